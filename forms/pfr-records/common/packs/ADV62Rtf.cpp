@@ -32,6 +32,9 @@ TAdv62Marks Adv62MarksOf(const TFormRekv &Rekv) {
 
 namespace {
 
+// The rows stand 57 twips left of the margin, their cells ending at the edges the form gives.
+constexpr int Adv62Left = -57;
+
 enum TValue : int {
   vRegNumber,
   vShortName,
@@ -166,11 +169,11 @@ void TableWrite(TRtfPage &Page, const TLegacyEdition &Edition, const TAdv62List 
     // The pack number as stored: a debt pack keeps its name, where a file's would read 0.
     v[rFile] = "PFR-700-Y-" + StrTrim(Req.Year) + "-ORG-" + Req.RegNumber + "-DCK-" +
                StrTrim(record.FieldGet("ПАЧ", "")) + "-DPT-000000-DCK-00000";
-    RtfBlocksWrite(Page, {PackRow()}, v);
+    RtfBlocksWriteAt(Page, {PackRow()}, v, Adv62Left);
   }
   for (int i = 0; i < 4; ++i)
     total[size_t(rSN + i)] = StrOfFloatHalfUp(2, FloatOfStr(total[size_t(rSN + i)]));
-  RtfBlocksWrite(Page, {TotalRow()}, total);
+  RtfBlocksWriteAt(Page, {TotalRow()}, total, Adv62Left);
 }
 
 } // namespace
@@ -196,27 +199,28 @@ void ADV62RtfWrite(const TLegacyEdition &Edition, const TAdv62List &List, TLxFil
   v[vY_2010] = Marks.Y_2010;
   v[vBossJob] = Req.BossJob;
   v[vBossName] = Req.BossName;
-  RtfBlocksWrite(page, Top(), v);
-  RtfBlocksWrite(page, {BlockPar("Сведения об исходных сведениях:", RtfAlignLeft, false, 10)}, v);
-  RtfBlocksWrite(page,
+  RtfBlocksWriteAt(page, Top(), v, Adv62Left);
+  RtfBlocksWriteAt(page, {BlockPar("Сведения об исходных сведениях:", RtfAlignLeft, false, 10)}, v,
+                   Adv62Left);
+  RtfBlocksWriteAt(page,
                  TableHead("Сумма страховых взносов на страховую часть трудовой пенсии",
                            "Сумма страховых взносов на накопительную часть трудовой пенсии"),
-                 v);
+                 v, Adv62Left);
   TableWrite(page, Edition, List, Req, true, Unread);
   if (IntOfStr(StrTrim(List.CorrCount)) != 0) {
-    RtfBlocksWrite(page,
+    RtfBlocksWriteAt(page,
                    {BlockGap(5), BlockPar("Сведения о корректирующих (отменяющих) сведениях:",
                                           RtfAlignLeft, false, 10)},
-                   v);
-    RtfBlocksWrite(
+                   v, Adv62Left);
+    RtfBlocksWriteAt(
         page,
         TableHead("Сумма доначисленных страховых взносов на страховую часть трудовой пенсии",
                   "Сумма доначисленных страховых взносов на накопительную часть трудовой пенсии"),
-        v);
+        v, Adv62Left);
     TableWrite(page, Edition, List, Req, false, Unread);
   }
   // clang-format off
-  RtfBlocksWrite(page, {
+  RtfBlocksWriteAt(page, {
       BlockGap(8),
       BlockRow({Value(3062, vBossJob, RtfBottom, RtfAlignCentre, true, 10), CellEmpty(3196),
            Value(8327, vBossName, RtfBottom, RtfAlignCentre, true, 10), CellEmpty(8461), CellEmpty(9595, RtfBottom)}),
@@ -224,7 +228,7 @@ void ADV62RtfWrite(const TLegacyEdition &Edition, const TAdv62List &List, TLxFil
            CellText(8327, "(Ф.  И. О)", RtfAlignCentre, RtfNoSides, 6), CellEmpty(8461),
            CellText(9595, "(подпись)", RtfAlignCentre, RtfNoSides, 6)}),
       BlockGap(8), BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
-  }, v);
+  }, v, Adv62Left);
   // clang-format on
   page.EndWrite();
 }

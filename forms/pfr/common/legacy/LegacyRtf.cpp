@@ -18,8 +18,14 @@ TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title) {
   return h;
 }
 
-void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
-                    const std::vector<std::string> &Values, int Left, int Font) {
+namespace {
+
+// At: the rows at Left and their cells at their edges; else the cells run on from Left, each
+// edge Left + 28 twips off the given one (29 short at the usual -57).
+void BlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
+                 const std::vector<std::string> &Values, int Left, int Font, bool At) {
+  const bool rowsAtLeft = Page.RowsAtLeft;
+  Page.RowsAtLeft = At;
   for (const TRtfBlock &b : Blocks) {
     if (b.Gap > 0) {
       Page.ParWrite(b.Gap);
@@ -30,8 +36,12 @@ void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
                                 .Font = Font,
                                 .Spacing = b.Spacing});
     } else {
-      TRtfBoxRow row{.Height = b.Height, .Runs = {}, .ParAfter = 0, .Left = Left, .Extra = b.Extra};
-      int edge = -28;
+      const int left = At ? b.Left.value_or(Left) : Left;
+      TRtfBoxRow row{.Height = b.Height, .Runs = {}, .ParAfter = 0, .Left = left, .Extra = b.Extra};
+      // The first cell's width counts from the cell gap after the row's edge.
+      int edge = At ? left + 28 : -28;
+      if (At)
+        row.EdgesFrom = edge;
       for (const TRtfCellOf &c : b.Cells) {
         row.Runs.push_back({.Width = c.Edge - edge,
                             .Sides = c.Sides,
@@ -57,6 +67,19 @@ void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
       Page.BoxRowWrite(row, Values);
     }
   }
+  Page.RowsAtLeft = rowsAtLeft;
+}
+
+} // namespace
+
+void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
+                    const std::vector<std::string> &Values, int Left, int Font) {
+  BlocksWrite(Page, Blocks, Values, Left, Font, false);
+}
+
+void RtfBlocksWriteAt(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
+                      const std::vector<std::string> &Values, int Left, int Font) {
+  BlocksWrite(Page, Blocks, Values, Left, Font, true);
 }
 
 } // namespace pfrlegacy

@@ -4,6 +4,7 @@
 // RTF page.
 #include "forms/common/RtfPage.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct TRtfBlock {
   int Height = 0; // of a row, as TRtfBoxRow
   const char *Extra = ""; // of a row, as TRtfBoxRow
   int Spacing = 0;        // of a paragraph's letters, in twips
+  // Of a row written at its edges: its own left edge, where it differs from the others'.
+  std::optional<int> Left{};
 };
 
 inline TRtfBlock BlockGap(int Points) { return {.Gap = Points * 2}; }
@@ -73,5 +76,10 @@ TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title);
 // default font).
 void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
                     const std::vector<std::string> &Values, int Left = -57, int Font = -1);
+// Writes the blocks as a form measures them: each row's left edge Left twips from the margin
+// (a block's own Left where it has one) and its cells' right edges at their Edge, with the
+// kit's cell gap of 28 twips.
+void RtfBlocksWriteAt(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
+                      const std::vector<std::string> &Values, int Left, int Font = -1);
 
 } // namespace pfrlegacy

@@ -72,6 +72,10 @@ const char *const Approval61 =
 
 std::string Joined(const std::string &A, const std::string &B) { return StrTrim(A + " " + B); }
 
+// Where the prints' rows stand, left of the margin: the forms' and the register's tables, the
+// SZV-6-4 form's built rows, the lists' tables; each row's cells end at the edges it gives.
+constexpr int FormLeft = -57, Form64Left = -56, ListLeft = -108;
+
 // Surname and the initials: "Иванов И.П.", an empty name still giving its point.
 std::string NameInitials(const pfr::TPfrReport &R) {
   return StrTrim(R.ReportBossName0) + " " + StrLeft(StrTrim(R.ReportBossName1), 1) + "." +
@@ -81,12 +85,12 @@ std::string NameInitials(const pfr::TPfrReport &R) {
 // The head's position and name with the initials over their captions.
 void HeadSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
   // clang-format off
-  RtfBlocksWrite(Page, {
+  RtfBlocksWriteAt(Page, {
       BlockRow({CellValue(3544, 0, RtfNoSides), CellEmpty(6521), CellValue(10065, 1, RtfNoSides, RtfAlignCentre)}),
       BlockRow({CellText(3544, "наименование должности руководителя", RtfAlignCentre, RtfTop, 8),
                 CellText(6521, "подпись", RtfAlignCentre, RtfTop, 8),
                 CellText(10065, "расшифровка подписи", RtfAlignCentre, RtfTop, 8)}),
-  }, {StrTrim(R.ReportBossJob), NameInitials(R)});
+  }, {StrTrim(R.ReportBossJob), NameInitials(R)}, FormLeft);
   // clang-format on
 }
 
@@ -188,14 +192,14 @@ void PeriodTableWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, bool 
     return CellText(Edge, Text, RtfAlignCentre, RtfSides, head);
   };
   // clang-format off
-  RtfBlocksWrite(Page, {
+  RtfBlocksWriteAt(Page, {
       BlockRow({h(340, "№ п/п"), h(1649, "Начало периода с (дд.мм.гггг)"), h(2953, "Конец периода по (дд.мм.гггг)"),
                 h(3860, "Территориальные условия (код)"), h(4711, "Особые условия труда (код)"),
                 h(7203, "Исчисление страхового стажа"), h(9634, "Условия для досрочного назначения трудовой пенсии")}),
       BlockRow({CellEmpty(340, RtfSides), CellEmpty(1649, RtfSides), CellEmpty(2953, RtfSides),
                 CellEmpty(3860, RtfSides), CellEmpty(4711, RtfSides), h(5795, "основание (код)"),
                 h(7203, "дополнительные сведения"), h(8138, "основание (код)"), h(9634, "дополнительные сведения")}),
-  }, {});
+  }, {}, FormLeft);
   // clang-format on
   const auto q = [Nova](const std::string &Date) { return Nova ? "\"" + Date + "\"" : Date; };
   int number = 0;
@@ -240,13 +244,13 @@ void PeriodTableWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, bool 
     };
     const auto empty = [&c](int Edge) { return c(Edge, -1); };
     // clang-format off
-    RtfBlocksWrite(Page, {BlockRow({
+    RtfBlocksWriteAt(Page, {BlockRow({
         c(340, 0, false), c(1649, 1),
-        c(2953, 2), c(3860, 3), c(4711, 4), c(5795, 5), c(7203, 6), c(8138, 7), c(9634, 8)})}, values);
+        c(2953, 2), c(3860, 3), c(4711, 4), c(5795, 5), c(7203, 6), c(8138, 7), c(9634, 8)})}, values, FormLeft);
     if (!values[9].empty())
-      RtfBlocksWrite(Page, {BlockRow({empty(340), empty(1649), empty(2953),
+      RtfBlocksWriteAt(Page, {BlockRow({empty(340), empty(1649), empty(2953),
           empty(3860), c(7203, 9), empty(8138), empty(9634)})},
-          values);
+          values, FormLeft);
     // clang-format on
   }
 }
@@ -443,11 +447,11 @@ std::string PeriodKindLine(TLegacyEdition &Edition, const TPackUse &Use) {
 constexpr int ListRowsFirstSheet = 55, ListRowsPerSheet = 60;
 void ListTableWrite(TRtfPage &Page, const TRtfBlock &Head, int Lines,
                     const std::function<void(int Line)> &Row) {
-  RtfBlocksWrite(Page, {Head}, {}, -108);
+  RtfBlocksWriteAt(Page, {Head}, {}, ListLeft);
   for (int line = 0; line < Lines; ++line) {
     if (line >= ListRowsFirstSheet && (line - ListRowsFirstSheet) % ListRowsPerSheet == 0) {
       Page.PageWrite(1, true);
-      RtfBlocksWrite(Page, {Head}, {}, -108);
+      RtfBlocksWriteAt(Page, {Head}, {}, ListLeft);
     }
     Row(line);
   }
@@ -468,10 +472,10 @@ void ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &Lis
     // A blank after the surname and after the first name, either of them empty or not.
     const std::string names = StrTrim(List.Cell(line, 2)) + " " + StrTrim(List.Cell(line, 3)) +
                               " " + StrTrim(List.Cell(line, 4));
-    RtfBlocksWrite(Page,
+    RtfBlocksWriteAt(Page,
                    {BlockRow({{426, RtfSides, "", 0, RtfAlignCentre, false, 20},
                               {10081, RtfSides, "", 1, RtfAlignLeft, false, 20}})},
-                   {StrOfInt(line + 1), names}, -108);
+                   {StrOfInt(line + 1), names}, ListLeft);
   });
   Page.ParWrite(24);
   HeadSignatureWrite(Page, r);
@@ -626,9 +630,9 @@ void SZV6CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &
                        const TReportMarks &Marks, std::vector<int> &Unread) {
   FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
     const std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
-    RtfBlocksWrite(Page, FormHead(), values);
+    RtfBlocksWriteAt(Page, FormHead(), values, FormLeft);
     PeriodTableWrite(Page, Card, Use, false);
-    RtfBlocksWrite(Page, FormFoot(), values);
+    RtfBlocksWriteAt(Page, FormFoot(), values, FormLeft);
   });
 }
 
@@ -639,10 +643,10 @@ void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse 
   FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
     const std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
     LogWrite(0, " (" + Card.FieldGet("ТБН", "") + ") \"" + values[fSnils] + "\" " + values[fName]);
-    RtfBlocksWrite(Page, Form64Head(), values, -56);
+    RtfBlocksWriteAt(Page, Form64Head(), values, Form64Left);
     PeriodTableWrite(Page, Card, Use, true);
     Page.ParWrite(8);
-    RtfBlocksWrite(Page, foot, values);
+    RtfBlocksWriteAt(Page, foot, values, FormLeft);
   });
 }
 
@@ -670,18 +674,18 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
     // The names as the list holds them, one blank between each two.
     const std::string names =
         List.Cell(line, 2) + " " + List.Cell(line, 3) + " " + List.Cell(line, 4);
-    RtfBlocksWrite(
+    RtfBlocksWriteAt(
         Page, {BlockRow(row)},
         {StrOfInt(line + 1), List.Cell(line, 5), names, List.Cell(line, 9), List.Cell(line, 13)},
-        -108);
+        ListLeft);
   });
-  RtfBlocksWrite(Page,
+  RtfBlocksWriteAt(Page,
                  {BlockRow({CellEmpty(426),
                             CellEmpty(2127),
                             {7813, RtfNoSides, "ИТОГО", -1, RtfAlignLeft, true, 20},
                             CellValue(8947, 0, RtfNoSides, RtfAlignRight),
                             CellValue(10081, 1, RtfNoSides, RtfAlignRight)})},
-                 {List.Total(9), List.Total(13)}, -108);
+                 {List.Total(9), List.Total(13)}, ListLeft);
   Page.ParWrite(24);
   HeadSignatureWrite(Page, r);
   Page.EndWrite();
@@ -826,7 +830,7 @@ void RegisterTableHeadWrite(TRtfPage &Page) {
   for (size_t i = 0; i < std::size(RegisterEdges); ++i)
     third.Cells.push_back(h(RegisterEdges[i], numbers[i]));
   blocks.push_back(third);
-  RtfBlocksWrite(Page, blocks, heads);
+  RtfBlocksWriteAt(Page, blocks, heads, FormLeft);
 }
 
 // The first service period of the card within the pack's period, as two dates; empty without.
@@ -859,14 +863,14 @@ void RegisterRowWrite(TRtfPage &Page, const TLegacyEdition &Edition, TLxBInfo &C
   TRtfBlock row = BlockRow({});
   for (size_t i = 0; i < std::size(RegisterEdges); ++i)
     row.Cells.push_back({RegisterEdges[i], RtfSides, "", int(i), aligns[i], false, sizes[i]});
-  RtfBlocksWrite(Page, {row}, values);
+  RtfBlocksWriteAt(Page, {row}, values, FormLeft);
 }
 
 void RegisterTotalWrite(TRtfPage &Page, const TPrintList &List) {
   const auto sum = [](int Edge, int Value) {
     return TRtfCellOf{Edge, RtfSides, "", Value, RtfAlignRight, false, 20};
   };
-  RtfBlocksWrite(Page,
+  RtfBlocksWriteAt(Page,
                  {BlockRow({{6196, RtfSides, "Всего по реестру:", -1, RtfAlignLeft, true, 20},
                             sum(7614, 0),
                             sum(9032, 1),
@@ -874,14 +878,14 @@ void RegisterTotalWrite(TRtfPage &Page, const TPrintList &List) {
                             sum(11868, 3),
                             CellEmpty(13286, RtfSides),
                             CellEmpty(14704, RtfSides)})},
-                 {List.Total(7), List.Total(8), List.Total(11), List.Total(12)});
+                 {List.Total(7), List.Total(8), List.Total(11), List.Total(12)}, FormLeft);
 }
 
 void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
   const std::string name = Joined(StrTrim(R.ReportBossName0),
                                   Joined(StrTrim(R.ReportBossName1), StrTrim(R.ReportBossName2)));
   // clang-format off
-  RtfBlocksWrite(Page, {
+  RtfBlocksWriteAt(Page, {
       BlockGap(8),
       BlockRow({CellValue(3062, 0, RtfBottom, RtfAlignCentre), CellEmpty(3196), CellValue(8356, 1, RtfBottom, RtfAlignCentre),
                 CellEmpty(8490), CellEmpty(9624, RtfBottom), CellEmpty(14727)}),
@@ -891,7 +895,7 @@ void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
       BlockGap(8),
       BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
       BlockGap(1),
-  }, {StrTrim(R.ReportBossJob), name});
+  }, {StrTrim(R.ReportBossJob), name}, FormLeft);
   // clang-format on
 }
 
@@ -924,7 +928,7 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
   int line = 0;
   do {
     if (line == 0 || full)
-      RtfBlocksWrite(Page, registerHead, head);
+      RtfBlocksWriteAt(Page, registerHead, head, FormLeft);
     RegisterTableHeadWrite(Page);
     const int perSheet = full || line == 0 ? 5 : 10;
     for (int i = 0; i < perSheet && line <= last; ++i) {
