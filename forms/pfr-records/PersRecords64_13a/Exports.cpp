@@ -24,6 +24,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .XmlNamespace = false,
       .Adv62DebtStartsGroup = false,
       .Adv62UntypedInitial = false,
+      // After each line its progress names the next one.
+      .Adv62ProgressNext = true,
       .PersonListNextPeriod = true,
       // "След. период" stands in the register only.
       .PersonListNextButton = false,

@@ -16,6 +16,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .XmlNamespace = false,
       .Adv62DebtStartsGroup = true,
       .Adv62UntypedInitial = true,
+      .Adv62ProgressNext = false,
       .PersonListNextPeriod = true,
       .PersonListNextButton = true,
       .NextPeriodNova = false,

@@ -28,6 +28,7 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .XmlNamespace = true,
     .Adv62DebtStartsGroup = false,
     .Adv62UntypedInitial = false,
+    .Adv62ProgressNext = false,
     .PersonListNextPeriod = false,
     .PersonListNextButton = true,
     .NextPeriodNova = false,

@@ -14,6 +14,7 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .XmlNamespace = true,
     .Adv62DebtStartsGroup = false,
     .Adv62UntypedInitial = false,
+    .Adv62ProgressNext = false,
     .PersonListNextPeriod = false,
     .PersonListNextButton = true,
     .NextPeriodNova = false,

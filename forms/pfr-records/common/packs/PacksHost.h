@@ -32,6 +32,7 @@ struct TPacksPlugin {
   bool XmlNamespace;
   bool Adv62DebtStartsGroup;
   bool Adv62UntypedInitial;
+  bool Adv62ProgressNext;
   bool PersonListNextPeriod;
   bool PersonListNextButton;
   bool NextPeriodNova;

@@ -229,6 +229,7 @@ protected:
     Edition.XmlVersion = "2013.03.29";
     Edition.Rules.Adv62DebtStartsGroup = true;
     Edition.Rules.Adv62UntypedInitial = true;
+    Edition.Rules.Adv62ProgressNext = false;
   }
   int Run2010(const TAdv62List &List, const std::function<void(TADV62Xml &)> &Check) {
     TADV62Xml window(Edition);

@@ -13,6 +13,7 @@ inline TPacksPlugin LegacyTestPlugin() {
       .XmlNamespace = false,
       .Adv62DebtStartsGroup = false,
       .Adv62UntypedInitial = false,
+      .Adv62ProgressNext = false,
       .PersonListNextPeriod = false,
       .PersonListNextButton = true,
       .NextPeriodNova = false,

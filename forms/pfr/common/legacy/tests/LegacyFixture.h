@@ -22,6 +22,7 @@ inline TLegacyRules LegacyTestRules() {
       .XmlNamespace = true,
       .Adv62DebtStartsGroup = false,
       .Adv62UntypedInitial = false,
+      .Adv62ProgressNext = false,
       .PersonListNextPeriod = false,
       .PersonListNextButton = true,
       .NextPeriodNova = false,
