@@ -18,6 +18,8 @@ const pfrpacks::TPacksPlugin &Plugin63() {
       .Adv62DebtStartsGroup = false,
       .Adv62UntypedInitial = false,
       .Adv62ProgressNext = false,
+      // No SZV-6-4 forms.
+      .Szv64TypeBlank = false,
       .PersonListNextPeriod = false,
       .PersonListNextButton = true,
       .NextPeriodNova = false,

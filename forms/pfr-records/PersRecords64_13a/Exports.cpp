@@ -26,6 +26,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .Adv62UntypedInitial = false,
       // After each line its progress names the next one.
       .Adv62ProgressNext = true,
+      .Szv64TypeBlank = true,
       .PersonListNextPeriod = true,
       // "След. период" stands in the register only.
       .PersonListNextButton = false,

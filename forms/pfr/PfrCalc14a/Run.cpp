@@ -29,6 +29,8 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .Adv62DebtStartsGroup = false,
     .Adv62UntypedInitial = false,
     .Adv62ProgressNext = false,
+    // The SZV-6-4 form takes the SZV-6-1 form's information types.
+    .Szv64TypeBlank = false,
     .PersonListNextPeriod = false,
     .PersonListNextButton = true,
     .NextPeriodNova = false,

@@ -148,7 +148,8 @@ void TableWrite(TRtfPage &Page, const TLegacyEdition &Edition, const TAdv62List 
   for (int line = 0; line < List.Lines; ++line) {
     int32_t kind = -1;
     std::string debt;
-    if (!List.Pack || !List.Pack(line, kind, debt) || (kind < 0 && !Edition.Rules.Adv62UntypedInitial) ||
+    if (!List.Pack || !List.Pack(line, kind, debt) ||
+        (kind < 0 && !Edition.Rules.Adv62UntypedInitial) ||
         Adv62IsInitial(Edition, kind) != Initial)
       continue;
     TLxBase record;
@@ -203,15 +204,15 @@ void ADV62RtfWrite(const TLegacyEdition &Edition, const TAdv62List &List, TLxFil
   RtfBlocksWriteAt(page, {BlockPar("Сведения об исходных сведениях:", RtfAlignLeft, false, 10)}, v,
                    Adv62Left);
   RtfBlocksWriteAt(page,
-                 TableHead("Сумма страховых взносов на страховую часть трудовой пенсии",
-                           "Сумма страховых взносов на накопительную часть трудовой пенсии"),
-                 v, Adv62Left);
+                   TableHead("Сумма страховых взносов на страховую часть трудовой пенсии",
+                             "Сумма страховых взносов на накопительную часть трудовой пенсии"),
+                   v, Adv62Left);
   TableWrite(page, Edition, List, Req, true, Unread);
   if (IntOfStr(StrTrim(List.CorrCount)) != 0) {
     RtfBlocksWriteAt(page,
-                   {BlockGap(5), BlockPar("Сведения о корректирующих (отменяющих) сведениях:",
-                                          RtfAlignLeft, false, 10)},
-                   v, Adv62Left);
+                     {BlockGap(5), BlockPar("Сведения о корректирующих (отменяющих) сведениях:",
+                                            RtfAlignLeft, false, 10)},
+                     v, Adv62Left);
     RtfBlocksWriteAt(
         page,
         TableHead("Сумма доначисленных страховых взносов на страховую часть трудовой пенсии",

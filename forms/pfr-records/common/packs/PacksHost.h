@@ -33,6 +33,7 @@ struct TPacksPlugin {
   bool Adv62DebtStartsGroup;
   bool Adv62UntypedInitial;
   bool Adv62ProgressNext;
+  bool Szv64TypeBlank;
   bool PersonListNextPeriod;
   bool PersonListNextButton;
   bool NextPeriodNova;

@@ -30,11 +30,9 @@ void BlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
     if (b.Gap > 0) {
       Page.ParWrite(b.Gap);
     } else if (b.Par) {
-      Page.TextParWrite(b.Par, {.Size = b.Size,
-                                .Bold = b.Bold,
-                                .Align = b.Align,
-                                .Font = Font,
-                                .Spacing = b.Spacing});
+      Page.TextParWrite(
+          b.Par,
+          {.Size = b.Size, .Bold = b.Bold, .Align = b.Align, .Font = Font, .Spacing = b.Spacing});
     } else {
       const int left = At ? b.Left.value_or(Left) : Left;
       TRtfBoxRow row{.Height = b.Height, .Runs = {}, .ParAfter = 0, .Left = left, .Extra = b.Extra};

@@ -19,8 +19,8 @@ struct TRtfCellOf {
   int Align = RtfAlignLeft;
   bool Bold = false;
   int Size = 20;
-  int Merge = 0;  // as TRtfCell
-  int VAlign = 2; // as TRtfCell
+  int Merge = 0;         // as TRtfCell
+  int VAlign = 2;        // as TRtfCell
   const char *Lead = ""; // of a value: a plain text before it, the value then underlined
 };
 
@@ -32,7 +32,7 @@ struct TRtfBlock {
   int Align = RtfAlignLeft;
   bool Bold = false;
   int Size = 20;
-  int Height = 0; // of a row, as TRtfBoxRow
+  int Height = 0;         // of a row, as TRtfBoxRow
   const char *Extra = ""; // of a row, as TRtfBoxRow
   int Spacing = 0;        // of a paragraph's letters, in twips
   // Of a row written at its edges: its own left edge, where it differs from the others'.

@@ -75,6 +75,8 @@ std::string Joined(const std::string &A, const std::string &B) { return StrTrim(
 // Where the prints' rows stand, left of the margin: the forms' and the register's tables, the
 // SZV-6-4 form's built rows, the lists' tables; each row's cells end at the edges it gives.
 constexpr int FormLeft = -57, Form64Left = -56, ListLeft = -108;
+// The service-period table's cell margins, wider than the kit's.
+const char *const PeriodCellMargins = "\\trgaph57\\trpaddl57\\trpaddr57";
 
 // Surname and the initials: "Иванов И.П.", an empty name still giving its point.
 std::string NameInitials(const pfr::TPfrReport &R) {
@@ -191,12 +193,18 @@ void PeriodTableWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, bool 
   const auto h = [head](int Edge, const char *Text) {
     return CellText(Edge, Text, RtfAlignCentre, RtfSides, head);
   };
+  // The table's rows keep 57 twips inside each cell's sides.
+  const auto row = [](std::vector<TRtfCellOf> Cells) {
+    TRtfBlock b = BlockRow(std::move(Cells));
+    b.Extra = PeriodCellMargins;
+    return b;
+  };
   // clang-format off
   RtfBlocksWriteAt(Page, {
-      BlockRow({h(340, "№ п/п"), h(1649, "Начало периода с (дд.мм.гггг)"), h(2953, "Конец периода по (дд.мм.гггг)"),
+      row({h(340, "№ п/п"), h(1649, "Начало периода с (дд.мм.гггг)"), h(2953, "Конец периода по (дд.мм.гггг)"),
                 h(3860, "Территориальные условия (код)"), h(4711, "Особые условия труда (код)"),
                 h(7203, "Исчисление страхового стажа"), h(9634, "Условия для досрочного назначения трудовой пенсии")}),
-      BlockRow({CellEmpty(340, RtfSides), CellEmpty(1649, RtfSides), CellEmpty(2953, RtfSides),
+      row({CellEmpty(340, RtfSides), CellEmpty(1649, RtfSides), CellEmpty(2953, RtfSides),
                 CellEmpty(3860, RtfSides), CellEmpty(4711, RtfSides), h(5795, "основание (код)"),
                 h(7203, "дополнительные сведения"), h(8138, "основание (код)"), h(9634, "дополнительные сведения")}),
   }, {}, FormLeft);
@@ -244,11 +252,11 @@ void PeriodTableWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, bool 
     };
     const auto empty = [&c](int Edge) { return c(Edge, -1); };
     // clang-format off
-    RtfBlocksWriteAt(Page, {BlockRow({
+    RtfBlocksWriteAt(Page, {row({
         c(340, 0, false), c(1649, 1),
         c(2953, 2), c(3860, 3), c(4711, 4), c(5795, 5), c(7203, 6), c(8138, 7), c(9634, 8)})}, values, FormLeft);
     if (!values[9].empty())
-      RtfBlocksWriteAt(Page, {BlockRow({empty(340), empty(1649), empty(2953),
+      RtfBlocksWriteAt(Page, {row({empty(340), empty(1649), empty(2953),
           empty(3860), c(7203, 9), empty(8138), empty(9634)})},
           values, FormLeft);
     // clang-format on
@@ -300,8 +308,8 @@ std::vector<std::string> FormValues(TLegacyEdition &Edition, TLxBInfo &Card,
   v[fLabour] = labour ? "Х" : "";
   v[fCivil] = civil ? "Х" : "";
   for (size_t i = 0; i < std::size(NovaAmountKeys); ++i)
-    v[size_t(fAmounts) + i] =
-        Edition.Rules.FormsNumRules.StrOfFloat(2, Edition.Rules.FormsNumRules.FloatOfStr(f(NovaAmountKeys[i])));
+    v[size_t(fAmounts) + i] = Edition.Rules.FormsNumRules.StrOfFloat(
+        2, Edition.Rules.FormsNumRules.FloatOfStr(f(NovaAmountKeys[i])));
   return v;
 }
 
@@ -310,8 +318,9 @@ const char *const Approval64 =
     "Правления ПФ РФ от 28.07.2008 №224п, от 23.07.2009 №161п, от 23.06.2010 №152п, от "
     "07.07.2010 №166п, от 24.03.2011 №59п, от 28.03.2012 №66п, от 28.01.2013 №17п.";
 
-// The SZV-6-4 form down to its period-of-work table.
-const std::vector<TRtfBlock> &Form64Head() {
+// The SZV-6-4 form down to its period-of-work table; Blank: its information types open with
+// a blank.
+const std::vector<TRtfBlock> &Form64Head(bool Blank) {
   const auto t = [](int Edge, const char *Text, int Align = RtfAlignLeft, int Sides = RtfNoSides) {
     return CellText(Edge, Text, Align, Sides, 9);
   };
@@ -338,7 +347,10 @@ const std::vector<TRtfBlock> &Form64Head() {
   static const char *const months[] = {"Всего за последние три месяца отчетного периода, в т.ч.",
                                        "1 месяц", "2 месяц", "3 месяц"};
   // clang-format off
-  static const std::vector<TRtfBlock> blocks = [&] {
+  const auto make = [&](bool Lead) {
+    const char *const initial = Lead ? " - исходная" : "- исходная";
+    const char *const corrective = Lead ? " - корректирующая" : "- корректирующая";
+    const char *const cancelling = Lead ? " - отменяющая" : "- отменяющая";
     std::vector<TRtfBlock> b = {
       BlockRow({CellEmpty(4536), CellText(9639, Approval64, RtfAlignLeft, RtfNoSides, 5)}),
       BlockGap(4),
@@ -362,14 +374,14 @@ const std::vector<TRtfBlock> &Form64Head() {
                 t(7938, "Календарного года", RtfAlignRight, RtfSideLines), box(9072, fYear), CellEmpty(9639, RtfLeft)}),
       BlockGap(2),
       BlockRow({bold(9743, "Тип сведений:")}),
-      BlockRow({CellEmpty(77, RtfRight), box(361, fInitial), t(9661, "- исходная", RtfAlignLeft, RtfLeft)}),
+      BlockRow({CellEmpty(77, RtfRight), box(361, fInitial), t(9661, initial, RtfAlignLeft, RtfLeft)}),
       BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
-      BlockRow({CellEmpty(77), box(361, fCorrective), t(2346, "- корректирующая", RtfAlignLeft, RtfLeft),
+      BlockRow({CellEmpty(77), box(361, fCorrective), t(2346, corrective, RtfAlignLeft, RtfLeft),
                 t(5465, "За отчетный период:\tI квартал", RtfAlignLeft, RtfRight), box(5749, fCQ1),
                 t(6996, "полугодие", RtfAlignRight), box(7280, fCQ2), t(8431, "9 месяцев", RtfAlignRight), box(8715, fCQ3),
                 t(9169, "год", RtfAlignRight), box(9453, fCQ4, false), CellEmpty(9663, RtfSideLines)}),
       BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
-      BlockRow({CellEmpty(77), box(361, fCancelling), t(2346, "- отменяющая", RtfAlignLeft, RtfLeft),
+      BlockRow({CellEmpty(77), box(361, fCancelling), t(2346, cancelling, RtfAlignLeft, RtfLeft),
                 CellEmpty(6315), t(8583, "Календарного года", RtfAlignLeft, RtfRight), box(9434, fCorrYear),
                 CellEmpty(9663, RtfRight)}),
       BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
@@ -421,9 +433,10 @@ const std::vector<TRtfBlock> &Form64Head() {
     b.push_back(BlockGap(4));
     b.push_back(title("Период работы за последние три месяца отчетного периода"));
     return b;
-  }();
+  };
   // clang-format on
-  return blocks;
+  static const std::vector<TRtfBlock> blank = make(true), plain = make(false);
+  return Blank ? blank : plain;
 }
 
 // Under a statement's period: the pack's information kind and the calculation's period, when
@@ -465,17 +478,18 @@ void ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &Lis
   Page.TextParWrite(StrTrim(r.ReportFirmName),
                     {.Size = 24, .Bold = true, .Align = RtfAlignCentre, .Underline = true});
   Page.ParWrite(24);
-  const TRtfBlock head = {.Cells = {CellText(426, "№", RtfAlignCentre, RtfSides),
-                                    CellText(10081, "Фамилия имя отчество", RtfAlignCentre, RtfSides)},
-                          .Extra = "\\trhdr"};
+  const TRtfBlock head = {
+      .Cells = {CellText(426, "№", RtfAlignCentre, RtfSides),
+                CellText(10081, "Фамилия имя отчество", RtfAlignCentre, RtfSides)},
+      .Extra = "\\trhdr"};
   ListTableWrite(Page, head, List.Lines, [&](int line) {
     // A blank after the surname and after the first name, either of them empty or not.
     const std::string names = StrTrim(List.Cell(line, 2)) + " " + StrTrim(List.Cell(line, 3)) +
                               " " + StrTrim(List.Cell(line, 4));
     RtfBlocksWriteAt(Page,
-                   {BlockRow({{426, RtfSides, "", 0, RtfAlignCentre, false, 20},
-                              {10081, RtfSides, "", 1, RtfAlignLeft, false, 20}})},
-                   {StrOfInt(line + 1), names}, ListLeft);
+                     {BlockRow({{426, RtfSides, "", 0, RtfAlignCentre, false, 20},
+                                {10081, RtfSides, "", 1, RtfAlignLeft, false, 20}})},
+                     {StrOfInt(line + 1), names}, ListLeft);
   });
   Page.ParWrite(24);
   HeadSignatureWrite(Page, r);
@@ -643,7 +657,7 @@ void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse 
   FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
     const std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
     LogWrite(0, " (" + Card.FieldGet("ТБН", "") + ") \"" + values[fSnils] + "\" " + values[fName]);
-    RtfBlocksWriteAt(Page, Form64Head(), values, Form64Left);
+    RtfBlocksWriteAt(Page, Form64Head(Edition.Rules.Szv64TypeBlank), values, Form64Left);
     PeriodTableWrite(Page, Card, Use, true);
     Page.ParWrite(8);
     RtfBlocksWriteAt(Page, foot, values, FormLeft);
@@ -680,12 +694,12 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
         ListLeft);
   });
   RtfBlocksWriteAt(Page,
-                 {BlockRow({CellEmpty(426),
-                            CellEmpty(2127),
-                            {7813, RtfNoSides, "ИТОГО", -1, RtfAlignLeft, true, 20},
-                            CellValue(8947, 0, RtfNoSides, RtfAlignRight),
-                            CellValue(10081, 1, RtfNoSides, RtfAlignRight)})},
-                 {List.Total(9), List.Total(13)}, ListLeft);
+                   {BlockRow({CellEmpty(426),
+                              CellEmpty(2127),
+                              {7813, RtfNoSides, "ИТОГО", -1, RtfAlignLeft, true, 20},
+                              CellValue(8947, 0, RtfNoSides, RtfAlignRight),
+                              CellValue(10081, 1, RtfNoSides, RtfAlignRight)})},
+                   {List.Total(9), List.Total(13)}, ListLeft);
   Page.ParWrite(24);
   HeadSignatureWrite(Page, r);
   Page.EndWrite();
@@ -871,14 +885,14 @@ void RegisterTotalWrite(TRtfPage &Page, const TPrintList &List) {
     return TRtfCellOf{Edge, RtfSides, "", Value, RtfAlignRight, false, 20};
   };
   RtfBlocksWriteAt(Page,
-                 {BlockRow({{6196, RtfSides, "Всего по реестру:", -1, RtfAlignLeft, true, 20},
-                            sum(7614, 0),
-                            sum(9032, 1),
-                            sum(10450, 2),
-                            sum(11868, 3),
-                            CellEmpty(13286, RtfSides),
-                            CellEmpty(14704, RtfSides)})},
-                 {List.Total(7), List.Total(8), List.Total(11), List.Total(12)}, FormLeft);
+                   {BlockRow({{6196, RtfSides, "Всего по реестру:", -1, RtfAlignLeft, true, 20},
+                              sum(7614, 0),
+                              sum(9032, 1),
+                              sum(10450, 2),
+                              sum(11868, 3),
+                              CellEmpty(13286, RtfSides),
+                              CellEmpty(14704, RtfSides)})},
+                   {List.Total(7), List.Total(8), List.Total(11), List.Total(12)}, FormLeft);
 }
 
 void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
@@ -1095,7 +1109,9 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
     for (const int col : summed)
       values.push_back(c(col));
     std::vector<std::vector<TStatementLine>> cells = {
-        {centre(StrOfInt(line + 1))}, {left(StrTrim(c(2) + " " + c(3) + " " + c(4)))}, {left(c(5))}};
+        {centre(StrOfInt(line + 1))},
+        {left(StrTrim(c(2) + " " + c(3) + " " + c(4)))},
+        {left(c(5))}};
     for (auto &cell : sums(values))
       cells.push_back(std::move(cell));
     cells.push_back(periods);

@@ -502,9 +502,9 @@ TEST_F(Adv62Test, PrintShowsRequisitesTablesAndTotals) {
   ASSERT_NE(period, places.end()) << ::testing::PrintToString(places);
   EXPECT_EQ(*std::next(period), "-57 28: 1859 3104");
   // The form's row, its tables' columns and the signature end where the form measures them.
-  for (const char *row : {"-57 28: 7293 14695", "-57 28: 1683 4301 5423 13598 14691",
-                          "-57 28: 374 1738 2929 4120 5311 6502 7895 14596",
-                          "-57 28: 3062 3196 8327 8461 9595"})
+  for (const char *row :
+       {"-57 28: 7293 14695", "-57 28: 1683 4301 5423 13598 14691",
+        "-57 28: 374 1738 2929 4120 5311 6502 7895 14596", "-57 28: 3062 3196 8327 8461 9595"})
     EXPECT_NE(std::find(places.begin(), places.end(), row), places.end()) << row;
   // Every text in Arial, the head's captions and the values alike.
   const std::string flat = TOffice::Flat(Edition.PathJob() + "ADV62.rtf");

@@ -14,6 +14,7 @@ inline TPacksPlugin LegacyTestPlugin() {
       .Adv62DebtStartsGroup = false,
       .Adv62UntypedInitial = false,
       .Adv62ProgressNext = false,
+      .Szv64TypeBlank = false,
       .PersonListNextPeriod = false,
       .PersonListNextButton = true,
       .NextPeriodNova = false,

@@ -258,14 +258,18 @@ TEST_F(AdvTest, TheInventoriesRowsStandAtTheFormsEdges) {
   TFormAdv65 adv65(Edition);
   adv65.PackNumber = "7";
   const std::vector<std::string> rows63 = {
-      "-57 28: 7106 9695", "-57 28: 1683 4301 5423 8598 9691",
-      "-57 28: 2420 7293 9743", "-57 28: 925 1208 2420 2696 3922 4225 4813 5108 7293 9743",
+      "-57 28: 7106 9695",           "-57 28: 1683 4301 5423 8598 9691",
+      "-57 28: 2420 7293 9743",      "-57 28: 925 1208 2420 2696 3922 4225 4813 5108 7293 9743",
       "-57 28: 1859 3104 7293 9743", "-57 28: 3062 3196 8327 8461 9595"};
   const std::vector<std::string> rows65 = {
-      "-56 28: 3969 9639", "-56 28: 1701 3969 5670 7938 9639", "-57 28: 3104 7293 9743",
+      "-56 28: 3969 9639",
+      "-56 28: 1701 3969 5670 7938 9639",
+      "-57 28: 3104 7293 9743",
       "-56 28: 3118 9639 9743",
       "-56 28: 1134 1417 3118 3402 4536 4819 5386 5670 7938 9072 9639",
-      "-57 28: 7371 9639", "-56 28: 2268 3969 9639", "-56 28: 2268 3969 6804 9639",
+      "-57 28: 7371 9639",
+      "-56 28: 2268 3969 9639",
+      "-56 28: 2268 3969 6804 9639",
       "-57 28: 3062 3196 8327 8461 9595"};
   for (TFormAdv *w : std::initializer_list<TFormAdv *>{&adv63, &adv65}) {
     SCOPED_TRACE(w->objectName().toStdString());
@@ -279,7 +283,8 @@ TEST_F(AdvTest, TheInventoriesRowsStandAtTheFormsEdges) {
     const std::vector<std::string> places = RtfRowPlaces(rtf);
     for (const std::string &row : w == &adv63 ? rows63 : rows65)
       EXPECT_NE(std::find(places.begin(), places.end(), row), places.end())
-          << row << "\n" << ::testing::PrintToString(places);
+          << row << "\n"
+          << ::testing::PrintToString(places);
     // Only the payments table has a height of its own.
     std::vector<std::string> tall;
     for (size_t at = rtf.find("\\trrh"); at != std::string::npos; at = rtf.find("\\trrh", at + 1))

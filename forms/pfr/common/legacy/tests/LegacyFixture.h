@@ -23,6 +23,7 @@ inline TLegacyRules LegacyTestRules() {
       .Adv62DebtStartsGroup = false,
       .Adv62UntypedInitial = false,
       .Adv62ProgressNext = false,
+      .Szv64TypeBlank = false,
       .PersonListNextPeriod = false,
       .PersonListNextButton = true,
       .NextPeriodNova = false,

@@ -146,7 +146,8 @@ TEST_F(PechLib13Test, TheFormsFollowTheListAndALineWithoutACardIsNamed) {
 TEST_F(PechLib13Test, TheListOfPersonsHeadsEverySheetAndJoinsTheNamesByTheirBlanks) {
   std::vector<TLine> lines;
   for (int k = 1; k <= 90; ++k)
-    lines.push_back({"Фамилия" + std::to_string(k), k == 1 ? "" : "Имя", "Отчество", "", "", "", {}});
+    lines.push_back(
+        {"Фамилия" + std::to_string(k), k == 1 ? "" : "Имя", "Отчество", "", "", "", {}});
   std::vector<int> unread;
   const std::string file = Written([&](TRtfPage &Page) {
     SZV6CardsRtfWrite(Page, Edition, Use, ListOf(lines), "НР",
@@ -176,8 +177,11 @@ TEST_F(PechLib13Test, TheDebtStatementNamesThePeriodAndItsTotals) {
 // SZV-6-4 form's own rows 56, the lists' 108).
 TEST_F(PechLib13Test, ThePrintsRowsStandAtTheFormsEdges) {
   PackPeriodSet(Use, "2012", "12");
-  const TCardItems card = {{"ФАМ", "Иванов"}, {"СРН", "112-233-445 95"}, {"С1", "20121001"},
-                           {"С2", "20121231"}, {"СДк", "23200000-1753б"}};
+  const TCardItems card = {{"ФАМ", "Иванов"},
+                           {"СРН", "112-233-445 95"},
+                           {"С1", "20121001"},
+                           {"С2", "20121231"},
+                           {"СДк", "23200000-1753б"}};
   const std::vector<TLine> lines = {{"Иванов", "Иван", "", "112-233-445 95", "1", "2", card}};
   const std::vector<TRow> rows = {{{{2, "Иванов"}}, card}};
   const std::vector<std::string> period = {"-57 28: 340 1649 2953 3860 4711 5795 7203 8138 9634",
@@ -230,7 +234,16 @@ TEST_F(PechLib13Test, ThePrintsRowsStandAtTheFormsEdges) {
     const std::vector<std::string> places = RtfRowPlaces(FileBytes(file));
     for (const std::string &row : c.Rows)
       EXPECT_NE(std::find(places.begin(), places.end(), row), places.end())
-          << row << "\n" << ::testing::PrintToString(places);
+          << row << "\n"
+          << ::testing::PrintToString(places);
+    // The service-period rows keep 57 twips inside their cells' sides, the others the kit's.
+    const std::string rtf = FileBytes(file);
+    for (size_t at = rtf.find("\\trowd"); at != std::string::npos;
+         at = rtf.find("\\trowd", at + 1)) {
+      const std::string def = rtf.substr(at, rtf.find("\\pard", at) - at);
+      const bool period = def.find("\\cellx340 ") != std::string::npos;
+      EXPECT_EQ(def.find("\\trpaddl57\\trpaddr57") != std::string::npos, period) << def;
+    }
   }
 }
 
@@ -507,13 +520,12 @@ TEST_F(PechLib13Test, PackStatementTotalsReadableCardsAndPrintsPeriodsAsStored) 
         [&](int Line, int Lines) { told.push_back(StrOfInt(Line) + "/" + StrOfInt(Lines)); });
   });
   EXPECT_EQ(told, (std::vector<std::string>{"1/3", "2/3", "3/3", "0/0"}));
-  EXPECT_EQ(
-      TextsMissingInOrder(text, {"Ведомость отчетного периода: 2013.03 по пачке: 00042",
-                                 "ООО {Ромашка}", "N п/п", "Стаж", "Иванов Иван", "112-233-445 95",
-                                 "900.00", "100.00", "(01.01.2012-  .  .    )", "РКС", "XYZ",
-                                 "Безкарточки", "50.00", "Сидоров", "(01.03.2013-01.02.2013)",
-                                 "МКС", "ИТОГО", "900.00", "100.00"}),
-      "");
+  EXPECT_EQ(TextsMissingInOrder(
+                text, {"Ведомость отчетного периода: 2013.03 по пачке: 00042", "ООО {Ромашка}",
+                       "N п/п", "Стаж", "Иванов Иван", "112-233-445 95", "900.00", "100.00",
+                       "(01.01.2012-  .  .    )", "РКС", "XYZ", "Безкарточки", "50.00", "Сидоров",
+                       "(01.03.2013-01.02.2013)", "МКС", "ИТОГО", "900.00", "100.00"}),
+            "");
   EXPECT_EQ(text.find("в периоде:"), std::string::npos); // the calculation's own period
   EXPECT_EQ(text.find("901.00"), std::string::npos);     // the line without a card adds nothing
   EXPECT_EQ(text.find("150.00"), std::string::npos);
