@@ -69,7 +69,8 @@ inline TRtfCellOf CellEmpty(int Edge, int Sides = RtfNoSides) { return {Edge, Si
 // The portrait A4 head of the packs' prints: Times New Roman by default, Arial and Courier New,
 // Normal at 12 points, margins 1134 but at the top, and the information group's title.
 TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title);
-// The same head for the packs' prints, whose every text is set in Arial.
+// The same head for the packs' prints, whose every text is set in Arial, with white once more
+// after the sixteen colours and the styles "heading 3" and "Plain Text".
 TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title);
 
 // Writes the blocks; a row's first cell starts at Left; the texts in Font (-1: the document's

@@ -236,8 +236,12 @@ TEST_F(PechLib13Test, ThePrintsRowsStandAtTheFormsEdges) {
       EXPECT_NE(std::find(places.begin(), places.end(), row), places.end())
           << row << "\n"
           << ::testing::PrintToString(places);
-    // The service-period rows keep 57 twips inside their cells' sides, the others the kit's.
+    // The head: the sixteen colours and white once more, the styles of the packs' prints.
     const std::string rtf = FileBytes(file);
+    EXPECT_EQ(Count(rtf.substr(0, rtf.find("{\\stylesheet")), "\\red255\\green255\\blue255;"), 2u);
+    for (const char *style : {" heading 3;}", " Plain Text;}"})
+      EXPECT_NE(rtf.find(style), std::string::npos) << style;
+    // The service-period rows keep 57 twips inside their cells' sides, the others the kit's.
     for (size_t at = rtf.find("\\trowd"); at != std::string::npos;
          at = rtf.find("\\trowd", at + 1)) {
       const std::string def = rtf.substr(at, rtf.find("\\pard", at) - at);
