@@ -656,7 +656,8 @@ void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse 
   static const std::vector<TRtfBlock> foot = FormFootOf(9, false, 2);
   FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
     const std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
-    LogWrite(0, " (" + Card.FieldGet("ТБН", "") + ") \"" + values[fSnils] + "\" " + values[fName]);
+    LogWrite(0, " (" + StrTrim(Card.FieldGet("ТБН", "")) + ") \"" + values[fSnils] + "\" " +
+                    values[fName]);
     RtfBlocksWriteAt(Page, Form64Head(Edition.Rules.Szv64TypeBlank), values, Form64Left);
     PeriodTableWrite(Page, Card, Use, true);
     Page.ParWrite(8);

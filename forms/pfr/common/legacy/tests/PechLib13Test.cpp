@@ -9,6 +9,8 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxFile.h"
+#include "framework/storage/LxLog.h"
+#include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 
 #include <gtest/gtest.h>
@@ -315,6 +317,31 @@ TEST_F(PechLib13Test, Szv64FormsTakeTheContractFromTheCardOrThePackAndPrintTwoDe
   EXPECT_EQ(second.find("Х"), std::string::npos) << second;
   // The list's sheet, then a sheet a form.
   EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "0007SZV6.rtf"), 3);
+}
+
+// Each SZV-6-4 form logs its person: the personnel number, the insurance number and the name,
+// each trimmed.
+TEST_F(PechLib13Test, Szv64FormsLogTheirPersonsTrimmed) {
+  const std::string log = Edition.PathLog();
+  LogFileDefine(log, "", 0, 0);
+  LogFileEnable();
+  const std::vector<TRow> rows = {{{{2, "Иванов"}},
+                                   {{"ТБН", " 15 "},
+                                    {"ФАМ", " Иванов "},
+                                    {"ИМЯ", "Иван"},
+                                    {"ОТЧ", " Иванович "},
+                                    {"СРН", " 112-233-445 95 "}}}};
+  std::vector<int> unread;
+  Written([&](TRtfPage &Page) {
+    SZV64CardsRtfWrite(Page, Edition, Use, PrintListOfRows(rows), "НР",
+                       ReportMarksOf(Edition, "исходные", Use, true), unread);
+  });
+  LogFileDisable();
+  std::string text;
+  for (const std::string &f : OsFolderList(log, false, true))
+    text += FileBytes(log + f);
+  EXPECT_NE(text.find(" (15) \"112-233-445 95\" Иванов Иван Иванович\r\n"), std::string::npos)
+      << text;
 }
 
 // The personal records of 2013: the pack's period is held against the report's as stored
