@@ -207,6 +207,15 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
     EXPECT_NE(formsText.find(value), std::string::npos) << value;
   // The list of persons, then a sheet a form.
   EXPECT_EQ(TOffice::Sheets(forms), 2);
+  // The form's information types as this edition words them, a blank before the dash; its own
+  // rows 56 twips left of the margin, the payments table's cells ending at the form's edges.
+  const std::string formsRtf = FileBytes(forms);
+  for (const char *type : {" - исходная\\cell", " - корректирующая\\cell", " - отменяющая\\cell"})
+    EXPECT_NE(formsRtf.find(type), std::string::npos) << type;
+  const std::vector<std::string> formsRows = RtfRowPlaces(formsRtf);
+  EXPECT_NE(std::find(formsRows.begin(), formsRows.end(), "-56 28: 2268 3969 6804 9639"),
+            formsRows.end())
+      << ::testing::PrintToString(formsRows);
   // The pack's ADV-6-5 inventory names its documents in this edition's wording.
   const std::string packInventory = DocFolder() + "0008_A65.rtf";
   EXPECT_TRUE(opener.WasOpened(packInventory));
@@ -222,7 +231,8 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
 
   SCOPED_TRACE("stage: the prints' layout");
   const auto styled = [](const std::string &Flat, const char *Text, const char *Property) {
-    return OfficeRunStyled(Flat, Text, Property) ? std::string() : std::string(Text) + ": " + Property;
+    return OfficeRunStyled(Flat, Text, Property) ? std::string()
+                                                 : std::string(Text) + ": " + Property;
   };
   const char *const arial = "style:font-name=\"Arial\"";
   // The forms: every text in Arial, the approval note at 5 pt to the left, the heads of the

@@ -67,6 +67,9 @@ const pfrpacks::TPacksPlugin &Plugin63() {
       // The packs hold SZV-6-3 only: no ADV-6-2, no SZV-6-1 or 6-2 rules.
       .Adv62DebtStartsGroup = false,
       .Adv62UntypedInitial = false,
+      .Adv62ProgressNext = false,
+      // No SZV-6-4 forms.
+      .Szv64TypeBlank = false,
       .PersonListNextPeriod = false,
       .PersonListNextButton = true,
       .NextPeriodNova = false,

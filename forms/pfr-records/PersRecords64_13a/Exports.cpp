@@ -56,6 +56,9 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .XmlNamespace = false,
       .Adv62DebtStartsGroup = false,
       .Adv62UntypedInitial = false,
+      // After each line its progress names the next one.
+      .Adv62ProgressNext = true,
+      .Szv64TypeBlank = true,
       .PersonListNextPeriod = true,
       // "След. период" stands in the register only.
       .PersonListNextButton = false,

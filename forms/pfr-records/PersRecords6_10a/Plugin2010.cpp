@@ -60,6 +60,9 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .XmlNamespace = false,
       .Adv62DebtStartsGroup = true,
       .Adv62UntypedInitial = true,
+      .Adv62ProgressNext = false,
+      // No SZV-6-4 forms.
+      .Szv64TypeBlank = false,
       .PersonListNextPeriod = true,
       .PersonListNextButton = true,
       .NextPeriodNova = false,

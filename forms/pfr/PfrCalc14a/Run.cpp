@@ -28,6 +28,9 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .XmlNamespace = true,
     .Adv62DebtStartsGroup = false,
     .Adv62UntypedInitial = false,
+    .Adv62ProgressNext = false,
+    // The SZV-6-4 form takes the SZV-6-1 form's information types.
+    .Szv64TypeBlank = false,
     .PersonListNextPeriod = false,
     .PersonListNextButton = true,
     .NextPeriodNova = false,

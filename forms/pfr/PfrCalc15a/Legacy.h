@@ -14,6 +14,9 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .XmlNamespace = true,
     .Adv62DebtStartsGroup = false,
     .Adv62UntypedInitial = false,
+    .Adv62ProgressNext = false,
+    // The SZV-6-4 form takes the SZV-6-1 form's information types.
+    .Szv64TypeBlank = false,
     .PersonListNextPeriod = false,
     .PersonListNextButton = true,
     .NextPeriodNova = false,

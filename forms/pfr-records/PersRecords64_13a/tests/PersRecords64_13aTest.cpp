@@ -15,10 +15,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <map>
 
@@ -609,15 +611,26 @@ TEST_F(PersRecords64Test, TheAdv62FileAndTheMergeGroupThePacksAsTheRegisterShows
   }
   const std::string ref = Employer();
   TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
-  std::string file;
+  std::string file, progress;
   Box("Внимание!", mrOK); // the limit warning
   User().In("FormRekv").Then([&](QDialog *f) {
     TypeInto(f, "EditRNR", "087-001-012345");
     TypeInto(f, "EditKPP", "770101001");
     User().In("FormKard").Then([&](QDialog *k) {
       User().In("ADV62Xml").Then([&](QDialog *x) {
+        // The progress as the build shows it between its lines.
+        QLabel *label = x->findChild<QLabel *>(QStringLiteral("LabelProgress"));
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+          const std::string shown = QtToCp(label->text());
+          if (shown.find('/') != std::string::npos &&
+              (progress.empty() || progress.substr(progress.rfind(' ') + 1) != shown))
+            progress += " " + shown;
+        });
+        watch.start(0);
         QWidget *save = ChildNamed(x, "BitBtnSave");
         EXPECT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }, 20000));
+        watch.stop();
         file = QtToCp(x->findChild<QPlainTextEdit *>()->toPlainText());
         ClickButton(x, "BitBtnCancel");
       });
@@ -635,6 +648,8 @@ TEST_F(PersRecords64Test, TheAdv62FileAndTheMergeGroupThePacksAsTheRegisterShows
   EXPECT_EQ(User().Pending(), 0u);
   ASSERT_EQ(Boxes.size(), 2u);
   EXPECT_EQ(Boxes[1], "\rОбъединить данные пачек по категориям:\rВЖНР: 00007\rНР: 00006, 00008\r");
+  // After each line its progress names the next one, in both walks: after the last (2), 3.
+  EXPECT_EQ(progress, " 1/2 2/2 3/2 1/2 2/2 3/2");
   std::vector<std::string> rows;
   for (size_t at = file.find("<ТипСтрокиОсведениях>"); at != std::string::npos;
        at = file.find("<ТипСтрокиОсведениях>", at + 1)) {

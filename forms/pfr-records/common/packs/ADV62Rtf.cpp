@@ -32,6 +32,9 @@ TAdv62Marks Adv62MarksOf(const TFormRekv &Rekv) {
 
 namespace {
 
+// The rows stand 57 twips left of the margin, their cells ending at the edges the form gives.
+constexpr int Adv62Left = -57;
+
 enum TValue : int {
   vRegNumber,
   vShortName,
@@ -94,8 +97,8 @@ std::vector<TRtfBlock> Top() {
       BlockRow({CellText(925, "I квартал", RtfAlignCentre, RtfRight), CellBox(1208, vQ1),
            CellText(2420, "I полугодие", RtfAlignCentre), CellBox(2696, vH1),
            CellText(3922, "9 месяцев", RtfAlignCentre), CellBox(4225, vM9),
-           CellText(4813, "год:", RtfAlignCentre), CellBox(5108, vY),
-           CellText(7293, "Календарного года", RtfAlignRight), CellValue(9743, vYear)}),
+           CellText(4813, "год:", RtfAlignCentre), CellBox(5108, vY)}),
+      BlockRow({CellText(1859, "Календарного года"), CellValue(3104, vYear)}),
       BlockRow({CellText(3922, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
            CellBox(4225, vH1_2010), CellText(4813, "год:", RtfAlignCentre), CellBox(5108, vY_2010)}),
       BlockGap(5),
@@ -145,7 +148,8 @@ void TableWrite(TRtfPage &Page, const TLegacyEdition &Edition, const TAdv62List 
   for (int line = 0; line < List.Lines; ++line) {
     int32_t kind = -1;
     std::string debt;
-    if (!List.Pack || !List.Pack(line, kind, debt) || (kind < 0 && !Edition.Rules.Adv62UntypedInitial) ||
+    if (!List.Pack || !List.Pack(line, kind, debt) ||
+        (kind < 0 && !Edition.Rules.Adv62UntypedInitial) ||
         Adv62IsInitial(Edition, kind) != Initial)
       continue;
     TLxBase record;
@@ -166,11 +170,11 @@ void TableWrite(TRtfPage &Page, const TLegacyEdition &Edition, const TAdv62List 
     // The pack number as stored: a debt pack keeps its name, where a file's would read 0.
     v[rFile] = "PFR-700-Y-" + StrTrim(Req.Year) + "-ORG-" + Req.RegNumber + "-DCK-" +
                StrTrim(record.FieldGet("ПАЧ", "")) + "-DPT-000000-DCK-00000";
-    RtfBlocksWrite(Page, {PackRow()}, v);
+    RtfBlocksWriteAt(Page, {PackRow()}, v, Adv62Left);
   }
   for (int i = 0; i < 4; ++i)
     total[size_t(rSN + i)] = StrOfFloatHalfUp(2, FloatOfStr(total[size_t(rSN + i)]));
-  RtfBlocksWrite(Page, {TotalRow()}, total);
+  RtfBlocksWriteAt(Page, {TotalRow()}, total, Adv62Left);
 }
 
 } // namespace
@@ -196,27 +200,28 @@ void ADV62RtfWrite(const TLegacyEdition &Edition, const TAdv62List &List, TLxFil
   v[vY_2010] = Marks.Y_2010;
   v[vBossJob] = Req.BossJob;
   v[vBossName] = Req.BossName;
-  RtfBlocksWrite(page, Top(), v);
-  RtfBlocksWrite(page, {BlockPar("Сведения об исходных сведениях:", RtfAlignLeft, false, 10)}, v);
-  RtfBlocksWrite(page,
-                 TableHead("Сумма страховых взносов на страховую часть трудовой пенсии",
-                           "Сумма страховых взносов на накопительную часть трудовой пенсии"),
-                 v);
+  RtfBlocksWriteAt(page, Top(), v, Adv62Left);
+  RtfBlocksWriteAt(page, {BlockPar("Сведения об исходных сведениях:", RtfAlignLeft, false, 10)}, v,
+                   Adv62Left);
+  RtfBlocksWriteAt(page,
+                   TableHead("Сумма страховых взносов на страховую часть трудовой пенсии",
+                             "Сумма страховых взносов на накопительную часть трудовой пенсии"),
+                   v, Adv62Left);
   TableWrite(page, Edition, List, Req, true, Unread);
   if (IntOfStr(StrTrim(List.CorrCount)) != 0) {
-    RtfBlocksWrite(page,
-                   {BlockGap(5), BlockPar("Сведения о корректирующих (отменяющих) сведениях:",
-                                          RtfAlignLeft, false, 10)},
-                   v);
-    RtfBlocksWrite(
+    RtfBlocksWriteAt(page,
+                     {BlockGap(5), BlockPar("Сведения о корректирующих (отменяющих) сведениях:",
+                                            RtfAlignLeft, false, 10)},
+                     v, Adv62Left);
+    RtfBlocksWriteAt(
         page,
         TableHead("Сумма доначисленных страховых взносов на страховую часть трудовой пенсии",
                   "Сумма доначисленных страховых взносов на накопительную часть трудовой пенсии"),
-        v);
+        v, Adv62Left);
     TableWrite(page, Edition, List, Req, false, Unread);
   }
   // clang-format off
-  RtfBlocksWrite(page, {
+  RtfBlocksWriteAt(page, {
       BlockGap(8),
       BlockRow({Value(3062, vBossJob, RtfBottom, RtfAlignCentre, true, 10), CellEmpty(3196),
            Value(8327, vBossName, RtfBottom, RtfAlignCentre, true, 10), CellEmpty(8461), CellEmpty(9595, RtfBottom)}),
@@ -224,7 +229,7 @@ void ADV62RtfWrite(const TLegacyEdition &Edition, const TAdv62List &List, TLxFil
            CellText(8327, "(Ф.  И. О)", RtfAlignCentre, RtfNoSides, 6), CellEmpty(8461),
            CellText(9595, "(подпись)", RtfAlignCentre, RtfNoSides, 6)}),
       BlockGap(8), BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
-  }, v);
+  }, v, Adv62Left);
   // clang-format on
   page.EndWrite();
 }

@@ -188,9 +188,10 @@ void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
     return PackList.Pack && PackList.Pack(Line, kind, debt) && initial(kind) == Initial &&
            (debt.empty() || Edition.Rules.Adv62DebtStartsGroup);
   };
-  // The row's index and the last row's, both from 0.
+  // After a line: its index, or the next line's, and the last line's, all from 0.
   const auto progress = [&](int Line) {
-    LabelProgress->setText(CpToQt(StrOfInt(Line) + "/" + StrOfInt(last)));
+    const int shown = Edition.Rules.Adv62ProgressNext ? Line + 1 : Line;
+    LabelProgress->setText(CpToQt(StrOfInt(shown) + "/" + StrOfInt(last)));
     QCoreApplication::processEvents();
   };
   // A pack record that cannot be read stops the build after its box.

@@ -29,6 +29,8 @@ pfrlegacy::TLegacyRules RulesOf(const TPacksPlugin &P) {
       .XmlNamespace = P.XmlNamespace,
       .Adv62DebtStartsGroup = P.Adv62DebtStartsGroup,
       .Adv62UntypedInitial = P.Adv62UntypedInitial,
+      .Adv62ProgressNext = P.Adv62ProgressNext,
+      .Szv64TypeBlank = P.Szv64TypeBlank,
       .PersonListNextPeriod = P.PersonListNextPeriod,
       .PersonListNextButton = P.PersonListNextButton,
       .NextPeriodNova = P.NextPeriodNova,

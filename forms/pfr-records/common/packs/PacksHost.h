@@ -32,6 +32,8 @@ struct TPacksPlugin {
   bool XmlNamespace;
   bool Adv62DebtStartsGroup;
   bool Adv62UntypedInitial;
+  bool Adv62ProgressNext;
+  bool Szv64TypeBlank;
   bool PersonListNextPeriod;
   bool PersonListNextButton;
   bool NextPeriodNova;

@@ -68,6 +68,16 @@ const char *const DocumentsRow64 =
     "взносах на обязательное пенсионное страхование и страховом стаже застрахованного лица "
     "СЗВ-6-4";
 
+// The tables stand 57 twips left of the margin; the rows of ADV-6-5 that carry computed values
+// are built 56 twips left of it, those of its payments table at least 142 twips tall.
+constexpr int AdvLeft = -57, AdvBuiltLeft = -56, AdvBuiltHeight = 142;
+TRtfBlock Built(bool Nova, TRtfBlock Row, int Height = 0) {
+  if (Nova)
+    Row.Left = AdvBuiltLeft;
+  Row.Height = Height;
+  return Row;
+}
+
 // The requisites, the period, the type and the frame of the correction: what both inventories
 // share after their titles.
 // Own: the rows as the personal records' inventories lay them (the year on a row of its own in
@@ -83,8 +93,8 @@ std::vector<TRtfBlock> Requisites(bool Nova, bool Own) {
   std::vector<TRtfBlock> b = {
       BlockRow({head(7293, "Реквизиты страхователя:"), CellEmpty(9743)}),
       BlockGap(2), BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(7293, vRegNumber), CellEmpty(9743)}),
-      BlockGap(2), BlockRow({CellText(Nova ? 3118 : 2420, Nova && Own ? "Наименование (сокращенное)" : "Наименование (краткое)"),
-                   CellValue(Nova ? 9639 : 7293, vShortName), CellEmpty(9743)}),
+      BlockGap(2), Built(Nova, BlockRow({CellText(Nova ? 3118 : 2420, Nova && Own ? "Наименование (сокращенное)" : "Наименование (краткое)"),
+                   CellValue(Nova ? 9639 : 7293, vShortName), CellEmpty(9743)})),
       BlockGap(2), BlockRow({CellText(555, "ИНН"), CellValue(2981, vInn), CellText(3737, "КПП", RtfAlignCentre),
                    CellValue(7293, vKpp), CellEmpty(9743)}),
       BlockGap(Nova ? 2 : 8), BlockRow({CellText(3553, "Код категории застрахованного лица"), CellValue(7293, vCategory),
@@ -102,12 +112,12 @@ std::vector<TRtfBlock> Requisites(bool Nova, bool Own) {
     });
   else if (Nova)
     b.insert(b.end(), {
-      BlockGap(2), BlockRow({CellText(1134, "I квартал", RtfAlignRight), CellBox(1417, vQ1),
+      BlockGap(2), Built(true, BlockRow({CellText(1134, "I квартал", RtfAlignRight), CellBox(1417, vQ1),
                    CellText(3118, "I полугодие", RtfAlignRight), CellBox(3402, vHalf),
                    CellText(4536, "9 месяцев", RtfAlignRight), CellBox(4819, vNine),
                    CellText(5386, "год", RtfAlignRight), CellBox(5670, vYearMark),
                    CellText(7938, "Календарного года", RtfAlignRight), CellBox(9072, vYear),
-                   CellEmpty(9639, RtfLeft)}),
+                   CellEmpty(9639, RtfLeft)})),
     });
   else
     b.insert(b.end(), {
@@ -126,7 +136,8 @@ std::vector<TRtfBlock> Requisites(bool Nova, bool Own) {
                    CellBox(5108, vYear2010), CellEmpty(7293, RtfLeft), CellEmpty(9743)}),
     });
   b.insert(b.end(), {
-      BlockGap(2), BlockRow({head(9743, "Тип сведений:", RtfBottom)}),
+      // The records' own inventories draw no line under it.
+      BlockGap(2), BlockRow({head(9743, "Тип сведений:", Own ? RtfNoSides : RtfBottom)}),
       BlockGap(2), BlockRow({CellEmpty(77), CellBox(361, vInitial), CellText(9661, " - исходная")}),
       BlockGap(2), BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
       BlockRow({CellEmpty(77, RtfLeft), CellBox(361, vCorrective), CellText(2346, " - корректирующая"),
@@ -150,8 +161,6 @@ std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
   const char *row = !Nova                               ? DocumentsRow
                     : Edition.Rules.Adv65DocumentsRow.empty() ? DocumentsRow64
                                                         : Edition.Rules.Adv65DocumentsRow.c_str();
-  // ADV-6-5 right-aligns its contributions' totals.
-  const int sums = Nova ? RtfAlignRight : RtfAlignCentre;
   const auto merged = [](int Edge, const char *Text, int Merge) {
     return TRtfCellOf{Edge, RtfSides, Text, -1, RtfAlignCentre, false, 16, Merge};
   };
@@ -178,30 +187,50 @@ std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
   };
   if (Nova)
     b.insert(b.end(), {
-      BlockGap(10), BlockRow({merged(2268, "", 1), merged(3969, "Сумма выплат и иных вознаграждений", 1),
+      BlockGap(10), Built(true, BlockRow({merged(2268, "", 1), merged(3969, "Сумма выплат и иных вознаграждений", 1),
                     CellText(9639, "в том числе на которые начислены страховые взносы на обязательное "
-                              "пенсионное страхование", RtfAlignCentre, RtfSides, 8)}),
-      BlockRow({merged(2268, "", 2), merged(3969, "", 2),
+                              "пенсионное страхование", RtfAlignCentre, RtfSides, 8)}), AdvBuiltHeight),
+      Built(true, BlockRow({merged(2268, "", 2), merged(3969, "", 2),
            CellText(6804, "входящих в базу для начисления страховых взносов, не превышающую предельную",
                RtfAlignCentre, RtfSides, 8),
            CellText(9639, "входящих в базу для начисления страховых взносов, превышающую предельную",
-               RtfAlignCentre, RtfSides, 8)}),
-      BlockRow({CellText(2268, "Всего начислено", RtfAlignCentre, RtfSides, 8),
+               RtfAlignCentre, RtfSides, 8)}), AdvBuiltHeight),
+      Built(true, BlockRow({CellText(2268, "Всего начислено", RtfAlignCentre, RtfSides, 8),
            CellValue(3969, vPachSum, RtfSides, RtfAlignRight), CellValue(6804, vPachStd, RtfSides, RtfAlignRight),
-           CellValue(9639, vPachUxx, RtfSides, RtfAlignRight)}),
+           CellValue(9639, vPachUxx, RtfSides, RtfAlignRight)}), AdvBuiltHeight),
       BlockGap(10),
     });
-  b.insert(b.end(), {
-      BlockGap(Nova ? 10 : 8),
-      BlockRow({CellEmpty(1862, RtfSides),
+  b.push_back(BlockGap(Nova ? 10 : 8));
+  // clang-format on
+  return b;
+}
+
+// The contribution totals: a table from 108 twips left of the margin.
+std::vector<TRtfBlock> Contributions(bool Nova) {
+  // ADV-6-5 right-aligns its contributions' totals.
+  const int sums = Nova ? RtfAlignRight : RtfAlignCentre;
+  const auto merged = [](int Edge, int Merge) {
+    return TRtfCellOf{Edge, RtfSides, "", -1, RtfAlignCentre, false, 16, Merge};
+  };
+  // clang-format off
+  return {
+      BlockRow({merged(1862, 1),
            CellText(5804, "Сумма страховых взносов на страховую часть трудовой пенсии", RtfAlignCentre, RtfSides, 8),
            CellText(9746, "Сумма страховых взносов на накопительную часть трудовой пенсии", RtfAlignCentre, RtfSides, 8)}),
-      BlockRow({CellEmpty(1862, RtfSides), CellText(3833, "Начислено", RtfAlignCentre, RtfSides, 8),
+      BlockRow({merged(1862, 2), CellText(3833, "Начислено", RtfAlignCentre, RtfSides, 8),
            CellText(5804, "Уплачено", RtfAlignCentre, RtfSides, 8), CellText(7775, "Начислено", RtfAlignCentre, RtfSides, 8),
            CellText(9746, "Уплачено", RtfAlignCentre, RtfSides, 8)}),
       BlockRow({CellText(1862, "Всего начислено", sums, RtfSides, 8),
            CellValue(3833, vSN, RtfSides, sums), CellValue(5804, vSU, RtfSides, sums),
            CellValue(7775, vNN, RtfSides, sums), CellValue(9746, vNU, RtfSides, sums)}),
+  };
+  // clang-format on
+}
+
+// The head's signature and the date line.
+std::vector<TRtfBlock> Signature(bool Nova) {
+  // clang-format off
+  return {
       BlockGap(Nova ? 10 : 8), BlockGap(Nova ? 10 : 8),
       BlockRow({CellValue(3062, vBossJob, RtfBottom, RtfAlignCentre), CellEmpty(3196),
            CellValue(8327, vBossName, RtfBottom, RtfAlignCentre), CellEmpty(8461), CellEmpty(9595, RtfBottom)}),
@@ -209,9 +238,16 @@ std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
            CellEmpty(3196), CellText(8327, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8461),
            CellText(9595, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
       BlockGap(8), BlockPar("Дата _________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
-  });
+  };
   // clang-format on
-  return b;
+}
+
+// The body after the note: documents, contributions and signature.
+void TailWrite(TRtfPage &Page, const TLegacyEdition &Edition, bool Nova,
+               const std::vector<std::string> &Values) {
+  RtfBlocksWriteAt(Page, Documents(Edition, Nova), Values, AdvLeft);
+  RtfBlocksWriteAt(Page, Contributions(Nova), Values, -108);
+  RtfBlocksWriteAt(Page, Signature(Nova), Values, AdvLeft);
 }
 
 std::string Trimmed(const QLineEdit *Edit) { return StrTrim(QtToCp(Edit->text())); }
@@ -273,19 +309,19 @@ void ADV63RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   page.HeadWrite(LegacyPacksRtfHead(567, ""));
   const std::vector<std::string> values = ValuesOf(Form, Marks, false);
   // clang-format off
-  RtfBlocksWrite(page, {
+  RtfBlocksWriteAt(page, {
       BlockRow({CellEmpty(7106), CellText(9695, Approval, RtfAlignLeft, RtfNoSides, 6)}),
       BlockGap(8),
       BlockRow({CellText(1683, "Форма АДВ-6-3", RtfAlignCentre, RtfBottom), CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight),
            CellEmpty(5423, RtfSides), CellText(8598, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(9691, RtfSides)}),
       BlockGap(8),
       BlockParSpaced("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false, 12),
-  }, values);
+  }, values, AdvLeft);
   // clang-format on
-  RtfBlocksWrite(page, Requisites(false, Form.Edition.Rules.AdvOwnRows), values);
+  RtfBlocksWriteAt(page, Requisites(false, Form.Edition.Rules.AdvOwnRows), values, AdvLeft);
   page.ParWrite(16);
   NoteWrite(page, Form, false);
-  RtfBlocksWrite(page, Documents(Form.Edition, false), values);
+  TailWrite(page, Form.Edition, false, values);
   page.ParWrite(20);
   page.EndWrite();
 }
@@ -297,24 +333,24 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   page.HeadWrite(LegacyPacksRtfHead(567, ""));
   const std::vector<std::string> values = ValuesOf(Form, Marks, true);
   // clang-format off
-  RtfBlocksWrite(page, {
-      BlockRow({CellEmpty(3969), CellText(9639, Approval65, RtfAlignRight, RtfNoSides, 6)}),
+  RtfBlocksWriteAt(page, {
+      Built(true, BlockRow({CellEmpty(3969), CellText(9639, Approval65, RtfAlignRight, RtfNoSides, 6)})),
       BlockGap(4),
-      BlockRow({CellText(1701, "Форма АДВ-6-5", RtfAlignCentre, RtfNoSides, 9),
+      Built(true, BlockRow({CellText(1701, "Форма АДВ-6-5", RtfAlignCentre, RtfNoSides, 9),
            CellText(3969, "Код по ОКУД", RtfAlignRight, RtfRight, 9), CellEmpty(5670, RtfSides),
-           CellText(7938, "Код по ОКПО", RtfAlignRight, RtfSideLines, 9), CellEmpty(9639, RtfSides)}),
+           CellText(7938, "Код по ОКПО", RtfAlignRight, RtfSideLines, 9), CellEmpty(9639, RtfSides)})),
       BlockGap(10),
       BlockPar("ОПИСЬ ДОКУМЕНТОВ", RtfAlignCentre, true, 10),
       BlockPar("сведений о сумме выплат и иных вознаграждений,", RtfAlignCentre, true, 10),
       BlockPar("о начисленных и уплаченных страховых взносах и страховом", RtfAlignCentre, true, 10),
       BlockPar("стаже застрахованных лиц, передаваемых страхователем в ПФР", RtfAlignCentre, true, 10),
       BlockGap(10),
-  }, values);
+  }, values, AdvLeft);
   // clang-format on
-  RtfBlocksWrite(page, Requisites(true, Form.Edition.Rules.AdvOwnRows), values);
+  RtfBlocksWriteAt(page, Requisites(true, Form.Edition.Rules.AdvOwnRows), values, AdvLeft);
   page.ParWrite(20);
   NoteWrite(page, Form, true);
-  RtfBlocksWrite(page, Documents(Form.Edition, true), values);
+  TailWrite(page, Form.Edition, true, values);
   page.ParWrite(20);
   page.EndWrite();
 }

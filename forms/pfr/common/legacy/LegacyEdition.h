@@ -35,6 +35,11 @@ struct TLegacyRules {
   // then gets its subtotal of zeros); a pack without an information type is an initial one.
   bool Adv62DebtStartsGroup;
   bool Adv62UntypedInitial;
+  // The ADV-6-2 file's progress after each line names the line after it; off, the line done.
+  bool Adv62ProgressNext;
+  // The SZV-6-4 form's information types read " - исходная" and so on; off, as the SZV-6-1
+  // form's, without the blank before the dash.
+  bool Szv64TypeBlank;
   // The SZV-6-1 packs' person list carries "След. период".
   bool PersonListNextPeriod;
   // With it, the person list's own button of that name; off, the register's only.

@@ -15,23 +15,36 @@ TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title) {
 TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title) {
   TRtfHeadEdition h = LegacyRtfHead(MarginTop, Title);
   h.TextFont = 1;
+  // The colour table's white once more, and the styles the packs' prints declare.
+  h.WhiteAgain = true;
+  h.ExtraStyles = "{\\s3\\ql \\sb240\\sa60\\keepn\\outlinelevel2\\b\\f1\\fs26 \\sbasedon0 \\snext0 "
+                  "heading 3;}{\\s15\\qj \\fi567\\sb120\\f2\\fs20 \\sbasedon0 \\snext15 \\slink16 "
+                  "Plain Text;}{\\*\\cs16 \\additive \\f2 \\slink15 Plain Text Char;}";
   return h;
 }
 
-void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
-                    const std::vector<std::string> &Values, int Left, int Font) {
+namespace {
+
+// At: the rows at Left and their cells at their edges; else the cells run on from Left, each
+// edge Left + 28 twips off the given one (29 short at the usual -57).
+void BlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
+                 const std::vector<std::string> &Values, int Left, int Font, bool At) {
+  const bool rowsAtLeft = Page.RowsAtLeft;
+  Page.RowsAtLeft = At;
   for (const TRtfBlock &b : Blocks) {
     if (b.Gap > 0) {
       Page.ParWrite(b.Gap);
     } else if (b.Par) {
-      Page.TextParWrite(b.Par, {.Size = b.Size,
-                                .Bold = b.Bold,
-                                .Align = b.Align,
-                                .Font = Font,
-                                .Spacing = b.Spacing});
+      Page.TextParWrite(
+          b.Par,
+          {.Size = b.Size, .Bold = b.Bold, .Align = b.Align, .Font = Font, .Spacing = b.Spacing});
     } else {
-      TRtfBoxRow row{.Height = b.Height, .Runs = {}, .ParAfter = 0, .Left = Left, .Extra = b.Extra};
-      int edge = -28;
+      const int left = At ? b.Left.value_or(Left) : Left;
+      TRtfBoxRow row{.Height = b.Height, .Runs = {}, .ParAfter = 0, .Left = left, .Extra = b.Extra};
+      // The first cell's width counts from the cell gap after the row's edge.
+      int edge = At ? left + 28 : -28;
+      if (At)
+        row.EdgesFrom = edge;
       for (const TRtfCellOf &c : b.Cells) {
         row.Runs.push_back({.Width = c.Edge - edge,
                             .Sides = c.Sides,
@@ -57,6 +70,19 @@ void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
       Page.BoxRowWrite(row, Values);
     }
   }
+  Page.RowsAtLeft = rowsAtLeft;
+}
+
+} // namespace
+
+void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
+                    const std::vector<std::string> &Values, int Left, int Font) {
+  BlocksWrite(Page, Blocks, Values, Left, Font, false);
+}
+
+void RtfBlocksWriteAt(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
+                      const std::vector<std::string> &Values, int Left, int Font) {
+  BlocksWrite(Page, Blocks, Values, Left, Font, true);
 }
 
 } // namespace pfrlegacy

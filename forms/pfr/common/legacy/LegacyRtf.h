@@ -4,6 +4,7 @@
 // RTF page.
 #include "forms/common/RtfPage.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,8 @@ struct TRtfCellOf {
   int Align = RtfAlignLeft;
   bool Bold = false;
   int Size = 20;
-  int Merge = 0;  // as TRtfCell
-  int VAlign = 2; // as TRtfCell
+  int Merge = 0;         // as TRtfCell
+  int VAlign = 2;        // as TRtfCell
   const char *Lead = ""; // of a value: a plain text before it, the value then underlined
 };
 
@@ -31,9 +32,11 @@ struct TRtfBlock {
   int Align = RtfAlignLeft;
   bool Bold = false;
   int Size = 20;
-  int Height = 0; // of a row, as TRtfBoxRow
+  int Height = 0;         // of a row, as TRtfBoxRow
   const char *Extra = ""; // of a row, as TRtfBoxRow
   int Spacing = 0;        // of a paragraph's letters, in twips
+  // Of a row written at its edges: its own left edge, where it differs from the others'.
+  std::optional<int> Left{};
 };
 
 inline TRtfBlock BlockGap(int Points) { return {.Gap = Points * 2}; }
@@ -66,12 +69,18 @@ inline TRtfCellOf CellEmpty(int Edge, int Sides = RtfNoSides) { return {Edge, Si
 // The portrait A4 head of the packs' prints: Times New Roman by default, Arial and Courier New,
 // Normal at 12 points, margins 1134 but at the top, and the information group's title.
 TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title);
-// The same head for the packs' prints, whose every text is set in Arial.
+// The same head for the packs' prints, whose every text is set in Arial, with white once more
+// after the sixteen colours and the styles "heading 3" and "Plain Text".
 TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title);
 
 // Writes the blocks; a row's first cell starts at Left; the texts in Font (-1: the document's
 // default font).
 void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
                     const std::vector<std::string> &Values, int Left = -57, int Font = -1);
+// Writes the blocks as a form measures them: each row's left edge Left twips from the margin
+// (a block's own Left where it has one) and its cells' right edges at their Edge, with the
+// kit's cell gap of 28 twips.
+void RtfBlocksWriteAt(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
+                      const std::vector<std::string> &Values, int Left, int Font = -1);
 
 } // namespace pfrlegacy

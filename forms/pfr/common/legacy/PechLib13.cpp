@@ -72,6 +72,12 @@ const char *const Approval61 =
 
 std::string Joined(const std::string &A, const std::string &B) { return StrTrim(A + " " + B); }
 
+// Where the prints' rows stand, left of the margin: the forms' and the register's tables, the
+// SZV-6-4 form's built rows, the lists' tables; each row's cells end at the edges it gives.
+constexpr int FormLeft = -57, Form64Left = -56, ListLeft = -108;
+// The service-period table's cell margins, wider than the kit's.
+const char *const PeriodCellMargins = "\\trgaph57\\trpaddl57\\trpaddr57";
+
 // Surname and the initials: "Иванов И.П.", an empty name still giving its point.
 std::string NameInitials(const pfr::TPfrReport &R) {
   return StrTrim(R.ReportBossName0) + " " + StrLeft(StrTrim(R.ReportBossName1), 1) + "." +
@@ -81,12 +87,12 @@ std::string NameInitials(const pfr::TPfrReport &R) {
 // The head's position and name with the initials over their captions.
 void HeadSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
   // clang-format off
-  RtfBlocksWrite(Page, {
+  RtfBlocksWriteAt(Page, {
       BlockRow({CellValue(3544, 0, RtfNoSides), CellEmpty(6521), CellValue(10065, 1, RtfNoSides, RtfAlignCentre)}),
       BlockRow({CellText(3544, "наименование должности руководителя", RtfAlignCentre, RtfTop, 8),
                 CellText(6521, "подпись", RtfAlignCentre, RtfTop, 8),
                 CellText(10065, "расшифровка подписи", RtfAlignCentre, RtfTop, 8)}),
-  }, {StrTrim(R.ReportBossJob), NameInitials(R)});
+  }, {StrTrim(R.ReportBossJob), NameInitials(R)}, FormLeft);
   // clang-format on
 }
 
@@ -187,15 +193,21 @@ void PeriodTableWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, bool 
   const auto h = [head](int Edge, const char *Text) {
     return CellText(Edge, Text, RtfAlignCentre, RtfSides, head);
   };
+  // The table's rows keep 57 twips inside each cell's sides.
+  const auto row = [](std::vector<TRtfCellOf> Cells) {
+    TRtfBlock b = BlockRow(std::move(Cells));
+    b.Extra = PeriodCellMargins;
+    return b;
+  };
   // clang-format off
-  RtfBlocksWrite(Page, {
-      BlockRow({h(340, "№ п/п"), h(1649, "Начало периода с (дд.мм.гггг)"), h(2953, "Конец периода по (дд.мм.гггг)"),
+  RtfBlocksWriteAt(Page, {
+      row({h(340, "№ п/п"), h(1649, "Начало периода с (дд.мм.гггг)"), h(2953, "Конец периода по (дд.мм.гггг)"),
                 h(3860, "Территориальные условия (код)"), h(4711, "Особые условия труда (код)"),
                 h(7203, "Исчисление страхового стажа"), h(9634, "Условия для досрочного назначения трудовой пенсии")}),
-      BlockRow({CellEmpty(340, RtfSides), CellEmpty(1649, RtfSides), CellEmpty(2953, RtfSides),
+      row({CellEmpty(340, RtfSides), CellEmpty(1649, RtfSides), CellEmpty(2953, RtfSides),
                 CellEmpty(3860, RtfSides), CellEmpty(4711, RtfSides), h(5795, "основание (код)"),
                 h(7203, "дополнительные сведения"), h(8138, "основание (код)"), h(9634, "дополнительные сведения")}),
-  }, {});
+  }, {}, FormLeft);
   // clang-format on
   const auto q = [Nova](const std::string &Date) { return Nova ? "\"" + Date + "\"" : Date; };
   int number = 0;
@@ -240,13 +252,13 @@ void PeriodTableWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, bool 
     };
     const auto empty = [&c](int Edge) { return c(Edge, -1); };
     // clang-format off
-    RtfBlocksWrite(Page, {BlockRow({
+    RtfBlocksWriteAt(Page, {row({
         c(340, 0, false), c(1649, 1),
-        c(2953, 2), c(3860, 3), c(4711, 4), c(5795, 5), c(7203, 6), c(8138, 7), c(9634, 8)})}, values);
+        c(2953, 2), c(3860, 3), c(4711, 4), c(5795, 5), c(7203, 6), c(8138, 7), c(9634, 8)})}, values, FormLeft);
     if (!values[9].empty())
-      RtfBlocksWrite(Page, {BlockRow({empty(340), empty(1649), empty(2953),
+      RtfBlocksWriteAt(Page, {row({empty(340), empty(1649), empty(2953),
           empty(3860), c(7203, 9), empty(8138), empty(9634)})},
-          values);
+          values, FormLeft);
     // clang-format on
   }
 }
@@ -296,8 +308,8 @@ std::vector<std::string> FormValues(TLegacyEdition &Edition, TLxBInfo &Card,
   v[fLabour] = labour ? "Х" : "";
   v[fCivil] = civil ? "Х" : "";
   for (size_t i = 0; i < std::size(NovaAmountKeys); ++i)
-    v[size_t(fAmounts) + i] =
-        Edition.Rules.FormsNumRules.StrOfFloat(2, Edition.Rules.FormsNumRules.FloatOfStr(f(NovaAmountKeys[i])));
+    v[size_t(fAmounts) + i] = Edition.Rules.FormsNumRules.StrOfFloat(
+        2, Edition.Rules.FormsNumRules.FloatOfStr(f(NovaAmountKeys[i])));
   return v;
 }
 
@@ -306,8 +318,9 @@ const char *const Approval64 =
     "Правления ПФ РФ от 28.07.2008 №224п, от 23.07.2009 №161п, от 23.06.2010 №152п, от "
     "07.07.2010 №166п, от 24.03.2011 №59п, от 28.03.2012 №66п, от 28.01.2013 №17п.";
 
-// The SZV-6-4 form down to its period-of-work table.
-const std::vector<TRtfBlock> &Form64Head() {
+// The SZV-6-4 form down to its period-of-work table; Blank: its information types open with
+// a blank.
+const std::vector<TRtfBlock> &Form64Head(bool Blank) {
   const auto t = [](int Edge, const char *Text, int Align = RtfAlignLeft, int Sides = RtfNoSides) {
     return CellText(Edge, Text, Align, Sides, 9);
   };
@@ -334,7 +347,10 @@ const std::vector<TRtfBlock> &Form64Head() {
   static const char *const months[] = {"Всего за последние три месяца отчетного периода, в т.ч.",
                                        "1 месяц", "2 месяц", "3 месяц"};
   // clang-format off
-  static const std::vector<TRtfBlock> blocks = [&] {
+  const auto make = [&](bool Lead) {
+    const char *const initial = Lead ? " - исходная" : "- исходная";
+    const char *const corrective = Lead ? " - корректирующая" : "- корректирующая";
+    const char *const cancelling = Lead ? " - отменяющая" : "- отменяющая";
     std::vector<TRtfBlock> b = {
       BlockRow({CellEmpty(4536), CellText(9639, Approval64, RtfAlignLeft, RtfNoSides, 5)}),
       BlockGap(4),
@@ -358,14 +374,14 @@ const std::vector<TRtfBlock> &Form64Head() {
                 t(7938, "Календарного года", RtfAlignRight, RtfSideLines), box(9072, fYear), CellEmpty(9639, RtfLeft)}),
       BlockGap(2),
       BlockRow({bold(9743, "Тип сведений:")}),
-      BlockRow({CellEmpty(77, RtfRight), box(361, fInitial), t(9661, "- исходная", RtfAlignLeft, RtfLeft)}),
+      BlockRow({CellEmpty(77, RtfRight), box(361, fInitial), t(9661, initial, RtfAlignLeft, RtfLeft)}),
       BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
-      BlockRow({CellEmpty(77), box(361, fCorrective), t(2346, "- корректирующая", RtfAlignLeft, RtfLeft),
+      BlockRow({CellEmpty(77), box(361, fCorrective), t(2346, corrective, RtfAlignLeft, RtfLeft),
                 t(5465, "За отчетный период:\tI квартал", RtfAlignLeft, RtfRight), box(5749, fCQ1),
                 t(6996, "полугодие", RtfAlignRight), box(7280, fCQ2), t(8431, "9 месяцев", RtfAlignRight), box(8715, fCQ3),
                 t(9169, "год", RtfAlignRight), box(9453, fCQ4, false), CellEmpty(9663, RtfSideLines)}),
       BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
-      BlockRow({CellEmpty(77), box(361, fCancelling), t(2346, "- отменяющая", RtfAlignLeft, RtfLeft),
+      BlockRow({CellEmpty(77), box(361, fCancelling), t(2346, cancelling, RtfAlignLeft, RtfLeft),
                 CellEmpty(6315), t(8583, "Календарного года", RtfAlignLeft, RtfRight), box(9434, fCorrYear),
                 CellEmpty(9663, RtfRight)}),
       BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
@@ -417,9 +433,10 @@ const std::vector<TRtfBlock> &Form64Head() {
     b.push_back(BlockGap(4));
     b.push_back(title("Период работы за последние три месяца отчетного периода"));
     return b;
-  }();
+  };
   // clang-format on
-  return blocks;
+  static const std::vector<TRtfBlock> blank = make(true), plain = make(false);
+  return Blank ? blank : plain;
 }
 
 // Under a statement's period: the pack's information kind and the calculation's period, when
@@ -443,11 +460,11 @@ std::string PeriodKindLine(TLegacyEdition &Edition, const TPackUse &Use) {
 constexpr int ListRowsFirstSheet = 55, ListRowsPerSheet = 60;
 void ListTableWrite(TRtfPage &Page, const TRtfBlock &Head, int Lines,
                     const std::function<void(int Line)> &Row) {
-  RtfBlocksWrite(Page, {Head}, {}, -108);
+  RtfBlocksWriteAt(Page, {Head}, {}, ListLeft);
   for (int line = 0; line < Lines; ++line) {
     if (line >= ListRowsFirstSheet && (line - ListRowsFirstSheet) % ListRowsPerSheet == 0) {
       Page.PageWrite(1, true);
-      RtfBlocksWrite(Page, {Head}, {}, -108);
+      RtfBlocksWriteAt(Page, {Head}, {}, ListLeft);
     }
     Row(line);
   }
@@ -461,17 +478,18 @@ void ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &Lis
   Page.TextParWrite(StrTrim(r.ReportFirmName),
                     {.Size = 24, .Bold = true, .Align = RtfAlignCentre, .Underline = true});
   Page.ParWrite(24);
-  const TRtfBlock head = {.Cells = {CellText(426, "№", RtfAlignCentre, RtfSides),
-                                    CellText(10081, "Фамилия имя отчество", RtfAlignCentre, RtfSides)},
-                          .Extra = "\\trhdr"};
+  const TRtfBlock head = {
+      .Cells = {CellText(426, "№", RtfAlignCentre, RtfSides),
+                CellText(10081, "Фамилия имя отчество", RtfAlignCentre, RtfSides)},
+      .Extra = "\\trhdr"};
   ListTableWrite(Page, head, List.Lines, [&](int line) {
     // A blank after the surname and after the first name, either of them empty or not.
     const std::string names = StrTrim(List.Cell(line, 2)) + " " + StrTrim(List.Cell(line, 3)) +
                               " " + StrTrim(List.Cell(line, 4));
-    RtfBlocksWrite(Page,
-                   {BlockRow({{426, RtfSides, "", 0, RtfAlignCentre, false, 20},
-                              {10081, RtfSides, "", 1, RtfAlignLeft, false, 20}})},
-                   {StrOfInt(line + 1), names}, -108);
+    RtfBlocksWriteAt(Page,
+                     {BlockRow({{426, RtfSides, "", 0, RtfAlignCentre, false, 20},
+                                {10081, RtfSides, "", 1, RtfAlignLeft, false, 20}})},
+                     {StrOfInt(line + 1), names}, ListLeft);
   });
   Page.ParWrite(24);
   HeadSignatureWrite(Page, r);
@@ -626,9 +644,9 @@ void SZV6CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &
                        const TReportMarks &Marks, std::vector<int> &Unread) {
   FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
     const std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
-    RtfBlocksWrite(Page, FormHead(), values);
+    RtfBlocksWriteAt(Page, FormHead(), values, FormLeft);
     PeriodTableWrite(Page, Card, Use, false);
-    RtfBlocksWrite(Page, FormFoot(), values);
+    RtfBlocksWriteAt(Page, FormFoot(), values, FormLeft);
   });
 }
 
@@ -638,11 +656,12 @@ void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse 
   static const std::vector<TRtfBlock> foot = FormFootOf(9, false, 2);
   FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
     const std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
-    LogWrite(0, " (" + Card.FieldGet("ТБН", "") + ") \"" + values[fSnils] + "\" " + values[fName]);
-    RtfBlocksWrite(Page, Form64Head(), values, -56);
+    LogWrite(0, " (" + StrTrim(Card.FieldGet("ТБН", "")) + ") \"" + values[fSnils] + "\" " +
+                    values[fName]);
+    RtfBlocksWriteAt(Page, Form64Head(Edition.Rules.Szv64TypeBlank), values, Form64Left);
     PeriodTableWrite(Page, Card, Use, true);
     Page.ParWrite(8);
-    RtfBlocksWrite(Page, foot, values);
+    RtfBlocksWriteAt(Page, foot, values, FormLeft);
   });
 }
 
@@ -670,18 +689,18 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
     // The names as the list holds them, one blank between each two.
     const std::string names =
         List.Cell(line, 2) + " " + List.Cell(line, 3) + " " + List.Cell(line, 4);
-    RtfBlocksWrite(
+    RtfBlocksWriteAt(
         Page, {BlockRow(row)},
         {StrOfInt(line + 1), List.Cell(line, 5), names, List.Cell(line, 9), List.Cell(line, 13)},
-        -108);
+        ListLeft);
   });
-  RtfBlocksWrite(Page,
-                 {BlockRow({CellEmpty(426),
-                            CellEmpty(2127),
-                            {7813, RtfNoSides, "ИТОГО", -1, RtfAlignLeft, true, 20},
-                            CellValue(8947, 0, RtfNoSides, RtfAlignRight),
-                            CellValue(10081, 1, RtfNoSides, RtfAlignRight)})},
-                 {List.Total(9), List.Total(13)}, -108);
+  RtfBlocksWriteAt(Page,
+                   {BlockRow({CellEmpty(426),
+                              CellEmpty(2127),
+                              {7813, RtfNoSides, "ИТОГО", -1, RtfAlignLeft, true, 20},
+                              CellValue(8947, 0, RtfNoSides, RtfAlignRight),
+                              CellValue(10081, 1, RtfNoSides, RtfAlignRight)})},
+                   {List.Total(9), List.Total(13)}, ListLeft);
   Page.ParWrite(24);
   HeadSignatureWrite(Page, r);
   Page.EndWrite();
@@ -826,7 +845,7 @@ void RegisterTableHeadWrite(TRtfPage &Page) {
   for (size_t i = 0; i < std::size(RegisterEdges); ++i)
     third.Cells.push_back(h(RegisterEdges[i], numbers[i]));
   blocks.push_back(third);
-  RtfBlocksWrite(Page, blocks, heads);
+  RtfBlocksWriteAt(Page, blocks, heads, FormLeft);
 }
 
 // The first service period of the card within the pack's period, as two dates; empty without.
@@ -859,29 +878,29 @@ void RegisterRowWrite(TRtfPage &Page, const TLegacyEdition &Edition, TLxBInfo &C
   TRtfBlock row = BlockRow({});
   for (size_t i = 0; i < std::size(RegisterEdges); ++i)
     row.Cells.push_back({RegisterEdges[i], RtfSides, "", int(i), aligns[i], false, sizes[i]});
-  RtfBlocksWrite(Page, {row}, values);
+  RtfBlocksWriteAt(Page, {row}, values, FormLeft);
 }
 
 void RegisterTotalWrite(TRtfPage &Page, const TPrintList &List) {
   const auto sum = [](int Edge, int Value) {
     return TRtfCellOf{Edge, RtfSides, "", Value, RtfAlignRight, false, 20};
   };
-  RtfBlocksWrite(Page,
-                 {BlockRow({{6196, RtfSides, "Всего по реестру:", -1, RtfAlignLeft, true, 20},
-                            sum(7614, 0),
-                            sum(9032, 1),
-                            sum(10450, 2),
-                            sum(11868, 3),
-                            CellEmpty(13286, RtfSides),
-                            CellEmpty(14704, RtfSides)})},
-                 {List.Total(7), List.Total(8), List.Total(11), List.Total(12)});
+  RtfBlocksWriteAt(Page,
+                   {BlockRow({{6196, RtfSides, "Всего по реестру:", -1, RtfAlignLeft, true, 20},
+                              sum(7614, 0),
+                              sum(9032, 1),
+                              sum(10450, 2),
+                              sum(11868, 3),
+                              CellEmpty(13286, RtfSides),
+                              CellEmpty(14704, RtfSides)})},
+                   {List.Total(7), List.Total(8), List.Total(11), List.Total(12)}, FormLeft);
 }
 
 void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
   const std::string name = Joined(StrTrim(R.ReportBossName0),
                                   Joined(StrTrim(R.ReportBossName1), StrTrim(R.ReportBossName2)));
   // clang-format off
-  RtfBlocksWrite(Page, {
+  RtfBlocksWriteAt(Page, {
       BlockGap(8),
       BlockRow({CellValue(3062, 0, RtfBottom, RtfAlignCentre), CellEmpty(3196), CellValue(8356, 1, RtfBottom, RtfAlignCentre),
                 CellEmpty(8490), CellEmpty(9624, RtfBottom), CellEmpty(14727)}),
@@ -891,7 +910,7 @@ void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
       BlockGap(8),
       BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
       BlockGap(1),
-  }, {StrTrim(R.ReportBossJob), name});
+  }, {StrTrim(R.ReportBossJob), name}, FormLeft);
   // clang-format on
 }
 
@@ -924,7 +943,7 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
   int line = 0;
   do {
     if (line == 0 || full)
-      RtfBlocksWrite(Page, registerHead, head);
+      RtfBlocksWriteAt(Page, registerHead, head, FormLeft);
     RegisterTableHeadWrite(Page);
     const int perSheet = full || line == 0 ? 5 : 10;
     for (int i = 0; i < perSheet && line <= last; ++i) {
@@ -1091,7 +1110,9 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
     for (const int col : summed)
       values.push_back(c(col));
     std::vector<std::vector<TStatementLine>> cells = {
-        {centre(StrOfInt(line + 1))}, {left(StrTrim(c(2) + " " + c(3) + " " + c(4)))}, {left(c(5))}};
+        {centre(StrOfInt(line + 1))},
+        {left(StrTrim(c(2) + " " + c(3) + " " + c(4)))},
+        {left(c(5))}};
     for (auto &cell : sums(values))
       cells.push_back(std::move(cell));
     cells.push_back(periods);

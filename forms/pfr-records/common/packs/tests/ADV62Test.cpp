@@ -229,6 +229,7 @@ protected:
     Edition.XmlVersion = "2013.03.29";
     Edition.Rules.Adv62DebtStartsGroup = true;
     Edition.Rules.Adv62UntypedInitial = true;
+    Edition.Rules.Adv62ProgressNext = false;
   }
   int Run2010(const TAdv62List &List, const std::function<void(TADV62Xml &)> &Check) {
     TADV62Xml window(Edition);
@@ -494,10 +495,21 @@ TEST_F(Adv62Test, PrintShowsRequisitesTablesAndTotals) {
   for (const std::string &l : text)
     EXPECT_EQ(l.find(file + "00007"), std::string::npos) << l;
   EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "ADV62.rtf"), 1);
+  // The period's boxes end their row; the year stands on a row of its own.
+  const std::vector<std::string> places = RtfRowPlaces(FileBytes(Edition.PathJob() + "ADV62.rtf"));
+  const auto period =
+      std::find(places.begin(), places.end(), "-57 28: 925 1208 2420 2696 3922 4225 4813 5108");
+  ASSERT_NE(period, places.end()) << ::testing::PrintToString(places);
+  EXPECT_EQ(*std::next(period), "-57 28: 1859 3104");
+  // The form's row, its tables' columns and the signature end where the form measures them.
+  for (const char *row :
+       {"-57 28: 7293 14695", "-57 28: 1683 4301 5423 13598 14691",
+        "-57 28: 374 1738 2929 4120 5311 6502 7895 14596", "-57 28: 3062 3196 8327 8461 9595"})
+    EXPECT_NE(std::find(places.begin(), places.end(), row), places.end()) << row;
   // Every text in Arial, the head's captions and the values alike.
   const std::string flat = TOffice::Flat(Edition.PathJob() + "ADV62.rtf");
-  for (const char *t : {"Форма АДВ-6-2", "Реквизиты страхователя:", "Итого по страхователю",
-                        "(должность)"})
+  for (const char *t :
+       {"Форма АДВ-6-2", "Реквизиты страхователя:", "Итого по страхователю", "(должность)"})
     EXPECT_TRUE(OfficeRunStyled(flat, t, "style:font-name=\"Arial\"")) << t;
 }
 

@@ -42,6 +42,8 @@ inline TPacksPlugin LegacyTestPlugin() {
       .XmlNamespace = false,
       .Adv62DebtStartsGroup = false,
       .Adv62UntypedInitial = false,
+      .Adv62ProgressNext = false,
+      .Szv64TypeBlank = false,
       .PersonListNextPeriod = false,
       .PersonListNextButton = true,
       .NextPeriodNova = false,

@@ -207,7 +207,7 @@ TEST_F(AdvTest, TheRecordsOf2013InventoriesReadAmountsByDigitsAndLayTheirYearRow
   });
   adv63.Execute();
   // "Календарного года" opens a row of its own, its cell to 1859 twips.
-  EXPECT_NE(FileBytes(Edition.PathJob() + "ADV63.rtf").find("\\clwWidth1887\\cellx"),
+  EXPECT_NE(FileBytes(Edition.PathJob() + "ADV63.rtf").find("\\clwWidth1888\\cellx1859 "),
             std::string::npos);
   text = TOffice::Text(Edition.PathJob() + "ADV63.rtf");
   std::replace(text.begin(), text.end(), '\n', ' ');
@@ -215,6 +215,84 @@ TEST_F(AdvTest, TheRecordsOf2013InventoriesReadAmountsByDigitsAndLayTheirYearRow
                                        "Отчетный период 2010 года"}),
             "")
       << text;
+}
+
+// Both inventories' contribution totals: the table from 108 twips left of the margin, its first
+// column one cell over the two caption rows. The records of 2013 draw no line under "Тип
+// сведений:"; the older packs' inventories keep it.
+TEST_F(AdvTest, TheInventoriesContributionsTableAndTheLineUnderTheType) {
+  for (const bool own : {true, false}) {
+    Edition.Rules.AdvOwnRows = own;
+    TFormAdv63 adv63(Edition);
+    TFormAdv65 adv65(Edition);
+    adv65.PackNumber = "7";
+    for (TFormAdv *w : std::initializer_list<TFormAdv *>{&adv63, &adv65}) {
+      SCOPED_TRACE(w->objectName().toStdString() + (own ? " 2013" : " older"));
+      User().In(w->objectName().toStdString()).Then([](QDialog *d) {
+        ClickButton(d, "BButtonRTF");
+        ClickButton(d, "BitBtnCancel");
+      });
+      w->Execute();
+      const std::string file = Edition.PathJob() + (w == &adv63 ? "ADV63.rtf" : "0007_A65.rtf");
+      const std::string rtf = FileBytes(file);
+      const std::vector<std::string> places = RtfRowPlaces(rtf);
+      EXPECT_EQ(std::count(places.begin(), places.end(), "-108 28: 1862 3833 5804 7775 9746"), 2);
+      EXPECT_EQ(std::count(places.begin(), places.end(), "-108 28: 1862 5804 9746"), 1);
+      // ADV-6-5's payments table merges two cells of its own.
+      EXPECT_EQ(Count(TOffice::Flat(file), "table:number-rows-spanned=\"2\""),
+                w == &adv63 ? 1u : 3u);
+      const size_t type = rtf.find("Тип сведений:");
+      ASSERT_NE(type, std::string::npos);
+      const size_t row = rtf.rfind("\\trowd", type);
+      EXPECT_EQ(rtf.substr(row, type - row).find("\\clbrdrb\\brdrs") == std::string::npos, own);
+    }
+  }
+}
+
+// Both inventories' rows where the form measures them: 57 twips left of the margin with their
+// cells ending at the form's edges; ADV-6-5 builds the rows of computed values 56 twips left of
+// it, its payments table at least 142 twips tall.
+TEST_F(AdvTest, TheInventoriesRowsStandAtTheFormsEdges) {
+  Edition.Rules.AdvOwnRows = true;
+  TFormAdv63 adv63(Edition);
+  TFormAdv65 adv65(Edition);
+  adv65.PackNumber = "7";
+  const std::vector<std::string> rows63 = {
+      "-57 28: 7106 9695",           "-57 28: 1683 4301 5423 8598 9691",
+      "-57 28: 2420 7293 9743",      "-57 28: 925 1208 2420 2696 3922 4225 4813 5108 7293 9743",
+      "-57 28: 1859 3104 7293 9743", "-57 28: 3062 3196 8327 8461 9595"};
+  const std::vector<std::string> rows65 = {
+      "-56 28: 3969 9639",
+      "-56 28: 1701 3969 5670 7938 9639",
+      "-57 28: 3104 7293 9743",
+      "-56 28: 3118 9639 9743",
+      "-56 28: 1134 1417 3118 3402 4536 4819 5386 5670 7938 9072 9639",
+      "-57 28: 7371 9639",
+      "-56 28: 2268 3969 9639",
+      "-56 28: 2268 3969 6804 9639",
+      "-57 28: 3062 3196 8327 8461 9595"};
+  for (TFormAdv *w : std::initializer_list<TFormAdv *>{&adv63, &adv65}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    User().In(w->objectName().toStdString()).Then([](QDialog *d) {
+      ClickButton(d, "BButtonRTF");
+      ClickButton(d, "BitBtnCancel");
+    });
+    w->Execute();
+    const std::string rtf =
+        FileBytes(Edition.PathJob() + (w == &adv63 ? "ADV63.rtf" : "0007_A65.rtf"));
+    const std::vector<std::string> places = RtfRowPlaces(rtf);
+    for (const std::string &row : w == &adv63 ? rows63 : rows65)
+      EXPECT_NE(std::find(places.begin(), places.end(), row), places.end())
+          << row << "\n"
+          << ::testing::PrintToString(places);
+    // Only the payments table has a height of its own.
+    std::vector<std::string> tall;
+    for (size_t at = rtf.find("\\trrh"); at != std::string::npos; at = rtf.find("\\trrh", at + 1))
+      if (rtf.compare(at, 7, "\\trrh0\\") != 0)
+        tall.push_back(rtf.substr(at, 10));
+    EXPECT_EQ(tall, w == &adv63 ? std::vector<std::string>{}
+                                : std::vector<std::string>(3, "\\trrh142\\t"));
+  }
 }
 
 // Both inventory windows open with every caption whole and the years readable.

@@ -22,6 +22,8 @@ inline TLegacyRules LegacyTestRules() {
       .XmlNamespace = true,
       .Adv62DebtStartsGroup = false,
       .Adv62UntypedInitial = false,
+      .Adv62ProgressNext = false,
+      .Szv64TypeBlank = false,
       .PersonListNextPeriod = false,
       .PersonListNextButton = true,
       .NextPeriodNova = false,

@@ -9,6 +9,8 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxFile.h"
+#include "framework/storage/LxLog.h"
+#include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +148,8 @@ TEST_F(PechLib13Test, TheFormsFollowTheListAndALineWithoutACardIsNamed) {
 TEST_F(PechLib13Test, TheListOfPersonsHeadsEverySheetAndJoinsTheNamesByTheirBlanks) {
   std::vector<TLine> lines;
   for (int k = 1; k <= 90; ++k)
-    lines.push_back({"Фамилия" + std::to_string(k), k == 1 ? "" : "Имя", "Отчество", "", "", "", {}});
+    lines.push_back(
+        {"Фамилия" + std::to_string(k), k == 1 ? "" : "Имя", "Отчество", "", "", "", {}});
   std::vector<int> unread;
   const std::string file = Written([&](TRtfPage &Page) {
     SZV6CardsRtfWrite(Page, Edition, Use, ListOf(lines), "НР",
@@ -169,6 +172,85 @@ TEST_F(PechLib13Test, TheDebtStatementNamesThePeriodAndItsTotals) {
        {"Задолженности на конец отчетного периода: 2012.12", "(Корректирующие в периоде: 2015.06)",
         "112-233-445 95", "Иванов Иван", "ИТОГО", "1500.00", "-5.00", "Директор"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+// Each print's rows where its form measures them: the row's left edge and its cells' right
+// edges, in twips from the margin (the forms' and the register's tables 57 left of it, the
+// SZV-6-4 form's own rows 56, the lists' 108).
+TEST_F(PechLib13Test, ThePrintsRowsStandAtTheFormsEdges) {
+  PackPeriodSet(Use, "2012", "12");
+  const TCardItems card = {{"ФАМ", "Иванов"},
+                           {"СРН", "112-233-445 95"},
+                           {"С1", "20121001"},
+                           {"С2", "20121231"},
+                           {"СДк", "23200000-1753б"}};
+  const std::vector<TLine> lines = {{"Иванов", "Иван", "", "112-233-445 95", "1", "2", card}};
+  const std::vector<TRow> rows = {{{{2, "Иванов"}}, card}};
+  const std::vector<std::string> period = {"-57 28: 340 1649 2953 3860 4711 5795 7203 8138 9634",
+                                           "-57 28: 340 1649 2953 3860 7203 8138 9634"};
+  struct TCase {
+    const char *Print;
+    std::function<void(TRtfPage &, std::vector<int> &)> Write;
+    std::vector<std::string> Rows;
+  };
+  const TCase cases[] = {
+      {"SZV-6-1",
+       [&](TRtfPage &Page, std::vector<int> &Unread) {
+         SZV6CardsRtfWrite(Page, Edition, Use, ListOf(lines), "НР",
+                           ReportMarksOf(Edition, "корректирующие", Use), Unread);
+       },
+       {"-108 28: 426 10081", "-57 28: 3544 6521 10065", "-57 28: 4536 9639",
+        "-57 28: 1808 4344 5457 8611 9695", "-57 28: 1644 2948 4649 7143 9637",
+        "-57 28: 1644 2948 4649 5896 7143 8390 9637", period[0], period[1],
+        "-57 28: 3114 3248 8408 8542 9676"}},
+      {"SZV-6-4",
+       [&](TRtfPage &Page, std::vector<int> &Unread) {
+         SZV64CardsRtfWrite(Page, Edition, Use, PrintListOfRows(rows), "НР",
+                            ReportMarksOf(Edition, "исходные", Use, true), Unread);
+       },
+       {"-56 28: 4536 9639", "-56 28: 1808 4344 5457 8611 9695", "-56 28: 3118 9639",
+        "-56 28: 555 3179 3929 9537", "-56 28: 3929 9537", "-56 28: 2794 9537",
+        "-56 28: 1134 1417 3118 3402 4536 4819 5386 5670 7938 9072 9639", "-56 28: 1701 6237",
+        "-56 28: 2268 3969 9639", "-56 28: 2268 3969 6804 9639", "-56 28: 2268 5953 9639",
+        "-56 28: 4820 9639", "-56 28: 2410 4820 7229 9639", period[0], period[1],
+        "-57 28: 3114 3248 8408 8542 9676"}},
+      {"SZV-6-2",
+       [&](TRtfPage &Page, std::vector<int> &Unread) {
+         SZV6ListRtfWrite(Page, Edition, Use, ListOf(lines), "НР",
+                          ReportMarksOf(Edition, "корректирующие", Use), Unread);
+       },
+       {"-57 28: 7371 14629", "-57 28: 1683 4301 5423 13418 14511", "-57 28: 7365 14692",
+        "-57 28: 3177 7365 8509 8738 10112 10341 11486 11715 12402 12631 14692",
+        "-57 28: 77 318 7365 9350 10659 14692",
+        "-57 28: 561 2602 4098 6196 7614 9032 10450 11868 13286 14704",
+        "-57 28: 6196 7614 9032 10450 11868 13286 14704",
+        "-57 28: 3062 3196 8356 8490 9624 14727"}},
+      {"debts",
+       [&](TRtfPage &Page, std::vector<int> &) { DebtRtfWrite(Page, Edition, Use, ListOf(lines)); },
+       {"-108 28: 426 2127 7813 8947 10081", "-57 28: 3544 6521 10065"}},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Print);
+    std::vector<int> unread;
+    const std::string file = Written([&](TRtfPage &Page) { c.Write(Page, unread); });
+    const std::vector<std::string> places = RtfRowPlaces(FileBytes(file));
+    for (const std::string &row : c.Rows)
+      EXPECT_NE(std::find(places.begin(), places.end(), row), places.end())
+          << row << "\n"
+          << ::testing::PrintToString(places);
+    // The head: the sixteen colours and white once more, the styles of the packs' prints.
+    const std::string rtf = FileBytes(file);
+    EXPECT_EQ(Count(rtf.substr(0, rtf.find("{\\stylesheet")), "\\red255\\green255\\blue255;"), 2u);
+    for (const char *style : {" heading 3;}", " Plain Text;}"})
+      EXPECT_NE(rtf.find(style), std::string::npos) << style;
+    // The service-period rows keep 57 twips inside their cells' sides, the others the kit's.
+    for (size_t at = rtf.find("\\trowd"); at != std::string::npos;
+         at = rtf.find("\\trowd", at + 1)) {
+      const std::string def = rtf.substr(at, rtf.find("\\pard", at) - at);
+      const bool period = def.find("\\cellx340 ") != std::string::npos;
+      EXPECT_EQ(def.find("\\trpaddl57\\trpaddr57") != std::string::npos, period) << def;
+    }
+  }
 }
 
 TEST_F(PechLib13Test, MarksOfTheCalculationYearAndThePack) {
@@ -235,6 +317,31 @@ TEST_F(PechLib13Test, Szv64FormsTakeTheContractFromTheCardOrThePackAndPrintTwoDe
   EXPECT_EQ(second.find("Х"), std::string::npos) << second;
   // The list's sheet, then a sheet a form.
   EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "0007SZV6.rtf"), 3);
+}
+
+// Each SZV-6-4 form logs its person: the personnel number, the insurance number and the name,
+// each trimmed.
+TEST_F(PechLib13Test, Szv64FormsLogTheirPersonsTrimmed) {
+  const std::string log = Edition.PathLog();
+  LogFileDefine(log, "", 0, 0);
+  LogFileEnable();
+  const std::vector<TRow> rows = {{{{2, "Иванов"}},
+                                   {{"ТБН", " 15 "},
+                                    {"ФАМ", " Иванов "},
+                                    {"ИМЯ", "Иван"},
+                                    {"ОТЧ", " Иванович "},
+                                    {"СРН", " 112-233-445 95 "}}}};
+  std::vector<int> unread;
+  Written([&](TRtfPage &Page) {
+    SZV64CardsRtfWrite(Page, Edition, Use, PrintListOfRows(rows), "НР",
+                       ReportMarksOf(Edition, "исходные", Use, true), unread);
+  });
+  LogFileDisable();
+  std::string text;
+  for (const std::string &f : OsFolderList(log, false, true))
+    text += FileBytes(log + f);
+  EXPECT_NE(text.find(" (15) \"112-233-445 95\" Иванов Иван Иванович\r\n"), std::string::npos)
+      << text;
 }
 
 // The personal records of 2013: the pack's period is held against the report's as stored
@@ -444,13 +551,12 @@ TEST_F(PechLib13Test, PackStatementTotalsReadableCardsAndPrintsPeriodsAsStored) 
         [&](int Line, int Lines) { told.push_back(StrOfInt(Line) + "/" + StrOfInt(Lines)); });
   });
   EXPECT_EQ(told, (std::vector<std::string>{"1/3", "2/3", "3/3", "0/0"}));
-  EXPECT_EQ(
-      TextsMissingInOrder(text, {"Ведомость отчетного периода: 2013.03 по пачке: 00042",
-                                 "ООО {Ромашка}", "N п/п", "Стаж", "Иванов Иван", "112-233-445 95",
-                                 "900.00", "100.00", "(01.01.2012-  .  .    )", "РКС", "XYZ",
-                                 "Безкарточки", "50.00", "Сидоров", "(01.03.2013-01.02.2013)",
-                                 "МКС", "ИТОГО", "900.00", "100.00"}),
-      "");
+  EXPECT_EQ(TextsMissingInOrder(
+                text, {"Ведомость отчетного периода: 2013.03 по пачке: 00042", "ООО {Ромашка}",
+                       "N п/п", "Стаж", "Иванов Иван", "112-233-445 95", "900.00", "100.00",
+                       "(01.01.2012-  .  .    )", "РКС", "XYZ", "Безкарточки", "50.00", "Сидоров",
+                       "(01.03.2013-01.02.2013)", "МКС", "ИТОГО", "900.00", "100.00"}),
+            "");
   EXPECT_EQ(text.find("в периоде:"), std::string::npos); // the calculation's own period
   EXPECT_EQ(text.find("901.00"), std::string::npos);     // the line without a card adds nothing
   EXPECT_EQ(text.find("150.00"), std::string::npos);
