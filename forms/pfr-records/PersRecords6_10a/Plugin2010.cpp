@@ -1,5 +1,6 @@
 #include "forms/pfr-records/PersRecords6_10a/Plugin2010.h"
 #include "forms/pfr-records/PersRecords6_10a/Kard2010.h"
+#include "forms/pfr-records/PersRecords6_10a/Moves2010.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/Rates.h"
 
@@ -95,7 +96,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .PreviousFromJanuary = false,
       .CalcPreviousSumShown2 = false,
       .ListRun = pfrpacks::PacksRegisterRun,
-      .Moves = pfrpacks::PackMoveRows2010,
+      .Moves = PackMoveRows2010,
       .Merge = {.Form = "СЗВ-6-1", .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r"},
       // The pack editor's list of forms in its order: СЗВ-6-1 first.
       .PackForms = {"СЗВ-6-1", "СЗВ-6-2"},

@@ -3,7 +3,7 @@
 // 2010 checks and fields, the copy and the split of initial packs only with the type their new
 // packs get, and the two questions worded as the 2010 form words them.
 #include "forms/pfr-records/PersRecords6_10a/Kard2010.h"
-#include "forms/pfr-records/common/packs/PackMoves.h"
+#include "forms/pfr-records/PersRecords6_10a/Moves2010.h"
 #include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
@@ -422,7 +422,7 @@ TEST_F(Kard2010Test, TheWholeDebtPacksQuestion) {
   pfrlegacy::test::PersonCardsWrite(use, {{{"ФАМ", "ИВАНОВ"}, {"ДСЧ", "100.00"}}});
   Box(mrCancel);
   std::string number;
-  const pfrpacks::TPackMoveRow &row = pfrpacks::PackMoveRows2010()[1];
+  const pfrpacks::TPackMoveRow &row = PackMoveRows2010()[1];
   ASSERT_EQ(row.Move, pfrpacks::TPackMove::Debt);
   EXPECT_EQ(pfrpacks::PackMoveRun(Kard(), Edition, Source(code), row, nullptr, number),
             pfrpacks::TPackMoved::Nothing);
@@ -436,7 +436,7 @@ TEST_F(Kard2010Test, TheWholeDebtPacksQuestion) {
 TEST_F(Kard2010Test, AnEmptyPackIsOfferedWholeByBothMoves) {
   const std::string code = Pack("00002", "исходные", false, "0");
   Persons("00002", 0);
-  const std::vector<pfrpacks::TPackMoveRow> &rows = pfrpacks::PackMoveRows2010();
+  const std::vector<pfrpacks::TPackMoveRow> &rows = PackMoveRows2010();
   ASSERT_EQ(rows.size(), 2u);
   for (const pfrpacks::TPackMoveRow &row : rows) {
     Box(mrCancel);

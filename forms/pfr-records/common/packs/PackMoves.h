@@ -52,9 +52,6 @@ struct TPackMoveRow {
 // The moves of the 2013 records, on SZV-6-4 packs.
 const TPackMoveRow &PackMoveRowOf(TPackMove Move);
 const std::vector<TPackMoveRow> &PackMoveRows();
-// The moves of the 2010 form's records: the cards fit for SZV-6-2 out of an SZV-6-1 pack,
-// the unpaid debts out of an SZV-6-1 or 6-2 pack into an SZV-6-1 debt pack.
-const std::vector<TPackMoveRow> &PackMoveRows2010();
 
 // What a move came to.
 enum class TPackMoved { Nothing, NoCards, Moved, WholePack, Refused, Failed };

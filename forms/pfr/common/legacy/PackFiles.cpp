@@ -178,7 +178,8 @@ const TPackKind &LegacyPackKind() {
                                     return PackRecordAdd(Kard, kind, Code,
                                                          PackRecordFrom(Kard, Source, Pack, Debt));
                                   },
-                              .Refusal = CR + "Только для пачек СЗВ-6-1 (-2, -4)!" + CR};
+                              .Refusal = CR + "Только для пачек СЗВ-6-1 (-2, -4)!" + CR,
+                              .CopyJoin = CR};
   return kind;
 }
 
@@ -352,10 +353,10 @@ bool PackFileCopyAs(QWidget *Owner, const std::string &From, const TCopyAsTexts 
   return copied;
 }
 
-bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
-              std::string &NewNumber, const TPackKind &Kind) {
-  NewNumber.clear();
-  LogWrite(0, "Копирование карточек в новую пачку...");
+namespace {
+
+bool PackCopyMake(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
+                  std::string &NewNumber, const TPackKind &Kind) {
   if (Source.Code.empty())
     return false;
   if (!Kind.Known(Source.Form)) {
@@ -400,6 +401,17 @@ bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source
     MsgCancel("Внимание", CR + "Копирование НЕ выполнено" + CR, "Отмена");
   else
     MsgOK("Сообщение", CR + "Копирование в пачку \"" + pack + "\" выполнено." + CR, "Продолжить");
+  return copied;
+}
+
+} // namespace
+
+bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
+              std::string &NewNumber, const TPackKind &Kind) {
+  NewNumber.clear();
+  LogWrite(0, "Копирование карточек в новую пачку...");
+  // Declined, refused or done, the copy's end is logged.
+  const bool copied = PackCopyMake(Kard, Edition, Source, NewNumber, Kind);
   LogWrite(0, "Копирование карточек в новую пачку завершено");
   return copied;
 }

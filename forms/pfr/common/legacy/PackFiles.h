@@ -68,7 +68,8 @@ void PackNotCreatedShow(const char *Stopped);
 
 // What the split and the copy need of a register's packs: whether the form's packs have person
 // files (else Refusal is shown), the person file object of a form, and the card of a new pack
-// made from a listed one (false: not made). The legacy packs' by default.
+// made from a listed one (false: not made), and the copy's question. The legacy packs' by
+// default.
 struct TPackKind {
   std::function<bool(const std::string &Form)> Known;
   std::function<std::unique_ptr<TPackUse>(const std::string &Form)> UseOf;
@@ -76,8 +77,9 @@ struct TPackKind {
                      std::string &Code)>
       CardAdd;
   std::string Refusal;
-  // What stands between the pack's number and "в новую пачку?" in the copy's question.
-  std::string CopyJoin = "\r";
+  // What stands between the pack's number and "в новую пачку?" in the copy's question (each
+  // register decides).
+  std::string CopyJoin;
 };
 const TPackKind &LegacyPackKind();
 

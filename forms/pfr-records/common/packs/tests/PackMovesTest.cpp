@@ -278,7 +278,6 @@ TEST(PackMoves, TheDebtCardOfThe2010Form) {
       card.ItemAdd(key, value);
     EXPECT_EQ(CardIsUnpaidDebt2010(card), c.Debt) << c.Name;
   }
-  EXPECT_EQ(PackMoveRows2010()[1].Test, &CardIsUnpaidDebt2010);
 }
 
 TEST(PackMoves, TheFitnessOfACardForSzv62) {
@@ -300,72 +299,6 @@ TEST(PackMoves, TheFitnessOfACardForSzv62) {
       card.ItemAdd(key, value);
     EXPECT_EQ(CardFitsForm62(card), c.Fits) << c.Name;
   }
-}
-
-// The 2010 form's moves: the cards fit for SZV-6-2 into a new initial SZV-6-2 pack, a pack
-// all fit turned to SZV-6-2, a debt pack of SZV-6-1 form; SZV-6-4 packs are not theirs.
-TEST_F(PackMovesFiles, TheMovesOfThe2010Form) {
-  const TPackMoveRow &form62 = PackMoveRows2010()[0], &debt = PackMoveRows2010()[1];
-  ASSERT_EQ(form62.Move, TPackMove::Form62);
-  ASSERT_EQ(debt.Move, TPackMove::Debt);
-  const TPackSource mixed = Pack("00001", "СЗВ-6-1",
-                                 {{{"К", "1"}, {"ФАМ", "А"}, {"С1", "20100101"}, {"СТ", "27-1"}},
-                                  {{"К", "2"}, {"ФАМ", "Б"}, {"С1", "20100101"}},
-                                  {{"К", "3"}, {"ФАМ", "В"}}});
-  Prompt.Answer(mrOK);
-  std::string number;
-  EXPECT_EQ(PackMoveRun(Kard, Edition, mixed, form62, nullptr, number), TPackMoved::Moved);
-  EXPECT_EQ(number, "00003");
-  EXPECT_EQ(Cards("00003"), (std::vector<std::string>{"Б", "В"}));
-  EXPECT_EQ(Cards("00001"), (std::vector<std::string>{"А"}));
-  // The new pack's person file is an SZV-6 one: its catalogue has no contract of SZV-6-4.
-  EXPECT_TRUE(CatalogueHas("00003", "ФАМ"));
-  EXPECT_FALSE(CatalogueHas("00003", "ДГВ"));
-  std::string code;
-  ASSERT_TRUE(Kard.CodeOfValueDefFind(0, "ПАЧ", "00003", "", code));
-  EXPECT_EQ(PackField(code, "ФРМ"), "СЗВ-6-2");
-  EXPECT_EQ(PackField(code, "СВД"), "исходные");
-  ASSERT_EQ(Prompt.Calls.size(), 1u);
-  EXPECT_EQ(Prompt.Calls[0].Text,
-            "\rВыполнить перемещение подходящих карточек\rв новую пачку СЗВ-6-2?\r");
-
-  // Every card fit: the pack itself becomes SZV-6-2.
-  const TPackSource plain = Pack("00004", "СЗВ-6-1", {{{"К", "1"}, {"ФАМ", "Г"}}});
-  Prompt.Calls.clear();
-  Prompt.Answer(mrOK).Answer(mrOK);
-  EXPECT_EQ(PackMoveRun(Kard, Edition, plain, form62, nullptr, number), TPackMoved::WholePack);
-  EXPECT_EQ(PackField(plain.Code, "ФРМ"), "СЗВ-6-2");
-  ASSERT_EQ(Prompt.Calls.size(), 2u);
-  EXPECT_EQ(Prompt.Calls[0].Text, "\rВсе карточки текущей пачки (00004)\rподходят для пачки "
-                                  "СЗВ-6-2.\r\rИзменить тип формы пачки на \"СЗВ-6-2\"?\r");
-  EXPECT_EQ(Prompt.Calls[1].Text, "\rТип формы пачки (00004) изменен на \"СЗВ-6-2\".\r");
-
-  // An SZV-6-2 pack of debts only becomes the SZV-6-1 debt pack; no move takes SZV-6-4 packs.
-  const TPackSource owed = Pack("00005", "СЗВ-6-2", {{{"К", "1"}, {"ДСЧ", "100.00"}}});
-  Prompt.Calls.clear();
-  Prompt.Answer(mrOK).Answer(mrOK);
-  EXPECT_EQ(PackMoveRun(Kard, Edition, owed, debt, nullptr, number), TPackMoved::WholePack);
-  EXPECT_EQ(number, "Dolg1");
-  EXPECT_EQ(PackField(owed.Code, "ФРМ"), "СЗВ-6-1");
-  EXPECT_EQ(PackField(owed.Code, "Долг"), "1");
-  const TPackSource nova = Pack("00006", "СЗВ-6-4", {{{"К", "1"}, {"ФАМ", "Д"}}});
-  Prompt.Calls.clear();
-  for (const TPackMoveRow &row : PackMoveRows2010())
-    EXPECT_EQ(PackMoveRun(Kard, Edition, nova, row, nullptr, number), TPackMoved::Nothing);
-  EXPECT_TRUE(Prompt.Calls.empty());
-
-  // The merge of the 2010 forms leaves an SZV-6-4 pack out, and with nothing else says so
-  // in the 2010 words; the totals are recounted all the same.
-  Edition.Rules.PackForms = {"СЗВ-6-2", "СЗВ-6-1"};
-  const TPackMerge merge = {.Form = "СЗВ-6-1",
-                            .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r"};
-  const std::vector<TMergeRow> rows = {{nova.Code, "00006", "СЗВ-6-4", "НР", 0},
-                                       {plain.Code, "00004", "СЗВ-6-2", "НР", 0}};
-  EXPECT_EQ(MergeGroupsOf(rows, Edition.Rules.PackForms).at(0).Packs, std::vector<std::string>{"00004"});
-  Prompt.Answer(mrCancel);
-  EXPECT_TRUE(PacksMerge(Kard, Edition, {rows[0]}, nullptr, merge));
-  ASSERT_EQ(Prompt.Calls.size(), 1u);
-  EXPECT_EQ(Prompt.Calls[0].Text, merge.NoPacks);
 }
 
 } // namespace

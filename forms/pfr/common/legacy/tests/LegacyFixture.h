@@ -11,6 +11,20 @@
 
 namespace pfrlegacy::test {
 
+// The surnames of the cards of a person file, in file order.
+inline std::vector<std::string> Surnames(const std::string &File) {
+  std::vector<std::string> names;
+  TLxBase base;
+  base.FileNameSet(File);
+  if (!base.BaseOpen())
+    return names;
+  for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
+    if (base.View())
+      names.push_back(base.FieldGet("ФАМ", ""));
+  base.BaseClose();
+  return names;
+}
+
 // The legacy packs' own rules, as the calculations keep them; a test of another rule changes
 // that one.
 inline TLegacyRules LegacyTestRules() {

@@ -26,20 +26,6 @@ void PersonFileMake(TPackUse &Use, int N) {
   base.BaseClose();
 }
 
-// The surnames of the cards of a person file, in file order.
-std::vector<std::string> Surnames(const std::string &File) {
-  std::vector<std::string> names;
-  TLxBase base;
-  base.FileNameSet(File);
-  if (!base.BaseOpen())
-    return names;
-  for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
-    if (base.View())
-      names.push_back(base.FieldGet("ФАМ", ""));
-  base.BaseClose();
-  return names;
-}
-
 std::vector<std::string> Range(int From, int To) {
   std::vector<std::string> names;
   for (int i = From; i < To; ++i)

@@ -1,0 +1,196 @@
+// The pack operations of the 2010 form's register as the built module shows it under the
+// scripted user: the copy, the move of the cards fit for SZV-6-2, the debt pack and the merge,
+// with their boxes, logs and files.
+#include "forms/pfr-records/PersRecords6_10a/Kard2010.h"
+#include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
+#include "forms/pfr/common/legacy/Kard.h"
+#include "forms/pfr/common/legacy/KardView.h"
+#include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "framework/storage/LxBase.h"
+#include "platform/os/OsPath.h"
+#include "testkit/TestKit.h"
+
+#include <QPushButton>
+#include <functional>
+#include <map>
+
+namespace {
+
+using pfrlegacy::test::TCardItems;
+
+class PersRecords6Packs : public TPacksPluginFixture {
+protected:
+  PersRecords6Packs()
+      : TPacksPluginFixture("PersRecords6_10a", "SZV6_1", true),
+        Kard(persrecords6_10a::PackFields2010(), persrecords6_10a::PackAdd2010()) {
+    Kard.FileNameSet(Doc + "Pachki.LXB");
+  }
+  // A pack of the register, initial, with its person file of these cards; its code.
+  std::string Pack(const std::string &Number, const std::string &Form,
+                   const std::vector<TCardItems> &Cards, const std::string &Category = "НР") {
+    int32_t kind = -1;
+    std::string code;
+    EXPECT_TRUE(pfrlegacy::PackRecordAdd(
+        Kard, kind, code, {.Pach = Number, .Kat = Category, .Frm = Form, .Svd = "исходные"}));
+    pfrlegacy::TSpisUse use;
+    use.FileNameSet(Doc + Number + "Spis.LXB");
+    pfrlegacy::test::PersonCardsWrite(use, Cards);
+    return code;
+  }
+  std::string Field(const std::string &Number, const char *Key) {
+    std::string code, value = "<none>";
+    if (Kard.CodeOfValueDefFind(0, "ПАЧ", Number, "", code))
+      Kard.CardValueDefGet(0, code, Key, "<none>", value);
+    return value;
+  }
+  std::vector<std::string> Persons(const std::string &Number) {
+    return pfrlegacy::test::Surnames(Doc + Number + "Spis.LXB");
+  }
+  // The register of the document opened from the parameters window, Work run in it, then
+  // closed.
+  void InRegister(const std::function<void(pfrlegacy::TFormKard &)> &Work) {
+    TDocValues values = {
+        "СЗВ-6", Employer({{"РНР", "087-001-012345"}}), "2011", "03", "1", "20110415", "5"};
+    Box("Внимание!", mrOK); // read carefully
+    User().In("FormRekv").Then([&](QDialog *f) {
+      User().In("FormKard").Then([&](QDialog *d) {
+        Work(*static_cast<pfrlegacy::TFormKard *>(d));
+        ClickButton(d, "BitBtnCancel");
+      });
+      ClickButton(f, "BitBtnOK");
+    });
+    ASSERT_TRUE(Form.Execute(values));
+    EXPECT_EQ(User().Pending(), 0u);
+  }
+  // The pack of the number selected in the register.
+  static void Select(pfrlegacy::TFormKard &W, const std::string &Number) {
+    for (int row = 0; row < W.View->ItemCode.Count(); ++row)
+      if (W.View->Cell(persrecords6_10a::Kard2010ColPack, row) == Number) {
+        W.View->RowSelect(row);
+        W.View->SelectionUpdate();
+        return;
+      }
+    ADD_FAILURE() << "no pack " << Number;
+  }
+  // The silent person lists of the recount after a command, one a pack.
+  static void Recount(int Packs) {
+    for (int i = 0; i < Packs; ++i)
+      User().In("FormSpis").Wait();
+  }
+
+  pfrlegacy::TKardUse Kard;
+};
+
+// PersRecords6_10a's "Копировать": a declined copy and one that stops on a person file left at
+// the next number log their end too; a copy made takes the next number after the document's
+// counter with the cards; the left-over file is never replaced.
+TEST_F(PersRecords6Packs, CopyDeclinedStoppedOrMadeLogsItsEnd) {
+  Pack("00001", "СЗВ-6-1", {{{"ФАМ", "ИВАНОВ"}}, {{"ФАМ", "ПЕТРОВ"}}});
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    Select(w, "00001");
+    Box("Внимание", mrCancel); // declined
+    Recount(1);
+    ClickButton(&w, "BitBtnCopy");
+    Select(w, "00001");
+    Box("Внимание", mrOK);
+    Box("Сообщение", mrOK);
+    Recount(2);
+    ClickButton(&w, "BitBtnCopy");
+    // A person file of no pack at the next number.
+    FileBytesWrite(Doc + "00007Spis.LXB", "kept");
+    Select(w, "00001");
+    Box("Внимание", mrOK);
+    Box("Внимание", mrCancel);
+    Recount(2);
+    ClickButton(&w, "BitBtnCopy");
+  });
+  ASSERT_EQ(Boxes.size(), 6u);
+  EXPECT_EQ(Boxes[1], "\rВыполнить копирование пачки (00001) в новую пачку?\r");
+  EXPECT_EQ(Boxes[3], "\rКопирование в пачку \"00006\" выполнено.\r");
+  EXPECT_EQ(Boxes[5], "\rФайл сведений пачки 00007 уже существует:\r\"00007Spis.LXB\"\r\r"
+                      "Копирование отменено.\r");
+  EXPECT_EQ(Persons("00006"), (std::vector<std::string>{"ИВАНОВ", "ПЕТРОВ"}));
+  EXPECT_EQ(Field("00006", "СВД"), "исходные");
+  EXPECT_EQ(Field("00007", "ФРМ"), "<none>");
+  EXPECT_EQ(FileBytes(Doc + "00007Spis.LXB"), "kept");
+  const std::string p = "PersRecords6_10a: (0) ";
+  EXPECT_EQ(TextsMissingInOrder(LogText(),
+                                {p + "Копирование карточек в новую пачку...", p + " Пачка:00001",
+                                 p + "Копирование карточек в новую пачку завершено",
+                                 p + " Пачка (00006) создана", p + " Копирование выполнено",
+                                 p + "Копирование карточек в новую пачку завершено",
+                                 p + " Копирование карточек в новую пачку ОТМЕНЕНО",
+                                 p + "Копирование карточек в новую пачку завершено"}),
+            "");
+}
+
+// PersRecords6_10a's moves through their buttons: "СЗВ-6-2" takes the cards of one plain period
+// or none out of an SZV-6-1 pack into a new initial SZV-6-2 pack and is closed to an SZV-6-2
+// pack; "Неоплаченные долги" turns a pack of debts only, SZV-6-2 too, whole into the SZV-6-1
+// debt pack Dolg1, its person file renamed first.
+TEST_F(PersRecords6Packs, TheMovesOfThe2010Register) {
+  Pack("00001", "СЗВ-6-1",
+       {{{"ФАМ", "А"}, {"С1", "20110101"}, {"СТ", "27-1"}},
+        {{"ФАМ", "Б"}, {"С1", "20110101"}},
+        {{"ФАМ", "В"}}});
+  Pack("00005", "СЗВ-6-2", {{{"ФАМ", "Г"}, {"ДСЧ", "100.00"}}});
+  std::map<std::string, bool> moveOn;
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    for (const char *number : {"00001", "00005"}) {
+      Select(w, number);
+      moveOn[number] = ChildNamed(&w, "BitBtnMove")->isEnabled();
+    }
+    Select(w, "00001");
+    Box("Внимание", mrOK); // "Выполнить"
+    Recount(3);
+    ClickButton(&w, "BitBtnMove");
+    Select(w, "00005");
+    Box("Внимание", mrOK); // "Изменить"
+    Box("Сообщение", mrOK);
+    Recount(3);
+    ClickButton(&w, "BitBtnDolg");
+  });
+  EXPECT_EQ(moveOn, (std::map<std::string, bool>{{"00001", true}, {"00005", false}}));
+  ASSERT_EQ(Boxes.size(), 4u);
+  EXPECT_EQ(Boxes[1], "\rВыполнить перемещение подходящих карточек\rв новую пачку СЗВ-6-2?\r");
+  EXPECT_EQ(Boxes[2], "\rВсе карточки текущей пачки (00005)\rподходят для пачки \"Неоплаченные "
+                      "долги\".\r\rИзменить тип формы пачки на \"Неоплаченные долги\"?\r");
+  EXPECT_EQ(Boxes[3], "\rТип формы пачки (00005) изменен на \"Неоплаченные долги\".\r");
+  EXPECT_EQ(Persons("00001"), std::vector<std::string>{"А"});
+  EXPECT_EQ(Persons("00006"), (std::vector<std::string>{"Б", "В"}));
+  EXPECT_EQ(Field("00006", "ФРМ"), "СЗВ-6-2");
+  EXPECT_EQ(Field("00006", "СВД"), "исходные");
+  EXPECT_EQ(Field("00006", "КОЛ"), "2");
+  EXPECT_EQ(Field("Dolg1", "ФРМ"), "СЗВ-6-1");
+  EXPECT_EQ(Field("Dolg1", "Долг"), "1");
+  EXPECT_EQ(Field("Dolg1", "СВД"), "<none>");
+  EXPECT_EQ(Persons("Dolg1"), std::vector<std::string>{"Г"});
+  EXPECT_FALSE(OsFileExists(Doc + "00005Spis.LXB"));
+  const std::string p = "PersRecords6_10a: (0) ";
+  EXPECT_EQ(
+      TextsMissingInOrder(
+          LogText(),
+          {p + "Перемещение подходящих карточек в пачку СЗВ-6-2...",
+           p + " Анализ пачки (00001) завершен=успешно", p + " Записей=3 СЗВ-6-1=есть СЗВ-6-2=есть",
+           p + " Пачка СЗВ-6-2 (6) создана", p + " Перемещение карточек в пачку СЗВ-6-2 завершено",
+           p + "Перемещение подходящих карточек в пачку СЗВ-6-2 завершено",
+           p + "Перемещение подходящих карточек в пачку \"Неоплаченные долги\"...",
+           p + " Записей=1 ОСТАВИТЬ=НЕТ ПЕРЕМЕЩАТЬ=есть",
+           p + " Переименование \"" + Doc + "00005Spis.LXB\" => \"" + Doc +
+               "Dolg1Spis.LXB\" выполнено",
+           p + " Замена типа формы на \"Неоплаченные долги\" выполнена",
+           p + "Перемещение подходящих карточек в пачку \"Неоплаченные долги\" завершено"}),
+      "");
+}
+
+// PersRecords6_10a's "Объединить" with no SZV-6-1 or 6-2 pack listed says so in its words.
+TEST_F(PersRecords6Packs, AMergeWithoutItsFormsSaysSo) {
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    Box("Сообщение", mrCancel);
+    ClickButton(&w, "BitBtnMerge");
+  });
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1], "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r");
+}
+
+} // namespace
