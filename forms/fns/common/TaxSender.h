@@ -223,6 +223,9 @@ private:
   TTaxSenderForm Definition;
   const TTaxSenderGeneration &Generation;
   std::vector<TLxFieldRow> FRows;
+  // The payer's fields as the last chosen payer type left them: with no type chosen they stay
+  // so (the controls start enabled).
+  bool FOrganisationOn = true, FPersonOn = true;
   // The focus hooks on the form's fields, which call back into the sender: they go with it, as
   // the window that owns the fields may still move the focus while it is destroyed.
   std::vector<QPointer<QObject>> FHooks;

@@ -127,6 +127,40 @@ TEST_F(ContribWindowTest, TitlePageCaptionsHintsAndInfoStarts) {
   }
 }
 
+// InsuranceContrib17a's title page: with no payer type chosen (a card whose type no item has)
+// the organisation's and the person's fields and the reorganisation list stay as the last
+// chosen type left them.
+TEST_F(ContribWindowTest, NoPayerTypeLeavesThePayersFieldsAsTheyWere) {
+  std::unique_ptr<TLxBUse> record = RecordMake();
+  record->FileNameSet(Doc + "Main.LXB");
+  TDocValues values = NewValues("");
+  TFormMain form(TestHost(), static_cast<TLxIni &>(*record), values);
+  const auto open = [&](const char *Name) {
+    QWidget *w = ChildNamed(&form, Name);
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+      return !edit->isReadOnly();
+    return w->isEnabled();
+  };
+  const char *const fields[] = {"EditNameUL", "EditKPP",   "ComboBoxReorg",
+                                "EditName0",  "EditName2", "EditReorgINN"};
+  struct TCase {
+    const char *Type;
+    bool Open[6]; // by fields
+  } const cases[] = {
+      {"1", {true, true, true, false, false, true}},
+      {"2", {false, false, false, true, true, false}},
+  };
+  for (const TCase &c : cases) {
+    form.Sender->CodeSet("ComboBoxType", c.Type);
+    form.Sender->CodeSet("ComboBoxReorg", "1");
+    form.Sender->CodeSet("ComboBoxType", "9");
+    ASSERT_EQ(form.Sender->Fields.Combo("ComboBoxType")->currentIndex(), -1);
+    for (int f = 0; f < 6; ++f)
+      EXPECT_EQ(open(fields[f]), c.Open[f]) << c.Type << " " << fields[f];
+    EXPECT_EQ(ChildNamed(&form, "LabelName0")->isEnabled(), c.Open[3]) << c.Type;
+  }
+}
+
 TEST_F(ContribWindowTest, NewCalculationSavedWithItsGroupsAndReopened) {
   const std::string ref = Organisation();
   TDocValues values = NewValues(ref);
