@@ -3,6 +3,7 @@
 #include "forms/common/CheckRunner.h"
 #include "forms/common/DateKeys.h"
 #include "forms/common/Host.h"
+#include "forms/fns/InsuranceContrib17a/ListPanel.h"
 #include "forms/fns/InsuranceContrib17a/Raz3Sum.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxCheck.h"
@@ -13,6 +14,7 @@
 #include "framework/ui/LxInfo.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxPictures.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -63,10 +66,10 @@ const TLxFieldRow MainRows[] = {
 // clang-format on
 // The form's line code printed beside each field.
 const std::pair<const char *, const char *> LineCodes[] = {
-    {"EditNumber", "040"},    {"EditKorr", "010"},    {"EditDate", "050"},    {"EditF", "080"},
-    {"EditI", "090"},         {"EditO", "100"},       {"EditSNILS", "070"},   {"EditINN", "060"},
-    {"EditDateBorn", "110"},  {"EditCitizen", "120"}, {"ComboBoxSex", "130"}, {"EditDoc", "140"},
-    {"EditDocNum", "150"},    {"ComboBoxOPS", "160"}, {"ComboBoxOMS", "170"}, {"ComboBoxOSS", "180"},
+    {"EditNumber", "040"},   {"EditKorr", "010"},    {"EditDate", "050"},    {"EditF", "080"},
+    {"EditI", "090"},        {"EditO", "100"},       {"EditSNILS", "070"},   {"EditINN", "060"},
+    {"EditDateBorn", "110"}, {"EditCitizen", "120"}, {"ComboBoxSex", "130"}, {"EditDoc", "140"},
+    {"EditDocNum", "150"},   {"ComboBoxOPS", "160"}, {"ComboBoxOMS", "170"}, {"ComboBoxOSS", "180"},
 };
 
 std::string Money(const std::string &V) { return StrOfFloat(2, FloatOfStr(V)); }
@@ -262,10 +265,15 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   MasterSum->OnAdd = [this](TLxMaster *) { SumsAdd(); };
   MasterSum->OnEdit = [this](TLxMaster *) { SumsEdit(); };
   MasterSum->OnDelete = [this](TLxMaster *) { SumsDelete(); };
-  MasterKeysBind(*MasterSum);
-  MasterKeysBind(*MasterDoptar);
-  MasterSum->Fill();
-  MasterDoptar->Fill();
+  for (TLxMaster *m : {MasterSum.get(), MasterDoptar.get()}) {
+    // The sort marks and the row picture.
+    LxStandardPicturesFill(*m->ColLi,
+                           {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon});
+    ListPanelDress(*m);
+    m->Fill();
+    m->ColLi->LineSelectInRange(0);
+    m->ColLi->OnSelectionChange(m->ColLi);
+  }
 
   layout->addWidget(LxSaveCancelPanel(this, [this] { return ValuesCheck(); }));
 }

@@ -687,6 +687,7 @@ TEST_F(ContribWindowTest, ListsShowTheirColumnsSortedAndTotalled) {
           for (QPushButton *b : {master->BitBtnAdd, master->BitBtnEdit, master->BitBtnDel})
             seen["pictures"] += b->icon().isNull() ? "0" : "1";
         }
+        seen["pictures"] += m.BitBtnRenumR3->icon().isNull() ? "0" : "1";
         TLxMaster &p1 = *m.MasterR1P1;
         const auto buttons = [&p1] {
           return std::string(p1.BitBtnAdd->isEnabled() ? "1" : "0") +
@@ -708,7 +709,7 @@ TEST_F(ContribWindowTest, ListsShowTheirColumnsSortedAndTotalled) {
       .Answer(2); // the changes dropped
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen["totals shown"], "1111");
-  EXPECT_EQ(seen["pictures"], std::string(12, '1'));
+  EXPECT_EQ(seen["pictures"], std::string(13, '1')); // the renumbering button's too
   EXPECT_EQ(seen["buttons selected"], "111");
   EXPECT_EQ(seen["buttons empty"], "1000");
   EXPECT_EQ(seen["columns"], "11;14;12;14;");

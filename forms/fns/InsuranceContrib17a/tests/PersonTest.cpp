@@ -195,6 +195,30 @@ TEST_F(PersonTest, DuplicateCategoryRefused) {
   EXPECT_EQ(e.Categories[0].Amounts[4], "11.00");
 }
 
+// InsuranceContrib17a's person card: both lists of the card carry their buttons' pictures, and a
+// change or a delete is offered only while a category is selected; the additional tariff's
+// list stays empty.
+TEST_F(PersonTest, PersonCardListsOfferAChangeOnlyForASelectedCategory) {
+  TFormRaz3 e(TestHost());
+  e.QuarterEndMonth = "03";
+  const auto buttons = [](TLxMaster &M) {
+    std::string s;
+    for (QPushButton *b : {M.BitBtnAdd, M.BitBtnEdit, M.BitBtnDel})
+      s += std::string(b->isEnabled() ? "1" : "0") + (b->icon().isNull() ? "-" : "p");
+    return s;
+  };
+  EXPECT_EQ(buttons(*e.MasterSum), "1p0p0p");
+  EXPECT_EQ(buttons(*e.MasterDoptar), "1p0p0p");
+  e.ValuesSet(Card({{21, "\t1"}, {22, "\tНР"}, {23, "\t10.00"}}));
+  e.MasterSum->ColLi->LineSelectInRange(2);
+  EXPECT_EQ(buttons(*e.MasterSum), "1p1p1p");
+  User().In("Внимание!").Answer(mrOK); // "Удалить"
+  e.SumsDelete();
+  EXPECT_TRUE(e.Categories.empty());
+  EXPECT_EQ(buttons(*e.MasterSum), "1p0p0p");
+  EXPECT_EQ(e.MasterDoptar->ColLi->ListBox->Lines.Count(), 0);
+}
+
 // The patronymic decides the sex; the card's checks in their order, a passport's layout.
 TEST_F(PersonTest, SexRuleAndCardChecks) {
   TFormRaz3 e(TestHost());
