@@ -120,6 +120,25 @@ TEST_F(ContribCheckTest, PlaceCodeByPayerTypeAndNoSection1) {
   EXPECT_TRUE(Check(0));
 }
 
+// InsuranceContrib17a's check reads the correction number as leaving the field rewrites it,
+// without marking the calculation changed: an empty one is "0", a padded one its integer.
+TEST_F(ContribCheckTest, CorrectionNumberCheckedAsItsFieldRewritesIt) {
+  Form->Sender->CodeSet("ComboBoxKodPlace", "240");
+  Form->CheckBoxR1ok->setChecked(false);
+  QWidget *num = Form->Field("EditNum");
+  TextSet(num, "");
+  Form->ChangedClear();
+  EXPECT_TRUE(Check(0));
+  EXPECT_EQ(TextOf(num), "0");
+  TextSet(num, "007");
+  Form->ChangedClear();
+  EXPECT_TRUE(Check(1));
+  EXPECT_EQ(TextOf(num), "7");
+  ASSERT_EQ(Texts.size(), 1u);
+  EXPECT_NE(Texts[0].find("\"Номер корректировки\" = \"7\"."), std::string::npos) << Texts[0];
+  EXPECT_FALSE(Form->Changed);
+}
+
 // Appendix 2 row 060 one kopeck above previous period plus quarter: the rounding note.
 TEST_F(ContribCheckTest, Appendix2RoundingNote) {
   Form->ListsR1P1->Add({"01"});
