@@ -183,6 +183,20 @@ TEST_F(ContribCheckTest, Section3CardsListed) {
   EXPECT_EQ(Form->MasterR3->ColLi->RowSelected(), 2);
 }
 
+// InsuranceContrib17a's section 3 warnings: "Вернуться" selects the earliest card a warning was
+// recorded at, though the first card's duplicate lies further down than the second card's.
+TEST_F(ContribCheckTest, Section3WarningsGoBackToTheEarliestCardConcerned) {
+  Form->CheckBoxR1ok->setChecked(false);
+  Card(Person("1", "111-111-111 11"));
+  Card(Person("2", "222-222-222 22"));
+  Card(Person("3", "222-222-222 22"));
+  Card(Person("4", "111-111-111 11"));
+  User().Then([](QDialog *d) { d->done(mrOK); }); // "Вернуться"
+  EXPECT_FALSE(Form->CheckReport());
+  EXPECT_EQ(Page(), "TabSheetR3");
+  EXPECT_EQ(Form->MasterR3->ColLi->RowSelected(), 2);
+}
+
 // Cards sharing values in overlapping pairs: each card names the later cards it shares a
 // value with, in list order, the values of one pair in the order number, INN, SNILS, document.
 // A document kind and number that only join to the same text are no duplicate.
