@@ -289,8 +289,13 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
       return signer == 1 || (signer == 0 && kind == 0);
     case trAgent:
       return signer == 1;
-    case trAgentUL:
-      return signer == 1 && AgentIndex(Fields) == 0;
+    case trAgentUL: {
+      // No kind chosen in the open list leaves the name as it was.
+      const int agent = signer == 1 ? AgentIndex(Fields) : 1;
+      if (agent >= 0)
+        FAgentULOn = agent == 0;
+      return FAgentULOn;
+    }
     case trAgentINN:
       return signer == 1 && Ticked("CheckBoxAgentINNKPP") &&
              (AgentIndex(Fields) == 0 || AgentIndex(Fields) == 1);

@@ -129,7 +129,7 @@ TEST_F(ContribWindowTest, TitlePageCaptionsHintsAndInfoStarts) {
 
 // InsuranceContrib17a's title page: with no payer type chosen (a card whose type no item has)
 // the organisation's and the person's fields and the reorganisation list stay as the last
-// chosen type left them.
+// chosen type left them; with no representative's kind, his organisation's name.
 TEST_F(ContribWindowTest, NoPayerTypeLeavesThePayersFieldsAsTheyWere) {
   std::unique_ptr<TLxBUse> record = RecordMake();
   record->FileNameSet(Doc + "Main.LXB");
@@ -158,6 +158,13 @@ TEST_F(ContribWindowTest, NoPayerTypeLeavesThePayersFieldsAsTheyWere) {
     for (int f = 0; f < 6; ++f)
       EXPECT_EQ(open(fields[f]), c.Open[f]) << c.Type << " " << fields[f];
     EXPECT_EQ(ChildNamed(&form, "LabelName0")->isEnabled(), c.Open[3]) << c.Type;
+  }
+  // The same for the representative's kind: none chosen leaves his organisation's name.
+  form.Sender->CodeSet("ComboBoxPodpisant", "2");
+  for (const auto &[kind, named] : {std::pair{"1", true}, {"2", false}}) {
+    form.Sender->CodeSet("ComboBoxAgentType", kind);
+    form.Sender->CodeSet("ComboBoxAgentType", "9");
+    EXPECT_EQ(open("EditAgentUL"), named) << kind;
   }
 }
 
