@@ -212,13 +212,26 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   dgl->addWidget(panelDoptar, 1);
   MasterSum = std::make_unique<TLxMaster>(panelSum);
   MasterDoptar = std::make_unique<TLxMaster>(panelDoptar);
+  // A category's six rows stay together: by the category's position, then the row's kind.
   MasterSum->OnFill = [](TLxMaster *, TLxColLi *l) {
-    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+    l->ColumnsSet({{.Width = 16,
+                    .SortMode = TLxSortMode::Ascending,
+                    .ValueType = vtInteger,
+                    .ImageAsc = 0,
+                    .ImageDesc = 1,
+                    .SortOrder = TLxSortOrder::Ascending,
+                    .Storage = TLxStorage::Hooked,
+                    .CellImage = 2},
                    {.WidthKind = TLxWidthKind::Caption,
                     .Caption = " Месяц ",
+                    .SortMode = TLxSortMode::Ascending,
+                    .ValueType = vtInteger,
+                    .ImageAsc = 0,
+                    .ImageDesc = 1,
+                    .SortOrder = TLxSortOrder::Ascending,
                     .HeaderText = " Месяц ",
                     .HeaderAlign = TLxAlign::Center,
-                    .Storage = TLxStorage::Shown},
+                    .Storage = TLxStorage::Hooked},
                    {.WidthKind = TLxWidthKind::Caption,
                     .Caption = " ШШШШ ",
                     .HeaderText = "Код",
@@ -247,21 +260,25 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
                    {.Width = 10}});
   };
   SumRows = std::make_unique<TRowStore>(
-      TRowGroup{.Keys = {{"Kind"}, {"Code"}, {"A"}, {"B"}, {"D"}, {"V"}},
-                .Cells = {{},
-                          {.Of =
-                               [this](const TRowStore &S, int Row) {
-                                 const int kind = IntOfStr(S.Value(Row, "Kind"));
-                                 if (KindCaptionsFixed[kind])
-                                   return std::string(KindCaptionsFixed[kind]);
-                                 return MonthNameOfNumber(IntOfStr(QuarterEndMonth) - 3 + kind);
-                               }},
+      TRowGroup{.Keys = {{"Kind"}, {"Code"}, {"A"}, {"B"}, {"D"}, {"V"}, {"Pos"}},
+                .Cells = {{.Key = "Pos"},
+                          {.Key = "Kind"},
                           {.Key = "Code"},
                           {.Key = "A"},
                           {.Key = "B"},
                           {.Key = "D"},
                           {.Key = "V"}}},
       MasterSum.get());
+  // The kind shows as its caption; the position only as the row's picture.
+  MasterSum->OnCellText = [this](TLxMaster *, TLxColLi *, int Col, int, std::string &Text) {
+    if (Col == 0)
+      Text.clear();
+    else if (Col == 1) {
+      const int kind = IntOfStr(Text);
+      Text = KindCaptionsFixed[kind] ? std::string(KindCaptionsFixed[kind])
+                                     : MonthNameOfNumber(IntOfStr(QuarterEndMonth) - 3 + kind);
+    }
+  };
   MasterSum->OnAdd = [this](TLxMaster *) { SumsAdd(); };
   MasterSum->OnEdit = [this](TLxMaster *) { SumsEdit(); };
   MasterSum->OnDelete = [this](TLxMaster *) { SumsDelete(); };
@@ -587,8 +604,10 @@ bool TFormRaz3::ValuesCheck() {
 void TFormRaz3::SumsShow() {
   SumRows->Clear();
   std::vector<TRowStore::TRow> rows;
+  int position = 0;
   for (const TCategorySums &c : Categories) {
     const auto &a = c.Amounts;
+    ++position;
     for (int kind = 0; kind < 6; ++kind) {
       TRowStore::TRow r = {StrOfInt(kind), c.Code};
       for (size_t k = 0; k < 4; ++k) {
@@ -601,6 +620,7 @@ void TFormRaz3::SumsShow() {
           v = NumStrSum4(a[k], a[4 + k], a[8 + k], a[12 + k]);
         r.push_back(Money(v));
       }
+      r.push_back(StrOfInt(position));
       rows.push_back(r);
     }
   }
