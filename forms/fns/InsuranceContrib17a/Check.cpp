@@ -49,6 +49,16 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender) {
        .PayerCode = {.Field = "EditOKVED", .Text = "Не указан \"Код по ОКВЭД\"!", .Page = Firm},
        .Framed = false,
        .SignersApart = true});
+  // The representative organisation's name is trimmed for every representative and required
+  // of an organisation.
+  for (fns::TTaxTitleStep &s : steps)
+    if (s.Field == "EditAgentUL") {
+      s.When = TaxIfCode("ComboBoxPodpisant", "2");
+      s.Cond = TTaxCond::Test;
+      s.Test = [ul = TaxIfCode("ComboBoxAgentType", "1")](TCheckRun &Run) {
+        return ul(Run) && StrTrim(Run.Text("EditAgentUL")).empty();
+      };
+    }
   // clang-format off
   steps.insert(steps.end(), {
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = "\"Отчетный год\" не может быть меньше \"2017\"!", .Page = Form,

@@ -139,6 +139,30 @@ TEST_F(ContribCheckTest, CorrectionNumberCheckedAsItsFieldRewritesIt) {
   EXPECT_FALSE(Form->Changed);
 }
 
+// InsuranceContrib17a's representative: his organisation's name is trimmed whatever his kind
+// and required only of an organisation.
+TEST_F(ContribCheckTest, RepresentativesOrganisationNameTrimmedForEveryKind) {
+  Form->Sender->CodeSet("ComboBoxKodPlace", "240");
+  Form->CheckBoxR1ok->setChecked(false);
+  Form->Sender->CodeSet("ComboBoxPodpisant", "2");
+  for (const auto &[name, value] :
+       std::vector<std::pair<const char *, const char *>>{{"EditPodpisant2Name0", "Петров"},
+                                                          {"EditPodpisant2Name1", "Петр"},
+                                                          {"EditPodpisant2Name2", "Петрович"},
+                                                          {"EditAgentDoc", "Доверенность"}})
+    TextSet(Form->Field(name), value);
+  QWidget *ul = Form->Field("EditAgentUL");
+  Form->Sender->CodeSet("ComboBoxAgentType", "2");
+  TextSet(ul, "  ООО Агент  ");
+  EXPECT_TRUE(Check(0));
+  EXPECT_EQ(TextOf(ul), "ООО Агент");
+  Form->Sender->CodeSet("ComboBoxAgentType", "1");
+  TextSet(ul, "   ");
+  EXPECT_FALSE(Check(1));
+  ASSERT_EQ(Texts.size(), 1u);
+  EXPECT_EQ(Texts[0], "\rНе указано \"Наименование организации-представителя\"!\r");
+}
+
 // Appendix 2 row 060 one kopeck above previous period plus quarter: the rounding note.
 TEST_F(ContribCheckTest, Appendix2RoundingNote) {
   Form->ListsR1P1->Add({"01"});
