@@ -185,16 +185,25 @@ void TCheckList::Flush() {
       FLines.push_back(std::exchange(line, std::string()));
 }
 
+namespace {
+
+// Findings may be recorded at a later item than one already recorded (a duplicate at the
+// later card): the first item is the smallest.
+void FirstKeep(int &First, bool None, int At) {
+  if (None || (At >= 0 && At < First))
+    First = At;
+}
+
+} // namespace
+
 void TCheckList::Error(const std::string &Line, int At) {
   Note(Line);
-  if (Errors++ == 0)
-    FirstError = At;
+  FirstKeep(FirstError, Errors++ == 0, At);
 }
 
 void TCheckList::Warning(const std::string &Line, int At) {
   Note(Line);
-  if (Warnings++ == 0)
-    FirstWarning = At;
+  FirstKeep(FirstWarning, Warnings++ == 0, At);
 }
 
 void TCheckList::Note(const std::string &Line) {

@@ -128,7 +128,7 @@ public:
   void Note(const std::string &Line);
   bool Empty() const { return FLines.empty(); }
   int Errors = 0, Warnings = 0;
-  // The item of the first error and of the first warning, -1 for none.
+  // The smallest item of an error and of a warning, -1 for none.
   int FirstError = -1, FirstWarning = -1;
   const std::vector<std::string> &Lines() const { return FLines; }
   // The separator-led text of the lines.

@@ -1,8 +1,11 @@
 #include "framework/modules/DllRefBooks10a.h"
 
-void TDllRefBooks10a::FileGet(const std::string &Entry, std::string &File) {
+bool TDllRefBooks10a::FileGet(const std::string &Entry, std::string &File) {
   File.clear();
-  FuncCloneBufCall(Entry, File, 4096);
+  if (FuncCloneBufCall(Entry, File, 4096))
+    return true;
+  File.clear();
+  return false;
 }
 
 bool TDllRefBooks10a::FindKOfPeriodKod(const std::string &File, const std::string &Date,

@@ -18,12 +18,12 @@ public:
   LX_DLL_CLONE_STR_SETTER(PathARusSet)
   LX_DLL_CLONE_STR_SETTER(PathSysDllSet)
 
-  // The book's file name; empty when the module cannot give it.
-  void FileOKOPFGet(std::string &File) { FileGet("FileOKOPFGet", File); }
-  void FileOKFSGet(std::string &File) { FileGet("FileOKFSGet", File); }
-  void FileNDFLTaxGet(std::string &File) { FileGet("FileNDFLTaxGet", File); }
-  void FileNDFLProGet(std::string &File) { FileGet("FileNDFLProGet", File); }
-  void FileNDFLDedGet(std::string &File) { FileGet("FileNDFLDedGet", File); }
+  // The book's file name; false and empty when the module cannot give it.
+  bool FileOKOPFGet(std::string &File) { return FileGet("FileOKOPFGet", File); }
+  bool FileOKFSGet(std::string &File) { return FileGet("FileOKFSGet", File); }
+  bool FileNDFLTaxGet(std::string &File) { return FileGet("FileNDFLTaxGet", File); }
+  bool FileNDFLProGet(std::string &File) { return FileGet("FileNDFLProGet", File); }
+  bool FileNDFLDedGet(std::string &File) { return FileGet("FileNDFLDedGet", File); }
   // The key of the row that holds Code at Date (YYYYMMDD); K is Default when there is none.
   bool FindKOfPeriodKod(const std::string &File, const std::string &Date, const std::string &Code,
                         const std::string &Default, std::string &K);
@@ -83,7 +83,7 @@ public:
   }
 
 private:
-  void FileGet(const std::string &Entry, std::string &File);
+  bool FileGet(const std::string &Entry, std::string &File);
   void FieldGet(const std::string &Entry, const std::string &File, const std::string &K,
                 const std::string &Default, std::string &Value);
   // The book of FileEntry: K of the current Code at Date, Chooser with the book and K, then the

@@ -1,13 +1,17 @@
 #pragma once
 // A module wrapper that several users within one module share: the first Alarm creates it,
 // the last Retreat destroys it (freeing a module still loaded), and the next Alarm creates a
-// new one.
+// new one. The count stops at its maximum rather than wrapping to 0, which would let the next
+// Alarm make a second wrapper while the first is still in use.
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 template <class TDll> class TLxDllShared {
 public:
   TDll *Alarm() {
+    if (FCount == std::numeric_limits<uint32_t>::max())
+      return FDll.get();
     if (FCount++ == 0)
       FDll = std::make_unique<TDll>();
     return FDll.get();
@@ -18,11 +22,13 @@ public:
   }
   // Null while nobody uses it.
   TDll *Dll() const { return FDll.get(); }
-  int32_t Count() const { return FCount; }
+  uint32_t Count() const { return FCount; }
+
+protected:
+  uint32_t FCount = 0;
 
 private:
   std::unique_ptr<TDll> FDll;
-  int32_t FCount = 0;
 };
 
 // The one shared wrapper of TDll in this module. Never destroyed: a wrapper still held at exit

@@ -99,7 +99,7 @@ public:
   void DllOrgs08aAlarm() { Orgs08a.Alarm(); }
   void DllOrgs08aRetreat() { Orgs08a.Retreat(); }
   TDllOrgs08a *DllOrgs08a() const { return Orgs08a.Dll(); }
-  int32_t DllOrgs08aCount() const { return Orgs08a.Count(); }
+  uint32_t DllOrgs08aCount() const { return Orgs08a.Count(); }
 
 private:
   std::string FPrintFileName;
@@ -185,7 +185,7 @@ public:
   void DllAddrDir08aAlarm() { AddrDir08a.Alarm(); }
   void DllAddrDir08aRetreat() { AddrDir08a.Retreat(); }
   TDllAddrDir08a *DllAddrDir08a() const { return AddrDir08a.Dll(); }
-  int32_t DllAddrDir08aCount() const { return AddrDir08a.Count(); }
+  uint32_t DllAddrDir08aCount() const { return AddrDir08a.Count(); }
 
   // The deflator coefficient K1 of the imputed income tax for the year by the edition's table;
   // an empty table without Other gives "1.798" for 2017 and "1.868" for every other year.

@@ -45,11 +45,16 @@ TEST_F(TRefBooksTest, FileGetters) {
   Bind(Books, "RefBooks10a.dll");
   Books.PathSystemSet(Tmp / "System/");
   std::string file = "старое";
-  Books.FileOKOPFGet(file); // not activated
+  EXPECT_FALSE(Books.FileOKOPFGet(file)); // not activated
+  EXPECT_EQ(file, "");
+  file = "старое";
+  EXPECT_FALSE(Books.FileNDFLTaxGet(file));
   EXPECT_EQ(file, "");
   ASSERT_EQ(Books.Alarm(), 1);
-  Books.FileOKOPFGet(file);
+  EXPECT_TRUE(Books.FileOKOPFGet(file));
   EXPECT_EQ(file, Tmp / "System/OKOPF.RBK");
+  EXPECT_TRUE(Books.FileNDFLTaxGet(file));
+  EXPECT_EQ(file, Tmp / "System/NDFLTax.RBK");
   Books.FileOKFSGet(file);
   EXPECT_EQ(file, Tmp / "System/OKFS.RBK");
 }

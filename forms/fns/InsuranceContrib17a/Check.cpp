@@ -49,11 +49,26 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender) {
        .PayerCode = {.Field = "EditOKVED", .Text = "Не указан \"Код по ОКВЭД\"!", .Page = Firm},
        .Framed = false,
        .SignersApart = true});
+  // The representative organisation's name is trimmed for every representative and required
+  // of an organisation.
+  for (fns::TTaxTitleStep &s : steps)
+    if (s.Field == "EditAgentUL") {
+      s.When = TaxIfCode("ComboBoxPodpisant", "2");
+      s.Cond = TTaxCond::Test;
+      s.Test = [ul = TaxIfCode("ComboBoxAgentType", "1")](TCheckRun &Run) {
+        return ul(Run) && StrTrim(Run.Text("EditAgentUL")).empty();
+      };
+    }
   // clang-format off
   steps.insert(steps.end(), {
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = "\"Отчетный год\" не может быть меньше \"2017\"!", .Page = Form,
        .Test = [](TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")) < 2017; }},
-      {.Field = "EditNum", .Text = "Не указан \"Номер корректировки\"!", .Page = Form},
+      // The number is checked as leaving the field rewrites it.
+      {.Field = "EditNum", .Text = "Не указан \"Номер корректировки\"!", .Page = Form,
+       .Before = [](TCheckRun &Run) {
+         if (auto *num = qobject_cast<QLineEdit *>(Run.Control("EditNum")))
+           Run.Quietly ? Run.Quietly([num] { EditExitRun(num); }) : EditExitRun(num);
+       }},
       {.Field = "EditNum", .Cond = TTaxCond::Test, .Text = "\"Номер корректировки\" должен быть от \"0\" до \"999\"!", .Page = Form,
        .Test = [](TCheckRun &Run) { const int n = IntOfStr(Run.Text("EditNum")); return n < 0 || n > 999; }},
       {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::NoChoice, .Text = "Не указан реквизит \"По месту нахождения (учета) (код)\"!", .Page = Form},

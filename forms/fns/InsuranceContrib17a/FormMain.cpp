@@ -1,4 +1,6 @@
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
+
+#include "forms/fns/InsuranceContrib17a/ListPanel.h"
 #include "forms/fns/InsuranceContrib17a/MainFile.h"
 #include "forms/fns/common/TaxCardClose.h"
 
@@ -778,6 +780,7 @@ void TFormMain::ListsBuild() {
   BitBtnRenumR3 = LxButtonMake(MasterR3->PanelButton, "PanelR3LxMasterBitBtnRenum", "Нумерация",
                                "Перенумеровать сведения");
   BitBtnRenumR3->setGeometry(4, 116, 100, BitBtnRenumR3->sizeHint().height());
+  BitBtnRenumR3->setIcon(LxStandardIcon(style(), QStyle::SP_BrowserReload));
   connect(BitBtnRenumR3, &QPushButton::clicked, this, [this] { R3Renumber(); });
   MasterR1P1->OnAdd = [this](TLxMaster *) { R1P1Add(); };
   MasterR1P1->OnEdit = [this](TLxMaster *) { R1P1Edit(); };
@@ -792,17 +795,7 @@ void TFormMain::ListsBuild() {
   MasterR3->OnEdit = [this](TLxMaster *) { R3Edit(); };
   MasterR3->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR3); };
   for (TLxMaster *m : {MasterR1P1.get(), MasterR1P9.get(), MasterR2P1.get(), MasterR3.get()}) {
-    MasterKeysBind(*m);
-    // A change and a delete need a selected entry.
-    m->ColLi->OnSelectionChange = [m](TLxColLi *) {
-      const bool selected = m->ColLi->RowSelected() >= 0;
-      m->BitBtnEdit->setEnabled(selected);
-      m->BitBtnDel->setEnabled(selected);
-    };
-    for (const auto &[button, picture] : {std::pair{m->BitBtnAdd, QStyle::SP_FileDialogNewFolder},
-                                          {m->BitBtnEdit, QStyle::SP_FileDialogDetailedView},
-                                          {m->BitBtnDel, QStyle::SP_TrashIcon}})
-      button->setIcon(LxStandardIcon(style(), picture));
+    ListPanelDress(*m);
     m->Fill();
     // The totals row under the list: the count of entries and the sums.
     m->ColLi->HeaderDown->show();

@@ -1,6 +1,12 @@
 // The columns of the window's four lists, each row the key it shows and how: header, width
 // rule, sort, cells and total.
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
+#include "forms/fns/InsuranceContrib17a/ListPanel.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxPictures.h"
+
+#include <QPushButton>
+#include <QStyle>
 
 namespace insurancecontrib17a {
 
@@ -211,6 +217,20 @@ const std::vector<TListColumn> &R3Columns() {
       Filler,
   };
   return columns;
+}
+
+void ListPanelDress(TLxMaster &Master) {
+  MasterKeysBind(Master);
+  TLxMaster *m = &Master;
+  m->ColLi->OnSelectionChange = [m](TLxColLi *) {
+    const bool selected = m->ColLi->RowSelected() >= 0;
+    m->BitBtnEdit->setEnabled(selected);
+    m->BitBtnDel->setEnabled(selected);
+  };
+  for (const auto &[button, picture] : {std::pair{m->BitBtnAdd, QStyle::SP_FileDialogNewFolder},
+                                        {m->BitBtnEdit, QStyle::SP_FileDialogDetailedView},
+                                        {m->BitBtnDel, QStyle::SP_TrashIcon}})
+    button->setIcon(LxStandardIcon(button->style(), picture));
 }
 
 std::vector<TLxColLiColumn> ColumnsOf(const std::vector<TListColumn> &Table) {

@@ -3,6 +3,7 @@
 #include "forms/common/CheckRunner.h"
 #include "forms/common/DateKeys.h"
 #include "forms/common/Host.h"
+#include "forms/fns/InsuranceContrib17a/ListPanel.h"
 #include "forms/fns/InsuranceContrib17a/Raz3Sum.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxCheck.h"
@@ -13,6 +14,7 @@
 #include "framework/ui/LxInfo.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxPictures.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -63,10 +66,10 @@ const TLxFieldRow MainRows[] = {
 // clang-format on
 // The form's line code printed beside each field.
 const std::pair<const char *, const char *> LineCodes[] = {
-    {"EditNumber", "040"},    {"EditKorr", "010"},    {"EditDate", "050"},    {"EditF", "080"},
-    {"EditI", "090"},         {"EditO", "100"},       {"EditSNILS", "070"},   {"EditINN", "060"},
-    {"EditDateBorn", "110"},  {"EditCitizen", "120"}, {"ComboBoxSex", "130"}, {"EditDoc", "140"},
-    {"EditDocNum", "150"},    {"ComboBoxOPS", "160"}, {"ComboBoxOMS", "170"}, {"ComboBoxOSS", "180"},
+    {"EditNumber", "040"},   {"EditKorr", "010"},    {"EditDate", "050"},    {"EditF", "080"},
+    {"EditI", "090"},        {"EditO", "100"},       {"EditSNILS", "070"},   {"EditINN", "060"},
+    {"EditDateBorn", "110"}, {"EditCitizen", "120"}, {"ComboBoxSex", "130"}, {"EditDoc", "140"},
+    {"EditDocNum", "150"},   {"ComboBoxOPS", "160"}, {"ComboBoxOMS", "170"}, {"ComboBoxOSS", "180"},
 };
 
 std::string Money(const std::string &V) { return StrOfFloat(2, FloatOfStr(V)); }
@@ -209,13 +212,26 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   dgl->addWidget(panelDoptar, 1);
   MasterSum = std::make_unique<TLxMaster>(panelSum);
   MasterDoptar = std::make_unique<TLxMaster>(panelDoptar);
+  // A category's six rows stay together: by the category's position, then the row's kind.
   MasterSum->OnFill = [](TLxMaster *, TLxColLi *l) {
-    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+    l->ColumnsSet({{.Width = 16,
+                    .SortMode = TLxSortMode::Ascending,
+                    .ValueType = vtInteger,
+                    .ImageAsc = 0,
+                    .ImageDesc = 1,
+                    .SortOrder = TLxSortOrder::Ascending,
+                    .Storage = TLxStorage::Hooked,
+                    .CellImage = 2},
                    {.WidthKind = TLxWidthKind::Caption,
                     .Caption = " Месяц ",
+                    .SortMode = TLxSortMode::Ascending,
+                    .ValueType = vtInteger,
+                    .ImageAsc = 0,
+                    .ImageDesc = 1,
+                    .SortOrder = TLxSortOrder::Ascending,
                     .HeaderText = " Месяц ",
                     .HeaderAlign = TLxAlign::Center,
-                    .Storage = TLxStorage::Shown},
+                    .Storage = TLxStorage::Hooked},
                    {.WidthKind = TLxWidthKind::Caption,
                     .Caption = " ШШШШ ",
                     .HeaderText = "Код",
@@ -244,28 +260,37 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
                    {.Width = 10}});
   };
   SumRows = std::make_unique<TRowStore>(
-      TRowGroup{.Keys = {{"Kind"}, {"Code"}, {"A"}, {"B"}, {"D"}, {"V"}},
-                .Cells = {{},
-                          {.Of =
-                               [this](const TRowStore &S, int Row) {
-                                 const int kind = IntOfStr(S.Value(Row, "Kind"));
-                                 if (KindCaptionsFixed[kind])
-                                   return std::string(KindCaptionsFixed[kind]);
-                                 return MonthNameOfNumber(IntOfStr(QuarterEndMonth) - 3 + kind);
-                               }},
+      TRowGroup{.Keys = {{"Kind"}, {"Code"}, {"A"}, {"B"}, {"D"}, {"V"}, {"Pos"}},
+                .Cells = {{.Key = "Pos"},
+                          {.Key = "Kind"},
                           {.Key = "Code"},
                           {.Key = "A"},
                           {.Key = "B"},
                           {.Key = "D"},
                           {.Key = "V"}}},
       MasterSum.get());
+  // The kind shows as its caption; the position only as the row's picture.
+  MasterSum->OnCellText = [this](TLxMaster *, TLxColLi *, int Col, int, std::string &Text) {
+    if (Col == 0)
+      Text.clear();
+    else if (Col == 1) {
+      const int kind = IntOfStr(Text);
+      Text = KindCaptionsFixed[kind] ? std::string(KindCaptionsFixed[kind])
+                                     : MonthNameOfNumber(IntOfStr(QuarterEndMonth) - 3 + kind);
+    }
+  };
   MasterSum->OnAdd = [this](TLxMaster *) { SumsAdd(); };
   MasterSum->OnEdit = [this](TLxMaster *) { SumsEdit(); };
   MasterSum->OnDelete = [this](TLxMaster *) { SumsDelete(); };
-  MasterKeysBind(*MasterSum);
-  MasterKeysBind(*MasterDoptar);
-  MasterSum->Fill();
-  MasterDoptar->Fill();
+  for (TLxMaster *m : {MasterSum.get(), MasterDoptar.get()}) {
+    // The sort marks and the row picture.
+    LxStandardPicturesFill(*m->ColLi,
+                           {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon});
+    ListPanelDress(*m);
+    m->Fill();
+    m->ColLi->LineSelectInRange(0);
+    m->ColLi->OnSelectionChange(m->ColLi);
+  }
 
   layout->addWidget(LxSaveCancelPanel(this, [this] { return ValuesCheck(); }));
 }
@@ -579,8 +604,10 @@ bool TFormRaz3::ValuesCheck() {
 void TFormRaz3::SumsShow() {
   SumRows->Clear();
   std::vector<TRowStore::TRow> rows;
+  int position = 0;
   for (const TCategorySums &c : Categories) {
     const auto &a = c.Amounts;
+    ++position;
     for (int kind = 0; kind < 6; ++kind) {
       TRowStore::TRow r = {StrOfInt(kind), c.Code};
       for (size_t k = 0; k < 4; ++k) {
@@ -593,6 +620,7 @@ void TFormRaz3::SumsShow() {
           v = NumStrSum4(a[k], a[4 + k], a[8 + k], a[12 + k]);
         r.push_back(Money(v));
       }
+      r.push_back(StrOfInt(position));
       rows.push_back(r);
     }
   }

@@ -275,11 +275,15 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
   Fields.RuleHolds = [this](TLxFieldRule Rule) {
     const int kind = Fields.Combo("ComboBoxType")->currentIndex();
     const int signer = Fields.Combo("ComboBoxPodpisant")->currentIndex();
+    if (kind >= 0) {
+      FOrganisationOn = kind == 0;
+      FPersonOn = kind >= 1;
+    }
     switch (Rule) {
     case trOrganisation:
-      return kind == 0;
+      return FOrganisationOn;
     case trPerson:
-      return kind >= 1;
+      return FPersonOn;
     case trHeadNames:
       return signer == 0 && kind == 0;
     case trSignerApart:
@@ -290,8 +294,13 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
       return signer == 1 || (signer == 0 && kind == 0);
     case trAgent:
       return signer == 1;
-    case trAgentUL:
-      return signer == 1 && AgentIndex(Fields) == 0;
+    case trAgentUL: {
+      // No kind chosen in the open list leaves the name as it was.
+      const int agent = signer == 1 ? AgentIndex(Fields) : 1;
+      if (agent >= 0)
+        FAgentULOn = agent == 0;
+      return FAgentULOn;
+    }
     case trAgentINN:
       return signer == 1 && Ticked("CheckBoxAgentINNKPP") &&
              (AgentIndex(Fields) == 0 || AgentIndex(Fields) == 1);
@@ -299,7 +308,8 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
       return signer == 1 && Ticked("CheckBoxAgentINNKPP") && AgentIndex(Fields) == 0;
     case trReorg: {
       const std::string code = Code("ComboBoxReorg");
-      return kind == 0 && !code.empty() && code != "0";
+      // Read while the reorganisation list is enabled, which follows the organisation's fields.
+      return FOrganisationOn && !code.empty() && code != "0";
     }
     case trShowOktmo:
       return this->Definition.Oktmo;

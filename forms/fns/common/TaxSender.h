@@ -226,6 +226,12 @@ private:
   TTaxSenderForm Definition;
   const TTaxSenderGeneration &Generation;
   std::vector<TLxFieldRow> FRows;
+  // The payer's fields as the last chosen payer type left them: with no type chosen they stay
+  // so (the controls start enabled).
+  bool FOrganisationOn = true, FPersonOn = true;
+  // The representative organisation's name as the last chosen representative's kind left it
+  // (the kind's list starts disabled, and the name with it).
+  bool FAgentULOn = false;
   // The focus hooks on the form's fields, which call back into the sender: they go with it, as
   // the window that owns the fields may still move the focus while it is destroyed.
   std::vector<QPointer<QObject>> FHooks;

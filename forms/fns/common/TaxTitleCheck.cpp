@@ -23,7 +23,7 @@ TCheckTable TaxTitleCheck(const std::vector<TTaxTitleStep> &Steps) {
     r.Target.Focus = {s.Focus.empty() ? s.Field : s.Focus};
     const std::string field = s.Field;
     // Every edit reached is trimmed, also after a finding.
-    r.Before = [field](TCheckRun &Run) {
+    r.Before = s.Before ? s.Before : [field](TCheckRun &Run) {
       if (qobject_cast<QLineEdit *>(Run.Control(field)))
         Run.Trim(field);
     };

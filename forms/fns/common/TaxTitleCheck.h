@@ -24,12 +24,13 @@ struct TTaxTitleStep {
   TTaxCond Cond = TTaxCond::Empty;
   TCheckKind Kind = TCheckKind::Refusal;
   std::string Text = {};
-  std::string Page = {};  // the tab shown; empty leaves the tab as it is
-  TCheckTest When = {};   // the step applies only while this holds
-  TCheckTest Test = {};   // TTaxCond::Test: true fails the step
-  TCheckText TextOf = {}; // composes the text from the window instead of Text
-  std::string Focus = {}; // the control focused; empty: Field
+  std::string Page = {};    // the tab shown; empty leaves the tab as it is
+  TCheckTest When = {};     // the step applies only while this holds
+  TCheckTest Test = {};     // TTaxCond::Test: true fails the step
+  TCheckText TextOf = {};   // composes the text from the window instead of Text
+  std::string Focus = {};   // the control focused; empty: Field
   std::string Caption = {}; // the box's caption; empty: the style's
+  TCheckStep Before = {};   // the field's normalisation; empty: an edit is trimmed
 };
 
 TCheckTable TaxTitleCheck(const std::vector<TTaxTitleStep> &Steps);

@@ -62,7 +62,7 @@ TEST(HeadVarTest, SharedWrappersLiveFromTheFirstAlarmToTheLastRetreat) {
   THeadVarDecl g;
   EXPECT_EQ(g.DllOrgs08a(), nullptr);
   g.DllOrgs08aRetreat(); // nothing to lower
-  EXPECT_EQ(g.DllOrgs08aCount(), 0);
+  EXPECT_EQ(g.DllOrgs08aCount(), 0u);
   g.DllOrgs08aAlarm();
   TDllOrgs08a *first = g.DllOrgs08a();
   ASSERT_NE(first, nullptr);
@@ -72,7 +72,7 @@ TEST(HeadVarTest, SharedWrappersLiveFromTheFirstAlarmToTheLastRetreat) {
   EXPECT_EQ(g.DllOrgs08a(), first);
   g.DllOrgs08aRetreat();
   EXPECT_EQ(g.DllOrgs08a(), nullptr);
-  EXPECT_EQ(g.DllOrgs08aCount(), 0);
+  EXPECT_EQ(g.DllOrgs08aCount(), 0u);
 
   g.DllAddrDir08aAlarm();
   EXPECT_NE(g.DllAddrDir08a(), nullptr);

@@ -120,6 +120,49 @@ TEST_F(ContribCheckTest, PlaceCodeByPayerTypeAndNoSection1) {
   EXPECT_TRUE(Check(0));
 }
 
+// InsuranceContrib17a's check reads the correction number as leaving the field rewrites it,
+// without marking the calculation changed: an empty one is "0", a padded one its integer.
+TEST_F(ContribCheckTest, CorrectionNumberCheckedAsItsFieldRewritesIt) {
+  Form->Sender->CodeSet("ComboBoxKodPlace", "240");
+  Form->CheckBoxR1ok->setChecked(false);
+  QWidget *num = Form->Field("EditNum");
+  TextSet(num, "");
+  Form->ChangedClear();
+  EXPECT_TRUE(Check(0));
+  EXPECT_EQ(TextOf(num), "0");
+  TextSet(num, "007");
+  Form->ChangedClear();
+  EXPECT_TRUE(Check(1));
+  EXPECT_EQ(TextOf(num), "7");
+  ASSERT_EQ(Texts.size(), 1u);
+  EXPECT_NE(Texts[0].find("\"Номер корректировки\" = \"7\"."), std::string::npos) << Texts[0];
+  EXPECT_FALSE(Form->Changed);
+}
+
+// InsuranceContrib17a's representative: his organisation's name is trimmed whatever his kind
+// and required only of an organisation.
+TEST_F(ContribCheckTest, RepresentativesOrganisationNameTrimmedForEveryKind) {
+  Form->Sender->CodeSet("ComboBoxKodPlace", "240");
+  Form->CheckBoxR1ok->setChecked(false);
+  Form->Sender->CodeSet("ComboBoxPodpisant", "2");
+  for (const auto &[name, value] :
+       std::vector<std::pair<const char *, const char *>>{{"EditPodpisant2Name0", "Петров"},
+                                                          {"EditPodpisant2Name1", "Петр"},
+                                                          {"EditPodpisant2Name2", "Петрович"},
+                                                          {"EditAgentDoc", "Доверенность"}})
+    TextSet(Form->Field(name), value);
+  QWidget *ul = Form->Field("EditAgentUL");
+  Form->Sender->CodeSet("ComboBoxAgentType", "2");
+  TextSet(ul, "  ООО Агент  ");
+  EXPECT_TRUE(Check(0));
+  EXPECT_EQ(TextOf(ul), "ООО Агент");
+  Form->Sender->CodeSet("ComboBoxAgentType", "1");
+  TextSet(ul, "   ");
+  EXPECT_FALSE(Check(1));
+  ASSERT_EQ(Texts.size(), 1u);
+  EXPECT_EQ(Texts[0], "\rНе указано \"Наименование организации-представителя\"!\r");
+}
+
 // Appendix 2 row 060 one kopeck above previous period plus quarter: the rounding note.
 TEST_F(ContribCheckTest, Appendix2RoundingNote) {
   Form->ListsR1P1->Add({"01"});
@@ -160,6 +203,20 @@ TEST_F(ContribCheckTest, Section3CardsListed) {
       << t;
   EXPECT_NE(t.find("Строка 3:\n  Реквизит \"Фамилия\" НЕ УКАЗАН"), std::string::npos) << t;
   EXPECT_EQ(t.find("\"ИНН\"="), std::string::npos);
+  EXPECT_EQ(Page(), "TabSheetR3");
+  EXPECT_EQ(Form->MasterR3->ColLi->RowSelected(), 2);
+}
+
+// InsuranceContrib17a's section 3 warnings: "Вернуться" selects the earliest card a warning was
+// recorded at, though the first card's duplicate lies further down than the second card's.
+TEST_F(ContribCheckTest, Section3WarningsGoBackToTheEarliestCardConcerned) {
+  Form->CheckBoxR1ok->setChecked(false);
+  Card(Person("1", "111-111-111 11"));
+  Card(Person("2", "222-222-222 22"));
+  Card(Person("3", "222-222-222 22"));
+  Card(Person("4", "111-111-111 11"));
+  User().Then([](QDialog *d) { d->done(mrOK); }); // "Вернуться"
+  EXPECT_FALSE(Form->CheckReport());
   EXPECT_EQ(Page(), "TabSheetR3");
   EXPECT_EQ(Form->MasterR3->ColLi->RowSelected(), 2);
 }

@@ -127,6 +127,47 @@ TEST_F(ContribWindowTest, TitlePageCaptionsHintsAndInfoStarts) {
   }
 }
 
+// InsuranceContrib17a's title page: with no payer type chosen (a card whose type no item has)
+// the organisation's and the person's fields and the reorganisation list stay as the last
+// chosen type left them; with no representative's kind, his organisation's name.
+TEST_F(ContribWindowTest, NoPayerTypeLeavesThePayersFieldsAsTheyWere) {
+  std::unique_ptr<TLxBUse> record = RecordMake();
+  record->FileNameSet(Doc + "Main.LXB");
+  TDocValues values = NewValues("");
+  TFormMain form(TestHost(), static_cast<TLxIni &>(*record), values);
+  const auto open = [&](const char *Name) {
+    QWidget *w = ChildNamed(&form, Name);
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+      return !edit->isReadOnly();
+    return w->isEnabled();
+  };
+  const char *const fields[] = {"EditNameUL", "EditKPP",   "ComboBoxReorg",
+                                "EditName0",  "EditName2", "EditReorgINN"};
+  struct TCase {
+    const char *Type;
+    bool Open[6]; // by fields
+  } const cases[] = {
+      {"1", {true, true, true, false, false, true}},
+      {"2", {false, false, false, true, true, false}},
+  };
+  for (const TCase &c : cases) {
+    form.Sender->CodeSet("ComboBoxType", c.Type);
+    form.Sender->CodeSet("ComboBoxReorg", "1");
+    form.Sender->CodeSet("ComboBoxType", "9");
+    ASSERT_EQ(form.Sender->Fields.Combo("ComboBoxType")->currentIndex(), -1);
+    for (int f = 0; f < 6; ++f)
+      EXPECT_EQ(open(fields[f]), c.Open[f]) << c.Type << " " << fields[f];
+    EXPECT_EQ(ChildNamed(&form, "LabelName0")->isEnabled(), c.Open[3]) << c.Type;
+  }
+  // The same for the representative's kind: none chosen leaves his organisation's name.
+  form.Sender->CodeSet("ComboBoxPodpisant", "2");
+  for (const auto &[kind, named] : {std::pair{"1", true}, {"2", false}}) {
+    form.Sender->CodeSet("ComboBoxAgentType", kind);
+    form.Sender->CodeSet("ComboBoxAgentType", "9");
+    EXPECT_EQ(open("EditAgentUL"), named) << kind;
+  }
+}
+
 TEST_F(ContribWindowTest, NewCalculationSavedWithItsGroupsAndReopened) {
   const std::string ref = Organisation();
   TDocValues values = NewValues(ref);
@@ -653,6 +694,7 @@ TEST_F(ContribWindowTest, ListsShowTheirColumnsSortedAndTotalled) {
           for (QPushButton *b : {master->BitBtnAdd, master->BitBtnEdit, master->BitBtnDel})
             seen["pictures"] += b->icon().isNull() ? "0" : "1";
         }
+        seen["pictures"] += m.BitBtnRenumR3->icon().isNull() ? "0" : "1";
         TLxMaster &p1 = *m.MasterR1P1;
         const auto buttons = [&p1] {
           return std::string(p1.BitBtnAdd->isEnabled() ? "1" : "0") +
@@ -674,7 +716,7 @@ TEST_F(ContribWindowTest, ListsShowTheirColumnsSortedAndTotalled) {
       .Answer(2); // the changes dropped
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen["totals shown"], "1111");
-  EXPECT_EQ(seen["pictures"], std::string(12, '1'));
+  EXPECT_EQ(seen["pictures"], std::string(13, '1')); // the renumbering button's too
   EXPECT_EQ(seen["buttons selected"], "111");
   EXPECT_EQ(seen["buttons empty"], "1000");
   EXPECT_EQ(seen["columns"], "11;14;12;14;");

@@ -195,6 +195,54 @@ TEST_F(PersonTest, DuplicateCategoryRefused) {
   EXPECT_EQ(e.Categories[0].Amounts[4], "11.00");
 }
 
+// InsuranceContrib17a's person card: both lists of the card carry their buttons' pictures, and a
+// change or a delete is offered only while a category is selected; the additional tariff's
+// list stays empty.
+TEST_F(PersonTest, PersonCardListsOfferAChangeOnlyForASelectedCategory) {
+  TFormRaz3 e(TestHost());
+  e.QuarterEndMonth = "03";
+  const auto buttons = [](TLxMaster &M) {
+    std::string s;
+    for (QPushButton *b : {M.BitBtnAdd, M.BitBtnEdit, M.BitBtnDel})
+      s += std::string(b->isEnabled() ? "1" : "0") + (b->icon().isNull() ? "-" : "p");
+    return s;
+  };
+  EXPECT_EQ(buttons(*e.MasterSum), "1p0p0p");
+  EXPECT_EQ(buttons(*e.MasterDoptar), "1p0p0p");
+  e.ValuesSet(Card({{21, "\t1\t2"}, {22, "\tНР\tХО"}, {23, "\t10.00\t5.00"}}));
+  // Sorted, only ascending, by the category's position and then the row's kind, which shows
+  // as its caption.
+  TLxColLi &l = *e.MasterSum->ColLi;
+  for (int col : {0, 1}) {
+    EXPECT_EQ(l.ColumnGet(col)->SortMode, TLxSortMode::Ascending) << col;
+    EXPECT_EQ(l.ColumnGet(col)->SortOrder, TLxSortOrder::Ascending) << col;
+  }
+  const auto shown = [&l](int Col, int Line) {
+    std::string text;
+    l.ItemCellGet(l.ColumnGet(Col), l.RowOfLine(Line), "", text);
+    return text;
+  };
+  ASSERT_EQ(l.ListBox->Lines.Count(), 12);
+  for (int line = 0; line < 12; ++line)
+    EXPECT_EQ(l.RowOfLine(line), line);
+  EXPECT_EQ(shown(1, 6), "Предыдущие");
+  EXPECT_EQ(shown(1, 8), "Февраль");
+  EXPECT_EQ(shown(2, 8), "ХО");
+  EXPECT_EQ(shown(0, 8), "");
+  e.MasterSum->ColLi->LineSelectInRange(2);
+  EXPECT_EQ(buttons(*e.MasterSum), "1p1p1p");
+  User().In("Внимание!").Answer(mrOK); // "Удалить"
+  e.SumsDelete();
+  ASSERT_EQ(e.Categories.size(), 1u);
+  EXPECT_EQ(shown(2, 0), "ХО");
+  e.MasterSum->ColLi->LineSelectInRange(0);
+  User().In("Внимание!").Answer(mrOK);
+  e.SumsDelete();
+  EXPECT_TRUE(e.Categories.empty());
+  EXPECT_EQ(buttons(*e.MasterSum), "1p0p0p");
+  EXPECT_EQ(e.MasterDoptar->ColLi->ListBox->Lines.Count(), 0);
+}
+
 // The patronymic decides the sex; the card's checks in their order, a passport's layout.
 TEST_F(PersonTest, SexRuleAndCardChecks) {
   TFormRaz3 e(TestHost());
