@@ -192,6 +192,9 @@ TFormPeopDescriptor PeopInsuredDescriptor() {
       .Caption =
           "Импорт из программ " + Q + "Сотрин" + Q + " и " + Q + "Страхвес" + Q + " (%Y год.)",
       .MissingText = "\rНет базы данных программы " + Q + "Сотрин" + Q + "!\r",
+      .ListHint = "Список личных карточек",
+      .OKHint = "Выполнить импорт",
+      .CancelHint = "Отмена импорта",
       .Columns =
           {
               MarkColumn([](TPeopCard &Card) {
@@ -247,9 +250,20 @@ TFormPeopDescriptor PeopInsuredDescriptor() {
                    }},
               Spacer,
           },
+      .SearchColumn = 2,
+      .SearchPanelHint = "Быстрый поиск",
+      .SearchLabel = "Поиск по фамилии",
+      .SearchEditHint = "Фамилия, которую требуется найти",
       .Allow = true,
       .Stag = true,
+      .Marks200 = false,
+      .CheckBox13 = false,
+      .MarkAllOnShow = false,
+      .Maximised = false,
       .Large = true,
+      // A reload when the personnel program changed its file keeps what the user marked.
+      .MarksKept = true,
+      .StagUnreadShown = false,
   };
 }
 
@@ -258,6 +272,8 @@ TFormPeopDescriptor PeopIncomeDescriptor() {
       .Caption = "Импорт из программы " + Q + "Сотрин" + Q + " %Y год",
       .MissingText = "\rНет базы данных " + Q + "Сотрин" + Q + "!\r",
       .ListHint = "Список карточек",
+      .OKHint = "Выполнить импорт",
+      .CancelHint = "Отмена импорта",
       .Columns =
           {
               MarkColumn([](TPeopCard &) { return std::string("0"); }),
@@ -295,8 +311,20 @@ TFormPeopDescriptor PeopIncomeDescriptor() {
                    }},
               Spacer,
           },
+      .SearchColumn = 2,
+      .SearchPanelHint = "Быстрый поиск",
+      .SearchLabel = "Поиск по фамилии",
+      .SearchEditHint = "Фамилия, которую требуется найти",
       .ResultColumns = {1},
+      .Allow = false,
+      .Stag = false,
+      .Marks200 = false,
       .CheckBox13 = true,
+      .MarkAllOnShow = false,
+      .Maximised = false,
+      .Large = false,
+      .MarksKept = true,
+      .StagUnreadShown = false,
   };
 }
 

@@ -129,15 +129,15 @@ struct TFormPeopDescriptor {
   std::string Caption;
   // The text of the box when the card file is missing.
   std::string MissingText;
-  std::string ListHint = "Список личных карточек";
-  std::string OKHint = "Выполнить импорт";
-  std::string CancelHint = "Отмена импорта";
+  std::string ListHint;
+  std::string OKHint;
+  std::string CancelHint;
   // Column 0 is the mark: its Value is empty for a person who cannot be marked, else "0".
   std::vector<TPeopColumn> Columns;
-  int SearchColumn = 2;
-  std::string SearchPanelHint = "Быстрый поиск";
-  std::string SearchLabel = "Поиск по фамилии";
-  std::string SearchEditHint = "Фамилия, которую требуется найти";
+  int SearchColumn;
+  std::string SearchPanelHint;
+  std::string SearchLabel;
+  std::string SearchEditHint;
   // The rows of a card, one per value (none: one row); unset: one row.
   std::function<std::vector<std::string>(TPeopCard &Card)> RowsOf = {};
   // The columns whose values come back beside the codes of the marked rows.
@@ -145,13 +145,14 @@ struct TFormPeopDescriptor {
   // The buttons beyond marking: "Разрешить", "Показать стаж", the two 200-mark buttons; the
   // check box of passport data; every markable person marked on showing; the window maximised;
   // 800 x 600 where the screen allows (else 640 x 400).
-  bool Allow = false, Stag = false, Marks200 = false, CheckBox13 = false;
-  bool MarkAllOnShow = false, Maximised = false, Large = false;
+  // Each picker decides every one of them.
+  bool Allow, Stag, Marks200, CheckBox13;
+  bool MarkAllOnShow, Maximised, Large;
   // A reload of the list (on showing, or when the personnel program changed its file) keeps
   // the marks made so far; else every reload starts from the unmarked list.
-  bool MarksKept = true;
+  bool MarksKept;
   // "Показать стаж" on a card that cannot be read shows the window without lines; else none.
-  bool StagUnreadShown = false;
+  bool StagUnreadShown;
   // Whether a service period lies within the report period Start..End (YYYYMMDD); unset:
   // PeriodOverlaps.
   std::function<bool(const TPeopPeriod &Period, const std::string &Start, const std::string &End)>

@@ -222,7 +222,10 @@ bool TLxBJobIt::ItemAdd(int32_t Kind, std::string &Code, int32_t &Error, TLxForm
   if (FormRun(Kind, Form, Auto, true, claims) != mrOK)
     return false;
 
-  Use->BaseControl(false, false, false);
+  // A card file that cannot be made usable (one that cannot be created, say) has told why;
+  // no code can be made in it, so the add ends there.
+  if (!Use->BaseControl(false, false, false))
+    return false;
   bool appended = false;
   // An import adds its cards in the use's hold, when it runs one, through the held file.
   TLxBase *base = &f.Base;

@@ -17,6 +17,9 @@ TFormPeopDescriptor ImportDescriptor() {
   TFormPeopDescriptor d = {
       .Caption = "Импорт из программы ОРДЕЛ (Штатовед)",
       .MissingText = "\rНет базы данных ОРДЕЛ (Штатовед)!\r",
+      .ListHint = "Список личных карточек",
+      .OKHint = "Выполнить импорт",
+      .CancelHint = "Отмена импорта",
       .Columns =
           {
               PeopMarkColumn([](TPeopCard &Card) {
@@ -29,8 +32,19 @@ TFormPeopDescriptor ImportDescriptor() {
               PeopNameColumn("Номер свидетельства ПФР", "ФПФН", true),
               PeopSpacerColumn(),
           },
+      .SearchColumn = 2,
+      .SearchPanelHint = "Быстрый поиск",
+      .SearchLabel = "Поиск по фамилии",
+      .SearchEditHint = "Фамилия, которую требуется найти",
+      .Allow = false,
+      .Stag = false,
+      .Marks200 = false,
+      .CheckBox13 = false,
       .MarkAllOnShow = true,
       .Maximised = true,
+      .Large = false,
+      .MarksKept = true,
+      .StagUnreadShown = false,
   };
   // A click on a header takes its column through ascending, descending and unsorted.
   for (size_t col = 1; col <= 5; ++col)

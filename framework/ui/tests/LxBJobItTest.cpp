@@ -140,6 +140,22 @@ TEST_F(JobTest, AddWithoutAFreeCodeAsksAndOnGivingUpTakesTheClaimBack) {
   EXPECT_EQ(Group(), "К=7 Н=Карточка 7");
 }
 
+TEST_F(JobTest, AddIntoACardFileThatCannotBeMadeEndsAfterItsReason) {
+  // The card file's folder is gone: the file cannot be created, which the use object says;
+  // the add then neither asks for another code nor claims the group.
+  Use.FileNameSet(Temp / "Gone/Main.LXB");
+  EditorAnswers(mrOK);
+  TScriptedPrompt prompt;
+  prompt.Answer(mrAbort).Answer(mrCancel); // the engine's create retry, then the reason
+  EXPECT_FALSE(Job.ItemAddForm(0, Code, Error, &Form));
+  EXPECT_EQ(Error, -1);
+  EXPECT_EQ(Code, "");
+  ASSERT_EQ(prompt.Calls.size(), 2u);
+  EXPECT_EQ(prompt.Calls[1].Caption, "Системная ошибка");
+  EXPECT_EQ(FirstLine(prompt.Calls[1].Text), "\rОшибка создания файла базы данных!\r");
+  EXPECT_EQ(Group(), "К=7 Н=Карточка 7");
+}
+
 TEST_F(JobTest, AutomaticAddWithTheDefaultFormAutoWritesNothing) {
   EXPECT_FALSE(Job.ItemAddAuto(0, Code, Error, &Form));
   EXPECT_EQ(Cards(), ThreeCards);
