@@ -205,6 +205,42 @@ TEST_F(CardJobTest, EveryFieldComesBackOrGoesAsTheHolderAndRepresentativesAre) {
   }
 }
 
+class CardJobAlone : public TOrgsCloneTest {
+protected:
+  CardJobAlone() : TOrgsCloneTest(false) {}
+};
+
+// Without the address directory the card still opens: the directory's box is shown as the
+// card is loaded, the address lines stay as stored and the parts come back unchanged.
+TEST_F(CardJobAlone, ACardLoadedWithoutTheAddressDirectorySaysSoAndKeepsItsAddress) {
+  Append({{{"К", "1"},
+           {"Н", "Ромашка"},
+           {"ЮН", "ООО Ромашка"},
+           {"Адр", "Москва"},
+           {"РС", "643"},
+           {"П", " "}}});
+  TMainJob job;
+  job.Use = Store;
+  TFormMainCard form;
+  form.CloneBind(Clone);
+  TScriptedUser::Get()
+      .Then([](QDialog *d) {
+        EXPECT_EQ(BoxText(d), "\rВыполнение невозможно!\rНеобходим модуль \"AddrDir08a.dll\"."
+                              "\r\rОбратитесь к обслуживающему персоналу.\r");
+        d->done(mrCancel);
+      })
+      .Then([&](QDialog *) {
+        EXPECT_EQ(Text(form.Fields.Edit("EditAddress")), "Москва");
+        EXPECT_EQ(Text(form.Fields.Edit("EditARus")), "");
+        ClickButton(&form, "BitBtnOK");
+      });
+  std::string code = "1";
+  int32_t error = 0;
+  ASSERT_TRUE(job.ItemEditForm(0, code, error, &form));
+  EXPECT_EQ(Card("1", "Адр"), "Москва");
+  EXPECT_EQ(Card("1", "РС"), "643");
+}
+
 TEST_F(CardJobTest, RepresentativesKeepOnlyWhatTheirKindHas) {
   Append({{{"К", "1"},
            {"Н", "Ромашка"},
