@@ -3,6 +3,7 @@
 #include "catalogues/common/Groups.h"
 #include "catalogues/orgs/Orgs08a/CardEditor.h"
 #include "catalogues/orgs/tests/OrgsCloneFiles.h"
+#include "catalogues/orgs/tests/OrgsFiles.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
@@ -239,6 +240,26 @@ TEST_F(CardJobAlone, ACardLoadedWithoutTheAddressDirectorySaysSoAndKeepsItsAddre
   ASSERT_TRUE(job.ItemEditForm(0, code, error, &form));
   EXPECT_EQ(Card("1", "Адр"), "Москва");
   EXPECT_EQ(Card("1", "РС"), "643");
+}
+
+// A card added through the editor keeps its fields in the editor's order, its group last.
+TEST_F(CardJobTest, ANewCardIsWrittenInTheOrderOfItsFieldsWithItsGroupsLast) {
+  TFormMainCard form;
+  form.CloneBind(Clone);
+  Job.CurrentGroup = "5";
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    TypeInto(d, "EditName", "Ромашка");
+    TypeInto(d, "EditUName", "ООО Ромашка");
+    TypeInto(d, "EditINN", "7701234567");
+    TypeInto(d, "EditOKTMO", "45380000");
+    ClickButton(d, "BitBtnOK");
+  });
+  std::string code;
+  int32_t error = 0;
+  ASSERT_TRUE(Job.ItemAddForm(0, code, error, &form));
+  EXPECT_EQ(FileRecords(Name).back(), "К=" + code +
+                                          " Н=Ромашка Тип=0 ЮН=ООО Ромашка ИНН=7701234567 "
+                                          "ОКТМО=45380000 П=5");
 }
 
 TEST_F(CardJobTest, RepresentativesKeepOnlyWhatTheirKindHas) {
