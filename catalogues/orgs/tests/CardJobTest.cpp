@@ -3,12 +3,15 @@
 #include "catalogues/common/Groups.h"
 #include "catalogues/orgs/Orgs08a/CardEditor.h"
 #include "catalogues/orgs/tests/OrgsCloneFiles.h"
+#include "catalogues/orgs/tests/OrgsFiles.h"
+#include "framework/modules/DllAddrDir08a.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -17,6 +20,7 @@ using namespace orgs08a;
 namespace {
 
 std::string Text(const QLineEdit *Edit) { return QtToCp(Edit->text()); }
+std::string Text(const QLabel *Label) { return QtToCp(Label->text()); }
 
 class CardJobTest : public TOrgsCloneTest {
 protected:
@@ -77,6 +81,185 @@ TEST_F(CardJobTest, APersonKeepsNoLegalFieldsButTheHeadAndAccountantStay) {
     EXPECT_EQ(Text(f.Fields.Edit("EditBorn")), "31.02.2000");
   }));
   EXPECT_EQ(Card("1", "РНИП"), "087-001");
+}
+
+// Every field of the card, opened in the editor and saved unchanged: what each holder and
+// each kind of representative keeps, trimmed, with the single-valued keys' repeats dropped.
+TEST_F(CardJobTest, EveryFieldComesBackOrGoesAsTheHolderAndRepresentativesAre) {
+  Slot->NumberSuffix = "2";
+  // Key, value stored, and whether a legal entity (representatives U) and a person
+  // (representatives F) keep it.
+  struct TRow {
+    const char *Key, *Value;
+    bool Legal, Person;
+  };
+  const TRow rows[] = {
+      {"ЮН", "ООО Ромашка", true, false},
+      {"ФФ", "Иванов", false, true},
+      {"ФИ", "Иван", false, true},
+      {"ФО", "Иванович", false, true},
+      {"Адр", "Москва, д. 1", true, true},
+      {"ИНН", "7701234567", true, true},
+      {"КПП", "770101001", true, false},
+      {"ОГРН", "1027700000001", true, true},
+      {"РНИП", "087-001-000001", false, true},
+      {"РНР", "087-002-000002", true, true},
+      {"ФОМС", "4500000000000001", true, true},
+      {"ОКАТО", "45286560000", true, true},
+      {"ОКВЭД", "01.11", true, true},
+      {"ПФН", "112-233-445 95", false, true},
+      {"ФДр", "19800102", false, true},
+      {"ФМд", "паспорт 45 01", false, true},
+      {"ФНС", "7701", true, true},
+      {"ФНСн", "ИФНС N 1", true, true},
+      {"ОД", "Инженер", true, true},
+      {"ОФ", "Петров", true, true},
+      {"ОИ", "Петр", true, true},
+      {"ОО", "Петрович", true, true},
+      {"ОТ", "495-1234567", true, true},
+      {"ДД", "Директор", true, true},
+      {"ДФ", "Сидоров", true, true},
+      {"ДИ", "Сидор", true, true},
+      {"ДО", "Сидорович", true, true},
+      {"БД", "Главбух", true, true},
+      {"БФ", "Орлова", true, true},
+      {"БИ", "Ольга", true, true},
+      {"БО", "Олеговна", true, true},
+      {"ПрпД", "Директора", true, true},
+      {"ПрпФ", "Сидорова", true, true},
+      {"ПрпИ", "Сидора", true, true},
+      {"ПрпО", "Сидоровича", true, true},
+      {"ДН2", "17", true, true},
+      {"OKPO", "12345678", true, true},
+      {"OKOPF", "12300", true, true},
+      {"OKFS", "16", true, true},
+      {"OKOGU", "4210014", true, true},
+      {"OKONH", "71100", true, true},
+      {"ПЮ", "Фирма", true, false},
+      {"ПД", "Юрист", true, true},
+      {"ПФ", "Козлов", true, true},
+      {"ПИ", "Кирилл", true, true},
+      {"ПО", "Львович", true, true},
+      {"ПМ", "Доверенность 5", true, true},
+      {"ПЪ", "1", true, true},
+      {"ПИНН", "500100732259", true, true},
+      {"ПКПП", "770201001", true, false},
+      {"ОКТМО", "45380000", true, true},
+      {"ЕНВДКПП", "770102001", true, true},
+      {"ПфЮ", "Агент", true, false},
+      {"ПфФ", "Зайцев", true, true},
+      {"ПфИ", "Захар", true, true},
+      {"ПфО", "Ильич", true, true},
+      {"ПфDoc1", "45", true, true},
+      {"ПфDoc2", "01", true, true},
+      {"ПфDocN", "123456", true, true},
+      {"ПфDocD", "20100203", true, true},
+      {"ПфDocF", "ОВД", true, true},
+      {"ФсН", "7701234567", true, true},
+      {"ФсД", "0987654321", true, true},
+      {"ФсК", "77011", true, true},
+      {"Фс1", "123", true, true},
+      {"Фс2", "12", true, true},
+      {"Фс3", "34", true, true},
+  };
+  for (const bool person : {false, true}) {
+    SCOPED_TRACE(person ? "person" : "legal entity");
+    const std::string code = person ? "2" : "1", type = person ? "1" : "0";
+    TItems card = {{"К", code},   {"Н", " Ромашка " + code},  {"Тип", type}, {"ПТ", type},
+                   {"ПфТ", type}, {"ПфDoc", "военный билет"}, {"В", "3"},    {"П", "5"},
+                   {"П", "8"}};
+    for (const TRow &r : rows)
+      card.push_back({r.Key, std::string(" ") + r.Value + " "});
+    for (int i = 0; i < AddressPartCount; ++i)
+      card.push_back({AddressPartKeys[size_t(i)], " ч" + std::to_string(i) + " "});
+    // Repeats: the holder's numbers keep their first value only, a code like ОКАТО all.
+    card.insert(card.end(), {{"ИНН", "0000000000"}, {"Тип", "7"}, {"ОКАТО", "1"}});
+    Append({card});
+    ASSERT_TRUE(CardEdit(code, [&](TFormMainCard &f) {
+      EXPECT_EQ(Text(f.findChild<QLabel *>(QStringLiteral("LabelNumber"))), "Начальный номер (2)");
+      EXPECT_EQ(Text(f.Fields.Edit("EditNumber")), "17");
+      EXPECT_EQ(QtToCp(f.Fields.Combo("ComboBoxAgPFRDoc")->currentText()), "ВОЕННЫЙ БИЛЕТ");
+      EXPECT_EQ(Text(f.Fields.Edit("EditBorn")), "02.01.1980");
+      EXPECT_EQ(Text(f.Fields.Edit("EditRNIP")), person ? "087-001-000001" : "");
+      EXPECT_EQ(Text(f.Fields.Edit("EditAgPFRDocD")), "03.02.2010");
+    }));
+    EXPECT_EQ(Card(code, "Н"), "Ромашка " + code);
+    EXPECT_EQ(Card(code, "Тип"), type);
+    EXPECT_EQ(Card(code, "ПТ"), type);
+    EXPECT_EQ(Card(code, "ПфТ"), type);
+    EXPECT_EQ(Card(code, "ПфDoc"), "ВОЕННЫЙ БИЛЕТ");
+    EXPECT_EQ(Card(code, "В"), "3");
+    EXPECT_EQ(Card(code, "П"), "5,8");
+    EXPECT_EQ(Card(code, "ОКАТО"), "45286560000,1");
+    // A person's head and accountant are not written but left as stored.
+    const std::string asStored = " ДД ДФ ДИ ДО БД БФ БИ БО ";
+    for (const TRow &r : rows) {
+      const bool left =
+          person && asStored.find(" " + std::string(r.Key) + " ") != std::string::npos;
+      const std::string value = left ? std::string(" ") + r.Value + " " : r.Value;
+      if (std::string(r.Key) != "ОКАТО") {
+        EXPECT_EQ(Card(code, r.Key), (person ? r.Person : r.Legal) ? value : "") << r.Key;
+      }
+    }
+    for (int i = 0; i < AddressPartCount; ++i)
+      EXPECT_EQ(Card(code, AddressPartKeys[size_t(i)]), "ч" + std::to_string(i)) << i;
+  }
+}
+
+class CardJobAlone : public TOrgsCloneTest {
+protected:
+  CardJobAlone() : TOrgsCloneTest(false) {}
+};
+
+// Without the address directory the card still opens: the directory's box is shown as the
+// card is loaded, the address lines stay as stored and the parts come back unchanged.
+TEST_F(CardJobAlone, ACardLoadedWithoutTheAddressDirectorySaysSoAndKeepsItsAddress) {
+  Append({{{"К", "1"},
+           {"Н", "Ромашка"},
+           {"ЮН", "ООО Ромашка"},
+           {"Адр", "Москва"},
+           {"РС", "643"},
+           {"П", " "}}});
+  TMainJob job;
+  job.Use = Store;
+  TFormMainCard form;
+  form.CloneBind(Clone);
+  TScriptedUser::Get()
+      .Then([](QDialog *d) {
+        EXPECT_EQ(BoxText(d), "\rВыполнение невозможно!\rНеобходим модуль \"AddrDir08a.dll\"."
+                              "\r\rОбратитесь к обслуживающему персоналу.\r");
+        d->done(mrCancel);
+      })
+      .Then([&](QDialog *) {
+        EXPECT_EQ(Text(form.Fields.Edit("EditAddress")), "Москва");
+        EXPECT_EQ(Text(form.Fields.Edit("EditARus")), "");
+        ClickButton(&form, "BitBtnOK");
+      });
+  std::string code = "1";
+  int32_t error = 0;
+  ASSERT_TRUE(job.ItemEditForm(0, code, error, &form));
+  EXPECT_EQ(Card("1", "Адр"), "Москва");
+  EXPECT_EQ(Card("1", "РС"), "643");
+}
+
+// A card added through the editor keeps its fields in the editor's order, its group last.
+TEST_F(CardJobTest, ANewCardIsWrittenInTheOrderOfItsFieldsWithItsGroupsLast) {
+  TFormMainCard form;
+  form.CloneBind(Clone);
+  Job.CurrentGroup = "5";
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    TypeInto(d, "EditName", "Ромашка");
+    TypeInto(d, "EditUName", "ООО Ромашка");
+    TypeInto(d, "EditINN", "7701234567");
+    TypeInto(d, "EditOKTMO", "45380000");
+    ClickButton(d, "BitBtnOK");
+  });
+  std::string code;
+  int32_t error = 0;
+  ASSERT_TRUE(Job.ItemAddForm(0, code, error, &form));
+  EXPECT_EQ(FileRecords(Name).back(), "К=" + code +
+                                          " Н=Ромашка Тип=0 ЮН=ООО Ромашка ИНН=7701234567 "
+                                          "ОКТМО=45380000 П=5");
 }
 
 TEST_F(CardJobTest, RepresentativesKeepOnlyWhatTheirKindHas) {
