@@ -550,9 +550,7 @@ void TFormSpisJob::TextPut(const std::string &Name, const std::string &Text) {
 void TFormSpisJob::CardToForm(TLxBInfo &Card) {
   Fields.Load(Card);
   EditPFNChange();
-  for (size_t i = 0; i < AddressParts.size(); ++i)
-    AddressParts[i] = StrTrim(Card.FieldGet(AddressPartKeys[i], ""));
-  AddressShow();
+  AddressPartsTake(Card);
   PeriodLists->Load(Card);
   CalcAmountsShow();
 }
@@ -566,6 +564,15 @@ void TFormSpisJob::CalcAmountsShow() {
   for (const TLxFieldRow &row : CalcRowsOf(true))
     if (row.Key && (previous || std::string(row.Name) != "EditCalcSumB"))
       TextPut(row.Name, AmountText(FloatOfStr(Text(row.Name))));
+}
+
+void TFormSpisJob::AddressPartsTake(TLxBInfo &Card) {
+  const bool stored = Place.Edition && Place.Edition->Rules.AddressPartsAsStored;
+  for (size_t i = 0; i < AddressParts.size(); ++i) {
+    const std::string part = Card.FieldGet(AddressPartKeys[i], "");
+    AddressParts[i] = stored ? part : StrTrim(part);
+  }
+  AddressShow();
 }
 
 void TFormSpisJob::Clear() {
@@ -596,9 +603,7 @@ void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
   }
   TextPut("EditGct", PaidShare(Text("EditDct"), sums[sCUd], sums[sCHd]));
   TextPut("EditGnk", PaidShare(Text("EditDnk"), sums[sNUd], sums[sNNd]));
-  for (size_t i = 0; i < AddressParts.size(); ++i)
-    AddressParts[i] = value(AddressPartKeys[i]);
-  AddressShow();
+  AddressPartsTake(Person);
 
   const bool cancelling = InfoKind == PackKindTexts[2];
   if (!cancelling) {
@@ -680,7 +685,15 @@ void TFormSpisJob::FormActivate() {
     DifferencesCompute();
 }
 
-// Only what is enabled: a module returning leaves the sums as the user has them.
+// An edition that keeps the whole activation for a module's return gets its zeros and
+// differences again; the others only what is enabled, leaving the sums as the user has them.
+void TFormSpisJob::ModuleReturned() {
+  if (Place.Edition && Place.Edition->Rules.ModuleReturnActivates)
+    FormActivate();
+  else
+    KindEnablingApply();
+}
+
 void TFormSpisJob::KindEnablingApply() {
   Fields.RulesApply();
   const bool address = !Nova && Use.PackKind != 2;
@@ -753,7 +766,7 @@ bool TFormSpisJob::BitBtnOKClick() {
   }
   if (ok && (Use.PackKind == 1 || Use.PackKind == 2)) {
     auto differs = [this](const char *Shown, const char *A, const char *B) {
-      return NumStrCompareSigned(Text(Shown), NumStrSub(Text(A), Text(B))) != 0;
+      return NumStrCompare(Text(Shown), NumStrSub(Text(A), Text(B))) != 0;
     };
     if (differs("EditDonS", "EditSct", "EditRanST") ||
         differs("EditDonN", "EditSnk", "EditRanNT") || differs("EditDouS", "EditUct", "EditRauS") ||
@@ -784,7 +797,7 @@ void TFormSpisJob::ButtonARusClick() {
   if (Place.AddrDir->Execute("Адрес физического лица", "Адрес в России",
                              Place.Edition->PathJob() + "Init.LXB", AddressParts))
     AddressShow();
-  KindEnablingApply();
+  ModuleReturned();
 }
 
 // ---- the sums --------------------------------------------------------------------------------
@@ -935,7 +948,7 @@ bool TFormSpisJob::PeriodRun(TServicePeriod &Period, int Skip) {
     const bool edited = Use.FormFull || !module->ExecuteSimpleExists()
                             ? module->Execute(Period)
                             : module->ExecuteSimple(Period);
-    KindEnablingApply();
+    ModuleReturned();
     if (!edited)
       return false;
     if (PeriodWarnings(Period, Skip))
