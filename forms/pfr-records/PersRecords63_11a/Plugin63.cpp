@@ -97,6 +97,11 @@ const pfrpacks::TPacksPlugin &Plugin63() {
       .PreviousFromJanuary = false,
       // No SZV-6-4 card here.
       .CalcPreviousSumShown2 = false,
+      // The pack and card editors are the plug-in's own; the legacy ones' rules stay unused.
+      .PaymentTotalTrimmed = true,
+      .PackFormOtherKept = true,
+      .AddressPartsAsStored = false,
+      .ModuleReturnActivates = false,
       .ListRun = PackListRun,
       // The pack list is the plug-in's own: the register's moves, forms and panel are unused.
       .Moves = pfrpacks::PackMoveRows,

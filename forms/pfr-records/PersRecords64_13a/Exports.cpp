@@ -99,6 +99,14 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .PreviousFromJanuary = true,
       // All 42 amounts of the card's calculation with two decimals once loaded.
       .CalcPreviousSumShown2 = true,
+      // "=" adds the payment fields as they stand; a pack of an unknown form opens without a
+      // form (the save's check asks for one).
+      .PaymentTotalTrimmed = false,
+      .PackFormOtherKept = false,
+      // The card keeps its address parts as stored, and the address or periods module's return
+      // runs the window's whole activation.
+      .AddressPartsAsStored = true,
+      .ModuleReturnActivates = true,
       .ListRun = pfrpacks::PacksRegisterRun,
       .Moves = pfrpacks::PackMoveRows,
       .Merge = pfrpacks::PackMergeSzv64,

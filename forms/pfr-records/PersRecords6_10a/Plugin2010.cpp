@@ -95,6 +95,14 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       // No SZV-6-4 card here.
       .PreviousFromJanuary = false,
       .CalcPreviousSumShown2 = false,
+      // "=" adds the payment fields trimmed; the pack editor has no form check, so a pack of
+      // another form keeps its own.
+      .PaymentTotalTrimmed = true,
+      .PackFormOtherKept = true,
+      // The person card editor of the 2013 records: address parts as stored, a module's return
+      // runs the whole activation.
+      .AddressPartsAsStored = true,
+      .ModuleReturnActivates = true,
       .ListRun = pfrpacks::PacksRegisterRun,
       .Moves = PackMoveRows2010,
       .Merge = {.Form = "СЗВ-6-1", .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r"},

@@ -39,6 +39,13 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .PreviousFromJanuary = false,
     // The previous income of a loaded SZV-6-4 card stays as it is.
     .CalcPreviousSumShown2 = false,
+    // The payment total adds the fields trimmed; an unknown form leaves the form list without
+    // a choice; the card's address parts are trimmed when loaded, and a module's return
+    // re-applies only the enabling.
+    .PaymentTotalTrimmed = true,
+    .PackFormOtherKept = false,
+    .AddressPartsAsStored = false,
+    .ModuleReturnActivates = false,
 };
 
 class TLegacy15a : public pfr::TCalcLegacy {

@@ -4,10 +4,13 @@
 #include "forms/common/tests/fixtures/KindPairChecks.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
+#include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/KardJob.h"
 #include "forms/pfr/common/legacy/KardUse.h"
+#include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/PackUse.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
@@ -38,11 +41,27 @@ protected:
 // organisations module kept whatever DllFirmSet names, the parameter cut at 1023 characters,
 // the log without a version line.
 TEST_F(PersRecords64Test, EntryPointsOfThe2013RecordsAsTheRegisterFindsThem) {
-  for (const char *entry :
-       {"VersionYYYYMMDD", "ParamSet", "ParamGet", "PathLogSet", "LogLevelSet", "LogDefine",
-        "LogEnable", "LogDisable", "ApplicationDefineIcon", "PathApplicationSet", "PathSystemSet",
-        "PathARusSet", "PathSysDllSet", "FileFirmLxBSet", "PathJobSet", "DllFirmParamSet",
-        "PrintSet", "DllFirmSet", "Execute", "VeveChangePossible", "VeveChange"})
+  for (const char *entry : {"VersionYYYYMMDD",
+                            "ParamSet",
+                            "ParamGet",
+                            "PathLogSet",
+                            "LogLevelSet",
+                            "LogDefine",
+                            "LogEnable",
+                            "LogDisable",
+                            "ApplicationDefineIcon",
+                            "PathApplicationSet",
+                            "PathSystemSet",
+                            "PathARusSet",
+                            "PathSysDllSet",
+                            "FileFirmLxBSet",
+                            "PathJobSet",
+                            "DllFirmParamSet",
+                            "PrintSet",
+                            "DllFirmSet",
+                            "Execute",
+                            "VeveChangePossible",
+                            "VeveChange"})
     EXPECT_TRUE(Form.ProcExists(entry)) << entry;
   EXPECT_FALSE(Form.ProcExists("PathShablSet"));
   const std::string param(2000, 'p');
@@ -469,17 +488,16 @@ TEST_F(PersRecords64Test, ARefusedOpeningStillNormalisesTheYearAndTheNumbers) {
   EXPECT_EQ(User().Pending(), 0u);
   ASSERT_EQ(Boxes.size(), 2u);
   EXPECT_EQ(Boxes[1], "\rНе указан отчетный период!\r");
-  for (const auto &[name, value] :
-       std::map<std::string, std::string>{{"EditYear", "0013"},
-                                          {"EditRNR", "087-001-012345"},
-                                          {"EditINN", "7707083893"},
-                                          {"EditKPP", "770101000"},
-                                          {"EditPach", "00007"},
-                                          {"focus", "BitBtnOK"},
-                                          {"tab EditPS", "tab"},
-                                          {"tab EditPN", "tab"},
-                                          {"tab EditOPS", "no tab"},
-                                          {"tab EditOPN", "no tab"}})
+  for (const auto &[name, value] : std::map<std::string, std::string>{{"EditYear", "0013"},
+                                                                      {"EditRNR", "087-001-012345"},
+                                                                      {"EditINN", "7707083893"},
+                                                                      {"EditKPP", "770101000"},
+                                                                      {"EditPach", "00007"},
+                                                                      {"focus", "BitBtnOK"},
+                                                                      {"tab EditPS", "tab"},
+                                                                      {"tab EditPN", "tab"},
+                                                                      {"tab EditOPS", "no tab"},
+                                                                      {"tab EditOPN", "no tab"}})
     EXPECT_EQ(shown[name], value) << name;
 }
 
@@ -663,6 +681,66 @@ TEST_F(PersRecords64Test, TheAdv62FileAndTheMergeGroupThePacksAsTheRegisterShows
   EXPECT_EQ(rows, (std::vector<std::string>{"ПО ПАЧКЕ ВЖНР", "ПО КАТЕГОРИИ ВЖНР", "ПО ПАЧКЕ НР",
                                             "ПО ПАЧКЕ НР", "ПО КАТЕГОРИИ НР", "ПО СТРАХОВАТЕЛЮ"}))
       << file;
+}
+
+// The 2013 pack editor: a pack of a form it does not offer opens with no form chosen, and the
+// save asks for one; "=" adds the payment fields as they stand, a blank after a pasted number
+// counting among its decimals.
+TEST_F(PersRecords64Test, The2013PackEditorLeavesAnUnknownFormUnchosenAndAddsUntrimmed) {
+  pfrlegacy::TKardUse kard;
+  kard.FileNameSet(Doc + "Pachki.LXB");
+  ASSERT_TRUE(kard.BaseControl(true, true, true));
+  int32_t kind = -1;
+  std::string code;
+  ASSERT_TRUE(pfrlegacy::PackRecordAdd(kard, kind, code,
+                                       {.Pach = "00006",
+                                        .Kat = "НР",
+                                        .Frm = "СЗВ-5",
+                                        .Svd = "корректирующие",
+                                        .God = "2013",
+                                        .Per = "3",
+                                        .Dgv = "трудовой"}));
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2013", "06", "1", "20140115", "5"};
+  std::string form, sum;
+  int forms = 0;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&](QDialog *f) {
+    TypeInto(f, "EditRNR", "087-001-012345");
+    TypeInto(f, "EditKPP", "770101001");
+    User().In("FormKard").Then([&](QDialog *k) {
+      User().In("FormKardJob").Then([&](QDialog *j) {
+        auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
+        form = QtToCp(e.ComboBoxFr->currentText()) + "|" + StrOfInt(e.ComboBoxFr->currentIndex());
+        forms = e.ComboBoxFr->count();
+        // As pasted: the key filter lets no blank through.
+        TextSet(e.Pages[0].Edits["СПп"], "1.5 ");
+        TextSet(e.Pages[0].Edits["СУп"], "2");
+        ClickButton(j, "ButtonSEq");
+        sum = TextOf(e.Pages[0].Edits["УСп"]);
+        Box("Внимание!", mrOK);
+        ClickButton(j, "BitBtnOK"); // refused: no form
+        ClickButton(j, "BitBtnCancel");
+      });
+      auto &w = *static_cast<pfrlegacy::TFormKard *>(k);
+      w.View->RowSelect(w.View->ItemCode.EntryFind(0, code));
+      w.View->SelectionUpdate();
+      ClickButton(k, "BitBtnEdit");
+      ClickButton(k, "BitBtnCancel");
+    });
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(form, "|-1");
+  EXPECT_EQ(forms, 3);
+  EXPECT_EQ(sum, "3.50");
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1], "\r\"Тип формы\" не указан!\r\rНужно выбрать \"Тип формы\" из списка!\r");
+  // Cancelled, the card keeps its form.
+  std::string frm;
+  kard.CardValueDefGet(0, code, "ФРМ", "", frm);
+  EXPECT_EQ(frm, "СЗВ-5");
 }
 
 } // namespace

@@ -52,6 +52,10 @@ pfrlegacy::TLegacyRules RulesOf(const TPacksPlugin &P) {
       .Adv65NumRules = P.Adv65NumRules,
       .PreviousFromJanuary = P.PreviousFromJanuary,
       .CalcPreviousSumShown2 = P.CalcPreviousSumShown2,
+      .PaymentTotalTrimmed = P.PaymentTotalTrimmed,
+      .PackFormOtherKept = P.PackFormOtherKept,
+      .AddressPartsAsStored = P.AddressPartsAsStored,
+      .ModuleReturnActivates = P.ModuleReturnActivates,
   };
 }
 

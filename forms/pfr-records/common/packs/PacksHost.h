@@ -69,6 +69,11 @@ struct TPacksPlugin {
   bool PreviousFromJanuary;
   // The loaded SZV-6-4 card's previous income with two decimals too (pfrlegacy::TLegacyRules).
   bool CalcPreviousSumShown2;
+  // The pack editor's and the card editor's rules of these names (pfrlegacy::TLegacyRules).
+  bool PaymentTotalTrimmed;
+  bool PackFormOtherKept;
+  bool AddressPartsAsStored;
+  bool ModuleReturnActivates;
   // What "Открыть отчет" runs after the parameters: the packs register of the SZV-6-1, 6-2 and
   // 6-4 packs; none, the parameters are saved only.
   void (*ListRun)(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv);

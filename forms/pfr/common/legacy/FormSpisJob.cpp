@@ -549,9 +549,7 @@ void TFormSpisJob::TextPut(const std::string &Name, const std::string &Text) {
 void TFormSpisJob::CardToForm(TLxBInfo &Card) {
   Fields.Load(Card);
   EditPFNChange();
-  for (size_t i = 0; i < AddressParts.size(); ++i)
-    AddressParts[i] = StrTrim(Card.FieldGet(AddressPartKeys[i], ""));
-  AddressShow();
+  AddressPartsTake(Card);
   PeriodLists->Load(Card);
   CalcAmountsShow();
 }
@@ -565,6 +563,15 @@ void TFormSpisJob::CalcAmountsShow() {
   for (const TLxFieldRow &row : CalcRowsOf(true))
     if (row.Key && (previous || std::string(row.Name) != "EditCalcSumB"))
       TextPut(row.Name, AmountText(FloatOfStr(Text(row.Name))));
+}
+
+void TFormSpisJob::AddressPartsTake(TLxBInfo &Card) {
+  const bool stored = Place.Edition && Place.Edition->Rules.AddressPartsAsStored;
+  for (size_t i = 0; i < AddressParts.size(); ++i) {
+    const std::string part = Card.FieldGet(AddressPartKeys[i], "");
+    AddressParts[i] = stored ? part : StrTrim(part);
+  }
+  AddressShow();
 }
 
 void TFormSpisJob::Clear() {
@@ -595,9 +602,7 @@ void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
   }
   TextPut("EditGct", PaidShare(Text("EditDct"), sums[sCUd], sums[sCHd]));
   TextPut("EditGnk", PaidShare(Text("EditDnk"), sums[sNUd], sums[sNNd]));
-  for (size_t i = 0; i < AddressParts.size(); ++i)
-    AddressParts[i] = value(AddressPartKeys[i]);
-  AddressShow();
+  AddressPartsTake(Person);
 
   const bool cancelling = InfoKind == PackKindTexts[2];
   if (!cancelling) {
@@ -679,7 +684,15 @@ void TFormSpisJob::FormActivate() {
     DifferencesCompute();
 }
 
-// Only what is enabled: a module returning leaves the sums as the user has them.
+// An edition that keeps the whole activation for a module's return gets its zeros and
+// differences again; the others only what is enabled, leaving the sums as the user has them.
+void TFormSpisJob::ModuleReturned() {
+  if (Place.Edition && Place.Edition->Rules.ModuleReturnActivates)
+    FormActivate();
+  else
+    KindEnablingApply();
+}
+
 void TFormSpisJob::KindEnablingApply() {
   Fields.RulesApply();
   const bool address = !Nova && Use.PackKind != 2;
@@ -752,7 +765,7 @@ bool TFormSpisJob::BitBtnOKClick() {
   }
   if (ok && (Use.PackKind == 1 || Use.PackKind == 2)) {
     auto differs = [this](const char *Shown, const char *A, const char *B) {
-      return NumStrCompareSigned(Text(Shown), NumStrSub(Text(A), Text(B))) != 0;
+      return NumStrCompare(Text(Shown), NumStrSub(Text(A), Text(B))) != 0;
     };
     if (differs("EditDonS", "EditSct", "EditRanST") ||
         differs("EditDonN", "EditSnk", "EditRanNT") || differs("EditDouS", "EditUct", "EditRauS") ||
@@ -783,7 +796,7 @@ void TFormSpisJob::ButtonARusClick() {
   if (Place.AddrDir->Execute("Адрес физического лица", "Адрес в России",
                              Place.Edition->PathJob() + "Init.LXB", AddressParts))
     AddressShow();
-  KindEnablingApply();
+  ModuleReturned();
 }
 
 // ---- the sums --------------------------------------------------------------------------------
@@ -934,7 +947,7 @@ bool TFormSpisJob::PeriodRun(TServicePeriod &Period, int Skip) {
     const bool edited = Use.FormFull || !module->ExecuteSimpleExists()
                             ? module->Execute(Period)
                             : module->ExecuteSimple(Period);
-    KindEnablingApply();
+    ModuleReturned();
     if (!edited)
       return false;
     if (PeriodWarnings(Period, Skip))

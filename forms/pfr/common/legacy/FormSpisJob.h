@@ -99,6 +99,8 @@ public:
   // The enabling and the sums by the pack's information type; again whenever an outside module's
   // window returns the editor to the front.
   void KindEnablingApply();
+  // After the address directory or the periods module.
+  void ModuleReturned();
   // The save check; true when the window may close with OK.
   bool BitBtnOKClick();
   void EditPFNChange();
@@ -146,6 +148,8 @@ private:
   bool PeriodWarnings(const TServicePeriod &Period, int Skip);
   std::vector<TServicePeriod> PeriodRows() const;
   void AddressShow();
+  // The card's or the person record's 21 address parts, trimmed unless the edition keeps them.
+  void AddressPartsTake(TLxBInfo &Card);
   void DifferencesCompute();
   bool Shown = false;
 };

@@ -356,8 +356,9 @@ void TFormKard::PackRestoreRun() {
       PackRestore(*View->Use, Edition, open.FileName, number);
   });
   View->PackNumberMaxSet();
-  // A pack added by a restore, done or not, gets its person file and totals.
-  if (!number.empty())
+  // A pack added by a restore, done or not, gets its person file and totals; where the table
+  // says so every pack is recounted whatever the restore made.
+  if (!number.empty() || Window.CommandsReload)
     PacksRefresh();
 }
 

@@ -120,7 +120,7 @@ struct TKardWindow {
   // The labels of the ADV-6-2 inventory's pack on the edit panel.
   bool InventoryLabels;
   // Each pack command reads the list again with the pack it started from selected, and the
-  // split and the copy recount every pack even when they made none.
+  // split, the copy and the restore recount every pack even when they made none.
   bool CommandsReload;
   // The save dialog of "Открыть папку".
   std::string PersonFileFilter, PersonFileExt;

@@ -472,9 +472,11 @@ void TFormKardJob::PercentsCompute(int Page) {
 void TFormKardJob::PaymentTotal(int Page, bool Funded) {
   TPage &pg = Pages[size_t(Page)];
   const char *over = Funded ? "НПп" : "СПп", *paid = Funded ? "НУп" : "СУп";
+  const auto operand = [&](const char *Key) {
+    return Edition.Rules.PaymentTotalTrimmed ? TextTrimmedOf(pg.Edits[Key]) : TextOf(pg.Edits[Key]);
+  };
   TextSet(pg.Edits[Funded ? "УНп" : "УСп"],
-          Edition.Rules.NumRules.NumStrAdd(TextTrimmedOf(pg.Edits[over]),
-                                           TextTrimmedOf(pg.Edits[paid])));
+          Edition.Rules.NumRules.NumStrAdd(operand(over), operand(paid)));
   (Funded ? pg.ButtonSDist : pg.ButtonNEq)->setFocus();
 }
 
@@ -608,8 +610,8 @@ void TFormKardJob::RecordToForm(TLxBase &Record) {
                                    : pfr::PackNumberTextFormat(pach));
   TextSet(EditKt, value("КАТ", ""));
   const std::string frm = value("ФРМ", "");
-  // A pack of a form this edition no longer offers keeps it, shown; the check then says so.
-  if (!frm.empty() && ComboIndex(ComboBoxFr, frm) < 0)
+  // Where the edition says so, a pack of a form it does not offer keeps it, shown.
+  if (Edition.Rules.PackFormOtherKept && !frm.empty() && ComboIndex(ComboBoxFr, frm) < 0)
     ComboBoxFr->addItem(CpToQt(frm));
   const int form = ComboIndex(ComboBoxFr, frm);
   if (form >= 0)

@@ -94,6 +94,19 @@ struct TLegacyRules {
   // decimals too, as every other amount and contribution of its calculation; off, the
   // previous income stays as it is.
   bool CalcPreviousSumShown2;
+  // The pack editor's "=" adds the two payment fields trimmed; off, as they stand (a blank
+  // after a number then counts among its decimals).
+  bool PaymentTotalTrimmed;
+  // A pack of a form the editor does not offer shows and keeps it; off, the form list stays
+  // without a choice (the save's check then asks for a form).
+  bool PackFormOtherKept;
+  // The person card's address parts as the card or the person record holds them; off, trimmed
+  // when loaded (they are saved trimmed either way).
+  bool AddressPartsAsStored;
+  // Returning from the address directory or the periods module runs the card window's whole
+  // activation: the first tab, the cancelling pack's zeros, "Доначислено" and "Доуплачено"
+  // recomputed; off, only the enabling.
+  bool ModuleReturnActivates;
 };
 
 class TLegacyEdition {

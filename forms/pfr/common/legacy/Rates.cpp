@@ -66,8 +66,10 @@ std::string AmountText(long double X) { return StrTrim(StrOfFloat(2, X)); }
 
 namespace {
 
+// EveryForeign: in 2013 any category beginning with ВЖ or ВП puts the whole rate into the
+// insurance part; off, only the listed ones do.
 bool RatesOfYear(const std::string &Year, const std::string &Category, TRates &Rates,
-                 const char *Refusal, int32_t Last = 2013) {
+                 const char *Refusal, bool EveryForeign, int32_t Last = 2013) {
   const int32_t year = IntOfStr(Year);
   if (year < 2010 || year > Last) {
     MsgCancel("Сообщение", Refusal, "Отменить");
@@ -75,13 +77,15 @@ bool RatesOfYear(const std::string &Year, const std::string &Category, TRates &R
   }
   std::string category = Category;
   bool foreign = false; // ВЖ.. and ВП.. categories
-  if (year >= 2012 && (category.rfind("ВЖ", 0) == 0 || category.rfind("ВП", 0) == 0))
+  if (year >= 2012 && (category.rfind("ВЖ", 0) == 0 || category.rfind("ВП", 0) == 0)) {
+    foreign = EveryForeign;
     for (const auto &[suffix, counterpart] : Counterparts)
       if (category.substr(2) == suffix) {
         category = counterpart;
         foreign = true;
         break;
       }
+  }
   if (year < 2012) {
     const std::span<const TRateRow> table(year == 2010 ? std::span<const TRateRow>(Rates2010)
                                                        : std::span<const TRateRow>(Rates2011));
@@ -102,12 +106,13 @@ bool RatesOfYear(const std::string &Year, const std::string &Category, TRates &R
 } // namespace
 
 bool RatesGet(const std::string &Year, const std::string &Category, TRates &Rates) {
-  return RatesOfYear(Year, Category, Rates, "\rОтключено для 2014 и последующих годов!\r");
+  return RatesOfYear(Year, Category, Rates, "\rОтключено для 2014 и последующих годов!\r", false);
 }
 
 bool FindRatesOfCategory(const std::string &Year, const std::string &Category, TRates &Rates) {
   Rates = {"26", "20", "6", ""};
-  return RatesOfYear(Year, Category, Rates, "\rВременно отключено для 2014 и последующих годов!\r");
+  return RatesOfYear(Year, Category, Rates, "\rВременно отключено для 2014 и последующих годов!\r",
+                     true);
 }
 
 namespace {
@@ -140,7 +145,7 @@ bool FindRatesOfCategory2012(const std::string &Year, const std::string &Categor
   Rates = {"26", "0", "20", "6", "5.1", "0", "", ""};
   TRates r;
   if (!RatesOfYear(Year, StrTrim(Category), r,
-                   "\rДля 2013 и последующих годов временно отключено!\r", 2012))
+                   "\rДля 2013 и последующих годов временно отключено!\r", false, 2012))
     return false;
   const int32_t year = IntOfStr(Year), group = IntOfStr(r.Code);
   Rates.InsuranceOld = r.R66;

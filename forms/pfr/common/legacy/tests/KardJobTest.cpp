@@ -264,11 +264,12 @@ TEST_F(KardJobTest, AnExistingPacksFixedFieldsOpenOnlyInTheSpecialMode) {
   EXPECT_EQ(seen.back(), "11111 11");
 }
 
-// An edition that no longer offers SZV-6-4 packs: a new pack chooses among its forms only; an
-// existing SZV-6-4 pack shows and keeps its form.
+// An edition that no longer offers SZV-6-4 packs and keeps another form (the 2010 records): a
+// new pack chooses among its forms only; an existing SZV-6-4 pack shows and keeps its form.
 TEST_F(KardJobTest, TheEditionsFormsAndAPackOfAFormNoLongerOffered) {
   Edition.BooksLoad(true);
   Edition.Rules.PackForms = {"СЗВ-6-2", "СЗВ-6-1"};
+  Edition.Rules.PackFormOtherKept = true;
   int32_t kind = -1;
   std::string code;
   ASSERT_TRUE(PackRecordAdd(*View.Use, kind, code,

@@ -370,12 +370,13 @@ TEST_F(KardWindowTest, AFailedCopyKeepsItsPackAndTheRefreshMakesItsPersonFile) {
   EXPECT_EQ(Value(code, "КОЛ"), "2");
 }
 
-// The 2013 register's copy and split end with every pack recounted, also when the user declines
-// the copy or the pack needs no split: a pack's stale count is put right.
-TEST_F(KardWindowTest, ADeclinedCopyOrSplitStillRecountsEveryPack) {
+// The 2013 register's copy, split and restore end with every pack recounted, also when the user
+// declines the copy, the pack needs no split or no saved pack is chosen: a pack's stale count
+// is put right.
+TEST_F(KardWindowTest, ADeclinedCopySplitOrRestoreStillRecountsEveryPack) {
   const std::string code = Pack("00011", "СЗВ-6-1", "исходные");
   Cards<TSpisUse>("00011", TwoPersons());
-  for (const char *button : {"BitBtnCopy", "BitBtnSplit200"}) {
+  for (const char *button : {"BitBtnCopy", "BitBtnSplit200", "BitBtnRest"}) {
     ASSERT_TRUE(Kard().CardValueUpdate(0, code, "КОЛ", "201")) << button;
     User().In("FormKard").Then([&](QDialog *d) {
       auto &w = *static_cast<TFormKard *>(d);
@@ -385,9 +386,10 @@ TEST_F(KardWindowTest, ADeclinedCopyOrSplitStillRecountsEveryPack) {
       ClickButton(d, "BitBtnCancel");
     });
     std::string box;
-    User().Then([&](QDialog *b) { // "Выполнить"/"Отменить", or "не больше 200"
-      box = BoxText(b);
-      b->done(mrCancel);
+    User().Then([&](QDialog *b) { // "Выполнить"/"Отменить", "не больше 200", or the saved packs
+      const bool open = b->objectName() == QStringLiteral("OpenDialog1");
+      box = open ? "OpenDialog1" : BoxText(b);
+      open ? b->reject() : b->done(mrCancel);
     });
     std::vector<std::string> lists;
     User().Then([&](QDialog *d) { lists.push_back(QtToCp(d->objectName())); });

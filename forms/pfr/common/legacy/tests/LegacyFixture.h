@@ -59,6 +59,10 @@ inline TLegacyRules LegacyTestRules() {
       .Adv65NumRules = NumRulesStandard,
       .PreviousFromJanuary = false,
       .CalcPreviousSumShown2 = false,
+      .PaymentTotalTrimmed = true,
+      .PackFormOtherKept = false,
+      .AddressPartsAsStored = false,
+      .ModuleReturnActivates = false,
   };
 }
 

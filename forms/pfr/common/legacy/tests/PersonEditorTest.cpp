@@ -270,6 +270,52 @@ TEST_F(PersonEditor, AddressFromTheDirectory) {
   AddrDir.Retreat();
 }
 
+// A corrective card loaded and changed, then the address directory's return, by the edition's
+// rule: the 2013 records run the whole activation again (the first tab, "Доначислено"
+// recomputed); the calculations only enable.
+TEST_F(PersonEditor, AModulesReturnAndTheAddressPartsByTheEditionsRule) {
+  struct TCase {
+    bool Rules;
+    int Page;
+    const char *Added;
+  };
+  const TCase cases[] = {{true, 0, "260.00"}, {false, 1, "60.00"}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Rules);
+    Ed.Rules.AddressPartsAsStored = c.Rules;
+    Ed.Rules.ModuleReturnActivates = c.Rules;
+    Pack(false, 1);
+    AddrDirBind();
+    CardPut("1", {{"ФАМ", "ИВАНОВ"},
+                  {"РРН", "ТУЛЬСКАЯ"},
+                  {"РРС", "ОБЛ"},
+                  {"РД", "5"},
+                  {"ССЧ", "100.00"},
+                  {"ыССЧ", "40.00"},
+                  {"донС", "60.00"}});
+    std::string added;
+    int page = -1;
+    TScriptedUser &user = TScriptedUser::Get();
+    user.In("FormSpisJob").Then([&](QDialog *d) {
+      auto &f = *dynamic_cast<TFormSpisJob *>(d);
+      f.PageControl->setCurrentIndex(1);
+      TypeInto(d, "EditSct", "300.00");
+      ClickButton(d, "ButtonARus");
+      page = f.PageControl->currentIndex();
+      added = EditText(d, "EditDonS");
+      ClickButton(d, "BitBtnCancel");
+    });
+    user.In("Адрес физического лица").Then([](QDialog *d) { ClickButton(d, "BitBtnOK"); });
+    std::string code = "1";
+    PersonCardRun(Job, code);
+    EXPECT_EQ(user.Pending(), 0u);
+    EXPECT_EQ(page, c.Page);
+    EXPECT_EQ(added, c.Added);
+    AddrDir.Retreat();
+    OsFileDelete(Job.Use->FileName());
+  }
+}
+
 TEST_F(PersonEditor, SaveCheckRefusesAndCorrects) {
   const std::string repeated = "\nДублирование номера свидетельства ПФ\n\"112-233-445 95\"\nЭтот "
                                "же номер указан у застрахованного лица:\n(4) ПЕТРОВ ПЁТР !\n";

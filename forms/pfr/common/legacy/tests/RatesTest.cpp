@@ -122,6 +122,31 @@ TEST(RatesGet, FindRatesOfCategoryStartsGeneralAndRefusesLaterYears) {
   EXPECT_EQ(prompt.Calls[0].Text, "\rВременно отключено для 2014 и последующих годов!\r");
 }
 
+// In 2013 the records put the whole rate of any ВЖ or ВП category into the insurance part, one
+// of no listed stem too (it takes the general row); the calculations' reading does so for the
+// listed ones only; 2012 keeps the row's split.
+TEST(RatesGet, EveryForeignCategoryOf2013InTheRecordsTheListedOnesInTheCalculations) {
+  struct TCase {
+    bool Records;
+    const char *Year, *Category, *R66, *S67, *N67, *Code;
+  };
+  const TCase cases[] = {
+      {true, "2013", "ВПСХ", "21", "21", "0", "18"}, {false, "2013", "ВПСХ", "21", "21", "0", "18"},
+      {true, "2013", "ВЖЮЮ", "22", "22", "0", "01"}, {false, "2013", "ВЖЮЮ", "22", "16", "6", "01"},
+      {true, "2012", "ВЖЮЮ", "22", "16", "6", "01"}, {true, "2012", "ВПСХ", "16", "10", "6", "18"},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Records ? "records " : "calculation ") + c.Year + " " + c.Category);
+    TRates r;
+    ASSERT_TRUE(c.Records ? FindRatesOfCategory(c.Year, c.Category, r)
+                          : RatesGet(c.Year, c.Category, r));
+    EXPECT_EQ(r.R66, c.R66);
+    EXPECT_EQ(r.S67, c.S67);
+    EXPECT_EQ(r.N67, c.N67);
+    EXPECT_EQ(r.Code, c.Code);
+  }
+}
+
 TEST(VozPf, RowsByDateBirthBaseAndTariff) {
   TTestEdition ed;
   const std::string file = ed.Folder / "VozPf.LXB";
