@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -202,6 +203,35 @@ TEST_F(PersRecords6Packs, ASplitStopsAtACardItCannotReadAndSaysSo) {
   EXPECT_EQ(Persons("00006"), std::vector<std::string>{"Ф201"});
   EXPECT_EQ(Field("00006", "СВД"), "исходные");
   EXPECT_EQ(Persons("00001").size(), 200u);
+}
+
+// PersRecords6_10a's "Корр. / Отм." of a pack saved by "Сохранить": the corrective pack made
+// takes the saved pack's year and period, though the register adds packs without them.
+TEST_F(PersRecords6Packs, ARestoredPackTakesTheSavedYearAndPeriod) {
+  const std::string code = Pack("00001", "СЗВ-6-1", {{{"ФАМ", "ИВАНОВ"}}});
+  ASSERT_TRUE(Kard.CardValueUpdate(0, code, "ГОД", "2010"));
+  ASSERT_TRUE(Kard.CardValueUpdate(0, code, "ПЕР", "12"));
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    Select(w, "00001");
+    Box("Сообщение", mrOK); // saved
+    ClickButton(&w, "BitBtnSave");
+    User().In("OpenDialog1").Then([](QDialog *d) {
+      auto *open = qobject_cast<QFileDialog *>(d);
+      open->selectFile(open->directory().filePath(QStringLiteral("00001Spis.LXB")));
+      d->accept();
+    });
+    Box("Внимание", mrYes);    // corrective
+    Box("Внимание", mrCancel); // the person sums left
+    Box("Сообщение", mrOK);    // restored
+    Box("Внимание", mrCancel); // the saved pack kept
+    Recount(2);
+    ClickButton(&w, "BitBtnRest");
+  });
+  EXPECT_EQ(Boxes.back().find("\rУдалить сохраненную пачку \"00001\"?\r"), 0u) << Boxes.back();
+  EXPECT_EQ(Field("00006", "СВД"), "корректирующие");
+  EXPECT_EQ(Field("00006", "ГОД"), "2010");
+  EXPECT_EQ(Field("00006", "ПЕР"), "12");
+  EXPECT_EQ(Persons("00006"), std::vector<std::string>{"ИВАНОВ"});
 }
 
 // PersRecords6_10a's moves through their buttons: "СЗВ-6-2" takes the cards of one plain period
