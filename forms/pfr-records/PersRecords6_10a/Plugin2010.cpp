@@ -83,7 +83,9 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .Adv65NumRules = NumRulesStandard,
       .AdvOwnRows = false,
       .ReportPeriodOwn = false,
-      .RegisterOwnOrder = false,
+      // "Копировать", "Неоплаченные долги", "СЗВ-6-2", "по 200", then the inventory's file and
+      // print; the edit panel's places below.
+      .RegisterOwnOrder = true,
       // No ADV-6-5 print.
       .Adv65DocumentsRow = "",
       .Rekv = Rekv2010(),

@@ -10,6 +10,11 @@
 #include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <functional>
 #include <map>
@@ -122,6 +127,111 @@ TEST_F(PersRecords6Packs, CopyDeclinedStoppedOrMadeLogsItsEnd) {
                                  p + " Копирование карточек в новую пачку ОТМЕНЕНО",
                                  p + "Копирование карточек в новую пачку завершено"}),
             "");
+}
+
+// PersRecords6_10a's register: the bottom row in its order, the card commands named by the
+// pack's word forms with their keys (Space and Del while the list has the focus), and the
+// period group naming the selected pack's type, period and year.
+TEST_F(PersRecords6Packs, TheRegistersRowCommandsAndPeriodGroup) {
+  Pack("00001", "СЗВ-6-1", {});
+  int32_t kind = -1;
+  std::string code;
+  ASSERT_TRUE(pfrlegacy::PackRecordAdd(
+      Kard, kind, code, {.Pach = "00002", .Kat = "НР", .Frm = "СЗВ-6-2", .Svd = "корректирующие"}));
+  ASSERT_TRUE(Kard.CardValueUpdate(0, code, "ГОД", "2010"));
+  ASSERT_TRUE(Kard.CardValueUpdate(0, code, "ПЕР", "6"));
+  std::string row, commands, groups;
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    for (int i = 0; i < w.ResultLayout->count(); ++i)
+      if (QWidget *b = w.ResultLayout->itemAt(i)->widget())
+        row += b->objectName().toStdString() + " ";
+    for (const char *number : {"00001", "00002"}) {
+      Select(w, number);
+      auto *group = static_cast<QGroupBox *>(ChildNamed(&w, "GroupBoxPeriod"));
+      groups += QtToCp(group->title()) + "|" + Text(&w, "EditYear") + "|";
+      for (const char *box : {"CheckBox3", "CheckBox6", "CheckBox9", "CheckBox12"})
+        groups += static_cast<QCheckBox *>(ChildNamed(&w, box))->isChecked() ? "1" : "0";
+      groups += "\n";
+    }
+    for (const char *name : {"MenuFileOK", "MenuFileCancel", "MenuEditAdd", "MenuEditEdit",
+                             "MenuEditDel", "MenuEditUnlock"}) {
+      auto *a = w.findChild<QAction *>(QString::fromLatin1(name));
+      commands += QtToCp(a->text()) + "|" + QtToCp(a->toolTip()) + "|" +
+                  a->shortcut().toString().toStdString() + "\n";
+    }
+    for (const char *name : {"BitBtnAdd", "BitBtnEdit", "BitBtnDel", "BitBtnUnlock"}) {
+      auto *b = static_cast<QPushButton *>(ChildNamed(&w, name));
+      commands += QtToCp(b->text()) + "|" + QtToCp(b->toolTip()) + "\n";
+    }
+  });
+  EXPECT_EQ(row, "BitBtnOK BitBtnCopy BitBtnDolg BitBtnMove BitBtnSplit200 BitBtnXml BButtonRTF "
+                 "LabelProgress BitBtnCancel ");
+  EXPECT_EQ(groups, " Исходные сведения за период ||0000\n"
+                    " Корректирующие сведения за период |2010|0100\n");
+  EXPECT_EQ(commands, "Работа с пачкой|Работа с пачкой|Return\n"
+                      "Выход|Выход|Esc\n"
+                      "Добавить пачку|Добавить пачку|Ins\n"
+                      "Исправить пачку|Исправить пачку|Space\n"
+                      "Удалить пачку|Удалить пачку|Del\n"
+                      "Разрешить доступ к пачке|Разрешить доступ к пачке|\n"
+                      "Доба&вить|Добавить пачку\n"
+                      "Ис&править|Исправить пачку\n"
+                      "У&далить|Удалить пачку\n"
+                      "Раз&блокировать|Разрешить доступ к пачке\n");
+}
+
+// PersRecords6_10a's "по 200" on a pack whose card beyond the first 200 cannot be read: the
+// cards before it are in the new pack, it stays in its own, and the split says it stopped.
+TEST_F(PersRecords6Packs, ASplitStopsAtACardItCannotReadAndSaysSo) {
+  std::vector<TCardItems> cards;
+  for (int i = 1; i <= 202; ++i)
+    cards.push_back({{"ФАМ", i == 202 ? std::string(3000, 'Я') : "Ф" + std::to_string(i)}});
+  const std::string code = Pack("00001", "СЗВ-6-1", cards);
+  ASSERT_TRUE(Kard.CardValueUpdate(0, code, "КОЛ", "202"));
+  // The long card's last slots are cut off the file.
+  const std::string bytes = FileBytes(Doc + "00001Spis.LXB");
+  FileBytesWrite(Doc + "00001Spis.LXB", bytes.substr(0, bytes.size() - 1000));
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    Select(w, "00001");
+    Box("Внимание", mrCancel);
+    Recount(2);
+    ClickButton(&w, "BitBtnSplit200");
+  });
+  ASSERT_EQ(Boxes.size(), 2u); // the parameters' warning first
+  EXPECT_EQ(Boxes[1], "\rКарточку пачки 00001 не удалось перенести!\r\r"
+                      "Разделение пачки прекращено.\r");
+  EXPECT_EQ(Persons("00006"), std::vector<std::string>{"Ф201"});
+  EXPECT_EQ(Field("00006", "СВД"), "исходные");
+  EXPECT_EQ(Persons("00001").size(), 200u);
+}
+
+// PersRecords6_10a's "Корр. / Отм." of a pack saved by "Сохранить": the corrective pack made
+// takes the saved pack's year and period, though the register adds packs without them.
+TEST_F(PersRecords6Packs, ARestoredPackTakesTheSavedYearAndPeriod) {
+  const std::string code = Pack("00001", "СЗВ-6-1", {{{"ФАМ", "ИВАНОВ"}}});
+  ASSERT_TRUE(Kard.CardValueUpdate(0, code, "ГОД", "2010"));
+  ASSERT_TRUE(Kard.CardValueUpdate(0, code, "ПЕР", "12"));
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    Select(w, "00001");
+    Box("Сообщение", mrOK); // saved
+    ClickButton(&w, "BitBtnSave");
+    User().In("OpenDialog1").Then([](QDialog *d) {
+      auto *open = qobject_cast<QFileDialog *>(d);
+      open->selectFile(open->directory().filePath(QStringLiteral("00001Spis.LXB")));
+      d->accept();
+    });
+    Box("Внимание", mrYes);    // corrective
+    Box("Внимание", mrCancel); // the person sums left
+    Box("Сообщение", mrOK);    // restored
+    Box("Внимание", mrCancel); // the saved pack kept
+    Recount(2);
+    ClickButton(&w, "BitBtnRest");
+  });
+  EXPECT_EQ(Boxes.back().find("\rУдалить сохраненную пачку \"00001\"?\r"), 0u) << Boxes.back();
+  EXPECT_EQ(Field("00006", "СВД"), "корректирующие");
+  EXPECT_EQ(Field("00006", "ГОД"), "2010");
+  EXPECT_EQ(Field("00006", "ПЕР"), "12");
+  EXPECT_EQ(Persons("00006"), std::vector<std::string>{"ИВАНОВ"});
 }
 
 // PersRecords6_10a's moves through their buttons: "СЗВ-6-2" takes the cards of one plain period

@@ -1,5 +1,6 @@
 // The 2010 form's packs as its plug-in row sets them up: the person list of a pack without an
-// information type gets no sums, an initial pack's gets the report's.
+// information type gets no sums, an initial pack's gets the report's, a corrective or
+// cancelling pack's its own with its own period.
 #include "forms/pfr-records/PersRecords6_10a/Plugin2010.h"
 #include "forms/pfr-records/PersRecords6_10a/Kard2010.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
@@ -10,39 +11,86 @@
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace persrecords6_10a {
 namespace {
 
 using namespace pfrlegacy;
 
-TEST(PersRecords6_10aPlugin, AnUntypedPacksPersonListGetsNoSums) {
+// The 2010 edition over a report of Year and Months whose СН is 100.00, and its pack register.
+struct TReport2010 {
+  TReport2010(const char *Year, const char *Months) {
+    head.PathJob = folder.Path();
+    head.Report().Clear();
+    head.Report().ReportYear = Year;
+    head.Report().ReportPeriod = Months;
+    head.ReportSums[4] = "100.00"; // СН
+    kard.FileNameSet(folder / "Pachki.LXB");
+  }
+  // The next pack of the form and type with these fields; the person list's use set up for it.
+  void Open(TSpisUse &Use, const std::string &Form, const std::string &Svd,
+            const std::map<std::string, std::string> &Fields = {}) {
+    int32_t kind = -1;
+    std::string code;
+    const std::string pack = "0000" + std::to_string(++packs);
+    ASSERT_TRUE(
+        PackRecordAdd(kard, kind, code, {.Pach = pack, .Kat = "НР", .Frm = Form, .Svd = Svd}));
+    for (const auto &[key, value] : Fields)
+      ASSERT_TRUE(value.empty() || kard.CardValueUpdate(0, code, key, value)) << key;
+    PackContextSet(Use, edition, {Form, "НР", "", pack}, kard, code);
+  }
+  int packs = 0;
   TTempFolder folder;
   pfrpacks::TPfrRecordsHead head;
-  head.PathJob = folder.Path();
-  head.Report().Clear();
-  head.Report().ReportYear = "2011";
-  head.Report().ReportPeriod = "6";
-  head.ReportSums[4] = "100.00"; // СН
-  pfrpacks::TPacksLegacy edition(head, Plugin2010());
-  TKardUse kard(PackFields2010(), PackAdd2010());
-  kard.FileNameSet(folder / "Pachki.LXB");
+  pfrpacks::TPacksLegacy edition{head, Plugin2010()};
+  TKardUse kard{PackFields2010(), PackAdd2010()};
+};
+
+TEST(PersRecords6_10aPlugin, AnUntypedPacksPersonListGetsNoSums) {
+  TReport2010 r("2011", "6");
   const struct {
     const char *Svd, *Sum0, *Sum8;
   } cases[] = {{"", "", ""}, {"исходные", "100.00", "0.00"}};
-  int number = 0;
   for (const auto &c : cases) {
-    int32_t kind = -1;
-    std::string code;
-    const std::string pack = "0000" + std::to_string(++number);
-    ASSERT_TRUE(PackRecordAdd(kard, kind, code,
-                              {.Pach = pack, .Kat = "НР", .Frm = "СЗВ-6-1", .Svd = c.Svd}));
     TSpisUse use;
-    PackContextSet(use, edition, {"СЗВ-6-1", "НР", "", pack}, kard, code);
+    r.Open(use, "СЗВ-6-1", c.Svd);
     EXPECT_EQ(use.PackKind, 0) << c.Svd;
     EXPECT_EQ(use.PackYear, "2011") << c.Svd;
     EXPECT_EQ(use.PackSums[0], c.Sum0) << c.Svd;
     EXPECT_EQ(use.PackSums[8], c.Sum8) << c.Svd;
+  }
+}
+
+// PersRecords6_10a's person list of a corrective or cancelling pack takes the pack's year
+// (2011 when it has none) and months (3 when none); in 2010 the half-year its months fall in,
+// the dates of that half; later years the quarter; months that are no period keep the report's
+// dates with their quotient; the pack's own sums, "0.00" when it has none.
+TEST(PersRecords6_10aPlugin, ACorrectedPacksPeriodAndSums) {
+  TReport2010 r("2012", "12"); // its СН is not the pack's
+  const struct {
+    const char *Svd, *Year, *Months;
+    int32_t Kind;
+    const char *PackYear, *Code, *Begin, *End;
+  } cases[] = {
+      {"корректирующие", "2010", "6", 1, "2010", "1", "20100101", "20100630"},
+      {"корректирующие", "2010", "9", 1, "2010", "2", "20100701", "20101231"},
+      {"отменяющие", "2010", "12", 2, "2010", "2", "20100701", "20101231"},
+      {"корректирующие", "2012", "9", 1, "2012", "3", "20120701", "20120930"},
+      {"корректирующие", "", "", 1, "2011", "1", "20110101", "20110331"},
+      {"отменяющие", "11", "5", 2, "0011", "1", "20121001", "20121231"},
+  };
+  for (const auto &c : cases) {
+    TSpisUse use;
+    r.Open(use, "СЗВ-6-2", c.Svd, {{"ГОД", c.Year}, {"ПЕР", c.Months}, {"ыСН", "7.5"}});
+    const std::string at = std::string(c.Svd) + " " + c.Year + "/" + c.Months;
+    EXPECT_EQ(use.PackKind, c.Kind) << at;
+    EXPECT_EQ(use.PackYear, c.PackYear) << at;
+    EXPECT_EQ(use.PeriodCode, c.Code) << at;
+    EXPECT_EQ(use.PeriodBegin, c.Begin) << at;
+    EXPECT_EQ(use.PeriodEnd, c.End) << at;
+    EXPECT_EQ(use.PackSums[0], "0.00") << at;
+    EXPECT_EQ(use.PackSums[8], "7.5") << at;
   }
 }
 

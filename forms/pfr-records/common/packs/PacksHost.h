@@ -53,7 +53,9 @@ struct TPacksPlugin {
   // An initial pack takes the period number and days the parameters window set; off, it works
   // them out of the report's year and months.
   bool ReportPeriodOwn;
-  // The register's buttons in the 2013 records' order and places.
+  // The register's buttons in the 2013 records' order and places (the result panel: the pack's
+  // work, its copy, the moves, the split, then the inventory's file and print); off, the
+  // inventory's two buttons follow the pack's work.
   bool RegisterOwnOrder;
   // The ADV-6-5 print's row naming the pack's documents; empty: the legacy packs' wording.
   std::string Adv65DocumentsRow;

@@ -51,7 +51,7 @@ void TPacksKard::OwnOrderApply() {
   if (BitBtnMerge)
     BitBtnMerge->setFixedSize(120, 25);
   std::vector<QWidget *> row = {BitBtnOK, BitBtnCopy};
-  for (const char *name : {"BitBtnLgot", "BitBtnDolg", "BitBtnDogovor", "BitBtnDeti"})
+  for (const char *name : {"BitBtnLgot", "BitBtnDolg", "BitBtnMove", "BitBtnDogovor", "BitBtnDeti"})
     for (QPushButton *b : MoveButtons)
       if (b->objectName() == QString::fromLatin1(name))
         row.push_back(b);

@@ -43,8 +43,8 @@ public:
   std::vector<TMergeRow> MergeRows();
   // The buttons in the order of the 2013 register: on the edit panel the save and restore,
   // then the next period, the merge and the person file's copy above the inventory's labels;
-  // at the bottom the pack's work, its copy, the four moves, the split, the inventory's file
-  // and print, the progress and "Выход".
+  // at the bottom the pack's work, its copy, the moves (the debt pack before SZV-6-2), the
+  // split, the inventory's file and print, the progress and "Выход".
   void OwnOrderApply();
 };
 

@@ -641,6 +641,9 @@ bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Cho
   bool ok = FileCopyNew(folder + prefix + "Spis.LXB", file);
   LogWrite(0, std::string(" Копирование ") + (ok ? "" : "НЕ ") + "выполнено");
   if (ok) {
+    // A register that tells packs apart without their period did not write it with the pack.
+    for (const char *k : {"ГОД", "ПЕР"})
+      Kard.CardValueUpdate(0, code, k, v[k]);
     for (const char *k : RestoreSums) {
       if (kind == 1)
         Kard.CardValueUpdate(0, code, k, v[k]);
