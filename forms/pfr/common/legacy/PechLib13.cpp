@@ -333,6 +333,12 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank) {
   const auto bold = [](int Edge, const char *Text, int Sides = RtfNoSides) {
     return TRtfCellOf{Edge, Sides, Text, -1, RtfAlignLeft, true, 18};
   };
+  // The corrected period's caption sets its first period off at a right tab stop.
+  const auto tabbed = [](int Edge, const char *Text) {
+    TRtfCellOf c = CellText(Edge, Text, RtfAlignLeft, RtfRight, 9);
+    c.Tabs = ";R2977";
+    return c;
+  };
   // The first two heads of the payments stand over both head rows.
   const auto merged = [](int Edge, const char *Text, int Merge) {
     return TRtfCellOf{Edge, RtfSides, Text, -1, RtfAlignCentre, false, 12, Merge};
@@ -377,7 +383,7 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank) {
       BlockRow({CellEmpty(77, RtfRight), box(361, fInitial), t(9661, initial, RtfAlignLeft, RtfLeft)}),
       BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
       BlockRow({CellEmpty(77), box(361, fCorrective), t(2346, corrective, RtfAlignLeft, RtfLeft),
-                t(5465, "За отчетный период:\tI квартал", RtfAlignLeft, RtfRight), box(5749, fCQ1),
+                tabbed(5465, "За отчетный период:\tI квартал"), box(5749, fCQ1),
                 t(6996, "полугодие", RtfAlignRight), box(7280, fCQ2), t(8431, "9 месяцев", RtfAlignRight), box(8715, fCQ3),
                 t(9169, "год", RtfAlignRight), box(9453, fCQ4, false), CellEmpty(9663, RtfSideLines)}),
       BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
