@@ -40,27 +40,11 @@ protected:
 // organisations module kept whatever DllFirmSet names, the parameter cut at 1023 characters,
 // the log without a version line.
 TEST_F(PersRecords64Test, EntryPointsOfThe2013RecordsAsTheRegisterFindsThem) {
-  for (const char *entry : {"VersionYYYYMMDD",
-                            "ParamSet",
-                            "ParamGet",
-                            "PathLogSet",
-                            "LogLevelSet",
-                            "LogDefine",
-                            "LogEnable",
-                            "LogDisable",
-                            "ApplicationDefineIcon",
-                            "PathApplicationSet",
-                            "PathSystemSet",
-                            "PathARusSet",
-                            "PathSysDllSet",
-                            "FileFirmLxBSet",
-                            "PathJobSet",
-                            "DllFirmParamSet",
-                            "PrintSet",
-                            "DllFirmSet",
-                            "Execute",
-                            "VeveChangePossible",
-                            "VeveChange"})
+  for (const char *entry :
+       {"VersionYYYYMMDD", "ParamSet", "ParamGet", "PathLogSet", "LogLevelSet", "LogDefine",
+        "LogEnable", "LogDisable", "ApplicationDefineIcon", "PathApplicationSet", "PathSystemSet",
+        "PathARusSet", "PathSysDllSet", "FileFirmLxBSet", "PathJobSet", "DllFirmParamSet",
+        "PrintSet", "DllFirmSet", "Execute", "VeveChangePossible", "VeveChange"})
     EXPECT_TRUE(Form.ProcExists(entry)) << entry;
   EXPECT_FALSE(Form.ProcExists("PathShablSet"));
   const std::string param(2000, 'p');
@@ -454,16 +438,17 @@ TEST_F(PersRecords64Test, ARefusedOpeningStillNormalisesTheYearAndTheNumbers) {
   EXPECT_EQ(User().Pending(), 0u);
   ASSERT_EQ(Boxes.size(), 2u);
   EXPECT_EQ(Boxes[1], "\rНе указан отчетный период!\r");
-  for (const auto &[name, value] : std::map<std::string, std::string>{{"EditYear", "0013"},
-                                                                      {"EditRNR", "087-001-012345"},
-                                                                      {"EditINN", "7707083893"},
-                                                                      {"EditKPP", "770101000"},
-                                                                      {"EditPach", "00007"},
-                                                                      {"focus", "BitBtnOK"},
-                                                                      {"tab EditPS", "tab"},
-                                                                      {"tab EditPN", "tab"},
-                                                                      {"tab EditOPS", "no tab"},
-                                                                      {"tab EditOPN", "no tab"}})
+  for (const auto &[name, value] :
+       std::map<std::string, std::string>{{"EditYear", "0013"},
+                                          {"EditRNR", "087-001-012345"},
+                                          {"EditINN", "7707083893"},
+                                          {"EditKPP", "770101000"},
+                                          {"EditPach", "00007"},
+                                          {"focus", "BitBtnOK"},
+                                          {"tab EditPS", "tab"},
+                                          {"tab EditPN", "tab"},
+                                          {"tab EditOPS", "no tab"},
+                                          {"tab EditOPN", "no tab"}})
     EXPECT_EQ(shown[name], value) << name;
 }
 
@@ -779,17 +764,17 @@ TEST_F(PersRecords64Test, TheSzv61PackFileOfACorrectivePackEqualsItsGoldenFile) 
   const std::string file = Doc + golden;
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
-  EXPECT_EQ(
-      ToolRun({"xmllint", "--xpath",
-               "string(//СВЕДЕНИЯ_О_СТРАХОВЫХ_ВЗНОСАХ_И_СТРАХОВОМ_СТАЖЕ_ЗЛ[2]/ФИО/Фамилия)", file},
-              out),
-      0);
+  EXPECT_EQ(ToolRun({"xmllint", "--xpath",
+                     "string(//СВЕДЕНИЯ_О_СТРАХОВЫХ_ВЗНОСАХ_И_СТРАХОВОМ_СТАЖЕ_ЗЛ[2]/ФИО/Фамилия)",
+                     file},
+                    out),
+            0);
   EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("ПЕТРОВ&СИДОРОВ"));
-  EXPECT_EQ(
-      FileBytes(file),
-      FileBytes(SourceFolder() + "/forms/pfr-records/PersRecords64_13a/tests/data/" + golden));
-  EXPECT_EQ(TextsMissingInOrder(LogText(), {"  001 112-233-445 95 ИВАНОВ ИВАН ИВАНОВИЧ",
-                                            "   Начало стажа 20120901 заменено на 20121001",
-                                            "  002 123-456-789 64 ПЕТРОВ&СИДОРОВ ПЁТР <ПЕТРОВИЧ>"}),
+  EXPECT_EQ(FileBytes(file),
+            FileBytes(SourceFolder() + "/forms/pfr-records/PersRecords64_13a/tests/data/" + golden));
+  EXPECT_EQ(TextsMissingInOrder(LogText(),
+                                {"  001 112-233-445 95 ИВАНОВ ИВАН ИВАНОВИЧ",
+                                 "   Начало стажа 20120901 заменено на 20121001",
+                                 "  002 123-456-789 64 ПЕТРОВ&СИДОРОВ ПЁТР <ПЕТРОВИЧ>"}),
             "");
 }
