@@ -727,6 +727,7 @@ TEST_F(PersRecords64Test, TheSzv61PackFileOfACorrectivePackEqualsItsGoldenFile) 
   TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
   const std::string golden = "PFR-700-Y-2013-ORG-087-001-012345-DCK-00006-DPT-000000-DCK-00000.XML";
   std::string proposed;
+  TOpenerStandIn opener;
   Box("Внимание!", mrOK); // the limit warning
   User().In("FormRekv").Then([&](QDialog *f) {
     TypeInto(f, "EditRNR", "087-001-012345");
@@ -747,6 +748,7 @@ TEST_F(PersRecords64Test, TheSzv61PackFileOfACorrectivePackEqualsItsGoldenFile) 
           ClickButton(x, "BitBtnCancel");
         });
         ClickButton(s, "BitBtnXml");
+        ClickButton(s, "BButtonRTF");
         ClickButton(s, "BitBtnCancel");
       });
       // The user clicks the one pack's line, then opens it.
@@ -772,6 +774,32 @@ TEST_F(PersRecords64Test, TheSzv61PackFileOfACorrectivePackEqualsItsGoldenFile) 
   EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("ПЕТРОВ&СИДОРОВ"));
   EXPECT_EQ(FileBytes(file),
             FileBytes(SourceFolder() + "/forms/pfr-records/PersRecords64_13a/tests/data/" + golden));
+  // The forms' print: the first form's captions and the empty lines between them, in points
+  // (the 2-point spacers of the requisites left out).
+  const std::string print = Doc + "0006SZV6.rtf";
+  ASSERT_TRUE(opener.WasOpened(print));
+  const std::string rtf = FileBytes(print);
+  const size_t from = rtf.find("Документ утвержден"),
+               to = rtf.find("Документ утвержден", from + 1);
+  ASSERT_NE(to, std::string::npos);
+  const std::string form = rtf.substr(from, to - from);
+  std::map<size_t, std::string> shown;
+  for (const char *caption :
+       {"Форма СЗВ-6-1", "Сведения о начисленных", "Реквизиты страхователя:", "- отменяющая",
+        "Сведения о застрахованном лице:", "Фамилия, Имя, Отчество", "Период работы:", "№ п/п",
+        "(должность)", "Дата ____"})
+    shown[form.find(caption)] = caption;
+  for (size_t at = form.find("\\fs"); at != std::string::npos; at = form.find("\\fs", at + 1)) {
+    const size_t end = form.find(' ', at);
+    if (form.compare(end, 7, " \\par }") == 0 && IntOfStr(form.substr(at + 3, end - at - 3)) > 4)
+      shown[at] = StrOfInt(IntOfStr(form.substr(at + 3, end - at - 3)) / 2);
+  }
+  std::string order;
+  for (const auto &[at, item] : shown)
+    order += (order.empty() ? "" : "|") + item;
+  EXPECT_EQ(order, "8|Форма СЗВ-6-1|8|Сведения о начисленных|8|Реквизиты страхователя:|"
+                   "- отменяющая|10|Сведения о застрахованном лице:|8|Фамилия, Имя, Отчество|8|"
+                   "Период работы:|8|№ п/п|8|(должность)|8|Дата ____|12");
   EXPECT_EQ(TextsMissingInOrder(LogText(),
                                 {"  001 112-233-445 95 ИВАНОВ ИВАН ИВАНОВИЧ",
                                  "   Начало стажа 20120901 заменено на 20121001",
