@@ -321,7 +321,10 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
   std::map<int, size_t> taken;
   for (const TRtfRun &run : Row.Runs) {
     std::string par;
-    RtfParBegin(true, run.Align, run.Indent, 0, true, par);
+    if (run.Tabs.empty())
+      RtfParBegin(true, run.Align, run.Indent, 0, true, par);
+    else
+      RtfParTabsBegin(true, run.Align, run.Indent, 0, 0, run.Tabs, true, par);
     Put(par);
     if (Row.ExactLines)
       Put("\\sl-" + StrOfInt(run.Size * 10) + "\\slmult0");

@@ -114,6 +114,8 @@ struct TRtfRun {
   bool Underline = false;  // of a label's text
   // Of a whole value: a plain text before it in its cell; the value then stands underlined.
   std::string Lead{};
+  // Of a label: its paragraph's tab stops, as RtfParTabsBegin takes them (";R2977").
+  std::string Tabs{};
 };
 struct TRtfBoxRow {
   int Height = 340;

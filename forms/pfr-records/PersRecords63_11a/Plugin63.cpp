@@ -70,6 +70,8 @@ const pfrpacks::TPacksPlugin &Plugin63() {
       .Adv62ProgressNext = false,
       // No SZV-6-4 forms.
       .Szv64TypeBlank = false,
+      // Its packs print no SZV-6-1 form.
+      .Szv61Gaps8 = true,
       .PersonListNextPeriod = false,
       .PersonListNextButton = true,
       .NextPeriodNova = false,

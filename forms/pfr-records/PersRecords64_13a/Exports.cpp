@@ -59,6 +59,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
       // After each line its progress names the next one.
       .Adv62ProgressNext = true,
       .Szv64TypeBlank = true,
+      .Szv61Gaps8 = true,
       .PersonListNextPeriod = true,
       // "След. период" stands in the register only.
       .PersonListNextButton = false,

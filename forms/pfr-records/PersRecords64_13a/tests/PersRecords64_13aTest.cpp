@@ -16,8 +16,10 @@
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -744,3 +746,174 @@ TEST_F(PersRecords64Test, The2013PackEditorLeavesAnUnknownFormUnchosenAndAddsUnt
 }
 
 } // namespace
+
+// An SZV-6-1 pack's file as the person list's "Фа&йл (7.0)" writes it through the module: a
+// corrective pack of the fourth quarter of 2012 in the report of the first quarter of 2013,
+// its two persons with their addresses, contributions as stored and periods of service cut
+// to the corrected quarter, read by xmllint and held byte for byte against its golden file.
+TEST_F(PersRecords64Test, TheSzv61PackFileOfACorrectivePackEqualsItsGoldenFile) {
+  pfrlegacy::TKardUse kard;
+  kard.FileNameSet(Doc + "Pachki.LXB");
+  ASSERT_TRUE(kard.BaseControl(true, true, true));
+  int32_t kind = -1;
+  std::string code;
+  ASSERT_TRUE(pfrlegacy::PackRecordAdd(kard, kind, code,
+                                       {.Pach = "00006",
+                                        .Kat = "нр",
+                                        .Frm = "СЗВ-6-1",
+                                        .Svd = "корректирующие",
+                                        .God = "2012",
+                                        .Per = "12",
+                                        .Dgv = ""}));
+  pfrlegacy::TSpisUse use;
+  use.FileNameSet(Doc + "00006Spis.LXB");
+  ASSERT_TRUE(use.BaseControl(true, true, true));
+  {
+    TLxBase person;
+    person.FileNameSet(use.FileName());
+    ASSERT_TRUE(person.BaseOpen());
+    const std::vector<std::vector<std::pair<const char *, const char *>>> cards = {
+        {{"К", "1"},
+         {"ТБН", "1"},
+         {"ФАМ", "Иванов"},
+         {"ИМЯ", "Иван"},
+         {"ОТЧ", "Иванович"},
+         {"СРН", "112-233-445 95"},
+         {"РИ", "123456"},
+         {"РРН", "Москва"},
+         {"РРС", "г"},
+         {"РУН", "Ленина"},
+         {"РУС", "ул"},
+         {"РД", "5"},
+         {"РК", "12а"},
+         {"ССЧ", "1000.5"},
+         {"УСЧ", "500.00"},
+         {"СНЧ", "200.00"},
+         // Starts before the corrected quarter and ends inside it, then one without an end.
+         {"С1", "20120901"},
+         {"С2", "20121115"},
+         {"СТ", "ркс"},
+         {"СДк", "1.5"},
+         {"С1", "20121201"},
+         {"С2", ""}},
+        {{"К", "2"},
+         {"ТБН", "2"},
+         {"ФАМ", "Петров&Сидоров"},
+         {"ИМЯ", "Пётр"},
+         {"ОТЧ", "<Петрович>"},
+         {"СРН", "123-456-789 64"},
+         {"ССЧ", "300.00"},
+         {"УСЧ", "300.00"},
+         {"СНЧ", "60.00"},
+         {"УНЧ", "60.00"},
+         // Wholly before the quarter: neither written nor numbered. Each period holds the
+         // group's keys, as the card editor writes them.
+         {"С1", "20110101"},
+         {"С2", "20110630"},
+         {"СД", ""},
+         {"СД1", ""},
+         {"СД2", ""},
+         {"СДс", ""},
+         {"СС", ""},
+         {"СС1", ""},
+         {"ССп", ""},
+         {"С1", "20121001"},
+         {"С2", "20121231"},
+         {"СД", "27-пд"},
+         {"СД1", "120"},
+         {"СД2", "30"},
+         {"СДс", "0.5"},
+         {"СС", "водолаз"},
+         {"СС1", "10"},
+         {"ССп", "дети"}}};
+    for (const auto &card : cards) {
+      person.ItemsClear();
+      for (const auto &[key, value] : card)
+        person.ItemAdd(key, value);
+      ASSERT_TRUE(person.Append());
+    }
+    person.BaseClose();
+  }
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
+  const std::string golden = "PFR-700-Y-2013-ORG-087-001-012345-DCK-00006-DPT-000000-DCK-00000.XML";
+  std::string proposed;
+  TOpenerStandIn opener;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&](QDialog *f) {
+    TypeInto(f, "EditRNR", "087-001-012345");
+    TypeInto(f, "EditKPP", "770101001");
+    TypeInto(f, "EditForma", "ооо");
+    User().In("FormKard").Then([&](QDialog *k) {
+      User().In("FormSpis").Then([&](QDialog *s) {
+        User().In("SpisXml").Then([&](QDialog *x) {
+          QWidget *save = ChildNamed(x, "BitBtnSave");
+          EXPECT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }, 20000));
+          User().In("SaveDialog1").Then([&proposed](QDialog *d) {
+            const QStringList files = static_cast<QFileDialog *>(d)->selectedFiles();
+            proposed = files.isEmpty() ? std::string() : QtToCp(files.front());
+            d->accept();
+          });
+          Box("Сообщение", mrOK); // saved
+          ClickButton(x, "BitBtnSave");
+          ClickButton(x, "BitBtnCancel");
+        });
+        ClickButton(s, "BitBtnXml");
+        ClickButton(s, "BButtonRTF");
+        ClickButton(s, "BitBtnCancel");
+      });
+      // The user clicks the one pack's line, then opens it.
+      for (QAbstractScrollArea *box : k->findChildren<QAbstractScrollArea *>())
+        if (box->objectName().endsWith(QStringLiteral("LxColLiListBox")))
+          QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+      ClickButton(k, "BitBtnOK");
+      ClickButton(k, "BitBtnCancel");
+    });
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(proposed, Doc + golden);
+  const std::string file = Doc + golden;
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
+  EXPECT_EQ(ToolRun({"xmllint", "--xpath",
+                     "string(//СВЕДЕНИЯ_О_СТРАХОВЫХ_ВЗНОСАХ_И_СТРАХОВОМ_СТАЖЕ_ЗЛ[2]/ФИО/Фамилия)",
+                     file},
+                    out),
+            0);
+  EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("ПЕТРОВ&СИДОРОВ"));
+  EXPECT_EQ(FileBytes(file),
+            FileBytes(SourceFolder() + "/forms/pfr-records/PersRecords64_13a/tests/data/" + golden));
+  // The forms' print: the first form's captions and the empty lines between them, in points
+  // (the 2-point spacers of the requisites left out).
+  const std::string print = Doc + "0006SZV6.rtf";
+  ASSERT_TRUE(opener.WasOpened(print));
+  const std::string rtf = FileBytes(print);
+  const size_t from = rtf.find("Документ утвержден"),
+               to = rtf.find("Документ утвержден", from + 1);
+  ASSERT_NE(to, std::string::npos);
+  const std::string form = rtf.substr(from, to - from);
+  std::map<size_t, std::string> shown;
+  for (const char *caption :
+       {"Форма СЗВ-6-1", "Сведения о начисленных", "Реквизиты страхователя:", "- отменяющая",
+        "Сведения о застрахованном лице:", "Фамилия, Имя, Отчество", "Период работы:", "№ п/п",
+        "(должность)", "Дата ____"})
+    shown[form.find(caption)] = caption;
+  for (size_t at = form.find("\\fs"); at != std::string::npos; at = form.find("\\fs", at + 1)) {
+    const size_t end = form.find(' ', at);
+    if (form.compare(end, 7, " \\par }") == 0 && IntOfStr(form.substr(at + 3, end - at - 3)) > 4)
+      shown[at] = StrOfInt(IntOfStr(form.substr(at + 3, end - at - 3)) / 2);
+  }
+  std::string order;
+  for (const auto &[at, item] : shown)
+    order += (order.empty() ? "" : "|") + item;
+  EXPECT_EQ(order, "8|Форма СЗВ-6-1|8|Сведения о начисленных|8|Реквизиты страхователя:|"
+                   "- отменяющая|10|Сведения о застрахованном лице:|8|Фамилия, Имя, Отчество|8|"
+                   "Период работы:|8|№ п/п|8|(должность)|8|Дата ____|12");
+  EXPECT_EQ(TextsMissingInOrder(LogText(),
+                                {"  001 112-233-445 95 ИВАНОВ ИВАН ИВАНОВИЧ",
+                                 "   Начало стажа 20120901 заменено на 20121001",
+                                 "  002 123-456-789 64 ПЕТРОВ&СИДОРОВ ПЁТР <ПЕТРОВИЧ>"}),
+            "");
+}

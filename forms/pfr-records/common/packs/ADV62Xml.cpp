@@ -222,6 +222,8 @@ void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
       TLxBase pack;
       if (!read(line, pack, 2))
         break;
+      // Both trimmed: a stored category with blanks would otherwise never join the group its
+      // own line starts, and the walk would stand on that line for ever.
       if (StrTrim(pack.FieldGet("КАТ", "")) != category)
         break;
       if (StrTrim(pack.FieldGet("Долг", "")).empty()) {

@@ -31,6 +31,7 @@ pfrlegacy::TLegacyRules RulesOf(const TPacksPlugin &P) {
       .Adv62UntypedInitial = P.Adv62UntypedInitial,
       .Adv62ProgressNext = P.Adv62ProgressNext,
       .Szv64TypeBlank = P.Szv64TypeBlank,
+      .Szv61Gaps8 = P.Szv61Gaps8,
       .PersonListNextPeriod = P.PersonListNextPeriod,
       .PersonListNextButton = P.PersonListNextButton,
       .NextPeriodNova = P.NextPeriodNova,

@@ -34,6 +34,7 @@ struct TPacksPlugin {
   bool Adv62UntypedInitial;
   bool Adv62ProgressNext;
   bool Szv64TypeBlank;
+  bool Szv61Gaps8;
   bool PersonListNextPeriod;
   bool PersonListNextButton;
   bool NextPeriodNova;

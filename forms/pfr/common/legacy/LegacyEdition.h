@@ -40,6 +40,11 @@ struct TLegacyRules {
   // The SZV-6-4 form's information types read " - исходная" and so on; off, as the SZV-6-1
   // form's, without the blank before the dash.
   bool Szv64TypeBlank;
+  // The SZV-6-1 form's spacers as the personal records' form gives them: empty 8-point lines
+  // after the approval note, the form line and the title, around "Период работы:" and before
+  // the date line, and an empty line before "Сведения о застрахованном лице:"; off, the
+  // calculation's form: empty 12-point paragraphs, none after the approval note.
+  bool Szv61Gaps8;
   // The SZV-6-1 packs' person list carries "След. период".
   bool PersonListNextPeriod;
   // With it, the person list's own button of that name; off, the register's only.

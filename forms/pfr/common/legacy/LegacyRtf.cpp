@@ -57,7 +57,8 @@ void BlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
                             .Font = Font,
                             .Merge = c.Merge,
                             .VAlign = c.VAlign,
-                            .Lead = c.Lead});
+                            .Lead = c.Lead,
+                            .Tabs = c.Tabs});
         // A value of several lines stands in the cell as paragraphs of their own.
         const size_t v = size_t(c.Value);
         if (c.Value >= 0 && v < Values.size() && Values[v].find('\n') != std::string::npos) {

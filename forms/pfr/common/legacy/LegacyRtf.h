@@ -22,6 +22,7 @@ struct TRtfCellOf {
   int Merge = 0;         // as TRtfCell
   int VAlign = 2;        // as TRtfCell
   const char *Lead = ""; // of a value: a plain text before it, the value then underlined
+  const char *Tabs = ""; // of a label: its tab stops, as TRtfRun
 };
 
 // A block of the body: a gap (an empty paragraph of Gap half-points), a row, or a paragraph.

@@ -97,16 +97,21 @@ void HeadSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
 }
 
 // The requisites, the period, the type and the frame of the correction.
-const std::vector<TRtfBlock> &FormHead() {
+// Gaps8: the spacers of the personal records' form (TLegacyRules::Szv61Gaps8).
+std::vector<TRtfBlock> FormHeadOf(bool Gaps8) {
+  const int gap = Gaps8 ? 8 : 12;
+  std::vector<TRtfBlock> blocks = {
+      BlockRow({CellEmpty(4536), CellText(9639, Approval61, RtfAlignRight, RtfNoSides, 6)})};
+  if (Gaps8)
+    blocks.push_back(BlockGap(8));
   // clang-format off
-  static const std::vector<TRtfBlock> blocks = {
-      BlockRow({CellEmpty(4536), CellText(9639, Approval61, RtfAlignRight, RtfNoSides, 6)}),
+  blocks.insert(blocks.end(), {
       BlockRow({CellText(1808, "Форма СЗВ-6-1", RtfAlignCentre, RtfBottom, 12), CellText(4344, "Код по ОКУД", RtfAlignRight, RtfRight, 12),
                 CellEmpty(5457, RtfSides), CellText(8611, "Код по ОКПО", RtfAlignRight, RtfSideLines, 12), CellEmpty(9695, RtfSides)}),
-      BlockGap(12),
+      BlockGap(gap),
       BlockPar("Сведения о начисленных, уплаченных страховых взносах на обязательное пенсионное "
                "страхование и страховом стаже застрахованного лица", RtfAlignCentre, false, 12),
-      BlockGap(12),
+      BlockGap(gap),
       BlockRow({CellText(9537, "Реквизиты страхователя:")}),
       BlockGap(2), BlockRow({CellText(3302, "Регистрационный номер в ПФР"), CellValue(9537, fNumPFR)}),
       BlockGap(2), BlockRow({CellText(2420, "Наименование (краткое)"), CellValue(9537, fShortName)}),
@@ -135,8 +140,12 @@ const std::vector<TRtfBlock> &FormHead() {
                 CellEmpty(6315), CellText(8583, "Календарного года", RtfAlignLeft, RtfRight), CellBox(9434, fCorrYear),
                 CellEmpty(9663, RtfRight)}),
       BlockRow({CellEmpty(2346, RtfLeft | RtfBottom), CellEmpty(9663, RtfBottom | RtfRight)}),
+  });
+  if (Gaps8)
+    blocks.push_back(BlockGap(10));
+  blocks.insert(blocks.end(), {
       BlockPar("Сведения о застрахованном лице:", RtfAlignLeft, false, 10),
-      BlockGap(12),
+      BlockGap(gap),
       BlockRow({CellText(1644, "Фамилия, Имя, Отчество", RtfAlignCentre, RtfSides, 8),
                 CellText(2948, "Страховой номер", RtfAlignCentre, RtfSides, 8),
                 CellText(4649, "Адрес для направления информации о состоянии индивидуального лицевого счета",
@@ -149,22 +158,27 @@ const std::vector<TRtfBlock> &FormHead() {
       BlockRow({CellValueOf(1644, fName, 9), CellValueOf(2948, fSnils, 8), CellValueOf(4649, fAddress, 8),
                 CellValueOf(5896, fInsAccrued, 9, RtfAlignRight), CellValueOf(7143, fInsPaid, 9, RtfAlignRight),
                 CellValueOf(8390, fFundAccrued, 9, RtfAlignRight), CellValueOf(9637, fFundPaid, 9, RtfAlignRight)}),
-      BlockGap(12),
+      BlockGap(gap),
       BlockPar("Период работы:", RtfAlignLeft, false, 10),
-      BlockGap(12),
-  };
+      BlockGap(gap),
+  });
   // clang-format on
   return blocks;
 }
+const std::vector<TRtfBlock> &FormHead(bool Gaps8) {
+  static const std::vector<TRtfBlock> eight = FormHeadOf(true), twelve = FormHeadOf(false);
+  return Gaps8 ? eight : twelve;
+}
 
 // The head's signature under a form, and the date line; the SZV-6-4 form sets it smaller.
-// Gapped: the SZV-6-1 form's gaps before the signature and before the date line.
-std::vector<TRtfBlock> FormFootOf(int Points, bool Gapped, int After) {
+// DateGap: the SZV-6-1 form's gap before the date line, with one of 8 points before the
+// signature; 0: neither.
+std::vector<TRtfBlock> FormFootOf(int Points, int DateGap, int After) {
   const auto value = [Points](int Edge, int Value, int Align) {
     return TRtfCellOf{Edge, RtfBottom, "", Value, Align, true, Points * 2};
   };
   std::vector<TRtfBlock> b;
-  if (Gapped)
+  if (DateGap > 0)
     b.push_back(BlockGap(8));
   // clang-format off
   b.insert(b.end(), {
@@ -175,15 +189,16 @@ std::vector<TRtfBlock> FormFootOf(int Points, bool Gapped, int After) {
                 CellText(9676, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
   });
   // clang-format on
-  if (Gapped)
-    b.push_back(BlockGap(12));
+  if (DateGap > 0)
+    b.push_back(BlockGap(DateGap));
   b.push_back(BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, Points));
   b.push_back(BlockGap(After));
   return b;
 }
-const std::vector<TRtfBlock> &FormFoot() {
-  static const std::vector<TRtfBlock> blocks = FormFootOf(10, true, 12);
-  return blocks;
+const std::vector<TRtfBlock> &FormFoot(bool Gaps8) {
+  static const std::vector<TRtfBlock> eight = FormFootOf(10, 8, 12),
+                                      twelve = FormFootOf(10, 12, 12);
+  return Gaps8 ? eight : twelve;
 }
 
 // The period-of-work table: its heads, then the periods within the pack's period, numbered.
@@ -333,6 +348,12 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank) {
   const auto bold = [](int Edge, const char *Text, int Sides = RtfNoSides) {
     return TRtfCellOf{Edge, Sides, Text, -1, RtfAlignLeft, true, 18};
   };
+  // The corrected period's caption sets its first period off at a right tab stop.
+  const auto tabbed = [](int Edge, const char *Text) {
+    TRtfCellOf c = CellText(Edge, Text, RtfAlignLeft, RtfRight, 9);
+    c.Tabs = ";R2977";
+    return c;
+  };
   // The first two heads of the payments stand over both head rows.
   const auto merged = [](int Edge, const char *Text, int Merge) {
     return TRtfCellOf{Edge, RtfSides, Text, -1, RtfAlignCentre, false, 12, Merge};
@@ -377,7 +398,7 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank) {
       BlockRow({CellEmpty(77, RtfRight), box(361, fInitial), t(9661, initial, RtfAlignLeft, RtfLeft)}),
       BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
       BlockRow({CellEmpty(77), box(361, fCorrective), t(2346, corrective, RtfAlignLeft, RtfLeft),
-                t(5465, "За отчетный период:\tI квартал", RtfAlignLeft, RtfRight), box(5749, fCQ1),
+                tabbed(5465, "За отчетный период:\tI квартал"), box(5749, fCQ1),
                 t(6996, "полугодие", RtfAlignRight), box(7280, fCQ2), t(8431, "9 месяцев", RtfAlignRight), box(8715, fCQ3),
                 t(9169, "год", RtfAlignRight), box(9453, fCQ4, false), CellEmpty(9663, RtfSideLines)}),
       BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
@@ -644,16 +665,16 @@ void SZV6CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &
                        const TReportMarks &Marks, std::vector<int> &Unread) {
   FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
     const std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
-    RtfBlocksWriteAt(Page, FormHead(), values, FormLeft);
+    RtfBlocksWriteAt(Page, FormHead(Edition.Rules.Szv61Gaps8), values, FormLeft);
     PeriodTableWrite(Page, Card, Use, false);
-    RtfBlocksWriteAt(Page, FormFoot(), values, FormLeft);
+    RtfBlocksWriteAt(Page, FormFoot(Edition.Rules.Szv61Gaps8), values, FormLeft);
   });
 }
 
 void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                         const TPrintList &List, const std::string &Category,
                         const TReportMarks &Marks, std::vector<int> &Unread) {
-  static const std::vector<TRtfBlock> foot = FormFootOf(9, false, 2);
+  static const std::vector<TRtfBlock> foot = FormFootOf(9, 0, 2);
   FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
     const std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
     LogWrite(0, " (" + StrTrim(Card.FieldGet("ТБН", "")) + ") \"" + values[fSnils] + "\" " +

@@ -44,6 +44,7 @@ inline TPacksPlugin LegacyTestPlugin() {
       .Adv62UntypedInitial = false,
       .Adv62ProgressNext = false,
       .Szv64TypeBlank = false,
+      .Szv61Gaps8 = true,
       .PersonListNextPeriod = false,
       .PersonListNextButton = true,
       .NextPeriodNova = false,

@@ -319,6 +319,36 @@ TEST_F(PechLib13Test, Szv64FormsTakeTheContractFromTheCardOrThePackAndPrintTwoDe
   EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "0007SZV6.rtf"), 3);
 }
 
+// A corrective SZV-6-4 form sets "I квартал" of its corrected period off at a right tab stop of
+// 2977 twips in the caption's cell, as LibreOffice reads it.
+TEST_F(PechLib13Test, Szv64FormsCorrectedPeriodStandsAtItsRightTabStop) {
+  PackPeriodSet(Use, "2012", "12");
+  const std::vector<TRow> rows = {
+      {{{2, "Иванов"}}, {{"ФАМ", "Иванов"}, {"СРН", "112-233-445 95"}}}};
+  std::vector<int> unread;
+  const std::string file = Written([&](TRtfPage &Page) {
+    SZV64CardsRtfWrite(Page, Edition, Use, PrintListOfRows(rows), "НР",
+                       ReportMarksOf(Edition, "корректирующие", Use, true), unread);
+  });
+  const std::string flat = TOffice::Flat(file);
+  const std::string caption = CpToQt("За отчетный период:").toStdString();
+  const std::string tabbed = caption + "<text:tab/>" + CpToQt("I квартал").toStdString() + "<";
+  const size_t at = flat.find(tabbed);
+  ASSERT_NE(at, std::string::npos) << flat.substr(flat.find(caption), 100);
+  const std::string key = "<text:p text:style-name=\"";
+  const size_t name = flat.rfind(key, at) + key.size();
+  const std::string style =
+      "<style:style style:name=\"" + flat.substr(name, flat.find('"', name) - name) + "\"";
+  const size_t def = flat.find(style);
+  ASSERT_NE(def, std::string::npos) << style;
+  const std::string body = flat.substr(def, flat.find("</style:style>", def) - def);
+  // 2977 twips, the only stop of the paragraph.
+  EXPECT_EQ(Count(body, "<style:tab-stop "), 1u) << body;
+  EXPECT_NE(body.find("<style:tab-stop style:position=\"2.0673in\" style:type=\"right\"/>"),
+            std::string::npos)
+      << body;
+}
+
 // Each SZV-6-4 form logs its person: the personnel number, the insurance number and the name,
 // each trimmed.
 TEST_F(PechLib13Test, Szv64FormsLogTheirPersonsTrimmed) {
