@@ -3,11 +3,13 @@
 // back; the calculation's sheet printed into the document folder.
 #include "forms/envd/common/CalcK2.h"
 #include "forms/envd/common/tests/Decl0708Fixture.h"
+#include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 
@@ -136,6 +138,18 @@ TEST_F(TCalcK2Test, SheetPrint) {
        {"ОКАТО: 45286560000\\par", "Адрес: 101000, Москва \\{центр\\}\\par", "Февраль\\cell",
         "0.71429\\cell", "Квсего\\cell", "2.07143\\cell", "Кфп = Квсего/3 = 0.69048\\par",
         "К2 = 1\\par", "К2нб = Кфп*К2 = 0.690\\par"})
+    EXPECT_NE(rtf.find(part), std::string::npos) << part;
+  // The layout: Arial by default on A4 with its margins, the table centred at its four edges
+  // (heading, numbering, three months) and the total under the last two, the ratios and the
+  // total bold and right-aligned, the heading 8 pt.
+  const std::vector<std::string> rows = RtfRowPlaces(rtf);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "-56 28: 1843 3123 5083 6743"), 5)
+      << testing::PrintToString(rows);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "-56 28: 5083 6743"), 1);
+  for (const char *part :
+       {"\\deff1", "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt567\\margb567",
+        "\\trqc", "\\qr", "{\\b\\fs20 0.71429\\cell }", "{\\fs16 Соотношение (3)/(2)\\cell }",
+        "{\\b\\fs20 Квсего\\cell }"})
     EXPECT_NE(rtf.find(part), std::string::npos) << part;
 }
 

@@ -445,4 +445,73 @@ TEST_F(TFlatFileTest, PrintedDeclaration) {
   }
 }
 
+// The print's layout in each edition: the page's head table (black marker, the barcode in
+// EanGnivc 36 pt merged down its four rows beside the INN, KPP and page boxes, the order text
+// merged down the right), the foot's two markers, Section 1's 20 boxes from 4225, Section 2's
+// address and indicator tables, the title in bold 11 pt centred; all set in Arial Cyr on A4.
+TEST_F(TFlatFileTest, PrintLayout) {
+  const auto count = [](const std::vector<std::string> &Rows, const std::string &Row) {
+    return std::count(Rows.begin(), Rows.end(), Row);
+  };
+  const auto boxes = [](int From, int Step, int N) {
+    std::string edges;
+    for (int i = 0; i < N; ++i)
+      edges += " " + std::to_string(From + Step * i);
+    return edges;
+  };
+  const std::string head = "-56 28:";
+  for (const TEditionOf *e : {&Y08, &Y07}) {
+    SCOPED_TRACE(e->Name);
+    auto w = Organisation(*e);
+    TOpenerStandIn opener;
+    ASSERT_TRUE(w->DocumentPrint());
+    const std::string rtf = FileBytes(Doc + "ENVD.rtf");
+    const std::vector<std::string> rows = RtfRowPlaces(rtf);
+    const int pages = 1 + 1 + w->Part2->Count() + 1 + w->Tax->Count();
+    const auto has = [&rtf](const std::string &Part) {
+      return rtf.find(Part) != std::string::npos;
+    };
+    EXPECT_TRUE(has("\\deff41"));
+    EXPECT_TRUE(has("{\\f41\\fswiss\\fcharset204\\fprq2 Arial Cyr;}"));
+    EXPECT_TRUE(has("EanGnivc;}"));
+    EXPECT_TRUE(has("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt567\\margb1134"));
+    EXPECT_EQ(count(rows, head + " 264 1965 2249 7636 9621"), pages);
+    EXPECT_EQ(count(rows, head + " 264 1965 3383" +
+                              " 3666 3950 4233 4517 4800 5084 5367 5651 5934 6218 6501 6785 7636 "
+                              "9621"),
+              pages);
+    EXPECT_EQ(count(rows, head + " 264 1965 3383 3666 3950 4233 4517 4800 5084 5367 5651 5934 "
+                                 "6785 7068 7352 7636 9621"),
+              pages);
+    EXPECT_EQ(count(rows, head + " 256 9327 9611"), pages);
+    // The marker square filled black, the barcode and order cells merged down.
+    EXPECT_TRUE(has("\\clcbpat1\\clvertalc \\clbrdrt\\brdrnone \\clbrdrl\\brdrnone "
+                    "\\clbrdrb\\brdrnone \\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth292\\cellx264 "
+                    "\r\n\\clvmgf "));
+    EXPECT_TRUE(has("\\clvmgf \\clvertalc \\clbrdrt\\brdrnone \\clbrdrl\\brdrnone "
+                    "\\clbrdrb\\brdrnone \\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth1985\\cellx9621"));
+    EXPECT_TRUE(has("\\qc \\li0\\ri0\\intbl\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright"
+                    "\\rin0\\lin0{\\f87\\fs72 !5201!6011!\\cell }"));
+    EXPECT_TRUE(has("\\qr \\li0\\ri0\\intbl\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright"
+                    "\\rin0\\lin0{\\fs20 Стр.\\cell }"));
+    EXPECT_TRUE(has("\\qc \\li0\\ri0\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0"
+                    "\\lin0{\r\n\\b\\fs22 Налоговая декларация\\par }"));
+    // Section 1: the code line's 20 boxes, the OKATO's 11 and the sum's 15 after the gap.
+    EXPECT_EQ(count(rows, head + " 2920 3771 3941" + boxes(4225, 284, 20)), 1);
+    EXPECT_EQ(count(rows, head + " 2920 3771 3941" + boxes(4225, 284, 11)), 4);
+    EXPECT_EQ(count(rows, head + " 2920 3771 3941" + boxes(4225, 284, 15)), 4);
+    // Section 2, per sheet: the activity's two boxes, the index's six, the OKATO's eleven, the
+    // indicator table of 14 rows with the Section 3 and 3.1 tables in the same columns.
+    const int sheets = w->Part2->Count(), taxes = w->Tax->Count();
+    EXPECT_EQ(count(rows, head + " 8505 9072 9639"), sheets);
+    EXPECT_EQ(count(rows, head + " 4820" + boxes(5104, 284, 6) + " 9639"), sheets);
+    EXPECT_EQ(count(rows, head + " 5131" + boxes(5415, 284, 11)), sheets + taxes);
+    EXPECT_EQ(count(rows, head + " 5503 6541 9639"), 14 * sheets + 7 + 5 * taxes);
+    EXPECT_TRUE(has("\\ql \\li0\\ri0\\intbl\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright"
+                    "\\rin0\\lin0{\\fs16 Код по ОКАТО (код строки 030)\\cell }"));
+    EXPECT_TRUE(has("\\qc \\li0\\ri0\\intbl\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright"
+                    "\\rin0\\lin0{\\b\\fs20 Москва\\cell }"));
+  }
+}
+
 } // namespace
