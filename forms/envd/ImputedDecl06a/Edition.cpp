@@ -61,7 +61,9 @@ const envd::TD060Of2008Edition Declaration = {
               .Section31Title = "Раздел 3.1 Расчет суммы единого налога на вмененный доход, "
                                 "подлежащей уплате в бюджет за налоговый период (код строки 030 "
                                 "раздела 1 декларации).",
-              .AccountantSigns = true},
+              .AccountantSigns = true,
+              .SignCaptionEmpty = 1,
+              .SignDateFill = ' '},
     .SenderList = Sender,
     .MarkIgnored = true,
     .FileContent = [](const envd::TD060File0708Edition &,

@@ -55,7 +55,9 @@ const envd::TD060Of2008Edition Declaration = {
               .Section31Title = "Раздел 3.1 Расчет суммы единого налога на вмененный доход, "
                                 "подлежащей уплате в бюджет за налоговый период (код строки 030 "
                                 "раздела 1 декларации).",
-              .AccountantSigns = false},
+              .AccountantSigns = false,
+              .SignCaptionEmpty = 2,
+              .SignDateFill = '-'},
     .SenderList = envd::D060Sender0708,
     .MarkIgnored = false,
     .FileContent = envd::D060FlatContent0708,
