@@ -134,7 +134,7 @@ void TPrint::Section1Page() {
   for (const char *signer :
        {"Руководитель организации", "Главный бухгалтер", "Индивидуальный предприниматель"}) {
     P.EmptyWrite(1);
-    P.SignBlockWrite(signer, Key("Д_Д"), ' ');
+    P.SignBlockWrite(signer, Key("Д_Д"), ' ', 2);
   }
 }
 

@@ -16,7 +16,7 @@ namespace imputeddecl04c {
 TFormD043::TFormD043(kit::THost &Host, TD060Use &Use, TDocValues &Values)
     : fns::TOlderDeclEdit(
           Host, Use, Values, kit::TOrgCounter::Busy,
-          {.FirmRefreshAsked = false, .ExtraAfterFile = false, .Maximised = false}) {
+          {.FirmRefreshAsked = true, .ExtraAfterFile = false, .Maximised = false}) {
   setObjectName(QStringLiteral("FormD043"));
   setMinimumSize(480, 400);
   QWidget *panelF = ListPageAdd("TabSheetFirm", "Отпра&витель", true);

@@ -22,8 +22,8 @@ const fns::TDesc0708Edition Description = {.FormatFrom = "17.01.2006",
                                            .Program = "ТОЛМ: ЕНВД ДЕКЛАРАЦИЯ (2006) (2008.09.03)",
                                            .Format = "3.00004",
                                            .FormatTo = "19.12.2006",
+                                           .FormatToTyped = false,
                                            .Quarter = "01",
-                                           .FormatToDefault = "",
                                            .Count = "",
                                            .Place = nullptr,
                                            .SeparatorKey = "Д_М"};
@@ -61,7 +61,9 @@ const envd::TD060Of2008Edition Declaration = {
               .Section31Title = "Раздел 3.1 Расчет суммы единого налога на вмененный доход, "
                                 "подлежащей уплате в бюджет за налоговый период (код строки 030 "
                                 "раздела 1 декларации).",
-              .AccountantSigns = true},
+              .AccountantSigns = true,
+              .SignCaptionEmpty = 1,
+              .SignDateFill = ' '},
     .SenderList = Sender,
     .MarkIgnored = true,
     .FileContent = [](const envd::TD060File0708Edition &,

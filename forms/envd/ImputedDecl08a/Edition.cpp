@@ -66,8 +66,8 @@ const fns::TDesc0708Edition Description = {.FormatFrom = "20.09.2007",
                                            .Program = "ТОЛМ: ImputedDecl08a (2011.10.04)",
                                            .Format = "3.00005",
                                            .FormatTo = nullptr,
+                                           .FormatToTyped = true,
                                            .Quarter = "01",
-                                           .FormatToDefault = "",
                                            .Count = "",
                                            .Place = nullptr,
                                            .SeparatorKey = nullptr};
@@ -107,7 +107,9 @@ const envd::TD060Of2008Edition Declaration = {
               .Section31Title = "Раздел 3.1 Сумма единого налога на вмененный доход, подлежащей "
                                 "уплате в бюджет за налоговый период (код строки 030 раздела 1 "
                                 "декларации).",
-              .AccountantSigns = false},
+              .AccountantSigns = false,
+              .SignCaptionEmpty = 2,
+              .SignDateFill = '-'},
     .SenderList = envd::D060Sender0708,
     .MarkIgnored = false,
     .FileContent = envd::D060FlatContent0708,

@@ -51,7 +51,7 @@ private:
   void TitlePage();
   void Section1Page(int K);
   void SignBlock(const std::string &Caption, const std::string &Date) {
-    P.SignBlockWrite(Caption, Date, '-');
+    P.SignBlockWrite(Caption, Date, E.SignDateFill, E.SignCaptionEmpty);
   }
   void LineHead() { P.IndicatorHeadWrite(); }
   void LineRow(const std::string &Caption, const std::string &Code, const std::string &Value) {

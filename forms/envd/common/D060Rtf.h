@@ -25,6 +25,10 @@ struct TD060RtfEdition {
   // The 2006 form: OGRN and OGRNIP on the title page in place of OKVED, the chief accountant
   // signing in place of a representative, and every Section 1 signer dated.
   bool AccountantSigns;
+  // A Section 1 signer's block: the empty lines under its caption, and what fills its date to
+  // ten cells (2006: one line, blanks; 2007 and 2008: two, "-").
+  int SignCaptionEmpty;
+  char SignDateFill;
 };
 
 // What the print reads: the record the editor's lists were saved into, the year, and the

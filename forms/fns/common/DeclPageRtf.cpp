@@ -213,9 +213,10 @@ void TDeclPageRtf::BoxLineWrite(int Count, const std::string &Caption, const std
   RowWrite(row, 284);
 }
 
-void TDeclPageRtf::SignBlockWrite(const std::string &Caption, const std::string &Date, char Fill) {
+void TDeclPageRtf::SignBlockWrite(const std::string &Caption, const std::string &Date, char Fill,
+                                  int Empty) {
   TextWrite(RtfAlignLeft, false, 16, Caption);
-  EmptyWrite(2, 16);
+  EmptyWrite(Empty, 16);
   // From -57: "Подпись" 851, the signature 3402, "Дата" 737, ten date cells of 284.
   std::vector<TDeclCell> row = {TDeclCells::Text(794, "Подпись", 16, RtfAlignCentre),
                                 {.Edge = 4196, .Sides = RtfBottom},

@@ -115,9 +115,9 @@ public:
   // the right (or cut).
   void BoxLineWrite(int Count, const std::string &Caption, const std::string &Code,
                     const std::string &Value);
-  // A signer's block: the caption, two empty lines and the row of "Подпись", the line to sign
+  // A signer's block: the caption, Empty empty lines and the row of "Подпись", the line to sign
   // on, "Дата" and ten boxes of Date filled with Fill on the right.
-  void SignBlockWrite(const std::string &Caption, const std::string &Date, char Fill);
+  void SignBlockWrite(const std::string &Caption, const std::string &Date, char Fill, int Empty);
   // The bordered table of indicators: its head and numbering row, and one row of it (caption,
   // code centred, the value bold and centred, "---" when empty).
   void IndicatorHeadWrite();

@@ -63,7 +63,7 @@ kit::TListRows DescRows(const TDesc0708Edition &E) {
       {"Наименование формы отчетности", "", nullptr, "НАЛОГОВАЯ ДЕКЛАРАЦИЯ ПО ЕДИНОМУ НАЛОГУ НА ВМЕНЕННЫЙ ДОХОД ДЛЯ ОТДЕЛЬНЫХ ВИДОВ ДЕЯТЕЛЬНОСТИ", rkReadOnly},
       {"Версия формата отчетности", "", nullptr, E.Format, rkReadOnly},
       {"Дата начала действия версии формата отчетности", "", nullptr, E.FormatFrom, rkReadOnly},
-      {"Дата окончания действия версии формата отчетности", "", "Д_ФК", E.FormatToDefault, rkDate},
+      {"Дата окончания действия версии формата отчетности", "", "Д_ФК", "", rkDate},
       {"Идентификатор файла", "", nullptr, "", rkReadOnly},
       {"Идентификатор документа", "", nullptr, "", rkReadOnly},
       {"Тип информации", "", nullptr, "ОТЧЕТНОСТЬНП", rkReadOnly},
@@ -152,7 +152,8 @@ TEFColLi_Desc0708::TEFColLi_Desc0708(QWidget *Panel, TD060Form &Owner,
 void TEFColLi_Desc0708::RowsLoad(TLxBInfo &Record) {
   RowsReload(*this, DescRows(Edition), Record);
   if (Edition.FormatTo) {
-    RowKindSet(d7FormatTo, rkReadOnly);
+    if (!Edition.FormatToTyped)
+      RowKindSet(d7FormatTo, rkReadOnly);
     CellSet(3, d7FormatTo, Edition.FormatTo);
   }
   ValueEditEnd(3, d7Number);

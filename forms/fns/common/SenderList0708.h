@@ -70,12 +70,14 @@ struct TDesc0708Edition {
   const char *FormatFrom; // "20.09.2007"
   const char *Program;    // "ТОЛМ: ImputedDecl08a (2011.10.04)"
   const char *Format;     // "3.00005"
-  // The format's end date as a constant the list shows and saves but never reads (2006); none,
-  // the date is the user's.
+  // The format's end date as a constant the list shows at every load and saves but never reads
+  // (2004, 2006); none, the date is the user's as stored.
   const char *FormatTo;
+  // The constant end date can be typed over for the file of the same run (2004); read-only
+  // (2006). Without a constant the stored date is always typed (2007, 2008).
+  bool FormatToTyped;
   const char *Quarter; // "01"
-  // The format's end date when none is stored (2004); the indicators' count as a constant.
-  const char *FormatToDefault;
+  // The indicators' count as a constant.
   const char *Count;
   // Row 6 of the edition's own (2004: the place of submission) in place of the separator.
   const kit::TListRow *Place;

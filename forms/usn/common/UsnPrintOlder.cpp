@@ -52,7 +52,7 @@ private:
   void SignRows();
   void Section1Page();
   void SignBlock(const std::string &Caption, const std::string &Date) {
-    P.SignBlockWrite(Caption, Date, E.DateFill);
+    P.SignBlockWrite(Caption, Date, E.DateFill, 2);
     P.EmptyWrite(1);
   }
   void Section2Head(bool Full);

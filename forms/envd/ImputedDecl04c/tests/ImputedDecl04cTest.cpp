@@ -146,7 +146,8 @@ TEST(ImputedDecl04cSection2, KeysAndLoading) {
 }
 
 // A new description's defaults and constants; the document identifier from the payer's numbers,
-// the year and the number; the correction row by the kind; a stored format end date is shown.
+// the year and the number; the correction row by the kind; the format's end date starts as the
+// constant at every load whatever is stored, and a date typed over it is saved.
 TEST(ImputedDecl04cLists, Description) {
   envd::TFormD060Sheet window(nullptr, "");
   fns::TEFColLi_Sender05 sender(window.PanelMain, window);
@@ -182,7 +183,9 @@ TEST(ImputedDecl04cLists, Description) {
   stored.FieldSet("Д_ФК", "31.12.2005");
   stored.FieldSet("Д_М", "320");
   d.RowsLoad(stored);
-  EXPECT_EQ(d.Value(fns::d7FormatTo) + " " + d.Value(d4Place), "31.12.2005 320");
+  EXPECT_EQ(d.Value(fns::d7FormatTo) + " " + d.Value(d4Place), "17.01.2006 320");
+  EXPECT_EQ(d.RowKindGet(fns::d7FormatTo), rkDate);
+  d.RowSet(fns::d7FormatTo, "31.12.2005");
   TLxBase saved;
   d.RowsSave(saved);
   EXPECT_EQ(saved.FieldGet("Д_ФК", "") + " " + saved.FieldGet("Д_М", "") + " " +
@@ -301,6 +304,41 @@ TEST_F(TImputedDecl04Test, EditorOverHost) {
   EXPECT_EQ(card.at("П3_30") + " " + card.at("П3_60") + " " + card.at("П1_30"), "1000 5750 5750");
   EXPECT_EQ(card.at("П21_50") + " " + card.at("Д_М") + " " + card.at("Д_ФК"), "0.5 310 17.01.2006");
   EXPECT_NE(FileBytes(Doc + "Main.LXB").find("П21_*"), std::string::npos);
+}
+
+// The 2004 editor asks before refilling from the same organisation chosen again: "Не обновлять"
+// fills only the rows left empty, "Обновить" every row.
+TEST_F(TImputedDecl04Test, SameOrganisationChosenAgainAsks) {
+  const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(ref, {{"ИНН", "500100732259"}, {"ОГРН", "304500135600231"}});
+  TDocValues values = {"ЕНВД", ref, "2004", "3: 04", "1", "20050120", "4"};
+  std::vector<std::string> seen;
+  User()
+      .In("FormD043")
+      .Then([&](QDialog *D) {
+        auto &w = static_cast<TFormD043 &>(*D);
+        const auto sender = [&w] {
+          return w.ListF->Value(fns::f5Surname) + "|" + w.ListF->Value(fns::f5INN);
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+          w.ListF->RowSet(fns::f5Surname, "");
+          w.ListF->RowSet(fns::f5INN, "123456789012");
+          ClickButton(D, "BitBtnFirm");
+          seen.push_back(sender());
+        }
+        ClickButton(D, "BitBtnOK");
+      })
+      .In("ТОЛМ-Справочник организаций")
+      .Press("BitBtnOK")
+      .In("Внимание")
+      .Answer(mrNo) // "Не обновлять"
+      .In("ТОЛМ-Справочник организаций")
+      .Press("BitBtnOK")
+      .In("Внимание")
+      .Answer(mrYes); // "Обновить"
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Иванов|123456789012", "Иванов|500100732259"}));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // An entrepreneur's declaration of the fourth quarter of 2004 in the window, as the user filled

@@ -424,6 +424,31 @@ TEST_F(TDecl06Outputs, PrintedDeclaration) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The 2006 Section 1 signers: each caption has one empty line under it, and an undated
+// declaration leaves the ten date cells blank (the 2007 form fills them with "-").
+TEST_F(TDecl06Outputs, Section1SignersUndatedBlank) {
+  W->List0->RowSet(fns::d7Date, "");
+  TOpenerStandIn opener;
+  ASSERT_TRUE(W->DocumentPrint());
+  const std::string rtf = FileBytes(Doc + "USN.rtf");
+  for (const std::string signer :
+       {"Руководитель организации", "Главный бухгалтер", "Индивидуальный предприниматель"}) {
+    const size_t at = rtf.find(signer + "\\par");
+    ASSERT_NE(at, std::string::npos) << signer;
+    const std::string gap = rtf.substr(at, rtf.find("\\trowd", at) - at);
+    int marks = 0;
+    for (size_t p = gap.find("\\par "); p != std::string::npos; p = gap.find("\\par ", p + 1))
+      ++marks;
+    // The caption's own paragraph mark and one empty line.
+    EXPECT_EQ(marks, 2) << signer << ": " << gap;
+  }
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(Doc + "USN.rtf"));
+  // The entrepreneur's date row runs straight into the foot and the next page's barcode.
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Индивидуальный предприниматель", "Подпись", "Дата",
+                                       "!5201!6035!"}}),
+            "");
+}
+
 // The 2006 sheet windows fit their lists' columns to the window as it is resized: the Section 2
 // sheet's list and the tax-calculation sheet's shown list fill the width they are given (less the
 // list's small margin), growing and shrinking with the window.
