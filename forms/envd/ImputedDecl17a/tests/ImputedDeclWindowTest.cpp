@@ -337,6 +337,64 @@ TEST_F(ImputedDeclWindowTest, NextPeriods) {
 // The check over a declaration that passes, each case changing one thing: the findings shown,
 // in order, and the answer.
 // The 2017 form proposes no place: the user chooses one, whoever the taxpayer is.
+// The 2017 lists' columns: the narrow ones as wide as their samples, the wide ones a share of
+// the free width never narrower than theirs.
+TEST_F(ImputedDeclWindowTest, ListColumnsMeasuredByTheirSamples) {
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    for (TLxMaster *m : {f.MasterR1.get(), f.R2->Master.get(), f.MasterKKT.get()})
+      seen.push_back(envd::ListWidths(m->ColLi));
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "16px|50>' 99999999999 '|50>' 999999999 '|",
+                      "16px|' Код '|75>' 99999999999 '|' 99999999999 '|' 9.9999 '|' 9.999 '|"
+                      "15>' 999999999 '|' 99.9 '|10>' 999999999 '|",
+                      "16px|10>' 99999999999 '|75>' 99999999999 '|' 99999999999 '|"
+                      "' 9999-9999-9999-9999 '|' 00.00.0000 '|' 9999999.99 '|10px|"}));
+}
+
+// The 2017 page editor shows its fields in upper case, the address line from the directory
+// included; the register dialog shows what is typed in upper case before the field is left.
+TEST_F(ImputedDeclWindowTest, PageEditorAndRegisterDialogShowUpperCase) {
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    User().In("FormStranica").Then([&](QDialog *P) {
+      auto &e = *static_cast<envd::TFormStranica *>(P);
+      User().In("Адрес в России").Then([](QDialog *A) {
+        TypeInto(A, "EditRegionCode", "77");
+        TypeInto(A, "EditCityName", "химки");
+        TypeInto(A, "EditCityAbbr", "г");
+        ClickButton(A, "BitBtnOK");
+      });
+      e.ButtonARus->click();
+      seen.push_back(QtToCp(e.EditARus->text()));
+      ClickButton(P, "BitBtnCancel");
+    });
+    f.R2->AddClick();
+    User().In("FormKKTitem").Then([&](QDialog *K) {
+      auto *model = K->findChild<QLineEdit *>(QStringLiteral("EditModel"));
+      model->setFocus();
+      for (const QChar c : CpToQt("ккм-1 мини")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(model, &press);
+      }
+      seen.push_back(Text(K, "EditModel"));
+      ClickButton(K, "BitBtnCancel");
+    });
+    f.KktAdd();
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"ХИМКИ Г", "ККМ-1 МИНИ"}));
+}
+
 TEST_F(ImputedDeclWindowTest, NewDeclarationOpensWithoutAPlace) {
   EXPECT_EQ(OpenedPlace(NewValues(CardAdd("Ромашка"))), "");
   EXPECT_EQ(OpenedPlace(NewValues(Person())), "");

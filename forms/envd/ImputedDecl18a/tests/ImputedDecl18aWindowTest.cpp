@@ -5,6 +5,7 @@
 #include "forms/envd/ImputedDecl18a/tests/Fixture.h"
 #include "forms/envd/common/KktItem.h"
 #include "forms/envd/common/Section2List.h"
+#include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
 
@@ -283,6 +284,29 @@ TEST_F(ImputedDecl18aWindowTest, RegisterDialogProposesAndChecks) {
   EXPECT_EQ(texts[1], "\r\"...используется в отчетном периоде\"\rне может превышать "
                       "остаток\r\r(\"Сумма расходов...\" - \"...ранее исп.\")!\r\rУказано = "
                       "\"7000\",\rа Остаток = (15000 - 16000) = \"0\"\r");
+}
+
+// The 2018 register dialog: the part used earlier in button face, the part used now money
+// green; the Section 4 list's two new columns as wide as the sum's sample.
+TEST_F(ImputedDecl18aWindowTest, RegisterDialogColoursAndSection4Columns) {
+  std::vector<std::string> seen;
+  InWindow([&](envd::TFormD060 &f) {
+    const QPalette standard = f.style()->standardPalette();
+    envd::TFormKKTitem d(&f, true);
+    for (const QLineEdit *e : {d.EditSum, d.EditSumBef, d.EditSumCur}) {
+      const QColor c = e->palette().color(QPalette::Base);
+      seen.push_back(c == QColor(0xC0, 0xDC, 0xC0)           ? "green"
+                     : c == standard.color(QPalette::Button) ? "button face"
+                     : c == standard.color(QPalette::Base)   ? "window"
+                                                             : "other");
+    }
+    seen.push_back(envd::ListWidths(f.MasterKKT->ColLi));
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "window", "button face", "green",
+                      "16px|10>' 99999999999 '|75>' 99999999999 '|' 99999999999 '|"
+                      "' 9999-9999-9999-9999 '|' 00.00.0000 '|' 9999999.99 '|' 9999999.99 '|"
+                      "' 9999999.99 '|10px|"}));
 }
 
 TEST_F(ImputedDecl18aWindowTest, NextPeriodCarriesTheRegistersOver) {
