@@ -8,6 +8,7 @@
 #include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
+#include "testkit/Office.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -307,6 +308,68 @@ TEST_F(ImputedDecl18aWindowTest, RegisterDialogColoursAndSection4Columns) {
                       "16px|10>' 99999999999 '|75>' 99999999999 '|' 99999999999 '|"
                       "' 9999-9999-9999-9999 '|' 00.00.0000 '|' 9999999.99 '|' 9999999.99 '|"
                       "' 9999999.99 '|10px|"}));
+}
+
+// The 2018 explanatory note from its button: row "4" of a register's block is the part used
+// now and the closing total line 040 as typed, laid out as the note is.
+TEST_F(ImputedDecl18aWindowTest, ExplanatoryNoteTakesThePartsUsedNow) {
+  HostOf().Globals().Print = "true";
+  InWindow([&](envd::TFormD060 &f) {
+    TypeSet(f, "2");
+    f.ComboBoxR3s005k3->setCurrentIndex(0);
+    f.Kkt->Add({"ККМ-1", "МОСКВА", "11", "22", "20180101", "18000", "1000", "2500"});
+    f.Kkt->Add({"ККМ-2", "ТВЕРЬ", "33", "44", "20180215", "15000", "0", "3700"});
+    TextSet(f.EditR3s040k3, "6100");
+    f.BitBtnKKTrtf->click();
+  });
+  const std::string rtf = Doc + "Poyasn.rtf";
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  const std::string sum = "Сумма расходов по приобретению экземпляра ККТ, уменьшающая ЕНВД "
+                          "(сумма расходов на один экземпляр ККТ не может превышать 18 000 "
+                          "рублей)",
+                    total = "Общая сумма расходов по приобретению ККТ, уменьшающая общую сумму "
+                            "ЕНВД, подлежащую уплате в бюджет за налоговый период";
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"1", "ККМ-1", "МОСКВА"},
+                                      {"4", sum, "2500"},
+                                      {"2", "ККМ-2", "ТВЕРЬ"},
+                                      {"4", sum, "3700"},
+                                      {total, "6100"}}),
+            "");
+  const std::string flat = TOffice::Flat(rtf);
+  struct TStyled {
+    std::string Text;
+    const char *Property;
+  };
+  const std::vector<TStyled> styled = {
+      {"Пояснительная записка", "fo:font-size=\"14pt\""},
+      {"Пояснительная записка", "fo:text-align=\"center\""},
+      {"для отдельных видов деятельности", "fo:font-size=\"12pt\""},
+      {"Наименование модели контрольно-кассовой техники (ККТ)", "fo:font-size=\"5pt\""},
+      {"ФИО Индивидуального предпринимателя", "fo:font-size=\"5pt\""},
+      {"Налоговый период (код)", "fo:text-align=\"end\""},
+      {"ККМ-1", "fo:text-align=\"center\""},
+      {"2500", "fo:text-align=\"center\""}};
+  for (const TStyled &s : styled)
+    EXPECT_TRUE(OfficeRunStyled(flat, s.Text, s.Property)) << s.Text << " " << s.Property;
+  // Left-aligned: neither centred nor to the right.
+  for (const std::string &left : {std::string("Заводской номер модели ККТ"), total})
+    for (const char *other : {"fo:text-align=\"center\"", "fo:text-align=\"end\""})
+      EXPECT_FALSE(OfficeRunStyled(flat, left, other)) << left << " " << other;
+  for (const std::string &bold : {std::string("ККМ-1"), std::string("2500"), total})
+    EXPECT_TRUE(OfficeRunBold(flat, bold)) << bold;
+  for (const std::string &plain : {std::string("Налоговый период (код)"), sum})
+    EXPECT_FALSE(OfficeRunBold(flat, plain)) << plain;
+  const std::vector<std::string> places = RtfRowPlaces(FileBytes(rtf));
+  // The period row, the name and INN boxes with their captions, then each block's model row,
+  // caption row and four numbered rows; four blocks, then the closing total.
+  std::vector<std::string> expected = {"-56 28: 3969 4536 6804 7938 9639", "-56 28: 9639",
+                                       "-56 28: 9639", "-56 28: 9639", "-56 28: 9639"};
+  for (int block = 0; block < 4; ++block) {
+    expected.insert(expected.end(), 2, "-56 28: 567 9639");
+    expected.insert(expected.end(), 4, "-56 28: 567 6804 9639");
+  }
+  expected.push_back("-56 28: 7371 9639");
+  EXPECT_EQ(places, expected);
 }
 
 TEST_F(ImputedDecl18aWindowTest, NextPeriodCarriesTheRegistersOver) {
