@@ -566,10 +566,12 @@ void TFormD060::FeatureApply() {
   EditR3s030k3->setEnabled(s.L030On);
   if (!Edition.Kkt)
     return;
-  // The deduction is an entrepreneur's.
+  // The deduction is an entrepreneur's: money green while open, grey when not.
   for (QWidget *w :
        std::initializer_list<QWidget *>{EditR3KKT1k3, EditR3KKT2k3, EditR3KKT3k3, ButtonR3KKTk2})
     w->setEnabled(s.Person);
+  for (QWidget *e : std::initializer_list<QWidget *>{EditR3KKT1k3, EditR3KKT2k3, EditR3KKT3k3})
+    EditColourSet(e, s.Person ? TLxFieldColour::MoneyGreen : TLxFieldColour::ButtonFace);
 }
 
 void TFormD060::EditR3s010k3Change() {

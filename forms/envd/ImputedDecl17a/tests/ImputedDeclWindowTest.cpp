@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
@@ -393,6 +394,36 @@ TEST_F(ImputedDeclWindowTest, PageEditorAndRegisterDialogShowUpperCase) {
   TDocValues values = NewValues(Person());
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen, (std::vector<std::string>{"ХИМКИ Г", "ККМ-1 МИНИ"}));
+}
+
+// The 2017 deduction fields follow the taxpayer type: open and money green for an
+// entrepreneur, closed and grey for an organisation.
+TEST_F(ImputedDeclWindowTest, DeductionFieldsByTaxpayerType) {
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    const QPalette standard = f.style()->standardPalette();
+    for (int type : {0, 1, 0}) {
+      f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(type);
+      std::string fields;
+      for (const QLineEdit *e : {f.EditR3KKT1k3, f.EditR3KKT2k3, f.EditR3KKT3k3}) {
+        const QColor c = e->palette().color(QPalette::Base);
+        fields += std::string(e->isEnabled() ? "on " : "off ") +
+                  (c == QColor(0xC0, 0xDC, 0xC0)           ? "green"
+                   : c == standard.color(QPalette::Button) ? "grey"
+                                                           : "other") +
+                  "|";
+      }
+      seen.push_back(fields + (f.ButtonR3KKTk2->isEnabled() ? "button on" : "button off"));
+    }
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  const std::string closed = "off grey|off grey|off grey|button off";
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{closed, "on green|on green|on green|button on", closed}));
 }
 
 TEST_F(ImputedDeclWindowTest, NewDeclarationOpensWithoutAPlace) {
