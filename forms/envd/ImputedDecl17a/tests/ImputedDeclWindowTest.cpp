@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -397,7 +398,7 @@ TEST_F(ImputedDeclWindowTest, PageEditorAndRegisterDialogShowUpperCase) {
 }
 
 // The 2017 deduction fields follow the taxpayer type: open and money green for an
-// entrepreneur, closed and grey for an organisation.
+// entrepreneur, closed and grey for an organisation, their captions with them.
 TEST_F(ImputedDeclWindowTest, DeductionFieldsByTaxpayerType) {
   std::vector<std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
@@ -414,16 +415,22 @@ TEST_F(ImputedDeclWindowTest, DeductionFieldsByTaxpayerType) {
                                                            : "other") +
                   "|";
       }
-      seen.push_back(fields + (f.ButtonR3KKTk2->isEnabled() ? "button on" : "button off"));
+      std::string labels;
+      for (QLabel *l : f.findChildren<QLabel *>())
+        if (QtToCp(l->text()).find("Вычет по ККТ: Всего") == 0 ||
+            QtToCp(l->text()).find("...Использ") == 0)
+          labels += l->isEnabled() ? "|label on" : "|label off";
+      seen.push_back(fields + (f.ButtonR3KKTk2->isEnabled() ? "button on" : "button off") + labels);
     }
     f.Modified = false;
     ClickButton(D, "BitBtnCancel");
   });
   TDocValues values = NewValues(Person());
   EXPECT_FALSE(Execute(values));
-  const std::string closed = "off grey|off grey|off grey|button off";
-  EXPECT_EQ(seen,
-            (std::vector<std::string>{closed, "on green|on green|on green|button on", closed}));
+  const std::string closed = "off grey|off grey|off grey|button off|label off|label off|label off";
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      closed, "on green|on green|on green|button on|label on|label on|label on",
+                      closed}));
 }
 
 TEST_F(ImputedDeclWindowTest, NewDeclarationOpensWithoutAPlace) {

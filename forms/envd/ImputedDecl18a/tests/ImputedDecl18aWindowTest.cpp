@@ -80,7 +80,7 @@ TEST_F(ImputedDecl18aWindowTest, Section3InTwoSteps) {
 
 // The Section 3 fields' backgrounds read back from their palettes, one letter each for lines
 // 010, 020, 030, the tax before the expenses, 040 and 050: G money green, W window, B button
-// face.
+// face; then the line codes 020, 030, 040 and the remark: + enabled, - greyed.
 TEST_F(ImputedDecl18aWindowTest, Section3Colours) {
   struct TCase {
     const char *Type;
@@ -88,8 +88,8 @@ TEST_F(ImputedDecl18aWindowTest, Section3Colours) {
     const char *Colours;
   };
   const TCase cases[] = {
-      {"2", 0, "GWWBGG"}, {"2", 1, "GBWBGG"}, {"2", -1, "GBBBBG"},
-      {"1", 0, "GWBBBG"}, {"1", 1, "GBBBBG"},
+      {"2", 0, "GWWBGG ++++"}, {"2", 1, "GBWBGG -+++"}, {"2", -1, "GBBBBG ----"},
+      {"1", 0, "GWBBBG +---"}, {"1", 1, "GBBBBG ----"},
   };
   std::vector<std::string> seen, expected;
   InWindow([&](envd::TFormD060 &f) {
@@ -108,6 +108,13 @@ TEST_F(ImputedDecl18aWindowTest, Section3Colours) {
       for (const QLineEdit *e : {f.EditR3s010k3, f.EditR3s020k3, f.EditR3s030k3, f.EditR3Befk3,
                                  f.EditR3s040k3, f.EditR3s050k3})
         colours += letter(e);
+      colours += ' ';
+      for (const char *code : {"020", "030", "040"})
+        for (QLabel *l :
+             f.findChild<QWidget *>(QStringLiteral("TabSheetR3"))->findChildren<QLabel *>())
+          if (QtToCp(l->text()) == code)
+            colours += l->isEnabled() ? '+' : '-';
+      colours += f.LabelR3Remark->isEnabled() ? '+' : '-';
       seen.push_back(std::string(c.Type) + "/" + StrOfInt(c.Feature + 1) + " " + colours);
       expected.push_back(std::string(c.Type) + "/" + StrOfInt(c.Feature + 1) + " " + c.Colours);
     }
