@@ -10,6 +10,7 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
+#include "testkit/Office.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -431,6 +432,39 @@ TEST_F(ImputedDeclWindowTest, DeductionFieldsByTaxpayerType) {
   EXPECT_EQ(seen, (std::vector<std::string>{
                       closed, "on green|on green|on green|button on|label on|label on|label on",
                       closed}));
+}
+
+// The 2017 explanatory note from its button: each register's row "4" is its expense sum, the
+// closing total the deduction used now, under the entrepreneur's name and INN.
+TEST_F(ImputedDeclWindowTest, ExplanatoryNoteTakesTheSumsAndTheDeductionUsedNow) {
+  HostOf().Globals().Print = "true";
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    f.Kkt->Add({"ККМ-1", "МОСКВА", "11", "22", "20180101", "18000"});
+    f.Kkt->Add({"ККМ-2", "ТВЕРЬ", "33", "44", "", "12000"});
+    TextSet(f.EditR3KKT3k3, "9000");
+    f.BitBtnKKTrtf->click();
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  const std::string sum = "Сумма расходов по приобретению экземпляра ККТ, уменьшающая ЕНВД "
+                          "(сумма расходов на один экземпляр ККТ не может превышать 18 000 "
+                          "рублей)";
+  EXPECT_EQ(OfficeRunsMissing(OfficeLines(TOffice::Text(Doc + "Poyasn.rtf")),
+                              {{"Налоговый период (код)", "22", "Отчетный год", "2018"},
+                               {"Иванов Иван Иванович", "ФИО Индивидуального предпринимателя"},
+                               {"500100732259", "ИНН"},
+                               {"1", "ККМ-1", "МОСКВА"},
+                               {"3", "Дата регистрации ККТ в налоговом органе", "01.01.2018"},
+                               {"4", sum, "18000"},
+                               {"2", "ККМ-2", "ТВЕРЬ"},
+                               {"3", "Дата регистрации ККТ в налоговом органе", "4", sum, "12000"},
+                               {"Общая сумма расходов по приобретению ККТ, уменьшающая общую "
+                                "сумму ЕНВД, подлежащую уплате в бюджет за налоговый период",
+                                "9000"}}),
+            "");
 }
 
 TEST_F(ImputedDeclWindowTest, NewDeclarationOpensWithoutAPlace) {
