@@ -177,9 +177,10 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
       panelOf(r1, "Раздел 1. Сумма единого налога на вмененный доход, подлежащая уплате в бюджет",
               "PanelR1");
   Section1ListMake(panelR1, GroupOf(Section1Keys()), [](TLxMaster *, TLxColLi *l) {
-    TLxColLiColumn oktmo = ListColumn(" ОКТМО ", 50, TLxAlign::Center, vtText, TLxTotalMode::Rows);
-    TLxColLiColumn sum =
-        ListColumn(" Сумма ", 50, TLxAlign::Center, vtDecimal, TLxTotalMode::DecimalSum);
+    TLxColLiColumn oktmo =
+        ListColumn(" ОКТМО ", 50, " 99999999999 ", TLxAlign::Center, vtText, TLxTotalMode::Rows);
+    TLxColLiColumn sum = ListColumn(" Сумма ", 50, " 999999999 ", TLxAlign::Center, vtDecimal,
+                                    TLxTotalMode::DecimalSum);
     oktmo.SortMode = sum.SortMode = TLxSortMode::AscendingOrOff;
     oktmo.SortOrder = sum.SortOrder = TLxSortOrder::Ascending;
     l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2}, oktmo, sum});
@@ -336,18 +337,19 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     MasterKKT = std::make_unique<TLxMaster>(panelKKT);
     Kkt = std::make_unique<TRowStore>(GroupOf(KktKeys(Edition.Section4)), MasterKKT.get());
     MasterKKT->OnFill = [this](TLxMaster *, TLxColLi *l) {
+      const char *wide = " 99999999999 ", *sum = " 9999999.99 ";
       std::vector<TLxColLiColumn> columns = {
           {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-          ListColumn(" Модель ", 10, TLxAlign::Left, vtText, TLxTotalMode::Rows),
-          ListColumn(" Адрес и место ", 75, TLxAlign::Left, vtText),
-          ListColumn(" N заводской ", 12, TLxAlign::Left, vtText),
-          ListColumn(" N регистрационный ", 20, TLxAlign::Left, vtText),
-          ListColumn(" Дата ", 11, TLxAlign::Right, vtText),
-          ListColumn(" Сумма ", 11, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum)};
+          ListColumn(" Модель ", 10, wide, TLxAlign::Left, vtText, TLxTotalMode::Rows),
+          ListColumn(" Адрес и место ", 75, wide, TLxAlign::Left, vtText),
+          ListColumn(" N заводской ", 0, wide, TLxAlign::Left, vtText),
+          ListColumn(" N регистрационный ", 0, " 9999-9999-9999-9999 ", TLxAlign::Left, vtText),
+          ListColumn(" Дата ", 0, " 00.00.0000 ", TLxAlign::Right, vtText),
+          ListColumn(" Сумма ", 0, sum, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum)};
       if (Edition.Section4)
         for (const char *header : {" Ранее использовано ", " Используется "})
           columns.push_back(
-              ListColumn(header, 11, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum));
+              ListColumn(header, 0, sum, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum));
       columns.push_back({.Width = 10});
       l->ColumnsSet(columns);
     };
@@ -564,10 +566,12 @@ void TFormD060::FeatureApply() {
   EditR3s030k3->setEnabled(s.L030On);
   if (!Edition.Kkt)
     return;
-  // The deduction is an entrepreneur's.
+  // The deduction is an entrepreneur's: money green while open, grey when not.
   for (QWidget *w :
        std::initializer_list<QWidget *>{EditR3KKT1k3, EditR3KKT2k3, EditR3KKT3k3, ButtonR3KKTk2})
     w->setEnabled(s.Person);
+  for (QWidget *e : std::initializer_list<QWidget *>{EditR3KKT1k3, EditR3KKT2k3, EditR3KKT3k3})
+    EditColourSet(e, s.Person ? TLxFieldColour::MoneyGreen : TLxFieldColour::ButtonFace);
 }
 
 void TFormD060::EditR3s010k3Change() {

@@ -70,6 +70,7 @@ TFormKKTitem::TFormKKTitem(QWidget *Owner, bool Section4Of)
     }
     auto *e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(Fields[i].Name));
+    EditUpperCaseSet(e);
     if (Section4 && i >= 5) {
       EditKeyPressSet(e, EditKeyDigits);
       EditExitSet(e, WholeRoubles);
@@ -88,6 +89,8 @@ TFormKKTitem::TFormKKTitem(QWidget *Owner, bool Section4Of)
   if (Section4) {
     EditSumBef = edits[6];
     EditSumCur = edits[7];
+    EditColourSet(EditSumBef, TLxFieldColour::ButtonFace);
+    EditColourSet(EditSumCur, TLxFieldColour::MoneyGreen);
     connect(ButtonSumCur, &QPushButton::clicked, this, [this] { ButtonSumCurClick(); });
     auto *rem = new QLabel(
         CpToQt("ВНИМАНИЕ! В строке 050 указывается сумма расхода на ККТ, уменьшанная на ранее "

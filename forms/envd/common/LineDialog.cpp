@@ -59,6 +59,14 @@ TLxColLiColumn ListColumn(const char *Header, int Weight, TLxAlign Align, int Va
           .CellAlign = Align};
 }
 
+TLxColLiColumn ListColumn(const char *Header, int Weight, const char *Sample, TLxAlign Align,
+                          int ValueType, TLxTotalMode Total) {
+  TLxColLiColumn c = ListColumn(Header, Weight, Align, ValueType, Total);
+  c.WidthKind = Weight == 0 ? TLxWidthKind::Caption : TLxWidthKind::WeightOverCaption;
+  c.Caption = Sample;
+  return c;
+}
+
 bool RowDeleteAsked() {
   return MsgOKCancelTextLast("Внимание!", "Удалить", "Отменить", "\rУдалить запись?\r") == mrOK;
 }

@@ -32,6 +32,10 @@ void ComboTextSet(QComboBox *Combo, const std::string &Text);
 // A sortable column of a list, centred header, the total of its kind under it.
 TLxColLiColumn ListColumn(const char *Header, int Weight, TLxAlign Align, int ValueType,
                           TLxTotalMode Total = TLxTotalMode::None);
+// The same measured by a sample text: as wide as the sample (Weight 0), or a share by Weight
+// never narrower than the sample.
+TLxColLiColumn ListColumn(const char *Header, int Weight, const char *Sample, TLxAlign Align,
+                          int ValueType, TLxTotalMode Total = TLxTotalMode::None);
 
 // A list's edit and delete buttons enabled only while a row is selected.
 void ListButtonsFollow(TLxMaster &Master);

@@ -4,6 +4,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,24 @@ QLabel *Cell(QWidget *Tab, QGridLayout *Grid, const std::string &Text, int Row, 
   return label;
 }
 
+// Greys a line's caption and code with its field.
+class TLabelsFollow : public QObject {
+public:
+  TLabelsFollow(QWidget *Field, std::vector<QLabel *> Labels)
+      : QObject(Field), FLabels(std::move(Labels)) {
+    Field->installEventFilter(this);
+  }
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Event->type() == QEvent::EnabledChange)
+      for (QLabel *l : FLabels)
+        l->setEnabled(static_cast<QWidget *>(Watched)->isEnabled());
+    return false;
+  }
+
+private:
+  std::vector<QLabel *> FLabels;
+};
+
 } // namespace
 
 TSectionLines::TSectionLines(QWidget *TabOf, QBoxLayout *Layout, bool Heads, bool Roubles)
@@ -62,9 +81,9 @@ int TSectionLines::Caption(const std::string &Text) {
   const bool coded =
       Text.size() > 4 && Text[3] == ' ' &&
       std::all_of(Text.begin(), Text.begin() + 3, [](char C) { return C >= '0' && C <= '9'; });
-  Cell(Tab, Grid, coded ? Text.substr(4) : Text, row, 0);
+  Labels = {Cell(Tab, Grid, coded ? Text.substr(4) : Text, row, 0)};
   if (coded)
-    Cell(Tab, Grid, Text.substr(0, 3), row, 1);
+    Labels.push_back(Cell(Tab, Grid, Text.substr(0, 3), row, 1));
   return row;
 }
 
@@ -83,6 +102,7 @@ QLineEdit *TSectionLines::Line(const char *Name, const std::string &CaptionText,
     row->addWidget(*b.Made);
   }
   Grid->addLayout(row, Caption(CaptionText), 2);
+  new TLabelsFollow(e, Labels);
   return e;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QBoxLayout;
+class QLabel;
 class QVBoxLayout;
 class QGridLayout;
 class QLineEdit;
@@ -34,7 +35,7 @@ public:
   int Caption(const std::string &Text);
   // A control beside its caption.
   void Add(QWidget *Control, const std::string &Caption);
-  // An edit beside its caption, its buttons after it.
+  // An edit beside its caption, its buttons after it; the caption and code grey with it.
   QLineEdit *Line(const char *Name, const std::string &Caption, std::vector<TButton> Buttons = {});
   // A widget across the three columns.
   void Span(QWidget *Widget);
@@ -42,6 +43,7 @@ public:
 
 private:
   QWidget *Tab;
+  std::vector<QLabel *> Labels; // the last caption's labels
 };
 
 } // namespace envd

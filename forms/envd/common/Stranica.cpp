@@ -55,7 +55,8 @@ TFormStranica::TFormStranica(QWidget *Owner, const TPageEdition &Edition)
   auto *layout = new QVBoxLayout(this);
   auto *grid = new QGridLayout;
   layout->addLayout(grid);
-  const TPageGrid g{this, grid};
+  // Every field shows upper case.
+  const TPageGrid g{this, grid, true};
   int row = 0;
 
   g.Label("010 Код вида предпринимательской деятельности", row, 0);

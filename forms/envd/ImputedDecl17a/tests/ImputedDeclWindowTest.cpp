@@ -10,11 +10,14 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
+#include "testkit/Office.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
@@ -337,6 +340,133 @@ TEST_F(ImputedDeclWindowTest, NextPeriods) {
 // The check over a declaration that passes, each case changing one thing: the findings shown,
 // in order, and the answer.
 // The 2017 form proposes no place: the user chooses one, whoever the taxpayer is.
+// The 2017 lists' columns: the narrow ones as wide as their samples, the wide ones a share of
+// the free width never narrower than theirs.
+TEST_F(ImputedDeclWindowTest, ListColumnsMeasuredByTheirSamples) {
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    for (TLxMaster *m : {f.MasterR1.get(), f.R2->Master.get(), f.MasterKKT.get()})
+      seen.push_back(envd::ListWidths(m->ColLi));
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "16px|50>' 99999999999 '|50>' 999999999 '|",
+                      "16px|' Код '|75>' 99999999999 '|' 99999999999 '|' 9.9999 '|' 9.999 '|"
+                      "15>' 999999999 '|' 99.9 '|10>' 999999999 '|",
+                      "16px|10>' 99999999999 '|75>' 99999999999 '|' 99999999999 '|"
+                      "' 9999-9999-9999-9999 '|' 00.00.0000 '|' 9999999.99 '|10px|"}));
+}
+
+// The 2017 page editor shows its fields in upper case, the address line from the directory
+// included; the register dialog shows what is typed in upper case before the field is left.
+TEST_F(ImputedDeclWindowTest, PageEditorAndRegisterDialogShowUpperCase) {
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    User().In("FormStranica").Then([&](QDialog *P) {
+      auto &e = *static_cast<envd::TFormStranica *>(P);
+      User().In("Адрес в России").Then([](QDialog *A) {
+        TypeInto(A, "EditRegionCode", "77");
+        TypeInto(A, "EditCityName", "химки");
+        TypeInto(A, "EditCityAbbr", "г");
+        ClickButton(A, "BitBtnOK");
+      });
+      e.ButtonARus->click();
+      seen.push_back(QtToCp(e.EditARus->text()));
+      ClickButton(P, "BitBtnCancel");
+    });
+    f.R2->AddClick();
+    User().In("FormKKTitem").Then([&](QDialog *K) {
+      auto *model = K->findChild<QLineEdit *>(QStringLiteral("EditModel"));
+      model->setFocus();
+      for (const QChar c : CpToQt("ккм-1 мини")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(model, &press);
+      }
+      seen.push_back(Text(K, "EditModel"));
+      ClickButton(K, "BitBtnCancel");
+    });
+    f.KktAdd();
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"ХИМКИ Г", "ККМ-1 МИНИ"}));
+}
+
+// The 2017 deduction fields follow the taxpayer type: open and money green for an
+// entrepreneur, closed and grey for an organisation, their captions with them.
+TEST_F(ImputedDeclWindowTest, DeductionFieldsByTaxpayerType) {
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    const QPalette standard = f.style()->standardPalette();
+    for (int type : {0, 1, 0}) {
+      f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(type);
+      std::string fields;
+      for (const QLineEdit *e : {f.EditR3KKT1k3, f.EditR3KKT2k3, f.EditR3KKT3k3}) {
+        const QColor c = e->palette().color(QPalette::Base);
+        fields += std::string(e->isEnabled() ? "on " : "off ") +
+                  (c == QColor(0xC0, 0xDC, 0xC0)           ? "green"
+                   : c == standard.color(QPalette::Button) ? "grey"
+                                                           : "other") +
+                  "|";
+      }
+      std::string labels;
+      for (QLabel *l : f.findChildren<QLabel *>())
+        if (QtToCp(l->text()).find("Вычет по ККТ: Всего") == 0 ||
+            QtToCp(l->text()).find("...Использ") == 0)
+          labels += l->isEnabled() ? "|label on" : "|label off";
+      seen.push_back(fields + (f.ButtonR3KKTk2->isEnabled() ? "button on" : "button off") + labels);
+    }
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  const std::string closed = "off grey|off grey|off grey|button off|label off|label off|label off";
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      closed, "on green|on green|on green|button on|label on|label on|label on",
+                      closed}));
+}
+
+// The 2017 explanatory note from its button: each register's row "4" is its expense sum, the
+// closing total the deduction used now, under the entrepreneur's name and INN.
+TEST_F(ImputedDeclWindowTest, ExplanatoryNoteTakesTheSumsAndTheDeductionUsedNow) {
+  HostOf().Globals().Print = "true";
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    f.Kkt->Add({"ККМ-1", "МОСКВА", "11", "22", "20180101", "18000"});
+    f.Kkt->Add({"ККМ-2", "ТВЕРЬ", "33", "44", "", "12000"});
+    TextSet(f.EditR3KKT3k3, "9000");
+    f.BitBtnKKTrtf->click();
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  const std::string sum = "Сумма расходов по приобретению экземпляра ККТ, уменьшающая ЕНВД "
+                          "(сумма расходов на один экземпляр ККТ не может превышать 18 000 "
+                          "рублей)";
+  EXPECT_EQ(OfficeRunsMissing(OfficeLines(TOffice::Text(Doc + "Poyasn.rtf")),
+                              {{"Налоговый период (код)", "22", "Отчетный год", "2018"},
+                               {"Иванов Иван Иванович", "ФИО Индивидуального предпринимателя"},
+                               {"500100732259", "ИНН"},
+                               {"1", "ККМ-1", "МОСКВА"},
+                               {"3", "Дата регистрации ККТ в налоговом органе", "01.01.2018"},
+                               {"4", sum, "18000"},
+                               {"2", "ККМ-2", "ТВЕРЬ"},
+                               {"3", "Дата регистрации ККТ в налоговом органе", "4", sum, "12000"},
+                               {"Общая сумма расходов по приобретению ККТ, уменьшающая общую "
+                                "сумму ЕНВД, подлежащую уплате в бюджет за налоговый период",
+                                "9000"}}),
+            "");
+}
+
 TEST_F(ImputedDeclWindowTest, NewDeclarationOpensWithoutAPlace) {
   EXPECT_EQ(OpenedPlace(NewValues(CardAdd("Ромашка"))), "");
   EXPECT_EQ(OpenedPlace(NewValues(Person())), "");

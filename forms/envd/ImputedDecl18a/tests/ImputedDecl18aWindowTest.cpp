@@ -5,8 +5,10 @@
 #include "forms/envd/ImputedDecl18a/tests/Fixture.h"
 #include "forms/envd/common/KktItem.h"
 #include "forms/envd/common/Section2List.h"
+#include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
+#include "testkit/Office.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -78,7 +80,7 @@ TEST_F(ImputedDecl18aWindowTest, Section3InTwoSteps) {
 
 // The Section 3 fields' backgrounds read back from their palettes, one letter each for lines
 // 010, 020, 030, the tax before the expenses, 040 and 050: G money green, W window, B button
-// face.
+// face; then the line codes 020, 030, 040 and the remark: + enabled, - greyed.
 TEST_F(ImputedDecl18aWindowTest, Section3Colours) {
   struct TCase {
     const char *Type;
@@ -86,8 +88,8 @@ TEST_F(ImputedDecl18aWindowTest, Section3Colours) {
     const char *Colours;
   };
   const TCase cases[] = {
-      {"2", 0, "GWWBGG"}, {"2", 1, "GBWBGG"}, {"2", -1, "GBBBBG"},
-      {"1", 0, "GWBBBG"}, {"1", 1, "GBBBBG"},
+      {"2", 0, "GWWBGG ++++"}, {"2", 1, "GBWBGG -+++"}, {"2", -1, "GBBBBG ----"},
+      {"1", 0, "GWBBBG +---"}, {"1", 1, "GBBBBG ----"},
   };
   std::vector<std::string> seen, expected;
   InWindow([&](envd::TFormD060 &f) {
@@ -106,6 +108,13 @@ TEST_F(ImputedDecl18aWindowTest, Section3Colours) {
       for (const QLineEdit *e : {f.EditR3s010k3, f.EditR3s020k3, f.EditR3s030k3, f.EditR3Befk3,
                                  f.EditR3s040k3, f.EditR3s050k3})
         colours += letter(e);
+      colours += ' ';
+      for (const char *code : {"020", "030", "040"})
+        for (QLabel *l :
+             f.findChild<QWidget *>(QStringLiteral("TabSheetR3"))->findChildren<QLabel *>())
+          if (QtToCp(l->text()) == code)
+            colours += l->isEnabled() ? '+' : '-';
+      colours += f.LabelR3Remark->isEnabled() ? '+' : '-';
       seen.push_back(std::string(c.Type) + "/" + StrOfInt(c.Feature + 1) + " " + colours);
       expected.push_back(std::string(c.Type) + "/" + StrOfInt(c.Feature + 1) + " " + c.Colours);
     }
@@ -283,6 +292,91 @@ TEST_F(ImputedDecl18aWindowTest, RegisterDialogProposesAndChecks) {
   EXPECT_EQ(texts[1], "\r\"...используется в отчетном периоде\"\rне может превышать "
                       "остаток\r\r(\"Сумма расходов...\" - \"...ранее исп.\")!\r\rУказано = "
                       "\"7000\",\rа Остаток = (15000 - 16000) = \"0\"\r");
+}
+
+// The 2018 register dialog: the part used earlier in button face, the part used now money
+// green; the Section 4 list's two new columns as wide as the sum's sample.
+TEST_F(ImputedDecl18aWindowTest, RegisterDialogColoursAndSection4Columns) {
+  std::vector<std::string> seen;
+  InWindow([&](envd::TFormD060 &f) {
+    const QPalette standard = f.style()->standardPalette();
+    envd::TFormKKTitem d(&f, true);
+    for (const QLineEdit *e : {d.EditSum, d.EditSumBef, d.EditSumCur}) {
+      const QColor c = e->palette().color(QPalette::Base);
+      seen.push_back(c == QColor(0xC0, 0xDC, 0xC0)           ? "green"
+                     : c == standard.color(QPalette::Button) ? "button face"
+                     : c == standard.color(QPalette::Base)   ? "window"
+                                                             : "other");
+    }
+    seen.push_back(envd::ListWidths(f.MasterKKT->ColLi));
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "window", "button face", "green",
+                      "16px|10>' 99999999999 '|75>' 99999999999 '|' 99999999999 '|"
+                      "' 9999-9999-9999-9999 '|' 00.00.0000 '|' 9999999.99 '|' 9999999.99 '|"
+                      "' 9999999.99 '|10px|"}));
+}
+
+// The 2018 explanatory note from its button: row "4" of a register's block is the part used
+// now and the closing total line 040 as typed, laid out as the note is.
+TEST_F(ImputedDecl18aWindowTest, ExplanatoryNoteTakesThePartsUsedNow) {
+  HostOf().Globals().Print = "true";
+  InWindow([&](envd::TFormD060 &f) {
+    TypeSet(f, "2");
+    f.ComboBoxR3s005k3->setCurrentIndex(0);
+    f.Kkt->Add({"ККМ-1", "МОСКВА", "11", "22", "20180101", "18000", "1000", "2500"});
+    f.Kkt->Add({"ККМ-2", "ТВЕРЬ", "33", "44", "20180215", "15000", "0", "3700"});
+    TextSet(f.EditR3s040k3, "6100");
+    f.BitBtnKKTrtf->click();
+  });
+  const std::string rtf = Doc + "Poyasn.rtf";
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  const std::string sum = "Сумма расходов по приобретению экземпляра ККТ, уменьшающая ЕНВД "
+                          "(сумма расходов на один экземпляр ККТ не может превышать 18 000 "
+                          "рублей)",
+                    total = "Общая сумма расходов по приобретению ККТ, уменьшающая общую сумму "
+                            "ЕНВД, подлежащую уплате в бюджет за налоговый период";
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"1", "ККМ-1", "МОСКВА"},
+                                      {"4", sum, "2500"},
+                                      {"2", "ККМ-2", "ТВЕРЬ"},
+                                      {"4", sum, "3700"},
+                                      {total, "6100"}}),
+            "");
+  const std::string flat = TOffice::Flat(rtf);
+  struct TStyled {
+    std::string Text;
+    const char *Property;
+  };
+  const std::vector<TStyled> styled = {
+      {"Пояснительная записка", "fo:font-size=\"14pt\""},
+      {"Пояснительная записка", "fo:text-align=\"center\""},
+      {"для отдельных видов деятельности", "fo:font-size=\"12pt\""},
+      {"Наименование модели контрольно-кассовой техники (ККТ)", "fo:font-size=\"5pt\""},
+      {"ФИО Индивидуального предпринимателя", "fo:font-size=\"5pt\""},
+      {"Налоговый период (код)", "fo:text-align=\"end\""},
+      {"ККМ-1", "fo:text-align=\"center\""},
+      {"2500", "fo:text-align=\"center\""}};
+  for (const TStyled &s : styled)
+    EXPECT_TRUE(OfficeRunStyled(flat, s.Text, s.Property)) << s.Text << " " << s.Property;
+  // Left-aligned: neither centred nor to the right.
+  for (const std::string &left : {std::string("Заводской номер модели ККТ"), total})
+    for (const char *other : {"fo:text-align=\"center\"", "fo:text-align=\"end\""})
+      EXPECT_FALSE(OfficeRunStyled(flat, left, other)) << left << " " << other;
+  for (const std::string &bold : {std::string("ККМ-1"), std::string("2500"), total})
+    EXPECT_TRUE(OfficeRunBold(flat, bold)) << bold;
+  for (const std::string &plain : {std::string("Налоговый период (код)"), sum})
+    EXPECT_FALSE(OfficeRunBold(flat, plain)) << plain;
+  const std::vector<std::string> places = RtfRowPlaces(FileBytes(rtf));
+  // The period row, the name and INN boxes with their captions, then each block's model row,
+  // caption row and four numbered rows; four blocks, then the closing total.
+  std::vector<std::string> expected = {"-56 28: 3969 4536 6804 7938 9639", "-56 28: 9639",
+                                       "-56 28: 9639", "-56 28: 9639", "-56 28: 9639"};
+  for (int block = 0; block < 4; ++block) {
+    expected.insert(expected.end(), 2, "-56 28: 567 9639");
+    expected.insert(expected.end(), 4, "-56 28: 567 6804 9639");
+  }
+  expected.push_back("-56 28: 7371 9639");
+  EXPECT_EQ(places, expected);
 }
 
 TEST_F(ImputedDecl18aWindowTest, NextPeriodCarriesTheRegistersOver) {

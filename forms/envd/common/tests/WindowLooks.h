@@ -1,6 +1,8 @@
 #pragma once
 // What the declaration windows' tests read of how a window looks: whether it fits a small
 // screen, the heads over a tab's rows, a row of a section's line grid.
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
 #include "platform/ui/UiText.h"
 
 #include <QDialog>
@@ -46,6 +48,29 @@ inline std::string GridRow(QDialog *D, const char *Tab, int Row) {
       if (auto *label = qobject_cast<QLabel *>(item->widget()))
         texts += QtToCp(label->text()) + "|";
   return texts;
+}
+
+// How each column of a list takes its width, each followed by "|": "16px" pixels, "'S'" as
+// wide as the sample S, "75>'S'" a share by weight 75 never narrower than S, "75" a share only.
+inline std::string ListWidths(TLxColLi *List) {
+  std::string widths;
+  for (int c = 0; TLxColLiItem *col = List->ColumnGet(c); ++c) {
+    switch (col->WidthKind) {
+    case TLxWidthKind::Pixels:
+      widths += StrOfInt(col->Width) + "px";
+      break;
+    case TLxWidthKind::Caption:
+      widths += "'" + col->Caption + "'";
+      break;
+    case TLxWidthKind::WeightOverCaption:
+      widths += StrOfInt(col->Width) + ">'" + col->Caption + "'";
+      break;
+    default:
+      widths += StrOfInt(col->Width);
+    }
+    widths += "|";
+  }
+  return widths;
 }
 
 } // namespace envd
