@@ -705,7 +705,7 @@ TEST_F(PersRecords64Test, The2013PackEditorLeavesAnUnknownFormUnchosenAndAddsUnt
   const std::string ref = Employer();
   TDocValues values = {"СЗВ-6", ref, "2013", "06", "1", "20140115", "5"};
   std::string form, sum;
-  int forms = 0;
+  int forms = 0, oldPage = 0;
   Box("Внимание!", mrOK); // the limit warning
   User().In("FormRekv").Then([&](QDialog *f) {
     TypeInto(f, "EditRNR", "087-001-012345");
@@ -716,10 +716,19 @@ TEST_F(PersRecords64Test, The2013PackEditorLeavesAnUnknownFormUnchosenAndAddsUnt
         form = QtToCp(e.ComboBoxFr->currentText()) + "|" + StrOfInt(e.ComboBoxFr->currentIndex());
         forms = e.ComboBoxFr->count();
         // As pasted: the key filter lets no blank through.
-        TextSet(e.Pages[0].Edits["СПп"], "1.5 ");
-        TextSet(e.Pages[0].Edits["СУп"], "2");
-        ClickButton(j, "ButtonSEq");
-        sum = TextOf(e.Pages[0].Edits["УСп"]);
+        // The sum edits and buttons go by their own names, on both pages.
+        const auto edit = [j](const char *Name) {
+          return static_cast<QLineEdit *>(ChildNamed(j, Name));
+        };
+        TextSet(edit("EditPerS"), "1.5 ");
+        TextSet(edit("EditUplS"), "2");
+        ClickButton(j, "ButtonSumS");
+        sum = TextOf(edit("EditSumS"));
+        const std::pair<const char *, const char *> olds[] = {
+            {"EditOSN_Old", "СНд"}, {"EditOPN_Old", "ПНд"}, {"EditOstN_Old", "ОНп"},
+            {"EditDolgN_Old", "дНп"}};
+        for (const auto &[name, key] : olds)
+          oldPage += edit(name) && edit(name) == e.Pages[1].Edits[key] ? 1 : 0;
         Box("Внимание!", mrOK);
         ClickButton(j, "BitBtnOK"); // refused: no form
         ClickButton(j, "BitBtnCancel");
@@ -737,6 +746,7 @@ TEST_F(PersRecords64Test, The2013PackEditorLeavesAnUnknownFormUnchosenAndAddsUnt
   EXPECT_EQ(form, "|-1");
   EXPECT_EQ(forms, 3);
   EXPECT_EQ(sum, "3.50");
+  EXPECT_EQ(oldPage, 4);
   ASSERT_EQ(Boxes.size(), 2u);
   EXPECT_EQ(Boxes[1], "\r\"Тип формы\" не указан!\r\rНужно выбрать \"Тип формы\" из списка!\r");
   // Cancelled, the card keeps its form.

@@ -173,9 +173,14 @@ bool DebtPackTurn(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &So
               CR + "Переименование в файл \"" + PackFileName(Edition, NewNumber) +
                   "\" НЕ выполнено." + CR,
               "Продолжить");
+  bool updated = ok;
   for (const auto &[key, value] : std::initializer_list<std::pair<const char *, std::string>>{
            {"Долг", "1"}, {"ФРМ", Row.Form}, {"СВД", ""}, {"ПАЧ", NewNumber}})
-    ok = ok && Kard.CardValueUpdate(0, Source.Code, key, value);
+    updated = updated && Kard.CardValueUpdate(0, Source.Code, key, value);
+  // A pack card that could not be changed keeps its person file under its own number.
+  if (ok && !updated)
+    PackFileRename(Edition, NewNumber, Source.PackNumber);
+  ok = updated;
   if (ok) {
     Edition.Report().DebtPackNumberMax = StrOfInt(number);
     MsgOK("Сообщение",
@@ -264,15 +269,11 @@ TPackMoved CardsToNewPack(TKardUse &Kard, TLegacyEdition &Edition, const TPackSo
   file.BaseClose();
   Progress(Label, "");
   if (!ok) {
+    // The new pack stays: the refresh makes its person file when it could not be made.
     MsgCancel("Внимание",
               CR + "Карточку пачки " + Source.PackNumber + " не удалось перенести!" + CR + CR +
                   "Перемещение карточек прекращено." + CR,
               "Отмена");
-    if (moved == 0) {
-      // Nothing moved: neither the new pack nor its file stays behind.
-      Kard.CardDelete(0, code);
-      OsFileDelete(target->FileName());
-    }
     return TPackMoved::Failed;
   }
   return TPackMoved::Moved;

@@ -100,7 +100,9 @@ void TPacksKard::PackMoveClick(const TPackMoveRow &Row) {
     const TPackMoved moved = Source(s)
                                  ? PackMoveRun(*View->Use, Edition, s, Row, LabelProgress, number)
                                  : TPackMoved::Nothing;
-    made = moved == TPackMoved::Moved || moved == TPackMoved::WholePack;
+    // A failed move may leave its new pack, which the refresh gives a person file.
+    made = moved == TPackMoved::Moved || moved == TPackMoved::WholePack ||
+           moved == TPackMoved::Failed;
   });
   View->PackNumberMaxSet();
   if (made || Window.CommandsReload)

@@ -345,13 +345,17 @@ void TFormKard::PackSaveRun() {
 }
 
 void TFormKard::PackRestoreRun() {
+  // Without the folder of saved packs there is nothing to restore from.
+  const std::string folder = PackSaveFolder(Edition);
+  if (folder.empty())
+    return;
   std::string number;
   CommandRun([&] {
     TLxOpenDialog open;
     open.Title = "Сохраненные пачки";
     open.Filter = "(*Spis.LXB) Пачки|*Spis.LXB";
     open.DefaultExt = ".LXB";
-    open.InitialDir = PackSaveFolder(Edition);
+    open.InitialDir = folder;
     if (open.Execute(this))
       PackRestore(*View->Use, Edition, open.FileName, number);
   });

@@ -33,20 +33,20 @@ const std::string CR = "\r";
 
 // clang-format off
 constexpr TKardSumEdit SumEdits[] = {
-    {"СПп", "EditSPp", TKardSumRole::Entry}, {"СУп", "EditSUp", TKardSumRole::Entry},
-    {"УСп", "EditUSp", TKardSumRole::Result},
-    {"НПп", "EditNPp", TKardSumRole::Entry}, {"НУп", "EditNUp", TKardSumRole::Entry},
-    {"УНп", "EditUNp", TKardSumRole::Result},
-    {"СНд", "EditSNd", TKardSumRole::Entry}, {"СУд", "EditSUd", TKardSumRole::Result},
-    {"ПСд", "EditPSd", TKardSumRole::Percent},
-    {"ННд", "EditNNd", TKardSumRole::Entry}, {"НУд", "EditNUd", TKardSumRole::Result},
-    {"ПНд", "EditPNd", TKardSumRole::Percent},
+    {"СПп", "EditPerS", TKardSumRole::Entry}, {"СУп", "EditUplS", TKardSumRole::Entry},
+    {"УСп", "EditSumS", TKardSumRole::Result},
+    {"НПп", "EditPerN", TKardSumRole::Entry}, {"НУп", "EditUplN", TKardSumRole::Entry},
+    {"УНп", "EditSumN", TKardSumRole::Result},
+    {"СНд", "EditOSN", TKardSumRole::Entry}, {"СУд", "EditOSU", TKardSumRole::Result},
+    {"ПСд", "EditOPS", TKardSumRole::Percent},
+    {"ННд", "EditONN", TKardSumRole::Entry}, {"НУд", "EditONU", TKardSumRole::Result},
+    {"ПНд", "EditOPN", TKardSumRole::Percent},
     {"СН", "EditSN", TKardSumRole::Entry}, {"СУ", "EditSU", TKardSumRole::Result},
-    {"ПС", "EditPS", TKardSumRole::Percent}, {"ОСп", "EditOSp", TKardSumRole::Result},
-    {"дСп", "EditdSp", TKardSumRole::Result},
+    {"ПС", "EditPS", TKardSumRole::Percent}, {"ОСп", "EditOstS", TKardSumRole::Result},
+    {"дСп", "EditDolgS", TKardSumRole::Result},
     {"НН", "EditNN", TKardSumRole::Entry}, {"НУ", "EditNU", TKardSumRole::Result},
-    {"ПН", "EditPN", TKardSumRole::Percent}, {"ОНп", "EditONp", TKardSumRole::Result},
-    {"дНп", "EditdNp", TKardSumRole::Result},
+    {"ПН", "EditPN", TKardSumRole::Percent}, {"ОНп", "EditOstN", TKardSumRole::Result},
+    {"дНп", "EditDolgN", TKardSumRole::Result},
 };
 // The percentages and the pair each follows: paid, accrued.
 constexpr struct { const char *Percent, *Paid, *Accrued; } PercentPairs[] = {
@@ -317,10 +317,10 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
           LxButtonMake(pg.Frame, (std::string(Name) + PageSuffix[p]).c_str(), Caption, "");
       return b;
     };
-    pg.ButtonSEq = button("ButtonSEq", "=");
-    pg.ButtonNEq = button("ButtonNEq", "=");
-    pg.ButtonSDist = button("ButtonSDist", "Стр.");
-    pg.ButtonNDist = button("ButtonNDist", "Нак.");
+    pg.ButtonSEq = button("ButtonSumS", "=");
+    pg.ButtonNEq = button("ButtonSumN", "=");
+    pg.ButtonSDist = button("BitBtnMoveS", "Стр.");
+    pg.ButtonNDist = button("BitBtnMoveN", "Нак.");
     g->addWidget(pg.ButtonSEq, 1, 3);
     g->addWidget(pg.ButtonNEq, 2, 3);
     g->addWidget(pg.ButtonSDist, 1, 4);

@@ -49,6 +49,14 @@ TPackRecordNew PackRecordFrom(TKardUse &Kard, const TPackSource &Source, const s
   return record;
 }
 
+// The split stopped at pack PackNumber: a card or a new pack's file could not take a card.
+void SplitStoppedShow(const std::string &PackNumber) {
+  MsgCancel("Внимание",
+            CR + "Карточку пачки " + PackNumber + " не удалось перенести!" + CR + CR +
+                "Разделение пачки прекращено." + CR,
+            "Отмена");
+}
+
 // Moves up to PackCardsMax cards that follow the current record of Source into Target; the
 // source stays on its record.
 bool CardsMove(TLxBase &Source, TLxBase &Target, int32_t &Moved) {
@@ -202,27 +210,27 @@ bool CardsSplit(const std::string &File, int32_t SysRecords, const std::string &
     TLxBase file;
     file.FileNameSet(target);
     if (!file.BaseOpen()) {
-      // No pack without its card file.
-      if (drop)
+      // Without a Drop the new pack stays, and the refresh gives it its file.
+      if (drop) {
         drop();
-      NotCreatedShow("Разделение пачки прекращено.");
+        NotCreatedShow("Разделение пачки прекращено.");
+      } else
+        SplitStoppedShow(PackNumber);
+      ok = false;
       break;
     }
     int32_t moved = 0;
     ok = CardsMove(source, file, moved);
     ok = file.BaseClose() && ok;
-    if (moved == 0) {
-      // Nothing moved: neither an empty pack nor its file stays behind.
-      if (drop)
-        drop();
-      OsFileDelete(target);
-    } else
+    if (moved > 0)
       ++Made;
+    else if (drop) {
+      // Nothing moved: neither an empty pack nor its file stays behind.
+      drop();
+      OsFileDelete(target);
+    }
     if (!ok)
-      MsgCancel("Внимание",
-                CR + "Карточку пачки " + PackNumber + " не удалось перенести!" + CR + CR +
-                    "Разделение пачки прекращено." + CR,
-                "Отмена");
+      SplitStoppedShow(PackNumber);
   }
   source.BaseClose();
   return Made > 0 && ok;
@@ -251,7 +259,7 @@ bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Sourc
   int32_t made = 0;
   const bool ok = CardsSplit(
       use->FileName(), use->SysRecordCount, Source.PackNumber,
-      [&](std::string &File, std::function<void()> &Drop) {
+      [&](std::string &File, std::function<void()> &) {
         int32_t number = 0;
         std::string code;
         const std::string pack = PackNumberFree(Edition, false, number);
@@ -263,16 +271,12 @@ bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Sourc
         std::unique_ptr<TPackUse> target = Kind.UseOf(Source.Form);
         target->FileNameSet(PackFileName(Edition, pack));
         File = target->FileName();
-        Drop = [&Kard, &New, code, pack] {
-          Kard.CardDelete(0, code);
-          std::erase(New, pack);
-        };
+        // A new pack stays whatever its file gives: the refresh makes a missing person file.
+        New.push_back(pack);
         if (!target->BaseControl(true, true, true)) {
-          Kard.CardDelete(0, code); // no pack without its person file
-          NotCreatedShow("Разделение пачки прекращено.");
+          SplitStoppedShow(Source.PackNumber);
           return false;
         }
-        New.push_back(pack);
         return true;
       },
       made);

@@ -85,14 +85,15 @@ const TPackKind &LegacyPackKind();
 
 // Splits the pack into packs of at most 200 cards: the first 200 stay, each further 200 go
 // to a new pack with the next free plain number, in their order. A box says why it did
-// not split or where it stopped. New receives the numbers of the packs made.
+// not split or where it stopped. New receives the numbers of the packs made; one whose person
+// file could not be made or filled stays, for the refresh to give it its file.
 bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
                std::vector<std::string> &New, const TPackKind &Kind = LegacyPackKind());
 
 // The split shared by the pack registers: the cards of File after its system records and the
 // first PackCardsMax stay; each further PackCardsMax, in file order, go to a new pack that Make
 // adds, giving its card file (made with its system record) and a Drop that takes the pack back
-// when no card reached it; Make answers false, after its own box, to stop. Made counts the
+// when no card reached it (without one the pack stays, its file made by the refresh); Make answers false, after its own box, to stop. Made counts the
 // packs that got cards; false when none did or a card could not be moved.
 using TSplitPackMake = std::function<bool(std::string &File, std::function<void()> &Drop)>;
 bool CardsSplit(const std::string &File, int32_t SysRecords, const std::string &PackNumber,

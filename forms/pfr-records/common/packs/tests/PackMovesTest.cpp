@@ -178,6 +178,46 @@ TEST_F(PackMovesFiles, APackOfUnpaidDebtsIsRenamedFirstAndNeverOntoAFile) {
   EXPECT_EQ(PackField(source.Code, "СВД"), "");
 }
 
+TEST_F(PackMovesFiles, ANewPersonFileThatCannotBeMadeKeepsItsPackAndMovesNothing) {
+  const TPackSource source = Pack("00002", "СЗВ-6-4",
+                                  {{{"К", "1"}, {"ФАМ", "А"}, {"ДГВ", "гражданско-правовой"}},
+                                   {{"К", "2"}, {"ФАМ", "Б"}, {"ДГВ", "трудовой"}}});
+  ASSERT_TRUE(OsFolderCreate(Folder / "00003Spis.LXB")); // in the way of the new file
+  Prompt.Answer(mrOK);
+  for (int i = 0; i < 8; ++i)
+    Prompt.Then(PromptGivingUpResult);
+  std::string number;
+  EXPECT_EQ(PackMoveRun(Kard, Edition, source, TPackMove::Contract, nullptr, number),
+            TPackMoved::Failed);
+  EXPECT_EQ(number, "00003");
+  std::string code;
+  ASSERT_TRUE(Kard.CodeOfValueDefFind(0, "ПАЧ", "00003", "", code));
+  EXPECT_EQ(PackField(code, "ДГВ"), "гражданско-правовой");
+  EXPECT_EQ(Cards("00002"), (std::vector<std::string>{"А", "Б"}));
+  EXPECT_NE(Prompt.Seen().find("Перемещение карточек прекращено."), std::string::npos);
+  EXPECT_EQ(Prompt.Seen().find("Новая пачка не была создана!"), std::string::npos);
+}
+
+TEST_F(PackMovesFiles, ADebtPackWhoseCardCannotChangeKeepsItsPersonFileName) {
+  const TPackSource source =
+      Pack("00002", "СЗВ-6-4", {{{"К", "1"}, {"ФАМ", "А"}, {"ДСЧ", "15.00"}}});
+  // Another user holds the register: the pack card cannot take its new number.
+  TLxBase held;
+  held.FileNameSet(Folder / "Pachki.LXB");
+  ASSERT_TRUE(held.BaseOpen());
+  Prompt.Answer(mrOK);
+  for (int i = 0; i < 8; ++i)
+    Prompt.Then(PromptGivingUpResult);
+  std::string number;
+  const TPackMoved moved = PackMoveRun(Kard, Edition, source, TPackMove::Debt, nullptr, number);
+  held.BaseClose();
+  EXPECT_EQ(moved, TPackMoved::Failed);
+  EXPECT_FALSE(OsFileExists(Folder / "Dolg1Spis.LXB"));
+  EXPECT_EQ(Cards("00002"), (std::vector<std::string>{"А"}));
+  EXPECT_EQ(PackField(source.Code, "ПАЧ"), "00002");
+  EXPECT_EQ(Head.Report().DebtPackNumberMax, "");
+}
+
 TEST_F(PackMovesFiles, AHeldPersonFileChangesNothing) {
   const TPackSource source =
       Pack("00002", "СЗВ-6-4", {{{"К", "1"}, {"ФАМ", "А"}, {"ДСЧ", "15.00"}}});

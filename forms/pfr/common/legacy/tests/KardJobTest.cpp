@@ -98,8 +98,8 @@ TEST_F(KardJobTest, ANewCorrectivePackIsProposedTheNextNumberAndStoredWithItsSum
     TextSet(f.Pages[0].Edits["СНд"], "300");
     TextSet(f.Pages[0].Edits["СПп"], "400.00");
     TextSet(f.Pages[0].Edits["СУп"], "600.00");
-    ClickButton(d, "ButtonSEq");
-    ClickButton(d, "ButtonSDist");
+    ClickButton(d, "ButtonSumS");
+    ClickButton(d, "BitBtnMoveS");
     TextSet(f.Pages[1].Edits["СН"], "100");
     TextSet(f.Pages[1].Edits["СУ"], "25");
     ClickButton(d, "BitBtnOK");

@@ -5,6 +5,7 @@
 #include "forms/pfr/common/legacy/PackList.h"
 #include "forms/pfr/common/legacy/PackService.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "framework/storage/LxDir.h"
 #include "framework/storage/LxFile.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
@@ -399,6 +400,31 @@ TEST_F(KardWindowTest, ADeclinedCopySplitOrRestoreStillRecountsEveryPack) {
     EXPECT_EQ(Value(code, "КОЛ"), "2") << button;
     EXPECT_EQ(Kard().ItemCount(0), 1) << button;
   }
+}
+
+// Where the folder of saved packs cannot be made, "Корр. / Отм." does nothing: no dialog, no
+// recount.
+TEST_F(KardWindowTest, WithoutTheSavedPacksFolderTheRestoreDoesNothing) {
+  const std::string code = Pack("00011", "СЗВ-6-1", "исходные");
+  Cards<TSpisUse>("00011", TwoPersons());
+  ASSERT_TRUE(Kard().CardValueUpdate(0, code, "КОЛ", "7"));
+  std::string save = Edition.PathLog();
+  ASSERT_TRUE(FolderResolve(save, "..", false, false));
+  FileBytesWrite(save + "Temp", "in the way");
+  User().In("FormKard").Then([&](QDialog *d) {
+    ClickButton(d, "BitBtnRest");
+    ClickButton(d, "BitBtnCancel");
+  });
+  std::vector<std::string> seen;
+  User().Then([&](QDialog *d) {
+    seen.push_back(QtToCp(d->objectName()));
+    d->reject();
+  });
+  EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(Value(code, "КОЛ"), "7");
+  EXPECT_EQ(Kard().ItemCount(0), 1);
+  User().Reset();
 }
 
 TEST_F(KardWindowTest, ThePersonListsInventoryButtonAndItsSilentAndDebtRuns) {

@@ -78,7 +78,7 @@ TEST(PackSplit, FourHundredFiftyCardsPassOverAnOrphanFile) {
   }
 }
 
-TEST(PackSplit, AFileThatCannotBeMadeLeavesNoPack) {
+TEST(PackSplit, AFileThatCannotBeMadeKeepsItsNewPackAndStops) {
   TSplitFixture f(250);
   TScriptedPrompt prompt;
   // The record file's retry and its error box give up, then the split says it stopped.
@@ -87,11 +87,15 @@ TEST(PackSplit, AFileThatCannotBeMadeLeavesNoPack) {
   ASSERT_TRUE(OsFolderCreate(PackFileName(f.Ed, "00002"))); // in the way of the new file
   std::vector<std::string> made;
   EXPECT_FALSE(PackSplit(f.Kard, f.Ed, f.Source, made));
-  EXPECT_TRUE(made.empty());
-  EXPECT_EQ(f.Kard.ItemCount(0), 1);
+  // The new pack's card stays for the refresh to give it its file; no card left the source.
+  EXPECT_EQ(made, (std::vector<std::string>{"00002"}));
+  EXPECT_EQ(f.Kard.ItemCount(0), 2);
+  std::string code;
+  EXPECT_TRUE(f.Kard.CodeOfValueFind(0, "ПАЧ", "00002", code));
   EXPECT_EQ(Surnames(f.Use.FileName()).size(), 250u);
   ASSERT_FALSE(prompt.Calls.empty());
   EXPECT_NE(prompt.Calls.back().Text.find("Разделение пачки прекращено."), std::string::npos);
+  EXPECT_EQ(prompt.Seen().find("Новая пачка не была создана!"), std::string::npos);
 }
 
 TEST(PackSplit, Refusals) {
