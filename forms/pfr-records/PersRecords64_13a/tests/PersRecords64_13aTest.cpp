@@ -17,6 +17,7 @@
 #include "testkit/Office.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -36,6 +37,31 @@ protected:
   PersRecords64Test() : TPacksPluginFixture("PersRecords64_13a", "SZV64_1", true) {}
   std::string Employer() {
     return TPacksPluginFixture::Employer({{"РНР", "87-1-12345"}, {"ИНН", "7707083893"}});
+  }
+  // A pack of 2013's first quarter in the document's register; its card code.
+  std::string RegisterPack(const char *Number, const char *Category, const char *Form,
+                           const char *Svd) {
+    pfrlegacy::TKardUse kard;
+    kard.FileNameSet(Doc + "Pachki.LXB");
+    EXPECT_TRUE(kard.BaseControl(true, true, true));
+    int32_t kind = -1;
+    std::string code;
+    EXPECT_TRUE(pfrlegacy::PackRecordAdd(kard, kind, code,
+                                         {.Pach = Number,
+                                          .Kat = Category,
+                                          .Frm = Form,
+                                          .Svd = Svd,
+                                          .God = "2013",
+                                          .Per = "3",
+                                          .Dgv = "трудовой"}));
+    return code;
+  }
+  // The register's row of a pack card selected, then a button of the register pressed.
+  static void RowPress(QDialog *Kard, const std::string &Code, const char *Button) {
+    auto &w = *static_cast<pfrlegacy::TFormKard *>(Kard);
+    w.View->RowSelect(w.View->ItemCode.EntryFind(0, Code));
+    w.View->SelectionUpdate();
+    ClickButton(Kard, Button);
   }
 };
 
@@ -612,23 +638,10 @@ TEST_F(PersRecords64Test, TheSzv62RegisterAsThe2013FormSetsItsHeadsAndAddresses)
 // packs of one category added apart make one group with one subtotal, and one merge group
 // whose first pack shown is its result.
 TEST_F(PersRecords64Test, TheAdv62FileAndTheMergeGroupThePacksAsTheRegisterShowsThem) {
-  pfrlegacy::TKardUse kard;
-  kard.FileNameSet(Doc + "Pachki.LXB");
-  ASSERT_TRUE(kard.BaseControl(true, true, true));
   const std::pair<const char *, const char *> packs[] = {
       {"00006", "НР"}, {"00007", "ВЖНР"}, {"00008", "НР"}};
-  for (const auto &[number, category] : packs) {
-    int32_t kind = -1;
-    std::string code;
-    ASSERT_TRUE(pfrlegacy::PackRecordAdd(kard, kind, code,
-                                         {.Pach = number,
-                                          .Kat = category,
-                                          .Frm = "СЗВ-6-4",
-                                          .Svd = "исходные",
-                                          .God = "2013",
-                                          .Per = "3",
-                                          .Dgv = "трудовой"}));
-  }
+  for (const auto &[number, category] : packs)
+    ASSERT_FALSE(RegisterPack(number, category, "СЗВ-6-4", "исходные").empty());
   const std::string ref = Employer();
   TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
   std::string file, progress;
@@ -689,19 +702,7 @@ TEST_F(PersRecords64Test, TheAdv62FileAndTheMergeGroupThePacksAsTheRegisterShows
 // save asks for one; "=" adds the payment fields as they stand, a blank after a pasted number
 // counting among its decimals.
 TEST_F(PersRecords64Test, The2013PackEditorLeavesAnUnknownFormUnchosenAndAddsUntrimmed) {
-  pfrlegacy::TKardUse kard;
-  kard.FileNameSet(Doc + "Pachki.LXB");
-  ASSERT_TRUE(kard.BaseControl(true, true, true));
-  int32_t kind = -1;
-  std::string code;
-  ASSERT_TRUE(pfrlegacy::PackRecordAdd(kard, kind, code,
-                                       {.Pach = "00006",
-                                        .Kat = "НР",
-                                        .Frm = "СЗВ-5",
-                                        .Svd = "корректирующие",
-                                        .God = "2013",
-                                        .Per = "3",
-                                        .Dgv = "трудовой"}));
+  const std::string code = RegisterPack("00006", "НР", "СЗВ-5", "корректирующие");
   const std::string ref = Employer();
   TDocValues values = {"СЗВ-6", ref, "2013", "06", "1", "20140115", "5"};
   std::string form, sum;
@@ -733,10 +734,7 @@ TEST_F(PersRecords64Test, The2013PackEditorLeavesAnUnknownFormUnchosenAndAddsUnt
         ClickButton(j, "BitBtnOK"); // refused: no form
         ClickButton(j, "BitBtnCancel");
       });
-      auto &w = *static_cast<pfrlegacy::TFormKard *>(k);
-      w.View->RowSelect(w.View->ItemCode.EntryFind(0, code));
-      w.View->SelectionUpdate();
-      ClickButton(k, "BitBtnEdit");
+      RowPress(k, code, "BitBtnEdit");
       ClickButton(k, "BitBtnCancel");
     });
     ClickButton(f, "BitBtnOK");
@@ -750,6 +748,8 @@ TEST_F(PersRecords64Test, The2013PackEditorLeavesAnUnknownFormUnchosenAndAddsUnt
   ASSERT_EQ(Boxes.size(), 2u);
   EXPECT_EQ(Boxes[1], "\r\"Тип формы\" не указан!\r\rНужно выбрать \"Тип формы\" из списка!\r");
   // Cancelled, the card keeps its form.
+  pfrlegacy::TKardUse kard;
+  kard.FileNameSet(Doc + "Pachki.LXB");
   std::string frm;
   kard.CardValueDefGet(0, code, "ФРМ", "", frm);
   EXPECT_EQ(frm, "СЗВ-5");
@@ -926,4 +926,77 @@ TEST_F(PersRecords64Test, TheSzv61PackFileOfACorrectivePackEqualsItsGoldenFile) 
                                  "   Начало стажа 20120901 заменено на 20121001",
                                  "  002 123-456-789 64 ПЕТРОВ&СИДОРОВ ПЁТР <ПЕТРОВИЧ>"}),
             "");
+}
+
+// The SZV-6-4 list's "Печать сводной таблицы для РСВ-1": the pack's monthly payments by the
+// birth-year groups that the savings part decides (none: the older group), the counts of the
+// non-zero months, written as the pack's RSV1.rtf and handed to the viewer.
+TEST_F(PersRecords64Test, TheSzv64ListPrintsItsBirthYearSummary) {
+  const std::string code = RegisterPack("00006", "НР", "СЗВ-6-4", "исходные");
+  pfrlegacy::TNovaUse use;
+  use.FileNameSet(Doc + "00006Spis.LXB");
+  ASSERT_TRUE(use.BaseControl(true, true, true));
+  TLxBase person;
+  person.FileNameSet(use.FileName());
+  ASSERT_TRUE(person.BaseOpen());
+  const std::vector<std::vector<std::pair<const char *, const char *>>> persons = {
+      {{"К", "1"},
+       {"ФАМ", "ИВАНОВ"},
+       {"СРН", "112-233-445 95"},
+       {"СНЧ", "0.00"},
+       {"Ч1", "1000"},
+       {"Ч2", "0.00"},
+       {"Ч3", "15"}},
+      {{"К", "2"}, {"ФАМ", "ПЕТРОВ"}, {"СРН", "123-456-789 64"}, {"Ч1", "250.5"}, {"ЧП", "7"}},
+      {{"К", "3"},
+       {"ФАМ", "СИДОРОВ"},
+       {"СРН", "111-111-111 45"},
+       {"СНЧ", "0.01"},
+       {"Ч1", "0.10"},
+       {"Ч2", "1"},
+       {"Ч3", "2.5"}}};
+  for (const auto &fields : persons) {
+    person.ItemsClear();
+    for (const auto &[key, value] : fields)
+      person.FieldSet(key, value);
+    ASSERT_TRUE(person.Append());
+  }
+  person.BaseClose();
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
+  TOpenerStandIn opener;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&](QDialog *f) {
+    TypeInto(f, "EditRNR", "087-001-012345");
+    TypeInto(f, "EditKPP", "770101001");
+    User().In("FormKard").Then([&](QDialog *k) {
+      User().In("FormNova").Then([](QDialog *s) {
+        QAction *rsv = s->findChild<QAction *>(QStringLiteral("MenuServPrnRSV"));
+        ASSERT_NE(rsv, nullptr);
+        EXPECT_EQ(QtToCp(rsv->text()), "Печать сводной таблицы для РСВ-1");
+        rsv->trigger();
+        ClickButton(s, "BitBtnCancel");
+      });
+      RowPress(k, code, "BitBtnOK");
+      ClickButton(k, "BitBtnCancel");
+    });
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::string file = Doc + "0006RSV1.rtf";
+  ASSERT_TRUE(opener.WasOpened(file));
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(file));
+  for (const char *line :
+       {"1966 г.р. и старше (1 месяц): 1250.5", "1966 г.р. и старше (2 месяц): 0.00",
+        "1966 г.р. и старше (3 месяц): 15", "1967 г.р. и моложе (1 месяц): 0.10",
+        "1967 г.р. и моложе (2 месяц): 1", "1967 г.р. и моложе (3 месяц): 2.5",
+        "Количество (предыдущий): 1", "Количество (1 месяц): 3", "Количество (2 месяц): 1",
+        "Количество (3 месяц): 2"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  EXPECT_TRUE(lines.front().starts_with("ВНИМАНИЕ!")) << lines.front();
+  const std::string flat = TOffice::Flat(file);
+  EXPECT_TRUE(OfficeRunBold(flat, "ВНИМАНИЕ!"));
+  EXPECT_TRUE(OfficeRunStyled(flat, "ВНИМАНИЕ!", "fo:text-align=\"justify\""));
+  EXPECT_FALSE(OfficeRunStyled(flat, "Количество (1 месяц): 3", "fo:text-align=\"center\""));
 }

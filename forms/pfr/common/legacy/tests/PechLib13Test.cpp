@@ -542,8 +542,30 @@ TEST_F(PechLib13Test, RsvSumsByBirthYearGroup) {
       {{}, {}}, // no card: counts nowhere
   };
   for (const bool nova : {false, true}) {
-    const std::string text =
-        Printed([&](TRtfPage &Page) { RsvSumsRtfWrite(Page, PrintListOfRows(rows), nova); });
+    const std::string file =
+        Written([&](TRtfPage &Page) { RsvSumsRtfWrite(Page, PrintListOfRows(rows), nova); });
+    const std::string text = TOffice::Text(file);
+    // The SZV-6-1/6-2 lines centred; the SZV-6-4 warning justified with its first word bold
+    // and its lines left; all Arial 12 pt.
+    const std::string flat = TOffice::Flat(file);
+    const char *const line = "1966 г.р. и старше (1 месяц): 150.00";
+    EXPECT_EQ(OfficeRunStyled(flat, line, "fo:text-align=\"center\""), !nova);
+    EXPECT_FALSE(OfficeRunStyled(flat, line, "fo:text-align=\"justify\""));
+    EXPECT_FALSE(OfficeRunBold(flat, line));
+    for (const char *run : {line, "Количество (3 месяц): 2", "ВНИМАНИЕ!"})
+      if (nova || std::string_view(run) == line) {
+        EXPECT_TRUE(OfficeRunStyled(flat, run, "style:font-name=\"Arial\"")) << run;
+      }
+    // 12 pt is the Normal style's size, which the reader does not repeat: read it in the RTF.
+    const std::string rtf = FileBytes(file);
+    EXPECT_NE(rtf.find("{\\f1\\fs24 1966 г.р. и старше (1 месяц): "), std::string::npos) << nova;
+    EXPECT_EQ(rtf.find("{\\f1\\fs24 {\\b ВНИМАНИЕ!}") != std::string::npos, nova);
+    if (nova) {
+      EXPECT_TRUE(OfficeRunBold(flat, "ВНИМАНИЕ!"));
+      EXPECT_TRUE(OfficeRunStyled(flat, "ВНИМАНИЕ!", "fo:text-align=\"justify\""));
+      EXPECT_FALSE(OfficeRunStyled(flat, "Количество (3 месяц): 2", "fo:text-align=\"center\""));
+      EXPECT_FALSE(OfficeRunBold(flat, "Количество (3 месяц): 2"));
+    }
     EXPECT_EQ(TextsMissingInOrder(text, {"1966 г.р. и старше (1 месяц): 150.00",
                                          "1966 г.р. и старше (2 месяц): 200.00",
                                          "1966 г.р. и старше (3 месяц): 301.00"}),
