@@ -156,7 +156,8 @@ void TCatView::UnlockRun() {
 
 // ---- TCatWindow -------------------------------------------------------------------------------
 
-TCatWindow::TCatWindow(QWidget *Owner) : TLxListWindow(Owner) {
+TCatWindow::TCatWindow(const TCatWindowRules &Rules, QWidget *Owner)
+    : TLxListWindow(Owner), WindowRules(Rules) {
   BitBtnCardAdd = EditButtonAdd("BitBtnCardAdd", "Добавить", 4);
   BitBtnGrpAdd = EditButtonAdd("BitBtnGrpAdd", "Группа", 32);
   BitBtnItemEdit = EditButtonAdd("BitBtnItemEdit", "Исправить", 68);
@@ -249,9 +250,9 @@ void TCatWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
   Chooser->ComboBox->setEnabled(enabled);
   CommandSet(CmdGrpUp, enabled && Chooser->Level() > 0, "В вышестоящую группу", true, FromList);
   CommandShow(CmdCardAdd, enabled && CatView->AddAllowed(KindCard), "Добавить " + word(KindCard, 3),
-              AddItemsHide, FromList);
+              WindowRules.AddItemsHide, FromList);
   CommandSet(CmdGrpAdd, enabled && CatView->AddAllowed(KindGroup), "Добавить " + word(KindGroup, 3),
-             AddItemsHide, FromList);
+             WindowRules.AddItemsHide, FromList);
   BitBtnGrpAdd->setText(CpToQt(StrFirstUpper(word(KindGroup, 0))));
   CommandShow(CmdItemEdit, enabled && selected && CatView->EditAllowed(Kind),
               "Исправить " + word(k, 3), true, FromList);
@@ -262,7 +263,7 @@ void TCatWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
   const std::string verb = group ? "Открыть" : "Выбрать";
   CommandShow(CmdOK, enabled && selected && CatView->ChooseAllowed(Kind), verb + " " + word(k, 3),
               true, FromList);
-  if (!ButtonsTakeTexts)
+  if (!WindowRules.ButtonsTakeTexts)
     BitBtnOK->setText(CpToQt(verb));
   // The item commands show the picture of the kind they act on.
   const struct {
@@ -280,7 +281,7 @@ void TCatWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
 void TCatWindow::CommandShow(TLxListCommand &Command, bool On, const std::string &Text, bool Hide,
                              bool FromList) {
   CommandSet(Command, On, Text, Hide, FromList);
-  if (!ButtonsTakeTexts || !Command.Button)
+  if (!WindowRules.ButtonsTakeTexts || !Command.Button)
     return;
   Command.Button->setText(CpToQt(Text));
   if (Command.Button->parentWidget() == PanelEdit)
@@ -302,7 +303,8 @@ void TCatWindow::ItemChosenHandle(int Row, int32_t Kind, const std::string &Code
 }
 
 bool TCatWindow::ListPrepare() {
-  if (!Store || !Store->BaseControl(StoreCheckFull, StoreCheckFull, StoreCheckFull))
+  if (!Store || !Store->BaseControl(WindowRules.StoreCheckFull, WindowRules.StoreCheckFull,
+                                    WindowRules.StoreCheckFull))
     return false;
   CatView->IndxCheck();
   Chooser->PathRebuild();

@@ -60,10 +60,22 @@ protected:
   void ItemLeave(int32_t Kind, const std::string &Code);
 };
 
+// What each catalogue's window decides for itself; no value is taken for granted.
+struct TCatWindowRules {
+  // ListPrepare's check of the card file: full (header, held file, system records) or
+  // only that it exists.
+  bool StoreCheckFull;
+  // The right-hand buttons show the commands' texts as their captions, not only as hints
+  // (the group add button keeps its one word, Да its first word unless this is set).
+  bool ButtonsTakeTexts;
+  // The add commands' menu items vanish while disabled, as the item commands' do.
+  bool AddItemsHide;
+};
+
 class TCatWindow : public TLxListWindow {
   Q_OBJECT
 public:
-  explicit TCatWindow(QWidget *Owner = nullptr);
+  explicit TCatWindow(const TCatWindowRules &Rules, QWidget *Owner = nullptr);
   ~TCatWindow() override;
 
   QFrame *PanelItemGroup;
@@ -74,14 +86,7 @@ public:
   TLxBUseIt *Store = nullptr;
   // The list, made on PanelMain by the catalogue; set once by CatViewSet.
   TCatView *CatView = nullptr;
-  // ListPrepare's check of the card file: full (header, held file, system records) or
-  // only that it exists.
-  bool StoreCheckFull = true;
-  // The right-hand buttons show the commands' texts as their captions, not only as hints
-  // (the group add button keeps its one word, Да its first word unless this is set).
-  bool ButtonsTakeTexts = false;
-  // The add commands' menu items vanish while disabled, as the item commands' do.
-  bool AddItemsHide = false;
+  const TCatWindowRules WindowRules;
 
   void StoreSet(TLxBUseIt *Use);
   // Takes the catalogue's list: its pictures, columns and quick search on the name.

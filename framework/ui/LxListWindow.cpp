@@ -274,10 +274,12 @@ void TLxListWindow::EditPanelFit() {
   int need = width;
   for (QPushButton *b : PanelEdit->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
     need = std::max(need, b->sizeHint().width());
-  if (need == width || PanelEdit->width() >= need + 8)
+  // The width the controls share now: 120 until a caption needed more.
+  const int shared = PanelEdit->width() - 8;
+  if (need == width || shared >= need)
     return;
   for (QWidget *w : PanelEdit->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-    if (w->width() == width) {
+    if (w->width() == shared) {
       if (w->minimumWidth() == w->maximumWidth())
         w->setFixedWidth(need);
       else

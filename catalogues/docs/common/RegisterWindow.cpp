@@ -398,10 +398,14 @@ void TRegisterView::CopyRun() {
 
 // ---- TRegisterForm -----------------------------------------------------------------------------
 
+// Every menu item vanishes while disabled; each item and button takes its command's text.
+const TCatWindowRules RegisterWindowRules = {
+    .StoreCheckFull = true, .ButtonsTakeTexts = true, .AddItemsHide = true};
+
 TRegisterForm::TRegisterForm(TMainUse *Store, const std::string &IconPng,
                              const std::function<TRegisterView *(QWidget *Panel)> &ViewMake,
                              const TRules &Rules)
-    : Rules(Rules) {
+    : TCatWindow(RegisterWindowRules), Rules(Rules) {
   resize(800, 600);
   if (!IconPng.empty())
     setWindowIcon(UiIconOfPng(IconPng.data(), int32_t(IconPng.size())));
@@ -411,8 +415,6 @@ TRegisterForm::TRegisterForm(TMainUse *Store, const std::string &IconPng,
   CommandMake(CmdItemCopy, "MenuEditItemCopy", "Копировать", BitBtnItemCopy,
               [this] { View->CopyRun(); });
   CmdItemCopy.Keys = {QKeySequence(Qt::Key_F2)};
-  ButtonsTakeTexts = true;
-  AddItemsHide = true;
   ActionsAdd(MenuEdit, {CmdItemCopy.Menu});
   ActionsAdd(PopupMenu, {CmdItemCopy.Popup});
   ActionsAdd(ToolBar, {CmdItemCopy.Tool});

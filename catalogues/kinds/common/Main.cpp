@@ -100,7 +100,13 @@ void TMainView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
 
 // ---- TFormMain --------------------------------------------------------------------------------
 
-TFormMain::TFormMain(int32_t Clone_, TMainUse *Store, bool Older) : Use(Store) {
+// The commands follow the register's: every menu item vanishes while disabled, and each item
+// and button takes its command's text.
+const TCatWindowRules KindsWindowRules = {
+    .StoreCheckFull = true, .ButtonsTakeTexts = true, .AddItemsHide = true};
+
+TFormMain::TFormMain(int32_t Clone_, TMainUse *Store, bool Older)
+    : TCatWindow(KindsWindowRules), Use(Store) {
   Clone = Clone_;
   const QScreen *screen = QGuiApplication::primaryScreen();
   if (screen && screen->availableGeometry().width() >= 800 &&

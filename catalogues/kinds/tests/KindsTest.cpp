@@ -10,6 +10,7 @@
 #include "testkit/TestKit.h"
 #include "testkit/WindowFit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -627,6 +630,47 @@ TEST_F(KindsTest, WindowDeletesAKindAndReleasesItsGroup) {
   const auto records = Records(File);
   EXPECT_EQ(records.size(), 3u);
   EXPECT_EQ(Field(RecordOf(records, "Г", "5"), "В"), "1");
+}
+
+// The kinds window's commands are the register's: each right-hand button reads its command's
+// text, and while the window is busy every menu item vanishes, the add commands' too.
+TEST_F(KindsTest, WindowButtonsReadTheirCommandsAndBusyMenusVanish) {
+  CardsWrite("1", "2", {{{"К", "A"}, {"Н", "Вид"}, {"П", "5"}, {"ШИП", "A"}}});
+  std::string ref = "\\ \\5\\A";
+  QPointer<QDialog> window;
+  auto captions = [&] {
+    std::vector<std::string> texts;
+    for (const char *name : {"BitBtnCardAdd", "BitBtnGrpAdd", "BitBtnItemEdit", "BitBtnItemDel",
+                             "BitBtnItemUnlock", "BitBtnOK"})
+      texts.push_back(QtToCp(window->findChild<QPushButton *>(QString::fromLatin1(name))->text()));
+    return texts;
+  };
+  const char *const menus[] = {"MenuEditCardAdd", "MenuEditGrpAdd", "PopupMenuCardAdd",
+                               "MenuEditItemEdit", "MenuFileOK"};
+  auto visible = [&] {
+    std::vector<bool> shown;
+    for (const char *name : menus)
+      shown.push_back(window->findChild<QAction *>(QString::fromLatin1(name))->isVisible());
+    return shown;
+  };
+  TScriptedUser::Get()
+      .Then([&](QDialog *w) {
+        window = w;
+        EXPECT_EQ(captions(), (std::vector<std::string>{
+                                  "Добавить вид документа", "Группа", "Исправить вид документа",
+                                  "Удалить вид документа", "Разрешить доступ к виду документа",
+                                  "Выбрать вид документа"}));
+        EXPECT_EQ(visible(), std::vector<bool>(std::size(menus), true));
+        ClickButton(w, "BitBtnCardToFile");
+        EXPECT_EQ(visible(), std::vector<bool>(std::size(menus), true));
+        EXPECT_EQ(CutTexts(w), std::vector<std::string>());
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([&](QDialog *d) {
+        EXPECT_EQ(visible(), std::vector<bool>(std::size(menus), false));
+        d->reject();
+      });
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
 }
 
 // A kind card written into a file of its own; the catalogue files in use are refused.

@@ -81,9 +81,13 @@ void TMainView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
 
 // ---- TFormMain --------------------------------------------------------------------------------
 
-TFormMain::TFormMain(std::unique_ptr<TMainJobGrp> Job, QWidget *Owner) : TCatWindow(Owner) {
-  // The catalogue's own file is only made sure to exist: its callers check it.
-  StoreCheckFull = false;
+// The catalogue's own file is only made sure to exist: its callers check it. The buttons keep
+// their short captions, and only the item commands' menu items vanish while disabled.
+const TCatWindowRules OrgsWindowRules = {
+    .StoreCheckFull = false, .ButtonsTakeTexts = false, .AddItemsHide = false};
+
+TFormMain::TFormMain(std::unique_ptr<TMainJobGrp> Job, QWidget *Owner)
+    : TCatWindow(OrgsWindowRules, Owner) {
   BitBtnOK->setDefault(true);
   const struct {
     TLxListCommand &Command;
