@@ -52,6 +52,7 @@ inline TPacksPlugin LegacyTestPlugin() {
       .HeaderYearLastCheck = true,
       .HeaderSelfModeEarly = false,
       .RestorePeriodRefusals = true,
+      .RestoreCancelAnyForm = false,
       .PeriodLinePadded = true,
       .SpisCalcOfReport = false,
       .NovaAutoCalc = false,
