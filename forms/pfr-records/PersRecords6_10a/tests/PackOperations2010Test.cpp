@@ -260,10 +260,10 @@ TEST_F(PersRecords6Packs, ACancellingRestoreMakesAnSzv62PackOfEveryForm) {
         open->selectFile(open->directory().filePath(QStringLiteral("00001Spis.LXB")));
         d->accept();
       });
-      Box("Внимание", mrNo);  // not corrective
-      Box("Внимание", mrYes); // cancelling
-      Box("Внимание", mrOK);  // the sums carried and zeroed
-      Box("Сообщение", mrOK); // restored
+      Box("Внимание", mrNo);     // not corrective
+      Box("Внимание", mrYes);    // cancelling
+      Box("Внимание", mrOK);     // the sums carried and zeroed
+      Box("Сообщение", mrOK);    // restored
       Box("Внимание", mrCancel); // the saved pack kept for the next case
       Recount(++packs);
       ClickButton(&w, "BitBtnRest");
@@ -279,6 +279,31 @@ TEST_F(PersRecords6Packs, ACancellingRestoreMakesAnSzv62PackOfEveryForm) {
       EXPECT_EQ(card.count(key) ? card.at(key) : "<none>", value) << form << " " << key;
   }
   EXPECT_EQ(Field("00001", "ФРМ"), "СЗВ-6-1") << "the document's own pack as it was";
+}
+
+// PersRecords6_10a's "След. период" of an SZV-6-1 pack's person list: a pass done writes no log
+// line of its own; one stopped by the person file held elsewhere logs and shows that the pack
+// was not prepared.
+TEST_F(PersRecords6Packs, ThePersonListsNextPeriodLogsOnlyAStoppedPass) {
+  const std::string code =
+      Pack("00001", "СЗВ-6-1",
+           {{{"ФАМ", "ИВАНОВ"}, {"ДСЧ", "100.00"}, {"ССЧ", "500.00"}, {"УСЧ", "450.00"}}});
+  const std::string line = "PersRecords6_10a: (0)  Подготовка пачки 00001";
+  std::string done, box;
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    User().In("FormSpis").Then([&](QDialog *d) {
+      Box("Внимание", mrOK);
+      ClickButton(d, "BitBtnNext");
+      done = LogText();
+      pfrlegacy::test::NextPeriodOverHeldFile(d, Doc + "00001Spis.LXB", box);
+      ClickButton(d, "BitBtnCancel");
+    });
+    w.PackWork(w.View->ItemCode.EntryFind(0, code), false, false);
+  });
+  EXPECT_EQ(FixtureCardRead(Doc + "00001Spis.LXB", "1").at("ДСЧ"), "150.00");
+  EXPECT_EQ(done.find(line), std::string::npos) << done;
+  EXPECT_NE(LogText().find(line + " НЕ выполнена"), std::string::npos) << LogText();
+  EXPECT_EQ(box.find("\rПачка 00001: подготовка к следующему периоду\rне выполнена"), 0u) << box;
 }
 
 // PersRecords6_10a's moves through their buttons: "СЗВ-6-2" takes the cards of one plain period
