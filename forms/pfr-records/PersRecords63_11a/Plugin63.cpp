@@ -83,6 +83,7 @@ const pfrpacks::TPacksPlugin &Plugin63() {
       .HeaderSelfModeEarly = false,
       // Its register restores no pack.
       .RestorePeriodRefusals = true,
+      .RestoreCancelAnyForm = false,
       .PeriodLinePadded = true,
       .SpisCalcOfReport = false,
       .NovaAutoCalc = false,

@@ -71,6 +71,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .HeaderYearLastCheck = false,
       .HeaderSelfModeEarly = true,
       .RestorePeriodRefusals = false,
+      // A cancelling SZV-6-4 pack stays SZV-6-4; an SZV-6-1 one becomes SZV-6-2.
+      .RestoreCancelAnyForm = false,
       .PeriodLinePadded = false,
       .SpisCalcOfReport = true,
       .NovaAutoCalc = true,

@@ -78,6 +78,8 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .HeaderSelfModeEarly = false,
       // A saved pack of any period is restored.
       .RestorePeriodRefusals = false,
+      // A cancelling pack is restored as SZV-6-2 whatever the saved pack's form.
+      .RestoreCancelAnyForm = true,
       .PeriodLinePadded = true,
       .SpisCalcOfReport = false,
       .NovaAutoCalc = false,

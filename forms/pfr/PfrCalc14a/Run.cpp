@@ -46,6 +46,8 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .HeaderYearLastCheck = true,
     .HeaderSelfModeEarly = false,
     .RestorePeriodRefusals = true,
+    // Only a cancelling SZV-6-1 pack becomes SZV-6-2.
+    .RestoreCancelAnyForm = false,
     .PeriodLinePadded = true,
     .SpisCalcOfReport = false,
     .NovaAutoCalc = false,

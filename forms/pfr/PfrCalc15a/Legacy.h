@@ -32,6 +32,8 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .HeaderYearLastCheck = true,
     .HeaderSelfModeEarly = false,
     .RestorePeriodRefusals = true,
+    // Only a cancelling SZV-6-1 pack becomes SZV-6-2.
+    .RestoreCancelAnyForm = false,
     .PeriodLinePadded = true,
     .SpisCalcOfReport = false,
     .NovaAutoCalc = false,

@@ -17,10 +17,15 @@ namespace pfr {
 
 namespace {
 
+std::string FileNameOfText(const std::string &Year, const std::string &RegNumber,
+                           const std::string &Pack) {
+  return "PFR-700-Y-" + StrRight(StrPadLeft(StrTrim(Year), '0', 4), 4) + "-ORG-" + RegNumber +
+         "-DCK-" + Pack + "-DPT-000000-DCK-00000.XML";
+}
+
 std::string FileNameOf(const std::string &Year, const std::string &RegNumber,
                        const std::string &Pack) {
-  return "PFR-700-Y-" + StrRight(StrPadLeft(StrTrim(Year), '0', 4), 4) + "-ORG-" + RegNumber +
-         "-DCK-" + PackNumberTextFormat(Pack) + "-DPT-000000-DCK-00000.XML";
+  return FileNameOfText(Year, RegNumber, PackNumberTextFormat(Pack));
 }
 
 // The frame's lines before the body: level, kind and text, as the format describes them.
@@ -56,6 +61,11 @@ std::string PfrCalcFileName(const std::string &Year, const std::string &RegNumbe
 std::string PfrPackFileName(const std::string &Year, const std::string &RegNumber,
                             const std::string &Pack) {
   return FileNameOf(Year, RegNumber, Pack);
+}
+
+std::string PfrPackFileNameAsTyped(const std::string &Year, const std::string &RegNumber,
+                                   const std::string &Pack) {
+  return FileNameOfText(Year, RegNumber, Pack);
 }
 
 void PfrEnvelopeBegin(TFormEFFile &Window, const TPfrEnvelope &Envelope,

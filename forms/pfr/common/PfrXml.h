@@ -37,6 +37,9 @@ std::string PfrCalcFileName(const std::string &Year, const std::string &RegNumbe
                             const std::string &Pack);
 std::string PfrPackFileName(const std::string &Year, const std::string &RegNumber,
                             const std::string &Pack);
+// The same name with the pack number as the user typed it.
+std::string PfrPackFileNameAsTyped(const std::string &Year, const std::string &RegNumber,
+                                   const std::string &Pack);
 
 // Lines 1 to 13 of the frame, up to the start tag of the pack element; and its last two.
 void PfrEnvelopeBegin(TFormEFFile &Window, const TPfrEnvelope &Envelope,

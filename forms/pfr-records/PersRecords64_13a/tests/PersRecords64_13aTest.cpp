@@ -9,6 +9,7 @@
 #include "forms/pfr/common/legacy/KardUse.h"
 #include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/PackUse.h"
+#include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -753,6 +754,63 @@ TEST_F(PersRecords64Test, The2013PackEditorLeavesAnUnknownFormUnchosenAndAddsUnt
   std::string frm;
   kard.CardValueDefGet(0, code, "ФРМ", "", frm);
   EXPECT_EQ(frm, "СЗВ-5");
+}
+
+// The 2013 records' "Корр. / Отм." as cancelling: a saved SZV-6-4 pack comes back as a
+// cancelling SZV-6-4 pack (only an SZV-6-1 one would become SZV-6-2).
+TEST_F(PersRecords64Test, ACancellingRestoreKeepsAnSzv64PacksForm) {
+  pfrlegacy::TKardUse kard;
+  kard.FileNameSet(Doc + "Pachki.LXB");
+  ASSERT_TRUE(kard.BaseControl(true, true, true));
+  int32_t kind = -1;
+  std::string code;
+  ASSERT_TRUE(pfrlegacy::PackRecordAdd(kard, kind, code,
+                                       {.Pach = "00006",
+                                        .Kat = "НР",
+                                        .Frm = "СЗВ-6-4",
+                                        .Svd = "исходные",
+                                        .God = "2012",
+                                        .Per = "12",
+                                        .Dgv = "трудовой"}));
+  pfrlegacy::TNovaUse nova;
+  nova.FileNameSet(Doc + "00006Spis.LXB");
+  pfrlegacy::test::PersonCardsWrite(nova, {{{"ФАМ", "ИВАНОВ"}}});
+  TDocValues values = {"СЗВ-6", Employer(), "2013", "03", "1", "20140115", "5"};
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&](QDialog *f) {
+    TypeInto(f, "EditRNR", "087-001-012345");
+    TypeInto(f, "EditKPP", "770101001");
+    User().In("FormKard").Then([&](QDialog *d) {
+      auto &w = *static_cast<pfrlegacy::TFormKard *>(d);
+      w.View->RowSelect(w.View->ItemCode.EntryFind(0, code));
+      w.View->SelectionUpdate();
+      Box("Сообщение", mrOK); // saved
+      ClickButton(d, "BitBtnSave");
+      User().In("OpenDialog1").Then([](QDialog *o) {
+        auto *open = qobject_cast<QFileDialog *>(o);
+        open->selectFile(open->directory().filePath(QStringLiteral("00006Spis.LXB")));
+        o->accept();
+      });
+      Box("Внимание", mrNo);     // not corrective
+      Box("Внимание", mrYes);    // cancelling
+      Box("Внимание", mrCancel); // the person sums left
+      Box("Сообщение", mrOK);    // restored
+      Box("Внимание", mrCancel); // the saved pack kept
+      for (int i = 0; i < 2; ++i)
+        User().In("FormNova").Wait();
+      ClickButton(d, "BitBtnRest");
+      ClickButton(d, "BitBtnCancel");
+    });
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  std::string added, pach = "<none>", frm = "<none>";
+  ASSERT_TRUE(kard.CodeOfValueDefFind(0, "СВД", "отменяющие", "", added));
+  kard.CardValueDefGet(0, added, "ФРМ", "<none>", frm);
+  kard.CardValueDefGet(0, added, "ПАЧ", "<none>", pach);
+  EXPECT_EQ(frm, "СЗВ-6-4");
+  EXPECT_EQ(pach, "00007");
 }
 
 } // namespace

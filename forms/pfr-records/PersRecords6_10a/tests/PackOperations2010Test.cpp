@@ -1,6 +1,7 @@
 // The pack operations of the 2010 form's register as the built module shows it under the
 // scripted user: the copy, the move of the cards fit for SZV-6-2, the debt pack and the merge,
 // with their boxes, logs and files.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/PersRecords6_10a/Kard2010.h"
 #include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
 #include "forms/pfr/common/legacy/Kard.h"
@@ -8,6 +9,7 @@
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
 #include <QAction>
@@ -232,6 +234,76 @@ TEST_F(PersRecords6Packs, ARestoredPackTakesTheSavedYearAndPeriod) {
   EXPECT_EQ(Field("00006", "ГОД"), "2010");
   EXPECT_EQ(Field("00006", "ПЕР"), "12");
   EXPECT_EQ(Persons("00006"), std::vector<std::string>{"ИВАНОВ"});
+}
+
+// PersRecords6_10a's "Корр. / Отм." as cancelling: the pack made is an SZV-6-2 one whatever the
+// saved pack's form, an SZV-6-4 pack saved by the 2013 records in the shared folder too, and its
+// cards' current sums become "0.00" while their debts stay.
+TEST_F(PersRecords6Packs, ACancellingRestoreMakesAnSzv62PackOfEveryForm) {
+  Pack("00001", "СЗВ-6-1", {{{"ФАМ", "ИВАНОВ"}, {"ССЧ", "500.00"}, {"ДСЧ", "100.00"}}});
+  const char *const forms[] = {"СЗВ-6-1", "СЗВ-6-2", "СЗВ-6-4"};
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    Select(w, "00001");
+    Box("Сообщение", mrOK); // saved
+    ClickButton(&w, "BitBtnSave");
+    int packs = 1;
+    for (const char *form : forms) {
+      // The saved register's pack 00001 of the form of the case.
+      User().In("OpenDialog1").Then([form](QDialog *d) {
+        auto *open = qobject_cast<QFileDialog *>(d);
+        pfrlegacy::TKardUse saved(persrecords6_10a::PackFields2010(),
+                                  persrecords6_10a::PackAdd2010());
+        saved.FileNameSet(QtToCp(open->directory().filePath(QStringLiteral("00001Pachki.LXB"))));
+        std::string pack;
+        ASSERT_TRUE(saved.CodeOfValueDefFind(0, "ПАЧ", "00001", "", pack));
+        ASSERT_TRUE(saved.CardValueUpdate(0, pack, "ФРМ", form));
+        open->selectFile(open->directory().filePath(QStringLiteral("00001Spis.LXB")));
+        d->accept();
+      });
+      Box("Внимание", mrNo);     // not corrective
+      Box("Внимание", mrYes);    // cancelling
+      Box("Внимание", mrOK);     // the sums carried and zeroed
+      Box("Сообщение", mrOK);    // restored
+      Box("Внимание", mrCancel); // the saved pack kept for the next case
+      Recount(++packs);
+      ClickButton(&w, "BitBtnRest");
+    }
+  });
+  for (const auto &[number, form] :
+       {std::pair{"00006", forms[0]}, std::pair{"00007", forms[1]}, std::pair{"00008", forms[2]}}) {
+    EXPECT_EQ(Field(number, "СВД"), "отменяющие") << form;
+    EXPECT_EQ(Field(number, "ФРМ"), "СЗВ-6-2") << form;
+    const auto card = FixtureCardRead(Doc + number + "Spis.LXB", "1");
+    for (const auto &[key, value] : std::map<std::string, std::string>{
+             {"ССЧ", "0.00"}, {"ыССЧ", "500.00"}, {"ДСЧ", "100.00"}, {"донС", "-500.00"}})
+      EXPECT_EQ(card.count(key) ? card.at(key) : "<none>", value) << form << " " << key;
+  }
+  EXPECT_EQ(Field("00001", "ФРМ"), "СЗВ-6-1") << "the document's own pack as it was";
+}
+
+// PersRecords6_10a's "След. период" of an SZV-6-1 pack's person list: a pass done writes no log
+// line of its own; one stopped by the person file held elsewhere logs and shows that the pack
+// was not prepared.
+TEST_F(PersRecords6Packs, ThePersonListsNextPeriodLogsOnlyAStoppedPass) {
+  const std::string code =
+      Pack("00001", "СЗВ-6-1",
+           {{{"ФАМ", "ИВАНОВ"}, {"ДСЧ", "100.00"}, {"ССЧ", "500.00"}, {"УСЧ", "450.00"}}});
+  const std::string line = "PersRecords6_10a: (0)  Подготовка пачки 00001";
+  std::string done, box;
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    User().In("FormSpis").Then([&](QDialog *d) {
+      Box("Внимание", mrOK);
+      ClickButton(d, "BitBtnNext");
+      done = LogText();
+      pfrlegacy::test::NextPeriodOverHeldFile(d, Doc + "00001Spis.LXB", box);
+      ClickButton(d, "BitBtnCancel");
+    });
+    w.PackWork(w.View->ItemCode.EntryFind(0, code), false, false);
+  });
+  EXPECT_EQ(FixtureCardRead(Doc + "00001Spis.LXB", "1").at("ДСЧ"), "150.00");
+  EXPECT_EQ(done.find(line), std::string::npos) << done;
+  EXPECT_NE(LogText().find(line + " НЕ выполнена"), std::string::npos) << LogText();
+  EXPECT_EQ(box.find("\rПачка 00001: подготовка к следующему периоду\rне выполнена"), 0u) << box;
 }
 
 // PersRecords6_10a's moves through their buttons: "СЗВ-6-2" takes the cards of one plain period

@@ -176,7 +176,8 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
 
 // The window opens on "Открыть отчет"; each line of sums names its part, the sums the buttons
 // fill are money green and the percentages grey. A 2010 report whose card is missing keeps
-// the first quarter ticked: its inventory file names quarter 1.
+// the first quarter ticked: its inventory file names quarter 1 and carries the pack number as
+// typed in its name.
 TEST_F(PersRecords6Test, ParametersWindowOfTheSumsAndTheQuarterOf2010) {
   const std::string ref = Employer();
   TDocValues values = {"СЗВ-6", ref, "2010", "03", "1", "20100415", "5"};
@@ -201,6 +202,7 @@ TEST_F(PersRecords6Test, ParametersWindowOfTheSumsAndTheQuarterOf2010) {
     for (const char *name : {"EditPerS", "EditUplS", "EditOSN", "EditSN"})
       white += base(name) == f->palette().color(QPalette::Base) ? "1" : "0";
     EXPECT_TRUE(static_cast<QCheckBox *>(ChildNamed(f, "CheckBox3"))->isChecked());
+    TypeInto(f, "EditPach", "7");
     User().In("FormKard").Then([&](QDialog *d) {
       User().In("ADV62Xml").Then([&](QDialog *x) {
         ASSERT_TRUE(EFFileBuiltWait(x));
@@ -223,6 +225,12 @@ TEST_F(PersRecords6Test, ParametersWindowOfTheSumsAndTheQuarterOf2010) {
   EXPECT_EQ(white, "1111");
   EXPECT_NE(xml.find("<Квартал>1</Квартал>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<Год>2010</Год>"), std::string::npos) << xml;
+  // The inventory's number as typed, in its name as in its "Основной".
+  EXPECT_NE(xml.find("<ИмяФайла>PFR-700-Y-2010-ORG-087-001-012345-DCK-7-DPT-000000-DCK-00000.XML"
+                     "</ИмяФайла>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<Основной>7</Основной>"), std::string::npos) << xml;
   EXPECT_EQ(values[dvPeriod], "03");
 }
 

@@ -260,7 +260,8 @@ void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
 void TADV62Xml::BodyBuild() {
   PackBegin(Adv62.Lead);
   const TAdv62Requisites &r = Requisites;
-  FileName = Adv62FileName(r, r.Pack);
+  // The inventory's own name carries its pack number as typed, as its "Основной" does.
+  FileName = pfr::PfrPackFileNameAsTyped(r.Year, r.RegNumber, r.Pack);
   TXmlData d = pfr::PfrHeadData({r.INN, r.KPP, StrToUpper(r.Forma), StrToUpper(r.Name),
                                  StrToUpper(r.ShortName), StrToUpper(r.RegNumber)},
                                 r.Pack, "1", r.Date);

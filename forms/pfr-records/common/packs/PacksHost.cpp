@@ -45,6 +45,7 @@ pfrlegacy::TLegacyRules RulesOf(const TPacksPlugin &P) {
       .HeaderYearLastCheck = P.HeaderYearLastCheck,
       .HeaderSelfModeEarly = P.HeaderSelfModeEarly,
       .RestorePeriodRefusals = P.RestorePeriodRefusals,
+      .RestoreCancelAnyForm = P.RestoreCancelAnyForm,
       .PeriodLinePadded = P.PeriodLinePadded,
       .SpisCalcOfReport = P.SpisCalcOfReport,
       .NovaAutoCalc = P.NovaAutoCalc,

@@ -45,6 +45,7 @@ struct TPacksPlugin {
   bool HeaderYearLastCheck;
   bool HeaderSelfModeEarly;
   bool RestorePeriodRefusals;
+  bool RestoreCancelAnyForm;
   bool PeriodLinePadded;
   bool SpisCalcOfReport;
   bool NovaAutoCalc;

@@ -78,6 +78,8 @@ struct TLegacyRules {
   bool HeaderSelfModeEarly;
   // A restore refuses a saved pack of the report's own period or of a year after YearLast.
   bool RestorePeriodRefusals;
+  // A cancelling restore makes a pack of any form an SZV-6-2 one; off, only an SZV-6-1 pack.
+  bool RestoreCancelAnyForm;
   // Under a debt list's or statement's title, the pack's period is compared with the report's
   // after padding it to two digits; off, the texts as they are.
   bool PeriodLinePadded;

@@ -619,7 +619,7 @@ bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Cho
                 "ОТМЕНЕНО.");
     return false;
   }
-  if (kind == 2 && v["ФРМ"] == "СЗВ-6-1")
+  if (kind == 2 && (Edition.Rules.RestoreCancelAnyForm || v["ФРМ"] == "СЗВ-6-1"))
     v["ФРМ"] = "СЗВ-6-2";
 
   int32_t number = 0, added = 0;

@@ -538,12 +538,12 @@ bool TPackListWindow::BitBtnNextClick(bool Ask) {
     Edition.ReportSum("СУд", debt.PaidS);
     Edition.ReportSum("ННд", debt.AccruedN);
     Edition.ReportSum("НУд", debt.PaidN);
-    LogWrite(1, " Подготовка пачки " + PackNumber + " к следующему периоду...");
     std::string failed;
     complete = PackNextPeriod(Use, debt, failed, ProgressOf(LabelProgress));
     LabelProgress->clear();
-    LogWrite(0, " Подготовка пачки " + PackNumber + (complete ? " " : " НЕ ") + "выполнена");
-    if (!complete)
+    // Only a pass that stopped is logged and shown: it leaves the pack half prepared.
+    if (!complete) {
+      LogWrite(0, " Подготовка пачки " + PackNumber + " НЕ выполнена");
       MsgCancel("Внимание!",
                 CR + "Пачка " + PackNumber + ": подготовка к следующему периоду" + CR +
                     "не выполнена" +
@@ -551,6 +551,7 @@ bool TPackListWindow::BitBtnNextClick(bool Ask) {
                                     : ", не записана карточка:" + CR + failed) +
                     CR,
                 "Отмена");
+    }
   });
   return complete;
 }

@@ -55,6 +55,7 @@ inline TPacksPlugin LegacyTestPlugin() {
       .HeaderYearLastCheck = true,
       .HeaderSelfModeEarly = false,
       .RestorePeriodRefusals = true,
+      .RestoreCancelAnyForm = false,
       .PeriodLinePadded = true,
       .SpisCalcOfReport = false,
       .NovaAutoCalc = false,

@@ -518,26 +518,7 @@ TEST_F(KardWindowTest, ThePersonListsNextPeriod) {
   // written.
   std::string box;
   User().In("FormSpis").Then([&](QDialog *d) {
-    TLxBase other;
-    other.FileNameSet(Edition.PathJob() + "00011Spis.LXB");
-    ASSERT_TRUE(other.BaseOpen());
-    User()
-        .In("Внимание")
-        .Press("OK2Button")
-        .In("LxBase - Сообщение")
-        .Answer(mrOK)
-        .In("LxBase - Сообщение")
-        .Answer(mrOK)
-        .In("Внимание!")
-        .Then([&](QDialog *b) {
-          box = BoxText(b);
-          ClickButton(b, "CancelButton");
-        })
-        // the list's reload, the file still held
-        .In("LxBase - Сообщение")
-        .Answer(mrOK);
-    ClickButton(d, "BitBtnNext");
-    other.BaseClose();
+    NextPeriodOverHeldFile(d, Edition.PathJob() + "00011Spis.LXB", box);
     ClickButton(d, "BitBtnCancel");
   });
   Window->PackWork(row(full), false, false);

@@ -52,6 +52,7 @@ inline TLegacyRules LegacyTestRules() {
       .HeaderYearLastCheck = true,
       .HeaderSelfModeEarly = false,
       .RestorePeriodRefusals = true,
+      .RestoreCancelAnyForm = false,
       .PeriodLinePadded = true,
       .SpisCalcOfReport = false,
       .NovaAutoCalc = false,

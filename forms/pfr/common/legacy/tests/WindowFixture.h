@@ -115,6 +115,31 @@ inline std::string BoxText(QDialog *d) {
   return label ? StrCharReplace(QtToCp(label->text()), '\n', '\r') : std::string();
 }
 
+// Runs a person list's "След. период" over its person file File held by another opener: the
+// question agreed, the storage's two retries given up, the text of the stopped pass's box into
+// Box, and the list's reload with the file still held.
+inline void NextPeriodOverHeldFile(QDialog *List, const std::string &File, std::string &Box) {
+  TLxBase other;
+  other.FileNameSet(File);
+  ASSERT_TRUE(other.BaseOpen());
+  User()
+      .In("Внимание")
+      .Press("OK2Button")
+      .In("LxBase - Сообщение")
+      .Answer(mrOK)
+      .In("LxBase - Сообщение")
+      .Answer(mrOK)
+      .In("Внимание!")
+      .Then([&Box](QDialog *b) {
+        Box = BoxText(b);
+        ClickButton(b, "CancelButton");
+      })
+      .In("LxBase - Сообщение")
+      .Answer(mrOK);
+  ClickButton(List, "BitBtnNext");
+  other.BaseClose();
+}
+
 class WindowTest : public ::testing::Test {
 protected:
   WindowTest() { LxMsgInstall(); }
