@@ -189,6 +189,7 @@ TPeopColumn PeopSpacerColumn() { return Spacer; }
 
 TFormPeopDescriptor PeopInsuredDescriptor() {
   return {
+      .FileName = "Main.LXB",
       .Caption =
           "Импорт из программ " + Q + "Сотрин" + Q + " и " + Q + "Страхвес" + Q + " (%Y год.)",
       .MissingText = "\rНет базы данных программы " + Q + "Сотрин" + Q + "!\r",
@@ -254,6 +255,8 @@ TFormPeopDescriptor PeopInsuredDescriptor() {
       .SearchPanelHint = "Быстрый поиск",
       .SearchLabel = "Поиск по фамилии",
       .SearchEditHint = "Фамилия, которую требуется найти",
+      .RowsOf = {},        // one row per card
+      .ResultColumns = {}, // the codes alone
       .Allow = true,
       .Stag = true,
       .Marks200 = false,
@@ -264,11 +267,13 @@ TFormPeopDescriptor PeopInsuredDescriptor() {
       // A reload when the personnel program changed its file keeps what the user marked.
       .MarksKept = true,
       .StagUnreadShown = false,
+      .PeriodWithin = PeriodOverlaps,
   };
 }
 
 TFormPeopDescriptor PeopIncomeDescriptor() {
   return {
+      .FileName = "Main.LXB",
       .Caption = "Импорт из программы " + Q + "Сотрин" + Q + " %Y год",
       .MissingText = "\rНет базы данных " + Q + "Сотрин" + Q + "!\r",
       .ListHint = "Список карточек",
@@ -315,6 +320,7 @@ TFormPeopDescriptor PeopIncomeDescriptor() {
       .SearchPanelHint = "Быстрый поиск",
       .SearchLabel = "Поиск по фамилии",
       .SearchEditHint = "Фамилия, которую требуется найти",
+      .RowsOf = {}, // one row per card
       .ResultColumns = {1},
       .Allow = false,
       .Stag = false,
@@ -325,6 +331,7 @@ TFormPeopDescriptor PeopIncomeDescriptor() {
       .Large = false,
       .MarksKept = true,
       .StagUnreadShown = false,
+      .PeriodWithin = PeriodOverlaps,
   };
 }
 

@@ -123,7 +123,7 @@ struct TPeopColumn {
 // What one picker lists, lets mark and hands back.
 struct TFormPeopDescriptor {
   // The card file: the personnel product's data folder + the year + this name.
-  std::string FileName = "Main.LXB";
+  std::string FileName;
   // The caption, "%Y" standing for the year; with logging on " - БД:" and the quoted file
   // name follow.
   std::string Caption;
@@ -138,10 +138,11 @@ struct TFormPeopDescriptor {
   std::string SearchPanelHint;
   std::string SearchLabel;
   std::string SearchEditHint;
-  // The rows of a card, one per value (none: one row); unset: one row.
-  std::function<std::vector<std::string>(TPeopCard &Card)> RowsOf = {};
+  // The rows of a card, one per value (none: one row); unset: one row. Like the file name, the
+  // result columns and the period rule below, each picker decides it.
+  std::function<std::vector<std::string>(TPeopCard &Card)> RowsOf;
   // The columns whose values come back beside the codes of the marked rows.
-  std::vector<int> ResultColumns = {};
+  std::vector<int> ResultColumns;
   // The buttons beyond marking: "Разрешить", "Показать стаж", the two 200-mark buttons; the
   // check box of passport data; every markable person marked on showing; the window maximised;
   // 800 x 600 where the screen allows (else 640 x 400).
@@ -153,10 +154,10 @@ struct TFormPeopDescriptor {
   bool MarksKept;
   // "Показать стаж" on a card that cannot be read shows the window without lines; else none.
   bool StagUnreadShown;
-  // Whether a service period lies within the report period Start..End (YYYYMMDD); unset:
+  // Whether a service period lies within the report period Start..End (YYYYMMDD), e.g.
   // PeriodOverlaps.
   std::function<bool(const TPeopPeriod &Period, const std::string &Start, const std::string &End)>
-      PeriodWithin = {};
+      PeriodWithin;
 };
 
 // The columns the pickers share: the mark (its Value empty for a person who cannot be marked,

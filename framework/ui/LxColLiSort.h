@@ -67,6 +67,8 @@ enum class TLxSortOrder : int { None = 0, Ascending = 1, Descending = -1 };
 // The new sort order of a column after a click on its header; Changed tells whether it counts
 // as a change (which re-sorts the list).
 TLxSortOrder LxSortOrderNext(TLxSortMode SortMode, TLxSortOrder SortOrder, bool &Changed);
-// Whether a sorted set's entry matches the typed search text.
+// Whether a sorted set's entry matches the typed search text. A number matches by the number its
+// key stands for: the keys themselves are zero-filled to the column's widths and a negative
+// one's digits complemented, so "12" typed would never find the key "012", nor "-1" " 98".
 bool LxSearchMatches(int ValueType, const std::string &Entry, const std::string &Typed,
                      bool CaseSensitive);

@@ -44,7 +44,9 @@ TFormLxMsg::TFormLxMsg(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FormLxMsg"));
+  // The box's own face at 13 pixels; where the system has no such face, its fallback shows.
   QFont f = font();
+  f.setFamilies({QStringLiteral("System")});
   f.setPixelSize(13);
   setFont(f);
   Label1 = new QLabel(this);

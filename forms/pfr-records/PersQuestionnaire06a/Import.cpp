@@ -15,6 +15,7 @@ namespace adv1 {
 
 TFormPeopDescriptor ImportDescriptor() {
   TFormPeopDescriptor d = {
+      .FileName = "Main.LXB",
       .Caption = "Импорт из программы ОРДЕЛ (Штатовед)",
       .MissingText = "\rНет базы данных ОРДЕЛ (Штатовед)!\r",
       .ListHint = "Список личных карточек",
@@ -36,6 +37,8 @@ TFormPeopDescriptor ImportDescriptor() {
       .SearchPanelHint = "Быстрый поиск",
       .SearchLabel = "Поиск по фамилии",
       .SearchEditHint = "Фамилия, которую требуется найти",
+      .RowsOf = {},        // one row per card
+      .ResultColumns = {}, // the codes alone
       .Allow = false,
       .Stag = false,
       .Marks200 = false,
@@ -45,6 +48,7 @@ TFormPeopDescriptor ImportDescriptor() {
       .Large = false,
       .MarksKept = true,
       .StagUnreadShown = false,
+      .PeriodWithin = PeriodOverlaps, // no column counts service periods
   };
   // A click on a header takes its column through ascending, descending and unsorted.
   for (size_t col = 1; col <= 5; ++col)

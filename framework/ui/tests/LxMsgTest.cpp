@@ -125,7 +125,7 @@ TEST_F(LxMsgTest, TimedBoxPressesRetryAfterItsIntervalUnlessAbortComesFirst) {
   EXPECT_EQ(MsgRetryAbort("Внимание!", "\rЕще раз\r", "Повтор", "Отмена"), mrRetry);
 }
 
-TEST_F(LxMsgTest, BoxGrowsInHeightOnlyAndStaysCentred) {
+TEST_F(LxMsgTest, BoxInTheSystemFaceGrowsInHeightOnlyAndStaysCentred) {
   auto &user = TScriptedUser::Get();
   int emptyHeight = 0, oneHeight = 0, manyHeight = 0;
   auto measure = [](int &height) {
@@ -137,6 +137,8 @@ TEST_F(LxMsgTest, BoxGrowsInHeightOnlyAndStaysCentred) {
       EXPECT_EQ(d->y(), (s.height() - d->height()) / 2);
       auto *label = d->findChild<QLabel *>(QStringLiteral("Label1"));
       EXPECT_GT(label->height(), 0);
+      EXPECT_EQ(label->font().family(), QStringLiteral("System"));
+      EXPECT_EQ(label->font().pixelSize(), 13);
       EXPECT_GE(d->findChild<QPushButton *>(QStringLiteral("OKButton"))->y(),
                 label->y() + label->height());
       d->accept();
