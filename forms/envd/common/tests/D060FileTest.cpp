@@ -230,6 +230,25 @@ TEST_F(D060FileTest, OddValuesWrittenAsTheyAre) {
   EXPECT_NE(xml.find("РегНомККТ=\"0002\" ДатаРегККТ=\"\""), std::string::npos) << xml;
 }
 
+// ImputedDecl17a and ImputedDecl18a: "СвПред" names the representative organisation whenever
+// its field holds a name, whatever the representative's kind; an empty field leaves it out.
+TEST_F(D060FileTest, RepresentativeOrganisationNamedWhateverItsKind) {
+  for (const TD060Edition *of : {&Edition, &Edition18}) {
+    TDeclValues v = of == &Edition ? Organisation() : Of2018Form(Organisation());
+    v.Sender.AgentType = "2";
+    EXPECT_NE(FileBytes(Doc + Written(v, *of) + ".xml")
+                  .find("<СвПред НаимДок=\"Доверенность № 5\" НаимОрг=\"ООО &lt;Агент&gt;\"/>"),
+              std::string::npos)
+        << of->Format;
+    v.Sender.AgentType = "1";
+    v.Sender.AgentUL = "";
+    EXPECT_NE(FileBytes(Doc + Written(v, *of) + ".xml")
+                  .find("<СвПред НаимДок=\"Доверенность № 5\"/>"),
+              std::string::npos)
+        << of->Format;
+  }
+}
+
 TEST_F(D060FileTest, NamesOfTheFile) {
   TDeclValues v = Organisation();
   v.Sender.AgentInName = false;
