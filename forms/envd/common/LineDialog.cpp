@@ -9,8 +9,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace envd {
@@ -57,6 +57,14 @@ TLxColLiColumn ListColumn(const char *Header, int Weight, TLxAlign Align, int Va
           .TotalAlign = Align,
           .Storage = TLxStorage::Shown,
           .CellAlign = Align};
+}
+
+TLxColLiColumn ListColumn(const char *Header, TListWidth Width, TLxAlign Align, int ValueType,
+                          TLxTotalMode Total) {
+  TLxColLiColumn c = ListColumn(Header, Width.Weight, Align, ValueType, Total);
+  c.WidthKind = Width.Weight > 0 ? TLxWidthKind::WeightOverCaption : TLxWidthKind::Caption;
+  c.Caption = Width.Sample;
+  return c;
 }
 
 bool RowDeleteAsked() {
