@@ -178,9 +178,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
               "PanelR1");
   Section1ListMake(panelR1, GroupOf(Section1Keys()), [](TLxMaster *, TLxColLi *l) {
     TLxColLiColumn oktmo =
-        ListColumn(" ОКТМО ", 50, " 99999999999 ", TLxAlign::Center, vtText, TLxTotalMode::Rows);
-    TLxColLiColumn sum = ListColumn(" Сумма ", 50, " 999999999 ", TLxAlign::Center, vtDecimal,
-                                    TLxTotalMode::DecimalSum);
+        ListColumn(" ОКТМО ", {50, Code11}, TLxAlign::Center, vtText, TLxTotalMode::Rows);
+    TLxColLiColumn sum =
+        ListColumn(" Сумма ", {50, Amount9}, TLxAlign::Center, vtDecimal, TLxTotalMode::DecimalSum);
     oktmo.SortMode = sum.SortMode = TLxSortMode::AscendingOrOff;
     oktmo.SortOrder = sum.SortOrder = TLxSortOrder::Ascending;
     l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2}, oktmo, sum});
@@ -340,16 +340,16 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
       const char *wide = " 99999999999 ", *sum = " 9999999.99 ";
       std::vector<TLxColLiColumn> columns = {
           {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-          ListColumn(" Модель ", 10, wide, TLxAlign::Left, vtText, TLxTotalMode::Rows),
-          ListColumn(" Адрес и место ", 75, wide, TLxAlign::Left, vtText),
-          ListColumn(" N заводской ", 0, wide, TLxAlign::Left, vtText),
-          ListColumn(" N регистрационный ", 0, " 9999-9999-9999-9999 ", TLxAlign::Left, vtText),
-          ListColumn(" Дата ", 0, " 00.00.0000 ", TLxAlign::Right, vtText),
-          ListColumn(" Сумма ", 0, sum, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum)};
+          ListColumn(" Модель ", {10, wide}, TLxAlign::Left, vtText, TLxTotalMode::Rows),
+          ListColumn(" Адрес и место ", {75, wide}, TLxAlign::Left, vtText),
+          ListColumn(" N заводской ", {0, wide}, TLxAlign::Left, vtText),
+          ListColumn(" N регистрационный ", {0, " 9999-9999-9999-9999 "}, TLxAlign::Left, vtText),
+          ListColumn(" Дата ", {0, " 00.00.0000 "}, TLxAlign::Right, vtText),
+          ListColumn(" Сумма ", {0, sum}, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum)};
       if (Edition.Section4)
         for (const char *header : {" Ранее использовано ", " Используется "})
           columns.push_back(
-              ListColumn(header, 0, sum, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum));
+              ListColumn(header, {0, sum}, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum));
       columns.push_back({.Width = 10});
       l->ColumnsSet(columns);
     };

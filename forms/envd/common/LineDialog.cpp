@@ -9,8 +9,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace envd {
@@ -59,11 +59,11 @@ TLxColLiColumn ListColumn(const char *Header, int Weight, TLxAlign Align, int Va
           .CellAlign = Align};
 }
 
-TLxColLiColumn ListColumn(const char *Header, int Weight, const char *Sample, TLxAlign Align,
-                          int ValueType, TLxTotalMode Total) {
-  TLxColLiColumn c = ListColumn(Header, Weight, Align, ValueType, Total);
-  c.WidthKind = Weight == 0 ? TLxWidthKind::Caption : TLxWidthKind::WeightOverCaption;
-  c.Caption = Sample;
+TLxColLiColumn ListColumn(const char *Header, TListWidth Width, TLxAlign Align, int ValueType,
+                          TLxTotalMode Total) {
+  TLxColLiColumn c = ListColumn(Header, Width.Weight, Align, ValueType, Total);
+  c.WidthKind = Width.Weight > 0 ? TLxWidthKind::WeightOverCaption : TLxWidthKind::Caption;
+  c.Caption = Width.Sample;
   return c;
 }
 

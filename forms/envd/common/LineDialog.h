@@ -32,10 +32,17 @@ void ComboTextSet(QComboBox *Combo, const std::string &Text);
 // A sortable column of a list, centred header, the total of its kind under it.
 TLxColLiColumn ListColumn(const char *Header, int Weight, TLxAlign Align, int ValueType,
                           TLxTotalMode Total = TLxTotalMode::None);
-// The same measured by a sample text: as wide as the sample (Weight 0), or a share by Weight
-// never narrower than the sample.
-TLxColLiColumn ListColumn(const char *Header, int Weight, const char *Sample, TLxAlign Align,
-                          int ValueType, TLxTotalMode Total = TLxTotalMode::None);
+// A column's width as the form gives it: a share of the free width by Weight, never narrower
+// than the sample text; with Weight 0 the sample's own width.
+struct TListWidth {
+  int Weight;
+  const char *Sample;
+};
+// The samples the lists measure: a code of 11 characters, an amount of 9 digits.
+inline constexpr char Code11[] = " 99999999999 ";
+inline constexpr char Amount9[] = " 999999999 ";
+TLxColLiColumn ListColumn(const char *Header, TListWidth Width, TLxAlign Align, int ValueType,
+                          TLxTotalMode Total = TLxTotalMode::None);
 
 // A list's edit and delete buttons enabled only while a row is selected.
 void ListButtonsFollow(TLxMaster &Master);

@@ -95,6 +95,26 @@ TEST_F(ImputedDecl13aWindowTest, WindowFitsTheSmallScreenWithTheFormsHeads) {
                 .substr(0, 80));
 }
 
+// The page list shares its width as the form gives it: the code, OKTMO, K1 and K2 at their
+// samples' widths, the service codes, address, base and tax by the weights 20, 50, 15 and 10.
+TEST_F(ImputedDecl13aWindowTest, PageListColumnsShareTheWidthAsTheForm) {
+  std::string misfit = "not shown";
+  User().In("FormD060").Then([&](QDialog *D) {
+    misfit = envd::ColumnWidthsMisfit(*Form13(D).R2->Master->ColLi, {{0, " Код "},
+                                                                     {20, envd::Code11},
+                                                                     {50, envd::Code11},
+                                                                     {0, envd::Code11},
+                                                                     {0, " 9.9999 "},
+                                                                     {0, " 9.999 "},
+                                                                     {15, envd::Amount9},
+                                                                     {10, envd::Amount9}});
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(misfit, "");
+}
+
 // A new declaration takes its place from the card's taxpayer: "214" for an organisation, "120"
 // for an entrepreneur.
 TEST_F(ImputedDecl13aWindowTest, NewDeclarationTakesThePlaceOfItsTaxpayer) {

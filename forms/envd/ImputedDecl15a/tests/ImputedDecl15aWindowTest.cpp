@@ -223,6 +223,29 @@ TEST_F(ImputedDecl15aWindowTest, TabsReadAsTheForm) {
   EXPECT_EQ(seen, expected);
 }
 
+// The lists share their width as the form gives it: Section 2 with the code, OKTMO, K1 and K2
+// at their samples' widths and the address, base and tax by the weights 70, 15 and 10;
+// Section 1 half and half, never narrower than a code of 11 or an amount of 9 digits.
+TEST_F(ImputedDecl15aWindowTest, ListColumnsShareTheWidthAsTheForm) {
+  std::map<std::string, std::string> misfit = {{"shown", "no"}};
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    misfit = {{"R2", envd::ColumnWidthsMisfit(*f.R2->Master->ColLi, {{0, " Код "},
+                                                                     {70, envd::Code11},
+                                                                     {0, envd::Code11},
+                                                                     {0, " 9.9999 "},
+                                                                     {0, " 9.999 "},
+                                                                     {15, envd::Amount9},
+                                                                     {10, envd::Amount9}})},
+              {"R1", envd::ColumnWidthsMisfit(*f.MasterR1->ColLi,
+                                              {{50, envd::Code11}, {50, envd::Amount9}})}};
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = ValuesOf(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(misfit, (std::map<std::string, std::string>{{"R1", ""}, {"R2", ""}}));
+}
+
 // A converted declaration opens recalculated at 15 %, unmarked, its flag kept on Cancel.
 TEST_F(ImputedDecl15aWindowTest, FlaggedDeclarationOpensRecalculated) {
   MainWrite({{"П2_КВ", "01"},

@@ -2,6 +2,7 @@
 // page editor, the page list and the stored pages; the year gates and next periods of 2016; a
 // 2015 declaration converted and opened recalculated at its rates.
 #include "forms/envd/ImputedDecl16a/tests/Fixture.h"
+#include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
@@ -73,6 +74,26 @@ TEST_F(ImputedDecl16aWindowTest, PagesWithTheirRatesSavedAndReopened) {
 
 // A 2015 declaration through the conversion: every page at "15.0", recalculated on opening,
 // unmarked.
+// The page list shares its width as the form gives it: the rate at the width of " 99.9 " between
+// the base and the tax, the address taking the weight 75.
+TEST_F(ImputedDecl16aWindowTest, PageListColumnsShareTheWidthAsTheForm) {
+  std::string misfit = "not shown";
+  User().In("FormD060").Then([&](QDialog *D) {
+    misfit = envd::ColumnWidthsMisfit(*Form(D).R2->Master->ColLi, {{0, " Код "},
+                                                                   {75, envd::Code11},
+                                                                   {0, envd::Code11},
+                                                                   {0, " 9.9999 "},
+                                                                   {0, " 9.999 "},
+                                                                   {15, envd::Amount9},
+                                                                   {0, " 99.9 "},
+                                                                   {10, envd::Amount9}});
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = ValuesOf(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(misfit, "");
+}
+
 TEST_F(ImputedDecl16aWindowTest, ConvertedDeclarationOpensRecalculated) {
   MainWrite({{"П2_КВ", "01"},
              {"П2_ОКТМО", "45382000"},

@@ -2,6 +2,7 @@
 // What the declaration windows' tests read of how a window looks: whether it fits a small
 // screen, the heads over a tab's rows, a row of a section's line grid.
 #include "framework/storage/LxStr.h"
+#include "forms/envd/common/LineDialog.h"
 #include "framework/ui/LxColLi.h"
 #include "platform/ui/UiText.h"
 
@@ -11,7 +12,9 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace envd {
 
@@ -71,6 +74,44 @@ inline std::string ListWidths(TLxColLi *List) {
     widths += "|";
   }
   return widths;
+}
+
+// Empty when the list's columns from 1 on share its width as Widths gives them: {0, sample}
+// keeps the sample's width however wide the list, {weight, sample} takes its weight's share of
+// what the others leave and never less than the sample; else what differs.
+inline std::string ColumnWidthsMisfit(TLxColLi &List, const std::vector<TListWidth> &Widths) {
+  const auto at = [&List](int Client) {
+    return LxWidthsCompute(
+        List.Columns.Next, Client, [&List](const std::string &T) { return List.TextWidth(T); },
+        LxPictureSize);
+  };
+  const std::vector<int> narrow = at(60), wide = at(1500), wider = at(3000);
+  if (wide.size() != Widths.size() + 1)
+    return "columns: " + std::to_string(wide.size());
+  std::string wrong;
+  const TListWidth *first = nullptr;
+  int firstAt = 0;
+  for (size_t i = 0; i < Widths.size(); ++i) {
+    const TListWidth &w = Widths[i];
+    const int c = int(i) + 1, sample = List.TextWidth(w.Sample) + 4;
+    const std::string name = "column " + std::to_string(c) + ": ";
+    if (w.Weight == 0) {
+      if (wide[c] != sample || wider[c] != sample)
+        wrong += name + "not the sample's width; ";
+      continue;
+    }
+    if (narrow[c] < sample)
+      wrong += name + "narrower than the sample; ";
+    if (wider[c] <= wide[c])
+      wrong += name + "does not grow; ";
+    if (!first) {
+      first = &w;
+      firstAt = c;
+    } else if (std::abs(double(wider[c] - 4) / w.Weight -
+                        double(wider[firstAt] - 4) / first->Weight) > 1.0)
+      wrong += name + "not its weight's share; ";
+  }
+  return wrong;
 }
 
 } // namespace envd
