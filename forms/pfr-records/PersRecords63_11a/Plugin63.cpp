@@ -84,6 +84,7 @@ const pfrpacks::TPacksPlugin &Plugin63() {
       // Its register restores no pack.
       .RestorePeriodRefusals = true,
       .PeriodLinePadded = true,
+      .DebtRowsFramed = false,
       .SpisCalcOfReport = false,
       .NovaAutoCalc = false,
       .FormsNumRules = NumRulesStandard,

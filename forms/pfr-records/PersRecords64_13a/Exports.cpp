@@ -72,6 +72,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .HeaderSelfModeEarly = true,
       .RestorePeriodRefusals = false,
       .PeriodLinePadded = false,
+      // The debt list is a bordered table throughout.
+      .DebtRowsFramed = true,
       .SpisCalcOfReport = true,
       .NovaAutoCalc = true,
       .FormsNumRules = NumRulesDigits,

@@ -79,6 +79,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       // A saved pack of any period is restored.
       .RestorePeriodRefusals = false,
       .PeriodLinePadded = true,
+      .DebtRowsFramed = false,
       .SpisCalcOfReport = false,
       .NovaAutoCalc = false,
       .FormsNumRules = NumRulesStandard,

@@ -47,6 +47,7 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .HeaderSelfModeEarly = false,
     .RestorePeriodRefusals = true,
     .PeriodLinePadded = true,
+    .DebtRowsFramed = false,
     .SpisCalcOfReport = false,
     .NovaAutoCalc = false,
     .NumRules = NumRulesStandard,

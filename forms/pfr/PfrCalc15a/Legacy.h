@@ -33,6 +33,7 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .HeaderSelfModeEarly = false,
     .RestorePeriodRefusals = true,
     .PeriodLinePadded = true,
+    .DebtRowsFramed = false,
     .SpisCalcOfReport = false,
     .NovaAutoCalc = false,
     .NumRules = NumRulesStandard,

@@ -46,6 +46,7 @@ pfrlegacy::TLegacyRules RulesOf(const TPacksPlugin &P) {
       .HeaderSelfModeEarly = P.HeaderSelfModeEarly,
       .RestorePeriodRefusals = P.RestorePeriodRefusals,
       .PeriodLinePadded = P.PeriodLinePadded,
+      .DebtRowsFramed = P.DebtRowsFramed,
       .SpisCalcOfReport = P.SpisCalcOfReport,
       .NovaAutoCalc = P.NovaAutoCalc,
       .NumRules = P.Rekv.NumRules,

@@ -46,6 +46,7 @@ struct TPacksPlugin {
   bool HeaderSelfModeEarly;
   bool RestorePeriodRefusals;
   bool PeriodLinePadded;
+  bool DebtRowsFramed;
   bool SpisCalcOfReport;
   bool NovaAutoCalc;
   TLxNumRules FormsNumRules;

@@ -56,6 +56,7 @@ inline TPacksPlugin LegacyTestPlugin() {
       .HeaderSelfModeEarly = false,
       .RestorePeriodRefusals = true,
       .PeriodLinePadded = true,
+      .DebtRowsFramed = false,
       .SpisCalcOfReport = false,
       .NovaAutoCalc = false,
       .FormsNumRules = NumRulesStandard,
@@ -96,6 +97,7 @@ inline TPacksPlugin Records2013TestPlugin() {
   p.HeaderSelfModeEarly = true;
   p.RestorePeriodRefusals = false;
   p.PeriodLinePadded = false;
+  p.DebtRowsFramed = true;
   p.SpisCalcOfReport = true;
   p.NovaAutoCalc = true;
   p.FormsNumRules = NumRulesDigits;

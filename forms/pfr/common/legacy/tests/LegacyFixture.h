@@ -53,6 +53,7 @@ inline TLegacyRules LegacyTestRules() {
       .HeaderSelfModeEarly = false,
       .RestorePeriodRefusals = true,
       .PeriodLinePadded = true,
+      .DebtRowsFramed = false,
       .SpisCalcOfReport = false,
       .NovaAutoCalc = false,
       .NumRules = NumRulesStandard,
