@@ -949,9 +949,16 @@ TEST_F(PersRecords64Test, The2013DebtListIsABorderedTableUnderThePacksPeriod) {
       person.FileNameSet(use.FileName());
       EXPECT_TRUE(person.BaseOpen());
       const std::vector<std::vector<std::pair<const char *, const char *>>> persons = {
-          {{"К", "1"}, {"ФАМ", "ИВАНОВ"}, {"ИМЯ", "ИВАН"}, {"СРН", "112-233-445 95"},
-           {"ДСЧ", "100.555"}, {"ДНЧ", "20.00"}},
-          {{"К", "2"}, {"ФАМ", "ПЕТРОВ"}, {"СРН", "123-456-789 64"}, {"ДСЧ", "50.00"},
+          {{"К", "1"},
+           {"ФАМ", "ИВАНОВ"},
+           {"ИМЯ", "ИВАН"},
+           {"СРН", "112-233-445 95"},
+           {"ДСЧ", "100.555"},
+           {"ДНЧ", "20.00"}},
+          {{"К", "2"},
+           {"ФАМ", "ПЕТРОВ"},
+           {"СРН", "123-456-789 64"},
+           {"ДСЧ", "50.00"},
            {"ДНЧ", "1.50"}}};
       for (const auto &fields : persons) {
         person.ItemsClear();

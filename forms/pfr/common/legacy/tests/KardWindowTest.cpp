@@ -883,7 +883,6 @@ TEST_F(KardWindowTest, ThePersonListsDocumentPrintsThePackAsTheListShowsIt) {
   EXPECT_FALSE(OsFileExists(Edition.PathJob() + "0032_S64.rtf"));
 }
 
-
 // The SZV-6-4 list says "Ожидайте..." while the viewer of its statement and of its debt list
 // starts (the statement's progress cleared before), and clears it afterwards.
 TEST_F(KardWindowTest, TheSzv64ListWaitsForTheViewerOfItsStatementAndDebts) {
