@@ -85,6 +85,7 @@ const pfrpacks::TPacksPlugin &Plugin63() {
       .RestorePeriodRefusals = true,
       .RestoreCancelAnyForm = false,
       .PeriodLinePadded = true,
+      .DebtRowsFramed = false,
       .SpisCalcOfReport = false,
       .NovaAutoCalc = false,
       .FormsNumRules = NumRulesStandard,

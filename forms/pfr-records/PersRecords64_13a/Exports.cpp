@@ -74,6 +74,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
       // A cancelling SZV-6-4 pack stays SZV-6-4; an SZV-6-1 one becomes SZV-6-2.
       .RestoreCancelAnyForm = false,
       .PeriodLinePadded = false,
+      // The debt list is a bordered table throughout.
+      .DebtRowsFramed = true,
       .SpisCalcOfReport = true,
       .NovaAutoCalc = true,
       .FormsNumRules = NumRulesDigits,

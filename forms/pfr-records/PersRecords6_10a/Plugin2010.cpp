@@ -81,6 +81,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       // A cancelling pack is restored as SZV-6-2 whatever the saved pack's form.
       .RestoreCancelAnyForm = true,
       .PeriodLinePadded = true,
+      .DebtRowsFramed = false,
       .SpisCalcOfReport = false,
       .NovaAutoCalc = false,
       .FormsNumRules = NumRulesStandard,

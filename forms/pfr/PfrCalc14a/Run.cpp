@@ -49,6 +49,7 @@ const pfrlegacy::TLegacyRules LegacyRules{
     // Only a cancelling SZV-6-1 pack becomes SZV-6-2.
     .RestoreCancelAnyForm = false,
     .PeriodLinePadded = true,
+    .DebtRowsFramed = false,
     .SpisCalcOfReport = false,
     .NovaAutoCalc = false,
     .NumRules = NumRulesStandard,

@@ -35,6 +35,7 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     // Only a cancelling SZV-6-1 pack becomes SZV-6-2.
     .RestoreCancelAnyForm = false,
     .PeriodLinePadded = true,
+    .DebtRowsFramed = false,
     .SpisCalcOfReport = false,
     .NovaAutoCalc = false,
     .NumRules = NumRulesStandard,

@@ -1058,3 +1058,92 @@ TEST_F(PersRecords64Test, TheSzv64ListPrintsItsBirthYearSummary) {
   EXPECT_TRUE(OfficeRunStyled(flat, "ВНИМАНИЕ!", "fo:text-align=\"justify\""));
   EXPECT_FALSE(OfficeRunStyled(flat, "Количество (1 месяц): 3", "fo:text-align=\"center\""));
 }
+
+// The 2013 debt list of a corrective pack for 2012: the pack's period over the report's, every
+// row of its table framed as its head, the list's own totals (an amount of three decimals
+// counted cut to two), and an empty paragraph after the signature.
+TEST_F(PersRecords64Test, The2013DebtListIsABorderedTableUnderThePacksPeriod) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
+  TOpenerStandIn opener;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&](QDialog *f) {
+    TypeInto(f, "EditRNR", "087-001-012345");
+    TypeInto(f, "EditKPP", "770101001");
+    TypeInto(f, "EditBossJob", "Директор");
+    TypeInto(f, "EditBossName0", "Петров");
+    TypeInto(f, "EditBossName1", "Пётр");
+    User().In("FormKard").Then([&](QDialog *k) {
+      User().In("FormKardJob").Then([&](QDialog *j) {
+        auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
+        e.ComboBoxSv->setCurrentIndex(e.ComboBoxSv->findText(CpToQt("корректирующие")));
+        TypeInto(j, "EditYear", "2012");
+        e.ComboBoxFr->setCurrentIndex(e.ComboBoxFr->findText(CpToQt("СЗВ-6-1")));
+        CategoryFirstPick(j, "2012");
+        ClickButton(j, "BitBtnOK");
+      });
+      ClickButton(k, "BitBtnAdd");
+      pfrlegacy::TSpisUse use;
+      use.FileNameSet(Doc + "00006Spis.LXB");
+      EXPECT_TRUE(use.BaseControl(true, true, true));
+      TLxBase person;
+      person.FileNameSet(use.FileName());
+      EXPECT_TRUE(person.BaseOpen());
+      const std::vector<std::vector<std::pair<const char *, const char *>>> persons = {
+          {{"К", "1"},
+           {"ФАМ", "ИВАНОВ"},
+           {"ИМЯ", "ИВАН"},
+           {"СРН", "112-233-445 95"},
+           {"ДСЧ", "100.555"},
+           {"ДНЧ", "20.00"}},
+          {{"К", "2"},
+           {"ФАМ", "ПЕТРОВ"},
+           {"СРН", "123-456-789 64"},
+           {"ДСЧ", "50.00"},
+           {"ДНЧ", "1.50"}}};
+      for (const auto &fields : persons) {
+        person.ItemsClear();
+        for (const auto &[key, value] : fields)
+          person.FieldSet(key, value);
+        EXPECT_TRUE(person.Append());
+      }
+      person.BaseClose();
+      User().In("FormSpis").Then([](QDialog *s) {
+        ClickButton(s, "BitBtnPrn");
+        ClickButton(s, "BitBtnCancel");
+      });
+      ClickButton(k, "BitBtnOK");
+      ClickButton(k, "BitBtnCancel");
+    });
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::string file = Doc + "0006Dolg.rtf";
+  ASSERT_TRUE(opener.WasOpened(file)) << Boxes.size();
+  const std::string text = TOffice::Text(file);
+  EXPECT_EQ(OfficeRunsMissing(OfficeLines(text),
+                              {{"Задолженности на конец отчетного периода: 2012.03"},
+                               {"(Корректирующие в периоде: 2013.03)"},
+                               {"№", "СНИЛС", "Фамилия имя отчество", "Страхов.", "Накопит."},
+                               {"1", "112-233-445 95", "ИВАНОВ ИВАН", "100.555", "20.00"},
+                               {"2", "123-456-789 64", "ПЕТРОВ", "50.00", "1.50"},
+                               {"ИТОГО", "150.55", "21.50"},
+                               {"ДИРЕКТОР", "ПЕТРОВ П.."}}),
+            "")
+      << text;
+  const std::string flat = TOffice::Flat(file);
+  const std::string framed = "fo:border=\"0.5pt solid #000000\"";
+  for (const char *cell : {"СНИЛС", "112-233-445 95", "ИВАНОВ ИВАН", "100.555", "ИТОГО", "150.55"})
+    EXPECT_TRUE(OfficeCellStyled(flat, cell, framed)) << cell;
+  for (const char *bold : {"2012.03", "2013.03", "ИТОГО", "150.55", "ДИРЕКТОР"})
+    EXPECT_TRUE(OfficeRunBold(flat, bold)) << bold;
+  EXPECT_FALSE(OfficeRunBold(flat, "100.555"));
+  EXPECT_TRUE(OfficeRunStyled(flat, "100.555", "fo:text-align=\"end\""));
+  EXPECT_TRUE(OfficeRunStyled(flat, "2012.03", "style:font-name=\"Arial\""));
+  EXPECT_TRUE(OfficeRunStyled(flat, "100.555", "fo:font-size=\"10pt\""));
+  // The signature's captions, then an empty paragraph ends the document.
+  const std::string rtf = FileBytes(file);
+  const std::string tail = rtf.substr(rtf.rfind("\\row}"));
+  EXPECT_NE(tail.find("\\par }"), std::string::npos) << tail;
+}

@@ -47,6 +47,7 @@ pfrlegacy::TLegacyRules RulesOf(const TPacksPlugin &P) {
       .RestorePeriodRefusals = P.RestorePeriodRefusals,
       .RestoreCancelAnyForm = P.RestoreCancelAnyForm,
       .PeriodLinePadded = P.PeriodLinePadded,
+      .DebtRowsFramed = P.DebtRowsFramed,
       .SpisCalcOfReport = P.SpisCalcOfReport,
       .NovaAutoCalc = P.NovaAutoCalc,
       .NumRules = P.Rekv.NumRules,

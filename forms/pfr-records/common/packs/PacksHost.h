@@ -47,6 +47,7 @@ struct TPacksPlugin {
   bool RestorePeriodRefusals;
   bool RestoreCancelAnyForm;
   bool PeriodLinePadded;
+  bool DebtRowsFramed;
   bool SpisCalcOfReport;
   bool NovaAutoCalc;
   TLxNumRules FormsNumRules;

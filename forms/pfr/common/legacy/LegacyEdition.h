@@ -83,6 +83,9 @@ struct TLegacyRules {
   // Under a debt list's or statement's title, the pack's period is compared with the report's
   // after padding it to two digits; off, the texts as they are.
   bool PeriodLinePadded;
+  // The debt list's person and total rows framed on every side, as its head; off, the persons'
+  // rows underlined only and the total row without lines.
+  bool DebtRowsFramed;
   // The SZV-6-1/6-2 card's calculation takes the report's year and period for its months and
   // rates; off, the pack's.
   bool SpisCalcOfReport;

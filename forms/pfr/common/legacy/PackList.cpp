@@ -42,8 +42,13 @@ namespace {
 
 const std::string CR = "\r";
 
-TLxColLiColumn Money(const char *Header, bool Sortable, const char *Sample) {
-  return LegacyMoneyColumn(Header, Sample, Sortable, vtText);
+// Amount: the total adds the values cut to two decimals and shows two (the debts and
+// contributions); else the decimal sum keeping the most decimals (the incomes).
+TLxColLiColumn Money(const char *Header, bool Sortable, const char *Sample, bool Amount) {
+  TLxColLiColumn c = LegacyMoneyColumn(Header, Sample, Sortable, vtText);
+  if (Amount)
+    c.TotalMode = TLxTotalMode::AmountSum;
+  return c;
 }
 
 TLxColLiColumn Name(const char *Header, const char *Sample, bool SortedAtStart) {
@@ -159,10 +164,10 @@ void TPackListView::ColumnsDefine() {
       Name("СНИЛС", "000-000-000 00", false),
   };
   for (const char *h : SumHeaders)
-    table.push_back(Money(h, true, "999999.99"));
+    table.push_back(Money(h, true, "999999.99", true));
   if (Nova) {
     for (const char *h : NovaIncomeHeaders)
-      table.push_back(Money(h, false, " 999999.99 "));
+      table.push_back(Money(h, false, " 999999.99 ", false));
     table.push_back({.WidthKind = TLxWidthKind::WeightOverCaption,
                      .Width = 10,
                      .Caption = " Трудовой ",
@@ -172,7 +177,7 @@ void TPackListView::ColumnsDefine() {
   }
   if (Corrective(Use))
     for (const char *h : ExtraHeaders)
-      table.push_back(Money(h, true, "999999.99"));
+      table.push_back(Money(h, true, "999999.99", true));
   table.push_back({.Width = 10});
   ColumnsApply(table);
 }
@@ -783,6 +788,8 @@ void TPackListWindow::BitBtnPrnVedClick() {
                                      : QString());
         QCoreApplication::processEvents();
       });
+      // The progress is cleared; the viewer starts next.
+      LabelProgress->setText(CpToQt("Ожидайте..."));
     });
   });
 }

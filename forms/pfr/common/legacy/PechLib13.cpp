@@ -702,28 +702,31 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
       CellText(7813, "Фамилия имя отчество", RtfAlignCentre, RtfSides), CellText(8947, "Страхов.", RtfAlignCentre, RtfSides),
       CellText(10081, "Накопит.", RtfAlignCentre, RtfSides)});
   head.Extra = "\\trhdr"; // on every sheet
-  const std::vector<TRtfCellOf> row = {{426, RtfBottom, "", 0, RtfAlignCentre, false, 20}, {2127, RtfBottom, "", 1, RtfAlignLeft, false, 20},
-      {7813, RtfBottom, "", 2, RtfAlignLeft, false, 20}, {8947, RtfBottom, "", 3, RtfAlignRight, false, 20},
-      {10081, RtfBottom, "", 4, RtfAlignRight, false, 20}};
+  const int sides = Edition.Rules.DebtRowsFramed ? RtfSides : RtfBottom;
+  const int totalSides = Edition.Rules.DebtRowsFramed ? RtfSides : RtfNoSides;
+  const std::vector<TRtfCellOf> row = {{426, sides, "", 0, RtfAlignCentre, false, 20}, {2127, sides, "", 1, RtfAlignLeft, false, 20},
+      {7813, sides, "", 2, RtfAlignLeft, false, 20}, {8947, sides, "", 3, RtfAlignRight, false, 20},
+      {10081, sides, "", 4, RtfAlignRight, false, 20}};
   // clang-format on
   ListTableWrite(Page, head, List.Lines, [&](int line) {
-    // The names as the list holds them, one blank between each two.
+    // The names as the list holds them, one blank between each two; each value trimmed.
     const std::string names =
-        List.Cell(line, 2) + " " + List.Cell(line, 3) + " " + List.Cell(line, 4);
-    RtfBlocksWriteAt(
-        Page, {BlockRow(row)},
-        {StrOfInt(line + 1), List.Cell(line, 5), names, List.Cell(line, 9), List.Cell(line, 13)},
-        ListLeft);
+        StrTrim(List.Cell(line, 2) + " " + List.Cell(line, 3) + " " + List.Cell(line, 4));
+    RtfBlocksWriteAt(Page, {BlockRow(row)},
+                     {StrOfInt(line + 1), StrTrim(List.Cell(line, 5)), names,
+                      StrTrim(List.Cell(line, 9)), StrTrim(List.Cell(line, 13))},
+                     ListLeft);
   });
   RtfBlocksWriteAt(Page,
-                   {BlockRow({CellEmpty(426),
-                              CellEmpty(2127),
-                              {7813, RtfNoSides, "ИТОГО", -1, RtfAlignLeft, true, 20},
-                              CellValue(8947, 0, RtfNoSides, RtfAlignRight),
-                              CellValue(10081, 1, RtfNoSides, RtfAlignRight)})},
+                   {BlockRow({CellEmpty(426, totalSides),
+                              CellEmpty(2127, totalSides),
+                              {7813, totalSides, "ИТОГО", -1, RtfAlignLeft, true, 20},
+                              CellValue(8947, 0, totalSides, RtfAlignRight),
+                              CellValue(10081, 1, totalSides, RtfAlignRight)})},
                    {List.Total(9), List.Total(13)}, ListLeft);
   Page.ParWrite(24);
   HeadSignatureWrite(Page, r);
+  Page.ParWrite(24);
   Page.EndWrite();
 }
 
@@ -1043,7 +1046,7 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
   Page.HeadWrite(LandscapeHead(1, {16838, 11906, 567, 567, 567, 567}));
   Page.Put("\\pard\\plain\\qc{\\f1\\fs20 " + RtfEscaped("Ведомость отчетного периода: ") + "{\\b " +
            RtfEscaped(Use.PackYear + "." + StrPadLeft(Use.PackPeriod, '0', 2)) + "}" +
-           RtfEscaped(" по пачке: ") + "{\\b " + RtfEscaped(PackNumber) + "}\\par " +
+           RtfEscaped(" по пачке: ") + "{\\b " + RtfEscaped(StrTrim(PackNumber)) + "}\\par " +
            PeriodKindLine(Edition, Use) + "}");
   Page.TextParWrite(StrTrim(r.ReportFirmName),
                     {.Size = 20, .Bold = true, .Align = RtfAlignCentre, .Underline = true});

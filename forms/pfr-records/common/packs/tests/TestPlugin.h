@@ -57,6 +57,7 @@ inline TPacksPlugin LegacyTestPlugin() {
       .RestorePeriodRefusals = true,
       .RestoreCancelAnyForm = false,
       .PeriodLinePadded = true,
+      .DebtRowsFramed = false,
       .SpisCalcOfReport = false,
       .NovaAutoCalc = false,
       .FormsNumRules = NumRulesStandard,
@@ -97,6 +98,7 @@ inline TPacksPlugin Records2013TestPlugin() {
   p.HeaderSelfModeEarly = true;
   p.RestorePeriodRefusals = false;
   p.PeriodLinePadded = false;
+  p.DebtRowsFramed = true;
   p.SpisCalcOfReport = true;
   p.NovaAutoCalc = true;
   p.FormsNumRules = NumRulesDigits;

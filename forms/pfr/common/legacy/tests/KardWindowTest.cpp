@@ -890,5 +890,34 @@ TEST_F(KardWindowTest, ThePersonListsDocumentPrintsThePackAsTheListShowsIt) {
   EXPECT_FALSE(OsFileExists(Edition.PathJob() + "0032_S64.rtf"));
 }
 
+// The SZV-6-4 list says "Ожидайте..." while the viewer of its statement and of its debt list
+// starts (the statement's progress cleared before), and clears it afterwards.
+TEST_F(KardWindowTest, TheSzv64ListWaitsForTheViewerOfItsStatementAndDebts) {
+  const std::string code = Pack("00032", "СЗВ-6-4", "корректирующие", "2013");
+  Cards<TNovaUse>("00032", TwoPersons());
+  ASSERT_TRUE(Window->ListReload());
+  Edition.Viewer.Path = Edition.PathJob() + "missing/view";
+  QLabel *progress = nullptr;
+  std::vector<std::string> shown;
+  User().In("FormNova").Then([&](QDialog *d) {
+    progress = d->findChild<QLabel *>(QStringLiteral("LabelProgress"));
+    ASSERT_NE(progress, nullptr);
+    for (const char *button : {"BitBtnPrnVed", "BitBtnPrn"}) {
+      ClickButton(d, button);
+      shown.push_back(QtToCp(progress->text()));
+    }
+    ClickButton(d, "BitBtnCancel");
+  });
+  for (int i = 0; i < 2; ++i)
+    User().In("Внимание!").Then([&](QDialog *d) {
+      shown.push_back(QtToCp(progress->text()));
+      d->done(mrOK);
+    });
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Ожидайте...", "", "Ожидайте...", ""}));
+  for (const char *file : {"0032Ved.rtf", "0032Dolg.rtf"})
+    EXPECT_TRUE(OsFileExists(Edition.PathJob() + file)) << file;
+}
+
 } // namespace
 } // namespace pfrlegacy::test

@@ -54,6 +54,7 @@ inline TLegacyRules LegacyTestRules() {
       .RestorePeriodRefusals = true,
       .RestoreCancelAnyForm = false,
       .PeriodLinePadded = true,
+      .DebtRowsFramed = false,
       .SpisCalcOfReport = false,
       .NovaAutoCalc = false,
       .NumRules = NumRulesStandard,
