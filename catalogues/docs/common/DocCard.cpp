@@ -458,6 +458,7 @@ void TDocCard::KindApply(bool Changed, bool Reset) {
   }
 }
 
+// A converted document keeps its own year, period and status; the rest follows the new kind.
 void TDocCard::KindChangedApply() {
   const std::string year = TextOf(EditYear), period = TextOf(EditPeriod),
                     status = TextOf(EditStatus);
