@@ -27,6 +27,8 @@ public:
   ~TFormMainCard() override;
 
   std::string KindName() override;
+  // This generation's kinds name no documents: the name box never takes a name from the kind.
+  std::string KindDocName() override { return ""; }
   bool KindGet(docs::TKindKey Key, std::string &Value) override;
   bool DataFolder(std::string &Path) override;
   // Binds the organisations module that the card's kind names.

@@ -98,10 +98,11 @@ public:
   // keeps its year, period and status (the correction number), which its files were made for.
   void KindChangedApply();
 
-  // The generation's hooks on the kind: its name, the name it gives its documents (none:
-  // empty), a value of its card, and the data folder its pattern is proposed in.
+  // The generation's hooks on the kind: its name, the name an empty name box takes from it
+  // (each generation decides; empty: none), a value of its card, and the data folder its
+  // pattern is proposed in.
   virtual std::string KindName() = 0;
-  virtual std::string KindDocName() { return ""; }
+  virtual std::string KindDocName() = 0;
   virtual bool KindGet(TKindKey Key, std::string &Value) = 0;
   virtual bool DataFolder(std::string &Path) = 0;
   // Организация: asks for the kind first when none is chosen, else the organisations chooser.
