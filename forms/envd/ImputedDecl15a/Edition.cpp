@@ -50,6 +50,8 @@ const envd::TD060Edition Declaration = {
     .K1First = false,
     .YearSteps13 = nullptr,
     .AgentKindFirst = true,
+    // A header click compares the lists' numbers as raw text.
+    .ListNumbersAsText = true,
 };
 
 TKindTable KindChanges() {

@@ -50,6 +50,8 @@ const envd::TD060Edition Declaration = {
     .K1First = false,
     .YearSteps13 = nullptr,
     .AgentKindFirst = false,
+    // The lists sort their numbers as decimals.
+    .ListNumbersAsText = false,
 };
 
 TKindTable KindChanges() {

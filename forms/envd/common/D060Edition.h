@@ -9,6 +9,7 @@
 #include "forms/fns/common/TaxEnvelope.h"
 #include "forms/fns/common/TaxTitleCheck.h"
 #include "framework/output/HeadVar.h"
+#include "framework/ui/LxColLiSort.h"
 
 #include <string>
 #include <vector>
@@ -77,6 +78,14 @@ struct TD060Edition {
   // The sender tab has the representative's kind above the representative organisation's name
   // (else below it; the 2012 and 2013 forms have no kind).
   bool AgentKindFirst;
+  // A header click on the Section 1 and Section 2 lists sorts the sums, coefficients, bases and
+  // rates by their text as typed (else as decimal numbers).
+  bool ListNumbersAsText;
 };
+
+// The value type of the lists' number columns.
+inline int ListNumberType(const TD060Edition &Edition) {
+  return Edition.ListNumbersAsText ? vtText : vtDecimal;
+}
 
 } // namespace envd

@@ -176,11 +176,12 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   auto [r1Layout, panelR1] =
       panelOf(r1, "Раздел 1. Сумма единого налога на вмененный доход, подлежащая уплате в бюджет",
               "PanelR1");
-  Section1ListMake(panelR1, GroupOf(Section1Keys()), [](TLxMaster *, TLxColLi *l) {
+  const int number = ListNumberType(Edition);
+  Section1ListMake(panelR1, GroupOf(Section1Keys()), [number](TLxMaster *, TLxColLi *l) {
     TLxColLiColumn oktmo =
         ListColumn(" ОКТМО ", {50, Code11}, TLxAlign::Center, vtText, TLxTotalMode::Rows);
     TLxColLiColumn sum =
-        ListColumn(" Сумма ", {50, Amount9}, TLxAlign::Center, vtDecimal, TLxTotalMode::DecimalSum);
+        ListColumn(" Сумма ", {50, Amount9}, TLxAlign::Center, number, TLxTotalMode::DecimalSum);
     oktmo.SortMode = sum.SortMode = TLxSortMode::AscendingOrOff;
     oktmo.SortOrder = sum.SortOrder = TLxSortOrder::Ascending;
     l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2}, oktmo, sum});

@@ -97,13 +97,13 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
   Section1ListMake(
       SectionPanel(r1, r1Layout, "PanelR1"),
       TRowGroup{.Keys = Section1Keys(), .Cells = {{}, {.Key = "П1_020"}, {.Key = "П1_030"}}},
-      [code](TLxMaster *, TLxColLi *l) {
+      [code, number = ListNumberType(Edition)](TLxMaster *, TLxColLi *l) {
         const std::string head = std::string(" ") + code + " ";
         TLxColLiColumn place =
             ListColumn(head.c_str(), 50, TLxAlign::Center, vtText, TLxTotalMode::Rows);
         place.HeaderText = head;
         TLxColLiColumn sum =
-            ListColumn(" Сумма ", 50, TLxAlign::Center, vtDecimal, TLxTotalMode::DecimalSum);
+            ListColumn(" Сумма ", 50, TLxAlign::Center, number, TLxTotalMode::DecimalSum);
         place.SortOrder = sum.SortOrder = TLxSortOrder::Ascending;
         l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2}, place, sum});
       });
@@ -124,7 +124,8 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
                                             "доход по отдельным видам деятельности");
   BitBtnR2Calc = LxButtonAdd(r2, r2Layout, "BitBtnR2Calc", "Рас&чет всех разделов 2",
                              "Перерасчет всех разделов 2");
-  R2 = std::make_unique<TSection2ListOf2013>(SectionPanel(r2, r2Layout, "PanelR2"), Edition.Okato);
+  R2 = std::make_unique<TSection2ListOf2013>(SectionPanel(r2, r2Layout, "PanelR2"), Edition.Okato,
+                                             ListNumberType(Edition));
   R2->Globals = &Host.Globals();
   PageListBind(*R2);
   // The recalculation marks nothing: it is the program's own fill.

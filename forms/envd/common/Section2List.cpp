@@ -47,20 +47,20 @@ TRowStore::TRow RowOf(const TRowStore &Store, const TPage &Page) {
 TSection2List::TSection2List(QWidget *Panel, const TD060Edition &Edition)
     : TPageList(Panel), Edition(Edition) {
   Store = std::make_unique<TRowStore>(PageGroup(Edition.Page), Master.get());
-  Master->OnFill = [rate = Edition.Page.RateLine](TLxMaster *, TLxColLi *l) {
+  Master->OnFill = [rate = Edition.Page.RateLine, number = ListNumberType(Edition)](TLxMaster *, TLxColLi *l) {
     std::vector<TLxColLiColumn> columns = {
         {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
         ListColumn(" Код ", {0, " Код "}, TLxAlign::Left, vtText, TLxTotalMode::Rows),
         ListColumn(" Адрес ", {rate ? 75 : 70, Code11}, TLxAlign::Left, vtText),
         ListColumn(" ОКТМО ", {0, Code11}, TLxAlign::Left, vtText),
-        ListColumn(" К1 ", {0, " 9.9999 "}, TLxAlign::Right, vtDecimal),
-        ListColumn(" К2 ", {0, " 9.999 "}, TLxAlign::Right, vtDecimal),
-        ListColumn(" Нал. база ", {15, Amount9}, TLxAlign::Right, vtDecimal,
+        ListColumn(" К1 ", {0, " 9.9999 "}, TLxAlign::Right, number),
+        ListColumn(" К2 ", {0, " 9.999 "}, TLxAlign::Right, number),
+        ListColumn(" Нал. база ", {15, Amount9}, TLxAlign::Right, number,
                    TLxTotalMode::DecimalSum)};
     if (rate)
-      columns.push_back(ListColumn(" % ", {0, " 99.9 "}, TLxAlign::Right, vtDecimal));
+      columns.push_back(ListColumn(" % ", {0, " 99.9 "}, TLxAlign::Right, number));
     columns.push_back(
-        ListColumn(" Сумма ", {10, Amount9}, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum));
+        ListColumn(" Сумма ", {10, Amount9}, TLxAlign::Right, number, TLxTotalMode::DecimalSum));
     l->ColumnsSet(columns);
   };
   Bind();

@@ -52,20 +52,20 @@ TRowStore::TRow RowOf(const TPage13 &P) {
 
 } // namespace
 
-TSection2ListOf2013::TSection2ListOf2013(QWidget *Panel, bool Okato)
+TSection2ListOf2013::TSection2ListOf2013(QWidget *Panel, bool Okato, int NumberType)
     : TPageList(Panel), FOkato(Okato) {
   Store = std::make_unique<TRowStore>(PageGroup13(), Master.get());
-  Master->OnFill = [Okato](TLxMaster *, TLxColLi *l) {
+  Master->OnFill = [Okato, number = NumberType](TLxMaster *, TLxColLi *l) {
     l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
                    ListColumn(" Код ", {0, " Код "}, TLxAlign::Left, vtText, TLxTotalMode::Rows),
                    ListColumn(" ОКУН ", {20, Code11}, TLxAlign::Left, vtText),
                    ListColumn(" Адрес ", {50, Code11}, TLxAlign::Left, vtText),
                    ListColumn(Okato ? " ОКАТО " : " ОКТМО ", {0, Code11}, TLxAlign::Left, vtText),
-                   ListColumn(" К1 ", {0, " 9.9999 "}, TLxAlign::Right, vtDecimal),
-                   ListColumn(" К2 ", {0, " 9.999 "}, TLxAlign::Right, vtDecimal),
-                   ListColumn(" Нал. база ", {15, Amount9}, TLxAlign::Right, vtDecimal,
+                   ListColumn(" К1 ", {0, " 9.9999 "}, TLxAlign::Right, number),
+                   ListColumn(" К2 ", {0, " 9.999 "}, TLxAlign::Right, number),
+                   ListColumn(" Нал. база ", {15, Amount9}, TLxAlign::Right, number,
                               TLxTotalMode::DecimalSum),
-                   ListColumn(" Сумма ", {10, Amount9}, TLxAlign::Right, vtDecimal,
+                   ListColumn(" Сумма ", {10, Amount9}, TLxAlign::Right, number,
                               TLxTotalMode::DecimalSum)});
   };
   Bind();

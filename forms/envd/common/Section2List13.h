@@ -15,7 +15,7 @@ namespace envd {
 class TSection2ListOf2013 : public TPageList {
 public:
   // Okato: the 2012 form's column and page editor.
-  TSection2ListOf2013(QWidget *Panel, bool Okato);
+  TSection2ListOf2013(QWidget *Panel, bool Okato, int NumberType);
   ~TSection2ListOf2013() override;
 
   // The templates folder and viewer of the page editor's OKUN help.

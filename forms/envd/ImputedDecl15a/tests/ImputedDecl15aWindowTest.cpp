@@ -273,6 +273,13 @@ TEST_F(ImputedDecl15aWindowTest, FlaggedDeclarationOpensRecalculated) {
   EXPECT_EQ(MainCard()[D060RecalcKey], "1");
 }
 
+// A header click compares the lists' sums as raw text: "10000" sorts before "800".
+TEST_F(ImputedDecl15aWindowTest, HeaderClickSortsTheListsSumsAsText) {
+  EXPECT_EQ(SumsAfterHeaderClicks(ValuesOf(Person())),
+            (std::map<std::string, std::string>{{"R1", "10000 800 9000 "},
+                                                {"R2", "10000 800 9000 "}}));
+}
+
 TEST_F(ImputedDecl15aWindowTest, NextPeriods) { NextPeriodsOfOneYear(2015, "1.798"); }
 
 // The check over a 2015 declaration that passes, each case changing one thing.

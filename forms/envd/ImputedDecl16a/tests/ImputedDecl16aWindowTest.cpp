@@ -76,6 +76,13 @@ TEST_F(ImputedDecl16aWindowTest, PagesWithTheirRatesSavedAndReopened) {
 // unmarked.
 // The page list shares its width as the form gives it: the rate at the width of " 99.9 " between
 // the base and the tax, the address taking the weight 75.
+// The 2016 lists sort as the 2015 ones: a header click compares the sums as raw text.
+TEST_F(ImputedDecl16aWindowTest, HeaderClickSortsTheListsSumsAsText) {
+  EXPECT_EQ(SumsAfterHeaderClicks(ValuesOf(Person())),
+            (std::map<std::string, std::string>{{"R1", "10000 800 9000 "},
+                                                {"R2", "10000 800 9000 "}}));
+}
+
 TEST_F(ImputedDecl16aWindowTest, PageListColumnsShareTheWidthAsTheForm) {
   std::string misfit = "not shown";
   User().In("FormD060").Then([&](QDialog *D) {

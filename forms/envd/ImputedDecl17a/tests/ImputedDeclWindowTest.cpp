@@ -632,5 +632,12 @@ TEST_F(ImputedDeclWindowTest, Section3MemoShownOnEnteringAndEmptiedOnLeaving) {
   EXPECT_EQ(seen, (std::vector<std::string>{"", "2", "", ""}));
 }
 
+// The 2017 lists sort their sums as numbers.
+TEST_F(ImputedDeclWindowTest, HeaderClickSortsTheListsSumsAsNumbers) {
+  EXPECT_EQ(SumsAfterHeaderClicks(NewValues(Person())),
+            (std::map<std::string, std::string>{{"R1", "800 9000 10000 "},
+                                                {"R2", "800 9000 10000 "}}));
+}
+
 } // namespace
 } // namespace imputeddecl17a

@@ -11,10 +11,13 @@
 #include "forms/envd/common/Stranica.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
@@ -91,6 +94,38 @@ protected:
     return place;
   }
   static envd::TFormD060 &Form(QDialog *D) { return *static_cast<envd::TFormD060 *>(D); }
+  // The sums of Sections 1 and 2 in the order shown once the user has clicked a header: the
+  // Section 2 list's " Сумма " (ascending), the Section 1 list's " ОКТМО " (off, so that the
+  // sum alone orders it). The sums "9000", "10000" and "800" sort apart as text and as numbers.
+  std::map<std::string, std::string> SumsAfterHeaderClicks(TDocValues Values) {
+    MainWrite({{"П1_020", "45382000"}, {"П1_030", "9000"}, {"П1_020", "45382001"},
+               {"П1_030", "10000"},    {"П1_020", "45382002"}, {"П1_030", "800"},
+               {"П2_КВ", "01"},        {"П2_ЕН", "9000"},  {"П2_КВ", "02"},
+               {"П2_ЕН", "10000"},     {"П2_КВ", "03"},    {"П2_ЕН", "800"}});
+    std::map<std::string, std::string> seen = {{"shown", "no"}};
+    const auto click = [](TLxColLi &L, const char *Header) {
+      for (int c = 1; TLxColLiItem *col = L.ColumnGet(c); ++c)
+        if (col->HeaderText == Header) {
+          QHeaderView *h = L.HeaderTop;
+          QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                            QPoint(h->sectionViewportPosition(c) + h->sectionSize(c) / 2,
+                                   h->height() / 2));
+        }
+    };
+    User().In("FormD060").Then([&](QDialog *D) {
+      envd::TFormD060 &f = Form(D);
+      seen.clear();
+      click(*f.R2->Master->ColLi, " Сумма ");
+      for (const envd::TPage &p : f.R2->Shown())
+        seen["R2"] += p[envd::pvTax] + " ";
+      click(*f.MasterR1->ColLi, " ОКТМО ");
+      for (int row : f.R1->Order())
+        seen["R1"] += f.R1->Value(row, "П1_030") + " ";
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(Values));
+    return seen;
+  }
   static std::string Text(QWidget *W, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(W, Name))->text());
   }
