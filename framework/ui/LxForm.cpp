@@ -101,9 +101,9 @@ bool TLxApplicationEvents::eventFilter(QObject *, QEvent *event) {
   return false;
 }
 
-// Where none of them is installed, a window keeps the font it was designed with.
-const std::vector<std::string> LxFormFontNames = {"Microsoft Sans Serif", "MS Sans Serif",
-                                                  "Arial"};
+// The Windows fonts come first, for a machine that has them; then what Linux desktops carry.
+const std::vector<std::string> LxFormFontNames = {"Microsoft Sans Serif", "MS Sans Serif", "Arial",
+                                                  "Liberation Sans", "DejaVu Sans"};
 
 std::string LxFormFontChoose(const std::vector<std::string> &installed) {
   for (const auto &want : LxFormFontNames) {
