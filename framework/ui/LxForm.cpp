@@ -101,7 +101,8 @@ bool TLxApplicationEvents::eventFilter(QObject *, QEvent *event) {
   return false;
 }
 
-// The Windows fonts come first, for a machine that has them; then what Linux desktops carry.
+// The Windows fonts come first, for a machine that has them; then Liberation Sans, which stands
+// in for Arial here with Arial's metrics (the prints take it so too), and DejaVu Sans after it.
 const std::vector<std::string> LxFormFontNames = {"Microsoft Sans Serif", "MS Sans Serif", "Arial",
                                                   "Liberation Sans", "DejaVu Sans"};
 
