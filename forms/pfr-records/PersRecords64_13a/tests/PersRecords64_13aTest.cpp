@@ -635,6 +635,14 @@ TEST_F(PersRecords64Test, TheSzv62RegisterAsThe2013FormSetsItsHeadsAndAddresses)
       << flat.substr(gap, 200);
 }
 
+// The 2013 ADV-6-2 file closed while it is built: its cancel is logged before the box says so,
+// its end after the box.
+TEST_F(PersRecords64Test, The2013Adv62FileCancelledLogsTheCancelBeforeItsBoxAndTheEndAfter) {
+  ASSERT_FALSE(RegisterPack("00006", "НР", "СЗВ-6-4", "исходные").empty());
+  Adv62CancelLogged({"СЗВ-6", Employer(), "2013", "03", "1", "20140115", "5"}, "EditRNR",
+                    "087-001-012345", "PersRecords64_13a");
+}
+
 // The ADV-6-2 file and the merge walk the register as it shows its packs, sorted by category:
 // packs of one category added apart make one group with one subtotal, and one merge group
 // whose first pack shown is its result.
