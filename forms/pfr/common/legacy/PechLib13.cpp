@@ -996,13 +996,13 @@ void RsvSumsRtfWrite(TRtfPage &Page, const TPrintList &List, bool Nova) {
     if (!List.CardRead || !List.CardRead(line, card))
       continue;
     const auto f = [&card](const char *Key) { return StrTrim(card.FieldGet(Key, "")); };
-    auto &group = FloatOfStr(f("СНЧ")) == 0 ? old : young;
+    auto &group = NumStrIsZero(f("СНЧ")) ? old : young;
     static const char *const months[] = {"Ч1", "Ч2", "Ч3"};
     for (size_t m = 0; m < 3; ++m)
       group[m] = NumStrAdd(group[m], f(months[m]));
     static const char *const paid[] = {"ЧП", "Ч1", "Ч2", "Ч3"};
     for (size_t m = 0; m < 4; ++m)
-      counts[m] += FloatOfStr(f(paid[m])) != 0;
+      counts[m] += NumStrNonZero(f(paid[m]));
   }
   std::string lines;
   const auto add = [&lines](const std::string &Label, const std::string &Value) {
