@@ -470,7 +470,7 @@ void TSpisXml::BodyBuild() {
                                   TextOf(Main.EditPach));
   PackBegin("  ");
   const TXmlData data = XmlData(Main);
-  PackWrite("  ", XmlEnvelope(), XmlTable(), data);
+  PackWrite(XmlEnvelope(), XmlTable(), data);
 }
 
 void BitBtnFileClick(TFormMain &Main) {

@@ -669,7 +669,7 @@ void TCalcXml::PartBegin(const std::string &Name) {
 }
 
 void TCalcXml::BodyBuild() {
-  LogWrite(0, "  Формирование сведений...");
+  BuildStartLog("  ");
   FileName = PfrCalcFileName(Main.Report.ReportYear, Main.RegNumber(), TextOf(Main.EditPach));
   GaugeProgress->setValue(0);
   LabelProgress->setText(CpToQt("Заголовок файла"));
@@ -701,10 +701,7 @@ void TCalcXml::BodyBuild() {
   b.Closing();
   b.Close(2, Edition.Document);
   PfrEnvelopeEnd(*this);
-  if (CancelRequested())
-    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
   LabelProgress->setText(QString());
-  LogWrite(0, "  Формирование сведений завершено");
 }
 
 void CalcFileClick(TCalcForm &Main, const TCalcXmlEdition &Edition) {

@@ -312,8 +312,7 @@ std::vector<TCalcXmlBlock1> CalcXmlSection1Early(const std::string &Year, bool A
     names.push_back(Base + Year);
     return names.back().c_str();
   };
-  const auto months = [&](std::vector<TCalcXmlBlock1> &R, const char *Group,
-                          const char *Rows[5]) {
+  const auto months = [&](std::vector<TCalcXmlBlock1> &R, const char *Group, const char *Rows[5]) {
     R.push_back({name(Group), 6, nullptr});
     const char *const elements[] = {"ВсегоСначалаРасчетногоПериода", "ПоследниеТриМесяца1с",
                                     "ПоследниеТриМесяца2с", "ПоследниеТриМесяца3с",
@@ -322,7 +321,8 @@ std::vector<TCalcXmlBlock1> CalcXmlSection1Early(const std::string &Year, bool A
       R.push_back({name(elements[i]), 8, Rows[i]});
     R.push_back({name(Group), 6, ""});
   };
-  std::vector<TCalcXmlBlock1> r = {{name("ОстатокЗадолженностиНаНачалоРасчетногоПериода"), 6, "100"}};
+  std::vector<TCalcXmlBlock1> r = {
+      {name("ОстатокЗадолженностиНаНачалоРасчетногоПериода"), 6, "100"}};
   const char *accrued[] = {"110", "111", "112", "113", "114"},
              *paid[] = {"140", "141", "142", "143", "144"};
   months(r, "НачисленоСначалаРасчетногоПериода", accrued);
@@ -436,7 +436,7 @@ void TCalcXmlEarly::Step(const std::string &Label) {
 }
 
 void TCalcXmlEarly::BodyBuild() {
-  LogWrite(0, "  Формирование сведений...");
+  BuildStartLog("  ");
   FileName = PfrCalcFileName(TextOf(Main.EditYear), Main.RegNumber(), TextOf(Main.EditPach));
   GaugeProgress->setValue(0);
   LabelProgress->setText(CpToQt("Заголовок файла"));
@@ -462,10 +462,7 @@ void TCalcXmlEarly::BodyBuild() {
   b.Closing();
   b.Close(0, e.Document);
   PfrEnvelopeEnd(*this);
-  if (CancelRequested())
-    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
   LabelProgress->setText(QString());
-  LogWrite(0, "  Формирование сведений завершено");
 }
 
 } // namespace pfr

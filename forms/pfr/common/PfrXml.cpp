@@ -144,16 +144,29 @@ TFormPfrXml::TFormPfrXml(QWidget *Owner) : TFormEFFile(Owner) { MemoFile->setRea
 void TFormPfrXml::FileBuild() {
   FBuilding = true;
   FCancel = false;
+  FLogged = false;
   struct TBuildEnd {
     bool &Building;
     ~TBuildEnd() { Building = false; }
   } end{FBuilding};
   BodyBuild();
-  FBuilding = false;
+  // The cancel's log line comes before its box, the end's after it.
   if (FCancel) {
+    if (FLogged)
+      LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
     MsgCancelTextLast("Внимание", "Отмена", "\rФормирование сведений ОТМЕНЕНО!\r");
-    TFormEFFile::done(mrCancel);
   }
+  FBuilding = false;
+  if (FLogged)
+    LogWrite(0, FLead + "Формирование сведений завершено");
+  if (FCancel)
+    TFormEFFile::done(mrCancel);
+}
+
+void TFormPfrXml::BuildStartLog(const std::string &Lead) {
+  FLead = Lead;
+  FLogged = true;
+  LogWrite(0, Lead + "Формирование сведений...");
 }
 
 void TFormPfrXml::RowDone(int Line, int Lines) {
@@ -163,19 +176,16 @@ void TFormPfrXml::RowDone(int Line, int Lines) {
 }
 
 void TFormPfrXml::PackBegin(const std::string &Lead) {
-  LogWrite(0, Lead + "Формирование сведений...");
+  BuildStartLog(Lead);
   LabelProgress->setText(CpToQt("Заголовок файла"));
   QCoreApplication::processEvents();
 }
 
-void TFormPfrXml::PackWrite(const std::string &Lead, const TPfrEnvelope &Envelope,
-                            const TXmlTable &Table, const TXmlData &Data) {
+void TFormPfrXml::PackWrite(const TPfrEnvelope &Envelope, const TXmlTable &Table,
+                            const TXmlData &Data) {
   PfrEnvelopeBegin(*this, Envelope, FileName);
   XmlTableWrite(*this, Table, Data);
   PfrEnvelopeEnd(*this);
-  if (FCancel)
-    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
-  LogWrite(0, Lead + "Формирование сведений завершено");
 }
 
 void TFormPfrXml::SaveDialogInit() {

@@ -93,18 +93,21 @@ protected:
   virtual void BodyBuild() = 0;
   // A writer that cannot go on stops as the user would: the cancel box, then the window closes.
   void CancelAsk() { FCancel = true; }
-  // A pack file's steps, Lead the blanks before its first and last log lines: the build's start
-  // logged and labelled; a row of Lines done (progress, its label, pending messages); the
-  // envelope around the table's elements, the cancel and the end logged.
+  // The build's first log line, Lead the blanks before it; the build's end then logs the cancel
+  // (before its box) and its last line with the same Lead.
+  void BuildStartLog(const std::string &Lead);
+  // A pack file's steps: the build's start logged and labelled; a row of Lines done (progress,
+  // its label, pending messages); the envelope around the table's elements.
   void PackBegin(const std::string &Lead);
   void RowDone(int Line, int Lines);
-  void PackWrite(const std::string &Lead, const TPfrEnvelope &Envelope, const TXmlTable &Table,
-                 const TXmlData &Data);
+  void PackWrite(const TPfrEnvelope &Envelope, const TXmlTable &Table, const TXmlData &Data);
   void done(int Result) override;
 
 private:
   bool FBuilding = false;
   bool FCancel = false;
+  bool FLogged = false; // the build logged its start
+  std::string FLead;
 };
 
 // Rows of the funds' element tables: Depth orders the elements into each other, Indent is the

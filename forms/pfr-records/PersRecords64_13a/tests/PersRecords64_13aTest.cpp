@@ -635,6 +635,14 @@ TEST_F(PersRecords64Test, TheSzv62RegisterAsThe2013FormSetsItsHeadsAndAddresses)
       << flat.substr(gap, 200);
 }
 
+// The 2013 ADV-6-2 file closed while it is built: its cancel is logged before the box says so,
+// its end after the box.
+TEST_F(PersRecords64Test, The2013Adv62FileCancelledLogsTheCancelBeforeItsBoxAndTheEndAfter) {
+  ASSERT_FALSE(RegisterPack("00006", "НР", "СЗВ-6-4", "исходные").empty());
+  Adv62CancelLogged({"СЗВ-6", Employer(), "2013", "03", "1", "20140115", "5"}, "EditRNR",
+                    "087-001-012345", "PersRecords64_13a");
+}
+
 // The ADV-6-2 file and the merge walk the register as it shows its packs, sorted by category:
 // packs of one category added apart make one group with one subtotal, and one merge group
 // whose first pack shown is its result.
@@ -726,9 +734,10 @@ TEST_F(PersRecords64Test, The2013PackEditorLeavesAnUnknownFormUnchosenAndAddsUnt
         TextSet(edit("EditUplS"), "2");
         ClickButton(j, "ButtonSumS");
         sum = TextOf(edit("EditSumS"));
-        const std::pair<const char *, const char *> olds[] = {
-            {"EditOSN_Old", "СНд"}, {"EditOPN_Old", "ПНд"}, {"EditOstN_Old", "ОНп"},
-            {"EditDolgN_Old", "дНп"}};
+        const std::pair<const char *, const char *> olds[] = {{"EditOSN_Old", "СНд"},
+                                                              {"EditOPN_Old", "ПНд"},
+                                                              {"EditOstN_Old", "ОНп"},
+                                                              {"EditDolgN_Old", "дНп"}};
         for (const auto &[name, key] : olds)
           oldPage += edit(name) && edit(name) == e.Pages[1].Edits[key] ? 1 : 0;
         Box("Внимание!", mrOK);
@@ -945,21 +954,21 @@ TEST_F(PersRecords64Test, TheSzv61PackFileOfACorrectivePackEqualsItsGoldenFile) 
   const std::string file = Doc + golden;
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
-  EXPECT_EQ(ToolRun({"xmllint", "--xpath",
-                     "string(//СВЕДЕНИЯ_О_СТРАХОВЫХ_ВЗНОСАХ_И_СТРАХОВОМ_СТАЖЕ_ЗЛ[2]/ФИО/Фамилия)",
-                     file},
-                    out),
-            0);
+  EXPECT_EQ(
+      ToolRun({"xmllint", "--xpath",
+               "string(//СВЕДЕНИЯ_О_СТРАХОВЫХ_ВЗНОСАХ_И_СТРАХОВОМ_СТАЖЕ_ЗЛ[2]/ФИО/Фамилия)", file},
+              out),
+      0);
   EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("ПЕТРОВ&СИДОРОВ"));
-  EXPECT_EQ(FileBytes(file),
-            FileBytes(SourceFolder() + "/forms/pfr-records/PersRecords64_13a/tests/data/" + golden));
+  EXPECT_EQ(
+      FileBytes(file),
+      FileBytes(SourceFolder() + "/forms/pfr-records/PersRecords64_13a/tests/data/" + golden));
   // The forms' print: the first form's captions and the empty lines between them, in points
   // (the 2-point spacers of the requisites left out).
   const std::string print = Doc + "0006SZV6.rtf";
   ASSERT_TRUE(opener.WasOpened(print));
   const std::string rtf = FileBytes(print);
-  const size_t from = rtf.find("Документ утвержден"),
-               to = rtf.find("Документ утвержден", from + 1);
+  const size_t from = rtf.find("Документ утвержден"), to = rtf.find("Документ утвержден", from + 1);
   ASSERT_NE(to, std::string::npos);
   const std::string form = rtf.substr(from, to - from);
   std::map<size_t, std::string> shown;
@@ -978,11 +987,10 @@ TEST_F(PersRecords64Test, TheSzv61PackFileOfACorrectivePackEqualsItsGoldenFile) 
     order += (order.empty() ? "" : "|") + item;
   EXPECT_EQ(order, "8|Форма СЗВ-6-1|8|Сведения о начисленных|8|Реквизиты страхователя:|"
                    "- отменяющая|10|Сведения о застрахованном лице:|8|Фамилия, Имя, Отчество|8|"
-                   "Период работы:|8|№ п/п|8|(должность)|8|Дата ____|12");
-  EXPECT_EQ(TextsMissingInOrder(LogText(),
-                                {"  001 112-233-445 95 ИВАНОВ ИВАН ИВАНОВИЧ",
-                                 "   Начало стажа 20120901 заменено на 20121001",
-                                 "  002 123-456-789 64 ПЕТРОВ&СИДОРОВ ПЁТР <ПЕТРОВИЧ>"}),
+                   "Период работы:|8|№ п/п|8|(должность)|8|Дата ____");
+  EXPECT_EQ(TextsMissingInOrder(LogText(), {"  001 112-233-445 95 ИВАНОВ ИВАН ИВАНОВИЧ",
+                                            "   Начало стажа 20120901 заменено на 20121001",
+                                            "  002 123-456-789 64 ПЕТРОВ&СИДОРОВ ПЁТР <ПЕТРОВИЧ>"}),
             "");
 }
 
@@ -1012,7 +1020,9 @@ TEST_F(PersRecords64Test, TheSzv64ListPrintsItsBirthYearSummary) {
        {"СНЧ", "0.01"},
        {"Ч1", "0.10"},
        {"Ч2", "1"},
-       {"Ч3", "2.5"}}};
+       {"Ч3", "2.5"}},
+      // A savings part of "-0.00" is no zero as the summary compares texts.
+      {{"К", "4"}, {"ФАМ", "ОРЛОВ"}, {"СРН", "987-654-321 83"}, {"СНЧ", "-0.00"}, {"Ч1", "5"}}};
   for (const auto &fields : persons) {
     person.ItemsClear();
     for (const auto &[key, value] : fields)
@@ -1047,9 +1057,9 @@ TEST_F(PersRecords64Test, TheSzv64ListPrintsItsBirthYearSummary) {
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(file));
   for (const char *line :
        {"1966 г.р. и старше (1 месяц): 1250.5", "1966 г.р. и старше (2 месяц): 0.00",
-        "1966 г.р. и старше (3 месяц): 15", "1967 г.р. и моложе (1 месяц): 0.10",
+        "1966 г.р. и старше (3 месяц): 15", "1967 г.р. и моложе (1 месяц): 5.10",
         "1967 г.р. и моложе (2 месяц): 1", "1967 г.р. и моложе (3 месяц): 2.5",
-        "Количество (предыдущий): 1", "Количество (1 месяц): 3", "Количество (2 месяц): 1",
+        "Количество (предыдущий): 1", "Количество (1 месяц): 4", "Количество (2 месяц): 1",
         "Количество (3 месяц): 2"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
   EXPECT_TRUE(lines.front().starts_with("ВНИМАНИЕ!")) << lines.front();

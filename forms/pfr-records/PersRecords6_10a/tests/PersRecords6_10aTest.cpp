@@ -234,6 +234,13 @@ TEST_F(PersRecords6Test, ParametersWindowOfTheSumsAndTheQuarterOf2010) {
   EXPECT_EQ(values[dvPeriod], "03");
 }
 
+// The 2010 ADV-6-2 file closed while it is built: its cancel is logged before the box says so,
+// its end after the box.
+TEST_F(PersRecords6Test, The2010Adv62FileCancelledLogsTheCancelBeforeItsBoxAndTheEndAfter) {
+  Adv62CancelLogged({"СЗВ-6", Employer(), "2010", "03", "1", "20100415", "5"}, "EditPach", "7",
+                    "PersRecords6_10a");
+}
+
 // The payer is chosen in the catalogue's "ТОЛМ-Справочник организаций"; the name, number and
 // year edits keep capitals while the form of ownership, the posts and the KPP stay as typed;
 // the inventory's pack number takes any key, stays as typed on leaving it and is refused only
@@ -288,11 +295,11 @@ TEST_F(PersRecords6Test, NextPeriodOfThe2010Form) {
     const char *Next;
     bool Refused;
   } cases[] = {
-      {"2010", 6, "2010 12 0", false},    {"2010", 12, "2011 3 0", false},
-      {"2011", 3, "2011 6 0", false},     {"2011", 6, "2011 9 0", false},
-      {"2011", 9, "2011 12 0", false},    {"2011", 12, "2012 3 0", false},
-      {"2012", 9, "2012 12 0", false},    {"2012", 12, "2012 12 10.00", true},
-      {"2013", 3, "2013 6 0", false},     {"2013", 12, "2014 3 0", false},
+      {"2010", 6, "2010 12 0", false}, {"2010", 12, "2011 3 0", false},
+      {"2011", 3, "2011 6 0", false},  {"2011", 6, "2011 9 0", false},
+      {"2011", 9, "2011 12 0", false}, {"2011", 12, "2012 3 0", false},
+      {"2012", 9, "2012 12 0", false}, {"2012", 12, "2012 12 10.00", true},
+      {"2013", 3, "2013 6 0", false},  {"2013", 12, "2014 3 0", false},
       {"2011", 0, "2011 0 0", false},
   };
   std::vector<std::string> got;

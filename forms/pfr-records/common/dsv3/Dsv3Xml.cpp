@@ -159,7 +159,7 @@ void TSpisXml::ProgressReset() {
 }
 
 void TSpisXml::BodyBuild() {
-  LogWrite(0, "  Формирование сведений...");
+  BuildStartLog("  ");
   LabelProgress->setText(CpToQt("Заголовок файла"));
   QCoreApplication::processEvents();
   GaugeProgress->setValue(GaugeProgress->value() + 1);
@@ -182,9 +182,6 @@ void TSpisXml::BodyBuild() {
   pfr::PfrEnvelopeBegin(*this, Dsv3Envelope(Edition), FileName);
   XmlTableWrite(*this, Dsv3Table(), Dsv3Data(Requisites, PackNumber, rows));
   pfr::PfrEnvelopeEnd(*this);
-  if (CancelRequested())
-    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
-  LogWrite(0, "  Формирование сведений завершено");
 }
 
 } // namespace pfrrecords

@@ -272,7 +272,7 @@ void TADV62Xml::BodyBuild() {
   Walk(true, d, "Исх");
   if (!CancelRequested())
     Walk(false, d, "Кор");
-  PackWrite(Adv62.Lead, PackEnvelopeOf(Edition), Adv62Table(), d);
+  PackWrite(PackEnvelopeOf(Edition), Adv62Table(), d);
 }
 
 void Adv62FileRun(TLegacyEdition &Edition, const TAdv62Requisites &Requisites,

@@ -279,7 +279,7 @@ void TSZV61Xml::BodyBuild() {
       d.Groups["Стаж"].push_back(p);
     }
   }
-  PackWrite("  ", Szv6.Envelope, Szv61Table(), d);
+  PackWrite(Szv6.Envelope, Szv61Table(), d);
 }
 
 TADV62Xml::TADV62Xml(TFarmMain &Main, const TFarmSzv6 &Szv6)
@@ -315,7 +315,7 @@ void TADV62Xml::BodyBuild() {
       line.Values["ИмяФайлаПачки"] = PackFileName(F, F.Text("EditPachSZV61"));
     items.push_back(line);
   }
-  PackWrite("  ", Szv6.Envelope, Adv62Table(), d);
+  PackWrite(Szv6.Envelope, Adv62Table(), d);
 }
 
 void FarmSzv61XmlRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button) {

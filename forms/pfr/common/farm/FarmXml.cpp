@@ -107,7 +107,7 @@ void TSpisXml::RowsWrite(const TFarmXmlTable &Rows) {
 }
 
 void TSpisXml::BodyBuild() {
-  LogWrite(0, "  Формирование сведений...");
+  BuildStartLog("  ");
   LabelProgress->setText(CpToQt("Заголовок файла"));
   QCoreApplication::processEvents();
   FileName = FarmXmlFileName(MainForm);
@@ -119,9 +119,6 @@ void TSpisXml::BodyBuild() {
     LineAdd(XmlDeclFundsTight);
     RowsWrite(FTable);
   }
-  if (CancelRequested())
-    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
-  LogWrite(0, "  Формирование сведений завершено");
 }
 
 void FarmListXmlWrite(TSpisXml &X, size_t List, int Indent, const char *Element, int NumberIndent,

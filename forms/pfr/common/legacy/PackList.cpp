@@ -741,7 +741,7 @@ void TPackListWindow::BButtonRTFClick() {
       const TPrintList list = PrintListOf(*View, Use, RowsShown());
       const TReportMarks marks = ReportMarksOf(Edition, InfoKind, Use, nova);
       std::vector<int> unread;
-      PrintRun(nova ? "_S64.rtf" : "SZV6.rtf", [&](TRtfPage &Page) {
+      PrintRun(nova ? "_S64.rtf" : "SZV6.rtf", true, [&](TRtfPage &Page) {
         if (nova)
           SZV64CardsRtfWrite(Page, Edition, Use, list, CategoryCode, marks, unread);
         else if (IsIndividualForm)
@@ -756,33 +756,35 @@ void TPackListWindow::BButtonRTFClick() {
   });
 }
 
-void TPackListWindow::PrintRun(const char *Ending, const std::function<void(TRtfPage &)> &Write) {
-  // The SZV-6-4 window says so while the viewer starts.
-  if (View->Nova)
+void TPackListWindow::PrintRun(const char *Ending, bool Wait,
+                               const std::function<void(TRtfPage &)> &Write) {
+  // The SZV-6-4 window says so while the viewer of its forms, debts and statement starts.
+  const bool wait = Wait && View->Nova;
+  if (wait)
     LabelProgress->setText(CpToQt("Ожидайте..."));
   RtfPrintRun({.FileName = PackPrintFileName(Edition.PathJob(), PackNumber, Ending),
                .Viewer = Edition.Print()},
               Write);
-  if (View->Nova)
+  if (wait)
     LabelProgress->clear();
 }
 
 void TPackListWindow::BitBtnPrnClick() {
   CommandRun([this] {
     const TPrintList list = PrintListOf(*View, Use, RowsShown());
-    PrintRun("Dolg.rtf", [&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, list); });
+    PrintRun("Dolg.rtf", true, [&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, list); });
   });
 }
 
 void TPackListWindow::MenuServPrnRSVClick() {
   const TPrintList list = PrintListOf(*View, Use, RowsShown());
-  PrintRun("RSV1.rtf", [&](TRtfPage &Page) { RsvSumsRtfWrite(Page, list, View->Nova); });
+  PrintRun("RSV1.rtf", false, [&](TRtfPage &Page) { RsvSumsRtfWrite(Page, list, View->Nova); });
 }
 
 void TPackListWindow::BitBtnPrnVedClick() {
   CommandRun([this] {
     const TPrintList list = PrintListOf(*View, Use, RowsShown());
-    PrintRun("Ved.rtf", [&](TRtfPage &Page) {
+    PrintRun("Ved.rtf", true, [&](TRtfPage &Page) {
       PackStatementRtfWrite(Page, Edition, Use, list, PackNumber, [this](int Line, int Lines) {
         LabelProgress->setText(Lines ? CpToQt(StrOfInt(Line) + " / " + StrOfInt(Lines))
                                      : QString());

@@ -213,7 +213,7 @@ protected:
 
 private:
   // The pack's print into the document folder's file of the pack number and Ending, shown.
-  void PrintRun(const char *Ending, const std::function<void(TRtfPage &)> &Write);
+  void PrintRun(const char *Ending, bool Wait, const std::function<void(TRtfPage &)> &Write);
   // The debt question and the silent run, once the window is shown.
   void ShownQuestion();
   // Whether the columns were made for a corrective or cancelling pack.

@@ -275,7 +275,7 @@ void TPackXml::BodyBuild() {
 
   // The saved file's name and "ИмяФайла" are one text.
   FileName = pfr::PfrPackFileName(report.ReportYear, report.ReportRegNumber, number);
-  PackWrite(PackEdition.Lead, PackEnvelopeOf(Edition), Nova ? NovaXmlTable() : SpisXmlTable(), d);
+  PackWrite(PackEnvelopeOf(Edition), Nova ? NovaXmlTable() : SpisXmlTable(), d);
 }
 
 TSzv63Xml::TSzv63Xml(TLegacyEdition &Edition, QWidget *Owner)
@@ -321,7 +321,7 @@ void TSzv63Xml::BodyBuild() {
   pfr::TPfrEnvelope envelope = PackEnvelopeOf(Edition);
   envelope.Xmlns = false;
   envelope.HeaderIndented = true;
-  PackWrite(PackEdition.Lead, envelope, Szv63XmlTable(), d);
+  PackWrite(envelope, Szv63XmlTable(), d);
 }
 
 } // namespace pfrlegacy

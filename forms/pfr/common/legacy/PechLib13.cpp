@@ -172,7 +172,7 @@ const std::vector<TRtfBlock> &FormHead(bool Gaps8) {
 
 // The head's signature under a form, and the date line; the SZV-6-4 form sets it smaller.
 // DateGap: the SZV-6-1 form's gap before the date line, with one of 8 points before the
-// signature; 0: neither.
+// signature; 0: neither. After: the empty paragraph after the date line, 0 none.
 std::vector<TRtfBlock> FormFootOf(int Points, int DateGap, int After) {
   const auto value = [Points](int Edge, int Value, int Align) {
     return TRtfCellOf{Edge, RtfBottom, "", Value, Align, true, Points * 2};
@@ -192,11 +192,14 @@ std::vector<TRtfBlock> FormFootOf(int Points, int DateGap, int After) {
   if (DateGap > 0)
     b.push_back(BlockGap(DateGap));
   b.push_back(BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, Points));
-  b.push_back(BlockGap(After));
+  if (After > 0)
+    b.push_back(BlockGap(After));
   return b;
 }
 const std::vector<TRtfBlock> &FormFoot(bool Gaps8) {
-  static const std::vector<TRtfBlock> eight = FormFootOf(10, 8, 12),
+  // The personal records' form ends at its date line; the calculations' packs give an empty
+  // paragraph after it.
+  static const std::vector<TRtfBlock> eight = FormFootOf(10, 8, 0),
                                       twelve = FormFootOf(10, 12, 12);
   return Gaps8 ? eight : twelve;
 }
@@ -996,13 +999,13 @@ void RsvSumsRtfWrite(TRtfPage &Page, const TPrintList &List, bool Nova) {
     if (!List.CardRead || !List.CardRead(line, card))
       continue;
     const auto f = [&card](const char *Key) { return StrTrim(card.FieldGet(Key, "")); };
-    auto &group = FloatOfStr(f("СНЧ")) == 0 ? old : young;
+    auto &group = NumStrIsZero(f("СНЧ")) ? old : young;
     static const char *const months[] = {"Ч1", "Ч2", "Ч3"};
     for (size_t m = 0; m < 3; ++m)
       group[m] = NumStrAdd(group[m], f(months[m]));
     static const char *const paid[] = {"ЧП", "Ч1", "Ч2", "Ч3"};
     for (size_t m = 0; m < 4; ++m)
-      counts[m] += FloatOfStr(f(paid[m])) != 0;
+      counts[m] += NumStrNonZero(f(paid[m]));
   }
   std::string lines;
   const auto add = [&lines](const std::string &Label, const std::string &Value) {

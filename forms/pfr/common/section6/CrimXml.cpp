@@ -265,8 +265,7 @@ void TCrimXml::BodyBuild() {
     }
   });
 
-  PackWrite(PackEdition.Lead,
-            {.Program = Edition.Base.XmlProgram,
+  PackWrite({.Program = Edition.Base.XmlProgram,
              .Version = Edition.Base.XmlVersion,
              .PackAttrs = pfr::PfrPackInFile,
              .Xmlns = Edition.Table.XmlNamespace},

@@ -52,7 +52,7 @@ protected:
     t.push_back(Each(Node(0, 0, PackEdition.Document), "ЗЛ"));
     t.push_back(Leaf(PfrNested, "НомерВпачке", "НомерВпачке"));
     PfrInsured(t, PfrNested);
-    PackWrite(PackEdition.Lead, {}, t, d);
+    PackWrite({}, t, d);
   }
 };
 

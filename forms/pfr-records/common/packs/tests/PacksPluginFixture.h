@@ -3,6 +3,7 @@
 // loaded over a document folder below PFR/, an employer's card, the boxes answered in turn
 // with their texts kept.
 #include "forms/common/tests/KitFixture.h"
+#include "forms/pfr/common/PfrXml.h"
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTimer>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,6 +107,52 @@ protected:
       if (static_cast<QCheckBox *>(ChildNamed(f, name))->isChecked())
         months = name + 8;
     return Text(f, "EditYear") + " " + months + " " + Text(f, "EditSN");
+  }
+  // The document Values opened, Value typed into the parameters window's Edit, and the packs
+  // register's "Фа&йл (АДВ-6-2)" closed while its file is built: the module's cancel is logged
+  // before its box, its end only after it.
+  void Adv62CancelLogged(TDocValues Values, const char *Edit, const char *Value,
+                         const std::string &Module) {
+    std::string atBox;
+    Box("Внимание!", mrOK); // the parameters' warning
+    User().In("FormRekv").Then([&](QDialog *f) {
+      TypeInto(f, Edit, Value);
+      User().In("FormKard").Then([&](QDialog *k) {
+        User().In("ADV62Xml").Then([](QDialog *x) {
+          auto *xml = static_cast<pfr::TFormPfrXml *>(x);
+          auto *watch = new QTimer(x);
+          QObject::connect(watch, &QTimer::timeout, x, [xml, watch] {
+            if (!xml->Building() && xml->Lines.empty())
+              return; // not started yet
+            watch->stop();
+            EXPECT_TRUE(xml->Building()) << "built before the close could be asked";
+            ClickButton(xml, "BitBtnCancel");
+          });
+          watch->start(0);
+        });
+        User().In("Внимание").Then([this, &atBox](QDialog *b) {
+          EXPECT_EQ(BoxText(b), "\rФормирование сведений ОТМЕНЕНО!\r");
+          atBox = LogText();
+          b->done(mrCancel);
+        });
+        ClickButton(k, "BitBtnXml");
+        ClickButton(k, "BitBtnCancel");
+      });
+      ClickButton(f, "BitBtnOK");
+    });
+    ASSERT_TRUE(Form.Execute(Values));
+    EXPECT_EQ(User().Pending(), 0u);
+    const std::string p = Module + ": (0) ";
+    EXPECT_EQ(TextsMissingInOrder(atBox, {p + "  Формирование сведений...\r\n",
+                                          p + "  Формирование сведений ОТМЕНЕНО\r\n"}),
+              "");
+    EXPECT_EQ(atBox.find("Формирование сведений завершено"), std::string::npos) << atBox;
+    const std::string log = LogText();
+    EXPECT_EQ(log.substr(0, atBox.size()), atBox);
+    EXPECT_EQ(TextsMissingInOrder(log.substr(atBox.size()),
+                                  {p + "  Формирование сведений завершено\r\n"}),
+              "")
+        << log;
   }
   const std::string Doc;
   std::vector<std::string> Boxes;

@@ -891,7 +891,8 @@ TEST_F(KardWindowTest, ThePersonListsDocumentPrintsThePackAsTheListShowsIt) {
 }
 
 // The SZV-6-4 list says "Ожидайте..." while the viewer of its statement and of its debt list
-// starts (the statement's progress cleared before), and clears it afterwards.
+// starts (the statement's progress cleared before), and clears it afterwards; its summary for
+// the RSV-1 calculation says nothing.
 TEST_F(KardWindowTest, TheSzv64ListWaitsForTheViewerOfItsStatementAndDebts) {
   const std::string code = Pack("00032", "СЗВ-6-4", "корректирующие", "2013");
   Cards<TNovaUse>("00032", TwoPersons());
@@ -906,16 +907,20 @@ TEST_F(KardWindowTest, TheSzv64ListWaitsForTheViewerOfItsStatementAndDebts) {
       ClickButton(d, button);
       shown.push_back(QtToCp(progress->text()));
     }
+    QAction *rsv = d->findChild<QAction *>(QStringLiteral("MenuServPrnRSV"));
+    ASSERT_NE(rsv, nullptr);
+    rsv->trigger();
+    shown.push_back(QtToCp(progress->text()));
     ClickButton(d, "BitBtnCancel");
   });
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; i < 3; ++i)
     User().In("Внимание!").Then([&](QDialog *d) {
       shown.push_back(QtToCp(progress->text()));
       d->done(mrOK);
     });
   Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
-  EXPECT_EQ(shown, (std::vector<std::string>{"Ожидайте...", "", "Ожидайте...", ""}));
-  for (const char *file : {"0032Ved.rtf", "0032Dolg.rtf"})
+  EXPECT_EQ(shown, (std::vector<std::string>{"Ожидайте...", "", "Ожидайте...", "", "", ""}));
+  for (const char *file : {"0032Ved.rtf", "0032Dolg.rtf", "0032RSV1.rtf"})
     EXPECT_TRUE(OsFileExists(Edition.PathJob() + file)) << file;
 }
 
