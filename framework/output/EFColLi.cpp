@@ -72,7 +72,7 @@ TEFColLi::TEFColLi(QWidget *Panel_) : TLxColLi(Panel_) {
   NotesPanel = new QLabel(CpToQt("Примечание"), Panel_);
   NotesPanel->setObjectName(name + QStringLiteral("LxEFColLiNotesPanel"));
   NotesPanel->setFixedHeight(20);
-  NotesPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  NotesPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   NotesPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   NotesPanel->setFont(plain);
   LxPanelBottomAdd(Panel_, NotesPanel);
@@ -558,8 +558,8 @@ void TEFColLi::CellPaint(int Col, int Row, const QRect &Rect) {
     if (fill.isValid()) {
       p->setBrush(fill);
       p->fillRect(Rect, fill);
-      p->setPen(Qt::black);
     }
+    p->setPen(Qt::black); // on the selected line too, whatever the row's kind
   }
   // The pen stays the text's colour: the grid lines take their own.
   const QPen text = p->pen();

@@ -266,6 +266,9 @@ TEST(EFColLi, CommentLinesCheckTheValues) {
   EXPECT_EQ(w.Comment(), "7707ab001 - ОШИБКА:\nКПП: Неверный символ \"a\" в позиции: 5");
   EXPECT_EQ(QtToCp(l.NameMemo->toPlainText()), "КПП");
   EXPECT_EQ(QtToCp(l.NotesPanel->text()), "Количество символов: 9");
+  // The notes line is a panel raised inside, lowered outside, like the list's search panel.
+  EXPECT_EQ(l.NotesPanel->frameShape(), QFrame::Panel);
+  EXPECT_EQ(l.NotesPanel->frameShadow(), QFrame::Raised);
 }
 
 TEST(EFColLi, ValueCellsTakeTheColourOfTheirKind) {
@@ -281,6 +284,19 @@ TEST(EFColLi, ValueCellsTakeTheColourOfTheirKind) {
   EXPECT_EQ(valueCell(0), l.ListBox->palette().color(QPalette::Active, QPalette::Button));
   EXPECT_EQ(valueCell(1), QColor(Qt::white));
   EXPECT_EQ(valueCell(5), QColor(Qt::yellow));
+
+  // A kind of no colour of its own keeps the selection's brush, yet its value is black.
+  l.RowKindSet(1, 77);
+  l.CellSet(3, 1, "WWWWWW");
+  l.LineSelect(1);
+  const QImage selected = l.ListBox->viewport()->grab().toImage();
+  const QRect line = l.ListBox->ItemRect(1);
+  const int left = l.HeaderTop->sectionPosition(3) + 3;
+  int dark = 0;
+  for (int x = left; x < left + l.HeaderTop->sectionSize(3) - 6; ++x)
+    for (int y = line.top() + 3; y < line.bottom() - 2; ++y)
+      dark += selected.pixelColor(x, y).lightness() < 60;
+  EXPECT_GT(dark, 0);
 }
 
 } // namespace
