@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <map>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <vector>
@@ -131,6 +132,63 @@ TEST_F(TOrgs07aTest, CardsAddedAreReadBackThroughTheWrapper) {
   std::strcpy(nameBuf, "имя");
   EXPECT_FALSE(nameINN("", nameBuf, innBuf));
   EXPECT_STREQ(nameBuf, "имя");
+}
+
+// Every single-key getter reads its own key: each key holds a value of its own, so a getter
+// on a neighbour's key or on no key reads the wrong text.
+TEST_F(TOrgs07aTest, EverySingleKeyGetterReadsItsOwnKey) {
+  const struct {
+    const char *Getter, *Key;
+  } getters[] = {
+      {"FindTypeOfCard", "Тип"},         {"FindUNameOfCard", "ЮН"},
+      {"FindFNameOfCard", "ФФ"},         {"FindFName1OfCard", "ФИ"},
+      {"FindFName2OfCard", "ФО"},        {"FindAddressOfCard", "Адр"},
+      {"FindINNOfCard", "ИНН"},          {"FindKPPOfCard", "КПП"},
+      {"FindOGRNOfCard", "ОГРН"},        {"FindRNROfCard", "РНР"},
+      {"FindOKATOOfCard", "ОКАТО"},      {"FindOKVEDOfCard", "ОКВЭД"},
+      {"FindFNSCodeOfCard", "ФНС"},      {"FindFNSNameOfCard", "ФНСн"},
+      {"FindSenderJobOfCard", "ОД"},     {"FindSenderNameOfCard", "ОФ"},
+      {"FindSenderName1OfCard", "ОИ"},   {"FindSenderName2OfCard", "ОО"},
+      {"FindSenderTelOfCard", "ОТ"},     {"FindBossJobOfCard", "ДД"},
+      {"FindBossNameOfCard", "ДФ"},      {"FindBossName1OfCard", "ДИ"},
+      {"FindBossName2OfCard", "ДО"},     {"FindBookJobOfCard", "БД"},
+      {"FindBookNameOfCard", "БФ"},      {"FindBookName1OfCard", "БИ"},
+      {"FindBookName2OfCard", "БО"},     {"FindAgentTypeOfCard", "ПТ"},
+      {"FindAgentFirmOfCard", "ПЮ"},     {"FindAgentJobOfCard", "ПД"},
+      {"FindAgentNameOfCard", "ПФ"},     {"FindAgentName1OfCard", "ПИ"},
+      {"FindAgentName2OfCard", "ПО"},    {"FindAgentDocOfCard", "ПМ"},
+  };
+  ASSERT_EQ(AddLegal(), "0");
+  ASSERT_EQ(AddLegal(), "1"); // a second card, every key left as added
+  auto update = Orgs.Entry<TUpdate3>("UpdateValueOfCardField");
+  for (const auto &g : getters)
+    ASSERT_TRUE(update(Ref("0").c_str(), g.Key, (std::string("у-") + g.Key).c_str())) << g.Key;
+
+  for (const auto &g : getters) {
+    auto get = Orgs.Entry<TLxFuncStrBuf>(g.Getter);
+    ASSERT_TRUE(get) << g.Getter << " is not exported";
+    char buf[1024] = "Нет";
+    EXPECT_TRUE(get(Ref("0").c_str(), buf)) << g.Getter;
+    EXPECT_EQ(std::string(buf), std::string("у-") + g.Key) << g.Getter;
+    // The other card: the value AddCard wrote, or the incoming text for a field it lacks.
+    const std::map<std::string, std::string> added = {{"Тип", "0"},
+                                                      {"ЮН", "ООО \"Ромашка\""},
+                                                      {"ИНН", "7701234567"},
+                                                      {"КПП", "770101001"},
+                                                      {"ОГРН", "1027700000001"}};
+    std::strcpy(buf, "Нет");
+    EXPECT_TRUE(get(Ref("1").c_str(), buf)) << g.Getter;
+    EXPECT_EQ(std::string(buf), added.contains(g.Key) ? added.at(g.Key) : "Нет") << g.Getter;
+  }
+
+  // The getters of keys this generation does not keep are not exported.
+  for (const char *absent :
+       {"FindRNIPOfCard", "FindFOMSOfCard", "FindPFNOfCard", "FindSNILSOfCard", "FindBornYMDOfCard",
+        "FindDocDovOfCard", "FindOKTMOOfCard", "FindENVDKPPOfCard", "FindRodpJobOfCard",
+        "FindAgentINNOfCard", "FindAgentKPPOfCard", "FindAgPFRTypeOfG", "FindOKPOOfCard",
+        "FindFSSNumOfCard", "FindARusOfG", "Alarm", "Retreat", "PathAppSet", "PathSystemSet",
+        "PathARusSet", "PathSysDllSet", "AppIconDefine", "LogPathSet", "CloneFree"})
+    EXPECT_FALSE(Orgs.ProcExists(absent)) << absent;
 }
 
 TEST_F(TOrgs07aTest, NumbersFollowTheParameterLine) {
