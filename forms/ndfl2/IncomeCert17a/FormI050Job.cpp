@@ -111,6 +111,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .OrgKPPLengthOnly = false,
     .OrgKPPText = "\rРеквизит \"КПП\" указан неверно!\r\r",
     .MoreChecks = ReorgChecks,
+    .SameFillsEmpty = false,
     .Notice = {"СУЩЕСТВЕННЫЕ ИЗМЕНЕНИЯ!",
                "1. В \"Параметрах отчета\" реквизит \"Признак справок\" дополнен",
                "   кодами \"3\" и \"4\" для представления справок за реорганизованное",
@@ -124,6 +125,19 @@ const ndfl2::TI050JobEdition ParamsWindow = {
                .Payer = TFileIdPayer::Padded,
                .Agent = TFileIdAgent::Checked,
                .Date = TFileIdDate::Ymd},
+    .ScanFont = true,
+    .Signatory = true,
+    .OpenFillsEmpty = false,
+    .CardRules = false,
+    .YearFixed = false,
+    .RegisterRows = true,
+    .PropertyImport = false,
+    .OfficeOne = false,
+    .OfficeFNS = false,
+    .SenderNamesApart = false,
+    .FieldHints = false,
+    .PageHints = false,
+    .FirmLogged = false,
 };
 
 std::string BuildReportFileName(const ndfl2::TI050Use &Params, const std::string &DocDate) {

@@ -40,6 +40,9 @@ void DocumentRule(ndfl2::TFormP050Job &Editor, TCertFindings &F) {
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = PrItems,
     .Sections = &SectionTable,
+    .AddressShown = false,
+    .ResidenceShown = false,
+    .CorrectionCut = false,
     .CorrectionRules = {CorrectionRule},
     .PersonRules = {DocumentRule},
     .WithheldSigns = "13",
@@ -47,7 +50,27 @@ const ndfl2::TP050JobEdition CertEditor = {
     // The address and residence abroad are not shown: their warnings show the main page only.
     .WarningFocus = ndfl2::CertWarningFocus(
         {{8, TCertPage::Main}, {9, TCertPage::Main}, {19, TCertPage::Main}, {21, TCertPage::Main}}),
+    .PrintChecks = true,
+    .PrintShown = true,
+    .StatusByNumber = false,
+    .Correction = true,
+    .ForeignINN = true,
+    .OneRate = false,
+    .OneRatePages = false,
+    .SignOwn = false,
+    .Transfers = false,
+    .Sex = false,
+    .SexHidden = false,
+    .NamesUpper = false,
+    .TabNumber = true,
+    .SystemCodes = false,
+    .DbfCodes = false,
+    .MainUpper = false,
+    .MainTabsShort = false,
     .CorrectionRemark = ndfl2::CorrectionRemark,
+    .ResidenceUpper = true,
+    .CitizenToAddress = false,
+    .SizedToPages = false,
 };
 
 } // namespace incomecert17a

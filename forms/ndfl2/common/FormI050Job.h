@@ -89,53 +89,53 @@ struct TI050JobEdition {
   const char *INNSumReason = nullptr;
   // The organisation's KPP: refused unless it has 9 characters (OrgKPPText), or else a
   // question over its full check (OrgKPPText its first lines).
-  bool OrgKPPLengthOnly = true;
+  bool OrgKPPLengthOnly;
   const char *OrgKPPText = "\rНе указан или указан неверно\rКПП организации!\r\rКПП (9 знаков)\r"
                            "должен быть указан обязательно.\r";
   // The edition's checks after the territory code; false sends the user back.
   std::function<bool(TFormI050Job &)> MoreChecks = {};
   // The same organisation chosen again with "Не обновлять": its card fills what is empty.
-  bool SameFillsEmpty = false;
+  bool SameFillsEmpty;
   // The notice button on the first page, blinking when the window opens: its lines.
   std::vector<const char *> Notice = {};
   // The rules of the electronic file's name.
   TFileIdRules FileId;
   // The barcode font on the first page, the signatory and representative on the agent's.
-  bool ScanFont = true, Signatory = true;
+  bool ScanFont, Signatory;
   // A window of fixed height (and this width at first), never maximised; 0: the head
   // edition's, 640 high or maximised on a small screen.
   int FixedWidth = 0, FixedHeight = 0;
   // The edition's edits that turn what is typed into upper case.
   std::span<const char *const> MoreUpper = {};
   // A document opened again takes the card's particulars into its empty fields.
-  bool OpenFillsEmpty = false;
+  bool OpenFillsEmpty;
   // The card rules the payer type also in a fill of empty fields, and its tax office even
   // when it has none.
-  bool CardRules = false;
+  bool CardRules;
   // The edition's fields taken from the organisation's card: Put sets one (or, in a partial
   // fill, only an empty one).
   std::function<void(TDllOrgs08a &Orgs, const std::string &Code,
                      const std::function<void(const char *Edit, const std::string &Text)> &Put)>
       MoreFill = {};
   // The year only shows the document's year.
-  bool YearFixed = false;
+  bool YearFixed;
   // The file identifier, the certificate sign and the register number on the first page.
-  bool RegisterRows = true;
+  bool RegisterRows;
   // The payer's territory code: OKTMO (required, 8 or 11 digits), OKATO (not checked) or
   // none at all.
   enum class TTerritory { Oktmo, Okato, None } Territory = TTerritory::Oktmo;
   // "&0. Импорт" on the payer's page: the requisites from the payroll product's Property.dbf.
-  bool PropertyImport = false;
+  bool PropertyImport;
   // One tax office (ФНС, four digits) with the report format shown beside it, which every
   // run sets to 0; no organisation bar: the document's organisation stays as it came. The
   // requisites import fills the sender's and the chief accountant's names one field each;
   // the window is accepted with "Сохранить".
-  bool OfficeOne = false;
+  bool OfficeOne;
   // One tax office (ФНС, four digits) on the first page, with the organisation bar and "Далее"
   // kept and no report format (the 2006 form).
-  bool OfficeFNS = false;
+  bool OfficeFNS;
   // The requisites import fills the sender's and the chief accountant's names one field each.
-  bool SenderNamesApart = false;
+  bool SenderNamesApart;
   // The edition's fields taken from the organisation's card that depend on the payer's type:
   // Person for an entrepreneur.
   std::function<void(TDllOrgs08a &Orgs, const std::string &Code, bool Person,
@@ -145,13 +145,13 @@ struct TI050JobEdition {
   int MinWidth = 0, MinHeight = 0;
   // Hints on the year, the start number, the register number, the payer type, the payer's names
   // and telephone (the 2006 to 2011 forms).
-  bool FieldHints = false;
+  bool FieldHints;
   // Hints on the two pages' tabs.
-  bool PageHints = false;
+  bool PageHints;
   // The organisation chooser's hint; none: no hint.
   const char *FirmHint = nullptr;
   // Each fill logs the organisation's card name.
-  bool FirmLogged = false;
+  bool FirmLogged;
   // The keys that move on as Tab does instead of being typed.
   const char *MoveKeys = "+";
 };

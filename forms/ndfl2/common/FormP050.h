@@ -59,39 +59,39 @@ struct TP050Edition {
   TP050Commands Commands;
   // The panel of the chosen certificate's address in Russia below the list, with its menu
   // item "Отображать панель адреса" ticked when the window opens.
-  bool AddressPanel = false;
+  bool AddressPanel;
   // The DBF access module needed for the list to open; otherwise loaded when it is there.
-  bool DbfAccessRequired = false;
+  bool DbfAccessRequired;
   // The dated code books of the System folder, held while the window lives.
-  bool CodeTables = false;
+  bool CodeTables;
   // The list's columns; the family's when none.
   const TP050Columns *Columns = nullptr;
   // The list loads no outside module: its books are the System folder's (the 2005 form).
-  bool ModulesNone = false;
+  bool ModulesNone;
   // The list loads the DBF access and address modules only, not the reference books.
-  bool RefBooksNone = false;
+  bool RefBooksNone;
   // Both imports on buttons: "И&мпорт" the tax cards, "И&мпорт новый" the payroll totals, no
   // month limit; the file's button "Сведени&я" and the closing one "Выход" (the 2006 form).
-  bool ImportButtons = false;
+  bool ImportButtons;
   // With the buttons' captions of ImportButtons, the older import keeps only its menu item: no
   // button or tool button of its own and no hints on the new import and the file (the 2013
   // form).
-  bool ImportButtonHidden = false;
+  bool ImportButtonHidden;
   // The window's size and its least size where the form gives them; it opens maximised.
   QSize Size = {}, MinSize = {};
   // The renumbering of the certificates from a first number.
-  bool Renumber = true;
+  bool Renumber;
   // The renumbering's question shows the start number between double quotes.
-  bool RenumberQuoted = true;
+  bool RenumberQuoted;
   // The caption of the new import's button beside the older import's.
   const char *ImpRurCaption = "И&мпорт новый";
   // Hints on the older import, the zeroing, the start number, the renumbering and the exit.
-  bool ListHints = false;
+  bool ListHints;
   // The check box "Жирный &шрифт" at the foot of the buttons: the window's font bold or plain.
-  bool BoldBox = false;
+  bool BoldBox;
   // The start number shown for the renumbering; else it is the parameters' first number and
   // the button reads "N справок".
-  bool RenumberStartShown = true;
+  bool RenumberStartShown;
   // The log line of the reference books module as it is loaded and unloaded.
   const char *RefBooksLogName = "- LxB-Справочники";
   // The commands keep the captions and hints of the window's definition, given here, and are

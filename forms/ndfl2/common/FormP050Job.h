@@ -151,9 +151,9 @@ struct TP050JobEdition {
   const TSectionTable *Sections;
   // The address in Russia (its button and line) and the residence abroad (country and
   // address) shown on the main page.
-  bool AddressShown = false, ResidenceShown = false;
+  bool AddressShown, ResidenceShown;
   // The correction number keeps its last two digits.
-  bool CorrectionCut = false;
+  bool CorrectionCut;
   // Person rules after the correction number is normalised, and after the citizenship.
   std::vector<TCertPersonRule> CorrectionRules = {}, PersonRules = {};
   // The signs under which the agent withheld the tax; under the others the taxes withheld,
@@ -166,15 +166,15 @@ struct TP050JobEdition {
   const TCertRtfLayout *Print = nullptr;
   const TCertRtfWriter *Writer = nullptr;
   // The editor's print checks the certificate first.
-  bool PrintChecks = true;
+  bool PrintChecks;
   // The editor prints the certificate (its button shown).
-  bool PrintShown = true;
+  bool PrintShown;
   // The items of the status; none: the head edition's six, each with its code. Items without
   // codes keep the status as the item's number.
   std::span<const char *const> StatusItems = {};
-  bool StatusByNumber = false;
+  bool StatusByNumber;
   // The correction number (Nk) and the INN in the country of citizenship (ЖИНН) kept and shown.
-  bool Correction = true, ForeignINN = true;
+  bool Correction, ForeignINN;
   // The rules of the sections' lines; none: the head edition's.
   const TLineRules *LineRules = nullptr;
   // The chain of the sections' computed values; none: the head edition's.
@@ -186,51 +186,51 @@ struct TP050JobEdition {
   TCertNoticeRule NoticeRule = {};
   // A card of one rate: its one section at the keys themselves, no count; a second one is
   // never added.
-  bool OneRate = false;
+  bool OneRate;
   // That one rate edited on the editor's own pages (rate, lines, sums, taxes) in place of the
   // section window; only with OneRate, whose load and save fill the pages.
-  bool OneRatePages = false;
+  bool OneRatePages;
   // The number rules of the pages' sums and taxes; none: NumRulesDigitsSigned.
   const TLxNumRules *Numbers = nullptr;
   // Each certificate keeps its own sign (else every one takes the parameters' sign).
-  bool SignOwn = false;
+  bool SignOwn;
   // The page of the tax transfers to the budget (ПБО, ПБК, ПБУ), the 2005 form's.
-  bool Transfers = false;
+  bool Transfers;
   // The person's sex (ФП: 1 male, 2 female) in place of the certificate sign, which the card
   // then does not keep (the 2005 form).
-  bool Sex = false;
+  bool Sex;
   // That sex kept, its list hidden and disabled (the 2006 form).
-  bool SexHidden = false;
+  bool SexHidden;
   // The edition's own check before a save, in place of the family's list of findings: true
   // when the card may be saved.
   std::function<bool(TFormP050Job &Editor)> CardCheck = {};
   // The surname, name and patronymic kept in capitals however they are typed.
-  bool NamesUpper = false;
+  bool NamesUpper;
   // The personnel number (ФTN) shown and kept.
-  bool TabNumber = true;
+  bool TabNumber;
   // The document kind and the countries chosen and named from the System folder's
   // Document.cod and Country.cod, the address in Russia through the plug-in's own classifier
   // (the 2005 form); otherwise through the outside modules.
-  bool SystemCodes = false;
+  bool SystemCodes;
   // The document kind and the countries chosen and named through the DBF access module over the
   // System folder's Document.cod and Country.cod (the 2006 form); nothing without the module.
-  bool DbfCodes = false;
+  bool DbfCodes;
   // The hints of the window's controls and pages, by their names.
   std::vector<std::pair<const char *, const char *>> Hints = {};
   // Every edit of the main page shows capitals; the personnel number and the buttons that
   // remember and restore the main data are left out of the tab order.
-  bool MainUpper = false, MainTabsShort = false;
+  bool MainUpper, MainTabsShort;
   // The remark beside the correction number; none: no remark.
   const char *CorrectionRemark = nullptr;
   // The caption of the address abroad, and whether what is typed there turns into capitals.
   const char *ResidenceCaption = "Адрес вн&е России";
-  bool ResidenceUpper = true;
+  bool ResidenceUpper;
   // The citizenship chosen, the focus goes to the address in Russia (else to the INN abroad).
-  bool CitizenToAddress = false;
+  bool CitizenToAddress;
   // The window's size and its least size.
   QSize Size = {520, 540}, MinSize = {480, 540};
   // Both never below what the pages need, so that their fields do not overlap.
-  bool SizedToPages = false;
+  bool SizedToPages;
   // The hint of the certificate's number, where the edition gives one.
   const char *NumberHint = nullptr;
   // The keys that move on to the next field instead of being typed.

@@ -212,6 +212,7 @@ TI050JobEdition OlderParamsWindowRow() {
           .Counter = kit::TOrgCounter::Busy,
           .Years = {},
           .INNSumReason = "Неверная контрольная сумма.",
+          .OrgKPPLengthOnly = true,
           .SameFillsEmpty = true,
           .FileId = {.Prefix = "NO_NDFL2",
                      .Office = TFileIdOffice::Raw,
@@ -228,6 +229,12 @@ TI050JobEdition OlderParamsWindowRow() {
           .RegisterRows = false,
           .Territory = TI050JobEdition::TTerritory::Okato,
           .PropertyImport = true,
+          .OfficeOne = false,
+          .OfficeFNS = false,
+          .SenderNamesApart = false,
+          .FieldHints = false,
+          .PageHints = false,
+          .FirmLogged = false,
           .MoveKeys = "+~`Ёё"};
 }
 

@@ -83,7 +83,20 @@ private:
       .EditorMake = [this]() -> TP050Editor * {
         return new TFormP050Job(FEdition.Host(), *FEdition.Editor, Params, Window->View->Use());
       },
-      .Commands = FEdition.Commands ? FEdition.Commands(FEdition.Host(), Params) : TP050Commands{}};
+      .Commands = FEdition.Commands ? FEdition.Commands(FEdition.Host(), Params) : TP050Commands{},
+      .AddressPanel = false,
+      .DbfAccessRequired = false,
+      .CodeTables = false,
+      .ModulesNone = false,
+      .RefBooksNone = false,
+      .ImportButtons = false,
+      .ImportButtonHidden = false,
+      .Renumber = true,
+      .RenumberQuoted = true,
+      .ListHints = false,
+      .BoldBox = false,
+      .RenumberStartShown = true,
+  };
 };
 
 using TBenchFileMake =
