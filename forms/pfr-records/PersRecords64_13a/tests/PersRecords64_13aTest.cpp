@@ -801,60 +801,9 @@ TEST_F(PersRecords64Test, TheSzv61PackFileOfACorrectivePackEqualsItsGoldenFile) 
   ASSERT_FALSE(RegisterPack("00006", "нр", "СЗВ-6-1", "корректирующие", "2012", "12", "").empty());
   pfrlegacy::TSpisUse use;
   use.FileNameSet(Doc + "00006Spis.LXB");
+  // The first person's service starts before the corrected quarter and ends inside it.
   pfrlegacy::test::PersonCardsWrite(
-      use,
-      {{{"ТБН", "1"},
-        {"ФАМ", "Иванов"},
-        {"ИМЯ", "Иван"},
-        {"ОТЧ", "Иванович"},
-        {"СРН", "112-233-445 95"},
-        {"РИ", "123456"},
-        {"РРН", "Москва"},
-        {"РРС", "г"},
-        {"РУН", "Ленина"},
-        {"РУС", "ул"},
-        {"РД", "5"},
-        {"РК", "12а"},
-        {"ССЧ", "1000.5"},
-        {"УСЧ", "500.00"},
-        {"СНЧ", "200.00"},
-        // Starts before the corrected quarter and ends inside it, then one without an end.
-        {"С1", "20120901"},
-        {"С2", "20121115"},
-        {"СТ", "ркс"},
-        {"СДк", "1.5"},
-        {"С1", "20121201"},
-        {"С2", ""}},
-       {{"ТБН", "2"},
-        {"ФАМ", "Петров&Сидоров"},
-        {"ИМЯ", "Пётр"},
-        {"ОТЧ", "<Петрович>"},
-        {"СРН", "123-456-789 64"},
-        {"ССЧ", "300.00"},
-        {"УСЧ", "300.00"},
-        {"СНЧ", "60.00"},
-        {"УНЧ", "60.00"},
-        // Wholly before the quarter: neither written nor numbered. Each period holds the
-        // group's keys, as the card editor writes them.
-        {"С1", "20110101"},
-        {"С2", "20110630"},
-        {"СД", ""},
-        {"СД1", ""},
-        {"СД2", ""},
-        {"СДс", ""},
-        {"СС", ""},
-        {"СС1", ""},
-        {"ССп", ""},
-        {"С1", "20121001"},
-        {"С2", "20121231"},
-        {"СД", "27-пд"},
-        {"СД1", "120"},
-        {"СД2", "30"},
-        {"СДс", "0.5"},
-        {"СС", "водолаз"},
-        {"СС1", "10"},
-        {"ССп", "дети"}}},
-      true);
+      use, pfrlegacy::test::Szv61PersonCards("1000.5", "20120901", "дети"), true);
   const std::string golden = "PFR-700-Y-2013-ORG-087-001-012345-DCK-00006-DPT-000000-DCK-00000.XML";
   std::string proposed;
   TOpenerStandIn opener;
