@@ -66,6 +66,13 @@ protected:
   std::map<std::string, std::string> MainCard() const {
     return FixtureCardRead(Doc + "Main.LXB", "Основные");
   }
+  // The main card as another tool or a converted document left it: its keys after the card's
+  // own, a key standing as often as it is given. True when the file was written.
+  bool MainCardMake(const TFixtureItems &Keys) const {
+    TFixtureItems card = {{"К", "Основные"}};
+    card.insert(card.end(), Keys.begin(), Keys.end());
+    return ForeignFileMake(Doc + "Main.LXB", {card});
+  }
   std::vector<std::string> Items(const std::string &Key) const {
     return FixtureCardItems(Doc + "Main.LXB", "Основные", Key);
   }
@@ -290,17 +297,14 @@ TEST_F(ContribWindowTest, NewCalculationSavedWithItsGroupsAndReopened) {
 // code alone; three tariff codes against two first cells read three entries.
 TEST_F(ContribWindowTest, ForeignKeysKeptAndShortGroupsRead) {
   const std::string ref = Organisation();
-  ASSERT_TRUE(ForeignFileMake(Doc + "Main.LXB",
-                              {{{"К", "Основные"},
-                                {"~ПЕРЕРАСЧЕТ!", "1"},
-                                {"Д_М", "214"},
-                                {"R2ok", "1"},
-                                {"R1P1KodTarif", "01"},
-                                {"R1P1KodTarif", "02"},
-                                {"R1P1KodTarif", "03"},
-                                {"R1P11KAllY", "5"},
-                                {"R1P11KAllY", "6"}}},
-                              {{"К", "Код"}}));
+  ASSERT_TRUE(MainCardMake({{"~ПЕРЕРАСЧЕТ!", "1"},
+                            {"Д_М", "214"},
+                            {"R2ok", "1"},
+                            {"R1P1KodTarif", "01"},
+                            {"R1P1KodTarif", "02"},
+                            {"R1P1KodTarif", "03"},
+                            {"R1P11KAllY", "5"},
+                            {"R1P11KAllY", "6"}}));
   TDocValues values = NewValues(ref);
   std::map<std::string, std::string> seen;
   User()
@@ -342,14 +346,8 @@ TEST_F(ContribWindowTest, ForeignKeysKeptAndShortGroupsRead) {
 // year marks it; the user's choice of a period marks it, the signs of row 090 do not.
 TEST_F(ContribWindowTest, OpensMaximisedAndOnlyTheUsersPeriodMarksTheChange) {
   const std::string ref = Organisation();
-  ASSERT_TRUE(ForeignFileMake(Doc + "Main.LXB",
-                              {{{"К", "Основные"},
-                                {"Д_Г", "2017"},
-                                {"Д_П", "21"},
-                                {"Д_Н", "2"},
-                                {"Д_Д", "20170420"},
-                                {"Д_М", "214"}}},
-                              {{"К", "Код"}}));
+  ASSERT_TRUE(MainCardMake(
+      {{"Д_Г", "2017"}, {"Д_П", "21"}, {"Д_Н", "2"}, {"Д_Д", "20170420"}, {"Д_М", "214"}}));
   struct TCase {
     const char *Year, *Period;
     bool Marked;
@@ -550,10 +548,10 @@ TEST_F(ContribWindowTest, FailedCardWriteKeepsTheWindow) {
 // the window does not open and the file stays as it was.
 TEST_F(ContribWindowTest, UnreadableCardDoesNotOpen) {
   const std::string ref = Organisation();
-  TFixtureItems card = {{"К", "Основные"}};
+  TFixtureItems names;
   for (int i = 0; i < 40; ++i)
-    card.push_back({"R3_F", "ФАМИЛИЯ НОМЕР " + StrOfInt(i)});
-  ASSERT_TRUE(ForeignFileMake(Doc + "Main.LXB", {card}, {{"К", "Код"}}));
+    names.push_back({"R3_F", "ФАМИЛИЯ НОМЕР " + StrOfInt(i)});
+  ASSERT_TRUE(MainCardMake(names));
   // The card's later slots are overwritten: its chain leads out of the file.
   std::string bytes = FileBytes(Doc + "Main.LXB");
   for (size_t i = bytes.size() - 200; i < bytes.size(); ++i)
@@ -610,7 +608,7 @@ TEST_F(ContribWindowTest, CancelWithChangesAsksAndKeepsTheBuffers) {
 // the dates shown, the zero-sums mark and the totals; section 3's sums sort by their text.
 TEST_F(ContribWindowTest, ListsShowTheirColumnsSortedAndTotalled) {
   const std::string ref = Organisation();
-  std::vector<std::pair<std::string, std::string>> items = {{"К", "Основные"}};
+  TFixtureItems items;
   const auto add = [&](const char *Key, std::initializer_list<const char *> Values) {
     for (const char *v : Values)
       items.emplace_back(Key, v);
@@ -631,7 +629,7 @@ TEST_F(ContribWindowTest, ListsShowTheirColumnsSortedAndTotalled) {
   add("R3_F", {"Иванов", "Петров", "Сидоров"});
   add("R3_QZeroOK", {"1", "0", " "});
   add("R3_QSum", {"1000.00", "200.00", "50.5"});
-  ASSERT_TRUE(ForeignFileMake(Doc + "Main.LXB", {items}, {{"К", "Код"}}));
+  ASSERT_TRUE(MainCardMake(items));
   TDocValues values = NewValues(ref);
   std::map<std::string, std::string> seen;
   User()

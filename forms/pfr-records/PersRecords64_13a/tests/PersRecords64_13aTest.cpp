@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -39,23 +40,61 @@ protected:
   std::string Employer() {
     return TPacksPluginFixture::Employer({{"РНР", "87-1-12345"}, {"ИНН", "7707083893"}});
   }
-  // A pack of 2013's first quarter in the document's register; its card code.
+  // A pack in the document's register, by default of 2013's first quarter; its card code,
+  // empty when it could not be added.
   std::string RegisterPack(const char *Number, const char *Category, const char *Form,
-                           const char *Svd) {
+                           const char *Svd, const char *Year = "2013", const char *Months = "3",
+                           const char *Contract = "трудовой") {
     pfrlegacy::TKardUse kard;
     kard.FileNameSet(Doc + "Pachki.LXB");
     EXPECT_TRUE(kard.BaseControl(true, true, true));
     int32_t kind = -1;
     std::string code;
-    EXPECT_TRUE(pfrlegacy::PackRecordAdd(kard, kind, code,
-                                         {.Pach = Number,
-                                          .Kat = Category,
-                                          .Frm = Form,
-                                          .Svd = Svd,
-                                          .God = "2013",
-                                          .Per = "3",
-                                          .Dgv = "трудовой"}));
+    if (!pfrlegacy::PackRecordAdd(kard, kind, code,
+                                  {.Pach = Number,
+                                   .Kat = Category,
+                                   .Frm = Form,
+                                   .Svd = Svd,
+                                   .God = Year,
+                                   .Per = Months,
+                                   .Dgv = Contract}))
+      code.clear();
     return code;
+  }
+  // Execute of the report of 2013 (its period given) with the limit warning answered: the
+  // parameters take the registration number and KPP (Requisites types more), then the
+  // register opened by "OK" is handed to InRegister and closed; Execute's result, with no
+  // scripted step left.
+  bool RegisterRun(const std::function<void(QDialog *)> &InRegister, const char *Period = "03",
+                   const std::function<void(QDialog *)> &Requisites = {}) {
+    TDocValues values = {"СЗВ-6", Employer(), "2013", Period, "1", "20140115", "5"};
+    Box("Внимание!", mrOK); // the limit warning
+    User().In("FormRekv").Then([&](QDialog *f) {
+      TypeInto(f, "EditRNR", "087-001-012345");
+      TypeInto(f, "EditKPP", "770101001");
+      if (Requisites)
+        Requisites(f);
+      User().In("FormKard").Then([&](QDialog *k) {
+        InRegister(k);
+        ClickButton(k, "BitBtnCancel");
+      });
+      ClickButton(f, "BitBtnOK");
+    });
+    const bool ok = Form.Execute(values);
+    EXPECT_EQ(User().Pending(), 0u);
+    return ok;
+  }
+  // The register's "Добавить": a corrective pack of 2012 of the given form, its first category.
+  static void CorrectivePackAdd(QDialog *Kard, const char *PackForm) {
+    User().In("FormKardJob").Then([PackForm](QDialog *j) {
+      auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
+      e.ComboBoxSv->setCurrentIndex(e.ComboBoxSv->findText(CpToQt("корректирующие")));
+      TypeInto(j, "EditYear", "2012");
+      e.ComboBoxFr->setCurrentIndex(e.ComboBoxFr->findText(CpToQt(PackForm)));
+      CategoryFirstPick(j, "2012");
+      ClickButton(j, "BitBtnOK");
+    });
+    ClickButton(Kard, "BitBtnAdd");
   }
   // The register's row of a pack card selected, then a button of the register pressed.
   static void RowPress(QDialog *Kard, const std::string &Code, const char *Button) {
@@ -558,53 +597,25 @@ TEST_F(PersRecords64Test, WithoutTheReferenceBooksNoRegister) {
 // place of the address without its abbreviation is its name alone; the signature's captions 8
 // points above the date line.
 TEST_F(PersRecords64Test, TheSzv62RegisterAsThe2013FormSetsItsHeadsAndAddresses) {
-  const std::string ref = Employer();
-  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
   TOpenerStandIn opener;
-  Box("Внимание!", mrOK); // the limit warning
-  User().In("FormRekv").Then([&](QDialog *f) {
-    TypeInto(f, "EditRNR", "087-001-012345");
-    TypeInto(f, "EditKPP", "770101001");
-    User().In("FormKard").Then([&](QDialog *k) {
-      User().In("FormKardJob").Then([&](QDialog *j) {
-        auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
-        e.ComboBoxSv->setCurrentIndex(e.ComboBoxSv->findText(CpToQt("корректирующие")));
-        TypeInto(j, "EditYear", "2012");
-        e.ComboBoxFr->setCurrentIndex(e.ComboBoxFr->findText(CpToQt("СЗВ-6-2")));
-        CategoryFirstPick(j, "2012");
-        ClickButton(j, "BitBtnOK");
-      });
-      ClickButton(k, "BitBtnAdd");
-      // A person of the new pack, as the card editor keeps one.
-      pfrlegacy::TSpisUse use;
-      use.FileNameSet(Doc + "00006Spis.LXB");
-      EXPECT_TRUE(use.BaseControl(true, true, true));
-      TLxBase person;
-      person.FileNameSet(use.FileName());
-      EXPECT_TRUE(person.BaseOpen());
-      for (const auto &[key, value] :
-           std::vector<std::pair<const char *, const char *>>{{"К", "1"},
-                                                              {"ФАМ", "ИВАНОВ"},
-                                                              {"ИМЯ", "ИВАН"},
-                                                              {"СРН", "112-233-445 95"},
-                                                              {"РСН", "РОССИЯ"},
-                                                              {"РГН", "ТУЛА"},
-                                                              {"РУН", "ЛЕНИНА"},
-                                                              {"РУС", "УЛ"}})
-        person.FieldSet(key, value);
-      EXPECT_TRUE(person.Append());
-      person.BaseClose();
-      User().In("FormSpis").Then([](QDialog *s) {
-        ClickButton(s, "BButtonRTF");
-        ClickButton(s, "BitBtnCancel");
-      });
-      ClickButton(k, "BitBtnOK");
-      ClickButton(k, "BitBtnCancel");
+  ASSERT_TRUE(RegisterRun([this](QDialog *k) {
+    CorrectivePackAdd(k, "СЗВ-6-2");
+    // A person of the new pack, as the card editor keeps one.
+    pfrlegacy::TSpisUse use;
+    use.FileNameSet(Doc + "00006Spis.LXB");
+    pfrlegacy::test::PersonCardsWrite(use, {{{"ФАМ", "ИВАНОВ"},
+                                             {"ИМЯ", "ИВАН"},
+                                             {"СРН", "112-233-445 95"},
+                                             {"РСН", "РОССИЯ"},
+                                             {"РГН", "ТУЛА"},
+                                             {"РУН", "ЛЕНИНА"},
+                                             {"РУС", "УЛ"}}});
+    User().In("FormSpis").Then([](QDialog *s) {
+      ClickButton(s, "BButtonRTF");
+      ClickButton(s, "BitBtnCancel");
     });
-    ClickButton(f, "BitBtnOK");
-  });
-  ASSERT_TRUE(Form.Execute(values));
-  EXPECT_EQ(User().Pending(), 0u);
+    ClickButton(k, "BitBtnOK");
+  }));
   const std::string file = Doc + "0006SZV6.rtf";
   ASSERT_TRUE(opener.WasOpened(file)) << Boxes.size();
   const std::string text = TOffice::Text(file);
@@ -651,43 +662,32 @@ TEST_F(PersRecords64Test, TheAdv62FileAndTheMergeGroupThePacksAsTheRegisterShows
       {"00006", "НР"}, {"00007", "ВЖНР"}, {"00008", "НР"}};
   for (const auto &[number, category] : packs)
     ASSERT_FALSE(RegisterPack(number, category, "СЗВ-6-4", "исходные").empty());
-  const std::string ref = Employer();
-  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
   std::string file, progress;
-  Box("Внимание!", mrOK); // the limit warning
-  User().In("FormRekv").Then([&](QDialog *f) {
-    TypeInto(f, "EditRNR", "087-001-012345");
-    TypeInto(f, "EditKPP", "770101001");
-    User().In("FormKard").Then([&](QDialog *k) {
-      User().In("ADV62Xml").Then([&](QDialog *x) {
-        // The progress as the build shows it between its lines.
-        QLabel *label = x->findChild<QLabel *>(QStringLiteral("LabelProgress"));
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-          const std::string shown = QtToCp(label->text());
-          if (shown.find('/') != std::string::npos &&
-              (progress.empty() || progress.substr(progress.rfind(' ') + 1) != shown))
-            progress += " " + shown;
-        });
-        watch.start(0);
-        QWidget *save = ChildNamed(x, "BitBtnSave");
-        EXPECT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }, 20000));
-        watch.stop();
-        file = QtToCp(x->findChild<QPlainTextEdit *>()->toPlainText());
-        ClickButton(x, "BitBtnCancel");
+  ASSERT_TRUE(RegisterRun([&](QDialog *k) {
+    User().In("ADV62Xml").Then([&](QDialog *x) {
+      // The progress as the build shows it between its lines.
+      QLabel *label = x->findChild<QLabel *>(QStringLiteral("LabelProgress"));
+      QTimer watch;
+      QObject::connect(&watch, &QTimer::timeout, [&] {
+        const std::string shown = QtToCp(label->text());
+        if (shown.find('/') != std::string::npos &&
+            (progress.empty() || progress.substr(progress.rfind(' ') + 1) != shown))
+          progress += " " + shown;
       });
-      ClickButton(k, "BitBtnXml");
-      Box("Внимание", mrCancel); // the merge's question, answered "Нет"
-      // Declined, the merge still counts the three packs again, each list closing itself.
-      for (int i = 0; i < 3; ++i)
-        User().In("FormNova").Wait();
-      ClickButton(k, "BitBtnMerge");
-      ClickButton(k, "BitBtnCancel");
+      watch.start(0);
+      QWidget *save = ChildNamed(x, "BitBtnSave");
+      EXPECT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }, 20000));
+      watch.stop();
+      file = QtToCp(x->findChild<QPlainTextEdit *>()->toPlainText());
+      ClickButton(x, "BitBtnCancel");
     });
-    ClickButton(f, "BitBtnOK");
-  });
-  ASSERT_TRUE(Form.Execute(values));
-  EXPECT_EQ(User().Pending(), 0u);
+    ClickButton(k, "BitBtnXml");
+    Box("Внимание", mrCancel); // the merge's question, answered "Нет"
+    // Declined, the merge still counts the three packs again, each list closing itself.
+    for (int i = 0; i < 3; ++i)
+      User().In("FormNova").Wait();
+    ClickButton(k, "BitBtnMerge");
+  }));
   ASSERT_EQ(Boxes.size(), 2u);
   EXPECT_EQ(Boxes[1], "\rОбъединить данные пачек по категориям:\rВЖНР: 00007\rНР: 00006, 00008\r");
   // After each line its progress names the next one, in both walks: after the last (2), 3.
@@ -712,45 +712,36 @@ TEST_F(PersRecords64Test, TheAdv62FileAndTheMergeGroupThePacksAsTheRegisterShows
 // counting among its decimals.
 TEST_F(PersRecords64Test, The2013PackEditorLeavesAnUnknownFormUnchosenAndAddsUntrimmed) {
   const std::string code = RegisterPack("00006", "НР", "СЗВ-5", "корректирующие");
-  const std::string ref = Employer();
-  TDocValues values = {"СЗВ-6", ref, "2013", "06", "1", "20140115", "5"};
   std::string form, sum;
   int forms = 0, oldPage = 0;
-  Box("Внимание!", mrOK); // the limit warning
-  User().In("FormRekv").Then([&](QDialog *f) {
-    TypeInto(f, "EditRNR", "087-001-012345");
-    TypeInto(f, "EditKPP", "770101001");
-    User().In("FormKard").Then([&](QDialog *k) {
-      User().In("FormKardJob").Then([&](QDialog *j) {
-        auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
-        form = QtToCp(e.ComboBoxFr->currentText()) + "|" + StrOfInt(e.ComboBoxFr->currentIndex());
-        forms = e.ComboBoxFr->count();
-        // As pasted: the key filter lets no blank through.
-        // The sum edits and buttons go by their own names, on both pages.
-        const auto edit = [j](const char *Name) {
-          return static_cast<QLineEdit *>(ChildNamed(j, Name));
-        };
-        TextSet(edit("EditPerS"), "1.5 ");
-        TextSet(edit("EditUplS"), "2");
-        ClickButton(j, "ButtonSumS");
-        sum = TextOf(edit("EditSumS"));
-        const std::pair<const char *, const char *> olds[] = {{"EditOSN_Old", "СНд"},
-                                                              {"EditOPN_Old", "ПНд"},
-                                                              {"EditOstN_Old", "ОНп"},
-                                                              {"EditDolgN_Old", "дНп"}};
-        for (const auto &[name, key] : olds)
-          oldPage += edit(name) && edit(name) == e.Pages[1].Edits[key] ? 1 : 0;
-        Box("Внимание!", mrOK);
-        ClickButton(j, "BitBtnOK"); // refused: no form
-        ClickButton(j, "BitBtnCancel");
-      });
-      RowPress(k, code, "BitBtnEdit");
-      ClickButton(k, "BitBtnCancel");
-    });
-    ClickButton(f, "BitBtnOK");
-  });
-  ASSERT_TRUE(Form.Execute(values));
-  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_TRUE(RegisterRun(
+      [&](QDialog *k) {
+        User().In("FormKardJob").Then([&](QDialog *j) {
+          auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
+          form = QtToCp(e.ComboBoxFr->currentText()) + "|" + StrOfInt(e.ComboBoxFr->currentIndex());
+          forms = e.ComboBoxFr->count();
+          // As pasted: the key filter lets no blank through.
+          // The sum edits and buttons go by their own names, on both pages.
+          const auto edit = [j](const char *Name) {
+            return static_cast<QLineEdit *>(ChildNamed(j, Name));
+          };
+          TextSet(edit("EditPerS"), "1.5 ");
+          TextSet(edit("EditUplS"), "2");
+          ClickButton(j, "ButtonSumS");
+          sum = TextOf(edit("EditSumS"));
+          const std::pair<const char *, const char *> olds[] = {{"EditOSN_Old", "СНд"},
+                                                                {"EditOPN_Old", "ПНд"},
+                                                                {"EditOstN_Old", "ОНп"},
+                                                                {"EditDolgN_Old", "дНп"}};
+          for (const auto &[name, key] : olds)
+            oldPage += edit(name) && edit(name) == e.Pages[1].Edits[key] ? 1 : 0;
+          Box("Внимание!", mrOK);
+          ClickButton(j, "BitBtnOK"); // refused: no form
+          ClickButton(j, "BitBtnCancel");
+        });
+        RowPress(k, code, "BitBtnEdit");
+      },
+      "06"));
   EXPECT_EQ(form, "|-1");
   EXPECT_EQ(forms, 3);
   EXPECT_EQ(sum, "3.50");
@@ -768,52 +759,30 @@ TEST_F(PersRecords64Test, The2013PackEditorLeavesAnUnknownFormUnchosenAndAddsUnt
 // The 2013 records' "Корр. / Отм." as cancelling: a saved SZV-6-4 pack comes back as a
 // cancelling SZV-6-4 pack (only an SZV-6-1 one would become SZV-6-2).
 TEST_F(PersRecords64Test, ACancellingRestoreKeepsAnSzv64PacksForm) {
-  pfrlegacy::TKardUse kard;
-  kard.FileNameSet(Doc + "Pachki.LXB");
-  ASSERT_TRUE(kard.BaseControl(true, true, true));
-  int32_t kind = -1;
-  std::string code;
-  ASSERT_TRUE(pfrlegacy::PackRecordAdd(kard, kind, code,
-                                       {.Pach = "00006",
-                                        .Kat = "НР",
-                                        .Frm = "СЗВ-6-4",
-                                        .Svd = "исходные",
-                                        .God = "2012",
-                                        .Per = "12",
-                                        .Dgv = "трудовой"}));
+  const std::string code = RegisterPack("00006", "НР", "СЗВ-6-4", "исходные", "2012", "12");
+  ASSERT_FALSE(code.empty());
   pfrlegacy::TNovaUse nova;
   nova.FileNameSet(Doc + "00006Spis.LXB");
   pfrlegacy::test::PersonCardsWrite(nova, {{{"ФАМ", "ИВАНОВ"}}});
-  TDocValues values = {"СЗВ-6", Employer(), "2013", "03", "1", "20140115", "5"};
-  Box("Внимание!", mrOK); // the limit warning
-  User().In("FormRekv").Then([&](QDialog *f) {
-    TypeInto(f, "EditRNR", "087-001-012345");
-    TypeInto(f, "EditKPP", "770101001");
-    User().In("FormKard").Then([&](QDialog *d) {
-      auto &w = *static_cast<pfrlegacy::TFormKard *>(d);
-      w.View->RowSelect(w.View->ItemCode.EntryFind(0, code));
-      w.View->SelectionUpdate();
-      Box("Сообщение", mrOK); // saved
-      ClickButton(d, "BitBtnSave");
-      User().In("OpenDialog1").Then([](QDialog *o) {
-        auto *open = qobject_cast<QFileDialog *>(o);
-        open->selectFile(open->directory().filePath(QStringLiteral("00006Spis.LXB")));
-        o->accept();
-      });
-      Box("Внимание", mrNo);     // not corrective
-      Box("Внимание", mrYes);    // cancelling
-      Box("Внимание", mrCancel); // the person sums left
-      Box("Сообщение", mrOK);    // restored
-      Box("Внимание", mrCancel); // the saved pack kept
-      for (int i = 0; i < 2; ++i)
-        User().In("FormNova").Wait();
-      ClickButton(d, "BitBtnRest");
-      ClickButton(d, "BitBtnCancel");
+  ASSERT_TRUE(RegisterRun([&](QDialog *d) {
+    Box("Сообщение", mrOK); // saved
+    RowPress(d, code, "BitBtnSave");
+    User().In("OpenDialog1").Then([](QDialog *o) {
+      auto *open = qobject_cast<QFileDialog *>(o);
+      open->selectFile(open->directory().filePath(QStringLiteral("00006Spis.LXB")));
+      o->accept();
     });
-    ClickButton(f, "BitBtnOK");
-  });
-  ASSERT_TRUE(Form.Execute(values));
-  EXPECT_EQ(User().Pending(), 0u);
+    Box("Внимание", mrNo);     // not corrective
+    Box("Внимание", mrYes);    // cancelling
+    Box("Внимание", mrCancel); // the person sums left
+    Box("Сообщение", mrOK);    // restored
+    Box("Внимание", mrCancel); // the saved pack kept
+    for (int i = 0; i < 2; ++i)
+      User().In("FormNova").Wait();
+    ClickButton(d, "BitBtnRest");
+  }));
+  pfrlegacy::TKardUse kard;
+  kard.FileNameSet(Doc + "Pachki.LXB");
   std::string added, pach = "<none>", frm = "<none>";
   ASSERT_TRUE(kard.CodeOfValueDefFind(0, "СВД", "отменяющие", "", added));
   kard.CardValueDefGet(0, added, "ФРМ", "<none>", frm);
@@ -829,127 +798,41 @@ TEST_F(PersRecords64Test, ACancellingRestoreKeepsAnSzv64PacksForm) {
 // its two persons with their addresses, contributions as stored and periods of service cut
 // to the corrected quarter, read by xmllint and held byte for byte against its golden file.
 TEST_F(PersRecords64Test, TheSzv61PackFileOfACorrectivePackEqualsItsGoldenFile) {
-  pfrlegacy::TKardUse kard;
-  kard.FileNameSet(Doc + "Pachki.LXB");
-  ASSERT_TRUE(kard.BaseControl(true, true, true));
-  int32_t kind = -1;
-  std::string code;
-  ASSERT_TRUE(pfrlegacy::PackRecordAdd(kard, kind, code,
-                                       {.Pach = "00006",
-                                        .Kat = "нр",
-                                        .Frm = "СЗВ-6-1",
-                                        .Svd = "корректирующие",
-                                        .God = "2012",
-                                        .Per = "12",
-                                        .Dgv = ""}));
+  ASSERT_FALSE(RegisterPack("00006", "нр", "СЗВ-6-1", "корректирующие", "2012", "12", "").empty());
   pfrlegacy::TSpisUse use;
   use.FileNameSet(Doc + "00006Spis.LXB");
-  ASSERT_TRUE(use.BaseControl(true, true, true));
-  {
-    TLxBase person;
-    person.FileNameSet(use.FileName());
-    ASSERT_TRUE(person.BaseOpen());
-    const std::vector<std::vector<std::pair<const char *, const char *>>> cards = {
-        {{"К", "1"},
-         {"ТБН", "1"},
-         {"ФАМ", "Иванов"},
-         {"ИМЯ", "Иван"},
-         {"ОТЧ", "Иванович"},
-         {"СРН", "112-233-445 95"},
-         {"РИ", "123456"},
-         {"РРН", "Москва"},
-         {"РРС", "г"},
-         {"РУН", "Ленина"},
-         {"РУС", "ул"},
-         {"РД", "5"},
-         {"РК", "12а"},
-         {"ССЧ", "1000.5"},
-         {"УСЧ", "500.00"},
-         {"СНЧ", "200.00"},
-         // Starts before the corrected quarter and ends inside it, then one without an end.
-         {"С1", "20120901"},
-         {"С2", "20121115"},
-         {"СТ", "ркс"},
-         {"СДк", "1.5"},
-         {"С1", "20121201"},
-         {"С2", ""}},
-        {{"К", "2"},
-         {"ТБН", "2"},
-         {"ФАМ", "Петров&Сидоров"},
-         {"ИМЯ", "Пётр"},
-         {"ОТЧ", "<Петрович>"},
-         {"СРН", "123-456-789 64"},
-         {"ССЧ", "300.00"},
-         {"УСЧ", "300.00"},
-         {"СНЧ", "60.00"},
-         {"УНЧ", "60.00"},
-         // Wholly before the quarter: neither written nor numbered. Each period holds the
-         // group's keys, as the card editor writes them.
-         {"С1", "20110101"},
-         {"С2", "20110630"},
-         {"СД", ""},
-         {"СД1", ""},
-         {"СД2", ""},
-         {"СДс", ""},
-         {"СС", ""},
-         {"СС1", ""},
-         {"ССп", ""},
-         {"С1", "20121001"},
-         {"С2", "20121231"},
-         {"СД", "27-пд"},
-         {"СД1", "120"},
-         {"СД2", "30"},
-         {"СДс", "0.5"},
-         {"СС", "водолаз"},
-         {"СС1", "10"},
-         {"ССп", "дети"}}};
-    for (const auto &card : cards) {
-      person.ItemsClear();
-      for (const auto &[key, value] : card)
-        person.ItemAdd(key, value);
-      ASSERT_TRUE(person.Append());
-    }
-    person.BaseClose();
-  }
-  const std::string ref = Employer();
-  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
+  // The first person's service starts before the corrected quarter and ends inside it.
+  pfrlegacy::test::PersonCardsWrite(
+      use, pfrlegacy::test::Szv61PersonCards("1000.5", "20120901", "дети"), true);
   const std::string golden = "PFR-700-Y-2013-ORG-087-001-012345-DCK-00006-DPT-000000-DCK-00000.XML";
   std::string proposed;
   TOpenerStandIn opener;
-  Box("Внимание!", mrOK); // the limit warning
-  User().In("FormRekv").Then([&](QDialog *f) {
-    TypeInto(f, "EditRNR", "087-001-012345");
-    TypeInto(f, "EditKPP", "770101001");
-    TypeInto(f, "EditForma", "ооо");
-    User().In("FormKard").Then([&](QDialog *k) {
-      User().In("FormSpis").Then([&](QDialog *s) {
-        User().In("SpisXml").Then([&](QDialog *x) {
-          QWidget *save = ChildNamed(x, "BitBtnSave");
-          EXPECT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }, 20000));
-          User().In("SaveDialog1").Then([&proposed](QDialog *d) {
-            const QStringList files = static_cast<QFileDialog *>(d)->selectedFiles();
-            proposed = files.isEmpty() ? std::string() : QtToCp(files.front());
-            d->accept();
+  ASSERT_TRUE(RegisterRun(
+      [&](QDialog *k) {
+        User().In("FormSpis").Then([&](QDialog *s) {
+          User().In("SpisXml").Then([&](QDialog *x) {
+            QWidget *save = ChildNamed(x, "BitBtnSave");
+            EXPECT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }, 20000));
+            User().In("SaveDialog1").Then([&proposed](QDialog *d) {
+              const QStringList files = static_cast<QFileDialog *>(d)->selectedFiles();
+              proposed = files.isEmpty() ? std::string() : QtToCp(files.front());
+              d->accept();
+            });
+            Box("Сообщение", mrOK); // saved
+            ClickButton(x, "BitBtnSave");
+            ClickButton(x, "BitBtnCancel");
           });
-          Box("Сообщение", mrOK); // saved
-          ClickButton(x, "BitBtnSave");
-          ClickButton(x, "BitBtnCancel");
+          ClickButton(s, "BitBtnXml");
+          ClickButton(s, "BButtonRTF");
+          ClickButton(s, "BitBtnCancel");
         });
-        ClickButton(s, "BitBtnXml");
-        ClickButton(s, "BButtonRTF");
-        ClickButton(s, "BitBtnCancel");
-      });
-      // The user clicks the one pack's line, then opens it.
-      for (QAbstractScrollArea *box : k->findChildren<QAbstractScrollArea *>())
-        if (box->objectName().endsWith(QStringLiteral("LxColLiListBox")))
-          QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
-      ClickButton(k, "BitBtnOK");
-      ClickButton(k, "BitBtnCancel");
-    });
-    ClickButton(f, "BitBtnOK");
-  });
-  ASSERT_TRUE(Form.Execute(values));
-  EXPECT_EQ(User().Pending(), 0u);
+        // The user clicks the one pack's line, then opens it.
+        for (QAbstractScrollArea *box : k->findChildren<QAbstractScrollArea *>())
+          if (box->objectName().endsWith(QStringLiteral("LxColLiListBox")))
+            QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+        ClickButton(k, "BitBtnOK");
+      },
+      "03", [](QDialog *f) { TypeInto(f, "EditForma", "ооо"); }));
   EXPECT_EQ(proposed, Doc + golden);
   const std::string file = Doc + golden;
   std::string out;
@@ -1001,57 +884,33 @@ TEST_F(PersRecords64Test, TheSzv64ListPrintsItsBirthYearSummary) {
   const std::string code = RegisterPack("00006", "НР", "СЗВ-6-4", "исходные");
   pfrlegacy::TNovaUse use;
   use.FileNameSet(Doc + "00006Spis.LXB");
-  ASSERT_TRUE(use.BaseControl(true, true, true));
-  TLxBase person;
-  person.FileNameSet(use.FileName());
-  ASSERT_TRUE(person.BaseOpen());
-  const std::vector<std::vector<std::pair<const char *, const char *>>> persons = {
-      {{"К", "1"},
-       {"ФАМ", "ИВАНОВ"},
-       {"СРН", "112-233-445 95"},
-       {"СНЧ", "0.00"},
-       {"Ч1", "1000"},
-       {"Ч2", "0.00"},
-       {"Ч3", "15"}},
-      {{"К", "2"}, {"ФАМ", "ПЕТРОВ"}, {"СРН", "123-456-789 64"}, {"Ч1", "250.5"}, {"ЧП", "7"}},
-      {{"К", "3"},
-       {"ФАМ", "СИДОРОВ"},
-       {"СРН", "111-111-111 45"},
-       {"СНЧ", "0.01"},
-       {"Ч1", "0.10"},
-       {"Ч2", "1"},
-       {"Ч3", "2.5"}},
-      // A savings part of "-0.00" is no zero as the summary compares texts.
-      {{"К", "4"}, {"ФАМ", "ОРЛОВ"}, {"СРН", "987-654-321 83"}, {"СНЧ", "-0.00"}, {"Ч1", "5"}}};
-  for (const auto &fields : persons) {
-    person.ItemsClear();
-    for (const auto &[key, value] : fields)
-      person.FieldSet(key, value);
-    ASSERT_TRUE(person.Append());
-  }
-  person.BaseClose();
-  const std::string ref = Employer();
-  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
+  pfrlegacy::test::PersonCardsWrite(
+      use, {{{"ФАМ", "ИВАНОВ"},
+             {"СРН", "112-233-445 95"},
+             {"СНЧ", "0.00"},
+             {"Ч1", "1000"},
+             {"Ч2", "0.00"},
+             {"Ч3", "15"}},
+            {{"ФАМ", "ПЕТРОВ"}, {"СРН", "123-456-789 64"}, {"Ч1", "250.5"}, {"ЧП", "7"}},
+            {{"ФАМ", "СИДОРОВ"},
+             {"СРН", "111-111-111 45"},
+             {"СНЧ", "0.01"},
+             {"Ч1", "0.10"},
+             {"Ч2", "1"},
+             {"Ч3", "2.5"}},
+            // A savings part of "-0.00" is no zero as the summary compares texts.
+            {{"ФАМ", "ОРЛОВ"}, {"СРН", "987-654-321 83"}, {"СНЧ", "-0.00"}, {"Ч1", "5"}}});
   TOpenerStandIn opener;
-  Box("Внимание!", mrOK); // the limit warning
-  User().In("FormRekv").Then([&](QDialog *f) {
-    TypeInto(f, "EditRNR", "087-001-012345");
-    TypeInto(f, "EditKPP", "770101001");
-    User().In("FormKard").Then([&](QDialog *k) {
-      User().In("FormNova").Then([](QDialog *s) {
-        QAction *rsv = s->findChild<QAction *>(QStringLiteral("MenuServPrnRSV"));
-        ASSERT_NE(rsv, nullptr);
-        EXPECT_EQ(QtToCp(rsv->text()), "Печать сводной таблицы для РСВ-1");
-        rsv->trigger();
-        ClickButton(s, "BitBtnCancel");
-      });
-      RowPress(k, code, "BitBtnOK");
-      ClickButton(k, "BitBtnCancel");
+  ASSERT_TRUE(RegisterRun([&code](QDialog *k) {
+    User().In("FormNova").Then([](QDialog *s) {
+      QAction *rsv = s->findChild<QAction *>(QStringLiteral("MenuServPrnRSV"));
+      ASSERT_NE(rsv, nullptr);
+      EXPECT_EQ(QtToCp(rsv->text()), "Печать сводной таблицы для РСВ-1");
+      rsv->trigger();
+      ClickButton(s, "BitBtnCancel");
     });
-    ClickButton(f, "BitBtnOK");
-  });
-  ASSERT_TRUE(Form.Execute(values));
-  EXPECT_EQ(User().Pending(), 0u);
+    RowPress(k, code, "BitBtnOK");
+  }));
   const std::string file = Doc + "0006RSV1.rtf";
   ASSERT_TRUE(opener.WasOpened(file));
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(file));
@@ -1073,62 +932,32 @@ TEST_F(PersRecords64Test, TheSzv64ListPrintsItsBirthYearSummary) {
 // row of its table framed as its head, the list's own totals (an amount of three decimals
 // counted cut to two), and an empty paragraph after the signature.
 TEST_F(PersRecords64Test, The2013DebtListIsABorderedTableUnderThePacksPeriod) {
-  const std::string ref = Employer();
-  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
   TOpenerStandIn opener;
-  Box("Внимание!", mrOK); // the limit warning
-  User().In("FormRekv").Then([&](QDialog *f) {
-    TypeInto(f, "EditRNR", "087-001-012345");
-    TypeInto(f, "EditKPP", "770101001");
-    TypeInto(f, "EditBossJob", "Директор");
-    TypeInto(f, "EditBossName0", "Петров");
-    TypeInto(f, "EditBossName1", "Пётр");
-    User().In("FormKard").Then([&](QDialog *k) {
-      User().In("FormKardJob").Then([&](QDialog *j) {
-        auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
-        e.ComboBoxSv->setCurrentIndex(e.ComboBoxSv->findText(CpToQt("корректирующие")));
-        TypeInto(j, "EditYear", "2012");
-        e.ComboBoxFr->setCurrentIndex(e.ComboBoxFr->findText(CpToQt("СЗВ-6-1")));
-        CategoryFirstPick(j, "2012");
-        ClickButton(j, "BitBtnOK");
-      });
-      ClickButton(k, "BitBtnAdd");
-      pfrlegacy::TSpisUse use;
-      use.FileNameSet(Doc + "00006Spis.LXB");
-      EXPECT_TRUE(use.BaseControl(true, true, true));
-      TLxBase person;
-      person.FileNameSet(use.FileName());
-      EXPECT_TRUE(person.BaseOpen());
-      const std::vector<std::vector<std::pair<const char *, const char *>>> persons = {
-          {{"К", "1"},
-           {"ФАМ", "ИВАНОВ"},
-           {"ИМЯ", "ИВАН"},
-           {"СРН", "112-233-445 95"},
-           {"ДСЧ", "100.555"},
-           {"ДНЧ", "20.00"}},
-          {{"К", "2"},
-           {"ФАМ", "ПЕТРОВ"},
-           {"СРН", "123-456-789 64"},
-           {"ДСЧ", "50.00"},
-           {"ДНЧ", "1.50"}}};
-      for (const auto &fields : persons) {
-        person.ItemsClear();
-        for (const auto &[key, value] : fields)
-          person.FieldSet(key, value);
-        EXPECT_TRUE(person.Append());
-      }
-      person.BaseClose();
-      User().In("FormSpis").Then([](QDialog *s) {
-        ClickButton(s, "BitBtnPrn");
-        ClickButton(s, "BitBtnCancel");
-      });
-      ClickButton(k, "BitBtnOK");
-      ClickButton(k, "BitBtnCancel");
-    });
-    ClickButton(f, "BitBtnOK");
-  });
-  ASSERT_TRUE(Form.Execute(values));
-  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_TRUE(RegisterRun(
+      [this](QDialog *k) {
+        CorrectivePackAdd(k, "СЗВ-6-1");
+        pfrlegacy::TSpisUse use;
+        use.FileNameSet(Doc + "00006Spis.LXB");
+        pfrlegacy::test::PersonCardsWrite(
+            use,
+            {{{"ФАМ", "ИВАНОВ"},
+              {"ИМЯ", "ИВАН"},
+              {"СРН", "112-233-445 95"},
+              {"ДСЧ", "100.555"},
+              {"ДНЧ", "20.00"}},
+             {{"ФАМ", "ПЕТРОВ"}, {"СРН", "123-456-789 64"}, {"ДСЧ", "50.00"}, {"ДНЧ", "1.50"}}});
+        User().In("FormSpis").Then([](QDialog *s) {
+          ClickButton(s, "BitBtnPrn");
+          ClickButton(s, "BitBtnCancel");
+        });
+        ClickButton(k, "BitBtnOK");
+      },
+      "03",
+      [](QDialog *f) {
+        TypeInto(f, "EditBossJob", "Директор");
+        TypeInto(f, "EditBossName0", "Петров");
+        TypeInto(f, "EditBossName1", "Пётр");
+      }));
   const std::string file = Doc + "0006Dolg.rtf";
   ASSERT_TRUE(opener.WasOpened(file)) << Boxes.size();
   const std::string text = TOffice::Text(file);

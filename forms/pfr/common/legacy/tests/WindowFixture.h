@@ -107,6 +107,64 @@ inline void PersonCardsWrite(TPackUse &Use, const std::vector<TCardItems> &Cards
   base.BaseClose();
 }
 
+// Two persons of a 2012 SZV-6-1 pack as the card editor writes them (keys repeated, for
+// PersonCardsWrite with Repeats): one with an address, sums with the insurance part Insured
+// and two periods of service, the first from Start up to 15 November, the second without an
+// end; one with a name to escape, a period wholly before the fourth quarter and one of it with
+// the special conditions' keys, "ССп" among them when Children is given.
+inline std::vector<TCardItems> Szv61PersonCards(const std::string &Insured,
+                                                const std::string &Start,
+                                                const std::string &Children = {}) {
+  TCardItems first = {{"ТБН", "1"},
+                      {"ФАМ", "Иванов"},
+                      {"ИМЯ", "Иван"},
+                      {"ОТЧ", "Иванович"},
+                      {"СРН", "112-233-445 95"},
+                      {"РИ", "123456"},
+                      {"РРН", "Москва"},
+                      {"РРС", "г"},
+                      {"РУН", "Ленина"},
+                      {"РУС", "ул"},
+                      {"РД", "5"},
+                      {"РК", "12а"},
+                      {"ССЧ", Insured},
+                      {"УСЧ", "500.00"},
+                      {"СНЧ", "200.00"},
+                      {"С1", Start},
+                      {"С2", "20121115"},
+                      {"СТ", "ркс"},
+                      {"СДк", "1.5"},
+                      {"С1", "20121201"},
+                      {"С2", ""}};
+  TCardItems second = {{"ТБН", "2"},          {"ФАМ", "Петров&Сидоров"}, {"ИМЯ", "Пётр"},
+                       {"ОТЧ", "<Петрович>"}, {"СРН", "123-456-789 64"}, {"ССЧ", "300.00"},
+                       {"УСЧ", "300.00"},     {"СНЧ", "60.00"},          {"УНЧ", "60.00"}};
+  const auto period = [&second, &Children](const TCardItems &Items, const std::string &Child) {
+    second.insert(second.end(), Items.begin(), Items.end());
+    if (!Children.empty())
+      second.emplace_back("ССп", Child);
+  };
+  period({{"С1", "20110101"},
+          {"С2", "20110630"},
+          {"СД", ""},
+          {"СД1", ""},
+          {"СД2", ""},
+          {"СДс", ""},
+          {"СС", ""},
+          {"СС1", ""}},
+         "");
+  period({{"С1", "20121001"},
+          {"С2", "20121231"},
+          {"СД", "27-пд"},
+          {"СД1", "120"},
+          {"СД2", "30"},
+          {"СДс", "0.5"},
+          {"СС", "водолаз"},
+          {"СС1", "10"}},
+         Children);
+  return {first, second};
+}
+
 inline TScriptedUser &User() { return TScriptedUser::Get(); }
 
 // The text of a message box, line breaks as the system writes them.
