@@ -48,7 +48,12 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
 bool NoneFixed(const std::string &, const std::string &) { return false; }
 
 pfr::TCalcEdition EditionMake() {
-  pfr::TCalcEdition e;
+  pfr::TCalcEdition e({.Address = true,
+                       .CaptionsBeside = false,
+                       .DocumentYearPach = true,
+                       .StatusTyped = true,
+                       .NamesCapital = true,
+                       .RunLog = false});
   e.Pages = Pages();
   e.TitleKeys = TitleKeys();
   e.TitleSaveOrder = TitleSaveOrder();
@@ -73,11 +78,6 @@ pfr::TCalcEdition EditionMake() {
                   {"EditDocList", "с приложением документов на листах"},
                   {"EditDateRasch", "Дата представления", true},
                   {"EditFIO2", "Ф.И.О. работника ПФР"}};
-  e.Address = true;
-  // The status slot takes the correction number as its field shows it ("002").
-  e.StatusTyped = true;
-  e.DocumentYearPach = true;
-  e.NamesCapital = true;
   e.KppCheck = KPPCheckChars;
   e.KppMessage = KPPCheckCharsMessage;
   e.Section1Rows = Section1Rows();

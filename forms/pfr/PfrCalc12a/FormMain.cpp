@@ -95,7 +95,12 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
 bool NoneFixed(const std::string &, const std::string &) { return false; }
 
 pfr::TCalcEdition EditionMake() {
-  pfr::TCalcEdition e;
+  pfr::TCalcEdition e({.Address = true,
+                       .CaptionsBeside = true,
+                       .DocumentYearPach = true,
+                       .StatusTyped = true,
+                       .NamesCapital = true,
+                       .RunLog = true});
   e.Pages = {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},

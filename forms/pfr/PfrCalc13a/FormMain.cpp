@@ -76,7 +76,12 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
 
 pfr::TCalcEdition EditionMake() {
   const std::vector<std::string> c2 = {"3", "3b", "4", "5", "6"};
-  pfr::TCalcEdition e;
+  pfr::TCalcEdition e({.Address = true,
+                       .CaptionsBeside = true,
+                       .DocumentYearPach = true,
+                       .StatusTyped = true,
+                       .NamesCapital = true,
+                       .RunLog = true});
   e.Pages = {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},

@@ -68,7 +68,12 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
 }
 
 pfr::TCalcEdition EditionMake() {
-  pfr::TCalcEdition e;
+  pfr::TCalcEdition e({.Address = false,
+                       .CaptionsBeside = false,
+                       .DocumentYearPach = false,
+                       .StatusTyped = true,
+                       .NamesCapital = false,
+                       .RunLog = true});
   e.Pages = pfr::CalcPagesHead();
   for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
            {"Раздел &3.1", "Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.6"},
@@ -153,8 +158,6 @@ pfr::TCalcEdition EditionMake() {
                     "Корректирующие/Отменяющие пачки (с 2014 года)",
                     {"Ihod", "Kard", "Krkt"}}};
   e.FormaCaption = "Форма собственности";
-  e.StatusTyped = true;
-  e.RunLog = true;
   // The pages read as the form: headings above, each row's name beside its code and cells,
   // the heads over the columns.
   e.RowCaption = RowCaption;

@@ -109,7 +109,12 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
 }
 
 pfr::TCalcEdition EditionMake() {
-  pfr::TCalcEdition e;
+  pfr::TCalcEdition e({.Address = false,
+                       .CaptionsBeside = true,
+                       .DocumentYearPach = false,
+                       .StatusTyped = false,
+                       .NamesCapital = false,
+                       .RunLog = true});
   e.Pages = pfr::CalcPagesHead();
   e.Pages.insert(
       e.Pages.end(),
@@ -168,9 +173,7 @@ pfr::TCalcEdition EditionMake() {
   };
   e.Razdel1FromRazdel2Click = [](pfr::TCalcForm &F) { ButtonR1_R2Click(Main(F)); };
   e.ListsMake = ListsMake;
-  e.RunLog = true;
   e.Captions = Captions();
-  e.CaptionsBeside = true;
   e.PackButtons = {
       {"BitBtnR251",
        "2.5.1. Перечень пачек документов &исходных сведений индивидуального "

@@ -67,18 +67,11 @@ void CalcTitleOfAddress(TCalcEdition &E) {
   E.NumKorrectCaption = "Номер корректировки";
   E.CodeEdits = {{"EditOGRN", "ОГРН (ОГРНИП)", &TDllOrgs08a::FindOGRNOfCard},
                  {"EditOKATO", "Код по ОКАТО", &TDllOrgs08a::FindOKATOOfCard}};
-  E.Address = true;
-  E.DocumentYearPach = true;
-  E.NamesCapital = true;
   E.KppCheck = KPPCheckChars;
   E.KppMessage = KPPCheckCharsMessage;
 }
 
 void CalcEditionEarlyFinish(TCalcEdition &E, TCalcEarlyParts Parts) {
-  // The run's log block of the document values and folders, opening and closing.
-  E.RunLog = true;
-  // The status slot takes the correction number as its field shows it ("002").
-  E.StatusTyped = true;
   for (TCalcPage &p : CalcPagesFrom32To5())
     E.Pages.push_back(std::move(p));
   CalcTitleOfAddress(E);
@@ -93,7 +86,6 @@ void CalcEditionEarlyFinish(TCalcEdition &E, TCalcEarlyParts Parts) {
   E.Razdel1FromRazdel2Click = [rows = Parts.Rows](TCalcForm &F) { ButtonR1_R2Click(F, rows()); };
   E.ListsMake = std::move(Parts.ListsMake);
   E.Captions = std::move(Parts.Captions);
-  E.CaptionsBeside = true;
   E.NumKorrectNote = "(000 - исходная, 001-999-номер\nкорректировки)";
   E.PeriodNote = "(03 - 1 кв., 06 - полугодие,\n09 -9 месяцев, 12 - год)";
 }

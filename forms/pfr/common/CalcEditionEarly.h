@@ -36,7 +36,7 @@ void CalcTitleOfAddress(TCalcEdition &Edition);
 std::vector<TCalcPage> CalcPagesFrom32To5();
 // The rest of a 2012 or 2013 window after its pages up to 3.1: the pages from 3.2 on, the
 // title page, the store order, section 1 with its row buttons computed by Rows, the lists, and
-// the pages' captions shown beside their rows.
+// the pages' captions.
 struct TCalcEarlyParts {
   std::vector<TStoreStep> Order;
   const std::vector<std::string> &Rows1, &Columns1;

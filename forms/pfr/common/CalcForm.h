@@ -184,8 +184,34 @@ struct TCalcCaption {
   const char *Page, *Control, *Caption, *Hint = nullptr;
 };
 
+// The switches each edition decides in its own file; they have no defaults, so that an
+// edition which leaves one out does not build.
+struct TCalcSwitches {
+  // The address row: the 21 parts kept under their keys, chosen through AddrDir08a and filled
+  // from the organisation's card; without it the row stays disabled.
+  bool Address;
+  // The captions of a grid's rows ("Label" + section + "s" + row + mid + "1") and column heads
+  // ("Label" + section + "s_" + mid + column) stand beside its cells, a page's footnotes
+  // ("...down...") under them, a month row's own caption ("k1b") after its group's ("k1a");
+  // false: every caption among the page's headings.
+  bool CaptionsBeside;
+  // Year and pack number are the document's again after the card is read.
+  bool DocumentYearPach;
+  // The register gets the correction number back as the field holds it ("001"), not as an
+  // integer.
+  bool StatusTyped;
+  // The name (and a person's signer) as the catalogue writes it with capitals, a person's
+  // three parts each with a capital first letter.
+  bool NamesCapital;
+  // The run logs the document's values and folders before the window shows, and its values
+  // again after it closed.
+  bool RunLog;
+};
+
 // What an edition's window is made of.
-struct TCalcEdition {
+struct TCalcEdition : TCalcSwitches {
+  explicit TCalcEdition(const TCalcSwitches &Switches) : TCalcSwitches(Switches) {}
+
   std::vector<TCalcPage> Pages;
   std::vector<TTitleKey> TitleKeys;
   std::vector<std::string> TitleSaveOrder;
@@ -244,27 +270,8 @@ struct TCalcEdition {
   // The caption of a row of section 1 ("R1") or of a grid page by its name, shown beside the
   // row's code and cells; unset: the rows show their codes only.
   std::function<std::string(const std::string &Page, const std::string &Row)> RowCaption = {};
-  // The address row: the 21 parts kept under their keys, chosen through AddrDir08a and filled
-  // from the organisation's card; without it the row stays disabled.
-  bool Address = false;
   // The section pages' captions, which the print reads too.
   std::vector<TCalcCaption> Captions = {};
-  // The captions of a grid's rows ("Label" + section + "s" + row + mid + "1") and column heads
-  // ("Label" + section + "s_" + mid + column) stand beside its cells, a page's footnotes
-  // ("...down...") under them, a month row's own caption ("k1b") after its group's ("k1a");
-  // unset: every caption among the page's headings.
-  bool CaptionsBeside = false;
-  // Year and pack number are the document's again after the card is read.
-  bool DocumentYearPach = false;
-  // The register gets the correction number back as the field holds it ("001"), not as an
-  // integer.
-  bool StatusTyped = false;
-  // The name (and a person's signer) as the catalogue writes it with capitals, a person's
-  // three parts each with a capital first letter.
-  bool NamesCapital = false;
-  // The run logs the document's values and folders before the window shows, and its values
-  // again after it closed.
-  bool RunLog = false;
   // The KPP check of the title page and its message.
   int32_t (*KppCheck)(const std::string &) = nullptr;
   std::string (*KppMessage)(const std::string &, int32_t) = nullptr;
@@ -392,7 +399,7 @@ private:
   // The name of Row of Page (section 1: "R1") beside its cells; the table's label Name
   // without RowCaption; null when the row has no name.
   QWidget *RowNameLabel(QWidget *Parent, const std::string &Page, const std::string &Row,
-                       const std::string &Name);
+                        const std::string &Name);
 
   TLxIni &Ini;
   std::map<std::string, QWidget *> FControls;
