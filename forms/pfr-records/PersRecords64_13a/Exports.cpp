@@ -47,46 +47,67 @@ pfrpacks::TRekvPacksEdition Rekv2013() {
 }
 
 const pfrpacks::TPacksPlugin &Plugin() {
+  static const pfrpacks::TRekvPacksEdition rekv = Rekv2013();
   static const pfrpacks::TPacksPlugin plugin{
       .Version = "20140331",
       .LogPrefix = "PersRecords64_13a: ",
       .ExecuteLogged = true,
       .XmlProgram = "ТОЛМ: PERSRECORDS64_13A",
       .XmlVersion = "2014.03.31",
-      .XmlNamespace = false,
-      .Adv62DebtStartsGroup = false,
-      .Adv62UntypedInitial = false,
-      // After each line its progress names the next one.
-      .Adv62ProgressNext = true,
-      .Szv64TypeBlank = true,
-      .Szv61Gaps8 = true,
-      .PersonListNextPeriod = true,
-      // "След. период" stands in the register only.
-      .PersonListNextButton = false,
-      .NextPeriodNova = true,
-      .UntypedPackSumsEmpty = false,
-      .CancelInventoryNoSums = true,
-      .RegisterTitleBold = false,
-      .RegisterAbbrevBlank = false,
-      .HeaderYearLastCheck = false,
-      .HeaderSelfModeEarly = true,
-      .RestorePeriodRefusals = false,
-      // A cancelling SZV-6-4 pack stays SZV-6-4; an SZV-6-1 one becomes SZV-6-2.
-      .RestoreCancelAnyForm = false,
-      .PeriodLinePadded = false,
-      // The debt list is a bordered table throughout.
-      .DebtRowsFramed = true,
-      .SpisCalcOfReport = true,
-      .NovaAutoCalc = true,
-      .FormsNumRules = NumRulesDigits,
-      .Adv65NumRules = NumRulesDigitsSigned,
-      .AdvOwnRows = true,
+      .Legacy =
+          {
+              .YearFirst = rekv.FirstYear(),
+              .YearLast = rekv.Year,
+              .InitialPacks = true,
+              .CancelOnly62 = true,
+              .XmlNamespace = false,
+              .Adv62DebtStartsGroup = false,
+              .Adv62UntypedInitial = false,
+              // After each line its progress names the next one.
+              .Adv62ProgressNext = true,
+              .Szv64TypeBlank = true,
+              .Szv61Gaps8 = true,
+              .PersonListNextPeriod = true,
+              // "След. период" stands in the register only.
+              .PersonListNextButton = false,
+              .NextPeriodNova = true,
+              .UntypedPackSumsEmpty = false,
+              .CancelInventoryNoSums = true,
+              .Adv65DocumentsRow = "Сведения о начисленных и уплаченных страховых взносах на "
+                                   "обязательное пенсионное страхование и страховом стаже "
+                                   "застрахованного лица СЗВ-6-4",
+              .AdvOwnRows = true,
+              .RegisterTitleBold = false,
+              .RegisterAbbrevBlank = false,
+              .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
+              .HeaderYearLastCheck = false,
+              .HeaderSelfModeEarly = true,
+              .RestorePeriodRefusals = false,
+              // A cancelling SZV-6-4 pack stays SZV-6-4; an SZV-6-1 one becomes SZV-6-2.
+              .RestoreCancelAnyForm = false,
+              .PeriodLinePadded = false,
+              // The debt list is a bordered table throughout.
+              .DebtRowsFramed = true,
+              .SpisCalcOfReport = true,
+              .NovaAutoCalc = true,
+              .NumRules = rekv.NumRules,
+              .FormsNumRules = NumRulesDigits,
+              .Adv65NumRules = NumRulesDigitsSigned,
+              .PreviousFromJanuary = true,
+              // All 42 amounts of the card's calculation with two decimals once loaded.
+              .CalcPreviousSumShown2 = true,
+              // "=" adds the payment fields as they stand; a pack of an unknown form opens without
+              // a form (the save's check asks for one).
+              .PaymentTotalTrimmed = false,
+              .PackFormOtherKept = false,
+              // The card keeps its address parts as stored, and the address or periods module's
+              // return runs the window's whole activation.
+              .AddressPartsAsStored = true,
+              .ModuleReturnActivates = true,
+          },
       .ReportPeriodOwn = true,
       .RegisterOwnOrder = true,
-      .Adv65DocumentsRow = "Сведения о начисленных и уплаченных страховых взносах на "
-                           "обязательное пенсионное страхование и страховом стаже "
-                           "застрахованного лица СЗВ-6-4",
-      .Rekv = Rekv2013(),
+      .Rekv = rekv,
       .Kinds = {.Lists = {{Kind2010, {Kind}}, {Kind, {Kind2010}}},
                 .Pairs = {{.From = Kind,
                            .To = Kind2010,
@@ -101,21 +122,9 @@ const pfrpacks::TPacksPlugin &Plugin() {
                                         "документа!\r"}}}}},
       .TariffCheck = pfr::TariffOfCategoryCheck2013,
       .Rates = pfrlegacy::FindRatesOfCategory,
-      .PreviousFromJanuary = true,
-      // All 42 amounts of the card's calculation with two decimals once loaded.
-      .CalcPreviousSumShown2 = true,
-      // "=" adds the payment fields as they stand; a pack of an unknown form opens without a
-      // form (the save's check asks for one).
-      .PaymentTotalTrimmed = false,
-      .PackFormOtherKept = false,
-      // The card keeps its address parts as stored, and the address or periods module's return
-      // runs the window's whole activation.
-      .AddressPartsAsStored = true,
-      .ModuleReturnActivates = true,
       .ListRun = pfrpacks::PacksRegisterRun,
       .Moves = pfrpacks::PackMoveRows,
       .Merge = pfrpacks::PackMergeSzv64,
-      .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
       .Adv62PrintCaption = "Доку&мент (АДВ-6-2)",
       .EditPanelTops = {},
       .Window = nullptr,

@@ -51,70 +51,79 @@ pfrpacks::TRekvPacksEdition Rekv2010() {
 } // namespace
 
 const pfrpacks::TPacksPlugin &Plugin2010() {
+  static const pfrpacks::TRekvPacksEdition rekv = Rekv2010();
   static const pfrpacks::TPacksPlugin plugin{
       .Version = "20130329",
       .LogPrefix = "PersRecords6_10a: ",
       .ExecuteLogged = true,
       .XmlProgram = "ТОЛМ: PERSRECORDS6_10A",
       .XmlVersion = "2013.03.29",
-      // "<ФайлПФР>" without the fund's namespace.
-      .XmlNamespace = false,
-      .Adv62DebtStartsGroup = true,
-      .Adv62UntypedInitial = true,
-      .Adv62ProgressNext = false,
-      // No SZV-6-4 forms.
-      .Szv64TypeBlank = false,
-      // Its SZV-6-1 form is the personal records' print.
-      .Szv61Gaps8 = true,
-      .PersonListNextPeriod = true,
-      .PersonListNextButton = true,
-      .NextPeriodNova = false,
-      .UntypedPackSumsEmpty = true,
-      .CancelInventoryNoSums = false,
-      .RegisterTitleBold = false,
-      .RegisterAbbrevBlank = false,
-      // The legacy packs' rules.
-      .HeaderYearLastCheck = true,
-      .HeaderSelfModeEarly = false,
-      // A saved pack of any period is restored.
-      .RestorePeriodRefusals = false,
-      // A cancelling pack is restored as SZV-6-2 whatever the saved pack's form.
-      .RestoreCancelAnyForm = true,
-      .PeriodLinePadded = true,
-      .DebtRowsFramed = false,
-      .SpisCalcOfReport = false,
-      .NovaAutoCalc = false,
-      .FormsNumRules = NumRulesStandard,
-      .Adv65NumRules = NumRulesStandard,
-      .AdvOwnRows = false,
+      .Legacy =
+          {
+              .YearFirst = rekv.FirstYear(),
+              .YearLast = rekv.Year,
+              .InitialPacks = true,
+              .CancelOnly62 = true,
+              // "<ФайлПФР>" without the fund's namespace.
+              .XmlNamespace = false,
+              .Adv62DebtStartsGroup = true,
+              .Adv62UntypedInitial = true,
+              .Adv62ProgressNext = false,
+              // No SZV-6-4 forms.
+              .Szv64TypeBlank = false,
+              // Its SZV-6-1 form is the personal records' print.
+              .Szv61Gaps8 = true,
+              .PersonListNextPeriod = true,
+              .PersonListNextButton = true,
+              .NextPeriodNova = false,
+              .UntypedPackSumsEmpty = true,
+              .CancelInventoryNoSums = false,
+              // No ADV-6-5 print.
+              .Adv65DocumentsRow = "",
+              .AdvOwnRows = false,
+              .RegisterTitleBold = false,
+              .RegisterAbbrevBlank = false,
+              // The pack editor's list of forms in its order: СЗВ-6-1 first.
+              .PackForms = {"СЗВ-6-1", "СЗВ-6-2"},
+              // The legacy packs' header checks.
+              .HeaderYearLastCheck = true,
+              .HeaderSelfModeEarly = false,
+              // A saved pack of any period is restored.
+              .RestorePeriodRefusals = false,
+              // A cancelling pack is restored as SZV-6-2 whatever the saved pack's form.
+              .RestoreCancelAnyForm = true,
+              .PeriodLinePadded = true,
+              .DebtRowsFramed = false,
+              .SpisCalcOfReport = false,
+              .NovaAutoCalc = false,
+              .NumRules = rekv.NumRules,
+              .FormsNumRules = NumRulesStandard,
+              .Adv65NumRules = NumRulesStandard,
+              // No SZV-6-4 card here.
+              .PreviousFromJanuary = false,
+              .CalcPreviousSumShown2 = false,
+              // "=" adds the payment fields trimmed; the pack editor has no form check, so a pack
+              // of another form keeps its own.
+              .PaymentTotalTrimmed = true,
+              .PackFormOtherKept = true,
+              // The person card editor of the 2013 records: address parts as stored, a module's
+              // return runs the whole activation.
+              .AddressPartsAsStored = true,
+              .ModuleReturnActivates = true,
+          },
       .ReportPeriodOwn = false,
       // "Копировать", "Неоплаченные долги", "СЗВ-6-2", "по 200", then the inventory's file and
       // print; the edit panel's places below.
       .RegisterOwnOrder = true,
-      // No ADV-6-5 print.
-      .Adv65DocumentsRow = "",
-      .Rekv = Rekv2010(),
+      .Rekv = rekv,
       // No kind is converted.
       .Kinds = {},
       // In 2012 every "ВЖ" or "ВП" category expects its "И", listed or not.
       .TariffCheck = pfr::TariffOfCategoryCheck2010Form,
       .Rates = pfrlegacy::RatesOfCategory2012,
-      // No SZV-6-4 card here.
-      .PreviousFromJanuary = false,
-      .CalcPreviousSumShown2 = false,
-      // "=" adds the payment fields trimmed; the pack editor has no form check, so a pack of
-      // another form keeps its own.
-      .PaymentTotalTrimmed = true,
-      .PackFormOtherKept = true,
-      // The person card editor of the 2013 records: address parts as stored, a module's return
-      // runs the whole activation.
-      .AddressPartsAsStored = true,
-      .ModuleReturnActivates = true,
       .ListRun = pfrpacks::PacksRegisterRun,
       .Moves = PackMoveRows2010,
       .Merge = {.Form = "СЗВ-6-1", .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r"},
-      // The pack editor's list of forms in its order: СЗВ-6-1 first.
-      .PackForms = {"СЗВ-6-1", "СЗВ-6-2"},
       .Adv62PrintCaption = "Доку&мент АДВ-6-2",
       // Сохранить, Корр. / Отм., then След. период, Объединить, Открыть папку and the
       // inventory's pack.

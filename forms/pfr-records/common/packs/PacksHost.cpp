@@ -16,56 +16,8 @@
 
 namespace pfrpacks {
 
-namespace {
-
-// The legacy packs' rules of a plug-in: its own, and those every packs plug-in keeps (initial
-// packs, cancelling ones of SZV-6-2 only, the years and number rules of its parameters).
-pfrlegacy::TLegacyRules RulesOf(const TPacksPlugin &P) {
-  return {
-      .YearFirst = P.Rekv.FirstYear(),
-      .YearLast = P.Rekv.Year,
-      .InitialPacks = true,
-      .CancelOnly62 = true,
-      .XmlNamespace = P.XmlNamespace,
-      .Adv62DebtStartsGroup = P.Adv62DebtStartsGroup,
-      .Adv62UntypedInitial = P.Adv62UntypedInitial,
-      .Adv62ProgressNext = P.Adv62ProgressNext,
-      .Szv64TypeBlank = P.Szv64TypeBlank,
-      .Szv61Gaps8 = P.Szv61Gaps8,
-      .PersonListNextPeriod = P.PersonListNextPeriod,
-      .PersonListNextButton = P.PersonListNextButton,
-      .NextPeriodNova = P.NextPeriodNova,
-      .UntypedPackSumsEmpty = P.UntypedPackSumsEmpty,
-      .CancelInventoryNoSums = P.CancelInventoryNoSums,
-      .Adv65DocumentsRow = P.Adv65DocumentsRow,
-      .AdvOwnRows = P.AdvOwnRows,
-      .RegisterTitleBold = P.RegisterTitleBold,
-      .RegisterAbbrevBlank = P.RegisterAbbrevBlank,
-      .PackForms = P.PackForms,
-      .HeaderYearLastCheck = P.HeaderYearLastCheck,
-      .HeaderSelfModeEarly = P.HeaderSelfModeEarly,
-      .RestorePeriodRefusals = P.RestorePeriodRefusals,
-      .RestoreCancelAnyForm = P.RestoreCancelAnyForm,
-      .PeriodLinePadded = P.PeriodLinePadded,
-      .DebtRowsFramed = P.DebtRowsFramed,
-      .SpisCalcOfReport = P.SpisCalcOfReport,
-      .NovaAutoCalc = P.NovaAutoCalc,
-      .NumRules = P.Rekv.NumRules,
-      .FormsNumRules = P.FormsNumRules,
-      .Adv65NumRules = P.Adv65NumRules,
-      .PreviousFromJanuary = P.PreviousFromJanuary,
-      .CalcPreviousSumShown2 = P.CalcPreviousSumShown2,
-      .PaymentTotalTrimmed = P.PaymentTotalTrimmed,
-      .PackFormOtherKept = P.PackFormOtherKept,
-      .AddressPartsAsStored = P.AddressPartsAsStored,
-      .ModuleReturnActivates = P.ModuleReturnActivates,
-  };
-}
-
-} // namespace
-
 TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin)
-    : TLegacyEdition(RulesOf(Plugin)), Head(Head), Plugin(Plugin) {
+    : TLegacyEdition(Plugin.Legacy), Head(Head), Plugin(Plugin) {
   BaseLimit = Plugin.Rekv.BaseLimit;
   TariffCheck = Plugin.TariffCheck;
   Rates = Plugin.Rates;

@@ -28,31 +28,9 @@ struct TPacksPlugin {
   bool ExecuteLogged;
   // The program and version the head of its 07.00 files names.
   std::string XmlProgram{}, XmlVersion{};
-  // The legacy packs' rules of these names (pfrlegacy::TLegacyRules).
-  bool XmlNamespace;
-  bool Adv62DebtStartsGroup;
-  bool Adv62UntypedInitial;
-  bool Adv62ProgressNext;
-  bool Szv64TypeBlank;
-  bool Szv61Gaps8;
-  bool PersonListNextPeriod;
-  bool PersonListNextButton;
-  bool NextPeriodNova;
-  bool UntypedPackSumsEmpty;
-  bool CancelInventoryNoSums;
-  bool RegisterTitleBold;
-  bool RegisterAbbrevBlank;
-  bool HeaderYearLastCheck;
-  bool HeaderSelfModeEarly;
-  bool RestorePeriodRefusals;
-  bool RestoreCancelAnyForm;
-  bool PeriodLinePadded;
-  bool DebtRowsFramed;
-  bool SpisCalcOfReport;
-  bool NovaAutoCalc;
-  TLxNumRules FormsNumRules;
-  TLxNumRules Adv65NumRules;
-  bool AdvOwnRows;
+  // The legacy packs' rules, handed to its edition as they stand: their years and number rules
+  // are those of the parameters window (Rekv).
+  pfrlegacy::TLegacyRules Legacy;
   // An initial pack takes the period number and days the parameters window set; off, it works
   // them out of the report's year and months.
   bool ReportPeriodOwn;
@@ -60,8 +38,6 @@ struct TPacksPlugin {
   // work, its copy, the moves, the split, then the inventory's file and print); off, the
   // inventory's two buttons follow the pack's work.
   bool RegisterOwnOrder;
-  // The ADV-6-5 print's row naming the pack's documents; empty: the legacy packs' wording.
-  std::string Adv65DocumentsRow;
   TRekvPacksEdition Rekv;
   TKindTable Kinds;
   // The tables the person cards apply.
@@ -70,23 +46,12 @@ struct TPacksPlugin {
       TariffCheck;
   std::function<bool(const std::string &Year, const std::string &Category, pfrlegacy::TRates &)>
       Rates;
-  // The SZV-6-4 card's automatic fill counts the year from January (the edition's switch).
-  bool PreviousFromJanuary;
-  // The loaded SZV-6-4 card's previous income with two decimals too (pfrlegacy::TLegacyRules).
-  bool CalcPreviousSumShown2;
-  // The pack editor's and the card editor's rules of these names (pfrlegacy::TLegacyRules).
-  bool PaymentTotalTrimmed;
-  bool PackFormOtherKept;
-  bool AddressPartsAsStored;
-  bool ModuleReturnActivates;
   // What "Открыть отчет" runs after the parameters: the packs register of the SZV-6-1, 6-2 and
   // 6-4 packs; none, the parameters are saved only.
   void (*ListRun)(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv);
   // The register's moves of cards into packs of their own, and its merge.
   const std::vector<TPackMoveRow> &(*Moves)();
   TPackMerge Merge;
-  // The forms the pack editor offers and the merge takes.
-  std::vector<std::string> PackForms;
   // The caption of the register's ADV-6-2 print.
   std::string Adv62PrintCaption;
   // The heights of the controls of the register's right panel that stand elsewhere than the
