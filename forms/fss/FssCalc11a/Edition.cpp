@@ -23,12 +23,28 @@ const fss::TFssRunEdition &RunEdition() {
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = WindowEdition();
+    w.Decide({
+        .TitleWrapped = false,
+        .LegacySignerSaved = false,
+        .CellsNormalised = false, // a cell stays as typed until the user leaves it
+        .NameReadOnly = true,     // the name comes only from the card
+        .BefOK = false,
+        .CorrectionIsStatus = false,
+        .Razdel61 = false,
+        .Razdel61Normalised = true,
+        .Razdel61SelectAdded = true,
+        .NextFirst = false,
+        .NextShown = false,   // no step into the next period
+        .LikvidShown = false, // no termination mark
+        .SignerSenderOnly = true,
+        .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
+        .MonthNamesReadOnly = true,
+        .CellColours = true, // the row buttons' totals on light green, the accrual codes grey
+        .ListsYellow = true, // the title page's lists on yellow
+    });
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The name comes only from the card; the organisation's name and the address line grey.
-    w.NameReadOnly = true;
     w.Grey = {"EditFirm", "EditARus"};
-    // The row buttons' totals on light green, the accrual codes grey.
-    w.CellColours = true;
     w.Check = CheckRun;
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };

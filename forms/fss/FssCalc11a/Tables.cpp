@@ -155,9 +155,6 @@ fss::TFssEdition WindowEdition() {
     l.Tick = false;
   e.NumRules = &NumRulesDigits;
   e.ImportHint = "Импорт данных из программы \"Карточки ВЕСК\"";
-  // The form has no step into the next period and no termination mark.
-  e.NextShown = false;
-  e.LikvidShown = false;
   // Every table is shown and checked: the form asks no presence marks.
   e.Ticks.clear();
   e.Signers = {"1-страхователь", "2-уполномоченный представитель"};

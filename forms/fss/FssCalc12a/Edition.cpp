@@ -31,6 +31,25 @@ const fss::TFssRunEdition &RunEdition() {
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = fss::f2012::WindowEdition();
+    w.Decide({
+        .TitleWrapped = false,
+        .LegacySignerSaved = false,
+        .CellsNormalised = false, // a cell stays as typed until the user leaves it
+        .NameReadOnly = true,     // the name comes only from the card
+        .BefOK = false,
+        .CorrectionIsStatus = false,
+        .Razdel61 = false,
+        .Razdel61Normalised = true,
+        .Razdel61SelectAdded = true,
+        .NextFirst = false,
+        .NextShown = true,
+        .LikvidShown = true,
+        .SignerSenderOnly = true,
+        .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
+        .MonthNamesReadOnly = true,
+        .CellColours = false,
+        .ListsYellow = true, // the title page's lists on yellow
+    });
     fss::f2012::FormWordingSet(
         w, PrintFlags(),
         "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ "
@@ -43,7 +62,6 @@ const fss::TFssEdition &ReportEdition() {
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The name comes only from the card; the organisation's name and the address line grey.
-    w.NameReadOnly = true;
     w.Grey = {"EditFirm", "EditARus"};
     // Table 1's "за три месяца" buttons have no hint.
     for (const char *row : {"2", "3", "5", "6", "15", "16"})

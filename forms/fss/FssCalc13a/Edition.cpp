@@ -30,6 +30,26 @@ const fss::TFssRunEdition &RunEdition() {
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells());
+    w.Decide({
+        .TitleWrapped = false,
+        .LegacySignerSaved = false,
+        .CellsNormalised = false, // a cell stays as typed until the user leaves it
+        .NameReadOnly = true,     // the name comes only from the card
+        .BefOK = false,
+        .CorrectionIsStatus = false,
+        .Razdel61 = false,
+        .Razdel61Normalised = true,
+        .Razdel61SelectAdded = true,
+        .NextFirst = false,
+        .NextShown = true,
+        .LikvidShown = true,
+        .SignerSenderOnly = true,
+        .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
+        .MonthNamesReadOnly = true,
+        .CellColours = true, // the row buttons' totals on light green, the previous periods and
+                             // accrual codes grey
+        .ListsYellow = true, // the title page's lists on yellow
+    });
     w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags());
     w.Headings = fss::f2014::SectionHeadings(
         "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ "
@@ -53,10 +73,6 @@ const fss::TFssEdition &ReportEdition() {
                                   {.Key = "ОБСП", .Hint = "Регистрационный номер страхователя"}});
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
-    // The name comes only from the card.
-    w.NameReadOnly = true;
-    // The row buttons' totals on light green, the previous periods and accrual codes grey.
-    w.CellColours = true;
     // Table 2's federal column has no value in rows 5 and 6: closed, as the form has them.
     w.Disabled.insert(w.Disabled.end(), {"EditR1T2s5c5", "EditR1T2s6c5"});
     // The code of the territory after the OGRN, filled from the card.

@@ -29,6 +29,25 @@ const fss::TFssRunEdition &RunEdition() {
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells());
+    w.Decide({
+        .TitleWrapped = false,
+        .LegacySignerSaved = false,
+        .CellsNormalised = false, // a cell stays as typed until the user leaves it
+        .NameReadOnly = true,     // the names come only from the card
+        .BefOK = false,
+        .CorrectionIsStatus = false,
+        .Razdel61 = false,
+        .Razdel61Normalised = true,
+        .Razdel61SelectAdded = true,
+        .NextFirst = true,
+        .NextShown = true,
+        .LikvidShown = true,
+        .SignerSenderOnly = true,
+        .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
+        .MonthNamesReadOnly = true,
+        .CellColours = false,
+        .ListsYellow = true, // the title page's lists on yellow
+    });
     w.Pages = fss::f2014::FormPagesOf(Cells());
     // Tables 1 and 6 are headed by their sections' titles: section I's as the printed page has
     // it, section II's in the words of the 2012 to 2014 forms ("Раздел II.").
@@ -49,11 +68,9 @@ const fss::TFssEdition &ReportEdition() {
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The names come only from the card; the organisation's and the address line stand grey.
-    w.NameReadOnly = true;
     w.Grey = {"EditFirm", "EditARus"};
     // Table 2's federal column has no value in rows 5 and 6: closed, as the form has them.
     w.Disabled.insert(w.Disabled.end(), {"EditR1T2s5c5", "EditR1T2s6c5"});
-    w.NextFirst = true;
     w.PrintButton = "BitBtnRtf";
     w.PrintHint = "Формирование и просмотр документа";
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };

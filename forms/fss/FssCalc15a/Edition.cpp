@@ -17,12 +17,26 @@ namespace {
 
 fss::TFssEdition EditionMake() {
   fss::TFssEdition e = fss::f2016::WindowEdition(false);
-  e.BefOK = false;
-  // The signer's place is stored beside its code.
-  e.LegacySignerSaved = true;
+  e.Decide({
+      .TitleWrapped = false,
+      .LegacySignerSaved = true, // the signer's place is stored beside its code
+      .CellsNormalised = true,
+      .NameReadOnly = true,
+      .BefOK = false,
+      .CorrectionIsStatus = true,
+      .Razdel61 = false,
+      .Razdel61Normalised = false,
+      .Razdel61SelectAdded = false,
+      .NextFirst = true,
+      .NextShown = true,
+      .LikvidShown = true,
+      .SignerSenderOnly = false,
+      .RowCalcsAsComputed = true,  // empty operands give "0"
+      .MonthNamesReadOnly = false, // the months' names beside the rows are typed
+      .CellColours = true,
+      .ListsYellow = false,
+  });
   e.XmlCaption = "XML-Ф&айл";
-  // The months' names beside the rows are typed.
-  e.MonthNamesReadOnly = false;
   // The headcounts of section II stand on the title page.
   fss::TitleWordsSet(e.Title, {{"ЧСЛ", "Численность работников"},
                                {"ЖЕН", "женщин"},

@@ -12,9 +12,25 @@ namespace {
 fss::TFssEdition EditionMake() {
   // No period is offered on opening.
   fss::TFssEdition e = fss::f2016::WindowEdition(false);
-  e.BefOK = false;
-  // The signer's place is stored beside its code.
-  e.LegacySignerSaved = true;
+  e.Decide({
+      .TitleWrapped = false,
+      .LegacySignerSaved = true, // the signer's place is stored beside its code
+      .CellsNormalised = true,
+      .NameReadOnly = true,
+      .BefOK = false,
+      .CorrectionIsStatus = true,
+      .Razdel61 = false,
+      .Razdel61Normalised = false,
+      .Razdel61SelectAdded = false,
+      .NextFirst = true,
+      .NextShown = true,
+      .LikvidShown = true,
+      .SignerSenderOnly = false,
+      .RowCalcsAsComputed = true, // empty operands give "0"
+      .MonthNamesReadOnly = true,
+      .CellColours = true,
+      .ListsYellow = false,
+  });
   e.XmlCaption = "XML-Ф&айл";
   fss::TitleWordsSet(e.Title, {{"ЖЕН", "женщин"}, {"НКР", "Номер корректиковки"}});
   // Table 3.1's totals line counts the people and sums nothing.

@@ -19,7 +19,25 @@ namespace {
 
 fss::TFssEdition EditionMake() {
   fss::TFssEdition e = fss::f2016::WindowEdition(true);
-  e.ListsYellow = true;
+  e.Decide({
+      .TitleWrapped = false,
+      .LegacySignerSaved = false,
+      .CellsNormalised = true,
+      .NameReadOnly = true,
+      .BefOK = true,
+      .CorrectionIsStatus = true,
+      .Razdel61 = true,
+      .Razdel61Normalised = false,
+      .Razdel61SelectAdded = false,
+      .NextFirst = true,
+      .NextShown = true,
+      .LikvidShown = true,
+      .SignerSenderOnly = false,
+      .RowCalcsAsComputed = true, // empty operands give "0"
+      .MonthNamesReadOnly = true,
+      .CellColours = true,
+      .ListsYellow = true,
+  });
   // The organisation's name above the title page stands grey too.
   e.Grey.push_back("EditFirm");
   e.BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете";

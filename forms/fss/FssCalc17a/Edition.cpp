@@ -26,6 +26,25 @@ fss::TFssEdition::TOwnButton DebtButton(const std::string &Row, const std::strin
 
 fss::TFssEdition EditionMake() {
   fss::TFssEdition e;
+  e.Decide({
+      .TitleWrapped = true,
+      .LegacySignerSaved = false,
+      .CellsNormalised = true,
+      .NameReadOnly = false,
+      .BefOK = true,
+      .CorrectionIsStatus = true,
+      .Razdel61 = true,
+      .Razdel61Normalised = true,
+      .Razdel61SelectAdded = true,
+      .NextFirst = true,
+      .NextShown = true,
+      .LikvidShown = true,
+      .SignerSenderOnly = false,
+      .RowCalcsAsComputed = false,
+      .MonthNamesReadOnly = true,
+      .CellColours = true, // the row buttons' totals on light green, the previous periods grey
+      .ListsYellow = true, // the lists on yellow
+  });
   e.Caption = "Форма-4 ФСС";
   e.Title = TitleKeys();
   e.Ticks = fss::f2017::TickKeys();
@@ -36,14 +55,10 @@ fss::TFssEdition EditionMake() {
   e.BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете";
   e.CardFields = CardFields();
   e.Grey = {"EditStrNumObos"};
-  // The lists on yellow, the row buttons' totals on light green, the previous periods grey.
-  e.ListsYellow = true;
-  e.CellColours = true;
   e.Cells = Cells();
   e.Pages = Pages();
   e.RowCalcs = RowCalcs();
   e.RowCalcCaption = fss::f2017::RowCalcCaption;
-  e.Razdel61 = true;
   // Table 1.1 sorts by any column, with the row count and the bases' sums below it.
   e.Razdel61Look = fss::f2016::List61Look();
   e.Headings = fss::f2017::Headings();

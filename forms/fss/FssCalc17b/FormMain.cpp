@@ -28,6 +28,25 @@ namespace {
 
 fss::TFssEdition EditionMake() {
   fss::TFssEdition e;
+  e.Decide({
+      .TitleWrapped = true,
+      .LegacySignerSaved = false,
+      .CellsNormalised = true,
+      .NameReadOnly = true,
+      .BefOK = true,
+      .CorrectionIsStatus = true,
+      .Razdel61 = true,
+      .Razdel61Normalised = true,
+      .Razdel61SelectAdded = true,
+      .NextFirst = false,
+      .NextShown = true,
+      .LikvidShown = true,
+      .SignerSenderOnly = false,
+      .RowCalcsAsComputed = false,
+      .MonthNamesReadOnly = true,
+      .CellColours = false,
+      .ListsYellow = false,
+  });
   e.Caption = "Форма-4 ФСС";
   e.Title = TitleKeys();
   e.Ticks = TickKeys();
@@ -40,12 +59,10 @@ fss::TFssEdition EditionMake() {
   fss::f2017::WindowLookSet(e);
   e.BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете "
                    "(в т.ч. при \"Импорте\")";
-  e.NameReadOnly = true;
   e.Cells = Cells();
   e.Pages = Pages();
   e.RowCalcs = RowCalcs();
   e.RowCalcCaption = RowCalcCaption;
-  e.Razdel61 = true;
   e.Headings = Headings();
   e.OwnButtons = {
       {"ButtonR2T7s9", "9", "TabSheetT2", SplitRun,

@@ -498,21 +498,16 @@ TFssRunEdition RunEditionOf(const TF4Edition &F4, const TPrintFlags &Flags) {
 }
 
 TFssEdition WindowEdition(const TCellTable &Cells) {
-  TFssEdition e;
+  TFssEdition e{}; // the switches are the edition's to decide
   e.Caption = "Форма-4 ФСС";
   e.TitleCaption = "Ти&тульный";
   e.Title = TitleKeys();
   e.Ticks = TickKeys();
   e.Periods = {"03", "06", "09", "12"};
-  // The title page's lists stand on yellow.
-  e.ListsYellow = true;
   e.Signers = Signers();
   // The representative names his document; the insurer and the successor do not.
   e.SignerDocShown = [](int Item) { return Item != 0 && Item != 2; };
   e.CardFields = f2016::CardFields();
-  e.SignerSenderOnly = true;
-  e.BefOK = false;
-  e.CorrectionIsStatus = false;
   e.Cells = Cells;
   e.Pages = Pages(Cells);
   e.RowCalcs = RowCalcs();
@@ -524,9 +519,7 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
     e.Disabled.push_back("ButtonNS" + n);
   // Table 2's total of days is the form's closed cell, kept as the card has it.
   e.Disabled.push_back("EditR1T2s12c3");
-  // A cell stays as typed, an empty one empty, until the user leaves it; table 10's counts are
-  // whole numbers after every load, an empty one "0".
-  e.CellsNormalised = false;
+  // Table 10's counts are whole numbers after every load, an empty one "0".
   e.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};
   // Table 1's row 8 spells out its sum in its caption's hint.
   e.Hints = {{"LabelR1T1s8Name", "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)"}};
@@ -536,8 +529,6 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   e.XmlHint = "Формирование XML-файла";
   e.OKHint = "Завершить и сохранить все изменения";
   e.CancelHint = "Завершить с отменой всех изменений";
-  // The row buttons' sums of decimal texts keep their own decimals ("120.5").
-  e.RowCalcsAsComputed = true;
   e.Check = [](TFssReport &R, bool Show) { return CheckRun(R, Show); };
   // The step only prepares the window: the report is not marked changed; "12" has none.
   e.NextPeriod = [](TFssReport &R, bool) {

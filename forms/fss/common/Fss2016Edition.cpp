@@ -110,7 +110,6 @@ const TRowDebt &Debt() {
 }
 
 void BottomRowSet(TFssEdition &E) {
-  E.NextFirst = true;
   E.PrintButton = "BitBtnRtf";
   E.PrintHint = "Формирование и просмотр документа";
   E.CheckHint = "Проверка отчетности";
@@ -120,11 +119,10 @@ void BottomRowSet(TFssEdition &E) {
 }
 
 TFssEdition WindowEdition(bool Table61) {
-  TFssEdition e;
+  TFssEdition e{}; // the switches are the edition's to decide
   e.Caption = "Форма-4 ФСС";
   e.TitleCaption = "Ти&тульный";
   BottomRowSet(e);
-  e.CellColours = true;
   e.Title = TitleKeys();
   for (const TTitleKey &k : TickKeys())
     if (Table61 || k.Key != "R2T61ok")
@@ -139,9 +137,6 @@ TFssEdition WindowEdition(bool Table61) {
     e.Disabled.push_back("ButtonNS" + n);
   e.LegacySigner = "УЧН";
   e.FirmHint = "Наименование организации";
-  e.NameReadOnly = true;
-  // A row button writes its decimal sums as computed: empty operands give "0".
-  e.RowCalcsAsComputed = true;
   e.Grey = {"EditStrNumObos"};
   e.ARusClearHint = "Стереть адрес по КЛАДР";
   e.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};
@@ -152,12 +147,9 @@ TFssEdition WindowEdition(bool Table61) {
   e.Pages = WindowPages();
   e.RowCalcs = WindowRowCalcs();
   e.RowCalcCaption = RowCalcCaption;
-  e.Razdel61 = Table61;
   e.Razdel61Caption = "Таб.6.1";
   e.Razdel61After = "TabSheetR2T6";
-  e.Razdel61Normalised = false;
   e.Razdel61Look = List61Look();
-  e.Razdel61SelectAdded = false;
   e.RowLists = RowListPages();
   // The title page is headed by the form's name; the 2016 and 2015 forms give their title too.
   e.Headings = {{TitlePageName, "LabelTop0", "РАСЧЕТ"}};

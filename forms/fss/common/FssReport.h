@@ -135,11 +135,55 @@ struct THeading {
 // The caption of the label Name; empty when the table has none.
 std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &Name);
 
-struct TFssEdition {
+// The rules each edition decides in its own file; none has a default.
+struct TFssSwitches {
+  // Whether the title page's captions wrap (a small screen; the page itself always scrolls).
+  bool TitleWrapped;
+  // Whether a save writes the older signer key too, the chosen item's place ("-1": none), where
+  // the form keeps both keys.
+  bool LegacySignerSaved;
+  // Whether every cell takes its normal form ("0.00", "0") when the window opens and before its
+  // check; off, a cell left empty stays empty until the user leaves it.
+  bool CellsNormalised;
+  // Whether the organisation's name field is only filled from the card.
+  bool NameReadOnly;
+  // Whether the form has the previous-period tick; without it the tick stays clear and hidden.
+  bool BefOK;
+  // Whether the correction number is shown from the document's status and given back as it;
+  // otherwise it is the card's and the status goes back as it came.
+  bool CorrectionIsStatus;
+  bool Razdel61; // the table 1.1 page (PanelR2T61)
+  // Whether the table 1.1 dialog formats the row's values before showing them.
+  bool Razdel61Normalised;
+  // Whether a row added to table 1.1 becomes the selected one.
+  bool Razdel61SelectAdded;
+  // Whether the bottom row begins with the next period and the import (then the check, the
+  // print and the file) rather than with the check.
+  bool NextFirst;
+  // Whether the bottom row offers the next period at all.
+  bool NextShown;
+  // Whether the title page offers the termination mark ("Прекращение деятельности").
+  bool LikvidShown;
+  // Whether the signer's field takes the card's sender only (empty when it names none), not the
+  // head or the person behind it.
+  bool SignerSenderOnly;
+  // Whether the row buttons write their results as computed ("150.5") rather than in their
+  // cells' forms.
+  bool RowCalcsAsComputed;
+  // Whether the months' names beside the rows are read-only (the import's); otherwise each is
+  // typed, row 2's kept and shown again in the others on loading.
+  bool MonthNamesReadOnly;
+  // Whether the totals that row buttons compute stand on light green and the previous period's
+  // cells and the accrual codes on the button face's grey.
+  bool CellColours;
+  // Whether the title page's lists stand on yellow.
+  bool ListsYellow;
+};
+
+struct TFssEdition : TFssSwitches {
+  void Decide(const TFssSwitches &S) { static_cast<TFssSwitches &>(*this) = S; }
   std::string Caption;                         // "Форма-4 ФСС"
   std::string TitleCaption = "Титульный лист"; // the title page's tab
-  // Whether the title page's captions wrap (a small screen; the page itself always scrolls).
-  bool TitleWrapped = false;
   std::vector<TTitleKey> Title;
   std::vector<TTitleKey> Ticks;     // table options and presence ticks, by key
   std::vector<std::string> Periods; // items of the period list
@@ -160,26 +204,14 @@ struct TFssEdition {
   // The older forms' signer key: the item's place, read when "Upoln" is absent and removed on
   // every save; empty: none.
   std::string LegacySigner = {};
-  // Whether a save writes that key too, the chosen item's place ("-1": none), where the form
-  // keeps both keys.
-  bool LegacySignerSaved = false;
   // Cells made whole numbers after every load, an empty one showing "0".
   std::vector<std::string> WholeOnLoad = {};
-  // Whether every cell takes its normal form ("0.00", "0") when the window opens and before its
-  // check; off, a cell left empty stays empty until the user leaves it.
-  bool CellsNormalised = true;
   // The note beside the previous-period tick; empty: none.
   std::string BefOKNote = {};
   std::string BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" ...";
-  // The address clear button's hint, and whether the name field is only filled from the card.
+  // The address clear button's hint.
   std::string ARusClearHint = {};
   std::string FirmHint = {}; // of the organisation's name above the title page
-  bool NameReadOnly = false;
-  // Whether the form has the previous-period tick; without it the tick stays clear and hidden.
-  bool BefOK = true;
-  // Whether the correction number is shown from the document's status and given back as it;
-  // otherwise it is the card's and the status goes back as it came.
-  bool CorrectionIsStatus = true;
   TCellTable Cells;
   // How the cells, the row buttons and the edition's own buttons read and write numbers.
   const TLxNumRules *NumRules = &NumRulesStandard;
@@ -187,15 +219,11 @@ struct TFssEdition {
   std::vector<TCellPage> Pages;
   TRowCalcTable RowCalcs;
   std::function<std::string(const std::string &Button)> RowCalcCaption;
-  bool Razdel61 = false; // the table 1.1 page (PanelR2T61)
   // Its tab's caption and the page it follows.
   std::string Razdel61Caption = "Таблица 1.1";
   std::string Razdel61After = "TabSheetT1";
-  // Whether its dialog formats the row's values before showing them.
-  bool Razdel61Normalised = true;
-  // Its columns' sorting and totals, and whether an added row becomes the selected one.
+  // Its columns' sorting and totals.
   std::vector<TFssListColumn> Razdel61Look = {};
-  bool Razdel61SelectAdded = true;
   // Further row-list pages: the page, its tab's caption, the page it follows, the columns
   // (Name "R1T31": panel PanelR1T31 shown while CheckBoxR1T31ok is ticked).
   struct TRowListPage {
@@ -221,27 +249,6 @@ struct TFssEdition {
   std::string ImportCaption = "И&мпорт", CheckCaption = "Пров&ерить";
   // The file button's caption; the hints of the check, the file and the two closing buttons.
   std::string XmlCaption = "XML-Фа&йл", CheckHint = {}, XmlHint = {}, OKHint = {}, CancelHint = {};
-  // Whether the bottom row begins with the next period and the import (then the check, the
-  // print and the file) rather than with the check.
-  bool NextFirst = false;
-  // Whether the bottom row offers the next period at all.
-  bool NextShown = true;
-  // Whether the title page offers the termination mark ("Прекращение деятельности").
-  bool LikvidShown = true;
-  // Whether the signer's field takes the card's sender only (empty when it names none), not the
-  // head or the person behind it.
-  bool SignerSenderOnly = false;
-  // Whether the row buttons write their results as computed ("150.5") rather than in their
-  // cells' forms.
-  bool RowCalcsAsComputed = false;
-  // Whether the months' names beside the rows are read-only (the import's); otherwise each is
-  // typed, row 2's kept and shown again in the others on loading.
-  bool MonthNamesReadOnly = true;
-  // Whether the totals that row buttons compute stand on light green and the previous period's
-  // cells and the accrual codes on the button face's grey.
-  bool CellColours = false;
-  // Whether the title page's lists stand on yellow.
-  bool ListsYellow = false;
   std::string ImportHint = "Импорт данных из программы \"Страхвес\"";
   // The bottom buttons' work; a missing hook leaves its button disabled.
   std::function<bool(TFssReport &, bool Show)> Check;

@@ -34,6 +34,25 @@ kit::THost &TestHost() {
 
 TFssEdition EditionOf2016() {
   TFssEdition e;
+  e.Decide({
+      .TitleWrapped = false,
+      .LegacySignerSaved = false,
+      .CellsNormalised = true,
+      .NameReadOnly = false,
+      .BefOK = true,
+      .CorrectionIsStatus = true,
+      .Razdel61 = false,
+      .Razdel61Normalised = true,
+      .Razdel61SelectAdded = true,
+      .NextFirst = false,
+      .NextShown = true,
+      .LikvidShown = true,
+      .SignerSenderOnly = false,
+      .RowCalcsAsComputed = false,
+      .MonthNamesReadOnly = true,
+      .CellColours = false,
+      .ListsYellow = false,
+  });
   e.Caption = "Форма-4 ФСС";
   e.Title = {{"Upoln", "ComboBoxUpoln", TTitleKind::Combo, "Подписывает"}};
   e.Signers = {"1 - страхователь", "2 - уполномоченный представитель страхователя",
