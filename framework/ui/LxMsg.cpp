@@ -45,8 +45,10 @@ TFormLxMsg::TFormLxMsg(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FormLxMsg"));
   // The box's own face at 13 pixels; where the system has no such face, its fallback shows.
+  // The name is a heap copy: Qt's font cache outlives a plug-in that shows this box, and a
+  // literal's characters go with the plug-in when it is unloaded.
   QFont f = font();
-  f.setFamilies({QStringLiteral("System")});
+  f.setFamilies({QString::fromLatin1("System")});
   f.setPixelSize(13);
   setFont(f);
   Label1 = new QLabel(this);

@@ -138,6 +138,8 @@ TEST_F(LxMsgTest, BoxInTheSystemFaceGrowsInHeightOnlyAndStaysCentred) {
       auto *label = d->findChild<QLabel *>(QStringLiteral("Label1"));
       EXPECT_GT(label->height(), 0);
       EXPECT_EQ(label->font().family(), QStringLiteral("System"));
+      // Owned characters, not a literal in the module's read-only data (see the box's ctor).
+      EXPECT_NE(label->font().families().value(0).data_ptr().d_ptr(), nullptr);
       EXPECT_EQ(label->font().pixelSize(), 13);
       EXPECT_GE(d->findChild<QPushButton *>(QStringLiteral("OKButton"))->y(),
                 label->y() + label->height());
