@@ -1,6 +1,7 @@
 #include "platform/os/OsFile.h"
 
 #include "platform/os/Cp1251.h"
+#include "platform/os/OsFault.h"
 #include "platform/os/OsPath.h"
 
 #include <cerrno>
@@ -17,6 +18,10 @@ bool TOsFile::OpenWith(const std::string &name, int flags, TShare share) {
   // looked for in another case. A file about to be created is looked for first.
   int fd = -1;
   if (flags & O_CREAT) {
+    if (const int fault = OsFaultAsk(TOsFaultOp::Create, 0, nullptr)) {
+      Error = fault;
+      return false;
+    }
     fd = ::open(OsNativePath(name).c_str(), flags | O_CLOEXEC, 0666);
     Error = errno;
   } else {
@@ -41,8 +46,9 @@ bool TOsFile::OpenWith(const std::string &name, int flags, TShare share) {
     return false;
   }
   int lock = share == TShare::Exclusive ? LOCK_EX : LOCK_SH;
-  if (::flock(fd, lock | LOCK_NB) != 0) {
-    Error = errno;
+  const int fault = (flags & O_ACCMODE) != O_RDONLY ? OsFaultAsk(TOsFaultOp::Lock, 0, nullptr) : 0;
+  if (fault || ::flock(fd, lock | LOCK_NB) != 0) {
+    Error = fault ? fault : errno;
     ::close(fd);
     return false;
   }
@@ -63,9 +69,10 @@ bool TOsFile::OpenReadWrite(const std::string &name, TShare share) {
 bool TOsFile::Rewrite(const std::string &name) {
   if (!OpenWith(name, O_RDWR | O_CREAT, TShare::Exclusive))
     return false;
-  if (::ftruncate(Fd, 0) != 0) {
+  const int fault = OsFaultAsk(TOsFaultOp::Truncate, 0, nullptr);
+  if (fault || ::ftruncate(Fd, 0) != 0) {
     Pos = -1;
-    Error = errno;
+    Error = fault ? fault : errno;
     Close();
     return false;
   }
@@ -141,6 +148,11 @@ int64_t TOsFile::Write(const void *buf, int64_t count) {
     return -1;
   }
   const char *from = static_cast<const char *>(buf);
+  int64_t allowed = 0;
+  const int fault = OsFaultAsk(TOsFaultOp::Write, count, &allowed);
+  const int64_t whole = count;
+  if (fault)
+    count = allowed < 0 ? 0 : allowed < count ? allowed : count;
   int64_t done = 0;
   while (done < count) {
     ssize_t n = ::pwrite(Fd, from + done, size_t(count - done), off_t(Pos + done));
@@ -155,12 +167,17 @@ int64_t TOsFile::Write(const void *buf, int64_t count) {
     done += n;
   }
   Pos += done;
+  if (fault && done < whole) {
+    Error = fault;
+    return -1;
+  }
   return done;
 }
 
 bool TOsFile::Truncate() {
-  if (Fd < 0 || ::ftruncate(Fd, Pos) != 0) {
-    Error = Fd < 0 ? EBADF : errno;
+  const int fault = Fd < 0 ? 0 : OsFaultAsk(TOsFaultOp::Truncate, 0, nullptr);
+  if (Fd < 0 || fault || ::ftruncate(Fd, Pos) != 0) {
+    Error = Fd < 0 ? EBADF : fault ? fault : errno;
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 #include "platform/os/OsPath.h"
 
 #include "platform/os/Cp1251.h"
+#include "platform/os/OsFault.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -97,11 +98,21 @@ bool OsFolderCreate(const std::string &name) {
   return ::mkdir(OsNativePath(name).c_str(), 0777) == 0;
 }
 
-bool OsFileDelete(const std::string &name) { return ::unlink(OsNativePath(name).c_str()) == 0; }
+bool OsFileDelete(const std::string &name) {
+  if (const int fault = OsFaultAsk(TOsFaultOp::Delete, 0, nullptr)) {
+    errno = fault;
+    return false;
+  }
+  return ::unlink(OsNativePath(name).c_str()) == 0;
+}
 
 bool OsFolderDelete(const std::string &name) { return ::rmdir(OsNativePath(name).c_str()) == 0; }
 
 bool OsFileRename(const std::string &from, const std::string &to) {
+  if (const int fault = OsFaultAsk(TOsFaultOp::Rename, 0, nullptr)) {
+    errno = fault;
+    return false;
+  }
   return ::rename(OsNativePath(from).c_str(), OsNativePath(to).c_str()) == 0;
 }
 

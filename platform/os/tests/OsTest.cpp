@@ -5,9 +5,12 @@
 #include "platform/os/OsProcess.h"
 #include "platform/os/OsSystem.h"
 #include "platform/os/tests/ModuleState.h"
+#include "testkit/DiskFault.h"
 #include "testkit/TestKit.h"
 
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <sys/wait.h>
@@ -110,6 +113,99 @@ TEST(OsFile, TransfersTruncateAndDates) {
   EXPECT_FALSE(TOsFile().CreateNew(name)); // exists
   ASSERT_TRUE(f.Rewrite(name));
   EXPECT_EQ(f.Size(), 0);
+}
+
+// Each counted operation fails once at its turn, as the system would, and goes through when
+// disarmed; reads are not counted.
+TEST(DiskFault, EachOperationFailsAtItsTurnAndOnlyThen) {
+  TTempFolder dir;
+  const std::string name = dir / "f.bin", other = dir / "g.bin";
+  auto fill = [&] {
+    TOsFile f;
+    return f.Rewrite(name) && f.Write("0123", 4) == 4;
+  };
+  auto append = [&](const char *text) {
+    TOsFile f; // the lock of an open for writing is step 1, the write step 2
+    const int64_t n = int64_t(strlen(text));
+    return f.OpenReadWrite(name) && f.SeekEnd() && f.Write(text, n) == n;
+  };
+  struct TCase {
+    const char *Name;
+    int K;
+    TDiskFaultKind Kind;
+    int Errno;
+    std::function<bool()> Run; // true when it succeeded
+    int64_t SizeAfter;         // of f.bin after the failed operation
+  };
+  const std::vector<TCase> cases = {
+      {"create", 1, TDiskFaultKind::NoSpace, ENOSPC, [&] { return TOsFile().CreateNew(other); }, 4},
+      {"lock", 2, TDiskFaultKind::IoError, EIO, [&] { return TOsFile().CreateNew(other); }, 4},
+      {"rewrite's truncation", 3, TDiskFaultKind::IoError, EIO, [&] { return fill(); }, 4},
+      {"write", 2, TDiskFaultKind::NoSpace, ENOSPC, [&] { return append("56789"); }, 4},
+      {"short write", 2, TDiskFaultKind::ShortWrite, ENOSPC, [&] { return append("567890"); }, 7},
+      {"rename", 1, TDiskFaultKind::IoError, EIO, [&] { return OsFileRename(name, other); }, 4},
+      {"delete", 1, TDiskFaultKind::IoError, EIO, [&] { return OsFileDelete(name); }, 4},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    OsFileDelete(other);
+    ASSERT_TRUE(fill());
+    DiskFault::Arm(c.K, c.Kind);
+    EXPECT_FALSE(c.Run());
+    EXPECT_TRUE(DiskFault::Hit());
+    DiskFault::Disarm();
+    EXPECT_EQ(OsFileSize(name), c.SizeAfter);
+    if (c.K == 1) {
+      EXPECT_FALSE(OsFileExists(other));
+    }
+    OsFileDelete(other);
+    EXPECT_TRUE(c.Run()); // disarmed, it goes through
+  }
+  {
+    TOsFile f;
+    ASSERT_TRUE(f.CreateNew(name + ".2"));
+    ASSERT_EQ(f.Write("0123", 4), 4);
+  }
+  const std::string name2 = name + ".2";
+  TOsFile f;
+  DiskFault::Arm(1, TDiskFaultKind::IoError);
+  char buf[4];
+  EXPECT_TRUE(f.OpenRead(name2));
+  EXPECT_EQ(f.Read(buf, 4), 4);
+  f.Close();
+  EXPECT_FALSE(DiskFault::Hit());
+  EXPECT_EQ(DiskFault::Counted(), 0);
+  DiskFault::Disarm();
+  // A run at every step in turn: the create, lock, truncation and write of a rewrite each fail
+  // once, then a run goes through.
+  std::vector<int> struck;
+  ASSERT_TRUE(fill());
+  EXPECT_EQ(DiskFault::EveryStep(TDiskFaultKind::NoSpace, fill, [&](int k) {
+              struck.push_back(k);
+              EXPECT_EQ(OsFileSize(name), k < 4 ? 4 : 0); // the write fails after the truncation
+              ASSERT_TRUE(fill());
+            }),
+            4);
+  EXPECT_EQ(struck, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(OsFileSize(name), 4);
+}
+
+// The fault reaches a module's own copy of the file layer.
+TEST(DiskFault, ReachesTheFileLayerOfALoadedModule) {
+  TTempFolder dir;
+  const std::string name = dir / "m.bin";
+  TOsModule m = OsModuleLoad(TestModuleFolder() + "TestModule.dll");
+  ASSERT_NE(m, nullptr) << OsModuleError();
+  auto write = reinterpret_cast<int (*)(const char *)>(OsModuleSymbol(m, "FileWrite"));
+  ASSERT_TRUE(write);
+  DiskFault::Arm(4, TDiskFaultKind::ShortWrite); // the creation, lock, truncation, then the write
+  EXPECT_EQ(write(name.c_str()), 0);
+  EXPECT_TRUE(DiskFault::Hit());
+  EXPECT_EQ(OsFileSize(name), 5);
+  DiskFault::Disarm();
+  EXPECT_EQ(write(name.c_str()), 1);
+  EXPECT_EQ(OsFileSize(name), 10);
+  OsModuleFree(m);
 }
 
 TEST(OsPath, CyrillicNamesAndCaseInsensitiveLookup) {
