@@ -69,6 +69,8 @@ TEFColLi::TEFColLi(QWidget *Panel_) : TLxColLi(Panel_) {
   QFont plain = Panel_->font();
   plain.setBold(false);
   plain.setItalic(false);
+  plain.setUnderline(false);
+  plain.setStrikeOut(false);
   NotesPanel = new QLabel(CpToQt("Примечание"), Panel_);
   NotesPanel->setObjectName(name + QStringLiteral("LxEFColLiNotesPanel"));
   NotesPanel->setFixedHeight(20);

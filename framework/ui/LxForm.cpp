@@ -102,9 +102,10 @@ bool TLxApplicationEvents::eventFilter(QObject *, QEvent *event) {
 }
 
 // The Windows fonts come first, for a machine that has them; then Liberation Sans, which stands
-// in for Arial here with Arial's metrics (the prints take it so too), and DejaVu Sans after it.
+// in for Arial here with Arial's metrics (the prints take it so too). With none of them the
+// window keeps the font it was made with.
 const std::vector<std::string> LxFormFontNames = {"Microsoft Sans Serif", "MS Sans Serif", "Arial",
-                                                  "Liberation Sans", "DejaVu Sans"};
+                                                  "Liberation Sans"};
 
 std::string LxFormFontChoose(const std::vector<std::string> &installed) {
   for (const auto &want : LxFormFontNames) {

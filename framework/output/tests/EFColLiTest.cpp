@@ -105,8 +105,21 @@ void Type(const std::string &text) {
 TEST(EFColLi, ColumnsAndRowsStandInCodeOrder) {
   QWidget panel;
   panel.resize(400, 300);
+  QFont styled = panel.font();
+  styled.setBold(true);
+  styled.setItalic(true);
+  styled.setUnderline(true);
+  styled.setStrikeOut(true);
+  panel.setFont(styled);
   TEFColLi l(&panel);
   l.ColumnsDefine();
+  // The notes line and both memos take the panel's face without any of its styles.
+  for (QWidget *w : std::initializer_list<QWidget *>{l.NotesPanel, l.CommentMemo, l.NameMemo}) {
+    const QFont f = w->font();
+    EXPECT_EQ(f.family(), styled.family());
+    EXPECT_FALSE(f.bold() || f.italic() || f.underline() || f.strikeOut())
+        << w->objectName().toStdString();
+  }
   std::vector<std::string> headers;
   for (TLxColLiItem *c = l.Columns.Next; c; c = c->Next)
     headers.push_back(c->HeaderText);

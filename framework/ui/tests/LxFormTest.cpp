@@ -27,6 +27,7 @@ TEST(LxForm, FontChoiceTakesTheFirstInstalledOfTheList) {
       {{"arial", "DejaVu Sans"}, "arial"}, // spelt as the installed list spells it
       {{"DejaVu Sans", "Liberation Sans"}, "Liberation Sans"},
       {{"Noto Serif"}, ""},
+      {{"DejaVu Sans", "Tahoma"}, ""}, // none of the list: the window keeps its own
       {{}, ""},
   };
   for (const auto &c : cases)
