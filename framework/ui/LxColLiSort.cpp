@@ -66,6 +66,8 @@ std::string NumKeyAlign(std::string IntPart, std::string FracPart, int IntWidth,
     --IntWidth;
     fill = '9'; // complemented digits: the fill of a negative number stands for its zeros
   }
+  // So an empty integer part of a negative number ("-.5") fills with nines as well: zeros
+  // would stand for 9 and sort -0.5 before -1.5.
   int len = static_cast<int>(IntPart.size());
   if (len < IntWidth)
     key += std::string(IntWidth - len, fill) + IntPart;

@@ -107,6 +107,9 @@ TEST(LxColLiSortRules, NumberKeys) {
   EXPECT_EQ(NumKeyAlign(" 9", "4", 2, 2), " 9.49");
   EXPECT_EQ(NumKeyAlign("12345", "", 3, 0), "345");
   EXPECT_EQ(NumKeyAlign("7", "", 0, 0), "");
+  // -.5 is -0.5: it sorts after -1.5 (" 8.4"), not before it.
+  EXPECT_EQ(NumKeyAlign(" ", "4", 2, 1), " 9.4");
+  EXPECT_EQ(NumKeyAlign(" 9", "4", 2, 1), " 9.4");
   EXPECT_EQ(NumKeyText(" 987"), "-12");
   EXPECT_EQ(NumKeyText("001.50"), "1.50");
   EXPECT_EQ(NumKeyText("000"), "0");
