@@ -115,6 +115,24 @@ TEST_F(ImputedDecl13aWindowTest, PageListColumnsShareTheWidthAsTheForm) {
   EXPECT_EQ(misfit, "");
 }
 
+// The 2013 Section 1 list: both columns take half the width, never narrower than an OKTMO code
+// and a sum; the row count at the right under the codes, the sum centred under the sums.
+TEST_F(ImputedDecl13aWindowTest, Section1ListWidthsAndTotals) {
+  std::string misfit = "not shown";
+  std::vector<TLxAlign> totals;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TLxColLi &l = *Form13(D).MasterR1->ColLi;
+    misfit = envd::ColumnWidthsMisfit(l, {{50, envd::Code11}, {50, envd::Amount9}});
+    for (int c : {1, 2})
+      totals.push_back(l.ColumnGet(c)->TotalAlign);
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(misfit, "");
+  EXPECT_EQ(totals, (std::vector<TLxAlign>{TLxAlign::Right, TLxAlign::Center}));
+}
+
 // A new declaration takes its place from the card's taxpayer: "214" for an organisation, "120"
 // for an entrepreneur.
 TEST_F(ImputedDecl13aWindowTest, NewDeclarationTakesThePlaceOfItsTaxpayer) {
