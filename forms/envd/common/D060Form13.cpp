@@ -100,10 +100,12 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
       [code, number = ListNumberType(Edition)](TLxMaster *, TLxColLi *l) {
         const std::string head = std::string(" ") + code + " ";
         TLxColLiColumn place =
-            ListColumn(head.c_str(), 50, TLxAlign::Center, vtText, TLxTotalMode::Rows);
+            ListColumn(head.c_str(), {50, Code11}, TLxAlign::Center, vtText, TLxTotalMode::Rows);
         place.HeaderText = head;
+        // The count of rows stands at the right under its centred codes.
+        place.TotalAlign = TLxAlign::Right;
         TLxColLiColumn sum =
-            ListColumn(" Сумма ", 50, TLxAlign::Center, number, TLxTotalMode::DecimalSum);
+            ListColumn(" Сумма ", {50, Amount9}, TLxAlign::Center, number, TLxTotalMode::DecimalSum);
         place.SortOrder = sum.SortOrder = TLxSortOrder::Ascending;
         l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2}, place, sum});
       });

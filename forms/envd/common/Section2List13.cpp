@@ -56,8 +56,12 @@ TSection2ListOf2013::TSection2ListOf2013(QWidget *Panel, bool Okato, int NumberT
     : TPageList(Panel), FOkato(Okato) {
   Store = std::make_unique<TRowStore>(PageGroup13(), Master.get());
   Master->OnFill = [Okato, number = NumberType](TLxMaster *, TLxColLi *l) {
+    // The count of pages stands at the right under the left-aligned codes.
+    TLxColLiColumn code =
+        ListColumn(" Код ", {0, " Код "}, TLxAlign::Left, vtText, TLxTotalMode::Rows);
+    code.TotalAlign = TLxAlign::Right;
     l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-                   ListColumn(" Код ", {0, " Код "}, TLxAlign::Left, vtText, TLxTotalMode::Rows),
+                   code,
                    ListColumn(" ОКУН ", {20, Code11}, TLxAlign::Left, vtText),
                    ListColumn(" Адрес ", {50, Code11}, TLxAlign::Left, vtText),
                    ListColumn(Okato ? " ОКАТО " : " ОКТМО ", {0, Code11}, TLxAlign::Left, vtText),

@@ -87,8 +87,12 @@ TFormStranicaOf2013::TFormStranicaOf2013(QWidget *Owner, bool Okato)
   g.Label("Базовая доходность на единицу физического показателя в месяц (руб.)", ++row, 0);
   g.Label("040", row, 1);
   EditR2s040k3 = g.Edit("EditR2s040k3", row, 2, EditKeyDigits);
-  g.Label("Дней", ++row, 0);
-  g.Label("Всего в месяце", row, 2);
+  // The titles "Дней" and "Всего в месяце" stand over the month rows' columns of days and
+  // month lengths.
+  auto *monthRows = new QGridLayout;
+  grid->addLayout(monthRows, ++row, 0, 1, 4);
+  monthRows->addWidget(new QLabel(CpToQt("Дней"), this), 0, 1);
+  monthRows->addWidget(new QLabel(CpToQt("Всего в месяце"), this), 0, 3);
   const char *months[3][6] = {{"ButtonR2s050k1", "Величина физического показателя за 1 месяц",
                                "EditR2s050day", "EditR2s050len", "050", "EditR2s050k3"},
                               {"ButtonR2s060k1", "Величина физического показателя за 2 месяц",
@@ -96,11 +100,11 @@ TFormStranicaOf2013::TFormStranicaOf2013(QWidget *Owner, bool Okato)
                               {"ButtonR2s070k1", "Величина физического показателя за 3 месяц",
                                "EditR2s070day", "EditR2s070len", "070", "EditR2s070k3"}};
   for (size_t m = 0; m < 3; ++m) {
-    auto *line = new QGridLayout;
-    grid->addLayout(line, ++row, 0, 1, 4);
+    QGridLayout *line = monthRows;
+    const int r = int(m) + 1;
     QPushButton *b = LxButtonMake(this, months[m][0], months[m][1], "");
     b->setAutoDefault(false);
-    line->addWidget(b, 0, 0);
+    line->addWidget(b, r, 0);
     ButtonMonth[m] = b;
     EditDay[m] = new QLineEdit(this);
     EditLen[m] = new QLineEdit(this);
@@ -114,11 +118,11 @@ TFormStranicaOf2013::TFormStranicaOf2013(QWidget *Owner, bool Okato)
       EditUpperCaseSet(e);
       EditKeyPressSet(e, EditKeyDigits);
     }
-    line->addWidget(EditDay[m], 0, 1);
-    line->addWidget(new QLabel(CpToQt("из"), this), 0, 2);
-    line->addWidget(EditLen[m], 0, 3);
-    line->addWidget(new QLabel(CpToQt(months[m][4]), this), 0, 4);
-    line->addWidget(EditInd[m], 0, 5);
+    line->addWidget(EditDay[m], r, 1);
+    line->addWidget(new QLabel(CpToQt("из"), this), r, 2);
+    line->addWidget(EditLen[m], r, 3);
+    line->addWidget(new QLabel(CpToQt(months[m][4]), this), r, 4);
+    line->addWidget(EditInd[m], r, 5);
     connect(b, &QPushButton::clicked, this, [this, m] { MonthClick(int(m)); });
   }
   // The indicator's name between the months and K1.

@@ -3,6 +3,7 @@
 // fourth quarter of 2013 dated in 2014.
 #include "forms/envd/ImputedDecl12a/tests/Fixture.h"
 #include "forms/envd/common/tests/D060Fixture13.h"
+#include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/ui/LxText.h"
 
 #include <QLabel>
@@ -24,6 +25,11 @@ TEST_F(ImputedDecl12aWindowTest, OkatoTextsAndProgram) {
     seen["EditFormatVer"] = Text(D, "EditFormatVer");
     seen["page list"] = f.R2->Master->ColLi->ColumnGet(4)->HeaderText;
     seen["section 1 list"] = f.MasterR1->ColLi->ColumnGet(1)->HeaderText;
+    // Its columns as the 2013 form's: half the width each, never narrower than code and sum.
+    seen["section 1 widths"] =
+        envd::ColumnWidthsMisfit(*f.MasterR1->ColLi, {{50, envd::Code11}, {50, envd::Amount9}});
+    seen["section 1 count"] =
+        f.MasterR1->ColLi->ColumnGet(1)->TotalAlign == TLxAlign::Right ? "right" : "not right";
     // A seven-digit OKATO code is asked nothing about in the page editor.
     PageEditorStep13("01", "012345", "4538200");
     f.R2->AddClick();
@@ -36,6 +42,8 @@ TEST_F(ImputedDecl12aWindowTest, OkatoTextsAndProgram) {
   EXPECT_EQ(seen["EditFormatVer"], "5.03");
   EXPECT_EQ(seen["page list"], " ОКАТО ");
   EXPECT_EQ(seen["section 1 list"], " ОКАТО ");
+  EXPECT_EQ(seen["section 1 widths"], "");
+  EXPECT_EQ(seen["section 1 count"], "right");
   EXPECT_EQ(seen["page"], "1.569");
 }
 

@@ -115,6 +115,47 @@ TEST_F(ImputedDecl13aWindowTest, PageListColumnsShareTheWidthAsTheForm) {
   EXPECT_EQ(misfit, "");
 }
 
+// The 2013 Section 1 list: both columns take half the width, never narrower than an OKTMO code
+// and a sum; the row count at the right under the codes, the sum centred under the sums.
+TEST_F(ImputedDecl13aWindowTest, Section1ListWidthsAndTotals) {
+  std::string misfit = "not shown";
+  std::vector<TLxAlign> totals;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TLxColLi &l = *Form13(D).MasterR1->ColLi;
+    misfit = envd::ColumnWidthsMisfit(l, {{50, envd::Code11}, {50, envd::Amount9}});
+    for (int c : {1, 2})
+      totals.push_back(l.ColumnGet(c)->TotalAlign);
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(misfit, "");
+  EXPECT_EQ(totals, (std::vector<TLxAlign>{TLxAlign::Right, TLxAlign::Center}));
+}
+
+// A stored 2013 page shows its address as the list writes it (names first letter up, the kinds
+// and the house words in lower case, the codes left out); the page count stands right, the
+// sums right.
+TEST_F(ImputedDecl13aWindowTest, PageListAddressAndTotals) {
+  MainWrite({{"П2_010", "01"},    {"П2_030", "45382000"}, {"П2_РР", "50"}, {"П2_РРН", "МОСКОВСКАЯ"},
+             {"П2_РРС", "ОБЛ"}, {"П2_РД", "5А"},          {"П2_РК", " 12 "}});
+  std::string address;
+  std::vector<TLxAlign> totals;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TLxColLi &l = *Form13(D).R2->Master->ColLi;
+    address = "no page";
+    if (Form13(D).R2->Store->Count() == 1)
+      l.CellGet(3, 0, "", address);
+    for (int c : {1, 7, 8})
+      totals.push_back(l.ColumnGet(c)->TotalAlign);
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(address, "Московская обл, д. 5а, кв. 12");
+  EXPECT_EQ(totals, (std::vector<TLxAlign>{TLxAlign::Right, TLxAlign::Right, TLxAlign::Right}));
+}
+
 // A new declaration takes its place from the card's taxpayer: "214" for an organisation, "120"
 // for an entrepreneur.
 TEST_F(ImputedDecl13aWindowTest, NewDeclarationTakesThePlaceOfItsTaxpayer) {

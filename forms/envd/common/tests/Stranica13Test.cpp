@@ -74,6 +74,27 @@ TEST_F(Stranica13Test, HeadsNumbersScrollAndBar) {
   grid->getItemPosition(grid->indexOf(e.LabelRem2), &rem, &col, &span, &span);
   grid->getItemPosition(grid->indexOf(e.EditR2s080k3), &k1, &col, &span, &span);
   EXPECT_EQ(rem + 1, k1);
+  // "Дней" and "Всего в месяце" head the columns of every month's days and month length.
+  QGridLayout *months = nullptr;
+  for (QGridLayout *l : e.findChildren<QGridLayout *>())
+    if (l->indexOf(e.EditDay[0]) >= 0)
+      months = l;
+  ASSERT_NE(months, nullptr);
+  const auto columnOf = [months](QWidget *W) {
+    int r = -1, c = -1, rs = 0, cs = 0;
+    months->getItemPosition(months->indexOf(W), &r, &c, &rs, &cs);
+    return c;
+  };
+  const auto titleAt = [months](int Col) {
+    auto *l = qobject_cast<QLabel *>(months->itemAtPosition(0, Col)->widget());
+    return l ? QtToCp(l->text()) : std::string();
+  };
+  for (size_t m = 0; m < 3; ++m) {
+    EXPECT_EQ(titleAt(columnOf(e.EditDay[m])), "Дней") << m;
+    EXPECT_EQ(titleAt(columnOf(e.EditLen[m])), "Всего в месяце") << m;
+    EXPECT_LT(columnOf(e.ButtonMonth[m]), columnOf(e.EditDay[m]));
+    EXPECT_LT(columnOf(e.EditLen[m]), columnOf(e.EditInd[m]));
+  }
 }
 
 TEST_F(Stranica13Test, MonthButtonsByYearAndQuarter) {
