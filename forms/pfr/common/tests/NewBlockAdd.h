@@ -1,0 +1,45 @@
+#pragma once
+// Add on the window's 2.1 list and its section 4 list with a row selected in each: the block
+// dialog opens with no code and without the selected block's first cell, the section 4 dialog
+// with the selected row's year.
+#include "forms/pfr/common/CalcForm.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <gtest/gtest.h>
+
+namespace pfr::test {
+
+// Row4: a section 4 row of the edition's keys, holding Year.
+inline void NewBlockEmptyNewRowACopy(TCalcForm &F, const TRowStore::TRow &Row4,
+                                     const std::string &Year) {
+  F.List21->Store().Add({"03"});
+  F.List21->Store().ValueSet(0, "R2S201K3", "100.00");
+  F.List21->Master().ColLi->LineSelect(0);
+  F.List4->Store().Add(Row4);
+  F.List4->Master().ColLi->LineSelect(0);
+  TScriptedUser::Get()
+      .In("FormRazdel2")
+      .Then([](QDialog *d) {
+        EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxR2KodTarif"))->currentIndex(),
+                  -1);
+        EXPECT_NE(TextOf(ChildNamed(d, "EditR2s201k3")), "100.00");
+        d->done(mrCancel);
+      })
+      .In("FormRazdel4")
+      .Then([Year](QDialog *d) {
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditYear")), Year);
+        d->done(mrCancel);
+      });
+  ClickButton(&F, "PanelR2LxMasterBitBtnAdd");
+  ClickButton(&F, "PanelR4LxMasterBitBtnAdd");
+  EXPECT_EQ(F.List21->Store().Count(), 1);
+  EXPECT_EQ(F.List4->Store().Count(), 1);
+}
+
+} // namespace pfr::test
