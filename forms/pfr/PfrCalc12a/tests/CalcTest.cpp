@@ -12,7 +12,7 @@
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "forms/pfr/common/FormRazdel4.h"
 #include "forms/pfr/common/PfrCodes.h"
-#include "forms/pfr/common/tests/NewBlockAdd.h"
+#include "forms/pfr/common/tests/EarlyWindowChecks.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -286,6 +286,13 @@ TEST_F(PfrCalc12aTest, TheListsOrder) {
   EXPECT_EQ(card.FieldGet("R4_М", ""), "12");
   EXPECT_EQ(card.FieldGet("R5_Ф", ""), "ИВАНОВ");
   EXPECT_EQ(card.FieldGet("R501_Д", ""), "20111231");
+}
+
+// The 2012 section 3.8 takes the date of row 385 as a date, the count of 384 as digits.
+TEST_F(PfrCalc12aTest, Section38KeysOf2012) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::Section38Typed(f);
 }
 
 // A new 2012 tariff record opens the editor empty with a record selected; a new section 4 row

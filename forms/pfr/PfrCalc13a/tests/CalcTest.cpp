@@ -9,7 +9,7 @@
 #include "forms/pfr/PfrCalc13a/FormMain.h"
 #include "forms/pfr/common/FormRazdel4.h"
 #include "forms/pfr/common/SectionList.h"
-#include "forms/pfr/common/tests/NewBlockAdd.h"
+#include "forms/pfr/common/tests/EarlyWindowChecks.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -425,6 +425,13 @@ TEST_F(PfrCalc13aRowsTest, TheListsOrder) {
   EXPECT_EQ(card.FieldGet("R31_О", ""), "А");
   EXPECT_EQ(card.FieldGet("R4_М", ""), "11");
   EXPECT_EQ(card.FieldGet("R501_Д", ""), "20121231");
+}
+
+// The 2013 section 3.8 takes the date of row 385 as a date, the count of 384 as digits.
+TEST_F(PfrCalc13aRowsTest, Section38KeysOf2013) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::Section38Typed(f);
 }
 
 // A new 2013 block opens the dialog empty with a block selected; a new section 4 row starts as a

@@ -1,5 +1,5 @@
 #pragma once
-// Add on the window's 2.1 list and its section 4 list with a row selected in each: the block
+// What the 2012 and 2013 windows share. Add on the window's 2.1 list and its section 4 list with a row selected in each: the block
 // dialog opens with no code and without the selected block's first cell, the section 4 dialog
 // with the selected row's year.
 #include "forms/pfr/common/CalcForm.h"
@@ -11,6 +11,8 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace pfr::test {
@@ -40,6 +42,23 @@ inline void NewBlockEmptyNewRowACopy(TCalcForm &F, const TRowStore::TRow &Row4,
   ClickButton(&F, "PanelR4LxMasterBitBtnAdd");
   EXPECT_EQ(F.List21->Store().Count(), 1);
   EXPECT_EQ(F.List4->Store().Count(), 1);
+}
+
+// Keys typed into section 3.8: amounts in 381 to 383, digits in 384, the date of 385.
+inline void Section38Typed(TCalcForm &F) {
+  const struct {
+    const char *Cell, *Keys, *Shown;
+  } cases[] = {{"EditR38s381c3", "1.234", "1.23"},
+               {"EditR38s383c4", "12,5", "12.5"},
+               {"EditR38s384c3", "12a.", "12"},
+               {"EditR38s385c3", "01.03.2013", "01.03.2013"}};
+  for (const auto &c : cases) {
+    QLineEdit *e = F.Edit(c.Cell);
+    ASSERT_NE(e, nullptr) << c.Cell;
+    e->clear();
+    QTest::keyClicks(e, QString::fromLatin1(c.Keys));
+    EXPECT_EQ(TextOf(e), c.Shown) << c.Cell;
+  }
 }
 
 } // namespace pfr::test
