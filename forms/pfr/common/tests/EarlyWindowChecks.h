@@ -1,6 +1,6 @@
 #pragma once
 // What the 2012 and 2013 windows share. Add on the window's 2.1 list and its section 4 list with a row selected in each: the block
-// dialog opens with no code and without the selected block's first cell, the section 4 dialog
+// dialog opens with no code and its cells empty, the section 4 dialog
 // with the selected row's year.
 #include "forms/pfr/common/CalcForm.h"
 #include "framework/ui/LxColLi.h"
@@ -30,7 +30,11 @@ inline void NewBlockEmptyNewRowACopy(TCalcForm &F, const TRowStore::TRow &Row4,
       .Then([](QDialog *d) {
         EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxR2KodTarif"))->currentIndex(),
                   -1);
-        EXPECT_NE(TextOf(ChildNamed(d, "EditR2s201k3")), "100.00");
+        for (const char *cell : {"EditR2s201k3", "EditR2s240k4", "EditR2s260k3"})
+          EXPECT_EQ(TextOf(ChildNamed(d, cell)), "") << cell;
+        // Its sums of empty cells are integers.
+        ClickButton(d, "ButtonR2s240");
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditR2s240k3")), "0");
         d->done(mrCancel);
       })
       .In("FormRazdel4")
@@ -58,6 +62,7 @@ inline void Section38Typed(TCalcForm &F) {
     e->clear();
     QTest::keyClicks(e, QString::fromLatin1(c.Keys));
     EXPECT_EQ(TextOf(e), c.Shown) << c.Cell;
+    e->clearFocus();
   }
 }
 
