@@ -25,6 +25,9 @@ const kit::TSmallDisabledEdition Small41 = {
     420,
     {"П4_Ф", "П4_И", "П4_О", "П4_Д1", "П4_Д2", "П4_У", "П4_у", "П4_1", "П4_2", "П4_3"}};
 
+// The 4.1 list shows its totals line; the form has no block list.
+const pfr::TCalcListSwitches Lists = {.AddEmpty21 = false, .TotalsShown = true};
+
 // The 4.1 list by names and certificate dates, as it is stored.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   F.List31 = std::make_unique<pfr::TSectionList>(
@@ -43,6 +46,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         kit::TFormSmallDisabled dialog(Small41);
         return dialog.Execute(Row);
       });
+  pfr::CalcListsSwitch(F, Lists);
 }
 
 bool NoneFixed(const std::string &, const std::string &) { return false; }

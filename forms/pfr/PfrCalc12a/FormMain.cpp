@@ -45,6 +45,10 @@ TRowStore::TRow Person31(const pfr::TDisabledPerson &P) {
   return row;
 }
 
+// Every list shows its totals; a new tariff record opens empty, the other lists' new rows as
+// copies of the selected one.
+const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true, .TotalsShown = true};
+
 // The lists of sections 2, 3.1, 3.5, 4 and 5; the records by their code, the persons by their
 // names and certificate dates, the rows of section 4 by year and month, as the file and the print
 // list them.
@@ -90,6 +94,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         return form.Execute(Row);
       });
   pfr::CalcLists5Early(F, Panels);
+  pfr::CalcListsSwitch(F, Lists);
 }
 
 bool NoneFixed(const std::string &, const std::string &) { return false; }

@@ -115,6 +115,9 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .ImportRun = ImportRun,
       .Caption = "Раздел 2",
       .Heading = "Раздел 2. Расчет страховых взносов по тарифу",
+      .CodeDefault01 = false,
+      // A new block opens with its cells empty.
+      .CellsEmpty = true,
       .Groups = &Groups21(),
       .Hints = {{"ButtonR2s271k2", "(с.201+с.202+с.203)"}},
   };

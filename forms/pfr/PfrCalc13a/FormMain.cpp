@@ -30,6 +30,9 @@ namespace {
 using P = pfr::TCalcPage;
 using C = pfr::TListColumn;
 
+// Every list shows its totals line; a new 2.1 block opens empty.
+const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true, .TotalsShown = true};
+
 // The lists of sections 2.1, 3.1 (with its import), 3.5, 4 and 5.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   F.List21 = std::make_unique<pfr::TSectionList>(
@@ -72,6 +75,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         return form.Execute(Row);
       });
   pfr::CalcLists5Early(F, Panels);
+  pfr::CalcListsSwitch(F, Lists);
 }
 
 pfr::TCalcEdition EditionMake() {

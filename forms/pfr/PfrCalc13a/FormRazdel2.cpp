@@ -138,6 +138,9 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .ImportRun = ImportRun,
       .Caption = "Раздел 2",
       .Heading = "2.1. Расчет страховых взносов по тарифу",
+      .CodeDefault01 = false,
+      // A new block opens with its cells empty.
+      .CellsEmpty = true,
       .Groups = &Groups21(),
       .Formulas = {{"250", "Label1", "(с.240*тариф+с.241*тариф)"},
                    {"251", "Label2", "(с.241*тариф)"},

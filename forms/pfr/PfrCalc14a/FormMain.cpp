@@ -34,11 +34,20 @@ const char *const MemoR36Text =
     "предприниматели, применяющие упрощенную систему налогообложения, основной вид "
     "экономической деятельности которых предусмотрен указанным пунктом.";
 
+// Every list shows its totals line; a new 2.1 or 2.4 block opens empty.
+const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true, .TotalsShown = true};
+
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   using C = pfr::TListColumn;
+  // The blocks by their code, counted under it; the code sorting toggles on its head.
   F.List21 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR2"), Group21(),
-      std::vector<C>{{"Код тарифа", "Kod", C::Code},
+      std::vector<C>{{.Header = "Код тарифа",
+                      .Key = "Kod",
+                      .Kind = C::Code,
+                      .Sort = C::Sorted,
+                      .Counted = true,
+                      .Weight = 15},
                      {"ПФР (предыдущий)", "R2S205K3b", C::Amount},
                      {"ПФР (1 месяц)", "R2S205K4", C::Amount},
                      {"ПФР (2 месяц)", "R2S205K5", C::Amount},
@@ -57,14 +66,21 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         editor.Period = F.PeriodCode();
         return editor.Execute(Row);
       });
-  F.List24 = pfr::CalcList24Make(Panels.at("PanelR24"), pfr::CalcGroup24(), [](TLxBInfo &Row) {
-    pfr::TFormRazdel24 form(pfr::Razdel24Edition2014);
-    return form.Execute(Row);
-  });
+  // The grounds by their code alone, sorted and counted.
+  F.List24 = pfr::CalcList24Make(
+      Panels.at("PanelR24"), pfr::CalcGroup24(),
+      [](TLxBInfo &Row) {
+        pfr::TFormRazdel24 form(pfr::Razdel24Edition2014);
+        return form.Execute(Row);
+      },
+      true);
   static const pfr::TRow351Words row351 = {"Сведения из реестра СМИ <****>",
                                            "Дата внесения в реестр СМИ", "№ записи в реестре СМИ"};
-  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition, &row351);
-  pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2014);
+  // The activities sort by name or code once their heads are clicked, the names counted.
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition, &row351, true);
+  // Section 4 by year and month, the students by name, the register by date.
+  pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2014, true);
+  pfr::CalcListsSwitch(F, Lists);
 }
 
 pfr::TCalcEdition EditionMake() {

@@ -157,6 +157,9 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .RowCaptions = Captions21(),
       .GroupHeads = {{"200", "На обязательное пенсионное страхование"},
                      {"210", "На обязательное медицинское страхование"}},
+      .CodeDefault01 = false,
+      // Created, the block reads "0.00" and "0".
+      .CellsEmpty = false,
   };
   return e;
 }

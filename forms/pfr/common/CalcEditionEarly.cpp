@@ -103,7 +103,8 @@ std::vector<TCalcPage> CalcPagesFrom32To5() {
            .Caption = "Раздел 3.&8",
            .Rows = {"381", "382", "383", "384", "385"},
            .Columns = {"3", "4"},
-           .Mid = "c"},
+           .Mid = "c",
+           .Cells = CellSection38},
           {.Kind = P::List, .Name = "R4", .Caption = "Раздел &4", .Ok = "R4ok"},
           {.Kind = P::List, .Name = "R5", .Caption = "Раздел &5", .Ok = "R5ok", .Panels = 2},
       });

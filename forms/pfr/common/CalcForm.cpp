@@ -543,6 +543,16 @@ void CellAdditional(QLineEdit *Edit, const std::string &Row, const std::string &
   }
 }
 
+void CellSection38(QLineEdit *Edit, const std::string &Row, const std::string &Column) {
+  if (Row == "384")
+    EditKeyPressSet(Edit, EditKeyDigits);
+  else if (Row == "385") {
+    if (Column == "3")
+      EditKeyPressSet(Edit, DateKeyFilter);
+  } else
+    EditKeyPressSet(Edit, EditKeyAmount);
+}
+
 void CellIncomeShares(QLineEdit *Edit, const std::string &Row, const std::string &Column) {
   const std::string kind = Row.substr(Row.size() - 1);
   if (kind == "1" || kind == "2") {

@@ -118,6 +118,9 @@ void CellAdditional(QLineEdit *Edit, const std::string &Row, const std::string &
 void CellPersonShares(QLineEdit *Edit, const std::string &Row, const std::string &Column);
 // Its next table: counts in 331 and 332, shares in 333 and 336, amounts in 334 and 335.
 void CellPersonsAndAmounts(QLineEdit *Edit, const std::string &Row, const std::string &Column);
+// Section 3.8 of the 2012 and 2013 forms: amounts in 381 to 383, a count in 384, the date of 385
+// in its column 3.
+void CellSection38(QLineEdit *Edit, const std::string &Row, const std::string &Column);
 // The reduced tariff's income table: roubles, a share with five decimals, a count, a date.
 void CellIncomeShares(QLineEdit *Edit, const std::string &Row, const std::string &Column);
 

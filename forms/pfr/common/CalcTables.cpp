@@ -261,6 +261,17 @@ const TRowGroup &CalcGroup24() {
   return g;
 }
 
+void CalcListsSwitch(TCalcForm &F, const TCalcListSwitches &Lists) {
+  if (F.List21)
+    F.List21->AddEmpty = Lists.AddEmpty21;
+  if (!Lists.TotalsShown)
+    return;
+  for (const std::unique_ptr<TSectionList> *l :
+       {&F.List21, &F.List24, &F.List31, &F.List34, &F.List4, &F.List5, &F.List501})
+    if (*l)
+      (*l)->TotalsShow();
+}
+
 std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Group,
                                              TRowEditor Editor, bool CodeOnly) {
   using C = TListColumn;

@@ -77,15 +77,27 @@ template <class TDialog> TRowEditor RowDialog() {
   };
 }
 
+// The list switches each edition decides in its own file; no defaults, so an edition that
+// leaves one out does not build. The sorting of a list is its columns' or its maker's
+// argument, which each edition passes itself.
+struct TCalcListSwitches {
+  // A new section 2.1 block opens empty, not as a copy of the selected one.
+  bool AddEmpty21;
+  // Every list of the window shows its bottom header with its counts and sums.
+  bool TotalsShown;
+};
+// Applies the switches to the lists the edition made.
+void CalcListsSwitch(TCalcForm &Form, const TCalcListSwitches &Lists);
+
 // The section 2.4 list over an edition's group and dialog. CodeOnly: the one column of the
 // ground code, sorted, with the number of blocks under it, and a new block starts empty.
 std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Group,
-                                             TRowEditor Editor, bool CodeOnly = false);
+                                             TRowEditor Editor, bool CodeOnly);
 // The lists of sections 4 and 5 and of line 501 with their columns and dialogs. Sorted: each
 // list sorted by its form's columns (section 4 by year and month, section 5 by name, 501 by
 // date), the others switchable, and the number of rows under its first columns.
 void CalcLists4And5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
-                        const TPfrRowEdition &Razdel4, bool Sorted = false);
+                        const TPfrRowEdition &Razdel4, bool Sorted);
 // The activity list of the mass media's reduced tariff (name, OKVED code, income) and its
 // register entry, row 351 (date and number), on the panels PanelR35Master and PanelR35Data.
 const TRowGroup &CalcGroup35();
@@ -98,11 +110,10 @@ struct TRow351Words {
 // Toggled: the name and code sort once their heads are clicked, the names counted at the foot
 // (the 2012 and 2013 forms).
 void CalcList35Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
-                    const TPfrRowEdition &Dialog, const TRow351Words *Row351 = nullptr,
-                    bool Toggled = false);
+                    const TPfrRowEdition &Dialog, const TRow351Words *Row351, bool Toggled);
 // The lists of section 5 and line 501 alone (Sorted: as CalcLists4And5Make sorts them).
 void CalcLists5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
-                    bool Sorted = false);
+                    bool Sorted);
 // The same lists as the 2012 and 2013 forms sort them: the students by their names, the
 // register by its date, the other columns on a click of their heads, the students counted at the
 // foot of their surnames.

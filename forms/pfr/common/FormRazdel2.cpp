@@ -351,7 +351,8 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
           [this] { ComboBoxR2KodTarifChange(); });
   connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
   BitBtnImport->setEnabled(Edition.Import);
-  CellsClear();
+  if (!Edition.CellsEmpty)
+    CellsClear();
 }
 
 std::string TFormRazdel2::Cell(const std::string &Row, const std::string &Column) {
@@ -482,7 +483,8 @@ bool TFormRazdel2::ValuesCheck() {
 }
 
 void TFormRazdel2::Prepare() {
-  CellsNormalize();
+  if (!Edition.CellsEmpty)
+    CellsNormalize();
   ComboBoxR2KodTarifChange();
 }
 

@@ -12,6 +12,7 @@
 #include "forms/pfr/common/SectionList.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
@@ -190,6 +191,11 @@ TEST_F(PfrCalc10aCommandTest, List41AddStartsFromTheSelectedRow) {
   });
   ClickButton(&f, "Panel4_1LxMasterBitBtnAdd");
   EXPECT_EQ(persons.Count(), 3);
+  // Its foot counts the persons and sums their payments.
+  TLxColLi &list = *f.List31->Master().ColLi;
+  EXPECT_FALSE(list.HeaderDown->isHidden());
+  EXPECT_EQ(list.TotalGet(1), "3");
+  EXPECT_EQ(list.TotalGet(6), "50.00");
 }
 
 // The date of submission takes date keys and shows its weekday as the signature date does.

@@ -12,6 +12,7 @@
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "forms/pfr/common/FormRazdel4.h"
 #include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/tests/EarlyWindowChecks.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -274,12 +275,32 @@ TEST_F(PfrCalc12aTest, TheListsOrder) {
   EXPECT_EQ(foot(*f.List5), "3");
   EXPECT_EQ(foot(*f.List34), "2");
   EXPECT_EQ(foot(*f.List501), "");
+  // Every list shows its feet.
+  for (pfr::TSectionList *l :
+       {f.List21.get(), f.List31.get(), f.List34.get(), f.List4.get(), f.List5.get(),
+        f.List501.get()})
+    EXPECT_FALSE(l->Master().ColLi->HeaderDown->isHidden());
   TLxBase card;
   f.CalcValuesWrite(card);
   EXPECT_EQ(card.FieldGet("Kod", ""), "01");
   EXPECT_EQ(card.FieldGet("R4_М", ""), "12");
   EXPECT_EQ(card.FieldGet("R5_Ф", ""), "ИВАНОВ");
   EXPECT_EQ(card.FieldGet("R501_Д", ""), "20111231");
+}
+
+// The 2012 section 3.8 takes the date of row 385 as a date, the count of 384 as digits.
+TEST_F(PfrCalc12aTest, Section38KeysOf2012) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::Section38Typed(f);
+}
+
+// A new 2012 tariff record opens the editor empty with a record selected; a new section 4 row
+// starts as a copy of the selected one.
+TEST_F(PfrCalc12aTest, ANewRecordOf2012StartsEmptyAndANewRowAsACopy) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::NewBlockEmptyNewRowACopy(f, {"2011", "05", "1.00"}, "2011");
 }
 
 // The reduced tariff's shares of sections 3.3, 3.6 and 3.7 and the "<" of row 334.

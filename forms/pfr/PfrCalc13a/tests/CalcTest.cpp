@@ -9,6 +9,7 @@
 #include "forms/pfr/PfrCalc13a/FormMain.h"
 #include "forms/pfr/common/FormRazdel4.h"
 #include "forms/pfr/common/SectionList.h"
+#include "forms/pfr/common/tests/EarlyWindowChecks.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -414,11 +415,31 @@ TEST_F(PfrCalc13aRowsTest, TheListsOrder) {
   EXPECT_EQ(f.List4->Master().ColLi->TotalGet(2), "4");
   EXPECT_EQ(foot(*f.List34), "2");
   EXPECT_EQ(foot(*f.List501), "");
+  // Every list shows its feet.
+  for (pfr::TSectionList *l :
+       {f.List21.get(), f.List31.get(), f.List34.get(), f.List4.get(), f.List5.get(),
+        f.List501.get()})
+    EXPECT_FALSE(l->Master().ColLi->HeaderDown->isHidden());
   TLxBase card;
   f.CalcValuesWrite(card);
   EXPECT_EQ(card.FieldGet("R31_О", ""), "А");
   EXPECT_EQ(card.FieldGet("R4_М", ""), "11");
   EXPECT_EQ(card.FieldGet("R501_Д", ""), "20121231");
+}
+
+// The 2013 section 3.8 takes the date of row 385 as a date, the count of 384 as digits.
+TEST_F(PfrCalc13aRowsTest, Section38KeysOf2013) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::Section38Typed(f);
+}
+
+// A new 2013 block opens the dialog empty with a block selected; a new section 4 row starts as a
+// copy of the selected one.
+TEST_F(PfrCalc13aRowsTest, ANewBlockOf2013StartsEmptyAndANewRowAsACopy) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::NewBlockEmptyNewRowACopy(f, {"2", "2012", "11"}, "2012");
 }
 
 // The 2013 section 4 dialog words its ground and amounts as the 2013 form, without the notes of

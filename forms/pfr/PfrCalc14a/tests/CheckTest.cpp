@@ -605,5 +605,72 @@ TEST_F(PfrCalc14aCheckTest, List21QuartersOf2014) {
   EXPECT_EQ(l.TotalGet(6), "16.50");
 }
 
+// The 2014 lists as the window shows them: every foot shown, the 2.1 blocks by code and the 2.4
+// grounds by code alone, each counted; the activities, section 4 and the students sorted as
+// the form orders them; a new 2.1 or 2.4 block opens empty with a block selected.
+TEST_F(PfrCalc14aCheckTest, TheListsOf2014SortedCountedAndNewBlocksEmpty) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  const auto order = [](pfr::TSectionList &L, const std::string &Key) {
+    std::vector<std::string> v;
+    for (int row : L.Store().Order())
+      v.push_back(L.Store().Value(row, Key));
+    return v;
+  };
+  for (const char *code : {"06", "01", "06"})
+    Row(*f.List21, {{"Kod", code}, {"R2S200K3", "100.00"}});
+  EXPECT_EQ(order(*f.List21, "Kod"), (std::vector<std::string>{"01", "06", "06"}));
+  EXPECT_EQ(f.List21->Master().ColLi->TotalGet(1), "3");
+  for (const char *ground : {"3", "1"})
+    Row(*f.List24, {{"R24Osn", ground}, {"R24S240K3", "5.00"}});
+  EXPECT_EQ(order(*f.List24, "R24Osn"), (std::vector<std::string>{"1", "3"}));
+  int heads24 = 0;
+  for (int c = 1; TLxColLiItem *i = f.List24->Master().ColLi->ColumnGet(c); ++c)
+    heads24 += !i->HeaderText.empty();
+  EXPECT_EQ(heads24, 1);
+  EXPECT_EQ(f.List24->Master().ColLi->TotalGet(1), "2");
+  for (const char *name : {"Я", "А"})
+    Row(*f.List34, {{"R35_Н", name}, {"R35_У", "1"}});
+  EXPECT_EQ(order(*f.List34, "R35_Н"), (std::vector<std::string>{"Я", "А"}));
+  EXPECT_EQ(f.List34->Master().ColLi->TotalGet(1), "2");
+  for (const auto &[year, month] : std::vector<std::pair<const char *, const char *>>{
+           {"2014", "05"}, {"2013", "12"}, {"2014", "3"}})
+    Row(*f.List4, {{"R4_Г", year}, {"R4_М", month}});
+  EXPECT_EQ(order(*f.List4, "R4_М"), (std::vector<std::string>{"12", "3", "05"}));
+  EXPECT_EQ(f.List4->Master().ColLi->TotalGet(3), "3");
+  for (const char *name : {"СИДОРОВ", "ИВАНОВ"})
+    Row(*f.List5, {{"R5_Ф", name}});
+  EXPECT_EQ(order(*f.List5, "R5_Ф"), (std::vector<std::string>{"ИВАНОВ", "СИДОРОВ"}));
+  EXPECT_EQ(f.List5->Master().ColLi->TotalGet(1), "2");
+  for (const char *date : {"20130315", "20120201"})
+    Row(*f.List501, {{"R501_Д", date}});
+  EXPECT_EQ(order(*f.List501, "R501_Д"), (std::vector<std::string>{"20120201", "20130315"}));
+  for (pfr::TSectionList *l : {f.List21.get(), f.List24.get(), f.List34.get(), f.List4.get(),
+                               f.List5.get(), f.List501.get()})
+    EXPECT_FALSE(l->Master().ColLi->HeaderDown->isHidden());
+
+  f.List21->Master().ColLi->LineSelect(0);
+  f.List24->Master().ColLi->LineSelect(0);
+  User()
+      .In("FormRazdel2")
+      .Then([](QDialog *d) {
+        EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxR2KodTarif"))->currentIndex(),
+                  -1);
+        EXPECT_NE(TextOf(ChildNamed(d, "EditR2s200k3")), "100.00");
+        d->done(mrCancel);
+      })
+      .In("FormRazdel24")
+      .Then([](QDialog *d) {
+        EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"))->currentIndex(), -1);
+        EXPECT_NE(TextOf(ChildNamed(d, "EditR24s240k3")), "5.00");
+        d->done(mrCancel);
+      });
+  ClickButton(&f, "PanelR2LxMasterBitBtnAdd");
+  ClickButton(&f, "PanelR24LxMasterBitBtnAdd");
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 } // namespace
 } // namespace pfrcalc14a

@@ -272,6 +272,26 @@ TEST_F(Section6_14aTest, ThePrintHasNoDismissalRowAndThe2014CorrectionHead) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), code), lines.end()) << code;
 }
 
+// "В&едомость" of a 2014 pack prints the 2014 statement: its head with the Japanese faces and
+// its styles, the title ending with the organisation's name, the category sums as tabbed lines.
+TEST_F(Section6_14aTest, TheStatementButtonPrintsThe2014Statement) {
+  auto w = Window(Edition, 0, "2014", "12");
+  w->BitBtnPrnVed->click();
+  const std::string file = Edition.PathJob() + "00007Ved.rtf";
+  EXPECT_EQ(Base.Viewer.Shown(), file + "\n");
+  const std::string rtf = FileBytes(file);
+  for (const char *piece :
+       {"{\\f11\\froman\\fcharset128\\fprq1{\\*\\panose 02020609040205080304}MS Mincho",
+        "{\\f77\\fmodern\\fcharset163\\fprq1 Courier New (Vietnamese);}", "heading 3;}",
+        "\\landscape"})
+    EXPECT_NE(rtf.find(piece), std::string::npos) << piece;
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(file));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Количество"), 0);
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string &L) { return L.rfind("Всего\t\t", 0) == 0; }),
+            lines.end());
+}
+
 // The clean-up of 2014 against the family's: a row whose quarter is zero goes with its
 // category and earlier sums (also when the card has another row with sums, also when it is
 // the card's only row); the family removes only rows without any sum, and only beside a row

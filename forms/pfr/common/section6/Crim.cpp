@@ -547,7 +547,7 @@ void TFormCrim::BitBtnPrnVedClick() {
   CommandRun([this] {
     std::vector<int> unread;
     PrintRun("Ved.rtf", [this, &unread](TRtfPage &Page) {
-      unread = pfr::PackStatementRtfWrite(Page, PackStatementData());
+      unread = pfr::PackStatementRtfWrite(Page, PackStatementData(), *Edition.Table.Statement);
     });
     pfrlegacy::UnreadLinesShow(unread);
   });

@@ -37,7 +37,8 @@ const TSection6Table Section6Table2014 = {
                    "занятого на видах работ, указанных в подпунктах 2-18 пункта 1 статьи 27 "
                    "Федерального закона от 17 декабря 2001 г. N173-ФЗ \"О трудовых пенсиях в "
                    "Российской Федерации\""},
-        .Territorial = "Территориальные условия  (код)"}};
+        .Territorial = "Территориальные условия  (код)"},
+    .Statement = &PackStatement2014};
 
 TSection6Edition::TSection6Edition(pfrlegacy::TLegacyEdition &Base, const TSection6Table &Table)
     : TLegacyEdition(Base.Rules), Base(Base), Table(Table) {}

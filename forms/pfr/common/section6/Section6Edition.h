@@ -6,6 +6,7 @@
 #include "forms/pfr/common/legacy/KardUse.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 #include "forms/pfr/common/section6/CrimRtf.h"
+#include "forms/pfr/common/section6/PackStatement.h"
 
 #include <cstdint>
 #include <functional>
@@ -60,6 +61,8 @@ struct TSection6Table {
   const char *RestoreFilter = "(*s.LXB;*IKO.LXB) Пачки|*s.LXB;*IKO.LXB";
   // The forms' texts.
   TSection6PrintTexts PrintTexts = {};
+  // The pack statement "В&едомость" prints. Only the 2015 table still leaves it to this value.
+  const TPackStatementEdition *Statement = &PackStatement2015;
 };
 
 // The 2014 calculation's section 6: the card without the dismissed mark, the 2015 rates up to
