@@ -136,6 +136,10 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
         })
         .In("FormRazdel2")
         .Then([](QDialog *r) {
+          // A new block starts empty: the user picks the tariff first.
+          auto *code = qobject_cast<QComboBox *>(ChildNamed(r, "ComboBoxR2KodTarif"));
+          EXPECT_EQ(code->currentIndex(), -1);
+          code->setCurrentIndex(code->findText(CpToQt("01"), Qt::MatchStartsWith));
           ClickButton(r, "BitBtnImport");
           EXPECT_EQ(Text(r, "EditR2s200k3"), "720000.00");
           // The limit of 2014 is passed in the last month: the medical excess too.
@@ -315,7 +319,9 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
                                  {"2", "ПЕТРОВА АННА СЕРГЕЕВНА", "112-233-445 95", "1500.00",
                                   "1500.00", "0.00", "0.00", "330.00"},
                                  {"ИТОГО", "181500.00", "85500.00", "0.00", "96000.00", "18810.00"},
-                                 {"Всего", "726000.00", "630000.00", "0.00", "96000.00"}}),
+                                 // the 2014 statement's category lines are tabbed text
+                                 {"НР"},
+                                 {"Всего\t\t726000.00\t\t630000.00\t\t0.00\t\t96000.00"}}),
               "")
         << Utf8(statement);
   }
