@@ -156,11 +156,53 @@ TEST_F(ImputedDecl13aWindowTest, CheckFindings) {
          "\rУказан К1=\"1.672\", а должен быть \"1.569\"!\r" + where,
          "\rНалоговая база=\"35303\", а должна быть \"37620\"!\r" + where},
         false},
+       {"correction number 999",
+        [](envd::TFormD060Of2013 &f) { TextSet(f.Sender->Fields.Edit("EditNum"), "999"); },
+        {},
+        true},
+       {"correction number 1000",
+        [](envd::TFormD060Of2013 &f) { TextSet(f.Sender->Fields.Edit("EditNum"), "1000"); },
+        {"\r\"Номер корректировки\" должен быть от \"0\" до \"999\"!\r"},
+        false},
+       // The same figures pass line 050 for an entrepreneur; line 060 of 50 then meets Section 1.
+       {"an entrepreneur's line 050 within line 020",
+        [](envd::TFormD060Of2013 &f) {
+          TextSet(f.EditR3s020k3, "101");
+          TextSet(f.EditR3s030k3, "80");
+          TextSet(f.EditR3s050k3, "51");
+          TextSet(f.EditR3s060k3, "50");
+        },
+        {"\rСтрока 020 Раздела 3 должна быть равна\rсумме строк 110 всех Разделов 2:\r\r101 <> "
+         "5295\r\rНажмите кнопку \"020\" для автоматического расчета.\r",
+         "\rВ Разделе 1 сумма налога по всем ОКТМО\rдолжна быть равна строке 060 Раздела 3:\r\r"
+         "4295 <> 50\r\rНажмите кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического "
+         "расчета.\r"},
+        false},
        {"line 050 above the entrepreneur's limit",
         [](envd::TFormD060Of2013 &f) { TextSet(f.EditR3s050k3, "6000"); },
         {"\rВ Разделе 3 строка 050 (6000) должна быть равна\rсумме строк 030 и 040 (1000+),\rно не "
          "превышать значения строки 020 (5295):\r\r6000 > 1000\r\rНажмите кнопку \"050\" или "
          "\"100%\" для автоматического расчета.\r"},
+        false},
+       // 020 = 101 kept as typed: an organisation may take half of it, 51 roubles, leaving 50
+       // (last: the taxpayer's kind stays for the cases after it).
+       {"an organisation's line 050 above half of line 020",
+        [](envd::TFormD060Of2013 &f) {
+          f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+          TextSet(f.Sender->Fields.Edit("EditNameUL"), "Ромашка");
+          TextSet(f.Sender->Fields.Edit("EditINN"), "7707083893");
+          TextSet(f.Sender->Fields.Edit("EditKPP"), "770701001");
+          for (const char *n : {"EditPodpisantName0", "EditPodpisantName1", "EditPodpisantName2"})
+            TextSet(f.Sender->Fields.Edit(n), "Петров");
+          TextSet(f.EditR3s020k3, "101");
+          TextSet(f.EditR3s030k3, "80");
+          TextSet(f.EditR3s050k3, "51");
+        },
+        {"\rСтрока 020 Раздела 3 должна быть равна\rсумме строк 110 всех Разделов 2:\r\r101 <> "
+         "5295\r\rНажмите кнопку \"020\" для автоматического расчета.\r",
+         "\rВ Разделе 3 строка 050 (51) должна быть равна\rсумме строк 030 и 040 (80+),\rно не "
+         "превышать 50% от значения строки 020 (51):\r\r51 <> 50\r\rНажмите кнопку \"050\" для "
+         "автоматического расчета.\r"},
         false}},
       "45382000", "1.569");
 }

@@ -273,6 +273,23 @@ TEST_F(ImputedDecl15aWindowTest, FlaggedDeclarationOpensRecalculated) {
   EXPECT_EQ(MainCard()[D060RecalcKey], "1");
 }
 
+// Without pages line 010 stays empty: the recalculation of Section 1 says so while the window
+// fills, and Section 1 stays empty.
+TEST_F(ImputedDecl15aWindowTest, FlaggedDeclarationWithoutPagesNamesTheEmptySection3) {
+  MainWrite({{"П3_Пр", "2"}, {D060RecalcKey, "1"}});
+  std::vector<std::string> boxes;
+  int lines = -1;
+  User().In("Внимание").Then(Note(boxes, mrOK));
+  User().In(Window).Then([&](QDialog *D) {
+    lines = Form(D).R1->Count();
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = ValuesOf(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rРаздел 3 НЕ заполнен!\r"});
+  EXPECT_EQ(lines, 0);
+}
+
 // A header click compares the lists' sums as raw text: "10000" sorts before "800".
 TEST_F(ImputedDecl15aWindowTest, HeaderClickSortsTheListsSumsAsText) {
   EXPECT_EQ(SumsAfterHeaderClicks(ValuesOf(Person())),
