@@ -124,6 +124,15 @@ TEST_F(ImputedDecl13aWindowTest, NewDeclarationTakesThePlaceOfItsTaxpayer) {
 
 TEST_F(ImputedDecl13aWindowTest, CheckFindings) {
   const std::string where = "\rРаздел 2, страница: 1. Код вида деятельности: 01\r";
+  // Line 020 typed as 101 against the pages' 5295, kept with "Оставить так".
+  const std::string box020 = "\rСтрока 020 Раздела 3 должна быть равна\rсумме строк 110 всех "
+                             "Разделов 2:\r\r101 <> 5295\r\rНажмите кнопку \"020\" для "
+                             "автоматического расчета.\r";
+  const auto line050 = [](envd::TFormD060Of2013 &f) {
+    TextSet(f.EditR3s020k3, "101");
+    TextSet(f.EditR3s030k3, "80");
+    TextSet(f.EditR3s050k3, "51");
+  };
   CheckCases13(
       {{"passing", [](envd::TFormD060Of2013 &) {}, {}, true},
        {"2013 in the third quarter",
@@ -166,14 +175,11 @@ TEST_F(ImputedDecl13aWindowTest, CheckFindings) {
         false},
        // The same figures pass line 050 for an entrepreneur; line 060 of 50 then meets Section 1.
        {"an entrepreneur's line 050 within line 020",
-        [](envd::TFormD060Of2013 &f) {
-          TextSet(f.EditR3s020k3, "101");
-          TextSet(f.EditR3s030k3, "80");
-          TextSet(f.EditR3s050k3, "51");
+        [line050](envd::TFormD060Of2013 &f) {
+          line050(f);
           TextSet(f.EditR3s060k3, "50");
         },
-        {"\rСтрока 020 Раздела 3 должна быть равна\rсумме строк 110 всех Разделов 2:\r\r101 <> "
-         "5295\r\rНажмите кнопку \"020\" для автоматического расчета.\r",
+        {box020,
          "\rВ Разделе 1 сумма налога по всем ОКТМО\rдолжна быть равна строке 060 Раздела 3:\r\r"
          "4295 <> 50\r\rНажмите кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического "
          "расчета.\r"},
@@ -187,19 +193,16 @@ TEST_F(ImputedDecl13aWindowTest, CheckFindings) {
        // 020 = 101 kept as typed: an organisation may take half of it, 51 roubles, leaving 50
        // (last: the taxpayer's kind stays for the cases after it).
        {"an organisation's line 050 above half of line 020",
-        [](envd::TFormD060Of2013 &f) {
+        [line050](envd::TFormD060Of2013 &f) {
           f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
           TextSet(f.Sender->Fields.Edit("EditNameUL"), "Ромашка");
           TextSet(f.Sender->Fields.Edit("EditINN"), "7707083893");
           TextSet(f.Sender->Fields.Edit("EditKPP"), "770701001");
           for (const char *n : {"EditPodpisantName0", "EditPodpisantName1", "EditPodpisantName2"})
             TextSet(f.Sender->Fields.Edit(n), "Петров");
-          TextSet(f.EditR3s020k3, "101");
-          TextSet(f.EditR3s030k3, "80");
-          TextSet(f.EditR3s050k3, "51");
+          line050(f);
         },
-        {"\rСтрока 020 Раздела 3 должна быть равна\rсумме строк 110 всех Разделов 2:\r\r101 <> "
-         "5295\r\rНажмите кнопку \"020\" для автоматического расчета.\r",
+        {box020,
          "\rВ Разделе 3 строка 050 (51) должна быть равна\rсумме строк 030 и 040 (80+),\rно не "
          "превышать 50% от значения строки 020 (51):\r\r51 <> 50\r\rНажмите кнопку \"050\" для "
          "автоматического расчета.\r"},
