@@ -210,6 +210,42 @@ TEST_F(ImputedDecl13aWindowTest, CheckFindings) {
       "45382000", "1.569");
 }
 
+// A finding stops the check, yet the tax offices, the date, the year and the correction number
+// are still trimmed; a field whose test is not reached keeps its blanks.
+TEST_F(ImputedDecl13aWindowTest, CheckTrimsTheDescriptionAfterAFinding) {
+  std::vector<std::string> boxes;
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    Passing(f, "45382000", "1.569");
+    const std::map<std::string, std::string> typed = {
+        {"EditFNSK", " "},          {"EditFNSA", " 7702 "},       {"EditOKVED", " 47.11 "},
+        {"EditTel", " 495-1234567"}, {"EditDate", " 20.12.2013 "}, {"EditYear", " 2013"},
+        {"EditNum", "0 "}};
+    for (const auto &[name, text] : typed)
+      TextSet(f.Sender->Fields.Edit(name), text);
+    f.Modified = false;
+    seen["check"] = f.CheckDeclaration() ? "passes" : "stops";
+    for (const auto &[name, text] : typed)
+      seen[name] = TextOf(f.Sender->Fields.Edit(name));
+    seen["mark"] = f.Modified ? "1" : "";
+    ClickButton(D, "BitBtnCancel");
+  });
+  User().In("Внимание!").Then(Note(boxes, mrOK));
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rНе указан \"Налоговый орган-получатель\"!\r"});
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"check", "stops"},
+                                                      {"EditFNSK", ""},
+                                                      {"EditFNSA", "7702"},
+                                                      {"EditOKVED", " 47.11 "},
+                                                      {"EditTel", " 495-1234567"},
+                                                      {"EditDate", "20.12.2013"},
+                                                      {"EditYear", "2013"},
+                                                      {"EditNum", "0"},
+                                                      {"mark", ""}}));
+}
+
 // The 100 % reduction is an entrepreneur's from 2013: 030 above line 020 leaves nothing to pay.
 TEST_F(ImputedDecl13aWindowTest, FullReductionOfAnEntrepreneur) {
   std::vector<std::string> boxes;
