@@ -84,7 +84,7 @@ const envd::TD060Edition Declaration = {
     .YearSteps13 = YearSteps,
     .AgentKindFirst = false,
     // The 2013 editor colours its own Section 3.
-    .Section3Colours = false,
+    .Section3Green = false,
     // The 2012 form's lists sort their numbers as decimals.
     .ListNumbersAsText = false,
 };

@@ -52,7 +52,7 @@ const envd::TD060Edition Declaration = {
     .YearSteps13 = nullptr,
     .AgentKindFirst = false,
     // Section 3's colours are the style's.
-    .Section3Colours = false,
+    .Section3Green = false,
     // The lists sort their numbers as decimals.
     .ListNumbersAsText = false,
 };

@@ -51,7 +51,7 @@ const envd::TD060Edition Declaration = {
     .YearSteps13 = nullptr,
     .AgentKindFirst = false,
     // Section 3 colours its lines by the 2018 rule.
-    .Section3Colours = false,
+    .Section3Green = false,
     // The lists sort their numbers as decimals.
     .ListNumbersAsText = false,
 };

@@ -304,7 +304,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                         "стр.010 - стр.030 >= 0",
                         "ButtonR3s040k2", "040", &ButtonR3s040k2);
   }
-  if (Edition.Section3Colours)
+  if (Edition.Section3Green)
     for (QLineEdit *e : {EditR3s010k3, EditR3s040k3})
       EditColourSet(e, TLxFieldColour::MoneyGreen);
   if (!BitBtnR3Calc)
@@ -568,9 +568,6 @@ void TFormD060::FeatureApply() {
   FeatureRule(s);
   EditR3s020k3->setEnabled(s.L020On);
   EditR3s030k3->setEnabled(s.L030On);
-  if (Edition.Section3Colours)
-    for (const auto &[e, on] : {std::pair{EditR3s020k3, s.L020On}, {EditR3s030k3, s.L030On}})
-      EditColourSet(e, on ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
   if (!Edition.Kkt)
     return;
   // The deduction is an entrepreneur's: money green while open, grey when not.

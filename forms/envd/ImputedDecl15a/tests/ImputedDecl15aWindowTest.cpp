@@ -226,37 +226,11 @@ TEST_F(ImputedDecl15aWindowTest, TabsReadAsTheForm) {
 // Section 3's colours: 010 and 040 money green; 020 and 030 white while open and button face
 // while closed, by line 005 and the taxpayer's kind.
 TEST_F(ImputedDecl15aWindowTest, Section3LinesColouredByLine005) {
-  std::vector<std::string> seen;
-  User().In(Window).Then([&](QDialog *D) {
-    envd::TFormD060 &f = Form(D);
-    const QColor green(0xC0, 0xDC, 0xC0), white = LxStandardColour(f.EditR3s020k3, QPalette::Base),
-                 face = LxStandardColour(f.EditR3s020k3, QPalette::Button);
-    const auto name = [&](QLineEdit *E) {
-      const QColor c = E->palette().color(QPalette::Base);
-      return c == green ? "green" : c == white ? "white" : c == face ? "face" : "other";
-    };
-    const auto note = [&](const char *Step) {
-      std::string line = std::string(Step) + ":";
-      for (QLineEdit *e : {f.EditR3s010k3, f.EditR3s020k3, f.EditR3s030k3, f.EditR3s040k3})
-        line += std::string(" ") + name(e);
-      seen.push_back(line);
-    };
-    note("none");
-    f.ComboBoxR3s005k3->setCurrentIndex(0);
-    note("1, person");
-    f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
-    note("1, organisation");
-    f.ComboBoxR3s005k3->setCurrentIndex(1);
-    note("2");
-    f.Modified = false;
-    ClickButton(D, "BitBtnCancel");
-  });
-  TDocValues values = ValuesOf(Person());
-  EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(seen, (std::vector<std::string>{"none: green face face green",
-                                            "1, person: green white white green",
-                                            "1, organisation: green white face green",
-                                            "2: green face white green"}));
+  EXPECT_EQ(Section3Colours(ValuesOf(Person())),
+            (std::vector<std::string>{"none: green face face green",
+                                      "1, person: green white white green",
+                                      "1, organisation: green white face green",
+                                      "2: green face white green"}));
 }
 
 // The lists share their width as the form gives it: Section 2 with the code, OKTMO, K1 and K2

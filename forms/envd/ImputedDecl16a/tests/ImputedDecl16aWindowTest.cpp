@@ -173,6 +173,15 @@ TEST_F(ImputedDecl16aWindowTest, NewDeclarationTakesThePlaceOfItsTaxpayer) {
   EXPECT_EQ(OpenedPlace(ValuesOf(Person())), "120");
 }
 
+// Section 3 coloured as the 2015 form: 010 and 040 green, 020 and 030 by whether they are open.
+TEST_F(ImputedDecl16aWindowTest, Section3LinesColouredByLine005) {
+  EXPECT_EQ(Section3Colours(ValuesOf(Person())),
+            (std::vector<std::string>{"none: green face face green",
+                                      "1, person: green white white green",
+                                      "1, organisation: green white face green",
+                                      "2: green face white green"}));
+}
+
 TEST_F(ImputedDecl16aWindowTest, NextPeriods) { NextPeriodsOfOneYear(2016, "1.798"); }
 
 // The check over a 2016 declaration that passes: the year gates and the tax of a page at its
