@@ -128,6 +128,36 @@ TEST_F(ImputedDecl16aWindowTest, ConvertedDeclarationOpensRecalculated) {
   EXPECT_EQ(seen["mark"], "");
 }
 
+// A page stored without its rate opens with an empty rate; recalculating all pages taxes it
+// nothing, and saving stores the empty rate as one blank.
+TEST_F(ImputedDecl16aWindowTest, PageWithoutRateRecalculatedToNoTax) {
+  MainWrite({{"П2_КВ", "01"},
+             {"П2_ОКТМО", "45382000"},
+             {"П2_К2", "1"},
+             {"П2_П1", "2"},
+             {"П2_П2", "2"},
+             {"П2_П3", "2"},
+             {"П2_ЕН", "500"},
+             {"П3_Пр", "2"}});
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    seen["rate"] = f.R2->Page(0)[envd::pvRate];
+    f.BitBtnR2Calc->click();
+    const envd::TPage p = f.R2->Page(0);
+    seen["after"] = p[envd::pvRate] + "|" + p[envd::pvBase] + "|" + p[envd::pvTax];
+    f.OnCheck = nullptr;
+    ClickButton(D, "BitBtnOK");
+  });
+  TDocValues values = ValuesOf(Person());
+  EXPECT_TRUE(Execute(values));
+  EXPECT_EQ(seen["rate"], "");
+  // 7500 x 1.798 x 2 x 3 months.
+  EXPECT_EQ(seen["after"], "|80910|0");
+  EXPECT_EQ(MainCard()["П2_%"], " ");
+  EXPECT_EQ(MainCard()["П2_ЕН"], "0");
+}
+
 // A declaration of the first quarter of 2015 worked in full, converted and opened under the
 // register's 2016 card: the recalculation counts the days of the document's own quarter
 // (February 2015 has 28), so no month is taken as worked in part.
