@@ -258,14 +258,7 @@ TEST_F(ImputedDecl15aWindowTest, ListColumnsShareTheWidthAsTheForm) {
 
 // A converted declaration opens recalculated at 15 %, unmarked, its flag kept on Cancel.
 TEST_F(ImputedDecl15aWindowTest, FlaggedDeclarationOpensRecalculated) {
-  MainWrite({{"П2_КВ", "01"},
-             {"П2_ОКТМО", "45382000"},
-             {"П2_К2", "1"},
-             {"П2_П1", "2"},
-             {"П2_П2", "2"},
-             {"П2_П3", "2"},
-             {"П3_Пр", "2"},
-             {D060RecalcKey, "1"}});
+  MainWrite(OnePage({{D060RecalcKey, "1"}}));
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
     envd::TFormD060 &f = Form(D);

@@ -102,13 +102,7 @@ TEST_F(ImputedDecl16aWindowTest, PageListColumnsShareTheWidthAsTheForm) {
 }
 
 TEST_F(ImputedDecl16aWindowTest, ConvertedDeclarationOpensRecalculated) {
-  MainWrite({{"П2_КВ", "01"},
-             {"П2_ОКТМО", "45382000"},
-             {"П2_К2", "1"},
-             {"П2_П1", "2"},
-             {"П2_П2", "2"},
-             {"П2_П3", "2"},
-             {"П3_Пр", "2"}});
+  MainWrite(OnePage());
   ASSERT_TRUE(TestHost().VeveChange("ImputedDecl15a", "ImputedDecl16a"));
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
@@ -131,14 +125,7 @@ TEST_F(ImputedDecl16aWindowTest, ConvertedDeclarationOpensRecalculated) {
 // A page stored without its rate opens with an empty rate; recalculating all pages taxes it
 // nothing, and saving stores the empty rate as one blank.
 TEST_F(ImputedDecl16aWindowTest, PageWithoutRateRecalculatedToNoTax) {
-  MainWrite({{"П2_КВ", "01"},
-             {"П2_ОКТМО", "45382000"},
-             {"П2_К2", "1"},
-             {"П2_П1", "2"},
-             {"П2_П2", "2"},
-             {"П2_П3", "2"},
-             {"П2_ЕН", "500"},
-             {"П3_Пр", "2"}});
+  MainWrite(OnePage({{"П2_ЕН", "500"}}));
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
     envd::TFormD060 &f = Form(D);

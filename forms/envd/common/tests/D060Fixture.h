@@ -72,6 +72,15 @@ protected:
     return FixtureCardRead(Doc + "Main.LXB", "Основные");
   }
   // The main record written as a converter or an earlier session leaves it.
+  using TItems = std::vector<std::pair<std::string, std::string>>;
+  // One page of activity 01 at 45382000, K2 "1" and two units each month, line 005 "2", with
+  // More after it: a declaration for the recalculation to work on.
+  static TItems OnePage(const TItems &More = {}) {
+    TItems items = {{"П2_КВ", "01"}, {"П2_ОКТМО", "45382000"}, {"П2_К2", "1"}, {"П2_П1", "2"},
+                    {"П2_П2", "2"},  {"П2_П3", "2"},           {"П3_Пр", "2"}};
+    items.insert(items.end(), More.begin(), More.end());
+    return items;
+  }
   void MainWrite(const std::vector<std::pair<std::string, std::string>> &Items) {
     TD060Use use;
     use.FileNameSet(Doc + "Main.LXB");
