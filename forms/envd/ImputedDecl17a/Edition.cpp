@@ -51,6 +51,8 @@ const envd::TD060Edition Declaration = {
     .K1First = false,
     .YearSteps13 = nullptr,
     .AgentKindFirst = false,
+    // Section 3's colours are the style's.
+    .Section3Green = false,
     // The lists sort their numbers as decimals.
     .ListNumbersAsText = false,
 };

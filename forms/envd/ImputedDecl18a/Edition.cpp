@@ -50,6 +50,8 @@ const envd::TD060Edition Declaration = {
     .K1First = false,
     .YearSteps13 = nullptr,
     .AgentKindFirst = false,
+    // Section 3 colours its lines by the 2018 rule.
+    .Section3Green = false,
     // The lists sort their numbers as decimals.
     .ListNumbersAsText = false,
 };

@@ -35,7 +35,10 @@ bool TFormD060Of2013::CheckDeclaration() {
   };
   run.Area(fns::TaxTitleCheck(fns::TaxSender13Steps(
       *Sender, Edition.YearSteps13 ? Edition.YearSteps13() : std::vector<fns::TTaxTitleStep>{},
-      {.Numbers = true, .YearFrom = Edition.YearFrom})));
+      {.Numbers = true,
+       .YearFrom = Edition.YearFrom,
+       // The tax offices, the date, the year and the correction number, even after a finding.
+       .TrimmedAfterFinding = {"EditFNSK", "EditFNSA", "EditDate", "EditYear", "EditNum"}})));
   const std::string year = Year();
   BaseYieldYearSet(year);
   if (!run.Ok())

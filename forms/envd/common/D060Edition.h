@@ -78,6 +78,9 @@ struct TD060Edition {
   // The sender tab has the representative's kind above the representative organisation's name
   // (else below it; the 2012 and 2013 forms have no kind).
   bool AgentKindFirst;
+  // Section 3's computed lines 010 and 040 are money green (the 2017 form leaves them to the
+  // style; the 2018 form colours its own lines).
+  bool Section3Green;
   // A header click on the Section 1 and Section 2 lists sorts the sums, coefficients, bases and
   // rates by their text as typed (else as decimal numbers).
   bool ListNumbersAsText;

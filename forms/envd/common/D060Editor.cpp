@@ -140,11 +140,12 @@ void TD060Editor::Section1Delete() {
 void TD060Editor::Section1Spread(const std::vector<TPageTax> &Pages, QLineEdit *Total,
                                  QLineEdit *Payable) {
   std::vector<TSection1Line> lines = Section1Lines(*R1);
-  if (Section1Split(Pages, TextTrimmedOf(Total), TextTrimmedOf(Payable), lines) ==
-      TSplit::NoDivisor) {
+  const TSplit split = Section1Split(Pages, TextTrimmedOf(Total), TextTrimmedOf(Payable), lines);
+  // The notice stands for every empty line 010, also when no page has a tax to spread.
+  if (split != TSplit::Done)
     MsgOKTextLast("Внимание", "Продолжить", "\rРаздел 3 НЕ заполнен!\r");
+  if (split == TSplit::NoDivisor)
     return;
-  }
   if (Section1Put(*R1, lines))
     ModifiedSet();
 }

@@ -304,6 +304,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                         "стр.010 - стр.030 >= 0",
                         "ButtonR3s040k2", "040", &ButtonR3s040k2);
   }
+  if (Edition.Section3Green)
+    for (QLineEdit *e : {EditR3s010k3, EditR3s040k3})
+      EditColourSet(e, TLxFieldColour::MoneyGreen);
   if (!BitBtnR3Calc)
     BitBtnR3Calc = LxButtonAdd(r3, r3Layout, "BitBtnR3Calc", "Рас&чет всего раздела");
   MemoR3 = new QPlainTextEdit(r3);

@@ -30,7 +30,7 @@ std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender &Sender) {
   // clang-format off
   std::vector<fns::TTaxTitleStep> steps = fns::TaxSender13Steps(
       Sender, fns::TaxDecl13YearSteps("Приказ ФНС России от 28.07.2014 №ММВ-7-3/384@."),
-      {.Numbers = false, .YearFrom = 2009});
+      {.Numbers = false, .YearFrom = 2009, .TrimmedAfterFinding = {}});
   steps.insert(steps.end(), {
       {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
        .Text = "\r\"Код места\" для \"Физического лица\"\rдолжен быть \"120\"!\r", .Page = Form,

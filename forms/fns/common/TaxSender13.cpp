@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <cstring>
@@ -275,6 +276,13 @@ std::vector<TTaxTitleStep> TaxSender13Steps(const TTaxSender &Sender,
       {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Код места, по которому представляется документ\"!\r", .Page = Form},
   });
   // clang-format on
+  const std::vector<std::string> &always = Checks.TrimmedAfterFinding;
+  for (TTaxTitleStep &s : steps)
+    if (!s.Before && std::find(always.begin(), always.end(), s.Field) == always.end())
+      s.Before = [field = s.Field](TCheckRun &Run) {
+        if (Run.Ok() && qobject_cast<QLineEdit *>(Run.Control(field)))
+          Run.Trim(field);
+      };
   return steps;
 }
 

@@ -51,10 +51,12 @@ TTaxSenderValues TaxSender13FileNames(TTaxSenderValues Sender, bool FileUL, bool
 
 // What a form's title check adds to or sets in the common one: the taxpayer's numbers checked
 // (an organisation's INN and KPP, a person's INN present and checked; each finding one that may
-// be kept), and the lowest year.
+// be kept), the lowest year, and the edits still trimmed once a finding has stopped the check
+// (every other edit is trimmed only when its test is reached).
 struct TTaxSender13Checks {
   bool Numbers;
   int YearFrom;
+  std::vector<std::string> TrimmedAfterFinding;
 };
 
 // The title check of the 2013 forms: the organisation, the taxpayer's and the signer's fields,

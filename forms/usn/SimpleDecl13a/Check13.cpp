@@ -31,7 +31,7 @@ std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender &Sender) {
   // clang-format off
   std::vector<fns::TTaxTitleStep> steps = fns::TaxSender13Steps(
       Sender, fns::TaxDecl13YearSteps("Приказ ФНС России от 04.07.2014 №ММВ-7-3/352@."),
-      {.Numbers = false, .YearFrom = 2009});
+      {.Numbers = false, .YearFrom = 2009, .TrimmedAfterFinding = {}});
   steps.insert(steps.end(), {
       {.Field = "ComboBox001", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Объект налогообложения\"!\r", .Page = R1},
       {.Field = "ComboBox010", .Text = "\rНе указан \"Код по ОКАТО / ОКТМО\"!\r", .Page = R1},

@@ -382,6 +382,34 @@ TEST_F(TDecl06Outputs, GoldenFile) {
   EXPECT_EQ(FileBytes(Doc + file.ShortName), FileBytes(golden));
 }
 
+// A corrective declaration ("3") writes its correction number, also an empty one; the primary
+// one above writes none.
+TEST_F(TDecl06Outputs, CorrectiveNumberWrittenEvenEmpty) {
+  using namespace fns;
+  envd::TFormD060Of2008 &w = *W;
+  const auto built = [&w] {
+    TTaxFlatFile file(
+        &w, imputeddecl06a::TestHost().Globals(), imputeddecl06a::Declaration.File.Window,
+        [&w] { return imputeddecl06a::Declaration.FileContent({}, w.FileValues()); },
+        w.ListF->Value(f5OfficeName));
+    file.FileBuild();
+    std::string text;
+    for (const std::string &line : file.Lines)
+      text += line + "\n";
+    return text;
+  };
+  const auto between = [](const std::string &Text) {
+    const size_t from = Text.find("ПризВидДок:"), to = Text.find("ПризПериодОтч:");
+    return from == std::string::npos || to == std::string::npos ? Text
+                                                                 : Text.substr(from, to - from);
+  };
+  w.List0->RowSet(d7Kind, "3");
+  w.List0->RowSet(d7Correction, "");
+  EXPECT_EQ(between(built()), "ПризВидДок:3\nНомерКорр:\n");
+  w.List0->RowSet(d7Correction, "2");
+  EXPECT_EQ(between(built()), "ПризВидДок:3\nНомерКорр:2\n");
+}
+
 // The 2006 print "USN.rtf" as LibreOffice reads it: its pages' barcode lines and numbers, the
 // INN and KPP boxes, the registration number and the chief accountant on the title page, every
 // Section 1 signer dated, the sheets' values and "---" in empty cells.

@@ -165,6 +165,15 @@ TEST_F(ImputedDecl13aWindowTest, NewDeclarationTakesThePlaceOfItsTaxpayer) {
 
 TEST_F(ImputedDecl13aWindowTest, CheckFindings) {
   const std::string where = "\rРаздел 2, страница: 1. Код вида деятельности: 01\r";
+  // Line 020 typed as 101 against the pages' 5295, kept with "Оставить так".
+  const std::string box020 = "\rСтрока 020 Раздела 3 должна быть равна\rсумме строк 110 всех "
+                             "Разделов 2:\r\r101 <> 5295\r\rНажмите кнопку \"020\" для "
+                             "автоматического расчета.\r";
+  const auto line050 = [](envd::TFormD060Of2013 &f) {
+    TextSet(f.EditR3s020k3, "101");
+    TextSet(f.EditR3s030k3, "80");
+    TextSet(f.EditR3s050k3, "51");
+  };
   CheckCases13(
       {{"passing", [](envd::TFormD060Of2013 &) {}, {}, true},
        {"2013 in the third quarter",
@@ -197,13 +206,85 @@ TEST_F(ImputedDecl13aWindowTest, CheckFindings) {
          "\rУказан К1=\"1.672\", а должен быть \"1.569\"!\r" + where,
          "\rНалоговая база=\"35303\", а должна быть \"37620\"!\r" + where},
         false},
+       {"correction number 999",
+        [](envd::TFormD060Of2013 &f) { TextSet(f.Sender->Fields.Edit("EditNum"), "999"); },
+        {},
+        true},
+       {"correction number 1000",
+        [](envd::TFormD060Of2013 &f) { TextSet(f.Sender->Fields.Edit("EditNum"), "1000"); },
+        {"\r\"Номер корректировки\" должен быть от \"0\" до \"999\"!\r"},
+        false},
+       // The same figures pass line 050 for an entrepreneur; line 060 of 50 then meets Section 1.
+       {"an entrepreneur's line 050 within line 020",
+        [line050](envd::TFormD060Of2013 &f) {
+          line050(f);
+          TextSet(f.EditR3s060k3, "50");
+        },
+        {box020,
+         "\rВ Разделе 1 сумма налога по всем ОКТМО\rдолжна быть равна строке 060 Раздела 3:\r\r"
+         "4295 <> 50\r\rНажмите кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического "
+         "расчета.\r"},
+        false},
        {"line 050 above the entrepreneur's limit",
         [](envd::TFormD060Of2013 &f) { TextSet(f.EditR3s050k3, "6000"); },
         {"\rВ Разделе 3 строка 050 (6000) должна быть равна\rсумме строк 030 и 040 (1000+),\rно не "
          "превышать значения строки 020 (5295):\r\r6000 > 1000\r\rНажмите кнопку \"050\" или "
          "\"100%\" для автоматического расчета.\r"},
+        false},
+       // 020 = 101 kept as typed: an organisation may take half of it, 51 roubles, leaving 50
+       // (last: the taxpayer's kind stays for the cases after it).
+       {"an organisation's line 050 above half of line 020",
+        [line050](envd::TFormD060Of2013 &f) {
+          f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+          TextSet(f.Sender->Fields.Edit("EditNameUL"), "Ромашка");
+          TextSet(f.Sender->Fields.Edit("EditINN"), "7707083893");
+          TextSet(f.Sender->Fields.Edit("EditKPP"), "770701001");
+          for (const char *n : {"EditPodpisantName0", "EditPodpisantName1", "EditPodpisantName2"})
+            TextSet(f.Sender->Fields.Edit(n), "Петров");
+          line050(f);
+        },
+        {box020,
+         "\rВ Разделе 3 строка 050 (51) должна быть равна\rсумме строк 030 и 040 (80+),\rно не "
+         "превышать 50% от значения строки 020 (51):\r\r51 <> 50\r\rНажмите кнопку \"050\" для "
+         "автоматического расчета.\r"},
         false}},
       "45382000", "1.569");
+}
+
+// A finding stops the check, yet the tax offices, the date, the year and the correction number
+// are still trimmed; a field whose test is not reached keeps its blanks.
+TEST_F(ImputedDecl13aWindowTest, CheckTrimsTheDescriptionAfterAFinding) {
+  std::vector<std::string> boxes;
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    Passing(f, "45382000", "1.569");
+    const std::map<std::string, std::string> typed = {
+        {"EditFNSK", " "},          {"EditFNSA", " 7702 "},       {"EditOKVED", " 47.11 "},
+        {"EditTel", " 495-1234567"}, {"EditDate", " 20.12.2013 "}, {"EditYear", " 2013"},
+        {"EditNum", "0 "}};
+    for (const auto &[name, text] : typed)
+      TextSet(f.Sender->Fields.Edit(name), text);
+    f.Modified = false;
+    seen["check"] = f.CheckDeclaration() ? "passes" : "stops";
+    for (const auto &[name, text] : typed)
+      seen[name] = TextOf(f.Sender->Fields.Edit(name));
+    seen["mark"] = f.Modified ? "1" : "";
+    ClickButton(D, "BitBtnCancel");
+  });
+  User().In("Внимание!").Then(Note(boxes, mrOK));
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rНе указан \"Налоговый орган-получатель\"!\r"});
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"check", "stops"},
+                                                      {"EditFNSK", ""},
+                                                      {"EditFNSA", "7702"},
+                                                      {"EditOKVED", " 47.11 "},
+                                                      {"EditTel", " 495-1234567"},
+                                                      {"EditDate", "20.12.2013"},
+                                                      {"EditYear", "2013"},
+                                                      {"EditNum", "0"},
+                                                      {"mark", ""}}));
 }
 
 // The 100 % reduction is an entrepreneur's from 2013: 030 above line 020 leaves nothing to pay.

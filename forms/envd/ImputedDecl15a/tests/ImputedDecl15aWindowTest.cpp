@@ -223,6 +223,16 @@ TEST_F(ImputedDecl15aWindowTest, TabsReadAsTheForm) {
   EXPECT_EQ(seen, expected);
 }
 
+// Section 3's colours: 010 and 040 money green; 020 and 030 white while open and button face
+// while closed, by line 005 and the taxpayer's kind.
+TEST_F(ImputedDecl15aWindowTest, Section3LinesColouredByLine005) {
+  EXPECT_EQ(Section3Colours(ValuesOf(Person())),
+            (std::vector<std::string>{"none: green face face green",
+                                      "1, person: green white white green",
+                                      "1, organisation: green white face green",
+                                      "2: green face white green"}));
+}
+
 // The lists share their width as the form gives it: Section 2 with the code, OKTMO, K1 and K2
 // at their samples' widths and the address, base and tax by the weights 70, 15 and 10;
 // Section 1 half and half, never narrower than a code of 11 or an amount of 9 digits.
@@ -248,14 +258,7 @@ TEST_F(ImputedDecl15aWindowTest, ListColumnsShareTheWidthAsTheForm) {
 
 // A converted declaration opens recalculated at 15 %, unmarked, its flag kept on Cancel.
 TEST_F(ImputedDecl15aWindowTest, FlaggedDeclarationOpensRecalculated) {
-  MainWrite({{"П2_КВ", "01"},
-             {"П2_ОКТМО", "45382000"},
-             {"П2_К2", "1"},
-             {"П2_П1", "2"},
-             {"П2_П2", "2"},
-             {"П2_П3", "2"},
-             {"П3_Пр", "2"},
-             {D060RecalcKey, "1"}});
+  MainWrite(OnePage({{D060RecalcKey, "1"}}));
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
     envd::TFormD060 &f = Form(D);
@@ -271,6 +274,23 @@ TEST_F(ImputedDecl15aWindowTest, FlaggedDeclarationOpensRecalculated) {
   EXPECT_EQ(seen["040"], "12137");
   EXPECT_EQ(seen["mark"], "");
   EXPECT_EQ(MainCard()[D060RecalcKey], "1");
+}
+
+// Without pages line 010 stays empty: the recalculation of Section 1 says so while the window
+// fills, and Section 1 stays empty.
+TEST_F(ImputedDecl15aWindowTest, FlaggedDeclarationWithoutPagesNamesTheEmptySection3) {
+  MainWrite({{"П3_Пр", "2"}, {D060RecalcKey, "1"}});
+  std::vector<std::string> boxes;
+  int lines = -1;
+  User().In("Внимание").Then(Note(boxes, mrOK));
+  User().In(Window).Then([&](QDialog *D) {
+    lines = Form(D).R1->Count();
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = ValuesOf(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rРаздел 3 НЕ заполнен!\r"});
+  EXPECT_EQ(lines, 0);
 }
 
 // A header click compares the lists' sums as raw text: "10000" sorts before "800".

@@ -102,13 +102,7 @@ TEST_F(ImputedDecl16aWindowTest, PageListColumnsShareTheWidthAsTheForm) {
 }
 
 TEST_F(ImputedDecl16aWindowTest, ConvertedDeclarationOpensRecalculated) {
-  MainWrite({{"П2_КВ", "01"},
-             {"П2_ОКТМО", "45382000"},
-             {"П2_К2", "1"},
-             {"П2_П1", "2"},
-             {"П2_П2", "2"},
-             {"П2_П3", "2"},
-             {"П3_Пр", "2"}});
+  MainWrite(OnePage());
   ASSERT_TRUE(TestHost().VeveChange("ImputedDecl15a", "ImputedDecl16a"));
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
@@ -126,6 +120,29 @@ TEST_F(ImputedDecl16aWindowTest, ConvertedDeclarationOpensRecalculated) {
   EXPECT_EQ(seen["tax"], "12137");
   EXPECT_EQ(seen["040"], "12137");
   EXPECT_EQ(seen["mark"], "");
+}
+
+// A page stored without its rate opens with an empty rate; recalculating all pages taxes it
+// nothing, and saving stores the empty rate as one blank.
+TEST_F(ImputedDecl16aWindowTest, PageWithoutRateRecalculatedToNoTax) {
+  MainWrite(OnePage({{"П2_ЕН", "500"}}));
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    seen["rate"] = f.R2->Page(0)[envd::pvRate];
+    f.BitBtnR2Calc->click();
+    const envd::TPage p = f.R2->Page(0);
+    seen["after"] = p[envd::pvRate] + "|" + p[envd::pvBase] + "|" + p[envd::pvTax];
+    f.OnCheck = nullptr;
+    ClickButton(D, "BitBtnOK");
+  });
+  TDocValues values = ValuesOf(Person());
+  EXPECT_TRUE(Execute(values));
+  EXPECT_EQ(seen["rate"], "");
+  // 7500 x 1.798 x 2 x 3 months.
+  EXPECT_EQ(seen["after"], "|80910|0");
+  EXPECT_EQ(MainCard()["П2_%"], " ");
+  EXPECT_EQ(MainCard()["П2_ЕН"], "0");
 }
 
 // A declaration of the first quarter of 2015 worked in full, converted and opened under the
@@ -171,6 +188,15 @@ TEST_F(ImputedDecl16aWindowTest, ConvertedDeclarationRecalculatedInItsOwnQuarter
 TEST_F(ImputedDecl16aWindowTest, NewDeclarationTakesThePlaceOfItsTaxpayer) {
   EXPECT_EQ(OpenedPlace(ValuesOf(CardAdd("Ромашка"))), "214");
   EXPECT_EQ(OpenedPlace(ValuesOf(Person())), "120");
+}
+
+// Section 3 coloured as the 2015 form: 010 and 040 green, 020 and 030 by whether they are open.
+TEST_F(ImputedDecl16aWindowTest, Section3LinesColouredByLine005) {
+  EXPECT_EQ(Section3Colours(ValuesOf(Person())),
+            (std::vector<std::string>{"none: green face face green",
+                                      "1, person: green white white green",
+                                      "1, organisation: green white face green",
+                                      "2: green face white green"}));
 }
 
 TEST_F(ImputedDecl16aWindowTest, NextPeriods) { NextPeriodsOfOneYear(2016, "1.798"); }

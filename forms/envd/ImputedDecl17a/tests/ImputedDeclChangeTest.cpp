@@ -83,15 +83,7 @@ TEST_F(ImputedDeclChangeTest, UnlistedPairOrUnreadableRecordChangesNothing) {
 // The converted declaration opens recalculated, unmarked: Cancel asks nothing and the flag
 // stays in the file until the declaration is saved.
 TEST_F(ImputedDeclChangeTest, FlaggedDeclarationOpensRecalculated) {
-  MainWrite({{"П2_КВ", "01"},
-             {"П2_ОКТМО", "45382000"},
-             {"П2_К2", "1"},
-             {"П2_П1", "2"},
-             {"П2_П2", "2"},
-             {"П2_П3", "2"},
-             {"П2_%", "15.0"},
-             {"П3_Пр", "2"},
-             {D060RecalcKey, "1"}});
+  MainWrite(OnePage({{"П2_%", "15.0"}, {D060RecalcKey, "1"}}));
   std::map<std::string, std::string> seen;
   User().In("FormD060").Then([&](QDialog *D) {
     envd::TFormD060 &f = Form(D);

@@ -251,6 +251,16 @@ TEST_F(ImputedDeclWindowTest, Section3LinesAreFreeText) {
   EXPECT_EQ(seen.size(), 7u);
 }
 
+// The 2017 form leaves Section 3's colours to the style: no line is green, a closed one is
+// greyed as every closed field.
+TEST_F(ImputedDeclWindowTest, Section3LinesKeepTheStylesColours) {
+  EXPECT_EQ(Section3Colours(NewValues(Person())),
+            (std::vector<std::string>{"none: white face face white",
+                                      "1, person: white white white white",
+                                      "1, organisation: white white face white",
+                                      "2: white face white white"}));
+}
+
 // A main record that is there but cannot be read is reported and the window does not open:
 // nothing is saved over it.
 TEST_F(ImputedDeclWindowTest, UnreadableDeclarationDoesNotOpen) {

@@ -72,6 +72,15 @@ protected:
     return FixtureCardRead(Doc + "Main.LXB", "Основные");
   }
   // The main record written as a converter or an earlier session leaves it.
+  using TItems = std::vector<std::pair<std::string, std::string>>;
+  // One page of activity 01 at 45382000, K2 "1" and two units each month, line 005 "2", with
+  // More after it: a declaration for the recalculation to work on.
+  static TItems OnePage(const TItems &More = {}) {
+    TItems items = {{"П2_КВ", "01"}, {"П2_ОКТМО", "45382000"}, {"П2_К2", "1"}, {"П2_П1", "2"},
+                    {"П2_П2", "2"},  {"П2_П3", "2"},           {"П3_Пр", "2"}};
+    items.insert(items.end(), More.begin(), More.end());
+    return items;
+  }
   void MainWrite(const std::vector<std::pair<std::string, std::string>> &Items) {
     TD060Use use;
     use.FileNameSet(Doc + "Main.LXB");
@@ -94,6 +103,38 @@ protected:
     return place;
   }
   static envd::TFormD060 &Form(QDialog *D) { return *static_cast<envd::TFormD060 *>(D); }
+  // The base colours of Section 3's lines 010, 020, 030 and 040 ("green", "white", "face" or
+  // "other") with no line 005, line 005 "1" for a person and for an organisation, and "2".
+  std::vector<std::string> Section3Colours(TDocValues Values) {
+    std::vector<std::string> seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      envd::TFormD060 &f = Form(D);
+      const QColor green(0xC0, 0xDC, 0xC0),
+          white = LxStandardColour(f.EditR3s020k3, QPalette::Base),
+          face = LxStandardColour(f.EditR3s020k3, QPalette::Button);
+      const auto name = [&](QLineEdit *E) {
+        const QColor c = E->palette().color(QPalette::Base);
+        return c == green ? "green" : c == white ? "white" : c == face ? "face" : "other";
+      };
+      const auto note = [&](const char *Step) {
+        std::string line = std::string(Step) + ":";
+        for (QLineEdit *e : {f.EditR3s010k3, f.EditR3s020k3, f.EditR3s030k3, f.EditR3s040k3})
+          line += std::string(" ") + name(e);
+        seen.push_back(line);
+      };
+      note("none");
+      f.ComboBoxR3s005k3->setCurrentIndex(0);
+      note("1, person");
+      f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+      note("1, organisation");
+      f.ComboBoxR3s005k3->setCurrentIndex(1);
+      note("2");
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(Values));
+    return seen;
+  }
   // The sums of Sections 1 and 2 in the order shown once the user has clicked a header: the
   // Section 2 list's " Сумма " (ascending), the Section 1 list's " ОКТМО " (off, so that the
   // sum alone orders it). The sums "9000", "10000" and "800" sort apart as text and as numbers.

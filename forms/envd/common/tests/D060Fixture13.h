@@ -83,6 +83,7 @@ protected:
         TextSet(f.Sender->Fields.Edit("EditYear"), Year);
         f.Sender->CodeSet("ComboBoxPeriod", "24");
         TextSet(f.Sender->Fields.Edit("EditDate"), "20.12." + Year);
+        TextSet(f.Sender->Fields.Edit("EditNum"), "0");
         Passing(f, Place, K1);
         c.Change(f);
         results.push_back(std::string(c.Name) + (f.CheckDeclaration() ? ": passes" : ": stops"));

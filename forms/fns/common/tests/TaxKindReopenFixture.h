@@ -6,6 +6,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/KindPairChecks.h"
 #include "forms/fns/common/TaxDeclEdit.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsFile.h"
 #include "testkit/ScriptedUser.h"
@@ -33,10 +34,11 @@ protected:
   // first button), then opened by Target for the organisation Ref and saved without the check
   // (a declaration of made-up figures would not pass it, and the check is not what the pair
   // tests look at); the document's values are the card's year, period, correction number and
-  // date, as the register keeps them.
+  // date, as the register keeps them. Notices are the boxes the new window shows while it
+  // fills (a recalculation's), each answered with its button.
   TReopened Reopen(kit::THost &Change, const std::string &From, const std::string &To,
                    const TKindValues &Source, kit::THost &Target, const std::string &Ref,
-                   const std::string &DllFirm) {
+                   const std::string &DllFirm, const std::vector<std::string> &Notices = {}) {
     TReopened r;
     const std::string main = Job + "Main.LXB";
     OsFileDelete(main);
@@ -48,6 +50,12 @@ protected:
     User().Reset();
     r.Converted = KindCardRead(main);
     HostGlobalsSet(Target.Globals(), Job, DllFirm);
+    std::vector<std::string> shown;
+    for (size_t k = 0; k < Notices.size(); ++k)
+      User().Then([&shown](QDialog *D) {
+        shown.push_back(StrCharReplace(LabelText(D, "Label1"), '\n', '\r'));
+        D->done(mrOK);
+      });
     User().In("FormD060").Then([](QDialog *D) {
       static_cast<fns::TTaxDeclEdit &>(*D).OnCheck = nullptr;
       ClickButton(D, "BitBtnOK");
@@ -59,6 +67,7 @@ protected:
                          first("Д_Н"), first("Д_Д"), "1"};
     EXPECT_TRUE(Target.Execute(values));
     EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(shown, Notices);
     User().Reset();
     r.Saved = KindCardRead(main);
     return r;

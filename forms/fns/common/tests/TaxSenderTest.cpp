@@ -235,15 +235,15 @@ TEST_F(TaxSenderTest, TheOlderTitleCheckByForm) {
   };
   const std::string Wrong = "\r\"ИНН\" указан неверно!\r", WrongKpp = "\r\"КПП\" указан неверно!\r";
   const TCase cases[] = {
-      {{.Numbers = true, .YearFrom = 2013},
+      {{.Numbers = true, .YearFrom = 2013, .TrimmedAfterFinding = {}},
        "7707083890",
        "7701",
        "2012",
        {Wrong, WrongKpp, "\r\"Отчетный год\" не может быть меньше \"2013\"!\r"},
        false},
-      {{.Numbers = true, .YearFrom = 2013}, "7707083893", "770101001", "2013", {}, true},
-      {{.Numbers = false, .YearFrom = 2009}, "7707083890", "7701", "2012", {}, true},
-      {{.Numbers = false, .YearFrom = 2009},
+      {{.Numbers = true, .YearFrom = 2013, .TrimmedAfterFinding = {}}, "7707083893", "770101001", "2013", {}, true},
+      {{.Numbers = false, .YearFrom = 2009, .TrimmedAfterFinding = {}}, "7707083890", "7701", "2012", {}, true},
+      {{.Numbers = false, .YearFrom = 2009, .TrimmedAfterFinding = {}},
        "7707083893",
        "770101001",
        "2008",
