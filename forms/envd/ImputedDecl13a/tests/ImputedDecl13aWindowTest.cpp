@@ -311,6 +311,8 @@ TEST_F(ImputedDecl13aWindowTest, NextPeriodSetsK1) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen, (std::vector<std::string>{"2014/21/0/1.672", "2014/24/0/1.672"}));
   ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "\rУстановленный период: (24) \"4 квартал-2013\"\rСледующий возможный: (21) "
+                      "\"1 квартал-2014\"\rУстановить следующий период?\r");
   EXPECT_EQ(boxes[1], "\rДля периода (24) \"4 квартал-2014\" нет следующего!\r");
 }
 
