@@ -21,6 +21,7 @@
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -216,6 +217,9 @@ TFormD060Of2013::~TFormD060Of2013() = default;
 void TFormD060Of2013::Load(TLxBase &Record) {
   LoadingBegin();
   Sender->Load(Record);
+  // Both file ticks stored: the legal entity's is loaded last, as its click unticks the other.
+  if (!StrTrim(Record.FieldGet("Ф_ПЮЛ", "")).empty())
+    Sender->Fields.Check("CheckBoxFileINNKPP")->setChecked(true);
   // A stored declaration without a place or a signer has none; a new one keeps its taxpayer's
   // and the card's, which the check would refuse to miss.
   for (const auto &[combo, key] :

@@ -430,6 +430,22 @@ TEST_F(ImputedDecl13aWindowTest, StoredDeclarationWithoutSignerAndTheNumbersOfTh
   EXPECT_EQ(seen, expected);
 }
 
+// A declaration stored with both file ticks opens with the legal entity's alone.
+TEST_F(ImputedDecl13aWindowTest, BothFileTicksStoredOpenWithTheLegalEntitysOne) {
+  MainWrite({{"Д_Д", "20131220"}, {"Ф_П", "2"}, {"Ф_ПЮЛ", "1"}, {"Ф_ПФЛ", "1"}});
+  std::string ticks;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    for (const char *name : {"CheckBoxFileINNKPP", "CheckBoxFileINN12"})
+      ticks += std::string(f.Sender->Fields.Check(name)->isChecked() ? "ticked" : "unticked") + "|";
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(CardAdd("Ромашка"));
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(ticks, "ticked|unticked|");
+}
+
 // The hint memos: entering the budget code shows it in full, the period's text goes to the
 // description's memo; leaving a description field or a Section 3 line empties both. In the
 // Section 1 line dialog the line code "030" beside the sum is a button that does nothing.
