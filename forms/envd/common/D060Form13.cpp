@@ -21,6 +21,7 @@
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +30,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace envd {
 
@@ -104,8 +107,8 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
         place.HeaderText = head;
         // The count of rows stands at the right under its centred codes.
         place.TotalAlign = TLxAlign::Right;
-        TLxColLiColumn sum =
-            ListColumn(" Сумма ", {50, Amount9}, TLxAlign::Center, number, TLxTotalMode::DecimalSum);
+        TLxColLiColumn sum = ListColumn(" Сумма ", {50, Amount9}, TLxAlign::Center, number,
+                                        TLxTotalMode::DecimalSum);
         place.SortOrder = sum.SortOrder = TLxSortOrder::Ascending;
         l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2}, place, sum});
       });
@@ -133,7 +136,7 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
   // The recalculation marks nothing: it is the program's own fill.
   connect(BitBtnR2Calc, &QPushButton::clicked, this, [this] { R2->Recalculate(); });
 
-  // Section 3.
+  // Section 3: what the user types marks the declaration, what the buttons compute does not.
   QVBoxLayout *r3Layout = SectionHeaded(
       r3, "Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период");
   ButtonR3Calc = LxButtonAdd(r3, r3Layout, "ButtonR3Calc", "Рас&чет всего раздела");
@@ -203,7 +206,8 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
     });
   });
   OnCheck = [this] { return CheckDeclaration(); };
-  FirstActivateSet();
+  // The first activation leaves the focus on the tabs.
+  FirstActivateSet([this] { PageControl1->setFocus(); });
   fns::TaxMemoShownOnEntering(ComboBoxR1s010k3, Memo1, [this] { return Loading(); });
   fns::TaxMemosClearedOnLeaving(this, MemoClearers, {Memo1, Sender->MemoForm});
 }
@@ -213,10 +217,15 @@ TFormD060Of2013::~TFormD060Of2013() = default;
 void TFormD060Of2013::Load(TLxBase &Record) {
   LoadingBegin();
   Sender->Load(Record);
-  // A stored declaration without a place has none; a new one keeps its taxpayer's, which the
-  // check would refuse to miss.
-  if (!NewDocument && !Record.ItemFind("Д_М"))
-    Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(-1);
+  // Both file ticks stored: the legal entity's is loaded last, as its click unticks the other.
+  if (!StrTrim(Record.FieldGet("Ф_ПЮЛ", "")).empty())
+    Sender->Fields.Check("CheckBoxFileINNKPP")->setChecked(true);
+  // A stored declaration without a place or a signer has none; a new one keeps its taxpayer's
+  // and the card's, which the check would refuse to miss.
+  for (const auto &[combo, key] :
+       {std::pair{"ComboBoxKodPlace", "Д_М"}, {"ComboBoxPodpisant", "Ф_П"}})
+    if (!NewDocument && !Record.ItemFind(key))
+      Sender->Fields.Combo(combo)->setCurrentIndex(-1);
   ComboBoxR1s010k3->setCurrentIndex(IntOfStr(StrTrim(Record.FieldGet("П1_010", ""))));
   R1->Load(Record);
   R2->Store->Load(Record);
@@ -266,13 +275,6 @@ TDecl13Values TFormD060Of2013::DeclValues() const {
   return v;
 }
 
-void TFormD060Of2013::LineSet(QLineEdit *Edit, const std::string &Text) {
-  if (TextOf(Edit) == Text)
-    return;
-  TextSet(Edit, Text);
-  ModifiedSet();
-}
-
 // ---- Section 1 ----------------------------------------------------------------------------------
 
 void TFormD060Of2013::ButtonR1CalcClick() {
@@ -282,23 +284,26 @@ void TFormD060Of2013::ButtonR1CalcClick() {
     const TPage13 p = R2->Page(row);
     pages.push_back({p.Page[pvOktmo], p.Page[pvBase]});
   }
+  // The computed sums are the program's own fill: the mark stays as it was.
+  const bool modified = Modified;
   Section1Spread(pages, EditR3s010k3, EditR3s060k3);
+  Modified = modified;
 }
 
 // ---- Section 3 ----------------------------------------------------------------------------------
 
 void TFormD060Of2013::ButtonR3s010k2Click() {
-  LineSet(EditR3s010k3, R2->BaseTotal());
+  TextSet(EditR3s010k3, R2->BaseTotal());
   FocusIfCan(ButtonR3s020k2);
 }
 
 void TFormD060Of2013::ButtonR3s020k2Click() {
-  LineSet(EditR3s020k3, R2->TaxTotal());
+  TextSet(EditR3s020k3, R2->TaxTotal());
   FocusIfCan(EditR3s030k3);
 }
 
 void TFormD060Of2013::ButtonR3s050k2Click() {
-  LineSet(EditR3s050k3, Line050Of2013(R3Values()));
+  TextSet(EditR3s050k3, Line050Of2013(R3Values()));
   if (ButtonR3s050k2_100->isEnabled() && ButtonR3s050k2_100->isVisible())
     ButtonR3s050k2_100->setFocus();
   else
@@ -318,12 +323,12 @@ void TFormD060Of2013::ButtonR3s050k2_100Click() {
                           "уверены, что нужно сминусовать 100% налога,\rнажмите \"100%\", в "
                           "противном случае - \"Отмена\".\r") != mrOK)
     return;
-  LineSet(EditR3s050k3, Line050Full(R3Values()));
+  TextSet(EditR3s050k3, Line050Full(R3Values()));
   FocusIfCan(ButtonR3s060k2);
 }
 
 void TFormD060Of2013::ButtonR3s060k2Click() {
-  LineSet(EditR3s060k3, Line060Of2013(R3Values()));
+  TextSet(EditR3s060k3, Line060Of2013(R3Values()));
   if (PageControl1->isVisible())
     PageControl1->setFocus();
 }

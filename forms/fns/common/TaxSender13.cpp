@@ -17,8 +17,9 @@ namespace {
 
 bool Ticked(TLxFieldRows &Rows, const char *Name) { return Rows.Check(Name)->isChecked(); }
 
-// The indicators: the taxpayer's numbers by his kind, the file's by the tick set; the KPP
-// without the rule against a leading "00".
+// The indicators: the taxpayer's numbers by his kind, the file's by the tick set; every KPP
+// without the rule against a leading "00". A file number no tick asks for is not checked and
+// reads as correct.
 void NumberShow(TLxField &F) {
   TLxFieldRows &rows = *F.Rows;
   const std::string name = F.Row->Name, text = F.Text();
@@ -28,19 +29,19 @@ void NumberShow(TLxField &F) {
       F.Cleared();
       return;
     }
-    const int32_t code = name == "EditReorgINN" ? INN10Check(text) : KPPCheck(text);
-    F.Shown(code,
-            name == "EditReorgINN" ? INNCheckMessage(text, code) : KPPCheckMessage(text, code));
+    const int32_t code = name == "EditReorgINN" ? INN10Check(text) : KPPCheckChars(text);
+    F.Shown(code, name == "EditReorgINN" ? INNCheckMessage(text, code)
+                                         : KPPCheckCharsMessage(text, code));
     return;
   }
   const bool person = rows.Combo("ComboBoxType")->currentIndex() == 1;
   const bool ul = Ticked(rows, "CheckBoxFileINNKPP"), fl = Ticked(rows, "CheckBoxFileINN12");
   if (name == "EditKPP" || name == "EditPodpisantKPP") {
-    if ((name == "EditKPP" && person) || (name == "EditPodpisantKPP" && !ul)) {
+    if (name == "EditKPP" && person) {
       F.Cleared();
       return;
     }
-    const int32_t code = KPPCheckChars(text);
+    const int32_t code = name == "EditKPP" || ul ? KPPCheckChars(text) : 0;
     F.Shown(code, KPPCheckCharsMessage(text, code));
     return;
   }
@@ -119,11 +120,12 @@ const TTaxSenderGeneration Older = {.FirmCaption = "Организаци&я",
                                     .KindRule = PlaceOfKind,
                                     .PeriodCode = PeriodCode13,
                                     .PeriodSet = PeriodSet13};
-// The same with every list by its code; the file's ticks are the representative's.
+// The same with every list by its code; the file's ticks are the representative's; the date
+// stored after the signer's keys.
 const TTaxSenderGeneration OlderByCode = {.FirmCaption = "Организаци&я",
                                           .Rows = Rows13,
-                                          .Flags = tsFileTicks | tsTicksRemoved | tsDateLast |
-                                                   tsListsQuiet | tsUntrimmed | tsReorgOpenOnly |
+                                          .Flags = tsFileTicks | tsTicksRemoved | tsListsQuiet |
+                                                   tsUntrimmed | tsReorgOpenOnly |
                                                    tsFileTicksForAgent,
                                           .KindRule = PlaceOfKind};
 

@@ -1,12 +1,14 @@
 // The declaration window of the 2012 form over the 2013 editor: the municipal code named OKATO,
 // no question about its length, K1 asked before the base yield, the year steps of 2012 and the
-// fourth quarter of 2013 dated in 2014.
+// fourth quarter of 2013 dated in 2014; the 2013 window's focus and file-number indicator.
 #include "forms/envd/ImputedDecl12a/tests/Fixture.h"
 #include "forms/envd/common/tests/D060Fixture13.h"
 #include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/ui/LxText.h"
 
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace imputeddecl12a {
 namespace {
@@ -23,6 +25,9 @@ TEST_F(ImputedDecl12aWindowTest, OkatoTextsAndProgram) {
     envd::TFormD060Of2013 &f = Form13(D);
     seen["EditApp"] = Text(D, "EditApp");
     seen["EditFormatVer"] = Text(D, "EditFormatVer");
+    // As the 2013 window: the focus on the tabs, the file's KPP correct while no tick asks.
+    seen["focus"] = f.focusWidget() == f.PageControl1->tabBar() ? "tabs" : "elsewhere";
+    seen["file KPP"] = LabelText(D, "LabelPodpisantKPPinfo");
     seen["page list"] = f.R2->Master->ColLi->ColumnGet(4)->HeaderText;
     seen["section 1 list"] = f.MasterR1->ColLi->ColumnGet(1)->HeaderText;
     // Its columns as the 2013 form's: half the width each, never narrower than code and sum.
@@ -40,6 +45,8 @@ TEST_F(ImputedDecl12aWindowTest, OkatoTextsAndProgram) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen["EditApp"], "ТОЛМ: ImputedDecl12a (2014.01.11)");
   EXPECT_EQ(seen["EditFormatVer"], "5.03");
+  EXPECT_EQ(seen["focus"], "tabs");
+  EXPECT_EQ(seen["file KPP"], "Ошибок нет");
   EXPECT_EQ(seen["page list"], " ОКАТО ");
   EXPECT_EQ(seen["section 1 list"], " ОКАТО ");
   EXPECT_EQ(seen["section 1 widths"], "");

@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace imputeddecl13a {
@@ -53,6 +55,17 @@ TEST_F(ImputedDecl13aWindowTest, NewDeclarationFilledSavedAndReopened) {
       {"Ф_Тип", "2"},         {"Д_П", "24"}};
   for (const auto &[key, value] : expected)
     EXPECT_EQ(card[key], value) << key;
+  // The form description's keys as the save wrote them, the date first.
+  {
+    TD060Use use;
+    use.FileNameSet(Doc + "Main.LXB");
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    ASSERT_TRUE(use.MainLoad());
+    for (const TLxBInfoList &item : use.MainRecord->Items())
+      if (item.Name.starts_with("Д_"))
+        seen["form keys"] += item.Name + "|";
+  }
+  EXPECT_EQ(seen["form keys"], "Д_Д|Д_П|Д_Г|Д_Н|Д_М|");
 
   User().In("FormD060").Then([&](QDialog *D) {
     envd::TFormD060Of2013 &f = Form13(D);
@@ -137,8 +150,13 @@ TEST_F(ImputedDecl13aWindowTest, Section1ListWidthsAndTotals) {
 // and the house words in lower case, the codes left out); the page count stands right, the
 // sums right.
 TEST_F(ImputedDecl13aWindowTest, PageListAddressAndTotals) {
-  MainWrite({{"П2_010", "01"},    {"П2_030", "45382000"}, {"П2_РР", "50"}, {"П2_РРН", "МОСКОВСКАЯ"},
-             {"П2_РРС", "ОБЛ"}, {"П2_РД", "5А"},          {"П2_РК", " 12 "}});
+  MainWrite({{"П2_010", "01"},
+             {"П2_030", "45382000"},
+             {"П2_РР", "50"},
+             {"П2_РРН", "МОСКОВСКАЯ"},
+             {"П2_РРС", "ОБЛ"},
+             {"П2_РД", "5А"},
+             {"П2_РК", " 12 "}});
   std::string address;
   std::vector<TLxAlign> totals;
   User().In("FormD060").Then([&](QDialog *D) {
@@ -310,7 +328,7 @@ TEST_F(ImputedDecl13aWindowTest, FullReductionOfAnEntrepreneur) {
 }
 
 // A converted declaration opens with its pages, Section 3 and Section 1 computed, unmarked; the
-// flag goes at the next save.
+// flag goes at the next save. The calculation buttons leave the mark as it was.
 TEST_F(ImputedDecl13aWindowTest, FlaggedDeclarationOpensRecalculated) {
   std::vector<std::pair<std::string, std::string>> items = {
       {"П2_010", "01"}, {"П2_015", "012345"}, {"П2_030", "45382000"}, {"П2_090", "1"}};
@@ -327,10 +345,22 @@ TEST_F(ImputedDecl13aWindowTest, FlaggedDeclarationOpensRecalculated) {
     seen["060"] = TextOf(f.EditR3s060k3);
     seen["section 1"] = f.R1->Value(0, "П1_030");
     seen["mark"] = f.Modified ? "1" : "";
+    // The calculation buttons fill without marking; typing into Section 3 marks.
+    TextSet(f.EditR3s060k3, "");
+    f.ButtonR3Calc->click();
+    f.ButtonR1Calc->click();
+    seen["060 again"] = TextOf(f.EditR3s060k3);
+    seen["mark after the buttons"] = f.Modified ? "1" : "";
+    QTest::keyClicks(f.EditR3s030k3, QStringLiteral("0"));
+    seen["mark after typing"] = f.Modified ? "1" : "";
+    TextSet(f.EditR3s030k3, "");
     f.BitBtnOK->click();
   });
   TDocValues values = Values13(Person());
   EXPECT_TRUE(Execute(values));
+  EXPECT_EQ(seen["060 again"], "10591");
+  EXPECT_EQ(seen["mark after the buttons"], "");
+  EXPECT_EQ(seen["mark after typing"], "1");
   // 7500 x 1.569 x 2 = 23535 a month, 70605 the quarter, 15 % = 10591 (10590.75); no
   // contributions, so all of it is payable.
   EXPECT_EQ(seen["base"], "70605");
@@ -362,6 +392,8 @@ TEST_F(ImputedDecl13aWindowTest, NextPeriodSetsK1) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen, (std::vector<std::string>{"2014/21/0/1.672", "2014/24/0/1.672"}));
   ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "\rУстановленный период: (24) \"4 квартал-2013\"\rСледующий возможный: (21) "
+                      "\"1 квартал-2014\"\rУстановить следующий период?\r");
   EXPECT_EQ(boxes[1], "\rДля периода (24) \"4 квартал-2014\" нет следующего!\r");
 }
 
@@ -432,6 +464,67 @@ TEST_F(ImputedDecl13aWindowTest, StoredDeclarationKeepsItsTicksAndPlaceAndTheTic
   EXPECT_EQ(seen["place"], "-1");
   EXPECT_EQ(seen["taxpayer signs"], "unticked closed|unticked closed|");
   EXPECT_EQ(seen["representative signs"], "unticked open|unticked open|");
+}
+
+// A stored declaration without "Ф_П" opens without a signer, as one without "Д_М" opens without
+// a place. The numbers' indicators of the 2013 build: a KPP may begin with "00", the reorganised
+// organisation's too; the file's KPP reads as correct until the legal entity's tick asks for
+// it. The window opens on the sender tab with the focus on the tabs.
+TEST_F(ImputedDecl13aWindowTest, StoredDeclarationWithoutSignerAndTheNumbersOfThe2013Build) {
+  MainWrite({{"Д_Д", "20131220"},
+             {"Д_П", "24"},
+             {"Д_Г", "2013"},
+             {"Д_М", "214"},
+             {"Ф_Тип", "1"},
+             {"Ф_КПП", "007701001"},
+             {"Ф_Рео", "1"},
+             {"Ф_РеоИНН", "7707083893"},
+             {"Ф_РеоКПП", "007701001"},
+             {"Ф_ПКПП", "123"}});
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    seen["tab"] = StrOfInt(f.PageControl1->currentIndex());
+    // The tab control takes the focus through its tab bar.
+    QWidget *focus = f.focusWidget();
+    seen["focus"] = focus == f.PageControl1->tabBar() ? std::string("tabs")
+                    : focus                           ? QtToCp(focus->objectName())
+                                                      : std::string();
+    seen["signer"] = StrOfInt(f.Sender->Fields.Combo("ComboBoxPodpisant")->currentIndex());
+    for (const char *info : {"LabelKPPinfo", "LabelReorgKPPinfo", "LabelPodpisantKPPinfo"})
+      seen[info] = LabelText(D, info);
+    f.Sender->CodeSet("ComboBoxPodpisant", "2");
+    f.Sender->Fields.Check("CheckBoxFileINNKPP")->setChecked(true);
+    seen["ticked"] = LabelText(D, "LabelPodpisantKPPinfo");
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(CardAdd("Ромашка"));
+  EXPECT_FALSE(Execute(values));
+  const std::map<std::string, std::string> expected = {{"tab", "0"},
+                                                       {"focus", "tabs"},
+                                                       {"signer", "-1"},
+                                                       {"LabelKPPinfo", "Ошибок нет"},
+                                                       {"LabelReorgKPPinfo", "Ошибок нет"},
+                                                       {"LabelPodpisantKPPinfo", "Ошибок нет"},
+                                                       {"ticked", "Ошибка"}};
+  EXPECT_EQ(seen, expected);
+}
+
+// A declaration stored with both file ticks opens with the legal entity's alone.
+TEST_F(ImputedDecl13aWindowTest, BothFileTicksStoredOpenWithTheLegalEntitysOne) {
+  MainWrite({{"Д_Д", "20131220"}, {"Ф_П", "2"}, {"Ф_ПЮЛ", "1"}, {"Ф_ПФЛ", "1"}});
+  std::string ticks;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    for (const char *name : {"CheckBoxFileINNKPP", "CheckBoxFileINN12"})
+      ticks += std::string(f.Sender->Fields.Check(name)->isChecked() ? "ticked" : "unticked") + "|";
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(CardAdd("Ромашка"));
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(ticks, "ticked|unticked|");
 }
 
 // The hint memos: entering the budget code shows it in full, the period's text goes to the

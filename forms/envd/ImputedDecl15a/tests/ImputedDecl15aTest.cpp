@@ -136,6 +136,75 @@ TEST_F(ImputedDecl15aChangeTest, To2013AndBack) {
     EXPECT_EQ(Items(gone), TList{}) << gone;
 }
 
+// The signer's keys and the reorganised organisation's numbers between the 2013 and 2015 forms:
+// the representative's kind by his organisation's name, the file-name mark by the file's INN,
+// and back the 2013 tick by the file's KPP; the numbers under the other form's keys, the old
+// ones kept. The 2015 to 2013 notices come with their buttons.
+TEST_F(ImputedDecl15aChangeTest, SignerAndSuccessorBetween2013And2015) {
+  using TItems = std::vector<std::pair<std::string, std::string>>;
+  struct TCase {
+    const char *From, *To;
+    TItems Before;
+    std::map<std::string, std::string> After;
+  };
+  const TList none;
+  const TCase cases[] = {
+      {"ImputedDecl13a",
+       "ImputedDecl15a",
+       {{"Ф_ПФЛ", "1"},
+        {"Ф_ПЪ", "1"},
+        {"Ф_Рео", "2"},
+        {"Ф_РеоИНН", "7707083893"},
+        {"Ф_РеоКПП", "770701001"}},
+       {{"Ф_Птип", "2"},
+        {"Ф_Ре", "2"},
+        {"Ф_РеИНН", "7707083893"},
+        {"Ф_РеКПП", "770701001"},
+        {"Ф_Рео", "2"},
+        {"Ф_РеоИНН", "7707083893"},
+        {"Ф_РеоКПП", "770701001"}}},
+      {"ImputedDecl15a",
+       "ImputedDecl13a",
+       {{"Ф_Птип", "1"},
+        {"Ф_ПЪ", "1"},
+        {"Ф_ПИНН", "7707083893"},
+        {"Ф_ПКПП", "770701001"},
+        {"Ф_Ре", "6"},
+        {"Ф_РеИНН", "5005005001"}},
+       {{"Ф_ПЮЛ", "1"},
+        {"Ф_Рео", "6"},
+        {"Ф_РеоИНН", "5005005001"},
+        {"Ф_Ре", "6"},
+        {"Ф_РеИНН", "5005005001"}}},
+      {"ImputedDecl15a",
+       "ImputedDecl13a",
+       {{"Ф_Птип", "2"}, {"Ф_ПЪ", "1"}, {"Ф_Ре", "0"}},
+       {{"Ф_Рео", "0"}, {"Ф_Ре", "0"}}},
+  };
+  for (const TCase &c : cases) {
+    MainWrite(c.Before);
+    TList boxes;
+    const bool back = std::string(c.To) == "ImputedDecl13a";
+    for (int n = 0; n < (back ? 2 : 0); ++n)
+      User().In("Внимание!").Then([&boxes](QDialog *D) {
+        std::string buttons;
+        for (QPushButton *b : D->findChildren<QPushButton *>())
+          if (b->isVisibleTo(D))
+            buttons += QtToCp(b->text()) + "|";
+        boxes.push_back(buttons);
+        D->done(mrOK);
+      });
+    EXPECT_TRUE(TestHost().VeveChange(c.From, c.To)) << c.To;
+    EXPECT_EQ(boxes, back ? (TList{"Продолжить|", "Да|"}) : none) << c.To;
+    std::map<std::string, std::string> card = MainCard();
+    for (const char *k : {"Ф_Птип", "Ф_ПЪ", "Ф_ПЮЛ", "Ф_ПФЛ", "Ф_Ре", "Ф_РеИНН", "Ф_РеКПП", "Ф_Рео",
+                          "Ф_РеоИНН", "Ф_РеоКПП"})
+      EXPECT_EQ(card.count(k) ? card[k] : "-", c.After.count(k) ? c.After.at(k) : "-")
+          << c.To << " " << k;
+    OsFileDelete(Doc + "Main.LXB");
+  }
+}
+
 // The 2012 kind stores what the 2013 one does: the kind changes, the file is not touched, even
 // when another program holds it. A held record fails the conversions, byte for byte untouched,
 // and shows no notice; so does a pair the table does not list.
