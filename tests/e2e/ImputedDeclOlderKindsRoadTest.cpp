@@ -104,8 +104,13 @@ TEST_F(ImputedDeclOlderKindsRoadTest, The2010DeclarationBecomes2012Then2013Then2
   {
     SCOPED_TRACE("stage: opened recalculated in the 2012 editor");
     ASSERT_NO_FATAL_FAILURE(KindNowChoose("ImputedDecl12a", Name12));
-    std::string program, line010, line020;
+    std::string program, line010, line020, notice;
     ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+      // The pages recalculate to no tax, so Section 1's recalculation finds line 010 empty.
+      User.In("Внимание").Then([&](QDialog *b) {
+        notice = BoxText(b);
+        b->done(mrOK);
+      });
       User.In("FormD060").Then([&](QDialog *f) {
         program = EnvdText(f, "EditApp");
         line010 = EnvdText(f, "EditR3s010k3");
@@ -113,6 +118,7 @@ TEST_F(ImputedDeclOlderKindsRoadTest, The2010DeclarationBecomes2012Then2013Then2
         ClickButton(f, "BitBtnCancel");
       });
     }));
+    EXPECT_EQ(notice, "\rРаздел 3 НЕ заполнен!\r");
     EXPECT_EQ(program, "ТОЛМ: ImputedDecl12a (2014.01.11)");
     // The 2010 form's days of activity are not carried over, and the 2012 computation leaves
     // the months' days as they are: no day worked, no base until the user enters them.

@@ -136,7 +136,8 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
   // The recalculation marks nothing: it is the program's own fill.
   connect(BitBtnR2Calc, &QPushButton::clicked, this, [this] { R2->Recalculate(); });
 
-  // Section 3: what the user types marks the declaration, what the buttons compute does not.
+  // Section 3: what the user types marks the declaration, and so does a value a button the
+  // user clicked changes (else closing the window drops the result without a question).
   QVBoxLayout *r3Layout = SectionHeaded(
       r3, "Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период");
   ButtonR3Calc = LxButtonAdd(r3, r3Layout, "ButtonR3Calc", "Рас&чет всего раздела");
@@ -275,6 +276,13 @@ TDecl13Values TFormD060Of2013::DeclValues() const {
   return v;
 }
 
+void TFormD060Of2013::LineSet(QLineEdit *Edit, const std::string &Text) {
+  if (TextOf(Edit) == Text)
+    return;
+  TextSet(Edit, Text);
+  ModifiedSet();
+}
+
 // ---- Section 1 ----------------------------------------------------------------------------------
 
 void TFormD060Of2013::ButtonR1CalcClick() {
@@ -284,26 +292,23 @@ void TFormD060Of2013::ButtonR1CalcClick() {
     const TPage13 p = R2->Page(row);
     pages.push_back({p.Page[pvOktmo], p.Page[pvBase]});
   }
-  // The computed sums are the program's own fill: the mark stays as it was.
-  const bool modified = Modified;
   Section1Spread(pages, EditR3s010k3, EditR3s060k3);
-  Modified = modified;
 }
 
 // ---- Section 3 ----------------------------------------------------------------------------------
 
 void TFormD060Of2013::ButtonR3s010k2Click() {
-  TextSet(EditR3s010k3, R2->BaseTotal());
+  LineSet(EditR3s010k3, R2->BaseTotal());
   FocusIfCan(ButtonR3s020k2);
 }
 
 void TFormD060Of2013::ButtonR3s020k2Click() {
-  TextSet(EditR3s020k3, R2->TaxTotal());
+  LineSet(EditR3s020k3, R2->TaxTotal());
   FocusIfCan(EditR3s030k3);
 }
 
 void TFormD060Of2013::ButtonR3s050k2Click() {
-  TextSet(EditR3s050k3, Line050Of2013(R3Values()));
+  LineSet(EditR3s050k3, Line050Of2013(R3Values()));
   if (ButtonR3s050k2_100->isEnabled() && ButtonR3s050k2_100->isVisible())
     ButtonR3s050k2_100->setFocus();
   else
@@ -323,12 +328,12 @@ void TFormD060Of2013::ButtonR3s050k2_100Click() {
                           "уверены, что нужно сминусовать 100% налога,\rнажмите \"100%\", в "
                           "противном случае - \"Отмена\".\r") != mrOK)
     return;
-  TextSet(EditR3s050k3, Line050Full(R3Values()));
+  LineSet(EditR3s050k3, Line050Full(R3Values()));
   FocusIfCan(ButtonR3s060k2);
 }
 
 void TFormD060Of2013::ButtonR3s060k2Click() {
-  TextSet(EditR3s060k3, Line060Of2013(R3Values()));
+  LineSet(EditR3s060k3, Line060Of2013(R3Values()));
   if (PageControl1->isVisible())
     PageControl1->setFocus();
 }

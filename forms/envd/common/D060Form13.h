@@ -70,6 +70,10 @@ public:
 
 protected:
   fns::TTaxSender &TaxSender() const override { return *Sender; }
+
+private:
+  // Sets a Section 3 line; a changed value marks the declaration.
+  void LineSet(QLineEdit *Edit, const std::string &Text);
 };
 
 } // namespace envd

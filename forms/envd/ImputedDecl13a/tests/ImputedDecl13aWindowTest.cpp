@@ -328,7 +328,7 @@ TEST_F(ImputedDecl13aWindowTest, FullReductionOfAnEntrepreneur) {
 }
 
 // A converted declaration opens with its pages, Section 3 and Section 1 computed, unmarked; the
-// flag goes at the next save. The calculation buttons leave the mark as it was.
+// flag goes at the next save. A calculation button that changes a value marks it.
 TEST_F(ImputedDecl13aWindowTest, FlaggedDeclarationOpensRecalculated) {
   std::vector<std::pair<std::string, std::string>> items = {
       {"П2_010", "01"}, {"П2_015", "012345"}, {"П2_030", "45382000"}, {"П2_090", "1"}};
@@ -345,12 +345,16 @@ TEST_F(ImputedDecl13aWindowTest, FlaggedDeclarationOpensRecalculated) {
     seen["060"] = TextOf(f.EditR3s060k3);
     seen["section 1"] = f.R1->Value(0, "П1_030");
     seen["mark"] = f.Modified ? "1" : "";
-    // The calculation buttons fill without marking; typing into Section 3 marks.
+    // Unchanged sums leave the mark as it was; a changed one and typing into Section 3 mark.
+    f.ButtonR3Calc->click();
+    f.ButtonR1Calc->click();
+    seen["mark after the same sums"] = f.Modified ? "1" : "";
     TextSet(f.EditR3s060k3, "");
     f.ButtonR3Calc->click();
     f.ButtonR1Calc->click();
     seen["060 again"] = TextOf(f.EditR3s060k3);
     seen["mark after the buttons"] = f.Modified ? "1" : "";
+    f.Modified = false;
     QTest::keyClicks(f.EditR3s030k3, QStringLiteral("0"));
     seen["mark after typing"] = f.Modified ? "1" : "";
     TextSet(f.EditR3s030k3, "");
@@ -359,7 +363,8 @@ TEST_F(ImputedDecl13aWindowTest, FlaggedDeclarationOpensRecalculated) {
   TDocValues values = Values13(Person());
   EXPECT_TRUE(Execute(values));
   EXPECT_EQ(seen["060 again"], "10591");
-  EXPECT_EQ(seen["mark after the buttons"], "");
+  EXPECT_EQ(seen["mark after the same sums"], "");
+  EXPECT_EQ(seen["mark after the buttons"], "1");
   EXPECT_EQ(seen["mark after typing"], "1");
   // 7500 x 1.569 x 2 = 23535 a month, 70605 the quarter, 15 % = 10591 (10590.75); no
   // contributions, so all of it is payable.
