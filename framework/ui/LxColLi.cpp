@@ -784,9 +784,9 @@ int TLxColLi::TextWidth(const std::string &Text) const {
 }
 
 void TLxColLi::WidthsCompute() {
-  std::vector<int> widths =
-      LxWidthsCompute(Columns.Next, ScrollBox->viewport()->width(),
-                      [this](const std::string &t) { return TextWidth(t); }, LxPictureSize);
+  std::vector<int> widths = LxWidthsCompute(
+      Columns.Next, ScrollBox->viewport()->width(),
+      [this](const std::string &t) { return TextWidth(t); }, LxPictureSize);
   for (int i = 0; i < static_cast<int>(widths.size()) && i < HeaderTop->SectionCount(); ++i) {
     HeaderTop->resizeSection(i, widths[i]);
     HeaderDown->resizeSection(i, widths[i]);
@@ -1258,9 +1258,9 @@ void TLxColLi::SectionContentDraw(const QRect &Rect, std::string Text, TLxAlign 
   }
   // A section's text is fitted in the header's own face, the one it is drawn in.
   const QFontMetrics metrics = FCanvas->fontMetrics();
-  const QRect textRect =
-      LxCellPlace(Rect, Text, Align, pics, n,
-                  [&metrics](const std::string &t) { return metrics.horizontalAdvance(CpToQt(t)); });
+  const QRect textRect = LxCellPlace(Rect, Text, Align, pics, n, [&metrics](const std::string &t) {
+    return metrics.horizontalAdvance(CpToQt(t));
+  });
   FCanvas->setClipRect(Rect);
   for (int i = 0; i < n; ++i)
     ImageDraw(which[i], pics[i].Rect);

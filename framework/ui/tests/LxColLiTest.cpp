@@ -1069,4 +1069,3 @@ TEST(LxColLiWindow, AHeaderCaptionIsFittedInTheFaceItIsDrawnIn) {
 }
 
 } // namespace
-
