@@ -365,20 +365,23 @@ bool TLxBJobIt::ItemDelete(int32_t Kind, const std::string &Code, int32_t &Error
     // Check step.
     bool found = false;
     TCardMarks marks;
-    if (f.Base.BaseOpen()) {
+    // A file that could not be held (the user gave up waiting for another holder) tells
+    // nothing of the card: it is not called missing.
+    const bool held = f.Base.BaseOpen();
+    if (held) {
       found = RecordFind(f.Base, f.Index, Code, key);
       if (found && f.Base.View())
         marks = MarksOf(f.Base);
       f.Base.BaseClose();
     }
-    bool declined = false;
+    bool quiet = !held; // no message follows
     if (found && marks.Free()) {
-      declined = MsgYesNo("Внимание",
-                          CR + "Производить удаление " + Word(Kind, 1) + CR + "(" +
-                              Use->CardTitleGetCall(Kind, f.Base) + ")?" + CR,
-                          "Да", "Нет") != mrYes;
+      quiet = MsgYesNo("Внимание",
+                       CR + "Производить удаление " + Word(Kind, 1) + CR + "(" +
+                           Use->CardTitleGetCall(Kind, f.Base) + ")?" + CR,
+                       "Да", "Нет") != mrYes;
       // Delete step: another user may have changed the card while the question was shown.
-      if (!declined && f.Base.BaseOpen()) {
+      if (!quiet && f.Base.BaseOpen()) {
         found = RecordFind(f.Base, f.Index, Code, key);
         if (found) {
           marks = MarksRead(f.Base, {LxCardClaim, LxCardEditLock, LxCardBusy});
@@ -394,7 +397,7 @@ bool TLxBJobIt::ItemDelete(int32_t Kind, const std::string &Code, int32_t &Error
         RecordDeleteAfterCall(Kind, f.Base, counter);
       }
     }
-    if (!declined && f.Base.Error.Ok()) {
+    if (!quiet && f.Base.Error.Ok()) {
       if (!found) {
         MsgOK("Внимание", CR + Word(Kind, 0) + " уже отсутствует!" + CR, "OK");
         answer = true;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -339,6 +340,8 @@ void TLxHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIn
 // Scroll box.
 
 TLxScrollBox::TLxScrollBox(QWidget *Parent) : QScrollArea(Parent) {
+  // Only a holder of the list: the window's Tab goes straight to the list box in it.
+  setFocusPolicy(Qt::NoFocus);
   setFrameShape(QFrame::NoFrame);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -781,9 +784,9 @@ int TLxColLi::TextWidth(const std::string &Text) const {
 }
 
 void TLxColLi::WidthsCompute() {
-  std::vector<int> widths =
-      LxWidthsCompute(Columns.Next, ScrollBox->viewport()->width(),
-                      [this](const std::string &t) { return TextWidth(t); }, LxPictureSize);
+  std::vector<int> widths = LxWidthsCompute(
+      Columns.Next, ScrollBox->viewport()->width(),
+      [this](const std::string &t) { return TextWidth(t); }, LxPictureSize);
   for (int i = 0; i < static_cast<int>(widths.size()) && i < HeaderTop->SectionCount(); ++i) {
     HeaderTop->resizeSection(i, widths[i]);
     HeaderDown->resizeSection(i, widths[i]);
@@ -1253,8 +1256,11 @@ void TLxColLi::SectionContentDraw(const QRect &Rect, std::string Text, TLxAlign 
     pics[n] = TLxPlacePicture{size, Pos[i], {}};
     which[n++] = Image[i];
   }
-  const QRect textRect = LxCellPlace(Rect, Text, Align, pics, n,
-                                     [this](const std::string &t) { return TextWidth(t); });
+  // A section's text is fitted in the header's own face, the one it is drawn in.
+  const QFontMetrics metrics = FCanvas->fontMetrics();
+  const QRect textRect = LxCellPlace(Rect, Text, Align, pics, n, [&metrics](const std::string &t) {
+    return metrics.horizontalAdvance(CpToQt(t));
+  });
   FCanvas->setClipRect(Rect);
   for (int i = 0; i < n; ++i)
     ImageDraw(which[i], pics[i].Rect);

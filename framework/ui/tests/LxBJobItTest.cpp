@@ -317,6 +317,20 @@ TEST_F(JobTest, DeleteIsRefusedByEachCounter) {
   }
 }
 
+// A card file left held (a program ended holding it): the user gives up waiting, and the
+// delete answers false without calling the card missing.
+TEST_F(JobTest, DeleteInAFileLeftHeldWhereTheUserGivesUpAnswersFalseQuietly) {
+  LockByteSet(File, char(255));
+  TScriptedPrompt prompt;
+  prompt.Answer(mrAbort);
+  EXPECT_FALSE(Job.ItemDelete(0, "1", Error));
+  ASSERT_EQ(prompt.Calls.size(), 1u);
+  EXPECT_EQ(FirstLine(prompt.Calls[0].Text), "\rБаза Данных\r");
+  EXPECT_EQ(Error, 0);
+  LockByteSet(File, 0);
+  EXPECT_EQ(Cards(), ThreeCards);
+}
+
 TEST_F(JobTest, DeleteAsksAndRemovesAFreeCard) {
   TScriptedPrompt prompt;
   prompt.Answer(mrNo);

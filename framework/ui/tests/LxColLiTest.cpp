@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -952,6 +954,118 @@ TEST(LxColLiWindow, AHundredThousandRowsScrollWithoutDrawingThemAll) {
   EXPECT_EQ(first, "-50000");
   EXPECT_EQ(last, "49999");
   EXPECT_GE(l.ListBox->TopIndex(), 99999 - l.ListBox->VisibleCount());
+}
+
+// The window's Tab reaches the list box straight; nothing of the list around it takes a stop.
+TEST(LxColLiWindow, TabGoesStraightIntoTheListBoxAndOnPastIt) {
+  QWidget window;
+  auto *lay = new QVBoxLayout(&window);
+  auto *before = new QLineEdit(&window);
+  lay->addWidget(before);
+  auto *panel = new QWidget(&window);
+  panel->setObjectName(QStringLiteral("PanelList"));
+  lay->addWidget(panel);
+  TLxColLi l(panel);
+  l.ColumnsSet({Stored()});
+  Rows(l, {{"a"}, {"b"}});
+  auto *after = new QLineEdit(&window);
+  lay->addWidget(after);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), l.ListBox);
+  QTest::keyClick(l.ListBox, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), after);
+  QTest::keyClick(after, Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), l.ListBox);
+}
+
+// A paint device that keeps the texts drawn on it.
+class TTextsDrawn : public QPaintDevice {
+public:
+  explicit TTextsDrawn(QSize Size) : FSize(Size) {}
+  std::vector<std::string> Texts() const { return FEngine.Texts; }
+  QPaintEngine *paintEngine() const override { return &FEngine; }
+
+protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+    case PdmWidth:
+      return FSize.width();
+    case PdmHeight:
+      return FSize.height();
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+      return QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+    case PdmDepth:
+      return 32;
+    case PdmDevicePixelRatio:
+      return 1;
+    case PdmDevicePixelRatioScaled:
+      return int(QPaintDevice::devicePixelRatioFScale());
+    default:
+      return 0;
+    }
+  }
+
+private:
+  struct TEngine : QPaintEngine {
+    std::vector<std::string> Texts;
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF &, const QTextItem &Item) override {
+      Texts.push_back(QtToCp(Item.text()));
+    }
+    Type type() const override { return QPaintEngine::User; }
+  };
+  QSize FSize;
+  mutable TEngine FEngine;
+};
+
+// A caption is cut by the header's own face, the one it is drawn in, not by the rows' bolder
+// face: one that fits in its section stands whole.
+TEST(LxColLiWindow, AHeaderCaptionIsFittedInTheFaceItIsDrawnIn) {
+  TListWindow w(520, 200);
+  QFont bold = w.Panel->font();
+  bold.setBold(true);
+  bold.setPointSize(14);
+  w.Panel->setFont(bold);
+  w.List = std::make_unique<TLxColLi>(w.Panel);
+  TLxColLi &l = *w.List;
+  const std::string caption = "Наименование организации";
+  const int plain = l.HeaderTop->fontMetrics().horizontalAdvance(CpToQt(caption));
+  ASSERT_GT(l.ListBox->fontMetrics().horizontalAdvance(CpToQt(caption)), plain + 8);
+  // The section's text area is its width less 3 pixels each side.
+  l.ColumnsSet({{.Width = plain + 6 + 2 - 4,
+                 .HeaderText = caption,
+                 .TotalMode = TLxTotalMode::Rows,
+                 .Storage = TLxStorage::Shown},
+                {.Width = plain / 2,
+                 .HeaderText = caption,
+                 .TotalMode = TLxTotalMode::Rows,
+                 .Storage = TLxStorage::Shown}});
+  ASSERT_EQ(l.HeaderTop->sectionSize(0), plain + 6 + 2);
+  Rows(l, {{"a", "b"}});
+  w.Show();
+  TTextsDrawn drawn(l.HeaderTop->size());
+  l.HeaderTop->viewport()->render(&drawn);
+  const std::vector<std::string> texts = drawn.Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], caption);
+  EXPECT_TRUE(texts[1].ends_with("...")) << texts[1];
+  EXPECT_TRUE(caption.starts_with(texts[1].substr(0, texts[1].size() - 3))) << texts[1];
+  EXPECT_GT(texts[1].size(), 3u);
+  // The bottom row's totals are drawn in the header's face too.
+  TTextsDrawn totals(l.HeaderDown->size());
+  l.HeaderDown->viewport()->render(&totals);
+  EXPECT_EQ(totals.Texts(), (std::vector<std::string>{"1", "1"}));
 }
 
 } // namespace
