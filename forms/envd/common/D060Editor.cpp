@@ -173,8 +173,9 @@ void TD060Editor::DeclBarBind(std::function<void()> File) {
 
 void TD060Editor::FirstActivateSet(std::function<void()> Extra) {
   OnFirstActivate = [this, Extra = std::move(Extra)] {
+    // The sender tab shown and the tabs focused, as every activation does in the form.
     PageControl1->setCurrentIndex(0);
-    TaxSender().Fields.Edit("EditFNSK")->setFocus();
+    PageControl1->setFocus();
     if (Extra)
       Extra();
   };

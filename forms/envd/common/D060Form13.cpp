@@ -207,8 +207,7 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
     });
   });
   OnCheck = [this] { return CheckDeclaration(); };
-  // The first activation leaves the focus on the tabs.
-  FirstActivateSet([this] { PageControl1->setFocus(); });
+  FirstActivateSet();
   fns::TaxMemoShownOnEntering(ComboBoxR1s010k3, Memo1, [this] { return Loading(); });
   fns::TaxMemosClearedOnLeaving(this, MemoClearers, {Memo1, Sender->MemoForm});
 }

@@ -251,7 +251,7 @@ std::vector<TTaxTitleStep> TaxSender13Steps(const TTaxSender &Sender,
     steps.insert(at + 1, Added);
   };
   numbers("EditINN", {{.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = org, .Test = TaxInn10Fails("EditINN")}});
-  numbers("EditKPP", {{.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП\" указан неверно!\r", .Page = Firm, .When = org, .Test = TaxKppFails("EditKPP")}});
+  numbers("EditKPP", {{.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП\" указан неверно!\r", .Page = Firm, .When = org, .Test = TaxKppCharsFails("EditKPP")}});
   numbers("EditName2", {{.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = person},
                         {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = person, .Test = TaxInn12Fails("EditINN")}});
   steps.insert(steps.end(), {

@@ -67,6 +67,10 @@ TCheckTest TaxKppFails(const std::string &Edit) {
   return [Edit](TCheckRun &Run) { return KPPCheck(Run.Text(Edit)) != 0; };
 }
 
+TCheckTest TaxKppCharsFails(const std::string &Edit) {
+  return [Edit](TCheckRun &Run) { return KPPCheckChars(Run.Text(Edit)) != 0; };
+}
+
 TTaxTitleStep TaxDocDateStep(const std::string &Page) {
   return {.Field = "EditDate",
           .Cond = TTaxCond::Test,

@@ -64,6 +64,8 @@ TCheckTest TaxIfNotCode(const std::string &Combo, const std::string &Code);
 TCheckTest TaxInn10Fails(const std::string &Edit);
 TCheckTest TaxInn12Fails(const std::string &Edit);
 TCheckTest TaxKppFails(const std::string &Edit);
+// The same without the rule against a leading "00" (the 2012 and 2013 forms).
+TCheckTest TaxKppCharsFails(const std::string &Edit);
 // The warning of a document date ("EditDate" on Page) that is no real date: the file would
 // carry it.
 TTaxTitleStep TaxDocDateStep(const std::string &Page);

@@ -265,6 +265,15 @@ TEST_F(ImputedDecl13aWindowTest, CheckFindings) {
          "\rВ Разделе 3 строка 050 (51) должна быть равна\rсумме строк 030 и 040 (80+),\rно не "
          "превышать 50% от значения строки 020 (51):\r\r51 <> 50\r\rНажмите кнопку \"050\" для "
          "автоматического расчета.\r"},
+        false},
+       // The 2013 build's KPP test has no rule against a leading "00".
+       {"an organisation's KPP beginning with 00",
+        [](envd::TFormD060Of2013 &f) { TextSet(f.Sender->Fields.Edit("EditKPP"), "007701001"); },
+        {},
+        true},
+       {"an organisation's KPP of eight characters",
+        [](envd::TFormD060Of2013 &f) { TextSet(f.Sender->Fields.Edit("EditKPP"), "77070100"); },
+        {"\r\"КПП\" указан неверно!\r"},
         false}},
       "45382000", "1.569");
 }

@@ -167,6 +167,11 @@ TEST_F(ImputedDecl15aWindowTest, TabsReadAsTheForm) {
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
     envd::TFormD060 &f = Form(D);
+    // Opened on the sender tab with the focus on the tabs.
+    seen["focus"] =
+        f.focusWidget() == f.PageControl1->tabBar() && f.PageControl1->currentIndex() == 0
+            ? "tabs"
+            : "elsewhere";
     QWidget *r3 = D->findChild<QWidget *>(QStringLiteral("TabSheetR3"));
     auto *grid = r3->findChild<QGridLayout *>();
     const auto at = [grid](int Row, int Column) {
@@ -210,6 +215,7 @@ TEST_F(ImputedDecl15aWindowTest, TabsReadAsTheForm) {
   EXPECT_FALSE(Execute(values));
   const std::map<std::string, std::string> expected = {
       {"sum", "(в рублях)"},
+      {"focus", "tabs"},
       {"TabSheetFirm", "Показатели|Значения показателей|"},
       {"TabSheetForm", "Показатели|Значения показателей|"},
       {"heads", "Показатели|Код строки|Значения показателей"},
@@ -227,10 +233,9 @@ TEST_F(ImputedDecl15aWindowTest, TabsReadAsTheForm) {
 // while closed, by line 005 and the taxpayer's kind.
 TEST_F(ImputedDecl15aWindowTest, Section3LinesColouredByLine005) {
   EXPECT_EQ(Section3Colours(ValuesOf(Person())),
-            (std::vector<std::string>{"none: green face face green",
-                                      "1, person: green white white green",
-                                      "1, organisation: green white face green",
-                                      "2: green face white green"}));
+            (std::vector<std::string>{
+                "none: green face face green", "1, person: green white white green",
+                "1, organisation: green white face green", "2: green face white green"}));
 }
 
 // The lists share their width as the form gives it: Section 2 with the code, OKTMO, K1 and K2
@@ -295,9 +300,9 @@ TEST_F(ImputedDecl15aWindowTest, FlaggedDeclarationWithoutPagesNamesTheEmptySect
 
 // A header click compares the lists' sums as raw text: "10000" sorts before "800".
 TEST_F(ImputedDecl15aWindowTest, HeaderClickSortsTheListsSumsAsText) {
-  EXPECT_EQ(SumsAfterHeaderClicks(ValuesOf(Person())),
-            (std::map<std::string, std::string>{{"R1", "10000 800 9000 "},
-                                                {"R2", "10000 800 9000 "}}));
+  EXPECT_EQ(
+      SumsAfterHeaderClicks(ValuesOf(Person())),
+      (std::map<std::string, std::string>{{"R1", "10000 800 9000 "}, {"R2", "10000 800 9000 "}}));
 }
 
 TEST_F(ImputedDecl15aWindowTest, NextPeriods) { NextPeriodsOfOneYear(2015, "1.798"); }

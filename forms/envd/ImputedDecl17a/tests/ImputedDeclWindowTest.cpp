@@ -210,6 +210,7 @@ TEST_F(ImputedDeclWindowTest, SenderTabWordingAndSmallScreen) {
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
     seen["misfit"] = envd::SmallScreenMisfit(D);
+    seen["focus"] = D->focusWidget() == Form(D).PageControl1->tabBar() ? "tabs" : "elsewhere";
     seen["BitBtnFirm"] = QtToCp(D->findChild<QPushButton *>(QStringLiteral("BitBtnFirm"))->text());
     for (const char *name :
          {"EditFNSK", "EditFNSA", "ComboBoxType", "ComboBoxAgentType", "ComboBoxKodPlace"})
@@ -225,6 +226,7 @@ TEST_F(ImputedDeclWindowTest, SenderTabWordingAndSmallScreen) {
       {"ComboBoxType", "Выбрать налогоплательщика"},
       {"ComboBoxAgentType", "Тип представителя"},
       {"ComboBoxKodPlace", "Выбрать код места, по которому представляется документ"},
+      {"focus", "tabs"},
       {"misfit", ""}};
   EXPECT_EQ(seen, expected);
 }
