@@ -57,6 +57,31 @@ private:
   std::function<bool(QWidget *, QKeyEvent *)> Preview;
 };
 
+// Enter on a focused button presses that button, as the keyboard does on every button of the
+// suite's windows; without it Qt hands the key to the window's default button, so tabbing to
+// "Отмена" and pressing Enter would answer the other way.
+class TLxButtonEnter : public QObject {
+public:
+  explicit TLxButtonEnter(QPushButton *Button) : QObject(Button), Button(Button) {
+    Button->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Watched != Button || Event->type() != QEvent::KeyPress)
+      return false;
+    const auto *key = static_cast<QKeyEvent *>(Event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !Button->isEnabled())
+      return false;
+    Button->click();
+    return true;
+  }
+
+private:
+  QPushButton *Button;
+};
+
 } // namespace
 
 void TLxForm::KeyPreviewEnable() {
@@ -182,11 +207,14 @@ void HintSet(QWidget *control, const std::string &hint) {
   control->setStatusTip(CpToQt(hint));
 }
 
+void LxButtonTakesEnter(QPushButton *Button) { new TLxButtonEnter(Button); }
+
 QPushButton *LxButtonMake(QWidget *Parent, const char *Name, const std::string &Caption,
                           const std::string &Hint) {
   auto *b = new QPushButton(CpToQt(Caption), Parent);
   b->setObjectName(QString::fromLatin1(Name));
   b->setAutoDefault(false);
+  LxButtonTakesEnter(b);
   HintSet(b, Hint);
   return b;
 }

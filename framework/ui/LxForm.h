@@ -101,6 +101,9 @@ void StatusLineShow(QWidget *Within, const std::string &Text);
 // Sets a control's hint: shown as its tool tip and, in a TLxFormMain, in the status bar.
 void HintSet(QWidget *control, const std::string &hint);
 
+// Enter pressed on the focused button presses it (not the window's default button).
+void LxButtonTakesEnter(QPushButton *Button);
+
 // A named, hinted button of a window; Enter presses it only when it is made the default.
 QPushButton *LxButtonMake(QWidget *Parent, const char *Name, const std::string &Caption,
                           const std::string &Hint);

@@ -24,6 +24,7 @@ QPushButton *ButtonMake(QWidget *panel, const char *name, int result, QDialog *f
   b->setObjectName(QString::fromLatin1(name));
   b->setFixedSize(120, 25);
   b->setAutoDefault(false);
+  LxButtonTakesEnter(b);
   QObject::connect(b, &QPushButton::clicked, form, [form, result] { form->done(result); });
   return b;
 }

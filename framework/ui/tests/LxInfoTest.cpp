@@ -98,6 +98,15 @@ TEST_F(LxInfoTest, AskAnswersItsButtonsEnterAndEsc) {
   EXPECT_EQ(InfoAsk("Обновление", "Установить", "Отмена", lines), mrOK);
   user.Then([](QDialog *d) { KeyToFocus(d, Qt::Key_Escape); });
   EXPECT_EQ(InfoAsk("Обновление", "Установить", "Отмена", lines), mrCancel);
+  // Tabbed to "Отмена", Enter presses it, not the default button; on "Установить" that one.
+  for (const auto &[name, answer] :
+       std::vector<std::pair<const char *, int>>{{"BitBtnCancel", mrCancel}, {"BitBtnOK", mrOK}}) {
+    user.Then([name](QDialog *d) {
+      Button(d, name)->setFocus();
+      QTest::keyClick(Button(d, name), Qt::Key_Return);
+    });
+    EXPECT_EQ(InfoAsk("Обновление", "Установить", "Отмена", lines), answer) << name;
+  }
   user.Press("BitBtnCancel");
   EXPECT_EQ(InfoTextAsk("Обновление", "Да", "Нет", "|a|b"), mrCancel);
   user.Press("BitBtnOK");
