@@ -202,6 +202,9 @@ TFormEFFile::~TFormEFFile() {
 }
 
 void TFormEFFile::showEvent(QShowEvent *event) {
+  // On the screen's middle at the size a descendant gave it, not over the window owning it.
+  if (!event->spontaneous())
+    UiScreenCentre(this);
   TLxFormMain::showEvent(event);
   FormShow();
 }

@@ -11,11 +11,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -241,6 +243,22 @@ TEST_F(EFFileTest, AWriteErrorKeepsTheWindowOpenAndQuietSaveShowsNoSuccess) {
   EXPECT_FALSE(failedSave);
   EXPECT_TRUE(quietSave);
   EXPECT_EQ(FileBytes(form.SaveDialog1.FileName), FileOfLines(ExpectedLines));
+}
+
+TEST_F(EFFileTest, TheWindowOpensCentredOnTheScreenNotOverItsOwner) {
+  QWidget owner;
+  owner.setGeometry(0, 0, 300, 200);
+  owner.show();
+  TFormEFFile form(&owner);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  auto &user = TScriptedUser::Get();
+  user.Then([&](QDialog *d) {
+    EXPECT_EQ(d->size(), QSize(480, 360));
+    EXPECT_EQ(d->pos(), QPoint(screen.x() + (screen.width() - 480) / 2,
+                               screen.y() + (screen.height() - 360) / 2));
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_EQ(form.ModalShow(), mrCancel);
 }
 
 TEST_F(EFFileTest, AFailedBuildCannotBeSaved) {
