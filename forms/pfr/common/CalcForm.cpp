@@ -506,7 +506,9 @@ QWidget *TCalcForm::Section1PageMake() {
       e->setObjectName(Q("Edit" + Section1Key(row, columns[c])));
       if (Edition.Section1Fixed(row, columns[c])) {
         e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
+        // Tab passes over row 121's fixed cells only.
+        if (row == "121")
+          e->setFocusPolicy(Qt::NoFocus);
         TextSet(e, CellX);
         EditColourSet(e, TLxFieldColour::ButtonFace);
       } else {

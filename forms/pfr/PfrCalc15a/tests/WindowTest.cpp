@@ -310,6 +310,26 @@ TEST_F(WindowTest, TheInnAndKppMessagesReachTheStatusLine) {
   }
 }
 
+// Section 1's sixteen fixed cells read "Х" and cannot be typed into; Tab passes over the four
+// of row 121 only.
+TEST_F(WindowTest, TheFixedCellsOfSection1AndTheTabKey) {
+  auto f = Calculation();
+  for (const char *row : {"110", "11B", "111", "112", "113", "114", "121"})
+    for (const char *column : {"2a", "3", "4", "5", "6", "7"}) {
+      const std::string name = std::string("Edit1_") + row + "_" + column;
+      auto *cell = static_cast<QLineEdit *>(ChildNamed(f.get(), name));
+      ASSERT_TRUE(cell) << name;
+      const std::string c = column;
+      const bool fixed = std::string(row) == "121" ? c != "2a" && c != "3" : c == "3" || c == "4";
+      EXPECT_EQ(cell->isReadOnly(), fixed) << name;
+      if (fixed) {
+        EXPECT_EQ(TextOf(cell), "Х") << name;
+      }
+      EXPECT_EQ(bool(cell->focusPolicy() & Qt::TabFocus), std::string(row) != "121" || !fixed)
+          << name;
+    }
+}
+
 // At 1366 x 768 every page fits or scrolls inside its tab, and the button bar stays on the
 // screen.
 TEST_F(WindowTest, TheWindowFitsTheScreen) {
