@@ -145,6 +145,8 @@ TEST(Legacy15a, TheInventoriesPrintTheirOwnPeriodRowsHeadsAndLines) {
   report.ReportNameShort = "Ромашка";
   const auto print = [](pfrlegacy::TFormAdv &Window) {
     TScriptedUser::Get().In(Window.objectName().toStdString()).Then([](QDialog *d) {
+      // The window opens on "Доку&мент".
+      EXPECT_EQ(d->focusWidget(), ChildNamed(d, "BButtonRTF"));
       ClickButton(d, "BButtonRTF");
       ClickButton(d, "BitBtnCancel");
     });
