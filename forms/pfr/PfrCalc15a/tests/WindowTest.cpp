@@ -114,6 +114,7 @@ TEST_F(WindowTest, NewBlocksStartEmptyWithARowSelected) {
         for (const char *r : {"RadioButton1", "RadioButton2", "RadioButton3"})
           EXPECT_FALSE(static_cast<QRadioButton *>(ChildNamed(d, r))->isChecked()) << r;
         EXPECT_EQ(TextOf(ChildNamed(d, "EditR24s240k3")), "0.00");
+        EXPECT_TRUE(d->windowState() & Qt::WindowMaximized);
         EXPECT_LE(d->minimumSizeHint().height(), 768);
         EXPECT_LE(d->minimumSizeHint().width(), 1366);
         // The rows are named in full.
