@@ -86,6 +86,7 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               .CancelInventoryNoSums = false,
               .Adv65DocumentsRow = "",
               .AdvOwnRows = false,
+              .AdvTypeLined = true,
               .RegisterTitleBold = true,
               .RegisterAbbrevBlank = true,
               .PackForms = {"СЗВ-6-3"},

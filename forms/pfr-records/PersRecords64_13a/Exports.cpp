@@ -77,6 +77,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
                                    "обязательное пенсионное страхование и страховом стаже "
                                    "застрахованного лица СЗВ-6-4",
               .AdvOwnRows = true,
+              .AdvTypeLined = false,
               .RegisterTitleBold = false,
               .RegisterAbbrevBlank = false,
               .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},

@@ -81,6 +81,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               // No ADV-6-5 print.
               .Adv65DocumentsRow = "",
               .AdvOwnRows = false,
+              .AdvTypeLined = true,
               .RegisterTitleBold = false,
               .RegisterAbbrevBlank = false,
               // The pack editor's list of forms in its order: СЗВ-6-1 first.

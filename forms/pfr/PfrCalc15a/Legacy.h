@@ -25,7 +25,10 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .UntypedPackSumsEmpty = false,
     .CancelInventoryNoSums = false,
     .Adv65DocumentsRow = "",
-    .AdvOwnRows = false,
+    // The inventories' own period rows: ADV-6-3's year on a row of its own, ADV-6-5's boxed
+    // beside the period with its heads in bold; both keep the line under "Тип сведений:".
+    .AdvOwnRows = true,
+    .AdvTypeLined = true,
     .RegisterTitleBold = true,
     .RegisterAbbrevBlank = true,
     .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},

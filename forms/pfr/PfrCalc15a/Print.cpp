@@ -115,9 +115,20 @@ void Section31(pfr::TCalcPrint &p) {
   p.PageEnd(1, CaptionsOf({"LabelR34down0", "LabelR34down1"}));
 }
 
+// The document head of the title page: the 2013 form's four faces with their script variants
+// and its styles, the default font Arial.
+TRtfHeadEdition TitleHead() {
+  TRtfHeadEdition e = pfr::PfrRtfPortrait2013;
+  e.DefaultFont = 1;
+  e.TextFont = -1;
+  return e;
+}
+
 const pfr::TCalcPrintEdition &PrintEdition() {
   static const pfr::TCalcPrintEdition e = [] {
     pfr::TCalcPrintEdition r;
+    static const TRtfHeadEdition head = TitleHead();
+    r.Head = &head;
     r.Title = {.Approval = "Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п",
                .NumberLabel = "Номер уточнения",
                .NumberHint = "(000-исходная форма, уточнение 001 и т.д.)",

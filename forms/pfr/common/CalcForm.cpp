@@ -506,7 +506,9 @@ QWidget *TCalcForm::Section1PageMake() {
       e->setObjectName(Q("Edit" + Section1Key(row, columns[c])));
       if (Edition.Section1Fixed(row, columns[c])) {
         e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
+        // Tab passes over row 121's fixed cells only.
+        if (row == "121")
+          e->setFocusPolicy(Qt::NoFocus);
         TextSet(e, CellX);
         EditColourSet(e, TLxFieldColour::ButtonFace);
       } else {
@@ -836,11 +838,14 @@ QWidget *TCalcForm::Section25PageMake() {
       Report.ReportKPP = TextTrimmedOf(EditKPP);
       Report.ReportFirmName = TextOf(Edit("EditFirmName"));
       Report.ReportNameShort = TextTrimmedOf(Edit("EditNameShort"));
-      Report.ReportForma = TextTrimmedOf(Edit("EditForma"));
-      Report.ReportBossJob = TextTrimmedOf(Edit("EditBossJob"));
-      Report.ReportBossName0 = TextTrimmedOf(Edit("EditBossName0"));
-      Report.ReportBossName1 = TextTrimmedOf(Edit("EditBossName1"));
-      Report.ReportBossName2 = TextTrimmedOf(Edit("EditBossName2"));
+      // The form of ownership and the head are for the legacy packs' prints only.
+      if (std::string(p.Register) == "Kard") {
+        Report.ReportForma = TextTrimmedOf(Edit("EditForma"));
+        Report.ReportBossJob = TextTrimmedOf(Edit("EditBossJob"));
+        Report.ReportBossName0 = TextTrimmedOf(Edit("EditBossName0"));
+        Report.ReportBossName1 = TextTrimmedOf(Edit("EditBossName1"));
+        Report.ReportBossName2 = TextTrimmedOf(Edit("EditBossName2"));
+      }
       Report.ReportDateSet(DateTextToYMD(TextTrimmedOf(EditDate), ""));
       Values[dvYear] = Report.ReportYear;
       Values[dvPeriod] = Report.ReportPeriod;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -311,7 +312,10 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
         if (name == button)
           hint = text;
       QPushButton *b = LxButtonMake(PanelMain, name.c_str(), printed, hint);
-      connect(b, &QPushButton::clicked, this, [this, name] { RowButtonRun(name); });
+      connect(b, &QPushButton::clicked, this, [this, name, row] {
+        RowButtonRun(name);
+        NextRowFocus(row);
+      });
       grid->addWidget(b, line, first);
     } else
       grid->addWidget(wrapped(printed, "LabelR2s" + row + "k2"), line, first);
@@ -324,6 +328,8 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
     for (const char *s : Suffixes) {
       QLineEdit *e = Edit("EditR2s" + row + s);
       EditExitSet(e, CountRow(row) ? EditIntegerNormalize : EditAmountNormalize);
+      // A cell shows an amount of millions whole.
+      e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("99999999.99")) + 12);
       if (std::string(s) == "k3b")
         EditColourSet(e, TLxFieldColour::ButtonFace);
     }
@@ -482,21 +488,41 @@ bool TFormRazdel2::ValuesCheck() {
   return true;
 }
 
+void TFormRazdel2::NextRowFocus(const std::string &Row) {
+  const auto at = std::find(Edition.Rows.begin(), Edition.Rows.end(), Row);
+  const auto next = std::find_if(at == Edition.Rows.end() ? at : at + 1, Edition.Rows.end(),
+                                 [this](const std::string &R) { return Shown(R); });
+  if (next == Edition.Rows.end())
+    return;
+  QWidget *to = findChild<QPushButton *>(CpToQt("ButtonR2s" + *next + "k2"));
+  if (!to)
+    to = Edit("EditR2s" + *next + "k3b");
+  if (to && to->isEnabled() && to->focusPolicy() != Qt::NoFocus)
+    to->setFocus();
+}
+
 void TFormRazdel2::Prepare() {
   if (!Edition.CellsEmpty)
     CellsNormalize();
+  // The block takes the whole screen, its code list the focus.
+  setWindowState(windowState() | Qt::WindowMaximized);
   ComboBoxR2KodTarifChange();
+  ComboBoxR2KodTarif->setFocus();
 }
 
 void TFormRazdel2::BitBtnImportClick() {
   if (!Edition.Import)
     return;
+  // The control that had the focus gets it back when it still can take it.
+  const QPointer<QWidget> focus = focusWidget();
   BitBtnImport->setEnabled(false);
   if (Edition.ImportRun)
     Edition.ImportRun(*this, Head);
   else
     ImportRun();
   BitBtnImport->setEnabled(true);
+  if (focus && focus->isEnabled() && focus->isVisible())
+    focus->setFocus();
 }
 
 void TFormRazdel2::ImportRun() {

@@ -133,6 +133,8 @@ protected:
 
 private:
   void ImportRun();
+  // After a row's button: the next shown row's button, or its first cell when it has none.
+  void NextRowFocus(const std::string &Row);
   bool CountRow(const std::string &Row) const;
   bool Shown(const std::string &Row) const;
   const THeadVarFss *Head;

@@ -213,6 +213,8 @@ void TFormRazdel24::Prepare() {
   for (const std::string &name : Grid().Persons)
     if (Text(name).empty())
       EditIntegerNormalize(Edit(name));
+  // The sheet takes the whole screen.
+  setWindowState(windowState() | Qt::WindowMaximized);
   Fields.Combo("ComboBoxOsn")->setFocus();
 }
 

@@ -34,6 +34,7 @@ void MonthSave(TLxField &Field, TLxBInfo &Record) {
 }
 
 using K = TLxFieldKind;
+// Every edit converts what is typed to upper case.
 // clang-format off
 const TLxFieldRow Rows[] = {
     {.Name = "ComboBoxOsn", .Label = "LabelOsn",
@@ -43,31 +44,31 @@ const TLxFieldRow Rows[] = {
      .Caption = "Код основания (в случае заполнения гр.13)", .Line = 1, .Kind = K::Combo,
      .Items = BaseCodes, .Key = "R4_Код"},
     {.Name = "EditYear", .Label = "LabelYear", .Caption = "Год", .Line = 2,
-     .Keys = EditKeyDigits, .Key = "R4_Г"},
+     .Keys = EditKeyDigits, .Key = "R4_Г", .Flags = LxUpper},
     {.Name = "ComboBoxMonth", .Label = "LabelMonth", .Caption = "Месяц", .Line = 3,
      .Kind = K::Combo, .Items = Months, .Key = "R4_М", .Load = MonthLoad, .Save = MonthSave},
     {.Label = "LabelSums", .Caption = "Суммы перерасчета страховых взносов (руб. коп.)", .Line = 4},
     {.Name = "Edit2014", .Label = "Label2014", .Caption = "Страховая (за периоды с 2014 г.)",
-     .Line = 5, .Keys = EditKeyAmount, .Key = "R4_ПФ"},
+     .Line = 5, .Keys = EditKeyAmount, .Key = "R4_ПФ", .Flags = LxUpper},
     {.Name = "Edit2014b", .Label = "Label2014b", .Caption = "в том числе <**>", .Line = 6,
-     .Keys = EditKeyAmount, .Key = "R4_ПФп"},
+     .Keys = EditKeyAmount, .Key = "R4_ПФп", .Flags = LxUpper},
     {.Name = "EditPenS", .Label = "LabelPenS", .Caption = "Страховая (за периоды 2010-2013 гг.)",
-     .Line = 7, .Keys = EditKeyAmount, .Key = "R4_ПФс"},
+     .Line = 7, .Keys = EditKeyAmount, .Key = "R4_ПФс", .Flags = LxUpper},
     {.Name = "EditPenS568000", .Label = "LabelPenS568000", .Caption = "в том числе <**>",
-     .Line = 8, .Keys = EditKeyAmount, .Key = "R4_ПФс568000"},
+     .Line = 8, .Keys = EditKeyAmount, .Key = "R4_ПФс568000", .Flags = LxUpper},
     {.Name = "EditPenN", .Label = "LabelPenN", .Caption = "Накопительная", .Line = 9,
-     .Keys = EditKeyAmount, .Key = "R4_ПФн"},
+     .Keys = EditKeyAmount, .Key = "R4_ПФн", .Flags = LxUpper},
     {.Label = "LabelExtra", .Caption = "по дополнительному тарифу для отдельных категорий "
      "плательщиков страховых взносов", .Line = 10},
     {.Name = "EditPenD1", .Label = "LabelPenD1", .Caption = "в соответствии с частью 1 <*>",
-     .Line = 11, .Keys = EditKeyAmount, .Key = "R4_ПФч1"},
+     .Line = 11, .Keys = EditKeyAmount, .Key = "R4_ПФч1", .Flags = LxUpper},
     {.Name = "EditPenD2", .Label = "LabelPenD2", .Caption = "в соответствии с частью 2 <*>",
-     .Line = 12, .Keys = EditKeyAmount, .Key = "R4_ПФч2"},
+     .Line = 12, .Keys = EditKeyAmount, .Key = "R4_ПФч2", .Flags = LxUpper},
     {.Name = "EditPenD21", .Label = "LabelPenD21",
      .Caption = "(13) в соответствии с частью 2.1 <*>", .Line = 13, .Keys = EditKeyAmount,
      .Key = "R4_ПФч21"},
     {.Name = "EditMed", .Label = "LabelMed", .Caption = "Медицинское страхование", .Line = 14,
-     .Keys = EditKeyAmount, .Key = "R4_ОМС"},
+     .Keys = EditKeyAmount, .Key = "R4_ОМС", .Flags = LxUpper},
     {.Label = "LabelNote1",
      .Caption = "<*> статьи 58.3 Федерального закона от 24 июля 2009 г. №212-ФЗ", .Line = 15},
     {.Label = "LabelNote2", .Caption = "<**> с сумм, превышающих предельную величину базы для "
@@ -183,6 +184,9 @@ TFormRazdel4::TFormRazdel4(const TPfrRowEdition &Edition, const std::vector<std:
     : TFormPfrRow("FormRazdel4", Edition), Amounts(Amounts) {
   ExitsSet(Amounts, EditAmountNormalize);
   ExitsSet({"EditYear"}, EditIntegerNormalize);
+  // The lists are yellow.
+  for (QComboBox *combo : findChildren<QComboBox *>())
+    LxFieldEnable(combo, true);
   // The status line names the ground of an edition that has one.
   if (QComboBox *basis = Fields.Combo("ComboBoxOsn"))
     connect(basis, &QComboBox::currentIndexChanged, this,

@@ -163,14 +163,15 @@ TEST_F(CalcButtonsTest, Sections2And3Rows) {
 
 TEST_F(CalcButtonsTest, AccrualsFromTheSections2) {
   const TButtonCase cases[] = {
-      {"nothing to take",
+      {"nothing to take; the cells of 2010 to 2013 get a Latin X",
        "Разделы 2",
        {{"1_110_2a", "5.00"}},
        {{"1_110_2a", "0.00"},
         {"1_113_5", "0.00"},
         {"1_114_7", "0.00"},
-        {"1_110_3", "Х"},
-        {"1_111_4", "Х"}}},
+        {"1_110_3", "X"},
+        {"1_111_4", "X"},
+        {"1_113_3", "X"}}},
       {"tariffs, a 2.4 block and section 2.2",
        "Разделы 2",
        {{"R22s224k3", "1.00"}, {"R23s234k3", "8.00"}},

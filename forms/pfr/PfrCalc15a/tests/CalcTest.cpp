@@ -345,6 +345,9 @@ TEST_F(PfrCalcTest, APackRegisterOpensWithTheNumbersInUseNamedAndLogged) {
                   "(персонифицированного) учета (по 2013 год)");
         // A number typed after the registers were read is the base of the next pack.
         TextSet(f.EditPach, "00020");
+        // The head is handed to the legacy packs' register only.
+        TextSet(f.Edit("EditBossJob"), " Директор ");
+        pfr::PfrReport().ReportBossJob = "";
         f.Check = nullptr;
         static_cast<QPushButton *>(ChildNamed(d, "BitBtnR251"))->click();
         EXPECT_FALSE(f.BitBtnCancel->isEnabled());
@@ -359,12 +362,14 @@ TEST_F(PfrCalcTest, APackRegisterOpensWithTheNumbersInUseNamedAndLogged) {
       .Then([](QDialog *d) {
         EXPECT_EQ(QtToCp(d->windowTitle()), "Исходные пачки");
         EXPECT_EQ(pfr::PfrReport().PackNumberBase, "20");
+        EXPECT_EQ(pfr::PfrReport().ReportBossJob, "");
         d->done(mrCancel);
       })
       .In("FormKard")
       .Then([](QDialog *d) {
         EXPECT_EQ(QtToCp(d->windowTitle()), "Корректирующие/Отменяющие пачки (по 2013 год)");
         EXPECT_EQ(LabelText(d, "LabelPach"), "");
+        EXPECT_EQ(pfr::PfrReport().ReportBossJob, "Директор");
         d->done(mrCancel);
       });
   ASSERT_TRUE(Execute(v));

@@ -6,10 +6,12 @@
 #include "forms/pfr/PfrCalc15a/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QPushButton>
 
 #include <tuple>
 
@@ -241,6 +243,24 @@ TEST_F(FormRazdel2Test, ImportWithAMissingSourceKeepsTheCells) {
   });
   f.BitBtnImportClick();
   EXPECT_EQ(f.Cell("200", "k3"), "5.00");
+}
+
+// The import of a block on the screen: whatever it met, the button is enabled again and the
+// control that had the focus gets it back.
+TEST_F(FormRazdel2Test, TheImportGivesTheFocusBack) {
+  TFormRazdel2 f(&Head);
+  f.Year = "2015";
+  User().In("FormRazdel2").Then([](QDialog *d) {
+    QWidget *import = ChildNamed(d, "BitBtnImport");
+    import->setFocus();
+    ASSERT_EQ(d->focusWidget(), import);
+    User().In("Внимание!").Answer(mrCancel); // no sources
+    static_cast<QPushButton *>(import)->click();
+    EXPECT_TRUE(import->isEnabled());
+    EXPECT_EQ(d->focusWidget(), import);
+    d->done(mrCancel);
+  });
+  UiModalShow(&f);
 }
 
 } // namespace

@@ -2,16 +2,20 @@
 // report values it stored, the counters chained across registers, a pack's context and its
 // totals back in Pachki.LXB.
 #include "forms/pfr/PfrCalc15a/Legacy.h"
+#include "forms/pfr/common/legacy/Adv.h"
 #include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/PackUse.h"
 #include "forms/pfr/common/legacy/PackXml.h"
 #include "forms/pfr/common/legacy/PechLib13.h"
 #include "framework/output/tests/EFFileBuilt.h"
+#include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace pfrcalc15a {
@@ -112,6 +116,92 @@ TEST(Legacy15a, ThePacksFileNamesTheProgramAndTheMarksOf2010AreHalfYears) {
   const TReportMarks marks = ReportMarksOf(edition, "исходные", use);
   EXPECT_EQ(marks.Year2010, "X");
   EXPECT_EQ(marks.Year, " ");
+  report.Clear();
+}
+
+// The row of an RTF print that holds Text: its definition from "\trowd" to the text.
+std::string RowOf(const std::string &Rtf, const std::string &Text) {
+  const size_t at = Rtf.find(Text);
+  if (at == std::string::npos)
+    return "missing";
+  const size_t row = Rtf.rfind("\\trowd", at);
+  return Rtf.substr(row, at - row);
+}
+
+// The 2015 calculation's inventories as their own forms lay them: ADV-6-3 gives the year a row
+// of its own under the period's boxes; ADV-6-5 names "(сокращенное)", sets its block heads in
+// bold and boxes the year beside the period; both draw the line under "Тип сведений:".
+TEST(Legacy15a, TheInventoriesPrintTheirOwnPeriodRowsHeadsAndLines) {
+  TTempFolder folder;
+  THeadVar head;
+  head.PathJobSet(folder.Path());
+  head.Print = "/bin/true"; // a viewer that shows nothing
+  TLegacy15a edition(head);
+  pfr::TPfrReport &report = pfr::PfrReport();
+  report.Clear();
+  report.ReportYearSet("2015");
+  report.ReportPeriodSet("3");
+  report.ReportRegNumber = "087-001-000001";
+  report.ReportNameShort = "Ромашка";
+  const auto print = [](pfrlegacy::TFormAdv &Window) {
+    TScriptedUser::Get().In(Window.objectName().toStdString()).Then([](QDialog *d) {
+      // The window opens on "Доку&мент".
+      EXPECT_EQ(d->focusWidget(), ChildNamed(d, "BButtonRTF"));
+      ClickButton(d, "BButtonRTF");
+      ClickButton(d, "BitBtnCancel");
+    });
+    Window.Execute();
+    TScriptedUser::Get().Reset();
+  };
+
+  TFormAdv63 adv63(edition);
+  adv63.EditYear->setText(QStringLiteral("2012"));
+  print(adv63);
+  const std::string rtf63 = FileBytes(folder.Path() + "ADV63.rtf");
+  const std::vector<std::string> rows63 = RtfRowPlaces(rtf63);
+  for (const char *row :
+       {"-57 28: 925 1208 2420 2696 3922 4225 4813 5108 7293 9743", "-57 28: 1859 3104 7293 9743"})
+    EXPECT_NE(std::find(rows63.begin(), rows63.end(), row), rows63.end()) << row;
+  // The period's boxes end at a line on the left of 7293; the year stands below them.
+  const std::string period = RowOf(rtf63, "год:");
+  EXPECT_NE(period.find("\\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrnone \\clbrdrr\\brdrnone "
+                        "\\cltxlrtb\\clwWidth2185\\cellx7293"),
+            std::string::npos)
+      << period;
+  EXPECT_NE(RowOf(rtf63, "Календарного года").find("\\cellx1859"), std::string::npos);
+  EXPECT_NE(RowOf(rtf63, "Наименование (краткое)"), "missing");
+  EXPECT_NE(RowOf(rtf63, "Тип сведений:").find("\\clbrdrb\\brdrs"), std::string::npos);
+  std::string text = TOffice::Text(folder.Path() + "ADV63.rtf");
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  EXPECT_EQ(TextsMissingInOrder(text, {"Отчетный период:", "год:", "Календарного года", "2012",
+                                       "Отчетный период 2010 года"}),
+            "")
+      << text;
+
+  TFormAdv65 adv65(edition);
+  adv65.PackNumber = "12";
+  print(adv65);
+  const std::string rtf65 = FileBytes(folder.Path() + "0012_A65.rtf");
+  const std::vector<std::string> rows65 = RtfRowPlaces(rtf65);
+  EXPECT_NE(std::find(rows65.begin(), rows65.end(),
+                      "-56 28: 1134 1417 3118 3402 4536 4819 5386 5670 7938 9072 9639"),
+            rows65.end());
+  EXPECT_EQ(rtf65.find("год:"), std::string::npos);
+  EXPECT_NE(RowOf(rtf65, "Наименование (сокращенное)"), "missing");
+  for (const char *heading : {"Реквизиты страхователя:", "Отчетный период:", "Тип сведений:"}) {
+    const size_t at = rtf65.find(heading);
+    ASSERT_NE(at, std::string::npos) << heading;
+    const size_t par = rtf65.rfind("\\pard", at);
+    EXPECT_NE(rtf65.substr(par, at - par).find("\\b\\f"), std::string::npos) << heading;
+  }
+  // The year of the report boxed at 9072, its caption right-aligned before it.
+  const std::string year = RowOf(rtf65, "Календарного года");
+  EXPECT_NE(
+      year.find("\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrs\\brdrw10 "
+                "\\clbrdrr\\brdrs\\brdrw10 \\cltxlrtb\\clwWidth1134\\cellx9072"),
+      std::string::npos)
+      << year;
+  EXPECT_NE(RowOf(rtf65, "Тип сведений:").find("\\clbrdrb\\brdrs"), std::string::npos);
   report.Clear();
 }
 

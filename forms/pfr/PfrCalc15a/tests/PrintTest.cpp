@@ -392,5 +392,27 @@ TEST_F(PrintTest, TitleBoxesAndTheShortestCalculation) {
   }
 }
 
+// The 2015 print's document head: Arial by default, the fonts Times New Roman, Arial, Courier
+// New and Tahoma, Normal at 8 pt and the styles the title page's blocks name.
+TEST_F(PrintTest, TheDocumentHeadOfTheTitlePageHasItsFontsAndStyles) {
+  auto f = Calculation({});
+  RowAdd(*f->List21, {{"Kod", "01"}});
+  Print(*f, "00012_R0.rtf");
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const std::string head = rtf.substr(0, rtf.find("\\sectd"));
+  EXPECT_EQ(head.rfind("{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff1", 0), 0u) << head.substr(0, 80);
+  for (const char *font : {"{\\f0\\froman\\fcharset204", "{\\f1\\fswiss\\fcharset204",
+                           "{\\f2\\fmodern\\fcharset204", "{\\f36\\fswiss\\fcharset204"})
+    EXPECT_NE(head.find(font), std::string::npos) << font;
+  for (const char *face : {"Times New Roman", "Arial", "Courier New", "Tahoma", "Tahoma (Thai)"})
+    EXPECT_NE(head.find(face), std::string::npos) << face;
+  for (const char *style :
+       {"\\fs16\\lang1049\\langfe1049\\cgrid\\langnp1049\\langfenp1049 \\snext0 Normal;",
+        "\\b\\f1\\fs26 \\sbasedon0 \\snext0 heading 3;", "\\f2\\fs16 \\snext15 ConsPlusNonformat;",
+        "Table Grid;", "\\f36\\fs16 \\sbasedon0 \\snext17 Balloon Text;"})
+    EXPECT_NE(head.find(style), std::string::npos) << style << "\n" << head;
+  EXPECT_NE(head.find("\\margl1134\\margr1134\\margt567\\margb567"), std::string::npos);
+}
+
 } // namespace
 } // namespace pfrcalc15a

@@ -15,12 +15,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -112,6 +114,7 @@ TEST_F(WindowTest, NewBlocksStartEmptyWithARowSelected) {
         for (const char *r : {"RadioButton1", "RadioButton2", "RadioButton3"})
           EXPECT_FALSE(static_cast<QRadioButton *>(ChildNamed(d, r))->isChecked()) << r;
         EXPECT_EQ(TextOf(ChildNamed(d, "EditR24s240k3")), "0.00");
+        EXPECT_TRUE(d->windowState() & Qt::WindowMaximized);
         EXPECT_LE(d->minimumSizeHint().height(), 768);
         EXPECT_LE(d->minimumSizeHint().width(), 1366);
         // The rows are named in full.
@@ -125,6 +128,64 @@ TEST_F(WindowTest, NewBlocksStartEmptyWithARowSelected) {
   ASSERT_EQ(f->List21->Store().Count(), 2);
   EXPECT_EQ(f->List21->Store().Value(1, "Kod"), "01");
   EXPECT_EQ(f->List24->Store().Count(), 1);
+}
+
+// The 2015 section 4 editor: its lists are yellow and its edits keep what they get in capitals.
+TEST_F(WindowTest, TheSection4EditorHasYellowListsAndUpperCaseEdits) {
+  auto f = Calculation();
+  User().In("FormRazdel4").Then([](QDialog *d) {
+    for (const char *name : {"ComboBoxOsn", "ComboBoxKod", "ComboBoxMonth"}) {
+      auto *combo = static_cast<QComboBox *>(ChildNamed(d, name));
+      EXPECT_EQ(combo->palette().color(QPalette::Base), QColor(Qt::yellow)) << name;
+      EXPECT_EQ(combo->palette().color(QPalette::Button), QColor(Qt::yellow)) << name;
+    }
+    for (const char *name : {"EditYear", "Edit2014", "EditMed"}) {
+      auto *edit = static_cast<QLineEdit *>(ChildNamed(d, name));
+      edit->setText(QStringLiteral("1e5"));
+      EXPECT_EQ(edit->text(), QStringLiteral("1E5")) << name;
+    }
+    d->done(mrCancel);
+  });
+  f->List4->RowAdd();
+  EXPECT_EQ(f->List4->Store().Count(), 0);
+}
+
+// The 2015 tariff block editor opened from the window: maximised with its code list focused,
+// every month cell on a 1366 x 768 screen wide enough for its amount, and each row button
+// moving the focus on to the next row's button or first cell (the last row's moves none).
+TEST_F(WindowTest, TheTariffEditorIsMaximisedItsCellsShowAndItsButtonsMoveTheFocus) {
+  auto f = Calculation();
+  User().In("FormRazdel2").Then([](QDialog *d) {
+    EXPECT_TRUE(d->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(d->focusWidget(), ChildNamed(d, "ComboBoxR2KodTarif"));
+    // The screen of a user: 1366 x 768.
+    d->setWindowState(Qt::WindowNoState);
+    d->resize(1366, 768);
+    QCoreApplication::processEvents();
+    auto *scroll = static_cast<QScrollArea *>(ChildNamed(d, "ScrollBoxMain"));
+    for (const char *name : {"EditR2s200k3", "EditR2s200k3b", "EditR2s200k4", "EditR2s200k5",
+                             "EditR2s200k6", "EditR2s216k6"}) {
+      auto *cell = static_cast<QLineEdit *>(ChildNamed(d, name));
+      cell->setText(QStringLiteral("5400.00"));
+      const QRect on(cell->mapTo(scroll->viewport(), QPoint(0, 0)), cell->size());
+      EXPECT_LE(on.right(), scroll->viewport()->width()) << name;
+      EXPECT_GE(cell->width(), cell->fontMetrics().horizontalAdvance(cell->text()) + 8) << name;
+    }
+    const std::pair<const char *, const char *> moves[] = {
+        {"ButtonR2s204k2", "ButtonR2s205k2"}, {"ButtonR2s205k2", "ButtonR2s206k2"},
+        {"ButtonR2s206k2", "EditR2s207k3b"},  {"ButtonR2s210k2", "ButtonR2s211k2"},
+        {"ButtonR2s211k2", "ButtonR2s212k2"}, {"ButtonR2s212k2", "ButtonR2s214k2"},
+        {"ButtonR2s214k2", "ButtonR2s215k2"}, {"ButtonR2s215k2", "ButtonR2s216k2"},
+        {"ButtonR2s216k2", "ButtonR2s216k2"}};
+    for (const auto &[button, next] : moves) {
+      auto *b = static_cast<QPushButton *>(ChildNamed(d, button));
+      b->setFocus();
+      b->click();
+      EXPECT_EQ(d->focusWidget(), ChildNamed(d, next)) << button;
+    }
+    d->done(mrCancel);
+  });
+  f->List21->RowAdd();
 }
 
 // The lists of sections 4, 5 and 501 sorted as the form orders them, with their row counts.
@@ -220,6 +281,54 @@ TEST_F(WindowTest, TheFormsWordingStandsBesideTheCells) {
   ASSERT_TRUE(name && entries);
   QLayout *lay = entries->parentWidget()->layout();
   EXPECT_EQ(lay->indexOf(name) + 1, lay->indexOf(entries));
+}
+
+// The INN and KPP checks as the user types: each message is the hint of its label and the text
+// of the window's status line.
+TEST_F(WindowTest, TheInnAndKppMessagesReachTheStatusLine) {
+  auto f = Calculation();
+  f->RadioButtonUL->setChecked(true);
+  const auto status = [&f] { return QtToCp(f->StatusBarLx->currentMessage()); };
+  struct TCase {
+    QLineEdit *Edit;
+    const char *Info, *Typed;
+    bool Wrong;
+  };
+  const TCase cases[] = {{f->EditINN, "LabelINNInfo", "77012345", true},
+                         {f->EditINN, "LabelINNInfo", "7707083893", false},
+                         {f->EditKPP, "LabelKPPInfo", "7701", true},
+                         {f->EditKPP, "LabelKPPInfo", "770101001", false}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Typed);
+    c.Edit->clear();
+    f->StatusBarLx->clearMessage();
+    c.Edit->setFocus();
+    QTest::keyClicks(c.Edit, QString::fromLatin1(c.Typed));
+    const std::string hint = QtToCp(ChildNamed(f.get(), c.Info)->toolTip());
+    EXPECT_FALSE(hint.empty());
+    EXPECT_EQ(status(), hint);
+    EXPECT_EQ(LabelText(f.get(), c.Info) == "Ошибка", c.Wrong);
+  }
+}
+
+// Section 1's sixteen fixed cells read "Х" and cannot be typed into; Tab passes over the four
+// of row 121 only.
+TEST_F(WindowTest, TheFixedCellsOfSection1AndTheTabKey) {
+  auto f = Calculation();
+  for (const char *row : {"110", "11B", "111", "112", "113", "114", "121"})
+    for (const char *column : {"2a", "3", "4", "5", "6", "7"}) {
+      const std::string name = std::string("Edit1_") + row + "_" + column;
+      auto *cell = static_cast<QLineEdit *>(ChildNamed(f.get(), name));
+      ASSERT_TRUE(cell) << name;
+      const std::string c = column;
+      const bool fixed = std::string(row) == "121" ? c != "2a" && c != "3" : c == "3" || c == "4";
+      EXPECT_EQ(cell->isReadOnly(), fixed) << name;
+      if (fixed) {
+        EXPECT_EQ(TextOf(cell), "Х") << name;
+      }
+      EXPECT_EQ(bool(cell->focusPolicy() & Qt::TabFocus), std::string(row) != "121" || !fixed)
+          << name;
+    }
 }
 
 // At 1366 x 768 every page fits or scrolls inside its tab, and the button bar stays on the

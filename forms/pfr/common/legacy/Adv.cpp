@@ -272,6 +272,7 @@ void TFormAdv::Execute() {
     return;
   Ini->CardLoadCall();
   setWindowTitle(CpToQt("Параметры отчета"));
+  BButtonRTF->setFocus();
   UiModalShow(this);
 }
 

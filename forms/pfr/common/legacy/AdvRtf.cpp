@@ -80,9 +80,8 @@ TRtfBlock Built(bool Nova, TRtfBlock Row, int Height = 0) {
 
 // The requisites, the period, the type and the frame of the correction: what both inventories
 // share after their titles.
-// Own: the rows as the personal records' inventories lay them (the year on a row of its own in
-// ADV-6-3, beside the period's boxes in ADV-6-5).
-std::vector<TRtfBlock> Requisites(bool Nova, bool Own) {
+std::vector<TRtfBlock> Requisites(bool Nova, const TLegacyRules &Rules) {
+  const bool Own = Rules.AdvOwnRows, Lined = Rules.AdvTypeLined;
   // ADV-6-5's own form sets its block heads in bold.
   const auto head = [Bold = Nova && Own](int Edge, const char *Text, int Sides = RtfNoSides) {
     TRtfCellOf c = CellText(Edge, Text, RtfAlignLeft, Sides);
@@ -125,7 +124,7 @@ std::vector<TRtfBlock> Requisites(bool Nova, bool Own) {
                    CellText(2420, "I полугодие", RtfAlignCentre), CellBox(2696, vHalf),
                    CellText(3922, "9 месяцев", RtfAlignCentre), CellBox(4225, vNine),
                    CellText(4813, "год:", RtfAlignCentre), CellBox(5108, vYearMark),
-                   CellEmpty(7293), CellEmpty(9743)}),
+                   CellEmpty(7293, RtfLeft), CellEmpty(9743)}),
       BlockGap(2), BlockRow({CellText(1859, "Календарного года"), CellValue(3104, vYear),
                    CellEmpty(7293), CellEmpty(9743)}),
     });
@@ -136,8 +135,7 @@ std::vector<TRtfBlock> Requisites(bool Nova, bool Own) {
                    CellBox(5108, vYear2010), CellEmpty(7293, RtfLeft), CellEmpty(9743)}),
     });
   b.insert(b.end(), {
-      // The records' own inventories draw no line under it.
-      BlockGap(2), BlockRow({head(9743, "Тип сведений:", Own ? RtfNoSides : RtfBottom)}),
+      BlockGap(2), BlockRow({head(9743, "Тип сведений:", Lined ? RtfBottom : RtfNoSides)}),
       BlockGap(2), BlockRow({CellEmpty(77), CellBox(361, vInitial), CellText(9661, " - исходная")}),
       BlockGap(2), BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
       BlockRow({CellEmpty(77, RtfLeft), CellBox(361, vCorrective), CellText(2346, " - корректирующая"),
@@ -318,7 +316,7 @@ void ADV63RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
       BlockParSpaced("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false, 12),
   }, values, AdvLeft);
   // clang-format on
-  RtfBlocksWriteAt(page, Requisites(false, Form.Edition.Rules.AdvOwnRows), values, AdvLeft);
+  RtfBlocksWriteAt(page, Requisites(false, Form.Edition.Rules), values, AdvLeft);
   page.ParWrite(16);
   NoteWrite(page, Form, false);
   TailWrite(page, Form.Edition, false, values);
@@ -347,7 +345,7 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
       BlockGap(10),
   }, values, AdvLeft);
   // clang-format on
-  RtfBlocksWriteAt(page, Requisites(true, Form.Edition.Rules.AdvOwnRows), values, AdvLeft);
+  RtfBlocksWriteAt(page, Requisites(true, Form.Edition.Rules), values, AdvLeft);
   page.ParWrite(20);
   NoteWrite(page, Form, true);
   TailWrite(page, Form.Edition, true, values);

@@ -709,7 +709,7 @@ bool PersonNumberCheck(const std::string &FileName, const std::string &Code,
                   "\rОшибка в номере свидетельства ПФ:\r" + SNILSCheckMessage(Number, code) + "!\r",
                   "Вернуться", "Оставить так") == mrOK)
     return false;
-  if (Number.empty() || !OsFileExists(FileName))
+  if (!OsFileExists(FileName))
     return true;
   // Another card of the pack with the number.
   TLxBase base;

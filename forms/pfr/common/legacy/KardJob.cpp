@@ -457,8 +457,8 @@ void TFormKardJob::ComboBoxSvChange() {
     w->setEnabled(open);
   for (QLineEdit *e : {EditYear, EditRNRcorr})
     Colour(e, open ? "background: white" : "background: #c0c0c0");
-  PercentsCompute(0);
-  PercentsCompute(1);
+  // The current page's percentages follow its sums; the other keeps what it holds.
+  PercentsCompute(PageControl->currentIndex() == 1 ? 1 : 0);
 }
 
 void TFormKardJob::PercentsCompute(int Page) {

@@ -64,6 +64,8 @@ struct TLegacyRules {
   // The inventories' period rows as the personal records' own forms lay them: ADV-6-3's year on
   // a row of its own, ADV-6-5's year boxed beside the period; off, both beside the period.
   bool AdvOwnRows;
+  // Both inventories draw a line under "Тип сведений:" (the 2013 records' own ADV-6-5 does not).
+  bool AdvTypeLined;
   // The title of the SZV-6-2 register is set in bold (the 2010 form's is plain).
   bool RegisterTitleBold;
   // The SZV-6-2 register's address gives a named part its blank before the abbreviation even

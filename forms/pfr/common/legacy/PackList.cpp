@@ -91,6 +91,7 @@ void DebtsDialogPrepare(TDialog &Dialog, const std::string &Folder, const std::s
   Dialog.InitialDir = Folder;
   Dialog.FileName = StrTrim(Pack) + "." + DebtsFileFormOf(Kind).Ext;
   Dialog.Filter = DebtsFileFormOf(Kind).Filter;
+  Dialog.DefaultExt = DebtsFileFormOf(Kind).Ext;
 }
 
 // The texts of the two debts files' commands.
@@ -356,7 +357,8 @@ void TPackPersonsWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
 
 TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool Nova)
     : TPackPersonsWindow(Edition, Use), FCorrectiveColumns(Corrective(Use)) {
-  BitBtnAdv = LxButtonMake(PanelResult, "BitBtnADV63", "Работа с АДВ-6-&3", "");
+  BitBtnAdv =
+      LxButtonMake(PanelResult, "BitBtnADV63", "Работа с АДВ-6-&3", "Работать с выбранной пачкой");
   if (Nova) {
     BitBtnAdv->setObjectName(QStringLiteral("BitBtnADV65"));
     BitBtnAdv->setText(CpToQt("Работа с АДВ-6-&5"));
@@ -370,7 +372,7 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   BitBtnRecalc = EditButtonAdd("BitBtnRecalc", "Перерасчет", 188);
   BitBtnRecalc->setToolTip(CpToQt("Перерасчет сумм уплаты во всем списке"));
   RenumButtonMake();
-  RenumStartMake(252, "");
+  RenumStartMake(252, "Начальный номер карточек при перенумерации");
   connect(BitBtnRecalc, &QPushButton::clicked, this, [this] { BitBtnRecalcClick(); });
   BitBtnXml = LxButtonMake(PanelResult, "BitBtnXml", "Фа&йл (7.0)",
                            "Формирование и запись файла на магнитный носитель (формат 7.0)");
@@ -616,7 +618,6 @@ void TPackListWindow::DebtsReadClick(TDebtsKind Kind) {
     return;
   TLxOpenDialog dialog;
   DebtsDialogPrepare(dialog, Edition.PathJob(), PackNumber, Kind);
-  dialog.DefaultExt = DebtsFileFormOf(Kind).Ext;
   if (!dialog.Execute(this))
     return;
   const std::string file = dialog.FileName;

@@ -59,6 +59,7 @@ inline TPacksPlugin LegacyTestPlugin() {
               .CancelInventoryNoSums = false,
               .Adv65DocumentsRow = "",
               .AdvOwnRows = false,
+              .AdvTypeLined = true,
               .RegisterTitleBold = true,
               .RegisterAbbrevBlank = true,
               .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
@@ -113,6 +114,7 @@ inline TPacksPlugin Records2013TestPlugin() {
   p.Legacy.FormsNumRules = NumRulesDigits;
   p.Legacy.Adv65NumRules = NumRulesDigitsSigned;
   p.Legacy.AdvOwnRows = true;
+  p.Legacy.AdvTypeLined = false;
   p.ReportPeriodOwn = true;
   p.RegisterOwnOrder = true;
   return p;

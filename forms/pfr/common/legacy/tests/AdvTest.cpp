@@ -223,6 +223,7 @@ TEST_F(AdvTest, TheRecordsOf2013InventoriesReadAmountsByDigitsAndLayTheirYearRow
 TEST_F(AdvTest, TheInventoriesContributionsTableAndTheLineUnderTheType) {
   for (const bool own : {true, false}) {
     Edition.Rules.AdvOwnRows = own;
+    Edition.Rules.AdvTypeLined = !own;
     TFormAdv63 adv63(Edition);
     TFormAdv65 adv65(Edition);
     adv65.PackNumber = "7";

@@ -303,6 +303,36 @@ TEST_F(KardJobTest, TheEditionsFormsAndAPackOfAFormNoLongerOffered) {
   EXPECT_EQ(Value(code, "ФРМ"), "СЗВ-6-4");
 }
 
+// A stored corrective pack opened again: the previous report's percentages stay as stored
+// (the type's rules recompute those of the current page only).
+TEST_F(KardJobTest, TheStoredPercentagesOfThePreviousReportStay) {
+  Edition.BooksLoad(true);
+  int32_t kind = -1;
+  std::string code;
+  ASSERT_TRUE(PackRecordAdd(*View.Use, kind, code,
+                            {.Pach = "00012",
+                             .Kat = "НР",
+                             .Frm = "СЗВ-6-1",
+                             .Svd = "корректирующие",
+                             .God = "2012",
+                             .Per = "12"}));
+  for (const auto &[key, value] :
+       {std::pair{"ыСН", "200.00"}, std::pair{"ыСУ", "50.00"}, std::pair{"ыПС", "10.000000000000"},
+        std::pair{"СН", "100.00"}, std::pair{"СУ", "50.00"}, std::pair{"ПС", "1.000000000000"}})
+    ASSERT_TRUE(View.Use->CardValueUpdate(0, code, key, value));
+  ListRead();
+  View.RowSelect(0);
+  std::string old, current;
+  User().In("FormKardJob").Then([&](QDialog *d) {
+    old = TextOf(Job(d).Pages[1].Edits["ПС"]);
+    current = TextOf(Job(d).Pages[0].Edits["ПС"]);
+    ClickButton(d, "BitBtnCancel");
+  });
+  View.CardEdit();
+  EXPECT_EQ(old, "10.000000000000");
+  EXPECT_EQ(current, "50.000000000000");
+}
+
 class KardRenumberTest : public KardJobTest {
 protected:
   std::string Code;

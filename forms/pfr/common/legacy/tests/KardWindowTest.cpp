@@ -754,6 +754,30 @@ TEST_F(KardWindowTest, ThePersonListsCommandsWorkOnEveryCard) {
   EXPECT_EQ(card.FieldGet("ТБН", ""), "10");
 }
 
+// The person list's hints beside its inventory button and its start number, and a debts file
+// saved under a name typed without its extension: it gets "._dg", so the load's filter finds it.
+TEST_F(KardWindowTest, ThePersonListsHintsAndADebtsFileTypedWithoutItsExtension) {
+  const std::string code = CorrectivePackOfTwo();
+  std::string renum, adv;
+  User().In("FormSpis").Then([&](QDialog *d) {
+    renum = QtToCp(ChildNamed(d, "EditRenum")->toolTip());
+    adv = QtToCp(ChildNamed(d, "BitBtnADV63")->toolTip());
+    d->findChild<QAction *>(QStringLiteral("MenuServDolgSave"))->trigger();
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Внимание").Press("OK2Button").In("SaveDialog1").Then([&](QDialog *d) {
+    auto *dialog = qobject_cast<QFileDialog *>(d);
+    dialog->selectFile(CpToQt(Edition.PathJob() + "typed"));
+    static_cast<QDialog *>(dialog)->accept();
+  });
+  User().In("Сообщение").Press("OKButton");
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
+  EXPECT_EQ(renum, "Начальный номер карточек при перенумерации");
+  EXPECT_EQ(adv, "Работать с выбранной пачкой");
+  EXPECT_TRUE(OsFileExists(Edition.PathJob() + "typed._dg"));
+  EXPECT_FALSE(OsFileExists(Edition.PathJob() + "typed"));
+}
+
 // A short walk over the cards does not let the main loop in: a call posted before it runs
 // once the walk is over and its label cleared, not in the middle with "Ожидайте..." shown.
 TEST_F(KardWindowTest, AShortWalkOfACommandLetsNoPostedCallRunWithinIt) {

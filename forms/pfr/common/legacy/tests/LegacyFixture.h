@@ -46,6 +46,7 @@ inline TLegacyRules LegacyTestRules() {
       .CancelInventoryNoSums = false,
       .Adv65DocumentsRow = "",
       .AdvOwnRows = false,
+      .AdvTypeLined = true,
       .RegisterTitleBold = true,
       .RegisterAbbrevBlank = true,
       .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},

@@ -415,6 +415,32 @@ TEST_F(PersonEditor, SaveCheckRefusesAndCorrects) {
   }
 }
 
+// A card saved without an insurance number, kept so after its warning, repeats another card
+// of the pack that has none either.
+TEST_F(PersonEditor, NoNumberRepeatsAnotherCardWithoutOne) {
+  Pack(false, 0);
+  CardPut("1", {{"ТБН", "4"}, {"ФАМ", "ПЕТРОВ"}, {"ИМЯ", "ПЁТР"}});
+  CardPut("2", {{"ФАМ", "ИВАНОВ"}, {"РРН", "ТУЛЬСКАЯ"}});
+  TScriptedUser &user = TScriptedUser::Get();
+  std::string text;
+  user.In("FormSpisJob").Then([](QDialog *d) {
+    ClickButton(d, "BitBtnOK");
+    if (d->result() == 0) // refused: the window is still open
+      ClickButton(d, "BitBtnCancel");
+  });
+  user.In("Внимание!").Press("Cancel2Button"); // the number's own warning: Оставить так
+  user.In("Внимание!").Then([&text](QDialog *d) {
+    text = LabelText(d, "Label1");
+    ClickButton(d, "OK2Button");
+  });
+  std::string code = "2";
+  EXPECT_FALSE(PersonCardRun(Job, code));
+  EXPECT_EQ(text, "\nДублирование номера свидетельства ПФ\n\"\"\nЭтот же номер указан у "
+                  "застрахованного лица:\n(4) ПЕТРОВ ПЁТР !\n");
+  EXPECT_EQ(user.Pending(), 0u);
+  user.Reset();
+}
+
 TEST_F(PersonEditor, OwnNumberIsNoRepeat) {
   Pack(false, 2);
   CardPut("1", {{"СРН", "112-233-445 95"}});
