@@ -160,7 +160,12 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
                                      .NoMonthItem =
                                          "00 - Нет (для стандартных и имущественных вычетов)",
                                      .MoveKeys = "+`~Ёё",
-                                     .AddOnSum = true};
+                                     .GridIncomeStar = false,
+                                     .GridSlash = true,
+                                     .AddOnSum = true,
+                                     .GridHints = false,
+                                     .GridSized = false,
+                                     .GridCodesOnly = false};
 
 // The section window of the 2013 form: no social deductions and no advance payments, the
 // property notice's fields, the debt and the overpayment only derived.
@@ -219,6 +224,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .NoticeRule = PropertyNoticeRule,
     .OneRate = false,
     .OneRatePages = false,
+    .SectionsClearedOneBeyond = true,
     .SignOwn = false,
     .Transfers = false,
     .Sex = false,

@@ -102,6 +102,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .Check = {.TaxableWhole = false},
     .OneRate = false,
     .OneRatePages = false,
+    .SectionsClearedOneBeyond = true,
     .SignOwn = false,
     .Transfers = false,
     .Sex = false,

@@ -57,6 +57,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .ForeignINN = true,
     .OneRate = false,
     .OneRatePages = false,
+    .SectionsClearedOneBeyond = false,
     .SignOwn = false,
     .Transfers = false,
     .Sex = false,

@@ -23,24 +23,26 @@ struct TCertCheck {
   bool Errors = false, Warnings = false;
 };
 
-// What a format's window does otherwise than the head edition's: its declaration line (none:
-// the head's), the closing boxes about errors and warnings, the size of its message windows
-// (0: the message window's own), and every attribute on a line of its own under its element's
-// head (else on the head's line).
+// What a format's window does: its declaration line (none: the head's), the closing boxes
+// about errors and warnings, the size of its message windows (0: the message window's own),
+// and every attribute on a line of its own under its element's head (else on the head's line).
+// Each format's file sets every one.
 struct TCertFileOptions {
-  const char *Declaration = nullptr;
-  bool ClosingBoxes = true;
-  int BoxWidth = 640, BoxHeight = 400;
-  bool AttrLines = false;
+  const char *Declaration;
+  bool ClosingBoxes;
+  int BoxWidth, BoxHeight;
+  bool AttrLines;
   // The root element of the file.
-  const char *Root = "Файл";
+  const char *Root;
+  // A date that is no date written as the card holds it, trimmed (else its characters moved
+  // into the order of DD.MM.YYYY).
+  bool InvalidDatesAsStored;
 };
 
 class TFormCertFile : public TFormEFFile {
 public:
   // Program and Format are the envelope's ВерсПрог and ВерсФорм.
-  TFormCertFile(TFormP050 &List, std::string Program, std::string Format,
-                TCertFileOptions Options = {});
+  TFormCertFile(TFormP050 &List, std::string Program, std::string Format, TCertFileOptions Options);
   ~TFormCertFile() override;
 
   void FormCloseQuery(bool &CanClose) override;

@@ -46,8 +46,10 @@ DeductionPairs(const std::string &Codes, const std::string &Sums, bool WhileBoth
   return pairs;
 }
 
-std::string Month2(const std::string &Month) {
+std::string Month2(const std::string &Month, bool LastTwo) {
   const std::string m = StrTrim(Month);
+  if (m.size() > 2 && LastTwo)
+    return m.substr(m.size() - 2);
   return m.size() < 2 ? StrOfChar('0', int32_t(2 - m.size())) + m : m;
 }
 
@@ -284,6 +286,12 @@ void CertSectionsWrite(TFormCertFile &F, const TSectionTable &Table, TLxBase &Ca
   const std::vector<TSection> sections =
       Rules.OneRate ? std::vector<TSection>{SectionLoadUnprefixed(Table, Card)}
                     : SectionsLoad(Table, Card);
+  const auto sum = [&F, &Rules](const char *Name, const std::string &Value) {
+    if (Rules.LinesAsStored)
+      F.AttrAddTrim(Name, Value);
+    else
+      F.AttrAddSum2(Name, Value);
+  };
   for (const TSection &s : sections) {
     F.TagBegin(4, "СведДох");
     F.AttrAdd(0, "Ставка", s.Value("НС%"));
@@ -293,9 +301,9 @@ void CertSectionsWrite(TFormCertFile &F, const TSectionTable &Table, TLxBase &Ca
       if (l.Month == "13")
         continue;
       F.TagBegin(8, "СвСумДох");
-      F.AttrAdd(0, "Месяц", Month2(l.Month));
+      F.AttrAdd(0, "Месяц", Month2(l.Month, Rules.LinesAsStored));
       F.AttrAddTrim("КодДоход", l.IncomeCode);
-      F.AttrAddSum2("СумДоход", l.IncomeSum);
+      sum("СумДоход", l.IncomeSum);
       if (l.DeductionCode.empty()) {
         F.TagEnd(8, "/");
         continue;
@@ -305,11 +313,11 @@ void CertSectionsWrite(TFormCertFile &F, const TSectionTable &Table, TLxBase &Ca
           Rules.OneDeduction
               ? std::vector<std::pair<std::string, std::string>>{{l.DeductionCode, l.DeductionSum}}
               : DeductionPairs(l.DeductionCode, l.DeductionSum, Rules.PairsWhileBoth);
-      for (const auto &[code, sum] : pairs)
-        if (Rules.PairsWhileBoth || !code.empty() || NumStrNonZero(sum)) {
+      for (const auto &[code, value] : pairs)
+        if (Rules.PairsWhileBoth || !code.empty() || NumStrNonZero(value)) {
           F.TagBegin(10, "СвСумВыч");
           F.AttrAdd(0, "КодВычет", code);
-          F.AttrAddSum2("СумВычет", sum);
+          sum("СумВычет", value);
           F.TagEnd(10, "/");
         }
       F.TagAdd(8, "СвСумДох", true);
@@ -338,7 +346,7 @@ void CertSectionsWrite(TFormCertFile &F, const TSectionTable &Table, TLxBase &Ca
           continue;
         F.TagBegin(8, "ПредВычССИ");
         F.AttrAdd(0, "КодВычет", l.DeductionCode);
-        F.AttrAddSum2("СумВычет", l.DeductionSum);
+        sum("СумВычет", l.DeductionSum);
         F.TagEnd(8, "/");
       }
       const std::pair<bool, const char *> notices[] = {{social, "2"}, {property, "1"}};

@@ -670,7 +670,8 @@ void TFormP050Job::FormToRecord(TLxBase &Record) {
   } else if (Edition.OneRate)
     SectionSaveUnprefixed(*Edition.Sections, Record, Sections.empty() ? TSection{} : Sections[0]);
   else
-    SectionsSave(*Edition.Sections, Record, LoadedSections, Sections);
+    SectionsSave(*Edition.Sections, Record,
+                 LoadedSections + (Edition.SectionsClearedOneBeyond ? 1 : 0), Sections);
   if (TransferList) {
     // An empty cell is kept as one blank, so the n-th item of each name stays one line's.
     for (const char *k : {"ПБО", "ПБК", "ПБУ"})

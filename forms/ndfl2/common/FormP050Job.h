@@ -190,6 +190,9 @@ struct TP050JobEdition {
   // That one rate edited on the editor's own pages (rate, lines, sums, taxes) in place of the
   // section window; only with OneRate, whose load and save fill the pages.
   bool OneRatePages;
+  // A save clears the keys of one section index beyond the count the card was loaded with
+  // (a stale group there goes too); else only those of the loaded sections.
+  bool SectionsClearedOneBeyond;
   // The number rules of the pages' sums and taxes; none: NumRulesDigitsSigned.
   const TLxNumRules *Numbers = nullptr;
   // Each certificate keeps its own sign (else every one takes the parameters' sign).

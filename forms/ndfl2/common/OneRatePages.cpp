@@ -656,6 +656,8 @@ TP050JobEdition OneRateEditorRow() {
                 .BoxHeight = 0},
       .OneRate = true,
       .OneRatePages = true,
+      // One rate at the keys themselves: no numbered groups.
+      .SectionsClearedOneBeyond = false,
       .SignOwn = true,
       .Transfers = false,
       .Sex = false,

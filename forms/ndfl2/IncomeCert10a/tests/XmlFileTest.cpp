@@ -6,6 +6,7 @@
 #include "forms/common/Stamps.h"
 #include "forms/ndfl2/IncomeCert10a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CertFile.h"
+#include "forms/ndfl2/common/tests/CertFileSteps.h"
 #include "forms/ndfl2/common/tests/SaveProposal.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -148,6 +149,29 @@ TEST_F(Xml501Test, ADateThatIsNoDate) {
   EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//Документ/@ДатаДок)", saved}, out), 0);
   EXPECT_EQ(QtToCp(QString::fromStdString(out).trimmed()), DateTextToday(""));
   EXPECT_FALSE(OsFileExists(Job + "Reestr.rtf")) << "no register unasked";
+}
+
+// The 5.01 file writes the lines' sums and the dates that are no dates as the card holds them.
+TEST_F(Xml501Test, LineSumsAndDatesThatAreNoDatesAsTheCardHoldsThem) {
+  std::vector<TCard> cards = Cards;
+  for (auto &[key, value] : cards[1])
+    if (value == "30000.00")
+      value = "30000";
+    else if (value == "4800.00" && key == "ДВу")
+      value = " 4800.5 ";
+    else if (key == "ФДр")
+      value = "19800231";
+    else if (key == "СИд")
+      value = "20100231";
+  RecordsAppend(Job + "People.LXB", cards);
+  TOpenerStandIn opener;
+  const std::string saved = Saved("20110210", mrNo);
+  const auto x = [&saved](const std::string &Path) { return ndfl2::XmlXPath(saved, Path); };
+  EXPECT_EQ(x("string(//Документ[@НомСпр='1']//СвСумДох[@Месяц='01']/@СумДоход)"), "30000");
+  EXPECT_EQ(x("string(//Документ[@НомСпр='1']//ПредВычССИ[@КодВычет='103']/@СумВычет)"), "4800.5");
+  EXPECT_EQ(x("string(//Документ[@НомСпр='1']//СвСумДох[@Месяц='02']/@СумДоход)"), "5000.00");
+  EXPECT_EQ(x("string(//Документ[@НомСпр='1']/ПолучДох/@ДатаРожд)"), "19800231");
+  EXPECT_EQ(x("string(//Документ[@НомСпр='1']//УведИмущВыч/@ДатаУвед)"), "20100231");
 }
 
 } // namespace
