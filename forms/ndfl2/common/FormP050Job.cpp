@@ -393,7 +393,18 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   SectionList->OnFill = [this](TLxMaster *, TLxColLi *) { SectionsFill(); };
   SectionList->OnDelete = [this](TLxMaster *) { SectionDelete(); };
   SectionList->OnAdd = [this](TLxMaster *) { SectionRun(-1); };
-  SectionList->OnEdit = [this](TLxMaster *) { SectionRun(SectionList->ColLi->RowSelected()); };
+  // Editing wants a selected section; Insert, Space and Delete act as the three buttons.
+  SectionList->OnEdit = [this](TLxMaster *) {
+    if (const int row = SectionList->ColLi->RowSelected(); row >= 0)
+      SectionRun(row);
+  };
+  MasterKeysBind(*SectionList);
+  SectionList->ColLi->OnSelectionChange = [this](TLxColLi *l) {
+    const bool selected = l->RowSelected() >= 0;
+    SectionList->BitBtnAdd->setEnabled(true);
+    SectionList->BitBtnEdit->setEnabled(selected);
+    SectionList->BitBtnDel->setEnabled(selected);
+  };
 
   if (Edition.Transfers) {
     TabSheetBT = new QWidget;
@@ -603,9 +614,18 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
   } else {
     LoadedSections = std::max<int32_t>(0, IntOfStr(Record.FieldGet("СтавКол", "")));
     Sections = SectionsLoad(*Edition.Sections, Record);
-    // Each section's window lists its lines by month; the card takes them back so.
-    for (TSection &s : Sections)
+    // Each section's window lists its lines by month; the card takes them back so. The rate's
+    // name and remark are the rates book's of 1 January (kept as stored without the book).
+    const TDllRefBooks10a *books = Globals.DllRefBooks10a();
+    for (TSection &s : Sections) {
       LinesListOrder(s.Lines);
+      if (books && !books->NotLoaded()) {
+        std::string name, remark;
+        RateBookNames(Globals, Host.Globals().Year + "0101", s.RateCode, name, remark);
+        s.ValueSet("НС%", name);
+        s.ValueSet("НС%й", remark);
+      }
+    }
   }
   SectionList->Fill();
   if (TransferList) {
