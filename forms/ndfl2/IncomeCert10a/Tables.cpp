@@ -53,7 +53,10 @@ const ndfl2::TCertRtf10Layout Layout2010 = {
     .TerritoryLabel = "1.3. ОКАТО ",
     .Okato = true,
     .NumberFromFirst = true,
-    .FirstOrder = true};
+    .FirstOrder = true,
+    .DeductionsEveryRate = true,
+    .WithheldEverySign = true,
+    .LinesAsStored = true};
 
 } // namespace
 

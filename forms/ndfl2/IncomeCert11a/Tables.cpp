@@ -56,7 +56,13 @@ const ndfl2::TCertRtf10Layout Layout2011 = {
     .Appendix = {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@",
                  "(в ред. Приказа ФНС РФ от 06.12.2011 №ММВ-7-3/909@)"},
     .TerritoryLabel = "1.3. ОКАТО ",
-    .Okato = true};
+    .Okato = true,
+    .NumberFromFirst = false,
+    .FirstOrder = false,
+    // The 2011 print keeps the 2013 rules of the sections.
+    .DeductionsEveryRate = false,
+    .WithheldEverySign = false,
+    .LinesAsStored = false};
 
 } // namespace
 
