@@ -31,6 +31,7 @@ const ndfl2::TI050JobEdition ParamsWindow = [] {
   e.MoreRows = MoreRows;
   e.MoreTextKeys = ndfl2::SenderBookKeys;
   e.SameFillsEmpty = false;
+  e.FirmTypeAlways = false;
   e.FileId.Prefix = "ДОХОД_2НДФЛ";
   e.FixedHeight = 380;
   e.MoreUpper = ndfl2::SenderBookUpper;
@@ -100,8 +101,8 @@ ndfl2::TP050Columns ListColumnsMake() {
   ndfl2::TP050Column computed = of(C::Computed), withheld = of(C::Withheld);
   computed.Value = ndfl2::P050OwnCell("НИ");
   withheld.Value = ndfl2::P050OwnCell("НУ");
-  return {of(C::State), number, surname,         name, patronymic, sex,     born,
-          inn,          of(C::Document), rate, computed, withheld, of(C::End)};
+  return {of(C::State), number,          surname, name,     patronymic, sex,       born,
+          inn,          of(C::Document), rate,    computed, withheld,   of(C::End)};
 }
 
 } // namespace

@@ -31,6 +31,8 @@ const ndfl2::TI050Table ParamsTable = [] {
 // The tax agent's sender, one name, filled from the organisation's card.
 const ndfl2::TI050JobEdition ParamsWindow = [] {
   ndfl2::TI050JobEdition e = ndfl2::OlderParamsWindowRow();
+  // Cleared, the organisation leaves a payer of type 0 without the entrepreneur's names.
+  e.FirmTypeAlways = true;
   e.MoreRows = ndfl2::SenderRows;
   e.MoreTextKeys = ndfl2::SenderKeys;
   e.MoreUpper = ndfl2::SenderUpper;

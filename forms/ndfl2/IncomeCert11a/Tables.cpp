@@ -33,6 +33,7 @@ const ndfl2::TI050Table &ParamsTable() {
 const ndfl2::TI050JobEdition &ParamsWindow() {
   static const ndfl2::TI050JobEdition window = [] {
     ndfl2::TI050JobEdition w = incomecert13a::ParamsWindow;
+    w.FirmTypeAlways = true;
     const std::string newForm = "\rС 01.01.2014 применяется новая форма отчетности!\r";
     w.Years = {
         {ndfl2::TI050YearRule::Below, 2011, "\r\"Отчетный год\" не может быть меньше \"2011\"!\r"},

@@ -80,6 +80,8 @@ const ndfl2::TP050Dictionary PeopleDictionary = ndfl2::AddressCaptionsAround(
 // register rows and the OKTMO shown, no requisites import; the file dated as given.
 const ndfl2::TI050JobEdition ParamsWindow = [] {
   ndfl2::TI050JobEdition e = ndfl2::OlderParamsWindowRow();
+  // Cleared, the organisation leaves a payer of type 0 without the entrepreneur's names.
+  e.FirmTypeAlways = true;
   e.SignItems = SignItems;
   e.MoreRows = ndfl2::SenderRows;
   e.MoreTextKeys = ndfl2::SenderKeys;

@@ -37,6 +37,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .INNSumReason = "Неверная контрольная сумма.",
     .OrgKPPLengthOnly = true,
     .SameFillsEmpty = true,
+    .FirmTypeAlways = false,
     .FileId = {.Prefix = "NO_NDFL2",
                .Office = TFileIdOffice::ZerosWhenEmpty,
                .Payer = TFileIdPayer::Padded,

@@ -112,6 +112,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .OrgKPPText = "\rРеквизит \"КПП\" указан неверно!\r\r",
     .MoreChecks = ReorgChecks,
     .SameFillsEmpty = false,
+    .FirmTypeAlways = false,
     .Notice = {"СУЩЕСТВЕННЫЕ ИЗМЕНЕНИЯ!",
                "1. В \"Параметрах отчета\" реквизит \"Признак справок\" дополнен",
                "   кодами \"3\" и \"4\" для представления справок за реорганизованное",

@@ -96,6 +96,11 @@ struct TI050JobEdition {
   std::function<bool(TFormI050Job &)> MoreChecks = {};
   // The same organisation chosen again with "Не обновлять": its card fills what is empty.
   bool SameFillsEmpty;
+  // The payer type follows the card in every fill, the other type's names cleared whatever is
+  // filled; clearing the organisation so makes the payer type 0 and clears the entrepreneur's
+  // names (else a fill of empty fields leaves them, and a clearing empties the card's name
+  // alone).
+  bool FirmTypeAlways;
   // The notice button on the first page, blinking when the window opens: its lines.
   std::vector<const char *> Notice = {};
   // The rules of the electronic file's name.
