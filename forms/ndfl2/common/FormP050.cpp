@@ -276,7 +276,11 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     MenuServiceARusEnable->setObjectName(QStringLiteral("MenuServiceARusEnable"));
     MenuServiceARusEnable->setCheckable(true);
     MenuServiceARusEnable->setChecked(true);
-    connect(MenuServiceARusEnable, &QAction::toggled, this, [this] { AddressPanelFill(); });
+    connect(MenuServiceARusEnable, &QAction::toggled, this, [this](bool On) {
+      if (this->Edition.AddressPanelHides)
+        PanelARus->setVisible(On);
+      AddressPanelFill();
+    });
   }
   service->menuAction()->setVisible(!service->actions().isEmpty());
 
