@@ -131,8 +131,12 @@ const ndfl2::TReestrRow Reestr = {
     .SumsSignatures = true,
     .Okato = true,
     .TotalEmpty = true,
+    .AgentSignature = "Подпись налогового агента",
     .SumsTaken = "Дата принятия в налоговый орган",
-    .SumsOfficial = "Подпись работника налогового органа"};
+    .SumsOfficial = "Подпись работника налогового органа",
+    .SealGap = 3,
+    .YearBold = true,
+    .SumsFileStem = true};
 
 const std::vector<std::string> &DeductionNoticeLines() {
   static const std::vector<std::string> lines = [] {

@@ -300,8 +300,14 @@ const ndfl2::TReestrRow Reestr = {
               "утвержденному приказом ФНС России", "от 16.09.2011 №ММВ-7-3/576@"},
     .Sender = true,
     .SumsSignatures = true,
+    .Okato = false,
+    .TotalEmpty = false,
     .AgentSignature = "Подпись налогового агента ",
-    .SealGap = 2};
+    .SumsTaken = "Дата принятия в налоговый орган ",
+    .SumsOfficial = "Подпись работника налогового органа ",
+    .SealGap = 2,
+    .YearBold = true,
+    .SumsFileStem = true};
 
 namespace {
 
