@@ -64,6 +64,16 @@ const ndfl2::TP050JobEdition CertEditor = [] {
   e.TabNumber = false;
   e.SystemCodes = true;
   e.NumberHint = "Номер карточки физического лица";
+  e.Hints = {{"TabSheetMain", "Основные данные физического лица"},
+             {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
+             {"BitBtnMainLoad", "Восстановить ранее запомненные основные сведения"},
+             {"BitBtnMainSave", "Запомнить основные сведения для последующего восстановления"},
+             {"BitBtnBTLoad", "Восстановить ранее запомненные перечисления"},
+             {"BitBtnPrint", "Формирование и просмотр справки о доходах"},
+             {"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
+             {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"}};
+  // The remembered main data are out of the tab order.
+  e.MainTabsShort = true;
   return e;
 }();
 

@@ -70,6 +70,14 @@ const ndfl2::TP050JobEdition CertEditor = [] {
   e.Writer = &PrintWriter;
   e.StatusItems = StatusItems;
   e.NumberHint = "Номер справки о доходах";
+  e.Hints = {{"TabSheetMain", "Основные данные физического лица"},
+             {"EditTN", "Номер карточки физического лица (определяется при \"Импорте\")"},
+             {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
+             {"BitBtnPrint", "Формирование и просмотр справки о доходах"},
+             {"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
+             {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"}};
+  // The personnel number and the remembered main data are out of the tab order.
+  e.MainTabsShort = true;
   return e;
 }();
 

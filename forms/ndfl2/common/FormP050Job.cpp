@@ -371,7 +371,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     for (QWidget *w :
          {static_cast<QWidget *>(Edit("EditTN")), static_cast<QWidget *>(BitBtnMainLoad),
           static_cast<QWidget *>(BitBtnMainSave)})
-      w->setFocusPolicy(Qt::ClickFocus);
+      if (w)
+        w->setFocusPolicy(Qt::ClickFocus);
   if (Edition.CorrectionRemark)
     if (TLxField *f = Fields.Find("EditKorr"); f && f->Info)
       f->Info->setText(CpToQt(Edition.CorrectionRemark));

@@ -469,5 +469,26 @@ TEST(List05a, TwelveColumnsWithTheSexLetter) {
         << i;
 }
 
+// The 2005 editor's hints, and what is out of its tab order.
+TEST_F(Cert05aTest, TheEditorsHintsAndTabOrder) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  const std::pair<const char *, const char *> hints[] = {
+      {"BitBtnPrint", "Формирование и просмотр справки о доходах"},
+      {"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
+      {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"},
+      {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
+      {"BitBtnMainLoad", "Восстановить ранее запомненные основные сведения"},
+      {"BitBtnMainSave", "Запомнить основные сведения для последующего восстановления"},
+      {"BitBtnBTLoad", "Восстановить ранее запомненные перечисления"},
+  };
+  for (const auto &[name, hint] : hints)
+    EXPECT_EQ(QtToCp(ChildNamed(&editor, name)->toolTip()), hint) << name;
+  EXPECT_EQ(
+      QtToCp(editor.PageControl1->tabToolTip(editor.PageControl1->indexOf(editor.TabSheetMain))),
+      "Основные данные физического лица");
+  for (const char *name : {"BitBtnMainLoad", "BitBtnMainSave"})
+    EXPECT_EQ(ChildNamed(&editor, name)->focusPolicy(), Qt::ClickFocus) << name;
+}
+
 } // namespace
 } // namespace incomecert05a
