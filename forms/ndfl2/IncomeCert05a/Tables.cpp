@@ -59,7 +59,26 @@ const ndfl2::TP050JobEdition CertEditor = [] {
   e.Numbers = &NumRulesHalfUpSigned;
   e.Transfers = true;
   e.Sex = true;
-  e.Check = {};
+  // The form's own check (CardCheck) words its findings; the family's list is not run.
+  e.Check = {.ErrorLead = "  Ошибка! ",
+             .FixLead = "  Исправить! ",
+             .NoteLead = "  Сообщение. ",
+             .NumberRequired = true,
+             .NumberUnique = true,
+             .NumberTaken = 3,
+             .RateMissing = 10,
+             .IncomeCodeMissing = 11,
+             .Structure = true,
+             .Compare = NumStrCompareSigned,
+             .TaxableWhole = true,
+             .NoticeList = true,
+             .CountryMissing = "Не указана \"Страна проживания\"",
+             .AddressOtherMissing = "Не указан \"Адрес вне России\"",
+             .BoxWidth = 640,
+             .BoxHeight = 400,
+             .IncomeBelowDeductions = true,
+             .TotalsStart = "0.00",
+             .IncomeCodeRequired = true};
   e.CardCheck = CardCheck;
   e.TabNumber = false;
   e.SystemCodes = true;

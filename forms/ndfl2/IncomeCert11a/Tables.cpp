@@ -35,11 +35,24 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
     ndfl2::TI050JobEdition w = incomecert13a::ParamsWindow;
     w.FirmTypeAlways = true;
     const std::string newForm = "\rС 01.01.2014 применяется новая форма отчетности!\r";
-    w.Years = {
-        {ndfl2::TI050YearRule::Below, 2011, "\r\"Отчетный год\" не может быть меньше \"2011\"!\r"},
-        {ndfl2::TI050YearRule::Above, 2013,
-         "\r\"Отчетный год\" не может быть больше \"2013\"!\r" + newForm},
-        {ndfl2::TI050YearRule::Equal, 2013, newForm, false, 0, 2014}};
+    w.Years = {{.Compare = ndfl2::TI050YearRule::Below,
+                .Year = 2011,
+                .Text = "\r\"Отчетный год\" не может быть меньше \"2011\"!\r",
+                .Ask = false,
+                .DateYearBelow = 0,
+                .DateYearFrom = 0},
+               {.Compare = ndfl2::TI050YearRule::Above,
+                .Year = 2013,
+                .Text = "\r\"Отчетный год\" не может быть больше \"2013\"!\r" + newForm,
+                .Ask = false,
+                .DateYearBelow = 0,
+                .DateYearFrom = 0},
+               {.Compare = ndfl2::TI050YearRule::Equal,
+                .Year = 2013,
+                .Text = newForm,
+                .Ask = false,
+                .DateYearBelow = 0,
+                .DateYearFrom = 2014}};
     w.Territory = ndfl2::TI050JobEdition::TTerritory::Okato;
     w.PropertyImport = true;
     w.FieldHints = true;

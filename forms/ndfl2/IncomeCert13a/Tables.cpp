@@ -85,13 +85,25 @@ const ndfl2::TI050JobEdition ParamsWindow = [] {
   e.SignItems = SignItems;
   e.MoreRows = ndfl2::SenderRows;
   e.MoreTextKeys = ndfl2::SenderKeys;
-  e.Years = {{ndfl2::TI050YearRule::Below, 2013,
-              "\r\"Отчетный год\" не может быть меньше \"2013\"!\r\rДанная форма применяется с "
-              "01.01.2014!\r"},
-             {ndfl2::TI050YearRule::Equal, 2013, "\rДанная форма применяется с 01.01.2014!\r",
-              false, 2014},
-             {ndfl2::TI050YearRule::Above, 2014,
-              std::string("\r\"Отчетный год\" не может быть больше \"2014\"!\r") + NewForm}};
+  e.Years = {{.Compare = ndfl2::TI050YearRule::Below,
+              .Year = 2013,
+              .Text = "\r\"Отчетный год\" не может быть меньше \"2013\"!\r\rДанная форма "
+                      "применяется с 01.01.2014!\r",
+              .Ask = false,
+              .DateYearBelow = 0,
+              .DateYearFrom = 0},
+             {.Compare = ndfl2::TI050YearRule::Equal,
+              .Year = 2013,
+              .Text = "\rДанная форма применяется с 01.01.2014!\r",
+              .Ask = false,
+              .DateYearBelow = 2014,
+              .DateYearFrom = 0},
+             {.Compare = ndfl2::TI050YearRule::Above,
+              .Year = 2014,
+              .Text = std::string("\r\"Отчетный год\" не может быть больше \"2014\"!\r") + NewForm,
+              .Ask = false,
+              .DateYearBelow = 0,
+              .DateYearFrom = 0}};
   e.FileId.Date = TFileIdDate::Ymd;
   e.MoreUpper = ndfl2::SenderUpper;
   e.MoreFill = ndfl2::SenderFill;
@@ -211,6 +223,7 @@ const ndfl2::TP050JobEdition CertEditor = {
               .FixLead = "  - ",
               .NoteLead = "  - ",
               .NumberRequired = false,
+              .NumberUnique = true,
               .NumberTaken = 4,
               .RateMissing = 3,
               .IncomeCodeMissing = 10,
@@ -222,7 +235,9 @@ const ndfl2::TP050JobEdition CertEditor = {
               .AddressOtherMissing = "Не указан адрес в стране проживания",
               .BoxWidth = 0,
               .BoxHeight = 0,
-              .TotalsStart = ""},
+              .IncomeBelowDeductions = true,
+              .TotalsStart = "",
+              .IncomeCodeRequired = true},
     .NoticeRule = PropertyNoticeRule,
     .OneRate = false,
     .OneRatePages = false,

@@ -103,9 +103,13 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .MoreTextKeys = ReorgTextKeys,
     .MoreCodeKeys = ReorgCodeKeys,
     .Counter = kit::TOrgCounter::Claim,
-    .Years = {{ndfl2::TI050YearRule::Below, 2017,
-               "\r\"Отчетный год\" не может быть меньше \"2017\"!\r\rФорма применяется, начиная с "
-               "отчетности\rза налоговый период 2017 года!\r"}},
+    .Years = {{.Compare = ndfl2::TI050YearRule::Below,
+               .Year = 2017,
+               .Text = "\r\"Отчетный год\" не может быть меньше \"2017\"!\r\rФорма применяется, "
+                       "начиная с отчетности\rза налоговый период 2017 года!\r",
+               .Ask = false,
+               .DateYearBelow = 0,
+               .DateYearFrom = 0}},
     .OrgINNWrong = "\rРеквизит \"ИНН\" указан неверно!\r\r",
     .PersonINNWrong = "\rРеквизит \"ИНН\" указан неверно!\r\r",
     .OrgKPPLengthOnly = false,

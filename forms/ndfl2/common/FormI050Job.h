@@ -58,11 +58,12 @@ struct TI050YearRule {
   enum TCompare { Below, Above, Equal } Compare;
   int32_t Year;
   std::string Text;
-  bool Ask = false;
-  // Set: the rule holds only while the document's date lies in an earlier year than this.
-  int32_t DateYearBelow = 0;
-  // Set: the rule holds only while the document's date lies in this year or a later one.
-  int32_t DateYearFrom = 0;
+  // The text asks whether to go on (else it refuses).
+  bool Ask;
+  // Not 0: the rule holds only while the document's date lies in an earlier year than this.
+  int32_t DateYearBelow;
+  // Not 0: the rule holds only while the document's date lies in this year or a later one.
+  int32_t DateYearFrom;
 };
 
 // An edit or list and the parameter it holds.
