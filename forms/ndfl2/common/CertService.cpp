@@ -158,14 +158,16 @@ bool CertFileLoad(const std::string &Source, const std::string &Target,
     if (target.View())
       codes.CodeUsedAdd(target.FieldGet("К", ""));
   ok = ok && source.RecordGo(1) && target.RecordGo(1);
-  while (ok && source.RecordNext()) {
+  // After a failure the rest of the source is still told, each as not added.
+  const bool walk = ok;
+  while (walk && source.RecordNext()) {
     if (!source.View()) {
       ok = false;
-      break;
+      continue;
     }
     const std::string old = source.FieldGet("К", "");
     const std::string code = codes.CodeFreeGet();
-    ok = !code.empty() && codes.CodeUsedAdd(code);
+    ok = ok && !code.empty() && codes.CodeUsedAdd(code);
     const std::string label = "    " + CertLabel(source) + " К=(" + code + ") Старый=(" + old + ")";
     if (ok) {
       source.FieldSet("К", code);

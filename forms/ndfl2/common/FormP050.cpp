@@ -379,6 +379,7 @@ bool TFormP050::ListPrepare() {
   View->RowSelect(View->ItemCode.EntryFind(KindCard, CardCode));
   View->UpdateEnd();
   LogWrite(0, "Работа с картотекой...");
+  Prepared = true;
   return true;
 }
 
@@ -437,8 +438,11 @@ bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
     LogWrite(0, "Загрузка модулей завершена");
     // The list opens maximised: its many columns need the room.
     setWindowState(windowState() | Qt::WindowMaximized);
+    Prepared = false;
     shown = ListShow(ToolBarOn, ResultOn, EditOn) != 0;
-    LogWrite(0, "Работа с картотекой завершена");
+    // Only a list that was shown has its work ended in the log.
+    if (Prepared)
+      LogWrite(0, "Работа с картотекой завершена");
     LogWrite(0, "Выгрузка модулей...");
     for (auto it = active.rbegin(); it != active.rend(); ++it)
       (*it)->Retreat();

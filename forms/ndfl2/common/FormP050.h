@@ -145,6 +145,8 @@ public:
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   bool ListPrepare() override;
+  // The certificate file was prepared and the list shown.
+  bool Prepared = false;
 
 private:
   const TP050Edition &Edition;
