@@ -519,6 +519,8 @@ void TFormP050Job::SectionsFill() {
     l->CellAdd(2, s.Value("НС%й"));
     l->RowAdd();
   }
+  // The list shows the sections by their rate.
+  l->Sort();
   l->UpdateEnd();
 }
 
@@ -1151,8 +1153,12 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
   }
   const TRefBooksCodes books(Globals.DllRefBooks10a(), BookDate());
   const int sign = Combo("ComboBoxPr")->currentIndex() + 1;
-  for (size_t i = 0; i < Sections.size(); ++i) {
-    const TSection &s = Sections[i];
+  // The sections in the order their list shows them.
+  std::vector<TSection> shown = PrintSections();
+  if (shown.size() != Sections.size())
+    shown = Sections; // a list not filled yet: the order they came in
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const TSection &s = shown[i];
     bool sectionHeaded = false;
     auto sectionFinding = [&](bool IsError, int Code, const std::string &Lead,
                               const std::string &Text) {
@@ -1177,8 +1183,8 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
     if (k.Structure && s.RateCode == "Д")
       note(22, "Для \"Дивидендов\" (по ставке 13%) рекомендуется использовать обычную ставку "
                "резидентов!");
-    for (size_t j = i + 1; k.Structure && j < Sections.size(); ++j)
-      if (!s.RateCode.empty() && Sections[j].RateCode == s.RateCode)
+    for (size_t j = i + 1; k.Structure && j < shown.size(); ++j)
+      if (!s.RateCode.empty() && shown[j].RateCode == s.RateCode)
         fail(10, "Обнаружены разделы с одинаковыми ставками налога");
     std::string incomes = k.TotalsStart, deductions = k.TotalsStart;
     for (size_t r = 0; r < s.Lines.size(); ++r) {

@@ -435,5 +435,33 @@ TEST_F(CardTest, RateSectionsListKeysAndButtons) {
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
 }
 
+// The 2017 check walks the sections as their list shows them, by the rate: 13% before 30%
+// whatever order they were entered in.
+TEST_F(CardTest, CheckWalksTheSectionsInTheListsOrder) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  TFormP050Job editor(TestHost(), Params, Use);
+  TLxBase card;
+  CardOf(card, {{"ФН", "4"},
+                {"ФФ", "Орлов"},
+                {"ФИ", "Олег"},
+                {"ФО", "Олегович"},
+                {"СтавКол", "2"},
+                {"0_НСк", "Б"},
+                {"0_НС%", "30"},
+                {"0_НИ", "1"},
+                {"1_НСк", "П"},
+                {"1_НС%", "13"},
+                {"1_НИ", "1"}});
+  editor.RecordToForm(card);
+  std::vector<std::string> lines;
+  int error = 0, warning = 0;
+  editor.CertificateCheck(lines, error, warning);
+  std::vector<std::string> heads;
+  for (const std::string &line : lines)
+    if (line.rfind("  Ставка ", 0) == 0)
+      heads.push_back(line);
+  EXPECT_EQ(heads, (std::vector<std::string>{"  Ставка 13% ()", "  Ставка 30% ()"}));
+}
+
 } // namespace
 } // namespace incomecert17a
