@@ -1,10 +1,8 @@
 #include "forms/ndfl2/IncomeCert10a/P050File.h"
 
 #include "forms/common/Host.h"
-#include "forms/common/Stamps.h"
 #include "forms/common/XmlStyles.h"
 #include "forms/ndfl2/IncomeCert10a/Tables.h"
-#include "forms/ndfl2/common/FormI050Job.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
@@ -42,19 +40,12 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
                        .BoxHeight = 0,
                        .AttrLines = true,
                        .Root = "Файл",
-                       .InvalidDatesAsStored = true}) {}
+                       .InvalidDatesAsStored = true,
+                       // Each run of the window draws its GUID.
+                       .NamedAnew = &ParamsWindow}) {}
 
 void TFormP050File::EnvelopeWrite() {
   ndfl2::CertEnvelopeWrite(*this, Params, ndfl2::TCertTerritory::Okato, false);
-}
-
-int TFormP050File::ModalShow() {
-  Params.Guid = StampGuid();
-  ndfl2::THeadVarNdfl2 &g = List.Globals;
-  g.FileXmlStem = ndfl2::BuildReportFileName(ParamsWindow.FileId, Params, Host.Globals().Date,
-                                             ParamsWindow.OfficeFNS);
-  g.FileXml = g.FileXmlStem + ".xml";
-  return TFormCertFileOf::ModalShow();
 }
 
 bool TFormP050File::FileSave(const std::vector<std::string> &Strings, bool ShowDone) {

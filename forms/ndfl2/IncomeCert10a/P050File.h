@@ -23,8 +23,6 @@ public:
 
   // The inherited save, then the register offered when it succeeded.
   bool FileSave(const std::vector<std::string> &Strings, bool ShowDone) override;
-  // Each run of the window names its file with a GUID of its own.
-  int ModalShow() override;
 
   // The register's columns, a certificate an entry in writing order.
   ndfl2::TReestrLists Lists;

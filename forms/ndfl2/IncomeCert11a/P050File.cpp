@@ -43,7 +43,9 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
                        .AttrLines = true,
                        .Root = "Файл",
                        // Unlike 5.01, a date that is no date has its characters moved.
-                       .InvalidDatesAsStored = false}) {}
+                       .InvalidDatesAsStored = false,
+                       // The file takes the GUID of the parameters as they were loaded.
+                       .NamedAnew = nullptr}) {}
 
 void TFormP050File::EnvelopeWrite() {
   ndfl2::CertEnvelopeWrite(*this, Params, ndfl2::TCertTerritory::Okato, true);

@@ -39,7 +39,8 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
                        .BoxHeight = 0,
                        .AttrLines = false,
                        .Root = "Файл",
-                       .InvalidDatesAsStored = false}) {}
+                       .InvalidDatesAsStored = false,
+                       .NamedAnew = nullptr}) {}
 
 void TFormP050File::CertificateWrite(TLxBase &Card) {
   ndfl2::CertDocumentBeginUncorrected(*this, Host.Globals().Date, StrOfInt(Params.Int("ГО")),

@@ -28,7 +28,8 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
                        .BoxHeight = 400,
                        .AttrLines = false,
                        .Root = "Файл",
-                       .InvalidDatesAsStored = false}) {}
+                       .InvalidDatesAsStored = false,
+                       .NamedAnew = nullptr}) {}
 
 void TFormP050File::AddressesWrite(TLxBase &Card, int Level) {
   auto f = [&Card](const char *Key) { return StrTrim(Card.FieldGet(Key, "")); };

@@ -29,7 +29,8 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
                      .BoxHeight = 400,
                      .AttrLines = false,
                      .Root = "Файл",
-                     .InvalidDatesAsStored = false}),
+                     .InvalidDatesAsStored = false,
+                     .NamedAnew = nullptr}),
       Host(Host), Params(Params) {}
 
 std::string TFormP050File::Text(const char *Key) const { return Params.Text(Key); }

@@ -19,6 +19,8 @@ class TFormP050;
 class TFormP050Job;
 
 // What the check of one certificate found.
+struct TI050JobEdition;
+
 struct TCertCheck {
   bool Errors = false, Warnings = false;
 };
@@ -37,6 +39,9 @@ struct TCertFileOptions {
   // A date that is no date written as the card holds it, trimmed (else its characters moved
   // into the order of DD.MM.YYYY).
   bool InvalidDatesAsStored;
+  // Each run of the window names its file anew, with a GUID of its own, by these parameters
+  // window rules; none: the name the parameters window gave on the opening.
+  const TI050JobEdition *NamedAnew;
 };
 
 class TFormCertFile : public TFormEFFile {
@@ -89,9 +94,9 @@ protected:
 
   TFormP050 &List;
   const std::string Program, Format;
+  const TCertFileOptions Options;
 
 private:
-  TCertFileOptions Options;
   std::unique_ptr<TFormP050Job> FCheckEditor;
 };
 

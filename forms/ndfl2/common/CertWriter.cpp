@@ -1,8 +1,12 @@
 #include "forms/ndfl2/common/CertWriter.h"
 
+#include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
 #include "forms/ndfl2/common/CertFile.h"
+#include "forms/ndfl2/common/FormI050Job.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/FormP050Job.h"
+#include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/P050View.h"
 #include "forms/ndfl2/common/Recount.h"
@@ -54,6 +58,17 @@ std::string Month2(const std::string &Month, bool LastTwo) {
 }
 
 } // namespace
+
+int TFormCertFileOf::ModalShow() {
+  if (const TI050JobEdition *rules = Options.NamedAnew) {
+    Params.Guid = StampGuid();
+    THeadVarNdfl2 &g = List.Globals;
+    g.FileXmlStem =
+        BuildReportFileName(rules->FileId, Params, Host.Globals().Date, rules->OfficeFNS);
+    g.FileXml = g.FileXmlStem + ".xml";
+  }
+  return TFormCertFile::ModalShow();
+}
 
 TCertCheck CertCheckIn(TFormP050Job &Editor, TLxBase &Card, std::vector<std::string> &Messages) {
   Editor.RecordToForm(Card);

@@ -36,6 +36,8 @@ public:
                   const TP050JobEdition &Editor, std::string Program, std::string Format,
                   TCertFileOptions Options);
 
+  int ModalShow() override;
+
 protected:
   void EnvelopeWrite() override;
   TCertCheck CertificateCheck(TLxBase &Card) override;
