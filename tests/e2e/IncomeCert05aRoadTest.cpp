@@ -341,8 +341,8 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
     EXPECT_EQ(TOffice::Sheets(doc + "NDFL2.rtf"), 1);
     const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
     for (const char *part :
-         {"Утверждена приказом ФНС России от 25.11.2005 № САЭ-3-04/616@", "ИВАНОВА МАРИЯ ИВАНОВНА",
-          "Улица АРБАТ УЛ", "12000.00", "18210102021011000110"})
+         {"Утверждена приказом ФНС России от 25.11.2005 № САЭ-3-04/616@", "в ИМНС 7701",
+          "ИВАНОВА МАРИЯ ИВАНОВНА", "Улица АРБАТ УЛ", "12000.00", "18210102021011000110"})
       EXPECT_NE(printed.find(part), std::string::npos) << part << "\n" << printed;
   }
   {

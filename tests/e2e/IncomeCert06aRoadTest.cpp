@@ -74,7 +74,7 @@ TEST_F(IncomeCert06aRoadTest, CertificatesOfThe2006Form) {
   ASSERT_TRUE(root.PayrollModulesLay());
   ASSERT_TRUE(root.PayTotalsDataMake(
       "2009", {{"ДОХ", "5", "13", "1", "2000", "20000.00"},
-               {"НАЛ", "5", "13", "1", "2600", "0", "2600", "2600", "0", "0", "0"}}));
+               {"НАЛ", "5", "13", "1", "2600", "0", "2600", "0", "0", "0", "0"}}));
   ASSERT_TRUE(PersonnelMainMake(
       root.YearFolder("Ordel", "2009") + "Main.LXB",
       {{{"К", "5"}, {"ФН", "21"}, {"ФФ", "Кузнецов"}, {"ФИ", "Олег"}, {"ФО", "Петрович"}},

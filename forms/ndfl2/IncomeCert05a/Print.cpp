@@ -34,12 +34,13 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
   // The 2005 form joins each name and its abbreviation with a blank, whatever they hold.
   const auto named = [&Person](size_t Name) { return ndfl2::CertRtfNamed(Person, Name, true); };
   const std::string number = StrOfInt(IntOfStr(Person.Number) + R.FirstNumber - 1);
+  // The 2005 parameters keep their one tax office under ФНС.
   CertRtfPar(P, "\\qr", CertRtfSmall,
              "Утверждена приказом ФНС России от 25.11.2005 № САЭ-3-04/616@ ");
   CertRtfPar(P, "\\qr", CertRtfSmall, "Форма 2-НДФЛ");
   CertRtfBody(P, "\\qc",
               CertRtfBold("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА за " + V(R.Year, false) + " год № " +
-                          V(number, false) + " в ИМНС " + V(R.Office, false)));
+                          V(number, false) + " в ИМНС " + V(R.OfficeFns, false)));
   CertRtfBody(P, "\\ql", CertRtfBold("1. Данные о налоговом агенте"));
   CertRtfBody(P, "\\ql",
               "1.1. ИНН/КПП (для организаций или ИНН для индивидуального предпринимателя) " +

@@ -31,6 +31,7 @@ const ndfl2::TI050JobEdition ParamsWindow = [] {
   e.MoreRows = MoreRows;
   e.MoreTextKeys = ndfl2::SenderBookKeys;
   e.SameFillsEmpty = false;
+  e.FirmTypeAlways = false;
   e.FileId.Prefix = "ДОХОД_2НДФЛ";
   e.FixedHeight = 380;
   e.MoreUpper = ndfl2::SenderBookUpper;
@@ -58,11 +59,40 @@ const ndfl2::TP050JobEdition CertEditor = [] {
   e.Numbers = &NumRulesHalfUpSigned;
   e.Transfers = true;
   e.Sex = true;
-  e.Check = {};
+  // The form's own check (CardCheck) words its findings; the family's list is not run.
+  e.Check = {.ErrorLead = "  Ошибка! ",
+             .FixLead = "  Исправить! ",
+             .NoteLead = "  Сообщение. ",
+             .NumberRequired = true,
+             .NumberUnique = true,
+             .NumberTaken = 3,
+             .RateMissing = 10,
+             .IncomeCodeMissing = 11,
+             .Structure = true,
+             .Compare = NumStrCompareSigned,
+             .TaxableWhole = true,
+             .NoticeList = true,
+             .CountryMissing = "Не указана \"Страна проживания\"",
+             .AddressOtherMissing = "Не указан \"Адрес вне России\"",
+             .BoxWidth = 640,
+             .BoxHeight = 400,
+             .IncomeBelowDeductions = true,
+             .TotalsStart = "0.00",
+             .IncomeCodeRequired = true};
   e.CardCheck = CardCheck;
   e.TabNumber = false;
   e.SystemCodes = true;
   e.NumberHint = "Номер карточки физического лица";
+  e.Hints = {{"TabSheetMain", "Основные данные физического лица"},
+             {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
+             {"BitBtnMainLoad", "Восстановить ранее запомненные основные сведения"},
+             {"BitBtnMainSave", "Запомнить основные сведения для последующего восстановления"},
+             {"BitBtnBTLoad", "Восстановить ранее запомненные перечисления"},
+             {"BitBtnPrint", "Формирование и просмотр справки о доходах"},
+             {"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
+             {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"}};
+  // The remembered main data are out of the tab order.
+  e.MainTabsShort = true;
   return e;
 }();
 
@@ -100,8 +130,8 @@ ndfl2::TP050Columns ListColumnsMake() {
   ndfl2::TP050Column computed = of(C::Computed), withheld = of(C::Withheld);
   computed.Value = ndfl2::P050OwnCell("НИ");
   withheld.Value = ndfl2::P050OwnCell("НУ");
-  return {of(C::State), number, surname,         name, patronymic, sex,     born,
-          inn,          of(C::Document), rate, computed, withheld, of(C::End)};
+  return {of(C::State), number,          surname, name,     patronymic, sex,       born,
+          inn,          of(C::Document), rate,    computed, withheld,   of(C::End)};
 }
 
 } // namespace

@@ -25,11 +25,8 @@ const ndfl2::TImpEdition &ImportOf(int32_t) { return ndfl2::ImpOneRate2006; }
 
 // The tax cards of any year: a certificate for each rate letter under the person's own number,
 // the child codes as given.
-const ndfl2::TTaxCardEdition TaxCard06 = {.ChildCodes = false,
-                                           .EachRate = true,
-                                           .SignSet = false,
-                                           .OwnNumbers = true,
-                                           .Picker = Picker};
+const ndfl2::TTaxCardEdition TaxCard06 = {
+    .ChildCodes = false, .EachRate = true, .SignSet = false, .OwnNumbers = true, .Picker = Picker};
 
 // The list's commands of this form: the file of format 4.00001 with its register, the tax
 // cards' import and the new import of the payroll totals (2009 on).
@@ -66,6 +63,7 @@ const ndfl2::TDocumentEdition Document = {.Version = "20111115",
                                           .Dictionary = &PeopleDictionary,
                                           .Words = &ndfl2::CardWordsCapital,
                                           .AddressPanel = false,
+                                          .AddressPanelHides = false,
                                           .DbfAccessRequired = true,
                                           .CodeTables = true,
                                           .Columns = &ListColumns,
@@ -76,6 +74,18 @@ const ndfl2::TDocumentEdition Document = {.Version = "20111115",
                                           .RefBooksNone = true,
                                           .ImportButtons = true,
                                           .Renumber = false,
+                                          .ImportButtonHidden = false,
+                                          .ListSize = {},
+                                          .ListMinSize = {},
+                                          .ProductPathsLogged = false,
+                                          .ValuesAtLevel0 = false,
+                                          .WorkLine = "Работа с отчетом...",
+                                          .RenumberQuoted = true,
+                                          .ImpRurCaption = "И&мпорт новый",
+                                          .ListHints = false,
+                                          .RenumberStartShown = true,
+                                          .BoldBox = false,
+                                          .RefBooksLogName = "- LxB-Справочники",
                                           .ListFormTexts = ListTexts};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {

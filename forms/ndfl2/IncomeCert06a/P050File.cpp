@@ -233,7 +233,11 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
                        .BoxWidth = 0,
                        .BoxHeight = 0,
                        .AttrLines = false,
-                       .Root = "НДФЛ2"}) {}
+                       .Root = "НДФЛ2",
+                       // The format's own dates: one that is no date is written empty.
+                       .InvalidDatesAsStored = false,
+                       // Each run of the window draws its GUID.
+                       .NamedAnew = &ParamsWindow}) {}
 
 void TFormP050File::HeadWrite() {
   Lists = {};

@@ -54,6 +54,8 @@ const ndfl2::TI050Table ParamsTable = [] {
 // One tax office on the first page; the requisites import fills each name in its own field.
 const ndfl2::TI050JobEdition ParamsWindow = [] {
   ndfl2::TI050JobEdition e = ndfl2::OlderParamsWindowRow();
+  // Clearing the organisation changes only what is empty.
+  e.FirmTypeAlways = false;
   e.MoreRows = MoreRows;
   e.MoreTextKeys = ndfl2::SenderBookKeys;
   e.FileId.Prefix = "ДОХОД_2НДФЛ";

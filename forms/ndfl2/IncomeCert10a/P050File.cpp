@@ -38,7 +38,11 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
                        .ClosingBoxes = false,
                        .BoxWidth = 0,
                        .BoxHeight = 0,
-                       .AttrLines = true}) {}
+                       .AttrLines = true,
+                       .Root = "Файл",
+                       .InvalidDatesAsStored = true,
+                       // Each run of the window draws its GUID.
+                       .NamedAnew = &ParamsWindow}) {}
 
 void TFormP050File::EnvelopeWrite() {
   ndfl2::CertEnvelopeWrite(*this, Params, ndfl2::TCertTerritory::Okato, false);
@@ -76,7 +80,8 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
                             .YearNotices = ndfl2::CertPropertyNoticeWrite,
                             .Totals = [year](ndfl2::TFormCertFile &F, const ndfl2::TSection &S,
                                              int Level) { Totals(F, S, Level, year); },
-                            .OneRate = true});
+                            .OneRate = true,
+                            .LinesAsStored = true});
   TagAdd(2, "Документ", true);
 }
 

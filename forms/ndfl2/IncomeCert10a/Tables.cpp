@@ -31,6 +31,8 @@ const ndfl2::TI050Table ParamsTable = [] {
 // The tax agent's sender, one name, filled from the organisation's card.
 const ndfl2::TI050JobEdition ParamsWindow = [] {
   ndfl2::TI050JobEdition e = ndfl2::OlderParamsWindowRow();
+  // Cleared, the organisation leaves a payer of type 0 without the entrepreneur's names.
+  e.FirmTypeAlways = true;
   e.MoreRows = ndfl2::SenderRows;
   e.MoreTextKeys = ndfl2::SenderKeys;
   e.MoreUpper = ndfl2::SenderUpper;
@@ -53,7 +55,10 @@ const ndfl2::TCertRtf10Layout Layout2010 = {
     .TerritoryLabel = "1.3. ОКАТО ",
     .Okato = true,
     .NumberFromFirst = true,
-    .FirstOrder = true};
+    .FirstOrder = true,
+    .DeductionsEveryRate = true,
+    .WithheldEverySign = true,
+    .LinesAsStored = true};
 
 } // namespace
 
@@ -65,6 +70,14 @@ const ndfl2::TP050JobEdition CertEditor = [] {
   e.Writer = &PrintWriter;
   e.StatusItems = StatusItems;
   e.NumberHint = "Номер справки о доходах";
+  e.Hints = {{"TabSheetMain", "Основные данные физического лица"},
+             {"EditTN", "Номер карточки физического лица (определяется при \"Импорте\")"},
+             {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
+             {"BitBtnPrint", "Формирование и просмотр справки о доходах"},
+             {"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
+             {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"}};
+  // The personnel number and the remembered main data are out of the tab order.
+  e.MainTabsShort = true;
   return e;
 }();
 

@@ -46,19 +46,32 @@ const ndfl2::TDocumentEdition &Document() {
                                                    .ParamsWindow = &ParamsWindow(),
                                                    .Editor = &CertEditor(),
                                                    .Dictionary = &ndfl2::PeopleDictionary,
+                                                   .Words = &ndfl2::CardWordsLower,
                                                    .AddressPanel = true,
+                                                   .AddressPanelHides = true,
                                                    .DbfAccessRequired = true,
                                                    .CodeTables = true,
                                                    .Columns = &incomecert13a::ListColumns,
                                                    .Commands = ListCommands,
                                                    .Kinds = KindTable,
+                                                   .YearBack = true,
+                                                   .ModulesNone = false,
+                                                   .RefBooksNone = false,
                                                    .ImportButtons = true,
+                                                   .Renumber = true,
+                                                   .ImportButtonHidden = false,
+                                                   .ListSize = {},
+                                                   .ListMinSize = {},
                                                    .ProductPathsLogged = true,
                                                    .ValuesAtLevel0 = true,
                                                    .WorkLine = "Работа с отчетом ...",
+                                                   .RenumberQuoted = true,
                                                    .ImpRurCaption = "Импорт &новый",
                                                    .ListHints = true,
-                                                   .RefBooksLogName = "- LXB-Справочники"};
+                                                   .RenumberStartShown = true,
+                                                   .BoldBox = false,
+                                                   .RefBooksLogName = "- LXB-Справочники",
+                                                   .ListFormTexts = {}};
   return document;
 }
 

@@ -40,7 +40,12 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
                        .ClosingBoxes = false,
                        .BoxWidth = 0,
                        .BoxHeight = 0,
-                       .AttrLines = true}) {}
+                       .AttrLines = true,
+                       .Root = "Файл",
+                       // Unlike 5.01, a date that is no date has its characters moved.
+                       .InvalidDatesAsStored = false,
+                       // The file takes the GUID of the parameters as they were loaded.
+                       .NamedAnew = nullptr}) {}
 
 void TFormP050File::EnvelopeWrite() {
   ndfl2::CertEnvelopeWrite(*this, Params, ndfl2::TCertTerritory::Okato, true);
@@ -62,7 +67,9 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
                             .OneDeduction = true,
                             .YearNotices = ndfl2::CertPropertyNoticeWrite,
                             .Totals = [sign](ndfl2::TFormCertFile &F, const ndfl2::TSection &S,
-                                             int Level) { Totals(F, S, Level, sign); }});
+                                             int Level) { Totals(F, S, Level, sign); },
+                            .OneRate = false,
+                            .LinesAsStored = true});
   TagAdd(2, "Документ", true);
 }
 

@@ -33,12 +33,26 @@ const ndfl2::TI050Table &ParamsTable() {
 const ndfl2::TI050JobEdition &ParamsWindow() {
   static const ndfl2::TI050JobEdition window = [] {
     ndfl2::TI050JobEdition w = incomecert13a::ParamsWindow;
+    w.FirmTypeAlways = true;
     const std::string newForm = "\rС 01.01.2014 применяется новая форма отчетности!\r";
-    w.Years = {
-        {ndfl2::TI050YearRule::Below, 2011, "\r\"Отчетный год\" не может быть меньше \"2011\"!\r"},
-        {ndfl2::TI050YearRule::Above, 2013,
-         "\r\"Отчетный год\" не может быть больше \"2013\"!\r" + newForm},
-        {ndfl2::TI050YearRule::Equal, 2013, newForm, false, 0, 2014}};
+    w.Years = {{.Compare = ndfl2::TI050YearRule::Below,
+                .Year = 2011,
+                .Text = "\r\"Отчетный год\" не может быть меньше \"2011\"!\r",
+                .Ask = false,
+                .DateYearBelow = 0,
+                .DateYearFrom = 0},
+               {.Compare = ndfl2::TI050YearRule::Above,
+                .Year = 2013,
+                .Text = "\r\"Отчетный год\" не может быть больше \"2013\"!\r" + newForm,
+                .Ask = false,
+                .DateYearBelow = 0,
+                .DateYearFrom = 0},
+               {.Compare = ndfl2::TI050YearRule::Equal,
+                .Year = 2013,
+                .Text = newForm,
+                .Ask = false,
+                .DateYearBelow = 0,
+                .DateYearFrom = 2014}};
     w.Territory = ndfl2::TI050JobEdition::TTerritory::Okato;
     w.PropertyImport = true;
     w.FieldHints = true;
@@ -56,7 +70,13 @@ const ndfl2::TCertRtf10Layout Layout2011 = {
     .Appendix = {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@",
                  "(в ред. Приказа ФНС РФ от 06.12.2011 №ММВ-7-3/909@)"},
     .TerritoryLabel = "1.3. ОКАТО ",
-    .Okato = true};
+    .Okato = true,
+    .NumberFromFirst = false,
+    .FirstOrder = false,
+    // The 2011 print keeps the 2013 rules of the sections.
+    .DeductionsEveryRate = false,
+    .WithheldEverySign = false,
+    .LinesAsStored = false};
 
 } // namespace
 
@@ -124,8 +144,12 @@ const ndfl2::TReestrRow Reestr = {
     .SumsSignatures = true,
     .Okato = true,
     .TotalEmpty = true,
+    .AgentSignature = "Подпись налогового агента",
     .SumsTaken = "Дата принятия в налоговый орган",
-    .SumsOfficial = "Подпись работника налогового органа"};
+    .SumsOfficial = "Подпись работника налогового органа",
+    .SealGap = 3,
+    .YearBold = true,
+    .SumsFileStem = true};
 
 const std::vector<std::string> &DeductionNoticeLines() {
   static const std::vector<std::string> lines = [] {

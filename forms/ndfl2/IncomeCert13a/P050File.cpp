@@ -32,9 +32,15 @@ void Totals(ndfl2::TFormCertFile &F, const ndfl2::TSection &S, int Level, int32_
 } // namespace
 
 TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TFormP050 &List)
-    : TFormCertFileOf(
-          Host, Params, List, CertEditor, P050FileProgram, "5.03",
-          {.Declaration = XmlDeclPlain, .ClosingBoxes = false, .BoxWidth = 0, .BoxHeight = 0}) {}
+    : TFormCertFileOf(Host, Params, List, CertEditor, P050FileProgram, "5.03",
+                      {.Declaration = XmlDeclPlain,
+                       .ClosingBoxes = false,
+                       .BoxWidth = 0,
+                       .BoxHeight = 0,
+                       .AttrLines = false,
+                       .Root = "Файл",
+                       .InvalidDatesAsStored = false,
+                       .NamedAnew = nullptr}) {}
 
 void TFormP050File::CertificateWrite(TLxBase &Card) {
   ndfl2::CertDocumentBeginUncorrected(*this, Host.Globals().Date, StrOfInt(Params.Int("ГО")),
@@ -53,7 +59,9 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
                             .OneDeduction = true,
                             .YearNotices = ndfl2::CertPropertyNoticeWrite,
                             .Totals = [sign](ndfl2::TFormCertFile &F, const ndfl2::TSection &S,
-                                             int Level) { Totals(F, S, Level, sign); }});
+                                             int Level) { Totals(F, S, Level, sign); },
+                            .OneRate = false,
+                            .LinesAsStored = false});
   TagAdd(2, "Документ", true);
 }
 

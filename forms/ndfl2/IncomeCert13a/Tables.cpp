@@ -80,16 +80,30 @@ const ndfl2::TP050Dictionary PeopleDictionary = ndfl2::AddressCaptionsAround(
 // register rows and the OKTMO shown, no requisites import; the file dated as given.
 const ndfl2::TI050JobEdition ParamsWindow = [] {
   ndfl2::TI050JobEdition e = ndfl2::OlderParamsWindowRow();
+  // Cleared, the organisation leaves a payer of type 0 without the entrepreneur's names.
+  e.FirmTypeAlways = true;
   e.SignItems = SignItems;
   e.MoreRows = ndfl2::SenderRows;
   e.MoreTextKeys = ndfl2::SenderKeys;
-  e.Years = {{ndfl2::TI050YearRule::Below, 2013,
-              "\r\"Отчетный год\" не может быть меньше \"2013\"!\r\rДанная форма применяется с "
-              "01.01.2014!\r"},
-             {ndfl2::TI050YearRule::Equal, 2013, "\rДанная форма применяется с 01.01.2014!\r",
-              false, 2014},
-             {ndfl2::TI050YearRule::Above, 2014,
-              std::string("\r\"Отчетный год\" не может быть больше \"2014\"!\r") + NewForm}};
+  e.Years = {{.Compare = ndfl2::TI050YearRule::Below,
+              .Year = 2013,
+              .Text = "\r\"Отчетный год\" не может быть меньше \"2013\"!\r\rДанная форма "
+                      "применяется с 01.01.2014!\r",
+              .Ask = false,
+              .DateYearBelow = 0,
+              .DateYearFrom = 0},
+             {.Compare = ndfl2::TI050YearRule::Equal,
+              .Year = 2013,
+              .Text = "\rДанная форма применяется с 01.01.2014!\r",
+              .Ask = false,
+              .DateYearBelow = 2014,
+              .DateYearFrom = 0},
+             {.Compare = ndfl2::TI050YearRule::Above,
+              .Year = 2014,
+              .Text = std::string("\r\"Отчетный год\" не может быть больше \"2014\"!\r") + NewForm,
+              .Ask = false,
+              .DateYearBelow = 0,
+              .DateYearFrom = 0}};
   e.FileId.Date = TFileIdDate::Ymd;
   e.MoreUpper = ndfl2::SenderUpper;
   e.MoreFill = ndfl2::SenderFill;
@@ -160,7 +174,12 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
                                      .NoMonthItem =
                                          "00 - Нет (для стандартных и имущественных вычетов)",
                                      .MoveKeys = "+`~Ёё",
-                                     .AddOnSum = true};
+                                     .GridIncomeStar = false,
+                                     .GridSlash = true,
+                                     .AddOnSum = true,
+                                     .GridHints = false,
+                                     .GridSized = false,
+                                     .GridCodesOnly = false};
 
 // The section window of the 2013 form: no social deductions and no advance payments, the
 // property notice's fields, the debt and the overpayment only derived.
@@ -204,6 +223,7 @@ const ndfl2::TP050JobEdition CertEditor = {
               .FixLead = "  - ",
               .NoteLead = "  - ",
               .NumberRequired = false,
+              .NumberUnique = true,
               .NumberTaken = 4,
               .RateMissing = 3,
               .IncomeCodeMissing = 10,
@@ -215,10 +235,13 @@ const ndfl2::TP050JobEdition CertEditor = {
               .AddressOtherMissing = "Не указан адрес в стране проживания",
               .BoxWidth = 0,
               .BoxHeight = 0,
-              .TotalsStart = ""},
+              .IncomeBelowDeductions = true,
+              .TotalsStart = "",
+              .IncomeCodeRequired = true},
     .NoticeRule = PropertyNoticeRule,
     .OneRate = false,
     .OneRatePages = false,
+    .SectionsClearedOneBeyond = true,
     .SignOwn = false,
     .Transfers = false,
     .Sex = false,
@@ -292,8 +315,14 @@ const ndfl2::TReestrRow Reestr = {
               "утвержденному приказом ФНС России", "от 16.09.2011 №ММВ-7-3/576@"},
     .Sender = true,
     .SumsSignatures = true,
+    .Okato = false,
+    .TotalEmpty = false,
     .AgentSignature = "Подпись налогового агента ",
-    .SealGap = 2};
+    .SumsTaken = "Дата принятия в налоговый орган ",
+    .SumsOfficial = "Подпись работника налогового органа ",
+    .SealGap = 2,
+    .YearBold = true,
+    .SumsFileStem = true};
 
 namespace {
 

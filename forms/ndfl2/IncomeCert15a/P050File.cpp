@@ -21,7 +21,15 @@ const char *const AddressCodes[] = {"РР", "РЙ", "РГ", "РП", "РУ"};
 } // namespace
 
 TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TFormP050 &List)
-    : TFormCertFileOf(Host, Params, List, CertEditor, P050FileProgram, "5.04") {}
+    : TFormCertFileOf(Host, Params, List, CertEditor, P050FileProgram, "5.04",
+                      {.Declaration = nullptr,
+                       .ClosingBoxes = true,
+                       .BoxWidth = 640,
+                       .BoxHeight = 400,
+                       .AttrLines = false,
+                       .Root = "Файл",
+                       .InvalidDatesAsStored = false,
+                       .NamedAnew = nullptr}) {}
 
 void TFormP050File::AddressesWrite(TLxBase &Card, int Level) {
   auto f = [&Card](const char *Key) { return StrTrim(Card.FieldGet(Key, "")); };
@@ -48,7 +56,13 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
   if (correction != "99") {
     const ndfl2::TRefBooksCodes books(List.Globals.DllRefBooks10a(), ndfl2::CertBooksDate(Params));
     ndfl2::CertSectionsWrite(*this, ndfl2::SectionTable, Card, books,
-                             {.PairsWhileBoth = true, .EveryYearLine = true});
+                             {.PairsWhileBoth = true,
+                              .EveryYearLine = true,
+                              .OneDeduction = false,
+                              .YearNotices = {},
+                              .Totals = {},
+                              .OneRate = false,
+                              .LinesAsStored = false});
   }
   TagAdd(2, "Документ", true);
 }

@@ -22,7 +22,16 @@
 namespace incomecert17a {
 
 TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TFormP050 &List)
-    : TFormCertFile(List, P050FileProgram, "5.05"), Host(Host), Params(Params) {}
+    : TFormCertFile(List, P050FileProgram, "5.05",
+                    {.Declaration = nullptr,
+                     .ClosingBoxes = true,
+                     .BoxWidth = 640,
+                     .BoxHeight = 400,
+                     .AttrLines = false,
+                     .Root = "Файл",
+                     .InvalidDatesAsStored = false,
+                     .NamedAnew = nullptr}),
+      Host(Host), Params(Params) {}
 
 std::string TFormP050File::Text(const char *Key) const { return Params.Text(Key); }
 
@@ -89,7 +98,13 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
   if (correction != "99") {
     const ndfl2::TRefBooksCodes books(List.Globals.DllRefBooks10a(), ndfl2::CertBooksDate(Params));
     ndfl2::CertSectionsWrite(*this, SectionTable, Card, books,
-                             {.PairsWhileBoth = false, .EveryYearLine = false});
+                             {.PairsWhileBoth = false,
+                              .EveryYearLine = false,
+                              .OneDeduction = false,
+                              .YearNotices = {},
+                              .Totals = {},
+                              .OneRate = false,
+                              .LinesAsStored = false});
   }
   TagAdd(2, "Документ", true);
 }

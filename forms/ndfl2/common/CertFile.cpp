@@ -226,7 +226,10 @@ void TFormCertFile::AttrAddOpt(const std::string &Name, const std::string &Value
 void TFormCertFile::AttrAddDate(const std::string &Name, const std::string &Ymd) {
   const std::string ymd = StrTrim(Ymd);
   const std::string shown = YMDToDateText(ymd, "");
-  AttrAdd(0, Name, shown.empty() ? YMDToDateTextRaw(ymd) : shown);
+  AttrAdd(0, Name,
+          !shown.empty()                 ? shown
+          : Options.InvalidDatesAsStored ? ymd
+                                         : YMDToDateTextRaw(ymd));
 }
 
 void TFormCertFile::AttrAddSum2(const std::string &Name, const std::string &Value) {

@@ -19,28 +19,35 @@ class TFormP050;
 class TFormP050Job;
 
 // What the check of one certificate found.
+struct TI050JobEdition;
+
 struct TCertCheck {
   bool Errors = false, Warnings = false;
 };
 
-// What a format's window does otherwise than the head edition's: its declaration line (none:
-// the head's), the closing boxes about errors and warnings, the size of its message windows
-// (0: the message window's own), and every attribute on a line of its own under its element's
-// head (else on the head's line).
+// What a format's window does: its declaration line (none: the head's), the closing boxes
+// about errors and warnings, the size of its message windows (0: the message window's own),
+// and every attribute on a line of its own under its element's head (else on the head's line).
+// Each format's file sets every one.
 struct TCertFileOptions {
-  const char *Declaration = nullptr;
-  bool ClosingBoxes = true;
-  int BoxWidth = 640, BoxHeight = 400;
-  bool AttrLines = false;
+  const char *Declaration;
+  bool ClosingBoxes;
+  int BoxWidth, BoxHeight;
+  bool AttrLines;
   // The root element of the file.
-  const char *Root = "Файл";
+  const char *Root;
+  // A date that is no date written as the card holds it, trimmed (else its characters moved
+  // into the order of DD.MM.YYYY).
+  bool InvalidDatesAsStored;
+  // Each run of the window names its file anew, with a GUID of its own, by these parameters
+  // window rules; none: the name the parameters window gave on the opening.
+  const TI050JobEdition *NamedAnew;
 };
 
 class TFormCertFile : public TFormEFFile {
 public:
   // Program and Format are the envelope's ВерсПрог and ВерсФорм.
-  TFormCertFile(TFormP050 &List, std::string Program, std::string Format,
-                TCertFileOptions Options = {});
+  TFormCertFile(TFormP050 &List, std::string Program, std::string Format, TCertFileOptions Options);
   ~TFormCertFile() override;
 
   void FormCloseQuery(bool &CanClose) override;
@@ -87,9 +94,9 @@ protected:
 
   TFormP050 &List;
   const std::string Program, Format;
+  const TCertFileOptions Options;
 
 private:
-  TCertFileOptions Options;
   std::unique_ptr<TFormP050Job> FCheckEditor;
 };
 

@@ -70,7 +70,14 @@ void Cell(TRtfPage &Page, int Align, const char *Format, const std::string &Text
   static thread_local std::string line;
   line = RtfParBeginOf(true, Align, true);
   line += Format;
-  RtfTextEscapeAppend(Text, line);
+  // A line feed in a cell's text starts a paragraph of its own there.
+  size_t from = 0;
+  for (size_t at = Text.find('\n'); at != std::string::npos; at = Text.find('\n', from)) {
+    RtfTextEscapeAppend(Text.substr(from, at - from), line);
+    line += "\\par ";
+    from = at + 1;
+  }
+  RtfTextEscapeAppend(from == 0 ? Text : Text.substr(from), line);
   line += "\\cell }";
   Page.Put(line);
 }

@@ -14,7 +14,13 @@ const TCertRtf10Layout CertRtf10Layout2013 = {
     .Appendix = {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@",
                  "(в ред. Приказов ФНС России от 06.12.2011 №ММВ-7-3/909@, от 14.11.2013 "
                  "№ММВ-7-3/501@)"},
-    .TerritoryLabel = "1.3. ОКТМО "};
+    .TerritoryLabel = "1.3. ОКТМО ",
+    .Okato = false,
+    .NumberFromFirst = false,
+    .FirstOrder = false,
+    .DeductionsEveryRate = false,
+    .WithheldEverySign = false,
+    .LinesAsStored = false};
 
 namespace {
 
@@ -160,7 +166,7 @@ void Recipient(TRtfPage &Page, const TCertRtfPerson &Person, bool FirstOrder) {
 }
 
 // The income table: two groups of month, income code and sum, deduction code and sum a row.
-void Months(TRtfPage &Page, const TSection &S, bool FirstOrder) {
+void Months(TRtfPage &Page, const TSection &S, bool FirstOrder, bool AsStored) {
   TableRowDef(Page, {567, 1247, 2835, 3515, 5103, 5670, 6350, 7938, 8618, 10206}, {4}, FirstOrder);
   if (FirstOrder)
     HeadRowWrite(Page, {"Месяц", "Код\nдохода", "Сумма дохода", "Код\nвычета", "Сумма вычета", "",
@@ -173,14 +179,17 @@ void Months(TRtfPage &Page, const TSection &S, bool FirstOrder) {
     Page.TextCellsWrite(head);
   }
   std::vector<TRtfCellText> row;
-  const auto group = [&row](const TSectionLine *Line) {
-    const bool deduction =
-        Line && (!Line->DeductionCode.empty() || NumStrNonZero(CertAmount2(Line->DeductionSum)));
+  const auto group = [&row, AsStored](const TSectionLine *Line) {
+    const auto sum = [AsStored](const std::string &Text) {
+      return AsStored ? Text : CertAmount2(Text);
+    };
+    const bool deduction = Line && (AsStored || !Line->DeductionCode.empty() ||
+                                    NumStrNonZero(CertAmount2(Line->DeductionSum)));
     row.push_back({C, 18, true, Line ? Line->Month : ""});
     row.push_back({C, 18, true, Line ? Line->IncomeCode : ""});
-    row.push_back({R, 18, true, Line ? CertAmount2(Line->IncomeSum) : ""});
+    row.push_back({R, 18, true, Line ? sum(Line->IncomeSum) : ""});
     row.push_back({C, 18, true, deduction ? Line->DeductionCode : ""});
-    row.push_back({R, 18, true, deduction ? CertAmount2(Line->DeductionSum) : ""});
+    row.push_back({R, 18, true, deduction ? sum(Line->DeductionSum) : ""});
   };
   int groups = 0;
   for (const TSectionLine &l : S.Lines) {
@@ -355,10 +364,10 @@ void CertRtf10Write(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf
       Title(Page, Report, Person, Layout, Today);
     }
     Par(Page, L, 18, Bold("3. Доходы, облагаемые по ставке " + s.Value("НС%") + "%"));
-    Months(Page, s, first);
-    if (s.RateCode == "П")
+    Months(Page, s, first, Layout.LinesAsStored);
+    if (Layout.DeductionsEveryRate || s.RateCode == "П")
       Deductions(Page, s, first);
-    Totals(Page, s, Person.Sign != "2", first);
+    Totals(Page, s, Layout.WithheldEverySign || Person.Sign != "2", first);
     Signature(Page, Report, first);
   }
 }

@@ -17,16 +17,24 @@ struct TCertRtf10Layout {
   // The label of the agent's territory code, 1.3, and the code printed: the OKATO, else the
   // OKTMO.
   std::string TerritoryLabel;
-  bool Okato = false;
+  bool Okato;
   // The number printed counts from the parameters' first number (number + first - 1).
-  bool NumberFromFirst = false;
+  bool NumberFromFirst;
   // The form of 2010 as first ordered: the form's name and code in the appendix's small plain
   // type, the sign on a line of its own under the title; the person's row and the tables at
   // the form's widths with a cell gap of 57 twips, the code heads on two lines and no month
   // head over the right half; the notice and the totals at the form's own tab stops, the
   // totals' heading without the rate, no line above the signature and the seal after an empty
   // line.
-  bool FirstOrder = false;
+  bool FirstOrder;
+  // Section 4 (the year's deductions and the notice) printed for every rate (else for "П").
+  bool DeductionsEveryRate;
+  // The taxes withheld, transferred and withheld in excess (5.4-5.6) printed under every sign
+  // (else left empty under sign 2).
+  bool WithheldEverySign;
+  // The income table's cells are the lines' values as held (else sums with two decimals and
+  // a deduction shown only with a code or a sum).
+  bool LinesAsStored;
 };
 // The 2013 form's layout.
 extern const TCertRtf10Layout CertRtf10Layout2013;

@@ -98,8 +98,7 @@ void CertTaxPerech(TLxBInfo &Card, bool Copy) {
 
 TCertFileChange CertFileChange(const std::string &File,
                                const std::function<void(TLxBInfo &)> &Change,
-                               const std::string &Failed,
-                               const std::function<void(size_t Done)> &Progress) {
+                               const std::string &Failed, const TCertWalk &Walk) {
   TCertFileChange r;
   TLxBase base;
   base.FileNameSet(File);
@@ -114,21 +113,27 @@ TCertFileChange CertFileChange(const std::string &File,
     ok = base.RecordGo(1);
     size_t done = 0;
     while (ok && base.RecordNext()) {
+      ++done;
+      if (Walk.Zeroing && Walk.Progress)
+        Walk.Progress(done, "");
       if (!base.Edit()) {
-        ok = false;
-        break;
+        // A record zeroing cannot prepare stays as it is; the tax commands stop there.
+        ok = Walk.Zeroing;
+        if (!ok)
+          break;
+        continue;
       }
       const std::string code = base.FieldGet("К", "");
-      if (code.empty()) {
+      if (code.empty() && !Walk.Zeroing) {
         r.Lines.push_back("    K=\"\"");
         continue;
       }
       const std::string label = "    " + CertLabel(base) + " К=(" + code + ")";
+      if (!Walk.Zeroing && Walk.Progress)
+        Walk.Progress(done, StrTrim(label));
       Change(base);
       ok = base.Update();
       r.Lines.push_back(ok ? label : label + Failed);
-      if (Progress)
-        Progress(++done);
     }
   }
   const bool closed = base.BaseClose();
@@ -153,14 +158,16 @@ bool CertFileLoad(const std::string &Source, const std::string &Target,
     if (target.View())
       codes.CodeUsedAdd(target.FieldGet("К", ""));
   ok = ok && source.RecordGo(1) && target.RecordGo(1);
-  while (ok && source.RecordNext()) {
+  // After a failure the rest of the source is still told, each as not added.
+  const bool walk = ok;
+  while (walk && source.RecordNext()) {
     if (!source.View()) {
       ok = false;
-      break;
+      continue;
     }
     const std::string old = source.FieldGet("К", "");
     const std::string code = codes.CodeFreeGet();
-    ok = !code.empty() && codes.CodeUsedAdd(code);
+    ok = ok && !code.empty() && codes.CodeUsedAdd(code);
     const std::string label = "    " + CertLabel(source) + " К=(" + code + ") Старый=(" + old + ")";
     if (ok) {
       source.FieldSet("К", code);
@@ -187,12 +194,13 @@ void P050ZeroRunWith(TFormP050 &List, const std::function<void(TLxBInfo &)> &Zer
     LogWrite(0, "  Обнуление справок ...");
     List.LabelProgress->setText(CpToQt("Ожидайте..."));
     const int lines = List.View->ListBox->Lines.Count();
-    const TCertFileChange r =
-        CertFileChange(List.Globals.FilePeople(), Zero, "", [&List, lines](size_t Done) {
-          List.LabelProgress->setText(
-              CpToQt(StrOfInt(int32_t(Done)) + " / " + StrOfInt(int32_t(lines))));
-          QCoreApplication::processEvents();
-        });
+    const TCertFileChange r = CertFileChange(
+        List.Globals.FilePeople(), Zero, "",
+        {.Zeroing = true, .Progress = [&List, lines](size_t Done, const std::string &) {
+           List.LabelProgress->setText(
+               CpToQt(StrOfInt(int32_t(Done)) + " / " + StrOfInt(int32_t(lines))));
+           QCoreApplication::processEvents();
+         }});
     if (!LockedRefused(r)) {
       LogWrite(0, std::string(" Обнуление справок ") + (r.Ok ? "" : "НЕ ") + "выполнено");
       if (r.Ok)
@@ -225,7 +233,10 @@ void P050TaxPerechRun(TFormP050 &List, bool Copy) {
   }
   const TCertFileChange r = CertFileChange(
       List.Globals.FilePeople(), [Copy](TLxBInfo &Card) { CertTaxPerech(Card, Copy); },
-      Copy ? " НЕ скопировано" : " НЕ обнулен");
+      Copy ? " НЕ скопировано" : " НЕ обнулен",
+      {.Zeroing = false, .Progress = [&List](size_t, const std::string &Label) {
+         List.LabelProgress->setText(CpToQt(Label));
+       }});
   if (!LockedRefused(r)) {
     for (const std::string &line : r.Lines)
       LogWrite(0, line);

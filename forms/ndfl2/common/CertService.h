@@ -39,12 +39,18 @@ struct TCertFileChange {
   // A line a certificate: its label, with Failed appended to the one whose write failed.
   std::vector<std::string> Lines;
 };
-// Every certificate record of File through Change; Progress hears each one. Records without a
-// code are passed over with the line "    K=\"\"".
+// How a walk over the certificates goes. Zeroing takes every record, passes over one it
+// cannot prepare and hears each record's ordinal before it is taken; the tax commands stop at
+// a record they cannot prepare, pass over one without a code with the line "    K=\"\"" and
+// hear each certificate's label.
+struct TCertWalk {
+  bool Zeroing;
+  std::function<void(size_t Done, const std::string &Label)> Progress;
+};
+// Every certificate record of File through Change, as Walk goes.
 TCertFileChange CertFileChange(const std::string &File,
                                const std::function<void(TLxBInfo &)> &Change,
-                               const std::string &Failed,
-                               const std::function<void(size_t Done)> &Progress = {});
+                               const std::string &Failed, const TCertWalk &Walk);
 
 // Appends every certificate of the exchange file Source to the certificate file Target under
 // new codes, free of the counters. Lines tell each certificate; false when the exchange file

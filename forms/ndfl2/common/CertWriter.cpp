@@ -1,8 +1,12 @@
 #include "forms/ndfl2/common/CertWriter.h"
 
+#include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
 #include "forms/ndfl2/common/CertFile.h"
+#include "forms/ndfl2/common/FormI050Job.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/FormP050Job.h"
+#include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/P050View.h"
 #include "forms/ndfl2/common/Recount.h"
@@ -46,12 +50,25 @@ DeductionPairs(const std::string &Codes, const std::string &Sums, bool WhileBoth
   return pairs;
 }
 
-std::string Month2(const std::string &Month) {
+std::string Month2(const std::string &Month, bool LastTwo) {
   const std::string m = StrTrim(Month);
+  if (m.size() > 2 && LastTwo)
+    return m.substr(m.size() - 2);
   return m.size() < 2 ? StrOfChar('0', int32_t(2 - m.size())) + m : m;
 }
 
 } // namespace
+
+int TFormCertFileOf::ModalShow() {
+  if (const TI050JobEdition *rules = Options.NamedAnew) {
+    Params.Guid = StampGuid();
+    THeadVarNdfl2 &g = List.Globals;
+    g.FileXmlStem =
+        BuildReportFileName(rules->FileId, Params, Host.Globals().Date, rules->OfficeFNS);
+    g.FileXml = g.FileXmlStem + ".xml";
+  }
+  return TFormCertFile::ModalShow();
+}
 
 TCertCheck CertCheckIn(TFormP050Job &Editor, TLxBase &Card, std::vector<std::string> &Messages) {
   Editor.RecordToForm(Card);
@@ -284,6 +301,12 @@ void CertSectionsWrite(TFormCertFile &F, const TSectionTable &Table, TLxBase &Ca
   const std::vector<TSection> sections =
       Rules.OneRate ? std::vector<TSection>{SectionLoadUnprefixed(Table, Card)}
                     : SectionsLoad(Table, Card);
+  const auto sum = [&F, &Rules](const char *Name, const std::string &Value) {
+    if (Rules.LinesAsStored)
+      F.AttrAddTrim(Name, Value);
+    else
+      F.AttrAddSum2(Name, Value);
+  };
   for (const TSection &s : sections) {
     F.TagBegin(4, "СведДох");
     F.AttrAdd(0, "Ставка", s.Value("НС%"));
@@ -293,9 +316,9 @@ void CertSectionsWrite(TFormCertFile &F, const TSectionTable &Table, TLxBase &Ca
       if (l.Month == "13")
         continue;
       F.TagBegin(8, "СвСумДох");
-      F.AttrAdd(0, "Месяц", Month2(l.Month));
+      F.AttrAdd(0, "Месяц", Month2(l.Month, Rules.LinesAsStored));
       F.AttrAddTrim("КодДоход", l.IncomeCode);
-      F.AttrAddSum2("СумДоход", l.IncomeSum);
+      sum("СумДоход", l.IncomeSum);
       if (l.DeductionCode.empty()) {
         F.TagEnd(8, "/");
         continue;
@@ -305,11 +328,11 @@ void CertSectionsWrite(TFormCertFile &F, const TSectionTable &Table, TLxBase &Ca
           Rules.OneDeduction
               ? std::vector<std::pair<std::string, std::string>>{{l.DeductionCode, l.DeductionSum}}
               : DeductionPairs(l.DeductionCode, l.DeductionSum, Rules.PairsWhileBoth);
-      for (const auto &[code, sum] : pairs)
-        if (Rules.PairsWhileBoth || !code.empty() || NumStrNonZero(sum)) {
+      for (const auto &[code, value] : pairs)
+        if (Rules.PairsWhileBoth || !code.empty() || NumStrNonZero(value)) {
           F.TagBegin(10, "СвСумВыч");
           F.AttrAdd(0, "КодВычет", code);
-          F.AttrAddSum2("СумВычет", sum);
+          sum("СумВычет", value);
           F.TagEnd(10, "/");
         }
       F.TagAdd(8, "СвСумДох", true);
@@ -338,7 +361,7 @@ void CertSectionsWrite(TFormCertFile &F, const TSectionTable &Table, TLxBase &Ca
           continue;
         F.TagBegin(8, "ПредВычССИ");
         F.AttrAdd(0, "КодВычет", l.DeductionCode);
-        F.AttrAddSum2("СумВычет", l.DeductionSum);
+        sum("СумВычет", l.DeductionSum);
         F.TagEnd(8, "/");
       }
       const std::pair<bool, const char *> notices[] = {{social, "2"}, {property, "1"}};

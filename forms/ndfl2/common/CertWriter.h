@@ -34,7 +34,9 @@ class TFormCertFileOf : public TFormCertFile {
 public:
   TFormCertFileOf(kit::THost &Host, TI050Use &Params, TFormP050 &List,
                   const TP050JobEdition &Editor, std::string Program, std::string Format,
-                  TCertFileOptions Options = {});
+                  TCertFileOptions Options);
+
+  int ModalShow() override;
 
 protected:
   void EnvelopeWrite() override;
@@ -98,13 +100,16 @@ struct TCertSectionRules {
   // line in it (else when one has a code or a sum, or the last line is one, and only those).
   bool EveryYearLine;
   // A line's deduction written whole, as one (else split into its pairs of codes and sums).
-  bool OneDeduction = false;
+  bool OneDeduction;
   // The notices of the year's deductions after them; none: the section's list by the books.
   std::function<void(TFormCertFile &F, const TSection &S, int Level)> YearNotices = {};
   // The tax figures of the section; none: "СумИтНалПер" with the fixed payments' notices.
   std::function<void(TFormCertFile &F, const TSection &S, int Level)> Totals = {};
   // The card holds one rate at the keys themselves.
-  bool OneRate = false;
+  bool OneRate;
+  // The lines' sums written as the card holds them, trimmed, and a month of more than two
+  // characters by its last two (else sums with two decimals and the month whole).
+  bool LinesAsStored;
 };
 
 // "СведДох" of every section of the card.

@@ -28,45 +28,47 @@ struct TDocumentEdition {
   const TP050JobEdition *Editor;
   const TP050Dictionary *Dictionary;
   // The card's word in the framework's messages.
-  const TP050Words *Words = &CardWordsLower;
+  const TP050Words *Words;
   // The list's address panel.
-  bool AddressPanel = false;
+  bool AddressPanel;
+  // Unticking the panel's menu item hides the panel (else the panel stays, no longer filled).
+  bool AddressPanelHides;
   // The list opens only with the DBF access module.
-  bool DbfAccessRequired = false;
+  bool DbfAccessRequired;
   // The list holds the dated code books of the System folder.
-  bool CodeTables = false;
+  bool CodeTables;
   // The list's columns; the family's when none.
-  const TP050Columns *Columns = nullptr;
+  const TP050Columns *Columns;
   // The list's commands over the document's parameters.
   std::function<TP050Commands(kit::THost &Host, TI050Use &Params)> Commands;
   // The kind changes this module runs.
   std::function<TKindTable()> Kinds;
   // The accepted report year goes back to the register; otherwise the year given stays.
-  bool YearBack = true;
+  bool YearBack;
   // The list loads no outside module (the 2005 form: only the organisations module).
-  bool ModulesNone = false;
+  bool ModulesNone;
   // The list's modules without the reference books, its imports on buttons, its renumbering.
-  bool RefBooksNone = false, ImportButtons = false, Renumber = true;
+  bool RefBooksNone, ImportButtons, Renumber;
   // The older import only in the menu, beside the captions of ImportButtons.
-  bool ImportButtonHidden = false;
+  bool ImportButtonHidden;
   // The list window's size and least size where the form gives them.
-  QSize ListSize = {}, ListMinSize = {};
+  QSize ListSize, ListMinSize;
   // The opening log names the product folders too (root, Main, People, TaxCard, Ordel, its
   // Data) after the document's own.
-  bool ProductPathsLogged = false;
+  bool ProductPathsLogged;
   // The period, status and number of the document are logged at level 0 like its year and date.
-  bool ValuesAtLevel0 = false;
+  bool ValuesAtLevel0;
   // The log line before the list is shown.
-  const char *WorkLine = "Работа с отчетом...";
+  const char *WorkLine;
   // The renumbering's question shows the start number between double quotes.
-  bool RenumberQuoted = true;
+  bool RenumberQuoted;
   // The list's new import button beside the older one, its hints, its start number shown.
-  const char *ImpRurCaption = "И&мпорт новый";
-  bool ListHints = false, RenumberStartShown = true, BoldBox = false;
+  const char *ImpRurCaption;
+  bool ListHints, RenumberStartShown, BoldBox;
   // The list's log line of the reference books module.
-  const char *RefBooksLogName = "- LxB-Справочники";
+  const char *RefBooksLogName;
   // The list's commands with the window's own captions and hints (TP050Edition).
-  std::span<const TP050FormText> ListFormTexts = {};
+  std::span<const TP050FormText> ListFormTexts;
 };
 
 // The parameters window and, once they are accepted, the list of certificates; true when the

@@ -715,8 +715,10 @@ void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
   if (Edition.FirmLogged)
     LogWrite(0, "Организация: " + TextOf(EditFirm));
   TDllOrgs08a *o = Host.Orgs08a();
-  if (!Fill || !o)
+  if (!o || (!Fill && !Edition.FirmTypeAlways))
     return;
+  // Without a fill the card's type and names still apply; only empty fields take the rest.
+  OnlyEmpty = OnlyEmpty || !Fill;
   const std::string code = Firm.Code();
   auto get = [&](void (TDllOrgs08a::*Getter)(const std::string &, std::string &)) {
     std::string v;
@@ -743,12 +745,20 @@ void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
   const bool person = IntOfStr(type) != 0;
   const std::string f = get(&TDllOrgs08a::FindFNameOfCard), i = get(&TDllOrgs08a::FindFName1OfCard),
                     ot = get(&TDllOrgs08a::FindFName2OfCard);
-  put("EditFirmName", person ? "" : get(&TDllOrgs08a::FindUNameOfCard));
-  put("EditBusymanName", person ? f : "");
-  put("EditBusymanName1", person ? i : "");
-  put("EditBusymanName2", person ? ot : "");
+  // The other type's names are cleared whatever is filled, where the edition has it so.
+  const auto name = [&](const char *Name, bool Own, const std::string &Text) {
+    if (Edition.FirmTypeAlways && !Own) {
+      if (QLineEdit *edit = Edit(Name))
+        TextSet(edit, "");
+    } else
+      put(Name, Own ? Text : "");
+  };
+  name("EditFirmName", !person, get(&TDllOrgs08a::FindUNameOfCard));
+  name("EditBusymanName", person, f);
+  name("EditBusymanName1", person, i);
+  name("EditBusymanName2", person, ot);
   put("EditKPP", person ? "" : get(&TDllOrgs08a::FindKPPOfCard));
-  if (!OnlyEmpty || Edition.CardRules)
+  if (!OnlyEmpty || Edition.CardRules || Edition.FirmTypeAlways)
     Fields.Find("RadioGroupFace")->IndexSet(person ? 1 : 0);
   put("EditTel", get(&TDllOrgs08a::FindSenderTelOfCard));
   if (Edition.Territory == TI050JobEdition::TTerritory::Okato)

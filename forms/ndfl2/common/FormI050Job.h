@@ -58,11 +58,12 @@ struct TI050YearRule {
   enum TCompare { Below, Above, Equal } Compare;
   int32_t Year;
   std::string Text;
-  bool Ask = false;
-  // Set: the rule holds only while the document's date lies in an earlier year than this.
-  int32_t DateYearBelow = 0;
-  // Set: the rule holds only while the document's date lies in this year or a later one.
-  int32_t DateYearFrom = 0;
+  // The text asks whether to go on (else it refuses).
+  bool Ask;
+  // Not 0: the rule holds only while the document's date lies in an earlier year than this.
+  int32_t DateYearBelow;
+  // Not 0: the rule holds only while the document's date lies in this year or a later one.
+  int32_t DateYearFrom;
 };
 
 // An edit or list and the parameter it holds.
@@ -96,6 +97,11 @@ struct TI050JobEdition {
   std::function<bool(TFormI050Job &)> MoreChecks = {};
   // The same organisation chosen again with "Не обновлять": its card fills what is empty.
   bool SameFillsEmpty;
+  // The payer type follows the card in every fill, the other type's names cleared whatever is
+  // filled; clearing the organisation so makes the payer type 0 and clears the entrepreneur's
+  // names (else a fill of empty fields leaves them, and a clearing empties the card's name
+  // alone).
+  bool FirmTypeAlways;
   // The notice button on the first page, blinking when the window opens: its lines.
   std::vector<const char *> Notice = {};
   // The rules of the electronic file's name.

@@ -276,13 +276,18 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     MenuServiceARusEnable->setObjectName(QStringLiteral("MenuServiceARusEnable"));
     MenuServiceARusEnable->setCheckable(true);
     MenuServiceARusEnable->setChecked(true);
-    connect(MenuServiceARusEnable, &QAction::toggled, this, [this] { AddressPanelFill(); });
+    connect(MenuServiceARusEnable, &QAction::toggled, this, [this](bool On) {
+      if (this->Edition.AddressPanelHides)
+        PanelARus->setVisible(On);
+      AddressPanelFill();
+    });
   }
   service->menuAction()->setVisible(!service->actions().isEmpty());
 
   View = new TP050View(PanelMain, *Edition.Dictionary, Edition.EditorMake,
                        Edition.Columns ? *Edition.Columns : P050FamilyColumns());
   View->Use().Words = Edition.Words;
+  View->OnChosen = [this](const std::string &Code) { CardCode = Code; };
   TLxImageList::ImageEntry *chain = nullptr;
   const int sources[] = {ppAsc, ppDesc, ppNormal, ppEdit, ppBusy, ppMinus};
   for (int i = 5; i >= 0; --i) {
@@ -374,6 +379,7 @@ bool TFormP050::ListPrepare() {
   View->RowSelect(View->ItemCode.EntryFind(KindCard, CardCode));
   View->UpdateEnd();
   LogWrite(0, "Работа с картотекой...");
+  Prepared = true;
   return true;
 }
 
@@ -432,8 +438,11 @@ bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
     LogWrite(0, "Загрузка модулей завершена");
     // The list opens maximised: its many columns need the room.
     setWindowState(windowState() | Qt::WindowMaximized);
+    Prepared = false;
     shown = ListShow(ToolBarOn, ResultOn, EditOn) != 0;
-    LogWrite(0, "Работа с картотекой завершена");
+    // Only a list that was shown has its work ended in the log.
+    if (Prepared)
+      LogWrite(0, "Работа с картотекой завершена");
     LogWrite(0, "Выгрузка модулей...");
     for (auto it = active.rbegin(); it != active.rend(); ++it)
       (*it)->Retreat();

@@ -60,6 +60,8 @@ struct TP050Edition {
   // The panel of the chosen certificate's address in Russia below the list, with its menu
   // item "Отображать панель адреса" ticked when the window opens.
   bool AddressPanel;
+  // Unticking that item hides the panel (else it stays, no longer filled).
+  bool AddressPanelHides;
   // The DBF access module needed for the list to open; otherwise loaded when it is there.
   bool DbfAccessRequired;
   // The dated code books of the System folder, held while the window lives.
@@ -143,6 +145,8 @@ public:
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   bool ListPrepare() override;
+  // The certificate file was prepared and the list shown.
+  bool Prepared = false;
 
 private:
   const TP050Edition &Edition;

@@ -410,6 +410,12 @@ bool TFormP050JM12::ValuesCheck() {
   }
   TotalsRecalc();
   const std::string pro = TextOf(EditPro), ded = TextOf(EditDed);
+  if (Rules->GridCodesOnly)
+    return !(pro.empty() && ded.empty()) ||
+           !Back(ButtonPro,
+                 "\rНе указан код дохода или вычета!\r\rУкажите код или выберите его из "
+                 "справочника.\r",
+                 false);
   if (pro.empty())
     return !Back(ButtonPro,
                  "\rНе указан код дохода!\r\rУкажите код или выберите его из справочника.\r",

@@ -371,7 +371,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     for (QWidget *w :
          {static_cast<QWidget *>(Edit("EditTN")), static_cast<QWidget *>(BitBtnMainLoad),
           static_cast<QWidget *>(BitBtnMainSave)})
-      w->setFocusPolicy(Qt::ClickFocus);
+      if (w)
+        w->setFocusPolicy(Qt::ClickFocus);
   if (Edition.CorrectionRemark)
     if (TLxField *f = Fields.Find("EditKorr"); f && f->Info)
       f->Info->setText(CpToQt(Edition.CorrectionRemark));
@@ -393,7 +394,18 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   SectionList->OnFill = [this](TLxMaster *, TLxColLi *) { SectionsFill(); };
   SectionList->OnDelete = [this](TLxMaster *) { SectionDelete(); };
   SectionList->OnAdd = [this](TLxMaster *) { SectionRun(-1); };
-  SectionList->OnEdit = [this](TLxMaster *) { SectionRun(SectionList->ColLi->RowSelected()); };
+  // Editing wants a selected section; Insert, Space and Delete act as the three buttons.
+  SectionList->OnEdit = [this](TLxMaster *) {
+    if (const int row = SectionList->ColLi->RowSelected(); row >= 0)
+      SectionRun(row);
+  };
+  MasterKeysBind(*SectionList);
+  SectionList->ColLi->OnSelectionChange = [this](TLxColLi *l) {
+    const bool selected = l->RowSelected() >= 0;
+    SectionList->BitBtnAdd->setEnabled(true);
+    SectionList->BitBtnEdit->setEnabled(selected);
+    SectionList->BitBtnDel->setEnabled(selected);
+  };
 
   if (Edition.Transfers) {
     TabSheetBT = new QWidget;
@@ -507,6 +519,8 @@ void TFormP050Job::SectionsFill() {
     l->CellAdd(2, s.Value("НС%й"));
     l->RowAdd();
   }
+  // The list shows the sections by their rate.
+  l->Sort();
   l->UpdateEnd();
 }
 
@@ -603,9 +617,18 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
   } else {
     LoadedSections = std::max<int32_t>(0, IntOfStr(Record.FieldGet("СтавКол", "")));
     Sections = SectionsLoad(*Edition.Sections, Record);
-    // Each section's window lists its lines by month; the card takes them back so.
-    for (TSection &s : Sections)
+    // Each section's window lists its lines by month; the card takes them back so. The rate's
+    // name and remark are the rates book's of 1 January (kept as stored without the book).
+    const TDllRefBooks10a *books = Globals.DllRefBooks10a();
+    for (TSection &s : Sections) {
       LinesListOrder(s.Lines);
+      if (books && !books->NotLoaded()) {
+        std::string name, remark;
+        RateBookNames(Globals, Host.Globals().Year + "0101", s.RateCode, name, remark);
+        s.ValueSet("НС%", name);
+        s.ValueSet("НС%й", remark);
+      }
+    }
   }
   SectionList->Fill();
   if (TransferList) {
@@ -670,7 +693,8 @@ void TFormP050Job::FormToRecord(TLxBase &Record) {
   } else if (Edition.OneRate)
     SectionSaveUnprefixed(*Edition.Sections, Record, Sections.empty() ? TSection{} : Sections[0]);
   else
-    SectionsSave(*Edition.Sections, Record, LoadedSections, Sections);
+    SectionsSave(*Edition.Sections, Record,
+                 LoadedSections + (Edition.SectionsClearedOneBeyond ? 1 : 0), Sections);
   if (TransferList) {
     // An empty cell is kept as one blank, so the n-th item of each name stays one line's.
     for (const char *k : {"ПБО", "ПБК", "ПБУ"})
@@ -1129,8 +1153,12 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
   }
   const TRefBooksCodes books(Globals.DllRefBooks10a(), BookDate());
   const int sign = Combo("ComboBoxPr")->currentIndex() + 1;
-  for (size_t i = 0; i < Sections.size(); ++i) {
-    const TSection &s = Sections[i];
+  // The sections in the order their list shows them.
+  std::vector<TSection> shown = PrintSections();
+  if (shown.size() != Sections.size())
+    shown = Sections; // a list not filled yet: the order they came in
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const TSection &s = shown[i];
     bool sectionHeaded = false;
     auto sectionFinding = [&](bool IsError, int Code, const std::string &Lead,
                               const std::string &Text) {
@@ -1155,8 +1183,8 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
     if (k.Structure && s.RateCode == "Д")
       note(22, "Для \"Дивидендов\" (по ставке 13%) рекомендуется использовать обычную ставку "
                "резидентов!");
-    for (size_t j = i + 1; k.Structure && j < Sections.size(); ++j)
-      if (!s.RateCode.empty() && Sections[j].RateCode == s.RateCode)
+    for (size_t j = i + 1; k.Structure && j < shown.size(); ++j)
+      if (!s.RateCode.empty() && shown[j].RateCode == s.RateCode)
         fail(10, "Обнаружены разделы с одинаковыми ставками налога");
     std::string incomes = k.TotalsStart, deductions = k.TotalsStart;
     for (size_t r = 0; r < s.Lines.size(); ++r) {

@@ -55,36 +55,35 @@ std::string CorrectionNormalize(const std::string &Text, bool Cut = false);
 // How an edition's check words its findings and which of the family's rules it makes.
 struct TCertCheckRow {
   // The leads of an error, of a warning to mend and of a note.
-  const char *ErrorLead = "  Ошибка! ", *FixLead = "  Исправить! ", *NoteLead = "  Сообщение. ";
+  const char *ErrorLead, *FixLead, *NoteLead;
   // An empty or zero number is an error besides one that another certificate holds.
-  bool NumberRequired = true;
+  bool NumberRequired;
   // A number another certificate holds is an error of code NumberTaken.
-  bool NumberUnique = true;
-  int NumberTaken = 3;
+  bool NumberUnique;
+  int NumberTaken;
   // The errors of a section without a rate and of a month line without an income code.
-  int RateMissing = 10, IncomeCodeMissing = 11;
+  int RateMissing, IncomeCodeMissing;
   // A certificate needs sections and a section lines; a rate and a line (month and codes)
   // come once; a dividends section gets a note.
-  bool Structure = true;
+  bool Structure;
   // The sums of the lines against each other.
-  int32_t (*Compare)(const std::string &, const std::string &) = NumStrCompareSigned;
+  int32_t (*Compare)(const std::string &, const std::string &);
   // The taxable sum's difference in whole roubles, else with its decimals.
-  bool TaxableWhole = true;
+  bool TaxableWhole;
   // The notifications as the section's list and what the signs show; otherwise the
   // section's notice rule (NoticeRule) and the tax withheld against its computed value.
-  bool NoticeList = true;
+  bool NoticeList;
   // The residence abroad: country and address missing.
-  const char *CountryMissing = "Не указана \"Страна проживания\"",
-             *AddressOtherMissing = "Не указан \"Адрес вне России\"";
+  const char *CountryMissing, *AddressOtherMissing;
   // The box of the findings; 0: the information box's own size.
-  int BoxWidth = 640, BoxHeight = 400;
+  int BoxWidth, BoxHeight;
   // The lines' total income below their total deductions is a finding to mend.
-  bool IncomeBelowDeductions = true;
+  bool IncomeBelowDeductions;
   // What the lines' totals start from (an empty start keeps the lines' own decimals).
-  const char *TotalsStart = "0.00";
+  const char *TotalsStart;
   // A month's line without an income code is an error of code IncomeCodeMissing (a card of one
   // rate on its own pages).
-  bool IncomeCodeRequired = true;
+  bool IncomeCodeRequired;
 };
 
 // The findings of one run of the certificate check: the lines under the person's heading
@@ -92,7 +91,7 @@ struct TCertCheckRow {
 class TCertFindings {
 public:
   TCertFindings(std::vector<std::string> &Lines, std::string PersonHead,
-                const TCertCheckRow &Words = {});
+                const TCertCheckRow &Words);
   void Error(int Code, const std::string &Text) { Add(true, Code, Text); }
   void Warning(int Code, const std::string &Text) { Add(false, Code, Text); }
   // The same led as the edition words them.
@@ -182,7 +181,7 @@ struct TP050JobEdition {
   // The section window's row; none: the head edition's.
   const TStavkaRow *Stavka = nullptr;
   // The wording and rules of the check.
-  TCertCheckRow Check = {};
+  TCertCheckRow Check;
   TCertNoticeRule NoticeRule = {};
   // A card of one rate: its one section at the keys themselves, no count; a second one is
   // never added.
@@ -190,6 +189,9 @@ struct TP050JobEdition {
   // That one rate edited on the editor's own pages (rate, lines, sums, taxes) in place of the
   // section window; only with OneRate, whose load and save fill the pages.
   bool OneRatePages;
+  // A save clears the keys of one section index beyond the count the card was loaded with
+  // (a stale group there goes too); else only those of the loaded sections.
+  bool SectionsClearedOneBeyond;
   // The number rules of the pages' sums and taxes; none: NumRulesDigitsSigned.
   const TLxNumRules *Numbers = nullptr;
   // Each certificate keeps its own sign (else every one takes the parameters' sign).

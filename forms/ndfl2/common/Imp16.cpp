@@ -133,6 +133,11 @@ public:
     Source.NoticeOffice = figures.Texts[2];
     Source.TaxCount = figures.Texts[3];
     Source.Withheld = figures.Texts[4];
+    Source.Returned = figures.Texts[5];
+    Source.Credited = figures.Texts[6];
+    Source.RecalcWithheld = figures.Texts[7];
+    Source.ToOffice = figures.Texts[8];
+    Source.FromTotals = true;
     return true;
   }
   std::string SizeNote(const std::string &Code, const std::string &Rate) override {

@@ -15,18 +15,37 @@ const char *const Sure = "\rЕсли уверены в правильности,
 
 } // namespace
 
-const TLineRules LineRulesHead = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "СИФЦ"};
-const TLineRules LineRules2013 = {{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "СИФ"};
-const TLineRules LineRules2010 = {
-    .Rules = {0, 6, 7, 8, 9, 10, 11, 12},
-    .NoMonthFilter = "СИ9",
-    .NoMonthItem = "00 - Нет (для стандартных и имущественных вычетов)",
-    .MoveKeys = "+`~Ёё",
-    .GridIncomeStar = true,
-    .GridSlash = false,
-    .AddOnSum = true,
-    .GridHints = true,
-    .GridSized = true};
+const TLineRules LineRulesHead = {.Rules = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                                  .NoMonthFilter = "СИФЦ",
+                                  .NoMonthItem = nullptr,
+                                  .MoveKeys = "+",
+                                  .GridIncomeStar = false,
+                                  .GridSlash = true,
+                                  .AddOnSum = false,
+                                  .GridHints = false,
+                                  .GridSized = false,
+                                  .GridCodesOnly = false};
+const TLineRules LineRules2013 = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                                  .NoMonthFilter = "СИФ",
+                                  .NoMonthItem = nullptr,
+                                  .MoveKeys = "+",
+                                  .GridIncomeStar = false,
+                                  .GridSlash = true,
+                                  .AddOnSum = false,
+                                  .GridHints = false,
+                                  .GridSized = false,
+                                  .GridCodesOnly = false};
+const TLineRules LineRules2010 = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
+                                  .NoMonthFilter = "СИ9",
+                                  .NoMonthItem =
+                                      "00 - Нет (для стандартных и имущественных вычетов)",
+                                  .MoveKeys = "+`~Ёё",
+                                  .GridIncomeStar = true,
+                                  .GridSlash = false,
+                                  .AddOnSum = true,
+                                  .GridHints = true,
+                                  .GridSized = true,
+                                  .GridCodesOnly = true};
 
 bool LineMoveKey(const TLineRules &Rules, const QString &Text) {
   return Text.size() == 1 && CpToQt(Rules.MoveKeys).contains(Text);

@@ -40,20 +40,23 @@ struct TLineRules {
   std::vector<int> Rules;
   const char *NoMonthFilter;
   // The month list's item of no month, where the edition words it otherwise.
-  const char *NoMonthItem = nullptr;
+  const char *NoMonthItem;
   // The keys that move on as Tab does in the line editor and the grid.
-  const char *MoveKeys = "+";
+  const char *MoveKeys;
   // In the grid "*" in a month's deduction takes that month's income (else the month before's).
-  bool GridIncomeStar = false;
+  bool GridIncomeStar;
   // The grid's "/" in a month's deduction takes that month's income, and its legend tells the
   // two keys; without it "/" is no key of the grid and no legend is shown.
-  bool GridSlash = true;
+  bool GridSlash;
   // A line added opens on its sum with the text selected, as an edited one does.
-  bool AddOnSum = false;
+  bool AddOnSum;
   // The grid's code buttons and edits, functions and remembered values carry their hints.
-  bool GridHints = false;
+  bool GridHints;
   // The grid opens 480 wide and at least 483 high (else at its content's size).
-  bool GridSized = false;
+  bool GridSized;
+  // The grid's check asks only for a code, of the income or of the deduction (else the income
+  // code, the codes' rules, the signs and totals of the sums and deductions above incomes).
+  bool GridCodesOnly;
 };
 // The head edition's twelve rules; the 2013 form's nine steps, the first of them rule 0.
 extern const TLineRules LineRulesHead, LineRules2013;

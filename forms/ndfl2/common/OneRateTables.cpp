@@ -214,6 +214,8 @@ TI050JobEdition OlderParamsWindowRow() {
           .INNSumReason = "Неверная контрольная сумма.",
           .OrgKPPLengthOnly = true,
           .SameFillsEmpty = true,
+          // Each edition of this row decides it in its own file.
+          .FirmTypeAlways = false,
           .FileId = {.Prefix = "NO_NDFL2",
                      .Office = TFileIdOffice::Raw,
                      .Payer = TFileIdPayer::Raw,

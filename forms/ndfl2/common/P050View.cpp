@@ -308,6 +308,16 @@ void TP050View::CellImageGet(int Col, int Row, int &Image) {
 
 bool TP050View::ChooseAllowed(int32_t Kind) { return Choose && TLxBVisIt::ChooseAllowed(Kind); }
 
+void TP050View::ListBoxDblClick() {
+  TLxBVisIt::ListBoxDblClick();
+  // A refused choice (the list window's view chooses nothing) still names the selected card.
+  int32_t kind = -1;
+  std::string code;
+  ItemChoose(kind, code);
+  if (OnChosen)
+    OnChosen(code);
+}
+
 void TP050View::EditFormCreate(int32_t, TLxForm *&EditForm) {
   EditForm = FEditorMake ? FEditorMake() : nullptr;
 }

@@ -139,6 +139,9 @@ public:
   void CellImageGet(int Col, int Row, int &Image) override;
   void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
   bool ChooseAllowed(int32_t Kind) override;
+  // A double click chooses the row; the code obtained goes to OnChosen.
+  void ListBoxDblClick() override;
+  std::function<void(const std::string &Code)> OnChosen;
   void EditFormCreate(int32_t Kind, TLxForm *&EditForm) override;
   void EditFormFree(int32_t Kind, TLxForm *&EditForm) override;
 

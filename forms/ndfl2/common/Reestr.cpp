@@ -110,12 +110,28 @@ namespace {
 const char *const HeadMenu = "Реестр к файлу для ФНС (Приказ ФНС России от 16.09.2011 "
                              "№ММВ-7-3/576@ [изменения: Приказ ФНС России от 08.12.2014 "
                              "№ММВ-7-11/617@])";
+
+// A file name without its ".xml".
+std::string XmlStem(const std::string &Name) {
+  return Name.size() > 4 && Name.substr(Name.size() - 4) == ".xml" ? Name.substr(0, Name.size() - 4)
+                                                                   : Name;
+}
 } // namespace
 
 const TReestrRow ReestrHeadRow = {.MenuCaption = HeadMenu,
                                   .MenuHint = HeadMenu,
                                   .SumsHint = "Для проверки сумм",
-                                  .Annex = {std::begin(NewAnnex), std::end(NewAnnex)}};
+                                  .Annex = {std::begin(NewAnnex), std::end(NewAnnex)},
+                                  .Sender = false,
+                                  .SumsSignatures = false,
+                                  .Okato = false,
+                                  .TotalEmpty = false,
+                                  .AgentSignature = "Подпись налогового агента",
+                                  .SumsTaken = "Дата принятия в налоговый орган ",
+                                  .SumsOfficial = "Подпись работника налогового органа ",
+                                  .SealGap = 3,
+                                  .YearBold = false,
+                                  .SumsFileStem = false};
 
 namespace {
 
@@ -212,7 +228,8 @@ void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
       RtfEscaped("Реестр № ") + Bold(Head.Reestr) + RtfEscaped(" от ") +
           Bold(YMDToDateText(Head.Date, YMDToDateTextRaw(Head.Date))) + RtfEscaped(" в ") +
           Bold(Head.Office) + "\\par " + Labelled("к файлу ", Head.FileXml) + "\\par " +
-          RtfEscaped("(реестр сведений о доходах физических лиц за " + Head.Year + " год)") +
+          RtfEscaped("(реестр сведений о доходах физических лиц за ") +
+          (Row.YearBold ? Bold(Head.Year) : RtfEscaped(Head.Year)) + RtfEscaped(" год)") +
           "\\par ");
   const std::string count = StrOfInt(int32_t(Cards.size()));
   Par(Page, L, 9,
@@ -256,8 +273,8 @@ void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
       Lines({rule, "НЕ ДЛЯ ПРЕДСТАВЛЕНИЯ В НАЛОГОВЫЙ ОРГАН", rule,
              "Сведения за " + Head.Year + " год в ИФНС " + Head.Office}));
   Par(Page, L, 9,
-      "\\par " + Labelled("Файл: ", Head.FileXml) + "\\par " +
-          Labelled("Налоговый агент: ", Head.AgentName) + "\\par " +
+      "\\par " + Labelled("Файл: ", Row.SumsFileStem ? XmlStem(Head.FileXml) : Head.FileXml) +
+          "\\par " + Labelled("Налоговый агент: ", Head.AgentName) + "\\par " +
           Labelled("ИНН налогового агента: ", Head.AgentInn) + "\\par " +
           (Row.Sender ? Labelled("Отправитель: Должность ", Head.SenderJob) +
                             Labelled(" ФИО ", Head.SenderName) + "\\par "

@@ -43,17 +43,20 @@ struct TReestrRow {
   std::string MenuCaption, MenuHint, SumsHint;
   // The lines of the register's appendix note.
   std::vector<const char *> Annex;
-  bool Sender = false, SumsSignatures = false;
+  bool Sender, SumsSignatures;
   // The agent's territory code under its OKATO; the table ends in an empty "Итого:" row
   // instead of the count of the certificates.
-  bool Okato = false, TotalEmpty = false;
+  bool Okato, TotalEmpty;
   // The agent's signature line, as the edition words it (the 2013 form's ends with a blank).
-  const char *AgentSignature = "Подпись налогового агента";
+  const char *AgentSignature;
   // The sums check's lines of the date of taking and of the tax office's signature.
-  const char *SumsTaken = "Дата принятия в налоговый орган ",
-             *SumsOfficial = "Подпись работника налогового органа ";
+  const char *SumsTaken, *SumsOfficial;
   // The empty lines after the register's seal.
-  int SealGap = 3;
+  int SealGap;
+  // The register's year in "(реестр ... за YYYY год)" bold.
+  bool YearBold;
+  // The sums check names the file without its ".xml".
+  bool SumsFileStem;
 };
 // The head edition's row.
 extern const TReestrRow ReestrHeadRow;

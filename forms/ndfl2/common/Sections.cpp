@@ -121,9 +121,9 @@ std::vector<TSection> SectionsLoad(const TSectionTable &Table, TLxBInfo &Card) {
   return sections;
 }
 
-void SectionsSave(const TSectionTable &Table, TLxBInfo &Card, int32_t Loaded,
+void SectionsSave(const TSectionTable &Table, TLxBInfo &Card, int32_t Cleared,
                   const std::vector<TSection> &Sections) {
-  for (int32_t n = 0; n < std::max<int32_t>(Loaded, int32_t(Sections.size())); ++n)
+  for (int32_t n = 0; n < std::max<int32_t>(Cleared, int32_t(Sections.size())); ++n)
     for (const char *key : Table.Removed)
       Card.FieldLimit(SectionKey(n, key), 0);
   Card.FieldSet("СтавКол", StrOfInt(int32_t(Sections.size())));

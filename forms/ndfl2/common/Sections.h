@@ -63,8 +63,9 @@ std::vector<TSection> SectionsLoad(const TSectionTable &Table, TLxBInfo &Card);
 // The lines in the order their list shows them at first: by month, a line of no month (13)
 // last, lines of one month as they came. A card keeps its lines in that order.
 void LinesListOrder(std::vector<TSectionLine> &Lines);
-// Removes what the Loaded sections held and writes Sections with their count.
-void SectionsSave(const TSectionTable &Table, TLxBInfo &Card, int32_t Loaded,
+// Removes what the first Cleared section indices held (and whatever the indices Sections take
+// held before), then writes Sections with their count.
+void SectionsSave(const TSectionTable &Table, TLxBInfo &Card, int32_t Cleared,
                   const std::vector<TSection> &Sections);
 // The one section of a card of one rate, at the keys themselves (no prefix, no count): read,
 // and written after every key of the removal list is taken away.

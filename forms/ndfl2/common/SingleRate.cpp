@@ -78,8 +78,7 @@ TOneRateComputed OneRateRecount(const std::vector<TSectionLine> &Lines,
   const long double house = atLeastZero(yearOf(kind(OneRateProperty)));
   const long double houseCap = free - enteredStd;
   c.House = Rules.StrOfMoney(house > houseCap ? houseCap : house);
-  const long double other = atLeastZero(yearOf(
-      [](const std::string &Kind) { return Kind != OneRateStandard && Kind != OneRateProperty; }));
+  const long double other = atLeastZero(yearOf(kind(OneRateOther)) + yearOf(kind("")));
   const long double otherCap = free - enteredStd - enteredHouse;
   c.Other = Rules.StrOfMoney(other > otherCap ? otherCap : other);
   c.Taxable =

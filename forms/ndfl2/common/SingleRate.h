@@ -37,8 +37,9 @@ struct TOneRateComputed {
 };
 
 // The deduction kinds of the year's lines (month 13), by the deduction code's reduction
-// attribute: standard, property; every other kind and a code the books lack are other.
-inline constexpr const char *OneRateStandard = "С", *OneRateProperty = "И";
+// attribute: standard, property, other; a code the books lack counts as other too, any
+// further kind in none of them.
+inline constexpr const char *OneRateStandard = "С", *OneRateProperty = "И", *OneRateOther = "9";
 
 // The deductions of the year's lines of one kind, before any cap ("0.00" for none).
 std::string OneRateYearTotal(const std::vector<TSectionLine> &Lines, const TCodeBooks &Books,

@@ -6,12 +6,15 @@
 // not underlined and every table row on its own definition.
 #include "forms/common/RtfPage.h"
 #include "forms/ndfl2/IncomeCert05a/Print.h"
+#include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CertRtf.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace incomecert05a {
@@ -43,7 +46,7 @@ std::string H(const std::string &Text) {
 TEST(CertPrint2005, TheFormOf2005) {
   ndfl2::TCertRtfReport report;
   report.Year = "2005";
-  report.Office = "7701";
+  report.OfficeFns = "7701";
   report.Inn = "7707083893";
   report.Kpp = "770701001";
   report.Agent = "ООО {РОМАШКА}";
@@ -161,6 +164,52 @@ TEST(CertPrint2005, ASheetACertificate) {
     Page.EndWrite();
   }));
   EXPECT_EQ(TOffice::Sheets(tmp / "List.rtf"), 3);
+}
+
+class CertPrint05aList : public TDocumentFixture {};
+
+// The editor's print takes the tax office the 2005 parameters window keeps (its one office, ФНС).
+TEST_F(CertPrint05aList, TheTitleNamesTheTaxOfficeOfTheParameters) {
+  ASSERT_TRUE(BooksWrite());
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"},
+                                      {"ФН", "1"},
+                                      {"ФФ", "ОРЛОВА"},
+                                      {"НСк", "П"},
+                                      {"НС%", "13"},
+                                      {"ДВМ", "1"},
+                                      {"ДВК", "2000"},
+                                      {"ДВУ", "1000.00"},
+                                      {"ДВк", " "},
+                                      {"ДВу", " "}}});
+  TOpenerStandIn opener;
+  TDocValues values = NewValues();
+  User()
+      .In("FormI050Job")
+      .Then([](QDialog *w) {
+        TypeInto(w, "EditFNS", "7713");
+        TypeInto(w, "EditFirmName", "ООО РОМАШКА");
+        TypeInto(w, "EditINN", "7707083893");
+        TypeInto(w, "EditKPP", "770701001");
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        for (QWidget *l : w->findChildren<QWidget *>())
+          if (l->objectName().endsWith(QStringLiteral("LxColLiListBox")))
+            QTest::keyClick(l, Qt::Key_Home);
+        ClickButton(w, "BitBtnEdit");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050Job")
+      .Then([](QDialog *e) {
+        ClickButton(e, "BitBtnPrint");
+        ClickButton(e, "BitBtnCancel");
+      });
+  ASSERT_TRUE(TestHost().Execute(values));
+  ASSERT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
+  const std::string text = TOffice::Text(Job + "NDFL2.rtf");
+  EXPECT_NE(text.find("за 2005 год № 1 в ИМНС 7713"), std::string::npos) << text;
 }
 
 } // namespace

@@ -163,6 +163,35 @@ TEST_F(Cert05aTest, TheLineDialogsTakeTheEditorsFontStyle) {
                                               "FormP050JBTJ plain"}));
 }
 
+// The 2005 grid asks only for a code: a deduction code alone is enough, neither code gets the
+// one box of the form.
+TEST_F(Cert05aTest, TheGridAsksOnlyForACode) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  editor.RecordToForm(card);
+  const size_t before = editor.OneRate->Lines.size();
+  std::string box;
+  User()
+      .In("FormP050JM12")
+      .Then([](QDialog *d) {
+        ClickButton(d, "BitBtnOK"); // no code at all
+        TypeInto(d, "EditDed", "103");
+        TypeInto(d, "EditDedSum1", "400.00");
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Then([&box](QDialog *d) {
+        box = BoxText(d);
+        d->done(1);
+      });
+  editor.OneRate->PD->AddMonth();
+  EXPECT_EQ(box, "\rНе указан код дохода или вычета!\r\rУкажите код или выберите его из "
+                 "справочника.\r");
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(editor.OneRate->Lines.size(), before + 1) << "the deduction's line added";
+}
+
 // The 2005 main page labels the address abroad as the address of residence.
 TEST_F(Cert05aTest, TheAddressOfResidenceLabelled) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
@@ -438,6 +467,27 @@ TEST(List05a, TwelveColumnsWithTheSexLetter) {
     EXPECT_EQ(ListColumns[i].Column.SortOrder,
               i == 2 ? TLxSortOrder::Ascending : TLxSortOrder::None)
         << i;
+}
+
+// The 2005 editor's hints, and what is out of its tab order.
+TEST_F(Cert05aTest, TheEditorsHintsAndTabOrder) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  const std::pair<const char *, const char *> hints[] = {
+      {"BitBtnPrint", "Формирование и просмотр справки о доходах"},
+      {"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
+      {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"},
+      {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
+      {"BitBtnMainLoad", "Восстановить ранее запомненные основные сведения"},
+      {"BitBtnMainSave", "Запомнить основные сведения для последующего восстановления"},
+      {"BitBtnBTLoad", "Восстановить ранее запомненные перечисления"},
+  };
+  for (const auto &[name, hint] : hints)
+    EXPECT_EQ(QtToCp(ChildNamed(&editor, name)->toolTip()), hint) << name;
+  EXPECT_EQ(
+      QtToCp(editor.PageControl1->tabToolTip(editor.PageControl1->indexOf(editor.TabSheetMain))),
+      "Основные данные физического лица");
+  for (const char *name : {"BitBtnMainLoad", "BitBtnMainSave"})
+    EXPECT_EQ(ChildNamed(&editor, name)->focusPolicy(), Qt::ClickFocus) << name;
 }
 
 } // namespace

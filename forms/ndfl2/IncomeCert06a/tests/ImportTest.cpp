@@ -9,6 +9,7 @@
 #include "framework/storage/tests/StoreFiles.h"
 
 #include <algorithm>
+#include <map>
 
 namespace incomecert06a {
 namespace {
@@ -19,11 +20,11 @@ class Import06aTest : public TDocumentFixture {
 protected:
   Import06aTest() {
     EXPECT_TRUE(Root.Made);
-    EXPECT_TRUE(PersonnelMainMake(
-        Root.YearFolder("Ordel", "2009") + "Main.LXB",
-        {{{"К", "1"}, {"ФН", "11"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}},
-         {{"К", "2"}, {"ФН", "12"}, {"ФФ", "Шмидт"}, {"ФИ", "Ганс"}, {"ФС", "2"}},
-         {{"К", "3"}, {"ФН", "13"}, {"ФФ", "Петров"}, {"ФИ", "Петр"}}}));
+    EXPECT_TRUE(
+        PersonnelMainMake(Root.YearFolder("Ordel", "2009") + "Main.LXB",
+                          {{{"К", "1"}, {"ФН", "11"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}},
+                           {{"К", "2"}, {"ФН", "12"}, {"ФФ", "Шмидт"}, {"ФИ", "Ганс"}, {"ФС", "2"}},
+                           {{"К", "3"}, {"ФН", "13"}, {"ФФ", "Петров"}, {"ФИ", "Петр"}}}));
     TestHost().Globals().Year = "2009";
   }
   // The list's import button Button over every person, the picker's box for the persons without
@@ -67,7 +68,8 @@ TEST_F(Import06aTest, TotalsUnderThePersonsOwnNumbers) {
                            "(12) Шмидт Ганс  - Нерезидент", "   неизвестная ставка: 13%",
                            "(13) Петров Петр  - Резидент", "Импорт выполнен"})
     EXPECT_NE(std::find(protocol.begin(), protocol.end(), line), protocol.end())
-        << line << "\n" << ::testing::PrintToString(protocol);
+        << line << "\n"
+        << ::testing::PrintToString(protocol);
   EXPECT_FALSE(std::any_of(protocol.begin(), protocol.end(), [](const std::string &L) {
     return L.find("(N=") != std::string::npos || L.find("загрузим") != std::string::npos;
   }));
@@ -93,6 +95,35 @@ TEST_F(Import06aTest, TaxCardsUnderThePersonsOwnNumbers) {
                             std::string(44, '=')};
   EXPECT_EQ(protocol, expected);
   EXPECT_EQ(Certificates(), (Strings{"11 ИВАНОВ П", "11 ИВАНОВ Д", "12 ШМИДТ Б"}));
+}
+
+// The module's figures are the certificate's: its computed tax over the one the lines give, the
+// taxes of past years and the one passed for collection, and the deduction notice.
+TEST_F(Import06aTest, TotalsGiveTheModulesTaxesAndNotice) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  ASSERT_TRUE(Root.PayTotalsDataMake(
+      "2009", {{"ДОХ", "1", "13", "1", "2000", "36000.00"},
+               {"УВЕ", "1", "13", "17", "20090301", "7702"},
+               {"НАЛ", "1", "13", "1", "5000", "0", "4680", "7", "10", "20", "30"}}));
+  const Strings protocol = Run("BitBtnImpRur", "FormImp16");
+  ASSERT_EQ(Certificates(), Strings{"11 ИВАНОВ П"}) << ::testing::PrintToString(protocol);
+  std::map<std::string, std::string> card;
+  for (const char *code : {"0", "1", "2"})
+    if (card.empty())
+      card = FixtureCardRead(Job + "People.LXB", code);
+  const auto at = [&card](const char *Key) {
+    const auto i = card.find(Key);
+    return i == card.end() ? std::string("-") : i->second;
+  };
+  EXPECT_EQ(at("НСк"), "П");
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{{"НИ", "5000"},
+                                                                                     {"НУ", "4680"},
+                                                                                     {"НПв", "10"},
+                                                                                     {"НПз", "20"},
+                                                                                     {"НПу", "30"},
+                                                                                     {"Нфнс", "7"},
+                                                                                     {"СИн", "17"}})
+    EXPECT_EQ(at(key), value) << key;
 }
 
 } // namespace

@@ -193,5 +193,46 @@ TEST(Xml400001Name, OfficeNumbersDate) {
   }
 }
 
+// Each run of the 2006 file window draws a GUID of its own for the file's identifier.
+TEST_F(Xml400001Test, EachFileWindowItsOwnGuid) {
+  int drawn = 0;
+  StampSourcesFix(
+      [&drawn] { return "5B1E0D2A-7C3F-4E6A-9B8D-1F2E3D4C5B6" + std::to_string(++drawn); }, {});
+  RecordsAppend(Job + "People.LXB", Cards);
+  std::vector<std::string> ids;
+  const auto id = [&ids](QDialog *d) {
+    auto *w = static_cast<TFormEFFile *>(d);
+    ASSERT_TRUE(EFFileBuiltWait(w));
+    for (const std::string &line : w->Lines)
+      if (const size_t at = line.find("ИдФайл=\""); at != std::string::npos)
+        ids.push_back(line.substr(at + 8, line.find('"', at + 8) - at - 8));
+    ClickButton(d, "BitBtnCancel");
+  };
+  User()
+      .In("FormI050Job")
+      .Then([](QDialog *w) {
+        static_cast<QLineEdit *>(ChildNamed(w, "EditFNS"))->setText(CpToQt("7702"));
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnFile");
+        ClickButton(w, "BitBtnFile");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050File")
+      .Then(id)
+      .In("Итоговые сообщения")
+      .Answer(mrOK)
+      .In("FormP050File")
+      .Then(id)
+      .In("Итоговые сообщения")
+      .Answer(mrOK);
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_NE(ids[0], ids[1]);
+}
+
 } // namespace
 } // namespace incomecert06a

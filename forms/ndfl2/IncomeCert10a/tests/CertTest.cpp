@@ -8,8 +8,10 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -86,11 +88,25 @@ TEST_F(Cert10aTest, ACertificateOfThe2011FormSavedOnce) {
 TEST_F(Cert10aTest, LinesStoredAsTheListShowsThem) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   TLxBase card;
-  CardOf(card, {{"К", "3"},       {"ФН", "4"},        {"ФФ", "ОРЛОВ"},   {"НСк", "П"},
-                {"ДВМ", "2"},     {"ДВК", "2000"},    {"ДВУ", "2000.00"}, {"ДВк", ""},
-                {"ДВу", ""},      {"ДВМ", "13"},      {"ДВК", ""},        {"ДВУ", ""},
-                {"ДВк", "103"},   {"ДВу", "400.00"},  {"ДВМ", "1"},       {"ДВК", "2000"},
-                {"ДВУ", "1000.00"}, {"ДВк", ""},      {"ДВу", ""}});
+  CardOf(card, {{"К", "3"},
+                {"ФН", "4"},
+                {"ФФ", "ОРЛОВ"},
+                {"НСк", "П"},
+                {"ДВМ", "2"},
+                {"ДВК", "2000"},
+                {"ДВУ", "2000.00"},
+                {"ДВк", ""},
+                {"ДВу", ""},
+                {"ДВМ", "13"},
+                {"ДВК", ""},
+                {"ДВУ", ""},
+                {"ДВк", "103"},
+                {"ДВу", "400.00"},
+                {"ДВМ", "1"},
+                {"ДВК", "2000"},
+                {"ДВУ", "1000.00"},
+                {"ДВк", ""},
+                {"ДВу", ""}});
   editor.RecordToForm(card);
   TLxBase saved;
   CardOf(saved, {{"К", "3"}});
@@ -249,6 +265,25 @@ TEST_F(List10aTest, FifteenColumnsOfOneRate) {
   EXPECT_EQ(image, ndfl2::p5Edit);
   View.TotalsRecount();
   EXPECT_EQ(View.TotalGet(cNumber), "2");
+}
+
+// The 2010 editor's hints, and what is out of its tab order.
+TEST_F(Cert10aTest, TheEditorsHintsAndTabOrder) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  const std::pair<const char *, const char *> hints[] = {
+      {"BitBtnPrint", "Формирование и просмотр справки о доходах"},
+      {"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
+      {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"},
+      {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
+      {"EditTN", "Номер карточки физического лица (определяется при \"Импорте\")"},
+  };
+  for (const auto &[name, hint] : hints)
+    EXPECT_EQ(QtToCp(ChildNamed(&editor, name)->toolTip()), hint) << name;
+  EXPECT_EQ(
+      QtToCp(editor.PageControl1->tabToolTip(editor.PageControl1->indexOf(editor.TabSheetMain))),
+      "Основные данные физического лица");
+  for (const char *name : {"BitBtnMainLoad", "BitBtnMainSave"})
+    EXPECT_EQ(ChildNamed(&editor, name)->focusPolicy(), Qt::ClickFocus) << name;
 }
 
 } // namespace

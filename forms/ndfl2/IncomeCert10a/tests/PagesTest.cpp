@@ -328,5 +328,18 @@ TEST_F(Pages10aTest, TheAutomaticCertificate) {
   }
 }
 
+// The other deductions of the 2010 form are the year's lines of kind "9" and of no kind (a code
+// the books lack among them); a kind of its own, as "М", counts in none.
+TEST_F(Pages10aTest, OtherDeductionsOfKindNineAndOfNoKind) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TItems items = Person;
+  for (const auto &[code, sum] :
+       {std::pair{"501", "300.00"}, {"503", "200.00"}, {"601", "100.00"}, {"777", "50.00"}})
+    items.insert(items.end(),
+                 {{"ДВМ", "13"}, {"ДВК", " "}, {"ДВУ", " "}, {"ДВк", code}, {"ДВу", sum}});
+  Load(editor, items);
+  EXPECT_EQ(Text(static_cast<QLineEdit *>(ChildNamed(&editor, "EditSumOtherCalc"))), "450.00");
+}
+
 } // namespace
 } // namespace incomecert10a

@@ -196,6 +196,34 @@ TEST_F(Execute10aTest, OpensWithTheCardThenImportsTheRequisites) {
   EXPECT_EQ(card.count("Reestr"), 0u);
 }
 
+// Clearing the organisation in the 2010 window leaves a payer of type 0 without the
+// entrepreneur's names; the other requisites keep their texts.
+TEST_F(Execute10aTest, ClearingTheOrganisationMakesThePayerAnOrganisation) {
+  std::string firm, inn, names;
+  int face = -1;
+  User().In("FormI050Job").Then([&](QDialog *d) {
+    auto &w = *static_cast<ndfl2::TFormI050Job *>(d);
+    w.Fields.Find("RadioGroupFace")->IndexSet(1);
+    w.RefreshAll();
+    for (const char *e : {"EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
+      TextSet(w.Edit(e), "Иванов");
+    w.BitBtnFirmClear->click();
+    firm = TextOf(w.EditFirm);
+    inn = TextOf(w.Edit("EditINN"));
+    for (const char *e : {"EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
+      names += TextOf(w.Edit(e));
+    face = w.Fields.Find("RadioGroupFace")->Index();
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  values[dvYear] = "2010";
+  TestHost().Execute(values);
+  EXPECT_EQ(firm, "");
+  EXPECT_EQ(face, 0);
+  EXPECT_EQ(names, "");
+  EXPECT_EQ(inn, "7707083893");
+}
+
 // The 2010 form logs every document value at level 0, then the folders of the document and of
 // the products at level 1, and names the work on the report with a blank before its dots.
 TEST_F(Execute10aTest, TheLogOfTheDocument) {

@@ -6,6 +6,7 @@
 #include "forms/common/Stamps.h"
 #include "forms/ndfl2/IncomeCert10a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CertFile.h"
+#include "forms/ndfl2/common/tests/CertFileSteps.h"
 #include "forms/ndfl2/common/tests/SaveProposal.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -148,6 +149,73 @@ TEST_F(Xml501Test, ADateThatIsNoDate) {
   EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//Документ/@ДатаДок)", saved}, out), 0);
   EXPECT_EQ(QtToCp(QString::fromStdString(out).trimmed()), DateTextToday(""));
   EXPECT_FALSE(OsFileExists(Job + "Reestr.rtf")) << "no register unasked";
+}
+
+// The 5.01 file writes the lines' sums and the dates that are no dates as the card holds them.
+TEST_F(Xml501Test, LineSumsAndDatesThatAreNoDatesAsTheCardHoldsThem) {
+  std::vector<TCard> cards = Cards;
+  for (auto &[key, value] : cards[1])
+    if (value == "30000.00")
+      value = "30000";
+    else if (value == "4800.00" && key == "ДВу")
+      value = " 4800.5 ";
+    else if (key == "ФДр")
+      value = "19800231";
+    else if (key == "СИд")
+      value = "20100231";
+  RecordsAppend(Job + "People.LXB", cards);
+  TOpenerStandIn opener;
+  const std::string saved = Saved("20110210", mrNo);
+  const auto x = [&saved](const std::string &Path) { return ndfl2::XmlXPath(saved, Path); };
+  EXPECT_EQ(x("string(//Документ[@НомСпр='1']//СвСумДох[@Месяц='01']/@СумДоход)"), "30000");
+  EXPECT_EQ(x("string(//Документ[@НомСпр='1']//ПредВычССИ[@КодВычет='103']/@СумВычет)"), "4800.5");
+  EXPECT_EQ(x("string(//Документ[@НомСпр='1']//СвСумДох[@Месяц='02']/@СумДоход)"), "5000.00");
+  EXPECT_EQ(x("string(//Документ[@НомСпр='1']/ПолучДох/@ДатаРожд)"), "19800231");
+  EXPECT_EQ(x("string(//Документ[@НомСпр='1']//УведИмущВыч/@ДатаУвед)"), "20100231");
+}
+
+// Each run of the 5.01 file window draws a GUID of its own for the file's identifier.
+TEST_F(Xml501Test, EachFileWindowItsOwnGuid) {
+  int drawn = 0;
+  StampSourcesFix(
+      [&drawn] { return "5B1E0D2A-7C3F-4E6A-9B8D-1F2E3D4C5B6" + std::to_string(++drawn); }, {});
+  RecordsAppend(Job + "People.LXB", Cards);
+  std::vector<std::string> ids;
+  const auto id = [&ids](QDialog *d) {
+    auto *w = static_cast<TFormEFFile *>(d);
+    ASSERT_TRUE(EFFileBuiltWait(w));
+    for (const std::string &line : w->Lines)
+      if (const size_t at = line.find("ИдФайл=\""); at != std::string::npos)
+        ids.push_back(line.substr(at + 8, line.find('"', at + 8) - at - 8));
+    ClickButton(d, "BitBtnCancel");
+  };
+  TDocValues values = NewValues();
+  values[dvDate] = TestHost().Globals().Date = "20110210";
+  User()
+      .In("FormI050Job")
+      .Then([](QDialog *w) {
+        static_cast<QLineEdit *>(ChildNamed(w, "EditFNSK"))->setText(CpToQt("7702"));
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnFile");
+        ClickButton(w, "BitBtnFile");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050File")
+      .Then(id)
+      .In("Итоговые сообщения")
+      .Answer(mrOK)
+      .In("FormP050File")
+      .Then(id)
+      .In("Итоговые сообщения")
+      .Answer(mrOK);
+  EXPECT_TRUE(TestHost().Execute(values));
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_NE(ids[0], ids[1]);
+  for (const std::string &i : ids)
+    EXPECT_EQ(i.substr(0, 40), "NO_NDFL2_7701_7702_7707083893770701001_2") << i;
 }
 
 } // namespace

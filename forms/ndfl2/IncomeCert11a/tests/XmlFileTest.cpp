@@ -100,5 +100,18 @@ TEST_F(Xml502Test, NoSectionsAndABirthDateThatIsNoDate) {
   EXPECT_EQ(XPath(saved, "string(//ПолучДох/@ДатаРожд)"), "30.02.1980");
 }
 
+// The 5.02 file writes the lines' sums as the card holds them, without decimals added.
+TEST_F(Xml502Test, LineSumsAsTheCardHoldsThem) {
+  std::vector<TCard> cards = Cards;
+  bool changed = false;
+  for (auto &[key, value] : cards[1])
+    if (key == "0_ДВУ" && value == "30000.00" && !changed)
+      value = "30000", changed = true;
+  ASSERT_TRUE(changed);
+  RecordsAppend(Job + "People.LXB", cards);
+  const std::string saved = Saved(1, false);
+  EXPECT_EQ(XPath(saved, "count(//СвСумДох[@СумДоход='30000'])"), "1");
+}
+
 } // namespace
 } // namespace incomecert11a

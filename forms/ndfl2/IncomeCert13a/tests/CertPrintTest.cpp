@@ -10,6 +10,7 @@
 #include "forms/ndfl2/common/tests/LongPrints.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
+#include <QAction>
 
 namespace incomecert13a {
 namespace {
@@ -165,6 +166,25 @@ TEST_F(CertPrintTest, EmptyListLeavesTheFileEmpty) {
   FileBytesWrite(Job + "NDFL2.rtf", "old");
   ASSERT_TRUE(ListPrinted());
   EXPECT_EQ(FileBytes(Job + "NDFL2.rtf"), "");
+}
+
+// Unticking "Отображать панель адреса" in the 2013 list hides the address panel; ticking it
+// shows it again.
+TEST_F(CertPrintTest, TheAddressPanelHiddenWithItsMenuItem) {
+  std::vector<std::string> seen;
+  TDocValues values = NewValues();
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&seen](QDialog *w) {
+    auto &list = static_cast<ndfl2::TFormP050 &>(*w);
+    const auto panel = [&] { seen.push_back(list.PanelARus->isVisibleTo(w) ? "shown" : "hidden"); };
+    panel();
+    list.MenuServiceARusEnable->setChecked(false);
+    panel();
+    list.MenuServiceARusEnable->setChecked(true);
+    panel();
+    ClickButton(w, "BitBtnCancel");
+  });
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"shown", "hidden", "shown"}));
 }
 
 } // namespace

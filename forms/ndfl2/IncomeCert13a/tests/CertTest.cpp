@@ -101,6 +101,29 @@ TEST_F(CertTest, ACertificateOfThe2011FormSavedOnce) {
   ndfl2::ExpectNeighbourSavedOnce(editor, ndfl2::NeighbourCertificate(ndfl2::NeighbourSections));
 }
 
+// The 2013 save clears one section index beyond the card's count: a stale group there goes.
+TEST_F(CertTest, ASaveClearsOneSectionBeyondTheCount) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, {{"К", "3"},
+                {"ФН", "4"},
+                {"ФФ", "ОРЛОВ"},
+                {"СтавКол", "1"},
+                {"0_НСк", "П"},
+                {"0_НС%", "13"},
+                {"1_НСк", "Д"},
+                {"1_НИ", "77"},
+                {"1_ДВМ", "5"},
+                {"2_НИ", "88"}});
+  editor.RecordToForm(card);
+  editor.FormToRecord(card);
+  EXPECT_EQ(card.FieldGet("СтавКол", ""), "1");
+  EXPECT_EQ(card.FieldGet("0_НСк", ""), "П");
+  for (const char *key : {"1_НСк", "1_НИ", "1_ДВМ"})
+    EXPECT_EQ(card.FieldGet(key, "none"), "none") << key;
+  EXPECT_EQ(card.FieldGet("2_НИ", "none"), "88") << "two beyond the count";
+}
+
 // The section table of the 2013 form: no social deductions or advance, the property notice.
 TEST_F(CertTest, TheSectionTableOf2013) {
   std::vector<std::string> keys;

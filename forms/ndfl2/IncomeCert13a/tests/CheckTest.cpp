@@ -242,20 +242,21 @@ TEST_F(CheckTest, EachRuleWithItsCodeAndWording) {
   }
 }
 
-// The person's heading once before all findings, each section's heading once before its own.
+// The person's heading once before all findings, each section's heading once before its own,
+// the rate named by the rates book (not the card's remark).
 TEST_F(CheckTest, HeadingsOncePerPersonAndSection) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   Load(editor, {{"ФО", ""}, {"0_НИ", "120"}, {"0_НУ", "100"}});
   int error = 0, warning = 0;
-  EXPECT_EQ(
-      Findings(editor, error, warning),
-      (std::vector<std::string>{
-          "(4) ОРЛОВ ОЛЕГ ", "  - Не указано отчество физического лица", "  Ставка 13% (Резиденты)",
-          "  - Сумма исчисленного налога (120) отличается от расчетного значения (130) на "
-          "(-10)",
-          // The tax withheld is suggested as the tax entered as computed.
-          "  - Сумма удержанного налога (100) отличается от расчетного значения (120) на "
-          "(-20)"}));
+  EXPECT_EQ(Findings(editor, error, warning),
+            (std::vector<std::string>{
+                "(4) ОРЛОВ ОЛЕГ ", "  - Не указано отчество физического лица",
+                "  Ставка 13% (Налоговые резиденты)",
+                "  - Сумма исчисленного налога (120) отличается от расчетного значения (130) на "
+                "(-10)",
+                // The tax withheld is suggested as the tax entered as computed.
+                "  - Сумма удержанного налога (100) отличается от расчетного значения (120) на "
+                "(-20)"}));
 }
 
 // What the later forms refuse or note and the 2013 form does not: a zero number, no sections,

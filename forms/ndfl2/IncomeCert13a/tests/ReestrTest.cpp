@@ -1,5 +1,6 @@
 // The 2013 registers opened from the list window and read back through LibreOffice: the menu
-// and hints of the 2013 texts, the sums sheet naming the sender and signed as the register.
+// and hints of the 2013 texts, the sums sheet naming the sender and the file without ".xml" and
+// signed as the register, the register's year bold.
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050.h"
@@ -60,6 +61,10 @@ TEST_F(ReestrTest, TheRegistersOfThe2013Form) {
        {"Отправитель: Должность Бухгалтер ФИО СИДОРОВА А.И.", "Подпись налогового агента",
         "Дата принятия в налоговый орган", "Подпись работника налогового органа", "1000.00"})
     EXPECT_TRUE(Has(sums, part)) << part << "\n" << sums;
+  // The sums sheet names the file without ".xml"; the register's year stands bold.
+  EXPECT_TRUE(Has(sums, "Файл: NO_NDFL2_7701_7701_7707083893770701001_20150210_")) << sums;
+  EXPECT_FALSE(Has(sums, ".xml")) << sums;
+  EXPECT_TRUE(Has(read.FnsRtf, "{\\b 2014}")) << read.FnsRtf;
 }
 
 } // namespace

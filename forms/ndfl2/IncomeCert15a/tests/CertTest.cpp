@@ -93,8 +93,8 @@ const TItems Person = ndfl2::WithKhimkiAddress({{"К", "3"},
                                                 {"ЖА", "АЛМАТЫ"}});
 
 // One section at 13% with one line of January's income.
-const TItems OneLine = {{"СтавКол", "1"}, {"0_НСк", "П"}, {"0_ДВМ", "1"}, {"0_ДВК", "2000"},
-                        {"0_ДВУ", "1000.00"}, {"0_ДВк", ""}, {"0_ДВу", ""}};
+const TItems OneLine = {{"СтавКол", "1"},     {"0_НСк", "П"}, {"0_ДВМ", "1"}, {"0_ДВК", "2000"},
+                        {"0_ДВУ", "1000.00"}, {"0_ДВк", ""},  {"0_ДВу", ""}};
 
 // A certificate of the 2013 form after the change of kind (correction number "00", no foreign
 // INN), opened and saved once: every value comes back as it was, the address and both rate
@@ -391,6 +391,7 @@ TEST_F(CertTest, DocumentOpenedWithItsAddressPanel) {
         list.View->ListBox->ItemIndexSet(-1);
         list.ButtonsRefresh(KindNone, true);
         seen["unticked"] = field("EditARusRegion");
+        seen["panel"] = list.PanelARus->isVisibleTo(w) ? "shown" : "hidden";
         ClickButton(w, "BitBtnCancel");
       });
   ASSERT_TRUE(TestHost().Execute(values));
@@ -401,6 +402,7 @@ TEST_F(CertTest, DocumentOpenedWithItsAddressPanel) {
   EXPECT_EQ(seen["region"], "Московская обл");
   EXPECT_EQ(seen["flat"], "5");
   EXPECT_EQ(seen["unticked"], "Московская обл");
+  EXPECT_EQ(seen["panel"], "shown") << "the 2016 form keeps the panel, no longer filled";
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2016");
 }
 

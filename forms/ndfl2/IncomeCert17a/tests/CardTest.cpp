@@ -10,6 +10,7 @@
 #include "forms/ndfl2/common/tests/OutsideModules.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
@@ -19,6 +20,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -392,6 +395,72 @@ TEST_F(CardTest, CertificatesOfThe2015FormSavedOnce) {
     for (const auto &[key, values] : got)
       EXPECT_TRUE(want.contains(key)) << "added: " << key << " " << values[0];
   }
+}
+
+// The 2017 editor's rate sections: Edit and Delete only with a section selected ("Исправить"
+// with none opens nothing), Insert adds, Space edits and Delete deletes.
+TEST_F(CardTest, RateSectionsListKeysAndButtons) {
+  TLxBase card;
+  CardOf(card, {{"К", "1"},
+                {"ФН", "3"},
+                {"ФФ", "Петров"},
+                {"СтавКол", "1"},
+                {"0_НСк", "П"},
+                {"0_НС%", "13"}});
+  TFormP050Job editor(TestHost(), Params, Use);
+  editor.RecordToForm(card);
+  TLxMaster &list = *editor.SectionList;
+  list.ColLi->LineSelect(-1);
+  EXPECT_TRUE(list.BitBtnAdd->isEnabled());
+  EXPECT_FALSE(list.BitBtnEdit->isEnabled());
+  EXPECT_FALSE(list.BitBtnDel->isEnabled());
+  list.EditCall(); // no window: the scripted user would see it
+  EXPECT_EQ(TScriptedUser::Get().Captions.size(), 0u);
+
+  std::vector<std::string> opened;
+  const auto seen = [&opened](QDialog *d) {
+    opened.push_back(QtToCp(d->windowTitle()));
+    d->done(mrCancel);
+  };
+  TScriptedUser::Get().In("FormStavka").Then(seen).In("FormStavka").Then(seen);
+  list.ColLi->LineSelect(0);
+  EXPECT_TRUE(list.BitBtnEdit->isEnabled());
+  EXPECT_TRUE(list.BitBtnDel->isEnabled());
+  QTest::keyClick(list.ColLi->ListBox, Qt::Key_Space);
+  QTest::keyClick(list.ColLi->ListBox, Qt::Key_Insert);
+  EXPECT_EQ(opened.size(), 2u);
+  User.Answer(mrOK); // Удалить
+  QTest::keyClick(list.ColLi->ListBox, Qt::Key_Delete);
+  EXPECT_TRUE(editor.Sections.empty());
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+}
+
+// The 2017 check walks the sections as their list shows them, by the rate: 13% before 30%
+// whatever order they were entered in.
+TEST_F(CardTest, CheckWalksTheSectionsInTheListsOrder) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  TFormP050Job editor(TestHost(), Params, Use);
+  TLxBase card;
+  CardOf(card, {{"ФН", "4"},
+                {"ФФ", "Орлов"},
+                {"ФИ", "Олег"},
+                {"ФО", "Олегович"},
+                {"СтавКол", "2"},
+                {"0_НСк", "Б"},
+                {"0_НС%", "30"},
+                {"0_НИ", "1"},
+                {"1_НСк", "П"},
+                {"1_НС%", "13"},
+                {"1_НИ", "1"}});
+  editor.RecordToForm(card);
+  std::vector<std::string> lines;
+  int error = 0, warning = 0;
+  editor.CertificateCheck(lines, error, warning);
+  std::vector<std::string> heads;
+  for (const std::string &line : lines)
+    if (line.rfind("  Ставка ", 0) == 0)
+      heads.push_back(line);
+  EXPECT_EQ(heads, (std::vector<std::string>{"  Ставка 13% ()", "  Ставка 30% ()"}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "forms/ndfl2/IncomeCert17a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CertRtf.h"
 #include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/P050View.h"
 #include "forms/ndfl2/common/tests/LongPrints.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -13,6 +14,7 @@
 #include "testkit/Office.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 namespace incomecert17a {
 namespace {
@@ -292,6 +294,11 @@ TEST_F(CertPrintTest, ListPrintEachCertificateOnceAPageARate) {
         "10.03.2017", "5. Общие суммы дохода и налога"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
   EXPECT_EQ(Count(text, "Страница 4"), 0u);
+  // The signatory's label is two paragraphs of its cell, on every page.
+  EXPECT_EQ(Count(text, "агента),2 - "), 0u) << text;
+  EXPECT_EQ(Count(text, "правопреемник налогового агента),\n2 - представитель налогового агента"),
+            4u)
+      << text;
   // The cancelling certificate, sorted first, stands first; Петров's pages follow.
   EXPECT_LT(text.find("Сидоров"), text.find("Ильич"));
 }
@@ -330,6 +337,56 @@ TEST_F(CertPrintTest, EditorPrintsTheCertificateAsTyped) {
   const std::string text = TOffice::Text(Job + "NDFL2.rtf");
   EXPECT_EQ(Count(text, "СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА"), 1u);
   EXPECT_NE(text.find("Сидоренко {ред}"), std::string::npos) << text;
+}
+
+// A certificate opened in the 2017 editor shows each rate by the rates book's name and remark of
+// 1 January, whatever the card held.
+TEST_F(CertPrintTest, TheRatesNamedByTheBookOnOpening) {
+  std::vector<TItems> cards = {Cards[0], Cards[1]};
+  for (auto &[key, value] : cards[1])
+    if (key == "0_НС%")
+      value = "99";
+  cards[1].push_back({"0_НС%й", "старое"});
+  RecordsAppend(Job + "People.LXB", cards);
+  std::vector<std::string> names;
+  TDocValues values = NewValues();
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        static_cast<ndfl2::TFormP050 *>(w)->View->LineSelect(0);
+        ClickButton(w, "BitBtnEdit");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050Job")
+      .Then([&names](QDialog *w) {
+        for (const ndfl2::TSection &s : static_cast<ndfl2::TFormP050Job *>(w)->Sections)
+          names.push_back(s.Value("НС%") + " " + s.Value("НС%й"));
+        ClickButton(w, "BitBtnCancel");
+      });
+  ASSERT_TRUE(TestHost().Execute(values));
+  ASSERT_EQ(names.size(), 3u);
+  EXPECT_EQ(names[0], "13 Налоговые резиденты");
+}
+
+// A double click in the 2017 list remembers the row's certificate: the list selects it again.
+TEST_F(CertPrintTest, DoubleClickRemembersTheCertificate) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  std::string remembered, shown;
+  TDocValues values = NewValues();
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *w) {
+    auto &list = *static_cast<ndfl2::TFormP050 *>(w);
+    list.View->LineSelect(0);
+    int32_t kind;
+    list.View->ItemCode.EntryGet(list.View->RowOfLine(0), kind, shown);
+    QTest::mouseDClick(list.View->ListBox->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+    remembered = list.CardCode;
+    ClickButton(w, "BitBtnCancel");
+  });
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_FALSE(shown.empty());
+  EXPECT_EQ(remembered, shown);
 }
 
 } // namespace

@@ -75,10 +75,11 @@ TEST(CertService, AnOpenCertificateRefusesTheChangeOfTheFile) {
   const std::string file = tmp / "People.LXB";
   std::vector<TItems> cards = Certificates();
   cards[2].push_back({"И", "1"});
-  cards.push_back({{"ФН", "3"}});
+  cards.push_back({{"ФН", "3"}, {"СтавКол", "1"}, {"0_НИ", "5"}});
   RecordsAppend(file, cards);
   const Strings before = RecordsDump(file);
-  ndfl2::TCertFileChange r = ndfl2::CertFileChange(file, ndfl2::CertZero, "");
+  ndfl2::TCertFileChange r =
+      ndfl2::CertFileChange(file, ndfl2::CertZero, "", {.Zeroing = true, .Progress = {}});
   EXPECT_FALSE(r.Ok);
   EXPECT_EQ(r.Locked, Strings{"(2) Борисов (TN=)"});
   EXPECT_EQ(RecordsDump(file), before) << "nothing changed";
@@ -86,12 +87,28 @@ TEST(CertService, AnOpenCertificateRefusesTheChangeOfTheFile) {
   cards[2].pop_back();
   OsFileDelete(file);
   RecordsAppend(file, cards);
+  // The tax commands pass over a record without a code and show each certificate's label.
+  Strings labels;
   r = ndfl2::CertFileChange(
-      file, [](TLxBInfo &Card) { ndfl2::CertTaxPerech(Card, true); }, " НЕ скопировано");
+      file, [](TLxBInfo &Card) { ndfl2::CertTaxPerech(Card, true); }, " НЕ скопировано",
+      {.Zeroing = false,
+       .Progress = [&labels](size_t, const std::string &Label) { labels.push_back(Label); }});
   EXPECT_TRUE(r.Ok);
   EXPECT_EQ(r.Lines, (Strings{"    (1) Аксенов Иван (TN=) К=(1)", "    (2) Борисов (TN=) К=(2)",
                               "    K=\"\""}));
+  EXPECT_EQ(labels, (Strings{"(1) Аксенов Иван (TN=) К=(1)", "(2) Борисов (TN=) К=(2)"}));
   EXPECT_EQ(FixtureCardRead(file, "2")["0_НП"], "") << "no tax withheld: none transferred";
+
+  // Zeroing takes every record, one without a code too, each counted.
+  std::vector<size_t> counted;
+  r = ndfl2::CertFileChange(
+      file, ndfl2::CertZero, "",
+      {.Zeroing = true,
+       .Progress = [&counted](size_t Done, const std::string &) { counted.push_back(Done); }});
+  EXPECT_TRUE(r.Ok);
+  EXPECT_EQ(counted, (std::vector<size_t>{1, 2, 3}));
+  for (const std::string &record : RecordsDump(file))
+    EXPECT_EQ(record.find("0_НИ"), std::string::npos) << record;
 }
 
 TEST(CertService, LoadedUnderNewCodesFreeOfTheCounters) {

@@ -85,6 +85,7 @@ private:
       },
       .Commands = FEdition.Commands ? FEdition.Commands(FEdition.Host(), Params) : TP050Commands{},
       .AddressPanel = false,
+      .AddressPanelHides = false,
       .DbfAccessRequired = false,
       .CodeTables = false,
       .ModulesNone = false,

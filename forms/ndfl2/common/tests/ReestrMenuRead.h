@@ -4,6 +4,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -13,9 +14,9 @@
 namespace ndfl2 {
 
 // The tax service's register, the sums sheet, the first item's caption and the two items'
-// hints ("|" between them).
+// hints ("|" between them); the register's RTF as written.
 struct TReestrMenuRead {
-  std::string Fns, Sums, Caption, Hints;
+  std::string Fns, Sums, Caption, Hints, FnsRtf;
 };
 
 // Opens the menu of the list window List, prints the register and then the sums sheet into
@@ -31,6 +32,7 @@ inline void ReestrMenuRead(QWidget *List, const std::string &Job, TReestrMenuRea
   Read.Hints = QtToCp(reestr->toolTip()) + "|" + QtToCp(old->toolTip());
   reestr->trigger();
   Read.Fns = TOffice::Text(Job + "Reestr.rtf");
+  Read.FnsRtf = FileBytes(Job + "Reestr.rtf");
   old->trigger();
   Read.Sums = TOffice::Text(Job + "Reestr.rtf");
   menu->close();
