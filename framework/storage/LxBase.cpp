@@ -1255,6 +1255,21 @@ void TLxBase::ItemsToSlots() {
   const size_t dataSize = size_t(DataSize);
   const size_t pieces = (bytes.size() + dataSize - 1) / dataSize;
   bytes.resize(pieces * dataSize, '\0');
+  // A change that would rewrite the slots after the first in place could stop with some of
+  // them new and some old. The record's new tail goes into other slots instead, and its one
+  // first slot, written last in one transfer, switches from the old content to the new: a
+  // failure on the way leaves the record as it was, a failure after it as it is now.
+  Retired.clear();
+  bool tailChanges = RecordChain.size() > 1 && RecordChain.size() != pieces;
+  for (size_t i = 1; !tailChanges && i < RecordChain.size(); ++i) {
+    std::string old = RecordChain[i].Rec.Data;
+    old.resize(dataSize, '\0');
+    tailChanges = old.compare(0, dataSize, bytes, i * dataSize, dataSize) != 0;
+  }
+  if (tailChanges) {
+    Retired.assign(RecordChain.begin() + 1, RecordChain.end());
+    RecordChain.resize(1);
+  }
   for (size_t i = 0; i < pieces; ++i) {
     std::string piece = bytes.substr(i * dataSize, dataSize);
     if (i < RecordChain.size()) {
@@ -1674,6 +1689,16 @@ bool TLxBase::Prepare() {
   PosSave();
   bool ok = FreeChainLoad() && PriorKeep(Rec.PrevRecord) &&
             (Rec.NextRecord == 0 || NextKeep(Rec.NextRecord)) && ChainLoadFrom(Rec, Pos);
+  // A removal writes the next record's back link first and the previous record's forward
+  // link last; one that stopped between the two leaves a back link past the record still in
+  // the list. The list forward holds: the back links are put right from it.
+  if (ok && Prior->Rec.NextRecord != Pos)
+    ok = PriorRepair();
+  if (ok && Next && Next->Rec.PrevRecord != Pos && Next->Rec.PrevRecord == Prior->Pos &&
+      Next->Rec.PrevSlot == 0) {
+    Next->Rec.PrevRecord = Pos;
+    Next->HeaderDirty = true;
+  }
   // The neighbours must link back to the record: a free slot or a damaged list is not
   // written into.
   if (ok && (Prior->Rec.NextRecord != Pos || (Next && Next->Rec.PrevRecord != Pos) ||
@@ -1695,6 +1720,31 @@ bool TLxBase::Prepare() {
   return ok;
 }
 
+// The record before the current one found along the list from the system slot, and the
+// record's back link set to it; false when the list does not reach the record.
+bool TLxBase::PriorRepair() {
+  int32_t at = 0;
+  TLxBRec links = SystemOnDisk;
+  for (TWalk walk; links.NextRecord != Pos;) {
+    at = links.NextRecord;
+    if (at == 0 || !WalkStep(walk, at) || !LinksRead(at, links)) {
+      if (at == 0)
+        Damaged();
+      return false;
+    }
+    if (links.PrevSlot != 0) {
+      Damaged(); // the list led into the middle of a record's chain
+      return false;
+    }
+  }
+  if (!PriorKeep(at))
+    return false;
+  Rec.PrevRecord = at;
+  RecordChain.front().Rec.PrevRecord = at;
+  RecordChain.front().HeaderDirty = true;
+  return true;
+}
+
 bool TLxBase::Edit() {
   Edited = Prepare();
   return Edited;
@@ -1708,8 +1758,15 @@ bool TLxBase::Store(bool forward) {
   PosSave();
   ItemsToSlots();
   bool ok =
-      PriorSave() && NextSave() &&
+      NextSave() && PriorSave() &&
       (FreeTaken ? FreeChainSave() && RecordChainSave() : RecordChainSave() && FreeChainSave());
+  // The old tail joins the free chain once the record has left it.
+  if (ok && !Retired.empty()) {
+    for (const TLxBRecList &slot : Retired)
+      FreeSlotPut(slot);
+    ok = FreeChainSave();
+  }
+  Retired.clear();
   Stamp.NowSetAfter();
   if (!ok) {
     LastKnown = -1;
