@@ -172,27 +172,31 @@ template <class TTok> bool GroupSkip(TTok &tokens) {
 }
 
 // Reads groups into the item list: only listed names when a filter is given, and with
-// firstOnly each listed name from its first group only, stopping when all were found.
+// firstOnly each listed name from its first group only, stopping when all were found. True
+// when the record ended at its end marker (or the filter had all it wanted), false when its
+// slots ran out first.
 template <class TTok>
-void GroupsRead(TTok &tokens, TLxBInfo &items, const std::string *filter, bool firstOnly) {
+bool GroupsRead(TTok &tokens, TLxBInfo &items, const std::string *filter, bool firstOnly) {
   std::string wanted = filter ? *filter : std::string();
   std::string name, value;
   for (;;) {
     if (filter && firstOnly && wanted.empty())
-      return;
-    if (!tokens.Token(name) || name.empty())
-      return;
+      return true;
+    if (!tokens.Token(name))
+      return false;
+    if (name.empty())
+      return true;
     bool take = !filter || Listed(wanted, name);
     if (!take) {
       if (!GroupSkip(tokens))
-        return;
+        return false;
       continue;
     }
     if (filter && firstOnly)
       Strike(wanted, name);
     for (;;) {
       if (!tokens.Token(value))
-        return;
+        return false;
       if (value.empty())
         break;
       items.ItemAdd(name, value);
@@ -1063,8 +1067,11 @@ void TLxBase::PosClear() { Saved.clear(); }
 
 // The record data that follows a slot: the next slots along NextSlot, read one by one only
 // as far as a reader goes.
-auto TLxBase::SlotFetch(int32_t next) {
-  return [this, next, prev = Pos, walk = TWalk()](std::string &data) mutable {
+// With After, the link out of the last slot fetched is kept there.
+auto TLxBase::SlotFetch(int32_t next, int32_t *after) {
+  if (after)
+    *after = next;
+  return [this, next, after, prev = Pos, walk = TWalk()](std::string &data) mutable {
     if (next == 0)
       return false;
     TLxBRec slot;
@@ -1079,6 +1086,8 @@ auto TLxBase::SlotFetch(int32_t next) {
     data = std::move(slot.Data);
     prev = next;
     next = slot.NextSlot;
+    if (after)
+      *after = next;
     return true;
   };
 }
@@ -1216,7 +1225,8 @@ void TLxBase::ItemsFromSlots() {
       data = RecordChain[next++].Rec.Data;
       return true;
     });
-    GroupsRead(tokens, *this, nullptr, false);
+    if (!GroupsRead(tokens, *this, nullptr, false) || next < RecordChain.size())
+      Damaged(); // cut or overwritten, as ViewRead tells it
   }
   ItemFirst();
 }
@@ -1535,8 +1545,13 @@ bool TLxBase::ViewRead(const std::string *filter, bool firstOnly) {
   if (Pos == 0 || !FirstSlotGo())
     return false;
   ItemsClear();
-  auto tokens = Tokens(Rec.Data, SlotFetch(Rec.NextSlot));
-  GroupsRead(tokens, *this, filter, firstOnly);
+  int32_t after = 0;
+  auto tokens = Tokens(Rec.Data, SlotFetch(Rec.NextSlot, &after));
+  const bool marked = GroupsRead(tokens, *this, filter, firstOnly);
+  // The writer puts the end marker into the record's last slot: a marker before more slots,
+  // or slots that run out before it, mean a record overwritten or cut, whose rest is lost.
+  if (!firstOnly && (!marked || after != 0))
+    Damaged();
   ItemFirst();
   return Error.Ok();
 }
@@ -1712,9 +1727,11 @@ bool TLxBase::Prepare() {
       Damaged();
       ok = false;
     }
-  if (ok)
+  if (ok) {
     ItemsFromSlots();
-  else
+    ok = Error.Ok();
+  }
+  if (!ok)
     FreeChainClear();
   Pop();
   return ok;

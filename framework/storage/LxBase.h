@@ -263,7 +263,7 @@ private:
   bool ScanFirstOf(const std::string &names, std::string &name, std::string &text);
   // The match of RecordFind over the record whose first slot Rec holds.
   bool FirstGroupMatches(const std::string &name, const std::string &value, std::string &piece);
-  auto SlotFetch(int32_t next);
+  auto SlotFetch(int32_t next, int32_t *after = nullptr);
   bool ViewRead(const std::string *filter, bool firstOnly);
   void Pop();
 
