@@ -218,12 +218,12 @@ TEST_F(FssDocumentFaultsTest, DISABLED_SaverUntilKilled) {
   BoxAnswer = mrOK;
   int value = std::atoi(std::getenv("TOLM_FSS_FROM"));
   OnForm = [&value](QDialog *d) { BothTypedAndSaved(d, value); };
-  FileBytesWrite(r + "ready", "1");
   for (;; ++value) {
     Watch();
     TDocValues v = Values();
     Form.Execute(v);
     User().Reset();
+    FileBytesWrite(r + "saved", std::to_string(value));
   }
 }
 
@@ -241,19 +241,20 @@ TEST_F(FssDocumentFaultsTest, Form4_2017_07ASaveKilledAtAnyMomentLeavesTheDocume
   User().Reset();
   std::mt19937 random(20171015);
   int last = 1, killedHolding = 0;
+  int64_t round = 0; // microseconds
   std::vector<std::string> args = {"/proc/self/exe", "--gtest_also_run_disabled_tests",
                                    "--gtest_filter=FssDocumentFaultsTest.DISABLED_SaverUntilKilled"};
   std::vector<char *> argv;
   for (auto &a : args)
     argv.push_back(a.data());
   argv.push_back(nullptr);
-  for (int run = 0; run < 30; ++run) {
+  for (int run = 0; run < 40; ++run) {
     SCOPED_TRACE(run);
     const int from = last + 1;
     ::setenv("TOLM_FSS_ROOT", root.c_str(), 1);
     ::setenv("TOLM_FSS_REF", Ref.c_str(), 1);
     ::setenv("TOLM_FSS_FROM", std::to_string(from).c_str(), 1);
-    OsFileDelete(root + "ready");
+    OsFileDelete(root + "saved");
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
@@ -261,10 +262,31 @@ TEST_F(FssDocumentFaultsTest, Form4_2017_07ASaveKilledAtAnyMomentLeavesTheDocume
     pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, "/proc/self/exe", &quiet, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&quiet);
-    for (int i = 0; i < 3000 && !OsFileExists(root + "ready"); ++i)
+    // Once the writer has saved, a kill at a random moment of its next rounds of the window
+    // and the save: within half the time the first writer took to its first save.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 15000 && !OsFileExists(root + "saved"); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    std::this_thread::sleep_for(
-        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(random)));
+    ASSERT_TRUE(OsFileExists(root + "saved")) << "the writer never saved";
+    if (round == 0)
+      round = std::chrono::duration_cast<std::chrono::microseconds>(
+                  std::chrono::steady_clock::now() - start)
+                  .count() /
+              2;
+    if (run % 2 == 0) {
+      std::this_thread::sleep_for(std::chrono::microseconds(
+          std::uniform_int_distribution<int64_t>(0, round)(random)));
+    } else {
+      // Aimed at the save itself: once the writer holds the document (its lock byte set), a
+      // kill within the next 0.3 ms lands among the save's writes.
+      const int fd = ::open(OsNativePath(Job + "Main.LXB").c_str(), O_RDONLY);
+      char lock = 0;
+      for (int i = 0; i < 2000000 && !(::pread(fd, &lock, 1, 47) == 1 && lock != 0); ++i) {
+      }
+      ::close(fd);
+      std::this_thread::sleep_for(std::chrono::microseconds(
+          std::uniform_int_distribution<int64_t>(0, 300)(random)));
+    }
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -293,7 +315,7 @@ TEST_F(FssDocumentFaultsTest, Form4_2017_07ASaveKilledAtAnyMomentLeavesTheDocume
     if (first > last) // the writer finished some saves, and may have been killed in the next
       last = first;
   }
-  EXPECT_GT(last, 10); // the writer saved, many times
+  EXPECT_GE(last, 40); // each writer saved once at least
   RecordProperty("Saves", last);
   RecordProperty("KilledWhileHolding", killedHolding);
 }
