@@ -95,7 +95,7 @@ Strings Unlocked(Strings cards) {
   for (auto &card : cards)
     if (const size_t at = card.find(" И="); at != std::string::npos)
       card.erase(at, card.find(' ', at + 1) == std::string::npos ? std::string::npos
-                                                                   : card.find(' ', at + 1) - at);
+                                                                 : card.find(' ', at + 1) - at);
   return cards;
 }
 

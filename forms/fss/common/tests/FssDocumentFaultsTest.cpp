@@ -102,8 +102,8 @@ TEST_F(FssDocumentFaultsTest, Form4_2017_07ADamagedDocumentIsToldNeverShownEmpty
   };
   std::vector<TDamage> damages = {{"cut to nothing", ""}};
   for (const size_t eighth : {1u, 2u, 3u, 4u, 5u, 6u, 7u})
-    damages.push_back({"cut to " + std::to_string(eighth) + "/8",
-                       whole.substr(0, whole.size() * eighth / 8)});
+    damages.push_back(
+        {"cut to " + std::to_string(eighth) + "/8", whole.substr(0, whole.size() * eighth / 8)});
   for (const size_t eighth : {1u, 2u, 3u, 4u, 5u, 6u, 7u})
     for (const char fill : {'X', '\xFF', '\0'}) {
       std::string bytes = whole;
@@ -242,8 +242,9 @@ TEST_F(FssDocumentFaultsTest, Form4_2017_07ASaveKilledAtAnyMomentLeavesTheDocume
   std::mt19937 random(20171015);
   int last = 1, killedHolding = 0;
   int64_t round = 0; // microseconds
-  std::vector<std::string> args = {"/proc/self/exe", "--gtest_also_run_disabled_tests",
-                                   "--gtest_filter=FssDocumentFaultsTest.DISABLED_SaverUntilKilled"};
+  std::vector<std::string> args = {
+      "/proc/self/exe", "--gtest_also_run_disabled_tests",
+      "--gtest_filter=FssDocumentFaultsTest.DISABLED_SaverUntilKilled"};
   std::vector<char *> argv;
   for (auto &a : args)
     argv.push_back(a.data());
@@ -274,8 +275,8 @@ TEST_F(FssDocumentFaultsTest, Form4_2017_07ASaveKilledAtAnyMomentLeavesTheDocume
                   .count() /
               2;
     if (run % 2 == 0) {
-      std::this_thread::sleep_for(std::chrono::microseconds(
-          std::uniform_int_distribution<int64_t>(0, round)(random)));
+      std::this_thread::sleep_for(
+          std::chrono::microseconds(std::uniform_int_distribution<int64_t>(0, round)(random)));
     } else {
       // Aimed at the save itself: once the writer holds the document (its lock byte set), a
       // kill within the next 0.3 ms lands among the save's writes.
@@ -284,8 +285,8 @@ TEST_F(FssDocumentFaultsTest, Form4_2017_07ASaveKilledAtAnyMomentLeavesTheDocume
       for (int i = 0; i < 2000000 && !(::pread(fd, &lock, 1, 47) == 1 && lock != 0); ++i) {
       }
       ::close(fd);
-      std::this_thread::sleep_for(std::chrono::microseconds(
-          std::uniform_int_distribution<int64_t>(0, 300)(random)));
+      std::this_thread::sleep_for(
+          std::chrono::microseconds(std::uniform_int_distribution<int64_t>(0, 300)(random)));
     }
     ::kill(child, SIGKILL);
     int status = 0;
