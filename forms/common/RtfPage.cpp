@@ -412,8 +412,8 @@ bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &
   {
     TLxFile file;
     file.FileNameSet(Print.FileName);
-    file.Rewrite();
-    file.Open();
+    // Written beside the old print and put in its place only when whole.
+    file.RewriteAside();
     file.WritesGather();
     if (file.Error.Ok()) {
       TRtfPage page(file);
@@ -424,9 +424,10 @@ bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &
       } catch (...) {
         stopped = true;
       }
+      if (written)
+        written = file.CloseReplace();
       file.Close();
     }
-    written = written && file.Error.Ok();
   }
   bool shown = false;
   if (!written) {

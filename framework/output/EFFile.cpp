@@ -279,14 +279,12 @@ bool TFormEFFile::FileSave(const std::vector<std::string> &Strings, bool ShowDon
   }
   TLxFile file;
   file.FileNameSet(SaveDialog1.FileName);
-  file.Rewrite();
-  if (file.Error.Ok())
-    file.Open();
+  // Written whole beside the old file and then put in its place: a receiver never finds a
+  // part of a file under its final name.
+  file.RewriteAside();
   for (size_t k = 0; k < Strings.size(); ++k)
     file.StrWrite(EFFileLineCoded(Strings[k], FileCodePage, k == 0) + "\r\n");
-  file.CloseOk();
-  const bool ok = file.Error.Ok();
-  file.Close();
+  const bool ok = file.CloseReplace();
   if (!ok) {
     MsgCancelTextLast("Внимание!", "Закрыть",
                       "\rПроизошла ошибка записи файла:\r\"" + shown +

@@ -172,27 +172,31 @@ template <class TTok> bool GroupSkip(TTok &tokens) {
 }
 
 // Reads groups into the item list: only listed names when a filter is given, and with
-// firstOnly each listed name from its first group only, stopping when all were found.
+// firstOnly each listed name from its first group only, stopping when all were found. True
+// when the record ended at its end marker (or the filter had all it wanted), false when its
+// slots ran out first.
 template <class TTok>
-void GroupsRead(TTok &tokens, TLxBInfo &items, const std::string *filter, bool firstOnly) {
+bool GroupsRead(TTok &tokens, TLxBInfo &items, const std::string *filter, bool firstOnly) {
   std::string wanted = filter ? *filter : std::string();
   std::string name, value;
   for (;;) {
     if (filter && firstOnly && wanted.empty())
-      return;
-    if (!tokens.Token(name) || name.empty())
-      return;
+      return true;
+    if (!tokens.Token(name))
+      return false;
+    if (name.empty())
+      return true;
     bool take = !filter || Listed(wanted, name);
     if (!take) {
       if (!GroupSkip(tokens))
-        return;
+        return false;
       continue;
     }
     if (filter && firstOnly)
       Strike(wanted, name);
     for (;;) {
       if (!tokens.Token(value))
-        return;
+        return false;
       if (value.empty())
         break;
       items.ItemAdd(name, value);
@@ -1063,8 +1067,11 @@ void TLxBase::PosClear() { Saved.clear(); }
 
 // The record data that follows a slot: the next slots along NextSlot, read one by one only
 // as far as a reader goes.
-auto TLxBase::SlotFetch(int32_t next) {
-  return [this, next, prev = Pos, walk = TWalk()](std::string &data) mutable {
+// With After, the link out of the last slot fetched is kept there.
+auto TLxBase::SlotFetch(int32_t next, int32_t *after) {
+  if (after)
+    *after = next;
+  return [this, next, after, prev = Pos, walk = TWalk()](std::string &data) mutable {
     if (next == 0)
       return false;
     TLxBRec slot;
@@ -1079,6 +1086,8 @@ auto TLxBase::SlotFetch(int32_t next) {
     data = std::move(slot.Data);
     prev = next;
     next = slot.NextSlot;
+    if (after)
+      *after = next;
     return true;
   };
 }
@@ -1216,7 +1225,8 @@ void TLxBase::ItemsFromSlots() {
       data = RecordChain[next++].Rec.Data;
       return true;
     });
-    GroupsRead(tokens, *this, nullptr, false);
+    if (!GroupsRead(tokens, *this, nullptr, false) || next < RecordChain.size())
+      Damaged(); // cut or overwritten, as ViewRead tells it
   }
   ItemFirst();
 }
@@ -1255,6 +1265,21 @@ void TLxBase::ItemsToSlots() {
   const size_t dataSize = size_t(DataSize);
   const size_t pieces = (bytes.size() + dataSize - 1) / dataSize;
   bytes.resize(pieces * dataSize, '\0');
+  // A change that would rewrite the slots after the first in place could stop with some of
+  // them new and some old. The record's new tail goes into other slots instead, and its one
+  // first slot, written last in one transfer, switches from the old content to the new: a
+  // failure on the way leaves the record as it was, a failure after it as it is now.
+  Retired.clear();
+  bool tailChanges = RecordChain.size() > 1 && RecordChain.size() != pieces;
+  for (size_t i = 1; !tailChanges && i < RecordChain.size(); ++i) {
+    std::string old = RecordChain[i].Rec.Data;
+    old.resize(dataSize, '\0');
+    tailChanges = old.compare(0, dataSize, bytes, i * dataSize, dataSize) != 0;
+  }
+  if (tailChanges) {
+    Retired.assign(RecordChain.begin() + 1, RecordChain.end());
+    RecordChain.resize(1);
+  }
   for (size_t i = 0; i < pieces; ++i) {
     std::string piece = bytes.substr(i * dataSize, dataSize);
     if (i < RecordChain.size()) {
@@ -1520,8 +1545,13 @@ bool TLxBase::ViewRead(const std::string *filter, bool firstOnly) {
   if (Pos == 0 || !FirstSlotGo())
     return false;
   ItemsClear();
-  auto tokens = Tokens(Rec.Data, SlotFetch(Rec.NextSlot));
-  GroupsRead(tokens, *this, filter, firstOnly);
+  int32_t after = 0;
+  auto tokens = Tokens(Rec.Data, SlotFetch(Rec.NextSlot, &after));
+  const bool marked = GroupsRead(tokens, *this, filter, firstOnly);
+  // The writer puts the end marker into the record's last slot: a marker before more slots,
+  // or slots that run out before it, mean a record overwritten or cut, whose rest is lost.
+  if (!firstOnly && (!marked || after != 0))
+    Damaged();
   ItemFirst();
   return Error.Ok();
 }
@@ -1674,6 +1704,16 @@ bool TLxBase::Prepare() {
   PosSave();
   bool ok = FreeChainLoad() && PriorKeep(Rec.PrevRecord) &&
             (Rec.NextRecord == 0 || NextKeep(Rec.NextRecord)) && ChainLoadFrom(Rec, Pos);
+  // A removal writes the next record's back link first and the previous record's forward
+  // link last; one that stopped between the two leaves a back link past the record still in
+  // the list. The list forward holds: the back links are put right from it.
+  if (ok && Prior->Rec.NextRecord != Pos)
+    ok = PriorRepair();
+  if (ok && Next && Next->Rec.PrevRecord != Pos && Next->Rec.PrevRecord == Prior->Pos &&
+      Next->Rec.PrevSlot == 0) {
+    Next->Rec.PrevRecord = Pos;
+    Next->HeaderDirty = true;
+  }
   // The neighbours must link back to the record: a free slot or a damaged list is not
   // written into.
   if (ok && (Prior->Rec.NextRecord != Pos || (Next && Next->Rec.PrevRecord != Pos) ||
@@ -1687,12 +1727,39 @@ bool TLxBase::Prepare() {
       Damaged();
       ok = false;
     }
-  if (ok)
+  if (ok) {
     ItemsFromSlots();
-  else
+    ok = Error.Ok();
+  }
+  if (!ok)
     FreeChainClear();
   Pop();
   return ok;
+}
+
+// The record before the current one found along the list from the system slot, and the
+// record's back link set to it; false when the list does not reach the record.
+bool TLxBase::PriorRepair() {
+  int32_t at = 0;
+  TLxBRec links = SystemOnDisk;
+  for (TWalk walk; links.NextRecord != Pos;) {
+    at = links.NextRecord;
+    if (at == 0 || !WalkStep(walk, at) || !LinksRead(at, links)) {
+      if (at == 0)
+        Damaged();
+      return false;
+    }
+    if (links.PrevSlot != 0) {
+      Damaged(); // the list led into the middle of a record's chain
+      return false;
+    }
+  }
+  if (!PriorKeep(at))
+    return false;
+  Rec.PrevRecord = at;
+  RecordChain.front().Rec.PrevRecord = at;
+  RecordChain.front().HeaderDirty = true;
+  return true;
 }
 
 bool TLxBase::Edit() {
@@ -1708,8 +1775,15 @@ bool TLxBase::Store(bool forward) {
   PosSave();
   ItemsToSlots();
   bool ok =
-      PriorSave() && NextSave() &&
+      NextSave() && PriorSave() &&
       (FreeTaken ? FreeChainSave() && RecordChainSave() : RecordChainSave() && FreeChainSave());
+  // The old tail joins the free chain once the record has left it.
+  if (ok && !Retired.empty()) {
+    for (const TLxBRecList &slot : Retired)
+      FreeSlotPut(slot);
+    ok = FreeChainSave();
+  }
+  Retired.clear();
   Stamp.NowSetAfter();
   if (!ok) {
     LastKnown = -1;

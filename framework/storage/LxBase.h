@@ -255,6 +255,7 @@ private:
   bool NextSave();
   void NextClear() { Next.reset(); }
   bool Prepare();
+  bool PriorRepair();
   bool Store(bool forward);
   bool AppendStart();
   bool AppendAfter();
@@ -262,7 +263,7 @@ private:
   bool ScanFirstOf(const std::string &names, std::string &name, std::string &text);
   // The match of RecordFind over the record whose first slot Rec holds.
   bool FirstGroupMatches(const std::string &name, const std::string &value, std::string &piece);
-  auto SlotFetch(int32_t next);
+  auto SlotFetch(int32_t next, int32_t *after = nullptr);
   bool ViewRead(const std::string *filter, bool firstOnly);
   void Pop();
 
@@ -270,6 +271,9 @@ private:
   std::vector<TLxBRecList> RecordChain;
   std::vector<TLxBRecList> FreeChain; // the system slot first
   bool FreeTaken = false;
+  // The slots after the first of a record an update moves to new slots: freed only once the
+  // record stands whole in its new ones.
+  std::vector<TLxBRecList> Retired;
   // The positions of the free chain, built when first asked and then kept with it, so that
   // telling a free slot costs no walk of a chain that a split left long.
   std::unordered_set<int32_t> FreeAt;

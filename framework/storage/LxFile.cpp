@@ -38,6 +38,53 @@ void TLxFile::Rewrite() {
     Error.BitSet(LxErrCreate);
 }
 
+void TLxFile::RewriteAside() {
+  Close();
+  Error.Clear();
+  if (Exists()) {
+    WritableMake(FFileName);
+    if (!FReplaced.OpenReadWrite(FFileName, TOsFile::TShare::Exclusive)) {
+      Error.BitSet(LxErrCreate | LxErrOpen); // made neither empty nor open
+      return;
+    }
+  }
+  const std::string aside = FFileName + ".tmp";
+  const bool stale = OsFileExists(aside); // left by a writer that stopped, or being written
+  if (!Stream.Rewrite(aside)) {
+    if (!stale)
+      OsFileDelete(aside); // made before its lock or truncation failed
+    FReplaced.Close();
+    Error.BitSet(LxErrCreate | LxErrOpen); // made neither empty nor open
+    return;
+  }
+  FAside = aside;
+  FOpen = true;
+}
+
+bool TLxFile::CloseReplace() {
+  if (!FOpen || FAside.empty()) {
+    Close();
+    return false;
+  }
+  Flush();
+  if (Error.Ok() && !Stream.Flush())
+    Error.BitSet(LxErrWrite);
+  if (Error.Ok()) {
+    FGather = false;
+    Stream.Close();
+    FOpen = false;
+    if (!OsFileRename(FAside, FFileName)) {
+      Error.BitSet(LxErrClose);
+      OsFileDelete(FAside);
+    }
+    FReplaced.Close();
+    FAside.clear();
+    return Error.Ok();
+  }
+  Close();
+  return false;
+}
+
 void TLxFile::OpenMode(int mode) {
   if (FOpen) {
     Close();
@@ -62,6 +109,11 @@ void TLxFile::Close() {
   FGather = false;
   Stream.Close();
   FOpen = false;
+  if (!FAside.empty()) {
+    OsFileDelete(FAside);
+    FAside.clear();
+    FReplaced.Close();
+  }
 }
 
 void TLxFile::CloseOk() {
@@ -240,8 +292,7 @@ bool TLxFile::CopyTo(const std::string &target, int32_t &targetBits) {
     return false;
   TLxFile to;
   to.FileNameSet(target);
-  to.Rewrite();
-  to.Open();
+  to.RewriteAside();
   const int piece = 16384;
   while (Error.Ok() && to.Error.Ok()) {
     std::string s = StrRead(piece);
@@ -252,7 +303,7 @@ bool TLxFile::CopyTo(const std::string &target, int32_t &targetBits) {
   int64_t time = Stream.TimeGet();
   if (time >= 0 && to.Opened())
     to.Stream.TimeSet(time);
-  to.Close();
+  to.CloseReplace();
   Close();
   targetBits = to.Error.Bits;
   return Error.Ok() && to.Error.Ok();

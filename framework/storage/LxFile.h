@@ -50,11 +50,19 @@ public:
   // Makes the file empty and leaves it closed; bit 1 when that fails. A file held by another
   // opener is refused, never wiped under it.
   void Rewrite();
+  // Starts writing the whole file anew without touching it: the content goes to a temporary
+  // file beside it, left open here, and CloseReplace puts it in place. The old file is held
+  // meanwhile, so one held elsewhere is refused (bit 1) as by Rewrite.
+  void RewriteAside();
+  // Ends RewriteAside: when no bit is set the content is flushed to the disk and renamed into
+  // place in one step; otherwise, or when that fails (bit 4), the temporary is removed and
+  // the old file stays whole. A fault or a kill thus leaves the old file or the new one.
+  bool CloseReplace();
   // Mode: access (0 read-only, 2 read-write) plus sharing (16 exclusive). Bit 2 on failure.
   void OpenMode(int mode);
   void Open() { OpenMode(18); }
   void OpenRead() { OpenMode(16); }
-  // Closes when open; the bits stay.
+  // Closes when open; the bits stay. A file begun by RewriteAside is dropped, the old kept.
   void Close();
   // Closes only when no bit is set; otherwise sets bit 4 and leaves the file open.
   void CloseOk();
@@ -118,6 +126,9 @@ private:
   std::string FGathered;
   TOsFile Stream;
   std::string FFileName;
+  // While RewriteAside writes: the temporary's name and the old file, held.
+  std::string FAside;
+  TOsFile FReplaced;
 };
 
 // Removes a file that no other program holds: it is emptied in place first, so a file held

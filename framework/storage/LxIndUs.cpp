@@ -39,6 +39,10 @@ bool TLxIndUs::IndxBuild(TLxBase &recordFile) {
         Values[0][size_t(KeyAdd(name, text.substr(0, text.find('\0'))))] = recordFile.Pos;
     IndexStamp = recordFile.Stamp;
     saved = recordFile.Error.Ok() && IndxSave();
+    // Entries not saved whole must not pass for the record file's: the index stays stale
+    // and is built again before it is used.
+    if (!saved)
+      IndexStamp.Clear();
     Log("LxIndUs: IndxBuild: Stamp:=" + IndexStamp.TextGet('.', " ", ':', '.'));
     IndxClose();
   }

@@ -6,6 +6,7 @@
 #include "framework/ui/LxMsg.h"
 #include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
+#include "testkit/DiskFault.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
@@ -616,6 +617,54 @@ TEST(RtfPage, ThePrintRunShowsAWrittenFileAndSaysWhenItCannot) {
   EXPECT_TRUE(holder.Error.Ok());
   QTest::qWait(200);
   EXPECT_FALSE(OsFileExists(viewer + ".args")) << "no failed print reached the viewer";
+}
+
+// A print written while the disk fails at each of its steps in turn: each failure is told and
+// never shown, and the print under its name is the earlier one, whole, until the new one is.
+TEST(RtfPage, APrintOnAFailingDiskIsToldAndLeavesTheEarlierPrintWhole) {
+  TTempFolder dir;
+  const std::string viewer = ViewerScript(dir);
+  const std::string name = dir / "FSS4.RTF";
+  const std::string earlier = "{\\rtf1 earlier print}\r\n";
+  const auto write = [](TRtfPage &page) {
+    page.HeadWrite(Standard);
+    for (int i = 0; i < 3000; ++i) // several pieces of gathered writes
+      page.ParWrite();
+    page.EndWrite();
+  };
+  std::string whole;
+  for (const auto kind :
+       {TDiskFaultKind::NoSpace, TDiskFaultKind::IoError, TDiskFaultKind::ShortWrite}) {
+    SCOPED_TRACE(int(kind));
+    FileBytesWrite(name, earlier);
+    TScriptedPrompt prompt;
+    bool shown = false;
+    int faults = 0;
+    DiskFault::EveryStep(
+        kind,
+        [&] {
+          prompt.Answer(mrCancel);
+          shown = RtfPrintRun({name, viewer, 0, TRtfPrintLog::None}, write);
+        },
+        [&](int k) {
+          SCOPED_TRACE(k);
+          ++faults;
+          EXPECT_FALSE(shown);
+          ASSERT_EQ(prompt.Calls.size(), size_t(faults));
+          EXPECT_EQ(prompt.Calls.back().Text, "\rОшибка создания файла:\r" + name + "\r");
+          EXPECT_EQ(FileBytes(name), earlier);
+          EXPECT_EQ(OsFolderList(dir.Path(), false, true), std::vector<std::string>{"FSS4.RTF"});
+        });
+    EXPECT_TRUE(shown);
+    EXPECT_GE(faults, 5);
+    EXPECT_EQ(prompt.Pending(), 1u); // the last run told nothing
+    ASSERT_TRUE(QTest::qWaitFor([&viewer] { return OsFileSize(viewer + ".args") > 0; }, 5000));
+    OsFileDelete(viewer + ".args");
+    EXPECT_EQ(StrRight(FileBytes(name), 3), "}\r\n");
+    if (whole.empty())
+      whole = FileBytes(name);
+    EXPECT_EQ(FileBytes(name), whole);
+  }
 }
 
 } // namespace

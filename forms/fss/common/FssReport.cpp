@@ -1,5 +1,6 @@
 #include "forms/fss/common/FssReport.h"
 
+#include "forms/common/CardTold.h"
 #include "forms/common/Host.h"
 #include "forms/common/ReportClose.h"
 #include "forms/fss/common/Razdel61.h"
@@ -1081,7 +1082,10 @@ bool TFssReport::RunReport() {
     TitleSet("ГОД", Values[dvYear]);
   };
   documentValues();
-  Ini.CardLoadCall();
+  if (!kit::CardLoadTold(Ini)) {
+    Firm.Release();
+    return false;
+  }
   documentValues();
   TitleNormalize();
   if (Edition.PeriodGate && Edition.PeriodGate(*this) && Edition.NextPeriod)
@@ -1113,7 +1117,7 @@ void TFssReport::BitBtnOKClick() {
   back[dvPeriod] = Title("ПЕР") + " / " + Title("МЕЖ");
   back[dvYear] = Title("ГОД");
   // Written while the window is open: a failed write keeps it with the values.
-  if (!Ini.CardSaveCall())
+  if (!kit::CardSaveTold(Ini))
     return;
   Values = back;
   Modified = false;

@@ -4,6 +4,7 @@
 #include "platform/os/OsPath.h"
 #include "platform/os/OsSystem.h"
 #include "platform/ui/UiText.h"
+#include "testkit/DiskFault.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
@@ -259,6 +260,61 @@ TEST_F(EFFileTest, TheWindowOpensCentredOnTheScreenNotOverItsOwner) {
     ClickButton(d, "BitBtnCancel");
   });
   EXPECT_EQ(form.ModalShow(), mrCancel);
+}
+
+// Every step of the save failing in turn, as a full or broken disk fails it: each failure is
+// told, and the receiver's file under its final name is the earlier one, whole, or the new
+// one; a file saved for the first time is not there at all until it is whole.
+TEST_F(EFFileTest, AFailingDiskAtAnyStepOfTheSaveIsToldAndLeavesTheEarlierFileWhole) {
+  TTempFolder dir;
+  TReportFile form(dir.Path());
+  const std::string name = dir / "NO_RASCHSV_7700_7700_7707083893770701001_20170401_A1B2.xml";
+  const std::string earlier = "<?xml version=\"1.0\"?>\r\n<Файл ИдФайл=\"прежний\"/>\r\n";
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    Built(d);
+    for (const bool before : {true, false})
+      for (const auto kind :
+           {TDiskFaultKind::NoSpace, TDiskFaultKind::IoError, TDiskFaultKind::ShortWrite}) {
+        SCOPED_TRACE(std::string(before ? "over an earlier file, " : "first save, ") +
+                     std::to_string(int(kind)));
+        if (before)
+          FileBytesWrite(name, earlier);
+        else
+          OsFileDelete(name);
+        std::vector<TPromptCall> told;
+        PromptHandlerSet([&told](const TPromptCall &call) {
+          told.push_back(call);
+          return PromptGivingUpResult(call);
+        });
+        bool saved = false;
+        int faults = 0;
+        DiskFault::EveryStep(
+            kind,
+            [&] {
+              form.SaveDialogInit();
+              saved = form.FileSaveQuiet();
+            },
+            [&](int k) {
+              SCOPED_TRACE(k);
+              ++faults;
+              EXPECT_FALSE(saved);
+              ASSERT_EQ(told.size(), size_t(faults));
+              EXPECT_EQ(told.back().Text.find("\rПроизошла ошибка записи файла:\r"), 0u);
+              if (before)
+                EXPECT_EQ(FileBytes(name), earlier);
+              else
+                EXPECT_FALSE(OsFileExists(name));
+              EXPECT_EQ(OsFolderList(dir.Path(), false, true).size(), before ? 1u : 0u);
+            });
+        EXPECT_TRUE(saved);
+        EXPECT_GE(faults, 5); // the lines' writes were reached, not only the opening steps
+        EXPECT_EQ(told.size(), size_t(faults));
+        EXPECT_EQ(FileBytes(name), FileOfLines(ExpectedLines));
+      }
+    PromptHandlerSet({});
+    d->done(mrCancel);
+  });
+  form.ModalShow();
 }
 
 TEST_F(EFFileTest, AFailedBuildCannotBeSaved) {

@@ -407,7 +407,9 @@ TEST_F(LxBaseTest, UpdateKeepsTheFirstSlotAndWritesOnlyWhatChanged) {
   ASSERT_TRUE(base.SlotGo(spare));
   ASSERT_TRUE(base.Delete()); // free chain: 640 768
 
-  // Growing takes from the end of the free chain, then extends the file.
+  // Growing takes from the end of the free chain, then extends the file; the record's tail
+  // moves to the new slots, so that no slot it still uses is rewritten in place, and the old
+  // tail is freed after.
   ASSERT_TRUE(base.SlotGo(384)); // any slot of the record
   ASSERT_TRUE(base.Edit());
   EXPECT_EQ(base.Pos, rec);
@@ -416,13 +418,13 @@ TEST_F(LxBaseTest, UpdateKeepsTheFirstSlotAndWritesOnlyWhatChanged) {
   ASSERT_TRUE(base.Update());
   EXPECT_EQ(base.Pos, rec);
   std::string file = FileBytes(Name);
-  EXPECT_EQ(FreeChainOf(file), "");
+  EXPECT_EQ(FreeChainOf(file), "384");
   EXPECT_EQ(RecordsOf(file), "128 256 512");
-  EXPECT_EQ(LinksAt(file, 256), "0 128 512 384");
-  EXPECT_EQ(LinksAt(file, 384), "256 0 0 768");
-  EXPECT_EQ(LinksAt(file, 768), "384 0 0 640");
+  EXPECT_EQ(LinksAt(file, 256), "0 128 512 768");
+  EXPECT_EQ(LinksAt(file, 768), "256 0 0 640");
   EXPECT_EQ(LinksAt(file, 640), "768 0 0 896");
-  EXPECT_EQ(LinksAt(file, 896), "640 0 0 0");
+  EXPECT_EQ(LinksAt(file, 896), "640 0 0 1024");
+  EXPECT_EQ(LinksAt(file, 1024), "896 0 0 0");
 
   // Shrinking gives the surplus to the end of the free chain in chain order.
   ASSERT_TRUE(base.Edit());
@@ -430,7 +432,7 @@ TEST_F(LxBaseTest, UpdateKeepsTheFirstSlotAndWritesOnlyWhatChanged) {
   ASSERT_TRUE(base.Update());
   EXPECT_EQ(base.Pos, rec);
   file = FileBytes(Name);
-  EXPECT_EQ(FreeChainOf(file), "384 768 640 896");
+  EXPECT_EQ(FreeChainOf(file), "384 768 640 896 1024");
   EXPECT_EQ(LinksAt(file, 256), "0 128 512 0");
   EXPECT_EQ(DataAt(file, 256).substr(0, 9), "B" + Nul + "short" + Nul + Nul);
 

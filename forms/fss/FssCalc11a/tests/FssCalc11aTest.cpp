@@ -727,13 +727,20 @@ TEST_F(FssCalc11aWindow, FailedSaveKeepsTheWindow) {
   holder.Open();
   ASSERT_TRUE(holder.Opened());
   User().In("Ошибки").Answer(mrOK); // past the errors
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < 2; ++i)       // the open given up
     User().In("LxBase - Сообщение").Answer(mrCancel);
+  std::string told;
+  User().In("Внимание!").Then([&told](QDialog *d) {
+    told = BoxText(d);
+    d->done(mrCancel);
+  });
   ClickButton(&r, "BitBtnOK");
   User().Reset();
   holder.Close();
   EXPECT_NE(r.result(), mrOK);
   EXPECT_EQ(r.Cell("T1s1c3"), "15.00");
+  EXPECT_EQ(told,
+            "\rОшибка записи файла:\r" + main + "\rПовторите попытку после устранения причин.\r");
   EXPECT_EQ(FileBytes(main), before);
 }
 

@@ -383,7 +383,8 @@ TEST_F(TDecl05Test, UnreadableDeclarationOpensNoWindow) {
   EXPECT_EQ(box.substr(0, 26), "\nОшибка чтения декларации:");
   EXPECT_EQ(User().Pending(), 0u);
   // The main record stays as it was (the module writes its own dictionary ahead of it).
-  EXPECT_EQ(FileBytes(file).substr(main), bytes.substr(main));
+  // (A dictionary the module rewrites may take new slots after them.)
+  EXPECT_EQ(FileBytes(file).substr(main, bytes.size() - main), bytes.substr(main));
 }
 
 // The 2005 module changes no kind.

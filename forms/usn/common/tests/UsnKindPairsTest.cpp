@@ -267,7 +267,8 @@ TEST_F(UsnKindReopenTest, UnreadableDeclarationOpensNoWindowInEveryEdition) {
                                               "\"!\r\rПовторите попытку после устранения "
                                               "причин.\r"});
     // The declaration's slots stay as they were (the dictionary is the edition's own).
-    EXPECT_EQ(FileBytes(file).substr(main), bytes.substr(main));
+    // (A dictionary the module rewrites may take new slots after them.)
+    EXPECT_EQ(FileBytes(file).substr(main, bytes.size() - main), bytes.substr(main));
   }
 }
 

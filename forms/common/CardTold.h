@@ -1,0 +1,18 @@
+#pragma once
+// A document's settings card read and written with a word when it cannot be: a card that is
+// there but cannot be read must not open as an empty new document, and a write that failed
+// must not pass for a save.
+#include <string>
+
+class TLxIni;
+
+namespace kit {
+
+// Loads the card (defaults first, as CardLoad does). False, after a box naming the file, when
+// the card is in the file (or the file cannot be searched) but could not be read; a card not
+// there yet is a new document and answers true with the defaults.
+bool CardLoadTold(TLxIni &Ini);
+// Writes the card; a failed write says so, naming the file, and answers false.
+bool CardSaveTold(TLxIni &Ini);
+
+} // namespace kit

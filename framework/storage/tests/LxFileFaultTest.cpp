@@ -1,0 +1,99 @@
+// A whole file written anew while the disk fails at each of its steps in turn: the file under
+// its name is the old one or the new one, whole, and nothing is left beside it.
+#include "framework/storage/LxFile.h"
+#include "platform/os/OsPath.h"
+#include "testkit/DiskFault.h"
+#include "testkit/TestKit.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const TDiskFaultKind Kinds[] = {TDiskFaultKind::NoSpace, TDiskFaultKind::IoError,
+                                TDiskFaultKind::ShortWrite};
+
+// Runs Write at every k of every kind, over an old file and onto a missing one. Write answers
+// whether it reported success; the file must be New after the run with no fault.
+void EveryFaultLeavesOldOrNew(const TTempFolder &dir, const std::string &name,
+                              const std::string &New, const std::vector<std::string> &others,
+                              const std::function<bool()> &Write) {
+  const std::string old = "the earlier content, whole";
+  for (const bool before : {true, false})
+    for (const auto kind : Kinds) {
+      SCOPED_TRACE(std::string(before ? "over an old file, kind " : "a new file, kind ") +
+                   std::to_string(int(kind)));
+      if (before)
+        FileBytesWrite(name, old);
+      else
+        OsFileDelete(name);
+      bool ok = false;
+      int faults = 0;
+      DiskFault::EveryStep(
+          kind, [&] { ok = Write(); },
+          [&](int k) {
+            SCOPED_TRACE(k);
+            ++faults;
+            EXPECT_FALSE(ok);
+            if (before)
+              EXPECT_EQ(FileBytes(name), old);
+            else
+              EXPECT_FALSE(OsFileExists(name));
+            EXPECT_EQ(OsFolderList(dir.Path(), false, true).size(),
+                      others.size() + (before ? 1 : 0));
+          });
+      EXPECT_TRUE(ok);
+      EXPECT_GE(faults, 4); // the writes themselves were reached
+      EXPECT_EQ(FileBytes(name), New);
+    }
+}
+
+TEST(LxFileWholeWrite, AFailingDiskAtAnyStepLeavesTheOldFileOrTheNewOneAndSaysSo) {
+  TTempFolder dir;
+  const std::string name = dir / "Печать.rtf";
+  const std::string text(3 * 70000, 'x');
+  EveryFaultLeavesOldOrNew(dir, name, text + "}\r\n", {}, [&] {
+    TLxFile file;
+    file.FileNameSet(name);
+    file.RewriteAside();
+    file.WritesGather();
+    file.StrWrite(text);
+    file.StrLineWrite("}");
+    return file.CloseReplace() && file.Error.Ok();
+  });
+}
+
+TEST(LxFileWholeWrite, AFileLeftUnfinishedIsDroppedAndTheOldOneKept) {
+  TTempFolder dir;
+  const std::string name = dir / "FSS4.RTF";
+  FileBytesWrite(name, "old");
+  {
+    TLxFile file;
+    file.FileNameSet(name);
+    file.RewriteAside();
+    file.StrWrite("half of a new print");
+    EXPECT_TRUE(file.Error.Ok());
+    EXPECT_EQ(FileBytes(name), "old"); // readers see the old one while the new one is written
+  } // gone without CloseReplace, as when the writer stops half-way
+  EXPECT_EQ(FileBytes(name), "old");
+  EXPECT_EQ(OsFolderList(dir.Path(), false, true), std::vector<std::string>{"FSS4.RTF"});
+}
+
+TEST(LxFileCopy, AFailingDiskAtAnyStepOfACopyLeavesTheOldTargetOrTheWholeCopy) {
+  TTempFolder dir;
+  const std::string source = dir / "People.LXB", target = dir / "Copy.LXB";
+  std::string bytes;
+  for (int i = 0; i < 40000; ++i)
+    bytes += char('A' + i % 26);
+  FileBytesWrite(source, bytes);
+  EveryFaultLeavesOldOrNew(dir, target, bytes, {"People.LXB"}, [&] {
+    TLxFile from;
+    from.FileNameSet(source);
+    int32_t bits = -2;
+    const bool ok = from.CopyTo(target, bits);
+    EXPECT_EQ(ok, bits == 0);
+    return ok;
+  });
+}
+
+} // namespace
