@@ -128,7 +128,8 @@ TEST(ProtocolFolderName, OneAboveTheHighestNumberOfTheDay) {
 }
 
 // A kinds file whose record list runs into the middle of a card's chain of slots and round on
-// itself there: the card is read, but the file is not taken as read whole.
+// itself there: the card's chain does not end where its slots do, so it is a damaged record,
+// and the file is not taken as read whole.
 TEST(UpdateKindCardsRead, AListRunningIntoACardsChainIsNotTakenWhole) {
   auto le = [](int32_t v) { return std::string(reinterpret_cast<const char *>(&v), 4); };
   auto slot = [&](int32_t prevSlot, int32_t prevRecord, int32_t nextRecord, int32_t nextSlot,
@@ -154,8 +155,7 @@ TEST(UpdateKindCardsRead, AListRunningIntoACardsChainIsNotTakenWhole) {
         codes.push_back(Code);
         return true;
       }));
-  ASSERT_FALSE(codes.empty());
-  EXPECT_EQ(codes.front(), "K1");
+  EXPECT_EQ(codes, std::vector<std::string>{});
 }
 
 // Update folders and their installation, with the scripted user at the information windows.
