@@ -20,7 +20,7 @@ fss::TFssEdition EditionMake() {
   e.Decide({
       .TitleWrapped = false,
       .LegacySignerSaved = true, // the signer's place is stored beside its code
-      .CellsNormalised = true,
+      .CellsNormalised = false,  // only the three title exits run on opening; a cell stays as typed
       .NameReadOnly = true,
       .BefOK = false,
       .CorrectionIsStatus = true,
@@ -30,7 +30,7 @@ fss::TFssEdition EditionMake() {
       .NextFirst = true,
       .NextShown = true,
       .LikvidShown = true,
-      .SignerSenderOnly = false,
+      .SignerSenderOnly = true,    // the card's sender signs, nobody when it names none
       .RowCalcsAsComputed = true,  // empty operands give "0"
       .MonthNamesReadOnly = false, // the months' names beside the rows are typed
       .CellColours = true,
@@ -102,7 +102,13 @@ const fss::TFssRunEdition &RunEdition() {
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
       // The listing's cells are cut into trimmed lines.
-      .CheckLook = {.TrimPieces = true},
+      .CheckLook = {.Passed = fss::CheckPassed,
+                    .Failed = fss::CheckFailed,
+                    .Ask600 = false,
+                    .CutValues = false,
+                    .Head = {},
+                    .TrimPieces = true,
+                    .WrapValues = false},
       .F4 = &F4Edition(),
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),

@@ -15,7 +15,7 @@ fss::TFssEdition EditionMake() {
   e.Decide({
       .TitleWrapped = false,
       .LegacySignerSaved = true, // the signer's place is stored beside its code
-      .CellsNormalised = true,
+      .CellsNormalised = false,  // only the three title exits run on opening; a cell stays as typed
       .NameReadOnly = true,
       .BefOK = false,
       .CorrectionIsStatus = true,
@@ -25,7 +25,7 @@ fss::TFssEdition EditionMake() {
       .NextFirst = true,
       .NextShown = true,
       .LikvidShown = true,
-      .SignerSenderOnly = false,
+      .SignerSenderOnly = true,   // the card's sender signs, nobody when it names none
       .RowCalcsAsComputed = true, // empty operands give "0"
       .MonthNamesReadOnly = true,
       .CellColours = true,
@@ -66,7 +66,13 @@ const fss::TFssRunEdition &RunEdition() {
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
       // The listing's cells are cut into trimmed lines, long values too.
-      .CheckLook = {.TrimPieces = true, .WrapValues = true},
+      .CheckLook = {.Passed = fss::CheckPassed,
+                    .Failed = fss::CheckFailed,
+                    .Ask600 = false,
+                    .CutValues = false,
+                    .Head = {},
+                    .TrimPieces = true,
+                    .WrapValues = true},
       .F4 = &F4Edition(),
       .RowCalcs = &RowCalcs(),
       .Cells = &fss::f2016::WindowCells(),

@@ -29,7 +29,7 @@ fss::TFssEdition EditionMake() {
   e.Decide({
       .TitleWrapped = true,
       .LegacySignerSaved = false,
-      .CellsNormalised = true,
+      .CellsNormalised = false, // only the three title exits run on opening; a cell stays as typed
       .NameReadOnly = false,
       .BefOK = true,
       .CorrectionIsStatus = true,
@@ -39,7 +39,7 @@ fss::TFssEdition EditionMake() {
       .NextFirst = true,
       .NextShown = true,
       .LikvidShown = true,
-      .SignerSenderOnly = false,
+      .SignerSenderOnly = true, // the card's sender signs, nobody when it names none
       .RowCalcsAsComputed = false,
       .MonthNamesReadOnly = true,
       .CellColours = true, // the row buttons' totals on light green, the previous periods grey
@@ -90,6 +90,14 @@ const fss::TFssRunEdition &RunEdition() {
       .Gate = Gate(),
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
+      // The listing's cells are cut into trimmed lines.
+      .CheckLook = {.Passed = fss::CheckPassed,
+                    .Failed = fss::CheckFailed,
+                    .Ask600 = false,
+                    .CutValues = false,
+                    .Head = {},
+                    .TrimPieces = true,
+                    .WrapValues = false},
       .F4 = &F4Edition(),
       .Print = &PrintPages(),
       .ImportText = "\rИмпорт данных выполняется частично!\r",

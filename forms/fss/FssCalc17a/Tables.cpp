@@ -135,6 +135,8 @@ const std::vector<fss::TRatioSection> &Ratios() {
                 .PreLabel = {"  ¦       ¦Показатель поля \"Год\"       ¦= ¦" +
                              StrPadRight("2017", ' ', 30) + "¦"}},
        .RoubleCounted = false,
+       // Checks 9 and 10 show the rows they looked at right-aligned.
+       .ShownRight = true,
        // The whole period's case б is headed as case а.
        .Labels = {{"5", "б)",
                    "а) Если раздел \"СКЕ/ИФ\" и таблица 1.1 ОТСУТСТВУЮТ и признак \"Льгота 60%\" "

@@ -31,7 +31,7 @@ fss::TFssEdition EditionMake() {
   e.Decide({
       .TitleWrapped = true,
       .LegacySignerSaved = false,
-      .CellsNormalised = true,
+      .CellsNormalised = true, // every exit runs before the window shows
       .NameReadOnly = true,
       .BefOK = true,
       .CorrectionIsStatus = true,
@@ -41,7 +41,7 @@ fss::TFssEdition EditionMake() {
       .NextFirst = false,
       .NextShown = true,
       .LikvidShown = true,
-      .SignerSenderOnly = false,
+      .SignerSenderOnly = true, // the sender's names replace the head's, empty ones too
       .RowCalcsAsComputed = false,
       .MonthNamesReadOnly = true,
       .CellColours = false,
@@ -125,6 +125,14 @@ const fss::TFssRunEdition &RunEdition() {
                 "года!\r\rПриказ ФСС России от 07.06.2017 №275.\r"}},
       .UpdateFromYear = 2019,
       .Ratios = &Ratios(),
+      // A wrapped cell's lines keep their blanks.
+      .CheckLook = {.Passed = fss::CheckPassed,
+                    .Failed = fss::CheckFailed,
+                    .Ask600 = false,
+                    .CutValues = false,
+                    .Head = {},
+                    .TrimPieces = false,
+                    .WrapValues = false},
       .F4 = &F4Edition(),
       .Print = &PrintPages(),
       .ImportText = "\rИмпорт данных выполняется частично!\r\rИмпортируются следующие "

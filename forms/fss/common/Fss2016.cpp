@@ -1882,6 +1882,7 @@ std::vector<TRatioSection> Tables6To7Ratios() {
       {.Form = {.Budget = false, .Rows11 = false},
        .Year = {},
        .RoubleCounted = false,
+       .ShownRight = false,
        .Labels =
            {previous("1", "\"Задолженность за страхователем\" (стр.15 - 2014 г., стр.19 - 2015 г.)",
                      "1"),

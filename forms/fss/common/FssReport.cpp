@@ -788,9 +788,22 @@ bool TFssReport::Ticked(const std::string &Key) const {
 
 std::string TFssReport::PeriodCode() const { return Title("ПЕР"); }
 
-void TFssReport::TitleNormalize(bool AtCheck) {
+void TFssReport::TitleNormalize(bool AtCheck) { TitleNormalize(AtCheck, false); }
+
+void TFssReport::TitleOpenNormalize() { TitleNormalize(false, !Edition.CellsNormalised); }
+
+void TFssReport::CheckNormalize() {
+  if (Edition.CellsNormalised)
+    EditsNormalize(true);
+  else
+    TitleNormalize(true);
+}
+
+void TFssReport::TitleNormalize(bool AtCheck, bool RunOnly) {
   for (const TTitleKey &t : Edition.Title) {
     if (t.CheckOnly && !AtCheck)
+      continue;
+    if (RunOnly && t.Key != "НКР" && t.Key != "ГОД" && t.Key != "МЕЖ")
       continue;
     QWidget *w = Control(t.Control);
     const std::string v = TextTrimmedOf(w);
@@ -836,7 +849,7 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
       c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);
     }
   SignerChange();
-  TitleNormalize();
+  TitleOpenNormalize();
   InnCheck();
   KppCheck();
   for (int i = 0; i < AddressPartCount; ++i)
@@ -1083,7 +1096,7 @@ bool TFssReport::RunReport() {
   documentValues();
   Ini.CardLoadCall();
   documentValues();
-  TitleNormalize();
+  TitleOpenNormalize();
   if (Edition.PeriodGate && Edition.PeriodGate(*this) && Edition.NextPeriod)
     Edition.NextPeriod(*this, true);
   setWindowState(Qt::WindowMaximized);

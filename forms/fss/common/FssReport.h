@@ -279,6 +279,12 @@ public:
   void BitBtnARusClearClick();
   // The title exits: correction number, year, intermediate number.
   void TitleNormalize(bool AtCheck = false);
+  // On loading and opening: every title field in its form where the form runs all exits before
+  // it is shown, else only the three title exits.
+  void TitleOpenNormalize();
+  // Before a check: the title fields (the check's own among them), and the cells where the form
+  // puts every cell in its form.
+  void CheckNormalize();
   void MarkModified() { Modified = true; }
 
   // The controls of the title by object name, the cell texts by key.
@@ -319,6 +325,8 @@ protected:
   void keyPressEvent(QKeyEvent *Event) override;
 
 private:
+  // RunOnly: the correction number, the year and the intermediate number alone.
+  void TitleNormalize(bool AtCheck, bool RunOnly);
   void TitlePageMake(QWidget *Page);
   QWidget *CellPageMake(const TCellPage &Page);
   // The grid of a page's rows with their row buttons; the buttons it could not place by name.

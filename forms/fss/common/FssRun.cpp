@@ -30,7 +30,7 @@ void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
                      .Period = R.ComboBoxPeriod,
                      .Year = R.EditYear,
                      .Correction = R.EditNomKorr,
-                     .Cells = &R.Edition.Cells,
+                     .Cells = R.Edition.CellsNormalised ? &R.Edition.Cells : nullptr,
                      .Newer = Newer};
   w.After = [&R, Marks](const TPeriodMove &Move) {
     if (R.Razdel61) {
@@ -57,7 +57,7 @@ void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
 }
 
 bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show) {
-  R.EditsNormalize(true);
+  R.CheckNormalize();
   R.TitleSet("ГОД", StrPadLeft(StrOfInt(IntOfStr(R.Title("ГОД"))), '0', 4));
   R.Values[dvYear] = R.Title("ГОД");
   for (const char *count : {"СТЦ", "ДКУ"})

@@ -555,7 +555,7 @@ TEST_F(FssCalc11aWindow, ReportHeaderAndBlocks) {
   EXPECT_NE(errors.find("1 ¦квартал¦Ф-4 раздел 2 табл. 9 строка ¦< ¦"), std::string::npos);
   EXPECT_NE(errors.find("     Раздел II. Расчет по начисленным, уплаченным страховым взносам"),
             std::string::npos);
-  fss::TFssCheck family;
+  fss::TFssCheck family(fss::f2014::CheckLook());
   EXPECT_NE(family.Passed.front().find("с котор.произв."), std::string::npos);
 }
 

@@ -783,5 +783,16 @@ TEST_F(FssCalc15aWindow, CardHoldsItsCellsInTheFormsOrder) {
   EXPECT_LT(at("T6Inv"), keys.size());
 }
 
+// A new report opens with its cells empty (only the three title exits run) and keeps them so
+// through its check: saved, an untouched cell leaves no item; the tariff typed "2" stays "2".
+TEST_F(FssCalc15aChange, NewReportOpensAndSavesItsCellsEmpty) {
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2015", "03 / ", "0", "20150414", "1"}, File(),
+                              {.Cells = {"T1s1c3", "T10s1k3"},
+                               .Shown = {"", "0"},
+                               .Tariff = "T6s1c6",
+                               .Absent = "T1s1c3",
+                               .Boxes = {"Ошибки"}});
+}
+
 } // namespace
 } // namespace fsscalc15a

@@ -81,7 +81,7 @@ TEST(FssCalc16aCheck, RatiosWithoutTableSixOne) {
 // The lines the check writes over Cells (both lists, passed first) under the ratios given.
 std::vector<std::string> CheckLines(const std::vector<fss::TRatioSection> &Sections,
                                     const std::map<std::string, std::string> &Cells) {
-  fss::TFssCheck check(RunEdition().CheckLook); // as the window writes its listing
+  fss::TFssCheck check{RunEdition().CheckLook}; // as the window writes its listing
   check.Run(Sections, {.Get = [&Cells](const std::string &Key) {
               const auto it = Cells.find(Key);
               return it == Cells.end() ? std::string() : it->second;
@@ -185,7 +185,7 @@ TEST(FssCalc16aCheck, RateRatiosNameOnlyTheRelief) {
   const auto run = [](const char *Month2) {
     const std::map<std::string, std::string> v = {
         {"T6s3k5", "100000.00"}, {"T6s9k3", "0.20"}, {"T7s2c1Sym2", Month2}};
-    fss::TFssCheck check;
+    fss::TFssCheck check{RunEdition().CheckLook};
     check.Run(Ratios(), {.Get = [&v](const std::string &Key) {
                 const auto it = v.find(Key);
                 return it == v.end() ? std::string() : it->second;
@@ -809,6 +809,17 @@ TEST_F(FssCalc16aWindow, XmlStopsAtTheCheck) {
   User().In("Ошибки").Answer(mrCancel);
   ClickButton(&r, "BitBtnXml");
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// A new report opens with its cells empty (only the three title exits run) and keeps them so
+// through its check: saved, an untouched cell leaves no item; the tariff typed "2" stays "2".
+TEST_F(FssCalc16aChange, NewReportOpensAndSavesItsCellsEmpty) {
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2016", "03 / ", "0", "20160414", "1"}, File(),
+                              {.Cells = {"T1s1c3", "T10s1k3"},
+                               .Shown = {"", "0"},
+                               .Tariff = "T6s5k3",
+                               .Absent = "T1s1c3",
+                               .Boxes = {"Ошибки"}});
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST(FssCalc16bCheck, TitlePageChecks) {
 // In the listing the check of the cipher's second part runs on into section I's heading
 // without a separator, and the subordination code's value row shows the field as typed.
 TEST(FssCalc16bCheck, TitleListingAsTheFormWritesIt) {
-  fss::TFssCheck check;
+  fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Ratios(), {.Get = GetOf({{"StrNum", "0101234567"},
                                      {"Kod_Podch", " 01011"},
                                      {"ГОД", "2016"},
@@ -168,7 +168,7 @@ TEST(FssCalc16bCheck, TitleListingAsTheFormWritesIt) {
 // The listing's cells are cut into lines trimmed of their blanks: table 6's note on rounding
 // begins its line without the blank that follows its line break.
 TEST(FssCalc16bCheck, ListingCellsCutIntoTrimmedLines) {
-  fss::TFssCheck check(RunEdition().CheckLook);
+  fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Ratios(), {.Get = GetOf({{"ГОД", "2016"}, {"ПЕР", "09"}})});
   const std::string note =
       "  ¦       ¦" + std::string(28, ' ') + "¦  ¦полученное значение           ¦";
@@ -231,7 +231,7 @@ TEST(FssCalc16bCheck, TableOneContributionsByTheCipher) {
 
 // Section I's heading stands once in each list, above the ОКВЭД checks and table 1's heading.
 TEST(FssCalc16bCheck, SectionHeadingOncePerList) {
-  fss::TFssCheck check;
+  fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Ratios(),
             {.Get = GetOf(
                  {{"Шифр1", "121"}, {"ПЕР", "09"}, {"T1s1c3", "5.00"}, {"T1s2c1Sym1", "3.00"}})});
@@ -257,7 +257,7 @@ TEST(FssCalc16bCheck, SectionHeadingOncePerList) {
 // when that is present too, and row 3 only while table 3.1 is empty.
 TEST(FssCalc16bCheck, TableTwoAgainstItselfTableFiveAndTableThreeOne) {
   const auto run = [](TValues V) {
-    fss::TFssCheck check;
+    fss::TFssCheck check{RunEdition().CheckLook};
     check.Run(Ratios(), {.Get = GetOf(V)});
     return check;
   };
@@ -505,7 +505,7 @@ TEST(FssCalc16bCheck, TableFourByTheRegisterDate) {
   EXPECT_FALSE(other[1].Passed);
   EXPECT_EQ(other[1].Values[0].Expected, "ПОЛЕ НЕ ДОЛЖНО БЫТЬ ЗАПОЛНЕНО");
   // Not ticked, the edition writes none of it.
-  fss::TFssCheck check;
+  fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Ratios(), {.Get = GetOf({{"ПЕР", "09"}, {"T42s5c4", "12"}})});
   for (const std::string &l : check.Failed)
     EXPECT_EQ(l.find("Таблица 4 строка 5"), std::string::npos) << l;
@@ -542,7 +542,7 @@ TEST(FssCalc16bCheck, TableThreeOneCitizenshipOfEachRow) {
   for (const fss::TRatioCheck &check : c)
     EXPECT_EQ(check.PreLabel[0].size(), 74u) << check.PreLabel[0];
   // Not ticked, none of it is written.
-  fss::TFssCheck check;
+  fss::TFssCheck check{RunEdition().CheckLook};
   v.Get = GetOf({{"ПЕР", "09"}});
   check.Run(Ratios(), v);
   for (const std::string &l : check.Failed)
@@ -801,7 +801,7 @@ TEST(FssCalc16bCheck, TablesEightToTenOfSectionTwo) {
       EXPECT_EQ(l.size(), 74u) << l;
   }
   // In the edition: section II's heading once, only over a present table.
-  fss::TFssCheck check;
+  fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Ratios(),
             {.Get = GetOf({{"ПЕР", "09"}, {"R2T9ok", "1"}, {"T9s2c3", "5"}, {"T10s1k4", "5"}})});
   std::string failed;
@@ -815,7 +815,7 @@ TEST(FssCalc16bCheck, TablesEightToTenOfSectionTwo) {
 // Section II's opening checks and tables 6, 6.1 and 7 over the values and the 6.1 rows (in the
 // list's key order); the lists of the passed and failed checks as text.
 struct TSectionTwoRun {
-  fss::TFssCheck Check;
+  fss::TFssCheck Check{RunEdition().CheckLook};
   std::string Passed, Failed;
 };
 TSectionTwoRun SectionTwoRun(const TValues &Values,
@@ -2076,6 +2076,17 @@ TEST_F(FssCalc16bXml, CloseDuringTheBuildToldByTheCancelBox) {
   EXPECT_EQ(boxes[0].Caption, "Внимание");
   EXPECT_EQ(boxes[0].Button1, "Отмена");
   EXPECT_EQ(boxes[0].Text, "\rФормирование сведений ОТМЕНЕНО!\r");
+}
+
+// A new report opens with its cells empty (only the three title exits run) and keeps them so
+// through its check: saved, an untouched cell leaves no item; the tariff typed "2" stays "2".
+TEST_F(FssCalc16bChange, NewReportOpensAndSavesItsCellsEmpty) {
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2016", "09 / ", "0", "20161014", "1"}, File(),
+                              {.Cells = {"T1s1c3", "T10s1k3"},
+                               .Shown = {"", "0"},
+                               .Tariff = "T6s5k3",
+                               .Absent = "T1s1c3",
+                               .Boxes = {"Внимание", "Ошибки"}});
 }
 
 } // namespace
