@@ -763,5 +763,17 @@ TEST_F(FssCalc11aWindow, CardOpenedBy2012) {
     EXPECT_EQ(later.Cell(key), value) << key;
 }
 
+
+// A new 2011 report saved past its check's errors: the check leaves an untouched cell empty, so
+// the card holds no item of it; table 6's tariff typed "2" leaves its field as typed.
+TEST_F(FssCalc11aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"}, Job + "Main.LXB",
+                              {.Cells = {"T1s1c3"},
+                               .Shown = {""},
+                               .Tariff = "T6s1c6",
+                               .Absent = "T1s1c3",
+                               .Boxes = {"Ошибки"}});
+}
+
 } // namespace
 } // namespace fsscalc11a

@@ -840,5 +840,17 @@ TEST_F(FssCalc13aChange, ElevenAndTwelve) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+
+// A new 2013 report saved past its check's errors: the check leaves an untouched cell empty, so
+// the card holds no item of it; table 6's tariff typed "2" leaves its field as typed.
+TEST_F(FssCalc13aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}, Job + "Main.LXB",
+                              {.Cells = {"T1s1c3"},
+                               .Shown = {""},
+                               .Tariff = "T6s1c6",
+                               .Absent = "T1s1c3",
+                               .Boxes = {"Ошибки"}});
+}
+
 } // namespace
 } // namespace fsscalc13a
