@@ -90,7 +90,7 @@ struct TPrintPages {
   // The order the form was given by, at the top right of the title page.
   std::vector<std::string> Order;
   // The form's caption and title on the title page, and the caption of the headcount.
-  std::string Top0 = "РАСЧЕТ", Top1 = {};
+  std::string Top0 = "РАСЧЕТ", Top1;
   std::string Headcount = "Среднесписочная численность работников";
   // The page heads' separate subdivision number in boxes after a "/" (TFssPageValues).
   bool SeparateBoxed = false;

@@ -33,9 +33,15 @@ TEST(FssCalc16bPrint, TitlePageNamesTheOrdersOfThe2016Form) {
   EXPECT_EQ(TextsMissingInOrder(text, {"Приложение 1", "к приказу Фонда социального страхования",
                                        "Российской Федерации от 26.02.2015 №59",
                                        "(в ред. приказа Фонда от 04.07.2016 №260)", "Форма-4 ФСС",
+                                       "РАСЧЕТ", fss::f2016::Top1Order59,
                                        "Среднесписочная численность работников", "3"}),
             "");
   EXPECT_EQ(text.find("26.09.2016"), std::string::npos);
+  // The form's title under "РАСЧЕТ": centred, bold, 8 pt, as the window's title page has it.
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_EQ(fss::AlignOf(bytes, "\\b\\fs20 РАСЧЕТ\\par", fss::f2016::Top1Order59), "\\qc");
+  EXPECT_NE(bytes.find("\\b\\fs16 " + std::string(fss::f2016::Top1Order59) + "\\par }"),
+            std::string::npos);
 }
 
 // The RTF of the whole document over Values.

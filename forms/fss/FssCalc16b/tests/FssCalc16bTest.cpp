@@ -1441,6 +1441,9 @@ TEST_F(FssCalc16bWindow, TitlePageWordedAsTheForm) {
   };
   for (const auto &[name, text] : labels)
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  // Headed by the form's name and its full title.
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop1"), fss::f2016::Top1Order59);
   QWidget *pages = fss::FormControl(r, "EditStr");
   bool after = false;
   for (QLabel *l : pages->parentWidget()->findChildren<QLabel *>())
