@@ -48,7 +48,11 @@ fss::TFssEdition EditionMake() {
                                PeriodOfferText(R.PeriodCode(), R.Title("ГОД"))) == mrOK;
   };
   e.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
-  e.Import = [](fss::TFssReport &R) { fss::f2016::ImportRun(R, RowCalcs(), Cells()); };
+  e.Import = [](fss::TFssReport &R) {
+    // Without the rates card the rate stays empty and the import goes on.
+    static const fss::f2016::TImportEdition import{.Sections = {.RatesRequired = false}};
+    fss::f2016::ImportRun(R, RowCalcs(), Cells(), import);
+  };
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
   // Offered on opening or pressed, the step asks its question and the window stays free to

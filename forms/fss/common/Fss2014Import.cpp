@@ -108,6 +108,7 @@ TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num) {
                                 .TariffScaleBook = "FssTax",
                                 .Targets = Targets(),
                                 .Rates = false,
+                                .RatesRequired = false,
                                 .ScaleOptional = true,
                                 .DisabledTariff = "03",
                                 .NumRules = &Num},

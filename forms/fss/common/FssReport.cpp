@@ -778,6 +778,11 @@ void TFssReport::CellPut(const std::string &Key, const std::string &Value) {
   CellSet(this, Edition.Cells, Key, Value, Edition.Num());
 }
 
+void TFssReport::CellTextSet(const std::string &Key, const std::string &Text) {
+  if (QLineEdit *edit = CellEdit(this, Key))
+    TextSet(edit, Text);
+}
+
 bool TFssReport::Ticked(const std::string &Key) const {
   for (const TTitleKey &t : Edition.Ticks)
     if (t.Key == Key)

@@ -293,6 +293,8 @@ public:
   void TitleSet(const std::string &Key, const std::string &Value);
   std::string Cell(const std::string &Key) const;
   void CellPut(const std::string &Key, const std::string &Value);
+  // The cell's text as given, not put in its form.
+  void CellTextSet(const std::string &Key, const std::string &Text);
   bool Ticked(const std::string &Key) const;
   std::string PeriodCode() const;
   // What the XML file and the print read: every title, tick and cell value and the address

@@ -195,7 +195,8 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
     LogWrite(0, line);
   for (const auto &[key, value] : got.Cells)
     R.CellPut(key, value);
-  R.CellPut("T6s5k3", got.Rate);
+  // The rate as the card gives it ("Заполни" without its item, empty without the card).
+  R.CellTextSet("T6s5k3", got.Rate);
   RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T6s3c", R.Edition.Num());
   if (previous)
     R.CellPut("T6s4kB", got.PrevDisabled);

@@ -610,7 +610,7 @@ TEST_F(FssCalc15aImport, FirstQuarterTheLimitAndNoPeriod) {
 
 // Each of the funds product's files, the scale and the personnel cards is read before anything
 // changes: without one the import of the 2015 form is refused with the box, the cells stay and
-// no end box follows.
+// no end box follows; without the rates card it goes on, the rate left empty.
 TEST_F(FssCalc15aImport, EachSourceMissingLeavesTheWindow) {
   fss::TFssReport &r = *Form;
   const auto persons = [this] {
@@ -622,7 +622,7 @@ TEST_F(FssCalc15aImport, EachSourceMissingLeavesTheWindow) {
     std::string Missing;
     bool Imported;
   } cases[] = {{"", true},
-               {Year + "Init.LXB", false},
+               {Year + "Init.LXB", true},
                {Year + "DedUzav.LXB", false},
                {System + "TaxFSS15.LXB", false},
                {Staff + "Main.LXB", false}};
@@ -640,6 +640,9 @@ TEST_F(FssCalc15aImport, EachSourceMissingLeavesTheWindow) {
     EXPECT_EQ(boxes[1] == refused, !c.Imported) << c.Missing;
     EXPECT_EQ(r.Cell("T3s1c3"), c.Imported ? "1000.00" : "1.00") << c.Missing;
     EXPECT_EQ(r.Modified, c.Imported) << c.Missing;
+    if (c.Imported) {
+      EXPECT_EQ(r.Cell("T6s1c6"), c.Missing.empty() ? "0.2" : "") << c.Missing;
+    }
   }
 }
 

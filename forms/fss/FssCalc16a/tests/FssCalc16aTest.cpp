@@ -701,6 +701,17 @@ TEST_F(FssCalc16aImport, HalfYearByMonthNamesAndTheLimit) {
   EXPECT_EQ(r.RowList("R1T31")->Store.Count(), 0);
 }
 
+// Without the rates card the import goes on: the rate cell empty, the accident contributions
+// 0.00, the bases filled.
+TEST_F(FssCalc16aImport, WithoutTheRatesCardTheRateStaysEmpty) {
+  fss::TFssReport &r = *Form;
+  Persons("01", {{4, "1000"}});
+  Import();
+  EXPECT_EQ(r.Cell("T6s5k3"), "");
+  EXPECT_EQ(r.Cell("T7s2c1Sym1"), "0.00");
+  EXPECT_EQ(r.Cell("T6s1k3"), "1000.00");
+}
+
 // Without the personnel cards of the year the import is refused as without the persons file,
 // the window as it was.
 TEST_F(FssCalc16aImport, RefusedWithoutThePersonnelCards) {

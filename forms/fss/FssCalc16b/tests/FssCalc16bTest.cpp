@@ -1926,17 +1926,31 @@ TEST_F(FssCalc16bImport, WithoutTheTick) {
   Expect({{"T3s1c3", "200.00"}, {"T3s1B", "7.00"}, {"T7s2B", "1.00"}}, "tick off");
 }
 
-// The rates card, the persons file or the personnel cards of the year missing: the import is
-// refused.
+// The persons file or the personnel cards of the year missing: the import is refused.
 TEST_F(FssCalc16bImport, MissingSourceLeavesTheWindowAsItWas) {
   fss::TFssReport &r = *Form;
   for (const std::string &missing : {Year + "Init.LXB", Year + "DedUzav.LXB", Staff + "Main.LXB"}) {
+    if (missing == Year + "Init.LXB")
+      continue;
     Sources({Person("1", "", {{7, "100"}})});
     std::filesystem::remove(OsNativePath(missing));
     fss::ImportRefusedExpect(
         r, "T3s1c3", [&r] { ReportEdition().Import(r); }, missing);
     EXPECT_TRUE(r.BitBtnImport->isEnabled()) << missing;
   }
+}
+
+// The rate cell takes the rates card's text as it stands: "Заполни" for a card without the
+// item, empty without the card, the import going on with the contributions at 0.00.
+TEST_F(FssCalc16bImport, RateAsTheCardGivesItAndNoneWithoutIt) {
+  Sources({Person("1", "", {{7, "100"}})});
+  ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФССИНВ", "60"}}));
+  Import();
+  Expect({{"T6s5k3", "Заполни"}, {"T3s1c3", "100.00"}}, "no item");
+  std::filesystem::remove(OsNativePath(Year + "Init.LXB"));
+  Import();
+  Expect({{"T6s5k3", ""}, {"T3s1c3", "100.00"}, {"T7s2c1Sym1", "0.00"}}, "no card");
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // The XML file of a filled 2016/09 report: the title of a liquidated insurer with a quoted name
