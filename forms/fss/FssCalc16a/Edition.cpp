@@ -39,6 +39,8 @@ fss::TFssEdition EditionMake() {
       for (fss::TFssListColumn &c : l.Columns.Look)
         if (c.Total == TLxTotalMode::DecimalSum)
           c.Total = TLxTotalMode::None;
+  // The budget's partial financing is the user's to tick on this form.
+  std::erase(e.Disabled, "CheckBoxR2T6Budjet");
   e.RowCalcs = RowCalcs();
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };

@@ -258,6 +258,19 @@ TEST_F(FssCalc16aWindow, MonthNamesReadOnlyBesideEveryRowOfMonths) {
 
 // The title page's names, the fields only the card fills and the characters each field takes;
 // in both OKVED codes a typed comma becomes a point.
+// The budget's partial financing on table 6's page is the user's to tick, and is kept.
+TEST_F(FssCalc16aWindow, BudgetTickedByTheUserAndKept) {
+  fss::TFssReport &r = *Form;
+  auto *budget = static_cast<QCheckBox *>(r.Control("CheckBoxR2T6Budjet"));
+  ASSERT_NE(budget, nullptr);
+  EXPECT_TRUE(budget->isEnabled());
+  budget->click();
+  EXPECT_TRUE(budget->isChecked());
+  TLxBase card;
+  r.SaveFields(card);
+  EXPECT_EQ(card.FieldGet("T6Budjet", ""), "1");
+}
+
 TEST_F(FssCalc16aWindow, TitleFieldsTakeTheFormsCharacters) {
   fss::FormTitle2016Expect(*Form);
   EXPECT_FALSE(fss::FormFieldGrey(*Form, "EditFirm"));
