@@ -302,7 +302,7 @@ const TCellTable &Table6Cells() {
 }
 
 f2016::TFormPage Table6Page(const std::string &ResultHead) {
-  const f2016::TTableTexts t = Table6Texts({.ResultHead = ResultHead});
+  const f2016::TTableTexts t = Table6Texts(ResultHead);
   enum {
     name,
     code,

@@ -151,7 +151,8 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign,
               R, RtfAlignCentre, 12),
           Gap(4536, L)});
   page.SpacerRowWrite();
-  row(0, Runs({{Lab(737, "Подпись", RtfNoSides, RtfAlignCentre), Gap(851, Bt), Lab(567, "Дата", R)},
+  row(0, Runs({{Lab(737, "Подпись", RtfNoSides, RtfAlignCentre), Gap(851, Bt),
+                Lab(567, "Дата", R, RtfAlignCentre)},
                DateCells(tcDate, DatePairs),
                {Gap(141, LR), Gap(4536, L)}}));
   row(0, {Gap(737), Lab(851, "М.П.", T, RtfAlignCentre), Gap(3543, R),
