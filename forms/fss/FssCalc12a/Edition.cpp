@@ -49,6 +49,7 @@ const fss::TFssEdition &ReportEdition() {
         .MonthNamesReadOnly = true,
         .CellColours = false,
         .ListsYellow = true, // the title page's lists on yellow
+        .PrintTrimmed = false, // the print boxes the texts as the fields show them
     });
     fss::f2012::FormWordingSet(
         w, PrintFlags(),

@@ -35,6 +35,7 @@ fss::TFssEdition EditionMake() {
       .MonthNamesReadOnly = false, // the months' names beside the rows are typed
       .CellColours = true,
       .ListsYellow = false,
+      .PrintTrimmed = true,
   });
   e.XmlCaption = "XML-Ф&айл";
   // The headcounts of section II stand on the title page.

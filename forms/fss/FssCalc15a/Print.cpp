@@ -38,6 +38,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Order = {"Приложение 1", "к приказу Фонда социального страхования",
                 "Российской Федерации от 26.02.2015 №59"},
       .Top1 = fss::f2016::Top1Order59,
+      // Table 1's lines 10 and 11 named at the foot of their cells.
+      .Table1Line11Foot = true,
       .SeparateBoxed = true,
       .Table5Lines =
           {{"Пособие по временной нетрудоспособности", "1"},

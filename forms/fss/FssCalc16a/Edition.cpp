@@ -30,6 +30,7 @@ fss::TFssEdition EditionMake() {
       .MonthNamesReadOnly = true,
       .CellColours = true,
       .ListsYellow = false,
+      .PrintTrimmed = false, // the print boxes the texts as the fields show them
   });
   e.XmlCaption = "XML-Ф&айл";
   fss::TitleWordsSet(e.Title, {{"ЖЕН", "женщин"}, {"НКР", "Номер корректиковки"}});

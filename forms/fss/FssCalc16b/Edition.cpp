@@ -37,6 +37,7 @@ fss::TFssEdition EditionMake() {
       .MonthNamesReadOnly = true,
       .CellColours = true,
       .ListsYellow = true,
+      .PrintTrimmed = false, // the print boxes the texts as the fields show them
   });
   // The organisation's name above the title page stands grey too.
   e.Grey.push_back("EditFirm");

@@ -44,6 +44,7 @@ fss::TFssEdition EditionMake() {
       .MonthNamesReadOnly = true,
       .CellColours = true, // the row buttons' totals on light green, the previous periods grey
       .ListsYellow = true, // the lists on yellow
+      .PrintTrimmed = true,
   });
   e.Caption = "Форма-4 ФСС";
   e.Title = TitleKeys();

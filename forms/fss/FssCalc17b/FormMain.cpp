@@ -46,6 +46,7 @@ fss::TFssEdition EditionMake() {
       .MonthNamesReadOnly = true,
       .CellColours = false,
       .ListsYellow = false,
+      .PrintTrimmed = true,
   });
   e.Caption = "Форма-4 ФСС";
   e.Title = TitleKeys();

@@ -1147,6 +1147,7 @@ const f2016::TPrintPages &TitlePages() {
       .Order = {"Приложение 1 к Приказу Министерства труда и социльной защиты России от "
                 "19.03.2013 №107н"},
       .Top1 = f2016::Top1Order59,
+      .Table1Line11Foot = true,
       .SeparateBoxed = true};
   return pages;
 }
@@ -1219,7 +1220,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                               .Form2014 = true,
                               .Band = F.OkvedBands,
                               .AmongWidth = F.Layout2012 ? 2410 : 2409,
-                              .Line6Foot = F.Form2011});
+                              .Line6Foot = F.Form2011,
+                              .Line11Foot = true});
       break;
     case TPrintPage::Table2:
       Table2PageWrite(p, Values, !F.Form2011);
@@ -1295,7 +1297,7 @@ void PrintWrite(TRtfPage &Page, const TPrintFlags &F, const TFssReport &R) {
     lists.Rows45 = l->Rows();
     lists.Totals45 = l->TotalsShown();
   }
-  DocumentWrite(Page, F, R.ValuesByKey(), lists);
+  DocumentWrite(Page, F, R.PrintValues(), lists);
 }
 
 namespace {

@@ -920,6 +920,19 @@ std::map<std::string, std::string> TFssReport::ValuesByKey() const {
   return v;
 }
 
+std::map<std::string, std::string> TFssReport::PrintValues() const {
+  std::map<std::string, std::string> v = ValuesByKey();
+  if (Edition.PrintTrimmed)
+    return v;
+  for (const TTitleKey &t : Edition.Title)
+    if (auto *e = qobject_cast<QLineEdit *>(Control(t.Control)))
+      v[t.Key] = TextOf(e);
+  for (const TCellKey &c : Edition.Cells)
+    if (QLineEdit *e = CellEdit(const_cast<TFssReport *>(this), c.Key))
+      v[c.Key] = TextOf(e);
+  return v;
+}
+
 void TFssReport::InnCheck() {
   if (!EditINN)
     return;

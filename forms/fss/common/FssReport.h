@@ -178,6 +178,9 @@ struct TFssSwitches {
   bool CellColours;
   // Whether the title page's lists stand on yellow.
   bool ListsYellow;
+  // Whether the print takes the title's texts and the cells trimmed, or as the fields show them
+  // (a blank typed before a code moves it one box on).
+  bool PrintTrimmed;
 };
 
 struct TFssEdition : TFssSwitches {
@@ -300,6 +303,9 @@ public:
   // What the XML file and the print read: every title, tick and cell value and the address
   // parts by key, the address also as its one line.
   std::map<std::string, std::string> ValuesByKey() const;
+  // What the print reads: ValuesByKey, the texts as the fields show them unless the form prints
+  // them trimmed.
+  std::map<std::string, std::string> PrintValues() const;
 
   kit::THost &Host;
   const TFssEdition &Edition;

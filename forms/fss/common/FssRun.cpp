@@ -153,7 +153,7 @@ void FssPrintRun(TFssReport &R, const TFssRunEdition &E) {
           if (E.PrintWrite)
             E.PrintWrite(Page, R);
           else
-            Fss2017Write(Page, *E.Print, R.ValuesByKey(), RowsOf(R));
+            Fss2017Write(Page, *E.Print, R.PrintValues(), RowsOf(R));
         });
   }
   if (E.PrintLogAlways)

@@ -403,6 +403,7 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   r.CellPut("T6s1k3", "1000.00");
   r.CellPut("T1s6c1d1", "601.01");
   r.CellPut("T1s10c3", "1010.00");
+  r.CellPut("T1s11c3", "1111.00");
   static_cast<QCheckBox *>(r.Control("CheckBoxR1T5ok"))->setChecked(true);
   ClickButton(&r, "BitBtnRtf");
   ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
@@ -430,7 +431,9 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   const std::string bytes = FileBytes(rtf);
   EXPECT_EQ(fss::AlignOf(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД"), "\\ql");
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "601.01"), "c1985 c3119 c3544 c4678");
+  // The names of lines 10 and 11 both at the foot of their cells.
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1010.00"), "c709 b3119 b3544 b4678");
+  EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1111.00"), "c709 b3119 b3544 b4678");
   EXPECT_EQ(fss::AlignOf(bytes, "Таблица 7", "дата"), "\\ql");
 }
 

@@ -1251,6 +1251,29 @@ protected:
   std::unique_ptr<fss::TFssReport> Form;
 };
 
+// The print boxes the texts as the fields show them: an OKVED code typed after a blank starts
+// one box on above table 1.
+TEST_F(FssCalc16bWindow, PrintBoxesTheFieldsAsTheyShowThem) {
+  fss::TFssReport &r = *Form;
+  static_cast<QLineEdit *>(r.Control("EditOKVED"))->setText(QStringLiteral(" 85.11"));
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(
+      RtfFileWrite(rtf, [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, r); }));
+  const std::string bytes = FileBytes(rtf);
+  // The band's eight boxes: the blank, then the code.
+  const size_t band = bytes.find("Код по ОКВЕД", bytes.find("РАЗДЕЛ I."));
+  ASSERT_NE(band, std::string::npos);
+  std::vector<std::string> boxes;
+  for (size_t at = bytes.find("\\cell", band); boxes.size() < 9 && at != std::string::npos;
+       at = bytes.find("\\cell", at + 1)) {
+    const size_t from = bytes.find_last_of(" {\n", at - 1) + 1;
+    boxes.push_back(bytes.substr(from, at - from));
+  }
+  EXPECT_EQ(std::vector<std::string>(boxes.begin() + 1, boxes.end()),
+            (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
+}
+
 // The title page's names, the fields only the card fills and the characters each field takes.
 TEST_F(FssCalc16bWindow, TitleFieldsTakeTheFormsCharacters) {
   fss::FormTitle2016Expect(*Form);
