@@ -14,7 +14,8 @@ void TitlePageWrite(fss::TFssPrint &P, const fss::f2016::TPrintValues &Values) {
                               .DatePairs = true,
                               .Codes2011 = false,
                               .AutoRows = false,
-                              .TwoSigners = false});
+                              .TwoSigners = false,
+                              .Termination = true});
 }
 
 const fss::f2014::TTable6Form &Table6Form() {

@@ -948,13 +948,17 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
                     const TTitleForm &F) {
   TRtfPage &page = P.Page;
   const std::vector<std::string> v = TitleValuesOf(Values);
-  TTitleTop top;
-  if (F.Form2014)
-    top = {.Notice = {"Представляется не позднее 15-го числа календарного месяца,",
-                      "следующего за отчетным периодом, в территориальный орган",
-                      "Фонда социального страхования Российской Федерации"},
-           .Underlined = true};
-  top.AutoRows = F.AutoRows;
+  const TTitleTop top{
+      .Notice = F.Form2014 ? std::vector<std::string>{"Представляется не позднее 15-го числа "
+                                                      "календарного месяца,",
+                                                      "следующего за отчетным периодом, в "
+                                                      "территориальный орган",
+                                                      "Фонда социального страхования Российской "
+                                                      "Федерации"}
+                           : Notice20th(),
+      .Underlined = F.Form2014,
+      .AutoRows = F.AutoRows,
+      .Termination = F.Termination};
   TitleTopWrite(P, v, E.Order, E.Top0, E.Top1,
                 "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
                 "обращении за выделением необходимых средствна выплату страхового обеспечения)",
@@ -1212,7 +1216,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                       .DatePairs = F.DatePairs,
                       .Codes2011 = F.TitleCodes,
                       .AutoRows = F.TitleAutoRows,
-                      .TwoSigners = F.Form2011});
+                      .TwoSigners = F.Form2011,
+                      .Termination = !F.Form2011});
       break;
     case TPrintPage::Table1:
       f2016::Table1PageWrite(p, Values,

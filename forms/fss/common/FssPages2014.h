@@ -166,6 +166,8 @@ struct TTitleForm {
   // The 2011 form: every row as high as its text, the boxed ones too; two signers.
   bool AutoRows;
   bool TwoSigners;
+  // Whether the termination mark has its row (none on the 2011 form).
+  bool Termination;
 };
 // The title page of the 2014 and 2015 forms under the order of E.
 void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,

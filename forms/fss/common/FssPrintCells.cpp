@@ -176,6 +176,12 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign,
           Lab(1701, "(Подпись)", T, RtfAlignCentre, 12), Gap(283)});
 }
 
+std::vector<std::string> Notice20th() {
+  return {"Представляется на бумажном носителе не позднее 20-го числа календарного",
+          "месяца, следующего за отчетным периодом, в территориальный орган",
+          "Фонда социального страхования Российской Федерации"};
+}
+
 void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &v,
                    const std::vector<std::string> &Order, const std::string &Top0,
                    const std::string &Top1, const std::string &PeriodNote, bool TopGap,
@@ -201,9 +207,11 @@ void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &v,
   row(0,
       {Lab(2580, "(000-исходная, 001 и т.д.-номер корректировки)", RtfNoSides, RtfAlignCentre, 12),
        Gap(283), Lab(4536, PeriodNote, RtfNoSides, RtfAlignCentre, 12)});
-  TRtfRun termination = Lab(9384, "Прекращение деятельности", R);
-  termination.Underline = Top.Underlined;
-  row(Top.AutoRows ? 0 : 284, {termination, Box(1, tcLiquidation, 283)}, page.ParSize);
+  if (Top.Termination) {
+    TRtfRun termination = Lab(9384, "Прекращение деятельности", R);
+    termination.Underline = Top.Underlined;
+    row(Top.AutoRows ? 0 : 284, {termination, Box(1, tcLiquidation, 283)}, page.ParSize);
+  }
   row(boxes, {{.Width = 9667, .Sides = RtfSides, .Text = v[tcName]}});
   page.TextParWrite("(полное наименование организации, обособленного подразделения / Ф.И.О. "
                     "индивидуального предпринимателя, физического лица)",
