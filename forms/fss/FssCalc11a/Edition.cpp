@@ -33,7 +33,7 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61 = false,
         .Razdel61Normalised = true,
         .Razdel61SelectAdded = true,
-        .NextFirst = false,
+        .BottomOrder = fss::TBottomOrder::SaveFirst, // Сохранить and Отменить lead the row
         .NextShown = false,   // no step into the next period
         .LikvidShown = false, // no termination mark
         .SignerSenderOnly = true,

@@ -40,7 +40,7 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61 = false,
         .Razdel61Normalised = true,
         .Razdel61SelectAdded = true,
-        .NextFirst = false,
+        .BottomOrder = fss::TBottomOrder::CheckFirst,
         .NextShown = true,
         .LikvidShown = true,
         .SignerSenderOnly = true,

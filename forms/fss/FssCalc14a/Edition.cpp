@@ -39,7 +39,7 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61 = false,
         .Razdel61Normalised = true,
         .Razdel61SelectAdded = true,
-        .NextFirst = true,
+        .BottomOrder = fss::TBottomOrder::NextFirst,
         .NextShown = true,
         .LikvidShown = true,
         .SignerSenderOnly = true,

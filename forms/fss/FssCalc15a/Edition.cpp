@@ -27,12 +27,12 @@ fss::TFssEdition EditionMake() {
       .Razdel61 = false,
       .Razdel61Normalised = false,
       .Razdel61SelectAdded = false,
-      .NextFirst = true,
+      .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,
       .SignerSenderOnly = true,    // the card's sender signs, nobody when it names none
       .RowCalcsAsComputed = true,  // empty operands give "0"
-      .MonthNamesReadOnly = false, // the months' names beside the rows are typed
+      .MonthNamesReadOnly = true, // the import fills the months' names
       .CellColours = true,
       .ListsYellow = false,
       .PrintTrimmed = true,

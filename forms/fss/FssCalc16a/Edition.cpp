@@ -22,7 +22,7 @@ fss::TFssEdition EditionMake() {
       .Razdel61 = false,
       .Razdel61Normalised = false,
       .Razdel61SelectAdded = false,
-      .NextFirst = true,
+      .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,
       .SignerSenderOnly = true,   // the card's sender signs, nobody when it names none

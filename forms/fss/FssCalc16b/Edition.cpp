@@ -29,7 +29,7 @@ fss::TFssEdition EditionMake() {
       .Razdel61 = true,
       .Razdel61Normalised = false,
       .Razdel61SelectAdded = false,
-      .NextFirst = true,
+      .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,
       .SignerSenderOnly = true,   // the card's sender signs, nobody when it names none

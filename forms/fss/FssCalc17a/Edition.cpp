@@ -36,7 +36,7 @@ fss::TFssEdition EditionMake() {
       .Razdel61 = true,
       .Razdel61Normalised = true,
       .Razdel61SelectAdded = true,
-      .NextFirst = true,
+      .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,
       .SignerSenderOnly = true, // the card's sender signs, nobody when it names none

@@ -38,7 +38,7 @@ fss::TFssEdition EditionMake() {
       .Razdel61 = true,
       .Razdel61Normalised = true,
       .Razdel61SelectAdded = true,
-      .NextFirst = false,
+      .BottomOrder = fss::TBottomOrder::CheckFirst,
       .NextShown = true,
       .LikvidShown = true,
       .SignerSenderOnly = true, // the sender's names replace the head's, empty ones too

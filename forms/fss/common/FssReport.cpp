@@ -181,16 +181,25 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   BitBtnXml = LxButtonMake(this, "BitBtnXml", Edition.XmlCaption, Edition.XmlHint);
   BitBtnImport = LxButtonMake(this, "BitBtnImport", Edition.ImportCaption, Edition.ImportHint);
   BitBtnNext = LxButtonMake(this, "BitBtnNext", "Сл. &период", "Установить следующий период");
-  for (QPushButton *b : Edition.NextFirst
-                            ? std::vector<QPushButton *>{BitBtnNext, BitBtnImport, BitBtnCheck,
-                                                         BitBtnPrint, BitBtnXml}
-                            : std::vector<QPushButton *>{BitBtnCheck, BitBtnPrint, BitBtnXml,
-                                                         BitBtnImport, BitBtnNext})
-    bottom->addWidget(b);
-  bottom->addStretch(1);
-  BitBtnOK = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", Edition.OKHint);
+  BitBtnOK = LxButtonMake(this, "BitBtnOK", "Сохранить", Edition.OKHint);
   BitBtnOK->setDefault(true);
-  BitBtnCancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", Edition.CancelHint);
+  BitBtnCancel = LxButtonMake(this, "BitBtnCancel", "Отменить", Edition.CancelHint);
+  using enum TBottomOrder;
+  const std::vector<QPushButton *> order =
+      Edition.BottomOrder == SaveFirst
+          ? std::vector<QPushButton *>{BitBtnOK, BitBtnCancel, BitBtnPrint, BitBtnImport,
+                                       BitBtnXml,  BitBtnCheck,  nullptr,     BitBtnNext}
+      : Edition.BottomOrder == NextFirst
+          ? std::vector<QPushButton *>{BitBtnNext, BitBtnImport, BitBtnCheck, BitBtnPrint,
+                                       BitBtnXml,  nullptr,      BitBtnOK,    BitBtnCancel}
+          : std::vector<QPushButton *>{BitBtnCheck, BitBtnPrint, BitBtnXml,  BitBtnImport,
+                                       BitBtnNext,  nullptr,     BitBtnOK,   BitBtnCancel};
+  // The stretch stands where the list holds none.
+  for (QPushButton *b : order)
+    if (b)
+      bottom->addWidget(b);
+    else
+      bottom->addStretch(1);
   // A button is disabled while its work runs; the focus goes back where it was (the print
   // button keeps it).
   const auto hook = [this](QPushButton *B, bool Has, std::function<void()> Run,

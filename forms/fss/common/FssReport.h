@@ -135,6 +135,8 @@ struct THeading {
 // The caption of the label Name; empty when the table has none.
 std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &Name);
 
+enum class TBottomOrder { CheckFirst, NextFirst, SaveFirst };
+
 // The rules each edition decides in its own file; none has a default.
 struct TFssSwitches {
   // Whether the title page's captions wrap (a small screen; the page itself always scrolls).
@@ -157,9 +159,10 @@ struct TFssSwitches {
   bool Razdel61Normalised;
   // Whether a row added to table 1.1 becomes the selected one.
   bool Razdel61SelectAdded;
-  // Whether the bottom row begins with the next period and the import (then the check, the
-  // print and the file) rather than with the check.
-  bool NextFirst;
+  // The bottom row's order: the check, the print, the file, the import and the next period
+  // before the closing buttons; the next period and the import first; or the closing buttons
+  // first, then the print, the import, the file and the check.
+  TBottomOrder BottomOrder;
   // Whether the bottom row offers the next period at all.
   bool NextShown;
   // Whether the title page offers the termination mark ("Прекращение деятельности").

@@ -260,11 +260,12 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormControl(r, "LabelR1T42_Top0"), nullptr);
   fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
   EXPECT_FALSE(fss::FormControl(r, "ComboBoxLikvid")->isVisible());
-  // The bottom row as the form has it: no next period, each button with its hint.
+  // The bottom row in the form's order, the closing buttons first: no next period, each button
+  // with its hint.
   EXPECT_EQ(fss::FormBottomRow(r),
-            (std::vector<std::string>{"BitBtnCheck Про&верить", "BitBtnRtf Доку&мент",
-                                      "BitBtnXml XML-Фа&йл", "BitBtnImport &Импорт",
-                                      "BitBtnOK Сохранить", "BitBtnCancel Отменить"}));
+            (std::vector<std::string>{"BitBtnOK Сохранить", "BitBtnCancel Отменить",
+                                      "BitBtnRtf Доку&мент", "BitBtnImport &Импорт",
+                                      "BitBtnXml XML-Фа&йл", "BitBtnCheck Про&верить"}));
   std::vector<std::string> hints;
   for (const char *b : {"BitBtnOK", "BitBtnCancel", "BitBtnRtf", "BitBtnXml", "BitBtnCheck"})
     hints.push_back(QtToCp(fss::FormControl(r, b)->toolTip()));

@@ -145,13 +145,13 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_LE(r.minimumSizeHint().height(), 768);
   EXPECT_EQ(QtToCp(r.PageControl1->tabText(0)), "Ти&тульный");
   EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
-  // The months' names stand beside each row of months, typed; row 2's are the stored ones.
+  // The months' names stand beside each row of months, read-only: the import fills them.
   r.CellPut("T1m2", "Май");
   auto *row5 = qobject_cast<QLineEdit *>(fss::FormControl(r, "EditR1T1s5c1m2"));
   ASSERT_NE(row5, nullptr);
   EXPECT_EQ(QtToCp(row5->text()), "Май");
-  EXPECT_FALSE(row5->isReadOnly());
-  EXPECT_FALSE(qobject_cast<QLineEdit *>(fss::FormControl(r, "EditR1T1m2"))->isReadOnly());
+  EXPECT_TRUE(row5->isReadOnly());
+  EXPECT_TRUE(qobject_cast<QLineEdit *>(fss::FormControl(r, "EditR1T1m2"))->isReadOnly());
   EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
             "по начисленным и уплаченным страховым вз");
   // The headcounts stand on the title page as this form words them.

@@ -44,7 +44,7 @@ TFssEdition EditionOf2016() {
       .Razdel61 = false,
       .Razdel61Normalised = true,
       .Razdel61SelectAdded = true,
-      .NextFirst = false,
+      .BottomOrder = fss::TBottomOrder::CheckFirst,
       .NextShown = true,
       .LikvidShown = true,
       .SignerSenderOnly = false,
