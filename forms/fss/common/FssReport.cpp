@@ -98,9 +98,10 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   for (const std::string &name : Edition.Grey)
     if (QWidget *w = Control(name))
       EditColourSet(w, TLxFieldColour::ButtonFace);
+  // The status line shows the same hint as the tooltip.
   for (const auto &[name, hint] : Edition.Hints)
     if (QWidget *w = Control(name))
-      w->setToolTip(Q(hint));
+      HintSet(w, hint);
   if (Edition.Razdel61) {
     Razdel61 = std::make_unique<TRazdel61>(
         ListPageMake("TabSheetR2T61", Edition.Razdel61Caption, Edition.Razdel61After, "R2T61"),

@@ -387,6 +387,8 @@ TEST_F(FssCalc11aWindow, RowButtonsCaptionedAsTheForm) {
     ASSERT_NE(w, nullptr) << b.Button;
     EXPECT_EQ(QtToCp(w->text()) + "|" + QtToCp(w->toolTip()), std::string(b.Caption) + "|" + b.Hint)
         << b.Button;
+    // The status line shows the form's own hint too.
+    EXPECT_EQ(QtToCp(w->statusTip()), b.Hint) << b.Button;
   }
   for (const char *none : {"ButtonR1T3s1c3", "ButtonR1T3s5c3", "ButtonR2T6s1c2"})
     EXPECT_EQ(fss::FormControl(r, none), nullptr) << none;
