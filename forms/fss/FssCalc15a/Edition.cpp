@@ -48,9 +48,6 @@ fss::TFssEdition EditionMake() {
   for (fss::TTitleKey &k : e.Title)
     if (k.Key == "ИНВ" || k.Key == "ВРУС")
       k.Page.clear();
-    // The cipher's parts are put in their forms by the check alone.
-    else if (k.Key == "Шифр1" || k.Key == "Шифр2" || k.Key == "Шифр3")
-      k.CheckOnly = true;
   e.Cells = Cells();
   // Table 5 has the funeral benefit as its row 6; table 6 keeps the 2014 form's layout.
   std::vector<fss::f2016::TFormPage> tables = fss::f2016::FormTables(PrintPages());

@@ -364,7 +364,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
           if (Key == ',')
             Key = '.';
         });
-      else if (t.Kind != TTitleKind::Text)
+      else if (t.Kind != TTitleKind::Text && !t.CheckOnly)
         EditKeyPressSet(e, EditKeyDigits);
       // "EditINN" has the label "LabelINN", and so on.
       const std::string label = t.Control.starts_with("Edit") ? "Label" + t.Control.substr(4) : "";

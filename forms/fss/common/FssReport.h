@@ -71,7 +71,8 @@ struct TTitleKey {
   std::string Page = {};    // the tab whose table it stands above; none: the title page
   std::string After = {};   // a label after the control ("стр.")
   std::string Hint = {};
-  bool CheckOnly = false; // put in its form by the check alone, as typed until then
+  // Typed freely and put in its form by the check alone, as typed until then.
+  bool CheckOnly = false;
 };
 // The captions of title keys by key, and the tab each stands on, where a form words or places
 // them otherwise than its family.

@@ -276,6 +276,8 @@ TEST_F(FssCalc16aWindow, TitleFieldsTakeTheFormsCharacters) {
   EXPECT_FALSE(fss::FormFieldGrey(*Form, "EditFirm"));
   fss::FormTypingExpect(*Form,
                         {{"EditOKVED", "85,11 a", "85.11 a"}, {"EditR2OKVED", "85,1", "85.1"}});
+  // The cipher's parts are free text: every key typed is taken.
+  fss::FormTypingExpect(*Form, {{"EditShifr1", "7a", "7a"}, {"EditShifr2", "1/", "1/"}});
 }
 
 TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {

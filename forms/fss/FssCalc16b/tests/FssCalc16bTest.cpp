@@ -1279,6 +1279,8 @@ TEST_F(FssCalc16bWindow, TitleFieldsTakeTheFormsCharacters) {
   fss::FormTitle2016Expect(*Form);
   // This form's organisation name is grey as well.
   EXPECT_TRUE(fss::FormFieldGrey(*Form, "EditFirm"));
+  // The cipher's parts are free text: every key typed is taken.
+  fss::FormTypingExpect(*Form, {{"EditShifr1", "7a", "7a"}, {"EditShifr2", "1/", "1/"}});
 }
 
 TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
@@ -1762,7 +1764,8 @@ TEST_F(FssCalc16bWindow, NextPeriodCarriesCellsAndLists) {
 }
 
 // Opened from the register with the half-year's code: the offer moves the report to "09"; the
-// title comes from the card, Шифр and section I's ОКВЭД included.
+// title comes from the card, Шифр and section I's ОКВЭД included, the cipher as the card holds
+// it until the check pads it.
 TEST_F(FssCalc16bWindow, HalfYearOfferedTheNextPeriodOnOpening) {
   Form.reset();
   const std::string ref = CardAdd("Ромашка");
@@ -1777,7 +1780,7 @@ TEST_F(FssCalc16bWindow, HalfYearOfferedTheNextPeriodOnOpening) {
       .Then([](QDialog *d) {
         auto &r = *static_cast<fss::TFssReport *>(d);
         EXPECT_EQ(r.PeriodCode(), "09");
-        EXPECT_EQ(r.Title("Шифр1"), "071");
+        EXPECT_EQ(r.Title("Шифр1"), "71");
         EXPECT_EQ(r.Title("StrNum"), "0101234567");
         ClickButton(d, "BitBtnOK");
       })
