@@ -860,6 +860,8 @@ const TFss2017Pages &Section2Pages() {
       .Table5Names = {"Проведение специальной оценки условий труда*",
                       "Проведение обязательных предварительных и периодических медицинских "
                       "осмотров работников"},
+      // Section II's pages print no title page.
+      .TopGap = false,
   };
   return pages;
 }
