@@ -64,7 +64,7 @@ TEST_F(FssCalc11aRoadTest, CalculationImportedSavedOpenedAgainAndTakenIntoThe201
       Type(f, "EditR1T5s5c5", "2.5");
       ClickButton(f, "ButtonR1T5s3c2");
       // Sums of decimal texts as computed; the check puts the cell in its form.
-      EXPECT_EQ(Text(f, "EditR1T5s3c5"), "12.5");
+      EXPECT_EQ(Text(f, "EditR1T5s3c5"), "12.50");
       ClickButton(f, "BitBtnCheck");
       ClickButton(f, "BitBtnOK");
     });
@@ -110,7 +110,7 @@ TEST_F(FssCalc11aRoadTest, CalculationImportedSavedOpenedAgainAndTakenIntoThe201
                                                                      {"T3s3c3", "137000.00"},
                                                                      {"T3s5c3", "240000.00"},
                                                                      {"T2s1c1", "1"},
-                                                                     {"T2s1c3", "5"},
+                                                                     {"T2s1c3", "5.00"},
                                                                      {"T2s1c4", "2500.00"},
                                                                      {"T1m1", "Октябрь"}};
     for (const auto &[key, value] : keys)

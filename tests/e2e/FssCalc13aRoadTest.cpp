@@ -102,8 +102,8 @@ TEST_F(FssCalc13aRoadTest, CalculationImportedSavedPrintedWrittenAndKindsChanged
                                                                      {"УЧН", "1"},
                                                                      {"ПЕР", "06"},
                                                                      {"ГОД", "2013"},
-                                                                     {"T1s2c3", "120.5"},
-                                                                     {"T7s15c3", "180"},
+                                                                     {"T1s2c3", "120.50"},
+                                                                     {"T7s15c3", "180.00"},
 
                                                                      {"R1T31ok", "1"},
                                                                      {"П3_1_Ф", "СИДОРОВ"},
@@ -124,8 +124,8 @@ TEST_F(FssCalc13aRoadTest, CalculationImportedSavedPrintedWrittenAndKindsChanged
     User.In(ReportWindow)
         .Then([](QDialog *f) {
           for (const auto &[cell, value] :
-               std::vector<std::pair<const char *, const char *>>{{"EditR1T1s2c3", "120.5"},
-                                                                  {"EditR2T7s15c3", "180"},
+               std::vector<std::pair<const char *, const char *>>{{"EditR1T1s2c3", "120.50"},
+                                                                  {"EditR2T7s15c3", "180.00"},
                                                                   {"EditOKATO", "45286560000"}})
             EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, cell))->text()), value) << cell;
           EXPECT_EQ(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T31"))->rowCount(), 2);
@@ -165,7 +165,7 @@ TEST_F(FssCalc13aRoadTest, CalculationImportedSavedPrintedWrittenAndKindsChanged
                                         {"2", "СИДОРОВ"},
                                         {"(руб. коп.)       Таблица 6"},
                                         {"Таблица 7"},
-                                        {"180"}}),
+                                        {"180.00"}}),
               "");
   }
   const std::string main = FileBytes(DocFolder() + "Main.LXB");

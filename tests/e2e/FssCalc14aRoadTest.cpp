@@ -101,7 +101,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
     const std::vector<std::pair<const char *, const char *>> keys = {
         {"StrNum", "0101234567"}, {"INN", "7707083893"}, {"Шифр1", "071"},
         {"НКР", "000"},           {"УЧН", "1"},          {"ПЕР", "06"},
-        {"ГОД", "2014"},          {"T1s2c3", "120.5"},   {"T7s15c3", "180"},
+        {"ГОД", "2014"},          {"T1s2c3", "120.50"},   {"T7s15c3", "180.00"},
         {"T7s9c3", "0.00"},       {"T6s1c6", "0.2"},     {"R1T31ok", "1"},
         {"R1T45ok", "1"},         {"П3_1_Ф", "СИДОРОВ"}, {"П3_1_Д1", "20130315"},
         {"П3_1_У", "1000.00"},    {"П45_н", "7700123"},  {"П45_д1", "20140101"},
@@ -124,7 +124,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
     User.In(ReportWindow)
         .Then([](QDialog *f) {
           for (const auto &[cell, value] : std::vector<std::pair<const char *, const char *>>{
-                   {"EditR1T1s2c3", "120.5"}, {"EditR2T7s15c3", "180"}, {"EditShifr1", "071"}})
+                   {"EditR1T1s2c3", "120.50"}, {"EditR2T7s15c3", "180.00"}, {"EditShifr1", "071"}})
             EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, cell))->text()), value) << cell;
           EXPECT_EQ(
               QtToCp(static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->currentText()),
@@ -209,7 +209,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
                                         {"1", "7700123"},
                                         {"(руб. коп.)       Таблица 6"},
                                         {"Таблица 7"},
-                                        {"180"}}),
+                                        {"180.00"}}),
               "");
   }
 }

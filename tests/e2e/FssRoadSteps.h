@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QTest>
 #include <map>
 
@@ -46,6 +48,9 @@ protected:
     e->setFocus();
     e->selectAll();
     QTest::keyClicks(e, CpToQt(Text));
+    // Left as the user leaves it, the window active or not: its exit puts it in its form.
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &out);
     e->clearFocus();
   }
   // The typing the 2013 and 2014 roads share: the title's registration number, subordination

@@ -221,7 +221,7 @@ bool YearGate(const std::string &Year) {
 }
 
 bool CheckRun(TFssReport &R, bool Show) {
-  R.EditsNormalize();
+  R.CheckNormalize();
   f2014::TitleTidy(R);
   return YearGate(R.Title("ГОД")) && f2014::RatiosRun(R, Show, Ratios(), CheckLook());
 }

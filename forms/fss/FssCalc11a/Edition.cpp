@@ -33,7 +33,7 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61 = false,
         .Razdel61Normalised = true,
         .Razdel61SelectAdded = true,
-        .NextFirst = false,
+        .BottomOrder = fss::TBottomOrder::SaveFirst, // Сохранить and Отменить lead the row
         .NextShown = false,   // no step into the next period
         .LikvidShown = false, // no termination mark
         .SignerSenderOnly = true,
@@ -41,6 +41,7 @@ const fss::TFssEdition &ReportEdition() {
         .MonthNamesReadOnly = true,
         .CellColours = true, // the row buttons' totals on light green, the accrual codes grey
         .ListsYellow = true, // the title page's lists on yellow
+        .PrintTrimmed = true,
     });
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The name comes only from the card; the organisation's name and the address line grey.

@@ -106,26 +106,35 @@ void Table41PageWrite(fss::TFssPrint &P, const fss::f2014::TPrintValues &Values)
 // The 2012 form's pages but for the title's codes, table 3 to its row 5 and the 2011 tables 4
 // and 4.1; every page printed whatever it holds.
 const fss::f2014::TPrintFlags &PrintFlags() {
-  static const fss::f2014::TPrintFlags flags = [] {
-    fss::f2014::TPrintFlags f = fss::f2014::Flags2012();
-    f.Table3Rows = 5;
-    f.Always = {TPrintPage::Title,      TPrintPage::Table1,  TPrintPage::Table2,
-                TPrintPage::Table3,     TPrintPage::Table31, TPrintPage::Table4,
-                TPrintPage::Table41,    TPrintPage::Table5,  TPrintPage::Tables6And7,
-                TPrintPage::Tables8And9};
-    f.TitleCodes = true;
-    f.TitleAutoRows = true;
-    f.Form2011 = true;
-    f.Table31Title = "Сведения, необходимые для применения плательщиками страховых взносов "
-                     "пониженного тарифа  страховых взносов, установленного частью 2 статьи 58 "
-                     "федеральгог закона от 24 июля 2009г № 212-ФЗ <*>";
-    f.Table31Note = "<*> Представляется плательщиками страховых взносов, производящими выплаты "
-                    "инвалидам, облагаемые по пониженному тарифу.";
-    f.Table4Grid = &Table4();
-    f.Table41Grid = &Table41();
-    f.Table41Page = Table41PageWrite;
-    return f;
-  }();
+  static const fss::f2014::TPrintFlags flags{
+      .Okato = true,
+      .Table3Rows = 5,
+      .Table45 = false,
+      .Table10Note = false,
+      .Table10 = nullptr,
+      .Title = &fss::f2014::TitlePages2012(),
+      .OkvedBands = false,
+      .Table6 = {.Unit = "(руб.)", .Section = {}, .ResultHead = {}, .BandLeft = false},
+      .Wording2012 = true,
+      .Layout2012 = true,
+      .DatePairs = false,
+      .Table42Note = {},
+      .Always = {TPrintPage::Title,      TPrintPage::Table1,  TPrintPage::Table2,
+                  TPrintPage::Table3,     TPrintPage::Table31, TPrintPage::Table4,
+                  TPrintPage::Table41,    TPrintPage::Table5,  TPrintPage::Tables6And7,
+                  TPrintPage::Tables8And9},
+      .TitleCodes = true,
+      .TitleAutoRows = true,
+      .Form2011 = true,
+      .Table31Title = "Сведения, необходимые для применения плательщиками страховых взносов "
+                      "пониженного тарифа  страховых взносов, установленного частью 2 статьи 58 "
+                      "федеральгог закона от 24 июля 2009г № 212-ФЗ <*>",
+      .Table31Note = "<*> Представляется плательщиками страховых взносов, производящими выплаты "
+                     "инвалидам, облагаемые по пониженному тарифу.",
+      .Table4Page = {},
+      .Table41Page = Table41PageWrite,
+      .Table4Grid = &Table4(),
+      .Table41Grid = &Table41()};
   return flags;
 }
 

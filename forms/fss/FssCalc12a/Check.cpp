@@ -326,7 +326,7 @@ bool PeriodGate(const std::string &Year, const std::string &Period) {
 }
 
 bool CheckRun(TFssReport &R, bool Show) {
-  R.EditsNormalize();
+  R.CheckNormalize();
   f2014::TitleTidy(R);
   return PeriodGate(R.Title("ГОД"), R.PeriodCode()) && f2014::RatiosRun(R, Show, Ratios());
 }

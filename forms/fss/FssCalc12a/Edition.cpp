@@ -41,7 +41,7 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61 = false,
         .Razdel61Normalised = true,
         .Razdel61SelectAdded = true,
-        .NextFirst = false,
+        .BottomOrder = fss::TBottomOrder::CheckFirst,
         .NextShown = true,
         .LikvidShown = true,
         .SignerSenderOnly = true,
@@ -49,6 +49,7 @@ const fss::TFssEdition &ReportEdition() {
         .MonthNamesReadOnly = true,
         .CellColours = false,
         .ListsYellow = true, // the title page's lists on yellow
+        .PrintTrimmed = false, // the print boxes the texts as the fields show them
     });
     fss::f2012::FormWordingSet(
         w, PrintFlags(),

@@ -2,26 +2,34 @@
 
 namespace fsscalc12a {
 
-namespace {
-
-// The accreditation's footnote of table 4.2 as the form words it.
-const char *const Table42Note =
-    "<*> В соответствии с пунктом 9 Положения о государственной аккредитации организаций, "
-    "осуществляющих деятельность в области информационных технологий, утвержденного постановлением "
-    "Правительства Российской Федерации от 6 ноября 2007 г.№ 758 «О государственной аккредитации "
-    "организаций, осуществляющих деятельность в области информационных технологий» (Собрание "
-    "законодательства Российской Федерации, 2007, № 46, ст.5597; 2009, № 12, ст. 1429; 2001, №3, "
-    "ст.542).";
-
-} // namespace
-
-// The family's 2012 pages with the footnote of table 4.2.
+// The pages of the 2012 form: the OKATO row, table 3 to its row 7, the OKVED code on the title
+// page only, table 6 in roubles, the 2012 wording and layout (the title's date boxes 284 and 283
+// wide by turns), the order of 28.02.2011 and the form's footnote of table 4.2; no table 4.5 and
+// no table 10.
 const fss::f2014::TPrintFlags &PrintFlags() {
-  static const fss::f2014::TPrintFlags flags = [] {
-    fss::f2014::TPrintFlags f = fss::f2014::Flags2012();
-    f.Table42Note = Table42Note;
-    return f;
-  }();
+  static const fss::f2014::TPrintFlags flags{
+      .Okato = true,
+      .Table3Rows = 7,
+      .Table45 = false,
+      .Table10Note = false,
+      .Table10 = nullptr,
+      .Title = &fss::f2014::TitlePages2012(),
+      .OkvedBands = false,
+      .Table6 = {.Unit = "(руб.)", .Section = {}, .ResultHead = {}, .BandLeft = false},
+      .Wording2012 = true,
+      .Layout2012 = true,
+      .DatePairs = false,
+      .Table42Note = fss::f2014::Table42NoteOf2012,
+      .Always = {},
+      .TitleCodes = false,
+      .TitleAutoRows = false,
+      .Form2011 = false,
+      .Table31Title = {},
+      .Table31Note = {},
+      .Table4Page = {},
+      .Table41Page = {},
+      .Table4Grid = nullptr,
+      .Table41Grid = nullptr};
   return flags;
 }
 

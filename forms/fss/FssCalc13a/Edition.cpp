@@ -40,7 +40,7 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61 = false,
         .Razdel61Normalised = true,
         .Razdel61SelectAdded = true,
-        .NextFirst = false,
+        .BottomOrder = fss::TBottomOrder::CheckFirst,
         .NextShown = true,
         .LikvidShown = true,
         .SignerSenderOnly = true,
@@ -49,6 +49,7 @@ const fss::TFssEdition &ReportEdition() {
         .CellColours = true, // the row buttons' totals on light green, the previous periods and
                              // accrual codes grey
         .ListsYellow = true, // the title page's lists on yellow
+        .PrintTrimmed = false, // the print boxes the texts as the fields show them
     });
     w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags());
     w.Headings = fss::f2014::SectionHeadings(

@@ -110,12 +110,31 @@ const std::vector<fss::TRatioSection> &Ratios() {
 }
 
 const fss::f2014::TPrintFlags &PrintFlags() {
-  // Table 10 of the workplaces' attestation, without the later form's footnote.
-  static const fss::f2014::TPrintFlags flags{.Okato = true,
-                                             .Table3Rows = 7,
-                                             .Table45 = false,
-                                             .Table10Note = false,
-                                             .Table10 = &fss::f2014::Table10Of2013()};
+  // Table 10 of the workplaces' attestation, without the later form's footnote; table 4.2's
+  // footnote as the 2012 form words it; the title's date boxes 284 and 283 wide by turns.
+  static const fss::f2014::TPrintFlags flags{
+      .Okato = true,
+      .Table3Rows = 7,
+      .Table45 = false,
+      .Table10Note = false,
+      .Table10 = &fss::f2014::Table10Of2013(),
+      .Title = nullptr,
+      .OkvedBands = true,
+      .Table6 = {.Unit = "(руб. коп.)", .Section = {}, .ResultHead = {}, .BandLeft = false},
+      .Wording2012 = false,
+      .Layout2012 = false,
+      .DatePairs = true,
+      .Table42Note = fss::f2014::Table42NoteOf2012,
+      .Always = {},
+      .TitleCodes = false,
+      .TitleAutoRows = false,
+      .Form2011 = false,
+      .Table31Title = {},
+      .Table31Note = {},
+      .Table4Page = {},
+      .Table41Page = {},
+      .Table4Grid = nullptr,
+      .Table41Grid = nullptr};
   return flags;
 }
 

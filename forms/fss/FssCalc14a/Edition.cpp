@@ -39,7 +39,7 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61 = false,
         .Razdel61Normalised = true,
         .Razdel61SelectAdded = true,
-        .NextFirst = true,
+        .BottomOrder = fss::TBottomOrder::NextFirst,
         .NextShown = true,
         .LikvidShown = true,
         .SignerSenderOnly = true,
@@ -47,13 +47,14 @@ const fss::TFssEdition &ReportEdition() {
         .MonthNamesReadOnly = true,
         .CellColours = false,
         .ListsYellow = true, // the title page's lists on yellow
+        .PrintTrimmed = false, // the print boxes the texts as the fields show them
     });
-    w.Pages = fss::f2014::FormPagesOf(Cells());
+    w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags());
     // Tables 1 and 6 are headed by their sections' titles: section I's as the printed page has
     // it, section II's in the words of the 2012 to 2014 forms ("Раздел II.").
     w.Headings =
         fss::f2014::SectionHeadings(fss::HeadingOf(fss::f2016::Headings(), "LabelR1T1_Top0"),
-                                    fss::f2014::Table6Of(fss::f2014::Flags2012()).Section);
+                                    fss::f2014::Table6Of(PrintFlags()).Section);
     for (fss::THeading &h : fss::f2014::FormHeadings(PrintFlags()))
       w.Headings.push_back(std::move(h));
     // Table 3.1's list is headed and noted as the print has it.

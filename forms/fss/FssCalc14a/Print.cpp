@@ -2,9 +2,32 @@
 
 namespace fsscalc14a {
 
-// The 2014 form prints no OKATO row, table 3 to its row 8 and table 4.5.
+// The 2014 form prints no OKATO row, table 3 to its row 8 and table 4.5; the title's date
+// boxes 284 and 283 wide by turns.
 const fss::f2014::TPrintFlags &PrintFlags() {
-  static const fss::f2014::TPrintFlags flags{};
+  static const fss::f2014::TPrintFlags flags{
+      .Okato = false,
+      .Table3Rows = 8,
+      .Table45 = true,
+      .Table10Note = true,
+      .Table10 = nullptr,
+      .Title = nullptr,
+      .OkvedBands = true,
+      .Table6 = {.Unit = "(руб. коп.)", .Section = {}, .ResultHead = {}, .BandLeft = false},
+      .Wording2012 = false,
+      .Layout2012 = false,
+      .DatePairs = true,
+      .Table42Note = {},
+      .Always = {},
+      .TitleCodes = false,
+      .TitleAutoRows = false,
+      .Form2011 = false,
+      .Table31Title = {},
+      .Table31Note = {},
+      .Table4Page = {},
+      .Table41Page = {},
+      .Table4Grid = nullptr,
+      .Table41Grid = nullptr};
   return flags;
 }
 

@@ -20,21 +20,22 @@ fss::TFssEdition EditionMake() {
   e.Decide({
       .TitleWrapped = false,
       .LegacySignerSaved = true, // the signer's place is stored beside its code
-      .CellsNormalised = true,
+      .CellsNormalised = false,  // only the three title exits run on opening; a cell stays as typed
       .NameReadOnly = true,
       .BefOK = false,
       .CorrectionIsStatus = true,
       .Razdel61 = false,
       .Razdel61Normalised = false,
       .Razdel61SelectAdded = false,
-      .NextFirst = true,
+      .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,
-      .SignerSenderOnly = false,
+      .SignerSenderOnly = true,    // the card's sender signs, nobody when it names none
       .RowCalcsAsComputed = true,  // empty operands give "0"
-      .MonthNamesReadOnly = false, // the months' names beside the rows are typed
+      .MonthNamesReadOnly = true, // the import fills the months' names
       .CellColours = true,
       .ListsYellow = false,
+      .PrintTrimmed = true,
   });
   e.XmlCaption = "XML-Ф&айл";
   // The headcounts of section II stand on the title page.
@@ -47,9 +48,6 @@ fss::TFssEdition EditionMake() {
   for (fss::TTitleKey &k : e.Title)
     if (k.Key == "ИНВ" || k.Key == "ВРУС")
       k.Page.clear();
-    // The cipher's parts are put in their forms by the check alone.
-    else if (k.Key == "Шифр1" || k.Key == "Шифр2" || k.Key == "Шифр3")
-      k.CheckOnly = true;
   e.Cells = Cells();
   // Table 5 has the funeral benefit as its row 6; table 6 keeps the 2014 form's layout.
   std::vector<fss::f2016::TFormPage> tables = fss::f2016::FormTables(PrintPages());
@@ -102,7 +100,13 @@ const fss::TFssRunEdition &RunEdition() {
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
       // The listing's cells are cut into trimmed lines.
-      .CheckLook = {.TrimPieces = true},
+      .CheckLook = {.Passed = fss::CheckPassed,
+                    .Failed = fss::CheckFailed,
+                    .Ask600 = false,
+                    .CutValues = false,
+                    .Head = {},
+                    .TrimPieces = true,
+                    .WrapValues = false},
       .F4 = &F4Edition(),
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),

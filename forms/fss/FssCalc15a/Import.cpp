@@ -54,7 +54,9 @@ const fss::f2016::TImportEdition &Import() {
                    .Limit = "670000",
                    .TariffRows = {},
                    .TariffScaleBook = "TaxFSS15",
-                   .Targets = Targets()},
+                   .Targets = Targets(),
+                   // Without the rates card the rate stays empty and the import goes on.
+                   .RatesRequired = false},
       .InitBox = true,
       .Cleared = Cleared(),
       .RateKey = "T6s1c6",

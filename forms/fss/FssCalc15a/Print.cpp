@@ -7,11 +7,21 @@
 namespace fsscalc15a {
 
 void TitlePageWrite(fss::TFssPrint &P, const fss::f2016::TPrintValues &Values) {
-  fss::f2014::TitlePageWrite(P, PrintPages(), Values, {.DatePairs = true});
+  fss::f2014::TitlePageWrite(P, PrintPages(), Values,
+                             {.Form2014 = false,
+                              .Okato = false,
+                              .Form2012 = false,
+                              .DatePairs = true,
+                              .Codes2011 = false,
+                              .AutoRows = false,
+                              .TwoSigners = false,
+                              .Termination = true});
 }
 
 const fss::f2014::TTable6Form &Table6Form() {
   static const fss::f2014::TTable6Form form{
+      .Unit = "(руб. коп.)",
+      .Section = {},
       .ResultHead = "Размер страхового тарифа с учетом скидки (надбавки) (%) (заполняется с двумя "
                     "десятичными знаками после запятой)",
       .BandLeft = true};
@@ -20,7 +30,7 @@ const fss::f2014::TTable6Form &Table6Form() {
 
 void Table6PageWrite(fss::TFssPrint &P, const fss::f2016::TPrintValues &Values) {
   P.HeadWrite(true);
-  fss::f2014::Table6Write(P, Values, false, Table6Form());
+  fss::f2014::Table6Write(P, Values, false, Table6Form(), true);
   fss::cells::PageClose(P);
 }
 
@@ -29,6 +39,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Order = {"Приложение 1", "к приказу Фонда социального страхования",
                 "Российской Федерации от 26.02.2015 №59"},
       .Top1 = fss::f2016::Top1Order59,
+      // Table 1's lines 10 and 11 named at the foot of their cells.
+      .Table1Line11Foot = true,
       .SeparateBoxed = true,
       .Table5Lines =
           {{"Пособие по временной нетрудоспособности", "1"},

@@ -15,21 +15,22 @@ fss::TFssEdition EditionMake() {
   e.Decide({
       .TitleWrapped = false,
       .LegacySignerSaved = true, // the signer's place is stored beside its code
-      .CellsNormalised = true,
+      .CellsNormalised = false,  // only the three title exits run on opening; a cell stays as typed
       .NameReadOnly = true,
       .BefOK = false,
       .CorrectionIsStatus = true,
       .Razdel61 = false,
       .Razdel61Normalised = false,
       .Razdel61SelectAdded = false,
-      .NextFirst = true,
+      .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,
-      .SignerSenderOnly = false,
+      .SignerSenderOnly = true,   // the card's sender signs, nobody when it names none
       .RowCalcsAsComputed = true, // empty operands give "0"
       .MonthNamesReadOnly = true,
       .CellColours = true,
       .ListsYellow = false,
+      .PrintTrimmed = false, // the print boxes the texts as the fields show them
   });
   e.XmlCaption = "XML-Ф&айл";
   fss::TitleWordsSet(e.Title, {{"ЖЕН", "женщин"}, {"НКР", "Номер корректиковки"}});
@@ -39,6 +40,8 @@ fss::TFssEdition EditionMake() {
       for (fss::TFssListColumn &c : l.Columns.Look)
         if (c.Total == TLxTotalMode::DecimalSum)
           c.Total = TLxTotalMode::None;
+  // The budget's partial financing is the user's to tick on this form.
+  std::erase(e.Disabled, "CheckBoxR2T6Budjet");
   e.RowCalcs = RowCalcs();
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
@@ -66,7 +69,13 @@ const fss::TFssRunEdition &RunEdition() {
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
       // The listing's cells are cut into trimmed lines, long values too.
-      .CheckLook = {.TrimPieces = true, .WrapValues = true},
+      .CheckLook = {.Passed = fss::CheckPassed,
+                    .Failed = fss::CheckFailed,
+                    .Ask600 = false,
+                    .CutValues = false,
+                    .Head = {},
+                    .TrimPieces = true,
+                    .WrapValues = true},
       .F4 = &F4Edition(),
       .RowCalcs = &RowCalcs(),
       .Cells = &fss::f2016::WindowCells(),

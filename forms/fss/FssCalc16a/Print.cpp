@@ -8,6 +8,8 @@ const fss::f2016::TPrintPages &PrintPages() {
                 "Российской Федерации от 26.02.2015 №59",
                 "(в ред. приказа Фонда от 25.02.2016 №54)"},
       .Top1 = fss::f2016::Top1Order59,
+      // Table 1's lines 10 and 11 named at the foot of their cells.
+      .Table1Line11Foot = true,
       .SeparateBoxed = true,
   };
   return pages;

@@ -29,7 +29,9 @@ const fss::f2016::TImportEdition &Import() {
       .MonthNames = true,
       .Table3Rows = 5,
       .Sections = {.InitRule = TFundsSettingsRule::SecondOrOnly,
-                   .TariffRows = {{"03", "4", true}}}};
+                   .TariffRows = {{"03", "4", true}},
+                   // Without the rates card the rate stays empty and the import goes on.
+                   .RatesRequired = false}};
   return e;
 }
 

@@ -22,21 +22,22 @@ fss::TFssEdition EditionMake() {
   e.Decide({
       .TitleWrapped = false,
       .LegacySignerSaved = false,
-      .CellsNormalised = true,
+      .CellsNormalised = false, // only the three title exits run on opening; a cell stays as typed
       .NameReadOnly = true,
       .BefOK = true,
       .CorrectionIsStatus = true,
       .Razdel61 = true,
       .Razdel61Normalised = false,
       .Razdel61SelectAdded = false,
-      .NextFirst = true,
+      .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,
-      .SignerSenderOnly = false,
+      .SignerSenderOnly = true,   // the card's sender signs, nobody when it names none
       .RowCalcsAsComputed = true, // empty operands give "0"
       .MonthNamesReadOnly = true,
       .CellColours = true,
       .ListsYellow = true,
+      .PrintTrimmed = false, // the print boxes the texts as the fields show them
   });
   // The organisation's name above the title page stands grey too.
   e.Grey.push_back("EditFirm");
@@ -48,7 +49,11 @@ fss::TFssEdition EditionMake() {
                                PeriodOfferText(R.PeriodCode(), R.Title("ГОД"))) == mrOK;
   };
   e.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
-  e.Import = [](fss::TFssReport &R) { fss::f2016::ImportRun(R, RowCalcs(), Cells()); };
+  e.Import = [](fss::TFssReport &R) {
+    // Without the rates card the rate stays empty and the import goes on.
+    static const fss::f2016::TImportEdition import{.Sections = {.RatesRequired = false}};
+    fss::f2016::ImportRun(R, RowCalcs(), Cells(), import);
+  };
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
   // Offered on opening or pressed, the step asks its question and the window stays free to
@@ -72,7 +77,13 @@ const fss::TFssRunEdition &RunEdition() {
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
       // The listing's cells are cut into trimmed lines.
-      .CheckLook = {.TrimPieces = true},
+      .CheckLook = {.Passed = fss::CheckPassed,
+                    .Failed = fss::CheckFailed,
+                    .Ask600 = false,
+                    .CutValues = false,
+                    .Head = {},
+                    .TrimPieces = true,
+                    .WrapValues = false},
       .F4 = &F4Edition(),
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),

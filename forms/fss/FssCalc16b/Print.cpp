@@ -9,6 +9,10 @@ const fss::f2016::TPrintPages &PrintPages() {
     fss::f2016::TPrintPages p{.Order = {"Приложение 1", "к приказу Фонда социального страхования",
                                         "Российской Федерации от 26.02.2015 №59",
                                         "(в ред. приказа Фонда от 04.07.2016 №260)"},
+                              // The title of the window's title page.
+                              .Top1 = fss::f2016::Top1Order59,
+                              // Table 1's line 11 named centred, line 10 at the foot.
+                              .Table1Line11Foot = false,
                               // Table 2's sixteen lines under one row definition.
                               .Table2Format = {567, 18, false}};
     for (const fss::TTitleKey &k : ReportEdition().Title)

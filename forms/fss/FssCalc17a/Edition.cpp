@@ -29,21 +29,22 @@ fss::TFssEdition EditionMake() {
   e.Decide({
       .TitleWrapped = true,
       .LegacySignerSaved = false,
-      .CellsNormalised = true,
+      .CellsNormalised = false, // only the three title exits run on opening; a cell stays as typed
       .NameReadOnly = false,
       .BefOK = true,
       .CorrectionIsStatus = true,
       .Razdel61 = true,
       .Razdel61Normalised = true,
       .Razdel61SelectAdded = true,
-      .NextFirst = true,
+      .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,
-      .SignerSenderOnly = false,
+      .SignerSenderOnly = true, // the card's sender signs, nobody when it names none
       .RowCalcsAsComputed = false,
       .MonthNamesReadOnly = true,
       .CellColours = true, // the row buttons' totals on light green, the previous periods grey
       .ListsYellow = true, // the lists on yellow
+      .PrintTrimmed = true,
   });
   e.Caption = "Форма-4 ФСС";
   e.Title = TitleKeys();
@@ -90,6 +91,14 @@ const fss::TFssRunEdition &RunEdition() {
       .Gate = Gate(),
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
+      // The listing's cells are cut into trimmed lines.
+      .CheckLook = {.Passed = fss::CheckPassed,
+                    .Failed = fss::CheckFailed,
+                    .Ask600 = false,
+                    .CutValues = false,
+                    .Head = {},
+                    .TrimPieces = true,
+                    .WrapValues = false},
       .F4 = &F4Edition(),
       .Print = &PrintPages(),
       .ImportText = "\rИмпорт данных выполняется частично!\r",

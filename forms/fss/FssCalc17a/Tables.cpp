@@ -135,6 +135,8 @@ const std::vector<fss::TRatioSection> &Ratios() {
                 .PreLabel = {"  ¦       ¦Показатель поля \"Год\"       ¦= ¦" +
                              StrPadRight("2017", ' ', 30) + "¦"}},
        .RoubleCounted = false,
+       // Checks 9 and 10 show the rows they looked at right-aligned.
+       .ShownRight = true,
        // The whole period's case б is headed as case а.
        .Labels = {{"5", "б)",
                    "а) Если раздел \"СКЕ/ИФ\" и таблица 1.1 ОТСУТСТВУЮТ и признак \"Льгота 60%\" "
@@ -208,7 +210,9 @@ const fss::TFss2017Pages &PrintPages() {
                                                         "работников"},
                                         .Order = {"Приложение 1",
                                                   "к приказу Фонда социального страхования",
-                                                  "Российской Федерации от 26.09.2016 №381"}};
+                                                  "Российской Федерации от 26.09.2016 №381"},
+                                        // A spacer after the form's title.
+                                        .TopGap = true};
   return pages;
 }
 

@@ -12,7 +12,10 @@ const std::vector<fss::TRatioSection> &Ratios() {
        .Year = {.Rel = ">=",
                 .Rule = [](const fss::TRatioValues &v,
                            fss::TRatioCheck &c) { fss::RatioCompare(c, v.Get("ГОД"), "2017"); },
-                .PreLabel = {"  ¦       ¦Показатель поля \"Год\"       ¦>=¦2017"}}});
+                .PreLabel = {"  ¦       ¦Показатель поля \"Год\"       ¦>=¦2017"}},
+       .RoubleCounted = true,
+       // Every label row stands left-aligned, those of checks 9 and 10 too.
+       .ShownRight = false});
   return s;
 }
 

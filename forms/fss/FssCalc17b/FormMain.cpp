@@ -31,21 +31,22 @@ fss::TFssEdition EditionMake() {
   e.Decide({
       .TitleWrapped = true,
       .LegacySignerSaved = false,
-      .CellsNormalised = true,
+      .CellsNormalised = true, // every exit runs before the window shows
       .NameReadOnly = true,
       .BefOK = true,
       .CorrectionIsStatus = true,
       .Razdel61 = true,
       .Razdel61Normalised = true,
       .Razdel61SelectAdded = true,
-      .NextFirst = false,
+      .BottomOrder = fss::TBottomOrder::CheckFirst,
       .NextShown = true,
       .LikvidShown = true,
-      .SignerSenderOnly = false,
+      .SignerSenderOnly = true, // the sender's names replace the head's, empty ones too
       .RowCalcsAsComputed = false,
       .MonthNamesReadOnly = true,
       .CellColours = false,
       .ListsYellow = false,
+      .PrintTrimmed = true,
   });
   e.Caption = "Форма-4 ФСС";
   e.Title = TitleKeys();
@@ -125,6 +126,14 @@ const fss::TFssRunEdition &RunEdition() {
                 "года!\r\rПриказ ФСС России от 07.06.2017 №275.\r"}},
       .UpdateFromYear = 2019,
       .Ratios = &Ratios(),
+      // A wrapped cell's lines keep their blanks.
+      .CheckLook = {.Passed = fss::CheckPassed,
+                    .Failed = fss::CheckFailed,
+                    .Ask600 = false,
+                    .CutValues = false,
+                    .Head = {},
+                    .TrimPieces = false,
+                    .WrapValues = false},
       .F4 = &F4Edition(),
       .Print = &PrintPages(),
       .ImportText = "\rИмпорт данных выполняется частично!\r\rИмпортируются следующие "

@@ -9,7 +9,9 @@ namespace fsscalc17b {
 
 // The 2017 pages as this edition prints them: with the budget box and rows 1.1 and 14.1.
 const fss::TFss2017Pages &PrintPages() {
-  static const fss::TFss2017Pages pages{.Headings = Headings()};
+  static const fss::TFss2017Pages pages{.Headings = Headings(),
+                                        // The correction number's row follows the title.
+                                        .TopGap = false};
   return pages;
 }
 

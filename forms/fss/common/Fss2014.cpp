@@ -302,7 +302,7 @@ const TCellTable &Table6Cells() {
 }
 
 f2016::TFormPage Table6Page(const std::string &ResultHead) {
-  const f2016::TTableTexts t = Table6Texts({.ResultHead = ResultHead});
+  const f2016::TTableTexts t = Table6Texts(ResultHead);
   enum {
     name,
     code,
@@ -464,8 +464,7 @@ TFssRowColumns List31() {
           .Look = look,
           .SelectAdded = false,
           // The sums go back with two decimals whatever a row holds.
-          .SavedAsKinds = true,
-          .EditCaption = "Исправить"};
+          .SavedAsKinds = true};
 }
 
 TFssRowColumns List45() {
@@ -479,7 +478,6 @@ TFssRowColumns List45() {
     return true;
   };
   l.SavedAsKinds = true;
-  l.EditCaption = "Исправить";
   return l;
 }
 
@@ -491,6 +489,7 @@ std::vector<TFssEdition::TRowListPage> RowListPages() {
 TFssRunEdition RunEditionOf(const TF4Edition &F4, const TPrintFlags &Flags) {
   return {
       .Gate = {},
+      .CheckLook = CheckLook(),
       .F4 = &F4,
       .PrintChecks = false,
       .PrintLogAlways = true,

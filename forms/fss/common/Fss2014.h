@@ -41,10 +41,8 @@ const std::vector<TTitleKey> &TickKeys();
 const std::vector<std::string> &Signers();
 // One page a table over the cells.
 std::vector<TCellPage> Pages(const TCellTable &Cells);
-// The tables' pages as the 2014 and 2013 forms word them: the print's headings, column heads, row
-// names and codes beside the cells (Table3Rows: the rows of table 3 the form has).
-std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows = 8);
-// The same over the form of F (its rows of table 3, its words of table 10).
+// The tables' pages as the form of F words them (its rows of table 3, its words of table 10): the
+// print's headings, column heads, row names and codes beside the cells.
 std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, const TPrintFlags &F);
 // The same tables as the form of F words them (the 2012 wording, its tables 3, 4 and 4.1), before
 // they meet the cells; and a grid's tab with its heads, names and codes.

@@ -1153,7 +1153,14 @@ void OlderReportLay(std::vector<TRatioSection> &Sections, bool Table9Quoted) {
 
 const TCheckLook &CheckLook() {
   static const TCheckLook look{
-      .Passed = "ИСТИНА", .Failed = "ОШИБКА", .Ask600 = true, .CutValues = true};
+      .Passed = "ИСТИНА",
+      .Failed = "ОШИБКА",
+      .Ask600 = true,
+      .CutValues = true,
+      .Head = {},
+      .TrimPieces = false,
+      .WrapValues = false,
+  };
   return look;
 }
 
@@ -1198,10 +1205,7 @@ bool CheckRun(TFssReport &R, bool Show) { return CheckRun(R, Show, Check2014(), 
 
 bool CheckRun(TFssReport &R, bool Show, const TCheckEdition &E,
               const std::vector<TRatioSection> &Sections) {
-  if (R.Edition.CellsNormalised)
-    R.EditsNormalize();
-  else
-    R.TitleNormalize();
+  R.CheckNormalize();
   TitleTidy(R);
   const int year = IntOfStr(R.Title("ГОД"));
   const bool early =

@@ -108,6 +108,7 @@ TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num) {
                                 .TariffScaleBook = "FssTax",
                                 .Targets = Targets(),
                                 .Rates = false,
+                                .RatesRequired = false,
                                 .ScaleOptional = true,
                                 .DisabledTariff = "03",
                                 .NumRules = &Num},
@@ -123,7 +124,8 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
   const THeadVar &g = R.Host.Globals();
   const std::string funds = g.ProductFolder("Vesk10/Data"), staff = g.ProductFolder("Ordel/Data"),
                     payroll = g.ProductFolder("Mirvan/Data");
-  const std::string year = R.Title("ГОД"), period = R.PeriodCode();
+  // The sources lie under the document's year, which only the check takes from the year field.
+  const std::string year = R.Values[dvYear], period = R.PeriodCode();
   const TImportSources sources{"", funds.empty() ? "" : funds + year + "/DedUzav.LXB",
                                staff.empty() ? "" : staff + year + "/Main.LXB"};
   TImportSectionsResult got;

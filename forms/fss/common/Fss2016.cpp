@@ -122,9 +122,22 @@ std::vector<TTitleKey> TitleKeys() {
         std::find_if(keys.begin(), keys.end(), [&Key](const TTitleKey &K) { return K.Key == Key; });
     keys.insert(it + 1, Added.begin(), Added.end());
   };
-  after("OGRN", {{"Шифр1", "EditShifr1", TTitleKind::Pad3, "Шифр 1"},
-                 {"Шифр2", "EditShifr2", TTitleKind::Pad2OrEmpty, "Шифр 2"},
-                 {"Шифр3", "EditShifr3", TTitleKind::Pad2OrEmpty, "Шифр 3"}});
+  // The cipher's parts are typed freely and put in their forms by the check alone.
+  after("OGRN", {{.Key = "Шифр1",
+                  .Control = "EditShifr1",
+                  .Kind = TTitleKind::Pad3,
+                  .Caption = "Шифр 1",
+                  .CheckOnly = true},
+                 {.Key = "Шифр2",
+                  .Control = "EditShifr2",
+                  .Kind = TTitleKind::Pad2OrEmpty,
+                  .Caption = "Шифр 2",
+                  .CheckOnly = true},
+                 {.Key = "Шифр3",
+                  .Control = "EditShifr3",
+                  .Kind = TTitleKind::Pad2OrEmpty,
+                  .Caption = "Шифр 3",
+                  .CheckOnly = true}});
   after("ЧСЛ", {{"ЖЕН", "EditWomen", TTitleKind::Integer, "из них: женщин"}});
   after("УЛЧ", {{"OKVED", "EditOKVED", TTitleKind::Text, "ОКВЭД", false, {}, "TabSheetR1T1"}});
   // The title page as the 2016.07 form words it; section II's codes stand above table 6.
@@ -1882,6 +1895,7 @@ std::vector<TRatioSection> Tables6To7Ratios() {
       {.Form = {.Budget = false, .Rows11 = false},
        .Year = {},
        .RoubleCounted = false,
+       .ShownRight = false,
        .Labels =
            {previous("1", "\"Задолженность за страхователем\" (стр.15 - 2014 г., стр.19 - 2015 г.)",
                      "1"),

@@ -154,7 +154,7 @@ struct TImportEdition {
   std::string EndText = "\rИмпорт данных завершен.\r\rРекомендуется проверить заполнение таблиц!\r";
 };
 void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells,
-               const TImportEdition &E = {});
+               const TImportEdition &E);
 // What the F4REPORT files of the editions differ in: the format version, the schema named in
 // the root, table 6.1's rows, the writers of the edition's own (by attribute name:
 // "QUART_NUM", "KPP", "GR", ...) in place of the 2016.07 form's, and for the 2015 form the

@@ -151,10 +151,8 @@ TFssEdition WindowEdition(bool Table61) {
   e.Razdel61After = "TabSheetR2T6";
   e.Razdel61Look = List61Look();
   e.RowLists = RowListPages();
-  // The title page is headed by the form's name; the 2016 and 2015 forms give their title too.
-  e.Headings = {{TitlePageName, "LabelTop0", "РАСЧЕТ"}};
-  if (!Table61)
-    e.Headings.push_back({TitlePageName, "LabelTop1", Top1Order59});
+  // The title page is headed by the form's name and its full title.
+  e.Headings = {{TitlePageName, "LabelTop0", "РАСЧЕТ"}, {TitlePageName, "LabelTop1", Top1Order59}};
   for (const THeading &h : Headings())
     e.Headings.push_back(h);
   e.OwnButtons = {

@@ -106,7 +106,8 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
       LogWrite(0, line);
     for (const auto &[key, add] : got.Adds)
       R.CellPut(key, StrOfFloat(2, FloatOfStr(R.Cell(key)) + add));
-    R.CellPut(E.RateKey, got.Rate);
+    // The rate as the card gives it ("Заполни" without its item, empty without the card).
+    R.CellTextSet(E.RateKey, got.Rate);
     if (got.Persons > 0 && E.RowButtons) {
       RowCalcRun(&R, Calcs, Cells, "ButtonR1T3s4c2");
       if (previous)

@@ -13,7 +13,7 @@ void PrintWrite(TRtfPage &Page, const TPrintPages &E, const TFssReport &R) {
   }
   if (R.Razdel61)
     lists.Rows61 = R.Razdel61->Rows();
-  DocumentWrite(Page, E, R.ValuesByKey(), lists);
+  DocumentWrite(Page, E, R.PrintValues(), lists);
 }
 
 } // namespace fss::f2016

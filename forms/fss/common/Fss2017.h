@@ -58,6 +58,8 @@ struct TCheckForm {
   TForm Form;
   TRatio Year;
   bool RoubleCounted = true;
+  // Whether the rows a settlement check looked at (checks 9 and 10) stand right-aligned.
+  bool ShownRight;
   std::vector<TLabelOwn> Labels = {};
   // How the labels number the accident insurance tables (the 2016 forms: 6, 6.1, 7, 8, 10)
   // and the columns of the months, and the comparison of numbers.

@@ -43,6 +43,7 @@ void ZeroWhenBothZero(const TCheckForm &Form, const TRatioValues &V, TRatioCheck
   const auto key = [](const std::string &R) { return "T7s" + R + "c3"; };
   const std::string t = "Табл." + Form.Settle + " стр.";
   C.Shown = {{t + A + " гр.3", V.Get(key(A))}, {t + B + " гр.3", V.Get(key(B))}};
+  C.ShownRight = Form.ShownRight;
   if (NumStrNonZero(V.Get(key(A))) || NumStrNonZero(V.Get(key(B))))
     RatioNoCheck(C, V.Get(key(Row)));
   else

@@ -41,8 +41,9 @@ std::string CellNormalized(TCellKind Kind, const std::string &Text, const TLxNum
     return Normal(Num, 2, t);
   case TCellKind::Integer:
     return StrOfInt(IntOfStr(t));
-  case TCellKind::Tariff:
+  case TCellKind::Tariff1:
     return Normal(Num, 1, t);
+  case TCellKind::Tariff:
   case TCellKind::Decimal:
     return Normal(Num, NumStrDecimals(t), t);
   case TCellKind::FixedX:
@@ -124,6 +125,7 @@ QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell, const TLxNumRules
     EditKeyPressSet(edit, EditKeyDigits);
     break;
   case TCellKind::Tariff:
+  case TCellKind::Tariff1:
     EditKeyPressSet(edit, [edit](QWidget *, char &Key) {
       const int sel = edit->hasSelectedText() ? int(edit->selectedText().size()) : 0;
       const int pos = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();

@@ -18,7 +18,8 @@ namespace fss {
 enum class TCellKind {
   Amount,  // two decimals with a point, minus allowed
   Integer, // digits, "0" when empty
-  Tariff,  // one decimal at most, one point, a minus only first
+  Tariff,  // one decimal at most, one point, a minus only first; left with the decimals typed
+  Tariff1, // typed as Tariff, always left with one decimal (the table 1.1 rows' own tariff)
   Decimal, // a number with the decimals typed
   Date,    // DD.MM.YYYY as typed
   Text,    // as typed, trimmed when stored

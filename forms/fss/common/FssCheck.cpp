@@ -166,8 +166,6 @@ void RatioDigits(TRatioCheck &Check, const std::string &Text, size_t Count,
   Check.Passed = digits;
 }
 
-TFssCheck::TFssCheck() : TFssCheck(TCheckLook{}) {}
-
 TFssCheck::TFssCheck(const TCheckLook &Look) : Look(Look) {
   const std::string head = Look.Head.empty() ? HeadRow() : Look.Head;
   Passed = {head, Rule};
@@ -196,8 +194,6 @@ void LabelRowsAdd(const std::vector<std::string> &Texts, std::vector<std::string
 }
 
 } // namespace
-
-std::vector<std::string> TFssCheck::RowsOf(const TRatioCheck &C) { return RowsOf(C, {}); }
 
 std::vector<std::string> TFssCheck::RowsOf(const TRatioCheck &C, const TCheckLook &Look) {
   std::vector<std::string> rows = C.PreLabel;

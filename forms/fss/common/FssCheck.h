@@ -97,24 +97,25 @@ inline constexpr char RatioNoCheckText[] = "ПРОВЕРКА НЕ ТРЕБУЕТ
 // How an edition's check writes its outcome: the words of a value row that holds and of one
 // that fails, and the errors' window 600 pixels wide in place of 620.
 struct TCheckLook {
-  std::string Passed = "ВЕРНО", Failed = "ОШИБКА";
-  bool Ask600 = false;
+  std::string Passed, Failed;
+  bool Ask600;
   // Whether a value row's values longer than their columns are cut (the left one keeps its last
   // 28 characters, the right one its first 30); otherwise they widen the row.
-  bool CutValues = false;
+  bool CutValues;
   // The column header line; empty: the family's.
-  std::string Head = {};
+  std::string Head;
   // Whether the lines a cell is cut into are trimmed of blanks at both ends (so that a text
   // never shows a blank before its first word on a line).
-  bool TrimPieces = false;
+  bool TrimPieces;
   // Whether a value row written by its cells wraps a longer value onto further lines, each
   // with the verdict, while one under fixed label rows is cut as CutValues cuts it.
-  bool WrapValues = false;
+  bool WrapValues;
 };
+// The words of the 2015 to 2017 forms' listings.
+inline constexpr char CheckPassed[] = "ВЕРНО", CheckFailed[] = "ОШИБКА";
 
 class TFssCheck {
 public:
-  TFssCheck();
   explicit TFssCheck(const TCheckLook &Look);
   TCheckLook Look;
   // The rows of one check into its list, under its section's heading.
@@ -129,7 +130,6 @@ public:
   int PassedCount = 0, FailedCount = 0;
 
   // The rows of a check as written (label rows, value rows, the rule).
-  static std::vector<std::string> RowsOf(const TRatioCheck &Check);
   static std::vector<std::string> RowsOf(const TRatioCheck &Check, const TCheckLook &Look);
   // A cell cut into lines of Width: at a line break, else after the last blank within it;
   // with Trim each line and the rest after it lose their blanks at both ends.

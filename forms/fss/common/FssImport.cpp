@@ -141,8 +141,15 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
     return false;
   };
   TFundsSettings rates;
-  if (E.Rates && !rates.Read(Sources.Init, E.InitRule))
-    return TForeignBase(Sources.Init).Available() ? refuse(Sources.Init) : false;
+  if (E.Rates && !rates.Read(Sources.Init, E.InitRule)) {
+    const bool opens = TForeignBase(Sources.Init).Available();
+    if (E.RatesRequired)
+      return opens ? refuse(Sources.Init) : false;
+    // Missing or without its record the rate stays empty; one that is there but does not open
+    // is a source the import could not read.
+    if (!opens && OsFileExists(Sources.Init))
+      return false;
+  }
   if (!TForeignBase(Sources.DedUzav).Available())
     return false;
   if (E.PersonnelRequired && !TForeignBase(Sources.Personnel).Available())

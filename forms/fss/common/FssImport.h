@@ -103,8 +103,10 @@ struct TImportSections {
   // An edition's own layout in place of the 2016 forms' (with no tariff rows then).
   std::vector<TImportTarget> Targets = {};
   // Whether the funds product's rates card Init.LXB is read (the 2014 and older forms take no
-  // rate from it).
+  // rate from it), and whether the import is refused without it, or goes on with an empty rate
+  // (a card that is there but does not open refuses it either way).
   bool Rates = true;
+  bool RatesRequired;
   // Whether a missing tariff scale only leaves the contributions empty (it is then named in
   // Missing); a scale that is there but does not open still refuses the import.
   bool ScaleOptional = false;

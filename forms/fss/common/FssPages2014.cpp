@@ -948,13 +948,17 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
                     const TTitleForm &F) {
   TRtfPage &page = P.Page;
   const std::vector<std::string> v = TitleValuesOf(Values);
-  TTitleTop top;
-  if (F.Form2014)
-    top = {.Notice = {"Представляется не позднее 15-го числа календарного месяца,",
-                      "следующего за отчетным периодом, в территориальный орган",
-                      "Фонда социального страхования Российской Федерации"},
-           .Underlined = true};
-  top.AutoRows = F.AutoRows;
+  const TTitleTop top{
+      .Notice = F.Form2014 ? std::vector<std::string>{"Представляется не позднее 15-го числа "
+                                                      "календарного месяца,",
+                                                      "следующего за отчетным периодом, в "
+                                                      "территориальный орган",
+                                                      "Фонда социального страхования Российской "
+                                                      "Федерации"}
+                           : Notice20th(),
+      .Underlined = F.Form2014,
+      .AutoRows = F.AutoRows,
+      .Termination = F.Termination};
   TitleTopWrite(P, v, E.Order, E.Top0, E.Top1,
                 "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
                 "обращении за выделением необходимых средствна выплату страхового обеспечения)",
@@ -1020,10 +1024,10 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
   TitleSignWrite(page, v, RtfAlignRight, F.Form2012 || F.DatePairs, F.TwoSigners);
 }
 
-f2016::TTableTexts Table6Texts(const TTable6Form &F) {
+f2016::TTableTexts Table6Texts(const std::string &ResultHead) {
   f2016::TTableTexts t{{std::begin(Table6Head), std::end(Table6Head)}, {}};
-  if (!F.ResultHead.empty())
-    t.Head.back() = F.ResultHead;
+  if (!ResultHead.empty())
+    t.Head.back() = ResultHead;
   for (const auto &[name, code] : Table6Rows)
     t.Names.push_back(name);
   return t;
@@ -1048,7 +1052,7 @@ void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine, cons
   // Name, code, the payments (all, to the disabled, not charged), the tariff, the discount,
   // the surcharge's date and percent, the resulting tariff.
   const std::vector<int> w = {1729, 425, 1134, 1134, 1134, 851, 709, 709, 708, 1134};
-  const std::vector<std::string> heads = Table6Texts(F).Head;
+  const std::vector<std::string> heads = Table6Texts(F.ResultHead).Head;
   const auto head = [&heads](int Width, int Text) { return Mid(Width, heads[size_t(Text)], 12); };
   const auto first = [&heads](int Width, int Text) { return Down(Width, heads[size_t(Text)], 12); };
   std::vector<TPrintRow> rows = {
@@ -1147,11 +1151,18 @@ const f2016::TPrintPages &TitlePages() {
       .Order = {"Приложение 1 к Приказу Министерства труда и социльной защиты России от "
                 "19.03.2013 №107н"},
       .Top1 = f2016::Top1Order59,
+      .Table1Line11Foot = true,
       .SeparateBoxed = true};
   return pages;
 }
 
-namespace {
+const char *const Table42NoteOf2012 =
+    "<*> В соответствии с пунктом 9 Положения о государственной аккредитации организаций, "
+    "осуществляющих деятельность в области информационных технологий, утвержденного постановлением "
+    "Правительства Российской Федерации от 6 ноября 2007 г.№ 758 «О государственной аккредитации "
+    "организаций, осуществляющих деятельность в области информационных технологий» (Собрание "
+    "законодательства Российской Федерации, 2007, № 46, ст.5597; 2009, № 12, ст. 1429; 2001, №3, "
+    "ст.542).";
 
 // The order of 28.02.2011 at the top of the title page, its wording as the form prints it.
 const f2016::TPrintPages &TitlePages2012() {
@@ -1162,6 +1173,8 @@ const f2016::TPrintPages &TitlePages2012() {
   }();
   return pages;
 }
+
+namespace {
 
 // Section II's title as the 2011 to 2014 forms word it.
 const char *const Section2Title =
@@ -1176,18 +1189,6 @@ TTable6Form Table6Of(const TPrintFlags &F) {
   if (t.Section.empty())
     t.Section = Section2Title;
   return t;
-}
-
-TPrintFlags Flags2012() {
-  return {.Okato = true,
-          .Table3Rows = 7,
-          .Table45 = false,
-          .Table10Note = false,
-          .Title = &TitlePages2012(),
-          .OkvedBands = false,
-          .Table6 = {.Unit = "(руб.)"},
-          .Wording2012 = true,
-          .Layout2012 = true};
 }
 
 void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Values,
@@ -1212,9 +1213,11 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                      {.Form2014 = true,
                       .Okato = F.Okato,
                       .Form2012 = F.Layout2012,
+                      .DatePairs = F.DatePairs,
                       .Codes2011 = F.TitleCodes,
                       .AutoRows = F.TitleAutoRows,
-                      .TwoSigners = F.Form2011});
+                      .TwoSigners = F.Form2011,
+                      .Termination = !F.Form2011});
       break;
     case TPrintPage::Table1:
       f2016::Table1PageWrite(p, Values,
@@ -1222,7 +1225,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                               .Form2014 = true,
                               .Band = F.OkvedBands,
                               .AmongWidth = F.Layout2012 ? 2410 : 2409,
-                              .Line6Foot = F.Form2011});
+                              .Line6Foot = F.Form2011,
+                              .Line11Foot = true});
       break;
     case TPrintPage::Table2:
       Table2PageWrite(p, Values, !F.Form2011);
@@ -1298,7 +1302,7 @@ void PrintWrite(TRtfPage &Page, const TPrintFlags &F, const TFssReport &R) {
     lists.Rows45 = l->Rows();
     lists.Totals45 = l->TotalsShown();
   }
-  DocumentWrite(Page, F, R.ValuesByKey(), lists);
+  DocumentWrite(Page, F, R.PrintValues(), lists);
 }
 
 namespace {
@@ -1360,10 +1364,6 @@ f2016::TFormPage GridFormPage(const char *Name, const char *Caption, const char 
     p.Lines.push_back({StrOfInt(n), G.Lines[l], StrOfInt(n), sub});
   }
   return p;
-}
-
-std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows) {
-  return FormPagesOf(Cells, {.Table3Rows = Table3Rows});
 }
 
 std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, const TPrintFlags &F) {

@@ -43,10 +43,11 @@ using TPrintStep = f2016::TPrintStepOf<TPrintPage>;
 // title as that form words it (empty: the later forms'); where the 2015 form's does: the head of
 // the resulting tariff (empty: the 2014 form's) and the code's caption left-aligned.
 struct TTable6Form {
-  std::string Unit = "(руб. коп.)";
-  std::string Section = {};
-  std::string ResultHead = {};
-  bool BandLeft = false;
+  std::string Unit; // "(руб. коп.)"
+  std::string Section;
+  std::string ResultHead;
+  // Whether the OKVED code's caption above the table stands left-aligned.
+  bool BandLeft;
 };
 
 // A table of named lines over the values keyed Key + line + Col + column, from column 3 on:
@@ -97,46 +98,48 @@ const TTable10Words &Table10Of2013();
 // Where the 2013 form's pages differ: an OKATO row of 11 boxes after the name, table 3's rows
 // (8, or 7), the page of table 4.5 and table 10's footnote.
 struct TPrintFlags {
-  bool Okato = false;
-  int Table3Rows = 8;
-  bool Table45 = true;
-  bool Table10Note = true;
+  bool Okato;
+  int Table3Rows;
+  bool Table45;
+  bool Table10Note;
   // Table 10's words where the form has its own (none: the 2014 form's).
-  const TTable10Words *Table10 = nullptr;
+  const TTable10Words *Table10;
   // The title page's order when it is not the 2014 form's.
-  const f2016::TPrintPages *Title = nullptr;
+  const f2016::TPrintPages *Title;
   // The OKVED codes in boxes above tables 1 and 6 (the 2012 form has them on the title only).
-  bool OkvedBands = true;
-  TTable6Form Table6 = {};
+  bool OkvedBands;
+  TTable6Form Table6;
   // The 2012 form's wording of tables 3, 3.1, 4, 4.1 and 8.
-  bool Wording2012 = false;
+  bool Wording2012;
   // The 2012 form's layout: the OKATO boxes at the right of their row, the title's date boxes
   // 284 and 283 wide by turns, table 1's lines 13 and 14 to the grid's right edge.
-  bool Layout2012 = false;
+  bool Layout2012;
+  // The title's date boxes 284 and 283 wide by turns on a form without the 2012 layout.
+  bool DatePairs;
   // The footnote of table 4.2 where the form words it otherwise (empty: the 2014 form's).
-  std::string Table42Note = {};
+  std::string Table42Note;
   // The pages printed whatever they hold, in this order (none: the pages of the ticks).
-  std::vector<TPrintPage> Always = {};
+  std::vector<TPrintPage> Always;
   // The 2011 form's OKPO, OKOPF and OKFS boxes where the later title pages have blanks.
-  bool TitleCodes = false;
+  bool TitleCodes;
   // The 2011 form's title rows all as high as their text, its two signers and the fund's code
   // of five boxes, and its page frame (FssPrint's Frame2011).
-  bool TitleAutoRows = false;
-  bool Form2011 = false;
+  bool TitleAutoRows;
+  bool Form2011;
   // Table 3.1's title and footnote where the form words them otherwise (empty: the later
   // forms').
-  std::string Table31Title = {}, Table31Note = {};
+  std::string Table31Title, Table31Note;
   // The pages of tables 4 and 4.1 where the form has its own (none: the later forms').
-  std::function<void(TFssPrint &, const TPrintValues &)> Table4Page = {}, Table41Page = {};
+  std::function<void(TFssPrint &, const TPrintValues &)> Table4Page, Table41Page;
   // The grids of tables 4 and 4.1 where the form has its own (none: the later forms'); the
   // window's tabs and the print word them alike.
-  const TGrid *Table4Grid = nullptr, *Table41Grid = nullptr;
+  const TGrid *Table4Grid, *Table41Grid;
 };
 
-// The pages of the 2012 and 2011 forms: the OKATO row, table 3 to its row 7, the OKVED code on
-// the title page only, table 6 in roubles under the section's title, the 2012 wording and
-// layout, the order of 28.02.2011 on the title page; no table 4.5 and no table 10.
-TPrintFlags Flags2012();
+// The title page's order of the 2012 and 2011 forms (of 28.02.2011).
+const f2016::TPrintPages &TitlePages2012();
+// The accreditation's footnote of table 4.2 as the 2012 and 2013 forms word it.
+extern const char *const Table42NoteOf2012;
 
 // Table 6's form of F, section II under the title of the 2011 to 2014 forms where F gives none.
 TTable6Form Table6Of(const TPrintFlags &F);
@@ -150,23 +153,25 @@ std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string
 // counts as high as their text, "стр." and "листах" right-aligned; and the 2013 form's OKATO
 // row after the name.
 struct TTitleForm {
-  bool Form2014 = false;
-  bool Okato = false;
+  bool Form2014;
+  bool Okato;
   // The 2012 form: the OKATO caption and boxes at the right, the date boxes 284 and 283 wide
   // by turns.
-  bool Form2012 = false;
-  // The date boxes 284 and 283 wide by turns on another form too (the 2015 form).
-  bool DatePairs = false;
+  bool Form2012;
+  // The date boxes 284 and 283 wide by turns on another form too (the 2014 and 2015 forms).
+  bool DatePairs;
   // The 2011 form: the OKPO, OKOPF and OKFS codes in boxes at the right of the KPP, OGRN and
   // telephone rows.
-  bool Codes2011 = false;
+  bool Codes2011;
   // The 2011 form: every row as high as its text, the boxed ones too; two signers.
-  bool AutoRows = false;
-  bool TwoSigners = false;
+  bool AutoRows;
+  bool TwoSigners;
+  // Whether the termination mark has its row (none on the 2011 form).
+  bool Termination;
 };
 // The title page of the 2014 and 2015 forms under the order of E.
 void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,
-                    const TTitleForm &F = {});
+                    const TTitleForm &F);
 // Table 6 by column under its heading and the OKVED code of section II, as the 2014 and 2015
 // forms have it; the page head and foot are the caller's. With NumberLine (the 2014 form) the
 // code's caption stands left-aligned and the table's title above the line of its unit and
@@ -174,9 +179,9 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
 // Table 6's head (name, code, the payments, their parts, the tariff, the discount, the
 // surcharge with its date and percent, the resulting tariff) and its lines' names, as the
 // print words them.
-f2016::TTableTexts Table6Texts(const TTable6Form &F = {});
-void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine = false,
-                 const TTable6Form &F = {}, bool Band = true);
+f2016::TTableTexts Table6Texts(const std::string &ResultHead = {});
+void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine, const TTable6Form &F,
+                 bool Band);
 
 // The rows of the lists the print reads: table 3.1's disabled persons and table 4.5's patents,
 // in the lists' order, each with the texts of its totals line.

@@ -442,7 +442,8 @@ void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Valu
   TitleTopWrite(P, v, E.Order, E.Top0, E.Top1,
                 "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
                 "обращении за выделением необходимых средствна выплату страхового обеспечения)",
-                true);
+                true,
+                {.Notice = Notice20th(), .Underlined = false, .AutoRows = false, .Termination = true});
   const auto row = [&](int Height, std::vector<TRtfRun> Runs, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(Runs), ParAfter}, v);
   };
@@ -532,10 +533,10 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
   const std::string start = "на начало отчетного периода",
                     last = "за последние три месяца отчетного периода";
   const char *const months[] = {"1 месяц", "2 месяц", "3 месяц"};
-  // "в том числе" beside the first of two lines and merged down to the second; the names of
-  // lines 10 and 11 stand at the foot of their cells.
+  // "в том числе" beside the first of two lines and merged down to the second; the name of
+  // line 10 stands at the foot of its cell, line 11's too where the form has it so.
   const auto among = [&](int Lead, int Name, int Merge, const std::string &Code) {
-    const bool foot = Lead == 737;
+    const bool foot = Lead == 737 && (Code == "10" || F.Line11Foot);
     return TCells{Merge == 2 ? On(Lead) : cell(Lead, "в том числе", 1),
                   cell(Name, named(Code), 0, foot ? 5 : 2), cell(425, Code, 0, 5),
                   cell(1134, val("T1s" + Code + "c3"), 0, 5)};
@@ -859,6 +860,8 @@ const TFss2017Pages &Section2Pages() {
       .Table5Names = {"Проведение специальной оценки условий труда*",
                       "Проведение обязательных предварительных и периодических медицинских "
                       "осмотров работников"},
+      // Section II's pages print no title page.
+      .TopGap = false,
   };
   return pages;
 }
@@ -966,7 +969,13 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
         TitlePageWrite(p, E, Values);
       break;
     case TPrintPage::Table1:
-      Table1PageWrite(p, Values);
+      Table1PageWrite(p, Values,
+                      {.Names = {},
+                       .Form2014 = false,
+                       .Band = true,
+                       .AmongWidth = 2409,
+                       .Line6Foot = false,
+                       .Line11Foot = E.Table1Line11Foot});
       break;
     case TPrintPage::Table2:
       Table2PageWrite(p, Values, E);

@@ -90,7 +90,10 @@ struct TPrintPages {
   // The order the form was given by, at the top right of the title page.
   std::vector<std::string> Order;
   // The form's caption and title on the title page, and the caption of the headcount.
-  std::string Top0 = "РАСЧЕТ", Top1 = {};
+  std::string Top0 = "РАСЧЕТ", Top1;
+  // Whether line 11's name in table 1 stands at the foot of its cell as line 10's does, or
+  // centred.
+  bool Table1Line11Foot;
   std::string Headcount = "Среднесписочная численность работников";
   // The page heads' separate subdivision number in boxes after a "/" (TFssPageValues).
   bool SeparateBoxed = false;
@@ -117,17 +120,19 @@ void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Valu
 // otherwise, and the 2014 form's page: the table's title and number after an empty paragraph
 // below the code.
 struct TTable1Form {
-  std::map<std::string, std::string> Names = {};
-  bool Form2014 = false;
-  bool Band = true; // the OKVED code above the table (none on the 2012 form)
+  std::map<std::string, std::string> Names;
+  bool Form2014;
+  bool Band; // the OKVED code above the table (none on the 2012 form)
   // The caption beside "в том числе" of lines 13 and 14 (2410 on the 2012 form: the grid's
   // right edge).
-  int AmongWidth = 2409;
+  int AmongWidth;
   // Line 6's values at the foot of their cells as the other lines' of the left half (the 2011
   // form); otherwise centred.
-  bool Line6Foot = false;
+  bool Line6Foot;
+  // Line 11's name at the foot of its cell as line 10's; otherwise centred.
+  bool Line11Foot;
 };
-void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form &F = {});
+void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form &F);
 // Table 2's page: each line's name over its count of cases or recipients, the lines written as
 // E.Table2Format has them.
 void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E = {});

@@ -40,6 +40,8 @@ struct TFss2017Pages {
   std::vector<std::string> Order = {"Приложение 1", "к приказу Фонда социального страхования",
                                     "Российской Федерации от 26.09.2016 №381",
                                     "(в ред. приказа ФСС РФ от 07.06.2017 №275)"};
+  // Whether an empty paragraph follows the title page's title (LabelTop1).
+  bool TopGap;
 };
 
 // The caption the form gives row Row ("1", "1.1", ...) of table Table (1 to 5) on one line;

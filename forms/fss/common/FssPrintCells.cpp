@@ -151,7 +151,8 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign,
               R, RtfAlignCentre, 12),
           Gap(4536, L)});
   page.SpacerRowWrite();
-  row(0, Runs({{Lab(737, "Подпись", RtfNoSides, RtfAlignCentre), Gap(851, Bt), Lab(567, "Дата", R)},
+  row(0, Runs({{Lab(737, "Подпись", RtfNoSides, RtfAlignCentre), Gap(851, Bt),
+                Lab(567, "Дата", R, RtfAlignCentre)},
                DateCells(tcDate, DatePairs),
                {Gap(141, LR), Gap(4536, L)}}));
   row(0, {Gap(737), Lab(851, "М.П.", T, RtfAlignCentre), Gap(3543, R),
@@ -173,6 +174,12 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign,
           Gap(283)});
   row(0, {Gap(5131, R), Gap(284, L), Lab(1701, "(Ф.И.О.)", T, RtfAlignCentre, 12), Gap(567),
           Lab(1701, "(Подпись)", T, RtfAlignCentre, 12), Gap(283)});
+}
+
+std::vector<std::string> Notice20th() {
+  return {"Представляется на бумажном носителе не позднее 20-го числа календарного",
+          "месяца, следующего за отчетным периодом, в территориальный орган",
+          "Фонда социального страхования Российской Федерации"};
 }
 
 void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &v,
@@ -200,9 +207,11 @@ void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &v,
   row(0,
       {Lab(2580, "(000-исходная, 001 и т.д.-номер корректировки)", RtfNoSides, RtfAlignCentre, 12),
        Gap(283), Lab(4536, PeriodNote, RtfNoSides, RtfAlignCentre, 12)});
-  TRtfRun termination = Lab(9384, "Прекращение деятельности", R);
-  termination.Underline = Top.Underlined;
-  row(Top.AutoRows ? 0 : 284, {termination, Box(1, tcLiquidation, 283)}, page.ParSize);
+  if (Top.Termination) {
+    TRtfRun termination = Lab(9384, "Прекращение деятельности", R);
+    termination.Underline = Top.Underlined;
+    row(Top.AutoRows ? 0 : 284, {termination, Box(1, tcLiquidation, 283)}, page.ParSize);
+  }
   row(boxes, {{.Width = 9667, .Sides = RtfSides, .Text = v[tcName]}});
   page.TextParWrite("(полное наименование организации, обособленного подразделения / Ф.И.О. "
                     "индивидуального предпринимателя, физического лица)",

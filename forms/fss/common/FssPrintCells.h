@@ -71,21 +71,24 @@ std::vector<TRtfRun> Runs(std::initializer_list<std::vector<TRtfRun>> Parts);
 // Where a form's top of the title page differs: the lines of its notice, and the caption of the
 // termination underlined (the 2014 form's).
 struct TTitleTop {
-  std::vector<std::string> Notice = {
-      "Представляется на бумажном носителе не позднее 20-го числа календарного",
-      "месяца, следующего за отчетным периодом, в территориальный орган",
-      "Фонда социального страхования Российской Федерации"};
-  bool Underlined = false;
+  std::vector<std::string> Notice;
+  // Whether the termination mark's caption is underlined.
+  bool Underlined;
   // Every row as high as its text (the 2011 form).
-  bool AutoRows = false;
+  bool AutoRows;
+  // Whether the termination mark ("Прекращение деятельности") has its row (none on the 2011
+  // form).
+  bool Termination;
 };
+// The notice of the forms to be handed in by the 20th.
+std::vector<std::string> Notice20th();
 // The top of the title page down to the name: the order lines, the notice, the page head of
 // page 1, the form's caption (an empty paragraph after it with TopGap), correction, period
 // (its legend PeriodNote), year, liquidation and the name.
 void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &Values,
                    const std::vector<std::string> &Order, const std::string &Top0,
                    const std::string &Top1, const std::string &PeriodNote, bool TopGap,
-                   const TTitleTop &Top = {});
+                   const TTitleTop &Top);
 // The address lines and the house, building and flat.
 void TitleAddressWrite(TRtfPage &Page, const std::vector<std::string> &Values);
 // The lower half of the title page from the attestation on: the signer's code, the head, the

@@ -99,9 +99,10 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   for (const std::string &name : Edition.Grey)
     if (QWidget *w = Control(name))
       EditColourSet(w, TLxFieldColour::ButtonFace);
+  // The status line shows the same hint as the tooltip.
   for (const auto &[name, hint] : Edition.Hints)
     if (QWidget *w = Control(name))
-      w->setToolTip(Q(hint));
+      HintSet(w, hint);
   if (Edition.Razdel61) {
     Razdel61 = std::make_unique<TRazdel61>(
         ListPageMake("TabSheetR2T61", Edition.Razdel61Caption, Edition.Razdel61After, "R2T61"),
@@ -182,16 +183,25 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   BitBtnXml = LxButtonMake(this, "BitBtnXml", Edition.XmlCaption, Edition.XmlHint);
   BitBtnImport = LxButtonMake(this, "BitBtnImport", Edition.ImportCaption, Edition.ImportHint);
   BitBtnNext = LxButtonMake(this, "BitBtnNext", "Сл. &период", "Установить следующий период");
-  for (QPushButton *b : Edition.NextFirst
-                            ? std::vector<QPushButton *>{BitBtnNext, BitBtnImport, BitBtnCheck,
-                                                         BitBtnPrint, BitBtnXml}
-                            : std::vector<QPushButton *>{BitBtnCheck, BitBtnPrint, BitBtnXml,
-                                                         BitBtnImport, BitBtnNext})
-    bottom->addWidget(b);
-  bottom->addStretch(1);
-  BitBtnOK = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", Edition.OKHint);
+  BitBtnOK = LxButtonMake(this, "BitBtnOK", "Сохранить", Edition.OKHint);
   BitBtnOK->setDefault(true);
-  BitBtnCancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", Edition.CancelHint);
+  BitBtnCancel = LxButtonMake(this, "BitBtnCancel", "Отменить", Edition.CancelHint);
+  using enum TBottomOrder;
+  const std::vector<QPushButton *> order =
+      Edition.BottomOrder == SaveFirst
+          ? std::vector<QPushButton *>{BitBtnOK, BitBtnCancel, BitBtnPrint, BitBtnImport,
+                                       BitBtnXml,  BitBtnCheck,  nullptr,     BitBtnNext}
+      : Edition.BottomOrder == NextFirst
+          ? std::vector<QPushButton *>{BitBtnNext, BitBtnImport, BitBtnCheck, BitBtnPrint,
+                                       BitBtnXml,  nullptr,      BitBtnOK,    BitBtnCancel}
+          : std::vector<QPushButton *>{BitBtnCheck, BitBtnPrint, BitBtnXml,  BitBtnImport,
+                                       BitBtnNext,  nullptr,     BitBtnOK,   BitBtnCancel};
+  // The stretch stands where the list holds none.
+  for (QPushButton *b : order)
+    if (b)
+      bottom->addWidget(b);
+    else
+      bottom->addStretch(1);
   // A button is disabled while its work runs; the focus goes back where it was (the print
   // button keeps it).
   const auto hook = [this](QPushButton *B, bool Has, std::function<void()> Run,
@@ -355,7 +365,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
           if (Key == ',')
             Key = '.';
         });
-      else if (t.Kind != TTitleKind::Text)
+      else if (t.Kind != TTitleKind::Text && !t.CheckOnly)
         EditKeyPressSet(e, EditKeyDigits);
       // "EditINN" has the label "LabelINN", and so on.
       const std::string label = t.Control.starts_with("Edit") ? "Label" + t.Control.substr(4) : "";
@@ -779,6 +789,11 @@ void TFssReport::CellPut(const std::string &Key, const std::string &Value) {
   CellSet(this, Edition.Cells, Key, Value, Edition.Num());
 }
 
+void TFssReport::CellTextSet(const std::string &Key, const std::string &Text) {
+  if (QLineEdit *edit = CellEdit(this, Key))
+    TextSet(edit, Text);
+}
+
 bool TFssReport::Ticked(const std::string &Key) const {
   for (const TTitleKey &t : Edition.Ticks)
     if (t.Key == Key)
@@ -789,9 +804,22 @@ bool TFssReport::Ticked(const std::string &Key) const {
 
 std::string TFssReport::PeriodCode() const { return Title("ПЕР"); }
 
-void TFssReport::TitleNormalize(bool AtCheck) {
+void TFssReport::TitleNormalize(bool AtCheck) { TitleNormalize(AtCheck, false); }
+
+void TFssReport::TitleOpenNormalize() { TitleNormalize(false, !Edition.CellsNormalised); }
+
+void TFssReport::CheckNormalize() {
+  if (Edition.CellsNormalised)
+    EditsNormalize(true);
+  else
+    TitleNormalize(true);
+}
+
+void TFssReport::TitleNormalize(bool AtCheck, bool RunOnly) {
   for (const TTitleKey &t : Edition.Title) {
     if (t.CheckOnly && !AtCheck)
+      continue;
+    if (RunOnly && t.Key != "НКР" && t.Key != "ГОД" && t.Key != "МЕЖ")
       continue;
     QWidget *w = Control(t.Control);
     const std::string v = TextTrimmedOf(w);
@@ -837,7 +865,7 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
       c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);
     }
   SignerChange();
-  TitleNormalize();
+  TitleOpenNormalize();
   InnCheck();
   KppCheck();
   for (int i = 0; i < AddressPartCount; ++i)
@@ -900,6 +928,19 @@ std::map<std::string, std::string> TFssReport::ValuesByKey() const {
     v[AddressPartKeys[size_t(i)]] = Address[size_t(i)];
   v["LIKV"] = ComboBoxLikvid->currentIndex() > 0 ? "1" : "";
   v["DocDate"] = Values[dvDate];
+  return v;
+}
+
+std::map<std::string, std::string> TFssReport::PrintValues() const {
+  std::map<std::string, std::string> v = ValuesByKey();
+  if (Edition.PrintTrimmed)
+    return v;
+  for (const TTitleKey &t : Edition.Title)
+    if (auto *e = qobject_cast<QLineEdit *>(Control(t.Control)))
+      v[t.Key] = TextOf(e);
+  for (const TCellKey &c : Edition.Cells)
+    if (QLineEdit *e = CellEdit(const_cast<TFssReport *>(this), c.Key))
+      v[c.Key] = TextOf(e);
   return v;
 }
 
@@ -1087,7 +1128,7 @@ bool TFssReport::RunReport() {
     return false;
   }
   documentValues();
-  TitleNormalize();
+  TitleOpenNormalize();
   if (Edition.PeriodGate && Edition.PeriodGate(*this) && Edition.NextPeriod)
     Edition.NextPeriod(*this, true);
   setWindowState(Qt::WindowMaximized);

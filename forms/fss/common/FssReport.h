@@ -71,7 +71,8 @@ struct TTitleKey {
   std::string Page = {};    // the tab whose table it stands above; none: the title page
   std::string After = {};   // a label after the control ("стр.")
   std::string Hint = {};
-  bool CheckOnly = false; // put in its form by the check alone, as typed until then
+  // Typed freely and put in its form by the check alone, as typed until then.
+  bool CheckOnly = false;
 };
 // The captions of title keys by key, and the tab each stands on, where a form words or places
 // them otherwise than its family.
@@ -135,6 +136,8 @@ struct THeading {
 // The caption of the label Name; empty when the table has none.
 std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &Name);
 
+enum class TBottomOrder { CheckFirst, NextFirst, SaveFirst };
+
 // The rules each edition decides in its own file; none has a default.
 struct TFssSwitches {
   // Whether the title page's captions wrap (a small screen; the page itself always scrolls).
@@ -157,9 +160,10 @@ struct TFssSwitches {
   bool Razdel61Normalised;
   // Whether a row added to table 1.1 becomes the selected one.
   bool Razdel61SelectAdded;
-  // Whether the bottom row begins with the next period and the import (then the check, the
-  // print and the file) rather than with the check.
-  bool NextFirst;
+  // The bottom row's order: the check, the print, the file, the import and the next period
+  // before the closing buttons; the next period and the import first; or the closing buttons
+  // first, then the print, the import, the file and the check.
+  TBottomOrder BottomOrder;
   // Whether the bottom row offers the next period at all.
   bool NextShown;
   // Whether the title page offers the termination mark ("Прекращение деятельности").
@@ -178,6 +182,9 @@ struct TFssSwitches {
   bool CellColours;
   // Whether the title page's lists stand on yellow.
   bool ListsYellow;
+  // Whether the print takes the title's texts and the cells trimmed, or as the fields show them
+  // (a blank typed before a code moves it one box on).
+  bool PrintTrimmed;
 };
 
 struct TFssEdition : TFssSwitches {
@@ -279,6 +286,12 @@ public:
   void BitBtnARusClearClick();
   // The title exits: correction number, year, intermediate number.
   void TitleNormalize(bool AtCheck = false);
+  // On loading and opening: every title field in its form where the form runs all exits before
+  // it is shown, else only the three title exits.
+  void TitleOpenNormalize();
+  // Before a check: the title fields (the check's own among them), and the cells where the form
+  // puts every cell in its form.
+  void CheckNormalize();
   void MarkModified() { Modified = true; }
 
   // The controls of the title by object name, the cell texts by key.
@@ -287,11 +300,16 @@ public:
   void TitleSet(const std::string &Key, const std::string &Value);
   std::string Cell(const std::string &Key) const;
   void CellPut(const std::string &Key, const std::string &Value);
+  // The cell's text as given, not put in its form.
+  void CellTextSet(const std::string &Key, const std::string &Text);
   bool Ticked(const std::string &Key) const;
   std::string PeriodCode() const;
   // What the XML file and the print read: every title, tick and cell value and the address
   // parts by key, the address also as its one line.
   std::map<std::string, std::string> ValuesByKey() const;
+  // What the print reads: ValuesByKey, the texts as the fields show them unless the form prints
+  // them trimmed.
+  std::map<std::string, std::string> PrintValues() const;
 
   kit::THost &Host;
   const TFssEdition &Edition;
@@ -319,6 +337,8 @@ protected:
   void keyPressEvent(QKeyEvent *Event) override;
 
 private:
+  // RunOnly: the correction number, the year and the intermediate number alone.
+  void TitleNormalize(bool AtCheck, bool RunOnly);
   void TitlePageMake(QWidget *Page);
   QWidget *CellPageMake(const TCellPage &Page);
   // The grid of a page's rows with their row buttons; the buttons it could not place by name.

@@ -124,8 +124,7 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   auto *buttons = new QHBoxLayout;
   layout->addLayout(buttons);
   ButtonAdd = LxButtonAdd(Panel, buttons, ("Button" + name + "Add").c_str(), "Добавить");
-  ButtonEdit = LxButtonAdd(Panel, buttons, ("Button" + name + "Edit").c_str(),
-                           this->Columns.EditCaption);
+  ButtonEdit = LxButtonAdd(Panel, buttons, ("Button" + name + "Edit").c_str(), "Исправить");
   ButtonDelete = LxButtonAdd(Panel, buttons, ("Button" + name + "Delete").c_str(), "Удалить");
   buttons->addStretch(1);
   QObject::connect(ButtonAdd, &QPushButton::clicked, Panel, [this] { Add(); });

@@ -45,8 +45,6 @@ struct TFssRowColumns {
   // Whether saving writes every number in its kind's form whatever the row holds (a sum
   // "5" as "5.00"), or the rows as they stand.
   bool SavedAsKinds = false;
-  // The edit button's caption.
-  std::string EditCaption = "Изменить";
 };
 
 // The values of a row with the numbers formatted as their kinds (dates kept as they are).

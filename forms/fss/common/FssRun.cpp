@@ -30,7 +30,7 @@ void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
                      .Period = R.ComboBoxPeriod,
                      .Year = R.EditYear,
                      .Correction = R.EditNomKorr,
-                     .Cells = &R.Edition.Cells,
+                     .Cells = R.Edition.CellsNormalised ? &R.Edition.Cells : nullptr,
                      .Newer = Newer};
   w.After = [&R, Marks](const TPeriodMove &Move) {
     if (R.Razdel61) {
@@ -57,7 +57,7 @@ void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
 }
 
 bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show) {
-  R.EditsNormalize(true);
+  R.CheckNormalize();
   R.TitleSet("ГОД", StrPadLeft(StrOfInt(IntOfStr(R.Title("ГОД"))), '0', 4));
   R.Values[dvYear] = R.Title("ГОД");
   for (const char *count : {"СТЦ", "ДКУ"})
@@ -153,7 +153,7 @@ void FssPrintRun(TFssReport &R, const TFssRunEdition &E) {
           if (E.PrintWrite)
             E.PrintWrite(Page, R);
           else
-            Fss2017Write(Page, *E.Print, R.ValuesByKey(), RowsOf(R));
+            Fss2017Write(Page, *E.Print, R.PrintValues(), RowsOf(R));
         });
   }
   if (E.PrintLogAlways)
@@ -195,7 +195,8 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
     LogWrite(0, line);
   for (const auto &[key, value] : got.Cells)
     R.CellPut(key, value);
-  R.CellPut("T6s5k3", got.Rate);
+  // The rate as the card gives it ("Заполни" without its item, empty without the card).
+  R.CellTextSet("T6s5k3", got.Rate);
   RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T6s3c", R.Edition.Num());
   if (previous)
     R.CellPut("T6s4kB", got.PrevDisabled);

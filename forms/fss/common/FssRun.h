@@ -33,7 +33,7 @@ struct TFssRunEdition {
   int UpdateFromYear = 0;
   const std::vector<TRatioSection> *Ratios = nullptr;
   // How the check writes its listing.
-  TCheckLook CheckLook = {};
+  TCheckLook CheckLook;
   const TF4Edition *F4 = nullptr;
   const TFss2017Pages *Print = nullptr;
   // The import: the opening notice, the table 2 cells the previous-period tick clears, the

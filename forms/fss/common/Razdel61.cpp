@@ -25,7 +25,7 @@ const TCellTable &Razdel61Keys() {
       {"П61_Ч", TCellKind::Integer}, {"П61_У", TCellKind::Amount},  {"П61_И", TCellKind::Amount},
       {"П61_у", TCellKind::Amount},  {"П61_и", TCellKind::Amount},  {"П61_у1", TCellKind::Amount},
       {"П61_и1", TCellKind::Amount}, {"П61_у2", TCellKind::Amount}, {"П61_и2", TCellKind::Amount},
-      {"П61_у3", TCellKind::Amount}, {"П61_и3", TCellKind::Amount}, {"П61_%", TCellKind::Tariff},
+      {"П61_у3", TCellKind::Amount}, {"П61_и3", TCellKind::Amount}, {"П61_%", TCellKind::Tariff1},
       {"П61_%%", TCellKind::Amount},
   };
   return keys;

@@ -151,6 +151,8 @@ TEST(FssCalc11aPrint, FrameAndSignersOfTheForm) {
                                       "2 - уполномоченный представитель страхователя",
                                       "Данный расчет представлен (код)", "/"}));
   EXPECT_EQ(std::ranges::find(lines, "3 - правопреемник"), lines.end());
+  // The title has no termination mark: the name's box follows the period's legend.
+  EXPECT_EQ(std::ranges::find(lines, "Прекращение деятельности"), lines.end());
   // Table 3.1's persons with their amounts as the list holds them, the totals in two decimals.
   const fss::f2014::TPrintLists lists{
       .Rows31 = {{"ИВАНОВ", "ИВАН", "", "20110315", "", " 1500 ", "", "100.5", "", ""},
@@ -236,7 +238,6 @@ TEST(FssCalc11aPrint, TablesInTheirCells) {
        "0: 1134" + edges(1134, 15) + " 5677 6527" + edges(6527, 4) + " 9651"},
       {"\\rtf1", "Номер корректировки",
        "0: 1701" + edges(1701, 3) + " 5388" + edges(5388, 5) + " 8509" + edges(8509, 4)},
-      {"\\rtf1", "Прекращение деятельности", "0: 9356 9639"},
       {"\\rtf1", "ИНН",
        "0: 1134" + edges(1134, 12) + " 5677 6527 6811 7095 7379 7663 7947 8231 8515 8799 9651"},
       {"\\rtf1", "Адрес регистрации", "0: 567 2268 5386 5669 7086" + edges(7086, 9)},

@@ -260,11 +260,12 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormControl(r, "LabelR1T42_Top0"), nullptr);
   fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
   EXPECT_FALSE(fss::FormControl(r, "ComboBoxLikvid")->isVisible());
-  // The bottom row as the form has it: no next period, each button with its hint.
+  // The bottom row in the form's order, the closing buttons first: no next period, each button
+  // with its hint.
   EXPECT_EQ(fss::FormBottomRow(r),
-            (std::vector<std::string>{"BitBtnCheck Про&верить", "BitBtnRtf Доку&мент",
-                                      "BitBtnXml XML-Фа&йл", "BitBtnImport &Импорт",
-                                      "BitBtnOK Сохранить", "BitBtnCancel Отменить"}));
+            (std::vector<std::string>{"BitBtnOK Сохранить", "BitBtnCancel Отменить",
+                                      "BitBtnRtf Доку&мент", "BitBtnImport &Импорт",
+                                      "BitBtnXml XML-Фа&йл", "BitBtnCheck Про&верить"}));
   std::vector<std::string> hints;
   for (const char *b : {"BitBtnOK", "BitBtnCancel", "BitBtnRtf", "BitBtnXml", "BitBtnCheck"})
     hints.push_back(QtToCp(fss::FormControl(r, b)->toolTip()));
@@ -386,6 +387,8 @@ TEST_F(FssCalc11aWindow, RowButtonsCaptionedAsTheForm) {
     ASSERT_NE(w, nullptr) << b.Button;
     EXPECT_EQ(QtToCp(w->text()) + "|" + QtToCp(w->toolTip()), std::string(b.Caption) + "|" + b.Hint)
         << b.Button;
+    // The status line shows the form's own hint too.
+    EXPECT_EQ(QtToCp(w->statusTip()), b.Hint) << b.Button;
   }
   for (const char *none : {"ButtonR1T3s1c3", "ButtonR1T3s5c3", "ButtonR2T6s1c2"})
     EXPECT_EQ(fss::FormControl(r, none), nullptr) << none;
@@ -555,7 +558,7 @@ TEST_F(FssCalc11aWindow, ReportHeaderAndBlocks) {
   EXPECT_NE(errors.find("1 ¦квартал¦Ф-4 раздел 2 табл. 9 строка ¦< ¦"), std::string::npos);
   EXPECT_NE(errors.find("     Раздел II. Расчет по начисленным, уплаченным страховым взносам"),
             std::string::npos);
-  fss::TFssCheck family;
+  fss::TFssCheck family(fss::f2014::CheckLook());
   EXPECT_NE(family.Passed.front().find("с котор.произв."), std::string::npos);
 }
 
@@ -768,6 +771,18 @@ TEST_F(FssCalc11aWindow, CardOpenedBy2012) {
     EXPECT_EQ(later.Title(key), value) << key;
   for (const auto &[key, value] : cells)
     EXPECT_EQ(later.Cell(key), value) << key;
+}
+
+
+// A new 2011 report saved past its check's errors: the check leaves an untouched cell empty, so
+// the card holds no item of it; table 6's tariff typed "2" leaves its field as typed.
+TEST_F(FssCalc11aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"}, Job + "Main.LXB",
+                              {.Cells = {"T1s1c3"},
+                               .Shown = {""},
+                               .Tariff = "T6s1c6",
+                               .Absent = "T1s1c3",
+                               .Boxes = {"Ошибки"}});
 }
 
 } // namespace

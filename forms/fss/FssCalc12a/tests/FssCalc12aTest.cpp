@@ -1050,5 +1050,17 @@ TEST_F(FssCalc12aChange, KindsUnconvertedOrRefused) {
   EXPECT_EQ(FileBytes(File()), before);
 }
 
+
+// A new 2012 report saved past its check's errors: the check leaves an untouched cell empty, so
+// the card holds no item of it; table 6's tariff typed "2" leaves its field as typed.
+TEST_F(FssCalc12aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2012", "09 / ", "0", "20121015", "1"}, Job + "Main.LXB",
+                              {.Cells = {"T1s1c3"},
+                               .Shown = {""},
+                               .Tariff = "T6s1c6",
+                               .Absent = "T1s1c3",
+                               .Boxes = {"Ошибки"}});
+}
+
 } // namespace
 } // namespace fsscalc12a

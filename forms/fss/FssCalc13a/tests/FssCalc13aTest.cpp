@@ -773,6 +773,18 @@ TEST_F(FssCalc13aImport, AccrualKindsEitherNameAndTheLimit) {
   }
 }
 
+// The sources are read under the document's year: a year typed into the field and not yet
+// checked leaves the import on the 2013 folder.
+TEST_F(FssCalc13aImport, SourcesUnderTheDocumentsYear) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(SourcesMake("AccrualsDed.LXB"));
+  r.TitleSet("ГОД", "2014");
+  const std::vector<std::string> boxes = Import();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_TRUE(boxes.back().starts_with("Сообщение: \rИмпорт данных завершен.")) << boxes.back();
+  EXPECT_EQ(r.Cell("T3s1c3"), "800000.00");
+}
+
 // Without the personnel product's cards the import is refused as without the funds product's
 // persons: the box, the log line, and the window as it was.
 TEST_F(FssCalc13aImport, RefusedWithoutThePersonnelCards) {
@@ -838,6 +850,18 @@ TEST_F(FssCalc13aChange, ElevenAndTwelve) {
   EXPECT_FALSE(TestHost().VeveChange("FssCalc12a", "FssCalc13a"));
   EXPECT_EQ(FileBytes(File()), before);
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+
+// A new 2013 report saved past its check's errors: the check leaves an untouched cell empty, so
+// the card holds no item of it; table 6's tariff typed "2" leaves its field as typed.
+TEST_F(FssCalc13aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}, Job + "Main.LXB",
+                              {.Cells = {"T1s1c3"},
+                               .Shown = {""},
+                               .Tariff = "T6s1c6",
+                               .Absent = "T1s1c3",
+                               .Boxes = {"Ошибки"}});
 }
 
 } // namespace

@@ -54,7 +54,8 @@ const char *const AllTicks[] = {"R1T2ok",  "R1T31ok", "R1T4ok", "R1T41ok", "R1T4
 // landscape; one of tables 8 and 9 brings their page; the 2013 form has no table 4.5 page.
 TEST(FssCalc14aPrint, PageSequenceOfTheTicks) {
   using P = TPrintPage;
-  const auto steps = [](std::set<std::string> Ticked, fss::f2014::TPrintFlags F = {}) {
+  const auto steps = [](std::set<std::string> Ticked,
+                         const fss::f2014::TPrintFlags &F = PrintFlags()) {
     return fss::f2014::PrintSequence([&](const std::string &K) { return Ticked.count(K) > 0; }, F);
   };
   using S = std::vector<fss::f2014::TPrintStep>;
@@ -69,7 +70,9 @@ TEST(FssCalc14aPrint, PageSequenceOfTheTicks) {
   EXPECT_EQ(all[12], (fss::f2014::TPrintStep{Nothing, P::Tables6And7}));
   EXPECT_EQ(all.back(), (fss::f2014::TPrintStep{Break, P::Table10}));
   EXPECT_EQ(steps({"R2T9ok"}).back(), (fss::f2014::TPrintStep{Break, P::Tables8And9}));
-  const S older = steps({"R1T45ok", "R1T44ok"}, {.Okato = true, .Table3Rows = 7, .Table45 = false});
+  fss::f2014::TPrintFlags older2013 = PrintFlags();
+  older2013.Table45 = false;
+  const S older = steps({"R1T45ok", "R1T44ok"}, older2013);
   EXPECT_EQ(older.size(), 6u);
   EXPECT_EQ(std::count(older.begin(), older.end(), fss::f2014::TPrintStep{Break, P::Table45}), 0);
 }
@@ -142,9 +145,12 @@ TEST(FssCalc14aPrint, PagesNumberedWithoutGapsAndTheOlderFlags) {
   // Each page on a sheet of its own.
   EXPECT_EQ(TOffice::Sheets(folder / "FSS4.RTF"), 15);
 
-  const std::string older = DocumentPrinted(
-      folder, {.Okato = true, .Table3Rows = 7, .Table45 = false, .Table10Note = false}, values,
-      lists);
+  fss::f2014::TPrintFlags of2013 = PrintFlags();
+  of2013.Okato = true;
+  of2013.Table3Rows = 7;
+  of2013.Table45 = false;
+  of2013.Table10Note = false;
+  const std::string older = DocumentPrinted(folder, of2013, values, lists);
   const std::vector<std::string> olderLines = OfficeLines(older);
   EXPECT_EQ(OfficeBoxesAfter(olderLines, "Код по ОКАТО", 11),
             std::vector<std::string>{"45123450000"});
@@ -181,8 +187,11 @@ TEST(FssCalc14aPrint, EachPageOnASheetOfItsOwn) {
 TEST(FssCalc14aPrint, Table43NoteInTheLinesOfItsBox) {
   TTempFolder folder;
   const fss::f2014::TPrintValues values = {{"R1T43ok", "1"}};
-  for (const fss::f2014::TPrintFlags &f :
-       {PrintFlags(), fss::f2014::TPrintFlags{.Okato = true, .Table3Rows = 7, .Table45 = false}}) {
+  fss::f2014::TPrintFlags of2013 = PrintFlags();
+  of2013.Okato = true;
+  of2013.Table3Rows = 7;
+  of2013.Table45 = false;
+  for (const fss::f2014::TPrintFlags &f : {PrintFlags(), of2013}) {
     const std::vector<std::string> lines = OfficeLines(DocumentPrinted(folder, f, values, {}));
     const auto at = [&lines](const std::string &Line) {
       return std::ranges::find(lines, Line) - lines.begin();
@@ -252,6 +261,13 @@ TEST(FssCalc14aPrint, TitlePageOfTheForm) {
   EXPECT_EQ(RowDefOf(rtf, "Шифр страхователя", "Центральный р-н"), "0: 567 9639");
   EXPECT_EQ(RowDefOf(rtf, "Заполняется работником фонда", "1 - страхователь,"),
             "0: 567 851 5103 8221 8505 8788 9639");
+  // The two date rows in boxes 284 and 283 wide by turns, within the page's right rule, and
+  // "Дата" centred beside the signature line.
+  EXPECT_EQ(RowDefOf(rtf, "(Ф.И.О. руководителя", "Подпись"),
+            "0: 709 1560 2127 2411 2694 2978 3261 3545 3828 4112 4395 4679 4962 5103 9639");
+  EXPECT_EQ(RowDefOf(rtf, "Дата представления", "расчета"),
+            "0: 142 4962 5103 6804 7088 7371 7655 7938 8222 8505 8789 9072 9356 9639");
+  EXPECT_EQ(fss::AlignOf(rtf, "Подпись", "Дата"), "\\qc");
 }
 
 // The 2014 form's own wording of its titles and footnotes, read back in the page order; none of

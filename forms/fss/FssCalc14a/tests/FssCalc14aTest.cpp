@@ -1172,5 +1172,17 @@ TEST_F(FssCalc14aChange, KindsUnconverted) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+
+// A new 2014 report saved past its check's errors: the check leaves an untouched cell empty, so
+// the card holds no item of it; table 6's tariff typed "2" leaves its field as typed.
+TEST_F(FssCalc14aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}, Job + "Main.LXB",
+                              {.Cells = {"T1s1c3"},
+                               .Shown = {""},
+                               .Tariff = "T6s1c6",
+                               .Absent = "T1s1c3",
+                               .Boxes = {"Ошибки"}});
+}
+
 } // namespace
 } // namespace fsscalc14a

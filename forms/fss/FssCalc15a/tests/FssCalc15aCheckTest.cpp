@@ -16,7 +16,7 @@ namespace {
 using TCells = std::map<std::string, std::string>;
 
 fss::TFssCheck CheckOf(const std::vector<fss::TRatioSection> &Sections, const TCells &Cells) {
-  fss::TFssCheck check;
+  fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Sections, {.Get = [&Cells](const std::string &Key) {
               const auto it = Cells.find(Key);
               return it == Cells.end() ? std::string() : it->second;
@@ -209,7 +209,7 @@ TEST(FssCalc15aCheck, RateRatiosByTableSixRows) {
 // The listing's cells are cut into lines trimmed of their blanks: table 6's note on rounding
 // begins its line without the blank that follows its line break.
 TEST(FssCalc15aCheck, ListingCellsCutIntoTrimmedLines) {
-  fss::TFssCheck check(RunEdition().CheckLook);
+  fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Ratios(), {.Get = [](const std::string &K) {
               return K == "ГОД" ? std::string("2015") : K == "ПЕР" ? std::string("06") : "";
             }});
@@ -222,7 +222,7 @@ TEST(FssCalc15aCheck, ListingCellsCutIntoTrimmedLines) {
 
 // Table 4.2's four zero rows of column 4 before the year's report are numbered 5.
 TEST(FssCalc15aCheck, TableFourTwoYearRowsNumberedFive) {
-  fss::TFssCheck check(RunEdition().CheckLook);
+  fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Ratios(), {.Get = [](const std::string &K) {
               return K == "ГОД"       ? std::string("2015")
                      : K == "ПЕР"     ? std::string("09")

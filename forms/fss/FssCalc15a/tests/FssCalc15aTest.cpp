@@ -145,13 +145,13 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_LE(r.minimumSizeHint().height(), 768);
   EXPECT_EQ(QtToCp(r.PageControl1->tabText(0)), "Ти&тульный");
   EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
-  // The months' names stand beside each row of months, typed; row 2's are the stored ones.
+  // The months' names stand beside each row of months, read-only: the import fills them.
   r.CellPut("T1m2", "Май");
   auto *row5 = qobject_cast<QLineEdit *>(fss::FormControl(r, "EditR1T1s5c1m2"));
   ASSERT_NE(row5, nullptr);
   EXPECT_EQ(QtToCp(row5->text()), "Май");
-  EXPECT_FALSE(row5->isReadOnly());
-  EXPECT_FALSE(qobject_cast<QLineEdit *>(fss::FormControl(r, "EditR1T1m2"))->isReadOnly());
+  EXPECT_TRUE(row5->isReadOnly());
+  EXPECT_TRUE(qobject_cast<QLineEdit *>(fss::FormControl(r, "EditR1T1m2"))->isReadOnly());
   EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
             "по начисленным и уплаченным страховым вз");
   // The headcounts stand on the title page as this form words them.
@@ -610,7 +610,7 @@ TEST_F(FssCalc15aImport, FirstQuarterTheLimitAndNoPeriod) {
 
 // Each of the funds product's files, the scale and the personnel cards is read before anything
 // changes: without one the import of the 2015 form is refused with the box, the cells stay and
-// no end box follows.
+// no end box follows; without the rates card it goes on, the rate left empty.
 TEST_F(FssCalc15aImport, EachSourceMissingLeavesTheWindow) {
   fss::TFssReport &r = *Form;
   const auto persons = [this] {
@@ -622,7 +622,7 @@ TEST_F(FssCalc15aImport, EachSourceMissingLeavesTheWindow) {
     std::string Missing;
     bool Imported;
   } cases[] = {{"", true},
-               {Year + "Init.LXB", false},
+               {Year + "Init.LXB", true},
                {Year + "DedUzav.LXB", false},
                {System + "TaxFSS15.LXB", false},
                {Staff + "Main.LXB", false}};
@@ -640,6 +640,9 @@ TEST_F(FssCalc15aImport, EachSourceMissingLeavesTheWindow) {
     EXPECT_EQ(boxes[1] == refused, !c.Imported) << c.Missing;
     EXPECT_EQ(r.Cell("T3s1c3"), c.Imported ? "1000.00" : "1.00") << c.Missing;
     EXPECT_EQ(r.Modified, c.Imported) << c.Missing;
+    if (c.Imported) {
+      EXPECT_EQ(r.Cell("T6s1c6"), c.Missing.empty() ? "0.2" : "") << c.Missing;
+    }
   }
 }
 
@@ -781,6 +784,17 @@ TEST_F(FssCalc15aWindow, CardHoldsItsCellsInTheFormsOrder) {
   EXPECT_LT(at("T2NS14"), at("T3s1c3"));
   EXPECT_LT(at("T10s2k8"), at("T6Inv"));
   EXPECT_LT(at("T6Inv"), keys.size());
+}
+
+// A new report opens with its cells empty (only the three title exits run) and keeps them so
+// through its check: saved, an untouched cell leaves no item; the tariff typed "2" stays "2".
+TEST_F(FssCalc15aChange, NewReportOpensAndSavesItsCellsEmpty) {
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2015", "03 / ", "0", "20150414", "1"}, File(),
+                              {.Cells = {"T1s1c3", "T10s1k3"},
+                               .Shown = {"", "0"},
+                               .Tariff = "T6s1c6",
+                               .Absent = "T1s1c3",
+                               .Boxes = {"Ошибки"}});
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST(FssCalc16aCheck, RatiosWithoutTableSixOne) {
 // The lines the check writes over Cells (both lists, passed first) under the ratios given.
 std::vector<std::string> CheckLines(const std::vector<fss::TRatioSection> &Sections,
                                     const std::map<std::string, std::string> &Cells) {
-  fss::TFssCheck check(RunEdition().CheckLook); // as the window writes its listing
+  fss::TFssCheck check{RunEdition().CheckLook}; // as the window writes its listing
   check.Run(Sections, {.Get = [&Cells](const std::string &Key) {
               const auto it = Cells.find(Key);
               return it == Cells.end() ? std::string() : it->second;
@@ -185,7 +185,7 @@ TEST(FssCalc16aCheck, RateRatiosNameOnlyTheRelief) {
   const auto run = [](const char *Month2) {
     const std::map<std::string, std::string> v = {
         {"T6s3k5", "100000.00"}, {"T6s9k3", "0.20"}, {"T7s2c1Sym2", Month2}};
-    fss::TFssCheck check;
+    fss::TFssCheck check{RunEdition().CheckLook};
     check.Run(Ratios(), {.Get = [&v](const std::string &Key) {
                 const auto it = v.find(Key);
                 return it == v.end() ? std::string() : it->second;
@@ -258,11 +258,26 @@ TEST_F(FssCalc16aWindow, MonthNamesReadOnlyBesideEveryRowOfMonths) {
 
 // The title page's names, the fields only the card fills and the characters each field takes;
 // in both OKVED codes a typed comma becomes a point.
+// The budget's partial financing on table 6's page is the user's to tick, and is kept.
+TEST_F(FssCalc16aWindow, BudgetTickedByTheUserAndKept) {
+  fss::TFssReport &r = *Form;
+  auto *budget = static_cast<QCheckBox *>(r.Control("CheckBoxR2T6Budjet"));
+  ASSERT_NE(budget, nullptr);
+  EXPECT_TRUE(budget->isEnabled());
+  budget->click();
+  EXPECT_TRUE(budget->isChecked());
+  TLxBase card;
+  r.SaveFields(card);
+  EXPECT_EQ(card.FieldGet("T6Budjet", ""), "1");
+}
+
 TEST_F(FssCalc16aWindow, TitleFieldsTakeTheFormsCharacters) {
   fss::FormTitle2016Expect(*Form);
   EXPECT_FALSE(fss::FormFieldGrey(*Form, "EditFirm"));
   fss::FormTypingExpect(*Form,
                         {{"EditOKVED", "85,11 a", "85.11 a"}, {"EditR2OKVED", "85,1", "85.1"}});
+  // The cipher's parts are free text: every key typed is taken.
+  fss::FormTypingExpect(*Form, {{"EditShifr1", "7a", "7a"}, {"EditShifr2", "1/", "1/"}});
 }
 
 TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
@@ -390,6 +405,7 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   r.CellPut("T6s1k3", "1000.00");
   r.CellPut("T1s6c1d1", "601.01");
   r.CellPut("T1s10c3", "1010.00");
+  r.CellPut("T1s11c3", "1111.00");
   static_cast<QCheckBox *>(r.Control("CheckBoxR1T5ok"))->setChecked(true);
   ClickButton(&r, "BitBtnRtf");
   ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
@@ -417,7 +433,9 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   const std::string bytes = FileBytes(rtf);
   EXPECT_EQ(fss::AlignOf(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД"), "\\ql");
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "601.01"), "c1985 c3119 c3544 c4678");
+  // The names of lines 10 and 11 both at the foot of their cells.
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1010.00"), "c709 b3119 b3544 b4678");
+  EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1111.00"), "c709 b3119 b3544 b4678");
   EXPECT_EQ(fss::AlignOf(bytes, "Таблица 7", "дата"), "\\ql");
 }
 
@@ -701,6 +719,17 @@ TEST_F(FssCalc16aImport, HalfYearByMonthNamesAndTheLimit) {
   EXPECT_EQ(r.RowList("R1T31")->Store.Count(), 0);
 }
 
+// Without the rates card the import goes on: the rate cell empty, the accident contributions
+// 0.00, the bases filled.
+TEST_F(FssCalc16aImport, WithoutTheRatesCardTheRateStaysEmpty) {
+  fss::TFssReport &r = *Form;
+  Persons("01", {{4, "1000"}});
+  Import();
+  EXPECT_EQ(r.Cell("T6s5k3"), "");
+  EXPECT_EQ(r.Cell("T7s2c1Sym1"), "0.00");
+  EXPECT_EQ(r.Cell("T6s1k3"), "1000.00");
+}
+
 // Without the personnel cards of the year the import is refused as without the persons file,
 // the window as it was.
 TEST_F(FssCalc16aImport, RefusedWithoutThePersonnelCards) {
@@ -809,6 +838,17 @@ TEST_F(FssCalc16aWindow, XmlStopsAtTheCheck) {
   User().In("Ошибки").Answer(mrCancel);
   ClickButton(&r, "BitBtnXml");
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// A new report opens with its cells empty (only the three title exits run) and keeps them so
+// through its check: saved, an untouched cell leaves no item; the tariff typed "2" stays "2".
+TEST_F(FssCalc16aChange, NewReportOpensAndSavesItsCellsEmpty) {
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2016", "03 / ", "0", "20160414", "1"}, File(),
+                              {.Cells = {"T1s1c3", "T10s1k3"},
+                               .Shown = {"", "0"},
+                               .Tariff = "T6s5k3",
+                               .Absent = "T1s1c3",
+                               .Boxes = {"Ошибки"}});
 }
 
 } // namespace

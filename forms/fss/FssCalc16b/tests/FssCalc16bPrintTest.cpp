@@ -33,9 +33,15 @@ TEST(FssCalc16bPrint, TitlePageNamesTheOrdersOfThe2016Form) {
   EXPECT_EQ(TextsMissingInOrder(text, {"Приложение 1", "к приказу Фонда социального страхования",
                                        "Российской Федерации от 26.02.2015 №59",
                                        "(в ред. приказа Фонда от 04.07.2016 №260)", "Форма-4 ФСС",
+                                       "РАСЧЕТ", fss::f2016::Top1Order59,
                                        "Среднесписочная численность работников", "3"}),
             "");
   EXPECT_EQ(text.find("26.09.2016"), std::string::npos);
+  // The form's title under "РАСЧЕТ": centred, bold, 8 pt, as the window's title page has it.
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_EQ(fss::AlignOf(bytes, "\\b\\fs20 РАСЧЕТ\\par", fss::f2016::Top1Order59), "\\qc");
+  EXPECT_NE(bytes.find("\\b\\fs16 " + std::string(fss::f2016::Top1Order59) + "\\par }"),
+            std::string::npos);
 }
 
 // The RTF of the whole document over Values.
@@ -47,7 +53,8 @@ std::string DocumentRtf(const TTempFolder &Folder, const fss::f2016::TPrintValue
 }
 
 // Table 1: the code's caption left-aligned; the start-of-period and month values of lines 2, 3
-// and 5 at the foot of their cells, line 6's centred; the names of lines 10 and 11 at the foot.
+// and 5 at the foot of their cells, line 6's centred; the name of line 10 at the foot, line 11's
+// centred.
 // Table 2: the sixteen lines under one row definition of 567. Table 7: the payment orders'
 // head left-aligned.
 TEST(FssCalc16bPrint, TablePagesLaidOutAsTheFormGivesThem) {
@@ -69,7 +76,7 @@ TEST(FssCalc16bPrint, TablePagesLaidOutAsTheFormGivesThem) {
       {"601.01", "c1985 c3119 c3544 c4678"},
       {"602.02", "c1985 c3119 c3544 c4678"},
       {"1010.00", "c709 b3119 b3544 b4678"},
-      {"1111.00", "c709 b3119 b3544 b4678"},
+      {"1111.00", "c709 c3119 b3544 b4678"},
   };
   for (const auto &r : rows)
     EXPECT_EQ(fss::CellsOf(rtf, "РАЗДЕЛ I.", r.Text), r.Cells) << r.Text;

@@ -141,7 +141,7 @@ TEST(FssCalc16bCheck, TitlePageChecks) {
 // In the listing the check of the cipher's second part runs on into section I's heading
 // without a separator, and the subordination code's value row shows the field as typed.
 TEST(FssCalc16bCheck, TitleListingAsTheFormWritesIt) {
-  fss::TFssCheck check;
+  fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Ratios(), {.Get = GetOf({{"StrNum", "0101234567"},
                                      {"Kod_Podch", " 01011"},
                                      {"ГОД", "2016"},
@@ -168,7 +168,7 @@ TEST(FssCalc16bCheck, TitleListingAsTheFormWritesIt) {
 // The listing's cells are cut into lines trimmed of their blanks: table 6's note on rounding
 // begins its line without the blank that follows its line break.
 TEST(FssCalc16bCheck, ListingCellsCutIntoTrimmedLines) {
-  fss::TFssCheck check(RunEdition().CheckLook);
+  fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Ratios(), {.Get = GetOf({{"ГОД", "2016"}, {"ПЕР", "09"}})});
   const std::string note =
       "  ¦       ¦" + std::string(28, ' ') + "¦  ¦полученное значение           ¦";
@@ -231,7 +231,7 @@ TEST(FssCalc16bCheck, TableOneContributionsByTheCipher) {
 
 // Section I's heading stands once in each list, above the ОКВЭД checks and table 1's heading.
 TEST(FssCalc16bCheck, SectionHeadingOncePerList) {
-  fss::TFssCheck check;
+  fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Ratios(),
             {.Get = GetOf(
                  {{"Шифр1", "121"}, {"ПЕР", "09"}, {"T1s1c3", "5.00"}, {"T1s2c1Sym1", "3.00"}})});
@@ -257,7 +257,7 @@ TEST(FssCalc16bCheck, SectionHeadingOncePerList) {
 // when that is present too, and row 3 only while table 3.1 is empty.
 TEST(FssCalc16bCheck, TableTwoAgainstItselfTableFiveAndTableThreeOne) {
   const auto run = [](TValues V) {
-    fss::TFssCheck check;
+    fss::TFssCheck check{RunEdition().CheckLook};
     check.Run(Ratios(), {.Get = GetOf(V)});
     return check;
   };
@@ -505,7 +505,7 @@ TEST(FssCalc16bCheck, TableFourByTheRegisterDate) {
   EXPECT_FALSE(other[1].Passed);
   EXPECT_EQ(other[1].Values[0].Expected, "ПОЛЕ НЕ ДОЛЖНО БЫТЬ ЗАПОЛНЕНО");
   // Not ticked, the edition writes none of it.
-  fss::TFssCheck check;
+  fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Ratios(), {.Get = GetOf({{"ПЕР", "09"}, {"T42s5c4", "12"}})});
   for (const std::string &l : check.Failed)
     EXPECT_EQ(l.find("Таблица 4 строка 5"), std::string::npos) << l;
@@ -542,7 +542,7 @@ TEST(FssCalc16bCheck, TableThreeOneCitizenshipOfEachRow) {
   for (const fss::TRatioCheck &check : c)
     EXPECT_EQ(check.PreLabel[0].size(), 74u) << check.PreLabel[0];
   // Not ticked, none of it is written.
-  fss::TFssCheck check;
+  fss::TFssCheck check{RunEdition().CheckLook};
   v.Get = GetOf({{"ПЕР", "09"}});
   check.Run(Ratios(), v);
   for (const std::string &l : check.Failed)
@@ -801,7 +801,7 @@ TEST(FssCalc16bCheck, TablesEightToTenOfSectionTwo) {
       EXPECT_EQ(l.size(), 74u) << l;
   }
   // In the edition: section II's heading once, only over a present table.
-  fss::TFssCheck check;
+  fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Ratios(),
             {.Get = GetOf({{"ПЕР", "09"}, {"R2T9ok", "1"}, {"T9s2c3", "5"}, {"T10s1k4", "5"}})});
   std::string failed;
@@ -815,7 +815,7 @@ TEST(FssCalc16bCheck, TablesEightToTenOfSectionTwo) {
 // Section II's opening checks and tables 6, 6.1 and 7 over the values and the 6.1 rows (in the
 // list's key order); the lists of the passed and failed checks as text.
 struct TSectionTwoRun {
-  fss::TFssCheck Check;
+  fss::TFssCheck Check{RunEdition().CheckLook};
   std::string Passed, Failed;
 };
 TSectionTwoRun SectionTwoRun(const TValues &Values,
@@ -1251,11 +1251,36 @@ protected:
   std::unique_ptr<fss::TFssReport> Form;
 };
 
+// The print boxes the texts as the fields show them: an OKVED code typed after a blank starts
+// one box on above table 1.
+TEST_F(FssCalc16bWindow, PrintBoxesTheFieldsAsTheyShowThem) {
+  fss::TFssReport &r = *Form;
+  static_cast<QLineEdit *>(r.Control("EditOKVED"))->setText(QStringLiteral(" 85.11"));
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(
+      RtfFileWrite(rtf, [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, r); }));
+  const std::string bytes = FileBytes(rtf);
+  // The band's eight boxes: the blank, then the code.
+  const size_t band = bytes.find("Код по ОКВЕД", bytes.find("РАЗДЕЛ I."));
+  ASSERT_NE(band, std::string::npos);
+  std::vector<std::string> boxes;
+  for (size_t at = bytes.find("\\cell", band); boxes.size() < 9 && at != std::string::npos;
+       at = bytes.find("\\cell", at + 1)) {
+    const size_t from = bytes.find_last_of(" {\n", at - 1) + 1;
+    boxes.push_back(bytes.substr(from, at - from));
+  }
+  EXPECT_EQ(std::vector<std::string>(boxes.begin() + 1, boxes.end()),
+            (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
+}
+
 // The title page's names, the fields only the card fills and the characters each field takes.
 TEST_F(FssCalc16bWindow, TitleFieldsTakeTheFormsCharacters) {
   fss::FormTitle2016Expect(*Form);
   // This form's organisation name is grey as well.
   EXPECT_TRUE(fss::FormFieldGrey(*Form, "EditFirm"));
+  // The cipher's parts are free text: every key typed is taken.
+  fss::FormTypingExpect(*Form, {{"EditShifr1", "7a", "7a"}, {"EditShifr2", "1/", "1/"}});
 }
 
 TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
@@ -1441,6 +1466,9 @@ TEST_F(FssCalc16bWindow, TitlePageWordedAsTheForm) {
   };
   for (const auto &[name, text] : labels)
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  // Headed by the form's name and its full title.
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop1"), fss::f2016::Top1Order59);
   QWidget *pages = fss::FormControl(r, "EditStr");
   bool after = false;
   for (QLabel *l : pages->parentWidget()->findChildren<QLabel *>())
@@ -1736,7 +1764,8 @@ TEST_F(FssCalc16bWindow, NextPeriodCarriesCellsAndLists) {
 }
 
 // Opened from the register with the half-year's code: the offer moves the report to "09"; the
-// title comes from the card, Шифр and section I's ОКВЭД included.
+// title comes from the card, Шифр and section I's ОКВЭД included, the cipher as the card holds
+// it until the check pads it.
 TEST_F(FssCalc16bWindow, HalfYearOfferedTheNextPeriodOnOpening) {
   Form.reset();
   const std::string ref = CardAdd("Ромашка");
@@ -1751,7 +1780,7 @@ TEST_F(FssCalc16bWindow, HalfYearOfferedTheNextPeriodOnOpening) {
       .Then([](QDialog *d) {
         auto &r = *static_cast<fss::TFssReport *>(d);
         EXPECT_EQ(r.PeriodCode(), "09");
-        EXPECT_EQ(r.Title("Шифр1"), "071");
+        EXPECT_EQ(r.Title("Шифр1"), "71");
         EXPECT_EQ(r.Title("StrNum"), "0101234567");
         ClickButton(d, "BitBtnOK");
       })
@@ -1923,17 +1952,31 @@ TEST_F(FssCalc16bImport, WithoutTheTick) {
   Expect({{"T3s1c3", "200.00"}, {"T3s1B", "7.00"}, {"T7s2B", "1.00"}}, "tick off");
 }
 
-// The rates card, the persons file or the personnel cards of the year missing: the import is
-// refused.
+// The persons file or the personnel cards of the year missing: the import is refused.
 TEST_F(FssCalc16bImport, MissingSourceLeavesTheWindowAsItWas) {
   fss::TFssReport &r = *Form;
   for (const std::string &missing : {Year + "Init.LXB", Year + "DedUzav.LXB", Staff + "Main.LXB"}) {
+    if (missing == Year + "Init.LXB")
+      continue;
     Sources({Person("1", "", {{7, "100"}})});
     std::filesystem::remove(OsNativePath(missing));
     fss::ImportRefusedExpect(
         r, "T3s1c3", [&r] { ReportEdition().Import(r); }, missing);
     EXPECT_TRUE(r.BitBtnImport->isEnabled()) << missing;
   }
+}
+
+// The rate cell takes the rates card's text as it stands: "Заполни" for a card without the
+// item, empty without the card, the import going on with the contributions at 0.00.
+TEST_F(FssCalc16bImport, RateAsTheCardGivesItAndNoneWithoutIt) {
+  Sources({Person("1", "", {{7, "100"}})});
+  ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФССИНВ", "60"}}));
+  Import();
+  Expect({{"T6s5k3", "Заполни"}, {"T3s1c3", "100.00"}}, "no item");
+  std::filesystem::remove(OsNativePath(Year + "Init.LXB"));
+  Import();
+  Expect({{"T6s5k3", ""}, {"T3s1c3", "100.00"}, {"T7s2c1Sym1", "0.00"}}, "no card");
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // The XML file of a filled 2016/09 report: the title of a liquidated insurer with a quoted name
@@ -2076,6 +2119,17 @@ TEST_F(FssCalc16bXml, CloseDuringTheBuildToldByTheCancelBox) {
   EXPECT_EQ(boxes[0].Caption, "Внимание");
   EXPECT_EQ(boxes[0].Button1, "Отмена");
   EXPECT_EQ(boxes[0].Text, "\rФормирование сведений ОТМЕНЕНО!\r");
+}
+
+// A new report opens with its cells empty (only the three title exits run) and keeps them so
+// through its check: saved, an untouched cell leaves no item; the tariff typed "2" stays "2".
+TEST_F(FssCalc16bChange, NewReportOpensAndSavesItsCellsEmpty) {
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2016", "09 / ", "0", "20161014", "1"}, File(),
+                              {.Cells = {"T1s1c3", "T10s1k3"},
+                               .Shown = {"", "0"},
+                               .Tariff = "T6s5k3",
+                               .Absent = "T1s1c3",
+                               .Boxes = {"Внимание", "Ошибки"}});
 }
 
 } // namespace

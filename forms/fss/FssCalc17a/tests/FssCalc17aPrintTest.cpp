@@ -64,6 +64,14 @@ TEST(FssCalc17aPrint, OrderOf2016AndTheFormsTables) {
     EXPECT_NE(text.find(name), std::string::npos) << name;
   // Without the budget box the KPP and OGRN rows end blank: no legend rows, no budget cells.
   const std::string bytes = FileBytes(rtf);
+  // The period's legend in the form's words ("средствна"); an empty paragraph after the title.
+  EXPECT_NE(text.find("средствна выплату страхового обеспечения"), std::string::npos);
+  const size_t title = bytes.find("\\b\\fs16 по начисленным и уплаченным");
+  ASSERT_NE(title, std::string::npos);
+  const size_t next = bytes.find("\\pard", title);
+  EXPECT_LT(next, bytes.find("\\trowd", title));
+  const size_t par = bytes.find("\\par", next + 5);
+  EXPECT_EQ(bytes.substr(bytes.rfind(' ', par - 1) + 1, par - bytes.rfind(' ', par - 1) - 1), "");
   EXPECT_EQ(bytes.find("\\cellx6811 "), std::string::npos);
   // Rows 1 and 2 in their order; row 14 stands in the right half.
   EXPECT_EQ(TextsMissingInOrder(text, {"\n1\n11.11\n", "\n2\n22.22\n"}), "");

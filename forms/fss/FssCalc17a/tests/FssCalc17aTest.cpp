@@ -175,7 +175,7 @@ TEST(FssCalc17aCheck, ContributionChecksAreWrittenButNotCounted) {
                      {"T7s2c1Sym2", "5.00"},   {"T7s2c1d2", "5.00"},
                      {"T7s2c3", "5.00"},       {"T7s8c3", "5.00"},
                      {"T7s19c3", "5.00"}};
-  fss::TFssCheck check;
+  fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Ratios(), fss::f2017::RatioValuesOf(v, {}));
   EXPECT_EQ(check.FailedCount, 0);
   std::string failed;
@@ -190,7 +190,7 @@ TEST(FssCalc17aCheck, ContributionChecksAreWrittenButNotCounted) {
   EXPECT_NE(passed.find("а) Если раздел"), std::string::npos);
   EXPECT_EQ(passed.find("Из табл.1 ((0.6 * стр.3 гр.3)"), std::string::npos);
   // With the relief ticked case б applies, headed as the form heads it.
-  fss::TFssCheck relief;
+  fss::TFssCheck relief{RunEdition().CheckLook};
   TValues r = v;
   r["T6Inv"] = "1";
   relief.Run(Ratios(), fss::f2017::RatioValuesOf(r, {}));
@@ -202,10 +202,32 @@ TEST(FssCalc17aCheck, ContributionChecksAreWrittenButNotCounted) {
                                              "раздел \"СКЕ/ИФ\" и     ¦"}));
 }
 
+// Checks 9 and 10 show the two rows they looked at with the captions right-aligned in the left
+// cell, as the listing of this form puts them.
+TEST(FssCalc17aCheck, SettlementChecksShowTheirRowsRightAligned) {
+  fss::TFssCheck check{RunEdition().CheckLook};
+  check.Run(Ratios(), fss::f2017::RatioValuesOf({{"StrNum", "0101234567"},
+                                                 {"Kod_Podch", "01011"},
+                                                 {"ГОД", "2017"},
+                                                 {"ПЕР", "06"},
+                                                 {"T7s13c3", "1.00"}},
+                                                {}));
+  std::vector<std::string> shown;
+  for (const std::string &l : check.Passed)
+    if (l.find("Табл.2 стр.1") != std::string::npos && l.find("гр.3¦= ¦") != std::string::npos)
+      shown.push_back(l);
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{
+                "  ¦       ¦          Табл.2 стр.13 гр.3¦= ¦1.00                          ¦",
+                "  ¦       ¦          Табл.2 стр.15 гр.3¦= ¦                              ¦",
+                "  ¦       ¦          Табл.2 стр.14 гр.3¦= ¦                              ¦",
+                "  ¦       ¦          Табл.2 стр.16 гр.3¦= ¦                              ¦"}));
+}
+
 // The tariff off, row 18 off its four rows and a contribution off by five roubles: two counted
 // failures, the contribution's lines among them.
 TEST(FssCalc17aCheck, FailingReportTextMatchesItsGoldenText) {
-  fss::TFssCheck check;
+  fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Ratios(), fss::f2017::RatioValuesOf({{"StrNum", "0101234567"},
                                                  {"Kod_Podch", "01011"},
                                                  {"ГОД", "2017"},
@@ -859,6 +881,17 @@ TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
   Import();
   EXPECT_EQ(r.Cell("T6s1k3"), "100.00");
   EXPECT_EQ(IntOfStr(r.Cell("T6s5k3")), 0) << r.Cell("T6s5k3");
+}
+
+// A new report opens with its cells empty (only the three title exits run) and keeps them so
+// through its check: saved, an untouched cell leaves no item; the tariff typed "2" stays "2".
+TEST_F(FssCalc17aChange, NewReportOpensAndSavesItsCellsEmpty) {
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2017", "06 / ", "0", "20170714", "1"}, File(),
+                              {.Cells = {"T6s1k3", "T6s6k3"},
+                               .Shown = {"", ""},
+                               .Tariff = "T6s5k3",
+                               .Absent = "T6s1k3",
+                               .Boxes = {"Внимание", "Ошибки"}});
 }
 
 } // namespace

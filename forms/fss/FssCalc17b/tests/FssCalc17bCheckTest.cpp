@@ -2,6 +2,7 @@
 // tariff of row 9, the accruals within a rouble, the first quarter, the page count, the gate
 // and the text of a small failing report against its golden text.
 #include "forms/fss/FssCalc17b/Check.h"
+#include "forms/fss/FssCalc17b/FormMain.h"
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
 #include "testkit/ScriptedUser.h"
@@ -159,7 +160,8 @@ TEST(FssCalc17bCheck, RowsTenAndElevenShowTheRowsTheyDependOn) {
         row("", "Табл.2 стр." + c.Shown[2] + " гр.3", "=", c.Shown[3]),
         value(c.Values.count(key) ? c.Values.at(key) : "", c.Expected, c.Result),
         std::string(83, '-')};
-    EXPECT_EQ(fss::TFssCheck::RowsOf(check), wanted) << c.Indicator << " " << c.Result;
+    EXPECT_EQ(fss::TFssCheck::RowsOf(check, RunEdition().CheckLook), wanted)
+        << c.Indicator << " " << c.Result;
   }
 }
 
@@ -182,7 +184,7 @@ TEST(FssCalc17bCheck, StartOfPeriodWritesOnlyItsOwnRows) {
                 "Табл.2 стр." + row + " гр.1 \"на начало отчетного периода\"");
     EXPECT_FALSE(c.Passed) << row;
     EXPECT_TRUE(c.Shown.empty()) << row;
-    const std::vector<std::string> rows = fss::TFssCheck::RowsOf(c);
+    const std::vector<std::string> rows = fss::TFssCheck::RowsOf(c, RunEdition().CheckLook);
     ASSERT_EQ(rows.size(), 8u) << row;
     EXPECT_EQ(rows[5], "  " + bar + std::string(7, ' ') + bar + std::string(28, ' ') + bar + "  " +
                            bar + StrPadRight("предыдущий отчетный период", ' ', 30) + bar)
@@ -218,7 +220,7 @@ TEST(FssCalc17bCheck, AccrualAloneDecidesTheOutcome) {
                          TCase{"201.01", 1, mrOK, true}, TCase{"198.99", 1, mrCancel, false}}) {
     TValues v = right;
     v["T7s2c1Sym2"] = c.Month2;
-    fss::TFssCheck check;
+    fss::TFssCheck check{RunEdition().CheckLook};
     check.Run(Ratios(), RatioValuesOf(v, {}));
     EXPECT_EQ(check.FailedCount, c.Failed) << c.Month2;
     const size_t shown = user.Captions.size();
@@ -250,7 +252,7 @@ TEST(FssCalc17bCheck, PagesAndGate) {
 }
 
 TEST(FssCalc17bCheck, FailingReportTextMatchesItsGoldenText) {
-  fss::TFssCheck check;
+  fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Ratios(), RatioValuesOf({{"StrNum", "0101234567"},
                                      {"Kod_Podch", "01011"},
                                      {"ГОД", "2017"},

@@ -171,9 +171,10 @@ TEST_F(FssCalc17bTest, SavesTheTablesAndGivesThemBack) {
   TDocValues v = NewValues(ref);
   User().In(Window).Then([](QDialog *d) {
     fss::TFssReport &r = Report(d);
-    // The title from the organisation's card.
+    // The title from the organisation's card; its sender, who names nobody, replaces the head
+    // as the signer.
     EXPECT_EQ(TextOf(r.Control("EditStrNum")), "0101234567");
-    EXPECT_EQ(TextOf(r.Control("EditNameRuk")), "Петров Петр Петрович");
+    EXPECT_EQ(TextOf(r.Control("EditNameRuk")), "");
     EXPECT_EQ(r.Title("ПЕР"), "09");
     EXPECT_FALSE(r.Modified);
     Type(d, "EditR2T6s5k3", "1,25");

@@ -2,6 +2,8 @@
 // How a report window reads on the screen: shown offscreen at 1366x768, a control found by name,
 // whether two controls stand on one line of their page, and every tab saved as a PNG into the
 // folder TOLM_GRAB_DIR names (none: nothing saved) for a look at the pictures.
+#include "forms/common/Host.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/common/FssReport.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -217,6 +220,44 @@ inline void FormTitle2016Expect(TFssReport &R) {
                        {"EditKPP", "77G", "77"},
                        {"EditTelIsp", "8-800 a", "8-800 a"},
                        {"EditEmail", "a@b.ru", "a@b.ru"}});
+}
+
+// A new report opened through the host's Execute: Cells as the window shows them (Shown), the
+// tariff cell Tariff typed "2" and left; saved with Сохранить past the check's boxes (Boxes,
+// each answered OK), the card in File holds no Absent and the tariff as typed.
+struct TOpenedEmpty {
+  std::vector<std::string> Cells, Shown;
+  std::string Tariff, Absent;
+  std::vector<std::string> Boxes;
+};
+inline void FormOpensAndSavesEmpty(kit::THost &Host, TDocValues V, const std::string &File,
+                                   const TOpenedEmpty &E) {
+  std::vector<std::string> shown;
+  std::string left;
+  TScriptedUser &user = TScriptedUser::Get();
+  user.In("FormMain").Then([&](QDialog *d) {
+    auto &r = *static_cast<TFssReport *>(d);
+    for (const std::string &c : E.Cells)
+      shown.push_back(r.Cell(c));
+    QLineEdit *typed = d->findChild<QLineEdit *>(CpToQt(CellName(E.Tariff)));
+    typed->setFocus();
+    typed->selectAll();
+    QTest::keyClicks(typed, QStringLiteral("2"));
+    typed->clearFocus();
+    QTest::qWait(0);
+    left = r.Cell(E.Tariff);
+    ClickButton(d, "BitBtnOK");
+  });
+  for (const std::string &b : E.Boxes)
+    user.In(b).Answer(1);
+  EXPECT_TRUE(Host.Execute(V));
+  EXPECT_EQ(user.Pending(), 0u);
+  EXPECT_EQ(shown, E.Shown);
+  EXPECT_EQ(left, "2");
+  const std::map<std::string, std::string> card = FixtureCardRead(File, "Основные");
+  ASSERT_FALSE(card.empty());
+  EXPECT_EQ(card.count(E.Absent), 0u);
+  EXPECT_EQ(card.count(E.Tariff) ? card.at(E.Tariff) : "", "2");
 }
 
 } // namespace fss

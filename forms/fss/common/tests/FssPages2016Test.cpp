@@ -66,7 +66,8 @@ TEST(FssPages2016, PagesFollowTheTicksOfTheOptionalTables) {
 const TPrintPages Pages{.Order = {"Приложение 1", "к приказу Фонда социального страхования",
                                   "Российской Федерации от 26.02.2015 №59",
                                   "(в ред. приказа Фонда от 04.07.2016 №260)"},
-                        .Top1 = "по начисленным и уплаченным страховым взносам"};
+                        .Top1 = "по начисленным и уплаченным страховым взносам",
+                        .Table1Line11Foot = true};
 
 using TRows = std::vector<std::vector<std::string>>;
 
@@ -106,7 +107,13 @@ std::string Printed(const TTempFolder &Folder, const TPrintValues &Values,
   return PrintedWith(Folder, Values, [&](TFssPrint &P) {
     TitlePageWrite(P, Pages, Values);
     P.Page.PageWrite();
-    Table1PageWrite(P, Values);
+    Table1PageWrite(P, Values,
+                    {.Names = {},
+                     .Form2014 = false,
+                     .Band = true,
+                     .AmongWidth = 2409,
+                     .Line6Foot = false,
+                     .Line11Foot = true});
     P.Page.PageWrite();
     Table3PageWrite(P, Values);
     P.Page.PageWrite();

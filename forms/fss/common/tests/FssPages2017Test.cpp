@@ -40,7 +40,7 @@ std::string Printed(const TTempFolder &Folder, const TFss2017Pages &Pages) {
 
 TEST(FssPages2017, BudgetBoxAndRowsOneOneOnlyWhereTheEditionHasThem) {
   TTempFolder folder;
-  const std::string full = Printed(folder, {.Headings = {{"", "LabelR2T7_Top1", "Таблица 2"}}});
+  const std::string full = Printed(folder, {.Headings = {{"", "LabelR2T7_Top1", "Таблица 2"}}, .TopGap = false});
   EXPECT_EQ(TextsMissingInOrder(full, {"Бюджетная организация\n2\n", "\n1 - Федеральный бюджет;\n",
                                        "\n2 - Бюджет субъекта Российской Федерации;\n3 - Бюджет "
                                        "муниципального образования;\n",
@@ -49,7 +49,10 @@ TEST(FssPages2017, BudgetBoxAndRowsOneOneOnlyWhereTheEditionHasThem) {
             "");
   const std::string without = Printed(
       folder,
-      {.Budget = false, .Rows11 = false, .Headings = {{"", "LabelR2T7_Top1", "Таблица 2"}}});
+      {.Budget = false,
+       .Rows11 = false,
+       .Headings = {{"", "LabelR2T7_Top1", "Таблица 2"}},
+       .TopGap = false});
   for (const char *gone :
        {"Бюджетная организация", "Федеральный бюджет", "\n1.1\n", "11.11", "\n14.1\n", "14.14"})
     EXPECT_EQ(without.find(gone), std::string::npos) << gone;
@@ -84,7 +87,7 @@ TEST(FssPages2017, EmptyParagraphsOfFivePoints) {
   };
   const std::map<std::string, std::string> values = {{"StrNum", "0101234567"}, {"R2T10ok", "1"}};
   EXPECT_EQ(sizes([&](TRtfPage &Page) {
-              Fss2017Write(Page, {.Headings = f2017::Headings()}, values, {});
+              Fss2017Write(Page, {.Headings = f2017::Headings(), .TopGap = false}, values, {});
             }),
             std::set<std::string>{"10"});
   EXPECT_EQ(sizes([&](TRtfPage &Page) { f2016::DocumentWrite(Page, {}, values, {}); }),
@@ -96,7 +99,7 @@ TEST(FssPages2017, TitleDateBoxesByTurns) {
   TTempFolder folder;
   const std::map<std::string, std::string> values = {{"DocDate", "20171015"}};
   const std::vector<std::function<void(TRtfPage &)>> prints = {
-      [&](TRtfPage &Page) { Fss2017Write(Page, {.Headings = f2017::Headings()}, values, {}); },
+      [&](TRtfPage &Page) { Fss2017Write(Page, {.Headings = f2017::Headings(), .TopGap = false}, values, {}); },
       [&](TRtfPage &Page) { f2016::DocumentWrite(Page, {}, values, {}); }};
   for (const auto &print : prints) {
     const std::string rtf = folder / "FSS4.RTF";

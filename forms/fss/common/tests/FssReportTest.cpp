@@ -44,7 +44,7 @@ TFssEdition EditionOf2016() {
       .Razdel61 = false,
       .Razdel61Normalised = true,
       .Razdel61SelectAdded = true,
-      .NextFirst = false,
+      .BottomOrder = fss::TBottomOrder::CheckFirst,
       .NextShown = true,
       .LikvidShown = true,
       .SignerSenderOnly = false,
@@ -52,6 +52,7 @@ TFssEdition EditionOf2016() {
       .MonthNamesReadOnly = true,
       .CellColours = false,
       .ListsYellow = false,
+      .PrintTrimmed = false, // the print boxes the texts as the fields show them
   });
   e.Caption = "Форма-4 ФСС";
   e.Title = {{"Upoln", "ComboBoxUpoln", TTitleKind::Combo, "Подписывает"}};
