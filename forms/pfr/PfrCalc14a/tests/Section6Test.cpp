@@ -151,8 +151,9 @@ TEST_F(Section6_14aTest, TheListHasNoDismissedColumnAndTheServiceMenuOnlyTheCopy
   std::vector<std::string> corrective = initial;
   corrective.insert(corrective.end(), {"Прежнее", "Доначислено"});
   const std::string copy = "Скопировать \"текущие\" начисления в \"предыдущие\"";
-  // The family's rows as the 2015 calculation takes them, beside the 2014 ones.
-  const pfr::TSection6Table family = {.CrimFields = pfr::CrimFields2014()};
+  // The rows as the 2015 calculation takes them, beside the 2014 ones.
+  pfr::TSection6Table family = pfr::test::Table2015;
+  family.CrimFields = pfr::CrimFields2014();
   pfr::TSection6Edition withMark(Base, family);
   const struct {
     const pfr::TSection6Edition &For;
@@ -309,7 +310,8 @@ TEST_F(Section6_14aTest, TheCleanUpRemovesTheRowsOfAZeroQuarter) {
       {{"ФАМ", "Орлова"}, {"КАТ", "НР"}, {"УВ1", "0"}, {"С1", "20141001"}},
       {{"ФАМ", "Сидоров"}, {"КАТ", "НР"}, {"УВп", "500"}},
   };
-  const pfr::TSection6Table family = {.CrimFields = pfr::CrimFields2014()};
+  pfr::TSection6Table family = pfr::test::Table2015;
+  family.CrimFields = pfr::CrimFields2014();
   pfr::TSection6Edition familyEdition(Base, family);
   const struct {
     const pfr::TSection6Edition &For;
