@@ -5,9 +5,11 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc14a/Run.h"
 #include "forms/pfr/PfrCalc14a/Section6_14a.h"
+#include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/section6/Crim.h"
 #include "forms/pfr/common/section6/CrimImport.h"
 #include "forms/pfr/common/section6/CrimXml.h"
+#include "forms/pfr/common/section6/Register.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxLog.h"
@@ -19,6 +21,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -143,6 +146,21 @@ protected:
       "PFR-700-Y-2014-ORG-087-001-000123-DCK-00007-DPT-000000-DCK-00000.XML";
   pfr::TCrimUse Use;
 };
+
+// The 2014 registers' restore offers the saved packs by their card files, as the shared
+// registers do.
+TEST_F(Section6_14aTest, TheRestoreOffersTheSavedPacksCardFiles) {
+  OsFolderCreate(pfrlegacy::PackSaveFolder(Edition));
+  pfr::TFormIhod ihod(Edition);
+  QStringList filters;
+  User().In("OpenDialog1").Then([&filters](QDialog *d) {
+    filters = qobject_cast<QFileDialog *>(d)->nameFilters();
+    d->reject();
+  });
+  ihod.PackRestoreRun();
+  EXPECT_EQ(filters, QStringList{QStringLiteral("(*s.LXB) Пачки (*s.LXB)")})
+      << QtToCp(filters.join(QStringLiteral("|")));
+}
 
 TEST_F(Section6_14aTest, TheListHasNoDismissedColumnAndTheServiceMenuOnlyTheCopy) {
   const std::vector<std::string> initial = {"N",          "Фамилия",  "Имя",  "Отчество",
