@@ -5,9 +5,11 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc14a/Run.h"
 #include "forms/pfr/PfrCalc14a/Section6_14a.h"
+#include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/section6/Crim.h"
 #include "forms/pfr/common/section6/CrimImport.h"
 #include "forms/pfr/common/section6/CrimXml.h"
+#include "forms/pfr/common/section6/Register.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxLog.h"
@@ -19,6 +21,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -144,6 +147,21 @@ protected:
   pfr::TCrimUse Use;
 };
 
+// The 2014 registers' restore offers the saved packs by their card files, as the shared
+// registers do.
+TEST_F(Section6_14aTest, TheRestoreOffersTheSavedPacksCardFiles) {
+  OsFolderCreate(pfrlegacy::PackSaveFolder(Edition));
+  pfr::TFormIhod ihod(Edition);
+  QStringList filters;
+  User().In("OpenDialog1").Then([&filters](QDialog *d) {
+    filters = qobject_cast<QFileDialog *>(d)->nameFilters();
+    d->reject();
+  });
+  ihod.PackRestoreRun();
+  EXPECT_EQ(filters, QStringList{QStringLiteral("(*s.LXB) Пачки (*s.LXB)")})
+      << QtToCp(filters.join(QStringLiteral("|")));
+}
+
 TEST_F(Section6_14aTest, TheListHasNoDismissedColumnAndTheServiceMenuOnlyTheCopy) {
   const std::vector<std::string> initial = {"N",          "Фамилия",  "Имя",  "Отчество",
                                             "СНИЛС",      "Сумма",    "База", "Договор",
@@ -151,8 +169,9 @@ TEST_F(Section6_14aTest, TheListHasNoDismissedColumnAndTheServiceMenuOnlyTheCopy
   std::vector<std::string> corrective = initial;
   corrective.insert(corrective.end(), {"Прежнее", "Доначислено"});
   const std::string copy = "Скопировать \"текущие\" начисления в \"предыдущие\"";
-  // The family's rows as the 2015 calculation takes them, beside the 2014 ones.
-  const pfr::TSection6Table family = {.CrimFields = pfr::CrimFields2014()};
+  // The rows as the 2015 calculation takes them, beside the 2014 ones.
+  pfr::TSection6Table family = pfr::test::Table2015;
+  family.CrimFields = pfr::CrimFields2014();
   pfr::TSection6Edition withMark(Base, family);
   const struct {
     const pfr::TSection6Edition &For;
@@ -309,7 +328,8 @@ TEST_F(Section6_14aTest, TheCleanUpRemovesTheRowsOfAZeroQuarter) {
       {{"ФАМ", "Орлова"}, {"КАТ", "НР"}, {"УВ1", "0"}, {"С1", "20141001"}},
       {{"ФАМ", "Сидоров"}, {"КАТ", "НР"}, {"УВп", "500"}},
   };
-  const pfr::TSection6Table family = {.CrimFields = pfr::CrimFields2014()};
+  pfr::TSection6Table family = pfr::test::Table2015;
+  family.CrimFields = pfr::CrimFields2014();
   pfr::TSection6Edition familyEdition(Base, family);
   const struct {
     const pfr::TSection6Edition &For;

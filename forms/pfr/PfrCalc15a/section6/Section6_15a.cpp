@@ -8,7 +8,16 @@ namespace pfrcalc15a {
 const pfr::TSection6Table Section6Table2015 = {.CrimFields = pfr::CrimFields2015(),
                                                .Dismissed = true,
                                                .RateYearLast = 2016,
-                                               .RestoreFilter = "(*s.LXB) Пачки|*s.LXB"};
+                                               .PersonMenus = true,
+                                               .CorrectionsSplit = true,
+                                               .TariffsParAfter = false,
+                                               .PassTexts = pfr::PackPassTexts2015,
+                                               .QuarterZeroRows = false,
+                                               .UnreadPersonPassed = false,
+                                               .XmlNamespace = true,
+                                               .RestoreFilter = "(*s.LXB) Пачки|*s.LXB",
+                                               .PrintTexts = pfr::Section6PrintTexts2015,
+                                               .Statement = &pfr::PackStatement2015};
 
 TSection6_15a::TSection6_15a(pfrlegacy::TLegacyEdition &Base)
     : TSection6Edition(Base, Section6Table2015) {

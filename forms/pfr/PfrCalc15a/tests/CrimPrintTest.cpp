@@ -185,6 +185,33 @@ TEST_F(CrimPrintTest, AnInitialCardPrintsItsSumsCorrectionsTariffsAndPeriods) {
       << "no dismissal mark";
 }
 
+// The 2015 second page: the page head, one empty paragraph, 6.7, then the 6.8 title straight
+// after the 6.7 table, and one empty paragraph before the foot.
+TEST_F(CrimPrintTest, The2015SecondPageSets68RightUnderThe67Table) {
+  auto w = Window();
+  Printed(*w);
+  const std::string rtf = FileBytes(File("_R6.rtf"));
+  // The paragraph ends between two places (a \\pard opens one).
+  const auto ends = [&rtf](size_t From, size_t To) {
+    size_t n = 0;
+    for (size_t at = rtf.find("\\par", From); at < To; at = rtf.find("\\par", at + 1))
+      n += rtf.compare(at, 5, "\\pard") != 0;
+    return n;
+  };
+  const size_t title68 = rtf.find("6.8. Период работы");
+  ASSERT_NE(title68, std::string::npos);
+  const size_t title67 = rtf.rfind("6.7. Сведения о сумме выплат", title68);
+  ASSERT_NE(title67, std::string::npos);
+  const size_t table67 = rtf.rfind("\\row", title68);
+  EXPECT_EQ(ends(table67, title68), 0u) << "no paragraph between the 6.7 table and 6.8";
+  const size_t head = rtf.rfind("\\row", title67);
+  EXPECT_EQ(ends(head, title67), 1u) << "one empty paragraph after the page head";
+  // Before the foot: page A has its 6.6 table's paragraph and two more, page B one.
+  const size_t footA = rtf.find("Достоверность");
+  const size_t footB = rtf.find("Достоверность", title68);
+  EXPECT_EQ(ends(rtf.rfind("\\row", footA), footA), ends(rtf.rfind("\\row", footB), footB) + 2);
+}
+
 TEST_F(CrimPrintTest, ACorrectivePackMarksItsPeriodAndNumberAndPrintsNoCorrections) {
   auto w = Window(1, "2014", "03");
   const std::vector<std::string> lines = Printed(*w);

@@ -14,6 +14,7 @@
 #include "framework/ui/LxMaster.h"
 #include "platform/os/OsPath.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -179,6 +180,96 @@ TEST_F(Section6Test, ACardAddedInThePackComesBackAsThePacksTotals) {
   EXPECT_EQ(Value(*Ihod, code, "КОЛ"), "2");
   EXPECT_EQ(Value(*Ihod, code, "СУМ"), "1100.00");
   EXPECT_EQ(Value(*Ihod, code, "НАЧ"), "242.00");
+}
+
+// The 2015 card editor: the read-only "Доначислено" in the bar's colour, the corrected period's
+// fields in the window's colour on a corrective card and in the bar's on an initial one; a new
+// 6.4 or 6.7 entry with no row selected opens with every field empty.
+TEST_F(Section6Test, The2015CardEditorColoursItsFixedFieldsAndOpensNewSumsEmpty) {
+  Base.BooksLoad(true);
+  const auto base = [](QWidget *w) { return w->palette().color(QPalette::Base); };
+  const auto standard = [](QWidget *w, QPalette::ColorRole Role) {
+    return LxStandardColour(w, Role);
+  };
+  for (const int32_t type : {0, 1}) {
+    SCOPED_TRACE(type);
+    const std::string number = type == 0 ? "00021" : "00022";
+    pfr::TFormRegister &reg = type == 0 ? static_cast<pfr::TFormRegister &>(*Ihod) : *Krkt;
+    const std::string code = Pack(reg, number, "", type);
+    std::vector<std::string> sums, tariffs;
+    int tariffItem = 0;
+    ASSERT_TRUE(Open(reg, code, [&](TFormCrim &f) {
+      User().In("FormCrimJob").Then([&](QDialog *d) {
+        auto &job = *static_cast<pfr::TFormCrimJob *>(d);
+        EXPECT_EQ(base(job.EditDon), standard(job.EditDon, QPalette::Button));
+        for (QWidget *w : {static_cast<QWidget *>(job.EditKorrYear),
+                           static_cast<QWidget *>(job.ComboBoxKorrPeriod),
+                           static_cast<QWidget *>(job.EditKorrRNR)})
+          EXPECT_EQ(base(w), standard(w, type == 0 ? QPalette::Button : QPalette::Base))
+              << QtToCp(w->objectName());
+        const auto texts = [](QDialog *Dialog, std::vector<std::string> &Into) {
+          for (QLineEdit *e : Dialog->findChildren<QLineEdit *>())
+            if (e->objectName().size() == 6) // EditA1 ... EditXY
+              Into.push_back(QtToCp(e->objectName()) + "=" + TextOf(e));
+        };
+        User().In("FormCrimSum").Then([&](QDialog *s) {
+          texts(s, sums);
+          ClickButton(s, "BitBtnCancel");
+        });
+        job.MasterSum->BitBtnAdd->click();
+        User().In("FormCrimDop").Then([&](QDialog *s) {
+          texts(s, tariffs);
+          tariffItem = static_cast<QComboBox *>(ChildNamed(s, "ComboBoxKod"))->currentIndex();
+          ClickButton(s, "BitBtnCancel");
+        });
+        job.MasterDoptar->BitBtnAdd->click();
+        ClickButton(d, "BitBtnCancel");
+      });
+      f.View->CardAdd();
+    }));
+    ASSERT_EQ(sums.size(), 24u);
+    ASSERT_EQ(tariffs.size(), 12u);
+    for (const std::vector<std::string> *fields : {&sums, &tariffs})
+      for (const std::string &field : *fields)
+        EXPECT_EQ(field.substr(field.find('=')), "=") << field;
+    EXPECT_EQ(tariffItem, -1);
+  }
+}
+
+// A new period of service continues after the latest end; where that end is no date, it starts
+// where the selected period starts, not at the quarter's first day.
+TEST_F(Section6Test, The2015NewPeriodKeepsTheSelectedStartWhenTheLatestEndIsNoDate) {
+  const std::string code = Pack(*Ihod, "00023", "");
+  Cards("23", {{{"ФАМ", "Петров"},
+                {"С1", "20150410"},
+                {"С2", "20150631"},
+                {"СТ", "РКС"},
+                {"С1", "20150405"},
+                {"С2", "20150409"},
+                {"СТ", "МКС"}}});
+  std::vector<std::string> proposed;
+  ASSERT_TRUE(Open(*Ihod, code, [&](TFormCrim &f) {
+    User().In("FormCrimJob").Then([&](QDialog *d) {
+      auto &job = *static_cast<pfr::TFormCrimJob *>(d);
+      // Sorted by start: the second stored period stands first.
+      for (int line : {0, 1}) {
+        job.MasterStag->ColLi->LineSelectInRange(line);
+        User().In("FormPeriod").Then([&](QDialog *p) {
+          proposed.push_back(TextOf(ChildNamed(p, "EditStart")) + " " +
+                             TextOf(ChildNamed(p, "EditFinish")) + " " +
+                             TextOf(ChildNamed(p, "EditTer")));
+          ClickButton(p, "BitBtnCancel");
+        });
+        job.MasterStag->BitBtnAdd->click();
+      }
+      EXPECT_EQ(job.Stags->Count(), 2) << "a cancelled proposal adds nothing";
+      ClickButton(d, "BitBtnCancel");
+    });
+    f.View->RowSelect(0);
+    f.View->CardEdit();
+  }));
+  EXPECT_EQ(proposed,
+            (std::vector<std::string>{"05.04.2015 30.06.2015 МКС", "10.04.2015 30.06.2015 РКС"}));
 }
 
 TEST_F(Section6Test, WithoutThePeriodsModuleThePackNeverOpensAndKeepsItsTotals) {

@@ -505,6 +505,7 @@ void TFormCrim::Section6RtfWrite(TRtfPage &Page, std::vector<int> &Unread) {
                            .ReportPeriod = report.ReportPeriod,
                            .DismissedColumn = View->DismissedColumn(),
                            .CorrectionsSplit = Edition.Table.CorrectionsSplit,
+                           .TariffsParAfter = Edition.Table.TariffsParAfter,
                            .Texts = Edition.Table.PrintTexts};
   Section6PagesWrite(Page, data, Unread);
 }

@@ -308,6 +308,8 @@ TFormCrimJob::TFormCrimJob(TSection6Edition &Edition, QWidget *Owner)
   BitBtnDon = LxButtonAdd(accrued, accruedLayout, "BitBtnDon", "Д&оначислено");
   EditDon = EditMake(accrued, "EditDon");
   EditDon->setReadOnly(true);
+  // Read-only: it looks like the bar, not like a field to type into.
+  EditColourSet(EditDon, TLxFieldColour::ButtonFace);
   accruedLayout->addWidget(EditDon);
   for (QLineEdit *e : {EditNach, EditNold, EditDon}) {
     EditKeyPressSet(e, EditKeyAmount);
@@ -489,6 +491,12 @@ void TFormCrimJob::ComboBoxIKOChange() {
                             " отчете"));
   const bool other = i == 1 || i == 2;
   GroupBoxMainKorr->setVisible(other);
+  for (QWidget *w :
+       {static_cast<QWidget *>(EditKorrYear), static_cast<QWidget *>(ComboBoxKorrPeriod),
+        static_cast<QWidget *>(EditKorrRNR)}) {
+    w->setEnabled(other);
+    EditColourSet(w, other ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
+  }
   for (QWidget *w : {static_cast<QWidget *>(LabelNold), static_cast<QWidget *>(EditNold),
                      static_cast<QWidget *>(BitBtnDon), static_cast<QWidget *>(EditDon)}) {
     w->setVisible(other);
@@ -624,9 +632,12 @@ template <class TDialog> TRowStore::TRow EntryOf(const TDialog &Dialog, const st
   return row;
 }
 
+// Without an entry every amount field stays empty, the quarter and the year too.
 template <class TDialog> void EntryShow(TDialog &Dialog, const TSixRowList &List, int Entry) {
+  if (Entry < 0)
+    return;
   for (int p = 0; p < 4; ++p)
-    Dialog.PeriodSet(p, Entry < 0 ? std::vector<std::string>() : List.PeriodOf(Entry, p));
+    Dialog.PeriodSet(p, List.PeriodOf(Entry, p));
 }
 
 // "Удалить" or "Отменить" for the entry of the selected line.
@@ -729,10 +740,14 @@ bool TFormCrimJob::StagRun(TServicePeriod &Period, int Skip) {
 void TFormCrimJob::StagAdd() {
   const std::vector<TServicePeriod> periods = StagPeriods();
   const int selected = MasterStag->ColLi->RowSelected();
-  TServicePeriod p = pfrlegacy::PeriodProposal(
-      periods,
-      selected >= 0 && selected < int(periods.size()) ? &periods[size_t(selected)] : nullptr,
-      CardUse ? CardUse->QuarterStart : "", CardUse ? CardUse->QuarterEnd : "");
+  const TServicePeriod *chosen =
+      selected >= 0 && selected < int(periods.size()) ? &periods[size_t(selected)] : nullptr;
+  // The selected period's start stays when the latest end is no date to continue from.
+  TServicePeriod p = pfrlegacy::PeriodProposal(periods, chosen,
+                                               chosen    ? (*chosen)[spStart]
+                                               : CardUse ? CardUse->QuarterStart
+                                                         : "",
+                                               CardUse ? CardUse->QuarterEnd : "");
   if (StagRun(p, -1))
     Stags->Add(TRowStore::TRow(p.begin(), p.end()));
 }

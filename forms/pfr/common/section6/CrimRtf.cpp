@@ -9,6 +9,12 @@
 
 namespace pfr {
 
+// The 6.7 heading and its heads of payments are the family's own lines.
+const TSection6PrintTexts Section6PrintTexts2015 = {.Unit = "(руб. коп.)",
+                                                    .Heading67 = nullptr,
+                                                    .Work67 = {},
+                                                    .Territorial = "Территориальные условия (код)"};
+
 namespace {
 
 // Sizes in half-points.
@@ -357,7 +363,6 @@ void Block67(TForm &F, const TCardForm &K) {
       ++base;
     }
   }
-  F.Par();
 }
 
 const std::initializer_list<int> PeriodWidths = {284, 992, 992, 1134, 993, 1134, 1559, 1134, 1417};
@@ -479,6 +484,8 @@ void Section6PagesWrite(TRtfPage &Page, const TSection6Data &Data, std::vector<i
     pfr::RtfPageWrite(Page);
     pfr::RtfPageHeadWrite(Page, Data.RegNumber, counter);
     Block67(f, k);
+    if (Data.TariffsParAfter)
+      f.Par();
     Block68(f, k);
     pfr::RtfPageFootWrite(Page);
     ++counter;

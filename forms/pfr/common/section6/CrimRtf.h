@@ -17,11 +17,14 @@ namespace pfr {
 // family's lines), the heads of its two columns of payments (none: the family's) and the head of
 // the territorial conditions of 6.8.
 struct TSection6PrintTexts {
-  const char *Unit = "(руб. коп.)";
-  const char *Heading67 = nullptr;
-  std::array<const char *, 2> Work67 = {};
-  const char *Territorial = "Территориальные условия (код)";
+  const char *Unit;
+  const char *Heading67;
+  std::array<const char *, 2> Work67;
+  const char *Territorial;
 };
+
+// The 2015 calculation's forms' texts.
+extern const TSection6PrintTexts Section6PrintTexts2015;
 
 struct TSection6Data {
   pfrlegacy::TPrintList List;
@@ -29,9 +32,10 @@ struct TSection6Data {
   std::string RegNumber, ReportYear, ReportPeriod;
   // -1 where the edition's card has no dismissed mark: 6.1 has no dismissal row then.
   int DismissedColumn = 11;
-  // TSection6Table::CorrectionsSplit of the edition.
-  bool CorrectionsSplit = true;
-  TSection6PrintTexts Texts = {};
+  // TSection6Table::CorrectionsSplit and ::TariffsParAfter of the edition.
+  bool CorrectionsSplit;
+  bool TariffsParAfter;
+  TSection6PrintTexts Texts;
 };
 
 // The pages of every readable card; Unread gets the numbers (from 1) of the lines whose card

@@ -23,46 +23,47 @@ class TPackWindow;
 // The texts in which the pack services of one edition differ: the log names of "След. период"
 // and "Стереть стаж" (none: no log lines), the clean-up's log lines and question.
 struct TPackPassTexts {
-  const char *NextLog = " Комадна \"След. период\"";
-  const char *StagLog = " Комадна \"Стереть стаж\"";
-  const char *ZapLog = " Команда \"Очистить\"...";
-  const char *ZapDone = " Команда \"Очистить\" завершена";
-  const char *ZapQuestion =
-      "\rОчистить картотеку от нулевых записей?\r\rБудут удалены нулевые строки в Разделах "
-      "6.4\r(если есть строки с ненулевыми суммами за квартал).\r\rБудут удалены карточки:\rс "
-      "нулевыми суммами за квартал (Разделы 6.4, 6.5),\rбез информации о корректирующих "
-      "сведениях (6.6)\rи без стажа (6.8).\r";
+  const char *NextLog;
+  const char *StagLog;
+  const char *ZapLog;
+  const char *ZapDone;
+  const char *ZapQuestion;
 };
 
-// The rows in which one edition's section 6 differs from another's.
+// The 2015 calculation's pack services' texts.
+extern const TPackPassTexts PackPassTexts2015;
+
+// The rows in which one edition's section 6 differs from another's; every edition decides each.
 struct TSection6Table {
   // The person card file's dictionary after К and the counters, in stored order.
   std::span<const pfrlegacy::TPackField> CrimFields;
   // The card carries the dismissed mark Ъув and the editor its "У&волен" box.
-  bool Dismissed = true;
+  bool Dismissed;
   // The last year that takes the 2015 column of the rate table.
-  int32_t RateYearLast = 2016;
+  int32_t RateYearLast;
   // The pack window's "Сервис" menu also holds the persons' text export and the search of the
   // persons that the corrective packs name and the pack lacks.
-  bool PersonMenus = true;
+  bool PersonMenus;
   // The print's 6.6 heads the additional contributions from 2014 apart from those for 2010 to
   // 2013 (three caption rows); else two caption rows of one group.
-  bool CorrectionsSplit = true;
+  bool CorrectionsSplit;
+  // The print's second page has an empty paragraph between the 6.7 table and the 6.8 title.
+  bool TariffsParAfter;
   // The pack services' texts.
-  TPackPassTexts PassTexts = {};
+  TPackPassTexts PassTexts;
   // The clean-up removes from a card that stays every row whose twelve month sums are zero;
   // else only the rows without any sum, and only when another row has sums.
-  bool QuarterZeroRows = false;
+  bool QuarterZeroRows;
   // The category import passes over a person whose card cannot be read instead of stopping.
-  bool UnreadPersonPassed = false;
+  bool UnreadPersonPassed;
   // The pack file's root element carries the fund's namespace.
-  bool XmlNamespace = true;
+  bool XmlNamespace;
   // The filter of the register's open dialog of saved packs.
-  const char *RestoreFilter = "(*s.LXB;*IKO.LXB) Пачки|*s.LXB;*IKO.LXB";
+  const char *RestoreFilter;
   // The forms' texts.
-  TSection6PrintTexts PrintTexts = {};
-  // The pack statement "В&едомость" prints. Only the 2015 table still leaves it to this value.
-  const TPackStatementEdition *Statement = &PackStatement2015;
+  TSection6PrintTexts PrintTexts;
+  // The pack statement "В&едомость" prints.
+  const TPackStatementEdition *Statement;
 };
 
 // The 2014 calculation's section 6: the card without the dismissed mark, the 2015 rates up to

@@ -17,11 +17,27 @@ using pfrlegacy::test::BoxText;
 using pfrlegacy::test::TCardItems;
 using pfrlegacy::test::User;
 
-inline const TSection6Table Table2015 = {
-    .CrimFields = CrimFields2015(), .Dismissed = true, .RateYearLast = 2016};
+// The rows as the 2015 calculation decides them.
+inline const TSection6Table Table2015 = {.CrimFields = CrimFields2015(),
+                                         .Dismissed = true,
+                                         .RateYearLast = 2016,
+                                         .PersonMenus = true,
+                                         .CorrectionsSplit = true,
+                                         .TariffsParAfter = false,
+                                         .PassTexts = PackPassTexts2015,
+                                         .QuarterZeroRows = false,
+                                         .UnreadPersonPassed = false,
+                                         .XmlNamespace = true,
+                                         .RestoreFilter = "(*s.LXB) Пачки|*s.LXB",
+                                         .PrintTexts = Section6PrintTexts2015,
+                                         .Statement = &PackStatement2015};
 // An edition as the 2014 calculation has it: no dismissed mark, no rate for 2016.
-inline const TSection6Table Table2014 = {
-    .CrimFields = CrimFields2015(), .Dismissed = false, .RateYearLast = 2015};
+inline const TSection6Table Table2014 = [] {
+  TSection6Table t = Table2015;
+  t.Dismissed = false;
+  t.RateYearLast = 2015;
+  return t;
+}();
 
 // Person cards, each a list of items (a key may repeat), into a card file made anew.
 inline void CardsWrite(const std::string &File, const std::vector<TCardItems> &C) {
