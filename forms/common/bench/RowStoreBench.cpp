@@ -1,7 +1,7 @@
 // The repeated-group store over 10,000 persons, loaded from and saved to a real record file,
 // beside the plainest way of keeping the same values: one line per person in a flat file.
-// Prints how many times the baseline's time each step takes, against its goal: the best of five
-// rounds each, the four steps timed by turns.
+// Prints how many times the baseline's time each step takes, against its goal: the median of five
+// groups of rounds or more each, the four steps timed by turns.
 #include "forms/common/RowStore.h"
 #include "framework/storage/LxBase.h"
 #include "testkit/BenchGoal.h"
@@ -26,7 +26,8 @@ std::vector<std::string> PersonOf(int i) {
   return {"Фамилия" + n, "Имя" + n, "Отчество" + n, "112-233-" + n, n + ".00", n + ".50"};
 }
 
-void Print(const char *Name, double Time, double Baseline, double Goal) {
+void Print(const char *Name, const benchgoal::TTime &Time, const benchgoal::TTime &Baseline,
+           double Goal) {
   benchgoal::Goal(Name, benchgoal::Ratio(Time, Baseline), Goal);
 }
 
@@ -62,7 +63,7 @@ int main() {
   TLxBase base;
   base.FileNameSet(recordFile);
   std::vector<std::vector<std::string>> flat;
-  const std::vector<double> best = benchgoal::BestByTurns(
+  const std::vector<benchgoal::TTime> best = benchgoal::MedianByTurns(
       {{.Work =
             [&] {
               base.BaseOpen();
@@ -107,7 +108,8 @@ int main() {
               }
             }}},
       Rounds);
-  const double storeLoad = best[0], storeSave = best[1], flatSave = best[2], flatLoad = best[3];
+  const benchgoal::TTime &storeLoad = best[0], &storeSave = best[1], &flatSave = best[2],
+                         &flatLoad = best[3];
   if (store.Count() != Persons)
     return 1;
   if (int(flat.size()) != Persons)

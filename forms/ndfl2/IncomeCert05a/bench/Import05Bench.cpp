@@ -1,8 +1,8 @@
 // The import of the 2005 certificates from the payroll product's own tables, 2,000 marked
 // persons over 200: every person of People.dbf marked in the picker, his address named through
 // the classifier, his Tax, Profit and Deduct rows read and one certificate of rate "П" added
-// through the edition's hidden editor, each size's run the best of its rounds, taken by turns
-// with the other's into an emptied certificate file. Prints "import05", the run at 2,000 over
+// through the edition's hidden editor, each size's run the median of its groups of rounds, taken by
+// turns with the other's into an emptied certificate file. Prints "import05", the run at 2,000 over
 // the run at 200: near 10 when it grows with the persons, near 100 when every person searched
 // the tables or the certificates already added.
 #include "forms/common/Host.h"
@@ -141,17 +141,18 @@ int main(int argc, char **argv) {
     steps.push_back(ndfl2::BenchImportStep(r, import));
   }
   // A round of the 2,000 persons takes some seconds: three rounds.
-  benchgoal::BestByTurns(steps, 3);
+  const std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps, 3);
   int status = 0;
-  for (const auto &r : runs) {
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const auto &r = runs[i];
     if (!r->Right) {
       std::printf("import of %d persons: %d certificates added\n", r->Persons, r->Added);
       status = 1;
       continue;
     }
-    std::printf("import, %d persons: %.3f s\n", r->Persons, r->Best);
+    std::printf("import, %d persons: %.3f s\n", r->Persons, t[i].Median);
   }
-  if (status == 0 && !benchgoal::Linear("import05", runs[1]->Best, runs[0]->Best, 10))
+  if (status == 0 && !benchgoal::Linear("import05", t[1], t[0], 10))
     status = 2;
   runs.clear();
   std::filesystem::remove_all(folder);

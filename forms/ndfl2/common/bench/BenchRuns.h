@@ -2,7 +2,7 @@
 // The editions' benchmarks over one document of theirs: the XML file of 1,000 and 10,000
 // certificates and the payroll import of 200 and 2,000 persons, each against the plainest work
 // on the same files, and the larger run over the smaller. Both sizes' documents stand in folders
-// of their own, and their steps are timed by turns over several rounds (benchgoal::BestByTurns).
+// of their own, and their steps are timed by turns over several rounds (benchgoal::MedianByTurns).
 // An edition's program names its document, its file window and its import, and hands its
 // windows to ImportModal.
 #include "forms/common/Host.h"
@@ -175,7 +175,7 @@ inline int XmlBenchMain(int argc, char **argv, const TBenchEdition &Edition,
     steps.push_back({.Work = [file] { BenchRecordsWalk(file); }});
   }
   // A build of 10,000 certificates takes over two seconds: three rounds.
-  const std::vector<double> t = benchgoal::BestByTurns(steps, 3);
+  const std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps, 3);
   for (size_t i = 0; i < counts.size(); ++i) {
     const TFormCertFile &xml = *xmls[i];
     size_t documents = 0;
@@ -229,13 +229,12 @@ inline int ImportModal(void *Dialog) {
   return mrOK;
 }
 
-// One size of an import benchmark: its document, how to make the host's globals its own again,
-// and the best time of its protocol window over the rounds.
+// One size of an import benchmark: its document and how to make the host's globals its own
+// again.
 struct TBenchImportRun {
   int Persons = 0;
   std::unique_ptr<TBenchDocumentOf> Doc;
   std::function<void()> Select;
-  double Best = 1e9;
   // Whether every round's window ran and added a certificate a person.
   bool Right = true;
   int32_t Added = 0;
@@ -254,8 +253,6 @@ BenchImportStep(TBenchImportRun &Run, const std::function<void(TFormP050 &, TI05
                 Run.Added = BenchImportAdded;
                 if (BenchImportTime < 0 || BenchImportAdded != Run.Persons)
                   Run.Right = false;
-                else
-                  Run.Best = std::min(Run.Best, BenchImportTime);
               },
           .Setup =
               [&Run] {
@@ -272,8 +269,8 @@ BenchImportStep(TBenchImportRun &Run, const std::function<void(TFormP050 &, TI05
 
 // The import of 200 and 2,000 persons of two rates through the payroll stand-ins, each against
 // reading the personnel cards once and appending as many certificates; the line Linear gives
-// the import of 2,000 over the import of 200, each the best of its rounds. Import runs the
-// edition's command.
+// the import of 2,000 over the import of 200, each the median of its groups of rounds. Import runs
+// the edition's command.
 inline int ImportBenchMain(int argc, char **argv, const TBenchEdition &Edition,
                            const std::function<void(TFormP050 &, TI050Use &)> &Import,
                            const std::string &Linear) {
@@ -340,7 +337,7 @@ inline int ImportBenchMain(int argc, char **argv, const TBenchEdition &Edition,
                      .Setup = [plain] { std::filesystem::remove(plain); }});
   }
   // An import of 2,000 persons takes some seconds: three rounds.
-  const std::vector<double> t = benchgoal::BestByTurns(steps, 3);
+  const std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps, 3);
   for (size_t i = 0; i < runs.size(); ++i) {
     const TBenchImportRun &r = *runs[i];
     if (!r.Right) {
@@ -348,10 +345,10 @@ inline int ImportBenchMain(int argc, char **argv, const TBenchEdition &Edition,
       continue;
     }
     std::printf("import, %d persons / cards read and certificates appended: %.2fx\n", r.Persons,
-                benchgoal::Ratio(r.Best, t[2 * i + 1]));
+                benchgoal::Ratio(t[2 * i].Median, t[2 * i + 1].Median));
   }
   if (runs[0]->Right && runs[1]->Right)
-    benchgoal::Linear(Linear, runs[1]->Best, runs[0]->Best, 10);
+    benchgoal::Linear(Linear, t[2], t[0], 10);
   runs.clear();
   std::filesystem::remove_all(folder);
   return 0;

@@ -84,7 +84,8 @@ void Run(const std::string &Folder, int Persons, const TTaxCardBench &B, bool &R
 } // namespace
 
 // Prints "<Name>: <ratio>x (goal <goal>x)": the larger run's time over the smaller one's, the
-// tables of each in a folder of their own and the runs timed by turns, each the best of five.
+// tables of each in a folder of their own and the runs timed by turns, each the median of five
+// groups of rounds or more.
 inline int TaxCardBenchMain(const TTaxCardBench &B) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                        (std::string(B.Name) + "." + std::to_string(::getpid()));
@@ -98,7 +99,7 @@ inline int TaxCardBenchMain(const TTaxCardBench &B) {
       return 1;
     steps.push_back({.Work = [path, persons, &B, &right] { Run(path, persons, B, right); }});
   }
-  const std::vector<double> t = benchgoal::BestByTurns(steps);
+  const std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps);
   std::filesystem::remove_all(folder);
   if (!right)
     return 1;

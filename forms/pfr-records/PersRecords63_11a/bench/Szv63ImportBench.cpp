@@ -4,7 +4,7 @@
 // shown with every person marked, and each card read through the picker and added with the
 // months at the base limit. Both sizes' folders are laid first; the reading of the two input
 // files and the import of both sizes then run by turns, five rounds, the person list opened
-// anew over an empty person file before each import. Prints the best time of the reading and
+// anew over an empty person file before each import. Prints the median time of the reading and
 // of the import, and their time per person; the goal: the import at 10,000 over 1,000.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/PersRecords63_11a/Import63.h"
@@ -113,7 +113,7 @@ int main(int argc, char **argv) {
     steps.push_back({[&f] { f.Read(); }});
     steps.push_back({[&f] { f.Import(); }, [&f] { f.ListOpen(); }});
   }
-  const std::vector<double> best = benchgoal::BestByTurns(steps);
+  const std::vector<benchgoal::TTime> best = benchgoal::MedianByTurns(steps);
   for (size_t size = 0; size < sizes.size(); ++size) {
     const TFixture &f = *sizes[size];
     Print(f.Count, "read", best[size * 2]);
