@@ -149,6 +149,9 @@ inline std::vector<TTime> MedianByTurns(const std::vector<TStep> &Steps, const T
     if (group + 1 >= Turns.MinGroups && (steady || seconds(started) > Turns.Budget))
       break;
   }
+  const auto [fewest, most] = std::minmax_element(repeats.begin(), repeats.end());
+  std::printf("(%zu steps by turns: %zu groups of %d to %d runs a step)\n", Steps.size(),
+              times.empty() ? size_t(0) : times[0].Groups.size(), *fewest, *most);
   return times;
 }
 
