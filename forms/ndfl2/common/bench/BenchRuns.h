@@ -38,7 +38,8 @@
 namespace ndfl2 {
 
 // An edition's document for the benchmarks: its host, tables and report year and date, and
-// the list window's commands (none when Commands is not given).
+// the list window's commands (none when Commands is not given), the tax cards' import on its
+// own button where the edition's list has it.
 struct TBenchEdition {
   kit::THost &(*Host)();
   const TI050Table *Params;
@@ -46,6 +47,7 @@ struct TBenchEdition {
   const TP050JobEdition *Editor;
   std::string Year, Date;
   TP050Commands (*Commands)(kit::THost &Host, TI050Use &Params) = nullptr;
+  bool ImportButtons = false;
 };
 
 class TBenchDocumentOf {
@@ -71,6 +73,14 @@ public:
     Window = std::make_unique<TFormP050>(FEdition.Host(), List, "Справки");
     return Window->ListPrepare();
   }
+  // The list window shown, as its user has it.
+  bool ListShow() {
+    if (!ListOpen())
+      return false;
+    Window->show();
+    QApplication::processEvents();
+    return true;
+  }
 
   TI050Use Params;
   std::unique_ptr<TFormP050> Window;
@@ -89,7 +99,7 @@ private:
       .CodeTables = false,
       .ModulesNone = false,
       .RefBooksNone = false,
-      .ImportButtons = false,
+      .ImportButtons = FEdition.ImportButtons,
       .ImportButtonHidden = false,
       .Renumber = true,
       .RenumberQuoted = true,
@@ -197,9 +207,10 @@ inline int XmlBenchMain(int argc, char **argv, const TBenchEdition &Edition,
 inline double BenchImportTime = -1;
 inline int32_t BenchImportAdded = 0;
 
-// The windows of an import answer themselves: the picker (the personnel product's or the
-// payroll tables' persons) marks every person and imports them; the protocol window is shown
-// until its run has ended, and timed; every box says OK.
+// The windows of an import answer themselves: the 2005 import's parameters are shown and
+// accepted as they stand; the picker (the personnel product's or the payroll tables' persons)
+// is shown, marks every person and imports them; the protocol window is shown until its run has
+// ended, and timed; every box says OK.
 inline int ImportModal(void *Dialog) {
   using TClock = std::chrono::steady_clock;
   auto *dialog = static_cast<QDialog *>(Dialog);
@@ -211,9 +222,17 @@ inline int ImportModal(void *Dialog) {
     return picker->result();
   }
   if (auto *persons = dynamic_cast<TFormDPpl *>(dialog)) {
+    persons->show();
     persons->BitBtnMarkAll->click();
     persons->BitBtnOK->click();
+    persons->hide();
     return persons->result();
+  }
+  if (dynamic_cast<TFormI050Imp *>(dialog)) {
+    dialog->show();
+    QApplication::processEvents();
+    dialog->hide();
+    return mrOK;
   }
   if (auto *import = dynamic_cast<TFormImpProtocol *>(dialog)) {
     const auto start = TClock::now();
@@ -240,16 +259,21 @@ struct TBenchImportRun {
   int32_t Added = 0;
 };
 
-// The import of Run as a step: the certificate file emptied and the list window opened anew
-// before each round, so that every round adds the same certificates to an empty file.
-inline benchgoal::TStep
-BenchImportStep(TBenchImportRun &Run, const std::function<void(TFormP050 &, TI050Use &)> &Import) {
+// The import of Run as a step, from the click on the list window's import button (the tax
+// cards' one where the list shows it) until the list is shown again: the certificate file
+// emptied and the list window shown anew before each round, so that every round adds the same
+// certificates to an empty file.
+inline benchgoal::TStep BenchImportStep(TBenchImportRun &Run) {
   return {.Work =
-              [&Run, &Import] {
+              [&Run] {
                 BenchImportTime = -1;
                 BenchImportAdded = 0;
-                if (Run.Doc->Window)
-                  Import(*Run.Doc->Window, Run.Doc->Params);
+                if (TFormP050 *list = Run.Doc->Window.get()) {
+                  (list->BitBtnImport && !list->BitBtnImport->isHidden() ? list->BitBtnImport
+                                                                         : list->BitBtnImpRur)
+                      ->click();
+                  QApplication::processEvents();
+                }
                 Run.Added = BenchImportAdded;
                 if (BenchImportTime < 0 || BenchImportAdded != Run.Persons)
                   Run.Right = false;
@@ -260,7 +284,7 @@ BenchImportStep(TBenchImportRun &Run, const std::function<void(TFormP050 &, TI05
                 Run.Doc->Window.reset();
                 std::filesystem::remove(Run.Doc->Globals().FilePeople());
                 // The list starts empty, or the round would add to the certificates of the last.
-                if (!Run.Doc->ListOpen() || Run.Doc->Window->View->ItemCode.Count() != 0) {
+                if (!Run.Doc->ListShow() || Run.Doc->Window->View->ItemCode.Count() != 0) {
                   Run.Doc->Window.reset();
                   Run.Right = false;
                 }
@@ -269,10 +293,9 @@ BenchImportStep(TBenchImportRun &Run, const std::function<void(TFormP050 &, TI05
 
 // The import of 200 and 2,000 persons of two rates through the payroll stand-ins, each against
 // reading the personnel cards once and appending as many certificates; the line Linear gives
-// the import of 2,000 over the import of 200, each the median of its groups of rounds. Import runs
-// the edition's command.
+// the import of 2,000 over the import of 200, each the median of its groups of rounds. The
+// edition's list commands (Edition.Commands) run the import.
 inline int ImportBenchMain(int argc, char **argv, const TBenchEdition &Edition,
-                           const std::function<void(TFormP050 &, TI050Use &)> &Import,
                            const std::string &Linear) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   UiAppStart(argc, argv);
@@ -327,7 +350,7 @@ inline int ImportBenchMain(int argc, char **argv, const TBenchEdition &Edition,
     r.Doc->Params.Set("ПКПП", kpp);
     if (!r.Doc->ListOpen())
       return 1;
-    steps.push_back(BenchImportStep(r, Import));
+    steps.push_back(BenchImportStep(r));
     const std::string plain = run.string() + "/Plain.LXB";
     steps.push_back({.Work =
                          [main, plain, persons] {
