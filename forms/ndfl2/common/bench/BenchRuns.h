@@ -39,7 +39,8 @@ namespace ndfl2 {
 
 // An edition's document for the benchmarks: its host, tables and report year and date, and
 // the list window's commands (none when Commands is not given), the tax cards' import on its
-// own button where the edition's list has it.
+// own button where the edition's list has it, and that button hidden where the list keeps the
+// import in its menu only.
 struct TBenchEdition {
   kit::THost &(*Host)();
   const TI050Table *Params;
@@ -47,7 +48,7 @@ struct TBenchEdition {
   const TP050JobEdition *Editor;
   std::string Year, Date;
   TP050Commands (*Commands)(kit::THost &Host, TI050Use &Params) = nullptr;
-  bool ImportButtons = false;
+  bool ImportButtons = false, ImportButtonHidden = false;
 };
 
 class TBenchDocumentOf {
@@ -100,7 +101,7 @@ private:
       .ModulesNone = false,
       .RefBooksNone = false,
       .ImportButtons = FEdition.ImportButtons,
-      .ImportButtonHidden = false,
+      .ImportButtonHidden = FEdition.ImportButtonHidden,
       .Renumber = true,
       .RenumberQuoted = true,
       .ListHints = false,
@@ -206,6 +207,7 @@ inline int XmlBenchMain(int argc, char **argv, const TBenchEdition &Edition,
 // What the import's protocol window took and how its run ended.
 inline double BenchImportTime = -1;
 inline int32_t BenchImportAdded = 0;
+inline std::vector<std::string> BenchImportLines;
 
 // The windows of an import answer themselves: the 2005 import's parameters are shown and
 // accepted as they stand; the picker (the personnel product's or the payroll tables' persons)
@@ -241,6 +243,7 @@ inline int ImportModal(void *Dialog) {
       QApplication::processEvents(QEventLoop::AllEvents, 10);
     BenchImportTime = std::chrono::duration<double>(TClock::now() - start).count();
     BenchImportAdded = import->Added;
+    BenchImportLines = import->Lines;
     import->hide();
     return mrCancel;
   }
@@ -254,41 +257,56 @@ struct TBenchImportRun {
   int Persons = 0;
   std::unique_ptr<TBenchDocumentOf> Doc;
   std::function<void()> Select;
-  // Whether every round's window ran and added a certificate a person.
+  // Whether every round's window ran and added a certificate a person, and showed Protocol
+  // (when given) in a line or more a person.
   bool Right = true;
+  const char *Protocol = nullptr;
   int32_t Added = 0;
 };
 
-// The import of Run as a step, from the click on the list window's import button (the tax
-// cards' one where the list shows it) until the list is shown again: the certificate file
-// emptied and the list window shown anew before each round, so that every round adds the same
-// certificates to an empty file.
-inline benchgoal::TStep BenchImportStep(TBenchImportRun &Run) {
-  return {.Work =
-              [&Run] {
-                BenchImportTime = -1;
-                BenchImportAdded = 0;
-                if (TFormP050 *list = Run.Doc->Window.get()) {
-                  (list->BitBtnImport && !list->BitBtnImport->isHidden() ? list->BitBtnImport
-                                                                         : list->BitBtnImpRur)
-                      ->click();
-                  QApplication::processEvents();
-                }
-                Run.Added = BenchImportAdded;
-                if (BenchImportTime < 0 || BenchImportAdded != Run.Persons)
-                  Run.Right = false;
-              },
-          .Setup =
-              [&Run] {
-                Run.Select();
-                Run.Doc->Window.reset();
-                std::filesystem::remove(Run.Doc->Globals().FilePeople());
-                // The list starts empty, or the round would add to the certificates of the last.
-                if (!Run.Doc->ListShow() || Run.Doc->Window->View->ItemCode.Count() != 0) {
-                  Run.Doc->Window.reset();
-                  Run.Right = false;
-                }
-              }};
+// Protocol's lines among Lines.
+inline int BenchProtocolCount(const std::vector<std::string> &Lines, const char *Protocol) {
+  return int(std::count_if(Lines.begin(), Lines.end(), [Protocol](const std::string &Line) {
+    return Line.find(Protocol) != std::string::npos;
+  }));
+}
+
+// The import of Run as a step, from the click on the list window's import until the list is
+// shown again: the tax cards' one (TaxCards: its button where the list shows it, else its menu
+// item), else the payroll one's button, the tax cards' where the list shows it. The certificate
+// file is emptied and the list window shown anew before each round, so that every round adds
+// the same certificates to an empty file.
+inline benchgoal::TStep BenchImportStep(TBenchImportRun &Run, bool TaxCards = false) {
+  return {
+      .Work =
+          [&Run, TaxCards] {
+            BenchImportTime = -1;
+            BenchImportAdded = 0;
+            BenchImportLines.clear();
+            if (TFormP050 *list = Run.Doc->Window.get()) {
+              const bool button = list->BitBtnImport && !list->BitBtnImport->isHidden();
+              if (TaxCards && !button)
+                list->CmdImp.Menu->trigger();
+              else
+                (button ? list->BitBtnImport : list->BitBtnImpRur)->click();
+              QApplication::processEvents();
+            }
+            Run.Added = BenchImportAdded;
+            if (BenchImportTime < 0 || BenchImportAdded != Run.Persons ||
+                (Run.Protocol && BenchProtocolCount(BenchImportLines, Run.Protocol) < Run.Persons))
+              Run.Right = false;
+          },
+      .Setup =
+          [&Run] {
+            Run.Select();
+            Run.Doc->Window.reset();
+            std::filesystem::remove(Run.Doc->Globals().FilePeople());
+            // The list starts empty, or the round would add to the certificates of the last.
+            if (!Run.Doc->ListShow() || Run.Doc->Window->View->ItemCode.Count() != 0) {
+              Run.Doc->Window.reset();
+              Run.Right = false;
+            }
+          }};
 }
 
 // The import of 200 and 2,000 persons of two rates through the payroll stand-ins, each against
