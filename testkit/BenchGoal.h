@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace benchgoal {
@@ -81,6 +83,17 @@ inline bool Goal(const std::string &Name, double Ratio, double Goal) {
 // Factor: 10x within 12x, 2x within 2.4x.
 inline bool Linear(const std::string &Name, const TTime &Big, const TTime &Small, double Factor) {
   return Goal(Name, Ratio(Big, Small), 1.2 * Factor);
+}
+
+// A file that a step's Setup wrote, or that the last round's step wrote, handed to the disk
+// before the timed step runs: otherwise the kernel's writeback of those pages falls into the
+// step in some rounds and not in others.
+inline void FileSettled(const std::string &File) {
+  const int fd = ::open(File.c_str(), O_RDONLY);
+  if (fd < 0)
+    return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 // One timed step of a benchmark: Setup, untimed, puts back what the previous round changed (an

@@ -63,6 +63,7 @@ int main() {
   TLxBase base;
   base.FileNameSet(recordFile);
   std::vector<std::vector<std::string>> flat;
+  const auto before = std::filesystem::file_size(recordFile);
   const std::vector<benchgoal::TTime> best = benchgoal::MedianByTurns(
       {{.Work =
             [&] {
@@ -80,7 +81,8 @@ int main() {
               store.Save(base);
               base.Update();
               base.BaseClose();
-            }},
+            },
+        .Setup = [&] { benchgoal::FileSettled(recordFile); }},
        {.Work =
             [&] {
               std::ofstream out(flatFile, std::ios::binary | std::ios::trunc);
@@ -90,7 +92,8 @@ int main() {
                   out << (k ? "\t" : "") << values[k];
                 out << "\r\n";
               }
-            }},
+            },
+        .Setup = [&] { benchgoal::FileSettled(flatFile); }},
        {.Work =
             [&] {
               flat.clear();
@@ -110,6 +113,11 @@ int main() {
       Rounds);
   const benchgoal::TTime &storeLoad = best[0], &storeSave = best[1], &flatSave = best[2],
                          &flatLoad = best[3];
+  std::printf("record file %ju bytes before the rounds, %ju after; load %.2f ms, save %.2f ms, "
+              "flat write %.2f ms, flat read %.2f ms\n",
+              std::uintmax_t(before), std::uintmax_t(std::filesystem::file_size(recordFile)),
+              storeLoad.Median * 1e3, storeSave.Median * 1e3, flatSave.Median * 1e3,
+              flatLoad.Median * 1e3);
   if (store.Count() != Persons)
     return 1;
   if (int(flat.size()) != Persons)

@@ -65,11 +65,13 @@ struct TFixture {
   void FileLay() {
     std::filesystem::remove(File);
     ForeignFileMake(File, FileRows);
+    benchgoal::FileSettled(File);
   }
   void Clear() { ZeroCardsRemove(File, Dsv3PersonList.SumKeys, Rows, {}, Removed); }
   void RenumberPrepare() {
     FileLay();
     Clear();
+    benchgoal::FileSettled(File);
     Use = std::make_unique<TLxBUseIt>();
     Use->FileNameSet(File);
   }
