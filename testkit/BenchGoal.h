@@ -127,6 +127,8 @@ inline std::vector<TTime> MedianByTurns(const std::vector<TStep> &Steps, const T
   const auto seconds = [](TClock::time_point from) {
     return std::chrono::duration<double>(TClock::now() - from).count();
   };
+  if (Steps.empty())
+    return {};
   const auto started = TClock::now();
   std::vector<int> repeats(Steps.size(), 1);
   for (size_t i = 0; i < Steps.size(); ++i) {
