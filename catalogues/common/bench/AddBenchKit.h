@@ -165,7 +165,7 @@ inline int Main(int argc, char **argv, const std::string &Name, TAddModule &Modu
                          }});
     steps.push_back({.Work = [&] { Module.Base ? Module.Base(f.File) : FileRead(f.File); }});
   }
-  const std::vector<double> best = benchgoal::BestByTurns(steps, Module.Rounds);
+  const std::vector<benchgoal::TTime> best = benchgoal::MedianByTurns(steps, Module.Rounds);
   if (loaded)
     Module.Unload();
   std::filesystem::remove_all(folder);
@@ -174,11 +174,11 @@ inline int Main(int argc, char **argv, const std::string &Name, TAddModule &Modu
       std::fprintf(stderr, "%d cards: the adds did not all succeed\n", sizes[i]);
     else
       std::printf("%6d cards: %.3f ms an add, %.3f ms %s\n", sizes[i],
-                  best[size_t(2 * i)] / Module.Adds * 1e3, best[size_t(2 * i + 1)] * 1e3,
-                  Module.BaseName.c_str());
+                  best[size_t(2 * i)].Median / Module.Adds * 1e3,
+                  best[size_t(2 * i + 1)].Median * 1e3, Module.BaseName.c_str());
   if (failed[0] || failed[1])
     return 1;
-  const double add[2] = {best[0] / Module.Adds, best[2] / Module.Adds};
+  const benchgoal::TTime add[2] = {best[0] / double(Module.Adds), best[2] / double(Module.Adds)};
   benchgoal::Goal(Name + " AddCard into 20000 cards over " + Module.BaseName,
                   benchgoal::Ratio(add[1], best[3]), Module.BaseGoal);
   benchgoal::Linear(Name + " AddCard into 20000 cards over into 2000", add[1], add[0],

@@ -1,7 +1,7 @@
 // The readers of other products' data over 10,000 persons, each beside a baseline that reads
 // the same file's bytes once in the same run: "<name>: <ratio>x" is the reader's time over the
-// baseline's (the best of nine rounds each, the two timed by turns), with its goal where the
-// reader has one.
+// baseline's (the median of nine groups of rounds or more each, the two timed by turns), with its
+// goal where the reader has one.
 #include "forms/common/Dbf.h"
 #include "forms/common/DbfUse.h"
 #include "forms/common/FundsReaders.h"
@@ -37,13 +37,13 @@ size_t BytesRead(const std::string &name) {
 void Report(const char *name, const std::string &file, const std::function<void()> &work,
             double goal = 0) {
   size_t sink = 0;
-  const std::vector<double> best =
-      benchgoal::BestByTurns({{.Work = [&] { sink += BytesRead(file); }}, {.Work = work}}, 9);
-  const double baseline = best[0], reader = best[1];
+  const std::vector<benchgoal::TTime> best =
+      benchgoal::MedianByTurns({{.Work = [&] { sink += BytesRead(file); }}, {.Work = work}}, 9);
+  const benchgoal::TTime &baseline = best[0], &reader = best[1];
   if (goal > 0)
     benchgoal::Goal(name, benchgoal::Ratio(reader, baseline), goal);
   else
-    std::printf("%s: %.1fx\n", name, reader / std::max(baseline, 1e-9));
+    std::printf("%s: %.1fx\n", name, benchgoal::Ratio(reader, baseline).Value);
   if (sink == 0)
     std::printf("  (%s is empty)\n", file.c_str());
 }

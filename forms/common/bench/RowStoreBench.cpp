@@ -1,7 +1,7 @@
 // The repeated-group store over 10,000 persons, loaded from and saved to a real record file,
 // beside the plainest way of keeping the same values: one line per person in a flat file.
-// Prints how many times the baseline's time each step takes, against its goal: the best of five
-// rounds each, the four steps timed by turns.
+// Prints how many times the baseline's time each step takes, against its goal: the median of five
+// groups of rounds or more each, the four steps timed by turns.
 #include "forms/common/RowStore.h"
 #include "framework/storage/LxBase.h"
 #include "testkit/BenchGoal.h"
@@ -26,7 +26,8 @@ std::vector<std::string> PersonOf(int i) {
   return {"Фамилия" + n, "Имя" + n, "Отчество" + n, "112-233-" + n, n + ".00", n + ".50"};
 }
 
-void Print(const char *Name, double Time, double Baseline, double Goal) {
+void Print(const char *Name, const benchgoal::TTime &Time, const benchgoal::TTime &Baseline,
+           double Goal) {
   benchgoal::Goal(Name, benchgoal::Ratio(Time, Baseline), Goal);
 }
 
@@ -62,7 +63,8 @@ int main() {
   TLxBase base;
   base.FileNameSet(recordFile);
   std::vector<std::vector<std::string>> flat;
-  const std::vector<double> best = benchgoal::BestByTurns(
+  const auto before = std::filesystem::file_size(recordFile);
+  const std::vector<benchgoal::TTime> best = benchgoal::MedianByTurns(
       {{.Work =
             [&] {
               base.BaseOpen();
@@ -79,7 +81,8 @@ int main() {
               store.Save(base);
               base.Update();
               base.BaseClose();
-            }},
+            },
+        .Setup = [&] { benchgoal::FileSettled(recordFile); }},
        {.Work =
             [&] {
               std::ofstream out(flatFile, std::ios::binary | std::ios::trunc);
@@ -89,7 +92,8 @@ int main() {
                   out << (k ? "\t" : "") << values[k];
                 out << "\r\n";
               }
-            }},
+            },
+        .Setup = [&] { benchgoal::FileSettled(flatFile); }},
        {.Work =
             [&] {
               flat.clear();
@@ -107,7 +111,13 @@ int main() {
               }
             }}},
       Rounds);
-  const double storeLoad = best[0], storeSave = best[1], flatSave = best[2], flatLoad = best[3];
+  const benchgoal::TTime &storeLoad = best[0], &storeSave = best[1], &flatSave = best[2],
+                         &flatLoad = best[3];
+  std::printf("record file %ju bytes before the rounds, %ju after; load %.2f ms, save %.2f ms, "
+              "flat write %.2f ms, flat read %.2f ms\n",
+              std::uintmax_t(before), std::uintmax_t(std::filesystem::file_size(recordFile)),
+              storeLoad.Median * 1e3, storeSave.Median * 1e3, flatSave.Median * 1e3,
+              flatLoad.Median * 1e3);
   if (store.Count() != Persons)
     return 1;
   if (int(flat.size()) != Persons)

@@ -9,8 +9,6 @@
 
 namespace incomecert05a {
 
-namespace {
-
 // The list's commands of this form: the НДФЛ2 file with its register and the import from the
 // payroll product's tables. A certificate is printed from its editor only: the list has no
 // print of them all.
@@ -24,6 +22,8 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   c.TaxCardImport = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050PeopleImportRun(List, Params); };
   return c;
 }
+
+namespace {
 
 // The framework's messages call a card of this form an operation.
 const ndfl2::TP050Words CardWords = {"операция", "операции",  "операции",

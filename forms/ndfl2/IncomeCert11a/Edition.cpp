@@ -12,8 +12,6 @@
 
 namespace incomecert11a {
 
-namespace {
-
 // The list's commands of this form: the file of format 5.02, the print, the registers, both
 // payroll imports after the notice of the 2011 child deductions, the zeroing and the
 // exchange data file.
@@ -38,6 +36,8 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   c.Reestr = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ReestrMenu(List, Params, Reestr); };
   return c;
 }
+
+namespace {
 
 const ndfl2::TDocumentEdition &Document() {
   static const ndfl2::TDocumentEdition document = {.Version = "20140114",

@@ -16,6 +16,8 @@ namespace {
 
 const char *const Caution = "Внимание!";
 
+} // namespace
+
 // The list's commands of this form: the file of format 5.03, the print, the registers, the
 // payroll totals and tax-card imports, the zeroing and the exchange data file.
 ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
@@ -39,8 +41,6 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   c.Reestr = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ReestrMenu(List, Params, Reestr); };
   return c;
 }
-
-} // namespace
 
 TKindTable KindTable() {
   TKindTable table;

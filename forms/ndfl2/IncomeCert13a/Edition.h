@@ -7,11 +7,17 @@
 namespace kit {
 class THost;
 }
+namespace ndfl2 {
+class TI050Use;
+struct TP050Commands;
+} // namespace ndfl2
 
 namespace incomecert13a {
 
 // HostOf gives the host that runs the edition's windows: the module's own one, or a test's.
 kit::THostEdition Edition(kit::THost &(*HostOf)());
+// The list's commands over the document's parameters.
+ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params);
 // The changes between the 2010, 2011 and 2013 forms that this module, the change module of
 // the 2011 kind, runs: they change no stored value.
 TKindTable KindTable();

@@ -3,7 +3,7 @@
 // (every other row with zero sums) and "Нумерация" of the rows left. Both sizes' folders are
 // laid first; every step of both sizes then runs by turns, five rounds, the person file laid
 // anew before each "Очистить" and laid and cleared before each "Нумерация". Prints each step's
-// best time and its time per row, then each step at 10,000 over 1,000 against its goal of
+// median time and its time per row, then each step at 10,000 over 1,000 against its goal of
 // linear growth.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/common/dsv3/Dsv3Row.h"
@@ -65,11 +65,13 @@ struct TFixture {
   void FileLay() {
     std::filesystem::remove(File);
     ForeignFileMake(File, FileRows);
+    benchgoal::FileSettled(File);
   }
   void Clear() { ZeroCardsRemove(File, Dsv3PersonList.SumKeys, Rows, {}, Removed); }
   void RenumberPrepare() {
     FileLay();
     Clear();
+    benchgoal::FileSettled(File);
     Use = std::make_unique<TLxBUseIt>();
     Use->FileNameSet(File);
   }
@@ -97,7 +99,7 @@ int main(int argc, char **argv) {
     steps.push_back({[&f] { f.Clear(); }, [&f] { f.FileLay(); }});
     steps.push_back({[&f] { f.Renumber(); }, [&f] { f.RenumberPrepare(); }});
   }
-  const std::vector<double> best = benchgoal::BestByTurns(steps);
+  const std::vector<benchgoal::TTime> best = benchgoal::MedianByTurns(steps);
   for (size_t size = 0; size < sizes.size(); ++size) {
     const TFixture &f = *sizes[size];
     for (int step = 0; step < StepCount; ++step)

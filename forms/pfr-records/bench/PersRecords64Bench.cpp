@@ -6,7 +6,7 @@
 // button, every deletion confirmed; the split and the merge each move as many cards as were
 // imported. Each stage runs at 10,000 persons and at 1,000, both sizes' folders laid first
 // and every stage of both by turns, three rounds, the register and its empty pack made anew
-// before each import; prints each stage's best time at 10,000 over its time at 1,000 (near 10
+// before each import; prints each stage's median time at 10,000 over its time at 1,000 (near 10
 // when it grows with the persons, near 100 with their square) and the share of the import
 // the VozPf.LXB lookups take alone. A first argument sets the persons in place of 10,000.
 #include "forms/pfr-records/common/packs/PacksKard.h"
@@ -225,7 +225,7 @@ int main(int argc, char **argv) {
     steps.push_back({[road] { road->MergeRun(); }, [road] { road->MergePrepare(); }});
     steps.push_back({[road] { road->VozPfRun(); }});
   }
-  const std::vector<double> best = benchgoal::BestByTurns(steps, 3);
+  const std::vector<benchgoal::TTime> best = benchgoal::MedianByTurns(steps, 3);
   full.MergeCheck();
   tenth.MergeCheck();
   if (full.Failed || tenth.Failed) {
@@ -238,6 +238,6 @@ int main(int argc, char **argv) {
     benchgoal::Linear(name, best[size_t(s)], best[sStages + size_t(s)], 10);
   }
   std::printf("VozPf lookups over the import, %d persons: %.2f\n", n,
-              Ratio(best[sVozPf], best[sImport]));
+              Ratio(best[sVozPf], best[sImport]).Value);
   return 0;
 }

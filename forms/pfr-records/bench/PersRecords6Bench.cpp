@@ -147,27 +147,27 @@ int main(int argc, char **argv) {
   const int persons = argc > 2 ? std::atoi(argv[2]) : 10000;
   TNextPeriod full(packs), tenth(packs / 10);
   // The run and the reading of each register's files, in that order in every round.
-  const std::vector<double> next =
-      benchgoal::BestByTurns({{[&] { full.Run(); }, [&] { full.Prepare(); }},
-                              {[&] { full.Read(); }},
-                              {[&] { tenth.Run(); }, [&] { tenth.Prepare(); }},
-                              {[&] { tenth.Read(); }}},
-                             9);
+  const std::vector<benchgoal::TTime> next =
+      benchgoal::MedianByTurns({{[&] { full.Run(); }, [&] { full.Prepare(); }},
+                                {[&] { full.Read(); }},
+                                {[&] { tenth.Run(); }, [&] { tenth.Prepare(); }},
+                                {[&] { tenth.Read(); }}},
+                               9);
   const bool nextOk = full.Check() && tenth.Check();
   TAccumulate many(persons), few(persons / 10);
   // A millisecond's work at a thousand persons: fifteen rounds, as a pause costs more.
-  const std::vector<double> accumulate =
-      benchgoal::BestByTurns({{[&] { many.Run(); }, [&] { many.Debts.Clear(); }},
-                              {[&] { few.Run(); }, [&] { few.Debts.Clear(); }}},
-                             15);
+  const std::vector<benchgoal::TTime> accumulate =
+      benchgoal::MedianByTurns({{[&] { many.Run(); }, [&] { many.Debts.Clear(); }},
+                                {[&] { few.Run(); }, [&] { few.Debts.Clear(); }}},
+                               15);
   if (!nextOk || !many.Check() || !few.Check()) {
     std::printf("failed: no ratios\n");
     return 1;
   }
   std::printf("next period, %d packs: %.4f s, reading %.4f s; %d packs: %.4f s, reading %.4f s\n",
-              packs, next[0], next[1], packs / 10, next[2], next[3]);
-  std::printf("DebtsAccumulate, %d persons: %.4f s; %d persons: %.4f s\n", persons, accumulate[0],
-              persons / 10, accumulate[1]);
+              packs, next[0].Median, next[1].Median, packs / 10, next[2].Median, next[3].Median);
+  std::printf("DebtsAccumulate, %d persons: %.4f s; %d persons: %.4f s\n", persons,
+              accumulate[0].Median, persons / 10, accumulate[1].Median);
   const std::string n = std::to_string(packs), tenthN = std::to_string(packs / 10);
   // Each pack of 200 opens, paints and closes its person list and a question box and rewrites
   // every card: some fifty readings of its file, which takes a sixth of a millisecond. A

@@ -2,7 +2,7 @@
 // document's record, checked, and the fund's file built and saved; then once more with every
 // SNILS empty, where each person repeats every other, to show that the check stays bounded.
 // The records of 1,000 and 10,000 persons are written first; every step of both sizes then
-// runs by turns, fifteen rounds. Prints each step's best time in seconds and per person, and
+// runs by turns, fifteen rounds. Prints each step's median time in seconds and per person, and
 // the size of the check's report; then each step at 10,000 over 1,000 against its goal of
 // linear growth.
 #include "forms/pfr-records/common/szv/SzvCheck.h"
@@ -101,12 +101,12 @@ struct TFixture {
   int StepCount() const { return Snils ? 3 : 2; }
 
   // Prints the steps' times from Best, the report's size and the file's.
-  void Print(const double *Best) const {
+  void Print(const benchgoal::TTime *Best) const {
     std::printf("%d persons, %s\n", Persons,
                 Snils ? "valid distinct SNILS:" : "every SNILS empty:");
     for (int step = 0; step < StepCount(); ++step)
-      std::printf("%-34s %8.3f s %10.1f us/person\n", StepNames[step], Best[step],
-                  Best[step] * 1e6 / Persons);
+      std::printf("%-34s %8.3f s %10.1f us/person\n", StepNames[step], Best[step].Median,
+                  Best[step].Median * 1e6 / Persons);
     int valid = 0;
     for (const TPerson &p : Report.Persons)
       valid += SNILSCheck(p[pfSnils]) == 0 ? 1 : 0;
@@ -144,8 +144,8 @@ int main(int argc, char **argv) {
   }
   // The load and the check take milliseconds at 1,000 persons: fifteen rounds, as a pause of
   // the machine costs more than they do.
-  const std::vector<double> best = benchgoal::BestByTurns(steps, 15);
-  std::vector<const double *> of;
+  const std::vector<benchgoal::TTime> best = benchgoal::MedianByTurns(steps, 15);
+  std::vector<const benchgoal::TTime *> of;
   for (size_t i = 0, at = 0; i < reports.size(); at += size_t(reports[i++]->StepCount())) {
     of.push_back(&best[at]);
     reports[i]->Print(of.back());

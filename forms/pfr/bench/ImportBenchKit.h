@@ -90,7 +90,8 @@ ImportRatios(const std::string &Year, int N,
   bool met = true;
   for (const auto &[name, make] : Makes) {
     const TImport full = make(N), tenth = make(N / 10);
-    const std::vector<double> s = benchgoal::BestByTurns({full.Work, tenth.Work}, Rounds);
+    const std::vector<benchgoal::TTime> s =
+        benchgoal::MedianByTurns({full.Work, tenth.Work}, Rounds);
     if (!full.Right() || !tenth.Right()) {
       std::printf("%s %s import failed: no ratio\n", Year.c_str(), name.c_str());
       met = false;

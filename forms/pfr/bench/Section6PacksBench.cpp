@@ -308,7 +308,7 @@ benchgoal::TStep ImportStep(TSize &S, QDialog *D, bool Empty, int &Done,
 
 // The load of the pack's list into a window opened afresh before each round, and the check.
 void LoadAndCheck(TSize &Big, TSize &Small, pfr::TSection6Edition &BigEd,
-                  pfr::TSection6Edition &SmallEd, double *Load, double *Check) {
+                  pfr::TSection6Edition &SmallEd, benchgoal::TTime *Load, benchgoal::TTime *Check) {
   std::array<bool, 2> loaded{}, checked{};
   TSize *sizes[2] = {&Big, &Small};
   pfr::TSection6Edition *editions[2] = {&BigEd, &SmallEd};
@@ -319,7 +319,7 @@ void LoadAndCheck(TSize &Big, TSize &Small, pfr::TSection6Edition &BigEd,
                        s->Pack.reset();
                        s->Pack = PackWindow(*ed, "1");
                      }});
-  std::vector<double> t = benchgoal::BestByTurns(steps, ShortRounds);
+  std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps, ShortRounds);
   Load[0] = t[0];
   Load[1] = t[1];
   for (size_t i = 0; i < 2; ++i)
@@ -332,7 +332,7 @@ void LoadAndCheck(TSize &Big, TSize &Small, pfr::TSection6Edition &BigEd,
   for (size_t i = 0; i < 2; ++i)
     steps.push_back({[&checked, s = sizes[i], i] { checked[i] = s->Pack->PackCheck(); },
                      [s = sizes[i]] { s->Boxes.Listen(); }});
-  t = benchgoal::BestByTurns(steps, ShortRounds);
+  t = benchgoal::MedianByTurns(steps, ShortRounds);
   Check[0] = t[0];
   Check[1] = t[1];
   for (size_t i = 0; i < 2; ++i) {
@@ -380,7 +380,7 @@ struct TRun2016 : TSize {
   }
 };
 
-bool Run2016(int N, std::array<std::array<double, 2>, sStages> &T,
+bool Run2016(int N, std::array<std::array<benchgoal::TTime, 2>, sStages> &T,
              std::array<std::array<double, 2>, 2> &CodeSearch) {
   TRun2016 big(N), small(N / 10);
   TRun2016 *sizes[2] = {&big, &small};
@@ -403,7 +403,7 @@ bool Run2016(int N, std::array<std::array<double, 2>, sStages> &T,
               s->Seconds = 0;
               User().In("FormPeop").Then(EveryPersonMarked);
             }));
-      const std::vector<double> t = benchgoal::BestByTurns(steps, LongRounds);
+      const std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps, LongRounds);
       for (size_t i = 0; i < 2; ++i) {
         T[size_t(stage)][i] = t[i];
         // The search of the last round, of an import that took about its best.
@@ -443,7 +443,7 @@ bool Run2016(int N, std::array<std::array<double, 2>, sStages> &T,
                          User().In("FormCrim").Wait();
                      }});
   }
-  std::vector<double> t = benchgoal::BestByTurns(steps, LongRounds);
+  std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps, LongRounds);
   T[sSplit] = {t[0], t[1]};
 
   // Every pack refreshed from the register read anew: the same work each round.
@@ -457,7 +457,7 @@ bool Run2016(int N, std::array<std::array<double, 2>, sStages> &T,
                        for (size_t i = 0; i < s->Packs; ++i)
                          User().In("FormCrim").Wait();
                      }});
-  t = benchgoal::BestByTurns(steps, LongRounds);
+  t = benchgoal::MedianByTurns(steps, LongRounds);
   T[sRefresh] = {t[0], t[1]};
   for (TRun2016 *s : sizes) {
     int32_t counted = 0;
@@ -479,7 +479,7 @@ bool Run2016(int N, std::array<std::array<double, 2>, sStages> &T,
   steps.clear();
   for (TRun2016 *s : sizes)
     steps.push_back({[s] { s->Saved = PackFilesWrite(*s->Ihod); }});
-  t = benchgoal::BestByTurns(steps, LongRounds);
+  t = benchgoal::MedianByTurns(steps, LongRounds);
   T[sPackFiles] = {t[0], t[1]};
   for (TRun2016 *s : sizes)
     if (s->Saved != s->Packs)
@@ -508,7 +508,7 @@ bool Run2016(int N, std::array<std::array<double, 2>, sStages> &T,
                      },
                      [s] { BenchHost().GlobalsAs<THeadVar>().PathJobSet(s->Edition->PathJob()); }});
   }
-  t = benchgoal::BestByTurns(steps, ShortRounds);
+  t = benchgoal::MedianByTurns(steps, ShortRounds);
   T[sCalcFile] = {t[0], t[1]};
   for (TRun2016 *s : sizes) {
     const std::string count =
@@ -573,7 +573,7 @@ struct TRun2014 : TSize {
   }
 };
 
-bool Run2014(int N, std::array<std::array<double, 2>, s14Stages> &T) {
+bool Run2014(int N, std::array<std::array<benchgoal::TTime, 2>, s14Stages> &T) {
   TRun2014 big(N), small(N / 10);
   TRun2014 *sizes[2] = {&big, &small};
   if (big.Failed || small.Failed)
@@ -593,7 +593,7 @@ bool Run2014(int N, std::array<std::array<double, 2>, s14Stages> &T) {
         });
         User().In("FormPeop").Then(EveryPersonMarked);
       }));
-    const std::vector<double> t = benchgoal::BestByTurns(steps, LongRounds);
+    const std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps, LongRounds);
     T[s14Import] = {t[0], t[1]};
   });
   if (big.Failed || small.Failed)
@@ -613,7 +613,7 @@ bool Run2014(int N, std::array<std::array<double, 2>, s14Stages> &T) {
   std::vector<benchgoal::TStep> steps;
   for (TRun2014 *s : sizes)
     steps.push_back({[s] { s->Saved = PackFilesWrite(*s->Ihod); }});
-  std::vector<double> t = benchgoal::BestByTurns(steps, LongRounds);
+  std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps, LongRounds);
   T[s14PackFiles] = {t[0], t[1]};
   for (TRun2014 *s : sizes)
     if (s->Saved != s->Made.size() + 1)
@@ -674,7 +674,7 @@ bool Run2014(int N, std::array<std::array<double, 2>, s14Stages> &T) {
       order.push_back(stage);
     }
   }
-  t = benchgoal::BestByTurns(steps, LongRounds);
+  t = benchgoal::MedianByTurns(steps, LongRounds);
   for (size_t i = 0; i < t.size(); i += 2)
     T[size_t(order[i])] = {t[i], t[i + 1]};
   if (User().Pending() != 0)
@@ -694,9 +694,9 @@ int main(int argc, char **argv) {
                 10 * (pfrlegacy::PackCardsMax + 1));
     return 1;
   }
-  std::array<std::array<double, 2>, sStages> t{};
+  std::array<std::array<benchgoal::TTime, 2>, sStages> t{};
   std::array<std::array<double, 2>, 2> codeSearch{};
-  std::array<std::array<double, 2>, s14Stages> t14{};
+  std::array<std::array<benchgoal::TTime, 2>, s14Stages> t14{};
   const bool right = Run2016(n, t, codeSearch) && Run2014(n, t14);
   PromptHandlerSet({});
   if (!right) {
@@ -704,7 +704,8 @@ int main(int argc, char **argv) {
     return 1;
   }
   for (int s = 0; s < sStages; ++s) {
-    std::printf("%s: %.3f s, %.3f s\n", StageNames[size_t(s)], t[size_t(s)][0], t[size_t(s)][1]);
+    std::printf("%s: %.3f s, %.3f s\n", StageNames[size_t(s)], t[size_t(s)][0].Median,
+                t[size_t(s)][1].Median);
     const std::string name = std::string(StageNames[size_t(s)]) + ", " + std::to_string(n) +
                              " cards over " + std::to_string(n / 10);
     benchgoal::Linear(name, t[size_t(s)][0], t[size_t(s)][1], 10);

@@ -131,7 +131,7 @@ int main(int argc, char **argv) {
                                   "persons", [](int N) { return Make(N, TRun::Tariffs); });
   const int n = argc > 1 ? std::atoi(argv[1]) : 10000;
   const TSide full = Make(n, TRun::Import2014), tenth = Make(n / 10, TRun::Import2014);
-  const std::vector<double> s = benchgoal::BestByTurns({full.Work, tenth.Work});
+  const std::vector<benchgoal::TTime> s = benchgoal::MedianByTurns({full.Work, tenth.Work});
   if (full.Failed || tenth.Failed || !full.Right() || !tenth.Right()) {
     std::printf("2014 2.1 import failed: no ratios\n");
     return 1;

@@ -3,9 +3,9 @@
 // one card added (the content drop-down gathered from every entry, the card written, the list
 // read again); an idle check for changes; the "_R1.rtf" print of every line. Each step is
 // timed at each size and the ratio of full size to the tenth printed: a ratio near 10 is
-// linear growth. Both sizes' windows are made up front and their steps timed by turns, the best
-// of five rounds each; each round's load starts from the book as written, before the card
-// added.
+// linear growth. Both sizes' windows are made up front and their steps timed by turns, the median
+// of five groups of rounds or more each; each round's load starts from the book as written, before
+// the card added.
 #include "forms/common/RtfPage.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/usn-book/common/BookRtf.h"
@@ -138,14 +138,15 @@ int main(int argc, char **argv) {
       steps.push_back(std::move(step));
   }
   // Milliseconds: load, add, idle and print of the tenth, then of the full book.
-  std::vector<double> ms = benchgoal::BestByTurns(steps);
-  for (double &t : ms)
-    t *= 1e3;
+  std::vector<benchgoal::TTime> ms = benchgoal::MedianByTurns(steps);
+  for (benchgoal::TTime &t : ms)
+    t = t / 1e-3;
   std::printf("%8s %12s %12s %14s %12s\n", "entries", "load ms", "add ms", "idle x100 ms",
               "print ms");
   for (int i = 0; i < 2; ++i)
-    std::printf("%8d %12.1f %12.1f %14.2f %12.1f\n", counts[i] + 19, ms[size_t(4 * i)],
-                ms[size_t(4 * i + 1)], ms[size_t(4 * i + 2)], ms[size_t(4 * i + 3)]);
+    std::printf("%8d %12.1f %12.1f %14.2f %12.1f\n", counts[i] + 19, ms[size_t(4 * i)].Median,
+                ms[size_t(4 * i + 1)].Median, ms[size_t(4 * i + 2)].Median,
+                ms[size_t(4 * i + 3)].Median);
   const char *const names[4] = {"load", "add", "idle", "print"};
   for (size_t k = 0; k < 4; ++k)
     benchgoal::Linear(std::string("book ") + names[k] + ", " + std::to_string(counts[1]) +

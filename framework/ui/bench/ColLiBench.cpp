@@ -134,7 +134,8 @@ int main(int argc, char **argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   // The load and the two sorts at a tenth of the rows and at all of them, timed by turns, the
-  // best of five rounds each: every round's sorts start from the rows as just loaded.
+  // median of five groups of rounds or more each: every round's sorts start from the rows as just
+  // loaded.
   TBenchList lists[2] = {TBenchList(kRows / 10), TBenchList(kRows)};
   std::vector<benchgoal::TStep> steps;
   for (TBenchList &b : lists) {
@@ -149,8 +150,8 @@ int main(int argc, char **argv) {
       l.Sort();
     }});
   }
-  const std::vector<double> best = benchgoal::BestByTurns(steps);
-  const double load[2] = {best[0], best[2]}, sort[2] = {best[1], best[3]};
+  const std::vector<benchgoal::TTime> best = benchgoal::MedianByTurns(steps);
+  const benchgoal::TTime load[2] = {best[0], best[2]}, sort[2] = {best[1], best[3]};
   benchgoal::Linear("column list load, 100000 rows over 10000", load[1], load[0], 10);
   // A sort compares n log n times: 12.5x for 10x the rows, within 1.2 times that.
   benchgoal::Goal("column list sort, 100000 rows over 10000", benchgoal::Ratio(sort[1], sort[0]),

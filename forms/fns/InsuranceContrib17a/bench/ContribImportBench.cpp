@@ -4,9 +4,10 @@
 // check and the XML file's build. Prints each stage's time at 5,000 over its time at 500
 // (near 10 when it grows with the persons, near 100 when every person walks the others), and
 // the import's time over the plainest reading of its two files. Both sizes' windows stand open
-// at once and every stage of both is timed by turns, the best of nine rounds each: each round
-// imports, saves into the document as it was before its first save, opens the saved document in
-// a window of its own, and checks and builds the file in a window opened on it beforehand.
+// at once and every stage of both is timed by turns, the median of nine groups of rounds or more
+// each: each round imports, saves into the document as it was before its first save, opens the
+// saved document in a window of its own, and checks and builds the file in a window opened on it
+// beforehand.
 #include "forms/common/CheckRunner.h"
 #include "forms/common/Host.h"
 #include "forms/common/PersonnelReaders.h"
@@ -275,14 +276,14 @@ int main(int argc, char **argv) {
   // The four windows open one inside the other: the import windows of both sizes, then a
   // window on each saved document; at the last one's modal point the rounds run. Before the
   // documents are opened again, each import window imports and saves once, untimed.
-  std::vector<double> best;
+  std::vector<benchgoal::TTime> best;
   std::function<void(int)> openFrom = [&](int k) {
     if (k == 4) {
       std::vector<benchgoal::TStep> steps;
       for (TSize &s : sizes)
         for (benchgoal::TStep &step : s.Steps())
           steps.push_back(std::move(step));
-      best = benchgoal::BestByTurns(steps, 9);
+      best = benchgoal::MedianByTurns(steps, 9);
       AtModal = nullptr;
       for (TSize &s : sizes)
         s.Reopened.reset();
@@ -338,9 +339,10 @@ int main(int argc, char **argv) {
       continue;
     }
     std::printf("%d persons: import %.2fs, save %.2fs, reopen %.2fs, check %.2fs, XML %.2fs\n",
-                s.Persons, stage(i, 0), stage(i, 1), stage(i, 2), stage(i, 3), stage(i, 4));
+                s.Persons, stage(i, 0).Median, stage(i, 1).Median, stage(i, 2).Median,
+                stage(i, 3).Median, stage(i, 4).Median);
     std::printf("import, %d persons / its two files read: %.2fx\n", s.Persons,
-                benchgoal::Ratio(stage(i, 0), stage(i, 5)));
+                benchgoal::Ratio(stage(i, 0), stage(i, 5)).Value);
   }
   if (!finished)
     return 1;

@@ -42,7 +42,7 @@ public:
     g.PathJobSet(Root.Tolm);
     g.ProductFoldersSet(Products);
   }
-  // A press of the button as a step of benchgoal::BestByTurns: each import fills the same cells
+  // A press of the button as a step of benchgoal::MedianByTurns: each import fills the same cells
   // anew, so a round needs only the globals on this window's folder and the boxes answered.
   benchgoal::TStep Import() {
     return {.Work = [this] { Form->BitBtnImport->click(); },

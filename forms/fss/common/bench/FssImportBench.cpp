@@ -3,7 +3,7 @@
 // costs. Prints the import's time over the time of reading both files once with the same
 // readers at both sizes, then the goal: 10,000 persons over 1,000 within 12x, which a walk per
 // person would miss. Both sizes' windows are made up front; their imports and reads are timed by
-// turns, the best of five rounds each.
+// turns, the median of five groups of rounds or more each.
 #include "forms/common/FundsReaders.h"
 #include "forms/common/PersonnelReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -88,7 +88,7 @@ int main(int argc, char **argv) {
       });
     }});
   }
-  const std::vector<double> best = benchgoal::BestByTurns(steps);
+  const std::vector<benchgoal::TTime> best = benchgoal::MedianByTurns(steps);
   const bool small = Imported(sizes[0]), large = Imported(sizes[1]);
   for (TSize &s : sizes)
     s.Window.reset();
@@ -97,10 +97,10 @@ int main(int argc, char **argv) {
     std::printf("the import failed: no ratios\n");
     return 1;
   }
-  std::printf("import %.3fs over reading %.3fs, 10000 persons: %.1fx\n", best[2], best[3],
-              benchgoal::Ratio(best[2], best[3]));
-  std::printf("import %.3fs over reading %.3fs, 1000 persons: %.1fx\n", best[0], best[1],
-              benchgoal::Ratio(best[0], best[1]));
+  std::printf("import %.3fs over reading %.3fs, 10000 persons: %.1fx\n", best[2].Median,
+              best[3].Median, benchgoal::Ratio(best[2], best[3]).Value);
+  std::printf("import %.3fs over reading %.3fs, 1000 persons: %.1fx\n", best[0].Median,
+              best[1].Median, benchgoal::Ratio(best[0], best[1]).Value);
   benchgoal::Linear("Form-4 import, 10000 persons over 1000", best[2], best[0], 10);
   return 0;
 }

@@ -3,7 +3,7 @@
 // month's totals walked once and the personnel file read once, so the time grows with the
 // persons. Prints "payroll import, 10000 persons over 1000: <ratio>x (goal 12x)"; a ratio above
 // the goal means a walk per person. Both sizes' windows are made up front and their imports timed
-// by turns, the best of five rounds each.
+// by turns, the median of five groups of rounds or more each.
 #include "forms/common/PayrollReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc14a/Edition.h"
@@ -93,7 +93,8 @@ int main(int argc, char **argv) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   auto tenth = Make(folder + "/1000", 1000), full = Make(folder + "/10000", 10000);
-  const std::vector<double> best = benchgoal::BestByTurns({tenth->Import(), full->Import()});
+  const std::vector<benchgoal::TTime> best =
+      benchgoal::MedianByTurns({tenth->Import(), full->Import()});
   const bool small = Imported(*tenth, 1000), large = Imported(*full, 10000);
   tenth.reset();
   full.reset();
@@ -102,7 +103,8 @@ int main(int argc, char **argv) {
     std::printf("the import failed: no ratio\n");
     return 1;
   }
-  std::printf("payroll import, 10000 persons: %.3fs, 1000 persons: %.3fs\n", best[1], best[0]);
+  std::printf("payroll import, 10000 persons: %.3fs, 1000 persons: %.3fs\n", best[1].Median,
+              best[0].Median);
   benchgoal::Linear("payroll import, 10000 persons over 1000", best[1], best[0], 10);
   return 0;
 }

@@ -1,9 +1,11 @@
 // The import of the 2005 certificates from the payroll product's own tables, 2,000 marked
-// persons over 200: every person of People.dbf marked in the picker, his address named through
-// the classifier, his Tax, Profit and Deduct rows read and one certificate of rate "П" added
-// through the edition's hidden editor, each size's run the best of its rounds, taken by turns
-// with the other's into an emptied certificate file. Prints "import05", the run at 2,000 over
-// the run at 200: near 10 when it grows with the persons, near 100 when every person searched
+// persons over 200, from the click on the list's "Импорт" button until the list is shown again:
+// the import's parameters window shown and accepted, the picker over People.dbf loaded and shown
+// with every person marked, his address named through the classifier, his Tax, Profit and
+// Deduct rows read and one certificate of rate "П" added through the edition's hidden editor,
+// and the list read again; each size's click the median of its groups of rounds, taken by turns
+// with the other's into an emptied certificate file. Prints "import05", the click at 2,000 over
+// the click at 200: near 10 when it grows with the persons, near 100 when every person searched
 // the tables or the certificates already added.
 #include "forms/common/Host.h"
 #include "forms/ndfl2/IncomeCert05a/Edition.h"
@@ -24,7 +26,9 @@ const ndfl2::TBenchEdition BenchEdition{.Host = BenchHost,
                                         .Dictionary = &incomecert05a::PeopleDictionary,
                                         .Editor = &incomecert05a::CertEditor,
                                         .Year = "2005",
-                                        .Date = "20060215"};
+                                        .Date = "20060215",
+                                        .Commands = incomecert05a::ListCommands,
+                                        .ImportButtons = true};
 
 using ndfl2::TaxCardMonthly;
 using ndfl2::TaxCardRowOf;
@@ -103,8 +107,6 @@ int main(int argc, char **argv) {
   std::vector<std::unique_ptr<TProductsRoot>> roots;
   std::vector<std::unique_ptr<ndfl2::TBenchImportRun>> runs;
   std::vector<benchgoal::TStep> steps;
-  const std::function<void(ndfl2::TFormP050 &, ndfl2::TI050Use &)> import =
-      ndfl2::P050PeopleImportRun;
   for (int persons : {200, 2000}) {
     const std::filesystem::path run = folder / std::to_string(persons);
     std::filesystem::create_directories(run);
@@ -138,20 +140,21 @@ int main(int argc, char **argv) {
     params.SetFlag("ИР", false);
     if (!params.ParamsSave() || !r.Doc->ListOpen())
       return 1;
-    steps.push_back(ndfl2::BenchImportStep(r, import));
+    steps.push_back(ndfl2::BenchImportStep(r));
   }
   // A round of the 2,000 persons takes some seconds: three rounds.
-  benchgoal::BestByTurns(steps, 3);
+  const std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps, 3);
   int status = 0;
-  for (const auto &r : runs) {
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const auto &r = runs[i];
     if (!r->Right) {
       std::printf("import of %d persons: %d certificates added\n", r->Persons, r->Added);
       status = 1;
       continue;
     }
-    std::printf("import, %d persons: %.3f s\n", r->Persons, r->Best);
+    std::printf("import, %d persons: %.3f s\n", r->Persons, t[i].Median);
   }
-  if (status == 0 && !benchgoal::Linear("import05", runs[1]->Best, runs[0]->Best, 10))
+  if (status == 0 && !benchgoal::Linear("import05", t[1], t[0], 10))
     status = 2;
   runs.clear();
   std::filesystem::remove_all(folder);

@@ -16,4 +16,5 @@ inline const ndfl2::TBenchEdition BenchEdition{.Host = BenchHost,
                                                .Dictionary = &ndfl2::PeopleDictionary,
                                                .Editor = &incomecert15a::CertEditor,
                                                .Year = "2015",
-                                               .Date = "20160215"};
+                                               .Date = "20160215",
+                                               .Commands = incomecert15a::ListCommands};

@@ -1,4 +1,5 @@
-// The import of 2,000 persons over 200 through the older payroll totals module: "import15".
+// The import of 2,000 persons over 200 through the older payroll totals module, from the click on
+// the list's "Импорт" button until the list is shown again: "import15".
 #include "forms/ndfl2/IncomeCert15a/bench/BenchEdition.h"
 
 extern "C" __attribute__((visibility("default"))) int TolmScriptedModal(void *Dialog) {
@@ -6,10 +7,5 @@ extern "C" __attribute__((visibility("default"))) int TolmScriptedModal(void *Di
 }
 
 int main(int argc, char **argv) {
-  return ndfl2::ImportBenchMain(
-      argc, argv, BenchEdition,
-      [](ndfl2::TFormP050 &List, ndfl2::TI050Use &Params) {
-        ndfl2::P050ImportRun(List, Params, incomecert15a::ImportCommand);
-      },
-      "import15");
+  return ndfl2::ImportBenchMain(argc, argv, BenchEdition, "import15");
 }

@@ -16,4 +16,5 @@ inline const ndfl2::TBenchEdition BenchEdition{.Host = BenchHost,
                                                .Dictionary = &incomecert17a::PeopleDictionary,
                                                .Editor = &incomecert17a::CertEditor,
                                                .Year = "2017",
-                                               .Date = "20180215"};
+                                               .Date = "20180215",
+                                               .Commands = incomecert17a::ListCommands};

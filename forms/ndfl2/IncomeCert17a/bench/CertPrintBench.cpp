@@ -1,9 +1,9 @@
 // The list window's "Печать" over 1,000 and 10,000 certificates of two rates each: the command
 // the user runs, each certificate loaded into the edition's hidden editor in the order shown
 // and written as its pages, beside the plainest work on the same file, every record read once;
-// both counts' prints and reads timed by turns, each the best of five rounds. Prints how many
-// times the baseline's time the print takes at each count, and the print at 10,000 over the
-// print at 1,000: near 10 when it grows with the count, near 100 when a certificate looked
+// both counts' prints and reads timed by turns, each the median of five groups of rounds or more.
+// Prints how many times the baseline's time the print takes at each count, and the print at 10,000
+// over the print at 1,000: near 10 when it grows with the count, near 100 when a certificate looked
 // anything up in the whole file.
 #include "forms/ndfl2/IncomeCert17a/bench/BenchDocument.h"
 #include "testkit/BenchGoal.h"
@@ -60,7 +60,7 @@ int main(int argc, char **argv) {
                          }});
     steps.push_back({.Work = [file] { BenchRecordsWalk(file); }});
   }
-  const std::vector<double> t = benchgoal::BestByTurns(steps);
+  const std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps);
   for (size_t i = 0; i < counts.size(); ++i) {
     const size_t breaks =
         PageBreaks(FileBytes((folder / std::to_string(counts[i])).string() + "/NDFL2.rtf"));

@@ -2,7 +2,7 @@
 // The editions' benchmarks over one document of theirs: the XML file of 1,000 and 10,000
 // certificates and the payroll import of 200 and 2,000 persons, each against the plainest work
 // on the same files, and the larger run over the smaller. Both sizes' documents stand in folders
-// of their own, and their steps are timed by turns over several rounds (benchgoal::BestByTurns).
+// of their own, and their steps are timed by turns over several rounds (benchgoal::MedianByTurns).
 // An edition's program names its document, its file window and its import, and hands its
 // windows to ImportModal.
 #include "forms/common/Host.h"
@@ -38,7 +38,9 @@
 namespace ndfl2 {
 
 // An edition's document for the benchmarks: its host, tables and report year and date, and
-// the list window's commands (none when Commands is not given).
+// the list window's commands (none when Commands is not given), the tax cards' import on its
+// own button where the edition's list has it, and that button hidden where the list keeps the
+// import in its menu only.
 struct TBenchEdition {
   kit::THost &(*Host)();
   const TI050Table *Params;
@@ -46,6 +48,7 @@ struct TBenchEdition {
   const TP050JobEdition *Editor;
   std::string Year, Date;
   TP050Commands (*Commands)(kit::THost &Host, TI050Use &Params) = nullptr;
+  bool ImportButtons = false, ImportButtonHidden = false;
 };
 
 class TBenchDocumentOf {
@@ -71,6 +74,14 @@ public:
     Window = std::make_unique<TFormP050>(FEdition.Host(), List, "Справки");
     return Window->ListPrepare();
   }
+  // The list window shown, as its user has it.
+  bool ListShow() {
+    if (!ListOpen())
+      return false;
+    Window->show();
+    QApplication::processEvents();
+    return true;
+  }
 
   TI050Use Params;
   std::unique_ptr<TFormP050> Window;
@@ -90,8 +101,8 @@ private:
       .CodeTables = false,
       .ModulesNone = false,
       .RefBooksNone = false,
-      .ImportButtons = false,
-      .ImportButtonHidden = false,
+      .ImportButtons = FEdition.ImportButtons,
+      .ImportButtonHidden = FEdition.ImportButtonHidden,
       .Renumber = true,
       .RenumberQuoted = true,
       .ListHints = false,
@@ -176,7 +187,7 @@ inline int XmlBenchMain(int argc, char **argv, const TBenchEdition &Edition,
     steps.push_back({.Work = [file] { BenchRecordsWalk(file); }});
   }
   // A build of 10,000 certificates takes over two seconds: three rounds.
-  const std::vector<double> t = benchgoal::BestByTurns(steps, 3);
+  const std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps, 3);
   for (size_t i = 0; i < counts.size(); ++i) {
     const TFormCertFile &xml = *xmls[i];
     size_t documents = 0;
@@ -197,10 +208,12 @@ inline int XmlBenchMain(int argc, char **argv, const TBenchEdition &Edition,
 // What the import's protocol window took and how its run ended.
 inline double BenchImportTime = -1;
 inline int32_t BenchImportAdded = 0;
+inline std::vector<std::string> BenchImportLines;
 
-// The windows of an import answer themselves: the picker (the personnel product's or the
-// payroll tables' persons) marks every person and imports them; the protocol window is shown
-// until its run has ended, and timed; every box says OK.
+// The windows of an import answer themselves: the 2005 import's parameters are shown and
+// accepted as they stand; the picker (the personnel product's or the payroll tables' persons)
+// is shown, marks every person and imports them; the protocol window is shown until its run has
+// ended, and timed; every box says OK.
 inline int ImportModal(void *Dialog) {
   using TClock = std::chrono::steady_clock;
   auto *dialog = static_cast<QDialog *>(Dialog);
@@ -212,9 +225,17 @@ inline int ImportModal(void *Dialog) {
     return picker->result();
   }
   if (auto *persons = dynamic_cast<TFormDPpl *>(dialog)) {
+    persons->show();
     persons->BitBtnMarkAll->click();
     persons->BitBtnOK->click();
+    persons->hide();
     return persons->result();
+  }
+  if (dynamic_cast<TFormI050Imp *>(dialog)) {
+    dialog->show();
+    QApplication::processEvents();
+    dialog->hide();
+    return mrOK;
   }
   if (auto *import = dynamic_cast<TFormImpProtocol *>(dialog)) {
     const auto start = TClock::now();
@@ -223,6 +244,7 @@ inline int ImportModal(void *Dialog) {
       QApplication::processEvents(QEventLoop::AllEvents, 10);
     BenchImportTime = std::chrono::duration<double>(TClock::now() - start).count();
     BenchImportAdded = import->Added;
+    BenchImportLines = import->Lines;
     import->hide();
     return mrCancel;
   }
@@ -230,53 +252,69 @@ inline int ImportModal(void *Dialog) {
   return mrOK;
 }
 
-// One size of an import benchmark: its document, how to make the host's globals its own again,
-// and the best time of its protocol window over the rounds.
+// One size of an import benchmark: its document and how to make the host's globals its own
+// again.
 struct TBenchImportRun {
   int Persons = 0;
   std::unique_ptr<TBenchDocumentOf> Doc;
   std::function<void()> Select;
-  double Best = 1e9;
-  // Whether every round's window ran and added a certificate a person.
+  // Whether every round's window ran and added a certificate a person, and showed Protocol
+  // (when given) in a line or more a person.
   bool Right = true;
+  const char *Protocol = nullptr;
   int32_t Added = 0;
 };
 
-// The import of Run as a step: the certificate file emptied and the list window opened anew
-// before each round, so that every round adds the same certificates to an empty file.
-inline benchgoal::TStep
-BenchImportStep(TBenchImportRun &Run, const std::function<void(TFormP050 &, TI050Use &)> &Import) {
-  return {.Work =
-              [&Run, &Import] {
-                BenchImportTime = -1;
-                BenchImportAdded = 0;
-                if (Run.Doc->Window)
-                  Import(*Run.Doc->Window, Run.Doc->Params);
-                Run.Added = BenchImportAdded;
-                if (BenchImportTime < 0 || BenchImportAdded != Run.Persons)
-                  Run.Right = false;
-                else
-                  Run.Best = std::min(Run.Best, BenchImportTime);
-              },
-          .Setup =
-              [&Run] {
-                Run.Select();
-                Run.Doc->Window.reset();
-                std::filesystem::remove(Run.Doc->Globals().FilePeople());
-                // The list starts empty, or the round would add to the certificates of the last.
-                if (!Run.Doc->ListOpen() || Run.Doc->Window->View->ItemCode.Count() != 0) {
-                  Run.Doc->Window.reset();
-                  Run.Right = false;
-                }
-              }};
+// Protocol's lines among Lines.
+inline int BenchProtocolCount(const std::vector<std::string> &Lines, const char *Protocol) {
+  return int(std::count_if(Lines.begin(), Lines.end(), [Protocol](const std::string &Line) {
+    return Line.find(Protocol) != std::string::npos;
+  }));
+}
+
+// The import of Run as a step, from the click on the list window's import until the list is
+// shown again: the tax cards' one (TaxCards: its button where the list shows it, else its menu
+// item), else the payroll one's button, the tax cards' where the list shows it. The certificate
+// file is emptied and the list window shown anew before each round, so that every round adds
+// the same certificates to an empty file.
+inline benchgoal::TStep BenchImportStep(TBenchImportRun &Run, bool TaxCards = false) {
+  return {
+      .Work =
+          [&Run, TaxCards] {
+            BenchImportTime = -1;
+            BenchImportAdded = 0;
+            BenchImportLines.clear();
+            if (TFormP050 *list = Run.Doc->Window.get()) {
+              const bool button = list->BitBtnImport && !list->BitBtnImport->isHidden();
+              if (TaxCards && !button)
+                list->CmdImp.Menu->trigger();
+              else
+                (button ? list->BitBtnImport : list->BitBtnImpRur)->click();
+              QApplication::processEvents();
+            }
+            Run.Added = BenchImportAdded;
+            if (BenchImportTime < 0 || BenchImportAdded != Run.Persons ||
+                (Run.Protocol && BenchProtocolCount(BenchImportLines, Run.Protocol) < Run.Persons))
+              Run.Right = false;
+          },
+      .Setup =
+          [&Run] {
+            Run.Select();
+            Run.Doc->Window.reset();
+            std::filesystem::remove(Run.Doc->Globals().FilePeople());
+            // The list starts empty, or the round would add to the certificates of the last.
+            if (!Run.Doc->ListShow() || Run.Doc->Window->View->ItemCode.Count() != 0) {
+              Run.Doc->Window.reset();
+              Run.Right = false;
+            }
+          }};
 }
 
 // The import of 200 and 2,000 persons of two rates through the payroll stand-ins, each against
 // reading the personnel cards once and appending as many certificates; the line Linear gives
-// the import of 2,000 over the import of 200, each the best of its rounds. Import runs the
-// edition's command.
+// the import of 2,000 over the import of 200, each the median of its groups of rounds. The
+// edition's list commands (Edition.Commands) run the import.
 inline int ImportBenchMain(int argc, char **argv, const TBenchEdition &Edition,
-                           const std::function<void(TFormP050 &, TI050Use &)> &Import,
                            const std::string &Linear) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   UiAppStart(argc, argv);
@@ -331,7 +369,7 @@ inline int ImportBenchMain(int argc, char **argv, const TBenchEdition &Edition,
     r.Doc->Params.Set("ПКПП", kpp);
     if (!r.Doc->ListOpen())
       return 1;
-    steps.push_back(BenchImportStep(r, Import));
+    steps.push_back(BenchImportStep(r));
     const std::string plain = run.string() + "/Plain.LXB";
     steps.push_back({.Work =
                          [main, plain, persons] {
@@ -341,7 +379,7 @@ inline int ImportBenchMain(int argc, char **argv, const TBenchEdition &Edition,
                      .Setup = [plain] { std::filesystem::remove(plain); }});
   }
   // An import of 2,000 persons takes some seconds: three rounds.
-  const std::vector<double> t = benchgoal::BestByTurns(steps, 3);
+  const std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps, 3);
   for (size_t i = 0; i < runs.size(); ++i) {
     const TBenchImportRun &r = *runs[i];
     if (!r.Right) {
@@ -349,10 +387,10 @@ inline int ImportBenchMain(int argc, char **argv, const TBenchEdition &Edition,
       continue;
     }
     std::printf("import, %d persons / cards read and certificates appended: %.2fx\n", r.Persons,
-                benchgoal::Ratio(r.Best, t[2 * i + 1]));
+                benchgoal::Ratio(t[2 * i].Median, t[2 * i + 1].Median));
   }
   if (runs[0]->Right && runs[1]->Right)
-    benchgoal::Linear(Linear, runs[1]->Best, runs[0]->Best, 10);
+    benchgoal::Linear(Linear, t[2], t[0], 10);
   runs.clear();
   std::filesystem::remove_all(folder);
   return 0;

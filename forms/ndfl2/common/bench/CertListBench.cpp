@@ -2,8 +2,8 @@
 // People.LXB and the certificates renumbered in the order shown, beside the plainest work on
 // the same file: every record read, and every record rewritten once in one pass.
 // Every step, the file made anew before each load, is timed by turns with the others, each the
-// best of five rounds. Prints how many times the baseline's time each step takes, the
-// renumbering against its goal.
+// median of five groups of rounds or more. Prints how many times the baseline's time each step
+// takes, the renumbering against its goal.
 #include "forms/ndfl2/common/CertWalk.h"
 #include "forms/ndfl2/common/P050View.h"
 #include "forms/ndfl2/common/bench/BenchCertificates.h"
@@ -51,7 +51,7 @@ int main() {
   // Each round loads the file made anew (the renumbering of the round before put back), walks
   // and renumbers it; the baselines, the records read one after the other and rewritten in one
   // pass, take their turns in the same rounds.
-  const std::vector<double> t = benchgoal::BestByTurns({
+  const std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns({
       {.Work = [&] { view.ListLoad(false, false, false, false); },
        .Setup =
            [&] {
@@ -74,7 +74,8 @@ int main() {
   });
   if (view.ItemCode.Count() != 2 * Certificates || int(codes.size()) != Certificates)
     return 1;
-  const double load = t[0], walk = t[1], renumber = t[2], read = t[3], rewrite = t[4];
+  const benchgoal::TTime &load = t[0], &walk = t[1], &renumber = t[2], &read = t[3],
+                         &rewrite = t[4];
   Print("list load / records read", load, read);
   Print("walk in display order / records read", walk, read);
   benchgoal::Goal("2-NDFL renumbering / records rewritten", benchgoal::Ratio(renumber, rewrite), 5);

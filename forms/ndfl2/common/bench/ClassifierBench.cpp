@@ -61,8 +61,8 @@ int main() {
     steps.push_back(
         {.Work = [&s = streets[i], rows = sizes[i], &right] { Lookups(s, rows, right); }});
   }
-  // The two tables' lookups by turns, each the best of five rounds.
-  const std::vector<double> t = benchgoal::BestByTurns(steps);
+  // The two tables' lookups by turns, each the median of five groups of rounds or more.
+  const std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps);
   streets.clear();
   std::filesystem::remove_all(folder);
   if (!right) {

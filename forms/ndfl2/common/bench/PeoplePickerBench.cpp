@@ -78,8 +78,8 @@ int main() {
       return 1;
     steps.push_back({.Work = [&p] { p.Run(); }, .Setup = [&p, documents] { p.Open(documents); }});
   }
-  // The two lists' runs by turns, each the best of five rounds.
-  const std::vector<double> t = benchgoal::BestByTurns(steps);
+  // The two lists' runs by turns, each the median of five groups of rounds or more.
+  const std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps);
   const bool right = pickers[0].Right && pickers[1].Right;
   pickers.clear();
   std::filesystem::remove_all(folder);

@@ -4,7 +4,7 @@
 // time and its time per card (the load) or per questionnaire (the adds), then the goals: the
 // load linear in the cards, the 200 adds flat in them. Both sizes' card files are laid first;
 // the imports of both sizes then run by turns, five rounds, the questionnaire list opened
-// anew over an empty file before each, and each part keeps its best time.
+// anew over an empty file before each, and each part keeps its median time.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/PersQuestionnaire06a/Edition.h"
 #include "forms/pfr-records/PersQuestionnaire06a/FormKard.h"
@@ -48,7 +48,7 @@ kit::THost &Host() {
 }
 
 // One size's folder: the personnel cards, and the questionnaire list opened anew over an
-// empty questionnaire file before each import. The best load and adds of the imports run.
+// empty questionnaire file before each import. The loads and adds of the imports run.
 struct TFixture {
   int Cards = 0;
   std::string Folder;
@@ -58,7 +58,8 @@ struct TFixture {
   std::unique_ptr<pfrrecords::TFormRekv> Rekv;
   std::unique_ptr<adv1::TAdvDoc> Doc;
   std::unique_ptr<adv1::TFormKard> List;
-  double Load = 1e9, Add = 1e9;
+  std::vector<double> Loads, Adds;
+  benchgoal::TTime Load, Add;
   int Added = 0, MarkedSeen = 0;
 
   TFixture(const std::string &InFolder, int InCards)
@@ -103,8 +104,8 @@ struct TFixture {
     Start = TClock::now();
     Added = adv1::OrdelImport(*Doc, *List->View, *List->Job);
     const TClock::time_point end = TClock::now();
-    Load = std::min(Load, Between(Start, Shown));
-    Add = std::min(Add, Between(Shown, end));
+    Loads.push_back(Between(Start, Shown));
+    Adds.push_back(Between(Shown, end));
     MarkedSeen = Marked;
   }
 };
@@ -145,9 +146,12 @@ int main(int argc, char **argv) {
         std::make_unique<TFixture>((folder / std::to_string(cards)).string(), cards));
     steps.push_back({[&f] { f.Import(); }, [&f] { f.Prepare(); }});
   }
-  // The kit's best is of the whole import; each fixture keeps the best of its two parts.
-  benchgoal::BestByTurns(steps);
-  for (const auto &f : sizes) {
+  // The kit's median is of the whole import; each fixture keeps the times of its two parts.
+  const std::vector<benchgoal::TTime> whole = benchgoal::MedianByTurns(steps);
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    const auto &f = sizes[i];
+    f->Load = benchgoal::PartOf(f->Loads, whole[i]);
+    f->Add = benchgoal::PartOf(f->Adds, whole[i]);
     Print(f->Cards, "card", "load and pre-marking", f->Load);
     Print(f->Added, "add", "questionnaires added", f->Add);
     if (f->MarkedSeen != f->Cards / 2 || f->Added != 200)

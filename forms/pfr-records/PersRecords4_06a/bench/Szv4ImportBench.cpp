@@ -5,7 +5,7 @@
 // cards as were imported into packs of 200. Both sizes' folders are laid first; the reading
 // of the import's two input files, the import and the split of both sizes then run by turns,
 // five rounds, the person list opened anew over an empty person file before each import and
-// the pack list over pack 2 laid anew before each split. Prints each step's best time and its
+// the pack list over pack 2 laid anew before each split. Prints each step's median time and its
 // time per card, then the goals: the import of 10,000 against reading its two input files,
 // and each step at 10,000 over 1,000.
 #include "forms/common/FundsReaders.h"
@@ -222,7 +222,7 @@ int main(int argc, char **argv) {
     steps.push_back({[&f] { f.Split(); }, [&f] { f.SplitPrepare(); }});
   }
   // Read, import, split of each size.
-  const std::vector<double> best = benchgoal::BestByTurns(steps);
+  const std::vector<benchgoal::TTime> best = benchgoal::MedianByTurns(steps);
   for (size_t size = 0; size < sizes.size(); ++size) {
     TFixture &f = *sizes[size];
     Print(f.Count, "read", best[size * 3]);

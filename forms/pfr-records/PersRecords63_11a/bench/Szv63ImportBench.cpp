@@ -1,11 +1,13 @@
-// The import of an SZV-6-3 pack at 1,000 and 10,000 persons as its "Импорт" button runs it:
-// the payroll's DedUzav.LXB of as many records (kept in the reverse order, so that a search
-// per person would walk far) read into its index, the tariff picker over the personnel cards
-// shown with every person marked, and each card read through the picker and added with the
-// months at the base limit. Both sizes' folders are laid first; the reading of the two input
-// files and the import of both sizes then run by turns, five rounds, the person list opened
-// anew over an empty person file before each import. Prints the best time of the reading and
-// of the import, and their time per person; the goal: the import at 10,000 over 1,000.
+// The import of an SZV-6-3 pack at 1,000 and 10,000 persons, a click on the "Импорт" button of
+// the pack's person list, shown offscreen, until the list is shown again: the payroll's
+// DedUzav.LXB of as many records (kept in the reverse order, so that a search per person would
+// walk far) read into its index, the tariff picker over the personnel cards shown with every
+// person marked, each card read through the picker and added with the months at the base
+// limit, and the list read again. Both sizes' folders are laid first; the reading of the two
+// input files and the import of both sizes then run by turns, five groups of rounds or more,
+// the person list window opened anew over an empty person file before each import. Prints the
+// median time of the reading and of the import, and their time per person; the goal: the
+// import at 10,000 over 1,000.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/PersRecords63_11a/Import63.h"
 #include "forms/pfr-records/PersRecords63_11a/Lists63.h"
@@ -19,6 +21,7 @@
 #include "testkit/BenchPicker.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -44,8 +47,7 @@ struct TFixture {
   const pfrpacks::TPacksPlugin &Plugin = persrecords63_11a::Plugin63();
   std::unique_ptr<pfrpacks::TPacksLegacy> Edition;
   std::unique_ptr<TSpisUse> Use;
-  std::unique_ptr<QWidget> Panel;
-  std::unique_ptr<TSpisView> View;
+  std::unique_ptr<TFormSpis> List;
 
   TFixture(const std::string &InFolder, int InCount) : Count(InCount), Folder(InFolder) {
     std::vector<TFixtureItems> cards;
@@ -75,10 +77,9 @@ struct TFixture {
     pfrlegacy::TDedUzavIndex payroll;
     payroll.Read(DedUzav);
   }
-  // The pack's person list opened over an empty person file.
+  // The pack's person list window shown over an empty person file.
   void ListOpen() {
-    View.reset();
-    Panel.reset();
+    List.reset();
     Use.reset();
     Edition.reset();
     std::filesystem::remove(Folder + "/00001Spis.LXB");
@@ -88,12 +89,19 @@ struct TFixture {
     Use->PackCategory = "НР";
     Use->PackYear = "2012";
     Use->BaseControl(true, true, true);
-    Panel = std::make_unique<QWidget>();
-    View = std::make_unique<TSpisView>(Panel.get(), *Edition, *Use);
     Use->PeriodBegin = "20120101";
     Use->PeriodEnd = "20121231";
+    List = std::make_unique<TFormSpis>(*Edition, *Use);
+    List->PackNumber = "00001";
+    List->ListPrepare();
+    List->show();
+    QApplication::processEvents();
   }
-  void Import() { PersonsImport63({*View, *View->CardJob, nullptr}, nullptr); }
+  // The click, and the list painted again.
+  void Import() {
+    List->BitBtnImport->click();
+    QApplication::processEvents();
+  }
 };
 
 } // namespace
@@ -113,7 +121,7 @@ int main(int argc, char **argv) {
     steps.push_back({[&f] { f.Read(); }});
     steps.push_back({[&f] { f.Import(); }, [&f] { f.ListOpen(); }});
   }
-  const std::vector<double> best = benchgoal::BestByTurns(steps);
+  const std::vector<benchgoal::TTime> best = benchgoal::MedianByTurns(steps);
   for (size_t size = 0; size < sizes.size(); ++size) {
     const TFixture &f = *sizes[size];
     Print(f.Count, "read", best[size * 2]);

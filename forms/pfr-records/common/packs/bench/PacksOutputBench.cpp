@@ -214,7 +214,7 @@ OutputsRun(TOutputs &Small, TOutputs &Large, int Rounds) {
       steps.push_back({work});
     }
   }
-  const std::vector<double> best = benchgoal::BestByTurns(steps, Rounds);
+  const std::vector<benchgoal::TTime> best = benchgoal::MedianByTurns(steps, Rounds);
   const size_t per = names.size() / 2 + 1;
   std::pair<std::map<std::string, TTimes>, std::map<std::string, TTimes>> out;
   for (size_t size = 0; size < 2; ++size) {
@@ -243,8 +243,9 @@ bool Report(const std::map<std::string, TTimes> &Small, const std::map<std::stri
     }
     std::printf("%-14s %8.3f s and %8.3f s; over reading its input, %6d: %6.1fx, %6d: %6.1fx; "
                 "%d over %d: %5.1fx\n",
-                name.c_str(), small.Work, large.Work, N / 10, Ratio(small.Work, small.Base), N,
-                Ratio(large.Work, large.Base), N, N / 10, Ratio(large.Work, small.Work));
+                name.c_str(), small.Work.Median, large.Work.Median, N / 10,
+                Ratio(small.Work, small.Base).Value, N, Ratio(large.Work, large.Base).Value, N,
+                N / 10, Ratio(large.Work, small.Work).Value);
     benchgoal::Linear(name + ", " + std::to_string(N) + " over " + std::to_string(N / 10),
                       large.Work, small.Work, 10);
   }

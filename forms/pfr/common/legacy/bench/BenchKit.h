@@ -37,7 +37,7 @@ inline void BenchWindowsStart(int &argc, char **argv) {
 // The time of the work measured and of what it is measured against; Failed when the work
 // did not do what it should, which leaves its times meaningless.
 struct TTimes {
-  double Work = 0, Base = 0;
+  benchgoal::TTime Work, Base;
   bool Failed = false;
 };
 
@@ -64,8 +64,8 @@ inline int BenchMain(int argc, char **argv, int Default, const char *Work, const
     std::printf("%s failed: no ratios\n", Work);
     return 1;
   }
-  const std::vector<double> s =
-      benchgoal::BestByTurns({full.Work, full.Base, small.Work, small.Base}, Rounds);
+  const std::vector<benchgoal::TTime> s =
+      benchgoal::MedianByTurns({full.Work, full.Base, small.Work, small.Base}, Rounds);
   if (!full.Right() || !small.Right()) {
     std::printf("%s failed: no ratios\n", Work);
     return 1;
@@ -77,7 +77,7 @@ inline int BenchMain(int argc, char **argv, int Default, const char *Work, const
     if (BaseGoal > 0)
       benchgoal::Goal(name, Ratio(work, base), BaseGoal);
     else
-      std::printf("%s: %.1fx\n", name.c_str(), Ratio(work, base));
+      std::printf("%s: %.1fx\n", name.c_str(), Ratio(work, base).Value);
   }
   benchgoal::Linear(std::string(Work) + " of " + std::to_string(n) + " " + Unit + " over " +
                         std::to_string(n / 10),
