@@ -234,6 +234,9 @@ pfr::TCalcPrintEdition EditionMake() {
   // The additional tariffs under article 27 of the law on labour pensions.
   r.Header1 = pfr::CalcHeader1({"страховая часть", "накопительная часть", "ст.27 п. 1 пп.1 <**>",
                                 "ст.27 п. 1 пп.2-18 <***>"});
+  // The column numbers' row as tall as its line; the months' names centred.
+  r.Header1.NumbersHeight = 0;
+  r.Layout1 = {.MonthAlign = RtfAlignCentre};
   r.Footnotes1 = {std::string("<*> ") + Law173 + ".",
                   std::string("<**> занятых на видах работ, указанных в подпункте 1 пункта 1 "
                               "статьи 27 ") +

@@ -49,7 +49,8 @@ void HeaderWrite(TRtfPage &P, const THeader &H) {
   TCells numbers;
   for (size_t c = 0; c < H.Columns.size(); ++c)
     numbers.push_back({.Width = H.Columns[c], .Text = StrOfInt(int32_t(c + 1))});
-  RowWrite(P, H.Height, numbers, H.NumberSize ? H.NumberSize : H.Size, H.Left);
+  RowWrite(P, H.NumbersHeight < 0 ? H.Height : H.NumbersHeight, numbers,
+           H.NumberSize ? H.NumberSize : H.Size, H.Left);
 }
 
 std::string Formed(TForm Form, const std::string &Text) {
@@ -626,7 +627,7 @@ void TCalcPrint::Section1(const TCalcPrintEdition &E) {
                        .Align = RtfAlignLeft,
                        .Size = l.NameSize});
       cells.push_back(
-          {.Width = l.Month, .Text = r.Name, .Align = RtfAlignLeft, .Size = l.NameSize});
+          {.Width = l.Month, .Text = r.Name, .Align = l.MonthAlign, .Size = l.NameSize});
     }
     cells.push_back({.Width = l.Code, .Text = code});
     for (size_t c = 0; c < columns.size(); ++c)

@@ -8,6 +8,7 @@
 #include "forms/pfr/PfrCalc14a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
 #include "forms/pfr/common/FormRazdel24.h"
+#include "forms/pfr/common/tests/CalcPrintFixture.h"
 #include "framework/storage/LxIni.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
@@ -291,6 +292,23 @@ TEST_F(Print14Test, Sections22And23InTheWordsOfTheirTabs) {
         "указанных в подпунктах 2-18 пункта 1 статьи 27 Федерального закона от 17 декабря 2001 "
         "г. № 173-ФЗ"})
     EXPECT_NE(Text.find(words), std::string::npos) << words << "\n" << Utf8(Text);
+}
+
+// The 2014 section 1: the months' names centred beside their shared name; the column numbers'
+// row as tall as its line.
+TEST_F(Print14Test, Section1MonthsCentredAndTheNumbersRowOfItsLine) {
+  Print();
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const size_t page = rtf.find("Раздел 1. Расчет");
+  ASSERT_NE(page, std::string::npos);
+  for (const char *month : {"1 месяц", "2 месяц", "3 месяц"})
+    EXPECT_EQ(pfr::RtfCellLayout(rtf, month, page).Align, "\\qc") << month;
+  EXPECT_EQ(
+      pfr::RtfCellLayout(rtf, "в том числе за последние три месяца отчетного периода", page).Align,
+      "\\ql");
+  const pfr::TCellLayout numbers = pfr::RtfCellLayout(rtf, "1", page);
+  EXPECT_EQ(numbers.Align, "\\qc");
+  EXPECT_EQ(numbers.Height, 0);
 }
 
 } // namespace

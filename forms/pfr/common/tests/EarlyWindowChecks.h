@@ -1,7 +1,7 @@
 #pragma once
-// What the 2012 and 2013 windows share. Add on the window's 2.1 list and its section 4 list with a row selected in each: the block
-// dialog opens with no code and its cells empty, the section 4 dialog
-// with the selected row's year.
+// What the 2012 and 2013 windows share. Add on the window's 2.1 list and its section 4 list with a
+// row selected in each: the block dialog opens with no code and its cells empty, the section 4
+// dialog with the selected row's year.
 #include "forms/pfr/common/CalcForm.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
@@ -11,9 +11,13 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace pfr::test {
 
@@ -64,6 +68,66 @@ inline void Section38Typed(TCalcForm &F) {
     EXPECT_EQ(TextOf(e), c.Shown) << c.Cell;
     e->clearFocus();
   }
+}
+
+// Where a widget stands in its parent's grid: row, column, rows and columns it spans.
+inline std::array<int, 4> GridPlace(QWidget *W) {
+  auto *grid = qobject_cast<QGridLayout *>(W->parentWidget()->layout());
+  std::array<int, 4> p = {-1, -1, 0, 0};
+  if (grid)
+    grid->getItemPosition(grid->indexOf(W), &p[0], &p[1], &p[2], &p[3]);
+  return p;
+}
+
+// The section 1 tab reads as the form: its heading over the table, each column head (label,
+// first column, columns spanned, text) on a line above the column numbers and the rows, each
+// row's name (label, row, text) beside its code and cells; the title page's confirmation in
+// full.
+struct TSection1Head {
+  const char *Label, *Column;
+  int Span;
+  const char *Text;
+};
+struct TSection1Name {
+  const char *Label, *Row, *Text;
+};
+inline void Section1ReadsAsTheForm(TCalcForm &F, const std::vector<TSection1Head> &Heads,
+                                   const std::vector<TSection1Name> &Names) {
+  const auto label = [&F](const char *Name) { return qobject_cast<QLabel *>(F.Control(Name)); };
+  QLabel *heading = label("LabelR1a");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(TextOf(heading), "Раздел 1. Расчет по начисленным и уплаченным страховым взносам");
+  QWidget *page = F.Control("TabSheetR1");
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->isAncestorOf(heading));
+  const int top = GridPlace(F.Edit("Edit1_100_3"))[0];
+  for (const TSection1Head &h : Heads) {
+    QLabel *l = label(h.Label);
+    ASSERT_NE(l, nullptr) << h.Label;
+    EXPECT_EQ(TextOf(l), h.Text) << h.Label;
+    const std::array<int, 4> at = GridPlace(l),
+                             cell = GridPlace(F.Edit(std::string("Edit1_100_") + h.Column));
+    EXPECT_EQ(at[1], cell[1]) << h.Label;
+    EXPECT_EQ(at[3], h.Span) << h.Label;
+    // Above the numbers' line, which stands right above the first row.
+    EXPECT_LT(at[0], top - 1) << h.Label;
+  }
+  for (const TSection1Name &n : Names) {
+    QLabel *l = label(n.Label);
+    ASSERT_NE(l, nullptr) << n.Label;
+    EXPECT_EQ(TextOf(l), n.Text) << n.Label;
+    // A month's name shares a cell with its group's.
+    QWidget *w = l;
+    if (!qobject_cast<QGridLayout *>(w->parentWidget()->layout()))
+      w = w->parentWidget();
+    const std::array<int, 4> at = GridPlace(w);
+    EXPECT_EQ(at[0], GridPlace(F.Edit(std::string("Edit1_") + n.Row + "_3"))[0]) << n.Label;
+    EXPECT_EQ(at[1], 0) << n.Label;
+  }
+  QLabel *plat = label("LabelPlat");
+  ASSERT_NE(plat, nullptr);
+  EXPECT_EQ(TextOf(plat),
+            "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю");
 }
 
 } // namespace pfr::test
