@@ -276,6 +276,18 @@ void Rows5Write(pfr::TCalcPrint &p) {
 
 } // namespace
 
+std::string Section3LineName(const std::string &Code) {
+  const std::string first = LineName(Lines300, Code);
+  return first.empty() ? LineName(Lines350, Code) : first;
+}
+
+std::string Section42LineName(const std::string &Code) {
+  for (const auto &[code, name] : Rows42)
+    if (Code == code)
+      return name;
+  return "";
+}
+
 void Razdel3RtfWrite(pfr::TCalcPrint &p) {
   PageNext(p);
   p.Par("Раздел 3. Расчет страховых взносов по пониженному тарифу в отношении отдельных "

@@ -113,7 +113,7 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
       w = TitlePageMake();
       break;
     case TCalcPage::Section1:
-      w = Section1PageMake();
+      w = Section1PageMake(page);
       break;
     case TCalcPage::Grid:
       w = GridPageMake(page);
@@ -468,7 +468,7 @@ QWidget *TCalcForm::TitlePageMake() {
   return sheet;
 }
 
-QWidget *TCalcForm::Section1PageMake() {
+QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
   auto *page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheetR1"));
   auto *lay = new QVBoxLayout(page);
@@ -506,6 +506,16 @@ QWidget *TCalcForm::Section1PageMake() {
     for (size_t c = 0; c < columns.size(); ++c)
       started[c] = started[c] || heads[c];
     ++line;
+  }
+  // Or the page's own heads: over the names, the codes and each column.
+  if (line == 0 && !Page.Heads.empty()) {
+    for (size_t i = 0; i < Page.Heads.size() && i < columns.size() + 2; ++i) {
+      auto *head = new QLabel(Q(Page.Heads[i]), body);
+      head->setWordWrap(true);
+      head->setAlignment(Qt::AlignCenter);
+      grid->addWidget(head, 0, i == 0 ? 0 : i == 1 ? at : int(i) + at);
+    }
+    line = 1;
   }
   // The rows' name and code heads stand beside all the column heads' lines.
   if (QLabel *name = CaptionLabel(body, "LabelR1sAk1"))

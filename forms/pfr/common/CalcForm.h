@@ -151,6 +151,7 @@ struct TCalcPage {
   bool Always = false;
   // Grid: the heads over the rows' captions, their codes and each of Columns; with heads every
   // row keeps the place of the "<" buttons, so that each column stands under its head.
+  // Section1: the same over the edition's section 1 columns, where it has no captions of them.
   std::vector<std::string> Heads = {};
   // Grid: a list of the edition's tariff items above the cells, by its name, and boxes.
   std::string TariffCombo = {};
@@ -380,7 +381,7 @@ protected:
 
 private:
   QWidget *TitlePageMake();
-  QWidget *Section1PageMake();
+  QWidget *Section1PageMake(const TCalcPage &Page);
   QWidget *GridPageMake(const TCalcPage &Page);
   QWidget *ListPageMake(const TCalcPage &Page, std::map<std::string, QWidget *> &Panels);
   QWidget *TextPageMake(const TCalcPage &Page);
