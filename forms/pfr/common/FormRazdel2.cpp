@@ -53,9 +53,7 @@ const std::string *Lookup(const std::vector<std::pair<std::string, std::string>>
 
 // The first column of the rows' codes: a block with captions shows them before the codes, in
 // two columns where a run of rows shares a caption beside the rows' own.
-int CodeColumn(const TRazdel2Edition &E) {
-  return E.Groups ? 2 : E.RowCaptions.empty() ? 0 : 1;
-}
+int CodeColumn(const TRazdel2Edition &E) { return E.Groups ? 2 : E.RowCaptions.empty() ? 0 : 1; }
 
 // The row of the two-level table and its group's index; null for a row it does not word.
 const TCalcRow21 *GroupRow(const TRazdel2Edition &E, const std::string &Row, size_t *Group) {
@@ -214,10 +212,13 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
       LxButtonMake(PanelMain, "BitBtnImport", "&Импорт", "Импорт данных из программы \"Страхвес\"");
   const int first = CodeColumn(Edition);
   grid->addWidget(BitBtnImport, 0, first + 3);
+  // Each cell shows a block's amount whole, "5400.00" and larger ones.
+  for (QLineEdit *e : PanelMain->findChildren<QLineEdit *>())
+    if (e->objectName().startsWith(QStringLiteral("EditR2s")))
+      e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000000000.00")) + 12);
   const char *heads[] = {"Всего с начала расчетного периода", "Предыдущий период", "1 месяц",
                          "2 месяц", "3 месяц"};
-  const char *headNames[] = {"LabelR2sA3", "LabelR2sA3b", "LabelR2sB4", "LabelR2sB5",
-                             "LabelR2sB6"};
+  const char *headNames[] = {"LabelR2sA3", "LabelR2sA3b", "LabelR2sB4", "LabelR2sB5", "LabelR2sB6"};
   const auto wrapped = [this](const std::string &Text, const std::string &Name = {}) {
     auto *l = new QLabel(CpToQt(Text), PanelMain);
     l->setWordWrap(true);
@@ -236,8 +237,9 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
                     1, first + 4, 1, 3);
     for (int c = 2; c < 5; ++c)
       grid->addWidget(wrapped(heads[c], headNames[c]), 2, first + c + 2);
-    const std::pair<int, const char *> numbers[] = {
-        {0, "1"}, {first, "2"}, {first + 2, "3"}, {first + 4, "4"}, {first + 5, "5"}, {first + 6, "6"}};
+    const std::pair<int, const char *> numbers[] = {{0, "1"},         {first, "2"},
+                                                    {first + 2, "3"}, {first + 4, "4"},
+                                                    {first + 5, "5"}, {first + 6, "6"}};
     for (const auto &[column, number] : numbers)
       grid->addWidget(wrapped(number, std::string("LabelR2sC") + number), 3, column, 1,
                       column ? 1 : first);
@@ -485,7 +487,10 @@ bool TFormRazdel2::ValuesCheck() {
 void TFormRazdel2::Prepare() {
   if (!Edition.CellsEmpty)
     CellsNormalize();
+  // Every edition's dialog opens maximised, its rates shown and its code list focused.
+  setWindowState(windowState() | Qt::WindowMaximized);
   ComboBoxR2KodTarifChange();
+  ComboBoxR2KodTarif->setFocus();
 }
 
 void TFormRazdel2::BitBtnImportClick() {

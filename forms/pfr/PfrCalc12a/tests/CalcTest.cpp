@@ -616,5 +616,12 @@ TEST_F(PfrCalc12aTest, Section1Of2012ReadsAsTheForm) {
        {"LabelR1s144k1b", "144", "итого (с.141+с.142+с.143)"}});
 }
 
+// The 2012 tariff editor opens maximised, its month cells wide enough for an amount.
+TEST_F(PfrCalc12aTest, TheTariffEditorOf2012OpensMaximised) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::BlockDialogMaximisedAmountsWhole(f, "201");
+}
+
 } // namespace
 } // namespace pfrcalc12a

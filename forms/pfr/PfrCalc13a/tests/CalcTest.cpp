@@ -494,5 +494,12 @@ TEST_F(PfrCalc13aRowsTest, Section1Of2013ReadsAsTheForm) {
         << row;
 }
 
+// The 2013 block dialog opens maximised, its month cells wide enough for an amount.
+TEST_F(PfrCalc13aRowsTest, TheBlockDialogOf2013OpensMaximised) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::BlockDialogMaximisedAmountsWhole(f, "201");
+}
+
 } // namespace
 } // namespace pfrcalc13a

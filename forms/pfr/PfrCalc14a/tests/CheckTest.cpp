@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrCalc14a/Edition.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
 #include "forms/pfr/common/SectionList.h"
+#include "forms/pfr/common/tests/EarlyWindowChecks.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
@@ -670,6 +671,15 @@ TEST_F(PfrCalc14aCheckTest, TheListsOf2014SortedCountedAndNewBlocksEmpty) {
   ClickButton(&f, "PanelR2LxMasterBitBtnAdd");
   ClickButton(&f, "PanelR24LxMasterBitBtnAdd");
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The 2014 block dialog opens maximised, its month cells wide enough for an amount.
+TEST_F(PfrCalc14aCheckTest, TheBlockDialogOf2014OpensMaximised) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  pfr::test::BlockDialogMaximisedAmountsWhole(f, "200");
 }
 
 } // namespace

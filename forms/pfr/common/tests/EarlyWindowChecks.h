@@ -1,7 +1,7 @@
 #pragma once
-// What the 2012 and 2013 windows share. Add on the window's 2.1 list and its section 4 list with a
-// row selected in each: the block dialog opens with no code and its cells empty, the section 4
-// dialog with the selected row's year.
+// Checks the RSV-1 windows of 2010 to 2014 share. Add on the window's 2.1 list and its section 4
+// list with a row selected in each: the block dialog opens with no code and its cells empty, the
+// section 4 dialog with the selected row's year.
 #include "forms/pfr/common/CalcForm.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
@@ -128,6 +128,26 @@ inline void Section1ReadsAsTheForm(TCalcForm &F, const std::vector<TSection1Head
   ASSERT_NE(plat, nullptr);
   EXPECT_EQ(TextOf(plat),
             "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю");
+}
+
+// "Добавить" on the 2.1 list opens the block dialog maximised with its code list focused, and
+// a month cell of Row shows "5400.00" whole.
+inline void BlockDialogMaximisedAmountsWhole(TCalcForm &F, const std::string &Row) {
+  bool seen = false;
+  TScriptedUser::Get().In("FormRazdel2").Then([&seen, Row](QDialog *d) {
+    seen = true;
+    EXPECT_TRUE(d->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(d->focusWidget(), ChildNamed(d, "ComboBoxR2KodTarif"));
+    for (const char *column : {"4", "5", "6"}) {
+      auto *e = qobject_cast<QLineEdit *>(ChildNamed(d, "EditR2s" + Row + "k" + column));
+      ASSERT_NE(e, nullptr);
+      e->setText(QStringLiteral("5400.00"));
+      EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text()) + 12) << column;
+    }
+    d->done(mrCancel);
+  });
+  ClickButton(&F, "PanelR2LxMasterBitBtnAdd");
+  EXPECT_TRUE(seen);
 }
 
 } // namespace pfr::test
