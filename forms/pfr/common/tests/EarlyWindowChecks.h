@@ -130,8 +130,8 @@ inline void Section1ReadsAsTheForm(TCalcForm &F, const std::vector<TSection1Head
             "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю");
 }
 
-// "Добавить" on the 2.1 list opens the block dialog maximised with its code list focused, and
-// a month cell of Row shows "5400.00" whole.
+// "Добавить" on the 2.1 list opens the block dialog maximised with its code list focused, a
+// month cell of Row showing "5400.00" whole; saved without a code, the block is of "01".
 inline void BlockDialogMaximisedAmountsWhole(TCalcForm &F, const std::string &Row) {
   bool seen = false;
   TScriptedUser::Get().In("FormRazdel2").Then([&seen, Row](QDialog *d) {
@@ -143,11 +143,15 @@ inline void BlockDialogMaximisedAmountsWhole(TCalcForm &F, const std::string &Ro
       ASSERT_NE(e, nullptr);
       e->setText(QStringLiteral("5400.00"));
       EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text()) + 12) << column;
+      e->clear();
     }
-    d->done(mrCancel);
+    // Saved with no code chosen, the block is of code "01".
+    ClickButton(d, "BitBtnOK");
   });
   ClickButton(&F, "PanelR2LxMasterBitBtnAdd");
   EXPECT_TRUE(seen);
+  ASSERT_EQ(F.List21->Store().Count(), 1);
+  EXPECT_EQ(F.List21->Store().Value(0, "Kod"), "01");
 }
 
 } // namespace pfr::test
