@@ -88,7 +88,7 @@ pfr::TCalcEdition EditionMake() {
                        .CaptionsBeside = false,
                        .DocumentYearPach = false,
                        .StatusTyped = true,
-                       .NamesCapital = false,
+                       .NamesCapital = true,
                        .RunLog = true});
   e.Pages = pfr::CalcPagesHead();
   for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
@@ -166,7 +166,9 @@ pfr::TCalcEdition EditionMake() {
                     "Kard",
                     "КОРР/ОТМ пачек (по 2013 год)",
                     "Корректирующие/Отменяющие пачки (по 2013 год)",
-                    {"Ihod", "Krkt", "Kard"}},
+                    {"Ihod", "Krkt", "Kard"},
+                    // Its pack label starts empty.
+                    true},
                    {"BitBtnR252_2014",
                     from2014.c_str(),
                     "Krkt",

@@ -161,6 +161,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .CodeDefault01 = true,
       // Created, the block reads "0.00" and "0".
       .CellsEmpty = false,
+      .Hints = {{"ButtonR2s210k2", "(с.200)"}},
   };
   return e;
 }

@@ -246,6 +246,8 @@ pfr::TCalcPrintEdition EditionMake() {
                       Law173};
   r.TariffKnown = TariffKnown;
   r.Groups21 = Groups21();
+  // A 2.1 page's footnote is the 2.1 tab's, in its 2014 words.
+  r.Footnotes21 = {Razdel2Edition().Footnote};
   r.CountRows21 = {"207", "208"};
   static const std::string caption22 = Caption22("2.2.", "1", "<*>"),
                            note22 = Footnote22("<*>", "подпункте 1"),

@@ -267,7 +267,8 @@ TEST_F(PfrCalc14aCheckTest, TheSection25ButtonsOf2014) {
     f.Registers.push_back(
         {.Name = name,
          .Show = [&shown, name] { shown.push_back(std::string(name) + " shown"); },
-         .CaptionSet = [&shown](const std::string &C) { shown.push_back(C); }});
+         .CaptionSet = [&shown](const std::string &C) { shown.push_back(C); },
+         .PackLabelClear = [&shown, name] { shown.push_back(std::string(name) + " label"); }});
   std::vector<std::string> captions;
   for (QPushButton *b :
        f.findChild<QWidget *>(QStringLiteral("PanelR25"))->findChildren<QPushButton *>())
@@ -282,10 +283,11 @@ TEST_F(PfrCalc14aCheckTest, TheSection25ButtonsOf2014) {
                 "(персонифицированного) учета (с 2014 года)"}));
   for (const char *b : {"BitBtnR252_2013", "BitBtnR251", "BitBtnR252_2014"})
     f.findChild<QPushButton *>(QString::fromLatin1(b))->click();
-  EXPECT_EQ(shown, (std::vector<std::string>{"Корректирующие/Отменяющие пачки (по 2013 год)",
-                                             "Kard shown", "Исходные пачки", "Ihod shown",
-                                             "Корректирующие/Отменяющие пачки (с 2014 года)",
-                                             "Krkt shown"}));
+  // Only the register up to 2013 starts with its pack label empty.
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "Корректирующие/Отменяющие пачки (по 2013 год)", "Kard label", "Kard shown",
+                       "Исходные пачки", "Ihod shown",
+                       "Корректирующие/Отменяющие пачки (с 2014 года)", "Krkt shown"}));
 }
 
 // The 2014 pages read as the form: each row's name on the line of its code and cells, the
