@@ -84,6 +84,8 @@ pfr::TCalcEdition EditionMake() {
                   {"EditDateRasch", "Дата представления", true},
                   {"EditFIO2", "Ф.И.О. работника ПФР"}};
   e.KppCheck = KPPCheckChars;
+  // The payer kind's buttons have no handler.
+  e.PayerKindHandler = false;
   e.KppMessage = KPPCheckCharsMessage;
   e.Section1Rows = Section1Rows();
   e.Section1Columns = Columns();

@@ -118,6 +118,8 @@ pfr::TCalcEdition EditionMake() {
                                   .Rows = CalcRows,
                                   .ListsMake = ListsMake,
                                   .Captions = Captions()});
+  // The payer kind's buttons have no handler: the INN and KPP are checked at their next change.
+  e.PayerKindHandler = false;
   return e;
 }
 

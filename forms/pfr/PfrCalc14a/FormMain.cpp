@@ -176,6 +176,8 @@ pfr::TCalcEdition EditionMake() {
                     "Корректирующие/Отменяющие пачки (с 2014 года)",
                     {"Ihod", "Kard", "Krkt"}}};
   e.FormaCaption = "Форма собственности";
+  // The payer kind's buttons re-check the INN and KPP and lock the KPP for a person.
+  e.PayerKindHandler = true;
   // The pages read as the form: headings above, each row's name beside its code and cells,
   // the heads over the columns.
   e.RowCaption = RowCaption;

@@ -313,8 +313,9 @@ QWidget *TCalcForm::TitlePageMake() {
   RadioButtonUL->setChecked(true);
   grid->addWidget(RadioButtonUL, line, 0);
   grid->addWidget(RadioButtonFL, line++, 1);
-  for (QRadioButton *r : {RadioButtonUL, RadioButtonFL})
-    connect(r, &QRadioButton::clicked, this, [this] { RadioButtonULEnter(); });
+  if (Edition.PayerKindHandler)
+    for (QRadioButton *r : {RadioButtonUL, RadioButtonFL})
+      connect(r, &QRadioButton::clicked, this, [this] { RadioButtonULEnter(); });
   edit("EditFirmName", "Наименование / Ф.И.О.");
   ++line;
   {
@@ -1040,6 +1041,11 @@ void TCalcForm::EditKPPChange() {
 }
 
 void TCalcForm::RadioButtonULEnter() {
+  if (!Edition.PayerKindHandler) {
+    EditINNChange();
+    EditKPPChange();
+    return;
+  }
   const bool ul = RadioButtonUL->isChecked(), fl = RadioButtonFL->isChecked();
   for (QWidget *w : {static_cast<QWidget *>(LabelINN), static_cast<QWidget *>(LabelINNInfo)})
     w->setEnabled(ul || fl);

@@ -387,15 +387,16 @@ void TFormRazdel2::CellsNormalize() {
 bool TFormRazdel2::TariffRatesGet(TTariffRates &Rates, bool Ask) {
   std::string code;
   ComboCodeGet(ComboBoxR2KodTarif, "01", code);
-  const bool ok = Edition.RatesOf(Year, code, Rates);
+  const std::string &rates = YearOfRates();
+  const bool ok = Edition.RatesOf(rates, code, Rates);
   if (!ok && Ask) {
-    const int32_t year = IntOfStr(Year);
+    const int32_t year = IntOfStr(rates);
     MsgCancelTextLast("Сообщение", "Отменить",
                       year >= Edition.OtherFormFirst && year <= Edition.OtherFormLast
                           ? "\rДля " + StrOfInt(Edition.OtherFormFirst) + "-" +
                                 StrOfInt(Edition.OtherFormLast) +
                                 " годов применяется другая форма!\r"
-                          : "\rДля " + Year + " года ТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r");
+                          : "\rДля " + rates + " года ТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r");
   }
   return ok;
 }
@@ -404,13 +405,13 @@ void TFormRazdel2::ComboBoxR2KodTarifChange() {
   if (Edition.RatesMemo) {
     std::string code;
     ComboCodeGet(ComboBoxR2KodTarif, "01", code);
-    MemoKodTarifInfo->setPlainText(CpToQt(Edition.RatesMemo(Year, code)));
+    MemoKodTarifInfo->setPlainText(CpToQt(Edition.RatesMemo(YearOfRates(), code)));
     return;
   }
   TTariffRates r;
   std::string text;
   if (TariffRatesGet(r, false)) {
-    const std::string limit = Edition.Limit(Year);
+    const std::string limit = Edition.Limit(YearOfRates());
     if (!r.Category.empty())
       text += r.Category + "\n";
     text += "ПФР (по " + limit + "р.): " + r.Pension + "%, " + r.Pension2 + "%\n";

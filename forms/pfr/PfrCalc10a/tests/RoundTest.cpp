@@ -285,5 +285,12 @@ TEST_F(PfrCalc10aCommandTest, TheSectionPagesOf2010ReadAsTheForm) {
   EXPECT_EQ(TextOf(f.Edit("Edit2_201_3")), "1600");
 }
 
+// The 2010 payer kind's buttons have no handler.
+TEST_F(PfrCalc10aCommandTest, ThePayerKindOf2010HasNoHandler) {
+  TFormMain f(CommandHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::PayerKindWithoutHandler(f);
+}
+
 } // namespace
 } // namespace pfrcalc10a

@@ -623,5 +623,37 @@ TEST_F(PfrCalc12aTest, TheTariffEditorOf2012OpensMaximised) {
   pfr::test::BlockDialogMaximisedAmountsWhole(f, "201");
 }
 
+// The 2012 editor's rates are the document's year's: a year typed over on the title page does
+// not turn them into another year's.
+TEST_F(PfrCalc12aTest, TheEditorsRatesTakeTheDocumentsYear) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  TextSet(f.EditYear, "2013");
+  bool seen = false;
+  User().In("FormRazdel2").Then([&seen](QDialog *d) {
+    seen = true;
+    auto &r = *static_cast<TFormRazdel2 *>(d);
+    EXPECT_EQ(r.Year, "2013");
+    r.ComboBoxR2KodTarif->setCurrentIndex(r.ComboBoxR2KodTarif->findText(QStringLiteral("01")));
+    r.CellSet("240", "k3", "1000.00");
+    r.CellSet("241", "k3", "1000.00");
+    ASSERT_TRUE(r.RowButtonRun("ButtonR2s250k2"));
+    // 2012's rates, not the fallback of a later year.
+    EXPECT_EQ(r.Cell("250", "k3"), "380.00");
+    d->done(mrCancel);
+  });
+  ClickButton(&f, "PanelR2LxMasterBitBtnAdd");
+  EXPECT_TRUE(seen);
+  // No box tells of another year.
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The 2012 payer kind's buttons have no handler.
+TEST_F(PfrCalc12aTest, ThePayerKindOf2012HasNoHandler) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::PayerKindWithoutHandler(f);
+}
+
 } // namespace
 } // namespace pfrcalc12a

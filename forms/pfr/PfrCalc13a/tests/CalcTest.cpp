@@ -501,5 +501,12 @@ TEST_F(PfrCalc13aRowsTest, TheBlockDialogOf2013OpensMaximised) {
   pfr::test::BlockDialogMaximisedAmountsWhole(f, "201");
 }
 
+// The 2013 payer kind's buttons have no handler.
+TEST_F(PfrCalc13aRowsTest, ThePayerKindOf2013HasNoHandler) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::PayerKindWithoutHandler(f);
+}
+
 } // namespace
 } // namespace pfrcalc13a

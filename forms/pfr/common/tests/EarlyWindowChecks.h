@@ -6,6 +6,7 @@
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -152,6 +154,23 @@ inline void BlockDialogMaximisedAmountsWhole(TCalcForm &F, const std::string &Ro
   EXPECT_TRUE(seen);
   ASSERT_EQ(F.List21->Store().Count(), 1);
   EXPECT_EQ(F.List21->Store().Value(0, "Kod"), "01");
+}
+
+// The payer kind's buttons have no handler: an INN of the wrong length stays "Ошибка" when
+// the person is ticked until the INN changes, and the KPP stays open.
+inline void PayerKindWithoutHandler(TCalcForm &F) {
+  F.RadioButtonUL->click();
+  F.EditINN->setText(QStringLiteral("77012345601"));
+  ASSERT_EQ(TextOf(F.LabelINNInfo), "Ошибка");
+  F.RadioButtonFL->click();
+  EXPECT_TRUE(F.RadioButtonFL->isChecked());
+  EXPECT_EQ(TextOf(F.LabelINNInfo), "Ошибка");
+  EXPECT_EQ(QtToCp(F.LabelINNInfo->toolTip()), "Неверная длина");
+  EXPECT_TRUE(F.EditKPP->isEnabled());
+  EXPECT_FALSE(F.EditKPP->isReadOnly());
+  // The next change checks it as a person's twelve digits.
+  F.EditINN->setText(QStringLiteral("770123456012"));
+  EXPECT_NE(QtToCp(F.LabelINNInfo->toolTip()), "Неверная длина");
 }
 
 } // namespace pfr::test
