@@ -86,6 +86,8 @@ pfr::TCalcEdition EditionMake() {
   e.KppCheck = KPPCheckChars;
   // The payer kind's buttons have no handler.
   e.PayerKindHandler = false;
+  // The address line as its parts are written.
+  e.AddressUpper = false;
   e.KppMessage = KPPCheckCharsMessage;
   e.Section1Rows = Section1Rows();
   e.Section1Columns = Columns();

@@ -128,6 +128,8 @@ pfr::TCalcEdition EditionMake() {
                                   .Captions = Captions()});
   // The payer kind's buttons have no handler: the INN and KPP are checked at their next change.
   e.PayerKindHandler = false;
+  // The address line in capitals.
+  e.AddressUpper = true;
   return e;
 }
 

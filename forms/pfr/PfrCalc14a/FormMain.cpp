@@ -178,6 +178,8 @@ pfr::TCalcEdition EditionMake() {
   e.FormaCaption = "Форма собственности";
   // The payer kind's buttons re-check the INN and KPP and lock the KPP for a person.
   e.PayerKindHandler = true;
+  // No address row; were there one, in capitals.
+  e.AddressUpper = true;
   // The pages read as the form: headings above, each row's name beside its code and cells,
   // the heads over the columns.
   e.RowCaption = RowCaption;

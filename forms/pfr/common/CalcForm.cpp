@@ -1095,7 +1095,7 @@ void TCalcForm::AddressClear() {
 void TCalcForm::AddressShow() {
   std::string line;
   if (Edition.Address && Host.AddressLineMake(Address, line))
-    TextSet(EditARus, StrToUpper(line));
+    TextSet(EditARus, Edition.AddressUpper ? StrToUpper(line) : line);
 }
 
 void TCalcForm::ButtonARusClick() {

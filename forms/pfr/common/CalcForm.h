@@ -280,6 +280,8 @@ struct TCalcEdition : TCalcSwitches {
   // clicked, filled or loaded; false: they have no handler, the checks wait for the fields'
   // next change.
   bool PayerKindHandler = true;
+  // The address line in capitals; false: as the parts are written.
+  bool AddressUpper = true;
   // The KPP check of the title page and its message.
   int32_t (*KppCheck)(const std::string &) = nullptr;
   std::string (*KppMessage)(const std::string &, int32_t) = nullptr;
