@@ -246,6 +246,8 @@ pfr::TCalcPrintEdition EditionMake() {
                       Law173};
   r.TariffKnown = TariffKnown;
   r.Groups21 = Groups21();
+  // A 2.4 entry's table follows its basis row and a blank line, with no unit line.
+  r.Unit24 = false;
   // A 2.1 page's footnote is the 2.1 tab's, in its 2014 words.
   r.Footnotes21 = {Razdel2Edition().Footnote};
   r.CountRows21 = {"207", "208"};

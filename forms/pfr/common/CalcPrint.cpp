@@ -765,18 +765,19 @@ void TCalcPrint::Section24(const TCalcPrintEdition &E) {
     }
     RtfParWrite(P);
     Par("Раздел 2.4 заполнен на основании:", 18, false, RtfAlignLeft);
-    const std::string basis = StrTrim(s.Value(row, "R24Rez"));
+    const int32_t basis = IntOfStr(s.Value(row, "R24Rez"));
     std::vector<TRtfRun> runs;
     std::vector<std::string> marks;
     const int widths[] = {2268, 2835, 3712};
     for (int b = 0; b < 3; ++b) {
       runs.push_back(Label(widths[b], Basis24[b]));
       runs.push_back(Boxes(1, b));
-      marks.push_back(basis == StrOfInt(b + 1) ? "X" : "");
+      marks.push_back(basis == b + 1 ? "X" : "");
     }
     P.BoxRowWrite(RowOf(284, runs), marks);
     RtfParWrite(P);
-    Par(Rub, 14, false, RtfAlignRight);
+    if (E.Unit24)
+      Par(Rub, 14, false, RtfAlignRight);
     HeaderWrite(P, Header3Months(14, 4564, 567));
     const std::vector<std::string> &rows = CalcRows24();
     for (int g = 0; g < 5; ++g) {

@@ -246,6 +246,8 @@ struct TCalcPrintEdition {
   TCalcLayout21 Layout21 = {};
   std::vector<TCalcSection22> Sections22;
   std::string Title24;
+  // The unit line "(руб. коп.)" over a 2.4 entry's table.
+  bool Unit24 = true;
   // The name of a 2.4 row by its code; unset: the family's five names.
   std::function<std::string(const std::string &Row)> Name24 = {};
   std::array<std::string, 2> Ground24;

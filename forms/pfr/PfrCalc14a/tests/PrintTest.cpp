@@ -316,5 +316,20 @@ TEST_F(Print14Test, Section1MonthsCentredAndTheNumbersRowOfItsLine) {
   EXPECT_EQ(numbers.Height, 0);
 }
 
+// A 2014 2.4 entry marks its basis by the number it holds ("01" is the first), and its table
+// follows the basis row with no unit line.
+TEST_F(Print14Test, Section24BasisByNumberAndNoUnitLine) {
+  RowAdd(*Form->List24, {{"R24Osn", "1"}, {"R24Rez", "01"}});
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(
+      OfficeRunsMissing(lines, {{"Раздел 2.4 заполнен на основании:", "результатов спецоценки -",
+                                 "X", "результатов аттестации рабочих мест -",
+                                 "результатов спецоценки и результатов аттестации рабочих "
+                                 "мест -",
+                                 "Наименование показателя"}}),
+      "")
+      << Utf8(Text);
+}
+
 } // namespace
 } // namespace pfrcalc14a
