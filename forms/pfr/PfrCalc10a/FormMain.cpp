@@ -3,6 +3,7 @@
 #include "forms/common/FormSmallDisabled.h"
 #include "forms/pfr/PfrCalc10a/Calc.h"
 #include "forms/pfr/PfrCalc10a/Import.h"
+#include "forms/pfr/PfrCalc10a/Print.h"
 #include "forms/pfr/PfrCalc10a/Round.h"
 #include "forms/pfr/PfrCalc10a/Tables.h"
 #include "forms/pfr/common/CalcTables.h"
@@ -83,6 +84,10 @@ pfr::TCalcEdition EditionMake() {
                   {"EditDateRasch", "Дата представления", true},
                   {"EditFIO2", "Ф.И.О. работника ПФР"}};
   e.KppCheck = KPPCheckChars;
+  // The payer kind's buttons have no handler.
+  e.PayerKindHandler = false;
+  // The address line as its parts are written.
+  e.AddressUpper = false;
   e.KppMessage = KPPCheckCharsMessage;
   e.Section1Rows = Section1Rows();
   e.Section1Columns = Columns();
@@ -92,6 +97,23 @@ pfr::TCalcEdition EditionMake() {
   e.Razdel1FromRazdel2Click = Button1_From2_3Click;
   e.Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2 и 3";
   e.ListsMake = ListsMake;
+  // The pages read as the form: each row named as the print names it, the heads over the
+  // columns, the sections' headings above.
+  e.RowCaption = RowCaption;
+  e.Captions = {
+      {"TabSheetR1", "LabelR1a",
+       "Раздел 1. Расчет по начисленным и уплаченным страховым взносам (в рублях)"},
+      {"TabSheet2", "Label2a",
+       "Раздел 2. Расчет страховых взносов по тарифу, установленному для плательщика страховых "
+       "взносов (без учета данных, отраженных в Разделе 3)"},
+      {"TabSheet3", "Label3a",
+       "Раздел 3. Расчет страховых взносов по пониженному тарифу в отношении отдельных "
+       "работников"},
+      {"TabSheet5", "Label5a", "Раздел 4. Основания для применения пониженного тарифа"},
+      {"TabSheet5", "Label5b",
+       "4. 2. Расчет соответствия условий на право применения пониженного тарифа для уплаты "
+       "страховых взносов, установленного пунктом 2 части 2 статьи 57 и пунктом 4 части 1 "
+       "статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ"}};
   e.BottomButtons = {{"BitBtnImport", "&Импорт",
                       [](pfr::TCalcForm &F) { BitBtnImportClick(static_cast<TFormMain &>(F)); }},
                      {"ButtonRound", "Округление",

@@ -283,8 +283,8 @@ std::vector<TBlock> TitleBlocks() {
                         Lab(3289, "с приложением подтверждающих документов или их копий на", 0,
                             RtfAlignRight, 14),
                         Box(3, vEmpty), Lab(991, "листах", LR, RtfAlignLeft, 14)}));
-  b.push_back(Row(
-      0, {Lab(4734, "(фамилия, имя, отчество полностью)", LR, RtfAlignCentre, 14), Empty(4961, R)}));
+  b.push_back(Row(0, {Lab(4734, "(фамилия, имя, отчество полностью)", LR, RtfAlignCentre, 14),
+                      Empty(4961, R)}));
   std::vector<TRtfRun> date = {Lab(963, "Подпись", L, RtfAlignLeft, 14),
                                Empty(681, B),
                                Lab(737, "Дата", R, RtfAlignRight, 14),
@@ -304,9 +304,9 @@ std::vector<TBlock> TitleBlocks() {
 std::vector<TBlock> TitleEndBlocks() {
   return {
       Row(0, {Lab(4734, "", LR, RtfAlignLeft, 12), Lab(4961, "", R, RtfAlignLeft, 12)}),
-      Row(0, {Lab(4734, "Документ, подтверждающий полномочия представителя", LR, RtfAlignCentre,
-                  14),
-              Empty(2892, B), Empty(284), Empty(1600, B), Empty(185, R)}),
+      Row(0,
+          {Lab(4734, "Документ, подтверждающий полномочия представителя", LR, RtfAlignCentre, 14),
+           Empty(2892, B), Empty(284), Empty(1600, B), Empty(185, R)}),
       Row(284, {Empty(100, L | B), Whole(4534, vDoc, B), Empty(100, R | B),
                 Lab(2892, "(Ф. И. О.)", T | B, RtfAlignCentre, 14), Empty(284, B),
                 Lab(1600, "(Подпись)", T | B, RtfAlignCentre, 14), Empty(185, R | B)}),
@@ -502,5 +502,38 @@ void PagesWrite(TRtfPage &Page, pfr::TCalcForm &Form) {
 }
 
 void BitBtnPrintClick(TFormMain &F) { pfr::CalcPrintRun(F, PagesWrite, "RSV1.RTF"); }
+
+std::string LineName(const std::vector<TLine> &Lines, const std::string &Code) {
+  const char *outer = nullptr, *inner = nullptr;
+  for (const TLine &l : Lines) {
+    // A shared name shows where its run starts.
+    const bool newOuter = l.Outer && l.Outer != outer, newInner = l.Inner && l.Inner != inner;
+    outer = l.Outer;
+    inner = l.Inner;
+    if (Code != l.Code)
+      continue;
+    std::string name;
+    for (const char *part : {newOuter ? l.Outer : nullptr, newInner ? l.Inner : nullptr, l.Text})
+      if (part)
+        name += (name.empty() ? "" : " ") + std::string(part);
+    for (char &c : name)
+      if (c == '\n')
+        c = ' ';
+    return name;
+  }
+  return "";
+}
+
+std::string RowCaption(const std::string &Page, const std::string &Row) {
+  if (Page == "R1")
+    return LineName(Lines1, Row);
+  if (Page == "2")
+    return LineName(Lines2, Row);
+  if (Page == "3")
+    return Section3LineName(Row);
+  if (Page == "5")
+    return Section42LineName(Row);
+  return "";
+}
 
 } // namespace pfrcalc10a

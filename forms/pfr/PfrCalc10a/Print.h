@@ -11,6 +11,9 @@ class TFormMain;
 
 // The whole document on an open page.
 void PagesWrite(TRtfPage &Page, pfr::TCalcForm &Form);
+// The name of a row of a section page ("R1", "2", "3", "5" for 4.2) as the print names it;
+// empty for the other pages.
+std::string RowCaption(const std::string &Page, const std::string &Row);
 // "Пе&чать": the full check, then the file written and shown in the viewer.
 void BitBtnPrintClick(TFormMain &Form);
 

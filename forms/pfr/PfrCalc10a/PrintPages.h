@@ -43,6 +43,12 @@ struct TLineGrid {
   std::array<int, 4> Values;
   int NameSize, CodeSize, ValueSize;
 };
+// A line's name as the window shows it beside its code: the names it shares with the lines
+// before it where its run of them starts, then its own text, on one line; empty: no such line.
+std::string LineName(const std::vector<TLine> &Lines, const std::string &Code);
+// The names of the lines of section 3 and of 4.2 by their codes.
+std::string Section3LineName(const std::string &Code);
+std::string Section42LineName(const std::string &Code);
 // The lines of a section with the values of "Edit" + Section + code + "_" + 3 to 6 as typed.
 void LinesWrite(pfr::TCalcPrint &p, const TLineGrid &G, const std::vector<TLine> &Lines,
                 const std::string &Section);

@@ -6,6 +6,8 @@
 #include "forms/pfr/common/SectionList.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
 
 namespace pfrcalc10a {
 
@@ -276,6 +278,18 @@ void Rows5Write(pfr::TCalcPrint &p) {
 
 } // namespace
 
+std::string Section3LineName(const std::string &Code) {
+  const std::string first = LineName(Lines300, Code);
+  return first.empty() ? LineName(Lines350, Code) : first;
+}
+
+std::string Section42LineName(const std::string &Code) {
+  for (const auto &[code, name] : Rows42)
+    if (Code == code)
+      return name;
+  return "";
+}
+
 void Razdel3RtfWrite(pfr::TCalcPrint &p) {
   PageNext(p);
   p.Par("Раздел 3. Расчет страховых взносов по пониженному тарифу в отношении отдельных "
@@ -325,10 +339,14 @@ void Razdel4RtfWrite(pfr::TCalcPrint &p) {
           {.Width = w[a + 4], .Text = s.Value(row, Payments41[a]), .Align = RtfAlignRight});
     pfr::RowWrite(p.P, 0, cells, 16);
   }
+  // The totals as the list's bottom line shows them (its columns 6, 8, 9 and 10): empty for an
+  // empty list.
   TCells total = {{.Width = 4976, .Text = "Итого выплат", .Align = RtfAlignRight}};
-  for (size_t a = 0; a < std::size(Payments41); ++a)
-    total.push_back(
-        {.Width = w[a + 4], .Text = p.F.List31->Total(Payments41[a]), .Align = RtfAlignRight});
+  const int shown[] = {6, 8, 9, 10};
+  for (size_t a = 0; a < std::size(shown); ++a)
+    total.push_back({.Width = w[a + 4],
+                     .Text = p.F.List31->Master().ColLi->TotalGet(shown[a]),
+                     .Align = RtfAlignRight});
   pfr::RowWrite(p.P, 0, total, 16);
   SignedNote(p, "<*> Представляется плательщиком страховых взносов, производящими выплаты "
                 "инвалидам, облагаемые по пониженному тарифу.");

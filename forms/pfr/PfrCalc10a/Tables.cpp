@@ -25,10 +25,19 @@ void Cells43(QLineEdit *Edit, const std::string &Row, const std::string &Column)
     EditKeyPressSet(Edit, DateKeyFilter);
 }
 
-std::vector<std::string> WithB() {
-  std::vector<std::string> c = Columns();
-  c.push_back("B");
-  return c;
+// The previous period's column stands after the total, before the three months, as on the
+// form; the total is its sum with them.
+std::vector<std::string> WithB() { return {"3", "B", "4", "5", "6"}; }
+
+// The heads over a page's names, codes, total, previous period and months.
+std::vector<std::string> HeadsWithB(const char *Total) {
+  return {"Наименование показателя",
+          "Код строки",
+          Total,
+          "Предыдущий период",
+          "1 месяц",
+          "2 месяц",
+          "3 месяц"};
 }
 
 } // namespace
@@ -178,12 +187,14 @@ std::vector<pfr::TCalcPage> Pages() {
              .Always = true};
   };
   const auto totalled = [&grid](const char *Name, const char *Caption, const char *Prefix,
-                                std::vector<std::string> Rows) {
+                                std::vector<std::string> Rows, const char *Total) {
     P p = grid(Name, Caption, Prefix, std::move(Rows), WithB());
     p.Totals = true;
+    p.Heads = HeadsWithB(Total);
     return p;
   };
-  P section2 = totalled("2", "Раздел &2", "2_", Rows2());
+  const char *sinceYear = "Всего с начала расчетного периода";
+  P section2 = totalled("2", "Раздел &2", "2_", Rows2(), sinceYear);
   section2.TariffCombo = "ComboBoxKod";
   section2.Boxes = {{"CheckBox2", "Лист", true, "Раздел печатать на отдельном листе"}};
   P section43 =
@@ -192,11 +203,15 @@ std::vector<pfr::TCalcPage> Pages() {
   section43.Cells = Cells43;
   return {
       {P::Title, "Main", "Ти&тульный"},
-      {P::Section1, "R1", "Раздел &1"},
+      {.Kind = P::Section1,
+       .Name = "R1",
+       .Caption = "Раздел &1",
+       .Heads = {"Наименование показателя", "Код строки", "Страховая часть", "Накопительная часть",
+                 "ФФОМС", "ТФОМС"}},
       section2,
-      totalled("3", "Раздел &3", "3_", Rows3()),
+      totalled("3", "Раздел &3", "3_", Rows3(), "Всего с начала отчетного периода"),
       {.Kind = P::List, .Name = "4", .Caption = "Раздел &4.1", .PanelNames = {"Panel4_1"}},
-      totalled("5", "Раздел 4.2 (&5)", "4_", Rows42()),
+      totalled("5", "Раздел 4.2 (&5)", "4_", Rows42(), sinceYear),
       section43,
       grid("8", "Раздел 4.4 (&7)", "4_4_", {"435", "436", "437"}, {"3"}),
       grid("6", "Раздел 5 (&8)", "5_", {"510", "520", "530"}, {"3", "4"}),

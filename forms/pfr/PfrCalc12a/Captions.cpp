@@ -6,8 +6,21 @@ namespace pfrcalc12a {
 
 const std::vector<pfr::TCalcCaption> &Captions() {
   static const std::vector<pfr::TCalcCaption> captions = [] {
-    // The section 3 pages of the 2012 order, the head of section 4, section 5.
-    std::vector<pfr::TCalcCaption> c = pfr::CalcCaptions3Early();
+    // Section 1, which its print reads too, the section 3 pages of the 2012 order, the head
+    // of section 4, section 5.
+    std::vector<pfr::TCalcCaption> c = pfr::CalcCaptions1Early();
+    c.insert(
+        c.end(),
+        {{"TabSheetR1", "LabelR1sAk5", "Страховые взносы на обязательное медицинское страхование"},
+         {"TabSheetR1", "LabelR1s114k1", "итого (с.111+с.112+с.113)"},
+         {"TabSheetR1", "LabelR1s120k1",
+          "Доначислено страховых взносов с начала расчетного периода"},
+         {"TabSheetR1", "LabelR1s144k1b", "итого (с.141+с.142+с.143)"},
+         {"TabSheetR1", "LabelR1s150k1",
+          "Остаток страховых взносов, подлежащих уплате на конец расчетного периода (+) "
+          "задолженность, (-) переплата"}});
+    const auto &three = pfr::CalcCaptions3Early();
+    c.insert(c.end(), three.begin(), three.end());
     c.push_back({"TabSheetR4", "LabelR4a",
                  "Раздел 4. Суммы доначисленных страховых взносов с начала расчетного периода"});
     const auto &five = pfr::CalcCaptions5Early();

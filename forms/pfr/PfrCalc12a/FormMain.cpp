@@ -59,6 +59,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
       [&F](TLxBInfo &Row) {
         TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
         editor.Year = TextTrimmedOf(F.EditYear);
+        // The rates are the document's year's, whatever the title page holds by now.
+        editor.RatesYear = F.Values[dvYear];
         editor.Period = F.PeriodCode();
         return editor.Execute(Row);
       });
@@ -124,6 +126,10 @@ pfr::TCalcEdition EditionMake() {
                                   .Rows = CalcRows,
                                   .ListsMake = ListsMake,
                                   .Captions = Captions()});
+  // The payer kind's buttons have no handler: the INN and KPP are checked at their next change.
+  e.PayerKindHandler = false;
+  // The address line in capitals.
+  e.AddressUpper = true;
   return e;
 }
 

@@ -20,28 +20,16 @@ const char *CaptionOf(const std::string &Control) {
 // Section 1: three columns; the rows of the last three months beside their shared name, 144
 // among them.
 
+// The rows' names are the window's labels: "k1", or "k1b" beside a group's.
 std::vector<pfr::TCalcRow1> Rows1() {
   using R = pfr::TCalcRow1;
-  const auto row = [](const char *Code, const char *Name, bool Month = false) {
-    return R{Code, Name, Month ? R::Month : R::Plain, "MMM", "RRR"};
+  const auto row = [](const char *Code, bool Month = false) {
+    const std::string label = std::string("LabelR1s") + Code + (Month ? "k1b" : "k1");
+    return R{Code, CaptionOf(label), Month ? R::Month : R::Plain, "MMM", "RRR"};
   };
-  return {row("100", "Остаток страховых взносов, подлежащих уплате на начало расчетного периода "
-                     "(+) задолженность, (-) переплата"),
-          row("110", "Начислено страховых взносов с начала расчетного периода"),
-          row("111", "1 месяц", true),
-          row("112", "2 месяц", true),
-          row("113", "3 месяц", true),
-          row("114", "итого (с.111+с.112+с.113)"),
-          row("120", "Доначислено страховых взносов с начала расчетного периода"),
-          row("130", "Всего к уплате (с.100+с.110+с.120)"),
-          row("140", "Уплачено с начала расчетного периода"),
-          row("141", "1 месяц", true),
-          row("142", "2 месяц", true),
-          row("143", "3 месяц", true),
-          row("144", "итого (с.141+с.142+с.143)", true),
-          row("145", "за предыдущие расчетные периоды"),
-          row("150", "Остаток страховых взносов, подлежащих уплате на конец расчетного периода "
-                     "(+) задолженность, (-) переплата")};
+  return {row("100"),       row("110"),       row("111", true), row("112", true), row("113", true),
+          row("114"),       row("120"),       row("130"),       row("140"),       row("141", true),
+          row("142", true), row("143", true), row("144", true), row("145"),       row("150")};
 }
 
 const THeader Header1{
@@ -92,7 +80,9 @@ pfr::TCalcPrintEdition EditionMake() {
                .NameSize = 16,
                .UnitSize = 16,
                .ValueSize = 20,
+               .MonthAlign = RtfAlignLeft,
                .FootGap = 0};
+  r.Header1.NumbersHeight = 0;
   r.TariffKnown = TariffKnown;
   r.Groups21 = Groups21();
   r.CountRows21 = {"260"};

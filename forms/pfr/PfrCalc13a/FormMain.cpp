@@ -118,6 +118,10 @@ pfr::TCalcEdition EditionMake() {
                                   .Rows = CalcRows,
                                   .ListsMake = ListsMake,
                                   .Captions = Captions()});
+  // The payer kind's buttons have no handler: the INN and KPP are checked at their next change.
+  e.PayerKindHandler = false;
+  // The address line in capitals.
+  e.AddressUpper = true;
   return e;
 }
 

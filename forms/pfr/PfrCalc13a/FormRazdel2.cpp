@@ -138,7 +138,8 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .ImportRun = ImportRun,
       .Caption = "Раздел 2",
       .Heading = "2.1. Расчет страховых взносов по тарифу",
-      .CodeDefault01 = false,
+      // A block saved with no code chosen is of code "01".
+      .CodeDefault01 = true,
       // A new block opens with its cells empty.
       .CellsEmpty = true,
       .Groups = &Groups21(),

@@ -47,10 +47,10 @@ bool Persons31From2012(TLxBInfo &Record) {
   persons.Load(Record);
   for (int row = 0; row < persons.Count(); ++row) {
     TRowStore::TRow values = persons.Row(row);
+    // Each date becomes a certificate list led by its separator, an empty one too.
     for (const char *key : {"R31_Д1", "R31_Д2"}) {
       std::string &v = values[size_t(persons.KeyIndex(key))];
-      if (!v.empty())
-        v = ";" + v;
+      v = ";" + v;
     }
     for (const char *key : {"R31_У", "R31_у", "R31_1", "R31_2", "R31_3"})
       values[size_t(persons.KeyIndex(key))] = "0.00";

@@ -138,7 +138,9 @@ pfr::TCalcPrintEdition EditionMake() {
                .Values = {1247, 1248, 1247, 1248, 1247},
                .NameSize = 16,
                .UnitSize = 16,
+               .MonthAlign = RtfAlignCentre,
                .FootGap = 0};
+  r.Header1.NumbersHeight = 0;
   r.TariffKnown = TariffKnown;
   r.Groups21 = Groups21();
   r.CountRows21 = {"260", "261"};

@@ -88,7 +88,7 @@ pfr::TCalcEdition EditionMake() {
                        .CaptionsBeside = false,
                        .DocumentYearPach = false,
                        .StatusTyped = true,
-                       .NamesCapital = false,
+                       .NamesCapital = true,
                        .RunLog = true});
   e.Pages = pfr::CalcPagesHead();
   for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
@@ -166,7 +166,9 @@ pfr::TCalcEdition EditionMake() {
                     "Kard",
                     "КОРР/ОТМ пачек (по 2013 год)",
                     "Корректирующие/Отменяющие пачки (по 2013 год)",
-                    {"Ihod", "Krkt", "Kard"}},
+                    {"Ihod", "Krkt", "Kard"},
+                    // Its pack label starts empty.
+                    true},
                    {"BitBtnR252_2014",
                     from2014.c_str(),
                     "Krkt",
@@ -174,6 +176,10 @@ pfr::TCalcEdition EditionMake() {
                     "Корректирующие/Отменяющие пачки (с 2014 года)",
                     {"Ihod", "Kard", "Krkt"}}};
   e.FormaCaption = "Форма собственности";
+  // The payer kind's buttons re-check the INN and KPP and lock the KPP for a person.
+  e.PayerKindHandler = true;
+  // No address row; were there one, in capitals.
+  e.AddressUpper = true;
   // The pages read as the form: headings above, each row's name beside its code and cells,
   // the heads over the columns.
   e.RowCaption = RowCaption;

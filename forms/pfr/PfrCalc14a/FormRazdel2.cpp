@@ -157,9 +157,11 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .RowCaptions = Captions21(),
       .GroupHeads = {{"200", "На обязательное пенсионное страхование"},
                      {"210", "На обязательное медицинское страхование"}},
-      .CodeDefault01 = false,
+      // A block saved with no code chosen is of code "01".
+      .CodeDefault01 = true,
       // Created, the block reads "0.00" and "0".
       .CellsEmpty = false,
+      .Hints = {{"ButtonR2s210k2", "(с.200)"}},
   };
   return e;
 }

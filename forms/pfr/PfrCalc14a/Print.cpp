@@ -234,6 +234,9 @@ pfr::TCalcPrintEdition EditionMake() {
   // The additional tariffs under article 27 of the law on labour pensions.
   r.Header1 = pfr::CalcHeader1({"страховая часть", "накопительная часть", "ст.27 п. 1 пп.1 <**>",
                                 "ст.27 п. 1 пп.2-18 <***>"});
+  // The column numbers' row as tall as its line; the months' names centred.
+  r.Header1.NumbersHeight = 0;
+  r.Layout1 = {.MonthAlign = RtfAlignCentre};
   r.Footnotes1 = {std::string("<*> ") + Law173 + ".",
                   std::string("<**> занятых на видах работ, указанных в подпункте 1 пункта 1 "
                               "статьи 27 ") +
@@ -243,6 +246,10 @@ pfr::TCalcPrintEdition EditionMake() {
                       Law173};
   r.TariffKnown = TariffKnown;
   r.Groups21 = Groups21();
+  // A 2.4 entry's table follows its basis row and a blank line, with no unit line.
+  r.Unit24 = false;
+  // A 2.1 page's footnote is the 2.1 tab's, in its 2014 words.
+  r.Footnotes21 = {Razdel2Edition().Footnote};
   r.CountRows21 = {"207", "208"};
   static const std::string caption22 = Caption22("2.2.", "1", "<*>"),
                            note22 = Footnote22("<*>", "подпункте 1"),

@@ -11,6 +11,33 @@ const char *CalcCaptionIn(const std::vector<TCalcCaption> &Captions, const std::
   return "";
 }
 
+const std::vector<TCalcCaption> &CalcCaptions1Early() {
+  static const std::vector<TCalcCaption> captions = {
+      {"TabSheetR1", "LabelR1a", "Раздел 1. Расчет по начисленным и уплаченным страховым взносам"},
+      {"TabSheetR1", "LabelR1sAk1", "Наименование показателя"},
+      {"TabSheetR1", "LabelR1sAk2", "Код строки"},
+      {"TabSheetR1", "LabelR1sAk3", "Страховые взносы на обязательное пенсионное страхование"},
+      {"TabSheetR1", "LabelR1sBk3", "страховая часть"},
+      {"TabSheetR1", "LabelR1sBk4", "накопительная часть"},
+      {"TabSheetR1", "LabelR1s100k1",
+       "Остаток страховых взносов, подлежащих уплате на начало расчетного периода (+) "
+       "задолженность, (-) переплата"},
+      {"TabSheetR1", "LabelR1s110k1", "Начислено страховых взносов с начала расчетного периода"},
+      {"TabSheetR1", "LabelR1s130k1", "Всего к уплате (с.100+с.110+с.120)"},
+      {"TabSheetR1", "LabelR1s140k1", "Уплачено с начала расчетного периода"},
+      {"TabSheetR1", "LabelR1s145k1", "за предыдущие расчетные периоды"},
+      // Each group of the last three months: its shared name, then the months.
+      {"TabSheetR1", "LabelR1s111k1a", "в том числе за последние три месяца отчетного периода"},
+      {"TabSheetR1", "LabelR1s111k1b", "1 месяц"},
+      {"TabSheetR1", "LabelR1s112k1b", "2 месяц"},
+      {"TabSheetR1", "LabelR1s113k1b", "3 месяц"},
+      {"TabSheetR1", "LabelR1s141k1a", "в том числе за последние три месяца отчетного периода"},
+      {"TabSheetR1", "LabelR1s141k1b", "1 месяц"},
+      {"TabSheetR1", "LabelR1s142k1b", "2 месяц"},
+      {"TabSheetR1", "LabelR1s143k1b", "3 месяц"}};
+  return captions;
+}
+
 const std::vector<TCalcCaption> &CalcCaptions3Early() {
   static const std::vector<TCalcCaption> captions = {
       {"TabSheetR31", "LabelR31a",

@@ -113,7 +113,7 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
       w = TitlePageMake();
       break;
     case TCalcPage::Section1:
-      w = Section1PageMake();
+      w = Section1PageMake(page);
       break;
     case TCalcPage::Grid:
       w = GridPageMake(page);
@@ -296,8 +296,8 @@ QWidget *TCalcForm::TitlePageMake() {
     return l;
   };
   const auto combo = [&](const char *Name, const std::string &Caption,
-                         const std::vector<std::string> &Items) {
-    label(nullptr, Caption);
+                         const std::vector<std::string> &Items, const char *LabelName = nullptr) {
+    label(LabelName, Caption)->setWordWrap(true);
     auto *c = new QComboBox(page);
     c->setObjectName(QString::fromLatin1(Name));
     for (const std::string &i : Items)
@@ -313,8 +313,9 @@ QWidget *TCalcForm::TitlePageMake() {
   RadioButtonUL->setChecked(true);
   grid->addWidget(RadioButtonUL, line, 0);
   grid->addWidget(RadioButtonFL, line++, 1);
-  for (QRadioButton *r : {RadioButtonUL, RadioButtonFL})
-    connect(r, &QRadioButton::clicked, this, [this] { RadioButtonULEnter(); });
+  if (Edition.PayerKindHandler)
+    for (QRadioButton *r : {RadioButtonUL, RadioButtonFL})
+      connect(r, &QRadioButton::clicked, this, [this] { RadioButtonULEnter(); });
   edit("EditFirmName", "Наименование / Ф.И.О.");
   ++line;
   {
@@ -434,7 +435,9 @@ QWidget *TCalcForm::TitlePageMake() {
   EditExitSet(EditList, [this](QWidget *) { EditListExit(); });
   ++line;
   ComboBoxPlat =
-      combo("ComboBoxPlat", "Достоверность и полноту сведений подтверждаю", Edition.PlatItems);
+      combo("ComboBoxPlat",
+            "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
+            Edition.PlatItems, "LabelPlat");
   connect(ComboBoxPlat, &QComboBox::currentIndexChanged, this, [this] { ComboBoxPlatChange(); });
   ++line;
   QLineEdit *fio = edit("EditFIO1", "Фамилия, имя, отчество");
@@ -466,7 +469,7 @@ QWidget *TCalcForm::TitlePageMake() {
   return sheet;
 }
 
-QWidget *TCalcForm::Section1PageMake() {
+QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
   auto *page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheetR1"));
   auto *lay = new QVBoxLayout(page);
@@ -482,17 +485,65 @@ QWidget *TCalcForm::Section1PageMake() {
   const std::vector<std::string> &columns = Edition.Section1Columns;
   // The rows' names stand before their codes when the edition words them.
   const int at = RowsWorded() ? 1 : 0;
+  // The form's heads over the columns, a level a line ("LabelR1sAk3" over "LabelR1sBk3"): a
+  // head spans the columns after it up to the next head of its level or of a level above.
+  int line = 0;
+  std::vector<bool> started(columns.size(), false);
+  for (const char *mark : {"A", "B", "C"}) {
+    std::vector<QLabel *> heads;
+    for (const std::string &column : columns)
+      heads.push_back(CaptionLabel(body, std::string("LabelR1s") + mark + "k" + column));
+    if (std::none_of(heads.begin(), heads.end(), [](QLabel *L) { return L; }))
+      continue;
+    for (size_t c = 0; c < columns.size(); ++c) {
+      if (!heads[c])
+        continue;
+      size_t end = c + 1;
+      while (end < columns.size() && !heads[end] && !started[end])
+        ++end;
+      heads[c]->setAlignment(Qt::AlignCenter);
+      grid->addWidget(heads[c], line, int(c) + 2 + at, 1, int(end - c));
+    }
+    for (size_t c = 0; c < columns.size(); ++c)
+      started[c] = started[c] || heads[c];
+    ++line;
+  }
+  // Or the page's own heads: over the names, the codes and each column.
+  if (line == 0 && !Page.Heads.empty()) {
+    for (size_t i = 0; i < Page.Heads.size() && i < columns.size() + 2; ++i) {
+      auto *head = new QLabel(Q(Page.Heads[i]), body);
+      head->setWordWrap(true);
+      head->setAlignment(Qt::AlignCenter);
+      grid->addWidget(head, 0, i == 0 ? 0 : i == 1 ? at : int(i) + at);
+    }
+    line = 1;
+  }
+  // The rows' name and code heads stand beside all the column heads' lines.
+  if (QLabel *name = CaptionLabel(body, "LabelR1sAk1"))
+    grid->addWidget(name, 0, 0, std::max(line, 1), 1, Qt::AlignCenter);
+  if (QLabel *code = CaptionLabel(body, "LabelR1sAk2"))
+    grid->addWidget(code, 0, at, std::max(line, 1), 1, Qt::AlignCenter);
+  // The columns' numbers under the heads.
   for (size_t c = 0; c < columns.size(); ++c) {
     QLabel *head = CaptionLabel(body, "LabelR1s_k" + columns[c]);
     if (!head)
       head = new QLabel(QString::number(int(c) + 3), body);
-    grid->addWidget(head, 0, int(c) + 2 + at);
+    head->setAlignment(Qt::AlignCenter);
+    grid->addWidget(head, line, int(c) + 2 + at);
   }
-  int line = 1;
+  ++line;
+  int previous = 0;
   for (const std::string &row : Edition.Section1Rows) {
     if (QWidget *name = RowNameLabel(body, "R1", row, "LabelR1s" + row + "k1"))
       grid->addWidget(name, line, 0);
-    grid->addWidget(new QLabel(Q(row.back() == 'B' ? "Предыдущий период" : row), body), line, at);
+    // A previous-period row shows those words in place of its code, from the edition's
+    // caption of it ("Label31", "Label32" ...) when it words them.
+    QLabel *code = nullptr;
+    if (row.back() == 'B')
+      code = CaptionLabel(body, "Label3" + StrOfInt(++previous));
+    if (!code)
+      code = new QLabel(Q(row.back() == 'B' ? "Предыдущий период" : row), body);
+    grid->addWidget(code, line, at);
     if (auto it = buttons.find(row); it != buttons.end()) {
       QPushButton *b = LxButtonMake(body, it->second.Name, it->second.Caption, "");
       if (row == "120" || row == "121")
@@ -713,9 +764,7 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
   return page;
 }
 
-bool TCalcForm::RowsWorded() const {
-  return Edition.CaptionsBeside || bool(Edition.RowCaption);
-}
+bool TCalcForm::RowsWorded() const { return Edition.CaptionsBeside || bool(Edition.RowCaption); }
 
 QWidget *TCalcForm::RowNameLabel(QWidget *Parent, const std::string &Page, const std::string &Row,
                                  const std::string &Name) {
@@ -997,6 +1046,11 @@ void TCalcForm::EditKPPChange() {
 }
 
 void TCalcForm::RadioButtonULEnter() {
+  if (!Edition.PayerKindHandler) {
+    EditINNChange();
+    EditKPPChange();
+    return;
+  }
   const bool ul = RadioButtonUL->isChecked(), fl = RadioButtonFL->isChecked();
   for (QWidget *w : {static_cast<QWidget *>(LabelINN), static_cast<QWidget *>(LabelINNInfo)})
     w->setEnabled(ul || fl);
@@ -1046,7 +1100,7 @@ void TCalcForm::AddressClear() {
 void TCalcForm::AddressShow() {
   std::string line;
   if (Edition.Address && Host.AddressLineMake(Address, line))
-    TextSet(EditARus, StrToUpper(line));
+    TextSet(EditARus, Edition.AddressUpper ? StrToUpper(line) : line);
 }
 
 void TCalcForm::ButtonARusClick() {

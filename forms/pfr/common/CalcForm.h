@@ -151,6 +151,7 @@ struct TCalcPage {
   bool Always = false;
   // Grid: the heads over the rows' captions, their codes and each of Columns; with heads every
   // row keeps the place of the "<" buttons, so that each column stands under its head.
+  // Section1: the same over the edition's section 1 columns, where it has no captions of them.
   std::vector<std::string> Heads = {};
   // Grid: a list of the edition's tariff items above the cells, by its name, and boxes.
   std::string TariffCombo = {};
@@ -275,6 +276,12 @@ struct TCalcEdition : TCalcSwitches {
   std::function<std::string(const std::string &Page, const std::string &Row)> RowCaption = {};
   // The section pages' captions, which the print reads too.
   std::vector<TCalcCaption> Captions = {};
+  // The payer kind's buttons re-check the INN and KPP and lock the KPP for a person when
+  // clicked, filled or loaded; false: they have no handler, the checks wait for the fields'
+  // next change.
+  bool PayerKindHandler = true;
+  // The address line in capitals; false: as the parts are written.
+  bool AddressUpper = true;
   // The KPP check of the title page and its message.
   int32_t (*KppCheck)(const std::string &) = nullptr;
   std::string (*KppMessage)(const std::string &, int32_t) = nullptr;
@@ -380,7 +387,7 @@ protected:
 
 private:
   QWidget *TitlePageMake();
-  QWidget *Section1PageMake();
+  QWidget *Section1PageMake(const TCalcPage &Page);
   QWidget *GridPageMake(const TCalcPage &Page);
   QWidget *ListPageMake(const TCalcPage &Page, std::map<std::string, QWidget *> &Panels);
   QWidget *TextPageMake(const TCalcPage &Page);

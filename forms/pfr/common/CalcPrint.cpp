@@ -49,7 +49,8 @@ void HeaderWrite(TRtfPage &P, const THeader &H) {
   TCells numbers;
   for (size_t c = 0; c < H.Columns.size(); ++c)
     numbers.push_back({.Width = H.Columns[c], .Text = StrOfInt(int32_t(c + 1))});
-  RowWrite(P, H.Height, numbers, H.NumberSize ? H.NumberSize : H.Size, H.Left);
+  RowWrite(P, H.NumbersHeight < 0 ? H.Height : H.NumbersHeight, numbers,
+           H.NumberSize ? H.NumberSize : H.Size, H.Left);
 }
 
 std::string Formed(TForm Form, const std::string &Text) {
@@ -626,7 +627,7 @@ void TCalcPrint::Section1(const TCalcPrintEdition &E) {
                        .Align = RtfAlignLeft,
                        .Size = l.NameSize});
       cells.push_back(
-          {.Width = l.Month, .Text = r.Name, .Align = RtfAlignLeft, .Size = l.NameSize});
+          {.Width = l.Month, .Text = r.Name, .Align = l.MonthAlign, .Size = l.NameSize});
     }
     cells.push_back({.Width = l.Code, .Text = code});
     for (size_t c = 0; c < columns.size(); ++c)
@@ -764,18 +765,19 @@ void TCalcPrint::Section24(const TCalcPrintEdition &E) {
     }
     RtfParWrite(P);
     Par("Раздел 2.4 заполнен на основании:", 18, false, RtfAlignLeft);
-    const std::string basis = StrTrim(s.Value(row, "R24Rez"));
+    const int32_t basis = IntOfStr(s.Value(row, "R24Rez"));
     std::vector<TRtfRun> runs;
     std::vector<std::string> marks;
     const int widths[] = {2268, 2835, 3712};
     for (int b = 0; b < 3; ++b) {
       runs.push_back(Label(widths[b], Basis24[b]));
       runs.push_back(Boxes(1, b));
-      marks.push_back(basis == StrOfInt(b + 1) ? "X" : "");
+      marks.push_back(basis == b + 1 ? "X" : "");
     }
     P.BoxRowWrite(RowOf(284, runs), marks);
     RtfParWrite(P);
-    Par(Rub, 14, false, RtfAlignRight);
+    if (E.Unit24)
+      Par(Rub, 14, false, RtfAlignRight);
     HeaderWrite(P, Header3Months(14, 4564, 567));
     const std::vector<std::string> &rows = CalcRows24();
     for (int g = 0; g < 5; ++g) {

@@ -43,6 +43,7 @@ struct THeader {
   int NumberSize = 0; // 0: the header's size
   int Height = 284;
   int Left = -28;
+  int NumbersHeight = -1; // the column numbers' row; -1: Height, 0: as tall as its line
 };
 void HeaderWrite(TRtfPage &P, const THeader &H);
 
@@ -176,6 +177,8 @@ struct TCalcLayout1 {
   int Name = 2296, Common = 1162, Month = 1134, Code = 567;
   std::vector<int> Values = {};
   int NameSize = 14, UnitSize = 14, ValueSize = 18;
+  // The month's name beside the shared name of the last three months' rows.
+  int MonthAlign;
   // Empty paragraphs between the page foot and the footnotes.
   int FootGap = 2;
 };
@@ -243,6 +246,8 @@ struct TCalcPrintEdition {
   TCalcLayout21 Layout21 = {};
   std::vector<TCalcSection22> Sections22;
   std::string Title24;
+  // The unit line "(руб. коп.)" over a 2.4 entry's table.
+  bool Unit24 = true;
   // The name of a 2.4 row by its code; unset: the family's five names.
   std::function<std::string(const std::string &Row)> Name24 = {};
   std::array<std::string, 2> Ground24;

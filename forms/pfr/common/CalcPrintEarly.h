@@ -49,6 +49,9 @@ const char *CalcCaptionIn(const std::vector<TCalcCaption> &Captions, const std::
 // The captions of the section 3 pages and of section 5 of the 2012 order, in their pages'
 // order, which both editions show.
 const std::vector<TCalcCaption> &CalcCaptions3Early();
+// The captions of section 1 that both editions word alike: the heading, the heads of the rows
+// and of the pension columns, the rows both forms name the same.
+const std::vector<TCalcCaption> &CalcCaptions1Early();
 const std::vector<TCalcCaption> &CalcCaptions5Early();
 
 } // namespace pfr

@@ -54,9 +54,7 @@ const std::string *Lookup(const std::vector<std::pair<std::string, std::string>>
 
 // The first column of the rows' codes: a block with captions shows them before the codes, in
 // two columns where a run of rows shares a caption beside the rows' own.
-int CodeColumn(const TRazdel2Edition &E) {
-  return E.Groups ? 2 : E.RowCaptions.empty() ? 0 : 1;
-}
+int CodeColumn(const TRazdel2Edition &E) { return E.Groups ? 2 : E.RowCaptions.empty() ? 0 : 1; }
 
 // The row of the two-level table and its group's index; null for a row it does not word.
 const TCalcRow21 *GroupRow(const TRazdel2Edition &E, const std::string &Row, size_t *Group) {
@@ -215,10 +213,13 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
       LxButtonMake(PanelMain, "BitBtnImport", "&Импорт", "Импорт данных из программы \"Страхвес\"");
   const int first = CodeColumn(Edition);
   grid->addWidget(BitBtnImport, 0, first + 3);
+  // Each cell shows a block's amount whole, "5400.00" and larger ones.
+  for (QLineEdit *e : PanelMain->findChildren<QLineEdit *>())
+    if (e->objectName().startsWith(QStringLiteral("EditR2s")))
+      e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000000000.00")) + 12);
   const char *heads[] = {"Всего с начала расчетного периода", "Предыдущий период", "1 месяц",
                          "2 месяц", "3 месяц"};
-  const char *headNames[] = {"LabelR2sA3", "LabelR2sA3b", "LabelR2sB4", "LabelR2sB5",
-                             "LabelR2sB6"};
+  const char *headNames[] = {"LabelR2sA3", "LabelR2sA3b", "LabelR2sB4", "LabelR2sB5", "LabelR2sB6"};
   const auto wrapped = [this](const std::string &Text, const std::string &Name = {}) {
     auto *l = new QLabel(CpToQt(Text), PanelMain);
     l->setWordWrap(true);
@@ -237,8 +238,9 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
                     1, first + 4, 1, 3);
     for (int c = 2; c < 5; ++c)
       grid->addWidget(wrapped(heads[c], headNames[c]), 2, first + c + 2);
-    const std::pair<int, const char *> numbers[] = {
-        {0, "1"}, {first, "2"}, {first + 2, "3"}, {first + 4, "4"}, {first + 5, "5"}, {first + 6, "6"}};
+    const std::pair<int, const char *> numbers[] = {{0, "1"},         {first, "2"},
+                                                    {first + 2, "3"}, {first + 4, "4"},
+                                                    {first + 5, "5"}, {first + 6, "6"}};
     for (const auto &[column, number] : numbers)
       grid->addWidget(wrapped(number, std::string("LabelR2sC") + number), 3, column, 1,
                       column ? 1 : first);
@@ -391,15 +393,16 @@ void TFormRazdel2::CellsNormalize() {
 bool TFormRazdel2::TariffRatesGet(TTariffRates &Rates, bool Ask) {
   std::string code;
   ComboCodeGet(ComboBoxR2KodTarif, "01", code);
-  const bool ok = Edition.RatesOf(Year, code, Rates);
+  const std::string &rates = YearOfRates();
+  const bool ok = Edition.RatesOf(rates, code, Rates);
   if (!ok && Ask) {
-    const int32_t year = IntOfStr(Year);
+    const int32_t year = IntOfStr(rates);
     MsgCancelTextLast("Сообщение", "Отменить",
                       year >= Edition.OtherFormFirst && year <= Edition.OtherFormLast
                           ? "\rДля " + StrOfInt(Edition.OtherFormFirst) + "-" +
                                 StrOfInt(Edition.OtherFormLast) +
                                 " годов применяется другая форма!\r"
-                          : "\rДля " + Year + " года ТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r");
+                          : "\rДля " + rates + " года ТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r");
   }
   return ok;
 }
@@ -408,13 +411,13 @@ void TFormRazdel2::ComboBoxR2KodTarifChange() {
   if (Edition.RatesMemo) {
     std::string code;
     ComboCodeGet(ComboBoxR2KodTarif, "01", code);
-    MemoKodTarifInfo->setPlainText(CpToQt(Edition.RatesMemo(Year, code)));
+    MemoKodTarifInfo->setPlainText(CpToQt(Edition.RatesMemo(YearOfRates(), code)));
     return;
   }
   TTariffRates r;
   std::string text;
   if (TariffRatesGet(r, false)) {
-    const std::string limit = Edition.Limit(Year);
+    const std::string limit = Edition.Limit(YearOfRates());
     if (!r.Category.empty())
       text += r.Category + "\n";
     text += "ПФР (по " + limit + "р.): " + r.Pension + "%, " + r.Pension2 + "%\n";
@@ -504,7 +507,7 @@ void TFormRazdel2::NextRowFocus(const std::string &Row) {
 void TFormRazdel2::Prepare() {
   if (!Edition.CellsEmpty)
     CellsNormalize();
-  // The block takes the whole screen, its code list the focus.
+  // Every edition's dialog opens maximised, its rates shown and its code list focused.
   setWindowState(windowState() | Qt::WindowMaximized);
   ComboBoxR2KodTarifChange();
   ComboBoxR2KodTarif->setFocus();

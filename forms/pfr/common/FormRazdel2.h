@@ -112,6 +112,10 @@ public:
 
   const TRazdel2Edition &Edition;
   std::string Year, Period = "03";
+  // The year the rates take where it is not Year (the document's, not the typed one); empty:
+  // Year.
+  std::string RatesYear = {};
+  const std::string &YearOfRates() const { return RatesYear.empty() ? Year : RatesYear; }
   QComboBox *ComboBoxR2KodTarif;
   QPlainTextEdit *MemoKodTarifInfo;
   QPushButton *BitBtnImport;

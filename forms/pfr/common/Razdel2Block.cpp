@@ -41,8 +41,9 @@ TBlockRates BlockRatesAsked(const TBlockRateTable &T, TFormRazdel2 &F) {
   std::string code;
   ComboCodeGet(F.ComboBoxR2KodTarif, "01", code);
   TBlockRates r;
-  if (!BlockRatesOf(T, F.Year, code, r))
-    MsgCancelTextLast("Сообщение", "Отменить", T.Other(IntOfStr(F.Year), F.Year));
+  const std::string &year = F.YearOfRates();
+  if (!BlockRatesOf(T, year, code, r))
+    MsgCancelTextLast("Сообщение", "Отменить", T.Other(IntOfStr(year), year));
   return r;
 }
 

@@ -300,5 +300,15 @@ TEST_F(Print10Test, SectionPages) {
   EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
 }
 
+// An empty 4.1 list prints its totals as the list's bottom line shows them: empty, not "0.00".
+TEST_F(Print10Test, AnEmptySection41PrintsEmptyTotals) {
+  const std::vector<std::string> lines = Print();
+  const auto at = std::find(lines.begin(), lines.end(), "Итого выплат");
+  ASSERT_NE(at, lines.end()) << Utf8(Text);
+  ASSERT_NE(at + 1, lines.end());
+  // The signature block follows at once.
+  EXPECT_EQ(at[1].rfind("Достоверность и полноту сведений", 0), 0u) << at[1];
+}
+
 } // namespace
 } // namespace pfrcalc10a

@@ -10,6 +10,7 @@
 #include "forms/pfr/PfrCalc10a/FormMain.h"
 #include "forms/pfr/PfrCalc10a/NextPeriod.h"
 #include "forms/pfr/common/SectionList.h"
+#include "forms/pfr/common/tests/EarlyWindowChecks.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxColLi.h"
@@ -20,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -211,6 +213,83 @@ TEST_F(PfrCalc10aCommandTest, DateOfSubmissionShowsItsWeekday) {
   EXPECT_EQ(LabelText(&f, "LabelDateRaschInfo"), weekday);
   TextSet(date, "31.13.2010");
   EXPECT_EQ(LabelText(&f, "LabelDateRaschInfo"), "ДД.ММ.ГГГГ");
+}
+
+// The 2010 section pages read as the form: the heading, each row's name beside its code, the
+// heads over their columns; in section 2 the previous period stands after the total, before
+// the months, so the months a user types under "1 месяц" to "3 месяц" are the months the total
+// adds up.
+TEST_F(PfrCalc10aCommandTest, TheSectionPagesOf2010ReadAsTheForm) {
+  TFormMain f(CommandHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  QWidget *page2 = f.Control("TabSheet2");
+  ASSERT_NE(page2, nullptr);
+  const auto label = [](QWidget *Page, const std::string &Text) -> QWidget * {
+    for (QLabel *l : Page->findChildren<QLabel *>())
+      if (TextOf(l) == Text)
+        return l;
+    return nullptr;
+  };
+  using pfr::test::GridPlace;
+  EXPECT_NE(label(page2,
+                  "Раздел 2. Расчет страховых взносов по тарифу, установленному для "
+                  "плательщика страховых взносов (без учета данных, отраженных в Разделе 3)"),
+            nullptr);
+  const struct {
+    const char *Head, *Column;
+  } heads[] = {{"Всего с начала расчетного периода", "3"},
+               {"Предыдущий период", "B"},
+               {"1 месяц", "4"},
+               {"2 месяц", "5"},
+               {"3 месяц", "6"}};
+  for (const auto &h : heads) {
+    QWidget *head = label(page2, h.Head);
+    ASSERT_NE(head, nullptr) << h.Head;
+    EXPECT_EQ(GridPlace(head)[1], GridPlace(f.Edit(std::string("Edit2_201_") + h.Column))[1])
+        << h.Head;
+  }
+  const struct {
+    const char *Page, *Edit, *Name;
+  } names[] = {{"TabSheet2", "Edit2_201_3", "1966 г. р. и старше"},
+               {"TabSheet2", "Edit2_200_3",
+                "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц, в "
+                "соответствии со ст. 7 Федерального закона от 24 июля 2009 г. N 212-ФЗ Всего "
+                "(с.201 +с.202)"},
+               {"TabSheet3", "Edit3_344_3", "ТФОМС"},
+               {"TabSheet3", "Edit3_343_3",
+                "Начислено страховых взносов на обязательное медицинское страхование ФФОМС"},
+               {"TabSheet5", "Edit4_427_3", "Фонд оплаты труда, всего (руб.)"},
+               {"TabSheetR1", "Edit1_112_3", "2 месяц"}};
+  for (const auto &n : names) {
+    QWidget *name = label(f.Control(n.Page), n.Name);
+    ASSERT_NE(name, nullptr) << n.Name;
+    EXPECT_EQ(GridPlace(name)[0], GridPlace(f.Edit(n.Edit))[0]) << n.Name;
+    EXPECT_EQ(GridPlace(name)[1], 0) << n.Name;
+  }
+  QWidget *insurance = label(f.Control("TabSheetR1"), "Страховая часть");
+  ASSERT_NE(insurance, nullptr);
+  EXPECT_EQ(GridPlace(insurance)[1], GridPlace(f.Edit("Edit1_100_3"))[1]);
+  // Typed left to right after the total: the previous period, then the months.
+  const std::vector<std::string> typed = {"1000", "100", "200", "300"};
+  const char *columns[] = {"B", "4", "5", "6"};
+  for (size_t i = 0; i < typed.size(); ++i) {
+    QLineEdit *e = f.Edit(std::string("Edit2_201_") + columns[i]);
+    QTest::keyClicks(e, QString::fromLatin1(typed[i].c_str()));
+  }
+  std::vector<std::pair<int, std::string>> byPlace;
+  for (const char *c : columns)
+    byPlace.push_back({GridPlace(f.Edit(std::string("Edit2_201_") + c))[1], c});
+  std::sort(byPlace.begin(), byPlace.end());
+  EXPECT_EQ(byPlace.front().second, "B");
+  ClickButton(&f, "Button2_201");
+  EXPECT_EQ(TextOf(f.Edit("Edit2_201_3")), "1600");
+}
+
+// The 2010 payer kind's buttons have no handler.
+TEST_F(PfrCalc10aCommandTest, ThePayerKindOf2010HasNoHandler) {
+  TFormMain f(CommandHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::PayerKindWithoutHandler(f);
 }
 
 } // namespace

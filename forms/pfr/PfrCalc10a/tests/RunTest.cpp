@@ -182,5 +182,38 @@ TEST_F(PfrCalc10aRunTest, ConvertsNoKind) {
   EXPECT_FALSE(TestHost().VeveChange("PfrCalc10a", "PfrCalc12a"));
 }
 
+// The 2010 address line reads as its parts were typed in the address directory, not in
+// capitals.
+TEST_F(PfrCalc10aRunTest, TheAddressLineOf2010AsWritten) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc10a");
+  std::string line;
+  User().In(Window).Then([&line](QDialog *d) {
+    User()
+        .In("Адрес в России")
+        .Then([](QDialog *a) {
+          for (const auto &[edit, text] :
+               std::vector<std::pair<const char *, const char *>>{{"EditRegionName", "Московская"},
+                                                                  {"EditRegionAbbr", "обл"},
+                                                                  {"EditCityName", "Химки"},
+                                                                  {"EditCityAbbr", "г"},
+                                                                  {"EditHouse", "5"},
+                                                                  {"EditFlat", "12"}})
+            TypeInto(a, edit, text);
+          ClickButton(a, "BitBtnOK");
+        })
+        // The address changed the calculation: leaving asks.
+        .In("Внимание!")
+        .Answer(2);
+    ClickButton(d, "ButtonARus");
+    line = QtToCp(qobject_cast<QLineEdit *>(ChildNamed(d, "EditARus"))->text());
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = {"РСВ-1", firm, "2011", "12", "0", "20120115", "0012"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(line, "Московская обл, Химки г, Д. 5, КВ. 12");
+}
+
 } // namespace
 } // namespace pfrcalc10a

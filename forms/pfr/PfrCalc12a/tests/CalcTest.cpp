@@ -276,9 +276,8 @@ TEST_F(PfrCalc12aTest, TheListsOrder) {
   EXPECT_EQ(foot(*f.List34), "2");
   EXPECT_EQ(foot(*f.List501), "");
   // Every list shows its feet.
-  for (pfr::TSectionList *l :
-       {f.List21.get(), f.List31.get(), f.List34.get(), f.List4.get(), f.List5.get(),
-        f.List501.get()})
+  for (pfr::TSectionList *l : {f.List21.get(), f.List31.get(), f.List34.get(), f.List4.get(),
+                               f.List5.get(), f.List501.get()})
     EXPECT_FALSE(l->Master().ColLi->HeaderDown->isHidden());
   TLxBase card;
   f.CalcValuesWrite(card);
@@ -597,6 +596,63 @@ TEST_F(PfrCalc12aTest, TheRecordShowsTheFormsWording) {
   const QSize least = f.minimumSizeHint().expandedTo(f.minimumSize());
   EXPECT_LE(least.width(), 1366);
   EXPECT_LE(least.height(), 768);
+}
+
+// The 2012 "Раздел &1" reads as the form: its heading, the pension head over columns 3 and 4,
+// the medical one over 5, each row named as the print names it.
+TEST_F(PfrCalc12aTest, Section1Of2012ReadsAsTheForm) {
+  TFormMain f(CalcHost(), Ini, Values);
+  pfr::test::Section1ReadsAsTheForm(
+      f,
+      {{"LabelR1sAk3", "3", 2, "Страховые взносы на обязательное пенсионное страхование"},
+       {"LabelR1sAk5", "5", 1, "Страховые взносы на обязательное медицинское страхование"},
+       {"LabelR1sBk3", "3", 1, "страховая часть"},
+       {"LabelR1sBk4", "4", 1, "накопительная часть"}},
+      {{"LabelR1s100k1", "100",
+        "Остаток страховых взносов, подлежащих уплате на начало расчетного периода (+) "
+        "задолженность, (-) переплата"},
+       {"LabelR1s111k1b", "111", "1 месяц"},
+       {"LabelR1s114k1", "114", "итого (с.111+с.112+с.113)"},
+       {"LabelR1s144k1b", "144", "итого (с.141+с.142+с.143)"}});
+}
+
+// The 2012 tariff editor opens maximised, its month cells wide enough for an amount.
+TEST_F(PfrCalc12aTest, TheTariffEditorOf2012OpensMaximised) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::BlockDialogMaximisedAmountsWhole(f, "201");
+}
+
+// The 2012 editor's rates are the document's year's: a year typed over on the title page does
+// not turn them into another year's.
+TEST_F(PfrCalc12aTest, TheEditorsRatesTakeTheDocumentsYear) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  TextSet(f.EditYear, "2013");
+  bool seen = false;
+  User().In("FormRazdel2").Then([&seen](QDialog *d) {
+    seen = true;
+    auto &r = *static_cast<TFormRazdel2 *>(d);
+    EXPECT_EQ(r.Year, "2013");
+    r.ComboBoxR2KodTarif->setCurrentIndex(r.ComboBoxR2KodTarif->findText(QStringLiteral("01")));
+    r.CellSet("240", "k3", "1000.00");
+    r.CellSet("241", "k3", "1000.00");
+    ASSERT_TRUE(r.RowButtonRun("ButtonR2s250k2"));
+    // 2012's rates, not the fallback of a later year.
+    EXPECT_EQ(r.Cell("250", "k3"), "380.00");
+    d->done(mrCancel);
+  });
+  ClickButton(&f, "PanelR2LxMasterBitBtnAdd");
+  EXPECT_TRUE(seen);
+  // No box tells of another year.
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The 2012 payer kind's buttons have no handler.
+TEST_F(PfrCalc12aTest, ThePayerKindOf2012HasNoHandler) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::PayerKindWithoutHandler(f);
 }
 
 } // namespace

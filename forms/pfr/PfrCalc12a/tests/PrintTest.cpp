@@ -307,5 +307,24 @@ TEST_F(Print12Test, Sections4And5) {
   EXPECT_EQ(Count(lines, "Основание для доначисления"), 0u);
 }
 
+// The 2012 section 1 prints the window's captions of its rows, the months' names left as the
+// rest of the name column; the column numbers' row as tall as its line.
+TEST_F(Print12Test, Section1NamesOfTheWindowMonthsLeftNumbersOfTheirLine) {
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeRunsMissing(
+                lines, {{"в том числе за последние три месяца отчетного периода", "1 месяц", "111"},
+                        {"итого (с.111+с.112+с.113)", "114"},
+                        {"итого (с.141+с.142+с.143)", "144"},
+                        {"за предыдущие расчетные периоды", "145"}}),
+            "")
+      << Utf8(Text);
+  const std::string rtf = FileBytes(File());
+  const size_t page = rtf.find("Раздел 1. Расчет");
+  ASSERT_NE(page, std::string::npos);
+  for (const char *month : {"1 месяц", "2 месяц", "3 месяц"})
+    EXPECT_EQ(pfr::RtfCellLayout(rtf, month, page).Align, "\\ql") << month;
+  EXPECT_EQ(pfr::RtfCellLayout(rtf, "1", page).Height, 0);
+}
+
 } // namespace
 } // namespace pfrcalc12a

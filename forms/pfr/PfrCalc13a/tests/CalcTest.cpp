@@ -416,9 +416,8 @@ TEST_F(PfrCalc13aRowsTest, TheListsOrder) {
   EXPECT_EQ(foot(*f.List34), "2");
   EXPECT_EQ(foot(*f.List501), "");
   // Every list shows its feet.
-  for (pfr::TSectionList *l :
-       {f.List21.get(), f.List31.get(), f.List34.get(), f.List4.get(), f.List5.get(),
-        f.List501.get()})
+  for (pfr::TSectionList *l : {f.List21.get(), f.List31.get(), f.List34.get(), f.List4.get(),
+                               f.List5.get(), f.List501.get()})
     EXPECT_FALSE(l->Master().ColLi->HeaderDown->isHidden());
   TLxBase card;
   f.CalcValuesWrite(card);
@@ -467,6 +466,46 @@ TEST_F(PfrCalc13aRowsTest, TheSection4DialogOf2013) {
   };
   for (const auto &[name, words] : cases)
     EXPECT_EQ(text(name), words) << name;
+}
+
+// The 2013 "Раздел 1" reads as the form: the pension head over columns 3 to 6, the medical one
+// over 7, the parts and the additional tariff's two articles under them, each row named.
+TEST_F(PfrCalc13aRowsTest, Section1Of2013ReadsAsTheForm) {
+  TFormMain f(TestHost(), Ini, Values);
+  pfr::test::Section1ReadsAsTheForm(
+      f,
+      {{"LabelR1sAk3", "3", 4, "Страховые взносы на обязательное пенсионное страхование"},
+       {"LabelR1sAk7", "7", 1, "Страховые взносы на обязательное медицинское страхование"},
+       {"LabelR1sBk3", "3", 1, "страховая часть"},
+       {"LabelR1sBk4", "4", 1, "накопительная часть"},
+       {"LabelR1sBk5", "5", 2,
+        "по дополнительному тарифу для отдельных категорий плательщиков страховых взносов"},
+       {"LabelR1sCk5", "5", 1,
+        "в соответствии с частью 1 статьи 58.3 Федерального закона от 24 июля 2009 г. №212-ФЗ"},
+       {"LabelR1sCk6", "6", 1,
+        "в соответствии с частью 2 статьи 58.3 Федерального закона от 24 июля 2009 г. №212-ФЗ"}},
+      {{"LabelR1s110k1", "110", "Начислено страховых взносов с начала расчетного периода"},
+       {"LabelR1s112k1b", "112", "2 месяц"},
+       {"LabelR1s145k1", "145", "за предыдущие расчетные периоды"}});
+  // The previous period's rows show those words in place of a code.
+  for (const char *row : {"11B", "14B"})
+    EXPECT_EQ(pfr::test::GridPlace(f.Control(row[1] == '1' ? "Label31" : "Label32"))[0],
+              pfr::test::GridPlace(f.Edit(std::string("Edit1_") + row + "_3"))[0])
+        << row;
+}
+
+// The 2013 block dialog opens maximised, its month cells wide enough for an amount.
+TEST_F(PfrCalc13aRowsTest, TheBlockDialogOf2013OpensMaximised) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::BlockDialogMaximisedAmountsWhole(f, "201");
+}
+
+// The 2013 payer kind's buttons have no handler.
+TEST_F(PfrCalc13aRowsTest, ThePayerKindOf2013HasNoHandler) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::PayerKindWithoutHandler(f);
 }
 
 } // namespace

@@ -135,8 +135,9 @@ TEST_F(PfrCalc13aKindTest, From2012TheBalanceOpens2013) {
       {"R31ok", {"1"}},
       // The persons keep their names; their dates become lists, their sums start at zero.
       {"R31_Ф", {"Иванов", "Петров"}},
-      {"R31_Д1", {";20120101", ""}},
-      {"R31_Д2", {";20121231", ""}},
+      // A person without dates gets an empty certificate list.
+      {"R31_Д1", {";20120101", ";"}},
+      {"R31_Д2", {";20121231", ";"}},
       {"R31_У", {"0.00", "0.00"}},
       {"R31_у", {"0.00", "0.00"}},
       {"R31_3", {"0.00", "0.00"}},

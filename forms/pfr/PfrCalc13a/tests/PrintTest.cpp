@@ -69,9 +69,8 @@ protected:
 TEST_F(Print13Test, TheTelephoneFillsItsFourteenBoxes) {
   Set({{"Tel", "84951234567890"}});
   const std::vector<std::string> lines = Print();
-  EXPECT_EQ(OfficeRunsMissing(lines, {{"Номер контактного телефона", "8", "4", "9", "5", "1",
-                                       "2", "3", "4", "5", "6", "7", "8", "9", "0",
-                                       "Почтовый индекс"}}),
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Номер контактного телефона", "8", "4", "9", "5", "1", "2",
+                                       "3", "4", "5", "6", "7", "8", "9", "0", "Почтовый индекс"}}),
             "")
       << Utf8(Text);
 }
@@ -475,6 +474,27 @@ TEST_F(Print13Test, HeldFileAndPrintingAgain) {
   EXPECT_EQ(prompt.Calls[0].Text, "\rОшибка создания файла:\r" + File() + "\r");
   EXPECT_FALSE(OsFileExists(Tmp / "viewed"));
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
+}
+
+// The 2013 section 1: the months' names centred beside their shared name, which stands left;
+// the column numbers' row as tall as its line, under head rows of 284.
+TEST_F(Print13Test, Section1MonthsCentredAndTheNumbersRowOfItsLine) {
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t page = rtf.find("Раздел 1. Расчет");
+  ASSERT_NE(page, std::string::npos);
+  for (const char *month : {"1 месяц", "2 месяц", "3 месяц"}) {
+    const pfr::TCellLayout l = pfr::RtfCellLayout(rtf, month, page);
+    EXPECT_EQ(l.Align, "\\qc") << month;
+    EXPECT_EQ(l.Height, 425) << month;
+  }
+  EXPECT_EQ(
+      pfr::RtfCellLayout(rtf, "в том числе за последние три месяца отчетного периода", page).Align,
+      "\\ql");
+  EXPECT_EQ(pfr::RtfCellLayout(rtf, "страховая часть", page).Height, 284);
+  const pfr::TCellLayout numbers = pfr::RtfCellLayout(rtf, "1", page);
+  EXPECT_EQ(numbers.Align, "\\qc");
+  EXPECT_EQ(numbers.Height, 0);
 }
 
 } // namespace

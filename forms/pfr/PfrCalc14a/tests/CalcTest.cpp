@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -295,6 +296,19 @@ TEST_F(PfrCalc14aTest, AfterARegisterTheWindowIsSavedNotDropped) {
   });
   ASSERT_TRUE(Execute(v));
   EXPECT_TRUE(shown);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// A person's card in 2014: the person ticked, the name and the signer each part with a capital.
+TEST_F(PfrCalc14aTest, APersonsCardOf2014WithCapitals) {
+  TDocValues v = NewValues(CardAdd("ИП Иванов", {"ИВАНОВ", "ИВАН", "ИВАНОВИЧ"}));
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_TRUE(qobject_cast<QRadioButton *>(ChildNamed(d, "RadioButtonFL"))->isChecked());
+    EXPECT_EQ(Text(d, "EditFirmName"), "Иванов Иван Иванович");
+    EXPECT_EQ(Text(d, "EditFIO1"), "Иванов Иван Иванович");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(v));
   EXPECT_EQ(User().Pending(), 0u);
 }
 

@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrCalc14a/Edition.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
 #include "forms/pfr/common/SectionList.h"
+#include "forms/pfr/common/tests/EarlyWindowChecks.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
@@ -266,7 +267,8 @@ TEST_F(PfrCalc14aCheckTest, TheSection25ButtonsOf2014) {
     f.Registers.push_back(
         {.Name = name,
          .Show = [&shown, name] { shown.push_back(std::string(name) + " shown"); },
-         .CaptionSet = [&shown](const std::string &C) { shown.push_back(C); }});
+         .CaptionSet = [&shown](const std::string &C) { shown.push_back(C); },
+         .PackLabelClear = [&shown, name] { shown.push_back(std::string(name) + " label"); }});
   std::vector<std::string> captions;
   for (QPushButton *b :
        f.findChild<QWidget *>(QStringLiteral("PanelR25"))->findChildren<QPushButton *>())
@@ -281,10 +283,11 @@ TEST_F(PfrCalc14aCheckTest, TheSection25ButtonsOf2014) {
                 "(персонифицированного) учета (с 2014 года)"}));
   for (const char *b : {"BitBtnR252_2013", "BitBtnR251", "BitBtnR252_2014"})
     f.findChild<QPushButton *>(QString::fromLatin1(b))->click();
-  EXPECT_EQ(shown, (std::vector<std::string>{"Корректирующие/Отменяющие пачки (по 2013 год)",
-                                             "Kard shown", "Исходные пачки", "Ihod shown",
-                                             "Корректирующие/Отменяющие пачки (с 2014 года)",
-                                             "Krkt shown"}));
+  // Only the register up to 2013 starts with its pack label empty.
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "Корректирующие/Отменяющие пачки (по 2013 год)", "Kard label", "Kard shown",
+                       "Исходные пачки", "Ihod shown",
+                       "Корректирующие/Отменяющие пачки (с 2014 года)", "Krkt shown"}));
 }
 
 // The 2014 pages read as the form: each row's name on the line of its code and cells, the
@@ -670,6 +673,15 @@ TEST_F(PfrCalc14aCheckTest, TheListsOf2014SortedCountedAndNewBlocksEmpty) {
   ClickButton(&f, "PanelR2LxMasterBitBtnAdd");
   ClickButton(&f, "PanelR24LxMasterBitBtnAdd");
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The 2014 block dialog opens maximised, its month cells wide enough for an amount.
+TEST_F(PfrCalc14aCheckTest, TheBlockDialogOf2014OpensMaximised) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  pfr::test::BlockDialogMaximisedAmountsWhole(f, "200");
 }
 
 } // namespace

@@ -214,6 +214,9 @@ TEST_F(FormRazdel2Test, TheBlockShowsTheFormsWording) {
         "На обязательное медицинское страхование", "Наименование показателя", "Код строки",
         "В том числе за последние три месяца отчетного периода"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+  // The medical base's button tells what it is taken from.
+  EXPECT_EQ(QtToCp(f.findChild<QPushButton *>(QStringLiteral("ButtonR2s210k2"))->toolTip()),
+            "(с.200)");
   const QSize least = f.minimumSizeHint().expandedTo(f.minimumSize());
   EXPECT_LE(least.width(), 1366);
   EXPECT_LE(least.height(), 768);

@@ -8,6 +8,7 @@
 #include "forms/pfr/PfrCalc14a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
 #include "forms/pfr/common/FormRazdel24.h"
+#include "forms/pfr/common/tests/CalcPrintFixture.h"
 #include "framework/storage/LxIni.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
@@ -102,24 +103,29 @@ TEST_F(Print14Test, TheTitleSection1AndATariffIn2014Words) {
   EXPECT_EQ(TOffice::Sheets(Job + "00012_R0.rtf"), 3);
   EXPECT_EQ(
       OfficeRunsMissing(
-          lines, {{"Номер корректировки", "0", "0", "0", "Отчетный период (код)", "0"},
-                  {"(000-исходная, 001 и т.д.-корректировка)"},
-                  {"Тип корректировки"},
-                  {"<*> Указывается дата представления расчета лично или через"},
-                  {"ст.27 п. 1 пп.1 <**>", "ст.27 п. 1 пп.2-18 <***>"},
-                  // Row 120 as typed.
-                  {"Доначислено страховых взносов с начала расчетного периода", "120", "12345"},
-                  {"<**> занятых на видах работ, указанных в подпункте 1 пункта 1 статьи 27"},
-                  {"207", "3", "0", "0", "0"},
-                  {"На обязательное медицинское страхование"},
-                  // The rows in the words of the block's dialog.
-                  {"Суммы выплат и иных вознаграждений, превышающие предельную величину базы",
-                   "213", "1500.00"},
-                  {"База для начисления страховых взносов на обязательное медицинское "
-                   "страхование (с.210 - с.211 - с.212 - с.213)",
-                   "214", "10500.00"},
-                  {"Начислено страховых взносов на обязательное медицинское страхование", "215",
-                   "535.50"}}),
+          lines,
+          {{"Номер корректировки", "0", "0", "0", "Отчетный период (код)", "0"},
+           {"(000-исходная, 001 и т.д.-корректировка)"},
+           {"Тип корректировки"},
+           {"<*> Указывается дата представления расчета лично или через"},
+           {"ст.27 п. 1 пп.1 <**>", "ст.27 п. 1 пп.2-18 <***>"},
+           // Row 120 as typed.
+           {"Доначислено страховых взносов с начала расчетного периода", "120", "12345"},
+           {"<**> занятых на видах работ, указанных в подпункте 1 пункта 1 статьи 27"},
+           {"207", "3", "0", "0", "0"},
+           {"На обязательное медицинское страхование"},
+           // The rows in the words of the block's dialog.
+           {"Суммы выплат и иных вознаграждений, превышающие предельную величину базы", "213",
+            "1500.00"},
+           {"База для начисления страховых взносов на обязательное медицинское "
+            "страхование (с.210 - с.211 - с.212 - с.213)",
+            "214", "10500.00"},
+           {"Начислено страховых взносов на обязательное медицинское страхование", "215", "535.50"},
+           // The footnote of the 2.1 tab.
+           {"<*> Представляется плательщиками страховых взносов отдельно по каждому "
+            "тарифу, применяемому в отношении выплат застрахованным лицам, в том числе в "
+            "отношении выплат в пользу работников, являющихся инвалидами I, II или III "
+            "группы."}}),
       "")
       << Utf8(Text);
   // The title page's own head.
@@ -291,6 +297,38 @@ TEST_F(Print14Test, Sections22And23InTheWordsOfTheirTabs) {
         "указанных в подпунктах 2-18 пункта 1 статьи 27 Федерального закона от 17 декабря 2001 "
         "г. № 173-ФЗ"})
     EXPECT_NE(Text.find(words), std::string::npos) << words << "\n" << Utf8(Text);
+}
+
+// The 2014 section 1: the months' names centred beside their shared name; the column numbers'
+// row as tall as its line.
+TEST_F(Print14Test, Section1MonthsCentredAndTheNumbersRowOfItsLine) {
+  Print();
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const size_t page = rtf.find("Раздел 1. Расчет");
+  ASSERT_NE(page, std::string::npos);
+  for (const char *month : {"1 месяц", "2 месяц", "3 месяц"})
+    EXPECT_EQ(pfr::RtfCellLayout(rtf, month, page).Align, "\\qc") << month;
+  EXPECT_EQ(
+      pfr::RtfCellLayout(rtf, "в том числе за последние три месяца отчетного периода", page).Align,
+      "\\ql");
+  const pfr::TCellLayout numbers = pfr::RtfCellLayout(rtf, "1", page);
+  EXPECT_EQ(numbers.Align, "\\qc");
+  EXPECT_EQ(numbers.Height, 0);
+}
+
+// A 2014 2.4 entry marks its basis by the number it holds ("01" is the first), and its table
+// follows the basis row with no unit line.
+TEST_F(Print14Test, Section24BasisByNumberAndNoUnitLine) {
+  RowAdd(*Form->List24, {{"R24Osn", "1"}, {"R24Rez", "01"}});
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(
+      OfficeRunsMissing(lines, {{"Раздел 2.4 заполнен на основании:", "результатов спецоценки -",
+                                 "X", "результатов аттестации рабочих мест -",
+                                 "результатов спецоценки и результатов аттестации рабочих "
+                                 "мест -",
+                                 "Наименование показателя"}}),
+      "")
+      << Utf8(Text);
 }
 
 } // namespace

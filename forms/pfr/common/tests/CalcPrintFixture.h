@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +27,37 @@
 #include <sys/stat.h>
 
 namespace pfr {
+
+// Of the first cell holding exactly Text at or after From in an RTF: its paragraph's
+// alignment word ("\\qc", "\\qr", "\\ql") and the height of its row.
+struct TCellLayout {
+  std::string Align;
+  int Height = -1;
+};
+inline TCellLayout RtfCellLayout(const std::string &Rtf, const std::string &Text, size_t From = 0) {
+  TCellLayout l;
+  size_t at = From;
+  for (;;) {
+    at = Rtf.find(Text + "\\cell", at);
+    if (at == std::string::npos || at == 0)
+      return l;
+    const char before = Rtf[at - 1];
+    if (before == ' ' || before == '}')
+      break;
+    ++at;
+  }
+  const size_t par = Rtf.rfind("\\pard", at);
+  const std::string words = Rtf.substr(par, at - par);
+  for (const char *a : {"\\qc", "\\qr", "\\qj"})
+    if (words.find(a) != std::string::npos)
+      l.Align = a;
+  if (l.Align.empty())
+    l.Align = "\\ql";
+  const size_t row = Rtf.rfind("\\trrh", at);
+  if (row != std::string::npos)
+    l.Height = std::atoi(Rtf.c_str() + row + 5);
+  return l;
+}
 
 template <class TForm> class TCalcPrintFixture : public TKitFixture {
 protected:

@@ -1,19 +1,25 @@
 #pragma once
-// What the 2012 and 2013 windows share. Add on the window's 2.1 list and its section 4 list with a row selected in each: the block
-// dialog opens with no code and its cells empty, the section 4 dialog
-// with the selected row's year.
+// Checks the RSV-1 windows of 2010 to 2014 share. Add on the window's 2.1 list and its section 4
+// list with a row selected in each: the block dialog opens with no code and its cells empty, the
+// section 4 dialog with the selected row's year.
 #include "forms/pfr/common/CalcForm.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace pfr::test {
 
@@ -64,6 +70,107 @@ inline void Section38Typed(TCalcForm &F) {
     EXPECT_EQ(TextOf(e), c.Shown) << c.Cell;
     e->clearFocus();
   }
+}
+
+// Where a widget stands in its parent's grid: row, column, rows and columns it spans.
+inline std::array<int, 4> GridPlace(QWidget *W) {
+  auto *grid = qobject_cast<QGridLayout *>(W->parentWidget()->layout());
+  std::array<int, 4> p = {-1, -1, 0, 0};
+  if (grid)
+    grid->getItemPosition(grid->indexOf(W), &p[0], &p[1], &p[2], &p[3]);
+  return p;
+}
+
+// The section 1 tab reads as the form: its heading over the table, each column head (label,
+// first column, columns spanned, text) on a line above the column numbers and the rows, each
+// row's name (label, row, text) beside its code and cells; the title page's confirmation in
+// full.
+struct TSection1Head {
+  const char *Label, *Column;
+  int Span;
+  const char *Text;
+};
+struct TSection1Name {
+  const char *Label, *Row, *Text;
+};
+inline void Section1ReadsAsTheForm(TCalcForm &F, const std::vector<TSection1Head> &Heads,
+                                   const std::vector<TSection1Name> &Names) {
+  const auto label = [&F](const char *Name) { return qobject_cast<QLabel *>(F.Control(Name)); };
+  QLabel *heading = label("LabelR1a");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(TextOf(heading), "Раздел 1. Расчет по начисленным и уплаченным страховым взносам");
+  QWidget *page = F.Control("TabSheetR1");
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->isAncestorOf(heading));
+  const int top = GridPlace(F.Edit("Edit1_100_3"))[0];
+  for (const TSection1Head &h : Heads) {
+    QLabel *l = label(h.Label);
+    ASSERT_NE(l, nullptr) << h.Label;
+    EXPECT_EQ(TextOf(l), h.Text) << h.Label;
+    const std::array<int, 4> at = GridPlace(l),
+                             cell = GridPlace(F.Edit(std::string("Edit1_100_") + h.Column));
+    EXPECT_EQ(at[1], cell[1]) << h.Label;
+    EXPECT_EQ(at[3], h.Span) << h.Label;
+    // Above the numbers' line, which stands right above the first row.
+    EXPECT_LT(at[0], top - 1) << h.Label;
+  }
+  for (const TSection1Name &n : Names) {
+    QLabel *l = label(n.Label);
+    ASSERT_NE(l, nullptr) << n.Label;
+    EXPECT_EQ(TextOf(l), n.Text) << n.Label;
+    // A month's name shares a cell with its group's.
+    QWidget *w = l;
+    if (!qobject_cast<QGridLayout *>(w->parentWidget()->layout()))
+      w = w->parentWidget();
+    const std::array<int, 4> at = GridPlace(w);
+    EXPECT_EQ(at[0], GridPlace(F.Edit(std::string("Edit1_") + n.Row + "_3"))[0]) << n.Label;
+    EXPECT_EQ(at[1], 0) << n.Label;
+  }
+  QLabel *plat = label("LabelPlat");
+  ASSERT_NE(plat, nullptr);
+  EXPECT_EQ(TextOf(plat),
+            "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю");
+}
+
+// "Добавить" on the 2.1 list opens the block dialog maximised with its code list focused, a
+// month cell of Row showing "5400.00" whole; saved without a code, the block is of "01".
+inline void BlockDialogMaximisedAmountsWhole(TCalcForm &F, const std::string &Row) {
+  bool seen = false;
+  TScriptedUser::Get().In("FormRazdel2").Then([&seen, Row](QDialog *d) {
+    seen = true;
+    EXPECT_TRUE(d->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(d->focusWidget(), ChildNamed(d, "ComboBoxR2KodTarif"));
+    for (const char *column : {"4", "5", "6"}) {
+      auto *e = qobject_cast<QLineEdit *>(ChildNamed(d, "EditR2s" + Row + "k" + column));
+      ASSERT_NE(e, nullptr);
+      e->setText(QStringLiteral("5400.00"));
+      EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text()) + 12) << column;
+      e->clear();
+    }
+    // Saved with no code chosen, the block is of code "01".
+    ClickButton(d, "BitBtnOK");
+  });
+  ClickButton(&F, "PanelR2LxMasterBitBtnAdd");
+  EXPECT_TRUE(seen);
+  ASSERT_EQ(F.List21->Store().Count(), 1);
+  EXPECT_EQ(F.List21->Store().Value(0, "Kod"), "01");
+}
+
+// The payer kind's buttons have no handler: an INN of the wrong length stays "Ошибка" when
+// the person is ticked until the INN changes, and the KPP stays open.
+inline void PayerKindWithoutHandler(TCalcForm &F) {
+  F.RadioButtonUL->click();
+  F.EditINN->setText(QStringLiteral("77012345601"));
+  ASSERT_EQ(TextOf(F.LabelINNInfo), "Ошибка");
+  F.RadioButtonFL->click();
+  EXPECT_TRUE(F.RadioButtonFL->isChecked());
+  EXPECT_EQ(TextOf(F.LabelINNInfo), "Ошибка");
+  EXPECT_EQ(QtToCp(F.LabelINNInfo->toolTip()), "Неверная длина");
+  EXPECT_TRUE(F.EditKPP->isEnabled());
+  EXPECT_FALSE(F.EditKPP->isReadOnly());
+  // The next change checks it as a person's twelve digits.
+  F.EditINN->setText(QStringLiteral("770123456012"));
+  EXPECT_NE(QtToCp(F.LabelINNInfo->toolTip()), "Неверная длина");
 }
 
 } // namespace pfr::test
