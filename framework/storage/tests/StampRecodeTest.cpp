@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 TD_Class Stamp(int y, int mo, int d, int h, int mi, int s, int ms) {
@@ -120,6 +122,27 @@ TEST(Recode, BlocksAndInverse) {
     ++seen[c];
   for (int c = 0; c < 256; ++c)
     EXPECT_EQ(seen[c], 1) << c;
+}
+
+// Every byte in both directions: the blocks of 16 move as a whole, except Ё, ё, № and ° (and
+// the three bytes that give up their places to them), which land on their real counterparts.
+TEST(Recode, EveryByteMovesWithItsBlock) {
+  const std::map<int, int> moved = {{0xF0, 0xA8}, {0xF1, 0xB8}, {0xFC, 0xB9},
+                                    {0xF8, 0xB0}, {0xD8, 0xB1}, {0xF9, 0xBC}};
+  for (int c = 0; c < 256; ++c) {
+    int want = c < 0x80    ? c
+               : c < 0xB0  ? c + 0x40
+               : c < 0xE0  ? c - 0x30
+               : c < 0xF0  ? c + 0x10
+                           : c - 0x40;
+    if (auto it = moved.find(c); it != moved.end())
+      want = it->second;
+    const char ch = char(c);
+    EXPECT_EQ(uint8_t(CharRecode(ch, 1251, 866)), want) << "866 byte " << c;
+    EXPECT_EQ(uint8_t(CharRecode(char(want), 866, 1251)), c) << "1251 byte " << want;
+    EXPECT_EQ(CharRecode(ch, 1251, 1251), ch);
+    EXPECT_EQ(CharRecode(ch, 866, 866), ch);
+  }
 }
 
 TEST(Recode, LettersOutsideTheBlocks) {
