@@ -127,6 +127,11 @@ TEST(LxKey, RulesAreOrderedAndZeroLengthBecomesOne) {
   EXPECT_EQ(zero.LenMin(), 1);
   EXPECT_FALSE(zero.CodeUsedAdd(""));
   EXPECT_EQ(FreeAfter(zero, {"a", "b", "c", "aa"}), "ab");
+
+  // Both lengths 0: one character long, so that the code it gives can be marked.
+  TLxKey none(0, 0, '0', '9');
+  EXPECT_EQ(none.LenMax(), 1);
+  EXPECT_EQ(FreeAfter(none, {"0"}), "1");
 }
 
 TEST(LxKey, OtherCharacterRanges) {
