@@ -77,8 +77,8 @@ int32_t INN10Check(const std::string &text) {
 int32_t INN12Check(const std::string &text) {
   if (text.size() != 12)
     return -1;
-  // A letter in a check digit is named by its position, as one among the first ten.
-  if (int32_t bad = FirstNonDigit(text, 12))
+  // A letter in a check digit is not a position: it fails the comparison as a wrong sum.
+  if (int32_t bad = FirstNonDigit(text, 10))
     return bad;
   bool ok =
       text[10] == INNCheckChar(text.substr(0, 10)) && text[11] == INNCheckChar(text.substr(0, 11));

@@ -26,7 +26,8 @@ public:
   uint8_t Errors = 0;
   std::string Separator = ".";
 
-  // The single setters mark their bit in Errors and change nothing when they fail.
+  // The single setters mark their bit in Errors and change nothing when they fail; a bit is
+  // or-ed in, not added, so that failing twice never sets the next bit.
   bool YearSet(int32_t year);
   bool MonthSet(int32_t month);
   bool DaySet(int32_t day);

@@ -34,11 +34,14 @@ TEST(LxCheck, INN10) {
 TEST(LxCheck, INN12) {
   const TCheckCase cases[] = {
       {"123456789047", 0},  {"500100732403", 0},  {"500100732409", -2}, {"123456789048", -2},
-      {"1234567890A7", 11}, {"12345678904A", 12}, // a letter in the check digits
-      {"12345678C047", 9},  {"12345678904", -1},  {"1234567894", -1},
+      {"1234567890A7", -2}, {"12345678904A", -2}, // a letter in the check digits
+      {"12345678C047", 9},  {"12345678904", -1},  {"1234567894", -1},  {"1A345678904B", 2},
   };
   for (const auto &c : cases)
     EXPECT_EQ(INN12Check(c.Text), c.Code) << c.Text;
+  // What a card editor shows for a letter in a check digit.
+  EXPECT_EQ(INNCheckMessage("12345678904A", INN12Check("12345678904A")),
+            "Неверная контрольная сумма");
 }
 
 TEST(LxCheck, SNILS) {

@@ -81,6 +81,14 @@ TEST(LxDate, YMDSetAndAFailedSetterChangesNothing) {
   EXPECT_FALSE(d.YearSet(0));
   EXPECT_EQ(d.Errors, 3);
   EXPECT_EQ(d.YMDGet(), "20070531");
+  // A setter that fails again keeps its own bit: a year error never reads as a month error.
+  d.DateSet(2007, 5, 31);
+  EXPECT_FALSE(d.YearSet(0));
+  EXPECT_FALSE(d.YearSet(-5));
+  EXPECT_EQ(d.Errors, 1);
+  EXPECT_FALSE(d.DaySet(32));
+  EXPECT_FALSE(d.DaySet(0));
+  EXPECT_EQ(d.Errors, 5);
 }
 
 TEST(LxDate, StepsOverMonthsYearsAndTheFirstDay) {

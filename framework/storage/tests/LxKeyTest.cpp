@@ -127,6 +127,11 @@ TEST(LxKey, RulesAreOrderedAndZeroLengthBecomesOne) {
   EXPECT_EQ(zero.LenMin(), 1);
   EXPECT_FALSE(zero.CodeUsedAdd(""));
   EXPECT_EQ(FreeAfter(zero, {"a", "b", "c", "aa"}), "ab");
+
+  // Both lengths 0: one character long, so that the code it gives can be marked.
+  TLxKey none(0, 0, '0', '9');
+  EXPECT_EQ(none.LenMax(), 1);
+  EXPECT_EQ(FreeAfter(none, {"0"}), "1");
 }
 
 TEST(LxKey, OtherCharacterRanges) {
@@ -195,4 +200,119 @@ TEST(LxKey, AFreedCodeLeavesTheTreeOfTheCodesLeft) {
   EXPECT_TRUE(key.CodeUsedRemove("0"));
   EXPECT_EQ(key.CodeFreeGet(), "0");
   EXPECT_TRUE(key.Root().empty());
+}
+
+namespace {
+
+// The free code by the walk over plain sets: at each level the values in ascending order are
+// free (no code through them used), full (every code through them used) or partly used; a
+// partly used value is entered when the walk reaches it, a full one moves the candidate past
+// it, and a free candidate before a full value is the answer.
+struct TSetModel {
+  uint8_t LenMin, LenMax;
+  char First, Last;
+  std::vector<std::string> Used;
+
+  size_t Through(const std::string &prefix, size_t length) const {
+    size_t n = 0;
+    for (const std::string &u : Used)
+      n += u.size() == length && u.compare(0, prefix.size(), prefix) == 0;
+    return n;
+  }
+  size_t Total(const std::string &prefix, size_t length) const {
+    size_t n = 1;
+    for (size_t i = prefix.size(); i < length; ++i)
+      n *= size_t(uint8_t(Last) - uint8_t(First) + 1);
+    return n;
+  }
+  // The candidate of one level, or the value to enter (entered set), or none (nothing free).
+  template <class TStatus>
+  static bool Walk(unsigned lo, unsigned hi, TStatus status, unsigned &value, bool &entered) {
+    unsigned candidate = lo;
+    for (unsigned v = lo; v <= hi; ++v) {
+      const int s = status(v); // 0 free, 1 partly, 2 full
+      if (s == 1) {
+        value = v, entered = true;
+        return true;
+      }
+      if (s == 2) {
+        if (candidate < v)
+          break;
+        candidate = v + 1;
+      }
+    }
+    value = candidate, entered = false;
+    return candidate <= hi;
+  }
+  std::string Free() const {
+    unsigned length = 0;
+    bool entered = false;
+    auto lengthStatus = [&](unsigned l) {
+      size_t used = Through("", l);
+      return used == 0 ? 0 : used == Total("", l) ? 2 : 1;
+    };
+    if (!Walk(LenMin, LenMax, lengthStatus, length, entered))
+      return std::string();
+    if (!entered)
+      return std::string(length, First);
+    std::string code;
+    for (;;) {
+      unsigned ch = 0;
+      auto charStatus = [&](unsigned c) {
+        std::string prefix = code + char(c);
+        size_t used = Through(prefix, length);
+        return used == 0 ? 0 : used == Total(prefix, length) ? 2 : 1;
+      };
+      if (!Walk(uint8_t(First), uint8_t(Last), charStatus, ch, entered))
+        return "no free value below a partly used one";
+      code += char(ch);
+      if (!entered)
+        return code + std::string(length - code.size(), First);
+    }
+  }
+};
+
+std::vector<std::string> AllCodes(uint8_t lenMin, uint8_t lenMax, char first, char last) {
+  std::vector<std::string> codes, level = {""};
+  for (size_t length = 1; length <= lenMax; ++length) {
+    std::vector<std::string> next;
+    for (const std::string &p : level)
+      for (unsigned c = uint8_t(first); c <= uint8_t(last); ++c)
+        next.push_back(p + char(c));
+    level = next;
+    if (length >= lenMin)
+      codes.insert(codes.end(), level.begin(), level.end());
+  }
+  return codes;
+}
+
+} // namespace
+
+// Every subset of a small code space, marked in ascending, descending and interleaved order,
+// gives the code the walk over the plain set gives.
+TEST(LxKey, EverySubsetOfASmallCodeSpaceAgreesWithTheWalkOverTheSet) {
+  struct TRules {
+    uint8_t LenMin, LenMax;
+    char First, Last;
+  };
+  for (const TRules r : {TRules{1, 2, '0', '2'}, TRules{2, 3, 'a', 'b'}, TRules{1, 3, 'x', 'x'}}) {
+    const std::vector<std::string> all = AllCodes(r.LenMin, r.LenMax, r.First, r.Last);
+    ASSERT_LE(all.size(), 16u);
+    for (uint32_t mask = 0; mask < (1u << all.size()); ++mask) {
+      TSetModel model{r.LenMin, r.LenMax, r.First, r.Last, {}};
+      for (size_t i = 0; i < all.size(); ++i)
+        if (mask & (1u << i))
+          model.Used.push_back(all[i]);
+      const std::string want = model.Free();
+      std::vector<std::string> reversed(model.Used.rbegin(), model.Used.rend()), interleaved;
+      for (size_t i = 0; i < model.Used.size(); i += 2)
+        interleaved.push_back(model.Used[i]);
+      for (size_t i = 1; i < model.Used.size(); i += 2)
+        interleaved.push_back(model.Used[i]);
+      for (const auto *order : {&model.Used, &reversed, &interleaved}) {
+        TLxKey key(r.LenMin, r.LenMax, r.First, r.Last);
+        ASSERT_EQ(FreeAfter(key, *order), want) << "rules " << r.First << " mask " << mask;
+      }
+    }
+  }
 }

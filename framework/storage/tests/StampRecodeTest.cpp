@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 TD_Class Stamp(int y, int mo, int d, int h, int mi, int s, int ms) {
@@ -47,6 +49,17 @@ TEST(Stamp, ClearedAndBytes) {
     t.BytesSet(six);
     EXPECT_EQ(t.BytesGet(), six);
   }
+  // Every value of every word comes back, high byte first.
+  for (int word = 0; word < 3; ++word)
+    for (int v = 0; v < 65536; ++v) {
+      std::string six(6, '\x33');
+      six[2 * word] = char(v >> 8);
+      six[2 * word + 1] = char(v & 0xFF);
+      t.BytesSet(six);
+      const uint16_t got = word == 0 ? t.YearMonth : word == 1 ? t.DayHourMinute : t.SecondMSec;
+      ASSERT_EQ(got, v);
+      ASSERT_EQ(t.BytesGet(), six);
+    }
 }
 
 TEST(Stamp, CompareAndCarries) {
@@ -57,6 +70,24 @@ TEST(Stamp, CompareAndCarries) {
   t.MinuteSet(64);
   EXPECT_EQ(t.HourGet(), 4);
   EXPECT_EQ(t.MinuteGet(), 0);
+  // Each upper part loses its high bits; each lower part carries into the part above.
+  const struct {
+    void (TD_Class::*Set)(int);
+    int Value;
+    const char *Text;
+  } parts[] = {
+      {&TD_Class::YearSet, 4096 + 2007, "2007.11.12 14:05:09.250"},
+      {&TD_Class::MonthSet, 16 + 2, "2008.02.12 14:05:09.250"},
+      {&TD_Class::DaySet, 32 + 3, "2007.11.03 14:05:09.250"},
+      {&TD_Class::HourSet, 32 + 1, "2007.11.13 01:05:09.250"},
+      {&TD_Class::SecondSet, 64 + 7, "2007.11.12 14:05:07.250"},
+      {&TD_Class::MSecSet, 1024 + 5, "2007.11.12 14:05:10.005"},
+  };
+  for (const auto &c : parts) {
+    TD_Class p = Stamp(2007, 11, 12, 14, 5, 9, 250);
+    (p.*c.Set)(c.Value);
+    EXPECT_EQ(p.TextGet('.', " ", ':', '.'), c.Text) << c.Value;
+  }
   // Setting a part again keeps the others.
   t.YearSet(2010);
   EXPECT_EQ(t.MonthGet(), 1);
@@ -102,6 +133,20 @@ TEST(Stamp, DateTimeValue) {
   EXPECT_EQ(t.TextGet('.', " ", ':', '.'), "2007.11.12 14:05:09.250");
   t.DateTimeSet(0.0);
   EXPECT_EQ(t.TextGet('.', " ", ':', '\0'), "1899.12.30 00:00:00");
+  // Before day 0 the days count back and the fraction is still the time of that day.
+  const struct {
+    double Value;
+    const char *Text;
+  } before[] = {
+      {-1.25, "1899.12.29 06:00:00.000"},
+      {-0.5, "1899.12.30 12:00:00.000"},
+      {-365.75, "1898.12.30 18:00:00.000"},
+      {-1.99999999999, "1899.12.28 00:00:00.000"},
+  };
+  for (const auto &c : before) {
+    t.DateTimeSet(c.Value);
+    EXPECT_EQ(t.TextGet('.', " ", ':', '.'), c.Text) << c.Value;
+  }
 }
 
 TEST(Recode, BlocksAndInverse) {
@@ -120,6 +165,27 @@ TEST(Recode, BlocksAndInverse) {
     ++seen[c];
   for (int c = 0; c < 256; ++c)
     EXPECT_EQ(seen[c], 1) << c;
+}
+
+// Every byte in both directions: the blocks of 16 move as a whole, except Ё, ё, № and ° (and
+// the three bytes that give up their places to them), which land on their real counterparts.
+TEST(Recode, EveryByteMovesWithItsBlock) {
+  const std::map<int, int> moved = {{0xF0, 0xA8}, {0xF1, 0xB8}, {0xFC, 0xB9},
+                                    {0xF8, 0xB0}, {0xD8, 0xB1}, {0xF9, 0xBC}};
+  for (int c = 0; c < 256; ++c) {
+    int want = c < 0x80    ? c
+               : c < 0xB0  ? c + 0x40
+               : c < 0xE0  ? c - 0x30
+               : c < 0xF0  ? c + 0x10
+                           : c - 0x40;
+    if (auto it = moved.find(c); it != moved.end())
+      want = it->second;
+    const char ch = char(c);
+    EXPECT_EQ(uint8_t(CharRecode(ch, 1251, 866)), want) << "866 byte " << c;
+    EXPECT_EQ(uint8_t(CharRecode(char(want), 866, 1251)), c) << "1251 byte " << want;
+    EXPECT_EQ(CharRecode(ch, 1251, 1251), ch);
+    EXPECT_EQ(CharRecode(ch, 866, 866), ch);
+  }
 }
 
 TEST(Recode, LettersOutsideTheBlocks) {
