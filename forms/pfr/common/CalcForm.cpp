@@ -1291,8 +1291,7 @@ void TCalcForm::CalcValuesRead(TLxBInfo &Record) {
       section(step.Section);
       break;
     case TStoreStep::List:
-      ListOf(step.Name)->Store().Load(Record);
-      ListOf(step.Name)->SharesRefresh();
+      ListOf(step.Name)->Load(Record);
       break;
     case TStoreStep::Fields:
       for (const std::string &key : step.Keys)

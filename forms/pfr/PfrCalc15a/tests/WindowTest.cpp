@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrCalc15a/Edition.h"
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/tests/CalcRows.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
@@ -128,6 +129,53 @@ TEST_F(WindowTest, NewBlocksStartEmptyWithARowSelected) {
   ASSERT_EQ(f->List21->Store().Count(), 2);
   EXPECT_EQ(f->List21->Store().Value(1, "Kod"), "01");
   EXPECT_EQ(f->List24->Store().Count(), 1);
+}
+
+// The 2015 ground list read from a card: a block without its code holds "1" and shows "01"
+// until it is edited, the blocks are written back in the list's order, and the list ends in
+// its code column (the section 4 list keeps its filler).
+TEST_F(WindowTest, The2015GroundListShows01ForABlockReadWithoutItsCode) {
+  auto f = Calculation();
+  TLxBase card;
+  card.ItemAdd("R24Osn", "2");
+  card.ItemAdd("R24Rez", " 3 ");
+  card.ItemAdd("R24S240K3", "5.00");
+  card.ItemAdd("R24S240K3", "7.00");
+  f->CalcValuesRead(card);
+  TSectionList &l = *f->List24;
+  TLxColLi &list = *l.Master().ColLi;
+  ASSERT_EQ(l.Store().Count(), 2);
+  EXPECT_EQ(l.Store().Value(1, "R24Osn"), "1");
+  EXPECT_EQ(l.Store().Value(1, "R24Rez"), "1");
+  EXPECT_EQ(l.Store().Value(0, "R24Rez"), "3");
+  EXPECT_EQ(l.Store().Value(1, "R24S245K3"), "0");
+  auto shown = [&list](int Line) {
+    std::string text;
+    list.CellGet(1, list.RowOfLine(Line), "", text);
+    return text;
+  };
+  EXPECT_EQ(shown(0), "01");
+  EXPECT_EQ(shown(1), "2");
+  EXPECT_EQ(list.TotalGet(1), "2");
+  EXPECT_EQ(list.ColumnGet(2), nullptr);
+  EXPECT_NE(f->List4->Master().ColLi->ColumnGet(int(Heads(*f->List4).size()) + 1), nullptr);
+
+  TLxBase saved;
+  f->CalcValuesWrite(saved);
+  EXPECT_EQ(saved.FieldCount("R24Osn"), 2);
+  EXPECT_EQ(saved.FieldGet("R24Osn", ""), "1");
+  EXPECT_EQ(saved.FieldGet("R24S240K3", ""), "7.00");
+
+  // Saved from the editor, the block shows the code it now holds.
+  User().In("FormRazdel24").Then([](QDialog *d) {
+    EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"))->currentIndex(), 0);
+    EXPECT_TRUE(static_cast<QRadioButton *>(ChildNamed(d, "RadioButton1"))->isChecked());
+    ClickButton(d, "BitBtnOK");
+  });
+  list.LineSelect(0);
+  l.RowEdit();
+  EXPECT_EQ(shown(0), "1");
+  EXPECT_EQ(shown(1), "2");
 }
 
 // The 2015 section 4 editor: its lists are yellow and its edits keep what they get in capitals.
