@@ -25,6 +25,15 @@ namespace {
 
 using namespace pfrlegacy;
 
+// A corrective SZV-6-4 pack of the 2013 half-year.
+const TPackRecordNew Pack12 = {.Pach = "00012",
+                            .Kat = "НР",
+                            .Frm = "СЗВ-6-4",
+                            .Svd = "корректирующие",
+                            .God = "2013",
+                            .Per = "6",
+                            .Dgv = "трудовой"};
+
 TEST(Legacy15a, TheWindowsValuesReachAPackAndItsTotalsComeBack) {
   TTempFolder folder;
   THeadVar head;
@@ -48,13 +57,7 @@ TEST(Legacy15a, TheWindowsValuesReachAPackAndItsTotalsComeBack) {
   int32_t kind = -1;
   std::string code;
   ASSERT_TRUE(PackRecordAdd(*view.Use, kind, code,
-                            {.Pach = "00012",
-                             .Kat = "НР",
-                             .Frm = "СЗВ-6-4",
-                             .Svd = "корректирующие",
-                             .God = "2013",
-                             .Per = "6",
-                             .Dgv = "трудовой"}));
+                            Pack12));
   view.ColumnsDefine();
   view.ListLoad(false, true, true, true);
   view.PackNumberMaxSet();
@@ -104,13 +107,7 @@ TEST(Legacy15a, ADeletedPackWithoutAPersonFileIsAskedAboutItsFile) {
   int32_t kind = -1;
   std::string code;
   ASSERT_TRUE(PackRecordAdd(*view.Use, kind, code,
-                            {.Pach = "00012",
-                             .Kat = "НР",
-                             .Frm = "СЗВ-6-4",
-                             .Svd = "исходные",
-                             .God = "2013",
-                             .Per = "6",
-                             .Dgv = "трудовой"}));
+                            Pack12));
   FileBytesWrite(folder.Path() + "00013Spis.LXB", "another pack's cards");
   view.ColumnsDefine();
   view.ListLoad(false, true, true, true);
