@@ -41,10 +41,9 @@ TRowGroup ShownGroup(TRowGroup Group, const std::vector<TListColumn> &Columns,
       }});
     } else if (c.Kind == TListColumn::Date) {
       const std::string key = c.Key;
-      Group.Cells.push_back({.Of = [key](const TRowStore &S, int Row) {
-        const std::string ymd = S.Value(Row, key);
-        return YMDToDateText(ymd, ymd);
-      }});
+      // Moved about as it stands, a short or impossible date too.
+      Group.Cells.push_back(
+          {.Of = [key](const TRowStore &S, int Row) { return YMDToDateTextRaw(S.Value(Row, key)); }});
     } else if (c.Kind == TListColumn::Share) {
       const std::string key = c.Key;
       Group.Cells.push_back({.Of = [key](const TRowStore &S, int Row) {

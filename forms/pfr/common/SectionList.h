@@ -16,7 +16,7 @@ class TLxMaster;
 namespace pfr {
 
 // A list column: its header and the key whose value it shows; an amount is right-aligned and
-// totalled, a date "YYYYMMDD" is shown as "DD.MM.YYYY", a share is the row's value of the key
+// totalled, a date "YYYYMMDD" is shown as "DD.MM.YYYY" (its characters moved, unchecked), a share is the row's value of the key
 // in percent of the key's total over every row, a quarter is the sum of a block row's last
 // three months (the key is the row's prefix, "R2S205" sums "R2S205K4" to "R2S205K6"), totalled.
 // A Text column with Shown shows what it makes of the value.

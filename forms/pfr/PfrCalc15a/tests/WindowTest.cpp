@@ -259,6 +259,25 @@ TEST_F(WindowTest, TheRowListsAreSortedAndCounted) {
             (std::vector<std::string>{"20140101", "20150102", "20150301"}));
 }
 
+// The 2015 student and register dates are shown by moving their characters, unchecked: a short
+// or impossible date is cut at the same places.
+TEST_F(WindowTest, The2015ListDatesAreShownAsTheirCharactersStand) {
+  auto f = Calculation();
+  RowAdd(*f->List5, {{"R5_Ф", "Иванов"}, {"R5_Д1", "20150115"}, {"R5_Д2", "201501"}});
+  RowAdd(*f->List501, {{"R501_Д", "20150230"}});
+  RowAdd(*f->List501, {{"R501_Д", ""}});
+  auto shown = [](TSectionList &L, int Col, int Row) {
+    std::string text;
+    L.Master().ColLi->CellGet(Col, Row, "", text);
+    return text;
+  };
+  EXPECT_EQ(shown(*f->List5, 5, 0), "15.01.2015");
+  EXPECT_EQ(shown(*f->List5, 7, 0), ".01.2015");
+  EXPECT_EQ(shown(*f->List501, 1, 0), "30.02.2015");
+  EXPECT_EQ(shown(*f->List501, 1, 1), "");
+  EXPECT_EQ(f->List5->Store().Value(0, "R5_Д2"), "201501");
+}
+
 // The grid position of a control in its page's grid.
 std::pair<int, int> Place(QWidget *W) {
   auto *grid = qobject_cast<QGridLayout *>(W->parentWidget()->layout());
