@@ -425,7 +425,8 @@ QWidget *TCalcForm::TitlePageMake() {
   ++line;
   edit("EditSr_Chisl", "Среднесписочная численность");
   ++line;
-  EditPage = edit("EditPage", "На страницах");
+  EditPage = edit("EditPage", "На", "LabelPage1");
+  label("LabelPage2", "страницах", 2);
   TextSet(EditPage, "008");
   EditExitSet(EditPage, [this](QWidget *) { EditPageExit(); });
   ++line;

@@ -280,7 +280,10 @@ TEST_F(WindowTest, The2015ListDatesAreShownAsTheirCharactersStand) {
 
 // The grid position of a control in its page's grid.
 std::pair<int, int> Place(QWidget *W) {
-  auto *grid = qobject_cast<QGridLayout *>(W->parentWidget()->layout());
+  QGridLayout *grid = nullptr;
+  for (QGridLayout *g : W->parentWidget()->findChildren<QGridLayout *>())
+    if (g->indexOf(W) >= 0)
+      grid = g;
   if (!grid)
     return {-1, -1};
   int row = -1, column = -1, rows = 0, columns = 0;
@@ -343,6 +346,16 @@ TEST_F(WindowTest, TheFormsWordingStandsBesideTheCells) {
   EXPECT_EQ(LabelText(title, "LabelNumKorrectNote"), "(000 - исходная, уточнение 001 и т.д.)");
   EXPECT_EQ(LabelText(title, "LabelPeriodNote"),
             "(03 - 1 кв., 06 - полугодие, 09 - 9 месяцев, 12 - год)");
+  // The page count stands between "На" and "страницах".
+  EXPECT_EQ(LabelText(title, "LabelPage1"), "На");
+  EXPECT_EQ(LabelText(title, "LabelPage2"), "страницах");
+  const auto [onRow, onColumn] = Place(ChildNamed(title, "LabelPage1"));
+  const auto [pageRow, pageColumn] = Place(ChildNamed(title, "EditPage"));
+  const auto [pagesRow, pagesColumn] = Place(ChildNamed(title, "LabelPage2"));
+  EXPECT_EQ(onRow, pageRow);
+  EXPECT_EQ(pagesRow, pageRow);
+  EXPECT_LT(onColumn, pageColumn);
+  EXPECT_GT(pagesColumn, pageColumn);
   // Line 501's name over its entries.
   QWidget *name = f->Control("LabelR5s501k1"), *entries = f->Control("PanelR5Master1");
   ASSERT_TRUE(name && entries);
