@@ -100,7 +100,8 @@ const TKardEditor &Editor63() {
   static const TKardEditor editor{
       .Make = [](TLegacyEdition &Edition) -> TPackEditor * { return new TFormKardJob(Edition); },
       .DeleteQuestion =
-          CR + "Пачка удалена из списка." + CR + "Удалить файл, содержащий сведения пачки?" + CR};
+          CR + "Пачка удалена из списка." + CR + "Удалить файл, содержащий сведения пачки?" + CR,
+      .AskWithoutFile = true};
   return editor;
 }
 

@@ -140,7 +140,8 @@ const TKardList &KardList2010() {
   static const TKardEditor editor{.Make = [](TLegacyEdition &Edition) -> TPackEditor * {
                                     return new TFormKardJob2010(Edition);
                                   },
-                                  .DeleteQuestion = LegacyKardEditor().DeleteQuestion};
+                                  .DeleteQuestion = LegacyKardEditor().DeleteQuestion,
+                                  .AskWithoutFile = true};
   static const TKardList list{
       .Fields = PackFields2010(),
       .Columns =

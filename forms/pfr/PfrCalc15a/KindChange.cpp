@@ -22,26 +22,32 @@ std::vector<std::string> Section21Rows() {
   return rows;
 }
 
-// The group as the tariff editor keeps it; a tariff without row 207 in a column reads "0".
+// The names of a tariff in the order the tariff editor keeps them.
 TRowGroup Section21Group() {
   TRowKeys keys = {{"Kod"}};
   for (const std::string &row : Section21Rows())
     for (const std::string &column : Columns)
-      keys.push_back({"R2S" + row + column, row == "207" ? "0" : ""});
+      keys.push_back({"R2S" + row + column});
   return {.Keys = keys, .Trim = false};
 }
 
-// Reads the group, changes each tariff and writes the group back row by row.
+// Walks the tariffs item by item and changes only their rows 213 and 216: the other items stay
+// as they are, and a tariff lacking a changed name gets it appended.
 bool Section21Change(TLxBInfo &Record, bool To2015) {
-  TRowStore store(Section21Group());
-  store.Load(Record);
-  for (int row = 0; row < store.Count(); ++row)
-    for (const std::string &column : Columns) {
-      store.ValueSet(row, "R2S213" + column, "");
-      const std::string moved = To2015 ? StrTrim(store.Value(row, "R2S207" + column)) : "";
-      store.ValueSet(row, "R2S216" + column, moved);
-    }
-  store.Save(Record);
+  std::string names;
+  for (const TRowKey &key : Section21Group().Keys)
+    names += key.Key + '\0';
+  Record.TabsClear();
+  Record.TabsDefine(names);
+  if (Record.TabsLink())
+    do {
+      for (const std::string &column : Columns)
+        Record.TabFieldSet("R2S213" + column, "");
+      for (const std::string &column : Columns)
+        Record.TabFieldSet("R2S216" + column,
+                           To2015 ? StrTrim(Record.TabFieldGet("R2S207" + column, "0")) : "");
+    } while (Record.TabsLinkNext());
+  Record.TabsClear();
   return true;
 }
 

@@ -426,7 +426,8 @@ QWidget *TCalcForm::TitlePageMake() {
   ++line;
   edit("EditSr_Chisl", "Среднесписочная численность");
   ++line;
-  EditPage = edit("EditPage", "На страницах");
+  EditPage = edit("EditPage", "На", "LabelPage1");
+  label("LabelPage2", "страницах", 2);
   TextSet(EditPage, "008");
   EditExitSet(EditPage, [this](QWidget *) { EditPageExit(); });
   ++line;
@@ -1345,8 +1346,7 @@ void TCalcForm::CalcValuesRead(TLxBInfo &Record) {
       section(step.Section);
       break;
     case TStoreStep::List:
-      ListOf(step.Name)->Store().Load(Record);
-      ListOf(step.Name)->SharesRefresh();
+      ListOf(step.Name)->Load(Record);
       break;
     case TStoreStep::Fields:
       for (const std::string &key : step.Keys)

@@ -282,10 +282,12 @@ std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Gr
                                                                .Kind = C::Code,
                                                                .Sort = C::Sorted,
                                                                .Count = true,
-                                                               .Weight = 15}},
+                                                               .Weight = 15,
+                                                               .Missing = "01"}},
                                                std::move(Editor));
     list->AddEmpty = true;
     list->TotalsShow();
+    list->FillerOff();
     return list;
   }
   return std::make_unique<TSectionList>(Panel, Group,

@@ -90,7 +90,8 @@ struct TCalcListSwitches {
 void CalcListsSwitch(TCalcForm &Form, const TCalcListSwitches &Lists);
 
 // The section 2.4 list over an edition's group and dialog. CodeOnly: the one column of the
-// ground code, sorted, with the number of blocks under it, and a new block starts empty.
+// ground code, sorted, with the number of blocks under it and no filler after it, "01" shown
+// for a block read without its code (it holds "1"), and a new block starts empty.
 std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Group,
                                              TRowEditor Editor, bool CodeOnly);
 // The lists of sections 4 and 5 and of line 501 with their columns and dialogs. Sorted: each

@@ -25,15 +25,25 @@ TRowStore::TRow RowOfRecord(const TRowGroup &Group, TLxBInfo &Record) {
 
 namespace {
 
-TRowGroup ShownGroup(TRowGroup Group, const std::vector<TListColumn> &Columns) {
+TRowGroup ShownGroup(TRowGroup Group, const std::vector<TListColumn> &Columns,
+                     const TRowSideList<std::vector<bool>> &Missing) {
   Group.Cells = {{}};
-  for (const TListColumn &c : Columns) {
-    if (c.Kind == TListColumn::Date) {
+  for (size_t column = 0; column < Columns.size(); ++column) {
+    const TListColumn &c = Columns[column];
+    if (c.Missing) {
       const std::string key = c.Key;
-      Group.Cells.push_back({.Of = [key](const TRowStore &S, int Row) {
-        const std::string ymd = S.Value(Row, key);
-        return YMDToDateText(ymd, ymd);
+      const std::string missing = c.Missing;
+      Group.Cells.push_back({.Of = [key, missing, column, &Missing](const TRowStore &S, int Row) {
+        const size_t row = size_t(Row);
+        const bool absent = row < Missing.Items.size() &&
+                            column < Missing.Items[row].size() && Missing.Items[row][column];
+        return absent ? missing : S.Value(Row, key);
       }});
+    } else if (c.Kind == TListColumn::Date) {
+      const std::string key = c.Key;
+      // Moved about as it stands, a short or impossible date too.
+      Group.Cells.push_back(
+          {.Of = [key](const TRowStore &S, int Row) { return YMDToDateTextRaw(S.Value(Row, key)); }});
     } else if (c.Kind == TListColumn::Share) {
       const std::string key = c.Key;
       Group.Cells.push_back({.Of = [key](const TRowStore &S, int Row) {
@@ -97,11 +107,13 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
                         : right   ? TLxAlign::Right
                                   : TLxAlign::Left});
     }
-    cols.push_back({.Width = 10});
+    if (FFiller)
+      cols.push_back({.Width = 10});
     l->ColumnsSet(cols);
   };
   m.Fill();
-  FStore = std::make_unique<TRowStore>(ShownGroup(Group, FColumns), FMaster.get());
+  FStore = std::make_unique<TRowStore>(ShownGroup(Group, FColumns, FMissing), FMaster.get());
+  FStore->SideAttach(FMissing);
   m.OnAdd = [this](TLxMaster *) { RowAdd(); };
   m.OnEdit = [this](TLxMaster *) { RowEdit(); };
   m.OnDelete = [this](TLxMaster *) { RowDelete(); };
@@ -147,6 +159,8 @@ void TSectionList::RowEdit() {
   RowToRecord(*FStore, row, record);
   if (!FEditor(record))
     return;
+  // An edited row shows what it holds.
+  FMissing[row].clear();
   FStore->Replace(row, RowOfRecord(FStore->Group(), record));
   Changed();
 }
@@ -159,6 +173,29 @@ void TSectionList::RowDelete() {
     return;
   FStore->Delete(row);
   Changed();
+}
+
+void TSectionList::FillerOff() {
+  FFiller = false;
+  FMaster->Fill();
+}
+
+void TSectionList::Load(TLxBInfo &Record) {
+  FStore->Load(Record);
+  // The n-th item of a key is row n's: rows past a key's last item read its default. Rows kept
+  // aside would break that count, so they leave the marks off.
+  bool marked = false;
+  if (FStore->Aside().empty())
+    for (size_t column = 0; column < FColumns.size(); ++column)
+      if (FColumns[column].Missing)
+        for (int row = Record.FieldCount(FColumns[column].Key); row < FStore->Count(); ++row) {
+          FMissing[row].resize(FColumns.size());
+          FMissing[row][column] = true;
+          marked = true;
+        }
+  if (marked)
+    FStore->ListFill();
+  SharesRefresh();
 }
 
 void TSectionList::TotalsShow() {

@@ -16,7 +16,7 @@ class TLxMaster;
 namespace pfr {
 
 // A list column: its header and the key whose value it shows; an amount is right-aligned and
-// totalled, a date "YYYYMMDD" is shown as "DD.MM.YYYY", a share is the row's value of the key
+// totalled, a date "YYYYMMDD" is shown as "DD.MM.YYYY" (its characters moved, unchecked), a share is the row's value of the key
 // in percent of the key's total over every row, a quarter is the sum of a block row's last
 // three months (the key is the row's prefix, "R2S205" sums "R2S205K4" to "R2S205K6"), totalled.
 // A Text column with Shown shows what it makes of the value.
@@ -41,6 +41,9 @@ struct TListColumn {
   const char *Sample = nullptr;
   // Cell alignment: false left (right for amounts and shares), true centred.
   bool Centred = false;
+  // What the column shows for a row read from a record without the key's item (the row itself
+  // holds the key's default); none: the row's value.
+  const char *Missing = nullptr;
 };
 
 // Edits the values of one row given and taken as a record of the group's keys; true when the
@@ -71,6 +74,10 @@ public:
   void SharesRefresh();
   // The bottom header with the columns' totals is shown.
   void TotalsShow();
+  // The list ends in its last data column, without the empty 10-pixel column after it.
+  void FillerOff();
+  // The rows from the record's items, as the store reads them, the shares shown again.
+  void Load(TLxBInfo &Record);
   // The sum of a key's values over every row, two decimals.
   std::string Total(const std::string &Key) const;
 
@@ -78,6 +85,9 @@ private:
   void Changed();
   std::vector<TListColumn> FColumns;
   TRowEditor FEditor;
+  bool FFiller = true;
+  // Per row, the columns whose key had no item when the row was read.
+  TRowSideList<std::vector<bool>> FMissing;
   std::unique_ptr<TLxMaster> FMaster;
   std::unique_ptr<TRowStore> FStore;
 };

@@ -96,10 +96,15 @@ TEST_F(PfrKindChangeTest, From2014To2015EveryTariffKeepsItsRows) {
   // Emptied values are one blank, each in its tariff's place.
   EXPECT_EQ(Items("R2S213K3"), (TList{" ", " "}));
   EXPECT_EQ(Items("R2S213K6"), (TList{" ", " "}));
-  // Every tariff has all 81 names.
+  // Every tariff has the names of rows 213 and 216; the other items stay as they were, a
+  // tariff lacking one still lacks it.
   for (const std::string &name : Section21Names())
-    EXPECT_EQ(Items(name).size(), 2u) << name;
+    if (name.rfind("R2S213", 0) == 0 || name.rfind("R2S216", 0) == 0) {
+      EXPECT_EQ(Items(name).size(), 2u) << name;
+    }
   EXPECT_EQ(Section21Names().size(), 81u);
+  EXPECT_EQ(Items("R2S207K4"), TList{"7.50"});
+  EXPECT_TRUE(Items("R2S201K3").empty());
   // Section 3 of the 2014 form is gone; the 2015 form's own stays.
   EXPECT_EQ(Section3Names2014().size(), 48u);
   for (const std::string &name : Section3Names2014())
@@ -122,7 +127,9 @@ TEST_F(PfrKindChangeTest, From2015To2014RowsUnderTheNewNamesAreEmptied) {
   EXPECT_EQ(Items("Kod"), (TList{"01", "08"}));
   EXPECT_EQ(Items("R2S216K3"), (TList{" ", " "}));
   EXPECT_EQ(Items("R2S213K5"), (TList{" ", " "}));
-  EXPECT_EQ(Items("R2S207K3"), (TList{"12", "0"}));
+  // Only rows 213 and 216 change: the second tariff still has no row 207.
+  EXPECT_EQ(Items("R2S207K3"), TList{"12"});
+  EXPECT_TRUE(Items("R2S200K3").empty());
   EXPECT_TRUE(Items("R32ok").empty());
   EXPECT_EQ(Items("R36ok"), TList{"1"});
 }

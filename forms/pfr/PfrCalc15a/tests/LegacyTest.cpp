@@ -8,6 +8,8 @@
 #include "forms/pfr/common/legacy/PackXml.h"
 #include "forms/pfr/common/legacy/PechLib13.h"
 #include "framework/output/tests/EFFileBuilt.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
@@ -22,6 +24,15 @@ namespace pfrcalc15a {
 namespace {
 
 using namespace pfrlegacy;
+
+// A corrective SZV-6-4 pack of the 2013 half-year.
+const TPackRecordNew Pack12 = {.Pach = "00012",
+                            .Kat = "НР",
+                            .Frm = "СЗВ-6-4",
+                            .Svd = "корректирующие",
+                            .God = "2013",
+                            .Per = "6",
+                            .Dgv = "трудовой"};
 
 TEST(Legacy15a, TheWindowsValuesReachAPackAndItsTotalsComeBack) {
   TTempFolder folder;
@@ -46,13 +57,7 @@ TEST(Legacy15a, TheWindowsValuesReachAPackAndItsTotalsComeBack) {
   int32_t kind = -1;
   std::string code;
   ASSERT_TRUE(PackRecordAdd(*view.Use, kind, code,
-                            {.Pach = "00012",
-                             .Kat = "НР",
-                             .Frm = "СЗВ-6-4",
-                             .Svd = "корректирующие",
-                             .God = "2013",
-                             .Per = "6",
-                             .Dgv = "трудовой"}));
+                            Pack12));
   view.ColumnsDefine();
   view.ListLoad(false, true, true, true);
   view.PackNumberMaxSet();
@@ -82,6 +87,47 @@ TEST(Legacy15a, TheWindowsValuesReachAPackAndItsTotalsComeBack) {
   EXPECT_EQ(view.Cell(KardColFundAccrued, after), "20.50");
   EXPECT_EQ(view.Cell(KardColIncome, after), "14.50");
   report.Clear();
+}
+
+// The 2015 calculation's packs register asks about the person file after every removal of a
+// pack, also when the pack has no file yet; "Удалить" then deletes nothing else.
+TEST(Legacy15a, ADeletedPackWithoutAPersonFileIsAskedAboutItsFile) {
+  LxMsgInstall();
+  TTempFolder folder;
+  THeadVar head;
+  head.PathJobSet(folder.Path());
+  head.CalcFileNamesSet();
+  pfr::PfrReport().Clear();
+  pfr::PfrReport().ReportYearSet("2015");
+  TLegacy15a edition(head);
+  QWidget panel;
+  TKardView view(&panel, edition);
+  view.Use->FileNameSet(head.FilePachki);
+  ASSERT_TRUE(view.Use->BaseControl(true, true, true));
+  int32_t kind = -1;
+  std::string code;
+  ASSERT_TRUE(PackRecordAdd(*view.Use, kind, code,
+                            Pack12));
+  FileBytesWrite(folder.Path() + "00013Spis.LXB", "another pack's cards");
+  view.ColumnsDefine();
+  view.ListLoad(false, true, true, true);
+  view.RowSelect(0);
+  std::string question;
+  TScriptedUser &user = TScriptedUser::Get();
+  user.In("Внимание").Answer(mrYes);
+  user.In("Внимание").Then([&question](QDialog *b) {
+    question = BoxText(b);
+    b->done(mrYes);
+  });
+  view.CardDelete();
+  EXPECT_EQ(user.Pending(), 0u);
+  user.Reset();
+  EXPECT_FALSE(view.Use->CardExists(0, code));
+  EXPECT_EQ(question, "\rПачка удалена из списка.\rУдалить файл, содержащий сведения пачки?\r\r"
+                      "Рекомендуется удалить ненужный файл.\r");
+  EXPECT_FALSE(OsFileExists(folder.Path() + "00012Spis.LXB"));
+  EXPECT_EQ(FileBytes(folder.Path() + "00013Spis.LXB"), "another pack's cards");
+  pfr::PfrReport().Clear();
 }
 
 // The edition's own values: the program and version in the head of a pack's XML file, and the

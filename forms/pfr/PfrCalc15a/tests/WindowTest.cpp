@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrCalc15a/Edition.h"
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/tests/CalcRows.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
@@ -130,6 +131,53 @@ TEST_F(WindowTest, NewBlocksStartEmptyWithARowSelected) {
   EXPECT_EQ(f->List24->Store().Count(), 1);
 }
 
+// The 2015 ground list read from a card: a block without its code holds "1" and shows "01"
+// until it is edited, the blocks are written back in the list's order, and the list ends in
+// its code column (the section 4 list keeps its filler).
+TEST_F(WindowTest, The2015GroundListShows01ForABlockReadWithoutItsCode) {
+  auto f = Calculation();
+  TLxBase card;
+  card.ItemAdd("R24Osn", "2");
+  card.ItemAdd("R24Rez", " 3 ");
+  card.ItemAdd("R24S240K3", "5.00");
+  card.ItemAdd("R24S240K3", "7.00");
+  f->CalcValuesRead(card);
+  TSectionList &l = *f->List24;
+  TLxColLi &list = *l.Master().ColLi;
+  ASSERT_EQ(l.Store().Count(), 2);
+  EXPECT_EQ(l.Store().Value(1, "R24Osn"), "1");
+  EXPECT_EQ(l.Store().Value(1, "R24Rez"), "1");
+  EXPECT_EQ(l.Store().Value(0, "R24Rez"), "3");
+  EXPECT_EQ(l.Store().Value(1, "R24S245K3"), "0");
+  auto shown = [&list](int Line) {
+    std::string text;
+    list.CellGet(1, list.RowOfLine(Line), "", text);
+    return text;
+  };
+  EXPECT_EQ(shown(0), "01");
+  EXPECT_EQ(shown(1), "2");
+  EXPECT_EQ(list.TotalGet(1), "2");
+  EXPECT_EQ(list.ColumnGet(2), nullptr);
+  EXPECT_NE(f->List4->Master().ColLi->ColumnGet(int(Heads(*f->List4).size()) + 1), nullptr);
+
+  TLxBase saved;
+  f->CalcValuesWrite(saved);
+  EXPECT_EQ(saved.FieldCount("R24Osn"), 2);
+  EXPECT_EQ(saved.FieldGet("R24Osn", ""), "1");
+  EXPECT_EQ(saved.FieldGet("R24S240K3", ""), "7.00");
+
+  // Saved from the editor, the block shows the code it now holds.
+  User().In("FormRazdel24").Then([](QDialog *d) {
+    EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"))->currentIndex(), 0);
+    EXPECT_TRUE(static_cast<QRadioButton *>(ChildNamed(d, "RadioButton1"))->isChecked());
+    ClickButton(d, "BitBtnOK");
+  });
+  list.LineSelect(0);
+  l.RowEdit();
+  EXPECT_EQ(shown(0), "1");
+  EXPECT_EQ(shown(1), "2");
+}
+
 // The 2015 section 4 editor: its lists are yellow and its edits keep what they get in capitals.
 TEST_F(WindowTest, TheSection4EditorHasYellowListsAndUpperCaseEdits) {
   auto f = Calculation();
@@ -211,9 +259,31 @@ TEST_F(WindowTest, TheRowListsAreSortedAndCounted) {
             (std::vector<std::string>{"20140101", "20150102", "20150301"}));
 }
 
+// The 2015 student and register dates are shown by moving their characters, unchecked: a short
+// or impossible date is cut at the same places.
+TEST_F(WindowTest, The2015ListDatesAreShownAsTheirCharactersStand) {
+  auto f = Calculation();
+  RowAdd(*f->List5, {{"R5_Ф", "Иванов"}, {"R5_Д1", "20150115"}, {"R5_Д2", "201501"}});
+  RowAdd(*f->List501, {{"R501_Д", "20150230"}});
+  RowAdd(*f->List501, {{"R501_Д", ""}});
+  auto shown = [](TSectionList &L, int Col, int Row) {
+    std::string text;
+    L.Master().ColLi->CellGet(Col, Row, "", text);
+    return text;
+  };
+  EXPECT_EQ(shown(*f->List5, 5, 0), "15.01.2015");
+  EXPECT_EQ(shown(*f->List5, 7, 0), ".01.2015");
+  EXPECT_EQ(shown(*f->List501, 1, 0), "30.02.2015");
+  EXPECT_EQ(shown(*f->List501, 1, 1), "");
+  EXPECT_EQ(f->List5->Store().Value(0, "R5_Д2"), "201501");
+}
+
 // The grid position of a control in its page's grid.
 std::pair<int, int> Place(QWidget *W) {
-  auto *grid = qobject_cast<QGridLayout *>(W->parentWidget()->layout());
+  QGridLayout *grid = nullptr;
+  for (QGridLayout *g : W->parentWidget()->findChildren<QGridLayout *>())
+    if (g->indexOf(W) >= 0)
+      grid = g;
   if (!grid)
     return {-1, -1};
   int row = -1, column = -1, rows = 0, columns = 0;
@@ -276,6 +346,16 @@ TEST_F(WindowTest, TheFormsWordingStandsBesideTheCells) {
   EXPECT_EQ(LabelText(title, "LabelNumKorrectNote"), "(000 - исходная, уточнение 001 и т.д.)");
   EXPECT_EQ(LabelText(title, "LabelPeriodNote"),
             "(03 - 1 кв., 06 - полугодие, 09 - 9 месяцев, 12 - год)");
+  // The page count stands between "На" and "страницах".
+  EXPECT_EQ(LabelText(title, "LabelPage1"), "На");
+  EXPECT_EQ(LabelText(title, "LabelPage2"), "страницах");
+  const auto [onRow, onColumn] = Place(ChildNamed(title, "LabelPage1"));
+  const auto [pageRow, pageColumn] = Place(ChildNamed(title, "EditPage"));
+  const auto [pagesRow, pagesColumn] = Place(ChildNamed(title, "LabelPage2"));
+  EXPECT_EQ(onRow, pageRow);
+  EXPECT_EQ(pagesRow, pageRow);
+  EXPECT_LT(onColumn, pageColumn);
+  EXPECT_GT(pagesColumn, pageColumn);
   // Line 501's name over its entries.
   QWidget *name = f->Control("LabelR5s501k1"), *entries = f->Control("PanelR5Master1");
   ASSERT_TRUE(name && entries);

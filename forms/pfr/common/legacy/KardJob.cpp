@@ -683,7 +683,8 @@ const TKardEditor &LegacyKardEditor() {
       .Make = [](TLegacyEdition &Edition) -> TPackEditor * { return new TFormKardJob(Edition); },
       .DeleteQuestion = CR + "Пачка удалена из списка." + CR +
                         "Удалить файл, содержащий сведения пачки?" + CR + CR +
-                        "Рекомендуется удалить ненужный файл." + CR};
+                        "Рекомендуется удалить ненужный файл." + CR,
+      .AskWithoutFile = true};
   return editor;
 }
 
@@ -728,19 +729,20 @@ void TKardJob::RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter
   FDeletedCode.clear();
   FDeletedPach.clear();
   if (Use)
-    PackFileDeleteOffer(*Use, Kind, code, pach, PersonFileName, Editor.DeleteQuestion);
+    PackFileDeleteOffer(*Use, Kind, code, pach, PersonFileName, Editor.DeleteQuestion,
+                        Editor.AskWithoutFile);
 }
 
 void PackFileDeleteOffer(TLxBUseIt &Use, int32_t Kind, const std::string &Code,
                          const std::string &PackNumber, const std::string &File,
-                         const std::string &Question) {
+                         const std::string &Question, bool WithoutFile) {
   if (Code.empty() || Use.CardExists(Kind, Code))
     return;
   // A pack still listed under that number keeps its cards.
   std::string other;
   if (PackNumber.empty() ||
       (Use.CodeOfValueDefFind(0, "ПАЧ", PackNumber, "", other) && !other.empty()) ||
-      !OsFileExists(File))
+      (!WithoutFile && !OsFileExists(File)))
     return;
   if (MsgYesNo("Внимание", Question, "Удалить", "Нет") != mrYes)
     return;

@@ -67,11 +67,12 @@ bool PackFileRenameTold(TLegacyEdition &Edition, const std::string &Form,
                         bool OldQuoted = true);
 
 // After a pack's card Code was deleted (nothing when the delete was refused and the card is
-// still there): unless another card of the register has its number or the file is gone, the
-// question asks whether the person file goes too; a file another user holds stays.
+// still there): unless another card of the register has its number (or, without
+// WithoutFile, the file is gone), the question asks whether the person file goes too; a file
+// another user holds stays.
 void PackFileDeleteOffer(TLxBUseIt &Use, int32_t Kind, const std::string &Code,
                          const std::string &PackNumber, const std::string &File,
-                         const std::string &Question);
+                         const std::string &Question, bool WithoutFile);
 
 // A packs register's pack editor: its number, category (chosen from the book of the year), year
 // and information type, "Разрешить исправление" that opens the fields fixed once a pack exists,
@@ -171,6 +172,8 @@ private:
 struct TKardEditor {
   TPackEditor *(*Make)(TLegacyEdition &Edition);
   std::string DeleteQuestion;
+  // The question is asked also when the pack has no person file.
+  bool AskWithoutFile;
 };
 const TKardEditor &LegacyKardEditor();
 
