@@ -290,15 +290,27 @@ TEST_F(Section6Test, WithoutThePeriodsModuleThePackNeverOpensAndKeepsItsTotals) 
   EXPECT_EQ(Base.PeriodsUses, 0);
 }
 
-TEST_F(Section6Test, WithoutTheAddressModuleThePackOpensAllTheSame) {
-  const std::string code = Pack(*Ihod, "00013", "");
+// 2015: the pack window needs the address directory as well as the periods of service.
+TEST_F(Section6Test, Calc2015WithoutTheAddressModuleThePackNeverOpensAndKeepsItsTotals) {
+  const std::string code = Pack(*Ihod, "00013", "4");
   Cards("13", {{{"ФАМ", "А"}}});
-  Base.Address->Candidates = {Edition.PathJob() + "none/AddrDir08a.dll"};
-  bool shown = false;
-  EXPECT_TRUE(Open(*Ihod, code, [&](TFormCrim &) { shown = true; }));
-  EXPECT_TRUE(shown) << "no box: nothing in the pack window needs the address directory";
-  EXPECT_EQ(Value(*Ihod, code, "КОЛ"), "1");
+  // The periods module where the tree has it; the address directory nowhere.
+  Base.Periods->CandidatesSysAdd(Base.Head.PathSysDll, Base.Head.PathApplication,
+                                 "ServicePeriods08a.dll");
+  Base.Head.PathSysDll = Edition.PathJob() + "none/";
+  Base.Head.PathApplication = Edition.PathJob() + "none/app/";
+  ASSERT_TRUE(Ihod->ListReload());
+  std::string box;
+  User().In("Внимание!").Then([&](QDialog *d) {
+    box = BoxText(d);
+    d->done(mrCancel);
+  });
+  // A pack window shown would meet no step of the script and fail the test.
+  EXPECT_FALSE(Ihod->PackOpen(Ihod->View->ItemCode.EntryFind(0, code), false));
+  EXPECT_NE(box.find("Необходим модуль \"AddrDir08a.dll\"."), std::string::npos) << box;
+  EXPECT_EQ(Value(*Ihod, code, "КОЛ"), "4");
   EXPECT_EQ(Base.Address->LoadCount(), 0);
+  EXPECT_EQ(Base.Periods->LoadCount(), 0) << "the periods module is let go again";
 }
 
 TEST_F(Section6Test, TheRefreshOfAllPacksRecountsEachPackWithoutTheUser) {

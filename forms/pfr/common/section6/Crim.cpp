@@ -167,8 +167,7 @@ bool TFormCrim::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
   View->SearchEnable();
   View->UpdateEnd();
   Loaded = false;
-  // Only the periods of service are a condition: the address directory loads quietly.
-  if (!FModules.Load(Edition, View->Use->QuarterStart, false))
+  if (!FModules.Load(Edition, View->Use->QuarterStart, Edition.Table.AddressRequired))
     return false;
   LogWrite(1, "Подготовка БД \"" + View->Use->FileName() + "\" к работе...");
   const int result = ListShow(ToolBarShown, Result, Edit);
