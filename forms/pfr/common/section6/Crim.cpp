@@ -423,7 +423,7 @@ void TFormCrim::MenuServFindFIOKrktClick() {
   LogWrite(0, command + "...");
   pfr::TCrimUse &use = *View->Use;
   const auto done = [&command] { LogWrite(0, command + " завершена"); };
-  if (!pfr::CorrectionRegistersReady(use))
+  if (!pfr::CorrectionRegistersReady(use, true))
     return done();
   pfr::TRegisterView &krkt = *use.VFormKrkt->View;
   std::vector<std::string> lists;

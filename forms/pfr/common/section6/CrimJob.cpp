@@ -857,21 +857,19 @@ std::vector<TKorrFound> TFormCrimJob::KorrFind(const std::string &Snils) {
 
 void TFormCrimJob::BitBtnKorrImportClick() {
   const std::string CR = "\r";
-  if (!CardUse || !CorrectionRegistersReady(*CardUse))
+  if (!CardUse || !CorrectionRegistersReady(*CardUse, false))
     return;
   const std::string snils = StrTrim(TextOf(EditSNILS));
-  const std::vector<TRowStore::TRow> rows = KorrRowsOf(KorrFind(snils));
-  // Rows typed by hand go only when the packs gave some to take their place.
-  if (rows.empty()) {
+  // The packs replace every row, those typed by hand too, even when they give none.
+  Korrs->Clear();
+  Korrs->Append(KorrRowsOf(KorrFind(snils)));
+  if (Korrs->Count() > 0)
+    MsgOK("Сообщение", CR + "Импортировано записей: " + StrOfInt(Korrs->Count()) + CR, "Да");
+  else
     MsgOK("Сообщение",
           CR + "НЕТ \"Корректирующих\" / \"Отменяющих\" сведений" + CR + "по указанному СНИЛС (" +
               snils + ")!" + CR,
           "Продолжить");
-    return;
-  }
-  Korrs->Clear();
-  Korrs->Append(rows);
-  MsgOK("Сообщение", CR + "Импортировано записей: " + StrOfInt(Korrs->Count()) + CR, "Да");
   std::vector<TRowStore::TRow> shown;
   for (int row : Korrs->Order())
     shown.push_back(Korrs->Row(row));
