@@ -388,9 +388,12 @@ TFormCrimJob::TFormCrimJob(TSection6Edition &Edition, QWidget *Owner)
     l->ColumnsSet({{.Width = 16},
                    key("Год", " 9999 "),
                    key("Период", " Период "),
-                   Column("ОПС (с 2014 года)", TLxWidthKind::Weight, 25, " 0000000.00 "),
-                   Column("Страховая часть", TLxWidthKind::Weight, 25, " 0000000.00 "),
-                   Column("Накопительная часть", TLxWidthKind::Weight, 25, " 0000000.00 "),
+                   Column("ОПС (с 2014 года)", TLxWidthKind::WeightOverCaption, 25,
+                          " 0000000.00 ", TLxStorage::Shown, TLxAlign::Right),
+                   Column("Страховая часть", TLxWidthKind::WeightOverCaption, 25, " 0000000.00 ",
+                          TLxStorage::Shown, TLxAlign::Right),
+                   Column("Накопительная часть", TLxWidthKind::WeightOverCaption, 25,
+                          " 0000000.00 ", TLxStorage::Shown, TLxAlign::Right),
                    {.Width = 10}});
   };
   for (TLxMaster *m : {MasterStag.get(), MasterSum.get(), MasterDoptar.get(), MasterKorr.get()}) {

@@ -79,6 +79,24 @@ protected:
   }
 };
 
+// 2015: the list of section 6.6 heads its columns as the card shows them, its sums right-aligned
+// and never narrower than a seven-digit amount.
+TEST_F(KorrImportTest, Calc2015TheCorrectionListsColumns) {
+  std::vector<std::string> heads;
+  std::vector<int> right;
+  for (TLxColLiItem *c = Form->MasterKorr->ColLi->Columns.Next; c; c = c->Next) {
+    heads.push_back(c->HeaderText);
+    if (c->CellAlign == TLxAlign::Right) {
+      right.push_back(c->Index);
+      EXPECT_EQ(c->WidthKind, TLxWidthKind::WeightOverCaption) << c->HeaderText;
+      EXPECT_EQ(c->Caption, " 0000000.00 ") << c->HeaderText;
+    }
+  }
+  EXPECT_EQ(heads, (std::vector<std::string>{"", "Год", "Период", "ОПС (с 2014 года)",
+                                             "Страховая часть", "Накопительная часть", ""}));
+  EXPECT_EQ(right, (std::vector<int>{3, 4, 5}));
+}
+
 TEST_F(KorrImportTest, ThePeriodCodesFollowTheYearTyped) {
   TFormCrimKorr dialog;
   const auto items = [&dialog] {
