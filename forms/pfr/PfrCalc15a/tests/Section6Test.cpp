@@ -110,14 +110,16 @@ TEST_F(Section6Test, TheInitialRegisterGivesThePackItsContextAndFirstPage) {
   const std::string third = Pack(*Ihod, "00003", "");
   Ihod->PagesBefore = 12;
   pfr::TCrimContext seen;
-  std::string caption, file;
+  std::string caption, file, listHint;
   int columns = 0;
   ASSERT_TRUE(Open(*Ihod, third, [&](TFormCrim &f) {
     seen = *f.View->Use;
     caption = QtToCp(f.windowTitle());
+    listHint = QtToCp(f.PanelMain->toolTip());
     file = f.View->Use->FileName();
     columns = Columns(*f.View);
   }));
+  EXPECT_EQ(listHint, "Список карточек") << "2015: the pack window's list has its hint";
   EXPECT_EQ(seen.FirstPageNumber, 12 + 1 + 30);
   EXPECT_EQ(seen.InfoType, 0);
   EXPECT_EQ(seen.PackNumber, "3");

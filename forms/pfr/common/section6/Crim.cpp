@@ -135,6 +135,7 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
   connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
   connect(BitBtnPrnVed, &QPushButton::clicked, this, [this] { BitBtnPrnVedClick(); });
 
+  HintSet(PanelMain, "Список карточек");
   View = new TCrimView(PanelMain, Edition);
   View->Images.Clear();
   PicturesFill(*View, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon,
