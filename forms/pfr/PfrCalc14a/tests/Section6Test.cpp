@@ -162,6 +162,28 @@ TEST_F(Section6_14aTest, TheRestoreOffersTheSavedPacksCardFiles) {
       << QtToCp(filters.join(QStringLiteral("|")));
 }
 
+// 2014: without the address directory the pack window is never shown; the periods module it
+// had loaded is let go again.
+TEST_F(Section6_14aTest, Calc2014WithoutTheAddressModuleThePackWindowNeverShows) {
+  // The periods module where the tree has it; the address directory nowhere.
+  Base.Periods->CandidatesSysAdd(Base.Head.PathSysDll, Base.Head.PathApplication,
+                                 "ServicePeriods08a.dll");
+  Base.Head.PathSysDll = Edition.PathJob() + "none/";
+  Base.Head.PathApplication = Edition.PathJob() + "none/app/";
+  pfr::TFormCrim w(Edition);
+  static_cast<pfr::TCrimContext &>(*w.View->Use) = Context(0, "2014", "12");
+  w.View->Use->FileNameSet(Edition.PackFile("7"));
+  std::string box;
+  User().In("Внимание!").Then([&](QDialog *d) {
+    box = pfr::test::BoxText(d);
+    d->done(mrCancel);
+  });
+  EXPECT_FALSE(w.ExecuteEdit(true, true, true));
+  EXPECT_NE(box.find("Необходим модуль \"AddrDir08a.dll\"."), std::string::npos) << box;
+  EXPECT_EQ(Base.Address->LoadCount(), 0);
+  EXPECT_EQ(Base.Periods->LoadCount(), 0);
+}
+
 TEST_F(Section6_14aTest, TheListHasNoDismissedColumnAndTheServiceMenuOnlyTheCopy) {
   const std::vector<std::string> initial = {"N",          "Фамилия",  "Имя",  "Отчество",
                                             "СНИЛС",      "Сумма",    "База", "Договор",

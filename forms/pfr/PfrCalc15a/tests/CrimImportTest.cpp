@@ -170,9 +170,9 @@ std::string Stopped(const std::string &Person) {
 
 // A person with two records of different tariffs gets one new card with two category rows in
 // place of the old one; a person without an insurance number replaces the card of the same
-// names whatever its number; a namesake with another insurance number and a marked person
-// without records keep their cards, a person not marked is not imported.
-TEST_F(CrimImportTest, TariffImportReplacesACardOnlyByItsPersonsFirstRecord) {
+// names whatever its number; a namesake with another insurance number keeps its card, a marked
+// person without records of the year loses it, a person not marked is not imported.
+TEST_F(CrimImportTest, Calc2015TariffImportReplacesTheMarkedPersonsCards) {
   ASSERT_NO_FATAL_FAILURE(Pack(
       "2016",
       {Card("ПЕТРОВ", SnilsA, "9999.00"), Card("ИВАНОВ", SnilsC, "5.00"),
@@ -189,7 +189,6 @@ TEST_F(CrimImportTest, TariffImportReplacesACardOnlyByItsPersonsFirstRecord) {
   // The months of the fourth quarter: October is the first.
   EXPECT_EQ(Seen(), (std::vector<TCardSeen>{
                         {"ИВАНОВ", SnilsC, "1.00", {"НР"}, {"5.00"}},
-                        {"СИДОРОВ", SnilsB, "1.00", {"НР"}, {"7.00"}},
                         {"ПЕТРОВ", SnilsA, "726.00", {"НР", "ВЖНР"}, {"1000.00", "100.00"}},
                         {"ИВАНОВ", SnilsB, "330.00", {"НР"}, {"500.00"}},
                         {"БЕЗНОМЕРОВ", "", "132.00", {"НР"}, {"200.00"}},

@@ -110,14 +110,16 @@ TEST_F(Section6Test, TheInitialRegisterGivesThePackItsContextAndFirstPage) {
   const std::string third = Pack(*Ihod, "00003", "");
   Ihod->PagesBefore = 12;
   pfr::TCrimContext seen;
-  std::string caption, file;
+  std::string caption, file, listHint;
   int columns = 0;
   ASSERT_TRUE(Open(*Ihod, third, [&](TFormCrim &f) {
     seen = *f.View->Use;
     caption = QtToCp(f.windowTitle());
+    listHint = QtToCp(f.PanelMain->toolTip());
     file = f.View->Use->FileName();
     columns = Columns(*f.View);
   }));
+  EXPECT_EQ(listHint, "Список карточек") << "2015: the pack window's list has its hint";
   EXPECT_EQ(seen.FirstPageNumber, 12 + 1 + 30);
   EXPECT_EQ(seen.InfoType, 0);
   EXPECT_EQ(seen.PackNumber, "3");
@@ -272,33 +274,37 @@ TEST_F(Section6Test, The2015NewPeriodKeepsTheSelectedStartWhenTheLatestEndIsNoDa
             (std::vector<std::string>{"05.04.2015 30.06.2015 МКС", "10.04.2015 30.06.2015 РКС"}));
 }
 
-TEST_F(Section6Test, WithoutThePeriodsModuleThePackNeverOpensAndKeepsItsTotals) {
-  const std::string code = Pack(*Ihod, "00011", "5");
-  Base.Head.PathSysDll = Edition.PathJob() + "none/";
-  Base.Head.PathApplication = Edition.PathJob() + "none/app/";
-  ASSERT_TRUE(Ihod->ListReload());
-  std::string box;
-  User().In("Внимание!").Then([&](QDialog *d) {
-    box = BoxText(d);
-    d->done(mrCancel);
-  });
-  EXPECT_FALSE(Ihod->PackOpen(Ihod->View->ItemCode.EntryFind(0, code), false));
-  EXPECT_NE(box.find("ServicePeriods08a.dll"), std::string::npos) << box;
-  EXPECT_EQ(Value(*Ihod, code, "КОЛ"), "5");
-  EXPECT_EQ(Value(*Ihod, code, "СУМ"), "<none>");
-  EXPECT_FALSE(OsFileExists(Edition.PackFile("11"))) << "nothing was written to the card file";
-  EXPECT_EQ(Base.PeriodsUses, 0);
-}
-
-TEST_F(Section6Test, WithoutTheAddressModuleThePackOpensAllTheSame) {
-  const std::string code = Pack(*Ihod, "00013", "");
-  Cards("13", {{{"ФАМ", "А"}}});
-  Base.Address->Candidates = {Edition.PathJob() + "none/AddrDir08a.dll"};
-  bool shown = false;
-  EXPECT_TRUE(Open(*Ihod, code, [&](TFormCrim &) { shown = true; }));
-  EXPECT_TRUE(shown) << "no box: nothing in the pack window needs the address directory";
-  EXPECT_EQ(Value(*Ihod, code, "КОЛ"), "1");
-  EXPECT_EQ(Base.Address->LoadCount(), 0);
+// 2015: the pack window needs the periods of service and the address directory; without
+// either it never opens, and the pack keeps its totals.
+TEST_F(Section6Test, Calc2015WithoutEitherModuleThePackNeverOpensAndKeepsItsTotals) {
+  const std::string tree = Base.Head.PathSysDll, app = Base.Head.PathApplication;
+  for (const bool periodsThere : {false, true}) {
+    SCOPED_TRACE(periodsThere ? "no address directory" : "no periods of service");
+    const std::string code = Pack(*Ihod, periodsThere ? "00013" : "00011", "5");
+    Base.Periods->Candidates.clear();
+    Base.Address->Candidates.clear();
+    if (periodsThere)
+      Base.Periods->CandidatesSysAdd(tree, app, "ServicePeriods08a.dll");
+    Base.Head.PathSysDll = Edition.PathJob() + "none/";
+    Base.Head.PathApplication = Edition.PathJob() + "none/app/";
+    ASSERT_TRUE(Ihod->ListReload());
+    std::string box;
+    User().In("Внимание!").Then([&](QDialog *d) {
+      box = BoxText(d);
+      d->done(mrCancel);
+    });
+    // A pack window shown would meet no step of the script and fail the test.
+    EXPECT_FALSE(Ihod->PackOpen(Ihod->View->ItemCode.EntryFind(0, code), false));
+    const std::string wanted = periodsThere ? "AddrDir08a.dll" : "ServicePeriods08a.dll";
+    EXPECT_NE(box.find("Необходим модуль \"" + wanted + "\"."), std::string::npos) << box;
+    EXPECT_EQ(Value(*Ihod, code, "КОЛ"), "5");
+    EXPECT_EQ(Value(*Ihod, code, "СУМ"), "<none>");
+    EXPECT_FALSE(OsFileExists(Edition.PackFile(periodsThere ? "13" : "11")))
+        << "nothing was written to the card file";
+    EXPECT_EQ(Base.PeriodsUses, 0);
+    EXPECT_EQ(Base.Periods->LoadCount(), 0) << "the periods module is let go again";
+    EXPECT_EQ(Base.Address->LoadCount(), 0);
+  }
 }
 
 TEST_F(Section6Test, TheRefreshOfAllPacksRecountsEachPackWithoutTheUser) {

@@ -135,6 +135,7 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
   connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
   connect(BitBtnPrnVed, &QPushButton::clicked, this, [this] { BitBtnPrnVedClick(); });
 
+  HintSet(PanelMain, "Список карточек");
   View = new TCrimView(PanelMain, Edition);
   View->Images.Clear();
   PicturesFill(*View, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon,
@@ -167,8 +168,7 @@ bool TFormCrim::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
   View->SearchEnable();
   View->UpdateEnd();
   Loaded = false;
-  // Only the periods of service are a condition: the address directory loads quietly.
-  if (!FModules.Load(Edition, View->Use->QuarterStart, false))
+  if (!FModules.Load(Edition, View->Use->QuarterStart, Edition.Table.AddressRequired))
     return false;
   LogWrite(1, "Подготовка БД \"" + View->Use->FileName() + "\" к работе...");
   const int result = ListShow(ToolBarShown, Result, Edit);
@@ -424,7 +424,7 @@ void TFormCrim::MenuServFindFIOKrktClick() {
   LogWrite(0, command + "...");
   pfr::TCrimUse &use = *View->Use;
   const auto done = [&command] { LogWrite(0, command + " завершена"); };
-  if (!pfr::CorrectionRegistersReady(use))
+  if (!pfr::CorrectionRegistersReady(use, true))
     return done();
   pfr::TRegisterView &krkt = *use.VFormKrkt->View;
   std::vector<std::string> lists;

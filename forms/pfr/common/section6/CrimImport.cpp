@@ -38,6 +38,14 @@ std::string PersonKeyOf(TLxBInfo &Person) {
                        Trimmed(Person, "ФПФН"));
 }
 
+// The search key of a personnel card from 2016 on: without an insurance number the names alone
+// decide.
+std::string PersonSearchKeyOf(TLxBInfo &Person) {
+  return Trimmed(Person, "ФПФН").empty()
+             ? CrimNamesKey(Trimmed(Person, "ФФ"), Trimmed(Person, "ФИ"), Trimmed(Person, "ФО"))
+             : PersonKeyOf(Person);
+}
+
 // "ФФ ФИ ФО (ФПФН)" of a personnel card; the code when the card was not read.
 std::string PersonText(TLxBInfo &Person, const std::string &Code) {
   if (Person.Items().empty())
@@ -90,10 +98,10 @@ bool CardHeld(const TCrimImport &Import, const std::string &Code) {
 }
 
 // The person's earlier card, deleted once its replacement is written; a card that cannot be
-// deleted stays, with a box.
+// deleted, or that another user has open, stays, with a box.
 void OldCardDelete(const TCrimImport &Import, TCrimCardKeys &Keys, const std::string &Key,
                    const std::string &Code, TLxBInfo &Person) {
-  if (Import.Use.CardDelete(0, Code)) {
+  if (!CardHeld(Import, Code) && Import.Use.CardDelete(0, Code)) {
     Keys.Deleted(Key, Code);
     return;
   }
@@ -284,11 +292,7 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
       person.FieldSet("КАТ", category);
       payments.ItemsClear();
       payments.ItemsCopyFrom(record.Record().Items());
-      // Without an insurance number the names alone decide.
-      const std::string key =
-          Trimmed(person, "ФПФН").empty()
-              ? CrimNamesKey(Trimmed(person, "ФФ"), Trimmed(person, "ФИ"), Trimmed(person, "ФО"))
-              : PersonKeyOf(person);
+      const std::string key = PersonSearchKeyOf(person);
       const auto own = made.find(key);
       std::string card = own == made.end() ? std::string() : own->second;
       // A person's old card gives way only to a written new one, and not while another user
@@ -308,6 +312,19 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
       StopShow(PersonText(person, code));
       return false;
     }
+  }
+  // A marked person without a record of the year keeps no card; only after a walk that went
+  // through, so that a stop never leaves a person without the card it had.
+  for (size_t n = 0; n < Codes.size(); ++n) {
+    ProgressSet(Import, "Очистка: " + StrOfInt(int32_t(n)) + " / " +
+                            StrOfInt(int32_t(Codes.size()) - 1));
+    person.ItemsClear();
+    if (!Import.CardGet(Codes[n], person))
+      continue;
+    const std::string key = PersonSearchKeyOf(person);
+    const std::string old = made.count(key) ? std::string() : keys.First(key);
+    if (!old.empty())
+      OldCardDelete(Import, keys, key, old, person);
   }
   MsgOKTextLast("Сообщение", "OK",
                 CR + "Импорт сведений завершен!" + CR + CR +

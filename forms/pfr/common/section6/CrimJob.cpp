@@ -388,9 +388,12 @@ TFormCrimJob::TFormCrimJob(TSection6Edition &Edition, QWidget *Owner)
     l->ColumnsSet({{.Width = 16},
                    key("Год", " 9999 "),
                    key("Период", " Период "),
-                   Column("ОПС (с 2014 года)", TLxWidthKind::Weight, 25, " 0000000.00 "),
-                   Column("Страховая часть", TLxWidthKind::Weight, 25, " 0000000.00 "),
-                   Column("Накопительная часть", TLxWidthKind::Weight, 25, " 0000000.00 "),
+                   Column("ОПС (с 2014 года)", TLxWidthKind::WeightOverCaption, 25,
+                          " 0000000.00 ", TLxStorage::Shown, TLxAlign::Right),
+                   Column("Страховая часть", TLxWidthKind::WeightOverCaption, 25, " 0000000.00 ",
+                          TLxStorage::Shown, TLxAlign::Right),
+                   Column("Накопительная часть", TLxWidthKind::WeightOverCaption, 25,
+                          " 0000000.00 ", TLxStorage::Shown, TLxAlign::Right),
                    {.Width = 10}});
   };
   for (TLxMaster *m : {MasterStag.get(), MasterSum.get(), MasterDoptar.get(), MasterKorr.get()}) {
@@ -857,21 +860,19 @@ std::vector<TKorrFound> TFormCrimJob::KorrFind(const std::string &Snils) {
 
 void TFormCrimJob::BitBtnKorrImportClick() {
   const std::string CR = "\r";
-  if (!CardUse || !CorrectionRegistersReady(*CardUse))
+  if (!CardUse || !CorrectionRegistersReady(*CardUse, false))
     return;
   const std::string snils = StrTrim(TextOf(EditSNILS));
-  const std::vector<TRowStore::TRow> rows = KorrRowsOf(KorrFind(snils));
-  // Rows typed by hand go only when the packs gave some to take their place.
-  if (rows.empty()) {
+  // The packs replace every row, those typed by hand too, even when they give none.
+  Korrs->Clear();
+  Korrs->Append(KorrRowsOf(KorrFind(snils)));
+  if (Korrs->Count() > 0)
+    MsgOK("Сообщение", CR + "Импортировано записей: " + StrOfInt(Korrs->Count()) + CR, "Да");
+  else
     MsgOK("Сообщение",
           CR + "НЕТ \"Корректирующих\" / \"Отменяющих\" сведений" + CR + "по указанному СНИЛС (" +
               snils + ")!" + CR,
           "Продолжить");
-    return;
-  }
-  Korrs->Clear();
-  Korrs->Append(rows);
-  MsgOK("Сообщение", CR + "Импортировано записей: " + StrOfInt(Korrs->Count()) + CR, "Да");
   std::vector<TRowStore::TRow> shown;
   for (int row : Korrs->Order())
     shown.push_back(Korrs->Row(row));

@@ -145,7 +145,7 @@ bool TFormCrimKorr::Execute() {
   return UiModalShow(this) == mrOK;
 }
 
-bool CorrectionRegistersReady(const TCrimUse &Use) {
+bool CorrectionRegistersReady(const TCrimUse &Use, bool Logged) {
   for (const auto &[there, name] : {std::pair{Use.VFormKard != nullptr, "VFormKard"},
                                     std::pair{Use.VFormKrkt != nullptr, "VFormKrkt"}})
     if (!there) {
@@ -154,7 +154,8 @@ bool CorrectionRegistersReady(const TCrimUse &Use) {
       return false;
     }
   if (Use.VFormKrkt->View->ItemCode.Count() == 0 && Use.VFormKard->View->ItemCode.Count() == 0) {
-    LogWrite(0, "  Нет корректирующих/отменяющих пачек!");
+    if (Logged)
+      LogWrite(0, "  Нет корректирующих/отменяющих пачек!");
     MsgCancelTextLast("Внимание", "Отменить", CR + "Нет корректирующих/отменяющих пачек!" + CR);
     return false;
   }

@@ -41,8 +41,9 @@ private:
 class TCrimUse;
 
 // The corrective and legacy registers that an initial pack's context must hold, with packs in
-// either list; false after the box that says what is missing.
-bool CorrectionRegistersReady(const TCrimUse &Use);
+// either list; false after the box that says what is missing (the lack of packs also logged
+// when Logged).
+bool CorrectionRegistersReady(const TCrimUse &Use, bool Logged);
 
 // What one pack gives for the person: its year and period code, and either the additional
 // pension insurance (a corrective pack) or the insurance and funded parts (a legacy pack).

@@ -23,6 +23,7 @@ const TSection6Table Section6Table2014 = {
     .PersonMenus = false,
     .CorrectionsSplit = false,
     .TariffsParAfter = true,
+    .AddressRequired = true,
     .PassTexts = {.NextLog = nullptr,
                   .StagLog = nullptr,
                   .ZapLog = " Действие \"Очистить\"...",

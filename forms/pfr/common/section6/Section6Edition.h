@@ -49,6 +49,8 @@ struct TSection6Table {
   bool CorrectionsSplit;
   // The print's second page has an empty paragraph between the 6.7 table and the 6.8 title.
   bool TariffsParAfter;
+  // The pack window is shown only when the address directory loads too; else it goes on without.
+  bool AddressRequired;
   // The pack services' texts.
   TPackPassTexts PassTexts;
   // The clean-up removes from a card that stays every row whose twelve month sums are zero;

@@ -79,6 +79,24 @@ protected:
   }
 };
 
+// 2015: the list of section 6.6 heads its columns as the card shows them, its sums right-aligned
+// and never narrower than a seven-digit amount.
+TEST_F(KorrImportTest, Calc2015TheCorrectionListsColumns) {
+  std::vector<std::string> heads;
+  std::vector<int> right;
+  for (TLxColLiItem *c = Form->MasterKorr->ColLi->Columns.Next; c; c = c->Next) {
+    heads.push_back(c->HeaderText);
+    if (c->CellAlign == TLxAlign::Right) {
+      right.push_back(c->Index);
+      EXPECT_EQ(c->WidthKind, TLxWidthKind::WeightOverCaption) << c->HeaderText;
+      EXPECT_EQ(c->Caption, " 0000000.00 ") << c->HeaderText;
+    }
+  }
+  EXPECT_EQ(heads, (std::vector<std::string>{"", "Год", "Период", "ОПС (с 2014 года)",
+                                             "Страховая часть", "Накопительная часть", ""}));
+  EXPECT_EQ(right, (std::vector<int>{3, 4, 5}));
+}
+
 TEST_F(KorrImportTest, ThePeriodCodesFollowTheYearTyped) {
   TFormCrimKorr dialog;
   const auto items = [&dialog] {
@@ -187,18 +205,21 @@ TEST_F(KorrImportTest, ImportFromCorrectiveAndLegacyPacksSumsOrAddsTheDuplicates
   }
 }
 
-TEST_F(KorrImportTest, WhatStopsTheImportLeavesTheRowsAsTheyWere) {
+// 2015: a missing register or no packs stop the import before it touches the rows; packs that
+// hold nothing of the person still replace the rows typed by hand, with none.
+TEST_F(KorrImportTest, Calc2015TheImportStopsOrReplacesTheTypedRows) {
   Form->Korrs->Add({"2013", "4", "1.00", "1.00", "1.00"});
   const std::vector<TRowStore::TRow> typed = Rows();
   struct {
     const char *Name;
     std::function<void()> Arrange;
     const char *Caption, *Box;
+    bool Kept;
   } const cases[] = {
       {"no register", [&] { Use.VFormKrkt = nullptr; }, "Внимание",
-       "\rВнутренняя ошибка!\rНе определен VFormKrkt\r"},
+       "\rВнутренняя ошибка!\rНе определен VFormKrkt\r", true},
       {"no packs", [&] { Use.VFormKrkt = Krkt.get(); }, "Внимание",
-       "\rНет корректирующих/отменяющих пачек!\r"},
+       "\rНет корректирующих/отменяющих пачек!\r", true},
       {"nothing of the person",
        [&] {
          Corrective("00011", 1, "2014", "06", "999-999-999 99", "10");
@@ -206,7 +227,8 @@ TEST_F(KorrImportTest, WhatStopsTheImportLeavesTheRowsAsTheyWere) {
        },
        "Сообщение",
        "\rНЕТ \"Корректирующих\" / \"Отменяющих\" сведений\rпо указанному СНИЛС (112-233-445 "
-       "95)!\r"}};
+       "95)!\r",
+       false}};
   for (const auto &c : cases) {
     c.Arrange();
     std::string box;
@@ -216,7 +238,7 @@ TEST_F(KorrImportTest, WhatStopsTheImportLeavesTheRowsAsTheyWere) {
     });
     Form->BitBtnKorrImportClick();
     EXPECT_EQ(box, c.Box) << c.Name;
-    EXPECT_EQ(Rows(), typed) << c.Name;
+    EXPECT_EQ(Rows(), c.Kept ? typed : std::vector<TRowStore::TRow>{}) << c.Name;
   }
 }
 
