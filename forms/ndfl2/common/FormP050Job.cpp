@@ -197,8 +197,8 @@ std::vector<TCertFocus> CertWarningFocus(std::vector<TCertFocus> More) {
   return More;
 }
 
-TCertFindings::TCertFindings(std::vector<std::string> &Lines, std::string PersonHead,
-                             const TCertCheckRow &Words)
+TCertFindings::TCertFindings(std::vector<std::string> &Lines,
+                             std::function<std::string()> PersonHead, const TCertCheckRow &Words)
     : Words(Words), FLines(Lines), FHead(std::move(PersonHead)) {}
 
 void CertAddressRule(TFormP050Job &Editor, TCertFindings &F) {
@@ -225,7 +225,7 @@ void CertResidenceRule(TFormP050Job &Editor, TCertFindings &F) {
 
 void TCertFindings::Head(const std::string &Line) {
   if (!FHeaded)
-    FLines.push_back(FHead);
+    FLines.push_back(FHead());
   FHeaded = true;
   FLines.push_back(Line);
 }
@@ -1083,10 +1083,13 @@ void TFormP050Job::MainDataRestore() {
 
 bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error, int &Warning) {
   const TCertCheckRow &k = Edition.Check;
-  TCertFindings f(Lines,
-                  "(" + TextOf(Edit("EditNumber")) + ") " + TextOf(Edit("EditName")) + " " +
-                      TextOf(Edit("EditName1")) + " " + TextOf(Edit("EditName2")),
-                  k);
+  TCertFindings f(
+      Lines,
+      [this] {
+        return "(" + TextOf(Edit("EditNumber")) + ") " + TextOf(Edit("EditName")) + " " +
+               TextOf(Edit("EditName1")) + " " + TextOf(Edit("EditName2"));
+      },
+      k);
   if (TextTrim(Edit("EditName")).empty())
     f.Fail(1, "Не указана фамилия физического лица");
   if (TextTrim(Edit("EditName1")).empty())

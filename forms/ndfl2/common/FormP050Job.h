@@ -90,7 +90,9 @@ struct TCertCheckRow {
 // (written before the first finding), and the codes of the first error and warning.
 class TCertFindings {
 public:
-  TCertFindings(std::vector<std::string> &Lines, std::string PersonHead,
+  // PersonHead gives the person's heading when the first finding comes, with the fields as
+  // the check has normalised them by then.
+  TCertFindings(std::vector<std::string> &Lines, std::function<std::string()> PersonHead,
                 const TCertCheckRow &Words);
   void Error(int Code, const std::string &Text) { Add(true, Code, Text); }
   void Warning(int Code, const std::string &Text) { Add(false, Code, Text); }
@@ -106,7 +108,7 @@ public:
 
 private:
   std::vector<std::string> &FLines;
-  std::string FHead;
+  std::function<std::string()> FHead;
   bool FHeaded = false;
 };
 

@@ -151,6 +151,15 @@ TEST_F(CardTest, CheckFindsADuplicateNumber) {
   editor.CertificateCheck(lines, error, warning);
   EXPECT_EQ(error, 5); // no rate sections
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "  Ошибка! Дублируется номер справки"), 0);
+
+  // The heading comes with the first finding, after the number is normalised.
+  editor.CardCode.clear();
+  TextSet(editor.Edit("EditNumber"), "005");
+  lines.clear();
+  editor.CertificateCheck(lines, error, warning);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "(5) Сидоров Петр Ильич");
+  EXPECT_EQ(lines[1], "  Ошибка! Дублируется номер справки");
 }
 
 } // namespace
