@@ -40,6 +40,15 @@ namespace ndfl2 {
 
 namespace {
 
+// What is typed turns into capitals; a value loaded stays as it is.
+void TypedUpperSet(QLineEdit *Edit) {
+  QObject::connect(Edit, &QLineEdit::textEdited, Edit, [Edit](const QString &Text) {
+    const int at = Edit->cursorPosition();
+    Edit->setText(Text.toUpper());
+    Edit->setCursorPosition(at);
+  });
+}
+
 // A code of the System folder's Document.cod (else Country.cod) through the DBF access module:
 // its name (empty without the module or the code), and its chooser starting on Code.
 std::string DbfCodeName(const THeadVarNdfl2 &G, bool Document, const std::string &Code) {
@@ -345,12 +354,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
       ResidenceCountry.clear();
       ResidenceCountryShow();
     });
-    if (Edition.ResidenceUpper)
-      connect(EditAOther, &QLineEdit::textEdited, EditAOther, [this](const QString &Text) {
-        const int at = EditAOther->cursorPosition();
-        EditAOther->setText(Text.toUpper());
-        EditAOther->setCursorPosition(at);
-      });
+    if (Edition.ResidenceUpper && !Edition.MainTypedUpper)
+      TypedUpperSet(EditAOther);
   }
   Fields.Place(BitBtnMainSave, 0, line, 1);
   Fields.TabOrderSet();
@@ -367,6 +372,9 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
       f.setCapitalization(QFont::AllUppercase);
       e->setFont(f);
     }
+  if (Edition.MainTypedUpper)
+    for (QLineEdit *e : TabSheetMain->findChildren<QLineEdit *>())
+      TypedUpperSet(e);
   if (Edition.MainTabsShort)
     for (QWidget *w :
          {static_cast<QWidget *>(Edit("EditTN")), static_cast<QWidget *>(BitBtnMainLoad),
@@ -835,7 +843,9 @@ void TFormP050Job::BitBtnPrintClick() {
        std::initializer_list<QWidget *>{PageControl1, BitBtnPrint, BitBtnOK, BitBtnCancel})
     w->setEnabled(false);
   const TCertRtfReport report = CertRtfReportOf(Params, Host.Globals().Date);
-  RtfPrintRun({.FileName = Globals.PathJob + "NDFL2.rtf", .Viewer = Globals.Print, .NameWrap = 40},
+  RtfPrintRun({.FileName = Globals.PathJob + "NDFL2.rtf",
+               .Viewer = Globals.Print,
+               .NameWrap = Edition.PrintNameWrap},
               [&](TRtfPage &Page) {
                 const TCertRtfWriter writer =
                     Edition.Writer
@@ -983,15 +993,11 @@ void TFormP050Job::ButtonDocClick() {
 }
 
 void TFormP050Job::ButtonCitizenClick() {
-  if (Edition.SystemCodes) {
-    if (SystemCodeChoose(false, CitizenCode))
+  if (Edition.SystemCodes || Edition.DbfCodes) {
+    if (Edition.SystemCodes ? SystemCodeChoose(false, CitizenCode)
+                            : DbfCodeChoose(Globals, false, CitizenCode)) {
       CitizenShow();
-    return;
-  }
-  if (Edition.DbfCodes) {
-    if (DbfCodeChoose(Globals, false, CitizenCode)) {
-      CitizenShow();
-      if (ButtonARus)
+      if (Edition.CitizenToAddress && ButtonARus)
         ButtonARus->setFocus();
     }
     return;
