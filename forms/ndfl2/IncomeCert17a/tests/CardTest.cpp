@@ -132,6 +132,15 @@ TEST(CardRules, BirthDateCorrectionAndPassport) {
 }
 
 // The number of another certificate is refused; the card's own number is not.
+// Of the main page's controls the form gives the personnel number a hint, no other.
+TEST_F(CardTest, ThePersonnelNumbersHint) {
+  TFormP050Job editor(TestHost(), Params, Use);
+  EXPECT_EQ(QtToCp(editor.Edit("EditTN")->toolTip()),
+            "Номер карточки физического лица (определяется при \"Импорте\")");
+  for (const char *other : {"EditNumber", "EditName", "EditINN"})
+    EXPECT_EQ(QtToCp(editor.Edit(other)->toolTip()), "") << other;
+}
+
 TEST_F(CardTest, CheckFindsADuplicateNumber) {
   RecordsAppend(Use.FileName(), {{{"К", "Код"}}, {{"К", "1"}, {"ФН", "5"}}});
   TFormP050Job editor(TestHost(), Params, Use);
