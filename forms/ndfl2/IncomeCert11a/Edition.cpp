@@ -49,6 +49,7 @@ const ndfl2::TDocumentEdition &Document() {
                                                    .Words = &ndfl2::CardWordsLower,
                                                    .AddressPanel = true,
                                                    .AddressPanelHides = true,
+                                                   .AddressItemSeparated = true,
                                                    .DbfAccessRequired = true,
                                                    .CodeTables = true,
                                                    .Columns = &incomecert13a::ListColumns,

@@ -32,15 +32,15 @@
 namespace ndfl2 {
 
 const std::array<TAddressPanelField, 10> AddressPanelFields = {{
-    {"EditARusCountry", "Страна", "РСН"},
-    {"EditARusIndex", "Индекс", "РИ"},
-    {"EditARusRegion", "Регион", "РРН", "РРС"},
-    {"EditARusDistrict", "Район", "РЙН", "РЙС"},
+    {"EditARusCntr", "Страна", "РСН"},
+    {"EditARusPost", "Индекс", "РИ"},
+    {"EditARusRegn", "Регион", "РРН", "РРС"},
+    {"EditARusDist", "Район", "РЙН", "РЙС"},
     {"EditARusCity", "Город", "РГН", "РГС"},
-    {"EditARusPlace", "Нас.пункт", "РПН", "РПС"},
-    {"EditARusStreet", "Улица", "РУН", "РУС"},
-    {"EditARusHouse", "Дом", "РД"},
-    {"EditARusBuilding", "Корп.", "РО"},
+    {"EditARusTown", "Нас.пункт", "РПН", "РПС"},
+    {"EditARusStrt", "Улица", "РУН", "РУС"},
+    {"EditARusHous", "Дом", "РД"},
+    {"EditARusBldn", "Корп.", "РО"},
     {"EditARusFlat", "Кв.", "РК"},
 }};
 
@@ -270,6 +270,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
       connect(a, &QAction::triggered, this, run(i.Command));
     }
   if (c.TaxPerechZero || c.TaxPerechStuff)
+    service->addSeparator();
+  else if (Edition.AddressPanel && Edition.AddressItemSeparated)
     service->addSeparator();
   if (Edition.AddressPanel) {
     MenuServiceARusEnable = service->addAction(CpToQt("Отображать панель адреса"));

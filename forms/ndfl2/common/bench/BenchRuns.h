@@ -86,6 +86,7 @@ private:
       .Commands = FEdition.Commands ? FEdition.Commands(FEdition.Host(), Params) : TP050Commands{},
       .AddressPanel = false,
       .AddressPanelHides = false,
+      .AddressItemSeparated = false,
       .DbfAccessRequired = false,
       .CodeTables = false,
       .ModulesNone = false,
