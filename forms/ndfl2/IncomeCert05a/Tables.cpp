@@ -105,6 +105,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SexHidden = false,
     .CardCheck = CardCheck,
     .NamesUpper = true,
+    .INNLabelLength = true,
     .TabNumber = false,
     .SystemCodes = true,
     .DbfCodes = false,

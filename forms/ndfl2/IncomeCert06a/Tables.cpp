@@ -136,6 +136,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SexHidden = true,
     .CardCheck = {},
     .NamesUpper = true,
+    .INNLabelLength = false,
     .TabNumber = false,
     .SystemCodes = false,
     .DbfCodes = true,

@@ -157,6 +157,7 @@ const ndfl2::TP050JobEdition &CertEditor() {
       .SexHidden = false,
       .CardCheck = {},
       .NamesUpper = true,
+      .INNLabelLength = false,
       .TabNumber = true,
       .SystemCodes = false,
       .DbfCodes = false,

@@ -92,6 +92,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SexHidden = false,
     .CardCheck = {},
     .NamesUpper = false,
+    .INNLabelLength = false,
     .TabNumber = true,
     .SystemCodes = false,
     .DbfCodes = false,

@@ -612,7 +612,7 @@ bool TFormI050Job::ParamsCheck() {
     const std::string name = TextTrim(Edit("EditBusymanName1"));
     TextTrim(Edit("EditBusymanName2"));
     if (surname.empty() || name.empty())
-      return Refuse(Edit(surname.empty() ? "EditBusymanName" : "EditBusymanName1"),
+      return Refuse(Edit("EditBusymanName"),
                     "\rНе указаны фамилия, имя, отчество предпринимателя!\r\rФамилия, имя, "
                     "отчество предпринимателя\rдолжны быть указано обязательно.\r");
     const std::string t = TextTrim(inn);

@@ -270,11 +270,13 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   for (TLxFieldRow &row : FRows)
     if (std::string(row.Name) == "ComboBoxStatus" && !Edition.StatusItems.empty())
       row.Items = Edition.StatusItems;
+    else if (std::string(row.Name) == "EditINN" && Edition.INNLabelLength)
+      row.Check = LengthShow;
   static const char *const SexItems[] = {"Мужской", "Женский"};
   if (Edition.Sex)
     FRows.push_back({.Name = "ComboBoxSex",
                      .Label = "LabelSex",
-                     .Caption = "Пол",
+                     .Caption = "По&л",
                      .Line = 4,
                      .Kind = TLxFieldKind::Combo,
                      .Items = SexItems});

@@ -212,6 +212,8 @@ struct TP050JobEdition {
   std::function<bool(TFormP050Job &Editor)> CardCheck;
   // The surname, name and patronymic kept in capitals however they are typed.
   bool NamesUpper;
+  // The INN's label shows only how many characters are typed (else also the check's text).
+  bool INNLabelLength;
   // The personnel number (ФTN) shown and kept.
   bool TabNumber;
   // The document kind and the countries chosen and named from the System folder's

@@ -397,6 +397,14 @@ TEST_F(Cert05aTest, TheSexOfThePatronymic) {
   }
 }
 
+// The 2005 INN's label counts what is typed and nothing else; the sex is "По&л".
+TEST_F(Cert05aTest, TheINNsLabelCountsTheCharacters) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  QTest::keyClicks(editor.Edit("EditINN"), QStringLiteral("1234"));
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(ChildNamed(&editor, "LabelINNInfo"))->text()), "4");
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(ChildNamed(&editor, "LabelSex"))->text()), "По&л");
+}
+
 // The citizenship chosen from the System folder's countries, the address in Russia comes next.
 TEST_F(Cert05aTest, TheCitizenshipLeadsToTheAddress) {
   TDbfWriter countries;

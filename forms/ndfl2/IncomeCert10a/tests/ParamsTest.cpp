@@ -141,6 +141,20 @@ TEST_F(ParamsWindow10aTest, TheWindowOfThe2010Form) {
   EXPECT_TRUE(User.Calls.empty()) << User.Seen();
 }
 
+// An entrepreneur without his first name is sent back to the surname.
+TEST_F(ParamsWindow10aTest, AnEntrepreneurWithoutHisNameBackToTheSurname) {
+  Form.Fields.Find("RadioGroupFace")->IndexSet(1);
+  Form.Edit("EditINN")->setText(CpToQt("500100732259"));
+  Form.Edit("EditBusymanName")->setText(CpToQt("ИВАНОВ"));
+  User.Answer(mrOK);
+  EXPECT_FALSE(Form.ParamsCheck());
+  ASSERT_EQ(User.Calls.size(), 1u) << User.Seen();
+  EXPECT_NE(User.Calls[0].Text.find("Не указаны фамилия, имя, отчество предпринимателя!"),
+            std::string::npos);
+  EXPECT_EQ(Form.PageControlMain->currentIndex(), 1);
+  EXPECT_EQ(Form.focusWidget(), Form.Edit("EditBusymanName"));
+}
+
 // "+", "~", the back quote, "Ё" and "ё" move on as Tab does and are never typed; from the
 // sender's name the focus goes back to the first page.
 TEST_F(ParamsWindow10aTest, TheMoveKeys) {
