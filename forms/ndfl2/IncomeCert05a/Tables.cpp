@@ -41,6 +41,10 @@ const ndfl2::TI050JobEdition ParamsWindow = [] {
   e.CardRules = false;
   e.Territory = ndfl2::TI050JobEdition::TTerritory::None;
   e.OfficeOne = true;
+  // No organisation bar: the INN is typed, and the INN and KPP of digits are counted.
+  e.INNTyped = true;
+  e.AgentLengthInfo = true;
+  e.KPPDigits = true;
   return e;
 }();
 
