@@ -50,6 +50,7 @@ const ndfl2::TDocumentEdition &Document() {
                                                    .AddressPanel = true,
                                                    .AddressPanelHides = true,
                                                    .AddressItemSeparated = true,
+                                                   .BornMoved = false,
                                                    .DbfAccessRequired = true,
                                                    .CodeTables = true,
                                                    .Columns = &incomecert13a::ListColumns,

@@ -82,6 +82,7 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .AddressPanel = Edition.AddressPanel,
           .AddressPanelHides = Edition.AddressPanelHides,
           .AddressItemSeparated = Edition.AddressItemSeparated,
+          .BornMoved = Edition.BornMoved,
           .DbfAccessRequired = Edition.DbfAccessRequired,
           .CodeTables = Edition.CodeTables,
           .Columns = Edition.Columns,

@@ -289,6 +289,7 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   View = new TP050View(PanelMain, *Edition.Dictionary, Edition.EditorMake,
                        Edition.Columns ? *Edition.Columns : P050FamilyColumns());
   View->Use().Words = Edition.Words;
+  View->BornMoved = Edition.BornMoved;
   View->OnChosen = [this](const std::string &Code) { CardCode = Code; };
   TLxImageList::ImageEntry *chain = nullptr;
   const int sources[] = {ppAsc, ppDesc, ppNormal, ppEdit, ppBusy, ppMinus};

@@ -64,6 +64,8 @@ struct TP050Edition {
   bool AddressPanelHides;
   // That item stands after a separator of its own, with no tax items before it.
   bool AddressItemSeparated;
+  // The list shows a card without a birth date as "..".
+  bool BornMoved;
   // The DBF access module needed for the list to open; otherwise loaded when it is there.
   bool DbfAccessRequired;
   // The dated code books of the System folder, held while the window lives.

@@ -87,6 +87,7 @@ private:
       .AddressPanel = false,
       .AddressPanelHides = false,
       .AddressItemSeparated = false,
+      .BornMoved = false,
       .DbfAccessRequired = false,
       .CodeTables = false,
       .ModulesNone = false,
