@@ -28,10 +28,9 @@ std::string DatePart(TFileIdDate rule, const std::string &date) {
     return DateTextToYMD(date, StampToday());
   case TFileIdDate::YmdOr20010101:
   case TFileIdDate::DmyOr01012001: {
-    // A date that is none (20110231) takes the default whole, not the parts it could set.
+    // A date that is none keeps the parts it could set, in order: 20110231 is 20110201.
     TLxDate d;
-    if (!d.YMDSet(date))
-      d = TLxDate();
+    d.YMDSet(date);
     return rule == TFileIdDate::YmdOr20010101 ? d.YMDGet() : d.DMYGet();
   }
   case TFileIdDate::Ymd:

@@ -15,8 +15,9 @@ enum class TFileIdPayer { Padded, Raw };
 // "00"), or without any check; or never.
 enum class TFileIdAgent { None, Checked, CheckedKppChars, Unchecked };
 // The date part: a DD.MM.YYYY text as YYYYMMDD, today's date when it is no valid date; a
-// stored YYYYMMDD as held; or a stored YYYYMMDD that is no date as 20010101, or as DDMMYYYY
-// with 01012001 for one that is no date.
+// stored YYYYMMDD as held; or a stored YYYYMMDD read onto 1 January 2001, its year, month and
+// day taken in order up to the first that is none (all kept for a text not eight long), as
+// YYYYMMDD or as DDMMYYYY.
 enum class TFileIdDate { FromText, Ymd, YmdOr20010101, DmyOr01012001 };
 
 struct TFileIdRules {

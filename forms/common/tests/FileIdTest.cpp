@@ -139,12 +139,13 @@ TEST(FileId, Cases) {
       {"the 2005 form's date not 8 long", Ndfl2Dmy,
        with(Organisation(), [](auto &v) { v.Date = "2018021"; }),
        "NO_NDFL2_7701_7702_" + Org + "_01012001_" + Guid},
+      // The year, month and day are taken in order up to the first that is none.
       {"stored date that is no date", Ndfl2Dated,
        with(Organisation(), [](auto &v) { v.Date = "20110231"; }),
-       "NO_NDFL2_7701_7702_" + Org + "_20010101_" + Guid},
+       "NO_NDFL2_7701_7702_" + Org + "_20110201_" + Guid},
       {"the 2005 form's date that is no date", Ndfl2Dmy,
        with(Organisation(), [](auto &v) { v.Date = "20111301"; }),
-       "NO_NDFL2_7701_7702_" + Org + "_01012001_" + Guid},
+       "NO_NDFL2_7701_7702_" + Org + "_01012011_" + Guid},
   };
   for (const auto &c : cases) {
     const TFileId made = FileIdMake(c.Rules, c.Values);

@@ -308,11 +308,15 @@ const ndfl2::TReestrListsRow Register05 = {.Agent = "Подпись налого
 
 bool TFormP050File::FileSave(const std::vector<std::string> &Strings, bool ShowDone) {
   const bool saved = TFormEFFile::FileSave(Strings, ShowDone);
-  // The 2005 parameters keep one tax office.
+  // The 2005 parameters keep one tax office, and the sender with his three names.
   if (saved)
     ndfl2::ReestrListsOffer(
         Host.Globals(), Params, SaveDialog1.FileName, Lists,
-        [this](ndfl2::TReestrHead &H) { H.Office = Params.Text("ФНС"); }, Register05);
+        [this](ndfl2::TReestrHead &H) {
+          H.Office = Params.Text("ФНС");
+          H.SenderName = Params.Text("ПОФ") + " " + Params.Text("ПОИ") + " " + Params.Text("ПОО");
+        },
+        Register05);
   return saved;
 }
 

@@ -32,7 +32,7 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
   const auto sv = [&s](const char *Key) { return s.Value(Key); };
   const auto &a = Person.Address;
   // The 2005 form joins each name and its abbreviation with a blank, whatever they hold.
-  const auto named = [&Person](size_t Name) { return ndfl2::CertRtfNamed(Person, Name, true); };
+  const auto named = [&Person](size_t Name) { return ndfl2::CertRtfNamed(Person, Name); };
   const std::string number = StrOfInt(IntOfStr(Person.Number) + R.FirstNumber - 1);
   // The 2005 parameters keep their one tax office under ФНС.
   CertRtfPar(P, "\\qr", CertRtfSmall,

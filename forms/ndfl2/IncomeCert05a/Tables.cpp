@@ -4,8 +4,10 @@
 #include "forms/ndfl2/IncomeCert05a/Print.h"
 #include "forms/ndfl2/common/CardTables.h"
 #include "forms/ndfl2/common/FormStavka.h"
+#include "forms/ndfl2/common/LineRules.h"
 #include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/OneRateTables.h"
+#include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/SingleRate.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
@@ -39,6 +41,10 @@ const ndfl2::TI050JobEdition ParamsWindow = [] {
   e.CardRules = false;
   e.Territory = ndfl2::TI050JobEdition::TTerritory::None;
   e.OfficeOne = true;
+  // No organisation bar: the INN is typed, and the INN and KPP of digits are counted.
+  e.INNTyped = true;
+  e.AgentLengthInfo = true;
+  e.KPPDigits = true;
   return e;
 }();
 
@@ -47,54 +53,88 @@ const ndfl2::TP050Dictionary PeopleDictionary = ndfl2::OneRatePeopleDictionary(n
 
 // Its own check replaces the family's list of findings; the section window's row gives the
 // pages the rates of the System folder, the past years' taxes and the values the form lacks.
-const ndfl2::TP050JobEdition CertEditor = [] {
-  ndfl2::TP050JobEdition e = ndfl2::OneRateEditorRow();
-  e.SignItems = SignItems;
-  e.PersonRules = {};
-  e.ErrorFocus = {};
-  e.WarningFocus = {};
-  e.Writer = &PrintWriter;
-  e.StatusItems = StatusItems;
-  e.Stavka = &ndfl2::Stavka2005;
-  e.Numbers = &NumRulesHalfUpSigned;
-  e.Transfers = true;
-  e.Sex = true;
-  // The form's own check (CardCheck) words its findings; the family's list is not run.
-  e.Check = {.ErrorLead = "  Ошибка! ",
-             .FixLead = "  Исправить! ",
-             .NoteLead = "  Сообщение. ",
-             .NumberRequired = true,
-             .NumberUnique = true,
-             .NumberTaken = 3,
-             .RateMissing = 10,
-             .IncomeCodeMissing = 11,
-             .Structure = true,
-             .Compare = NumStrCompareSigned,
-             .TaxableWhole = true,
-             .NoticeList = true,
-             .CountryMissing = "Не указана \"Страна проживания\"",
-             .AddressOtherMissing = "Не указан \"Адрес вне России\"",
-             .BoxWidth = 640,
-             .BoxHeight = 400,
-             .IncomeBelowDeductions = true,
-             .TotalsStart = "0.00",
-             .IncomeCodeRequired = true};
-  e.CardCheck = CardCheck;
-  e.TabNumber = false;
-  e.SystemCodes = true;
-  e.NumberHint = "Номер карточки физического лица";
-  e.Hints = {{"TabSheetMain", "Основные данные физического лица"},
-             {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
-             {"BitBtnMainLoad", "Восстановить ранее запомненные основные сведения"},
-             {"BitBtnMainSave", "Запомнить основные сведения для последующего восстановления"},
-             {"BitBtnBTLoad", "Восстановить ранее запомненные перечисления"},
-             {"BitBtnPrint", "Формирование и просмотр справки о доходах"},
-             {"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
-             {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"}};
-  // The remembered main data are out of the tab order.
-  e.MainTabsShort = true;
-  return e;
-}();
+const ndfl2::TP050JobEdition CertEditor = {
+    .SignItems = SignItems,
+    .Sections = &ndfl2::OneRateTable,
+    .AddressShown = true,
+    .ResidenceShown = true,
+    .CorrectionCut = false,
+    .CorrectionRules = {},
+    .PersonRules = {},
+    .WithheldSigns = "1",
+    .ErrorFocus = {},
+    .WarningFocus = {},
+    .Print = nullptr,
+    .Writer = &PrintWriter,
+    .PrintChecks = false,
+    .PrintShown = true,
+    // The failure box names the file whole.
+    .PrintNameWrap = 0,
+    .StatusItems = StatusItems,
+    .StatusByNumber = true,
+    .Correction = false,
+    .ForeignINN = false,
+    .LineRules = &ndfl2::LineRules2010,
+    .Recount = &ndfl2::Recount2013,
+    .Stavka = &ndfl2::Stavka2005,
+    // The form's own check (CardCheck) words its findings; the family's list is not run.
+    .Check = {.ErrorLead = "  Ошибка! ",
+              .FixLead = "  Исправить! ",
+              .NoteLead = "  Сообщение. ",
+              .NumberRequired = true,
+              .NumberUnique = true,
+              .NumberTaken = 3,
+              .RateMissing = 10,
+              .IncomeCodeMissing = 11,
+              .Structure = true,
+              .Compare = NumStrCompareSigned,
+              .TaxableWhole = true,
+              .NoticeList = true,
+              .CountryMissing = "Не указана \"Страна проживания\"",
+              .AddressOtherMissing = "Не указан \"Адрес вне России\"",
+              .BoxWidth = 640,
+              .BoxHeight = 400,
+              .IncomeBelowDeductions = true,
+              .TotalsStart = "0.00",
+              .IncomeCodeRequired = true},
+    .NoticeRule = {},
+    .OneRate = true,
+    .OneRatePages = true,
+    // One rate at the keys themselves: no numbered groups.
+    .SectionsClearedOneBeyond = false,
+    .Numbers = &NumRulesHalfUpSigned,
+    .SignOwn = true,
+    .Transfers = true,
+    .Sex = true,
+    .SexHidden = false,
+    .CardCheck = CardCheck,
+    .NamesUpper = true,
+    .INNLabelLength = true,
+    .TabNumber = false,
+    .SystemCodes = true,
+    .DbfCodes = false,
+    .Hints = {{"TabSheetMain", "Основные данные физического лица"},
+              {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
+              {"BitBtnMainLoad", "Восстановить ранее запомненные основные сведения"},
+              {"BitBtnMainSave", "Запомнить основные сведения для последующего восстановления"},
+              {"BitBtnBTLoad", "Восстановить ранее запомненные перечисления"},
+              {"BitBtnPrint", "Формирование и просмотр справки о доходах"},
+              {"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
+              {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"}},
+    .MainUpper = false,
+    // The remembered main data are out of the tab order.
+    .MainTabsShort = true,
+    .CorrectionRemark = nullptr,
+    .ResidenceCaption = "Адрес про&жив.",
+    .ResidenceUpper = false,
+    .MainTypedUpper = false,
+    .CitizenToAddress = true,
+    .Size = {520, 480},
+    .MinSize = {480, 440},
+    .SizedToPages = true,
+    .NumberHint = "Номер карточки физического лица",
+    .MoveKeys = "+`~Ёё",
+};
 
 namespace {
 

@@ -3,8 +3,11 @@
 #include "forms/ndfl2/IncomeCert06a/Print.h"
 #include "forms/ndfl2/common/CardTables.h"
 #include "forms/ndfl2/common/FormStavka.h"
+#include "forms/ndfl2/common/LineRules.h"
 #include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/OneRateTables.h"
+#include "forms/ndfl2/common/Recount.h"
+#include "forms/ndfl2/common/SingleRate.h"
 #include "framework/modules/DllOrgs08a.h"
 
 namespace incomecert06a {
@@ -74,24 +77,87 @@ const ndfl2::TP050Dictionary PeopleDictionary = ndfl2::OneRatePeopleDictionary(n
 // The sex kept but not shown, no personnel number, the document kind and countries through the
 // DBF access module; no other deductions, the rates of IncomTax.mod and the past years' taxes on
 // the taxes page.
-const ndfl2::TP050JobEdition CertEditor = [] {
-  ndfl2::TP050JobEdition e = ndfl2::OneRateEditorRow();
-  e.SignItems = SignItems;
-  e.Writer = &PrintWriter;
-  e.StatusItems = StatusItems;
-  e.Stavka = &ndfl2::Stavka2006;
-  e.Sex = true;
-  e.SexHidden = true;
-  // Every edit of the main page turns what is typed into capitals.
-  e.ResidenceUpper = true;
-  e.TabNumber = false;
-  e.DbfCodes = true;
-  e.Hints = {{"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
-             {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"}};
-  // A month's line of a deduction alone is no finding of its own.
-  e.Check.IncomeCodeRequired = false;
-  return e;
-}();
+const ndfl2::TP050JobEdition CertEditor = {
+    .SignItems = SignItems,
+    .Sections = &ndfl2::OneRateTable,
+    .AddressShown = true,
+    .ResidenceShown = true,
+    .CorrectionCut = false,
+    .CorrectionRules = {},
+    .PersonRules = {ndfl2::CertAddressRule, ndfl2::CertResidenceRule},
+    .WithheldSigns = "1",
+    .ErrorFocus = ndfl2::CertErrorFocus({{3, ndfl2::TCertPage::Sections}}),
+    .WarningFocus = ndfl2::CertWarningFocus({{8, ndfl2::TCertPage::Main, "ButtonAOtherCountry"},
+                                             {9, ndfl2::TCertPage::Main, "EditAOther"},
+                                             {19, ndfl2::TCertPage::Main, "ButtonARus"}}),
+    .Print = nullptr,
+    .Writer = &PrintWriter,
+    .PrintChecks = false,
+    .PrintShown = true,
+    // The failure box names the file whole.
+    .PrintNameWrap = 0,
+    .StatusItems = StatusItems,
+    .StatusByNumber = true,
+    .Correction = false,
+    .ForeignINN = false,
+    .LineRules = &ndfl2::LineRules2010,
+    .Recount = &ndfl2::Recount2013,
+    .Stavka = &ndfl2::Stavka2006,
+    // Findings led "  ? " and "  - "; the number is neither required nor compared with the
+    // other certificates'; a month's line of a deduction alone is no finding of its own.
+    .Check = {.ErrorLead = "  ? ",
+              .FixLead = "  - ",
+              .NoteLead = "  - ",
+              .NumberRequired = false,
+              .NumberUnique = false,
+              .NumberTaken = 3,
+              .RateMissing = 3,
+              .IncomeCodeMissing = 10,
+              .Structure = false,
+              .Compare = NumStrCompare,
+              .TaxableWhole = false,
+              .NoticeList = false,
+              .CountryMissing = "Не указана страна проживания",
+              .AddressOtherMissing = "Не указан адрес в стране проживания",
+              .BoxWidth = 0,
+              .BoxHeight = 0,
+              .IncomeBelowDeductions = true,
+              .TotalsStart = "0.00",
+              .IncomeCodeRequired = false},
+    .NoticeRule = {},
+    .OneRate = true,
+    .OneRatePages = true,
+    // One rate at the keys themselves: no numbered groups.
+    .SectionsClearedOneBeyond = false,
+    .Numbers = nullptr,
+    .SignOwn = true,
+    .Transfers = false,
+    .Sex = true,
+    .SexHidden = true,
+    .CardCheck = {},
+    .NamesUpper = true,
+    .INNLabelLength = false,
+    .TabNumber = false,
+    .SystemCodes = false,
+    .DbfCodes = true,
+    .Hints = {{"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
+              {"BitBtnPrint", "Формирование и просмотр справки о доходах"},
+              {"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
+              {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"}},
+    .MainUpper = false,
+    .MainTabsShort = false,
+    .CorrectionRemark = nullptr,
+    .ResidenceCaption = "Адрес про&жив.",
+    .ResidenceUpper = true,
+    // Every edit of the main page turns what is typed into capitals.
+    .MainTypedUpper = true,
+    .CitizenToAddress = true,
+    .Size = {520, 480},
+    .MinSize = {480, 440},
+    .SizedToPages = true,
+    .NumberHint = nullptr,
+    .MoveKeys = "+`~Ёё",
+};
 
 // No personnel number: fourteen columns.
 const ndfl2::TP050Columns ListColumns = ndfl2::P050OneRateColumns(false);

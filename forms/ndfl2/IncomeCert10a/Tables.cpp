@@ -6,6 +6,7 @@
 #include "forms/ndfl2/common/LineRules.h"
 #include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/OneRateTables.h"
+#include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/SenderRows.h"
 #include "forms/ndfl2/common/SingleRate.h"
 #include "framework/storage/LxBase.h"
@@ -64,22 +65,88 @@ const ndfl2::TCertRtf10Layout Layout2010 = {
 
 const ndfl2::TCertRtfWriter PrintWriter = ndfl2::CertRtf10Writer(Layout2010);
 
-const ndfl2::TP050JobEdition CertEditor = [] {
-  ndfl2::TP050JobEdition e = ndfl2::OneRateEditorRow();
-  e.SignItems = SignItems;
-  e.Writer = &PrintWriter;
-  e.StatusItems = StatusItems;
-  e.NumberHint = "Номер справки о доходах";
-  e.Hints = {{"TabSheetMain", "Основные данные физического лица"},
-             {"EditTN", "Номер карточки физического лица (определяется при \"Импорте\")"},
-             {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
-             {"BitBtnPrint", "Формирование и просмотр справки о доходах"},
-             {"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
-             {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"}};
-  // The personnel number and the remembered main data are out of the tab order.
-  e.MainTabsShort = true;
-  return e;
-}();
+const ndfl2::TP050JobEdition CertEditor = {
+    .SignItems = SignItems,
+    .Sections = &ndfl2::OneRateTable,
+    .AddressShown = true,
+    .ResidenceShown = true,
+    .CorrectionCut = false,
+    .CorrectionRules = {},
+    .PersonRules = {ndfl2::CertAddressRule, ndfl2::CertResidenceRule},
+    .WithheldSigns = "1",
+    .ErrorFocus = ndfl2::CertErrorFocus({{3, ndfl2::TCertPage::Sections}}),
+    .WarningFocus = ndfl2::CertWarningFocus({{8, ndfl2::TCertPage::Main, "ButtonAOtherCountry"},
+                                             {9, ndfl2::TCertPage::Main, "EditAOther"},
+                                             {19, ndfl2::TCertPage::Main, "ButtonARus"}}),
+    .Print = nullptr,
+    .Writer = &PrintWriter,
+    .PrintChecks = false,
+    .PrintShown = true,
+    .PrintNameWrap = 40,
+    .StatusItems = StatusItems,
+    .StatusByNumber = true,
+    .Correction = false,
+    .ForeignINN = false,
+    .LineRules = &ndfl2::LineRules2010,
+    .Recount = &ndfl2::Recount2013,
+    .Stavka = &ndfl2::Stavka2013,
+    // Findings led "  ? " and "  - "; the number is neither required nor compared with the
+    // other certificates'.
+    .Check = {.ErrorLead = "  ? ",
+              .FixLead = "  - ",
+              .NoteLead = "  - ",
+              .NumberRequired = false,
+              .NumberUnique = false,
+              .NumberTaken = 3,
+              .RateMissing = 3,
+              .IncomeCodeMissing = 10,
+              .Structure = false,
+              .Compare = NumStrCompare,
+              .TaxableWhole = false,
+              .NoticeList = false,
+              .CountryMissing = "Не указана страна проживания",
+              .AddressOtherMissing = "Не указан адрес в стране проживания",
+              .BoxWidth = 0,
+              .BoxHeight = 0,
+              .IncomeBelowDeductions = true,
+              .TotalsStart = "0.00",
+              .IncomeCodeRequired = true},
+    .NoticeRule = {},
+    .OneRate = true,
+    .OneRatePages = true,
+    // One rate at the keys themselves: no numbered groups.
+    .SectionsClearedOneBeyond = false,
+    .Numbers = nullptr,
+    .SignOwn = true,
+    .Transfers = false,
+    .Sex = false,
+    .SexHidden = false,
+    .CardCheck = {},
+    .NamesUpper = true,
+    .INNLabelLength = false,
+    .TabNumber = true,
+    .SystemCodes = false,
+    .DbfCodes = false,
+    .Hints = {{"TabSheetMain", "Основные данные физического лица"},
+              {"EditTN", "Номер карточки физического лица (определяется при \"Импорте\")"},
+              {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
+              {"BitBtnPrint", "Формирование и просмотр справки о доходах"},
+              {"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
+              {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"}},
+    .MainUpper = false,
+    // The personnel number and the remembered main data are out of the tab order.
+    .MainTabsShort = true,
+    .CorrectionRemark = nullptr,
+    .ResidenceCaption = "Адрес про&жив.",
+    .ResidenceUpper = false,
+    .MainTypedUpper = false,
+    .CitizenToAddress = true,
+    .Size = {520, 480},
+    .MinSize = {480, 440},
+    .SizedToPages = true,
+    .NumberHint = "Номер справки о доходах",
+    .MoveKeys = "+`~Ёё",
+};
 
 const ndfl2::TP050Columns ListColumns = ndfl2::P050OneRateColumns(true);
 

@@ -49,6 +49,8 @@ const ndfl2::TDocumentEdition &Document() {
                                                    .Words = &ndfl2::CardWordsLower,
                                                    .AddressPanel = true,
                                                    .AddressPanelHides = true,
+                                                   .AddressItemSeparated = true,
+                                                   .BornMoved = false,
                                                    .DbfAccessRequired = true,
                                                    .CodeTables = true,
                                                    .Columns = &incomecert13a::ListColumns,

@@ -89,16 +89,92 @@ const ndfl2::TCertRtfWriter &PrintWriter() {
   return writer;
 }
 
-// The 2013 editor with the 2011 print, the names in capitals, and no finding of a total income
-// below the total deductions.
+namespace {
+
+const char *const SignItems[] = {"1 - в соответствии с п.2 ст.230 НК РФ",
+                                 "2 - в соответствии с п.5 ст.226 НК РФ"};
+const char *const StatusItems[] = {"Резидент", "Нерезидент",
+                                   "Нерезидент-высококвалифицированный специалист"};
+
+} // namespace
+
+// The 2013 editor (sections, lines, notice rule and hints as that edition has them) with the
+// 2011 print, the names in capitals, and no finding of a total income below the deductions.
 const ndfl2::TP050JobEdition &CertEditor() {
-  static const ndfl2::TP050JobEdition editor = [] {
-    ndfl2::TP050JobEdition e = incomecert13a::CertEditor;
-    e.Writer = &PrintWriter();
-    e.Check.IncomeBelowDeductions = false;
-    e.NamesUpper = true;
-    return e;
-  }();
+  static const ndfl2::TP050JobEdition editor = {
+      .SignItems = SignItems,
+      .Sections = &incomecert13a::SectionTable,
+      .AddressShown = true,
+      .ResidenceShown = true,
+      .CorrectionCut = false,
+      .CorrectionRules = {},
+      .PersonRules = {ndfl2::CertAddressRule, ndfl2::CertResidenceRule},
+      .WithheldSigns = "1",
+      .ErrorFocus = ndfl2::CertErrorFocus(
+          {{3, ndfl2::TCertPage::Sections}, {4, ndfl2::TCertPage::Main, "EditNumber"}}),
+      .WarningFocus = ndfl2::CertWarningFocus({{8, ndfl2::TCertPage::Main, "ButtonAOtherCountry"},
+                                               {9, ndfl2::TCertPage::Main, "EditAOther"},
+                                               {19, ndfl2::TCertPage::Main, "ButtonARus"}}),
+      .Print = nullptr,
+      .Writer = &PrintWriter(),
+      .PrintChecks = false,
+      .PrintShown = true,
+      .PrintNameWrap = 40,
+      .StatusItems = StatusItems,
+      .StatusByNumber = true,
+      .Correction = false,
+      .ForeignINN = false,
+      .LineRules = &incomecert13a::LineRules,
+      .Recount = &ndfl2::Recount2013,
+      .Stavka = &incomecert13a::SectionRow,
+      .Check = {.ErrorLead = "  ? ",
+                .FixLead = "  - ",
+                .NoteLead = "  - ",
+                .NumberRequired = false,
+                .NumberUnique = true,
+                .NumberTaken = 4,
+                .RateMissing = 3,
+                .IncomeCodeMissing = 10,
+                .Structure = false,
+                .Compare = NumStrCompare,
+                .TaxableWhole = false,
+                .NoticeList = false,
+                .CountryMissing = "Не указана страна проживания",
+                .AddressOtherMissing = "Не указан адрес в стране проживания",
+                .BoxWidth = 0,
+                .BoxHeight = 0,
+                .IncomeBelowDeductions = false,
+                .TotalsStart = "",
+                .IncomeCodeRequired = true},
+      .NoticeRule = incomecert13a::CertEditor.NoticeRule,
+      .OneRate = false,
+      .OneRatePages = false,
+      .SectionsClearedOneBeyond = true,
+      .Numbers = nullptr,
+      .SignOwn = false,
+      .Transfers = false,
+      .Sex = false,
+      .SexHidden = false,
+      .CardCheck = {},
+      .NamesUpper = true,
+      .INNLabelLength = false,
+      .TabNumber = true,
+      .SystemCodes = false,
+      .DbfCodes = false,
+      .Hints = incomecert13a::CertEditor.Hints,
+      .MainUpper = true,
+      .MainTabsShort = true,
+      .CorrectionRemark = nullptr,
+      .ResidenceCaption = "Адрес про&жив.",
+      .ResidenceUpper = true,
+      .MainTypedUpper = false,
+      .CitizenToAddress = true,
+      .Size = {520, 480},
+      .MinSize = {480, 440},
+      .SizedToPages = false,
+      .NumberHint = nullptr,
+      .MoveKeys = "+~`Ёё",
+  };
   return editor;
 }
 

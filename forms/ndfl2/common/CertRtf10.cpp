@@ -106,11 +106,8 @@ void Agent(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf10Layout 
   Par(Page, L, 18,
       Bold("1. Данные о налоговом агенте") + "\\par " +
           Esc("1.1. ИНН/КПП для организации или ИНН для физического лица ") +
-          On(Layout.FirstOrder
-                 ? (Report.Entrepreneur ? Report.Inn : Report.Inn + " / " + Report.Kpp)
-             : Report.Kpp.empty() ? Report.Inn
-                                  : Report.Inn + " / " + Report.Kpp) +
-          "\\par " +
+          // An organisation's INN with its KPP after " / ", also when that is empty.
+          On(Report.Entrepreneur ? Report.Inn : Report.Inn + " / " + Report.Kpp) + "\\par " +
           Esc("1.2. Наименование организации / Фамилия, имя, отчество физического лица"));
   Par(Page, C, 18, On(Report.Agent));
   Par(Page, L, 18,
@@ -168,16 +165,10 @@ void Recipient(TRtfPage &Page, const TCertRtfPerson &Person, bool FirstOrder) {
 // The income table: two groups of month, income code and sum, deduction code and sum a row.
 void Months(TRtfPage &Page, const TSection &S, bool FirstOrder, bool AsStored) {
   TableRowDef(Page, {567, 1247, 2835, 3515, 5103, 5670, 6350, 7938, 8618, 10206}, {4}, FirstOrder);
-  if (FirstOrder)
-    HeadRowWrite(Page, {"Месяц", "Код\nдохода", "Сумма дохода", "Код\nвычета", "Сумма вычета", "",
-                        "Код\nдохода", "Сумма дохода", "Код\nвычета", "Сумма вычета"});
-  else {
-    std::vector<TRtfCellText> head;
-    for (int k = 0; k < 2; ++k)
-      for (const char *text : {"Месяц", "Код дохода", "Сумма дохода", "Код вычета", "Сумма вычета"})
-        head.push_back({C, 14, false, text});
-    Page.TextCellsWrite(head);
-  }
+  // "Код" over "дохода" and over "вычета"; the later form heads its second group again.
+  HeadRowWrite(Page, {"Месяц", "Код\nдохода", "Сумма дохода", "Код\nвычета", "Сумма вычета",
+                      FirstOrder ? "" : "Месяц", "Код\nдохода", "Сумма дохода", "Код\nвычета",
+                      "Сумма вычета"});
   std::vector<TRtfCellText> row;
   const auto group = [&row, AsStored](const TSectionLine *Line) {
     const auto sum = [AsStored](const std::string &Text) {
@@ -214,17 +205,8 @@ void Deductions(TRtfPage &Page, const TSection &S, bool FirstOrder) {
       Bold("4. Стандартные, социальные и имущественные налоговые вычеты") + "\\par " +
           Esc("4.1. Суммы предоставленных налогоплательщику налоговых вычетов"));
   TableRowDef(Page, {851, 2552, 3402, 5103, 5954, 7655, 8505, 10206}, {1, 3, 5}, FirstOrder);
-  if (FirstOrder)
-    HeadRowWrite(Page, {"Код\nвычета", "Сумма вычета", "Код\nвычета", "Сумма вычета", "Код\nвычета",
-                        "Сумма вычета", "Код\nвычета", "Сумма вычета"});
-  else {
-    std::vector<TRtfCellText> head;
-    for (int k = 0; k < 4; ++k) {
-      head.push_back({C, 14, false, "Код вычета"});
-      head.push_back({C, 14, false, "Сумма вычета"});
-    }
-    Page.TextCellsWrite(head);
-  }
+  HeadRowWrite(Page, {"Код\nвычета", "Сумма вычета", "Код\nвычета", "Сумма вычета", "Код\nвычета",
+                      "Сумма вычета", "Код\nвычета", "Сумма вычета"});
   std::vector<TRtfCellText> row;
   int pairs = 0;
   for (const TSectionLine &l : S.Lines) {

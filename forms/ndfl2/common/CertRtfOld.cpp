@@ -165,9 +165,8 @@ const TSection &CertRtfSection(const std::vector<TSection> &Sections) {
   return Sections.empty() ? none : Sections[0];
 }
 
-std::string CertRtfNamed(const TCertRtfPerson &Person, size_t Name, bool BlankAlways) {
-  const auto &a = Person.Address;
-  return a[Name] + (a[Name + 1].empty() && !BlankAlways ? "" : " " + a[Name + 1]);
+std::string CertRtfNamed(const TCertRtfPerson &Person, size_t Name) {
+  return Person.Address[Name] + " " + Person.Address[Name + 1];
 }
 
 void CertRtfAbroad(TRtfPage &Page, const TCertRtfPerson &Person, const std::string &No) {

@@ -70,9 +70,9 @@ void CertRtfGroups(TRtfPage &Page, const std::vector<int> &Edges, const std::vec
 
 // The one section of a certificate of one rate (an empty one for none).
 const TSection &CertRtfSection(const std::vector<TSection> &Sections);
-// The address part at Name with its abbreviation after a blank; with BlankAlways the blank
-// stands also when the abbreviation is empty.
-std::string CertRtfNamed(const TCertRtfPerson &Person, size_t Name, bool BlankAlways = false);
+// The address part at Name with its abbreviation after a blank, which stands also when the
+// abbreviation is empty.
+std::string CertRtfNamed(const TCertRtfPerson &Person, size_t Name);
 // Item No, the address in the country of residence: its code (none for 0) and the address.
 void CertRtfAbroad(TRtfPage &Page, const TCertRtfPerson &Person, const std::string &No);
 

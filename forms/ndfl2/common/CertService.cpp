@@ -109,6 +109,7 @@ TCertFileChange CertFileChange(const std::string &File,
   while (ok && base.RecordNext())
     if (base.View() && !base.FieldGet("И", "").empty())
       r.Locked.push_back(CertLabel(base));
+  bool unread = false;
   if (ok && r.Locked.empty()) {
     ok = base.RecordGo(1);
     size_t done = 0;
@@ -117,10 +118,12 @@ TCertFileChange CertFileChange(const std::string &File,
       if (Walk.Zeroing && Walk.Progress)
         Walk.Progress(done, "");
       if (!base.Edit()) {
-        // A record zeroing cannot prepare stays as it is; the tax commands stop there.
+        // A record zeroing cannot prepare stays as it is and the zeroing goes on, but is not
+        // reported done: the record could not be read. The tax commands stop there.
         ok = Walk.Zeroing;
         if (!ok)
           break;
+        unread = true;
         continue;
       }
       const std::string code = base.FieldGet("К", "");
@@ -137,7 +140,7 @@ TCertFileChange CertFileChange(const std::string &File,
     }
   }
   const bool closed = base.BaseClose();
-  r.Ok = ok && r.Locked.empty() && closed && base.Error.Ok();
+  r.Ok = ok && !unread && r.Locked.empty() && closed && base.Error.Ok();
   return r;
 }
 
@@ -161,13 +164,13 @@ bool CertFileLoad(const std::string &Source, const std::string &Target,
   // After a failure the rest of the source is still told, each as not added.
   const bool walk = ok;
   while (walk && source.RecordNext()) {
-    if (!source.View()) {
+    // A record that cannot be read is told too, with what it gave.
+    if (!source.View())
       ok = false;
-      continue;
-    }
     const std::string old = source.FieldGet("К", "");
     const std::string code = codes.CodeFreeGet();
-    ok = ok && !code.empty() && codes.CodeUsedAdd(code);
+    if (code.empty() || !codes.CodeUsedAdd(code))
+      ok = false;
     const std::string label = "    " + CertLabel(source) + " К=(" + code + ") Старый=(" + old + ")";
     if (ok) {
       source.FieldSet("К", code);

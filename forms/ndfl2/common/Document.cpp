@@ -81,6 +81,8 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .Commands = Edition.Commands(Host, params),
           .AddressPanel = Edition.AddressPanel,
           .AddressPanelHides = Edition.AddressPanelHides,
+          .AddressItemSeparated = Edition.AddressItemSeparated,
+          .BornMoved = Edition.BornMoved,
           .DbfAccessRequired = Edition.DbfAccessRequired,
           .CodeTables = Edition.CodeTables,
           .Columns = Edition.Columns,

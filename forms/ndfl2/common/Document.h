@@ -33,6 +33,10 @@ struct TDocumentEdition {
   bool AddressPanel;
   // Unticking the panel's menu item hides the panel (else the panel stays, no longer filled).
   bool AddressPanelHides;
+  // The panel's menu item stands after a separator of its own, with no tax items before it.
+  bool AddressItemSeparated;
+  // The list shows a card without a birth date as "..".
+  bool BornMoved;
   // The list opens only with the DBF access module.
   bool DbfAccessRequired;
   // The list holds the dated code books of the System folder.

@@ -131,6 +131,15 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
     {.Name = "EditOKTMO", .Label = "LabelOKTMO", .Caption = "ОКТМО", .Info = "LabelOKTMOinfo",
      .Host = 1, .Line = 6, .Keys = EditKeyDigits, .Check = LengthShow},
   };
+  for (TLxFieldRow &row : rows) {
+    const std::string name = row.Name ? row.Name : "";
+    if (name == "EditINN" && E.INNTyped)
+      row.Enable = 0;
+    if ((name == "EditINN" || name == "EditKPP") && E.AgentLengthInfo)
+      row.Check = LengthShow;
+    if (name == "EditKPP" && E.KPPDigits)
+      row.Keys = EditKeyDigits;
+  }
   if (E.FieldHints)
     for (TLxFieldRow &row : rows)
       for (const auto &[name, hint] : FieldHintRows)
@@ -612,7 +621,7 @@ bool TFormI050Job::ParamsCheck() {
     const std::string name = TextTrim(Edit("EditBusymanName1"));
     TextTrim(Edit("EditBusymanName2"));
     if (surname.empty() || name.empty())
-      return Refuse(Edit(surname.empty() ? "EditBusymanName" : "EditBusymanName1"),
+      return Refuse(Edit("EditBusymanName"),
                     "\rНе указаны фамилия, имя, отчество предпринимателя!\r\rФамилия, имя, "
                     "отчество предпринимателя\rдолжны быть указано обязательно.\r");
     const std::string t = TextTrim(inn);

@@ -88,6 +88,10 @@ struct TI050JobEdition {
              *PersonINNWrong = "\rНе указан или указан неверно\rИНН предпринимателя!\r\r";
   // The reason of a wrong check digit in those questions; none: the check's own message.
   const char *INNSumReason = nullptr;
+  // The agent's INN typed (digits only) rather than shown from the card; the INN's and the
+  // KPP's labels counting what is typed rather than telling their checks; the KPP of digits
+  // only rather than with the letters its check allows.
+  bool INNTyped, AgentLengthInfo, KPPDigits;
   // The organisation's KPP: refused unless it has 9 characters (OrgKPPText), or else a
   // question over its full check (OrgKPPText its first lines).
   bool OrgKPPLengthOnly;

@@ -32,15 +32,15 @@
 namespace ndfl2 {
 
 const std::array<TAddressPanelField, 10> AddressPanelFields = {{
-    {"EditARusCountry", "Страна", "РСН"},
-    {"EditARusIndex", "Индекс", "РИ"},
-    {"EditARusRegion", "Регион", "РРН", "РРС"},
-    {"EditARusDistrict", "Район", "РЙН", "РЙС"},
+    {"EditARusCntr", "Страна", "РСН"},
+    {"EditARusPost", "Индекс", "РИ"},
+    {"EditARusRegn", "Регион", "РРН", "РРС"},
+    {"EditARusDist", "Район", "РЙН", "РЙС"},
     {"EditARusCity", "Город", "РГН", "РГС"},
-    {"EditARusPlace", "Нас.пункт", "РПН", "РПС"},
-    {"EditARusStreet", "Улица", "РУН", "РУС"},
-    {"EditARusHouse", "Дом", "РД"},
-    {"EditARusBuilding", "Корп.", "РО"},
+    {"EditARusTown", "Нас.пункт", "РПН", "РПС"},
+    {"EditARusStrt", "Улица", "РУН", "РУС"},
+    {"EditARusHous", "Дом", "РД"},
+    {"EditARusBldn", "Корп.", "РО"},
     {"EditARusFlat", "Кв.", "РК"},
 }};
 
@@ -271,6 +271,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     }
   if (c.TaxPerechZero || c.TaxPerechStuff)
     service->addSeparator();
+  else if (Edition.AddressPanel && Edition.AddressItemSeparated)
+    service->addSeparator();
   if (Edition.AddressPanel) {
     MenuServiceARusEnable = service->addAction(CpToQt("Отображать панель адреса"));
     MenuServiceARusEnable->setObjectName(QStringLiteral("MenuServiceARusEnable"));
@@ -287,6 +289,7 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   View = new TP050View(PanelMain, *Edition.Dictionary, Edition.EditorMake,
                        Edition.Columns ? *Edition.Columns : P050FamilyColumns());
   View->Use().Words = Edition.Words;
+  View->BornMoved = Edition.BornMoved;
   View->OnChosen = [this](const std::string &Code) { CardCode = Code; };
   TLxImageList::ImageEntry *chain = nullptr;
   const int sources[] = {ppAsc, ppDesc, ppNormal, ppEdit, ppBusy, ppMinus};

@@ -62,6 +62,10 @@ struct TP050Edition {
   bool AddressPanel;
   // Unticking that item hides the panel (else it stays, no longer filled).
   bool AddressPanelHides;
+  // That item stands after a separator of its own, with no tax items before it.
+  bool AddressItemSeparated;
+  // The list shows a card without a birth date as "..".
+  bool BornMoved;
   // The DBF access module needed for the list to open; otherwise loaded when it is there.
   bool DbfAccessRequired;
   // The dated code books of the System folder, held while the window lives.

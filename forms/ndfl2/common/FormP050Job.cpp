@@ -40,6 +40,15 @@ namespace ndfl2 {
 
 namespace {
 
+// What is typed turns into capitals; a value loaded stays as it is.
+void TypedUpperSet(QLineEdit *Edit) {
+  QObject::connect(Edit, &QLineEdit::textEdited, Edit, [Edit](const QString &Text) {
+    const int at = Edit->cursorPosition();
+    Edit->setText(Text.toUpper());
+    Edit->setCursorPosition(at);
+  });
+}
+
 // A code of the System folder's Document.cod (else Country.cod) through the DBF access module:
 // its name (empty without the module or the code), and its chooser starting on Code.
 std::string DbfCodeName(const THeadVarNdfl2 &G, bool Document, const std::string &Code) {
@@ -197,8 +206,8 @@ std::vector<TCertFocus> CertWarningFocus(std::vector<TCertFocus> More) {
   return More;
 }
 
-TCertFindings::TCertFindings(std::vector<std::string> &Lines, std::string PersonHead,
-                             const TCertCheckRow &Words)
+TCertFindings::TCertFindings(std::vector<std::string> &Lines,
+                             std::function<std::string()> PersonHead, const TCertCheckRow &Words)
     : Words(Words), FLines(Lines), FHead(std::move(PersonHead)) {}
 
 void CertAddressRule(TFormP050Job &Editor, TCertFindings &F) {
@@ -225,7 +234,7 @@ void CertResidenceRule(TFormP050Job &Editor, TCertFindings &F) {
 
 void TCertFindings::Head(const std::string &Line) {
   if (!FHeaded)
-    FLines.push_back(FHead);
+    FLines.push_back(FHead());
   FHeaded = true;
   FLines.push_back(Line);
 }
@@ -261,11 +270,13 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   for (TLxFieldRow &row : FRows)
     if (std::string(row.Name) == "ComboBoxStatus" && !Edition.StatusItems.empty())
       row.Items = Edition.StatusItems;
+    else if (std::string(row.Name) == "EditINN" && Edition.INNLabelLength)
+      row.Check = LengthShow;
   static const char *const SexItems[] = {"Мужской", "Женский"};
   if (Edition.Sex)
     FRows.push_back({.Name = "ComboBoxSex",
                      .Label = "LabelSex",
-                     .Caption = "Пол",
+                     .Caption = "По&л",
                      .Line = 4,
                      .Kind = TLxFieldKind::Combo,
                      .Items = SexItems});
@@ -345,12 +356,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
       ResidenceCountry.clear();
       ResidenceCountryShow();
     });
-    if (Edition.ResidenceUpper)
-      connect(EditAOther, &QLineEdit::textEdited, EditAOther, [this](const QString &Text) {
-        const int at = EditAOther->cursorPosition();
-        EditAOther->setText(Text.toUpper());
-        EditAOther->setCursorPosition(at);
-      });
+    if (Edition.ResidenceUpper && !Edition.MainTypedUpper)
+      TypedUpperSet(EditAOther);
   }
   Fields.Place(BitBtnMainSave, 0, line, 1);
   Fields.TabOrderSet();
@@ -367,6 +374,9 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
       f.setCapitalization(QFont::AllUppercase);
       e->setFont(f);
     }
+  if (Edition.MainTypedUpper)
+    for (QLineEdit *e : TabSheetMain->findChildren<QLineEdit *>())
+      TypedUpperSet(e);
   if (Edition.MainTabsShort)
     for (QWidget *w :
          {static_cast<QWidget *>(Edit("EditTN")), static_cast<QWidget *>(BitBtnMainLoad),
@@ -835,7 +845,9 @@ void TFormP050Job::BitBtnPrintClick() {
        std::initializer_list<QWidget *>{PageControl1, BitBtnPrint, BitBtnOK, BitBtnCancel})
     w->setEnabled(false);
   const TCertRtfReport report = CertRtfReportOf(Params, Host.Globals().Date);
-  RtfPrintRun({.FileName = Globals.PathJob + "NDFL2.rtf", .Viewer = Globals.Print, .NameWrap = 40},
+  RtfPrintRun({.FileName = Globals.PathJob + "NDFL2.rtf",
+               .Viewer = Globals.Print,
+               .NameWrap = Edition.PrintNameWrap},
               [&](TRtfPage &Page) {
                 const TCertRtfWriter writer =
                     Edition.Writer
@@ -983,15 +995,11 @@ void TFormP050Job::ButtonDocClick() {
 }
 
 void TFormP050Job::ButtonCitizenClick() {
-  if (Edition.SystemCodes) {
-    if (SystemCodeChoose(false, CitizenCode))
+  if (Edition.SystemCodes || Edition.DbfCodes) {
+    if (Edition.SystemCodes ? SystemCodeChoose(false, CitizenCode)
+                            : DbfCodeChoose(Globals, false, CitizenCode)) {
       CitizenShow();
-    return;
-  }
-  if (Edition.DbfCodes) {
-    if (DbfCodeChoose(Globals, false, CitizenCode)) {
-      CitizenShow();
-      if (ButtonARus)
+      if (Edition.CitizenToAddress && ButtonARus)
         ButtonARus->setFocus();
     }
     return;
@@ -1083,10 +1091,13 @@ void TFormP050Job::MainDataRestore() {
 
 bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error, int &Warning) {
   const TCertCheckRow &k = Edition.Check;
-  TCertFindings f(Lines,
-                  "(" + TextOf(Edit("EditNumber")) + ") " + TextOf(Edit("EditName")) + " " +
-                      TextOf(Edit("EditName1")) + " " + TextOf(Edit("EditName2")),
-                  k);
+  TCertFindings f(
+      Lines,
+      [this] {
+        return "(" + TextOf(Edit("EditNumber")) + ") " + TextOf(Edit("EditName")) + " " +
+               TextOf(Edit("EditName1")) + " " + TextOf(Edit("EditName2"));
+      },
+      k);
   if (TextTrim(Edit("EditName")).empty())
     f.Fail(1, "Не указана фамилия физического лица");
   if (TextTrim(Edit("EditName1")).empty())

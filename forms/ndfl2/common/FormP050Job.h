@@ -90,7 +90,9 @@ struct TCertCheckRow {
 // (written before the first finding), and the codes of the first error and warning.
 class TCertFindings {
 public:
-  TCertFindings(std::vector<std::string> &Lines, std::string PersonHead,
+  // PersonHead gives the person's heading when the first finding comes, with the fields as
+  // the check has normalised them by then.
+  TCertFindings(std::vector<std::string> &Lines, std::function<std::string()> PersonHead,
                 const TCertCheckRow &Words);
   void Error(int Code, const std::string &Text) { Add(true, Code, Text); }
   void Warning(int Code, const std::string &Text) { Add(false, Code, Text); }
@@ -106,7 +108,7 @@ public:
 
 private:
   std::vector<std::string> &FLines;
-  std::string FHead;
+  std::function<std::string()> FHead;
   bool FHeaded = false;
 };
 
@@ -154,7 +156,7 @@ struct TP050JobEdition {
   // The correction number keeps its last two digits.
   bool CorrectionCut;
   // Person rules after the correction number is normalised, and after the citizenship.
-  std::vector<TCertPersonRule> CorrectionRules = {}, PersonRules = {};
+  std::vector<TCertPersonRule> CorrectionRules, PersonRules;
   // The signs under which the agent withheld the tax; under the others the taxes withheld,
   // transferred and the advance payments are not given.
   std::string WithheldSigns;
@@ -162,27 +164,29 @@ struct TP050JobEdition {
   // not listed shows the sections when it is above 9, an error code not listed stays.
   std::vector<TCertFocus> ErrorFocus, WarningFocus;
   // The printed form; none: the head edition's. A writer of its own replaces the family's.
-  const TCertRtfLayout *Print = nullptr;
-  const TCertRtfWriter *Writer = nullptr;
+  const TCertRtfLayout *Print;
+  const TCertRtfWriter *Writer;
   // The editor's print checks the certificate first.
   bool PrintChecks;
   // The editor prints the certificate (its button shown).
   bool PrintShown;
+  // The print's failure box cuts the file name into lines of this many characters; 0: whole.
+  int PrintNameWrap;
   // The items of the status; none: the head edition's six, each with its code. Items without
   // codes keep the status as the item's number.
-  std::span<const char *const> StatusItems = {};
+  std::span<const char *const> StatusItems;
   bool StatusByNumber;
   // The correction number (Nk) and the INN in the country of citizenship (ЖИНН) kept and shown.
   bool Correction, ForeignINN;
   // The rules of the sections' lines; none: the head edition's.
-  const TLineRules *LineRules = nullptr;
+  const TLineRules *LineRules;
   // The chain of the sections' computed values; none: the head edition's.
-  const TRecountChain *Recount = nullptr;
+  const TRecountChain *Recount;
   // The section window's row; none: the head edition's.
-  const TStavkaRow *Stavka = nullptr;
+  const TStavkaRow *Stavka;
   // The wording and rules of the check.
   TCertCheckRow Check;
-  TCertNoticeRule NoticeRule = {};
+  TCertNoticeRule NoticeRule;
   // A card of one rate: its one section at the keys themselves, no count; a second one is
   // never added.
   bool OneRate;
@@ -193,7 +197,7 @@ struct TP050JobEdition {
   // (a stale group there goes too); else only those of the loaded sections.
   bool SectionsClearedOneBeyond;
   // The number rules of the pages' sums and taxes; none: NumRulesDigitsSigned.
-  const TLxNumRules *Numbers = nullptr;
+  const TLxNumRules *Numbers;
   // Each certificate keeps its own sign (else every one takes the parameters' sign).
   bool SignOwn;
   // The page of the tax transfers to the budget (ПБО, ПБК, ПБУ), the 2005 form's.
@@ -205,9 +209,11 @@ struct TP050JobEdition {
   bool SexHidden;
   // The edition's own check before a save, in place of the family's list of findings: true
   // when the card may be saved.
-  std::function<bool(TFormP050Job &Editor)> CardCheck = {};
+  std::function<bool(TFormP050Job &Editor)> CardCheck;
   // The surname, name and patronymic kept in capitals however they are typed.
   bool NamesUpper;
+  // The INN's label shows only how many characters are typed (else also the check's text).
+  bool INNLabelLength;
   // The personnel number (ФTN) shown and kept.
   bool TabNumber;
   // The document kind and the countries chosen and named from the System folder's
@@ -218,25 +224,27 @@ struct TP050JobEdition {
   // System folder's Document.cod and Country.cod (the 2006 form); nothing without the module.
   bool DbfCodes;
   // The hints of the window's controls and pages, by their names.
-  std::vector<std::pair<const char *, const char *>> Hints = {};
+  std::vector<std::pair<const char *, const char *>> Hints;
   // Every edit of the main page shows capitals; the personnel number and the buttons that
   // remember and restore the main data are left out of the tab order.
   bool MainUpper, MainTabsShort;
   // The remark beside the correction number; none: no remark.
-  const char *CorrectionRemark = nullptr;
+  const char *CorrectionRemark;
   // The caption of the address abroad, and whether what is typed there turns into capitals.
-  const char *ResidenceCaption = "Адрес вн&е России";
+  const char *ResidenceCaption;
   bool ResidenceUpper;
+  // What is typed into any edit of the main page turns into capitals.
+  bool MainTypedUpper;
   // The citizenship chosen, the focus goes to the address in Russia (else to the INN abroad).
   bool CitizenToAddress;
   // The window's size and its least size.
-  QSize Size = {520, 540}, MinSize = {480, 540};
+  QSize Size, MinSize;
   // Both never below what the pages need, so that their fields do not overlap.
   bool SizedToPages;
   // The hint of the certificate's number, where the edition gives one.
-  const char *NumberHint = nullptr;
+  const char *NumberHint;
   // The keys that move on to the next field instead of being typed.
-  const char *MoveKeys = "+";
+  const char *MoveKeys;
 };
 
 class TFormP050Job : public TP050Editor {

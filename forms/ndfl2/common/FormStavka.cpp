@@ -114,10 +114,11 @@ const TStavkaRow Stavka2005 = {
     .NoticeFields = true,
     .SystemRates = true,
     .PastTaxes = true,
-    .PageHints = {{"EditPDTax", "Ставка налога (в %)"},
-                  {"BitBtnPDLoadAdd", "Присоединить ранее запомненные доходы и вычеты к уже имеющимся"},
-                  {"BitBtnPDAddMonth", "Добавить доходы и вычеты по месяцам"},
-                  {"BitBtnPDJoin", "Объединить однотипные доходы и вычеты"}}};
+    .PageHints = {
+        {"EditPDTax", "Ставка налога (в %)"},
+        {"BitBtnPDLoadAdd", "Присоединить ранее запомненные доходы и вычеты к уже имеющимся"},
+        {"BitBtnPDAddMonth", "Добавить доходы и вычеты по месяцам"},
+        {"BitBtnPDJoin", "Объединить однотипные доходы и вычеты"}}};
 // The 2006 form's pages hold what the 2005 form's do, with the hints of its own lines page.
 const TStavkaRow Stavka2006 = {
     .Omitted = {"СИУц", "НА", "СИУп", "НП"},
@@ -1146,19 +1147,22 @@ void TFormStavka::NoticeRun(int Row) {
     if (!dialog.Execute())
       return;
     const TSectionNotice n = dialog.Notice();
-    bool again = false;
-    for (size_t i = 0; i < FSection.Notices.size() && !again; ++i) {
-      if (int(i) == Row)
-        continue;
-      const TSectionNotice &o = FSection.Notices[i];
-      const char *text = n.Kind == "3" && o.Kind == "3"
-                             ? "\rУведомление о праве на уменьшение налога\rна фиксированные "
-                               "авансовые платежи\rможет быть только одно!\r"
-                         : n == o ? "\rТакое уведомление уже записано.\rДублирование не "
-                                    "допускается!\r"
-                                  : nullptr;
-      again = text && MsgOKCancelTextLast("Внимание", "Вернуться", "Оставить так", text) == 1;
-    }
+    // Two checks, each asked once: a second notice of kind 3, then the same notice again.
+    const auto other = [&](const std::function<bool(const TSectionNotice &)> &Is) {
+      for (size_t i = 0; i < FSection.Notices.size(); ++i)
+        if (int(i) != Row && Is(FSection.Notices[i]))
+          return true;
+      return false;
+    };
+    const auto back = [](const char *Text) {
+      return MsgOKCancelTextLast("Внимание", "Вернуться", "Оставить так", Text) == 1;
+    };
+    const bool again =
+        (n.Kind == "3" && other([](const TSectionNotice &O) { return O.Kind == "3"; }) &&
+         back("\rУведомление о праве на уменьшение налога\rна фиксированные авансовые "
+              "платежи\rможет быть только одно!\r")) ||
+        (other([&n](const TSectionNotice &O) { return O == n; }) &&
+         back("\rТакое уведомление уже записано.\rДублирование не допускается!\r"));
     if (again)
       continue;
     CancelForbid();

@@ -29,13 +29,6 @@ class TFormP050Job;
 class TP050JPDLines;
 struct TStavkaRow;
 
-struct TP050JobEdition;
-
-// The editor's row of a card of one rate on its own pages (the 2006 and 2010 forms): the address
-// and residence with their checks, the 2010 line rules and chain, the check worded "  ? " and
-// "  - " without the number's rules. An edition sets its sign and status items and its print.
-TP050JobEdition OneRateEditorRow();
-
 // The code books of a residency over Profit.mod and Deduct.mod at Date, read once for every
 // editor until one of the files changes.
 std::shared_ptr<const TDbfCodes> OneRateBooks(const std::string &ProfitMod,

@@ -212,6 +212,9 @@ TI050JobEdition OlderParamsWindowRow() {
           .Counter = kit::TOrgCounter::Busy,
           .Years = {},
           .INNSumReason = "Неверная контрольная сумма.",
+          .INNTyped = false,
+          .AgentLengthInfo = false,
+          .KPPDigits = false,
           .OrgKPPLengthOnly = true,
           .SameFillsEmpty = true,
           // Each edition of this row decides it in its own file.

@@ -284,7 +284,7 @@ void TP050View::CellTextGet(int Col, int Row, std::string &Text, const std::stri
     return;
   std::string born;
   CellGet(Col, Row, "", born);
-  Text = YMDToDateTextRaw(born);
+  Text = BornMoved && born.empty() ? ".." : YMDToDateTextRaw(born);
 }
 
 void TP050View::CellImageGet(int Col, int Row, int &Image) {

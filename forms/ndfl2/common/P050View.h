@@ -129,6 +129,9 @@ public:
 
   // Rows may be chosen; the list window of a document clears it.
   bool Choose = true;
+  // The birth date's characters moved into DD.MM.YYYY whatever they are, so an empty one shows
+  // "..": set by the edition's list; else an empty date stays empty.
+  bool BornMoved = false;
   TP050Use &Use() { return *FUse; }
   TP050Job &CardJob() { return *FJob; }
   // A new editor of the edition, owned by the caller; none when the view has no maker.

@@ -10,6 +10,8 @@
 #include "forms/ndfl2/common/CertRtf.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
@@ -166,50 +168,74 @@ TEST(CertPrint2005, ASheetACertificate) {
   EXPECT_EQ(TOffice::Sheets(tmp / "List.rtf"), 3);
 }
 
-class CertPrint05aList : public TDocumentFixture {};
+// A certificate printed from its editor, opened from the list of a document whose parameters
+// name the tax office 7713; Then answers what the print shows.
+class CertPrint05aList : public TDocumentFixture {
+protected:
+  void PrintFromTheEditor(const std::function<void(TScriptedUser &)> &Then = {}) {
+    ASSERT_TRUE(BooksWrite());
+    RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                       {{"К", "1"},
+                                        {"ФН", "1"},
+                                        {"ФФ", "ОРЛОВА"},
+                                        {"НСк", "П"},
+                                        {"НС%", "13"},
+                                        {"ДВМ", "1"},
+                                        {"ДВК", "2000"},
+                                        {"ДВУ", "1000.00"},
+                                        {"ДВк", " "},
+                                        {"ДВу", " "}}});
+    TDocValues values = NewValues();
+    User()
+        .In("FormI050Job")
+        .Then([](QDialog *w) {
+          TypeInto(w, "EditFNS", "7713");
+          TypeInto(w, "EditFirmName", "ООО РОМАШКА");
+          TypeInto(w, "EditINN", "7707083893");
+          TypeInto(w, "EditKPP", "770701001");
+          ClickButton(w, "BitBtnOK");
+        })
+        .In("FormP050")
+        .Then([](QDialog *w) {
+          for (QWidget *l : w->findChildren<QWidget *>())
+            if (l->objectName().endsWith(QStringLiteral("LxColLiListBox")))
+              QTest::keyClick(l, Qt::Key_Home);
+          ClickButton(w, "BitBtnEdit");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("FormP050Job")
+        .Then([](QDialog *e) {
+          ClickButton(e, "BitBtnPrint");
+          ClickButton(e, "BitBtnCancel");
+        });
+    if (Then)
+      Then(User());
+    ASSERT_TRUE(TestHost().Execute(values));
+  }
+};
 
 // The editor's print takes the tax office the 2005 parameters window keeps (its one office, ФНС).
 TEST_F(CertPrint05aList, TheTitleNamesTheTaxOfficeOfTheParameters) {
-  ASSERT_TRUE(BooksWrite());
-  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
-                                     {{"К", "1"},
-                                      {"ФН", "1"},
-                                      {"ФФ", "ОРЛОВА"},
-                                      {"НСк", "П"},
-                                      {"НС%", "13"},
-                                      {"ДВМ", "1"},
-                                      {"ДВК", "2000"},
-                                      {"ДВУ", "1000.00"},
-                                      {"ДВк", " "},
-                                      {"ДВу", " "}}});
   TOpenerStandIn opener;
-  TDocValues values = NewValues();
-  User()
-      .In("FormI050Job")
-      .Then([](QDialog *w) {
-        TypeInto(w, "EditFNS", "7713");
-        TypeInto(w, "EditFirmName", "ООО РОМАШКА");
-        TypeInto(w, "EditINN", "7707083893");
-        TypeInto(w, "EditKPP", "770701001");
-        ClickButton(w, "BitBtnOK");
-      })
-      .In("FormP050")
-      .Then([](QDialog *w) {
-        for (QWidget *l : w->findChildren<QWidget *>())
-          if (l->objectName().endsWith(QStringLiteral("LxColLiListBox")))
-            QTest::keyClick(l, Qt::Key_Home);
-        ClickButton(w, "BitBtnEdit");
-        ClickButton(w, "BitBtnCancel");
-      })
-      .In("FormP050Job")
-      .Then([](QDialog *e) {
-        ClickButton(e, "BitBtnPrint");
-        ClickButton(e, "BitBtnCancel");
-      });
-  ASSERT_TRUE(TestHost().Execute(values));
+  PrintFromTheEditor();
   ASSERT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
   const std::string text = TOffice::Text(Job + "NDFL2.rtf");
   EXPECT_NE(text.find("за 2005 год № 1 в ИМНС 7713"), std::string::npos) << text;
+}
+
+// A print that cannot make its file names the file whole, however long its name.
+TEST_F(CertPrint05aList, AFailedPrintNamesTheFileWhole) {
+  ASSERT_TRUE(OsFolderCreate(Job + "NDFL2.rtf"));
+  ASSERT_GT((Job + "NDFL2.rtf").size(), 40u);
+  std::string box;
+  PrintFromTheEditor([&box](TScriptedUser &user) {
+    user.In("Внимание!").Then([&box](QDialog *d) {
+      box = QtToCp(ChildNamed(d, "Label1")->property("text").toString());
+      d->done(mrCancel);
+    });
+  });
+  // The box shows its line breaks as new lines.
+  EXPECT_EQ(box, "\nОшибка создания файла:\n" + Job + "NDFL2.rtf\n");
 }
 
 } // namespace

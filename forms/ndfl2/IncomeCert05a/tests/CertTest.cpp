@@ -4,6 +4,7 @@
 // columns with the sex letter.
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 #include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/DbfPicker.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/P050Use.h"
@@ -394,6 +395,38 @@ TEST_F(Cert05aTest, TheSexOfThePatronymic) {
     EXPECT_EQ(editor.Combo("ComboBoxSex")->currentIndex(), c.After) << c.Typed;
     EXPECT_EQ(TextOf(e), StrToUpper(c.Typed));
   }
+}
+
+// The 2005 INN's label counts what is typed and nothing else; the sex is "По&л".
+TEST_F(Cert05aTest, TheINNsLabelCountsTheCharacters) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  QTest::keyClicks(editor.Edit("EditINN"), QStringLiteral("1234"));
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(ChildNamed(&editor, "LabelINNInfo"))->text()), "4");
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(ChildNamed(&editor, "LabelSex"))->text()), "По&л");
+}
+
+// The citizenship chosen from the System folder's countries, the address in Russia comes next.
+TEST_F(Cert05aTest, TheCitizenshipLeadsToTheAddress) {
+  TDbfWriter countries;
+  countries.FieldAdd("CODE", 'C', 3);
+  countries.FieldAdd("NAME", 'C', 60);
+  countries.RowAdd({"643", "РОССИЯ"});
+  ASSERT_TRUE(countries.Write(System + "Country.cod"));
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  editor.show();
+  editor.Edit("EditName")->setFocus();
+  size_t listed = 0;
+  User().In("FormDCzn").Then([&listed](QDialog *w) {
+    ndfl2::TDBF_View *list = static_cast<ndfl2::TFormDBF_ *>(w)->ListView();
+    listed = list->Codes.size();
+    list->RowSelect(0);
+    ClickButton(w, "BitBtnOK");
+  });
+  ClickButton(&editor, "ButtonCitizen");
+  EXPECT_EQ(listed, 1u);
+  EXPECT_EQ(QtToCp(editor.EditCitizen->text()), "РОССИЯ");
+  EXPECT_EQ(QtToCp(editor.focusWidget()->objectName()), "ButtonARus");
+  editor.hide();
 }
 
 // The transfers remembered for one rate letter keep those of the others; restoring brings back

@@ -117,6 +117,21 @@ TEST_F(ParamsWindow05aTest, OneTaxOfficeOfFourDigits) {
   }
 }
 
+// Without an organisation bar the 2005 INN is typed, digits only; the INN's and the KPP's
+// labels count what is typed, and the KPP takes digits only.
+TEST_F(ParamsWindow05aTest, TheINNTypedAndCounted) {
+  for (const char *edit : {"EditINN", "EditKPP"}) {
+    QLineEdit *e = Form.Edit(edit);
+    EXPECT_FALSE(e->isReadOnly()) << edit;
+    e->clear();
+    e->setFocus();
+    QTest::keyClicks(e, QStringLiteral("12ab34"));
+    EXPECT_EQ(QtToCp(e->text()), "1234") << edit;
+  }
+  for (const char *label : {"LabelINNInfo", "LabelKPPInfo"})
+    EXPECT_EQ(QtToCp(static_cast<QLabel *>(ChildNamed(&Form, label))->text()), "4") << label;
+}
+
 // The name edits of the 2005 payer's page turn what is typed into capitals; the sender's
 // position stays as typed.
 TEST_F(ParamsWindow05aTest, TheNamesInCapitals) {

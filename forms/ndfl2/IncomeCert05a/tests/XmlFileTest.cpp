@@ -178,6 +178,8 @@ TEST_F(Xml400Test, LegalEntitysCertificates) {
   const std::string reestr = TOffice::Text(Job + "Reestr.rtf");
   for (const char *part : {"сведений о доходах физических лиц за 2005 год",
                            "Налоговый агент: ООО РОМАШКА", "ПЕТРОВ ИВАН ИЛЬИЧ", "70000.00", "17496",
+                           // The sender by his three names.
+                           "Отправитель: Должность БУХГАЛТЕР ФИО СИДОРОВА АННА ИВАНОВНА",
                            // The 2005 signature lines end at their words.
                            "Подпись налогового агента\t", "Дата принятия в налоговый орган\t",
                            "Подпись работника налогового органа\t"})

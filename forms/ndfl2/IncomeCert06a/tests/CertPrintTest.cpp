@@ -80,6 +80,8 @@ TSample Sample() {
   person.Status = "1";
   person.Citizen = "643";
   person.Address[2] = "141400";
+  // A district without its abbreviation.
+  person.Address[7] = "ЛЕНИНСКИЙ";
   person.ResidenceCountry = "0";
   ndfl2::TSection &wages = r.Wages;
   wages.RateCode = "П";
@@ -118,6 +120,10 @@ TEST(CertPrint2006, TheFormAsPrinted) {
         "Сидорова А..",
         "М.П."})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  // A name is printed with the blank before its abbreviation, empty or not.
+  std::string district;
+  RtfTextEscape("ЛЕНИНСКИЙ ", district);
+  EXPECT_NE(FileBytes(tmp / "NDFL2.rtf").find(district + "}"), std::string::npos);
   // ЖС "0" prints no country code.
   EXPECT_NE(text.find("Код страны  Адрес"), std::string::npos) << text;
   EXPECT_EQ(text.find("6. Сведения о перечислении"), std::string::npos);

@@ -19,16 +19,17 @@
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
-#include <QTest>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <array>
 
 namespace incomecert06a {
@@ -438,6 +439,24 @@ TEST_F(Editor06aTest, TheFootButtonsAndTheForeignAddress) {
   // Typed into capitals, as every edit of the main page.
   QTest::keyClicks(editor.EditAOther, QStringLiteral("almaty"));
   EXPECT_EQ(QtToCp(editor.EditAOther->text()), "ALMATY");
+  QTest::keyClicks(ChildNamed(&editor, "EditDocNum"), QStringLiteral("ab 12"));
+  EXPECT_EQ(Named(editor, "EditDocNum"), "AB 12");
+}
+
+// A print that cannot make its file names the file whole, however long its name.
+TEST_F(Editor06aTest, AFailedPrintNamesTheFileWhole) {
+  ASSERT_TRUE(OsFolderCreate(G().PathJob + "NDFL2.rtf"));
+  ASSERT_GT((G().PathJob + "NDFL2.rtf").size(), 40u);
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  std::string box;
+  User().In("Внимание!").Then([&box](QDialog *d) {
+    box = QtToCp(ChildNamed(d, "Label1")->property("text").toString());
+    d->done(mrCancel);
+  });
+  editor.BitBtnPrintClick();
+  // The box shows its line breaks as new lines.
+  EXPECT_EQ(box, "\nОшибка создания файла:\n" + G().PathJob + "NDFL2.rtf\n");
 }
 
 } // namespace

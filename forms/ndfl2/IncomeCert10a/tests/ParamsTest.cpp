@@ -6,6 +6,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert10a/Tables.h"
 #include "forms/ndfl2/IncomeCert10a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/MoveKeys.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
@@ -139,6 +140,20 @@ TEST_F(ParamsWindow10aTest, TheWindowOfThe2010Form) {
     EXPECT_TRUE(Form.ParamsCheck()) << year << User.Seen();
   }
   EXPECT_TRUE(User.Calls.empty()) << User.Seen();
+}
+
+// An entrepreneur without his first name is sent back to the surname.
+TEST_F(ParamsWindow10aTest, AnEntrepreneurWithoutHisNameBackToTheSurname) {
+  Form.Fields.Find("RadioGroupFace")->IndexSet(1);
+  Form.Edit("EditINN")->setText(CpToQt("500100732259"));
+  Form.Edit("EditBusymanName")->setText(CpToQt("ИВАНОВ"));
+  User.Answer(mrOK);
+  EXPECT_FALSE(Form.ParamsCheck());
+  ASSERT_EQ(User.Calls.size(), 1u) << User.Seen();
+  EXPECT_NE(User.Calls[0].Text.find("Не указаны фамилия, имя, отчество предпринимателя!"),
+            std::string::npos);
+  EXPECT_EQ(Form.PageControlMain->currentIndex(), 1);
+  EXPECT_EQ(Form.focusWidget(), Form.Edit("EditBusymanName"));
 }
 
 // "+", "~", the back quote, "Ё" and "ё" move on as Tab does and are never typed; from the
@@ -336,6 +351,28 @@ TEST_F(Execute10aTest, TheCardsWordWithACapital) {
   EXPECT_EQ(hint, "Добавить Справку о доходах");
   EXPECT_EQ(caption, "Добавление Справки о доходах");
   EXPECT_EQ(residence, "Адрес про&жив.");
+}
+
+// The list shows the birth date's characters moved into their places: none shows "..".
+TEST_F(Execute10aTest, TheListsBirthDates) {
+  RecordsAppend(Job + "People.LXB",
+                {{{"К", "Код"}},
+                 {{"К", "1"}, {"ФН", "1"}, {"ФФ", "АКСЕНОВ"}, {"ФДр", "19800115"}},
+                 {{"К", "2"}, {"ФН", "2"}, {"ФФ", "БОРИСОВ"}}});
+  std::vector<std::string> shown;
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&shown](QDialog *l) {
+    ndfl2::TP050View &view = *static_cast<ndfl2::TFormP050 *>(l)->View;
+    for (int row = 0; row < view.ItemCode.Count(); ++row) {
+      std::string text;
+      view.CellTextGet(5, row, text, "");
+      shown.push_back(text);
+    }
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"..", "15.01.1980"}));
 }
 
 } // namespace

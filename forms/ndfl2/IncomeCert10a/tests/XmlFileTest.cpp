@@ -138,13 +138,13 @@ TEST_F(Xml501Test, LegalEntitysCertificates) {
   EXPECT_NE(reestr.find("Файл: " + name), std::string::npos) << reestr;
 }
 
-// An eight-character date that is no date names the file by the default of 1 January 2001,
-// not by the parts of it a date could take, and dates the certificates today.
+// An eight-character date that is no date names the file by the parts of it a date takes in
+// order (20110231: the year and the month, the day left at 1), and dates the certificates today.
 TEST_F(Xml501Test, ADateThatIsNoDate) {
   RecordsAppend(Job + "People.LXB", {Cards[0], Cards[2]});
   TOpenerStandIn opener;
   const std::string saved = Saved("20110231", mrNo);
-  EXPECT_EQ(saved, Job + NameOf("20010101"));
+  EXPECT_EQ(saved, Job + NameOf("20110201"));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//Документ/@ДатаДок)", saved}, out), 0);
   EXPECT_EQ(QtToCp(QString::fromStdString(out).trimmed()), DateTextToday(""));

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -139,6 +140,31 @@ TEST_F(Execute11aTest, TheListsButtons) {
   EXPECT_EQ(seen["caption"], "Импорт &новый");
   EXPECT_EQ(seen["BitBtnRenum"], "Перенумерация справок|shown");
   EXPECT_EQ(seen["EditRenum"], "Начальный номер карточек при перенумерации|shown");
+}
+
+// The service menu of the 2011 list: the exchange file's two items, a separator, then the
+// address panel's item over the panel's ten edits under their own names.
+TEST_F(Execute11aTest, TheServiceMenuAndTheAddressPanel) {
+  std::vector<std::string> items, edits;
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *l) {
+    auto *menu = l->findChild<QMenu *>(QStringLiteral("MenuService"));
+    ASSERT_NE(menu, nullptr);
+    for (QAction *a : menu->actions())
+      items.push_back(a->isSeparator() ? "-" : QtToCp(a->objectName()));
+    for (QLineEdit *e : ChildNamed(l, "PanelARus")->findChildren<QLineEdit *>())
+      edits.push_back(QtToCp(e->objectName()));
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(items, (std::vector<std::string>{"MenuServiceSave", "MenuServiceLoad", "-",
+                                             "MenuServiceARusEnable"}));
+  std::sort(edits.begin(), edits.end());
+  std::vector<std::string> named = {"EditARusCntr", "EditARusPost", "EditARusRegn", "EditARusDist",
+                                    "EditARusCity", "EditARusTown", "EditARusStrt", "EditARusHous",
+                                    "EditARusBldn", "EditARusFlat"};
+  std::sort(named.begin(), named.end());
+  EXPECT_EQ(edits, named);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "forms/ndfl2/common/CertRtf10.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/LongPrints.h"
+#include "framework/output/LxRtf.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
 #include <QAction>
@@ -109,6 +110,22 @@ TEST(CertPrint2013, PagesOfTheSections) {
   const std::string fifth = "\\clbrdrr\\brdrs\\brdrw30 \\cltxlrtb\\clwWidth1588\\cellx5103 "
                             "\\clvertalc \\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw30 ";
   EXPECT_TRUE(Has(rtf, fifth));
+  // "Код" over "дохода" and over "вычета" in the month table and in section 4's.
+  std::string code, income, deduction;
+  RtfTextEscape("Код", code);
+  RtfTextEscape("дохода", income);
+  RtfTextEscape("вычета", deduction);
+  EXPECT_EQ(TextCount(rtf, code + "\\line " + income), 2u * 2u);
+  EXPECT_EQ(TextCount(rtf, code + "\\line " + deduction), 2u * 2u + 4u);
+
+  // An organisation without its KPP: its INN and the " / " all the same.
+  report.Kpp.clear();
+  ASSERT_TRUE(RtfPrintRun({.FileName = tmp / "NoKpp.rtf", .Viewer = ""}, [&](TRtfPage &Page) {
+    ndfl2::CertRtf10HeadWrite(Page);
+    ndfl2::CertRtf10Write(Page, report, person, {wages}, ndfl2::CertRtf10Layout2013, "10.02.2015");
+    Page.EndWrite();
+  }));
+  EXPECT_TRUE(Has(FileBytes(tmp / "NoKpp.rtf"), "7707083893 / }"));
 }
 
 // One person and a list of four, each of a year of three rates: a sheet a page of the form.

@@ -385,12 +385,12 @@ TEST_F(CertTest, DocumentOpenedWithItsAddressPanel) {
         auto field = [&](const char *Name) {
           return TextOf(static_cast<QLineEdit *>(ChildNamed(w, Name)));
         };
-        seen["region"] = field("EditARusRegion");
+        seen["region"] = field("EditARusRegn");
         seen["flat"] = field("EditARusFlat");
         list.MenuServiceARusEnable->setChecked(false);
         list.View->ListBox->ItemIndexSet(-1);
         list.ButtonsRefresh(KindNone, true);
-        seen["unticked"] = field("EditARusRegion");
+        seen["unticked"] = field("EditARusRegn");
         seen["panel"] = list.PanelARus->isVisibleTo(w) ? "shown" : "hidden";
         ClickButton(w, "BitBtnCancel");
       });

@@ -132,6 +132,15 @@ TEST(CardRules, BirthDateCorrectionAndPassport) {
 }
 
 // The number of another certificate is refused; the card's own number is not.
+// Of the main page's controls the form gives the personnel number a hint, no other.
+TEST_F(CardTest, ThePersonnelNumbersHint) {
+  TFormP050Job editor(TestHost(), Params, Use);
+  EXPECT_EQ(QtToCp(editor.Edit("EditTN")->toolTip()),
+            "Номер карточки физического лица (определяется при \"Импорте\")");
+  for (const char *other : {"EditNumber", "EditName", "EditINN"})
+    EXPECT_EQ(QtToCp(editor.Edit(other)->toolTip()), "") << other;
+}
+
 TEST_F(CardTest, CheckFindsADuplicateNumber) {
   RecordsAppend(Use.FileName(), {{{"К", "Код"}}, {{"К", "1"}, {"ФН", "5"}}});
   TFormP050Job editor(TestHost(), Params, Use);
@@ -151,6 +160,15 @@ TEST_F(CardTest, CheckFindsADuplicateNumber) {
   editor.CertificateCheck(lines, error, warning);
   EXPECT_EQ(error, 5); // no rate sections
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "  Ошибка! Дублируется номер справки"), 0);
+
+  // The heading comes with the first finding, after the number is normalised.
+  editor.CardCode.clear();
+  TextSet(editor.Edit("EditNumber"), "005");
+  lines.clear();
+  editor.CertificateCheck(lines, error, warning);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "(5) Сидоров Петр Ильич");
+  EXPECT_EQ(lines[1], "  Ошибка! Дублируется номер справки");
 }
 
 } // namespace

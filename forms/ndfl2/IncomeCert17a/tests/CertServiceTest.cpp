@@ -3,6 +3,7 @@
 // copy of the file and loaded into another document under new codes, free of the counters.
 #include "forms/ndfl2/common/CertService.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/IncomeCert17a/tests/DamagedRecord.h"
 #include "forms/ndfl2/IncomeCert17a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "framework/storage/LxBInfo.h"
@@ -40,6 +41,22 @@ std::vector<TItems> Certificates() {
        {"1_НУ", "7"},
        {"2_НИ", "1"}},
       {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}, {"СтавКол", "1"}, {"0_НП", "9"}, {"В", "1"}}};
+}
+
+// A box's text taken, the box then closed with Result.
+std::function<void(QDialog *)> BoxTextTaken(std::string &Text, int Result) {
+  return [&Text, Result](QDialog *d) {
+    Text = QtToCp(ChildNamed(d, "Label1")->property("text").toString());
+    d->done(Result);
+  };
+}
+
+// Three certificates with sums, the second of them long enough to be damaged.
+std::vector<TItems> ThreeCertificates() {
+  std::vector<TItems> cards = Certificates();
+  cards[2].push_back({"ФАд", std::string(400, 'x')});
+  cards.push_back({{"К", "3"}, {"ФН", "3"}, {"ФФ", "Волков"}, {"СтавКол", "1"}, {"0_УУ", "30.00"}});
+  return cards;
 }
 
 TEST(CertService, ZeroingLeavesThePersonAndTheNotices) {
@@ -175,15 +192,72 @@ TEST_F(CertServiceWindowTest, UnloadedAsACopyZeroingRefusedWhileOpen) {
       .In("Внимание")
       .Answer(mrOK)
       .In("Внимание")
-      .Then([&refusal](QDialog *d) {
-        refusal = QtToCp(ChildNamed(d, "Label1")->property("text").toString());
-        d->done(mrCancel);
-      });
+      .Then(BoxTextTaken(refusal, mrCancel));
   ASSERT_TRUE(TestHost().Execute(values));
   // The refused zeroing left the file as it was unloaded.
   EXPECT_EQ(FileBytes(saved), FileBytes(Job + "People.LXB"));
   EXPECT_NE(refusal.find("(1) Аксенов Иван (TN=)"), std::string::npos) << refusal;
   EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "1")["0_УУ"], "100.00") << "not zeroed";
+}
+
+// Zeroing passes over a record it cannot prepare and zeroes the ones after it; the damaged
+// file then reports the error.
+TEST_F(CertServiceWindowTest, ZeroingGoesOnPastARecordItCannotPrepare) {
+  const std::vector<int32_t> at = RecordsAppend(Job + "People.LXB", ThreeCertificates());
+  std::string box;
+  const std::string log = LogOfRun(NewValues(), 0, [&](TScriptedUser &user) {
+    user.In("FormP050")
+        .Then([&](QDialog *w) {
+          SlotChainBreak(Job + "People.LXB", at[2]);
+          ClickButton(w, "BitBtnZero");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("Внимание")
+        .Answer(mrOK)
+        .In("Внимание")
+        .Then(BoxTextTaken(box, mrOK));
+  });
+  EXPECT_NE(log.find(" Обнуление справок НЕ выполнено"), std::string::npos) << log;
+  EXPECT_NE(box.find("Произошла ошибка"), std::string::npos) << box;
+  EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "1")["0_УУ"], "") << "zeroed before it";
+  EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "3")["0_УУ"], "") << "zeroed after it";
+  EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "3")["ФФ"], "Волков");
+}
+
+// A load that fails on a record it cannot read adds nothing from there on, and the log still
+// names that record and every one after it as not added.
+TEST_F(CertServiceWindowTest, LoadTellsEveryRecordFromAFailureOnAsNotAdded) {
+  const std::string exchange = Tmp / "NDFL2._nd";
+  const std::vector<int32_t> at = RecordsAppend(exchange, ThreeCertificates());
+  SlotChainBreak(exchange, at[2]);
+  std::string box;
+  const std::string log = LogOfRun(NewValues(), 0, [&](TScriptedUser &user) {
+    user.In("FormP050")
+        .Then([](QDialog *w) {
+          ndfl2::P050ServiceLoadRun(*static_cast<ndfl2::TFormP050 *>(w));
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("OpenDialog1")
+        .Then([&exchange](QDialog *d) {
+          static_cast<QFileDialog *>(d)->selectFile(CpToQt(exchange));
+          d->accept();
+        })
+        .In("Сообщение")
+        .Then(BoxTextTaken(box, mrOK));
+  });
+  EXPECT_NE(box.find("Файл данных НЕ загружен!"), std::string::npos) << box;
+  const std::string added = "    (1) Аксенов Иван (TN=) К=(1) Старый=(1)";
+  const size_t first = log.find(added);
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_NE(log.substr(first + added.size(), 4), " НЕ ") << "the first is added";
+  size_t from = first + 1;
+  for (const char *line : {"    (2) Борисов (TN=) К=(2) Старый=(2) НЕ добавлен",
+                           "    (3) Волков (TN=) К=(3) Старый=(3) НЕ добавлен", "НЕ загружен"}) {
+    const size_t found = log.find(line, from);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << log;
+    from = found + 1;
+  }
+  EXPECT_EQ(RecordsDump(Job + "People.LXB").size(), 1u) << "the first only";
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The kind changes of a certificate document through this module's table: People.LXB is
 // converted as a whole or not at all.
 #include "forms/ndfl2/IncomeCert17a/Edition.h"
+#include "forms/ndfl2/IncomeCert17a/tests/DamagedRecord.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/os/OsFile.h"
+#include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +18,9 @@ struct ConvertTest : ::testing::Test {
   std::string Main = Doc / "Main.LXB", People = Doc / "People.LXB";
   TScriptedPrompt User;
   TKindConverter Converter{KindTable(), [this] { return Main; }};
-  void Certificates(std::vector<TItems> Cards) {
+  std::vector<int32_t> Certificates(std::vector<TItems> Cards) {
     Cards.insert(Cards.begin(), TItems{{"К", "Код"}});
-    RecordsAppend(People, Cards);
+    return RecordsAppend(People, Cards);
   }
 };
 
@@ -84,6 +86,20 @@ TEST_F(ConvertTest, HeldFileUntouched) {
   User.Answer(mrAbort);
   EXPECT_FALSE(Converter.VeveChange("IncomeCert17a", "IncomeCert15a"));
   EXPECT_EQ(HexOf(FileBytes(People)), HexOf(before));
+}
+
+// A certificate that cannot be read cannot be carried over: the whole change is refused and
+// the file stays as it was, its other certificates unconverted.
+TEST_F(ConvertTest, ADamagedCertificateKeepsTheKindAndTheFile) {
+  const std::vector<int32_t> at =
+      Certificates({{{"К", "1"}, {"ФPr", "3"}},
+                    {{"К", "2"}, {"ФPr", "4"}, {"ФАд", std::string(400, 'x')}},
+                    {{"К", "3"}, {"ФPr", "5"}}});
+  SlotChainBreak(People, at[2]);
+  const std::string before = FileBytes(People);
+  EXPECT_FALSE(Converter.VeveChange("IncomeCert17a", "IncomeCert15a"));
+  EXPECT_EQ(HexOf(FileBytes(People)), HexOf(before));
+  EXPECT_FALSE(OsFileExists(Doc / "~People.LXB")) << "the copy removed";
 }
 
 } // namespace

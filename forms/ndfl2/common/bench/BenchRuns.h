@@ -97,6 +97,8 @@ private:
       .Commands = FEdition.Commands ? FEdition.Commands(FEdition.Host(), Params) : TP050Commands{},
       .AddressPanel = false,
       .AddressPanelHides = false,
+      .AddressItemSeparated = false,
+      .BornMoved = false,
       .DbfAccessRequired = false,
       .CodeTables = false,
       .ModulesNone = false,

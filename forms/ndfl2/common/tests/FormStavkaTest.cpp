@@ -491,6 +491,35 @@ TEST_F(FormStavkaTest, NoticesListedByDate) {
                                                 {"2", "7702", "20", "20170501"}}));
 }
 
+// A new notice of kind 3 beside two of that kind, the same as one of them: the kind-3
+// question once, then the duplicate's once; "Оставить так" to both keeps it.
+TEST_F(FormStavkaTest, NoticeChecksAskedOnceEach) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  ndfl2::TSection section = RateSection("П");
+  section.Notices = {{"3", "7701", "15", "20170301"}, {"3", "7702", "16", "20170401"}};
+  form.SectionSet(section);
+  User()
+      .In("FormStavka")
+      .Then([&](QDialog *w) {
+        form.Notices->ColLi->LineSelect(0);
+        ClickButton(w, "PanelUvedLxMasterBitBtnAdd");
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormStavUved")
+      .Press("BitBtnOK");
+  std::vector<std::string> asked;
+  for (int i = 0; i < 2; ++i)
+    User().In("Внимание").Then([&asked](QDialog *d) {
+      asked.push_back(QtToCp(ChildNamed(d, "Label1")->property("text").toString()));
+      d->done(mrCancel);
+    });
+  ASSERT_TRUE(form.Execute());
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_NE(asked[0].find("может быть только одно!"), std::string::npos) << asked[0];
+  EXPECT_NE(asked[1].find("Такое уведомление уже записано."), std::string::npos) << asked[1];
+  EXPECT_EQ(form.Section().Notices.size(), 3u);
+}
+
 // The sums and taxes stand under their heads "расчетная" and "фактическая", and the window of
 // every edition's row fits a 1366x768 screen with its buttons.
 TEST_F(FormStavkaTest, HeadsBesideTheCellsAndTheScreenFitted) {
