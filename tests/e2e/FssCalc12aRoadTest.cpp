@@ -155,9 +155,12 @@ TEST_F(FssCalc12aRoadTest, CalculationImportedSavedAndOpenedAgain) {
                                                                      {"T3s3c3", "0.00"},
                                                                      {"T3s5c3", "210000.00"},
                                                                      {"T2s1c1", "1"},
+                                                                     // Days added as amounts.
                                                                      {"T2s1c3", "5.00"},
                                                                      {"T2s1c4", "2500.00"},
-                                                                     {"T2s3c1", "1"},
+                                                                     // No maternity cases
+                                                                     // counted.
+                                                                     {"T2s3c1", ""},
                                                                      {"T2s3c3", "140.00"},
                                                                      {"T2s3c4", "60000.00"},
                                                                      {"T1m1", "Июль"},

@@ -177,11 +177,15 @@ fss::TFssEdition WindowEdition() {
 const fss::f2014::TImportEdition &Import() {
   // The payroll product of that year named its accrual kinds file NaUd.LXB.
   static const fss::f2014::TImportEdition e = [] {
-    fss::f2014::TImportEdition i = fss::f2014::ImportEdition("463000", NumRulesDigits);
+    // Row 3 of table 2 has no count of cases on this form.
+    fss::f2014::TImportEdition i = fss::f2014::ImportEdition({.Limit = "463000",
+                                                              .NumRules = &NumRulesDigits,
+                                                              .MaternityCases = false,
+                                                              .MonthBoxes = true,
+                                                              .PayrollAsMade = true});
+    std::erase(i.Cleared, "T2s3c1");
     i.MissingText = "\rНет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"!\r";
     i.MissingLog = " Нет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"";
-    i.MonthBoxes = true;
-    i.PayrollAsMade = true;
     i.Sections.PersonLog = fss::TImportSections::TPersonLog::Plain;
     // A disabled person's payments go into table 3's row 5 with their excess over the limit.
     for (fss::TImportTarget &t : i.Sections.Targets)

@@ -31,6 +31,7 @@ fss::TFssEdition EditionMake() {
       .CellColours = true,
       .ListsYellow = false,
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
+      .SignerShownOnLoad = true,
   });
   e.XmlCaption = "XML-Ф&айл";
   fss::TitleWordsSet(e.Title, {{"ЖЕН", "женщин"}, {"НКР", "Номер корректиковки"}});

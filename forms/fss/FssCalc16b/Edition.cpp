@@ -38,6 +38,7 @@ fss::TFssEdition EditionMake() {
       .CellColours = true,
       .ListsYellow = true,
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
+      .SignerShownOnLoad = true,
   });
   // The organisation's name above the title page stands grey too.
   e.Grey.push_back("EditFirm");

@@ -45,6 +45,7 @@ fss::TFssEdition EditionMake() {
       .CellColours = true, // the row buttons' totals on light green, the previous periods grey
       .ListsYellow = true, // the lists on yellow
       .PrintTrimmed = true,
+      .SignerShownOnLoad = true,
   });
   e.Caption = "Форма-4 ФСС";
   e.Title = TitleKeys();

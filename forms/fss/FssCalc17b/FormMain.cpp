@@ -47,6 +47,7 @@ fss::TFssEdition EditionMake() {
       .CellColours = false,
       .ListsYellow = false,
       .PrintTrimmed = true,
+      .SignerShownOnLoad = true,
   });
   e.Caption = "Форма-4 ФСС";
   e.Title = TitleKeys();

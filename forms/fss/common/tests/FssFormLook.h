@@ -260,4 +260,19 @@ inline void FormOpensAndSavesEmpty(kit::THost &Host, TDocValues V, const std::st
   EXPECT_EQ(card.count(E.Tariff) ? card.at(E.Tariff) : "", "2");
 }
 
+// The rate ratios of a check's report (passed and failed lines) name table 3's row 4 in each
+// month's own column: "гр.4", "гр.5" and "гр.6" as often.
+inline void RateMonthColumnsExpect(const std::vector<std::string> &Passed,
+                                   const std::vector<std::string> &Failed) {
+  const auto named = [&](const std::string &Column) {
+    const auto in = [&Column](const std::string &L) {
+      return L.find("таб.3 стр.4 " + Column) != std::string::npos;
+    };
+    return std::ranges::count_if(Passed, in) + std::ranges::count_if(Failed, in);
+  };
+  EXPECT_GT(named("гр.4"), 0);
+  EXPECT_EQ(named("гр.5"), named("гр.4"));
+  EXPECT_EQ(named("гр.6"), named("гр.4"));
+}
+
 } // namespace fss
