@@ -1067,5 +1067,8 @@ TEST_F(FssCalc12aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
                                .Boxes = {"Ошибки"}});
 }
 
+// The 2012 form loads the title's headcounts as the card holds them, not put in a form.
+TEST_F(FssCalc12aWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
+
 } // namespace
 } // namespace fsscalc12a

@@ -330,24 +330,11 @@ TEST_F(FssCalc13aWindow, NewReportOpensWithItsCellsEmpty) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
-// The signer's field takes the card's sender, and stays empty when the card names none: not
-// the entrepreneur behind the card.
-TEST_F(FssCalc13aWindow, SignerIsTheCardsSenderOnly) {
-  const std::string ref = CardAdd("ИП Иванов", {"Иванов", "Иван", "Иванович"});
-  for (const bool sender : {false, true}) {
-    SCOPED_TRACE(sender);
-    if (sender)
-      CardFieldsSet(ref, {{"ОФ", "Петров"}, {"ОИ", "Петр"}, {"ОО", ""}});
-    TDocValues v = {"4-ФСС", ref, "2013", "09 / ", "0", "20131015", "1"};
-    std::string signer = "?";
-    User().In("FormMain").Then([&signer](QDialog *d) {
-      signer = QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditNameRuk"))->text());
-      ClickButton(d, "BitBtnCancel");
-    });
-    EXPECT_FALSE(TestHost().Execute(v));
-    EXPECT_EQ(signer, sender ? "Петров Петр" : "");
-    EXPECT_EQ(User().Pending(), 0u);
-  }
+// The 2013 form's signer is the card's sender only: nobody while the card names none, not
+// its head.
+using FssCalc13aWindowSigner = fss::TSignerCase<FssCalc13aWindow>;
+TEST_F(FssCalc13aWindowSigner, SignerIsTheCardsSenderOnly) {
+  EXPECT_EQ(SignersShown(TestHost(), Values), (std::vector<std::string>{"", "Петров Петр"}));
 }
 
 // Choosing the organisation the report already has takes its card's requisites again, over
@@ -892,6 +879,9 @@ TEST_F(FssCalc13aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
                                .Absent = "T1s1c3",
                                .Boxes = {"Ошибки"}});
 }
+
+// The 2013 form loads the title's headcounts as the card holds them, not put in a form.
+TEST_F(FssCalc13aWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
 
 } // namespace
 } // namespace fsscalc13a

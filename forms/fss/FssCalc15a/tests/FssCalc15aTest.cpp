@@ -370,6 +370,8 @@ TEST_F(FssCalc15aWindow, NextPeriodCarriesTableSixRowOne) {
   for (const auto &[key, value] : cells)
     r.CellPut(key, value);
   r.RowList("R1T45")->Store.Add({"77001", "", "", "", "", "500.00", "100.00"});
+  // Cells the move does not carry stay as they stand: "3.5" typed, an empty one empty.
+  fss::CellEdit(&r, "T8s1c4")->setText(QStringLiteral("3.5"));
   std::string question;
   User().In("Внимание!").Then([&question](QDialog *b) {
     question = BoxText(b);
@@ -388,6 +390,8 @@ TEST_F(FssCalc15aWindow, NextPeriodCarriesTableSixRowOne) {
   for (const auto &[key, value] : carried)
     EXPECT_EQ(r.Cell(key), value) << key;
   EXPECT_EQ(r.RowList("R1T45")->Store.Value(0, "П45_у"), "500.00");
+  EXPECT_EQ(r.Cell("T8s1c4"), "3.5");
+  EXPECT_EQ(r.Cell("T9s1c3"), "");
   EXPECT_FALSE(r.Modified);
   r.TitleSet("ПЕР", "12");
   std::string last;
@@ -806,6 +810,13 @@ TEST_F(FssCalc15aChange, NewReportOpensAndSavesItsCellsEmpty) {
                                .Tariff = "T6s1c6",
                                .Absent = "T1s1c3",
                                .Boxes = {"Ошибки"}});
+}
+
+// The 2015 form's signer is the card's sender only: nobody while the card names none, not
+// its head.
+using FssCalc15aWindowSigner = fss::TSignerCase<FssCalc15aWindow>;
+TEST_F(FssCalc15aWindowSigner, SignerIsTheCardsSenderOnly) {
+  EXPECT_EQ(SignersShown(TestHost(), Values), (std::vector<std::string>{"", "Петров Петр"}));
 }
 
 } // namespace

@@ -294,6 +294,11 @@ TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
   EXPECT_EQ(r.Control("CheckBoxR2T61ok"), nullptr);
   EXPECT_NE(r.RowList("R1T31"), nullptr);
   EXPECT_NE(r.RowList("R1T45"), nullptr);
+  // The lists' edit button is "Исправить".
+  for (const char *list : {"R1T31", "R1T45"})
+    EXPECT_EQ(fss::RowListButtons(r, list),
+              (std::vector<std::string>{"Добавить", "Исправить", "Удалить"}))
+        << list;
   for (const char *on :
        {"BitBtnCheck", "BitBtnRtf", "BitBtnXml", "BitBtnImport", "BitBtnNext", "BitBtnOK"})
     EXPECT_TRUE(r.Control(on)->isEnabled()) << on;
@@ -861,6 +866,13 @@ TEST_F(FssCalc16aChange, NewReportOpensAndSavesItsCellsEmpty) {
                                .Tariff = "T6s5k3",
                                .Absent = "T1s1c3",
                                .Boxes = {"Ошибки"}});
+}
+
+// The 2016 form's signer is the card's sender only: nobody while the card names none, not
+// its head.
+using FssCalc16aWindowSigner = fss::TSignerCase<FssCalc16aWindow>;
+TEST_F(FssCalc16aWindowSigner, SignerIsTheCardsSenderOnly) {
+  EXPECT_EQ(SignersShown(TestHost(), Values), (std::vector<std::string>{"", "Петров Петр"}));
 }
 
 } // namespace

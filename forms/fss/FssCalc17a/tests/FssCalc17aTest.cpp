@@ -886,12 +886,20 @@ TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
 // A new report opens with its cells empty (only the three title exits run) and keeps them so
 // through its check: saved, an untouched cell leaves no item; the tariff typed "2" stays "2".
 TEST_F(FssCalc17aChange, NewReportOpensAndSavesItsCellsEmpty) {
-  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2017", "06 / ", "0", "20170714", "1"}, File(),
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2017", "06 / ", "0", "20170714", "1"},
+                              File(),
                               {.Cells = {"T6s1k3", "T6s6k3"},
                                .Shown = {"", ""},
                                .Tariff = "T6s5k3",
                                .Absent = "T6s1k3",
                                .Boxes = {"Внимание", "Ошибки"}});
+}
+
+// The 2017 form's signer is the card's sender only: nobody while the card names none, not
+// its head.
+using FssCalc17aWindowSigner = fss::TSignerCase<FssCalc17aWindow>;
+TEST_F(FssCalc17aWindowSigner, SignerIsTheCardsSenderOnly) {
+  EXPECT_EQ(SignersShown(TestHost(), Values), (std::vector<std::string>{"", "Петров Петр"}));
 }
 
 } // namespace
