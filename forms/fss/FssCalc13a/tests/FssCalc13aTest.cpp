@@ -171,6 +171,15 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s7Name").substr(0, 40),
             "сумма выплат и иных вознаграждений члена");
   EXPECT_EQ(fss::FormControl(r, "LabelR1T3s8Name"), nullptr);
+  // Table 4.2's page noted with the 2013 form's footnote, not the 2014 one.
+  EXPECT_TRUE(fss::FormPageHasLabel(
+      r, "TabSheetR1T42",
+      "<*> В соответствии с пунктом 9 Положения о государственной аккредитации организаций, "
+      "осуществляющих деятельность в области информационных технологий, утвержденного "
+      "постановлением Правительства Российской Федерации от 6 ноября 2007 г.№ 758 «О "
+      "государственной аккредитации организаций, осуществляющих деятельность в области "
+      "информационных технологий» (Собрание законодательства Российской Федерации, 2007, № 46, "
+      "ст.5597; 2009, № 12, ст. 1429; 2001, №3, ст.542)."));
   QWidget *cell = fss::FormControl(r, "EditR1T3s7c3");
   ASSERT_NE(cell, nullptr);
   fss::FormTabOf(r, cell);

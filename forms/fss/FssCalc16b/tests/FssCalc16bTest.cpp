@@ -16,6 +16,7 @@
 #include "forms/fss/common/tests/F4GoldenFile.h"
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -1259,17 +1260,8 @@ TEST_F(FssCalc16bWindow, PrintBoxesTheFieldsAsTheyShowThem) {
   TTempFolder folder;
   const std::string rtf = folder / "FSS4.RTF";
   ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, r); }));
-  const std::string bytes = FileBytes(rtf);
   // The band's eight boxes: the blank, then the code.
-  const size_t band = bytes.find("Код по ОКВЕД", bytes.find("РАЗДЕЛ I."));
-  ASSERT_NE(band, std::string::npos);
-  std::vector<std::string> boxes;
-  for (size_t at = bytes.find("\\cell", band); boxes.size() < 9 && at != std::string::npos;
-       at = bytes.find("\\cell", at + 1)) {
-    const size_t from = bytes.find_last_of(" {\n", at - 1) + 1;
-    boxes.push_back(bytes.substr(from, at - from));
-  }
-  EXPECT_EQ(std::vector<std::string>(boxes.begin() + 1, boxes.end()),
+  EXPECT_EQ(fss::BoxesAfter(FileBytes(rtf), "РАЗДЕЛ I.", "Код по ОКВЕД", 8),
             (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
 }
 
