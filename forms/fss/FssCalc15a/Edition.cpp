@@ -108,6 +108,7 @@ const fss::TFssRunEdition &RunEdition() {
                     .TrimPieces = true,
                     .WrapValues = false},
       .F4 = &F4Edition(),
+      .ImportNormalised = false, // the 2016 forms' import is their own
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
       .PageCountSet = false,

@@ -78,6 +78,7 @@ const fss::TFssRunEdition &RunEdition() {
                     .TrimPieces = true,
                     .WrapValues = true},
       .F4 = &F4Edition(),
+      .ImportNormalised = false, // the 2016 forms' import is their own
       .RowCalcs = &RowCalcs(),
       .Cells = &fss::f2016::WindowCells(),
       // The check leaves the number of pages as typed.

@@ -105,6 +105,7 @@ const fss::TFssRunEdition &RunEdition() {
       .ImportText = "\rИмпорт данных выполняется частично!\r",
       .ImportPreviousCleared = ImportPreviousCleared(),
       .ImportPreviousCopies = ImportPreviousCopies(),
+      .ImportNormalised = false, // the cells stand as the import wrote them
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
       .PrintLogAlways = true,

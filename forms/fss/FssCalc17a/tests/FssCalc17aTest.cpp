@@ -823,7 +823,9 @@ TEST_F(FssCalc17aImport, MonthsAccruedAndNothingElseComputed) {
         {"T7s2c1Sym1", "192.00"},
         {"T7s2c1d2", "192.00"},
         {"T7s2c3", "192.00"},
-        {"T7s8c3", "7.00"}}},
+        {"T7s8c3", "7.00"},
+        // A cell the import does not write stays as it stood: no field's exit runs.
+        {"T7s14c3", ""}}},
       {"no period",
        "",
        {{"T6s1k3", "0.00"},
@@ -861,7 +863,8 @@ TEST_F(FssCalc17aImport, PreviousPeriodsClearedThenCopied) {
   EXPECT_EQ(r.Cell("T7s1B"), "1.00");
   EXPECT_EQ(r.Cell("T7s12B"), "12.00");
   EXPECT_EQ(r.Cell("T7s15B"), "15.00");
-  EXPECT_EQ(r.Cell("T7s16B"), "0.00");
+  // The copies are the texts as they stand, an empty one too.
+  EXPECT_EQ(r.Cell("T7s16B"), "");
   EXPECT_EQ(r.Cell("T7s2B"), r.Cell("T7s2c1d1"));
 }
 
