@@ -109,6 +109,9 @@ const fss::TRowCalcTable &RowCalcs() {
         continue;
       // No presence marks: every button works.
       c.IfTicked.clear();
+      // Every "за три месяца" button of this form carries its hint, table 1's too.
+      if (c.Button.ends_with("c1d2"))
+        c.Hint = "Рассчитать сумму за отчетный квартал";
       r.push_back(std::move(c));
     }
     for (const char *col : {"c3", "c4", "c5", "c6"}) {

@@ -504,7 +504,8 @@ void MonthRows(TRowCalcTable &T, const std::string &Section, const std::string &
                  .Target = p + "d2",
                  .Operands = {Plus(p + "Sym1"), Plus(p + "Sym2"), Plus(p + "Sym3")},
                  .Float = true,
-                 .Hint = "Рассчитать сумму за отчетный квартал"});
+                 // The forms hint table 7's quarter buttons only.
+                 .Hint = Table == "T7" ? "Рассчитать сумму за отчетный квартал" : ""});
     T.push_back({.Button = "Button" + Section + Table + "s" + r + "c2",
                  .Target = Table + "s" + r + "c3",
                  .Operands = {Plus(p + "d1"), Plus(p + "d2")}});

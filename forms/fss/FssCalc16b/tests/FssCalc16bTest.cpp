@@ -1372,6 +1372,10 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
   // Table 5's lines 6 to 8 are the window's rows 7 to 9.
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T5s7Code"), "6");
   EXPECT_EQ(QtToCp(static_cast<QPushButton *>(fss::FormControl(r, "ButtonR1T5s9c2"))->text()), "8");
+  // Only table 7's quarter buttons carry the hint.
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "ButtonR1T1s2c1d2")->toolTip()), "");
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "ButtonR2T7s16c1d2")->toolTip()),
+            "Рассчитать сумму за отчетный квартал");
   // A button beside its cell, not in a bar under the table, its caption whole.
   for (const auto &[button, cell] : {std::pair{"ButtonR1T1s2c1d2", "EditR1T1s2c1d2"},
                                      {"ButtonR1T3s5c3", "EditR1T3s5c3"},
