@@ -110,6 +110,7 @@ TEST_F(FssCalc11aRoadTest, CalculationImportedSavedOpenedAgainAndTakenIntoThe201
                                                                      {"T3s3c3", "137000.00"},
                                                                      {"T3s5c3", "240000.00"},
                                                                      {"T2s1c1", "1"},
+                                                                     // Days added as amounts.
                                                                      {"T2s1c3", "5.00"},
                                                                      {"T2s1c4", "2500.00"},
                                                                      {"T1m1", "Октябрь"}};

@@ -155,9 +155,9 @@ TEST_F(FssCalc12aRoadTest, CalculationImportedSavedAndOpenedAgain) {
                                                                      {"T3s3c3", "0.00"},
                                                                      {"T3s5c3", "210000.00"},
                                                                      {"T2s1c1", "1"},
+                                                                     // Days added as amounts.
                                                                      {"T2s1c3", "5.00"},
                                                                      {"T2s1c4", "2500.00"},
-                                                                     {"T2s3c1", "1"},
                                                                      {"T2s3c3", "140.00"},
                                                                      {"T2s3c4", "60000.00"},
                                                                      {"T1m1", "Июль"},
@@ -165,6 +165,8 @@ TEST_F(FssCalc12aRoadTest, CalculationImportedSavedAndOpenedAgain) {
     for (const auto &[key, value] : keys)
       EXPECT_EQ(card[key], value) << key;
     EXPECT_EQ(card.count("T2s5c5"), 0u);
+    // The import counts no maternity cases: row 3's count stays empty and is not stored.
+    EXPECT_EQ(card.count("T2s3c1"), 0u);
     // One group of ten items a person, in the list's order.
     const std::string main = folder + "Main.LXB";
     EXPECT_EQ(FixtureCardItems(main, "Основные", "П3_1_Ф"),

@@ -34,14 +34,15 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61Normalised = true,
         .Razdel61SelectAdded = true,
         .BottomOrder = fss::TBottomOrder::SaveFirst, // Сохранить and Отменить lead the row
-        .NextShown = false,   // no step into the next period
-        .LikvidShown = false, // no termination mark
+        .NextShown = false,                          // no step into the next period
+        .LikvidShown = false,                        // no termination mark
         .SignerSenderOnly = true,
         .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
         .MonthNamesReadOnly = true,
         .CellColours = true, // the row buttons' totals on light green, the accrual codes grey
         .ListsYellow = true, // the title page's lists on yellow
         .PrintTrimmed = true,
+        .SignerShownOnLoad = false, // the window opens with the line shown, a load leaves it
     });
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The name comes only from the card; the organisation's name and the address line grey.

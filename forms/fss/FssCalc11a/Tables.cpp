@@ -109,6 +109,9 @@ const fss::TRowCalcTable &RowCalcs() {
         continue;
       // No presence marks: every button works.
       c.IfTicked.clear();
+      // Every "за три месяца" button of this form carries its hint, table 1's too.
+      if (c.Button.ends_with("c1d2"))
+        c.Hint = "Рассчитать сумму за отчетный квартал";
       r.push_back(std::move(c));
     }
     for (const char *col : {"c3", "c4", "c5", "c6"}) {
@@ -177,11 +180,15 @@ fss::TFssEdition WindowEdition() {
 const fss::f2014::TImportEdition &Import() {
   // The payroll product of that year named its accrual kinds file NaUd.LXB.
   static const fss::f2014::TImportEdition e = [] {
-    fss::f2014::TImportEdition i = fss::f2014::ImportEdition("463000", NumRulesDigits);
+    // Row 3 of table 2 has no count of cases on this form.
+    fss::f2014::TImportEdition i = fss::f2014::ImportEdition({.Limit = "463000",
+                                                              .NumRules = &NumRulesDigits,
+                                                              .MaternityCases = false,
+                                                              .MonthBoxes = true,
+                                                              .PayrollAsMade = true});
+    std::erase(i.Cleared, "T2s3c1");
     i.MissingText = "\rНет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"!\r";
     i.MissingLog = " Нет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"";
-    i.MonthBoxes = true;
-    i.PayrollAsMade = true;
     i.Sections.PersonLog = fss::TImportSections::TPersonLog::Plain;
     // A disabled person's payments go into table 3's row 5 with their excess over the limit.
     for (fss::TImportTarget &t : i.Sections.Targets)

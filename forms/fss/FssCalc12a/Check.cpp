@@ -113,7 +113,7 @@ std::vector<TRatio> Table1Rates() {
        join({"з) Если 1-я часть шифра =141:"}, lower(at29, "таб.3 стр.6 гр.4) +")),
        mixed("2.9", 6)},
   };
-  return RateRatios(variants, true);
+  return RateRatios(variants);
 }
 
 // The 2014 form's section whose heading begins with Heading: this form's tables where they ask

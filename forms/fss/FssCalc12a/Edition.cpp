@@ -48,8 +48,9 @@ const fss::TFssEdition &ReportEdition() {
         .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
         .MonthNamesReadOnly = true,
         .CellColours = false,
-        .ListsYellow = true, // the title page's lists on yellow
+        .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
+        .SignerShownOnLoad = true,
     });
     fss::f2012::FormWordingSet(
         w, PrintFlags(),

@@ -7,9 +7,12 @@ namespace fsscalc12a {
 
 const fss::f2014::TImportEdition &Import() {
   static const fss::f2014::TImportEdition e = [] {
-    fss::f2014::TImportEdition i = fss::f2012::ImportEdition("512000");
-    i.MonthBoxes = true;
-    i.PayrollAsMade = true;
+    // Row 3's count of maternity cases is emptied and left to the user.
+    fss::f2014::TImportEdition i = fss::f2012::ImportEdition({.Limit = "512000",
+                                                              .NumRules = &NumRulesDigitsSigned,
+                                                              .MaternityCases = false,
+                                                              .MonthBoxes = true,
+                                                              .PayrollAsMade = true});
     i.Sections.PersonLog = fss::TImportSections::TPersonLog::PlainAfter;
     return i;
   }();

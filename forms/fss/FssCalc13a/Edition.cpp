@@ -46,10 +46,11 @@ const fss::TFssEdition &ReportEdition() {
         .SignerSenderOnly = true,
         .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
         .MonthNamesReadOnly = true,
-        .CellColours = true, // the row buttons' totals on light green, the previous periods and
-                             // accrual codes grey
-        .ListsYellow = true, // the title page's lists on yellow
+        .CellColours = true,   // the row buttons' totals on light green, the previous periods and
+                               // accrual codes grey
+        .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
+        .SignerShownOnLoad = true,
     });
     w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags());
     w.Headings = fss::f2014::SectionHeadings(

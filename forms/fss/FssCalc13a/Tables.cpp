@@ -35,10 +35,13 @@ const TKindTable &KindChanges() { return fss::FssKinds11a12a(); }
 
 const fss::f2014::TImportEdition &Import() {
   static const fss::f2014::TImportEdition e = [] {
-    fss::f2014::TImportEdition i = fss::f2014::ImportEdition("568000", NumRulesDigitsSigned);
+    // Row 3's count of maternity cases is emptied and left to the user.
+    fss::f2014::TImportEdition i = fss::f2014::ImportEdition({.Limit = "568000",
+                                                              .NumRules = &NumRulesDigitsSigned,
+                                                              .MaternityCases = false,
+                                                              .MonthBoxes = true,
+                                                              .PayrollAsMade = true});
     i.Payroll.KindsFile = "AccrualsDed.LXB";
-    i.MonthBoxes = true;
-    i.PayrollAsMade = true;
     i.Sections.PersonLog = fss::TImportSections::TPersonLog::PlainAfter;
     std::erase_if(i.Cleared, Row8);
     return i;

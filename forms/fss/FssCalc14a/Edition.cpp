@@ -46,8 +46,9 @@ const fss::TFssEdition &ReportEdition() {
         .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
         .MonthNamesReadOnly = true,
         .CellColours = false,
-        .ListsYellow = true, // the title page's lists on yellow
+        .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
+        .SignerShownOnLoad = true,
     });
     w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags());
     // Tables 1 and 6 are headed by their sections' titles: section I's as the printed page has

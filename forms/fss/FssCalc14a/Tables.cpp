@@ -40,10 +40,13 @@ const fss::TCellTable &Cells() {
 
 const fss::f2014::TImportEdition &Import() {
   static const fss::f2014::TImportEdition e = [] {
-    fss::f2014::TImportEdition i = fss::f2014::ImportEdition("624000");
-    // As the older forms: a box after every month of totals, the days with two decimals.
-    i.MonthBoxes = true;
-    i.PayrollAsMade = true;
+    // As the older forms: a box after every month of totals, the days with two decimals; row 3
+    // counts its maternity cases with row 4's.
+    fss::f2014::TImportEdition i = fss::f2014::ImportEdition({.Limit = "624000",
+                                                              .NumRules = &NumRulesStandard,
+                                                              .MaternityCases = true,
+                                                              .MonthBoxes = true,
+                                                              .PayrollAsMade = true});
     // The text of the last person with a code, once after them all.
     i.Sections.PersonLog = fss::TImportSections::TPersonLog::Last;
     return i;

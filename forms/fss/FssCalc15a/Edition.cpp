@@ -30,12 +30,13 @@ fss::TFssEdition EditionMake() {
       .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,
-      .SignerSenderOnly = true,    // the card's sender signs, nobody when it names none
-      .RowCalcsAsComputed = true,  // empty operands give "0"
+      .SignerSenderOnly = true,   // the card's sender signs, nobody when it names none
+      .RowCalcsAsComputed = true, // empty operands give "0"
       .MonthNamesReadOnly = true, // the import fills the months' names
       .CellColours = true,
       .ListsYellow = false,
       .PrintTrimmed = true,
+      .SignerShownOnLoad = true,
   });
   e.XmlCaption = "XML-Ф&айл";
   // The headcounts of section II stand on the title page.
@@ -67,7 +68,6 @@ fss::TFssEdition EditionMake() {
         for (const auto &[key, value] :
              Table1Debt([&R](const std::string &Key) { return R.Cell(Key); }, payer))
           R.CellPut(key, value);
-        R.MarkModified();
       };
   // Table 5's total is the form's row 9.
   e.RowCalcCaption = [](const std::string &Button) {
@@ -108,6 +108,7 @@ const fss::TFssRunEdition &RunEdition() {
                     .TrimPieces = true,
                     .WrapValues = false},
       .F4 = &F4Edition(),
+      .ImportNormalised = false, // the 2016 forms' import is their own
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
       .PageCountSet = false,

@@ -31,6 +31,7 @@ fss::TFssEdition EditionMake() {
       .CellColours = true,
       .ListsYellow = false,
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
+      .SignerShownOnLoad = true,
   });
   e.XmlCaption = "XML-Ф&айл";
   fss::TitleWordsSet(e.Title, {{"ЖЕН", "женщин"}, {"НКР", "Номер корректиковки"}});
@@ -77,6 +78,7 @@ const fss::TFssRunEdition &RunEdition() {
                     .TrimPieces = true,
                     .WrapValues = true},
       .F4 = &F4Edition(),
+      .ImportNormalised = false, // the 2016 forms' import is their own
       .RowCalcs = &RowCalcs(),
       .Cells = &fss::f2016::WindowCells(),
       // The check leaves the number of pages as typed.

@@ -38,6 +38,7 @@ fss::TFssEdition EditionMake() {
       .CellColours = true,
       .ListsYellow = true,
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
+      .SignerShownOnLoad = true,
   });
   // The organisation's name above the title page stands grey too.
   e.Grey.push_back("EditFirm");
@@ -85,6 +86,7 @@ const fss::TFssRunEdition &RunEdition() {
                     .TrimPieces = true,
                     .WrapValues = false},
       .F4 = &F4Edition(),
+      .ImportNormalised = false, // the 2016 forms' import is their own
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
       .PageCount = PageCount,

@@ -45,6 +45,7 @@ fss::TFssEdition EditionMake() {
       .CellColours = true, // the row buttons' totals on light green, the previous periods grey
       .ListsYellow = true, // the lists on yellow
       .PrintTrimmed = true,
+      .SignerShownOnLoad = true,
   });
   e.Caption = "Форма-4 ФСС";
   e.Title = TitleKeys();
@@ -104,6 +105,7 @@ const fss::TFssRunEdition &RunEdition() {
       .ImportText = "\rИмпорт данных выполняется частично!\r",
       .ImportPreviousCleared = ImportPreviousCleared(),
       .ImportPreviousCopies = ImportPreviousCopies(),
+      .ImportNormalised = false, // the cells stand as the import wrote them
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
       .PrintLogAlways = true,

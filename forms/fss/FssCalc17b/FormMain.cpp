@@ -47,6 +47,7 @@ fss::TFssEdition EditionMake() {
       .CellColours = false,
       .ListsYellow = false,
       .PrintTrimmed = true,
+      .SignerShownOnLoad = true,
   });
   e.Caption = "Форма-4 ФСС";
   e.Title = TitleKeys();
@@ -147,6 +148,7 @@ const fss::TFssRunEdition &RunEdition() {
             fss::RowCalcRun(&R, RowCalcs(), Cells(), "ButtonR2T7s8");
             SplitRun(R);
           },
+      .ImportNormalised = true, // every field's exit runs at the end
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
       .PrintLogAlways = true,

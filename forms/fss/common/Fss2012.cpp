@@ -126,8 +126,8 @@ void FormWordingSet(TFssEdition &E, const f2014::TPrintFlags &F, const std::stri
   f2014::TitleOfTheForm(E.Title, F.OkvedBands);
 }
 
-f2014::TImportEdition ImportEdition(const std::string &Limit) {
-  f2014::TImportEdition e = f2014::ImportEdition(Limit, NumRulesDigitsSigned);
+f2014::TImportEdition ImportEdition(const f2014::TImportYear &Year) {
+  f2014::TImportEdition e = f2014::ImportEdition(Year);
   // The payroll product of those years named its accrual kinds file so.
   e.Payroll.KindsFile = AccrualKindsAccrualsDed;
   return e;

@@ -29,16 +29,16 @@ TFssEdition WindowEdition();
 // The tabs as the form of F words them (its print's texts beside the cells), the headings and
 // notes above and below the tables (section I's title as Section1 words it), the title page's
 // "/" parts and units; Own changes the tables before they meet the cells.
-void FormWordingSet(
-    TFssEdition &E, const f2014::TPrintFlags &F, const std::string &Section1,
-    const std::function<void(std::vector<f2016::TFormPage> &)> &Own = {});
+void FormWordingSet(TFssEdition &E, const f2014::TPrintFlags &F, const std::string &Section1,
+                    const std::function<void(std::vector<f2016::TFormPage> &)> &Own = {});
 // The 0.4 file of the form (and the older files of its layout): one attribute a line, every sum
 // of section I written.
 TF4Edition F4EditionOf(const std::string &Version);
 // The 0.3 file of the 2011 form in the same layout: the title adds the OKOPF, OKPO and OKFS
 // codes, section I ends with table 4.1; amounts by the unsigned digit rules.
 TF4Edition F4Edition2011();
-// The import over the year's base limit.
-f2014::TImportEdition ImportEdition(const std::string &Limit);
+// The import as the year decides it, the accrual kinds file under the payroll product's older
+// name.
+f2014::TImportEdition ImportEdition(const f2014::TImportYear &Year);
 
 } // namespace fss::f2012

@@ -491,6 +491,7 @@ TFssRunEdition RunEditionOf(const TF4Edition &F4, const TPrintFlags &Flags) {
       .Gate = {},
       .CheckLook = CheckLook(),
       .F4 = &F4,
+      .ImportNormalised = false, // the 2011-2014 forms' import is their own
       .PrintChecks = false,
       .PrintLogAlways = true,
       .PrintWrite = [&Flags](TRtfPage &Page, const TFssReport &R) { PrintWrite(Page, Flags, R); }};

@@ -92,17 +92,27 @@ struct TImportEdition {
   TPayrollEdition Payroll;
   std::vector<std::string> Cleared;
   // The box and the log line when the persons' files are missing.
-  std::string MissingText = "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r";
-  std::string MissingLog = " Нет БД программ \"Сотрин\" и \"Страхвес\"";
+  std::string MissingText;
+  std::string MissingLog;
+  bool MonthBoxes;
+  bool PayrollAsMade;
+};
+// What each of the 2011-2014 forms decides of its import.
+struct TImportYear {
+  std::string Limit;           // the year's base limit
+  const TLxNumRules *NumRules; // how its sums are read and written
+  // Whether table 2's row 3 counts its maternity cases (with row 4's added) or leaves them
+  // empty.
+  bool MaternityCases;
   // Whether each month of totals read ends with a box of its file's name ("/PayTotals06.lxb"),
   // after the boxes of its unlisted totals, in place of the one box of the missing ones.
-  bool MonthBoxes = false;
+  bool MonthBoxes;
   // Whether table 2's figures stand as the totals made them (days too with two decimals,
   // "140.00") rather than in their cells' forms.
-  bool PayrollAsMade = false;
+  bool PayrollAsMade;
 };
-// The 2014 form's over the year's base limit, its sums by the edition's number rules.
-TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num = NumRulesStandard);
+// The import of one of the forms; the box of missing persons' files in the 2014 form's words.
+TImportEdition ImportEdition(const TImportYear &Year);
 // Every source is read before the window changes: without the funds product's persons the
 // import is refused, a file that is there but does not open ends it with its name; a missing
 // scale, accrual kinds file or month is named once and passed over.

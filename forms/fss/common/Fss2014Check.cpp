@@ -125,7 +125,7 @@ std::vector<TRatio> Table1Rates(const TCheckEdition &E) {
   if (!E.Table3Row8)
     std::erase_if(variants,
                   [](const TRateVariant &V) { return V.Ciphers == std::vector<int>{171}; });
-  return RateRatios(variants, false);
+  return RateRatios(variants);
 }
 
 TRatioSection Table1(const TCheckEdition &E) {

@@ -41,23 +41,26 @@ std::vector<TImportTarget> Targets() {
   return t;
 }
 
-// Table 2's rows by their accrual code lists: rows 1 to 4 count the cases and add the days,
-// the others count the payments; rows 8 and 9 count each recipient once.
-TPayrollEdition Payroll() {
+// Table 2's rows by their accrual code lists: rows 1 to 4 count the cases (row 3 only where
+// the form counts the maternity cases) and add the days, the others count the payments; rows 8
+// and 9 count each recipient once.
+TPayrollEdition Payroll(bool MaternityCases) {
   TPayrollEdition e;
   for (const char *n : {"1", "2", "3", "4", "5", "6", "8", "9", "10", "11"}) {
     const std::string row = std::string("T2s") + n, r = n;
     const bool cases = r.size() == 1 && r <= "4", recipients = r == "8" || r == "9";
-    e.Rows.push_back({.Codes = "T2NS" + r,
-                      .Count = cases || recipients ? row + "c1" : "",
-                      .Days = row + "c3",
-                      .DaysCounted = !cases,
-                      .Sum = row + "c4",
-                      .Recipients = recipients});
+    e.Rows.push_back(
+        {.Codes = "T2NS" + r,
+         .Count = (cases && (r != "3" || MaternityCases)) || recipients ? row + "c1" : "",
+         .Days = row + "c3",
+         .DaysCounted = !cases,
+         .Sum = row + "c4",
+         .Recipients = recipients});
   }
   // Rows 1 and 3 hold their part-timers' rows 2 and 4; row 7 is the sum of rows 8 and 9.
   for (const auto &[total, part] : {std::pair{"T2s1", "T2s2"}, {"T2s3", "T2s4"}}) {
-    e.Derived.push_back({std::string(total) + "c1", {std::string(part) + "c1"}, true});
+    if (total != std::string("T2s3") || MaternityCases)
+      e.Derived.push_back({std::string(total) + "c1", {std::string(part) + "c1"}, true});
     for (const char *c : {"c3", "c4"})
       e.Derived.push_back({std::string(total) + c, {std::string(part) + c}});
   }
@@ -101,9 +104,10 @@ std::vector<std::string> DisabledRow(const TImportDisabled &D, const TLxNumRules
 
 } // namespace
 
-TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num) {
+TImportEdition ImportEdition(const TImportYear &Y) {
+  const TLxNumRules &Num = *Y.NumRules;
   TImportEdition e{.Sections = {.InitRule = TFundsSettingsRule::SecondRecord,
-                                .Limit = Limit,
+                                .Limit = Y.Limit,
                                 .TariffRows = {},
                                 .TariffScaleBook = "FssTax",
                                 .Targets = Targets(),
@@ -112,8 +116,12 @@ TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num) {
                                 .ScaleOptional = true,
                                 .DisabledTariff = "03",
                                 .NumRules = &Num},
-                   .Payroll = Payroll(),
-                   .Cleared = Cleared()};
+                   .Payroll = Payroll(Y.MaternityCases),
+                   .Cleared = Cleared(),
+                   .MissingText = "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r",
+                   .MissingLog = " Нет БД программ \"Сотрин\" и \"Страхвес\"",
+                   .MonthBoxes = Y.MonthBoxes,
+                   .PayrollAsMade = Y.PayrollAsMade};
   e.Payroll.NumRules = &Num;
   return e;
 }
@@ -149,8 +157,9 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
     for (const char *t : {"T1m", "T7m"})
       for (int m = 1; m <= 3; ++m)
         R.CellPut(std::string(t) + StrOfInt(m), MonthNameOfNumber(p - 3 + m));
+    // Emptied, not put in their cells' forms ("0" of a count the import then leaves alone).
     for (const std::string &k : E.Cleared)
-      R.CellPut(k, "");
+      R.CellTextSet(k, "");
     for (const std::string &line : got.Log)
       LogWrite(0, line);
     for (const auto &[key, add] : got.Adds)

@@ -160,16 +160,15 @@ std::vector<TTitleKey> TitleKeys() {
                        {"R2OKVED", "ОКВЭД"},
                        {"ИНВ", "Численность работающих инвалидов"}});
   TitlePlacesSet(
-      keys,
-      {{.Key = "R2OKVED", .Page = "TabSheetR2T6"},
-       {.Key = "ИНВ", .Page = "TabSheetR2T6"},
-       {.Key = "ВРУС", .Page = "TabSheetR2T6"},
-       {.Key = "StrNum",
-        .Hint = "Регистрационный номер страхователя (или обособленного подразделения)"},
-       {.Key = "ОБСП",
-        .Hint = "Регистрационный номер обособленного подразделения ЗДЕСЬ НЕ ЗАПОЛНЯЕТСЯ"},
-       {.Key = "СТЦ", .After = "стр."},
-       {.Key = "ДКУ", .After = "листах"}});
+      keys, {{.Key = "R2OKVED", .Page = "TabSheetR2T6"},
+             {.Key = "ИНВ", .Page = "TabSheetR2T6"},
+             {.Key = "ВРУС", .Page = "TabSheetR2T6"},
+             {.Key = "StrNum",
+              .Hint = "Регистрационный номер страхователя (или обособленного подразделения)"},
+             {.Key = "ОБСП",
+              .Hint = "Регистрационный номер обособленного подразделения ЗДЕСЬ НЕ ЗАПОЛНЯЕТСЯ"},
+             {.Key = "СТЦ", .After = "стр."},
+             {.Key = "ДКУ", .After = "листах"}});
   TitleFiltersSet(keys);
   return keys;
 }
@@ -505,7 +504,8 @@ void MonthRows(TRowCalcTable &T, const std::string &Section, const std::string &
                  .Target = p + "d2",
                  .Operands = {Plus(p + "Sym1"), Plus(p + "Sym2"), Plus(p + "Sym3")},
                  .Float = true,
-                 .Hint = "Рассчитать сумму за отчетный квартал"});
+                 // The forms hint table 7's quarter buttons only.
+                 .Hint = Table == "T7" ? "Рассчитать сумму за отчетный квартал" : ""});
     T.push_back({.Button = "Button" + Section + Table + "s" + r + "c2",
                  .Target = Table + "s" + r + "c3",
                  .Operands = {Plus(p + "d1"), Plus(p + "d2")}});
@@ -635,8 +635,14 @@ TRowCalcTable RowCalcs() {
              "Рассчитать (стр.2 + стр.3)");
   ColumnSums(t, "ButtonR2T8s4c2", "T8", "4", {"5", "6"}, {"c3", "c4"}, "EditR2T8s8c3", false,
              "Рассчитать (стр.5 + стр.6)");
-  ColumnSums(t, "ButtonR2T8s7c2", "T8", "7", {"8"}, {"c3", "c4"}, "EditR2T8s9c4", false,
-             "Рассчитать (стр.8)");
+  // Row 7 takes row 8's texts as they stand.
+  for (const char *c : {"c3", "c4"})
+    t.push_back({.Button = "ButtonR2T8s7c2",
+                 .Target = std::string("T8s7") + c,
+                 .Operands = {Plus(std::string("T8s8") + c)},
+                 .Focus = "EditR2T8s9c4",
+                 .Hint = "Рассчитать (стр.8)",
+                 .Copied = true});
   ColumnSums(t, "ButtonR2T8s10c2", "T8", "10", {"1", "4", "7", "9"}, {"c4"}, "ButtonR2T8s11c2",
              false, "Рассчитать (стр.1+4+7+9)");
   ColumnSums(t, "ButtonR2T8s11c2", "T8", "11", {"10"}, {"c4"}, "PageControl1", false,

@@ -10,15 +10,12 @@ namespace fss::f2016 {
 
 namespace {
 
-// The balance buttons of table 7: "9" and "19" the balance, "10" and "11" its parts.
+// The balance buttons of table 7: "9" and "19" the balance, "10" and "11" its parts. As every
+// row button, they leave the report's change mark alone.
 TFssEdition::TOwnButton DebtButton(const std::string &Row, const std::string &Part,
                                    const std::string &Hint) {
   return {"ButtonR2T7s" + Row + "c2", Row, "TabSheetR2T7",
-          [Part](TFssReport &R) {
-            RowDebtRun(&R, Debt(), R.Edition.Cells, Part);
-            R.MarkModified();
-          },
-          Hint};
+          [Part](TFssReport &R) { RowDebtRun(&R, Debt(), R.Edition.Cells, Part); }, Hint};
 }
 
 // Table 1's debt split, run by "9" and "19".
@@ -28,7 +25,6 @@ TFssEdition::TOwnButton SplitButton(const std::string &Row, const std::string &H
             for (const auto &[key, value] :
                  Table1Debt([&R](const std::string &Key) { return R.Cell(Key); }))
               CellSet(&R, R.Edition.Cells, key, value);
-            R.MarkModified();
           },
           Hint};
 }

@@ -72,7 +72,8 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
   const bool previous = R.CheckBoxBefOK->isChecked();
   const THeadVar &g = R.Host.Globals();
   const std::string funds = g.ProductFolder("Vesk10/Data"), staff = g.ProductFolder("Ordel/Data");
-  const std::string year = R.Title("ГОД");
+  // The sources lie under the document's year, which only the check takes from the year field.
+  const std::string year = R.Values[dvYear];
   const TImportSources sources{funds + year + "/Init.LXB", funds + year + "/DedUzav.LXB",
                                staff.empty() ? "" : staff + year + "/Main.LXB"};
   if (E.InitBox)

@@ -166,7 +166,8 @@ TSectionTwoRatios SectionTwoRatios(const TCheckForm &F) {
       {"2", "\"Код по ОКВЭД\"", "=",
        "Если раздел \"Самостоятельные классификационные единицы / источники финансирования\" "
        "присутствует:\rПоказатель \"ОКВЭД\" одного из элементов \"СКЕ/ИФ\"",
-       [form](const TRatioValues &v, TRatioCheck &c) { RatioNoCheck(c, v.Get("R2OKVED")); }},
+       // The form leaves the left value empty: the code is shown by the ratio before.
+       [](const TRatioValues &, TRatioCheck &c) { RatioNoCheck(c, ""); }},
       {"3", "Показатель \"Численность: работающих инвалидов\"", ">",
        "Если таблица {B} строка 4 графа 3 > 0:\r0",
        [form](const TRatioValues &v, TRatioCheck &c) {

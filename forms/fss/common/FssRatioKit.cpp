@@ -72,15 +72,17 @@ std::vector<TRatio> HeadcountRatios() {
   };
 }
 
-std::vector<TRatio> RateRatios(const std::vector<TRateVariant> &Variants, bool MonthColumns) {
+std::vector<TRatio> RateRatios(const std::vector<TRateVariant> &Variants) {
   std::vector<TRatio> out;
   for (const TRateVariant &v : Variants)
     for (int m = 1; m <= 3; ++m) {
       std::string right;
       for (const char *l : v.Right) {
         std::string line = l;
-        if (const size_t at = line.find("гр.4"); MonthColumns && at != std::string::npos)
-          line.replace(at, 4, "гр." + StrOfInt(3 + m));
+        const std::string own = "гр." + StrOfInt(3 + m);
+        for (size_t at = line.find("гр.4"); at != std::string::npos;
+             at = line.find("гр.4", at + own.size()))
+          line.replace(at, 4, own);
         right += (right.empty() ? "" : "\r") + line;
       }
       const std::string col = "c" + StrOfInt(3 + m);

@@ -167,8 +167,8 @@ TRatio CipherAmong(const std::string &Label, std::vector<int> Codes);
 // within the staff, and women or disabled persons above 0 where tables 2, 3 and 6 count them.
 std::vector<TRatio> HeadcountRatios();
 
-// The three month ratios of each variant in turn, within a rouble of the amount; with
-// MonthColumns the right cell names the month's own column ("гр.5" for the second month).
-std::vector<TRatio> RateRatios(const std::vector<TRateVariant> &Variants, bool MonthColumns);
+// The three month ratios of each variant in turn, within a rouble of the amount; the right cell
+// names the month's own column ("гр.5" for the second month).
+std::vector<TRatio> RateRatios(const std::vector<TRateVariant> &Variants);
 
 } // namespace fss::ratio

@@ -189,13 +189,13 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   using enum TBottomOrder;
   const std::vector<QPushButton *> order =
       Edition.BottomOrder == SaveFirst
-          ? std::vector<QPushButton *>{BitBtnOK, BitBtnCancel, BitBtnPrint, BitBtnImport,
-                                       BitBtnXml,  BitBtnCheck,  nullptr,     BitBtnNext}
+          ? std::vector<QPushButton *>{BitBtnOK,  BitBtnCancel, BitBtnPrint, BitBtnImport,
+                                       BitBtnXml, BitBtnCheck,  nullptr,     BitBtnNext}
       : Edition.BottomOrder == NextFirst
           ? std::vector<QPushButton *>{BitBtnNext, BitBtnImport, BitBtnCheck, BitBtnPrint,
                                        BitBtnXml,  nullptr,      BitBtnOK,    BitBtnCancel}
-          : std::vector<QPushButton *>{BitBtnCheck, BitBtnPrint, BitBtnXml,  BitBtnImport,
-                                       BitBtnNext,  nullptr,     BitBtnOK,   BitBtnCancel};
+          : std::vector<QPushButton *>{BitBtnCheck, BitBtnPrint, BitBtnXml, BitBtnImport,
+                                       BitBtnNext,  nullptr,     BitBtnOK,  BitBtnCancel};
   // The stretch stands where the list holds none.
   for (QPushButton *b : order)
     if (b)
@@ -864,7 +864,8 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
       const int i = IntOfStr(Record.FieldGet(Edition.LegacySigner, "0"));
       c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);
     }
-  SignerChange();
+  if (Edition.SignerShownOnLoad)
+    SignerChange();
   TitleOpenNormalize();
   InnCheck();
   KppCheck();

@@ -185,6 +185,9 @@ struct TFssSwitches {
   // Whether the print takes the title's texts and the cells trimmed, or as the fields show them
   // (a blank typed before a code moves it one box on).
   bool PrintTrimmed;
+  // Whether loading the card runs the signer list's change, showing the representative's
+  // document line by the item; otherwise the line stays as the window opened it.
+  bool SignerShownOnLoad;
 };
 
 struct TFssEdition : TFssSwitches {

@@ -34,6 +34,8 @@ std::string DecimalSum(const std::vector<TRowOperand> &Operands,
 std::string RowCalcValue(const TRowCalc &Row,
                          const std::function<std::string(const std::string &Key)> &Get,
                          const TLxNumRules &Num) {
+  if (Row.Copied)
+    return Row.Operands.empty() ? "" : Get(Row.Operands.front().Key);
   if (!Row.Denominator.empty()) {
     const std::string num = DecimalSum(Row.Operands, Get, Num);
     const std::string den = DecimalSum(Row.Denominator, Get, Num);
@@ -69,7 +71,8 @@ void RowCalcRun(QWidget *Window, const TRowCalcTable &Table, const TCellTable &C
           continue;
       }
       const auto get = [Window](const std::string &Key) { return CellText(Window, Key); };
-      RowResultSet(Window, Cells, row.Target, RowCalcValue(row, get, Num), Num, AsComputed);
+      RowResultSet(Window, Cells, row.Target, RowCalcValue(row, get, Num), Num,
+                   AsComputed || row.Copied);
       last = &row;
     }
   if (last && !last->Focus.empty())

@@ -35,6 +35,8 @@ struct TRowCalc {
   // A share: the operands' sum in per cent of these operands' sum, two decimals; a zero
   // denominator gives "0.00" over a zero numerator and "100.00" over any other.
   std::vector<TRowOperand> Denominator = {};
+  // The first operand's text copied as it stands, not put in the target's form.
+  bool Copied = false;
 };
 using TRowCalcTable = std::vector<TRowCalc>;
 

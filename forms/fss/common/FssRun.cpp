@@ -211,7 +211,7 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
   RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T7s2", R.Edition.Num());
   if (previous)
     for (const auto &[target, source] : E.ImportPreviousCopies)
-      R.CellPut(target, R.Cell(source));
+      R.CellTextSet(target, R.Cell(source));
   else if (E.ImportStartAccrual && NumStrCompareSigned(R.Cell("T7s2c1d1"), R.Cell("T7s2B")) != 0)
     MsgOKTextLast(
         "Внимание!", "Продолжить",
@@ -228,7 +228,8 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
             "расчет полей \"Предыдущий период\" ОТКЛЮЧЕН!\r\r");
   if (E.ImportClose)
     E.ImportClose(R);
-  R.EditsNormalize();
+  if (E.ImportNormalised)
+    R.EditsNormalize();
   R.MarkModified();
   MsgOKTextLast("Сообщение", "OK",
                 "\rИмпорт данных завершен.\r\rРекомендуется проверить заполнение таблиц!\r");

@@ -44,6 +44,9 @@ struct TFssRunEdition {
   bool ImportStartAccrual = false;
   std::vector<std::pair<std::string, std::string>> ImportPreviousCopies = {};
   std::function<void(TFssReport &)> ImportClose = {};
+  // Whether the import ends by leaving every field, each put in its form (empty amounts
+  // "0.00"); otherwise the cells stand as the import wrote them.
+  bool ImportNormalised;
   // The row buttons the import presses.
   const TRowCalcTable *RowCalcs = nullptr;
   const TCellTable *Cells = nullptr;

@@ -277,7 +277,8 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_LE(r.minimumSizeHint().height(), 768);
 }
 
-// The window of 2011: its caption, no presence marks, two signers, table 1's parts disabled,
+// The window of 2011: its caption, no presence marks, two signers (the document line hidden by
+// a change of the list only), table 1's parts disabled,
 // a negative amount that rounds to nothing written without its "-".
 TEST_F(FssCalc11aWindow, NewCard) {
   fss::TFssReport &r = *Form;
@@ -291,6 +292,16 @@ TEST_F(FssCalc11aWindow, NewCard) {
   auto *signers = static_cast<QComboBox *>(r.Control("ComboBoxUpoln"));
   ASSERT_EQ(signers->count(), 2);
   EXPECT_EQ(QtToCp(signers->itemText(1)), "2-уполномоченный представитель");
+  // The representative's document line stands shown after the load with the insurer chosen;
+  // only a change of the list hides it for the insurer.
+  QWidget *doc = r.Control("EditDocUpoln");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(signers->currentIndex(), 0);
+  EXPECT_FALSE(doc->isHidden());
+  signers->setCurrentIndex(1);
+  EXPECT_FALSE(doc->isHidden());
+  signers->setCurrentIndex(0);
+  EXPECT_TRUE(doc->isHidden());
   for (const char *b : {"ButtonR1T1s10c2", "ButtonR1T1s11c2"}) {
     QWidget *w = r.findChild<QWidget *>(CpToQt(b));
     ASSERT_NE(w, nullptr) << b;
@@ -606,8 +617,10 @@ TEST_F(FssCalc11aImport, BaseAcrossTheLimit) {
   expected.push_back("Сообщение: \rИмпорт данных завершен.\r");
   EXPECT_EQ(Import(), expected);
   EXPECT_EQ(r.Cell("T2s3c4"), "60000.00");
-  // Days as the totals made them, with two decimals.
+  // Days as the totals made them, with two decimals; row 3 has no count of cases, its "X"
+  // stays.
   EXPECT_EQ(r.Cell("T2s3c3"), "140.00");
+  EXPECT_EQ(r.Cell("T2s3c1"), "X");
   // 540000 + 9000; 77000 above the limit: 17000 in August, 60000 in September.
   const std::vector<std::pair<const char *, const char *>> cells = {
       {"T3s1c3", "549000.00"}, {"T3s3c3", "77000.00"}, {"T3s3c4", "0.00"}, {"T3s3c5", "17000.00"},
@@ -773,11 +786,11 @@ TEST_F(FssCalc11aWindow, CardOpenedBy2012) {
     EXPECT_EQ(later.Cell(key), value) << key;
 }
 
-
 // A new 2011 report saved past its check's errors: the check leaves an untouched cell empty, so
 // the card holds no item of it; table 6's tariff typed "2" leaves its field as typed.
 TEST_F(FssCalc11aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
-  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"}, Job + "Main.LXB",
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"},
+                              Job + "Main.LXB",
                               {.Cells = {"T1s1c3"},
                                .Shown = {""},
                                .Tariff = "T6s1c6",

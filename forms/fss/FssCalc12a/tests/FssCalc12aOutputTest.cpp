@@ -281,6 +281,16 @@ TEST_F(FssCalc12aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
 }
 
+// The payment order numbers of tables 1 and 7 print as their fields hold them, blanks kept.
+TEST_F(FssCalc12aOutput, PaymentOrdersPrintedAsTyped) {
+  fss::CellEdit(Form.get(), "T1s16c1pn1")->setText(QStringLiteral(" 12 "));
+  fss::CellEdit(Form.get(), "T7s12c1pn1")->setText(QStringLiteral(" 7 "));
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  EXPECT_NE(rtf.find(" 12 \\cell"), std::string::npos);
+  EXPECT_NE(rtf.find(" 7 \\cell"), std::string::npos);
+}
+
 // The formats of the 0.4 file, a case a row: integer, sum, one decimal and the subordination
 // code's first four characters.
 TEST_F(FssCalc12aOutput, ValueFormats) {
@@ -347,16 +357,34 @@ TEST_F(FssCalc12aOutput, XmlFileMatchesItsGoldenFile) {
           {"ИНВ", "2"},
           {"БОСС", "Петров Петр Петрович"}});
   Form->EditName->setText(CpToQt("ООО \"Ромашка\" & <Сын>"));
-  Cells({{"T1s1c3", "1234.5"},    {"T1s2c1d1", "580.00"},    {"T1s2c1Sym1", "290.00"},
-         {"T1s16c1d1", "580.00"}, {"T1s16c1Sym1", "290.00"}, {"T1s16c1pn1", "117"},
+  Cells({{"T1s1c3", "1234.5"},
+         {"T1s2c1d1", "580.00"},
+         {"T1s2c1Sym1", "290.00"},
+         {"T1s16c1d1", "580.00"},
+         {"T1s16c1Sym1", "290.00"},
+         {"T1s16c1pn1", "117"},
          {"T1s16c1pd1", "15.10.2012"},
-         {"T2s1c1", "2"},         {"T2s1c3", "14"},          {"T2s1c4", "7000.00"},
-         {"T3s1c3", "30000"},     {"T3s1c4", "10000"},       {"T3s5c3", "2000"},
-         {"T4s1c3", "3"},         {"T42s5c3", "05.03.2012"}, {"T42s5c4", "77-1"},
-         {"T5s1c6", "1"},         {"T5s1c8", "5000"},        {"T6s1c3", "30000"},
-         {"T6s1c6", "0.2"},       {"T6s1c8", "01.01.2012"},  {"T6s3c3", "10000"},
-         {"T7s2c1Sym1", "20.00"}, {"T7s12c1Sym1", "20.00"},  {"T7s12c1pd1", "14.05.2012"},
-         {"T7s12c1pn1", "120"},   {"T8s1c3", "1"},           {"T8s1c4", "150.00"},
+         {"T2s1c1", "2"},
+         {"T2s1c3", "14"},
+         {"T2s1c4", "7000.00"},
+         {"T3s1c3", "30000"},
+         {"T3s1c4", "10000"},
+         {"T3s5c3", "2000"},
+         {"T4s1c3", "3"},
+         {"T42s5c3", "05.03.2012"},
+         {"T42s5c4", "77-1"},
+         {"T5s1c6", "1"},
+         {"T5s1c8", "5000"},
+         {"T6s1c3", "30000"},
+         {"T6s1c6", "0.2"},
+         {"T6s1c8", "01.01.2012"},
+         {"T6s3c3", "10000"},
+         {"T7s2c1Sym1", "20.00"},
+         {"T7s12c1Sym1", "20.00"},
+         {"T7s12c1pd1", "14.05.2012"},
+         {"T7s12c1pn1", "120"},
+         {"T8s1c3", "1"},
+         {"T8s1c4", "150.00"},
          {"T9s1c3", "4"}});
   for (const char *tick : {"CheckBoxR1T2ok", "CheckBoxR1T4ok", "CheckBoxR1T5ok"})
     Tick(tick);

@@ -481,6 +481,11 @@ TEST_F(FssCalc12aWindow, RowButtonsAndNumbers) {
       {{{"T8s2c4", "1 234,50"}, {"T8s3c4", "1.2.3"}}, "ButtonR2T8s1c2", {{"T8s1c4", "123451.230"}}},
       {{{"T1s13c3", "99.995"}}, "ButtonR1T1s12c2", {{"T1s12c3", "100.00"}}},
       {{{"T2s1c5", "10"}, {"T2s3c5", "5"}}, "ButtonR1T2s12c2", {{"T2s12c5", "15.00"}}},
+      // Table 8's "7" copies row 8's texts unchanged, an empty one too.
+      {{{"T8s8c3", "3"}, {"T8s8c4", "12.5"}, {"T8s7c3", "9"}, {"T8s7c4", "9"}},
+       "ButtonR2T8s7c2",
+       {{"T8s7c3", "3"}, {"T8s7c4", "12.5"}}},
+      {{{"T8s7c3", "9"}, {"T8s7c4", "9"}}, "ButtonR2T8s7c2", {{"T8s7c3", ""}, {"T8s7c4", ""}}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Button);
@@ -896,7 +901,7 @@ TEST_F(FssCalc12aImport, ThirdQuarterAcrossTheLimit) {
       {"T7m1", "Июль"},        {"T3s1c3", "639000.00"}, {"T3s1c5", "71000.00"},
       {"T3s3c3", "118000.00"}, {"T3s3c4", "0.00"},      {"T3s3c5", "48000.00"},
       {"T3s3c6", "70000.00"},  {"T3s5c3", "9000.00"},   {"T3s5c6", "1000.00"},
-      {"T2s3c1", "2"},         {"T2s3c3", "196.00"},    {"T2s3c4", "42000.00"},
+      {"T2s3c1", ""},          {"T2s3c3", "196.00"},    {"T2s3c4", "42000.00"},
       {"T2s5c5", "X"},         {"T2s6c5", "X"},         {"T2s8c1", "1"},
       {"T2s8c3", "2"},         {"T2s8c4", "2000.00"},   {"T2s9c1", "1"},
       {"T2s7c1", "2"},         {"T2s7c4", "4000.00"}};
@@ -1050,17 +1055,20 @@ TEST_F(FssCalc12aChange, KindsUnconvertedOrRefused) {
   EXPECT_EQ(FileBytes(File()), before);
 }
 
-
 // A new 2012 report saved past its check's errors: the check leaves an untouched cell empty, so
 // the card holds no item of it; table 6's tariff typed "2" leaves its field as typed.
 TEST_F(FssCalc12aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
-  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2012", "09 / ", "0", "20121015", "1"}, Job + "Main.LXB",
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2012", "09 / ", "0", "20121015", "1"},
+                              Job + "Main.LXB",
                               {.Cells = {"T1s1c3"},
                                .Shown = {""},
                                .Tariff = "T6s1c6",
                                .Absent = "T1s1c3",
                                .Boxes = {"Ошибки"}});
 }
+
+// The 2012 form loads the title's headcounts as the card holds them, not put in a form.
+TEST_F(FssCalc12aWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
 
 } // namespace
 } // namespace fsscalc12a

@@ -171,6 +171,15 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s7Name").substr(0, 40),
             "сумма выплат и иных вознаграждений члена");
   EXPECT_EQ(fss::FormControl(r, "LabelR1T3s8Name"), nullptr);
+  // Table 4.2's page noted with the 2013 form's footnote, not the 2014 one.
+  EXPECT_TRUE(fss::FormPageHasLabel(
+      r, "TabSheetR1T42",
+      "<*> В соответствии с пунктом 9 Положения о государственной аккредитации организаций, "
+      "осуществляющих деятельность в области информационных технологий, утвержденного "
+      "постановлением Правительства Российской Федерации от 6 ноября 2007 г.№ 758 «О "
+      "государственной аккредитации организаций, осуществляющих деятельность в области "
+      "информационных технологий» (Собрание законодательства Российской Федерации, 2007, № 46, "
+      "ст.5597; 2009, № 12, ст. 1429; 2001, №3, ст.542)."));
   QWidget *cell = fss::FormControl(r, "EditR1T3s7c3");
   ASSERT_NE(cell, nullptr);
   fss::FormTabOf(r, cell);
@@ -330,24 +339,11 @@ TEST_F(FssCalc13aWindow, NewReportOpensWithItsCellsEmpty) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
-// The signer's field takes the card's sender, and stays empty when the card names none: not
-// the entrepreneur behind the card.
-TEST_F(FssCalc13aWindow, SignerIsTheCardsSenderOnly) {
-  const std::string ref = CardAdd("ИП Иванов", {"Иванов", "Иван", "Иванович"});
-  for (const bool sender : {false, true}) {
-    SCOPED_TRACE(sender);
-    if (sender)
-      CardFieldsSet(ref, {{"ОФ", "Петров"}, {"ОИ", "Петр"}, {"ОО", ""}});
-    TDocValues v = {"4-ФСС", ref, "2013", "09 / ", "0", "20131015", "1"};
-    std::string signer = "?";
-    User().In("FormMain").Then([&signer](QDialog *d) {
-      signer = QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditNameRuk"))->text());
-      ClickButton(d, "BitBtnCancel");
-    });
-    EXPECT_FALSE(TestHost().Execute(v));
-    EXPECT_EQ(signer, sender ? "Петров Петр" : "");
-    EXPECT_EQ(User().Pending(), 0u);
-  }
+// The 2013 form's signer is the card's sender only: nobody while the card names none, not
+// its head.
+using FssCalc13aWindowSigner = fss::TSignerCase<FssCalc13aWindow>;
+TEST_F(FssCalc13aWindowSigner, SignerIsTheCardsSenderOnly) {
+  EXPECT_EQ(SignersShown(TestHost(), Values), (std::vector<std::string>{"", "Петров Петр"}));
 }
 
 // Choosing the organisation the report already has takes its card's requisites again, over
@@ -443,6 +439,24 @@ TEST_F(FssCalc13aWindow, NumbersByTheOlderRules) {
   }
 }
 
+// Table 8's "7" copies row 8's texts as they stand, an empty one as empty, and does not mark
+// the report.
+TEST_F(FssCalc13aWindow, Table8Row7CopiesRow8) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  for (const char *row8 : {"12.5", ""}) {
+    SCOPED_TRACE(row8);
+    fss::CellEdit(&r, "T8s8c3")->setText(CpToQt(row8));
+    fss::CellEdit(&r, "T8s8c4")->setText(CpToQt(row8));
+    fss::CellEdit(&r, "T8s7c3")->setText(QStringLiteral("9"));
+    ClickButton(&r, "ButtonR2T8s7c2");
+    EXPECT_EQ(r.Cell("T8s7c3"), row8);
+    EXPECT_EQ(r.Cell("T8s7c4"), row8);
+  }
+  EXPECT_FALSE(r.Modified);
+}
+
 // "Сл. период" is switched off: its box and nothing else.
 TEST_F(FssCalc13aWindow, NextPeriodChangesNothing) {
   fss::TFssReport &r = *Form;
@@ -536,8 +550,9 @@ struct TChecked {
 };
 
 // The title's year and period of 2013; table 1's month against the cipher's rate within a
-// rouble at both bounds (061); 091 by the register's date; 121, 151 and, in this form, 171 with
-// none; the rates read by the older rules ("1 000,00" is 100000).
+// rouble at both bounds (061), each month's ratio naming its own column; 091 by the register's
+// date; 121, 151 and, in this form, 171 with none; the rates read by the older rules ("1 000,00" is
+// 100000).
 TEST(FssCalc13aCheck, TitleAndRates) {
   TChecked title(TV{});
   EXPECT_TRUE(title.Line(true, "2013", "=", "2013"));
@@ -552,6 +567,9 @@ TEST(FssCalc13aCheck, TitleAndRates) {
     EXPECT_TRUE(c.Line(passed, sum, ">=", "2399.00")) << sum;
     EXPECT_TRUE(c.Line(passed, sum, "<=", "2401.00")) << sum;
   }
+  // Each month's ratio names its own column of table 3.
+  const TChecked months(base({{"Шифр1", "061"}}));
+  fss::RateMonthColumnsExpect(months.check.Passed, months.check.Failed);
   TChecked typed(TV{{"Шифр1", "061"}, {"T3s4c4", "1 000,00"}, {"T1s2c1Sym1", "2400.00"}});
   EXPECT_TRUE(typed.Line(true, "2400.00", "<=", "2401.00"));
   // 091 in the half-year with the register's date 15.06.2013: April and May at 2.9 % and 2.4 %,
@@ -720,7 +738,8 @@ protected:
   FssCalc13aImport()
       : TFssImportFixture(TestHost(), ReportEdition(),
                           {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}, "2013", "06") {}
-  // One person of 100000 a month crosses the base of 568000 in April; a sick pay in April.
+  // One person of 100000 a month crosses the base of 568000 in April; a sick pay in April, a
+  // maternity benefit in May.
   bool SourcesMake(const std::string &KindsFile) {
     bool made = DedUzavMake(Funds + "DedUzav.LXB", {{"1",
                                                      "01",
@@ -733,11 +752,13 @@ protected:
                                                      {},
                                                      {}}}) &&
                 PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Сидоров"}}}) &&
-                AccrualKindsMake(Payroll + KindsFile, {{"3", "9.1.01.1"}, {"1000", "1.1"}});
+                AccrualKindsMake(Payroll + KindsFile,
+                                 {{"3", "9.1.01.1"}, {"42", "9.1.01.1"}, {"1000", "1.1"}});
+    const std::map<int, std::vector<TPayTotal>> months = {{4, {{"3", "1", "5", "1000"}}},
+                                                          {5, {{"42", "1", "140", "60000"}}}};
     for (int m = 1; m <= 6; ++m)
       made = made && PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2013", m),
-                                   m == 4 ? std::vector<TPayTotal>{{"3", "1", "5", "1000"}}
-                                          : std::vector<TPayTotal>{});
+                                   months.contains(m) ? months.at(m) : std::vector<TPayTotal>{});
     return made;
   }
 };
@@ -768,8 +789,12 @@ TEST_F(FssCalc13aImport, AccrualKindsEitherNameAndTheLimit) {
                                                             {"T3s3c6", "100000.00"},
                                                             {"T2s1c1", "1"},
                                                             {"T2s1c3", "5.00"},
-                                                            {"T2s1c4", "1000.00"}})
+                                                            {"T2s1c4", "1000.00"},
+                                                            {"T2s3c3", "140.00"},
+                                                            {"T2s3c4", "60000.00"}})
       EXPECT_EQ(r.Cell(key), value) << key;
+    // The 2013 form's import counts no maternity cases: row 3's count stays emptied.
+    EXPECT_EQ(r.Cell("T2s3c1"), "");
   }
 }
 
@@ -852,17 +877,20 @@ TEST_F(FssCalc13aChange, ElevenAndTwelve) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
-
 // A new 2013 report saved past its check's errors: the check leaves an untouched cell empty, so
 // the card holds no item of it; table 6's tariff typed "2" leaves its field as typed.
 TEST_F(FssCalc13aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
-  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}, Job + "Main.LXB",
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"},
+                              Job + "Main.LXB",
                               {.Cells = {"T1s1c3"},
                                .Shown = {""},
                                .Tariff = "T6s1c6",
                                .Absent = "T1s1c3",
                                .Boxes = {"Ошибки"}});
 }
+
+// The 2013 form loads the title's headcounts as the card holds them, not put in a form.
+TEST_F(FssCalc13aWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
 
 } // namespace
 } // namespace fsscalc13a

@@ -55,7 +55,7 @@ const char *const AllTicks[] = {"R1T2ok",  "R1T31ok", "R1T4ok", "R1T41ok", "R1T4
 TEST(FssCalc14aPrint, PageSequenceOfTheTicks) {
   using P = TPrintPage;
   const auto steps = [](std::set<std::string> Ticked,
-                         const fss::f2014::TPrintFlags &F = PrintFlags()) {
+                        const fss::f2014::TPrintFlags &F = PrintFlags()) {
     return fss::f2014::PrintSequence([&](const std::string &K) { return Ticked.count(K) > 0; }, F);
   };
   using S = std::vector<fss::f2014::TPrintStep>;
@@ -492,6 +492,15 @@ TEST_F(FssCalc14aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(rtf)), 1u);
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
+}
+
+// The table 1 page boxes the OKVED code as the field shows it: a blank typed before the code
+// moves it one box on.
+TEST_F(FssCalc14aOutput, Table1PageBoxesTheOkvedAsTyped) {
+  static_cast<QLineEdit *>(Form->Control("EditOKVED"))->setText(QStringLiteral(" 85.11"));
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  EXPECT_EQ(fss::BoxesAfter(FileBytes(Job + "FSS4.RTF"), "", "Код по ОКВЕД", 8),
+            (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
 }
 
 // A print file that cannot be made: the box names the file, no viewer starts, the button is

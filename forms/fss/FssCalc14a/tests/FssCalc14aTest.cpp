@@ -714,8 +714,9 @@ TEST(FssCalc14aCheck, TitlePage) {
 }
 
 // Table 1's contributions of each month against the cipher's rate within a rouble: cipher 061
-// at 2.4 % of table 3's base, cipher 071 at 2.9 % and 2.4 %, cipher 091 by the register's date
-// against each month's end, cipher 121 none; the other variants need no check.
+// at 2.4 % of table 3's base (each month's ratio naming its own column), cipher 071 at 2.9 %
+// and 2.4 %, cipher 091 by the register's date against each month's end, cipher 121 none; the other
+// variants need no check.
 TEST(FssCalc14aCheck, Table1Rates) {
   const auto base = [](std::map<std::string, std::string> V) {
     V.emplace("T3s4c4", "100000.00");
@@ -727,6 +728,9 @@ TEST(FssCalc14aCheck, Table1Rates) {
     EXPECT_TRUE(c.Line(passed, sum, "<=", "2401.00")) << sum;
     EXPECT_TRUE(c.Line(true, sum, ">=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ")) << sum;
   }
+  // Each month's ratio names its own column of table 3.
+  const TChecked months(base({{"Шифр1", "061"}}));
+  fss::RateMonthColumnsExpect(months.check.Passed, months.check.Failed);
   TChecked mixed(TV{{"Шифр1", "071"},
                     {"T3s4c5", "100000.00"},
                     {"T3s5c5", "40000.00"},
@@ -957,7 +961,7 @@ protected:
 // 5 and in list 3.1 with the disability group holding the period's end), table 2 by the
 // accrual code lists (cases and days in rows 1 and 3 with their part-timers' rows, payments
 // counted, a code written twice counted twice, recipients of rows 8 and 9 once each, row 7
-// their sum, the emptied cells as their kinds show nothing); every month of totals has its box,
+// their sum, the emptied cells left empty where nothing came); every month of totals has its box,
 // read or missing, the benefit no row lists a box a record.
 TEST_F(FssCalc14aImport, HalfYearFromThreeProducts) {
   fss::TFssReport &r = *Form;
@@ -983,17 +987,17 @@ TEST_F(FssCalc14aImport, HalfYearFromThreeProducts) {
       {"T3s2c5", "0.00"},       {"T3s3c3", "176000.00"}, {"T3s3c4", "0.00"},
       {"T3s3c5", "76000.00"},   {"T3s3c6", "100000.00"}, {"T3s5c3", "13000.00"},
       {"T3s5c4", "8000.00"},    {"T3s5c5", "0.00"},      {"T3s5c6", "1000.00"},
-      {"T3s4c3", "0.00"},       {"T1s15c1d1", "0.00"},   {"T1s15c1Sym1", "2000.00"},
+      {"T3s4c3", ""},           {"T1s15c1d1", "0.00"},   {"T1s15c1Sym1", "2000.00"},
       {"T1s15c3", "2000.00"},   {"T1s2c1d1", "8796.00"}, {"T1s2c1Sym1", "8892.00"},
       {"T1s2c1Sym2", "696.00"}, {"T1s2c1Sym3", "24.00"}, {"T1s2c3", "18408.00"},
       {"T2s1c1", "2"},          {"T2s1c3", "8.00"},      {"T2s1c4", "1600.00"},
-      {"T2s1c5", "0.00"},       {"T2s2c1", "0"},         {"T2s2c4", "0.00"},
+      {"T2s1c5", ""},           {"T2s2c1", ""},          {"T2s2c4", ""},
       {"T2s3c1", "1"},          {"T2s3c3", "140.00"},    {"T2s3c4", "50000.00"},
       {"T2s5c3", "2"},          {"T2s5c4", "200.00"},    {"T2s5c5", "X"},
       {"T2s7c1", "3"},          {"T2s7c3", "5.00"},      {"T2s7c4", "2100.00"},
       {"T2s8c1", "2"},          {"T2s8c3", "3"},         {"T2s8c4", "1500.00"},
       {"T2s9c1", "1"},          {"T2s9c3", "2"},         {"T2s9c4", "600.00"},
-      {"T2s10c3", "0"},         {"T2s12c4", "7.00"}};
+      {"T2s10c3", ""},          {"T2s12c4", "7.00"}};
   for (const auto &[key, value] : cells)
     EXPECT_EQ(r.Cell(key), value) << key;
   std::vector<std::vector<std::string>> rows = r.RowList("R1T31")->Rows();
@@ -1172,11 +1176,11 @@ TEST_F(FssCalc14aChange, KindsUnconverted) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
-
 // A new 2014 report saved past its check's errors: the check leaves an untouched cell empty, so
 // the card holds no item of it; table 6's tariff typed "2" leaves its field as typed.
 TEST_F(FssCalc14aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
-  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}, Job + "Main.LXB",
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"},
+                              Job + "Main.LXB",
                               {.Cells = {"T1s1c3"},
                                .Shown = {""},
                                .Tariff = "T6s1c6",

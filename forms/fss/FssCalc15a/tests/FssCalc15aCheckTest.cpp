@@ -101,6 +101,16 @@ TEST(FssCalc15aCheck, LinesThisFormWordsOtherwise) {
     EXPECT_EQ(l.find("Показатель \"шифр страхователя, 1-я"), std::string::npos) << l;
 }
 
+// Section II's OKVED code shows in its first ratio; the second, never checked, leaves its value
+// empty.
+TEST(FssCalc15aCheck, SectionTwoOkvedShownOnce) {
+  const std::vector<std::string> lines =
+      Lines(CheckOf(Ratios(), {{"ГОД", "2015"}, {"ПЕР", "06"}, {"R2OKVED", "85.11.1"}}));
+  EXPECT_TRUE(Has(lines, ValueRow("85.11.1", ":", "НЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ", true)));
+  EXPECT_FALSE(Has(lines, ValueRow("85.11.1", "=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ", true)));
+  EXPECT_TRUE(Has(lines, ValueRow("", "=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ", true)));
+}
+
 struct TValueCase {
   const char *What;
   TCells Cells;

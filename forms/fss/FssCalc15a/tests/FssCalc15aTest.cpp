@@ -118,20 +118,24 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
   fss::FormTablesTicked(r);
   fss::FormLookShow(r, "15a");
-  fss::FormLinesExpect(r, {
-      {"LabelR1T2s14Name",
-       "Социальное пособие на погребение или возмещение стоимости гарантированного перечня услуг "
-       "по погребению",
-       "EditR1T2s14c5", "LabelR1T2s14Code"},
-      {"LabelR1T5s6Name",
-       "Социальное пособие на погребение или возмещение стоимости гарантированного перечня услуг "
-       "по погребению",
-       "EditR1T5s6c3", "LabelR1T5s6Code"},
-      {"LabelR1T5s9Name", "ВСЕГО (строки 1 - 3,  6 - 8)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
-      {"LabelR2T6s1Name", "Всего с начала расчетного периода", "EditR2T6s1c3", "ButtonR2T6s1c2"},
-      {"LabelR2T6s2Name", "В том числе за последние три месяца отчетного периода", "EditR2T6s2c5",
-       "ButtonR2T6s2c2"},
-                             });
+  fss::FormLinesExpect(
+      r, {
+             {"LabelR1T2s14Name",
+              "Социальное пособие на погребение или возмещение стоимости гарантированного перечня "
+              "услуг "
+              "по погребению",
+              "EditR1T2s14c5", "LabelR1T2s14Code"},
+             {"LabelR1T5s6Name",
+              "Социальное пособие на погребение или возмещение стоимости гарантированного перечня "
+              "услуг "
+              "по погребению",
+              "EditR1T5s6c3", "LabelR1T5s6Code"},
+             {"LabelR1T5s9Name", "ВСЕГО (строки 1 - 3,  6 - 8)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
+             {"LabelR2T6s1Name", "Всего с начала расчетного периода", "EditR2T6s1c3",
+              "ButtonR2T6s1c2"},
+             {"LabelR2T6s2Name", "В том числе за последние три месяца отчетного периода",
+              "EditR2T6s2c5", "ButtonR2T6s2c2"},
+         });
   // Table 6's head of the resulting tariff as the print words it on this form.
   EXPECT_EQ(fss::FormLabel(r, "TabSheetR2T6_Head9"),
             "Размер страхового тарифа с учетом скидки (надбавки) (%) (заполняется с двумя "
@@ -263,6 +267,12 @@ TEST_F(FssCalc15aWindow, TableOneDebtsByTheirOwnButtons) {
     for (const auto &[key, value] : c.Expected)
       EXPECT_EQ(r.Cell(key), value) << c.Name << " " << key;
   }
+  // Table 7's balance buttons fill their rows; no row button marks the report.
+  r.CellPut("T7s8c3", "100.00");
+  r.CellPut("T7s18c3", "250.00");
+  ClickButton(&r, "ButtonR2T7s9c2");
+  EXPECT_EQ(r.Cell("T7s9c3"), "150.00");
+  EXPECT_FALSE(r.Modified);
 }
 
 // The window shows table 6 by column; the budget tick is there, disabled and not stored.
@@ -304,8 +314,8 @@ TEST_F(FssCalc15aWindow, ListsHeadedAsTheFormAndAsWideAsItKeepsThem) {
        {" Фамилия ", " Имя ", " Отчество ", "ИНН", "СНИЛС", "Гражданство"},
        {{0, " ШШШШШШШ "}, {1, " ШШШШШШШШШ "}, {3, " 000000000000 "}, {4, " 000-000-000 00 "}}},
       {"R1T45",
-       {" № патента ", " Вид деятельности ", " Код вида ", "Дата начала", "Дата окончания",
-        "ВСЕГО", "Предыдущий", "1 месяц", "2 месяц", "3 месяц"},
+       {" № патента ", " Вид деятельности ", " Код вида ", "Дата начала", "Дата окончания", "ВСЕГО",
+        "Предыдущий", "1 месяц", "2 месяц", "3 месяц"},
        {{0, " ШШШШШШШШШШШШШ "}, {4, " 00.00.0000 "}, {5, " 000000 "}, {9, " 00000 "}}}};
   for (const auto &l : lists) {
     const fss::TFssRowList *list = Form->RowList(l.List);
@@ -360,6 +370,8 @@ TEST_F(FssCalc15aWindow, NextPeriodCarriesTableSixRowOne) {
   for (const auto &[key, value] : cells)
     r.CellPut(key, value);
   r.RowList("R1T45")->Store.Add({"77001", "", "", "", "", "500.00", "100.00"});
+  // Cells the move does not carry stay as they stand: "3.5" typed, an empty one empty.
+  fss::CellEdit(&r, "T8s1c4")->setText(QStringLiteral("3.5"));
   std::string question;
   User().In("Внимание!").Then([&question](QDialog *b) {
     question = BoxText(b);
@@ -378,6 +390,8 @@ TEST_F(FssCalc15aWindow, NextPeriodCarriesTableSixRowOne) {
   for (const auto &[key, value] : carried)
     EXPECT_EQ(r.Cell(key), value) << key;
   EXPECT_EQ(r.RowList("R1T45")->Store.Value(0, "П45_у"), "500.00");
+  EXPECT_EQ(r.Cell("T8s1c4"), "3.5");
+  EXPECT_EQ(r.Cell("T9s1c3"), "");
   EXPECT_FALSE(r.Modified);
   r.TitleSet("ПЕР", "12");
   std::string last;
@@ -608,6 +622,20 @@ TEST_F(FssCalc15aImport, FirstQuarterTheLimitAndNoPeriod) {
     EXPECT_EQ(r.Cell(key), value) << key;
 }
 
+// The sources are read under the document's year: a year typed into the field and not yet
+// checked leaves the import on the 2015 folder.
+TEST_F(FssCalc15aImport, SourcesUnderTheDocumentsYear) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB",
+                          {{"1", "01", {{"ИТ", MonthValues({{4, "1000"}})}}, {}, {}}}));
+  r.TitleSet("ГОД", "2016");
+  const std::vector<std::string> boxes = Import();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.front(), "Собщение: Рабочий год: " + OsNativePath(Year + "Init.LXB"));
+  EXPECT_EQ(r.Cell("T3s1c3"), "1000.00");
+  EXPECT_EQ(r.Cell("T6s1c6"), "0.2");
+}
+
 // Each of the funds product's files, the scale and the personnel cards is read before anything
 // changes: without one the import of the 2015 form is refused with the box, the cells stay and
 // no end box follows; without the rates card it goes on, the rate left empty.
@@ -773,8 +801,8 @@ TEST_F(FssCalc15aWindow, CardHoldsItsCellsInTheFormsOrder) {
   run({"T1s2c1d1", "T1s2c1d2", "T1m1", "T1m2", "T1m3", "T1s2c1Sym1", "T1s2c1Sym2", "T1s2c1Sym3",
        "T1s2c3", "T1s2B", "T1s3c1d1"});
   run({"T1s16c1d1", "T1s16c1d2", "T1s16c1pd1", "T1s16c1pd2", "T1s16c1pd3", "T1s16c1pn1",
-       "T1s16c1pn2", "T1s16c1pn3", "T1s16c1Sym1", "T1s16c1Sym2", "T1s16c1Sym3", "T1s16c3",
-       "T1s16B", "T1s17c3"});
+       "T1s16c1pn2", "T1s16c1pn3", "T1s16c1Sym1", "T1s16c1Sym2", "T1s16c1Sym3", "T1s16c3", "T1s16B",
+       "T1s17c3"});
   run({"T3s8c5", "T3s8c6", "T3s1B"});
   run({"T42s4c3", "T42s5c3", "T42s1c4"});
   run({"T6s5c5", "T7s1c3", "T7s1B", "T7s2B", "T7s2c1d1", "T7s2c1d2", "T7m1"});
@@ -789,12 +817,20 @@ TEST_F(FssCalc15aWindow, CardHoldsItsCellsInTheFormsOrder) {
 // A new report opens with its cells empty (only the three title exits run) and keeps them so
 // through its check: saved, an untouched cell leaves no item; the tariff typed "2" stays "2".
 TEST_F(FssCalc15aChange, NewReportOpensAndSavesItsCellsEmpty) {
-  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2015", "03 / ", "0", "20150414", "1"}, File(),
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2015", "03 / ", "0", "20150414", "1"},
+                              File(),
                               {.Cells = {"T1s1c3", "T10s1k3"},
                                .Shown = {"", "0"},
                                .Tariff = "T6s1c6",
                                .Absent = "T1s1c3",
                                .Boxes = {"Ошибки"}});
+}
+
+// The 2015 form's signer is the card's sender only: nobody while the card names none, not
+// its head.
+using FssCalc15aWindowSigner = fss::TSignerCase<FssCalc15aWindow>;
+TEST_F(FssCalc15aWindowSigner, SignerIsTheCardsSenderOnly) {
+  EXPECT_EQ(SignersShown(TestHost(), Values), (std::vector<std::string>{"", "Петров Петр"}));
 }
 
 } // namespace

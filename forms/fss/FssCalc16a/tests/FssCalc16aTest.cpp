@@ -294,14 +294,19 @@ TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
   EXPECT_EQ(r.Control("CheckBoxR2T61ok"), nullptr);
   EXPECT_NE(r.RowList("R1T31"), nullptr);
   EXPECT_NE(r.RowList("R1T45"), nullptr);
+  // The lists' edit button is "Исправить".
+  for (const char *list : {"R1T31", "R1T45"})
+    EXPECT_EQ(fss::RowListButtons(r, list),
+              (std::vector<std::string>{"Добавить", "Исправить", "Удалить"}))
+        << list;
   for (const char *on :
        {"BitBtnCheck", "BitBtnRtf", "BitBtnXml", "BitBtnImport", "BitBtnNext", "BitBtnOK"})
     EXPECT_TRUE(r.Control(on)->isEnabled()) << on;
 }
 
 // Without the previous-period tick, table 3 row 4 and table 6 row 3 always compute their
-// previous periods.
-TEST_F(FssCalc16aWindow, RowButtonsWithoutThePreviousPeriodTick) {
+// previous periods; no row button marks the report.
+TEST_F(FssCalc16aWindow, RowButtonsWithoutThePreviousPeriodTickNoneMarking) {
   fss::TFssReport &r = *Form;
   EXPECT_TRUE(r.CheckBoxBefOK->isHidden());
   EXPECT_FALSE(r.CheckBoxBefOK->isChecked());
@@ -319,6 +324,17 @@ TEST_F(FssCalc16aWindow, RowButtonsWithoutThePreviousPeriodTick) {
   EXPECT_EQ(r.Cell("T6s3k3"), "900.00");
   ClickButton(&r, "ButtonR1T3s4c2");
   EXPECT_EQ(r.Cell("T3s4B"), "40.00");
+  // The balance buttons of tables 1 and 7 fill their rows and, as the others, leave the
+  // report unmarked.
+  for (const char *t : {"T1", "T7"}) {
+    r.CellPut(std::string(t) + "s8c3", "100.00");
+    r.CellPut(std::string(t) + "s18c3", "250.00");
+  }
+  ClickButton(&r, "ButtonR1T1s9c2");
+  EXPECT_EQ(r.Cell("T1s9c3"), "150.00");
+  ClickButton(&r, "ButtonR2T7s9c2");
+  EXPECT_EQ(r.Cell("T7s9c3"), "150.00");
+  EXPECT_FALSE(r.Modified);
 }
 
 // The check refuses the third quarter with the 2016.07 form's order; it leaves the number of
@@ -843,12 +859,20 @@ TEST_F(FssCalc16aWindow, XmlStopsAtTheCheck) {
 // A new report opens with its cells empty (only the three title exits run) and keeps them so
 // through its check: saved, an untouched cell leaves no item; the tariff typed "2" stays "2".
 TEST_F(FssCalc16aChange, NewReportOpensAndSavesItsCellsEmpty) {
-  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2016", "03 / ", "0", "20160414", "1"}, File(),
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2016", "03 / ", "0", "20160414", "1"},
+                              File(),
                               {.Cells = {"T1s1c3", "T10s1k3"},
                                .Shown = {"", "0"},
                                .Tariff = "T6s5k3",
                                .Absent = "T1s1c3",
                                .Boxes = {"Ошибки"}});
+}
+
+// The 2016 form's signer is the card's sender only: nobody while the card names none, not
+// its head.
+using FssCalc16aWindowSigner = fss::TSignerCase<FssCalc16aWindow>;
+TEST_F(FssCalc16aWindowSigner, SignerIsTheCardsSenderOnly) {
+  EXPECT_EQ(SignersShown(TestHost(), Values), (std::vector<std::string>{"", "Петров Петр"}));
 }
 
 } // namespace

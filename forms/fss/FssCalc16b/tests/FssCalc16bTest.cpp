@@ -16,6 +16,7 @@
 #include "forms/fss/common/tests/F4GoldenFile.h"
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -1258,19 +1259,9 @@ TEST_F(FssCalc16bWindow, PrintBoxesTheFieldsAsTheyShowThem) {
   static_cast<QLineEdit *>(r.Control("EditOKVED"))->setText(QStringLiteral(" 85.11"));
   TTempFolder folder;
   const std::string rtf = folder / "FSS4.RTF";
-  ASSERT_TRUE(
-      RtfFileWrite(rtf, [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, r); }));
-  const std::string bytes = FileBytes(rtf);
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, r); }));
   // The band's eight boxes: the blank, then the code.
-  const size_t band = bytes.find("Код по ОКВЕД", bytes.find("РАЗДЕЛ I."));
-  ASSERT_NE(band, std::string::npos);
-  std::vector<std::string> boxes;
-  for (size_t at = bytes.find("\\cell", band); boxes.size() < 9 && at != std::string::npos;
-       at = bytes.find("\\cell", at + 1)) {
-    const size_t from = bytes.find_last_of(" {\n", at - 1) + 1;
-    boxes.push_back(bytes.substr(from, at - from));
-  }
-  EXPECT_EQ(std::vector<std::string>(boxes.begin() + 1, boxes.end()),
+  EXPECT_EQ(fss::BoxesAfter(FileBytes(rtf), "РАЗДЕЛ I.", "Код по ОКВЕД", 8),
             (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
 }
 
@@ -1294,6 +1285,11 @@ TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
                       "TabSheetR2T7", "TabSheetR2T8", "TabSheetR2T9", "TabSheetR2T10"}));
   EXPECT_EQ(QtToCp(Form->PageControl1->tabText(4)), "Таб.3.1");
   EXPECT_EQ(QtToCp(Form->PageControl1->tabText(11)), "Таб.6.1");
+  // The lists' edit button is "Исправить".
+  for (const char *list : {"R1T31", "R1T45"})
+    EXPECT_EQ(fss::RowListButtons(*Form, list),
+              (std::vector<std::string>{"Добавить", "Исправить", "Удалить"}))
+        << list;
   for (const char *shown : {"EditShifr1", "EditWomen", "EditOKVED", "EditNS14", "EditR1T5s9c20",
                             "ButtonR1T2s15c2", "ButtonR2T7s9c2", "LabelBefOK"})
     EXPECT_NE(Form->Control(shown), nullptr) << shown;
@@ -1376,6 +1372,10 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
   // Table 5's lines 6 to 8 are the window's rows 7 to 9.
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T5s7Code"), "6");
   EXPECT_EQ(QtToCp(static_cast<QPushButton *>(fss::FormControl(r, "ButtonR1T5s9c2"))->text()), "8");
+  // Only table 7's quarter buttons carry the hint.
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "ButtonR1T1s2c1d2")->toolTip()), "");
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "ButtonR2T7s16c1d2")->toolTip()),
+            "Рассчитать сумму за отчетный квартал");
   // A button beside its cell, not in a bar under the table, its caption whole.
   for (const auto &[button, cell] : {std::pair{"ButtonR1T1s2c1d2", "EditR1T1s2c1d2"},
                                      {"ButtonR1T3s5c3", "EditR1T3s5c3"},
@@ -1746,9 +1746,13 @@ TEST_F(FssCalc16bWindow, NextPeriodCarriesCellsAndLists) {
   r.RowList("R1T45")->Store.Add({"77001", "", "", "", "", "300.00", "10.00"});
   r.RowList("R1T45")->Store.Add({"77002", "", "", "", "", "", "20.00"});
   r.Razdel61->Store.Add({"0201234567", "", "", "1", "500.00", "50.00"});
+  // Cells the move does not carry stay as they stand: "3.5" typed, an empty one empty.
+  fss::CellEdit(&r, "T8s1c4")->setText(QStringLiteral("3.5"));
   User().In("Внимание!").Answer(mrOK);
   ReportEdition().NextPeriod(r, true);
   EXPECT_EQ(r.PeriodCode(), "09");
+  EXPECT_EQ(r.Cell("T8s1c4"), "3.5");
+  EXPECT_EQ(r.Cell("T9s1c3"), "");
   EXPECT_EQ(r.Cell("T3s2B"), "30.00");
   EXPECT_EQ(r.RowList("R1T45")->Store.Value(0, "П45_у"), "300.00");
   EXPECT_EQ(r.RowList("R1T45")->Store.Value(1, "П45_у"), ""); // an empty total empties it
@@ -2124,13 +2128,24 @@ TEST_F(FssCalc16bXml, CloseDuringTheBuildToldByTheCancelBox) {
 // A new report opens with its cells empty (only the three title exits run) and keeps them so
 // through its check: saved, an untouched cell leaves no item; the tariff typed "2" stays "2".
 TEST_F(FssCalc16bChange, NewReportOpensAndSavesItsCellsEmpty) {
-  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2016", "09 / ", "0", "20161014", "1"}, File(),
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2016", "09 / ", "0", "20161014", "1"},
+                              File(),
                               {.Cells = {"T1s1c3", "T10s1k3"},
                                .Shown = {"", "0"},
                                .Tariff = "T6s5k3",
                                .Absent = "T1s1c3",
                                .Boxes = {"Внимание", "Ошибки"}});
 }
+
+// The 2016.07 form's signer is the card's sender only: nobody while the card names none, not
+// its head.
+using FssCalc16bRunSigner = fss::TSignerCase<FssCalc16bRun>;
+TEST_F(FssCalc16bRunSigner, SignerIsTheCardsSenderOnly) {
+  EXPECT_EQ(SignersShown(TestHost(), Values), (std::vector<std::string>{"", "Петров Петр"}));
+}
+
+// The 2016.07 form loads the title's headcounts as the card holds them, not put in a form.
+TEST_F(FssCalc16bWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
 
 } // namespace
 } // namespace fsscalc16b

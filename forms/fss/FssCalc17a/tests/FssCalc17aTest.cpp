@@ -823,7 +823,9 @@ TEST_F(FssCalc17aImport, MonthsAccruedAndNothingElseComputed) {
         {"T7s2c1Sym1", "192.00"},
         {"T7s2c1d2", "192.00"},
         {"T7s2c3", "192.00"},
-        {"T7s8c3", "7.00"}}},
+        {"T7s8c3", "7.00"},
+        // A cell the import does not write stays as it stood: no field's exit runs.
+        {"T7s14c3", ""}}},
       {"no period",
        "",
        {{"T6s1k3", "0.00"},
@@ -861,7 +863,8 @@ TEST_F(FssCalc17aImport, PreviousPeriodsClearedThenCopied) {
   EXPECT_EQ(r.Cell("T7s1B"), "1.00");
   EXPECT_EQ(r.Cell("T7s12B"), "12.00");
   EXPECT_EQ(r.Cell("T7s15B"), "15.00");
-  EXPECT_EQ(r.Cell("T7s16B"), "0.00");
+  // The copies are the texts as they stand, an empty one too.
+  EXPECT_EQ(r.Cell("T7s16B"), "");
   EXPECT_EQ(r.Cell("T7s2B"), r.Cell("T7s2c1d1"));
 }
 
@@ -886,12 +889,20 @@ TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
 // A new report opens with its cells empty (only the three title exits run) and keeps them so
 // through its check: saved, an untouched cell leaves no item; the tariff typed "2" stays "2".
 TEST_F(FssCalc17aChange, NewReportOpensAndSavesItsCellsEmpty) {
-  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2017", "06 / ", "0", "20170714", "1"}, File(),
+  fss::FormOpensAndSavesEmpty(TestHost(), {"4-ФСС", "", "2017", "06 / ", "0", "20170714", "1"},
+                              File(),
                               {.Cells = {"T6s1k3", "T6s6k3"},
                                .Shown = {"", ""},
                                .Tariff = "T6s5k3",
                                .Absent = "T6s1k3",
                                .Boxes = {"Внимание", "Ошибки"}});
+}
+
+// The 2017 form's signer is the card's sender only: nobody while the card names none, not
+// its head.
+using FssCalc17aWindowSigner = fss::TSignerCase<FssCalc17aWindow>;
+TEST_F(FssCalc17aWindowSigner, SignerIsTheCardsSenderOnly) {
+  EXPECT_EQ(SignersShown(TestHost(), Values), (std::vector<std::string>{"", "Петров Петр"}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "forms/common/Host.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/common/FssReport.h"
+#include "framework/storage/LxBase.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
@@ -259,5 +260,66 @@ inline void FormOpensAndSavesEmpty(kit::THost &Host, TDocValues V, const std::st
   EXPECT_EQ(card.count(E.Absent), 0u);
   EXPECT_EQ(card.count(E.Tariff) ? card.at(E.Tariff) : "", "2");
 }
+
+// The rate ratios of a check's report (passed and failed lines) name table 3's row 4 in each
+// month's own column: "гр.4", "гр.5" and "гр.6" as often.
+inline void RateMonthColumnsExpect(const std::vector<std::string> &Passed,
+                                   const std::vector<std::string> &Failed) {
+  const auto named = [&](const std::string &Column) {
+    const auto in = [&Column](const std::string &L) {
+      return L.find("таб.3 стр.4 " + Column) != std::string::npos;
+    };
+    return std::ranges::count_if(Passed, in) + std::ranges::count_if(Failed, in);
+  };
+  EXPECT_GT(named("гр.4"), 0);
+  EXPECT_EQ(named("гр.5"), named("гр.4"));
+  EXPECT_EQ(named("гр.6"), named("гр.4"));
+}
+
+// A card's headcounts come back as stored, trimmed only ("05" stays "05"); one the card does
+// not hold keeps the window's empty text.
+inline void HeadcountsLoadedAsStoredExpect(TFssReport &R) {
+  TLxBase card;
+  card.ItemAdd("ЖЕН", " 05");
+  R.LoadFields(card);
+  EXPECT_EQ(R.Title("ЖЕН"), "05");
+  EXPECT_EQ(R.Title("ЧСЛ"), "");
+  EXPECT_FALSE(R.Modified);
+}
+
+// The captions of a row list's buttons Add, Edit and Delete ("R1T31").
+inline std::vector<std::string> RowListButtons(const TFssReport &R, const std::string &List) {
+  std::vector<std::string> captions;
+  for (const char *b : {"Add", "Edit", "Delete"})
+    if (auto *button = qobject_cast<QPushButton *>(R.Control("Button" + List + b)))
+      captions.push_back(QtToCp(button->text()));
+  return captions;
+}
+
+// An edition's window fixture that opens the host's window over a person's organisation card
+// and reads its signer's field.
+template <class Fixture> class TSignerCase : public Fixture {
+protected:
+  // The signer's field of the window the host opens over V, first as the card stands (its
+  // head's names only), then with a sender named in it; each window left with Отменить.
+  std::vector<std::string> SignersShown(kit::THost &Host, TDocValues V) {
+    const std::string ref = this->CardAdd("ИП Иванов", {"Иванов", "Иван", "Иванович"});
+    V[dvFirm] = ref;
+    std::vector<std::string> shown;
+    for (const bool sender : {false, true}) {
+      if (sender)
+        this->CardFieldsSet(ref, {{"ОФ", "Петров"}, {"ОИ", "Петр"}, {"ОО", ""}});
+      std::string signer = "?";
+      TScriptedUser::Get().In("FormMain").Then([&signer](QDialog *d) {
+        signer = QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditNameRuk"))->text());
+        ClickButton(d, "BitBtnCancel");
+      });
+      EXPECT_FALSE(Host.Execute(V));
+      EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+      shown.push_back(signer);
+    }
+    return shown;
+  }
+};
 
 } // namespace fss

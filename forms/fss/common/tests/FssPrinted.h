@@ -87,6 +87,24 @@ inline std::string AlignOf(const std::string &Rtf, const std::string &After,
   return Rtf.substr(Rtf.find("\\q", par), 3);
 }
 
+// The texts of the Count cells after the first cell holding Label after the first After: the
+// boxes of a band, one character a box.
+inline std::vector<std::string> BoxesAfter(const std::string &Rtf, const std::string &After,
+                                           const std::string &Label, size_t Count) {
+  std::vector<std::string> boxes;
+  const size_t label = Rtf.find(Label, Rtf.find(After));
+  if (label == std::string::npos)
+    return boxes;
+  for (size_t at = Rtf.find("\\cell", label); boxes.size() <= Count && at != std::string::npos;
+       at = Rtf.find("\\cell", at + 1)) {
+    const size_t from = Rtf.find_last_of(" {\n", at - 1) + 1;
+    boxes.push_back(Rtf.substr(from, at - from));
+  }
+  if (!boxes.empty())
+    boxes.erase(boxes.begin()); // the label's own cell
+  return boxes;
+}
+
 // Every cell of Cells at its widest ("123456789.99", "12345"), the presence ticks of Ticks
 // set.
 template <typename TValues, typename TTicks>

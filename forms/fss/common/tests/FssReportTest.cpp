@@ -53,6 +53,7 @@ TFssEdition EditionOf2016() {
       .CellColours = false,
       .ListsYellow = false,
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
+      .SignerShownOnLoad = true,
   });
   e.Caption = "Форма-4 ФСС";
   e.Title = {{"Upoln", "ComboBoxUpoln", TTitleKind::Combo, "Подписывает"}};
