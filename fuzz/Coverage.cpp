@@ -30,3 +30,10 @@ __sanitizer_cov_trace_pc() {
   ++Counters[(block ^ Previous) & (CounterCount - 1)];
   Previous = block >> 1;
 }
+
+// g++'s trace-cmp also reports floating comparisons, which neither libFuzzer nor the sanitizer
+// runtimes take: they are passed over.
+extern "C" __attribute__((visibility("default"), no_sanitize_address, no_sanitize_undefined)) void
+__sanitizer_cov_trace_cmpf(float, float) {}
+extern "C" __attribute__((visibility("default"), no_sanitize_address, no_sanitize_undefined)) void
+__sanitizer_cov_trace_cmpd(double, double) {}
