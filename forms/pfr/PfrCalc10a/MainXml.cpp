@@ -350,7 +350,8 @@ const pfr::TPfrEnvelope &XmlEnvelope() {
                                    .Version = "2012.04.04",
                                    .PackAttrs = pfr::PfrPackSingle,
                                    .Xmlns = false,
-                                   .HeaderIndented = false};
+                                   .HeaderIndented = false,
+                                   .Declaration = XmlDeclFunds};
   return e;
 }
 

@@ -42,7 +42,8 @@ const pfr::TCalcXmlEarlyEdition &XmlEdition() {
                   .Version = "2013.03.29",
                   .PackAttrs = pfr::PfrPackSingle,
                   .Xmlns = false,
-                  .HeaderIndented = false};
+                  .HeaderIndented = false,
+                  .Declaration = XmlDeclFunds};
     x.Section1 = pfr::CalcXmlSection1Early("2012", false);
     x.Section3 = "Раздел3РасчетНаПравоПримененияПониженногоТарифа";
     x.Blocks3 = pfr::CalcXmlBlocks3Early();

@@ -44,7 +44,8 @@ const pfr::TCalcXmlEarlyEdition &XmlEdition() {
                   .Version = "2014.03.31",
                   .PackAttrs = pfr::PfrPackSingle,
                   .Xmlns = false,
-                  .HeaderIndented = false};
+                  .HeaderIndented = false,
+                  .Declaration = XmlDeclFunds};
     x.Section1 = pfr::CalcXmlSection1Early("2013", true);
     x.Section3 = "Раздел3РасчетНаПравоПримененияПониженногоТарифа";
     x.Blocks3 = pfr::CalcXmlBlocks3Early();

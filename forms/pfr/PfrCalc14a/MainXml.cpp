@@ -38,7 +38,8 @@ const pfr::TCalcXmlEdition &XmlEdition() {
                   .Version = "2015.07.10",
                   .PackAttrs = pfr::PfrPackSingle,
                   .Xmlns = false,
-                  .HeaderIndented = true};
+                  .HeaderIndented = true,
+                  .Declaration = XmlDeclFunds};
     // clang-format off
     r.Section1 = {
         B{"ОстатокЗадолженностиНаНачалоРасчетногоПериода2014", 6, "100"},

@@ -134,7 +134,7 @@ void MonthRows(pfr::TCalcPrint &p, const char *Section, const TCalcRow3 *Rows, s
     std::vector<std::string> keys;
     for (const char *c : {"k3", "k4", "k5", "k6"})
       keys.push_back(std::string(Section) + "s" + Rows[i].Code + c);
-    p.Row3(HeaderMonths, Rows[i], keys, ticked);
+    p.Row3(HeaderMonths, Rows[i], keys, ticked, 340);
   }
 }
 

@@ -11,6 +11,12 @@ const pfr::TCalcXmlEdition &XmlEdition() {
     pfr::TCalcXmlEdition r;
     r.Document =
         "РАСЧЕТ_ПО_СТРАХОВЫМ_ВЗНОСАМ_НА_ОПС_И_ОМС_ПЛАТЕЛЬЩИКАМИ_ПРОИЗВОДЯЩИМИ_ВЫПЛАТЫ_ФЛ_2015";
+    r.Envelope = {.Program = "ТОЛМ: PFRCALC15A",
+                  .Version = "2017.02.15",
+                  .PackAttrs = pfr::PfrPackSingle,
+                  .Xmlns = true,
+                  .HeaderIndented = true,
+                  .Declaration = XmlDeclFunds};
     // clang-format off
     r.Section1 = {
         B{"ОстатокЗадолженностиНаНачалоРасчетногоПериода", 6, "100"},

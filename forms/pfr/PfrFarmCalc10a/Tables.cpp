@@ -251,7 +251,8 @@ const TFarmSzv6 &Szv6Of10a() {
                                         .Version = "2013.04.02",
                                         .PackAttrs = pfr::PfrPackInFile,
                                         .Xmlns = false,
-                                        .HeaderIndented = false},
+                                        .HeaderIndented = false,
+                                        .Declaration = XmlDeclFunds},
                            .PeriodList = ListPeriods};
   return s;
 }

@@ -231,7 +231,8 @@ const TFarmSzv6 &Szv6Of12a() {
                                         .Version = "2015.11.19",
                                         .PackAttrs = pfr::PfrPackInFile,
                                         .Xmlns = false,
-                                        .HeaderIndented = false}};
+                                        .HeaderIndented = false,
+                                        .Declaration = XmlDeclFunds}};
   return s;
 }
 

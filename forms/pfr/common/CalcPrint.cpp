@@ -890,7 +890,7 @@ void TCalcPrint::Section25(const TCalcPrintEdition &E) {
 }
 
 void TCalcPrint::Row3(const THeader &H, const TCalcRow3 &R, const std::vector<std::string> &Keys,
-                      bool Ticked) {
+                      bool Ticked, int Height) {
   TCells cells = {{.Width = H.Columns[0], .Text = R.Name, .Align = RtfAlignLeft},
                   {.Width = H.Columns[1], .Text = R.Code}};
   for (size_t c = 0; c < Keys.size(); ++c)
@@ -899,7 +899,7 @@ void TCalcPrint::Row3(const THeader &H, const TCalcRow3 &R, const std::vector<st
                      .Align = Ticked ? RtfAlignRight : RtfAlignCentre,
                      .Size = 20,
                      .Bold = true});
-  RowWrite(P, 340, cells, 16, H.Left);
+  RowWrite(P, Height, cells, 16, H.Left);
 }
 
 void TCalcPrint::RowsIT(bool Ticked, int Align, const std::vector<TCalcRow3> *Rows,
@@ -908,7 +908,7 @@ void TCalcPrint::RowsIT(bool Ticked, int Align, const std::vector<TCalcRow3> *Ro
   for (const TCalcRow3 &r :
        Rows ? *Rows : std::vector<TCalcRow3>(std::begin(Rows31), std::end(Rows31)))
     Row3(Header31, r, {std::string("R34s") + r.Code + "k3", std::string("R34s") + r.Code + "k4"},
-         Ticked);
+         Ticked, 340);
   RtfParWrite(P);
   RowWrite(P, 284,
            {{.Width = 5131, .Sides = RtfRight | RtfBottom},
@@ -937,8 +937,9 @@ void TCalcPrint::PageUSN(const char *CaptionUSN, const char *CaptionNPO) {
   Par(CaptionUSN, 18, true, RtfAlignCentre);
   RtfParWrite(P);
   HeaderWrite(P, Header32);
+  // The simplified taxation's rows keep the header's height.
   for (const pfr::TCalcRow3 &r : Rows32)
-    Row3(Header32, r, {std::string("R36s") + r.Code + "k3"}, r36);
+    Row3(Header32, r, {std::string("R36s") + r.Code + "k3"}, r36, 284);
   RtfParWrite(P);
   Par(CaptionNPO, 18, true, RtfAlignCentre);
   RtfParWrite(P);
@@ -949,7 +950,7 @@ void TCalcPrint::PageUSN(const char *CaptionUSN, const char *CaptionNPO) {
   HeaderWrite(P, Header33);
   for (const pfr::TCalcRow3 &r : Rows33)
     Row3(Header33, r, {std::string("R37s") + r.Code + "c3", std::string("R37s") + r.Code + "c4"},
-         r37);
+         r37, 340);
   PageEnd(1, std::vector<std::string>{
                  "<*> При определении объема доходов организации учитываются доходы, "
                  "определяемые в соответствии со статьей 346.15 Налогового кодекса "

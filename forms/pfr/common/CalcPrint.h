@@ -329,10 +329,10 @@ public:
   void Section25(const TCalcPrintEdition &E);
   void Section4(const TCalcPrintEdition &E);
   void Section5(const TCalcPrintEdition &E);
-  // A row of a section 3 table: name, code and the values of Keys, "---" centred when its
-  // subsection is not ticked.
+  // A row of a section 3 table, Height twips high: name, code and the values of Keys, "---"
+  // centred when its subsection is not ticked.
   void Row3(const THeader &H, const TCalcRow3 &R, const std::vector<std::string> &Keys,
-            bool Ticked);
+            bool Ticked, int Height);
   // The IT companies' table, rows 341 to 344, and the register row 345 with its values aligned
   // as Align when ticked; the rows and the name of 345 the edition's where given.
   void RowsIT(bool Ticked, int Align = RtfAlignCentre, const std::vector<TCalcRow3> *Rows = nullptr,

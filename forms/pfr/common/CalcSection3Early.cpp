@@ -60,7 +60,7 @@ void IndicatorRows(TCalcPrint &p, const THeader &H, const TIndicators &T, size_t
       keys.push_back(s + "s" + code + T.Mid + c);
     const std::string name = Caption(p, "Label" + s + "s" + code + T.Mid + "1");
     const TCalcRow3 row{code.c_str(), name.c_str(), T.Forms[d]};
-    p.Row3(H, row, keys, true);
+    p.Row3(H, row, keys, true, 340);
   }
 }
 

@@ -108,7 +108,9 @@ std::string FilledLeft(const std::string &Text, int32_t Length) {
 } // namespace
 
 const TPensionBaseLimits PensionBaseLimits2015{
-    {{2012, "512000"}, {2013, "568000"}, {2014, "624000"}, {2015, "711000"}, {2016, "796000"}}};
+    {{2012, "512000"}, {2013, "568000"}, {2014, "624000"}, {2015, "711000"}, {2016, "796000"}},
+    "0",
+    PfrUpdateText};
 
 std::string PensionBaseLimitOf(const TPensionBaseLimits &Table, const std::string &Year) {
   const int32_t year = IntOfStr(Year);
@@ -166,20 +168,23 @@ bool TariffOfCategoryCheck2014(const std::string &Year, const std::string &Tarif
 
 bool TariffOfCategoryCheck2012(const std::string &Year, const std::string &Tariff,
                                const std::string &Category) {
-  return TariffOfCategoryCheckIn({.First = 2010, .Last = 2012, .Warn = false, .PrefixMarked = false},
-                                 Year, Tariff, Category);
+  return TariffOfCategoryCheckIn(
+      {.First = 2010, .Last = 2012, .Warn = false, .PrefixMarked = false, .Warning = ""}, Year,
+      Tariff, Category);
 }
 
 bool TariffOfCategoryCheck2010Form(const std::string &Year, const std::string &Tariff,
                                    const std::string &Category) {
-  return TariffOfCategoryCheckIn({.First = 2010, .Last = 2012, .Warn = false, .PrefixMarked = true},
-                                 Year, Tariff, Category);
+  return TariffOfCategoryCheckIn(
+      {.First = 2010, .Last = 2012, .Warn = false, .PrefixMarked = true, .Warning = ""}, Year,
+      Tariff, Category);
 }
 
 bool TariffOfCategoryCheck2013(const std::string &Year, const std::string &Tariff,
                                const std::string &Category) {
-  return TariffOfCategoryCheckIn({.First = 2010, .Last = 2013, .Warn = false, .PrefixMarked = false},
-                                 Year, Tariff, Category);
+  return TariffOfCategoryCheckIn(
+      {.First = 2010, .Last = 2013, .Warn = false, .PrefixMarked = false, .Warning = ""}, Year,
+      Tariff, Category);
 }
 
 namespace {

@@ -22,8 +22,8 @@ inline constexpr char PfrUpdateText[] = "\rДля 2017 и последующих
 // gives, and the warning shown first for such a year (empty: none).
 struct TPensionBaseLimits {
   std::vector<std::pair<int32_t, std::string>> Limits;
-  std::string Otherwise = "0";
-  std::string Warning = PfrUpdateText;
+  std::string Otherwise;
+  std::string Warning;
 };
 extern const TPensionBaseLimits PensionBaseLimits2015;
 // The limit of Year (its integer value) by the edition's table, as a decimal text.
@@ -52,10 +52,10 @@ struct TTariffCheckYears {
   int32_t First, Last;
   bool Warn;
   bool PrefixMarked;
-  const char *Warning = PfrUpdateText;
+  const char *Warning;
 };
 inline constexpr TTariffCheckYears TariffCheckYears2015{
-    .First = 2010, .Last = 2016, .Warn = true, .PrefixMarked = false};
+    .First = 2010, .Last = 2016, .Warn = true, .PrefixMarked = false, .Warning = PfrUpdateText};
 // Whether the RSV-1 tariff code Tariff fits the insured-person category Category in Year.
 bool TariffOfCategoryCheckIn(const TTariffCheckYears &Years, const std::string &Year,
                              const std::string &Tariff, const std::string &Category);

@@ -22,12 +22,12 @@ inline constexpr char PfrPackInFile[] = "Окружение=\"В составе 
 
 // What the writers of the envelope differ in.
 struct TPfrEnvelope {
-  std::string Program = "ТОЛМ: PFRCALC15A"; // "НазваниеПрограммы"
-  std::string Version = "2017.02.15";       // "Версия"
-  std::string PackAttrs = PfrPackSingle; // after the name of "ПачкаВходящихДокументов"
-  bool Xmlns = true;                     // the root carries PfrXmlNamespace
-  bool HeaderIndented = true;            // the header's children at levels 2 and 4, else 0
-  const char *Declaration = XmlDeclFunds;
+  std::string Program;     // "НазваниеПрограммы"
+  std::string Version;     // "Версия"
+  std::string PackAttrs;   // after the name of "ПачкаВходящихДокументов"
+  bool Xmlns;              // the root carries PfrXmlNamespace
+  bool HeaderIndented;     // the header's children at levels 2 and 4, else 0
+  const char *Declaration; // the file's first line
 };
 
 // The prescribed name "PFR-700-Y-" + year + "-ORG-" + registration number + "-DCK-" + pack +

@@ -178,6 +178,28 @@ TEST_F(Print14Test, Section3PagesFollowTheirPairsOfBoxes) {
   EXPECT_NE(rtf.substr(par, date - par).find("\\qr"), std::string::npos) << rtf.substr(par, 200);
 }
 
+// The 2014 page of 3.5 and 3.6: the simplified taxation's table, one row definition of 284
+// twips on the margin for its head and its rows, its values right-aligned when ticked.
+TEST_F(Print14Test, Section35RowsStandAsHighAsTheirHead) {
+  Tick("R36ok");
+  Form->CellSet("R36s361k3", "500");
+  Print();
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const size_t page = rtf.find("3.5. Расчет соответствия");
+  ASSERT_NE(page, std::string::npos);
+  for (const char *text : {"С начала отчетного (расчетного) периода", "361", "500", "363"}) {
+    SCOPED_TRACE(text);
+    const size_t at = rtf.find(std::string(" ") + text + "\\cell", page);
+    ASSERT_NE(at, std::string::npos);
+    const size_t row = rtf.rfind("\\trowd", at);
+    const std::string def = rtf.substr(row, rtf.find("\\pard", row) - row);
+    EXPECT_NE(def.find("\\trrh284\\trleft-28"), std::string::npos) << def.substr(0, 80);
+  }
+  const size_t value = rtf.find(" 500\\cell", page);
+  const size_t par = rtf.rfind("\\pard", value);
+  EXPECT_NE(rtf.substr(par, value - par).find("\\qr"), std::string::npos);
+}
+
 // Pages run on over the tariff blocks and the 2.4 entries, each 2.4 page with the grounds of
 // article 27; a registration number's braces are escaped in the page heads, an empty one leaves
 // the fourteen boxes empty.

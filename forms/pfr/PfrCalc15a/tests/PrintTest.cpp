@@ -23,7 +23,9 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <map>
+#include <tuple>
 
 namespace pfrcalc15a {
 namespace {
@@ -36,6 +38,60 @@ kit::THost &PrintHost() {
 using TCells = std::map<std::string, std::string>;
 
 std::string Utf8(const std::string &Cp) { return CpToQt(Cp).toStdString(); }
+
+// How the file lays out the first cell or paragraph that holds exactly Text after the texts of
+// From, each found after the one before: for a cell "height left | right edge [merge] |
+// alignment format" of its row, for a paragraph "| alignment format" ("" when none stands there).
+std::string Look(const std::string &Rtf, const std::string &Text,
+                 const std::vector<std::string> &From) {
+  size_t from = 0;
+  for (const std::string &f : From)
+    from = from == std::string::npos ? from : Rtf.find(f, from);
+  size_t at = std::string::npos;
+  bool cell = false;
+  for (const char *end : {"\\cell ", "\\par "}) {
+    const size_t i = from == std::string::npos ? from : Rtf.find(" " + Text + end, from);
+    if (i < at) {
+      at = i;
+      cell = end[1] == 'c';
+    }
+  }
+  if (at == std::string::npos)
+    return "";
+  const size_t par = Rtf.rfind("\\pard", at);
+  const std::string head = Rtf.substr(par, at - par);
+  std::string align;
+  for (const char *a : {"\\ql", "\\qc", "\\qr"})
+    if (head.find(std::string(a) + " ") != std::string::npos)
+      align = a + 1;
+  std::string format = head.substr(head.rfind('{') + 1);
+  std::erase_if(format, [](char c) { return c == '\r' || c == '\n'; });
+  std::string look = "| " + align + " " + format;
+  if (!cell)
+    return look;
+  const size_t row = Rtf.rfind("\\trowd", at), body = Rtf.find("\\pard", row);
+  const std::string def = Rtf.substr(row, body - row);
+  const auto number = [&def](const char *Word) {
+    const size_t i = def.find(Word);
+    return i == std::string::npos ? std::string("?") : def.substr(i + strlen(Word), def.find_first_not_of("-0123456789", i + strlen(Word)) - i - strlen(Word));
+  };
+  // The cell's place in its row: the cells written before it.
+  size_t index = 0;
+  for (size_t i = Rtf.find("\\cell ", body); i < par; i = Rtf.find("\\cell ", i + 1))
+    ++index;
+  size_t begin = 0, edge = def.find("\\cellx");
+  for (size_t k = 0; k < index && edge != std::string::npos; ++k) {
+    begin = edge + 1;
+    edge = def.find("\\cellx", begin);
+  }
+  const std::string cellDef = def.substr(begin, edge - begin);
+  std::string merge = cellDef.find("\\clvmgf") != std::string::npos   ? " clvmgf"
+                      : cellDef.find("\\clvmrg") != std::string::npos ? " clvmrg"
+                                                                       : "";
+  const size_t x = edge + 6;
+  return number("\\trrh") + " " + number("\\trleft") + " | " +
+         def.substr(x, def.find_first_not_of("0123456789", x) - x) + merge + " " + look;
+}
 
 class PrintTest : public TKitFixture {
 protected:
@@ -412,6 +468,94 @@ TEST_F(PrintTest, TheDocumentHeadOfTheTitlePageHasItsFontsAndStyles) {
         "Table Grid;", "\\f36\\fs16 \\sbasedon0 \\snext17 Balloon Text;"})
     EXPECT_NE(head.find(style), std::string::npos) << style << "\n" << head;
   EXPECT_NE(head.find("\\margl1134\\margr1134\\margt567\\margb567"), std::string::npos);
+}
+
+// The 2015 section 2.5 page: the initial packs' table in one header row, the corrective one with
+// its merged heads, the file names left-aligned, the totals as the form sets them.
+TEST_F(PrintTest, The2015Section25TablesAreLaidOutAsTheForm) {
+  auto f = Calculation({});
+  RowAdd(*f->List21, {{"Kod", "01"}});
+  Tick(*f, "R25ok");
+  f->Registers = {{.Name = "Ihod",
+                   .Packs =
+                       [] {
+                         return std::vector<TPackLine>{
+                             {.Pach = "5", .Sum = "1000.00", .Nach = "220.00", .Kol = "1"}};
+                       }},
+                  {.Name = "Krkt", .Packs = [] {
+                     return std::vector<TPackLine>{
+                         {.Pach = "7", .Kol = "2", .Ndo = "12.3", .God = "2012", .Per = "09"}};
+                   }}};
+  Print(*f, "00012_R0.rtf");
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const std::string head251 = "2.5.1. Перечень", head252 = "2.5.2. Перечень";
+  const std::string file5 = "PFR-700-Y-2016-ORG-087-001-000123-DCK-00005-DPT-000000-DCK-00000.XML";
+  const std::string file7 = "PFR-700-Y-2016-ORG-087-001-000123-DCK-00007-DPT-000000-DCK-00000.XML";
+  const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> looks = {
+      {"2.5. Сведения по пачкам документов, содержащих расчет сумм начисленных страховых взносов "
+       "в отношении застрахованных лиц",
+       {}, "| qc \\b\\fs20"},
+      {"N п/п", {head251}, "284 -56 | 567 | qc \\fs12"},
+      {"Сведения о количестве застрахованных лиц в пачке документов", {head251},
+       "284 -56 | 5103 | qc \\fs12"},
+      {"Имя файла (номер пачки документов)", {head251}, "284 -56 | 9639 | qc \\fs12"},
+      {"1000.00", {head251}, "284 -56 | 2268 | qr \\b\\fs18"},
+      {file5, {head251}, "284 -56 | 9639 | ql \\b\\fs18"},
+      {"ИТОГО", {head251}, "284 -56 | 567 | qc \\b\\fs16"},
+      {"X", {head251}, "284 -56 | 9639 | qc \\b\\fs18"},
+      {"N п/п", {head252}, "284 -56 | 283 clvmgf | qc \\fs12"},
+      {"Сведения о периоде, за который производится корректировка сведений", {head252},
+       "284 -56 | 1757 clvmgf | qc \\fs12"},
+      {"на обязательное пенсионное страхование за периоды, начиная с 2014 г.", {head252},
+       "284 -56 | 2778 clvmgf | qc \\fs12"},
+      {"за периоды 2010 - 2013 гг.", {head252}, "284 -56 | 4819 | qc \\fs12"},
+      {"отчет-ный период (код)", {head252}, "284 -56 | 1020 | qc \\fs12"},
+      {"Сведения о количестве застрахован-ных лиц в пачке документов", {head252},
+       "284 -56 | 5670 clvmgf | qc \\fs12"},
+      // The period code of 2012's nine months, the year, the amount and the file.
+      {"3", {head252, " 8\\cell "}, "284 -56 | 1020 | qc \\b\\fs18"},
+      {"2012", {head252}, "284 -56 | 1757 | qc \\b\\fs18"},
+      {"12.30", {head252}, "284 -56 | 2778 | qr \\b\\fs18"},
+      {file7, {head252}, "284 -56 | 9639 | ql \\b\\fs16"},
+      {"ИТОГО", {head252}, "284 -56 | 1757 | qr \\b\\fs18"}};
+  for (const auto &[text, from, look] : looks)
+    EXPECT_EQ(Look(rtf, text, from), look) << Utf8(text);
+}
+
+// The 2015 section 3 pages: 3.1 and 3.3 in rows of 340, the simplified taxation's table of 3.2
+// in rows of 284 set on the margin, its values trimmed and right-aligned when ticked; the
+// register's head leaves its first cell open above and to the left.
+TEST_F(PrintTest, The2015Section3TablesKeepTheirRowHeights) {
+  auto f = Calculation({});
+  RowAdd(*f->List21, {{"Kod", "01"}});
+  Tick(*f, "R34ok");
+  f->CellSet("R34s341k3", "25");
+  f->CellSet("R34s345k3", "01.02.2015");
+  Tick(*f, "R36ok");
+  f->CellSet("R36s361k3", " 100 ");
+  Tick(*f, "R37ok");
+  f->CellSet("R37s375c4", "80.25");
+  Print(*f, "00012_R0.rtf");
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> looks = {
+      {"25", {"3.1. Расчет"}, "340 -56 | 7371 | qr \\b\\fs20"},
+      {"344", {"3.1. Расчет"}, "340 -56 | 5103 | qc \\fs16"},
+      {"Дата записи в реестре аккредитованных организаций", {"3.1. Расчет"},
+       "284 -56 | 7371 | qc \\fs12"},
+      {"С начала отчетного (расчетного) периода", {"3.2. Расчет"}, "284 -28 | 9667 | qc \\fs12"},
+      {"100", {"3.2. Расчет"}, "284 -28 | 9667 | qr \\b\\fs20"},
+      {"363", {"3.2. Расчет"}, "284 -28 | 6832 | qc \\fs16"},
+      {"Сумма доходов в виде грантов (руб.)", {"3.3. Расчет"}, "340 -56 | 4253 | ql \\fs16"},
+      {"80.25000", {"3.3. Расчет"}, "340 -56 | 9639 | qr \\b\\fs20"}};
+  for (const auto &[text, from, look] : looks)
+    EXPECT_EQ(Look(rtf, text, from), look) << Utf8(text);
+  // The register head's first cell: no line above it or to its left.
+  const size_t head = rtf.find("Дата записи в реестре аккредитованных организаций");
+  const size_t row = rtf.rfind("\\trowd", head);
+  EXPECT_NE(rtf.substr(row, head - row)
+                .find("\\clbrdrt\\brdrnone \\clbrdrl\\brdrnone \\clbrdrb\\brdrs\\brdrw10 "
+                      "\\clbrdrr\\brdrs\\brdrw10 \\cltxlrtb\\clwWidth5131\\cellx5103"),
+            std::string::npos);
 }
 
 } // namespace

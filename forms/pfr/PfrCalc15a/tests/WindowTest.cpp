@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -361,6 +362,59 @@ TEST_F(WindowTest, TheFormsWordingStandsBesideTheCells) {
   ASSERT_TRUE(name && entries);
   QLayout *lay = entries->parentWidget()->layout();
   EXPECT_EQ(lay->indexOf(name) + 1, lay->indexOf(entries));
+}
+
+// The 2015 row buttons of sections 2.2 and 2.3 as the user presses them: the base moves the
+// focus to the contributions' button, the contributions to the count of the previous period,
+// "<" leaves it where it was; the section 3.1 cells keep their keys and are rewritten on leaving.
+TEST_F(WindowTest, The2015RowButtonsMoveTheFocusAndTheSection31CellsTheirForms) {
+  auto f = Calculation();
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  const auto edit = [&f](const std::string &Name) {
+    return static_cast<QLineEdit *>(ChildNamed(f.get(), Name));
+  };
+  for (const char *s : {"2", "3"}) {
+    const std::string sec = std::string("R2") + s, r = std::string("2") + s;
+    SCOPED_TRACE(sec);
+    f->Box("CheckBox" + sec + "ok")->setChecked(true);
+    f->PageControl1->setCurrentWidget(f->Control("TabSheet" + sec));
+    f->CellSet(sec + "s" + r + "0k4", "1000.00");
+    f->CellSet(sec + "s" + r + "1k4", "200.00");
+    QTest::mouseClick(f->Control("Button" + sec + "s" + r + "3k2"), Qt::LeftButton);
+    EXPECT_EQ(f->Cell(sec + "s" + r + "3k4"), "800.00");
+    EXPECT_EQ(QApplication::focusWidget(), f->Control("Button" + sec + "s" + r + "4k2"));
+    QTest::mouseClick(f->Control("Button" + sec + "s" + r + "4k2"), Qt::LeftButton);
+    // 9 per cent in 2.2, 6 in 2.3.
+    const std::string accrued = std::string(s) == "2" ? "72.00" : "48.00";
+    EXPECT_EQ(f->Cell(sec + "s" + r + "4k4"), accrued);
+    EXPECT_EQ(QApplication::focusWidget(), edit("Edit" + sec + "s" + r + "5k3b"));
+    QWidget *total = f->Control("Button" + sec + "s" + r + "4k3b");
+    QTest::mouseClick(total, Qt::LeftButton);
+    EXPECT_EQ(f->Cell(sec + "s" + r + "4k3"), accrued);
+    EXPECT_EQ(QApplication::focusWidget(), total);
+  }
+  f->Box("CheckBoxR34ok")->setChecked(true);
+  f->PageControl1->setCurrentWidget(f->Control("TabSheetR34"));
+  struct TCase {
+    const char *Cell, *Typed, *Shown, *Left;
+  };
+  const TCase cases[] = {{"EditR34s341k3", "1234.6", "1234.6", "1235"},
+                         {"EditR34s342k4", "99,4", "99.4", "99"},
+                         {"EditR34s343k3", "12,5x", "12.5", "12.50000"},
+                         {"EditR34s344k4", "7a1", "71", "71"},
+                         {"EditR34s345k3", "01.02.2015x", "01.02.2015", "01.02.2015"}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Cell);
+    QLineEdit *e = edit(c.Cell);
+    ASSERT_TRUE(e);
+    e->setFocus();
+    QTest::keyClicks(e, QString::fromLatin1(c.Typed));
+    EXPECT_EQ(TextOf(e), c.Shown);
+    edit("EditR34s345k4")->setFocus();
+    EXPECT_EQ(TextOf(e), c.Left);
+  }
 }
 
 // The INN and KPP checks as the user types: each message is the hint of its label and the text

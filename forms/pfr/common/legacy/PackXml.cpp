@@ -114,7 +114,8 @@ pfr::TPfrEnvelope PackEnvelopeOf(const TLegacyEdition &Edition) {
           .Version = Edition.XmlVersion,
           .PackAttrs = pfr::PfrPackInFile,
           .Xmlns = Edition.Rules.XmlNamespace,
-          .HeaderIndented = false};
+          .HeaderIndented = false,
+          .Declaration = XmlDeclFunds};
 }
 
 const TXmlTable &SpisXmlTable() {

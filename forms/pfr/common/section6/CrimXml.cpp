@@ -268,7 +268,9 @@ void TCrimXml::BodyBuild() {
   PackWrite({.Program = Edition.Base.XmlProgram,
              .Version = Edition.Base.XmlVersion,
              .PackAttrs = pfr::PfrPackInFile,
-             .Xmlns = Edition.Table.XmlNamespace},
+             .Xmlns = Edition.Table.XmlNamespace,
+             .HeaderIndented = true,
+             .Declaration = XmlDeclFunds},
             CrimXmlTable(), d);
 }
 

@@ -52,7 +52,13 @@ protected:
     t.push_back(Each(Node(0, 0, PackEdition.Document), "ЗЛ"));
     t.push_back(Leaf(PfrNested, "НомерВпачке", "НомерВпачке"));
     PfrInsured(t, PfrNested);
-    PackWrite({}, t, d);
+    PackWrite({.Program = "ТОЛМ: ТЕСТ",
+               .Version = "2017.02.15",
+               .PackAttrs = PfrPackInFile,
+               .Xmlns = false,
+               .HeaderIndented = true,
+               .Declaration = XmlDeclFunds},
+              t, d);
   }
 };
 

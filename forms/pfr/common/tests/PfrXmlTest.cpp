@@ -31,7 +31,14 @@ public:
 protected:
   void BodyBuild() override {
     FileName = PfrCalcFileName(" 2015 ", RegNumber, "12");
-    PfrEnvelopeBegin(*this, TPfrEnvelope(), FileName);
+    PfrEnvelopeBegin(*this,
+                     {.Program = "ТОЛМ: PFRCALC15A",
+                      .Version = "2017.02.15",
+                      .PackAttrs = PfrPackSingle,
+                      .Xmlns = true,
+                      .HeaderIndented = true,
+                      .Declaration = XmlDeclFunds},
+                     FileName);
     TagAdd(2, "ТЕСТОВЫЙ_ДОКУМЕНТ", false);
     ElementAdd(4, "НомерВпачке", "1");
     if (CancelMidway)
