@@ -47,13 +47,12 @@ const char Dsv3PackAttrs[] =
     "Окружение=\"В составе файла\" Стадия=\"До обработки\" ДобровольныеПравоотношения=\"ДСВ\"";
 
 pfr::TPfrEnvelope Dsv3Envelope(const TDsv3Edition &Edition) {
-  pfr::TPfrEnvelope e;
-  e.Program = Edition.ProgramName;
-  e.Version = Edition.ProgramVersion;
-  e.PackAttrs = Dsv3PackAttrs;
-  e.Xmlns = Edition.Xmlns;
-  e.HeaderIndented = true;
-  return e;
+  return {.Program = Edition.ProgramName,
+          .Version = Edition.ProgramVersion,
+          .PackAttrs = Dsv3PackAttrs,
+          .Xmlns = Edition.Xmlns,
+          .HeaderIndented = true,
+          .Declaration = XmlDeclFunds};
 }
 
 std::string Dsv3FileName(const std::string &Year, const std::string &RegNumber,

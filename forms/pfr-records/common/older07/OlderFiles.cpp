@@ -6,13 +6,12 @@
 namespace pfrrecords {
 
 pfr::TPfrEnvelope OlderEnvelope(const std::string &Program, const std::string &Version) {
-  pfr::TPfrEnvelope envelope;
-  envelope.Program = Program;
-  envelope.Version = Version;
-  envelope.PackAttrs = pfr::PfrPackInFile;
-  envelope.Xmlns = false;
-  envelope.HeaderIndented = false;
-  return envelope;
+  return {.Program = Program,
+          .Version = Version,
+          .PackAttrs = pfr::PfrPackInFile,
+          .Xmlns = false,
+          .HeaderIndented = false,
+          .Declaration = XmlDeclFunds};
 }
 
 std::string XmlSaveDialogSet(TLxSaveDialog &Dialog, const std::string &Year,
