@@ -169,4 +169,30 @@ TEST_F(TBUseTest, SystemRecordsRewrittenOnRequest) {
   EXPECT_EQ(User.Calls.size(), 0u);
 }
 
+// A store whose dictionary hook adds nothing still gets its system record: the record is its
+// end marker alone, and the first card written stays a card, found by its code.
+TEST(LxBUseEmptyDictionary, TheSystemRecordIsWrittenEmptyAndCardsStayBehindIt) {
+  TTempFolder tmp;
+  const std::string name = tmp / "Data.LXB";
+  TLxBUse use;
+  use.FileNameSet(name);
+  ASSERT_TRUE(use.BaseControl(false, false, false));
+  const std::string bytes = FileBytes(name);
+  ASSERT_EQ(bytes.size(), 48u + 2 * 128);
+  // The system slot links the one record, whose data is the end marker and NUL to its end.
+  EXPECT_EQ(bytes.substr(48 + 8, 4), std::string("\x80\0\0\0", 4));
+  EXPECT_EQ(bytes.substr(48 + 128, 16), std::string(16, '\0'));
+  EXPECT_EQ(bytes.substr(48 + 128 + 16), std::string(112, '\0'));
+
+  ASSERT_TRUE(use.RecordWrite("К", "0012", true, [](TLxBase &card) {
+    card.FieldSet("К", "0012");
+    card.FieldSet("Н", "Карточка");
+  }));
+  std::string read;
+  ASSERT_TRUE(
+      use.RecordRead("К", "0012", true, [&](TLxBase &card) { read = card.FieldGet("Н", ""); }));
+  EXPECT_EQ(read, "Карточка");
+  EXPECT_EQ(RecordsDump(name, true), (std::vector<std::string>{"", "К=0012 Н=Карточка"}));
+}
+
 } // namespace
