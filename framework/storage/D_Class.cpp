@@ -81,12 +81,13 @@ void TD_Class::MSecStep() {
 void TD_Class::DateTimeSet(double value) {
   // Civil date from the day number (days since 1899-12-30), the time from the fraction. Before
   // that day the value is the day counted back with the time still forward from its midnight:
-  // -1.25 is 29 December 1899 at 06:00.
+  // -1.25 is 29 December 1899 at 06:00. A time that rounds up to midnight is the next day's
+  // start on either side of day 0.
   double days = std::trunc(value);
   long long msOfDay = std::llround(std::fabs(value - days) * 86400000.0);
   if (msOfDay >= 86400000) {
     msOfDay -= 86400000;
-    days += value < 0 ? -1 : 1;
+    days += 1;
   }
   long long z = static_cast<long long>(days) - 25569 + 719468; // to days since 0000-03-01
   long long era = (z >= 0 ? z : z - 146096) / 146097;

@@ -1,11 +1,14 @@
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxKey.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -530,6 +533,42 @@ TEST_F(TUseItTest, SuffixNumberAndItemCount) {
   EXPECT_FALSE(none.CardValueGet(0, "1", "Н", v));
   EXPECT_FALSE(none.CodeOfValuesFind(0, "|Н|Копия", v));
   EXPECT_EQ(v, "keep");
+}
+
+// The count is logged as it starts at level 11 and with its answer at level 10, each line only
+// where the log's level admits it.
+TEST_F(TUseItTest, ItemCountLogsItsStartAndItsAnswer) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  RecordsAppend(Name, {{{"К", "1"}}, {{"Г", "2"}}, {{"К", "3"}}});
+  TD_Class at;
+  at.DateTimeSet(39398.5); // 2007-11-12 12:00
+  LogClockSet([at] { return at; });
+  TLxBUseIt none;
+  const struct {
+    int32_t Level;
+    const char *Lines;
+  } cases[] = {
+      {9, ""},
+      {10, "12:00:00.000 (10) ItemCount(1)=2|12:00:00.000 (10) ItemCount(1)=-1|"},
+      {11, "12:00:00.000 (11) ItemCount(1)...|12:00:00.000 (10) ItemCount(1)=2|"
+           "12:00:00.000 (11) ItemCount(1)...|12:00:00.000 (10) ItemCount(1)=-1|"},
+  };
+  for (const auto &c : cases) {
+    const std::string folder = Tmp / ("log" + std::to_string(c.Level));
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    LogFileDefine(folder + "/", "", 0, c.Level);
+    LogFileEnable();
+    EXPECT_EQ(Use.ItemCount(1), 2);
+    EXPECT_EQ(none.ItemCount(1), -1);
+    LogFileDisable();
+    std::string lines, bytes = FileBytes(folder + "/20071112.txt"), line;
+    while (StrSplit(line, bytes, "\r\n") || !line.empty())
+      if (line.find("ItemCount") != std::string::npos)
+        lines += line + "|";
+    EXPECT_EQ(lines, c.Lines) << c.Level;
+  }
+  EXPECT_FALSE(LogLevelCheck(INT32_MIN)); // the log is off again for the tests after
+  LogClockSet({});
 }
 
 TEST(LxBUseItWords, CardInEveryForm) {
