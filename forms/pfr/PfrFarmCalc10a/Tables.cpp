@@ -132,12 +132,51 @@ const std::vector<TFarmColumn> &MemberColumns() {
 }
 
 TFarmEdition MakeEdition() {
-  TFarmEdition e;
-  e.Caption = CalcCaption;
-  e.TitleCaption = "Главная";
-  e.NextCaption = "След. пер&иод";
-  e.Title = TitleRows;
-  e.Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}};
+  TFarmEdition e{
+      .Caption = CalcCaption,
+      .Title = TitleRows,
+      .TitleCaption = "Главная",
+      .NextCaption = "След. пер&иод",
+      .SignerCombo = "ComboBoxPlat",
+      .RepresentativeCode = "2",
+      .Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}},
+      .Address = true,
+      .AddressFocus = "EditNumber",
+      .Szv6Shown = true,
+      .CellsAsTyped = true,
+      .Rules = Rules,
+      .Height = 580,
+      .Width = 700,
+      .ClosingLogAlways = true,
+      .Grid = {
+          .Rows = {{"100",
+                    "Остаток задолженности на начало расчетного периода\n(+) за плательщиком, (-) "
+                    "переплата"},
+                   {"110", "Начислено страховых взносов с начала расчетного периода"},
+                   {"120", "Доначислено страховых взносов с начала расчетного периода"},
+                   {"130", "Всего к уплате\n(с. 100 + с. 110 + с. 120)"},
+                   {"140", "Уплачено с начала расчетного периода"},
+                   {"150",
+                    "Остаток задолженности на конец расчетного периода\n(+) за плательщиком, (-) "
+                    "переплата\n(с. 130 - с. 140)"}},
+          .Columns = {"3", "4", "5", "6"},
+          .Headers = {"Страховая часть", "Накопительная часть", "ФФОМС", "ТФОМС"},
+          .Heading = "Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
+          .Groups = {{.Text = "Страховые взносы на обязательное пенсионное страхование",
+                      .First = 0,
+                      .Count = 2},
+                     {.Text = "Страховые взносы на обязательное медицинское страхование",
+                      .First = 2,
+                      .Count = 2}},
+          .Key = Key10,
+          .Buttons = {{.Row = "110", .Op = TFarmRowOp::Compute, .Compute = Row110Compute},
+                      {.Row = "130", .Op = TFarmRowOp::Sum, .From = {"100", "110", "120"}},
+                      {.Row = "140", .Op = TFarmRowOp::Copy, .From = {"130"}},
+                      {.Row = "150", .Op = TFarmRowOp::Diff, .From = {"130", "140"}}},
+          .Marked = {"130", "150"},
+          .Hints = {{"110", "Расчет начислений"},
+                    {"130", "Всего к уплате"},
+                    {"140", "Копирование значений из с.130"}}}};
   e.Defaults = {
       {"EditNumber", "0"}, {"EditPage", "4"}, {"EditList", "0"}, {"EditDoc", "ПАСПОРТ РОССИИ"}};
   e.CardFields = {{"EditNamePlatF", &TDllOrgs08a::FindFNameOfCard},
@@ -160,41 +199,10 @@ TFarmEdition MakeEdition() {
        .Cleared = {"EditD_Ser1", "EditD_Ser2", "EditD_Num", "EditD_Date", "EditD_Vidan"},
        .Texts = {{"EditDoc", "ПАСПОРТ РОССИИ"}}},
       {.Type = "*", .Item = 1, .Representative = true, .Fields = FarmAgentDocumentFields()}};
-  e.Address = true;
   e.Szv6 = Szv6Rows;
-  e.Szv6Shown = true;
   e.Szv6Amounts = {"EditSN", "EditNN", "EditSU", "EditNU"};
   e.Szv6Pads = {{"EditPachADV62", 5}, {"EditPachSZV61", 5}};
   e.Szv6Commands = [](TFarmMain &F, QWidget *Host) { FarmSzv6ButtonsAdd(F, Host, Szv6Of10a()); };
-  e.Grid = {
-      .Rows = {{"100",
-                "Остаток задолженности на начало расчетного периода\n(+) за плательщиком, (-) "
-                "переплата"},
-               {"110", "Начислено страховых взносов с начала расчетного периода"},
-               {"120", "Доначислено страховых взносов с начала расчетного периода"},
-               {"130", "Всего к уплате\n(с. 100 + с. 110 + с. 120)"},
-               {"140", "Уплачено с начала расчетного периода"},
-               {"150",
-                "Остаток задолженности на конец расчетного периода\n(+) за плательщиком, (-) "
-                "переплата\n(с. 130 - с. 140)"}},
-      .Columns = {"3", "4", "5", "6"},
-      .Headers = {"Страховая часть", "Накопительная часть", "ФФОМС", "ТФОМС"},
-      .Heading = "Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
-      .Groups = {{.Text = "Страховые взносы на обязательное пенсионное страхование",
-                  .First = 0,
-                  .Count = 2},
-                 {.Text = "Страховые взносы на обязательное медицинское страхование",
-                  .First = 2,
-                  .Count = 2}},
-      .Key = Key10,
-      .Buttons = {{.Row = "110", .Op = TFarmRowOp::Compute, .Compute = Row110Compute},
-                  {.Row = "130", .Op = TFarmRowOp::Sum, .From = {"100", "110", "120"}},
-                  {.Row = "140", .Op = TFarmRowOp::Copy, .From = {"130"}},
-                  {.Row = "150", .Op = TFarmRowOp::Diff, .From = {"130", "140"}}},
-      .Marked = {"130", "150"},
-      .Hints = {{"110", "Расчет начислений"},
-                {"130", "Всего к уплате"},
-                {"140", "Копирование значений из с.130"}}};
   e.Lists = {{.Page = "TabSheetR21",
               .Caption = "Раздел &2.1",
               .Panel = "PanelR21",
@@ -232,11 +240,7 @@ TFarmEdition MakeEdition() {
                             {.Row = "530", .Op = TFarmRowOp::Diff, .From = {"510", "520"}}},
                 .Marked = {"530"},
                 .Hints = {{"520", "Копирование значений из с.510"}}}}};
-  e.CellsAsTyped = true;
-  e.Rules = Rules;
   FarmRegisterValuesSet(e);
-  e.ClosingLogAlways = true;
-  e.Height = 580;
   e.Check = CheckReport;
   e.Print = PrintRun10a;
   e.Xml = [](TFarmMain &F) { FarmXmlRun(F, MainXmlTable(), &MainXmlEnvelope); };
