@@ -189,7 +189,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                 FarmBoxes(3, VList), Label(1134, "листах", RtfAlignLeft)}});
   // 15-20: the payer's half and the fund's half.
   FarmHalves(Page, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
-             "Заполняется работником ПФР Сведения о представлении расчета", 5103);
+             "Заполняется работником ПФР\nСведения о представлении расчета", 5103);
   pfr::RtfDividerRowWrite(Page);
   row({.Runs = {FarmBoxes(1, VSigner),
                 {.Width = 4819,

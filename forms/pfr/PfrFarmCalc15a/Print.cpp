@@ -56,7 +56,10 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   Page.BoxRowWrite({.Runs = {FarmLabel(1701, "Номер уточнения"), FarmBoxes(3, 0), FarmGap(1134),
                              FarmLabel(1701, "Календарный год"), FarmBoxes(4, 1)}},
                    v);
-  FarmSmall(Page, "(000 - исходная форма, уточнение 001 и т.д.)");
+  // The note stands right-aligned under the correction number's boxes.
+  Page.BoxRowWrite({.Runs = {FarmLabel(1701 + 850, "(000 - исходная форма, уточнение 001 и т.д.)",
+                                       RtfAlignRight, 12)}},
+                   v);
   Page.ParWrite(12);
   // 6: liquidation.
   Page.BoxRowWrite({.Runs = {FarmLabel(2835, "Прекращение деятельности"), FarmBoxes(1, 2)}}, v);
@@ -90,7 +93,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   Page.ParWrite(12);
   // 12-18: the payer's half and the fund's half.
   FarmHalves(Page, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
-             "Заполняется работником ПФР Сведения о представлении расчета");
+             "Заполняется работником ПФР\nСведения о представлении расчета");
   pfr::RtfDividerRowWrite(Page);
   Page.BoxRowWrite({.Runs = {FarmBoxes(1, 9), FarmGap(4847),
                              FarmLabel(2268, "Данный расчет представлен (код)"), FarmBoxes(2, 12)}},

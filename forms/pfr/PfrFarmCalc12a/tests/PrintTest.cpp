@@ -40,11 +40,8 @@ protected:
   // The document's lines as LibreOffice reads them.
   std::vector<std::string> Printed() {
     const std::string rtf = Job + "RSV2.RTF";
-    EXPECT_TRUE(RtfFileWrite(rtf, [this](TRtfPage &Page) {
-      pfr::RtfHeadWrite(Page);
-      CalcPrintWrite(*Form, Page);
-      pfr::RtfEndWrite(Page);
-    }));
+    EXPECT_TRUE(
+        RtfFileWrite(rtf, [this](TRtfPage &Page) { FarmPrintWrite(*Form, Page, CalcPrintWrite); }));
     return OfficeLines(TOffice::Text(rtf));
   }
   // The first boxes after Label, empty when there are none.

@@ -10,6 +10,7 @@
 #include "forms/pfr/PfrFarmCalc15a/Tables.h"
 #include "forms/pfr/common/PfrRtf.h"
 #include "forms/pfr/common/farm/FarmMain.h"
+#include "forms/pfr/common/farm/FarmRtf.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -77,11 +78,8 @@ protected:
   // The document's lines as LibreOffice reads them.
   std::vector<std::string> Printed() {
     const std::string rtf = Job + "RSV2.RTF";
-    EXPECT_TRUE(RtfFileWrite(rtf, [this](TRtfPage &Page) {
-      pfr::RtfHeadWrite(Page);
-      CalcPrintWrite(*Form, Page);
-      pfr::RtfEndWrite(Page);
-    }));
+    EXPECT_TRUE(
+        RtfFileWrite(rtf, [this](TRtfPage &Page) { FarmPrintWrite(*Form, Page, CalcPrintWrite); }));
     return OfficeLines(TOffice::Text(rtf));
   }
   static size_t Count(const std::vector<std::string> &Lines, const std::string &Line) {
@@ -160,6 +158,48 @@ TEST_F(PfrFarmPrintTest, TwentyMembersAndATickedSection3) {
   // A sum typed as 5 prints with two decimals; the dates by their characters.
   EXPECT_EQ(OfficeRunsMissing(lines, {{"Сидоров", "Семен", "Семенович", "123-456-789 64", "1970",
                                        "01.01.2014", "31.12.2014", "5.00"}}),
+            "");
+}
+
+// The title page as its form sets it: every text in Arial, each at its size, weight and
+// alignment; the correction number's note right-aligned under its boxes, the fund's heading on
+// two lines.
+TEST_F(PfrFarmPrintTest, PfrFarmCalc15aTitlePageFontsSizesAndAlignments) {
+  const std::vector<std::string> lines = Printed();
+  const std::string flat = TOffice::Flat(Job + "RSV2.RTF");
+  const std::string arial = "style:font-name=\"Arial\"";
+  const struct {
+    const char *Text, *Size;
+    bool Bold;
+    const char *Align;
+  } cases[] = {
+      {"Форма РСВ-2 ПФР", "8pt", true, "end"},
+      {"РАСЧЕТ", "10pt", true, "center"},
+      {"Регистрационный номер ПФР", "8pt", false, "end"},
+      {"Номер уточнения", "8pt", false, "start"},
+      {"(000 - исходная форма, уточнение 001 и т.д.)", "6pt", false, "end"},
+      {"Иванов Иван Иванович", "10pt", true, "center"},
+      {"(фамилия, имя, отчество главы крестьянского (фермерского) хозяйства)", "6pt", false,
+       "center"},
+      {"Заполняется работником ПФР", "8pt", true, "center"},
+      {"Сведения о представлении расчета", "8pt", true, "center"},
+      {"Приложение № 1", "7pt", false, "end"},
+  };
+  for (const auto &c : cases) {
+    EXPECT_TRUE(OfficeRunStyled(flat, c.Text, arial)) << c.Text;
+    // 10 points is the size of the style "Normal": a run of it states no size of its own.
+    const std::string size = std::string(c.Size) == "10pt"
+                                 ? "fo:font-size=\""
+                                 : std::string("fo:font-size=\"") + c.Size + "\"";
+    EXPECT_EQ(OfficeRunStyled(flat, c.Text, size), std::string(c.Size) != "10pt") << c.Text;
+    EXPECT_EQ(OfficeRunBold(flat, c.Text), c.Bold) << c.Text;
+    if (std::string(c.Align) != "start") {
+      EXPECT_TRUE(OfficeRunStyled(flat, c.Text, std::string("fo:text-align=\"") + c.Align + "\""))
+          << c.Text;
+    }
+  }
+  EXPECT_EQ(OfficeRunsMissing(lines,
+                              {{"Заполняется работником ПФР", "Сведения о представлении расчета"}}),
             "");
 }
 

@@ -123,9 +123,19 @@ void FarmFramed(TRtfPage &Page, int Width, int Height, const std::string &Text) 
 
 void FarmHalves(TRtfPage &Page, const std::string &Left, const std::string &Right, int Split,
                 int Size, bool Bold) {
-  Page.RowDefWrite(340, {{.Width = Split + 28, .Sides = RtfRight}, {.Width = 9667 - Split}});
-  Page.TextCellsWrite({{.Align = RtfAlignCentre, .Size = Size, .Bold = Bold, .Text = Left},
-                       {.Align = RtfAlignCentre, .Size = Size, .Bold = Bold, .Text = Right}});
+  // A "\n" of a text breaks its line inside the cell.
+  const auto half = [&](int Width, int Sides, const std::string &Text) {
+    return TRtfRun{.Width = Width,
+                   .Sides = Sides,
+                   .Text = Text,
+                   .Align = RtfAlignCentre,
+                   .Size = Size,
+                   .Bold = Bold,
+                   .Lines = true};
+  };
+  Page.BoxRowWrite(
+      {.Height = 340, .Runs = {half(Split + 28, RtfRight, Left), half(9667 - Split, 0, Right)}},
+      {});
 }
 
 namespace {
@@ -341,16 +351,24 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
     Page.ParWrite(12);
 }
 
+void FarmPrintWrite(TFarmMain &F, TRtfPage &Page,
+                    const std::function<void(TFarmMain &, TRtfPage &)> &Write) {
+  static const TRtfHeadEdition head = [] {
+    TRtfHeadEdition e = pfr::PfrRtfPortrait;
+    e.TextFont = 1;
+    return e;
+  }();
+  Page.HeadWrite(head);
+  Write(F, Page);
+  pfr::RtfEndWrite(Page);
+}
+
 void FarmPrintRun(TFarmMain &F, const std::function<void(TFarmMain &, TRtfPage &)> &Write) {
   if (F.Edition.Check && !F.Edition.Check(F))
     return;
   const THeadVar &g = F.Host.Globals();
   RtfPrintRun({.FileName = g.FilePrint, .Viewer = g.Print, .Log = TRtfPrintLog::Closed},
-              [&](TRtfPage &Page) {
-                pfr::RtfHeadWrite(Page);
-                Write(F, Page);
-                pfr::RtfEndWrite(Page);
-              });
+              [&](TRtfPage &Page) { FarmPrintWrite(F, Page, Write); });
 }
 
 } // namespace pfrfarm

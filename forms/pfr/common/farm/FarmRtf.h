@@ -111,6 +111,10 @@ void FarmSection1PageWrite(TFarmMain &F, TRtfPage &Page, const TFarmSection1Prin
 // The pages of a list; nothing for a list whose presence tick is clear.
 void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P);
 
+// The whole document: the head (every run of text in Arial by name, not by the default font
+// alone), Write's pages, the end.
+void FarmPrintWrite(TFarmMain &F, TRtfPage &Page,
+                    const std::function<void(TFarmMain &, TRtfPage &)> &Write);
 // "Пе&чать": the check, then the document written into the print file and shown.
 void FarmPrintRun(TFarmMain &F, const std::function<void(TFarmMain &, TRtfPage &)> &Write);
 
