@@ -161,10 +161,11 @@ TEST_F(PfrFarmPrintTest, TwentyMembersAndATickedSection3) {
             "");
 }
 
-// The title page as its form sets it: every text in Arial, each at its size, weight and
+// The print as its form sets it: every text in Arial, each at its size, weight and
 // alignment; the correction number's note right-aligned under its boxes, the fund's heading on
 // two lines.
-TEST_F(PfrFarmPrintTest, PfrFarmCalc15aTitlePageFontsSizesAndAlignments) {
+TEST_F(PfrFarmPrintTest, PfrFarmCalc15aPrintFontsSizesAndAlignments) {
+  Members(1);
   const std::vector<std::string> lines = Printed();
   const std::string flat = TOffice::Flat(Job + "RSV2.RTF");
   const std::string arial = "style:font-name=\"Arial\"";
@@ -184,6 +185,13 @@ TEST_F(PfrFarmPrintTest, PfrFarmCalc15aTitlePageFontsSizesAndAlignments) {
       {"Заполняется работником ПФР", "8pt", true, "center"},
       {"Сведения о представлении расчета", "8pt", true, "center"},
       {"Приложение № 1", "7pt", false, "end"},
+      // The section pages: captions, the member's row and the totals.
+      {"Раздел 1. Расчет по начисленным и уплаченным страховым взносам", "10pt", true, "center"},
+      {"(руб. коп.)", "8pt", false, "end"},
+      {"Член1", "8pt", true, "start"},
+      {"112-233-445 95", "8pt", true, "center"},
+      {"19356.48", "8pt", true, "end"},
+      {"Итого", "8pt", true, "end"},
   };
   for (const auto &c : cases) {
     EXPECT_TRUE(OfficeRunStyled(flat, c.Text, arial)) << c.Text;

@@ -17,6 +17,11 @@
 
 namespace pfrfarm {
 
+namespace {
+// Every text of the calculation's print stands in Arial.
+constexpr int FarmFont = 1;
+} // namespace
+
 const TRtfPageHead FarmPageHead = pfr::PfrRtfPageHeadOf(3402 + 28, 1418, 3);
 
 void FarmPageNextWrite(TFarmMain &F, TRtfPage &Page) {
@@ -319,7 +324,7 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
         for (size_t i = 0; i < 3; ++i) {
           std::string par, format;
           RtfParBegin(true, aligns[i], 0, 0, true, par);
-          RtfCharFormat(true, true, false, 0, true, c.Size, format);
+          RtfCharFormat(true, true, true, FarmFont, true, c.Size, format);
           Page.Put(par + format + RtfEscaped(list.Value(row, c.Keys[i])) +
                    (i < 2 ? "\\par }" : "\\cell }"));
         }
@@ -328,7 +333,7 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
       }
       std::string par, format;
       RtfParBegin(true, c.Align, 0, 0, true, par);
-      RtfCharFormat(true, true, false, 0, true, c.Size, format);
+      RtfCharFormat(true, true, true, FarmFont, true, c.Size, format);
       Page.Put(par + format + RtfEscaped(text) + "\\cell }");
     }
     Page.TextCellsWrite({});
@@ -355,7 +360,7 @@ void FarmPrintWrite(TFarmMain &F, TRtfPage &Page,
                     const std::function<void(TFarmMain &, TRtfPage &)> &Write) {
   static const TRtfHeadEdition head = [] {
     TRtfHeadEdition e = pfr::PfrRtfPortrait;
-    e.TextFont = 1;
+    e.TextFont = FarmFont;
     return e;
   }();
   Page.HeadWrite(head);
