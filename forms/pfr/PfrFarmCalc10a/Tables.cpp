@@ -117,17 +117,13 @@ const TTariffRow TariffTable[] = {
 std::string Key10(const std::string &Row, const std::string &Column) { return Row + "_" + Column; }
 
 const std::vector<TFarmColumn> &MemberColumns() {
-  using L = TLxTotalMode;
-  static const std::vector<TFarmColumn> c = FarmMemberColumns(
-      15,
-      {
-          {" Страховая часть ", "П22_СЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum,
-           TLxAlign::Right},
-          {" Накопительная часть ", "П22_НЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum,
-           TLxAlign::Right},
-          {" ФФОМС ", "П22_Ф", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
-          {" ТФОМС ", "П22_Т", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
-      });
+  static const std::vector<TFarmColumn> c =
+      FarmMemberColumns(15, {
+                                FarmSumColumn(" Страховая часть ", "П22_СЧ", TFarmSort::Text),
+                                FarmSumColumn(" Накопительная часть ", "П22_НЧ", TFarmSort::Text),
+                                FarmSumColumn(" ФФОМС ", "П22_Ф", TFarmSort::Text),
+                                FarmSumColumn(" ТФОМС ", "П22_Т", TFarmSort::Text),
+                            });
   return c;
 }
 
@@ -179,19 +175,14 @@ TFarmEdition MakeEdition() {
                     {"140", "Копирование значений из с.130"}}}};
   e.Defaults = {
       {"EditNumber", "0"}, {"EditPage", "4"}, {"EditList", "0"}, {"EditDoc", "ПАСПОРТ РОССИИ"}};
-  e.CardFields = {{"EditNamePlatF", &TDllOrgs08a::FindFNameOfCard},
-                  {"EditNamePlatI", &TDllOrgs08a::FindFName1OfCard},
-                  {"EditNamePlatO", &TDllOrgs08a::FindFName2OfCard},
-                  {"EditNumTFOMS", &TDllOrgs08a::FindFOMSOfCard},
-                  {"EditOGRNIP", &TDllOrgs08a::FindOGRNOfCard},
-                  {"EditSNILS", &TDllOrgs08a::FindSNILSOfCard},
-                  {"EditNumTel", &TDllOrgs08a::FindSenderTelOfCard},
-                  {"EditINN", &TDllOrgs08a::FindINNOfCard},
-                  {"EditOKATO", &TDllOrgs08a::FindOKATOOfCard},
-                  {"EditOKVED", &TDllOrgs08a::FindOKVEDOfCard},
-                  {"EditYearBorn", &TDllOrgs08a::FindBornYearOfCard}};
-  e.HeadNames = {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"};
-  e.SignerNames = {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"};
+  e.CardFields = FarmCardFields({{"EditNumTFOMS", &TDllOrgs08a::FindFOMSOfCard},
+                                 {"EditOGRNIP", &TDllOrgs08a::FindOGRNOfCard},
+                                 {"EditSNILS", &TDllOrgs08a::FindSNILSOfCard},
+                                 {"EditNumTel", &TDllOrgs08a::FindSenderTelOfCard},
+                                 {"EditINN", &TDllOrgs08a::FindINNOfCard},
+                                 {"EditOKATO", &TDllOrgs08a::FindOKATOOfCard},
+                                 {"EditOKVED", &TDllOrgs08a::FindOKVEDOfCard},
+                                 {"EditYearBorn", &TDllOrgs08a::FindBornYearOfCard}});
   // Any representative kind signs as the representative; there is no representative firm.
   e.Signers = {
       {.Type = "",

@@ -111,16 +111,12 @@ const std::vector<TLxFieldRow> Szv6Rows = FarmSzv6Rows(false);
 // clang-format on
 
 const std::vector<TFarmColumn> &MemberColumns() {
-  using L = TLxTotalMode;
-  static const std::vector<TFarmColumn> c = FarmMemberColumns(
-      15,
-      {
-          {" Страховая часть ", "П22_СЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum,
-           TLxAlign::Right},
-          {" Накопительная часть ", "П22_НЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum,
-           TLxAlign::Right},
-          {" ФФОМС ", "П22_Ф", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
-      });
+  static const std::vector<TFarmColumn> c =
+      FarmMemberColumns(15, {
+                                FarmSumColumn(" Страховая часть ", "П22_СЧ", TFarmSort::Text),
+                                FarmSumColumn(" Накопительная часть ", "П22_НЧ", TFarmSort::Text),
+                                FarmSumColumn(" ФФОМС ", "П22_Ф", TFarmSort::Text),
+                            });
   return c;
 }
 
@@ -182,18 +178,13 @@ TFarmEdition MakeEdition() {
                 {"EditPage", "4"},
                 {"EditList", "0"},
                 {"EditDoc", "ПАСПОРТ РОССИИ"}};
-  e.CardFields = {{"EditNamePlatF", &TDllOrgs08a::FindFNameOfCard},
-                  {"EditNamePlatI", &TDllOrgs08a::FindFName1OfCard},
-                  {"EditNamePlatO", &TDllOrgs08a::FindFName2OfCard},
-                  {"EditINN", &TDllOrgs08a::FindINNOfCard},
-                  {"EditOGRNIP", &TDllOrgs08a::FindOGRNOfCard},
-                  {"EditOKATO", &TDllOrgs08a::FindOKATOOfCard},
-                  {"EditOKVED", &TDllOrgs08a::FindOKVEDOfCard},
-                  {"EditSNILS", &TDllOrgs08a::FindSNILSOfCard},
-                  {"EditNumTel", &TDllOrgs08a::FindSenderTelOfCard},
-                  {"EditYearBorn", &TDllOrgs08a::FindBornYearOfCard}};
-  e.HeadNames = {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"};
-  e.SignerNames = {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"};
+  e.CardFields = FarmCardFields({{"EditINN", &TDllOrgs08a::FindINNOfCard},
+                                 {"EditOGRNIP", &TDllOrgs08a::FindOGRNOfCard},
+                                 {"EditOKATO", &TDllOrgs08a::FindOKATOOfCard},
+                                 {"EditOKVED", &TDllOrgs08a::FindOKVEDOfCard},
+                                 {"EditSNILS", &TDllOrgs08a::FindSNILSOfCard},
+                                 {"EditNumTel", &TDllOrgs08a::FindSenderTelOfCard},
+                                 {"EditYearBorn", &TDllOrgs08a::FindBornYearOfCard}});
   const std::vector<TFarmCardField> &document = FarmAgentDocumentFields();
   e.Signers = {{.Type = "",
                 .Item = 0,

@@ -132,13 +132,11 @@ const TFarmYear Members[] = {
 // clang-format on
 
 const std::vector<TFarmColumn> &MemberColumns() {
-  using L = TLxTotalMode;
-  static const std::vector<TFarmColumn> c = FarmMemberColumns(
-      0,
-      {
-          {" ПФР ", "П22_СЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
-          {" ОМС ", "П22_Ф", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
-      });
+  static const std::vector<TFarmColumn> c =
+      FarmMemberColumns(0, {
+                               FarmSumColumn(" ПФР ", "П22_СЧ", TFarmSort::Text),
+                               FarmSumColumn(" ОМС ", "П22_Ф", TFarmSort::Text),
+                           });
   return c;
 }
 
@@ -200,16 +198,11 @@ TFarmEdition MakeEdition() {
                {.Row = "150", .Op = TFarmRowOp::Diff, .From = {"130", "140"}}},
           .Marked = {"130", "150"}}};
   e.Defaults = {{"EditPach", "1"}, {"EditNumber", "0"}, {"EditPage", "4"}, {"EditList", "0"}};
-  e.CardFields = {{"EditNamePlatF", &TDllOrgs08a::FindFNameOfCard},
-                  {"EditNamePlatI", &TDllOrgs08a::FindFName1OfCard},
-                  {"EditNamePlatO", &TDllOrgs08a::FindFName2OfCard},
-                  {"EditINN", &TDllOrgs08a::FindINNOfCard},
-                  {"EditSNILS", &TDllOrgs08a::FindSNILSOfCard},
-                  {"EditOKVED", &TDllOrgs08a::FindOKVEDOfCard},
-                  {"EditYearBorn", &TDllOrgs08a::FindBornYearOfCard},
-                  {"EditTel", &TDllOrgs08a::FindSenderTelOfCard}};
-  e.HeadNames = {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"};
-  e.SignerNames = {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"};
+  e.CardFields = FarmCardFields({{"EditINN", &TDllOrgs08a::FindINNOfCard},
+                                 {"EditSNILS", &TDllOrgs08a::FindSNILSOfCard},
+                                 {"EditOKVED", &TDllOrgs08a::FindOKVEDOfCard},
+                                 {"EditYearBorn", &TDllOrgs08a::FindBornYearOfCard},
+                                 {"EditTel", &TDllOrgs08a::FindSenderTelOfCard}});
   const std::vector<std::string> document = {"EditD_Ser1", "EditD_Num", "EditD_Date",
                                              "EditD_Vidan"};
   std::vector<std::string> head = document;

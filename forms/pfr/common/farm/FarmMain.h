@@ -175,8 +175,9 @@ struct TFarmEdition {
   // Texts of title controls before anything is loaded.
   std::vector<std::pair<std::string, std::string>> Defaults = {};
   std::vector<TFarmCardField> CardFields = {};
-  std::vector<std::string> HeadNames = {}; // the head's three name edits
-  std::vector<std::string> SignerNames = {};
+  // The head's and the signer's three name edits, the same in every edition.
+  std::vector<std::string> HeadNames = {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"};
+  std::vector<std::string> SignerNames = {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"};
   std::vector<TFarmSigner> Signers = {};
   std::vector<TFarmListPage> Lists = {};
   std::vector<TFarmGridPage> GridPages = {};
@@ -259,6 +260,9 @@ private:
   TLxIni &Ini;
   std::map<std::string, QWidget *> FControls;
 };
+
+// The card fields of the title: the head's three names, then Others.
+std::vector<TFarmCardField> FarmCardFields(std::initializer_list<TFarmCardField> Others);
 
 // Title row hooks: a value that only a stored key replaces (the control keeps its text
 // otherwise), a date stored "YYYYMMDD" and shown "DD.MM.YYYY" (a stored text that is no date
