@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 
+#include <regex>
+
 namespace pfrfarmcalc12a {
 namespace {
 
@@ -103,6 +105,26 @@ TEST_F(PfrFarm12aPrintTest, WithoutMembersAndAnUntickedSection3ThreePagesRemain)
   EXPECT_EQ(Count(lines, "№ п/п"), 1u);
   EXPECT_EQ(Count(lines, "Итого"), 1u);
   EXPECT_EQ(Count(lines, "Итого доначислено"), 0u);
+}
+
+// Every text of the 2012 print stands in Arial: the title page's fund heading on its two lines,
+// a member's row and the totals.
+TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aPrintIsInArialWithTheFundsHeadingOnTwoLines) {
+  Members(1);
+  const std::vector<std::string> lines = Printed();
+  // Each run names its font itself: a reader that takes \\plain back to font 0 (Times New
+  // Roman) still finds Arial.
+  EXPECT_FALSE(
+      std::regex_search(FileBytes(Job + "RSV2.RTF"), std::regex(R"(\{(\\b)?\\fs[0-9]+ )")));
+  const std::string flat = TOffice::Flat(Job + "RSV2.RTF");
+  for (const char *text : {"Заполняется работником ПФР", "Сведения о представлении расчета",
+                           "Член1", "32479.20", "Итого"}) {
+    EXPECT_TRUE(OfficeRunStyled(flat, text, "style:font-name=\"Arial\"")) << text;
+    EXPECT_TRUE(OfficeRunBold(flat, text)) << text;
+  }
+  EXPECT_EQ(OfficeRunsMissing(lines,
+                              {{"Заполняется работником ПФР", "Сведения о представлении расчета"}}),
+            "");
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 
 #include <QCheckBox>
 
+#include <regex>
+
 namespace pfrfarmcalc15a {
 namespace {
 
@@ -167,6 +169,10 @@ TEST_F(PfrFarmPrintTest, TwentyMembersAndATickedSection3) {
 TEST_F(PfrFarmPrintTest, PfrFarmCalc15aPrintFontsSizesAndAlignments) {
   Members(1);
   const std::vector<std::string> lines = Printed();
+  // Each run names its font itself: a reader that takes \\plain back to font 0 (Times New
+  // Roman) still finds Arial.
+  EXPECT_FALSE(
+      std::regex_search(FileBytes(Job + "RSV2.RTF"), std::regex(R"(\{(\\b)?\\fs[0-9]+ )")));
   const std::string flat = TOffice::Flat(Job + "RSV2.RTF");
   const std::string arial = "style:font-name=\"Arial\"";
   const struct {
