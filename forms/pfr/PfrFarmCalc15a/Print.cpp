@@ -147,7 +147,8 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
 
 namespace {
 
-const TFarmSection1Print Section1 = {.Edges = {3402, 3969, 5387, 6804, 8222, 9639}};
+const TFarmSection1Print Section1 = {
+    .Edges = {3402, 3969, 5387, 6804, 8222, 9639}, .Head = {}, .HeadRows = 0, .RowHeight = 1134};
 
 using C = TFarmCellKind;
 
@@ -167,6 +168,7 @@ const TFarmListPrint Section2 = {
              {"Дата начала", 1, 1, 4, 1},
              {"Дата окончания", 1, 1, 5, 1}},
     .HeadRows = 2,
+    .HeadSize = 12,
     .Cells = {{C::Number},
               {C::Names, {"П22_И0", "П22_И1", "П22_И2"}},
               {C::Text, {"П22_НС"}},
@@ -175,8 +177,15 @@ const TFarmListPrint Section2 = {
               {C::Date, {"П22_Д2"}},
               {C::Text, {"П22_СЧ"}, RtfAlignRight},
               {C::Text, {"П22_Ф"}, RtfAlignRight}},
+    .RowHeight = 567,
     .TotalSpan = 6,
-    .Totals = {8, 9}};
+    .TotalHeight = 340,
+    .TotalSize = 16,
+    .Totals = {8, 9},
+    .TotalsSum = false,
+    .BreakBefore = false,
+    .ParAfter = false,
+    .PerPage = 20};
 
 const TFarmListPrint Section3 = {
     .List = ListRazd3,
@@ -201,6 +210,7 @@ const TFarmListPrint Section3 = {
              {"на страховую пенсию", 2, 1, 8, 1},
              {"на накопитель-ную пенсию", 2, 1, 9, 1}},
     .HeadRows = 3,
+    .HeadSize = 12,
     .Cells = {{C::Number},
               {C::Text, {"R3_Осн"}},
               {C::Names, {"R3_И0", "R3_И1", "R3_И2"}},
@@ -214,10 +224,13 @@ const TFarmListPrint Section3 = {
               {C::Sum, {"R3_ОМС"}, RtfAlignRight}},
     .RowHeight = 567,
     .TotalSpan = 7,
+    .TotalHeight = 340,
+    .TotalSize = 16,
     .Totals = {9, 10, 11, 12},
     .TotalsSum = true,
     .BreakBefore = true,
-    .ParAfter = true};
+    .ParAfter = true,
+    .PerPage = 20};
 
 } // namespace
 

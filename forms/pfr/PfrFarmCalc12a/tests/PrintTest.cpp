@@ -127,5 +127,25 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aPrintIsInArialWithTheFundsHeadingOnTwo
             "");
 }
 
+// The totals rows of the 2012 print: the members' 567 twips high, section 3's 284.
+TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTotalsRowsTakeTheirHeights) {
+  Members(1);
+  static_cast<QCheckBox *>(Form->Control("CheckBoxR3ok"))->setChecked(true);
+  Form->List(ListRazdel3).Store().Add({"2012", "1200", "300.00", "150.5"});
+  Printed();
+  const std::string rtf = FileBytes(Job + "RSV2.RTF");
+  // The height of the row that holds Text.
+  const auto height = [&rtf](const std::string &Text) {
+    const size_t at = rtf.find(" " + Text + "\\cell");
+    const size_t row = rtf.rfind("\\trowd", at);
+    const size_t h = rtf.find("\\trrh", row);
+    return at == std::string::npos || row == std::string::npos || h > at
+               ? -1
+               : IntOfStr(rtf.substr(h + 5, rtf.find_first_not_of("-0123456789", h + 5) - h - 5));
+  };
+  EXPECT_EQ(height("Итого"), 567);
+  EXPECT_EQ(height("Итого доначислено"), 284);
+}
+
 } // namespace
 } // namespace pfrfarmcalc12a

@@ -349,7 +349,7 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
                       .Bold = true,
                       .Text = P.TotalsSum ? Amount2(F, t) : t}});
   }
-  SpanRowWrite(Page, P.Edges, 340, total);
+  SpanRowWrite(Page, P.Edges, P.TotalHeight, total);
   Page.ParWrite(12);
   FarmPageFootWrite(Page);
   if (P.ParAfter)
