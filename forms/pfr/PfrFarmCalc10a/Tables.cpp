@@ -475,11 +475,11 @@ bool CheckReport(TFarmMain &F) {
 namespace {
 
 TFarmNextYear MakeNextYear() {
-  TFarmNextYear n;
-  n.LastYear = 2011;
-  n.GateText = "\rНевозможно перевести расчет\rна следующий период!\r\rПриказом Министерства "
-               "труда и социальной защиты России от 28.12.2012 №638 утверждена новая форма "
-               "отчетности.\r";
+  TFarmNextYear n{
+      .LastYear = 2011,
+      .GateText = "\rНевозможно перевести расчет\rна следующий период!\r\rПриказом Министерства "
+                  "труда и социальной защиты России от 28.12.2012 №638 утверждена новая форма "
+                  "отчетности.\r"};
   const std::vector<std::string> columns = {"3", "4", "5", "6"};
   for (const std::string &c : columns)
     n.Carry.push_back({.Target = "100_" + c, .Sources = {"150_" + c}});

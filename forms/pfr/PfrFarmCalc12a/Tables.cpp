@@ -432,12 +432,13 @@ bool CheckReport(TFarmMain &F) {
 namespace {
 
 TFarmNextYear MakeNextYear() {
-  TFarmNextYear n;
   // Every year of this form is refused: new years come through the 2015 form.
-  n.LastYear = 2011;
-  n.GateText = "\rНевозможно перевести расчет\rна следующий период!\r\rПостановлением\rПравления "
-               "Пенсионного фонда России\rот 17.09.2015 №347п\rутверждена новая форма "
-               "отчетности.\r";
+  TFarmNextYear n{
+      .LastYear = 2011,
+      .GateText =
+          "\rНевозможно перевести расчет\rна следующий период!\r\rПостановлением\rПравления "
+          "Пенсионного фонда России\rот 17.09.2015 №347п\rутверждена новая форма "
+          "отчетности.\r"};
   n.Carry = {{.Target = "R1s100k3", .Sources = {"R1s150k3"}},
              {.Target = "R1s100k4", .Sources = {"R1s150k4"}},
              {.Target = "R1s100k5", .Sources = {"R1s150k5"}},
