@@ -385,7 +385,7 @@ bool CheckReport(TFarmMain &F) {
            FarmNeed(title, "EditNumber",
                     "\rНе указано \"Количество членов крестьянского (фермерского) хозяйства\"!\r"),
            FarmMemberCount(F, "EditNumber", ListMembers),
-           FarmPageRecount(F, "EditPage", 2, {ListMembers, ListRazd3}),
+           FarmPageRecount(F, "EditPage", 2, {ListMembers, ListRazd3}, 20, 3, {}),
            FarmNeed(title, "EditList", "\rНе указано \"Число листов\"!\r"),
            {.Kind = CK::Refusal,
             .Text = "\rНе указан \"Категория плательщика\"\r",
