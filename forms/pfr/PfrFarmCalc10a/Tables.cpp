@@ -117,42 +117,72 @@ const TTariffRow TariffTable[] = {
 std::string Key10(const std::string &Row, const std::string &Column) { return Row + "_" + Column; }
 
 const std::vector<TFarmColumn> &MemberColumns() {
-  using L = TLxTotalMode;
-  static const std::vector<TFarmColumn> c = FarmMemberColumns(
-      15,
-      {
-          {" Страховая часть ", "П22_СЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum,
-           TLxAlign::Right},
-          {" Накопительная часть ", "П22_НЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum,
-           TLxAlign::Right},
-          {" ФФОМС ", "П22_Ф", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
-          {" ТФОМС ", "П22_Т", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
-      });
+  static const std::vector<TFarmColumn> c =
+      FarmMemberColumns(15, {
+                                FarmSumColumn(" Страховая часть ", "П22_СЧ", TFarmSort::Text),
+                                FarmSumColumn(" Накопительная часть ", "П22_НЧ", TFarmSort::Text),
+                                FarmSumColumn(" ФФОМС ", "П22_Ф", TFarmSort::Text),
+                                FarmSumColumn(" ТФОМС ", "П22_Т", TFarmSort::Text),
+                            });
   return c;
 }
 
 TFarmEdition MakeEdition() {
-  TFarmEdition e;
-  e.Caption = CalcCaption;
-  e.TitleCaption = "Главная";
-  e.NextCaption = "След. пер&иод";
-  e.Title = TitleRows;
-  e.Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}};
+  TFarmEdition e{
+      .Caption = CalcCaption,
+      .Title = TitleRows,
+      .TitleCaption = "Главная",
+      .NextCaption = "След. пер&иод",
+      .SignerCombo = "ComboBoxPlat",
+      .RepresentativeCode = "2",
+      .Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}},
+      .Address = true,
+      .AddressFocus = "EditNumber",
+      .Szv6Shown = true,
+      .CellsAsTyped = true,
+      .Rules = Rules,
+      .Height = 580,
+      .Width = 700,
+      .ClosingLogAlways = true,
+      .Grid = {
+          .Rows = {{"100",
+                    "Остаток задолженности на начало расчетного периода\n(+) за плательщиком, (-) "
+                    "переплата"},
+                   {"110", "Начислено страховых взносов с начала расчетного периода"},
+                   {"120", "Доначислено страховых взносов с начала расчетного периода"},
+                   {"130", "Всего к уплате\n(с. 100 + с. 110 + с. 120)"},
+                   {"140", "Уплачено с начала расчетного периода"},
+                   {"150",
+                    "Остаток задолженности на конец расчетного периода\n(+) за плательщиком, (-) "
+                    "переплата\n(с. 130 - с. 140)"}},
+          .Columns = {"3", "4", "5", "6"},
+          .Headers = {"Страховая часть", "Накопительная часть", "ФФОМС", "ТФОМС"},
+          .Heading = "Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
+          .Groups = {{.Text = "Страховые взносы на обязательное пенсионное страхование",
+                      .First = 0,
+                      .Count = 2},
+                     {.Text = "Страховые взносы на обязательное медицинское страхование",
+                      .First = 2,
+                      .Count = 2}},
+          .Key = Key10,
+          .Buttons = {{.Row = "110", .Op = TFarmRowOp::Compute, .Compute = Row110Compute},
+                      {.Row = "130", .Op = TFarmRowOp::Sum, .From = {"100", "110", "120"}},
+                      {.Row = "140", .Op = TFarmRowOp::Copy, .From = {"130"}},
+                      {.Row = "150", .Op = TFarmRowOp::Diff, .From = {"130", "140"}}},
+          .Marked = {"130", "150"},
+          .Hints = {{"110", "Расчет начислений"},
+                    {"130", "Всего к уплате"},
+                    {"140", "Копирование значений из с.130"}}}};
   e.Defaults = {
       {"EditNumber", "0"}, {"EditPage", "4"}, {"EditList", "0"}, {"EditDoc", "ПАСПОРТ РОССИИ"}};
-  e.CardFields = {{"EditNamePlatF", &TDllOrgs08a::FindFNameOfCard},
-                  {"EditNamePlatI", &TDllOrgs08a::FindFName1OfCard},
-                  {"EditNamePlatO", &TDllOrgs08a::FindFName2OfCard},
-                  {"EditNumTFOMS", &TDllOrgs08a::FindFOMSOfCard},
-                  {"EditOGRNIP", &TDllOrgs08a::FindOGRNOfCard},
-                  {"EditSNILS", &TDllOrgs08a::FindSNILSOfCard},
-                  {"EditNumTel", &TDllOrgs08a::FindSenderTelOfCard},
-                  {"EditINN", &TDllOrgs08a::FindINNOfCard},
-                  {"EditOKATO", &TDllOrgs08a::FindOKATOOfCard},
-                  {"EditOKVED", &TDllOrgs08a::FindOKVEDOfCard},
-                  {"EditYearBorn", &TDllOrgs08a::FindBornYearOfCard}};
-  e.HeadNames = {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"};
-  e.SignerNames = {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"};
+  e.CardFields = FarmCardFields({{"EditNumTFOMS", &TDllOrgs08a::FindFOMSOfCard},
+                                 {"EditOGRNIP", &TDllOrgs08a::FindOGRNOfCard},
+                                 {"EditSNILS", &TDllOrgs08a::FindSNILSOfCard},
+                                 {"EditNumTel", &TDllOrgs08a::FindSenderTelOfCard},
+                                 {"EditINN", &TDllOrgs08a::FindINNOfCard},
+                                 {"EditOKATO", &TDllOrgs08a::FindOKATOOfCard},
+                                 {"EditOKVED", &TDllOrgs08a::FindOKVEDOfCard},
+                                 {"EditYearBorn", &TDllOrgs08a::FindBornYearOfCard}});
   // Any representative kind signs as the representative; there is no representative firm.
   e.Signers = {
       {.Type = "",
@@ -160,41 +190,10 @@ TFarmEdition MakeEdition() {
        .Cleared = {"EditD_Ser1", "EditD_Ser2", "EditD_Num", "EditD_Date", "EditD_Vidan"},
        .Texts = {{"EditDoc", "ПАСПОРТ РОССИИ"}}},
       {.Type = "*", .Item = 1, .Representative = true, .Fields = FarmAgentDocumentFields()}};
-  e.Address = true;
   e.Szv6 = Szv6Rows;
-  e.Szv6Shown = true;
   e.Szv6Amounts = {"EditSN", "EditNN", "EditSU", "EditNU"};
   e.Szv6Pads = {{"EditPachADV62", 5}, {"EditPachSZV61", 5}};
   e.Szv6Commands = [](TFarmMain &F, QWidget *Host) { FarmSzv6ButtonsAdd(F, Host, Szv6Of10a()); };
-  e.Grid = {
-      .Rows = {{"100",
-                "Остаток задолженности на начало расчетного периода\n(+) за плательщиком, (-) "
-                "переплата"},
-               {"110", "Начислено страховых взносов с начала расчетного периода"},
-               {"120", "Доначислено страховых взносов с начала расчетного периода"},
-               {"130", "Всего к уплате\n(с. 100 + с. 110 + с. 120)"},
-               {"140", "Уплачено с начала расчетного периода"},
-               {"150",
-                "Остаток задолженности на конец расчетного периода\n(+) за плательщиком, (-) "
-                "переплата\n(с. 130 - с. 140)"}},
-      .Columns = {"3", "4", "5", "6"},
-      .Headers = {"Страховая часть", "Накопительная часть", "ФФОМС", "ТФОМС"},
-      .Heading = "Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
-      .Groups = {{.Text = "Страховые взносы на обязательное пенсионное страхование",
-                  .First = 0,
-                  .Count = 2},
-                 {.Text = "Страховые взносы на обязательное медицинское страхование",
-                  .First = 2,
-                  .Count = 2}},
-      .Key = Key10,
-      .Buttons = {{.Row = "110", .Op = TFarmRowOp::Compute, .Compute = Row110Compute},
-                  {.Row = "130", .Op = TFarmRowOp::Sum, .From = {"100", "110", "120"}},
-                  {.Row = "140", .Op = TFarmRowOp::Copy, .From = {"130"}},
-                  {.Row = "150", .Op = TFarmRowOp::Diff, .From = {"130", "140"}}},
-      .Marked = {"130", "150"},
-      .Hints = {{"110", "Расчет начислений"},
-                {"130", "Всего к уплате"},
-                {"140", "Копирование значений из с.130"}}};
   e.Lists = {{.Page = "TabSheetR21",
               .Caption = "Раздел &2.1",
               .Panel = "PanelR21",
@@ -232,11 +231,7 @@ TFarmEdition MakeEdition() {
                             {.Row = "530", .Op = TFarmRowOp::Diff, .From = {"510", "520"}}},
                 .Marked = {"530"},
                 .Hints = {{"520", "Копирование значений из с.510"}}}}};
-  e.CellsAsTyped = true;
-  e.Rules = Rules;
   FarmRegisterValuesSet(e);
-  e.ClosingLogAlways = true;
-  e.Height = 580;
   e.Check = CheckReport;
   e.Print = PrintRun10a;
   e.Xml = [](TFarmMain &F) { FarmXmlRun(F, MainXmlTable(), &MainXmlEnvelope); };
@@ -481,11 +476,11 @@ bool CheckReport(TFarmMain &F) {
 namespace {
 
 TFarmNextYear MakeNextYear() {
-  TFarmNextYear n;
-  n.LastYear = 2011;
-  n.GateText = "\rНевозможно перевести расчет\rна следующий период!\r\rПриказом Министерства "
-               "труда и социальной защиты России от 28.12.2012 №638 утверждена новая форма "
-               "отчетности.\r";
+  TFarmNextYear n{
+      .LastYear = 2011,
+      .GateText = "\rНевозможно перевести расчет\rна следующий период!\r\rПриказом Министерства "
+                  "труда и социальной защиты России от 28.12.2012 №638 утверждена новая форма "
+                  "отчетности.\r"};
   const std::vector<std::string> columns = {"3", "4", "5", "6"};
   for (const std::string &c : columns)
     n.Carry.push_back({.Target = "100_" + c, .Sources = {"150_" + c}});

@@ -189,7 +189,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                 FarmBoxes(3, VList), Label(1134, "листах", RtfAlignLeft)}});
   // 15-20: the payer's half and the fund's half.
   FarmHalves(Page, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
-             "Заполняется работником ПФР Сведения о представлении расчета", 5103);
+             "Заполняется работником ПФР\nСведения о представлении расчета", 5103);
   pfr::RtfDividerRowWrite(Page);
   row({.Runs = {FarmBoxes(1, VSigner),
                 {.Width = 4819,
@@ -249,7 +249,8 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
 
 namespace {
 
-const TFarmSection1Print Section1 = {.Edges = {3969, 4536, 6237, 7938, 9639}, .RowHeight = 567};
+const TFarmSection1Print Section1 = {
+    .Edges = {3969, 4536, 6237, 7938, 9639}, .Head = {}, .HeadRows = 0, .RowHeight = 567};
 
 using C = TFarmCellKind;
 
@@ -270,6 +271,7 @@ const TFarmListPrint Section2 = {
              {"страховая часть", 1, 1, 6, 1},
              {"накопительная часть", 1, 1, 7, 1}},
     .HeadRows = 2,
+    .HeadSize = 12,
     .Cells = {{C::Number},
               {C::Names, {"П22_И0", "П22_И1", "П22_И2"}},
               {C::Text, {"П22_НС"}},
@@ -279,9 +281,15 @@ const TFarmListPrint Section2 = {
               {C::Text, {"П22_СЧ"}, RtfAlignRight, 18},
               {C::Text, {"П22_НЧ"}, RtfAlignRight, 18},
               {C::Text, {"П22_Ф"}, RtfAlignRight, 18}},
+    .RowHeight = 567,
     .TotalSpan = 6,
+    .TotalHeight = 567,
     .TotalSize = 18,
-    .Totals = {8, 9, 10}};
+    .Totals = {8, 9, 10},
+    .TotalsSum = false,
+    .BreakBefore = false,
+    .ParAfter = false,
+    .PerPage = 20};
 
 const TFarmListPrint Section3 = {
     .List = ListRazdel3,
@@ -304,6 +312,7 @@ const TFarmListPrint Section3 = {
     .RowHeight = 284,
     .TotalSpan = 2,
     .TotalText = "Итого доначислено",
+    .TotalHeight = 284,
     .TotalSize = 20,
     .Totals = {2, 3, 4},
     .TotalsSum = true,

@@ -38,11 +38,9 @@ const std::vector<TFarmColumn> &Razdel3Columns() {
   using L = TLxTotalMode;
   static const std::vector<TFarmColumn> c = {
       {" Год ", "R3_Г", " 0000 ", 5, TFarmSort::Integer, L::Rows, TLxAlign::Center},
-      {"ПФР Страховая часть", "R3_ПФс", " 000000.00 ", 15, TFarmSort::None, L::DecimalSum,
-       TLxAlign::Right},
-      {"ПФР Накопительная часть", "R3_ПФн", " 000000.00 ", 15, TFarmSort::None, L::DecimalSum,
-       TLxAlign::Right},
-      {"ОМС", "R3_ОМС", " 000000.00 ", 15, TFarmSort::None, L::DecimalSum, TLxAlign::Right},
+      FarmSumColumn("ПФР Страховая часть", "R3_ПФс", TFarmSort::None),
+      FarmSumColumn("ПФР Накопительная часть", "R3_ПФн", TFarmSort::None),
+      FarmSumColumn("ОМС", "R3_ОМС", TFarmSort::None),
   };
   return c;
 }

@@ -111,41 +111,80 @@ const std::vector<TLxFieldRow> Szv6Rows = FarmSzv6Rows(false);
 // clang-format on
 
 const std::vector<TFarmColumn> &MemberColumns() {
-  using L = TLxTotalMode;
-  static const std::vector<TFarmColumn> c = FarmMemberColumns(
-      15,
-      {
-          {" Страховая часть ", "П22_СЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum,
-           TLxAlign::Right},
-          {" Накопительная часть ", "П22_НЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum,
-           TLxAlign::Right},
-          {" ФФОМС ", "П22_Ф", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
-      });
+  static const std::vector<TFarmColumn> c =
+      FarmMemberColumns(15, {
+                                FarmSumColumn(" Страховая часть ", "П22_СЧ", TFarmSort::Text),
+                                FarmSumColumn(" Накопительная часть ", "П22_НЧ", TFarmSort::Text),
+                                FarmSumColumn(" ФФОМС ", "П22_Ф", TFarmSort::Text),
+                            });
   return c;
 }
 
 TFarmEdition MakeEdition() {
-  TFarmEdition e;
-  e.Caption = CalcCaption;
-  e.Title = TitleRows;
-  e.Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}};
+  TFarmEdition e{
+      .Caption = CalcCaption,
+      .Title = TitleRows,
+      .TitleCaption = "Титульны&й",
+      .NextCaption = "След. &период",
+      .SignerCombo = "ComboBoxPlat",
+      .RepresentativeCode = "2",
+      .Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}},
+      .Address = true,
+      .AddressFocus = "EditNumber",
+      .Szv6Shown = false,
+      .CellsAsTyped = false,
+      .Rules = NumRulesHalfUp,
+      .Height = 580,
+      .Width = 700,
+      .ClosingLogAlways = true,
+      .Grid = {
+          .Rows = {{"100",
+                    "Остаток задолженности на начало расчетного периода (+) за плательщиком, "
+                    "(-) переплата"},
+                   {"110", "Начислено страховых взносов с начала расчетного периода"},
+                   {"120", "Доначислено страховых взносов с начала расчетного периода"},
+                   {"130", "Всего к уплате (с.100+с.110+с.120)"},
+                   {"140", "Уплачено с начала расчетного периода"},
+                   {"145", "в том числе за предыдущие расчетные периоды"},
+                   {"150", "Остаток задолженности на конец расчетного периода (+) за плательщиком, "
+                           "(-) переплата (с.130-с.140)"}},
+          .Columns = {"3", "4", "5"},
+          .Headers = {"Страховая часть", "Накопительная часть",
+                      "Страховые взносы на обязательное медицинское страхование"},
+          .HeadingName = "LabelR1top0",
+          .Heading = "Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
+          .Groups = {{.Text = "Страховые взносы на обязательное пенсионное страхование",
+                      .First = 0,
+                      .Count = 2}},
+          .Key = FarmCellKey,
+          .Buttons =
+              {{.Row = "110",
+                .Op = TFarmRowOp::ListTotals,
+                .List = ListMembers,
+                .ListColumns = {8, 9, 10},
+                .EmptyText = "\rДолжен быть заполнен Раздел 2!\r"},
+               {.Row = "120",
+                .Op = TFarmRowOp::ListTotals,
+                .List = ListRazdel3,
+                .ListColumns = {2, 3, 4},
+                .Focus = "130"},
+               {.Row = "130", .Op = TFarmRowOp::Sum, .From = {"100", "110", "120"}, .Focus = "140"},
+               {.Row = "140", .Op = TFarmRowOp::Copy, .From = {"130"}, .Focus = "145"},
+               {.Row = "145", .Op = TFarmRowOp::Compute, .Compute = Row145Compute, .Focus = "150"},
+               {.Row = "150", .Op = TFarmRowOp::Diff, .From = {"130", "140"}}},
+          .Marked = {"130", "150"}}};
   e.Defaults = {{"EditPach", "1"},
                 {"EditNumber", "0"},
                 {"EditPage", "4"},
                 {"EditList", "0"},
                 {"EditDoc", "ПАСПОРТ РОССИИ"}};
-  e.CardFields = {{"EditNamePlatF", &TDllOrgs08a::FindFNameOfCard},
-                  {"EditNamePlatI", &TDllOrgs08a::FindFName1OfCard},
-                  {"EditNamePlatO", &TDllOrgs08a::FindFName2OfCard},
-                  {"EditINN", &TDllOrgs08a::FindINNOfCard},
-                  {"EditOGRNIP", &TDllOrgs08a::FindOGRNOfCard},
-                  {"EditOKATO", &TDllOrgs08a::FindOKATOOfCard},
-                  {"EditOKVED", &TDllOrgs08a::FindOKVEDOfCard},
-                  {"EditSNILS", &TDllOrgs08a::FindSNILSOfCard},
-                  {"EditNumTel", &TDllOrgs08a::FindSenderTelOfCard},
-                  {"EditYearBorn", &TDllOrgs08a::FindBornYearOfCard}};
-  e.HeadNames = {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"};
-  e.SignerNames = {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"};
+  e.CardFields = FarmCardFields({{"EditINN", &TDllOrgs08a::FindINNOfCard},
+                                 {"EditOGRNIP", &TDllOrgs08a::FindOGRNOfCard},
+                                 {"EditOKATO", &TDllOrgs08a::FindOKATOOfCard},
+                                 {"EditOKVED", &TDllOrgs08a::FindOKVEDOfCard},
+                                 {"EditSNILS", &TDllOrgs08a::FindSNILSOfCard},
+                                 {"EditNumTel", &TDllOrgs08a::FindSenderTelOfCard},
+                                 {"EditYearBorn", &TDllOrgs08a::FindBornYearOfCard}});
   const std::vector<TFarmCardField> &document = FarmAgentDocumentFields();
   e.Signers = {{.Type = "",
                 .Item = 0,
@@ -154,46 +193,10 @@ TFarmEdition MakeEdition() {
                 .Texts = {{"EditDoc", "ПАСПОРТ РОССИИ"}}},
                {.Type = "0", .Item = 1, .Representative = true, .Firm = true, .Fields = document},
                {.Type = "1", .Item = 1, .Representative = true, .Fields = document}};
-  e.Address = true;
   e.Szv6 = Szv6Rows;
   e.Szv6Amounts = {"EditSN", "EditNN", "EditSU", "EditNU"};
   e.Szv6Pads = {{"EditPachADV62", 5}, {"EditPachSZV61", 5}};
   e.Szv6Commands = [](TFarmMain &F, QWidget *Host) { FarmSzv6ButtonsAdd(F, Host, Szv6Of12a()); };
-  e.Grid = {
-      .Rows = {{"100", "Остаток задолженности на начало расчетного периода (+) за плательщиком, "
-                       "(-) переплата"},
-               {"110", "Начислено страховых взносов с начала расчетного периода"},
-               {"120", "Доначислено страховых взносов с начала расчетного периода"},
-               {"130", "Всего к уплате (с.100+с.110+с.120)"},
-               {"140", "Уплачено с начала расчетного периода"},
-               {"145", "в том числе за предыдущие расчетные периоды"},
-               {"150", "Остаток задолженности на конец расчетного периода (+) за плательщиком, "
-                       "(-) переплата (с.130-с.140)"}},
-      .Columns = {"3", "4", "5"},
-      .Headers = {"Страховая часть", "Накопительная часть",
-                  "Страховые взносы на обязательное медицинское страхование"},
-      .HeadingName = "LabelR1top0",
-      .Heading = "Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
-      .Groups = {{.Text = "Страховые взносы на обязательное пенсионное страхование",
-                  .First = 0,
-                  .Count = 2}},
-      .Key = FarmCellKey,
-      .Buttons =
-          {{.Row = "110",
-            .Op = TFarmRowOp::ListTotals,
-            .List = ListMembers,
-            .ListColumns = {8, 9, 10},
-            .EmptyText = "\rДолжен быть заполнен Раздел 2!\r"},
-           {.Row = "120",
-            .Op = TFarmRowOp::ListTotals,
-            .List = ListRazdel3,
-            .ListColumns = {2, 3, 4},
-            .Focus = "130"},
-           {.Row = "130", .Op = TFarmRowOp::Sum, .From = {"100", "110", "120"}, .Focus = "140"},
-           {.Row = "140", .Op = TFarmRowOp::Copy, .From = {"130"}, .Focus = "145"},
-           {.Row = "145", .Op = TFarmRowOp::Compute, .Compute = Row145Compute, .Focus = "150"},
-           {.Row = "150", .Op = TFarmRowOp::Diff, .From = {"130", "140"}}},
-      .Marked = {"130", "150"}};
   e.Lists = {
       {.Page = "TabSheetR2",
        .Caption = "Раздел &2",
@@ -213,10 +216,7 @@ TFarmEdition MakeEdition() {
        .TickKey = "R3ok",
        .Columns = Razdel3Columns(),
        .Editor = Razdel3Edit}};
-  e.Rules = NumRulesHalfUp;
   FarmRegisterValuesSet(e);
-  e.ClosingLogAlways = true;
-  e.Height = 580;
   e.Check = CheckReport;
   e.Print = [](TFarmMain &F) { FarmPrintRun(F, CalcPrintWrite); };
   e.Xml = [](TFarmMain &F) { FarmXmlRun(F, MainXmlTable(), &MainXmlEnvelope); };
@@ -433,12 +433,13 @@ bool CheckReport(TFarmMain &F) {
 namespace {
 
 TFarmNextYear MakeNextYear() {
-  TFarmNextYear n;
   // Every year of this form is refused: new years come through the 2015 form.
-  n.LastYear = 2011;
-  n.GateText = "\rНевозможно перевести расчет\rна следующий период!\r\rПостановлением\rПравления "
-               "Пенсионного фонда России\rот 17.09.2015 №347п\rутверждена новая форма "
-               "отчетности.\r";
+  TFarmNextYear n{
+      .LastYear = 2011,
+      .GateText =
+          "\rНевозможно перевести расчет\rна следующий период!\r\rПостановлением\rПравления "
+          "Пенсионного фонда России\rот 17.09.2015 №347п\rутверждена новая форма "
+          "отчетности.\r"};
   n.Carry = {{.Target = "R1s100k3", .Sources = {"R1s150k3"}},
              {.Target = "R1s100k4", .Sources = {"R1s150k4"}},
              {.Target = "R1s100k5", .Sources = {"R1s150k5"}},

@@ -56,7 +56,10 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   Page.BoxRowWrite({.Runs = {FarmLabel(1701, "Номер уточнения"), FarmBoxes(3, 0), FarmGap(1134),
                              FarmLabel(1701, "Календарный год"), FarmBoxes(4, 1)}},
                    v);
-  FarmSmall(Page, "(000 - исходная форма, уточнение 001 и т.д.)");
+  // The note stands right-aligned under the correction number's boxes.
+  Page.BoxRowWrite({.Runs = {FarmLabel(1701 + 850, "(000 - исходная форма, уточнение 001 и т.д.)",
+                                       RtfAlignRight, 12)}},
+                   v);
   Page.ParWrite(12);
   // 6: liquidation.
   Page.BoxRowWrite({.Runs = {FarmLabel(2835, "Прекращение деятельности"), FarmBoxes(1, 2)}}, v);
@@ -90,7 +93,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   Page.ParWrite(12);
   // 12-18: the payer's half and the fund's half.
   FarmHalves(Page, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
-             "Заполняется работником ПФР Сведения о представлении расчета");
+             "Заполняется работником ПФР\nСведения о представлении расчета");
   pfr::RtfDividerRowWrite(Page);
   Page.BoxRowWrite({.Runs = {FarmBoxes(1, 9), FarmGap(4847),
                              FarmLabel(2268, "Данный расчет представлен (код)"), FarmBoxes(2, 12)}},
@@ -144,7 +147,8 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
 
 namespace {
 
-const TFarmSection1Print Section1 = {.Edges = {3402, 3969, 5387, 6804, 8222, 9639}};
+const TFarmSection1Print Section1 = {
+    .Edges = {3402, 3969, 5387, 6804, 8222, 9639}, .Head = {}, .HeadRows = 0, .RowHeight = 1134};
 
 using C = TFarmCellKind;
 
@@ -164,6 +168,7 @@ const TFarmListPrint Section2 = {
              {"Дата начала", 1, 1, 4, 1},
              {"Дата окончания", 1, 1, 5, 1}},
     .HeadRows = 2,
+    .HeadSize = 12,
     .Cells = {{C::Number},
               {C::Names, {"П22_И0", "П22_И1", "П22_И2"}},
               {C::Text, {"П22_НС"}},
@@ -172,8 +177,15 @@ const TFarmListPrint Section2 = {
               {C::Date, {"П22_Д2"}},
               {C::Text, {"П22_СЧ"}, RtfAlignRight},
               {C::Text, {"П22_Ф"}, RtfAlignRight}},
+    .RowHeight = 567,
     .TotalSpan = 6,
-    .Totals = {8, 9}};
+    .TotalHeight = 340,
+    .TotalSize = 16,
+    .Totals = {8, 9},
+    .TotalsSum = false,
+    .BreakBefore = false,
+    .ParAfter = false,
+    .PerPage = 20};
 
 const TFarmListPrint Section3 = {
     .List = ListRazd3,
@@ -198,6 +210,7 @@ const TFarmListPrint Section3 = {
              {"на страховую пенсию", 2, 1, 8, 1},
              {"на накопитель-ную пенсию", 2, 1, 9, 1}},
     .HeadRows = 3,
+    .HeadSize = 12,
     .Cells = {{C::Number},
               {C::Text, {"R3_Осн"}},
               {C::Names, {"R3_И0", "R3_И1", "R3_И2"}},
@@ -211,10 +224,13 @@ const TFarmListPrint Section3 = {
               {C::Sum, {"R3_ОМС"}, RtfAlignRight}},
     .RowHeight = 567,
     .TotalSpan = 7,
+    .TotalHeight = 340,
+    .TotalSize = 16,
     .Totals = {9, 10, 11, 12},
     .TotalsSum = true,
     .BreakBefore = true,
-    .ParAfter = true};
+    .ParAfter = true,
+    .PerPage = 20};
 
 } // namespace
 

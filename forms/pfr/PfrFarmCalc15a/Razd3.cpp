@@ -74,12 +74,10 @@ const std::vector<TFarmColumn> &Razd3Columns() {
        true},
       {"Дата окончания периода", "R3_Д2", " 00.00.0000 ", 0, TFarmSort::Text, L::None,
        TLxAlign::Left, true},
-      {"ПФР с 2014", "R3_ПФР", " 000000.00 ", 15, TFarmSort::None, L::DecimalSum, TLxAlign::Right},
-      {"ПФР Страховая часть", "R3_ПФс", " 000000.00 ", 15, TFarmSort::None, L::DecimalSum,
-       TLxAlign::Right},
-      {"ПФР Накопительная часть", "R3_ПФн", " 000000.00 ", 15, TFarmSort::None, L::DecimalSum,
-       TLxAlign::Right},
-      {"ОМС", "R3_ОМС", " 000000.00 ", 15, TFarmSort::None, L::DecimalSum, TLxAlign::Right},
+      FarmSumColumn("ПФР с 2014", "R3_ПФР", TFarmSort::None),
+      FarmSumColumn("ПФР Страховая часть", "R3_ПФс", TFarmSort::None),
+      FarmSumColumn("ПФР Накопительная часть", "R3_ПФн", TFarmSort::None),
+      FarmSumColumn("ОМС", "R3_ОМС", TFarmSort::None),
   };
   return c;
 }

@@ -132,32 +132,77 @@ const TFarmYear Members[] = {
 // clang-format on
 
 const std::vector<TFarmColumn> &MemberColumns() {
-  using L = TLxTotalMode;
-  static const std::vector<TFarmColumn> c = FarmMemberColumns(
-      0,
-      {
-          {" ПФР ", "П22_СЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
-          {" ОМС ", "П22_Ф", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
-      });
+  static const std::vector<TFarmColumn> c =
+      FarmMemberColumns(0, {
+                               FarmSumColumn(" ПФР ", "П22_СЧ", TFarmSort::Text),
+                               FarmSumColumn(" ОМС ", "П22_Ф", TFarmSort::Text),
+                           });
   return c;
 }
 
 TFarmEdition MakeEdition() {
-  TFarmEdition e;
-  e.Caption = CalcCaption;
-  e.Title = TitleRows;
-  e.Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}};
+  TFarmEdition e{
+      .Caption = CalcCaption,
+      .Title = TitleRows,
+      .TitleCaption = "Титульны&й",
+      .NextCaption = "След. &период",
+      .SignerCombo = "ComboBoxPlat",
+      .RepresentativeCode = "2",
+      .Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}},
+      .Address = false,
+      .AddressFocus = "",
+      .Szv6Shown = false,
+      .CellsAsTyped = false,
+      .Rules = NumRulesHalfUp,
+      .Height = 0,
+      .Width = 700,
+      .ClosingLogAlways = false,
+      .Grid = {
+          .Rows = {{"100",
+                    "Остаток задолженности на начало расчетного периода (+) за плательщиком, "
+                    "(-) переплата"},
+                   {"110", "Начислено страховых взносов с начала расчетного периода"},
+                   {"120", "Сумма перерасчета страховых взносов за предыдущие расчетные периоды с "
+                           "начала расчетного периода"},
+                   {"130", "Всего к уплате (с.100+с.110+с.120)"},
+                   {"140", "Уплачено с начала расчетного периода"},
+                   {"150", "Остаток задолженности на конец расчетного периода (+) за плательщиком, "
+                           "(-) переплата (с.130-с.140)"}},
+          .Columns = {"3", "4", "5", "6"},
+          .Headers = {"за периоды, начиная с 2014 г.", "на страховую пенсию",
+                      "на накопительную пенсию",
+                      "Страховые взносы на обязательное медицинское страхование"},
+          .HeadingName = "LabelR1top0",
+          .Heading = "Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
+          .Groups =
+              {{.Text = "Страховые взносы на обязательное пенсионное страхование",
+                .First = 0,
+                .Count = 3},
+               {.Text = "за периоды 2010 - 2013 гг. <*>", .First = 1, .Count = 2, .Level = 1}},
+          .Key = FarmCellKey,
+          .Fixed = {"R1s110k4", "R1s110k5"},
+          .Buttons =
+              {{.Row = "110",
+                .Op = TFarmRowOp::ListTotals,
+                .List = ListMembers,
+                .ListColumns = {8, 0, 0, 9},
+                .EmptyText = "\rДолжен быть заполнен Раздел 2!\r",
+                .Focus = "120"},
+               {.Row = "120",
+                .Op = TFarmRowOp::ListTotals,
+                .List = ListRazd3,
+                .ListColumns = {9, 10, 11, 12},
+                .Focus = "130"},
+               {.Row = "130", .Op = TFarmRowOp::Sum, .From = {"100", "110", "120"}, .Focus = "140"},
+               {.Row = "140", .Op = TFarmRowOp::Copy, .From = {"130"}, .Focus = "150"},
+               {.Row = "150", .Op = TFarmRowOp::Diff, .From = {"130", "140"}}},
+          .Marked = {"130", "150"}}};
   e.Defaults = {{"EditPach", "1"}, {"EditNumber", "0"}, {"EditPage", "4"}, {"EditList", "0"}};
-  e.CardFields = {{"EditNamePlatF", &TDllOrgs08a::FindFNameOfCard},
-                  {"EditNamePlatI", &TDllOrgs08a::FindFName1OfCard},
-                  {"EditNamePlatO", &TDllOrgs08a::FindFName2OfCard},
-                  {"EditINN", &TDllOrgs08a::FindINNOfCard},
-                  {"EditSNILS", &TDllOrgs08a::FindSNILSOfCard},
-                  {"EditOKVED", &TDllOrgs08a::FindOKVEDOfCard},
-                  {"EditYearBorn", &TDllOrgs08a::FindBornYearOfCard},
-                  {"EditTel", &TDllOrgs08a::FindSenderTelOfCard}};
-  e.HeadNames = {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"};
-  e.SignerNames = {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"};
+  e.CardFields = FarmCardFields({{"EditINN", &TDllOrgs08a::FindINNOfCard},
+                                 {"EditSNILS", &TDllOrgs08a::FindSNILSOfCard},
+                                 {"EditOKVED", &TDllOrgs08a::FindOKVEDOfCard},
+                                 {"EditYearBorn", &TDllOrgs08a::FindBornYearOfCard},
+                                 {"EditTel", &TDllOrgs08a::FindSenderTelOfCard}});
   const std::vector<std::string> document = {"EditD_Ser1", "EditD_Num", "EditD_Date",
                                              "EditD_Vidan"};
   std::vector<std::string> head = document;
@@ -174,43 +219,6 @@ TFarmEdition MakeEdition() {
                 .Representative = true,
                 .Document = "Доверенность",
                 .Cleared = document}};
-  e.Grid = {
-      .Rows = {{"100", "Остаток задолженности на начало расчетного периода (+) за плательщиком, "
-                       "(-) переплата"},
-               {"110", "Начислено страховых взносов с начала расчетного периода"},
-               {"120", "Сумма перерасчета страховых взносов за предыдущие расчетные периоды с "
-                       "начала расчетного периода"},
-               {"130", "Всего к уплате (с.100+с.110+с.120)"},
-               {"140", "Уплачено с начала расчетного периода"},
-               {"150", "Остаток задолженности на конец расчетного периода (+) за плательщиком, "
-                       "(-) переплата (с.130-с.140)"}},
-      .Columns = {"3", "4", "5", "6"},
-      .Headers = {"за периоды, начиная с 2014 г.", "на страховую пенсию", "на накопительную пенсию",
-                  "Страховые взносы на обязательное медицинское страхование"},
-      .HeadingName = "LabelR1top0",
-      .Heading = "Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
-      .Groups = {{.Text = "Страховые взносы на обязательное пенсионное страхование",
-                  .First = 0,
-                  .Count = 3},
-                 {.Text = "за периоды 2010 - 2013 гг. <*>", .First = 1, .Count = 2, .Level = 1}},
-      .Key = FarmCellKey,
-      .Fixed = {"R1s110k4", "R1s110k5"},
-      .Buttons =
-          {{.Row = "110",
-            .Op = TFarmRowOp::ListTotals,
-            .List = ListMembers,
-            .ListColumns = {8, 0, 0, 9},
-            .EmptyText = "\rДолжен быть заполнен Раздел 2!\r",
-            .Focus = "120"},
-           {.Row = "120",
-            .Op = TFarmRowOp::ListTotals,
-            .List = ListRazd3,
-            .ListColumns = {9, 10, 11, 12},
-            .Focus = "130"},
-           {.Row = "130", .Op = TFarmRowOp::Sum, .From = {"100", "110", "120"}, .Focus = "140"},
-           {.Row = "140", .Op = TFarmRowOp::Copy, .From = {"130"}, .Focus = "150"},
-           {.Row = "150", .Op = TFarmRowOp::Diff, .From = {"130", "140"}}},
-      .Marked = {"130", "150"}};
   e.Lists = {
       {.Page = "TabSheetR2",
        .Caption = "Раздел &2",
@@ -231,7 +239,6 @@ TFarmEdition MakeEdition() {
        .TickKey = "R3ok",
        .Columns = Razd3Columns(),
        .Editor = Razd3Edit}};
-  e.Rules = NumRulesHalfUp;
   // The register's year, pack and date win over the card's; the stored correction number wins
   // over the register's status.
   const auto shown = [](TFarmMain &F, bool Korrect) {
@@ -378,7 +385,7 @@ bool CheckReport(TFarmMain &F) {
            FarmNeed(title, "EditNumber",
                     "\rНе указано \"Количество членов крестьянского (фермерского) хозяйства\"!\r"),
            FarmMemberCount(F, "EditNumber", ListMembers),
-           FarmPageRecount(F, "EditPage", 2, {ListMembers, ListRazd3}),
+           FarmPageRecount(F, "EditPage", 2, {ListMembers, ListRazd3}, 20, 3, {}),
            FarmNeed(title, "EditList", "\rНе указано \"Число листов\"!\r"),
            {.Kind = CK::Refusal,
             .Text = "\rНе указан \"Категория плательщика\"\r",
@@ -429,12 +436,12 @@ bool CheckReport(TFarmMain &F) {
 namespace {
 
 TFarmNextYear MakeNextYear() {
-  TFarmNextYear n;
-  n.LastYear = 2015;
-  n.GateText = "\rНевозможно перевести расчет\rна следующий период!\r\rС 1 января 2017 года "
-               "администрирование\rстраховых взносов передано в ФНС\r(Закон 243-ФЗ от "
-               "03.07.2016),\rутверждена новая форма отчетности,\rпредставляемая в ФНС\r(Приказ "
-               "ФНС от 10.10.2016 №ММВ-7-11/551@)!\r";
+  TFarmNextYear n{
+      .LastYear = 2015,
+      .GateText = "\rНевозможно перевести расчет\rна следующий период!\r\rС 1 января 2017 года "
+                  "администрирование\rстраховых взносов передано в ФНС\r(Закон 243-ФЗ от "
+                  "03.07.2016),\rутверждена новая форма отчетности,\rпредставляемая в ФНС\r(Приказ "
+                  "ФНС от 10.10.2016 №ММВ-7-11/551@)!\r"};
   n.Carry = {
       {.Target = "R1s100k5", .Sources = {"R1s150k5"}},
       {.Target = "R1s100k6", .Sources = {"R1s150k6"}},

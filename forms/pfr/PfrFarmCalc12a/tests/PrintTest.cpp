@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 
+#include <regex>
+
 namespace pfrfarmcalc12a {
 namespace {
 
@@ -40,11 +42,8 @@ protected:
   // The document's lines as LibreOffice reads them.
   std::vector<std::string> Printed() {
     const std::string rtf = Job + "RSV2.RTF";
-    EXPECT_TRUE(RtfFileWrite(rtf, [this](TRtfPage &Page) {
-      pfr::RtfHeadWrite(Page);
-      CalcPrintWrite(*Form, Page);
-      pfr::RtfEndWrite(Page);
-    }));
+    EXPECT_TRUE(
+        RtfFileWrite(rtf, [this](TRtfPage &Page) { FarmPrintWrite(*Form, Page, CalcPrintWrite); }));
     return OfficeLines(TOffice::Text(rtf));
   }
   // The first boxes after Label, empty when there are none.
@@ -106,6 +105,46 @@ TEST_F(PfrFarm12aPrintTest, WithoutMembersAndAnUntickedSection3ThreePagesRemain)
   EXPECT_EQ(Count(lines, "№ п/п"), 1u);
   EXPECT_EQ(Count(lines, "Итого"), 1u);
   EXPECT_EQ(Count(lines, "Итого доначислено"), 0u);
+}
+
+// Every text of the 2012 print stands in Arial: the title page's fund heading on its two lines,
+// a member's row and the totals.
+TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aPrintIsInArialWithTheFundsHeadingOnTwoLines) {
+  Members(1);
+  const std::vector<std::string> lines = Printed();
+  // Each run names its font itself: a reader that takes \\plain back to font 0 (Times New
+  // Roman) still finds Arial.
+  EXPECT_FALSE(
+      std::regex_search(FileBytes(Job + "RSV2.RTF"), std::regex(R"(\{(\\b)?\\fs[0-9]+ )")));
+  const std::string flat = TOffice::Flat(Job + "RSV2.RTF");
+  for (const char *text : {"Заполняется работником ПФР", "Сведения о представлении расчета",
+                           "Член1", "32479.20", "Итого"}) {
+    EXPECT_TRUE(OfficeRunStyled(flat, text, "style:font-name=\"Arial\"")) << text;
+    EXPECT_TRUE(OfficeRunBold(flat, text)) << text;
+  }
+  EXPECT_EQ(OfficeRunsMissing(lines,
+                              {{"Заполняется работником ПФР", "Сведения о представлении расчета"}}),
+            "");
+}
+
+// The totals rows of the 2012 print: the members' 567 twips high, section 3's 284.
+TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTotalsRowsTakeTheirHeights) {
+  Members(1);
+  static_cast<QCheckBox *>(Form->Control("CheckBoxR3ok"))->setChecked(true);
+  Form->List(ListRazdel3).Store().Add({"2012", "1200", "300.00", "150.5"});
+  Printed();
+  const std::string rtf = FileBytes(Job + "RSV2.RTF");
+  // The height of the row that holds Text.
+  const auto height = [&rtf](const std::string &Text) {
+    const size_t at = rtf.find(" " + Text + "\\cell");
+    const size_t row = rtf.rfind("\\trowd", at);
+    const size_t h = rtf.find("\\trrh", row);
+    return at == std::string::npos || row == std::string::npos || h > at
+               ? -1
+               : IntOfStr(rtf.substr(h + 5, rtf.find_first_not_of("-0123456789", h + 5) - h - 5));
+  };
+  EXPECT_EQ(height("Итого"), 567);
+  EXPECT_EQ(height("Итого доначислено"), 284);
 }
 
 } // namespace

@@ -10,12 +10,15 @@
 #include "forms/pfr/PfrFarmCalc15a/Tables.h"
 #include "forms/pfr/common/PfrRtf.h"
 #include "forms/pfr/common/farm/FarmMain.h"
+#include "forms/pfr/common/farm/FarmRtf.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "testkit/Office.h"
 
 #include <QCheckBox>
+
+#include <regex>
 
 namespace pfrfarmcalc15a {
 namespace {
@@ -77,11 +80,8 @@ protected:
   // The document's lines as LibreOffice reads them.
   std::vector<std::string> Printed() {
     const std::string rtf = Job + "RSV2.RTF";
-    EXPECT_TRUE(RtfFileWrite(rtf, [this](TRtfPage &Page) {
-      pfr::RtfHeadWrite(Page);
-      CalcPrintWrite(*Form, Page);
-      pfr::RtfEndWrite(Page);
-    }));
+    EXPECT_TRUE(
+        RtfFileWrite(rtf, [this](TRtfPage &Page) { FarmPrintWrite(*Form, Page, CalcPrintWrite); }));
     return OfficeLines(TOffice::Text(rtf));
   }
   static size_t Count(const std::vector<std::string> &Lines, const std::string &Line) {
@@ -160,6 +160,60 @@ TEST_F(PfrFarmPrintTest, TwentyMembersAndATickedSection3) {
   // A sum typed as 5 prints with two decimals; the dates by their characters.
   EXPECT_EQ(OfficeRunsMissing(lines, {{"Сидоров", "Семен", "Семенович", "123-456-789 64", "1970",
                                        "01.01.2014", "31.12.2014", "5.00"}}),
+            "");
+}
+
+// The print as its form sets it: every text in Arial, each at its size, weight and
+// alignment; the correction number's note right-aligned under its boxes, the fund's heading on
+// two lines.
+TEST_F(PfrFarmPrintTest, PfrFarmCalc15aPrintFontsSizesAndAlignments) {
+  Members(1);
+  const std::vector<std::string> lines = Printed();
+  // Each run names its font itself: a reader that takes \\plain back to font 0 (Times New
+  // Roman) still finds Arial.
+  EXPECT_FALSE(
+      std::regex_search(FileBytes(Job + "RSV2.RTF"), std::regex(R"(\{(\\b)?\\fs[0-9]+ )")));
+  const std::string flat = TOffice::Flat(Job + "RSV2.RTF");
+  const std::string arial = "style:font-name=\"Arial\"";
+  const struct {
+    const char *Text, *Size;
+    bool Bold;
+    const char *Align;
+  } cases[] = {
+      {"Форма РСВ-2 ПФР", "8pt", true, "end"},
+      {"РАСЧЕТ", "10pt", true, "center"},
+      {"Регистрационный номер ПФР", "8pt", false, "end"},
+      {"Номер уточнения", "8pt", false, "start"},
+      {"(000 - исходная форма, уточнение 001 и т.д.)", "6pt", false, "end"},
+      {"Иванов Иван Иванович", "10pt", true, "center"},
+      {"(фамилия, имя, отчество главы крестьянского (фермерского) хозяйства)", "6pt", false,
+       "center"},
+      {"Заполняется работником ПФР", "8pt", true, "center"},
+      {"Сведения о представлении расчета", "8pt", true, "center"},
+      {"Приложение № 1", "7pt", false, "end"},
+      // The section pages: captions, the member's row and the totals.
+      {"Раздел 1. Расчет по начисленным и уплаченным страховым взносам", "10pt", true, "center"},
+      {"(руб. коп.)", "8pt", false, "end"},
+      {"Член1", "8pt", true, "start"},
+      {"112-233-445 95", "8pt", true, "center"},
+      {"19356.48", "8pt", true, "end"},
+      {"Итого", "8pt", true, "end"},
+  };
+  for (const auto &c : cases) {
+    EXPECT_TRUE(OfficeRunStyled(flat, c.Text, arial)) << c.Text;
+    // 10 points is the size of the style "Normal": a run of it states no size of its own.
+    const std::string size = std::string(c.Size) == "10pt"
+                                 ? "fo:font-size=\""
+                                 : std::string("fo:font-size=\"") + c.Size + "\"";
+    EXPECT_EQ(OfficeRunStyled(flat, c.Text, size), std::string(c.Size) != "10pt") << c.Text;
+    EXPECT_EQ(OfficeRunBold(flat, c.Text), c.Bold) << c.Text;
+    if (std::string(c.Align) != "start") {
+      EXPECT_TRUE(OfficeRunStyled(flat, c.Text, std::string("fo:text-align=\"") + c.Align + "\""))
+          << c.Text;
+    }
+  }
+  EXPECT_EQ(OfficeRunsMissing(lines,
+                              {{"Заполняется работником ПФР", "Сведения о представлении расчета"}}),
             "");
 }
 

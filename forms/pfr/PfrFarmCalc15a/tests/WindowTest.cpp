@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTest>
 
 namespace pfrfarmcalc15a {
@@ -324,6 +325,46 @@ TEST_F(PfrFarmWindowTest, SectionOneShowsTheFormsHeadsBesideItsCells) {
     pfrfarm::test::FitsTheScreen(f);
     ClickButton(d, "BitBtnCancel");
   });
+  EXPECT_FALSE(Execute(v));
+}
+
+// The title page's handlers as the 2015 user meets them: the window maximised, the numbers
+// padded when left, a comma of the OKVED typed as a point, a ten-digit INN refused in its note
+// with its message in the hint and on the status line, and the representative's fields open
+// only for the signer of code 2.
+TEST_F(PfrFarmWindowTest, PfrFarmCalc15aTitleHandlersAsTheUserTypes) {
+  TDocValues v = NewValues(Head());
+  User().In(Window).Then([](QDialog *d) {
+    TFarmMain &f = Main(d);
+    EXPECT_TRUE(d->windowState() & Qt::WindowMaximized);
+    Type(d, "EditPach", "12");
+    EXPECT_EQ(Text(d, "EditPach"), "00012");
+    TextSet(f.Control("EditNumKorrect"), "");
+    EditExitRun(f.Edit("EditNumKorrect"));
+    EXPECT_EQ(Text(d, "EditNumKorrect"), "000");
+    Type(d, "EditOKVED", "01,11");
+    EXPECT_EQ(Text(d, "EditOKVED"), "01.11");
+    Type(d, "EditNumber", "1a2");
+    EXPECT_EQ(Text(d, "EditNumber"), "12");
+    Type(d, "EditINN", "5001007322");
+    EXPECT_EQ(Text(d, "LabelINNInfo"), "Ошибка");
+    const std::string message = QtToCp(f.StatusBarLx->currentMessage());
+    EXPECT_NE(message.find("Неверная длина"), std::string::npos) << message;
+    EXPECT_EQ(QtToCp(f.Control("EditINN")->toolTip()), message);
+    Type(d, "EditINN", "500100732259");
+    EXPECT_EQ(QtToCp(f.Control("EditINN")->toolTip()), "Индивидуальный номер налогоплательщика");
+    auto *signer = qobject_cast<QComboBox *>(f.Control("ComboBoxPlat"));
+    const char *representative[] = {"EditUpolnDoc", "EditD_Ser1",  "EditD_Num",  "EditD_Date",
+                                    "EditD_Vidan",  "EditUpolnUL", "EditD_DMY1", "EditD_DMY2"};
+    signer->setCurrentIndex(1);
+    for (const char *name : representative)
+      EXPECT_FALSE(qobject_cast<QLineEdit *>(f.Control(name))->isReadOnly()) << name;
+    signer->setCurrentIndex(0);
+    for (const char *name : representative)
+      EXPECT_TRUE(qobject_cast<QLineEdit *>(f.Control(name))->isReadOnly()) << name;
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Внимание!").Answer(mrCancel);
   EXPECT_FALSE(Execute(v));
 }
 

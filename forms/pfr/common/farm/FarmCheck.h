@@ -27,8 +27,8 @@ TCheckRule FarmMemberCount(TFarmMain &F, const std::string &Field, size_t List);
 // a tick only while it is ticked), plus one page for each Single list while it is ticked;
 // another count is written with Width digits and noticed.
 TCheckRule FarmPageRecount(TFarmMain &F, const std::string &Field, int Fixed,
-                           std::vector<size_t> Lists, int PerPage = 20, int Width = 3,
-                           std::vector<size_t> Single = {});
+                           std::vector<size_t> Lists, int PerPage, int Width,
+                           std::vector<size_t> Single);
 int FarmPageCount(TFarmMain &F, int Fixed, const std::vector<size_t> &Lists, int PerPage = 20,
                   const std::vector<size_t> &Single = {});
 

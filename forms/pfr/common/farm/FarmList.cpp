@@ -62,6 +62,10 @@ TLxColLiColumn ColumnOf(const TFarmColumn &C) {
 
 } // namespace
 
+TFarmColumn FarmSumColumn(const char *Header, const char *Key, TFarmSort Sort) {
+  return {Header, Key, " 000000.00 ", 15, Sort, TLxTotalMode::DecimalSum, TLxAlign::Right};
+}
+
 TFarmList::TFarmList(QWidget *Panel, std::vector<TFarmColumn> Columns, TFarmRowEditor Editor)
     : FColumns(std::move(Columns)), FEditor(std::move(Editor)),
       FMaster(std::make_unique<TLxMaster>(Panel)) {

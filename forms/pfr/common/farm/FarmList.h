@@ -32,6 +32,9 @@ struct TFarmColumn {
   bool Date = false;
 };
 
+// A column of amounts: at least " 000000.00 " wide, summed in the bottom header, right-aligned.
+TFarmColumn FarmSumColumn(const char *Header, const char *Key, TFarmSort Sort);
+
 // Edits one row given and taken as a record of the group's keys; true on "Сохранить".
 using TFarmRowEditor = std::function<bool(TLxBInfo &Row)>;
 

@@ -114,6 +114,14 @@ std::vector<TLxFieldRow> FarmRowsJoin(std::initializer_list<std::vector<TLxField
   return all;
 }
 
+std::vector<TFarmCardField> FarmCardFields(std::initializer_list<TFarmCardField> Others) {
+  std::vector<TFarmCardField> f = {{"EditNamePlatF", &TDllOrgs08a::FindFNameOfCard},
+                                   {"EditNamePlatI", &TDllOrgs08a::FindFName1OfCard},
+                                   {"EditNamePlatO", &TDllOrgs08a::FindFName2OfCard}};
+  f.insert(f.end(), Others.begin(), Others.end());
+  return f;
+}
+
 std::string FarmPadded(const std::string &Text, int Width) {
   return StrPadLeft(StrOfInt(IntOfStr(StrTrim(Text))), '0', Width);
 }

@@ -139,22 +139,35 @@ struct TFarmSigner {
 
 struct TFarmEdition {
   std::string Caption;
-  std::string TitleCaption = "Титульны&й";
-  std::string NextCaption = "След. &период";
   std::span<const TLxFieldRow> Title;
-  // Rule 1 of the title rows: the signer chosen is the representative.
-  std::string SignerCombo = "ComboBoxPlat";
-  std::string RepresentativeCode = "2";
+  // What each edition's own form words otherwise; no defaults, so every edition decides each.
+  // The tab of the title page and the next period button's caption.
+  std::string TitleCaption;
+  std::string NextCaption;
+  // Rule 1 of the title rows: the signer chosen is the representative (the combo, the code).
+  std::string SignerCombo;
+  std::string RepresentativeCode;
   // Title edits padded with zeros when left, and their widths.
-  std::vector<std::pair<std::string, int>> Pads = {};
+  std::vector<std::pair<std::string, int>> Pads;
   // The address block on the title page: the 21 parts of the organisation card's address,
   // chosen through the address directory; the edit focused after a choice.
-  bool Address = false;
-  std::string AddressFocus = "EditNumber";
-  // The personal-record page: its fields, on a panel that stays hidden where the edition
-  // does not show it; amount edits normalised and pack numbers padded when left.
+  bool Address;
+  std::string AddressFocus;
+  // The personal-record page's panel shown.
+  bool Szv6Shown;
+  // Cells read as stored (empty when missing) and left as typed; else "0.00" and normalised.
+  bool CellsAsTyped;
+  TLxNumRules Rules;
+  // The window's height on a screen taller than it (0: always maximised, as on a screen no
+  // taller), at the design width.
+  int Height;
+  int Width;
+  // The log's closing block of document values also after Отменить.
+  bool ClosingLogAlways;
+  TFarmGrid Grid;
+  // The personal-record page: its fields (the panel shown by Szv6Shown); amount edits
+  // normalised and pack numbers padded when left.
   std::span<const TLxFieldRow> Szv6 = {};
-  bool Szv6Shown = false;
   std::vector<std::string> Szv6Amounts = {};
   std::vector<std::pair<std::string, int>> Szv6Pads = {};
   // The page's commands, put beside its fields on their host.
@@ -162,25 +175,16 @@ struct TFarmEdition {
   // Texts of title controls before anything is loaded.
   std::vector<std::pair<std::string, std::string>> Defaults = {};
   std::vector<TFarmCardField> CardFields = {};
-  std::vector<std::string> HeadNames = {}; // the head's three name edits
-  std::vector<std::string> SignerNames = {};
+  // The head's and the signer's three name edits, the same in every edition.
+  std::vector<std::string> HeadNames = {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"};
+  std::vector<std::string> SignerNames = {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"};
   std::vector<TFarmSigner> Signers = {};
-  TFarmGrid Grid;
   std::vector<TFarmListPage> Lists = {};
   std::vector<TFarmGridPage> GridPages = {};
-  // Cells read as stored (empty when missing) and left as typed; else "0.00" and normalised.
-  bool CellsAsTyped = false;
-  TLxNumRules Rules = NumRulesHalfUp;
   // The document values shown before and after the card is loaded (which of the register's
   // and the stored values win), and what goes back after a save.
   std::function<void(TFarmMain &)> BeforeLoad = {}, AfterLoad = {};
   std::function<void(TFarmMain &, TDocValues &Back)> Back = {};
-  // The window's height on a screen taller than it (0: always maximised, as on a screen no
-  // taller), at the design width.
-  int Height = 0;
-  int Width = 700;
-  // The log's closing block of document values also after Отменить.
-  bool ClosingLogAlways = false;
   // The bottom buttons' work; a missing hook leaves its button disabled.
   std::function<bool(TFarmMain &)> Check = {};
   std::function<void(TFarmMain &)> Print = {}, Xml = {}, NextPeriod = {};
@@ -256,6 +260,9 @@ private:
   TLxIni &Ini;
   std::map<std::string, QWidget *> FControls;
 };
+
+// The card fields of the title: the head's three names, then Others.
+std::vector<TFarmCardField> FarmCardFields(std::initializer_list<TFarmCardField> Others);
 
 // Title row hooks: a value that only a stored key replaces (the control keeps its text
 // otherwise), a date stored "YYYYMMDD" and shown "DD.MM.YYYY" (a stored text that is no date

@@ -12,7 +12,8 @@ namespace pfrfarm {
 class TFarmMain;
 
 struct TFarmNextYear {
-  int LastYear = 0; // the last year carried over from
+  // The last year carried over from and the refusal of a later one, each edition's own.
+  int LastYear;
   std::string GateText;
   std::string YearField = "EditYear";
   std::string CorrectionField = "EditNumKorrect";

@@ -17,6 +17,11 @@
 
 namespace pfrfarm {
 
+namespace {
+// Every text of the calculation's print stands in Arial.
+constexpr int FarmFont = 1;
+} // namespace
+
 const TRtfPageHead FarmPageHead = pfr::PfrRtfPageHeadOf(3402 + 28, 1418, 3);
 
 void FarmPageNextWrite(TFarmMain &F, TRtfPage &Page) {
@@ -123,9 +128,19 @@ void FarmFramed(TRtfPage &Page, int Width, int Height, const std::string &Text) 
 
 void FarmHalves(TRtfPage &Page, const std::string &Left, const std::string &Right, int Split,
                 int Size, bool Bold) {
-  Page.RowDefWrite(340, {{.Width = Split + 28, .Sides = RtfRight}, {.Width = 9667 - Split}});
-  Page.TextCellsWrite({{.Align = RtfAlignCentre, .Size = Size, .Bold = Bold, .Text = Left},
-                       {.Align = RtfAlignCentre, .Size = Size, .Bold = Bold, .Text = Right}});
+  // A "\n" of a text breaks its line inside the cell.
+  const auto half = [&](int Width, int Sides, const std::string &Text) {
+    return TRtfRun{.Width = Width,
+                   .Sides = Sides,
+                   .Text = Text,
+                   .Align = RtfAlignCentre,
+                   .Size = Size,
+                   .Bold = Bold,
+                   .Lines = true};
+  };
+  Page.BoxRowWrite(
+      {.Height = 340, .Runs = {half(Split + 28, RtfRight, Left), half(9667 - Split, 0, Right)}},
+      {});
 }
 
 namespace {
@@ -309,7 +324,7 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
         for (size_t i = 0; i < 3; ++i) {
           std::string par, format;
           RtfParBegin(true, aligns[i], 0, 0, true, par);
-          RtfCharFormat(true, true, false, 0, true, c.Size, format);
+          RtfCharFormat(true, true, true, FarmFont, true, c.Size, format);
           Page.Put(par + format + RtfEscaped(list.Value(row, c.Keys[i])) +
                    (i < 2 ? "\\par }" : "\\cell }"));
         }
@@ -318,7 +333,7 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
       }
       std::string par, format;
       RtfParBegin(true, c.Align, 0, 0, true, par);
-      RtfCharFormat(true, true, false, 0, true, c.Size, format);
+      RtfCharFormat(true, true, true, FarmFont, true, c.Size, format);
       Page.Put(par + format + RtfEscaped(text) + "\\cell }");
     }
     Page.TextCellsWrite({});
@@ -334,11 +349,23 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
                       .Bold = true,
                       .Text = P.TotalsSum ? Amount2(F, t) : t}});
   }
-  SpanRowWrite(Page, P.Edges, 340, total);
+  SpanRowWrite(Page, P.Edges, P.TotalHeight, total);
   Page.ParWrite(12);
   FarmPageFootWrite(Page);
   if (P.ParAfter)
     Page.ParWrite(12);
+}
+
+void FarmPrintWrite(TFarmMain &F, TRtfPage &Page,
+                    const std::function<void(TFarmMain &, TRtfPage &)> &Write) {
+  static const TRtfHeadEdition head = [] {
+    TRtfHeadEdition e = pfr::PfrRtfPortrait;
+    e.TextFont = FarmFont;
+    return e;
+  }();
+  Page.HeadWrite(head);
+  Write(F, Page);
+  pfr::RtfEndWrite(Page);
 }
 
 void FarmPrintRun(TFarmMain &F, const std::function<void(TFarmMain &, TRtfPage &)> &Write) {
@@ -346,11 +373,7 @@ void FarmPrintRun(TFarmMain &F, const std::function<void(TFarmMain &, TRtfPage &
     return;
   const THeadVar &g = F.Host.Globals();
   RtfPrintRun({.FileName = g.FilePrint, .Viewer = g.Print, .Log = TRtfPrintLog::Closed},
-              [&](TRtfPage &Page) {
-                pfr::RtfHeadWrite(Page);
-                Write(F, Page);
-                pfr::RtfEndWrite(Page);
-              });
+              [&](TRtfPage &Page) { FarmPrintWrite(F, Page, Write); });
 }
 
 } // namespace pfrfarm

@@ -81,27 +81,31 @@ struct TFarmListPrint {
   std::string Heading = {};        // where the window's list page shows no title over the list
   std::vector<int> Edges;          // right edges of the columns
   std::vector<TFarmHeadCell> Head; // over HeadRows rows
-  int HeadRows = 1;
-  int HeadSize = 12;
+  // What each edition's pages word apart, decided by each: the head's rows and size, the
+  // rows' height and how many stand on a page, the totals row's height, text size and sums.
+  int HeadRows;
+  int HeadSize;
   std::vector<TFarmPrintCell> Cells; // one a column
-  int RowHeight = 567;
+  int RowHeight;
   int TotalSpan; // columns under "Итого"
   std::string TotalText = "Итого";
-  int TotalSize = 16;
-  std::vector<int> Totals;  // the list columns of the totals
-  bool TotalsSum = false;   // rewritten with two decimals
-  bool BreakBefore = false; // every page starts with a page break
-  bool ParAfter = false;    // an empty paragraph after the last page's foot
-  int PerPage = 20;
+  int TotalHeight;
+  int TotalSize;
+  std::vector<int> Totals; // the list columns of the totals
+  bool TotalsSum;          // rewritten with two decimals
+  bool BreakBefore;        // every page starts with a page break
+  bool ParAfter;           // an empty paragraph after the last page's foot
+  int PerPage;
 };
 
 struct TFarmSection1Print {
   std::string Heading = {}; // where the window shows no title over section 1
   std::vector<int> Edges;
-  // Heads of the print's own; none: the heads the window shows over the grid.
-  std::vector<TFarmHeadCell> Head = {};
-  int HeadRows = 3;
-  int RowHeight = 1134;
+  // Heads of the print's own over HeadRows rows; none: the heads the window shows over the
+  // grid, in the rows they take there.
+  std::vector<TFarmHeadCell> Head;
+  int HeadRows;
+  int RowHeight;
 };
 
 // A table head of merged cells.
@@ -111,6 +115,10 @@ void FarmSection1PageWrite(TFarmMain &F, TRtfPage &Page, const TFarmSection1Prin
 // The pages of a list; nothing for a list whose presence tick is clear.
 void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P);
 
+// The whole document: the head (every run of text in Arial by name, not by the default font
+// alone), Write's pages, the end.
+void FarmPrintWrite(TFarmMain &F, TRtfPage &Page,
+                    const std::function<void(TFarmMain &, TRtfPage &)> &Write);
 // "Пе&чать": the check, then the document written into the print file and shown.
 void FarmPrintRun(TFarmMain &F, const std::function<void(TFarmMain &, TRtfPage &)> &Write);
 
