@@ -209,8 +209,9 @@ TEST(FssCalc15aPrint, Table6ByColumnAndTable5WithRow6) {
   EXPECT_EQ(text.find("20000.00"), std::string::npos);
 }
 
-// The table pages' layout where this form gives it: table 1's code caption left-aligned, line
-// 6's values centred and the names of lines 10 and 11 at the foot; table 2's lines as high as
+// The table pages' layout where this form gives it: the page heads' lines; table 1's code caption left-aligned, line
+// 6's values centred, the names of lines 10 and 11 at the foot and lines 13 and 14 on the
+// right half's edges; table 2's lines as high as
 // their text under one row definition, their names in 10 pt; table 6's code caption
 // left-aligned and its resulting tariff's head without "в рублях"; table 7's payment orders'
 // head left-aligned.
@@ -223,15 +224,26 @@ TEST(FssCalc15aPrint, TablePagesLaidOutAsTheFormGivesThem) {
                                {"T1s2c1d1", "201.01"},
                                {"T1s6c1d1", "601.01"},
                                {"T1s10c3", "1010.00"},
+                               {"T1s13c3", "1013.00"},
+                               {"T1s14c3", "1014.00"},
                                {"T2s16c3", "216"}},
                               {});
   }));
   const std::string bytes = FileBytes(rtf);
+  // Every page head: "Стр." between lines left and right, the "/" too.
+  EXPECT_EQ(fss::SidesAt(bytes, "Таблица 1", "Стр.", 8799), "lr");
+  EXPECT_EQ(fss::SidesAt(bytes, "Таблица 1", "Стр.", 5392), "lr");
+  EXPECT_EQ(fss::SidesAt(bytes, "Таблица 1", "Стр.", 2268), "r");
   EXPECT_EQ(fss::AlignOf(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД"), "\\ql");
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "201.01"),
             "c1985 b3119 c3544 c4678 c4961 c6946 c8080 c8505 c9639");
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "601.01"), "c1985 c3119 c3544 c4678");
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1010.00"), "c709 b3119 b3544 b4678");
+  // Lines 13 and 14 end on the right half's edges, "в том числе" beside them.
+  for (const char *sum : {"1013.00", "1014.00"})
+    EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", sum),
+              "c3119 c3544 c4678 c4961 c5670 c8080 b8505 b9639")
+        << sum;
   // Table 2's page up to its foot: the three head rows and one definition for the lines.
   EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 2", "Достоверность"), 4u);
   EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 2", "216"), "0: 4536 5103 6237 7938 9639");
