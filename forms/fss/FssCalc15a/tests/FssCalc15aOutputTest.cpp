@@ -305,6 +305,40 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// Печать boxes the texts as the fields show them: table 1's OKVED code with the blank typed
+// before it (the title page trims it), a cell with its blanks.
+TEST_F(FssCalc15aOutput, PrintTakesTheFieldsAsTheyShowThem) {
+  fss::TFssReport &r = *Form;
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  auto *okved = r.findChild<QLineEdit *>(QStringLiteral("EditOKVED"));
+  ASSERT_NE(okved, nullptr);
+  okved->setText(CpToQt(" 85.11.1"));
+  r.CellTextSet("T1s1c3", " 12.00");
+  ClickButton(&r, "BitBtnRtf");
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  // The texts of the N cells after Marker, the first Marker after After: each after its
+  // paragraph's line, or after the blank that ends the "\\cell" before it.
+  const auto cellsAfter = [&rtf](const std::string &After, const std::string &Marker, int N) {
+    std::vector<std::string> texts;
+    size_t at = rtf.find(Marker, rtf.find(After)) + Marker.size();
+    for (int n = 0; n < N; ++n) {
+      const size_t end = rtf.find("\\cell", at);
+      std::string text = rtf.substr(at, end - at);
+      text = text.find('\n') != std::string::npos ? text.substr(text.rfind('\n') + 1)
+                                                   : text.substr(1);
+      texts.push_back(text);
+      at = end + 5;
+    }
+    return texts;
+  };
+  EXPECT_EQ(cellsAfter("РАЗДЕЛ I.", "Код по ОКВЕД\\cell", 8),
+            (std::vector<std::string>{" ", "8", "5", ".", "1", "1", ".", "1"}));
+  EXPECT_EQ(cellsAfter("ИНН", "Код по ОКВЭД\\cell", 8),
+            (std::vector<std::string>{"8", "5", ".", "1", "1", ".", "1", " "}));
+  EXPECT_NE(rtf.find("\n 12.00\\cell"), std::string::npos);
+}
+
 // A print file that cannot be made is reported, the viewer not started, the button enabled
 // again.
 TEST_F(FssCalc15aOutput, PrintThatCannotBeWrittenSaysSo) {
