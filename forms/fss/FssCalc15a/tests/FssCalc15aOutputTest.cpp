@@ -501,6 +501,10 @@ TEST_F(FssCalc15aOutput, AttributeKindsAndTheEmptyPeriod) {
       {"T6s1c6", "0.2", "F4INFO", "RATE_MIS", "0.2"},
       {"OGRN", "   ", "TITLE", "OGRN", nullptr},
       {"OGRN", "1027700132195", "TITLE", "OGRN", "1027700132195"},
+      // Table 2's funeral benefit of row 14 with its federal column, as rows 12 and 16.
+      {"T2s14c5", "0", "F4INF1", "S3R8C3", nullptr},
+      {"T2s14c5", "4000", "F4INF1", "S3R8C3", "4000.00"},
+      {"T2s14c4", "6000", "F4INF1", "S3R8C2", "6000.00"},
   };
   for (const auto &c : cases) {
     if (std::string(c.Key).starts_with("T"))
