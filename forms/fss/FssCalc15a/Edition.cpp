@@ -35,7 +35,7 @@ fss::TFssEdition EditionMake() {
       .MonthNamesReadOnly = true, // the import fills the months' names
       .CellColours = true,
       .ListsYellow = false,
-      .PrintTrimmed = true,
+      .PrintTrimmed = false, // the print takes the fields as they show them
       .SignerShownOnLoad = true,
   });
   e.XmlCaption = "XML-Ф&айл";

@@ -41,6 +41,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Top1 = fss::f2016::Top1Order59,
       // Table 1's lines 10 and 11 named at the foot of their cells.
       .Table1Line11Foot = true,
+      // Lines 13 and 14 end on the right half's edges, as every other line.
+      .Table1AmongWidth = 2410,
       .SeparateBoxed = true,
       .Table5Lines =
           {{"Пособие по временной нетрудоспособности", "1"},

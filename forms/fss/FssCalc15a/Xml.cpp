@@ -1,6 +1,6 @@
 // The F4REPORT 0.7 file of the 2015 form: the family's 2016 file without table 6.1, under the
-// 2015 schema, with the disabled and hazardous headcounts in TITLE, table 5's row 6 (R4) and
-// table 6 by column; the budget tick is never written.
+// 2015 schema, with the disabled and hazardous headcounts in TITLE, table 2's row 14 with its
+// federal column, table 5's row 6 (R4) and table 6 by column; the budget tick is never written.
 #include "forms/fss/FssCalc15a/Tables.h"
 #include "forms/fss/common/Fss2016.h"
 
@@ -27,7 +27,8 @@ const fss::TF4Edition &F4Edition() {
                                   F4IntNonEmpty("NumDot", "МЕЖ"), F4Int("GR", "П3_1_Г")},
                           .TitleCounts = true,
                           .Table5Row6 = true,
-                          .Table6 = Table6()});
+                          .Table6 = Table6(),
+                          .Table2Row14Federal = true});
   return e;
 }
 

@@ -10,6 +10,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Top1 = fss::f2016::Top1Order59,
       // Table 1's lines 10 and 11 named at the foot of their cells.
       .Table1Line11Foot = true,
+      // Lines 13 and 14 one twip short of the right half's edges.
+      .Table1AmongWidth = 2409,
       .SeparateBoxed = true,
   };
   return pages;

@@ -8,9 +8,13 @@ namespace fsscalc16a {
 const fss::TF4Edition &F4Edition() {
   static const fss::TF4Edition e = fss::f2016::F4EditionOf(
       {.Version = "0.8",
+       .Schema = "f4form_2016.xsd",
        .Table61 = false,
        .Own = {fss::F4Int("QUART_NUM", "ПЕР"), fss::F4TextNonEmpty("KPP", "KPP"),
-               fss::F4IntNonEmpty("NumDot", "МЕЖ"), fss::F4Int("GR", "П3_1_Г")}});
+               fss::F4IntNonEmpty("NumDot", "МЕЖ"), fss::F4Int("GR", "П3_1_Г")},
+       .TitleCounts = false,
+       .Table5Row6 = false,
+       .Table2Row14Federal = false});
   return e;
 }
 

@@ -13,6 +13,8 @@ const fss::f2016::TPrintPages &PrintPages() {
                               .Top1 = fss::f2016::Top1Order59,
                               // Table 1's line 11 named centred, line 10 at the foot.
                               .Table1Line11Foot = false,
+                              // Lines 13 and 14 one twip short of the right half's edges.
+                              .Table1AmongWidth = 2409,
                               // Table 2's sixteen lines under one row definition.
                               .Table2Format = {567, 18, false}};
     for (const fss::TTitleKey &k : ReportEdition().Title)

@@ -4,7 +4,12 @@
 namespace fsscalc16b {
 
 const fss::TF4Edition &F4Edition() {
-  static const fss::TF4Edition e = fss::f2016::F4EditionOf({.Version = "0.9"});
+  static const fss::TF4Edition e = fss::f2016::F4EditionOf({.Version = "0.9",
+                                                             .Schema = "f4form_2016.xsd",
+                                                             .Table61 = true,
+                                                             .TitleCounts = false,
+                                                             .Table5Row6 = false,
+                                                             .Table2Row14Federal = false});
   return e;
 }
 

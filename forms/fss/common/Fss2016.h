@@ -161,12 +161,14 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
 // disabled and hazardous headcounts in TITLE, table 5's row 6 and table 6 by its own writers.
 struct TXmlEdition {
   std::string Version;
-  std::string Schema = "f4form_2016.xsd";
-  bool Table61 = true;
+  std::string Schema;
+  bool Table61;
   std::vector<TXmlAttr> Own = {};
-  bool TitleCounts = false;
-  bool Table5Row6 = false;
+  bool TitleCounts;
+  bool Table5Row6;
   std::vector<TXmlAttr> Table6 = {}; // none: the 2016 forms' table 6 by row
+  // Table 2's row 14 with its federal column (S3R8C3), as the 2015 form has it.
+  bool Table2Row14Federal;
 };
 TF4Edition F4EditionOf(const TXmlEdition &E);
 // The parts of the F4REPORT files that the 2014 form's file shares: table 1 (without its OKVED),

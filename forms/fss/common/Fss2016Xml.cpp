@@ -142,10 +142,15 @@ std::vector<TXmlAttr> Tables42To44Attrs() {
 
 namespace {
 
-std::vector<TXmlAttr> Section1() {
+std::vector<TXmlAttr> Section1(const TXmlEdition &E) {
   std::vector<TXmlAttr> a = {F4TextNonEmpty("OKVED", "OKVED")};
   Append(a, Table1Attrs());
-  Append(a, Table2Attrs(Table2Rows));
+  std::vector<TTable2Attrs> table2 = Table2Rows;
+  if (E.Table2Row14Federal)
+    for (TTable2Attrs &row : table2)
+      if (std::string(row.Row) == "14")
+        row.C5 = "S3R8C3";
+  Append(a, Table2Attrs(table2));
   Append(a, Table3Attrs({{"1", "S1"},
                          {"2", "S2"},
                          {"3", "S4"},
@@ -282,7 +287,7 @@ TF4Edition F4EditionOf(const TXmlEdition &E) {
       F4Progress("Титул", 2),
       {.Level = 2, .Name = "TITLE", .Attrs = Owned(E, std::move(title))},
       F4Progress("Раздел I", 2),
-      {.Level = 2, .Name = "F4INF1", .Attrs = Section1()},
+      {.Level = 2, .Name = "F4INF1", .Attrs = Section1(E)},
   };
   PaymentOrders(t, "T1s16c1");
   t.push_back(

@@ -1152,6 +1152,8 @@ const f2016::TPrintPages &TitlePages() {
                 "19.03.2013 №107н"},
       .Top1 = f2016::Top1Order59,
       .Table1Line11Foot = true,
+      // Only the title page is taken from here: these forms' table 1 has its own layout.
+      .Table1AmongWidth = 2409,
       .SeparateBoxed = true};
   return pages;
 }

@@ -973,7 +973,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
                       {.Names = {},
                        .Form2014 = false,
                        .Band = true,
-                       .AmongWidth = 2409,
+                       .AmongWidth = E.Table1AmongWidth,
                        .Line6Foot = false,
                        .Line11Foot = E.Table1Line11Foot});
       break;

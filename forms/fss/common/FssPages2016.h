@@ -94,6 +94,9 @@ struct TPrintPages {
   // Whether line 11's name in table 1 stands at the foot of its cell as line 10's does, or
   // centred.
   bool Table1Line11Foot;
+  // The width of the names of table 1's lines 13 and 14 beside their "в том числе": 2410 ends
+  // them, their codes and sums on the right half's edges; 2409 one twip short of them.
+  int Table1AmongWidth;
   std::string Headcount = "Среднесписочная численность работников";
   // The page heads' separate subdivision number in boxes after a "/" (TFssPageValues).
   bool SeparateBoxed = false;

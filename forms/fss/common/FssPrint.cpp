@@ -30,8 +30,8 @@ TRtfPageHead FssPageHead(bool Portrait, bool SeparateBoxed, int ParSize, int Hei
   head.Rows = {
       {Height,
        {Label(2296, "Регистрационный номер страхователя", RtfRight), Boxes(10, 0), separator,
-        Boxes(10, 1, SeparateBoxed ? RtfSides : RtfNoSides), Label(567 + w, "Стр.", RtfRight),
-        Boxes(3, 2)},
+        Boxes(10, 1, SeparateBoxed ? RtfSides : RtfNoSides),
+        Label(567 + w, "Стр.", SeparateBoxed ? RtfSideLines : RtfRight), Boxes(3, 2)},
        ParSize},
       {Height, {Label(2296, "Код подчиненности", RtfRight), Boxes(5, 3)}, ParSize},
   };

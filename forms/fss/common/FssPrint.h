@@ -15,8 +15,9 @@ namespace fss {
 struct TFssPageValues {
   std::string RegNum, Separate, SubCode; // as the window shows them
   std::string Date;                      // the document's date, YYYYMMDD
-  // The separate subdivision's number after a "/" in boxes of its own, filled with "0" (the
-  // 2016 form), or in open cells filled with blanks.
+  // The separate subdivision's number after a "/" in boxes of its own, filled with "0", and
+  // "Стр." between lines left and right (the 2016 form), or in open cells filled with blanks
+  // and "Стр." with its right line only.
   bool SeparateBoxed = false;
   // The 2011 form's frame: the head's rows as high as their text, the attestation in 8 pt and
   // no date in its line.

@@ -209,8 +209,9 @@ TEST(FssCalc15aPrint, Table6ByColumnAndTable5WithRow6) {
   EXPECT_EQ(text.find("20000.00"), std::string::npos);
 }
 
-// The table pages' layout where this form gives it: table 1's code caption left-aligned, line
-// 6's values centred and the names of lines 10 and 11 at the foot; table 2's lines as high as
+// The table pages' layout where this form gives it: the page heads' lines; table 1's code caption left-aligned, line
+// 6's values centred, the names of lines 10 and 11 at the foot and lines 13 and 14 on the
+// right half's edges; table 2's lines as high as
 // their text under one row definition, their names in 10 pt; table 6's code caption
 // left-aligned and its resulting tariff's head without "в рублях"; table 7's payment orders'
 // head left-aligned.
@@ -223,15 +224,26 @@ TEST(FssCalc15aPrint, TablePagesLaidOutAsTheFormGivesThem) {
                                {"T1s2c1d1", "201.01"},
                                {"T1s6c1d1", "601.01"},
                                {"T1s10c3", "1010.00"},
+                               {"T1s13c3", "1013.00"},
+                               {"T1s14c3", "1014.00"},
                                {"T2s16c3", "216"}},
                               {});
   }));
   const std::string bytes = FileBytes(rtf);
+  // Every page head: "Стр." between lines left and right, the "/" too.
+  EXPECT_EQ(fss::SidesAt(bytes, "Таблица 1", "Стр.", 8799), "lr");
+  EXPECT_EQ(fss::SidesAt(bytes, "Таблица 1", "Стр.", 5392), "lr");
+  EXPECT_EQ(fss::SidesAt(bytes, "Таблица 1", "Стр.", 2268), "r");
   EXPECT_EQ(fss::AlignOf(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД"), "\\ql");
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "201.01"),
             "c1985 b3119 c3544 c4678 c4961 c6946 c8080 c8505 c9639");
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "601.01"), "c1985 c3119 c3544 c4678");
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1010.00"), "c709 b3119 b3544 b4678");
+  // Lines 13 and 14 end on the right half's edges, "в том числе" beside them.
+  for (const char *sum : {"1013.00", "1014.00"})
+    EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", sum),
+              "c3119 c3544 c4678 c4961 c5670 c8080 b8505 b9639")
+        << sum;
   // Table 2's page up to its foot: the three head rows and one definition for the lines.
   EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 2", "Достоверность"), 4u);
   EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 2", "216"), "0: 4536 5103 6237 7938 9639");
@@ -291,6 +303,40 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
             "");
   EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(rtf)), 1u);
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// Печать boxes the texts as the fields show them: table 1's OKVED code with the blank typed
+// before it (the title page trims it), a cell with its blanks.
+TEST_F(FssCalc15aOutput, PrintTakesTheFieldsAsTheyShowThem) {
+  fss::TFssReport &r = *Form;
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  auto *okved = r.findChild<QLineEdit *>(QStringLiteral("EditOKVED"));
+  ASSERT_NE(okved, nullptr);
+  okved->setText(CpToQt(" 85.11.1"));
+  r.CellTextSet("T1s1c3", " 12.00");
+  ClickButton(&r, "BitBtnRtf");
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  // The texts of the N cells after Marker, the first Marker after After: each after its
+  // paragraph's line, or after the blank that ends the "\\cell" before it.
+  const auto cellsAfter = [&rtf](const std::string &After, const std::string &Marker, int N) {
+    std::vector<std::string> texts;
+    size_t at = rtf.find(Marker, rtf.find(After)) + Marker.size();
+    for (int n = 0; n < N; ++n) {
+      const size_t end = rtf.find("\\cell", at);
+      std::string text = rtf.substr(at, end - at);
+      text = text.find('\n') != std::string::npos ? text.substr(text.rfind('\n') + 1)
+                                                   : text.substr(1);
+      texts.push_back(text);
+      at = end + 5;
+    }
+    return texts;
+  };
+  EXPECT_EQ(cellsAfter("РАЗДЕЛ I.", "Код по ОКВЕД\\cell", 8),
+            (std::vector<std::string>{" ", "8", "5", ".", "1", "1", ".", "1"}));
+  EXPECT_EQ(cellsAfter("ИНН", "Код по ОКВЭД\\cell", 8),
+            (std::vector<std::string>{"8", "5", ".", "1", "1", ".", "1", " "}));
+  EXPECT_NE(rtf.find("\n 12.00\\cell"), std::string::npos);
 }
 
 // A print file that cannot be made is reported, the viewer not started, the button enabled
@@ -455,6 +501,10 @@ TEST_F(FssCalc15aOutput, AttributeKindsAndTheEmptyPeriod) {
       {"T6s1c6", "0.2", "F4INFO", "RATE_MIS", "0.2"},
       {"OGRN", "   ", "TITLE", "OGRN", nullptr},
       {"OGRN", "1027700132195", "TITLE", "OGRN", "1027700132195"},
+      // Table 2's funeral benefit of row 14 with its federal column, as rows 12 and 16.
+      {"T2s14c5", "0", "F4INF1", "S3R8C3", nullptr},
+      {"T2s14c5", "4000", "F4INF1", "S3R8C3", "4000.00"},
+      {"T2s14c4", "6000", "F4INF1", "S3R8C2", "6000.00"},
   };
   for (const auto &c : cases) {
     if (std::string(c.Key).starts_with("T"))

@@ -67,7 +67,8 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
                                   "Российской Федерации от 26.02.2015 №59",
                                   "(в ред. приказа Фонда от 04.07.2016 №260)"},
                         .Top1 = "по начисленным и уплаченным страховым взносам",
-                        .Table1Line11Foot = true};
+                        .Table1Line11Foot = true,
+                        .Table1AmongWidth = 2409};
 
 using TRows = std::vector<std::vector<std::string>>;
 

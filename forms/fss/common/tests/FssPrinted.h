@@ -65,6 +65,28 @@ inline std::string CellsOf(const std::string &Rtf, const std::string &After,
   return r;
 }
 
+// The lines ("t", "l", "b", "r") of the cell whose right edge is Edge, in the row that holds
+// the first Text after the first After; "missing" when there is none.
+inline std::string SidesAt(const std::string &Rtf, const std::string &After, const std::string &Text,
+                           int Edge) {
+  const size_t from = Rtf.find(After);
+  const size_t at = from == std::string::npos ? from : Rtf.find(Text, from);
+  if (at == std::string::npos)
+    return "missing";
+  const size_t def = Rtf.rfind("\\trowd", at), end = Rtf.find("\\pard", def);
+  const std::string edge = "\\cellx" + std::to_string(Edge) + " ";
+  const size_t cell = Rtf.find(edge, def);
+  if (cell >= end)
+    return "missing";
+  std::string r;
+  const size_t start = Rtf.rfind("\\clvertal", cell);
+  for (const char side : std::string("tlbr"))
+    if (Rtf.substr(Rtf.find(std::string("\\clbrdr") + side, start), 16)
+            .starts_with(std::string("\\clbrdr") + side + "\\brdrs"))
+      r += side;
+  return r;
+}
+
 // The row definitions written from the first From to the first To after it.
 inline size_t RowDefsBetween(const std::string &Rtf, const std::string &From,
                              const std::string &To) {
