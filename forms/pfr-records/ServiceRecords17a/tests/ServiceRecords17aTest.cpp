@@ -242,4 +242,17 @@ TEST_F(ServiceRecordsWindowTest, EveryCaptionFitsAtTheOpeningSize) {
     EXPECT_EQ(texts, std::vector<std::string>()) << page;
 }
 
+TEST_F(ServiceRecordsWindowTest, TheServiceCaptionStandsBesideTheRefreshButton) {
+  ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
+  TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
+  bool seen = false;
+  User().In(Window).Then([&](QDialog *f) {
+    ServiceCaptionBesideRefresh(f);
+    seen = true;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_TRUE(seen);
+}
+
 } // namespace
