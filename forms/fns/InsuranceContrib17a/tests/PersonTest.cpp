@@ -15,7 +15,9 @@
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/WindowFit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -90,6 +92,23 @@ TEST_F(PersonTest, SumsEditorCutsTheBaseToTheLimitAndComputesAtTheCategoryRate) 
   EXPECT_EQ(e.CellText("VCalc", "2"), "22.00");
   EXPECT_EQ(e.CellText("VCalc", "3"), "22.01");
   EXPECT_EQ(e.CellText("VCalc", "4"), "66.02");
+}
+
+// The person editor of InsuranceContrib17a shows every caption of its first page whole at its
+// opening size.
+TEST_F(PersonTest, PersonEditorShowsItsCaptionsWhole) {
+  TFormRaz3 e(TestHost());
+  e.Year = "2017";
+  e.QuarterEndMonth = "03";
+  e.ValuesSet(Card({}));
+  std::vector<std::string> cut = {"not opened"};
+  User().In("FormRaz3").Then([&cut](QDialog *d) {
+    QApplication::processEvents();
+    cut = CutTexts(d);
+    d->done(mrCancel);
+  });
+  EXPECT_FALSE(e.Run());
+  EXPECT_EQ(cut, std::vector<std::string>());
 }
 
 // The sums editor of InsuranceContrib17a heads its month columns with the quarter's months, and
