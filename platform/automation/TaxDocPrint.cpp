@@ -6,6 +6,7 @@
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -206,21 +207,21 @@ void TTaxDocPrint::PreviewFile(const std::string &fileName, int) {
 }
 
 const char *const TaxDocViewerWhereSet =
-    "PDF-файлы открывает программа просмотра, которая задана для них на компьютере по "
-    "умолчанию (xdg-open), а без нее - LibreOffice.";
+    "PDF-файлы показывает программа просмотра TolmPdfView из папки программы, а без нее - "
+    "программа, которая задана для них на компьютере по умолчанию (xdg-open).";
 
-bool TaxDocViewerOpen(const std::string &pdfName, const std::string &Root) {
-  if (OsShellOpen(pdfName))
+std::string TaxDocOwnViewer() {
+  UiAppEnsure();
+  return QtToCp(QCoreApplication::applicationDirPath()) + OsPathSep + "TolmPdfView";
+}
+
+bool TaxDocViewerOpen(const std::string &pdfName, const std::string &Viewer) {
+  // Its own viewer first: the desktop may have nothing that opens a PDF (an office suite
+  // without its drawing part only offers its import filters and fails).
+  const std::string own = Viewer.empty() ? TaxDocOwnViewer() : Viewer;
+  if (OsFileExists(own) && OsProcessStart({own, pdfName}))
     return true;
-  // A machine without a desktop viewer for PDF still has the office the prints open in.
-  static const char *const office[] = {"usr/bin/libreoffice", "usr/bin/soffice",
-                                       "usr/lib/libreoffice/program/soffice",
-                                       "opt/libreoffice/program/soffice"};
-  const std::string root = Root.empty() || Root.back() == OsPathSep ? Root : Root + OsPathSep;
-  for (const char *path : office)
-    if (OsFileExists(root + path))
-      return OsProcessStart({root + path, "--view", pdfName});
-  return false;
+  return OsShellOpen(pdfName);
 }
 
 std::string TaxDocPdfName(const std::string &fileName) {
