@@ -207,8 +207,8 @@ void TTaxDocPrint::PreviewFile(const std::string &fileName, int) {
 }
 
 const char *const TaxDocViewerWhereSet =
-    "PDF-файлы показывает программа просмотра TolmPdfView из папки программы, а без нее - "
-    "программа, которая задана для них на компьютере по умолчанию (xdg-open).";
+    "PDF-файлы открывает программа просмотра, которая задана для них на компьютере по "
+    "умолчанию (xdg-open), а без нее - программа просмотра TolmPdfView из папки программы.";
 
 std::string TaxDocOwnViewer() {
   UiAppEnsure();
@@ -216,12 +216,12 @@ std::string TaxDocOwnViewer() {
 }
 
 bool TaxDocViewerOpen(const std::string &pdfName, const std::string &Viewer) {
-  // Its own viewer first: the desktop may have nothing that opens a PDF (an office suite
-  // without its drawing part only offers its import filters and fails).
-  const std::string own = Viewer.empty() ? TaxDocOwnViewer() : Viewer;
-  if (OsFileExists(own) && OsProcessStart({own, pdfName}))
+  if (OsShellOpen(pdfName))
     return true;
-  return OsShellOpen(pdfName);
+  // A machine without a desktop viewer for PDF still has the suite's own (the office the
+  // prints open in only offers its import filters for a PDF and fails).
+  const std::string own = Viewer.empty() ? TaxDocOwnViewer() : Viewer;
+  return OsFileExists(own) && OsProcessStart({own, pdfName});
 }
 
 std::string TaxDocPdfName(const std::string &fileName) {

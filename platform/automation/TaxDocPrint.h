@@ -43,8 +43,8 @@ extern const char *const TaxDocViewerWhereSet;
 // The suite's own page viewer: TolmPdfView beside the running program.
 std::string TaxDocOwnViewer();
 
-// Opens a PDF in the suite's page viewer (Viewer; none given: TaxDocOwnViewer) when it is
-// there, else with the desktop's viewer (xdg-open). False when neither starts.
+// Opens a PDF with the desktop's viewer (xdg-open); where the desktop has none for it, the
+// suite's page viewer (Viewer; none given: TaxDocOwnViewer) shows it. False when neither starts.
 bool TaxDocViewerOpen(const std::string &pdfName, const std::string &Viewer = {});
 
 // Opens the finished PDF; TaxDocViewerOpen unless replaced (tests keep any viewer from

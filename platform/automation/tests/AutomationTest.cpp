@@ -152,8 +152,9 @@ TEST_F(TaxDocPrintTest, FailuresRaiseWithoutOpeningAViewer) {
   EXPECT_EQ(Opened.size(), 1u);
 }
 
-// The suite's own viewer first; without it, the desktop's; without either, the open fails.
-TEST(TaxDocViewer, OwnViewerElseTheDesktops) {
+// The desktop's viewer first; without one for PDF, the suite's own viewer shows the file;
+// without either, the open fails.
+TEST(TaxDocViewer, DesktopViewerElseTheOwnViewer) {
   TTempFolder root;
   const std::string pdf = root / "a.pdf";
   FileBytesWrite(pdf, "%PDF-1.4");
@@ -172,20 +173,20 @@ TEST(TaxDocViewer, OwnViewerElseTheDesktops) {
       ::usleep(10000);
     return OsFileExists(File) ? FileBytes(File) : "";
   };
+
+  // A desktop that has a viewer for it: the own viewer is not started.
   script(root / "tools/xdg-open", "echo \"$1\" > \"$(dirname \"$0\")/opened\"\n");
-
-  // The own viewer is there: the desktop is not asked.
-  EXPECT_TRUE(TaxDocViewerOpen(pdf, viewer));
-  EXPECT_EQ(waited(root / "program/asked"), OsNativePath(pdf) + "\n");
-  EXPECT_FALSE(OsFileExists(root / "tools/opened"));
-
-  // Without it, the desktop's viewer.
-  ASSERT_TRUE(OsFileDelete(viewer));
   EXPECT_TRUE(TaxDocViewerOpen(pdf, viewer));
   EXPECT_EQ(waited(root / "tools/opened"), OsNativePath(pdf) + "\n");
+  EXPECT_FALSE(OsFileExists(root / "program/asked"));
+
+  // The desktop answers that it has none: the own viewer shows the PDF.
+  script(root / "tools/xdg-open", "exit 3\n");
+  EXPECT_TRUE(TaxDocViewerOpen(pdf, viewer));
+  EXPECT_EQ(waited(root / "program/asked"), OsNativePath(pdf) + "\n");
 
   // Neither: the open fails, so the print says so.
-  script(root / "tools/xdg-open", "exit 3\n");
+  ASSERT_TRUE(OsFileDelete(viewer));
   const bool byNone = TaxDocViewerOpen(pdf, viewer);
   ::setenv("PATH", path.c_str(), 1);
   EXPECT_FALSE(byNone);
