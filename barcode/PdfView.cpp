@@ -41,8 +41,8 @@ TFormPdfView::TFormPdfView(QWidget *Owner) : QDialog(Owner) {
 TFormPdfView::~TFormPdfView() = default;
 
 bool TFormPdfView::FileOpen(const std::string &FileName) {
-  const bool ok = Document->load(CpToQt(FileName)) == QPdfDocument::Error::None &&
-                  Document->pageCount() > 0;
+  const bool ok =
+      Document->load(CpToQt(FileName)) == QPdfDocument::Error::None && Document->pageCount() > 0;
   setWindowTitle(CpToQt("Просмотр: " + FileName));
   BitBtnPrint->setEnabled(ok);
   return ok;

@@ -43,8 +43,9 @@ protected:
     FileBytesWrite(Tmp / "NO_TEST.xml", Xml);
     auto print = OleObjectCreate(TaxDocPrintProgId);
     print->PropertySet("PrintTiffFolder", std::string(Tmp.Path()));
-    print->Invoke("SetPrintTiffParam", {std::u16string(u"Наименование налогового органа-получателя"),
-                                        std::string("ИФНС № 1")});
+    print->Invoke(
+        "SetPrintTiffParam",
+        {std::u16string(u"Наименование налогового органа-получателя"), std::string("ИФНС № 1")});
     print->Invoke("PreviewFile", {Tmp / "NO_TEST.xml", int32_t(0)});
     return Opened;
   }

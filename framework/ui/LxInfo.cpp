@@ -93,8 +93,7 @@ void TFormLxInfo::WidthFit() {
     widest = std::max(widest, metrics.horizontalAdvance(b.text()));
   // The memo's frame, the text's margins, the cursor and the vertical scroll bar.
   const int memo = widest + 2 * MemoMain->frameWidth() +
-                   2 * int(MemoMain->document()->documentMargin()) +
-                   MemoMain->cursorWidth() + 2 +
+                   2 * int(MemoMain->document()->documentMargin()) + MemoMain->cursorWidth() + 2 +
                    MemoMain->verticalScrollBar()->sizeHint().width();
   const int room = screen() ? screen()->availableGeometry().width() : memo;
   if (memo > width())

@@ -163,8 +163,8 @@ TEST_F(LxInfoTest, TheWideWindowShowsATableLineWhole) {
     QApplication::processEvents();
     EXPECT_EQ(form.MemoMain->horizontalScrollBar()->maximum(), 0) << points;
     EXPECT_GE(form.width(), 620);
-    EXPECT_LE(form.width(), std::max(620, form.MemoMain->fontMetrics().horizontalAdvance(
-                                              CpToQt(head)) + 60));
+    EXPECT_LE(form.width(),
+              std::max(620, form.MemoMain->fontMetrics().horizontalAdvance(CpToQt(head)) + 60));
     EXPECT_EQ(form.height(), 400);
   }
 }

@@ -9,9 +9,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 
@@ -178,9 +178,8 @@ TEST_F(Receipts09aWindowTest, PersonWithoutTemplatesGetsTheBuiltInKinds) {
       o.lineWidth = kbk->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, kbk);
       return o;
     }();
-    const int room = kbk->style()
-                         ->subElementRect(QStyle::SE_LineEditContents, &frame, kbk)
-                         .width() - 4;
+    const int room =
+        kbk->style()->subElementRect(QStyle::SE_LineEditContents, &frame, kbk).width() - 4;
     seen["kbk whole"] = room >= kbk->fontMetrics().horizontalAdvance(kbk->text()) ? "1" : "0";
     KindChoose(f, 0);
     seen["status0"] = Text(f, "EditStatus");

@@ -77,8 +77,8 @@ protected:
     ASSERT_TRUE(label->isVisible() && button->isVisible());
     const QRect l(label->mapTo(f, QPoint()), label->size());
     const QRect b(button->mapTo(f, QPoint()), button->size());
-    EXPECT_FALSE(l.intersects(b)) << "label " << l.x() << "+" << l.width() << ", button "
-                                  << b.x() << "+" << b.width();
+    EXPECT_FALSE(l.intersects(b)) << "label " << l.x() << "+" << l.width() << ", button " << b.x()
+                                  << "+" << b.width();
     EXPECT_LE(label->sizeHint().width(), label->width());
     EXPECT_LT(l.right(), b.left());
   }
