@@ -8,6 +8,7 @@ BUILD="${TOLM_BUILD:-$ROOT/build}"
 PACKAGES=(
   cmake ninja-build g++ pkg-config ccache mold
   qt6-base-dev libgl-dev
+  qt6-pdf-dev # the barcode print's page viewer (Qt PDF and its widgets)
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libzint-dev libzxing-dev
   fonts-dejavu-core fonts-liberation2 poppler-utils libxml2-utils # the prints name Arial and Times New Roman: Liberation has their metrics

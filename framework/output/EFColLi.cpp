@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace {
@@ -107,6 +108,10 @@ TEFColLi::TEFColLi(QWidget *Panel_) : TLxColLi(Panel_) {
       ValueComboCommit();
     return EditorKey(ValueCombo, e, true);
   });
+
+  // The editor follows its line as the list scrolls (wheel, scroll bar, keys).
+  QObject::connect(ListBox->verticalScrollBar(), &QScrollBar::valueChanged, ValueEdit,
+                   [this] { EditorFollow(); });
 
   QWidget::setTabOrder(ValueEdit, ValueCombo);
   QWidget::setTabOrder(ValueCombo, ListBox);
@@ -227,7 +232,23 @@ void TEFColLi::EditorPlace(QWidget *Editor, int Line) {
   const int top = ListBox->geometry().top() + ListBox->viewport()->geometry().top() + line.top();
   Editor->setGeometry(HeaderTop->sectionPosition(3) + 2, top + 2, HeaderTop->sectionSize(3),
                       std::max(Editor->sizeHint().height(), ListBox->ItemHeight));
+  // Only its part over the lines shows, so that a line scrolled out of sight takes its editor
+  // along instead of leaving it over the header or the memos.
+  const QRect lines(ListBox->viewport()->mapTo(Editor->parentWidget(), QPoint()),
+                    ListBox->viewport()->size());
+  const QRect shown = lines.intersected(Editor->geometry()).translated(-Editor->pos());
+  if (shown == Editor->rect())
+    Editor->clearMask();
+  else
+    Editor->setMask(shown.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(shown));
+  FEditLine = Line;
   Editor->raise();
+}
+
+void TEFColLi::EditorFollow() {
+  for (QWidget *editor : {static_cast<QWidget *>(ValueEdit), static_cast<QWidget *>(ValueCombo)})
+    if (editor->isVisible() && EditRow >= 0 && FEditLine >= 0)
+      EditorPlace(editor, FEditLine);
 }
 
 void TEFColLi::CommentShow(int Row) {

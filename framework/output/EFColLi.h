@@ -97,6 +97,7 @@ private:
   using TKeyPress = void (TEFColLi::*)(QObject *, char &);
   using TChange = void (TEFColLi::*)(QObject *);
   void EditorPlace(QWidget *Editor, int Line);
+  void EditorFollow();
   void EditorCommit(QWidget *Editor, const std::string &Value);
   void CommentShow(int Row);
   void NotesSet(size_t Length);
@@ -104,4 +105,5 @@ private:
   TKeyPress FKeyPress = &TEFColLi::ValueKeyPressText;
   TChange FChange = &TEFColLi::ValueEditChange;
   bool FCommitting = false;
+  int FEditLine = -1; // the list line the editor stands on
 };

@@ -10,9 +10,13 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -32,6 +36,7 @@ QPushButton *ButtonMake(QWidget *panel, const char *name, int result, QDialog *f
 int Run(TFormLxInfo &form, const std::string &caption, const std::vector<std::string> &lines) {
   form.setWindowTitle(CpToQt(caption));
   form.LinesAdd(lines);
+  form.WidthFit();
   return UiModalShow(&form);
 }
 } // namespace
@@ -75,7 +80,24 @@ void TFormLxInfo::SizeSet(int Width, int Height, const std::string &FontName) {
     if (!QFontDatabase::hasFamily(CpToQt(FontName)) && StrFind(StrToUpper(FontName), "COURIER") > 0)
       f.setStyleHint(QFont::TypeWriter);
     MemoMain->setFont(f);
+    FontOwn = true;
   }
+}
+
+void TFormLxInfo::WidthFit() {
+  if (!FontOwn)
+    return;
+  const QFontMetrics metrics(MemoMain->font());
+  int widest = 0;
+  for (QTextBlock b = MemoMain->document()->begin(); b.isValid(); b = b.next())
+    widest = std::max(widest, metrics.horizontalAdvance(b.text()));
+  // The memo's frame, the text's margins, the cursor and the vertical scroll bar.
+  const int memo = widest + 2 * MemoMain->frameWidth() +
+                   2 * int(MemoMain->document()->documentMargin()) + MemoMain->cursorWidth() + 2 +
+                   MemoMain->verticalScrollBar()->sizeHint().width();
+  const int room = screen() ? screen()->availableGeometry().width() : memo;
+  if (memo > width())
+    resize(std::min(memo, room), height());
 }
 
 void TFormLxInfo::ButtonsShow(const std::string &CloseCaption) {

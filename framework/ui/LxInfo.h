@@ -26,9 +26,13 @@ public:
   void ButtonsAsk(const std::string &OKCaption, const std::string &CancelCaption);
   // Appends every line in order after the lines already shown.
   void LinesAdd(const std::vector<std::string> &Lines);
+  // With a memo font of its own (a table in a fixed-pitch font), widens the window so that
+  // the widest line shows whole, up to the screen's width.
+  void WidthFit();
 
 private:
   bool Lined = false;
+  bool FontOwn = false;
 };
 
 // The lines of a text whose first character separates them.

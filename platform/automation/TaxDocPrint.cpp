@@ -6,6 +6,7 @@
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -207,20 +208,20 @@ void TTaxDocPrint::PreviewFile(const std::string &fileName, int) {
 
 const char *const TaxDocViewerWhereSet =
     "PDF-файлы открывает программа просмотра, которая задана для них на компьютере по "
-    "умолчанию (xdg-open), а без нее - LibreOffice.";
+    "умолчанию (xdg-open), а без нее - программа просмотра TolmPdfView из папки программы.";
 
-bool TaxDocViewerOpen(const std::string &pdfName, const std::string &Root) {
+std::string TaxDocOwnViewer() {
+  UiAppEnsure();
+  return QtToCp(QCoreApplication::applicationDirPath()) + OsPathSep + "TolmPdfView";
+}
+
+bool TaxDocViewerOpen(const std::string &pdfName, const std::string &Viewer) {
   if (OsShellOpen(pdfName))
     return true;
-  // A machine without a desktop viewer for PDF still has the office the prints open in.
-  static const char *const office[] = {"usr/bin/libreoffice", "usr/bin/soffice",
-                                       "usr/lib/libreoffice/program/soffice",
-                                       "opt/libreoffice/program/soffice"};
-  const std::string root = Root.empty() || Root.back() == OsPathSep ? Root : Root + OsPathSep;
-  for (const char *path : office)
-    if (OsFileExists(root + path))
-      return OsProcessStart({root + path, "--view", pdfName});
-  return false;
+  // A machine without a desktop viewer for PDF still has the suite's own (the office the
+  // prints open in only offers its import filters for a PDF and fails).
+  const std::string own = Viewer.empty() ? TaxDocOwnViewer() : Viewer;
+  return OsFileExists(own) && OsProcessStart({own, pdfName});
 }
 
 std::string TaxDocPdfName(const std::string &fileName) {

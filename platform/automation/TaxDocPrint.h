@@ -40,9 +40,12 @@ std::string TaxDocPdfName(const std::string &fileName);
 // What the error of a PDF that could not be opened adds: where its viewer is set.
 extern const char *const TaxDocViewerWhereSet;
 
-// Opens a PDF with the desktop's viewer (xdg-open); where the desktop has none for it,
-// LibreOffice, found under Root at its usual install paths, shows it. False when neither starts.
-bool TaxDocViewerOpen(const std::string &pdfName, const std::string &Root = "/");
+// The suite's own page viewer: TolmPdfView beside the running program.
+std::string TaxDocOwnViewer();
+
+// Opens a PDF with the desktop's viewer (xdg-open); where the desktop has none for it, the
+// suite's page viewer (Viewer; none given: TaxDocOwnViewer) shows it. False when neither starts.
+bool TaxDocViewerOpen(const std::string &pdfName, const std::string &Viewer = {});
 
 // Opens the finished PDF; TaxDocViewerOpen unless replaced (tests keep any viewer from
 // starting). An empty opener restores the default.

@@ -46,7 +46,7 @@ using K = TLxFieldKind;
 const TLxFieldRow MainRows[] = {
     {.Name = "EditNumber", .Label = "LabelNumber", .Caption = "&1. Номер", .Hint = "Номер", .Line = 0, .Column = 2, .Keys = EditKeyDigits},
     {.Name = "EditKorr", .Label = "LabelKorr", .Caption = "Номер корректировки", .Hint = "Номер корректировки (0-999)", .Line = 1, .Column = 2, .Keys = EditKeyDigits},
-    {.Name = "CheckBoxZeroOK", .Caption = "Нулевые суммы должны быть указаны в Расчете", .Line = 2, .Column = 2, .Kind = K::Check},
+    {.Name = "CheckBoxZeroOK", .Caption = "Нулевые суммы должны быть указаны в Расчете", .Line = 2, .Column = 2, .Span = 3, .Kind = K::Check},
     {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата", .Info = "LabelDateInfo", .Hint = "Дата представления сведений", .Line = 3, .Column = 2, .Keys = kit::DateStepKeys, .Check = LxFieldWeekday, .Enable = rDate},
     {.Name = "EditF", .Label = "LabelF", .Caption = "Ф&амилия (080)", .Hint = "Фамилия", .Line = 4, .Column = 2, .Flags = LxUpper},
     {.Name = "EditI", .Label = "LabelI", .Caption = "И&мя (090)", .Hint = "Имя", .Line = 5, .Column = 2, .Flags = LxUpper},
@@ -58,7 +58,7 @@ const TLxFieldRow MainRows[] = {
     {.Name = "ComboBoxSex", .Label = "LabelSex", .Caption = "По&л", .Line = 11, .Column = 2, .Kind = K::Combo, .Items = SexItems},
     {.Name = "EditDoc", .Label = "LabelDoc", .Caption = "&4. Документ", .Hint = "Документ физического лица", .Line = 12, .Column = 2},
     {.Name = "EditDocNum", .Label = "LabelDocNum", .Caption = "Серия и &номер", .Info = "LabelDocNumInfo", .Hint = "Номер документа физического лица", .Line = 13, .Column = 2, .Check = LxFieldLength, .Flags = LxUpper},
-    {.Label = "LabelInsured", .Caption = " &5. Признак застрахованного лица в системе: ", .Line = 14, .Column = 2},
+    {.Label = "LabelInsured", .Caption = " &5. Признак застрахованного лица в системе: ", .Line = 14, .Column = 1, .Span = 2},
     {.Name = "ComboBoxOPS", .Label = "LabelOPS", .Caption = "Обязательного пенсионного страхования", .Line = 15, .Column = 2, .Kind = K::Combo, .Items = YesNo},
     {.Name = "ComboBoxOMS", .Label = "LabelOMS", .Caption = "Обязательного медицинского страхования", .Line = 16, .Column = 2, .Kind = K::Combo, .Items = YesNo},
     {.Name = "ComboBoxOSS", .Label = "LabelOSS", .Caption = "Обязательного социального страхования", .Line = 17, .Column = 2, .Kind = K::Combo, .Items = YesNo},
@@ -155,6 +155,8 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
     return Rule != rDate || !NumStrIsZero(TextOf(Fields.Edit("EditKorr")));
   };
   Fields.Build(MainRows, {main});
+  // "&5." takes the eye to the first of the lists it heads.
+  Fields.Find("LabelInsured")->Label->setBuddy(Fields.Combo("ComboBoxOPS"));
   for (const char *name : {"EditCitizen", "EditDoc"})
     Fields.Edit(name)->setReadOnly(true);
   ButtonCitizen = LxButtonMake(main, "ButtonCitizen", "Гражданство",
@@ -293,6 +295,9 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   }
 
   layout->addWidget(LxSaveCancelPanel(this, [this] { return ValuesCheck(); }));
+  // Wider where this screen's font needs it for the captions of the first page.
+  setMinimumSize(minimumSize().expandedTo(layout->minimumSize()));
+  resize(size().expandedTo(minimumSize()));
 }
 
 TFormRaz3::~TFormRaz3() = default;

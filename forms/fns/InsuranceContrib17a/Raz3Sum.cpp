@@ -80,6 +80,8 @@ TFormRaz3Sum::TFormRaz3Sum(QWidget *Owner) : TLxFormMain(Owner) {
       auto *e = new QLineEdit(this);
       e->setObjectName(CpToQt(std::string("Edit") + Rows[r] + Columns[c]));
       e->setAlignment(Qt::AlignRight);
+      // Room for a sum of the yearly base limit's size, whatever the window's width.
+      e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("99999999.99")) + 12);
       const std::string row = Rows[r], col = Columns[c];
       e->setReadOnly(row == "VCalc" || col == "4" || col == "Y");
       EditExitSet(e, [](QWidget *Edit) { EditAmountNormalize(Edit); });
@@ -122,7 +124,7 @@ TFormRaz3Sum::TFormRaz3Sum(QWidget *Owner) : TLxFormMain(Owner) {
   BitBtnD = LxButtonMake(this, "BitBtnD", "&4", "Суммы \"базы\" скопировать в \"по договорам\"");
   BitBtnV = LxButtonMake(this, "BitBtnV", "&5.", "Рассчитать \"Суммы взносов ОПС\"");
   for (QPushButton *b : {BitBtnB, BitBtnD, BitBtnV})
-    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding); // the sums take the width
   layout->addWidget(LxSaveCancelPanel(this, [this] { return BitBtnOKClick(); }));
   connect(ButtonCtgr, &QPushButton::clicked, this, [this] { ButtonCtgrClick(); });
   connect(BitBtnCtgrClear, &QPushButton::clicked, this, [this] { BitBtnCtgrClearClick(); });

@@ -67,14 +67,22 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const pfrrecords::TPersonRu
                             .HeaderText = Header,
                             .Storage = TLxStorage::Shown};
     };
+    // The two reasons are told apart by their heads only: these stay whole, the list scrolling
+    // sideways where the window is narrower.
+    auto reason = [&share](const char *Header) {
+      TLxColLiColumn c = share(Header);
+      c.WidthKind = TLxWidthKind::WeightOverCaption;
+      c.Caption = Header;
+      return c;
+    };
     l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Shown, .CellImage = 2},
                    date("Начало"),
                    date("Конец"),
                    share("Территориальные условия"),
                    share("Особые условия труда"),
-                   share("Основание исчисления страхового стажа"),
+                   reason("Основание исчисления страхового стажа"),
                    share("Прочее"),
-                   share("Основание досрочного назначения пенсии")});
+                   reason("Основание досрочного назначения пенсии")});
   };
   m.OnCellText = [](TLxMaster *, TLxColLi *, int Col, int, std::string &Text) {
     if (Col == 1 || Col == 2)

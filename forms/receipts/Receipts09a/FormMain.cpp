@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -135,6 +136,11 @@ public:
     auto *card = new QWidget(this);
     layout->addWidget(card);
     Fields.Build(Rows, {card});
+    // A budget code has 20 digits; the field shows them all.
+    QLineEdit *kbk = Fields.Edit("EditKBK");
+    kbk->setMinimumWidth(
+        kbk->fontMetrics().horizontalAdvance(QStringLiteral("00000000000000000000")) +
+        2 * kbk->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12);
     auto *kindLabel = new QLabel(CpToQt("&3. Вид налога / платежа"), card);
     kindLabel->setObjectName(QStringLiteral("LabelType"));
     ComboBoxType = new QComboBox(card);

@@ -157,6 +157,9 @@ TFormSprav::TFormSprav(const TBookDoc &Doc) : TBookCardWindow(Doc, "Sprav.LXB", 
     HintSet(b, "");
   Fields.Build(SpravRows, {Body});
   Fields.TabOrderSet();
+  // As its sister cards: never smaller than its fields with their three-line captions need,
+  // so that it opens at one size every time.
+  setMinimumSize(minimumSizeHint().expandedTo(QSize(545, 300)));
   for (const char *name : {"Edit040", "Edit041"}) {
     QPalette p = Fields.Edit(name)->palette();
     p.setColor(QPalette::Base, MoneyGreen);

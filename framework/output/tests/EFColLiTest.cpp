@@ -182,6 +182,39 @@ TEST(EFColLi, EnterSkipsReadOnlyRowsAndEscStoresTheTypedValue) {
   SaveScreenshot(&w.Window, "EFColLi");
 }
 
+// Scrolled with the editor open, the editor stays on its line, and shows nowhere while its line
+// is out of sight.
+TEST(EFColLi, TheEditorFollowsItsLineAsTheListScrolls) {
+  TFieldWindow w;
+  TFieldList &l = *w.List;
+  w.Window.resize(520, 200);
+  QApplication::processEvents();
+  ASSERT_LE(l.ListBox->VisibleCount(), int(std::size(kFields)) - 5);
+  l.LineSelect(3);
+  Press(Qt::Key_Return);
+  ASSERT_EQ(l.EditRow, 3);
+  const auto lineTop = [&l](int Line) {
+    return l.ListBox->viewport()->mapToGlobal(l.ListBox->ItemRect(Line).topLeft()).y() + 2;
+  };
+  const auto shown = [&l] {
+    return l.ValueEdit->mask().isEmpty() ? l.ValueEdit->rect()
+                                         : l.ValueEdit->mask().boundingRect() & l.ValueEdit->rect();
+  };
+  for (int top : {1, 2, 3}) {
+    l.ListBox->TopIndexSet(top);
+    EXPECT_EQ(l.ValueEdit->mapToGlobal(QPoint()).y(), lineTop(3)) << top;
+    EXPECT_FALSE(shown().isEmpty()) << top;
+  }
+  l.ListBox->TopIndexSet(5); // its line is above the list's first line now
+  ASSERT_EQ(l.ListBox->TopIndex(), 5);
+  EXPECT_TRUE(shown().isEmpty());
+  EXPECT_TRUE(w.Editing());
+  l.ListBox->TopIndexSet(3);
+  EXPECT_EQ(shown(), l.ValueEdit->rect());
+  Press(Qt::Key_Escape);
+  EXPECT_FALSE(w.Editing());
+}
+
 TEST(EFColLiNavigation, EnterAndArrowsGoOnRowByRow) {
   TFieldWindow w;
   TFieldList &l = *w.List;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -141,6 +142,31 @@ TEST_F(LxInfoTest, SizesFontsAndResizing) {
     d->accept();
   });
   InfoWideShow("Широкое", "Закрыть", {"1234567890"});
+}
+
+// A check's table in the wide window: its last column ("Результат") shows whole with no
+// sideways scrolling, also where the screen draws the memo's font larger than the window was
+// laid out for; the window keeps its height and grows only as wide as the table.
+TEST_F(LxInfoTest, TheWideWindowShowsATableLineWhole) {
+  const std::string bar(1, '\xA6');
+  const std::string head = "№№" + bar + "Период " + bar + " Показатели сопоставляемые  " + bar +
+                           "  " + bar + "с котор.произв. сопоставление " + bar + "Результат";
+  for (int points : {8, 11}) {
+    TFormLxInfo form;
+    form.SizeSet(620, 400, "Courier New");
+    QFont f = form.MemoMain->font();
+    f.setPointSize(points);
+    form.MemoMain->setFont(f);
+    form.LinesAdd({head, std::string(83, '-')});
+    form.WidthFit();
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.MemoMain->horizontalScrollBar()->maximum(), 0) << points;
+    EXPECT_GE(form.width(), 620);
+    EXPECT_LE(form.width(),
+              std::max(620, form.MemoMain->fontMetrics().horizontalAdvance(CpToQt(head)) + 60));
+    EXPECT_EQ(form.height(), 400);
+  }
 }
 
 // The wide questions: both buttons, the fixed-pitch memo, and the size of each variant.

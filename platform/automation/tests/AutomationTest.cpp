@@ -3,9 +3,11 @@
 #include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
 #include "platform/os/OsProcess.h"
+#include "platform/ui/UiText.h"
 #include "testkit/Pdf417Read.h"
 #include "testkit/TestKit.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,9 +152,9 @@ TEST_F(TaxDocPrintTest, FailuresRaiseWithoutOpeningAViewer) {
   EXPECT_EQ(Opened.size(), 1u);
 }
 
-// The desktop's viewer first; without one for PDF, LibreOffice at its usual place shows the file;
+// The desktop's viewer first; without one for PDF, the suite's own viewer shows the file;
 // without either, the open fails.
-TEST(TaxDocViewer, DesktopViewerElseLibreOffice) {
+TEST(TaxDocViewer, DesktopViewerElseTheOwnViewer) {
   TTempFolder root;
   const std::string pdf = root / "a.pdf";
   FileBytesWrite(pdf, "%PDF-1.4");
@@ -160,37 +162,37 @@ TEST(TaxDocViewer, DesktopViewerElseLibreOffice) {
     FileBytesWrite(Name, "#!/bin/sh\n" + Body);
     ::chmod(OsNativePath(Name).c_str(), 0755);
   };
-  ASSERT_TRUE(OsFolderCreate(root / "tools") && OsFolderCreate(root / "usr") &&
-              OsFolderCreate(root / "usr/bin"));
-  const std::string office = root / "usr/bin/soffice";
-  script(office, "echo \"$@\" > \"$(dirname \"$0\")/asked\"\n");
+  ASSERT_TRUE(OsFolderCreate(root / "tools") && OsFolderCreate(root / "program"));
+  const std::string viewer = root / "program/TolmPdfView";
+  script(viewer, "echo \"$@\" > \"$(dirname \"$0\")/asked\"\n");
   const char *was = std::getenv("PATH");
   const std::string path = was ? was : "/usr/bin:/bin";
   ::setenv("PATH", (OsNativePath(root / "tools") + ":" + path).c_str(), 1);
-  const auto asked = [&] {
-    for (int k = 0; k < 200 && !OsFileExists(root / "usr/bin/asked"); ++k)
+  const auto waited = [](const std::string &File) {
+    for (int k = 0; k < 200 && !OsFileExists(File); ++k)
       ::usleep(10000);
-    return OsFileExists(root / "usr/bin/asked") ? FileBytes(root / "usr/bin/asked") : "";
+    return OsFileExists(File) ? FileBytes(File) : "";
   };
 
-  // A desktop that has a viewer for it: LibreOffice is not asked.
+  // A desktop that has a viewer for it: the own viewer is not started.
   script(root / "tools/xdg-open", "echo \"$1\" > \"$(dirname \"$0\")/opened\"\n");
-  const bool byDesktop = TaxDocViewerOpen(pdf, root.Path());
-  EXPECT_TRUE(byDesktop);
-  EXPECT_EQ(FileBytes(root / "tools/opened"), OsNativePath(pdf) + "\n");
-  EXPECT_FALSE(OsFileExists(root / "usr/bin/asked"));
+  EXPECT_TRUE(TaxDocViewerOpen(pdf, viewer));
+  EXPECT_EQ(waited(root / "tools/opened"), OsNativePath(pdf) + "\n");
+  EXPECT_FALSE(OsFileExists(root / "program/asked"));
 
-  // The desktop answers that it has none: LibreOffice shows the PDF.
+  // The desktop answers that it has none: the own viewer shows the PDF.
   script(root / "tools/xdg-open", "exit 3\n");
-  const bool byOffice = TaxDocViewerOpen(pdf, root.Path());
-  EXPECT_TRUE(byOffice);
-  EXPECT_EQ(asked(), "--view " + OsNativePath(pdf) + "\n");
+  EXPECT_TRUE(TaxDocViewerOpen(pdf, viewer));
+  EXPECT_EQ(waited(root / "program/asked"), OsNativePath(pdf) + "\n");
 
   // Neither: the open fails, so the print says so.
-  ASSERT_TRUE(OsFileDelete(office));
-  const bool byNone = TaxDocViewerOpen(pdf, root.Path());
+  ASSERT_TRUE(OsFileDelete(viewer));
+  const bool byNone = TaxDocViewerOpen(pdf, viewer);
   ::setenv("PATH", path.c_str(), 1);
   EXPECT_FALSE(byNone);
+  // The running program's own folder is where the suite's viewer is looked for.
+  EXPECT_EQ(TaxDocOwnViewer(),
+            QtToCp(QCoreApplication::applicationDirPath()) + OsPathSep + "TolmPdfView");
 }
 
 TEST(OleAuto, RegistryAndDispatchErrors) {

@@ -15,7 +15,9 @@
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/WindowFit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -92,24 +94,62 @@ TEST_F(PersonTest, SumsEditorCutsTheBaseToTheLimitAndComputesAtTheCategoryRate) 
   EXPECT_EQ(e.CellText("VCalc", "4"), "66.02");
 }
 
-// A base of exactly the limit is saved; a cent above it is refused with the focus on the control.
-// The sums editor of InsuranceContrib17a heads its month columns with the quarter's months.
+// The person editor of InsuranceContrib17a shows every caption of its first page whole at its
+// opening size.
+TEST_F(PersonTest, PersonEditorShowsItsCaptionsWhole) {
+  TFormRaz3 e(TestHost());
+  e.Year = "2017";
+  e.QuarterEndMonth = "03";
+  e.ValuesSet(Card({}));
+  std::vector<std::string> cut = {"not opened"};
+  User().In("FormRaz3").Then([&cut](QDialog *d) {
+    QApplication::processEvents();
+    cut = CutTexts(d);
+    d->done(mrCancel);
+  });
+  EXPECT_FALSE(e.Run());
+  EXPECT_EQ(cut, std::vector<std::string>());
+}
+
+// The sums editor of InsuranceContrib17a heads its month columns with the quarter's months, and
+// its columns are readable.
 TEST_F(PersonTest, SumsEditorHeadsTheMonthsOfTheQuarter) {
   TFormRaz3 e(TestHost());
   e.Year = "2017";
   e.QuarterEndMonth = "06";
   e.ValuesSet(Card({{21, "\t4"}, {22, "\tНР"}, {23, "\t10.00"}}));
   std::string heads;
-  User().In("FormRaz3Sum").Then([&heads](QDialog *d) {
-    for (const char *name : {"Label1", "Label2", "Label3"})
+  std::vector<std::string> cut;
+  User().In("FormRaz3Sum").Then([&heads, &cut](QDialog *d) {
+    for (const char *name : {"Label1", "Label2", "Label3"}) {
       heads += LabelText(d, name) + ";";
+      auto *head = d->findChild<QLabel *>(QString::fromLatin1(name));
+      if (head->width() < head->sizeHint().width())
+        cut.push_back(name);
+    }
+    // Every amount column shows a sum of the year limit's size whole, and the copy buttons
+    // stand right of the grid's last column, over none of its cells.
+    int right = 0;
+    for (QLineEdit *cell : d->findChildren<QLineEdit *>()) {
+      if (cell == d->findChild<QLineEdit *>(QStringLiteral("EditCtgr")))
+        continue;
+      TextSet(cell, "1021000.00");
+      if (cell->contentsRect().width() - 6 < cell->fontMetrics().horizontalAdvance(cell->text()))
+        cut.push_back(QtToCp(cell->objectName()));
+      right = std::max(right, cell->geometry().right());
+    }
+    for (const char *name : {"BitBtnB", "BitBtnD", "BitBtnV"})
+      if (d->findChild<QPushButton *>(QString::fromLatin1(name))->geometry().left() <= right)
+        cut.push_back(name);
     d->done(mrCancel);
   });
   e.MasterSum->ColLi->LineSelectInRange(0);
   e.SumsEdit();
   EXPECT_EQ(heads, "&1. Апрель;Май;Июнь;");
+  EXPECT_EQ(cut, std::vector<std::string>());
 }
 
+// A base of exactly the limit is saved; a cent above it is refused with the focus on the control.
 TEST_F(PersonTest, SumsEditorRefusesABaseAboveTheLimit) {
   for (const char *last : {"76000.00", "76000.01"}) {
     TFormRaz3Sum e;

@@ -366,4 +366,21 @@ TEST_F(MonthlyRecordsWindowTest, EveryCaptionFitsAtTheOpeningSizeAndTheListsAreY
   }
 }
 
+// Both editions: the title's caption of the service lines stands whole left of "Обновить".
+TEST_F(MonthlyRecordsWindowTest, TheServiceCaptionStandsBesideTheRefreshButton) {
+  for (const char *module : {"MonthlyRecords17a", "MonthlyRecords16a"}) {
+    ASSERT_NO_FATAL_FAILURE(Load(module));
+    TDocValues values = {"СЗВ-М", Insurer(), "2017", "05", "1", "20170612", ""};
+    bool seen = false;
+    User().In(Window).Then([&](QDialog *f) {
+      ServiceCaptionBesideRefresh(f);
+      seen = true;
+      ClickButton(f, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Form.Execute(values));
+    EXPECT_TRUE(seen) << module;
+    Form.Unload();
+  }
+}
+
 } // namespace

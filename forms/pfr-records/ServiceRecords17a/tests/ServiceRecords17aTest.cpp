@@ -8,6 +8,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -240,6 +241,48 @@ TEST_F(ServiceRecordsWindowTest, EveryCaptionFitsAtTheOpeningSize) {
   EXPECT_EQ(cut.size(), 4u);
   for (const auto &[page, texts] : cut)
     EXPECT_EQ(texts, std::vector<std::string>()) << page;
+}
+
+TEST_F(ServiceRecordsWindowTest, TheServiceCaptionStandsBesideTheRefreshButton) {
+  ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
+  TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
+  bool seen = false;
+  User().In(Window).Then([&](QDialog *f) {
+    ServiceCaptionBesideRefresh(f);
+    seen = true;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_TRUE(seen);
+}
+
+// The person editor's periods list: the heads of its two reason columns read whole, so that
+// the two can be told apart.
+TEST_F(ServiceRecordsWindowTest, ThePeriodListHeadsBothReasonsWhole) {
+  PeriodsModuleAdd();
+  ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
+  TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
+  std::map<int, int> room; // the section: its width less its head's
+  User().In(Window).Then([&](QDialog *f) {
+    TScriptedUser::Get().In(Editor).Then([&room](QDialog *e) {
+      QApplication::processEvents();
+      auto *panel = static_cast<QWidget *>(ChildNamed(e, "PanelPeriods"));
+      auto *head = panel->findChildren<QHeaderView *>().value(0);
+      ASSERT_NE(head, nullptr);
+      const std::map<int, const char *> heads = {{5, "Основание исчисления страхового стажа"},
+                                                 {7, "Основание досрочного назначения пенсии"}};
+      for (const auto &[section, text] : heads)
+        room[section] =
+            head->sectionSize(section) - head->fontMetrics().horizontalAdvance(CpToQt(text));
+      ClickButton(e, "BitBtnCancel");
+    });
+    ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  ASSERT_EQ(room.size(), 2u);
+  for (const auto &[section, left] : room)
+    EXPECT_GE(left, 0) << section;
 }
 
 } // namespace

@@ -97,7 +97,8 @@ const TLxFieldRow SzvmTitleRows[] = {
      .Keys = EditKeyDigits},
     {.Name = "ComboBoxTipForm", .Label = "LabelTipForm", .Caption = "Тип формы", .Line = 8,
      .Kind = TLxFieldKind::Combo, .Items = FormItems},
-    {.Label = "LabelService", .Caption = "Служебная информация:", .Line = 9},
+    // In the captions' column: the refresh button takes the control's cell of its line.
+    {.Label = "LabelService", .Caption = "Служебная информация:", .Line = 9, .Column = 0},
     {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата", .Info = "LabelDateInfo",
      .Line = 10, .Check = LxFieldWeekday},
     {.Name = "EditTime", .Label = "LabelTime", .Caption = "Время", .Info = "LabelTimeInfo",

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace pfr {
 
@@ -189,6 +190,16 @@ TFormRegisterJob::TFormRegisterJob(TSection6Edition &Edition, bool Corrective, Q
 
 void TFormRegisterJob::showEvent(QShowEvent *event) {
   TLxFormMain::showEvent(event);
+  // The sums' captions wrap: each keeps the lines it needs at the width it was given, and the
+  // window grows to hold them.
+  for (QLabel *l : findChildren<QLabel *>())
+    if (l->wordWrap())
+      l->setMinimumHeight(l->heightForWidth(l->width()));
+  layout()->activate();
+  const int tall = layout()->totalMinimumSize().height();
+  setMinimumHeight(std::max(minimumHeight(), tall));
+  if (height() < tall)
+    resize(width(), tall);
   if (EditPach->isEnabled())
     EditPach->setFocus();
   else

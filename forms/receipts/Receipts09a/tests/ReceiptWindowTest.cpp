@@ -7,8 +7,11 @@
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <filesystem>
 
@@ -165,6 +168,19 @@ TEST_F(Receipts09aWindowTest, PersonWithoutTemplatesGetsTheBuiltInKinds) {
     KindChoose(f, 3);
     for (const char *name : {"EditStatus", "EditSum", "EditForm", "Edit107", "Edit110", "EditKBK"})
       seen[name] = Text(f, name);
+    // The budget code's 20 digits show whole at the opening size.
+    auto *kbk = static_cast<QLineEdit *>(ChildNamed(f, "EditKBK"));
+    kbk->setCursorPosition(0);
+    QApplication::processEvents();
+    const QStyleOptionFrame frame = [kbk] {
+      QStyleOptionFrame o;
+      o.initFrom(kbk);
+      o.lineWidth = kbk->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, kbk);
+      return o;
+    }();
+    const int room =
+        kbk->style()->subElementRect(QStyle::SE_LineEditContents, &frame, kbk).width() - 4;
+    seen["kbk whole"] = room >= kbk->fontMetrics().horizontalAdvance(kbk->text()) ? "1" : "0";
     KindChoose(f, 0);
     seen["status0"] = Text(f, "EditStatus");
     ClickButton(f, "BitBtnCancel");
@@ -177,6 +193,7 @@ TEST_F(Receipts09aWindowTest, PersonWithoutTemplatesGetsTheBuiltInKinds) {
   EXPECT_EQ(seen["Edit107"], "КВ.01.2015");
   EXPECT_EQ(seen["Edit110"], "НС");
   EXPECT_EQ(seen["EditKBK"], "18210202030061000160");
+  EXPECT_EQ(seen["kbk whole"], "1");
   EXPECT_EQ(seen["status0"], "09");
   EXPECT_TRUE(MainCard().empty());
   EXPECT_EQ(FileBytes(Templates), "");

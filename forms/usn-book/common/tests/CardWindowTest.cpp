@@ -6,6 +6,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxFile.h"
 #include "framework/ui/LxText.h"
+#include "testkit/WindowFit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -64,6 +65,25 @@ TEST_F(BookCardWindowTest, ReferenceKeepsATyped040UntilTheLinesChange) {
   TFormSprav again(Doc);
   EXPECT_FALSE(again.CardEdit());
   EXPECT_EQ(shown, "999");
+}
+
+// The reference opens at one size each time, with every caption and field whole.
+TEST_F(BookCardWindowTest, ReferenceOpensWholeAtOneSizeEveryTime) {
+  std::vector<QSize> sizes;
+  for (int k = 0; k < 2; ++k) {
+    User().In("FormSprav").Then([&sizes, k](QDialog *f) {
+      sizes.push_back(f->size());
+      EXPECT_EQ(CutTexts(f), std::vector<std::string>());
+      for (QLineEdit *e : f->findChildren<QLineEdit *>())
+        EXPECT_GE(e->width(), e->minimumSizeHint().width()) << e->objectName().toStdString();
+      ClickButton(f, k == 0 ? "BitBtnOK" : "BitBtnCancel");
+    });
+    TFormSprav form(Doc);
+    form.CardEdit();
+  }
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_EQ(sizes[0], sizes[1]);
+  EXPECT_GE(sizes[0].width(), 545);
 }
 
 TEST_F(BookCardWindowTest, LossCalculationKeepsAll45ValuesAsTyped) {

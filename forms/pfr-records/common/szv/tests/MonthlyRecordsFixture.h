@@ -70,6 +70,19 @@ protected:
     ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
   }
 
+  // The title's "Служебная информация:" stands whole beside the refresh button, not under it.
+  static void ServiceCaptionBesideRefresh(QDialog *f) {
+    auto *label = static_cast<QWidget *>(ChildNamed(f, "LabelService"));
+    auto *button = static_cast<QWidget *>(ChildNamed(f, "BitBtnRefresh"));
+    ASSERT_TRUE(label->isVisible() && button->isVisible());
+    const QRect l(label->mapTo(f, QPoint()), label->size());
+    const QRect b(button->mapTo(f, QPoint()), button->size());
+    EXPECT_FALSE(l.intersects(b)) << "label " << l.x() << "+" << l.width() << ", button " << b.x()
+                                  << "+" << b.width();
+    EXPECT_LE(label->sizeHint().width(), label->width());
+    EXPECT_LT(l.right(), b.left());
+  }
+
   const std::string Doc = Data + "SZVM/M0000001/";
 };
 

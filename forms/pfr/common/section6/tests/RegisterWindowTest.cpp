@@ -7,9 +7,11 @@
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
@@ -42,6 +44,23 @@ protected:
   }
   bool FileThere(const std::string &Number) { return OsFileExists(Edition.PackFile(Number)); }
 };
+
+// Both pack windows show each wrapped caption of the sums in all its lines.
+TEST_F(RegisterWindowTest, PackWindowsShowTheSumsCaptionsWhole) {
+  for (bool corrective : {false, true}) {
+    std::vector<std::string> cut = {"not opened"};
+    User().In(corrective ? "FormKrktJob" : "FormIhodJob").Then([&cut](QDialog *d) {
+      QApplication::processEvents();
+      cut.clear();
+      for (QLabel *l : d->findChildren<QLabel *>())
+        if (l->isVisible() && l->wordWrap() && l->height() < l->heightForWidth(l->width()))
+          cut.push_back(QtToCp(l->text()));
+      ClickButton(d, "BitBtnCancel");
+    });
+    (corrective ? static_cast<TFormRegister &>(*Krkt) : *Ihod).View->CardAdd();
+    EXPECT_EQ(cut, std::vector<std::string>()) << corrective;
+  }
+}
 
 TEST_F(RegisterWindowTest, ANewPackTakesTheNextFreeNumberAndTheReportsPeriod) {
   Edition.Report().PackNumberMax = "17";
