@@ -1,10 +1,8 @@
-#include "forms/common/CardTold.h"
+#include "framework/ui/LxCardTold.h"
 
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "platform/prompt/Prompt.h"
-
-namespace kit {
 
 namespace {
 
@@ -51,5 +49,3 @@ bool CardSaveTold(TLxIni &Ini) {
   FileBox("Ошибка записи файла:", Ini.FileName());
   return false;
 }
-
-} // namespace kit

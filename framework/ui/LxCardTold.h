@@ -6,13 +6,9 @@
 
 class TLxIni;
 
-namespace kit {
-
 // Loads the card (defaults first, as CardLoad does). False, after a box naming the file, when
 // the card is in the file (or the file cannot be searched) but could not be read; a card not
 // there yet is a new document and answers true with the defaults.
 bool CardLoadTold(TLxIni &Ini);
 // Writes the card; a failed write says so, naming the file, and answers false.
 bool CardSaveTold(TLxIni &Ini);
-
-} // namespace kit
