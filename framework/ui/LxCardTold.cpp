@@ -49,3 +49,27 @@ bool CardSaveTold(TLxIni &Ini) {
   FileBox("Ошибка записи файла:", Ini.FileName());
   return false;
 }
+
+bool RecordsReadTold(const std::string &Name) {
+  for (;;) {
+    TLxBase base;
+    base.FileNameSet(Name);
+    if (!base.BaseOpen())
+      return false;
+    for (bool more = base.RecordFirst(); more; more = base.RecordNext())
+      if (!base.View())
+        break;
+    // Going to the system slot starts afresh: the records' walk is judged before it.
+    bool read = base.Error.Ok();
+    for (bool more = base.SystemSlotGo() && base.SlotNext(); more; more = base.SlotNext()) {
+    }
+    read = read && base.Error.Ok();
+    base.Error.Clear();
+    base.BaseClose();
+    if (read)
+      return true;
+    if (MsgRetryAbort("LxBase - Сообщение", "\rОшибка чтения данных записи!\r" + Name + "\r",
+                      "Повтор", "Отмена") != mrRetry)
+      return false;
+  }
+}

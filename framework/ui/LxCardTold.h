@@ -1,7 +1,7 @@
 #pragma once
-// A document's settings card read and written with a word when it cannot be: a card that is
-// there but cannot be read must not open as an empty new document, and a write that failed
-// must not pass for a save.
+// Record files and a document's settings card read and written with a word when they cannot
+// be: a file or a card that is there but cannot be read must not open as an empty new
+// document or list, and a write that failed must not pass for a save.
 #include <string>
 
 class TLxIni;
@@ -12,3 +12,7 @@ class TLxIni;
 bool CardLoadTold(TLxIni &Ini);
 // Writes the card; a failed write says so, naming the file, and answers false.
 bool CardSaveTold(TLxIni &Ini);
+// Every record of the file read along its chains, and the free chain walked: a file cut short
+// or with its links or record ends overwritten fails here, where it would otherwise show as
+// empty or short. Told with the engine's read box naming the file; Повтор reads again.
+bool RecordsReadTold(const std::string &Name);
