@@ -105,8 +105,7 @@ protected:
       // An edit that loses the focus because it is being destroyed is no edit any more: its
       // normaliser would read and write a half-destroyed control.
       const bool alive = qobject_cast<QLineEdit *>(static_cast<QObject *>(Edit)) != nullptr;
-      if (Exit && alive && reason != Qt::PopupFocusReason &&
-          reason != Qt::ActiveWindowFocusReason)
+      if (Exit && alive && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
         Exit(Edit);
       return false;
     }

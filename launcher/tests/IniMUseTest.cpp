@@ -10,8 +10,8 @@
 
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLineEdit>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -249,10 +249,10 @@ TEST_F(IniJobTest, BrowsingForTheViewerStartsAtTheEditAndTakesTheChosenProgram) 
   std::vector<std::string> texts;
   for (const QString &f : filters)
     texts.push_back(QtToCp(f));
-  EXPECT_EQ(texts, (std::vector<std::string>{
-                       "Все файлы (*)", "Приложения (*.com)", "Приложения (*.exe)",
-                       "Компоненты (*.dll)", "Исполняемые (*.bat)",
-                       "Исполняемые все(*.bat *.com *.exe *.dll)"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"Все файлы (*)", "Приложения (*.com)", "Приложения (*.exe)",
+                                      "Компоненты (*.dll)", "Исполняемые (*.bat)",
+                                      "Исполняемые все(*.bat *.com *.exe *.dll)"}));
   EXPECT_EQ(selected, "Все файлы (*)");
   EXPECT_EQ(edit, Tmp / "bin/viewer");
   EXPECT_EQ(CardValue("Настройки машины", "ПФ"), Tmp / "bin/old") << "cancelled";

@@ -13,7 +13,8 @@ class OrgsDamagedTest : public TOrgsWindowTest {};
 TEST_F(OrgsDamagedTest, ACutOrOverwrittenCatalogueIsToldNamingTheFileNeverListedShort) {
   std::vector<std::vector<std::pair<std::string, std::string>>> cards;
   for (int i = 1; i <= 40; ++i)
-    cards.push_back({{"К", std::to_string(i)}, {"Н", "Организация " + std::to_string(i)}, {"П", " "}});
+    cards.push_back(
+        {{"К", std::to_string(i)}, {"Н", "Организация " + std::to_string(i)}, {"П", " "}});
   Append(cards);
   const std::string whole = FileBytes(Name);
   std::string overwritten = whole;

@@ -19,7 +19,7 @@ struct TDamagedDocCase {
   std::string Window; // the document's own window
   std::string Field;  // a field the user types and the card keeps
   std::string Typed;
-  std::string File;                   // the document's file that keeps the card
+  std::string File;                    // the document's file that keeps the card
   std::function<void(QDialog *)> Fill; // what else the edition's check asks for
   std::vector<std::string> Lists;      // windows run after the document's, cancelled
   int SaveAnswer;                      // the answer to the boxes of the save (the check's)
@@ -101,7 +101,8 @@ protected:
     TDocValues v = Case.Values;
     Form.Execute(v);
     User().Reset();
-    EXPECT_EQ(Opened, 1) << (Boxes.empty() ? "no box" : Utf8OfCp1251(Boxes.back())) << Utf8OfCp1251(LogText());
+    EXPECT_EQ(Opened, 1) << (Boxes.empty() ? "no box" : Utf8OfCp1251(Boxes.back()))
+                         << Utf8OfCp1251(LogText());
     Opened = 0;
     return shown;
   }

@@ -20,7 +20,8 @@ protected:
   }
   void TearDown() override { User().Reset(); }
   // The cells typed key by key and left, then "Сохранить"; what they showed after leaving.
-  std::vector<std::string> TypedAndSaved(const std::vector<std::pair<const char *, std::string>> &Typed) {
+  std::vector<std::string>
+  TypedAndSaved(const std::vector<std::pair<const char *, std::string>> &Typed) {
     std::vector<std::string> shown;
     User().Then([&](QDialog *d) {
       Watch();
@@ -59,8 +60,9 @@ protected:
 // An amount takes 15 whole digits, as many as the sums keep exactly: a 40-digit amount typed
 // stops there and is stored as shown, not with its last digits turned to zeros.
 TEST_F(FssTypedValuesTest, Form4_2017_07AnAmountTakesNoMoreDigitsThanTheSumsKeep) {
-  const std::vector<std::string> shown = TypedAndSaved(
-      {{"EditR2T6s1k4", "1234567890123456789012345678901234567890"}, {"EditR2T6s1k5", "-98765.4321"}});
+  const std::vector<std::string> shown =
+      TypedAndSaved({{"EditR2T6s1k4", "1234567890123456789012345678901234567890"},
+                     {"EditR2T6s1k5", "-98765.4321"}});
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], "123456789012345.00");
   EXPECT_EQ(shown[1], "-98765.43");
@@ -76,14 +78,17 @@ TEST_F(FssTypedValuesTest, Form4_2017_07ADateTheCalendarLacksIsRefusedWhereTyped
     std::string Typed, Shown, Stored;
     bool Told;
   };
-  for (const TCase &c : {TCase{"31.02.2017", "", "", true}, TCase{"29.02.2016", "29.02.2016", "29.02.2016", false},
-                         TCase{"29.02.2017", "", "", true}, TCase{"28.02.2017", "28.02.2017", "28.02.2017", false}}) {
+  for (const TCase &c :
+       {TCase{"31.02.2017", "", "", true}, TCase{"29.02.2016", "29.02.2016", "29.02.2016", false},
+        TCase{"29.02.2017", "", "", true},
+        TCase{"28.02.2017", "28.02.2017", "28.02.2017", false}}) {
     SCOPED_TRACE(c.Typed);
     Boxes.clear();
     const std::vector<std::string> shown = TypedAndSaved({{"EditR2T6s8k3", c.Typed}});
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], c.Shown);
-    const bool told = std::find(Boxes.begin(), Boxes.end(), "Внимание!|\rДата указана неверно!\r") != Boxes.end();
+    const bool told =
+        std::find(Boxes.begin(), Boxes.end(), "Внимание!|\rДата указана неверно!\r") != Boxes.end();
     EXPECT_EQ(told, c.Told);
     const auto card = FixtureCardRead(Job + "Main.LXB", "Основные");
     const auto kept = card.find("T6s8k3");

@@ -16,10 +16,7 @@ TEST_F(PfrDamagedDocumentsTest, Rsv2_2015DamagedDocumentsAreToldNeverEmpty) {
        .Field = "EditTel",
        .Typed = "4951234567",
        .File = "Main.LXB",
-       .Fill =
-           [](QDialog *d) {
-             TypeInto(d, "EditOKVED", "01.11");
-           },
+       .Fill = [](QDialog *d) { TypeInto(d, "EditOKVED", "01.11"); },
        .Lists = {},
        .SaveAnswer = mrCancel},
   };
