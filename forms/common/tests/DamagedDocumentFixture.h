@@ -6,6 +6,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "platform/os/Cp1251.h"
 #include "platform/ui/UiText.h"
+#include "testkit/DiskFault.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,7 +81,7 @@ protected:
   }
 
   // The document saved through its window with the field typed; what the field showed.
-  std::string Saved(const TDamagedDocCase &Case) {
+  std::string Saved(const TDamagedDocCase &Case, bool MustSave = true) {
     std::string shown;
     Opened = 0;
     Boxes.clear();
@@ -90,7 +91,7 @@ protected:
         Case.Fill(d);
       Type(d, Case.Field, Case.Typed);
       shown = FieldText(d, Case.Field);
-      if (!Press(d, "BitBtnOK")) {
+      if (!Press(d, "BitBtnOK") && MustSave) {
         std::string told;
         for (const std::string &b : Boxes)
           told += Utf8OfCp1251(b) + "\n";
@@ -101,8 +102,10 @@ protected:
     TDocValues v = Case.Values;
     Form.Execute(v);
     User().Reset();
-    EXPECT_EQ(Opened, 1) << (Boxes.empty() ? "no box" : Utf8OfCp1251(Boxes.back()))
-                         << Utf8OfCp1251(LogText());
+    if (MustSave) {
+      EXPECT_EQ(Opened, 1) << (Boxes.empty() ? "no box" : Utf8OfCp1251(Boxes.back()))
+                           << Utf8OfCp1251(LogText());
+    }
     Opened = 0;
     return shown;
   }
@@ -146,6 +149,63 @@ protected:
     }
     FileBytesWrite(name, whole);
     return told;
+  }
+
+  // The document saved with Before, then saved with After while the disk fails at each step
+  // in turn, of each kind: every failed run is told (a box, or the window left open with a
+  // box), and the document then reopens showing Before or After, never anything else.
+  void FaultedSavesTold(const TDamagedDocCase &Case, const std::string &Before,
+                        const std::string &After) {
+    Settings.LogLevel = -1; // the log's own writes are not the save's
+    Form.SettingsHand(Settings);
+    TDamagedDocCase before = Case, after = Case;
+    before.Typed = Before;
+    after.Typed = After;
+    const std::string first = Saved(before);
+    ASSERT_FALSE(first.empty());
+    std::string shownAfter;
+    for (const TDiskFaultKind kind : {TDiskFaultKind::NoSpace, TDiskFaultKind::IoError}) {
+      SCOPED_TRACE(Case.Module + ", kind " + std::to_string(int(kind)));
+      int faults = 0;
+      DiskFault::EveryStep(
+          kind,
+          [&] {
+            // What the window showed typed; a run the fault stopped before it shows nothing.
+            if (const std::string shown = Saved(after, false); !shown.empty())
+              shownAfter = shown;
+          },
+          [&](int k) {
+            SCOPED_TRACE(k);
+            ++faults;
+            const bool told = !Boxes.empty();
+            const std::string shown = Reopened(Case);
+            EXPECT_TRUE(shown == first || shown == shownAfter) << shown;
+            // A fault that kept the save from taking effect was told.
+            if (shown != shownAfter) {
+              EXPECT_TRUE(told) << "a failed save not told";
+            }
+          });
+      EXPECT_GT(faults, 2);
+      EXPECT_EQ(Reopened(Case), shownAfter);
+      Saved(before);
+    }
+  }
+  // The document opened and closed untouched; what the field showed ("" when it did not open).
+  std::string Reopened(const TDamagedDocCase &Case) {
+    std::string shown;
+    Opened = 0;
+    Boxes.clear();
+    OnForm = [&](QDialog *d) {
+      shown = FieldText(d, Case.Field);
+      Press(d, "BitBtnCancel");
+    };
+    BoxAnswer = mrCancel;
+    Watch(Case.Window, Case.Lists);
+    TDocValues v = Case.Values;
+    Form.Execute(v);
+    User().Reset();
+    EXPECT_EQ(Opened, 1) << (Boxes.empty() ? "" : Utf8OfCp1251(Boxes.back()));
+    return shown;
   }
 
   std::function<void(QDialog *)> OnForm;

@@ -6,9 +6,12 @@
 
 namespace {
 
-class IncomeCalcDamagedDocumentTest : public TDamagedDocumentFixture {};
+class IncomeCalcDamagedDocumentTest : public TDamagedDocumentFixture {
+protected:
+  TDamagedDocCase Case();
+};
 
-TEST_F(IncomeCalcDamagedDocumentTest, SixNdfl2016DamagedDocumentsAreToldNeverEmpty) {
+TDamagedDocCase IncomeCalcDamagedDocumentTest::Case() {
   const std::string ref = CardAdd("Ромашка");
   CardFieldsSet(ref, {{"ЮН", "ООО Ромашка"},
                       {"ИНН", "7701234560"},
@@ -33,10 +36,23 @@ TEST_F(IncomeCalcDamagedDocumentTest, SixNdfl2016DamagedDocumentsAreToldNeverEmp
           },
       .Lists = {},
       .SaveAnswer = mrOK};
+  return c;
+}
+
+TEST_F(IncomeCalcDamagedDocumentTest, SixNdfl2016DamagedDocumentsAreToldNeverEmpty) {
+  const TDamagedDocCase c = Case();
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad(c.Module));
   const std::string stored = Saved(c);
   ASSERT_FALSE(stored.empty());
   EXPECT_GE(DamagedCopiesOpened(c, stored), 8); // the cut files at least
+}
+
+// "Сохранить" while the disk fails at each step: told, and the document reopens as before or
+// as after.
+TEST_F(IncomeCalcDamagedDocumentTest, SixNdfl2016ASaveOnAFailingDiskIsToldAndLosesNothing) {
+  const TDamagedDocCase c = Case();
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad(c.Module));
+  FaultedSavesTold(c, "5", "7");
 }
 
 } // namespace
