@@ -24,6 +24,9 @@ struct TDamagedDocCase {
   std::function<void(QDialog *)> Fill; // what else the edition's check asks for
   std::vector<std::string> Lists;      // windows run after the document's, cancelled
   int SaveAnswer;                      // the answer to the boxes of the save (the check's)
+  // The window Execute shows and its button that opens the document's window, when that is
+  // not the one Execute shows; the window is closed with "BitBtnCancel" after.
+  std::string OpenerWindow = {}, OpenerButton = {};
 };
 
 class TDamagedDocumentFixture : public TKitFixture {
@@ -32,14 +35,17 @@ protected:
 
   // Every window the plug-in shows: the document's window goes to OnForm; a list it runs
   // after the parameters is cancelled; each box is noted and answered with BoxAnswer.
-  void Watch(const std::string &Window, const std::vector<std::string> &Lists) {
-    User().Then([this, Window, Lists](QDialog *d) {
-      Watch(Window, Lists);
+  void Watch(const TDamagedDocCase &Case) {
+    User().Then([this, Case](QDialog *d) {
+      Watch(Case);
       const std::string name = WindowName(d);
-      if (name == Window) {
+      if (!Case.OpenerWindow.empty() && name == Case.OpenerWindow) {
+        ClickButton(d, Case.OpenerButton);
+        Press(d, "BitBtnCancel");
+      } else if (name == Case.Window) {
         ++Opened;
         OnForm(d);
-      } else if (std::find(Lists.begin(), Lists.end(), name) != Lists.end()) {
+      } else if (std::find(Case.Lists.begin(), Case.Lists.end(), name) != Case.Lists.end()) {
         Press(d, "BitBtnCancel");
       } else {
         Boxes.push_back(QtToCp(d->windowTitle()) + "|" + BoxText(d));
@@ -98,7 +104,7 @@ protected:
         ADD_FAILURE() << "not saved: " << told;
       }
     };
-    Watch(Case.Window, Case.Lists);
+    Watch(Case);
     TDocValues v = Case.Values;
     Form.Execute(v);
     User().Reset();
@@ -128,7 +134,7 @@ protected:
         Press(d, "BitBtnCancel");
       };
       BoxAnswer = mrCancel;
-      Watch(Case.Window, Case.Lists);
+      Watch(Case);
       TDocValues v = Case.Values;
       Form.Execute(v);
       User().Reset();
@@ -200,7 +206,7 @@ protected:
       Press(d, "BitBtnCancel");
     };
     BoxAnswer = mrCancel;
-    Watch(Case.Window, Case.Lists);
+    Watch(Case);
     TDocValues v = Case.Values;
     Form.Execute(v);
     User().Reset();
