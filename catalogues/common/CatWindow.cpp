@@ -308,7 +308,7 @@ bool TCatWindow::ListPrepare() {
                                     WindowRules.StoreCheckFull))
     return false;
   // A catalogue cut short or overwritten is told, not listed short.
-  if (!RecordsReadTold(Store->FileName()))
+  if (!RecordsReadTold(Store->FileName(), true))
     return false;
   CatView->IndxCheck();
   Chooser->PathRebuild();

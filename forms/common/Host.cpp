@@ -340,7 +340,9 @@ bool THost::Execute(TDocValues &Values) {
   if (!FEdition.RecordFile.empty()) {
     record->FileNameSet(g.PathJob + FEdition.RecordFile);
     FRecordNew = !record->FileExists();
-    if (!record->BaseControl(true, true, true) || !RecordsReadTold(record->FileName()))
+    // The free chain is checked here; a record's own damage is told by the edition's card
+    // load, in its own words where its Part gives them.
+    if (!record->BaseControl(true, true, true) || !RecordsReadTold(record->FileName(), false))
       return false;
   }
   if (!FEdition.Window)

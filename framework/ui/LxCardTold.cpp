@@ -50,13 +50,13 @@ bool CardSaveTold(TLxIni &Ini) {
   return false;
 }
 
-bool RecordsReadTold(const std::string &Name) {
+bool RecordsReadTold(const std::string &Name, bool Records) {
   for (;;) {
     TLxBase base;
     base.FileNameSet(Name);
     if (!base.BaseOpen())
       return false;
-    for (bool more = base.RecordFirst(); more; more = base.RecordNext())
+    for (bool more = Records && base.RecordFirst(); more; more = base.RecordNext())
       if (!base.View())
         break;
     // Going to the system slot starts afresh: the records' walk is judged before it.

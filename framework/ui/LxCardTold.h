@@ -12,7 +12,8 @@ class TLxIni;
 bool CardLoadTold(TLxIni &Ini);
 // Writes the card; a failed write says so, naming the file, and answers false.
 bool CardSaveTold(TLxIni &Ini);
-// Every record of the file read along its chains, and the free chain walked: a file cut short
-// or with its links or record ends overwritten fails here, where it would otherwise show as
-// empty or short. Told with the engine's read box naming the file; Повтор reads again.
-bool RecordsReadTold(const std::string &Name);
+// Every record of the file read along its chains (with Records), and the free chain walked: a
+// file cut short or with its links or record ends overwritten fails here, where it would
+// otherwise show as empty or short. Told with the engine's read box naming the file; Повтор
+// reads again.
+bool RecordsReadTold(const std::string &Name, bool Records);

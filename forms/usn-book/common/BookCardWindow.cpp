@@ -77,7 +77,7 @@ std::string TBookCardWindow::FieldText(const std::string &Name) {
 
 bool TBookCardWindow::CardEdit() {
   // A file cut short or overwritten is told before a card of it could show as defaults.
-  if (!Ini.BaseControl(true, true, true) || !RecordsReadTold(Ini.FileName()))
+  if (!Ini.BaseControl(true, true, true) || !RecordsReadTold(Ini.FileName(), true))
     return false;
   // A card that is missing starts from the defaults; one that is there must be read.
   bool found = false;
