@@ -2,6 +2,7 @@
 
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxCardTold.h"
 #include "launcher/IniMUse.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
@@ -156,20 +157,27 @@ TFormIni_Job::TFormIni_Job(TIniMUse &Settings, QWidget *Owner) : TLxFormMain(Own
 }
 
 bool TFormIni_Job::Execute() {
-  Ini.CardLoadCall();
+  if (!CardLoadTold(Ini))
+    return false;
   EditPrint->setText(CpToQt(StrTrim(Ini.ViewerProgram)));
   EditTDP->setText(CpToQt(StrTrim(Ini.TemplatesFolder)));
-  if (UiModalShow(this) != mrOK)
-    return false;
-  Ini.ViewerProgram = StrTrim(QtToCp(EditPrint->text()));
-  Ini.TemplatesFolder = StrTrim(QtToCp(EditTDP->text()));
-  LogWrite(0, "- Папка шаблонов для TaxDocPrt: \"" + Ini.TemplatesFolder + "\"");
-  return Ini.CardSaveCall();
+  return UiModalShow(this) == mrOK;
 }
 
 void TFormIni_Job::BitBtnOKClick() {
   EditPrint->setText(CpToQt(StrTrim(QtToCp(EditPrint->text()))));
   EditTDP->setText(CpToQt(StrTrim(QtToCp(EditTDP->text()))));
+  const std::string viewer = Ini.ViewerProgram, templates = Ini.TemplatesFolder;
+  Ini.ViewerProgram = StrTrim(QtToCp(EditPrint->text()));
+  Ini.TemplatesFolder = StrTrim(QtToCp(EditTDP->text()));
+  LogWrite(0, "- Папка шаблонов для TaxDocPrt: \"" + Ini.TemplatesFolder + "\"");
+  // Written while the window is open: a failed write keeps it with what was typed, and the
+  // settings in use stay as they were.
+  if (!CardSaveTold(Ini)) {
+    Ini.ViewerProgram = viewer;
+    Ini.TemplatesFolder = templates;
+    return;
+  }
   done(mrOK);
 }
 

@@ -398,11 +398,10 @@ void TFormLord::UpdateMarkersRead() {
   read("_VerMax_._OK", highest);
   if (last > highest) {
     highest = last;
-    if (!f.Exists())
-      f.Rewrite();
-    f.Open();
+    // Written beside it and renamed: a failure leaves the highest version read before.
+    f.RewriteAside();
     f.StrWrite(highest);
-    f.Close();
+    f.CloseReplace();
   }
   if (f.Error.Ok() && OsFileExists(PathUpdateDll + "_Ver_._OK"))
     OsFileDelete(PathUpdateDll + "_Ver_._OK");

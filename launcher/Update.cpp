@@ -26,16 +26,15 @@ const std::string Sep(1, OsPathSep);
 
 std::string Not(bool ok) { return ok ? "" : "НЕ "; }
 
-// A marker or protocol file: lines ended by CR LF, written anew.
+// A marker or protocol file: lines ended by CR LF, written beside it and renamed into place,
+// so that a failure leaves the old file or the new one.
 bool TextFileWrite(const std::string &name, const std::vector<std::string> &lines) {
   TLxFile f;
   f.FileNameSet(name);
-  f.Rewrite();
-  f.Open();
+  f.RewriteAside();
   for (const std::string &line : lines)
     f.StrWrite(line + "\r\n");
-  f.CloseOk();
-  return f.Error.Ok();
+  return f.CloseReplace();
 }
 
 void MarkerWrite(const std::string &name) { TextFileWrite(PathData + name, {"Выполнено"}); }

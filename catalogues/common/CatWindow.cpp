@@ -7,6 +7,7 @@
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxCardTold.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -305,6 +306,9 @@ void TCatWindow::ItemChosenHandle(int Row, int32_t Kind, const std::string &Code
 bool TCatWindow::ListPrepare() {
   if (!Store || !Store->BaseControl(WindowRules.StoreCheckFull, WindowRules.StoreCheckFull,
                                     WindowRules.StoreCheckFull))
+    return false;
+  // A catalogue cut short or overwritten is told, not listed short.
+  if (!RecordsReadTold(Store->FileName(), true))
     return false;
   CatView->IndxCheck();
   Chooser->PathRebuild();

@@ -302,10 +302,8 @@ std::string TDbfWriter::Bytes() const {
 bool TDbfWriter::Write(const std::string &FileName) const {
   TLxFile file;
   file.FileNameSet(FileName);
-  file.Rewrite();
-  file.Open();
+  // Written beside it and renamed: a failure leaves the old table or the new one whole.
+  file.RewriteAside();
   file.StrWrite(Bytes());
-  const bool ok = file.Error.Ok();
-  file.Close();
-  return ok;
+  return file.CloseReplace();
 }

@@ -12,6 +12,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiApp.h"
 
@@ -84,31 +85,6 @@ void ProductFoldersLog(THeadVar &g, const std::vector<std::string> &Folders) {
 }
 
 // The roads that open windows or ask the user: this module's boxes are the real ones.
-// Every record of the document read along its chains, and the free chain walked: a file cut
-// short or with its links overwritten fails here, where it would otherwise open as an empty
-// new document. Told with the engine's read box; Повтор reads again.
-bool RecordsReadable(const std::string &Name) {
-  for (;;) {
-    TLxBase base;
-    base.FileNameSet(Name);
-    if (!base.BaseOpen())
-      return false;
-    for (bool more = base.RecordFirst(); more; more = base.RecordNext())
-      if (!base.View())
-        break;
-    for (bool more = base.SystemSlotGo() && base.SlotNext(); more; more = base.SlotNext()) {
-    }
-    const bool read = base.Error.Ok();
-    base.Error.Clear();
-    base.BaseClose();
-    if (read)
-      return true;
-    if (MsgRetryAbort("LxBase - Сообщение", "\rОшибка чтения данных записи!\r" + Name + "\r",
-                      "Повтор", "Отмена") != mrRetry)
-      return false;
-  }
-}
-
 void UiReady() {
   UiAppEnsure();
   static const bool installed = (LxMsgInstall(), true);
@@ -364,7 +340,9 @@ bool THost::Execute(TDocValues &Values) {
   if (!FEdition.RecordFile.empty()) {
     record->FileNameSet(g.PathJob + FEdition.RecordFile);
     FRecordNew = !record->FileExists();
-    if (!record->BaseControl(true, true, true) || !RecordsReadable(record->FileName()))
+    // The free chain is checked here; a record's own damage is told by the edition's card
+    // load, in its own words where its Part gives them.
+    if (!record->BaseControl(true, true, true) || !RecordsReadTold(record->FileName(), false))
       return false;
   }
   if (!FEdition.Window)

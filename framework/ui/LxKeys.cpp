@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +62,14 @@ void NumberKey(QWidget *edit, char &key, bool point, bool amount) {
     const int p = StrCharPos(s.Text, '.');
     if (p > 0 && !HasPoint(s.Selected) && s.Caret >= p && s.SelLength == 0 && s.Length - p > 1)
       key = 0;
+    // The sums pass through an 80-bit float kept to 18 significant digits: an amount takes
+    // no more whole digits than leave room for two decimals and a sum of such amounts.
+    std::string after = s.Text;
+    after.replace(std::min(size_t(s.Caret), after.size()), size_t(s.SelLength), 1, key);
+    const size_t whole = std::min(after.find('.'), after.size());
+    const size_t first = after.find_first_not_of("-0");
+    if (key != 0 && first < whole && whole - first > size_t(LxAmountWholeDigitsMax))
+      key = 0;
   }
 }
 
@@ -96,8 +105,7 @@ protected:
       // An edit that loses the focus because it is being destroyed is no edit any more: its
       // normaliser would read and write a half-destroyed control.
       const bool alive = qobject_cast<QLineEdit *>(static_cast<QObject *>(Edit)) != nullptr;
-      if (Exit && alive && reason != Qt::PopupFocusReason &&
-          reason != Qt::ActiveWindowFocusReason)
+      if (Exit && alive && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
         Exit(Edit);
       return false;
     }

@@ -10,6 +10,8 @@ class QLineEdit;
 class QWidget;
 
 inline constexpr char KeyBackspace = 8;
+// The whole digits an amount edit takes (EditKeyAmount).
+inline constexpr int LxAmountWholeDigitsMax = 15;
 
 void EditKeyDigits(QWidget *Edit, char &Key);
 void EditKeyInteger(QWidget *Edit, char &Key);

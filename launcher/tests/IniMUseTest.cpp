@@ -2,6 +2,7 @@
 #include "framework/storage/LxBase.h"
 #include "launcher/HeadVar.h"
 #include "launcher/Ini_Job.h"
+#include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -9,8 +10,8 @@
 
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLineEdit>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -248,10 +249,10 @@ TEST_F(IniJobTest, BrowsingForTheViewerStartsAtTheEditAndTakesTheChosenProgram) 
   std::vector<std::string> texts;
   for (const QString &f : filters)
     texts.push_back(QtToCp(f));
-  EXPECT_EQ(texts, (std::vector<std::string>{
-                       "Все файлы (*)", "Приложения (*.com)", "Приложения (*.exe)",
-                       "Компоненты (*.dll)", "Исполняемые (*.bat)",
-                       "Исполняемые все(*.bat *.com *.exe *.dll)"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"Все файлы (*)", "Приложения (*.com)", "Приложения (*.exe)",
+                                      "Компоненты (*.dll)", "Исполняемые (*.bat)",
+                                      "Исполняемые все(*.bat *.com *.exe *.dll)"}));
   EXPECT_EQ(selected, "Все файлы (*)");
   EXPECT_EQ(edit, Tmp / "bin/viewer");
   EXPECT_EQ(CardValue("Настройки машины", "ПФ"), Tmp / "bin/old") << "cancelled";
@@ -299,6 +300,61 @@ TEST_F(IniJobTest, HintSaysThatAnEmptyProgramMeansTheDefault) {
   EXPECT_EQ(Prompt.Calls[0].Caption, "Подсказка");
   EXPECT_EQ(Prompt.Calls[0].Button1, "Да");
   EXPECT_NE(Prompt.Calls[0].Text.find("должно оставаться пустым"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// The settings dialog over a settings file cut or overwritten: told, naming the file, and the
+// dialog stays closed; a "OK" that cannot write says so and keeps the dialog with what was
+// typed, and a later "OK" writes it.
+TEST_F(IniJobTest, AnUnreadableSettingsCardIsToldAndAFailedSaveKeepsTheDialog) {
+  TIniMUse ini(Root.Path());
+  Bind(ini);
+  ini.ViewerProgram = "/usr/bin/lowriter";
+  ASSERT_TRUE(ini.CardSave());
+  const std::string whole = FileBytes(File);
+  ASSERT_GT(whole.size(), 200u);
+  std::string overwritten = whole;
+  overwritten.replace(whole.size() / 2, 100, 100, 'X');
+  for (const std::string &bytes : {whole.substr(0, whole.size() / 2), overwritten}) {
+    FileBytesWrite(File, bytes);
+    TScriptedPrompt boxes;
+    boxes.Answer(mrCancel).Answer(mrCancel);
+    bool opened = false;
+    TScriptedUser::Get().Then([&](QDialog *d) {
+      opened = true;
+      d->done(mrCancel);
+    });
+    TFormIni_Job job(ini);
+    EXPECT_FALSE(job.Execute());
+    EXPECT_FALSE(opened) << "the dialog opened";
+    TScriptedUser::Get().Reset();
+    ASSERT_FALSE(boxes.Calls.empty());
+    EXPECT_NE(boxes.Calls.back().Text.find(File), std::string::npos) << boxes.Seen();
+  }
+
+  FileBytesWrite(File, whole);
+  TOsFile holder; // another program holds the file meanwhile
+  bool kept = false;
+  TScriptedPrompt boxes;
+  boxes.Answer(mrCancel).Answer(mrCancel).Answer(mrCancel);
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    TypeInto(d, "EditPrint", "/opt/v");
+    ASSERT_TRUE(holder.OpenReadWrite(File));
+    ClickButton(d, "BitBtnOK");
+    kept = d->isVisible() && EditText(d, "EditPrint") == "/opt/v";
+    holder.Close();
+    ClickButton(d, "BitBtnOK");
+  });
+  TFormIni_Job job(ini);
+  EXPECT_TRUE(job.Execute());
+  EXPECT_TRUE(kept);
+  ASSERT_FALSE(boxes.Calls.empty());
+  EXPECT_NE(boxes.Calls.back().Text.find("Ошибка записи файла:\r" + File), std::string::npos)
+      << boxes.Seen();
+  EXPECT_EQ(CardValue("Настройки машины", "ПФ"), "/opt/v");
 }
 
 } // namespace

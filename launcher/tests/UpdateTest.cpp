@@ -5,6 +5,7 @@
 #include "launcher/StarterKinds.h"
 #include "launcher/tests/LauncherTree.h"
 #include "platform/os/OsFile.h"
+#include "testkit/DiskFault.h"
 #include "testkit/ScriptedUser.h"
 
 #include <fstream>
@@ -211,6 +212,48 @@ TEST_F(UpdatesInstallTest, NewModuleIsCopiedWithoutQuestionAndTheFolderRemoved) 
   EXPECT_EQ(captions[0], Folder("U1") + "Info.txt");
   EXPECT_EQ(captions[1], Prog + "UpdLog/" + Day() + "00/Log.txt");
   EXPECT_TRUE(Logged("  Протокол в папке: " + Day() + "00"));
+}
+
+// An update run while the disk fails at each of its steps in turn: whatever it got to, its
+// protocol is never left with a part of its lines, and the run with no fault installs.
+TEST_F(UpdatesInstallTest, AFailingDiskNeverLeavesAPartOfTheProtocol) {
+  TScriptedPrompt boxes; // every box of a failed step given up
+  std::function<int(const TPromptCall &)> answer = [&](const TPromptCall &) {
+    boxes.Then(answer);
+    return mrCancel;
+  };
+  boxes.Then(answer);
+  int faults = 0;
+  bool installed = false;
+  DiskFault::EveryStep(
+      TDiskFaultKind::NoSpace,
+      [&] {
+        UpdateMake("U1", {{"Upd.so", "VersionProbe2019"}});
+        TScriptedUser::Get().Reset();
+        TScriptedUser::Get().Then([](QDialog *d) { ClickButton(d, "BitBtnOK"); });
+        std::function<void(QDialog *)> close = [&](QDialog *d) {
+          TScriptedUser::Get().Then(close);
+          d->done(mrCancel);
+        };
+        TScriptedUser::Get().Then(close);
+        installed = Update.UpdatesInstall();
+        TScriptedUser::Get().Reset();
+      },
+      [&](int k) {
+        SCOPED_TRACE(k);
+        ++faults;
+        for (const std::string &day : OsFolderList(Prog + "UpdLog/", true, false)) {
+          const std::string log = Prog + "UpdLog/" + day + "/Log.txt";
+          if (OsFileExists(log)) {
+            const std::string text = FileBytes(log);
+            EXPECT_EQ(text.substr(0, Head("U1").size()), Head("U1"));
+            EXPECT_TRUE(text.ends_with(Lines({Rule}))) << text;
+          }
+        }
+      });
+  EXPECT_GT(faults, 3);
+  EXPECT_TRUE(installed);
+  EXPECT_EQ(FileBytes(Prog + "Dll/Upd.so"), FileBytes(OsModuleFile("VersionProbe2019")));
 }
 
 // The installed module may be loaded: it is replaced by a rename, so its holder keeps running

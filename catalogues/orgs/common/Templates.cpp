@@ -240,11 +240,10 @@ bool TFormShabl::TemplatesSave() {
     text += line + "\r\n";
   TLxFile file;
   file.FileNameSet(FileName);
-  file.Rewrite();
-  file.Open();
+  // Written beside it and renamed: a failure leaves the templates as they were.
+  file.RewriteAside();
   file.StrWrite(text);
-  file.Close();
-  if (file.Error.Ok())
+  if (file.CloseReplace())
     return true;
   MsgOK("Ошибка", CR + "Невозможно записать файл" + CR + Q + FileName + Q + CR, "OK");
   return false;

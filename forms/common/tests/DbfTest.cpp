@@ -5,6 +5,7 @@
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
+#include "testkit/WholeWrite.h"
 #include "testkit/TestKit.h"
 
 #include <QDir>
@@ -458,6 +459,15 @@ TEST_F(DbfTest, AnOfficeSuiteReadsTheWrittenTable) {
   EXPECT_EQ(lines[1], QString::fromUtf8(u8"0001,Ёлкина Анна,2013,1500.00"));
   EXPECT_EQ(lines[2], QString::fromUtf8(u8"0002,Петров,2012,7.50"));
   EXPECT_EQ(lines[3], QString::fromUtf8(u8"0002,Петров,2013,8.00"));
+}
+
+// A table written while the disk fails at each step: the old table or the new one, whole.
+TEST_F(DbfTest, ATableWrittenOnAFailingDiskIsTheOldOneOrTheNewOneWhole) {
+  TDbfWriter writer;
+  writer.Fields = PersonFields;
+  for (int i = 0; i < 2000; ++i)
+    writer.RowAdd({StrOfInt(i), "Петров", "2013", "8"});
+  EveryFaultLeavesOldOrNew(Temp, Table, writer.Bytes(), {}, [&] { return writer.Write(Table); });
 }
 
 } // namespace

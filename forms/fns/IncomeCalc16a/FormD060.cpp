@@ -16,6 +16,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxInfo.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
@@ -353,7 +354,10 @@ bool TFormD060::ModalRun() {
   Sender->Firm.Hold();
   Sender->FirmDataShow(true);
   ExecuteValuesPut();
-  Ini.CardLoadCall();
+  if (!CardLoadTold(Ini)) {
+    Sender->Firm.Release();
+    return false;
+  }
   // The register's year, period, correction number and date win over the stored ones.
   ExecuteValuesPut();
   // The memo shows the chosen period.

@@ -4,6 +4,7 @@
 #include "forms/fns/common/TaxSender.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
+#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxForm.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -14,7 +15,7 @@
 namespace fns {
 
 bool TaxCardWrite(TLxIni &Ini, TTaxSender &Sender, TDocValues &Values) {
-  if (!Ini.CardSaveCall())
+  if (!CardSaveTold(Ini))
     return false;
   TLxFieldRows &fields = Sender.Fields;
   Values[dvFirm] = Sender.Firm.Ref();

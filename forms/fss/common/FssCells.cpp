@@ -1,9 +1,11 @@
 #include "forms/fss/common/FssCells.h"
 
 #include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
 #include <QLineEdit>
@@ -147,6 +149,16 @@ QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell, const TLxNumRules
   case TCellKind::Text:
     break;
   }
+  // A date the calendar does not have (31.02.2017) is refused as the cell is left: told and
+  // cleared, so that it reaches neither the card nor the exchange file.
+  if (kind == TCellKind::Date)
+    EditExitSet(edit, [](QWidget *Edit) {
+      const std::string text = TextTrimmedOf(Edit);
+      if (text.empty() || !DateTextToYMD(text, "").empty())
+        return;
+      TextSet(Edit, "");
+      MsgOK("Внимание!", "\rДата указана неверно!\r", "OK");
+    });
   if (kind != TCellKind::Text && kind != TCellKind::Date)
     EditExitSet(edit, [kind, Num](QWidget *Edit) {
       const std::string now = CellNormalized(kind, TextOf(Edit), Num);

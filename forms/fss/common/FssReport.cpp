@@ -1,6 +1,5 @@
 #include "forms/fss/common/FssReport.h"
 
-#include "forms/common/CardTold.h"
 #include "forms/common/Host.h"
 #include "forms/common/ReportClose.h"
 #include "forms/fss/common/Razdel61.h"
@@ -11,6 +10,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -1124,7 +1124,7 @@ bool TFssReport::RunReport() {
     TitleSet("ГОД", Values[dvYear]);
   };
   documentValues();
-  if (!kit::CardLoadTold(Ini)) {
+  if (!CardLoadTold(Ini)) {
     Firm.Release();
     return false;
   }
@@ -1159,7 +1159,7 @@ void TFssReport::BitBtnOKClick() {
   back[dvPeriod] = Title("ПЕР") + " / " + Title("МЕЖ");
   back[dvYear] = Title("ГОД");
   // Written while the window is open: a failed write keeps it with the values.
-  if (!kit::CardSaveTold(Ini))
+  if (!CardSaveTold(Ini))
     return;
   Values = back;
   Modified = false;

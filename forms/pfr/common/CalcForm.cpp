@@ -14,6 +14,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
@@ -1484,7 +1485,10 @@ bool TCalcForm::CalcRun() {
     TextSet(EditDate, YMDToDateText(Values[dvDate], DateTextToday("")));
   };
   dateShow();
-  Ini.CardLoadCall();
+  if (!CardLoadTold(Ini)) {
+    Firm.Release();
+    return false;
+  }
   dateShow();
   if (Edition.DocumentYearPach) {
     TextSet(EditYear, Values[dvYear]);

@@ -138,13 +138,11 @@ bool TemplatesLoad(const std::string &FileName, TTemplates &Templates) {
 bool TemplatesSave(const std::string &FileName, const TTemplates &Templates) {
   TLxFile file;
   file.FileNameSet(FileName);
-  file.Rewrite();
-  if (file.Error.Ok())
-    file.Open();
+  // Written beside it and renamed: a failure leaves the templates as they were.
+  file.RewriteAside();
   for (const std::string &line : TemplatesFormat(Templates))
     file.StrWrite(line + "\r\n");
-  file.Close();
-  if (file.Error.Failed()) {
+  if (!file.CloseReplace()) {
     Box("Ошибка записи файла:", FileName);
     return false;
   }

@@ -8,6 +8,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -75,7 +76,8 @@ std::string TBookCardWindow::FieldText(const std::string &Name) {
 }
 
 bool TBookCardWindow::CardEdit() {
-  if (!Ini.BaseControl(true, true, true))
+  // A file cut short or overwritten is told before a card of it could show as defaults.
+  if (!Ini.BaseControl(true, true, true) || !RecordsReadTold(Ini.FileName(), true))
     return false;
   // A card that is missing starts from the defaults; one that is there must be read.
   bool found = false;
@@ -102,7 +104,7 @@ bool TBookCardWindow::CardEdit() {
 
 void TBookCardWindow::Save() {
   BitBtnOK->setFocus();
-  if (!ValuesCheck() || !Ini.CardSaveCall())
+  if (!ValuesCheck() || !CardSaveTold(Ini))
     return;
   Written();
   done(mrOK);

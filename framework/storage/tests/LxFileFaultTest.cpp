@@ -3,50 +3,13 @@
 #include "framework/storage/LxFile.h"
 #include "platform/os/OsPath.h"
 #include "testkit/DiskFault.h"
+#include "testkit/WholeWrite.h"
 #include "testkit/TestKit.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-const TDiskFaultKind Kinds[] = {TDiskFaultKind::NoSpace, TDiskFaultKind::IoError,
-                                TDiskFaultKind::ShortWrite};
-
-// Runs Write at every k of every kind, over an old file and onto a missing one. Write answers
-// whether it reported success; the file must be New after the run with no fault.
-void EveryFaultLeavesOldOrNew(const TTempFolder &dir, const std::string &name,
-                              const std::string &New, const std::vector<std::string> &others,
-                              const std::function<bool()> &Write) {
-  const std::string old = "the earlier content, whole";
-  for (const bool before : {true, false})
-    for (const auto kind : Kinds) {
-      SCOPED_TRACE(std::string(before ? "over an old file, kind " : "a new file, kind ") +
-                   std::to_string(int(kind)));
-      if (before)
-        FileBytesWrite(name, old);
-      else
-        OsFileDelete(name);
-      bool ok = false;
-      int faults = 0;
-      DiskFault::EveryStep(
-          kind, [&] { ok = Write(); },
-          [&](int k) {
-            SCOPED_TRACE(k);
-            ++faults;
-            EXPECT_FALSE(ok);
-            if (before)
-              EXPECT_EQ(FileBytes(name), old);
-            else
-              EXPECT_FALSE(OsFileExists(name));
-            EXPECT_EQ(OsFolderList(dir.Path(), false, true).size(),
-                      others.size() + (before ? 1 : 0));
-          });
-      EXPECT_TRUE(ok);
-      EXPECT_GE(faults, 4); // the writes themselves were reached
-      EXPECT_EQ(FileBytes(name), New);
-    }
-}
 
 TEST(LxFileWholeWrite, AFailingDiskAtAnyStepLeavesTheOldFileOrTheNewOneAndSaysSo) {
   TTempFolder dir;

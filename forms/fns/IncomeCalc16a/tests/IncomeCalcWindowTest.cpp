@@ -249,12 +249,15 @@ TEST_F(IncomeCalcWindowTest, FailedCardWriteKeepsTheWindowAndARetrySaves) {
       .Then(giveUp)
       .In("LxBase - Сообщение")
       .Then(giveUp)
+      .In("Внимание!") // the failed write told
+      .Then(giveUp)
       .In("Внимание!")
       .Answer(mrCancel); // an empty Section 2 kept, second try
   EXPECT_TRUE(Execute(values));
   EXPECT_TRUE(open);
   EXPECT_EQ(kept, "1|1|modified");
-  ASSERT_EQ(retries.size(), 2u);
+  ASSERT_EQ(retries.size(), 3u);
+  EXPECT_NE(retries[2].find("Ошибка записи файла:\r" + main), std::string::npos) << retries[2];
   EXPECT_NE(retries[0].find("Main.LXB"), std::string::npos) << retries[0];
   EXPECT_EQ(MainCard()["R1_060"], "1");
   EXPECT_EQ(Counter(ref, "З"), "");

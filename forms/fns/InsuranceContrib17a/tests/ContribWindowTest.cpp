@@ -533,13 +533,16 @@ TEST_F(ContribWindowTest, FailedCardWriteKeepsTheWindow) {
       .Then(giveUp)
       .In("LxBase - Сообщение")
       .Then(giveUp)
+      .In("Внимание!") // the failed write told
+      .Then(giveUp)
       .In("Внимание!")
       .Answer(mrCancel);
   EXPECT_TRUE(Execute(values));
   EXPECT_TRUE(open);
   EXPECT_EQ(kept, "495-7654321|changed");
-  ASSERT_EQ(retries.size(), 2u);
+  ASSERT_EQ(retries.size(), 3u);
   EXPECT_NE(retries[0].find("Main.LXB"), std::string::npos) << retries[0];
+  EXPECT_NE(retries[2].find("Ошибка записи файла:"), std::string::npos) << retries[2];
   EXPECT_EQ(MainCard()["Ф_Тел"], "495-7654321");
   EXPECT_EQ(MainCard().count("R1ok"), 0u);
 }

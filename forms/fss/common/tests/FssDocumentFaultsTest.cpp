@@ -96,24 +96,8 @@ TEST_F(FssDocumentFaultsTest, Form4_2017_07ADamagedDocumentIsToldNeverShownEmpty
   ASSERT_EQ(stored, "1234.00");
   const std::string name = Job + "Main.LXB", whole = FileBytes(name);
   ASSERT_GT(whole.size(), 1000u);
-  struct TDamage {
-    std::string What;
-    std::string Bytes;
-  };
-  std::vector<TDamage> damages = {{"cut to nothing", ""}};
-  for (const size_t eighth : {1u, 2u, 3u, 4u, 5u, 6u, 7u})
-    damages.push_back(
-        {"cut to " + std::to_string(eighth) + "/8", whole.substr(0, whole.size() * eighth / 8)});
-  for (const size_t eighth : {1u, 2u, 3u, 4u, 5u, 6u, 7u})
-    for (const char fill : {'X', '\xFF', '\0'}) {
-      std::string bytes = whole;
-      bytes.replace(bytes.size() * eighth / 8, 100, 100, fill);
-      damages.push_back({"100 bytes of " + std::to_string(int(uint8_t(fill))) + " at " +
-                             std::to_string(eighth) + "/8",
-                         bytes});
-    }
   int told = 0;
-  for (const TDamage &damage : damages) {
+  for (const TDamagedCopy &damage : DamagedCopies(whole, std::string("X\xFF\0", 3))) {
     SCOPED_TRACE(damage.What);
     FileBytesWrite(name, damage.Bytes);
     Opened = 0;

@@ -189,7 +189,7 @@ TEST_F(MonthlyRecordsWindowTest, AFailedSaveKeepsTheWindowAndTheTypedValues) {
   TDocValues values = {"СЗВ-М", Insurer(), "2017", "01", "1", "20170210", ""};
   const std::string main = Doc + "Main.LXB";
   bool open = false;
-  std::string name;
+  std::string name, told;
   User()
       .In(Window)
       .Then([&](QDialog *f) {
@@ -208,10 +208,16 @@ TEST_F(MonthlyRecordsWindowTest, AFailedSaveKeepsTheWindowAndTheTypedValues) {
       .Answer(mrCancel)
       .In("Системная ошибка")
       .Answer(mrCancel)
+      .In("Внимание!") // the failed write told
+      .Then([&](QDialog *d) {
+        told = BoxText(d);
+        d->done(mrCancel);
+      })
       .In("Внимание!")
       .Answer(mrCancel);
   EXPECT_TRUE(Form.Execute(values));
   EXPECT_TRUE(open);
+  EXPECT_NE(told.find("Ошибка записи файла:\r" + main), std::string::npos) << told;
   EXPECT_EQ(name, "Ромашка плюс");
   EXPECT_EQ(MainCard()["NameK"], "Ромашка плюс");
 }

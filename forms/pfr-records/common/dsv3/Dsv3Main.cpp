@@ -14,6 +14,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
@@ -348,7 +349,7 @@ bool TFormRekv::Save() {
     TextSet(Edit("EditPach"), OldPack);
   OldPack = Text("EditPach");
   LogWrite(1, "Сохранение параметров...");
-  if (!Ini.CardSaveCall())
+  if (!CardSaveTold(Ini))
     return false;
   LogWrite(0, "Сохранение параметров завершено");
   Values[dvFirm] = Firm.Ref();
@@ -386,7 +387,10 @@ bool TFormRekv::Execute() {
   const std::string date = YMDToDateText(Values[dvDate], DateTextToday(""));
   TextSet(Edit("EditDate"), date);
   TextSet(Edit("EditPach"), Padded(Values[dvNumber], 5));
-  Ini.CardLoadCall();
+  if (!CardLoadTold(Ini)) {
+    Firm.Release();
+    return false;
+  }
   OldPack = Text("EditPach");
   // The document's date wins over the stored one.
   TextSet(Edit("EditDate"), date);
@@ -420,7 +424,7 @@ bool TFormRekv::Execute() {
   }
   SpisUseRetreat();
   LogWrite(1, "Сохранение параметров...");
-  if (!Ini.CardSaveCall())
+  if (!CardSaveTold(Ini))
     return false;
   LogWrite(0, "Сохранение параметров завершено");
   return true;

@@ -11,6 +11,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
+#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -682,7 +683,10 @@ bool TFormRekv::Execute() {
   if (Edition.Adv62)
     TextPut("EditPach", pfr::PackNumberPad(Values[dvNumber]));
   dateShow();
-  Ini.CardLoadCall();
+  if (!CardLoadTold(Ini)) {
+    Firm.Release();
+    return false;
+  }
   for (const TPercentRow &row : PercentRows)
     if (StrTrim(Text(row.Percent)).empty())
       PaidPercentSet(row.Accrued, row.Paid, row.Percent);
@@ -718,7 +722,7 @@ bool TFormRekv::Execute() {
   Values[dvNumber] =
       StrOfInt(last != 0 ? last : IntOfStr(Edition.Adv62 ? Text("EditPach") : Values[dvNumber]));
   LogWrite(0, "Сохранение параметров...");
-  const bool saved = Ini.CardSaveCall();
+  const bool saved = CardSaveTold(Ini);
   LogWrite(0, "Сохранение параметров завершено");
   return saved;
 }

@@ -18,6 +18,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxFieldRows.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
@@ -173,7 +174,10 @@ bool TSzvFormMain::Run() {
   Firm.Hold();
   RegisterValuesSet();
   DateSet(Values[dvDate]);
-  Ini.CardLoadCall();
+  if (!CardLoadTold(Ini)) {
+    Firm.Release();
+    return false;
+  }
   RegisterValuesSet();
   const std::string stored = DateTextToYMD(Text("EditDate"), "");
   DateSet(Values[dvDate]);
@@ -611,7 +615,7 @@ void TSzvFormMain::Save() {
                           "\rОбнаружены ОШИБКИ!\r\rВернуться к реботе с документом\rили "
                           "сохранить документ в таком виде?\r") == mrOK)
     return;
-  if (!Ini.CardSaveCall())
+  if (!CardSaveTold(Ini))
     return;
   Values[dvFirm] = Firm.Ref();
   Values[dvYear] = Text("EditYear");

@@ -12,6 +12,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
+#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
@@ -778,7 +779,10 @@ bool TFarmMain::RunReport() {
   Firm.Hold();
   if (Edition.BeforeLoad)
     Edition.BeforeLoad(*this);
-  Ini.CardLoadCall();
+  if (!CardLoadTold(Ini)) {
+    Firm.Release();
+    return false;
+  }
   if (Edition.AfterLoad)
     Edition.AfterLoad(*this);
   PadsApply();

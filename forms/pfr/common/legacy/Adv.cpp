@@ -3,6 +3,7 @@
 #include "forms/common/RtfPage.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxCardTold.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
@@ -270,7 +271,8 @@ void TFormAdv::Execute() {
   Ini->FileNameSet(Edition.PathJob() + "Adv63.LXB");
   if (!Ini->BaseControl(true, true, true))
     return;
-  Ini->CardLoadCall();
+  if (!CardLoadTold(*Ini))
+    return;
   setWindowTitle(CpToQt("Параметры отчета"));
   BButtonRTF->setFocus();
   UiModalShow(this);

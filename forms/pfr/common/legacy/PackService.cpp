@@ -318,14 +318,11 @@ bool DebtsLinesBuild(TPackUse &Use, TDebtsKind Kind, std::vector<std::string> &L
 bool DebtsFileWrite(const std::string &File, const std::vector<std::string> &Lines) {
   TLxFile file;
   file.FileNameSet(File);
-  file.Rewrite();
-  if (file.Error.Failed())
-    return false;
-  file.Open();
+  // Written beside it and renamed: a failure leaves the old list or the new one whole.
+  file.RewriteAside();
   for (const std::string &line : Lines)
     file.StrWrite(line + "\r\n");
-  file.Close();
-  return file.Error.Ok();
+  return file.CloseReplace();
 }
 
 bool DebtsFileRead(const std::string &File, std::vector<TDebtLine> &Lines, int32_t &Bad) {

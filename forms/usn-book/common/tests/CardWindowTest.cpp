@@ -221,7 +221,17 @@ TEST_F(BookCardWindowTest, TitlePageWriteThatFailsKeepsTheWindowAndTheDocument) 
         EXPECT_NE(BoxText(d).find("Ошибка открытия Базы Данных!"), std::string::npos);
         ClickButton(d, "AbortButton");
       };
-      User().In("LxBase - Сообщение").Then(giveUp).In("LxBase - Сообщение").Then(giveUp);
+      User()
+          .In("LxBase - Сообщение")
+          .Then(giveUp)
+          .In("LxBase - Сообщение")
+          .Then(giveUp)
+          .In("Внимание!") // the failed write told, naming the file
+          .Then([&](QDialog *d) {
+            EXPECT_NE(BoxText(d).find("Ошибка записи файла:\r" + Tmp / "Titul.LXB"),
+                      std::string::npos);
+            d->done(mrCancel);
+          });
       ClickButton(f, "BitBtnOK");
       stayed = f->isVisible();
     }
@@ -254,14 +264,16 @@ TEST_F(BookCardWindowTest, ACardThatIsThereButCannotBeReadIsToldAndTheWindowStay
   bytes.replace(at - 16 + 12, 4, reinterpret_cast<const char *>(&far), 4);
   FileBytesWrite(Tmp / "Sprav.LXB", bytes);
 
+  // The engine's read box names the file; the user gives up.
   std::string told;
-  User().In("Внимание!").Then([&told](QDialog *d) {
+  User().In("LxBase - Сообщение").Then([&told](QDialog *d) {
     told = BoxText(d);
     d->done(mrCancel);
   });
   TFormSprav again(Doc);
   EXPECT_FALSE(again.CardEdit()) << "the window did not open";
-  EXPECT_NE(told.find("Ошибка чтения файла:"), std::string::npos) << told;
+  EXPECT_NE(told.find("Ошибка чтения данных записи!\r" + Tmp / "Sprav.LXB"), std::string::npos)
+      << told;
   EXPECT_TRUE(FileBytes(Tmp / "Sprav.LXB").substr(48) == bytes.substr(48))
       << "nothing overwrote the stored card";
 }

@@ -1,10 +1,8 @@
-#include "forms/common/CardTold.h"
+#include "framework/ui/LxCardTold.h"
 
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "platform/prompt/Prompt.h"
-
-namespace kit {
 
 namespace {
 
@@ -52,4 +50,26 @@ bool CardSaveTold(TLxIni &Ini) {
   return false;
 }
 
-} // namespace kit
+bool RecordsReadTold(const std::string &Name, bool Records) {
+  for (;;) {
+    TLxBase base;
+    base.FileNameSet(Name);
+    if (!base.BaseOpen())
+      return false;
+    for (bool more = Records && base.RecordFirst(); more; more = base.RecordNext())
+      if (!base.View())
+        break;
+    // Going to the system slot starts afresh: the records' walk is judged before it.
+    bool read = base.Error.Ok();
+    for (bool more = base.SystemSlotGo() && base.SlotNext(); more; more = base.SlotNext()) {
+    }
+    read = read && base.Error.Ok();
+    base.Error.Clear();
+    base.BaseClose();
+    if (read)
+      return true;
+    if (MsgRetryAbort("LxBase - Сообщение", "\rОшибка чтения данных записи!\r" + Name + "\r",
+                      "Повтор", "Отмена") != mrRetry)
+      return false;
+  }
+}

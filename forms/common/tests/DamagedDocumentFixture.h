@@ -1,0 +1,221 @@
+#pragma once
+// A plug-in of the installed tree run through Execute over its own document, then over cut
+// and overwritten copies of the document's file: each copy is either told (a box, and the
+// window never opens) or opened showing what was saved; never as an empty new document.
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "platform/os/Cp1251.h"
+#include "platform/ui/UiText.h"
+#include "testkit/DiskFault.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+
+struct TDamagedDocCase {
+  std::string Module;
+  TDocValues Values;
+  std::string Window; // the document's own window
+  std::string Field;  // a field the user types and the card keeps
+  std::string Typed;
+  std::string File;                    // the document's file that keeps the card
+  std::function<void(QDialog *)> Fill; // what else the edition's check asks for
+  std::vector<std::string> Lists;      // windows run after the document's, cancelled
+  int SaveAnswer;                      // the answer to the boxes of the save (the check's)
+  // The window Execute shows and its button that opens the document's window, when that is
+  // not the one Execute shows; the window is closed with "BitBtnCancel" after.
+  std::string OpenerWindow = {}, OpenerButton = {};
+};
+
+class TDamagedDocumentFixture : public TKitFixture {
+protected:
+  void TearDown() override { User().Reset(); }
+
+  // Every window the plug-in shows: the document's window goes to OnForm; a list it runs
+  // after the parameters is cancelled; each box is noted and answered with BoxAnswer.
+  void Watch(const TDamagedDocCase &Case) {
+    User().Then([this, Case](QDialog *d) {
+      Watch(Case);
+      const std::string name = WindowName(d);
+      if (!Case.OpenerWindow.empty() && name == Case.OpenerWindow) {
+        ClickButton(d, Case.OpenerButton);
+        Press(d, "BitBtnCancel");
+      } else if (name == Case.Window) {
+        ++Opened;
+        OnForm(d);
+      } else if (std::find(Case.Lists.begin(), Case.Lists.end(), name) != Case.Lists.end()) {
+        Press(d, "BitBtnCancel");
+      } else {
+        Boxes.push_back(QtToCp(d->windowTitle()) + "|" + BoxText(d));
+        d->done(BoxAnswer);
+      }
+    });
+  }
+  // A window's object name, else its class's without namespace and leading T.
+  static std::string WindowName(QDialog *d) {
+    std::string name = d->objectName().toStdString();
+    if (!name.empty())
+      return name;
+    name = d->metaObject()->className();
+    name = name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
+    return name.size() > 1 && name[0] == 'T' ? name.substr(1) : name;
+  }
+  static std::string FieldText(QDialog *d, const std::string &Name) {
+    auto *e = d->findChild<QLineEdit *>(QString::fromStdString(Name));
+    return e ? QtToCp(e->text()) : "(no field " + Name + ")";
+  }
+  static void Type(QDialog *d, const std::string &Name, const std::string &Text) {
+    auto *e = d->findChild<QLineEdit *>(QString::fromStdString(Name));
+    ASSERT_NE(e, nullptr) << Name;
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, CpToQt(Text));
+    e->clearFocus();
+    QTest::qWait(0);
+  }
+  // A button of the window pressed; a window it left open is closed past its own rules, so
+  // that a refusal fails the test rather than hanging it.
+  static bool Press(QDialog *d, const char *Button) {
+    if (auto *b = d->findChild<QPushButton *>(QString::fromLatin1(Button)))
+      b->click();
+    if (!d->isVisible())
+      return true;
+    d->QDialog::done(mrCancel);
+    return false;
+  }
+
+  // The document saved through its window with the field typed; what the field showed.
+  std::string Saved(const TDamagedDocCase &Case, bool MustSave = true) {
+    std::string shown;
+    Opened = 0;
+    Boxes.clear();
+    BoxAnswer = Case.SaveAnswer;
+    OnForm = [&](QDialog *d) {
+      if (Case.Fill)
+        Case.Fill(d);
+      Type(d, Case.Field, Case.Typed);
+      shown = FieldText(d, Case.Field);
+      if (!Press(d, "BitBtnOK") && MustSave) {
+        std::string told;
+        for (const std::string &b : Boxes)
+          told += Utf8OfCp1251(b) + "\n";
+        ADD_FAILURE() << "not saved: " << told;
+      }
+    };
+    Watch(Case);
+    TDocValues v = Case.Values;
+    Form.Execute(v);
+    User().Reset();
+    if (MustSave) {
+      EXPECT_EQ(Opened, 1) << (Boxes.empty() ? "no box" : Utf8OfCp1251(Boxes.back()))
+                           << Utf8OfCp1251(LogText());
+    }
+    Opened = 0;
+    return shown;
+  }
+
+  // Each damaged copy of the document's file opened: told or shown as it was. The number told.
+  int DamagedCopiesOpened(const TDamagedDocCase &Case, const std::string &Stored) {
+    const std::string name = Settings.PathJob + Case.File, whole = FileBytes(name);
+    EXPECT_GT(whole.size(), 200u) << Case.Module;
+    int told = 0;
+    // Zeros are left out: a run of them inside a record's last slot reads as the record's end
+    // marker, a shorter record the engine cannot tell from one written so.
+    for (const TDamagedCopy &damage : DamagedCopies(whole, "X\xFF")) {
+      SCOPED_TRACE(Case.Module + ": " + damage.What);
+      FileBytesWrite(name, damage.Bytes);
+      Opened = 0;
+      Boxes.clear();
+      std::string shown;
+      OnForm = [&](QDialog *d) {
+        shown = FieldText(d, Case.Field);
+        Press(d, "BitBtnCancel");
+      };
+      BoxAnswer = mrCancel;
+      Watch(Case);
+      TDocValues v = Case.Values;
+      Form.Execute(v);
+      User().Reset();
+      if (Opened) {
+        EXPECT_EQ(shown, Stored) << "shown as a new document";
+      } else {
+        ++told;
+        if (Boxes.empty()) {
+          ADD_FAILURE() << "refused without a word";
+          continue;
+        }
+        // The engine's read box names the file; the check of a file's structure gives its
+        // reason in a box of its own.
+        if (damage.Bytes.size() >= 48 && Boxes.back().rfind("Системная ошибка|", 0) != 0) {
+          EXPECT_NE(Boxes.back().find(name), std::string::npos) << Utf8OfCp1251(Boxes.back());
+        }
+      }
+    }
+    FileBytesWrite(name, whole);
+    return told;
+  }
+
+  // The document saved with Before, then saved with After while the disk fails at each step
+  // in turn, of each kind: every failed run is told (a box, or the window left open with a
+  // box), and the document then reopens showing Before or After, never anything else.
+  void FaultedSavesTold(const TDamagedDocCase &Case, const std::string &Before,
+                        const std::string &After) {
+    Settings.LogLevel = -1; // the log's own writes are not the save's
+    Form.SettingsHand(Settings);
+    TDamagedDocCase before = Case, after = Case;
+    before.Typed = Before;
+    after.Typed = After;
+    const std::string first = Saved(before);
+    ASSERT_FALSE(first.empty());
+    std::string shownAfter;
+    for (const TDiskFaultKind kind : {TDiskFaultKind::NoSpace, TDiskFaultKind::IoError}) {
+      SCOPED_TRACE(Case.Module + ", kind " + std::to_string(int(kind)));
+      int faults = 0;
+      DiskFault::EveryStep(
+          kind,
+          [&] {
+            // What the window showed typed; a run the fault stopped before it shows nothing.
+            if (const std::string shown = Saved(after, false); !shown.empty())
+              shownAfter = shown;
+          },
+          [&](int k) {
+            SCOPED_TRACE(k);
+            ++faults;
+            const bool told = !Boxes.empty();
+            const std::string shown = Reopened(Case);
+            EXPECT_TRUE(shown == first || shown == shownAfter) << shown;
+            // A fault that kept the save from taking effect was told.
+            if (shown != shownAfter) {
+              EXPECT_TRUE(told) << "a failed save not told";
+            }
+          });
+      EXPECT_GT(faults, 2);
+      EXPECT_EQ(Reopened(Case), shownAfter);
+      Saved(before);
+    }
+  }
+  // The document opened and closed untouched; what the field showed ("" when it did not open).
+  std::string Reopened(const TDamagedDocCase &Case) {
+    std::string shown;
+    Opened = 0;
+    Boxes.clear();
+    OnForm = [&](QDialog *d) {
+      shown = FieldText(d, Case.Field);
+      Press(d, "BitBtnCancel");
+    };
+    BoxAnswer = mrCancel;
+    Watch(Case);
+    TDocValues v = Case.Values;
+    Form.Execute(v);
+    User().Reset();
+    EXPECT_EQ(Opened, 1) << (Boxes.empty() ? "" : Utf8OfCp1251(Boxes.back()));
+    return shown;
+  }
+
+  std::function<void(QDialog *)> OnForm;
+  int BoxAnswer = mrCancel;
+  int Opened = 0;
+  std::vector<std::string> Boxes;
+};
