@@ -103,9 +103,21 @@ int ScriptedModalRun(QDialog *dialog) {
   user.Steps.erase(user.Steps.begin());
   ++user.Taken;
   QPointer<QDialog> guard(dialog);
-  QTimer::singleShot(0, dialog, [guard, step] {
-    if (guard)
-      step(guard.data());
+  const size_t taken = user.Taken;
+  QTimer::singleShot(0, dialog, [guard, step, taken] {
+    if (!guard)
+      return;
+    // The script acts by direct calls, which a modal window beneath does not stop: a window a
+    // user could not reach (shown before its modal run, say) fails here.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal != guard.data())
+      ADD_FAILURE() << "step " << taken << " acts on " << WindowNamed(guard.data())
+                    << ", which is not the active modal window (that is "
+                    << (modal ? "\"" + modal->objectName().toStdString() + "\" (" +
+                                    modal->metaObject()->className() + ")"
+                              : std::string("none"))
+                    << ")";
+    step(guard.data());
   });
   QTimer guardTimer;
   guardTimer.setSingleShot(true);
