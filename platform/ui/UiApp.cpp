@@ -2,8 +2,8 @@
 
 #include "platform/prompt/Prompt.h"
 
-#include <QApplication>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>

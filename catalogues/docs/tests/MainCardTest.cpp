@@ -195,7 +195,7 @@ TEST_F(MainCardTest, NewCardsProposedNameFollowsTheKindPicked) {
   // The kinds window lists its cards by name: "Справка" is the last line, "РСВ-1" the one
   // above it.
   const auto pick = [this](bool Last) {
-    User.In("ТОЛМ-Справочник видов документов").Then([Last](QDialog *w) {
+    User.In("Справочник видов документов").Then([Last](QDialog *w) {
       QWidget *list = ChildNamed(w, "PanelMainLxColLiListBox");
       QTest::keyClick(list, Qt::Key_End);
       if (!Last)
@@ -208,6 +208,7 @@ TEST_F(MainCardTest, NewCardsProposedNameFollowsTheKindPicked) {
       [&](TFormMainCard &f) {
         EXPECT_EQ(Text(f.EditName), "Расчет РСВ-1");
         pick(true);
+        Box(mrOK); // "Создать" the kind's folder "Docs"
         ClickButton(&f, "ButtonVeve");
         EXPECT_EQ(Text(f.EditVeve), "Справка");
         EXPECT_EQ(Text(f.EditName), "Справка");
