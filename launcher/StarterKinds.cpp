@@ -15,7 +15,7 @@ const std::vector<TStarterKind> StarterKinds = {
      "KVIT\\K", "2016", "", "", "Квитанция", "", "",
      "Извещение и квитанция на уплату налога (форма ПД (налог))", ""},
     {"Headcount07a", "Среднесписочная численность (2007)", "Headcount07a.dll", "", "Orgs08a.dll",
-     "", "", "", "SRED\\S", "2016", "", "", "Среднесписочная численность", "20070101", "",
+     "", "", "", "SRED\\S", "2007", "", "", "Среднесписочная численность", "20070101", "",
      "Сведения о среднесписочной численности работников за предшествующий календарный год", ""},
     // The income and expense book: both editions change kinds through the 2017 module.
     {"SimpleBook17a", "УСН Книга учета доходов и расходов (2017)", "SimpleBook17a.dll", "",
@@ -25,14 +25,14 @@ const std::vector<TStarterKind> StarterKinds = {
      "применяющих упрощенную систему налогообложения",
      ""},
     {"SimpleBook13a", "УСН Книга учета доходов и расходов (2013)", "SimpleBook13a.dll", "",
-     "Orgs08a.dll", "", "SimpleBook17a.dll", "", "KUDR13\\K", "2016", "", "",
+     "Orgs08a.dll", "", "SimpleBook17a.dll", "", "KUDR13\\K", "2013", "", "",
      "Книга учета доходов и расходов", "20130101", "20171231",
      "Книга учета доходов и расходов организаций и индивидуальных предпринимателей, "
      "применяющих упрощенную систему налогообложения",
      ""},
     // The monthly SZV-M report: the 2016 edition is converted by the 2017 plug-in.
     {"MonthlyRecords17a", "СЗВ-М (2017)", "MonthlyRecords17a.dll", "", "Orgs08a.dll", "",
-     "MonthlyRecords17a.dll", "", "SZVM\\M", "2017", "01", "1", "СЗВ-М", "20160401", "",
+     "MonthlyRecords17a.dll", "", "SZVM\\M", "2016", "04", "1", "СЗВ-М", "20160401", "",
      "Сведения о застрахованных лицах (форма СЗВ-М)", ""},
     {"MonthlyRecords16a", "СЗВ-М (2016)", "MonthlyRecords16a.dll", "", "Orgs08a.dll", "",
      "MonthlyRecords17a.dll", "", "SZVM16\\M", "2016", "04", "1", "СЗВ-М", "20160401", "20161231",
@@ -48,7 +48,7 @@ const std::vector<TStarterKind> StarterKinds = {
      "накопительную пенсию и уплачены взносы работодателя (форма ДСВ-3)",
      ""},
     {"ExtraContrib13a", "ДСВ-3 (2011)", "ExtraContrib13a.dll", "", "Orgs08a.dll", "",
-     "ExtraContrib16a.dll", "", "PFR\\DSV3_", "2016", "", "", "ДСВ-3", "", "",
+     "ExtraContrib16a.dll", "", "PFR\\DSV3_", "2011", "", "", "ДСВ-3", "", "",
      "Реестр застрахованных лиц, за которых перечислены дополнительные страховые взносы на "
      "накопительную часть трудовой пенсии и уплачены взносы работодателя (форма ДСВ-3)",
      ""},
@@ -58,11 +58,11 @@ const std::vector<TStarterKind> StarterKinds = {
      "", ""},
     // The SZV-6-1 and 6-2 records of the 2010 form; the 2013 records' module takes them over.
     {"PersRecords6_10a", "СЗВ-6-1, СЗВ-6-2, АДВ-6-2 (2010-2012)", "PersRecords6_10a.dll", "",
-     "Orgs08a.dll", "", "PersRecords64_13a.dll", "", "PFR\\SZV6_", "2012", "12", "", "", "", "", "",
+     "Orgs08a.dll", "", "PersRecords64_13a.dll", "", "PFR\\SZV6_", "2010", "12", "", "", "", "", "",
      ""},
     // The SZV-6-3 records of 2010 to 2012: packs with the ADV-6-4 inventory.
     {"PersRecords63_11a", "СЗВ-6-3, АДВ-6-4 (2010-2012)", "PersRecords63_11a.dll", "",
-     "Orgs08a.dll", "", "", "", "PFR\\SZV63_", "2012", "12", "", "", "", "", "", ""},
+     "Orgs08a.dll", "", "", "", "PFR\\SZV63_", "2010", "12", "", "", "", "", "", ""},
     // The questionnaires of insured persons: the older generation, bound to Orgs07a.
     {"PersQuestionnaire06a", "АДВ-1 (анкеты застрахованных лиц)", "PersQuestionnaire06a.dll", "",
      "Orgs07a.dll", "", "", "", "PFR\\ADV1_", "2016", "", "", "АДВ-1", "", "",
@@ -74,7 +74,7 @@ const std::vector<TStarterKind> StarterKinds = {
      "СЗВ-4-2) и ведомость АДВ-11",
      ""},
     {"IncomeCalc16a", "6-НДФЛ (форма 2016 г.)", "IncomeCalc16a.dll", "", "Orgs08a.dll", "", "", "",
-     "NDFL6\\N", "2017", "21", "0", "6-НДФЛ", "20160101", "20171231",
+     "NDFL6\\N", "2016", "21", "0", "6-НДФЛ", "20160101", "20171231",
      "Расчет сумм налога на доходы физических лиц, исчисленных и удержанных налоговым агентом "
      "(форма 6-НДФЛ)",
      ""},
@@ -160,20 +160,20 @@ const std::vector<TStarterKind> StarterKinds = {
     // The 2015 certificates change kinds through the 2017 module, which offers the 2017 and
     // 2013 kinds for them.
     {"IncomeCert15a", "Справки 2-НДФЛ (2015)", "IncomeCert15a.dll", "", "Orgs08a.dll", "",
-     "IncomeCert17a.dll", "", "NDFL2\\N15a", "2016", "", "", "2-НДФЛ", "20150101", "20171231",
+     "IncomeCert17a.dll", "", "NDFL2\\N15a", "2015", "", "", "2-НДФЛ", "20150101", "20171231",
      "Справка о доходах физического лица (форма 2-НДФЛ)",
      "Приказ ФНС России от 30.10.2015 №ММВ-7-11/485@"},
     // The 2013 certificates change kinds through the 2015 module, which offers the 2015 and
     // 2011 kinds for them.
     {"IncomeCert13a", "Справки 2-НДФЛ (2013)", "IncomeCert13a.dll", "", "Orgs08a.dll", "",
-     "IncomeCert15a.dll", "", "NDFL2\\N13a", "2014", "", "", "2-НДФЛ", "20130101", "20141231",
+     "IncomeCert15a.dll", "", "NDFL2\\N13a", "2013", "", "", "2-НДФЛ", "20130101", "20141231",
      "Справка о доходах физического лица (форма 2-НДФЛ)",
      "Приказ ФНС России от 17.11.2010 №ММВ-7-3/611@ (в ред. Приказов ФНС России от 06.12.2011 "
      "№ММВ-7-3/909@, от 14.11.2013 №ММВ-7-3/501@)"},
     // The 2011 certificates change kinds through the 2013 module, which offers the 2013 and
     // 2010 kinds for them.
     {"IncomeCert11a", "Справки 2-НДФЛ (2011)", "IncomeCert11a.dll", "", "Orgs08a.dll", "",
-     "IncomeCert13a.dll", "", "NDFL2\\N11a", "2012", "", "", "2-НДФЛ", "20110101", "20131231",
+     "IncomeCert13a.dll", "", "NDFL2\\N11a", "2011", "", "", "2-НДФЛ", "20110101", "20131231",
      "Справка о доходах физического лица (форма 2-НДФЛ)",
      "Приказ ФНС России от 17.11.2010 №ММВ-7-3/611@ (в ред. Приказа ФНС РФ от 06.12.2011 "
      "№ММВ-7-3/909@)"},
@@ -185,7 +185,7 @@ const std::vector<TStarterKind> StarterKinds = {
      "Приказ ФНС России от 17.11.2010 №ММВ-7-3/611@"},
     // The 2006 certificates are turned into 2010 ones by the 2010 module; they change none.
     {"IncomeCert06a", "Справки 2-НДФЛ (2006)", "IncomeCert06a.dll", "", "Orgs08a.dll", "",
-     "IncomeCert10a.dll", "", "NDFL2\\N06a", "2009", "", "", "2-НДФЛ", "20060101", "20091231",
+     "IncomeCert10a.dll", "", "NDFL2\\N06a", "2006", "", "", "2-НДФЛ", "20060101", "20091231",
      "Справка о доходах физического лица (форма 2-НДФЛ)",
      "Приказ ФНС России от 13.10.2006 № САЭ-3-04/706@"},
     // The 2005 certificates work with the older organisations module and change no kind.
@@ -272,7 +272,7 @@ const std::vector<TStarterKind> StarterKinds = {
     // The simplified tax declarations: the 2015 module changes documents of the 2014 and 2015
     // kinds (its list is the larger).
     {"SimpleDecl15a", "УСН Декларация (2015) (5.05)", "SimpleDecl15a.dll", "", "Orgs08a.dll", "",
-     "SimpleDecl15a.dll", "", "USN15\\D", "2016", "34", "0", "Декларация УСН", "20150101", "",
+     "SimpleDecl15a.dll", "", "USN15\\D", "2015", "34", "0", "Декларация УСН", "20150101", "",
      "Налоговая декларация по налогу, уплачиваемому в связи с применением упрощенной системы "
      "налогообложения",
      ""},
@@ -283,7 +283,7 @@ const std::vector<TStarterKind> StarterKinds = {
      "налогообложения",
      ""},
     {"SimpleDecl13a", "УСН Декларация (2013) (5.03)", "SimpleDecl13a.dll", "", "Orgs08a.dll", "",
-     "SimpleDecl14a.dll", "", "USN13\\D", "2013", "34", "0", "Декларация УСН", "20090101",
+     "SimpleDecl14a.dll", "", "USN13\\D", "2009", "34", "0", "Декларация УСН", "20090101",
      "20141231",
      "Налоговая декларация по налогу, уплачиваемому в связи с применением упрощенной системы "
      "налогообложения",
@@ -311,22 +311,22 @@ const std::vector<TStarterKind> StarterKinds = {
     // The agricultural tax declarations: the 2015 module changes documents of the 2014 and
     // 2015 kinds (its list is the larger), the 2014 module those of the 2013 kind.
     {"AgriDecl15a", "ЕСХН Декларация (2015) (5.04)", "AgriDecl15a.dll", "", "Orgs08a.dll", "",
-     "AgriDecl15a.dll", "", "ESHN15\\D", "2016", "34", "0", "Декларация ЕСХН", "20150101", "",
+     "AgriDecl15a.dll", "", "ESHN15\\D", "2015", "34", "0", "Декларация ЕСХН", "20150101", "",
      "Налоговая декларация по единому сельскохозяйственному налогу", ""},
     {"AgriDecl14a", "ЕСХН Декларация (2014) (5.03)", "AgriDecl14a.dll", "", "Orgs08a.dll", "",
      "AgriDecl15a.dll", "", "ESHN14\\D", "2014", "34", "0", "Декларация ЕСХН", "20140101",
      "20141231", "Налоговая декларация по единому сельскохозяйственному налогу", ""},
     {"AgriDecl13a", "ЕСХН Декларация (2013) (5.02)", "AgriDecl13a.dll", "", "Orgs08a.dll", "",
-     "AgriDecl14a.dll", "", "ESHN13\\D", "2013", "34", "0", "Декларация ЕСХН", "20090101",
+     "AgriDecl14a.dll", "", "ESHN13\\D", "2009", "34", "0", "Декларация ЕСХН", "20090101",
      "20141231", "Налоговая декларация по единому сельскохозяйственному налогу", ""},
     // The RSV-1 calculation of the 2015 form; it converts documents of the 2014 form.
     {"PfrCalc15a", "ПФР Расчет (РСВ-1 ПФР) (2015)", "PfrCalc15a.dll", "", "Orgs08a.dll", "",
-     "PfrCalc15a.dll", "", "PFR\\RSV15_", "2016", "12", "0", "РСВ-1", "20150101", "20161231",
+     "PfrCalc15a.dll", "", "PFR\\RSV15_", "2015", "12", "0", "РСВ-1", "20150101", "20161231",
      "Форма РСВ-1 ПФР", ""},
     // The RSV-2 calculation of farm heads of the 2015 form; it converts documents of the 2012
     // form.
     {"PfrFarmCalc15a", "ПФР Расчет (РСВ-2 ПФР) (2015)", "PfrFarmCalc15a.dll", "", "Orgs08a.dll", "",
-     "PfrFarmCalc15a.dll", "", "PFR\\R2_15_", "2016", "", "0", "РСВ-2", "20150101", "20161231",
+     "PfrFarmCalc15a.dll", "", "PFR\\R2_15_", "2015", "", "0", "РСВ-2", "20150101", "20161231",
      "Форма РСВ-2 ПФР", ""},
     // The RSV-1 calculation of the 2014 form; the 2015 form's module converts its documents.
     {"PfrCalc14a", "ПФР Расчет (РСВ-1 ПФР) (2014)", "PfrCalc14a.dll", "", "Orgs08a.dll", "",
@@ -335,7 +335,7 @@ const std::vector<TStarterKind> StarterKinds = {
     // The RSV-2 calculation of farm heads of the 2012 form; the 2015 form's module converts its
     // documents.
     {"PfrFarmCalc12a", "ПФР Расчет (РСВ-2 ПФР) (2012)", "PfrFarmCalc12a.dll", "", "Orgs08a.dll", "",
-     "PfrFarmCalc15a.dll", "", "PFR\\R2_12_", "2014", "", "0", "РСВ-2", "20120101", "20141231",
+     "PfrFarmCalc15a.dll", "", "PFR\\R2_12_", "2012", "", "0", "РСВ-2", "20120101", "20141231",
      "Форма РСВ-2 ПФР", ""},
     // The RSV-1 calculation of the 2013 form; the 2014 form's module converts its documents.
     {"PfrCalc13a", "ПФР Расчет (РСВ-1 ПФР) (2013)", "PfrCalc13a.dll", "", "Orgs08a.dll", "",
@@ -343,14 +343,14 @@ const std::vector<TStarterKind> StarterKinds = {
      "Форма РСВ-1 ПФР", ""},
     // The RSV-2 calculation of farm heads of the 2010 form; no newer module converts it.
     {"PfrFarmCalc10a", "ПФР Расчет (РСВ-2 ПФР) (2010)", "PfrFarmCalc10a.dll", "", "Orgs08a.dll", "",
-     "", "", "PFR\\R2_10_", "2011", "", "0", "РСВ-2", "20100101", "20111231", "Форма РСВ-2 ПФР",
+     "", "", "PFR\\R2_10_", "2010", "", "0", "РСВ-2", "20100101", "20111231", "Форма РСВ-2 ПФР",
      ""}, // The RSV-1 calculation of the 2012 form; the 2013 form's module converts its documents.
     {"PfrCalc12a", "ПФР Расчет (РСВ-1 ПФР) (2012)", "PfrCalc12a.dll", "", "Orgs08a.dll", "",
      "PfrCalc13a.dll", "", "PFR\\RSV12_", "2012", "12", "0", "РСВ-1", "20120101", "20121231",
      "Форма РСВ-1 ПФР", ""},
     // The RSV-1 calculation of the 2010 form; the 2012 form's module converts its documents.
     {"PfrCalc10a", "ПФР Расчет (РСВ-1 ПФР) (2010-2011)", "PfrCalc10a.dll", "", "Orgs08a.dll", "",
-     "PfrCalc12a.dll", "", "PFR\\RSV10_", "2011", "12", "0", "РСВ-1", "20100101", "20111231",
+     "PfrCalc12a.dll", "", "PFR\\RSV10_", "2010", "12", "0", "РСВ-1", "20100101", "20111231",
      "Форма РСВ-1 ПФР", ""},
 };
 

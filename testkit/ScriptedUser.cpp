@@ -79,6 +79,34 @@ void TScriptedUser::Reset() {
 
 size_t TScriptedUser::Pending() const { return Steps.size(); }
 
+namespace {
+
+// A step begins once its window is the innermost of the scripted windows open: a box that the
+// window shows as it opens is answered first, as a user answers it before turning to the window.
+void StepBegin(QPointer<QDialog> guard, TScriptedUser::TStep step, size_t taken, int delay) {
+  QTimer::singleShot(delay, guard.data(), [guard, step = std::move(step), taken]() mutable {
+    if (!guard)
+      return;
+    if (!TScriptedUser::Get().Innermost(guard.data())) {
+      StepBegin(guard, std::move(step), taken, 10);
+      return;
+    }
+    // The script acts by direct calls, which a modal window beneath does not stop: a window a
+    // user could not reach (shown before its modal run, say) fails here.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal != guard.data())
+      ADD_FAILURE() << "step " << taken << " acts on " << WindowNamed(guard.data())
+                    << ", which is not the active modal window (that is "
+                    << (modal ? "\"" + modal->objectName().toStdString() + "\" (" +
+                                    modal->metaObject()->className() + ")"
+                              : std::string("none"))
+                    << ")";
+    step(guard.data());
+  });
+}
+
+} // namespace
+
 int ScriptedModalRun(QDialog *dialog) {
   auto &user = TScriptedUser::Get();
   user.Captions.push_back(QtToCp(dialog->windowTitle()));
@@ -103,10 +131,7 @@ int ScriptedModalRun(QDialog *dialog) {
   user.Steps.erase(user.Steps.begin());
   ++user.Taken;
   QPointer<QDialog> guard(dialog);
-  QTimer::singleShot(0, dialog, [guard, step] {
-    if (guard)
-      step(guard.data());
-  });
+  StepBegin(guard, std::move(step), user.Taken, 0);
   QTimer guardTimer;
   guardTimer.setSingleShot(true);
   QObject::connect(&guardTimer, &QTimer::timeout, dialog, [guard] {

@@ -40,6 +40,11 @@ public:
   // the clock of a window stands while a window it opened runs.
   int GuardMs = 20000;
 
+  // Whether Window is the innermost of the scripted windows open, or none is open.
+  bool Innermost(const QDialog *Window) const {
+    return Running.empty() || Running.back() == Window;
+  }
+
 private:
   friend int ScriptedModalRun(QDialog *dialog);
   struct TScripted {

@@ -3,8 +3,6 @@
 #include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
 
-#include <mutex>
-
 #include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -72,65 +70,80 @@ std::vector<std::string> OsCommandLineSplit(const std::string &line) {
   return args;
 }
 
-static pid_t Spawn(const std::vector<std::string> &args, const std::string &folder) {
-  if (args.empty() || args[0].empty())
-    return -1;
-  std::vector<std::string> native;
-  native.reserve(args.size());
-  for (size_t k = 0; k < args.size(); ++k)
-    native.push_back(k == 0 && args[0].find(OsPathSep) != std::string::npos
-                         ? OsNativePath(args[0])
-                         : Utf8OfCp1251(args[k]));
-  std::vector<char *> argv;
-  for (auto &a : native)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  std::string dir = folder.empty() ? std::string() : OsNativePath(folder);
-  if (!dir.empty())
-    posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
-  pid_t pid = -1;
-  int rc = ::posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  return rc == 0 ? pid : -1;
+namespace {
+// A program's argument vector and start folder, made ready before any fork.
+struct TSpawn {
+  std::vector<std::string> Native;
+  std::vector<char *> Argv;
+  posix_spawn_file_actions_t Actions;
+  bool Ok = false;
+
+  TSpawn(const std::vector<std::string> &args, const std::string &folder) {
+    posix_spawn_file_actions_init(&Actions);
+    if (args.empty() || args[0].empty())
+      return;
+    Native.reserve(args.size());
+    for (size_t k = 0; k < args.size(); ++k)
+      Native.push_back(k == 0 && args[0].find(OsPathSep) != std::string::npos
+                           ? OsNativePath(args[0])
+                           : Utf8OfCp1251(args[k]));
+    for (auto &a : Native)
+      Argv.push_back(a.data());
+    Argv.push_back(nullptr);
+    const std::string dir = folder.empty() ? std::string() : OsNativePath(folder);
+    if (!dir.empty())
+      posix_spawn_file_actions_addchdir_np(&Actions, dir.c_str());
+    Ok = true;
+  }
+  ~TSpawn() { posix_spawn_file_actions_destroy(&Actions); }
+  TSpawn(const TSpawn &) = delete;
+  TSpawn &operator=(const TSpawn &) = delete;
+
+  pid_t Start() {
+    pid_t pid = -1;
+    if (!Ok || ::posix_spawnp(&pid, Argv[0], &Actions, nullptr, Argv.data(), environ) != 0)
+      return -1;
+    return pid;
+  }
+};
+
+int WaitFor(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR)
+      return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-namespace {
-// Children started without waiting are reaped at later starts, so none lingers as a zombie.
-std::mutex StartedLock;
-std::vector<pid_t> Started;
-
-void ReapStarted() {
-  std::lock_guard<std::mutex> g(StartedLock);
-  std::erase_if(Started, [](pid_t p) {
-    int st;
-    return ::waitpid(p, &st, WNOHANG) != 0;
-  });
-}
-} // namespace
-
-namespace {
 // Starts a program without waiting; a child that ends within Watch milliseconds with an exit
-// code that Failed names was not started as asked.
+// code that Failed names was not started as asked. A short-lived helper child starts the
+// program, watches it and ends: the program is then no child of ours, and the system reaps it
+// when it ends, so it never lingers as a defunct child however long we run.
 bool StartWatched(const std::vector<std::string> &args, const std::string &folder, int watch,
                   bool (*failed)(int exitCode)) {
-  ReapStarted();
-  pid_t pid = Spawn(args, folder);
-  if (pid < 0)
+  TSpawn spawn(args, folder);
+  if (!spawn.Ok)
     return false;
-  for (int waited = 0; waited < watch; waited += 5) {
-    int status = 0;
-    pid_t r = ::waitpid(pid, &status, WNOHANG);
-    if (r == pid)
-      return !(WIFEXITED(status) && failed(WEXITSTATUS(status)));
-    if (r < 0)
-      return true;
-    ::usleep(5000);
+  const pid_t helper = ::fork();
+  if (helper < 0)
+    return false;
+  if (helper == 0) {
+    // Only calls that are safe after a fork of a threaded program.
+    const pid_t pid = spawn.Start();
+    if (pid < 0)
+      ::_exit(1);
+    for (int waited = 0; waited < watch; waited += 5) {
+      int status = 0;
+      const pid_t r = ::waitpid(pid, &status, WNOHANG);
+      if (r == pid)
+        ::_exit(WIFEXITED(status) && failed(WEXITSTATUS(status)) ? 1 : 0);
+      if (r < 0)
+        ::_exit(0);
+      ::usleep(5000);
+    }
+    ::_exit(0);
   }
-  std::lock_guard<std::mutex> g(StartedLock);
-  Started.push_back(pid);
-  return true;
+  return WaitFor(helper) == 0;
 }
 } // namespace
 
@@ -141,14 +154,9 @@ bool OsProcessStart(const std::vector<std::string> &args, const std::string &fol
 }
 
 int OsProcessRun(const std::vector<std::string> &args, const std::string &folder) {
-  pid_t pid = Spawn(args, folder);
-  if (pid < 0)
-    return -1;
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR)
-      return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  TSpawn spawn(args, folder);
+  const pid_t pid = spawn.Start();
+  return pid < 0 ? -1 : WaitFor(pid);
 }
 
 // xdg-open answers a file it has no program for (or a desktop without its tools) with a

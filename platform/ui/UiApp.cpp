@@ -2,8 +2,10 @@
 
 #include "platform/prompt/Prompt.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -109,9 +111,28 @@ public:
   }
 };
 
+// A list, number or date control takes the wheel only when it has the focus: a wheel turned to
+// scroll the window past it must not change its value. The wheel goes on to the control's
+// parents, so the window beneath still scrolls.
+class TWheelNeedsFocus : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::Wheel)
+      return false;
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || w->hasFocus() ||
+        !(qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)))
+      return false;
+    event->ignore();
+    return true;
+  }
+};
+
 void Started(QApplication *app) {
   QtTextsRussian(app);
   app->installEventFilter(new TMnemonicBuddies(app));
+  app->installEventFilter(new TWheelNeedsFocus(app));
   HookPump();
 }
 } // namespace

@@ -20,6 +20,7 @@ using namespace tolm::e2e;
 class AgriDeclRoadTest : public TTaxDeclRoadTest {};
 
 TEST_F(AgriDeclRoadTest, DeclarationOpenedFromTheRegisterSavedAndWritten) {
+  DocTyped = {{"EditYear", "2016"}};
   OlderRoad(
       "AgriDecl15a", "ESHN15/", "ЕСХН за 2015 год",
       [](QDialog *f) {
@@ -82,6 +83,7 @@ TEST_F(AgriDeclRoadTest, The2014KindOpensSavesAndWrites) {
 }
 
 TEST_F(AgriDeclRoadTest, The2013KindOpensSavesAndWrites) {
+  DocTyped = {{"EditYear", "2013"}};
   OlderRoad(
       "AgriDecl13a", "ESHN13/", "ЕСХН за 2013 год",
       [](QDialog *f) {

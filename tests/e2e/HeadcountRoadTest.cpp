@@ -50,6 +50,7 @@ protected:
 };
 
 TEST_F(HeadcountRoadTest, ReturnFilledSavedPrintedAndFiled) {
+  DocTyped = {{"EditYear", "2016"}};
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("Headcount07a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());

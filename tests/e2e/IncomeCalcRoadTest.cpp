@@ -51,6 +51,7 @@ protected:
 };
 
 TEST_F(IncomeCalcRoadTest, CalculationFilledSavedCheckedAndFiled) {
+  DocTyped = {{"EditYear", "2017"}};
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCalc16a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());

@@ -375,12 +375,14 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           })
           // "Контроль адресов" is on: each person's address is offered for review. The
           // resident's street, typed in People.dbf without its abbreviation, is questioned as
-          // the window opens; the review is then left, the address kept as the import found it.
+          // the window opens; once the questions are answered the review is left, the address
+          // kept as the import found it.
           .In("FormP050JAdr")
           .Then([&seen](QDialog *a) {
             SaveScreenshot(a, "e2e-ndfl2-05a-import-address");
             seen["reviewed"] =
                 Text(a, "EditStreet") + " " + Text(a, "EditHouse") + " " + Text(a, "EditFlat");
+            ClickButton(a, "BitBtnCancel");
           })
           .In("Внимание!")
           .Then([&seen](QDialog *b) {
@@ -391,12 +393,6 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           .Then([&seen](QDialog *b) {
             seen["questions"] += BoxText(b).substr(0, 20);
             b->done(mrOK);
-            // Once its opening check is over, the review is left.
-            QTimer::singleShot(0, [] {
-              for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->objectName() == QStringLiteral("FormP050JAdr") && w->isVisible())
-                  ClickButton(w, "BitBtnCancel");
-            });
           })
           .In("FormP050JAdr")
           .Press("BitBtnCancel");

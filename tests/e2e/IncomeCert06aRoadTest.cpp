@@ -67,6 +67,7 @@ TScriptedUser::TStep AllPicked() {
 }
 
 TEST_F(IncomeCert06aRoadTest, CertificatesOfThe2006Form) {
+  DocTyped = {{"EditYear", "2009"}};
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   const TProductsRoot root(Install, {"2009"}, {"Main", "Mirvan", "Ordel", "People", "TaxCard"});
   ASSERT_TRUE(root.Made);

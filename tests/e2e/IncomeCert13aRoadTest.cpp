@@ -48,6 +48,7 @@ void ParamsTyped(QDialog *w) {
 }
 
 TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
+  DocTyped = {{"EditYear", "2014"}};
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   // The payroll product with its totals of 2014 and the personnel product's cards of 2014.
   const TProductsRoot root(Install, {"2014"}, {"Mirvan", "Ordel", "People", "TaxCard"});

@@ -36,6 +36,7 @@ const char *const XmlName =
 using IncomeCert15aRoadTest = TCertRoadTest;
 
 TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
+  DocTyped = {{"EditYear", "2016"}};
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   // The payroll product with its totals of 2016 and the personnel product's cards of 2016.
   const TProductsRoot root(Install, {"2016"}, {"Mirvan", "Ordel"});

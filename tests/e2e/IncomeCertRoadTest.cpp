@@ -27,6 +27,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 
 namespace {
@@ -459,6 +460,12 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
 // On a machine set up by scripts/setup.sh the launcher's own search finds LibreOffice, and the
 // list's print is handed to it: the program found runs with the printed file.
 TEST_F(IncomeCertRoadTest, ListPrintOpensInTheViewerTheSearchFinds) {
+  // The launcher leaves the viewer it starts to the system; for this test's span the programs
+  // it leaves come to this process, to be found and ended.
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  struct TReaperOff {
+    ~TReaperOff() { ::prctl(PR_SET_CHILD_SUBREAPER, 0); }
+  } reaperOff;
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   Lord->IniMUse->ViewerSearch();
   const std::string viewer = Lord->IniMUse->ViewerProgram;

@@ -500,6 +500,7 @@ TEST_F(LegacyPacksRoadTest, ACorrectivePacksRecalculationPrintsInventoryAndFile)
 // and its XML file saved; back in the calculation, the check and its 07.00 file see the pack
 // from the register's columns.
 TEST_F(LegacyPacksRoadTest, ThroughTheCalculationWindowsSection252) {
+  DocTyped = {{"EditYear", "2016"}};
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrCalc15a"));
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-legacy-orgs"));

@@ -66,6 +66,7 @@ protected:
 };
 
 TEST_F(MonthlyRecordsRoadTest, ReportFilledImportedSavedCheckedPrintedFiledAndConverted) {
+  DocTyped = {{"EditYear", "2017"}, {"EditPeriod", "01"}};
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("MonthlyRecords17a"));
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-szvm-orgs"));

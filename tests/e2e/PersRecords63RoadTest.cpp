@@ -60,6 +60,7 @@ protected:
 };
 
 TEST_F(PersRecords63RoadTest, APackWithAPersonFromTheRegisterSavedWrittenAndReadBack) {
+  DocTyped = {{"EditYear", "2012"}};
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PersRecords63_11a"));
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-szv63-orgs"));

@@ -34,6 +34,7 @@ protected:
 };
 
 TEST_F(PersRecords6RoadTest, APackOfTheYearWithAPersonFromTheRegister) {
+  DocTyped = {{"EditYear", "2012"}};
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PersRecords6_10a"));
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-szv6-orgs"));

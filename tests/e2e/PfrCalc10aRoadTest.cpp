@@ -33,6 +33,7 @@ protected:
 };
 
 TEST_F(PfrCalc10aRoadTest, CalculationFilledSavedAndConverted) {
+  DocTyped = {{"EditYear", "2011"}};
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrCalc10a"));
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-pfrcalc10a-orgs"));

@@ -147,6 +147,7 @@ protected:
 };
 
 TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
+  DocTyped = {{"EditYear", "2016"}};
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrCalc15a"));
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-pfrcalc15a-orgs"));

@@ -74,6 +74,7 @@ protected:
 };
 
 TEST_F(PfrFarmCalc10aRoadTest, CalculationOfTwoPeriodsSavedAndItsKindKept) {
+  DocTyped = {{"EditYear", "2011"}};
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrFarmCalc10a"));
   ASSERT_NO_FATAL_FAILURE(HeadOfHouseholdChoose());

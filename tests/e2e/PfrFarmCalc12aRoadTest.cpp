@@ -95,6 +95,7 @@ protected:
 };
 
 TEST_F(PfrFarmCalc12aRoadTest, CalculationWithAnAddressSavedAndItsKindChangedBackAndForth) {
+  DocTyped = {{"EditYear", "2014"}};
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrFarmCalc12a"));
   ASSERT_NO_FATAL_FAILURE(HeadChoose());

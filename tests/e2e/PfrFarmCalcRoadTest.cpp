@@ -104,6 +104,7 @@ protected:
 };
 
 TEST_F(PfrFarmCalcRoadTest, CalculationFilledSavedReopenedAndItsKindChangedBackAndForth) {
+  DocTyped = {{"EditYear", "2016"}};
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrFarmCalc15a"));
   ASSERT_NO_FATAL_FAILURE(HeadChoose());

@@ -283,11 +283,13 @@ protected:
       User().In(FolderBox).Then(FolderCreate());
     User()
         .In(DocAdd)
-        .Then([DocName, DocDate](QDialog *c) {
+        .Then([DocName, DocDate, typed = DocTyped](QDialog *c) {
           SaveScreenshot(c, "e2e-card");
           TypeInto(c, "EditName", DocName);
           if (!DocDate.empty())
             TypeInto(c, "EditDate", DocDate);
+          for (const auto &[name, text] : typed)
+            TypeInto(c, name, text);
           ClickButton(c, "BitBtnOK");
         })
         .In(FolderBox)
@@ -315,8 +317,10 @@ protected:
       User().In(FolderBox).Then(FolderCreate());
     User()
         .In(DocAdd)
-        .Then([DocName](QDialog *c) {
+        .Then([DocName, typed = DocTyped](QDialog *c) {
           TypeInto(c, "EditName", DocName);
+          for (const auto &[name, text] : typed)
+            TypeInto(c, name, text);
           ClickButton(c, "BitBtnOK");
         })
         .In(FolderBox)
@@ -400,6 +404,9 @@ protected:
     return value;
   }
 
+  // Boxes of the register's card that a new document gets typed (its year, when the road was
+  // written for a later year than the kind's first).
+  std::vector<std::pair<const char *, std::string>> DocTyped;
   TTempFolder Tmp;
   const std::string Install = Tmp / "Установка/", Prog = Install + "Tolm/", Work = Tmp / "Работа/";
   std::string Saved;

@@ -203,18 +203,18 @@ TEST_F(SimpleBookRoadTest, BookFilledPrintedAndClosed) {
                                 {"Иванов Иван Иванович", "500100732259", "Доходы", "Москва"}),
             "");
   // The title page and its lacing note; each section of this small book on one sheet.
-  for (const auto &[print, sheets] :
-       std::vector<std::pair<const char *, int>>{{"2017_T.rtf", 2},
-                                                 {"2017_R1.rtf", 1},
-                                                 {"2017_R5.rtf", 1},
-                                                 {"2017_R4.rtf", 1},
-                                                 {"2017_R2.rtf", 1},
-                                                 {"2017_R1s.rtf", 1},
-                                                 {"2017_R3.rtf", 1}})
+  for (const auto &[print, sheets] : std::vector<std::pair<const char *, int>>{{"2017_T.rtf", 2},
+                                                                               {"2017_R1.rtf", 1},
+                                                                               {"2017_R5.rtf", 1},
+                                                                               {"2017_R4.rtf", 1},
+                                                                               {"2017_R2.rtf", 1},
+                                                                               {"2017_R1s.rtf", 1},
+                                                                               {"2017_R3.rtf", 1}})
     EXPECT_EQ(TOffice::Sheets(folder + print), sheets) << print;
 }
 
 TEST_F(SimpleBookRoadTest, The2013BookOpenedFromTheRegister) {
+  DocTyped = {{"EditYear", "2016"}};
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("SimpleBook13a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());

@@ -189,6 +189,7 @@ TEST_F(SimpleDeclRoadTest, The2014KindOpensSavesAndWrites) {
 }
 
 TEST_F(SimpleDeclRoadTest, The2013KindOpensSavesAndWrites) {
+  DocTyped = {{"EditYear", "2013"}};
   OlderRoad(
       "SimpleDecl13a", "USN13/", DocName,
       [](QDialog *f) {

@@ -407,8 +407,12 @@ bool TDocCard::BusyMove(const std::string &File, const std::string &OldCode,
 
 void TDocCard::KindApply(bool Changed, bool Reset) {
   TextSet(EditVeve, KindName());
-  if (TextTrim(EditName).empty())
+  // A name the card proposed for the kind left follows the kind picked; one typed is kept.
+  const std::string name = TextTrim(EditName);
+  if (name.empty() || (Changed && name == NameProposed)) {
     TextSet(EditName, KindDocName());
+    NameProposed = TextTrim(EditName);
+  }
   if (Changed || TextTrim(EditInfoPName).empty()) {
     std::string pattern, data;
     KindGet(kkPMask, pattern);

@@ -62,6 +62,8 @@ public:
   // The kind the card was opened with when a change of kind has already written the new kind
   // and moved its claim; empty while none did.
   std::string VeveCodeMoved;
+  // The name the card put into the name box for its kind.
+  std::string NameProposed;
   std::string FirmRef, FirmCode;
 
   // The re-entry guard of the buttons: a handler runs only while the flag is on, and keeps

@@ -16,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -186,6 +187,46 @@ TEST_F(MainCardTest, NewCardTakesKindAndOrganisationAndClaimsThemOnSave) {
   EXPECT_EQ(Counters(Main, "Г", " "), "2/");
   // The organisation's next number follows the document's.
   EXPECT_EQ(CardField(Firm, "К", "1", "ДН"), "6");
+}
+
+// Another kind picked for a new document: the name the card proposed follows the picked kind;
+// a name the user typed stays.
+TEST_F(MainCardTest, NewCardsProposedNameFollowsTheKindPicked) {
+  // The kinds window lists its cards by name: "Справка" is the last line, "РСВ-1" the one
+  // above it.
+  const auto pick = [this](bool Last) {
+    User.In("Справочник видов документов").Then([Last](QDialog *w) {
+      QWidget *list = ChildNamed(w, "PanelMainLxColLiListBox");
+      QTest::keyClick(list, Qt::Key_End);
+      if (!Last)
+        QTest::keyClick(list, Qt::Key_Up);
+      ClickButton(w, "BitBtnOK");
+    });
+  };
+  std::string code;
+  EXPECT_TRUE(Add(
+      [&](TFormMainCard &f) {
+        EXPECT_EQ(Text(f.EditName), "Расчет РСВ-1");
+        pick(true);
+        Box(mrOK); // "Создать" the kind's folder "Docs"
+        ClickButton(&f, "ButtonVeve");
+        EXPECT_EQ(Text(f.EditVeve), "Справка");
+        EXPECT_EQ(Text(f.EditName), "Справка");
+        pick(false);
+        ClickButton(&f, "ButtonVeve");
+        EXPECT_EQ(Text(f.EditVeve), "РСВ-1");
+        EXPECT_EQ(Text(f.EditName), "Расчет РСВ-1");
+        TextPut(f.EditName, "Расчет за полугодие");
+        pick(true);
+        ClickButton(&f, "ButtonVeve");
+        EXPECT_EQ(Text(f.EditVeve), "Справка");
+        EXPECT_EQ(Text(f.EditName), "Расчет за полугодие");
+        Box(mrOK); // "Создать" the folder
+        ClickButton(&f, "BitBtnOK");
+      },
+      code));
+  EXPECT_EQ(Card(code, "Н"), "Расчет за полугодие");
+  EXPECT_EQ(Card(code, "КВ"), "\\ \\BARE");
 }
 
 TEST_F(MainCardTest, CancelledWindowClaimsNothingAndReleasesTheBusyMarks) {

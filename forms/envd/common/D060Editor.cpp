@@ -106,7 +106,8 @@ bool TD060Editor::EditCycle() {
   LoadingBegin();
   ExecuteValuesPut();
   LoadingEnd();
-  showMaximized();
+  // Asked for before the modal run: shown earlier, the window would not be the modal one.
+  setWindowState(windowState() | Qt::WindowMaximized);
   return EditRun(TaxSender().Firm);
 }
 

@@ -236,7 +236,8 @@ bool TOlderDeclEdit::Run(bool FillAll) {
     FIdTimer.start();
   };
   if (Rules.Maximised)
-    showMaximized();
+    // Asked for before the modal run: shown earlier, the window would not be the modal one.
+    setWindowState(windowState() | Qt::WindowMaximized);
   const bool saved = EditRun(*Firm);
   FIdTimer.stop();
   return saved;

@@ -9,10 +9,13 @@
 #include "testkit/TestKit.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <iterator>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -180,11 +183,13 @@ TEST(DiskFault, EachOperationFailsAtItsTurnAndOnlyThen) {
   // once, then a run goes through.
   std::vector<int> struck;
   ASSERT_TRUE(fill());
-  EXPECT_EQ(DiskFault::EveryStep(TDiskFaultKind::NoSpace, fill, [&](int k) {
-              struck.push_back(k);
-              EXPECT_EQ(OsFileSize(name), k < 4 ? 4 : 0); // the write fails after the truncation
-              ASSERT_TRUE(fill());
-            }),
+  EXPECT_EQ(DiskFault::EveryStep(TDiskFaultKind::NoSpace, fill,
+                                 [&](int k) {
+                                   struck.push_back(k);
+                                   EXPECT_EQ(OsFileSize(name),
+                                             k < 4 ? 4 : 0); // the write fails after the truncation
+                                   ASSERT_TRUE(fill());
+                                 }),
             4);
   EXPECT_EQ(struck, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(OsFileSize(name), 4);
@@ -378,6 +383,37 @@ TEST(OsProcess, StartsFromAnArgumentVector) {
   EXPECT_TRUE(OsProcessStart({echo, dir / "b.txt", "1"}));
   EXPECT_FALSE(OsProcessStart({dir / "no such program"}));
   EXPECT_FALSE(OsProcessStart({}));
+}
+
+// The defunct children of this process: processes whose parent we are and that have ended.
+std::vector<int> DefunctChildren() {
+  std::vector<int> defunct;
+  for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    std::ifstream in(entry.path() / "stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+      continue;
+    std::istringstream rest(stat.substr(close + 1));
+    char state = 0;
+    int parent = 0;
+    rest >> state >> parent;
+    if (parent == ::getpid() && state == 'Z')
+      defunct.push_back(std::stoi(name));
+  }
+  return defunct;
+}
+
+// A program started without waiting (the barcode program after a print) is reaped when it
+// ends, not left defunct until some later start.
+TEST(OsProcess, StartedProgramDoesNotStayDefunct) {
+  ASSERT_TRUE(OsProcessStart({"sleep", "0.2"}));
+  ASSERT_TRUE(OsProcessStart({"true"}));
+  ::usleep(600000);
+  EXPECT_EQ(DefunctChildren(), std::vector<int>{});
 }
 
 TEST(OsSystem, GuidsAndMounts) {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -18,9 +19,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -110,6 +114,55 @@ TEST(UiModal, AMaximisedWindowCoversTheScreenBeforeItShows) {
   EXPECT_TRUE(modeless.isVisible());
   EXPECT_TRUE(modeless.isMaximized());
   EXPECT_EQ(modeless.normalGeometry(), screen); // what shows where nothing maximises it
+}
+
+// A wheel turned over a list, number or date control that has no focus leaves the value and
+// passes the wheel on (unaccepted) to the window beneath: the 4-FSS period "03" must not become
+// "12" under a scroll.
+TEST(UiApp, WheelChangesListNumberAndDateOnlyWithFocus) {
+  QWidget window;
+  auto *rows = new QVBoxLayout(&window);
+  // The field the window opens with in focus.
+  rows->addWidget(new QLineEdit);
+  auto *period = new QComboBox;
+  for (int m = 1; m <= 12; ++m)
+    period->addItem(QString::asprintf("%02d", m));
+  period->setCurrentIndex(2);
+  auto *number = new QSpinBox;
+  number->setValue(5);
+  auto *date = new QDateEdit(QDate(2011, 3, 15));
+  const std::initializer_list<QWidget *> controls{period, number, date};
+  for (QWidget *w : controls)
+    rows->addWidget(w);
+  window.show();
+  window.activateWindow();
+  QCoreApplication::processEvents();
+  const auto wheel = [](QWidget *w, int delta) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent event(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &event);
+    return event.isAccepted();
+  };
+  const auto values = [&] {
+    return std::make_tuple(period->currentText(), number->value(), date->date());
+  };
+  const auto before = values();
+  for (QWidget *w : controls) {
+    ASSERT_FALSE(w->hasFocus()) << w->metaObject()->className();
+    EXPECT_FALSE(wheel(w, -120)) << w->metaObject()->className();
+    EXPECT_EQ(values(), before) << w->metaObject()->className();
+  }
+  // With the focus each takes the wheel as before.
+  for (QWidget *w : controls) {
+    w->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->hasFocus()) << w->metaObject()->className();
+    EXPECT_TRUE(wheel(w, 120)) << w->metaObject()->className();
+  }
+  EXPECT_EQ(period->currentText(), QStringLiteral("02"));
+  EXPECT_EQ(number->value(), 6);
+  EXPECT_NE(date->date(), QDate(2011, 3, 15));
 }
 
 TEST(UiApp, ModulesShareTheHostApplication) {
