@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace ndfl2 {
 
@@ -172,19 +173,26 @@ std::string CorrectionNormalize(const std::string &Text, bool Cut) {
 }
 
 std::vector<std::pair<const char *, const char *>>
-CertEditorHints(std::vector<std::pair<const char *, const char *>> More) {
+CertEditorHintsOld(std::vector<std::pair<const char *, const char *>> More) {
   const std::pair<const char *, const char *> rows[] = {
+      {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
       {"BitBtnPrint", "Формирование и просмотр справки о доходах"},
       {"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
-      {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"},
+      {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"}};
+  More.insert(More.end(), std::begin(rows), std::end(rows));
+  return More;
+}
+
+std::vector<std::pair<const char *, const char *>>
+CertEditorHints(std::vector<std::pair<const char *, const char *>> More) {
+  const std::pair<const char *, const char *> rows[] = {
       {"TabSheetMain", "Основные данные физического лица"},
       {"EditNumber", "Номер справки о доходах"},
       {"EditTN", "Номер карточки физического лица (определяется при \"Импорте\")"},
-      {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
       {"BitBtnMainLoad", "Восстановить ранее запомненные основные сведения"},
       {"BitBtnMainSave", "Запомнить основные сведения для последующего восстановления"}};
   More.insert(More.end(), std::begin(rows), std::end(rows));
-  return More;
+  return CertEditorHintsOld(std::move(More));
 }
 
 std::vector<TCertFocus> CertErrorFocus(std::vector<TCertFocus> More) {

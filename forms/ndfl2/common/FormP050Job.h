@@ -143,6 +143,15 @@ std::vector<TCertFocus> CertWarningFocus(std::vector<TCertFocus> More);
 std::vector<std::pair<const char *, const char *>>
 CertEditorHints(std::vector<std::pair<const char *, const char *>> More);
 
+// The hints of the country clear and closing buttons that every form from 2005 on gives, after
+// More.
+std::vector<std::pair<const char *, const char *>>
+CertEditorHintsOld(std::vector<std::pair<const char *, const char *>> More);
+
+// The editor's window as the 2005 to 2013 forms size it.
+inline constexpr QSize CertWindowSize{520, 480};
+inline constexpr QSize CertWindowMinSize{480, 440};
+
 // The remark beside the correction number of the 2015 and 2017 forms.
 inline constexpr char CorrectionRemark[] = "00-первичная, 99-аннулирующая, NN-корректирующая";
 
