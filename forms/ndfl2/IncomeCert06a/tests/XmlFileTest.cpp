@@ -8,6 +8,7 @@
 #include "forms/ndfl2/IncomeCert06a/Tables.h"
 #include "forms/ndfl2/IncomeCert06a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/tests/CertFileSteps.h"
 #include "forms/ndfl2/common/tests/SaveProposal.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -200,34 +201,7 @@ TEST_F(Xml400001Test, EachFileWindowItsOwnGuid) {
       [&drawn] { return "5B1E0D2A-7C3F-4E6A-9B8D-1F2E3D4C5B6" + std::to_string(++drawn); }, {});
   RecordsAppend(Job + "People.LXB", Cards);
   std::vector<std::string> ids;
-  const auto id = [&ids](QDialog *d) {
-    auto *w = static_cast<TFormEFFile *>(d);
-    ASSERT_TRUE(EFFileBuiltWait(w));
-    for (const std::string &line : w->Lines)
-      if (const size_t at = line.find("ИдФайл=\""); at != std::string::npos)
-        ids.push_back(line.substr(at + 8, line.find('"', at + 8) - at - 8));
-    ClickButton(d, "BitBtnCancel");
-  };
-  User()
-      .In("FormI050Job")
-      .Then([](QDialog *w) {
-        static_cast<QLineEdit *>(ChildNamed(w, "EditFNS"))->setText(CpToQt("7702"));
-        ClickButton(w, "BitBtnOK");
-      })
-      .In("FormP050")
-      .Then([](QDialog *w) {
-        ClickButton(w, "BitBtnFile");
-        ClickButton(w, "BitBtnFile");
-        ClickButton(w, "BitBtnCancel");
-      })
-      .In("FormP050File")
-      .Then(id)
-      .In("Итоговые сообщения")
-      .Answer(mrOK)
-      .In("FormP050File")
-      .Then(id)
-      .In("Итоговые сообщения")
-      .Answer(mrOK);
+  ndfl2::CertFileTwiceSteps(User(), "EditFNS", ids);
   TDocValues values = NewValues();
   EXPECT_TRUE(TestHost().Execute(values));
   ASSERT_EQ(ids.size(), 2u);

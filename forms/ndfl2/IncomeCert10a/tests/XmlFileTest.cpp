@@ -181,36 +181,9 @@ TEST_F(Xml501Test, EachFileWindowItsOwnGuid) {
       [&drawn] { return "5B1E0D2A-7C3F-4E6A-9B8D-1F2E3D4C5B6" + std::to_string(++drawn); }, {});
   RecordsAppend(Job + "People.LXB", Cards);
   std::vector<std::string> ids;
-  const auto id = [&ids](QDialog *d) {
-    auto *w = static_cast<TFormEFFile *>(d);
-    ASSERT_TRUE(EFFileBuiltWait(w));
-    for (const std::string &line : w->Lines)
-      if (const size_t at = line.find("ИдФайл=\""); at != std::string::npos)
-        ids.push_back(line.substr(at + 8, line.find('"', at + 8) - at - 8));
-    ClickButton(d, "BitBtnCancel");
-  };
   TDocValues values = NewValues();
   values[dvDate] = TestHost().Globals().Date = "20110210";
-  User()
-      .In("FormI050Job")
-      .Then([](QDialog *w) {
-        static_cast<QLineEdit *>(ChildNamed(w, "EditFNSK"))->setText(CpToQt("7702"));
-        ClickButton(w, "BitBtnOK");
-      })
-      .In("FormP050")
-      .Then([](QDialog *w) {
-        ClickButton(w, "BitBtnFile");
-        ClickButton(w, "BitBtnFile");
-        ClickButton(w, "BitBtnCancel");
-      })
-      .In("FormP050File")
-      .Then(id)
-      .In("Итоговые сообщения")
-      .Answer(mrOK)
-      .In("FormP050File")
-      .Then(id)
-      .In("Итоговые сообщения")
-      .Answer(mrOK);
+  ndfl2::CertFileTwiceSteps(User(), "EditFNSK", ids);
   EXPECT_TRUE(TestHost().Execute(values));
   ASSERT_EQ(ids.size(), 2u);
   EXPECT_NE(ids[0], ids[1]);

@@ -50,6 +50,39 @@ inline void CertFileSaveSteps(TScriptedUser &User, int Sign, bool Shown, std::st
   User.In("SaveDialog1").Then(SaveProposalTaken(Saved)).In("Сообщение").Answer(mrOK);
 }
 
+// The parameters accepted with inspection 7702 typed into Inspection, the file built twice from
+// the list and cancelled: the ИдФайл of each build to Ids, in turn.
+inline void CertFileTwiceSteps(TScriptedUser &User, const char *Inspection,
+                               std::vector<std::string> &Ids) {
+  const auto id = [&Ids](QDialog *d) {
+    auto *w = static_cast<TFormEFFile *>(d);
+    ASSERT_TRUE(EFFileBuiltWait(w));
+    for (const std::string &line : w->Lines)
+      if (const size_t at = line.find("ИдФайл=\""); at != std::string::npos)
+        Ids.push_back(line.substr(at + 8, line.find('"', at + 8) - at - 8));
+    ClickButton(d, "BitBtnCancel");
+  };
+  User.In("FormI050Job")
+      .Then([Inspection](QDialog *w) {
+        static_cast<QLineEdit *>(ChildNamed(w, Inspection))->setText(CpToQt("7702"));
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnFile");
+        ClickButton(w, "BitBtnFile");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050File")
+      .Then(id)
+      .In("Итоговые сообщения")
+      .Answer(mrOK)
+      .In("FormP050File")
+      .Then(id)
+      .In("Итоговые сообщения")
+      .Answer(mrOK);
+}
+
 // The cards of an agent that withheld and transferred nothing: the tax computed stays as a debt.
 inline std::vector<TCertCard> UnwithheldCards(std::vector<TCertCard> Cards) {
   for (TCertCard &card : Cards) {

@@ -1,6 +1,7 @@
 #pragma once
 // A packs plug-in for the family's own tests: the legacy packs' rules, the 2013 parameters.
 // A test that needs one rule of another edition changes that one.
+#include "forms/pfr-records/PersRecords63_11a/Plugin63.h"
 #include "forms/pfr-records/common/packs/PacksHost.h"
 
 namespace pfrpacks::test {
@@ -34,53 +35,24 @@ inline TRekvPacksEdition RekvTestEdition() {
   };
 }
 
+// The legacy packs' rules as the SZV-6-3 records set them, over the test's years and with the
+// forms of every legacy pack.
+inline pfrlegacy::TLegacyRules LegacyTestRules(const TRekvPacksEdition &Rekv) {
+  pfrlegacy::TLegacyRules rules = persrecords63_11a::Plugin63().Legacy;
+  rules.YearFirst = Rekv.FirstYear();
+  rules.YearLast = Rekv.Year;
+  rules.NumRules = Rekv.NumRules;
+  rules.PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"};
+  return rules;
+}
+
 inline TPacksPlugin LegacyTestPlugin() {
   const TRekvPacksEdition rekv = RekvTestEdition();
   return {
       .Version = "1",
       .LogPrefix = "Packs: ",
       .ExecuteLogged = false,
-      .Legacy =
-          {
-              .YearFirst = rekv.FirstYear(),
-              .YearLast = rekv.Year,
-              .InitialPacks = true,
-              .CancelOnly62 = true,
-              .XmlNamespace = false,
-              .Adv62DebtStartsGroup = false,
-              .Adv62UntypedInitial = false,
-              .Adv62ProgressNext = false,
-              .Szv64TypeBlank = false,
-              .Szv61Gaps8 = true,
-              .PersonListNextPeriod = false,
-              .PersonListNextButton = true,
-              .NextPeriodNova = false,
-              .UntypedPackSumsEmpty = false,
-              .CancelInventoryNoSums = false,
-              .Adv65DocumentsRow = "",
-              .AdvOwnRows = false,
-              .AdvTypeLined = true,
-              .RegisterTitleBold = true,
-              .RegisterAbbrevBlank = true,
-              .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
-              .HeaderYearLastCheck = true,
-              .HeaderSelfModeEarly = false,
-              .RestorePeriodRefusals = true,
-              .RestoreCancelAnyForm = false,
-              .PeriodLinePadded = true,
-              .DebtRowsFramed = false,
-              .SpisCalcOfReport = false,
-              .NovaAutoCalc = false,
-              .NumRules = rekv.NumRules,
-              .FormsNumRules = NumRulesStandard,
-              .Adv65NumRules = NumRulesStandard,
-              .PreviousFromJanuary = false,
-              .CalcPreviousSumShown2 = false,
-              .PaymentTotalTrimmed = true,
-              .PackFormOtherKept = true,
-              .AddressPartsAsStored = false,
-              .ModuleReturnActivates = false,
-          },
+      .Legacy = LegacyTestRules(rekv),
       .ReportPeriodOwn = false,
       .RegisterOwnOrder = false,
       .Rekv = rekv,
