@@ -55,8 +55,11 @@ const fss::f2016::TImportEdition &Import() {
                    .TariffRows = {},
                    .TariffScaleBook = "TaxFSS15",
                    .Targets = Targets(),
+                   .Rates = true,
                    // Without the rates card the rate stays empty and the import goes on.
-                   .RatesRequired = false},
+                   .RatesRequired = false,
+                   .ScaleOptional = false,
+                   .PersonnelRequired = true},
       .InitBox = true,
       .Cleared = Cleared(),
       .RateKey = "T6s1c6",

@@ -30,8 +30,11 @@ const fss::f2016::TImportEdition &Import() {
       .Table3Rows = 5,
       .Sections = {.InitRule = TFundsSettingsRule::SecondOrOnly,
                    .TariffRows = {{"03", "4", true}},
+                   .Rates = true,
                    // Without the rates card the rate stays empty and the import goes on.
-                   .RatesRequired = false}};
+                   .RatesRequired = false,
+                   .ScaleOptional = false,
+                   .PersonnelRequired = true}};
   return e;
 }
 

@@ -52,7 +52,10 @@ fss::TFssEdition EditionMake() {
   e.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
   e.Import = [](fss::TFssReport &R) {
     // Without the rates card the rate stays empty and the import goes on.
-    static const fss::f2016::TImportEdition import{.Sections = {.RatesRequired = false}};
+    static const fss::f2016::TImportEdition import{.Sections = {.Rates = true,
+                                                                        .RatesRequired = false,
+                                                                        .ScaleOptional = false,
+                                                                        .PersonnelRequired = true}};
     fss::f2016::ImportRun(R, RowCalcs(), Cells(), import);
   };
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };

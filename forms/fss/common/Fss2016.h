@@ -140,7 +140,7 @@ std::string Table1Expected(const TRatioValues &V, int Month);
 struct TImportEdition {
   bool MonthNames = false;
   int Table3Rows = 6;
-  TImportSections Sections = {};
+  TImportSections Sections;
   // The older forms' import: the box naming the rates card in place of the partial-import
   // notice, the cells emptied (none: the 2016 forms'), the rate's cell, table 7's monthly
   // accruals by the base and disabled cells of each month, whether the row buttons are

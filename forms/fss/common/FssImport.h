@@ -105,11 +105,11 @@ struct TImportSections {
   // Whether the funds product's rates card Init.LXB is read (the 2014 and older forms take no
   // rate from it), and whether the import is refused without it, or goes on with an empty rate
   // (a card that is there but does not open refuses it either way).
-  bool Rates = true;
+  bool Rates;
   bool RatesRequired;
   // Whether a missing tariff scale only leaves the contributions empty (it is then named in
   // Missing); a scale that is there but does not open still refuses the import.
-  bool ScaleOptional = false;
+  bool ScaleOptional;
   // The tariff whose persons make the rows of the disabled persons' list (none: no rows).
   std::string DisabledTariff = {};
   // How a person's log line reads: with the tariff and " (K=code)" for every person, or
@@ -123,7 +123,7 @@ struct TImportSections {
   // Whether the import is refused without the personnel product's cards of the year, as it is
   // without the persons file (every form of 2011 to 2016.07); otherwise the cards only name the
   // persons.
-  bool PersonnelRequired = true;
+  bool PersonnelRequired;
 };
 
 // A row of the disabled persons' list: the personnel card's names, the disability group in
