@@ -186,6 +186,8 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
 const ndfl2::TStavkaRow SectionRow = {
     .Omitted = {"СИУц", "НА"},
     .NoticeFields = true,
+    .SystemRates = false,
+    .PastTaxes = false,
     .Captions = {{"Free", "Сумма дохода без примененных вычетов"},
                  {"НД+", "Долг за налогоплательщиком (+)"},
                  {"НД-", "Налог, излишне удержанный налоговым агентом (-)"},
@@ -356,6 +358,10 @@ const ndfl2::TImpEdition Import13 = {
     .ChildRows = ndfl2::TChildCodeRows::Children,
     .Rates = Rates13,
     .Ndfl2Set = true,
+    .ChildQuestion = false,
+    .EachRate = false,
+    .OwnNumbers = false,
+    .RatesRequired = false,
 };
 
 const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf);

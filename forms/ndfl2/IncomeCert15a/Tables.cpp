@@ -185,10 +185,15 @@ const ndfl2::TImpEdition Import16 = {
                "кода \"114\" теперь\rпредусмотрены коды \"126\" и \"130\";\rКод \"114\" будет "
                "заменен на \"126\",\rкак наиболее вероятный.\r\rПРОВЕРЬТЕ И ИСПРАВЬТЕ, ЕСЛИ "
                "ТРЕБУЕТСЯ!\r",
+    .Dividends = true,
     .UnknownByNoIncomeLoad = true,
     .ZeroSkipped = false,
     .ChildCodes = true,
     .ChildRows = ndfl2::TChildCodeRows::ChildrenRenumbered,
+    .Ndfl2Set = false,
+    .ChildQuestion = false,
+    .EachRate = false,
+    .OwnNumbers = false,
     .RatesRequired = true,
 };
 
@@ -200,6 +205,10 @@ const ndfl2::TImpEdition Import15 = {
     .ZeroSkipped = false,
     .ChildCodes = true,
     .ChildRows = ndfl2::TChildCodeRows::Children,
+    .Ndfl2Set = false,
+    .ChildQuestion = false,
+    .EachRate = false,
+    .OwnNumbers = false,
     .RatesRequired = true,
 };
 

@@ -105,8 +105,18 @@ bool TStavkaRow::Omits(const std::string &Key) const {
   return std::find(Omitted.begin(), Omitted.end(), Key) != Omitted.end();
 }
 
-const TStavkaRow StavkaHead = {};
-const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"}, .NoticeFields = true};
+const TStavkaRow StavkaHead = {.Omitted = {},
+                               .NoticeFields = false,
+                               .SystemRates = false,
+                               .PastTaxes = false,
+                               .BalanceDerived = false,
+                               .SumHints = false};
+const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
+                               .NoticeFields = true,
+                               .SystemRates = false,
+                               .PastTaxes = false,
+                               .BalanceDerived = false,
+                               .SumHints = false};
 // No other deductions and no tax transferred; the rates of IncomTax.mod and the past years'
 // taxes on the taxes page.
 const TStavkaRow Stavka2005 = {
@@ -114,6 +124,8 @@ const TStavkaRow Stavka2005 = {
     .NoticeFields = true,
     .SystemRates = true,
     .PastTaxes = true,
+    .BalanceDerived = false,
+    .SumHints = false,
     .PageHints = {
         {"EditPDTax", "Ставка налога (в %)"},
         {"BitBtnPDLoadAdd", "Присоединить ранее запомненные доходы и вычеты к уже имеющимся"},
@@ -125,6 +137,8 @@ const TStavkaRow Stavka2006 = {
     .NoticeFields = true,
     .SystemRates = true,
     .PastTaxes = true,
+    .BalanceDerived = false,
+    .SumHints = false,
     .PageHints = {{"EditPDTax", "Ставка налога (в %)"}, {"PanelPD", "Доходы и вычеты по видам"}}};
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------

@@ -164,22 +164,22 @@ private:
 // (its number, date and tax office) on the sums page in place of the list of notices.
 struct TStavkaRow {
   std::vector<std::string> Omitted;
-  bool NoticeFields = false;
+  bool NoticeFields;
   // The rate chosen among the System folder's IncomTax.mod in TFormDTax, its percent the
   // book's TAXVAL ("?" for a letter it lacks), no remark (the 2005 and 2006 forms).
-  bool SystemRates = false;
+  bool SystemRates;
   // The taxes of past years' income and the tax passed for collection shown among the taxes
   // of a card of one rate and counted into its debts (the 2005 and 2006 forms); otherwise
   // kept unseen and counting for nothing.
-  bool PastTaxes = false;
+  bool PastTaxes;
   // Captions worded otherwise (by key), and the keys laid out first in their order.
   std::vector<std::pair<std::string, std::string>> Captions = {};
   std::vector<std::string> Order = {};
   // The taxpayer's debt and the overpayment (НД+, НД-) shown only as derived from the taxes,
   // read-only, without a computed twin (the 2013 form).
-  bool BalanceDerived = false;
+  bool BalanceDerived;
   // The sums' edits hint "Сумма расчетная" and "Сумма фактическая".
-  bool SumHints = false;
+  bool SumHints;
   // The keys that move on as Tab does ("+" also from page to page).
   const char *MoveKeys = "+";
   // Hints of the lines page's controls, by name (the pages of a card of one rate).

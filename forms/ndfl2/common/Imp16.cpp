@@ -184,7 +184,16 @@ std::string PersonStatusGet(const std::vector<TStatusPeriod> &History, const std
 }
 
 const TImpEdition ImpHeadEdition = {.Module = "PayTotals16a.dll",
-                                    .Kind = TImpEdition::TKind::PayTotals16a};
+                                    .Kind = TImpEdition::TKind::PayTotals16a,
+                                    .Dividends = true,
+                                    .UnknownByNoIncomeLoad = false,
+                                    .ZeroSkipped = true,
+                                    .ChildCodes = false,
+                                    .Ndfl2Set = false,
+                                    .ChildQuestion = false,
+                                    .EachRate = false,
+                                    .OwnNumbers = false,
+                                    .RatesRequired = false};
 
 TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number,
                     const TImpEdition &Edition, bool NoIncomeLoad) {
@@ -444,9 +453,13 @@ const TImpEdition ImpOneRate08a = {.Module = "PayTotals08a.dll",
                                    .Dividends = false,
                                    .UnknownByNoIncomeLoad = true,
                                    .ZeroSkipped = false,
+                                   .ChildCodes = false,
                                    .Rates = OneRateRates,
                                    .Ndfl2Set = true,
-                                   .EachRate = true};
+                                   .ChildQuestion = false,
+                                   .EachRate = true,
+                                   .OwnNumbers = false,
+                                   .RatesRequired = false};
 
 const TImpEdition ImpOneRate2006 = [] {
   TImpEdition e = ImpOneRate08a;

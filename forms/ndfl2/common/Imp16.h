@@ -54,34 +54,34 @@ struct TImpEdition {
   // The box shown before a run, empty for none.
   std::string Warning = {};
   // A resident's "13d" is the dividends' rate (else the ordinary 13%).
-  bool Dividends = true;
+  bool Dividends;
   // A rate of no row is taken at 13% (30% for a non-resident) only when the persons without
   // income are loaded, else it gives no section; or always.
-  bool UnknownByNoIncomeLoad = false;
+  bool UnknownByNoIncomeLoad;
   // A rate of nothing is skipped with its own line.
-  bool ZeroSkipped = true;
+  bool ZeroSkipped;
   // The child deductions of the resident's 13% put under the form's codes; false: kept.
-  bool ChildCodes = false;
+  bool ChildCodes;
   TChildCodeRows ChildRows = TChildCodeRows::Children;
   // The rates and their sections; none: the head edition's.
   std::span<const TImpRate> Rates = {};
   // The older module's NDFL2 set: the persons' rates and figures without a choice by OKTMO and
   // KPP, the status as the personnel card keeps it, the numbers from the parameters' start
   // without a question, each rate's size in the log.
-  bool Ndfl2Set = false;
+  bool Ndfl2Set;
   // The question "Изменять"/"Оставлять" before a run; its answer rates the child deductions
   // anew or keeps their sums.
-  bool ChildQuestion = false;
+  bool ChildQuestion;
   // A certificate for each of a person's rates, numbered on (the 2010 form); the person keeps
   // his own sign.
-  bool EachRate = false;
+  bool EachRate;
   // Each certificate takes the person's own number (his card's ФН), the rate lines name no
   // number, and a person without income or at an unknown rate is never loaded at 13% or 30%
   // (the 2006 form).
-  bool OwnNumbers = false;
+  bool OwnNumbers;
   // A person whose rates the module cannot answer is passed over even when the persons without
   // income are loaded (the 2015 form).
-  bool RatesRequired = false;
+  bool RatesRequired;
 };
 // The 2006 form's: ImpOneRate08a with the persons' own numbers.
 extern const TImpEdition ImpOneRate2006;
