@@ -58,7 +58,9 @@ pfr::TCalcEdition EditionMake() {
                        .DocumentYearPach = true,
                        .StatusTyped = true,
                        .NamesCapital = true,
-                       .RunLog = false});
+                       .RunLog = false,
+                       .PayerKindHandler = false,
+                       .AddressUpper = false});
   e.Pages = Pages();
   e.TitleKeys = TitleKeys();
   e.TitleSaveOrder = TitleSaveOrder();
@@ -84,10 +86,6 @@ pfr::TCalcEdition EditionMake() {
                   {"EditDateRasch", "Дата представления", true},
                   {"EditFIO2", "Ф.И.О. работника ПФР"}};
   e.KppCheck = KPPCheckChars;
-  // The payer kind's buttons have no handler.
-  e.PayerKindHandler = false;
-  // The address line as its parts are written.
-  e.AddressUpper = false;
   e.KppMessage = KPPCheckCharsMessage;
   e.Section1Rows = Section1Rows();
   e.Section1Columns = Columns();

@@ -85,7 +85,9 @@ pfr::TCalcEdition EditionMake() {
                        .DocumentYearPach = true,
                        .StatusTyped = true,
                        .NamesCapital = true,
-                       .RunLog = true});
+                       .RunLog = true,
+                       .PayerKindHandler = false,
+                       .AddressUpper = true});
   e.Pages = {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},
@@ -118,10 +120,6 @@ pfr::TCalcEdition EditionMake() {
                                   .Rows = CalcRows,
                                   .ListsMake = ListsMake,
                                   .Captions = Captions()});
-  // The payer kind's buttons have no handler: the INN and KPP are checked at their next change.
-  e.PayerKindHandler = false;
-  // The address line in capitals.
-  e.AddressUpper = true;
   return e;
 }
 

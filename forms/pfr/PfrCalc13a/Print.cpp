@@ -128,7 +128,7 @@ THeader Header4() {
 }
 
 pfr::TCalcPrintEdition EditionMake() {
-  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly();
+  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true, .Lead4Trimmed = false});
   r.Rows1 = Rows1();
   r.Header1 = Header1();
   r.Layout1 = {.Name = 2863,
@@ -154,7 +154,6 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Title4 = CaptionOf("LabelR4a");
   r.Header4 = Header4();
   r.Lead4 = {"R4_Осн"};
-  r.Lead4Trimmed = false;
   r.Amounts4 = {"R4_ПФс", "R4_ПФс568000", "R4_ПФн", "R4_ПФч1", "R4_ПФч2", "R4_ОМС"};
   r.Size4 = 18;
   r.Total4 = "Итого доначислено";

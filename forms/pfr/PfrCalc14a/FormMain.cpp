@@ -89,7 +89,9 @@ pfr::TCalcEdition EditionMake() {
                        .DocumentYearPach = false,
                        .StatusTyped = true,
                        .NamesCapital = true,
-                       .RunLog = true});
+                       .RunLog = true,
+                       .PayerKindHandler = true,
+                       .AddressUpper = true});
   e.Pages = pfr::CalcPagesHead();
   for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
            {"Раздел &3.1", "Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.6"},
@@ -176,10 +178,6 @@ pfr::TCalcEdition EditionMake() {
                     "Корректирующие/Отменяющие пачки (с 2014 года)",
                     {"Ihod", "Kard", "Krkt"}}};
   e.FormaCaption = "Форма собственности";
-  // The payer kind's buttons re-check the INN and KPP and lock the KPP for a person.
-  e.PayerKindHandler = true;
-  // No address row; were there one, in capitals.
-  e.AddressUpper = true;
   // The pages read as the form: headings above, each row's name beside its code and cells,
   // the heads over the columns.
   e.RowCaption = RowCaption;

@@ -184,7 +184,7 @@ void Page33(pfr::TCalcPrint &p) {
         "области массовых коммуникаций <***>",
         16, true, RtfAlignCentre);
   pfr::RtfParWrite(p.P);
-  p.Activities({.Ticked = p.F.Ticked("R35ok")});
+  p.Activities({.Ticked = p.F.Ticked("R35ok"), .Trimmed = true});
   p.PageEnd(1, std::vector<std::string>{
                    "<*> Собрание законодательства Российской Федерации, 2000, N 32, ст.3340; "
                    "2002, N 22, ст.2026; 2005, N 24, ст.2312.",
@@ -218,7 +218,8 @@ TRtfHeadEdition TitleHead() {
 }
 
 pfr::TCalcPrintEdition EditionMake() {
-  pfr::TCalcPrintEdition r;
+  // A 2.4 entry's table follows its basis row and a blank line, with no unit line.
+  pfr::TCalcPrintEdition r({.Unit24 = false, .Lead4Trimmed = true});
   r.Title = {.Approval = "Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п",
              .NumberLabel = "Номер корректировки",
              .NumberHint = "(000-исходная, 001 и т.д.-корректировка)",
@@ -246,8 +247,6 @@ pfr::TCalcPrintEdition EditionMake() {
                       Law173};
   r.TariffKnown = TariffKnown;
   r.Groups21 = Groups21();
-  // A 2.4 entry's table follows its basis row and a blank line, with no unit line.
-  r.Unit24 = false;
   // A 2.1 page's footnote is the 2.1 tab's, in its 2014 words.
   r.Footnotes21 = {Razdel2Edition().Footnote};
   r.CountRows21 = {"207", "208"};

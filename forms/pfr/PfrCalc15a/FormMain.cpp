@@ -114,7 +114,9 @@ pfr::TCalcEdition EditionMake() {
                        .DocumentYearPach = false,
                        .StatusTyped = false,
                        .NamesCapital = false,
-                       .RunLog = true});
+                       .RunLog = true,
+                       .PayerKindHandler = true,
+                       .AddressUpper = true});
   e.Pages = pfr::CalcPagesHead();
   e.Pages.insert(
       e.Pages.end(),

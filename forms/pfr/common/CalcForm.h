@@ -210,6 +210,12 @@ struct TCalcSwitches {
   // The run logs the document's values and folders before the window shows, and its values
   // again after it closed.
   bool RunLog;
+  // The payer kind's buttons re-check the INN and KPP and lock the KPP for a person when
+  // clicked, filled or loaded; false: they have no handler, the checks wait for the fields'
+  // next change.
+  bool PayerKindHandler;
+  // The address line in capitals; false: as the parts are written.
+  bool AddressUpper;
 };
 
 // What an edition's window is made of.
@@ -276,12 +282,6 @@ struct TCalcEdition : TCalcSwitches {
   std::function<std::string(const std::string &Page, const std::string &Row)> RowCaption = {};
   // The section pages' captions, which the print reads too.
   std::vector<TCalcCaption> Captions = {};
-  // The payer kind's buttons re-check the INN and KPP and lock the KPP for a person when
-  // clicked, filled or loaded; false: they have no handler, the checks wait for the fields'
-  // next change.
-  bool PayerKindHandler = true;
-  // The address line in capitals; false: as the parts are written.
-  bool AddressUpper = true;
   // The KPP check of the title page and its message.
   int32_t (*KppCheck)(const std::string &) = nullptr;
   std::string (*KppMessage)(const std::string &, int32_t) = nullptr;

@@ -212,12 +212,23 @@ struct TCalcActivities {
   int HeadSize = 12;
   const char *Register = "Сведения из реестра СМИ <****>";
   const char *Date = "Дата внесения в реестр СМИ", *Number = "№ записи в реестре СМИ";
-  bool Ticked = true;
-  bool Trimmed = true;
+  bool Ticked;
+  bool Trimmed;
+};
+
+// The print's switches each edition decides in its own file; without defaults, so that an
+// edition which leaves one out does not build.
+struct TCalcPrintSwitches {
+  // The unit line "(руб. коп.)" over a 2.4 entry's table.
+  bool Unit24;
+  // Whether the list's lead columns of section 4 print trimmed; false: as stored.
+  bool Lead4Trimmed;
 };
 
 // What the editions' prints differ in; the pages are the family's.
-struct TCalcPrintEdition {
+struct TCalcPrintEdition : TCalcPrintSwitches {
+  explicit TCalcPrintEdition(const TCalcPrintSwitches &Switches) : TCalcPrintSwitches(Switches) {}
+
   // The print file in the document folder; empty: "<pack>_R0.rtf".
   std::string FileName = {};
   // Null: the family's page head.
@@ -246,8 +257,6 @@ struct TCalcPrintEdition {
   TCalcLayout21 Layout21 = {};
   std::vector<TCalcSection22> Sections22;
   std::string Title24;
-  // The unit line "(руб. коп.)" over a 2.4 entry's table.
-  bool Unit24 = true;
   // The name of a 2.4 row by its code; unset: the family's five names.
   std::function<std::string(const std::string &Row)> Name24 = {};
   std::array<std::string, 2> Ground24;
@@ -259,8 +268,6 @@ struct TCalcPrintEdition {
   // The list's text columns before the year and month, its amounts (none: the family's nine)
   // and the size of its rows.
   std::vector<std::string> Lead4 = {"R4_Осн", "R4_Код"};
-  // Whether the lead columns print trimmed; false: as stored.
-  bool Lead4Trimmed = true;
   std::vector<std::string> Amounts4 = {};
   int Size4 = 16;
   std::string Total4;

@@ -25,7 +25,7 @@ struct TCalcSection3Early {
 void CalcTitlePageEarly(TCalcPrint &p);
 // The print of the 2012 order as both its editions start it: "RSV1.RTF" under the 2013 page
 // heads and document head, the order's title page, 8-point footnotes.
-TCalcPrintEdition CalcPrintEditionEarly();
+TCalcPrintEdition CalcPrintEditionEarly(const TCalcPrintSwitches &Switches);
 // The registration address as the 2010 and 2012 title pages print it, the parts as held: index;
 // region, district, city, settlement and street, each its name and abbreviation with a blank
 // between; house, building, flat.

@@ -290,8 +290,8 @@ void CalcTitlePageEarly(TCalcPrint &p) {
   p.Title(TitleBlocks(), TitleValues(p), &PfrRtfPortrait2013);
 }
 
-TCalcPrintEdition CalcPrintEditionEarly() {
-  TCalcPrintEdition r;
+TCalcPrintEdition CalcPrintEditionEarly(const TCalcPrintSwitches &Switches) {
+  TCalcPrintEdition r(Switches);
   r.FileName = "RSV1.RTF";
   r.PageHead = RtfPageHeadWrite2013;
   r.TitlePage = CalcTitlePageEarly;
