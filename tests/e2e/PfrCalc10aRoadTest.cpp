@@ -57,6 +57,7 @@ TEST_F(PfrCalc10aRoadTest, CalculationFilledSavedAndConverted) {
                                                                   {"EditZ_Face", "1"},
                                                                   {"EditSr_Chisl", "1"},
                                                                   {"EditPage", "009"},
+                                                                  {"EditPach", "7"},
                                                                   {"EditFIO1", "Петров Петр"}})
             TypeInto(f, name, text);
           Choose(f, "ComboBoxPeriod", 2);
@@ -210,7 +211,7 @@ TEST_F(PfrCalc10aRoadTest, CalculationFilledSavedAndConverted) {
     SCOPED_TRACE("stage: the 07.00 file");
     EXPECT_EQ(cancelled, "\rФормирование сведений ОТМЕНЕНО!\r");
     EXPECT_EQ(xml,
-              DocFolder() + "PFR-700-Y-2011-ORG-087-001-123456-DCK-00000-DPT-000000-DCK-00000.XML");
+              DocFolder() + "PFR-700-Y-2011-ORG-087-001-123456-DCK-00007-DPT-000000-DCK-00000.XML");
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", xml}, out), 0) << out;
     const auto at = [&xml](const std::string &Path) {

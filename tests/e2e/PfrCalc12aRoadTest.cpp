@@ -50,6 +50,7 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
           EXPECT_EQ(Text(f, "EditNumPFR"), "087-001-123456");
           EXPECT_EQ(Text(f, "EditINN"), "7707083893");
           TitleType(f);
+          TypeInto(f, "EditPach", "7");
           ClickButton(f, "PanelR2LxMasterBitBtnAdd");
           ClickButton(f, "PanelR2LxMasterBitBtnAdd");
           ClickButton(f, "CheckBoxR31ok");
@@ -232,7 +233,7 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
     EXPECT_EQ(fileChecks.size(), 3u);
     EXPECT_EQ(cancelled, "\rФормирование сведений ОТМЕНЕНО!\r");
     EXPECT_EQ(xml,
-              DocFolder() + "PFR-700-Y-2012-ORG-087-001-123456-DCK-00000-DPT-000000-DCK-00000.XML");
+              DocFolder() + "PFR-700-Y-2012-ORG-087-001-123456-DCK-00007-DPT-000000-DCK-00000.XML");
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", xml}, out), 0) << out;
     const auto at = [&xml](const std::string &Path) {

@@ -59,7 +59,10 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
           SaveScreenshot(f, "e2e-pfrcalc13a");
           EXPECT_EQ(Text(f, "EditNumPFR"), "087-001-123456");
           EXPECT_EQ(Text(f, "EditYear"), "2013");
+          // A new document has no pack number until the user gives one.
+          EXPECT_EQ(Text(f, "EditPach"), "");
           TitleType(f);
+          TypeInto(f, "EditPach", "7");
           ClickButton(f, "PanelR2LxMasterBitBtnAdd");
           ClickButton(f, "CheckBoxR31ok");
           ClickButton(f, "BitBtnR31Import");
@@ -146,6 +149,9 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
     EXPECT_EQ(card["Period"], "09");
     EXPECT_EQ(card["Year"], "2013");
     EXPECT_EQ(DocCardField(DocName, "ДГ"), "2013");
+    // The pack number goes back to the register as the integer typed.
+    EXPECT_EQ(DocCardField(DocName, "ДН"), "7");
+    EXPECT_EQ(card["Pach"], "7");
   }
   const std::string viewer = RecordingViewer(Tmp / "viewer.sh", Lord->IniMUse->ViewerProgram);
   std::string xml, cancelled;
@@ -210,7 +216,7 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
     EXPECT_EQ(fileChecks.size(), 2u);
     EXPECT_EQ(cancelled, "\rФормирование сведений ОТМЕНЕНО!\r");
     EXPECT_EQ(xml,
-              DocFolder() + "PFR-700-Y-2013-ORG-087-001-123456-DCK-00000-DPT-000000-DCK-00000.XML");
+              DocFolder() + "PFR-700-Y-2013-ORG-087-001-123456-DCK-00007-DPT-000000-DCK-00000.XML");
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", xml}, out), 0) << out;
     const auto at = [&xml](const std::string &Path) {

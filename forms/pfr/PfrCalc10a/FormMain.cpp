@@ -60,7 +60,9 @@ pfr::TCalcEdition EditionMake() {
                        .NamesCapital = true,
                        .RunLog = false,
                        .PayerKindHandler = false,
-                       .AddressUpper = false});
+                       .AddressUpper = false,
+                       .PackPagesPadded = false,
+                       .TitleRulesRerun = false});
   e.Pages = Pages();
   e.TitleKeys = TitleKeys();
   e.TitleSaveOrder = TitleSaveOrder();

@@ -116,7 +116,9 @@ pfr::TCalcEdition EditionMake() {
                        .NamesCapital = false,
                        .RunLog = true,
                        .PayerKindHandler = true,
-                       .AddressUpper = true});
+                       .AddressUpper = true,
+                       .PackPagesPadded = true,
+                       .TitleRulesRerun = true});
   e.Pages = pfr::CalcPagesHead();
   e.Pages.insert(
       e.Pages.end(),

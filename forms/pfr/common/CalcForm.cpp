@@ -1009,9 +1009,21 @@ void TCalcForm::EditNumKorrectExit() {
 
 void TCalcForm::EditYearExit() { TextSet(EditYear, PaddedNumber(TextOf(EditYear), 4)); }
 
-void TCalcForm::EditPachExit() { TextSet(EditPach, PackNumberTextFormat(TextOf(EditPach))); }
+void TCalcForm::EditPachExit() {
+  if (Edition.PackPagesPadded)
+    TextSet(EditPach, PackNumberTextFormat(TextOf(EditPach)));
+}
 
-void TCalcForm::EditPageExit() { TextSet(EditPage, PaddedNumber(TextOf(EditPage), 6)); }
+void TCalcForm::EditPageExit() {
+  if (Edition.PackPagesPadded)
+    TextSet(EditPage, PaddedNumber(TextOf(EditPage), 6));
+}
+
+void TCalcForm::TitleRulesRun() {
+  EditNumKorrectExit();
+  EditYearExit();
+  EditPachExit();
+}
 
 void TCalcForm::EditListExit() { TextSet(EditList, PaddedNumber(TextOf(EditList), 3)); }
 
@@ -1312,11 +1324,9 @@ void TCalcForm::CalcValuesRead(TLxBInfo &Record) {
     const std::string key = t.Key;
     if (key == "ULFL")
       RadioButtonULEnter();
-    else if (key == "Pach") {
-      EditNumKorrectExit();
-      EditYearExit();
-      EditPachExit();
-    } else if (key == "OKVED") {
+    else if (key == "Pach" && Edition.TitleRulesRerun)
+      TitleRulesRun();
+    else if (key == "OKVED") {
       EditINNChange();
       EditKPPChange();
     } else if (key == "Doc")
@@ -1494,9 +1504,8 @@ bool TCalcForm::CalcRun() {
     TextSet(EditYear, Values[dvYear]);
     TextSet(EditPach, Values[dvNumber]);
   }
-  EditNumKorrectExit();
-  EditYearExit();
-  EditPachExit();
+  if (Edition.TitleRulesRerun)
+    TitleRulesRun();
   for (TPackRegister &r : Registers)
     if (r.ListReload && !r.ListReload()) {
       Firm.Release();
@@ -1522,9 +1531,8 @@ bool TCalcForm::CalcRun() {
 void TCalcForm::BitBtnOKClick() {
   // The field being left runs its exit rule.
   BitBtnOK->setFocus();
-  EditNumKorrectExit();
-  EditYearExit();
-  EditPachExit();
+  if (Edition.TitleRulesRerun)
+    TitleRulesRun();
   if (!CheckAll())
     return;
   TDocValues back = Values;

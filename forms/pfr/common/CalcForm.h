@@ -216,6 +216,12 @@ struct TCalcSwitches {
   bool PayerKindHandler;
   // The address line in capitals; false: as the parts are written.
   bool AddressUpper;
+  // Leaving the pack number pads it to five digits, leaving the page count to six; false: both
+  // keep what was typed.
+  bool PackPagesPadded;
+  // The correction number, year and pack number take their exit rules after the card is read
+  // and again at "Сохранить"; false: only when the user leaves them.
+  bool TitleRulesRerun;
 };
 
 // What an edition's window is made of.
@@ -336,6 +342,8 @@ public:
   void EditPachExit();
   void EditPageExit();
   void EditListExit();
+  // The three exit rules above the pack number, run as if the user left each field.
+  void TitleRulesRun();
   void EditINNChange();
   void EditKPPChange();
   void RadioButtonULEnter();

@@ -14,6 +14,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
@@ -121,11 +122,12 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
   User().In(Window).Then([](QDialog *d) {
     EXPECT_EQ(QtToCp(d->windowTitle()), "РСВ-1");
     EXPECT_EQ(qobject_cast<QTabWidget *>(ChildNamed(d, "PageControl1"))->count(), 15);
-    // The card's correction number and period; year and pack number the document's.
-    EXPECT_EQ(Text(d, "EditNumKorrect"), "002");
+    // The card's correction number and period; year and pack number the document's, each as
+    // it is held: no exit rule runs on loading.
+    EXPECT_EQ(Text(d, "EditNumKorrect"), "2");
     EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPeriod"))->currentIndex(), -1);
     EXPECT_EQ(Text(d, "EditYear"), "2013");
-    EXPECT_EQ(Text(d, "EditPach"), "00004");
+    EXPECT_EQ(Text(d, "EditPach"), "4");
     EXPECT_EQ(Text(d, "EditDate"), "15.07.2013");
     EXPECT_EQ(Text(d, "EditOGRN"), "1027700000001");
     EXPECT_EQ(Text(d, "LabelOGRNInfo"), "13");
@@ -155,7 +157,7 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(v[dvPeriod], "03");
   // The correction number goes back as its field shows it.
-  EXPECT_EQ(v[dvStatus], "002");
+  EXPECT_EQ(v[dvStatus], "2");
   EXPECT_EQ(v[dvYear], "2013");
   EXPECT_EQ(v[dvNumber], "4");
   // The run's log: the document as opened with its folders, then as closed.
@@ -168,7 +170,7 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
     for (const char *line : {"(0) - Организация: Рога и Копыта", "(0) - Статус: 1",
                              "(1) PathJob=", "(1) PathOrdelData="})
       EXPECT_NE(log.find(std::string("PfrCalc13a: ") + line, open), std::string::npos) << line;
-    EXPECT_NE(log.find("PfrCalc13a: (0) - Статус: 002", closed), std::string::npos);
+    EXPECT_NE(log.find("PfrCalc13a: (0) - Статус: 2", closed), std::string::npos);
   }
   EXPECT_EQ(Items("Period"), std::vector<std::string>{"03"});
   EXPECT_EQ(Items("Year"), std::vector<std::string>{"2013"});
@@ -207,6 +209,31 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
   const TDocValues given = cancelled;
   EXPECT_FALSE(Form.Execute(cancelled));
   EXPECT_EQ(cancelled, given);
+}
+
+// Leaving a title field: the correction number, year and sheet count padded, the pack number
+// and the page count kept as typed.
+TEST_F(PfrCalc13aTest, TitleFieldsOnLeaving) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc13a");
+  User().In(Window).Then([](QDialog *d) {
+    const struct {
+      const char *Name, *Typed, *Left;
+    } cases[] = {{"EditYear", "13", "0013"},   {"EditNumKorrect", "1", "001"},
+                 {"EditList", "1234", "234"},  {"EditPach", "12", "12"},
+                 {"EditPach", "0012", "0012"}, {"EditPage", "8", "8"},
+                 {"EditPage", "12a", "12a"}};
+    for (const auto &c : cases) {
+      auto *edit = qobject_cast<QLineEdit *>(ChildNamed(d, c.Name));
+      edit->setText(CpToQt(c.Typed));
+      EditExitRun(edit);
+      EXPECT_EQ(TextOf(edit), c.Left) << c.Name << " " << c.Typed;
+    }
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = NewValues(firm);
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // A person's card: the person ticked, the names with capitals, the KPP not checked.
