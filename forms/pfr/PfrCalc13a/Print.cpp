@@ -146,6 +146,7 @@ pfr::TCalcPrintEdition EditionMake() {
   r.CountRows21 = {"260", "261"};
   r.Caption21 = "2.1. Расчет страховых взносов по тарифу";
   r.Header21 = pfr::CalcHeader21Early;
+  r.Header21.FirstHeight = 0;
   r.Footnotes21 = {};
   r.Layout21 = {.UnitSize = 12, .NameSize = 14, .CodeSize = 14, .ValueSize = 16, .FootGap = 0};
   r.Sections22 = {Section22("R22ok", "R22s", "R22", {"280", "281", "282", "283", "284", "285"}),

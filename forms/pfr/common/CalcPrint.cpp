@@ -45,7 +45,8 @@ void RowWrite(TRtfPage &P, int Height, const TCells &Cells, int Size, int Left, 
 
 void HeaderWrite(TRtfPage &P, const THeader &H) {
   for (const TCells &row : H.Rows)
-    RowWrite(P, H.Height, row, H.Size, H.Left);
+    RowWrite(P, &row == &H.Rows.front() && H.FirstHeight >= 0 ? H.FirstHeight : H.Height, row,
+             H.Size, H.Left);
   TCells numbers;
   for (size_t c = 0; c < H.Columns.size(); ++c)
     numbers.push_back({.Width = H.Columns[c], .Text = StrOfInt(int32_t(c + 1))});

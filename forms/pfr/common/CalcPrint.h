@@ -44,6 +44,7 @@ struct THeader {
   int Height = 284;
   int Left = -28;
   int NumbersHeight = -1; // the column numbers' row; -1: Height, 0: as tall as its line
+  int FirstHeight = -1;   // the first row; -1: Height, 0: as tall as its lines
 };
 void HeaderWrite(TRtfPage &P, const THeader &H);
 
@@ -338,8 +339,8 @@ public:
   void Section5(const TCalcPrintEdition &E);
   // A row of a section 3 table, Height twips high: name, code and the values of Keys, "---"
   // centred when its subsection is not ticked.
-  void Row3(const THeader &H, const TCalcRow3 &R, const std::vector<std::string> &Keys,
-            bool Ticked, int Height);
+  void Row3(const THeader &H, const TCalcRow3 &R, const std::vector<std::string> &Keys, bool Ticked,
+            int Height);
   // The IT companies' table, rows 341 to 344, and the register row 345 with its values aligned
   // as Align when ticked; the rows and the name of 345 the edition's where given.
   void RowsIT(bool Ticked, int Align = RtfAlignCentre, const std::vector<TCalcRow3> *Rows = nullptr,

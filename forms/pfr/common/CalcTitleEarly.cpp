@@ -87,6 +87,9 @@ const TAddressRow AddressRows[] = {{"Регион", vRegion},
                                    {"Населенный пункт", vSettlement},
                                    {"Улица", vStreet}};
 
+// Cell gaps of 57 twips, for readers of either the gap or the paddings.
+const char *const Gap57 = "\\trgaph57\\trpaddl57\\trpaddr57";
+
 std::vector<TBlock> TitleBlocks() {
   constexpr int R = RtfRight, L = RtfLeft, T = RtfTop, B = RtfBottom, LR = RtfSideLines;
   std::vector<TBlock> b;
@@ -102,7 +105,7 @@ std::vector<TBlock> TitleBlocks() {
                                    14)});
   // The legal header stands without lines, its two texts at the top of their cells.
   top.Left = -57;
-  top.Extra = "\\trgaph57";
+  top.Extra = Gap57;
   top.RowBorders = false;
   for (TRtfRun &run : top.Runs)
     run.VAlign = 4;
@@ -146,9 +149,13 @@ std::vector<TBlock> TitleBlocks() {
                            Side(1106, "Номер контактного телефона", R, RtfAlignRight, 12),
                            Boxes(14, vTel, 255)})));
   b.push_back(Gap);
-  // The registration address, its rows 57 twips further left.
-  const auto address = [&b](TRtfBoxRow Row) {
+  // The registration address, its rows 57 twips further left with cell gaps of 57.
+  const auto addressRow = [](TRtfBoxRow &Row) {
     Row.Left = -57;
+    Row.Extra = Gap57;
+  };
+  const auto address = [&b, &addressRow](TRtfBoxRow Row) {
+    addressRow(Row);
     Row.ParAfter = 4;
     b.push_back(BlockRow(std::move(Row)));
   };
@@ -160,7 +167,7 @@ std::vector<TBlock> TitleBlocks() {
       RowOf(340, {Side(992, "Дом", R, RtfAlignCentre), Address(1496, vHouse),
                   Side(2244, "Корпус (строение)", LR, RtfAlignCentre), Address(1309, vBuilding),
                   Side(2091, "Квартира (офис)", LR, RtfAlignCentre), Address(1620, vFlat)});
-  house.Left = -57;
+  addressRow(house);
   b.push_back(BlockRow(house));
   b.push_back(Gap);
   b.push_back(BlockRow(RowOf(340, {Side(2580, "Количество застрахованных лиц", R), Pairs(6, vZFace),

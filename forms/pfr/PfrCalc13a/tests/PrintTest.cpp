@@ -383,6 +383,85 @@ TEST_F(Print13Test, RowMarksOf2013) {
   EXPECT_NE(row.find(" 2 \\cell }"), std::string::npos) << row;
 }
 
+// The definition of the table row a text of the print stands in.
+std::string RowDefOf(const std::string &Rtf, const std::string &Text) {
+  const size_t at = Rtf.find(Text);
+  EXPECT_NE(at, std::string::npos) << Text;
+  const size_t def = Rtf.rfind("\\trowd", at);
+  return Rtf.substr(def, Rtf.find("\\pard", def) - def);
+}
+
+// The number after the last control word Word of a row definition ("?" when it has none), as a
+// reader takes it.
+std::string LastOf(const std::string &Def, const std::string &Word) {
+  const size_t at = Def.rfind(Word);
+  if (at == std::string::npos)
+    return "?";
+  const size_t from = at + Word.size();
+  return Def.substr(from, Def.find_first_not_of("-0123456789", from) - from);
+}
+
+// A row definition's cell edges, each with the sides it draws ("2041 R", "4675 LTRB").
+std::string EdgesOf(const std::string &Def) {
+  std::string r, sides;
+  for (size_t at = 0; at < Def.size();) {
+    const size_t next = Def.find('\\', at + 1);
+    const std::string word = Def.substr(at, next == std::string::npos ? next : next - at);
+    const std::pair<const char *, char> names[] = {
+        {"\\clbrdrl", 'L'}, {"\\clbrdrt", 'T'}, {"\\clbrdrr", 'R'}, {"\\clbrdrb", 'B'}};
+    for (const auto &[name, letter] : names)
+      if (word.rfind(name, 0) == 0 && Def.compare(next, 9, "\\brdrnone") != 0)
+        sides += letter;
+    if (word.rfind("\\cellx", 0) == 0) {
+      std::sort(sides.begin(), sides.end(), [](char a, char b) {
+        return std::string("LTRB").find(a) < std::string("LTRB").find(b);
+      });
+      r += (r.empty() ? "" : ", ") + LastOf(word, "\\cellx") + (sides.empty() ? "" : " ") + sides;
+      sides.clear();
+    }
+    at = next == std::string::npos ? Def.size() : next;
+  }
+  return r;
+}
+
+// The 2013 registration address: its seven rows 57 twips left with cell gaps of 57, on the
+// form's cell edges and lines.
+TEST_F(Print13Test, TheAddressTableOf2013HasItsGapsAndEdges) {
+  Print();
+  const std::string rtf = FileBytes(File());
+  const struct {
+    const char *Caption, *Edges;
+  } rows[] = {{"Почтовый индекс", "2041 R, 4675 LTRB, 6732 L, 9699"},
+              {"Регион", "2057 R, 9695 LTRB"},
+              {"Район", "2057 R, 9695 LTRB"},
+              {"Город", "2057 R, 9695 LTRB"},
+              {"Населенный пункт", "2057 R, 9695 LTRB"},
+              {"Улица", "2057 R, 9695 LTRB"},
+              {"Дом", "935 R, 2431 LTRB, 4675 LR, 5984 LTRB, 8075 LR, 9695 LTRB"}};
+  for (const auto &row : rows) {
+    const std::string def = RowDefOf(rtf, std::string(row.Caption) + "\\cell");
+    EXPECT_EQ(LastOf(def, "\\trgaph"), "57") << row.Caption << ": " << def;
+    EXPECT_EQ(EdgesOf(def), row.Edges) << row.Caption << ": " << def;
+  }
+  // The rows before and after keep the page's gap.
+  EXPECT_EQ(LastOf(RowDefOf(rtf, "ОГРН (ОГРНИП)"), "\\trgaph"), "28");
+  EXPECT_EQ(LastOf(RowDefOf(rtf, "Количество застрахованных лиц"), "\\trgaph"), "28");
+}
+
+// A 2013 tariff page's head: its first row as tall as its lines, the months' row and the
+// column numbers 284 high.
+TEST_F(Print13Test, TheTariffHeadOf2013StandsAsTallAsItsLines) {
+  RowAdd(*Form->List21, {{"Kod", "01"}, {"R2S201K3", "1000.5"}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t page = rtf.find("2.1. Расчет страховых взносов по тарифу");
+  ASSERT_NE(page, std::string::npos);
+  const std::string tail = rtf.substr(page);
+  const std::string first = RowDefOf(tail, "Наименование показателя");
+  EXPECT_EQ(LastOf(first, "\\trrh"), "0") << first;
+  EXPECT_EQ(LastOf(RowDefOf(tail, "1 месяц"), "\\trrh"), "284");
+}
+
 // Every section ticked and filled: five tariff blocks, 3.1 of 10 persons, 3.5 of 10 activities,
 // section 4 of 30 rows (its page filled to the foot), section 5 of 10 students and 5 register
 // entries. Each sheet carries its own page head and nothing comes out blank: the page break
