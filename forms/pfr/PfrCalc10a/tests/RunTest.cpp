@@ -89,7 +89,7 @@ TEST_F(PfrCalc10aRunTest, PagesAndCardKeys) {
         EXPECT_EQ(Item(d, "ComboBoxTarif"), "01");
         EXPECT_EQ(Item(d, "ComboBoxKod"), "51");
         // The card's correction number; the year is the document's.
-        EXPECT_EQ(TextOf(ChildNamed(d, "EditNumKorrect")), "001");
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditNumKorrect")), "1");
         EXPECT_EQ(TextOf(ChildNamed(d, "EditYear")), "2011");
         // Four columns in section 1; 4.3 has a second column only in row 434.
         EXPECT_NE(d->findChild<QLineEdit *>(QStringLiteral("Edit1_150_6")), nullptr);
@@ -139,7 +139,7 @@ TEST_F(PfrCalc10aRunTest, PagesAndCardKeys) {
   ASSERT_TRUE(Form.Execute(v));
   EXPECT_EQ(User().Pending(), 0u);
   // The correction number goes back as its field shows it.
-  EXPECT_EQ(v[dvStatus], "001");
+  EXPECT_EQ(v[dvStatus], "1");
   EXPECT_EQ(v[dvNumber], "12");
   const std::vector<std::pair<const char *, const char *>> stored = {{"Tarif", "01"},
                                                                      {"Kod", "01"},

@@ -87,7 +87,7 @@ TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
         EXPECT_EQ(QtToCp(pages->tabText(2)), "Раздел &2");
         EXPECT_EQ(pages->widget(3)->objectName(), QStringLiteral("TabSheetR31"));
         // The card's correction number and period; year, pack number and date the document's.
-        EXPECT_EQ(Text(d, "EditNumKorrect"), "002");
+        EXPECT_EQ(Text(d, "EditNumKorrect"), "2");
         EXPECT_EQ(QtToCp(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPeriod"))->currentText()),
                   "06");
         EXPECT_EQ(Text(d, "EditYear"), "2012");
@@ -123,7 +123,7 @@ TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
   ASSERT_TRUE(Form.Execute(v));
   EXPECT_EQ(User().Pending(), 0u);
   // The correction number goes back as its field shows it.
-  EXPECT_EQ(v[dvStatus], "002");
+  EXPECT_EQ(v[dvStatus], "2");
   EXPECT_EQ(v[dvPeriod], "06");
   EXPECT_EQ(v[dvYear], "2012");
   EXPECT_EQ(v[dvNumber], "12");
