@@ -26,7 +26,7 @@ protected:
   using TWindowStep = std::function<void(QDialog *)>;
 
   // Every window the plug-in shows: a window named in Windows goes to its step; any other is a
-  // box, noted and answered with BoxAnswer.
+  // box, noted and answered as Answers gives its caption, else with BoxAnswer.
   void Watch() {
     User().Then([this](QDialog *d) {
       Watch();
@@ -37,8 +37,10 @@ protected:
         if (d->isVisible()) // a window its step left open is closed past its own rules
           d->QDialog::done(mrCancel);
       } else {
-        Boxes.push_back(QtToCp(d->windowTitle()) + "|" + BoxText(d));
-        d->done(BoxAnswer);
+        const std::string caption = QtToCp(d->windowTitle());
+        Boxes.push_back(caption + "|" + BoxText(d));
+        const auto answer = Answers.find(caption);
+        d->done(answer == Answers.end() ? BoxAnswer : answer->second);
       }
     });
   }
@@ -169,6 +171,7 @@ protected:
   std::map<std::string, TWindowStep> Windows;
   std::map<std::string, int> Opened;
   int BoxAnswer = mrOK;
+  std::map<std::string, int> Answers; // by the box's caption, where it is not BoxAnswer
   std::vector<std::string> Boxes;
   std::set<std::string> Told;
 };
