@@ -91,4 +91,47 @@ TEST_F(PfrFaultsTest, Rsv1_2015ExchangeFileOnAFailingDiskIsToldAndWholeOrAbsent)
   EXPECT_GT(failed, 10);
 }
 
+// 100 zero bytes written inside the last slot of the calculation's card: the card is a damaged
+// record, told with the engine's read box naming the file, and the window does not open as an
+// empty new calculation.
+TEST_F(PfrFaultsTest, Rsv1_2015ZerosInsideItsCardsLastSlotAreToldNeverShownEmpty) {
+  const std::string name = Job + "Main.LXB";
+  // The card padded until it takes two slots and its last holds data past its first 104 bytes.
+  size_t data = 0;
+  for (int pad = 1; pad < 240 && data == 0; ++pad) {
+    OsFileDelete(name);
+    RecordsAppend(name, {{{"К", "Код"}},
+                         {{"К", "Основные"},
+                          {"Z_Face", "3"},
+                          {"Kod", "01"},
+                          {"R2S200K3", "1000.00"},
+                          {"Tel", "4951111111"},
+                          {"UpolnUL", std::string(size_t(pad), 'p')}}});
+    TLxBase base;
+    base.FileNameSet(name);
+    ASSERT_TRUE(base.BaseOpen());
+    ASSERT_TRUE(base.RecordGo(1) && base.RecordFind("К", "Основные"));
+    int chained = 1;
+    while (base.SlotNext())
+      ++chained;
+    const size_t at = size_t(LxBaseHeaderSize + base.Pos + LxBaseLinkSize);
+    const std::string bytes = FileBytes(name);
+    if (chained == 2 && bytes.find_first_not_of('\0', at + 104) < at + size_t(base.DataSize))
+      data = at;
+    base.BaseClose();
+  }
+  ASSERT_GT(data, 0u);
+  EXPECT_EQ(Document(), "EditTel=4951111111\nEditYear=2015\nEditOKVED=\n") << "the sound card";
+  std::string bytes = FileBytes(name);
+  bytes.replace(data + 2, 100, std::string(100, '\0'));
+  FileBytesWrite(name, bytes);
+  const std::vector<std::string> boxes = Run({{"FormMain", [](QDialog *d) {
+                                                 ADD_FAILURE() << "opened: EditTel="
+                                                               << FieldText(d, "EditTel");
+                                                 ClickButton(d, "BitBtnCancel");
+                                               }}});
+  ASSERT_FALSE(boxes.empty()) << "refused without a word";
+  EXPECT_NE(boxes.back().find(name), std::string::npos) << Utf8OfCp1251(boxes.back());
+}
+
 } // namespace
