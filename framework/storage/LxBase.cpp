@@ -151,6 +151,11 @@ public:
     }
   }
 
+  // Whether the slot read last holds nothing but NUL past the piece read last.
+  bool RestEmpty() const {
+    return Buf.find_first_not_of('\0', At) == std::string_view::npos;
+  }
+
 private:
   std::string Own;
   std::string_view Buf;
@@ -1548,9 +1553,10 @@ bool TLxBase::ViewRead(const std::string *filter, bool firstOnly) {
   int32_t after = 0;
   auto tokens = Tokens(Rec.Data, SlotFetch(Rec.NextSlot, &after));
   const bool marked = GroupsRead(tokens, *this, filter, firstOnly);
-  // The writer puts the end marker into the record's last slot: a marker before more slots,
-  // or slots that run out before it, mean a record overwritten or cut, whose rest is lost.
-  if (!firstOnly && (!marked || after != 0))
+  // The writer puts the end marker into the record's last slot and NUL after it: a marker
+  // before more slots or before more data, or slots that run out before it, mean a record
+  // overwritten or cut, whose rest is lost.
+  if (!firstOnly && (!marked || after != 0 || !tokens.RestEmpty()))
     Damaged();
   ItemFirst();
   return Error.Ok();

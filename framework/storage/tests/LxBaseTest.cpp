@@ -1079,6 +1079,43 @@ TEST_F(LxBaseTest, ALastSlotCutShortIsARecordNeitherSearchedNorViewed) {
   base.BaseClose();
 }
 
+TEST_F(LxBaseTest, ZerosWrittenInsideALastSlotAreADamagedRecordNotItsEnd) {
+  // 100 NUL bytes over the middle of a record's last slot make an end marker with data after
+  // it, which the writer never leaves: the record is damaged, and its sound copy reads whole.
+  const std::string one = "A" + Nul + std::string(104, 'x') + Nul + Nul + Nul;
+  const std::string last = "xxxx" + Nul + Nul + "B" + Nul + std::string(100, 'y') + Nul + Nul + Nul;
+  const std::string zeros(100, '\0');
+  const struct {
+    const char *What;
+    std::string Slots;
+    std::string Items;
+  } cases[] = {
+      {"one slot, whole", Slot(0, 0, 0, 0, one), "A=" + std::string(104, 'x')},
+      {"one slot, zeroed", Slot(0, 0, 0, 0, std::string(one).replace(4, 100, zeros)), ""},
+      {"two slots, whole",
+       Slot(0, 0, 0, 256, "A" + Nul + std::string(110, 'x')) + Slot(128, 0, 0, 0, last),
+       "A=" + std::string(114, 'x') + " B=" + std::string(100, 'y')},
+      {"two slots, the last zeroed",
+       Slot(0, 0, 0, 256, "A" + Nul + std::string(110, 'x')) +
+           Slot(128, 0, 0, 0, std::string(last).replace(6, 100, zeros)),
+       ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    FileBytesWrite(Name, Header() + Slot(0, 0, 128, 0) + c.Slots);
+    TLxBase base;
+    Open(base);
+    ASSERT_TRUE(base.SlotGo(128));
+    EXPECT_EQ(base.View(), !c.Items.empty());
+    EXPECT_EQ(base.Error.Failed(), c.Items.empty());
+    if (!c.Items.empty()) {
+      EXPECT_EQ(Items(base), c.Items);
+    }
+    base.Error.Clear();
+    base.BaseClose();
+  }
+}
+
 TEST_F(LxBaseTest, AFailedWriteLeavesTheFileAsItWas) {
   TLxBase base;
   Create(base);
