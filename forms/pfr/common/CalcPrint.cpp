@@ -96,59 +96,51 @@ const char *const CodeOfRow = "Код строки";
 const char *const SinceStart = "Всего с начала расчетного периода";
 const char *const LastThree = "в том числе за последние три месяца отчетного периода";
 
-// ---------------------------------------------------------------------------------------------
-// The title page as rows of boxes over the values of TitleValues, in this order.
-
-enum : int {
-  vKorrect,
-  vPeriod,
-  vYear,
-  vKorrTip,
-  vLikvid,
-  vFirmName,
-  vINN,
-  vOKVED,
-  vKPP,
-  vTel,
-  vZFace,
-  vSrChisl,
-  vPage,
-  vList,
-  vPlat,
-  vFIO1,
-  vUpolnUL,
-  vDate,
-  vDoc,
-  vClerkDate,
-  vEmpty,
-  vCount
-};
+using namespace title;
 
 } // namespace
 
+TRtfBoxRow CalcLegalHeader(const char *Approval, bool Lined) {
+  TRtfBoxRow top = RowOf(0, {Label(5344,
+                                   "Представляется не позднее 15-го числа\n"
+                                   "второго календарного месяца, следующего за отчетным\n"
+                                   "периодом, в территориальный орган Пенсионного фонда\n"
+                                   "Российской Федерации (далее ПФР) по месту регистрации",
+                                   14, RtfAlignLeft),
+                             Label(4510, Approval, 14)});
+  top.Left = -57;
+  if (!Lined)
+    CalcLegalHeaderUnlined(top);
+  return top;
+}
+
+void CalcLegalHeaderUnlined(TRtfBoxRow &Row) {
+  Row.Extra = "\\trgaph57";
+  Row.RowBorders = false;
+  for (TRtfRun &run : Row.Runs)
+    run.VAlign = 4;
+}
+
+std::vector<TBlock> CalcTitleOpening(TRtfBoxRow Legal) {
+  std::vector<TBlock> b;
+  b.push_back(BlockRow(std::move(Legal)));
+  b.push_back(BlockPar("Форма РСВ-1 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight}));
+  b.push_back({.Kind = TBlock::Head});
+  b.push_back(Gap);
+  b.push_back(BlockPar("РАСЧЕТ", {.Size = 20, .Bold = true, .Align = RtfAlignCentre}));
+  b.push_back(BlockPar(
+      "по начисленным и уплаченным страховым взносам на обязательное пенсионное страхование в "
+      "Пенсионный фонд Российской Федерации и на обязательное медицинское страхование в "
+      "Федеральный фонд обязательного медицинского страхования плательщиками страховых "
+      "взносов, производящими выплаты и иные вознаграждения физическим лицам",
+      {.Size = 18, .Bold = true, .Align = RtfAlignCentre}));
+  b.push_back(Gap);
+  return b;
+}
+
 std::vector<TBlock> CalcTitleBlocks(const TCalcTitleWords &W) {
   {
-    std::vector<TBlock> b;
-    TRtfBoxRow top = RowOf(0, {Label(5344,
-                                     "Представляется не позднее 15-го числа\n"
-                                     "второго календарного месяца, следующего за отчетным\n"
-                                     "периодом, в территориальный орган Пенсионного фонда\n"
-                                     "Российской Федерации (далее ПФР) по месту регистрации",
-                                     14, RtfAlignLeft),
-                               Label(4510, W.Approval, 14)});
-    top.Left = -57;
-    b.push_back(BlockRow(top));
-    b.push_back(BlockPar("Форма РСВ-1 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight}));
-    b.push_back({.Kind = TBlock::Head});
-    b.push_back(Gap);
-    b.push_back(BlockPar("РАСЧЕТ", {.Size = 20, .Bold = true, .Align = RtfAlignCentre}));
-    b.push_back(BlockPar(
-        "по начисленным и уплаченным страховым взносам на обязательное пенсионное страхование в "
-        "Пенсионный фонд Российской Федерации и на обязательное медицинское страхование в "
-        "Федеральный фонд обязательного медицинского страхования плательщиками страховых "
-        "взносов, производящими выплаты и иные вознаграждения физическим лицам",
-        {.Size = 18, .Bold = true, .Align = RtfAlignCentre}));
-    b.push_back(Gap);
+    std::vector<TBlock> b = CalcTitleOpening(CalcLegalHeader(W.Approval, true));
     b.push_back(BlockRow(RowOf(
         340, {Label(2011, W.NumberLabel), Boxes(3, vKorrect), Label(2300, "Отчетный период (код)"),
               Boxes(1, vPeriod), Space(1100), Label(2000, "Календарный год"), Boxes(4, vYear)})));

@@ -110,6 +110,34 @@ inline const TBlock Divider{.Kind = TBlock::Divider};
 class TCalcForm;
 struct TPackLine;
 
+// The title page's values as TCalcPrint::TitleValues gives them, by their index.
+namespace title {
+enum : int {
+  vKorrect,
+  vPeriod,
+  vYear,
+  vKorrTip,
+  vLikvid,
+  vFirmName,
+  vINN,
+  vOKVED,
+  vKPP,
+  vTel,
+  vZFace,
+  vSrChisl,
+  vPage,
+  vList,
+  vPlat,
+  vFIO1,
+  vUpolnUL,
+  vDate,
+  vDoc,
+  vClerkDate,
+  vEmpty,
+  vCount
+};
+} // namespace title
+
 // The wording of the title page where the editions differ.
 struct TCalcTitleWords {
   const char *Approval;    // the top right: the appendix and its resolution
@@ -120,6 +148,12 @@ struct TCalcTitleWords {
 };
 // The title page's blocks over the values TCalcPrint::TitleValues gives.
 std::vector<TBlock> CalcTitleBlocks(const TCalcTitleWords &Words);
+// The legal header of the 2014 order with Approval on its right, 57 twips further left;
+// Lined false: without lines, its texts at the top of their cells (as Unlined makes a row).
+TRtfBoxRow CalcLegalHeader(const char *Approval, bool Lined);
+void CalcLegalHeaderUnlined(TRtfBoxRow &Row);
+// Legal, "Форма РСВ-1 ПФР", the first page head and "РАСЧЕТ" with its words, in 2014's.
+std::vector<TBlock> CalcTitleOpening(TRtfBoxRow Legal);
 
 // A row of section 1: code, name, kind, the forms (M, C, S, T) and alignments (L, R, C) of its
 // six value columns.
