@@ -109,7 +109,8 @@ pfr::TCalcEdition EditionMake() {
                        .NamesCapital = true,
                        .RunLog = true,
                        .PayerKindHandler = false,
-                       .AddressUpper = true});
+                       .AddressUpper = true,
+                       .ExitsOnLoad = true});
   e.Pages = {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},

@@ -1264,9 +1264,13 @@ void TCalcForm::TitleRead(TLxBInfo &Record, const std::string &Key) {
       c->setCurrentIndex(std::max(0, c->findText(Q(Record.FieldGet(t.Key, "")))));
       break;
     }
-    case TTitleKind::Index: {
+    case TTitleKind::Index:
+    case TTitleKind::IndexOrNone: {
       const int i = IntOfStr(v);
-      Combo(t.Control)->setCurrentIndex(i >= 0 && i < Combo(t.Control)->count() ? i : 0);
+      const bool none = t.Kind == TTitleKind::IndexOrNone;
+      Combo(t.Control)->setCurrentIndex(i >= 0 && i < Combo(t.Control)->count() ? i
+                                        : none                                   ? -1
+                                                                                 : 0);
       break;
     }
     }
@@ -1295,6 +1299,9 @@ void TCalcForm::TitleWrite(TLxBInfo &Record, const std::string &Key) {
     case TTitleKind::Index:
       v = StrOfInt(std::max(0, Combo(t.Control)->currentIndex()));
       break;
+    case TTitleKind::IndexOrNone:
+      v = StrOfInt(Combo(t.Control)->currentIndex());
+      break;
     case TTitleKind::Item:
       v = StrTrim(QtToCp(Combo(t.Control)->currentText()));
       break;
@@ -1313,9 +1320,11 @@ void TCalcForm::CalcValuesRead(TLxBInfo &Record) {
     if (key == "ULFL")
       RadioButtonULEnter();
     else if (key == "Pach") {
-      EditNumKorrectExit();
-      EditYearExit();
-      EditPachExit();
+      if (Edition.ExitsOnLoad) {
+        EditNumKorrectExit();
+        EditYearExit();
+        EditPachExit();
+      }
     } else if (key == "OKVED") {
       EditINNChange();
       EditKPPChange();
@@ -1494,9 +1503,11 @@ bool TCalcForm::CalcRun() {
     TextSet(EditYear, Values[dvYear]);
     TextSet(EditPach, Values[dvNumber]);
   }
-  EditNumKorrectExit();
-  EditYearExit();
-  EditPachExit();
+  if (Edition.ExitsOnLoad) {
+    EditNumKorrectExit();
+    EditYearExit();
+    EditPachExit();
+  }
   for (TPackRegister &r : Registers)
     if (r.ListReload && !r.ListReload()) {
       Firm.Release();
@@ -1521,10 +1532,14 @@ bool TCalcForm::CalcRun() {
 
 void TCalcForm::BitBtnOKClick() {
   // The field being left runs its exit rule.
+  if (!Edition.ExitsOnLoad)
+    EditExitRun(qobject_cast<QLineEdit *>(focusWidget()));
   BitBtnOK->setFocus();
-  EditNumKorrectExit();
-  EditYearExit();
-  EditPachExit();
+  if (Edition.ExitsOnLoad) {
+    EditNumKorrectExit();
+    EditYearExit();
+    EditPachExit();
+  }
   if (!CheckAll())
     return;
   TDocValues back = Values;

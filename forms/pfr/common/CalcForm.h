@@ -42,7 +42,8 @@ enum class TTitleKind {
   PayerUL,   // the radio pair: "0" legal entity, "1" individual
   Period,    // the period list by its code, "03" when none is chosen
   Code,      // a list by the code before its "-", absent for an item without one
-  Index,     // a list by the chosen item's index
+  Index,     // a list by the chosen item's index; one out of range: the first item
+  IndexOrNone, // the same, one out of range: no item, written "-1"
   Address,   // one of the 21 address parts, its key one of AddressPartKeys
   Item,      // a list by its item's text; absent or not among the items: the first item
 };
@@ -216,6 +217,11 @@ struct TCalcSwitches {
   bool PayerKindHandler;
   // The address line in capitals; false: as the parts are written.
   bool AddressUpper;
+  // The correction, year and pack number fields are normalised by their exit rules as the card
+  // is read and before the window shows, and all three again on "Сохранить"; false: they stand
+  // as the register and the card give them, and "Сохранить" runs the rule of the field being
+  // left only.
+  bool ExitsOnLoad;
 };
 
 // What an edition's window is made of.
