@@ -226,17 +226,17 @@ std::vector<pfr::TBlock> TitleBlocks() {
   // The legal header stands without lines, its two texts at the top of their cells.
   std::vector<TBlock> b = pfr::CalcTitleOpening(
       pfr::CalcLegalHeader("Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п", false));
-  b.push_back(BlockRow(RowOf(340, {side(2013, "Номер корректировки", R), pairs(3, vKorrect),
-                                   side(2835, "Отчетный период (код)", LR), Boxes(1, vPeriod, 283),
-                                   Space(284, L), side(2268, "Календарный год", R),
-                                   pairs(4, vYear)})));
-  b.push_back(BlockRow(RowOf(
-      0, {Label(2863, "(000-исходная, 001 и т.д.-корректировка)", 12),
-          Label(3402, "(3-1 квартал, 6-полугодие, 9-9 месяцев, 0-год)", 12), Space(3402)})));
+  b.push_back(
+      BlockRow(RowOf(340, {side(2013, "Номер корректировки", R), pairs(3, vKorrect),
+                           side(2835, "Отчетный период (код)", LR), Boxes(1, vPeriod, 283),
+                           Space(284, L), side(2268, "Календарный год", R), pairs(4, vYear)})));
+  b.push_back(BlockRow(
+      RowOf(0, {Label(2863, "(000-исходная, 001 и т.д.-корректировка)", 12),
+                Label(3402, "(3-1 квартал, 6-полугодие, 9-9 месяцев, 0-год)", 12), Space(3402)})));
   b.push_back(pfr::Gap);
-  b.push_back(BlockRow(RowOf(340, {side(1729, "Тип корректировки", R), Boxes(1, vKorrTip, 283),
-                                   side(7371, "Прекращение деятельности", LR),
-                                   Boxes(1, vLikvid)})));
+  b.push_back(
+      BlockRow(RowOf(340, {side(1729, "Тип корректировки", R), Boxes(1, vKorrTip, 283),
+                           side(7371, "Прекращение деятельности", LR), Boxes(1, vLikvid)})));
   b.push_back(pfr::Gap);
   b.push_back(BlockRow(RowOf(425, {Wide(9667, vFirmName)})));
   b.push_back(
@@ -245,10 +245,10 @@ std::vector<pfr::TBlock> TitleBlocks() {
                                "индивидуального предпринимателя, физического лица",
                                12, RtfAlignCentre, T)})));
   b.push_back(pfr::Gap);
-  b.push_back(BlockRow(RowOf(
-      340, {side(879, "ИНН", R), Boxes(12, vINN, 255), Space(1048, L), side(1106, "Код по ОКВЭД", R),
-            Boxes(2, vOKVED, 255), Dot(vOKVED, 255), Boxes(2, vOKVED, 255), Dot(vOKVED, 255),
-            Boxes(2, vOKVED, 255), Space(1530, L)})));
+  b.push_back(BlockRow(RowOf(340, {side(879, "ИНН", R), Boxes(12, vINN, 255), Space(1048, L),
+                                   side(1106, "Код по ОКВЭД", R), Boxes(2, vOKVED, 255),
+                                   Dot(vOKVED, 255), Boxes(2, vOKVED, 255), Dot(vOKVED, 255),
+                                   Boxes(2, vOKVED, 255), Space(1530, L)})));
   b.push_back(pfr::Gap);
   b.push_back(BlockRow(RowOf(340, {side(879, "КПП", R), Boxes(9, vKPP, 255), Space(1813, L),
                                    Label(1106, "Номер контактного телефона", 12, RtfAlignRight, R),
@@ -262,11 +262,10 @@ std::vector<pfr::TBlock> TitleBlocks() {
                   pairs(6, vZFace), side(1701, "Среднесписочная численность", LR),
                   pairs(6, vSrChisl, 284), Space(283, L)})));
   b.push_back(pfr::Gap);
-  b.push_back(BlockRow(
-      RowOf(340, {side(595, "На", R), pairs(6, vPage, 284),
-                  Label(851, "страницах", 16, RtfAlignLeft, L),
-                  side(5103, "с приложением подтверждающих документов или их копий на", R),
-                  pairs(3, vList), Label(567, "листах", 16, RtfAlignLeft, L)})));
+  b.push_back(BlockRow(RowOf(
+      340, {side(595, "На", R), pairs(6, vPage, 284), Label(851, "страницах", 16, RtfAlignLeft, L),
+            side(5103, "с приложением подтверждающих документов или их копий на", R),
+            pairs(3, vList), Label(567, "листах", 16, RtfAlignLeft, L)})));
   b.push_back(pfr::Gap);
   b.push_back(BlockRow(RowOf(
       0,
@@ -275,18 +274,18 @@ std::vector<pfr::TBlock> TitleBlocks() {
        Label(4536, "Заполняется работником ПФР\nСведения о представлении расчета", 16,
              RtfAlignCentre, T | L, true)})));
   b.push_back(pfr::Divider);
-  b.push_back(BlockRow(
-      RowOf(0, {Space(595, R), Boxes(1, vPlat),
-                Label(4252,
-                      "1 - плательщик страховых взносов,\n2 - представитель плательщика "
-                      "страховых взносов\n3 - правопреемник",
-                      12, RtfAlignLeft, LR),
-                side(3118, "Данный расчет представлен (код)", LR), pairs(2, vEmpty, 284),
-                Space(851, L)})));
+  b.push_back(
+      BlockRow(RowOf(0, {Space(595, R), Boxes(1, vPlat),
+                         Label(4252,
+                               "1 - плательщик страховых взносов,\n2 - представитель плательщика "
+                               "страховых взносов\n3 - правопреемник",
+                               12, RtfAlignLeft, LR),
+                         side(3118, "Данный расчет представлен (код)", LR), pairs(2, vEmpty, 284),
+                         Space(851, L)})));
   b.push_back(pfr::Divider);
-  b.push_back(BlockRow(RowOf(0, {Space(312, R), Wide(4536, vFIO1), Space(283, LR),
-                                 side(1984, "на", LR), pairs(6, vEmpty, 284),
-                                 Label(851, "страницах", 16, RtfAlignLeft, L)})));
+  b.push_back(
+      BlockRow(RowOf(0, {Space(312, R), Wide(4536, vFIO1), Space(283, LR), side(1984, "на", LR),
+                         pairs(6, vEmpty, 284), Label(851, "страницах", 16, RtfAlignLeft, L)})));
   b.push_back(
       BlockRow(RowOf(0, {Label(5131,
                                "(Ф.И.О. руководителя организации, индивидуального предпринимателя, "
@@ -296,28 +295,27 @@ std::vector<pfr::TBlock> TitleBlocks() {
                          Space(4536, L)})));
   b.push_back(
       BlockRow(RowOf(0, {Space(312, R), Wide(4536, vUpolnUL), Space(283, LR), Space(4536, L)})));
-  b.push_back(BlockRow(RowOf(
-      0, {Label(5131,
-                "(наименование организации, представителя плательщика страховых взносов - "
-                "юридического лица)",
-                12, RtfAlignCentre, R),
-          side(3118, "с приложением подтверждающих", L), Space(1418)})));
+  b.push_back(BlockRow(
+      RowOf(0, {Label(5131,
+                      "(наименование организации, представителя плательщика страховых взносов - "
+                      "юридического лица)",
+                      12, RtfAlignCentre, R),
+                side(3118, "с приложением подтверждающих", L), Space(1418)})));
   b.push_back(BlockRow(RowOf(0, {Space(5131, R), side(3118, "документов или их копий на", LR),
                                  pairs(3, vEmpty, 284), side(567, "листах", L)})));
-  b.push_back(BlockRow(RowOf(
-      0, pfr::Runs(Label(737, "Подпись", 16, RtfAlignCentre), Space(851, B),
-                   Label(567, "Дата", 16, RtfAlignCentre, R), date(vDate), Space(141, LR),
-                   Space(4536, L)))));
+  b.push_back(BlockRow(RowOf(0, pfr::Runs(Label(737, "Подпись", 16, RtfAlignCentre), Space(851, B),
+                                          Label(567, "Дата", 16, RtfAlignCentre, R), date(vDate),
+                                          Space(141, LR), Space(4536, L)))));
   b.push_back(BlockRow(RowOf(
       0, {Space(737), Label(851, "М.П.", 16, RtfAlignCentre, T), Space(3543, R), Space(4536, L)})));
-  b.push_back(BlockRow(RowOf(
-      0, pfr::Runs(Space(170),
-                   Label(4820,
-                         "Документ, подтверждающий полномочия представителя плательщика "
-                         "страховых взносов",
-                         16, RtfAlignCentre),
-                   Space(141, R), side(1701, "Дата представления расчета <*>", LR),
-                   date(vClerkDate)))));
+  b.push_back(BlockRow(
+      RowOf(0, pfr::Runs(Space(170),
+                         Label(4820,
+                               "Документ, подтверждающий полномочия представителя плательщика "
+                               "страховых взносов",
+                               16, RtfAlignCentre),
+                         Space(141, R), side(1701, "Дата представления расчета <*>", LR),
+                         date(vClerkDate)))));
   b.push_back(BlockRow(RowOf(0, {Space(170, R), Wide(4820, vDoc), Space(141, LR), Space(284, L),
                                  Space(1701, B), Space(567), Space(1701, B), Space(283)})));
   b.push_back(BlockRow(
@@ -356,7 +354,7 @@ TRtfHeadEdition TitleHead() {
 
 pfr::TCalcPrintEdition EditionMake() {
   // A 2.4 entry's table follows its basis row and a blank line, with no unit line.
-  pfr::TCalcPrintEdition r({.Unit24 = false, .Lead4Trimmed = true});
+  pfr::TCalcPrintEdition r({.Unit24 = false, .Lead4Trimmed = true, .PackName251Size = 16});
   // The title page in its own cells under its own head.
   r.TitlePage = [](pfr::TCalcPrint &P) {
     static const TRtfHeadEdition head = TitleHead();

@@ -1269,8 +1269,8 @@ void TCalcForm::TitleRead(TLxBInfo &Record, const std::string &Key) {
       const int i = IntOfStr(v);
       const bool none = t.Kind == TTitleKind::IndexOrNone;
       Combo(t.Control)->setCurrentIndex(i >= 0 && i < Combo(t.Control)->count() ? i
-                                        : none                                   ? -1
-                                                                                 : 0);
+                                        : none                                  ? -1
+                                                                                : 0);
       break;
     }
     }

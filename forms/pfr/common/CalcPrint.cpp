@@ -832,7 +832,7 @@ void TCalcPrint::Section25(const TCalcPrintEdition &E) {
     RowWrite(P, 284,
              {value(595, StrOfInt(++n), RtfAlignCentre), value(1701, p.Sum, RtfAlignRight),
               value(1701, p.Nach, RtfAlignRight), value(1134, p.Kol, RtfAlignCentre),
-              value(4536, fileName(p.Pach), RtfAlignLeft)});
+              value(4536, fileName(p.Pach), RtfAlignLeft, E.PackName251Size)});
     sum = NumStrAdd(sum, p.Sum);
     nach = NumStrAdd(nach, p.Nach);
     kol = NumStrAdd(kol, p.Kol);

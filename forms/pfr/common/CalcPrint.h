@@ -257,6 +257,8 @@ struct TCalcPrintSwitches {
   bool Unit24;
   // Whether the list's lead columns of section 4 print trimmed; false: as stored.
   bool Lead4Trimmed;
+  // The size of a pack's file name in the rows of the 2.5.1 table, in half-points.
+  int PackName251Size;
 };
 
 // What the editions' prints differ in; the pages are the family's.

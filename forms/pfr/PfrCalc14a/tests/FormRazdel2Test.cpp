@@ -7,8 +7,8 @@
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxLog.h"
-#include "platform/os/OsFile.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/OsFile.h"
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>

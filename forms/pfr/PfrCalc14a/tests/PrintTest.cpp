@@ -42,6 +42,44 @@ std::vector<std::string> Pages(int Count) {
   return pages;
 }
 
+// The row a text stands in: each cell as "right edge/drawn sides" (T, L, B, R; "-" none), the
+// row's height, and the text's own cell as its alignment word and its size ("qc b20").
+struct TRowOf {
+  std::string Cells;
+  int Height = -1;
+  std::string Look;
+};
+TRowOf RowOf(const std::string &Rtf, const std::string &Text, size_t From = 0) {
+  TRowOf r;
+  const size_t at = Rtf.find(Text, From);
+  if (at == std::string::npos)
+    return r;
+  const size_t row = Rtf.rfind("\\trowd", at);
+  const std::string def = Rtf.substr(row, Rtf.find("\\pard", row) - row);
+  r.Height = std::atoi(def.c_str() + def.find("\\trrh") + 5);
+  size_t from = 0;
+  for (size_t x = def.find("\\cellx"); x != std::string::npos; x = def.find("\\cellx", x + 1)) {
+    const std::string cell = def.substr(from, x - from);
+    std::string sides;
+    for (const char *s : {"t", "l", "b", "r"})
+      if (cell.find(std::string("\\clbrdr") + s + "\\brdrs") != std::string::npos)
+        sides += char(std::toupper(*s));
+    r.Cells += (r.Cells.empty() ? "" : " ") + std::to_string(std::atoi(def.c_str() + x + 6)) + "/" +
+               (sides.empty() ? "-" : sides);
+    from = x + 6;
+  }
+  const size_t par = Rtf.rfind("\\pard", at);
+  const std::string words = Rtf.substr(par, at - par);
+  r.Look = words.find("\\qc") != std::string::npos   ? "qc"
+           : words.find("\\qr") != std::string::npos ? "qr"
+                                                     : "ql";
+  const size_t size = words.rfind("\\fs");
+  const bool bold =
+      words.find("\\b\\") != std::string::npos || words.find("\\b ") != std::string::npos;
+  r.Look += (bold ? " b" : " ") + std::to_string(std::atoi(words.c_str() + size + 3));
+  return r;
+}
+
 class Print14Test : public TKitFixture {
 protected:
   Print14Test() {
@@ -298,6 +336,11 @@ TEST_F(Print14Test, Section25AndSection4) {
            {"Итого доначислено", "10.50"}}),
       "")
       << Utf8(Text);
+  // A pack's file name in 8 points in either table, its sums in 9.
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  for (const char *pach : {"00005", "00007"})
+    EXPECT_EQ(RowOf(rtf, file(pach)).Look, "ql b16") << pach;
+  EXPECT_EQ(RowOf(rtf, "1500\\cell").Look, "qr b18");
 }
 
 // Sections 2.2 and 2.3 print the rows, headings and footnotes in the words their tabs show.
@@ -336,44 +379,6 @@ TEST_F(Print14Test, Section1MonthsCentredAndTheNumbersRowOfItsLine) {
   const pfr::TCellLayout numbers = pfr::RtfCellLayout(rtf, "1", page);
   EXPECT_EQ(numbers.Align, "\\qc");
   EXPECT_EQ(numbers.Height, 0);
-}
-
-// The row a text stands in: each cell as "right edge/drawn sides" (T, L, B, R; "-" none), the
-// row's height, and the text's own cell as its alignment word and its size ("qc b20").
-struct TRowOf {
-  std::string Cells;
-  int Height = -1;
-  std::string Look;
-};
-TRowOf RowOf(const std::string &Rtf, const std::string &Text, size_t From = 0) {
-  TRowOf r;
-  const size_t at = Rtf.find(Text, From);
-  if (at == std::string::npos)
-    return r;
-  const size_t row = Rtf.rfind("\\trowd", at);
-  const std::string def = Rtf.substr(row, Rtf.find("\\pard", row) - row);
-  r.Height = std::atoi(def.c_str() + def.find("\\trrh") + 5);
-  size_t from = 0;
-  for (size_t x = def.find("\\cellx"); x != std::string::npos; x = def.find("\\cellx", x + 1)) {
-    const std::string cell = def.substr(from, x - from);
-    std::string sides;
-    for (const char *s : {"t", "l", "b", "r"})
-      if (cell.find(std::string("\\clbrdr") + s + "\\brdrs") != std::string::npos)
-        sides += char(std::toupper(*s));
-    r.Cells += (r.Cells.empty() ? "" : " ") + std::to_string(std::atoi(def.c_str() + x + 6)) +
-               "/" + (sides.empty() ? "-" : sides);
-    from = x + 6;
-  }
-  const size_t par = Rtf.rfind("\\pard", at);
-  const std::string words = Rtf.substr(par, at - par);
-  r.Look = words.find("\\qc") != std::string::npos   ? "qc"
-           : words.find("\\qr") != std::string::npos ? "qr"
-                                                     : "ql";
-  const size_t size = words.rfind("\\fs");
-  const bool bold =
-      words.find("\\b\\") != std::string::npos || words.find("\\b ") != std::string::npos;
-  r.Look += (bold ? " b" : " ") + std::to_string(std::atoi(words.c_str() + size + 3));
-  return r;
 }
 
 // The 2014 title page in the form's own cells: every row's right edges and drawn sides, the
@@ -428,8 +433,8 @@ TEST_F(Print14Test, TitlePageOf2014InItsOwnCells) {
       {"(Ф.И.О. руководителя", "5103/R 9639/L", 0, "qc 12"},
       {"ООО Представитель", "284/R 4820/TLBR 5103/LR 9639/L", 0, "qc b20"},
       {"с приложением подтверждающих\\cell", "5103/R 8221/L 9639/-", 0, "qr 16"},
-      {"\r\nдокументов или их копий на\\cell", "5103/R 8221/LR 8505/TLBR 8788/TLBR 9072/TLBR 9639/L",
-       0, "qr 16"},
+      {"\r\nдокументов или их копий на\\cell",
+       "5103/R 8221/LR 8505/TLBR 8788/TLBR 9072/TLBR 9639/L", 0, "qr 16"},
       {"Подпись\\cell",
        "709/- 1560/B 2127/R 2411/TLBR 2694/TLBR 2978/LR 3261/TLBR 3545/TLBR 3828/LR 4112/TLBR "
        "4395/TLBR 4679/TLBR 4962/TLBR 5103/LR 9639/L",
@@ -439,8 +444,7 @@ TEST_F(Print14Test, TitlePageOf2014InItsOwnCells) {
        "142/- 4962/- 5103/R 6804/LR 7088/TLBR 7371/TLBR 7655/LR 7938/TLBR 8222/TLBR 8505/LR "
        "8789/TLBR 9072/TLBR 9356/TLBR 9639/TLBR",
        0, "qc 16"},
-      {"Доверенность 5", "142/R 4962/TLBR 5103/LR 5387/L 7088/B 7655/- 9356/B 9639/-", 0,
-       "qc b20"},
+      {"Доверенность 5", "142/R 4962/TLBR 5103/LR 5387/L 7088/B 7655/- 9356/B 9639/-", 0, "qc b20"},
       {"(Подпись)", "5103/R 5387/L 7088/T 7655/- 9356/T 9639/-", 0, "qc 12"}};
   for (const TCase &c : cases) {
     const TRowOf row = RowOf(rtf, c.Text);
@@ -484,4 +488,3 @@ TEST_F(Print14Test, Section24BasisByNumberAndNoUnitLine) {
 
 } // namespace
 } // namespace pfrcalc14a
-
