@@ -376,6 +376,10 @@ pfr::TCalcPrintEdition EditionMake() {
                       Law173};
   r.TariffKnown = TariffKnown;
   r.Groups21 = Groups21();
+  // The 2.1 page's head rows as tall as their lines.
+  r.Header21 = pfr::CalcHeader21();
+  r.Header21.Height = 0;
+  r.Header21.NumbersHeight = 0;
   // A 2.1 page's footnote is the 2.1 tab's, in its 2014 words.
   r.Footnotes21 = {Razdel2Edition().Footnote};
   r.CountRows21 = {"207", "208"};

@@ -322,6 +322,8 @@ std::string Certificate(const std::string &Number, const std::string &YMD) {
 
 } // namespace
 
+THeader CalcHeader21() { return Header3Months(14, 4564, 567); }
+
 std::vector<TCalcRow1> CalcPrintRows1(const char *Name120) {
   return {
       {"100",
@@ -654,7 +656,7 @@ void TCalcPrint::Section21(const TCalcPrintEdition &E) {
     if (!E.Caption21.empty())
       Par(E.Caption21, 20, true, RtfAlignCentre);
     Par(Rub, l.UnitSize, false, RtfAlignRight);
-    HeaderWrite(P, E.Header21.Rows.empty() ? Header3Months(14, 4564, 567) : E.Header21);
+    HeaderWrite(P, E.Header21.Rows.empty() ? CalcHeader21() : E.Header21);
     for (const auto &[group, rows] : E.Groups21) {
       RowWrite(P, 340, {{.Width = 9667, .Text = group, .Bold = true}});
       // A run of rows under one shared name merges its cell; the first row holds the name.

@@ -471,6 +471,22 @@ TEST_F(Print14Test, TitlePageOf2014InItsOwnCells) {
   EXPECT_EQ(rtf.substr(note - 6, 6), "\\fs12 ");
 }
 
+// A 2014 tariff page: its three head rows as tall as their lines, the title row's cells.
+TEST_F(Print14Test, Section21HeadRowsOfTheirLines) {
+  RowAdd(*Form->List21, {{"Kod", "01"}});
+  Print();
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const size_t page = rtf.find("2.1. Расчет страховых взносов по тарифу");
+  ASSERT_NE(page, std::string::npos);
+  for (const char *head : {"Наименование показателя", "1 месяц", "6"}) {
+    const pfr::TCellLayout l = pfr::RtfCellLayout(rtf, head, page);
+    EXPECT_EQ(l.Height, 0) << head;
+    EXPECT_EQ(l.Align, "\\qc") << head;
+  }
+  EXPECT_EQ(RowOf(rtf, "Код тарифа").Look, "qr 16");
+  EXPECT_EQ(RowOf(rtf, "Код тарифа").Height, 340);
+}
+
 // A 2014 2.4 entry marks its basis by the number it holds ("01" is the first), and its table
 // follows the basis row with no unit line.
 TEST_F(Print14Test, Section24BasisByNumberAndNoUnitLine) {
