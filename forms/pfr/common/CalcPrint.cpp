@@ -762,10 +762,14 @@ void TCalcPrint::Section24(const TCalcPrintEdition &E) {
     const int32_t basis = IntOfStr(s.Value(row, "R24Rez"));
     std::vector<TRtfRun> runs;
     std::vector<std::string> marks;
-    const int widths[] = {2268, 2835, 3712};
+    const bool form = E.Basis24FormEdges;
+    const int widths[2][3] = {{2268, 2835, 3712}, {2013, 3119, 3686}};
     for (int b = 0; b < 3; ++b) {
-      runs.push_back(Label(widths[b], Basis24[b]));
-      runs.push_back(Boxes(1, b));
+      runs.push_back(Label(widths[form][b], Basis24[b], 16, RtfAlignRight,
+                           !form    ? RtfNoSides
+                           : b == 0 ? RtfRight
+                                    : RtfSideLines));
+      runs.push_back(Boxes(1, b, form ? 283 : 284));
       marks.push_back(basis == b + 1 ? "X" : "");
     }
     P.BoxRowWrite(RowOf(284, runs), marks);
@@ -1089,7 +1093,7 @@ void TCalcPrint::Section5(const TCalcPrintEdition &E) {
                    .Text = "Итого выплат",
                    .Align = RtfAlignRight,
                    .Bold = true,
-                   .Sides = E.TotalLeadSides}};
+                   .Sides = l.TotalLeadSides < 0 ? E.TotalLeadSides : l.TotalLeadSides}};
   for (const char *a : Amounts5)
     total.push_back({.Width = 1134,
                      .Text = Formed(TForm::Money, F.List5->Total(a)),

@@ -239,6 +239,8 @@ struct TCalcLayout5 {
   int Name501Size = 16;
   // The sides of the first cells of the register's rows.
   int RegisterLeadSides = RtfSides;
+  // The sides of the total row's first cell; -1: those of section 4's total.
+  int TotalLeadSides = -1;
 };
 
 // The activities of a mass-media payer and its register row: the head's size, the register
@@ -261,6 +263,9 @@ struct TCalcPrintSwitches {
   bool Lead4Trimmed;
   // The size of a pack's file name in the rows of the 2.5.1 table, in half-points.
   int PackName251Size;
+  // A 2.4 page's basis row on the 2014 form's edges: labels 2013, 3119 and 3686 wide between
+  // side lines, each box 283; false: labels 2268, 2835 and 3712, boxes 284.
+  bool Basis24FormEdges;
 };
 
 // What the editions' prints differ in; the pages are the family's.

@@ -487,6 +487,45 @@ TEST_F(Print14Test, Section21HeadRowsOfTheirLines) {
   EXPECT_EQ(RowOf(rtf, "Код тарифа").Height, 340);
 }
 
+// The 2014 pages of 2.4, 4 and 5 in the form's cells: the 2.4 basis boxes 283 wide after
+// labels between side lines, section 4's total boxed, section 5's total and register open on
+// the left, the certificates left-aligned, two register entries merged under one name.
+TEST_F(Print14Test, Sections24To5InTheFormsCells) {
+  RowAdd(*Form->List24, {{"R24Osn", "1"}, {"R24Rez", "02"}});
+  Tick("R4ok");
+  Tick("R5ok");
+  RowAdd(*Form->List4, {{"R4_Осн", "3"}, {"R4_Г", "2014"}, {"R4_М", "3"}, {"R4_ПФ", "10.5"}});
+  RowAdd(*Form->List5, {{"R5_Ф", "ИВАНОВ"}, {"R5_М1", "12"}, {"R5_Д1", "20140110"}});
+  RowAdd(*Form->List501, {{"R501_Д", "20140101"}, {"R501_М", "12"}});
+  RowAdd(*Form->List501, {{"R501_Д", "20140201"}, {"R501_М", "13"}});
+  Print();
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const struct {
+    const char *Text, *Cells, *Look;
+  } cases[] = {{"результатов аттестации рабочих мест -\\cell",
+                "1985/R 2268/TLBR 5387/LR 5670/TLBR 9356/LR 9639/TLBR", "qr 16"},
+               {"Итого доначислено",
+                "2551/TLBR 3402/TLBR 4252/TLBR 5103/TLBR 5953/TLBR 6804/TLBR 7654/TLBR 8505/TLBR "
+                "9355/TLBR 10206/TLBR",
+                "qr b16"},
+               {"Итого выплат", "5103/TR 6237/TLBR 7371/TLBR 8505/TLBR 9639/TLBR", "qr b16"},
+               {"12 от 10.01.2014",
+                "426/TLBR 2553/TLBR 3828/TLBR 5103/TLBR 6237/TLBR 7371/TLBR 8505/TLBR 9639/TLBR",
+                "ql 16"},
+               {"Дата записи в реестре", "5103/BR 7371/TLBR 9639/TLBR", "qc 12"},
+               {"01.01.2014\\cell", "4536/BR 5103/TLBR 7371/TLBR 9639/TLBR", "qc b16"}};
+  for (const auto &c : cases) {
+    const TRowOf row = RowOf(rtf, c.Text);
+    EXPECT_EQ(row.Cells, c.Cells) << c.Text;
+    EXPECT_EQ(row.Look, c.Look) << c.Text;
+  }
+  // The register's name and code stand once, in cells merged over both entries.
+  const size_t second = rtf.find("01.02.2014");
+  const std::string def = rtf.substr(rtf.rfind("\\trowd", second), 400);
+  EXPECT_NE(def.find("\\clvmrg"), std::string::npos) << def;
+  EXPECT_NE(rtf.find("\\clvmgf", rtf.find("Дата записи в реестре")), std::string::npos);
+}
+
 // A 2014 2.4 entry marks its basis by the number it holds ("01" is the first), and its table
 // follows the basis row with no unit line.
 TEST_F(Print14Test, Section24BasisByNumberAndNoUnitLine) {
