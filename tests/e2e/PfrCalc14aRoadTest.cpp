@@ -113,8 +113,13 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
           SaveScreenshot(f, "e2e-pfrcalc14a");
           EXPECT_EQ(Text(f, "EditNumPFR"), "087-001-123456");
           EXPECT_EQ(Text(f, "EditYear"), "2014");
+          // The register's status as it gave it; a new document brings no pack number, so the
+          // user gives the calculation's own.
+          EXPECT_EQ(Text(f, "EditNumKorrect"), "0");
+          EXPECT_EQ(Text(f, "EditPach"), "");
           for (const auto &[name, text] :
-               std::vector<std::pair<const char *, const char *>>{{"EditTel", "495-1234567"},
+               std::vector<std::pair<const char *, const char *>>{{"EditPach", "0"},
+                                                                  {"EditTel", "495-1234567"},
                                                                   {"EditOKVED", "74.84"},
                                                                   {"EditZ_Face", "1"},
                                                                   {"EditSr_Chisl", "1"},

@@ -130,6 +130,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .PersonsChecks = {},
       .Limit = nullptr,
       .Fits = nullptr,
+      .ImportLogPlain = false,
       .Footnote = "",
       .Computed = {"240", "241", "250", "251", "252", "271", "272", "273", "274", "275", "276"},
       .RowRun = RowRun,

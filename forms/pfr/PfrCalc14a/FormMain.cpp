@@ -93,7 +93,7 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = true,
                        .AddressUpper = true,
                        .PackPagesPadded = true,
-                       .TitleRulesRerun = true});
+                       .TitleRulesRerun = false});
   e.Pages = pfr::CalcPagesHead();
   for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
            {"Раздел &3.1", "Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.6"},
@@ -114,7 +114,11 @@ pfr::TCalcEdition EditionMake() {
                 "Разделе 2.5.1.",
                 "Пачки корректирующих и отменяющих сведения отражаются в разделе 2.5.2."}},
       });
+  // A payer index out of the list's range leaves it without an item, and is written back so.
   e.TitleKeys = pfr::CalcTitleKeys();
+  for (pfr::TTitleKey &k : e.TitleKeys)
+    if (std::string(k.Key) == "Plat")
+      k.Kind = pfr::TTitleKind::IndexOrNone;
   e.TitleSaveOrder = pfr::CalcTitleSaveOrder();
   e.Order = {{S::Section1}, {S::List, {}, "R2"}};
   for (const pfr::TCellSection &s : pfr::CalcSections2())

@@ -147,6 +147,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .PersonsChecks = {{"200", "207", "207"}},
       .Limit = pfr::PensionBaseLimit2014,
       .Fits = pfr::RsvOfTariffCheck2014,
+      .ImportLogPlain = true,
       .MedicalExcess = true,
       .Count216 = false,
       .Footnote = "<*> Представляется плательщиками страховых взносов отдельно по каждому "

@@ -197,6 +197,141 @@ void Page33(pfr::TCalcPrint &p) {
                    "средств массовой информации."});
 }
 
+// The 2014 title page: the form's own cells, edge by edge, over the family's title values; the
+// line at 5103 runs down between the payer's half and the fund's.
+std::vector<pfr::TBlock> TitleBlocks() {
+  using namespace pfr::title;
+  using pfr::BlockPar;
+  using pfr::BlockRow;
+  using pfr::Boxes;
+  using pfr::Dot;
+  using pfr::Label;
+  using pfr::RowOf;
+  using pfr::Space;
+  using pfr::TBlock;
+  using pfr::Wide;
+  constexpr int R = RtfRight, L = RtfLeft, T = RtfTop, B = RtfBottom, LR = RtfSideLines;
+  // Boxes 283 and 284 wide in turn, the first First wide.
+  const auto pairs = [](int Count, int Value, int First = 283) {
+    return TRtfRun{.Count = Count, .Width = First, .Pairs = true, .Value = Value};
+  };
+  const auto side = [](int Width, const char *Text, int Sides) {
+    return Label(Width, Text, 16, RtfAlignRight, Sides);
+  };
+  // DD.MM.YYYY in ten cells 284 and 283 wide in turn, the points between side lines.
+  const auto date = [&pairs](int Value) {
+    return pfr::Runs(pairs(2, Value, 284), Dot(Value, 284), pairs(2, Value), Dot(Value, 283),
+                     pairs(4, Value, 284));
+  };
+  // The legal header stands without lines, its two texts at the top of their cells.
+  std::vector<TBlock> b = pfr::CalcTitleOpening(
+      pfr::CalcLegalHeader("Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п", false));
+  b.push_back(
+      BlockRow(RowOf(340, {side(2013, "Номер корректировки", R), pairs(3, vKorrect),
+                           side(2835, "Отчетный период (код)", LR), Boxes(1, vPeriod, 283),
+                           Space(284, L), side(2268, "Календарный год", R), pairs(4, vYear)})));
+  b.push_back(BlockRow(
+      RowOf(0, {Label(2863, "(000-исходная, 001 и т.д.-корректировка)", 12),
+                Label(3402, "(3-1 квартал, 6-полугодие, 9-9 месяцев, 0-год)", 12), Space(3402)})));
+  b.push_back(pfr::Gap);
+  b.push_back(
+      BlockRow(RowOf(340, {side(1729, "Тип корректировки", R), Boxes(1, vKorrTip, 283),
+                           side(7371, "Прекращение деятельности", LR), Boxes(1, vLikvid)})));
+  b.push_back(pfr::Gap);
+  b.push_back(BlockRow(RowOf(425, {Wide(9667, vFirmName)})));
+  b.push_back(
+      BlockRow(RowOf(0, {Label(9667,
+                               "наименование организации, обособленного подразделения / Ф. И. О. "
+                               "индивидуального предпринимателя, физического лица",
+                               12, RtfAlignCentre, T)})));
+  b.push_back(pfr::Gap);
+  b.push_back(BlockRow(RowOf(340, {side(879, "ИНН", R), Boxes(12, vINN, 255), Space(1048, L),
+                                   side(1106, "Код по ОКВЭД", R), Boxes(2, vOKVED, 255),
+                                   Dot(vOKVED, 255), Boxes(2, vOKVED, 255), Dot(vOKVED, 255),
+                                   Boxes(2, vOKVED, 255), Space(1530, L)})));
+  b.push_back(pfr::Gap);
+  b.push_back(BlockRow(RowOf(340, {side(879, "КПП", R), Boxes(9, vKPP, 255), Space(1813, L),
+                                   Label(1106, "Номер контактного телефона", 12, RtfAlignRight, R),
+                                   Boxes(14, vTel, 255)})));
+  b.push_back(pfr::Gap);
+  b.push_back(BlockRow(
+      RowOf(340, {side(4281,
+                       "Количество застрахованных лиц, на которых представлены сведения о сумме "
+                       "выплат и иных вознаграждений и/или страховом стаже",
+                       R),
+                  pairs(6, vZFace), side(1701, "Среднесписочная численность", LR),
+                  pairs(6, vSrChisl, 284), Space(283, L)})));
+  b.push_back(pfr::Gap);
+  b.push_back(BlockRow(RowOf(
+      340, {side(595, "На", R), pairs(6, vPage, 284), Label(851, "страницах", 16, RtfAlignLeft, L),
+            side(5103, "с приложением подтверждающих документов или их копий на", R),
+            pairs(3, vList), Label(567, "листах", 16, RtfAlignLeft, L)})));
+  b.push_back(pfr::Gap);
+  b.push_back(BlockRow(RowOf(
+      0,
+      {Label(5131, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
+             16, RtfAlignCentre, T | R, true),
+       Label(4536, "Заполняется работником ПФР\nСведения о представлении расчета", 16,
+             RtfAlignCentre, T | L, true)})));
+  b.push_back(pfr::Divider);
+  b.push_back(
+      BlockRow(RowOf(0, {Space(595, R), Boxes(1, vPlat),
+                         Label(4252,
+                               "1 - плательщик страховых взносов,\n2 - представитель плательщика "
+                               "страховых взносов\n3 - правопреемник",
+                               12, RtfAlignLeft, LR),
+                         side(3118, "Данный расчет представлен (код)", LR), pairs(2, vEmpty, 284),
+                         Space(851, L)})));
+  b.push_back(pfr::Divider);
+  b.push_back(
+      BlockRow(RowOf(0, {Space(312, R), Wide(4536, vFIO1), Space(283, LR), side(1984, "на", LR),
+                         pairs(6, vEmpty, 284), Label(851, "страницах", 16, RtfAlignLeft, L)})));
+  b.push_back(
+      BlockRow(RowOf(0, {Label(5131,
+                               "(Ф.И.О. руководителя организации, индивидуального предпринимателя, "
+                               "физического лица, представителя плательщика страховых взносов - "
+                               "физического лица)",
+                               12, RtfAlignCentre, R),
+                         Space(4536, L)})));
+  b.push_back(
+      BlockRow(RowOf(0, {Space(312, R), Wide(4536, vUpolnUL), Space(283, LR), Space(4536, L)})));
+  b.push_back(BlockRow(
+      RowOf(0, {Label(5131,
+                      "(наименование организации, представителя плательщика страховых взносов - "
+                      "юридического лица)",
+                      12, RtfAlignCentre, R),
+                side(3118, "с приложением подтверждающих", L), Space(1418)})));
+  b.push_back(BlockRow(RowOf(0, {Space(5131, R), side(3118, "документов или их копий на", LR),
+                                 pairs(3, vEmpty, 284), side(567, "листах", L)})));
+  b.push_back(BlockRow(RowOf(0, pfr::Runs(Label(737, "Подпись", 16, RtfAlignCentre), Space(851, B),
+                                          Label(567, "Дата", 16, RtfAlignCentre, R), date(vDate),
+                                          Space(141, LR), Space(4536, L)))));
+  b.push_back(BlockRow(RowOf(
+      0, {Space(737), Label(851, "М.П.", 16, RtfAlignCentre, T), Space(3543, R), Space(4536, L)})));
+  b.push_back(BlockRow(
+      RowOf(0, pfr::Runs(Space(170),
+                         Label(4820,
+                               "Документ, подтверждающий полномочия представителя плательщика "
+                               "страховых взносов",
+                               16, RtfAlignCentre),
+                         Space(141, R), side(1701, "Дата представления расчета <*>", LR),
+                         date(vClerkDate)))));
+  b.push_back(BlockRow(RowOf(0, {Space(170, R), Wide(4820, vDoc), Space(141, LR), Space(284, L),
+                                 Space(1701, B), Space(567), Space(1701, B), Space(283)})));
+  b.push_back(BlockRow(
+      RowOf(0, {Space(5131, R), Space(284, L), Label(1701, "(Ф.И.О.)", 12, RtfAlignCentre, T),
+                Space(567), Label(1701, "(Подпись)", 12, RtfAlignCentre, T), Space(283)})));
+  // An empty 6-point line, then the footnote.
+  b.push_back(pfr::Gap);
+  b.push_back(BlockPar("<*> Указывается дата представления расчета лично или через "
+                       "представителя, при отправке по почте - дата отправки почтового "
+                       "отправления с описью вложения, при представлении в форме электронного "
+                       "документа - дата отправки, зафиксированная транспортным (почтовым) "
+                       "сервером.",
+                       {.Size = 12}));
+  return b;
+}
+
 // The title page's own head: Courier New and Tahoma beside the two faces, white once more, and
 // the styles its blocks name.
 TRtfHeadEdition TitleHead() {
@@ -219,18 +354,13 @@ TRtfHeadEdition TitleHead() {
 
 pfr::TCalcPrintEdition EditionMake() {
   // A 2.4 entry's table follows its basis row and a blank line, with no unit line.
-  pfr::TCalcPrintEdition r({.Unit24 = false, .Lead4Trimmed = true});
-  r.Title = {.Approval = "Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п",
-             .NumberLabel = "Номер корректировки",
-             .NumberHint = "(000-исходная, 001 и т.д.-корректировка)",
-             .ReasonLabel = "Тип корректировки",
-             .Footnote = "<*> Указывается дата представления расчета лично или через "
-                         "представителя, при отправке по почте - дата отправки почтового "
-                         "отправления с описью вложения, при представлении в форме электронного "
-                         "документа - дата отправки, зафиксированная транспортным (почтовым) "
-                         "сервером."};
-  static const TRtfHeadEdition head = TitleHead();
-  r.Head = &head;
+  pfr::TCalcPrintEdition r(
+      {.Unit24 = false, .Lead4Trimmed = true, .PackName251Size = 16, .Basis24FormEdges = true});
+  // The title page in its own cells under its own head.
+  r.TitlePage = [](pfr::TCalcPrint &P) {
+    static const TRtfHeadEdition head = TitleHead();
+    P.Title(TitleBlocks(), P.TitleValues(), &head);
+  };
   r.Rows1 = pfr::CalcPrintRows1("Доначислено страховых взносов с начала расчетного периода");
   // The additional tariffs under article 27 of the law on labour pensions.
   r.Header1 = pfr::CalcHeader1({"страховая часть", "накопительная часть", "ст.27 п. 1 пп.1 <**>",
@@ -247,6 +377,10 @@ pfr::TCalcPrintEdition EditionMake() {
                       Law173};
   r.TariffKnown = TariffKnown;
   r.Groups21 = Groups21();
+  // The 2.1 page's head rows as tall as their lines.
+  r.Header21 = pfr::CalcHeader21();
+  r.Header21.Height = 0;
+  r.Header21.NumbersHeight = 0;
   // A 2.1 page's footnote is the 2.1 tab's, in its 2014 words.
   r.Footnotes21 = {Razdel2Edition().Footnote};
   r.CountRows21 = {"207", "208"};
@@ -307,6 +441,16 @@ pfr::TCalcPrintEdition EditionMake() {
              "профессиональных образовательных организациях, образовательных организациях "
              "высшего образования по очной форме обучения за деятельность, осуществляемую в "
              "студенческом отряде";
+  // The certificates left-aligned beside the name; the total's and the register's first cells
+  // open on the left.
+  r.Layout5 = {.HeadSize = 12,
+               .CertificateAlign = RtfAlignLeft,
+               .RegisterSize = 12,
+               .Name501 = "Сведения из реестра молодежных и детских общественных объединений, "
+                          "пользующихся государственной поддержкой <**>",
+               .Name501Size = 16,
+               .RegisterLeadSides = RtfRight | RtfBottom,
+               .TotalLeadSides = RtfTop | RtfRight};
   r.Footnotes5 = {"<*> Документы, подтверждающие членство в студенческом отряде, а также очную "
                   "форму обучения.",
                   "", "",

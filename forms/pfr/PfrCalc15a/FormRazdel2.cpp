@@ -116,6 +116,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .PersonsChecks = {{"200", "207", "207"}, {"210", "216", "215"}},
       .Limit = pfr::PensionBaseLimit,
       .Fits = pfr::RsvOfTariffCheck,
+      .ImportLogPlain = false,
       .Footnote = "<*> Представляется плательщиками страховых взносов отдельно по каждому "
                   "тарифу, применяемому в отношении выплат застрахованным лицам.",
       .Heading = "2.1. Расчет страховых взносов по тарифу <*>",

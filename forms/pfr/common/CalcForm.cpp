@@ -1276,9 +1276,13 @@ void TCalcForm::TitleRead(TLxBInfo &Record, const std::string &Key) {
       c->setCurrentIndex(std::max(0, c->findText(Q(Record.FieldGet(t.Key, "")))));
       break;
     }
-    case TTitleKind::Index: {
+    case TTitleKind::Index:
+    case TTitleKind::IndexOrNone: {
       const int i = IntOfStr(v);
-      Combo(t.Control)->setCurrentIndex(i >= 0 && i < Combo(t.Control)->count() ? i : 0);
+      const bool none = t.Kind == TTitleKind::IndexOrNone;
+      Combo(t.Control)->setCurrentIndex(i >= 0 && i < Combo(t.Control)->count() ? i
+                                        : none                                  ? -1
+                                                                                : 0);
       break;
     }
     }
@@ -1306,6 +1310,9 @@ void TCalcForm::TitleWrite(TLxBInfo &Record, const std::string &Key) {
       break;
     case TTitleKind::Index:
       v = StrOfInt(std::max(0, Combo(t.Control)->currentIndex()));
+      break;
+    case TTitleKind::IndexOrNone:
+      v = StrOfInt(Combo(t.Control)->currentIndex());
       break;
     case TTitleKind::Item:
       v = StrTrim(QtToCp(Combo(t.Control)->currentText()));
@@ -1530,6 +1537,8 @@ bool TCalcForm::CalcRun() {
 
 void TCalcForm::BitBtnOKClick() {
   // The field being left runs its exit rule.
+  if (!Edition.TitleRulesRerun)
+    EditExitRun(qobject_cast<QLineEdit *>(focusWidget()));
   BitBtnOK->setFocus();
   if (Edition.TitleRulesRerun)
     TitleRulesRun();

@@ -37,14 +37,15 @@ class TCalcForm;
 
 // How a title key's control keeps its value.
 enum class TTitleKind {
-  Text,      // an edit's trimmed text; absent keeps the control's text
-  TextClear, // the same, absent empties it
-  PayerUL,   // the radio pair: "0" legal entity, "1" individual
-  Period,    // the period list by its code, "03" when none is chosen
-  Code,      // a list by the code before its "-", absent for an item without one
-  Index,     // a list by the chosen item's index
-  Address,   // one of the 21 address parts, its key one of AddressPartKeys
-  Item,      // a list by its item's text; absent or not among the items: the first item
+  Text,        // an edit's trimmed text; absent keeps the control's text
+  TextClear,   // the same, absent empties it
+  PayerUL,     // the radio pair: "0" legal entity, "1" individual
+  Period,      // the period list by its code, "03" when none is chosen
+  Code,        // a list by the code before its "-", absent for an item without one
+  Index,       // a list by the chosen item's index; one out of range: the first item
+  IndexOrNone, // the same, one out of range: no item, written "-1"
+  Address,     // one of the 21 address parts, its key one of AddressPartKeys
+  Item,        // a list by its item's text; absent or not among the items: the first item
 };
 
 struct TTitleKey {

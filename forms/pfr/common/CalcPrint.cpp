@@ -97,59 +97,51 @@ const char *const CodeOfRow = "Код строки";
 const char *const SinceStart = "Всего с начала расчетного периода";
 const char *const LastThree = "в том числе за последние три месяца отчетного периода";
 
-// ---------------------------------------------------------------------------------------------
-// The title page as rows of boxes over the values of TitleValues, in this order.
-
-enum : int {
-  vKorrect,
-  vPeriod,
-  vYear,
-  vKorrTip,
-  vLikvid,
-  vFirmName,
-  vINN,
-  vOKVED,
-  vKPP,
-  vTel,
-  vZFace,
-  vSrChisl,
-  vPage,
-  vList,
-  vPlat,
-  vFIO1,
-  vUpolnUL,
-  vDate,
-  vDoc,
-  vClerkDate,
-  vEmpty,
-  vCount
-};
+using namespace title;
 
 } // namespace
 
+TRtfBoxRow CalcLegalHeader(const char *Approval, bool Lined) {
+  TRtfBoxRow top = RowOf(0, {Label(5344,
+                                   "Представляется не позднее 15-го числа\n"
+                                   "второго календарного месяца, следующего за отчетным\n"
+                                   "периодом, в территориальный орган Пенсионного фонда\n"
+                                   "Российской Федерации (далее ПФР) по месту регистрации",
+                                   14, RtfAlignLeft),
+                             Label(4510, Approval, 14)});
+  top.Left = -57;
+  if (!Lined)
+    CalcLegalHeaderUnlined(top);
+  return top;
+}
+
+void CalcLegalHeaderUnlined(TRtfBoxRow &Row) {
+  Row.Extra = "\\trgaph57\\trpaddl57\\trpaddr57";
+  Row.RowBorders = false;
+  for (TRtfRun &run : Row.Runs)
+    run.VAlign = 4;
+}
+
+std::vector<TBlock> CalcTitleOpening(TRtfBoxRow Legal) {
+  std::vector<TBlock> b;
+  b.push_back(BlockRow(std::move(Legal)));
+  b.push_back(BlockPar("Форма РСВ-1 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight}));
+  b.push_back({.Kind = TBlock::Head});
+  b.push_back(Gap);
+  b.push_back(BlockPar("РАСЧЕТ", {.Size = 20, .Bold = true, .Align = RtfAlignCentre}));
+  b.push_back(BlockPar(
+      "по начисленным и уплаченным страховым взносам на обязательное пенсионное страхование в "
+      "Пенсионный фонд Российской Федерации и на обязательное медицинское страхование в "
+      "Федеральный фонд обязательного медицинского страхования плательщиками страховых "
+      "взносов, производящими выплаты и иные вознаграждения физическим лицам",
+      {.Size = 18, .Bold = true, .Align = RtfAlignCentre}));
+  b.push_back(Gap);
+  return b;
+}
+
 std::vector<TBlock> CalcTitleBlocks(const TCalcTitleWords &W) {
   {
-    std::vector<TBlock> b;
-    TRtfBoxRow top = RowOf(0, {Label(5344,
-                                     "Представляется не позднее 15-го числа\n"
-                                     "второго календарного месяца, следующего за отчетным\n"
-                                     "периодом, в территориальный орган Пенсионного фонда\n"
-                                     "Российской Федерации (далее ПФР) по месту регистрации",
-                                     14, RtfAlignLeft),
-                               Label(4510, W.Approval, 14)});
-    top.Left = -57;
-    b.push_back(BlockRow(top));
-    b.push_back(BlockPar("Форма РСВ-1 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight}));
-    b.push_back({.Kind = TBlock::Head});
-    b.push_back(Gap);
-    b.push_back(BlockPar("РАСЧЕТ", {.Size = 20, .Bold = true, .Align = RtfAlignCentre}));
-    b.push_back(BlockPar(
-        "по начисленным и уплаченным страховым взносам на обязательное пенсионное страхование в "
-        "Пенсионный фонд Российской Федерации и на обязательное медицинское страхование в "
-        "Федеральный фонд обязательного медицинского страхования плательщиками страховых "
-        "взносов, производящими выплаты и иные вознаграждения физическим лицам",
-        {.Size = 18, .Bold = true, .Align = RtfAlignCentre}));
-    b.push_back(Gap);
+    std::vector<TBlock> b = CalcTitleOpening(CalcLegalHeader(W.Approval, true));
     b.push_back(BlockRow(RowOf(
         340, {Label(2011, W.NumberLabel), Boxes(3, vKorrect), Label(2300, "Отчетный период (код)"),
               Boxes(1, vPeriod), Space(1100), Label(2000, "Календарный год"), Boxes(4, vYear)})));
@@ -330,6 +322,8 @@ std::string Certificate(const std::string &Number, const std::string &YMD) {
 }
 
 } // namespace
+
+THeader CalcHeader21() { return Header3Months(14, 4564, 567); }
 
 std::vector<TCalcRow1> CalcPrintRows1(const char *Name120) {
   return {
@@ -663,7 +657,7 @@ void TCalcPrint::Section21(const TCalcPrintEdition &E) {
     if (!E.Caption21.empty())
       Par(E.Caption21, 20, true, RtfAlignCentre);
     Par(Rub, l.UnitSize, false, RtfAlignRight);
-    HeaderWrite(P, E.Header21.Rows.empty() ? Header3Months(14, 4564, 567) : E.Header21);
+    HeaderWrite(P, E.Header21.Rows.empty() ? CalcHeader21() : E.Header21);
     for (const auto &[group, rows] : E.Groups21) {
       RowWrite(P, 340, {{.Width = 9667, .Text = group, .Bold = true}});
       // A run of rows under one shared name merges its cell; the first row holds the name.
@@ -769,10 +763,14 @@ void TCalcPrint::Section24(const TCalcPrintEdition &E) {
     const int32_t basis = IntOfStr(s.Value(row, "R24Rez"));
     std::vector<TRtfRun> runs;
     std::vector<std::string> marks;
-    const int widths[] = {2268, 2835, 3712};
+    const bool form = E.Basis24FormEdges;
+    const int widths[2][3] = {{2268, 2835, 3712}, {2013, 3119, 3686}};
     for (int b = 0; b < 3; ++b) {
-      runs.push_back(Label(widths[b], Basis24[b]));
-      runs.push_back(Boxes(1, b));
+      runs.push_back(Label(widths[form][b], Basis24[b], 16, RtfAlignRight,
+                           !form    ? RtfNoSides
+                           : b == 0 ? RtfRight
+                                    : RtfSideLines));
+      runs.push_back(Boxes(1, b, form ? 283 : 284));
       marks.push_back(basis == b + 1 ? "X" : "");
     }
     P.BoxRowWrite(RowOf(284, runs), marks);
@@ -841,7 +839,7 @@ void TCalcPrint::Section25(const TCalcPrintEdition &E) {
     RowWrite(P, 284,
              {value(595, StrOfInt(++n), RtfAlignCentre), value(1701, p.Sum, RtfAlignRight),
               value(1701, p.Nach, RtfAlignRight), value(1134, p.Kol, RtfAlignCentre),
-              value(4536, fileName(p.Pach), RtfAlignLeft)});
+              value(4536, fileName(p.Pach), RtfAlignLeft, E.PackName251Size)});
     sum = NumStrAdd(sum, p.Sum);
     nach = NumStrAdd(nach, p.Nach);
     kol = NumStrAdd(kol, p.Kol);
@@ -1096,7 +1094,7 @@ void TCalcPrint::Section5(const TCalcPrintEdition &E) {
                    .Text = "Итого выплат",
                    .Align = RtfAlignRight,
                    .Bold = true,
-                   .Sides = E.TotalLeadSides}};
+                   .Sides = l.TotalLeadSides < 0 ? E.TotalLeadSides : l.TotalLeadSides}};
   for (const char *a : Amounts5)
     total.push_back({.Width = 1134,
                      .Text = Formed(TForm::Money, F.List5->Total(a)),

@@ -111,6 +111,34 @@ inline const TBlock Divider{.Kind = TBlock::Divider};
 class TCalcForm;
 struct TPackLine;
 
+// The title page's values as TCalcPrint::TitleValues gives them, by their index.
+namespace title {
+enum : int {
+  vKorrect,
+  vPeriod,
+  vYear,
+  vKorrTip,
+  vLikvid,
+  vFirmName,
+  vINN,
+  vOKVED,
+  vKPP,
+  vTel,
+  vZFace,
+  vSrChisl,
+  vPage,
+  vList,
+  vPlat,
+  vFIO1,
+  vUpolnUL,
+  vDate,
+  vDoc,
+  vClerkDate,
+  vEmpty,
+  vCount
+};
+} // namespace title
+
 // The wording of the title page where the editions differ.
 struct TCalcTitleWords {
   const char *Approval;    // the top right: the appendix and its resolution
@@ -121,6 +149,12 @@ struct TCalcTitleWords {
 };
 // The title page's blocks over the values TCalcPrint::TitleValues gives.
 std::vector<TBlock> CalcTitleBlocks(const TCalcTitleWords &Words);
+// The legal header of the 2014 order with Approval on its right, 57 twips further left;
+// Lined false: without lines, its texts at the top of their cells (as Unlined makes a row).
+TRtfBoxRow CalcLegalHeader(const char *Approval, bool Lined);
+void CalcLegalHeaderUnlined(TRtfBoxRow &Row);
+// Legal, "Форма РСВ-1 ПФР", the first page head and "РАСЧЕТ" with its words, in 2014's.
+std::vector<TBlock> CalcTitleOpening(TRtfBoxRow Legal);
 
 // A row of section 1: code, name, kind, the forms (M, C, S, T) and alignments (L, R, C) of its
 // six value columns.
@@ -160,6 +194,8 @@ struct TCalcRow3 {
 
 // The head of section 1's table; the editions name the last row's four columns.
 THeader CalcHeader1(const std::array<const char *, 4> &Columns4To7);
+// The family's head of a 2.1 page: 6 points, its rows 284 high.
+THeader CalcHeader21();
 
 // The head of section 4's table, where the editions word it otherwise.
 struct TCalcHeader4Words {
@@ -204,6 +240,8 @@ struct TCalcLayout5 {
   int Name501Size = 16;
   // The sides of the first cells of the register's rows.
   int RegisterLeadSides = RtfSides;
+  // The sides of the total row's first cell; -1: those of section 4's total.
+  int TotalLeadSides = -1;
 };
 
 // The activities of a mass-media payer and its register row: the head's size, the register
@@ -224,6 +262,11 @@ struct TCalcPrintSwitches {
   bool Unit24;
   // Whether the list's lead columns of section 4 print trimmed; false: as stored.
   bool Lead4Trimmed;
+  // The size of a pack's file name in the rows of the 2.5.1 table, in half-points.
+  int PackName251Size;
+  // A 2.4 page's basis row on the 2014 form's edges: labels 2013, 3119 and 3686 wide between
+  // side lines, each box 283; false: labels 2268, 2835 and 3712, boxes 284.
+  bool Basis24FormEdges;
 };
 
 // What the editions' prints differ in; the pages are the family's.

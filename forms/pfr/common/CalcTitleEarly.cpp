@@ -105,10 +105,7 @@ std::vector<TBlock> TitleBlocks() {
                                    14)});
   // The legal header stands without lines, its two texts at the top of their cells.
   top.Left = -57;
-  top.Extra = Gap57;
-  top.RowBorders = false;
-  for (TRtfRun &run : top.Runs)
-    run.VAlign = 4;
+  CalcLegalHeaderUnlined(top);
   b.push_back(BlockRow(top));
   b.push_back(BlockPar("Форма РСВ-1 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight}));
   b.push_back({.Kind = TBlock::Head});

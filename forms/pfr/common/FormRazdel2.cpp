@@ -571,9 +571,11 @@ void TFormRazdel2::ImportRun() {
       name = PersonnelCardText(*card);
     else
       name = "Кода (" + code + ") нет в БД программы \"Сотрин\"!";
-    LogWrite(0, " " + name + " \"" + kind + "\" (К=" + code + ")");
-    if (Import21PersonAdd(p, rules, sums))
-      LogWrite(1, " " + name + " \"" + kind + "\" (К=" + code + ") завершено");
+    const std::string line =
+        " " + name + (Edition.ImportLogPlain ? "" : " \"" + kind + "\" (К=" + code + ")");
+    LogWrite(0, line);
+    if (Import21PersonAdd(p, rules, sums) || Edition.ImportLogPlain)
+      LogWrite(1, line + " завершено");
   }
   for (const auto &[row, values] : sums)
     for (int c = 0; c < Import21Columns; ++c)

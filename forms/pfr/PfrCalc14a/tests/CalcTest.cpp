@@ -104,8 +104,9 @@ TEST_F(PfrCalc14aTest, ExecuteRoads) {
   User().In(Window).Then([](QDialog *d) {
     EXPECT_EQ(QtToCp(d->windowTitle()), "ПФР Расчет (РСВ-1 ПФР) (2014) (Версия 2015.07.10)");
     EXPECT_EQ(Text(d, "ComboBoxPeriod"), "06");
-    EXPECT_EQ(Text(d, "EditNumKorrect"), "001");
-    EXPECT_EQ(Text(d, "EditPach"), "00004");
+    // The register's status and number as it gives them: no field is left yet.
+    EXPECT_EQ(Text(d, "EditNumKorrect"), "1");
+    EXPECT_EQ(Text(d, "EditPach"), "4");
     EXPECT_EQ(Text(d, "EditDate"), "15.07.2014");
     EXPECT_EQ(Text(d, "ComboBoxKorrTip"), "1 - уплата страховых взносов");
     EXPECT_EQ(qobject_cast<QTabWidget *>(ChildNamed(d, "PageControl1"))->count(), 16);
@@ -116,7 +117,7 @@ TEST_F(PfrCalc14aTest, ExecuteRoads) {
   ASSERT_TRUE(Form.Execute(v));
   EXPECT_EQ(v[dvPeriod], "06");
   // The correction number goes back as the field shows it.
-  EXPECT_EQ(v[dvStatus], "001");
+  EXPECT_EQ(v[dvStatus], "1");
   EXPECT_EQ(v[dvNumber], "4");
   EXPECT_EQ(MainCard().at("Period"), "06");
   // Opening and closing lines of the run in the log, the folders at level 1.
@@ -126,7 +127,7 @@ TEST_F(PfrCalc14aTest, ExecuteRoads) {
   EXPECT_NE(log.find("PfrCalc14a: (1) PathMirvTaxcard=", begin), std::string::npos);
   const size_t end = log.find("PfrCalc14a: (0) Отчет закрыт", begin);
   ASSERT_NE(end, std::string::npos);
-  EXPECT_NE(log.find("PfrCalc14a: (0) - Статус: 001", end), std::string::npos);
+  EXPECT_NE(log.find("PfrCalc14a: (0) - Статус: 1", end), std::string::npos);
 }
 
 // The 2014 card: the reduced tariff's sections under their own keys, the activity list with its
@@ -186,26 +187,44 @@ TEST_F(PfrCalc14aTest, TheReducedTariffSectionsReadAndWriteBack) {
   EXPECT_FALSE(card.count("R2S216K3"));
 }
 
-// A saved card's correction, period, year and pack win over slots 3 to 5 and 7; the date of
-// slot 6 is put back after the load; slot 7 goes back as the highest pack number in use.
+// A saved card's correction, period, year and pack win over slots 3 to 5 and 7, as stored; the
+// date of slot 6 is put back after the load; slot 7 goes back as the highest pack number in use.
+// Only the field being left is normalised on "Сохранить". A payer index out of the list's range
+// leaves the list without an item and is written back as "-1".
 TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
-  CardWrite({{"NumKorrect", "3"},
+  CardWrite({{"Plat", "5"},
+             {"NumKorrect", "3"},
              {"Period", "09"},
              {"Year", "2014"},
              {"Pach", "00020"},
              {"Date", "01.01.2014"}});
   TDocValues v = {"РСВ-1", CardAdd("Ромашка"), "2015", "3", "0", "20141020", "7"};
   User().In(Window).Then([](QDialog *d) {
-    EXPECT_EQ(Text(d, "EditNumKorrect"), "003");
+    EXPECT_EQ(Text(d, "EditNumKorrect"), "3");
     EXPECT_EQ(Text(d, "ComboBoxPeriod"), "09");
     EXPECT_EQ(Text(d, "EditYear"), "2014");
     EXPECT_EQ(Text(d, "EditPach"), "00020");
     EXPECT_EQ(Text(d, "EditDate"), "20.10.2014");
+    EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPlat"))->currentIndex(), -1);
     Main(d).Check = nullptr;
     ClickButton(d, "BitBtnOK");
   });
   ASSERT_TRUE(Execute(v));
-  EXPECT_EQ(v, (TDocValues{"РСВ-1", v[dvFirm], "2014", "09", "003", "20141020", "20"}));
+  EXPECT_EQ(v, (TDocValues{"РСВ-1", v[dvFirm], "2014", "09", "3", "20141020", "20"}));
+  EXPECT_EQ(MainCard().at("NumKorrect"), "3");
+  EXPECT_EQ(MainCard().at("Plat"), "-1");
+  // The correction number typed and left for the button: padded as it is left.
+  User().In(Window).Then([](QDialog *d) {
+    auto *edit = qobject_cast<QLineEdit *>(ChildNamed(d, "EditNumKorrect"));
+    edit->setFocus();
+    TextSet(edit, "2");
+    EXPECT_EQ(Text(d, "EditYear"), "2014");
+    Main(d).Check = nullptr;
+    ClickButton(d, "BitBtnOK");
+  });
+  ASSERT_TRUE(Execute(v));
+  EXPECT_EQ(v[dvStatus], "002");
+  EXPECT_EQ(MainCard().at("NumKorrect"), "002");
 }
 
 // The row dialogs of the 2014 window: section 4 offers the grounds 1 to 3 only, section 2.4

@@ -6,7 +6,9 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxLog.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/OsFile.h"
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
@@ -143,6 +145,41 @@ TEST_F(FormRazdel2Test, ImportTheMedicalExcessOf2014) {
                   {"207k4", "1"},
                   {"208k5", "1"},
                   {"208k3", "1"}});
+}
+
+// Each person read is logged by its description, and logged done whether taken or not: one
+// with a card, one whose card is missing and one whose tariff does not fit the block.
+TEST_F(FormRazdel2Test, ImportLogsEveryPersonReadDone) {
+  TFundsPerson taken, missing, other;
+  taken.Code = "1";
+  taken.Tariff = "01";
+  taken.Months["ИТ"] = {"1000"};
+  missing = taken;
+  missing.Code = "9";
+  other = taken;
+  other.Tariff = "03";
+  Sources({taken, missing, other});
+  const std::string folder = Tmp / "Log/";
+  OsFolderCreate(folder);
+  LogFileDefine(folder, "T: ", 0, 1);
+  LogFileEnable();
+  // The third person is not taken: its tariff is not the block's.
+  Expect("2014", {{"200k4", "2000.00"}});
+  LogFileDisable();
+  std::string log;
+  for (const std::string &name : OsFolderList(folder, false, true))
+    log += FileBytes(folder + name);
+  const auto lines = [&log](const std::string &Text) {
+    size_t n = 0;
+    for (size_t at = log.find(Text); at != std::string::npos; at = log.find(Text, at + 1))
+      ++n;
+    return n;
+  };
+  for (const std::string d : {"(7) Иванов Иван ", "Кода (9) нет в БД программы \"Сотрин\"!"}) {
+    EXPECT_EQ(lines("(0)  " + d + "\r\n"), d[0] == '(' ? 2u : 1u) << log;
+    EXPECT_EQ(lines("(1)  " + d + " завершено\r\n"), d[0] == '(' ? 2u : 1u) << log;
+  }
+  EXPECT_EQ(log.find("(К="), std::string::npos) << log;
 }
 
 // A foreign worker staying temporarily ("ВЖ") is exempt from medical insurance up to 2014.

@@ -42,6 +42,44 @@ std::vector<std::string> Pages(int Count) {
   return pages;
 }
 
+// The row a text stands in: each cell as "right edge/drawn sides" (T, L, B, R; "-" none), the
+// row's height, and the text's own cell as its alignment word and its size ("qc b20").
+struct TRowOf {
+  std::string Cells;
+  int Height = -1;
+  std::string Look;
+};
+TRowOf RowOf(const std::string &Rtf, const std::string &Text, size_t From = 0) {
+  TRowOf r;
+  const size_t at = Rtf.find(Text, From);
+  if (at == std::string::npos)
+    return r;
+  const size_t row = Rtf.rfind("\\trowd", at);
+  const std::string def = Rtf.substr(row, Rtf.find("\\pard", row) - row);
+  r.Height = std::atoi(def.c_str() + def.find("\\trrh") + 5);
+  size_t from = 0;
+  for (size_t x = def.find("\\cellx"); x != std::string::npos; x = def.find("\\cellx", x + 1)) {
+    const std::string cell = def.substr(from, x - from);
+    std::string sides;
+    for (const char *s : {"t", "l", "b", "r"})
+      if (cell.find(std::string("\\clbrdr") + s + "\\brdrs") != std::string::npos)
+        sides += char(std::toupper(*s));
+    r.Cells += (r.Cells.empty() ? "" : " ") + std::to_string(std::atoi(def.c_str() + x + 6)) + "/" +
+               (sides.empty() ? "-" : sides);
+    from = x + 6;
+  }
+  const size_t par = Rtf.rfind("\\pard", at);
+  const std::string words = Rtf.substr(par, at - par);
+  r.Look = words.find("\\qc") != std::string::npos   ? "qc"
+           : words.find("\\qr") != std::string::npos ? "qr"
+                                                     : "ql";
+  const size_t size = words.rfind("\\fs");
+  const bool bold =
+      words.find("\\b\\") != std::string::npos || words.find("\\b ") != std::string::npos;
+  r.Look += (bold ? " b" : " ") + std::to_string(std::atoi(words.c_str() + size + 3));
+  return r;
+}
+
 class Print14Test : public TKitFixture {
 protected:
   Print14Test() {
@@ -298,6 +336,11 @@ TEST_F(Print14Test, Section25AndSection4) {
            {"Итого доначислено", "10.50"}}),
       "")
       << Utf8(Text);
+  // A pack's file name in 8 points in either table, its sums in 9.
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  for (const char *pach : {"00005", "00007"})
+    EXPECT_EQ(RowOf(rtf, file(pach)).Look, "ql b16") << pach;
+  EXPECT_EQ(RowOf(rtf, "1500\\cell").Look, "qr b18");
 }
 
 // Sections 2.2 and 2.3 print the rows, headings and footnotes in the words their tabs show.
@@ -336,6 +379,151 @@ TEST_F(Print14Test, Section1MonthsCentredAndTheNumbersRowOfItsLine) {
   const pfr::TCellLayout numbers = pfr::RtfCellLayout(rtf, "1", page);
   EXPECT_EQ(numbers.Align, "\\qc");
   EXPECT_EQ(numbers.Height, 0);
+}
+
+// The 2014 title page in the form's own cells: every row's right edges and drawn sides, the
+// line at 5103 between the payer's half and the fund's unbroken, the signer, representative
+// and document centred in boxes of their own, the legal header without lines at the top of its
+// cells, an empty line over the footnote.
+TEST_F(Print14Test, TitlePageOf2014InItsOwnCells) {
+  Form->CellSet("UpolnUL", "ООО Представитель");
+  Form->CellSet("Doc", "Доверенность 5");
+  Form->CellSet("Tel", "4951234567");
+  Print();
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  struct TCase {
+    const char *Text;
+    const char *Cells;
+    int Height;
+    const char *Look;
+  };
+  const TCase cases[] = {
+      {"Номер корректировки",
+       "1985/R 2268/TLBR 2552/TLBR 2835/TLBR 5670/LR 5953/TLBR 6237/L 8505/R 8788/TLBR "
+       "9072/TLBR 9355/TLBR 9639/TLBR",
+       340, "qr 16"},
+      {"(3-1 квартал", "2835/- 6237/- 9639/-", 0, "qr 12"},
+      {"Тип корректировки", "1701/R 1984/TLBR 9355/LR 9639/TLBR", 340, "qr 16"},
+      {"Рога", "9639/TLBR", 425, "qc b20"},
+      {"Код по ОКВЭД",
+       "851/R 1106/TLBR 1361/TLBR 1616/TLBR 1871/TLBR 2126/TLBR 2381/TLBR 2636/TLBR 2891/TLBR "
+       "3146/TLBR 3401/TLBR 3656/TLBR 3911/TLBR 4959/L 6065/R 6320/TLBR 6575/TLBR 6830/LR "
+       "7085/TLBR 7340/TLBR 7595/LR 7850/TLBR 8105/TLBR 9635/L",
+       340, "qr 16"},
+      {"Номер контактного телефона",
+       "851/R 1106/TLBR 1361/TLBR 1616/TLBR 1871/TLBR 2126/TLBR 2381/TLBR 2636/TLBR 2891/TLBR "
+       "3146/TLBR 4959/L 6065/R 6320/TLBR 6575/TLBR 6830/TLBR 7085/TLBR 7340/TLBR 7595/TLBR "
+       "7850/TLBR 8105/TLBR 8360/TLBR 8615/TLBR 8870/TLBR 9125/TLBR 9380/TLBR 9635/TLBR",
+       340, "qr 12"},
+      {"Среднесписочная численность",
+       "4253/R 4536/TLBR 4820/TLBR 5103/TLBR 5387/TLBR 5670/TLBR 5954/TLBR 7655/LR 7939/TLBR "
+       "8222/TLBR 8506/TLBR 8789/TLBR 9073/TLBR 9356/TLBR 9639/L",
+       340, "qr 16"},
+      {"с приложением подтверждающих документов или их копий на",
+       "567/R 851/TLBR 1134/TLBR 1418/TLBR 1701/TLBR 1985/TLBR 2268/TLBR 3119/L 8222/R "
+       "8505/TLBR 8789/TLBR 9072/TLBR 9639/L",
+       340, "qr 16"},
+      {"Заполняется работником ПФР", "5103/TR 9639/TL", 0, "qc b16"},
+      {"3 - правопреемник", "567/R 851/TLBR 5103/LR 8221/LR 8505/TLBR 8788/TLBR 9639/L", 0,
+       "ql 12"},
+      {"Петров Петр",
+       "284/R 4820/TLBR 5103/LR 7087/LR 7371/TLBR 7654/TLBR 7938/TLBR 8221/TLBR 8505/TLBR "
+       "8788/TLBR 9639/L",
+       0, "qc b20"},
+      {"(Ф.И.О. руководителя", "5103/R 9639/L", 0, "qc 12"},
+      {"ООО Представитель", "284/R 4820/TLBR 5103/LR 9639/L", 0, "qc b20"},
+      {"с приложением подтверждающих\\cell", "5103/R 8221/L 9639/-", 0, "qr 16"},
+      {"\r\nдокументов или их копий на\\cell",
+       "5103/R 8221/LR 8505/TLBR 8788/TLBR 9072/TLBR 9639/L", 0, "qr 16"},
+      {"Подпись\\cell",
+       "709/- 1560/B 2127/R 2411/TLBR 2694/TLBR 2978/LR 3261/TLBR 3545/TLBR 3828/LR 4112/TLBR "
+       "4395/TLBR 4679/TLBR 4962/TLBR 5103/LR 9639/L",
+       0, "qc 16"},
+      {"М.П.", "709/- 1560/T 5103/R 9639/L", 0, "qc 16"},
+      {"Документ, подтверждающий",
+       "142/- 4962/- 5103/R 6804/LR 7088/TLBR 7371/TLBR 7655/LR 7938/TLBR 8222/TLBR 8505/LR "
+       "8789/TLBR 9072/TLBR 9356/TLBR 9639/TLBR",
+       0, "qc 16"},
+      {"Доверенность 5", "142/R 4962/TLBR 5103/LR 5387/L 7088/B 7655/- 9356/B 9639/-", 0, "qc b20"},
+      {"(Подпись)", "5103/R 5387/L 7088/T 7655/- 9356/T 9639/-", 0, "qc 12"}};
+  for (const TCase &c : cases) {
+    const TRowOf row = RowOf(rtf, c.Text);
+    EXPECT_EQ(row.Cells, c.Cells) << c.Text;
+    EXPECT_EQ(row.Height, c.Height) << c.Text;
+    EXPECT_EQ(row.Look, c.Look) << c.Text;
+  }
+  // The signature's date in its ten cells.
+  const size_t date = rtf.find("Подпись\\cell");
+  EXPECT_NE(rtf.find("1\\cell }", date), std::string::npos);
+  // The legal header: no lines, its texts at the top of their cells.
+  const size_t legal = rtf.find("Представляется не позднее");
+  const std::string head = rtf.substr(rtf.rfind("\\trowd", legal), 900);
+  const std::string def = head.substr(0, head.find("\\pard"));
+  EXPECT_EQ(def.find("\\trbrdr"), std::string::npos) << def;
+  EXPECT_NE(def.find("\\trgaph57"), std::string::npos) << def;
+  EXPECT_EQ(def.find("\\clvertalc"), std::string::npos) << def;
+  EXPECT_EQ(RowOf(rtf, "Представляется").Cells, "5287/- 9797/-");
+  // An empty 6-point line, then the footnote in 6 points.
+  const size_t note = rtf.find("<*> Указывается дата представления");
+  const size_t empty = rtf.rfind("\\fs12 \\par }", note);
+  ASSERT_NE(empty, std::string::npos);
+  EXPECT_GT(empty, rtf.rfind("\\row", note));
+  EXPECT_EQ(rtf.substr(note - 6, 6), "\\fs12 ");
+}
+
+// A 2014 tariff page: its three head rows as tall as their lines, the title row's cells.
+TEST_F(Print14Test, Section21HeadRowsOfTheirLines) {
+  RowAdd(*Form->List21, {{"Kod", "01"}});
+  Print();
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const size_t page = rtf.find("2.1. Расчет страховых взносов по тарифу");
+  ASSERT_NE(page, std::string::npos);
+  for (const char *head : {"Наименование показателя", "1 месяц", "6"}) {
+    const pfr::TCellLayout l = pfr::RtfCellLayout(rtf, head, page);
+    EXPECT_EQ(l.Height, 0) << head;
+    EXPECT_EQ(l.Align, "\\qc") << head;
+  }
+  EXPECT_EQ(RowOf(rtf, "Код тарифа").Look, "qr 16");
+  EXPECT_EQ(RowOf(rtf, "Код тарифа").Height, 340);
+}
+
+// The 2014 pages of 2.4, 4 and 5 in the form's cells: the 2.4 basis boxes 283 wide after
+// labels between side lines, section 4's total boxed, section 5's total and register open on
+// the left, the certificates left-aligned, two register entries merged under one name.
+TEST_F(Print14Test, Sections24To5InTheFormsCells) {
+  RowAdd(*Form->List24, {{"R24Osn", "1"}, {"R24Rez", "02"}});
+  Tick("R4ok");
+  Tick("R5ok");
+  RowAdd(*Form->List4, {{"R4_Осн", "3"}, {"R4_Г", "2014"}, {"R4_М", "3"}, {"R4_ПФ", "10.5"}});
+  RowAdd(*Form->List5, {{"R5_Ф", "ИВАНОВ"}, {"R5_М1", "12"}, {"R5_Д1", "20140110"}});
+  RowAdd(*Form->List501, {{"R501_Д", "20140101"}, {"R501_М", "12"}});
+  RowAdd(*Form->List501, {{"R501_Д", "20140201"}, {"R501_М", "13"}});
+  Print();
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const struct {
+    const char *Text, *Cells, *Look;
+  } cases[] = {{"результатов аттестации рабочих мест -\\cell",
+                "1985/R 2268/TLBR 5387/LR 5670/TLBR 9356/LR 9639/TLBR", "qr 16"},
+               {"Итого доначислено",
+                "2551/TLBR 3402/TLBR 4252/TLBR 5103/TLBR 5953/TLBR 6804/TLBR 7654/TLBR 8505/TLBR "
+                "9355/TLBR 10206/TLBR",
+                "qr b16"},
+               {"Итого выплат", "5103/TR 6237/TLBR 7371/TLBR 8505/TLBR 9639/TLBR", "qr b16"},
+               {"12 от 10.01.2014",
+                "426/TLBR 2553/TLBR 3828/TLBR 5103/TLBR 6237/TLBR 7371/TLBR 8505/TLBR 9639/TLBR",
+                "ql 16"},
+               {"Дата записи в реестре", "5103/BR 7371/TLBR 9639/TLBR", "qc 12"},
+               {"01.01.2014\\cell", "4536/BR 5103/TLBR 7371/TLBR 9639/TLBR", "qc b16"}};
+  for (const auto &c : cases) {
+    const TRowOf row = RowOf(rtf, c.Text);
+    EXPECT_EQ(row.Cells, c.Cells) << c.Text;
+    EXPECT_EQ(row.Look, c.Look) << c.Text;
+  }
+  // The register's name and code stand once, in cells merged over both entries.
+  const size_t second = rtf.find("01.02.2014");
+  const std::string def = rtf.substr(rtf.rfind("\\trowd", second), 400);
+  EXPECT_NE(def.find("\\clvmrg"), std::string::npos) << def;
+  EXPECT_NE(rtf.find("\\clvmgf", rtf.find("Дата записи в реестре")), std::string::npos);
 }
 
 // A 2014 2.4 entry marks its basis by the number it holds ("01" is the first), and its table
