@@ -60,7 +60,8 @@ pfr::TCalcEdition EditionMake() {
                        .NamesCapital = true,
                        .RunLog = false,
                        .PayerKindHandler = false,
-                       .AddressUpper = false});
+                       .AddressUpper = false,
+                       .TitlePadded = false});
   e.Pages = Pages();
   e.TitleKeys = TitleKeys();
   e.TitleSaveOrder = TitleSaveOrder();

@@ -19,6 +19,9 @@ const std::vector<pfr::TCalcCaption> &Captions() {
          {"TabSheetR1", "LabelR1s150k1",
           "Остаток страховых взносов, подлежащих уплате на конец расчетного периода (+) "
           "задолженность, (-) переплата"}});
+    // The fund's number on the title page is named by its hint too.
+    c.push_back({"TabSheetMain", "EditNumPFR", "Регистрационный номер в ПФР",
+                 "Регистрационный номер в ПФР"});
     const auto &three = pfr::CalcCaptions3Early();
     c.insert(c.end(), three.begin(), three.end());
     c.push_back({"TabSheetR4", "LabelR4a",

@@ -80,7 +80,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         kit::TFormSmallDisabled dialog(Small31);
         return dialog.Execute(Row);
       });
-  pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), [&F] {
+  pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), {.WithSection = false}, [&F] {
     pfr::CalcImport31Run(F, {.Year = 2012, .Fits = pfr::RsvOfTariffCheck2012, .RowOf = Person31});
   });
   pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, nullptr, true);
@@ -109,7 +109,8 @@ pfr::TCalcEdition EditionMake() {
                        .NamesCapital = true,
                        .RunLog = true,
                        .PayerKindHandler = false,
-                       .AddressUpper = true});
+                       .AddressUpper = true,
+                       .TitlePadded = false});
   e.Pages = {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},

@@ -69,7 +69,8 @@ const THeader Header4{
     .Columns = {595, 1134, 1134, 2268, 2268, 2268}};
 
 pfr::TCalcPrintEdition EditionMake() {
-  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true, .Lead4Trimmed = true});
+  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true, .Lead4Trimmed = true},
+                                                            {.SubmittedBoxes = 3});
   r.Rows1 = Rows1();
   r.Header1 = Header1;
   r.Layout1 = {.Name = 3997,

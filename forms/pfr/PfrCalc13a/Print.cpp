@@ -128,7 +128,8 @@ THeader Header4() {
 }
 
 pfr::TCalcPrintEdition EditionMake() {
-  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true, .Lead4Trimmed = false});
+  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true, .Lead4Trimmed = false},
+                                                            {.SubmittedBoxes = 2});
   r.Rows1 = Rows1();
   r.Header1 = Header1();
   r.Layout1 = {.Name = 2863,

@@ -91,7 +91,8 @@ pfr::TCalcEdition EditionMake() {
                        .NamesCapital = true,
                        .RunLog = true,
                        .PayerKindHandler = true,
-                       .AddressUpper = true});
+                       .AddressUpper = true,
+                       .TitlePadded = true});
   e.Pages = pfr::CalcPagesHead();
   for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
            {"Раздел &3.1", "Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.6"},

@@ -116,7 +116,8 @@ pfr::TCalcEdition EditionMake() {
                        .NamesCapital = false,
                        .RunLog = true,
                        .PayerKindHandler = true,
-                       .AddressUpper = true});
+                       .AddressUpper = true,
+                       .TitlePadded = true});
   e.Pages = pfr::CalcPagesHead();
   e.Pages.insert(
       e.Pages.end(),

@@ -379,7 +379,8 @@ QWidget *TCalcForm::TitlePageMake() {
   }
   EditPach = edit("EditPach", "Пачка");
   EditKeyPressSet(EditPach, EditKeyDigits);
-  EditExitSet(EditPach, [this](QWidget *) { EditPachExit(); });
+  if (Edition.TitlePadded)
+    EditExitSet(EditPach, [this](QWidget *) { EditPachExit(); });
   ++line;
   QLineEdit *okved = edit("EditOKVED", "Код по ОКВЭД");
   QLabel *okvedInfo = info("LabelOKVEDInfo");
@@ -1011,6 +1012,14 @@ void TCalcForm::EditYearExit() { TextSet(EditYear, PaddedNumber(TextOf(EditYear)
 
 void TCalcForm::EditPachExit() { TextSet(EditPach, PackNumberTextFormat(TextOf(EditPach))); }
 
+void TCalcForm::TitleNumbersPad() {
+  if (!Edition.TitlePadded)
+    return;
+  EditNumKorrectExit();
+  EditYearExit();
+  EditPachExit();
+}
+
 void TCalcForm::EditPageExit() { TextSet(EditPage, PaddedNumber(TextOf(EditPage), 6)); }
 
 void TCalcForm::EditListExit() { TextSet(EditList, PaddedNumber(TextOf(EditList), 3)); }
@@ -1312,11 +1321,9 @@ void TCalcForm::CalcValuesRead(TLxBInfo &Record) {
     const std::string key = t.Key;
     if (key == "ULFL")
       RadioButtonULEnter();
-    else if (key == "Pach") {
-      EditNumKorrectExit();
-      EditYearExit();
-      EditPachExit();
-    } else if (key == "OKVED") {
+    else if (key == "Pach")
+      TitleNumbersPad();
+    else if (key == "OKVED") {
       EditINNChange();
       EditKPPChange();
     } else if (key == "Doc")
@@ -1494,9 +1501,7 @@ bool TCalcForm::CalcRun() {
     TextSet(EditYear, Values[dvYear]);
     TextSet(EditPach, Values[dvNumber]);
   }
-  EditNumKorrectExit();
-  EditYearExit();
-  EditPachExit();
+  TitleNumbersPad();
   for (TPackRegister &r : Registers)
     if (r.ListReload && !r.ListReload()) {
       Firm.Release();
@@ -1521,10 +1526,12 @@ bool TCalcForm::CalcRun() {
 
 void TCalcForm::BitBtnOKClick() {
   // The field being left runs its exit rule.
+  auto *left = qobject_cast<QLineEdit *>(focusWidget());
   BitBtnOK->setFocus();
-  EditNumKorrectExit();
-  EditYearExit();
-  EditPachExit();
+  if (Edition.TitlePadded)
+    TitleNumbersPad();
+  else
+    EditExitRun(left);
   if (!CheckAll())
     return;
   TDocValues back = Values;

@@ -216,6 +216,11 @@ struct TCalcSwitches {
   bool PayerKindHandler;
   // The address line in capitals; false: as the parts are written.
   bool AddressUpper;
+  // The pack number takes five digits on leaving it, and the load, the run and "Сохранить"
+  // fill the correction number, the year and the pack to their widths; false: the pack keeps
+  // what was typed, the loaded values stand as stored, and "Сохранить" runs the exit rule of
+  // the field being left only.
+  bool TitlePadded;
 };
 
 // What an edition's window is made of.
@@ -334,6 +339,9 @@ public:
   void EditNumKorrectExit();
   void EditYearExit();
   void EditPachExit();
+  // The correction number, the year and the pack filled to their widths, where the edition
+  // pads them.
+  void TitleNumbersPad();
   void EditPageExit();
   void EditListExit();
   void EditINNChange();
