@@ -61,7 +61,7 @@ pfr::TCalcEdition EditionMake() {
                        .RunLog = false,
                        .PayerKindHandler = false,
                        .AddressUpper = false,
-                       .TitlePadded = false});
+                       .TitlePadded = true});
   e.Pages = Pages();
   e.TitleKeys = TitleKeys();
   e.TitleSaveOrder = TitleSaveOrder();

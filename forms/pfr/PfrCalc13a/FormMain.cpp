@@ -89,7 +89,7 @@ pfr::TCalcEdition EditionMake() {
                        .RunLog = true,
                        .PayerKindHandler = false,
                        .AddressUpper = true,
-                       .TitlePadded = false});
+                       .TitlePadded = true});
   e.Pages = {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},

@@ -142,6 +142,8 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   BitBtnNextPeriod = buttons.Next;
   BitBtnOK = buttons.OK;
   BitBtnCancel = buttons.Cancel;
+  // Enter saves, wherever the focus is; without it the first button would take Enter.
+  BitBtnOK->setDefault(true);
   for (const TCalcEdition::TBottomButton &b : Edition.BottomButtons) {
     QPushButton *button = LxButtonMake(this, b.Name, b.Caption, "");
     bottom->insertWidget(bottom->indexOf(BitBtnNextPeriod), button);

@@ -195,6 +195,27 @@ TEST_F(PfrCalc12aRunTest, ThePackAsTypedTheLoadAsStored) {
   EXPECT_EQ(Items("Pach"), std::vector<std::string>{"05"});
 }
 
+// Enter in a field of the 2012 window is "Сохранить": the check runs and stops at the first
+// requisite missing.
+TEST_F(PfrCalc12aRunTest, EnterSaves) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc12a");
+  std::string seen;
+  User().In(Window).Then([&seen](QDialog *d) {
+    User().In("Внимание!").Then([&seen](QDialog *b) {
+      seen = BoxText(b);
+      b->done(mrOK);
+    });
+    QTest::keyClick(ChildNamed(d, "EditFirmName"), Qt::Key_Return);
+    EXPECT_TRUE(d->isVisible());
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = {"РСВ-1", firm, "2012", "12", "0", "20121001", "1"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(seen, "\rНе указан \"Регистрационный номер в ПФР\"!\r");
+}
+
 // The 2012 title page names the fund's number in its hint; the 3.1 import stands above the
 // section's panel and stays while the section is absent.
 TEST_F(PfrCalc12aRunTest, TheFundsNumberHintAndTheImportAboveItsSection) {
