@@ -435,7 +435,9 @@ QWidget *TCalcForm::TitlePageMake() {
   TextSet(EditPage, "008");
   EditExitSet(EditPage, [this](QWidget *) { EditPageExit(); });
   ++line;
-  EditList = edit("EditList", "с приложением подтверждающих документов или их копий на листах");
+  EditList = edit("EditList", "с приложением подтверждающих документов или их копий на",
+                  "LabelList1");
+  label("LabelList2", "листах", 2);
   TextSet(EditList, "000");
   EditExitSet(EditList, [this](QWidget *) { EditListExit(); });
   ++line;

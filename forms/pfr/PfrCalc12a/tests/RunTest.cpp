@@ -16,9 +16,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -216,13 +218,28 @@ TEST_F(PfrCalc12aRunTest, EnterSaves) {
   EXPECT_EQ(seen, "\rНе указан \"Регистрационный номер в ПФР\"!\r");
 }
 
-// The 2012 title page names the fund's number in its hint; the 3.1 import stands above the
-// section's panel and stays while the section is absent.
-TEST_F(PfrCalc12aRunTest, TheFundsNumberHintAndTheImportAboveItsSection) {
+// The 2012 title page names the fund's number in its hint and the sheets "листах" after their
+// count; section 1 words its button as the form; the 3.1 import stands above the section's panel and stays while the section is absent.
+TEST_F(PfrCalc12aRunTest, TheTitleWordsAndTheImportAboveItsSection) {
   const std::string firm = CardAdd("Рога и Копыта");
   TreeFormLoad("PfrCalc12a");
   User().In(Window).Then([](QDialog *d) {
     EXPECT_EQ(QtToCp(ChildNamed(d, "EditNumPFR")->toolTip()), "Регистрационный номер в ПФР");
+    auto *title = ChildNamed(d, "EditList")->parentWidget()->findChild<QGridLayout *>();
+    ASSERT_NE(title, nullptr);
+    const auto place = [title](QWidget *W) {
+      int row = -1, column = -1, rows = 0, columns = 0;
+      title->getItemPosition(title->indexOf(W), &row, &column, &rows, &columns);
+      return std::pair(row, column);
+    };
+    const auto [row, column] = place(ChildNamed(d, "EditList"));
+    EXPECT_EQ(Text(d, "LabelList1"), "с приложением подтверждающих документов или их копий на");
+    EXPECT_EQ(place(ChildNamed(d, "LabelList1")), std::pair(row, column - 1));
+    EXPECT_EQ(Text(d, "LabelList2"), "листах");
+    EXPECT_EQ(place(ChildNamed(d, "LabelList2")), std::pair(row, column + 1));
+    // Section 1's button as the form words it, without a mnemonic.
+    EXPECT_EQ(QtToCp(qobject_cast<QPushButton *>(ChildNamed(d, "ButtonR1_R2"))->text()),
+              "Взять начисления из Разделов 2");
     QWidget *page = ChildNamed(d, "TabSheetR31"), *panel = ChildNamed(d, "PanelR31"),
             *import = ChildNamed(d, "BitBtnR31Import"), *box = ChildNamed(d, "CheckBoxR31ok");
     ASSERT_TRUE(page && panel && import && box);
