@@ -197,6 +197,45 @@ TEST_F(PfrCalc12aRunTest, ThePackAsTypedTheLoadAsStored) {
   EXPECT_EQ(Items("Pach"), std::vector<std::string>{"05"});
 }
 
+// A tariff record of a document of another year says on opening that its rates are not the
+// form's, as each use of the rates does; one of 2012 opens without a word, the memo showing the
+// rates of code 01.
+TEST_F(PfrCalc12aRunTest, TheRecordOfAnotherYearSaysSoOnOpening) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc12a");
+  for (const char *year : {"2013", "2012"}) {
+    SCOPED_TRACE(year);
+    std::vector<std::string> boxes;
+    std::string memo;
+    const auto box = [&boxes](QDialog *b) {
+      boxes.push_back(BoxText(b));
+      b->done(mrCancel);
+    };
+    User().In(Window).Then([&](QDialog *d) {
+      if (std::string(year) == "2013")
+        User().In("Сообщение").Then(box);
+      User().In("FormRazdel2").Then([&memo](QDialog *r) {
+        memo = QtToCp(ChildNamed(r, "MemoKodTarifInfo")->property("plainText").toString());
+        r->done(mrCancel);
+      });
+      ClickButton(d, "PanelR2LxMasterBitBtnAdd");
+      ClickButton(d, "BitBtnCancel");
+    });
+    TDocValues v = {"РСВ-1", firm, year, "12", "0", "20121001", "1"};
+    EXPECT_FALSE(Form.Execute(v));
+    EXPECT_EQ(User().Pending(), 0u);
+    User().Reset();
+    if (std::string(year) == "2013") {
+      EXPECT_EQ(boxes,
+                std::vector<std::string>{"\rДля 2013 и последующих годов временно отключено!\r"});
+      EXPECT_EQ(memo.rfind("ПФР для 1966 и старше: 26%, 0%", 0), 0u) << memo;
+    } else {
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_EQ(memo.rfind("ПФР для 1966 и старше: 22%, 0%", 0), 0u) << memo;
+    }
+  }
+}
+
 // Enter in a field of the 2012 window is "Сохранить": the check runs and stops at the first
 // requisite missing.
 TEST_F(PfrCalc12aRunTest, EnterSaves) {
