@@ -40,6 +40,7 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrCalc12a"));
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-pfrcalc12a-orgs"));
   ASSERT_NO_FATAL_FAILURE(ProductsLay("2012"));
+  std::string packAsked;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
     User.In(CalcWindow)
         .Then([](QDialog *f) {
@@ -50,7 +51,6 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
           EXPECT_EQ(Text(f, "EditNumPFR"), "087-001-123456");
           EXPECT_EQ(Text(f, "EditINN"), "7707083893");
           TitleType(f);
-          TypeInto(f, "EditPach", "7");
           ClickButton(f, "PanelR2LxMasterBitBtnAdd");
           ClickButton(f, "PanelR2LxMasterBitBtnAdd");
           ClickButton(f, "CheckBoxR31ok");
@@ -69,6 +69,9 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
           EXPECT_EQ(Text(f, "Edit1_110_4"), "5400.00");
           EXPECT_EQ(Text(f, "Edit1_110_5"), "2070.00");
           EXPECT_EQ(Text(f, "Edit1_130_3"), "9720.00");
+          // A new document comes without a pack number, and the pack is asked for.
+          ClickButton(f, "BitBtnOK");
+          TypeInto(f, "EditPach", "1");
           ClickButton(f, "BitBtnOK");
         })
         .In(OrgsWindow)
@@ -112,8 +115,14 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
         .In("FormRazd501")
         .Then([](QDialog *d) { RegisterType(d, 2012); })
         .In("Внимание!") // "Взять"
-        .Answer(mrOK);
+        .Answer(mrOK)
+        .In("Внимание!")
+        .Then([&packAsked](QDialog *d) {
+          packAsked = BoxText(d);
+          d->done(mrOK);
+        });
   }));
+  EXPECT_EQ(packAsked, "\rНе указан \"Номер пачки\"!\r");
   {
     SCOPED_TRACE("stage: the card read back");
     EXPECT_EQ(Items(DocFolder() + "Main.LXB", "Kod"), (std::vector<std::string>{"01", "03"}));
@@ -233,7 +242,7 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
     EXPECT_EQ(fileChecks.size(), 3u);
     EXPECT_EQ(cancelled, "\rФормирование сведений ОТМЕНЕНО!\r");
     EXPECT_EQ(xml,
-              DocFolder() + "PFR-700-Y-2012-ORG-087-001-123456-DCK-00007-DPT-000000-DCK-00000.XML");
+              DocFolder() + "PFR-700-Y-2012-ORG-087-001-123456-DCK-00001-DPT-000000-DCK-00000.XML");
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", xml}, out), 0) << out;
     const auto at = [&xml](const std::string &Path) {

@@ -16,9 +16,13 @@ const std::vector<pfr::TCalcCaption> &Captions() {
          {"TabSheetR1", "LabelR1s120k1",
           "Доначислено страховых взносов с начала расчетного периода"},
          {"TabSheetR1", "LabelR1s144k1b", "итого (с.141+с.142+с.143)"},
+         {"TabSheetR1", "ButtonR1_R2", "Взять начисления из Разделов 2"},
          {"TabSheetR1", "LabelR1s150k1",
           "Остаток страховых взносов, подлежащих уплате на конец расчетного периода (+) "
           "задолженность, (-) переплата"}});
+    // The fund's number on the title page is named by its hint too.
+    c.push_back({"TabSheetMain", "EditNumPFR", "Регистрационный номер в ПФР",
+                 "Регистрационный номер в ПФР"});
     const auto &three = pfr::CalcCaptions3Early();
     c.insert(c.end(), three.begin(), three.end());
     c.push_back({"TabSheetR4", "LabelR4a",

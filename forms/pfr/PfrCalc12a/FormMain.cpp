@@ -80,10 +80,13 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         kit::TFormSmallDisabled dialog(Small31);
         return dialog.Execute(Row);
       });
-  pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), [&F] {
+  pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), {.WithSection = false}, [&F] {
     pfr::CalcImport31Run(F, {.Year = 2012, .Fits = pfr::RsvOfTariffCheck2012, .RowOf = Person31});
   });
-  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, nullptr, true);
+  // Row 351 beside its name and code, the register's two heads over its cells.
+  static const pfr::TRow351Words row351 = {"Сведения из реестра СМИ <**>",
+                                           "Дата внесения в реестр СМИ", "№ записи в реестре СМИ"};
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, &row351, true);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
       std::vector<C>{{" Год ", "R4_Г", C::Code, nullptr, C::Integer, true},

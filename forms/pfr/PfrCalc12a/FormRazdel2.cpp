@@ -46,10 +46,12 @@ bool RowRun(pfr::TFormRazdel2 &F, const std::string &Name) {
   return pfr::BlockRowRun(F, Name, SumRows, RatesAsked);
 }
 
-// The memo shows the rates that the calculators use, the fallback ones for another year.
+// The memo shows the rates that the calculators use; another year's fallback ones come with the
+// box the calculators show.
 std::string RatesMemo(const std::string &Year, const std::string &Code) {
   pfr::TBlockRates r;
-  Rates2012Of(Year, Code, r);
+  if (!Rates2012Of(Year, Code, r))
+    MsgCancelTextLast("Сообщение", "Отменить", Rates2012.Other(IntOfStr(Year), Year));
   return pfr::BlockRatesMemo(r);
 }
 

@@ -57,7 +57,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                      {"2 месяц", "R31_2", C::Amount},
                      {"3 месяц", "R31_3", C::Amount}},
       pfr::RowDialog<TFormSmallCertificates>());
-  pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), [&F] { Section31Import(F); });
+  pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), {.WithSection = true},
+                              [&F] { Section31Import(F); });
   pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, nullptr, true);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),

@@ -142,6 +142,8 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   BitBtnNextPeriod = buttons.Next;
   BitBtnOK = buttons.OK;
   BitBtnCancel = buttons.Cancel;
+  // Enter saves, wherever the focus is; without it the first button would take Enter.
+  BitBtnOK->setDefault(true);
   for (const TCalcEdition::TBottomButton &b : Edition.BottomButtons) {
     QPushButton *button = LxButtonMake(this, b.Name, b.Caption, "");
     bottom->insertWidget(bottom->indexOf(BitBtnNextPeriod), button);
@@ -432,7 +434,9 @@ QWidget *TCalcForm::TitlePageMake() {
   TextSet(EditPage, "008");
   EditExitSet(EditPage, [this](QWidget *) { EditPageExit(); });
   ++line;
-  EditList = edit("EditList", "с приложением подтверждающих документов или их копий на листах");
+  EditList = edit("EditList", "с приложением подтверждающих документов или их копий на",
+                  "LabelList1");
+  label("LabelList2", "листах", 2);
   TextSet(EditList, "000");
   EditExitSet(EditList, [this](QWidget *) { EditListExit(); });
   ++line;

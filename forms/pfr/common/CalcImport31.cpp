@@ -48,11 +48,22 @@ void CalcImport31Run(TCalcForm &F, const TImport31Edition &Edition) {
   LogWrite(0, "Импорт Раздела 3.1 завершен");
 }
 
-void CalcImport31ButtonMake(TCalcForm &F, QWidget *Master, std::function<void()> Run) {
-  // The import stands above the list and goes with it when the section is absent.
-  QPushButton *import = LxButtonMake(Master->parentWidget(), "BitBtnR31Import", "&Импорт",
+void CalcImport31ButtonMake(TCalcForm &F, QWidget *Master, const TImport31Button &Place,
+                            std::function<void()> Run) {
+  QWidget *section = Master->parentWidget();
+  QWidget *holder = section;
+  if (!Place.WithSection) {
+    QWidget *page = section->parentWidget();
+    holder = new QWidget(page);
+    holder->setObjectName(QStringLiteral("PanelR31Import"));
+    new QVBoxLayout(holder);
+    holder->layout()->setContentsMargins(0, 0, 0, 0);
+    static_cast<QVBoxLayout *>(page->layout())
+        ->insertWidget(page->layout()->indexOf(section), holder);
+  }
+  QPushButton *import = LxButtonMake(holder, "BitBtnR31Import", "&Импорт",
                                      "Импорт данных из программы \"Страхвес\"");
-  static_cast<QVBoxLayout *>(Master->parentWidget()->layout())->insertWidget(0, import);
+  static_cast<QVBoxLayout *>(holder->layout())->insertWidget(0, import);
   QObject::connect(import, &QPushButton::clicked, &F, [import, Run] {
     import->setEnabled(false);
     Run();

@@ -23,8 +23,16 @@ struct TImport31Edition {
   std::function<TRowStore::TRow(const TDisabledPerson &Person)> RowOf;
 };
 
+// Where the import button stands.
+struct TImport31Button {
+  // Above the list inside the section's panel, hidden with it when the section is absent;
+  // false: on its own panel "PanelR31Import" above the section's, shown whatever the box says.
+  bool WithSection;
+};
+
 void CalcImport31Run(TCalcForm &Form, const TImport31Edition &Edition);
 // "&Импорт" above the 3.1 list's panel Master, disabled while Run runs.
-void CalcImport31ButtonMake(TCalcForm &Form, QWidget *Master, std::function<void()> Run);
+void CalcImport31ButtonMake(TCalcForm &Form, QWidget *Master, const TImport31Button &Place,
+                            std::function<void()> Run);
 
 } // namespace pfr

@@ -22,10 +22,17 @@ struct TCalcSection3Early {
   bool Gap35 = true;
 };
 
-void CalcTitlePageEarly(TCalcPrint &p);
+// Where the editions' title pages of the 2012 order differ.
+struct TCalcTitleEarly {
+  // The empty boxes after "Данный расчет представлен (код)" in the fund's half.
+  int SubmittedBoxes;
+};
+
+void CalcTitlePageEarly(TCalcPrint &p, const TCalcTitleEarly &E);
 // The print of the 2012 order as both its editions start it: "RSV1.RTF" under the 2013 page
 // heads and document head, the order's title page, 8-point footnotes.
-TCalcPrintEdition CalcPrintEditionEarly(const TCalcPrintSwitches &Switches);
+TCalcPrintEdition CalcPrintEditionEarly(const TCalcPrintSwitches &Switches,
+                                        const TCalcTitleEarly &Title);
 // The registration address as the 2010 and 2012 title pages print it, the parts as held: index;
 // region, district, city, settlement and street, each its name and abbreviation with a blank
 // between; house, building, flat.

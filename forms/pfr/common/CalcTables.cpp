@@ -314,8 +314,8 @@ void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   const C::TSort toggle = Toggled ? C::Toggle : C::Unsorted;
   F.List34 = std::make_unique<TSectionList>(
       Panels.at("PanelR35Master"), CalcGroup35(),
-      std::vector<C>{{"Наименование", "R35_Н", C::Text, nullptr, toggle, Toggled},
-                     {"ОКВЭД", "R35_Э", C::Text, nullptr, toggle},
+      std::vector<C>{{" Наименование ", "R35_Н", C::Text, nullptr, toggle, Toggled},
+                     {" ОКВЭД ", "R35_Э", C::Text, nullptr, toggle},
                      {"Доходы", "R35_У", C::Amount},
                      {"%", "R35_У", C::Share}},
       [&Dialog](TLxBInfo &Row) {

@@ -60,6 +60,8 @@ static_assert(vFlat - vIndex + 1 == std::tuple_size_v<TCalcTitleAddress>);
 TRtfRun Pairs(int Count, int Value, int First = 283) {
   return {.Count = Count, .Width = First, .Pairs = true, .Value = Value};
 }
+// The width of such a run.
+int PairsWidth(int Count, int First = 283) { return Count / 2 * 567 + Count % 2 * First; }
 TRtfRun Side(int Width, const char *Text, int Sides, int Align = RtfAlignRight, int Size = 16) {
   return Label(Width, Text, Size, Align, Sides);
 }
@@ -90,7 +92,7 @@ const TAddressRow AddressRows[] = {{"Регион", vRegion},
 // Cell gaps of 57 twips, for readers of either the gap or the paddings.
 const char *const Gap57 = "\\trgaph57\\trpaddl57\\trpaddr57";
 
-std::vector<TBlock> TitleBlocks() {
+std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
   constexpr int R = RtfRight, L = RtfLeft, T = RtfTop, B = RtfBottom, LR = RtfSideLines;
   std::vector<TBlock> b;
   TRtfBoxRow top = RowOf(0, {Label(5344,
@@ -190,8 +192,9 @@ std::vector<TBlock> TitleBlocks() {
                                "1 - плательщик страховых взносов,\n2 - представитель плательщика "
                                "страховых взносов\n3 - правопреемник",
                                12, RtfAlignLeft, LR),
-                         Side(3118, "Данный расчет представлен (код)", LR), Pairs(2, vEmpty, 284),
-                         Space(851, L)})));
+                         Side(3118, "Данный расчет представлен (код)", LR),
+                         Pairs(E.SubmittedBoxes, vEmpty, 284),
+                         Space(1418 - PairsWidth(E.SubmittedBoxes, 284), L)})));
   b.push_back(Divider);
   b.push_back(
       BlockRow(RowOf(0, {Space(312, R), Wide(4536, vFIO1), Space(283, LR), Side(1984, "на", LR),
@@ -290,15 +293,16 @@ TCalcTitleAddress CalcTitleAddressOf(const TCalcForm &F) {
           part("РК")};
 }
 
-void CalcTitlePageEarly(TCalcPrint &p) {
-  p.Title(TitleBlocks(), TitleValues(p), &PfrRtfPortrait2013);
+void CalcTitlePageEarly(TCalcPrint &p, const TCalcTitleEarly &E) {
+  p.Title(TitleBlocks(E), TitleValues(p), &PfrRtfPortrait2013);
 }
 
-TCalcPrintEdition CalcPrintEditionEarly(const TCalcPrintSwitches &Switches) {
+TCalcPrintEdition CalcPrintEditionEarly(const TCalcPrintSwitches &Switches,
+                                        const TCalcTitleEarly &Title) {
   TCalcPrintEdition r(Switches);
   r.FileName = "RSV1.RTF";
   r.PageHead = RtfPageHeadWrite2013;
-  r.TitlePage = CalcTitlePageEarly;
+  r.TitlePage = [Title](TCalcPrint &p) { CalcTitlePageEarly(p, Title); };
   r.Head = &PfrRtfPortrait2013;
   r.FootnoteSize = 16;
   return r;

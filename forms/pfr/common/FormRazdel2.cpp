@@ -355,8 +355,8 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
   footnote->setWordWrap(Edition.Heading != nullptr);
   static_cast<QVBoxLayout *>(layout())->insertWidget(below, MemoKodTarifInfo);
   static_cast<QVBoxLayout *>(layout())->insertWidget(below + 1, footnote);
-  connect(ComboBoxR2KodTarif, &QComboBox::currentIndexChanged, this,
-          [this] { ComboBoxR2KodTarifChange(); });
+  // The user's choice; a record's code filled in before the dialog shows is taken on activation.
+  connect(ComboBoxR2KodTarif, &QComboBox::activated, this, [this] { ComboBoxR2KodTarifChange(); });
   connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
   BitBtnImport->setEnabled(Edition.Import);
   if (!Edition.CellsEmpty)

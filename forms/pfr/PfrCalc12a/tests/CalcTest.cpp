@@ -24,6 +24,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <array>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,6 +181,41 @@ TEST_F(PfrCalc12aTest, AnotherYearTellsAndComputesWithTheFallbackRates) {
     EXPECT_EQ(f.Cell("250", "k3"), "460.00") << c.Year;
     User().Reset();
   }
+}
+
+// The 2012 section 3.5 tab: the activities' heads as the form writes them, and row 351 reading
+// as the form, its name and code beside its two cells with the register's heads over them.
+TEST_F(PfrCalc12aTest, TheActivitiesHeadsAndRow351) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  std::vector<std::string> heads;
+  for (TLxColLiItem *c = f.List34->Master().ColLi->Columns.Next; c; c = c->Next)
+    if (!c->HeaderText.empty())
+      heads.push_back(c->HeaderText);
+  EXPECT_EQ(heads, (std::vector<std::string>{" Наименование ", " ОКВЭД ", "Доходы", "%"}));
+  const std::array<int, 4> date = pfr::test::GridPlace(f.Edit("EditR35s351k3")),
+                           number = pfr::test::GridPlace(f.Edit("EditR35s351k4"));
+  const struct {
+    const char *Label, *Text;
+    int Row, Column;
+  } labels[] = {{"LabelR35s351k1", "Сведения из реестра СМИ <**>", date[0], 0},
+                {"LabelR35s351k2", "351", date[0], 1},
+                {"LabelR35s351k3", "Дата внесения в реестр СМИ", date[0] - 1, date[1]},
+                {"LabelR35s351k4", "№ записи в реестре СМИ", date[0] - 1, number[1]}};
+  for (const auto &l : labels) {
+    auto *label = qobject_cast<QLabel *>(f.Control(l.Label));
+    ASSERT_NE(label, nullptr) << l.Label;
+    EXPECT_EQ(TextOf(label), l.Text) << l.Label;
+    const std::array<int, 4> at = pfr::test::GridPlace(label);
+    EXPECT_EQ(at[0], l.Row) << l.Label;
+    EXPECT_EQ(at[1], l.Column) << l.Label;
+  }
+  // The register's heads stand once on the page, over their cells only.
+  int heads351 = 0;
+  for (QLabel *l : f.Control("TabSheetR35")->findChildren<QLabel *>())
+    heads351 += TextOf(l) == "Дата внесения в реестр СМИ" || TextOf(l).find("записи в реестре") !=
+                                                               std::string::npos;
+  EXPECT_EQ(heads351, 2);
 }
 
 TEST_F(PfrCalc12aTest, Section1FromTheRecords) {

@@ -130,6 +130,33 @@ TEST_F(Print12Test, TitlePageAndSection1) {
     EXPECT_NE(rtf.find(word), std::string::npos) << word;
 }
 
+// The fund's half of the 2012 title page: "Данный расчет представлен (код)" is followed by three
+// boxed cells, the row still ending at the right edge of the page's table.
+TEST_F(Print12Test, TitlePageSubmittedCodeInThreeBoxes) {
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t text = rtf.find("Данный расчет представлен (код)");
+  ASSERT_NE(text, std::string::npos);
+  const size_t row = rtf.rfind("\\trowd", text), end = rtf.find("\\row", text);
+  ASSERT_NE(row, std::string::npos);
+  // The cells' right edges and whether each is boxed on its four sides.
+  std::vector<std::pair<int, bool>> cells;
+  size_t from = row;
+  for (size_t at; (at = rtf.find("\\cellx", from)) < end; from = at + 6) {
+    const std::string borders = rtf.substr(from, at - from);
+    const bool boxed = borders.find("\\clbrdrt\\brdrs") != std::string::npos &&
+                       borders.find("\\clbrdrb\\brdrs") != std::string::npos &&
+                       borders.find("\\clbrdrl\\brdrs") != std::string::npos &&
+                       borders.find("\\clbrdrr\\brdrs") != std::string::npos;
+    cells.push_back({std::atoi(rtf.c_str() + at + 6), boxed});
+  }
+  ASSERT_GE(cells.size(), 5u) << rtf.substr(row, text - row);
+  const std::vector<std::pair<int, bool>> fund(cells.end() - 5, cells.end());
+  EXPECT_EQ(fund, (std::vector<std::pair<int, bool>>{
+                      {8221, false}, {8505, true}, {8788, true}, {9072, true}, {9639, false}}))
+      << rtf.substr(row, text - row);
+}
+
 // A page a tariff record in the list's order, the code in its two boxes, 2012's row names,
 // row 260 in whole persons; the pages numbered on over 0, 1 and 2 records.
 TEST_F(Print12Test, Section2PageARecord) {

@@ -14,11 +14,16 @@
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
 #include <filesystem>
 
 namespace pfrcalc12a {
@@ -86,12 +91,13 @@ TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
         ASSERT_EQ(pages->count(), 13);
         EXPECT_EQ(QtToCp(pages->tabText(2)), "Раздел &2");
         EXPECT_EQ(pages->widget(3)->objectName(), QStringLiteral("TabSheetR31"));
-        // The card's correction number and period; year, pack number and date the document's.
+        // The card's correction number as stored and its period; year, pack number and date
+        // the document's, as the register passed them.
         EXPECT_EQ(Text(d, "EditNumKorrect"), "2");
         EXPECT_EQ(QtToCp(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPeriod"))->currentText()),
                   "06");
         EXPECT_EQ(Text(d, "EditYear"), "2012");
-        EXPECT_EQ(IntOfStr(Text(d, "EditPach")), 12);
+        EXPECT_EQ(Text(d, "EditPach"), "0012");
         EXPECT_EQ(Text(d, "EditDate"), DateTextToday(""));
         // Section 1 has three columns and no row 121.
         EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("Edit1_110_6")), nullptr);
@@ -142,6 +148,155 @@ TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
   EXPECT_EQ(Items("R31_Д1"), std::vector<std::string>{"20120110"});
   EXPECT_EQ(Items("R31_У"), std::vector<std::string>{"5.00"});
   EXPECT_EQ(Items("R31ok"), std::vector<std::string>{"1"});
+}
+
+// The 2012 pack number keeps what was typed and the load leaves the stored values as they are;
+// only the correction number and the year are filled to their widths when left. An emptied
+// pack is therefore asked for on "Сохранить", and the field being left runs its rule there.
+TEST_F(PfrCalc12aRunTest, ThePackAsTypedTheLoadAsStored) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  CardWrite({{"NumKorrect", "1"}, {"Year", "2011"}, {"Pach", "9"}, {"Page", "002"}});
+  TreeFormLoad("PfrCalc12a");
+  std::string packBox;
+  User().In(Window).Then([&packBox](QDialog *d) {
+    EXPECT_EQ(Text(d, "EditNumKorrect"), "1");
+    EXPECT_EQ(Text(d, "EditPach"), "0012");
+    Requisites(d);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    auto *pach = qobject_cast<QLineEdit *>(ChildNamed(d, "EditPach"));
+    auto *korr = qobject_cast<QLineEdit *>(ChildNamed(d, "EditNumKorrect"));
+    pach->setFocus();
+    pach->clear();
+    QTest::keyClicks(pach, QStringLiteral("7"));
+    korr->setFocus();
+    EXPECT_EQ(Text(d, "EditPach"), "7");
+    korr->clear();
+    QTest::keyClicks(korr, QStringLiteral("14"));
+    pach->setFocus();
+    EXPECT_EQ(Text(d, "EditNumKorrect"), "014");
+    pach->clear();
+    User().In("Внимание!").Then([&packBox](QDialog *b) {
+      packBox = BoxText(b);
+      b->done(mrOK);
+    });
+    ClickButton(d, "BitBtnOK");
+    EXPECT_TRUE(d->isVisible());
+    // Typed and saved straight from the field: its own rule runs, the pack keeps "05".
+    korr->setFocus();
+    korr->setText(QStringLiteral("5"));
+    QTest::keyClicks(pach, QStringLiteral("05"));
+    ClickButton(d, "BitBtnOK");
+  });
+  TDocValues v = {"РСВ-1", firm, "2012", "12", "0", "20121001", "0012"};
+  ASSERT_TRUE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(packBox, "\rНе указан \"Номер пачки\"!\r");
+  EXPECT_EQ(v[dvStatus], "005");
+  EXPECT_EQ(v[dvNumber], "5");
+  EXPECT_EQ(Items("Pach"), std::vector<std::string>{"05"});
+}
+
+// A tariff record of a document of another year says on opening that its rates are not the
+// form's, as each use of the rates does; one of 2012 opens without a word, the memo showing the
+// rates of code 01.
+TEST_F(PfrCalc12aRunTest, TheRecordOfAnotherYearSaysSoOnOpening) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc12a");
+  for (const char *year : {"2013", "2012"}) {
+    SCOPED_TRACE(year);
+    std::vector<std::string> boxes;
+    std::string memo;
+    const auto box = [&boxes](QDialog *b) {
+      boxes.push_back(BoxText(b));
+      b->done(mrCancel);
+    };
+    User().In(Window).Then([&](QDialog *d) {
+      if (std::string(year) == "2013")
+        User().In("Сообщение").Then(box);
+      User().In("FormRazdel2").Then([&memo](QDialog *r) {
+        memo = QtToCp(ChildNamed(r, "MemoKodTarifInfo")->property("plainText").toString());
+        r->done(mrCancel);
+      });
+      ClickButton(d, "PanelR2LxMasterBitBtnAdd");
+      ClickButton(d, "BitBtnCancel");
+    });
+    TDocValues v = {"РСВ-1", firm, year, "12", "0", "20121001", "1"};
+    EXPECT_FALSE(Form.Execute(v));
+    EXPECT_EQ(User().Pending(), 0u);
+    User().Reset();
+    if (std::string(year) == "2013") {
+      EXPECT_EQ(boxes,
+                std::vector<std::string>{"\rДля 2013 и последующих годов временно отключено!\r"});
+      EXPECT_EQ(memo.rfind("ПФР для 1966 и старше: 26%, 0%", 0), 0u) << memo;
+    } else {
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_EQ(memo.rfind("ПФР для 1966 и старше: 22%, 0%", 0), 0u) << memo;
+    }
+  }
+}
+
+// Enter in a field of the 2012 window is "Сохранить": the check runs and stops at the first
+// requisite missing.
+TEST_F(PfrCalc12aRunTest, EnterSaves) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc12a");
+  std::string seen;
+  User().In(Window).Then([&seen](QDialog *d) {
+    User().In("Внимание!").Then([&seen](QDialog *b) {
+      seen = BoxText(b);
+      b->done(mrOK);
+    });
+    QTest::keyClick(ChildNamed(d, "EditFirmName"), Qt::Key_Return);
+    EXPECT_TRUE(d->isVisible());
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = {"РСВ-1", firm, "2012", "12", "0", "20121001", "1"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(seen, "\rНе указан \"Регистрационный номер в ПФР\"!\r");
+}
+
+// The 2012 title page names the fund's number in its hint and the sheets "листах" after their
+// count; section 1 words its button as the form; the 3.1 import stands above the section's panel and stays while the section is absent.
+TEST_F(PfrCalc12aRunTest, TheTitleWordsAndTheImportAboveItsSection) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc12a");
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(QtToCp(ChildNamed(d, "EditNumPFR")->toolTip()), "Регистрационный номер в ПФР");
+    auto *title = ChildNamed(d, "EditList")->parentWidget()->findChild<QGridLayout *>();
+    ASSERT_NE(title, nullptr);
+    const auto place = [title](QWidget *W) {
+      int row = -1, column = -1, rows = 0, columns = 0;
+      title->getItemPosition(title->indexOf(W), &row, &column, &rows, &columns);
+      return std::pair(row, column);
+    };
+    const auto [row, column] = place(ChildNamed(d, "EditList"));
+    EXPECT_EQ(Text(d, "LabelList1"), "с приложением подтверждающих документов или их копий на");
+    EXPECT_EQ(place(ChildNamed(d, "LabelList1")), std::pair(row, column - 1));
+    EXPECT_EQ(Text(d, "LabelList2"), "листах");
+    EXPECT_EQ(place(ChildNamed(d, "LabelList2")), std::pair(row, column + 1));
+    // Section 1's button as the form words it, without a mnemonic.
+    EXPECT_EQ(QtToCp(qobject_cast<QPushButton *>(ChildNamed(d, "ButtonR1_R2"))->text()),
+              "Взять начисления из Разделов 2");
+    QWidget *page = ChildNamed(d, "TabSheetR31"), *panel = ChildNamed(d, "PanelR31"),
+            *import = ChildNamed(d, "BitBtnR31Import"), *box = ChildNamed(d, "CheckBoxR31ok");
+    ASSERT_TRUE(page && panel && import && box);
+    EXPECT_FALSE(panel->isAncestorOf(import));
+    QWidget *own = ChildNamed(d, "PanelR31Import");
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->isAncestorOf(import));
+    EXPECT_LT(page->layout()->indexOf(own), page->layout()->indexOf(panel));
+    for (bool ticked : {true, false}) {
+      qobject_cast<QCheckBox *>(box)->setChecked(ticked);
+      EXPECT_EQ(panel->isVisibleTo(page), ticked);
+      EXPECT_TRUE(import->isVisibleTo(page)) << ticked;
+    }
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = {"РСВ-1", firm, "2012", "12", "0", "20121001", "1"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // The verdicts of the taxpayer number and the KPP are the status line's text too; a person's
