@@ -243,6 +243,9 @@ private:
   TI050Use &Params;
   kit::TOrgChoice Firm;
   int RemTicks = 0;
+  // The signatory's and the representative's fields as their lists last decided them (as
+  // built until a choice is made).
+  bool HeadOn = true, AgentOn = true, AgentFirmOn = true;
 };
 
 } // namespace ndfl2
