@@ -124,7 +124,8 @@ const ndfl2::TP050JobEdition &CertEditor() {
       .StatusByNumber = true,
       .Correction = false,
       .ForeignINN = false,
-      .LineRules = &incomecert13a::LineRules,
+      // The 2010 form's lines and grid: the 2011 form words them alike.
+      .LineRules = &ndfl2::LineRules2010,
       .Recount = &ndfl2::Recount2013,
       .Stavka = &incomecert13a::SectionRow,
       .Check = {.ErrorLead = "  ? ",
