@@ -96,19 +96,23 @@ void TDPplView::ColumnsDefine() {
   born.CellAlign = TLxAlign::Center;
   TLxColLiColumn doc = DbfSampledColumn("000000", "Документ", false);
   doc.CellAlign = TLxAlign::Center;
-  ColumnsSet({{.Width = 16,
-               .TotalMode = TLxTotalMode::IntegerSum,
-               .Storage = TLxStorage::Shown,
-               .CellImage = p5Normal},
-              DbfTextColumn(40, "Фамилия"),
-              DbfTextColumn(30, "Имя", false),
-              DbfTextColumn(30, "Отчество", false),
-              number,
-              DbfSampledColumn("00000000000000", "ИНН", false),
-              born,
-              doc,
-              DbfSampledColumn(" Серия и номер ", "Серия и номер", false),
-              {.Width = 10}});
+  std::vector<TLxColLiColumn> columns = {{.Width = 16,
+                                          .TotalMode = TLxTotalMode::IntegerSum,
+                                          .Storage = TLxStorage::Shown,
+                                          .CellImage = p5Normal},
+                                         DbfTextColumn(40, "Фамилия"),
+                                         DbfTextColumn(30, "Имя", false),
+                                         DbfTextColumn(30, "Отчество", false),
+                                         number,
+                                         DbfSampledColumn("00000000000000", "ИНН", false),
+                                         born,
+                                         doc,
+                                         DbfSampledColumn(" Серия и номер ", "Серия и номер", false),
+                                         {.Width = 10}};
+  // The names, the number and the INN sort ascending or not at all; the rest do not sort.
+  for (size_t i = 1; i < columns.size(); ++i)
+    columns[i].SortMode = i <= 5 ? TLxSortMode::AscendingOrOff : TLxSortMode::None;
+  ColumnsSet(columns);
   SearchColumnSet(1);
   UpdateEnd();
 }
@@ -457,7 +461,8 @@ TFormPplImp::TFormPplImp(TFormP050 &ListWindow, const std::vector<std::string> &
     : TFormImpProtocol(ListWindow, Codes, Params, "FormP050Imp"), Codes(Codes) {}
 
 void TFormPplImp::FileBuild() {
-  RunBegin();
+  // The 2005 import runs to its end: its protocol offers no cancel.
+  RunBegin(false);
   const auto &g = ListWindow.Globals;
   const TPeopleRows people(g.PathMirvPeople() + "People.dbf");
   TTaxCardTables tables(g.PathMirvTaxcard(), g.Year, g.Year, g.FileProfitMod(), g.FileDeductMod());
