@@ -292,6 +292,32 @@ std::string Text(QWidget *W, const char *Name) {
   return TextOf(W->findChild<QLineEdit *>(QString::fromLatin1(Name)));
 }
 
+// The 2005 automatic certificate: the birth date as People.dbf gives it, the locality looked
+// for by its name as read (a lower-case name is not the table's), and a district not found
+// named by the zeros of its code.
+TEST_F(ImportTest, TheCardsParticularsAsPeopleDbfGivesThem) {
+  Strings person = {"11",         "Иванов", "Иван",   "Иванович",   "МУЖСКОЙ",  "",
+                    "15.01.1970", "",       "",       "",           "РЕЗИДЕНТ", "РОССИЯ",
+                    "РОССИЯ",     "101000", "Москва", "Нет такого", "",         "зеленоград",
+                    "",           "",       "",       "5",          "",         "12"};
+  ASSERT_TRUE(Write(Root.Product("People") + "People.dbf", PeopleFields, {person}));
+  ASSERT_TRUE(Write(System + "Dt64377.dbf", {"NAME", "SOCR", "CODE", "INDEX"},
+                    {{"ЦЕНТР", "АО", "7700000000000", ""}}));
+  ASSERT_TRUE(Write(System + "Tn64377.dbf", {"NAME", "SOCR", "CODE", "INDEX"},
+                    {{"ЗЕЛЕНОГРАД", "", "7700000000100", ""}}));
+  Import([](QDialog *w) {
+    ClickButton(w, "BitBtnMarkAll");
+    ClickButton(w, "BitBtnOK");
+  });
+  auto card = Card("0");
+  ASSERT_FALSE(card.empty());
+  const std::pair<const char *, const char *> expected[] = {{"ФДр", "19700115"},   {"РЙ", "000"},
+                                                            {"РЙН", "ЦЕНТР"},      {"РЙС", "АО"},
+                                                            {"РПН", "ЗЕЛЕНОГРАД"}, {"РП", "000"}};
+  for (const auto &[key, value] : expected)
+    EXPECT_EQ(card[key], value) << key;
+}
+
 TEST_F(ImportTest, TheAddressesReviewedOnePersonAndRateAtATime) {
   std::vector<std::string> shown;
   const auto review = [&shown](TScriptedUser &U) {
