@@ -27,26 +27,59 @@ const char *const SignItems[] = {"1"};
 
 const ndfl2::TI050Table ParamsTable = ndfl2::OneRateParamsTable(ndfl2::Form2005);
 
-// One tax office with the report format, no territory code; the window is saved as it is.
-const ndfl2::TI050JobEdition ParamsWindow = [] {
-  ndfl2::TI050JobEdition e = ndfl2::OlderParamsWindowRow();
-  e.MoreRows = MoreRows;
-  e.MoreTextKeys = ndfl2::SenderBookKeys;
-  e.SameFillsEmpty = false;
-  e.FirmTypeAlways = false;
-  e.FileId.Prefix = "ДОХОД_2НДФЛ";
-  e.FixedHeight = 380;
-  e.MoreUpper = ndfl2::SenderBookUpper;
-  e.OpenFillsEmpty = false;
-  e.CardRules = false;
-  e.Territory = ndfl2::TI050JobEdition::TTerritory::None;
-  e.OfficeOne = true;
-  // No organisation bar: the INN is typed, and the INN and KPP of digits are counted.
-  e.INNTyped = true;
-  e.AgentLengthInfo = true;
-  e.KPPDigits = true;
-  return e;
-}();
+// The 2005 window: one tax office with the report format, no territory code, saved as it is; no
+// organisation bar, so the INN is typed, and the INN and KPP of digits are counted; 592 x 380.
+const ndfl2::TI050JobEdition ParamsWindow = {
+    .SignItems = {},
+    .SignerItems = {},
+    .AgentDocCaption = "",
+    .AgentPageCaption = "Рек&визиты плательщика",
+    .MoreRows = MoreRows,
+    .MoreTextKeys = ndfl2::SenderBookKeys,
+    .MoreCodeKeys = {},
+    .Counter = kit::TOrgCounter::Busy,
+    .Years = {},
+    .OrgINNWrong = ndfl2::OrgINNWrongOlder,
+    .PersonINNWrong = ndfl2::PersonINNWrongOlder,
+    .INNSumReason = ndfl2::INNSumReasonOlder,
+    .INNTyped = true,
+    .AgentLengthInfo = true,
+    .KPPDigits = true,
+    .OrgKPPLengthOnly = true,
+    .OrgKPPText = ndfl2::OrgKPPTextOlder,
+    .MoreChecks = {},
+    .SameFillsEmpty = false,
+    .FirmTypeAlways = false,
+    .Notice = {},
+    .FileId = {.Prefix = "ДОХОД_2НДФЛ",
+               .Office = TFileIdOffice::Raw,
+               .Payer = TFileIdPayer::Raw,
+               .Agent = TFileIdAgent::None,
+               .Date = TFileIdDate::YmdOr20010101},
+    .ScanFont = false,
+    .Signatory = false,
+    .FixedWidth = 592,
+    .FixedHeight = 380,
+    .MoreUpper = ndfl2::SenderBookUpper,
+    .OpenFillsEmpty = false,
+    .CardRules = false,
+    .MoreFill = {},
+    .YearFixed = true,
+    .RegisterRows = false,
+    .Territory = ndfl2::TI050JobEdition::TTerritory::None,
+    .PropertyImport = true,
+    .OfficeOne = true,
+    .OfficeFNS = false,
+    .SenderNamesApart = false,
+    .MoreFillOfType = {},
+    .MinWidth = 0,
+    .MinHeight = 0,
+    .FieldHints = false,
+    .PageHints = false,
+    .FirmHint = nullptr,
+    .FirmLogged = false,
+    .MoveKeys = ndfl2::MoveKeysOlder,
+};
 
 // The card of one person at one rate, with the tax transfers to the budget.
 const ndfl2::TP050Dictionary PeopleDictionary = ndfl2::OneRatePeopleDictionary(ndfl2::Form2005);

@@ -237,7 +237,8 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
                        // The format's own dates: one that is no date is written empty.
                        .InvalidDatesAsStored = false,
                        // Each run of the window draws its GUID.
-                       .NamedAnew = &ParamsWindow}) {}
+                       .NamedAnew = &ParamsWindow,
+                       .CardsHeld = true}) {}
 
 void TFormP050File::HeadWrite() {
   Lists = {};

@@ -54,22 +54,59 @@ const ndfl2::TI050Table ParamsTable = [] {
   return t;
 }();
 
-// One tax office on the first page; the requisites import fills each name in its own field.
-const ndfl2::TI050JobEdition ParamsWindow = [] {
-  ndfl2::TI050JobEdition e = ndfl2::OlderParamsWindowRow();
-  // Clearing the organisation changes only what is empty.
-  e.FirmTypeAlways = false;
-  e.MoreRows = MoreRows;
-  e.MoreTextKeys = ndfl2::SenderBookKeys;
-  e.FileId.Prefix = "ДОХОД_2НДФЛ";
-  e.MoreUpper = ndfl2::SenderBookUpper;
-  e.OfficeFNS = true;
-  e.SenderNamesApart = true;
-  e.MoreFillOfType = SenderBookFill;
-  e.FieldHints = true;
-  e.FirmLogged = true;
-  return e;
-}();
+// The 2006 window: one tax office on the first page beside the organisation bar; the requisites
+// import fills each name in its own field; clearing the organisation changes only what is empty.
+const ndfl2::TI050JobEdition ParamsWindow = {
+    .SignItems = {},
+    .SignerItems = {},
+    .AgentDocCaption = "",
+    .AgentPageCaption = "Рек&визиты плательщика",
+    .MoreRows = MoreRows,
+    .MoreTextKeys = ndfl2::SenderBookKeys,
+    .MoreCodeKeys = {},
+    .Counter = kit::TOrgCounter::Busy,
+    .Years = {},
+    .OrgINNWrong = ndfl2::OrgINNWrongOlder,
+    .PersonINNWrong = ndfl2::PersonINNWrongOlder,
+    .INNSumReason = ndfl2::INNSumReasonOlder,
+    .INNTyped = false,
+    .AgentLengthInfo = false,
+    .KPPDigits = false,
+    .OrgKPPLengthOnly = true,
+    .OrgKPPText = ndfl2::OrgKPPTextOlder,
+    .MoreChecks = {},
+    .SameFillsEmpty = true,
+    .FirmTypeAlways = false,
+    .Notice = {},
+    .FileId = {.Prefix = "ДОХОД_2НДФЛ",
+               .Office = TFileIdOffice::Raw,
+               .Payer = TFileIdPayer::Raw,
+               .Agent = TFileIdAgent::None,
+               .Date = TFileIdDate::YmdOr20010101},
+    .ScanFont = false,
+    .Signatory = false,
+    .FixedWidth = 592,
+    .FixedHeight = 440,
+    .MoreUpper = ndfl2::SenderBookUpper,
+    .OpenFillsEmpty = true,
+    .CardRules = true,
+    .MoreFill = {},
+    .YearFixed = true,
+    .RegisterRows = false,
+    .Territory = ndfl2::TI050JobEdition::TTerritory::Okato,
+    .PropertyImport = true,
+    .OfficeOne = false,
+    .OfficeFNS = true,
+    .SenderNamesApart = true,
+    .MoreFillOfType = SenderBookFill,
+    .MinWidth = 0,
+    .MinHeight = 0,
+    .FieldHints = true,
+    .PageHints = false,
+    .FirmHint = nullptr,
+    .FirmLogged = true,
+    .MoveKeys = ndfl2::MoveKeysOlder,
+};
 
 // The card of one person at one rate, with the taxes of past years' income.
 const ndfl2::TP050Dictionary PeopleDictionary = ndfl2::OneRatePeopleDictionary(ndfl2::Form2006);
@@ -121,7 +158,7 @@ const ndfl2::TP050JobEdition CertEditor = {
               .AddressOtherMissing = "Не указан адрес в стране проживания",
               .BoxWidth = 0,
               .BoxHeight = 0,
-              .IncomeBelowDeductions = true,
+              .IncomeBelowDeductions = false,
               .TotalsStart = "0.00",
               .IncomeCodeRequired = false},
     .NoticeRule = {},

@@ -42,7 +42,8 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
                        .Root = "Файл",
                        .InvalidDatesAsStored = true,
                        // Each run of the window draws its GUID.
-                       .NamedAnew = &ParamsWindow}) {}
+                       .NamedAnew = &ParamsWindow,
+                       .CardsHeld = true}) {}
 
 void TFormP050File::EnvelopeWrite() {
   ndfl2::CertEnvelopeWrite(*this, Params, ndfl2::TCertTerritory::Okato, false);

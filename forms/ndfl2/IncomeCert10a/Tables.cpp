@@ -29,22 +29,60 @@ const ndfl2::TI050Table ParamsTable = [] {
   return t;
 }();
 
-// The tax agent's sender, one name, filled from the organisation's card.
-const ndfl2::TI050JobEdition ParamsWindow = [] {
-  ndfl2::TI050JobEdition e = ndfl2::OlderParamsWindowRow();
-  // Cleared, the organisation leaves a payer of type 0 without the entrepreneur's names.
-  e.FirmTypeAlways = true;
-  e.MoreRows = ndfl2::SenderRows;
-  e.MoreTextKeys = ndfl2::SenderKeys;
-  e.MoreUpper = ndfl2::SenderUpper;
-  e.MoreFill = ndfl2::SenderFill;
-  e.FieldHints = true;
-  e.PageHints = true;
-  // The form gives its organisation button a bare dash as its hint.
-  e.FirmHint = "-";
-  e.FirmLogged = true;
-  return e;
-}();
+// The 2010 window: the tax agent's sender, one name, filled from the organisation's card; cleared,
+// the organisation leaves a payer of type 0 without the entrepreneur's names; the organisation
+// button's hint is a bare dash.
+const ndfl2::TI050JobEdition ParamsWindow = {
+    .SignItems = {},
+    .SignerItems = {},
+    .AgentDocCaption = "",
+    .AgentPageCaption = "Рек&визиты плательщика",
+    .MoreRows = ndfl2::SenderRows,
+    .MoreTextKeys = ndfl2::SenderKeys,
+    .MoreCodeKeys = {},
+    .Counter = kit::TOrgCounter::Busy,
+    .Years = {},
+    .OrgINNWrong = ndfl2::OrgINNWrongOlder,
+    .PersonINNWrong = ndfl2::PersonINNWrongOlder,
+    .INNSumReason = ndfl2::INNSumReasonOlder,
+    .INNTyped = false,
+    .AgentLengthInfo = false,
+    .KPPDigits = false,
+    .OrgKPPLengthOnly = true,
+    .OrgKPPText = ndfl2::OrgKPPTextOlder,
+    .MoreChecks = {},
+    .SameFillsEmpty = true,
+    .FirmTypeAlways = true,
+    .Notice = {},
+    .FileId = {.Prefix = "NO_NDFL2",
+               .Office = TFileIdOffice::Raw,
+               .Payer = TFileIdPayer::Raw,
+               .Agent = TFileIdAgent::None,
+               .Date = TFileIdDate::YmdOr20010101},
+    .ScanFont = false,
+    .Signatory = false,
+    .FixedWidth = 592,
+    .FixedHeight = 440,
+    .MoreUpper = ndfl2::SenderUpper,
+    .OpenFillsEmpty = true,
+    .CardRules = true,
+    .MoreFill = ndfl2::SenderFill,
+    .YearFixed = true,
+    .RegisterRows = false,
+    .Territory = ndfl2::TI050JobEdition::TTerritory::Okato,
+    .PropertyImport = true,
+    .OfficeOne = false,
+    .OfficeFNS = false,
+    .SenderNamesApart = false,
+    .MoreFillOfType = {},
+    .MinWidth = 0,
+    .MinHeight = 0,
+    .FieldHints = true,
+    .PageHints = true,
+    .FirmHint = "-",
+    .FirmLogged = true,
+    .MoveKeys = ndfl2::MoveKeysOlder,
+};
 
 // The card of one rate: no rate remark, no notifications, no count of sections.
 const ndfl2::TP050Dictionary PeopleDictionary = ndfl2::OneRatePeopleDictionary(ndfl2::Form2010);
@@ -108,7 +146,7 @@ const ndfl2::TP050JobEdition CertEditor = {
               .AddressOtherMissing = "Не указан адрес в стране проживания",
               .BoxWidth = 0,
               .BoxHeight = 0,
-              .IncomeBelowDeductions = true,
+              .IncomeBelowDeductions = false,
               .TotalsStart = "0.00",
               .IncomeCodeRequired = true},
     .NoticeRule = {},

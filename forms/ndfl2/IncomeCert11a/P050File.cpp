@@ -45,7 +45,8 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
                        // Unlike 5.01, a date that is no date has its characters moved.
                        .InvalidDatesAsStored = false,
                        // The file takes the GUID of the parameters as they were loaded.
-                       .NamedAnew = nullptr}) {}
+                       .NamedAnew = nullptr,
+                       .CardsHeld = true}) {}
 
 void TFormP050File::EnvelopeWrite() {
   ndfl2::CertEnvelopeWrite(*this, Params, ndfl2::TCertTerritory::Okato, true);

@@ -31,36 +31,75 @@ const ndfl2::TI050Table &ParamsTable() {
 // The 2013 window over the years 2011 to 2013, with the OKATO of the card and the
 // requisites of the payroll product.
 const ndfl2::TI050JobEdition &ParamsWindow() {
-  static const ndfl2::TI050JobEdition window = [] {
-    ndfl2::TI050JobEdition w = incomecert13a::ParamsWindow;
-    w.FirmTypeAlways = true;
-    const std::string newForm = "\rС 01.01.2014 применяется новая форма отчетности!\r";
-    w.Years = {{.Compare = ndfl2::TI050YearRule::Below,
-                .Year = 2011,
-                .Text = "\r\"Отчетный год\" не может быть меньше \"2011\"!\r",
-                .Ask = false,
-                .DateYearBelow = 0,
-                .DateYearFrom = 0},
-               {.Compare = ndfl2::TI050YearRule::Above,
-                .Year = 2013,
-                .Text = "\r\"Отчетный год\" не может быть больше \"2013\"!\r" + newForm,
-                .Ask = false,
-                .DateYearBelow = 0,
-                .DateYearFrom = 0},
-               {.Compare = ndfl2::TI050YearRule::Equal,
-                .Year = 2013,
-                .Text = newForm,
-                .Ask = false,
-                .DateYearBelow = 0,
-                .DateYearFrom = 2014}};
-    w.Territory = ndfl2::TI050JobEdition::TTerritory::Okato;
-    w.PropertyImport = true;
-    w.FieldHints = true;
-    w.PageHints = true;
-    w.FirmHint = "-";
-    w.FirmLogged = true;
-    return w;
-  }();
+  const std::string newForm = "\rС 01.01.2014 применяется новая форма отчетности!\r";
+  static const ndfl2::TI050JobEdition window = {
+      .SignItems = incomecert13a::ParamsWindow.SignItems,
+      .SignerItems = {},
+      .AgentDocCaption = "",
+      .AgentPageCaption = "Рек&визиты плательщика",
+      .MoreRows = ndfl2::SenderRows,
+      .MoreTextKeys = ndfl2::SenderKeys,
+      .MoreCodeKeys = {},
+      .Counter = kit::TOrgCounter::Busy,
+      .Years = {{.Compare = ndfl2::TI050YearRule::Below,
+                 .Year = 2011,
+                 .Text = "\r\"Отчетный год\" не может быть меньше \"2011\"!\r",
+                 .Ask = false,
+                 .DateYearBelow = 0,
+                 .DateYearFrom = 0},
+                {.Compare = ndfl2::TI050YearRule::Above,
+                 .Year = 2013,
+                 .Text = "\r\"Отчетный год\" не может быть больше \"2013\"!\r" + newForm,
+                 .Ask = false,
+                 .DateYearBelow = 0,
+                 .DateYearFrom = 0},
+                {.Compare = ndfl2::TI050YearRule::Equal,
+                 .Year = 2013,
+                 .Text = newForm,
+                 .Ask = false,
+                 .DateYearBelow = 0,
+                 .DateYearFrom = 2014}},
+      .OrgINNWrong = ndfl2::OrgINNWrongOlder,
+      .PersonINNWrong = ndfl2::PersonINNWrongOlder,
+      .INNSumReason = ndfl2::INNSumReasonOlder,
+      .INNTyped = false,
+      .AgentLengthInfo = false,
+      .KPPDigits = false,
+      .OrgKPPLengthOnly = true,
+      .OrgKPPText = ndfl2::OrgKPPTextOlder,
+      .MoreChecks = {},
+      .SameFillsEmpty = true,
+      .FirmTypeAlways = true,
+      .Notice = {},
+      .FileId = {.Prefix = "NO_NDFL2",
+                 .Office = TFileIdOffice::Raw,
+                 .Payer = TFileIdPayer::Raw,
+                 .Agent = TFileIdAgent::None,
+                 .Date = TFileIdDate::Ymd},
+      .ScanFont = false,
+      .Signatory = false,
+      .FixedWidth = 592,
+      .FixedHeight = 440,
+      .MoreUpper = ndfl2::SenderUpper,
+      .OpenFillsEmpty = true,
+      .CardRules = true,
+      .MoreFill = ndfl2::SenderFill,
+      .YearFixed = false,
+      .RegisterRows = true,
+      .Territory = ndfl2::TI050JobEdition::TTerritory::Okato,
+      .PropertyImport = true,
+      .OfficeOne = false,
+      .OfficeFNS = false,
+      .SenderNamesApart = false,
+      .MoreFillOfType = {},
+      .MinWidth = 0,
+      .MinHeight = 0,
+      .FieldHints = true,
+      .PageHints = true,
+      .FirmHint = "-",
+      .FirmLogged = true,
+      .MoveKeys = ndfl2::MoveKeysOlder,
+  };
   return window;
 }
 
@@ -124,7 +163,8 @@ const ndfl2::TP050JobEdition &CertEditor() {
       .StatusByNumber = true,
       .Correction = false,
       .ForeignINN = false,
-      .LineRules = &incomecert13a::LineRules,
+      // The 2010 form's lines and grid: the 2011 form words them alike.
+      .LineRules = &ndfl2::LineRules2010,
       .Recount = &ndfl2::Recount2013,
       .Stavka = &incomecert13a::SectionRow,
       .Check = {.ErrorLead = "  ? ",

@@ -40,7 +40,8 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
                        .AttrLines = false,
                        .Root = "Файл",
                        .InvalidDatesAsStored = false,
-                       .NamedAnew = nullptr}) {}
+                       .NamedAnew = nullptr,
+                       .CardsHeld = true}) {}
 
 void TFormP050File::CertificateWrite(TLxBase &Card) {
   ndfl2::CertDocumentBeginUncorrected(*this, Host.Globals().Date, StrOfInt(Params.Int("ГО")),

@@ -76,43 +76,78 @@ const ndfl2::TP050Dictionary PeopleDictionary = ndfl2::AddressCaptionsAround(
                              {"НД+", "Долг по налогу (долг)"},
                              {"НД-", "Долг по налогу (переплата)"}}}));
 
-// The older editions' window with the 2013 form's sign, years and sender; the year edited, the
-// register rows and the OKTMO shown, no requisites import; the file dated as given.
-const ndfl2::TI050JobEdition ParamsWindow = [] {
-  ndfl2::TI050JobEdition e = ndfl2::OlderParamsWindowRow();
-  // Cleared, the organisation leaves a payer of type 0 without the entrepreneur's names.
-  e.FirmTypeAlways = true;
-  e.SignItems = SignItems;
-  e.MoreRows = ndfl2::SenderRows;
-  e.MoreTextKeys = ndfl2::SenderKeys;
-  e.Years = {{.Compare = ndfl2::TI050YearRule::Below,
-              .Year = 2013,
-              .Text = "\r\"Отчетный год\" не может быть меньше \"2013\"!\r\rДанная форма "
-                      "применяется с 01.01.2014!\r",
-              .Ask = false,
-              .DateYearBelow = 0,
-              .DateYearFrom = 0},
-             {.Compare = ndfl2::TI050YearRule::Equal,
-              .Year = 2013,
-              .Text = "\rДанная форма применяется с 01.01.2014!\r",
-              .Ask = false,
-              .DateYearBelow = 2014,
-              .DateYearFrom = 0},
-             {.Compare = ndfl2::TI050YearRule::Above,
-              .Year = 2014,
-              .Text = std::string("\r\"Отчетный год\" не может быть больше \"2014\"!\r") + NewForm,
-              .Ask = false,
-              .DateYearBelow = 0,
-              .DateYearFrom = 0}};
-  e.FileId.Date = TFileIdDate::Ymd;
-  e.MoreUpper = ndfl2::SenderUpper;
-  e.MoreFill = ndfl2::SenderFill;
-  e.YearFixed = false;
-  e.RegisterRows = true;
-  e.Territory = ndfl2::TI050JobEdition::TTerritory::Oktmo;
-  e.PropertyImport = false;
-  return e;
-}();
+// The 2013 window: the years 2013 and 2014, the certificates' sign and the register number, the
+// year edited, the OKTMO, no requisites import, the file dated as given; cleared, the
+// organisation leaves a payer of type 0 without the entrepreneur's names.
+const ndfl2::TI050JobEdition ParamsWindow = {
+    .SignItems = SignItems,
+    .SignerItems = {},
+    .AgentDocCaption = "",
+    .AgentPageCaption = "Рек&визиты плательщика",
+    .MoreRows = ndfl2::SenderRows,
+    .MoreTextKeys = ndfl2::SenderKeys,
+    .MoreCodeKeys = {},
+    .Counter = kit::TOrgCounter::Busy,
+    .Years = {{.Compare = ndfl2::TI050YearRule::Below,
+               .Year = 2013,
+               .Text = "\r\"Отчетный год\" не может быть меньше \"2013\"!\r\rДанная форма "
+                       "применяется с 01.01.2014!\r",
+               .Ask = false,
+               .DateYearBelow = 0,
+               .DateYearFrom = 0},
+              {.Compare = ndfl2::TI050YearRule::Equal,
+               .Year = 2013,
+               .Text = "\rДанная форма применяется с 01.01.2014!\r",
+               .Ask = false,
+               .DateYearBelow = 2014,
+               .DateYearFrom = 0},
+              {.Compare = ndfl2::TI050YearRule::Above,
+               .Year = 2014,
+               .Text = std::string("\r\"Отчетный год\" не может быть больше \"2014\"!\r") + NewForm,
+               .Ask = false,
+               .DateYearBelow = 0,
+               .DateYearFrom = 0}},
+    .OrgINNWrong = ndfl2::OrgINNWrongOlder,
+    .PersonINNWrong = ndfl2::PersonINNWrongOlder,
+    .INNSumReason = ndfl2::INNSumReasonOlder,
+    .INNTyped = false,
+    .AgentLengthInfo = false,
+    .KPPDigits = false,
+    .OrgKPPLengthOnly = true,
+    .OrgKPPText = ndfl2::OrgKPPTextOlder,
+    .MoreChecks = {},
+    .SameFillsEmpty = true,
+    .FirmTypeAlways = true,
+    .Notice = {},
+    .FileId = {.Prefix = "NO_NDFL2",
+               .Office = TFileIdOffice::Raw,
+               .Payer = TFileIdPayer::Raw,
+               .Agent = TFileIdAgent::None,
+               .Date = TFileIdDate::Ymd},
+    .ScanFont = false,
+    .Signatory = false,
+    .FixedWidth = 592,
+    .FixedHeight = 440,
+    .MoreUpper = ndfl2::SenderUpper,
+    .OpenFillsEmpty = true,
+    .CardRules = true,
+    .MoreFill = ndfl2::SenderFill,
+    .YearFixed = false,
+    .RegisterRows = true,
+    .Territory = ndfl2::TI050JobEdition::TTerritory::Oktmo,
+    .PropertyImport = false,
+    .OfficeOne = false,
+    .OfficeFNS = false,
+    .SenderNamesApart = false,
+    .MoreFillOfType = {},
+    .MinWidth = 0,
+    .MinHeight = 0,
+    .FieldHints = false,
+    .PageHints = false,
+    .FirmHint = nullptr,
+    .FirmLogged = false,
+    .MoveKeys = ndfl2::MoveKeysOlder,
+};
 
 // The 2013 section: no social deductions and no advance payments, the property notice of the
 // tax office at its own keys; its rate letters are its own, none is read as another's.
@@ -179,7 +214,9 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
                                      .AddOnSum = true,
                                      .GridHints = false,
                                      .GridSized = false,
-                                     .GridCodesOnly = false};
+                                     .GridCodesOnly = false,
+                                     .EditorHints = false,
+                                     .MemoBothCodes = false};
 
 // The section window of the 2013 form: no social deductions and no advance payments, the
 // property notice's fields, the debt and the overpayment only derived.

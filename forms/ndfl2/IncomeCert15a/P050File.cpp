@@ -29,7 +29,8 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
                        .AttrLines = false,
                        .Root = "Файл",
                        .InvalidDatesAsStored = false,
-                       .NamedAnew = nullptr}) {}
+                       .NamedAnew = nullptr,
+                       .CardsHeld = false}) {}
 
 void TFormP050File::AddressesWrite(TLxBase &Card, int Level) {
   auto f = [&Card](const char *Key) { return StrTrim(Card.FieldGet(Key, "")); };

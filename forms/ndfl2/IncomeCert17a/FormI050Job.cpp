@@ -112,6 +112,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
                .DateYearFrom = 0}},
     .OrgINNWrong = "\rРеквизит \"ИНН\" указан неверно!\r\r",
     .PersonINNWrong = "\rРеквизит \"ИНН\" указан неверно!\r\r",
+    // The check's own messages give the reasons.
+    .INNSumReason = nullptr,
     .INNTyped = false,
     .AgentLengthInfo = false,
     .KPPDigits = false,
@@ -135,17 +137,28 @@ const ndfl2::TI050JobEdition ParamsWindow = {
                .Date = TFileIdDate::Ymd},
     .ScanFont = true,
     .Signatory = true,
+    // 640 high, or maximised on a small screen.
+    .FixedWidth = 0,
+    .FixedHeight = 0,
+    .MoreUpper = {},
     .OpenFillsEmpty = false,
     .CardRules = false,
+    .MoreFill = {},
     .YearFixed = false,
     .RegisterRows = true,
+    .Territory = ndfl2::TI050JobEdition::TTerritory::Oktmo,
     .PropertyImport = false,
     .OfficeOne = false,
     .OfficeFNS = false,
     .SenderNamesApart = false,
+    .MoreFillOfType = {},
+    .MinWidth = 0,
+    .MinHeight = 0,
     .FieldHints = false,
     .PageHints = false,
+    .FirmHint = nullptr,
     .FirmLogged = false,
+    .MoveKeys = "+",
 };
 
 std::string BuildReportFileName(const ndfl2::TI050Use &Params, const std::string &DocDate) {

@@ -30,7 +30,8 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
                      .AttrLines = false,
                      .Root = "Файл",
                      .InvalidDatesAsStored = false,
-                     .NamedAnew = nullptr}),
+                     .NamedAnew = nullptr,
+                     .CardsHeld = false}),
       Host(Host), Params(Params) {}
 
 std::string TFormP050File::Text(const char *Key) const { return Params.Text(Key); }

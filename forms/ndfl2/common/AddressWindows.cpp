@@ -723,11 +723,13 @@ bool TFormP030ARus::Check() {
            ";\rчтобы по наименованию найти нужный код\rв справочнике, нажмите кнопку " + Q +
            "Найти код" + Q + ".\r";
   };
-  // The country's name is shown as the table writes it: both sides compared in capitals.
-  const std::string country = StrToUpper(TextOf(EditName[alCountry]));
+  // The edit shows the table's name as the table writes it, so both sides are compared in
+  // capitals (else a table in small letters would refuse its own name); the question names the
+  // country as it stands in the edit.
+  const std::string country = TextOf(EditName[alCountry]);
   const std::string listed =
       StrToUpper(CodeNameOf(Globals.PathSystem + "Country.cod", Codes[alCountry]));
-  if (country != listed) {
+  if (StrToUpper(country) != listed) {
     if (MsgOKCancel("Внимание!",
                     question("страны", Q + country + Q, Codes[alCountry], Q + listed + Q, "страну"),
                     "Вернуться", "Найти код") == 1) {

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <map>
+#include <set>
 
 namespace ndfl2 {
 
@@ -73,7 +74,18 @@ void TFormCertFile::ProgressReset() {
 
 int TFormCertFile::ModalShow() {
   List.View->TimerDisable();
-  const int result = TFormEFFile::ModalShow();
+  int result = mrCancel;
+  if (!Options.CardsHeld)
+    result = TFormEFFile::ModalShow();
+  else {
+    FPeople = std::make_unique<TLxBase>();
+    FPeople->FileNameSet(List.View->Use().FileName());
+    if (FPeople->BaseOpen()) {
+      result = TFormEFFile::ModalShow();
+      FPeople->BaseClose();
+    }
+    FPeople.reset();
+  }
   List.View->TimerEnable();
   return result;
 }
@@ -89,17 +101,35 @@ namespace {
 
 // The first certificate of every number, answered in place of a walk through the file for
 // each; the use's own search again once the build ends.
+// Held: the file the window holds, whose walk also takes the first card of each of Codes.
 class TNumberOwners {
 public:
-  explicit TNumberOwners(TLxBUseIt &Use) : Use(Use), Saved(Use.OnCodeOfValueDefFind) {
-    TLxBase base;
-    base.FileNameSet(Use.FileName());
-    if (base.BaseOpen()) {
+  TNumberOwners(TLxBUseIt &Use, TLxBase *Held, const std::vector<std::string> &Codes,
+                TCardsOfCodes &Cards)
+      : Use(Use), Saved(Use.OnCodeOfValueDefFind) {
+    TLxBase own;
+    TLxBase &base = Held ? *Held : own;
+    if (!Held) {
+      own.FileNameSet(Use.FileName());
+      Cards = CardsOfCodes(Use, Codes);
+    }
+    const std::set<std::string> wanted(Codes.begin(), Codes.end());
+    if (Held || own.BaseOpen()) {
       for (bool more = base.RecordGo(Use.SysRecordCount) && base.RecordNext(); more;
-           more = base.RecordNext())
-        if (base.View() && !base.FieldGet("К", "").empty())
-          Owners.emplace(base.FieldGet("ФН", ""), base.FieldGet("К", ""));
-      base.BaseClose();
+           more = base.RecordNext()) {
+        if (!base.View())
+          continue;
+        const std::string code = base.FieldGet("К", "");
+        if (!code.empty())
+          Owners.emplace(base.FieldGet("ФН", ""), code);
+        if (Held && wanted.count(code) && !Cards.count(code)) {
+          auto card = std::make_unique<TLxBInfo>();
+          card->ItemsCopyFrom(base);
+          Cards.emplace(code, std::move(card));
+        }
+      }
+      if (!Held)
+        own.BaseClose();
     }
     Use.OnCodeOfValueDefFind = [this](int32_t Kind, const std::string &Key,
                                       const std::string &Value, const std::string &Default,
@@ -137,8 +167,8 @@ void TFormCertFile::FileBuild() {
   // Each certificate once, at its first line: a sort by rate or sum may part its lines.
   const std::vector<std::string> codes = CertificatesInOrder(*List.View);
   // The check of every certificate asks who holds its number: the numbers are read once.
-  const TNumberOwners owners(List.View->Use());
-  const auto cards = CardsOfCodes(List.View->Use(), codes);
+  TCardsOfCodes cards;
+  const TNumberOwners owners(List.View->Use(), FPeople.get(), codes, cards);
   const std::string count = StrOfInt(int32_t(codes.size()));
   bool lost = false, stopped = false;
   for (size_t i = 0; i < codes.size() && !stopped; ++i) {

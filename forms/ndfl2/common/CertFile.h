@@ -42,6 +42,10 @@ struct TCertFileOptions {
   // Each run of the window names its file anew, with a GUID of its own, by these parameters
   // window rules; none: the name the parameters window gave on the opening.
   const TI050JobEdition *NamedAnew;
+  // The certificates' file is opened, and so held against other users, while the window is
+  // shown, and the build reads its cards there; no window when it cannot be opened (else the
+  // build reads the cards through the list).
+  bool CardsHeld;
 };
 
 class TFormCertFile : public TFormEFFile {
@@ -98,6 +102,8 @@ protected:
 
 private:
   std::unique_ptr<TFormP050Job> FCheckEditor;
+  // The certificates' file while the window holds it.
+  std::unique_ptr<TLxBase> FPeople;
 };
 
 } // namespace ndfl2

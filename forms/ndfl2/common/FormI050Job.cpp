@@ -71,10 +71,6 @@ void AgentKPPOwnShow(TLxField &F) {
   else
     F.Cleared();
 }
-int AgentTypeIndex(TFormI050Job &Form) {
-  QComboBox *type = Form.Combo("ComboBoxAgentType");
-  return type->isEnabled() ? type->currentIndex() : 1;
-}
 void AgentINNShow(TLxField &F) {
   const int type = FormOf(F).Combo("ComboBoxAgentType")->currentIndex();
   INNShow(F, type == 0 ? 10 : type == 1 ? 12 : 0, F.Enabled());
@@ -349,7 +345,14 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   Fields.RuleHolds = [this](TLxFieldRule Rule) {
     const bool legal = LegalEntity();
     const int signer = this->Edition.Signatory ? Combo("ComboBoxPodpisant")->currentIndex() : 0;
-    const bool agent = signer == 1;
+    // With no signatory or representative type chosen their fields stay as they were.
+    if (signer >= 0) {
+      HeadOn = signer == 0 && legal;
+      AgentOn = signer == 1;
+    }
+    const bool agent = AgentOn;
+    if (const int type = agent ? Combo("ComboBoxAgentType")->currentIndex() : 1; type >= 0)
+      AgentFirmOn = type == 0;
     const bool ticked = this->Edition.Signatory && Fields.Check("CheckBoxAgentINNKPP")->isChecked();
     const std::string reorg = Combo("ComboBoxReorg") ? CodeOf("ComboBoxReorg") : "";
     switch (Rule) {
@@ -361,15 +364,15 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
       // Liquidation leaves no successor: its INN and KPP are not read.
       return legal && !reorg.empty() && reorg != "0";
     case i5Head:
-      return signer == 0 && legal;
+      return HeadOn;
     case i5Agent:
       return agent;
     case i5AgentFirm:
-      return agent && AgentTypeIndex(*this) == 0;
+      return AgentFirmOn;
     case i5AgentINN:
-      return agent && ticked && AgentTypeIndex(*this) >= 0;
+      return agent && ticked && Combo("ComboBoxAgentType")->currentIndex() >= 0;
     case i5AgentKPP:
-      return agent && ticked && AgentTypeIndex(*this) == 0;
+      return agent && ticked && Combo("ComboBoxAgentType")->currentIndex() == 0;
     case i5Never:
       return false;
     }

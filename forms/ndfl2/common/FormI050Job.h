@@ -76,18 +76,16 @@ struct TI050JobEdition {
   const char *AgentDocCaption;
   const char *AgentPageCaption;
   // Rows of the agent's page between the territory code and the signatory, from line 7.
-  std::span<const TLxFieldRow> MoreRows = {};
+  std::span<const TLxFieldRow> MoreRows;
   // Edits and lists beyond the family's, and the parameters they hold.
-  std::span<const TI050ControlKey> MoreTextKeys = {}, MoreCodeKeys = {};
+  std::span<const TI050ControlKey> MoreTextKeys, MoreCodeKeys;
   // The counter of the organisation's card while the window is shown.
   kit::TOrgCounter Counter;
   std::vector<TI050YearRule> Years;
   // The first lines of the INN questions, an organisation's and an entrepreneur's.
-  // The defaults are the 2013 and 2015 forms' words.
-  const char *OrgINNWrong = "\rНе указан или указан неверно\rИНН организации!\r\r",
-             *PersonINNWrong = "\rНе указан или указан неверно\rИНН предпринимателя!\r\r";
+  const char *OrgINNWrong, *PersonINNWrong;
   // The reason of a wrong check digit in those questions; none: the check's own message.
-  const char *INNSumReason = nullptr;
+  const char *INNSumReason;
   // The agent's INN typed (digits only) rather than shown from the card; the INN's and the
   // KPP's labels counting what is typed rather than telling their checks; the KPP of digits
   // only rather than with the letters its check allows.
@@ -95,10 +93,9 @@ struct TI050JobEdition {
   // The organisation's KPP: refused unless it has 9 characters (OrgKPPText), or else a
   // question over its full check (OrgKPPText its first lines).
   bool OrgKPPLengthOnly;
-  const char *OrgKPPText = "\rНе указан или указан неверно\rКПП организации!\r\rКПП (9 знаков)\r"
-                           "должен быть указан обязательно.\r";
+  const char *OrgKPPText;
   // The edition's checks after the territory code; false sends the user back.
-  std::function<bool(TFormI050Job &)> MoreChecks = {};
+  std::function<bool(TFormI050Job &)> MoreChecks;
   // The same organisation chosen again with "Не обновлять": its card fills what is empty.
   bool SameFillsEmpty;
   // The payer type follows the card in every fill, the other type's names cleared whatever is
@@ -107,16 +104,16 @@ struct TI050JobEdition {
   // alone).
   bool FirmTypeAlways;
   // The notice button on the first page, blinking when the window opens: its lines.
-  std::vector<const char *> Notice = {};
+  std::vector<const char *> Notice;
   // The rules of the electronic file's name.
   TFileIdRules FileId;
   // The barcode font on the first page, the signatory and representative on the agent's.
   bool ScanFont, Signatory;
   // A window of fixed height (and this width at first), never maximised; 0: the head
   // edition's, 640 high or maximised on a small screen.
-  int FixedWidth = 0, FixedHeight = 0;
+  int FixedWidth, FixedHeight;
   // The edition's edits that turn what is typed into upper case.
-  std::span<const char *const> MoreUpper = {};
+  std::span<const char *const> MoreUpper;
   // A document opened again takes the card's particulars into its empty fields.
   bool OpenFillsEmpty;
   // The card rules the payer type also in a fill of empty fields, and its tax office even
@@ -126,14 +123,14 @@ struct TI050JobEdition {
   // fill, only an empty one).
   std::function<void(TDllOrgs08a &Orgs, const std::string &Code,
                      const std::function<void(const char *Edit, const std::string &Text)> &Put)>
-      MoreFill = {};
+      MoreFill;
   // The year only shows the document's year.
   bool YearFixed;
   // The file identifier, the certificate sign and the register number on the first page.
   bool RegisterRows;
   // The payer's territory code: OKTMO (required, 8 or 11 digits), OKATO (not checked) or
   // none at all.
-  enum class TTerritory { Oktmo, Okato, None } Territory = TTerritory::Oktmo;
+  enum class TTerritory { Oktmo, Okato, None } Territory;
   // "&0. Импорт" on the payer's page: the requisites from the payroll product's Property.dbf.
   bool PropertyImport;
   // One tax office (ФНС, four digits) with the report format shown beside it, which every
@@ -150,21 +147,33 @@ struct TI050JobEdition {
   // Person for an entrepreneur.
   std::function<void(TDllOrgs08a &Orgs, const std::string &Code, bool Person,
                      const std::function<void(const char *Edit, const std::string &Text)> &Put)>
-      MoreFillOfType = {};
+      MoreFillOfType;
   // The window's least size; 0: none of its own.
-  int MinWidth = 0, MinHeight = 0;
+  int MinWidth, MinHeight;
   // Hints on the year, the start number, the register number, the payer type, the payer's names
   // and telephone (the 2006 to 2011 forms).
   bool FieldHints;
   // Hints on the two pages' tabs.
   bool PageHints;
   // The organisation chooser's hint; none: no hint.
-  const char *FirmHint = nullptr;
+  const char *FirmHint;
   // Each fill logs the organisation's card name.
   bool FirmLogged;
   // The keys that move on as Tab does instead of being typed.
-  const char *MoveKeys = "+";
+  const char *MoveKeys;
 };
+
+// The words the forms of 2005 to 2015 share: the INN questions' first lines, the reason of a
+// wrong check digit, the KPP refusal, and the keys that move on as Tab does.
+inline constexpr const char *OrgINNWrongOlder =
+    "\rНе указан или указан неверно\rИНН организации!\r\r";
+inline constexpr const char *PersonINNWrongOlder =
+    "\rНе указан или указан неверно\rИНН предпринимателя!\r\r";
+inline constexpr const char *INNSumReasonOlder = "Неверная контрольная сумма.";
+inline constexpr const char *OrgKPPTextOlder =
+    "\rНе указан или указан неверно\rКПП организации!\r\rКПП (9 знаков)\rдолжен быть указан "
+    "обязательно.\r";
+inline constexpr const char *MoveKeysOlder = "+~`Ёё";
 
 // The prescribed name of the electronic file without ".xml": "NO_NDFL2_" + the two tax
 // offices + the agent's (or representative's) INN and KPP + DocDate (YYYYMMDD) + the GUID.
@@ -243,6 +252,9 @@ private:
   TI050Use &Params;
   kit::TOrgChoice Firm;
   int RemTicks = 0;
+  // The signatory's and the representative's fields as their lists last decided them (as
+  // built until a choice is made).
+  bool HeadOn = true, AgentOn = true, AgentFirmOn = true;
 };
 
 } // namespace ndfl2

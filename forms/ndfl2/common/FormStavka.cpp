@@ -143,6 +143,26 @@ const TStavkaRow Stavka2006 = {
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 
+namespace {
+
+// The line editor's hints, where the edition's form gives them.
+constexpr std::pair<const char *, const char *> EditorHintRows[] = {
+    {"GroupBoxMonth", "Месяц получения дохода"},
+    {"GroupBoxPro", "Информация о доходе"},
+    {"GroupBoxDed", "Информация о вычете"},
+    {"ButtonPro", "Выбор кода из справочника"},
+    {"ButtonDed", "Выбор кода из справочника"},
+    {"EditPro", "Поле ручного ввода кода"},
+    {"EditDed", "Поле ручного ввода кода"},
+    {"EditProSum", "Поле суммы"},
+    {"EditDedSum", "Поле суммы"},
+    {"BitBtnLoad", "Восстановить ранее запомненные значения"},
+    {"BitBtnSave", "Запомнить значения для последующего восстановления"},
+    {"BitBtnOK", "Завершить и сохранить все изменения"},
+    {"BitBtnCancel", "Завершить с отменой всех изменений"}};
+
+} // namespace
+
 TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget *Owner)
     : TLxFormMain(Owner), Books(Books), Params(Params) {
   setObjectName(QStringLiteral("FormP050JPDJ"));
@@ -266,6 +286,9 @@ bool TFormP050JPDJ::Execute(const std::string &Caption, int Mode, const std::str
   Rate = RateCode;
   if (Rules->NoMonthItem)
     ComboBoxMonth->setItemText(12, CpToQt(Rules->NoMonthItem));
+  for (const auto &[name, hint] : EditorHintRows)
+    if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(name)))
+      HintSet(w, Rules->EditorHints ? hint : "");
   MonthChange();
   ProExit();
   DedExit();
@@ -505,9 +528,10 @@ void TP050JPDLines::MemoShow() {
   if (const int row = List->RowSelected(); row >= 0 && size_t(row) < Data.size()) {
     const TSectionLine &l = Data[size_t(row)];
     const TCodeBooks &books = Hooks.Books();
-    if (const std::string code = StrTrim(l.IncomeCode); !code.empty())
+    const bool both = Rules->MemoBothCodes;
+    if (const std::string code = StrTrim(l.IncomeCode); both || !code.empty())
       text = "Доход: " + code + " - " + books.IncomeName(code);
-    if (const std::string code = StrTrim(l.DeductionCode); !code.empty())
+    if (const std::string code = StrTrim(l.DeductionCode); both || !code.empty())
       text += (text.empty() ? "" : "\n") + ("Вычет: " + code + " - " + books.DeductionName(code));
   }
   // A list filled, sorted and selected shows one line several times over, and card after

@@ -306,7 +306,7 @@ void TFormImp16::ImportRun(TTotalsCalls &Calls) {
   if (!Edition.Warning.empty())
     MsgOKTextLast("Внимание!", "Продолжить", Edition.Warning);
   ChildChange = !Edition.ChildQuestion || ChildChangeAsk();
-  RunBegin();
+  RunBegin(true);
   const std::vector<std::string> &codes = Picker->ImportCodes;
   if (!Calls.Calculate(codes)) {
     for (const std::string &line :

@@ -43,7 +43,7 @@ TFormImpProtocol::TFormImpProtocol(TFormP050 &ListWindow, const std::vector<std:
 void TFormImpProtocol::FormCloseQuery(bool &CanClose) { CanClose = Finished; }
 
 void TFormImpProtocol::BitBtnCancelClick() {
-  if (!Finished)
+  if (!Finished && Cancellable)
     AbortRequested = true;
 }
 
@@ -64,9 +64,12 @@ void TFormImpProtocol::Show(const std::string &Line) {
   MemoFile->appendPlainText(CpToQt(Line));
 }
 
-void TFormImpProtocol::RunBegin() {
-  BitBtnCancel->setText(CpToQt("Отменить"));
-  HintSet(BitBtnCancel, "Отменить импорт");
+void TFormImpProtocol::RunBegin(bool CanCancel) {
+  Cancellable = CanCancel;
+  if (CanCancel) {
+    BitBtnCancel->setText(CpToQt("Отменить"));
+    HintSet(BitBtnCancel, "Отменить импорт");
+  }
   Finished = false;
   AbortRequested = false;
   Added = NotAdded = 0;

@@ -41,7 +41,7 @@ public:
   TI050Use &Params;
   // The picker's check box: a person without income still gets a certificate.
   bool NoIncomeLoad = false;
-  bool Finished = true, AbortRequested = false;
+  bool Finished = true, AbortRequested = false, Cancellable = true;
   // What the last run did.
   int32_t Added = 0, NotAdded = 0;
 
@@ -55,7 +55,9 @@ protected:
   // A protocol line.
   void Show(const std::string &Line);
   // The cancel button becomes the run's, and back.
-  void RunBegin();
+  // CanCancel: the close button reads "Отменить" while the persons run and stops them between
+  // two persons; else it stays the protocol's close button, which waits for the run's end.
+  void RunBegin(bool CanCancel);
   void RunEnd();
   // Every chosen person through Person (his position from 0), the progress shown and a cancel
   // honoured before and after each.

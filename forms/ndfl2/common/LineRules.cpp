@@ -24,7 +24,9 @@ const TLineRules LineRulesHead = {.Rules = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
                                   .AddOnSum = false,
                                   .GridHints = false,
                                   .GridSized = false,
-                                  .GridCodesOnly = false};
+                                  .GridCodesOnly = false,
+                                  .EditorHints = false,
+                                  .MemoBothCodes = false};
 const TLineRules LineRules2013 = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                   .NoMonthFilter = "СИФ",
                                   .NoMonthItem = nullptr,
@@ -34,7 +36,9 @@ const TLineRules LineRules2013 = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                   .AddOnSum = false,
                                   .GridHints = false,
                                   .GridSized = false,
-                                  .GridCodesOnly = false};
+                                  .GridCodesOnly = false,
+                                  .EditorHints = false,
+                                  .MemoBothCodes = false};
 const TLineRules LineRules2010 = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
                                   .NoMonthFilter = "СИ9",
                                   .NoMonthItem =
@@ -45,7 +49,9 @@ const TLineRules LineRules2010 = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
                                   .AddOnSum = true,
                                   .GridHints = true,
                                   .GridSized = true,
-                                  .GridCodesOnly = true};
+                                  .GridCodesOnly = true,
+                                  .EditorHints = true,
+                                  .MemoBothCodes = true};
 
 bool LineMoveKey(const TLineRules &Rules, const QString &Text) {
   return Text.size() == 1 && CpToQt(Rules.MoveKeys).contains(Text);

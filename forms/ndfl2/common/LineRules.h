@@ -57,6 +57,10 @@ struct TLineRules {
   // The grid's check asks only for a code, of the income or of the deduction (else the income
   // code, the codes' rules, the signs and totals of the sums and deductions above incomes).
   bool GridCodesOnly;
+  // The line editor's groups, buttons and edits carry their hints.
+  bool EditorHints;
+  // The memo names both codes of the selected line, an empty one too (else only those given).
+  bool MemoBothCodes;
 };
 // The head edition's twelve rules; the 2013 form's nine steps, the first of them rule 0.
 extern const TLineRules LineRulesHead, LineRules2013;

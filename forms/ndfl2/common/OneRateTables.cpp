@@ -204,45 +204,6 @@ TP050Dictionary OneRatePeopleDictionary(TOneRateForm Form) {
   return CaptionsOf(PeopleCaptions(), Form);
 }
 
-TI050JobEdition OlderParamsWindowRow() {
-  return {.SignItems = {},
-          .SignerItems = {},
-          .AgentDocCaption = "",
-          .AgentPageCaption = "Рек&визиты плательщика",
-          .Counter = kit::TOrgCounter::Busy,
-          .Years = {},
-          .INNSumReason = "Неверная контрольная сумма.",
-          .INNTyped = false,
-          .AgentLengthInfo = false,
-          .KPPDigits = false,
-          .OrgKPPLengthOnly = true,
-          .SameFillsEmpty = true,
-          // Each edition of this row decides it in its own file.
-          .FirmTypeAlways = false,
-          .FileId = {.Prefix = "NO_NDFL2",
-                     .Office = TFileIdOffice::Raw,
-                     .Payer = TFileIdPayer::Raw,
-                     .Agent = TFileIdAgent::None,
-                     .Date = TFileIdDate::YmdOr20010101},
-          .ScanFont = false,
-          .Signatory = false,
-          .FixedWidth = 592,
-          .FixedHeight = 440,
-          .OpenFillsEmpty = true,
-          .CardRules = true,
-          .YearFixed = true,
-          .RegisterRows = false,
-          .Territory = TI050JobEdition::TTerritory::Okato,
-          .PropertyImport = true,
-          .OfficeOne = false,
-          .OfficeFNS = false,
-          .SenderNamesApart = false,
-          .FieldHints = false,
-          .PageHints = false,
-          .FirmLogged = false,
-          .MoveKeys = "+~`Ёё"};
-}
-
 std::vector<TLxFieldRow> SenderBookRows(int Line, bool Hints) {
   std::vector<TLxFieldRow> rows(std::begin(SenderBook), std::end(SenderBook));
   for (TLxFieldRow &row : rows) {

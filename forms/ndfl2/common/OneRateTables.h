@@ -18,11 +18,6 @@ enum TOneRateForm : unsigned { Form2005 = 1, Form2006 = 2, Form2010 = 4 };
 TI050Table OneRateParamsTable(TOneRateForm Form);
 // The certificate card's dictionary of Form.
 TP050Dictionary OneRatePeopleDictionary(TOneRateForm Form);
-// The parameters window of the 2005 to 2013 forms: the payer's page, one organisation counter,
-// the year fixed, the OKATO, the requisites import, a window 592 x 440. An edition sets its
-// file name, its rows of the payer's page and its office.
-TI050JobEdition OlderParamsWindowRow();
-
 // The sender's three names and the chief accountant's on the payer's page (the 2005 and 2006
 // forms), from Line, with their hints when Hints; their keys ПОД to ПБО; the six name edits,
 // which turn what is typed into upper case.

@@ -30,7 +30,7 @@ TFormP050Imp::TFormP050Imp(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &P
 
 void TFormP050Imp::FileBuild() {
   const bool change = Edition.ChildCodes && ChildChangeAsk();
-  RunBegin();
+  RunBegin(true);
   const auto &g = ListWindow.Globals;
   const std::string year = TaxCardYear(g.PathMirvPeople());
   LogWrite(0, "    - Год в программе \"Велдора\": (" + year + ")");

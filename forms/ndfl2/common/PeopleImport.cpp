@@ -96,19 +96,24 @@ void TDPplView::ColumnsDefine() {
   born.CellAlign = TLxAlign::Center;
   TLxColLiColumn doc = DbfSampledColumn("000000", "Документ", false);
   doc.CellAlign = TLxAlign::Center;
-  ColumnsSet({{.Width = 16,
-               .TotalMode = TLxTotalMode::IntegerSum,
-               .Storage = TLxStorage::Shown,
-               .CellImage = p5Normal},
-              DbfTextColumn(40, "Фамилия"),
-              DbfTextColumn(30, "Имя", false),
-              DbfTextColumn(30, "Отчество", false),
-              number,
-              DbfSampledColumn("00000000000000", "ИНН", false),
-              born,
-              doc,
-              DbfSampledColumn(" Серия и номер ", "Серия и номер", false),
-              {.Width = 10}});
+  std::vector<TLxColLiColumn> columns = {
+      {.Width = 16,
+       .TotalMode = TLxTotalMode::IntegerSum,
+       .Storage = TLxStorage::Shown,
+       .CellImage = p5Normal},
+      DbfTextColumn(40, "Фамилия"),
+      DbfTextColumn(30, "Имя", false),
+      DbfTextColumn(30, "Отчество", false),
+      number,
+      DbfSampledColumn("00000000000000", "ИНН", false),
+      born,
+      doc,
+      DbfSampledColumn(" Серия и номер ", "Серия и номер", false),
+      {.Width = 10}};
+  // The names, the number and the INN sort ascending or not at all; the rest do not sort.
+  for (size_t i = 1; i < columns.size(); ++i)
+    columns[i].SortMode = i <= 5 ? TLxSortMode::AscendingOrOff : TLxSortMode::None;
+  ColumnsSet(columns);
   SearchColumnSet(1);
   UpdateEnd();
 }
@@ -389,12 +394,14 @@ void PeopleCardOf(const THeadVarNdfl2 &Globals, TRERuve &Person, TLxBInfo &Card)
       Use.FindKeyOfField("NAME", upper(Name), code, "");
     return code.size() >= From - 1 + Length ? code.substr(From - 1, Length) : std::string();
   };
-  const auto named = [](TADR_Use &Use, const std::string &Key, std::string &Name,
-                        std::string &Abbr) {
-    if (IntOfStr(Key) == 0)
+  // A level named but not found keeps its zeros and takes the name its code of zeros has in the
+  // table; a level without a name is not looked up.
+  const auto named = [](TADR_Use &Use, const std::string &Above, const std::string &Code,
+                        const std::string &Given, std::string &Name, std::string &Abbr) {
+    if (IntOfStr(Code) == 0 && Given.empty())
       return;
-    Use.FindFieldOfKey(Key, "NAME", Name, "");
-    Use.FindFieldOfKey(Key, "SOCR", Abbr, "");
+    Use.FindFieldOfKey(Above + Code, "NAME", Name, "");
+    Use.FindFieldOfKey(Above + Code, "SOCR", Abbr, "");
   };
   TADR_Use regions;
   regions.FileNameSet(system + "Region.cod");
@@ -404,18 +411,16 @@ void PeopleCardOf(const THeadVarNdfl2 &Globals, TRERuve &Person, TLxBInfo &Card)
   a[3] = region;
   TDRegUse reg;
   reg.FileNameSet(Globals.ARusTablePrefix("Rg") + country + ".dbf");
-  named(reg, region, a[4], a[5]);
+  named(reg, "", region, f("REGION"), a[4], a[5]);
   const std::string tables = country + region + ".dbf";
   TDDstUse dst;
   dst.FileNameSet(Globals.ARusTablePrefix("Dt") + tables);
   a[6] = Padded(found(dst, f("DISTRICT"), 3, 3), 3);
-  if (IntOfStr(a[6]) != 0)
-    named(dst, region + a[6], a[7], a[8]);
+  named(dst, region, a[6], f("DISTRICT"), a[7], a[8]);
   TDCtyUse cty;
   cty.FileNameSet(Globals.ARusTablePrefix("Ct") + tables);
   a[9] = Padded(found(cty, f("CITY"), 6, 3), 3);
-  if (IntOfStr(a[9]) != 0)
-    named(cty, region + a[6] + a[9], a[10], a[11]);
+  named(cty, region + a[6], a[9], f("CITY"), a[10], a[11]);
   TDShtUse shorts;
   shorts.FileNameSet(Globals.FileSocrBase());
   const auto abbr = [&](const std::string &Whole) {
@@ -433,7 +438,9 @@ void PeopleCardOf(const THeadVarNdfl2 &Globals, TRERuve &Person, TLxBInfo &Card)
   twn.FileNameSet(Globals.ARusTablePrefix("Tn") + tables);
   std::string town;
   if (!a[13].empty())
-    twn.CodeOfName(region + a[6] + a[9], upper(a[13]), town, "", a[14]);
+    // The locality and the street are looked for by their names as read: the table's names
+    // are in capitals.
+    twn.CodeOfName(region + a[6] + a[9], a[13], town, "", a[14]);
   a[12] = Padded(town, 3);
   a[17] = abbr(f("STREETC"));
   a[16] = f("STREETN");
@@ -441,7 +448,7 @@ void PeopleCardOf(const THeadVarNdfl2 &Globals, TRERuve &Person, TLxBInfo &Card)
   stt.FileNameSet(Globals.ARusTablePrefix("St") + tables);
   std::string street;
   if (!a[16].empty())
-    stt.CodeOfName(region + a[6] + a[9] + a[12], upper(a[16]), street, "", a[17]);
+    stt.CodeOfName(region + a[6] + a[9] + a[12], a[16], street, "", a[17]);
   a[15] = Padded(street, 4);
   a[18] = f("HOUSE");
   a[19] = f("BUILDING");
@@ -457,7 +464,8 @@ TFormPplImp::TFormPplImp(TFormP050 &ListWindow, const std::vector<std::string> &
     : TFormImpProtocol(ListWindow, Codes, Params, "FormP050Imp"), Codes(Codes) {}
 
 void TFormPplImp::FileBuild() {
-  RunBegin();
+  // The 2005 import runs to its end: its protocol offers no cancel.
+  RunBegin(false);
   const auto &g = ListWindow.Globals;
   const TPeopleRows people(g.PathMirvPeople() + "People.dbf");
   TTaxCardTables tables(g.PathMirvTaxcard(), g.Year, g.Year, g.FileProfitMod(), g.FileDeductMod());

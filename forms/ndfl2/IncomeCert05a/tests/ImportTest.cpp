@@ -13,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <algorithm>
 
 namespace incomecert05a {
@@ -101,6 +103,8 @@ protected:
   // The import from the list's command; Picker marks in the picker, the protocol's lines back
   // (none when Picker cancels). With Review the addresses are reviewed during the run, in the
   // windows it scripts.
+  // Runs as the protocol window is shown, before its persons run.
+  std::function<void(TFormEFFile &)> ProtocolShown;
   Strings Import(const std::function<void(QDialog *)> &Picker, bool Protocol = true,
                  const std::function<void(TScriptedUser &)> &Review = {}) {
     Strings protocol;
@@ -121,7 +125,9 @@ protected:
         .In("FormDPpl")
         .Then(Picker);
     if (Protocol)
-      u.In("FormP050Imp").Then([&protocol](QDialog *w) {
+      u.In("FormP050Imp").Then([&protocol, this](QDialog *w) {
+        if (ProtocolShown)
+          ProtocolShown(*static_cast<TFormEFFile *>(w));
         EXPECT_TRUE(EFFileBuiltWait(w));
         protocol = static_cast<TFormEFFile *>(w)->Lines;
         ClickButton(w, "BitBtnCancel");
@@ -205,6 +211,41 @@ TEST_F(ImportTest, MarkedPersonsGetACertificatePerRate) {
   }
 }
 
+// The 2005 persons list: the names, the number and the INN sort ascending or not at all, the
+// birth date, the document and its numbers do not sort. Its protocol has no cancel: the close
+// button stays "Закрыть протокол" while the persons run, and pressing it then stops nothing.
+TEST_F(ImportTest, PersonsListSortsAndTheProtocolRunsToItsEnd) {
+  std::vector<std::string> orders;
+  std::string during;
+  ProtocolShown = [&during](TFormEFFile &File) {
+    QObject::connect(File.MemoFile, &QPlainTextEdit::textChanged, &File, [&File, &during] {
+      if (!during.empty())
+        return;
+      during = QtToCp(File.BitBtnCancel->text()) + "|" + QtToCp(File.BitBtnCancel->toolTip());
+      File.BitBtnCancel->click();
+    });
+  };
+  const Strings protocol = Import([&](QDialog *w) {
+    TLxColLi &list = static_cast<ndfl2::TFormDPpl *>(w)->Persons();
+    for (int col : {2, 2, 2, 5, 5, 6, 7, 8}) {
+      list.HeaderSectionClick(col);
+      const TLxSortOrder order = list.ColumnGet(col)->SortOrder;
+      orders.push_back(std::to_string(col) + (order == TLxSortOrder::Ascending    ? "+"
+                                              : order == TLxSortOrder::Descending ? "-"
+                                                                                  : "0"));
+    }
+    ClickButton(w, "BitBtnMarkAll");
+    ClickButton(w, "BitBtnOK");
+  });
+  EXPECT_EQ(orders, (std::vector<std::string>{"2+", "20", "2+", "5+", "50", "60", "70", "80"}));
+  EXPECT_NE(during.find("|Закрыть протокол"), std::string::npos) << during;
+  EXPECT_EQ(during.find("Отменить"), std::string::npos) << during;
+  Strings expected = {"(11) Иванов Иван Иванович - Резидент", "   по ставке 13%",
+                      "   по ставке 9%"};
+  expected.insert(expected.end(), ProtocolOf12And13.begin(), ProtocolOf12And13.end());
+  EXPECT_EQ(protocol, expected);
+}
+
 TEST_F(ImportTest, NothingMarkedOrCancelledImportsNothing) {
   bool okEnabled = true;
   Import(
@@ -249,6 +290,32 @@ TEST_F(ImportTest, EachPersonTakesTheFirstLiveRecordOfItsCode) {
 
 std::string Text(QWidget *W, const char *Name) {
   return TextOf(W->findChild<QLineEdit *>(QString::fromLatin1(Name)));
+}
+
+// The 2005 automatic certificate: the birth date as People.dbf gives it, the locality looked
+// for by its name as read (a lower-case name is not the table's), and a district not found
+// named by the zeros of its code.
+TEST_F(ImportTest, TheCardsParticularsAsPeopleDbfGivesThem) {
+  Strings person = {"11",         "Иванов", "Иван",   "Иванович",   "МУЖСКОЙ",  "",
+                    "15.01.1970", "",       "",       "",           "РЕЗИДЕНТ", "РОССИЯ",
+                    "РОССИЯ",     "101000", "Москва", "Нет такого", "",         "зеленоград",
+                    "",           "",       "",       "5",          "",         "12"};
+  ASSERT_TRUE(Write(Root.Product("People") + "People.dbf", PeopleFields, {person}));
+  ASSERT_TRUE(Write(System + "Dt64377.dbf", {"NAME", "SOCR", "CODE", "INDEX"},
+                    {{"ЦЕНТР", "АО", "7700000000000", ""}}));
+  ASSERT_TRUE(Write(System + "Tn64377.dbf", {"NAME", "SOCR", "CODE", "INDEX"},
+                    {{"ЗЕЛЕНОГРАД", "", "7700000000100", ""}}));
+  Import([](QDialog *w) {
+    ClickButton(w, "BitBtnMarkAll");
+    ClickButton(w, "BitBtnOK");
+  });
+  auto card = Card("0");
+  ASSERT_FALSE(card.empty());
+  const std::pair<const char *, const char *> expected[] = {{"ФДр", "19700115"},   {"РЙ", "000"},
+                                                            {"РЙН", "ЦЕНТР"},      {"РЙС", "АО"},
+                                                            {"РПН", "ЗЕЛЕНОГРАД"}, {"РП", "000"}};
+  for (const auto &[key, value] : expected)
+    EXPECT_EQ(card[key], value) << key;
 }
 
 TEST_F(ImportTest, TheAddressesReviewedOnePersonAndRateAtATime) {

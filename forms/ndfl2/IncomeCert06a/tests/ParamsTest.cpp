@@ -160,5 +160,12 @@ TEST_F(ParamsWindow06aTest, TheTaxOfficeOfFourDigits) {
                      "указан обязательно.\r");
 }
 
+// The 2006 form names the work on the report in its log with a blank before the dots.
+TEST_F(ParamsWindow06aTest, TheWorkOnTheReportLogged) {
+  const std::string log = LogOfRun(NewValues(), 0);
+  EXPECT_NE(log.find("Работа с отчетом ..."), std::string::npos) << log;
+  EXPECT_EQ(log.find("Работа с отчетом..."), std::string::npos) << log;
+}
+
 } // namespace
 } // namespace incomecert06a

@@ -208,5 +208,16 @@ TEST_F(Xml400001Test, EachFileWindowItsOwnGuid) {
   EXPECT_NE(ids[0], ids[1]);
 }
 
+// The 2006 file window holds the certificates' file while it is shown; held elsewhere, the
+// file is not built and no window is shown.
+TEST_F(Xml400001Test, TheCertificatesFileHeldWhileTheWindowIsShown) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  std::vector<std::string> seen;
+  ndfl2::CertFileHeldSteps(User(), "EditFNS", true, Job + "People.LXB", seen);
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"box", "window", "box", "held"}));
+}
+
 } // namespace
 } // namespace incomecert06a

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <map>
 
 namespace incomecert10a {
 namespace {
@@ -187,9 +188,40 @@ TEST_F(Pages10aTest, ALineAddedWithItsCodePicked) {
   ASSERT_EQ(p.Lines.size(), 5u);
   EXPECT_EQ(p.Lines.back(), (TSectionLine{"3", "2010", "700.00", "", ""}));
   EXPECT_EQ(p.PD->List->RowSelected(), 4);
-  EXPECT_EQ(QtToCp(p.MemoPD->toPlainText()), "Доход: 2010 - Договоры");
+  EXPECT_EQ(QtToCp(p.MemoPD->toPlainText()), "Доход: 2010 - Договоры\nВычет:  - ");
   EXPECT_EQ(Text(p.ComputedEdit("УУ")), "35700.00");
   EXPECT_EQ(Text(p.Entered("УУ")), "35000.00");
+}
+
+// The 2010 line editor carries its hints, and the memo names both codes of the selected line,
+// the one not given too.
+TEST_F(Pages10aTest, TheLineEditorsHintsAndTheMemosTwoLines) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  ndfl2::TOneRatePages &p = *editor.OneRate;
+  std::map<std::string, std::string> hints;
+  User().In("FormP050JPDJ").Then([&](QDialog *l) {
+    for (const char *name : {"GroupBoxMonth", "GroupBoxPro", "GroupBoxDed", "ButtonPro",
+                             "ButtonDed", "EditPro", "EditDedSum", "BitBtnLoad", "BitBtnSave",
+                             "BitBtnOK", "BitBtnCancel"})
+      hints[name] = QtToCp(ChildNamed(l, name)->toolTip());
+    ClickButton(l, "BitBtnCancel");
+  });
+  p.PD->List->LineSelect(3); // the property deduction of no month
+  EXPECT_EQ(QtToCp(p.MemoPD->toPlainText()), "Доход:  - \nВычет: 311 - Имущественный");
+  ClickButton(p.TabSheetPD, "BitBtnPDAdd");
+  EXPECT_EQ(hints, (std::map<std::string, std::string>{
+                       {"GroupBoxMonth", "Месяц получения дохода"},
+                       {"GroupBoxPro", "Информация о доходе"},
+                       {"GroupBoxDed", "Информация о вычете"},
+                       {"ButtonPro", "Выбор кода из справочника"},
+                       {"ButtonDed", "Выбор кода из справочника"},
+                       {"EditPro", "Поле ручного ввода кода"},
+                       {"EditDedSum", "Поле суммы"},
+                       {"BitBtnLoad", "Восстановить ранее запомненные значения"},
+                       {"BitBtnSave", "Запомнить значения для последующего восстановления"},
+                       {"BitBtnOK", "Завершить и сохранить все изменения"},
+                       {"BitBtnCancel", "Завершить с отменой всех изменений"}}));
 }
 
 // The grid needs the rate; then "*" repeats January's income and takes a month's income as its

@@ -9,9 +9,18 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
+#include "forms/ndfl2/common/FormP050Job.h"
+#include "forms/ndfl2/common/FormStavka.h"
+#include "forms/ndfl2/common/P050Use.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
+#include "platform/ui/UiModal.h"
 #include "testkit/Office.h"
+#include "testkit/ScriptedUser.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <algorithm>
 
 namespace incomecert11a {
@@ -116,6 +125,54 @@ TEST_F(CertTest, CertificatesOfNeighbouringFormsSavedOnce) {
     ndfl2::TFormP050Job editor(TestHost(), CertEditor(), params, use);
     ndfl2::ExpectNeighbourSavedOnce(editor, ndfl2::NeighbourCertificate(c.Rates));
   }
+}
+
+// The 2011 section window's lines as the 2010 form's: the memo names both codes of the
+// selected line, the line editor carries its hints and makes no finding of a code against the
+// rate.
+TEST_F(CertTest, TheLinesOfASectionAsThe2010FormHasThem) {
+  TestHost().Globals().Year = "2011";
+  ndfl2::TI050Use params{ParamsTable()};
+  params.FileNameSet(Job + "Init.LXB");
+  ASSERT_TRUE(params.BaseControl(true, true, true));
+  params.ParamsLoad();
+  ndfl2::TP050Use use{ndfl2::PeopleDictionary};
+  use.FileNameSet(Job + "People.LXB");
+  ASSERT_TRUE(use.BaseControl(true, true, true));
+  ndfl2::TFormP050Job editor(TestHost(), CertEditor(), params, use);
+  TLxBase card;
+  for (const auto &[key, value] : Person)
+    card.ItemAdd(key, value);
+  editor.RecordToForm(card);
+  std::string memo, hint, saved;
+  TScriptedUser::Get()
+      .In("FormStavka")
+      .Then([&](QDialog *w) {
+        auto *section = static_cast<ndfl2::TFormStavka *>(w);
+        section->Lines->RowSelect(0);
+        memo = QtToCp(section->MemoPD->toPlainText());
+        ClickButton(w, "BitBtnPDAdd");
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050JPDJ")
+      .Then([&](QDialog *l) {
+        hint = QtToCp(ChildNamed(l, "EditPro")->toolTip());
+        // Dividends at rate "П": a code the 2013 rules refuse against the rate.
+        const std::pair<const char *, const char *> typed[] = {
+            {"EditPro", "1010"}, {"EditDed", ""}, {"EditDedSum", ""}};
+        for (const auto &[edit, text] : typed)
+          static_cast<QLineEdit *>(ChildNamed(l, edit))->setText(CpToQt(text));
+        ClickButton(l, "BitBtnOK");
+        saved = l->result() == 1 ? "saved" : "refused";
+        if (saved != "saved")
+          ClickButton(l, "BitBtnCancel");
+      });
+  editor.SectionList->ColLi->RowSelect(0);
+  editor.SectionList->BitBtnEdit->click();
+  EXPECT_EQ(memo, "Доход: 2000 - \nВычет: 104 - ");
+  EXPECT_EQ(hint, "Поле ручного ввода кода");
+  EXPECT_EQ(saved, "saved");
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
 }
 
 } // namespace

@@ -115,5 +115,16 @@ TEST_F(XmlFileTest, PropertyNoticesAndOneDeductionALine) {
     EXPECT_EQ(ndfl2::XmlXPath(saved, path), value) << path;
 }
 
+// The 2013 file window holds the certificates' file while it is shown; held elsewhere, the
+// file is not built and no window is shown.
+TEST_F(XmlFileTest, TheCertificatesFileHeldWhileTheWindowIsShown) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  std::vector<std::string> seen;
+  ndfl2::CertFileHeldSteps(User(), "EditFNSK", false, Job + "People.LXB", seen);
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"box", "window", "box", "held"}));
+}
+
 } // namespace
 } // namespace incomecert13a

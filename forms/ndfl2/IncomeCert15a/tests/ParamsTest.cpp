@@ -155,6 +155,23 @@ TEST_F(ParamsCheckTest, TheWindowOfThe2015Form) {
   EXPECT_EQ(Form.minimumHeight(), 600);
 }
 
+// The 2015 form: no signatory kind chosen leaves the head's and the representative's fields
+// as the last choice left them, also when the payer type changes.
+TEST_F(ParamsCheckTest, NoSignatoryKindLeavesItsFieldsAsTheyWere) {
+  const auto open = [this](const char *Edit) { return !Form.Edit(Edit)->isReadOnly(); };
+  ASSERT_TRUE(open("EditPodpisant1Name0"));
+  ASSERT_FALSE(open("EditPodpisant2Name0"));
+  Form.Combo("ComboBoxPodpisant")->setCurrentIndex(-1);
+  Form.Fields.Find("RadioGroupFace")->IndexSet(1);
+  Form.RefreshAll();
+  EXPECT_TRUE(open("EditPodpisant1Name0"));
+  EXPECT_FALSE(open("EditPodpisant2Name0"));
+  EXPECT_FALSE(Form.Combo("ComboBoxAgentType")->isEnabled());
+  Form.Combo("ComboBoxPodpisant")->setCurrentIndex(0);
+  Form.RefreshAll();
+  EXPECT_FALSE(open("EditPodpisant1Name0"));
+}
+
 TEST_F(ParamsCheckTest, EachCheckWithItsControl) {
   struct TCase {
     const char *Edit, *Text;

@@ -66,6 +66,34 @@ TEST_F(ParamsCheckTest, LiquidationKeepsTheINNAndKPPUntested) {
   EXPECT_TRUE(User.Calls.empty()) << User.Seen();
 }
 
+// The 2017 form: with no signatory sign or representative type chosen (a stored Ф_П or
+// Ф_Птип that is empty) their fields stay as the last choice left them.
+TEST_F(ParamsCheckTest, NoSignatoryChosenLeavesItsFieldsAsTheyWere) {
+  const auto open = [this](const char *Edit) { return !Form.Edit(Edit)->isReadOnly(); };
+  Form.Combo("ComboBoxPodpisant")->setCurrentIndex(1);
+  Form.Combo("ComboBoxAgentType")->setCurrentIndex(0);
+  Form.RefreshAll();
+  ASSERT_TRUE(open("EditPodpisant2Name0"));
+  ASSERT_TRUE(open("EditAgentUL"));
+  ASSERT_FALSE(open("EditPodpisant1Name0"));
+  Form.Combo("ComboBoxAgentType")->setCurrentIndex(-1);
+  Form.RefreshAll();
+  EXPECT_TRUE(open("EditAgentUL"));
+  Form.Combo("ComboBoxPodpisant")->setCurrentIndex(-1);
+  Form.RefreshAll();
+  for (const char *edit : {"EditPodpisant2Name0", "EditPodpisant2Name2", "EditAgentDoc"})
+    EXPECT_TRUE(open(edit)) << edit;
+  EXPECT_TRUE(Form.Combo("ComboBoxAgentType")->isEnabled());
+  EXPECT_FALSE(open("EditPodpisant1Name0"));
+  // A choice decides again.
+  Form.Combo("ComboBoxPodpisant")->setCurrentIndex(0);
+  Form.RefreshAll();
+  EXPECT_TRUE(open("EditPodpisant1Name0"));
+  EXPECT_FALSE(open("EditPodpisant2Name0"));
+  EXPECT_FALSE(Form.Combo("ComboBoxAgentType")->isEnabled());
+  EXPECT_FALSE(open("EditAgentUL"));
+}
+
 TEST_F(ParamsCheckTest, ReorganisationNeedsItsINN) {
   Reorganisation("1");
   EXPECT_FALSE(Form.Edit("EditReorgINN")->isReadOnly());

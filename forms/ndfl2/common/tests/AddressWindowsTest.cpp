@@ -187,6 +187,25 @@ TEST_F(AddressWindowsTest, TheCheckFindsTheCodeOfATypedRegion) {
   EXPECT_TRUE(w.Check()) << "the found codes raise no question";
 }
 
+// The 2005 address check: the country's name that differs from the table's is named in the
+// question as it stands in the edit, against the table's in capitals.
+TEST_F(AddressWindowsTest, TheCountryAsTypedAgainstTheTablesInCapitals) {
+  TFormP030ARus w(Globals);
+  w.PartsSet(Arbat());
+  w.Refresh(alCountry);
+  TextSet(w.EditName[alCountry], "Руссия");
+  std::string asked;
+  User().In("Внимание!").Then([&](QDialog *b) {
+    asked = BoxText(b);
+    b->done(mrOK); // Вернуться
+  });
+  EXPECT_FALSE(w.Check());
+  EXPECT_NE(asked.find("\rНаименование страны \r\"Руссия\"\rне соответствует наименованию по "
+                       "коду \r(643) \"РОССИЯ\"!\r"),
+            std::string::npos)
+      << asked;
+}
+
 TEST_F(AddressWindowsTest, ADistrictOfEveryRegionSetsTheRegion) {
   TFormP030ARus w(Globals);
   TAddressParts p = Arbat();

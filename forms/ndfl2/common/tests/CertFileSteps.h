@@ -6,6 +6,7 @@
 #include "forms/ndfl2/common/tests/SectionedCards.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -110,6 +111,51 @@ inline std::string XmlXPath(const std::string &File, const std::string &Path) {
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--xpath", Path, File}, out), 0) << Path;
   return QtToCp(QString::fromStdString(out).trimmed());
+}
+
+// The parameters accepted with inspection 7702 typed into Inspection; the file asked for while
+// another user holds People (the retry box given up), then again once it is free, and someone
+// else's open of People tried while the window is shown (given up too). Seen: "box" for each
+// retry box, "window" for the file window shown, "held" when People could not be opened while
+// it was shown. With Shown the build's final messages box is expected.
+inline void CertFileHeldSteps(TScriptedUser &User, const char *Inspection, bool Shown,
+                              const std::string &People, std::vector<std::string> &Seen) {
+  const auto box = [&Seen](QDialog *b) {
+    Seen.push_back("box");
+    b->done(mrAbort);
+  };
+  User.In("FormI050Job")
+      .Then([Inspection](QDialog *w) {
+        static_cast<QLineEdit *>(ChildNamed(w, Inspection))->setText(CpToQt("7702"));
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050")
+      .Then([People](QDialog *w) {
+        TLxBase other;
+        other.FileNameSet(People);
+        ASSERT_TRUE(other.BaseOpen());
+        ClickButton(w, "BitBtnFile");
+        other.BaseClose();
+        ClickButton(w, "BitBtnFile");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("LxBase - Сообщение")
+      .Then(box)
+      .In("FormP050File")
+      .Then([&Seen, People](QDialog *d) {
+        Seen.push_back("window");
+        EXPECT_TRUE(EFFileBuiltWait(static_cast<TFormEFFile *>(d)));
+        TLxBase other;
+        other.FileNameSet(People);
+        if (!other.BaseOpen())
+          Seen.push_back("held");
+        else
+          other.BaseClose();
+        ClickButton(d, "BitBtnCancel");
+      });
+  if (Shown)
+    User.In("Итоговые сообщения").Answer(mrOK);
+  User.In("LxBase - Сообщение").Then(box);
 }
 
 } // namespace ndfl2
