@@ -593,6 +593,31 @@ TEST_F(PfrCalc13aRowsTest, TheBlockListOf2013CountsItsBlocksUnderTheCode) {
   EXPECT_EQ(list->TotalGet(1), "0");
 }
 
+// The 2013 section 3.5 list heads its name and code with blanks around them; section 4 centres
+// its basis, year and month, its amounts right-aligned.
+TEST_F(PfrCalc13aRowsTest, TheListsOf2013HeadAndAlignTheirColumnsAsTheForm) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  const auto column = [](pfr::TSectionList &L, int Index) {
+    TLxColLiItem *c = L.Master().ColLi->ColumnGet(Index);
+    EXPECT_NE(c, nullptr) << Index;
+    return c;
+  };
+  const char *heads35[] = {" Наименование ", " ОКВЭД ", "Доходы", "%"};
+  for (int i = 0; i < 4; ++i) {
+    TLxColLiItem *c = column(*f.List34, i + 1);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->HeaderText, heads35[i]);
+    EXPECT_EQ(c->HeaderAlign, TLxAlign::Center);
+    EXPECT_EQ(c->CellAlign, i < 2 ? TLxAlign::Left : TLxAlign::Right) << i;
+  }
+  for (int i = 1; i <= 9; ++i) {
+    TLxColLiItem *c = column(*f.List4, i);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->CellAlign, i <= 3 ? TLxAlign::Center : TLxAlign::Right) << i;
+  }
+}
+
 // The 2013 payer kind's buttons have no handler.
 TEST_F(PfrCalc13aRowsTest, ThePayerKindOf2013HasNoHandler) {
   TFormMain f(TestHost(), Ini, Values);
