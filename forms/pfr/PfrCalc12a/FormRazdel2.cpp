@@ -124,6 +124,10 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .CellsEmpty = true,
       .Groups = &Groups21(),
       .Hints = {{"ButtonR2s271k2", "(с.201+с.202+с.203)"}},
+      // The code list yellow; the rates in a memo of fixed height.
+      .CodeYellow = true,
+      .TotalGreen = false,
+      .MemoSplitter = false,
   };
   return e;
 }

@@ -37,13 +37,21 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true, .TotalsShown = true};
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   F.List21 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR2"), Group21(),
-      std::vector<C>{{" Код тарифа ", "Kod", C::Code, nullptr, C::Sorted, true}},
+      // The code column takes the rest of the width: no closing column follows it.
+      std::vector<C>{{.Header = " Код тарифа ",
+                      .Key = "Kod",
+                      .Kind = C::Code,
+                      .Sort = C::Sorted,
+                      .Counted = true,
+                      .Weight = 15,
+                      .Sample = " ШШШШШШШ "}},
       [&F](TLxBInfo &Row) {
         TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
         editor.Year = TextTrimmedOf(F.EditYear);
         editor.Period = F.PeriodCode();
         return editor.Execute(Row);
       });
+  F.List21->FillerOff();
   F.List31 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR31Master"), Group31(),
       std::vector<C>{{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted, true},
@@ -62,9 +70,24 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, nullptr, true);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
-      std::vector<C>{{" Основание ", "R4_Осн", C::Code, nullptr, C::IntegerToggle, true},
-                     {" Год ", "R4_Г", C::Code, nullptr, C::Integer, true},
-                     {" Месяц ", "R4_М", C::Code, nullptr, C::Integer},
+      // The basis, year and month stand centred.
+      std::vector<C>{{.Header = " Основание ",
+                      .Key = "R4_Осн",
+                      .Kind = C::Code,
+                      .Sort = C::IntegerToggle,
+                      .Counted = true,
+                      .Centred = true},
+                     {.Header = " Год ",
+                      .Key = "R4_Г",
+                      .Kind = C::Code,
+                      .Sort = C::Integer,
+                      .Counted = true,
+                      .Centred = true},
+                     {.Header = " Месяц ",
+                      .Key = "R4_М",
+                      .Kind = C::Code,
+                      .Sort = C::Integer,
+                      .Centred = true},
                      {"ПФР Страховая часть", "R4_ПФс", C::Amount},
                      {"ПФР с превышения", "R4_ПФс568000", C::Amount},
                      {"ПФР Накопительная часть", "R4_ПФн", C::Amount},

@@ -152,6 +152,9 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
                 {"ButtonR2s272k2", "(с.211+с.212+с.213)"},
                 {"ButtonR2s273k2", "(с.221+с.222+с.223)"},
                 {"ButtonR2s274k2", "(с.231+с.232+с.233)"}},
+      .CodeYellow = true,
+      .TotalGreen = true,
+      .MemoSplitter = true,
   };
   return e;
 }

@@ -5,6 +5,8 @@
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "framework/storage/LxBInfo.h"
 
+#include <functional>
+
 namespace pfrcalc13a {
 
 namespace {
@@ -43,20 +45,17 @@ std::vector<TKindStep> To2013Steps() {
 } // namespace
 
 bool Persons31From2012(TLxBInfo &Record) {
-  TRowStore persons(Group31());
-  persons.Load(Record);
-  for (int row = 0; row < persons.Count(); ++row) {
-    TRowStore::TRow values = persons.Row(row);
-    // Each date becomes a certificate list led by its separator, an empty one too.
-    for (const char *key : {"R31_Д1", "R31_Д2"}) {
-      std::string &v = values[size_t(persons.KeyIndex(key))];
-      v = ";" + v;
-    }
-    for (const char *key : {"R31_У", "R31_у", "R31_1", "R31_2", "R31_3"})
-      values[size_t(persons.KeyIndex(key))] = "0.00";
-    persons.Replace(row, values);
-  }
-  persons.Save(Record);
+  // Item by item, so that a person lacking an item gains none.
+  const auto each = [&Record](const char *Key,
+                              const std::function<std::string(const std::string &)> &Of) {
+    for (bool found = Record.ItemFind(Key); found; found = Record.ItemFindNext(Key))
+      Record.ItemValueSet(Of(Record.ItemValueGet()));
+  };
+  // Each date becomes a certificate list led by its separator, an empty one too.
+  for (const char *key : {"R31_Д1", "R31_Д2"})
+    each(key, [](const std::string &v) { return ";" + v; });
+  for (const char *key : {"R31_У", "R31_у", "R31_1", "R31_2", "R31_3"})
+    each(key, [](const std::string &) { return std::string("0.00"); });
   return true;
 }
 

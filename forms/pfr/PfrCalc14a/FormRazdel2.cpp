@@ -163,6 +163,9 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       // Created, the block reads "0.00" and "0".
       .CellsEmpty = false,
       .Hints = {{"ButtonR2s210k2", "(с.200)"}},
+      .CodeYellow = true,
+      .TotalGreen = true,
+      .MemoSplitter = true,
   };
   return e;
 }

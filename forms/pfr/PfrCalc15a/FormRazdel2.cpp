@@ -122,6 +122,10 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .Heading = "2.1. Расчет страховых взносов по тарифу <*>",
       .RowCaptions = Names21(),
       .CodeDefault01 = true,
+      // The rate memo under a splitter.
+      .CodeYellow = false,
+      .TotalGreen = false,
+      .MemoSplitter = true,
   };
   return e;
 }

@@ -314,10 +314,19 @@ void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   const C::TSort toggle = Toggled ? C::Toggle : C::Unsorted;
   F.List34 = std::make_unique<TSectionList>(
       Panels.at("PanelR35Master"), CalcGroup35(),
-      std::vector<C>{{" Наименование ", "R35_Н", C::Text, nullptr, toggle, Toggled},
-                     {" ОКВЭД ", "R35_Э", C::Text, nullptr, toggle},
-                     {"Доходы", "R35_У", C::Amount},
-                     {"%", "R35_У", C::Share}},
+      std::vector<C>{{.Header = " Наименование ",
+                      .Key = "R35_Н",
+                      .Sort = toggle,
+                      .Counted = Toggled,
+                      .Weight = 60,
+                      .Sample = " Наименование "},
+                     {.Header = " ОКВЭД ", .Key = "R35_Э", .Sort = toggle, .Sample = " 00.00.00 "},
+                     {.Header = "Доходы",
+                      .Key = "R35_У",
+                      .Kind = C::Amount,
+                      .Weight = 20,
+                      .Sample = " 000000000 "},
+                     {.Header = "%", .Key = "R35_У", .Kind = C::Share, .Sample = " 000.00000 "}},
       [&Dialog](TLxBInfo &Row) {
         TFormRazdel35 form(Dialog);
         return form.Execute(Row);
@@ -470,9 +479,8 @@ void CalcLists5Early(TCalcForm &F, const std::map<std::string, QWidget *> &Panel
       RowDialog<TFormRazdel5>());
   F.List501 = std::make_unique<TSectionList>(
       Panels.at("PanelR5Master1"), CalcGroup501(),
-      std::vector<C>{
-          {"Дата записи в реестре", "R501_Д", C::Date, nullptr, C::Dated},
-          {"Номер записи в реестре", "R501_М", C::Text, nullptr, other}},
+      std::vector<C>{{"Дата записи в реестре", "R501_Д", C::Date, nullptr, C::Dated},
+                     {"Номер записи в реестре", "R501_М", C::Text, nullptr, other}},
       RowDialog<TFormRazd501>());
 }
 

@@ -6,6 +6,7 @@
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxFieldRows.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -334,6 +336,8 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
       e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("99999999.99")) + 12);
       if (std::string(s) == "k3b")
         EditColourSet(e, TLxFieldColour::ButtonFace);
+      else if (std::string(s) == "k3" && Edition.TotalGreen && !CountRow(row))
+        EditColourSet(e, TLxFieldColour::MoneyGreen);
     }
   }
   // The worded block is taller than a screen: its rows scroll, the buttons stay.
@@ -349,12 +353,31 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
   MemoKodTarifInfo->setReadOnly(true);
   const int below = Edition.Heading ? 2 : 1;
   // Beside worded rows the rates' three lines need no more room than theirs.
-  if (Edition.Heading)
-    MemoKodTarifInfo->setMaximumHeight(4 * MemoKodTarifInfo->fontMetrics().lineSpacing());
+  const int memoHeight = 4 * MemoKodTarifInfo->fontMetrics().lineSpacing();
+  if (Edition.Heading && !Edition.MemoSplitter)
+    MemoKodTarifInfo->setMaximumHeight(memoHeight);
   auto *footnote = new QLabel(CpToQt(Edition.Footnote), this);
   footnote->setWordWrap(Edition.Heading != nullptr);
-  static_cast<QVBoxLayout *>(layout())->insertWidget(below, MemoKodTarifInfo);
-  static_cast<QVBoxLayout *>(layout())->insertWidget(below + 1, footnote);
+  auto *lay = static_cast<QVBoxLayout *>(layout());
+  if (Edition.MemoSplitter) {
+    QWidget *rows = lay->itemAt(below - 1)->widget();
+    lay->removeWidget(rows);
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(rows);
+    splitter->addWidget(MemoKodTarifInfo);
+    splitter->setStretchFactor(0, 1);
+    // The memo opens as tall as its lines; the user drags it taller.
+    splitter->setSizes({10 * memoHeight, memoHeight});
+    lay->insertWidget(below - 1, splitter, 1);
+    lay->insertWidget(below, footnote);
+  } else {
+    lay->insertWidget(below, MemoKodTarifInfo);
+    lay->insertWidget(below + 1, footnote);
+  }
+  if (Edition.CodeYellow)
+    LxFieldEnable(ComboBoxR2KodTarif, true);
   // The user's choice; a record's code filled in before the dialog shows is taken on activation.
   connect(ComboBoxR2KodTarif, &QComboBox::activated, this, [this] { ComboBoxR2KodTarifChange(); });
   connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });

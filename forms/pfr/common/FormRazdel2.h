@@ -89,6 +89,11 @@ struct TRazdel2Edition {
   std::vector<std::tuple<const char *, const char *, const char *>> Formulas = {};
   // The hints of the row buttons ("ButtonR2s271k2" ...).
   std::vector<std::pair<const char *, const char *>> Hints = {};
+  // The code list yellow; the total column of the amount rows money green; a splitter between
+  // the rows and the rate memo, which lets the user size the memo.
+  bool CodeYellow;
+  bool TotalGreen;
+  bool MemoSplitter;
 };
 
 // A lookup answered once per code and kept for the command: the tariff book is read for each

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTabWidget>
 
 namespace pfrcalc13a {
@@ -526,6 +527,95 @@ TEST_F(PfrCalc13aRowsTest, TheBlockDialogOf2013OpensMaximised) {
   TFormMain f(TestHost(), Ini, Values);
   f.CalcDefaultsSet();
   pfr::test::BlockDialogMaximisedAmountsWhole(f, "201");
+}
+
+// The 2013 block dialog: its code list yellow, the totals of the amount rows money green, the
+// previous period grey, and the rate memo under a splitter the user drags.
+TEST_F(PfrCalc13aRowsTest, TheBlockDialogOf2013ColoursItsCellsAndSplitsItsMemo) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  bool seen = false;
+  TScriptedUser::Get().In("FormRazdel2").Then([&seen](QDialog *d) {
+    seen = true;
+    const auto base = [d](const char *Name) {
+      return ChildNamed(d, Name)->palette().color(QPalette::Base);
+    };
+    EXPECT_EQ(base("ComboBoxR2KodTarif"), QColor(Qt::yellow));
+    const QColor green(0xC0, 0xDC, 0xC0);
+    for (const char *row : {"201", "240", "276"})
+      EXPECT_EQ(base(("EditR2s" + std::string(row) + "k3").c_str()), green) << row;
+    for (const char *name : {"EditR2s260k3", "EditR2s261k3", "EditR2s201k3b", "EditR2s201k4"})
+      EXPECT_NE(base(name), green) << name;
+    EXPECT_NE(base("EditR2s201k3b"), base("EditR2s201k4"));
+    QWidget *memo = ChildNamed(d, "MemoKodTarifInfo");
+    auto *splitter = qobject_cast<QSplitter *>(memo->parentWidget());
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(splitter->orientation(), Qt::Vertical);
+    EXPECT_EQ(splitter->indexOf(memo), 1);
+    // Dragged up, the memo grows past its first lines.
+    const int before = memo->height();
+    splitter->setSizes({100, d->height()});
+    EXPECT_GT(memo->height(), before + 100);
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&f, "PanelR2LxMasterBitBtnAdd");
+  EXPECT_TRUE(seen);
+}
+
+// The 2013 block list: the image column, then the code across the rest of the width; its foot
+// empty with no block, then the count of blocks added and deleted through its buttons.
+TEST_F(PfrCalc13aRowsTest, TheBlockListOf2013CountsItsBlocksUnderTheCode) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  TLxColLi *list = f.List21->Master().ColLi;
+  std::vector<TLxColLiItem *> columns;
+  for (TLxColLiItem *c = list->Columns.Next; c; c = c->Next)
+    columns.push_back(c);
+  ASSERT_EQ(columns.size(), 2u);
+  EXPECT_EQ(columns[0]->Width, 16);
+  EXPECT_EQ(columns[0]->CellImage, 2);
+  EXPECT_EQ(columns[1]->HeaderText, " Код тарифа ");
+  EXPECT_EQ(columns[1]->HeaderAlign, TLxAlign::Center);
+  EXPECT_EQ(columns[1]->WidthKind, TLxWidthKind::WeightOverCaption);
+  EXPECT_EQ(columns[1]->Width, 15);
+  EXPECT_EQ(columns[1]->Caption, " ШШШШШШШ ");
+  EXPECT_EQ(columns[1]->TotalAlign, TLxAlign::Right);
+  EXPECT_FALSE(list->HeaderDown->isHidden());
+  EXPECT_EQ(list->TotalGet(1), "");
+  TScriptedUser::Get().In("FormRazdel2").Then([](QDialog *d) { ClickButton(d, "BitBtnOK"); });
+  ClickButton(&f, "PanelR2LxMasterBitBtnAdd");
+  EXPECT_EQ(list->TotalGet(1), "1");
+  list->LineSelect(0);
+  TScriptedUser::Get().In("Внимание!").Answer(mrOK);
+  ClickButton(&f, "PanelR2LxMasterBitBtnDel");
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  EXPECT_EQ(f.List21->Store().Count(), 0);
+  EXPECT_EQ(list->TotalGet(1), "0");
+}
+
+// The 2013 section 3.5 list heads its name and code with blanks around them; section 4 centres
+// its basis, year and month, its amounts right-aligned.
+TEST_F(PfrCalc13aRowsTest, TheListsOf2013HeadAndAlignTheirColumnsAsTheForm) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  const auto column = [](pfr::TSectionList &L, int Index) {
+    TLxColLiItem *c = L.Master().ColLi->ColumnGet(Index);
+    EXPECT_NE(c, nullptr) << Index;
+    return c;
+  };
+  const char *heads35[] = {" Наименование ", " ОКВЭД ", "Доходы", "%"};
+  for (int i = 0; i < 4; ++i) {
+    TLxColLiItem *c = column(*f.List34, i + 1);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->HeaderText, heads35[i]);
+    EXPECT_EQ(c->HeaderAlign, TLxAlign::Center);
+    EXPECT_EQ(c->CellAlign, i < 2 ? TLxAlign::Left : TLxAlign::Right) << i;
+  }
+  for (int i = 1; i <= 9; ++i) {
+    TLxColLiItem *c = column(*f.List4, i);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->CellAlign, i <= 3 ? TLxAlign::Center : TLxAlign::Right) << i;
+  }
 }
 
 // The 2013 payer kind's buttons have no handler.

@@ -35,7 +35,8 @@ protected:
 };
 
 // A 2012 card: its title, section 1 with its closing balance, two tariff codes, two 3.1
-// persons (the second without certificates), section 4 and what 2013 keeps.
+// persons (the second without certificates), a third that lacks the dates' and months' items,
+// section 4 and what 2013 keeps.
 TItems Report2012() {
   return {
       {"NumKorrect", "3"},     {"Period", "12"},        {"Year", "2012"},     {"Pach", "00017"},
@@ -48,7 +49,8 @@ TItems Report2012() {
       {"R31_1", "10.00"},      {"R31_2", "20.00"},      {"R31_3", "20.00"},   {"R31_Ф", "Петров"},
       {"R31_Д1", ""},          {"R31_Д2", ""},          {"R31_У", "7.00"},    {"R31_у", "7.00"},
       {"R31_1", "0.00"},       {"R31_2", "0.00"},       {"R31_3", "0.00"},    {"R4ok", "1"},
-      {"R4_Осн", "1"},         {"R4_ОМС", "6.00"},      {"R36ok", "1"}};
+      {"R4_Осн", "1"},         {"R4_ОМС", "6.00"},      {"R36ok", "1"},       {"R31_Ф", "Сидоров"},
+      {"R31_У", "5.00"}};
 }
 
 TEST_F(PfrCalc13aKindTest, VersionAndLogLines) {
@@ -134,11 +136,11 @@ TEST_F(PfrCalc13aKindTest, From2012TheBalanceOpens2013) {
       {"R4ok", {"1"}},
       {"R31ok", {"1"}},
       // The persons keep their names; their dates become lists, their sums start at zero.
-      {"R31_Ф", {"Иванов", "Петров"}},
-      // A person without dates gets an empty certificate list.
+      {"R31_Ф", {"Иванов", "Петров", "Сидоров"}},
+      // A person with empty dates gets an empty certificate list, one without them none.
       {"R31_Д1", {";20120101", ";"}},
       {"R31_Д2", {";20121231", ";"}},
-      {"R31_У", {"0.00", "0.00"}},
+      {"R31_У", {"0.00", "0.00", "0.00"}},
       {"R31_у", {"0.00", "0.00"}},
       {"R31_3", {"0.00", "0.00"}},
   };
