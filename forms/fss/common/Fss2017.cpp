@@ -48,6 +48,9 @@ TCellTable Cells(const TForm &F, TCellKind Rate) {
       CellGrid("T9s", Numbers(1, 5), "c", {"3"}, TCellKind::Integer),
       CellGrid("T10s1k", {"3", "4", "5", "6"}, "", {""}, TCellKind::Integer),
       CellGrid("T10s2k", {"7", "8"}, "", {""}, TCellKind::Integer),
+      // The places neither row fills: a read-only "X", never stored.
+      CellGrid("T10s1k", {"7", "8"}, "", {""}, TCellKind::Dash),
+      CellGrid("T10s2k", {"3", "4", "5", "6"}, "", {""}, TCellKind::Dash),
   });
 }
 
@@ -128,9 +131,14 @@ std::vector<TCellPage> Pages(const TForm &F, const TCellTable &Cells) {
     t3.push_back({RowCaption(3, r), {"T8s" + r + "c3", "T8s" + r + "c4"}});
   for (const std::string &r : KindNumbers(1, 5))
     t4.push_back({RowCaption(4, r), {"T9s" + r + "c3"}});
-  const std::vector<TCellRow> t5 = {
-      {RowCaption(5, "1"), {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6"}},
-      {RowCaption(5, "2"), {"", "", "", "", "T10s2k7", "T10s2k8"}}};
+  const auto t5Keys = [](const std::string &Row) {
+    std::vector<std::string> k;
+    for (const char *c : {"3", "4", "5", "6", "7", "8"})
+      k.push_back("T10s" + Row + "k" + c);
+    return k;
+  };
+  const std::vector<TCellRow> t5 = {{RowCaption(5, "1"), t5Keys("1")},
+                                    {RowCaption(5, "2"), t5Keys("2")}};
   return {
       {.Name = "TabSheetT1",
        .Caption = "Таблица &1",

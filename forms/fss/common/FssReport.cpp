@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -477,6 +478,20 @@ std::string RowPartOf(const std::string &Key) {
   return end == s + 1 ? std::string() : name.substr(0, end);
 }
 
+// A column's head, wrapped within its column: the grid gives it the height of one line, so it
+// asks for the height its text takes at the width it was given, every line shown.
+class TColumnHead : public QLabel {
+public:
+  using QLabel::QLabel;
+
+protected:
+  void resizeEvent(QResizeEvent *Event) override {
+    QLabel::resizeEvent(Event);
+    if (const int h = heightForWidth(width()); h > 0 && h != minimumHeight())
+      setMinimumHeight(h);
+  }
+};
+
 } // namespace
 
 std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *Grid,
@@ -503,21 +518,21 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
     placed.push_back(Name);
     return RowButtonMake(Inner, Name);
   };
-  const auto label = [Inner](const std::string &Text, Qt::Alignment Align) {
-    auto *l = new QLabel(Q(Text), Inner);
+  const auto label = [Inner](const std::string &Text, Qt::Alignment Align, bool Head = false) {
+    auto *l = Head ? new TColumnHead(Q(Text), Inner) : new QLabel(Q(Text), Inner);
     l->setWordWrap(true);
     l->setAlignment(Align);
     return l;
   };
   const int headLine = P.Groups.empty() ? 0 : 1;
   for (size_t g = 0; g < P.Groups.size(); ++g) {
-    QLabel *head = label(P.Groups[g].Caption, Qt::AlignHCenter | Qt::AlignBottom);
+    QLabel *head = label(P.Groups[g].Caption, Qt::AlignHCenter | Qt::AlignBottom, true);
     head->setObjectName(Q(P.Name + "_Group" + StrOfInt(int(g))));
     head->setFrameShape(QFrame::StyledPanel);
     Grid->addWidget(head, 0, P.Groups[g].Column, 1, P.Groups[g].Span);
   }
   for (size_t c = 0; c < P.Heads.size(); ++c) {
-    QLabel *head = label(P.Heads[c], Qt::AlignHCenter | Qt::AlignBottom);
+    QLabel *head = label(P.Heads[c], Qt::AlignHCenter | Qt::AlignBottom, true);
     head->setObjectName(Q(P.Name + "_Head" + StrOfInt(int(c))));
     // A head wraps within its column, which its cells' width gives.
     if (c > 0)

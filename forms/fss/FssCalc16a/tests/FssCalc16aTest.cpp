@@ -206,6 +206,14 @@ protected:
                           {"4-ФСС", "", "2016", "03 / ", "0", "20160715", "1"}) {}
 };
 
+// Table 10's places neither of its rows fills are a read-only "X", not stored; every column
+// head of the tables stands whole, its wrapped lines all shown.
+TEST_F(FssCalc16aWindow, TableTenUnfilledPlacesFixedAndColumnHeadsWhole) {
+  fss::FormFixedCellsExpect(
+      *Form, {"T10s1k7", "T10s1k8", "T10s2k3", "T10s2k4", "T10s2k5", "T10s2k6"});
+  EXPECT_GT(fss::FormHeadsWholeExpect(*Form), 20);
+}
+
 // The tables read as the form, and the window fits 1366x768 with its bottom row on it.
 TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;

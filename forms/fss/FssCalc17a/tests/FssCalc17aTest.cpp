@@ -491,6 +491,14 @@ protected:
   std::unique_ptr<fss::TFssReport> Form;
 };
 
+// Table 5's places neither of its rows fills are a read-only "X", not stored; every column
+// head of the tables stands whole, its wrapped lines all shown.
+TEST_F(FssCalc17aWindow, TableFiveUnfilledPlacesFixedAndColumnHeadsWhole) {
+  fss::FormFixedCellsExpect(
+      *Form, {"T10s1k7", "T10s1k8", "T10s2k3", "T10s2k4", "T10s2k5", "T10s2k6"});
+  EXPECT_GT(fss::FormHeadsWholeExpect(*Form), 20);
+}
+
 // The window reads as the form: its tabs, the bottom row in the form's order with its hints,
 // the previous-period tick, the address clear hint and the representative's document line.
 TEST_F(FssCalc17aWindow, TabsAndBottomRowAsTheForm) {

@@ -505,6 +505,14 @@ protected:
   std::unique_ptr<fss::TFssReport> Form;
 };
 
+// Table 5's places neither of its rows fills are a read-only "X", not stored; every column
+// head of the tables stands whole, its wrapped lines all shown.
+TEST_F(FssCalc17bWindowTest, TableFiveUnfilledPlacesFixedAndColumnHeadsWhole) {
+  fss::FormFixedCellsExpect(
+      *Form, {"T10s1k7", "T10s1k8", "T10s2k3", "T10s2k4", "T10s2k5", "T10s2k6"});
+  EXPECT_GT(fss::FormHeadsWholeExpect(*Form), 20);
+}
+
 // Each page's headings stand at its top, word-wrapped; after the window narrows and the page
 // changes they take the height their text needs at the new width.
 TEST_F(FssCalc17bWindowTest, HeadingsWrapToThePagesWidth) {

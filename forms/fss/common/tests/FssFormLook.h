@@ -59,6 +59,49 @@ inline QWidget *FormControl(TFssReport &R, const std::string &Name) {
   return R.findChild<QWidget *>(CpToQt(Name));
 }
 
+// Shown at 1366x768, every table's column heads (and the heads over groups of columns) stand
+// whole on their page: each as high as its wrapped text takes at its width. Answers the number
+// of heads looked at.
+inline int FormHeadsWholeExpect(TFssReport &R) {
+  FormTablesTicked(R);
+  FormLookShow(R);
+  int seen = 0;
+  for (int i = 0; i < R.PageControl1->count(); ++i) {
+    R.PageControl1->setCurrentIndex(i);
+    QApplication::processEvents();
+    for (QLabel *l : R.PageControl1->widget(i)->findChildren<QLabel *>()) {
+      const QString name = l->objectName();
+      if (!l->isVisible() || (!name.contains(QStringLiteral("_Head")) &&
+                              !name.contains(QStringLiteral("_Group"))))
+        continue;
+      ++seen;
+      EXPECT_GE(l->height(), l->heightForWidth(l->width())) << QtToCp(name) << " "
+                                                            << QtToCp(l->text());
+    }
+  }
+  R.PageControl1->setCurrentIndex(0);
+  return seen;
+}
+
+// The cells no row of the table fills: a read-only "X" whatever the card holds, and never
+// written into it.
+inline void FormFixedCellsExpect(TFssReport &R, const std::vector<std::string> &Keys) {
+  TLxBase card;
+  for (const std::string &k : Keys)
+    card.FieldSet(k, "7");
+  R.LoadFields(card);
+  for (const std::string &k : Keys) {
+    auto *e = qobject_cast<QLineEdit *>(FormControl(R, CellName(k)));
+    ASSERT_NE(e, nullptr) << k;
+    EXPECT_EQ(QtToCp(e->text()), "X") << k;
+    EXPECT_TRUE(e->isReadOnly()) << k;
+  }
+  TLxBase saved;
+  R.SaveFields(saved);
+  for (const std::string &k : Keys)
+    EXPECT_EQ(saved.FieldGet(k, "(absent)"), "(absent)") << k;
+}
+
 inline std::string FormLabel(TFssReport &R, const std::string &Name) {
   auto *l = qobject_cast<QLabel *>(FormControl(R, Name));
   return l ? QtToCp(l->text()) : std::string("<none>");
