@@ -42,6 +42,11 @@ struct TFss2017Pages {
                                     "(в ред. приказа ФСС РФ от 07.06.2017 №275)"};
   // Whether an empty paragraph follows the title page's title (LabelTop1).
   bool TopGap;
+  // Whether each address line stands trimmed as a whole (the city's and the locality's pairs
+  // each trimmed too), or as its parts join with a blank.
+  bool AddressWhole;
+  // The title page's caption of the working disabled persons' count.
+  std::string DisabledCaption;
 };
 
 // The caption the form gives row Row ("1", "1.1", ...) of table Table (1 to 5) on one line;

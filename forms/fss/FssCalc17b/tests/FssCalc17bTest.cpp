@@ -505,11 +505,23 @@ protected:
   std::unique_ptr<fss::TFssReport> Form;
 };
 
+// Table 1.1's list heads its columns as the form words them, each column at least as wide as its
+// sample.
+TEST_F(FssCalc17bWindowTest, Table11ListHeadsAndSampleWidths) {
+  fss::FormListHeadsExpect(*Form->Razdel61, fss::Razdel61Captions(),
+                           {"0000000000", "000000000000", "99.99.99", "0000", "0000000.00",
+                            "0000000.00", "0000000.00", "0000000.00", "0000000.00", "0000000.00",
+                            "0000000.00", "0000000.00", "0000000.00", "0000000.00", "00.00%",
+                            "00.00%"});
+  EXPECT_EQ(fss::Razdel61Captions().front(), "Рег.№ ФСС организации");
+  EXPECT_EQ(Form->Razdel61->Totals, nullptr);
+}
+
 // Table 5's places neither of its rows fills are a read-only "X", not stored; every column
 // head of the tables stands whole, its wrapped lines all shown.
 TEST_F(FssCalc17bWindowTest, TableFiveUnfilledPlacesFixedAndColumnHeadsWhole) {
-  fss::FormFixedCellsExpect(
-      *Form, {"T10s1k7", "T10s1k8", "T10s2k3", "T10s2k4", "T10s2k5", "T10s2k6"});
+  fss::FormFixedCellsExpect(*Form,
+                            {"T10s1k7", "T10s1k8", "T10s2k3", "T10s2k4", "T10s2k5", "T10s2k6"});
   EXPECT_GT(fss::FormHeadsWholeExpect(*Form), 20);
 }
 

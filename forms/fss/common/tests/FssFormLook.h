@@ -5,6 +5,8 @@
 #include "forms/common/Host.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/common/FssReport.h"
+#include "forms/fss/common/FssRowList.h"
+#include "forms/fss/common/Razdel61.h"
 #include "framework/storage/LxBase.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -12,12 +14,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,16 +76,41 @@ inline int FormHeadsWholeExpect(TFssReport &R) {
     QApplication::processEvents();
     for (QLabel *l : R.PageControl1->widget(i)->findChildren<QLabel *>()) {
       const QString name = l->objectName();
-      if (!l->isVisible() || (!name.contains(QStringLiteral("_Head")) &&
-                              !name.contains(QStringLiteral("_Group"))))
+      if (!l->isVisible() ||
+          (!name.contains(QStringLiteral("_Head")) && !name.contains(QStringLiteral("_Group"))))
         continue;
       ++seen;
-      EXPECT_GE(l->height(), l->heightForWidth(l->width())) << QtToCp(name) << " "
-                                                            << QtToCp(l->text());
+      EXPECT_GE(l->height(), l->heightForWidth(l->width()))
+          << QtToCp(name) << " " << QtToCp(l->text());
     }
   }
   R.PageControl1->setCurrentIndex(0);
   return seen;
+}
+
+// A list's heads as the window shows them, each column at least as wide as its sample text.
+inline void FormListHeadsExpect(const TFssRowList &L, const std::vector<std::string> &Heads,
+                                const std::vector<std::string> &Samples) {
+  std::vector<std::string> heads;
+  for (int c = 0; c < L.List->columnCount(); ++c)
+    heads.push_back(QtToCp(L.List->horizontalHeaderItem(c)->text()));
+  EXPECT_EQ(heads, Heads);
+  const QFontMetrics metrics(L.List->horizontalHeader()->font());
+  for (size_t c = 0; c < Samples.size(); ++c)
+    EXPECT_GE(L.List->columnWidth(int(c)), metrics.horizontalAdvance(CpToQt(Samples[c]))) << c;
+}
+
+// The receiving organisations' list of the 2016.07 and 2017 forms: heads between blanks (the
+// count and the tariffs without), each column at least as wide as its sample between blanks.
+inline void FormRazdel61PaddedExpect(TFssReport &R) {
+  FormListHeadsExpect(
+      *R.Razdel61,
+      {" Рег.№ ФСС организации ", " ИНН организации ", " ОКВЭД организации ", "Численность",
+       " База ", " База(инв.) ", " Пред. ", " Пред.(инв.) ", " 1 месяц ", " 1 месяц(инв.) ",
+       " 2 месяц ", " 2 месяц(инв.) ", " 3 месяц ", " 3 месяц(инв.) ", "%", "% итог."},
+      {" 0000000000 ", " 000000000000 ", " 99.99.99 ", " 0000 ", " 0000000.00 ", " 0000000.00 ",
+       " 0000000.00 ", " 0000000.00 ", " 0000000.00 ", " 0000000.00 ", " 0000000.00 ",
+       " 0000000.00 ", " 0000000.00 ", " 0000000.00 ", " 00.00% ", " 00.00% "});
 }
 
 // The cells no row of the table fills: a read-only "X" whatever the card holds, and never
