@@ -121,9 +121,11 @@ std::vector<TCellPage> Pages(const TForm &F, const TCellTable &Cells) {
     if (r == "2" || r == "15" || r == "16")
       for (const char *c : {"d1", "d2", "Sym1", "Sym2", "Sym3"})
         row.Keys.push_back("T7s" + r + "c1" + c);
+    // The months' names beside rows 2 and 15, row 2's the stored ones.
+    if (r == "2" || r == "15")
+      row.CaptionKeys = {"T7m1", "T7m2", "T7m3"};
     t2.push_back(row);
   }
-  t2.push_back({"месяцы", {"T7m1", "T7m2", "T7m3"}});
   t2.push_back({"плат. поруч. (дата)", {"T7s16c1pd1", "T7s16c1pd2", "T7s16c1pd3"}});
   t2.push_back({"плат. поруч. (№)", {"T7s16c1pn1", "T7s16c1pn2", "T7s16c1pn3"}});
   std::vector<TCellRow> t3, t4;

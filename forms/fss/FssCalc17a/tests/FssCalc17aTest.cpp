@@ -516,6 +516,12 @@ protected:
   std::unique_ptr<fss::TFssReport> Form;
 };
 
+// The months' names of table 2 stand read-only beside rows 2 and 15, row 15's showing row 2's;
+// row 2's are stored.
+TEST_F(FssCalc17aWindow, MonthNamesBesideRowsTwoAndFifteen) {
+  fss::FormMonthNames2017Expect(*Form);
+}
+
 // Table 1.1's list heads its columns between blanks (the count and the tariffs without), each
 // column at least as wide as its sample.
 TEST_F(FssCalc17aWindow, Table11ListHeadsAndSampleWidths) { fss::FormRazdel61PaddedExpect(*Form); }

@@ -395,4 +395,31 @@ protected:
   }
 };
 
+// The 2017 forms' table 2: the months' names read-only beside rows 2 and 15, row 15's showing
+// row 2's, row 2's stored; no line of their own.
+inline void FormMonthNames2017Expect(TFssReport &r) {
+  FormLookShow(r);
+  TLxBase card;
+  card.FieldSet("T7m1", "Апрель");
+  card.FieldSet("T7m3", "Июнь");
+  r.LoadFields(card);
+  for (const auto &[row, name] : {std::pair{"EditR2T7s2c3", "EditR2T7m1"},
+                                  {"EditR2T7s2c3", "EditR2T7m3"},
+                                  {"EditR2T7s15c3", "EditR2T7s15c1m1"},
+                                  {"EditR2T7s15c3", "EditR2T7s15c1m3"}}) {
+    auto *e = qobject_cast<QLineEdit *>(FormControl(r, name));
+    ASSERT_NE(e, nullptr) << name;
+    FormTabOf(r, e);
+    EXPECT_TRUE(e->isReadOnly()) << name;
+    EXPECT_TRUE(SameLineBefore(e, FormControl(r, row))) << name;
+  }
+  EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(FormControl(r, "EditR2T7s15c1m3"))->text()), "Июнь");
+  EXPECT_FALSE(FormPageHasLabel(r, "TabSheetT2", "месяцы"));
+  TLxBase saved;
+  r.SaveFields(saved);
+  EXPECT_EQ(saved.FieldGet("T7m1", "") + saved.FieldGet("T7m2", "(absent)") +
+                saved.FieldGet("T7m3", ""),
+            "Апрель(absent)Июнь");
+}
+
 } // namespace fss
