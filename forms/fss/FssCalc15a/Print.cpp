@@ -68,6 +68,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Table2Format = {0, 20, false, 0},
       .TitleWrite = TitlePageWrite,
       .Table6Write = Table6PageWrite,
+      // Its own title page lays out its address.
+      .Address = {.LineHeight = 0, .HouseLed = false},
   };
   return pages;
 }

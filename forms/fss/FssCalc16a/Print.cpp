@@ -24,6 +24,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Table2Format = {.Height = 567, .NameSize = 18, .EachRow = true, .FootSpacers = 2},
       .TitleWrite = {},
       .Table6Write = {},
+      // Address lines 284 high; the house row opens with an empty cell, its captions at 8 pt.
+      .Address = {.LineHeight = 284, .HouseLed = true},
   };
   return pages;
 }

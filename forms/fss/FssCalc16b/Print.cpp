@@ -27,7 +27,9 @@ const fss::f2016::TPrintPages &PrintPages() {
         // Table 2's sixteen lines under one row definition; two empty paragraphs before the foot.
         .Table2Format = {.Height = 567, .NameSize = 18, .EachRow = false, .FootSpacers = 2},
         .TitleWrite = {},
-        .Table6Write = {}};
+        .Table6Write = {},
+        // Address lines at least 284 high, "дом" beside the house.
+        .Address = {.LineHeight = 284, .HouseLed = false}};
     for (const fss::TTitleKey &k : ReportEdition().Title)
       if (k.Key == "ЧСЛ")
         p.Headcount = k.Caption;

@@ -217,7 +217,9 @@ const fss::TFss2017Pages &PrintPages() {
                                         .TopGap = true,
                                         .AddressWhole = true,
                                         // The window's caption.
-                                        .DisabledCaption = "Численность: работающих инвалидов"};
+                                        .DisabledCaption = "Численность: работающих инвалидов",
+                                        // Address lines 284 high, "дом" beside the house.
+                                        .Address = {.LineHeight = 284, .HouseLed = false}};
   return pages;
 }
 

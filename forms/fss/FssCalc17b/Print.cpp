@@ -14,7 +14,10 @@ const fss::TFss2017Pages &PrintPages() {
                                         .TopGap = false,
                                         // The city's pair and the locality's as they join.
                                         .AddressWhole = false,
-                                        .DisabledCaption = "Численность работающих инвалидов"};
+                                        .DisabledCaption = "Численность работающих инвалидов",
+                                        // Address lines as high as their text, "дом" beside
+                                        // the house.
+                                        .Address = {.LineHeight = 0, .HouseLed = false}};
   return pages;
 }
 

@@ -1164,7 +1164,8 @@ const f2016::TPrintPages &TitlePages() {
       .Table5Title = {},
       .Table2Format = {.Height = 0, .NameSize = 0, .EachRow = false, .FootSpacers = 0},
       .TitleWrite = {},
-      .Table6Write = {}};
+      .Table6Write = {},
+      .Address = {.LineHeight = 0, .HouseLed = false}};
   return pages;
 }
 

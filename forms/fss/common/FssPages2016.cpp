@@ -469,7 +469,7 @@ void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Valu
       {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
        Gap(283), Lab(1417, "Шифр страхователя", R, RtfAlignCentre), Box(9, tvCipher)},
       page.ParSize);
-  TitleAddressWrite(page, v);
+  TitleAddressWrite(page, v, E.Address);
   row(284,
       {Lab(3997, StrTrim(E.Headcount), R), Field(1134, tvHeadcount), Gap(283, L),
        Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),
@@ -868,6 +868,7 @@ const TFss2017Pages &Section2Pages() {
       // Section II's pages only: the title page is the 2016 forms' own.
       .AddressWhole = true,
       .DisabledCaption = {},
+      .Address = {.LineHeight = 0, .HouseLed = false},
   };
   return pages;
 }

@@ -108,6 +108,8 @@ struct TPrintPages {
   TTable2Format Table2Format;
   // An edition's own title page and table 6 page in place of the 2016 forms' (none: theirs).
   std::function<void(TFssPrint &, const TPrintValues &)> TitleWrite, Table6Write;
+  // The title page's address lines and house row.
+  cells::TTitleAddress Address;
 };
 
 // The form's title on the title page under the order of 26.02.2015, as the windows of the 2015

@@ -163,7 +163,7 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
       {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
        Gap(283), Gap(1417)},
       page.ParSize);
-  TitleAddressWrite(page, v);
+  TitleAddressWrite(page, v, E.Address);
   row(284,
       {Lab(3997, "Среднесписочная численность работников", R), Field(1134, tvHeadcount),
        Gap(283, L), Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),

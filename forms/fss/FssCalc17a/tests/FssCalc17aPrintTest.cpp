@@ -3,6 +3,7 @@
 // two landscape pages.
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/fss/FssCalc17a/Tables.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
 #include "testkit/Office.h"
@@ -125,6 +126,11 @@ TEST(FssCalc17aPrint, AddressLinesTrimmedAndTheDisabledCountAsTheWindowCaptionsI
     EXPECT_NE(bytes.find(cell), std::string::npos) << cell;
   for (const char *gone : {"\n обл", "Москва  пос", "Ленина \\cell"})
     EXPECT_EQ(bytes.find(gone), std::string::npos) << gone;
+  // The address lines 284 high; "дом" captions the house.
+  EXPECT_EQ(fss::RowHeightOf(bytes, "Адрес регистрации", "субъект"), "284");
+  EXPECT_EQ(fss::RowHeightOf(bytes, "Адрес регистрации", "улица"), "284");
+  EXPECT_EQ(fss::CellsOf(bytes, "улица", "корпус (строение)"),
+            "c1134 c2835 c4819 c6520 c8221 c9639");
 }
 
 } // namespace

@@ -77,7 +77,8 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
                         .Table5Title = Table5TitleOfBudget,
                         .Table2Format = {567, 18, true, 2},
                         .TitleWrite = {},
-                        .Table6Write = {}};
+                        .Table6Write = {},
+                        .Address = {.LineHeight = 284, .HouseLed = false}};
 
 using TRows = std::vector<std::vector<std::string>>;
 

@@ -21,12 +21,16 @@ TFss2017Pages PagesOf(TFss2017Pages P) {
   P.TopGap = false;
   P.AddressWhole = false;
   P.DisabledCaption = "Численность работающих инвалидов";
+  P.Address = {.LineHeight = 0, .HouseLed = false};
   return P;
 }
 
 const TFss2017Pages &Family2017() {
-  static const TFss2017Pages p = PagesOf(
-      {.Headings = f2017::Headings(), .TopGap = {}, .AddressWhole = {}, .DisabledCaption = {}});
+  static const TFss2017Pages p = PagesOf({.Headings = f2017::Headings(),
+                                          .TopGap = {},
+                                          .AddressWhole = {},
+                                          .DisabledCaption = {},
+                                          .Address = {}});
   return p;
 }
 
@@ -59,7 +63,8 @@ TEST(FssPages2017, BudgetBoxAndRowsOneOneOnlyWhereTheEditionHasThem) {
       Printed(folder, PagesOf({.Headings = {{"", "LabelR2T7_Top1", "Таблица 2"}},
                                .TopGap = {},
                                .AddressWhole = {},
-                               .DisabledCaption = {}}));
+                               .DisabledCaption = {},
+                               .Address = {}}));
   EXPECT_EQ(TextsMissingInOrder(full, {"Бюджетная организация\n2\n", "\n1 - Федеральный бюджет;\n",
                                        "\n2 - Бюджет субъекта Российской Федерации;\n3 - Бюджет "
                                        "муниципального образования;\n",
@@ -72,7 +77,8 @@ TEST(FssPages2017, BudgetBoxAndRowsOneOneOnlyWhereTheEditionHasThem) {
                                .Headings = {{"", "LabelR2T7_Top1", "Таблица 2"}},
                                .TopGap = {},
                                .AddressWhole = {},
-                               .DisabledCaption = {}}));
+                               .DisabledCaption = {},
+                               .Address = {}}));
   for (const char *gone :
        {"Бюджетная организация", "Федеральный бюджет", "\n1.1\n", "11.11", "\n14.1\n", "14.14"})
     EXPECT_EQ(without.find(gone), std::string::npos) << gone;
