@@ -598,6 +598,8 @@ TEST_F(FssCalc17bWindowTest, TitlePageReadsAsTheForm) {
             "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете (в т.ч. "
             "при \"Импорте\")");
   EXPECT_EQ(QtToCp(r.Control("BitBtnARusClear")->toolTip()), "Стереть адрес по КЛАДР");
+  // The disabled persons' count captioned as the print captions it.
+  EXPECT_EQ(fss::FormLabel(r, "LabelInval"), "Численность работающих инвалидов");
   EXPECT_TRUE(r.EditName->isReadOnly());
   auto *signer = static_cast<QComboBox *>(r.Control("ComboBoxUpoln"));
   for (const auto &[item, enabled] :
