@@ -556,7 +556,8 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
     auto *captionLay = new QHBoxLayout(captionBox);
     captionLay->setContentsMargins(row.Sub ? 24 : 0, 0, 0, 0);
     QLabel *caption = label(row.Caption, Qt::AlignLeft | Qt::AlignVCenter);
-    caption->setMinimumWidth(row.Caption.empty() ? 0 : 240);
+    // Beside cells of its own a caption wraps sooner.
+    caption->setMinimumWidth(row.Caption.empty() ? 0 : row.CaptionKeys.empty() ? 240 : 120);
     if (!part.empty() && !row.Code.empty())
       caption->setObjectName(Q("LabelR" + part.substr(1) + "Name"));
     if (!row.Caption.empty())
@@ -622,6 +623,17 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
       Keys.push_back(key);
       const std::string x = CellName(key).substr(4);
       QPushButton *before = take("Button" + x);
+      if (!before && P.ButtonsBesideCells) {
+        // The row's own button before its first cell, else a button filling this cell.
+        if (c == 0 && !part.empty())
+          before = take("Button" + part);
+        for (const TRowCalc &r : Edition.RowCalcs)
+          if (!before && r.Target == key)
+            before = take(r.Button);
+        // As wide as its caption, so that the row keeps to the page's width.
+        if (before)
+          before->setMaximumWidth(before->fontMetrics().horizontalAdvance(before->text()) + 16);
+      }
       QPushButton *after = take("BitBtn" + x + "Clear");
       if (!before && !after) {
         Grid->addWidget(edit, line, int(c) + 1);

@@ -516,6 +516,9 @@ protected:
   std::unique_ptr<fss::TFssReport> Form;
 };
 
+// The row buttons stand beside the rows they fill, and every table keeps to the window's width.
+TEST_F(FssCalc17aWindow, RowButtonsBesideTheirRows) { fss::FormRowButtons2017Expect(*Form); }
+
 // The months' names of table 2 stand read-only beside rows 2 and 15, row 15's showing row 2's;
 // row 2's are stored.
 TEST_F(FssCalc17aWindow, MonthNamesBesideRowsTwoAndFifteen) {

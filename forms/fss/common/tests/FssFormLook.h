@@ -21,6 +21,8 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -420,6 +422,32 @@ inline void FormMonthNames2017Expect(TFssReport &r) {
   EXPECT_EQ(saved.FieldGet("T7m1", "") + saved.FieldGet("T7m2", "(absent)") +
                 saved.FieldGet("T7m3", ""),
             "Апрель(absent)Июнь");
+}
+
+// The 2017 forms' row buttons beside the rows they fill, each before its row's cell, and no page
+// wider than the window.
+inline void FormRowButtons2017Expect(TFssReport &R) {
+  FormTablesTicked(R);
+  FormLookShow(R);
+  for (const auto &[button, cell] : {std::pair{"ButtonR2T6s1", "EditR2T6s1k3"},
+                                     {"ButtonR2T6s4", "EditR2T6s4k3"},
+                                     {"ButtonR2T6s3c", "EditR2T6s3kB"},
+                                     {"ButtonR2T7s2d2", "EditR2T7s2c1d2"},
+                                     {"ButtonR2T7s9", "EditR2T7s9c3"},
+                                     {"ButtonR2T7s19", "EditR2T7s19c3"},
+                                     {"ButtonR2T8s10", "EditR2T8s10c3"},
+                                     {"ButtonR2T9s4", "EditR2T9s4c3"}}) {
+    QWidget *b = FormControl(R, button);
+    ASSERT_NE(b, nullptr) << button;
+    FormTabOf(R, b);
+    EXPECT_TRUE(SameLineBefore(b, FormControl(R, cell))) << button;
+  }
+  for (int i = 0; i < R.PageControl1->count(); ++i) {
+    R.PageControl1->setCurrentIndex(i);
+    QApplication::processEvents();
+    for (QScrollArea *a : R.PageControl1->widget(i)->findChildren<QScrollArea *>())
+      EXPECT_FALSE(a->horizontalScrollBar()->isVisible()) << QtToCp(a->objectName());
+  }
 }
 
 } // namespace fss
