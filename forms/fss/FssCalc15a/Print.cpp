@@ -38,11 +38,14 @@ const fss::f2016::TPrintPages &PrintPages() {
   static const fss::f2016::TPrintPages pages{
       .Order = {"Приложение 1", "к приказу Фонда социального страхования",
                 "Российской Федерации от 26.02.2015 №59"},
+      .Top0 = "РАСЧЕТ",
       .Top1 = fss::f2016::Top1Order59,
       // Table 1's lines 10 and 11 named at the foot of their cells.
       .Table1Line11Foot = true,
       // Lines 13 and 14 end on the right half's edges, as every other line.
       .Table1AmongWidth = 2410,
+      // Its own title page (TitleWrite) words the headcount itself.
+      .Headcount = "Среднесписочная численность работников",
       .SeparateBoxed = true,
       .Table5Lines =
           {{"Пособие по временной нетрудоспособности", "1"},
@@ -59,11 +62,14 @@ const fss::f2016::TPrintPages &PrintPages() {
             "8"},
            {"ВСЕГО (строки 1 - 3,  6 - 8)", "9"}},
       .Table5Days = "коли- чество дней, выплат, пособий",
+      .Table5Title = fss::f2016::Table5TitleOfBudget,
       // Table 2's lines as high as their text, their names in 10 pt, under one row definition;
       // the foot straight under the table, so that the page keeps to its sheet.
       .Table2Format = {0, 20, false, 0},
       .TitleWrite = TitlePageWrite,
       .Table6Write = Table6PageWrite,
+      // Its own title page lays out its address.
+      .Address = {.LineHeight = 0, .HouseLed = false},
   };
   return pages;
 }

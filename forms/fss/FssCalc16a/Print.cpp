@@ -7,12 +7,25 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Order = {"Приложение 1", "к приказу Фонда социального страхования",
                 "Российской Федерации от 26.02.2015 №59",
                 "(в ред. приказа Фонда от 25.02.2016 №54)"},
+      .Top0 = "РАСЧЕТ",
       .Top1 = fss::f2016::Top1Order59,
       // Table 1's lines 10 and 11 named at the foot of their cells.
       .Table1Line11Foot = true,
       // Lines 13 and 14 one twip short of the right half's edges.
       .Table1AmongWidth = 2409,
+      .Headcount = "Среднесписочная численность работников",
       .SeparateBoxed = true,
+      // Table 5's eight lines of the 2016 forms.
+      .Table5Lines = {},
+      .Table5Days = "коли- чество дней, выплат",
+      .Table5Title = fss::f2016::Table5TitleOfBudget,
+      // Table 2's lines 567 high with their names at 10 pt, each defining its row; two empty
+      // paragraphs before the foot.
+      .Table2Format = {.Height = 567, .NameSize = 18, .EachRow = true, .FootSpacers = 2},
+      .TitleWrite = {},
+      .Table6Write = {},
+      // Address lines 284 high; the house row opens with an empty cell, its captions at 8 pt.
+      .Address = {.LineHeight = 284, .HouseLed = true},
   };
   return pages;
 }

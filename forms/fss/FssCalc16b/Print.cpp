@@ -6,17 +6,30 @@ namespace fsscalc16b {
 
 const fss::f2016::TPrintPages &PrintPages() {
   static const fss::f2016::TPrintPages pages = [] {
-    fss::f2016::TPrintPages p{.Order = {"Приложение 1", "к приказу Фонда социального страхования",
-                                        "Российской Федерации от 26.02.2015 №59",
-                                        "(в ред. приказа Фонда от 04.07.2016 №260)"},
-                              // The title of the window's title page.
-                              .Top1 = fss::f2016::Top1Order59,
-                              // Table 1's line 11 named centred, line 10 at the foot.
-                              .Table1Line11Foot = false,
-                              // Lines 13 and 14 one twip short of the right half's edges.
-                              .Table1AmongWidth = 2409,
-                              // Table 2's sixteen lines under one row definition.
-                              .Table2Format = {567, 18, false}};
+    fss::f2016::TPrintPages p{
+        .Order = {"Приложение 1", "к приказу Фонда социального страхования",
+                  "Российской Федерации от 26.02.2015 №59",
+                  "(в ред. приказа Фонда от 04.07.2016 №260)"},
+        .Top0 = "РАСЧЕТ",
+        // The title of the window's title page.
+        .Top1 = fss::f2016::Top1Order59,
+        // Table 1's line 11 named centred, line 10 at the foot.
+        .Table1Line11Foot = false,
+        // Lines 13 and 14 one twip short of the right half's edges.
+        .Table1AmongWidth = 2409,
+        .Headcount = "", // the window's caption, below
+        // The page heads' subdivision number stands in the registration number's boxes.
+        .SeparateBoxed = false,
+        // Table 5's eight lines of the 2016 forms.
+        .Table5Lines = {},
+        .Table5Days = "коли- чество дней, выплат",
+        .Table5Title = fss::f2016::Table5TitleOfBudget,
+        // Table 2's sixteen lines under one row definition; two empty paragraphs before the foot.
+        .Table2Format = {.Height = 567, .NameSize = 18, .EachRow = false, .FootSpacers = 2},
+        .TitleWrite = {},
+        .Table6Write = {},
+        // Address lines at least 284 high, "дом" beside the house.
+        .Address = {.LineHeight = 284, .HouseLed = false}};
     for (const fss::TTitleKey &k : ReportEdition().Title)
       if (k.Key == "ЧСЛ")
         p.Headcount = k.Caption;

@@ -137,6 +137,8 @@ const std::vector<fss::TRatioSection> &Ratios() {
        .RoubleCounted = false,
        // Checks 9 and 10 show the rows they looked at right-aligned.
        .ShownRight = true,
+       // Each list heads its first table check with the report's heading.
+       .ReportOnce = true,
        // The whole period's case б is headed as case а.
        .Labels = {{"5", "б)",
                    "а) Если раздел \"СКЕ/ИФ\" и таблица 1.1 ОТСУТСТВУЮТ и признак \"Льгота 60%\" "
@@ -212,7 +214,12 @@ const fss::TFss2017Pages &PrintPages() {
                                                   "к приказу Фонда социального страхования",
                                                   "Российской Федерации от 26.09.2016 №381"},
                                         // A spacer after the form's title.
-                                        .TopGap = true};
+                                        .TopGap = true,
+                                        .AddressWhole = true,
+                                        // The window's caption.
+                                        .DisabledCaption = "Численность: работающих инвалидов",
+                                        // Address lines 284 high, "дом" beside the house.
+                                        .Address = {.LineHeight = 284, .HouseLed = false}};
   return pages;
 }
 

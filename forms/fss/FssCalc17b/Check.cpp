@@ -15,7 +15,9 @@ const std::vector<fss::TRatioSection> &Ratios() {
                 .PreLabel = {"  ¦       ¦Показатель поля \"Год\"       ¦>=¦2017"}},
        .RoubleCounted = true,
        // Every label row stands left-aligned, those of checks 9 and 10 too.
-       .ShownRight = false});
+       .ShownRight = false,
+       // The report's title stands before table 1's heading only.
+       .ReportOnce = false});
   return s;
 }
 

@@ -66,6 +66,12 @@ fss::TFssEdition EditionMake() {
   e.RowCalcs = RowCalcs();
   e.RowCalcCaption = RowCalcCaption;
   e.Headings = Headings();
+  // Table 1.1's columns as wide as their samples at least; its list neither sorts nor totals.
+  for (const char *sample :
+       {"0000000000", "000000000000", "99.99.99", "0000", "0000000.00", "0000000.00", "0000000.00",
+        "0000000.00", "0000000.00", "0000000.00", "0000000.00", "0000000.00", "0000000.00",
+        "0000000.00", "00.00%", "00.00%"})
+    e.Razdel61Look.push_back({.Least = sample});
   e.OwnButtons = {
       {"ButtonR2T7s9", "9", "TabSheetT2", SplitRun,
        "Расчет (стр.18-стр.8, если >=0) (а также стр.10, 11, 19, 20)"},

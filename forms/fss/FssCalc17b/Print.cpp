@@ -11,7 +11,13 @@ namespace fsscalc17b {
 const fss::TFss2017Pages &PrintPages() {
   static const fss::TFss2017Pages pages{.Headings = Headings(),
                                         // The correction number's row follows the title.
-                                        .TopGap = false};
+                                        .TopGap = false,
+                                        // The city's pair and the locality's as they join.
+                                        .AddressWhole = false,
+                                        .DisabledCaption = "Численность работающих инвалидов",
+                                        // Address lines as high as their text, "дом" beside
+                                        // the house.
+                                        .Address = {.LineHeight = 0, .HouseLed = false}};
   return pages;
 }
 

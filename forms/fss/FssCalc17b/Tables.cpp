@@ -21,7 +21,12 @@ const fss::TCellTable &Cells() {
 }
 
 const std::vector<TTitleKey> &TitleKeys() {
-  static const std::vector<TTitleKey> keys = fss::f2017::TitleKeys(Form);
+  static const std::vector<TTitleKey> keys = [] {
+    std::vector<TTitleKey> k = fss::f2017::TitleKeys(Form);
+    // The disabled persons' count as the title page captions it, on the window as in the print.
+    fss::TitleWordsSet(k, {{"ИНВ", "Численность работающих инвалидов"}});
+    return k;
+  }();
   return keys;
 }
 

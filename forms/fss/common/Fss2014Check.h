@@ -17,18 +17,18 @@ namespace fss::f2014 {
 // of code 171: its rate variant and its ratios), table 4.5 and the harmful-work ratios of
 // table 10, the numbering of table 4.4.
 struct TCheckEdition {
-  int Year = 2014;
-  std::string FirstPeriod = "03"; // a later one is checked by a title ratio of its own
+  int Year;
+  std::string FirstPeriod; // a later one is checked by a title ratio of its own
   std::string Before, After;
-  bool Table3Row8 = true;
-  bool Table45 = true;
-  bool Table10Harm = true;
+  bool Table3Row8;
+  bool Table45;
+  bool Table10Harm;
   // The number of table 4.4's ratios of the year's column (the older form prints " 1" again).
-  std::string Table44YearNo = " 5";
+  std::string Table44YearNo;
   // The least headcount share of table 4.2's row 1 in per cent (30 in the older form).
-  std::string Table42Least = "7";
+  std::string Table42Least;
   // Whether table 9's "<=" ratios print "< " over "= " on their two label lines.
-  bool Table9Split = false;
+  bool Table9Split;
 };
 const TCheckEdition &Check2014();
 // The title page's checks and those of the tables, in the order they run.

@@ -3,6 +3,7 @@
 #include "forms/common/KindConverter.h"
 #include "forms/fss/common/Fss2017.h"
 #include "forms/fss/common/FssRowDialogs.h"
+#include "forms/fss/common/Razdel61.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 
@@ -732,12 +733,20 @@ TFssRowColumns List43() {
 }
 
 std::vector<TFssListColumn> List61Look() {
-  // Every column sorts on a header click, none from the start; column 4 as numbers.
+  // Every column sorts on a header click, none from the start; column 4 as numbers. The heads
+  // stand between blanks, each column as wide as its sample at least.
   std::vector<TFssListColumn> l(16, {.Clickable = true});
   l[0].Total = TLxTotalMode::Rows;
   l[3].Numeric = true;
   for (size_t c = 4; c <= 13; ++c)
     l[c].Total = TLxTotalMode::DecimalSum;
+  const std::vector<std::string> &captions = Razdel61Captions();
+  const std::vector<std::string> samples = {"0000000000", "000000000000", "99.99.99", "0000"};
+  for (size_t c = 0; c < l.size(); ++c) {
+    const bool plain = c == 3 || c >= 14;
+    l[c].Head = plain ? captions[c] : " " + captions[c] + " ";
+    l[c].Least = " " + (c < samples.size() ? samples[c] : c < 14 ? "0000000.00" : "00.00%") + " ";
+  }
   return l;
 }
 
@@ -1902,6 +1911,7 @@ std::vector<TRatioSection> Tables6To7Ratios() {
        .Year = {},
        .RoubleCounted = false,
        .ShownRight = false,
+       .ReportOnce = false, // only the ratios: the 2016 forms head their sections themselves
        .Labels =
            {previous("1", "\"Задолженность за страхователем\" (стр.15 - 2014 г., стр.19 - 2015 г.)",
                      "1"),

@@ -48,6 +48,9 @@ TCellTable Cells(const TForm &F, TCellKind Rate) {
       CellGrid("T9s", Numbers(1, 5), "c", {"3"}, TCellKind::Integer),
       CellGrid("T10s1k", {"3", "4", "5", "6"}, "", {""}, TCellKind::Integer),
       CellGrid("T10s2k", {"7", "8"}, "", {""}, TCellKind::Integer),
+      // The places neither row fills: a read-only "X", never stored.
+      CellGrid("T10s1k", {"7", "8"}, "", {""}, TCellKind::Dash),
+      CellGrid("T10s2k", {"3", "4", "5", "6"}, "", {""}, TCellKind::Dash),
   });
 }
 
@@ -118,9 +121,11 @@ std::vector<TCellPage> Pages(const TForm &F, const TCellTable &Cells) {
     if (r == "2" || r == "15" || r == "16")
       for (const char *c : {"d1", "d2", "Sym1", "Sym2", "Sym3"})
         row.Keys.push_back("T7s" + r + "c1" + c);
+    // The months' names beside rows 2 and 15, row 2's the stored ones.
+    if (r == "2" || r == "15")
+      row.CaptionKeys = {"T7m1", "T7m2", "T7m3"};
     t2.push_back(row);
   }
-  t2.push_back({"месяцы", {"T7m1", "T7m2", "T7m3"}});
   t2.push_back({"плат. поруч. (дата)", {"T7s16c1pd1", "T7s16c1pd2", "T7s16c1pd3"}});
   t2.push_back({"плат. поруч. (№)", {"T7s16c1pn1", "T7s16c1pn2", "T7s16c1pn3"}});
   std::vector<TCellRow> t3, t4;
@@ -128,9 +133,14 @@ std::vector<TCellPage> Pages(const TForm &F, const TCellTable &Cells) {
     t3.push_back({RowCaption(3, r), {"T8s" + r + "c3", "T8s" + r + "c4"}});
   for (const std::string &r : KindNumbers(1, 5))
     t4.push_back({RowCaption(4, r), {"T9s" + r + "c3"}});
-  const std::vector<TCellRow> t5 = {
-      {RowCaption(5, "1"), {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6"}},
-      {RowCaption(5, "2"), {"", "", "", "", "T10s2k7", "T10s2k8"}}};
+  const auto t5Keys = [](const std::string &Row) {
+    std::vector<std::string> k;
+    for (const char *c : {"3", "4", "5", "6", "7", "8"})
+      k.push_back("T10s" + Row + "k" + c);
+    return k;
+  };
+  const std::vector<TCellRow> t5 = {{RowCaption(5, "1"), t5Keys("1")},
+                                    {RowCaption(5, "2"), t5Keys("2")}};
   return {
       {.Name = "TabSheetT1",
        .Caption = "Таблица &1",
@@ -138,23 +148,27 @@ std::vector<TCellPage> Pages(const TForm &F, const TCellTable &Cells) {
                  "4\n1 месяц", "5\n2 месяц", "6\n3 месяц"},
        .Rows = t1,
        .Ticks = {"CheckBoxR2T6Inv", "Л&ьгота 60%", "CheckBoxR2T6Budjet",
-                 "Частичное финансирование из б&юджета"}},
+                 "Частичное финансирование из б&юджета"},
+       .ButtonsBesideCells = true},
       {.Name = "TabSheetT2",
        .Caption = "Таблица &2",
        .Heads = {"", "3\nСумма", "Пред.\nза предыдущий отчетный период",
                  "на начало отчетного периода", "за последние три месяца отчетного периода",
                  "1 месяц", "2 месяц", "3 месяц"},
-       .Rows = t2},
+       .Rows = t2,
+       .ButtonsBesideCells = true},
       {.Name = "TabSheetT3",
        .Caption = "Таблица &3",
        .Tick = "CheckBoxR2T8ok",
        .Heads = {"", "3\nКоличество дней", "4\nСумма (руб., коп.)"},
-       .Rows = t3},
+       .Rows = t3,
+       .ButtonsBesideCells = true},
       {.Name = "TabSheetT4",
        .Caption = "Таблица &4",
        .Tick = "CheckBoxR2T9ok",
        .Heads = {"", "3\nЧисленность пострадавших человек"},
-       .Rows = t4},
+       .Rows = t4,
+       .ButtonsBesideCells = true},
       {.Name = "TabSheetT5",
        .Caption = "Таблица &5",
        .Tick = "CheckBoxR2T10ok",
@@ -165,7 +179,8 @@ std::vector<TCellPage> Pages(const TForm &F, const TCellTable &Cells) {
                  "периодическим медицинским осмотрам",
                  "8\nКоличество работников, прошедших обязательные предварительные и "
                  "периодические медицинские осмотры"},
-       .Rows = t5},
+       .Rows = t5,
+       .ButtonsBesideCells = true},
   };
 }
 

@@ -60,6 +60,9 @@ struct TCheckForm {
   bool RoubleCounted = true;
   // Whether the rows a settlement check looked at (checks 9 and 10) stand right-aligned.
   bool ShownRight;
+  // Whether the report's heading stands once in each list, before its first table check of any
+  // table, or only in table 1's heading, as its first line.
+  bool ReportOnce;
   std::vector<TLabelOwn> Labels = {};
   // How the labels number the accident insurance tables (the 2016 forms: 6, 6.1, 7, 8, 10)
   // and the columns of the months, and the comparison of numbers.

@@ -365,14 +365,17 @@ std::vector<TRatioSection> Ratios(const TCheckForm &F) {
   const auto present = [](const char *Tick) {
     return [Tick](const TRatioValues &v) { return !v.Get(Tick).empty(); };
   };
-  return {
+  const std::string report =
+      "Расчет по начисленным, уплаченным страховым взносам на обязательное социальное "
+      "страхование от несчастных случаев на производстве и профессиональных заболеваний и "
+      "расходов на выплату страхового обеспечения";
+  const std::string table1 = "Таблица 1. \"База для начисления страховых взносов\"";
+  std::vector<TRatioSection> sections = {
       {.Heading = {"               Информационные показатели титульного листа                ¦"},
        .Ratios = title,
        .Centred = false},
-      {.Heading = {"Расчет по начисленным, уплаченным страховым взносам на обязательное социальное "
-                   "страхование от несчастных случаев на производстве и профессиональных "
-                   "заболеваний и расходов на выплату страхового обеспечения",
-                   "Таблица 1. \"База для начисления страховых взносов\""},
+      {.Heading = F.ReportOnce ? std::vector<std::string>{table1}
+                               : std::vector<std::string>{report, table1},
        .Ratios = two.Base},
       {.Heading = {"Таблица 1.1. \"Сведения, необходимые для исчисления страховых взносов "
                    "страхователями, указанными в пункте 2.1 статьи 22 Федерального закона от 24 "
@@ -399,6 +402,10 @@ std::vector<TRatioSection> Ratios(const TCheckForm &F) {
        .Ratios = t5,
        .Centred = false},
   };
+  if (F.ReportOnce)
+    for (size_t s = 1; s < sections.size(); ++s)
+      sections[s].Outer = report;
+  return sections;
 }
 
 int PageCount(bool Table11, int Rows11, bool Table3Or4, bool Table5) {

@@ -229,7 +229,8 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, bool Line3Count) 
   std::vector<f2016::TTable2Line> lines = Table2Lines;
   if (!Line3Count)
     lines[2].Count = nullptr;
-  f2016::Table2LinesWrite(page, w, lines, Values, {0, 20, false});
+  // The page closes below the lines itself.
+  f2016::Table2LinesWrite(page, w, lines, Values, {0, 20, false, 0});
   PageClose(P);
 }
 
@@ -1150,11 +1151,21 @@ const f2016::TPrintPages &TitlePages() {
   static const f2016::TPrintPages pages{
       .Order = {"Приложение 1 к Приказу Министерства труда и социльной защиты России от "
                 "19.03.2013 №107н"},
+      .Top0 = "РАСЧЕТ",
       .Top1 = f2016::Top1Order59,
+      // Only the title page is taken from here: these forms' tables have their own layouts, so
+      // the fields of tables 1, 2 and 5 and the pages' own writers go unread.
       .Table1Line11Foot = true,
-      // Only the title page is taken from here: these forms' table 1 has its own layout.
       .Table1AmongWidth = 2409,
-      .SeparateBoxed = true};
+      .Headcount = "Численность работников",
+      .SeparateBoxed = true,
+      .Table5Lines = {},
+      .Table5Days = {},
+      .Table5Title = {},
+      .Table2Format = {.Height = 0, .NameSize = 0, .EachRow = false, .FootSpacers = 0},
+      .TitleWrite = {},
+      .Table6Write = {},
+      .Address = {.LineHeight = 0, .HouseLed = false}};
   return pages;
 }
 

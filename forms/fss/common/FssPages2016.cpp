@@ -428,6 +428,9 @@ const char *const Top1Order59 =
     "социальному страхованию от несчатсных случаев на производстве и профессиональных "
     "заболеваний, а также по расходам на выплату страхового обеспечения";
 
+const char *const Table5TitleOfBudget =
+    "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ, ФИНАНСИРУЕМЫХ ИЗ ФЕДЕРАЛЬНОГО БЮДЖЕТА";
+
 std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked) {
   return SequenceOf(Sequence, Ticked);
 }
@@ -439,11 +442,11 @@ TFssPageValues PageValuesOf(const TPrintValues &Values) {
 void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Values) {
   TRtfPage &page = P.Page;
   const std::vector<std::string> v = TitleValuesOf(Values);
-  TitleTopWrite(P, v, E.Order, E.Top0, E.Top1,
-                "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
-                "обращении за выделением необходимых средствна выплату страхового обеспечения)",
-                true,
-                {.Notice = Notice20th(), .Underlined = false, .AutoRows = false, .Termination = true});
+  TitleTopWrite(
+      P, v, E.Order, E.Top0, E.Top1,
+      "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
+      "обращении за выделением необходимых средствна выплату страхового обеспечения)",
+      true, {.Notice = Notice20th(), .Underlined = false, .AutoRows = false, .Termination = true});
   const auto row = [&](int Height, std::vector<TRtfRun> Runs, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(Runs), ParAfter}, v);
   };
@@ -466,7 +469,7 @@ void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Valu
       {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
        Gap(283), Lab(1417, "Шифр страхователя", R, RtfAlignCentre), Box(9, tvCipher)},
       page.ParSize);
-  TitleAddressWrite(page, v);
+  TitleAddressWrite(page, v, E.Address);
   row(284,
       {Lab(3997, StrTrim(E.Headcount), R), Field(1134, tvHeadcount), Gap(283, L),
        Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),
@@ -862,6 +865,10 @@ const TFss2017Pages &Section2Pages() {
                       "осмотров работников"},
       // Section II's pages print no title page.
       .TopGap = false,
+      // Section II's pages only: the title page is the 2016 forms' own.
+      .AddressWhole = true,
+      .DisabledCaption = {},
+      .Address = {.LineHeight = 0, .HouseLed = false},
   };
   return pages;
 }

@@ -83,37 +83,40 @@ struct TTable2Format {
   int Height, NameSize;
   bool EachRow;
   // The empty paragraphs between the table and the page's foot.
-  int FootSpacers = 2;
+  int FootSpacers;
 };
 
 struct TPrintPages {
   // The order the form was given by, at the top right of the title page.
   std::vector<std::string> Order;
   // The form's caption and title on the title page, and the caption of the headcount.
-  std::string Top0 = "РАСЧЕТ", Top1;
+  std::string Top0, Top1;
   // Whether line 11's name in table 1 stands at the foot of its cell as line 10's does, or
   // centred.
   bool Table1Line11Foot;
   // The width of the names of table 1's lines 13 and 14 beside their "в том числе": 2410 ends
   // them, their codes and sums on the right half's edges; 2409 one twip short of them.
   int Table1AmongWidth;
-  std::string Headcount = "Среднесписочная численность работников";
+  std::string Headcount;
   // The page heads' separate subdivision number in boxes after a "/" (TFssPageValues).
-  bool SeparateBoxed = false;
+  bool SeparateBoxed;
   // Table 5's lines (none: the 2016 forms' eight) and the caption of the days' columns of the
   // groups that count payments too.
-  std::vector<TTable5Line> Table5Lines = {};
-  std::string Table5Days = "коли- чество дней, выплат";
-  std::string Table5Title =
-      "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ, ФИНАНСИРУЕМЫХ ИЗ ФЕДЕРАЛЬНОГО БЮДЖЕТА";
-  TTable2Format Table2Format = {567, 18, true};
-  // An edition's own title page and table 6 page in place of the 2016 forms'.
-  std::function<void(TFssPrint &, const TPrintValues &)> TitleWrite = {}, Table6Write = {};
+  std::vector<TTable5Line> Table5Lines;
+  std::string Table5Days;
+  std::string Table5Title;
+  TTable2Format Table2Format;
+  // An edition's own title page and table 6 page in place of the 2016 forms' (none: theirs).
+  std::function<void(TFssPrint &, const TPrintValues &)> TitleWrite, Table6Write;
+  // The title page's address lines and house row.
+  cells::TTitleAddress Address;
 };
 
 // The form's title on the title page under the order of 26.02.2015, as the windows of the 2015
 // and 2016 forms have it, its misprints included.
 extern const char *const Top1Order59;
+// Table 5's title as the 2015 and 2016 forms print it.
+extern const char *const Table5TitleOfBudget;
 
 // The page heads' values of a document.
 TFssPageValues PageValuesOf(const TPrintValues &Values);
@@ -138,7 +141,7 @@ struct TTable1Form {
 void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form &F);
 // Table 2's page: each line's name over its count of cases or recipients, the lines written as
 // E.Table2Format has them.
-void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E = {});
+void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E);
 // The pages of tables 4, 4.1 and 4.2 with their notes after the foot.
 // Number: the table's number as the form gives it (the 2014 form's 4.2, 4.3 and 4.4).
 // Table 2's lines in order: the name's paragraphs (a sub-line's stand indented, not bold, an
@@ -191,7 +194,7 @@ void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
                       const std::vector<std::string> &Totals,
                       const std::string &Number = "Таблица 4.3", const TPatentTexts &Texts = {});
 // Table 5's page with the lines of E; the print run sets it in a landscape section.
-void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E = {});
+void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E);
 // Section II's pages are the 2017 form's tables 1 and 1.1 under the 2016 captions, with the
 // OKVED code and the two headcounts above table 6.
 const TFss2017Pages &Section2Pages();

@@ -111,11 +111,21 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
   std::vector<std::string> v = TitleValuesOf(Values);
   if (!E.Budget)
     v[tvBudget].clear();
-  TitleTopWrite(P, v, E.Order, H(E, "LabelTop0"), H(E, "LabelTop1"),
-                "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
-                "обращении за выделением необходимых средствна выплату страхового обеспечения)",
-                E.TopGap,
-                {.Notice = Notice20th(), .Underlined = false, .AutoRows = false, .Termination = true});
+  if (E.AddressWhole) {
+    const auto pair = [&Values](const char *Name, const char *Kind) {
+      return StrTrim(Joined(V(Values, Name), V(Values, Kind)));
+    };
+    v[tcRegion] = pair("РРН", "РРС");
+    v[tcDistrict] = pair("РЙН", "РЙС");
+    v[tcCity] = StrTrim(pair("РГН", "РГС") + " " + pair("РПН", "РПС"));
+    v[tcStreet] = pair("РУН", "РУС");
+  }
+  TitleTopWrite(
+      P, v, E.Order, H(E, "LabelTop0"), H(E, "LabelTop1"),
+      "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
+      "обращении за выделением необходимых средствна выплату страхового обеспечения)",
+      E.TopGap,
+      {.Notice = Notice20th(), .Underlined = false, .AutoRows = false, .Termination = true});
   const auto row = [&](int Height, std::vector<TRtfRun> R, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(R), ParAfter}, v);
   };
@@ -153,7 +163,7 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
       {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
        Gap(283), Gap(1417)},
       page.ParSize);
-  TitleAddressWrite(page, v);
+  TitleAddressWrite(page, v, E.Address);
   row(284,
       {Lab(3997, "Среднесписочная численность работников", R), Field(1134, tvHeadcount),
        Gap(283, L), Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),
@@ -161,7 +171,7 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
       page.ParSize);
   row(0, {Gap(3997), Gap(1134), Gap(283), Lab(2835, "с приложением подтверждающих"), Gap(1418)});
   row(284,
-      {Lab(3997, "Численность работающих инвалидов", R), Field(1134, tvDisabled), Gap(283, L),
+      {Lab(3997, E.DisabledCaption, R), Field(1134, tvDisabled), Gap(283, L),
        Lab(2835, "документов или их копий на", R), Box(1, tcSheets), Box(1, tcSheets, 283),
        Box(1, tcSheets), Lab(567, "листах", L, RtfAlignLeft)},
       page.ParSize);

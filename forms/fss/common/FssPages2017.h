@@ -5,6 +5,7 @@
 // 14.1 of table 2; the 2016 forms take tables 1, 1.1 and 2 as their tables 6, 6.1 and 7.
 #include "forms/common/RtfPage.h"
 #include "forms/fss/common/FssPrint.h"
+#include "forms/fss/common/FssPrintCells.h"
 #include "forms/fss/common/FssReport.h"
 
 #include <functional>
@@ -42,6 +43,12 @@ struct TFss2017Pages {
                                     "(в ред. приказа ФСС РФ от 07.06.2017 №275)"};
   // Whether an empty paragraph follows the title page's title (LabelTop1).
   bool TopGap;
+  // Whether each address line stands trimmed as a whole (the city's and the locality's pairs
+  // each trimmed too), or as its parts join with a blank.
+  bool AddressWhole;
+  // The title page's caption of the working disabled persons' count.
+  std::string DisabledCaption;
+  cells::TTitleAddress Address;
 };
 
 // The caption the form gives row Row ("1", "1.1", ...) of table Table (1 to 5) on one line;

@@ -219,7 +219,8 @@ void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &v,
   page.ParWrite();
 }
 
-void TitleAddressWrite(TRtfPage &page, const std::vector<std::string> &v) {
+void TitleAddressWrite(TRtfPage &page, const std::vector<std::string> &v,
+                       const TTitleAddress &Address) {
   const auto row = [&](int Height, std::vector<TRtfRun> R, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(R), ParAfter}, v);
   };
@@ -227,7 +228,16 @@ void TitleAddressWrite(TRtfPage &page, const std::vector<std::string> &v) {
                                      {"район", tcDistrict},
                                      {"город", tcCity},
                                      {"улица", tcStreet}})
-    row(340, {Lab(1162, label, R, RtfAlignCentre, 20), Field(8505, value)}, page.ParSize);
+    row(Address.LineHeight, {Lab(1162, label, R, RtfAlignCentre, 20), Field(8505, value)},
+        page.ParSize);
+  if (Address.HouseLed) {
+    row(0,
+        {Gap(595, R), Field(1701, tcHouse), Lab(1984, "корпус (строение)", LR, RtfAlignRight, 16),
+         Field(1701, tcBuilding), Lab(1984, "квартира (офис)", LR, RtfAlignRight, 16),
+         Field(1701, tcFlat)},
+        page.ParSize);
+    return;
+  }
   row(283,
       {Lab(1162, "дом", R, RtfAlignCentre, 20), Field(1701, tcHouse),
        Lab(1984, "корпус (строение)", LR, RtfAlignRight, 20), Field(1701, tcBuilding),

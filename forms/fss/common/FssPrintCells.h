@@ -89,8 +89,16 @@ void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &Values,
                    const std::vector<std::string> &Order, const std::string &Top0,
                    const std::string &Top1, const std::string &PeriodNote, bool TopGap,
                    const TTitleTop &Top);
+// How a title page lays out its address: the height of the four address lines (0: as high as
+// their text), and whether the house row opens with an empty cell and captions its building and
+// flat at 8 pt in cells 1984 wide (the 2016 form), or captions the house "дом" at 10 pt.
+struct TTitleAddress {
+  int LineHeight;
+  bool HouseLed;
+};
 // The address lines and the house, building and flat.
-void TitleAddressWrite(TRtfPage &Page, const std::vector<std::string> &Values);
+void TitleAddressWrite(TRtfPage &Page, const std::vector<std::string> &Values,
+                       const TTitleAddress &Address);
 // The lower half of the title page from the attestation on: the signer's code, the head, the
 // signature and date, the representative's document and the fund's empty half. SheetsAlign
 // places the caption "листах" of the fund's half; DatePairs lays the date boxes 284 and 283

@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -477,6 +478,20 @@ std::string RowPartOf(const std::string &Key) {
   return end == s + 1 ? std::string() : name.substr(0, end);
 }
 
+// A column's head, wrapped within its column: the grid gives it the height of one line, so it
+// asks for the height its text takes at the width it was given, every line shown.
+class TColumnHead : public QLabel {
+public:
+  using QLabel::QLabel;
+
+protected:
+  void resizeEvent(QResizeEvent *Event) override {
+    QLabel::resizeEvent(Event);
+    if (const int h = heightForWidth(width()); h > 0 && h != minimumHeight())
+      setMinimumHeight(h);
+  }
+};
+
 } // namespace
 
 std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *Grid,
@@ -503,21 +518,21 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
     placed.push_back(Name);
     return RowButtonMake(Inner, Name);
   };
-  const auto label = [Inner](const std::string &Text, Qt::Alignment Align) {
-    auto *l = new QLabel(Q(Text), Inner);
+  const auto label = [Inner](const std::string &Text, Qt::Alignment Align, bool Head = false) {
+    auto *l = Head ? new TColumnHead(Q(Text), Inner) : new QLabel(Q(Text), Inner);
     l->setWordWrap(true);
     l->setAlignment(Align);
     return l;
   };
   const int headLine = P.Groups.empty() ? 0 : 1;
   for (size_t g = 0; g < P.Groups.size(); ++g) {
-    QLabel *head = label(P.Groups[g].Caption, Qt::AlignHCenter | Qt::AlignBottom);
+    QLabel *head = label(P.Groups[g].Caption, Qt::AlignHCenter | Qt::AlignBottom, true);
     head->setObjectName(Q(P.Name + "_Group" + StrOfInt(int(g))));
     head->setFrameShape(QFrame::StyledPanel);
     Grid->addWidget(head, 0, P.Groups[g].Column, 1, P.Groups[g].Span);
   }
   for (size_t c = 0; c < P.Heads.size(); ++c) {
-    QLabel *head = label(P.Heads[c], Qt::AlignHCenter | Qt::AlignBottom);
+    QLabel *head = label(P.Heads[c], Qt::AlignHCenter | Qt::AlignBottom, true);
     head->setObjectName(Q(P.Name + "_Head" + StrOfInt(int(c))));
     // A head wraps within its column, which its cells' width gives.
     if (c > 0)
@@ -541,7 +556,8 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
     auto *captionLay = new QHBoxLayout(captionBox);
     captionLay->setContentsMargins(row.Sub ? 24 : 0, 0, 0, 0);
     QLabel *caption = label(row.Caption, Qt::AlignLeft | Qt::AlignVCenter);
-    caption->setMinimumWidth(row.Caption.empty() ? 0 : 240);
+    // Beside cells of its own a caption wraps sooner.
+    caption->setMinimumWidth(row.Caption.empty() ? 0 : row.CaptionKeys.empty() ? 240 : 120);
     if (!part.empty() && !row.Code.empty())
       caption->setObjectName(Q("LabelR" + part.substr(1) + "Name"));
     if (!row.Caption.empty())
@@ -607,6 +623,17 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
       Keys.push_back(key);
       const std::string x = CellName(key).substr(4);
       QPushButton *before = take("Button" + x);
+      if (!before && P.ButtonsBesideCells) {
+        // The row's own button before its first cell, else a button filling this cell.
+        if (c == 0 && !part.empty())
+          before = take("Button" + part);
+        for (const TRowCalc &r : Edition.RowCalcs)
+          if (!before && r.Target == key)
+            before = take(r.Button);
+        // As wide as its caption, so that the row keeps to the page's width.
+        if (before)
+          before->setMaximumWidth(before->fontMetrics().horizontalAdvance(before->text()) + 16);
+      }
       QPushButton *after = take("BitBtn" + x + "Clear");
       if (!before && !after) {
         Grid->addWidget(edit, line, int(c) + 1);

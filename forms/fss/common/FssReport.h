@@ -126,6 +126,9 @@ struct TCellPage {
   std::vector<TGroup> Groups = {};
   // The page's headings and notes stand inside the area its presence mark hides.
   bool HeadingsBehindTick = false;
+  // Whether a row's buttons named after the row ("ButtonR2T6s1") or after a cell they fill
+  // stand beside its cells; otherwise those stand in a row under the table.
+  bool ButtonsBesideCells = false;
 };
 
 // A word-wrapped heading label at the top of a page: the tab's object name, the label's name,

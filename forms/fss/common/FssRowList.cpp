@@ -79,9 +79,12 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   List = new QTableWidget(Panel);
   List->setObjectName(CpToQt("List" + name));
   List->setColumnCount(int(this->Columns.Captions.size()));
+  // A column's head as its look words it, else its caption.
   QStringList heads;
-  for (const std::string &c : this->Columns.Captions)
-    heads << CpToQt(c);
+  for (size_t c = 0; c < this->Columns.Captions.size(); ++c)
+    heads << CpToQt(c < this->Columns.Look.size() && !this->Columns.Look[c].Head.empty()
+                        ? this->Columns.Look[c].Head
+                        : this->Columns.Captions[c]);
   List->setHorizontalHeaderLabels(heads);
   List->setEditTriggers(QAbstractItemView::NoEditTriggers);
   List->setSelectionBehavior(QAbstractItemView::SelectRows);

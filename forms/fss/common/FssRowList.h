@@ -27,7 +27,8 @@ namespace fss {
 struct TFssListColumn {
   bool Clickable = false, Sorted = false, Numeric = false;
   TLxTotalMode Total = TLxTotalMode::None;
-  std::string Least = {};
+  // The least text the column is as wide as; the head it shows when not its caption.
+  std::string Least = {}, Head = {};
 };
 
 struct TFssRowColumns {

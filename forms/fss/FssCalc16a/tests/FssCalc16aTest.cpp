@@ -206,6 +206,14 @@ protected:
                           {"4-ФСС", "", "2016", "03 / ", "0", "20160715", "1"}) {}
 };
 
+// Table 10's places neither of its rows fills are a read-only "X", not stored; every column
+// head of the tables stands whole, its wrapped lines all shown.
+TEST_F(FssCalc16aWindow, TableTenUnfilledPlacesFixedAndColumnHeadsWhole) {
+  fss::FormFixedCellsExpect(*Form,
+                            {"T10s1k7", "T10s1k8", "T10s2k3", "T10s2k4", "T10s2k5", "T10s2k6"});
+  EXPECT_GT(fss::FormHeadsWholeExpect(*Form), 20);
+}
+
 // The tables read as the form, and the window fits 1366x768 with its bottom row on it.
 TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
@@ -447,6 +455,17 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   EXPECT_EQ(text.find("Таблица 6.1"), std::string::npos);
   EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(rtf)), 1u);
   const std::string bytes = FileBytes(rtf);
+  // The address lines 284 high; the house row opens with an empty cell bordered on its right,
+  // its captions at 8 pt between their side lines.
+  EXPECT_EQ(fss::RowHeightOf(bytes, "Адрес регистрации", "субъект"), "284");
+  EXPECT_EQ(fss::RowHeightOf(bytes, "Адрес регистрации", "улица"), "284");
+  EXPECT_EQ(fss::CellsOf(bytes, "улица", "корпус (строение)"),
+            "c567 c2268 c4252 c5953 c7937 c9638");
+  EXPECT_EQ(fss::SidesAt(bytes, "улица", "корпус (строение)", 567), "r");
+  EXPECT_EQ(fss::SidesAt(bytes, "улица", "корпус (строение)", 4252), "lr");
+  EXPECT_EQ(fss::SizeOf(bytes, "улица", "корпус (строение)"), "16");
+  EXPECT_EQ(fss::SizeOf(bytes, "улица", "квартира (офис)"), "16");
+  EXPECT_EQ(bytes.find("дом\\cell"), std::string::npos);
   EXPECT_EQ(fss::AlignOf(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД"), "\\ql");
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "601.01"), "c1985 c3119 c3544 c4678");
   // The names of lines 10 and 11 both at the foot of their cells.

@@ -42,6 +42,13 @@ TEST(FssCalc16bPrint, TitlePageNamesTheOrdersOfThe2016Form) {
   EXPECT_EQ(fss::AlignOf(bytes, "\\b\\fs20 РАСЧЕТ\\par", fss::f2016::Top1Order59), "\\qc");
   EXPECT_NE(bytes.find("\\b\\fs16 " + std::string(fss::f2016::Top1Order59) + "\\par }"),
             std::string::npos);
+  // The address lines at least 284 high; "дом" captions the house, the captions at 10 pt.
+  EXPECT_EQ(fss::RowHeightOf(bytes, "Адрес регистрации", "субъект"), "284");
+  EXPECT_EQ(fss::RowHeightOf(bytes, "Адрес регистрации", "улица"), "284");
+  EXPECT_EQ(fss::CellsOf(bytes, "улица", "корпус (строение)"),
+            "c1134 c2835 c4819 c6520 c8221 c9639");
+  EXPECT_EQ(fss::SizeOf(bytes, "улица", "дом"), "20");
+  EXPECT_EQ(fss::SizeOf(bytes, "улица", "квартира (офис)"), "20");
 }
 
 // The RTF of the whole document over Values.

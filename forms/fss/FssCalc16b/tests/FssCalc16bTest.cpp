@@ -1252,6 +1252,18 @@ protected:
   std::unique_ptr<fss::TFssReport> Form;
 };
 
+// Table 6.1's list heads its columns between blanks (the count and the tariffs without), each
+// column at least as wide as its sample.
+TEST_F(FssCalc16bWindow, Table61ListHeadsAndSampleWidths) { fss::FormRazdel61PaddedExpect(*Form); }
+
+// Table 10's places neither of its rows fills are a read-only "X", not stored; every column
+// head of the tables stands whole, its wrapped lines all shown.
+TEST_F(FssCalc16bWindow, TableTenUnfilledPlacesFixedAndColumnHeadsWhole) {
+  fss::FormFixedCellsExpect(*Form,
+                            {"T10s1k7", "T10s1k8", "T10s2k3", "T10s2k4", "T10s2k5", "T10s2k6"});
+  EXPECT_GT(fss::FormHeadsWholeExpect(*Form), 20);
+}
+
 // The print boxes the texts as the fields show them: an OKVED code typed after a blank starts
 // one box on above table 1.
 TEST_F(FssCalc16bWindow, PrintBoxesTheFieldsAsTheyShowThem) {

@@ -3,6 +3,7 @@
 // two landscape pages.
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/fss/FssCalc17a/Tables.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
 #include "testkit/Office.h"
@@ -12,6 +13,19 @@
 
 namespace fsscalc17a {
 namespace {
+
+// The edition's document over the values and table 1.1's rows, written into Rtf.
+void Write(const std::string &Rtf, const std::map<std::string, std::string> &Values,
+           const std::vector<std::vector<std::string>> &Rows) {
+  TLxFile file;
+  file.FileAssign(Rtf);
+  file.Rewrite();
+  file.Open();
+  ASSERT_TRUE(file.Error.Ok());
+  TRtfPage page(file);
+  fss::Fss2017Write(page, PrintPages(), Values, Rows);
+  file.Close();
+}
 
 TEST(FssCalc17aPrint, OrderOf2016AndTheFormsTables) {
   TTempFolder folder;
@@ -26,14 +40,7 @@ TEST(FssCalc17aPrint, OrderOf2016AndTheFormsTables) {
   for (int n = 1; n <= 16; ++n)
     rows.push_back(
         {"02000000" + StrPadLeft(StrOfInt(n), '0', 2), "7701234560", "01.11", "3", "100.00"});
-  TLxFile file;
-  file.FileAssign(rtf);
-  file.Rewrite();
-  file.Open();
-  ASSERT_TRUE(file.Error.Ok());
-  TRtfPage page(file);
-  fss::Fss2017Write(page, PrintPages(), values, rows);
-  file.Close();
+  Write(rtf, values, rows);
   std::string text;
   for (char c : TOffice::Text(rtf))
     if (c != '\r')
@@ -101,6 +108,29 @@ TEST(FssCalc17aPrint, SmallDocumentOneSheetAPage) {
     fss::Fss2017Write(Page, PrintPages(), {{"StrNum", "1234567890"}, {"DocDate", "20170714"}}, {});
   }));
   EXPECT_EQ(TOffice::Sheets(rtf), 3);
+}
+
+// The title page's address lines stand trimmed as a whole, the city's and the locality's pairs
+// each trimmed; the disabled persons' count under the window's caption.
+TEST(FssCalc17aPrint, AddressLinesTrimmedAndTheDisabledCountAsTheWindowCaptionsIt) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  const std::map<std::string, std::string> values = {
+      {"DocDate", "20170714"}, {"ПЕР", "06"},      {"Year", "2017"}, {"РРН", ""},
+      {"РРС", "обл"},          {"РГН", "Москва"},  {"РГС", ""},      {"РПН", ""},
+      {"РПС", "пос"},          {"РУН", "Ленина "}, {"РУС", ""},      {"ИНВ", "2"}};
+  Write(rtf, values, {});
+  const std::string bytes = FileBytes(rtf);
+  for (const char *cell : {"\nобл\\cell", "\nМосква пос\\cell", "\nЛенина\\cell",
+                           "\nЧисленность: работающих инвалидов\\cell"})
+    EXPECT_NE(bytes.find(cell), std::string::npos) << cell;
+  for (const char *gone : {"\n обл", "Москва  пос", "Ленина \\cell"})
+    EXPECT_EQ(bytes.find(gone), std::string::npos) << gone;
+  // The address lines 284 high; "дом" captions the house.
+  EXPECT_EQ(fss::RowHeightOf(bytes, "Адрес регистрации", "субъект"), "284");
+  EXPECT_EQ(fss::RowHeightOf(bytes, "Адрес регистрации", "улица"), "284");
+  EXPECT_EQ(fss::CellsOf(bytes, "улица", "корпус (строение)"),
+            "c1134 c2835 c4819 c6520 c8221 c9639");
 }
 
 } // namespace

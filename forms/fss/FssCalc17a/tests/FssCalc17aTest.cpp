@@ -202,16 +202,19 @@ TEST(FssCalc17aCheck, ContributionChecksAreWrittenButNotCounted) {
                                              "раздел \"СКЕ/ИФ\" и     ¦"}));
 }
 
+// The edition's check over a first half-year report of 2017 with its title filled and Cells.
+fss::TFssCheck Checked(const TValues &Cells) {
+  TValues v = {{"StrNum", "0101234567"}, {"Kod_Podch", "01011"}, {"ГОД", "2017"}, {"ПЕР", "06"}};
+  v.insert(Cells.begin(), Cells.end());
+  fss::TFssCheck check{RunEdition().CheckLook};
+  check.Run(Ratios(), fss::f2017::RatioValuesOf(v, {}));
+  return check;
+}
+
 // Checks 9 and 10 show the two rows they looked at with the captions right-aligned in the left
 // cell, as the listing of this form puts them.
 TEST(FssCalc17aCheck, SettlementChecksShowTheirRowsRightAligned) {
-  fss::TFssCheck check{RunEdition().CheckLook};
-  check.Run(Ratios(), fss::f2017::RatioValuesOf({{"StrNum", "0101234567"},
-                                                 {"Kod_Podch", "01011"},
-                                                 {"ГОД", "2017"},
-                                                 {"ПЕР", "06"},
-                                                 {"T7s13c3", "1.00"}},
-                                                {}));
+  const fss::TFssCheck check = Checked({{"T7s13c3", "1.00"}});
   std::vector<std::string> shown;
   for (const std::string &l : check.Passed)
     if (l.find("Табл.2 стр.1") != std::string::npos && l.find("гр.3¦= ¦") != std::string::npos)
@@ -224,22 +227,44 @@ TEST(FssCalc17aCheck, SettlementChecksShowTheirRowsRightAligned) {
                 "  ¦       ¦          Табл.2 стр.16 гр.3¦= ¦                              ¦"}));
 }
 
+// Each list heads its first table check with the report's heading and a rule, whichever table
+// that check is of: a report failing only in table 2 shows it above table 2's heading.
+TEST(FssCalc17aCheck, ReportHeadingOpensEachListsFirstTableCheck) {
+  const fss::TFssCheck check = Checked({{"T6s5k3", "0.2"}, {"T6s9k3", "0.2"}, {"T7s1c3", "5.00"}});
+  const auto at = [](const std::vector<std::string> &List, const std::string &Part) {
+    for (size_t i = 0; i < List.size(); ++i)
+      if (List[i].find(Part) != std::string::npos)
+        return int(i);
+    return -1;
+  };
+  const std::string report = "Расчет по начисленным, уплаченным страховым взносам";
+  const std::string rule(83, '-');
+  ASSERT_GT(check.FailedCount, 0);
+  EXPECT_EQ(at(check.Failed, "Таблица 1. \"База"), -1);
+  const int head = at(check.Failed, report), table2 = at(check.Failed, "Таблица 2. \"Расчеты");
+  ASSERT_GT(head, 0);
+  EXPECT_EQ(check.Failed[size_t(table2 - 1)], rule);
+  EXPECT_LT(head, table2 - 3);
+  // In the passed list it stands once, above table 1's heading with its own rule.
+  const int passedHead = at(check.Passed, report), table1 = at(check.Passed, "Таблица 1. \"База");
+  ASSERT_GT(passedHead, 0);
+  EXPECT_EQ(check.Passed[size_t(table1 - 1)], rule);
+  EXPECT_EQ(std::count_if(
+                check.Passed.begin(), check.Passed.end(),
+                [&report](const std::string &L) { return L.find(report) != std::string::npos; }),
+            1);
+}
+
 // The tariff off, row 18 off its four rows and a contribution off by five roubles: two counted
 // failures, the contribution's lines among them.
 TEST(FssCalc17aCheck, FailingReportTextMatchesItsGoldenText) {
-  fss::TFssCheck check{RunEdition().CheckLook};
-  check.Run(Ratios(), fss::f2017::RatioValuesOf({{"StrNum", "0101234567"},
-                                                 {"Kod_Podch", "01011"},
-                                                 {"ГОД", "2017"},
-                                                 {"ПЕР", "06"},
-                                                 {"T6s5k3", "0.2"},
-                                                 {"T6s9k3", "0.21"},
-                                                 {"T7s2c1Sym2", "5.00"},
-                                                 {"T7s2c1d2", "5.00"},
-                                                 {"T7s2c3", "5.00"},
-                                                 {"T7s8c3", "5.00"},
-                                                 {"T7s18c3", "5.00"}},
-                                                {}));
+  const fss::TFssCheck check = Checked({{"T6s5k3", "0.2"},
+                                        {"T6s9k3", "0.21"},
+                                        {"T7s2c1Sym2", "5.00"},
+                                        {"T7s2c1d2", "5.00"},
+                                        {"T7s2c3", "5.00"},
+                                        {"T7s8c3", "5.00"},
+                                        {"T7s18c3", "5.00"}});
   EXPECT_EQ(check.FailedCount, 2);
   std::string text;
   for (const std::string &line : check.Failed)
@@ -490,6 +515,27 @@ protected:
   std::unique_ptr<TLxBUse> Record;
   std::unique_ptr<fss::TFssReport> Form;
 };
+
+// The row buttons stand beside the rows they fill, and every table keeps to the window's width.
+TEST_F(FssCalc17aWindow, RowButtonsBesideTheirRows) { fss::FormRowButtons2017Expect(*Form); }
+
+// The months' names of table 2 stand read-only beside rows 2 and 15, row 15's showing row 2's;
+// row 2's are stored.
+TEST_F(FssCalc17aWindow, MonthNamesBesideRowsTwoAndFifteen) {
+  fss::FormMonthNames2017Expect(*Form);
+}
+
+// Table 1.1's list heads its columns between blanks (the count and the tariffs without), each
+// column at least as wide as its sample.
+TEST_F(FssCalc17aWindow, Table11ListHeadsAndSampleWidths) { fss::FormRazdel61PaddedExpect(*Form); }
+
+// Table 5's places neither of its rows fills are a read-only "X", not stored; every column
+// head of the tables stands whole, its wrapped lines all shown.
+TEST_F(FssCalc17aWindow, TableFiveUnfilledPlacesFixedAndColumnHeadsWhole) {
+  fss::FormFixedCellsExpect(*Form,
+                            {"T10s1k7", "T10s1k8", "T10s2k3", "T10s2k4", "T10s2k5", "T10s2k6"});
+  EXPECT_GT(fss::FormHeadsWholeExpect(*Form), 20);
+}
 
 // The window reads as the form: its tabs, the bottom row in the form's order with its hints,
 // the previous-period tick, the address clear hint and the representative's document line.

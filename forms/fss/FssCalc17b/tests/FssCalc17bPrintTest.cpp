@@ -4,6 +4,7 @@
 // standing once beside the sub-lines it spans.
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/fss/FssCalc17b/Print.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
 #include "testkit/Office.h"
@@ -139,6 +140,13 @@ TEST_F(FssCalc17bPrint, PagesHeadedAndTitleFilled) {
         "квартира(офис)115", "Среднесписочнаячисленностьработников10",
         "Численностьработающихинвалидов12", "работахсвреднымии(или)опасными105"})
     EXPECT_NE(text.find(whole), std::string::npos) << whole;
+  // The address lines as high as their text; "дом" captions the house at 10 pt.
+  const std::string bytes = FileBytes(Rtf);
+  for (const char *line : {"субъект", "улица"})
+    EXPECT_EQ(fss::RowHeightOf(bytes, "Адрес регистрации", line), "0") << line;
+  EXPECT_EQ(fss::CellsOf(bytes, "улица", "корпус (строение)"),
+            "c1134 c2835 c4819 c6520 c8221 c9639");
+  EXPECT_EQ(fss::SizeOf(bytes, "улица", "дом"), "20");
   // Seven pages: title, table 1, two of table 1.1, table 2, tables 3 and 4, table 5.
   for (int p = 1; p <= 7; ++p)
     EXPECT_NE(text.find("Стр." + StrPadLeft(StrOfInt(p), '0', 3)), std::string::npos) << p;

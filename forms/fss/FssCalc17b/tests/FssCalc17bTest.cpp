@@ -505,6 +505,35 @@ protected:
   std::unique_ptr<fss::TFssReport> Form;
 };
 
+// The row buttons stand beside the rows they fill, and every table keeps to the window's width.
+TEST_F(FssCalc17bWindowTest, RowButtonsBesideTheirRows) { fss::FormRowButtons2017Expect(*Form); }
+
+// The months' names of table 2 stand read-only beside rows 2 and 15, row 15's showing row 2's;
+// row 2's are stored.
+TEST_F(FssCalc17bWindowTest, MonthNamesBesideRowsTwoAndFifteen) {
+  fss::FormMonthNames2017Expect(*Form);
+}
+
+// Table 1.1's list heads its columns as the form words them, each column at least as wide as its
+// sample.
+TEST_F(FssCalc17bWindowTest, Table11ListHeadsAndSampleWidths) {
+  fss::FormListHeadsExpect(*Form->Razdel61, fss::Razdel61Captions(),
+                           {"0000000000", "000000000000", "99.99.99", "0000", "0000000.00",
+                            "0000000.00", "0000000.00", "0000000.00", "0000000.00", "0000000.00",
+                            "0000000.00", "0000000.00", "0000000.00", "0000000.00", "00.00%",
+                            "00.00%"});
+  EXPECT_EQ(fss::Razdel61Captions().front(), "Рег.№ ФСС организации");
+  EXPECT_EQ(Form->Razdel61->Totals, nullptr);
+}
+
+// Table 5's places neither of its rows fills are a read-only "X", not stored; every column
+// head of the tables stands whole, its wrapped lines all shown.
+TEST_F(FssCalc17bWindowTest, TableFiveUnfilledPlacesFixedAndColumnHeadsWhole) {
+  fss::FormFixedCellsExpect(*Form,
+                            {"T10s1k7", "T10s1k8", "T10s2k3", "T10s2k4", "T10s2k5", "T10s2k6"});
+  EXPECT_GT(fss::FormHeadsWholeExpect(*Form), 20);
+}
+
 // Each page's headings stand at its top, word-wrapped; after the window narrows and the page
 // changes they take the height their text needs at the new width.
 TEST_F(FssCalc17bWindowTest, HeadingsWrapToThePagesWidth) {
@@ -572,6 +601,8 @@ TEST_F(FssCalc17bWindowTest, TitlePageReadsAsTheForm) {
             "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете (в т.ч. "
             "при \"Импорте\")");
   EXPECT_EQ(QtToCp(r.Control("BitBtnARusClear")->toolTip()), "Стереть адрес по КЛАДР");
+  // The disabled persons' count captioned as the print captions it.
+  EXPECT_EQ(fss::FormLabel(r, "LabelInval"), "Численность работающих инвалидов");
   EXPECT_TRUE(r.EditName->isReadOnly());
   auto *signer = static_cast<QComboBox *>(r.Control("ComboBoxUpoln"));
   for (const auto &[item, enabled] :

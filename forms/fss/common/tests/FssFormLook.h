@@ -5,6 +5,8 @@
 #include "forms/common/Host.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/common/FssReport.h"
+#include "forms/fss/common/FssRowList.h"
+#include "forms/fss/common/Razdel61.h"
 #include "framework/storage/LxBase.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -12,12 +14,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -57,6 +64,74 @@ inline void FormLookShow(TFssReport &R, const std::string &Grab = {}) {
 
 inline QWidget *FormControl(TFssReport &R, const std::string &Name) {
   return R.findChild<QWidget *>(CpToQt(Name));
+}
+
+// Shown at 1366x768, every table's column heads (and the heads over groups of columns) stand
+// whole on their page: each as high as its wrapped text takes at its width. Answers the number
+// of heads looked at.
+inline int FormHeadsWholeExpect(TFssReport &R) {
+  FormTablesTicked(R);
+  FormLookShow(R);
+  int seen = 0;
+  for (int i = 0; i < R.PageControl1->count(); ++i) {
+    R.PageControl1->setCurrentIndex(i);
+    QApplication::processEvents();
+    for (QLabel *l : R.PageControl1->widget(i)->findChildren<QLabel *>()) {
+      const QString name = l->objectName();
+      if (!l->isVisible() ||
+          (!name.contains(QStringLiteral("_Head")) && !name.contains(QStringLiteral("_Group"))))
+        continue;
+      ++seen;
+      EXPECT_GE(l->height(), l->heightForWidth(l->width()))
+          << QtToCp(name) << " " << QtToCp(l->text());
+    }
+  }
+  R.PageControl1->setCurrentIndex(0);
+  return seen;
+}
+
+// A list's heads as the window shows them, each column at least as wide as its sample text.
+inline void FormListHeadsExpect(const TFssRowList &L, const std::vector<std::string> &Heads,
+                                const std::vector<std::string> &Samples) {
+  std::vector<std::string> heads;
+  for (int c = 0; c < L.List->columnCount(); ++c)
+    heads.push_back(QtToCp(L.List->horizontalHeaderItem(c)->text()));
+  EXPECT_EQ(heads, Heads);
+  const QFontMetrics metrics(L.List->horizontalHeader()->font());
+  for (size_t c = 0; c < Samples.size(); ++c)
+    EXPECT_GE(L.List->columnWidth(int(c)), metrics.horizontalAdvance(CpToQt(Samples[c]))) << c;
+}
+
+// The receiving organisations' list of the 2016.07 and 2017 forms: heads between blanks (the
+// count and the tariffs without), each column at least as wide as its sample between blanks.
+inline void FormRazdel61PaddedExpect(TFssReport &R) {
+  FormListHeadsExpect(
+      *R.Razdel61,
+      {" Рег.№ ФСС организации ", " ИНН организации ", " ОКВЭД организации ", "Численность",
+       " База ", " База(инв.) ", " Пред. ", " Пред.(инв.) ", " 1 месяц ", " 1 месяц(инв.) ",
+       " 2 месяц ", " 2 месяц(инв.) ", " 3 месяц ", " 3 месяц(инв.) ", "%", "% итог."},
+      {" 0000000000 ", " 000000000000 ", " 99.99.99 ", " 0000 ", " 0000000.00 ", " 0000000.00 ",
+       " 0000000.00 ", " 0000000.00 ", " 0000000.00 ", " 0000000.00 ", " 0000000.00 ",
+       " 0000000.00 ", " 0000000.00 ", " 0000000.00 ", " 00.00% ", " 00.00% "});
+}
+
+// The cells no row of the table fills: a read-only "X" whatever the card holds, and never
+// written into it.
+inline void FormFixedCellsExpect(TFssReport &R, const std::vector<std::string> &Keys) {
+  TLxBase card;
+  for (const std::string &k : Keys)
+    card.FieldSet(k, "7");
+  R.LoadFields(card);
+  for (const std::string &k : Keys) {
+    auto *e = qobject_cast<QLineEdit *>(FormControl(R, CellName(k)));
+    ASSERT_NE(e, nullptr) << k;
+    EXPECT_EQ(QtToCp(e->text()), "X") << k;
+    EXPECT_TRUE(e->isReadOnly()) << k;
+  }
+  TLxBase saved;
+  R.SaveFields(saved);
+  for (const std::string &k : Keys)
+    EXPECT_EQ(saved.FieldGet(k, "(absent)"), "(absent)") << k;
 }
 
 inline std::string FormLabel(TFssReport &R, const std::string &Name) {
@@ -321,5 +396,58 @@ protected:
     return shown;
   }
 };
+
+// The 2017 forms' table 2: the months' names read-only beside rows 2 and 15, row 15's showing
+// row 2's, row 2's stored; no line of their own.
+inline void FormMonthNames2017Expect(TFssReport &r) {
+  FormLookShow(r);
+  TLxBase card;
+  card.FieldSet("T7m1", "Апрель");
+  card.FieldSet("T7m3", "Июнь");
+  r.LoadFields(card);
+  for (const auto &[row, name] : {std::pair{"EditR2T7s2c3", "EditR2T7m1"},
+                                  {"EditR2T7s2c3", "EditR2T7m3"},
+                                  {"EditR2T7s15c3", "EditR2T7s15c1m1"},
+                                  {"EditR2T7s15c3", "EditR2T7s15c1m3"}}) {
+    auto *e = qobject_cast<QLineEdit *>(FormControl(r, name));
+    ASSERT_NE(e, nullptr) << name;
+    FormTabOf(r, e);
+    EXPECT_TRUE(e->isReadOnly()) << name;
+    EXPECT_TRUE(SameLineBefore(e, FormControl(r, row))) << name;
+  }
+  EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(FormControl(r, "EditR2T7s15c1m3"))->text()), "Июнь");
+  EXPECT_FALSE(FormPageHasLabel(r, "TabSheetT2", "месяцы"));
+  TLxBase saved;
+  r.SaveFields(saved);
+  EXPECT_EQ(saved.FieldGet("T7m1", "") + saved.FieldGet("T7m2", "(absent)") +
+                saved.FieldGet("T7m3", ""),
+            "Апрель(absent)Июнь");
+}
+
+// The 2017 forms' row buttons beside the rows they fill, each before its row's cell, and no page
+// wider than the window.
+inline void FormRowButtons2017Expect(TFssReport &R) {
+  FormTablesTicked(R);
+  FormLookShow(R);
+  for (const auto &[button, cell] : {std::pair{"ButtonR2T6s1", "EditR2T6s1k3"},
+                                     {"ButtonR2T6s4", "EditR2T6s4k3"},
+                                     {"ButtonR2T6s3c", "EditR2T6s3kB"},
+                                     {"ButtonR2T7s2d2", "EditR2T7s2c1d2"},
+                                     {"ButtonR2T7s9", "EditR2T7s9c3"},
+                                     {"ButtonR2T7s19", "EditR2T7s19c3"},
+                                     {"ButtonR2T8s10", "EditR2T8s10c3"},
+                                     {"ButtonR2T9s4", "EditR2T9s4c3"}}) {
+    QWidget *b = FormControl(R, button);
+    ASSERT_NE(b, nullptr) << button;
+    FormTabOf(R, b);
+    EXPECT_TRUE(SameLineBefore(b, FormControl(R, cell))) << button;
+  }
+  for (int i = 0; i < R.PageControl1->count(); ++i) {
+    R.PageControl1->setCurrentIndex(i);
+    QApplication::processEvents();
+    for (QScrollArea *a : R.PageControl1->widget(i)->findChildren<QScrollArea *>())
+      EXPECT_FALSE(a->horizontalScrollBar()->isVisible()) << QtToCp(a->objectName());
+  }
+}
 
 } // namespace fss

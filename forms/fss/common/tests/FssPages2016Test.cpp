@@ -66,9 +66,19 @@ TEST(FssPages2016, PagesFollowTheTicksOfTheOptionalTables) {
 const TPrintPages Pages{.Order = {"Приложение 1", "к приказу Фонда социального страхования",
                                   "Российской Федерации от 26.02.2015 №59",
                                   "(в ред. приказа Фонда от 04.07.2016 №260)"},
+                        .Top0 = "РАСЧЕТ",
                         .Top1 = "по начисленным и уплаченным страховым взносам",
                         .Table1Line11Foot = true,
-                        .Table1AmongWidth = 2409};
+                        .Table1AmongWidth = 2409,
+                        .Headcount = "Среднесписочная численность работников",
+                        .SeparateBoxed = false,
+                        .Table5Lines = {},
+                        .Table5Days = "коли- чество дней, выплат",
+                        .Table5Title = Table5TitleOfBudget,
+                        .Table2Format = {567, 18, true, 2},
+                        .TitleWrite = {},
+                        .Table6Write = {},
+                        .Address = {.LineHeight = 284, .HouseLed = false}};
 
 using TRows = std::vector<std::vector<std::string>>;
 
@@ -243,7 +253,7 @@ TEST(FssPages2016, Table2NamesEachLineWithItsCount) {
                                {"T2s16c4", "{7}\\"}};
   const std::string text = PrintedWith(folder, values, [&](TFssPrint &P) {
     P.HeadWrite(true, true);
-    Table2PageWrite(P, values);
+    Table2PageWrite(P, values, Pages);
   });
   EXPECT_EQ(
       TextsMissingInOrder(
@@ -309,7 +319,7 @@ TEST(FssPages2016, Table43ListsThePatentsAndTable5StandsLandscape) {
     P.HeadWrite(true, true);
     Table43PageWrite(P, patents, totals);
     P.Page.LandscapeBeginWrite();
-    Table5PageWrite(P, values);
+    Table5PageWrite(P, values, Pages);
     P.Page.LandscapeEndWrite();
   });
   EXPECT_EQ(

@@ -15,6 +15,25 @@
 namespace fss {
 namespace {
 
+// The 2017 pages of a test: the family's headings, no spacer after the title, the address lines
+// as their parts join.
+TFss2017Pages PagesOf(TFss2017Pages P) {
+  P.TopGap = false;
+  P.AddressWhole = false;
+  P.DisabledCaption = "Численность работающих инвалидов";
+  P.Address = {.LineHeight = 0, .HouseLed = false};
+  return P;
+}
+
+const TFss2017Pages &Family2017() {
+  static const TFss2017Pages p = PagesOf({.Headings = f2017::Headings(),
+                                          .TopGap = {},
+                                          .AddressWhole = {},
+                                          .DisabledCaption = {},
+                                          .Address = {}});
+  return p;
+}
+
 std::string Printed(const TTempFolder &Folder, const TFss2017Pages &Pages) {
   const std::string rtf = Folder / "FSS4.RTF";
   TLxFile file;
@@ -40,19 +59,26 @@ std::string Printed(const TTempFolder &Folder, const TFss2017Pages &Pages) {
 
 TEST(FssPages2017, BudgetBoxAndRowsOneOneOnlyWhereTheEditionHasThem) {
   TTempFolder folder;
-  const std::string full = Printed(folder, {.Headings = {{"", "LabelR2T7_Top1", "Таблица 2"}}, .TopGap = false});
+  const std::string full =
+      Printed(folder, PagesOf({.Headings = {{"", "LabelR2T7_Top1", "Таблица 2"}},
+                               .TopGap = {},
+                               .AddressWhole = {},
+                               .DisabledCaption = {},
+                               .Address = {}}));
   EXPECT_EQ(TextsMissingInOrder(full, {"Бюджетная организация\n2\n", "\n1 - Федеральный бюджет;\n",
                                        "\n2 - Бюджет субъекта Российской Федерации;\n3 - Бюджет "
                                        "муниципального образования;\n",
                                        "\nТаблица 2\n", "\n1.1\n11.11\n", "\n14.1\n14.14\n",
                                        "\n2\n22.22\n"}),
             "");
-  const std::string without = Printed(
-      folder,
-      {.Budget = false,
-       .Rows11 = false,
-       .Headings = {{"", "LabelR2T7_Top1", "Таблица 2"}},
-       .TopGap = false});
+  const std::string without =
+      Printed(folder, PagesOf({.Budget = false,
+                               .Rows11 = false,
+                               .Headings = {{"", "LabelR2T7_Top1", "Таблица 2"}},
+                               .TopGap = {},
+                               .AddressWhole = {},
+                               .DisabledCaption = {},
+                               .Address = {}}));
   for (const char *gone :
        {"Бюджетная организация", "Федеральный бюджет", "\n1.1\n", "11.11", "\n14.1\n", "14.14"})
     EXPECT_EQ(without.find(gone), std::string::npos) << gone;
@@ -86,9 +112,7 @@ TEST(FssPages2017, EmptyParagraphsOfFivePoints) {
     return found;
   };
   const std::map<std::string, std::string> values = {{"StrNum", "0101234567"}, {"R2T10ok", "1"}};
-  EXPECT_EQ(sizes([&](TRtfPage &Page) {
-              Fss2017Write(Page, {.Headings = f2017::Headings(), .TopGap = false}, values, {});
-            }),
+  EXPECT_EQ(sizes([&](TRtfPage &Page) { Fss2017Write(Page, Family2017(), values, {}); }),
             std::set<std::string>{"10"});
   EXPECT_EQ(sizes([&](TRtfPage &Page) { f2016::DocumentWrite(Page, {}, values, {}); }),
             std::set<std::string>{"10"});
@@ -99,7 +123,7 @@ TEST(FssPages2017, TitleDateBoxesByTurns) {
   TTempFolder folder;
   const std::map<std::string, std::string> values = {{"DocDate", "20171015"}};
   const std::vector<std::function<void(TRtfPage &)>> prints = {
-      [&](TRtfPage &Page) { Fss2017Write(Page, {.Headings = f2017::Headings(), .TopGap = false}, values, {}); },
+      [&](TRtfPage &Page) { Fss2017Write(Page, Family2017(), values, {}); },
       [&](TRtfPage &Page) { f2016::DocumentWrite(Page, {}, values, {}); }};
   for (const auto &print : prints) {
     const std::string rtf = folder / "FSS4.RTF";

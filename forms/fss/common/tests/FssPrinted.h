@@ -65,10 +65,24 @@ inline std::string CellsOf(const std::string &Rtf, const std::string &After,
   return r;
 }
 
+// The least height ("\\trrh") of the row that holds the first Text after the first After; "missing"
+// when there is none.
+inline std::string RowHeightOf(const std::string &Rtf, const std::string &After,
+                               const std::string &Text) {
+  const size_t from = Rtf.find(After);
+  const size_t at = from == std::string::npos ? from : Rtf.find(Text, from);
+  if (at == std::string::npos)
+    return "missing";
+  const size_t def = Rtf.rfind("\\trowd", at), h = Rtf.find("\\trrh", def);
+  if (h == std::string::npos || h > at)
+    return "none";
+  return Rtf.substr(h + 5, Rtf.find_first_not_of("-0123456789", h + 5) - h - 5);
+}
+
 // The lines ("t", "l", "b", "r") of the cell whose right edge is Edge, in the row that holds
 // the first Text after the first After; "missing" when there is none.
-inline std::string SidesAt(const std::string &Rtf, const std::string &After, const std::string &Text,
-                           int Edge) {
+inline std::string SidesAt(const std::string &Rtf, const std::string &After,
+                           const std::string &Text, int Edge) {
   const size_t from = Rtf.find(After);
   const size_t at = from == std::string::npos ? from : Rtf.find(Text, from);
   if (at == std::string::npos)
@@ -107,6 +121,17 @@ inline std::string AlignOf(const std::string &Rtf, const std::string &After,
     return "missing";
   const size_t par = Rtf.rfind("\\pard", at);
   return Rtf.substr(Rtf.find("\\q", par), 3);
+}
+
+// The size ("\\fs" and its half-points) last set before the first Text after the first After.
+inline std::string SizeOf(const std::string &Rtf, const std::string &After,
+                          const std::string &Text) {
+  const size_t from = Rtf.find(After);
+  const size_t at = from == std::string::npos ? from : Rtf.find(Text, from);
+  if (at == std::string::npos)
+    return "missing";
+  const size_t fs = Rtf.rfind("\\fs", at);
+  return Rtf.substr(fs + 3, Rtf.find_first_not_of("0123456789", fs + 3) - fs - 3);
 }
 
 // The texts of the Count cells after the first cell holding Label after the first After: the
