@@ -69,7 +69,8 @@ const fss::f2014::TCheckEdition &CheckEdition() {
 
 namespace {
 
-// The form numbers the ratios from table 3.1 on flush left ("1 ", "10").
+// The form numbers the ratios from table 3.1 on flush left ("1 ", "10"), all but table 7's,
+// whose one-digit numbers stay right-aligned (" 1").
 std::string NoLeft(const std::string &No) {
   return No.size() == 2 && No[0] == ' ' ? No.substr(1) + " " : No;
 }
@@ -87,7 +88,8 @@ const std::vector<fss::TRatioSection> &Ratios() {
     bool left = false;
     for (fss::TRatioSection &t : sections) {
       left = left || (!t.Heading.empty() && t.Heading[0].starts_with("Таблица 3.1."));
-      if (left)
+      const bool table7 = !t.Heading.empty() && t.Heading[0].starts_with("Таблица 7.");
+      if (left && !table7)
         for (fss::TRatio &r : t.Ratios) {
           r.No = NoLeft(r.No);
           if (!r.PreLabel.empty())

@@ -936,6 +936,13 @@ std::map<std::string, std::string> TFssReport::PrintValues() const {
   std::map<std::string, std::string> v = ValuesByKey();
   if (Edition.PrintTrimmed)
     return v;
+  for (auto &[key, text] : TypedTexts())
+    v[key] = std::move(text);
+  return v;
+}
+
+std::map<std::string, std::string> TFssReport::TypedTexts() const {
+  std::map<std::string, std::string> v;
   for (const TTitleKey &t : Edition.Title)
     if (auto *e = qobject_cast<QLineEdit *>(Control(t.Control)))
       v[t.Key] = TextOf(e);

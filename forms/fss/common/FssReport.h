@@ -313,6 +313,8 @@ public:
   // What the print reads: ValuesByKey, the texts as the fields show them unless the form prints
   // them trimmed.
   std::map<std::string, std::string> PrintValues() const;
+  // The title fields' and cells' texts as the fields show them, blanks kept.
+  std::map<std::string, std::string> TypedTexts() const;
 
   kit::THost &Host;
   const TFssEdition &Edition;

@@ -104,6 +104,9 @@ TXmlData FssXmlDataOf(const TFssReport &Report) {
   TXmlData d;
   for (const auto &[key, value] : Report.ValuesByKey())
     d.Values[key] = value;
+  // Beside them the texts as typed, for the forms that count a blank as a value.
+  for (const auto &[key, text] : Report.TypedTexts())
+    d.Values[F4TypedKey(key)] = text;
   for (const std::vector<std::string> &row : RowsOf(Report)) {
     TXmlData item;
     for (size_t i = 0; i < row.size(); ++i)

@@ -210,7 +210,10 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
        {std::pair{"TabSheetR1T2",
                   "Начисления, по которым импортируются данные из программы \"Мирван\""},
         {"TabSheetR2T6", "Выплаты и иные вознаграждения в пользу работников"},
-        {"TabSheetR2T6", "В том числе:"}})
+        {"TabSheetR2T6", "В том числе:"},
+        {"TabSheetR2T6",
+         "Размер страхового тарифа в соответстии с классом профессио- нального риска (%)"},
+        {"TabSheetR2T6", "Скидка к страхо- вому тарифу"}})
     EXPECT_TRUE(fss::FormPageHasLabel(r, page, text)) << text;
   for (const char *group :
        {"I. Для общественных организация инвалидов (в том числе созданных как союзы "

@@ -255,7 +255,11 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
        {std::pair{"TabSheetR1T2",
                   "Начисления, по которым импортируются данные из программы \"Мирван\""},
         {"TabSheetR2T6", "Выплаты и иные вознаграждения в пользу работников"},
-        {"TabSheetR2T6", "В том числе:"}})
+        {"TabSheetR2T6", "В том числе:"},
+        {"TabSheetR2T6",
+         "Размер страхового тарифа в соответстии с классом профессио- нального риска (%)"},
+        {"TabSheetR2T6", "Скидка к страхо- вому тарифу"},
+        {"TabSheetR2T6", "Надбавка к страховому тарифу: дата установ- ления"}})
     EXPECT_TRUE(fss::FormPageHasLabel(r, page, text)) << text;
   EXPECT_FALSE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
   // The bottom buttons' hints as the form gives them.

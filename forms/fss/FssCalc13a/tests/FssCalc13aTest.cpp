@@ -199,6 +199,11 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T1_Top2"), "Таблица 1");
   EXPECT_EQ(fss::FormLabel(r, "LabelR2T6_Top1"), "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
+  // Table 6's heads with the form's word breaks.
+  for (const char *head :
+       {"Размер страхового тарифа в соответстии с классом профессио- нального риска (%)",
+        "Скидка к страхо- вому тарифу", "Надбавка к страховому тарифу: дата установ- ления"})
+    EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T6", head)) << head;
   // Row 8's caption spells out its sum in its hint.
   EXPECT_EQ(QtToCp(fss::FormControl(r, "LabelR1T1s8Name")->toolTip()),
             "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)");
@@ -664,6 +669,17 @@ TEST(FssCalc13aCheck, ReportLaidOutAsTheForm) {
   // Ratio 1 fails (1 against an empty row 1): its lines go with it.
   EXPECT_TRUE(has(all.check.Failed, {row9 + "2 графы 3                   " + bar + "= " + bar +
                                      "графы 3                       " + bar}));
+  // Table 7 numbers its one-digit ratios right-aligned, table 8 beside it flush left.
+  for (const std::string &line : {" 1" + bar + "       " + bar + "Таблица 7 строка 1 графа 3  " +
+                                      bar + "= " + bar + "а) Если расчет за 1-й квартал:" + bar,
+                                  " 6" + bar + "       " + bar + "Ф-4 раздел 2 табл. 7 строка " +
+                                      bar + "= " + bar + "Ф-4 раздел 2 табл. 7 сумма    " + bar,
+                                  "1 " + bar + "       " + bar + "Ф-4 раздел 2 табл. 8 строки " +
+                                      bar + ">=" + bar + "Ф-4 раздел 2 табл. 8 сумма    " + bar})
+    EXPECT_TRUE(std::find(p.begin(), p.end(), line) != p.end() ||
+                std::find(all.check.Failed.begin(), all.check.Failed.end(), line) !=
+                    all.check.Failed.end())
+        << line;
   for (const char *row : {"10", "11"})
     EXPECT_TRUE(has(p, {row9 + "                            " + bar + "  " + bar +
                         "таблица 1 строка " + row + " графа 3 за " + bar}))
