@@ -40,6 +40,7 @@ const fss::TFssEdition &ReportEdition() {
         .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
         .MonthNamesReadOnly = true,
         .CellColours = true, // the row buttons' totals on light green, the accrual codes grey
+        .FixedShaded = true, // the crossed-out cells grey
         .ListsYellow = true, // the title page's lists on yellow
         .PrintTrimmed = true,
         .SignerShownOnLoad = false, // the window opens with the line shown, a load leaves it

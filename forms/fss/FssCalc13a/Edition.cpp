@@ -48,6 +48,7 @@ const fss::TFssEdition &ReportEdition() {
         .MonthNamesReadOnly = true,
         .CellColours = true,   // the row buttons' totals on light green, the previous periods and
                                // accrual codes grey
+        .FixedShaded = true,   // the crossed-out cells shaded
         .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
         .SignerShownOnLoad = true,

@@ -46,6 +46,7 @@ const fss::TFssEdition &ReportEdition() {
         .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
         .MonthNamesReadOnly = true,
         .CellColours = false,
+        .FixedShaded = false,
         .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
         .SignerShownOnLoad = true,

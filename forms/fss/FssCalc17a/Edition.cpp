@@ -43,6 +43,7 @@ fss::TFssEdition EditionMake() {
       .RowCalcsAsComputed = false,
       .MonthNamesReadOnly = true,
       .CellColours = true, // the row buttons' totals on light green, the previous periods grey
+      .FixedShaded = false,
       .ListsYellow = true, // the lists on yellow
       .PrintTrimmed = true,
       .SignerShownOnLoad = true,

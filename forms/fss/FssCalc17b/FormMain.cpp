@@ -45,6 +45,7 @@ fss::TFssEdition EditionMake() {
       .RowCalcsAsComputed = false,
       .MonthNamesReadOnly = true,
       .CellColours = false,
+      .FixedShaded = false,
       .ListsYellow = false,
       .PrintTrimmed = true,
       .SignerShownOnLoad = true,

@@ -596,14 +596,25 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
       // The cells keep their width; the captions take the room left.
       edit->setMaximumWidth(std::max(edit->minimumWidth(), 130));
       if (Edition.CellColours) {
-        const bool computed = std::any_of(Edition.RowCalcs.begin(), Edition.RowCalcs.end(),
-                                          [&key](const TRowCalc &R) { return R.Target == key; });
+        // A row's own button (its code) fills its column 3 too.
+        const std::string name = CellName(key);
+        const bool own =
+            name.ends_with("c3") &&
+            std::any_of(Edition.OwnButtons.begin(), Edition.OwnButtons.end(),
+                        [&name](const TFssEdition::TOwnButton &B) {
+                          return B.Name == "Button" + name.substr(4, name.size() - 5) + "2";
+                        });
+        const bool computed =
+            own || std::any_of(Edition.RowCalcs.begin(), Edition.RowCalcs.end(),
+                               [&key](const TRowCalc &R) { return R.Target == key; });
         const bool previous =
             key.ends_with("B") || key.find("B") == key.size() - 3 || key.starts_with("T2NS");
         if (cell.Kind != TCellKind::Dash && (computed || previous))
           edit->setStyleSheet(computed ? QStringLiteral("QLineEdit { background-color: #c0dcc0 }")
                                        : QStringLiteral("QLineEdit { background-color: #d4d0c8 }"));
       }
+      if (Edition.FixedShaded && (cell.Kind == TCellKind::Dash || cell.Kind == TCellKind::FixedX))
+        edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: #d4d0c8 }"));
       Keys.push_back(key);
       const std::string x = CellName(key).substr(4);
       QPushButton *before = take("Button" + x);

@@ -180,6 +180,8 @@ struct TFssSwitches {
   // Whether the totals that row buttons compute stand on light green and the previous period's
   // cells and the accrual codes on the button face's grey.
   bool CellColours;
+  // Whether the cells the form crosses out ("X") stand on the button face's grey.
+  bool FixedShaded;
   // Whether the title page's lists stand on yellow.
   bool ListsYellow;
   // Whether the print takes the title's texts and the cells trimmed, or as the fields show them

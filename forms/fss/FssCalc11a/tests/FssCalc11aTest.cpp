@@ -801,5 +801,24 @@ TEST_F(FssCalc11aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
                                .Boxes = {"Ошибки"}});
 }
 
+// The 2011 form's cells as it colours them: every total a row button fills on light green, those
+// of the balance rows' own buttons too; the crossed-out "X" cells grey; the typed ones white.
+TEST_F(FssCalc11aWindow, CalculatedAndCrossedOutCellsColoured) {
+  fss::FormColoursExpect(*Form, {},
+                         {{"EditR1T1s9c3", "#c0dcc0"},
+                          {"EditR1T1s10c3", "#c0dcc0"},
+                          {"EditR1T1s11c3", "#c0dcc0"},
+                          {"EditR1T1s19c3", "#c0dcc0"},
+                          {"EditR2T7s9c3", "#c0dcc0"},
+                          {"EditR2T7s15c3", "#c0dcc0"},
+                          {"EditR1T5s7c3", "#c0dcc0"},
+                          {"EditR1T2s5c5", "#d4d0c8"},
+                          {"EditR1T5s7c4", "#d4d0c8"},
+                          {"EditR2T8s9c3", "#d4d0c8"},
+                          {"EditR1T1s1c3", ""},
+                          {"EditR1T2s5c3", ""},
+                          {"EditR1T1s2c1d1", ""}});
+}
+
 } // namespace
 } // namespace fsscalc11a

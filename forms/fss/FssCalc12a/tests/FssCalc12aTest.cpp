@@ -177,7 +177,12 @@ TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
                                 {"EditARus", true, true, ""},
                                 {"EditStrNum", false, false, ""},
                                 {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
-  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"}, {});
+  // The crossed-out cells in grey; the others, totals too, white.
+  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"},
+                         {{"EditR1T5s7c4", "#d4d0c8"},
+                          {"EditR1T2s5c5", "#d4d0c8"},
+                          {"EditR1T1s8c3", ""},
+                          {"EditR1T1s10c3", ""}});
   // The numbers and codes take digits only, the KPP its own characters, the OKVED code anything.
   fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
                             {"EditKod_Podch", "1/2", "12"},

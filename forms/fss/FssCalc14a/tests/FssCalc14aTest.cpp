@@ -314,7 +314,9 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
   EXPECT_EQ(typed("EditTelIsp", "495,1"), "495,1");
   EXPECT_EQ(typed("EditINN", "77a07"), "7707");
   EXPECT_EQ(typed("EditStrNumObos", "1 2"), "12");
-  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"}, {});
+  // The markers and totals white as the typed cells.
+  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"},
+                         {{"EditR1T5s7c4", ""}, {"EditR1T1s8c3", ""}});
   // The name only from the card; the organisation's name and the address line grey.
   EXPECT_TRUE(static_cast<QLineEdit *>(r.Control("EditName"))->isReadOnly());
   for (const auto &[name, grey] :
