@@ -566,6 +566,10 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
           edit->setReadOnly(Edition.MonthNamesReadOnly);
         shown[key] = edit;
       }
+      // Until the import names the months, each box reads as the form's line ("1 месяц").
+      if (edit->isReadOnly() && RowPartOf(key).empty() && key.size() > 2 &&
+          key[key.size() - 2] == 'm')
+        edit->setPlaceholderText(Q(key.substr(key.size() - 1) + " месяц"));
       EditWidthFit(edit, "00.00.0000__");
       captionLay->addWidget(edit);
     }

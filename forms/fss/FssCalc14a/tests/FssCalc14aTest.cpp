@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -1188,6 +1189,26 @@ TEST_F(FssCalc14aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
                                .Tariff = "T6s1c6",
                                .Absent = "T1s1c3",
                                .Boxes = {"Ошибки"}});
+}
+
+// The month lines of tables 1 and 7 on a new report: read-only boxes, empty until the import
+// names the months, each reading meanwhile as the form's line ("1 месяц"); a name put in shows.
+TEST_F(FssCalc14aWindow, MonthBoxesReadAsTheFormsLinesUntilNamed) {
+  const QRegularExpression month(QStringLiteral("^EditR[12]T[17](s[0-9]+c1)?m([123])$"));
+  int boxes = 0;
+  for (QLineEdit *e : Form->findChildren<QLineEdit *>()) {
+    const QRegularExpressionMatch m = month.match(e->objectName());
+    if (!m.hasMatch())
+      continue;
+    ++boxes;
+    EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+    EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    EXPECT_EQ(QtToCp(e->placeholderText()), QtToCp(m.captured(2)) + " месяц");
+  }
+  // Rows 2, 3, 5, 6 and 15 of table 1, rows 2 and 11 of table 7.
+  EXPECT_EQ(boxes, 21);
+  Form->CellTextSet("T1m1", "Апрель");
+  EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(Form->Control("EditR1T1s15c1m1"))->text()), "Апрель");
 }
 
 } // namespace
