@@ -47,7 +47,7 @@ const fss::TFssEdition &ReportEdition() {
     });
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The name comes only from the card; the organisation's name and the address line grey.
-    w.Grey = {"EditFirm", "EditARus"};
+    w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus"});
     w.Check = CheckRun;
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };

@@ -65,7 +65,7 @@ const fss::TFssEdition &ReportEdition() {
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The name comes only from the card; the organisation's name and the address line grey.
-    w.Grey = {"EditFirm", "EditARus"};
+    w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus"});
     // Table 1's "за три месяца" buttons have no hint.
     for (const char *row : {"2", "3", "5", "6", "15", "16"})
       w.Hints.push_back({std::string("ButtonR1T1s") + row + "c1d2", ""});

@@ -71,7 +71,7 @@ const fss::TFssEdition &ReportEdition() {
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The names come only from the card; the organisation's and the address line stand grey.
-    w.Grey = {"EditFirm", "EditARus"};
+    w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus"});
     // Table 2's federal column has no value in rows 5 and 6: closed, as the form has them.
     w.Disabled.insert(w.Disabled.end(), {"EditR1T2s5c5", "EditR1T2s6c5"});
     w.PrintButton = "BitBtnRtf";

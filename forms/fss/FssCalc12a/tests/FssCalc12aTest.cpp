@@ -177,6 +177,9 @@ TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
                                 {"EditARus", true, true, ""},
                                 {"EditStrNum", false, false, ""},
                                 {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+  // The accrual codes' fields of table 2 grey.
+  for (const char *ns : {"EditNS1", "EditNS3", "EditNS11"})
+    EXPECT_TRUE(fss::FormFieldGrey(r, ns)) << ns;
   // The crossed-out cells in grey; the others, totals too, white.
   fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"},
                          {{"EditR1T5s7c4", "#d4d0c8"},

@@ -320,8 +320,11 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
                          {{"EditR1T5s7c4", ""}, {"EditR1T1s8c3", ""}});
   // The name only from the card; the organisation's name and the address line grey.
   EXPECT_TRUE(static_cast<QLineEdit *>(r.Control("EditName"))->isReadOnly());
-  for (const auto &[name, grey] :
-       {std::pair{"EditFirm", true}, {"EditARus", true}, {"EditName", false}})
+  for (const auto &[name, grey] : {std::pair{"EditFirm", true},
+                                   {"EditARus", true},
+                                   {"EditName", false},
+                                   {"EditNS1", true},
+                                   {"EditNS11", true}})
     EXPECT_EQ(fss::FormFieldGrey(r, name), grey) << name;
   for (const auto &[name, hint] : std::vector<std::pair<const char *, const char *>>{
            {"EditStrNum", "Регистрационный номер страхователя"},
