@@ -29,6 +29,10 @@ const fss::TFssRunEdition &RunEdition() {
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells());
+    // Every "за три месяца" button of this form carries its hint, table 1's too.
+    for (fss::TRowCalc &c : w.RowCalcs)
+      if (c.Button.ends_with("c1d2"))
+        c.Hint = "Рассчитать сумму за отчетный квартал";
     w.Decide({
         .TitleWrapped = false,
         .LegacySignerSaved = false,

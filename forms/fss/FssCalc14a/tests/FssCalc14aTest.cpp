@@ -208,6 +208,12 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
                                       "BitBtnCancel Отменить"}));
   EXPECT_EQ(QtToCp(fss::FormControl(r, "BitBtnRtf")->toolTip()),
             "Формирование и просмотр документа");
+  // The nine "за три месяца" buttons of tables 1 and 7 with their hint.
+  for (const char *b : {"ButtonR1T1s2c1d2", "ButtonR1T1s3c1d2", "ButtonR1T1s5c1d2",
+                        "ButtonR1T1s6c1d2", "ButtonR1T1s15c1d2", "ButtonR1T1s16c1d2",
+                        "ButtonR2T7s2c1d2", "ButtonR2T7s11c1d2", "ButtonR2T7s12c1d2"})
+    EXPECT_EQ(QtToCp(fss::FormControl(r, b)->toolTip()), "Рассчитать сумму за отчетный квартал")
+        << b;
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
 }
@@ -753,8 +759,7 @@ TEST(FssCalc14aCheck, SectionHeadsAsTheFormWordsThem) {
       {"Таблица 7. \"Расчеты по обязательному социальному страхованию",
        "от несчастных случаев на производстве и профессиональных заболеваний\""},
       {"Таблица 8. \"Расходы по обязательному социальному страхованию",
-       "от несчастных случаев на производстве и профессиональных заболеваний",
-       "с начала года\""},
+       "от несчастных случаев на производстве и профессиональных заболеваний", "с начала года\""},
       {"Таблица 9. \"Численность пострадавших (застрахованных) по страховым",
        "случаям, произошедшим (впервые установленным)", "в отчетном периоде (человек)\""},
       {"Таблица 10. \"Сведения по аттестации рабочих мест по условиям труда и",
