@@ -96,6 +96,9 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   for (const std::string &name : Edition.Disabled)
     if (QWidget *w = Control(name))
       w->setEnabled(false);
+  for (const std::string &name : Edition.TabSkipped)
+    if (QWidget *w = Control(name))
+      w->setFocusPolicy(Qt::ClickFocus);
   for (const std::string &name : Edition.Grey)
     if (QWidget *w = Control(name))
       EditColourSet(w, TLxFieldColour::ButtonFace);

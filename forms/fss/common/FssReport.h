@@ -209,7 +209,9 @@ struct TFssEdition : TFssSwitches {
   std::function<bool(int Item)> SignerDocEnabled = {};
   std::vector<TCardField> CardFields = FssCardFields();
   std::vector<std::string> Disabled = {}; // controls shown disabled
-  std::vector<std::string> Grey = {};     // title fields shown on the button face's colour
+  std::vector<std::string> TabSkipped =
+      {}; // controls the Tab key passes over (a click still reaches them)
+  std::vector<std::string> Grey = {}; // title fields shown on the button face's colour
   // Hints of controls by name where a form gives them otherwise than its family (a caption's
   // "(стр.1 + ...)", a button's none).
   std::vector<std::pair<std::string, std::string>> Hints = {};

@@ -804,6 +804,10 @@ TEST_F(FssCalc11aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
 // The 2011 form's cells as it colours them: every total a row button fills on light green, those
 // of the balance rows' own buttons too; the crossed-out "X" cells grey; the typed ones white.
 TEST_F(FssCalc11aWindow, CalculatedAndCrossedOutCellsColoured) {
+  // Tab passes over table 2's crossed-out cells; its typed cells take it.
+  for (const auto &[cell, tab] :
+       {std::pair{"EditR1T2s5c5", false}, {"EditR1T2s6c5", false}, {"EditR1T2s5c4", true}})
+    EXPECT_EQ(bool(Form->Control(cell)->focusPolicy() & Qt::TabFocus), tab) << cell;
   fss::FormColoursExpect(*Form, {},
                          {{"EditR1T1s9c3", "#c0dcc0"},
                           {"EditR1T1s10c3", "#c0dcc0"},

@@ -177,6 +177,9 @@ TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
                                 {"EditARus", true, true, ""},
                                 {"EditStrNum", false, false, ""},
                                 {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+  // Table 2's crossed-out cells of rows 5 and 6 closed, as the form has them.
+  for (const char *x : {"EditR1T2s5c5", "EditR1T2s6c5"})
+    EXPECT_FALSE(r.Control(x)->isEnabled()) << x;
   // The accrual codes' fields of table 2 grey.
   for (const char *ns : {"EditNS1", "EditNS3", "EditNS11"})
     EXPECT_TRUE(fss::FormFieldGrey(r, ns)) << ns;
