@@ -40,7 +40,7 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61 = false,
         .Razdel61Normalised = true,
         .Razdel61SelectAdded = true,
-        .BottomOrder = fss::TBottomOrder::CheckFirst,
+        .BottomOrder = fss::TBottomOrder::SaveFirst, // Сохранить and Отменить lead the row
         .NextShown = true,
         .LikvidShown = true,
         .SignerSenderOnly = true,

@@ -1085,5 +1085,16 @@ TEST_F(FssCalc12aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
 // The 2012 form loads the title's headcounts as the card holds them, not put in a form.
 TEST_F(FssCalc12aWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
 
+// The bottom row in the form's order: the closing buttons first, the next period last.
+TEST_F(FssCalc12aWindow, BottomRowInTheFormsOrder) {
+  Form->show();
+  EXPECT_EQ(fss::FormBottomRow(*Form),
+            (std::vector<std::string>{"BitBtnOK Сохранить", "BitBtnCancel Отменить",
+                                      "BitBtnRtf Доку&мент", "BitBtnImport &Импорт",
+                                      "BitBtnXml XML-Фа&йл", "BitBtnCheck Про&верить",
+                                      "BitBtnNext Сл. &период"}));
+  Form->hide();
+}
+
 } // namespace
 } // namespace fsscalc12a

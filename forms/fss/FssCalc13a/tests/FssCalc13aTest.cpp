@@ -911,5 +911,16 @@ TEST_F(FssCalc13aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
 // The 2013 form loads the title's headcounts as the card holds them, not put in a form.
 TEST_F(FssCalc13aWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
 
+// The bottom row in the form's order: the closing buttons first, the next period last.
+TEST_F(FssCalc13aWindow, BottomRowInTheFormsOrder) {
+  Form->show();
+  EXPECT_EQ(fss::FormBottomRow(*Form),
+            (std::vector<std::string>{"BitBtnOK Сохранить", "BitBtnCancel Отменить",
+                                      "BitBtnRtf Доку&мент", "BitBtnImport &Импорт",
+                                      "BitBtnXml XML-Фа&йл", "BitBtnCheck Пров&ерить",
+                                      "BitBtnNext Сл. &период"}));
+  Form->hide();
+}
+
 } // namespace
 } // namespace fsscalc13a
