@@ -129,6 +129,8 @@ const fss::TRowCalcTable &RowCalcs() {
 
 fss::TFssEdition WindowEdition() {
   fss::TFssEdition e = fss::f2012::WindowEdition();
+  // The disabled and harmful-work counts stand under " из них :".
+  fss::TitlePlacesSet(e.Title, {{.Key = "ЖЕН", .After = " из них :"}});
   e.Cells = Cells();
   // The tabs as the form words them; tables 4.2 to 4.5 and 10 have no cells on this form.
   fss::f2012::FormWordingSet(

@@ -72,8 +72,10 @@ const fss::TFssEdition &ReportEdition() {
         p.Heads[1] = "Код строк";
     fss::f2014::TitleOfTheForm(w.Title);
     fss::TitleWordsSet(w.Title, {{"ЖЕН", "женщин"}, {"OGRN", "ОГРН (ОГРННП)"}});
+    // The disabled and harmful-work counts stand under " из них :".
     fss::TitlePlacesSet(w.Title, {{.Key = "StrNum", .Hint = "Регистрационный номер страхователя"},
-                                  {.Key = "ОБСП", .Hint = "Регистрационный номер страхователя"}});
+                                  {.Key = "ОБСП", .Hint = "Регистрационный номер страхователя"},
+                                  {.Key = "ЖЕН", .After = " из них :"}});
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // Table 2's federal column has no value in rows 5 and 6: closed, as the form has them.

@@ -200,6 +200,9 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
   for (const char *page : {"TabSheetR1T1", "TabSheetR1T3", "TabSheetR2T7"})
     EXPECT_FALSE(fss::FormPageHasLabel(r, page, "Предыдущий период")) << page;
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
+  // The women beside their field, the disabled and harmful-work counts under " из них :".
+  EXPECT_EQ(fss::FormLabel(r, "LabelWomen"), "женщин");
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetMain", " из них :"));
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "дата, N платеж. поруч."));
   // The groups' captions across the tables: table 2's payments, table 4's two kinds of
   // organisation.

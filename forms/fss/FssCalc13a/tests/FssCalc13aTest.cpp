@@ -202,6 +202,9 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T1_Top2"), "Таблица 1");
   EXPECT_EQ(fss::FormLabel(r, "LabelR2T6_Top1"), "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
+  // The women beside their field, the disabled and harmful-work counts under " из них :".
+  EXPECT_EQ(fss::FormLabel(r, "LabelWomen"), "женщин");
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetMain", " из них :"));
   // Table 6's heads with the form's word breaks.
   for (const char *head :
        {"Размер страхового тарифа в соответстии с классом профессио- нального риска (%)",
