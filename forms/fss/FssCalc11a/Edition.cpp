@@ -40,13 +40,16 @@ const fss::TFssEdition &ReportEdition() {
         .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
         .MonthNamesReadOnly = true,
         .CellColours = true, // the row buttons' totals on light green, the accrual codes grey
+        .FixedShaded = true, // the crossed-out cells grey
         .ListsYellow = true, // the title page's lists on yellow
         .PrintTrimmed = true,
         .SignerShownOnLoad = false, // the window opens with the line shown, a load leaves it
     });
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The name comes only from the card; the organisation's name and the address line grey.
-    w.Grey = {"EditFirm", "EditARus"};
+    w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus"});
+    // Tab passes over the crossed-out cells of table 2.
+    w.TabSkipped = {"EditR1T2s3c1", "EditR1T2s5c5", "EditR1T2s6c5"};
     w.Check = CheckRun;
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };

@@ -1,5 +1,6 @@
 #include "forms/fss/FssCalc11a/Tables.h"
 
+#include "forms/common/PayrollReaders.h"
 #include "forms/fss/FssCalc11a/Print.h"
 #include "forms/fss/common/Fss2012.h"
 #include "forms/fss/common/FssKindOnly.h"
@@ -128,6 +129,8 @@ const fss::TRowCalcTable &RowCalcs() {
 
 fss::TFssEdition WindowEdition() {
   fss::TFssEdition e = fss::f2012::WindowEdition();
+  // The disabled and harmful-work counts stand under " из них :".
+  fss::TitlePlacesSet(e.Title, {{.Key = "ЖЕН", .After = " из них :"}});
   e.Cells = Cells();
   // The tabs as the form words them; tables 4.2 to 4.5 and 10 have no cells on this form.
   fss::f2012::FormWordingSet(
@@ -181,15 +184,21 @@ const fss::f2014::TImportEdition &Import() {
   // The payroll product of that year named its accrual kinds file NaUd.LXB.
   static const fss::f2014::TImportEdition e = [] {
     // Row 3 of table 2 has no count of cases on this form.
-    fss::f2014::TImportEdition i = fss::f2014::ImportEdition({.Limit = "463000",
-                                                              .NumRules = &NumRulesDigits,
-                                                              .MaternityCases = false,
-                                                              .MonthBoxes = true,
-                                                              .PayrollAsMade = true});
+    fss::f2014::TImportEdition i = fss::f2014::ImportEdition(
+        {.Limit = "463000",
+         .NumRules = &NumRulesDigits,
+         .MaternityCases = false,
+         .MonthBoxes = true,
+         .PayrollAsMade = true,
+         .KindsFile = AccrualKindsNaUd,
+         .PersonLog = fss::TImportSections::TPersonLog::Plain,
+         .Rates = false, // the rate is the scale's, not the rates card's
+         .RatesRequired = false,
+         .ScaleOptional = true, // a missing scale is named, its contributions left empty
+         .PersonnelRequired = true,
+         .MissingText = "\rНет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"!\r",
+         .MissingLog = " Нет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\""});
     std::erase(i.Cleared, "T2s3c1");
-    i.MissingText = "\rНет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"!\r";
-    i.MissingLog = " Нет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"";
-    i.Sections.PersonLog = fss::TImportSections::TPersonLog::Plain;
     // A disabled person's payments go into table 3's row 5 with their excess over the limit.
     for (fss::TImportTarget &t : i.Sections.Targets)
       if (t.Figure == fss::TImportFigure::WithinLimit)

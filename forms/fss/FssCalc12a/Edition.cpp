@@ -41,13 +41,14 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61 = false,
         .Razdel61Normalised = true,
         .Razdel61SelectAdded = true,
-        .BottomOrder = fss::TBottomOrder::CheckFirst,
+        .BottomOrder = fss::TBottomOrder::SaveFirst, // Сохранить and Отменить lead the row
         .NextShown = true,
         .LikvidShown = true,
         .SignerSenderOnly = true,
         .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
         .MonthNamesReadOnly = true,
         .CellColours = false,
+        .FixedShaded = true,   // the crossed-out cells in the scroll bar's grey
         .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
         .SignerShownOnLoad = true,
@@ -64,7 +65,9 @@ const fss::TFssEdition &ReportEdition() {
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The name comes only from the card; the organisation's name and the address line grey.
-    w.Grey = {"EditFirm", "EditARus"};
+    w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus"});
+    // Table 2's federal column has no value in rows 5 and 6: closed, as the form has them.
+    w.Disabled.insert(w.Disabled.end(), {"EditR1T2s5c5", "EditR1T2s6c5"});
     // Table 1's "за три месяца" buttons have no hint.
     for (const char *row : {"2", "3", "5", "6", "15", "16"})
       w.Hints.push_back({std::string("ButtonR1T1s") + row + "c1d2", ""});

@@ -1,5 +1,6 @@
 #include "forms/fss/FssCalc12a/Tables.h"
 
+#include "forms/common/PayrollReaders.h"
 #include "forms/fss/common/Fss2012.h"
 #include "forms/fss/common/FssKindOnly.h"
 
@@ -8,12 +9,20 @@ namespace fsscalc12a {
 const fss::f2014::TImportEdition &Import() {
   static const fss::f2014::TImportEdition e = [] {
     // Row 3's count of maternity cases is emptied and left to the user.
-    fss::f2014::TImportEdition i = fss::f2012::ImportEdition({.Limit = "512000",
-                                                              .NumRules = &NumRulesDigitsSigned,
-                                                              .MaternityCases = false,
-                                                              .MonthBoxes = true,
-                                                              .PayrollAsMade = true});
-    i.Sections.PersonLog = fss::TImportSections::TPersonLog::PlainAfter;
+    fss::f2014::TImportEdition i = fss::f2014::ImportEdition(
+        {.Limit = "512000",
+         .NumRules = &NumRulesDigitsSigned,
+         .MaternityCases = false,
+         .MonthBoxes = true,
+         .PayrollAsMade = true,
+         .KindsFile = AccrualKindsAccrualsDed,
+         .PersonLog = fss::TImportSections::TPersonLog::PlainAfter,
+         .Rates = false, // the rate is the scale's, not the rates card's
+         .RatesRequired = false,
+         .ScaleOptional = true, // a missing scale is named, its contributions left empty
+         .PersonnelRequired = true,
+         .MissingText = "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r",
+         .MissingLog = " Нет БД программ \"Сотрин\" и \"Страхвес\""});
     return i;
   }();
   return e;

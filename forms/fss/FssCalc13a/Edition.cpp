@@ -40,7 +40,7 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61 = false,
         .Razdel61Normalised = true,
         .Razdel61SelectAdded = true,
-        .BottomOrder = fss::TBottomOrder::CheckFirst,
+        .BottomOrder = fss::TBottomOrder::SaveFirst, // Сохранить and Отменить lead the row
         .NextShown = true,
         .LikvidShown = true,
         .SignerSenderOnly = true,
@@ -48,6 +48,7 @@ const fss::TFssEdition &ReportEdition() {
         .MonthNamesReadOnly = true,
         .CellColours = true,   // the row buttons' totals on light green, the previous periods and
                                // accrual codes grey
+        .FixedShaded = true,   // the crossed-out cells shaded
         .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
         .SignerShownOnLoad = true,
@@ -71,8 +72,10 @@ const fss::TFssEdition &ReportEdition() {
         p.Heads[1] = "Код строк";
     fss::f2014::TitleOfTheForm(w.Title);
     fss::TitleWordsSet(w.Title, {{"ЖЕН", "женщин"}, {"OGRN", "ОГРН (ОГРННП)"}});
+    // The disabled and harmful-work counts stand under " из них :".
     fss::TitlePlacesSet(w.Title, {{.Key = "StrNum", .Hint = "Регистрационный номер страхователя"},
-                                  {.Key = "ОБСП", .Hint = "Регистрационный номер страхователя"}});
+                                  {.Key = "ОБСП", .Hint = "Регистрационный номер страхователя"},
+                                  {.Key = "ЖЕН", .After = " из них :"}});
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // Table 2's federal column has no value in rows 5 and 6: closed, as the form has them.

@@ -1,5 +1,6 @@
 #include "forms/fss/FssCalc13a/Tables.h"
 
+#include "forms/common/PayrollReaders.h"
 #include "forms/fss/common/FssKindOnly.h"
 
 #include <algorithm>
@@ -36,13 +37,20 @@ const TKindTable &KindChanges() { return fss::FssKinds11a12a(); }
 const fss::f2014::TImportEdition &Import() {
   static const fss::f2014::TImportEdition e = [] {
     // Row 3's count of maternity cases is emptied and left to the user.
-    fss::f2014::TImportEdition i = fss::f2014::ImportEdition({.Limit = "568000",
-                                                              .NumRules = &NumRulesDigitsSigned,
-                                                              .MaternityCases = false,
-                                                              .MonthBoxes = true,
-                                                              .PayrollAsMade = true});
-    i.Payroll.KindsFile = "AccrualsDed.LXB";
-    i.Sections.PersonLog = fss::TImportSections::TPersonLog::PlainAfter;
+    fss::f2014::TImportEdition i = fss::f2014::ImportEdition(
+        {.Limit = "568000",
+         .NumRules = &NumRulesDigitsSigned,
+         .MaternityCases = false,
+         .MonthBoxes = true,
+         .PayrollAsMade = true,
+         .KindsFile = AccrualKindsAccrualsDed,
+         .PersonLog = fss::TImportSections::TPersonLog::PlainAfter,
+         .Rates = false, // the rate is the scale's, not the rates card's
+         .RatesRequired = false,
+         .ScaleOptional = true, // a missing scale is named, its contributions left empty
+         .PersonnelRequired = true,
+         .MissingText = "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r",
+         .MissingLog = " Нет БД программ \"Сотрин\" и \"Страхвес\""});
     std::erase_if(i.Cleared, Row8);
     return i;
   }();
@@ -69,7 +77,8 @@ const fss::f2014::TCheckEdition &CheckEdition() {
 
 namespace {
 
-// The form numbers the ratios from table 3.1 on flush left ("1 ", "10").
+// The form numbers the ratios from table 3.1 on flush left ("1 ", "10"), all but table 7's,
+// whose one-digit numbers stay right-aligned (" 1").
 std::string NoLeft(const std::string &No) {
   return No.size() == 2 && No[0] == ' ' ? No.substr(1) + " " : No;
 }
@@ -87,7 +96,8 @@ const std::vector<fss::TRatioSection> &Ratios() {
     bool left = false;
     for (fss::TRatioSection &t : sections) {
       left = left || (!t.Heading.empty() && t.Heading[0].starts_with("Таблица 3.1."));
-      if (left)
+      const bool table7 = !t.Heading.empty() && t.Heading[0].starts_with("Таблица 7.");
+      if (left && !table7)
         for (fss::TRatio &r : t.Ratios) {
           r.No = NoLeft(r.No);
           if (!r.PreLabel.empty())

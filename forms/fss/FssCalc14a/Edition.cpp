@@ -29,6 +29,10 @@ const fss::TFssRunEdition &RunEdition() {
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells());
+    // Every "за три месяца" button of this form carries its hint, table 1's too.
+    for (fss::TRowCalc &c : w.RowCalcs)
+      if (c.Button.ends_with("c1d2"))
+        c.Hint = "Рассчитать сумму за отчетный квартал";
     w.Decide({
         .TitleWrapped = false,
         .LegacySignerSaved = false,
@@ -46,6 +50,7 @@ const fss::TFssEdition &ReportEdition() {
         .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
         .MonthNamesReadOnly = true,
         .CellColours = false,
+        .FixedShaded = false,
         .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
         .SignerShownOnLoad = true,
@@ -70,7 +75,7 @@ const fss::TFssEdition &ReportEdition() {
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The names come only from the card; the organisation's and the address line stand grey.
-    w.Grey = {"EditFirm", "EditARus"};
+    w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus"});
     // Table 2's federal column has no value in rows 5 and 6: closed, as the form has them.
     w.Disabled.insert(w.Disabled.end(), {"EditR1T2s5c5", "EditR1T2s6c5"});
     w.PrintButton = "BitBtnRtf";

@@ -1,5 +1,6 @@
 #include "forms/fss/FssCalc14a/Tables.h"
 
+#include "forms/common/PayrollReaders.h"
 #include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/FssKindOnly.h"
 #include "framework/storage/LxStr.h"
@@ -42,13 +43,21 @@ const fss::f2014::TImportEdition &Import() {
   static const fss::f2014::TImportEdition e = [] {
     // As the older forms: a box after every month of totals, the days with two decimals; row 3
     // counts its maternity cases with row 4's.
-    fss::f2014::TImportEdition i = fss::f2014::ImportEdition({.Limit = "624000",
-                                                              .NumRules = &NumRulesStandard,
-                                                              .MaternityCases = true,
-                                                              .MonthBoxes = true,
-                                                              .PayrollAsMade = true});
     // The text of the last person with a code, once after them all.
-    i.Sections.PersonLog = fss::TImportSections::TPersonLog::Last;
+    fss::f2014::TImportEdition i = fss::f2014::ImportEdition(
+        {.Limit = "624000",
+         .NumRules = &NumRulesStandard,
+         .MaternityCases = true,
+         .MonthBoxes = true,
+         .PayrollAsMade = true,
+         .KindsFile = AccrualKindsNaUd,
+         .PersonLog = fss::TImportSections::TPersonLog::Last,
+         .Rates = false, // the rate is the scale's, not the rates card's
+         .RatesRequired = false,
+         .ScaleOptional = true, // a missing scale is named, its contributions left empty
+         .PersonnelRequired = true,
+         .MissingText = "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r",
+         .MissingLog = " Нет БД программ \"Сотрин\" и \"Страхвес\""});
     return i;
   }();
   return e;

@@ -34,6 +34,7 @@ fss::TFssEdition EditionMake() {
       .RowCalcsAsComputed = true, // empty operands give "0"
       .MonthNamesReadOnly = true, // the import fills the months' names
       .CellColours = true,
+      .FixedShaded = false,
       .ListsYellow = false,
       .PrintTrimmed = false, // the print takes the fields as they show them
       .SignerShownOnLoad = true,

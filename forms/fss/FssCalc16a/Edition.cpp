@@ -29,6 +29,7 @@ fss::TFssEdition EditionMake() {
       .RowCalcsAsComputed = true, // empty operands give "0"
       .MonthNamesReadOnly = true,
       .CellColours = true,
+      .FixedShaded = false,
       .ListsYellow = false,
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
       .SignerShownOnLoad = true,

@@ -36,6 +36,7 @@ fss::TFssEdition EditionMake() {
       .RowCalcsAsComputed = true, // empty operands give "0"
       .MonthNamesReadOnly = true,
       .CellColours = true,
+      .FixedShaded = false,
       .ListsYellow = true,
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
       .SignerShownOnLoad = true,
@@ -53,9 +54,9 @@ fss::TFssEdition EditionMake() {
   e.Import = [](fss::TFssReport &R) {
     // Without the rates card the rate stays empty and the import goes on.
     static const fss::f2016::TImportEdition import{.Sections = {.Rates = true,
-                                                                        .RatesRequired = false,
-                                                                        .ScaleOptional = false,
-                                                                        .PersonnelRequired = true}};
+                                                                .RatesRequired = false,
+                                                                .ScaleOptional = false,
+                                                                .PersonnelRequired = true}};
     fss::f2016::ImportRun(R, RowCalcs(), Cells(), import);
   };
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };

@@ -4,6 +4,7 @@
 #include "forms/fss/FssCalc17a/Tables.h"
 #include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/FssHost.h"
+#include "forms/fss/common/FssImport.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBUse.h"
 #include "framework/storage/LxIni.h"
@@ -43,6 +44,7 @@ fss::TFssEdition EditionMake() {
       .RowCalcsAsComputed = false,
       .MonthNamesReadOnly = true,
       .CellColours = true, // the row buttons' totals on light green, the previous periods grey
+      .FixedShaded = false,
       .ListsYellow = true, // the lists on yellow
       .PrintTrimmed = true,
       .SignerShownOnLoad = true,
@@ -87,6 +89,9 @@ const fss::TFssEdition &ReportEdition() {
   return e;
 }
 
+const fss::TImportEdition ImportOfRates{
+    .InitRule = TFundsSettingsRule::MainCard, .RatesRequired = false, .PersonnelRequired = true};
+
 const fss::TFssRunEdition &RunEdition() {
   static const fss::TFssRunEdition e{
       .Gate = Gate(),
@@ -102,6 +107,8 @@ const fss::TFssRunEdition &RunEdition() {
                     .WrapValues = false},
       .F4 = &F4Edition(),
       .Print = &PrintPages(),
+      // The rates of the funds product's main card, none without it; the personnel file required.
+      .Import = &ImportOfRates,
       .ImportText = "\rИмпорт данных выполняется частично!\r",
       .ImportPreviousCleared = ImportPreviousCleared(),
       .ImportPreviousCopies = ImportPreviousCopies(),

@@ -7,6 +7,7 @@
 #include "forms/fss/FssCalc17b/Tables.h"
 #include "forms/fss/common/Fss2017.h"
 #include "forms/fss/common/FssHost.h"
+#include "forms/fss/common/FssImport.h"
 #include "forms/fss/common/FssNextPeriod.h"
 #include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/Razdel61.h"
@@ -45,6 +46,7 @@ fss::TFssEdition EditionMake() {
       .RowCalcsAsComputed = false,
       .MonthNamesReadOnly = true,
       .CellColours = false,
+      .FixedShaded = false,
       .ListsYellow = false,
       .PrintTrimmed = true,
       .SignerShownOnLoad = true,
@@ -126,6 +128,9 @@ void SplitRun(fss::TFssReport &Report) {
   Report.MarkModified();
 }
 
+const fss::TImportEdition ImportOfRates{
+    .InitRule = TFundsSettingsRule::MainCard, .RatesRequired = false, .PersonnelRequired = true};
+
 const fss::TFssRunEdition &RunEdition() {
   static const fss::TFssRunEdition e{
       .Gate = {{[](int Year, int Period) { return !ReportGateAllows(Year, Period); },
@@ -143,6 +148,8 @@ const fss::TFssRunEdition &RunEdition() {
                     .WrapValues = false},
       .F4 = &F4Edition(),
       .Print = &PrintPages(),
+      // The rates of the funds product's main card, none without it; the personnel file required.
+      .Import = &ImportOfRates,
       .ImportText = "\rИмпорт данных выполняется частично!\r\rИмпортируются следующие "
                     "сведения:\rТаблицы 1 (в части начислений),\rТаблица 2 (в части "
                     "начислений).\r\rОстальные сведения НЕ ИЗМЕНЯЮТСЯ.\r",

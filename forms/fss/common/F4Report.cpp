@@ -53,7 +53,7 @@ std::string IsoDateOfDMY(const std::string &Text) {
 namespace {
 
 using TConvert = std::string (*)(const std::string &);
-enum class TLeave { Never, Empty, Zero };
+enum class TLeave { Never, Empty, Zero, Untyped };
 
 TXmlAttr AttrOf(std::string Name, std::string Key,
                 std::function<std::string(const std::string &)> Of, TLeave Leave) {
@@ -61,6 +61,8 @@ TXmlAttr AttrOf(std::string Name, std::string Key,
   a.Of = [Key, Of = std::move(Of), Leave](const TXmlScope &S, std::string &Value) {
     const std::string t = StrTrim(S.Value(Key));
     if (Leave == TLeave::Empty && t.empty())
+      return false;
+    if (Leave == TLeave::Untyped && t.empty() && S.Value(F4TypedKey(Key)).empty())
       return false;
     if (Leave == TLeave::Zero && !NumStrNonZero(t))
       return false;
@@ -79,6 +81,16 @@ TXmlAttr F4Text(std::string Name, std::string Key) {
 }
 TXmlAttr F4TextNonEmpty(std::string Name, std::string Key) {
   return AttrOf(std::move(Name), std::move(Key), Same, TLeave::Empty);
+}
+std::string F4TypedKey(const std::string &Key) { return "\x01" + Key; }
+TXmlAttr F4TextIfTyped(std::string Name, std::string Key) {
+  return AttrOf(std::move(Name), std::move(Key), Same, TLeave::Untyped);
+}
+TXmlAttr F4IntIfTyped(std::string Name, std::string Key) {
+  return AttrOf(std::move(Name), std::move(Key), IntTextOf, TLeave::Untyped);
+}
+TXmlAttr F4DateDMYIfTyped(std::string Name, std::string Key) {
+  return AttrOf(std::move(Name), std::move(Key), IsoDateOfDMY, TLeave::Untyped);
 }
 TXmlAttr F4Int(std::string Name, std::string Key) {
   return AttrOf(std::move(Name), std::move(Key), IntTextOf, TLeave::Never);

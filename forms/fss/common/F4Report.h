@@ -40,6 +40,12 @@ std::string IsoDateOfDMY(const std::string &Text);
 // The attribute writers, each over the trimmed value of Key.
 TXmlAttr F4Text(std::string Name, std::string Key);         // always
 TXmlAttr F4TextNonEmpty(std::string Name, std::string Key); // left out when empty
+// The key under which the file's data holds a field's text as typed, blanks kept.
+std::string F4TypedKey(const std::string &Key);
+// Left out only when the field holds no character at all (a blank counts); written trimmed.
+TXmlAttr F4TextIfTyped(std::string Name, std::string Key);
+TXmlAttr F4IntIfTyped(std::string Name, std::string Key);
+TXmlAttr F4DateDMYIfTyped(std::string Name, std::string Key);
 TXmlAttr F4Int(std::string Name, std::string Key);
 TXmlAttr F4IntPad(std::string Name, std::string Key, int N);
 // The integer that the first N characters of the trimmed value begin with.

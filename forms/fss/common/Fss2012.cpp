@@ -126,11 +126,4 @@ void FormWordingSet(TFssEdition &E, const f2014::TPrintFlags &F, const std::stri
   f2014::TitleOfTheForm(E.Title, F.OkvedBands);
 }
 
-f2014::TImportEdition ImportEdition(const f2014::TImportYear &Year) {
-  f2014::TImportEdition e = f2014::ImportEdition(Year);
-  // The payroll product of those years named its accrual kinds file so.
-  e.Payroll.KindsFile = AccrualKindsAccrualsDed;
-  return e;
-}
-
 } // namespace fss::f2012

@@ -37,8 +37,5 @@ TF4Edition F4EditionOf(const std::string &Version);
 // The 0.3 file of the 2011 form in the same layout: the title adds the OKOPF, OKPO and OKFS
 // codes, section I ends with table 4.1; amounts by the unsigned digit rules.
 TF4Edition F4Edition2011();
-// The import as the year decides it, the accrual kinds file under the payroll product's older
-// name.
-f2014::TImportEdition ImportEdition(const f2014::TImportYear &Year);
 
 } // namespace fss::f2012

@@ -9,7 +9,8 @@ namespace fss::f2012 {
 
 namespace {
 
-// How a value is written: text, text only when not empty, integer, integer only when not zero,
+// How a value is written ("not empty": the field holds any character, a blank too): text, text
+// only when not empty, integer, integer only when not zero,
 // integer only when not empty, sum, one decimal, a DD.MM.YYYY date only when not empty, a
 // YYYYMMDD date, the integer of the first four characters.
 enum class TAs { Text, TextIf, Int, IntIfNonZero, IntIf, Sum, Dec1, DateDMYIf, DateYMD, Int4 };
@@ -24,19 +25,19 @@ TXmlAttr AttrOf(const TAttrRow &R) {
   case TAs::Text:
     return F4Text(R.Name, R.Key);
   case TAs::TextIf:
-    return F4TextNonEmpty(R.Name, R.Key);
+    return F4TextIfTyped(R.Name, R.Key);
   case TAs::Int:
     return F4Int(R.Name, R.Key);
   case TAs::IntIfNonZero:
     return F4IntNonZero(R.Name, R.Key);
   case TAs::IntIf:
-    return F4IntNonEmpty(R.Name, R.Key);
+    return F4IntIfTyped(R.Name, R.Key);
   case TAs::Sum:
     return F4SumAlways(R.Name, R.Key);
   case TAs::Dec1:
     return F4Dec(R.Name, R.Key, 1);
   case TAs::DateDMYIf:
-    return F4DateDMYNonEmpty(R.Name, R.Key);
+    return F4DateDMYIfTyped(R.Name, R.Key);
   case TAs::DateYMD:
     return F4DateYMD(R.Name, R.Key);
   case TAs::Int4:

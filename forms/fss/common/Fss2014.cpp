@@ -515,8 +515,11 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   e.OwnButtons = OwnButtons();
   for (TFssEdition::TOwnButton &b : f2016::AccrualCodeButtons(AccrualNumbers()))
     e.OwnButtons.push_back(std::move(b));
-  for (const std::string &n : AccrualNumbers())
+  // The accrual codes' fields stand grey beside their closed buttons.
+  for (const std::string &n : AccrualNumbers()) {
     e.Disabled.push_back("ButtonNS" + n);
+    e.Grey.push_back("EditNS" + n);
+  }
   // Table 2's total of days is the form's closed cell, kept as the card has it.
   e.Disabled.push_back("EditR1T2s12c3");
   // Table 10's counts are whole numbers after every load, an empty one "0".

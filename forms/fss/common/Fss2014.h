@@ -110,8 +110,17 @@ struct TImportYear {
   // Whether table 2's figures stand as the totals made them (days too with two decimals,
   // "140.00") rather than in their cells' forms.
   bool PayrollAsMade;
+  // The payroll product's accrual kinds file of those years.
+  std::string KindsFile;
+  // How each person's line of the log reads.
+  TImportSections::TPersonLog PersonLog;
+  // Whether the funds product's rates card is read and required, whether a missing tariff scale
+  // is only named and passed over, and whether the personnel cards are required.
+  bool Rates, RatesRequired, ScaleOptional, PersonnelRequired;
+  // The box and the log line when the persons' files are missing.
+  std::string MissingText, MissingLog;
 };
-// The import of one of the forms; the box of missing persons' files in the 2014 form's words.
+// The import of one of the forms.
 TImportEdition ImportEdition(const TImportYear &Year);
 // Every source is read before the window changes: without the funds product's persons the
 // import is refused, a file that is there but does not open ends it with its name; a missing

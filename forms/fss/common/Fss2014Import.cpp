@@ -111,19 +111,21 @@ TImportEdition ImportEdition(const TImportYear &Y) {
                                 .TariffRows = {},
                                 .TariffScaleBook = "FssTax",
                                 .Targets = Targets(),
-                                .Rates = false,
-                                .RatesRequired = false,
-                                .ScaleOptional = true,
+                                .Rates = Y.Rates,
+                                .RatesRequired = Y.RatesRequired,
+                                .ScaleOptional = Y.ScaleOptional,
                                 .DisabledTariff = "03",
+                                .PersonLog = Y.PersonLog,
                                 .NumRules = &Num,
-                                .PersonnelRequired = true},
+                                .PersonnelRequired = Y.PersonnelRequired},
                    .Payroll = Payroll(Y.MaternityCases),
                    .Cleared = Cleared(),
-                   .MissingText = "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r",
-                   .MissingLog = " Нет БД программ \"Сотрин\" и \"Страхвес\"",
+                   .MissingText = Y.MissingText,
+                   .MissingLog = Y.MissingLog,
                    .MonthBoxes = Y.MonthBoxes,
                    .PayrollAsMade = Y.PayrollAsMade};
   e.Payroll.NumRules = &Num;
+  e.Payroll.KindsFile = Y.KindsFile;
   return e;
 }
 

@@ -33,15 +33,15 @@ std::vector<TXmlAttr> Months(TXmlAttr (*Writer)(std::string, std::string), const
 
 std::vector<TXmlAttr> Title(const TXmlColumn &C) {
   std::vector<TXmlAttr> a = {
-      F4Text("REG_NUM", "StrNum"),    F4Text("DOP_NUM", "ОБСП"),    F4Text("KPS_NUM", "Kod_Podch"),
-      F4Int("YEAR_NUM", "Year"),      F4Int("QUART_NUM", "ПЕР"),    F4IntNonZero("NumCorr", "НКР"),
-      F4IntNonEmpty("NumDot", "МЕЖ"), F4Tick("LIKV", "LIKV"),       F4Text("NAME", "NAME"),
-      F4Text("INN", "INN"),           F4TextNonEmpty("KPP", "KPP"), F4TextNonEmpty("OGRN", "OGRN")};
+      F4Text("REG_NUM", "StrNum"),   F4Text("DOP_NUM", "ОБСП"),   F4Text("KPS_NUM", "Kod_Podch"),
+      F4Int("YEAR_NUM", "Year"),     F4Int("QUART_NUM", "ПЕР"),   F4IntNonZero("NumCorr", "НКР"),
+      F4IntIfTyped("NumDot", "МЕЖ"), F4Tick("LIKV", "LIKV"),      F4Text("NAME", "NAME"),
+      F4Text("INN", "INN"),          F4TextIfTyped("KPP", "KPP"), F4TextIfTyped("OGRN", "OGRN")};
   if (C.Okato)
-    a.push_back(F4TextNonEmpty("OKATO", "OKATO"));
-  Append(a, {F4TextNonEmpty("PHONE", "TelIsp"), F4TextNonEmpty("CADDR", "CADDR"),
-             F4Text("TaxType", "Шифр1"), F4TextNonEmpty("TaxType2", "Шифр2"),
-             F4TextNonEmpty("TaxType3", "Шифр3")});
+    a.push_back(F4TextIfTyped("OKATO", "OKATO"));
+  Append(a, {F4TextIfTyped("PHONE", "TelIsp"), F4TextIfTyped("CADDR", "CADDR"),
+             F4Text("TaxType", "Шифр1"), F4TextIfTyped("TaxType2", "Шифр2"),
+             F4TextIfTyped("TaxType3", "Шифр3")});
   Append(a, Of(F4IntNonZero,
                {{"T1R1C2", "ЧСЛ"}, {"T1R2C2", "ЖЕН"}, {"T1R4C2", "ИНВ"}, {"T1R6C2", "ВРУС"}}));
   Append(a, {F4ItemNumber("Upoln", "УЧН"), F4Text("CEO", "БОСС"), F4DateYMD("CRE_DATE", "DocDate"),
@@ -50,7 +50,7 @@ std::vector<TXmlAttr> Title(const TXmlColumn &C) {
 }
 
 std::vector<TXmlAttr> Section1(const TXmlColumn &C) {
-  std::vector<TXmlAttr> a = {F4TextNonEmpty("OKVED", "OKVED")};
+  std::vector<TXmlAttr> a = {F4TextIfTyped("OKVED", "OKVED")};
   Append(a, f2016::Table1Attrs());
   Append(a, f2016::Table2Attrs({{"1", "S3QCase", "S3R1C1", "S3R1C2", "S3R1C3"},
                                 {"2", "S3QCase2", "S3R2C1", "S3R2C2", "S3R2C3"},

@@ -19,16 +19,17 @@ namespace fss {
 
 // Where the sums go: Prefix + row + Middle + column.
 struct TImportEdition {
-  TFundsSettingsRule InitRule = TFundsSettingsRule::MainCard;
+  // Which card of the rates file Init.LXB gives the rates.
+  TFundsSettingsRule InitRule;
   std::string Prefix = "T6s", Middle = "k";
   std::string PayRow = "1", FreeRow = "2", DisabledRow = "4";
   std::string TotalColumn = "3", PreviousColumn = "B";
   std::vector<std::string> MonthColumns = {"4", "5", "6"};
   std::string DisabledTariff = "03"; // ТРФ of the working disabled
   std::string PaysKey = "ИТ", FreeKindKey = "ТРк", FreeMonthKey = "ТР";
-  // A missing rates card leaves the rates empty (the tariff then counts as 0) and the import
-  // goes on; the personnel file, which only names the persons, must be there all the same.
-  bool RatesRequired = false, PersonnelRequired = true;
+  // Whether the import is refused without the rates card (otherwise the rates stay empty, the
+  // tariff then counting as 0), and without the personnel file, which only names the persons.
+  bool RatesRequired, PersonnelRequired;
 };
 
 struct TImportSources {

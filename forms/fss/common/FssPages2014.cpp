@@ -1486,9 +1486,8 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
     t5.Lines.push_back({n, Table5Names[l], n, l == 3 || l == 4});
   }
   pages.push_back(t5);
+  // Table 6's heads keep the form's word breaks ("профессио- нального").
   f2016::TFormPage t6 = Table6Page();
-  for (std::string &h : t6.Heads)
-    h = Unbroken(h);
   // The 2012 and 2011 forms group the payments' columns and put the months under "В том числе:".
   if (F.Wording2012) {
     t6.Groups.push_back({"Выплаты и иные вознаграждения в пользу работников", 2, 3});

@@ -97,6 +97,9 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   for (const std::string &name : Edition.Disabled)
     if (QWidget *w = Control(name))
       w->setEnabled(false);
+  for (const std::string &name : Edition.TabSkipped)
+    if (QWidget *w = Control(name))
+      w->setFocusPolicy(Qt::ClickFocus);
   for (const std::string &name : Edition.Grey)
     if (QWidget *w = Control(name))
       EditColourSet(w, TLxFieldColour::ButtonFace);
@@ -582,6 +585,10 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
           edit->setReadOnly(Edition.MonthNamesReadOnly);
         shown[key] = edit;
       }
+      // Until the import names the months, each box reads as the form's line ("1 месяц").
+      if (edit->isReadOnly() && RowPartOf(key).empty() && key.size() > 2 &&
+          key[key.size() - 2] == 'm')
+        edit->setPlaceholderText(Q(key.substr(key.size() - 1) + " месяц"));
       EditWidthFit(edit, "00.00.0000__");
       captionLay->addWidget(edit);
     }
@@ -612,14 +619,25 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
       // The cells keep their width; the captions take the room left.
       edit->setMaximumWidth(std::max(edit->minimumWidth(), 130));
       if (Edition.CellColours) {
-        const bool computed = std::any_of(Edition.RowCalcs.begin(), Edition.RowCalcs.end(),
-                                          [&key](const TRowCalc &R) { return R.Target == key; });
+        // A row's own button (its code) fills its column 3 too.
+        const std::string name = CellName(key);
+        const bool own =
+            name.ends_with("c3") &&
+            std::any_of(Edition.OwnButtons.begin(), Edition.OwnButtons.end(),
+                        [&name](const TFssEdition::TOwnButton &B) {
+                          return B.Name == "Button" + name.substr(4, name.size() - 5) + "2";
+                        });
+        const bool computed =
+            own || std::any_of(Edition.RowCalcs.begin(), Edition.RowCalcs.end(),
+                               [&key](const TRowCalc &R) { return R.Target == key; });
         const bool previous =
             key.ends_with("B") || key.find("B") == key.size() - 3 || key.starts_with("T2NS");
         if (cell.Kind != TCellKind::Dash && (computed || previous))
           edit->setStyleSheet(computed ? QStringLiteral("QLineEdit { background-color: #c0dcc0 }")
                                        : QStringLiteral("QLineEdit { background-color: #d4d0c8 }"));
       }
+      if (Edition.FixedShaded && (cell.Kind == TCellKind::Dash || cell.Kind == TCellKind::FixedX))
+        edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: #d4d0c8 }"));
       Keys.push_back(key);
       const std::string x = CellName(key).substr(4);
       QPushButton *before = take("Button" + x);
@@ -963,6 +981,13 @@ std::map<std::string, std::string> TFssReport::PrintValues() const {
   std::map<std::string, std::string> v = ValuesByKey();
   if (Edition.PrintTrimmed)
     return v;
+  for (auto &[key, text] : TypedTexts())
+    v[key] = std::move(text);
+  return v;
+}
+
+std::map<std::string, std::string> TFssReport::TypedTexts() const {
+  std::map<std::string, std::string> v;
   for (const TTitleKey &t : Edition.Title)
     if (auto *e = qobject_cast<QLineEdit *>(Control(t.Control)))
       v[t.Key] = TextOf(e);

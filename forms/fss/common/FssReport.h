@@ -183,6 +183,8 @@ struct TFssSwitches {
   // Whether the totals that row buttons compute stand on light green and the previous period's
   // cells and the accrual codes on the button face's grey.
   bool CellColours;
+  // Whether the cells the form crosses out ("X") stand on the button face's grey.
+  bool FixedShaded;
   // Whether the title page's lists stand on yellow.
   bool ListsYellow;
   // Whether the print takes the title's texts and the cells trimmed, or as the fields show them
@@ -210,7 +212,9 @@ struct TFssEdition : TFssSwitches {
   std::function<bool(int Item)> SignerDocEnabled = {};
   std::vector<TCardField> CardFields = FssCardFields();
   std::vector<std::string> Disabled = {}; // controls shown disabled
-  std::vector<std::string> Grey = {};     // title fields shown on the button face's colour
+  std::vector<std::string> TabSkipped =
+      {}; // controls the Tab key passes over (a click still reaches them)
+  std::vector<std::string> Grey = {}; // title fields shown on the button face's colour
   // Hints of controls by name where a form gives them otherwise than its family (a caption's
   // "(стр.1 + ...)", a button's none).
   std::vector<std::pair<std::string, std::string>> Hints = {};
@@ -316,6 +320,8 @@ public:
   // What the print reads: ValuesByKey, the texts as the fields show them unless the form prints
   // them trimmed.
   std::map<std::string, std::string> PrintValues() const;
+  // The title fields' and cells' texts as the fields show them, blanks kept.
+  std::map<std::string, std::string> TypedTexts() const;
 
   kit::THost &Host;
   const TFssEdition &Edition;

@@ -104,6 +104,9 @@ TXmlData FssXmlDataOf(const TFssReport &Report) {
   TXmlData d;
   for (const auto &[key, value] : Report.ValuesByKey())
     d.Values[key] = value;
+  // Beside them the texts as typed, for the forms that count a blank as a value.
+  for (const auto &[key, text] : Report.TypedTexts())
+    d.Values[F4TypedKey(key)] = text;
   for (const std::vector<std::string> &row : RowsOf(Report)) {
     TXmlData item;
     for (size_t i = 0; i < row.size(); ++i)
@@ -169,11 +172,11 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
   const std::string funds = g.ProductFolder("Vesk10/Data"), staff = g.ProductFolder("Ordel/Data");
   const std::string year = R.Values[dvYear] + "/";
   TImportResult got;
-  const bool read =
-      !funds.empty() && FssImportRead({},
-                                      {funds + year + "Init.LXB", funds + year + "DedUzav.LXB",
-                                       staff.empty() ? "" : staff + year + "Main.LXB"},
-                                      IntOfStr(R.PeriodCode()), previous, got);
+  const bool read = E.Import && !funds.empty() &&
+                    FssImportRead(*E.Import,
+                                  {funds + year + "Init.LXB", funds + year + "DedUzav.LXB",
+                                   staff.empty() ? "" : staff + year + "Main.LXB"},
+                                  IntOfStr(R.PeriodCode()), previous, got);
   if (!read) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r");

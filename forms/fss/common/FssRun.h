@@ -17,6 +17,8 @@ struct TXmlData;
 
 namespace fss {
 
+struct TImportEdition;
+
 class TFssReport;
 
 // A period the edition refuses, with the box's text ("Внимание!", "Отмена").
@@ -39,6 +41,8 @@ struct TFssRunEdition {
   // The import: the opening notice, the table 2 cells the previous-period tick clears, the
   // start-of-period accrual with its difference box, the previous-period copies made at the
   // end (target, source) and the edition's last steps.
+  // The import of the persons' figures (FssImportRun); none: that import refuses.
+  const TImportEdition *Import = nullptr;
   std::string ImportText = {};
   std::vector<std::string> ImportPreviousCleared = {};
   bool ImportStartAccrual = false;

@@ -330,8 +330,8 @@ TEST_F(FssCalc11aOutput, ValueFormats) {
       {"Kod_Podch", "", "TITLE", "WRO", "0", true},
       {"ЧСЛ", "0", "TITLE", "T1R1C2", "-", true},
       {"ЧСЛ", "", "TITLE", "T1R1C2", "-", true},
-      // The window's values are trimmed: a field of blanks is an empty one.
-      {"OKVED", "  ", "TITLE", "OKVED", "-", true},
+      // A field of blanks is written, with an empty value.
+      {"OKVED", "  ", "TITLE", "OKVED", "", true},
       {"OKVED", "", "TITLE", "OKVED", "-", true},
       {"НКР", "000", "TITLE", "NumCorr", "-", true},
       {"НКР", "002", "TITLE", "NumCorr", "2", true},
@@ -358,6 +358,21 @@ TEST_F(FssCalc11aOutput, ValueFormats) {
 
 // F4INF1's children: only an order, only list rows, or neither; a person with zero sums and no
 // end date written without S, S1 to S3 and MSEDATEF.
+// A title field holding only a blank counts as filled: its attribute is written, trimmed to
+// nothing; an empty field writes none.
+TEST_F(FssCalc11aOutput, BlankFieldsWriteTheirAttributes) {
+  const struct {
+    const char *Control, *Attr, *Blank;
+  } cases[] = {
+      {"EditTelIsp", "PHONE", ""}, {"EditOKPO", "OKPO", ""},       {"EditOKVED", "OKVED", ""},
+      {"EditOKOPF", "OKOPF", "0"}, {"EditShifr3", "TaxType3", ""}, {"EditPromRas", "NumDot", "0"},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(Attr(TypedBuilt(c.Control, " "), "TITLE", c.Attr), c.Blank) << c.Control;
+    EXPECT_EQ(Attr(TypedBuilt(c.Control, ""), "TITLE", c.Attr), "-") << c.Control;
+  }
+}
+
 TEST_F(FssCalc11aOutput, SectionOneChildren) {
   SectionOneChildrenCheck({"ИВАНОВ", "ИВАН", "", "20100101", "", "0", "", "0", "", ""},
                           {"    <F4INVAL", "      LNAME=\"ИВАНОВ\"", "      FNAME=\"ИВАН\"",

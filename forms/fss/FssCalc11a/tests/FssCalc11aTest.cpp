@@ -200,6 +200,9 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
   for (const char *page : {"TabSheetR1T1", "TabSheetR1T3", "TabSheetR2T7"})
     EXPECT_FALSE(fss::FormPageHasLabel(r, page, "Предыдущий период")) << page;
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
+  // The women beside their field, the disabled and harmful-work counts under " из них :".
+  EXPECT_EQ(fss::FormLabel(r, "LabelWomen"), "женщин");
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetMain", " из них :"));
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "дата, N платеж. поруч."));
   // The groups' captions across the tables: table 2's payments, table 4's two kinds of
   // organisation.
@@ -210,7 +213,10 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
        {std::pair{"TabSheetR1T2",
                   "Начисления, по которым импортируются данные из программы \"Мирван\""},
         {"TabSheetR2T6", "Выплаты и иные вознаграждения в пользу работников"},
-        {"TabSheetR2T6", "В том числе:"}})
+        {"TabSheetR2T6", "В том числе:"},
+        {"TabSheetR2T6",
+         "Размер страхового тарифа в соответстии с классом профессио- нального риска (%)"},
+        {"TabSheetR2T6", "Скидка к страхо- вому тарифу"}})
     EXPECT_TRUE(fss::FormPageHasLabel(r, page, text)) << text;
   for (const char *group :
        {"I. Для общественных организация инвалидов (в том числе созданных как союзы "
@@ -796,6 +802,29 @@ TEST_F(FssCalc11aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
                                .Tariff = "T6s1c6",
                                .Absent = "T1s1c3",
                                .Boxes = {"Ошибки"}});
+}
+
+// The 2011 form's cells as it colours them: every total a row button fills on light green, those
+// of the balance rows' own buttons too; the crossed-out "X" cells grey; the typed ones white.
+TEST_F(FssCalc11aWindow, CalculatedAndCrossedOutCellsColoured) {
+  // Tab passes over table 2's crossed-out cells; its typed cells take it.
+  for (const auto &[cell, tab] :
+       {std::pair{"EditR1T2s5c5", false}, {"EditR1T2s6c5", false}, {"EditR1T2s5c4", true}})
+    EXPECT_EQ(bool(Form->Control(cell)->focusPolicy() & Qt::TabFocus), tab) << cell;
+  fss::FormColoursExpect(*Form, {},
+                         {{"EditR1T1s9c3", "#c0dcc0"},
+                          {"EditR1T1s10c3", "#c0dcc0"},
+                          {"EditR1T1s11c3", "#c0dcc0"},
+                          {"EditR1T1s19c3", "#c0dcc0"},
+                          {"EditR2T7s9c3", "#c0dcc0"},
+                          {"EditR2T7s15c3", "#c0dcc0"},
+                          {"EditR1T5s7c3", "#c0dcc0"},
+                          {"EditR1T2s5c5", "#d4d0c8"},
+                          {"EditR1T5s7c4", "#d4d0c8"},
+                          {"EditR2T8s9c3", "#d4d0c8"},
+                          {"EditR1T1s1c3", ""},
+                          {"EditR1T2s5c3", ""},
+                          {"EditR1T1s2c1d1", ""}});
 }
 
 } // namespace

@@ -326,6 +326,23 @@ TEST_F(FssCalc12aOutput, ValueFormats) {
   EXPECT_EQ(Attr(lines, "PAYM_ORDER", "SUM"), "0.00");
 }
 
+// A field holding only a blank counts as filled: its attribute is written, trimmed to nothing;
+// an empty field writes none.
+TEST_F(FssCalc12aOutput, BlankFieldsWriteTheirAttributes) {
+  const struct {
+    const char *Control, *Element, *Attr, *Blank;
+  } cases[] = {
+      {"EditTelIsp", "TITLE", "PHONE", ""},    {"EditOKVED", "TITLE", "OKVED", ""},
+      {"EditShifr2", "TITLE", "TaxType2", ""}, {"EditKPP", "TITLE", "KPP", ""},
+      {"EditPromRas", "TITLE", "NumDot", "0"}, {"T42s5c3", "F4INF1", "IT_ACC_DT", "--"},
+      {"T6s1c8", "F4INFO", "INC_DATE", "--"},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(Attr(TypedBuilt(c.Control, " "), c.Element, c.Attr), c.Blank) << c.Control;
+    EXPECT_EQ(Attr(TypedBuilt(c.Control, ""), c.Element, c.Attr), "-") << c.Control;
+  }
+}
+
 // F4INF1's children: an order with a number only, list rows whatever the switch of table 3.1,
 // or neither (then "/>"); each child its "<" line, attributes two deeper and "/>".
 TEST_F(FssCalc12aOutput, SectionOneChildren) {

@@ -177,7 +177,18 @@ TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
                                 {"EditARus", true, true, ""},
                                 {"EditStrNum", false, false, ""},
                                 {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
-  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"}, {});
+  // Table 2's crossed-out cells of rows 5 and 6 closed, as the form has them.
+  for (const char *x : {"EditR1T2s5c5", "EditR1T2s6c5"})
+    EXPECT_FALSE(r.Control(x)->isEnabled()) << x;
+  // The accrual codes' fields of table 2 grey.
+  for (const char *ns : {"EditNS1", "EditNS3", "EditNS11"})
+    EXPECT_TRUE(fss::FormFieldGrey(r, ns)) << ns;
+  // The crossed-out cells in grey; the others, totals too, white.
+  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"},
+                         {{"EditR1T5s7c4", "#d4d0c8"},
+                          {"EditR1T2s5c5", "#d4d0c8"},
+                          {"EditR1T1s8c3", ""},
+                          {"EditR1T1s10c3", ""}});
   // The numbers and codes take digits only, the KPP its own characters, the OKVED code anything.
   fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
                             {"EditKod_Podch", "1/2", "12"},
@@ -255,7 +266,11 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
        {std::pair{"TabSheetR1T2",
                   "Начисления, по которым импортируются данные из программы \"Мирван\""},
         {"TabSheetR2T6", "Выплаты и иные вознаграждения в пользу работников"},
-        {"TabSheetR2T6", "В том числе:"}})
+        {"TabSheetR2T6", "В том числе:"},
+        {"TabSheetR2T6",
+         "Размер страхового тарифа в соответстии с классом профессио- нального риска (%)"},
+        {"TabSheetR2T6", "Скидка к страхо- вому тарифу"},
+        {"TabSheetR2T6", "Надбавка к страховому тарифу: дата установ- ления"}})
     EXPECT_TRUE(fss::FormPageHasLabel(r, page, text)) << text;
   EXPECT_FALSE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
   // The bottom buttons' hints as the form gives them.
@@ -1069,6 +1084,17 @@ TEST_F(FssCalc12aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
 
 // The 2012 form loads the title's headcounts as the card holds them, not put in a form.
 TEST_F(FssCalc12aWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
+
+// The bottom row in the form's order: the closing buttons first, the next period last.
+TEST_F(FssCalc12aWindow, BottomRowInTheFormsOrder) {
+  Form->show();
+  EXPECT_EQ(fss::FormBottomRow(*Form),
+            (std::vector<std::string>{"BitBtnOK Сохранить", "BitBtnCancel Отменить",
+                                      "BitBtnRtf Доку&мент", "BitBtnImport &Импорт",
+                                      "BitBtnXml XML-Фа&йл", "BitBtnCheck Про&верить",
+                                      "BitBtnNext Сл. &период"}));
+  Form->hide();
+}
 
 } // namespace
 } // namespace fsscalc12a

@@ -66,6 +66,9 @@ TEST_F(FssCalc13aWindow, TitleFieldsAsTheFormHasThem) {
   fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"},
                          {{"EditR1T1s8c3", "#c0dcc0"},
                           {"EditR1T1s2c1d2", "#c0dcc0"},
+                          {"EditR1T1s10c3", "#c0dcc0"},
+                          {"EditR2T7s15c3", "#c0dcc0"},
+                          {"EditR1T5s7c4", "#d4d0c8"},
                           {"EditR1T3s1B", "#d4d0c8"},
                           {"EditR2T6s1Bc3", "#d4d0c8"},
                           {"EditNS3", "#d4d0c8"},
@@ -199,6 +202,14 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T1_Top2"), "Таблица 1");
   EXPECT_EQ(fss::FormLabel(r, "LabelR2T6_Top1"), "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
+  // The women beside their field, the disabled and harmful-work counts under " из них :".
+  EXPECT_EQ(fss::FormLabel(r, "LabelWomen"), "женщин");
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetMain", " из них :"));
+  // Table 6's heads with the form's word breaks.
+  for (const char *head :
+       {"Размер страхового тарифа в соответстии с классом профессио- нального риска (%)",
+        "Скидка к страхо- вому тарифу", "Надбавка к страховому тарифу: дата установ- ления"})
+    EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T6", head)) << head;
   // Row 8's caption spells out its sum in its hint.
   EXPECT_EQ(QtToCp(fss::FormControl(r, "LabelR1T1s8Name")->toolTip()),
             "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)");
@@ -664,6 +675,17 @@ TEST(FssCalc13aCheck, ReportLaidOutAsTheForm) {
   // Ratio 1 fails (1 against an empty row 1): its lines go with it.
   EXPECT_TRUE(has(all.check.Failed, {row9 + "2 графы 3                   " + bar + "= " + bar +
                                      "графы 3                       " + bar}));
+  // Table 7 numbers its one-digit ratios right-aligned, table 8 beside it flush left.
+  for (const std::string &line : {" 1" + bar + "       " + bar + "Таблица 7 строка 1 графа 3  " +
+                                      bar + "= " + bar + "а) Если расчет за 1-й квартал:" + bar,
+                                  " 6" + bar + "       " + bar + "Ф-4 раздел 2 табл. 7 строка " +
+                                      bar + "= " + bar + "Ф-4 раздел 2 табл. 7 сумма    " + bar,
+                                  "1 " + bar + "       " + bar + "Ф-4 раздел 2 табл. 8 строки " +
+                                      bar + ">=" + bar + "Ф-4 раздел 2 табл. 8 сумма    " + bar})
+    EXPECT_TRUE(std::find(p.begin(), p.end(), line) != p.end() ||
+                std::find(all.check.Failed.begin(), all.check.Failed.end(), line) !=
+                    all.check.Failed.end())
+        << line;
   for (const char *row : {"10", "11"})
     EXPECT_TRUE(has(p, {row9 + "                            " + bar + "  " + bar +
                         "таблица 1 строка " + row + " графа 3 за " + bar}))
@@ -891,6 +913,17 @@ TEST_F(FssCalc13aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
 
 // The 2013 form loads the title's headcounts as the card holds them, not put in a form.
 TEST_F(FssCalc13aWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
+
+// The bottom row in the form's order: the closing buttons first, the next period last.
+TEST_F(FssCalc13aWindow, BottomRowInTheFormsOrder) {
+  Form->show();
+  EXPECT_EQ(fss::FormBottomRow(*Form),
+            (std::vector<std::string>{"BitBtnOK Сохранить", "BitBtnCancel Отменить",
+                                      "BitBtnRtf Доку&мент", "BitBtnImport &Импорт",
+                                      "BitBtnXml XML-Фа&йл", "BitBtnCheck Пров&ерить",
+                                      "BitBtnNext Сл. &период"}));
+  Form->hide();
+}
 
 } // namespace
 } // namespace fsscalc13a

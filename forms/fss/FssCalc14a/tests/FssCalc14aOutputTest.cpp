@@ -695,6 +695,34 @@ TEST_F(FssCalc14aOutput, TitleSignerAndPeriod) {
   }
 }
 
+// Where the file writes a value only for a field with text, a blank counts (written trimmed to
+// nothing); the representative's document counts only with more than blanks.
+TEST_F(FssCalc14aOutput, BlankFieldsWriteTheirAttributesButTheDocument) {
+  const struct {
+    const char *Control, *Attr, *Blank;
+  } cases[] = {
+      {"EditTelIsp", "PHONE", ""},    {"EditKPP", "KPP", ""},
+      {"EditShifr2", "TaxType2", ""}, {"EditPromRas", "NumDot", "0"},
+      {"EditOKVED", "OKVED", ""},     {"EditDocUpoln", "UpolnDoc", nullptr},
+  };
+  const auto text = [](const std::vector<std::string> &Lines) {
+    std::string t;
+    for (const std::string &l : Lines)
+      t += l + "\n";
+    return t;
+  };
+  for (const auto &c : cases) {
+    const std::string attr = " " + std::string(c.Attr) + "=\"";
+    const std::string blank = text(TypedBuilt(c.Control, " "));
+    if (c.Blank) {
+      EXPECT_NE(blank.find(attr + c.Blank + "\""), std::string::npos) << c.Control;
+    } else {
+      EXPECT_EQ(blank.find(attr), std::string::npos) << c.Control;
+    }
+    EXPECT_EQ(text(TypedBuilt(c.Control, "")).find(attr), std::string::npos) << c.Control;
+  }
+}
+
 // The same values written in the 2013 form's 0.5 column differ only in the version, OKATO
 // after OGRN (the 2014 window has none to write), table 3's row 8 and the patents.
 TEST_F(FssCalc14aOutput, TheOlderColumnDiffersInItsFourPoints) {

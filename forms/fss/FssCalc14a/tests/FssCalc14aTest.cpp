@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -207,6 +208,12 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
                                       "BitBtnCancel Отменить"}));
   EXPECT_EQ(QtToCp(fss::FormControl(r, "BitBtnRtf")->toolTip()),
             "Формирование и просмотр документа");
+  // The nine "за три месяца" buttons of tables 1 and 7 with their hint.
+  for (const char *b : {"ButtonR1T1s2c1d2", "ButtonR1T1s3c1d2", "ButtonR1T1s5c1d2",
+                        "ButtonR1T1s6c1d2", "ButtonR1T1s15c1d2", "ButtonR1T1s16c1d2",
+                        "ButtonR2T7s2c1d2", "ButtonR2T7s11c1d2", "ButtonR2T7s12c1d2"})
+    EXPECT_EQ(QtToCp(fss::FormControl(r, b)->toolTip()), "Рассчитать сумму за отчетный квартал")
+        << b;
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
 }
@@ -314,11 +321,16 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
   EXPECT_EQ(typed("EditTelIsp", "495,1"), "495,1");
   EXPECT_EQ(typed("EditINN", "77a07"), "7707");
   EXPECT_EQ(typed("EditStrNumObos", "1 2"), "12");
-  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"}, {});
+  // The markers and totals white as the typed cells.
+  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"},
+                         {{"EditR1T5s7c4", ""}, {"EditR1T1s8c3", ""}});
   // The name only from the card; the organisation's name and the address line grey.
   EXPECT_TRUE(static_cast<QLineEdit *>(r.Control("EditName"))->isReadOnly());
-  for (const auto &[name, grey] :
-       {std::pair{"EditFirm", true}, {"EditARus", true}, {"EditName", false}})
+  for (const auto &[name, grey] : {std::pair{"EditFirm", true},
+                                   {"EditARus", true},
+                                   {"EditName", false},
+                                   {"EditNS1", true},
+                                   {"EditNS11", true}})
     EXPECT_EQ(fss::FormFieldGrey(r, name), grey) << name;
   for (const auto &[name, hint] : std::vector<std::pair<const char *, const char *>>{
            {"EditStrNum", "Регистрационный номер страхователя"},
@@ -682,6 +694,94 @@ TEST(FssCalc14aCheck, ReportRows) {
   ASSERT_GE(cut.size(), 2u);
   EXPECT_EQ(cut[cut.size() - 2], "  " + bar + "       " + bar + left.substr(left.size() - 28) +
                                      bar + "= " + bar + right.substr(0, 30) + bar + "ОШИБКА");
+}
+
+// Every section head of the 2014 listing word for word, each line its words centred in 73
+// characters and the bar, once above the checks of its table.
+TEST(FssCalc14aCheck, SectionHeadsAsTheFormWordsThem) {
+  TChecked all(TV{{"R1T2ok", "1"},
+                  {"R1T31ok", "1"},
+                  {"R1T4ok", "1"},
+                  {"R1T41ok", "1"},
+                  {"R1T42ok", "1"},
+                  {"R1T43ok", "1"},
+                  {"R1T44ok", "1"},
+                  {"R1T45ok", "1"},
+                  {"R1T5ok", "1"},
+                  {"R2T8ok", "1"},
+                  {"R2T9ok", "1"},
+                  {"R2T10ok", "1"}});
+  const std::vector<std::vector<std::string>> heads = {
+      {"Информационные показатели титульного листа"},
+      {"Раздел I. Расчет по начисленным, уплаченным страховым взносам",
+       "на обязательное социальное страхование на случай временной",
+       "нетрудоспособности и в связи с материнством", "и произведенными расходами"},
+      {"Таблица 1. \"Расчеты по обязательному социальному страхованию на случай",
+       "временной нетрудоспособности и в связи с материнством\""},
+      {"Таблица 2. \"Расходы по обязательному социальному страхованию на случай",
+       "временной нетрудоспособности и в связи с материнством\""},
+      {"Таблица 3. \"Расчет базы для начисления страховых взносов\""},
+      {"Таблица 3.1. \"Сведения, необходимые для применения плательщиками",
+       "страховых взносов пониженного тарифа страховых взносов, установленного",
+       "частью 2 статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ\""},
+      {"Таблица 4. \"Расчет соответствия условий на право применения пониженного",
+       "тарифа для уплаты страховых взносов плательщиками страховых взносов -",
+       "общественными организациями инвалидов,  указанными в пункте 3 части 1",
+       "статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ\""},
+      {"Таблица 4.1. \"Расчет соответствия условий на право применения пониженного",
+       "тарифа для уплаты страховых взносов плательщиками страховых взносов,",
+       "указанными в пункте 3 части 1 статьи 58 Федерального закона от 24 июля",
+       "2009 г. N 212-ФЗ. Для организаций, уставный капитал которых полностью",
+       "состоит из вкладов общественных организаций инвалидов\"."},
+      {"Таблица 4.2. \"Расчет соответствия условий на право применения пониженного",
+       "тарифа для уплаты страховых взносов плательщиками страховых взносов,",
+       "указанными в пункте 6 части 1 статьи 58 Федерального закона от 24 июля",
+       "2009 г. N 212-ФЗ.  Для организаций, осуществляющих деятельность в области",
+       "информационных технологий\"."},
+      {"Таблица 4.3. \"Расчет соответствия условий на право применения пониженного",
+       "тарифа для уплаты страховых взносов плательщиками страховых взносов,",
+       "указанными в пункте 8 части 1 статьи 58 Федерального закона от 24 июля",
+       "2009 г. N 212-ФЗ\"."},
+      {"Таблица 4.4. \"Расчет соответствия условий на право применения пониженного",
+       "тарифа для уплаты страховых взносов плательщиками страховых взносов,",
+       "указанными в пункте 11 части 1 статьи 58 Федерального закона от 24 июля",
+       "2009 г. N 212-ФЗ.  Для некоммерческих организаций\"."},
+      {"Таблица 4.5. \"Сведения, необходимые для применения пониженного тарифа",
+       "страховых взносов плательщиками страховых взносов, указанными в пункте 14",
+       "части 1 статьи 58 Федерального закона от 24 июля 2009 г. № 212-ФЗ"},
+      {"Таблица 5. \"Расшифровка выплат, произведенных за счет средств,",
+       "финансируемых из федерального бюджета\""},
+      {"Раздел II. Расчет по начисленным, уплаченным страховым взносам",
+       "на обязательное социальное страхование от несчастных случаев",
+       "на производстве и профессиональных заболеваний и расходов",
+       "на выплату социального обеспечения"},
+      {"Таблица 6. \"База для начисления страховых взносов\""},
+      {"Таблица 7. \"Расчеты по обязательному социальному страхованию",
+       "от несчастных случаев на производстве и профессиональных заболеваний\""},
+      {"Таблица 8. \"Расходы по обязательному социальному страхованию",
+       "от несчастных случаев на производстве и профессиональных заболеваний", "с начала года\""},
+      {"Таблица 9. \"Численность пострадавших (застрахованных) по страховым",
+       "случаям, произошедшим (впервые установленным)", "в отчетном периоде (человек)\""},
+      {"Таблица 10. \"Сведения по аттестации рабочих мест по условиям труда и",
+       "проведенным обязательным  предварительным и периодическим  медицинским",
+       "осмотрам работников на начало года\""},
+  };
+  std::vector<std::string> lines = all.check.Passed;
+  lines.insert(lines.end(), all.check.Failed.begin(), all.check.Failed.end());
+  for (const auto &head : heads) {
+    std::vector<std::string> block;
+    for (const std::string &words : head) {
+      ASSERT_LE(words.size(), 73u) << words;
+      const size_t left = 73 - words.size();
+      // Centred: the blanks on the left and right differ by one at most.
+      const auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string &L) {
+        return L.size() == 74 && L.back() == '\xA6' && L.find(words) != std::string::npos &&
+               StrTrim(L.substr(0, 73)) == words &&
+               (L.find(words) == left / 2 || L.find(words) == (left + 1) / 2);
+      });
+      EXPECT_NE(it, lines.end()) << words;
+    }
+  }
 }
 
 // The title page's checks: the registration number and the subordination code by their digits,
@@ -1186,6 +1286,26 @@ TEST_F(FssCalc14aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
                                .Tariff = "T6s1c6",
                                .Absent = "T1s1c3",
                                .Boxes = {"Ошибки"}});
+}
+
+// The month lines of tables 1 and 7 on a new report: read-only boxes, empty until the import
+// names the months, each reading meanwhile as the form's line ("1 месяц"); a name put in shows.
+TEST_F(FssCalc14aWindow, MonthBoxesReadAsTheFormsLinesUntilNamed) {
+  const QRegularExpression month(QStringLiteral("^EditR[12]T[17](s[0-9]+c1)?m([123])$"));
+  int boxes = 0;
+  for (QLineEdit *e : Form->findChildren<QLineEdit *>()) {
+    const QRegularExpressionMatch m = month.match(e->objectName());
+    if (!m.hasMatch())
+      continue;
+    ++boxes;
+    EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+    EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    EXPECT_EQ(QtToCp(e->placeholderText()), QtToCp(m.captured(2)) + " месяц");
+  }
+  // Rows 2, 3, 5, 6 and 15 of table 1, rows 2 and 11 of table 7.
+  EXPECT_EQ(boxes, 21);
+  Form->CellTextSet("T1m1", "Апрель");
+  EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(Form->Control("EditR1T1s15c1m1"))->text()), "Апрель");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // file: the file's lines, or the line of one element.
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
@@ -12,6 +13,7 @@
 #include "testkit/TestKit.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -67,6 +69,18 @@ protected:
         return l.substr(Name.size() + 2, l.size() - Name.size() - 3);
     }
     return "-";
+  }
+  // A text typed into the field Control (a title field or a cell's key) as the user types it,
+  // blanks kept; then the file's lines.
+  std::vector<std::string> TypedBuilt(const char *Control, const char *Text) {
+    Renew();
+    if (auto *e = qobject_cast<QLineEdit *>(Form->Control(Control)))
+      e->setText(CpToQt(Text));
+    else if (QLineEdit *cell = CellEdit(Form.get(), Control))
+      cell->setText(CpToQt(Text));
+    else
+      ADD_FAILURE() << "no field " << Control;
+    return Built();
   }
   // A value typed into a title field (Title) or a cell and what the own-line file writes of it
   // as Attr of Element ("-": not written).

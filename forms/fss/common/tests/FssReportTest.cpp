@@ -51,6 +51,7 @@ TFssEdition EditionOf2016() {
       .RowCalcsAsComputed = false,
       .MonthNamesReadOnly = true,
       .CellColours = false,
+      .FixedShaded = false,
       .ListsYellow = false,
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
       .SignerShownOnLoad = true,
