@@ -204,14 +204,34 @@ void TRowStore::Load(TLxBInfo &Record) {
 }
 
 void TRowStore::Save(TLxBInfo &Record) const {
-  for (const TRowKey &key : FGroup.Keys)
-    Record.FieldLimit(key.Key, 0);
-  for (int row : Order())
-    for (size_t k = 0; k < FLists.size(); ++k)
-      Record.ItemAdd(FGroup.Keys[k].Key, FLists[k][size_t(row)]);
-  for (const TRow &row : FAside)
-    for (size_t k = 0; k < FLists.size(); ++k)
-      Record.ItemAdd(FGroup.Keys[k].Key, row[k]);
+  const std::vector<int> order = Order();
+  const size_t keys = FLists.size();
+  // The items come key after key, row after row: the key next to the last one matched is
+  // tried before the whole group is looked up.
+  size_t hint = 0;
+  const auto owned = [&](const std::string &Name) {
+    if (keys == 0)
+      return false;
+    for (size_t step : {size_t(0), size_t(1), keys - 1}) {
+      const size_t k = (hint + step) % keys;
+      if (FGroup.Keys[k].Key == Name) {
+        hint = k;
+        return true;
+      }
+    }
+    const int k = KeyIndex(Name);
+    if (k < 0)
+      return false;
+    hint = size_t(k);
+    return true;
+  };
+  Record.ItemsTailReplace(
+      owned, keys * (order.size() + FAside.size()),
+      [&](size_t I, std::string &Name, std::string &Value) {
+        const size_t row = I / keys, k = I % keys;
+        Name = FGroup.Keys[k].Key;
+        Value = row < order.size() ? FLists[k][size_t(order[row])] : FAside[row - order.size()][k];
+      });
 }
 
 void TRowStore::LoadTexts(const std::vector<std::string> &Texts) {
