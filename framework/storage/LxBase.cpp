@@ -1282,7 +1282,9 @@ void TLxBase::ItemsToSlots() {
   // first slot, written last in one transfer, switches from the old content to the new: a
   // failure on the way leaves the record as it was, a failure after it as it is now.
   Retired.clear();
-  const auto piece = [&](size_t i) { return std::string_view(bytes).substr(i * dataSize, dataSize); };
+  const auto piece = [&](size_t i) {
+    return std::string_view(bytes).substr(i * dataSize, dataSize);
+  };
   bool tailChanges = RecordChain.size() > 1 && RecordChain.size() != pieces;
   for (size_t i = 1; !tailChanges && i < RecordChain.size(); ++i)
     tailChanges = !DataIs(RecordChain[i].Rec.Data, piece(i));
