@@ -27,6 +27,23 @@ int TRowStore::KeyIndex(const std::string &Key) const {
   return it == FKeyIndex.end() ? -1 : it->second;
 }
 
+int TRowStore::KeyIndexNear(const std::string &Key, size_t &Hint) const {
+  const size_t keys = FGroup.Keys.size();
+  if (keys == 0)
+    return -1;
+  for (size_t step : {size_t(0), size_t(1), keys - 1}) {
+    const size_t k = (Hint + step) % keys;
+    if (FGroup.Keys[k].Key == Key) {
+      Hint = k;
+      return int(k);
+    }
+  }
+  const int k = KeyIndex(Key);
+  if (k >= 0)
+    Hint = size_t(k);
+  return k;
+}
+
 const std::vector<std::string> &TRowStore::Values(const std::string &Key) const {
   static const std::vector<std::string> None;
   const int k = KeyIndex(Key);
@@ -56,9 +73,9 @@ void TRowStore::ValueSet(int Row, const std::string &Key, const std::string &Val
   ListCellsSet(Row);
 }
 
-void TRowStore::RowAppend(const TRow &Values) {
+void TRowStore::RowAppend(TRow Values) {
   for (size_t k = 0; k < FLists.size(); ++k)
-    FLists[k].push_back(k < Values.size() ? Values[k] : std::string());
+    FLists[k].push_back(k < Values.size() ? std::move(Values[k]) : std::string());
   ++FCount;
   for (TRowSide *side : FSides)
     side->RowAppend();
@@ -175,43 +192,67 @@ std::vector<int> TRowStore::Order() const {
 
 void TRowStore::RowsTake(std::vector<TRow> Rows) {
   Clear();
+  for (auto &list : FLists)
+    list.reserve(Rows.size());
   for (TRow &row : Rows) {
     if (FGroup.Shown && !FGroup.Shown(row))
       FAside.push_back(std::move(row));
     else
-      RowAppend(row);
+      RowAppend(std::move(row));
   }
   if (FMaster)
     ListFill();
 }
 
 void TRowStore::Load(TLxBInfo &Record) {
-  // One walk over the items: the n-th item of a key is the value of row n.
-  std::vector<std::vector<std::string>> read(FLists.size());
-  size_t count = 0;
+  // One walk over the items: the n-th item of a key is the value of row n. With no rows to
+  // keep aside the values go straight into the lists, whose memory serves load after load.
+  const bool direct = !FGroup.Shown;
+  std::vector<std::vector<std::string>> read;
+  if (direct)
+    Clear();
+  else
+    read.resize(FLists.size());
+  std::vector<std::vector<std::string>> &lists = direct ? FLists : read;
+  size_t count = 0, hint = 0;
   for (const TLxBInfoList &item : Record.Items()) {
-    const int k = KeyIndex(item.Name);
+    const int k = KeyIndexNear(item.Name, hint);
     if (k < 0)
       continue;
-    read[size_t(k)].push_back(FGroup.Trim ? StrTrim(item.Value) : item.Value);
-    count = std::max(count, read[size_t(k)].size());
+    std::vector<std::string> &list = lists[size_t(k)];
+    list.emplace_back(FGroup.Trim ? StrTrimView(item.Value) : std::string_view(item.Value));
+    count = std::max(count, list.size());
+  }
+  for (size_t k = 0; k < lists.size(); ++k)
+    lists[k].resize(count, FGroup.Keys[k].Default);
+  if (direct) {
+    FCount = int(count);
+    for (TRowSide *side : FSides)
+      for (size_t r = 0; r < count; ++r)
+        side->RowAppend();
+    if (FMaster)
+      ListFill();
+    return;
   }
   std::vector<TRow> rows(count, TRow(FLists.size()));
   for (size_t k = 0; k < read.size(); ++k)
     for (size_t r = 0; r < count; ++r)
-      rows[r][k] = r < read[k].size() ? std::move(read[k][r]) : FGroup.Keys[k].Default;
+      rows[r][k] = std::move(read[k][r]);
   RowsTake(std::move(rows));
 }
 
 void TRowStore::Save(TLxBInfo &Record) const {
-  for (const TRowKey &key : FGroup.Keys)
-    Record.FieldLimit(key.Key, 0);
-  for (int row : Order())
-    for (size_t k = 0; k < FLists.size(); ++k)
-      Record.ItemAdd(FGroup.Keys[k].Key, FLists[k][size_t(row)]);
-  for (const TRow &row : FAside)
-    for (size_t k = 0; k < FLists.size(); ++k)
-      Record.ItemAdd(FGroup.Keys[k].Key, row[k]);
+  const std::vector<int> order = Order();
+  const size_t keys = FLists.size();
+  size_t hint = 0;
+  Record.ItemsTailReplace(
+      [&](const std::string &Name) { return KeyIndexNear(Name, hint) >= 0; },
+      keys * (order.size() + FAside.size()),
+      [&](size_t I, std::string &Name, std::string &Value) {
+        const size_t row = I / keys, k = I % keys;
+        Name = FGroup.Keys[k].Key;
+        Value = row < order.size() ? FLists[k][size_t(order[row])] : FAside[row - order.size()][k];
+      });
 }
 
 void TRowStore::LoadTexts(const std::vector<std::string> &Texts) {

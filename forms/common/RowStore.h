@@ -145,7 +145,10 @@ public:
 
 private:
   void RowsTake(std::vector<TRow> Rows);
-  void RowAppend(const TRow &Values);
+  void RowAppend(TRow Values);
+  // KeyIndex for items that come key after key: the key at Hint and its neighbours are tried
+  // before the group is looked up; Hint moves to the key found.
+  int KeyIndexNear(const std::string &Key, size_t &Hint) const;
   void ListRowAdd(int Row);
   void ListCellsSet(int Row);
   std::string CellOf(size_t Column, int Row) const;

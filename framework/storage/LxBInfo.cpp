@@ -111,13 +111,54 @@ bool TLxBInfo::FieldLimit(const std::string &name, int n) {
   return ItemFirst();
 }
 
-void TLxBInfo::ItemAdd(const std::string &name, const std::string &value) {
+void TLxBInfo::ItemTake() {
   if (FSpare.empty())
     FSpare.emplace_back();
   FItems.splice(FItems.end(), FSpare, FSpare.begin());
   FCursor = std::prev(FItems.end());
+}
+
+void TLxBInfo::ItemAdd(const std::string &name, const std::string &value) {
+  ItemTake();
   FCursor->Name = name;
   FCursor->Value = Stored(value);
+}
+
+void TLxBInfo::ItemsTailReplace(
+    const std::function<bool(const std::string &Name)> &Owned, size_t Count,
+    const std::function<void(size_t I, std::string &Name, std::string &Value)> &Next) {
+  auto tail = FItems.end();
+  while (tail != FItems.begin() && Owned(std::prev(tail)->Name))
+    --tail;
+  // A tab on an owned item is let go whether the item goes or is written over.
+  for (auto &tab : FTabs)
+    if (tab.Linked && Owned(tab.Item->Name))
+      tab.Linked = false;
+  for (auto it = FItems.begin(); it != tail;) {
+    const auto next = std::next(it);
+    if (Owned(it->Name))
+      Erase(it);
+    it = next;
+  }
+  size_t i = 0;
+  auto it = tail;
+  for (; i < Count && it != FItems.end(); ++i, ++it) {
+    Next(i, it->Name, it->Value);
+    if (it->Value.empty())
+      it->Value = Stored(it->Value);
+  }
+  while (it != FItems.end())
+    Erase(it++);
+  for (; i < Count; ++i) {
+    ItemTake();
+    Next(i, FCursor->Name, FCursor->Value);
+    if (FCursor->Value.empty())
+      FCursor->Value = Stored(FCursor->Value);
+  }
+  if (Count == 0 || FItems.empty())
+    FCursor = FItems.begin();
+  else
+    FCursor = std::prev(FItems.end());
 }
 
 void TLxBInfo::Erase(TItems::iterator it) {

@@ -2,6 +2,8 @@
 // A record's content in memory: an ordered list of (name, value) items with a cursor, and the
 // tabs through which a table stored as repeated fields is read row by row. The record file
 // (TLxBase) is built on it; the operations keep their record-file names.
+#include <cstddef>
+#include <functional>
 #include <list>
 #include <string>
 
@@ -51,6 +53,14 @@ public:
 
   // Appends at the end (an empty value becomes one blank); the cursor moves to it.
   void ItemAdd(const std::string &name, const std::string &value);
+  // Every item of a name Owned tells goes and Count new items end the list, Next setting the
+  // name and value of each in turn: the list, its tabs and cursor end as FieldLimit(name, 0)
+  // of each such name and then ItemAdd of each new item leave them. The owned items that
+  // already end the list are written over where they stand, so a record of thousands of rows
+  // saved again moves none of its nodes.
+  void ItemsTailReplace(const std::function<bool(const std::string &Name)> &Owned, size_t Count,
+                        const std::function<void(size_t I, std::string &Name,
+                                                 std::string &Value)> &Next);
   void ItemDelete();
   // Every item to the spare nodes; always false.
   bool ItemsClear();
@@ -88,6 +98,8 @@ public:
 
 private:
   TItems::iterator FindFrom(TItems::iterator from, const std::string &name);
+  // A spare node (or a new one) at the end of the list, under the cursor.
+  void ItemTake();
   // Takes the item out of the list: cursor as ItemDelete says, tabs on it unlinked.
   void Erase(TItems::iterator it);
   void TabsUnlink();

@@ -107,7 +107,16 @@ void LinksSet(TLxBRec &rec, const char *p) {
 const char *Bool(bool b) { return b ? "True" : "False"; }
 
 // A name or a value as the record format can hold it: up to its first NUL.
-std::string Storable(const std::string &text) { return text.substr(0, text.find('\0')); }
+std::string_view StorableView(const std::string &text) {
+  return std::string_view(text).substr(0, text.find('\0'));
+}
+
+// Whether a slot's data, cut or padded with NULs to the size of Piece, is Piece.
+bool DataIs(const std::string &data, std::string_view piece) {
+  const size_t n = std::min(data.size(), piece.size());
+  return std::string_view(data).substr(0, n) == piece.substr(0, n) &&
+         piece.find_first_not_of('\0', n) == std::string_view::npos;
+}
 
 // True when names, a run of names each followed by NUL, holds the name.
 bool Listed(const std::string &names, const std::string &name) {
@@ -1244,10 +1253,13 @@ void TLxBase::ItemsToSlots() {
   // Adjacent items of one name form one group. A name or value is written up to a NUL it
   // may hold, an empty value as one blank, and an item without a name is left out: anything
   // else would cut the record short when it is read back.
-  std::string bytes, group;
+  std::string bytes;
+  bytes.reserve(RecordChain.size() * size_t(DataSize));
+  std::string_view group;
   bool inGroup = false;
   for (auto &item : Items()) {
-    std::string name = Storable(item.Name), value = Storable(item.Value);
+    const std::string_view name = StorableView(item.Name);
+    std::string_view value = StorableView(item.Value);
     if (name.empty())
       continue;
     if (value.empty())
@@ -1275,24 +1287,22 @@ void TLxBase::ItemsToSlots() {
   // first slot, written last in one transfer, switches from the old content to the new: a
   // failure on the way leaves the record as it was, a failure after it as it is now.
   Retired.clear();
+  const auto piece = [&](size_t i) {
+    return std::string_view(bytes).substr(i * dataSize, dataSize);
+  };
   bool tailChanges = RecordChain.size() > 1 && RecordChain.size() != pieces;
-  for (size_t i = 1; !tailChanges && i < RecordChain.size(); ++i) {
-    std::string old = RecordChain[i].Rec.Data;
-    old.resize(dataSize, '\0');
-    tailChanges = old.compare(0, dataSize, bytes, i * dataSize, dataSize) != 0;
-  }
+  for (size_t i = 1; !tailChanges && i < RecordChain.size(); ++i)
+    tailChanges = !DataIs(RecordChain[i].Rec.Data, piece(i));
   if (tailChanges) {
-    Retired.assign(RecordChain.begin() + 1, RecordChain.end());
+    Retired.assign(std::make_move_iterator(RecordChain.begin() + 1),
+                   std::make_move_iterator(RecordChain.end()));
     RecordChain.resize(1);
   }
   for (size_t i = 0; i < pieces; ++i) {
-    std::string piece = bytes.substr(i * dataSize, dataSize);
     if (i < RecordChain.size()) {
       TLxBRecList &node = RecordChain[i];
-      std::string old = node.Rec.Data;
-      old.resize(dataSize, '\0');
-      if (old != piece) {
-        node.Rec.Data = std::move(piece);
+      if (!DataIs(node.Rec.Data, piece(i))) {
+        node.Rec.Data.assign(piece(i));
         node.DataDirty = true;
       }
       continue;
@@ -1305,7 +1315,7 @@ void TLxBase::ItemsToSlots() {
       RecordChain.push_back(std::move(fresh));
     }
     TLxBRecList &node = RecordChain[i];
-    node.Rec.Data = std::move(piece);
+    node.Rec.Data.assign(piece(i));
     if (i == 0) {
       node.Rec.PrevRecord = Prior ? Prior->Pos : 0;
       node.Rec.NextRecord = Next ? Next->Pos : 0;
@@ -1503,20 +1513,18 @@ bool TLxBase::SlotsRunSave(size_t from, size_t to) {
 
 bool TLxBase::ChainLoadFrom(const TLxBRec &first, int32_t position) {
   RecordChainClear();
-  TLxBRecList node;
-  node.Pos = position;
-  node.Rec = first;
-  RecordChain.push_back(node);
-  for (TWalk walk; node.Rec.NextSlot != 0;) {
-    int32_t link = node.Rec.NextSlot;
+  RecordChain.push_back(TLxBRecList{position, first, false, false});
+  for (TWalk walk; RecordChain.back().Rec.NextSlot != 0;) {
+    const int32_t from = RecordChain.back().Pos, link = RecordChain.back().Rec.NextSlot;
+    TLxBRecList node;
+    node.Pos = link;
     if (!WalkStep(walk, link) || !SlotReadAt(link, node.Rec, true))
       return false;
-    if (node.Rec.PrevSlot != node.Pos) {
+    if (node.Rec.PrevSlot != from) {
       Damaged(); // the slot belongs to another chain
       return false;
     }
-    node.Pos = link;
-    RecordChain.push_back(node);
+    RecordChain.push_back(std::move(node));
   }
   return true;
 }

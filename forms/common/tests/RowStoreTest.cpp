@@ -135,6 +135,33 @@ TEST_F(RowStoreTest, RoundTripThroughARecordFile) {
   EXPECT_EQ(RecordText(record), "Н=Основные");
 }
 
+// A load replaces the rows: loaded twice, the store, its list and its side stores hold the
+// record's rows once, a new side entry for each.
+TEST_F(RowStoreTest, LoadReplacesRowsAndGivesEachSideAnEntry) {
+  TRowStore store(PersonsGroup(), Master.get());
+  TRowSideList<int> codes(-1);
+  store.SideAttach(codes);
+  store.Add({"Старый", "Ст", ""});
+  codes[0] = 7;
+  TLxBInfo record;
+  record.ItemAdd("Н", "Основные");
+  record.ItemAdd("Ф1", "Яковлев");
+  record.ItemAdd("ф1", "Яков");
+  record.ItemAdd("Ф1", "Андреев");
+  for (int pass = 0; pass < 2; ++pass) {
+    store.Load(record);
+    EXPECT_EQ(store.Values("Ф1"), (Strings{"Яковлев", "Андреев"}));
+    EXPECT_EQ(store.Values("ф1"), (Strings{"Яков", ""}));
+    EXPECT_EQ(store.Values("П_Прим"), (Strings{"нет", "нет"}));
+    EXPECT_EQ(codes.Items, (std::vector<int>{-1, -1}));
+    ExpectListMatchesStore(store);
+  }
+  // Saved back unchanged, the record reads as it did, the blank of the empty name added.
+  store.Save(record);
+  EXPECT_EQ(RecordText(record), "Н=Основные Ф1=Андреев ф1=  П_Прим=нет "
+                                "Ф1=Яковлев ф1=Яков П_Прим=нет");
+}
+
 // Monthly lines of one person: the month, the category, the payments; the window shows the
 // previous period (month 0) and the months of the quarter ending in June.
 TRowGroup MonthsGroup() {

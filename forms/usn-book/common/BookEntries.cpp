@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace usnbook {
 
@@ -208,6 +209,9 @@ QLabel *LabelMake(QWidget *Parent, const std::string &Caption, QWidget *Buddy) {
 
 const QColor MoneyGreen(192, 220, 192);
 
+// The characters of a content that the drop-down shows without scrolling.
+const int ContentChars = 40;
+
 } // namespace
 
 TFormEntryJob::TFormEntryJob(const TEntrySection &Section, const TBookDoc &Doc)
@@ -228,6 +232,14 @@ TFormEntryJob::TFormEntryJob(const TEntrySection &Section, const TBookDoc &Doc)
   HintSet(EditDMY, Section.DateHint);
   LabelDMYDays = new QLabel(this);
   LabelDMYDays->setObjectName(QStringLiteral("LabelDMYDays"));
+  // The card opens at one size whatever it holds: the weekday beside the date keeps the width
+  // of the longest it can say, and the content's drop-down (below) a width of its own rather
+  // than that of the longest content used so far.
+  int weekday = LabelDMYDays->fontMetrics().horizontalAdvance(CpToQt("ДД.ММ.ГГГГ"));
+  for (int day = 0; day < 7; ++day)
+    weekday = std::max(weekday, LabelDMYDays->fontMetrics().horizontalAdvance(
+                                    CpToQt(LxDateNames().WeekdayName(day))));
+  LabelDMYDays->setFixedWidth(weekday + 2 * LabelDMYDays->margin() + 4);
   EditDoc = EditMake(this, "EditDoc");
   HintSet(EditDoc, Section.DocHint);
   int line = 0;
@@ -244,6 +256,8 @@ TFormEntryJob::TFormEntryJob(const TEntrySection &Section, const TBookDoc &Doc)
     ComboBoxName->setObjectName(QString::fromLatin1(Section.ContentField));
     ComboBoxName->setEditable(true);
     ComboBoxName->setInsertPolicy(QComboBox::NoInsert);
+    ComboBoxName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBoxName->setMinimumContentsLength(ContentChars);
     EditContent = ComboBoxName->lineEdit();
     content = ComboBoxName;
   } else {

@@ -1,6 +1,7 @@
 #include "framework/storage/LxBInfo.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -242,6 +243,47 @@ TEST(LxBInfo, TabsNeverStandOnDeletedItems) {
   list.ItemsClear();
   list.ItemAdd("Y", "4");
   EXPECT_EQ(list.TabFieldGet("Д", "-"), "-");
+}
+
+// A group rewritten in one pass ends the list, its tabs and its cursor as the removal of each
+// of its names and an add of each new item do, whether its items end the list or not.
+TEST(LxBInfo, TailReplaceLeavesWhatLimitAndAddLeave) {
+  using TItems = std::vector<std::pair<const char *, const char *>>;
+  const auto owned = [](const std::string &name) { return name == "A" || name == "B"; };
+  struct TCase {
+    TItems Before, New;
+  };
+  const TCase cases[] = {
+      {{{"Н", "x"}, {"A", "1"}, {"B", "2"}, {"A", "3"}, {"B", "4"}}, {{"A", "5"}, {"B", "6"}}},
+      {{{"Н", "x"}, {"A", "1"}, {"B", "2"}}, {{"A", "1"}, {"B", "2"}}},
+      {{{"Н", "x"}, {"A", "1"}}, {{"A", "7"}, {"B", ""}, {"A", "8"}}},
+      {{{"A", "1"}, {"Н", "x"}, {"B", "2"}, {"К", "y"}, {"A", "3"}}, {{"A", "4"}, {"B", "5"}}},
+      {{{"Н", "x"}, {"К", "y"}}, {{"A", "1"}}},
+      {{{"Н", "x"}, {"A", "1"}, {"B", "2"}}, {}},
+      {{{"A", "1"}, {"B", "2"}}, {}},
+      {{}, {{"B", "1"}}},
+  };
+  for (const TCase &c : cases) {
+    TLxBInfo expected, got;
+    for (TLxBInfo *list : {&expected, &got}) {
+      for (const auto &[n, v] : c.Before)
+        list->ItemAdd(n, v);
+      list->TabsDefine(std::string("Н\0A\0", 6));
+      list->TabsLink();
+    }
+    expected.FieldLimit("A", 0);
+    expected.FieldLimit("B", 0);
+    for (const auto &[n, v] : c.New)
+      expected.ItemAdd(n, v);
+    got.ItemsTailReplace(owned, c.New.size(), [&](size_t i, std::string &name, std::string &value) {
+      name = c.New[i].first;
+      value = c.New[i].second;
+    });
+    SCOPED_TRACE(Dump(expected));
+    EXPECT_EQ(Dump(got), Dump(expected));
+    EXPECT_EQ(got.TabFieldGet("A", "-"), expected.TabFieldGet("A", "-"));
+    EXPECT_EQ(got.TabFieldGet("Н", "-"), expected.TabFieldGet("Н", "-"));
+  }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "forms/usn-book/common/RashCard.h"
 #include "forms/usn-book/common/tests/BookFixture.h"
 #include "framework/ui/LxText.h"
+#include "testkit/WindowFit.h"
 
 #include "platform/os/OsPath.h"
 
@@ -89,7 +90,7 @@ TEST_F(BookSectionWindowTest, APeriodWindowActiveAgainStandsOnTheLastCardRead) {
       .In("FormBook")
       .Then([&](QDialog *w) {
         auto &view = *static_cast<TFormPeriod *>(w)->View;
-        view.RowSelect(view.ItemCode.EntryFind(0, "1"));
+        view.RowSelect(19); // the one card, after the 19 totals rows
         view.SelectionUpdate();
         ClickButton(w, "BitBtnEdit");
         view.CellGet(4, view.RowSelected(), "", edited);
@@ -149,6 +150,54 @@ TEST_F(BookSectionWindowTest, AddOffersTheContentsUsedSoFarInTheSuitesOrder) {
     EXPECT_EQ(offered,
               (std::vector<std::string>{"Аванс", "аренда", "банк", "Банк", "Ель", "Ёлка"}));
   }
+}
+
+// The entry card opens at one size each time the user opens it from the Section 1 window: a
+// new card on an empty book, again once a card with a long content was saved (the drop-down
+// then offers it), and that card opened for correction (its date names a weekday).
+TEST_F(BookSectionWindowTest, EntryCardOpensAtOneSizeEveryTime) {
+  auto window = FormBookMake(Doc);
+  std::vector<QSize> sizes;
+  const auto opened = [&sizes](QDialog *c) {
+    sizes.push_back(c->size());
+    EXPECT_EQ(CutTexts(c), std::vector<std::string>());
+  };
+  User()
+      .In("FormBook")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnAdd");
+        ClickButton(w, "BitBtnAdd");
+        auto &view = *static_cast<TFormPeriod *>(w)->View;
+        view.RowSelect(19); // the one card, after the 19 totals rows
+        view.SelectionUpdate();
+        ClickButton(w, "BitBtnEdit");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormBookJob")
+      .Then([&](QDialog *c) {
+        opened(c);
+        auto *form = static_cast<TFormEntryJob *>(c);
+        TextSet(form->EditDMY, "05.03.2017");
+        TextSet(form->EditDoc, "1");
+        form->EditContent->setText(CpToQt("Выручка от реализации товаров по договору поставки "
+                                          "оборудования и комплектующих изделий за март"));
+        TextSet(form->Amounts[0], "1500.00");
+        ClickButton(c, "BitBtnOK");
+      })
+      .In("FormBookJob")
+      .Then([&](QDialog *c) {
+        opened(c);
+        ClickButton(c, "BitBtnCancel");
+      })
+      .In("FormBookJob")
+      .Then([&](QDialog *c) {
+        opened(c);
+        ClickButton(c, "BitBtnCancel");
+      });
+  window->ExecuteShow(true, true, true);
+  ASSERT_EQ(sizes.size(), 3u);
+  EXPECT_EQ(sizes[1], sizes[0]);
+  EXPECT_EQ(sizes[2], sizes[0]);
 }
 
 // The Section 4 window names its parts in hints, as its form does; Section 1 keeps them bare.
