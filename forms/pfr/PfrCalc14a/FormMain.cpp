@@ -94,6 +94,8 @@ pfr::TCalcEdition EditionMake() {
                        .AddressUpper = true,
                        .PackPagesPadded = true,
                        .TitleRulesRerun = false});
+  e.MinimumWidth = 600;
+  e.MinimumHeight = 480;
   e.Pages = pfr::CalcPagesHead();
   for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
            {"Раздел &3.1", "Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.6"},

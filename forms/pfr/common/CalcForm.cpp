@@ -101,6 +101,8 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
       Firm(Host.Globals().FileFirmLxB, kit::TOrgCounter::Busy, Values[dvFirm]), Ini(Ini) {
   setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(Q("РСВ-1"));
+  if (Edition.MinimumWidth > 0)
+    setMinimumSize(Edition.MinimumWidth, Edition.MinimumHeight);
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -1205,7 +1207,11 @@ void TCalcForm::FirmFieldsFill(bool Full) {
     n0 = get(&TDllOrgs08a::FindBossNameOfCard);
     n1 = get(&TDllOrgs08a::FindBossName1OfCard);
     n2 = get(&TDllOrgs08a::FindBossName2OfCard);
-    TextSet(Edit("EditFIO1"), StrTrim(NameCase(n0) + " " + NameCase(n1) + " " + NameCase(n2)));
+    // A missing part leaves no blank behind.
+    std::string fio;
+    for (const std::string *part : {&n0, &n1, &n2})
+      fio = StrTrim(fio + " " + NameCase(*part));
+    TextSet(Edit("EditFIO1"), fio);
   }
   TextSet(Edit("EditBossJob"), NameCase(job));
   TextSet(Edit("EditBossName0"), NameCase(n0));

@@ -230,6 +230,8 @@ struct TCalcEdition : TCalcSwitches {
   explicit TCalcEdition(const TCalcSwitches &Switches) : TCalcSwitches(Switches) {}
 
   std::vector<TCalcPage> Pages;
+  // The window's smallest size when it is not maximised; 0: as its layout needs.
+  int MinimumWidth = 0, MinimumHeight = 0;
   std::vector<TTitleKey> TitleKeys;
   std::vector<std::string> TitleSaveOrder;
   std::vector<TStoreStep> Order;

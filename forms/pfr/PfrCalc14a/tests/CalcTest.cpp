@@ -331,5 +331,27 @@ TEST_F(PfrCalc14aTest, APersonsCardOf2014WithCapitals) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The 2014 window over a legal entity's card: the signer is the head, each part with a capital, a missing
+// part left out with its blank.
+TEST_F(PfrCalc14aTest, ALegalEntitysHeadSignsIn2014WithoutAMissingPart) {
+  const std::string firm = CardAdd("Ромашка");
+  CardFieldsSet(
+      firm, {{"ДД", " генеральный ДИРЕКТОР "}, {"ДФ", "ПЕТРОВ"}, {"ДИ", ""}, {"ДО", "петрович "}});
+  TDocValues v = NewValues(firm);
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_TRUE(qobject_cast<QRadioButton *>(ChildNamed(d, "RadioButtonUL"))->isChecked());
+    EXPECT_EQ(Text(d, "EditFIO1"), "Петров Петрович");
+    EXPECT_EQ(Text(d, "EditBossJob"), "Генеральный директор");
+    EXPECT_EQ(Text(d, "EditBossName0"), "Петров");
+    EXPECT_EQ(Text(d, "EditBossName1"), "");
+    EXPECT_EQ(Text(d, "EditBossName2"), "Петрович");
+    // Restored from maximised, the window keeps at least 600 by 480.
+    EXPECT_EQ(d->minimumSize(), QSize(600, 480));
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 } // namespace
 } // namespace pfrcalc14a
