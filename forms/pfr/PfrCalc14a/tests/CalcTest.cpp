@@ -331,8 +331,8 @@ TEST_F(PfrCalc14aTest, APersonsCardOf2014WithCapitals) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
-// The 2014 window over a legal entity's card: the signer is the head, each part with a capital, a missing
-// part left out with its blank.
+// The 2014 window over a legal entity's card: the signer is the head, each part with a capital, a
+// missing part left out with its blank.
 TEST_F(PfrCalc14aTest, ALegalEntitysHeadSignsIn2014WithoutAMissingPart) {
   const std::string firm = CardAdd("Ромашка");
   CardFieldsSet(
