@@ -220,6 +220,11 @@ TEST_F(Section6_14aTest, TheListHasNoDismissedColumnAndTheServiceMenuOnlyTheCopy
     ASSERT_EQ(menu.size(), c.MenuItems);
     EXPECT_EQ(menu.front(), copy);
     EXPECT_EQ(w->MenuServSave == nullptr, c.MenuItems == 1);
+    // The card count stands right-aligned under "N" in 2014, as the sums do.
+    for (TLxColLiItem *col = w->View->Columns.Next; col; col = col->Next)
+      if (col->HeaderText == "N") {
+        EXPECT_EQ(col->TotalAlign, &c.For == &Edition ? TLxAlign::Right : TLxAlign::Center);
+      }
     // The footer positions that the registers read stay where they are.
     EXPECT_EQ(w->Total(pfr::CrimTotalCount), "2");
     EXPECT_EQ(w->Total(pfr::CrimTotalAccrued), "7700.00");

@@ -20,6 +20,7 @@ using pfrlegacy::test::User;
 // The rows as the 2015 calculation decides them.
 inline const TSection6Table Table2015 = {.CrimFields = CrimFields2015(),
                                          .Dismissed = true,
+                                         .CountRight = false,
                                          .RateYearLast = 2016,
                                          .PersonMenus = true,
                                          .CorrectionsSplit = true,
@@ -36,6 +37,7 @@ inline const TSection6Table Table2015 = {.CrimFields = CrimFields2015(),
 inline const TSection6Table Table2014 = [] {
   TSection6Table t = Table2015;
   t.Dismissed = false;
+  t.CountRight = true;
   t.RateYearLast = 2015;
   return t;
 }();
