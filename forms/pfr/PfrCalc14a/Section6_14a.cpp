@@ -14,6 +14,7 @@ const pfr::TSection6Table Section6Table2014 = {
     .PersonMenus = false,
     .CorrectionsSplit = false,
     .TariffsParAfter = true,
+    .TypeRowsApart = true,
     .AddressRequired = true,
     .PassTexts = {.NextLog = nullptr,
                   .StagLog = nullptr,

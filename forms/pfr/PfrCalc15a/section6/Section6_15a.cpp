@@ -12,6 +12,7 @@ const pfr::TSection6Table Section6Table2015 = {.CrimFields = pfr::CrimFields2015
                                                .PersonMenus = true,
                                                .CorrectionsSplit = true,
                                                .TariffsParAfter = false,
+                                               .TypeRowsApart = false,
                                                .AddressRequired = true,
                                                .PassTexts = pfr::PackPassTexts2015,
                                                .QuarterZeroRows = false,

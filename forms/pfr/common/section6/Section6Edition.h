@@ -51,6 +51,8 @@ struct TSection6Table {
   bool CorrectionsSplit;
   // The print's second page has an empty paragraph between the 6.7 table and the 6.8 title.
   bool TariffsParAfter;
+  // The print's 6.3 rows stand apart, an empty paragraph after each; else one after the last.
+  bool TypeRowsApart;
   // The pack window is shown only when the address directory loads too; else it goes on without.
   bool AddressRequired;
   // The pack services' texts.

@@ -25,6 +25,7 @@ inline const TSection6Table Table2015 = {.CrimFields = CrimFields2015(),
                                          .PersonMenus = true,
                                          .CorrectionsSplit = true,
                                          .TariffsParAfter = false,
+                                         .TypeRowsApart = false,
                                          .AddressRequired = true,
                                          .PassTexts = PackPassTexts2015,
                                          .QuarterZeroRows = false,
@@ -38,6 +39,7 @@ inline const TSection6Table Table2014 = [] {
   TSection6Table t = Table2015;
   t.Dismissed = false;
   t.CountRight = true;
+  t.TypeRowsApart = true;
   t.RateYearLast = 2015;
   return t;
 }();
