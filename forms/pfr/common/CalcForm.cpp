@@ -187,6 +187,9 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   Ini.OnDefaultsSet = [this](TLxIni &) { CalcDefaultsSet(); };
   Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) { CalcValuesRead(Card); };
   Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { CalcValuesWrite(Card); };
+  for (const std::string &name : Edition.ComputedCells)
+    if (QLineEdit *e = Edit(name))
+      EditColourSet(e, TLxFieldColour::MoneyGreen);
   PageControl1->setCurrentIndex(0);
 }
 
@@ -436,8 +439,8 @@ QWidget *TCalcForm::TitlePageMake() {
   TextSet(EditPage, "008");
   EditExitSet(EditPage, [this](QWidget *) { EditPageExit(); });
   ++line;
-  EditList = edit("EditList", "с приложением подтверждающих документов или их копий на",
-                  "LabelList1");
+  EditList =
+      edit("EditList", "с приложением подтверждающих документов или их копий на", "LabelList1");
   label("LabelList2", "листах", 2);
   TextSet(EditList, "000");
   EditExitSet(EditList, [this](QWidget *) { EditListExit(); });
