@@ -101,6 +101,8 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
       Firm(Host.Globals().FileFirmLxB, kit::TOrgCounter::Busy, Values[dvFirm]), Ini(Ini) {
   setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(Q("РСВ-1"));
+  if (Edition.MinimumWidth > 0)
+    setMinimumSize(Edition.MinimumWidth, Edition.MinimumHeight);
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -185,6 +187,9 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   Ini.OnDefaultsSet = [this](TLxIni &) { CalcDefaultsSet(); };
   Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) { CalcValuesRead(Card); };
   Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { CalcValuesWrite(Card); };
+  for (const std::string &name : Edition.ComputedCells)
+    if (QLineEdit *e = Edit(name))
+      EditColourSet(e, TLxFieldColour::MoneyGreen);
   PageControl1->setCurrentIndex(0);
 }
 
@@ -434,8 +439,8 @@ QWidget *TCalcForm::TitlePageMake() {
   TextSet(EditPage, "008");
   EditExitSet(EditPage, [this](QWidget *) { EditPageExit(); });
   ++line;
-  EditList = edit("EditList", "с приложением подтверждающих документов или их копий на",
-                  "LabelList1");
+  EditList =
+      edit("EditList", "с приложением подтверждающих документов или их копий на", "LabelList1");
   label("LabelList2", "листах", 2);
   TextSet(EditList, "000");
   EditExitSet(EditList, [this](QWidget *) { EditListExit(); });
@@ -1205,7 +1210,11 @@ void TCalcForm::FirmFieldsFill(bool Full) {
     n0 = get(&TDllOrgs08a::FindBossNameOfCard);
     n1 = get(&TDllOrgs08a::FindBossName1OfCard);
     n2 = get(&TDllOrgs08a::FindBossName2OfCard);
-    TextSet(Edit("EditFIO1"), StrTrim(NameCase(n0) + " " + NameCase(n1) + " " + NameCase(n2)));
+    // A missing part leaves no blank behind.
+    std::string fio;
+    for (const std::string *part : {&n0, &n1, &n2})
+      fio = StrTrim(fio + " " + NameCase(*part));
+    TextSet(Edit("EditFIO1"), fio);
   }
   TextSet(Edit("EditBossJob"), NameCase(job));
   TextSet(Edit("EditBossName0"), NameCase(n0));

@@ -230,6 +230,10 @@ struct TCalcEdition : TCalcSwitches {
   explicit TCalcEdition(const TCalcSwitches &Switches) : TCalcSwitches(Switches) {}
 
   std::vector<TCalcPage> Pages;
+  // The window's smallest size when it is not maximised; 0: as its layout needs.
+  int MinimumWidth = 0, MinimumHeight = 0;
+  // The cells the row buttons fill, shown money green (they stay editable); none: no colour.
+  std::vector<std::string> ComputedCells = {};
   std::vector<TTitleKey> TitleKeys;
   std::vector<std::string> TitleSaveOrder;
   std::vector<TStoreStep> Order;

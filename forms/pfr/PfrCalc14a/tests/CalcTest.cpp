@@ -296,6 +296,28 @@ TEST_F(PfrCalc14aTest, TheSection3ButtonsOf2014) {
   }
 }
 
+// The cells the 2014 sum buttons fill stand money green and stay editable; typed ones do not.
+TEST_F(PfrCalc14aTest, TheComputedCellsOf2014MoneyGreen) {
+  TLxIni ini;
+  TDocValues values = NewValues("");
+  TFormMain f(TestHost(), ini, values);
+  const QColor green(0xC0, 0xDC, 0xC0);
+  for (const char *name : {"Edit1_110_2a", "Edit1_114_7", "Edit1_120_3", "Edit1_121_3",
+                           "Edit1_130_4", "Edit1_150_7", "EditR32s323k6", "EditR33s333k3b",
+                           "EditR33s334k3", "EditR34s343k4", "EditR36s363k3", "EditR37s375c4"}) {
+    QLineEdit *e = f.Edit(name);
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_EQ(e->palette().color(QPalette::Base), green) << name;
+    EXPECT_FALSE(e->isReadOnly()) << name;
+  }
+  for (const char *name : {"Edit1_111_2a", "Edit1_121_4", "Edit1_110_3", "EditR33s334k4",
+                           "EditR32s321k3", "EditR37s371c3"}) {
+    QLineEdit *e = f.Edit(name);
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_NE(e->palette().color(QPalette::Base), green) << name;
+  }
+}
+
 // Once a section 2.5 register was shown its packs are written: the window is marked changed,
 // "Отменить" is disabled and Esc saves.
 TEST_F(PfrCalc14aTest, AfterARegisterTheWindowIsSavedNotDropped) {
@@ -325,6 +347,28 @@ TEST_F(PfrCalc14aTest, APersonsCardOf2014WithCapitals) {
     EXPECT_TRUE(qobject_cast<QRadioButton *>(ChildNamed(d, "RadioButtonFL"))->isChecked());
     EXPECT_EQ(Text(d, "EditFirmName"), "Иванов Иван Иванович");
     EXPECT_EQ(Text(d, "EditFIO1"), "Иванов Иван Иванович");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The 2014 window over a legal entity's card: the signer is the head, each part with a capital, a
+// missing part left out with its blank.
+TEST_F(PfrCalc14aTest, ALegalEntitysHeadSignsIn2014WithoutAMissingPart) {
+  const std::string firm = CardAdd("Ромашка");
+  CardFieldsSet(
+      firm, {{"ДД", " генеральный ДИРЕКТОР "}, {"ДФ", "ПЕТРОВ"}, {"ДИ", ""}, {"ДО", "петрович "}});
+  TDocValues v = NewValues(firm);
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_TRUE(qobject_cast<QRadioButton *>(ChildNamed(d, "RadioButtonUL"))->isChecked());
+    EXPECT_EQ(Text(d, "EditFIO1"), "Петров Петрович");
+    EXPECT_EQ(Text(d, "EditBossJob"), "Генеральный директор");
+    EXPECT_EQ(Text(d, "EditBossName0"), "Петров");
+    EXPECT_EQ(Text(d, "EditBossName1"), "");
+    EXPECT_EQ(Text(d, "EditBossName2"), "Петрович");
+    // Restored from maximised, the window keeps at least 600 by 480.
+    EXPECT_EQ(d->minimumSize(), QSize(600, 480));
     ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(v));

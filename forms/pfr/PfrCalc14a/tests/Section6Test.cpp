@@ -220,6 +220,11 @@ TEST_F(Section6_14aTest, TheListHasNoDismissedColumnAndTheServiceMenuOnlyTheCopy
     ASSERT_EQ(menu.size(), c.MenuItems);
     EXPECT_EQ(menu.front(), copy);
     EXPECT_EQ(w->MenuServSave == nullptr, c.MenuItems == 1);
+    // The card count stands right-aligned under "N" in 2014, as the sums do.
+    for (TLxColLiItem *col = w->View->Columns.Next; col; col = col->Next)
+      if (col->HeaderText == "N") {
+        EXPECT_EQ(col->TotalAlign, &c.For == &Edition ? TLxAlign::Right : TLxAlign::Center);
+      }
     // The footer positions that the registers read stay where they are.
     EXPECT_EQ(w->Total(pfr::CrimTotalCount), "2");
     EXPECT_EQ(w->Total(pfr::CrimTotalAccrued), "7700.00");
@@ -308,6 +313,14 @@ TEST_F(Section6_14aTest, ThePrintHasNoDismissalRowAndThe2014CorrectionHead) {
   };
   for (const auto &p : parts)
     EXPECT_EQ(count(text, p.Part), p.Times) << p.Part;
+  // 6.3's rows stand apart: an empty 6-point line after the type boxes and after the period.
+  size_t at = rtf.find("6.3. Тип корректировки сведений");
+  for (const char *row : {"- отменяющая", "Календарный год"}) {
+    at = rtf.find(row, at);
+    ASSERT_NE(at, std::string::npos) << row;
+    const size_t end = rtf.find("\\row", at), next = rtf.find("\\trowd", end);
+    EXPECT_NE(rtf.substr(end, next - end).find("\\fs12 \\par }"), std::string::npos) << row;
+  }
   const std::vector<std::string> lines = OfficeLines(text);
   for (const char *code : {"400", "401", "402", "403", "410", "411", "412", "413"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), code), lines.end()) << code;

@@ -7,10 +7,12 @@ namespace pfrcalc15a {
 // The saved packs are offered by their card files; a register copy is still taken when named.
 const pfr::TSection6Table Section6Table2015 = {.CrimFields = pfr::CrimFields2015(),
                                                .Dismissed = true,
+                                               .CountRight = false,
                                                .RateYearLast = 2016,
                                                .PersonMenus = true,
                                                .CorrectionsSplit = true,
                                                .TariffsParAfter = false,
+                                               .TypeRowsApart = false,
                                                .AddressRequired = true,
                                                .PassTexts = pfr::PackPassTexts2015,
                                                .QuarterZeroRows = false,

@@ -506,6 +506,7 @@ void TFormCrim::Section6RtfWrite(TRtfPage &Page, std::vector<int> &Unread) {
                            .DismissedColumn = View->DismissedColumn(),
                            .CorrectionsSplit = Edition.Table.CorrectionsSplit,
                            .TariffsParAfter = Edition.Table.TariffsParAfter,
+                           .TypeRowsApart = Edition.Table.TypeRowsApart,
                            .Texts = Edition.Table.PrintTexts};
   Section6PagesWrite(Page, data, Unread);
 }

@@ -175,9 +175,13 @@ void Block63(TForm &F, const TCardForm &K) {
          {L, Value, false, "- корректирующая"},
          {C, Value, true, Mark(type == 2)},
          {L, Value, false, "- отменяющая"}});
+  if (K.Data.TypeRowsApart)
+    F.Par();
   const pfr::TCrimContext &p = K.Data.Pack;
   PeriodRowWrite(F, K.Corrected() ? pfr::PfrPeriodCode(p.PackYear, p.PackPeriod) : "",
                  K.Corrected() ? StrPadLeft(p.PackYear, '0', 4) : "    ");
+  if (K.Data.TypeRowsApart)
+    F.Par();
   // The two dashes of a number 999-999-999999 fall into the narrow cells between side lines.
   TCells cells = {{2835, RtfRight}};
   for (int i = 0; i < 14; ++i)

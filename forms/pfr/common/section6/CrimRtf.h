@@ -32,9 +32,10 @@ struct TSection6Data {
   std::string RegNumber, ReportYear, ReportPeriod;
   // -1 where the edition's card has no dismissed mark: 6.1 has no dismissal row then.
   int DismissedColumn = 11;
-  // TSection6Table::CorrectionsSplit and ::TariffsParAfter of the edition.
+  // TSection6Table::CorrectionsSplit, ::TariffsParAfter and ::TypeRowsApart of the edition.
   bool CorrectionsSplit;
   bool TariffsParAfter;
+  bool TypeRowsApart;
   TSection6PrintTexts Texts;
 };
 

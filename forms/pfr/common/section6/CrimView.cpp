@@ -52,7 +52,7 @@ void TCrimView::ColumnsDefine() {
   n.WidthKind = TLxWidthKind::Caption;
   n.ValueType = vtInteger;
   n.TotalMode = TLxTotalMode::Rows;
-  n.TotalAlign = TLxAlign::Center;
+  n.TotalAlign = Edition.Table.CountRight ? TLxAlign::Right : TLxAlign::Center;
   n.CellAlign = TLxAlign::Center;
   std::vector<TLxColLiColumn> table = {
       {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = pfrlegacy::ImageNormal},

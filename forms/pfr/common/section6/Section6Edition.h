@@ -39,6 +39,8 @@ struct TSection6Table {
   std::span<const pfrlegacy::TPackField> CrimFields;
   // The card carries the dismissed mark Ъув and the editor its "У&волен" box.
   bool Dismissed;
+  // The card count under the list's "N" stands right-aligned, as the sums do; else centred.
+  bool CountRight;
   // The last year that takes the 2015 column of the rate table.
   int32_t RateYearLast;
   // The pack window's "Сервис" menu also holds the persons' text export and the search of the
@@ -49,6 +51,8 @@ struct TSection6Table {
   bool CorrectionsSplit;
   // The print's second page has an empty paragraph between the 6.7 table and the 6.8 title.
   bool TariffsParAfter;
+  // The print's 6.3 rows stand apart, an empty paragraph after each; else one after the last.
+  bool TypeRowsApart;
   // The pack window is shown only when the address directory loads too; else it goes on without.
   bool AddressRequired;
   // The pack services' texts.
@@ -67,10 +71,6 @@ struct TSection6Table {
   // The pack statement "В&едомость" prints.
   const TPackStatementEdition *Statement;
 };
-
-// The 2014 calculation's section 6: the card without the dismissed mark, the 2015 rates up to
-// 2015.
-extern const TSection6Table Section6Table2014;
 
 class TSection6Edition : public pfrlegacy::TLegacyEdition {
 public:

@@ -20,10 +20,12 @@ using pfrlegacy::test::User;
 // The rows as the 2015 calculation decides them.
 inline const TSection6Table Table2015 = {.CrimFields = CrimFields2015(),
                                          .Dismissed = true,
+                                         .CountRight = false,
                                          .RateYearLast = 2016,
                                          .PersonMenus = true,
                                          .CorrectionsSplit = true,
                                          .TariffsParAfter = false,
+                                         .TypeRowsApart = false,
                                          .AddressRequired = true,
                                          .PassTexts = PackPassTexts2015,
                                          .QuarterZeroRows = false,
@@ -36,6 +38,8 @@ inline const TSection6Table Table2015 = {.CrimFields = CrimFields2015(),
 inline const TSection6Table Table2014 = [] {
   TSection6Table t = Table2015;
   t.Dismissed = false;
+  t.CountRight = true;
+  t.TypeRowsApart = true;
   t.RateYearLast = 2015;
   return t;
 }();
