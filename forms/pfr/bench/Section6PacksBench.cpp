@@ -266,8 +266,10 @@ bool RegistersRead(TSize &Big, TSize &Small) {
 }
 
 // The runs of one size's import: the press of "Импорт" timed on each, the imports that ended
-// with their closing box, and the card store's search for new codes on the last.
+// with Closing in a box (every import when it is empty), and the card store's search for new
+// codes on the last.
 struct TImportRuns {
+  std::string Closing;
   std::vector<double> Pressed;
   int Done = 0;
   std::string File;
@@ -302,7 +304,7 @@ benchgoal::TStep ImportStep(TSize &S, bool Empty, TImportRuns &Runs,
                   std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
               Runs.CodeSearch = search.Seconds;
               w->View->Use->OnCodeNewGet = nullptr;
-              Runs.Done += S.Boxes.Said("Импорт сведений завершен!");
+              Runs.Done += Runs.Closing.empty() || S.Boxes.Said(Runs.Closing);
               ClickButton(d, "BitBtnCancel");
             });
             Pick();
@@ -310,7 +312,7 @@ benchgoal::TStep ImportStep(TSize &S, bool Empty, TImportRuns &Runs,
 }
 
 // Both sizes' imports by turns; the press's time of each, and a failure where an import did not
-// end with its closing box.
+// end as Runs expects.
 std::array<benchgoal::TTime, 2> ImportsTimed(TSize *Sizes[2], bool Empty,
                                              std::array<TImportRuns, 2> &Runs,
                                              const std::function<void()> &Pick) {
@@ -417,6 +419,8 @@ bool Run2016(int N, std::array<std::array<benchgoal::TTime, 2>, sStages> &T,
   TSize *both[2] = {&big, &small};
   for (const int stage : {sImport, sReimport}) {
     std::array<TImportRuns, 2> runs;
+    for (TImportRuns &r : runs)
+      r.Closing = "Импорт сведений завершен!";
     const auto t = ImportsTimed(both, stage == sImport, runs,
                                 [] { User().In("FormPeop").Then(EveryPersonMarked); });
     for (size_t i = 0; i < 2; ++i) {
