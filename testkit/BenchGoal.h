@@ -97,10 +97,13 @@ inline void FileSettled(const std::string &File) {
 }
 
 // One timed step of a benchmark: Setup, untimed, puts back what the previous round changed (an
-// import into an empty pack needs the pack empty again); Work is timed.
+// import into an empty pack needs the pack empty again); Work is timed. Steps of one Chain (0 or
+// more) take what the step before them left (a split takes the pack its import filled): they
+// run the same number of times in each group, every one in every round, in their order.
 struct TStep {
   std::function<void()> Work;
   std::function<void()> Setup = nullptr;
+  int Chain = -1;
 };
 
 // How long the timing of one set of steps goes on: at least MinGroups groups of rounds, more
@@ -139,6 +142,11 @@ inline std::vector<TTime> MedianByTurns(const std::vector<TStep> &Steps, const T
     const double once = seconds(start);
     repeats[i] = std::clamp(int(Turns.GroupSeconds / std::max(once, 1e-6)), 1, Turns.MaxRepeats);
   }
+  // A chain runs as often as its longest step does.
+  for (size_t i = 0; i < Steps.size(); ++i)
+    for (size_t j = 0; Steps[i].Chain >= 0 && j < Steps.size(); ++j)
+      if (Steps[j].Chain == Steps[i].Chain)
+        repeats[i] = std::min(repeats[i], repeats[j]);
   const int rounds = *std::max_element(repeats.begin(), repeats.end());
 
   std::vector<TTime> times(Steps.size());

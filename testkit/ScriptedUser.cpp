@@ -83,26 +83,36 @@ namespace {
 
 // A step begins once its window is the innermost of the scripted windows open: a box that the
 // window shows as it opens is answered first, as a user answers it before turning to the window.
-void StepBegin(QPointer<QDialog> guard, TScriptedUser::TStep step, size_t taken, int delay) {
-  QTimer::singleShot(delay, guard.data(), [guard, step = std::move(step), taken]() mutable {
-    if (!guard)
-      return;
-    if (!TScriptedUser::Get().Innermost(guard.data())) {
-      StepBegin(guard, std::move(step), taken, 10);
-      return;
-    }
-    // The script acts by direct calls, which a modal window beneath does not stop: a window a
-    // user could not reach (shown before its modal run, say) fails here.
-    QWidget *modal = QApplication::activeModalWidget();
-    if (modal != guard.data())
-      ADD_FAILURE() << "step " << taken << " acts on " << WindowNamed(guard.data())
-                    << ", which is not the active modal window (that is "
-                    << (modal ? "\"" + modal->objectName().toStdString() + "\" (" +
-                                    modal->metaObject()->className() + ")"
-                              : std::string("none"))
-                    << ")";
-    step(guard.data());
-  });
+// A window that does work while it is being shown (a list loaded as it opens) lets events run
+// before it is the modal window; the user waits for it, up to ModalWaitMs.
+constexpr int ModalWaitMs = 5000;
+
+void StepBegin(QPointer<QDialog> guard, TScriptedUser::TStep step, size_t taken, int delay,
+               int waited = 0) {
+  QTimer::singleShot(
+      delay, guard.data(), [guard, step = std::move(step), taken, delay, waited]() mutable {
+        if (!guard)
+          return;
+        if (!TScriptedUser::Get().Innermost(guard.data())) {
+          StepBegin(guard, std::move(step), taken, 10);
+          return;
+        }
+        // The script acts by direct calls, which a modal window beneath does not stop: a window a
+        // user could not reach (shown before its modal run, say) fails here.
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal != guard.data() && waited < ModalWaitMs) {
+          StepBegin(guard, std::move(step), taken, 10, waited + delay);
+          return;
+        }
+        if (modal != guard.data())
+          ADD_FAILURE() << "step " << taken << " acts on " << WindowNamed(guard.data())
+                        << ", which is not the active modal window (that is "
+                        << (modal ? "\"" + modal->objectName().toStdString() + "\" (" +
+                                        modal->metaObject()->className() + ")"
+                                  : std::string("none"))
+                        << ")";
+        step(guard.data());
+      });
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -25,11 +26,17 @@ public:
     setWindowTitle(CpToQt("Проба"));
   }
   int Shown = 0;
+  // How long the window lets events run as it is shown, as a window loading a long list does.
+  int LoadMs = 0;
 
 protected:
   void showEvent(QShowEvent *event) override {
     ++Shown;
     QDialog::showEvent(event);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < LoadMs)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
 };
 
@@ -41,12 +48,14 @@ std::string Utf8(const std::string &cp1251) { return CpToQt(cp1251).toStdString(
 
 // The windows the cases show; each answers the modal result.
 int ProbeShown = 0;
-int ProbeShow() {
+int ProbeLoadingShow(int LoadMs) {
   probe::TFormProbe form;
+  form.LoadMs = LoadMs;
   const int result = UiModalShow(&form);
   ProbeShown = form.Shown;
   return result;
 }
+int ProbeShow() { return ProbeLoadingShow(0); }
 int BoxShow(const std::string &caption) { return MsgOKCancel(caption, "\rТекст\r", "Да", "Нет"); }
 int AttentionShow() { return BoxShow("Внимание!"); }
 
@@ -145,6 +154,20 @@ TEST_F(ScriptedUserTest, RefusedWindowDropsTheScriptAndCancelsTheWindowsStillOpe
   EXPECT_EQ(ProbeShown, 1);
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_FALSE(later);
+}
+
+// A window that lets events run while it is being shown is not yet the modal window: its step
+// waits until it is, as the user waits for the window to appear.
+TEST_F(ScriptedUserTest, StepWaitsUntilItsWindowIsTheActiveModalOne) {
+  std::string modal = "none";
+  User().In("FormProbe").Then([&modal](QDialog *d) {
+    if (QWidget *w = QApplication::activeModalWidget())
+      modal = QtToCp(w->objectName());
+    d->done(mrOK);
+  });
+  EXPECT_EQ(ProbeLoadingShow(200), mrOK);
+  EXPECT_EQ(ProbeShown, 1);
+  EXPECT_EQ(modal, "FormProbe");
 }
 
 // A window's guard clock stands while a window it opened runs: a long inner dialog does not

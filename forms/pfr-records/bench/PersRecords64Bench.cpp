@@ -5,10 +5,11 @@
 // totals refreshed through its person list, and the packs merged back into one by the merge
 // button, every deletion confirmed; the split and the merge each move as many cards as were
 // imported. Each stage runs at 10,000 persons and at 1,000, both sizes' folders laid first
-// and every stage of both by turns, three rounds, the register and its empty pack made anew
-// before each import; prints each stage's median time at 10,000 over its time at 1,000 (near 10
-// when it grows with the persons, near 100 with their square) and the share of the import
-// the VozPf.LXB lookups take alone. A first argument sets the persons in place of 10,000.
+// and every stage of both by turns, at least three groups of rounds, the register and its
+// empty pack made anew before each import; prints each stage's median time at 10,000 over its
+// time at 1,000 (near 10 when it grows with the persons, near 100 with their square) and the
+// share of the import the VozPf.LXB lookups take alone. A first argument sets the persons in place
+// of 10,000.
 #include "forms/pfr-records/common/packs/PacksKard.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/Kard.h"
@@ -216,13 +217,15 @@ int main(int argc, char **argv) {
   const int n = argc > 1 ? std::atoi(argv[1]) : 10000;
   TRoad full(n), tenth(n / 10);
   // The stages in StageNames' order, both sizes by turns; a round at 10,000 persons takes
-  // seconds: three rounds.
+  // seconds: at least three groups.
   std::vector<benchgoal::TStep> steps;
+  // Each size's stages are one chain: a stage takes the pack the stage before left.
   for (TRoad *road : {&full, &tenth}) {
-    steps.push_back({[road] { road->ImportRun(); }, [road] { road->ImportPrepare(); }});
-    steps.push_back({[road] { road->SplitRun(); }, [road] { road->SplitPrepare(); }});
-    steps.push_back({[road] { road->RefreshRun(); }, [road] { road->RefreshPrepare(); }});
-    steps.push_back({[road] { road->MergeRun(); }, [road] { road->MergePrepare(); }});
+    const int chain = road == &full ? 0 : 1;
+    steps.push_back({[road] { road->ImportRun(); }, [road] { road->ImportPrepare(); }, chain});
+    steps.push_back({[road] { road->SplitRun(); }, [road] { road->SplitPrepare(); }, chain});
+    steps.push_back({[road] { road->RefreshRun(); }, [road] { road->RefreshPrepare(); }, chain});
+    steps.push_back({[road] { road->MergeRun(); }, [road] { road->MergePrepare(); }, chain});
     steps.push_back({[road] { road->VozPfRun(); }});
   }
   const std::vector<benchgoal::TTime> best = benchgoal::MedianByTurns(steps, 3);

@@ -257,53 +257,78 @@ struct TSize {
   }
 };
 
-// The pack windows of both sizes opened from their registers, one over the other, and the
-// timed stages run by turns while both are open; false when a register does not list its pack.
-bool PackWindowsBoth(TSize &Big, TSize &Small,
-                     const std::function<void(QDialog *, QDialog *)> &Stages) {
+// The registers of both sizes, each listing its one pack; false when one does not.
+bool RegistersRead(TSize &Big, TSize &Small) {
   for (TSize *s : {&Big, &Small})
     if (!s->Ihod->ListReload() || s->Ihod->View->ItemCode.Count() != 1)
       return s->Fail("the register does not list the pack");
-  bool opened = false;
-  User().In("FormCrim").Then([&](QDialog *big) {
-    User().In("FormCrim").Then([&](QDialog *small) {
-      Stages(big, small);
-      opened = true;
-      ClickButton(small, "BitBtnCancel");
-    });
-    Small.Ihod->PackOpen(Small.Ihod->View->ItemCode.EntryFind(0, Small.Code), false);
-    ClickButton(big, "BitBtnCancel");
-  });
-  Big.Ihod->PackOpen(Big.Ihod->View->ItemCode.EntryFind(0, Big.Code), false);
-  return opened || Big.Fail("the pack windows did not open");
+  return true;
 }
 
-// The import's step over the pack window D of S: Pick, before each press, queues the user's
-// answers; with Empty the pack's file, kept aside as the window opened it, is put back and its
-// list read anew, so that each round imports into the empty pack. Done counts the imports that
-// ended with their closing box.
-benchgoal::TStep ImportStep(TSize &S, QDialog *D, bool Empty, int &Done,
+// The runs of one size's import: the press of "Импорт" timed on each, the imports that ended
+// with Closing in a box (every import when it is empty), and the card store's search for new
+// codes on the last.
+struct TImportRuns {
+  std::string Closing;
+  std::vector<double> Pressed;
+  int Done = 0;
+  std::string File;
+  double CodeSearch = 0;
+};
+
+// The import's step of S as the user reaches it: each run opens the pack window from the
+// register, presses "Импорт" there and closes the window; the press alone is timed, into Runs.
+// Pick, before each run, queues the user's answers in the windows the import opens. With Empty
+// the pack's file is put back as the window first opened it, so that each run imports into the
+// empty pack.
+benchgoal::TStep ImportStep(TSize &S, bool Empty, TImportRuns &Runs,
                             const std::function<void()> &Pick) {
-  auto *w = static_cast<TFormCrim *>(D);
-  const std::string file = w->View->Use->FileName();
-  if (Empty)
-    FileCopy(file, file + ".empty");
-  const auto pressed = std::make_shared<bool>(false);
-  return {[D, pressed] {
-            *pressed = true;
-            ClickButton(D, "BitBtnImport");
-          },
-          [&S, w, file, Empty, &Done, Pick, pressed] {
-            if (*pressed)
-              Done += S.Boxes.Said("Импорт сведений завершен!");
-            if (Empty) {
-              FileCopy(file + ".empty", file);
-              if (!w->ListPrepare() || w->View->ItemCode.Count() != 0)
-                S.Fail("the pack could not be emptied");
-            }
+  return {[&S] { S.Ihod->PackOpen(S.Ihod->View->ItemCode.EntryFind(0, S.Code), false); },
+          [&S, Empty, &Runs, Pick] {
+            if (Empty && !Runs.File.empty())
+              FileCopy(Runs.File + ".empty", Runs.File);
             S.Boxes.Listen();
+            User().In("FormCrim").Then([&S, Empty, &Runs](QDialog *d) {
+              auto *w = static_cast<TFormCrim *>(d);
+              if (Runs.File.empty()) {
+                Runs.File = w->View->Use->FileName();
+                if (Empty)
+                  FileCopy(Runs.File, Runs.File + ".empty");
+              }
+              if (Empty && w->View->ItemCode.Count() != 0)
+                S.Fail("the pack could not be emptied");
+              TCodeSearch search(*w->View->Use);
+              const auto start = std::chrono::steady_clock::now();
+              ClickButton(d, "BitBtnImport");
+              Runs.Pressed.push_back(
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+              Runs.CodeSearch = search.Seconds;
+              w->View->Use->OnCodeNewGet = nullptr;
+              Runs.Done += Runs.Closing.empty() || S.Boxes.Said(Runs.Closing);
+              ClickButton(d, "BitBtnCancel");
+            });
             Pick();
           }};
+}
+
+// Both sizes' imports by turns; the press's time of each, and a failure where an import did not
+// end as Runs expects.
+std::array<benchgoal::TTime, 2> ImportsTimed(TSize *Sizes[2], bool Empty,
+                                             std::array<TImportRuns, 2> &Runs,
+                                             const std::function<void()> &Pick) {
+  std::vector<benchgoal::TStep> steps;
+  for (size_t i = 0; i < 2; ++i)
+    steps.push_back(ImportStep(*Sizes[i], Empty, Runs[i], Pick));
+  const std::vector<benchgoal::TTime> whole = benchgoal::MedianByTurns(steps, LongRounds);
+  std::array<benchgoal::TTime, 2> pressed;
+  for (size_t i = 0; i < 2; ++i) {
+    pressed[i] = benchgoal::PartOf(Runs[i].Pressed, whole[i]);
+    const int runs = int(Runs[i].Pressed.size());
+    if (Runs[i].Done != runs || pressed[i].Groups.empty())
+      Sizes[i]->Fail("the import stopped (" + StrOfInt(Runs[i].Done) + " of " + StrOfInt(runs) +
+                     " ended)");
+  }
+  return pressed;
 }
 
 // The load of the pack's list into a window opened afresh before each round, and the check.
@@ -389,32 +414,21 @@ bool Run2016(int N, std::array<std::array<benchgoal::TTime, 2>, sStages> &T,
 
   // "Импорт" of each pack window opened from its register: the picker shown and every person
   // marked, then every payment record of the persons. The button alone is timed.
-  PackWindowsBoth(big, small, [&](QDialog *bigWindow, QDialog *smallWindow) {
-    QDialog *windows[2] = {bigWindow, smallWindow};
-    std::vector<std::unique_ptr<TCodeSearch>> search;
-    for (QDialog *d : windows)
-      search.push_back(std::make_unique<TCodeSearch>(*static_cast<TFormCrim *>(d)->View->Use));
-    for (const int stage : {sImport, sReimport}) {
-      std::array<int, 2> done{};
-      std::vector<benchgoal::TStep> steps;
-      for (size_t i = 0; i < 2; ++i)
-        steps.push_back(
-            ImportStep(*sizes[i], windows[i], stage == sImport, done[i], [s = search[i].get()] {
-              s->Seconds = 0;
-              User().In("FormPeop").Then(EveryPersonMarked);
-            }));
-      const std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps, LongRounds);
-      for (size_t i = 0; i < 2; ++i) {
-        T[size_t(stage)][i] = t[i];
-        // The search of the last round, of an import that took about its best.
-        CodeSearch[size_t(stage - sImport)][i] = search[i]->Seconds;
-        done[i] += sizes[i]->Boxes.Said("Импорт сведений завершен!");
-        if (done[i] != LongRounds)
-          sizes[i]->Fail("the import stopped (" + StrOfInt(done[i]) + " of " +
-                         StrOfInt(LongRounds) + " ended)");
-      }
+  if (!RegistersRead(big, small))
+    return false;
+  TSize *both[2] = {&big, &small};
+  for (const int stage : {sImport, sReimport}) {
+    std::array<TImportRuns, 2> runs;
+    for (TImportRuns &r : runs)
+      r.Closing = "Импорт сведений завершен!";
+    const auto t = ImportsTimed(both, stage == sImport, runs,
+                                [] { User().In("FormPeop").Then(EveryPersonMarked); });
+    for (size_t i = 0; i < 2; ++i) {
+      T[size_t(stage)][i] = t[i];
+      // The search of the last run.
+      CodeSearch[size_t(stage - sImport)][i] = runs[i].CodeSearch;
     }
-  });
+  }
   if (big.Failed || small.Failed)
     return false;
 
@@ -581,21 +595,18 @@ bool Run2014(int N, std::array<std::array<benchgoal::TTime, 2>, s14Stages> &T) {
 
   // "Импорт" of the pack window opened from the register: the category chosen from the
   // reference books, then every person marked in the picker.
-  PackWindowsBoth(big, small, [&](QDialog *bigWindow, QDialog *smallWindow) {
-    QDialog *windows[2] = {bigWindow, smallWindow};
-    std::array<int, 2> done{};
-    std::vector<benchgoal::TStep> steps;
-    for (size_t i = 0; i < 2; ++i)
-      steps.push_back(ImportStep(*sizes[i], windows[i], true, done[i], [] {
-        User().In("Категории (2014 год)").Then([](QDialog *k) {
-          static_cast<QTableWidget *>(ChildNamed(k, "GridCodes"))->selectRow(0);
-          ClickButton(k, "BitBtnOK");
-        });
-        User().In("FormPeop").Then(EveryPersonMarked);
-      }));
-    const std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns(steps, LongRounds);
-    T[s14Import] = {t[0], t[1]};
+  if (!RegistersRead(big, small))
+    return false;
+  TSize *both[2] = {&big, &small};
+  std::array<TImportRuns, 2> runs;
+  const auto imported = ImportsTimed(both, true, runs, [] {
+    User().In("Категории (2014 год)").Then([](QDialog *k) {
+      static_cast<QTableWidget *>(ChildNamed(k, "GridCodes"))->selectRow(0);
+      ClickButton(k, "BitBtnOK");
+    });
+    User().In("FormPeop").Then(EveryPersonMarked);
   });
+  T[s14Import] = imported;
   if (big.Failed || small.Failed)
     return false;
 

@@ -49,17 +49,19 @@ int main() {
   TLxBase base;
   base.FileNameSet(file);
   // Each round loads the file made anew (the renumbering of the round before put back), walks
-  // and renumbers it; the baselines, the records read one after the other and rewritten in one
-  // pass, take their turns in the same rounds.
+  // and renumbers it, one chain: a renumbering run without its load would renumber the file the
+  // round before renumbered. The baselines, the records read one after the other and rewritten
+  // in one pass, take their turns in the same rounds.
   const std::vector<benchgoal::TTime> t = benchgoal::MedianByTurns({
       {.Work = [&] { view.ListLoad(false, false, false, false); },
        .Setup =
            [&] {
              std::filesystem::remove(file);
              BenchCertificatesMake(file, Certificates);
-           }},
-      {.Work = [&] { codes = ndfl2::CertificatesInOrder(view); }},
-      {.Work = [&] { ndfl2::CertificatesRenumber(view.Use(), codes, 1, nullptr); }},
+           },
+       .Chain = 0},
+      {.Work = [&] { codes = ndfl2::CertificatesInOrder(view); }, .Chain = 0},
+      {.Work = [&] { ndfl2::CertificatesRenumber(view.Use(), codes, 1, nullptr); }, .Chain = 0},
       {.Work = [&] { BenchRecordsWalk(file); }},
       {.Work =
            [&] {
