@@ -13,17 +13,18 @@ namespace fss {
 
 namespace {
 
-// Sums of one person over months From to To (1-based; none when To < From).
+// Sums of one person over months From to To (1-based; none when To < From); months outside the
+// year (no period chosen) hold nothing.
 long double Pays(const TDedUzavPerson &P, const std::string &Key, int From, int To) {
   long double s = 0;
-  for (int m = From; m <= To; ++m)
+  for (int m = std::max(From, 1); m <= std::min(To, 12); ++m)
     s += FloatOfStr(P.Month(Key, m));
   return s;
 }
 long double Frees(const std::vector<TMonthGroup> &Groups, int From, int To) {
   long double s = 0;
   for (const TMonthGroup &g : Groups)
-    for (int m = From; m <= To; ++m)
+    for (int m = std::max(From, 1); m <= std::min(To, 12); ++m)
       s += FloatOfStr(g.Months[size_t(m - 1)]);
   return s;
 }

@@ -165,6 +165,19 @@ void FssPrintRun(TFssReport &R, const TFssRunEdition &E) {
 
 void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
   LogWrite(0, "Импорт...");
+  // The button stays disabled while the import runs; the focus goes back where it was.
+  QPointer<QWidget> focus = QApplication::focusWidget();
+  R.BitBtnImport->setEnabled(false);
+  const struct TAfter {
+    TFssReport &R;
+    QPointer<QWidget> &Focus;
+    ~TAfter() {
+      R.BitBtnImport->setEnabled(true);
+      if (Focus && Focus->isEnabled() && Focus->isVisible() && Focus->focusPolicy() != Qt::NoFocus)
+        Focus->setFocus();
+      LogWrite(0, "Импорт завершен");
+    }
+  } after{R, focus};
   R.Values[dvYear] = R.Title("ГОД");
   MsgOKTextLast("Внимание!", "Продолжить", E.ImportText);
   const bool previous = R.CheckBoxBefOK->isChecked();
@@ -181,7 +194,8 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r");
     LogWrite(0, " Нет БД программ \"Сотрин\" и \"Страхвес\"");
-    LogWrite(0, "Импорт завершен");
+    if (E.ImportNormalised)
+      R.EditsNormalize();
     return;
   }
   // The targets are emptied first, so that a second import gives the same.
@@ -236,7 +250,6 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
   R.MarkModified();
   MsgOKTextLast("Сообщение", "OK",
                 "\rИмпорт данных завершен.\r\rРекомендуется проверить заполнение таблиц!\r");
-  LogWrite(0, "Импорт завершен");
 }
 
 } // namespace fss

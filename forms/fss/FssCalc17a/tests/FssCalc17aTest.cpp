@@ -895,6 +895,28 @@ TEST_F(FssCalc17aImport, MonthsAccruedAndNothingElseComputed) {
   }
 }
 
+// The 2017 import's button is disabled while its boxes are up and enabled at the end; with no
+// period chosen a person's groups of exempt sums add nothing either.
+TEST_F(FssCalc17aImport, ButtonDisabledWhileRunningAndNoPeriodReadsNoGroup) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "");
+  TFundsPerson p = Person("1", "03", {"100", "100", "100"});
+  p.Groups = {{"ТРк", "2010", "ТР", {"10", "10", "10"}}};
+  Sources({p});
+  std::vector<bool> enabled;
+  const auto seen = [&](QDialog *b) {
+    enabled.push_back(r.BitBtnImport->isEnabled());
+    b->done(mrOK);
+  };
+  User().In("Внимание!").Then(seen).In("Сообщение").Then(seen);
+  r.Edition.Import(r);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(enabled, (std::vector<bool>{false, false}));
+  EXPECT_TRUE(r.BitBtnImport->isEnabled());
+  for (const char *key : {"T6s2k3", "T6s4k3", "T6s3k3"})
+    EXPECT_EQ(r.Cell(key), "0.00") << key;
+}
+
 TEST_F(FssCalc17aImport, PreviousPeriodsClearedThenCopied) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ПЕР", "06");
