@@ -10,8 +10,8 @@ namespace fsscalc17b {
 // The 2017 pages as this edition prints them: with the budget box and rows 1.1 and 14.1.
 const fss::TFss2017Pages &PrintPages() {
   static const fss::TFss2017Pages pages{.Headings = Headings(),
-                                        // The correction number's row follows the title.
-                                        .TopGap = false,
+                                        // An empty paragraph follows the form's title.
+                                        .TopGap = true,
                                         // The city's pair and the locality's as they join.
                                         .AddressWhole = false,
                                         .DisabledCaption = "Численность работающих инвалидов",
