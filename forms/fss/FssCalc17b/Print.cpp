@@ -17,7 +17,10 @@ const fss::TFss2017Pages &PrintPages() {
                                         .DisabledCaption = "Численность работающих инвалидов",
                                         // Address lines as high as their text, "дом" beside
                                         // the house.
-                                        .Address = {.LineHeight = 0, .HouseLed = false}};
+                                        .Address = {.LineHeight = 0, .HouseLed = false},
+                                        // "листах" of the signature block centred as its
+                                        // cell's paragraph.
+                                        .SignSheetsAlign = RtfAlignCentre};
   return pages;
 }
 

@@ -30,7 +30,8 @@ const TFss2017Pages &Family2017() {
                                           .TopGap = {},
                                           .AddressWhole = {},
                                           .DisabledCaption = {},
-                                          .Address = {}});
+                                          .Address = {},
+                                          .SignSheetsAlign = RtfAlignLeft});
   return p;
 }
 
