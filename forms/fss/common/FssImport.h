@@ -38,7 +38,7 @@ struct TImportSources {
 
 struct TImportResult {
   std::string Rate, RateDisabled;           // ФСС and ФССИНВ as the card gives them
-  std::map<std::string, std::string> Cells; // table 1 cells by key, two decimals
+  std::map<std::string, std::string> Cells; // the table 1 cells a person added to, two decimals
   std::string PrevBase, PrevDisabled;       // the bases through the previous period
   std::vector<std::string> Log;             // one line a person
 };
