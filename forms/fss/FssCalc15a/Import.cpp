@@ -52,6 +52,7 @@ const fss::f2016::TImportEdition &Import() {
       .Table3Rows = 5,
       .Sections = {.InitRule = TFundsSettingsRule::SecondOrOnly,
                    .Limit = "670000",
+                   .ScaleBook = {}, // the scale goes by the person's tariff class
                    .TariffRows = {},
                    .TariffScaleBook = "TaxFSS15",
                    .Targets = Targets(),
@@ -59,6 +60,9 @@ const fss::f2016::TImportEdition &Import() {
                    // Without the rates card the rate stays empty and the import goes on.
                    .RatesRequired = false,
                    .ScaleOptional = false,
+                   // One line after the last person: the label of the last one with a code.
+                   .PersonLog = fss::TImportSections::TPersonLog::Last,
+                   .NumRules = &NumRulesStandard,
                    .PersonnelRequired = true},
       .InitBox = true,
       .Cleared = Cleared(),

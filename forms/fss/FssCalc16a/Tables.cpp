@@ -29,12 +29,24 @@ const fss::f2016::TImportEdition &Import() {
       .MonthNames = true,
       .Table3Rows = 5,
       .Sections = {.InitRule = TFundsSettingsRule::SecondOrOnly,
+                   .Limit = "718000",
+                   .ScaleBook = "TaxFSS",
+                   // Only the working disabled have a row of their own (table 6 row 4).
                    .TariffRows = {{"03", "4", true}},
                    .Rates = true,
                    // Without the rates card the rate stays empty and the import goes on.
                    .RatesRequired = false,
                    .ScaleOptional = false,
-                   .PersonnelRequired = true}};
+                   .PersonLog = fss::TImportSections::TPersonLog::Tagged,
+                   .NumRules = &NumRulesStandard,
+                   .PersonnelRequired = true},
+      // The cells of the 2016 forms are emptied, table 3 rows 1 to 5.
+      .InitBox = false,
+      .Cleared = {},
+      .RateKey = "T6s5k3",
+      .AccrualBases = fss::f2016::AccrualBases2016,
+      .RowButtons = true,
+      .EndText = fss::f2016::ImportEndText2016};
   return e;
 }
 

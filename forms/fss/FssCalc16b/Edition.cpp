@@ -53,10 +53,26 @@ fss::TFssEdition EditionMake() {
   e.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
   e.Import = [](fss::TFssReport &R) {
     // Without the rates card the rate stays empty and the import goes on.
-    static const fss::f2016::TImportEdition import{.Sections = {.Rates = true,
-                                                                .RatesRequired = false,
-                                                                .ScaleOptional = false,
-                                                                .PersonnelRequired = true}};
+    static const fss::f2016::TImportEdition import{
+        // The months of tables 1 and 7 read "1 месяц" to "3 месяц"; table 3 rows 1 to 6.
+        .MonthNames = false,
+        .Table3Rows = 6,
+        .Sections = {.InitRule = TFundsSettingsRule::SecondRecord,
+                     .Limit = "718000",
+                     .ScaleBook = "TaxFSS",
+                     .TariffRows = {{"0711", "5", false}, {"06", "6", false}, {"03", "4", true}},
+                     .Rates = true,
+                     .RatesRequired = false,
+                     .ScaleOptional = false,
+                     .PersonLog = fss::TImportSections::TPersonLog::Tagged,
+                     .NumRules = &NumRulesStandard,
+                     .PersonnelRequired = true},
+        .InitBox = false,
+        .Cleared = {},
+        .RateKey = "T6s5k3",
+        .AccrualBases = fss::f2016::AccrualBases2016,
+        .RowButtons = true,
+        .EndText = fss::f2016::ImportEndText2016};
     fss::f2016::ImportRun(R, RowCalcs(), Cells(), import);
   };
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };

@@ -219,7 +219,9 @@ const fss::TFss2017Pages &PrintPages() {
                                         // The window's caption.
                                         .DisabledCaption = "Численность: работающих инвалидов",
                                         // Address lines 284 high, "дом" beside the house.
-                                        .Address = {.LineHeight = 284, .HouseLed = false}};
+                                        .Address = {.LineHeight = 284, .HouseLed = false},
+                                        // "листах" of the signature block right-aligned.
+                                        .SignSheetsAlign = RtfAlignRight};
   return pages;
 }
 

@@ -10,14 +10,17 @@ namespace fsscalc17b {
 // The 2017 pages as this edition prints them: with the budget box and rows 1.1 and 14.1.
 const fss::TFss2017Pages &PrintPages() {
   static const fss::TFss2017Pages pages{.Headings = Headings(),
-                                        // The correction number's row follows the title.
-                                        .TopGap = false,
+                                        // An empty paragraph follows the form's title.
+                                        .TopGap = true,
                                         // The city's pair and the locality's as they join.
                                         .AddressWhole = false,
                                         .DisabledCaption = "Численность работающих инвалидов",
                                         // Address lines as high as their text, "дом" beside
                                         // the house.
-                                        .Address = {.LineHeight = 0, .HouseLed = false}};
+                                        .Address = {.LineHeight = 0, .HouseLed = false},
+                                        // "листах" of the signature block centred as its
+                                        // cell's paragraph.
+                                        .SignSheetsAlign = RtfAlignCentre};
   return pages;
 }
 

@@ -108,6 +108,7 @@ TImportEdition ImportEdition(const TImportYear &Y) {
   const TLxNumRules &Num = *Y.NumRules;
   TImportEdition e{.Sections = {.InitRule = TFundsSettingsRule::SecondRecord,
                                 .Limit = Y.Limit,
+                                .ScaleBook = {}, // the scale goes by the person's tariff
                                 .TariffRows = {},
                                 .TariffScaleBook = "FssTax",
                                 .Targets = Targets(),

@@ -138,21 +138,23 @@ std::string Table1Expected(const TRatioValues &V, int Month);
 // quarter's months by name, or "1 месяц" to "3 месяц"), the rows of table 3 emptied first and
 // the reading of the sources.
 struct TImportEdition {
-  bool MonthNames = false;
-  int Table3Rows = 6;
+  bool MonthNames;
+  int Table3Rows;
   TImportSections Sections;
-  // The older forms' import: the box naming the rates card in place of the partial-import
-  // notice, the cells emptied (none: the 2016 forms'), the rate's cell, table 7's monthly
-  // accruals by the base and disabled cells of each month, whether the row buttons are
-  // pressed, and the end box.
-  bool InitBox = false;
-  std::vector<std::string> Cleared = {};
-  std::string RateKey = "T6s5k3";
-  std::vector<std::pair<std::string, std::string>> AccrualBases = {
-      {"T6s3k4", "T6s4k4"}, {"T6s3k5", "T6s4k5"}, {"T6s3k6", "T6s4k6"}};
-  bool RowButtons = true;
-  std::string EndText = "\rИмпорт данных завершен.\r\rРекомендуется проверить заполнение таблиц!\r";
+  // The box naming the rates card in place of the partial-import notice, the cells emptied
+  // (none: those of the 2016 forms), the rate's cell, table 7's monthly accruals by the base
+  // and disabled cells of each month, whether the row buttons are pressed, and the end box.
+  bool InitBox;
+  std::vector<std::string> Cleared;
+  std::string RateKey;
+  std::vector<std::pair<std::string, std::string>> AccrualBases;
+  bool RowButtons;
+  std::string EndText;
 };
+// Table 7's monthly accruals of the 2016 forms: table 6 rows 3 and 4 of each month.
+extern const std::vector<std::pair<std::string, std::string>> AccrualBases2016;
+// The end box of the 2016 forms' import.
+extern const char *const ImportEndText2016;
 void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells,
                const TImportEdition &E);
 // What the F4REPORT files of the editions differ in: the format version, the schema named in

@@ -64,6 +64,11 @@ const std::vector<std::pair<std::string, std::string>> Table7Previous = {
 
 } // namespace
 
+const std::vector<std::pair<std::string, std::string>> AccrualBases2016 = {
+    {"T6s3k4", "T6s4k4"}, {"T6s3k5", "T6s4k5"}, {"T6s3k6", "T6s4k6"}};
+const char *const ImportEndText2016 =
+    "\rИмпорт данных завершен.\r\rРекомендуется проверить заполнение таблиц!\r";
+
 void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells,
                const TImportEdition &E) {
   LogWrite(0, "Импорт...");

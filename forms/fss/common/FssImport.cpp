@@ -13,17 +13,18 @@ namespace fss {
 
 namespace {
 
-// Sums of one person over months From to To (1-based; none when To < From).
+// Sums of one person over months From to To (1-based; none when To < From); months outside the
+// year (no period chosen) hold nothing.
 long double Pays(const TDedUzavPerson &P, const std::string &Key, int From, int To) {
   long double s = 0;
-  for (int m = From; m <= To; ++m)
+  for (int m = std::max(From, 1); m <= std::min(To, 12); ++m)
     s += FloatOfStr(P.Month(Key, m));
   return s;
 }
 long double Frees(const std::vector<TMonthGroup> &Groups, int From, int To) {
   long double s = 0;
   for (const TMonthGroup &g : Groups)
-    for (int m = From; m <= To; ++m)
+    for (int m = std::max(From, 1); m <= std::min(To, 12); ++m)
       s += FloatOfStr(g.Months[size_t(m - 1)]);
   return s;
 }
@@ -51,6 +52,9 @@ bool FssImportRead(const TImportEdition &E, const TImportSources &Sources, int P
   const bool read = TDedUzavFile(Sources.DedUzav).ForEachPerson([&](const TDedUzavPerson &P) {
     const std::string code = P.Code(), tariff = P.Tariff();
     log.push_back(FssImportLogLine(cards.CardOf(code), code, tariff));
+    // Without a period no month is read and no cell gains anything.
+    if (Period <= 0)
+      return true;
     const std::vector<TMonthGroup> free = P.Groups(E.FreeKindKey, E.FreeMonthKey);
     const long double payTo = Pays(P, E.PaysKey, 1, m3), freeTo = Frees(free, 1, m3);
     const long double payPrev = Pays(P, E.PaysKey, 1, p0), freePrev = Frees(free, 1, p0);
@@ -70,6 +74,8 @@ bool FssImportRead(const TImportEdition &E, const TImportSources &Sources, int P
     if (Previous) {
       add(E.PayRow, E.PreviousColumn, payPrev);
       add(E.FreeRow, E.PreviousColumn, freePrev);
+      if (disabled)
+        add(E.DisabledRow, E.PreviousColumn, payPrev - freePrev);
     }
     prevBase += payPrev - freePrev;
     if (disabled)
@@ -80,15 +86,9 @@ bool FssImportRead(const TImportEdition &E, const TImportSources &Sources, int P
     return false;
   Out.Rate = rates.Value("ФСС");
   Out.RateDisabled = rates.Value("ФССИНВ");
-  for (const std::string &row : {E.PayRow, E.FreeRow, E.DisabledRow}) {
-    std::vector<std::string> columns = E.MonthColumns;
-    columns.push_back(E.TotalColumn);
-    for (const std::string &c : columns)
-      Out.Cells[E.Prefix + row + E.Middle + c] = StrOfFloat(2, sums[E.Prefix + row + E.Middle + c]);
-    if (Previous && row != E.DisabledRow)
-      Out.Cells[E.Prefix + row + E.Middle + E.PreviousColumn] =
-          StrOfFloat(2, sums[E.Prefix + row + E.Middle + E.PreviousColumn]);
-  }
+  // Only the cells a person added to: the others stay as the import emptied them.
+  for (const auto &[key, sum] : sums)
+    Out.Cells[key] = StrOfFloat(2, sum);
   Out.PrevBase = StrOfFloat(2, prevBase);
   Out.PrevDisabled = StrOfFloat(2, prevDisabled);
   Out.Log = std::move(log);

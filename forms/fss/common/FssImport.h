@@ -38,7 +38,7 @@ struct TImportSources {
 
 struct TImportResult {
   std::string Rate, RateDisabled;           // ФСС and ФССИНВ as the card gives them
-  std::map<std::string, std::string> Cells; // table 1 cells by key, two decimals
+  std::map<std::string, std::string> Cells; // the table 1 cells a person added to, two decimals
   std::string PrevBase, PrevDisabled;       // the bases through the previous period
   std::vector<std::string> Log;             // one line a person
 };
@@ -87,17 +87,18 @@ void ImportTargetRow(std::vector<TImportTarget> &Targets, TImportFigure Figure,
 // month before the quarter and to each of its months, the part of the base above the yearly
 // limit, the contribution by the person's tariff scale; the sums land in tables 1, 3 and 6.
 struct TImportSections {
-  TFundsSettingsRule InitRule = TFundsSettingsRule::SecondRecord;
-  std::string Limit = "718000";        // the yearly base limit
+  // Which record of the rates card Init.LXB gives the rates.
+  TFundsSettingsRule InitRule;
+  std::string Limit;                   // the yearly base limit
   std::string SickSubset = "9.1.01.1"; // the ФССк kind of the sick-pay expenses (table 1 row 15)
-  std::string ScaleBook = "TaxFSS";
+  // The book of the scale looked up by the tariff's kind (unused with TariffScaleBook).
+  std::string ScaleBook;
   // Tariffs whose base goes to a row of its own: table 3 ("T3s" + row + "c") or table 6.
   struct TTariffRow {
     std::string Tariff, Row;
     bool Accident = false; // table 6 (base less the accident exclusions), else table 3
   };
-  std::vector<TTariffRow> TariffRows = {
-      {"0711", "5", false}, {"06", "6", false}, {"03", "4", true}};
+  std::vector<TTariffRow> TariffRows;
   // The scale read by the person's tariff code once, before any person (the 2011-2015 forms);
   // empty: the scale of the tariff's kind in ScaleBook, looked up for each person.
   std::string TariffScaleBook = {};
@@ -118,9 +119,9 @@ struct TImportSections {
   // disabled person's line, or (Last) once after every person, the text of the last person with
   // a code (a lone blank when none had one).
   enum class TPersonLog { Tagged, Plain, PlainAfter, Last };
-  TPersonLog PersonLog = TPersonLog::Tagged;
+  TPersonLog PersonLog;
   // How the sources' amounts are read and the sums written.
-  const TLxNumRules *NumRules = &NumRulesStandard;
+  const TLxNumRules *NumRules;
   // Whether the import is refused without the personnel product's cards of the year, as it is
   // without the persons file (every form of 2011 to 2016.07); otherwise the cards only name the
   // persons.

@@ -869,6 +869,7 @@ const TFss2017Pages &Section2Pages() {
       .AddressWhole = true,
       .DisabledCaption = {},
       .Address = {.LineHeight = 0, .HouseLed = false},
+      .SignSheetsAlign = RtfAlignLeft,
   };
   return pages;
 }

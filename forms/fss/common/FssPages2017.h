@@ -49,6 +49,8 @@ struct TFss2017Pages {
   // The title page's caption of the working disabled persons' count.
   std::string DisabledCaption;
   cells::TTitleAddress Address;
+  // The alignment of "листах" after the sheets' boxes in the signature block.
+  int SignSheetsAlign;
 };
 
 // The caption the form gives row Row ("1", "1.1", ...) of table Table (1 to 5) on one line;

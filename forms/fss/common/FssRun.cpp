@@ -165,6 +165,19 @@ void FssPrintRun(TFssReport &R, const TFssRunEdition &E) {
 
 void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
   LogWrite(0, "Импорт...");
+  // The button stays disabled while the import runs; the focus goes back where it was.
+  QPointer<QWidget> focus = QApplication::focusWidget();
+  R.BitBtnImport->setEnabled(false);
+  const struct TAfter {
+    TFssReport &R;
+    QPointer<QWidget> &Focus;
+    ~TAfter() {
+      R.BitBtnImport->setEnabled(true);
+      if (Focus && Focus->isEnabled() && Focus->isVisible() && Focus->focusPolicy() != Qt::NoFocus)
+        Focus->setFocus();
+      LogWrite(0, "Импорт завершен");
+    }
+  } after{R, focus};
   R.Values[dvYear] = R.Title("ГОД");
   MsgOKTextLast("Внимание!", "Продолжить", E.ImportText);
   const bool previous = R.CheckBoxBefOK->isChecked();
@@ -181,19 +194,20 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r");
     LogWrite(0, " Нет БД программ \"Сотрин\" и \"Страхвес\"");
-    LogWrite(0, "Импорт завершен");
+    if (E.ImportNormalised)
+      R.EditsNormalize();
     return;
   }
-  // The targets are emptied first, so that a second import gives the same.
+  // The targets are emptied first (empty, not "0.00"), so that a second import gives the same.
   for (const std::string r : {"1", "2", "3", "4"})
     for (const std::string c : {"3", "4", "5", "6", "B"})
       if (c != "B" || previous)
-        R.CellPut("T6s" + r + "k" + c, "");
+        R.CellTextSet("T6s" + r + "k" + c, "");
   for (const char *k : {"T7s2c1d2", "T7s2c1Sym1", "T7s2c1Sym2", "T7s2c1Sym3", "T7s2c3"})
-    R.CellPut(k, "");
+    R.CellTextSet(k, "");
   if (previous)
     for (const std::string &k : E.ImportPreviousCleared)
-      R.CellPut(k, "");
+      R.CellTextSet(k, "");
   for (const std::string &line : got.Log)
     LogWrite(0, line);
   for (const auto &[key, value] : got.Cells)
@@ -201,8 +215,6 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
   // The rate as the card gives it ("Заполни" without its item, empty without the card).
   R.CellTextSet("T6s5k3", got.Rate);
   RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T6s3c", R.Edition.Num());
-  if (previous)
-    R.CellPut("T6s4kB", got.PrevDisabled);
   if (E.ImportStartAccrual)
     R.CellPut("T7s2c1d1", FssAccrual(got.Rate, got.RateDisabled, got.PrevBase, got.PrevDisabled));
   for (const std::string k : {"1", "2", "3"}) {
@@ -236,7 +248,6 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
   R.MarkModified();
   MsgOKTextLast("Сообщение", "OK",
                 "\rИмпорт данных завершен.\r\rРекомендуется проверить заполнение таблиц!\r");
-  LogWrite(0, "Импорт завершен");
 }
 
 } // namespace fss

@@ -674,6 +674,34 @@ TEST_F(FssCalc15aImport, EachSourceMissingLeavesTheWindow) {
   }
 }
 
+// The 2015 import names no person as it reads them: after the last one it logs a blank and the
+// label of the last person with a code (here one whose code has no personnel card; the person
+// without a code after it changes nothing).
+TEST_F(FssCalc15aImport, LogsTheLastPersonWithACodeOnce) {
+  ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB",
+                          {{"1", "03", {{"ИТ", MonthValues({{4, "1000"}})}}, {}, {}},
+                           {"9", "01", {{"ИТ", MonthValues({{4, "700"}})}}, {}, {}},
+                           {"", "01", {{"ИТ", MonthValues({{4, "500"}})}}, {}, {}}}));
+  WindowHost.LogDefine();
+  WindowHost.LogEnable();
+  Import();
+  WindowHost.LogDisable();
+  std::vector<std::string> lines;
+  const std::string mark = "FssCalc15a: (0) ";
+  for (std::string line : LxSplit(LogText(), '\n')) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    if (const size_t at = line.find(mark); at != std::string::npos)
+      lines.push_back(line.substr(at + mark.size()));
+  }
+  // Without the log's own opening and closing lines.
+  ASSERT_GE(lines.size(), 2u);
+  lines = std::vector<std::string>(lines.begin() + 1, lines.end() - 1);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Импорт...", " Кода (9) нет в БД программы \"ОРДЕЛ\"!",
+                                             "Импорт завершен"}));
+  EXPECT_EQ(Form->Cell("T3s1c3"), "2200.00");
+}
+
 class FssCalc15aChange : public FssCalc15aWindow {
 protected:
   std::string File() const { return Job + "Main.LXB"; }

@@ -71,6 +71,9 @@ TEST(FssCalc17aPrint, OrderOf2016AndTheFormsTables) {
     EXPECT_NE(text.find(name), std::string::npos) << name;
   // Without the budget box the KPP and OGRN rows end blank: no legend rows, no budget cells.
   const std::string bytes = FileBytes(rtf);
+  // "листах" left-aligned after the attachments' boxes, right-aligned in the signature block.
+  EXPECT_EQ(fss::AlignOf(bytes, "документов или их копий на", "листах"), "\\ql");
+  EXPECT_EQ(fss::AlignOf(bytes, "указанных в настоящем расчете", "листах"), "\\qr");
   // The period's legend in the form's words ("средствна"); an empty paragraph after the title.
   EXPECT_NE(text.find("средствна выплату страхового обеспечения"), std::string::npos);
   const size_t title = bytes.find("\\b\\fs16 по начисленным и уплаченным");

@@ -872,10 +872,12 @@ TEST_F(FssCalc17aImport, MonthsAccruedAndNothingElseComputed) {
         {"T7s8c3", "7.00"},
         // A cell the import does not write stays as it stood: no field's exit runs.
         {"T7s14c3", ""}}},
+      // Without a period nothing is added: rows 1, 2 and 4 stay as the import emptied them.
       {"no period",
        "",
-       {{"T6s1k3", "0.00"},
-        {"T6s4k3", "0.00"},
+       {{"T6s1k3", ""},
+        {"T6s2k3", ""},
+        {"T6s4k3", ""},
         {"T7s2c1Sym1", "0.00"},
         {"T7s2c1Sym2", "0.00"},
         {"T7s2c1Sym3", "0.00"}}},
@@ -893,6 +895,38 @@ TEST_F(FssCalc17aImport, MonthsAccruedAndNothingElseComputed) {
         Import();
     }
   }
+}
+
+// The 2017 import's button is disabled while its boxes are up and enabled at the end; with no
+// period chosen a person's groups of exempt sums add nothing either, and a row no person added
+// to (row 4 without a disabled person, its previous period with the tick) stays empty.
+TEST_F(FssCalc17aImport, ButtonDisabledWhileRunningAndNoPeriodReadsNoGroup) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "");
+  TFundsPerson p = Person("1", "03", {"100", "100", "100"});
+  p.Groups = {{"ТРк", "2010", "ТР", {"10", "10", "10"}}};
+  Sources({p});
+  std::vector<bool> enabled;
+  const auto seen = [&](QDialog *b) {
+    enabled.push_back(r.BitBtnImport->isEnabled());
+    b->done(mrOK);
+  };
+  User().In("Внимание!").Then(seen).In("Сообщение").Then(seen);
+  r.Edition.Import(r);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(enabled, (std::vector<bool>{false, false}));
+  EXPECT_TRUE(r.BitBtnImport->isEnabled());
+  for (const char *key : {"T6s1k3", "T6s2k3", "T6s4k3"})
+    EXPECT_EQ(r.Cell(key), "") << key;
+  r.TitleSet("ПЕР", "06");
+  r.CheckBoxBefOK->setChecked(true);
+  Sources({Person("1", "01", {"100", "100", "100", "100"})});
+  User().In("Внимание!").Answer(mrOK).In("Сообщение").Answer(mrOK);
+  r.Edition.Import(r);
+  EXPECT_EQ(r.Cell("T6s1k3"), "400.00");
+  EXPECT_EQ(r.Cell("T6s1kB"), "300.00");
+  EXPECT_EQ(r.Cell("T6s4k3"), "");
+  EXPECT_EQ(r.Cell("T6s4kB"), "");
 }
 
 TEST_F(FssCalc17aImport, PreviousPeriodsClearedThenCopied) {

@@ -175,6 +175,23 @@ TEST(FssCalc17bSheets, SmallDocumentOneSheetAPage) {
   EXPECT_EQ(TOffice::Sheets(rtf), 3);
 }
 
+// The 2017.07 title page leaves an empty paragraph between the form's title and the row of the
+// correction number, and still keeps to one sheet: seven pages, seven sheets. The signature
+// block's "листах" stands as its cell's paragraph, centred.
+TEST_F(FssCalc17bPrint, TitleFollowedByAnEmptyParagraphOnOneSheet) {
+  const std::string bytes = FileBytes(Rtf);
+  const size_t title = bytes.find("\\b\\fs16 по начисленным и уплаченным");
+  ASSERT_NE(title, std::string::npos);
+  const size_t next = bytes.find("\\pard", title);
+  ASSERT_LT(next, bytes.find("\\trowd", title));
+  const size_t par = bytes.find("\\par", next + 5);
+  EXPECT_EQ(bytes.substr(bytes.rfind(' ', par - 1) + 1, par - bytes.rfind(' ', par - 1) - 1), "");
+  EXPECT_EQ(TOffice::Sheets(Rtf), 7);
+  // "листах" left-aligned after the attachments' boxes, centred in the signature block.
+  EXPECT_EQ(fss::AlignOf(bytes, "документов или их копий на", "листах"), "\\ql");
+  EXPECT_EQ(fss::AlignOf(bytes, "указанных в настоящем расчете", "листах"), "\\qc");
+}
+
 TEST_F(FssCalc17bPrint, TableOneWithItsMergedHead) {
   const std::string t = PageOf("Таблица 1");
   EXPECT_EQ(Follow(*Text, {"РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ", "\nТаблица 1\n"}),

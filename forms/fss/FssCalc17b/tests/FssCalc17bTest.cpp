@@ -981,6 +981,34 @@ TEST_F(FssCalc17bImportTest, FirstMonthAccrualOfTheCase) {
   EXPECT_EQ(r.Cell("T7s19c3"), "1.92");
 }
 
+// The 2017.07 import keeps its button disabled while its boxes are up, and enables it again at
+// the end; with no period chosen no month is read (a person's groups of exempt sums included).
+TEST_F(FssCalc17bImportTest, ButtonDisabledWhileRunningAndNoPeriodReadsNoMonth) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "");
+  Sources({Person("1", "03", Monthly("100", 12), {{"ТРк", "2010", "ТР", Monthly("10", 12)}})});
+  std::vector<bool> enabled;
+  const auto seen = [&](QDialog *b) {
+    enabled.push_back(r.BitBtnImport->isEnabled());
+    b->done(mrOK);
+  };
+  User().In("Внимание!").Then(seen).In("Сообщение").Then(seen);
+  ImportRun(r);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(enabled, (std::vector<bool>{false, false}));
+  EXPECT_TRUE(r.BitBtnImport->isEnabled());
+  for (const char *key : {"T6s1k3", "T6s2k3", "T6s4k3", "T6s1k6", "T6s2k6"})
+    EXPECT_EQ(FloatOfStr(r.Cell(key)), 0) << key << " " << r.Cell(key);
+  EXPECT_EQ(r.Cell("T7s2c1Sym1"), "0.00");
+  // Refused for a missing source, the button comes back too.
+  std::filesystem::remove(OsNativePath(Year + "DedUzav.LXB"));
+  enabled.clear();
+  User().In("Внимание!").Then(seen).In("Внимание!").Then(seen);
+  ImportRun(r);
+  EXPECT_EQ(enabled, (std::vector<bool>{false, false}));
+  EXPECT_TRUE(r.BitBtnImport->isEnabled());
+}
+
 // Without the persons' file or the personnel file the import refuses and the window stays as
 // it was; without the rates it goes on, the tariff counting as 0.
 TEST_F(FssCalc17bImportTest, MissingSourceLeavesTheWindowAsItWas) {

@@ -30,7 +30,8 @@ const TFss2017Pages &Family2017() {
                                           .TopGap = {},
                                           .AddressWhole = {},
                                           .DisabledCaption = {},
-                                          .Address = {}});
+                                          .Address = {},
+                                          .SignSheetsAlign = RtfAlignLeft});
   return p;
 }
 
@@ -64,7 +65,8 @@ TEST(FssPages2017, BudgetBoxAndRowsOneOneOnlyWhereTheEditionHasThem) {
                                .TopGap = {},
                                .AddressWhole = {},
                                .DisabledCaption = {},
-                               .Address = {}}));
+                               .Address = {},
+                               .SignSheetsAlign = RtfAlignLeft}));
   EXPECT_EQ(TextsMissingInOrder(full, {"Бюджетная организация\n2\n", "\n1 - Федеральный бюджет;\n",
                                        "\n2 - Бюджет субъекта Российской Федерации;\n3 - Бюджет "
                                        "муниципального образования;\n",
@@ -78,7 +80,8 @@ TEST(FssPages2017, BudgetBoxAndRowsOneOneOnlyWhereTheEditionHasThem) {
                                .TopGap = {},
                                .AddressWhole = {},
                                .DisabledCaption = {},
-                               .Address = {}}));
+                               .Address = {},
+                               .SignSheetsAlign = RtfAlignLeft}));
   for (const char *gone :
        {"Бюджетная организация", "Федеральный бюджет", "\n1.1\n", "11.11", "\n14.1\n", "14.14"})
     EXPECT_EQ(without.find(gone), std::string::npos) << gone;
