@@ -388,6 +388,7 @@ const ndfl2::TImpEdition &ImportOf(int32_t) { return Import13; }
 const ndfl2::TImpEdition Import13 = {
     .Module = "PayTotals08a.dll",
     .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
+    .Warning = "",
     .Dividends = false,
     .UnknownByNoIncomeLoad = true,
     .ZeroSkipped = false,

@@ -52,7 +52,7 @@ struct TImpEdition {
   const char *Module;
   enum class TKind { PayTotals16a, PayTotals08a } Kind;
   // The box shown before a run, empty for none.
-  std::string Warning = {};
+  std::string Warning;
   // A resident's "13d" is the dividends' rate (else the ordinary 13%).
   bool Dividends;
   // A rate of no row is taken at 13% (30% for a non-resident) only when the persons without
@@ -62,9 +62,9 @@ struct TImpEdition {
   bool ZeroSkipped;
   // The child deductions of the resident's 13% put under the form's codes; false: kept.
   bool ChildCodes;
-  TChildCodeRows ChildRows = TChildCodeRows::Children;
+  TChildCodeRows ChildRows;
   // The rates and their sections; none: the head edition's.
-  std::span<const TImpRate> Rates = {};
+  std::span<const TImpRate> Rates;
   // The older module's NDFL2 set: the persons' rates and figures without a choice by OKTMO and
   // KPP, the status as the personnel card keeps it, the numbers from the parameters' start
   // without a question, each rate's size in the log.
