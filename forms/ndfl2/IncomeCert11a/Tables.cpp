@@ -234,17 +234,19 @@ const ndfl2::TImpEdition &ImportOf(int32_t) { return Import11(); }
 
 } // namespace
 
-const ndfl2::TPickerRow PickerRow = {.LogName = "ОРДЕЛа"};
+const ndfl2::TPickerRow PickerRow = {.Descriptor = nullptr, .LogName = "ОРДЕЛа"};
 
-const ndfl2::TTaxCardEdition TaxCard11 = {.NotDueZero = true, .Picker = PickerRow};
+const ndfl2::TTaxCardEdition TaxCard11 = {.ChildCodes = true,
+                                          .EachRate = false,
+                                          .SignSet = true,
+                                          .NotDueZero = true,
+                                          .OwnNumbers = false,
+                                          .Picker = PickerRow,
+                                          .Notice = DeductionNoticeShow};
 
 const ndfl2::TImportRun &ImportCommand() {
-  static const ndfl2::TImportRun run = [] {
-    ndfl2::TImportRun r = ndfl2::ImportRunNew(ImportOf);
-    r.Notice = DeductionNoticeShow;
-    r.Picker = PickerRow;
-    return r;
-  }();
+  static const ndfl2::TImportRun run =
+      ndfl2::ImportRunNew(ImportOf, PickerRow, DeductionNoticeShow);
   return run;
 }
 

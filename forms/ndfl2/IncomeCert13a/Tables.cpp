@@ -402,6 +402,17 @@ const ndfl2::TImpEdition Import13 = {
     .RatesRequired = false,
 };
 
-const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf);
+const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf, ndfl2::PickerSotrin, {});
+
+// The tax cards: the child deductions' question and the 2013 codes, one certificate with every
+// rate letter under the numbers from the parameters' first, the parameters' sign, the second
+// child's month not due left empty under 111.
+const ndfl2::TTaxCardEdition TaxCard13 = {.ChildCodes = true,
+                                          .EachRate = false,
+                                          .SignSet = true,
+                                          .NotDueZero = false,
+                                          .OwnNumbers = false,
+                                          .Picker = ndfl2::PickerSotrin,
+                                          .Notice = {}};
 
 } // namespace incomecert13a

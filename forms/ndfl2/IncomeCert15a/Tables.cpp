@@ -238,6 +238,6 @@ const ndfl2::TImpEdition &ImportOf(int32_t Year) { return Year < 2016 ? Import15
 
 } // namespace
 
-const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf);
+const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf, ndfl2::PickerSotrin, {});
 
 } // namespace incomecert15a

@@ -478,12 +478,15 @@ const TImpEdition &HeadEditionOf(int32_t) { return ImpHeadEdition; }
 
 } // namespace
 
-TImportRun ImportRunNew(const TImpEdition &(*EditionOf)(int32_t Year)) {
+TImportRun ImportRunNew(const TImpEdition &(*EditionOf)(int32_t Year), const TPickerRow &Picker,
+                        std::function<void()> Notice) {
   return {.LogStart = " Импорт (новый) ...",
           .LogEnd = " Импорт (новый) завершен",
           .YearFrom = 2009,
           .Refusal = "\rНовый импорт предназначен\rтолько для 2009 и последующих годов!\r",
-          .EditionOf = EditionOf};
+          .EditionOf = EditionOf,
+          .Notice = std::move(Notice),
+          .Picker = Picker};
 }
 
 void P050ImportRun(TFormP050 &List, TI050Use &Params, const std::string &YearFrom) {
@@ -492,7 +495,9 @@ void P050ImportRun(TFormP050 &List, TI050Use &Params, const std::string &YearFro
                        .YearFrom = IntOfStr(YearFrom),
                        .Refusal = "\rФорма действует, начиная\rналогового периода " + YearFrom +
                                   " года!\r",
-                       .EditionOf = HeadEditionOf};
+                       .EditionOf = HeadEditionOf,
+                       .Notice = {},
+                       .Picker = PickerSotrin};
   P050ImportRun(List, Params, run);
 }
 

@@ -132,13 +132,15 @@ struct TImportRun {
   std::string Refusal;
   // The import of a document's year.
   const TImpEdition &(*EditionOf)(int32_t Year);
-  // Shown once the year passed, before the picker.
-  std::function<void()> Notice = {};
-  TPickerRow Picker = {};
+  // Shown once the year passed, before the picker; none: nothing.
+  std::function<void()> Notice;
+  TPickerRow Picker;
 };
 
-// The command "Импорт данных (Новый)" of the editions before 2017: from 2009 on.
-TImportRun ImportRunNew(const TImpEdition &(*EditionOf)(int32_t Year));
+// The command "Импорт данных (Новый)" of the editions before 2017: from 2009 on, the
+// edition's notice (none: nothing) and picker.
+TImportRun ImportRunNew(const TImpEdition &(*EditionOf)(int32_t Year), const TPickerRow &Picker,
+                        std::function<void()> Notice);
 
 // The list window's import command: the persons picker of the personnel product's cards of
 // the document's year, then the protocol window over the chosen persons. Years before
@@ -150,6 +152,6 @@ void P050ImportRun(TFormP050 &List, TI050Use &Params, const TImportRun &Run);
 // around it); when the user chose persons, Import runs over it inside the list's update
 // bracket, logged as the import's execution.
 void P050PickerRun(TFormP050 &List, const std::function<void(TFormPeop &)> &Import,
-                   const TPickerRow &Row = {});
+                   const TPickerRow &Row);
 
 } // namespace ndfl2
