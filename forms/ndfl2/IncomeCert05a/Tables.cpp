@@ -79,6 +79,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FirmHint = nullptr,
     .FirmLogged = false,
     .MoveKeys = ndfl2::MoveKeysOlder,
+    .PayerEditsOpen = false,
 };
 
 // The card of one person at one rate, with the tax transfers to the budget.

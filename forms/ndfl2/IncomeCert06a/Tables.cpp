@@ -106,6 +106,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FirmHint = nullptr,
     .FirmLogged = true,
     .MoveKeys = ndfl2::MoveKeysOlder,
+    .PayerEditsOpen = false,
 };
 
 // The card of one person at one rate, with the taxes of past years' income.

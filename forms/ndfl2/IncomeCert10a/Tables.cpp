@@ -82,6 +82,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FirmHint = "-",
     .FirmLogged = true,
     .MoveKeys = ndfl2::MoveKeysOlder,
+    .PayerEditsOpen = false,
 };
 
 // The card of one rate: no rate remark, no notifications, no count of sections.

@@ -99,6 +99,7 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
       .FirmHint = "-",
       .FirmLogged = true,
       .MoveKeys = ndfl2::MoveKeysOlder,
+      .PayerEditsOpen = false,
   };
   return window;
 }

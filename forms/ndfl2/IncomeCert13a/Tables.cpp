@@ -147,6 +147,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FirmHint = nullptr,
     .FirmLogged = false,
     .MoveKeys = ndfl2::MoveKeysOlder,
+    .PayerEditsOpen = false,
 };
 
 // The 2013 section: no social deductions and no advance payments, the property notice of the
@@ -290,7 +291,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .Sex = false,
     .SexHidden = false,
     .CardCheck = {},
-    .NamesUpper = false,
+    .NamesUpper = true,
     .INNLabelLength = false,
     .TabNumber = true,
     .SystemCodes = false,

@@ -88,6 +88,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FirmHint = nullptr,
     .FirmLogged = false,
     .MoveKeys = "+",
+    .PayerEditsOpen = true,
 };
 
 // The 2015 form's print: its appendix and barcodes, the agent and the person on tab-stop lines
@@ -166,7 +167,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .Sex = false,
     .SexHidden = false,
     .CardCheck = {},
-    .NamesUpper = false,
+    .NamesUpper = true,
     .INNLabelLength = false,
     .TabNumber = true,
     .SystemCodes = false,

@@ -161,6 +161,8 @@ struct TI050JobEdition {
   bool FirmLogged;
   // The keys that move on as Tab does instead of being typed.
   const char *MoveKeys;
+  // The other payer type's name and KPP edits stay open to typing, only grey (else read-only).
+  bool PayerEditsOpen;
 };
 
 // The words the forms of 2005 to 2015 share: the INN questions' first lines, the reason of a
