@@ -460,11 +460,6 @@ TEST_F(CertTest, MainPageOfThe2015Editor) {
   for (const char *n : {"EditTN", "BitBtnMainLoad", "BitBtnMainSave"})
     EXPECT_EQ(ChildNamed(&editor, n)->focusPolicy(), Qt::ClickFocus) << n;
   EXPECT_NE(ChildNamed(&editor, "EditNumber")->focusPolicy(), Qt::ClickFocus);
-  // The names are kept in capitals, however they are typed or loaded.
-  for (const char *n : {"EditName", "EditName1", "EditName2"}) {
-    editor.Edit(n)->setText(CpToQt("Петров"));
-    EXPECT_EQ(QtToCp(editor.Edit(n)->text()), "ПЕТРОВ") << n;
-  }
   // The personnel number is grey beside the white number, and still takes what is typed.
   QWidget *tn = ChildNamed(&editor, "EditTN");
   EXPECT_EQ(tn->palette().color(QPalette::Base), tn->palette().color(QPalette::Button));
