@@ -100,6 +100,7 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
       .FirmLogged = true,
       .MoveKeys = ndfl2::MoveKeysOlder,
       .PayerEditsOpen = false,
+      .ListsYellow = false,
   };
   return window;
 }
@@ -215,6 +216,7 @@ const ndfl2::TP050JobEdition &CertEditor() {
       .SizedToPages = false,
       .NumberHint = nullptr,
       .MoveKeys = "+~`Ёё",
+      .StatusYellow = false,
   };
   return editor;
 }

@@ -148,6 +148,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FirmLogged = false,
     .MoveKeys = ndfl2::MoveKeysOlder,
     .PayerEditsOpen = false,
+    .ListsYellow = true,
 };
 
 // The 2013 section: no social deductions and no advance payments, the property notice of the
@@ -325,6 +326,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SizedToPages = false,
     .NumberHint = nullptr,
     .MoveKeys = "+~`Ёё",
+    .StatusYellow = false,
 };
 
 namespace {

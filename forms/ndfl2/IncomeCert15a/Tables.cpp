@@ -89,6 +89,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FirmLogged = false,
     .MoveKeys = "+",
     .PayerEditsOpen = true,
+    .ListsYellow = true,
 };
 
 // The 2015 form's print: its appendix and barcodes, the agent and the person on tab-stop lines
@@ -187,6 +188,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SizedToPages = false,
     .NumberHint = nullptr,
     .MoveKeys = "+",
+    .StatusYellow = true,
 };
 
 } // namespace incomecert15a

@@ -160,6 +160,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FirmLogged = false,
     .MoveKeys = "+",
     .PayerEditsOpen = false,
+    .ListsYellow = true,
 };
 
 std::string BuildReportFileName(const ndfl2::TI050Use &Params, const std::string &DocDate) {

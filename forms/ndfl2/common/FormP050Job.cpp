@@ -479,6 +479,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   connect(ButtonDoc, &QPushButton::clicked, this, [this] { ButtonDocClick(); });
   connect(ButtonCitizen, &QPushButton::clicked, this, [this] { ButtonCitizenClick(); });
   Combo("ComboBoxStatus")->setCurrentIndex(0);
+  if (Edition.StatusYellow)
+    LxFieldEnable(Combo("ComboBoxStatus"), true);
   for (const auto &[name, hint] : Edition.Hints)
     if (const int page = PageControl1->indexOf(findChild<QWidget *>(QString::fromLatin1(name)));
         page >= 0)

@@ -254,6 +254,8 @@ struct TP050JobEdition {
   const char *NumberHint;
   // The keys that move on to the next field instead of being typed.
   const char *MoveKeys;
+  // The status list drawn yellow.
+  bool StatusYellow;
 };
 
 class TFormP050Job : public TP050Editor {

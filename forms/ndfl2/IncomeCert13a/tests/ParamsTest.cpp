@@ -146,6 +146,8 @@ TEST_F(ParamsWindowTest, TheWindowOfThe2013Form) {
   EXPECT_EQ(Form.height(), 440);
   EXPECT_EQ(Form.minimumHeight(), Form.maximumHeight());
   EXPECT_FALSE(Form.isMaximized());
+  // The list is drawn yellow, as the 2015 window draws its lists.
+  EXPECT_EQ(Form.Combo("ComboBoxPriznak")->palette().color(QPalette::Button), QColor(Qt::yellow));
 }
 
 TEST_F(ParamsWindowTest, YearChecksWithTheDocumentDate) {

@@ -460,6 +460,9 @@ TEST_F(CertTest, MainPageOfThe2015Editor) {
   for (const char *n : {"EditTN", "BitBtnMainLoad", "BitBtnMainSave"})
     EXPECT_EQ(ChildNamed(&editor, n)->focusPolicy(), Qt::ClickFocus) << n;
   EXPECT_NE(ChildNamed(&editor, "EditNumber")->focusPolicy(), Qt::ClickFocus);
+  // The status list is drawn yellow.
+  EXPECT_EQ(editor.Combo("ComboBoxStatus")->palette().color(QPalette::Button),
+            QColor(Qt::yellow));
   // The personnel number is grey beside the white number, and still takes what is typed.
   QWidget *tn = ChildNamed(&editor, "EditTN");
   EXPECT_EQ(tn->palette().color(QPalette::Base), tn->palette().color(QPalette::Button));

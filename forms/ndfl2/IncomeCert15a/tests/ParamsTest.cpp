@@ -154,6 +154,9 @@ TEST_F(ParamsCheckTest, TheWindowOfThe2015Form) {
   EXPECT_EQ(QtToCp(Form.PageControlMain->tabText(1)), "Рек&визиты плательщика");
   EXPECT_EQ(Form.minimumWidth(), 600);
   EXPECT_EQ(Form.minimumHeight(), 600);
+  // Its lists are drawn yellow.
+  for (const char *combo : {"ComboBoxPriznak", "ComboBoxScanFont", "ComboBoxPodpisant"})
+    EXPECT_EQ(Form.Combo(combo)->palette().color(QPalette::Button), QColor(Qt::yellow)) << combo;
 }
 
 // The 2015 form greys the other payer type's names and KPP, and leaves them open to typing.
