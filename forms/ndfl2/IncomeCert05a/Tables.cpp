@@ -79,6 +79,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FirmHint = nullptr,
     .FirmLogged = false,
     .MoveKeys = ndfl2::MoveKeysOlder,
+    .PayerEditsOpen = false,
+    .ListsYellow = false,
 };
 
 // The card of one person at one rate, with the tax transfers to the budget.
@@ -164,6 +166,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SizedToPages = true,
     .NumberHint = "Номер карточки физического лица",
     .MoveKeys = "+`~Ёё",
+    .StatusYellow = false,
 };
 
 namespace {

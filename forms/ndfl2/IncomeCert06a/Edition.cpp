@@ -25,8 +25,13 @@ const ndfl2::TImpEdition &ImportOf(int32_t) { return ndfl2::ImpOneRate2006; }
 
 // The tax cards of any year: a certificate for each rate letter under the person's own number,
 // the child codes as given.
-const ndfl2::TTaxCardEdition TaxCard06 = {
-    .ChildCodes = false, .EachRate = true, .SignSet = false, .OwnNumbers = true, .Picker = Picker};
+const ndfl2::TTaxCardEdition TaxCard06 = {.ChildCodes = false,
+                                          .EachRate = true,
+                                          .SignSet = false,
+                                          .NotDueZero = false,
+                                          .OwnNumbers = true,
+                                          .Picker = Picker,
+                                          .Notice = {}};
 
 // The list's commands of this form: the file of format 4.00001 with its register, the tax
 // cards' import and the new import of the payroll totals (2009 on).
@@ -37,15 +42,11 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
     file.ModalShow();
   };
   c.Import = [&Params](ndfl2::TFormP050 &List) {
-    static const ndfl2::TImportRun run = [] {
-      ndfl2::TImportRun r = ndfl2::ImportRunNew(ImportOf);
-      r.Picker = Picker;
-      return r;
-    }();
+    static const ndfl2::TImportRun run = ndfl2::ImportRunNew(ImportOf, Picker, {});
     ndfl2::P050ImportRun(List, Params, run);
   };
   c.TaxCardImport = [&Params](ndfl2::TFormP050 &List) {
-    ndfl2::P050TaxCardImportRun(List, Params, {}, TaxCard06);
+    ndfl2::P050TaxCardImportRun(List, Params, TaxCard06);
   };
   return c;
 }

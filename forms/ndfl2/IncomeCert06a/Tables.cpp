@@ -106,6 +106,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FirmHint = nullptr,
     .FirmLogged = true,
     .MoveKeys = ndfl2::MoveKeysOlder,
+    .PayerEditsOpen = false,
+    .ListsYellow = false,
 };
 
 // The card of one person at one rate, with the taxes of past years' income.
@@ -191,6 +193,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SizedToPages = true,
     .NumberHint = nullptr,
     .MoveKeys = "+`~Ёё",
+    .StatusYellow = false,
 };
 
 // No personnel number: fourteen columns.

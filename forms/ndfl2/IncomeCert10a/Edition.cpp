@@ -16,10 +16,15 @@ namespace {
 const ndfl2::TImpEdition &ImportOf(int32_t) { return ndfl2::ImpOneRate08a; }
 
 // The imports' picker names the personnel program "ОРДЕЛ" in the log.
-const ndfl2::TPickerRow Picker = {.LogName = "ОРДЕЛа"};
+const ndfl2::TPickerRow Picker = {.Descriptor = nullptr, .LogName = "ОРДЕЛа"};
 
-const ndfl2::TTaxCardEdition TaxCard10 = {
-    .ChildCodes = false, .EachRate = true, .SignSet = false, .Picker = Picker};
+const ndfl2::TTaxCardEdition TaxCard10 = {.ChildCodes = false,
+                                          .EachRate = true,
+                                          .SignSet = false,
+                                          .NotDueZero = false,
+                                          .OwnNumbers = false,
+                                          .Picker = Picker,
+                                          .Notice = {}};
 
 // The list's commands of this form: the file of format 5.01, the print of every certificate
 // and the zeroing of a card of one rate.
@@ -33,15 +38,11 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
     ndfl2::P050PrintAllWith(List, Params, PrintWriter);
   };
   c.Import = [&Params](ndfl2::TFormP050 &List) {
-    static const ndfl2::TImportRun run = [] {
-      ndfl2::TImportRun r = ndfl2::ImportRunNew(ImportOf);
-      r.Picker = Picker;
-      return r;
-    }();
+    static const ndfl2::TImportRun run = ndfl2::ImportRunNew(ImportOf, Picker, {});
     ndfl2::P050ImportRun(List, Params, run);
   };
   c.TaxCardImport = [&Params](ndfl2::TFormP050 &List) {
-    ndfl2::P050TaxCardImportRun(List, Params, {}, TaxCard10);
+    ndfl2::P050TaxCardImportRun(List, Params, TaxCard10);
   };
   c.Zero = [](ndfl2::TFormP050 &List) {
     ndfl2::P050ZeroRunWith(

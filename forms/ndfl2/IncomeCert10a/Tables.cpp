@@ -82,6 +82,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FirmHint = "-",
     .FirmLogged = true,
     .MoveKeys = ndfl2::MoveKeysOlder,
+    .PayerEditsOpen = false,
+    .ListsYellow = false,
 };
 
 // The card of one rate: no rate remark, no notifications, no count of sections.
@@ -181,6 +183,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SizedToPages = true,
     .NumberHint = "Номер справки о доходах",
     .MoveKeys = "+`~Ёё",
+    .StatusYellow = false,
 };
 
 const ndfl2::TP050Columns ListColumns = ndfl2::P050OneRateColumns(true);

@@ -31,7 +31,7 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
     ndfl2::P050ImportRun(List, Params, ImportCommand());
   };
   c.TaxCardImport = [&Params](ndfl2::TFormP050 &List) {
-    ndfl2::P050TaxCardImportRun(List, Params, DeductionNoticeShow, TaxCard11);
+    ndfl2::P050TaxCardImportRun(List, Params, TaxCard11);
   };
   c.Reestr = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ReestrMenu(List, Params, Reestr); };
   return c;

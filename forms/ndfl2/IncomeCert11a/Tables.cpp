@@ -99,6 +99,8 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
       .FirmHint = "-",
       .FirmLogged = true,
       .MoveKeys = ndfl2::MoveKeysOlder,
+      .PayerEditsOpen = false,
+      .ListsYellow = false,
   };
   return window;
 }
@@ -214,6 +216,7 @@ const ndfl2::TP050JobEdition &CertEditor() {
       .SizedToPages = false,
       .NumberHint = nullptr,
       .MoveKeys = "+~`Ёё",
+      .StatusYellow = false,
   };
   return editor;
 }
@@ -234,17 +237,19 @@ const ndfl2::TImpEdition &ImportOf(int32_t) { return Import11(); }
 
 } // namespace
 
-const ndfl2::TPickerRow PickerRow = {.LogName = "ОРДЕЛа"};
+const ndfl2::TPickerRow PickerRow = {.Descriptor = nullptr, .LogName = "ОРДЕЛа"};
 
-const ndfl2::TTaxCardEdition TaxCard11 = {.NotDueZero = true, .Picker = PickerRow};
+const ndfl2::TTaxCardEdition TaxCard11 = {.ChildCodes = true,
+                                          .EachRate = false,
+                                          .SignSet = true,
+                                          .NotDueZero = true,
+                                          .OwnNumbers = false,
+                                          .Picker = PickerRow,
+                                          .Notice = DeductionNoticeShow};
 
 const ndfl2::TImportRun &ImportCommand() {
-  static const ndfl2::TImportRun run = [] {
-    ndfl2::TImportRun r = ndfl2::ImportRunNew(ImportOf);
-    r.Notice = DeductionNoticeShow;
-    r.Picker = PickerRow;
-    return r;
-  }();
+  static const ndfl2::TImportRun run =
+      ndfl2::ImportRunNew(ImportOf, PickerRow, DeductionNoticeShow);
   return run;
 }
 

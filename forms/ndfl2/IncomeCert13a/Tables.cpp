@@ -147,6 +147,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FirmHint = nullptr,
     .FirmLogged = false,
     .MoveKeys = ndfl2::MoveKeysOlder,
+    .PayerEditsOpen = false,
+    .ListsYellow = true,
 };
 
 // The 2013 section: no social deductions and no advance payments, the property notice of the
@@ -324,6 +326,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SizedToPages = false,
     .NumberHint = nullptr,
     .MoveKeys = "+~`Ёё",
+    .StatusYellow = false,
 };
 
 namespace {
@@ -388,6 +391,7 @@ const ndfl2::TImpEdition &ImportOf(int32_t) { return Import13; }
 const ndfl2::TImpEdition Import13 = {
     .Module = "PayTotals08a.dll",
     .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
+    .Warning = "",
     .Dividends = false,
     .UnknownByNoIncomeLoad = true,
     .ZeroSkipped = false,
@@ -401,6 +405,17 @@ const ndfl2::TImpEdition Import13 = {
     .RatesRequired = false,
 };
 
-const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf);
+const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf, ndfl2::PickerSotrin, {});
+
+// The tax cards: the child deductions' question and the 2013 codes, one certificate with every
+// rate letter under the numbers from the parameters' first, the parameters' sign, the second
+// child's month not due left empty under 111.
+const ndfl2::TTaxCardEdition TaxCard13 = {.ChildCodes = true,
+                                          .EachRate = false,
+                                          .SignSet = true,
+                                          .NotDueZero = false,
+                                          .OwnNumbers = false,
+                                          .Picker = ndfl2::PickerSotrin,
+                                          .Notice = {}};
 
 } // namespace incomecert13a

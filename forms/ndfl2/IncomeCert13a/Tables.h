@@ -6,6 +6,7 @@
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/Imp16.h"
+#include "forms/ndfl2/common/P050Imp.h"
 #include "forms/ndfl2/common/P050View.h"
 #include "forms/ndfl2/common/Reestr.h"
 #include "forms/ndfl2/common/SenderRows.h"
@@ -26,6 +27,7 @@ extern const ndfl2::TReestrRow Reestr;
 // The import through the older payroll totals module's NDFL2 set, and its command.
 extern const ndfl2::TImpEdition Import13;
 extern const ndfl2::TImportRun ImportCommand;
+extern const ndfl2::TTaxCardEdition TaxCard13;
 
 // The sender of the parameters window is the family's.
 using ndfl2::SenderName;

@@ -88,6 +88,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FirmHint = nullptr,
     .FirmLogged = false,
     .MoveKeys = "+",
+    .PayerEditsOpen = true,
+    .ListsYellow = true,
 };
 
 // The 2015 form's print: its appendix and barcodes, the agent and the person on tab-stop lines
@@ -186,6 +188,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SizedToPages = false,
     .NumberHint = nullptr,
     .MoveKeys = "+",
+    .StatusYellow = true,
 };
 
 } // namespace incomecert15a
@@ -206,6 +209,7 @@ const ndfl2::TImpEdition Import16 = {
     .ZeroSkipped = false,
     .ChildCodes = true,
     .ChildRows = ndfl2::TChildCodeRows::ChildrenRenumbered,
+    .Rates = {},
     .Ndfl2Set = false,
     .ChildQuestion = false,
     .EachRate = false,
@@ -216,11 +220,14 @@ const ndfl2::TImpEdition Import16 = {
 const ndfl2::TImpEdition Import15 = {
     .Module = "PayTotals08a.dll",
     .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
+    // No box before the older module's run.
+    .Warning = "",
     .Dividends = false,
     .UnknownByNoIncomeLoad = true,
     .ZeroSkipped = false,
     .ChildCodes = true,
     .ChildRows = ndfl2::TChildCodeRows::Children,
+    .Rates = {},
     .Ndfl2Set = false,
     .ChildQuestion = false,
     .EachRate = false,
@@ -234,6 +241,6 @@ const ndfl2::TImpEdition &ImportOf(int32_t Year) { return Year < 2016 ? Import15
 
 } // namespace
 
-const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf);
+const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf, ndfl2::PickerSotrin, {});
 
 } // namespace incomecert15a

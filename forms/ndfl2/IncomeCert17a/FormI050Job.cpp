@@ -159,6 +159,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FirmHint = nullptr,
     .FirmLogged = false,
     .MoveKeys = "+",
+    .PayerEditsOpen = false,
+    .ListsYellow = true,
 };
 
 std::string BuildReportFileName(const ndfl2::TI050Use &Params, const std::string &DocDate) {

@@ -109,6 +109,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SizedToPages = false,
     .NumberHint = nullptr,
     .MoveKeys = "+",
+    .StatusYellow = false,
 };
 
 } // namespace incomecert17a

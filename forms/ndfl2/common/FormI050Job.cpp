@@ -379,6 +379,16 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
     return true;
   };
   Fields.Build(FRows, {mainRows, agentRows});
+  if (Edition.ListsYellow)
+    for (QComboBox *combo : findChildren<QComboBox *>())
+      LxFieldEnable(combo, combo->isEnabled());
+  if (Edition.PayerEditsOpen)
+    Fields.OnRules = [this] {
+      for (const char *name :
+           {"EditFirmName", "EditKPP", "EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
+        if (QLineEdit *edit = Edit(name))
+          edit->setReadOnly(false);
+    };
   for (const char *combo :
        {"ComboBoxReorg", "ComboBoxPodpisant", "ComboBoxAgentType", "ComboBoxPriznak"})
     if (Combo(combo))

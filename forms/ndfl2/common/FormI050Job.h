@@ -161,6 +161,10 @@ struct TI050JobEdition {
   bool FirmLogged;
   // The keys that move on as Tab does instead of being typed.
   const char *MoveKeys;
+  // The other payer type's name and KPP edits stay open to typing, only grey (else read-only).
+  bool PayerEditsOpen;
+  // Every list drawn yellow (else only the lists that follow a rule, while they are enabled).
+  bool ListsYellow;
 };
 
 // The words the forms of 2005 to 2015 share: the INN questions' first lines, the reason of a

@@ -385,6 +385,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   if (Edition.MainTypedUpper)
     for (QLineEdit *e : TabSheetMain->findChildren<QLineEdit *>())
       TypedUpperSet(e);
+  if (Edition.MainTabsShort && Edit("EditTN"))
+    EditColourSet(Edit("EditTN"), TLxFieldColour::ButtonFace);
   if (Edition.MainTabsShort)
     for (QWidget *w :
          {static_cast<QWidget *>(Edit("EditTN")), static_cast<QWidget *>(BitBtnMainLoad),
@@ -477,6 +479,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   connect(ButtonDoc, &QPushButton::clicked, this, [this] { ButtonDocClick(); });
   connect(ButtonCitizen, &QPushButton::clicked, this, [this] { ButtonCitizenClick(); });
   Combo("ComboBoxStatus")->setCurrentIndex(0);
+  if (Edition.StatusYellow)
+    LxFieldEnable(Combo("ComboBoxStatus"), true);
   for (const auto &[name, hint] : Edition.Hints)
     if (const int page = PageControl1->indexOf(findChild<QWidget *>(QString::fromLatin1(name)));
         page >= 0)
@@ -590,9 +594,11 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
                                         : priznak - 1);
   if (!Edition.SignOwn && sign != priznak) {
     // The certificates of a document all carry the sign of its parameters.
+    // Each name joins what follows it trimmed, so a missing one leaves no second blank.
     const std::string name =
-        StrTrim(StrTrim(Record.FieldGet("ФФ", "")) + " " + StrTrim(Record.FieldGet("ФИ", "")) +
-                " " + StrTrim(Record.FieldGet("ФО", "")));
+        StrTrim(StrTrim(Record.FieldGet("ФФ", "")) + " " +
+                StrTrim(StrTrim(Record.FieldGet("ФИ", "")) + " " +
+                        StrTrim(Record.FieldGet("ФО", ""))));
     MsgOKTextLast("Внимание!", "Продолжить",
                   "\rДля справки\r(" + StrTrim(Record.FieldGet("ФН", "")) + ") " + name +
                       " (TN=" + StrTrim(Record.FieldGet("ФTN", "")) +

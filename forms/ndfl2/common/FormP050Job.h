@@ -234,8 +234,8 @@ struct TP050JobEdition {
   bool DbfCodes;
   // The hints of the window's controls and pages, by their names.
   std::vector<std::pair<const char *, const char *>> Hints;
-  // Every edit of the main page shows capitals; the personnel number and the buttons that
-  // remember and restore the main data are left out of the tab order.
+  // Every edit of the main page shows capitals; the personnel number, grey, and the buttons
+  // that remember and restore the main data are left out of the tab order.
   bool MainUpper, MainTabsShort;
   // The remark beside the correction number; none: no remark.
   const char *CorrectionRemark;
@@ -254,6 +254,8 @@ struct TP050JobEdition {
   const char *NumberHint;
   // The keys that move on to the next field instead of being typed.
   const char *MoveKeys;
+  // The status list drawn yellow.
+  bool StatusYellow;
 };
 
 class TFormP050Job : public TP050Editor {

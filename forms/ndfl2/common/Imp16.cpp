@@ -185,10 +185,13 @@ std::string PersonStatusGet(const std::vector<TStatusPeriod> &History, const std
 
 const TImpEdition ImpHeadEdition = {.Module = "PayTotals16a.dll",
                                     .Kind = TImpEdition::TKind::PayTotals16a,
+                                    .Warning = "",
                                     .Dividends = true,
                                     .UnknownByNoIncomeLoad = false,
                                     .ZeroSkipped = true,
                                     .ChildCodes = false,
+                                    .ChildRows = TChildCodeRows::Children,
+                                    .Rates = {},
                                     .Ndfl2Set = false,
                                     .ChildQuestion = false,
                                     .EachRate = false,
@@ -450,10 +453,12 @@ const TImpRate OneRateRates[] = {{true, 9, false, "Д", "9%"},
 
 const TImpEdition ImpOneRate08a = {.Module = "PayTotals08a.dll",
                                    .Kind = TImpEdition::TKind::PayTotals08a,
+                                   .Warning = "",
                                    .Dividends = false,
                                    .UnknownByNoIncomeLoad = true,
                                    .ZeroSkipped = false,
                                    .ChildCodes = false,
+                                   .ChildRows = TChildCodeRows::Children,
                                    .Rates = OneRateRates,
                                    .Ndfl2Set = true,
                                    .ChildQuestion = false,
@@ -473,12 +478,15 @@ const TImpEdition &HeadEditionOf(int32_t) { return ImpHeadEdition; }
 
 } // namespace
 
-TImportRun ImportRunNew(const TImpEdition &(*EditionOf)(int32_t Year)) {
+TImportRun ImportRunNew(const TImpEdition &(*EditionOf)(int32_t Year), const TPickerRow &Picker,
+                        std::function<void()> Notice) {
   return {.LogStart = " Импорт (новый) ...",
           .LogEnd = " Импорт (новый) завершен",
           .YearFrom = 2009,
           .Refusal = "\rНовый импорт предназначен\rтолько для 2009 и последующих годов!\r",
-          .EditionOf = EditionOf};
+          .EditionOf = EditionOf,
+          .Notice = std::move(Notice),
+          .Picker = Picker};
 }
 
 void P050ImportRun(TFormP050 &List, TI050Use &Params, const std::string &YearFrom) {
@@ -487,7 +495,9 @@ void P050ImportRun(TFormP050 &List, TI050Use &Params, const std::string &YearFro
                        .YearFrom = IntOfStr(YearFrom),
                        .Refusal = "\rФорма действует, начиная\rналогового периода " + YearFrom +
                                   " года!\r",
-                       .EditionOf = HeadEditionOf};
+                       .EditionOf = HeadEditionOf,
+                       .Notice = {},
+                       .Picker = PickerSotrin};
   P050ImportRun(List, Params, run);
 }
 

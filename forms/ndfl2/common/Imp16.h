@@ -52,7 +52,7 @@ struct TImpEdition {
   const char *Module;
   enum class TKind { PayTotals16a, PayTotals08a } Kind;
   // The box shown before a run, empty for none.
-  std::string Warning = {};
+  std::string Warning;
   // A resident's "13d" is the dividends' rate (else the ordinary 13%).
   bool Dividends;
   // A rate of no row is taken at 13% (30% for a non-resident) only when the persons without
@@ -62,9 +62,9 @@ struct TImpEdition {
   bool ZeroSkipped;
   // The child deductions of the resident's 13% put under the form's codes; false: kept.
   bool ChildCodes;
-  TChildCodeRows ChildRows = TChildCodeRows::Children;
+  TChildCodeRows ChildRows;
   // The rates and their sections; none: the head edition's.
-  std::span<const TImpRate> Rates = {};
+  std::span<const TImpRate> Rates;
   // The older module's NDFL2 set: the persons' rates and figures without a choice by OKTMO and
   // KPP, the status as the personnel card keeps it, the numbers from the parameters' start
   // without a question, each rate's size in the log.
@@ -132,13 +132,15 @@ struct TImportRun {
   std::string Refusal;
   // The import of a document's year.
   const TImpEdition &(*EditionOf)(int32_t Year);
-  // Shown once the year passed, before the picker.
-  std::function<void()> Notice = {};
-  TPickerRow Picker = {};
+  // Shown once the year passed, before the picker; none: nothing.
+  std::function<void()> Notice;
+  TPickerRow Picker;
 };
 
-// The command "Импорт данных (Новый)" of the editions before 2017: from 2009 on.
-TImportRun ImportRunNew(const TImpEdition &(*EditionOf)(int32_t Year));
+// The command "Импорт данных (Новый)" of the editions before 2017: from 2009 on, the
+// edition's notice (none: nothing) and picker.
+TImportRun ImportRunNew(const TImpEdition &(*EditionOf)(int32_t Year), const TPickerRow &Picker,
+                        std::function<void()> Notice);
 
 // The list window's import command: the persons picker of the personnel product's cards of
 // the document's year, then the protocol window over the chosen persons. Years before
@@ -150,6 +152,6 @@ void P050ImportRun(TFormP050 &List, TI050Use &Params, const TImportRun &Run);
 // around it); when the user chose persons, Import runs over it inside the list's update
 // bracket, logged as the import's execution.
 void P050PickerRun(TFormP050 &List, const std::function<void(TFormPeop &)> &Import,
-                   const TPickerRow &Row = {});
+                   const TPickerRow &Row);
 
 } // namespace ndfl2

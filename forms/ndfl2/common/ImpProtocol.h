@@ -19,9 +19,11 @@ namespace ndfl2 {
 // How the imports' people picker names the personnel program: its descriptor (none: the
 // income certificates' own) and the program in the log lines around it.
 struct TPickerRow {
-  TFormPeopDescriptor (*Descriptor)() = nullptr;
-  const char *LogName = "Сотрина";
+  TFormPeopDescriptor (*Descriptor)();
+  const char *LogName;
 };
+// The income certificates' own picker, the personnel program named "Сотрин".
+inline constexpr TPickerRow PickerSotrin = {.Descriptor = nullptr, .LogName = "Сотрина"};
 
 class TFormP050;
 class TI050Use;

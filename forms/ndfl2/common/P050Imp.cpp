@@ -103,12 +103,11 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
   }
 }
 
-void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params, const std::function<void()> &Notice,
-                          const TTaxCardEdition &Edition) {
+void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params, const TTaxCardEdition &Edition) {
   LogWrite(0, " Импорт ...");
   List.ListHold();
-  if (Notice)
-    Notice();
+  if (Edition.Notice)
+    Edition.Notice();
   P050PickerRun(
       List,
       [&](TFormPeop &Picker) {

@@ -9,24 +9,29 @@
 
 namespace ndfl2 {
 
-// What an edition's tax-card import does otherwise: the 2010 form asks nothing, keeps the
-// child codes, keeps the person's own sign and writes a certificate for each rate letter.
+// What an edition's tax-card import does: the 2010 form asks nothing, keeps the child codes,
+// keeps the person's own sign and writes a certificate for each rate letter.
 struct TTaxCardEdition {
-  bool ChildCodes = true;
-  bool EachRate = false;
-  bool SignSet = true;
+  // The child deductions' question and their codes of the form (else kept as given).
+  bool ChildCodes;
+  // A certificate for each rate letter (else one with every letter).
+  bool EachRate;
+  // The person takes the parameters' sign (else keeps his own).
+  bool SignSet;
   // A second child's month not due is "0" for every child code (ChildCodesMonthly).
-  bool NotDueZero = false;
+  bool NotDueZero;
   // Each certificate takes the person's own number (his card's ФН), the rate lines name no
   // number, and a person without rows is never loaded at 13% (the 2006 form).
-  bool OwnNumbers = false;
-  TPickerRow Picker = {};
+  bool OwnNumbers;
+  TPickerRow Picker;
+  // Shown before the picker; none: nothing.
+  std::function<void()> Notice;
 };
 
 class TFormP050Imp : public TFormImpProtocol {
 public:
   TFormP050Imp(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params,
-               const TTaxCardEdition &Edition = {});
+               const TTaxCardEdition &Edition);
 
   // The question of the child deductions, then the run. Writes no file.
   void FileBuild() override;
@@ -37,10 +42,8 @@ private:
   const TTaxCardEdition Edition;
 };
 
-// The list window's command "Импорт данных": the picker, then the window over the chosen.
-// Notice, when set, is shown before the picker.
-void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params,
-                          const std::function<void()> &Notice = {},
-                          const TTaxCardEdition &Edition = {});
+// The list window's command "Импорт данных": the edition's notice and picker, then the window
+// over the chosen.
+void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params, const TTaxCardEdition &Edition);
 
 } // namespace ndfl2

@@ -146,6 +146,8 @@ TEST_F(ParamsWindowTest, TheWindowOfThe2013Form) {
   EXPECT_EQ(Form.height(), 440);
   EXPECT_EQ(Form.minimumHeight(), Form.maximumHeight());
   EXPECT_FALSE(Form.isMaximized());
+  // The list is drawn yellow, as the 2015 window draws its lists.
+  EXPECT_EQ(Form.Combo("ComboBoxPriznak")->palette().color(QPalette::Button), QColor(Qt::yellow));
 }
 
 TEST_F(ParamsWindowTest, YearChecksWithTheDocumentDate) {
@@ -192,6 +194,20 @@ TEST_F(ParamsWindowTest, PassesWithoutSenderAndClearsTheOtherType) {
   EXPECT_TRUE(User.Calls.empty()) << User.Seen();
   EXPECT_TRUE(Form.Edit("EditBusymanName")->text().isEmpty());
   EXPECT_EQ(QtToCp(Form.Edit("EditFirmName")->text()), "ООО Ромашка");
+}
+
+// The 2013 form closes the other payer type's names to typing.
+TEST_F(ParamsWindowTest, OtherPayerTypesEditsClosedOfThe2013Form) {
+  Form.Fields.Find("RadioGroupFace")->IndexSet(0);
+  Form.RefreshAll();
+  for (const char *edit : {"EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
+    EXPECT_TRUE(Form.Edit(edit)->isReadOnly()) << edit;
+  EXPECT_FALSE(Form.Edit("EditFirmName")->isReadOnly());
+  Form.Fields.Find("RadioGroupFace")->IndexSet(1);
+  Form.RefreshAll();
+  EXPECT_TRUE(Form.Edit("EditFirmName")->isReadOnly());
+  EXPECT_TRUE(Form.Edit("EditKPP")->isReadOnly());
+  EXPECT_FALSE(Form.Edit("EditBusymanName")->isReadOnly());
 }
 
 const char *const ParamsForm = "FormI050Job";

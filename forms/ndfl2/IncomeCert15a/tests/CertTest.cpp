@@ -14,6 +14,7 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -292,6 +293,26 @@ TEST_F(CertTest, SignTwoOfThe2015Form) {
   }));
 }
 
+// A card of another sign is shown with the document's, and the box names the person with one
+// blank between the names there are.
+TEST_F(CertTest, SignOfTheParametersNamesThePersonOfThe2015Card) {
+  Params.SetInt("Priznak", 2);
+  TScriptedPrompt User;
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, {{"К", "1"}, {"ФН", "3"}, {"ФФ", "ПЕТРОВ"}, {"ФО", "ИВАНОВИЧ"}, {"ФPr", "1"},
+                {"ФTN", "9"}});
+  User.Answer(mrOK);
+  editor.RecordToForm(card);
+  ASSERT_EQ(User.Calls.size(), 1u);
+  EXPECT_EQ(User.Calls[0].Caption, "Внимание!");
+  EXPECT_EQ(User.Calls[0].Button1, "Продолжить");
+  EXPECT_EQ(User.Calls[0].Text, "\rДля справки\r(3) ПЕТРОВ ИВАНОВИЧ (TN=9) \r\rЗначение поля "
+                                "\"Признак\" исправлено!\r\rВ параметрах отчета для всех "
+                                "справок\rустановлено значение \"Признак=2\"\r");
+  EXPECT_EQ(editor.Combo("ComboBoxPr")->currentIndex(), 1);
+}
+
 // The 2015 check gives the taxable sum's difference with its decimals, and a section's
 // notifications come before the tax counted.
 TEST_F(CertTest, TaxableSumAndNoticesOfThe2015Form) {
@@ -439,6 +460,16 @@ TEST_F(CertTest, MainPageOfThe2015Editor) {
   for (const char *n : {"EditTN", "BitBtnMainLoad", "BitBtnMainSave"})
     EXPECT_EQ(ChildNamed(&editor, n)->focusPolicy(), Qt::ClickFocus) << n;
   EXPECT_NE(ChildNamed(&editor, "EditNumber")->focusPolicy(), Qt::ClickFocus);
+  // The status list is drawn yellow.
+  EXPECT_EQ(editor.Combo("ComboBoxStatus")->palette().color(QPalette::Button),
+            QColor(Qt::yellow));
+  // The personnel number is grey beside the white number, and still takes what is typed.
+  QWidget *tn = ChildNamed(&editor, "EditTN");
+  EXPECT_EQ(tn->palette().color(QPalette::Base), tn->palette().color(QPalette::Button));
+  EXPECT_NE(ChildNamed(&editor, "EditNumber")->palette().color(QPalette::Base),
+            tn->palette().color(QPalette::Base));
+  EXPECT_TRUE(tn->isEnabled());
+  EXPECT_FALSE(static_cast<QLineEdit *>(tn)->isReadOnly());
   // The whole page fits a 1366x768 screen with the window's buttons.
   EXPECT_LE(editor.sizeHint().height(), 768 - 40);
   EXPECT_LE(editor.sizeHint().width(), 1366);

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace incomecert15a {
@@ -153,6 +154,32 @@ TEST_F(ParamsCheckTest, TheWindowOfThe2015Form) {
   EXPECT_EQ(QtToCp(Form.PageControlMain->tabText(1)), "Рек&визиты плательщика");
   EXPECT_EQ(Form.minimumWidth(), 600);
   EXPECT_EQ(Form.minimumHeight(), 600);
+  // Its lists are drawn yellow.
+  for (const char *combo : {"ComboBoxPriznak", "ComboBoxScanFont", "ComboBoxPodpisant"})
+    EXPECT_EQ(Form.Combo(combo)->palette().color(QPalette::Button), QColor(Qt::yellow)) << combo;
+}
+
+// The 2015 form greys the other payer type's names and KPP, and leaves them open to typing.
+TEST_F(ParamsCheckTest, OtherPayerTypesEditsGreyAndOpenOfThe2015Form) {
+  const auto grey = [this](const char *Edit) {
+    const QPalette p = Form.Edit(Edit)->palette();
+    return p.color(QPalette::Base) == p.color(QPalette::Button);
+  };
+  for (int face : {0, 1}) {
+    SCOPED_TRACE(face);
+    Form.Fields.Find("RadioGroupFace")->IndexSet(face);
+    Form.RefreshAll();
+    for (const char *edit :
+         {"EditFirmName", "EditKPP", "EditBusymanName", "EditBusymanName1", "EditBusymanName2"}) {
+      const bool own = (face == 0) == (std::string(edit) == "EditFirmName" ||
+                                       std::string(edit) == "EditKPP");
+      EXPECT_EQ(grey(edit), !own) << edit;
+      EXPECT_FALSE(Form.Edit(edit)->isReadOnly()) << edit;
+    }
+  }
+  Form.Edit("EditBusymanName")->clear();
+  QTest::keyClicks(Form.Edit("EditBusymanName"), QStringLiteral("iv"));
+  EXPECT_EQ(Form.Edit("EditBusymanName")->text(), QStringLiteral("IV"));
 }
 
 // The 2015 form: no signatory kind chosen leaves the head's and the representative's fields
