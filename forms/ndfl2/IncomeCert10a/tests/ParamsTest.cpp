@@ -294,7 +294,7 @@ TEST_F(Execute10aTest, TheRenumberingQuestion) {
 }
 
 // The 2010 list's buttons: both imports, the file, the renumbering without a start number of
-// its own (the parameters' first number), each with its hint.
+// its own (the parameters' first number), each with its hint; the window at least 600 by 400.
 TEST_F(Execute10aTest, TheListsButtons) {
   std::map<std::string, std::string> seen;
   User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&seen](QDialog *l) {
@@ -309,6 +309,7 @@ TEST_F(Execute10aTest, TheListsButtons) {
     for (const QAction *a : l->findChild<QToolBar *>()->actions())
       if (a->isVisible() && a->text().startsWith(CpToQt("Импорт")))
         seen["tools"] += QtToCp(a->text()) + "|";
+    seen["least size"] = StrOfInt(l->minimumWidth()) + " by " + StrOfInt(l->minimumHeight());
     ClickButton(l, "BitBtnCancel");
   });
   TDocValues values = NewValues();
@@ -325,6 +326,7 @@ TEST_F(Execute10aTest, TheListsButtons) {
   for (const auto &[name, value] : expected)
     EXPECT_EQ(seen[name], value) << name;
   EXPECT_EQ(seen["tools"], "Импорт данных|Импорт данных (Новый)|");
+  EXPECT_EQ(seen["least size"], "600 by 400");
 }
 
 // The 2010 form writes the card's word with a capital (the add command, the editor's caption)

@@ -125,7 +125,8 @@ TEST_F(Execute11aTest, TheLogOfTheDocument) {
     EXPECT_NE(all.find(line), std::string::npos) << line << "\n" << all;
 }
 
-// The 2011 list: the new import beside the older one, the renumbering from its start number.
+// The 2011 list: the new import beside the older one, the renumbering from its start number;
+// the window at least 600 by 400, as the 2010 one.
 TEST_F(Execute11aTest, TheListsButtons) {
   std::map<std::string, std::string> seen;
   User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&seen](QDialog *l) {
@@ -133,6 +134,7 @@ TEST_F(Execute11aTest, TheListsButtons) {
       seen[name] = QtToCp(ChildNamed(l, name)->toolTip()) + "|" +
                    (ChildNamed(l, name)->isVisibleTo(l) ? "shown" : "hidden");
     seen["caption"] = QtToCp(static_cast<QPushButton *>(ChildNamed(l, "BitBtnImpRur"))->text());
+    seen["least size"] = StrOfInt(l->minimumWidth()) + " by " + StrOfInt(l->minimumHeight());
     ClickButton(l, "BitBtnCancel");
   });
   TDocValues values = NewValues();
@@ -140,6 +142,7 @@ TEST_F(Execute11aTest, TheListsButtons) {
   EXPECT_EQ(seen["caption"], "Импорт &новый");
   EXPECT_EQ(seen["BitBtnRenum"], "Перенумерация справок|shown");
   EXPECT_EQ(seen["EditRenum"], "Начальный номер карточек при перенумерации|shown");
+  EXPECT_EQ(seen["least size"], "600 by 400");
 }
 
 // The service menu of the 2011 list: the exchange file's two items, a separator, then the
