@@ -94,7 +94,7 @@ const ndfl2::TDocumentEdition Document = {.Version = "20120224",
                                           .RenumberStartShown = false,
                                           .BoldBox = false,
                                           .RefBooksLogName = "- LXB-Справочники",
-                                          .ListFormTexts = {}};
+                                          .ListFormTexts = ndfl2::ListTexts2010};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

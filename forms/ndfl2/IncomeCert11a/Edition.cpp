@@ -74,7 +74,7 @@ const ndfl2::TDocumentEdition &Document() {
                                                    .RenumberStartShown = true,
                                                    .BoldBox = false,
                                                    .RefBooksLogName = "- LXB-Справочники",
-                                                   .ListFormTexts = {}};
+                                                   .ListFormTexts = ndfl2::ListTexts2010};
   return document;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -126,7 +127,7 @@ TEST_F(Execute11aTest, TheLogOfTheDocument) {
 }
 
 // The 2011 list: the new import beside the older one, the renumbering from its start number;
-// the window at least 600 by 400, as the 2010 one.
+// the window at least 600 by 400 and its exit "Выход" on the tool bar, as the 2010 one.
 TEST_F(Execute11aTest, TheListsButtons) {
   std::map<std::string, std::string> seen;
   User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&seen](QDialog *l) {
@@ -135,6 +136,8 @@ TEST_F(Execute11aTest, TheListsButtons) {
                    (ChildNamed(l, name)->isVisibleTo(l) ? "shown" : "hidden");
     seen["caption"] = QtToCp(static_cast<QPushButton *>(ChildNamed(l, "BitBtnImpRur"))->text());
     seen["least size"] = StrOfInt(l->minimumWidth()) + " by " + StrOfInt(l->minimumHeight());
+    const auto *exit = l->findChild<QAction *>(QStringLiteral("ToolButtonCancel"));
+    seen["exit"] = QtToCp(exit->text()) + "|" + QtToCp(exit->toolTip());
     ClickButton(l, "BitBtnCancel");
   });
   TDocValues values = NewValues();
@@ -143,6 +146,7 @@ TEST_F(Execute11aTest, TheListsButtons) {
   EXPECT_EQ(seen["BitBtnRenum"], "Перенумерация справок|shown");
   EXPECT_EQ(seen["EditRenum"], "Начальный номер карточек при перенумерации|shown");
   EXPECT_EQ(seen["least size"], "600 by 400");
+  EXPECT_EQ(seen["exit"], "Выход|Закрыть отчет");
 }
 
 // The service menu of the 2011 list: the exchange file's two items, a separator, then the
