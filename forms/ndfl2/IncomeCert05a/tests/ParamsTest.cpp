@@ -273,11 +273,13 @@ TEST_F(Execute05aTest, TheListsButtons) {
       if (a->isVisible() && a->text().startsWith(CpToQt("Импорт")))
         seen["tools"] += QtToCp(a->text()) + "|";
     seen["least size"] = StrOfInt(l->minimumWidth()) + " by " + StrOfInt(l->minimumHeight());
+    seen["exit hint"] = QtToCp(ChildNamed(l, "BitBtnCancel")->toolTip());
     ClickButton(l, "BitBtnCancel");
   });
   TDocValues values = NewValues();
   TestHost().Execute(values);
   EXPECT_EQ(seen["least size"], "600 by 400");
+  EXPECT_EQ(seen["exit hint"], "") << "the form gives \"Выход\" no hint";
   EXPECT_EQ(seen["import"], "И&мпорт|Импорт данных из пакета программ \"Мирван\"");
   for (const char *name :
        {"BitBtnImpRur", "EditRenum", "BitBtnRenum", "ComboBoxMonthMax", "BitBtnPrint"})
