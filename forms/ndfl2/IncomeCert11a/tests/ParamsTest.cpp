@@ -6,6 +6,7 @@
 #include "forms/ndfl2/common/FormI050Job.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
+#include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
 #include <QAction>
@@ -172,6 +173,26 @@ TEST_F(Execute11aTest, TheServiceMenuAndTheAddressPanel) {
                                     "EditARusBldn", "EditARusFlat"};
   std::sort(named.begin(), named.end());
   EXPECT_EQ(edits, named);
+}
+
+// The 2011 list's print of a list without certificates: a document of the head and the end
+// only, shown in the viewer.
+TEST_F(Execute11aTest, ThePrintOfAnEmptyListIsTheHeadAndTheEnd) {
+  TOpenerStandIn opener;
+  FileBytesWrite(Job + "NDFL2.rtf", "old");
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([](QDialog *l) {
+    ClickButton(l, "BitBtnPrint");
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
+  std::string rtf = FileBytes(Job + "NDFL2.rtf");
+  EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u) << rtf.substr(0, 40);
+  rtf.erase(rtf.find_last_not_of("\r\n") + 1);
+  EXPECT_EQ(rtf.back(), '}') << "the document is ended";
+  EXPECT_EQ(TOffice::Text(Job + "NDFL2.rtf").find_first_not_of(" \t\r\n\f"), std::string::npos)
+      << "no certificate in it";
 }
 
 } // namespace
