@@ -299,10 +299,14 @@ void TFormP050File::CertificateWrite(TLxBInfo &Card, int Index) {
 
 namespace {
 
-// The 2005 register's signature lines end at their words.
-const ndfl2::TReestrListsRow Register05 = {.Agent = "Подпись налогового агента",
-                                           .Taken = "Дата принятия в налоговый орган",
-                                           .Official = "Подпись работника налогового органа"};
+// The 2005 register: the sender, and signature lines that end at their words.
+const ndfl2::TReestrListsRow Register05 = {
+    .AgentLabel = "Налоговый агент: ",
+    .Sender = true,
+    .CountLabel = "Количество представленных документов (Справок о доходах): ",
+    .Agent = "Подпись налогового агента",
+    .Taken = "Дата принятия в налоговый орган",
+    .Official = "Подпись работника налогового органа"};
 
 } // namespace
 
@@ -310,13 +314,12 @@ bool TFormP050File::FileSave(const std::vector<std::string> &Strings, bool ShowD
   const bool saved = TFormEFFile::FileSave(Strings, ShowDone);
   // The 2005 parameters keep one tax office, and the sender with his three names.
   if (saved)
-    ndfl2::ReestrListsOffer(
-        Host.Globals(), Params, SaveDialog1.FileName, Lists,
-        [this](ndfl2::TReestrHead &H) {
-          H.Office = Params.Text("ФНС");
-          H.SenderName = Params.Text("ПОФ") + " " + Params.Text("ПОИ") + " " + Params.Text("ПОО");
-        },
-        Register05);
+    ndfl2::ReestrListsOffer(Host.Globals(), Params, SaveDialog1.FileName, Lists, Register05,
+                            [this](ndfl2::TReestrHead &H) {
+                              H.Office = Params.Text("ФНС");
+                              H.SenderName = Params.Text("ПОФ") + " " + Params.Text("ПОИ") + " " +
+                                             Params.Text("ПОО");
+                            });
   return saved;
 }
 

@@ -235,6 +235,8 @@ const ndfl2::TP050FormText ListTextRows[] = {
     {"PopupMenuDel", "Удалить", nullptr},
     {"MenuEditImp", "Импорт данных", ImportHint},
     {"ToolButtonImp", "Импорт данных", ImportHint},
+    // Of the buttons only the import and the file carry a hint.
+    {"BitBtnImport", nullptr, ImportHint},
 };
 
 } // namespace

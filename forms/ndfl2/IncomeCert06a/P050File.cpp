@@ -271,16 +271,30 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
   Lists.TaxWithheld.push_back(value("НУ"));
 }
 
+namespace {
+
+// The 2006 register: the sender, and signature lines with a blank after their words but the
+// date of handing over.
+const ndfl2::TReestrListsRow Register06 = {
+    .AgentLabel = "Налоговый агент: ",
+    .Sender = true,
+    .CountLabel = "Количество представленных документов (Справок о доходах): ",
+    .Agent = "Подпись налогового агента ",
+    .Taken = "Дата принятия в налоговый орган ",
+    .Official = "Подпись работника налогового органа "};
+
+} // namespace
+
 bool TFormP050File::FileSave(const std::vector<std::string> &Strings, bool ShowDone) {
   const bool saved = TFormCertFileOf::FileSave(Strings, ShowDone);
   // One tax office, and the sender with his three names.
   if (saved)
-    ndfl2::ReestrListsOffer(
-        Host.Globals(), Params, SaveDialog1.FileName, Lists, [this](ndfl2::TReestrHead &H) {
-          H.Office = Params.Text("ФНС");
-          H.SenderName =
-              StrTrim(Params.Text("ПОФ") + " " + Params.Text("ПОИ") + " " + Params.Text("ПОО"));
-        });
+    ndfl2::ReestrListsOffer(Host.Globals(), Params, SaveDialog1.FileName, Lists, Register06,
+                            [this](ndfl2::TReestrHead &H) {
+                              H.Office = Params.Text("ФНС");
+                              H.SenderName = StrTrim(Params.Text("ПОФ") + " " + Params.Text("ПОИ") +
+                                                     " " + Params.Text("ПОО"));
+                            });
   return saved;
 }
 

@@ -45,6 +45,22 @@ const char *const StatusItems[] = {"Резидент", "Нерезидент"};
 // The certificates of the 2006 form carry no sign: the agent withheld the tax.
 const char *const SignItems[] = {"1"};
 
+// The 2010 lines and grid, every field of them reached by Tab.
+const ndfl2::TLineRules LineRules = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
+                                     .NoMonthFilter = "СИ9",
+                                     .NoMonthItem =
+                                         "00 - Нет (для стандартных и имущественных вычетов)",
+                                     .MoveKeys = "+`~Ёё",
+                                     .GridIncomeStar = true,
+                                     .GridSlash = false,
+                                     .AddOnSum = true,
+                                     .GridHints = true,
+                                     .GridSized = true,
+                                     .GridCodesOnly = true,
+                                     .EditorHints = true,
+                                     .MemoBothCodes = true,
+                                     .TabsShort = false};
+
 } // namespace
 
 // A document the 2010 form kept names its office as the one it is registered with.
@@ -139,7 +155,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .StatusByNumber = true,
     .Correction = false,
     .ForeignINN = false,
-    .LineRules = &ndfl2::LineRules2010,
+    .LineRules = &LineRules,
     .Recount = &ndfl2::Recount2013,
     .Stavka = &ndfl2::Stavka2006,
     // Findings led "  ? " and "  - "; the number is neither required nor compared with the

@@ -83,8 +83,9 @@ const ndfl2::TDocumentEdition Document = {.Version = "20120224",
                                           .ImportButtons = true,
                                           .Renumber = true,
                                           .ImportButtonHidden = false,
-                                          .ListSize = {},
-                                          .ListMinSize = {},
+                                          // As the form lays it out, before it opens maximised.
+                                          .ListSize = {640, 440},
+                                          .ListMinSize = {600, 400},
                                           .ProductPathsLogged = true,
                                           .ValuesAtLevel0 = true,
                                           .WorkLine = "Работа с отчетом ...",
@@ -94,7 +95,7 @@ const ndfl2::TDocumentEdition Document = {.Version = "20120224",
                                           .RenumberStartShown = false,
                                           .BoldBox = false,
                                           .RefBooksLogName = "- LXB-Справочники",
-                                          .ListFormTexts = {}};
+                                          .ListFormTexts = ndfl2::ListTexts2010};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

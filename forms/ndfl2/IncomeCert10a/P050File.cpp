@@ -52,7 +52,7 @@ void TFormP050File::EnvelopeWrite() {
 bool TFormP050File::FileSave(const std::vector<std::string> &Strings, bool ShowDone) {
   const bool saved = TFormCertFileOf::FileSave(Strings, ShowDone);
   if (saved)
-    ndfl2::ReestrListsOffer(Host.Globals(), Params, SaveDialog1.FileName, Lists);
+    ndfl2::ReestrListsOffer(Host.Globals(), Params, SaveDialog1.FileName, Lists, Register10);
   return saved;
 }
 

@@ -17,6 +17,16 @@ namespace incomecert10a {
 
 inline constexpr char P050FileProgram[] = "ТОЛМ: IncomeCert10A (2012.02.24)";
 
+// The register of a saved file: the sender, and signature lines with a blank after their words
+// but the date of handing over.
+inline constexpr ndfl2::TReestrListsRow Register10 = {
+    .AgentLabel = "Налоговый агент: ",
+    .Sender = true,
+    .CountLabel = "Количество представленных документов (Справок о доходах): ",
+    .Agent = "Подпись налогового агента ",
+    .Taken = "Дата принятия в налоговый орган ",
+    .Official = "Подпись работника налогового органа "};
+
 class TFormP050File : public ndfl2::TFormCertFileOf {
 public:
   TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TFormP050 &List);

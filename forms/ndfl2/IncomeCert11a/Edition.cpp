@@ -62,8 +62,9 @@ const ndfl2::TDocumentEdition &Document() {
                                                    .ImportButtons = true,
                                                    .Renumber = true,
                                                    .ImportButtonHidden = false,
-                                                   .ListSize = {},
-                                                   .ListMinSize = {},
+                                                   // The 2010 window's sizes.
+                                                   .ListSize = {640, 440},
+                                                   .ListMinSize = {600, 400},
                                                    .ProductPathsLogged = true,
                                                    .ValuesAtLevel0 = true,
                                                    .WorkLine = "Работа с отчетом ...",
@@ -73,7 +74,7 @@ const ndfl2::TDocumentEdition &Document() {
                                                    .RenumberStartShown = true,
                                                    .BoldBox = false,
                                                    .RefBooksLogName = "- LXB-Справочники",
-                                                   .ListFormTexts = {}};
+                                                   .ListFormTexts = ndfl2::ListTexts2010};
   return document;
 }
 

@@ -121,10 +121,11 @@ const ndfl2::TCertRtf10Layout Layout2011 = {
 
 } // namespace
 
+// The head and the end are written whether the list holds certificates or not.
 const ndfl2::TCertRtfWriter &PrintWriter() {
   static const ndfl2::TCertRtfWriter writer = [] {
     ndfl2::TCertRtfWriter w = ndfl2::CertRtf10Writer(Layout2011);
-    w.EmptyWhenNone = true;
+    w.EmptyWhenNone = false;
     return w;
   }();
   return writer;

@@ -27,7 +27,9 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace ndfl2 {
 
@@ -46,7 +48,27 @@ const std::array<TAddressPanelField, 10> AddressPanelFields = {{
 
 namespace {
 
+const char *const ImportHint2010 = "Импорт данных из пакета программ \"Мирван\"";
+// The commands named after the card's word (add, edit, delete, unlock, choose) are left to it.
+const TP050FormText ListTextRows2010[] = {
+    {"MenuFileFile", "Сведения", nullptr},
+    {"ToolButtonFile", "Сведения", "Формирование файла сведений"},
+    {"MenuFileCancel", "Выход", nullptr},
+    {"ToolButtonCancel", "Выход", "Закрыть отчет"},
+    {"MenuEditImp", "Импорт данных", nullptr},
+    {"ToolButtonImp", "Импорт данных", ImportHint2010},
+    {"MenuEditImpRur", "Импорт данных (Новый)", "Импорт данных (Новый)"},
+    {"ToolButtonImpRur", "Импорт данных (Новый)",
+     "Импорт данных из пакета программ \"Мирван\" (Новый)"},
+    {"PanelMain", nullptr, "Список карточек"},
+};
+
 const char *const Caution = "Внимание";
+
+bool FormTextNamed(std::span<const TP050FormText> Texts, std::string_view Name) {
+  return std::any_of(Texts.begin(), Texts.end(),
+                     [Name](const TP050FormText &T) { return T.Name == Name; });
+}
 
 // One outside module of the list: its wrapper shared through the globals and what its log
 // names it.
@@ -56,6 +78,8 @@ struct TListModule {
 };
 
 } // namespace
+
+const std::span<const TP050FormText> ListTexts2010 = ListTextRows2010;
 
 TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::string &Caption)
     : TLxListWindow(nullptr), Host(Host), Globals(Host.GlobalsAs<THeadVarNdfl2>()),
@@ -220,7 +244,9 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   ActionsAdd(MenuFile, {CmdOK.Menu, CmdFile.Menu, nullptr, CmdCancel.Menu});
   ActionsAdd(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu, nullptr,
                         CmdImp.Menu, CmdImpRur.Menu});
-  if (Edition.FormTexts.empty())
+  // A window whose definition words its pop-up items has those it words (no unlocking and no
+  // choice there); otherwise the pop-up holds every card command.
+  if (!FormTextNamed(Edition.FormTexts, "PopupMenuAdd"))
     ActionsAdd(PopupMenu,
                {CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup, CmdUnlock.Popup, nullptr, CmdOK.Popup});
   else
@@ -330,8 +356,9 @@ void TFormP050::ButtonsRefresh(int32_t Kind, bool FromList) {
   TLxListWindow::ButtonsRefresh(Kind, FromList);
   const bool e = isEnabled();
   const bool s = e && Kind != KindNone;
-  // The window's own texts stay; else each command is named after the card's word.
-  const bool fixed = !Edition.FormTexts.empty();
+  // The window's own texts stay where its definition words the card commands; else each
+  // command is named after the card's word.
+  const bool fixed = FormTextNamed(Edition.FormTexts, "MenuEditAdd");
   auto word = [this, fixed](const char *Head, int32_t K, int Form) {
     return fixed ? std::string() : Head + View->Use().WordFormGetCall(K, Form);
   };

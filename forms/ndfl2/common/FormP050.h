@@ -50,6 +50,8 @@ struct TP050Commands {
 struct TP050FormText {
   const char *Name, *Caption, *Hint;
 };
+// The list window of the 2010 and 2011 forms: "Выход" and the hints of its tool bar.
+extern const std::span<const TP050FormText> ListTexts2010;
 
 struct TP050Edition {
   const TP050Dictionary *Dictionary = nullptr;

@@ -215,6 +215,9 @@ bool TFormP050JM12::Execute(const std::string &Caption, const std::string &RateC
     for (const auto &[w, hint] : hints)
       HintSet(w, hint);
   }
+  for (QWidget *w : std::initializer_list<QWidget *>{EditProInfo, EditDedInfo, EditProSumResult,
+                                                     EditDedSumResult, BitBtnLoad, BitBtnSave})
+    w->setFocusPolicy(Rules->TabsShort ? Qt::ClickFocus : Qt::StrongFocus);
   ProStateUpdate();
   ButtonPro->setFocus();
   return UiModalShow(this) == 1;

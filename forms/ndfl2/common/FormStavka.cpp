@@ -289,6 +289,9 @@ bool TFormP050JPDJ::Execute(const std::string &Caption, int Mode, const std::str
   for (const auto &[name, hint] : EditorHintRows)
     if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(name)))
       HintSet(w, Rules->EditorHints ? hint : "");
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{EditProInfo, EditDedInfo, BitBtnLoad, BitBtnSave})
+    w->setFocusPolicy(Rules->TabsShort ? Qt::ClickFocus : Qt::StrongFocus);
   MonthChange();
   ProExit();
   DedExit();

@@ -26,7 +26,8 @@ const TLineRules LineRulesHead = {.Rules = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
                                   .GridSized = false,
                                   .GridCodesOnly = false,
                                   .EditorHints = false,
-                                  .MemoBothCodes = false};
+                                  .MemoBothCodes = false,
+                                  .TabsShort = false};
 const TLineRules LineRules2013 = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                   .NoMonthFilter = "СИФ",
                                   .NoMonthItem = nullptr,
@@ -38,7 +39,8 @@ const TLineRules LineRules2013 = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                   .GridSized = false,
                                   .GridCodesOnly = false,
                                   .EditorHints = false,
-                                  .MemoBothCodes = false};
+                                  .MemoBothCodes = false,
+                                  .TabsShort = false};
 const TLineRules LineRules2010 = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
                                   .NoMonthFilter = "СИ9",
                                   .NoMonthItem =
@@ -51,7 +53,8 @@ const TLineRules LineRules2010 = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
                                   .GridSized = true,
                                   .GridCodesOnly = true,
                                   .EditorHints = true,
-                                  .MemoBothCodes = true};
+                                  .MemoBothCodes = true,
+                                  .TabsShort = true};
 
 bool LineMoveKey(const TLineRules &Rules, const QString &Text) {
   return Text.size() == 1 && CpToQt(Rules.MoveKeys).contains(Text);

@@ -61,6 +61,9 @@ struct TLineRules {
   bool EditorHints;
   // The memo names both codes of the selected line, an empty one too (else only those given).
   bool MemoBothCodes;
+  // Tab passes over the code names and the remembered-value buttons of the line editor and the
+  // grid, and over the grid's totals.
+  bool TabsShort;
 };
 // The head edition's twelve rules; the 2013 form's nine steps, the first of them rule 0.
 extern const TLineRules LineRulesHead, LineRules2013;

@@ -292,8 +292,6 @@ void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
   Page.EndWrite();
 }
 
-const TReestrListsRow ReestrLists10Row = {};
-
 void ReestrListsWrite(TRtfPage &Page, const TReestrHead &Head, const TReestrLists &Lists,
                       const TReestrListsRow &Row) {
   Page.HeadWrite(::ndfl2::Head(1134));
@@ -323,9 +321,8 @@ void ReestrListsWrite(TRtfPage &Page, const TReestrHead &Head, const TReestrList
 }
 
 void ReestrListsOffer(const THeadVar &Globals, const TI050Use &Params, const std::string &SavedPath,
-                      const TReestrLists &Lists,
-                      const std::function<void(TReestrHead &)> &AdjustHead,
-                      const TReestrListsRow &Row) {
+                      const TReestrLists &Lists, const TReestrListsRow &Row,
+                      const std::function<void(TReestrHead &)> &AdjustHead) {
   if (MsgYesNoTextLast("Внимание!", "Да", "Нет", "\rСформировать реестр сведений?\r") != mrYes)
     return;
   TReestrHead head =

@@ -73,28 +73,24 @@ struct TReestrLists {
 };
 // What an edition's register from lists says of the agent, the sender and the count.
 struct TReestrListsRow {
-  std::string AgentLabel = "Налоговый агент: ";
-  bool Sender = true;
-  std::string CountLabel = "Количество представленных документов (Справок о доходах): ";
+  const char *AgentLabel;
+  bool Sender;
+  const char *CountLabel;
   // The signature lines of the agent and of the tax office, as the edition words them.
-  const char *Agent = "Подпись налогового агента ", *Taken = "Дата принятия в налоговый орган ",
-             *Official = "Подпись работника налогового органа ";
+  const char *Agent, *Taken, *Official;
 };
-// The 2006 and 2010 forms' row.
-extern const TReestrListsRow ReestrLists10Row;
 // The register "РЕЕСТР сведений о доходах физических лиц" of Head's year and office, "Файл:"
 // the saved file's name, the lists' rows and their totals (the income with two decimals, the
 // taxes whole), and the signatures.
 void ReestrListsWrite(TRtfPage &Page, const TReestrHead &Head, const TReestrLists &Lists,
-                      const TReestrListsRow &Row = ReestrLists10Row);
+                      const TReestrListsRow &Row);
 // After an electronic file was saved at SavedPath: "Сформировать реестр сведений?" and, when
 // answered yes, the register of its Lists (headed by the document's particulars and the saved
 // file's bare name, which AdjustHead may mend for an edition) written as the document folder's
 // Reestr.rtf and shown.
 void ReestrListsOffer(const THeadVar &Globals, const TI050Use &Params, const std::string &SavedPath,
-                      const TReestrLists &Lists,
-                      const std::function<void(TReestrHead &)> &AdjustHead = {},
-                      const TReestrListsRow &Row = ReestrLists10Row);
+                      const TReestrLists &Lists, const TReestrListsRow &Row,
+                      const std::function<void(TReestrHead &)> &AdjustHead = {});
 
 // The cards of the list window's certificates, each once in the order shown; a card that
 // cannot be read is left out.

@@ -136,7 +136,8 @@ TEST_F(Cert05aTest, TheLinesPagesHints) {
 }
 
 // The line, monthly and transfer dialogs take the editor's font style: plain while the list's
-// bold box is cleared.
+// bold box is cleared; Tab passes over the code names and remembered-value buttons of the line
+// editor and grid, and over the grid's totals, as the 2010 dialogs (not the transfer dialog's).
 TEST_F(Cert05aTest, TheLineDialogsTakeTheEditorsFontStyle) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   TLxBase card;
@@ -147,7 +148,13 @@ TEST_F(Cert05aTest, TheLineDialogsTakeTheEditorsFontStyle) {
   editor.setFont(plain);
   std::vector<std::string> styles;
   const auto style = [&styles](QDialog *d) {
-    styles.push_back(QtToCp(d->objectName()) + (d->font().bold() ? " bold" : " plain"));
+    std::string tabbed;
+    for (const char *name : {"EditProInfo", "EditDedInfo", "EditProSumResult", "EditDedSumResult",
+                             "BitBtnLoad", "BitBtnSave"})
+      if (QWidget *w = d->findChild<QWidget *>(QString::fromLatin1(name));
+          w && (w->focusPolicy() & Qt::TabFocus))
+        tabbed += std::string(" ") + name;
+    styles.push_back(QtToCp(d->objectName()) + (d->font().bold() ? " bold" : " plain") + tabbed);
     ClickButton(d, "BitBtnCancel");
   };
   User()
@@ -161,7 +168,7 @@ TEST_F(Cert05aTest, TheLineDialogsTakeTheEditorsFontStyle) {
   editor.OneRate->PD->AddMonth();
   editor.TransferList->EntryAdd();
   EXPECT_EQ(styles, (std::vector<std::string>{"FormP050JPDJ plain", "FormP050JM12 plain",
-                                              "FormP050JBTJ plain"}));
+                                              "FormP050JBTJ plain BitBtnLoad BitBtnSave"}));
 }
 
 // The 2005 grid asks only for a code: a deduction code alone is enough, neither code gets the

@@ -253,7 +253,7 @@ TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
 
 // The 2005 list: one import on "И&мпорт", no renumbering, month list or print of all
 // certificates (the editor prints its own), and the check box "Жирный &шрифт" that turns the
-// window's font bold and plain.
+// window's font bold and plain; the window at least 600 by 400.
 TEST_F(Execute05aTest, TheListsButtons) {
   ASSERT_TRUE(PropertyMake());
   std::map<std::string, std::string> seen;
@@ -272,10 +272,14 @@ TEST_F(Execute05aTest, TheListsButtons) {
     for (const QAction *a : l->findChild<QToolBar *>()->actions())
       if (a->isVisible() && a->text().startsWith(CpToQt("Импорт")))
         seen["tools"] += QtToCp(a->text()) + "|";
+    seen["least size"] = StrOfInt(l->minimumWidth()) + " by " + StrOfInt(l->minimumHeight());
+    seen["exit hint"] = QtToCp(ChildNamed(l, "BitBtnCancel")->toolTip());
     ClickButton(l, "BitBtnCancel");
   });
   TDocValues values = NewValues();
   TestHost().Execute(values);
+  EXPECT_EQ(seen["least size"], "600 by 400");
+  EXPECT_EQ(seen["exit hint"], "") << "the form gives \"Выход\" no hint";
   EXPECT_EQ(seen["import"], "И&мпорт|Импорт данных из пакета программ \"Мирван\"");
   for (const char *name :
        {"BitBtnImpRur", "EditRenum", "BitBtnRenum", "ComboBoxMonthMax", "BitBtnPrint"})

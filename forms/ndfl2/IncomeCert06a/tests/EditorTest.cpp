@@ -424,6 +424,32 @@ TEST_F(Editor06aTest, TheLinesPagesHints) {
   EXPECT_EQ(QtToCp(ChildNamed(&editor, "PanelPD")->toolTip()), "Доходы и вычеты по видам");
 }
 
+// The 2006 line editor and grid: Tab reaches every field and button of theirs, the code names,
+// the grid's totals and the remembered-value buttons too.
+TEST_F(Editor06aTest, TabReachesEveryFieldOfTheLineEditorAndGrid) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  std::vector<std::string> passed;
+  const auto look = [&passed](std::initializer_list<const char *> Names) {
+    return [&passed, Names](QDialog *d) {
+      for (const char *name : Names)
+        if (!(ChildNamed(d, name)->focusPolicy() & Qt::TabFocus))
+          passed.push_back(QtToCp(d->objectName()) + " " + name);
+      ClickButton(d, "BitBtnCancel");
+    };
+  };
+  TScriptedUser::Get()
+      .In("FormP050JPDJ")
+      .Then(look({"EditProInfo", "EditDedInfo", "BitBtnLoad", "BitBtnSave"}))
+      .In("FormP050JM12")
+      .Then(look({"EditProInfo", "EditDedInfo", "EditProSumResult", "EditDedSumResult",
+                  "BitBtnLoad", "BitBtnSave"}));
+  ClickButton(&editor, "BitBtnPDAdd");
+  ClickButton(&editor, "BitBtnPDAddMonth");
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u) << "both dialogs opened";
+  EXPECT_EQ(passed, std::vector<std::string>{});
+}
+
 // The 2006 editor's foot buttons carry their hints; the foreign address is "Адрес про&жив.".
 TEST_F(Editor06aTest, TheFootButtonsAndTheForeignAddress) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);

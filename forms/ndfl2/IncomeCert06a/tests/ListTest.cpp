@@ -33,6 +33,7 @@ TEST_F(List06aTest, TheNewImportFrom2009TheTaxCardsAnyYear) {
       };
       shown["caption"] = caption("BitBtnImpRur") == "И&мпорт новый" &&
                          caption("BitBtnFile") == "Сведени&я" && caption("BitBtnCancel") == "Выход";
+      shown["least size"] = l->minimumWidth() == 600 && l->minimumHeight() == 400;
       ClickButton(l, "BitBtnImpRur");
       ClickButton(l, "BitBtnImport");
       ClickButton(l, "BitBtnCancel");
@@ -53,6 +54,7 @@ TEST_F(List06aTest, TheNewImportFrom2009TheTaxCardsAnyYear) {
     EXPECT_TRUE(TestHost().Execute(values)) << y.Year;
     EXPECT_EQ(User().Pending(), 0u) << y.Year;
     EXPECT_TRUE(shown["BitBtnImport"] && shown["BitBtnImpRur"] && shown["caption"]) << y.Year;
+    EXPECT_TRUE(shown["least size"]) << "the window at least 600 by 400";
     EXPECT_FALSE(shown["BitBtnRenum"] || shown["BitBtnZero"]) << y.Year;
     EXPECT_EQ(refusal, y.Refused ? "\rОтчетный год: 2008.\r\rНовый импорт предназначен\rтолько "
                                    "для 2009 и последующих годов!\r"

@@ -2,6 +2,7 @@
 // without amendments, the OKATO under 1.3, and the number counted from the parameters' first
 // certificate number.
 #include "forms/common/RtfPage.h"
+#include "forms/ndfl2/IncomeCert10a/P050File.h"
 #include "forms/ndfl2/IncomeCert10a/Tables.h"
 #include "forms/ndfl2/common/CertRtf.h"
 #include "forms/ndfl2/common/tests/LongPrints.h"
@@ -205,9 +206,10 @@ TEST(CertPrint2010, ALongRegisterFillsItsSheets) {
   head.Year = "2010";
   head.Office = "7701";
   head.AgentName = "ООО Ромашка";
-  ndfl2::RegisterFlowCheck(tmp / "Reestr.rtf", ndfl2::CardRows(cards), 1134,
-                           {"Отчество150", "Итого", "19500", "Подпись налогового агента"},
-                           [&](TRtfPage &Page) { ndfl2::ReestrListsWrite(Page, head, lists); });
+  ndfl2::RegisterFlowCheck(
+      tmp / "Reestr.rtf", ndfl2::CardRows(cards), 1134,
+      {"Отчество150", "Итого", "19500", "Подпись налогового агента"},
+      [&](TRtfPage &Page) { ndfl2::ReestrListsWrite(Page, head, lists, Register10); });
 }
 
 // Every 2010 certificate has its section 4 and its taxes withheld: a 9 % one under sign 2 too;

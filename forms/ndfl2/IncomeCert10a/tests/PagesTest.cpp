@@ -201,9 +201,9 @@ TEST_F(Pages10aTest, TheLineEditorsHintsAndTheMemosTwoLines) {
   ndfl2::TOneRatePages &p = *editor.OneRate;
   std::map<std::string, std::string> hints;
   User().In("FormP050JPDJ").Then([&](QDialog *l) {
-    for (const char *name : {"GroupBoxMonth", "GroupBoxPro", "GroupBoxDed", "ButtonPro",
-                             "ButtonDed", "EditPro", "EditDedSum", "BitBtnLoad", "BitBtnSave",
-                             "BitBtnOK", "BitBtnCancel"})
+    for (const char *name :
+         {"GroupBoxMonth", "GroupBoxPro", "GroupBoxDed", "ButtonPro", "ButtonDed", "EditPro",
+          "EditDedSum", "BitBtnLoad", "BitBtnSave", "BitBtnOK", "BitBtnCancel"})
       hints[name] = QtToCp(ChildNamed(l, name)->toolTip());
     ClickButton(l, "BitBtnCancel");
   });
@@ -371,6 +371,46 @@ TEST_F(Pages10aTest, OtherDeductionsOfKindNineAndOfNoKind) {
                  {{"ДВМ", "13"}, {"ДВК", " "}, {"ДВУ", " "}, {"ДВк", code}, {"ДВу", sum}});
   Load(editor, items);
   EXPECT_EQ(Text(static_cast<QLineEdit *>(ChildNamed(&editor, "EditSumOtherCalc"))), "450.00");
+}
+
+// The 2010 line editor and grid: Tab passes over the code names, the remembered-value buttons
+// and the grid's totals; the codes and sums it reaches.
+TEST_F(Pages10aTest, TabPassesOverTheNamesTotalsAndMemoryButtons) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  ndfl2::TOneRatePages &p = *editor.OneRate;
+  std::map<std::string, bool> tabbed;
+  const auto look = [&tabbed](const char *Dialog, std::initializer_list<const char *> Names) {
+    return [&tabbed, Dialog, Names](QDialog *d) {
+      for (const char *name : Names)
+        tabbed[std::string(Dialog) + " " + name] =
+            (ChildNamed(d, name)->focusPolicy() & Qt::TabFocus) != 0;
+      ClickButton(d, "BitBtnCancel");
+    };
+  };
+  User()
+      .In("FormP050JPDJ")
+      .Then(look("line", {"EditPro", "EditProInfo", "EditDedInfo", "EditDedSum", "BitBtnLoad",
+                          "BitBtnSave"}))
+      .In("FormP050JM12")
+      .Then(look("grid", {"EditPro", "EditProInfo", "EditDedInfo", "EditProSum1",
+                          "EditProSumResult", "EditDedSumResult", "BitBtnLoad", "BitBtnSave"}));
+  ClickButton(p.TabSheetPD, "BitBtnPDAdd");
+  ClickButton(p.TabSheetPD, "BitBtnPDAddMonth");
+  EXPECT_EQ(tabbed, (std::map<std::string, bool>{{"line EditPro", true},
+                                                 {"line EditProInfo", false},
+                                                 {"line EditDedInfo", false},
+                                                 {"line EditDedSum", true},
+                                                 {"line BitBtnLoad", false},
+                                                 {"line BitBtnSave", false},
+                                                 {"grid EditPro", true},
+                                                 {"grid EditProInfo", false},
+                                                 {"grid EditDedInfo", false},
+                                                 {"grid EditProSum1", true},
+                                                 {"grid EditProSumResult", false},
+                                                 {"grid EditDedSumResult", false},
+                                                 {"grid BitBtnLoad", false},
+                                                 {"grid BitBtnSave", false}}));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
 #include <algorithm>
@@ -294,7 +295,8 @@ TEST_F(Execute10aTest, TheRenumberingQuestion) {
 }
 
 // The 2010 list's buttons: both imports, the file, the renumbering without a start number of
-// its own (the parameters' first number), each with its hint.
+// its own (the parameters' first number), each with its hint; the window at least 600 by 400;
+// the tool bar's hints, "Выход" in the file menu, and the pop-up menu down to "Да".
 TEST_F(Execute10aTest, TheListsButtons) {
   std::map<std::string, std::string> seen;
   User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&seen](QDialog *l) {
@@ -309,6 +311,19 @@ TEST_F(Execute10aTest, TheListsButtons) {
     for (const QAction *a : l->findChild<QToolBar *>()->actions())
       if (a->isVisible() && a->text().startsWith(CpToQt("Импорт")))
         seen["tools"] += QtToCp(a->text()) + "|";
+    seen["least size"] = StrOfInt(l->minimumWidth()) + " by " + StrOfInt(l->minimumHeight());
+    // The tool bar's exit, file and imports with their hints; the file menu's and the pop-up
+    // menu's items as they stand.
+    for (const char *name :
+         {"ToolButtonCancel", "ToolButtonFile", "ToolButtonImp", "ToolButtonImpRur"}) {
+      const auto *a = l->findChild<QAction *>(QString::fromLatin1(name));
+      seen["hints"] += QtToCp(a->text()) + "|" + QtToCp(a->toolTip()) + ";";
+    }
+    const QAction *cancel = l->findChild<QAction *>(QStringLiteral("MenuFileCancel"));
+    seen["file"] = QtToCp(cancel->text());
+    // The pop-up's items by name, a separator as "-".
+    for (const QAction *a : l->findChild<QMenu *>(QStringLiteral("PopupMenu"))->actions())
+      seen["popup"] += (a->isSeparator() ? std::string("-") : QtToCp(a->objectName())) + ";";
     ClickButton(l, "BitBtnCancel");
   });
   TDocValues values = NewValues();
@@ -325,6 +340,14 @@ TEST_F(Execute10aTest, TheListsButtons) {
   for (const auto &[name, value] : expected)
     EXPECT_EQ(seen[name], value) << name;
   EXPECT_EQ(seen["tools"], "Импорт данных|Импорт данных (Новый)|");
+  EXPECT_EQ(seen["least size"], "600 by 400");
+  EXPECT_EQ(seen["hints"], "Выход|Закрыть отчет;Сведения|Формирование файла сведений;"
+                           "Импорт данных|Импорт данных из пакета программ \"Мирван\";"
+                           "Импорт данных (Новый)|Импорт данных из пакета программ \"Мирван\" "
+                           "(Новый);");
+  EXPECT_EQ(seen["file"], "Выход");
+  EXPECT_EQ(seen["popup"],
+            "PopupMenuAdd;PopupMenuEdit;PopupMenuDel;PopupMenuUnlock;-;PopupMenuOK;");
 }
 
 // The 2010 form writes the card's word with a capital (the add command, the editor's caption)

@@ -6,8 +6,10 @@
 #include "forms/ndfl2/common/FormI050Job.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
+#include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -125,7 +127,8 @@ TEST_F(Execute11aTest, TheLogOfTheDocument) {
     EXPECT_NE(all.find(line), std::string::npos) << line << "\n" << all;
 }
 
-// The 2011 list: the new import beside the older one, the renumbering from its start number.
+// The 2011 list: the new import beside the older one, the renumbering from its start number;
+// the window at least 600 by 400 and its exit "Выход" on the tool bar, as the 2010 one.
 TEST_F(Execute11aTest, TheListsButtons) {
   std::map<std::string, std::string> seen;
   User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&seen](QDialog *l) {
@@ -133,6 +136,9 @@ TEST_F(Execute11aTest, TheListsButtons) {
       seen[name] = QtToCp(ChildNamed(l, name)->toolTip()) + "|" +
                    (ChildNamed(l, name)->isVisibleTo(l) ? "shown" : "hidden");
     seen["caption"] = QtToCp(static_cast<QPushButton *>(ChildNamed(l, "BitBtnImpRur"))->text());
+    seen["least size"] = StrOfInt(l->minimumWidth()) + " by " + StrOfInt(l->minimumHeight());
+    const auto *exit = l->findChild<QAction *>(QStringLiteral("ToolButtonCancel"));
+    seen["exit"] = QtToCp(exit->text()) + "|" + QtToCp(exit->toolTip());
     ClickButton(l, "BitBtnCancel");
   });
   TDocValues values = NewValues();
@@ -140,6 +146,8 @@ TEST_F(Execute11aTest, TheListsButtons) {
   EXPECT_EQ(seen["caption"], "Импорт &новый");
   EXPECT_EQ(seen["BitBtnRenum"], "Перенумерация справок|shown");
   EXPECT_EQ(seen["EditRenum"], "Начальный номер карточек при перенумерации|shown");
+  EXPECT_EQ(seen["least size"], "600 by 400");
+  EXPECT_EQ(seen["exit"], "Выход|Закрыть отчет");
 }
 
 // The service menu of the 2011 list: the exchange file's two items, a separator, then the
@@ -165,6 +173,26 @@ TEST_F(Execute11aTest, TheServiceMenuAndTheAddressPanel) {
                                     "EditARusBldn", "EditARusFlat"};
   std::sort(named.begin(), named.end());
   EXPECT_EQ(edits, named);
+}
+
+// The 2011 list's print of a list without certificates: a document of the head and the end
+// only, shown in the viewer.
+TEST_F(Execute11aTest, ThePrintOfAnEmptyListIsTheHeadAndTheEnd) {
+  TOpenerStandIn opener;
+  FileBytesWrite(Job + "NDFL2.rtf", "old");
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([](QDialog *l) {
+    ClickButton(l, "BitBtnPrint");
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
+  std::string rtf = FileBytes(Job + "NDFL2.rtf");
+  EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u) << rtf.substr(0, 40);
+  rtf.erase(rtf.find_last_not_of("\r\n") + 1);
+  EXPECT_EQ(rtf.back(), '}') << "the document is ended";
+  EXPECT_EQ(TOffice::Text(Job + "NDFL2.rtf").find_first_not_of(" \t\r\n\f"), std::string::npos)
+      << "no certificate in it";
 }
 
 } // namespace

@@ -23,7 +23,13 @@ protected:
     file.Open();
     EXPECT_TRUE(file.Opened());
     TRtfPage page(file);
-    ReestrListsWrite(page, Head, Lists);
+    ReestrListsWrite(page, Head, Lists,
+                     {.AgentLabel = "Налоговый агент: ",
+                      .Sender = true,
+                      .CountLabel = "Количество представленных документов (Справок о доходах): ",
+                      .Agent = "Подпись налогового агента ",
+                      .Taken = "Дата принятия в налоговый орган ",
+                      .Official = "Подпись работника налогового органа "});
     file.Close();
     return TOffice::Text(Tmp / "Reestr.rtf");
   }
