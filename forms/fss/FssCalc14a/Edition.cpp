@@ -37,6 +37,7 @@ const fss::TFssEdition &ReportEdition() {
         .TitleWrapped = false,
         .LegacySignerSaved = false,
         .CellsNormalised = false, // a cell stays as typed until the user leaves it
+        .TitleExitsOnOpen = false, // the period, its number and the year stand as given
         .NameReadOnly = true,     // the names come only from the card
         .BefOK = false,
         .CorrectionIsStatus = false,

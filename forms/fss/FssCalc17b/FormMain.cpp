@@ -33,6 +33,7 @@ fss::TFssEdition EditionMake() {
       .TitleWrapped = true,
       .LegacySignerSaved = false,
       .CellsNormalised = true, // every exit runs before the window shows
+      .TitleExitsOnOpen = true,
       .NameReadOnly = true,
       .BefOK = true,
       .CorrectionIsStatus = true,

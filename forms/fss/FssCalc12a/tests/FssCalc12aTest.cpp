@@ -103,6 +103,16 @@ protected:
   QComboBox *Combo(const char *Name) const { return static_cast<QComboBox *>(Form->Control(Name)); }
 };
 
+// The window opens on the document's period number and year as the register gives them
+// ("06 / 2", "2012"), the card's requisites as it holds them: nothing tidies the title
+// (the correction number, the headcount left empty) before the check.
+TEST_F(FssCalc12aWindow, OpensOnTheDocumentsPeriodAsGiven) {
+  EXPECT_EQ(OpenedTexts({"4-ФСС", "", "2012", "06 / 2", "0", "20121015", "1"},
+                        {"EditPromRas", "EditYear", "EditNomKorr", "EditKolRab"}),
+            (std::vector<std::string>{"2", "2012", "000", ""}));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // A new card: the correction number "000", the first signer, the ten marks clear, the fixed
 // cells "X", table 2's total of days empty and read-only; the tabs of the 2012 form; the next
 // period is not offered.

@@ -38,6 +38,7 @@ TFssEdition EditionOf2016() {
       .TitleWrapped = false,
       .LegacySignerSaved = false,
       .CellsNormalised = true,
+      .TitleExitsOnOpen = true,
       .NameReadOnly = false,
       .BefOK = true,
       .CorrectionIsStatus = true,
