@@ -34,9 +34,9 @@ const fss::TFssEdition &ReportEdition() {
     w.Decide({
         .TitleWrapped = false,
         .LegacySignerSaved = false,
-        .CellsNormalised = false, // a cell stays as typed until the user leaves it
+        .CellsNormalised = false,  // a cell stays as typed until the user leaves it
         .TitleExitsOnOpen = false, // the period, its number and the year stand as given
-        .NameReadOnly = true,     // the name comes only from the card
+        .NameReadOnly = true,      // the name comes only from the card
         .BefOK = false,
         .CorrectionIsStatus = false,
         .Razdel61 = false,
@@ -48,7 +48,8 @@ const fss::TFssEdition &ReportEdition() {
         .SignerSenderOnly = true,
         .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
         .MonthNamesReadOnly = true,
-        .CellColours = false,
+        .CellColours = true,   // the row buttons' totals on light green, the previous periods and
+                               // the accrual codes grey
         .FixedShaded = true,   // the crossed-out cells in the scroll bar's grey
         .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them

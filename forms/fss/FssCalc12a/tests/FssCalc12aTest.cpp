@@ -190,15 +190,20 @@ TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
   // Table 2's crossed-out cells of rows 5 and 6 closed, as the form has them.
   for (const char *x : {"EditR1T2s5c5", "EditR1T2s6c5"})
     EXPECT_FALSE(r.Control(x)->isEnabled()) << x;
-  // The accrual codes' fields of table 2 grey.
-  for (const char *ns : {"EditNS1", "EditNS3", "EditNS11"})
-    EXPECT_TRUE(fss::FormFieldGrey(r, ns)) << ns;
-  // The crossed-out cells in grey; the others, totals too, white.
+  // The crossed-out cells, the previous periods and the accrual codes of table 2 grey, the row
+  // buttons' totals light green, the typed cells white.
   fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"},
                          {{"EditR1T5s7c4", "#d4d0c8"},
                           {"EditR1T2s5c5", "#d4d0c8"},
-                          {"EditR1T1s8c3", ""},
-                          {"EditR1T1s10c3", ""}});
+                          {"EditR1T1s8c3", "#c0dcc0"},
+                          {"EditR1T1s10c3", "#c0dcc0"},
+                          {"EditR1T2s12c4", "#c0dcc0"},
+                          {"EditR1T3s1B", "#d4d0c8"},
+                          {"EditR2T6s1Bc3", "#d4d0c8"},
+                          {"EditNS1", "#d4d0c8"},
+                          {"EditNS3", "#d4d0c8"},
+                          {"EditNS11", "#d4d0c8"},
+                          {"EditR1T1s1c3", ""}});
   // The numbers and codes take digits only, the KPP its own characters, the OKVED code anything.
   fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
                             {"EditKod_Podch", "1/2", "12"},
