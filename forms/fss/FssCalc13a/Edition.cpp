@@ -33,9 +33,9 @@ const fss::TFssEdition &ReportEdition() {
     w.Decide({
         .TitleWrapped = false,
         .LegacySignerSaved = false,
-        .CellsNormalised = false, // a cell stays as typed until the user leaves it
+        .CellsNormalised = false,  // a cell stays as typed until the user leaves it
         .TitleExitsOnOpen = false, // the period, its number and the year stand as given
-        .NameReadOnly = true,     // the name comes only from the card
+        .NameReadOnly = true,      // the name comes only from the card
         .BefOK = false,
         .CorrectionIsStatus = false,
         .Razdel61 = false,

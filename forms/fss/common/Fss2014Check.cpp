@@ -1053,8 +1053,8 @@ void NumbersLeft(TRatioSection &T) {
 
 std::vector<TRatioSection> RatiosOf(const TCheckEdition &E) {
   std::vector<TRatioSection> s = {Title(E), Table1(E), Table2(), Table3(E)};
-  std::vector<TRatioSection> left = {Table31(), Table4(),   Table41(), Table42(E),
-                                     Table43(), Table44(E)};
+  std::vector<TRatioSection> left = {Table31(),  Table4(),  Table41(),
+                                     Table42(E), Table43(), Table44(E)};
   if (E.Table45)
     left.push_back(Table45());
   for (TRatioSection t : {Table5(), Table6()})

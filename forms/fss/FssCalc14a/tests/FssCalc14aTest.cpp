@@ -1011,9 +1011,13 @@ TEST_F(FssCalc14aWindow, CheckNumbersTheRatiosAsTheForm) {
   r.TitleSet("ГОД", "2014");
   r.TitleSet("ЖЕН", "5");
   static_cast<QCheckBox *>(r.Control("CheckBoxR1T44ok"))->setChecked(true);
-  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
-           {"T1s1c3", "1.00"}, {"T3s5c3", "1.00"}, {"T3s5c4", "1.00"}, {"T44s1c4", "1.00"},
-           {"T7s1c3", "1.00"}, {"T8s10c4", "1.00"}})
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T1s1c3", "1.00"},
+                                                          {"T3s5c3", "1.00"},
+                                                          {"T3s5c4", "1.00"},
+                                                          {"T44s1c4", "1.00"},
+                                                          {"T7s1c3", "1.00"},
+                                                          {"T8s10c4", "1.00"}})
     r.CellPut(key, value);
   std::string errors;
   User().In("Ошибки").Then([&errors](QDialog *w) {
@@ -1023,13 +1027,12 @@ TEST_F(FssCalc14aWindow, CheckNumbersTheRatiosAsTheForm) {
   r.BitBtnCheck->click();
   EXPECT_EQ(User().Pending(), 0u);
   const std::string bar(1, '\xA6'), no = bar + "       " + bar;
-  for (const std::string &line :
-       {"1 " + no + "Показатель поля \"из них:    " + bar + "<=" + bar,
-        " 1" + no + "Таблица 1 строка 1 графа 3  " + bar + "= " + bar,
-        "3 " + no + "Ф-4 раздел 1 табл. 3.1      " + bar + "= " + bar,
-        "5 " + no + "Таблица 4.4 строка 1 графа 4" + bar + "= " + bar,
-        " 1" + no + "Таблица 7 строка 1 графа 3  " + bar + "= " + bar,
-        "7 " + no + "Ф-4 раздел 2 табл. 8 строки " + bar + "= " + bar})
+  for (const std::string &line : {"1 " + no + "Показатель поля \"из них:    " + bar + "<=" + bar,
+                                  " 1" + no + "Таблица 1 строка 1 графа 3  " + bar + "= " + bar,
+                                  "3 " + no + "Ф-4 раздел 1 табл. 3.1      " + bar + "= " + bar,
+                                  "5 " + no + "Таблица 4.4 строка 1 графа 4" + bar + "= " + bar,
+                                  " 1" + no + "Таблица 7 строка 1 графа 3  " + bar + "= " + bar,
+                                  "7 " + no + "Ф-4 раздел 2 табл. 8 строки " + bar + "= " + bar})
     EXPECT_NE(errors.find("\n" + line), std::string::npos) << line;
 }
 
