@@ -22,6 +22,7 @@ fss::TFssEdition EditionMake() {
       .LegacySignerSaved = true, // the signer's place is stored beside its code
       .CellsNormalised = false,  // only the three title exits run on opening; a cell stays as typed
       .TitleExitsOnOpen = true,
+      .KppZerosRefused = true,
       .NameReadOnly = true,
       .BefOK = false,
       .CorrectionIsStatus = true,

@@ -24,6 +24,7 @@ fss::TFssEdition EditionMake() {
       .LegacySignerSaved = false,
       .CellsNormalised = false, // only the three title exits run on opening; a cell stays as typed
       .TitleExitsOnOpen = true,
+      .KppZerosRefused = true,
       .NameReadOnly = true,
       .BefOK = true,
       .CorrectionIsStatus = true,

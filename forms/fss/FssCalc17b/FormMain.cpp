@@ -34,6 +34,7 @@ fss::TFssEdition EditionMake() {
       .LegacySignerSaved = false,
       .CellsNormalised = true, // every exit runs before the window shows
       .TitleExitsOnOpen = true,
+      .KppZerosRefused = true,
       .NameReadOnly = true,
       .BefOK = true,
       .CorrectionIsStatus = true,

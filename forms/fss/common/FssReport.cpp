@@ -1039,8 +1039,9 @@ void TFssReport::KppCheck() {
     return;
   }
   const std::string kpp = TextTrimmedOf(EditKPP);
-  const int32_t code = KPPCheck(kpp);
-  const std::string message = KPPCheckMessage(kpp, code);
+  const int32_t code = Edition.KppZerosRefused ? KPPCheck(kpp) : KPPCheckChars(kpp);
+  const std::string message =
+      Edition.KppZerosRefused ? KPPCheckMessage(kpp, code) : KPPCheckCharsMessage(kpp, code);
   if (l)
     l->setText(Q(code == 0 ? message : "Ошибка"));
   HintSet(label, message);

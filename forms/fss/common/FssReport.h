@@ -157,6 +157,9 @@ struct TFssSwitches {
   // the check tidies them, and leaving a count puts only that count in its form. Normalised
   // cells take them in any case.
   bool TitleExitsOnOpen;
+  // Whether the KPP's check refuses a code beginning with "00"; otherwise only its length and
+  // its characters are checked.
+  bool KppZerosRefused;
   // Whether the organisation's name field is only filled from the card.
   bool NameReadOnly;
   // Whether the form has the previous-period tick; without it the tick stays clear and hidden.

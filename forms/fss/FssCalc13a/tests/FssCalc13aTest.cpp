@@ -49,6 +49,14 @@ protected:
                           {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}) {}
 };
 
+// The KPP's verdict by the 2013 form's rule: a code beginning with "00" passes, a small letter
+// fails.
+TEST_F(FssCalc13aWindow, KppCheckedByTheFormsRule) {
+  EXPECT_EQ(KppVerdict("007701001"), "Ошибок нет");
+  EXPECT_EQ(KppVerdict("7701a1001"), "Неверный символ \"a\" в позиции: 5");
+  EXPECT_EQ(KppVerdict("7701A1001"), "Ошибок нет");
+}
+
 // The window opens on the document's period number and year as the register gives them
 // ("06 / 2", "2013"), the card's requisites as it holds them: nothing tidies the title
 // (the correction number, the headcount left empty) before the check.

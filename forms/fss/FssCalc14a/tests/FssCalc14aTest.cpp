@@ -113,6 +113,14 @@ protected:
   QComboBox *Combo(const char *Name) const { return static_cast<QComboBox *>(Form->Control(Name)); }
 };
 
+// The KPP's verdict by the 2014 form's rule: a code beginning with "00" is refused, a small letter
+// fails too.
+TEST_F(FssCalc14aWindow, KppCheckedByTheFormsRule) {
+  EXPECT_EQ(KppVerdict("007701001"), "Не может начинаться с \"00\"");
+  EXPECT_EQ(KppVerdict("7701a1001"), "Неверный символ \"a\" в позиции: 5");
+  EXPECT_EQ(KppVerdict("7701A1001"), "Ошибок нет");
+}
+
 // The window opens on the document's period number and year as the register gives them
 // ("06 / 2", "14"), the card's requisites as it holds them: nothing tidies the title
 // (the correction number, the headcount left empty) before the check.

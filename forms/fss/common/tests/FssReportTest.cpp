@@ -39,6 +39,7 @@ TFssEdition EditionOf2016() {
       .LegacySignerSaved = false,
       .CellsNormalised = true,
       .TitleExitsOnOpen = true,
+      .KppZerosRefused = true,
       .NameReadOnly = false,
       .BefOK = true,
       .CorrectionIsStatus = true,

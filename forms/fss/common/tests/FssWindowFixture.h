@@ -14,6 +14,8 @@
 #include "testkit/ScriptedUser.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStatusBar>
 
 #include <memory>
 #include <utility>
@@ -75,6 +77,12 @@ protected:
     });
     EXPECT_FALSE(WindowHost.Execute(V));
     return texts;
+  }
+  // The status bar's verdict on a legal entity's KPP.
+  std::string KppVerdict(const char *Kpp) {
+    Form->RadioButtonUL->setChecked(true);
+    Form->EditKPP->setText(QString::fromLatin1(Kpp));
+    return QtToCp(Form->StatusBarLx->currentMessage());
   }
   kit::THost &WindowHost;
   const TFssEdition &WindowEdition;
