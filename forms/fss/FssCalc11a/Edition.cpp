@@ -26,8 +26,10 @@ const fss::TFssEdition &ReportEdition() {
     w.Decide({
         .TitleWrapped = false,
         .LegacySignerSaved = false,
-        .CellsNormalised = false, // a cell stays as typed until the user leaves it
-        .NameReadOnly = true,     // the name comes only from the card
+        .CellsNormalised = false,  // a cell stays as typed until the user leaves it
+        .TitleExitsOnOpen = false, // the period, its number and the year stand as given
+        .KppZerosRefused = false,  // a code beginning with "00" passes
+        .NameReadOnly = true,      // the name comes only from the card
         .BefOK = false,
         .CorrectionIsStatus = false,
         .Razdel61 = false,

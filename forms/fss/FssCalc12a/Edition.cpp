@@ -34,8 +34,10 @@ const fss::TFssEdition &ReportEdition() {
     w.Decide({
         .TitleWrapped = false,
         .LegacySignerSaved = false,
-        .CellsNormalised = false, // a cell stays as typed until the user leaves it
-        .NameReadOnly = true,     // the name comes only from the card
+        .CellsNormalised = false,  // a cell stays as typed until the user leaves it
+        .TitleExitsOnOpen = false, // the period, its number and the year stand as given
+        .KppZerosRefused = false,  // a code beginning with "00" passes
+        .NameReadOnly = true,      // the name comes only from the card
         .BefOK = false,
         .CorrectionIsStatus = false,
         .Razdel61 = false,
@@ -47,7 +49,8 @@ const fss::TFssEdition &ReportEdition() {
         .SignerSenderOnly = true,
         .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
         .MonthNamesReadOnly = true,
-        .CellColours = false,
+        .CellColours = true,   // the row buttons' totals on light green, the previous periods and
+                               // the accrual codes grey
         .FixedShaded = true,   // the crossed-out cells in the scroll bar's grey
         .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them

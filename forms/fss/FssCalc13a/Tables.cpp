@@ -75,47 +75,9 @@ const fss::f2014::TCheckEdition &CheckEdition() {
   return e;
 }
 
-namespace {
-
-// The form numbers the ratios from table 3.1 on flush left ("1 ", "10"), all but table 7's,
-// whose one-digit numbers stay right-aligned (" 1").
-std::string NoLeft(const std::string &No) {
-  return No.size() == 2 && No[0] == ' ' ? No.substr(1) + " " : No;
-}
-void NoLeftIn(fss::TRatioCheck &C) {
-  C.No = NoLeft(C.No);
-  if (!C.PreLabel.empty())
-    C.PreLabel[0].replace(0, 2, NoLeft(C.PreLabel[0].substr(0, 2)));
-}
-
-} // namespace
-
 const std::vector<fss::TRatioSection> &Ratios() {
   static const std::vector<fss::TRatioSection> s = [] {
     std::vector<fss::TRatioSection> sections = fss::f2014::RatiosOf(CheckEdition());
-    bool left = false;
-    for (fss::TRatioSection &t : sections) {
-      left = left || (!t.Heading.empty() && t.Heading[0].starts_with("Таблица 3.1."));
-      const bool table7 = !t.Heading.empty() && t.Heading[0].starts_with("Таблица 7.");
-      if (left && !table7)
-        for (fss::TRatio &r : t.Ratios) {
-          r.No = NoLeft(r.No);
-          if (!r.PreLabel.empty())
-            r.PreLabel[0].replace(0, 2, NoLeft(r.PreLabel[0].substr(0, 2)));
-          if (r.Rule)
-            r.Rule = [rule = r.Rule](const fss::TRatioValues &V, fss::TRatioCheck &C) {
-              rule(V, C);
-              NoLeftIn(C);
-            };
-          if (r.Each)
-            r.Each = [each = r.Each](const fss::TRatioValues &V) {
-              std::vector<fss::TRatioCheck> checks = each(V);
-              for (fss::TRatioCheck &c : checks)
-                NoLeftIn(c);
-              return checks;
-            };
-        }
-    }
     fss::f2014::OlderReportLay(sections, true);
     return sections;
   }();

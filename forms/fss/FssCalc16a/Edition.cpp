@@ -16,6 +16,8 @@ fss::TFssEdition EditionMake() {
       .TitleWrapped = false,
       .LegacySignerSaved = true, // the signer's place is stored beside its code
       .CellsNormalised = false,  // only the three title exits run on opening; a cell stays as typed
+      .TitleExitsOnOpen = true,
+      .KppZerosRefused = true,
       .NameReadOnly = true,
       .BefOK = false,
       .CorrectionIsStatus = true,

@@ -23,6 +23,8 @@ fss::TFssEdition EditionMake() {
       .TitleWrapped = false,
       .LegacySignerSaved = false,
       .CellsNormalised = false, // only the three title exits run on opening; a cell stays as typed
+      .TitleExitsOnOpen = true,
+      .KppZerosRefused = true,
       .NameReadOnly = true,
       .BefOK = true,
       .CorrectionIsStatus = true,

@@ -31,6 +31,8 @@ fss::TFssEdition EditionMake() {
       .TitleWrapped = true,
       .LegacySignerSaved = false,
       .CellsNormalised = false, // only the three title exits run on opening; a cell stays as typed
+      .TitleExitsOnOpen = true,
+      .KppZerosRefused = true,
       .NameReadOnly = false,
       .BefOK = true,
       .CorrectionIsStatus = true,

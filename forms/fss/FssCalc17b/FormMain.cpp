@@ -33,6 +33,8 @@ fss::TFssEdition EditionMake() {
       .TitleWrapped = true,
       .LegacySignerSaved = false,
       .CellsNormalised = true, // every exit runs before the window shows
+      .TitleExitsOnOpen = true,
+      .KppZerosRefused = true,
       .NameReadOnly = true,
       .BefOK = true,
       .CorrectionIsStatus = true,

@@ -1019,13 +1019,55 @@ const TCheckEdition &Check2014() {
   return e;
 }
 
+namespace {
+
+// The forms number the ratios from table 3.1 on flush left ("1 ", "10"), all but table 7's,
+// whose one-digit numbers stay right-aligned (" 1").
+std::string NoLeft(const std::string &No) {
+  return No.size() == 2 && No[0] == ' ' ? No.substr(1) + " " : No;
+}
+template <class T> void NoLeftIn(T &C) {
+  C.No = NoLeft(C.No);
+  if (!C.PreLabel.empty())
+    C.PreLabel[0].replace(0, 2, NoLeft(C.PreLabel[0].substr(0, 2)));
+}
+void NumbersLeft(TRatioSection &T) {
+  for (TRatio &r : T.Ratios) {
+    NoLeftIn(r);
+    if (r.Rule)
+      r.Rule = [rule = r.Rule](const TRatioValues &V, TRatioCheck &C) {
+        rule(V, C);
+        NoLeftIn(C);
+      };
+    if (r.Each)
+      r.Each = [each = r.Each](const TRatioValues &V) {
+        std::vector<TRatioCheck> checks = each(V);
+        for (TRatioCheck &c : checks)
+          NoLeftIn(c);
+        return checks;
+      };
+  }
+}
+
+} // namespace
+
 std::vector<TRatioSection> RatiosOf(const TCheckEdition &E) {
-  std::vector<TRatioSection> s = {Title(E), Table1(E), Table2(),   Table3(E), Table31(),
-                                  Table4(), Table41(), Table42(E), Table43(), Table44(E)};
+  std::vector<TRatioSection> s = {Title(E), Table1(E), Table2(), Table3(E)};
+  std::vector<TRatioSection> left = {Table31(),  Table4(),  Table41(),
+                                     Table42(E), Table43(), Table44(E)};
   if (E.Table45)
-    s.push_back(Table45());
-  for (TRatioSection t : {Table5(), Table6(), Table7(), Table8(), Table9(E), Table10(E)})
+    left.push_back(Table45());
+  for (TRatioSection t : {Table5(), Table6()})
+    left.push_back(std::move(t));
+  for (TRatioSection &t : left) {
+    NumbersLeft(t);
     s.push_back(std::move(t));
+  }
+  s.push_back(Table7());
+  for (TRatioSection t : {Table8(), Table9(E), Table10(E)}) {
+    NumbersLeft(t);
+    s.push_back(std::move(t));
+  }
   return s;
 }
 

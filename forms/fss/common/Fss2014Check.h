@@ -33,6 +33,7 @@ struct TCheckEdition {
 const TCheckEdition &Check2014();
 // The title page's checks and those of the tables, in the order they run.
 const std::vector<TRatioSection> &Ratios();
+// The sections of the edition, the ratios from table 3.1 on numbered flush left but table 7's.
 std::vector<TRatioSection> RatiosOf(const TCheckEdition &E);
 // The report of the 2012 and 2013 forms: each heading (the parts' too) in the lines those forms
 // lay it out in, table 9's last one with or without its closing quote, the previous periods'

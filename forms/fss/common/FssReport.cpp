@@ -398,8 +398,12 @@ void TFssReport::TitlePageMake(QWidget *Page) {
       }
       if (!t.CheckOnly && (t.Kind == TTitleKind::Pad2OrEmpty || t.Kind == TTitleKind::Pad3 ||
                            t.Kind == TTitleKind::Pad4 || t.Kind == TTitleKind::Integer ||
-                           t.Kind == TTitleKind::RegNum10))
-        EditExitSet(e, [this](QWidget *) { TitleNormalize(); });
+                           t.Kind == TTitleKind::RegNum10)) {
+        if (Edition.CellsNormalised || Edition.TitleExitsOnOpen)
+          EditExitSet(e, [this](QWidget *) { TitleNormalize(); });
+        else if (t.Kind == TTitleKind::Integer) // the count left, alone
+          EditExitSet(e, [this, t](QWidget *) { TitleKeyNormalize(t); });
+      }
       break;
     }
     }
@@ -851,7 +855,10 @@ std::string TFssReport::PeriodCode() const { return Title("ПЕР"); }
 
 void TFssReport::TitleNormalize(bool AtCheck) { TitleNormalize(AtCheck, false); }
 
-void TFssReport::TitleOpenNormalize() { TitleNormalize(false, !Edition.CellsNormalised); }
+void TFssReport::TitleOpenNormalize() {
+  if (Edition.CellsNormalised || Edition.TitleExitsOnOpen)
+    TitleNormalize(false, !Edition.CellsNormalised);
+}
 
 void TFssReport::CheckNormalize() {
   if (Edition.CellsNormalised)
@@ -866,34 +873,38 @@ void TFssReport::TitleNormalize(bool AtCheck, bool RunOnly) {
       continue;
     if (RunOnly && t.Key != "НКР" && t.Key != "ГОД" && t.Key != "МЕЖ")
       continue;
-    QWidget *w = Control(t.Control);
-    const std::string v = TextTrimmedOf(w);
-    std::string now = v;
-    switch (t.Kind) {
-    case TTitleKind::Integer:
-      now = StrOfInt(IntOfStr(v));
-      break;
-    case TTitleKind::Pad2OrEmpty:
-      now = v.empty() ? v : StrPadLeft(StrOfInt(IntOfStr(v)), '0', 2);
-      break;
-    case TTitleKind::Pad3:
-      now = StrPadLeft(StrOfInt(IntOfStr(v)), '0', 3);
-      break;
-    case TTitleKind::Pad4:
-      now = StrPadLeft(StrOfInt(IntOfStr(v)), '0', 4);
-      break;
-    case TTitleKind::RegNum10: {
-      const std::string digits = StrCharsRemove(v, " -");
-      if (digits.size() == 10 && digits.find_first_not_of("0123456789") == std::string::npos)
-        now = digits;
-      break;
-    }
-    default:
-      continue;
-    }
-    if (now != TextOf(w))
-      TextSet(w, now);
+    TitleKeyNormalize(t);
   }
+}
+
+void TFssReport::TitleKeyNormalize(const TTitleKey &Key) {
+  QWidget *w = Control(Key.Control);
+  const std::string v = TextTrimmedOf(w);
+  std::string now = v;
+  switch (Key.Kind) {
+  case TTitleKind::Integer:
+    now = StrOfInt(IntOfStr(v));
+    break;
+  case TTitleKind::Pad2OrEmpty:
+    now = v.empty() ? v : StrPadLeft(StrOfInt(IntOfStr(v)), '0', 2);
+    break;
+  case TTitleKind::Pad3:
+    now = StrPadLeft(StrOfInt(IntOfStr(v)), '0', 3);
+    break;
+  case TTitleKind::Pad4:
+    now = StrPadLeft(StrOfInt(IntOfStr(v)), '0', 4);
+    break;
+  case TTitleKind::RegNum10: {
+    const std::string digits = StrCharsRemove(v, " -");
+    if (digits.size() == 10 && digits.find_first_not_of("0123456789") == std::string::npos)
+      now = digits;
+    break;
+  }
+  default:
+    return;
+  }
+  if (now != TextOf(w))
+    TextSet(w, now);
 }
 
 void TFssReport::EditsNormalize(bool AtCheck) {
@@ -1028,8 +1039,9 @@ void TFssReport::KppCheck() {
     return;
   }
   const std::string kpp = TextTrimmedOf(EditKPP);
-  const int32_t code = KPPCheck(kpp);
-  const std::string message = KPPCheckMessage(kpp, code);
+  const int32_t code = Edition.KppZerosRefused ? KPPCheck(kpp) : KPPCheckChars(kpp);
+  const std::string message =
+      Edition.KppZerosRefused ? KPPCheckMessage(kpp, code) : KPPCheckCharsMessage(kpp, code);
   if (l)
     l->setText(Q(code == 0 ? message : "Ошибка"));
   HintSet(label, message);
@@ -1100,7 +1112,8 @@ void TFssReport::OrganisationRequisitesFill(bool Full) {
                     get(&TDllOrgs08a::FindBossName2OfCard)});
   for (const TCardField &f : Edition.CardFields)
     TextSet(Control(f.Control), get(f.Getter));
-  TitleNormalize();
+  if (Edition.CellsNormalised || Edition.TitleExitsOnOpen)
+    TitleNormalize();
   std::string name;
   orgs->FindFirmNameCapOfCard(code, name);
   TextSet(EditName, name);

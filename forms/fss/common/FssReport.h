@@ -151,6 +151,15 @@ struct TFssSwitches {
   // Whether every cell takes its normal form ("0.00", "0") when the window opens and before its
   // check; off, a cell left empty stays empty until the user leaves it.
   bool CellsNormalised;
+  // Whether the correction number, the year and the number after the period take their forms
+  // ("001", "0014", "02") when the window opens and loads, and every title field its form after
+  // the card's requisites fill it or any of them is left; otherwise they stand as given until
+  // the check tidies them, and leaving a count puts only that count in its form. Normalised
+  // cells take them in any case.
+  bool TitleExitsOnOpen;
+  // Whether the KPP's check refuses a code beginning with "00"; otherwise only its length and
+  // its characters are checked.
+  bool KppZerosRefused;
   // Whether the organisation's name field is only filled from the card.
   bool NameReadOnly;
   // Whether the form has the previous-period tick; without it the tick stays clear and hidden.
@@ -351,6 +360,8 @@ protected:
 private:
   // RunOnly: the correction number, the year and the intermediate number alone.
   void TitleNormalize(bool AtCheck, bool RunOnly);
+  // One title field in its form.
+  void TitleKeyNormalize(const TTitleKey &Key);
   void TitlePageMake(QWidget *Page);
   QWidget *CellPageMake(const TCellPage &Page);
   // The grid of a page's rows with their row buttons; the buttons it could not place by name.

@@ -131,6 +131,24 @@ protected:
                           {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"}) {}
 };
 
+// The KPP's verdict by the 2011 form's rule: a code beginning with "00" passes, a small letter
+// fails.
+TEST_F(FssCalc11aWindow, KppCheckedByTheFormsRule) {
+  EXPECT_EQ(KppVerdict("007701001"), "Ошибок нет");
+  EXPECT_EQ(KppVerdict("7701a1001"), "Неверный символ \"a\" в позиции: 5");
+  EXPECT_EQ(KppVerdict("7701A1001"), "Ошибок нет");
+}
+
+// The window opens on the document's period number and year as the register gives them
+// ("06 / 2", "2011"), the card's requisites as it holds them: nothing tidies the title
+// (the correction number, the headcount left empty) before the check.
+TEST_F(FssCalc11aWindow, OpensOnTheDocumentsPeriodAsGiven) {
+  EXPECT_EQ(OpenedTexts({"4-ФСС", "", "2011", "06 / 2", "0", "20120115", "1"},
+                        {"EditPromRas", "EditYear", "EditNomKorr", "EditKolRab"}),
+            (std::vector<std::string>{"2", "2011", "000", ""}));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // The title page of the 2011 form: the name only from the card; the organisation's name and the
 // address line grey; the address's clear button with its hint.
 TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {

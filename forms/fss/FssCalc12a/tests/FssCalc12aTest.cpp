@@ -103,6 +103,24 @@ protected:
   QComboBox *Combo(const char *Name) const { return static_cast<QComboBox *>(Form->Control(Name)); }
 };
 
+// The KPP's verdict by the 2012 form's rule: a code beginning with "00" passes, a small letter
+// fails.
+TEST_F(FssCalc12aWindow, KppCheckedByTheFormsRule) {
+  EXPECT_EQ(KppVerdict("007701001"), "Ошибок нет");
+  EXPECT_EQ(KppVerdict("7701a1001"), "Неверный символ \"a\" в позиции: 5");
+  EXPECT_EQ(KppVerdict("7701A1001"), "Ошибок нет");
+}
+
+// The window opens on the document's period number and year as the register gives them
+// ("06 / 2", "2012"), the card's requisites as it holds them: nothing tidies the title
+// (the correction number, the headcount left empty) before the check.
+TEST_F(FssCalc12aWindow, OpensOnTheDocumentsPeriodAsGiven) {
+  EXPECT_EQ(OpenedTexts({"4-ФСС", "", "2012", "06 / 2", "0", "20121015", "1"},
+                        {"EditPromRas", "EditYear", "EditNomKorr", "EditKolRab"}),
+            (std::vector<std::string>{"2", "2012", "000", ""}));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // A new card: the correction number "000", the first signer, the ten marks clear, the fixed
 // cells "X", table 2's total of days empty and read-only; the tabs of the 2012 form; the next
 // period is not offered.
@@ -180,15 +198,20 @@ TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
   // Table 2's crossed-out cells of rows 5 and 6 closed, as the form has them.
   for (const char *x : {"EditR1T2s5c5", "EditR1T2s6c5"})
     EXPECT_FALSE(r.Control(x)->isEnabled()) << x;
-  // The accrual codes' fields of table 2 grey.
-  for (const char *ns : {"EditNS1", "EditNS3", "EditNS11"})
-    EXPECT_TRUE(fss::FormFieldGrey(r, ns)) << ns;
-  // The crossed-out cells in grey; the others, totals too, white.
+  // The crossed-out cells, the previous periods and the accrual codes of table 2 grey, the row
+  // buttons' totals light green, the typed cells white.
   fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"},
                          {{"EditR1T5s7c4", "#d4d0c8"},
                           {"EditR1T2s5c5", "#d4d0c8"},
-                          {"EditR1T1s8c3", ""},
-                          {"EditR1T1s10c3", ""}});
+                          {"EditR1T1s8c3", "#c0dcc0"},
+                          {"EditR1T1s10c3", "#c0dcc0"},
+                          {"EditR1T2s12c4", "#c0dcc0"},
+                          {"EditR1T3s1B", "#d4d0c8"},
+                          {"EditR2T6s1Bc3", "#d4d0c8"},
+                          {"EditNS1", "#d4d0c8"},
+                          {"EditNS3", "#d4d0c8"},
+                          {"EditNS11", "#d4d0c8"},
+                          {"EditR1T1s1c3", ""}});
   // The numbers and codes take digits only, the KPP its own characters, the OKVED code anything.
   fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
                             {"EditKod_Podch", "1/2", "12"},

@@ -49,6 +49,24 @@ protected:
                           {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}) {}
 };
 
+// The KPP's verdict by the 2013 form's rule: a code beginning with "00" passes, a small letter
+// fails.
+TEST_F(FssCalc13aWindow, KppCheckedByTheFormsRule) {
+  EXPECT_EQ(KppVerdict("007701001"), "Ошибок нет");
+  EXPECT_EQ(KppVerdict("7701a1001"), "Неверный символ \"a\" в позиции: 5");
+  EXPECT_EQ(KppVerdict("7701A1001"), "Ошибок нет");
+}
+
+// The window opens on the document's period number and year as the register gives them
+// ("06 / 2", "2013"), the card's requisites as it holds them: nothing tidies the title
+// (the correction number, the headcount left empty) before the check.
+TEST_F(FssCalc13aWindow, OpensOnTheDocumentsPeriodAsGiven) {
+  EXPECT_EQ(OpenedTexts({"4-ФСС", "", "2013", "06 / 2", "0", "20130715", "1"},
+                        {"EditPromRas", "EditYear", "EditNomKorr", "EditKolRab"}),
+            (std::vector<std::string>{"2", "2013", "000", ""}));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // The title page of the 2013 form: the name only from the card, the hints of the registration
 // number, the organisation and the address's clear button; the numbers take digits only, the KPP
 // its own characters, the telephone anything.

@@ -15,6 +15,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
@@ -111,6 +112,32 @@ protected:
                           {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}) {}
   QComboBox *Combo(const char *Name) const { return static_cast<QComboBox *>(Form->Control(Name)); }
 };
+
+// The KPP's verdict by the 2014 form's rule: a code beginning with "00" is refused, a small letter
+// fails too.
+TEST_F(FssCalc14aWindow, KppCheckedByTheFormsRule) {
+  EXPECT_EQ(KppVerdict("007701001"), "Не может начинаться с \"00\"");
+  EXPECT_EQ(KppVerdict("7701a1001"), "Неверный символ \"a\" в позиции: 5");
+  EXPECT_EQ(KppVerdict("7701A1001"), "Ошибок нет");
+}
+
+// The window opens on the document's period number and year as the register gives them
+// ("06 / 2", "14"), the card's requisites as it holds them: nothing tidies the title
+// (the correction number, the headcount left empty) before the check.
+TEST_F(FssCalc14aWindow, OpensOnTheDocumentsPeriodAsGiven) {
+  EXPECT_EQ(OpenedTexts({"4-ФСС", "", "14", "06 / 2", "0", "20140715", "1"},
+                        {"EditPromRas", "EditYear", "EditNomKorr", "EditKolRab"}),
+            (std::vector<std::string>{"2", "14", "000", ""}));
+  EXPECT_EQ(User().Pending(), 0u);
+  // Leaving the headcount puts it alone in its form; the correction number has no exit.
+  fss::TFssReport &r = *Form;
+  for (const auto &[name, text] : std::vector<std::pair<const char *, const char *>>{
+           {"EditNomKorr", "1"}, {"EditYear", "14"}, {"EditKolRab", "012"}})
+    static_cast<QLineEdit *>(r.Control(name))->setText(QString::fromLatin1(text));
+  for (const char *name : {"EditKolRab", "EditNomKorr", "EditYear"})
+    EditExitRun(static_cast<QLineEdit *>(r.Control(name)));
+  EXPECT_EQ(r.Title("ЧСЛ") + "|" + r.Title("НКР") + "|" + r.Title("ГОД"), "12|1|14");
+}
 
 // Every table tab reads as the form: the names and codes of its rows beside their cells, the
 // row buttons in their rows, the months under tables 1 and 7's rows; the window fits the screen.
@@ -980,6 +1007,41 @@ TEST_F(FssCalc14aWindow, CheckGateAndErrors) {
   EXPECT_FALSE(enabled);
   EXPECT_TRUE(r.BitBtnCheck->isEnabled());
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// "Пров&ерить" numbers its ratios as the 2014 form prints them: the title page's flush left,
+// tables 1 to 3 and table 7 right-aligned, every other table from 3.1 on flush left (table 4.4's
+// year ratio too).
+TEST_F(FssCalc14aWindow, CheckNumbersTheRatiosAsTheForm) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  r.TitleSet("ГОД", "2014");
+  r.TitleSet("ЖЕН", "5");
+  static_cast<QCheckBox *>(r.Control("CheckBoxR1T44ok"))->setChecked(true);
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T1s1c3", "1.00"},
+                                                          {"T3s5c3", "1.00"},
+                                                          {"T3s5c4", "1.00"},
+                                                          {"T44s1c4", "1.00"},
+                                                          {"T7s1c3", "1.00"},
+                                                          {"T8s10c4", "1.00"}})
+    r.CellPut(key, value);
+  std::string errors;
+  User().In("Ошибки").Then([&errors](QDialog *w) {
+    errors = QtToCp(w->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText());
+    w->done(mrCancel);
+  });
+  r.BitBtnCheck->click();
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::string bar(1, '\xA6'), no = bar + "       " + bar;
+  for (const std::string &line : {"1 " + no + "Показатель поля \"из них:    " + bar + "<=" + bar,
+                                  " 1" + no + "Таблица 1 строка 1 графа 3  " + bar + "= " + bar,
+                                  "3 " + no + "Ф-4 раздел 1 табл. 3.1      " + bar + "= " + bar,
+                                  "5 " + no + "Таблица 4.4 строка 1 графа 4" + bar + "= " + bar,
+                                  " 1" + no + "Таблица 7 строка 1 графа 3  " + bar + "= " + bar,
+                                  "7 " + no + "Ф-4 раздел 2 табл. 8 строки " + bar + "= " + bar})
+    EXPECT_NE(errors.find("\n" + line), std::string::npos) << line;
 }
 
 // The host row: the version, the two lines after enabling the log.

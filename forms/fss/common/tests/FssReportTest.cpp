@@ -38,6 +38,8 @@ TFssEdition EditionOf2016() {
       .TitleWrapped = false,
       .LegacySignerSaved = false,
       .CellsNormalised = true,
+      .TitleExitsOnOpen = true,
+      .KppZerosRefused = true,
       .NameReadOnly = false,
       .BefOK = true,
       .CorrectionIsStatus = true,

@@ -10,7 +10,12 @@
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStatusBar>
 
 #include <memory>
 #include <utility>
@@ -58,6 +63,26 @@ protected:
         lines.push_back(own);
     }
     return lines;
+  }
+  // The texts of the named edits as the host's Execute opens the window on V for an
+  // organisation's card (then left with Отменить).
+  std::vector<std::string> OpenedTexts(TDocValues V, const std::vector<std::string> &Names) {
+    V[dvFirm] = CardAdd("Ромашка");
+    std::vector<std::string> texts;
+    User().In("FormMain").Then([&texts, &Names](QDialog *d) {
+      for (const std::string &n : Names)
+        if (auto *e = d->findChild<QLineEdit *>(CpToQt(n)))
+          texts.push_back(QtToCp(e->text()));
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(WindowHost.Execute(V));
+    return texts;
+  }
+  // The status bar's verdict on a legal entity's KPP.
+  std::string KppVerdict(const char *Kpp) {
+    Form->RadioButtonUL->setChecked(true);
+    Form->EditKPP->setText(QString::fromLatin1(Kpp));
+    return QtToCp(Form->StatusBarLx->currentMessage());
   }
   kit::THost &WindowHost;
   const TFssEdition &WindowEdition;
