@@ -4,6 +4,7 @@
 #include "forms/pfr/PfrCalc10a/Calc.h"
 #include "forms/pfr/PfrCalc10a/Import.h"
 #include "forms/pfr/PfrCalc10a/Print.h"
+#include "forms/pfr/PfrCalc10a/PrintPages.h"
 #include "forms/pfr/PfrCalc10a/Round.h"
 #include "forms/pfr/PfrCalc10a/Tables.h"
 #include "forms/pfr/common/CalcTables.h"
@@ -50,6 +51,11 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   pfr::CalcListsSwitch(F, Lists);
 }
 
+const std::string &Title5Text() {
+  static const std::string text = std::string(Title5[0]) + Title5[1] + Title5[2];
+  return text;
+}
+
 bool NoneFixed(const std::string &, const std::string &) { return false; }
 
 pfr::TCalcEdition EditionMake() {
@@ -62,7 +68,9 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = false,
                        .AddressUpper = false,
                        .PackPagesPadded = false,
-                       .TitleRulesRerun = false});
+                       .TitleRulesRerun = false,
+                       .NumKorrectPadded = false,
+                       .Section1Normalized = false});
   e.Pages = Pages();
   e.TitleKeys = TitleKeys();
   e.TitleSaveOrder = TitleSaveOrder();
@@ -113,7 +121,12 @@ pfr::TCalcEdition EditionMake() {
       {"TabSheet5", "Label5b",
        "4. 2. Расчет соответствия условий на право применения пониженного тарифа для уплаты "
        "страховых взносов, установленного пунктом 2 части 2 статьи 57 и пунктом 4 части 1 "
-       "статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ"}};
+       "статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ"},
+      {"TabSheet7", "Label4_3_Top0", Heading4},
+      {"TabSheet7", "Label4_3_Top1", Title43},
+      {"TabSheet8", "Label4_4_Top0", Heading4},
+      {"TabSheet8", "Label4_4_Top1", Title44},
+      {"TabSheet6", "Label6a", Title5Text().c_str()}};
   e.BottomButtons = {{"BitBtnImport", "&Импорт",
                       [](pfr::TCalcForm &F) { BitBtnImportClick(static_cast<TFormMain &>(F)); }},
                      {"ButtonRound", "Округление",

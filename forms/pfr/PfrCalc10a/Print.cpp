@@ -533,6 +533,18 @@ std::string RowCaption(const std::string &Page, const std::string &Row) {
     return Section3LineName(Row);
   if (Page == "5")
     return Section42LineName(Row);
+  const auto named = [&Row](const auto &Rows) -> std::string {
+    for (const TCodeName &r : Rows)
+      if (Row == r.Code)
+        return r.Name;
+    return "";
+  };
+  if (Page == "7")
+    return named(Rows43);
+  if (Page == "8")
+    return named(Rows44);
+  if (Page == "6")
+    return named(Rows5);
   return "";
 }
 

@@ -93,7 +93,9 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = true,
                        .AddressUpper = true,
                        .PackPagesPadded = true,
-                       .TitleRulesRerun = false});
+                       .TitleRulesRerun = false,
+                       .NumKorrectPadded = true,
+                       .Section1Normalized = true});
   e.Pages = pfr::CalcPagesHead();
   for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
            {"Раздел &3.1", "Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.6"},

@@ -143,7 +143,8 @@ struct TCalcPage {
   TCellRule Cells = CellAmountTyped;
   // Grid: the "<" buttons of the total column stand after column 3.
   bool Totals = false;
-  // Grid: a read-only memo "Memo" + Name under the presence box with this text.
+  // Grid: a read-only memo "Memo" + Name (with a Prefix: "Memo" + Prefix less its last "_")
+  // under the presence box with this text.
   std::string Memo = {};
   // Grid: the cells' key prefix in place of Name + "s"; cells the form has not.
   std::string Prefix = {};
@@ -154,6 +155,8 @@ struct TCalcPage {
   // row keeps the place of the "<" buttons, so that each column stands under its head.
   // Section1: the same over the edition's section 1 columns, where it has no captions of them.
   std::vector<std::string> Heads = {};
+  // Grid: heads over a row's own columns, on a line of their own above it, by the row's code.
+  std::map<std::string, std::vector<std::string>> RowHeads = {};
   // Grid: a list of the edition's tariff items above the cells, by its name, and boxes.
   std::string TariffCombo = {};
   std::vector<TPageBox> Boxes = {};
@@ -223,6 +226,11 @@ struct TCalcSwitches {
   // The correction number, year and pack number take their exit rules after the card is read
   // and again at "Сохранить"; false: only when the user leaves them.
   bool TitleRulesRerun;
+  // Leaving the correction number pads it to three digits; false: it keeps what was typed.
+  bool NumKorrectPadded;
+  // Leaving a section 1 cell writes its amount with two decimals; false: it keeps what was
+  // typed.
+  bool Section1Normalized;
 };
 
 // What an edition's window is made of.
