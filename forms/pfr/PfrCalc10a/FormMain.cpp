@@ -80,16 +80,16 @@ pfr::TCalcEdition EditionMake() {
   e.PlatItems = {pfr::CalcPlatItems()[0], pfr::CalcPlatItems()[1]};
   e.TariffItems = TariffItems();
   e.NumKorrectCaption = "Номер корректировки";
-  e.CodeEdits = {{"EditNumTFOMS", "Регистрационный номер в ТФОМС", &TDllOrgs08a::FindFOMSOfCard},
-                 {"EditOGRN", "ОГРН (ОГРНИП)", &TDllOrgs08a::FindOGRNOfCard},
-                 {"EditOKATO", "Код по ОКАТО", &TDllOrgs08a::FindOKATOOfCard},
-                 {"EditOKPO", "Код по ОКПО", &TDllOrgs08a::FindOKPOOfCard},
-                 {"EditOKOPF", "Код по ОКОПФ", &TDllOrgs08a::FindOKOPFOfCard,
-                  &TDllRefBooks10a::OKOPFExecuteKod,
-                  "Общероссийский классификатор организационно-правовых форм"},
-                 {"EditOKFS", "Код по ОКФС", &TDllOrgs08a::FindOKFSOfCard,
-                  &TDllRefBooks10a::OKFSExecuteKod,
-                  "Общероссийский классификатор форм собственности"}};
+  e.CodeEdits = {
+      {"EditNumTFOMS", "Регистрационный номер в ТФОМС", &TDllOrgs08a::FindFOMSOfCard, false},
+      {"EditOGRN", "ОГРН (ОГРНИП)", &TDllOrgs08a::FindOGRNOfCard, true},
+      {"EditOKATO", "Код по ОКАТО", &TDllOrgs08a::FindOKATOOfCard, true},
+      {"EditOKPO", "Код по ОКПО", &TDllOrgs08a::FindOKPOOfCard, true},
+      {"EditOKOPF", "Код по ОКОПФ", &TDllOrgs08a::FindOKOPFOfCard, true,
+       &TDllRefBooks10a::OKOPFExecuteKod,
+       "Общероссийский классификатор организационно-правовых форм"},
+      {"EditOKFS", "Код по ОКФС", &TDllOrgs08a::FindOKFSOfCard, true,
+       &TDllRefBooks10a::OKFSExecuteKod, "Общероссийский классификатор форм собственности"}};
   e.TitleEdits = {{"EditRaschKod", "Расчет представлен (код)"},
                   {"EditRaschPage", "на страницах"},
                   {"EditDocList", "с приложением документов на листах"},
@@ -122,6 +122,12 @@ pfr::TCalcEdition EditionMake() {
        "4. 2. Расчет соответствия условий на право применения пониженного тарифа для уплаты "
        "страховых взносов, установленного пунктом 2 части 2 статьи 57 и пунктом 4 части 1 "
        "статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ"},
+      {"TabSheet4", "Label4_1a",
+       "4.1. Сведения, необходимые для применения пониженного тарифа, установленного пунктом 2 "
+       "части 2 "},
+      {"TabSheet4", "Label4_1b",
+       "статьи 57 и пунктом 4 части 1 статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ "
+       "<*>"},
       {"TabSheet7", "Label4_3_Top0", Heading4},
       {"TabSheet7", "Label4_3_Top1", Title43},
       {"TabSheet8", "Label4_4_Top0", Heading4},

@@ -415,7 +415,8 @@ QWidget *TCalcForm::TitlePageMake() {
     const std::string infoName = "Label" + std::string(c.Name).substr(4) + "Info";
     QLabel *l = info(nullptr);
     l->setObjectName(Q(infoName));
-    EditKeyPressSet(e, EditKeyDigits);
+    if (c.Digits)
+      EditKeyPressSet(e, EditKeyDigits);
     connect(e, &QLineEdit::textChanged, this,
             [e, l] { l->setText(QString::number(TextOf(e).size())); });
     ++line;

@@ -260,14 +260,15 @@ struct TCalcEdition : TCalcSwitches {
   std::string Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2";
   // Makes the lists on the list pages' panels (by their names).
   std::function<void(TCalcForm &, const std::map<std::string, QWidget *> &Panels)> ListsMake;
-  // The title page's code edits beyond the family's (name, caption), digits only, each with
-  // its length shown on "Label" + name without "Edit" + "Info" and filled from the card by
-  // its getter.
+  // The title page's code edits beyond the family's (name, caption), each with its length
+  // shown on "Label" + name without "Edit" + "Info" and filled from the card by its getter;
+  // Digits: only digits are typed, false: any key.
   // A code with a chooser of the reference books has a button "Button" + name without "Edit"
   // in place of its label, opening the chooser under its caption on the current code.
   struct TCodeEdit {
     const char *Name, *Caption;
     void (TDllOrgs08a::*Getter)(const std::string &, std::string &);
+    bool Digits;
     bool (TDllRefBooks10a::*Chooser)(const std::string &, const std::string &,
                                      std::string &) = nullptr;
     const char *ChooserCaption = nullptr;

@@ -224,6 +224,26 @@ TEST_F(PfrCalc10aCommandTest, DateOfSubmissionShowsItsWeekday) {
   EXPECT_EQ(LabelText(&f, "LabelDateRaschInfo"), "ДД.ММ.ГГГГ");
 }
 
+// The 2010 title page's key filters: the fund's numbers and the codes digits only, the TFOMS
+// number, the telephone and OKVED as typed.
+TEST_F(PfrCalc10aCommandTest, TheTitleKeysOf2010) {
+  TFormMain f(CommandHost(), Ini, Values);
+  const struct {
+    const char *Edit, *Typed, *Shown;
+  } cases[] = {{"EditNumTFOMS", "45-0A1", "45-0A1"}, {"EditTel", "495-12", "495-12"},
+               {"EditOKVED", "74.8a", "74.8a"},      {"EditOGRN", "10-2a7", "1027"},
+               {"EditOKATO", "45 28", "4528"},       {"EditOKPO", "1.2", "12"},
+               {"EditOKOPF", "6x5", "65"},           {"EditOKFS", "1-6", "16"},
+               {"EditINN", "77a01", "7701"},         {"EditNumKorrect", "0-1", "01"},
+               {"EditYear", "2o11", "211"},          {"EditPach", "1.2", "12"}};
+  for (const auto &c : cases) {
+    QLineEdit *e = f.Edit(c.Edit);
+    ASSERT_NE(e, nullptr) << c.Edit;
+    QTest::keyClicks(e, CpToQt(c.Typed));
+    EXPECT_EQ(TextOf(e), c.Shown) << c.Edit;
+  }
+}
+
 // The 2010 section pages read as the form: the heading, each row's name beside its code, the
 // heads over their columns; in section 2 the previous period stands after the total, before
 // the months, so the months a user types under "1 месяц" to "3 месяц" are the months the total
@@ -288,10 +308,10 @@ TEST_F(PfrCalc10aCommandTest, TheSectionPagesOf2010ReadAsTheForm) {
   EXPECT_EQ(TextOf(f.Edit("Edit2_201_3")), "1600");
 }
 
-// Pages 4.3, 4.4 and 5 read as the form: the headings above, each row's name beside its code,
+// Pages 4.1 and 4.3 to 5 read as the form: the headings above, each row's name beside its code,
 // each head over its column (in 4.3 row 434's own heads on the line above it), 4.4's
 // activities in its memo; the print writes the same texts.
-TEST_F(PfrCalc10aCommandTest, TheSectionPages43To5Of2010ReadAsTheForm) {
+TEST_F(PfrCalc10aCommandTest, TheLaterSectionPagesOf2010ReadAsTheForm) {
   TFormMain f(CommandHost(), Ini, Values);
   f.CalcDefaultsSet();
   using pfr::test::GridPlace;
@@ -299,6 +319,10 @@ TEST_F(PfrCalc10aCommandTest, TheSectionPages43To5Of2010ReadAsTheForm) {
   const struct {
     const char *Page, *Heading;
   } headings[] = {
+      {"TabSheet4", "4.1. Сведения, необходимые для применения пониженного тарифа, "
+                    "установленного пунктом 2 части 2 "},
+      {"TabSheet4", "статьи 57 и пунктом 4 части 1 статьи 58 Федерального закона от 24 июля "
+                    "2009 г. N 212-ФЗ <*>"},
       {"TabSheet7", section4},
       {"TabSheet7", "4.3. Расчет соответствия условий на право применения пониженного тарифа "
                     "для уплаты страховых взносов,  установленного пунктом 4 части 2 статьи 57 "
