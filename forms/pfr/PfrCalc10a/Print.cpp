@@ -89,7 +89,8 @@ void LinesWrite(pfr::TCalcPrint &p, const TLineGrid &G, const std::vector<TLine>
                        .Text = Raw(p, "Edit" + Section + l.Code + "_" + StrOfInt(c + 3)),
                        .Align = RtfAlignRight,
                        .Size = G.ValueSize});
-    EdgedRowWrite(p.P, 0, cells);
+    // Section 1's paid total keeps room for its two lines.
+    EdgedRowWrite(p.P, Section == "1_" && std::string(l.Code) == "144" ? 750 : 0, cells);
     before = &l;
   }
 }

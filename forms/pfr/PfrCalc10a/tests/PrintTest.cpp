@@ -294,6 +294,10 @@ TEST_F(Print10Test, SectionPages) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "999"), 0);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "3333.33"), 0);
   const std::string rtf = FileBytes(File());
+  // Section 1's row 144 keeps room for its two lines; the rows around it take their text's.
+  EXPECT_EQ(pfr::RtfCellLayout(rtf, "144").Height, 750);
+  EXPECT_EQ(pfr::RtfCellLayout(rtf, "114").Height, 0);
+  EXPECT_EQ(pfr::RtfCellLayout(rtf, "150").Height, 0);
   // "Раздел 5" of the last page in escapes; the document closed once.
   EXPECT_NE(rtf.find("\\'d0\\'e0\\'e7\\'e4\\'e5\\'eb 5"), std::string::npos);
   EXPECT_EQ(rtf.find("Раздел 5"), std::string::npos);
