@@ -154,10 +154,11 @@ TRtfRun Whole(int Width, int Value, int Sides = RtfSides, int Size = 16,
   return {
       .Width = Width, .Sides = Sides, .Value = Value, .Whole = true, .Align = Align, .Size = Size};
 }
-// A row of the page; the first run's width counts from the row's start.
+// A row of the page, 57 left of the margin; the cells' edges run on from 28 left of it.
 TBlock Row(int Height, std::vector<TRtfRun> Runs, int ParAfter = 0) {
   TRtfBoxRow r = pfr::RowOf(Height, std::move(Runs));
   r.Left = -57;
+  r.EdgesFrom = -28;
   r.Extra = "\\trgaph57";
   r.ParAfter = ParAfter;
   return pfr::BlockRow(std::move(r));
@@ -492,6 +493,8 @@ void Razdel12RtfWrite(pfr::TCalcPrint &p) {
 
 void PagesWrite(TRtfPage &Page, pfr::TCalcForm &Form) {
   pfr::TCalcPrint p(Page, Form);
+  // Each table's left edge where its row says: the sections' 28 left of the margin.
+  Page.RowsAtLeft = true;
   p.PageHead = pfr::RtfPageHeadWrite2010;
   TitleRtfWrite(p);
   Razdel12RtfWrite(p);
