@@ -130,6 +130,9 @@ pfr::TCalcEdition EditionMake() {
        "<*>"},
       {"TabSheet7", "Label4_3_Top0", Heading4},
       {"TabSheet7", "Label4_3_Top1", Title43},
+      {"TabSheet7", "Label4_3_Bottom0", Notes43[0]},
+      {"TabSheet7", "Label4_3_Bottom1", Notes43[1]},
+      {"TabSheet7", "Label4_3_Bottom2", Notes43[2]},
       {"TabSheet8", "Label4_4_Top0", Heading4},
       {"TabSheet8", "Label4_4_Top1", Title44},
       {"TabSheet6", "Label6a", Title5Text().c_str()}};

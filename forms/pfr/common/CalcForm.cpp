@@ -199,7 +199,10 @@ void TCalcForm::CaptionsPlace() {
   std::set<std::string> footed;
   for (const TCalcCaption &c : Edition.Captions) {
     QWidget *w = Control(c.Control);
-    if (!w && Edition.CaptionsBeside && std::string(c.Control).find("down") != std::string::npos) {
+    const std::string control = c.Control;
+    if (!w && (Edition.CaptionsBeside || Edition.RowCaption) &&
+        (control.find("down") != std::string::npos ||
+         control.find("Bottom") != std::string::npos)) {
       // A footnote goes under the page's cells.
       QWidget *page = Control(c.Page);
       auto *lay = page ? qobject_cast<QVBoxLayout *>(page->layout()) : nullptr;

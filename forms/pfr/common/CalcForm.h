@@ -200,8 +200,9 @@ struct TCalcSwitches {
   bool Address;
   // The captions of a grid's rows ("Label" + section + "s" + row + mid + "1") and column heads
   // ("Label" + section + "s_" + mid + column) stand beside its cells, a page's footnotes
-  // ("...down...") under them, a month row's own caption ("k1b") after its group's ("k1a");
-  // false: every caption among the page's headings.
+  // ("...down..." or "...Bottom...", also with the edition's row captions) under them, a month
+  // row's own caption ("k1b") after its group's ("k1a"); false: every caption among the page's
+  // headings.
   bool CaptionsBeside;
   // Year and pack number are the document's again after the card is read.
   bool DocumentYearPach;

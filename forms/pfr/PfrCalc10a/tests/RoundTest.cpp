@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace pfrcalc10a {
 namespace {
@@ -309,8 +310,8 @@ TEST_F(PfrCalc10aCommandTest, TheSectionPagesOf2010ReadAsTheForm) {
 }
 
 // Pages 4.1 and 4.3 to 5 read as the form: the headings above, each row's name beside its code,
-// each head over its column (in 4.3 row 434's own heads on the line above it), 4.4's
-// activities in its memo; the print writes the same texts.
+// each head over its column (in 4.3 row 434's own heads on the line above it), 4.3's
+// footnotes under its cells, 4.4's activities in its memo; the print writes the same texts.
 TEST_F(PfrCalc10aCommandTest, TheLaterSectionPagesOf2010ReadAsTheForm) {
   TFormMain f(CommandHost(), Ini, Values);
   f.CalcDefaultsSet();
@@ -390,6 +391,23 @@ TEST_F(PfrCalc10aCommandTest, TheLaterSectionPagesOf2010ReadAsTheForm) {
     ASSERT_NE(name, nullptr) << n.Name;
     EXPECT_EQ(GridPlace(name)[0], GridPlace(f.Edit(n.Edit))[0]) << n.Name;
     EXPECT_EQ(GridPlace(name)[1], 0) << n.Name;
+  }
+  // 4.3's footnotes under its cells.
+  QWidget *page43 = f.Control("TabSheet7");
+  auto *lay = qobject_cast<QVBoxLayout *>(page43->layout());
+  ASSERT_NE(lay, nullptr);
+  for (const char *note :
+       {"*Представляется за расчетный период 2010 года организациями, соответствующими "
+        "требованиям части 2.1 статьи 57 Федерального закона от 24 июля 2009 г. № 212-ФЗ.",
+        "** Представляется за расчетный период 2010 года организациями, соответствующими "
+        "требованиям части 2.2 статьи 57 Федерального закона от  24 июля 2009 г. № 212-ФЗ.",
+        "*** В соответствии с пунктом 9 Положения о государственной аккредитации организаций, "
+        "осуществляющих деятельность в области информационных технологий, утвержденного "
+        "постановлением Правительства Российской Федерации от 6 ноября 2007г. № 758. (Собрание "
+        "законодательства Российской Федерации, 2007, № 46, ст. 5597)."}) {
+    QWidget *label = LabelShowing(page43, note);
+    ASSERT_NE(label, nullptr) << note;
+    EXPECT_GT(lay->indexOf(label), lay->indexOf(f.Control("ScrollBox7"))) << note;
   }
   auto *memo = f.findChild<QPlainTextEdit *>(QStringLiteral("Memo4_4"));
   ASSERT_NE(memo, nullptr);
