@@ -386,7 +386,7 @@ void TRtfPage::PageFootWrite(const TRtfPageFoot &Foot, const std::string &Date) 
     for (int i = 0; i < count; ++i)
       cells.push_back(
           {Foot.Widths[i], i == Foot.SignCell || i == Foot.DateCell ? lineSide : RtfNoSides});
-    RowDefWrite(height, cells);
+    RowDefWrite(height, cells, Foot.Left, Foot.Extra, true, Foot.EdgesFrom);
     Put(ParBegin(RtfAlignCentre, true));
     Put(CharFormat(bold, TextFont(-1), size));
     std::string content;

@@ -178,6 +178,11 @@ struct TRtfPageFoot {
   bool LineBold = true;
   int CaptionSize = 12;
   std::string SignCaption = "(Подпись)", DateCaption = "(Дата)";
+  // The rows' left edge, further properties and where their cells' edges run on from, as
+  // RowDefWrite takes them.
+  int Left = -28;
+  std::string Extra{};
+  std::optional<int> EdgesFrom{};
 };
 
 // Fixed glyph text in a barcode font, chosen by a setting of the report.

@@ -4,6 +4,7 @@
 #include "forms/pfr/PfrCalc10a/Calc.h"
 #include "forms/pfr/PfrCalc10a/Import.h"
 #include "forms/pfr/PfrCalc10a/Print.h"
+#include "forms/pfr/PfrCalc10a/PrintPages.h"
 #include "forms/pfr/PfrCalc10a/Round.h"
 #include "forms/pfr/PfrCalc10a/Tables.h"
 #include "forms/pfr/common/CalcTables.h"
@@ -50,6 +51,11 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   pfr::CalcListsSwitch(F, Lists);
 }
 
+const std::string &Title5Text() {
+  static const std::string text = std::string(Title5[0]) + Title5[1] + Title5[2];
+  return text;
+}
+
 bool NoneFixed(const std::string &, const std::string &) { return false; }
 
 pfr::TCalcEdition EditionMake() {
@@ -62,7 +68,9 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = false,
                        .AddressUpper = false,
                        .PackPagesPadded = false,
-                       .TitleRulesRerun = false});
+                       .TitleRulesRerun = false,
+                       .NumKorrectPadded = false,
+                       .Section1Normalized = false});
   e.Pages = Pages();
   e.TitleKeys = TitleKeys();
   e.TitleSaveOrder = TitleSaveOrder();
@@ -72,16 +80,16 @@ pfr::TCalcEdition EditionMake() {
   e.PlatItems = {pfr::CalcPlatItems()[0], pfr::CalcPlatItems()[1]};
   e.TariffItems = TariffItems();
   e.NumKorrectCaption = "Номер корректировки";
-  e.CodeEdits = {{"EditNumTFOMS", "Регистрационный номер в ТФОМС", &TDllOrgs08a::FindFOMSOfCard},
-                 {"EditOGRN", "ОГРН (ОГРНИП)", &TDllOrgs08a::FindOGRNOfCard},
-                 {"EditOKATO", "Код по ОКАТО", &TDllOrgs08a::FindOKATOOfCard},
-                 {"EditOKPO", "Код по ОКПО", &TDllOrgs08a::FindOKPOOfCard},
-                 {"EditOKOPF", "Код по ОКОПФ", &TDllOrgs08a::FindOKOPFOfCard,
-                  &TDllRefBooks10a::OKOPFExecuteKod,
-                  "Общероссийский классификатор организационно-правовых форм"},
-                 {"EditOKFS", "Код по ОКФС", &TDllOrgs08a::FindOKFSOfCard,
-                  &TDllRefBooks10a::OKFSExecuteKod,
-                  "Общероссийский классификатор форм собственности"}};
+  e.CodeEdits = {
+      {"EditNumTFOMS", "Регистрационный номер в ТФОМС", &TDllOrgs08a::FindFOMSOfCard, false},
+      {"EditOGRN", "ОГРН (ОГРНИП)", &TDllOrgs08a::FindOGRNOfCard, true},
+      {"EditOKATO", "Код по ОКАТО", &TDllOrgs08a::FindOKATOOfCard, true},
+      {"EditOKPO", "Код по ОКПО", &TDllOrgs08a::FindOKPOOfCard, true},
+      {"EditOKOPF", "Код по ОКОПФ", &TDllOrgs08a::FindOKOPFOfCard, true,
+       &TDllRefBooks10a::OKOPFExecuteKod,
+       "Общероссийский классификатор организационно-правовых форм"},
+      {"EditOKFS", "Код по ОКФС", &TDllOrgs08a::FindOKFSOfCard, true,
+       &TDllRefBooks10a::OKFSExecuteKod, "Общероссийский классификатор форм собственности"}};
   e.TitleEdits = {{"EditRaschKod", "Расчет представлен (код)"},
                   {"EditRaschPage", "на страницах"},
                   {"EditDocList", "с приложением документов на листах"},
@@ -113,7 +121,21 @@ pfr::TCalcEdition EditionMake() {
       {"TabSheet5", "Label5b",
        "4. 2. Расчет соответствия условий на право применения пониженного тарифа для уплаты "
        "страховых взносов, установленного пунктом 2 части 2 статьи 57 и пунктом 4 части 1 "
-       "статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ"}};
+       "статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ"},
+      {"TabSheet4", "Label4_1a",
+       "4.1. Сведения, необходимые для применения пониженного тарифа, установленного пунктом 2 "
+       "части 2 "},
+      {"TabSheet4", "Label4_1b",
+       "статьи 57 и пунктом 4 части 1 статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ "
+       "<*>"},
+      {"TabSheet7", "Label4_3_Top0", Heading4},
+      {"TabSheet7", "Label4_3_Top1", Title43},
+      {"TabSheet7", "Label4_3_Bottom0", Notes43[0]},
+      {"TabSheet7", "Label4_3_Bottom1", Notes43[1]},
+      {"TabSheet7", "Label4_3_Bottom2", Notes43[2]},
+      {"TabSheet8", "Label4_4_Top0", Heading4},
+      {"TabSheet8", "Label4_4_Top1", Title44},
+      {"TabSheet6", "Label6a", Title5Text().c_str()}};
   e.BottomButtons = {{"BitBtnImport", "&Импорт",
                       [](pfr::TCalcForm &F) { BitBtnImportClick(static_cast<TFormMain &>(F)); }},
                      {"ButtonRound", "Округление",

@@ -89,7 +89,8 @@ void LinesWrite(pfr::TCalcPrint &p, const TLineGrid &G, const std::vector<TLine>
                        .Text = Raw(p, "Edit" + Section + l.Code + "_" + StrOfInt(c + 3)),
                        .Align = RtfAlignRight,
                        .Size = G.ValueSize});
-    EdgedRowWrite(p.P, 0, cells);
+    // Section 1's paid total keeps room for its two lines.
+    EdgedRowWrite(p.P, Section == "1_" && std::string(l.Code) == "144" ? 750 : 0, cells);
     before = &l;
   }
 }
@@ -153,10 +154,11 @@ TRtfRun Whole(int Width, int Value, int Sides = RtfSides, int Size = 16,
   return {
       .Width = Width, .Sides = Sides, .Value = Value, .Whole = true, .Align = Align, .Size = Size};
 }
-// A row of the page; the first run's width counts from the row's start.
+// A row of the page, 57 left of the margin; the cells' edges run on from 28 left of it.
 TBlock Row(int Height, std::vector<TRtfRun> Runs, int ParAfter = 0) {
   TRtfBoxRow r = pfr::RowOf(Height, std::move(Runs));
   r.Left = -57;
+  r.EdgesFrom = -28;
   r.Extra = "\\trgaph57";
   r.ParAfter = ParAfter;
   return pfr::BlockRow(std::move(r));
@@ -491,6 +493,8 @@ void Razdel12RtfWrite(pfr::TCalcPrint &p) {
 
 void PagesWrite(TRtfPage &Page, pfr::TCalcForm &Form) {
   pfr::TCalcPrint p(Page, Form);
+  // Each table's left edge where its row says: the sections' 28 left of the margin.
+  Page.RowsAtLeft = true;
   p.PageHead = pfr::RtfPageHeadWrite2010;
   TitleRtfWrite(p);
   Razdel12RtfWrite(p);
@@ -533,6 +537,18 @@ std::string RowCaption(const std::string &Page, const std::string &Row) {
     return Section3LineName(Row);
   if (Page == "5")
     return Section42LineName(Row);
+  const auto named = [&Row](const auto &Rows) -> std::string {
+    for (const TCodeName &r : Rows)
+      if (Row == r.Code)
+        return r.Name;
+    return "";
+  };
+  if (Page == "7")
+    return named(Rows43);
+  if (Page == "8")
+    return named(Rows44);
+  if (Page == "6")
+    return named(Rows5);
   return "";
 }
 

@@ -95,8 +95,6 @@ const pfr::THeader Header3{.Size = 12,
 // ---------------------------------------------------------------------------------------------
 // Section 4.
 
-const char *const Heading4 = "Раздел 4. Основания для применения пониженного тарифа";
-
 const char *const Payments41[] = {"П4_У", "П4_1", "П4_2", "П4_3"};
 
 const pfr::THeader Header42{
@@ -143,12 +141,9 @@ void SignedNote(pfr::TCalcPrint &p, const char *Note) {
 
 // The table of 4.3 or 4.4: its head with the columns numbered, then a row a code with its name
 // and the value of "Edit" + Section + code + "_3".
-struct TRow43 {
-  const char *Code, *Name;
-};
 void Table43(pfr::TCalcPrint &p, const std::vector<int> &Edges,
              const std::vector<const char *> &Captions, const std::string &Section,
-             std::initializer_list<TRow43> Rows) {
+             const std::vector<TCodeName> &Rows) {
   TCells head, numbers;
   for (size_t c = 0; c < Edges.size(); ++c) {
     head.push_back({.Width = Edges[c], .Text = Captions[c]});
@@ -156,7 +151,7 @@ void Table43(pfr::TCalcPrint &p, const std::vector<int> &Edges,
   }
   EdgedRowWrite(p.P, 0, head, 12);
   EdgedRowWrite(p.P, 0, numbers, 12);
-  for (const TRow43 &r : Rows) {
+  for (const TCodeName &r : Rows) {
     const std::string value = Raw(p, "Edit" + Section + r.Code + "_3");
     EdgedRowWrite(
         p.P, 0,
@@ -175,7 +170,6 @@ void Notes(pfr::TCalcPrint &p, const std::vector<std::string> &Lines, bool Gaps)
   }
 }
 
-// The footnote of 4.4 and its activities, a memo line each.
 const char *const Memo44[] = {
     "<*> К плательщикам страховых взносов согласно пункту 8 части 1 статьи 58 Федерального "
     "закона от 24 июля ",
@@ -257,18 +251,11 @@ void Rows5Write(pfr::TCalcPrint &p) {
       p.P.Put(c);
     p.P.Put("\\pard\\plain \\intbl\\row");
   };
-  row({Cell5(RtfAlignCentre, 12, "Наименование показателя"),
-       Cell5(RtfAlignCentre, 10, "Код строки"),
-       Cell5(RtfAlignCentre, 12, "На страховую часть пенсии"),
-       Cell5(RtfAlignCentre, 12, "На накопительную часть пенсии")});
+  row({Cell5(RtfAlignCentre, 12, Heads5[0]), Cell5(RtfAlignCentre, 10, Heads5[1]),
+       Cell5(RtfAlignCentre, 12, Heads5[2]), Cell5(RtfAlignCentre, 12, Heads5[3])});
   row({Cell5(RtfAlignCentre, 12, "1"), Cell5(RtfAlignCentre, 12, "2"),
        Cell5(RtfAlignCentre, 12, "3"), Cell5(RtfAlignCentre, 12, "4")});
-  const std::pair<const char *, const char *> rows[] = {
-      {"510", "Остаток задолженности на начало расчетного периода (+) задолженность, (-) "
-              "переплата"},
-      {"520", "Уплачено с начала расчетного периода"},
-      {"530", "Остаток задолженности на конец отчетного периода (+) задолженность, (-) переплата"}};
-  for (const auto &[code, name] : rows) {
+  for (const auto &[code, name] : Rows5) {
     const auto value = [&](const char *Column) {
       return Cell5(RtfAlignRight, 18, Raw(p, std::string("Edit5_") + code + "_" + Column));
     };
@@ -277,6 +264,13 @@ void Rows5Write(pfr::TCalcPrint &p) {
 }
 
 } // namespace
+
+std::string Memo44Text() {
+  std::string text;
+  for (const char *line : Memo44)
+    text += (text.empty() ? "" : "\n") + std::string(line);
+  return text;
+}
 
 std::string Section3LineName(const std::string &Code) {
   const std::string first = LineName(Lines300, Code);
@@ -383,64 +377,29 @@ void Razdel4RtfWrite(pfr::TCalcPrint &p) {
 }
 
 void Razdel43RtfWrite(pfr::TCalcPrint &p) {
-  Page4Begin(p, {"4.3. Расчет соответствия условий на право применения пониженного тарифа для "
-                 "уплаты страховых взносов,  установленного пунктом 4 части 2 статьи 57 "
-                 "Федерального закона от 24 июля 2009 г. № 212-ФЗ"});
-  Table43(p, {3969, 5103, 9639},
-          {"Наименование показателя", "Код строк",
-           "По итогам 9-ти месяцев года, предшествующего текущему расчетному периоду* /по итогам "
-           "текущего отчетного (расчетного) периода**"},
-          "4_3_",
-          {{"430", "Сумма доходов, определяемая в соответствии со ст. 248 Налогового кодекса "
-                   "Российской Федерации, всего"},
-           {"431", "из них: сумма доходов, определяемая в целях применения п.2 ч. 2.1. или п. 2 "
-                   "ч. 2.2. ст. 57 Федерального закона от 24 июля 2009 г. № 212-ФЗ"},
-           {"432", "доля доходов, определяемая в целях применения п.2 ч. 2.1. или п.2 ч. 2.2. ст. "
-                   "57 Федерального закона от 24 июля 2009 г. № 212-ФЗ (стр.431 / стр. 430)х100 "
-                   "(%)"},
-           {"433", "Средняя численность работников*/среднесписочная численность работников** "
-                   "(чел.)"}});
+  Page4Begin(p, {Title43});
+  Table43(p, {3969, 5103, 9639}, {std::begin(Heads43), std::end(Heads43)}, "4_3_",
+          {std::begin(Rows43), std::end(Rows43) - 1});
   EdgedRowWrite(p.P, 0,
                 {{.Width = 3969},
                  {.Width = 5103},
-                 {.Width = 7371, .Text = "Дата записи в реестре аккредитованных организаций"},
-                 {.Width = 9639, .Text = "№ записи в реестре аккредитованных организаций"}},
+                 {.Width = 7371, .Text = Heads434[0]},
+                 {.Width = 9639, .Text = Heads434[1]}},
                 12);
   EdgedRowWrite(p.P, 0,
-                {{.Width = 3969,
-                  .Text = "Сведения о выписке из реестра аккредитованных организаций, "
-                          "осуществляющих деятельность в области информационных технологий***",
-                  .Align = RtfAlignLeft},
+                {{.Width = 3969, .Text = std::end(Rows43)[-1].Name, .Align = RtfAlignLeft},
                  {.Width = 5103, .Text = "434"},
                  {.Width = 7371, .Text = StrTrim(Raw(p, "Edit4_3_434_3")), .Size = 18},
                  {.Width = 9639, .Text = StrTrim(Raw(p, "Edit4_3_434_4")), .Size = 18}});
-  Notes(p,
-        {"*Представляется за расчетный период 2010 года организациями, соответствующими "
-         "требованиям части 2.1 статьи 57 Федерального закона от 24 июля 2009 г. № 212-ФЗ.",
-         "** Представляется за расчетный период 2010 года организациями, соответствующими "
-         "требованиям части 2.2 статьи 57 Федерального закона от  24 июля 2009 г. № 212-ФЗ.",
-         "*** В соответствии с пунктом 9 Положения о государственной аккредитации организаций, "
-         "осуществляющих деятельность в области информационных технологий, утвержденного "
-         "постановлением Правительства Российской Федерации от 6 ноября 2007г. № 758. (Собрание "
-         "законодательства Российской Федерации, 2007, № 46, ст. 5597)."},
-        true);
+  Notes(p, {std::begin(Notes43), std::end(Notes43)}, true);
   SignWrite(p);
   pfr::RtfPageWrite(p.P);
 }
 
 void Razdel44RtfWrite(pfr::TCalcPrint &p) {
-  Page4Begin(p, {"4.4. Расчет соответствия условия на право применения плательщиками страховых "
-                 "взносов <*> пониженного тарифа для уплаты страховых взносов, установленного "
-                 "частью 3.2 статьи 58 Федерального закона от 24 июля 2009 г. № 212-ФЗ"});
-  Table43(p, {5670, 6804, 9639},
-          {"Наименование показателя", "Код строк", "С начала отчетного (расчетного) периода"},
-          "4_4_",
-          {{"435", "Сумма доходов, определяемая в соответствии со ст. 346.15 Налогового кодекса "
-                   "Российской Федерации, всего (руб.)"},
-           {"436", "из них: сумма доходов, определяемая в целях применения ч. 1.4 ст. 58 "
-                   "Федерального закона от 24 июля 2009 г. № 212-ФЗ (руб.)"},
-           {"437", "Доля доходов, определяемая в целях применения ч. 1.4 ст. 58 Федерального "
-                   "закона от 24 июля 2009 г. № 212-ФЗ (стр.436 / стр. 435)х100 (%)"}});
+  Page4Begin(p, {Title44});
+  Table43(p, {5670, 6804, 9639}, {std::begin(Heads44), std::end(Heads44)}, "4_4_",
+          {std::begin(Rows44), std::end(Rows44)});
   std::vector<std::string> memo;
   for (const char *line : Memo44)
     memo.push_back(StrTrim(line));
@@ -452,9 +411,7 @@ void Razdel44RtfWrite(pfr::TCalcPrint &p) {
 void Razdel5RtfWrite(pfr::TCalcPrint &p) {
   PageNext(p);
   p.P.Put("\\pard\\plain \\qc\\f1\\fs16\\b ");
-  for (const char *piece : {"Раздел 5. Сведения о состоянии задолженности (переплаты) на ",
-                            "обязательное пенсионное страхование, образовавшейся по ",
-                            "состоянию на 31 декабря 2009 года <*>"})
+  for (const char *piece : Title5)
     p.P.Put(pfr::RtfHexEscaped(piece));
   p.P.Put("\\par");
   p.P.Put("\\pard\\plain \\qr\\f1\\fs12 " + pfr::RtfHexEscaped("(в рублях)") + "\\par");

@@ -1,5 +1,6 @@
 #include "forms/pfr/PfrCalc10a/Tables.h"
 
+#include "forms/pfr/PfrCalc10a/PrintPages.h"
 #include "forms/pfr/common/CalcTables.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/ui/LxKeys.h"
@@ -201,6 +202,13 @@ std::vector<pfr::TCalcPage> Pages() {
       grid("7", "Раздел 4.3 (&6)", "4_3_", {"430", "431", "432", "433", "434"}, {"3", "4"});
   section43.Absent = Absent43;
   section43.Cells = Cells43;
+  section43.Heads = {std::begin(Heads43), std::end(Heads43)};
+  section43.RowHeads = {{"434", {std::begin(Heads434), std::end(Heads434)}}};
+  P section44 = grid("8", "Раздел 4.4 (&7)", "4_4_", {"435", "436", "437"}, {"3"});
+  section44.Heads = {std::begin(Heads44), std::end(Heads44)};
+  section44.Memo = Memo44Text();
+  P section5 = grid("6", "Раздел 5 (&8)", "5_", {"510", "520", "530"}, {"3", "4"});
+  section5.Heads = {std::begin(Heads5), std::end(Heads5)};
   return {
       {P::Title, "Main", "Ти&тульный"},
       {.Kind = P::Section1,
@@ -213,8 +221,8 @@ std::vector<pfr::TCalcPage> Pages() {
       {.Kind = P::List, .Name = "4", .Caption = "Раздел &4.1", .PanelNames = {"Panel4_1"}},
       totalled("5", "Раздел 4.2 (&5)", "4_", Rows42(), sinceYear),
       section43,
-      grid("8", "Раздел 4.4 (&7)", "4_4_", {"435", "436", "437"}, {"3"}),
-      grid("6", "Раздел 5 (&8)", "5_", {"510", "520", "530"}, {"3", "4"}),
+      section44,
+      section5,
   };
 }
 

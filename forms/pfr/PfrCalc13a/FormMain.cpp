@@ -113,7 +113,9 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = false,
                        .AddressUpper = true,
                        .PackPagesPadded = false,
-                       .TitleRulesRerun = false});
+                       .TitleRulesRerun = false,
+                       .NumKorrectPadded = true,
+                       .Section1Normalized = true});
   e.Pages = {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},

@@ -114,7 +114,9 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = true,
                        .AddressUpper = true,
                        .PackPagesPadded = true,
-                       .TitleRulesRerun = false});
+                       .TitleRulesRerun = false,
+                       .NumKorrectPadded = true,
+                       .Section1Normalized = true});
   e.MinimumWidth = 600;
   e.MinimumHeight = 480;
   e.ComputedCells = ComputedCells();

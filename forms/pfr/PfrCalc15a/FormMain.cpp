@@ -118,7 +118,9 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = true,
                        .AddressUpper = true,
                        .PackPagesPadded = true,
-                       .TitleRulesRerun = true});
+                       .TitleRulesRerun = true,
+                       .NumKorrectPadded = true,
+                       .Section1Normalized = true});
   e.Pages = pfr::CalcPagesHead();
   e.Pages.insert(
       e.Pages.end(),

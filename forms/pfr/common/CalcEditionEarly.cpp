@@ -65,8 +65,8 @@ void CalcTitleOfAddress(TCalcEdition &E) {
   E.LikvidItems = CalcLikvidItems();
   E.PlatItems = CalcPlatItems();
   E.NumKorrectCaption = "Номер корректировки";
-  E.CodeEdits = {{"EditOGRN", "ОГРН (ОГРНИП)", &TDllOrgs08a::FindOGRNOfCard},
-                 {"EditOKATO", "Код по ОКАТО", &TDllOrgs08a::FindOKATOOfCard}};
+  E.CodeEdits = {{"EditOGRN", "ОГРН (ОГРНИП)", &TDllOrgs08a::FindOGRNOfCard, true},
+                 {"EditOKATO", "Код по ОКАТО", &TDllOrgs08a::FindOKATOOfCard, true}};
   E.KppCheck = KPPCheckChars;
   E.KppMessage = KPPCheckCharsMessage;
 }

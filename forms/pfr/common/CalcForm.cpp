@@ -204,7 +204,10 @@ void TCalcForm::CaptionsPlace() {
   std::set<std::string> footed;
   for (const TCalcCaption &c : Edition.Captions) {
     QWidget *w = Control(c.Control);
-    if (!w && Edition.CaptionsBeside && std::string(c.Control).find("down") != std::string::npos) {
+    const std::string control = c.Control;
+    if (!w && (Edition.CaptionsBeside || Edition.RowCaption) &&
+        (control.find("down") != std::string::npos ||
+         control.find("Bottom") != std::string::npos)) {
       // A footnote goes under the page's cells.
       QWidget *page = Control(c.Page);
       auto *lay = page ? qobject_cast<QVBoxLayout *>(page->layout()) : nullptr;
@@ -420,7 +423,8 @@ QWidget *TCalcForm::TitlePageMake() {
     const std::string infoName = "Label" + std::string(c.Name).substr(4) + "Info";
     QLabel *l = info(nullptr);
     l->setObjectName(Q(infoName));
-    EditKeyPressSet(e, EditKeyDigits);
+    if (c.Digits)
+      EditKeyPressSet(e, EditKeyDigits);
     connect(e, &QLineEdit::textChanged, this,
             [e, l] { l->setText(QString::number(TextOf(e).size())); });
     ++line;
@@ -575,7 +579,8 @@ QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
         EditColourSet(e, TLxFieldColour::ButtonFace);
       } else {
         EditKeyPressSet(e, EditKeyAmount);
-        EditExitSet(e, EditAmountNormalize);
+        if (Edition.Section1Normalized)
+          EditExitSet(e, EditAmountNormalize);
       }
       grid->addWidget(e, line, int(c) + 2 + at);
     }
@@ -693,7 +698,8 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
   scroll->setVisible(Page.Always);
   if (!Page.Memo.empty()) {
     auto *memo = new QPlainTextEdit(page);
-    memo->setObjectName(Q("Memo" + Section));
+    memo->setObjectName(Q(
+        "Memo" + (Page.Prefix.empty() ? Section : Page.Prefix.substr(0, Page.Prefix.size() - 1))));
     memo->setReadOnly(true);
     memo->setPlainText(Q(Page.Memo));
     lay->addWidget(memo);
@@ -717,6 +723,18 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
   int line = Edition.CaptionsBeside || !Page.Heads.empty() ? 1 : 0;
   std::map<std::string, int> placed;
   for (const std::string &row : Page.Rows) {
+    if (auto heads = Page.RowHeads.find(row); heads != Page.RowHeads.end()) {
+      // Placed as the row's cells are below, the "<" buttons' column kept.
+      int col = 2 + at;
+      for (size_t c = 0; c < heads->second.size() && c < Page.Columns.size(); ++c) {
+        auto *head = new QLabel(Q(heads->second[c]), body);
+        head->setWordWrap(true);
+        grid->addWidget(head, line, col++);
+        if (Page.Totals && Page.Columns[c] == "3")
+          ++col;
+      }
+      ++line;
+    }
     if (QWidget *name = RowNameLabel(body, Section, row, "Label" + prefix + row + Page.Mid + "1"))
       grid->addWidget(name, line, 0);
     grid->addWidget(new QLabel(Q(row), body), line, at);
@@ -1013,7 +1031,8 @@ std::string TCalcForm::RegNumber() const {
 }
 
 void TCalcForm::EditNumKorrectExit() {
-  TextSet(EditNumKorrect, PaddedNumber(TextOf(EditNumKorrect), 3));
+  if (Edition.NumKorrectPadded)
+    TextSet(EditNumKorrect, PaddedNumber(TextOf(EditNumKorrect), 3));
 }
 
 void TCalcForm::EditYearExit() { TextSet(EditYear, PaddedNumber(TextOf(EditYear), 4)); }

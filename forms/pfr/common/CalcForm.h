@@ -143,7 +143,8 @@ struct TCalcPage {
   TCellRule Cells = CellAmountTyped;
   // Grid: the "<" buttons of the total column stand after column 3.
   bool Totals = false;
-  // Grid: a read-only memo "Memo" + Name under the presence box with this text.
+  // Grid: a read-only memo "Memo" + Name (with a Prefix: "Memo" + Prefix less its last "_")
+  // under the presence box with this text.
   std::string Memo = {};
   // Grid: the cells' key prefix in place of Name + "s"; cells the form has not.
   std::string Prefix = {};
@@ -154,6 +155,8 @@ struct TCalcPage {
   // row keeps the place of the "<" buttons, so that each column stands under its head.
   // Section1: the same over the edition's section 1 columns, where it has no captions of them.
   std::vector<std::string> Heads = {};
+  // Grid: heads over a row's own columns, on a line of their own above it, by the row's code.
+  std::map<std::string, std::vector<std::string>> RowHeads = {};
   // Grid: a list of the edition's tariff items above the cells, by its name, and boxes.
   std::string TariffCombo = {};
   std::vector<TPageBox> Boxes = {};
@@ -197,8 +200,9 @@ struct TCalcSwitches {
   bool Address;
   // The captions of a grid's rows ("Label" + section + "s" + row + mid + "1") and column heads
   // ("Label" + section + "s_" + mid + column) stand beside its cells, a page's footnotes
-  // ("...down...") under them, a month row's own caption ("k1b") after its group's ("k1a");
-  // false: every caption among the page's headings.
+  // ("...down..." or "...Bottom...", also with the edition's row captions) under them, a month
+  // row's own caption ("k1b") after its group's ("k1a"); false: every caption among the page's
+  // headings.
   bool CaptionsBeside;
   // Year and pack number are the document's again after the card is read.
   bool DocumentYearPach;
@@ -223,6 +227,11 @@ struct TCalcSwitches {
   // The correction number, year and pack number take their exit rules after the card is read
   // and again at "Сохранить"; false: only when the user leaves them.
   bool TitleRulesRerun;
+  // Leaving the correction number pads it to three digits; false: it keeps what was typed.
+  bool NumKorrectPadded;
+  // Leaving a section 1 cell writes its amount with two decimals; false: it keeps what was
+  // typed.
+  bool Section1Normalized;
 };
 
 // What an edition's window is made of.
@@ -256,14 +265,15 @@ struct TCalcEdition : TCalcSwitches {
   std::string Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2";
   // Makes the lists on the list pages' panels (by their names).
   std::function<void(TCalcForm &, const std::map<std::string, QWidget *> &Panels)> ListsMake;
-  // The title page's code edits beyond the family's (name, caption), digits only, each with
-  // its length shown on "Label" + name without "Edit" + "Info" and filled from the card by
-  // its getter.
+  // The title page's code edits beyond the family's (name, caption), each with its length
+  // shown on "Label" + name without "Edit" + "Info" and filled from the card by its getter;
+  // Digits: only digits are typed, false: any key.
   // A code with a chooser of the reference books has a button "Button" + name without "Edit"
   // in place of its label, opening the chooser under its caption on the current code.
   struct TCodeEdit {
     const char *Name, *Caption;
     void (TDllOrgs08a::*Getter)(const std::string &, std::string &);
+    bool Digits;
     bool (TDllRefBooks10a::*Chooser)(const std::string &, const std::string &,
                                      std::string &) = nullptr;
     const char *ChooserCaption = nullptr;

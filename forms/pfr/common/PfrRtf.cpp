@@ -109,7 +109,8 @@ TRtfPageHead PageHead2010() {
                           boxes(3, 236, RtfSides, 0), boxes(1, 337, RtfSideLines, 0),
                           boxes(6, 236, RtfSides, 0), page, boxes(3, 236, RtfSides, 1)},
                  .Left = -57,
-                 .Extra = "\\trgaph57"};
+                 .Extra = "\\trgaph57",
+                 .EdgesFrom = -28};
   return {.Rows = {row}, .Fills = {{}, {.Length = 3, .Fill = '0', .Left = true}}, .PageValue = 1};
 }
 
@@ -126,6 +127,9 @@ TRtfPageFoot PageSign2010() {
   foot.LineHeight = 0;
   foot.LineSize = 16;
   foot.CaptionSize = 14;
+  foot.Left = -57;
+  foot.Extra = "\\trgaph57";
+  foot.EdgesFrom = -28;
   return foot;
 }
 

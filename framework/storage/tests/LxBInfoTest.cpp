@@ -268,7 +268,7 @@ TEST(LxBInfo, TailReplaceLeavesWhatLimitAndAddLeave) {
     for (TLxBInfo *list : {&expected, &got}) {
       for (const auto &[n, v] : c.Before)
         list->ItemAdd(n, v);
-      list->TabsDefine(std::string("Н\0A\0", 6));
+      list->TabsDefine(std::string("Н\0A\0", 5));
       list->TabsLink();
     }
     expected.FieldLimit("A", 0);

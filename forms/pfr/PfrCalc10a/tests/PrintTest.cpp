@@ -26,6 +26,24 @@ kit::THost &PrintHost() {
   return host;
 }
 
+// Of the first row definition of an RTF holding Marker: its left edge and its cells' right
+// edges.
+std::pair<int, std::vector<int>> RowGeometry(const std::string &Rtf, const std::string &Marker) {
+  const size_t at = Rtf.find(Marker);
+  if (at == std::string::npos)
+    return {};
+  const size_t def = Rtf.rfind("\\trowd", at);
+  const std::string row = Rtf.substr(def, Rtf.find("\\pard", def) - def);
+  std::pair<int, std::vector<int>> g;
+  for (size_t left = row.find("\\trleft"); left != std::string::npos;
+       left = row.find("\\trleft", left + 1))
+    g.first = std::atoi(row.c_str() + left + 7);
+  for (size_t edge = row.find("\\cellx"); edge != std::string::npos;
+       edge = row.find("\\cellx", edge + 1))
+    g.second.push_back(std::atoi(row.c_str() + edge + 6));
+  return g;
+}
+
 class Print10Test : public pfr::TCalcPrintFixture<TFormMain> {
 protected:
   Print10Test()
@@ -150,20 +168,20 @@ TEST_F(Print10Test, TitlePage) {
   EXPECT_EQ(rtf.find("РАСЧЕТ"), std::string::npos);
   EXPECT_EQ(rtf.find("(Ф. И. О.)"), std::string::npos);
   // The signer's table keeps its frame down to the officer's row: lines to 2892 and 4776 of
-  // the fund's half with the gap to 3176 between them; the row runs on from its left edge, -57,
-  // to the text's right edge.
+  // the fund's half (from 4706) with the gap to 3176 between them; the row starts 57 left of
+  // the margin, its edges run on from 28 left of it to the table's right edge, 9667.
   const size_t at = rtf.find(fio);
   const size_t def = rtf.rfind("\\trowd", at);
   ASSERT_NE(def, std::string::npos);
   const std::string row = rtf.substr(def, rtf.find("\\pard", def) - def);
   const std::vector<std::string> cells = {
       "\\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrnone "
-      "\\cltxlrtb\\clwWidth100\\cellx43 ",
+      "\\cltxlrtb\\clwWidth100\\cellx72 ",
       "\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrnone \\clbrdrb\\brdrs\\brdrw10 "
-      "\\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth2892\\cellx7569 ",
-      "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth284\\cellx7853 ",
-      "\\clwWidth1600\\cellx9453 ",
-      "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 \\cltxlrtb\\clwWidth185\\cellx9638 "};
+      "\\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth2892\\cellx7598 ",
+      "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth284\\cellx7882 ",
+      "\\clwWidth1600\\cellx9482 ",
+      "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 \\cltxlrtb\\clwWidth185\\cellx9667 "};
   for (const std::string &c : cells)
     EXPECT_NE(row.find(c), std::string::npos) << c << "\n" << row;
 }
@@ -294,6 +312,34 @@ TEST_F(Print10Test, SectionPages) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "999"), 0);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "3333.33"), 0);
   const std::string rtf = FileBytes(File());
+  // The tables stand where the form puts them: the title page's rows, the page head, section
+  // 5 and the signature block 57 twips left of the margin, the sections' tables 28, each cell
+  // to its edge.
+  const struct {
+    const char *Marker;
+    int Left;
+    std::vector<int> Edges;
+  } tables[] = {{"\\trowd", -57, {5287, 9797}},
+                {"\\trrh454",
+                 -57,
+                 {4109, 4345, 4581, 4817, 5154, 5390, 5626, 5862, 6199, 6435, 6671, 6907, 7143,
+                  7379, 7615, 9005, 9241, 9477, 9713}},
+                {"\\cellx2381",
+                 -57,
+                 {2381, 2608, 2835, 3062, 5614, 5841, 6068, 8790, 9017, 9244, 9471, 9698}},
+                {"\\cellx1436", -28, {1436, 3078, 3475, 5103, 6734, 8199, 9748}},
+                {"\\cellx3969", -28, {3969, 5103, 9639}},
+                {"\\cellx3553", -57, {3553, 4115, 6732, 9695}},
+                {"\\cellx3227", -57, {3227, 6459, 9744}}};
+  for (const auto &t : tables) {
+    const auto [left, edges] = RowGeometry(rtf, t.Marker);
+    EXPECT_EQ(left, t.Left) << t.Marker;
+    EXPECT_EQ(edges, t.Edges) << t.Marker;
+  }
+  // Section 1's row 144 keeps room for its two lines; the rows around it take their text's.
+  EXPECT_EQ(pfr::RtfCellLayout(rtf, "144").Height, 750);
+  EXPECT_EQ(pfr::RtfCellLayout(rtf, "114").Height, 0);
+  EXPECT_EQ(pfr::RtfCellLayout(rtf, "150").Height, 0);
   // "Раздел 5" of the last page in escapes; the document closed once.
   EXPECT_NE(rtf.find("\\'d0\\'e0\\'e7\\'e4\\'e5\\'eb 5"), std::string::npos);
   EXPECT_EQ(rtf.find("Раздел 5"), std::string::npos);

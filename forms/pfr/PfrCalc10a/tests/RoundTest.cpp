@@ -23,7 +23,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace pfrcalc10a {
 namespace {
@@ -31,6 +33,14 @@ namespace {
 kit::THost &CommandHost() {
   static kit::THost host(Edition(CommandHost));
   return host;
+}
+
+// The label of a page that shows Text; none: null.
+QWidget *LabelShowing(QWidget *Page, const std::string &Text) {
+  for (QLabel *l : Page->findChildren<QLabel *>())
+    if (TextOf(l) == Text)
+      return l;
+  return nullptr;
 }
 
 class PfrCalc10aCommandTest : public TKitFixture {
@@ -215,6 +225,26 @@ TEST_F(PfrCalc10aCommandTest, DateOfSubmissionShowsItsWeekday) {
   EXPECT_EQ(LabelText(&f, "LabelDateRaschInfo"), "ДД.ММ.ГГГГ");
 }
 
+// The 2010 title page's key filters: the fund's numbers and the codes digits only, the TFOMS
+// number, the telephone and OKVED as typed.
+TEST_F(PfrCalc10aCommandTest, TheTitleKeysOf2010) {
+  TFormMain f(CommandHost(), Ini, Values);
+  const struct {
+    const char *Edit, *Typed, *Shown;
+  } cases[] = {{"EditNumTFOMS", "45-0A1", "45-0A1"}, {"EditTel", "495-12", "495-12"},
+               {"EditOKVED", "74.8a", "74.8a"},      {"EditOGRN", "10-2a7", "1027"},
+               {"EditOKATO", "45 28", "4528"},       {"EditOKPO", "1.2", "12"},
+               {"EditOKOPF", "6x5", "65"},           {"EditOKFS", "1-6", "16"},
+               {"EditINN", "77a01", "7701"},         {"EditNumKorrect", "0-1", "01"},
+               {"EditYear", "2o11", "211"},          {"EditPach", "1.2", "12"}};
+  for (const auto &c : cases) {
+    QLineEdit *e = f.Edit(c.Edit);
+    ASSERT_NE(e, nullptr) << c.Edit;
+    QTest::keyClicks(e, CpToQt(c.Typed));
+    EXPECT_EQ(TextOf(e), c.Shown) << c.Edit;
+  }
+}
+
 // The 2010 section pages read as the form: the heading, each row's name beside its code, the
 // heads over their columns; in section 2 the previous period stands after the total, before
 // the months, so the months a user types under "1 месяц" to "3 месяц" are the months the total
@@ -224,16 +254,10 @@ TEST_F(PfrCalc10aCommandTest, TheSectionPagesOf2010ReadAsTheForm) {
   f.CalcDefaultsSet();
   QWidget *page2 = f.Control("TabSheet2");
   ASSERT_NE(page2, nullptr);
-  const auto label = [](QWidget *Page, const std::string &Text) -> QWidget * {
-    for (QLabel *l : Page->findChildren<QLabel *>())
-      if (TextOf(l) == Text)
-        return l;
-    return nullptr;
-  };
   using pfr::test::GridPlace;
-  EXPECT_NE(label(page2,
-                  "Раздел 2. Расчет страховых взносов по тарифу, установленному для "
-                  "плательщика страховых взносов (без учета данных, отраженных в Разделе 3)"),
+  EXPECT_NE(LabelShowing(
+                page2, "Раздел 2. Расчет страховых взносов по тарифу, установленному для "
+                       "плательщика страховых взносов (без учета данных, отраженных в Разделе 3)"),
             nullptr);
   const struct {
     const char *Head, *Column;
@@ -243,7 +267,7 @@ TEST_F(PfrCalc10aCommandTest, TheSectionPagesOf2010ReadAsTheForm) {
                {"2 месяц", "5"},
                {"3 месяц", "6"}};
   for (const auto &h : heads) {
-    QWidget *head = label(page2, h.Head);
+    QWidget *head = LabelShowing(page2, h.Head);
     ASSERT_NE(head, nullptr) << h.Head;
     EXPECT_EQ(GridPlace(head)[1], GridPlace(f.Edit(std::string("Edit2_201_") + h.Column))[1])
         << h.Head;
@@ -261,12 +285,12 @@ TEST_F(PfrCalc10aCommandTest, TheSectionPagesOf2010ReadAsTheForm) {
                {"TabSheet5", "Edit4_427_3", "Фонд оплаты труда, всего (руб.)"},
                {"TabSheetR1", "Edit1_112_3", "2 месяц"}};
   for (const auto &n : names) {
-    QWidget *name = label(f.Control(n.Page), n.Name);
+    QWidget *name = LabelShowing(f.Control(n.Page), n.Name);
     ASSERT_NE(name, nullptr) << n.Name;
     EXPECT_EQ(GridPlace(name)[0], GridPlace(f.Edit(n.Edit))[0]) << n.Name;
     EXPECT_EQ(GridPlace(name)[1], 0) << n.Name;
   }
-  QWidget *insurance = label(f.Control("TabSheetR1"), "Страховая часть");
+  QWidget *insurance = LabelShowing(f.Control("TabSheetR1"), "Страховая часть");
   ASSERT_NE(insurance, nullptr);
   EXPECT_EQ(GridPlace(insurance)[1], GridPlace(f.Edit("Edit1_100_3"))[1]);
   // Typed left to right after the total: the previous period, then the months.
@@ -283,6 +307,115 @@ TEST_F(PfrCalc10aCommandTest, TheSectionPagesOf2010ReadAsTheForm) {
   EXPECT_EQ(byPlace.front().second, "B");
   ClickButton(&f, "Button2_201");
   EXPECT_EQ(TextOf(f.Edit("Edit2_201_3")), "1600");
+}
+
+// Pages 4.1 and 4.3 to 5 read as the form: the headings above, each row's name beside its code,
+// each head over its column (in 4.3 row 434's own heads on the line above it), 4.3's
+// footnotes under its cells, 4.4's activities in its memo; the print writes the same texts.
+TEST_F(PfrCalc10aCommandTest, TheLaterSectionPagesOf2010ReadAsTheForm) {
+  TFormMain f(CommandHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  using pfr::test::GridPlace;
+  const char *const section4 = "Раздел 4. Основания для применения пониженного тарифа";
+  const struct {
+    const char *Page, *Heading;
+  } headings[] = {
+      {"TabSheet4", "4.1. Сведения, необходимые для применения пониженного тарифа, "
+                    "установленного пунктом 2 части 2 "},
+      {"TabSheet4", "статьи 57 и пунктом 4 части 1 статьи 58 Федерального закона от 24 июля "
+                    "2009 г. N 212-ФЗ <*>"},
+      {"TabSheet7", section4},
+      {"TabSheet7", "4.3. Расчет соответствия условий на право применения пониженного тарифа "
+                    "для уплаты страховых взносов,  установленного пунктом 4 части 2 статьи 57 "
+                    "Федерального закона от 24 июля 2009 г. № 212-ФЗ"},
+      {"TabSheet8", section4},
+      {"TabSheet8", "4.4. Расчет соответствия условия на право применения плательщиками "
+                    "страховых взносов <*> пониженного тарифа для уплаты страховых взносов, "
+                    "установленного частью 3.2 статьи 58 Федерального закона от 24 июля 2009 г. "
+                    "№ 212-ФЗ"},
+      {"TabSheet6", "Раздел 5. Сведения о состоянии задолженности (переплаты) на обязательное "
+                    "пенсионное страхование, образовавшейся по состоянию на 31 декабря 2009 года "
+                    "<*>"}};
+  for (const auto &h : headings) {
+    QWidget *heading = LabelShowing(f.Control(h.Page), h.Heading);
+    ASSERT_NE(heading, nullptr) << h.Heading;
+    // Above the cells, not among them.
+    EXPECT_EQ(GridPlace(heading)[0], -1) << h.Heading;
+  }
+  const struct {
+    const char *Page, *Text, *Edit;
+    int Line; // 0: the row's own line; -1: the line above it
+  } heads[] = {
+      {"TabSheet7", "Наименование показателя", nullptr, 0},
+      {"TabSheet7", "Код строк", nullptr, 0},
+      {"TabSheet7",
+       "По итогам 9-ти месяцев года, предшествующего текущему расчетному периоду* /по итогам "
+       "текущего отчетного (расчетного) периода**",
+       "Edit4_3_430_3", 0},
+      {"TabSheet7", "Дата записи в реестре аккредитованных организаций", "Edit4_3_434_3", -1},
+      {"TabSheet7", "№ записи в реестре аккредитованных организаций", "Edit4_3_434_4", -1},
+      {"TabSheet8", "С начала отчетного (расчетного) периода", "Edit4_4_435_3", 0},
+      {"TabSheet6", "Код строки", nullptr, 0},
+      {"TabSheet6", "На страховую часть пенсии", "Edit5_510_3", 0},
+      {"TabSheet6", "На накопительную часть пенсии", "Edit5_510_4", 0}};
+  for (const auto &h : heads) {
+    QWidget *head = LabelShowing(f.Control(h.Page), h.Text);
+    ASSERT_NE(head, nullptr) << h.Text;
+    if (!h.Edit) {
+      EXPECT_EQ(GridPlace(head)[0], 0) << h.Text;
+      continue;
+    }
+    const std::array<int, 4> cell = GridPlace(f.Edit(h.Edit));
+    EXPECT_EQ(GridPlace(head)[1], cell[1]) << h.Text;
+    EXPECT_EQ(GridPlace(head)[0], h.Line ? cell[0] - 1 : 0) << h.Text;
+  }
+  const struct {
+    const char *Page, *Edit, *Name;
+  } names[] = {
+      {"TabSheet7", "Edit4_3_430_3",
+       "Сумма доходов, определяемая в соответствии со ст. 248 Налогового кодекса Российской "
+       "Федерации, всего"},
+      {"TabSheet7", "Edit4_3_433_3",
+       "Средняя численность работников*/среднесписочная численность работников** (чел.)"},
+      {"TabSheet7", "Edit4_3_434_3",
+       "Сведения о выписке из реестра аккредитованных организаций, осуществляющих деятельность "
+       "в области информационных технологий***"},
+      {"TabSheet8", "Edit4_4_437_3",
+       "Доля доходов, определяемая в целях применения ч. 1.4 ст. 58 Федерального закона от 24 "
+       "июля 2009 г. № 212-ФЗ (стр.436 / стр. 435)х100 (%)"},
+      {"TabSheet6", "Edit5_520_3", "Уплачено с начала расчетного периода"},
+      {"TabSheet6", "Edit5_530_4",
+       "Остаток задолженности на конец отчетного периода (+) задолженность, (-) переплата"}};
+  for (const auto &n : names) {
+    QWidget *name = LabelShowing(f.Control(n.Page), n.Name);
+    ASSERT_NE(name, nullptr) << n.Name;
+    EXPECT_EQ(GridPlace(name)[0], GridPlace(f.Edit(n.Edit))[0]) << n.Name;
+    EXPECT_EQ(GridPlace(name)[1], 0) << n.Name;
+  }
+  // 4.3's footnotes under its cells.
+  QWidget *page43 = f.Control("TabSheet7");
+  auto *lay = qobject_cast<QVBoxLayout *>(page43->layout());
+  ASSERT_NE(lay, nullptr);
+  for (const char *note :
+       {"*Представляется за расчетный период 2010 года организациями, соответствующими "
+        "требованиям части 2.1 статьи 57 Федерального закона от 24 июля 2009 г. № 212-ФЗ.",
+        "** Представляется за расчетный период 2010 года организациями, соответствующими "
+        "требованиям части 2.2 статьи 57 Федерального закона от  24 июля 2009 г. № 212-ФЗ.",
+        "*** В соответствии с пунктом 9 Положения о государственной аккредитации организаций, "
+        "осуществляющих деятельность в области информационных технологий, утвержденного "
+        "постановлением Правительства Российской Федерации от 6 ноября 2007г. № 758. (Собрание "
+        "законодательства Российской Федерации, 2007, № 46, ст. 5597)."}) {
+    QWidget *label = LabelShowing(page43, note);
+    ASSERT_NE(label, nullptr) << note;
+    EXPECT_GT(lay->indexOf(label), lay->indexOf(f.Control("ScrollBox7"))) << note;
+  }
+  auto *memo = f.findChild<QPlainTextEdit *>(QStringLiteral("Memo4_4"));
+  ASSERT_NE(memo, nullptr);
+  EXPECT_TRUE(memo->isReadOnly());
+  const QStringList lines = memo->toPlainText().split(u'\n');
+  ASSERT_EQ(lines.size(), 44);
+  EXPECT_EQ(QtToCp(lines[5]), "а) производство пищевых продуктов (код ОКВЭД 15.1 - 15.8);");
+  EXPECT_EQ(QtToCp(lines[43]), "статьи 58 Федерального закона от 24 июля 2009 г. № 212-ФЗ.");
 }
 
 // The 2010 payer kind's buttons have no handler.

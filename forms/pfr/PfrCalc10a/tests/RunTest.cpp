@@ -9,6 +9,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
@@ -180,6 +181,58 @@ TEST_F(PfrCalc10aRunTest, ConvertsNoKind) {
   std::string list;
   EXPECT_FALSE(TestHost().VeveChangePossible("PfrCalc10a", ",", list));
   EXPECT_FALSE(TestHost().VeveChange("PfrCalc10a", "PfrCalc12a"));
+}
+
+// Leaving a 2010 title field: only the year and the sheet count are padded; the correction
+// number, the pack number, the page count and the section 1 cells keep what was typed. An
+// empty correction number is the check's finding, and a typed one goes back to the register
+// and into the card as it stands.
+TEST_F(PfrCalc10aRunTest, TheTitleAndSection1OnLeavingOf2010) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc10a");
+  std::string finding;
+  User()
+      .In(Window)
+      .Then([](QDialog *d) {
+        const struct {
+          const char *Name, *Typed, *Left;
+        } cases[] = {{"EditYear", "10", "0010"},      {"EditYear", "20101", "0101"},
+                     {"EditYear", "", "0000"},        {"EditYear", "2011", "2011"},
+                     {"EditList", "7", "007"},        {"EditList", "0", "000"},
+                     {"EditNumKorrect", "1", "1"},    {"EditNumKorrect", "", ""},
+                     {"EditPach", "12", "12"},        {"EditPage", "8", "8"},
+                     {"Edit1_100_3", "1500", "1500"}, {"Edit1_150_6", "12.5", "12.5"},
+                     {"Edit2_201_3", "1500", "1500"}};
+        for (const auto &c : cases) {
+          auto *edit = qobject_cast<QLineEdit *>(ChildNamed(d, c.Name));
+          ASSERT_NE(edit, nullptr) << c.Name;
+          edit->setFocus();
+          edit->setText(CpToQt(c.Typed));
+          EditExitRun(edit);
+          EXPECT_EQ(TextOf(edit), c.Left) << c.Name << " " << c.Typed;
+        }
+        Requisites(d);
+        TypeInto(d, "EditOKOPF", "65");
+        TypeInto(d, "EditOKFS", "16");
+        // Section 2 on the same sheet: the 8 pages typed.
+        ClickButton(d, "CheckBox2");
+        ClickButton(d, "BitBtnOK");
+        TypeInto(d, "EditNumKorrect", "7");
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Then([&finding](QDialog *b) {
+        finding = BoxText(b);
+        b->done(mrOK);
+      });
+  TDocValues v = {"РСВ-1", firm, "2011", "12", "0", "20120115", "0012"};
+  ASSERT_TRUE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(finding, "\rНе указан \"Номер корректировки\"!\r");
+  EXPECT_EQ(v[dvStatus], "7");
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"NumKorrect", "7"}, {"1_100_3", "1500"}, {"1_150_6", "12.5"}, {"Page", "008"}})
+    EXPECT_EQ(Items(key), std::vector<std::string>{value}) << key;
 }
 
 // The 2010 address line reads as its parts were typed in the address directory, not in
