@@ -141,9 +141,7 @@ TEST_F(CertImportFaultsTest,
         [&](int k) {
           SCOPED_TRACE(k);
           ++failed;
-          bool told = false;
-          for (const std::string &b : boxes)
-            told = told || std::find(sound.begin(), sound.end(), b) == sound.end();
+          const bool told = DiskFault::ToldApart(boxes, sound);
           const std::map<std::string, std::string> made = Certificates();
           for (const auto &[surname, text] : made) {
             ASSERT_TRUE(after.count(surname)) << surname;
