@@ -4,6 +4,7 @@
 // sound run makes it, and a person left without one was told.
 #include "forms/common/tests/FaultedDocumentFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/common/CertService.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxCardTold.h"
@@ -13,6 +14,31 @@
 namespace {
 
 const char *const OKTMO = "45382000", *const KPP = "770701001";
+
+// The certificates of a file by surname, without the number and code the order of the adds
+// gives; the file passes the engine's walk.
+std::map<std::string, std::string> CertificatesOf(const std::string &People) {
+  std::map<std::string, std::string> made;
+  if (!OsFileExists(People))
+    return made;
+  EXPECT_TRUE(RecordsReadTold(People, true)) << "the engine's walk";
+  TLxBase base;
+  base.FileNameSet(People);
+  EXPECT_TRUE(base.BaseOpen());
+  for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext()) {
+    EXPECT_TRUE(base.View());
+    std::string text, surname;
+    for (auto &item : base.Items())
+      if (item.Name == "ФФ")
+        surname = item.Value;
+      else if (item.Name != "К" && item.Name != "ФН")
+        text += item.Name + "=" + item.Value + " ";
+    EXPECT_EQ(made.count(surname), 0u) << surname << " twice";
+    made[surname] = text;
+  }
+  EXPECT_TRUE(base.BaseClose());
+  return made;
+}
 
 class CertImportFaultsTest : public TFaultedDocumentFixture {
 protected:
@@ -98,30 +124,7 @@ protected:
       boxes.push_back("protocol|" + line);
     return boxes;
   }
-  // The certificates by surname, without the number and code the order of the adds gives.
-  std::map<std::string, std::string> Certificates() {
-    std::map<std::string, std::string> made;
-    const std::string people = Job + "People.LXB";
-    if (!OsFileExists(people))
-      return made;
-    EXPECT_TRUE(RecordsReadTold(people, true)) << "the engine's walk";
-    TLxBase base;
-    base.FileNameSet(people);
-    EXPECT_TRUE(base.BaseOpen());
-    for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext()) {
-      EXPECT_TRUE(base.View());
-      std::string text, surname;
-      for (auto &item : base.Items())
-        if (item.Name == "ФФ")
-          surname = item.Value;
-        else if (item.Name != "К" && item.Name != "ФН")
-          text += item.Name + "=" + item.Value + " ";
-      EXPECT_EQ(made.count(surname), 0u) << surname << " twice";
-      made[surname] = text;
-    }
-    EXPECT_TRUE(base.BaseClose());
-    return made;
-  }
+  std::map<std::string, std::string> Certificates() { return CertificatesOf(Job + "People.LXB"); }
   TProductsRoot Root{Tmp.Path(), {"2017"}, {"Mirvan", "Ordel"}};
 };
 
@@ -153,6 +156,60 @@ TEST_F(CertImportFaultsTest,
           DataFilesPut(files);
         });
     EXPECT_EQ(Certificates(), after);
+  }
+  EXPECT_GT(failed, 10);
+}
+
+// The exchange file of certificates loaded into a document's file, certificate by certificate,
+// with the disk failing at each step: every certificate there is whole and a load that left
+// one out answers false, which the list tells as "Файл данных НЕ загружен!".
+TEST(CertLoadFaults, Ndfl2_2017ExchangeFileLoadedOnAFailingDiskLeavesEachCertificateWhole) {
+  TTempFolder tmp;
+  const std::string exchange = tmp / "NDFL2._nd", target = tmp / "People.LXB";
+  RecordsAppend(
+      exchange,
+      {{{"К", "Код"}, {"ФН", "Номер справки"}, {"СтавКол", "Количество ставок"}},
+       {{"К", "1"},
+        {"ФН", "1"},
+        {"ФФ", "Аксенов"},
+        {"СтавКол", "1"},
+        {"0_УУ", "100.00"},
+        {"ФАд", std::string(300, 'a')}},
+       {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}, {"СтавКол", "1"}, {"0_УУ", "200.00"}},
+       {{"К", "3"}, {"ФН", "3"}, {"ФФ", "Волков"}, {"СтавКол", "1"}, {"0_УУ", "300.00"}}});
+  RecordsAppend(target,
+                {{{"К", "Код"}, {"ФН", "Номер справки"}}, {{"К", "1"}, {"ФФ", "Васильев"}}});
+  const std::string before = FileBytes(target);
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ndfl2::CertFileLoad(exchange, target, lines));
+  const std::map<std::string, std::string> after = CertificatesOf(target);
+  ASSERT_EQ(after.size(), 4u);
+  int failed = 0;
+  for (const TDiskFaultKind kind : {TDiskFaultKind::NoSpace, TDiskFaultKind::IoError}) {
+    SCOPED_TRACE("kind " + std::to_string(int(kind)));
+    FileBytesWrite(target, before);
+    bool loaded = false;
+    DiskFault::EveryStep(
+        kind,
+        [&] {
+          lines.clear();
+          loaded = ndfl2::CertFileLoad(exchange, target, lines);
+        },
+        [&](int k) {
+          SCOPED_TRACE(k);
+          ++failed;
+          const std::map<std::string, std::string> made = CertificatesOf(target);
+          for (const auto &[surname, text] : made) {
+            ASSERT_TRUE(after.count(surname)) << surname;
+            EXPECT_EQ(text, after.at(surname)) << surname;
+          }
+          if (made.size() < after.size()) {
+            EXPECT_FALSE(loaded) << "certificates left out, the load answered done";
+          }
+          FileBytesWrite(target, before);
+        });
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(CertificatesOf(target), after);
   }
   EXPECT_GT(failed, 10);
 }
