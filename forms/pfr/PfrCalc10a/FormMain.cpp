@@ -62,7 +62,9 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = false,
                        .AddressUpper = false,
                        .PackPagesPadded = false,
-                       .TitleRulesRerun = false});
+                       .TitleRulesRerun = false,
+                       // The form gives its computed cells no colour of their own.
+                       .ComputedCells = {}});
   e.Pages = Pages();
   e.TitleKeys = TitleKeys();
   e.TitleSaveOrder = TitleSaveOrder();

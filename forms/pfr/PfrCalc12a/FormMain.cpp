@@ -104,6 +104,19 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
 
 bool NoneFixed(const std::string &, const std::string &) { return false; }
 
+// The cells that the sum and share buttons of sections 1 and 3 fill.
+std::vector<std::string> ComputedCells() {
+  using pfr::CalcGrid;
+  return pfr::CalcGridsJoined(
+      {CalcGrid("Edit1_", {"110", "114", "130", "140", "144", "150"}, "_", {"3", "4", "5"}),
+       CalcGrid("EditR32s", {"323"}, "k", {"3", "4", "5", "6"}),
+       CalcGrid("EditR33s", {"333", "336"}, "k", {"3", "3b", "4", "5", "6"}),
+       CalcGrid("EditR33s", {"334", "335"}, "k", {"3"}),
+       CalcGrid("EditR34s", {"343"}, "k", {"3", "4"}), CalcGrid("EditR36s", {"363"}, "k", {"3"}),
+       CalcGrid("EditR37s", {"375"}, "c", {"3", "4"}),
+       CalcGrid("EditR38s", {"383"}, "c", {"3", "4"})});
+}
+
 pfr::TCalcEdition EditionMake() {
   pfr::TCalcEdition e({.Address = true,
                        .CaptionsBeside = true,
@@ -114,7 +127,8 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = false,
                        .AddressUpper = true,
                        .PackPagesPadded = false,
-                       .TitleRulesRerun = false});
+                       .TitleRulesRerun = false,
+                       .ComputedCells = ComputedCells()});
   e.Pages = {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},

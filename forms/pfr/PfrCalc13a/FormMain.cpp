@@ -113,7 +113,10 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = false,
                        .AddressUpper = true,
                        .PackPagesPadded = false,
-                       .TitleRulesRerun = false});
+                       .TitleRulesRerun = false,
+                       // The window's computed cells take no colour of their own; only the
+                       // 2.1 block dialog shows its totals green.
+                       .ComputedCells = {}});
   e.Pages = {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},

@@ -85,23 +85,17 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
 
 // The cells that the sum buttons of sections 1 and 3 fill.
 std::vector<std::string> ComputedCells() {
-  std::vector<std::string> cells;
-  const auto add = [&cells](const std::string &Prefix, std::initializer_list<const char *> Rows,
-                            std::initializer_list<const char *> Columns) {
-    for (const char *r : Rows)
-      for (const char *c : Columns)
-        cells.push_back(Prefix + r + c);
-  };
-  add("Edit1_", {"110", "114"}, {"_2a", "_5", "_6", "_7"});
-  add("Edit1_", {"120", "130", "140", "144", "150"}, {"_2a", "_3", "_4", "_5", "_6", "_7"});
-  add("Edit1_", {"121"}, {"_2a", "_3"});
-  add("EditR32s", {"323"}, {"k3", "k4", "k5", "k6"});
-  add("EditR33s", {"333", "336"}, {"k3", "k3b", "k4", "k5", "k6"});
-  add("EditR33s", {"334", "335"}, {"k3"});
-  add("EditR34s", {"343"}, {"k3", "k4"});
-  add("EditR36s", {"363"}, {"k3"});
-  add("EditR37s", {"375"}, {"c3", "c4"});
-  return cells;
+  using pfr::CalcGrid;
+  return pfr::CalcGridsJoined(
+      {CalcGrid("Edit1_", {"110", "114"}, "_", {"2a", "5", "6", "7"}),
+       CalcGrid("Edit1_", {"120", "130", "140", "144", "150"}, "_",
+                {"2a", "3", "4", "5", "6", "7"}),
+       CalcGrid("Edit1_", {"121"}, "_", {"2a", "3"}),
+       CalcGrid("EditR32s", {"323"}, "k", {"3", "4", "5", "6"}),
+       CalcGrid("EditR33s", {"333", "336"}, "k", {"3", "3b", "4", "5", "6"}),
+       CalcGrid("EditR33s", {"334", "335"}, "k", {"3"}),
+       CalcGrid("EditR34s", {"343"}, "k", {"3", "4"}), CalcGrid("EditR36s", {"363"}, "k", {"3"}),
+       CalcGrid("EditR37s", {"375"}, "c", {"3", "4"})});
 }
 
 pfr::TCalcEdition EditionMake() {
@@ -114,10 +108,10 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = true,
                        .AddressUpper = true,
                        .PackPagesPadded = true,
-                       .TitleRulesRerun = false});
+                       .TitleRulesRerun = false,
+                       .ComputedCells = ComputedCells()});
   e.MinimumWidth = 600;
   e.MinimumHeight = 480;
-  e.ComputedCells = ComputedCells();
   e.Pages = pfr::CalcPagesHead();
   for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
            {"Раздел &3.1", "Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.6"},

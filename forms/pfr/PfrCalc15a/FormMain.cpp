@@ -118,7 +118,9 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = true,
                        .AddressUpper = true,
                        .PackPagesPadded = true,
-                       .TitleRulesRerun = true});
+                       .TitleRulesRerun = true,
+                       // The form gives its computed cells no colour of their own.
+                       .ComputedCells = {}});
   e.Pages = pfr::CalcPagesHead();
   e.Pages.insert(
       e.Pages.end(),

@@ -223,6 +223,8 @@ struct TCalcSwitches {
   // The correction number, year and pack number take their exit rules after the card is read
   // and again at "Сохранить"; false: only when the user leaves them.
   bool TitleRulesRerun;
+  // The edits the row buttons fill, shown money green (they stay editable); none: no colour.
+  std::vector<std::string> ComputedCells;
 };
 
 // What an edition's window is made of.
@@ -232,8 +234,6 @@ struct TCalcEdition : TCalcSwitches {
   std::vector<TCalcPage> Pages;
   // The window's smallest size when it is not maximised; 0: as its layout needs.
   int MinimumWidth = 0, MinimumHeight = 0;
-  // The cells the row buttons fill, shown money green (they stay editable); none: no colour.
-  std::vector<std::string> ComputedCells = {};
   std::vector<TTitleKey> TitleKeys;
   std::vector<std::string> TitleSaveOrder;
   std::vector<TStoreStep> Order;

@@ -217,6 +217,13 @@ std::vector<std::string> CalcGrid(const std::string &Prefix, const std::vector<s
   return keys;
 }
 
+std::vector<std::string> CalcGridsJoined(std::initializer_list<std::vector<std::string>> Grids) {
+  std::vector<std::string> names;
+  for (const std::vector<std::string> &g : Grids)
+    names.insert(names.end(), g.begin(), g.end());
+  return names;
+}
+
 TRowKeys CalcBlockKeys(const std::string &Prefix, const std::vector<std::string> &Rows,
                        const std::vector<std::string> &Counts) {
   TRowKeys keys;

@@ -56,6 +56,8 @@ TRowKeys CalcBlockKeys(const std::string &Prefix, const std::vector<std::string>
 // The keys Prefix + row + Mid + column, row by row.
 std::vector<std::string> CalcGrid(const std::string &Prefix, const std::vector<std::string> &Rows,
                                   const std::string &Mid, const std::vector<std::string> &Columns);
+// Several grids' names, one after the other.
+std::vector<std::string> CalcGridsJoined(std::initializer_list<std::vector<std::string>> Grids);
 
 // The card's steps of the 2012 and 2013 forms from section 3.1 on: 3.1 to 3.8 with their
 // lists, sections 4 and 5 and line 501.
@@ -113,8 +115,7 @@ struct TRow351Words {
 void CalcList35Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
                     const TPfrRowEdition &Dialog, const TRow351Words *Row351, bool Toggled);
 // The lists of section 5 and line 501 alone (Sorted: as CalcLists4And5Make sorts them).
-void CalcLists5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
-                    bool Sorted);
+void CalcLists5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels, bool Sorted);
 // The same lists as the 2012 and 2013 forms sort them: the students by their names, the
 // register by its date, the other columns on a click of their heads, the students counted at the
 // foot of their surnames.
