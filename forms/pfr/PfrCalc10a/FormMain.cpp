@@ -26,8 +26,15 @@ const kit::TSmallDisabledEdition Small41 = {
     420,
     {"П4_Ф", "П4_И", "П4_О", "П4_Д1", "П4_Д2", "П4_У", "П4_у", "П4_1", "П4_2", "П4_3"}};
 
-// The 4.1 list shows its totals line; the form has no block list.
-const pfr::TCalcListSwitches Lists = {.AddEmpty21 = false, .TotalsShown = true};
+// The 4.1 list shows its totals line; the form has no block, ground, activity or student
+// list, and no section 4 list of the later forms.
+const pfr::TCalcListSwitches Lists = {.AddEmpty21 = false,
+                                      .TotalsShown = true,
+                                      .List24CodeOnly = false,
+                                      .List35Row351 = nullptr,
+                                      .List35Toggled = false,
+                                      .List4Sorted = false,
+                                      .List5Sorted = false};
 
 // The 4.1 list by names and certificate dates, as it is stored.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {

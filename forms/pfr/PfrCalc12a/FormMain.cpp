@@ -45,9 +45,21 @@ TRowStore::TRow Person31(const pfr::TDisabledPerson &P) {
   return row;
 }
 
+// Row 351 beside its name and code, the register's two heads over its cells.
+const pfr::TRow351Words Row351 = {"Сведения из реестра СМИ <**>", "Дата внесения в реестр СМИ",
+                                  "№ записи в реестре СМИ"};
+
 // Every list shows its totals; a new tariff record opens empty, the other lists' new rows as
-// copies of the selected one.
-const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true, .TotalsShown = true};
+// copies of the selected one. The activities sort by name or code once their heads are
+// clicked, the names counted. The form has no 2.4 list; its section 4 and 5 lists are made
+// of its own columns.
+const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
+                                      .TotalsShown = true,
+                                      .List24CodeOnly = false,
+                                      .List35Row351 = &Row351,
+                                      .List35Toggled = true,
+                                      .List4Sorted = false,
+                                      .List5Sorted = false};
 
 // The lists of sections 2, 3.1, 3.5, 4 and 5; the records by their code, the persons by their
 // names and certificate dates, the rows of section 4 by year and month, as the file and the print
@@ -83,10 +95,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), {.WithSection = false}, [&F] {
     pfr::CalcImport31Run(F, {.Year = 2012, .Fits = pfr::RsvOfTariffCheck2012, .RowOf = Person31});
   });
-  // Row 351 beside its name and code, the register's two heads over its cells.
-  static const pfr::TRow351Words row351 = {"Сведения из реестра СМИ <**>",
-                                           "Дата внесения в реестр СМИ", "№ записи в реестре СМИ"};
-  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, &row351, true);
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, Lists);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
       std::vector<C>{{" Год ", "R4_Г", C::Code, nullptr, C::Integer, true},

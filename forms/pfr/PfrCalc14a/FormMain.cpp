@@ -34,8 +34,20 @@ const char *const MemoR36Text =
     "предприниматели, применяющие упрощенную систему налогообложения, основной вид "
     "экономической деятельности которых предусмотрен указанным пунктом.";
 
-// Every list shows its totals line; a new 2.1 or 2.4 block opens empty.
-const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true, .TotalsShown = true};
+const pfr::TRow351Words Row351 = {"Сведения из реестра СМИ <****>", "Дата внесения в реестр СМИ",
+                                  "№ записи в реестре СМИ"};
+
+// Every list shows its totals line; a new 2.1 or 2.4 block opens empty. The grounds by their
+// code alone, sorted and counted; the activities sort by name or code once their heads are
+// clicked, the names counted; section 4 by year and month, the students by name, the register
+// by date.
+const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
+                                      .TotalsShown = true,
+                                      .List24CodeOnly = true,
+                                      .List35Row351 = &Row351,
+                                      .List35Toggled = true,
+                                      .List4Sorted = true,
+                                      .List5Sorted = true};
 
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   using C = pfr::TListColumn;
@@ -66,20 +78,15 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         editor.Period = F.PeriodCode();
         return editor.Execute(Row);
       });
-  // The grounds by their code alone, sorted and counted.
   F.List24 = pfr::CalcList24Make(
       Panels.at("PanelR24"), pfr::CalcGroup24(),
       [](TLxBInfo &Row) {
         pfr::TFormRazdel24 form(pfr::Razdel24Edition2014);
         return form.Execute(Row);
       },
-      true);
-  static const pfr::TRow351Words row351 = {"Сведения из реестра СМИ <****>",
-                                           "Дата внесения в реестр СМИ", "№ записи в реестре СМИ"};
-  // The activities sort by name or code once their heads are clicked, the names counted.
-  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition, &row351, true);
-  // Section 4 by year and month, the students by name, the register by date.
-  pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2014, true);
+      Lists);
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition, Lists);
+  pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2014, Lists);
   pfr::CalcListsSwitch(F, Lists);
 }
 
