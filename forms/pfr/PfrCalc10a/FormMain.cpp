@@ -27,8 +27,15 @@ const kit::TSmallDisabledEdition Small41 = {
     420,
     {"П4_Ф", "П4_И", "П4_О", "П4_Д1", "П4_Д2", "П4_У", "П4_у", "П4_1", "П4_2", "П4_3"}};
 
-// The 4.1 list shows its totals line; the form has no block list.
-const pfr::TCalcListSwitches Lists = {.AddEmpty21 = false, .TotalsShown = true};
+// The 4.1 list shows its totals line; the form has no block, ground, activity or student
+// list, and no section 4 list of the later forms.
+const pfr::TCalcListSwitches Lists = {.AddEmpty21 = false,
+                                      .TotalsShown = true,
+                                      .List24CodeOnly = false,
+                                      .List35Row351 = nullptr,
+                                      .List35Toggled = false,
+                                      .List4Sorted = false,
+                                      .List5Sorted = false};
 
 // The 4.1 list by names and certificate dates, as it is stored.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
@@ -70,7 +77,9 @@ pfr::TCalcEdition EditionMake() {
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = false,
-                       .Section1Normalized = false});
+                       .Section1Normalized = false,
+                       // The form gives its computed cells no colour of their own.
+                       .ComputedCells = {}});
   e.Pages = Pages();
   e.TitleKeys = TitleKeys();
   e.TitleSaveOrder = TitleSaveOrder();

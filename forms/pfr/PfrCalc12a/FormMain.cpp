@@ -45,9 +45,21 @@ TRowStore::TRow Person31(const pfr::TDisabledPerson &P) {
   return row;
 }
 
+// Row 351 beside its name and code, the register's two heads over its cells.
+const pfr::TRow351Words Row351 = {"Сведения из реестра СМИ <**>", "Дата внесения в реестр СМИ",
+                                  "№ записи в реестре СМИ"};
+
 // Every list shows its totals; a new tariff record opens empty, the other lists' new rows as
-// copies of the selected one.
-const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true, .TotalsShown = true};
+// copies of the selected one. The activities sort by name or code once their heads are
+// clicked, the names counted. The form has no 2.4 list; its section 4 and 5 lists are made
+// of its own columns.
+const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
+                                      .TotalsShown = true,
+                                      .List24CodeOnly = false,
+                                      .List35Row351 = &Row351,
+                                      .List35Toggled = true,
+                                      .List4Sorted = false,
+                                      .List5Sorted = false};
 
 // The lists of sections 2, 3.1, 3.5, 4 and 5; the records by their code, the persons by their
 // names and certificate dates, the rows of section 4 by year and month, as the file and the print
@@ -83,10 +95,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), {.WithSection = false}, [&F] {
     pfr::CalcImport31Run(F, {.Year = 2012, .Fits = pfr::RsvOfTariffCheck2012, .RowOf = Person31});
   });
-  // Row 351 beside its name and code, the register's two heads over its cells.
-  static const pfr::TRow351Words row351 = {"Сведения из реестра СМИ <**>",
-                                           "Дата внесения в реестр СМИ", "№ записи в реестре СМИ"};
-  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, &row351, true);
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, Lists);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
       std::vector<C>{{" Год ", "R4_Г", C::Code, nullptr, C::Integer, true},
@@ -104,6 +113,19 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
 
 bool NoneFixed(const std::string &, const std::string &) { return false; }
 
+// The cells that the sum and share buttons of sections 1 and 3 fill.
+std::vector<std::string> ComputedCells() {
+  using pfr::CalcGrid;
+  return pfr::CalcGridsJoined(
+      {CalcGrid("Edit1_", {"110", "114", "130", "140", "144", "150"}, "_", {"3", "4", "5"}),
+       CalcGrid("EditR32s", {"323"}, "k", {"3", "4", "5", "6"}),
+       CalcGrid("EditR33s", {"333", "336"}, "k", {"3", "3b", "4", "5", "6"}),
+       CalcGrid("EditR33s", {"334", "335"}, "k", {"3"}),
+       CalcGrid("EditR34s", {"343"}, "k", {"3", "4"}), CalcGrid("EditR36s", {"363"}, "k", {"3"}),
+       CalcGrid("EditR37s", {"375"}, "c", {"3", "4"}),
+       CalcGrid("EditR38s", {"383"}, "c", {"3", "4"})});
+}
+
 pfr::TCalcEdition EditionMake() {
   pfr::TCalcEdition e({.Address = true,
                        .CaptionsBeside = true,
@@ -116,7 +138,8 @@ pfr::TCalcEdition EditionMake() {
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = true,
-                       .Section1Normalized = true});
+                       .Section1Normalized = true,
+                       .ComputedCells = ComputedCells()});
   e.Pages = {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},

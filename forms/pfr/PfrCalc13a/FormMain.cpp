@@ -30,8 +30,17 @@ namespace {
 using P = pfr::TCalcPage;
 using C = pfr::TListColumn;
 
-// Every list shows its totals line; a new 2.1 block opens empty.
-const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true, .TotalsShown = true};
+// Every list shows its totals line; a new 2.1 block opens empty. Row 351's cells each with a
+// caption of its own; the activities sort by name or code once their heads are clicked, the
+// names counted. The form has no 2.4 list; its section 4 and 5 lists are made of its own
+// columns.
+const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
+                                      .TotalsShown = true,
+                                      .List24CodeOnly = false,
+                                      .List35Row351 = nullptr,
+                                      .List35Toggled = true,
+                                      .List4Sorted = false,
+                                      .List5Sorted = false};
 
 // The lists of sections 2.1, 3.1 (with its import), 3.5, 4 and 5.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
@@ -67,7 +76,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
       pfr::RowDialog<TFormSmallCertificates>());
   pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), {.WithSection = true},
                               [&F] { Section31Import(F); });
-  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, nullptr, true);
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, Lists);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
       // The basis, year and month stand centred.
@@ -115,7 +124,10 @@ pfr::TCalcEdition EditionMake() {
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = true,
-                       .Section1Normalized = true});
+                       .Section1Normalized = true,
+                       // The window's computed cells take no colour of their own; only the
+                       // 2.1 block dialog shows its totals green.
+                       .ComputedCells = {}});
   e.Pages = {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},

@@ -34,8 +34,20 @@ const char *const MemoR36Text =
     "предприниматели, применяющие упрощенную систему налогообложения, основной вид "
     "экономической деятельности которых предусмотрен указанным пунктом.";
 
-// Every list shows its totals line; a new 2.1 or 2.4 block opens empty.
-const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true, .TotalsShown = true};
+const pfr::TRow351Words Row351 = {"Сведения из реестра СМИ <****>", "Дата внесения в реестр СМИ",
+                                  "№ записи в реестре СМИ"};
+
+// Every list shows its totals line; a new 2.1 or 2.4 block opens empty. The grounds by their
+// code alone, sorted and counted; the activities sort by name or code once their heads are
+// clicked, the names counted; section 4 by year and month, the students by name, the register
+// by date.
+const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
+                                      .TotalsShown = true,
+                                      .List24CodeOnly = true,
+                                      .List35Row351 = &Row351,
+                                      .List35Toggled = true,
+                                      .List4Sorted = true,
+                                      .List5Sorted = true};
 
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   using C = pfr::TListColumn;
@@ -66,42 +78,31 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         editor.Period = F.PeriodCode();
         return editor.Execute(Row);
       });
-  // The grounds by their code alone, sorted and counted.
   F.List24 = pfr::CalcList24Make(
       Panels.at("PanelR24"), pfr::CalcGroup24(),
       [](TLxBInfo &Row) {
         pfr::TFormRazdel24 form(pfr::Razdel24Edition2014);
         return form.Execute(Row);
       },
-      true);
-  static const pfr::TRow351Words row351 = {"Сведения из реестра СМИ <****>",
-                                           "Дата внесения в реестр СМИ", "№ записи в реестре СМИ"};
-  // The activities sort by name or code once their heads are clicked, the names counted.
-  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition, &row351, true);
-  // Section 4 by year and month, the students by name, the register by date.
-  pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2014, true);
+      Lists);
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition, Lists);
+  pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2014, Lists);
   pfr::CalcListsSwitch(F, Lists);
 }
 
 // The cells that the sum buttons of sections 1 and 3 fill.
 std::vector<std::string> ComputedCells() {
-  std::vector<std::string> cells;
-  const auto add = [&cells](const std::string &Prefix, std::initializer_list<const char *> Rows,
-                            std::initializer_list<const char *> Columns) {
-    for (const char *r : Rows)
-      for (const char *c : Columns)
-        cells.push_back(Prefix + r + c);
-  };
-  add("Edit1_", {"110", "114"}, {"_2a", "_5", "_6", "_7"});
-  add("Edit1_", {"120", "130", "140", "144", "150"}, {"_2a", "_3", "_4", "_5", "_6", "_7"});
-  add("Edit1_", {"121"}, {"_2a", "_3"});
-  add("EditR32s", {"323"}, {"k3", "k4", "k5", "k6"});
-  add("EditR33s", {"333", "336"}, {"k3", "k3b", "k4", "k5", "k6"});
-  add("EditR33s", {"334", "335"}, {"k3"});
-  add("EditR34s", {"343"}, {"k3", "k4"});
-  add("EditR36s", {"363"}, {"k3"});
-  add("EditR37s", {"375"}, {"c3", "c4"});
-  return cells;
+  using pfr::CalcGrid;
+  return pfr::CalcGridsJoined(
+      {CalcGrid("Edit1_", {"110", "114"}, "_", {"2a", "5", "6", "7"}),
+       CalcGrid("Edit1_", {"120", "130", "140", "144", "150"}, "_",
+                {"2a", "3", "4", "5", "6", "7"}),
+       CalcGrid("Edit1_", {"121"}, "_", {"2a", "3"}),
+       CalcGrid("EditR32s", {"323"}, "k", {"3", "4", "5", "6"}),
+       CalcGrid("EditR33s", {"333", "336"}, "k", {"3", "3b", "4", "5", "6"}),
+       CalcGrid("EditR33s", {"334", "335"}, "k", {"3"}),
+       CalcGrid("EditR34s", {"343"}, "k", {"3", "4"}), CalcGrid("EditR36s", {"363"}, "k", {"3"}),
+       CalcGrid("EditR37s", {"375"}, "c", {"3", "4"})});
 }
 
 pfr::TCalcEdition EditionMake() {
@@ -116,10 +117,10 @@ pfr::TCalcEdition EditionMake() {
                        .PackPagesPadded = true,
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = true,
-                       .Section1Normalized = true});
+                       .Section1Normalized = true,
+                       .ComputedCells = ComputedCells()});
   e.MinimumWidth = 600;
   e.MinimumHeight = 480;
-  e.ComputedCells = ComputedCells();
   e.Pages = pfr::CalcPagesHead();
   for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
            {"Раздел &3.1", "Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.6"},

@@ -37,6 +37,17 @@ const char *const MemoR36Text =
 
 TFormMain &Main(pfr::TCalcForm &F) { return static_cast<TFormMain &>(F); }
 
+// A new 2.1 block opens empty. The lists show their totals each as its maker says: 5.01 has
+// none. The grounds by their code alone, sorted and counted; section 4 by year and month, the
+// students by name, the register by date. The form has no 3.5 list.
+const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
+                                      .TotalsShown = false,
+                                      .List24CodeOnly = true,
+                                      .List35Row351 = nullptr,
+                                      .List35Toggled = false,
+                                      .List4Sorted = true,
+                                      .List5Sorted = true};
+
 // The tariff list: the code, then the pension and the medical contributions by column.
 const std::vector<TListColumn> &Columns21() {
   static const std::deque<std::string> texts = [] {
@@ -78,11 +89,11 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                                               editor.Period = F.PeriodCode();
                                               return editor.Execute(Row);
                                             });
-  F.List21->AddEmpty = true;
   F.List21->TotalsShow();
   F.List24 = pfr::CalcList24Make(Panels.at("PanelR24"), Group24(),
-                                 pfr::RowDialog<pfr::TFormRazdel24>(), true);
-  pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2015, true);
+                                 pfr::RowDialog<pfr::TFormRazdel24>(), Lists);
+  pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2015, Lists);
+  pfr::CalcListsSwitch(F, Lists);
   // Line 501's name stands over its register entries.
   QWidget *entries = Panels.at("PanelR5Master1");
   if (auto *lay = qobject_cast<QVBoxLayout *>(entries->parentWidget()->layout())) {
@@ -120,7 +131,9 @@ pfr::TCalcEdition EditionMake() {
                        .PackPagesPadded = true,
                        .TitleRulesRerun = true,
                        .NumKorrectPadded = true,
-                       .Section1Normalized = true});
+                       .Section1Normalized = true,
+                       // The form gives its computed cells no colour of their own.
+                       .ComputedCells = {}});
   e.Pages = pfr::CalcPagesHead();
   e.Pages.insert(
       e.Pages.end(),

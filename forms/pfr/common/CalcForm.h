@@ -232,6 +232,8 @@ struct TCalcSwitches {
   // Leaving a section 1 cell writes its amount with two decimals; false: it keeps what was
   // typed.
   bool Section1Normalized;
+  // The edits the row buttons fill, shown money green (they stay editable); none: no colour.
+  std::vector<std::string> ComputedCells;
 };
 
 // What an edition's window is made of.
@@ -241,8 +243,6 @@ struct TCalcEdition : TCalcSwitches {
   std::vector<TCalcPage> Pages;
   // The window's smallest size when it is not maximised; 0: as its layout needs.
   int MinimumWidth = 0, MinimumHeight = 0;
-  // The cells the row buttons fill, shown money green (they stay editable); none: no colour.
-  std::vector<std::string> ComputedCells = {};
   std::vector<TTitleKey> TitleKeys;
   std::vector<std::string> TitleSaveOrder;
   std::vector<TStoreStep> Order;

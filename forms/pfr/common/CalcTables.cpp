@@ -217,6 +217,13 @@ std::vector<std::string> CalcGrid(const std::string &Prefix, const std::vector<s
   return keys;
 }
 
+std::vector<std::string> CalcGridsJoined(std::initializer_list<std::vector<std::string>> Grids) {
+  std::vector<std::string> names;
+  for (const std::vector<std::string> &g : Grids)
+    names.insert(names.end(), g.begin(), g.end());
+  return names;
+}
+
 TRowKeys CalcBlockKeys(const std::string &Prefix, const std::vector<std::string> &Rows,
                        const std::vector<std::string> &Counts) {
   TRowKeys keys;
@@ -273,9 +280,9 @@ void CalcListsSwitch(TCalcForm &F, const TCalcListSwitches &Lists) {
 }
 
 std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Group,
-                                             TRowEditor Editor, bool CodeOnly) {
+                                             TRowEditor Editor, const TCalcListSwitches &Lists) {
   using C = TListColumn;
-  if (CodeOnly) {
+  if (Lists.List24CodeOnly) {
     auto list = std::make_unique<TSectionList>(Panel, Group,
                                                std::vector<C>{{.Header = "Код основания",
                                                                .Key = "R24Osn",
@@ -309,15 +316,17 @@ const TCellSection &CalcSection351() {
 }
 
 void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
-                    const TPfrRowEdition &Dialog, const TRow351Words *Row351, bool Toggled) {
+                    const TPfrRowEdition &Dialog, const TCalcListSwitches &Lists) {
   using C = TListColumn;
-  const C::TSort toggle = Toggled ? C::Toggle : C::Unsorted;
+  const TRow351Words *row351 = Lists.List35Row351;
+  const bool toggled = Lists.List35Toggled;
+  const C::TSort toggle = toggled ? C::Toggle : C::Unsorted;
   F.List34 = std::make_unique<TSectionList>(
       Panels.at("PanelR35Master"), CalcGroup35(),
       std::vector<C>{{.Header = " Наименование ",
                       .Key = "R35_Н",
                       .Sort = toggle,
-                      .Counted = Toggled,
+                      .Counted = toggled,
                       .Weight = 60,
                       .Sample = " Наименование "},
                      {.Header = " ОКВЭД ", .Key = "R35_Э", .Sort = toggle, .Sample = " 00.00.00 "},
@@ -335,16 +344,16 @@ void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   auto *grid = new QGridLayout(panel);
   const std::pair<const char *, const char *> cells[] = {
       {"EditR35s351k3", "351 Дата записи в реестре"}, {"EditR35s351k4", "Номер записи в реестре"}};
-  if (Row351) {
+  if (row351) {
     // The form's row: its name and code beside the two cells, their heads above them.
     const auto label = [panel, grid](const char *Name, const char *Caption, int Line, int Col) {
       auto *l = new QLabel(CpToQt(Caption), panel);
       l->setObjectName(QString::fromLatin1(Name));
       grid->addWidget(l, Line, Col);
     };
-    label("LabelR35s351k3", Row351->Date, 0, 2);
-    label("LabelR35s351k4", Row351->Number, 0, 3);
-    label("LabelR35s351k1", Row351->Name, 1, 0);
+    label("LabelR35s351k3", row351->Date, 0, 2);
+    label("LabelR35s351k4", row351->Number, 0, 3);
+    label("LabelR35s351k1", row351->Name, 1, 0);
     label("LabelR35s351k2", "351", 1, 1);
     for (int c = 0; c < 2; ++c) {
       auto *e = new QLineEdit(panel);
@@ -366,8 +375,9 @@ void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
 }
 
 void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
-                        const TPfrRowEdition &Razdel4, bool Sorted) {
+                        const TPfrRowEdition &Razdel4, const TCalcListSwitches &Lists) {
   using C = TListColumn;
+  const bool sorted = Lists.List4Sorted;
   std::vector<C> columns = {{" Основание ", "R4_Осн", C::Code},
                             {" Код ", "R4_Код", C::Code},
                             {" Год ", "R4_Г", C::Code},
@@ -381,7 +391,7 @@ void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Pa
                             {"ПФР ч.2 доп.тарифа", "R4_ПФч2", C::Amount},
                             {"ПФР ч.2.1 доп.тарифа", "R4_ПФч21", C::Amount},
                             {"ОМС", "R4_ОМС", C::Amount}};
-  if (Sorted)
+  if (sorted)
     // By year, then month, as integers; ground and code switchable; rows counted under the
     // first three.
     for (size_t i = 0; i < columns.size(); ++i) {
@@ -403,13 +413,15 @@ void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Pa
                                              TFormRazdel4 form(Razdel4);
                                              return form.Execute(Row);
                                            });
-  if (Sorted)
+  if (sorted)
     F.List4->TotalsShow();
-  CalcLists5Make(F, Panels, Sorted);
+  CalcLists5Make(F, Panels, Lists);
 }
 
-void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels, bool Sorted) {
+void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
+                    const TCalcListSwitches &Lists) {
   using C = TListColumn;
+  const bool sorted = Lists.List5Sorted;
   std::vector<C> columns5 = {{" Фамилия ", "R5_Ф"},
                              {" Имя ", "R5_И"},
                              {" Отчество ", "R5_О"},
@@ -424,7 +436,7 @@ void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                              {"3 месяц", "R5_3", C::Amount}};
   std::vector<C> columns501 = {{"Дата записи в реестре", "R501_Д", C::Date},
                                {"Номер записи в реестре", "R501_М"}};
-  if (Sorted) {
+  if (sorted) {
     // By surname, name and patronymic; the certificates switchable; the students counted.
     static const std::string heads[] = {" Номер (студ.отряд) ", " Дата (студ.отряд) ",
                                         " Номер (очное обучение) ", " Дата (очное обучение) "};
@@ -455,7 +467,7 @@ void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                                            RowDialog<TFormRazdel5>());
   F.List501 = std::make_unique<TSectionList>(Panels.at("PanelR5Master1"), CalcGroup501(),
                                              columns501, RowDialog<TFormRazd501>());
-  if (Sorted)
+  if (sorted)
     F.List5->TotalsShow();
 }
 

@@ -56,6 +56,8 @@ TRowKeys CalcBlockKeys(const std::string &Prefix, const std::vector<std::string>
 // The keys Prefix + row + Mid + column, row by row.
 std::vector<std::string> CalcGrid(const std::string &Prefix, const std::vector<std::string> &Rows,
                                   const std::string &Mid, const std::vector<std::string> &Columns);
+// Several grids' names, one after the other.
+std::vector<std::string> CalcGridsJoined(std::initializer_list<std::vector<std::string>> Grids);
 
 // The card's steps of the 2012 and 2013 forms from section 3.1 on: 3.1 to 3.8 with their
 // lists, sections 4 and 5 and line 501.
@@ -77,44 +79,54 @@ template <class TDialog> TRowEditor RowDialog() {
   };
 }
 
+// Row 351 of section 3.5 as a form words it: its name, then the heads of the date and the number
+// above their cells.
+struct TRow351Words {
+  const char *Name, *Date, *Number;
+};
+
 // The list switches each edition decides in its own file; no defaults, so an edition that
-// leaves one out does not build. The sorting of a list is its columns' or its maker's
-// argument, which each edition passes itself.
+// leaves one out does not build. A list an edition makes of its own columns sorts by them.
 struct TCalcListSwitches {
   // A new section 2.1 block opens empty, not as a copy of the selected one.
   bool AddEmpty21;
   // Every list of the window shows its bottom header with its counts and sums.
   bool TotalsShown;
+  // The 2.4 list of CalcList24Make: the one column of the ground code, sorted, with the number
+  // of blocks under it and no filler after it, "01" shown for a block read without its code (it
+  // holds "1"), a new block starting empty; false: code, ground and rows 240 and 244, unsorted.
+  bool List24CodeOnly;
+  // Row 351 of CalcList35Make beside its name and code, the register's heads over its cells;
+  // none: each cell with a caption of its own.
+  const TRow351Words *List35Row351;
+  // The 3.5 activities' name and code sort once their heads are clicked, the names counted at
+  // the foot.
+  bool List35Toggled;
+  // The section 4 list of CalcLists4And5Make by year and month, ground and code switchable, its
+  // rows counted under its first three columns, its totals shown.
+  bool List4Sorted;
+  // The lists of CalcLists5Make: the students by their names, the certificates switchable, the
+  // students counted and totalled; the register by its date, its number switchable.
+  bool List5Sorted;
 };
 // Applies the switches to the lists the edition made.
 void CalcListsSwitch(TCalcForm &Form, const TCalcListSwitches &Lists);
 
-// The section 2.4 list over an edition's group and dialog. CodeOnly: the one column of the
-// ground code, sorted, with the number of blocks under it and no filler after it, "01" shown
-// for a block read without its code (it holds "1"), and a new block starts empty.
+// The section 2.4 list over an edition's group and dialog.
 std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Group,
-                                             TRowEditor Editor, bool CodeOnly);
-// The lists of sections 4 and 5 and of line 501 with their columns and dialogs. Sorted: each
-// list sorted by its form's columns (section 4 by year and month, section 5 by name, 501 by
-// date), the others switchable, and the number of rows under its first columns.
+                                             TRowEditor Editor, const TCalcListSwitches &Lists);
+// The lists of sections 4 and 5 and of line 501 with their columns and dialogs.
 void CalcLists4And5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
-                        const TPfrRowEdition &Razdel4, bool Sorted);
+                        const TPfrRowEdition &Razdel4, const TCalcListSwitches &Lists);
 // The activity list of the mass media's reduced tariff (name, OKVED code, income) and its
 // register entry, row 351 (date and number), on the panels PanelR35Master and PanelR35Data.
 const TRowGroup &CalcGroup35();
 const TCellSection &CalcSection351();
-// Row351: the row's words as the form gives them (its name, then the heads of the date and the
-// number above their cells); none: each cell with a caption of its own.
-struct TRow351Words {
-  const char *Name, *Date, *Number;
-};
-// Toggled: the name and code sort once their heads are clicked, the names counted at the foot
-// (the 2012 and 2013 forms).
 void CalcList35Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
-                    const TPfrRowEdition &Dialog, const TRow351Words *Row351, bool Toggled);
-// The lists of section 5 and line 501 alone (Sorted: as CalcLists4And5Make sorts them).
+                    const TPfrRowEdition &Dialog, const TCalcListSwitches &Lists);
+// The lists of section 5 and line 501 alone.
 void CalcLists5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
-                    bool Sorted);
+                    const TCalcListSwitches &Lists);
 // The same lists as the 2012 and 2013 forms sort them: the students by their names, the
 // register by its date, the other columns on a click of their heads, the students counted at the
 // foot of their surnames.

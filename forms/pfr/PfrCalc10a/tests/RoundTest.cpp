@@ -419,6 +419,14 @@ TEST_F(PfrCalc10aCommandTest, TheLaterSectionPagesOf2010ReadAsTheForm) {
 }
 
 // The 2010 payer kind's buttons have no handler.
+// The 2010 window colours none of the cells its buttons fill.
+TEST_F(PfrCalc10aCommandTest, TheComputedCellsOf2010KeepTheirColour) {
+  TFormMain f(CommandHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::ComputedCellsColoured(f, {},
+                                   {"Edit1_114_3", "Edit1_130_6", "Edit2_200_3", "Edit3_320_3"});
+}
+
 TEST_F(PfrCalc10aCommandTest, ThePayerKindOf2010HasNoHandler) {
   TFormMain f(CommandHost(), Ini, Values);
   f.CalcDefaultsSet();

@@ -24,12 +24,12 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
-#include <array>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <array>
 
 namespace pfrcalc12a {
 namespace {
@@ -213,8 +213,8 @@ TEST_F(PfrCalc12aTest, TheActivitiesHeadsAndRow351) {
   // The register's heads stand once on the page, over their cells only.
   int heads351 = 0;
   for (QLabel *l : f.Control("TabSheetR35")->findChildren<QLabel *>())
-    heads351 += TextOf(l) == "Дата внесения в реестр СМИ" || TextOf(l).find("записи в реестре") !=
-                                                               std::string::npos;
+    heads351 += TextOf(l) == "Дата внесения в реестр СМИ" ||
+                TextOf(l).find("записи в реестре") != std::string::npos;
   EXPECT_EQ(heads351, 2);
 }
 
@@ -247,6 +247,20 @@ TEST_F(PfrCalc12aTest, Section1FromTheRecords) {
 }
 
 // The sums of section 1 keep the decimals of their terms.
+// The cells the 2012 sum and share buttons fill stand money green and stay editable; the typed
+// ones and the earlier periods' do not.
+TEST_F(PfrCalc12aTest, TheComputedCellsOf2012MoneyGreen) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::ComputedCellsColoured(
+      f,
+      {"Edit1_110_3", "Edit1_114_5", "Edit1_130_4", "Edit1_140_3", "Edit1_144_4", "Edit1_150_5",
+       "EditR32s323k6", "EditR33s333k3b", "EditR33s334k3", "EditR33s336k6", "EditR34s343k4",
+       "EditR36s363k3", "EditR37s375c4", "EditR38s383c3"},
+      {"Edit1_100_3", "Edit1_11B_3", "Edit1_111_4", "Edit1_120_5", "Edit1_145_3", "EditR33s334k4",
+       "EditR32s321k3", "EditR37s371c3", "EditR38s384c3"});
+}
+
 TEST_F(PfrCalc12aTest, Section1Sums) {
   TFormMain f(CalcHost(), Ini, Values);
   f.CalcDefaultsSet();

@@ -619,6 +619,14 @@ TEST_F(PfrCalc13aRowsTest, TheListsOf2013HeadAndAlignTheirColumnsAsTheForm) {
 }
 
 // The 2013 payer kind's buttons have no handler.
+// The 2013 window colours none of the cells its buttons fill (its block dialog does, above).
+TEST_F(PfrCalc13aRowsTest, TheComputedCellsOf2013KeepTheirColour) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::ComputedCellsColoured(
+      f, {}, {"Edit1_114_3", "Edit1_130_7", "Edit1_150_3", "EditR32s323k3", "EditR33s333k3"});
+}
+
 TEST_F(PfrCalc13aRowsTest, ThePayerKindOf2013HasNoHandler) {
   TFormMain f(TestHost(), Ini, Values);
   f.CalcDefaultsSet();

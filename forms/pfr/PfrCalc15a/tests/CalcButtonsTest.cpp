@@ -6,6 +6,7 @@
 #include "forms/pfr/PfrCalc15a/Edition.h"
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/tests/CalcRows.h"
+#include "forms/pfr/common/tests/EarlyWindowChecks.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxText.h"
 
@@ -191,6 +192,16 @@ TEST_F(CalcButtonsTest, AccrualsFromTheSections2) {
   };
   for (const TButtonCase &c : cases)
     Run(c);
+}
+
+// The 2015 window colours none of the cells its buttons fill.
+TEST_F(CalcButtonsTest, TheComputedCellsOf2015KeepTheirColour) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2015", "03", "0", "20150415", "1"};
+  TFormMain form(ButtonsHost(), ini, values);
+  form.CalcDefaultsSet();
+  pfr::test::ComputedCellsColoured(
+      form, {}, {"Edit1_114_2a", "Edit1_130_2a", "Edit1_150_7", "EditR22s223k3"});
 }
 
 } // namespace

@@ -72,6 +72,24 @@ inline void Section38Typed(TCalcForm &F) {
   }
 }
 
+// The window's cells by their colour: each of Green money green and still editable, each of
+// Plain in another colour.
+inline void ComputedCellsColoured(TCalcForm &F, std::initializer_list<const char *> Green,
+                                  std::initializer_list<const char *> Plain) {
+  const QColor green(0xC0, 0xDC, 0xC0);
+  for (const char *name : Green) {
+    QLineEdit *e = F.Edit(name);
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_EQ(e->palette().color(QPalette::Base), green) << name;
+    EXPECT_FALSE(e->isReadOnly()) << name;
+  }
+  for (const char *name : Plain) {
+    QLineEdit *e = F.Edit(name);
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_NE(e->palette().color(QPalette::Base), green) << name;
+  }
+}
+
 // Where a widget stands in its parent's grid: row, column, rows and columns it spans.
 inline std::array<int, 4> GridPlace(QWidget *W) {
   auto *grid = qobject_cast<QGridLayout *>(W->parentWidget()->layout());
