@@ -394,5 +394,37 @@ TEST_F(RegisterWindowTest, TheCommandsFollowThePacks) {
   EXPECT_EQ(cell, "ОТМ");
 }
 
+// The register window reselects the pack its last add made; an add the user cancelled leaves
+// no pack to reselect, in either register.
+TEST_F(RegisterWindowTest, ARegisterReselectsTheAddedPackAndNoneAfterACancelledAdd) {
+  for (TFormRegister *w :
+       {static_cast<TFormRegister *>(Ihod.get()), static_cast<TFormRegister *>(Krkt.get())}) {
+    const bool corr = w->Corrective();
+    Pack(*w, corr ? "00001" : "00002", "", corr ? 1 : 0, "2014", "03");
+    Edition.Report().PackNumberMax = corr ? "7" : "4";
+    User().In(corr ? "FormKrktJob" : "FormIhodJob").Then([corr](QDialog *d) {
+      if (corr) {
+        TFormRegisterJob &f = Job(d);
+        f.ComboBoxSv->setCurrentIndex(1);
+        TextSet(f.EditYear, "2014");
+        f.ComboBoxPeriod->setCurrentIndex(0);
+      }
+      ClickButton(d, "BitBtnOK");
+    });
+    w->View->CardAdd();
+    ASSERT_TRUE(w->ListReload());
+    std::string code;
+    ASSERT_TRUE(Use(*w).CodeOfValueDefFind(0, "ПАЧ", corr ? "00008" : "00005", "", code)) << corr;
+    EXPECT_EQ(w->View->RowSelected(), w->View->ItemCode.EntryFind(0, code)) << corr;
+    EXPECT_NE(w->View->RowSelected(), -1) << corr;
+
+    User().In(corr ? "FormKrktJob" : "FormIhodJob").Press("BitBtnCancel");
+    w->View->CardAdd();
+    ASSERT_TRUE(w->ListReload());
+    EXPECT_EQ(w->View->RowSelected(), -1) << corr;
+    EXPECT_EQ(w->View->ItemCode.Count(), 2) << corr;
+  }
+}
+
 } // namespace
 } // namespace pfr::test
