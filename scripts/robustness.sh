@@ -30,9 +30,11 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export QT_QPA_PLATFORM=offscreen
 passed=0
 failed=0
+# A test runs several times slower under the sanitizers: the saves run with the disk failing at
+# every step take minutes there, so the limit is three times the normal build's.
 for dir in $(cat "$BUILD/sanitized-dirs.txt"); do
   log="$BUILD/sanitized-$(echo "$dir" | tr / -).log"
-  ctest --test-dir "$BUILD/$dir" -j"${TOLM_JOBS:-$(nproc)}" --output-on-failure --timeout 600 \
+  ctest --test-dir "$BUILD/$dir" -j"${TOLM_JOBS:-$(nproc)}" --output-on-failure --timeout 1800 \
     </dev/null >"$log" 2>&1
   summary="$(grep -E "tests passed, [0-9]+ tests failed out of [0-9]+" "$log" | tail -1)"
   total="$(echo "$summary" | sed -n 's/.* out of \([0-9]*\).*/\1/p')"
