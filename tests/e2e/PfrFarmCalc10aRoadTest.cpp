@@ -9,6 +9,7 @@
 // offers no kind change: no newer module converts this form.
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "tests/e2e/RoadFixture.h"
 
@@ -94,6 +95,9 @@ TEST_F(PfrFarmCalc10aRoadTest, CalculationOfTwoPeriodsSavedAndItsKindKept) {
                                                                  {"EditPach", "1"}};
           for (const auto &[name, text] : typed)
             TypeInto(f, name, text);
+          // Left, the pack number is padded to its five digits.
+          EditExitRun(static_cast<QLineEdit *>(ChildNamed(f, "EditPach")));
+          EXPECT_EQ(Text(f, "EditPach"), "00001");
           ClickButton(f, "PanelR21LxMasterBitBtnAdd");
           ClickButton(f, "PanelR21LxMasterBitBtnAdd");
           ClickButton(f, "Button110_2");

@@ -136,6 +136,7 @@ TFarmEdition MakeEdition() {
       .SignerCombo = "ComboBoxPlat",
       .RepresentativeCode = "2",
       .Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}},
+      .PadsOnOpen = false,
       .Address = true,
       .AddressFocus = "EditNumber",
       .Szv6Shown = true,

@@ -149,6 +149,7 @@ TFarmEdition MakeEdition() {
       .SignerCombo = "ComboBoxPlat",
       .RepresentativeCode = "2",
       .Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}},
+      .PadsOnOpen = true,
       .Address = false,
       .AddressFocus = "",
       .Szv6Shown = false,

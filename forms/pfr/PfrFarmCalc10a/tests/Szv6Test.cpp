@@ -174,6 +174,24 @@ TEST_F(PfrFarm10aSzv6Test, ThePrintButtonsWriteAndShowTheirFiles) {
                                       {"Итого по страхователю", "1235", "1235", "0", "0"}}),
             "");
   EXPECT_EQ(TOffice::Sheets(Job + "ADV62.rtf"), 1);
+  // The first table's total row: its caption 8 pt on the left, its sums 9 pt centred.
+  const std::string rtf = FileBytes(Job + "ADV62.rtf");
+  const std::string total = "Итого по страхователю";
+  const auto words = [&rtf](const std::string &Text, size_t From) {
+    const size_t at = rtf.find(Text, From);
+    if (at == std::string::npos)
+      return std::string();
+    const size_t par = rtf.rfind("\\pard", at);
+    return rtf.substr(par, at - par);
+  };
+  const size_t row = rtf.find(total);
+  ASSERT_NE(row, std::string::npos);
+  const std::string caption = words(total, 0);
+  EXPECT_EQ(caption.find("\\qc"), std::string::npos) << caption;
+  EXPECT_NE(caption.find("\\fs16"), std::string::npos) << caption;
+  const std::string sum = words("1235", row);
+  EXPECT_NE(sum.find("\\qc"), std::string::npos) << sum;
+  EXPECT_NE(sum.find("\\fs18"), std::string::npos) << sum;
 }
 
 // The documents' inventory marks the year in the 2010 row for 2010 and in the calendar year's row

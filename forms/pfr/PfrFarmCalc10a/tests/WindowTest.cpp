@@ -219,7 +219,11 @@ TEST_F(PfrFarm10aWindowTest, PeriodProposalsAndDatesCheck) {
 }
 
 TEST_F(PfrFarm10aWindowTest, NextYearFrom2011AndRefusedFrom2012) {
-  Put({{"EditYear", "2011"}, {"EditNumKorrect", "002"}, {"EditSU", "5.00"}, {"EditSN", "7.00"}});
+  Put({{"EditYear", "2011"},
+       {"EditNumKorrect", "002"},
+       {"EditSU", "5.00"},
+       {"EditSN", "7.00"},
+       {"EditPach", "7"}});
   Form->CellPut("150", "3", "10.00");
   Form->CellPut("150", "6", "-2.00");
   Form->CellPut("140", "4", "3.00");
@@ -236,12 +240,48 @@ TEST_F(PfrFarm10aWindowTest, NextYearFrom2011AndRefusedFrom2012) {
   EXPECT_EQ(Form->Cell("110", "3"), "8.00");
   EXPECT_EQ(Form->Text("EditSU"), "");
   EXPECT_EQ(Form->Text("EditSN"), "7.00");
+  // Only the correction number and the year are normalised; the pack number stays.
+  EXPECT_EQ(Form->Text("EditPach"), "7");
 
   Shown(shown);
   Form->Edition.NextPeriod(*Form);
   EXPECT_TRUE(shown.back().starts_with("\rНевозможно перевести расчет\rна следующий период!\r"));
   EXPECT_NE(shown.back().find("28.12.2012 №638"), std::string::npos);
   EXPECT_EQ(Form->Text("EditYear"), "2012");
+}
+
+// The 2010 window opens with the register's pack and correction numbers as they came: only
+// leaving a field pads it, so Сохранить refuses a pack number the register left empty rather
+// than taking it as "00000".
+TEST_F(PfrFarm10aWindowTest, RegisterNumbersShownAsTheyCameAndAnEmptyPackRefusedOnSave) {
+  TDocValues v = {"РСВ-2", "", "2010", "", "2", "20110210", "7"};
+  User().In("FormMain").Then([](QDialog *d) {
+    auto &f = static_cast<TFarmMain &>(*d);
+    EXPECT_EQ(f.Text("EditPach"), "7");
+    EXPECT_EQ(f.Text("EditNumKorrect"), "2");
+    EXPECT_EQ(f.Text("EditYear"), "2010");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(FormHost().Execute(v));
+  ASSERT_EQ(User().Pending(), 0u);
+
+  v = {"РСВ-2", "", "2010", "", "0", "20110210", ""};
+  std::string box, pack;
+  User().In("FormMain").Then([&pack](QDialog *d) {
+    auto &f = static_cast<TFarmMain &>(*d);
+    TextSet(f.Edit("EditNumPFR"), "087-001-000123");
+    ClickButton(d, "BitBtnOK");
+    pack = f.Text("EditPach");
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("FormLxMsg").Then([&box](QDialog *m) {
+    box = BoxText(m);
+    m->done(mrOK);
+  });
+  EXPECT_FALSE(FormHost().Execute(v));
+  ASSERT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(box, "\rНе указан \"Номер в пачке\"!\r");
+  EXPECT_EQ(pack, "");
 }
 
 } // namespace

@@ -94,8 +94,9 @@ TEST_F(PfrFarm12aWindowTest, ACalculationWithAnAddressIsFilledSavedAndReadBack) 
     TFarmMain &f = Main(d);
     const std::pair<const char *, const char *> shown[] = {
         {"EditNumPFR", "087-001-000123"},
-        {"EditPach", "00001"},
-        {"EditNumKorrect", "002"},
+        // The register's numbers as they came: only leaving a field pads it.
+        {"EditPach", "1"},
+        {"EditNumKorrect", "2"},
         {"EditYear", "2013"},
         {"EditDatePlat", "10.02.2014"},
         {"EditOGRNIP", "304500116000157"},
@@ -171,10 +172,10 @@ TEST_F(PfrFarm12aWindowTest, ACalculationWithAnAddressIsFilledSavedAndReadBack) 
   });
   User().In("Выполнен расчет...").Answer(mrOK);
   ASSERT_TRUE(Execute(v));
-  // The status as typed, the largest pack number, no period.
-  EXPECT_EQ(v, (TDocValues{"РСВ-2", ref, "2013", "", "002", "20140210", "7"}));
+  // The status as it stands, the largest pack number, no period.
+  EXPECT_EQ(v, (TDocValues{"РСВ-2", ref, "2013", "", "2", "20140210", "7"}));
   auto card = MainCard();
-  EXPECT_EQ(card["Pach"], "00001");
+  EXPECT_EQ(card["Pach"], "1");
   EXPECT_EQ(card["PachADV62"], "00007");
   EXPECT_EQ(card["SN"], "10.00");
   EXPECT_EQ(card["SU"], "20.00");

@@ -628,7 +628,8 @@ void TFarmMain::AmountsNormalize() {
 
 void TFarmMain::ValuesLoad(TLxBInfo &Record) {
   Fields.Load(Record);
-  PadsApply();
+  if (Edition.PadsOnOpen)
+    PadsApply();
   if (Edition.Address) {
     // Untrimmed, the current part as the default.
     for (size_t i = 0; i < Address.size(); ++i)
@@ -785,7 +786,8 @@ bool TFarmMain::RunReport() {
   }
   if (Edition.AfterLoad)
     Edition.AfterLoad(*this);
-  PadsApply();
+  if (Edition.PadsOnOpen)
+    PadsApply();
   Fields.RulesApply();
   const QScreen *shown = screen();
   const QRect room = shown ? shown->availableGeometry() : QRect();
@@ -808,9 +810,8 @@ bool TFarmMain::RunReport() {
 }
 
 void TFarmMain::BitBtnOKClick() {
-  // The field being left runs its exit rule.
+  // The field being left runs its exit rule; a field never left stays as it is for the check.
   BitBtnOK->setFocus();
-  PadsApply();
   if (Edition.Check && !Edition.Check(*this))
     return;
   TDocValues back = Values;

@@ -147,8 +147,10 @@ struct TFarmEdition {
   // Rule 1 of the title rows: the signer chosen is the representative (the combo, the code).
   std::string SignerCombo;
   std::string RepresentativeCode;
-  // Title edits padded with zeros when left, and their widths.
+  // Title edits padded with zeros when left, and their widths; padded also as the card is
+  // loaded and the window opens (else only when left, a value never left shown as it came).
   std::vector<std::pair<std::string, int>> Pads;
+  bool PadsOnOpen;
   // The address block on the title page: the 21 parts of the organisation card's address,
   // chosen through the address directory; the edit focused after a choice.
   bool Address;

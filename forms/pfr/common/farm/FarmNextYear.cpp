@@ -23,7 +23,9 @@ bool FarmNextYearRun(TFarmMain &F, const TFarmNextYear &Edition) {
   LogWrite(1, "Перевод на " + next + " год...");
   F.TextPut(Edition.CorrectionField, "0");
   F.TextPut(Edition.YearField, next);
-  F.PadsApply();
+  // Only these two are normalised; the pack number stays as it stands.
+  EditExitRun(F.Edit(Edition.CorrectionField));
+  EditExitRun(F.Edit(Edition.YearField));
   CarryApply(Edition.Carry, true,
              {.Get = [&F](const std::string &Key) { return F.Text("Edit" + Key); },
               .Set = [&F](const std::string &Key,
