@@ -161,9 +161,7 @@ public:
   }
 
   // Whether the slot read last holds nothing but NUL past the piece read last.
-  bool RestEmpty() const {
-    return Buf.find_first_not_of('\0', At) == std::string_view::npos;
-  }
+  bool RestEmpty() const { return Buf.find_first_not_of('\0', At) == std::string_view::npos; }
 
 private:
   std::string Own;
@@ -218,13 +216,20 @@ bool GroupsRead(TTok &tokens, TLxBInfo &items, const std::string *filter, bool f
   }
 }
 
-// The first group whose name is listed: its name and its values joined by NUL.
+// The first group whose name is listed: its name and its values joined by NUL. Ended, when
+// given, is set when the record's end marker was read.
 template <class TTok>
-bool GroupFind(TTok &tokens, const std::string &names, std::string &name, std::string &text) {
+bool GroupFind(TTok &tokens, const std::string &names, std::string &name, std::string &text,
+               bool *ended = nullptr) {
   std::string value;
   for (;;) {
-    if (!tokens.Token(name) || name.empty())
+    if (!tokens.Token(name))
       return false;
+    if (name.empty()) {
+      if (ended)
+        *ended = true;
+      return false;
+    }
     if (!Listed(names, name)) {
       if (!GroupSkip(tokens))
         return false;
@@ -241,6 +246,11 @@ bool GroupFind(TTok &tokens, const std::string &names, std::string &name, std::s
       text += value;
     }
   }
+}
+
+// Whether a slot's data holds nothing but NUL from At on.
+bool Rest(std::string_view data, size_t at) {
+  return data.find_first_not_of('\0', at) == std::string_view::npos;
 }
 
 // The tokens of one slot's data, each ended by NUL; one cut off at the slot's end is none.
@@ -261,15 +271,19 @@ struct TSlotTokens {
 
 // Whether a record's first group of Name is exactly Value alone, told from its first slot's
 // data: 1 it is, 0 it is not, -1 when the answer lies in a later slot.
-int FirstGroupIs(std::string_view data, std::string_view name, std::string_view value) {
+// With the record's end marker met first, End is set past it.
+int FirstGroupIs(std::string_view data, std::string_view name, std::string_view value,
+                 size_t &end) {
   TSlotTokens tokens(data);
   std::string_view &piece = tokens.Piece;
   auto token = [&] { return tokens.Next(); };
   for (;;) {
     if (!token())
       return -1;
-    if (piece.empty())
+    if (piece.empty()) {
+      end = tokens.At;
       return 0;
+    }
     if (piece == name) {
       if (!token())
         return -1;
@@ -1115,9 +1129,10 @@ bool ListedIn(std::string_view names, std::string_view name) {
 }
 
 // GroupFind over a first slot's data alone: 1 found (name and text set as GroupFind sets them),
-// 0 the record ends first, -1 when the answer lies in a later slot (nothing set).
+// 0 the record ends first (End set past its end marker), -1 when the answer lies in a later
+// slot (nothing set).
 int GroupFindIn(std::string_view data, const std::string &names, std::string &name,
-                std::string &text) {
+                std::string &text, size_t &end) {
   TSlotTokens tokens(data);
   std::string_view &piece = tokens.Piece;
   auto token = [&] { return tokens.Next(); };
@@ -1126,6 +1141,7 @@ int GroupFindIn(std::string_view data, const std::string &names, std::string &na
       return -1;
     if (piece.empty()) {
       name.clear();
+      end = tokens.At;
       return 0;
     }
     const std::string_view group = piece;
@@ -1148,18 +1164,37 @@ int GroupFindIn(std::string_view data, const std::string &names, std::string &na
   }
 }
 
+// The writer ends a record in its last slot, with NUL after the end marker: an end marker
+// met before more data or more slots is a record whose key or first groups were overwritten,
+// so a search cannot pass it as a record without what it looks for.
+bool TLxBase::EndSound(bool rest, int32_t after) {
+  if (rest && after == 0)
+    return true;
+  Damaged();
+  return false;
+}
+
 bool TLxBase::ScanFirstOf(const std::string &names, std::string &name, std::string &text) {
   // Kept from scan to scan, so that reading a field of every record takes no memory.
   thread_local TLxBRec slot;
   if (!SlotReadAt(Pos, slot, true))
     return false;
   // Most records hold what is looked for in their first slot: read there in place.
-  if (const int found = GroupFindIn(slot.Data, names, name, text); found >= 0)
+  size_t end = 0;
+  if (const int found = GroupFindIn(slot.Data, names, name, text, end); found >= 0) {
+    if (found == 0 && Pos != 0) // the system slot's NextSlot is the free chain's
+      EndSound(Rest(slot.Data, end), slot.NextSlot);
     return found == 1 && Error.Ok();
+  }
   // Reading on may ask the user, and a scan run meanwhile would refill the kept slot.
   const std::string first = slot.Data;
-  auto tokens = Tokens(first, SlotFetch(slot.NextSlot));
-  return GroupFind(tokens, names, name, text) && Error.Ok();
+  int32_t after = 0;
+  auto tokens = Tokens(first, SlotFetch(slot.NextSlot, &after));
+  bool ended = false;
+  const bool found = GroupFind(tokens, names, name, text, &ended);
+  if (ended && Pos != 0)
+    EndSound(tokens.RestEmpty(), after);
+  return found && Error.Ok();
 }
 
 bool TLxBase::FieldRead(const std::string &name, std::string &text) {
@@ -1207,11 +1242,20 @@ bool TLxBase::RecordFind(const std::string &name, const std::string &value) {
 // The first group of the name must be exactly name NUL value NUL NUL.
 bool TLxBase::FirstGroupMatches(const std::string &name, const std::string &value,
                                 std::string &piece) {
-  const int first = FirstGroupIs(Rec.Data, name, value);
-  if (first >= 0)
+  size_t end = std::string::npos;
+  const int first = FirstGroupIs(Rec.Data, name, value, end);
+  if (first >= 0) {
+    if (end != std::string::npos)
+      EndSound(Rest(Rec.Data, end), Rec.NextSlot);
     return first == 1;
-  auto tokens = Tokens(Rec.Data, SlotFetch(Rec.NextSlot));
-  while (tokens.Token(piece) && !piece.empty()) {
+  }
+  int32_t after = 0;
+  auto tokens = Tokens(Rec.Data, SlotFetch(Rec.NextSlot, &after));
+  while (tokens.Token(piece)) {
+    if (piece.empty()) {
+      EndSound(tokens.RestEmpty(), after);
+      break;
+    }
     if (piece == name)
       return tokens.Token(piece) && piece == value && tokens.Token(piece) && piece.empty();
     if (!GroupSkip(tokens))
@@ -1239,7 +1283,8 @@ void TLxBase::ItemsFromSlots() {
       data = RecordChain[next++].Rec.Data;
       return true;
     });
-    if (!GroupsRead(tokens, *this, nullptr, false) || next < RecordChain.size())
+    if (!GroupsRead(tokens, *this, nullptr, false) || next < RecordChain.size() ||
+        !tokens.RestEmpty())
       Damaged(); // cut or overwritten, as ViewRead tells it
   }
   ItemFirst();

@@ -196,6 +196,7 @@ private:
   uint64_t TrailLeave(const TOsFileStat *stat, int32_t last);
   bool LinkValid(int32_t link);
   void Damaged();
+  bool EndSound(bool rest, int32_t after);
   bool WalkStep(TWalk &walk, int32_t link, int dir = 1);
   void WalkReset();
   bool RecordStep(bool forward);

@@ -120,10 +120,59 @@ protected:
   int DamagedCopiesOpened(const TDamagedDocCase &Case, const std::string &Stored) {
     const std::string name = Settings.PathJob + Case.File, whole = FileBytes(name);
     EXPECT_GT(whole.size(), 200u) << Case.Module;
+    std::vector<TDamagedCopy> copies;
+    for (const TDamagedCopy &damage : DamagedCopies(whole, std::string("X\xFF\0", 3)))
+      // Zeros up to the file's end make its last record's tail the NUL a record ends with: a
+      // shorter record, as sound as one written so.
+      if (damage.Bytes.size() <= whole.size() || damage.Bytes.back() != '\0')
+        copies.push_back(damage);
+    // A card with zeros over its bytes has lost values, whichever field shows: it is told.
+    return CopiesOpened(Case, Stored, copies, false) +
+           CopiesOpened(Case, Stored, CardZeroedCopies(name), true);
+  }
+  // The document's card (the file's first record after its dictionary) with zeros written over
+  // its key, its first slot's data, its whole first slot, and a middle slot's data and whole.
+  static std::vector<TDamagedCopy> CardZeroedCopies(const std::string &Name) {
+    const std::string whole = FileBytes(Name);
+    std::vector<int32_t> chain;
+    std::string key;
+    int32_t size = 0;
+    {
+      TLxBase base;
+      base.FileNameSet(Name);
+      EXPECT_TRUE(base.BaseOpen());
+      EXPECT_TRUE(base.RecordGo(2) && base.FieldReadFirstOf(std::string("К\0", 2), key, key));
+      for (bool more = true; more && base.Error.Ok(); more = base.SlotNext())
+        chain.push_back(base.Pos);
+      size = base.RecordSize;
+      base.BaseClose();
+    }
+    auto zeroed = [&](int32_t Slot, int32_t From, size_t N) {
+      std::string bytes = whole;
+      bytes.replace(size_t(LxBaseHeaderSize + Slot + From), N, N, '\0');
+      return bytes;
+    };
+    // Its first group: "К", NUL, the code, NUL and the NUL that ends the group.
+    const size_t keySize = 2 + key.size() + 2;
+    std::vector<TDamagedCopy> copies = {
+        {"its card's key zeroed", zeroed(chain.front(), LxBaseLinkSize, keySize)},
+        {"its card's first slot's data zeroed",
+         zeroed(chain.front(), LxBaseLinkSize, size_t(size - LxBaseLinkSize))},
+        {"its card's first slot zeroed", zeroed(chain.front(), 0, size_t(size))}};
+    if (chain.size() >= 3) {
+      const int32_t middle = chain[chain.size() / 2];
+      copies.push_back({"a middle slot's data of its card zeroed",
+                        zeroed(middle, LxBaseLinkSize, size_t(size - LxBaseLinkSize))});
+      copies.push_back({"a middle slot of its card zeroed", zeroed(middle, 0, size_t(size))});
+    }
+    return copies;
+  }
+  // Each copy opened: told, or (unless MustTell) shown as it was. The number told.
+  int CopiesOpened(const TDamagedDocCase &Case, const std::string &Stored,
+                   const std::vector<TDamagedCopy> &Copies, bool MustTell) {
+    const std::string name = Settings.PathJob + Case.File, whole = FileBytes(name);
     int told = 0;
-    // Zeros are left out: a run of them inside a record's last slot reads as the record's end
-    // marker, a shorter record the engine cannot tell from one written so.
-    for (const TDamagedCopy &damage : DamagedCopies(whole, "X\xFF")) {
+    for (const TDamagedCopy &damage : Copies) {
       SCOPED_TRACE(Case.Module + ": " + damage.What);
       FileBytesWrite(name, damage.Bytes);
       Opened = 0;
@@ -139,6 +188,7 @@ protected:
       Form.Execute(v);
       User().Reset();
       if (Opened) {
+        EXPECT_FALSE(MustTell) << "opened showing " << Utf8OfCp1251(shown);
         EXPECT_EQ(shown, Stored) << "shown as a new document";
       } else {
         ++told;

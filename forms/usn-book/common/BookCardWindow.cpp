@@ -79,23 +79,10 @@ bool TBookCardWindow::CardEdit() {
   // A file cut short or overwritten is told before a card of it could show as defaults.
   if (!Ini.BaseControl(true, true, true) || !RecordsReadTold(Ini.FileName(), true))
     return false;
-  // A card that is missing starts from the defaults; one that is there must be read.
-  bool found = false;
-  {
-    TLxBase base;
-    const bool opened = Ini.OpenAndFind(base, "К", CardCode, found);
-    if (opened)
-      base.BaseClose();
-    if (!opened)
-      found = true;
-  }
-  const bool read = Ini.CardLoadCall();
-  if (found && !read) {
-    MsgCancelTextLast("Внимание!", "Отмена",
-                      "\rОшибка чтения файла:\r" + Ini.FileName() +
-                          "\rПовторите попытку после устранения причин.\r");
+  // A card that is missing starts from the defaults; one that is there, or a record that
+  // may have been it, must be read.
+  if (!CardLoadTold(Ini))
     return false;
-  }
   Opening();
   const bool written = UiModalShow(this) == mrOK;
   Closed();

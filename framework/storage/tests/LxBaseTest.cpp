@@ -1116,6 +1116,74 @@ TEST_F(LxBaseTest, ZerosWrittenInsideALastSlotAreADamagedRecordNotItsEnd) {
   }
 }
 
+TEST_F(LxBaseTest, ZerosOverARecordsFirstGroupsAreAReadErrorOfTheSearchesThatPassIt) {
+  // A dictionary, a card of C1 and one of C2; zeros written over part of C1. Over its key the
+  // card would read as a record without one and the search for it would answer "no such card":
+  // the end marker they make before more data or more slots is a read error instead.
+  const std::string dict = "К" + Nul + "Код" + Nul + Nul + Nul;
+  const std::string c2 = "К" + Nul + "C2" + Nul + Nul + Nul;
+  const std::string one = "К" + Nul + "C1" + Nul + Nul + "N" + Nul + "Ромашка" + Nul + Nul + Nul;
+  const std::string head = "К" + Nul + "C1" + Nul + Nul + "N" + Nul + std::string(105, 'x');
+  const std::string middle = std::string(112, 'y');
+  const std::string last = "yy" + Nul + Nul + Nul;
+  auto zeroed = [](std::string data, size_t from, size_t n) {
+    return data.replace(from, n, std::string(n, '\0'));
+  };
+  // C1 at 256 as one slot (C2 at 384), or as three slots at 256, 384, 512 (C2 at 640).
+  auto file = [&](const std::vector<std::string> &card) {
+    const int32_t c2At = 256 + int32_t(card.size()) * 128;
+    std::string f = Header() + Slot(0, 0, 128, 0) + Slot(0, 0, 256, 0, dict);
+    for (size_t i = 0; i < card.size(); ++i)
+      f += Slot(i == 0 ? 0 : 256 + int32_t(i - 1) * 128, i == 0 ? 128 : 0, i == 0 ? c2At : 0,
+                i + 1 < card.size() ? 256 + int32_t(i + 1) * 128 : 0, card[i]);
+    return f + Slot(0, 256, 0, 0, c2);
+  };
+  const struct {
+    const char *What;
+    std::vector<std::string> Card;
+    bool Damaged; // the searches that pass C1 tell it
+    bool ViewDamaged;
+  } cases[] = {
+      {"one slot, whole", {one}, false, false},
+      {"one slot, its key zeroed", {zeroed(one, 0, 6)}, true, true},
+      {"one slot, its key's name zeroed", {zeroed(one, 0, 2)}, true, true},
+      {"one slot, all its groups zeroed", {zeroed(one, 0, one.size())}, false, false},
+      {"three slots, whole", {head, middle, last}, false, false},
+      {"three slots, its key zeroed", {zeroed(head, 0, 6), middle, last}, true, true},
+      {"three slots, the first zeroed", {std::string(112, '\0'), middle, last}, true, true},
+      {"three slots, the middle zeroed", {head, std::string(112, '\0'), last}, false, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    FileBytesWrite(Name, file(c.Card));
+    TLxBase base;
+    Open(base);
+    // Zeros over all its groups leave an empty record, as sound as one written so.
+    const bool emptied = c.Card.front() == zeroed(one, 0, one.size());
+    // The search for the card itself and for the one after it.
+    for (const char *code : {"C1", "C2"}) {
+      SCOPED_TRACE(code);
+      ASSERT_TRUE(base.RecordGo(1));
+      const bool found = base.RecordFind("К", code);
+      EXPECT_EQ(base.Error.Failed(), c.Damaged);
+      EXPECT_EQ(found, !c.Damaged && (std::string(code) == "C2" || !emptied));
+      base.Error.Clear();
+    }
+    // The key read from the card, and the card prepared for a change.
+    ASSERT_TRUE(base.SlotGo(256));
+    std::string key;
+    EXPECT_EQ(base.FieldRead("К", key), !c.Damaged && !emptied);
+    EXPECT_EQ(key, c.Damaged || emptied ? "" : "C1");
+    EXPECT_EQ(base.Error.Failed(), c.Damaged);
+    base.Error.Clear();
+    ASSERT_TRUE(base.SlotGo(256));
+    EXPECT_EQ(base.Edit(), !c.ViewDamaged);
+    EXPECT_EQ(base.Error.Failed(), c.ViewDamaged);
+    base.Error.Clear();
+    base.BaseClose();
+  }
+}
+
 TEST_F(LxBaseTest, AFailedWriteLeavesTheFileAsItWas) {
   TLxBase base;
   Create(base);

@@ -44,6 +44,16 @@ protected:
     return text;
   }
   std::string Document() { return Shown("FormMain", {"EditTel", "EditYear", "EditOKVED"}); }
+  // The document opened over its damaged file: told in a box naming the file, never shown.
+  void ToldNeverOpened(const std::string &Name) {
+    const std::vector<std::string> boxes = Run({{"FormMain", [](QDialog *d) {
+                                                   ADD_FAILURE() << "opened: EditTel="
+                                                                 << FieldText(d, "EditTel");
+                                                   ClickButton(d, "BitBtnCancel");
+                                                 }}});
+    ASSERT_FALSE(boxes.empty()) << "refused without a word";
+    EXPECT_NE(boxes.back().find(Name), std::string::npos) << Utf8OfCp1251(boxes.back());
+  }
 };
 
 TEST_F(PfrFaultsTest, Rsv1_2015SaveOnAFailingDiskIsToldAndLosesNothing) {
@@ -125,13 +135,46 @@ TEST_F(PfrFaultsTest, Rsv1_2015ZerosInsideItsCardsLastSlotAreToldNeverShownEmpty
   std::string bytes = FileBytes(name);
   bytes.replace(data + 2, 100, std::string(100, '\0'));
   FileBytesWrite(name, bytes);
-  const std::vector<std::string> boxes = Run({{"FormMain", [](QDialog *d) {
-                                                 ADD_FAILURE() << "opened: EditTel="
-                                                               << FieldText(d, "EditTel");
-                                                 ClickButton(d, "BitBtnCancel");
-                                               }}});
-  ASSERT_FALSE(boxes.empty()) << "refused without a word";
-  EXPECT_NE(boxes.back().find(name), std::string::npos) << Utf8OfCp1251(boxes.back());
+  ToldNeverOpened(name);
+}
+
+// Zeros over the calculation's card, of one slot or of three: over its key, its first slot,
+// the data of its first slot or a middle slot; each told with a box naming the file, never
+// opened as an empty new calculation.
+TEST_F(PfrFaultsTest, Rsv1_2015ZerosOverItsCardAreToldNeverShownEmpty) {
+  const std::string name = Job + "Main.LXB";
+  const std::string tail(200, 'p');
+  const struct {
+    const char *What;
+    bool Long;      // the card taking three slots
+    int Slot;       // which slot of the card
+    int From, Size; // the bytes zeroed, from the slot's start
+  } cases[] = {
+      {"the key", false, 0, 16, 12},
+      {"the key's name", false, 0, 16, 1},
+      {"the first slot's data", false, 0, 16, 112},
+      {"the whole first slot", false, 0, 0, 128},
+      {"the key of a long card", true, 0, 16, 12},
+      {"the first slot's data of a long card", true, 0, 16, 112},
+      {"the whole first slot of a long card", true, 0, 0, 128},
+      {"a middle slot's data", true, 1, 16, 112},
+      {"a whole middle slot", true, 1, 0, 128},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    OsFileDelete(name);
+    const std::vector<int32_t> at = RecordsAppend(name, {{{"К", "Код"}},
+                                                         {{"К", "Основные"},
+                                                          {"OKVED", "01.11"},
+                                                          {"Tel", "4951111111"},
+                                                          {"UpolnUL", c.Long ? tail : "p"}}});
+    EXPECT_EQ(Shown("FormMain", {"EditTel"}), "EditTel=4951111111\n") << "the sound card";
+    std::string bytes = FileBytes(name);
+    const size_t slot = size_t(LxBaseHeaderSize + at[1] + c.Slot * 128);
+    bytes.replace(slot + size_t(c.From), size_t(c.Size), std::string(size_t(c.Size), '\0'));
+    FileBytesWrite(name, bytes);
+    ToldNeverOpened(name);
+  }
 }
 
 } // namespace

@@ -276,6 +276,13 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
     Category = at->second.second;
     return at->second.first;
   };
+  // Each chosen person's last record: only once it is written is the person's new card whole.
+  std::unordered_map<std::string, size_t> last;
+  for (size_t k = 0; k < records.size(); ++k)
+    if (records[k].Record().Items().FieldCount("КФ") != 0 && chosen.count(records[k].Code()))
+      last[records[k].Code()] = k;
+  // The old cards of the persons under way, by search key: they give way once the new card is.
+  std::unordered_map<std::string, std::string> pending;
   TRunFrame frame(Import);
   const std::string total = StrOfInt(int32_t(records.size()));
   TLxBInfo person, payments;
@@ -302,11 +309,21 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
            CardWrite(Import, frame.Editor, person, payments, card);
       if (ok && own == made.end()) {
         made.emplace(key, card);
-        if (!old.empty())
-          OldCardDelete(Import, keys, key, old, person);
+        pending.emplace(key, old);
+      }
+      if (ok && last[code] == k) {
+        if (const auto at = pending.find(key); at != pending.end()) {
+          if (!at->second.empty())
+            OldCardDelete(Import, keys, key, at->second, person);
+          pending.erase(at);
+        }
       }
     }
     if (!ok) {
+      // A person stopped with records still to come keeps the card it had: the new card,
+      // holding only some of its records, goes.
+      for (const auto &[under, old] : pending)
+        Import.Use.CardDelete(0, made[under]);
       if (person.Items().empty())
         Import.CardGet(code, person);
       StopShow(PersonText(person, code));
@@ -316,8 +333,8 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
   // A marked person without a record of the year keeps no card; only after a walk that went
   // through, so that a stop never leaves a person without the card it had.
   for (size_t n = 0; n < Codes.size(); ++n) {
-    ProgressSet(Import, "Очистка: " + StrOfInt(int32_t(n)) + " / " +
-                            StrOfInt(int32_t(Codes.size()) - 1));
+    ProgressSet(Import,
+                "Очистка: " + StrOfInt(int32_t(n)) + " / " + StrOfInt(int32_t(Codes.size()) - 1));
     person.ItemsClear();
     if (!Import.CardGet(Codes[n], person))
       continue;
