@@ -28,9 +28,10 @@ protected:
   static TWindowStep SavedWith(const std::string &Tel) {
     return [Tel](QDialog *d) {
       auto *place = d->findChild<QComboBox *>(QStringLiteral("ComboBoxKodPlace"));
-      place->setCurrentIndex(place->findText(QStringLiteral("120"), Qt::MatchStartsWith));
+      place->setCurrentIndex(place->findText(QStringLiteral("213"), Qt::MatchStartsWith));
       Type(d, "EditTel", Tel);
       Type(d, "EditR2s010k3", "300000");
+      ClickButton(d, "BitBtnCalcAll");
       ClickButton(d, "BitBtnOK");
     };
   }

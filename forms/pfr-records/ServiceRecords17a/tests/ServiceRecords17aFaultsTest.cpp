@@ -26,17 +26,17 @@ protected:
             ClickButton(d, "BitBtnOK");
           }},
          {"FormSmallRaschet", [](QDialog *e) {
-            Type(e, "EditF", "Иванов");
-            Type(e, "EditI", "Иван");
-            Type(e, "EditO", "Иванович");
-            Type(e, "EditSNILS", "112-233-445 95");
+            TypeInto(e, "EditF", "Иванов");
+            TypeInto(e, "EditI", "Иван");
+            TypeInto(e, "EditO", "Иванович");
+            TypeInto(e, "EditSNILS", "112-233-445 95");
             ClickButton(e, "BitBtnOK");
           }}});
     ASSERT_EQ(Shown("FormMain", {"EditSTJD"}), "EditSTJD=1\n");
   }
   static TWindowStep SavedWith(const std::string &Job) {
     return [Job](QDialog *d) {
-      Type(d, "EditBossJob", Job);
+      TypeInto(d, "EditBossJob", Job);
       ClickButton(d, "BitBtnOK");
     };
   }

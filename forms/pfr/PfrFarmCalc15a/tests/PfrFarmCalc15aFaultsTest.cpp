@@ -21,6 +21,7 @@ protected:
     // A calculation of one member for the whole year, as a sound session saved it.
     RecordsAppend(Job + "Main.LXB", {{{"К", "Код"}},
                                      {{"К", "Основные"},
+                                      {"Number", "1"},
                                       {"П22_И0", "Иванов"},
                                       {"П22_И1", "Иван"},
                                       {"П22_И2", "Иванович"},

@@ -15,7 +15,7 @@ protected:
   static TWindowStep SavedWith(const std::string &Sum, const std::string &Payer) {
     return [Sum, Payer](QDialog *d) {
       Type(d, "EditSum", Sum);
-      Type(d, "EditName1", Payer);
+      TypeInto(d, "EditName1", Payer);
       ClickButton(d, "BitBtnOK");
     };
   }
