@@ -2178,4 +2178,12 @@ TEST_F(FssCalc16bRunSigner, SignerIsTheCardsSenderOnly) {
 TEST_F(FssCalc16bWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
 
 } // namespace
+// A new 2016.07 report opened on a card: the correction number and the year in their forms,
+// the headcounts left empty as the card leaves them (only leaving a count puts "0" in it).
+TEST_F(FssCalc16bRun, NewReportOpensTheCountsAsTheCardLeavesThem) {
+  EXPECT_EQ(
+      OpenedTexts(Values, {"EditNomKorr", "EditYear", "EditPromRas", "EditKolRab", "EditWomen"}),
+      (std::vector<std::string>{"000", "2016", "", "", ""}));
+}
+
 } // namespace fsscalc16b
