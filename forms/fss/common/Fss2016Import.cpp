@@ -134,7 +134,7 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
     if (previous)
       for (const auto &[target, source] : Table7Previous)
         R.CellPut(target, R.Cell(source));
-    R.MarkModified();
+    // The program's own fill, repeatable from its sources: the change mark stays as it was.
     MsgOKTextLast("Сообщение", "OK", E.EndText);
   }
   R.BitBtnImport->setEnabled(true);

@@ -399,10 +399,11 @@ void TFssReport::TitlePageMake(QWidget *Page) {
       if (!t.CheckOnly && (t.Kind == TTitleKind::Pad2OrEmpty || t.Kind == TTitleKind::Pad3 ||
                            t.Kind == TTitleKind::Pad4 || t.Kind == TTitleKind::Integer ||
                            t.Kind == TTitleKind::RegNum10)) {
-        if (Edition.CellsNormalised || Edition.TitleExitsOnOpen)
+        if (Edition.CellsNormalised)
           EditExitSet(e, [this](QWidget *) { TitleNormalize(); });
-        else if (t.Kind == TTitleKind::Integer) // the count left, alone
-          EditExitSet(e, [this, t](QWidget *) { TitleKeyNormalize(t); });
+        else if (t.Kind == TTitleKind::Integer ||
+                 (Edition.TitleExitsOnOpen && t.Kind != TTitleKind::RegNum10))
+          EditExitSet(e, [this, t](QWidget *) { TitleKeyNormalize(t); }); // the field left, alone
       }
       break;
     }
@@ -1112,7 +1113,7 @@ void TFssReport::OrganisationRequisitesFill(bool Full) {
                     get(&TDllOrgs08a::FindBossName2OfCard)});
   for (const TCardField &f : Edition.CardFields)
     TextSet(Control(f.Control), get(f.Getter));
-  if (Edition.CellsNormalised || Edition.TitleExitsOnOpen)
+  if (Edition.CellsNormalised)
     TitleNormalize();
   std::string name;
   orgs->FindFirmNameCapOfCard(code, name);

@@ -152,10 +152,10 @@ struct TFssSwitches {
   // check; off, a cell left empty stays empty until the user leaves it.
   bool CellsNormalised;
   // Whether the correction number, the year and the number after the period take their forms
-  // ("001", "0014", "02") when the window opens and loads, and every title field its form after
-  // the card's requisites fill it or any of them is left; otherwise they stand as given until
-  // the check tidies them, and leaving a count puts only that count in its form. Normalised
-  // cells take them in any case.
+  // ("001", "0014", "02") when the window opens and loads, and each of them when it is left;
+  // otherwise they stand as given until the check tidies them. Leaving a count puts that count
+  // alone in its form; the card's requisites fill as the card holds them. Normalised cells
+  // take every form on opening, after the card and on leaving any title field.
   bool TitleExitsOnOpen;
   // Whether the KPP's check refuses a code beginning with "00"; otherwise only its length and
   // its characters are checked.

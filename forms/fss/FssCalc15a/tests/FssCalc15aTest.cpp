@@ -595,7 +595,18 @@ TEST_F(FssCalc15aImport, HalfYearByTheTariffScaleAndTheLimit) {
     EXPECT_EQ(r.Cell(key), value) << key;
   EXPECT_EQ(r.Cell("T2s1c4"), r.Cell("T2s2c4"));
   EXPECT_EQ(r.RowList("R1T31")->Store.Count(), 0);
-  EXPECT_TRUE(r.Modified);
+  EXPECT_FALSE(r.Modified);
+}
+
+// The 2015 import from the window's button leaves the change mark alone: Отменить after it
+// closes the window without asking.
+TEST_F(FssCalc15aImport, ImportThenCancelClosesWithoutAsking) {
+  ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB",
+                          {{"1", "01", {{"ИТ", MonthValues({{1, "1000"}})}}, {}, {}}}));
+  const std::vector<std::string> shown = ImportedThenCancelled(
+      [] { User().In("Собщение: Рабочий год").Answer(mrOK).In("Сообщение").Answer(mrOK); });
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[2], "Сообщение");
 }
 
 // The first quarter: the month before it is month 0, so the start of the period is 0; a base of
@@ -667,7 +678,7 @@ TEST_F(FssCalc15aImport, EachSourceMissingLeavesTheWindow) {
     ASSERT_EQ(boxes.size(), 2u) << c.Missing;
     EXPECT_EQ(boxes[1] == refused, !c.Imported) << c.Missing;
     EXPECT_EQ(r.Cell("T3s1c3"), c.Imported ? "1000.00" : "1.00") << c.Missing;
-    EXPECT_EQ(r.Modified, c.Imported) << c.Missing;
+    EXPECT_FALSE(r.Modified) << c.Missing;
     if (c.Imported) {
       EXPECT_EQ(r.Cell("T6s1c6"), c.Missing.empty() ? "0.2" : "") << c.Missing;
     }

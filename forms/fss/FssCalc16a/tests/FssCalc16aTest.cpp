@@ -765,6 +765,17 @@ TEST_F(FssCalc16aImport, WithoutTheRatesCardTheRateStaysEmpty) {
   EXPECT_EQ(r.Cell("T6s1k3"), "1000.00");
 }
 
+// The 2016 import from the window's button leaves the change mark alone: Отменить after it
+// closes the window without asking.
+TEST_F(FssCalc16aImport, ImportThenCancelClosesWithoutAsking) {
+  ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}}));
+  Persons("01", {{1, "1000"}});
+  const std::vector<std::string> shown = ImportedThenCancelled(
+      [] { User().In("Внимание!").Answer(mrOK).In("Сообщение").Answer(mrOK); });
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[2], "Сообщение");
+}
+
 // Without the personnel cards of the year the import is refused as without the persons file,
 // the window as it was.
 TEST_F(FssCalc16aImport, RefusedWithoutThePersonnelCards) {

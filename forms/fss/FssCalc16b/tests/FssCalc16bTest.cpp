@@ -1836,6 +1836,24 @@ TEST_F(FssCalc16bRun, RunLogsTheDocumentAroundItsWindow) {
   EXPECT_TRUE(opened + 20 == lines.end() || !opened[20].starts_with("1) - Организация"));
 }
 
+// The 2016.07 import from the window's button leaves the change mark alone: Отменить after it
+// closes the window without asking.
+TEST_F(FssCalc16bRun, ImportThenCancelClosesWithoutAsking) {
+  const std::string year = Tmp / "Vesk10/Data/2016/", staff = Tmp / "Ordel/Data/2016/";
+  std::filesystem::create_directories(OsNativePath(year));
+  std::filesystem::create_directories(OsNativePath(staff));
+  for (const char *book : {"Ktrf.LXB", "TaxFSS.LXB"})
+    ModuleCopy(std::string("System/") + book, System + book);
+  ASSERT_TRUE(FundsInitMake(year + "Init.LXB", {{"ФСС", "0.2"}}));
+  ASSERT_TRUE(DedUzavMake(year + "DedUzav.LXB",
+                          {{"1", "01", {{"ИТ", std::vector<std::string>(12, "1000")}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Иванов"}}}));
+  const std::vector<std::string> shown = ImportedThenCancelled(
+      [] { User().In("Внимание!").Answer(mrOK).In("Сообщение").Answer(mrOK); });
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[2], "Сообщение");
+}
+
 // The import over the funds product's files of 2016 beside the installation, the contribution
 // scale and the tariffs from the suite's own books.
 class FssCalc16bImport : public FssCalc16bWindow {
@@ -1915,7 +1933,7 @@ TEST_F(FssCalc16bImport, BaseAboveTheLimitFromTheQuartersSecondMonth) {
       {"T7m3", "3 месяц"},        {"T2s1c4", "0.00"},        {"T2s3c5", "X"}};
   Expect(cells, "first");
   EXPECT_EQ(r.RowList("R1T31")->Store.Count(), 0);
-  EXPECT_TRUE(r.Modified);
+  EXPECT_FALSE(r.Modified);
   // Twice: the same, every target emptied first.
   Import();
   Expect(cells, "twice");
@@ -2160,4 +2178,12 @@ TEST_F(FssCalc16bRunSigner, SignerIsTheCardsSenderOnly) {
 TEST_F(FssCalc16bWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
 
 } // namespace
+// A new 2016.07 report opened on a card: the correction number and the year in their forms,
+// the headcounts left empty as the card leaves them (only leaving a count puts "0" in it).
+TEST_F(FssCalc16bRun, NewReportOpensTheCountsAsTheCardLeavesThem) {
+  EXPECT_EQ(
+      OpenedTexts(Values, {"EditNomKorr", "EditYear", "EditPromRas", "EditKolRab", "EditWomen"}),
+      (std::vector<std::string>{"000", "2016", "", "", ""}));
+}
+
 } // namespace fsscalc16b

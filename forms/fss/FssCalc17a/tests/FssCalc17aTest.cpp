@@ -474,8 +474,9 @@ TEST_F(FssCalc17aChange, CardCodesSavedAndGivenBack) {
   TDocValues v = {"4-ФСС", ref, "2017", "06 / 1", "0", "20170714", "1"};
   User().In("FormMain").Then([](QDialog *d) {
     auto &r = *static_cast<fss::TFssReport *>(d);
-    EXPECT_EQ(r.Title("Шифр1"), "012");
-    EXPECT_EQ(r.Title("Шифр2"), "03");
+    // As the card holds them; the check puts them in their forms before the save.
+    EXPECT_EQ(r.Title("Шифр1"), "12");
+    EXPECT_EQ(r.Title("Шифр2"), "3");
     EXPECT_EQ(r.Title("Шифр3"), "");
     EXPECT_EQ(r.Title("МЕЖ"), "01");
     EXPECT_FALSE(r.Modified);

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -77,6 +78,22 @@ protected:
     });
     EXPECT_FALSE(WindowHost.Execute(V));
     return texts;
+  }
+  // The captions of the windows of a run of the host's Execute over an organisation's card in
+  // which the window's Импорт is pressed (Boxes scripts its boxes), then Отменить. A question
+  // before closing would come without a step and fail the test.
+  std::vector<std::string> ImportedThenCancelled(const std::function<void()> &Boxes) {
+    TDocValues v = Values;
+    v[dvFirm] = CardAdd("Ромашка");
+    User().Captions.clear();
+    User().In("FormMain").Then([](QDialog *d) {
+      ClickButton(d, "BitBtnImport");
+      ClickButton(d, "BitBtnCancel");
+    });
+    Boxes();
+    EXPECT_FALSE(WindowHost.Execute(v));
+    EXPECT_EQ(User().Pending(), 0u);
+    return User().Captions;
   }
   // The status bar's verdict on a legal entity's KPP.
   std::string KppVerdict(const char *Kpp) {
