@@ -65,13 +65,18 @@ TEST_F(Cert10aTest, OneRateAtTheKeysThemselves) {
 // The 2010 editor shows the sign each card carries and asks nothing: the form's parameters
 // hold no sign of their own.
 TEST_F(Cert10aTest, EachCardKeepsItsOwnSign) {
-  TScriptedPrompt User;
+  bool boxed = false;
+  User().In("Внимание!").Then([&boxed](QDialog *B) {
+    boxed = true;
+    B->done(mrOK);
+  });
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   TLxBase card;
   CardOf(card, OneLine);
   CardOf(card, {{"ФPr", "2"}});
   editor.RecordToForm(card);
-  EXPECT_TRUE(User.Calls.empty());
+  EXPECT_FALSE(boxed);
+  User().Reset();
   EXPECT_EQ(editor.Combo("ComboBoxPr")->currentIndex(), 1);
   TLxBase saved;
   editor.FormToRecord(saved);
