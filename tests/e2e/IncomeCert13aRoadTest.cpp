@@ -203,7 +203,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
     EXPECT_EQ(init["ПОФ"], "СИДОРОВА А.И.");
     EXPECT_EQ(init.count("ШКф"), 0u);
     auto card = FixtureCardRead(doc + "People.LXB", "1", "ФН");
-    EXPECT_EQ(card["ФФ"], "Иванов");
+    EXPECT_EQ(card["ФФ"], "ИВАНОВ");
     EXPECT_EQ(card.count("Nk"), 0u);
     EXPECT_EQ(card["ФС"], "1");
     EXPECT_EQ(card["СтавКол"], "2");
@@ -228,7 +228,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
         seen["xml"],
         {{"string(/*/@*[local-name()='ВерсФорм'])", "5.03"},
          {"count(//*[local-name()='Документ'])", "1"},
-         {"string(//*[local-name()='ФИО']/@*[local-name()='Фамилия'])", "Иванов"},
+         {"string(//*[local-name()='ФИО']/@*[local-name()='Фамилия'])", "ИВАНОВ"},
          {"count(//*[local-name()='СведДох'])", "2"},
          {"count(//*[local-name()='АдрМЖРФ'])", "1"},
          {"string(//*[local-name()='СГДНалПер']/@*[local-name()='НалИсчисл'])", "1560"}});
@@ -239,7 +239,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
          {"(21) Кузнецов Олег Петрович - Резидент", "   по ставке 13% (N=",
           "     Вычет: \"111=10000\"=>\"122=10000\" ИСПРАВЬТЕ!", "Импорт выполнен"})
       EXPECT_NE(seen["import"].find(line), std::string::npos) << line << "\n" << seen["import"];
-    auto imported = FixtureCardRead(doc + "People.LXB", "Кузнецов", "ФФ");
+    auto imported = FixtureCardRead(doc + "People.LXB", "КУЗНЕЦОВ", "ФФ");
     EXPECT_EQ(imported["ФTN"], "21");
     EXPECT_EQ(imported["0_НСк"], "П");
     EXPECT_EQ(imported["0_НИ"], "1300");
@@ -250,7 +250,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
          {"(21) Кузнецов Олег Петрович - Резидент", "   нет доходов и вычетов",
           "(22) Морозова Анна Ивановна - Резидент", "   по ставке 13% (N=", "Импорт выполнен"})
       EXPECT_NE(seen["taxcard"].find(line), std::string::npos) << line << "\n" << seen["taxcard"];
-    auto imported = FixtureCardRead(doc + "People.LXB", "Морозова", "ФФ");
+    auto imported = FixtureCardRead(doc + "People.LXB", "МОРОЗОВА", "ФФ");
     EXPECT_EQ(imported["ФTN"], "22");
     EXPECT_EQ(imported["СтавКол"], "1");
     EXPECT_EQ(imported["0_НСк"], "П");
@@ -264,10 +264,10 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
     const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
     for (const char *part :
          {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@",
-          "2.2. Фамилия, Имя, Отчество Иванов Иван Иванович", "3. Доходы, облагаемые по ставке 13%",
+          "2.2. Фамилия, Имя, Отчество ИВАНОВ ИВАН ИВАНОВИЧ", "3. Доходы, облагаемые по ставке 13%",
           "Страница 2", "12000.00", "Налоговый агент Бухгалтер", "СИДОРОВА А.И."})
       EXPECT_NE(printed.find(part), std::string::npos) << part << "\n" << printed;
-    EXPECT_NE(seen["reestr"].find("Иванов Иван Иванович"), std::string::npos) << seen["reestr"];
+    EXPECT_NE(seen["reestr"].find("ИВАНОВ ИВАН ИВАНОВИЧ"), std::string::npos) << seen["reestr"];
     EXPECT_NE(seen["reestr"].find("к файлу " + StrAfterLastChar(seen["xml"], '/')),
               std::string::npos)
         << seen["reestr"];
@@ -279,7 +279,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
     SCOPED_TRACE("stage: zeroing refused while a certificate is locked; the exchange file");
     EXPECT_NE(seen["zero"].find("Разблокировать"), std::string::npos) << seen["zero"];
     EXPECT_EQ(FixtureCardRead(doc + "People.LXB", "1", "ФН")["0_УУ"], "12000.00") << "not zeroed";
-    EXPECT_EQ(FixtureCardRead(exchange, "1", "ФН")["ФФ"], "Иванов");
+    EXPECT_EQ(FixtureCardRead(exchange, "1", "ФН")["ФФ"], "ИВАНОВ");
   }
   {
     SCOPED_TRACE("stage: the kind changed to the 2015 form through its module");
@@ -297,7 +297,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(DocCardField(SecondName, "КВ"), "\\ \\IncomeCert13a");
     const auto card = FixtureCardRead(second, "1", "ФН");
-    EXPECT_EQ(card.at("ФФ"), "Иванов");
+    EXPECT_EQ(card.at("ФФ"), "ИВАНОВ");
     EXPECT_EQ(card.at("0_СИн"), "125");
     EXPECT_EQ(card.count("И"), 0u) << "the lock stays behind";
   }

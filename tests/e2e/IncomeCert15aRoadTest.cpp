@@ -224,7 +224,7 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
     ASSERT_TRUE(opener.WasOpened(doc + "NDFL2.rtf"));
     EXPECT_EQ(TOffice::Sheets(doc + "NDFL2.rtf"), 2);
     const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
-    EXPECT_NE(printed.find("Иванов"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("ИВАНОВ"), std::string::npos) << printed;
     EXPECT_NE(printed.find("Химки г"), std::string::npos) << printed;
   }
   {
@@ -236,7 +236,7 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
         << seen["import"];
     EXPECT_NE(seen["import"].find("Импорт выполнен"), std::string::npos) << seen["import"];
     auto imported = FixtureCardRead(doc + "People.LXB", "10", "ФН");
-    EXPECT_EQ(imported["ФФ"], "Кузнецов");
+    EXPECT_EQ(imported["ФФ"], "КУЗНЕЦОВ");
     EXPECT_EQ(imported["0_НСк"], "П");
     EXPECT_EQ(imported["0_ДВк"], "114");
   }
@@ -248,7 +248,7 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
     EXPECT_EQ(init["ПИНН"], "7707083893");
     EXPECT_EQ(init["ПОКТМО"], "45382000");
     auto card = FixtureCardRead(doc + "People.LXB", "1", "ФН");
-    EXPECT_EQ(card["ФФ"], "Иванов");
+    EXPECT_EQ(card["ФФ"], "ИВАНОВ");
     EXPECT_EQ(card["Nk"], "00");
     EXPECT_EQ(card["РИ"], "141400");
     EXPECT_EQ(card["РГН"], "Химки");

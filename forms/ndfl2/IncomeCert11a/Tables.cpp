@@ -269,7 +269,7 @@ const ndfl2::TReestrRow Reestr = {
     .AgentSignature = "Подпись налогового агента",
     .SumsTaken = "Дата принятия в налоговый орган",
     .SumsOfficial = "Подпись работника налогового органа",
-    .SealGap = 3,
+    .SealGap = 2,
     .YearBold = true,
     .SumsFileStem = true};
 

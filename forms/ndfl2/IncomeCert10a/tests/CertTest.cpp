@@ -11,6 +11,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
@@ -59,6 +60,27 @@ TEST_F(Cert10aTest, OneRateAtTheKeysThemselves) {
       {"0_НС%", "none"}, {"0_УУ", "none"}, {"ФФ", "ОРЛОВ"}};
   for (const auto &[key, value] : kept)
     EXPECT_EQ(saved.FieldGet(key, "none"), value) << key;
+}
+
+// The 2010 editor shows the sign each card carries and asks nothing: the form's parameters
+// hold no sign of their own.
+TEST_F(Cert10aTest, EachCardKeepsItsOwnSign) {
+  bool boxed = false;
+  User().In("Внимание!").Then([&boxed](QDialog *B) {
+    boxed = true;
+    B->done(mrOK);
+  });
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, OneLine);
+  CardOf(card, {{"ФPr", "2"}});
+  editor.RecordToForm(card);
+  EXPECT_FALSE(boxed);
+  User().Reset();
+  EXPECT_EQ(editor.Combo("ComboBoxPr")->currentIndex(), 1);
+  TLxBase saved;
+  editor.FormToRecord(saved);
+  EXPECT_EQ(saved.FieldGet("ФPr", ""), "2");
 }
 
 // A certificate of the 2006 form after the change of kind, opened and saved once: the sex that

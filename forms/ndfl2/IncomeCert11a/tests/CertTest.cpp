@@ -1,6 +1,7 @@
 // The 2011 certificate: its print names the agent's OKATO under 1.3 and the order as amended in
 // 2011; its check makes no finding of a total income below the total deductions, which the 2013
 // check makes of the same card.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert11a/Tables.h"
 #include "forms/ndfl2/IncomeCert11a/tests/DocumentFixture.h"
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
@@ -18,9 +19,11 @@
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 
 namespace incomecert11a {
@@ -173,6 +176,52 @@ TEST_F(CertTest, TheLinesOfASectionAsThe2010FormHasThem) {
   EXPECT_EQ(hint, "Поле ручного ввода кода");
   EXPECT_EQ(saved, "saved");
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+}
+
+// The 2011 editor is the 2013 form's: a certificate of another sign opens with the sign of the
+// document's parameters, and a box says so; the 2010 editor keeps each card's own (its own test).
+TEST_F(CertTest, TheSignOfTheParametersTakesOverOnOpening) {
+  TCard card = Person;
+  card.emplace_back("ФPr", "1");
+  card.emplace_back("ФTN", "7");
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}}, card});
+  TDocValues values = NewValues();
+  std::string box;
+  int shown = -1;
+  User()
+      .In("FormI050Job")
+      .Then([](QDialog *w) {
+        static_cast<QComboBox *>(ChildNamed(w, "ComboBoxPriznak"))->setCurrentIndex(1);
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050")
+      .Then([](QDialog *l) {
+        for (QWidget *list : l->findChildren<QWidget *>())
+          if (list->objectName().endsWith(QStringLiteral("LxColLiListBox"))) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Home);
+          }
+        ClickButton(l, "BitBtnEdit");
+        ClickButton(l, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&box](QDialog *b) {
+        box = BoxText(b);
+        b->done(mrOK);
+      })
+      .In("FormP050Job")
+      .Then([&shown](QDialog *e) {
+        shown = static_cast<QComboBox *>(ChildNamed(e, "ComboBoxPr"))->currentIndex();
+        ClickButton(e, "BitBtnCancel");
+      });
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  EXPECT_EQ(box, "\rДля справки\r(1) Орлов Олег (TN=7) \r\rЗначение поля \"Признак\" исправлено!"
+                 "\r\rВ параметрах отчета для всех справок\rустановлено значение "
+                 "\"Признак=2\"\r");
+  EXPECT_EQ(shown, 1);
+  // Nothing is written until the card is saved.
+  EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "1", "ФН")["ФPr"], "1");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The 2011 registers opened from the list window and read back through LibreOffice: the
 // register names the agent's OKATO and ends in an empty "Итого:" row; a card of two rate
 // sections stands once in the register and twice on the sums sheet; a card without sections
-// is counted and listed, but has no sums.
+// is counted and listed, but has no sums; the register leaves two empty lines after its seal.
 #include "forms/ndfl2/IncomeCert11a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/ReestrMenuRead.h"
@@ -68,7 +68,10 @@ TEST_F(ReestrTest, TheRegistersOfThe2011Form) {
        {"СВЕДЕНИЙ О ДОХОДАХ ФИЗИЧЕСКИХ ЛИЦ ЗА 2011 ГОД", "Реестр № 17 от 10.02.2012 в 7701",
         "к файлу NO_NDFL2_7701_7701_7707083893770701001_20120210_",
         "ОКАТО налогового агента: 45286555000", "Признак представленных сведений: 1",
-        "по форме 2НДФЛ): 2", "Аксенов Иван", "30.02.1980", "Белов Олег", "Итого:"})
+        "по форме 2НДФЛ): 2", "Аксенов Иван", "30.02.1980", "Белов Олег", "Итого:",
+        // Two empty lines after the seal, one after each line of the tax office's.
+        "\tМ.П. (при наличии)\n\n\nДата представления в налоговый орган\t\t\n\nДата принятия в "
+        "налоговом органе\t\t\n\nДолжностное лицо налогового органа \t\t"})
     EXPECT_TRUE(Has(fns, part)) << part << "\n" << fns;
   EXPECT_FALSE(Has(fns, "ОКТМО")) << fns;
   EXPECT_FALSE(Has(fns, "Итого справок")) << fns;

@@ -171,7 +171,8 @@ TEST_F(CertPrintTest, ListPrintOfThe2013Form) {
                                      {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}}});
   ASSERT_TRUE(ListPrinted());
   const std::string text = TOffice::Text(Job + "NDFL2.rtf");
-  for (const char *part : {"Аксенов", "Борисов", "10000.00", "Налоговый агент Главный бухгалтер"})
+  // The editor that fills the print holds the names in capitals.
+  for (const char *part : {"АКСЕНОВ", "БОРИСОВ", "10000.00", "Налоговый агент Главный бухгалтер"})
     EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
   const size_t first = text.find("Приложение N 1");
   EXPECT_NE(text.find("Приложение N 1", first + 1), std::string::npos) << text;

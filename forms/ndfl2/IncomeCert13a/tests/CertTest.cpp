@@ -183,9 +183,13 @@ TEST_F(CertTest, MainPageOfThe2013Editor) {
                           [](QLabel *l) { return QtToCp(l->text()) == "Адрес про&жив."; }));
   for (const char *n : {"EditName", "EditDocNum", "EditINN"})
     EXPECT_EQ(ChildNamed(&editor, n)->font().capitalization(), QFont::AllUppercase) << n;
-  // The personnel number is grey.
+  // The personnel number is grey; the names are written in capitals.
   QWidget *tn = ChildNamed(&editor, "EditTN");
   EXPECT_EQ(tn->palette().color(QPalette::Base), tn->palette().color(QPalette::Button));
+  for (const char *n : {"EditName", "EditName1", "EditName2"}) {
+    editor.Edit(n)->setText(CpToQt("Аксенов"));
+    EXPECT_EQ(QtToCp(editor.Edit(n)->text()), "АКСЕНОВ") << n;
+  }
 }
 
 // The 2013 editor moves on with "+", "~", the back quote, "Ё" and "ё" and types none of them;

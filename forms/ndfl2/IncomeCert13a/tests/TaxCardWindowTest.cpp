@@ -143,13 +143,14 @@ TEST_F(TaxCardWindowTest, PersonsAfterEachAnswer) {
     EXPECT_NE(log.find("    - по ставке 9% (N=1)"), std::string::npos) << log;
 
     const auto first = Certificate("1");
-    const std::pair<const char *, const char *> keys[] = {{"ФФ", "Иванов"}, {"ФTN", "11"},
+    // The 2013 editor writes the names in capitals.
+    const std::pair<const char *, const char *> keys[] = {{"ФФ", "ИВАНОВ"}, {"ФTN", "11"},
                                                           {"СтавКол", "2"}, {"0_НСк", "П"},
                                                           {"1_НСк", "Д"},   {"0_НУ", "1560"}};
     for (const auto &[key, value] : keys)
       EXPECT_EQ(first.count(key) ? first.at(key) : "none", value) << key;
     EXPECT_EQ(Certificate("2")["0_НСк"], "Б");
-    EXPECT_EQ(Certificate("2")["ФФ"], "Шмидт");
+    EXPECT_EQ(Certificate("2")["ФФ"], "ШМИДТ");
     EXPECT_EQ(Certificate("3").empty(), !c.NoDataLoad);
     // Twelve monthly lines of the 2000 income, then the year's 117 deduction of the 13% section.
     const auto items = [this, &first](const char *Key) {
@@ -206,7 +207,7 @@ TEST_F(TaxCardWindowTest, CancelledAfterTheCurrentPerson) {
   EXPECT_EQ(Strings(protocol.end() - 3, protocol.end()),
             Strings({std::string(44, '='), "Импорт ОТМЕНЕН!", std::string(44, '=')}));
   EXPECT_NE(log.find("    Импорт ОТМЕНЕН"), std::string::npos) << log;
-  EXPECT_EQ(Certificate("1")["ФФ"], "Иванов");
+  EXPECT_EQ(Certificate("1")["ФФ"], "ИВАНОВ");
   EXPECT_TRUE(Certificate("2").empty());
 }
 

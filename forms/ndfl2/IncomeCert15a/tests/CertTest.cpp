@@ -463,6 +463,11 @@ TEST_F(CertTest, MainPageOfThe2015Editor) {
   // The status list is drawn yellow.
   EXPECT_EQ(editor.Combo("ComboBoxStatus")->palette().color(QPalette::Button),
             QColor(Qt::yellow));
+  // The names are kept in capitals, however they are typed or loaded.
+  for (const char *n : {"EditName", "EditName1", "EditName2"}) {
+    editor.Edit(n)->setText(CpToQt("Петров"));
+    EXPECT_EQ(QtToCp(editor.Edit(n)->text()), "ПЕТРОВ") << n;
+  }
   // The personnel number is grey beside the white number, and still takes what is typed.
   QWidget *tn = ChildNamed(&editor, "EditTN");
   EXPECT_EQ(tn->palette().color(QPalette::Base), tn->palette().color(QPalette::Button));

@@ -182,7 +182,8 @@ TEST_F(ImportTest, Through16aFrom2016) {
         "     Вычет: \"116=36000\"=>\"128=36000\" ПРОВЕРЬТЕ!", "Импорт выполнен"})
     EXPECT_TRUE(Has(protocol, line)) << line;
   const auto card = FixtureCardRead(Job + "People.LXB", "1", "ФН");
-  EXPECT_EQ(card.at("ФФ"), "Иванов");
+  // The 2015 editor writes the names in capitals.
+  EXPECT_EQ(card.at("ФФ"), "ИВАНОВ");
   EXPECT_EQ(card.at("0_НСк"), "П");
 }
 
