@@ -8,6 +8,7 @@
 #include "forms/pfr/common/farm/FarmSzv6Rtf.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 
 #include <QLineEdit>
@@ -76,6 +77,24 @@ TEST_F(PfrFarm12aSzv6Test, ThePagesCommandsTakeSection1AndThePacksAfterTheCalcul
   EXPECT_FALSE(Form->Modified);
   // A pack number takes five digits at most.
   EXPECT_EQ(Form->Edit("EditPachSZV61")->maxLength(), 5);
+}
+
+TEST_F(PfrFarm12aSzv6Test, ThePagesSumsAndCommandsCarryTheirHints) {
+  const std::pair<const char *, const char *> hints[] = {
+      {"EditSN", "Начислено страховых взносов с начала расчетного периода, страховая часть"},
+      {"EditNN", "Начислено страховых взносов с начала расчетного периода, накопительная часть"},
+      {"EditSU", "Уплачено с начала расчетного периода, страховая часть"},
+      {"EditNU", "Уплачено с начала расчетного периода, накопительная часть"},
+      {"BitBtnSZV61Xml", "Формирование XML-файла (СЗВ-6-1)"},
+      {"BitBtnADV62Xml", "Формирование XML-файла (АДВ-6-2)"},
+      {"BitBtnADV63", "Формирование, просмотр и печать документа"},
+      {"BitBtnSZV61", "Формирование, просмотр и печать документа"},
+      {"BitBtnADV62", "Формирование, просмотр и печать документа"}};
+  for (const auto &[name, hint] : hints) {
+    QWidget *w = Form->Control(name);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_EQ(QtToCp(w->toolTip()), hint) << name;
+  }
 }
 
 TEST_F(PfrFarm12aSzv6Test, TheSzv61FileWaitsForTheCheckTheAdv62FileDoesNot) {
