@@ -127,7 +127,8 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aPrintIsInArialWithTheFundsHeadingOnTwo
             "");
 }
 
-// The totals rows of the 2012 print: the members' 567 twips high, section 3's 284.
+// The totals rows of the 2012 print: the members' 567 twips high, section 3's 284, and their
+// borders.
 TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTotalsRowsTakeTheirHeights) {
   Members(1);
   static_cast<QCheckBox *>(Form->Control("CheckBoxR3ok"))->setChecked(true);
@@ -145,6 +146,23 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTotalsRowsTakeTheirHeights) {
   };
   EXPECT_EQ(height("Итого"), 567);
   EXPECT_EQ(height("Итого доначислено"), 284);
+  // Section 3's "Итого доначислено" is lined above and on its right only; the members' "Итого"
+  // all round.
+  const auto firstCell = [&rtf](const std::string &Text) {
+    const size_t at = rtf.find(" " + Text + "\\cell");
+    const size_t row = rtf.rfind("\\trowd", at);
+    const size_t start = rtf.find("\\clvertalc", row);
+    return rtf.substr(start, rtf.find("\\cellx", start) - start);
+  };
+  const std::string s3 = firstCell("Итого доначислено"), s2 = firstCell("Итого");
+  for (const char *side : {"\\clbrdrt\\brdrs", "\\clbrdrr\\brdrs"}) {
+    EXPECT_NE(s3.find(side), std::string::npos) << side;
+    EXPECT_NE(s2.find(side), std::string::npos) << side;
+  }
+  for (const char *side : {"\\clbrdrl\\brdrs", "\\clbrdrb\\brdrs"}) {
+    EXPECT_EQ(s3.find(side), std::string::npos) << side;
+    EXPECT_NE(s2.find(side), std::string::npos) << side;
+  }
 }
 
 // The right edges and heights of the row definitions from the one that holds Text on: Rows

@@ -167,14 +167,17 @@ void Caption(TRtfPage &Page, const std::string &Text) {
 
 // One row of a table whose cells may span columns: Spans gives each cell's columns.
 void SpanRowWrite(TRtfPage &Page, const std::vector<int> &Edges, int Height,
-                  const std::vector<std::pair<int, TRtfCellText>> &Cells) {
+                  const std::vector<std::pair<int, TRtfCellText>> &Cells,
+                  int FirstSides = RtfSides) {
   std::vector<int> edges;
   int column = 0;
   for (const auto &[span, text] : Cells) {
     column += span;
     edges.push_back(Edges[size_t(column - 1)]);
   }
-  Page.RowDefWrite(Height, CellsOf(edges));
+  std::vector<TRtfCell> cells = CellsOf(edges);
+  cells.front().Sides = FirstSides;
+  Page.RowDefWrite(Height, cells);
   std::vector<TRtfCellText> texts;
   for (const auto &c : Cells)
     texts.push_back(c.second);
@@ -351,7 +354,7 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
                       .Bold = true,
                       .Text = P.TotalsSum ? Amount2(F, t) : t}});
   }
-  SpanRowWrite(Page, P.Edges, P.TotalHeight, total);
+  SpanRowWrite(Page, P.Edges, P.TotalHeight, total, P.TotalSides);
   Page.ParWrite(12);
   FarmPageFootWrite(Page);
   if (P.ParAfter)

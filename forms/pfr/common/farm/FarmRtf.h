@@ -91,6 +91,7 @@ struct TFarmListPrint {
   int RowHeight;
   int TotalSpan; // columns under "Итого"
   std::string TotalText = "Итого";
+  int TotalSides; // the borders of the cell under "Итого"
   int TotalHeight;
   int TotalSize;
   std::vector<int> Totals; // the list columns of the totals
