@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <regex>
+
 namespace pfrfarmcalc12a {
 namespace {
 
@@ -262,6 +264,11 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63InventoryShowsTheSumsAsTyped) {
   // The year box of the calendar year's row stays blank for 2010: one "X" for the year.
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "X"), 2);
   EXPECT_EQ(TOffice::Sheets(rtf), 1);
+  // The documents' count alone in font 0 (Times New Roman), its caption in Arial.
+  const std::string flat = TOffice::Flat(rtf);
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_TRUE(std::regex_search(bytes, std::regex(R"(\\f0\\fs20 \r\n1\\cell)")));
+  EXPECT_TRUE(OfficeRunStyled(flat, "Количество документов в пачке", "style:font-name=\"Arial\""));
 }
 
 // The pack's three prints place their rows as the forms measure them: each row's left edge and

@@ -455,7 +455,13 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
                          "Сведения о начисленных и уплаченных страховых взносах на обязательное "
                          "пенсионное страхование и страховом стаже застрахованного лица СЗВ-6-1",
                          RtfAlignLeft, RtfSides),
-                {9639, RtfSides, "1", -1, RtfAlignCentre, false, 20, 0, 4}}),
+                // The count in the document's default font, Times New Roman.
+                {.Edge = 9639,
+                 .Sides = RtfSides,
+                 .Text = "1",
+                 .Align = RtfAlignCentre,
+                 .VAlign = 4,
+                 .Font = 0}}),
       BlockRow({CellText(7371, "Иные входящие документы:_________________________", RtfAlignLeft,
                          RtfSides),
                 CellEmpty(9639, RtfSides)}),
