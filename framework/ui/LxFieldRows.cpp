@@ -153,6 +153,12 @@ void TLxFieldRows::Build(std::span<const TLxFieldRow> Rows,
       for (const char *item : row.Items)
         combo->addItem(CpToQt(item));
       combo->setCurrentIndex(-1);
+      if (row.Flags & LxYellow) {
+        QPalette p = combo->palette();
+        p.setColor(QPalette::Base, Qt::yellow);
+        p.setColor(QPalette::Button, Qt::yellow);
+        combo->setPalette(p);
+      }
       control = combo;
       break;
     }

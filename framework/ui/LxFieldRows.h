@@ -61,6 +61,7 @@ enum : unsigned {
   LxSuffixed = 4,     // the key is followed by the rows' KeySuffix
   LxCheckOnEnter = 8, // the live check also runs when the field gets the focus
   LxUpper = 16,       // an edit keeps its text in capitals, however it comes
+  LxYellow = 32,      // the control stands out on a yellow ground
 };
 
 // A rule: an editor's number for a condition of its state (the holder is a person, a

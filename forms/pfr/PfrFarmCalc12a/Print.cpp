@@ -12,7 +12,8 @@ using namespace pfrfarm;
 
 namespace {
 
-// Labels of this form stand on the right of their cells.
+// Labels of this form stand on the right of their cells. A row begins 28 twips left of the
+// margin, so a first cell is 28 wider than the edge it reaches.
 TRtfRun Label(int Width, const char *Text, int Align = RtfAlignRight, int Size = 16) {
   return FarmLabel(Width, Text, Align, Size);
 }
@@ -136,7 +137,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                     {.Size = 18, .Bold = true, .Align = RtfAlignCentre});
   Page.ParWrite(12);
   // 5: correction number and year.
-  row({.Runs = {Label(1985, "Номер корректировки"), FarmBoxes(3, VKorrect), Line(2835, RtfLeft),
+  row({.Runs = {Label(1985 + 28, "Номер корректировки"), FarmBoxes(3, VKorrect), Line(2835, RtfLeft),
                 FarmGap(284), FarmGap(283), Label(2268, "Календарный год"), FarmBoxes(4, VYear)}},
       false);
   row({.Height = 0,
@@ -145,7 +146,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                 FarmGap(3402), FarmGap(3402)}},
       false);
   // 6: liquidation.
-  row({.Runs = {Label(9355, "Прекращение деятельности"), FarmBoxes(1, VLikvid)}}, false);
+  row({.Runs = {Label(9355 + 28, "Прекращение деятельности"), FarmBoxes(1, VLikvid)}}, false);
   // 7: the head's name.
   row({.Height = 425, .Runs = {FarmWhole(9639 + 28, VHead, RtfAlignCentre)}}, false);
   row({.Height = 0,
@@ -155,44 +156,45 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                  .Size = 12,
                  .Bold = false}}});
   // 8-11: INN and OGRNIP, OKATO and OKVED, the insurance number, telephone and birth year.
-  row({.Runs = {Label(851, "ИНН"), FarmBoxes(12, VInn), Sided(Label(1134, "ОГРНИП")),
+  row({.Runs = {Label(851 + 28, "ИНН"), FarmBoxes(12, VInn), Sided(Label(1134, "ОГРНИП")),
                 FarmBoxes(15, VOgrnip)}});
-  row({.Runs = {Label(1134, "Код по ОКАТО"), FarmBoxes(11, VOkato), Label(1701, "Код по ОКВЭД"),
+  row({.Runs = {Label(1134 + 28, "Код по ОКАТО"), FarmBoxes(11, VOkato), Label(1701, "Код по ОКВЭД"),
                 FarmBoxes(2, VOkved), Separator(VOkved), FarmBoxes(2, VOkved), Separator(VOkved),
                 FarmBoxes(2, VOkved), FarmBoxes(1, VOkved, RtfLeft), FarmGap(1134)}});
   row({.Runs = {
-           Label(2835, "СНИЛС (страховой номер индивидуального лицевого счета)", RtfAlignRight, 16),
+           Label(2835 + 28, "СНИЛС (страховой номер индивидуального лицевого счета)", RtfAlignRight,
+                 16),
            FarmBoxes(3, VSnils), Separator(VSnils), FarmBoxes(3, VSnils), Separator(VSnils),
            FarmBoxes(3, VSnils), Separator(VSnils), FarmBoxes(2, VSnils), FarmGap(2835)}});
-  row({.Runs = {Label(2835, "Номер контактного телефона"), FarmBoxes(15, VTel),
+  row({.Runs = {Label(2835 + 28, "Номер контактного телефона"), FarmBoxes(15, VTel),
                 Sided(Label(1417, "Год рождения")), FarmBoxes(4, VYearBorn)}});
   // 12: the address, each value whole in its box, its rows one block.
   row({.Height = 284,
-       .Runs = {Label(1418, "почтовый индекс"), FarmWhole(1701, VIndex, RtfAlignCentre),
+       .Runs = {Label(1418 + 28, "почтовый индекс"), FarmWhole(1701, VIndex, RtfAlignCentre),
                 Label(6520, "Адрес ", RtfAlignCentre)}},
       false);
   const char *const places[] = {"регион", "район", "город", "населенный пункт", "улица"};
   for (int i = 0; i < 5; ++i)
     row({.Height = 284,
-         .Runs = {Label(1418, places[i]), FarmWhole(8221, VPlaces + i, RtfAlignCentre)}},
+         .Runs = {Label(1418 + 28, places[i]), FarmWhole(8221, VPlaces + i, RtfAlignCentre)}},
         false);
   row({.Height = 284,
-       .Runs = {Label(1418, "дом"), FarmWhole(1701, VHouse, RtfAlignCentre),
+       .Runs = {Label(1418 + 28, "дом"), FarmWhole(1701, VHouse, RtfAlignCentre),
                 Label(1701, "корпус (строение)"), FarmWhole(1701, VBlock, RtfAlignCentre),
                 Label(1701, "квартира (офис)"), FarmWhole(1417, VFlat, RtfAlignCentre)}});
   // 13-14: members, pages and sheets.
-  row({.Runs = {Label(5103, "Количество членов крестьянского (фермерского) хозяйства"),
+  row({.Runs = {Label(5103 + 28, "Количество членов крестьянского (фермерского) хозяйства"),
                 FarmBoxes(6, VNumber), FarmGap(2835)}},
       false);
-  row({.Runs = {Label(567 + 28, "На"), FarmBoxes(3, VPage), Label(1134, "страницах", RtfAlignLeft),
-                Label(5103, "с приложением подтверждающих документов или их копий на"),
-                FarmBoxes(3, VList), Label(1134, "листах", RtfAlignLeft)}});
+  row({.Runs = {Label(567 + 28, "На"), FarmBoxes(3, VPage), Label(850, "страницах", RtfAlignLeft),
+                Label(5953, "с приложением подтверждающих документов или их копий на"),
+                FarmBoxes(3, VList), Label(567, "листах", RtfAlignLeft)}});
   // 15-20: the payer's half and the fund's half.
   FarmHalves(Page, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
              "Заполняется работником ПФР\nСведения о представлении расчета", 5103);
   pfr::RtfDividerRowWrite(Page);
   row({.Runs = {FarmBoxes(1, VSigner),
-                {.Width = 4819,
+                {.Width = 4819 + 28,
                  .Sides = RtfRight,
                  .Text = "1 - глава крестьянского (фермерского) хозяйства,\n2 - представитель "
                          "главы крестьянского (фермерского) хозяйства",
@@ -250,7 +252,12 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
 namespace {
 
 const TFarmSection1Print Section1 = {
-    .Edges = {3969, 4536, 6237, 7938, 9639}, .Head = {}, .HeadRows = 0, .RowHeight = 567};
+    .Edges = {3969, 4536, 6237, 7938, 9639},
+    .Head = {},
+    .HeadRows = 0,
+    .HeadHeights = {284, 284},
+    .NumberHeight = 0,
+    .RowHeight = 567};
 
 using C = TFarmCellKind;
 
@@ -272,6 +279,8 @@ const TFarmListPrint Section2 = {
              {"накопительная часть", 1, 1, 7, 1}},
     .HeadRows = 2,
     .HeadSize = 12,
+    .HeadHeights = {284, 170},
+    .NumberHeight = 170,
     .Cells = {{C::Number},
               {C::Names, {"П22_И0", "П22_И1", "П22_И2"}},
               {C::Text, {"П22_НС"}},
@@ -283,6 +292,7 @@ const TFarmListPrint Section2 = {
               {C::Text, {"П22_Ф"}, RtfAlignRight, 18}},
     .RowHeight = 567,
     .TotalSpan = 6,
+    .TotalSides = RtfSides,
     .TotalHeight = 567,
     .TotalSize = 18,
     .Totals = {8, 9, 10},
@@ -304,6 +314,8 @@ const TFarmListPrint Section3 = {
              {"накопительная часть", 2, 1, 3, 1}},
     .HeadRows = 3,
     .HeadSize = 16,
+    .HeadHeights = {284, 284, 284},
+    .NumberHeight = 284,
     .Cells = {{C::Number, {}, RtfAlignCentre, 20},
               {C::Year, {"R3_Г"}, RtfAlignCentre, 20},
               {C::Sum, {"R3_ПФс"}, RtfAlignRight, 20},
@@ -312,6 +324,7 @@ const TFarmListPrint Section3 = {
     .RowHeight = 284,
     .TotalSpan = 2,
     .TotalText = "Итого доначислено",
+    .TotalSides = RtfTop | RtfRight,
     .TotalHeight = 284,
     .TotalSize = 20,
     .Totals = {2, 3, 4},

@@ -52,8 +52,8 @@ const std::vector<TLxFieldRow> TitleRows = FarmRowsJoin({{
     {.Name = "EditYear", .Label = "LabelYear", .Caption = "Календарный год", .Line = 4,
      .Keys = EditKeyDigits, .Key = "Year", .Flags = T, .Load = FarmKeptLoad},
     {.Name = "ComboBoxLikvid", .Label = "LabelLikvid", .Caption = "Прекращение деятельности",
-     .Line = 5, .Kind = K::Combo, .Items = Likvid, .Key = "Likvid", .Load = FarmCodeLoad,
-     .Save = FarmCodeSave},
+     .Line = 5, .Kind = K::Combo, .Items = Likvid, .Key = "Likvid", .Flags = LxYellow,
+     .Load = FarmCodeLoad, .Save = FarmCodeSave},
     {.Name = "EditNamePlatF", .Label = "LabelNamePlatF", .Caption = "ФИО плательщика", .Line = 6,
      .Key = "NamePlatF", .Flags = T, .Load = FarmKeptLoad},
     {.Name = "EditNamePlatI", .Line = 6, .Column = 2, .Key = "NamePlatI", .Flags = T,
@@ -106,9 +106,24 @@ const std::vector<TLxFieldRow> TitleRows = FarmRowsJoin({{
      .Key = "UpolnDoc", .Flags = T, .Load = FarmKeptLoad},
     }});
 
-// The personal-record page: loaded with an empty default, saved trimmed.
-const std::vector<TLxFieldRow> Szv6Rows = FarmSzv6Rows(false);
 // clang-format on
+
+// The personal-record page: loaded with an empty default, saved trimmed; its sums hinted.
+std::vector<TLxFieldRow> Szv6RowsHinted() {
+  std::vector<TLxFieldRow> rows = FarmSzv6Rows(false);
+  const std::pair<const char *, const char *> hints[] = {
+      {"EditSN", "Начислено страховых взносов с начала расчетного периода, страховая часть"},
+      {"EditNN", "Начислено страховых взносов с начала расчетного периода, накопительная часть"},
+      {"EditSU", "Уплачено с начала расчетного периода, страховая часть"},
+      {"EditNU", "Уплачено с начала расчетного периода, накопительная часть"}};
+  for (TLxFieldRow &r : rows)
+    for (const auto &[name, hint] : hints)
+      if (r.Name && std::string(r.Name) == name)
+        r.Hint = hint;
+  return rows;
+}
+
+const std::vector<TLxFieldRow> Szv6Rows = Szv6RowsHinted();
 
 const std::vector<TFarmColumn> &MemberColumns() {
   static const std::vector<TFarmColumn> c =

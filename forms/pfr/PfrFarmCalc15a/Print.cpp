@@ -148,7 +148,12 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
 namespace {
 
 const TFarmSection1Print Section1 = {
-    .Edges = {3402, 3969, 5387, 6804, 8222, 9639}, .Head = {}, .HeadRows = 0, .RowHeight = 1134};
+    .Edges = {3402, 3969, 5387, 6804, 8222, 9639},
+    .Head = {},
+    .HeadRows = 0,
+    .HeadHeights = {227},
+    .NumberHeight = 227,
+    .RowHeight = 1134};
 
 using C = TFarmCellKind;
 
@@ -169,6 +174,8 @@ const TFarmListPrint Section2 = {
              {"Дата окончания", 1, 1, 5, 1}},
     .HeadRows = 2,
     .HeadSize = 12,
+    .HeadHeights = {227, 227},
+    .NumberHeight = 227,
     .Cells = {{C::Number},
               {C::Names, {"П22_И0", "П22_И1", "П22_И2"}},
               {C::Text, {"П22_НС"}},
@@ -179,6 +186,7 @@ const TFarmListPrint Section2 = {
               {C::Text, {"П22_Ф"}, RtfAlignRight}},
     .RowHeight = 567,
     .TotalSpan = 6,
+    .TotalSides = RtfSides,
     .TotalHeight = 340,
     .TotalSize = 16,
     .Totals = {8, 9},
@@ -211,6 +219,8 @@ const TFarmListPrint Section3 = {
              {"на накопитель-ную пенсию", 2, 1, 9, 1}},
     .HeadRows = 3,
     .HeadSize = 12,
+    .HeadHeights = {227, 227, 227},
+    .NumberHeight = 227,
     .Cells = {{C::Number},
               {C::Text, {"R3_Осн"}},
               {C::Names, {"R3_И0", "R3_И1", "R3_И2"}},
@@ -224,6 +234,7 @@ const TFarmListPrint Section3 = {
               {C::Sum, {"R3_ОМС"}, RtfAlignRight}},
     .RowHeight = 567,
     .TotalSpan = 7,
+    .TotalSides = RtfSides,
     .TotalHeight = 340,
     .TotalSize = 16,
     .Totals = {9, 10, 11, 12},

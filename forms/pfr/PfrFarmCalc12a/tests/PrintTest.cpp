@@ -127,7 +127,8 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aPrintIsInArialWithTheFundsHeadingOnTwo
             "");
 }
 
-// The totals rows of the 2012 print: the members' 567 twips high, section 3's 284.
+// The totals rows of the 2012 print: the members' 567 twips high, section 3's 284, and their
+// borders.
 TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTotalsRowsTakeTheirHeights) {
   Members(1);
   static_cast<QCheckBox *>(Form->Control("CheckBoxR3ok"))->setChecked(true);
@@ -145,6 +146,106 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTotalsRowsTakeTheirHeights) {
   };
   EXPECT_EQ(height("Итого"), 567);
   EXPECT_EQ(height("Итого доначислено"), 284);
+  // Section 3's "Итого доначислено" is lined above and on its right only; the members' "Итого"
+  // all round.
+  const auto firstCell = [&rtf](const std::string &Text) {
+    const size_t at = rtf.find(" " + Text + "\\cell");
+    const size_t row = rtf.rfind("\\trowd", at);
+    const size_t start = rtf.find("\\clvertalc", row);
+    return rtf.substr(start, rtf.find("\\cellx", start) - start);
+  };
+  const std::string s3 = firstCell("Итого доначислено"), s2 = firstCell("Итого");
+  for (const char *side : {"\\clbrdrt\\brdrs", "\\clbrdrr\\brdrs"}) {
+    EXPECT_NE(s3.find(side), std::string::npos) << side;
+    EXPECT_NE(s2.find(side), std::string::npos) << side;
+  }
+  for (const char *side : {"\\clbrdrl\\brdrs", "\\clbrdrb\\brdrs"}) {
+    EXPECT_EQ(s3.find(side), std::string::npos) << side;
+    EXPECT_NE(s2.find(side), std::string::npos) << side;
+  }
+}
+
+// The right edges and heights of the row definitions from the one that holds Text on: Rows
+// rows, each "height: edge edge ...".
+std::vector<std::string> RowsFrom(const std::string &Rtf, const std::string &Text, int Rows) {
+  std::vector<std::string> out;
+  // The cell's text stands after a blank or a line end of its format group.
+  size_t at = Rtf.find(Text + "\\cell");
+  while (at != std::string::npos && at > 0 && Rtf[at - 1] != ' ' && Rtf[at - 1] != '\n')
+    at = Rtf.find(Text + "\\cell", at + 1);
+  if (at == std::string::npos)
+    return {"missing " + Text};
+  size_t row = Rtf.rfind("\\trowd", at);
+  for (int i = 0; i < Rows && row != std::string::npos; ++i) {
+    const size_t next = Rtf.find("\\trowd", row + 1);
+    const std::string def = Rtf.substr(row, Rtf.find("\\pard", row) - row);
+    const std::regex height(R"(\\trrh(-?[0-9]+))"), edge(R"(\\cellx(-?[0-9]+))");
+    std::smatch m;
+    std::string line = std::regex_search(def, m, height) ? m[1].str() + ":" : "?:";
+    for (auto it = std::sregex_iterator(def.begin(), def.end(), edge); it != std::sregex_iterator();
+         ++it)
+      line += " " + (*it)[1].str();
+    out.push_back(line);
+    row = next;
+  }
+  return out;
+}
+
+// The title page of the 2012 form: each row's cells end on the edges the form gives, from the
+// margin (the rows begin 28 twips left of it).
+TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
+  Members(1);
+  Printed();
+  const std::string rtf = FileBytes(Job + "RSV2.RTF");
+  const struct {
+    const char *Text;
+    std::vector<int> Edges; // the first edges of the row, in order
+  } rows[] = {
+      {"Номер корректировки", {1985, 2269, 2552, 2836, 5671}},
+      {"Прекращение деятельности", {9355, 9639}},
+      {"ИНН", {851}},
+      {"Код по ОКАТО", {1134}},
+      {"СНИЛС (страховой номер индивидуального лицевого счета)", {2835}},
+      {"Номер контактного телефона", {2835}},
+      {"почтовый индекс", {1418, 3119, 9639}},
+      {"регион", {1418, 9639}},
+      {"дом", {1418, 3119, 4820, 6521, 8222, 9639}},
+      {"Количество членов крестьянского (фермерского) хозяйства", {5103}},
+      {"На", {567, 851, 1134, 1418, 2268, 8221, 8505, 8788, 9072, 9639}},
+      {"Данный расчет представлен (код)", {256, 5103}},
+  };
+  for (const auto &r : rows) {
+    const std::vector<std::string> found = RowsFrom(rtf, r.Text, 1);
+    ASSERT_EQ(found.size(), 1u) << r.Text;
+    std::string want;
+    for (int e : r.Edges)
+      want += " " + StrOfInt(e);
+    const std::string edges = found[0].substr(found[0].find(':') + 1);
+    EXPECT_EQ(edges.substr(0, want.size()), want) << r.Text << ": " << found[0];
+  }
+}
+
+// The heads of the section tables take the heights of the form: section 1's two rows 284 and
+// its numbering row as high as its text, section 2's 284 and 170 with a numbering row of 170,
+// section 3's rows all 284.
+TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aSectionHeadsTakeTheirHeights) {
+  Members(1);
+  static_cast<QCheckBox *>(Form->Control("CheckBoxR3ok"))->setChecked(true);
+  Form->List(ListRazdel3).Store().Add({"2012", "1200", "300.00", "150.5"});
+  Printed();
+  const std::string rtf = FileBytes(Job + "RSV2.RTF");
+  const auto heights = [&rtf](const std::string &Text, int Rows) {
+    std::vector<std::string> h;
+    for (const std::string &r : RowsFrom(rtf, Text, Rows))
+      h.push_back(r.substr(0, r.find(':')));
+    return h;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(heights("Наименование показателя", 4), (V{"284", "284", "0", "567"}));
+  EXPECT_EQ(heights("Ф.И.О. члена крестьянского (фермерского) хозяйства", 4),
+            (V{"284", "170", "170", "567"}));
+  EXPECT_EQ(heights("Период, за который выявлены и доначислены страховые взносы", 5),
+            (V{"284", "284", "284", "284", "284"}));
 }
 
 } // namespace

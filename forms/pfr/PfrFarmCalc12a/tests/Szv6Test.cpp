@@ -8,11 +8,14 @@
 #include "forms/pfr/common/farm/FarmSzv6Rtf.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <regex>
 
 namespace pfrfarmcalc12a {
 namespace {
@@ -76,6 +79,24 @@ TEST_F(PfrFarm12aSzv6Test, ThePagesCommandsTakeSection1AndThePacksAfterTheCalcul
   EXPECT_FALSE(Form->Modified);
   // A pack number takes five digits at most.
   EXPECT_EQ(Form->Edit("EditPachSZV61")->maxLength(), 5);
+}
+
+TEST_F(PfrFarm12aSzv6Test, ThePagesSumsAndCommandsCarryTheirHints) {
+  const std::pair<const char *, const char *> hints[] = {
+      {"EditSN", "Начислено страховых взносов с начала расчетного периода, страховая часть"},
+      {"EditNN", "Начислено страховых взносов с начала расчетного периода, накопительная часть"},
+      {"EditSU", "Уплачено с начала расчетного периода, страховая часть"},
+      {"EditNU", "Уплачено с начала расчетного периода, накопительная часть"},
+      {"BitBtnSZV61Xml", "Формирование XML-файла (СЗВ-6-1)"},
+      {"BitBtnADV62Xml", "Формирование XML-файла (АДВ-6-2)"},
+      {"BitBtnADV63", "Формирование, просмотр и печать документа"},
+      {"BitBtnSZV61", "Формирование, просмотр и печать документа"},
+      {"BitBtnADV62", "Формирование, просмотр и печать документа"}};
+  for (const auto &[name, hint] : hints) {
+    QWidget *w = Form->Control(name);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_EQ(QtToCp(w->toolTip()), hint) << name;
+  }
 }
 
 TEST_F(PfrFarm12aSzv6Test, TheSzv61FileWaitsForTheCheckTheAdv62FileDoesNot) {
@@ -243,6 +264,44 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63InventoryShowsTheSumsAsTyped) {
   // The year box of the calendar year's row stays blank for 2010: one "X" for the year.
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "X"), 2);
   EXPECT_EQ(TOffice::Sheets(rtf), 1);
+  // The documents' count alone in font 0 (Times New Roman), its caption in Arial.
+  const std::string flat = TOffice::Flat(rtf);
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_TRUE(std::regex_search(bytes, std::regex(R"(\\f0\\fs20 \r\n1\\cell)")));
+  EXPECT_TRUE(OfficeRunStyled(flat, "Количество документов в пачке", "style:font-name=\"Arial\""));
+}
+
+// The pack's three prints place their rows as the forms measure them: each row's left edge and
+// its cells' right edges counted from the margin.
+TEST_F(PfrFarm12aSzv6Test, ThePacksPrintsStandOnTheFormsEdgesFromTheMargin) {
+  const struct {
+    const char *File;
+    std::function<void(TRtfPage &)> Write;
+    std::vector<std::string> Rows; // "left: edge edge ..."
+  } prints[] = {
+      {"ADV62.rtf",
+       [this](TRtfPage &Page) { ADV62RtfWrite(*Form, Page, Szv61MarksOf("2013")); },
+       {"-57: 7293 14695", "-57: 1683 4301 5423 13598 14691", "-57: 3104 11173 14626",
+        "-57: 925 1208 2420 2696 3922 4216 4804 5099 11173 14626",
+        "-57: 374 1738 4120 6502 7895 14596", "-57: 3062 3196 8327 8461 9595"}},
+      {"ADV63.rtf",
+       [this](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, Szv61MarksOf("2013")); },
+       {"-57: 7106 9695", "-57: 1683 4301 5423 8598 9691", "-57: 3553 7293 9743"}},
+      {"0001SZV6.rtf",
+       [this](TRtfPage &Page) { SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2013")); },
+       {"-108: 426 10081", "-108: 3544 6521 10065", "-57: 7293 9695",
+        "-57: 1808 4344 5457 8611 9695"}},
+  };
+  for (const auto &p : prints) {
+    const std::string rtf = Job + p.File;
+    ASSERT_TRUE(RtfFileWrite(rtf, p.Write)) << p.File;
+    std::vector<std::string> rows;
+    // The left edge and the cells' edges; the cell gap left out.
+    for (const std::string &r : RtfRowPlaces(FileBytes(rtf)))
+      rows.push_back(r.substr(0, r.find(' ')) + r.substr(r.find(':')));
+    for (const std::string &want : p.Rows)
+      EXPECT_NE(std::find(rows.begin(), rows.end(), want), rows.end()) << p.File << " " << want;
+  }
 }
 
 TEST_F(PfrFarm12aSzv6Test, APrintFileHeldByAnotherOpenerIsReportedAndNotShown) {

@@ -215,7 +215,7 @@ TEST_F(PfrFarm12aWindowTest, ACalculationWithAnAddressIsFilledSavedAndReadBack) 
 // Section 1 of the 2012 form reads as the form: its title, the pension head over columns 3
 // and 4, the column numbers 1 to 5, the row captions and codes beside the cells; the window fits
 // a 1366x768 screen.
-TEST_F(PfrFarm12aWindowTest, SectionOneShowsTheFormsHeadsBesideItsCells) {
+TEST_F(PfrFarm12aWindowTest, SectionOneShowsTheFormsHeadsBesideItsCellsAndTheCessationListIsYellow) {
   TDocValues v = NewValues(Head());
   User().In(Window).Then([](QDialog *d) {
     TFarmMain &f = Main(d);
@@ -229,6 +229,8 @@ TEST_F(PfrFarm12aWindowTest, SectionOneShowsTheFormsHeadsBesideItsCells) {
              "5", "100", "в том числе за предыдущие расчетные периоды"}),
         std::vector<std::string>());
     EXPECT_EQ(f.Control("EditR1s100k6"), nullptr);
+    // The cessation list stands out on the title page.
+    EXPECT_EQ(f.Control("ComboBoxLikvid")->palette().color(QPalette::Button), QColor(Qt::yellow));
     // On a screen taller than 580 the window keeps its design height, not maximised.
     if (f.screen()->availableGeometry().height() > 580) {
       EXPECT_FALSE(f.windowState() & Qt::WindowMaximized);

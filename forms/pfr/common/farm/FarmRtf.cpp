@@ -167,31 +167,35 @@ void Caption(TRtfPage &Page, const std::string &Text) {
 
 // One row of a table whose cells may span columns: Spans gives each cell's columns.
 void SpanRowWrite(TRtfPage &Page, const std::vector<int> &Edges, int Height,
-                  const std::vector<std::pair<int, TRtfCellText>> &Cells) {
+                  const std::vector<std::pair<int, TRtfCellText>> &Cells,
+                  int FirstSides = RtfSides) {
   std::vector<int> edges;
   int column = 0;
   for (const auto &[span, text] : Cells) {
     column += span;
     edges.push_back(Edges[size_t(column - 1)]);
   }
-  Page.RowDefWrite(Height, CellsOf(edges));
+  std::vector<TRtfCell> cells = CellsOf(edges);
+  cells.front().Sides = FirstSides;
+  Page.RowDefWrite(Height, cells);
   std::vector<TRtfCellText> texts;
   for (const auto &c : Cells)
     texts.push_back(c.second);
   Page.TextCellsWrite(texts);
 }
 
-void NumberingRowWrite(TRtfPage &Page, const std::vector<int> &Edges, int Size) {
+void NumberingRowWrite(TRtfPage &Page, const std::vector<int> &Edges, int Size, int Height) {
   std::vector<std::pair<int, TRtfCellText>> cells;
   for (size_t i = 0; i < Edges.size(); ++i)
     cells.push_back({1, {.Align = RtfAlignCentre, .Size = Size, .Text = StrOfInt(int(i) + 1)}});
-  SpanRowWrite(Page, Edges, 227, cells);
+  SpanRowWrite(Page, Edges, Height, cells);
 }
 
 } // namespace
 
 void FarmHeadWrite(TRtfPage &Page, const std::vector<int> &Edges,
-                   const std::vector<TFarmHeadCell> &Head, int Rows, int Size) {
+                   const std::vector<TFarmHeadCell> &Head, int Rows, int Size,
+                   const std::vector<int> &Heights) {
   for (int row = 0; row < Rows; ++row) {
     // Each column of the row belongs to the head cell that covers it; a cell that began in an
     // earlier row is merged with the one above.
@@ -215,7 +219,8 @@ void FarmHeadWrite(TRtfPage &Page, const std::vector<int> &Edges,
       texts.push_back(
           {.Align = RtfAlignCentre, .Size = Size, .Text = row == c->Row ? c->Text : ""});
     }
-    Page.RowDefWrite(227, cells);
+    Page.RowDefWrite(Heights.empty() ? 0 : Heights[std::min(size_t(row), Heights.size() - 1)],
+                     cells);
     Page.TextCellsWrite(texts);
   }
 }
@@ -231,10 +236,10 @@ void FarmSection1PageWrite(TFarmMain &F, TRtfPage &Page, const TFarmSection1Prin
     std::vector<TFarmHeadCell> head;
     for (const TFarmGridHead &h : FarmGridHeads(F.Edition.Grid, rows))
       head.push_back({h.Text, h.Row, h.Rows, h.Column, h.Columns});
-    FarmHeadWrite(Page, P.Edges, head, rows, 16);
+    FarmHeadWrite(Page, P.Edges, head, rows, 16, P.HeadHeights);
   } else
-    FarmHeadWrite(Page, P.Edges, P.Head, P.HeadRows, 16);
-  NumberingRowWrite(Page, P.Edges, 16);
+    FarmHeadWrite(Page, P.Edges, P.Head, P.HeadRows, 16, P.HeadHeights);
+  NumberingRowWrite(Page, P.Edges, 16, P.NumberHeight);
   for (const auto &[row, caption] : F.Edition.Grid.Rows) {
     // The captions as the window shows them: the row's label, its code label or code button.
     const auto shown = [&F](const std::string &Name, const std::string &Default) {
@@ -280,8 +285,8 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
     // The title the window shows over the list.
     const std::string &shown = F.Edition.Lists[P.List].Heading;
     Caption(Page, shown.empty() ? P.Heading : shown);
-    FarmHeadWrite(Page, P.Edges, P.Head, P.HeadRows, P.HeadSize);
-    NumberingRowWrite(Page, P.Edges, P.HeadSize);
+    FarmHeadWrite(Page, P.Edges, P.Head, P.HeadRows, P.HeadSize, P.HeadHeights);
+    NumberingRowWrite(Page, P.Edges, P.HeadSize, P.NumberHeight);
   };
   head();
   TLxColLi &l = list.List();
@@ -349,7 +354,7 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
                       .Bold = true,
                       .Text = P.TotalsSum ? Amount2(F, t) : t}});
   }
-  SpanRowWrite(Page, P.Edges, P.TotalHeight, total);
+  SpanRowWrite(Page, P.Edges, P.TotalHeight, total, P.TotalSides);
   Page.ParWrite(12);
   FarmPageFootWrite(Page);
   if (P.ParAfter)

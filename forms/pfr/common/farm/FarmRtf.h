@@ -85,10 +85,13 @@ struct TFarmListPrint {
   // rows' height and how many stand on a page, the totals row's height, text size and sums.
   int HeadRows;
   int HeadSize;
+  std::vector<int> HeadHeights; // one a head row (0: as high as its text)
+  int NumberHeight;             // the row that numbers the columns
   std::vector<TFarmPrintCell> Cells; // one a column
   int RowHeight;
   int TotalSpan; // columns under "Итого"
   std::string TotalText = "Итого";
+  int TotalSides; // the borders of the cell under "Итого"
   int TotalHeight;
   int TotalSize;
   std::vector<int> Totals; // the list columns of the totals
@@ -105,12 +108,15 @@ struct TFarmSection1Print {
   // grid, in the rows they take there.
   std::vector<TFarmHeadCell> Head;
   int HeadRows;
+  std::vector<int> HeadHeights; // one a head row; the last serves the rows after it
+  int NumberHeight;             // 0: as high as its text
   int RowHeight;
 };
 
 // A table head of merged cells.
 void FarmHeadWrite(TRtfPage &Page, const std::vector<int> &Edges,
-                   const std::vector<TFarmHeadCell> &Head, int Rows, int Size);
+                   const std::vector<TFarmHeadCell> &Head, int Rows, int Size,
+                   const std::vector<int> &Heights);
 void FarmSection1PageWrite(TFarmMain &F, TRtfPage &Page, const TFarmSection1Print &P);
 // The pages of a list; nothing for a list whose presence tick is clear.
 void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P);

@@ -459,7 +459,13 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
                          "Сведения о начисленных и уплаченных страховых взносах на обязательное "
                          "пенсионное страхование и страховом стаже застрахованного лица СЗВ-6-1",
                          RtfAlignLeft, RtfSides),
-                {9639, RtfSides, "1", -1, RtfAlignCentre, false, 20, 0, 4}}),
+                // The count in the document's default font, Times New Roman.
+                {.Edge = 9639,
+                 .Sides = RtfSides,
+                 .Text = "1",
+                 .Align = RtfAlignCentre,
+                 .VAlign = 4,
+                 .Font = 0}}),
       BlockRow({CellText(7371, "Иные входящие документы:_________________________", RtfAlignLeft,
                          RtfSides),
                 CellEmpty(9639, RtfSides)}),
@@ -586,16 +592,16 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
   Page.TextParWrite(
       v[vName],
       {.Size = 24, .Bold = true, .Align = RtfAlignCentre, .Underline = true, .Font = Arial});
-  RtfBlocksWrite(Page, ListPage(), v, -108, Arial);
+  RtfBlocksWriteAt(Page, ListPage(), v, -108, Arial);
   Page.Put("\\pard \\ql \\li0\\ri0\\widctlpar\\faauto\\adjustright\\rin0\\lin0\\itap0 "
            "{\\fs1\\page\\par}");
   // The form page.
-  RtfBlocksWrite(Page, FormHead(), v, -57, Arial);
-  RtfBlocksWrite(Page, InfoType(), v, -108, Arial);
-  RtfBlocksWrite(Page, FormBody(), v, -57, Arial);
+  RtfBlocksWriteAt(Page, FormHead(), v, -57, Arial);
+  RtfBlocksWriteAt(Page, InfoType(), v, -108, Arial);
+  RtfBlocksWriteAt(Page, FormBody(), v, -57, Arial);
   const std::vector<TRtfBlock> periods = PeriodRows(Periods, v);
-  RtfBlocksWrite(Page, periods, v, -57, Arial);
-  RtfBlocksWrite(Page, FormEnd(), v, -57, Arial);
+  RtfBlocksWriteAt(Page, periods, v, -57, Arial);
+  RtfBlocksWriteAt(Page, FormEnd(), v, -57, Arial);
   DateLineWrite(Page);
   Page.EndWrite();
 }
@@ -622,7 +628,7 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
   TRtfHeadEdition head = LegacyRtfHead(567, "");
   head.Page = {16838, 11906, 1134, 1134, 567, 567};
   Page.HeadWrite(head);
-  RtfBlocksWrite(Page, Adv62Blocks(), v, -57, Arial);
+  RtfBlocksWriteAt(Page, Adv62Blocks(), v, -57, Arial);
   DateLineWrite(Page);
   Page.EndWrite();
 }
@@ -635,9 +641,9 @@ void ADV63RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
     v[dMarks + i] = Marks[i];
 
   Page.HeadWrite(LegacyRtfHead(567, ""));
-  RtfBlocksWrite(Page, Adv63Blocks(), v, -57, Arial);
-  RtfBlocksWrite(Page, Adv63Sums(), v, -108, Arial);
-  RtfBlocksWrite(Page, Adv63Signature(), v, -57, Arial);
+  RtfBlocksWriteAt(Page, Adv63Blocks(), v, -57, Arial);
+  RtfBlocksWriteAt(Page, Adv63Sums(), v, -108, Arial);
+  RtfBlocksWriteAt(Page, Adv63Signature(), v, -57, Arial);
   DateLineWrite(Page);
   Page.EndWrite();
 }

@@ -23,6 +23,7 @@ struct TRtfCellOf {
   int VAlign = 2;        // as TRtfCell
   const char *Lead = ""; // of a value: a plain text before it, the value then underlined
   const char *Tabs = ""; // of a label: its tab stops, as TRtfRun
+  int Font = -1;         // the document's font of this cell alone; -1: the blocks' font
 };
 
 // A block of the body: a gap (an empty paragraph of Gap half-points), a row, or a paragraph.
