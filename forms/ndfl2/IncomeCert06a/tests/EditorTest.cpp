@@ -430,7 +430,7 @@ TEST_F(Editor06aTest, TabReachesEveryFieldOfTheLineEditorAndGrid) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   Load(editor, Person);
   std::vector<std::string> passed;
-  const auto look = [&passed](std::initializer_list<const char *> Names) {
+  const auto look = [&passed](std::vector<const char *> Names) {
     return [&passed, Names](QDialog *d) {
       for (const char *name : Names)
         if (!(ChildNamed(d, name)->focusPolicy() & Qt::TabFocus))

@@ -380,7 +380,7 @@ TEST_F(Pages10aTest, TabPassesOverTheNamesTotalsAndMemoryButtons) {
   Load(editor, Person);
   ndfl2::TOneRatePages &p = *editor.OneRate;
   std::map<std::string, bool> tabbed;
-  const auto look = [&tabbed](const char *Dialog, std::initializer_list<const char *> Names) {
+  const auto look = [&tabbed](const char *Dialog, std::vector<const char *> Names) {
     return [&tabbed, Dialog, Names](QDialog *d) {
       for (const char *name : Names)
         tabbed[std::string(Dialog) + " " + name] =
