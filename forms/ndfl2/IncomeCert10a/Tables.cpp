@@ -103,7 +103,8 @@ const ndfl2::TCertRtf10Layout Layout2010 = {
 
 } // namespace
 
-const ndfl2::TCertRtfWriter PrintWriter = ndfl2::CertRtf10Writer(Layout2010);
+const ndfl2::TCertRtfWriter PrintWriter =
+    ndfl2::CertRtf10Writer(Layout2010, /*EmptyWhenNone=*/false);
 
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,

@@ -123,11 +123,8 @@ const ndfl2::TCertRtf10Layout Layout2011 = {
 
 // The head and the end are written whether the list holds certificates or not.
 const ndfl2::TCertRtfWriter &PrintWriter() {
-  static const ndfl2::TCertRtfWriter writer = [] {
-    ndfl2::TCertRtfWriter w = ndfl2::CertRtf10Writer(Layout2011);
-    w.EmptyWhenNone = false;
-    return w;
-  }();
+  static const ndfl2::TCertRtfWriter writer =
+      ndfl2::CertRtf10Writer(Layout2011, /*EmptyWhenNone=*/false);
   return writer;
 }
 

@@ -198,11 +198,8 @@ void PropertyNoticeRule(const ndfl2::TSection &S, const ndfl2::TCodeBooks &Books
 
 // The certificate of the order of 17.11.2010 as amended in 2013, printed without a check.
 // An empty list leaves NDFL2.rtf empty.
-const ndfl2::TCertRtfWriter PrintWriter = [] {
-  ndfl2::TCertRtfWriter w = ndfl2::CertRtf10Writer(ndfl2::CertRtf10Layout2013);
-  w.EmptyWhenNone = true;
-  return w;
-}();
+const ndfl2::TCertRtfWriter PrintWriter =
+    ndfl2::CertRtf10Writer(ndfl2::CertRtf10Layout2013, /*EmptyWhenNone=*/true);
 
 // The 2013 lines: its nine rules, the deductions of no month standard, property or other, the
 // keys that move on as Tab does, and the editor opening on the line's sum also when it adds.

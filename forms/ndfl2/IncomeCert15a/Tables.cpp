@@ -109,6 +109,7 @@ const ndfl2::TCertRtfLayout PrintLayout = {
     .NoticeWidths = {3969, 1134, 1134, 567, 1134, 1134, 1134},
     .TabLines = true,
     .PairsSorted = true,
+    .EmptyWhenNone = false,
     .Page = {11906, 16838, 993, 567, 567, 851, 397, 397},
 };
 

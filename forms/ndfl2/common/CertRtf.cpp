@@ -534,11 +534,15 @@ std::string CertTableCells(const std::vector<int> &Edges, const std::vector<int>
 const TCertRtfLayout CertRtfHeadLayout = {
     .Appendix = {"Приложение N 1 к приказу ФНС России от 30.10.2015 №ММВ-7-11/485@",
                  "в ред. Приказа ФНС России от 17.01.2018 №ММВ-7-11/19@"},
+    .AppendixGap = true,
     .Barcodes = {{1, {36, 72, ":DJJA*jabf:"}}, {2, {37, 72, "!3990-jabf!"}}},
     .Reorganisation = true,
     .Address = false,
     .DeductionHeading = "4. Стандартные, социальные и имущественные налоговые вычеты",
     .Footer = TCertRtfLayout::TFooter::Successor,
+    .TabLines = false,
+    .PairsSorted = false,
+    .EmptyWhenNone = false,
 };
 
 TCertRtfReport CertRtfReportOf(const TI050Use &Params, const std::string &DocDate) {
@@ -687,7 +691,8 @@ TCertRtfWriter CertRtfWriterOf(const TCertRtfLayout &Layout) {
           [&Layout](TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
                     const std::vector<TSection> &Sections) {
             CertRtfWrite(Page, Report, Person, Sections, Layout);
-          }};
+          },
+          Layout.EmptyWhenNone};
 }
 
 bool P050PrintAll(TFormP050 &List, TI050Use &Params, const TCertRtfLayout &Layout) {

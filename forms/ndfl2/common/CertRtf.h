@@ -51,7 +51,7 @@ struct TCertRtfPerson {
 struct TCertRtfLayout {
   // The appendix's lines above the title, and whether an empty line follows them.
   std::vector<std::string> Appendix;
-  bool AppendixGap = true;
+  bool AppendixGap;
   // The barcode glyphs by the parameters' font choice.
   std::vector<TRtfBarcodeChoice> Barcodes;
   // The agent's reorganisation under the agent; the person's address in Russia and abroad
@@ -70,9 +70,11 @@ struct TCertRtfLayout {
   // The agent's and the person's lines as the 2015 form has them: labels and underlined values
   // on tab stops (the status a row of its own), the form's name and code in the title's cell;
   // false: rows of cells.
-  bool TabLines = false;
+  bool TabLines;
   // A line's further deduction pairs printed in order of code, then sum; false: as entered.
-  bool PairsSorted = false;
+  bool PairsSorted;
+  // A print without certificates leaves the file empty (as TCertRtfWriter has it).
+  bool EmptyWhenNone;
   TRtfPageSize Page = {11906, 16838, 992, 709, 567, 851, 397, 397};
 };
 // The head edition's layout.
@@ -86,7 +88,7 @@ struct TCertRtfWriter {
       Write;
   // A print without certificates leaves the file empty: the head comes before the first one
   // written and the end after the last; false: both are always written.
-  bool EmptyWhenNone = false;
+  bool EmptyWhenNone;
 };
 
 // The document's head: the page of the layout, and the table style of its tab-stop lines.

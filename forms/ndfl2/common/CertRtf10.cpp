@@ -354,12 +354,13 @@ void CertRtf10Write(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf
   }
 }
 
-TCertRtfWriter CertRtf10Writer(const TCertRtf10Layout &Layout) {
+TCertRtfWriter CertRtf10Writer(const TCertRtf10Layout &Layout, bool EmptyWhenNone) {
   return {CertRtf10HeadWrite,
           [&Layout](TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
                     const std::vector<TSection> &Sections) {
             CertRtf10Write(Page, Report, Person, Sections, Layout, DateTextToday(""));
-          }};
+          },
+          EmptyWhenNone};
 }
 
 } // namespace ndfl2

@@ -48,6 +48,6 @@ void CertRtf10Write(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf
 // A sum of the tables: two decimals, "0.00" for nothing.
 std::string CertAmount2(const std::string &Text);
 // The writer of the layout, today's date in its title.
-TCertRtfWriter CertRtf10Writer(const TCertRtf10Layout &Layout);
+TCertRtfWriter CertRtf10Writer(const TCertRtf10Layout &Layout, bool EmptyWhenNone);
 
 } // namespace ndfl2
