@@ -334,6 +334,9 @@ void TFssReport::TitlePageMake(QWidget *Page) {
           for (const char *n : {"LabelKPP", "LabelKPPInfo", "EditKPP"})
             if (QWidget *w = Control(n))
               w->setEnabled(ul);
+          // A person's KPP stands greyed as the form's other closed fields.
+          if (QWidget *kpp = Control("EditKPP"))
+            EditColourSet(kpp, ul ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
           InnCheck();
           KppCheck();
         });
@@ -1063,8 +1066,11 @@ void TFssReport::SignerChange() {
   }
   const int item = c ? c->currentIndex() : -1;
   const bool on = Edition.SignerDocEnabled ? Edition.SignerDocEnabled(item) : item <= 1;
-  if (QWidget *doc = Control("EditDocUpoln"))
+  if (QWidget *doc = Control("EditDocUpoln")) {
     doc->setEnabled(on);
+    if (Edition.SignerDocEnabled)
+      EditColourSet(doc, on ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
+  }
   if (Edition.SignerDocEnabled)
     if (QWidget *label = Control("LabelDocUpoln"))
       label->setEnabled(on);

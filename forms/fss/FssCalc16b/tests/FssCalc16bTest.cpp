@@ -22,6 +22,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
@@ -38,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -51,6 +53,13 @@ namespace fsscalc16b {
 namespace {
 
 using TValues = std::map<std::string, std::string>;
+
+// Which of the standard colours an edit's ground is: the window's or the button face's.
+QPalette::ColorRole GroundOf(const QWidget *W) {
+  const QColor ground = W->palette().color(QPalette::Base);
+  EXPECT_NE(LxStandardColour(W, QPalette::Base), LxStandardColour(W, QPalette::Button));
+  return ground == LxStandardColour(W, QPalette::Button) ? QPalette::Button : QPalette::Base;
+}
 
 std::function<std::string(const std::string &)> GetOf(const TValues &V) {
   return [V](const std::string &Key) {
@@ -1499,6 +1508,18 @@ TEST_F(FssCalc16bWindow, TitlePageWordedAsTheForm) {
     signer->setCurrentIndex(item);
     EXPECT_EQ(fss::FormControl(r, "EditDocUpoln")->isEnabled(), enabled) << item;
     EXPECT_EQ(fss::FormControl(r, "LabelDocUpoln")->isEnabled(), enabled) << item;
+    EXPECT_EQ(GroundOf(fss::FormControl(r, "EditDocUpoln")), enabled ? QPalette::Base : QPalette::Button)
+        << item;
+  }
+  // A person's KPP is closed and greyed, a legal entity's open on the window's colour.
+  auto *person = static_cast<QRadioButton *>(fss::FormControl(r, "RadioButtonFL"));
+  auto *entity = static_cast<QRadioButton *>(fss::FormControl(r, "RadioButtonUL"));
+  for (const auto &[button, open] : {std::pair{person, false}, {entity, true}}) {
+    button->setChecked(true);
+    QWidget *kpp = fss::FormControl(r, "EditKPP");
+    EXPECT_EQ(kpp->isEnabled(), open);
+    EXPECT_EQ(fss::FormControl(r, "LabelKPP")->isEnabled(), open);
+    EXPECT_EQ(GroundOf(kpp), open ? QPalette::Base : QPalette::Button);
   }
   // The INN's verdict beside it.
   r.TitleSet("INN", "7707083893");
