@@ -45,6 +45,12 @@ fss::TFssEdition EditionMake() {
   });
   // The organisation's name above the title page stands grey too.
   e.Grey.push_back("EditFirm");
+  // The title page from the top as the form lays it.
+  e.TitleOrder = {"EditStrNum", "RadioButtonUL",  "EditKod_Podch", "EditNomKorr", "ComboBoxPeriod",
+                  "EditYear",   "ComboBoxLikvid", "EditName",      "EditINN",     "EditKPP",
+                  "EditOGRN",   "EditTelIsp",     "EditEmail",     "EditShifr1",  "EditARus",
+                  "ButtonARus", "EditKolRab",     "EditWomen",     "EditStr",     "EditKopDoc",
+                  "ComboBoxUpoln", "EditNameRuk", "EditDocUpoln",  "CheckBoxBefOK", "LabelBefOK"};
   e.BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете";
   e.PeriodGate = [](fss::TFssReport &R) {
     if (IntOfStr(R.Title("ГОД")) != 2016 || IntOfStr(R.PeriodCode()) != 6)

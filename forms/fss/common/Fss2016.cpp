@@ -650,6 +650,11 @@ TRowCalcTable RowCalcs() {
              "Скопировать стр.10 в стр.11");
   // Table 9.
   ColumnSums(t, "ButtonR2T9s4c2", "T9", "4", {"1", "3"}, {"c3"}, "", false, "Рассчитать (стр.1+3)");
+  // A single cell is copied, not summed: an empty one stays empty (table 2 row 16, table 5
+  // column 12, table 8 rows 7 and 11).
+  for (TRowCalc &c : t)
+    if (c.Operands.size() == 1 && c.Denominator.empty() && !c.Float && !c.Operands[0].Minus)
+      c.Copied = true;
   return t;
 }
 
@@ -724,11 +729,11 @@ TFssRowColumns List43() {
                    {true, true},
                    {true, true, false, TLxTotalMode::None, " 00.00.0000 "},
                    {true, true, false, TLxTotalMode::None, " 00.00.0000 "},
-                   {.Total = TLxTotalMode::DecimalSum, .Least = " 000000 "},
-                   {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 "},
-                   {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 "},
-                   {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 "},
-                   {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 "}},
+                   {.Total = TLxTotalMode::DecimalSum, .Least = " 000000 ", .Right = true},
+                   {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 ", .Right = true},
+                   {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 ", .Right = true},
+                   {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 ", .Right = true},
+                   {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 ", .Right = true}},
           .SelectAdded = false};
 }
 
@@ -746,6 +751,7 @@ std::vector<TFssListColumn> List61Look() {
     const bool plain = c == 3 || c >= 14;
     l[c].Head = plain ? captions[c] : " " + captions[c] + " ";
     l[c].Least = " " + (c < samples.size() ? samples[c] : c < 14 ? "0000000.00" : "00.00%") + " ";
+    l[c].Right = c >= 3; // the count, the bases and the tariffs
   }
   return l;
 }

@@ -260,6 +260,60 @@ TFssReport::~TFssReport() {
   Ini.OnValuesWrite = nullptr;
 }
 
+namespace {
+
+// The name a title row goes by: its field's, the first named control of a box or a row of
+// buttons.
+std::string TitleRowName(QLayoutItem *Item) {
+  if (QWidget *w = Item->widget()) {
+    if (!w->objectName().isEmpty())
+      return QtToCp(w->objectName());
+    for (QWidget *c : w->findChildren<QWidget *>())
+      if (!c->objectName().isEmpty())
+        return QtToCp(c->objectName());
+  } else if (QLayout *l = Item->layout()) {
+    for (int i = 0; i < l->count(); ++i)
+      if (QWidget *c = l->itemAt(i)->widget(); c && !c->objectName().isEmpty())
+        return QtToCp(c->objectName());
+  }
+  return {};
+}
+
+// Puts the title page's rows in the order the form lays them (each named by its field; a row
+// named nowhere follows them as it stood). None given: the keys' order, then the name, the
+// address and the termination mark.
+void TitleRowsOrder(QGridLayout *Grid, const std::vector<std::string> &Order) {
+  if (Order.empty())
+    return;
+  struct TCell {
+    QLayoutItem *Item;
+    int Column;
+  };
+  std::map<int, std::vector<TCell>> rows;
+  std::map<int, std::string> names;
+  for (int i = Grid->count() - 1; i >= 0; --i) {
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    Grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+    QLayoutItem *item = Grid->takeAt(i);
+    rows[row].push_back({item, column});
+    if (column == 1)
+      names[row] = TitleRowName(item);
+  }
+  std::vector<int> sequence;
+  for (const std::string &name : Order)
+    for (const auto &[row, n] : names)
+      if (n == name && std::find(sequence.begin(), sequence.end(), row) == sequence.end())
+        sequence.push_back(row);
+  for (const auto &[row, cells] : rows)
+    if (std::find(sequence.begin(), sequence.end(), row) == sequence.end())
+      sequence.push_back(row);
+  for (int at = 0; at < int(sequence.size()); ++at)
+    for (const TCell &c : rows[sequence[size_t(at)]])
+      Grid->addItem(c.Item, at, c.Column);
+}
+
+} // namespace
+
 void TFssReport::TitlePageMake(QWidget *Page) {
   auto *outer = new QVBoxLayout(Page);
   const kit::TOrgBar bar = kit::OrgBarMake(Page, outer, "Организаци&я");
@@ -442,6 +496,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
     note->setWordWrap(true);
     grid->addWidget(note, line++, 1);
   }
+  TitleRowsOrder(grid, Edition.TitleOrder);
   if (Edition.ListsYellow)
     for (QComboBox *c : Page->findChildren<QComboBox *>())
       c->setStyleSheet(QStringLiteral("QComboBox { background-color: yellow }"));

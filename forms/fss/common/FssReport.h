@@ -224,6 +224,10 @@ struct TFssEdition : TFssSwitches {
   std::vector<std::string> TabSkipped =
       {}; // controls the Tab key passes over (a click still reaches them)
   std::vector<std::string> Grey = {}; // title fields shown on the button face's colour
+  // The title page's rows from the top, each by its field ("EditARus" the address with its
+  // buttons' row "ButtonARus"); empty: the keys' order, then the name, the address and the
+  // termination mark.
+  std::vector<std::string> TitleOrder = {};
   // Hints of controls by name where a form gives them otherwise than its family (a caption's
   // "(стр.1 + ...)", a button's none).
   std::vector<std::pair<std::string, std::string>> Hints = {};

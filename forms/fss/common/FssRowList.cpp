@@ -167,8 +167,12 @@ void TFssRowList::Show() {
   List->setRowCount(Store.Count());
   for (int r = 0; r < Store.Count(); ++r) {
     const std::vector<std::string> row = Shown(Store.Row(r));
-    for (size_t c = 0; c < row.size(); ++c)
-      List->setItem(r, int(c), new QTableWidgetItem(CpToQt(row[c])));
+    for (size_t c = 0; c < row.size(); ++c) {
+      auto *item = new QTableWidgetItem(CpToQt(row[c]));
+      if (c < Columns.Look.size() && Columns.Look[c].Right)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      List->setItem(r, int(c), item);
+    }
   }
   if (keep >= 0 && keep < Store.Count())
     List->selectRow(keep);

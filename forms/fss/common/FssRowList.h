@@ -29,6 +29,8 @@ struct TFssListColumn {
   TLxTotalMode Total = TLxTotalMode::None;
   // The least text the column is as wide as; the head it shows when not its caption.
   std::string Least = {}, Head = {};
+  // Whether the column's cells stand right-aligned (amounts and counts); otherwise left.
+  bool Right = false;
 };
 
 struct TFssRowColumns {

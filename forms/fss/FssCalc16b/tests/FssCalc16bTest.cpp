@@ -34,6 +34,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -1534,6 +1535,47 @@ TEST_F(FssCalc16bWindow, TitlePageWordedAsTheForm) {
   EXPECT_TRUE(fss::FormLabel(r, "LabelBefOK").starts_with("Отметку рекомендуется ставить"));
 }
 
+// The title page's rows stand from the top in the form's order.
+TEST_F(FssCalc16bWindow, TitlePageRowsInTheFormsOrder) {
+  fss::TFssReport &r = *Form;
+  QLayout *page = fss::FormControl(r, "EditNomKorr")->parentWidget()->layout();
+  QGridLayout *grid = nullptr;
+  for (int i = 0; page && !grid && i < page->count(); ++i)
+    grid = qobject_cast<QGridLayout *>(page->itemAt(i)->layout());
+  ASSERT_TRUE(grid);
+  // The grid row holding the control, itself, in a box or in a row of buttons.
+  const auto rowOf = [&](const char *Name) {
+    QWidget *control = fss::FormControl(r, Name);
+    for (int i = 0; control && i < grid->count(); ++i) {
+      QLayoutItem *item = grid->itemAt(i);
+      const bool holds = item->widget() ? item->widget()->isAncestorOf(control) ||
+                                              item->widget() == control
+                                        : item->layout() && item->layout()->indexOf(control) >= 0;
+      if (holds) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        return row;
+      }
+    }
+    return -1;
+  };
+  const char *const order[] = {"EditStrNum", "RadioButtonFL", "EditKod_Podch", "EditNomKorr",
+                               "ComboBoxPeriod", "EditYear", "ComboBoxLikvid", "EditName",
+                               "EditINN", "EditKPP", "EditOGRN", "EditTelIsp", "EditEmail",
+                               "EditShifr3", "EditARus", "BitBtnARusClear", "EditKolRab",
+                               "EditWomen", "EditStr", "EditKopDoc", "ComboBoxUpoln",
+                               "EditNameRuk", "EditDocUpoln", "CheckBoxBefOK", "LabelBefOK"};
+  int above = -1;
+  for (const char *name : order) {
+    const int row = rowOf(name);
+    EXPECT_GT(row, above) << name;
+    above = row;
+  }
+  // The separate subdivision's number and the period's number share their fields' rows.
+  EXPECT_EQ(rowOf("EditStrNumObos"), rowOf("EditStrNum"));
+  EXPECT_EQ(rowOf("EditPromRas"), rowOf("ComboBoxPeriod"));
+}
+
 TEST_F(FssCalc16bWindow, OlderSignerReadAndRemovedFixedCellsNeverStored) {
   fss::TFssReport &r = *Form;
   TLxBase card;
@@ -1768,6 +1810,35 @@ TEST_F(FssCalc16bWindow, ListsSortedTotalledAndKeyed) {
   EXPECT_EQ(total(t61, 4), "150.50");
   t61.SortToggle(3);
   EXPECT_EQ(t61.Store.Value(0, "П61_Ч"), "9");
+  // Amounts and counts stand on the right: the patents' sums, and 6.1 from its count on.
+  const auto rightAt = [](const fss::TFssRowList &L) {
+    std::string marks;
+    for (int c = 0; c < L.List->columnCount(); ++c)
+      marks += L.List->item(0, c)->textAlignment() & Qt::AlignRight ? 'R' : 'L';
+    return marks;
+  };
+  EXPECT_EQ(rightAt(workers), "LLLLLL");
+  EXPECT_EQ(rightAt(patents), "LLLLLRRRRR");
+  EXPECT_EQ(rightAt(t61), "LLLRRRRRRRRRRRRR");
+}
+
+// The buttons that copy a cell take its text as it stands; an empty one stays empty.
+TEST_F(FssCalc16bWindow, CopyButtonsTakeTheTextAsItStands) {
+  fss::TFssReport &r = *Form;
+  struct TCase {
+    const char *Button, *Source, *Target, *Text;
+  };
+  for (const TCase &c : {TCase{"ButtonR1T2s16c2", "T2s15c4", "T2s16c4", ""},
+                         TCase{"ButtonR1T2s16c2", "T2s15c5", "T2s16c5", "12.5"},
+                         TCase{"ButtonR1T5s9c2", "T5s1c12", "T5s9c12", ""},
+                         TCase{"ButtonR2T8s7c2", "T8s8c4", "T8s7c4", ""},
+                         TCase{"ButtonR2T8s11c2", "T8s10c4", "T8s11c4", ""},
+                         TCase{"ButtonR2T8s11c2", "T8s10c4", "T8s11c4", "3.5"}}) {
+    r.CellTextSet(c.Source, c.Text);
+    r.CellTextSet(c.Target, "1.00");
+    static_cast<QPushButton *>(fss::FormControl(r, c.Button))->click();
+    EXPECT_EQ(r.Cell(c.Target), c.Text) << c.Button << " " << c.Target;
+  }
 }
 
 // The next period carries the cells and the lists' totals into their previous-period columns;
