@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace fss {
@@ -307,9 +308,30 @@ void TitleRowsOrder(QGridLayout *Grid, const std::vector<std::string> &Order) {
   for (const auto &[row, cells] : rows)
     if (std::find(sequence.begin(), sequence.end(), row) == sequence.end())
       sequence.push_back(row);
-  for (int at = 0; at < int(sequence.size()); ++at)
-    for (const TCell &c : rows[sequence[size_t(at)]])
+  // The Tab key walks the rows as they now stand.
+  std::vector<QWidget *> chain;
+  const auto take = [&chain](QWidget *W) {
+    if (W && (W->focusPolicy() & Qt::TabFocus))
+      chain.push_back(W);
+  };
+  for (int at = 0; at < int(sequence.size()); ++at) {
+    std::vector<TCell> &cells = rows[sequence[size_t(at)]];
+    std::sort(cells.begin(), cells.end(),
+              [](const TCell &A, const TCell &B) { return A.Column < B.Column; });
+    for (const TCell &c : cells) {
       Grid->addItem(c.Item, at, c.Column);
+      if (QWidget *w = c.Item->widget()) {
+        take(w);
+        for (QWidget *child : w->findChildren<QWidget *>())
+          take(child);
+      } else if (QLayout *l = c.Item->layout()) {
+        for (int i = 0; i < l->count(); ++i)
+          take(l->itemAt(i)->widget());
+      }
+    }
+  }
+  for (size_t i = 1; i < chain.size(); ++i)
+    QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 } // namespace

@@ -1574,6 +1574,11 @@ TEST_F(FssCalc16bWindow, TitlePageRowsInTheFormsOrder) {
   // The separate subdivision's number and the period's number share their fields' rows.
   EXPECT_EQ(rowOf("EditStrNumObos"), rowOf("EditStrNum"));
   EXPECT_EQ(rowOf("EditPromRas"), rowOf("ComboBoxPeriod"));
+  // The Tab key follows the rows: from the year to the termination mark, then the name.
+  EXPECT_EQ(fss::FormControl(r, "EditYear")->nextInFocusChain(),
+            fss::FormControl(r, "ComboBoxLikvid"));
+  EXPECT_EQ(fss::FormControl(r, "ComboBoxLikvid")->nextInFocusChain(),
+            fss::FormControl(r, "EditName"));
 }
 
 TEST_F(FssCalc16bWindow, OlderSignerReadAndRemovedFixedCellsNeverStored) {
