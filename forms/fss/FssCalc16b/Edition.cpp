@@ -45,6 +45,12 @@ fss::TFssEdition EditionMake() {
   });
   // The organisation's name above the title page stands grey too.
   e.Grey.push_back("EditFirm");
+  // "из них" and "женщин" are two labels before the count.
+  for (fss::TTitleKey &k : e.Title)
+    if (k.Key == "ЖЕН") {
+      k.Caption = " из них :";
+      k.Before = "женщин";
+    }
   // The title page from the top as the form lays it.
   e.TitleOrder = {"EditStrNum", "RadioButtonUL",  "EditKod_Podch", "EditNomKorr", "ComboBoxPeriod",
                   "EditYear",   "ComboBoxLikvid", "EditName",      "EditINN",     "EditKPP",

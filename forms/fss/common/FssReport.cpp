@@ -452,15 +452,18 @@ void TFssReport::TitlePageMake(QWidget *Page) {
         EditKeyPressSet(e, EditKeyDigits);
       // "EditINN" has the label "LabelINN", and so on.
       const std::string label = t.Control.starts_with("Edit") ? "Label" + t.Control.substr(4) : "";
-      if (t.After.empty()) {
+      if (t.After.empty() && t.Before.empty()) {
         place(caption, e, label);
       } else {
         auto *box = new QWidget(Page);
         auto *h = new QHBoxLayout(box);
         h->setContentsMargins(0, 0, 0, 0);
         e->setParent(box);
+        if (!t.Before.empty())
+          h->addWidget(new QLabel(Q(t.Before), box));
         h->addWidget(e);
-        h->addWidget(new QLabel(Q(t.After), box));
+        if (!t.After.empty())
+          h->addWidget(new QLabel(Q(t.After), box));
         h->addStretch(1);
         EditWidthFit(e, "0000000");
         place(caption, box, label);

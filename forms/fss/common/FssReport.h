@@ -70,6 +70,7 @@ struct TTitleKey {
   std::string Initial = {}; // the control's text before anything is loaded
   std::string Page = {};    // the tab whose table it stands above; none: the title page
   std::string After = {};   // a label after the control ("стр.")
+  std::string Before = {};  // a second label between the caption and the control ("женщин")
   std::string Hint = {};
   // Typed freely and put in its form by the check alone, as typed until then.
   bool CheckOnly = false;

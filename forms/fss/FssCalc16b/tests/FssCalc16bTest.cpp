@@ -1491,6 +1491,12 @@ TEST_F(FssCalc16bWindow, TitlePageWordedAsTheForm) {
   // Headed by the form's name and its full title.
   EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
   EXPECT_EQ(fss::FormLabel(r, "LabelTop1"), fss::f2016::Top1Order59);
+  // Two labels before the women's count: " из них :", then "женщин" beside the field.
+  EXPECT_EQ(fss::FormLabel(r, "LabelWomen"), " из них :");
+  std::vector<std::string> beside;
+  for (QLabel *l : fss::FormControl(r, "EditWomen")->parentWidget()->findChildren<QLabel *>())
+    beside.push_back(QtToCp(l->text()));
+  EXPECT_EQ(beside, std::vector<std::string>{"женщин"});
   QWidget *pages = fss::FormControl(r, "EditStr");
   bool after = false;
   for (QLabel *l : pages->parentWidget()->findChildren<QLabel *>())
