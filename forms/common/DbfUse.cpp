@@ -59,11 +59,17 @@ void TDBF_Use::Scan() {
   if (!TableOpen(table))
     return;
   ScanOpenedCall(table);
-  LiveRecords(table, [&] {
-    ScanRecordCall(table);
+  // Messages are let through after every record, deleted ones too, so a long run of deleted
+  // records neither freezes the window nor outlasts a stop asked meanwhile.
+  for (int32_t n = 1; n <= table.RecordCount; ++n) {
+    if (!table.RecordSeek(n))
+      break;
+    if (!table.RecordDeleted() && table.RecordRead())
+      ScanRecordCall(table);
     ProcessMessages();
-    return !Stop;
-  });
+    if (Stop)
+      break;
+  }
   ScanEndCall(table);
   table.DbfClose();
   ScanClosedCall(table);

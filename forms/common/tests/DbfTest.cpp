@@ -4,6 +4,7 @@
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
 #include "testkit/Office.h"
 #include "testkit/WholeWrite.h"
 #include "testkit/TestKit.h"
@@ -284,6 +285,19 @@ TEST_F(DbfTest, AScanVisitsLiveRecordsAndEndsWhereAHookStopsIt) {
   use.OnScanClosed = [&](TRERuve &) { events.push_back("closed"); };
   use.Scan();
   EXPECT_EQ(events, (Strings{"begin", "opened", "0001", "end", "closed"}));
+  // Messages pass after every record, the deleted one too; a stop asked there ends the scan
+  // before the next record.
+  int pumped = 0;
+  ProcessMessagesHandlerSet([&] {
+    if (++pumped == 2)
+      use.Stop = true;
+  });
+  events.clear();
+  use.OnScanRecord = [&](TRERuve &t) { events.push_back(t.FieldValue("NAME")); };
+  use.Scan();
+  ProcessMessagesHandlerSet({});
+  EXPECT_EQ(pumped, 2);
+  EXPECT_EQ(events, (Strings{"begin", "opened", "Ёлкина Анна", "end", "closed"}));
   // Deleting marks every live match.
   EXPECT_TRUE(use.RecordsOfFieldDelete("CODE", "0002"));
   events.clear();

@@ -5,6 +5,7 @@
 #include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/SingleRate.h"
 #include "framework/storage/LxCheck.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -58,8 +59,11 @@ struct TCheck {
   }
 };
 
+// Empty when the date reads as the card will store it, whatever its two separators.
 std::string DateFindings(const std::string &Text) {
-  if (Text.size() != 10 || Text[2] != '.' || Text[5] != '.')
+  if (TLxDate date; date.TextSet(Text))
+    return {};
+  if (Text.size() != 10)
     return "\rНеверен формат записи!";
   const int32_t d = IntOfStr(Text.substr(0, 2)), m = IntOfStr(Text.substr(3, 2)),
                 y = IntOfStr(Text.substr(6, 4));

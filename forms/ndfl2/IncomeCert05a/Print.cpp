@@ -77,8 +77,12 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
   CertRtfLine(P, "4.2.",
               "Номер уведомления, подтверждающего право на имущественный налоговый вычет ",
               sv("СИн"));
+  // The editor's print takes the date as the window shows it; a card's print, as it is stored.
   TLxDate d;
-  pair("4.3.", "Дата выдачи уведомления ", d.YMDSet(sv("СИд")) ? d.TextGet() : "",
+  const std::string noticeDate = !Person.NoticeDateShown.empty() ? Person.NoticeDateShown
+                                 : d.YMDSet(sv("СИд"))           ? d.TextGet()
+                                                                 : "";
+  pair("4.3.", "Дата выдачи уведомления ", noticeDate,
        "4.4. Код налогового органа, выдавшего уведомление  ", sv("СИфнс"));
   CertRtfLine(P, "4.5.", "Общая сумма предоставленных стандартных налоговых вычетов ", sv("СИУс"));
   CertRtfLine(P, "4.6.", "Общая сумма предоставленных имущественных налоговых вычетов ",

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -302,6 +303,7 @@ TFormLxARus::TFormLxARus(QWidget *Owner) : TLxFormMain(Owner) {
     auto *info = new QLabel(this);
     info->setObjectName(QStringLiteral("Label") + e->objectName().mid(4) + QStringLiteral("Info"));
     auto *label = new QLabel(CpToQt(caption), this);
+    label->setObjectName(QStringLiteral("Label") + e->objectName().mid(4));
     label->setBuddy(e);
     grid->addWidget(label, row, 0);
     grid->addWidget(e, row, 3);
@@ -313,6 +315,7 @@ TFormLxARus::TFormLxARus(QWidget *Owner) : TLxFormMain(Owner) {
   }
   grid->setColumnStretch(3, 1);
   for (int l = 0; l < AdrLevelCount; ++l) {
+    EditColourSet(EditCode[l], TLxFieldColour::ButtonFace);
     EditCode[l]->setFixedWidth(48);
     BitBtnClear[l]->setFixedWidth(24);
     if (ButtonShort[l])
@@ -466,6 +469,8 @@ void TFormLxARus::LevelButtonClick(int Level) {
     ButtonLevel[alCountry]->setFocus();
     return;
   }
+  // Disabling the panels moves the focus on; nothing chosen puts it back where it was.
+  QPointer<QWidget> before = focusWidget();
   EnabledSet(false);
   const bool chosen = Choose(Level);
   if (chosen)
@@ -473,6 +478,8 @@ void TFormLxARus::LevelButtonClick(int Level) {
   EnabledSet(true);
   if (chosen)
     (Level == alStreet ? static_cast<QWidget *>(EditHouse) : ButtonLevel[Level + 1])->setFocus();
+  else if (before)
+    before->setFocus();
 }
 
 void TFormLxARus::AbbrButtonClick(int Level) {

@@ -45,6 +45,9 @@ struct TCertRtfPerson {
   // sum) in the order shown.
   std::string Sex = {};
   std::vector<std::array<std::string, 3>> Transfers = {};
+  // The one rate's notice date as the editor shows it, also when it is no date; empty for a
+  // certificate printed from its card.
+  std::string NoticeDateShown = {};
 };
 
 // What an edition's form prints otherwise.

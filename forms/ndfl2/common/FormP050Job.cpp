@@ -839,6 +839,8 @@ TCertRtfPerson TFormP050Job::PrintPerson() {
   if (TransferList)
     for (const TTransferLine &l : TransferList->Lines())
       p.Transfers.push_back({l.OKATO, l.KBK, l.Sum});
+  if (OneRate)
+    p.NoticeDateShown = TextTrimmedOf(OneRate->EditRightDate);
   return p;
 }
 

@@ -169,10 +169,12 @@ TEST(CertPrint2005, ASheetACertificate) {
 }
 
 // A certificate printed from its editor, opened from the list of a document whose parameters
-// name the tax office 7713; Then answers what the print shows.
+// name the tax office 7713; Edit types into the editor before its print, Then answers what the
+// print shows.
 class CertPrint05aList : public TDocumentFixture {
 protected:
-  void PrintFromTheEditor(const std::function<void(TScriptedUser &)> &Then = {}) {
+  void PrintFromTheEditor(const std::function<void(TScriptedUser &)> &Then = {},
+                          const std::function<void(QDialog *)> &Edit = {}) {
     ASSERT_TRUE(BooksWrite());
     RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
                                        {{"К", "1"},
@@ -204,7 +206,9 @@ protected:
           ClickButton(w, "BitBtnCancel");
         })
         .In("FormP050Job")
-        .Then([](QDialog *e) {
+        .Then([Edit](QDialog *e) {
+          if (Edit)
+            Edit(e);
           ClickButton(e, "BitBtnPrint");
           ClickButton(e, "BitBtnCancel");
         });
@@ -221,6 +225,18 @@ TEST_F(CertPrint05aList, TheTitleNamesTheTaxOfficeOfTheParameters) {
   ASSERT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
   const std::string text = TOffice::Text(Job + "NDFL2.rtf");
   EXPECT_NE(text.find("за 2005 год № 1 в ИМНС 7713"), std::string::npos) << text;
+}
+
+// The notice date is printed as the editor shows it, also one that is no date (the card would
+// not keep it).
+TEST_F(CertPrint05aList, TheNoticeDateAsTheEditorShowsIt) {
+  TOpenerStandIn opener;
+  PrintFromTheEditor({}, [](QDialog *e) { TypeInto(e, "EditRightDate", "31.02.2005"); });
+  const std::string text = TOffice::Text(Job + "NDFL2.rtf");
+  const size_t label = text.find("Дата выдачи уведомления"), date = text.find("31.02.2005");
+  ASSERT_NE(date, std::string::npos) << text;
+  EXPECT_LT(label, date);
+  EXPECT_LT(date, text.find("4.4. Код налогового органа"));
 }
 
 // A print that cannot make its file names the file whole, however long its name.

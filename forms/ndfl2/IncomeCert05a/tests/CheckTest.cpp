@@ -94,6 +94,26 @@ TEST_F(Check05aTest, OneQuestionAtATimeInItsOrder) {
   EXPECT_FALSE(CardCheck(editor));
 }
 
+// A date of birth the card takes (its separators are not looked at) is not questioned, and is
+// stored as that date.
+TEST_F(Check05aTest, ABirthDateTheCardTakesIsNotQuestioned) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  CardLoad(editor, {{"К", "1"}, {"ФФ", "ОРЛОВ"}, {"ФИ", "ОЛЕГ"}, {"ФО", "ОЛЕГОВИЧ"}});
+  TextSet(editor.Edit("EditDateBorn"), "15/01/1980");
+  const auto texts = Asked(editor, 3);
+  EXPECT_TRUE(Result);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0], "\rНе указан кода документа!\r\rВыберите код документа из справочника!\r");
+  TLxBase card;
+  editor.FormToRecord(card);
+  EXPECT_EQ(card.FieldGet("ФДр", ""), "19800115");
+  // Ten characters that are no date still name what is wrong.
+  TextSet(editor.Edit("EditDateBorn"), "15/13/1980");
+  const auto wrong = Asked(editor, 4);
+  ASSERT_EQ(wrong.size(), 4u);
+  EXPECT_EQ(wrong[0], "\rДата рождения (15/13/1980) указана неверно!\r\rНеверно указан месяц!\r");
+}
+
 TEST_F(Check05aTest, TheTaxAgainstTheLinesAtTheRate) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   const TItems card = {{"К", "1"},

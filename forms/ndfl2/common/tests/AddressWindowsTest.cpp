@@ -13,6 +13,7 @@
 #include "testkit/TestKit.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -108,6 +109,25 @@ TEST_F(AddressWindowsTest, TheMenusClearCommandsAtCtrlAndTheirDigit) {
   w.hide();
 }
 
+// A picker left without a choice gives the focus back to the level's button the user pressed,
+// not to whatever control the disabled panels passed it to; the code edits are grey.
+TEST_F(AddressWindowsTest, APickerLeftWithoutAChoiceGivesTheFocusBack) {
+  TFormP030ARus w(Globals);
+  w.PartsSet(Arbat());
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  for (QLineEdit *code : w.EditCode)
+    EXPECT_EQ(code->palette().color(QPalette::Base), LxStandardColour(code, QPalette::Button))
+        << code->objectName().toStdString();
+  w.ButtonLevel[alStreet]->setFocus();
+  User().In("FormDStreet").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  QTest::keyClick(w.ButtonLevel[alStreet], Qt::Key_Space);
+  EXPECT_EQ(w.focusWidget(), w.ButtonLevel[alStreet]);
+  EXPECT_EQ(w.Key(alStreet), "770000000000002") << "nothing chosen, nothing reset";
+  w.hide();
+}
+
 // Each level's button tells what it picks; the "..." and clear buttons theirs.
 TEST_F(AddressWindowsTest, TheButtonsHints) {
   TFormLxARus w;
@@ -116,6 +136,26 @@ TEST_F(AddressWindowsTest, TheButtonsHints) {
   EXPECT_EQ(QtToCp(w.ButtonLevel[alCountry]->toolTip()), "Выбор страны из справочника");
   EXPECT_EQ(QtToCp(w.ButtonShort[alStreet]->toolTip()), "Выбор сокращения из справочника");
   EXPECT_EQ(QtToCp(w.BitBtnClear[alCity]->toolTip()), "Убрать значение адресного элемента");
+}
+
+// The typed fields' labels carry their captions, and the label beside each field counts what it
+// holds.
+TEST_F(AddressWindowsTest, TheTypedFieldsLabelsAndTheirLengths) {
+  TFormLxARus w;
+  for (const auto &[edit, caption] : {std::pair{"Postind", "&8. Индекс"},
+                                      {"House", "&2 Дом"},
+                                      {"Building", "Корпус"},
+                                      {"Flat", "Квартира"}}) {
+    const QString name = QString::fromLatin1(edit);
+    auto *label = w.findChild<QLabel *>(QStringLiteral("Label") + name);
+    ASSERT_NE(label, nullptr) << edit;
+    EXPECT_EQ(QtToCp(label->text()), caption);
+    EXPECT_EQ(label->buddy(), w.findChild<QLineEdit *>(QStringLiteral("Edit") + name));
+    TypeInto(&w, "Edit" + std::string(edit), "12А");
+    EXPECT_EQ(
+        w.findChild<QLabel *>(QStringLiteral("Label") + name + QStringLiteral("Info"))->text(),
+        QStringLiteral("3"));
+  }
 }
 
 TEST_F(AddressWindowsTest, TheTestsWithoutAClassifierWithBothAnswers) {
