@@ -29,6 +29,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -286,6 +287,68 @@ TEST_F(FssCalc16aWindow, TitleFieldsTakeTheFormsCharacters) {
                         {{"EditOKVED", "85,11 a", "85.11 a"}, {"EditR2OKVED", "85,1", "85.1"}});
   // The cipher's parts are free text: every key typed is taken.
   fss::FormTypingExpect(*Form, {{"EditShifr1", "7a", "7a"}, {"EditShifr2", "1/", "1/"}});
+}
+
+// Every row button carries this form's caption and hint, none where the form gives none (table
+// 1's "10" and "11" among them).
+TEST_F(FssCalc16aWindow, RowButtonsCaptionedAndHintedAsTheForm) {
+  fss::TFssReport &r = *Form;
+  const char *const t7Month = "Рассчитать сумму за отчетный квартал";
+  const struct {
+    const char *Button, *Caption, *Hint;
+  } buttons[] = {
+      {"ButtonR1T1s2c1d2", "за три месяца", ""},
+      {"ButtonR1T1s15c1d2", "за три месяца", ""},
+      {"ButtonR1T1s16c1d2", "за три месяца", ""},
+      {"ButtonR1T1s2c2", "2", ""},
+      {"ButtonR1T1s3c2", "3 ", ""},
+      {"ButtonR1T1s16c2", "16", ""},
+      {"ButtonR1T1s8c2", "8", ""},
+      {"ButtonR1T1s12c2", "12", ""},
+      {"ButtonR1T1s18c2", "18", "(стр.12 + стр.15 + стр.16 + стр.17)"},
+      {"ButtonR1T1s9c2", "9", "(стр.10 + стр.11)"},
+      {"ButtonR1T1s19c2", "19", "(стр.8 - стр.18), если > 0"},
+      {"ButtonR1T1s10c2", "10", ""},
+      {"ButtonR1T1s11c2", "11", ""},
+      {"ButtonR1T2s9c2", "9", ""},
+      {"ButtonR1T2s15c2", "15", ""},
+      {"ButtonR1T2s16c2", "16", ""},
+      {"ButtonR1T3s4c2", "4", "Расчет стр.1-2-3"},
+      {"ButtonR1T3s1c3", "<", ""},
+      {"ButtonR1T3s8c3", "<", ""},
+      {"ButtonR1T42s4c2", "4", ""},
+      {"ButtonR1T43s3c2", "3", ""},
+      {"ButtonR1T44s5c2", "5", ""},
+      {"ButtonR1T5s3c2", "3", "Расчет (стр.4+5)"},
+      {"ButtonR1T5s9c2", "8", "Расчет (стр.1+2+3+6+7)"},
+      {"ButtonR2T6s3k2", "3", ""},
+      {"ButtonR2T6s1k3", "<", ""},
+      {"ButtonR2T6s4k3", "<", ""},
+      {"ButtonR2T7s2c1d2", "за три месяца", t7Month},
+      {"ButtonR2T7s15c1d2", "за три месяца", t7Month},
+      {"ButtonR2T7s16c1d2", "за три месяца", t7Month},
+      {"ButtonR2T7s2c2", "2", ""},
+      {"ButtonR2T7s15c2", "15", ""},
+      {"ButtonR2T7s8c2", "8", "Рассчитать"},
+      {"ButtonR2T7s12c2", "12", ""},
+      {"ButtonR2T7s18c2", "18", "Рассчитать"},
+      {"ButtonR2T7s9c2", "9", "Расчет (стр.18-стр.8, если >=0)"},
+      {"ButtonR2T7s19c2", "19", "Расчет (стр.8-стр.18, если >=0)"},
+      {"ButtonR2T7s10c2", "10", "(стр.18 - стр.8), если > 0"},
+      {"ButtonR2T7s11c2", "11", "(стр.18 - стр.8), если > 0"},
+      {"ButtonR2T8s1c2", "1", "Рассчитать (стр.2 + стр.3)"},
+      {"ButtonR2T8s4c2", "4", "Рассчитать (стр.5 + стр.6)"},
+      {"ButtonR2T8s7c2", "7", "Рассчитать (стр.8)"},
+      {"ButtonR2T8s10c2", "10", "Рассчитать (стр.1+4+7+9)"},
+      {"ButtonR2T8s11c2", "11", "Скопировать стр.10 в стр.11"},
+      {"ButtonR2T9s4c2", "4", "Рассчитать (стр.1+3)"},
+  };
+  for (const auto &b : buttons) {
+    auto *w = qobject_cast<QPushButton *>(fss::FormControl(r, b.Button));
+    ASSERT_NE(w, nullptr) << b.Button;
+    EXPECT_EQ(QtToCp(w->text()), b.Caption) << b.Button;
+    EXPECT_EQ(QtToCp(w->toolTip()), b.Hint) << b.Button;
+  }
 }
 
 TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
@@ -896,6 +959,25 @@ TEST_F(FssCalc16aChange, NewReportOpensAndSavesItsCellsEmpty) {
                                .Tariff = "T6s5k3",
                                .Absent = "T1s1c3",
                                .Boxes = {"Ошибки"}});
+}
+
+// The card's type is read as a number: "01" is a person's card as "1" is; any other number, or
+// none, a legal entity's.
+TEST_F(FssCalc16aWindow, CardTypeReadAsANumber) {
+  const std::string ref = CardAdd("ИП Иванов", {"Иванов", "Иван", "Иванович"});
+  TDocValues v = Values;
+  v[dvFirm] = ref;
+  for (const auto &[type, person] : {std::pair{"01", true}, {"1", true}, {"2", false}, {"x", false}}) {
+    CardFieldsSet(ref, {{"Тип", type}});
+    bool fl = !person;
+    User().In("FormMain").Then([&fl](QDialog *d) {
+      fl = d->findChild<QRadioButton *>(QStringLiteral("RadioButtonFL"))->isChecked();
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(TestHost().Execute(v));
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(fl, person) << type;
+  }
 }
 
 // The 2016 form's signer is the card's sender only: nobody while the card names none, not
