@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -387,6 +388,57 @@ TEST_F(FssCalc16aWindow, CellsTakeTheirKindsKeysAndFormsOnLeaving) {
     EditExitRun(e);
     EXPECT_EQ(QtToCp(e->text()), c.Left) << c.Name << " " << c.Typed;
   }
+}
+
+// The title page's labels, and those beside the tables, as the form words them.
+TEST_F(FssCalc16aWindow, TitlePageWordedAsTheForm) {
+  fss::TFssReport &r = *Form;
+  const std::pair<const char *, const char *> labels[] = {
+      {"LabelStrNum", "Регистрационный номер страхователя"},
+      {"LabelKod_Podch", "Код подчиненности"},
+      {"LabelINN", "ИНН"},
+      {"LabelKPP", "КПП"},
+      {"LabelOGRN", "ОГРН (ОГРНИП)"},
+      {"LabelShifr1", "Шифр страхователя"},
+      {"LabelNameRuk", "Ф.И.О. руководителя, ИП, ФЛ, представителя страхователя"},
+      {"LabelTelIsp", "Номер телефона"},
+      {"LabelNomKorr", "Номер корректиковки"},
+      {"LabelYear", "Календарный год"},
+      {"LabelKolRab", "Среднесписочная численность работников"},
+      {"LabelWomen", "женщин"},
+      {"LabelStr", "Расчет представлен на"},
+      {"LabelKopDoc", "с приложением подтверждающих документов или их копий на"},
+      {"LabelDocUpoln", "Документ, подтверждающий полномочия представителя"},
+      {"LabelEmail", "e-mail"},
+      {"LabelINNInfo", "___"},
+      {"LabelKPPInfo", "___"},
+      {"LabelOKVED", "ОКВЭД"},
+      {"LabelR2OKVED", "ОКВЭД"},
+      {"LabelInval", "Численность работающих инвалидов"},
+  };
+  for (const auto &[name, text] : labels)
+    EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  std::vector<std::string> texts;
+  for (const QLabel *l : r.PageControl1->widget(0)->findChildren<QLabel *>())
+    texts.push_back(QtToCp(l->text()));
+  for (const char *unnamed : {"Наименование", "Отчетный период", "Прекращение деятельности"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), unnamed), texts.end()) << unnamed;
+  EXPECT_EQ(QtToCp(static_cast<QPushButton *>(r.Control("ButtonARus"))->text()), "Адрес по КЛАДР");
+  EXPECT_EQ(QtToCp(r.Control("BitBtnARusClear")->toolTip()), "Стереть адрес по КЛАДР");
+  EXPECT_EQ(QtToCp(r.Control("EditFirm")->toolTip()), "Наименование организации");
+  EXPECT_EQ(QtToCp(r.RadioButtonUL->text()), "Юридическое лицо");
+  EXPECT_EQ(QtToCp(r.RadioButtonFL->text()), "Физическое лицо");
+  EXPECT_TRUE(r.RadioButtonUL->isChecked());
+  std::vector<std::string> likvid, upoln;
+  for (int i = 0; i < r.ComboBoxLikvid->count(); ++i)
+    likvid.push_back(QtToCp(r.ComboBoxLikvid->itemText(i)));
+  auto *signers = static_cast<QComboBox *>(r.Control("ComboBoxUpoln"));
+  for (int i = 0; i < signers->count(); ++i)
+    upoln.push_back(QtToCp(signers->itemText(i)));
+  EXPECT_EQ(likvid, (std::vector<std::string>{"", "Л"}));
+  EXPECT_EQ(upoln, (std::vector<std::string>{"1 - страхователь",
+                                             "2 - уполномоченный представитель страхователя",
+                                             "3 - правопреемник"}));
 }
 
 TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
@@ -1005,7 +1057,8 @@ TEST_F(FssCalc16aWindow, CardTypeReadAsANumber) {
   const std::string ref = CardAdd("ИП Иванов", {"Иванов", "Иван", "Иванович"});
   TDocValues v = Values;
   v[dvFirm] = ref;
-  for (const auto &[type, person] : {std::pair{"01", true}, {"1", true}, {"2", false}, {"x", false}}) {
+  for (const auto &[type, person] :
+       {std::pair{"01", true}, {"1", true}, {"2", false}, {"x", false}}) {
     CardFieldsSet(ref, {{"Тип", type}});
     bool fl = !person;
     User().In("FormMain").Then([&fl](QDialog *d) {
