@@ -918,6 +918,21 @@ TEST_F(FssCalc16aImport, WithoutTheRatesCardTheRateStaysEmpty) {
   EXPECT_EQ(r.Cell("T6s1k3"), "1000.00");
 }
 
+// A rates card without its rate puts "Заполни" in the rate cell, and the accident contributions
+// count it as 0; a person of tariff "03" is a working disabled person of table 6 row 4.
+TEST_F(FssCalc16aImport, RateMissingFromTheCardAndTheDisabledsRow) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФССИНВ", "60"}}));
+  Persons("03", {{4, "1000"}, {6, "500"}});
+  Import();
+  const std::vector<std::pair<const char *, const char *>> cells = {
+      {"T6s5k3", "Заполни"},  {"T6s1k3", "1500.00"}, {"T6s4k3", "1500.00"}, {"T6s4k4", "1000.00"},
+      {"T6s4k5", "0.00"},     {"T6s4k6", "500.00"},  {"T6s3k3", "1500.00"}, {"T7s2c1Sym1", "0.00"},
+      {"T7s2c1Sym3", "0.00"}, {"T7s2c3", "0.00"}};
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(r.Cell(key), value) << key;
+}
+
 // The 2016 import from the window's button leaves the change mark alone: Отменить after it
 // closes the window without asking.
 TEST_F(FssCalc16aImport, ImportThenCancelClosesWithoutAsking) {
