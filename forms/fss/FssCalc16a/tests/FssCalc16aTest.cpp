@@ -566,6 +566,37 @@ TEST_F(FssCalc16aWindow, NextPeriodStopsAtTheHalfYear) {
   EXPECT_EQ(r.Title("ГОД"), "");
 }
 
+// The step from "09" to "12" of an earlier year: the question names both periods, the correction
+// becomes "0", and the totals are carried exactly as they stand ("20" stays "20").
+TEST_F(FssCalc16aWindow, NextPeriodAsksAndCarriesTheTextsAsTheyStand) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2015");
+  r.TitleSet("ПЕР", "09");
+  r.TitleSet("НКР", "002");
+  r.CellTextSet("T1s2c3", "20");
+  r.CellTextSet("T7s16c3", "7.5");
+  r.CellTextSet("T3s8c3", "");
+  r.CellTextSet("T3s8B", "9.00");
+  std::string question;
+  User().In("Внимание!").Then([&question](QDialog *b) {
+    question = BoxText(b);
+    b->done(mrOK); // "Установить"
+  });
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(question, "\rУстановленный период: \"09\"\rСледующий возможный: \"12\"\rУстановить "
+                      "следущий период?\r");
+  EXPECT_EQ(r.PeriodCode(), "12");
+  EXPECT_EQ(r.Title("НКР"), "0");
+  for (const auto &[key, value] : {std::pair{"T1s2B", "20"},
+                                   {"T1s2c1d1", "20"},
+                                   {"T1s2c3", "20"},
+                                   {"T7s16B", "7.5"},
+                                   {"T7s16c1d1", "7.5"},
+                                   {"T3s8B", ""}})
+    EXPECT_EQ(r.Cell(key), value) << key;
+}
+
 // Печать prints the window as it stands, without the check (a period the check refuses and
 // ratios that fail print all the same): the 2016 form's order and title, the separate
 // subdivision's number boxed after a "/" in every head, table 5 landscape, no table 6.1; table
