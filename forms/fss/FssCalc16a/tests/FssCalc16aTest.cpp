@@ -755,6 +755,29 @@ TEST_F(FssCalc16aWindow, CardKeepsCellsTicksAndPatents) {
   EXPECT_EQ(card.FieldGet("П61_ФСС", ""), "0201234567");
 }
 
+// A patent's five amounts are held with two decimals: loaded so and written back so, an empty
+// one as "0.00"; its dates stay YYYYMMDD.
+TEST_F(FssCalc16aWindow, PatentsAmountsHeldWithTwoDecimals) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  for (const auto &[key, value] : {std::pair{"П45_н", "7700123"},
+                                   {"П45_д1", "20160101"},
+                                   {"П45_У", "1234.5"},
+                                   {"П45_у", ""},
+                                   {"П45_1", "7"}})
+    card.FieldSet(key, value);
+  r.LoadFields(card);
+  ASSERT_EQ(r.RowList("R1T45")->Store.Count(), 1);
+  TLxBase saved;
+  r.SaveFields(saved);
+  for (const auto &[key, value] : {std::pair{"П45_У", "1234.50"},
+                                   {"П45_у", "0.00"},
+                                   {"П45_1", "7.00"},
+                                   {"П45_3", "0.00"},
+                                   {"П45_д1", "20160101"}})
+    EXPECT_EQ(saved.FieldGet(key, "(absent)"), value) << key;
+}
+
 class FssCalc16aChange : public FssCalc16aWindow {
 protected:
   std::string File() const { return Job + "Main.LXB"; }
