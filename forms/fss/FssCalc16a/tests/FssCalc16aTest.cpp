@@ -441,6 +441,34 @@ TEST_F(FssCalc16aWindow, TitlePageWordedAsTheForm) {
                                              "3 - правопреемник"}));
 }
 
+// The cipher's parts stand as loaded until the check puts them in their forms ("51" to "051",
+// "1" to "01", an empty third part staying empty); the counts only the check makes "0".
+TEST_F(FssCalc16aWindow, CipherAndCountsTakeTheirFormsAtTheCheckOnly) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  card.FieldSet("Шифр1", "51");
+  card.FieldSet("Шифр2", "1");
+  card.FieldSet("СТЦ", "007");
+  r.LoadFields(card);
+  EXPECT_EQ(r.Title("Шифр1"), "51");
+  EXPECT_EQ(r.Title("Шифр2"), "1");
+  EXPECT_EQ(r.Title("ЧСЛ"), "");
+  r.TitleSet("ГОД", "2016");
+  User().In("Ошибки").Answer(mrCancel);
+  EXPECT_FALSE(ReportEdition().Check(r, false));
+  EXPECT_EQ(User().Pending(), 0u);
+  for (const auto &[key, value] : {std::pair{"Шифр1", "051"},
+                                   {"Шифр2", "01"},
+                                   {"Шифр3", ""},
+                                   {"ЧСЛ", "0"},
+                                   {"ЖЕН", "0"},
+                                   {"ИНВ", "0"},
+                                   {"ВРУС", "0"},
+                                   {"СТЦ", "7"},
+                                   {"ДКУ", ""}})
+    EXPECT_EQ(r.Title(key), value) << key;
+}
+
 TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
   fss::TFssReport &r = *Form;
   std::vector<std::string> tabs;
