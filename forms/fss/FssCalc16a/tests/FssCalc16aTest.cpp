@@ -526,6 +526,69 @@ TEST_F(FssCalc16aWindow, RowButtonsWithoutThePreviousPeriodTickNoneMarking) {
   EXPECT_FALSE(r.Modified);
 }
 
+// The row buttons by their cases: table 1's debt split (the months' surplus of accruals set
+// aside for row 11), table 7's balance and its two parts, the shares of table 4, decimal-text
+// sums as computed and two-decimal sums of nothing.
+TEST_F(FssCalc16aWindow, RowButtonsCaseByCase) {
+  using TCells = std::vector<std::pair<const char *, const char *>>;
+  const struct {
+    TCells Typed;
+    const char *Button;
+    TCells Expected;
+  } cases[] = {
+      {{{"T1s8c3", "100.00"}, {"T1s18c3", "100.00"}},
+       "ButtonR1T1s9c2",
+       {{"T1s9c3", "0.00"}, {"T1s10c3", "0.00"}, {"T1s11c3", "0.00"}, {"T1s19c3", "0.00"}}},
+      {{{"T1s8c3", "250.00"}, {"T1s18c3", "100.00"}, {"T1s2c1Sym3", "200.00"}},
+       "ButtonR1T1s19c2",
+       {{"T1s19c3", "150.00"}, {"T1s20c3", "0.00"}, {"T1s9c3", "0.00"}, {"T1s11c3", "0.00"}}},
+      {{{"T1s8c3", "100.00"},
+        {"T1s18c3", "250.00"},
+        {"T1s2c1d2", "200.00"},
+        {"T1s15c1d2", "300.00"},
+        {"T1s2c1Sym1", "100.00"},
+        {"T1s2c1Sym2", "50.00"},
+        {"T1s2c1Sym3", "50.00"},
+        {"T1s15c1Sym1", "50.00"},
+        {"T1s15c1Sym2", "100.00"},
+        {"T1s15c1Sym3", "150.00"},
+        {"T1s16c1d2", "80.00"}},
+       "ButtonR1T1s9c2",
+       {{"T1s9c3", "150.00"}, {"T1s11c3", "30.00"}, {"T1s10c3", "120.00"}, {"T1s19c3", "0.00"}}},
+      {{{"T7s8c3", "100.00"}, {"T7s18c3", "250.00"}, {"T7s10c3", "5.00"}, {"T7s11c3", "6.00"}},
+       "ButtonR2T7s9c2",
+       {{"T7s9c3", "150.00"},
+        {"T7s19c3", "0.00"},
+        {"T7s20c3", "0.00"},
+        {"T7s10c3", "5.00"},
+        {"T7s11c3", "6.00"}}},
+      {{{"T7s8c3", "250.00"}, {"T7s18c3", "100.00"}, {"T7s2c1Sym3", "200.00"}},
+       "ButtonR2T7s19c2",
+       {{"T7s19c3", "150.00"}, {"T7s9c3", "0.00"}, {"T7s20c3", "0.00"}}},
+      {{{"T7s8c3", "100.00"}, {"T7s18c3", "250.00"}},
+       "ButtonR2T7s10c2",
+       {{"T7s10c3", "150.00"}, {"T7s11c3", "0.00"}}},
+      {{{"T7s8c3", "100.00"}, {"T7s18c3", "250.00"}},
+       "ButtonR2T7s11c2",
+       {{"T7s11c3", "150.00"}, {"T7s10c3", "0.00"}}},
+      {{{"T42s2c3", ""}, {"T42s3c3", "0"}, {"T42s2c4", ""}, {"T42s3c4", "5"}},
+       "ButtonR1T42s4c2",
+       {{"T42s4c3", "0.00"}, {"T42s4c4", "100.00"}}},
+      {{{"T42s2c3", "200"}, {"T42s3c3", "50"}}, "ButtonR1T42s4c2", {{"T42s4c3", "25.00"}}},
+      {{{"T9s1c3", "10"}, {"T9s3c3", "2.5"}}, "ButtonR2T9s4c2", {{"T9s4c3", "12.5"}}},
+      {{{"T9s1c3", ""}, {"T9s3c3", ""}}, "ButtonR2T9s4c2", {{"T9s4c3", "0"}}},
+      {{}, "ButtonR1T1s8c2", {{"T1s8c3", "0.00"}}},
+  };
+  for (const auto &c : cases) {
+    Renew();
+    for (const auto &[key, text] : c.Typed)
+      Form->CellTextSet(key, text);
+    ClickButton(Form.get(), c.Button);
+    for (const auto &[key, value] : c.Expected)
+      EXPECT_EQ(Form->Cell(key), value) << c.Button << " " << key;
+  }
+}
+
 // The check refuses the third quarter with the 2016.07 form's order; it leaves the number of
 // pages as typed (no box before the gate's).
 TEST_F(FssCalc16aWindow, CheckRefusesTheThirdQuarterAndLeavesThePages) {
