@@ -141,6 +141,37 @@ TEST(FssCalc16aCheck, LinesThisFormWordsOtherwise) {
 
 // A value longer than its column: a value row written by its cells wraps it, each line with the
 // verdict; the value line under fixed label rows keeps its last 28 characters.
+// Section II: table 6's adjusted rate is the rate with its discount and surcharge rounded to two
+// decimals; the disabled workers' count is required above 0 once table 6 pays them, and row 4
+// is required 0 while the count is 0 or empty.
+TEST(FssCalc16aCheck, SectionTwoRateAndDisabledWorkers) {
+  const std::string left = "  ¦       ¦";
+  const auto value = [&left](const std::string &Found, const std::string &Rel,
+                             const std::string &Required, const std::string &Verdict) {
+    return left + StrPadLeft(Found, ' ', 28) + "¦" + Rel + "¦" + StrPadRight(Required, ' ', 30) +
+           "¦" + Verdict;
+  };
+  const struct {
+    std::map<std::string, std::string> Cells;
+    std::vector<std::string> Lines;
+  } cases[] = {
+      {{{"T6s5k3", "0.2"}, {"T6s6k3", "40"}, {"T6s9k3", "0.12"}, {"T6s4k3", "10.00"}},
+       {value("0.12", "= ", "0.12", "ВЕРНО"), value("", "> ", "0", "ОШИБКА"),
+        value("10.00", "= ", "0", "ОШИБКА")}},
+      {{{"T6s5k3", "0.2"}, {"T6s7k3", "30"}, {"T6s9k3", "0.2"}, {"ИНВ", "2"}},
+       {value("0.2", "= ", "0.26", "ОШИБКА"), value("2", "> ", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ", "ВЕРНО"),
+        value("", "= ", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ", "ВЕРНО")}},
+      {{{"ИНВ", "0"}, {"T6s4k3", "5.00"}}, {value("5.00", "= ", "0", "ОШИБКА")}},
+  };
+  for (const auto &c : cases) {
+    std::map<std::string, std::string> cells = c.Cells;
+    cells.insert({{"ГОД", "2016"}, {"ПЕР", "06"}});
+    const std::vector<std::string> lines = CheckLines(Ratios(), cells);
+    for (const std::string &line : c.Lines)
+      EXPECT_TRUE(HasLine(lines, line)) << line;
+  }
+}
+
 TEST(FssCalc16aCheck, LongValuesWrapOrAreCut) {
   const std::map<std::string, std::string> cells = {
       {"ГОД", "2016"},
