@@ -172,6 +172,44 @@ TEST(FssCalc16aCheck, SectionTwoRateAndDisabledWorkers) {
   }
 }
 
+// The lists' ratios: a citizenship code is checked by its length as a number ("036" fails, "643"
+// passes), a row without names skips the second ratio; a patent ending before it starts fails,
+// both dates shown as the list shows them; in the first quarter with the cipher 171 the
+// patents are required, their count not held to 0.
+TEST(FssCalc16aCheck, ForeignWorkersAndPatentsByRow) {
+  const std::map<std::string, std::string> cells = {
+      {"ГОД", "2016"}, {"ПЕР", "03"}, {"Шифр1", "171"}, {"R1T31ok", "1"}, {"R1T45ok", "1"}};
+  fss::TFssCheck check{RunEdition().CheckLook};
+  check.Run(
+      Ratios(),
+      {.Get =
+           [&cells](const std::string &Key) {
+             const auto it = cells.find(Key);
+             return it == cells.end() ? std::string() : it->second;
+           },
+       .Lists = {
+           {"R1T31",
+            {{"ИВАНОВ", "", "", "", "", "036"},
+             {"", "", "", "", "", "643"},
+             {"ПЕТРОВ", "", "", "", "", ""}}},
+           {"R1T45", {{"77", "", "05", "20160101", "20151231", "10.00", "", "10.00", "", ""}}}}});
+  std::vector<std::string> lines = check.Passed;
+  lines.insert(lines.end(), check.Failed.begin(), check.Failed.end());
+  const auto value = [](const std::string &Found, const std::string &Rel,
+                        const std::string &Required, const std::string &Verdict) {
+    return "  ¦       ¦" + StrPadLeft(Found, ' ', 28) + "¦" + Rel + "¦" +
+           StrPadRight(Required, ' ', 30) + "¦" + Verdict;
+  };
+  for (const std::string &line :
+       {value("036", "  ", "ПРОВЕРАЕТСЯ ТОЛЬКО ДЛИНА (3 ЦИ", "ОШИБКА"),
+        value("643", "  ", "ПРОВЕРАЕТСЯ ТОЛЬКО ДЛИНА (3 ЦИ", "ВЕРНО"),
+        value("643", "> ", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ", "ВЕРНО"), value("", "> ", "0", "ОШИБКА"),
+        value("31.12.2015", ">=", "01.01.2016", "ОШИБКА"), value("2016", "= ", "2016", "ВЕРНО"),
+        value("2015", "= ", "2016", "ОШИБКА"), value("1", "= ", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ", "ВЕРНО"),
+        value("1", "> ", "0", "ВЕРНО")})
+    EXPECT_TRUE(HasLine(lines, line)) << line;
+}
+
 TEST(FssCalc16aCheck, LongValuesWrapOrAreCut) {
   const std::map<std::string, std::string> cells = {
       {"ГОД", "2016"},
