@@ -46,6 +46,9 @@ fss::TFssEdition EditionMake() {
           c.Total = TLxTotalMode::None;
   // The budget's partial financing is the user's to tick on this form.
   std::erase(e.Disabled, "CheckBoxR2T6Budjet");
+  // Table 1's "10" and "11" carry no hint on this form.
+  for (const char *b : {"ButtonR1T1s10c2", "ButtonR1T1s11c2"})
+    e.Hints.push_back({b, ""});
   e.RowCalcs = RowCalcs();
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };

@@ -1189,7 +1189,8 @@ void TFssReport::OrganisationRequisitesFill(bool Full) {
   };
   std::string type;
   orgs->FindTypeOfCard(Firm.Ref(), type);
-  const bool person = type == "1";
+  // The type is a number: "01" is a person's card as "1" is.
+  const bool person = IntOfStr(type) == 1;
   (person ? RadioButtonFL : RadioButtonUL)->setChecked(true);
   std::string signer =
       person

@@ -17,6 +17,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
@@ -27,8 +28,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -138,6 +141,75 @@ TEST(FssCalc16aCheck, LinesThisFormWordsOtherwise) {
 
 // A value longer than its column: a value row written by its cells wraps it, each line with the
 // verdict; the value line under fixed label rows keeps its last 28 characters.
+// Section II: table 6's adjusted rate is the rate with its discount and surcharge rounded to two
+// decimals; the disabled workers' count is required above 0 once table 6 pays them, and row 4
+// is required 0 while the count is 0 or empty.
+TEST(FssCalc16aCheck, SectionTwoRateAndDisabledWorkers) {
+  const std::string left = "  ¦       ¦";
+  const auto value = [&left](const std::string &Found, const std::string &Rel,
+                             const std::string &Required, const std::string &Verdict) {
+    return left + StrPadLeft(Found, ' ', 28) + "¦" + Rel + "¦" + StrPadRight(Required, ' ', 30) +
+           "¦" + Verdict;
+  };
+  const struct {
+    std::map<std::string, std::string> Cells;
+    std::vector<std::string> Lines;
+  } cases[] = {
+      {{{"T6s5k3", "0.2"}, {"T6s6k3", "40"}, {"T6s9k3", "0.12"}, {"T6s4k3", "10.00"}},
+       {value("0.12", "= ", "0.12", "ВЕРНО"), value("", "> ", "0", "ОШИБКА"),
+        value("10.00", "= ", "0", "ОШИБКА")}},
+      {{{"T6s5k3", "0.2"}, {"T6s7k3", "30"}, {"T6s9k3", "0.2"}, {"ИНВ", "2"}},
+       {value("0.2", "= ", "0.26", "ОШИБКА"), value("2", "> ", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ", "ВЕРНО"),
+        value("", "= ", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ", "ВЕРНО")}},
+      {{{"ИНВ", "0"}, {"T6s4k3", "5.00"}}, {value("5.00", "= ", "0", "ОШИБКА")}},
+  };
+  for (const auto &c : cases) {
+    std::map<std::string, std::string> cells = c.Cells;
+    cells.insert({{"ГОД", "2016"}, {"ПЕР", "06"}});
+    const std::vector<std::string> lines = CheckLines(Ratios(), cells);
+    for (const std::string &line : c.Lines)
+      EXPECT_TRUE(HasLine(lines, line)) << line;
+  }
+}
+
+// The lists' ratios: a citizenship code is checked by its length as a number ("036" fails, "643"
+// passes), a row without names skips the second ratio; a patent ending before it starts fails,
+// both dates shown as the list shows them; in the first quarter with the cipher 171 the
+// patents are required, their count not held to 0.
+TEST(FssCalc16aCheck, ForeignWorkersAndPatentsByRow) {
+  const std::map<std::string, std::string> cells = {
+      {"ГОД", "2016"}, {"ПЕР", "03"}, {"Шифр1", "171"}, {"R1T31ok", "1"}, {"R1T45ok", "1"}};
+  fss::TFssCheck check{RunEdition().CheckLook};
+  check.Run(
+      Ratios(),
+      {.Get =
+           [&cells](const std::string &Key) {
+             const auto it = cells.find(Key);
+             return it == cells.end() ? std::string() : it->second;
+           },
+       .Lists = {
+           {"R1T31",
+            {{"ИВАНОВ", "", "", "", "", "036"},
+             {"", "", "", "", "", "643"},
+             {"ПЕТРОВ", "", "", "", "", ""}}},
+           {"R1T45", {{"77", "", "05", "20160101", "20151231", "10.00", "", "10.00", "", ""}}}}});
+  std::vector<std::string> lines = check.Passed;
+  lines.insert(lines.end(), check.Failed.begin(), check.Failed.end());
+  const auto value = [](const std::string &Found, const std::string &Rel,
+                        const std::string &Required, const std::string &Verdict) {
+    return "  ¦       ¦" + StrPadLeft(Found, ' ', 28) + "¦" + Rel + "¦" +
+           StrPadRight(Required, ' ', 30) + "¦" + Verdict;
+  };
+  for (const std::string &line :
+       {value("036", "  ", "ПРОВЕРАЕТСЯ ТОЛЬКО ДЛИНА (3 ЦИ", "ОШИБКА"),
+        value("643", "  ", "ПРОВЕРАЕТСЯ ТОЛЬКО ДЛИНА (3 ЦИ", "ВЕРНО"),
+        value("643", "> ", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ", "ВЕРНО"), value("", "> ", "0", "ОШИБКА"),
+        value("31.12.2015", ">=", "01.01.2016", "ОШИБКА"), value("2016", "= ", "2016", "ВЕРНО"),
+        value("2015", "= ", "2016", "ОШИБКА"), value("1", "= ", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ", "ВЕРНО"),
+        value("1", "> ", "0", "ВЕРНО")})
+    EXPECT_TRUE(HasLine(lines, line)) << line;
+}
+
 TEST(FssCalc16aCheck, LongValuesWrapOrAreCut) {
   const std::map<std::string, std::string> cells = {
       {"ГОД", "2016"},
@@ -288,6 +360,184 @@ TEST_F(FssCalc16aWindow, TitleFieldsTakeTheFormsCharacters) {
   fss::FormTypingExpect(*Form, {{"EditShifr1", "7a", "7a"}, {"EditShifr2", "1/", "1/"}});
 }
 
+// Every row button carries this form's caption and hint, none where the form gives none (table
+// 1's "10" and "11" among them).
+TEST_F(FssCalc16aWindow, RowButtonsCaptionedAndHintedAsTheForm) {
+  fss::TFssReport &r = *Form;
+  const char *const t7Month = "Рассчитать сумму за отчетный квартал";
+  const struct {
+    const char *Button, *Caption, *Hint;
+  } buttons[] = {
+      {"ButtonR1T1s2c1d2", "за три месяца", ""},
+      {"ButtonR1T1s15c1d2", "за три месяца", ""},
+      {"ButtonR1T1s16c1d2", "за три месяца", ""},
+      {"ButtonR1T1s2c2", "2", ""},
+      {"ButtonR1T1s3c2", "3 ", ""},
+      {"ButtonR1T1s16c2", "16", ""},
+      {"ButtonR1T1s8c2", "8", ""},
+      {"ButtonR1T1s12c2", "12", ""},
+      {"ButtonR1T1s18c2", "18", "(стр.12 + стр.15 + стр.16 + стр.17)"},
+      {"ButtonR1T1s9c2", "9", "(стр.10 + стр.11)"},
+      {"ButtonR1T1s19c2", "19", "(стр.8 - стр.18), если > 0"},
+      {"ButtonR1T1s10c2", "10", ""},
+      {"ButtonR1T1s11c2", "11", ""},
+      {"ButtonR1T2s9c2", "9", ""},
+      {"ButtonR1T2s15c2", "15", ""},
+      {"ButtonR1T2s16c2", "16", ""},
+      {"ButtonR1T3s4c2", "4", "Расчет стр.1-2-3"},
+      {"ButtonR1T3s1c3", "<", ""},
+      {"ButtonR1T3s8c3", "<", ""},
+      {"ButtonR1T42s4c2", "4", ""},
+      {"ButtonR1T43s3c2", "3", ""},
+      {"ButtonR1T44s5c2", "5", ""},
+      {"ButtonR1T5s3c2", "3", "Расчет (стр.4+5)"},
+      {"ButtonR1T5s9c2", "8", "Расчет (стр.1+2+3+6+7)"},
+      {"ButtonR2T6s3k2", "3", ""},
+      {"ButtonR2T6s1k3", "<", ""},
+      {"ButtonR2T6s4k3", "<", ""},
+      {"ButtonR2T7s2c1d2", "за три месяца", t7Month},
+      {"ButtonR2T7s15c1d2", "за три месяца", t7Month},
+      {"ButtonR2T7s16c1d2", "за три месяца", t7Month},
+      {"ButtonR2T7s2c2", "2", ""},
+      {"ButtonR2T7s15c2", "15", ""},
+      {"ButtonR2T7s8c2", "8", "Рассчитать"},
+      {"ButtonR2T7s12c2", "12", ""},
+      {"ButtonR2T7s18c2", "18", "Рассчитать"},
+      {"ButtonR2T7s9c2", "9", "Расчет (стр.18-стр.8, если >=0)"},
+      {"ButtonR2T7s19c2", "19", "Расчет (стр.8-стр.18, если >=0)"},
+      {"ButtonR2T7s10c2", "10", "(стр.18 - стр.8), если > 0"},
+      {"ButtonR2T7s11c2", "11", "(стр.18 - стр.8), если > 0"},
+      {"ButtonR2T8s1c2", "1", "Рассчитать (стр.2 + стр.3)"},
+      {"ButtonR2T8s4c2", "4", "Рассчитать (стр.5 + стр.6)"},
+      {"ButtonR2T8s7c2", "7", "Рассчитать (стр.8)"},
+      {"ButtonR2T8s10c2", "10", "Рассчитать (стр.1+4+7+9)"},
+      {"ButtonR2T8s11c2", "11", "Скопировать стр.10 в стр.11"},
+      {"ButtonR2T9s4c2", "4", "Рассчитать (стр.1+3)"},
+  };
+  for (const auto &b : buttons) {
+    auto *w = qobject_cast<QPushButton *>(fss::FormControl(r, b.Button));
+    ASSERT_NE(w, nullptr) << b.Button;
+    EXPECT_EQ(QtToCp(w->text()), b.Caption) << b.Button;
+    EXPECT_EQ(QtToCp(w->toolTip()), b.Hint) << b.Button;
+  }
+}
+
+// Each cell takes the keys of its kind and its form on leaving: amounts two decimals (empty
+// 0.00), counts whole (empty 0), the rate one decimal, the adjusted rate as many as typed; the
+// dates, the payment orders' numbers, the register's number and the accrual codes as typed.
+TEST_F(FssCalc16aWindow, CellsTakeTheirKindsKeysAndFormsOnLeaving) {
+  const struct {
+    const char *Name, *Typed, *Shown, *Left;
+  } cells[] = {
+      {"EditR1T1s2c3", "12,5", "12.5", "12.50"},
+      {"EditR1T1s2c3", "", "", "0.00"},
+      {"EditR1T1s1B", "1-5", "15", "15.00"},
+      {"EditR1T1s2c1Sym1", "-3.456", "-3.45", "-3.45"},
+      {"EditR1T42s4c3", "25", "25", "25.00"},
+      {"EditR1T2s1c1", "1a2", "12", "12"},
+      {"EditR1T2s1c1", "", "", "0"},
+      {"EditR1T42s1c3", "3.5", "35", "35"},
+      {"EditR2T10s1k3", "007", "007", "7"},
+      {"EditR2T6s6k3", "5x", "5", "5"},
+      {"EditR2T6s5k3", "2.95", "2.9", "2.9"},
+      {"EditR2T6s9k3", "2,955", "2.955", "2.955"},
+      {"EditR1T1s16c1pd1", "01.02.2016", "01.02.2016", "01.02.2016"},
+      {"EditR2T6s8k3", "15.03.2016", "15.03.2016", "15.03.2016"},
+      {"EditR1T1s16c1pn1", "N 12/a", "N 12/a", "N 12/a"},
+      {"EditR2T7s16c1pn3", "7-b", "7-b", "7-b"},
+      {"EditR1T42s5c4", "A-1", "A-1", "A-1"},
+      {"EditNS1", "4ab", "4ab", "4ab"},
+  };
+  for (const auto &c : cells) {
+    auto *e = qobject_cast<QLineEdit *>(fss::FormControl(*Form, c.Name));
+    ASSERT_NE(e, nullptr) << c.Name;
+    e->clear();
+    QTest::keyClicks(e, CpToQt(c.Typed));
+    EXPECT_EQ(QtToCp(e->text()), c.Shown) << c.Name << " " << c.Typed;
+    EditExitRun(e);
+    EXPECT_EQ(QtToCp(e->text()), c.Left) << c.Name << " " << c.Typed;
+  }
+}
+
+// The title page's labels, and those beside the tables, as the form words them.
+TEST_F(FssCalc16aWindow, TitlePageWordedAsTheForm) {
+  fss::TFssReport &r = *Form;
+  const std::pair<const char *, const char *> labels[] = {
+      {"LabelStrNum", "Регистрационный номер страхователя"},
+      {"LabelKod_Podch", "Код подчиненности"},
+      {"LabelINN", "ИНН"},
+      {"LabelKPP", "КПП"},
+      {"LabelOGRN", "ОГРН (ОГРНИП)"},
+      {"LabelShifr1", "Шифр страхователя"},
+      {"LabelNameRuk", "Ф.И.О. руководителя, ИП, ФЛ, представителя страхователя"},
+      {"LabelTelIsp", "Номер телефона"},
+      {"LabelNomKorr", "Номер корректиковки"},
+      {"LabelYear", "Календарный год"},
+      {"LabelKolRab", "Среднесписочная численность работников"},
+      {"LabelWomen", "женщин"},
+      {"LabelStr", "Расчет представлен на"},
+      {"LabelKopDoc", "с приложением подтверждающих документов или их копий на"},
+      {"LabelDocUpoln", "Документ, подтверждающий полномочия представителя"},
+      {"LabelEmail", "e-mail"},
+      {"LabelINNInfo", "___"},
+      {"LabelKPPInfo", "___"},
+      {"LabelOKVED", "ОКВЭД"},
+      {"LabelR2OKVED", "ОКВЭД"},
+      {"LabelInval", "Численность работающих инвалидов"},
+  };
+  for (const auto &[name, text] : labels)
+    EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  std::vector<std::string> texts;
+  for (const QLabel *l : r.PageControl1->widget(0)->findChildren<QLabel *>())
+    texts.push_back(QtToCp(l->text()));
+  for (const char *unnamed : {"Наименование", "Отчетный период", "Прекращение деятельности"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), unnamed), texts.end()) << unnamed;
+  EXPECT_EQ(QtToCp(static_cast<QPushButton *>(r.Control("ButtonARus"))->text()), "Адрес по КЛАДР");
+  EXPECT_EQ(QtToCp(r.Control("BitBtnARusClear")->toolTip()), "Стереть адрес по КЛАДР");
+  EXPECT_EQ(QtToCp(r.Control("EditFirm")->toolTip()), "Наименование организации");
+  EXPECT_EQ(QtToCp(r.RadioButtonUL->text()), "Юридическое лицо");
+  EXPECT_EQ(QtToCp(r.RadioButtonFL->text()), "Физическое лицо");
+  EXPECT_TRUE(r.RadioButtonUL->isChecked());
+  std::vector<std::string> likvid, upoln;
+  for (int i = 0; i < r.ComboBoxLikvid->count(); ++i)
+    likvid.push_back(QtToCp(r.ComboBoxLikvid->itemText(i)));
+  auto *signers = static_cast<QComboBox *>(r.Control("ComboBoxUpoln"));
+  for (int i = 0; i < signers->count(); ++i)
+    upoln.push_back(QtToCp(signers->itemText(i)));
+  EXPECT_EQ(likvid, (std::vector<std::string>{"", "Л"}));
+  EXPECT_EQ(upoln, (std::vector<std::string>{"1 - страхователь",
+                                             "2 - уполномоченный представитель страхователя",
+                                             "3 - правопреемник"}));
+}
+
+// The cipher's parts stand as loaded until the check puts them in their forms ("51" to "051",
+// "1" to "01", an empty third part staying empty); the counts only the check makes "0".
+TEST_F(FssCalc16aWindow, CipherAndCountsTakeTheirFormsAtTheCheckOnly) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  card.FieldSet("Шифр1", "51");
+  card.FieldSet("Шифр2", "1");
+  card.FieldSet("СТЦ", "007");
+  r.LoadFields(card);
+  EXPECT_EQ(r.Title("Шифр1"), "51");
+  EXPECT_EQ(r.Title("Шифр2"), "1");
+  EXPECT_EQ(r.Title("ЧСЛ"), "");
+  r.TitleSet("ГОД", "2016");
+  User().In("Ошибки").Answer(mrCancel);
+  EXPECT_FALSE(ReportEdition().Check(r, false));
+  EXPECT_EQ(User().Pending(), 0u);
+  for (const auto &[key, value] : {std::pair{"Шифр1", "051"},
+                                   {"Шифр2", "01"},
+                                   {"Шифр3", ""},
+                                   {"ЧСЛ", "0"},
+                                   {"ЖЕН", "0"},
+                                   {"ИНВ", "0"},
+                                   {"ВРУС", "0"},
+                                   {"СТЦ", "7"},
+                                   {"ДКУ", ""}})
+    EXPECT_EQ(r.Title(key), value) << key;
+}
+
 TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
   fss::TFssReport &r = *Form;
   std::vector<std::string> tabs;
@@ -343,6 +593,69 @@ TEST_F(FssCalc16aWindow, RowButtonsWithoutThePreviousPeriodTickNoneMarking) {
   ClickButton(&r, "ButtonR2T7s9c2");
   EXPECT_EQ(r.Cell("T7s9c3"), "150.00");
   EXPECT_FALSE(r.Modified);
+}
+
+// The row buttons by their cases: table 1's debt split (the months' surplus of accruals set
+// aside for row 11), table 7's balance and its two parts, the shares of table 4, decimal-text
+// sums as computed and two-decimal sums of nothing.
+TEST_F(FssCalc16aWindow, RowButtonsCaseByCase) {
+  using TCells = std::vector<std::pair<const char *, const char *>>;
+  const struct {
+    TCells Typed;
+    const char *Button;
+    TCells Expected;
+  } cases[] = {
+      {{{"T1s8c3", "100.00"}, {"T1s18c3", "100.00"}},
+       "ButtonR1T1s9c2",
+       {{"T1s9c3", "0.00"}, {"T1s10c3", "0.00"}, {"T1s11c3", "0.00"}, {"T1s19c3", "0.00"}}},
+      {{{"T1s8c3", "250.00"}, {"T1s18c3", "100.00"}, {"T1s2c1Sym3", "200.00"}},
+       "ButtonR1T1s19c2",
+       {{"T1s19c3", "150.00"}, {"T1s20c3", "0.00"}, {"T1s9c3", "0.00"}, {"T1s11c3", "0.00"}}},
+      {{{"T1s8c3", "100.00"},
+        {"T1s18c3", "250.00"},
+        {"T1s2c1d2", "200.00"},
+        {"T1s15c1d2", "300.00"},
+        {"T1s2c1Sym1", "100.00"},
+        {"T1s2c1Sym2", "50.00"},
+        {"T1s2c1Sym3", "50.00"},
+        {"T1s15c1Sym1", "50.00"},
+        {"T1s15c1Sym2", "100.00"},
+        {"T1s15c1Sym3", "150.00"},
+        {"T1s16c1d2", "80.00"}},
+       "ButtonR1T1s9c2",
+       {{"T1s9c3", "150.00"}, {"T1s11c3", "30.00"}, {"T1s10c3", "120.00"}, {"T1s19c3", "0.00"}}},
+      {{{"T7s8c3", "100.00"}, {"T7s18c3", "250.00"}, {"T7s10c3", "5.00"}, {"T7s11c3", "6.00"}},
+       "ButtonR2T7s9c2",
+       {{"T7s9c3", "150.00"},
+        {"T7s19c3", "0.00"},
+        {"T7s20c3", "0.00"},
+        {"T7s10c3", "5.00"},
+        {"T7s11c3", "6.00"}}},
+      {{{"T7s8c3", "250.00"}, {"T7s18c3", "100.00"}, {"T7s2c1Sym3", "200.00"}},
+       "ButtonR2T7s19c2",
+       {{"T7s19c3", "150.00"}, {"T7s9c3", "0.00"}, {"T7s20c3", "0.00"}}},
+      {{{"T7s8c3", "100.00"}, {"T7s18c3", "250.00"}},
+       "ButtonR2T7s10c2",
+       {{"T7s10c3", "150.00"}, {"T7s11c3", "0.00"}}},
+      {{{"T7s8c3", "100.00"}, {"T7s18c3", "250.00"}},
+       "ButtonR2T7s11c2",
+       {{"T7s11c3", "150.00"}, {"T7s10c3", "0.00"}}},
+      {{{"T42s2c3", ""}, {"T42s3c3", "0"}, {"T42s2c4", ""}, {"T42s3c4", "5"}},
+       "ButtonR1T42s4c2",
+       {{"T42s4c3", "0.00"}, {"T42s4c4", "100.00"}}},
+      {{{"T42s2c3", "200"}, {"T42s3c3", "50"}}, "ButtonR1T42s4c2", {{"T42s4c3", "25.00"}}},
+      {{{"T9s1c3", "10"}, {"T9s3c3", "2.5"}}, "ButtonR2T9s4c2", {{"T9s4c3", "12.5"}}},
+      {{{"T9s1c3", ""}, {"T9s3c3", ""}}, "ButtonR2T9s4c2", {{"T9s4c3", "0"}}},
+      {{}, "ButtonR1T1s8c2", {{"T1s8c3", "0.00"}}},
+  };
+  for (const auto &c : cases) {
+    Renew();
+    for (const auto &[key, text] : c.Typed)
+      Form->CellTextSet(key, text);
+    ClickButton(Form.get(), c.Button);
+    for (const auto &[key, value] : c.Expected)
+      EXPECT_EQ(Form->Cell(key), value) << c.Button << " " << key;
+  }
 }
 
 // The check refuses the third quarter with the 2016.07 form's order; it leaves the number of
@@ -411,6 +724,37 @@ TEST_F(FssCalc16aWindow, NextPeriodStopsAtTheHalfYear) {
   ReportEdition().NextPeriod(r, false);
   EXPECT_EQ(r.PeriodCode(), "06");
   EXPECT_EQ(r.Title("ГОД"), "");
+}
+
+// The step from "09" to "12" of an earlier year: the question names both periods, the correction
+// becomes "0", and the totals are carried exactly as they stand ("20" stays "20").
+TEST_F(FssCalc16aWindow, NextPeriodAsksAndCarriesTheTextsAsTheyStand) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2015");
+  r.TitleSet("ПЕР", "09");
+  r.TitleSet("НКР", "002");
+  r.CellTextSet("T1s2c3", "20");
+  r.CellTextSet("T7s16c3", "7.5");
+  r.CellTextSet("T3s8c3", "");
+  r.CellTextSet("T3s8B", "9.00");
+  std::string question;
+  User().In("Внимание!").Then([&question](QDialog *b) {
+    question = BoxText(b);
+    b->done(mrOK); // "Установить"
+  });
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(question, "\rУстановленный период: \"09\"\rСледующий возможный: \"12\"\rУстановить "
+                      "следущий период?\r");
+  EXPECT_EQ(r.PeriodCode(), "12");
+  EXPECT_EQ(r.Title("НКР"), "0");
+  for (const auto &[key, value] : {std::pair{"T1s2B", "20"},
+                                   {"T1s2c1d1", "20"},
+                                   {"T1s2c3", "20"},
+                                   {"T7s16B", "7.5"},
+                                   {"T7s16c1d1", "7.5"},
+                                   {"T3s8B", ""}})
+    EXPECT_EQ(r.Cell(key), value) << key;
 }
 
 // Печать prints the window as it stands, without the check (a period the check refuses and
@@ -569,6 +913,29 @@ TEST_F(FssCalc16aWindow, CardKeepsCellsTicksAndPatents) {
   EXPECT_EQ(again.RowList("R1T45")->Store.Value(0, "П45_в"), "Ремонт обуви");
   again.SaveFields(card);
   EXPECT_EQ(card.FieldGet("П61_ФСС", ""), "0201234567");
+}
+
+// A patent's five amounts are held with two decimals: loaded so and written back so, an empty
+// one as "0.00"; its dates stay YYYYMMDD.
+TEST_F(FssCalc16aWindow, PatentsAmountsHeldWithTwoDecimals) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  for (const auto &[key, value] : {std::pair{"П45_н", "7700123"},
+                                   {"П45_д1", "20160101"},
+                                   {"П45_У", "1234.5"},
+                                   {"П45_у", ""},
+                                   {"П45_1", "7"}})
+    card.FieldSet(key, value);
+  r.LoadFields(card);
+  ASSERT_EQ(r.RowList("R1T45")->Store.Count(), 1);
+  TLxBase saved;
+  r.SaveFields(saved);
+  for (const auto &[key, value] : {std::pair{"П45_У", "1234.50"},
+                                   {"П45_у", "0.00"},
+                                   {"П45_1", "7.00"},
+                                   {"П45_3", "0.00"},
+                                   {"П45_д1", "20160101"}})
+    EXPECT_EQ(saved.FieldGet(key, "(absent)"), value) << key;
 }
 
 class FssCalc16aChange : public FssCalc16aWindow {
@@ -765,6 +1132,21 @@ TEST_F(FssCalc16aImport, WithoutTheRatesCardTheRateStaysEmpty) {
   EXPECT_EQ(r.Cell("T6s1k3"), "1000.00");
 }
 
+// A rates card without its rate puts "Заполни" in the rate cell, and the accident contributions
+// count it as 0; a person of tariff "03" is a working disabled person of table 6 row 4.
+TEST_F(FssCalc16aImport, RateMissingFromTheCardAndTheDisabledsRow) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФССИНВ", "60"}}));
+  Persons("03", {{4, "1000"}, {6, "500"}});
+  Import();
+  const std::vector<std::pair<const char *, const char *>> cells = {
+      {"T6s5k3", "Заполни"},  {"T6s1k3", "1500.00"}, {"T6s4k3", "1500.00"}, {"T6s4k4", "1000.00"},
+      {"T6s4k5", "0.00"},     {"T6s4k6", "500.00"},  {"T6s3k3", "1500.00"}, {"T7s2c1Sym1", "0.00"},
+      {"T7s2c1Sym3", "0.00"}, {"T7s2c3", "0.00"}};
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(r.Cell(key), value) << key;
+}
+
 // The 2016 import from the window's button leaves the change mark alone: Отменить after it
 // closes the window without asking.
 TEST_F(FssCalc16aImport, ImportThenCancelClosesWithoutAsking) {
@@ -896,6 +1278,52 @@ TEST_F(FssCalc16aChange, NewReportOpensAndSavesItsCellsEmpty) {
                                .Tariff = "T6s5k3",
                                .Absent = "T1s1c3",
                                .Boxes = {"Ошибки"}});
+}
+
+// The card's type is read as a number: "01" is a person's card as "1" is; any other number, or
+// none, a legal entity's.
+TEST_F(FssCalc16aWindow, CardTypeReadAsANumber) {
+  const std::string ref = CardAdd("ИП Иванов", {"Иванов", "Иван", "Иванович"});
+  TDocValues v = Values;
+  v[dvFirm] = ref;
+  for (const auto &[type, person] :
+       {std::pair{"01", true}, {"1", true}, {"2", false}, {"x", false}}) {
+    CardFieldsSet(ref, {{"Тип", type}});
+    bool fl = !person;
+    User().In("FormMain").Then([&fl](QDialog *d) {
+      fl = d->findChild<QRadioButton *>(QStringLiteral("RadioButtonFL"))->isChecked();
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(TestHost().Execute(v));
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(fl, person) << type;
+  }
+}
+
+// Without the address directory the 2016 window says so at each build of the address line and
+// leaves the line as it was.
+TEST_F(FssCalc16aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
+  const std::string ref = CardAdd("Ромашка");
+  std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
+  int missing = 0;
+  const auto box = [&missing](QDialog *b) {
+    missing += BoxText(b).find("AddrDir08a") != std::string::npos;
+    b->done(mrCancel);
+  };
+  User().In("Внимание!").Then(box).In("Внимание!").Then(box);
+  User().In("FormMain").Then([&](QDialog *d) {
+    auto &r = static_cast<fss::TFssReport &>(*d);
+    EXPECT_EQ(missing, 2); // the organisation's fill and the defaults
+    EXPECT_EQ(QtToCp(r.EditARus->text()), "");
+    User().In("Внимание!").Then(box).In("Внимание!").Answer(mrCancel); // then the changes dropped
+    ClickButton(d, "BitBtnARusClear");
+    EXPECT_EQ(missing, 3);
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = Values;
+  v[dvFirm] = ref;
+  EXPECT_FALSE(TestHost().Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // The 2016 form's signer is the card's sender only: nobody while the card names none, not
