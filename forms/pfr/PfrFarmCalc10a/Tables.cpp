@@ -249,7 +249,11 @@ const TFarmSzv6 &Szv6Of10a() {
                                         .Xmlns = false,
                                         .HeaderIndented = false,
                                         .Declaration = XmlDeclFunds},
-                           .PeriodList = ListPeriods};
+                           .AccruedRow = "110",
+                           .PaidRow = "140",
+                           .Columns = {"3", "4"},
+                           .PeriodList = ListPeriods,
+                           .Prints = true};
   return s;
 }
 

@@ -248,7 +248,13 @@ const TFarmSzv6 &Szv6Of12a() {
                                         .PackAttrs = pfr::PfrPackInFile,
                                         .Xmlns = false,
                                         .HeaderIndented = false,
-                                        .Declaration = XmlDeclFunds}};
+                                        .Declaration = XmlDeclFunds},
+                           .AccruedRow = "110",
+                           .PaidRow = "140",
+                           .Columns = {"3", "4"},
+                           // The head's record carries no periods of service.
+                           .PeriodList = std::nullopt,
+                           .Prints = true};
   return s;
 }
 

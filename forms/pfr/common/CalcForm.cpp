@@ -5,6 +5,7 @@
 #include "forms/pfr/common/EdPfr.h"
 #include "forms/pfr/common/PfrButtons.h"
 #include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/PfrRunLog.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/modules/DllRefBooks10a.h"
 #include "framework/output/HeadVar.h"
@@ -1497,29 +1498,7 @@ void TCalcForm::PackNumbersChain() {
 }
 
 void TCalcForm::RunValuesLog(bool Closed) {
-  std::string name;
-  if (TDllOrgs08a *orgs = Host.Orgs08a())
-    orgs->FindFirmNameOfCard(Firm.Code(), name);
-  kit::DocValuesLog(Closed ? "Отчет закрыт" : "Отчет...", Values[dvFirm], Firm.Code(), Values,
-                    &name, 0);
-  if (Closed)
-    return;
-  const THeadVar &g = Host.Globals();
-  const std::pair<const char *, const std::string *> paths[] = {
-      {"PathApplication=", &g.PathApplication},
-      {"PathSystem=", &g.PathSystem},
-      {"PathARus=", &g.PathARus},
-      {"PathJob=", &g.PathJob}};
-  for (const auto &[name, path] : paths)
-    LogWrite(1, name + *path);
-  if (const auto *fss = dynamic_cast<const THeadVarFss *>(&g)) {
-    const std::pair<const char *, const std::string *> products[] = {
-        {"PathLxsoft=", &fss->PathProducts},   {"PathMirvMain=", &fss->PathMain},
-        {"PathMirvPeople=", &fss->PathPeople}, {"PathMirvTaxcard=", &fss->PathTaxCard},
-        {"PathOrdel=", &fss->PathOrdel},       {"PathOrdelData=", &fss->PathOrdelData}};
-    for (const auto &[name, path] : products)
-      LogWrite(1, name + *path);
-  }
+  PfrRunLog(Host, Values[dvFirm], Firm.Code(), Values, Closed);
 }
 
 bool TCalcForm::CalcRun() {

@@ -35,6 +35,8 @@ protected:
          {"EditSNILS", "112-233-445 95"},
          {"EditDatePlat", "10.02.2014"}});
     KhimkiPut();
+    // The document's year as the register gave it.
+    test::FormHost().Globals().Year = "2013";
   }
   void Click(const char *Button) {
     auto *b = qobject_cast<QPushButton *>(Form->Control(Button));
@@ -148,6 +150,22 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv62InventoryNamesTheSzv61PackAndRoundsTheInsurer
        {"EditPachSZV61", "00005"}});
   TADV62Xml xml(*Form, Szv6Of12a());
   Compare(xml, "PFR-700-Y-2013-ORG-087-001-000123-DCK-00004-DPT-000000-DCK-00000.XML");
+}
+
+// The inventory runs without the check: a year typed since gives the file's name, while its
+// report period keeps the document's year.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv62ReportsTheDocumentsYearNotTheFieldUnchecked) {
+  Put({{"EditYear", "2014"}, {"EditPachADV62", "4"}, {"EditPachSZV61", "5"}});
+  TADV62Xml xml(*Form, Szv6Of12a());
+  xml.FileBuild();
+  EXPECT_EQ(xml.FileName, "PFR-700-Y-2014-ORG-087-001-000123-DCK-00004-DPT-000000-DCK-00000.XML");
+  const auto has = [&xml](const std::string &Line) {
+    return std::find(xml.Lines.begin(), xml.Lines.end(), Line) != xml.Lines.end();
+  };
+  EXPECT_TRUE(has("<Год>2013</Год>"));
+  EXPECT_FALSE(has("<Год>2014</Год>"));
+  EXPECT_TRUE(has("<ИмяФайла>PFR-700-Y-2014-ORG-087-001-000123-DCK-00005-DPT-000000-DCK-00000.XML"
+                  "</ИмяФайла>"));
 }
 
 TEST_F(PfrFarm12aSzv6Test, ThePrintedAddressPutsTheAbbreviationsOfPlacesBeforeTheirNames) {

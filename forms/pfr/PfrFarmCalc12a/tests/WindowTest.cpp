@@ -215,7 +215,30 @@ TEST_F(PfrFarm12aWindowTest, ACalculationWithAnAddressIsFilledSavedAndReadBack) 
 // Section 1 of the 2012 form reads as the form: its title, the pension head over columns 3
 // and 4, the column numbers 1 to 5, the row captions and codes beside the cells; the window fits
 // a 1366x768 screen.
-TEST_F(PfrFarm12aWindowTest, SectionOneShowsTheFormsHeadsBesideItsCellsAndTheCessationListIsYellow) {
+// The run's log through the built module: the closing block follows "Отчет закрыт" also after
+// Отменить, the organisation named by its card and the status at level 0, with no empty line.
+TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aRunLogClosesWithTheDocumentAlsoAfterCancel) {
+  TDocValues v = NewValues(Head());
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("PfrFarmCalc12a"));
+  User().In(Window).Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  EXPECT_FALSE(Form.Execute(v));
+  const std::string log = LogText();
+  const size_t open = log.rfind("PfrFarmCalc12a: (0) Отчет...");
+  ASSERT_NE(open, std::string::npos) << log;
+  EXPECT_NE(log.find("PfrFarmCalc12a: (1) PathOrdelData=", open), std::string::npos) << log;
+  const size_t closed = log.find("PfrFarmCalc12a: (0) Отчет закрыт\r\n", open);
+  ASSERT_NE(closed, std::string::npos) << log;
+  const std::string after = log.substr(closed);
+  for (const char *line :
+       {"(1) - Организация (G-код): ", "(0) - Организация: Иванов Иван Иванович\r\n",
+        "(0) - Год: ", "(0) - Статус: ", "(0) - Номер: "})
+    EXPECT_NE(after.find(std::string("PfrFarmCalc12a: ") + line), std::string::npos) << line;
+  EXPECT_EQ(after.find("PfrFarmCalc12a: (0) \r\n"), std::string::npos) << after;
+  EXPECT_EQ(after.find("PathJob="), std::string::npos) << after;
+}
+
+TEST_F(PfrFarm12aWindowTest,
+       SectionOneShowsTheFormsHeadsBesideItsCellsAndTheCessationListIsYellow) {
   TDocValues v = NewValues(Head());
   User().In(Window).Then([](QDialog *d) {
     TFarmMain &f = Main(d);

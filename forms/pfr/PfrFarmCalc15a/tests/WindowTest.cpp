@@ -386,6 +386,30 @@ TEST_F(PfrFarmWindowTest, CancelAfterAMemberWasAddedAsksFirst) {
                FixtureCardRead(Job + "Main.LXB", "Основные").count("П22_И0") > 0);
 }
 
+// The run's log through the built module: the opening block names the organisation by its card,
+// gives the status at level 0 and the run's folders; a run closed without saving logs only
+// "Отчет закрыт".
+TEST_F(PfrFarmWindowTest, PfrFarmCalc15aRunLogNamesTheHeadAndTheFolders) {
+  TDocValues v = NewValues(Head());
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("PfrFarmCalc15a"));
+  User().In(Window).Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  EXPECT_FALSE(Form.Execute(v));
+  const std::string log = LogText();
+  const size_t open = log.rfind("PfrFarmCalc15a: (0) Отчет...");
+  ASSERT_NE(open, std::string::npos) << log;
+  const size_t closed = log.find("PfrFarmCalc15a: (0) Отчет закрыт", open);
+  ASSERT_NE(closed, std::string::npos) << log;
+  const std::string block = log.substr(open, closed - open);
+  for (const char *line :
+       {"(1) - Организация (K-код): ", "(0) - Организация: Иванов Иван Иванович\r\n",
+        "(0) - Статус: 7\r\n",
+        "(1) PathApplication=", "(1) PathJob=", "(1) PathLxsoft=", "(1) PathOrdelData="})
+    EXPECT_NE(block.find(std::string("PfrFarmCalc15a: ") + line), std::string::npos) << line;
+  const std::string after = log.substr(closed);
+  EXPECT_EQ(after.find("- Год: "), std::string::npos) << after;
+  EXPECT_EQ(after.find("PfrFarmCalc15a: (0) \r\n"), std::string::npos) << after;
+}
+
 // The host through the built module: a missing catalogue or one that refuses gives false and
 // the buffers as they came.
 TEST_F(PfrFarmWindowTest, WithoutItsCatalogueTheDocumentDoesNotOpen) {

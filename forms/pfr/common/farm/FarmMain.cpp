@@ -3,6 +3,7 @@
 #include "forms/common/Host.h"
 #include "forms/common/ReportClose.h"
 #include "forms/pfr/common/PfrButtons.h"
+#include "forms/pfr/common/PfrRunLog.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/modules/LxDllFrm.h"
@@ -775,7 +776,7 @@ void TFarmMain::BitBtnFirmClearClick() {
 }
 
 bool TFarmMain::RunReport() {
-  kit::DocValuesLog("Отчет...", Firm.Ref(), Firm.Code(), Values);
+  pfr::PfrRunLog(Host, Firm.Ref(), Firm.Code(), Values, false);
   FirmFill(true);
   Firm.Hold();
   if (Edition.BeforeLoad)
@@ -803,9 +804,10 @@ bool TFarmMain::RunReport() {
   Modified = false;
   const bool saved = UiModalShow(this) == mrOK;
   Firm.Release();
-  LogWrite(0, "Отчет закрыт");
   if (saved || Edition.ClosingLogAlways)
-    kit::DocValuesLog("", Values[dvFirm], Firm.Code(), Values);
+    pfr::PfrRunLog(Host, Firm.Ref(), Firm.Code(), Values, true);
+  else
+    LogWrite(0, "Отчет закрыт");
   return saved;
 }
 

@@ -44,7 +44,9 @@ void PayerValues(TFarmMain &F, TXmlData &D) {
   D.Values["ДатаСоставления"] = F.Text("EditDatePlat");
   D.Values["ДатаЗаполнения"] = F.Text("EditDatePlat");
   D.Values["Квартал"] = "0";
-  D.Values["Год"] = F.Text("EditYear");
+  // The document's year: as opened, or as the last check took it from the field; the file name
+  // takes the field's.
+  D.Values["Год"] = F.Host.Globals().Year;
 }
 
 // The name of a pack file of the window's year and number: the pack to five digits.

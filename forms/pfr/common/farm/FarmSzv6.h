@@ -18,18 +18,19 @@ namespace pfrfarm {
 
 class TFarmMain;
 
+// What each edition's page words otherwise; no defaults, so every edition decides each.
 struct TFarmSzv6 {
   pfr::TPfrEnvelope Envelope;
   // Section 1's rows of the accrued and the paid sums, and its columns of the insurance and
   // the funded parts.
-  std::string AccruedRow = "110", PaidRow = "140";
-  std::vector<std::string> Columns = {"3", "4"};
+  std::string AccruedRow, PaidRow;
+  std::vector<std::string> Columns;
   // The list of the head's own periods, written as the record's periods of service (none: the
   // record has none), and its start and end keys.
-  std::optional<size_t> PeriodList = {};
+  std::optional<size_t> PeriodList;
   std::string PeriodStart = "П21_Д1", PeriodEnd = "П21_Д2";
   // The page offers its three printed forms.
-  bool Prints = true;
+  bool Prints;
 };
 
 // The record's periods of service in the year Year from the list's rows in the order it shows

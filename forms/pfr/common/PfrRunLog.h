@@ -1,0 +1,18 @@
+#pragma once
+// The log block of a calculation's run, the organisation named by its card: under "Отчет..."
+// the document as it was opened, followed by the run's folders; under "Отчет закрыт" the
+// document as it is now.
+#include "forms/common/HostEdition.h"
+
+#include <string>
+
+namespace kit {
+class THost;
+}
+
+namespace pfr {
+
+void PfrRunLog(kit::THost &Host, const std::string &Ref, const std::string &Code,
+               const TDocValues &Values, bool Closed);
+
+} // namespace pfr
