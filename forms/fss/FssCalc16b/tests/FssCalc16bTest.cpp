@@ -44,6 +44,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -2089,6 +2090,34 @@ TEST_F(FssCalc16bXml, KppWrittenWithItsLetters) {
       if (const size_t at = l.find(" KPP=\""); at != std::string::npos)
         found = l.substr(at, l.find('"', at + 6) + 1 - at);
     EXPECT_EQ(found, attr);
+  }
+}
+
+// OGRN, phone and address: left out only when the field holds nothing; a field of blanks
+// writes the attribute empty, a value goes out trimmed.
+TEST_F(FssCalc16bXml, OgrnPhoneAndAddressLeftOutOnlyWhenEmpty) {
+  fss::TFssReport &r = *Form;
+  auto *ogrn = qobject_cast<QLineEdit *>(r.Control("EditOGRN"));
+  auto *phone = qobject_cast<QLineEdit *>(r.Control("EditTelIsp"));
+  ASSERT_TRUE(ogrn && phone);
+  const std::pair<const char *, std::vector<std::string>> cases[] = {
+      {"", {}},
+      {"   ", {" OGRN=\"\"", " PHONE=\"\"", " CADDR=\"\""}},
+      {" 12 ", {" OGRN=\"12\"", " PHONE=\"12\"", " CADDR=\"12\""}}};
+  for (const auto &[text, attrs] : cases) {
+    SCOPED_TRACE(std::string("\"") + text + "\"");
+    ogrn->setText(CpToQt(text));
+    phone->setText(CpToQt(text));
+    r.EditARus->setText(CpToQt(text));
+    fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r), "x.xml", Job);
+    file.FileBuild();
+    std::vector<std::string> found;
+    for (const std::string &l : file.Lines)
+      if (l.starts_with("  <TITLE "))
+        for (const char *name : {" OGRN=\"", " PHONE=\"", " CADDR=\""})
+          if (const size_t at = l.find(name); at != std::string::npos)
+            found.push_back(l.substr(at, l.find('"', at + std::strlen(name)) + 1 - at));
+    EXPECT_EQ(found, attrs);
   }
 }
 
