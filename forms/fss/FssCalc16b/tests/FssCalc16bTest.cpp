@@ -1270,12 +1270,24 @@ TEST_F(FssCalc16bWindow, TableTenUnfilledPlacesFixedAndColumnHeadsWhole) {
 TEST_F(FssCalc16bWindow, PrintBoxesTheFieldsAsTheyShowThem) {
   fss::TFssReport &r = *Form;
   static_cast<QLineEdit *>(r.Control("EditOKVED"))->setText(QStringLiteral(" 85.11"));
+  static_cast<QLineEdit *>(r.Control("EditR2OKVED"))->setText(QStringLiteral("85.12 "));
+  // A number loaded from the record with a blank, not ten digits.
+  static_cast<QLineEdit *>(r.Control("EditStrNum"))->setText(QStringLiteral(" 77012345"));
+  r.CellTextSet("T1s16c1pn1", " 17 ");
   TTempFolder folder;
   const std::string rtf = folder / "FSS4.RTF";
   ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, r); }));
-  // The band's eight boxes: the blank, then the code.
-  EXPECT_EQ(fss::BoxesAfter(FileBytes(rtf), "РАЗДЕЛ I.", "Код по ОКВЕД", 8),
+  const std::string bytes = FileBytes(rtf);
+  // Each band's boxes: the blanks where the field has them, then the code.
+  EXPECT_EQ(fss::BoxesAfter(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД", 8),
             (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
+  EXPECT_EQ(fss::BoxesAfter(bytes, "РАЗДЕЛ II.", "Код по ОКВЕД", 8),
+            (std::vector<std::string>{"8", "5", ".", "1", "2", "", "", ""}));
+  // The page head's number: the leading blank kept, "0" filled on the right to ten boxes.
+  EXPECT_EQ(fss::BoxesAfter(bytes, "Таблица 1", "Регистрационный номер страхователя", 10),
+            (std::vector<std::string>{"", "7", "7", "0", "1", "2", "3", "4", "5", "0"}));
+  // Line 16's payment order number as typed.
+  EXPECT_NE(bytes.find("\n 17 \\cell }"), std::string::npos);
 }
 
 // The title page's names, the fields only the card fills and the characters each field takes.
