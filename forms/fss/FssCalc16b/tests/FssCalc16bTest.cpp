@@ -2133,8 +2133,8 @@ TEST_F(FssCalc16bXml, OgrnPhoneAndAddressLeftOutOnlyWhenEmpty) {
   }
 }
 
-// Section I's children: the payment orders by their number or date, each list only while its
-// tick is on; without any, the element closes itself.
+// Section I's children: the payment orders by their number or date (a field of blanks counts),
+// each list only while its tick is on; without any, the element closes itself.
 TEST_F(FssCalc16bXml, SectionOneChildrenByTheirTicks) {
   fss::TFssReport &r = *Form;
   r.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "", "", "156"});
@@ -2147,6 +2147,7 @@ TEST_F(FssCalc16bXml, SectionOneChildrenByTheirTicks) {
   };
   const TCase cases[] = {
       {"only an order's number", {}, "5", {"PAYM_ORDER"}},
+      {"an order's number of blanks", {}, "  ", {"PAYM_ORDER"}},
       {"foreign workers with their tick off", {"CheckBoxR1T45ok"}, "", {"F4PAT"}},
       {"both lists", {"CheckBoxR1T31ok", "CheckBoxR1T45ok"}, "", {"F4INOST", "F4PAT"}},
       {"neither", {}, "", {}},
@@ -2156,7 +2157,7 @@ TEST_F(FssCalc16bXml, SectionOneChildrenByTheirTicks) {
       static_cast<QCheckBox *>(r.Control(tick))
           ->setChecked(std::find(c.Ticks.begin(), c.Ticks.end(), std::string(tick)) !=
                        c.Ticks.end());
-    r.CellPut("T1s16c1pn1", c.OrderNumber);
+    r.CellTextSet("T1s16c1pn1", c.OrderNumber); // as typed
     fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r), "x.xml", Job);
     file.FileBuild();
     std::vector<std::string> children;
