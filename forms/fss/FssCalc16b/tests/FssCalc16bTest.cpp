@@ -2133,6 +2133,38 @@ TEST_F(FssCalc16bXml, OgrnPhoneAndAddressLeftOutOnlyWhenEmpty) {
   }
 }
 
+// The accreditation and surcharge dates: read trimmed, so a blank before the date does not
+// shift its parts; a field of blanks writes no date.
+TEST_F(FssCalc16bXml, DatesReadTrimmedAndLeftOutWhenBlank) {
+  fss::TFssReport &r = *Form;
+  const struct {
+    const char *Typed, *Accredited, *Surcharge;
+  } cases[] = {{" 01.02.2016", " IT_ACC_DT=\"2016-02-01\"", " INC_DATE=\"2016-02-01\""},
+               {"   ", "", ""},
+               {"", "", ""}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.Typed + "\"");
+    r.CellTextSet("T42s5c3", c.Typed);
+    r.CellTextSet("T6s8k3", c.Typed);
+    fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r), "x.xml", Job);
+    file.FileBuild();
+    std::string accredited = "missing", surcharge = "missing";
+    for (const std::string &l : file.Lines) {
+      const auto attr = [&l](const std::string &Name) {
+        const size_t at = l.find(Name);
+        return at == std::string::npos ? std::string()
+                                       : l.substr(at, l.find('"', at + Name.size()) + 1 - at);
+      };
+      if (l.starts_with("  <F4INF1"))
+        accredited = attr(" IT_ACC_DT=\"");
+      else if (l.starts_with("  <F4INFO"))
+        surcharge = attr(" INC_DATE=\"");
+    }
+    EXPECT_EQ(accredited, c.Accredited);
+    EXPECT_EQ(surcharge, c.Surcharge);
+  }
+}
+
 // Section I's children: the payment orders by their number or date (a field of blanks counts),
 // each list only while its tick is on; without any, the element closes itself.
 TEST_F(FssCalc16bXml, SectionOneChildrenByTheirTicks) {
