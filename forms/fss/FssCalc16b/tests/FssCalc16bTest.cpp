@@ -2208,6 +2208,31 @@ TEST_F(FssCalc16bXml, SectionOneChildrenByTheirTicks) {
   EXPECT_EQ(fss::F4FileName("1234567890", "2016", ""), "1234567890_2016_.xml");
 }
 
+// XML-Файл keeps its button off while the file's window is open, then gives the focus back to
+// the field that had it.
+TEST_F(FssCalc16bXml, ButtonOffWhileTheFileWindowIsOpen) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("StrNum", "0101234567");
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "09");
+  QWidget *button = r.Control("BitBtnXml");
+  ASSERT_NE(button, nullptr);
+  r.EditName->setFocus();
+  bool enabledWhileOpen = true;
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrOK).In("SpisXml").Then([&](QDialog *w) {
+    enabledWhileOpen = button->isEnabled();
+    auto *file = static_cast<TFormEFFile *>(w);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+    ClickButton(w, "BitBtnCancel");
+  });
+  ClickButton(&r, "BitBtnXml");
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_FALSE(enabledWhileOpen);
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_EQ(r.focusWidget(), r.EditName);
+}
+
 // Закрыть while the file is built: the file is built to its end, then the one-button box
 // "Отмена" tells of the cancellation.
 TEST_F(FssCalc16bXml, CloseDuringTheBuildToldByTheCancelBox) {
