@@ -35,6 +35,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -873,6 +874,41 @@ TEST_F(FssCalc16aWindow, XmlWritesTheRequestNumberWhenTyped) {
       EXPECT_NE(title.find(c.Written), std::string::npos) << c.Typed << ": " << title;
     else
       EXPECT_EQ(title.find("NumDot"), std::string::npos) << title;
+  }
+}
+
+// KPP, OGRN, phone, address and the cipher's second and third parts: left out only when their
+// field holds nothing; a field of blanks writes the attribute empty, a value goes out trimmed.
+TEST_F(FssCalc16aWindow, XmlTitleTextsLeftOutOnlyWhenEmpty) {
+  fss::TFssReport &r = *Form;
+  const std::pair<const char *, const char *> fields[] = {
+      {"EditKPP", " KPP=\""},    {"EditOGRN", " OGRN=\""},       {"EditTelIsp", " PHONE=\""},
+      {"EditARus", " CADDR=\""}, {"EditShifr2", " TaxType2=\""}, {"EditShifr3", " TaxType3=\""}};
+  const std::pair<const char *, const char *> cases[] = {
+      {"", nullptr}, {"   ", ""}, {" 12 ", "12"}};
+  for (const auto &[typed, written] : cases) {
+    SCOPED_TRACE(std::string("\"") + typed + "\"");
+    for (const auto &f : fields)
+      static_cast<QLineEdit *>(r.Control(f.first))->setText(CpToQt(typed));
+    fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r), "f.xml", Job);
+    file.FileBuild();
+    std::vector<std::string> lines;
+    file.LinesGet(lines);
+    std::string title;
+    for (const std::string &line : lines)
+      if (line.find("<TITLE") != std::string::npos)
+        title += line;
+    for (const auto &f : fields) {
+      const size_t at = title.find(f.second);
+      if (!written)
+        EXPECT_EQ(at, std::string::npos) << f.second;
+      else
+        EXPECT_EQ(at == std::string::npos
+                      ? "missing"
+                      : title.substr(at + std::strlen(f.second), std::strlen(written) + 1),
+                  std::string(written) + "\"")
+            << f.second;
+    }
   }
 }
 
