@@ -851,6 +851,19 @@ TEST_F(FssCalc16aWindow, XmlFileMatchesItsGoldenFile) {
                          "forms/fss/FssCalc16a/tests/data/");
 }
 
+// The TITLE line of the file the window builds.
+std::string XmlTitleOf(fss::TFssReport &R, const std::string &Job) {
+  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(R), "f.xml", Job);
+  file.FileBuild();
+  std::vector<std::string> lines;
+  file.LinesGet(lines);
+  std::string title;
+  for (const std::string &line : lines)
+    if (line.find("<TITLE") != std::string::npos)
+      title += line;
+  return title;
+}
+
 // The 0.8 file writes the request number whenever it is typed, "00" included.
 TEST_F(FssCalc16aWindow, XmlWritesTheRequestNumberWhenTyped) {
   fss::TFssReport &r = *Form;
@@ -861,14 +874,7 @@ TEST_F(FssCalc16aWindow, XmlWritesTheRequestNumberWhenTyped) {
   } cases[] = {{"", nullptr}, {"00", " NumDot=\"0\""}, {"07", " NumDot=\"7\""}};
   for (const auto &c : cases) {
     r.EditPromRas->setText(CpToQt(c.Typed));
-    fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r), "f.xml", Job);
-    file.FileBuild();
-    std::vector<std::string> lines;
-    file.LinesGet(lines);
-    std::string title;
-    for (const std::string &line : lines)
-      if (line.find("<TITLE") != std::string::npos)
-        title += line;
+    const std::string title = XmlTitleOf(r, Job);
     ASSERT_FALSE(title.empty());
     if (c.Written)
       EXPECT_NE(title.find(c.Written), std::string::npos) << c.Typed << ": " << title;
@@ -890,14 +896,7 @@ TEST_F(FssCalc16aWindow, XmlTitleTextsLeftOutOnlyWhenEmpty) {
     SCOPED_TRACE(std::string("\"") + typed + "\"");
     for (const auto &f : fields)
       static_cast<QLineEdit *>(r.Control(f.first))->setText(CpToQt(typed));
-    fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r), "f.xml", Job);
-    file.FileBuild();
-    std::vector<std::string> lines;
-    file.LinesGet(lines);
-    std::string title;
-    for (const std::string &line : lines)
-      if (line.find("<TITLE") != std::string::npos)
-        title += line;
+    const std::string title = XmlTitleOf(r, Job);
     for (const auto &f : fields) {
       const size_t at = title.find(f.second);
       if (!written)
