@@ -10,8 +10,12 @@ const fss::TF4Edition &F4Edition() {
       {.Version = "0.8",
        .Schema = "f4form_2016.xsd",
        .Table61 = false,
-       .Own = {fss::F4Int("QUART_NUM", "ПЕР"), fss::F4TextNonEmpty("KPP", "KPP"),
-               fss::F4IntNonEmpty("NumDot", "МЕЖ"), fss::F4Int("GR", "П3_1_Г")},
+       // A title field of blanks still writes its (empty) attribute.
+       .Own = {fss::F4Int("QUART_NUM", "ПЕР"), fss::F4TextIfTyped("KPP", "KPP"),
+               fss::F4TextIfTyped("OGRN", "OGRN"), fss::F4TextIfTyped("PHONE", "TelIsp"),
+               fss::F4TextIfTyped("CADDR", "CADDR"), fss::F4TextIfTyped("TaxType2", "Шифр2"),
+               fss::F4TextIfTyped("TaxType3", "Шифр3"), fss::F4IntNonEmpty("NumDot", "МЕЖ"),
+               fss::F4Int("GR", "П3_1_Г")},
        .TitleCounts = false,
        .Table5Row6 = false,
        .Table2Row14Federal = false});

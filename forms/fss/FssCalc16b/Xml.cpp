@@ -4,12 +4,16 @@
 namespace fsscalc16b {
 
 const fss::TF4Edition &F4Edition() {
-  static const fss::TF4Edition e = fss::f2016::F4EditionOf({.Version = "0.9",
-                                                             .Schema = "f4form_2016.xsd",
-                                                             .Table61 = true,
-                                                             .TitleCounts = false,
-                                                             .Table5Row6 = false,
-                                                             .Table2Row14Federal = false});
+  static const fss::TF4Edition e = fss::f2016::F4EditionOf(
+      {.Version = "0.9",
+       .Schema = "f4form_2016.xsd",
+       .Table61 = true,
+       // A field of blanks still writes its (empty) attribute.
+       .Own = {fss::F4TextIfTyped("OGRN", "OGRN"), fss::F4TextIfTyped("PHONE", "TelIsp"),
+               fss::F4TextIfTyped("CADDR", "CADDR")},
+       .TitleCounts = false,
+       .Table5Row6 = false,
+       .Table2Row14Federal = false});
   return e;
 }
 

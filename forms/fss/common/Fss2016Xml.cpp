@@ -240,8 +240,12 @@ void PaymentOrders(TXmlTable &T, const std::string &Prefix) {
         {.Level = 4,
          .Name = "PAYM_ORDER",
          .Attrs = {F4Text("NUM", pn), F4DateDMY("DT", pd), F4SumAlways("SUM", Prefix + "Sym" + k)},
+         // A date or number field holding only blanks still writes its order.
          .When = [pd, pn](const TXmlScope &S) {
-           return !S.Value(pd).empty() || !S.Value(pn).empty();
+           for (const std::string &k : {pd, pn})
+             if (!S.Value(k).empty() || !S.Value(F4TypedKey(k)).empty())
+               return true;
+           return false;
          }});
   }
 }

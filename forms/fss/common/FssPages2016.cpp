@@ -40,6 +40,9 @@ std::vector<std::string> TitleValuesOf(const TPrintValues &Values) {
   std::vector<std::string> v = TitleCommonValues(Values);
   v.resize(tvCount);
   // The address lines stand trimmed as a whole.
+  // The city and the locality each trimmed as the region is, then joined by one blank.
+  v[tcCity] = StrTrim(Joined(V(Values, "РГН"), V(Values, "РГС"))) + " " +
+              StrTrim(Joined(V(Values, "РПН"), V(Values, "РПС")));
   for (int line : {tcRegion, tcDistrict, tcCity, tcStreet})
     v[size_t(line)] = StrTrim(v[size_t(line)]);
   v[tvCipher] = CipherOf(Values);

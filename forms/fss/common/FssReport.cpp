@@ -1089,6 +1089,7 @@ std::map<std::string, std::string> TFssReport::TypedTexts() const {
   for (const TCellKey &c : Edition.Cells)
     if (QLineEdit *e = CellEdit(const_cast<TFssReport *>(this), c.Key))
       v[c.Key] = TextOf(e);
+  v["CADDR"] = TextOf(EditARus);
   return v;
 }
 

@@ -38,6 +38,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -1232,6 +1233,19 @@ TEST_F(FssCalc16aWindow, XmlFileMatchesItsGoldenFile) {
                          "forms/fss/FssCalc16a/tests/data/");
 }
 
+// The TITLE line of the file the window builds.
+std::string XmlTitleOf(fss::TFssReport &R, const std::string &Job) {
+  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(R), "f.xml", Job);
+  file.FileBuild();
+  std::vector<std::string> lines;
+  file.LinesGet(lines);
+  std::string title;
+  for (const std::string &line : lines)
+    if (line.find("<TITLE") != std::string::npos)
+      title += line;
+  return title;
+}
+
 // The 0.8 file writes the request number whenever it is typed, "00" included.
 TEST_F(FssCalc16aWindow, XmlWritesTheRequestNumberWhenTyped) {
   fss::TFssReport &r = *Form;
@@ -1242,19 +1256,40 @@ TEST_F(FssCalc16aWindow, XmlWritesTheRequestNumberWhenTyped) {
   } cases[] = {{"", nullptr}, {"00", " NumDot=\"0\""}, {"07", " NumDot=\"7\""}};
   for (const auto &c : cases) {
     r.EditPromRas->setText(CpToQt(c.Typed));
-    fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r), "f.xml", Job);
-    file.FileBuild();
-    std::vector<std::string> lines;
-    file.LinesGet(lines);
-    std::string title;
-    for (const std::string &line : lines)
-      if (line.find("<TITLE") != std::string::npos)
-        title += line;
+    const std::string title = XmlTitleOf(r, Job);
     ASSERT_FALSE(title.empty());
     if (c.Written)
       EXPECT_NE(title.find(c.Written), std::string::npos) << c.Typed << ": " << title;
     else
       EXPECT_EQ(title.find("NumDot"), std::string::npos) << title;
+  }
+}
+
+// KPP, OGRN, phone, address and the cipher's second and third parts: left out only when their
+// field holds nothing; a field of blanks writes the attribute empty, a value goes out trimmed.
+TEST_F(FssCalc16aWindow, XmlTitleTextsLeftOutOnlyWhenEmpty) {
+  fss::TFssReport &r = *Form;
+  const std::pair<const char *, const char *> fields[] = {
+      {"EditKPP", " KPP=\""},    {"EditOGRN", " OGRN=\""},       {"EditTelIsp", " PHONE=\""},
+      {"EditARus", " CADDR=\""}, {"EditShifr2", " TaxType2=\""}, {"EditShifr3", " TaxType3=\""}};
+  const std::pair<const char *, const char *> cases[] = {
+      {"", nullptr}, {"   ", ""}, {" 12 ", "12"}};
+  for (const auto &[typed, written] : cases) {
+    SCOPED_TRACE(std::string("\"") + typed + "\"");
+    for (const auto &f : fields)
+      static_cast<QLineEdit *>(r.Control(f.first))->setText(CpToQt(typed));
+    const std::string title = XmlTitleOf(r, Job);
+    for (const auto &f : fields) {
+      const size_t at = title.find(f.second);
+      if (!written)
+        EXPECT_EQ(at, std::string::npos) << f.second;
+      else
+        EXPECT_EQ(at == std::string::npos
+                      ? "missing"
+                      : title.substr(at + std::strlen(f.second), std::strlen(written) + 1),
+                  std::string(written) + "\"")
+            << f.second;
+    }
   }
 }
 

@@ -51,6 +51,30 @@ TEST(FssCalc16bPrint, TitlePageNamesTheOrdersOfThe2016Form) {
   EXPECT_EQ(fss::SizeOf(bytes, "улица", "квартира (офис)"), "20");
 }
 
+// The title page's "город" line: the city and the locality each as the region is formed (the
+// name, a blank, the abbreviation, trimmed), joined by one blank.
+TEST(FssCalc16bPrint, TitleCityAndLocalityJoinedByOneBlank) {
+  const struct {
+    const char *City, *CityKind, *Place, *PlaceKind, *Line;
+  } cases[] = {{"Москва", "", "Зеленоград", "", "Москва Зеленоград"},
+               {"", "", "Сосновка", " д ", "Сосновка д"},
+               {"Москва", "г", "", "", "Москва г"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Line);
+    TTempFolder folder;
+    const std::string rtf = folder / "FSS4.RTF";
+    ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) {
+      const fss::f2016::TPrintValues values = {
+          {"РГН", c.City}, {"РГС", c.CityKind}, {"РПН", c.Place}, {"РПС", c.PlaceKind}};
+      fss::TFssPrint print(Page, fss::f2016::PageValuesOf(values));
+      fss::f2016::TitlePageWrite(print, PrintPages(), values);
+    }));
+    const std::string bytes = FileBytes(rtf);
+    EXPECT_EQ(fss::CellsOf(bytes, "город", c.Line), "c1134 c9639");
+    EXPECT_NE(bytes.find("\n" + std::string(c.Line) + "\\cell }"), std::string::npos);
+  }
+}
+
 // The RTF of the whole document over Values.
 std::string DocumentRtf(const TTempFolder &Folder, const fss::f2016::TPrintValues &Values) {
   const std::string rtf = Folder / "FSS4.RTF";

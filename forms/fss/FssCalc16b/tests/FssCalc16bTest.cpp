@@ -47,6 +47,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -1279,12 +1280,24 @@ TEST_F(FssCalc16bWindow, TableTenUnfilledPlacesFixedAndColumnHeadsWhole) {
 TEST_F(FssCalc16bWindow, PrintBoxesTheFieldsAsTheyShowThem) {
   fss::TFssReport &r = *Form;
   static_cast<QLineEdit *>(r.Control("EditOKVED"))->setText(QStringLiteral(" 85.11"));
+  static_cast<QLineEdit *>(r.Control("EditR2OKVED"))->setText(QStringLiteral("85.12 "));
+  // A number loaded from the record with a blank, not ten digits.
+  static_cast<QLineEdit *>(r.Control("EditStrNum"))->setText(QStringLiteral(" 77012345"));
+  r.CellTextSet("T1s16c1pn1", " 17 ");
   TTempFolder folder;
   const std::string rtf = folder / "FSS4.RTF";
   ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, r); }));
-  // The band's eight boxes: the blank, then the code.
-  EXPECT_EQ(fss::BoxesAfter(FileBytes(rtf), "РАЗДЕЛ I.", "Код по ОКВЕД", 8),
+  const std::string bytes = FileBytes(rtf);
+  // Each band's boxes: the blanks where the field has them, then the code.
+  EXPECT_EQ(fss::BoxesAfter(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД", 8),
             (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
+  EXPECT_EQ(fss::BoxesAfter(bytes, "РАЗДЕЛ II.", "Код по ОКВЕД", 8),
+            (std::vector<std::string>{"8", "5", ".", "1", "2", "", "", ""}));
+  // The page head's number: the leading blank kept, "0" filled on the right to ten boxes.
+  EXPECT_EQ(fss::BoxesAfter(bytes, "Таблица 1", "Регистрационный номер страхователя", 10),
+            (std::vector<std::string>{"", "7", "7", "0", "1", "2", "3", "4", "5", "0"}));
+  // Line 16's payment order number as typed.
+  EXPECT_NE(bytes.find("\n 17 \\cell }"), std::string::npos);
 }
 
 // The title page's names, the fields only the card fills and the characters each field takes.
@@ -2195,8 +2208,68 @@ TEST_F(FssCalc16bXml, KppWrittenWithItsLetters) {
   }
 }
 
-// Section I's children: the payment orders by their number or date, each list only while its
-// tick is on; without any, the element closes itself.
+// OGRN, phone and address: left out only when the field holds nothing; a field of blanks
+// writes the attribute empty, a value goes out trimmed.
+TEST_F(FssCalc16bXml, OgrnPhoneAndAddressLeftOutOnlyWhenEmpty) {
+  fss::TFssReport &r = *Form;
+  auto *ogrn = qobject_cast<QLineEdit *>(r.Control("EditOGRN"));
+  auto *phone = qobject_cast<QLineEdit *>(r.Control("EditTelIsp"));
+  ASSERT_TRUE(ogrn && phone);
+  const std::pair<const char *, std::vector<std::string>> cases[] = {
+      {"", {}},
+      {"   ", {" OGRN=\"\"", " PHONE=\"\"", " CADDR=\"\""}},
+      {" 12 ", {" OGRN=\"12\"", " PHONE=\"12\"", " CADDR=\"12\""}}};
+  for (const auto &[text, attrs] : cases) {
+    SCOPED_TRACE(std::string("\"") + text + "\"");
+    ogrn->setText(CpToQt(text));
+    phone->setText(CpToQt(text));
+    r.EditARus->setText(CpToQt(text));
+    fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r), "x.xml", Job);
+    file.FileBuild();
+    std::vector<std::string> found;
+    for (const std::string &l : file.Lines)
+      if (l.starts_with("  <TITLE "))
+        for (const char *name : {" OGRN=\"", " PHONE=\"", " CADDR=\""})
+          if (const size_t at = l.find(name); at != std::string::npos)
+            found.push_back(l.substr(at, l.find('"', at + std::strlen(name)) + 1 - at));
+    EXPECT_EQ(found, attrs);
+  }
+}
+
+// The accreditation and surcharge dates: read trimmed, so a blank before the date does not
+// shift its parts; a field of blanks writes no date.
+TEST_F(FssCalc16bXml, DatesReadTrimmedAndLeftOutWhenBlank) {
+  fss::TFssReport &r = *Form;
+  const struct {
+    const char *Typed, *Accredited, *Surcharge;
+  } cases[] = {{" 01.02.2016", " IT_ACC_DT=\"2016-02-01\"", " INC_DATE=\"2016-02-01\""},
+               {"   ", "", ""},
+               {"", "", ""}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.Typed + "\"");
+    r.CellTextSet("T42s5c3", c.Typed);
+    r.CellTextSet("T6s8k3", c.Typed);
+    fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r), "x.xml", Job);
+    file.FileBuild();
+    std::string accredited = "missing", surcharge = "missing";
+    for (const std::string &l : file.Lines) {
+      const auto attr = [&l](const std::string &Name) {
+        const size_t at = l.find(Name);
+        return at == std::string::npos ? std::string()
+                                       : l.substr(at, l.find('"', at + Name.size()) + 1 - at);
+      };
+      if (l.starts_with("  <F4INF1"))
+        accredited = attr(" IT_ACC_DT=\"");
+      else if (l.starts_with("  <F4INFO"))
+        surcharge = attr(" INC_DATE=\"");
+    }
+    EXPECT_EQ(accredited, c.Accredited);
+    EXPECT_EQ(surcharge, c.Surcharge);
+  }
+}
+
+// Section I's children: the payment orders by their number or date (a field of blanks counts),
+// each list only while its tick is on; without any, the element closes itself.
 TEST_F(FssCalc16bXml, SectionOneChildrenByTheirTicks) {
   fss::TFssReport &r = *Form;
   r.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "", "", "156"});
@@ -2209,6 +2282,7 @@ TEST_F(FssCalc16bXml, SectionOneChildrenByTheirTicks) {
   };
   const TCase cases[] = {
       {"only an order's number", {}, "5", {"PAYM_ORDER"}},
+      {"an order's number of blanks", {}, "  ", {"PAYM_ORDER"}},
       {"foreign workers with their tick off", {"CheckBoxR1T45ok"}, "", {"F4PAT"}},
       {"both lists", {"CheckBoxR1T31ok", "CheckBoxR1T45ok"}, "", {"F4INOST", "F4PAT"}},
       {"neither", {}, "", {}},
@@ -2218,7 +2292,7 @@ TEST_F(FssCalc16bXml, SectionOneChildrenByTheirTicks) {
       static_cast<QCheckBox *>(r.Control(tick))
           ->setChecked(std::find(c.Ticks.begin(), c.Ticks.end(), std::string(tick)) !=
                        c.Ticks.end());
-    r.CellPut("T1s16c1pn1", c.OrderNumber);
+    r.CellTextSet("T1s16c1pn1", c.OrderNumber); // as typed
     fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r), "x.xml", Job);
     file.FileBuild();
     std::vector<std::string> children;
@@ -2235,6 +2309,31 @@ TEST_F(FssCalc16bXml, SectionOneChildrenByTheirTicks) {
     EXPECT_EQ(section.ends_with("/>"), c.Children.empty()) << c.Name << ": " << section;
   }
   EXPECT_EQ(fss::F4FileName("1234567890", "2016", ""), "1234567890_2016_.xml");
+}
+
+// XML-Файл keeps its button off while the file's window is open, then gives the focus back to
+// the field that had it.
+TEST_F(FssCalc16bXml, ButtonOffWhileTheFileWindowIsOpen) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("StrNum", "0101234567");
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "09");
+  QWidget *button = r.Control("BitBtnXml");
+  ASSERT_NE(button, nullptr);
+  r.EditName->setFocus();
+  bool enabledWhileOpen = true;
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrOK).In("SpisXml").Then([&](QDialog *w) {
+    enabledWhileOpen = button->isEnabled();
+    auto *file = static_cast<TFormEFFile *>(w);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+    ClickButton(w, "BitBtnCancel");
+  });
+  ClickButton(&r, "BitBtnXml");
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_FALSE(enabledWhileOpen);
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_EQ(r.focusWidget(), r.EditName);
 }
 
 // Закрыть while the file is built: the file is built to its end, then the one-button box
