@@ -126,6 +126,14 @@ std::vector<std::string> ComputedCells() {
        CalcGrid("EditR38s", {"383"}, "c", {"3", "4"})});
 }
 
+// The cells of the year's earlier periods: section 1's rows 11B and 14B, column 3b of 3.3.
+std::vector<std::string> EarlierCells() {
+  using pfr::CalcGrid;
+  return pfr::CalcGridsJoined(
+      {CalcGrid("Edit1_", {"11B", "14B"}, "_", {"3", "4", "5"}),
+       CalcGrid("EditR33s", {"331", "332", "333", "334", "335", "336"}, "k", {"3b"})});
+}
+
 pfr::TCalcEdition EditionMake() {
   pfr::TCalcEdition e({.Address = true,
                        .CaptionsBeside = true,
@@ -139,7 +147,8 @@ pfr::TCalcEdition EditionMake() {
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = true,
                        .Section1Normalized = true,
-                       .ComputedCells = ComputedCells()});
+                       .ComputedCells = ComputedCells(),
+                       .EarlierCells = EarlierCells()});
   e.Pages = {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},

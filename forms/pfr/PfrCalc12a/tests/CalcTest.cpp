@@ -261,6 +261,29 @@ TEST_F(PfrCalc12aTest, TheComputedCellsOf2012MoneyGreen) {
        "EditR32s321k3", "EditR37s371c3", "EditR38s384c3"});
 }
 
+// The 2012 window shows the earlier periods' cells (rows 11B and 14B, column 3b of 3.3) in the
+// button face and still editable; the months beside them, and the shares computed into 3b, not.
+TEST_F(PfrCalc12aTest, TheEarlierPeriodsCellsOf2012InTheButtonFace) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.show();
+  const QColor face = LxStandardColour(&f, QPalette::Button);
+  ASSERT_NE(face, LxStandardColour(&f, QPalette::Base));
+  for (const char *name :
+       {"Edit1_11B_3", "Edit1_11B_5", "Edit1_14B_3", "Edit1_14B_4", "EditR33s331k3b",
+        "EditR33s332k3b", "EditR33s334k3b", "EditR33s335k3b"}) {
+    QLineEdit *e = f.Edit(name);
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_EQ(e->palette().color(QPalette::Base), face) << name;
+    EXPECT_FALSE(e->isReadOnly()) << name;
+    QTest::keyClicks(e, QStringLiteral("12"));
+    EXPECT_EQ(TextOf(e), "12") << name;
+  }
+  for (const char *name : {"Edit1_111_3", "Edit1_141_5", "Edit1_100_4", "EditR33s331k3",
+                           "EditR33s331k4", "EditR33s333k3b", "EditR33s336k3b"})
+    EXPECT_NE(f.Edit(name)->palette().color(QPalette::Base), face) << name;
+}
+
 TEST_F(PfrCalc12aTest, Section1Sums) {
   TFormMain f(CalcHost(), Ini, Values);
   f.CalcDefaultsSet();
