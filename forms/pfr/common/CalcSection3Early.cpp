@@ -215,30 +215,33 @@ void Page35(TCalcPrint &p, bool Gap) {
   });
 }
 
-// 3.6: three rows of texts as typed, only trimmed, under the memo's lines.
-void Page36(TCalcPrint &p) {
+// 3.6: three rows of texts as typed, only trimmed, under the memo's lines; the columns end at
+// 5670, 6804 and 9639.
+void Page36(TCalcPrint &p, const TCalcSection3Early &E) {
   std::vector<std::string> memo;
   for (const std::string &line : Pieces(CalcMemoR36Text, '\n'))
     memo.push_back(StrTrim(line));
-  Page3(p, "R36", "LabelR36a", "LabelR36b", "", memo, [&p] {
+  // The cells' edges run from the row's left edge.
+  const int name = 5670 - E.Left36;
+  Page3(p, "R36", "LabelR36a", "LabelR36b", "", memo, [&p, &E, name] {
     HeaderWrite(p.P, {.Size = 16,
-                      .Rows = {{{5698, Caption(p, "LabelR36sAk1")},
+                      .Rows = {{{name, Caption(p, "LabelR36sAk1")},
                                 {1134, Caption(p, "LabelR36sAk2")},
                                 {2835, Caption(p, "LabelR36sAk3")}}},
-                      .Columns = {5698, 1134, 2835},
-                      .Left = 0});
+                      .Columns = {name, 1134, 2835},
+                      .Left = E.Left36});
     for (const char *code : {"361", "362", "363"})
       RowWrite(p.P, 284,
-               {{.Width = 5698,
+               {{.Width = name,
                  .Text = Caption(p, std::string("LabelR36s") + code + "k1"),
                  .Align = RtfAlignLeft},
                 {.Width = 1134, .Text = code},
                 {.Width = 2835,
                  .Text = p.F.Cell(std::string("R36s") + code + "k3"),
                  .Align = RtfAlignRight,
-                 .Size = 18,
+                 .Size = E.ValueSize36,
                  .Bold = true}},
-               16, 0);
+               16, E.Left36);
   });
 }
 
@@ -256,7 +259,7 @@ void CalcSection3Early(TCalcPrint &p, const TCalcSection3Early &E) {
   Indicators(p, {"R34", "k", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}}, HeaderB(p, "LabelR34s_k"),
              {"LabelR34a0", "LabelR34a1", "LabelR34a3"});
   Page35(p, E.Gap35);
-  Page36(p);
+  Page36(p, E);
   Indicators(p, {"R37", "c", {"3", "4"}, {"CC", "CC", "CC", "CC", "SS"}}, HeaderB(p, "LabelR37s_c"),
              {"LabelR37a", "LabelR37b", "LabelR37d"});
   Indicators(p, {"R38", "c", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}}, HeaderB(p, "LabelR38sAc"),

@@ -353,5 +353,25 @@ TEST_F(Print12Test, Section1NamesOfTheWindowMonthsLeftNumbersOfTheirLine) {
   EXPECT_EQ(pfr::RtfCellLayout(rtf, "1", page).Height, 0);
 }
 
+// The 2012 3.6 page's table stands on the edge of the other tables, its columns ending at 5670,
+// 6804 and 9639 inside the text width, its rows 284 high, the values as typed, bold 10 pt and
+// right-aligned as every indicator's.
+TEST_F(Print12Test, Section36TableOnTheOtherTablesEdges) {
+  Tick({"R36ok"});
+  Set({{"R36s361k3", " 1 000 "}, {"R36s363k3", "8.09717"}});
+  Print();
+  const std::string page = pfr::RtfPage36(FileBytes(File()));
+  ASSERT_FALSE(page.empty());
+  EXPECT_EQ(pfr::RtfRowsGeometry(page),
+            std::vector<pfr::TRowGeometry>(5, {.Left = -56, .Edges = {5670, 6804, 9639}}));
+  for (const char *value : {"1 000", "8.09717"}) {
+    EXPECT_NE(page.find(std::string("{\\b\\f1\\fs20 ") + value + "\\cell }"), std::string::npos)
+        << value;
+    const pfr::TCellLayout cell = pfr::RtfCellLayout(page, value);
+    EXPECT_EQ(cell.Align, "\\qr") << value;
+    EXPECT_EQ(cell.Height, 284) << value;
+  }
+}
+
 } // namespace
 } // namespace pfrcalc12a
