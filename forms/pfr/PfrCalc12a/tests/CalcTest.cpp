@@ -16,6 +16,7 @@
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
@@ -630,6 +631,37 @@ TEST_F(PfrCalc12aImportTest, Section31ThePeriodsPersons) {
   EXPECT_EQ(text,
             "\rИмпорт данных за 2013 год не выполняется:\rрасчет составляется за 2012 год.\r");
   EXPECT_EQ(f.List31->Store().Count(), 2);
+}
+
+// The 2012 3.1 import closes its log block however it ends: refilled, refused for another
+// year, or told that the other programs' files are missing.
+TEST_F(PfrCalc12aImportTest, Section31LogBlockClosedEveryWay) {
+  LogFileDefine(Log, "", 0, 20);
+  LogFileEnable();
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  TextSet(f.EditYear, "2012");
+  User().In("Внимание!").Answer(mrCancel);
+  ClickButton(&f, "BitBtnR31Import");
+  TextSet(f.EditYear, "2013");
+  User().In("Внимание!").Answer(mrCancel);
+  ClickButton(&f, "BitBtnR31Import");
+  Sources({Person("1", "03", {"5"})}, {{{"К", "1"}, {"ФФ", "ИВАНОВ"}}});
+  TextSet(f.EditYear, "2012");
+  User().In("Сообщение").Answer(mrOK);
+  ClickButton(&f, "BitBtnR31Import");
+  EXPECT_EQ(User().Pending(), 0u);
+  LogFileDisable();
+  const std::string log = LogText();
+  const auto count = [&log](const std::string &Text) {
+    size_t n = 0;
+    for (size_t at = log.find(Text); at != std::string::npos; at = log.find(Text, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Импорт Раздела 3.1..."), 3u) << log;
+  EXPECT_EQ(count("Импорт Раздела 3.1 завершен"), 3u) << log;
+  EXPECT_EQ(f.List31->Store().Count(), 1);
 }
 
 // The 2012 record reads as the form: its heading, the group captions beside the rows' own, the
