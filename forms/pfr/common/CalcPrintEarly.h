@@ -18,8 +18,13 @@ struct TCalcSection3Early {
   // 3.1 keeps a list of certificates a person (dates one a line); false: one certificate, its
   // date printed as stored when it is no date.
   bool Certificates31;
+  // The size of the 3.1 table's heads, in half-points.
+  int HeadSize31;
   // An empty paragraph before the second footnote of 3.5.
   bool Gap35;
+  // 3.5's register row: its two cells 2268 wide from 5103; false: under the income and share
+  // columns.
+  bool Register35Halves;
   // The 3.6 table's left edge as a row takes it (-28: the other tables' edge), and the size of
   // its values in half-points.
   int Left36;

@@ -160,13 +160,15 @@ const THeader Header31{
     .Height = 0};
 const char *const Payments31[] = {"R31_У", "R31_1", "R31_2", "R31_3"};
 
-void Page31(TCalcPrint &p, bool Certificates) {
+void Page31(TCalcPrint &p, bool Certificates, int HeadSize) {
   // One certificate a person: its date as stored when it is no date.
   const auto dates = [Certificates](const std::string &Text) {
     return Certificates ? DateLines(Text) : YMDToDateText(Text, Text);
   };
-  Page3(p, "R31", "LabelR31a", "LabelR31b", "", {Caption(p, "LabelR31c")}, [&p, &dates] {
-    HeaderWrite(p.P, Header31);
+  Page3(p, "R31", "LabelR31a", "LabelR31b", "", {Caption(p, "LabelR31c")}, [&p, &dates, HeadSize] {
+    THeader head = Header31;
+    head.Size = HeadSize;
+    HeaderWrite(p.P, head);
     const TRowStore &s = p.F.List31->Store();
     const std::vector<int> &w = Header31.Columns;
     int n = 0;
@@ -197,21 +199,22 @@ void Page31(TCalcPrint &p, bool Certificates) {
   });
 }
 
-void Page35(TCalcPrint &p, bool Gap) {
+void Page35(TCalcPrint &p, bool Gap, bool RegisterHalves) {
   std::vector<std::string> notes;
   for (const char *d : {"0", "1", "2", "3", "4"})
     notes.push_back(Caption(p, std::string("LabelR35down") + d));
   if (Gap)
     notes.push_back("");
   notes.push_back(Caption(p, "LabelR35down6"));
-  Page3(p, "R35", "LabelR35a0", "LabelR35a1", "LabelR35a3", notes, [&p] {
+  Page3(p, "R35", "LabelR35a0", "LabelR35a1", "LabelR35a3", notes, [&p, RegisterHalves] {
     // The register's values as typed.
     p.Activities({.HeadSize = 16,
                   .Register = Caption(p, "LabelR35s351k1"),
                   .Date = Caption(p, "LabelR35s351k3"),
                   .Number = Caption(p, "LabelR35s351k4"),
                   .Ticked = true,
-                  .Trimmed = false});
+                  .Trimmed = false,
+                  .RegisterHalves = RegisterHalves});
   });
 }
 
@@ -250,7 +253,7 @@ void Page36(TCalcPrint &p, const TCalcSection3Early &E) {
 const THeader &CalcHeader31Early() { return Header31; }
 
 void CalcSection3Early(TCalcPrint &p, const TCalcSection3Early &E) {
-  Page31(p, E.Certificates31);
+  Page31(p, E.Certificates31, E.HeadSize31);
   Indicators(p, {"R32", "k", {"3", "4", "5", "6"}, {"CCCC", "CCCC", "SSSS"}}, HeaderA(p, "R32"),
              {"LabelR32a0", "LabelR32a1", ""});
   Indicators(p,
@@ -258,7 +261,7 @@ void CalcSection3Early(TCalcPrint &p, const TCalcSection3Early &E) {
              HeaderA(p, "R33"), {"LabelR33a0", "LabelR33a1", "LabelR33a3"});
   Indicators(p, {"R34", "k", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}}, HeaderB(p, "LabelR34s_k"),
              {"LabelR34a0", "LabelR34a1", "LabelR34a3"});
-  Page35(p, E.Gap35);
+  Page35(p, E.Gap35, E.Register35Halves);
   Page36(p, E);
   Indicators(p, {"R37", "c", {"3", "4"}, {"CC", "CC", "CC", "CC", "SS"}}, HeaderB(p, "LabelR37s_c"),
              {"LabelR37a", "LabelR37b", "LabelR37d"});
