@@ -67,7 +67,14 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   F.List21 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR2"), Group2(),
-      std::vector<C>{{" Код тарифа ", "Kod", C::Code, nullptr, C::Sorted, true}},
+      // The code over the list's whole free width, never narrower than seven wide letters.
+      std::vector<C>{{.Header = " Код тарифа ",
+                      .Key = "Kod",
+                      .Kind = C::Code,
+                      .Sort = C::Sorted,
+                      .Counted = true,
+                      .Weight = 15,
+                      .Sample = " ШШШШШШШ "}},
       [&F](TLxBInfo &Row) {
         TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
         editor.Year = TextTrimmedOf(F.EditYear);
@@ -76,6 +83,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         editor.Period = F.PeriodCode();
         return editor.Execute(Row);
       });
+  F.List21->FillerOff();
   F.List31 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR31Master"), Group31(),
       std::vector<C>{{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted, true},

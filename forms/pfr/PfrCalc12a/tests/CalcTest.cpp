@@ -285,6 +285,21 @@ TEST_F(PfrCalc12aTest, TheEarlierPeriodsCellsOf2012InTheButtonFace) {
     EXPECT_NE(f.Edit(name)->palette().color(QPalette::Base), face) << name;
 }
 
+// The 2012 tariff list shows the image and the code only, the code over the list's free width.
+TEST_F(PfrCalc12aTest, TheTariffListOf2012IsItsCodeOverTheWidth) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.resize(1200, 700);
+  f.show();
+  f.PageControl1->setCurrentWidget(f.Control("TabSheetR2"));
+  QCoreApplication::processEvents();
+  const TLxColLi &list = *f.List21->Master().ColLi;
+  ASSERT_EQ(list.HeaderTop->SectionCount(), 2);
+  const int margin = list.ScrollBox->viewport()->width() - list.HeaderTop->sectionSize(0) -
+                     list.HeaderTop->sectionSize(1);
+  EXPECT_TRUE(margin >= 0 && margin < 8) << margin;
+}
+
 TEST_F(PfrCalc12aTest, Section1Sums) {
   TFormMain f(CalcHost(), Ini, Values);
   f.CalcDefaultsSet();

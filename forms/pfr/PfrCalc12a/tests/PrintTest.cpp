@@ -406,4 +406,3 @@ TEST_F(Print12Test, ListPagesHeadsAndTheMediaRegisterOf2012) {
 
 } // namespace
 } // namespace pfrcalc12a
-
