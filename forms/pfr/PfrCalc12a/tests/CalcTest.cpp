@@ -585,6 +585,28 @@ TEST_F(PfrCalc12aImportTest, Section2ByGroupForeignerAndLimit) {
     EXPECT_EQ(f.Cell(cell.substr(0, 3), cell.substr(3)), value) << cell;
 }
 
+// The 2012 record's import logs its persons, one line each, and no line of its own.
+TEST_F(PfrCalc12aImportTest, Section2LogsThePersonsOnly) {
+  Sources({Person("", "01", {"10"}), Person("2", "01", {"20"}), Person("3", "03", {"30"})},
+          {{{"К", "2"}, {"ФН", "7"}, {"ФФ", "ИВАНОВ"}, {"ФИ", "ИВАН"}, {"ФО", "ИВАНОВИЧ"}}});
+  LogFileDefine(Log, "", 0, 20);
+  LogFileEnable();
+  TFormRazdel2 f(&Head);
+  f.Year = "2012";
+  f.Period = "03";
+  f.ComboBoxR2KodTarif->setCurrentIndex(f.ComboBoxR2KodTarif->findText(QStringLiteral("01")));
+  User().In("Сообщение").Answer(mrOK);
+  f.BitBtnImportClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  LogFileDisable();
+  const std::string log = LogText();
+  for (const char *line : {" Нет кода карточки программы \"Сотрин\"!", " (7) ИВАНОВ ИВАН ИВАНОВИЧ",
+                           " Кода (3) нет в БД программы \"Сотрин\"!"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  EXPECT_EQ(log.find("Импорт"), std::string::npos) << log;
+  EXPECT_EQ(f.Cell("201", "k3"), "30.00");
+}
+
 // Another year imports nobody: refused before a cell is cleared; missing files are named.
 TEST_F(PfrCalc12aImportTest, Section2Refusals) {
   TFormRazdel2 f(&Head);
