@@ -79,7 +79,8 @@ pfr::TCalcEdition EditionMake() {
                        .NumKorrectPadded = false,
                        .Section1Normalized = false,
                        // The form gives its computed cells no colour of their own.
-                       .ComputedCells = {}});
+                       .ComputedCells = {},
+                       .EarlierCells = {}});
   e.Pages = Pages();
   e.TitleKeys = TitleKeys();
   e.TitleSaveOrder = TitleSaveOrder();

@@ -67,7 +67,14 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   F.List21 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR2"), Group2(),
-      std::vector<C>{{" Код тарифа ", "Kod", C::Code, nullptr, C::Sorted, true}},
+      // The code over the list's whole free width, never narrower than seven wide letters.
+      std::vector<C>{{.Header = " Код тарифа ",
+                      .Key = "Kod",
+                      .Kind = C::Code,
+                      .Sort = C::Sorted,
+                      .Counted = true,
+                      .Weight = 15,
+                      .Sample = " ШШШШШШШ "}},
       [&F](TLxBInfo &Row) {
         TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
         editor.Year = TextTrimmedOf(F.EditYear);
@@ -76,6 +83,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         editor.Period = F.PeriodCode();
         return editor.Execute(Row);
       });
+  F.List21->FillerOff();
   F.List31 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR31Master"), Group31(),
       std::vector<C>{{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted, true},
@@ -126,6 +134,14 @@ std::vector<std::string> ComputedCells() {
        CalcGrid("EditR38s", {"383"}, "c", {"3", "4"})});
 }
 
+// The cells of the year's earlier periods: section 1's rows 11B and 14B, column 3b of 3.3.
+std::vector<std::string> EarlierCells() {
+  using pfr::CalcGrid;
+  return pfr::CalcGridsJoined(
+      {CalcGrid("Edit1_", {"11B", "14B"}, "_", {"3", "4", "5"}),
+       CalcGrid("EditR33s", {"331", "332", "333", "334", "335", "336"}, "k", {"3b"})});
+}
+
 pfr::TCalcEdition EditionMake() {
   pfr::TCalcEdition e({.Address = true,
                        .CaptionsBeside = true,
@@ -139,7 +155,8 @@ pfr::TCalcEdition EditionMake() {
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = true,
                        .Section1Normalized = true,
-                       .ComputedCells = ComputedCells()});
+                       .ComputedCells = ComputedCells(),
+                       .EarlierCells = EarlierCells()});
   e.Pages = {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},

@@ -34,7 +34,8 @@ const std::pair<const char *, const char *> Amounts4[] = {
 
 const pfr::TCalcXmlEarlyEdition &XmlEdition() {
   static const pfr::TCalcXmlEarlyEdition e = [] {
-    pfr::TCalcXmlEarlyEdition r;
+    // Every amount of section 1 is written, a zero one too.
+    pfr::TCalcXmlEarlyEdition r({.ZeroLeftOut = false});
     pfr::TCalcXmlEdition &x = r.Xml;
     x.Document = "РАСЧЕТ_ПО_СТРАХОВЫМ_ВЗНОСАМ_НА_ОПС_И_ОМС_ПЛАТЕЛЬЩИКАМИ_СВ_ПРОИЗВОДЯЩИМИ_ВЫПЛАТЫ_"
                  "ФЛ_НАЧИНАЯ_С_2012_ГОДА";

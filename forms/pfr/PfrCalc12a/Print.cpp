@@ -103,9 +103,16 @@ pfr::TCalcPrintEdition EditionMake() {
                 .TitleLead = 1729,
                 .TitleWidth = 6237,
                 .CodeLabelWidth = 1134};
-  // One certificate a disabled person; the 3.5 footnotes without a gap.
+  // One certificate a disabled person under 8 pt heads; the 3.5 footnotes without a gap, the
+  // register's cells 2268 wide from 5103; the 3.6 table on the others' left edge, its values
+  // bold 10 pt as every indicator's.
   r.Section3 = [](pfr::TCalcPrint &p) {
-    pfr::CalcSection3Early(p, {.Certificates31 = false, .Gap35 = false});
+    pfr::CalcSection3Early(p, {.Certificates31 = false,
+                               .HeadSize31 = 16,
+                               .Gap35 = false,
+                               .Register35Halves = true,
+                               .Left36 = -28,
+                               .ValueSize36 = 20});
   };
   r.Title4 = CaptionOf("LabelR4a");
   r.Header4 = Header4;

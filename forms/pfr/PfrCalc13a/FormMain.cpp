@@ -127,7 +127,8 @@ pfr::TCalcEdition EditionMake() {
                        .Section1Normalized = true,
                        // The window's computed cells take no colour of their own; only the
                        // 2.1 block dialog shows its totals green.
-                       .ComputedCells = {}});
+                       .ComputedCells = {},
+                       .EarlierCells = {}});
   e.Pages = {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},

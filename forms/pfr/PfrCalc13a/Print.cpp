@@ -153,7 +153,17 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Layout21 = {.UnitSize = 12, .NameSize = 14, .CodeSize = 14, .ValueSize = 16, .FootGap = 0};
   r.Sections22 = {Section22("R22ok", "R22s", "R22", {"280", "281", "282", "283", "284", "285"}),
                   Section22("R23ok", "R23s", "R23", {"290", "291", "292", "293", "294", "295"})};
-  r.Section3 = [](pfr::TCalcPrint &p) { pfr::CalcSection3Early(p); };
+  // Certificates a person, one a line, under 7 pt heads; a gap before 3.5's second footnote, the
+  // register under the income and share columns; the 3.6 table from the row's left value 0, its
+  // values bold 9 pt.
+  r.Section3 = [](pfr::TCalcPrint &p) {
+    pfr::CalcSection3Early(p, {.Certificates31 = true,
+                               .HeadSize31 = 14,
+                               .Gap35 = true,
+                               .Register35Halves = false,
+                               .Left36 = 0,
+                               .ValueSize36 = 18});
+  };
   r.Title4 = CaptionOf("LabelR4a");
   r.Header4 = Header4();
   r.Lead4 = {"R4_Осн"};

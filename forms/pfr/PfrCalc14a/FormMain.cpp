@@ -118,7 +118,8 @@ pfr::TCalcEdition EditionMake() {
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = true,
                        .Section1Normalized = true,
-                       .ComputedCells = ComputedCells()});
+                       .ComputedCells = ComputedCells(),
+                       .EarlierCells = {}});
   e.MinimumWidth = 600;
   e.MinimumHeight = 480;
   e.Pages = pfr::CalcPagesHead();

@@ -31,7 +31,8 @@ const char *const Sums[] = {"СуммаВсегоСначалаРасчетно�
 
 const pfr::TCalcXmlEdition &XmlEdition() {
   static const pfr::TCalcXmlEdition e = [] {
-    pfr::TCalcXmlEdition r;
+    // Every amount of sections 1 and 4 is written, a zero one too.
+    pfr::TCalcXmlEdition r({.ZeroLeftOut = false});
     r.Document =
         "РАСЧЕТ_ПО_СТРАХОВЫМ_ВЗНОСАМ_НА_ОПС_И_ОМС_ПЛАТЕЛЬЩИКАМИ_ПРОИЗВОДЯЩИМИ_ВЫПЛАТЫ_ФЛ_2014";
     r.Envelope = {.Program = "ТОЛМ: PFRCALC14A",
@@ -93,7 +94,6 @@ const pfr::TCalcXmlEdition &XmlEdition() {
     for (pfr::TCalcXmlBlock3 &b : pfr::CalcXmlBlocksUSN())
       r.Blocks3.push_back(std::move(b));
     r.Section4 = "Раздел4СуммыДоначисленныхСтраховыхВзносов2014";
-    r.ZeroLeftOut = false;
     return r;
   }();
   return e;

@@ -133,7 +133,8 @@ pfr::TCalcEdition EditionMake() {
                        .NumKorrectPadded = true,
                        .Section1Normalized = true,
                        // The form gives its computed cells no colour of their own.
-                       .ComputedCells = {}});
+                       .ComputedCells = {},
+                       .EarlierCells = {}});
   e.Pages = pfr::CalcPagesHead();
   e.Pages.insert(
       e.Pages.end(),

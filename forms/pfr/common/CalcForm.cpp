@@ -188,6 +188,9 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   Ini.OnDefaultsSet = [this](TLxIni &) { CalcDefaultsSet(); };
   Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) { CalcValuesRead(Card); };
   Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { CalcValuesWrite(Card); };
+  for (const std::string &name : Edition.EarlierCells)
+    if (QLineEdit *e = Edit(name))
+      EditColourSet(e, TLxFieldColour::ButtonFace);
   for (const std::string &name : Edition.ComputedCells)
     if (QLineEdit *e = Edit(name))
       EditColourSet(e, TLxFieldColour::MoneyGreen);

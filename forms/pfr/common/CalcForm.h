@@ -234,6 +234,9 @@ struct TCalcSwitches {
   bool Section1Normalized;
   // The edits the row buttons fill, shown money green (they stay editable); none: no colour.
   std::vector<std::string> ComputedCells;
+  // The edits of the year's earlier periods, shown in the button face (they stay editable; a
+  // computed one among them stays green); none: no colour.
+  std::vector<std::string> EarlierCells;
 };
 
 // What an edition's window is made of.

@@ -14,8 +14,10 @@
 
 namespace pfr {
 
-void CalcImport31Run(TCalcForm &F, const TImport31Edition &Edition) {
-  LogWrite(0, "Импорт Раздела 3.1...");
+namespace {
+
+// The import's steps, from the year to the completion box.
+void Import31(TCalcForm &F, const TImport31Edition &Edition) {
   F.EditYearExit();
   const std::string year = TextTrimmedOf(F.EditYear), period = F.PeriodCode();
   // The fit test knows the form's year only: another year would empty the list and import
@@ -45,6 +47,14 @@ void CalcImport31Run(TCalcForm &F, const TImport31Edition &Edition) {
   list.Append(rows);
   F.MarkModified();
   MsgOKTextLast("Сообщение", "OK", "\rИмпорт данных завершен.\r");
+}
+
+} // namespace
+
+void CalcImport31Run(TCalcForm &F, const TImport31Edition &Edition) {
+  LogWrite(0, "Импорт Раздела 3.1...");
+  Import31(F, Edition);
+  // The block closes however the import ended, a refused year and a missing file included.
   LogWrite(0, "Импорт Раздела 3.1 завершен");
 }
 
@@ -61,8 +71,8 @@ void CalcImport31ButtonMake(TCalcForm &F, QWidget *Master, const TImport31Button
     static_cast<QVBoxLayout *>(page->layout())
         ->insertWidget(page->layout()->indexOf(section), holder);
   }
-  QPushButton *import = LxButtonMake(holder, "BitBtnR31Import", "&Импорт",
-                                     "Импорт данных из программы \"Страхвес\"");
+  QPushButton *import =
+      LxButtonMake(holder, "BitBtnR31Import", "&Импорт", "Импорт данных из программы \"Страхвес\"");
   static_cast<QVBoxLayout *>(holder->layout())->insertWidget(0, import);
   QObject::connect(import, &QPushButton::clicked, &F, [import, Run] {
     import->setEnabled(false);

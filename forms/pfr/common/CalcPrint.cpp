@@ -994,9 +994,11 @@ void TCalcPrint::Activities(const TCalcActivities &A) {
             {.Width = 1701, .Text = whole(total), .Align = RtfAlignRight, .Size = 20, .Bold = true},
             {.Width = 2268, .Text = "100%", .Align = RtfAlignRight, .Size = 20, .Bold = true}});
   RtfParWrite(P);
+  // The date's cell and the edge the register's cells begin at.
+  const int date = A.RegisterHalves ? 2268 : 1701, lead = 7371 - date;
   RowWrite(P, 284,
-           {{.Width = 5698, .Sides = RtfRight | RtfBottom},
-            {.Width = 1701, .Text = A.Date},
+           {{.Width = lead + 28, .Sides = RtfRight | RtfBottom},
+            {.Width = date, .Text = A.Date},
             {.Width = 2268, .Text = A.Number}},
            A.HeadSize);
   const auto value = [&](const char *Key, int Width) {
@@ -1009,9 +1011,9 @@ void TCalcPrint::Activities(const TCalcActivities &A) {
                  .Bold = true};
   };
   RowWrite(P, 284,
-           {{.Width = 5131, .Text = A.Register, .Sides = RtfRight | RtfBottom},
+           {{.Width = lead - 567 + 28, .Text = A.Register, .Sides = RtfRight | RtfBottom},
             {.Width = 567, .Text = "351"},
-            value("R35s351k3", 1701),
+            value("R35s351k3", date),
             value("R35s351k4", 2268)});
 }
 

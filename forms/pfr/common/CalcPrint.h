@@ -253,6 +253,9 @@ struct TCalcActivities {
   const char *Date = "Дата внесения в реестр СМИ", *Number = "№ записи в реестре СМИ";
   bool Ticked;
   bool Trimmed;
+  // The register's two cells 2268 wide from 5103, its name and code within the first half; false:
+  // under the income and share columns.
+  bool RegisterHalves;
 };
 
 // The print's switches each edition decides in its own file; without defaults, so that an

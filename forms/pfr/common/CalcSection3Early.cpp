@@ -160,13 +160,15 @@ const THeader Header31{
     .Height = 0};
 const char *const Payments31[] = {"R31_У", "R31_1", "R31_2", "R31_3"};
 
-void Page31(TCalcPrint &p, bool Certificates) {
+void Page31(TCalcPrint &p, bool Certificates, int HeadSize) {
   // One certificate a person: its date as stored when it is no date.
   const auto dates = [Certificates](const std::string &Text) {
     return Certificates ? DateLines(Text) : YMDToDateText(Text, Text);
   };
-  Page3(p, "R31", "LabelR31a", "LabelR31b", "", {Caption(p, "LabelR31c")}, [&p, &dates] {
-    HeaderWrite(p.P, Header31);
+  Page3(p, "R31", "LabelR31a", "LabelR31b", "", {Caption(p, "LabelR31c")}, [&p, &dates, HeadSize] {
+    THeader head = Header31;
+    head.Size = HeadSize;
+    HeaderWrite(p.P, head);
     const TRowStore &s = p.F.List31->Store();
     const std::vector<int> &w = Header31.Columns;
     int n = 0;
@@ -197,48 +199,52 @@ void Page31(TCalcPrint &p, bool Certificates) {
   });
 }
 
-void Page35(TCalcPrint &p, bool Gap) {
+void Page35(TCalcPrint &p, bool Gap, bool RegisterHalves) {
   std::vector<std::string> notes;
   for (const char *d : {"0", "1", "2", "3", "4"})
     notes.push_back(Caption(p, std::string("LabelR35down") + d));
   if (Gap)
     notes.push_back("");
   notes.push_back(Caption(p, "LabelR35down6"));
-  Page3(p, "R35", "LabelR35a0", "LabelR35a1", "LabelR35a3", notes, [&p] {
+  Page3(p, "R35", "LabelR35a0", "LabelR35a1", "LabelR35a3", notes, [&p, RegisterHalves] {
     // The register's values as typed.
     p.Activities({.HeadSize = 16,
                   .Register = Caption(p, "LabelR35s351k1"),
                   .Date = Caption(p, "LabelR35s351k3"),
                   .Number = Caption(p, "LabelR35s351k4"),
                   .Ticked = true,
-                  .Trimmed = false});
+                  .Trimmed = false,
+                  .RegisterHalves = RegisterHalves});
   });
 }
 
-// 3.6: three rows of texts as typed, only trimmed, under the memo's lines.
-void Page36(TCalcPrint &p) {
+// 3.6: three rows of texts as typed, only trimmed, under the memo's lines; the columns end at
+// 5670, 6804 and 9639.
+void Page36(TCalcPrint &p, const TCalcSection3Early &E) {
   std::vector<std::string> memo;
   for (const std::string &line : Pieces(CalcMemoR36Text, '\n'))
     memo.push_back(StrTrim(line));
-  Page3(p, "R36", "LabelR36a", "LabelR36b", "", memo, [&p] {
+  // The cells' edges run from the row's left edge.
+  const int name = 5670 - E.Left36;
+  Page3(p, "R36", "LabelR36a", "LabelR36b", "", memo, [&p, &E, name] {
     HeaderWrite(p.P, {.Size = 16,
-                      .Rows = {{{5698, Caption(p, "LabelR36sAk1")},
+                      .Rows = {{{name, Caption(p, "LabelR36sAk1")},
                                 {1134, Caption(p, "LabelR36sAk2")},
                                 {2835, Caption(p, "LabelR36sAk3")}}},
-                      .Columns = {5698, 1134, 2835},
-                      .Left = 0});
+                      .Columns = {name, 1134, 2835},
+                      .Left = E.Left36});
     for (const char *code : {"361", "362", "363"})
       RowWrite(p.P, 284,
-               {{.Width = 5698,
+               {{.Width = name,
                  .Text = Caption(p, std::string("LabelR36s") + code + "k1"),
                  .Align = RtfAlignLeft},
                 {.Width = 1134, .Text = code},
                 {.Width = 2835,
                  .Text = p.F.Cell(std::string("R36s") + code + "k3"),
                  .Align = RtfAlignRight,
-                 .Size = 18,
+                 .Size = E.ValueSize36,
                  .Bold = true}},
-               16, 0);
+               16, E.Left36);
   });
 }
 
@@ -247,7 +253,7 @@ void Page36(TCalcPrint &p) {
 const THeader &CalcHeader31Early() { return Header31; }
 
 void CalcSection3Early(TCalcPrint &p, const TCalcSection3Early &E) {
-  Page31(p, E.Certificates31);
+  Page31(p, E.Certificates31, E.HeadSize31);
   Indicators(p, {"R32", "k", {"3", "4", "5", "6"}, {"CCCC", "CCCC", "SSSS"}}, HeaderA(p, "R32"),
              {"LabelR32a0", "LabelR32a1", ""});
   Indicators(p,
@@ -255,8 +261,8 @@ void CalcSection3Early(TCalcPrint &p, const TCalcSection3Early &E) {
              HeaderA(p, "R33"), {"LabelR33a0", "LabelR33a1", "LabelR33a3"});
   Indicators(p, {"R34", "k", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}}, HeaderB(p, "LabelR34s_k"),
              {"LabelR34a0", "LabelR34a1", "LabelR34a3"});
-  Page35(p, E.Gap35);
-  Page36(p);
+  Page35(p, E.Gap35, E.Register35Halves);
+  Page36(p, E);
   Indicators(p, {"R37", "c", {"3", "4"}, {"CC", "CC", "CC", "CC", "SS"}}, HeaderB(p, "LabelR37s_c"),
              {"LabelR37a", "LabelR37b", "LabelR37d"});
   Indicators(p, {"R38", "c", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}}, HeaderB(p, "LabelR38sAc"),

@@ -51,8 +51,17 @@ struct TCalcXmlBlock3 {
   bool Activities = false;
 };
 
+// The rules of the calculation file each edition decides; no defaults, so that an edition which
+// leaves one out does not build.
+struct TCalcXmlSwitches {
+  // Amounts of sections 1 and 4 that read as zero are left out; false: every one is written.
+  bool ZeroLeftOut;
+};
+
 // What the editions' calculation files differ in.
-struct TCalcXmlEdition {
+struct TCalcXmlEdition : TCalcXmlSwitches {
+  explicit TCalcXmlEdition(const TCalcXmlSwitches &Switches) : TCalcXmlSwitches(Switches) {}
+
   std::string Document;
   TPfrEnvelope Envelope;
   std::vector<TCalcXmlBlock1> Section1;
@@ -63,8 +72,6 @@ struct TCalcXmlEdition {
   std::string Section4;
   std::string ActivityShare = "ДоляДоходовПоВидуЭД";
   std::string Section5 = "Раздел5СведенияОВыплатахВпользуОбучающихся2014";
-  // Amounts of sections 1 and 4 that read as zero are left out (2015); else every one is written.
-  bool ZeroLeftOut = true;
 };
 
 // The pension rows of a 2.1 block, the same in every edition; the subsections 3.3 (IT), 3.5

@@ -119,7 +119,7 @@ public:
       for (const auto &[name, column] : E.Columns1) {
         // Of row 121 only the insurance part is kept.
         const bool zero = row == "121" && std::string(column) != "3";
-        Leaf(b.Level + 2, name, zero ? "0.00" : PfrMoney(M.Cell(Section1Key(row, column))));
+        Amount(b.Level + 2, name, zero ? "0.00" : M.Cell(Section1Key(row, column)));
       }
       Close(b.Level, b.Name);
     }

@@ -20,6 +20,8 @@ struct TCalcXmlAdditional {
 };
 
 struct TCalcXmlEarlyEdition {
+  explicit TCalcXmlEarlyEdition(const TCalcXmlSwitches &Switches) : Xml(Switches) {}
+
   TCalcXmlEdition Xml;
   // The element and column of each contribution of a section 1 row.
   std::vector<std::pair<const char *, const char *>> Columns1;

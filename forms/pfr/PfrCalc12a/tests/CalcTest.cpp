@@ -16,6 +16,7 @@
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
@@ -259,6 +260,44 @@ TEST_F(PfrCalc12aTest, TheComputedCellsOf2012MoneyGreen) {
        "EditR36s363k3", "EditR37s375c4", "EditR38s383c3"},
       {"Edit1_100_3", "Edit1_11B_3", "Edit1_111_4", "Edit1_120_5", "Edit1_145_3", "EditR33s334k4",
        "EditR32s321k3", "EditR37s371c3", "EditR38s384c3"});
+}
+
+// The 2012 window shows the earlier periods' cells (rows 11B and 14B, column 3b of 3.3) in the
+// button face and still editable; the months beside them, and the shares computed into 3b, not.
+TEST_F(PfrCalc12aTest, TheEarlierPeriodsCellsOf2012InTheButtonFace) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.show();
+  const QColor face = LxStandardColour(&f, QPalette::Button);
+  ASSERT_NE(face, LxStandardColour(&f, QPalette::Base));
+  for (const char *name :
+       {"Edit1_11B_3", "Edit1_11B_5", "Edit1_14B_3", "Edit1_14B_4", "EditR33s331k3b",
+        "EditR33s332k3b", "EditR33s334k3b", "EditR33s335k3b"}) {
+    QLineEdit *e = f.Edit(name);
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_EQ(e->palette().color(QPalette::Base), face) << name;
+    EXPECT_FALSE(e->isReadOnly()) << name;
+    QTest::keyClicks(e, QStringLiteral("12"));
+    EXPECT_EQ(TextOf(e), "12") << name;
+  }
+  for (const char *name : {"Edit1_111_3", "Edit1_141_5", "Edit1_100_4", "EditR33s331k3",
+                           "EditR33s331k4", "EditR33s333k3b", "EditR33s336k3b"})
+    EXPECT_NE(f.Edit(name)->palette().color(QPalette::Base), face) << name;
+}
+
+// The 2012 tariff list shows the image and the code only, the code over the list's free width.
+TEST_F(PfrCalc12aTest, TheTariffListOf2012IsItsCodeOverTheWidth) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.resize(1200, 700);
+  f.show();
+  f.PageControl1->setCurrentWidget(f.Control("TabSheetR2"));
+  QCoreApplication::processEvents();
+  const TLxColLi &list = *f.List21->Master().ColLi;
+  ASSERT_EQ(list.HeaderTop->SectionCount(), 2);
+  const int margin = list.ScrollBox->viewport()->width() - list.HeaderTop->sectionSize(0) -
+                     list.HeaderTop->sectionSize(1);
+  EXPECT_TRUE(margin >= 0 && margin < 8) << margin;
 }
 
 TEST_F(PfrCalc12aTest, Section1Sums) {
@@ -546,6 +585,28 @@ TEST_F(PfrCalc12aImportTest, Section2ByGroupForeignerAndLimit) {
     EXPECT_EQ(f.Cell(cell.substr(0, 3), cell.substr(3)), value) << cell;
 }
 
+// The 2012 record's import logs its persons, one line each, and no line of its own.
+TEST_F(PfrCalc12aImportTest, Section2LogsThePersonsOnly) {
+  Sources({Person("", "01", {"10"}), Person("2", "01", {"20"}), Person("3", "03", {"30"})},
+          {{{"К", "2"}, {"ФН", "7"}, {"ФФ", "ИВАНОВ"}, {"ФИ", "ИВАН"}, {"ФО", "ИВАНОВИЧ"}}});
+  LogFileDefine(Log, "", 0, 20);
+  LogFileEnable();
+  TFormRazdel2 f(&Head);
+  f.Year = "2012";
+  f.Period = "03";
+  f.ComboBoxR2KodTarif->setCurrentIndex(f.ComboBoxR2KodTarif->findText(QStringLiteral("01")));
+  User().In("Сообщение").Answer(mrOK);
+  f.BitBtnImportClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  LogFileDisable();
+  const std::string log = LogText();
+  for (const char *line : {" Нет кода карточки программы \"Сотрин\"!", " (7) ИВАНОВ ИВАН ИВАНОВИЧ",
+                           " Кода (3) нет в БД программы \"Сотрин\"!"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  EXPECT_EQ(log.find("Импорт"), std::string::npos) << log;
+  EXPECT_EQ(f.Cell("201", "k3"), "30.00");
+}
+
 // Another year imports nobody: refused before a cell is cleared; missing files are named.
 TEST_F(PfrCalc12aImportTest, Section2Refusals) {
   TFormRazdel2 f(&Head);
@@ -607,6 +668,37 @@ TEST_F(PfrCalc12aImportTest, Section31ThePeriodsPersons) {
   EXPECT_EQ(text,
             "\rИмпорт данных за 2013 год не выполняется:\rрасчет составляется за 2012 год.\r");
   EXPECT_EQ(f.List31->Store().Count(), 2);
+}
+
+// The 2012 3.1 import closes its log block however it ends: refilled, refused for another
+// year, or told that the other programs' files are missing.
+TEST_F(PfrCalc12aImportTest, Section31LogBlockClosedEveryWay) {
+  LogFileDefine(Log, "", 0, 20);
+  LogFileEnable();
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  TextSet(f.EditYear, "2012");
+  User().In("Внимание!").Answer(mrCancel);
+  ClickButton(&f, "BitBtnR31Import");
+  TextSet(f.EditYear, "2013");
+  User().In("Внимание!").Answer(mrCancel);
+  ClickButton(&f, "BitBtnR31Import");
+  Sources({Person("1", "03", {"5"})}, {{{"К", "1"}, {"ФФ", "ИВАНОВ"}}});
+  TextSet(f.EditYear, "2012");
+  User().In("Сообщение").Answer(mrOK);
+  ClickButton(&f, "BitBtnR31Import");
+  EXPECT_EQ(User().Pending(), 0u);
+  LogFileDisable();
+  const std::string log = LogText();
+  const auto count = [&log](const std::string &Text) {
+    size_t n = 0;
+    for (size_t at = log.find(Text); at != std::string::npos; at = log.find(Text, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Импорт Раздела 3.1..."), 3u) << log;
+  EXPECT_EQ(count("Импорт Раздела 3.1 завершен"), 3u) << log;
+  EXPECT_EQ(f.List31->Store().Count(), 1);
 }
 
 // The 2012 record reads as the form: its heading, the group captions beside the rows' own, the

@@ -10,6 +10,7 @@
 #include "forms/pfr/common/tests/CalcXmlFixture.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
 
@@ -225,6 +226,47 @@ TEST_F(MainXml12Test, ShapesOf2012) {
   EXPECT_EQ(After(lines, "        <Месяц>3</Месяц>"),
             "        <ОПСстраховаяЧасть>7</ОПСстраховаяЧасть>");
   EXPECT_TRUE(Has(lines, "          <ДоляДохода>0.00000</ДоляДохода>"));
+}
+
+// The 2012 file leaves no amount out: a zero or empty section 1 cell is written as "0.00", a zero
+// section 4 sum as the list holds it, each in its place between its neighbours.
+TEST_F(MainXml12Test, ZeroAmountsOf2012WrittenInFull) {
+  Set({{"FirmName", "Ромашка"},
+       {"Year", "2012"},
+       {"1_120_3", "0"},
+       {"1_120_4", "0.00"},
+       {"1_120_5", "12"},
+       {"1_145_4", "0.001"}});
+  Tick({"R4ok"});
+  RowAdd(*Form->List4, {{"R4_Г", "2012"}, {"R4_М", "3"}, {"R4_ПФс", "0"}, {"R4_ОМС", "0.00"}});
+  const std::vector<std::string> lines = Built();
+  const struct {
+    const char *Line, *Next;
+  } cases[] = {
+      {"        <КодСтроки>120</КодСтроки>", "        <ОПСстраховаяЧасть>0.00</ОПСстраховаяЧасть>"},
+      {"        <ОПСстраховаяЧасть>0.00</ОПСстраховаяЧасть>",
+       "        <ОПСнакопительнаяЧасть>0.00</ОПСнакопительнаяЧасть>"},
+      {"        <КодСтроки>145</КодСтроки>", "        <ОПСстраховаяЧасть>0.00</ОПСстраховаяЧасть>"},
+      {"        <Месяц>3</Месяц>", "        <ОПСстраховаяЧасть>0</ОПСстраховаяЧасть>"},
+      {"        <ОПСстраховаяЧасть>0</ОПСстраховаяЧасть>",
+       "        <ОПСнакопительнаяЧасть></ОПСнакопительнаяЧасть>"},
+      {"        <ОПСнакопительнаяЧасть></ОПСнакопительнаяЧасть>",
+       "        <СтраховыеВзносыОМС>0.00</СтраховыеВзносыОМС>"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(After(lines, c.Line), c.Next) << c.Line;
+  EXPECT_TRUE(Has(lines, "        <СтраховыеВзносыОМС>12.00</СтраховыеВзносыОМС>"));
+  // Each of the fifteen rows of section 1 keeps its zero funded part.
+  const auto from =
+      std::find(lines.begin(), lines.end(), "    <Раздел1РасчетПоНачисленнымУплаченным>");
+  const auto to = std::find(from, lines.end(), "    </Раздел1РасчетПоНачисленнымУплаченным>");
+  ASSERT_NE(to, lines.end());
+  EXPECT_EQ(std::count_if(from, to,
+                          [](const std::string &l) {
+                            return StrTrim(l) ==
+                                   "<ОПСнакопительнаяЧасть>0.00</ОПСнакопительнаяЧасть>";
+                          }),
+            15);
 }
 
 } // namespace

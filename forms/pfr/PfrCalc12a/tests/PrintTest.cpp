@@ -353,5 +353,56 @@ TEST_F(Print12Test, Section1NamesOfTheWindowMonthsLeftNumbersOfTheirLine) {
   EXPECT_EQ(pfr::RtfCellLayout(rtf, "1", page).Height, 0);
 }
 
+// The 2012 3.6 page's table stands on the edge of the other tables, its columns ending at 5670,
+// 6804 and 9639 inside the text width, its rows 284 high, the values as typed, bold 10 pt and
+// right-aligned as every indicator's.
+TEST_F(Print12Test, Section36TableOnTheOtherTablesEdges) {
+  Tick({"R36ok"});
+  Set({{"R36s361k3", " 1 000 "}, {"R36s363k3", "8.09717"}});
+  Print();
+  const std::string page = pfr::RtfPage36(FileBytes(File()));
+  ASSERT_FALSE(page.empty());
+  EXPECT_EQ(pfr::RtfRowsGeometry(page),
+            std::vector<pfr::TRowGeometry>(5, {.Left = -56, .Edges = {5670, 6804, 9639}}));
+  for (const char *value : {"1 000", "8.09717"}) {
+    EXPECT_NE(page.find(std::string("{\\b\\f1\\fs20 ") + value + "\\cell }"), std::string::npos)
+        << value;
+    const pfr::TCellLayout cell = pfr::RtfCellLayout(page, value);
+    EXPECT_EQ(cell.Align, "\\qr") << value;
+    EXPECT_EQ(cell.Height, 284) << value;
+  }
+}
+
+// The 2012 list pages: the 3.1 heads and column numbers in 8 pt; 3.5's register row with its two
+// cells 2268 wide from 5103 and its name and code in the first half, its values as typed.
+TEST_F(Print12Test, ListPagesHeadsAndTheMediaRegisterOf2012) {
+  Tick({"R31ok", "R35ok"});
+  RowAdd(*Form->List31, {{"R31_Ф", "Иванов"}, {"R31_У", "10"}});
+  RowAdd(*Form->List34, {{"R35_Н", "Радио"}, {"R35_У", "10"}});
+  Set({{"R35s351k3", "01.03.2010"}, {"R35s351k4", "ПИ-77"}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t at31 = rtf.find("3.1. Сведения");
+  ASSERT_NE(at31, std::string::npos);
+  const std::string page31 = rtf.substr(at31, rtf.find("Итого выплат", at31) - at31);
+  for (const char *head : {"№ п/п", "Дата выдачи", "3 месяц", "8"}) {
+    EXPECT_NE(page31.find(std::string("{\\f1\\fs16 ") + head + "\\cell }"), std::string::npos)
+        << head;
+    EXPECT_EQ(pfr::RtfCellLayout(page31, head).Align, "\\qc") << head;
+  }
+  EXPECT_EQ(page31.find("\\fs14"), std::string::npos);
+  const size_t total = rtf.find("Итого по всем видам деятельности");
+  ASSERT_NE(total, std::string::npos);
+  const std::string register35 = rtf.substr(total, rtf.find("Достоверность", total) - total);
+  const std::vector<pfr::TRowGeometry> rows = pfr::RtfRowsGeometry(register35);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], (pfr::TRowGeometry{.Left = -56, .Edges = {5103, 7371, 9639}}));
+  EXPECT_EQ(rows[1], (pfr::TRowGeometry{.Left = -56, .Edges = {4536, 5103, 7371, 9639}}));
+  for (const char *text : {"Дата внесения в реестр СМИ", "№ записи в реестре СМИ"})
+    EXPECT_EQ(pfr::RtfCellLayout(register35, text).Align, "\\qc") << text;
+  for (const char *value : {"01.03.2010", "ПИ-77"})
+    EXPECT_NE(register35.find(std::string(value) + "\\cell"), std::string::npos) << value;
+}
+
 } // namespace
 } // namespace pfrcalc12a

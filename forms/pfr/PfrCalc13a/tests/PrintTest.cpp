@@ -576,5 +576,19 @@ TEST_F(Print13Test, Section1MonthsCentredAndTheNumbersRowOfItsLine) {
   EXPECT_EQ(numbers.Height, 0);
 }
 
+// The 2013 3.6 table from the row's left value 0: its columns end at 5670, 6804 and 9639 inside
+// the text width, its values bold 9 pt as typed.
+TEST_F(Print13Test, Section36TableEndsInsideTheTextWidth) {
+  Tick({"R36ok"});
+  Set({{"R36s361k3", " 1 000 "}});
+  Print();
+  const std::string page = pfr::RtfPage36(FileBytes(File()));
+  ASSERT_FALSE(page.empty());
+  EXPECT_EQ(pfr::RtfRowsGeometry(page),
+            std::vector<pfr::TRowGeometry>(5, {.Left = -28, .Edges = {5670, 6804, 9639}}));
+  EXPECT_NE(page.find("{\\b\\f1\\fs18 1 000\\cell }"), std::string::npos);
+  EXPECT_EQ(pfr::RtfCellLayout(page, "1 000").Align, "\\qr");
+}
+
 } // namespace
 } // namespace pfrcalc13a

@@ -59,6 +59,34 @@ inline TCellLayout RtfCellLayout(const std::string &Rtf, const std::string &Text
   return l;
 }
 
+// Each table row of an RTF's part: its left edge ("\\trleft") and its cells' right edges.
+struct TRowGeometry {
+  int Left = 0;
+  std::vector<int> Edges;
+  bool operator==(const TRowGeometry &) const = default;
+};
+inline std::vector<TRowGeometry> RtfRowsGeometry(const std::string &Rtf) {
+  std::vector<TRowGeometry> rows;
+  for (size_t at = Rtf.find("\\trowd"); at != std::string::npos; at = Rtf.find("\\trowd", at + 1)) {
+    const std::string row = Rtf.substr(at, Rtf.find("\\row", at) - at);
+    TRowGeometry g;
+    if (const size_t l = row.find("\\trleft"); l != std::string::npos)
+      g.Left = std::atoi(row.c_str() + l + 7);
+    for (size_t c = row.find("\\cellx"); c != std::string::npos; c = row.find("\\cellx", c + 1))
+      g.Edges.push_back(std::atoi(row.c_str() + c + 6));
+    rows.push_back(g);
+  }
+  return rows;
+}
+
+// The 3.6 page of an earlier calculation's print: its text from its heading to its foot.
+inline std::string RtfPage36(const std::string &Rtf) {
+  const size_t from = Rtf.find("3.6. Расчет");
+  if (from == std::string::npos)
+    return {};
+  return Rtf.substr(from, Rtf.find("Достоверность", from) - from);
+}
+
 template <class TForm> class TCalcPrintFixture : public TKitFixture {
 protected:
   // The window of Host's edition printing through OnPrint; Date: the document's date.
