@@ -71,7 +71,8 @@ const ndfl2::TI050Table ParamsTable = [] {
 }();
 
 // The 2006 window: one tax office on the first page beside the organisation bar; the requisites
-// import fills each name in its own field; clearing the organisation changes only what is empty.
+// import fills each name in its own field; every fill from the card empties the other payer
+// type's names, while clearing the organisation changes only what is empty.
 const ndfl2::TI050JobEdition ParamsWindow = {
     .SignItems = {},
     .SignerItems = {},
@@ -93,6 +94,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .MoreChecks = {},
     .SameFillsEmpty = true,
     .FirmTypeAlways = false,
+    .FillClearsOtherNames = true,
     .Notice = {},
     .FileId = {.Prefix = "ДОХОД_2НДФЛ",
                .Office = TFileIdOffice::Raw,

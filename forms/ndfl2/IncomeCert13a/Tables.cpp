@@ -118,6 +118,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .MoreChecks = {},
     .SameFillsEmpty = true,
     .FirmTypeAlways = true,
+    .FillClearsOtherNames = true,
     .Notice = {},
     .FileId = {.Prefix = "NO_NDFL2",
                .Office = TFileIdOffice::Raw,
@@ -401,6 +402,7 @@ const ndfl2::TImpEdition Import13 = {
     .EachRate = false,
     .OwnNumbers = false,
     .RatesRequired = false,
+    .CountsShown = true,
 };
 
 const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf, ndfl2::PickerSotrin, {});
