@@ -233,7 +233,8 @@ const ndfl2::TStavkaRow SectionRow = {
     .Order = {"УУ", "СИУс", "СИУи", "СИУп", "УО", "Free", "НИ", "НУ", "НП", "НД+", "НД-"},
     .BalanceDerived = true,
     .SumHints = true,
-    .MoveKeys = "+`~Ёё"};
+    .MoveKeys = "+`~Ёё",
+    .PageHints = {}};
 
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,

@@ -85,9 +85,9 @@ void CertRtfPersonRow(TRtfPage &Page, const TCertRtfPerson &Person, bool Sex,
                       bool FirstOpen = false);
 // How an edition lays out section 3 and item 4.1.
 struct TCertRtfTables {
-  bool MonthTwice = true;      // the month headed over both halves of section 3, or the first
-  bool RateUnderlined = false; // the rate in section 3's heading
-  TCertRtfRows Rows = TCertRtfRows::Own;
+  bool MonthTwice;     // the month headed over both halves of section 3, or the first
+  bool RateUnderlined; // the rate in section 3's heading
+  TCertRtfRows Rows;
 };
 // Section 3 at the rate's percent Rate, its lines of months two to a row, then the heading of
 // section 4 and item 4.1 with the deductions without month four to a row.
