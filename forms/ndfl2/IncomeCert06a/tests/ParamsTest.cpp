@@ -7,6 +7,7 @@
 #include "forms/ndfl2/IncomeCert06a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CardTables.h"
 #include "forms/ndfl2/common/tests/FirmClear.h"
+#include "forms/ndfl2/common/tests/MoveKeys.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -190,6 +191,18 @@ TEST_F(ParamsWindow06aTest, AFillOfEmptyFieldsEmptiesTheOtherTypesNames) {
   EXPECT_EQ(cleared.Face, 1);
   EXPECT_EQ(cleared.Names, "ПетровПетровПетров");
   EXPECT_EQ(cleared.Fns, "7702");
+}
+
+// The 2006 window's move keys go on as Tab does; from the chief accountant's patronymic, the
+// last field of the payer's page, back to the tax office on the first page.
+TEST_F(ParamsWindow06aTest, TheMoveKeys) {
+  User().In("FormI050Job").Then([](QDialog *d) {
+    ndfl2::MoveKeysExpect(*static_cast<ndfl2::TFormI050Job *>(d),
+                          {{"EditFNS", "EditSprav"}, {"EditBookName2", "EditFNS"}});
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
 }
 
 // The 2006 form names the work on the report in its log with a blank before the dots.
