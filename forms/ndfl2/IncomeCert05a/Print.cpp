@@ -64,7 +64,10 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
               "Улица " + V(named(16)) + " Дом " + V(a[18]) + " Корпус " + V(a[19]) + " Квартира " +
                   V(a[20]));
   ndfl2::CertRtfAbroad(P, Person, "2.10.");
-  ndfl2::CertRtfLineTables(P, sv("НС%"), s.Lines, {.MonthTwice = true});
+  ndfl2::CertRtfLineTables(P, sv("НС%"), s.Lines, {.MonthTwice = true,
+                            .RateUnderlined = false,
+                            .Rows = ndfl2::TCertRtfRows::Own,
+                            .DeductionRows = ndfl2::TCertRtfRows::Own});
 
   // Two labels and their values on one line.
   const auto pair = [&P](const char *No, const std::string &Label, const std::string &Value,

@@ -50,6 +50,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .MoreChecks = {},
     .SameFillsEmpty = false,
     .FirmTypeAlways = false,
+    .FillClearsOtherNames = false,
     .Notice = {},
     .FileId = {.Prefix = "ДОХОД_2НДФЛ",
                .Office = TFileIdOffice::Raw,

@@ -59,7 +59,11 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
   ndfl2::CertRtfAbroad(P, Person, "2.9.");
   ndfl2::CertRtfLineTables(
       P, sv("НС%"), s.Lines,
-      {.MonthTwice = false, .RateUnderlined = true, .Rows = ndfl2::TCertRtfRows::Shared});
+      {.MonthTwice = false,
+       .RateUnderlined = true,
+       // Section 3's data rows on one last-row definition; 4.1's on its heading row's.
+       .Rows = ndfl2::TCertRtfRows::Shared,
+       .DeductionRows = ndfl2::TCertRtfRows::OnHeading});
 
   CertRtfLine(P, "4.2.",
               "Номер уведомления, подтверждающего право на имущественный налоговый вычет ",

@@ -61,6 +61,21 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
                                      .MemoBothCodes = true,
                                      .TabsShort = false};
 
+// The card's pages of one rate: no other deductions and no tax transferred, the rates of
+// IncomTax.mod and the past years' taxes on the taxes page, the hints of the lines page; the
+// card's own move keys, its captions as the pages give them; no hints on the sums.
+const ndfl2::TStavkaRow StavkaRow = {
+    .Omitted = {"СИУц", "НА", "СИУп", "НП"},
+    .NoticeFields = true,
+    .SystemRates = true,
+    .PastTaxes = true,
+    .Captions = {},
+    .Order = {},
+    .BalanceDerived = false,
+    .SumHints = false,
+    .MoveKeys = "+`~Ёё",
+    .PageHints = {{"EditPDTax", "Ставка налога (в %)"}, {"PanelPD", "Доходы и вычеты по видам"}}};
+
 } // namespace
 
 // A document the 2010 form kept names its office as the one it is registered with.
@@ -71,7 +86,8 @@ const ndfl2::TI050Table ParamsTable = [] {
 }();
 
 // The 2006 window: one tax office on the first page beside the organisation bar; the requisites
-// import fills each name in its own field; clearing the organisation changes only what is empty.
+// import fills each name in its own field; every fill from the card empties the other payer
+// type's names, while clearing the organisation changes only what is empty.
 const ndfl2::TI050JobEdition ParamsWindow = {
     .SignItems = {},
     .SignerItems = {},
@@ -93,6 +109,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .MoreChecks = {},
     .SameFillsEmpty = true,
     .FirmTypeAlways = false,
+    .FillClearsOtherNames = true,
     .Notice = {},
     .FileId = {.Prefix = "ДОХОД_2НДФЛ",
                .Office = TFileIdOffice::Raw,
@@ -157,7 +174,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .ForeignINN = false,
     .LineRules = &LineRules,
     .Recount = &ndfl2::Recount2013,
-    .Stavka = &ndfl2::Stavka2006,
+    .Stavka = &StavkaRow,
     // Findings led "  ? " and "  - "; the number is neither required nor compared with the
     // other certificates'; a month's line of a deduction alone is no finding of its own.
     .Check = {.ErrorLead = "  ? ",

@@ -70,6 +70,7 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
       .MoreChecks = {},
       .SameFillsEmpty = true,
       .FirmTypeAlways = true,
+      .FillClearsOtherNames = true,
       .Notice = {},
       .FileId = {.Prefix = "NO_NDFL2",
                  .Office = TFileIdOffice::Raw,

@@ -118,6 +118,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .MoreChecks = {},
     .SameFillsEmpty = true,
     .FirmTypeAlways = true,
+    .FillClearsOtherNames = true,
     .Notice = {},
     .FileId = {.Prefix = "NO_NDFL2",
                .Office = TFileIdOffice::Raw,
@@ -232,7 +233,8 @@ const ndfl2::TStavkaRow SectionRow = {
     .Order = {"УУ", "СИУс", "СИУи", "СИУп", "УО", "Free", "НИ", "НУ", "НП", "НД+", "НД-"},
     .BalanceDerived = true,
     .SumHints = true,
-    .MoveKeys = "+`~Ёё"};
+    .MoveKeys = "+`~Ёё",
+    .PageHints = {}};
 
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,
@@ -401,6 +403,7 @@ const ndfl2::TImpEdition Import13 = {
     .EachRate = false,
     .OwnNumbers = false,
     .RatesRequired = false,
+    .CountsShown = true,
 };
 
 const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf, ndfl2::PickerSotrin, {});

@@ -59,6 +59,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .MoreChecks = {},
     .SameFillsEmpty = true,
     .FirmTypeAlways = false,
+    .FillClearsOtherNames = false,
     .Notice = {},
     .FileId = {.Prefix = "NO_NDFL2",
                .Office = TFileIdOffice::ZerosWhenEmpty,
@@ -216,6 +217,7 @@ const ndfl2::TImpEdition Import16 = {
     .EachRate = false,
     .OwnNumbers = false,
     .RatesRequired = true,
+    .CountsShown = true,
 };
 
 const ndfl2::TImpEdition Import15 = {
@@ -234,6 +236,7 @@ const ndfl2::TImpEdition Import15 = {
     .EachRate = false,
     .OwnNumbers = false,
     .RatesRequired = true,
+    .CountsShown = true,
 };
 
 namespace {

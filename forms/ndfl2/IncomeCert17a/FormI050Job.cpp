@@ -122,6 +122,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .MoreChecks = ReorgChecks,
     .SameFillsEmpty = false,
     .FirmTypeAlways = false,
+    .FillClearsOtherNames = false,
     .Notice = {"СУЩЕСТВЕННЫЕ ИЗМЕНЕНИЯ!",
                "1. В \"Параметрах отчета\" реквизит \"Признак справок\" дополнен",
                "   кодами \"3\" и \"4\" для представления справок за реорганизованное",

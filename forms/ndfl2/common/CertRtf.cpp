@@ -540,9 +540,13 @@ const TCertRtfLayout CertRtfHeadLayout = {
     .Address = false,
     .DeductionHeading = "4. Стандартные, социальные и имущественные налоговые вычеты",
     .Footer = TCertRtfLayout::TFooter::Successor,
+    .PatronymicCaption = "Отчество",
+    .PatronymicWidth = 1134,
+    .NoticeWidths = {3969, 567, 1701, 567, 1134, 1134, 1134},
     .TabLines = false,
     .PairsSorted = false,
     .EmptyWhenNone = false,
+    .Page = {11906, 16838, 992, 709, 567, 851, 397, 397},
 };
 
 TCertRtfReport CertRtfReportOf(const TI050Use &Params, const std::string &DocDate) {

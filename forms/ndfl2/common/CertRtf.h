@@ -66,10 +66,10 @@ struct TCertRtfLayout {
   enum class TFooter { Successor, Agent } Footer;
   // The patronymic's caption on the person's name line and the width of its cell (the value's
   // cell gives up what the caption takes more).
-  const char *PatronymicCaption = "Отчество";
-  int PatronymicWidth = 1134;
+  const char *PatronymicCaption;
+  int PatronymicWidth;
   // The cells of a notice's row: caption, "N", number, "Дата", date, "Код ИФНС", office.
-  int NoticeWidths[7] = {3969, 567, 1701, 567, 1134, 1134, 1134};
+  int NoticeWidths[7];
   // The agent's and the person's lines as the 2015 form has them: labels and underlined values
   // on tab stops (the status a row of its own), the form's name and code in the title's cell;
   // false: rows of cells.
@@ -78,7 +78,7 @@ struct TCertRtfLayout {
   bool PairsSorted;
   // A print without certificates leaves the file empty (as TCertRtfWriter has it).
   bool EmptyWhenNone;
-  TRtfPageSize Page = {11906, 16838, 992, 709, 567, 851, 397, 397};
+  TRtfPageSize Page;
 };
 // The head edition's layout.
 extern const TCertRtfLayout CertRtfHeadLayout;

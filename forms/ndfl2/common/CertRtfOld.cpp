@@ -129,7 +129,7 @@ void CertRtfRowOn(TRtfPage &Page, const std::string &Def, const std::vector<TCer
     cells += std::string("\\pard\\plain\\intbl") + c.Align + "\\f1" + Size + " " +
              Finished(c.Text) + "\\cell";
   Page.Put(cells +
-           (Rows == TCertRtfRows::Shared ? "\\pard\\plain\\intbl{\\b\\f1\\fs18 \\row}" : "\\row"));
+           (Rows != TCertRtfRows::Own ? "\\pard\\plain\\intbl{\\b\\f1\\fs18 \\row}" : "\\row"));
 }
 
 void CertRtfRow(TRtfPage &Page, const std::vector<int> &Edges, const std::vector<size_t> &Heavy,
@@ -140,14 +140,17 @@ void CertRtfRow(TRtfPage &Page, const std::vector<int> &Edges, const std::vector
 void CertRtfGroups(TRtfPage &Page, const std::vector<int> &Edges, const std::vector<size_t> &Heavy,
                    const std::vector<std::vector<TCertRtfCell>> &Items, size_t Per, size_t Width,
                    TCertRtfRows Rows) {
-  // Shared: the one definition before the first data row serves them all.
-  std::string def = CertRtfRowDef(Edges, Heavy, {}, Rows == TCertRtfRows::Shared);
+  // Shared: the one definition before the first data row serves them all; OnHeading: the
+  // definition of the row before them does.
+  std::string def = Rows == TCertRtfRows::OnHeading
+                        ? std::string()
+                        : CertRtfRowDef(Edges, Heavy, {}, Rows == TCertRtfRows::Shared);
   std::vector<TCertRtfCell> row;
   const auto close = [&] {
     while (row.size() < Per * Width)
       row.push_back({"", "\\qc"});
     CertRtfRowOn(Page, def, row, CertRtfNormal, Rows);
-    if (Rows == TCertRtfRows::Shared)
+    if (Rows != TCertRtfRows::Own)
       def.clear();
     row.clear();
   };
@@ -240,8 +243,8 @@ void CertRtfLineTables(TRtfPage &Page, const std::string &Rate,
   for (int q = 0; q < 4; ++q)
     for (const char *h : {"Код\\line вычета", "Сумма вычета"})
       dedHead.push_back({h, "\\qc"});
-  CertRtfRow(Page, deductionEdges, {2, 4, 6}, dedHead, CertRtfSmall, Layout.Rows);
-  CertRtfGroups(Page, deductionEdges, {2, 4, 6}, deductions, 4, 2, Layout.Rows);
+  CertRtfRow(Page, deductionEdges, {2, 4, 6}, dedHead, CertRtfSmall, Layout.DeductionRows);
+  CertRtfGroups(Page, deductionEdges, {2, 4, 6}, deductions, 4, 2, Layout.DeductionRows);
 }
 
 void CertRtfPastTaxes(TRtfPage &Page, const TSection &Section) {

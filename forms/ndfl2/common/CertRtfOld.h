@@ -50,8 +50,9 @@ struct TCertRtfCell {
   const char *Align;
 };
 // How a table's rows are written: each with its own definition, or (Shared) the data rows on
-// one definition, the last-row variant of the heading's, each row ended in a bold 9 pt group.
-enum class TCertRtfRows { Own, Shared };
+// one definition, the last-row variant of the heading's, or (OnHeading) on the heading row's
+// definition itself; in both the latter each row ended in a bold 9 pt group.
+enum class TCertRtfRows { Own, Shared, OnHeading };
 // The definition of a row: the cells' right edges, the edges after which the line is 30 twips,
 // the lines of each cell (RtfTop | RtfLeft | RtfBottom | RtfRight; none given: all four).
 std::string CertRtfRowDef(const std::vector<int> &Edges, const std::vector<size_t> &Heavy,
@@ -85,9 +86,10 @@ void CertRtfPersonRow(TRtfPage &Page, const TCertRtfPerson &Person, bool Sex,
                       bool FirstOpen = false);
 // How an edition lays out section 3 and item 4.1.
 struct TCertRtfTables {
-  bool MonthTwice = true;      // the month headed over both halves of section 3, or the first
-  bool RateUnderlined = false; // the rate in section 3's heading
-  TCertRtfRows Rows = TCertRtfRows::Own;
+  bool MonthTwice;     // the month headed over both halves of section 3, or the first
+  bool RateUnderlined; // the rate in section 3's heading
+  // The rows of section 3 and of item 4.1.
+  TCertRtfRows Rows, DeductionRows;
 };
 // Section 3 at the rate's percent Rate, its lines of months two to a row, then the heading of
 // section 4 and item 4.1 with the deductions without month four to a row.

@@ -769,7 +769,7 @@ void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
                     ot = get(&TDllOrgs08a::FindFName2OfCard);
   // The other type's names are cleared whatever is filled, where the edition has it so.
   const auto name = [&](const char *Name, bool Own, const std::string &Text) {
-    if (Edition.FirmTypeAlways && !Own) {
+    if ((Edition.FirmTypeAlways || Edition.FillClearsOtherNames) && !Own) {
       if (QLineEdit *edit = Edit(Name))
         TextSet(edit, "");
     } else

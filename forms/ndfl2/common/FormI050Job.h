@@ -103,6 +103,8 @@ struct TI050JobEdition {
   // names (else a fill of empty fields leaves them, and a clearing empties the card's name
   // alone).
   bool FirmTypeAlways;
+  // A fill from a card empties the other type's names even where it fills only what is empty.
+  bool FillClearsOtherNames;
   // The notice button on the first page, blinking when the window opens: its lines.
   std::vector<const char *> Notice;
   // The rules of the electronic file's name.

@@ -109,14 +109,22 @@ const TStavkaRow StavkaHead = {.Omitted = {},
                                .NoticeFields = false,
                                .SystemRates = false,
                                .PastTaxes = false,
+                               .Captions = {},
+                               .Order = {},
                                .BalanceDerived = false,
-                               .SumHints = false};
+                               .SumHints = false,
+                               .MoveKeys = "+",
+                               .PageHints = {}};
 const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .NoticeFields = true,
                                .SystemRates = false,
                                .PastTaxes = false,
+                               .Captions = {},
+                               .Order = {},
                                .BalanceDerived = false,
-                               .SumHints = false};
+                               .SumHints = true,
+                               .MoveKeys = "+",
+                               .PageHints = {}};
 // No other deductions and no tax transferred; the rates of IncomTax.mod and the past years'
 // taxes on the taxes page.
 const TStavkaRow Stavka2005 = {
@@ -124,22 +132,16 @@ const TStavkaRow Stavka2005 = {
     .NoticeFields = true,
     .SystemRates = true,
     .PastTaxes = true,
+    .Captions = {},
+    .Order = {},
     .BalanceDerived = false,
-    .SumHints = false,
+    .SumHints = true,
+    .MoveKeys = "+",
     .PageHints = {
         {"EditPDTax", "Ставка налога (в %)"},
         {"BitBtnPDLoadAdd", "Присоединить ранее запомненные доходы и вычеты к уже имеющимся"},
         {"BitBtnPDAddMonth", "Добавить доходы и вычеты по месяцам"},
         {"BitBtnPDJoin", "Объединить однотипные доходы и вычеты"}}};
-// The 2006 form's pages hold what the 2005 form's do, with the hints of its own lines page.
-const TStavkaRow Stavka2006 = {
-    .Omitted = {"СИУц", "НА", "СИУп", "НП"},
-    .NoticeFields = true,
-    .SystemRates = true,
-    .PastTaxes = true,
-    .BalanceDerived = false,
-    .SumHints = false,
-    .PageHints = {{"EditPDTax", "Ставка налога (в %)"}, {"PanelPD", "Доходы и вычеты по видам"}}};
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 

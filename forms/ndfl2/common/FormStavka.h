@@ -173,21 +173,21 @@ struct TStavkaRow {
   // kept unseen and counting for nothing.
   bool PastTaxes;
   // Captions worded otherwise (by key), and the keys laid out first in their order.
-  std::vector<std::pair<std::string, std::string>> Captions = {};
-  std::vector<std::string> Order = {};
+  std::vector<std::pair<std::string, std::string>> Captions;
+  std::vector<std::string> Order;
   // The taxpayer's debt and the overpayment (НД+, НД-) shown only as derived from the taxes,
   // read-only, without a computed twin (the 2013 form).
   bool BalanceDerived;
   // The sums' edits hint "Сумма расчетная" and "Сумма фактическая".
   bool SumHints;
   // The keys that move on as Tab does ("+" also from page to page).
-  const char *MoveKeys = "+";
+  const char *MoveKeys;
   // Hints of the lines page's controls, by name (the pages of a card of one rate).
-  std::vector<std::pair<std::string, std::string>> PageHints = {};
+  std::vector<std::pair<std::string, std::string>> PageHints;
 
   bool Omits(const std::string &Key) const;
 };
-extern const TStavkaRow StavkaHead, Stavka2013, Stavka2005, Stavka2006;
+extern const TStavkaRow StavkaHead, Stavka2013, Stavka2005;
 
 class TFormStavka : public TLxFormMain {
 public:

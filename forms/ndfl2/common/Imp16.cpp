@@ -196,7 +196,8 @@ const TImpEdition ImpHeadEdition = {.Module = "PayTotals16a.dll",
                                     .ChildQuestion = false,
                                     .EachRate = false,
                                     .OwnNumbers = false,
-                                    .RatesRequired = false};
+                                    .RatesRequired = false,
+                                    .CountsShown = true};
 
 TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number,
                     const TImpEdition &Edition, bool NoIncomeLoad) {
@@ -336,9 +337,11 @@ void TFormImp16::ImportRun(TTotalsCalls &Calls) {
       PersonsRun([&](size_t I) { PersonRun(Calls, codes[I], number); });
     }
     Closing([this](const std::string &Line) { Say(Line); });
-    Say("Добавлено справок: " + StrOfInt(Added));
-    if (NotAdded > 0)
-      Say("НЕ добавлено справок: " + StrOfInt(NotAdded));
+    if (Edition.CountsShown) {
+      Say("Добавлено справок: " + StrOfInt(Added));
+      if (NotAdded > 0)
+        Say("НЕ добавлено справок: " + StrOfInt(NotAdded));
+    }
     if (AbortRequested)
       LogWrite(0, "   Импорт ОТМЕНЕН");
     Calls.Free();
@@ -464,11 +467,14 @@ const TImpEdition ImpOneRate08a = {.Module = "PayTotals08a.dll",
                                    .ChildQuestion = false,
                                    .EachRate = true,
                                    .OwnNumbers = false,
-                                   .RatesRequired = false};
+                                   .RatesRequired = false,
+                                   .CountsShown = true};
 
 const TImpEdition ImpOneRate2006 = [] {
   TImpEdition e = ImpOneRate08a;
   e.OwnNumbers = true;
+  // The protocol closes with its rules and the outcome alone.
+  e.CountsShown = false;
   return e;
 }();
 

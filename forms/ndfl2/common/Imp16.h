@@ -82,6 +82,8 @@ struct TImpEdition {
   // A person whose rates the module cannot answer is passed over even when the persons without
   // income are loaded (the 2015 form).
   bool RatesRequired;
+  // The protocol ends with the counts of the certificates added and not added.
+  bool CountsShown;
 };
 // The 2006 form's: ImpOneRate08a with the persons' own numbers.
 extern const TImpEdition ImpOneRate2006;

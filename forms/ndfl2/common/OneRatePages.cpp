@@ -199,13 +199,16 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
     grid->addWidget(label, row, 0);
     if (r.Twin) {
       QLineEdit *c = EditMake(page, std::string(r.Edit) + "Calc", true);
-      HintSet(c, "Сумма расчетная");
+      if (r.Sum && FRow.SumHints)
+        HintSet(c, "Сумма расчетная");
       grid->addWidget(c, row, 1);
       FComputedEdits.emplace_back(r.Key, c);
     }
     if (shown != TShown::ComputedOnly) {
       QLineEdit *e = EditMake(page, r.Edit, shown != TShown::Entered);
-      HintSet(e, "Сумма фактическая");
+      // The taxes' edits have no hints.
+      if (r.Sum && FRow.SumHints)
+        HintSet(e, "Сумма фактическая");
       e->setText(QStringLiteral("0"));
       grid->addWidget(e, row, 2);
       FEntered.emplace_back(r.Key, e);

@@ -122,7 +122,7 @@ TEST_F(Cert05aTest, SexAndTransfersGoBackAsTheyCame) {
 // with the past years' taxes whatever the card held, and neither other deductions nor a tax
 // transferred kept.
 // The 2005 lines page hints its rate's percent and the buttons of remembered, monthly and
-// joined lines.
+// joined lines; the sums page its sums.
 TEST_F(Cert05aTest, TheLinesPagesHints) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   const std::pair<const char *, const char *> hints[] = {
@@ -131,6 +131,15 @@ TEST_F(Cert05aTest, TheLinesPagesHints) {
       {"BitBtnPDAddMonth", "Добавить доходы и вычеты по месяцам"},
       {"BitBtnPDJoin", "Объединить однотипные доходы и вычеты"}};
   for (const auto &[name, hint] : hints)
+    EXPECT_EQ(QtToCp(editor.findChild<QWidget *>(QString::fromLatin1(name))->toolTip()), hint)
+        << name;
+  // The sums page hints its computed and actual sums; the taxes page none of its edits.
+  const std::pair<const char *, const char *> sums[] = {
+      {"EditSumFullCalc", "Сумма расчетная"}, {"EditSumFull", "Сумма фактическая"},
+      {"EditSumCalc", "Сумма расчетная"},     {"EditSum", "Сумма фактическая"},
+      {"EditTaxCountCalc", ""},              {"EditTaxCount", ""},
+      {"EditTaxCalc", ""},                   {"EditTax", ""}};
+  for (const auto &[name, hint] : sums)
     EXPECT_EQ(QtToCp(editor.findChild<QWidget *>(QString::fromLatin1(name))->toolTip()), hint)
         << name;
 }

@@ -193,11 +193,15 @@ TEST(CertPrint2006, TabStopsLinesAndSizesInTheRtf) {
                      box + "2268" + label + "3969" + box + "4536" + label + "6521" + box + "7655" +
                      label + "9640" + box + "10222"),
             std::string::npos);
-  // Three rows of section 3 and two of 4.1 on four definitions: each table's heading row and
-  // one last-row definition for its data rows, each row ended in a bold 9 pt group.
-  EXPECT_EQ(TextCount(rtf, "\\trowd"), 5u);
-  EXPECT_EQ(TextCount(rtf, "\\lastrow"), 2u);
+  // Three rows of section 3 and two of 4.1 on four definitions: the person's row, each table's
+  // heading row and one last-row definition for section 3's data rows, while 4.1's data rows
+  // go on with their heading row's; each row ended in a bold 9 pt group.
+  EXPECT_EQ(TextCount(rtf, "\\trowd"), 4u);
+  EXPECT_EQ(TextCount(rtf, "\\lastrow"), 1u);
   EXPECT_EQ(TextCount(rtf, "\\pard\\plain\\intbl{\\b\\f1\\fs18 \\row}"), 5u);
+  const size_t deductionHead = rtf.find("\\cellx851");
+  ASSERT_NE(deductionHead, std::string::npos);
+  EXPECT_EQ(rtf.find("\\trowd", deductionHead), std::string::npos);
   const size_t incomeHead = rtf.find("cellx10206", rtf.find("\\trowd", rtf.find("cellx10222")));
   EXPECT_NE(rtf.find("\\intbl\\qc\\f1\\fs14 " + H("Месяц") + "\\cell", incomeHead),
             std::string::npos);

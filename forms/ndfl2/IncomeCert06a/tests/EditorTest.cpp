@@ -422,6 +422,10 @@ TEST_F(Editor06aTest, TheLinesPagesHints) {
   Load(editor, Person);
   EXPECT_EQ(QtToCp(ChildNamed(&editor, "EditPDTax")->toolTip()), "Ставка налога (в %)");
   EXPECT_EQ(QtToCp(ChildNamed(&editor, "PanelPD")->toolTip()), "Доходы и вычеты по видам");
+  // The 2006 sums and taxes pages hint none of their edits.
+  for (const char *name : {"EditSumFull", "EditSumFullCalc", "EditSum", "EditSumCalc",
+                           "EditTaxCount", "EditTaxCountCalc", "EditTax", "EditTaxCalc"})
+    EXPECT_EQ(QtToCp(ChildNamed(&editor, name)->toolTip()), "") << name;
 }
 
 // The 2006 line editor and grid: Tab reaches every field and button of theirs, the code names,

@@ -73,6 +73,11 @@ TEST_F(Import06aTest, TotalsUnderThePersonsOwnNumbers) {
   EXPECT_FALSE(std::any_of(protocol.begin(), protocol.end(), [](const std::string &L) {
     return L.find("(N=") != std::string::npos || L.find("загрузим") != std::string::npos;
   }));
+  // The protocol closes with the outcome between its two rules, and no counts after them.
+  ASSERT_GE(protocol.size(), 3u);
+  EXPECT_EQ(Strings(protocol.end() - 3, protocol.end()),
+            (Strings{std::string(44, '='), "Импорт выполнен", std::string(44, '=')}))
+      << ::testing::PrintToString(protocol);
   // Both of Иванов's certificates carry his number 11; nobody else got one.
   EXPECT_EQ(Certificates(), (Strings{"11 ИВАНОВ П", "11 ИВАНОВ Д"}));
 }

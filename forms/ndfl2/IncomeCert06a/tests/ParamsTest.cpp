@@ -6,6 +6,8 @@
 #include "forms/ndfl2/IncomeCert06a/Tables.h"
 #include "forms/ndfl2/IncomeCert06a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CardTables.h"
+#include "forms/ndfl2/common/tests/FirmClear.h"
+#include "forms/ndfl2/common/tests/MoveKeys.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -158,6 +160,49 @@ TEST_F(ParamsWindow06aTest, TheTaxOfficeOfFourDigits) {
   EXPECT_EQ(refused, "\rНе указан или указан неверно\rномер инспекции ФНС,\rв которую "
                      "предоставляются сведения!\r\rНомер (четырехзначное число)\rдолжен быть "
                      "указан обязательно.\r");
+}
+
+// A 2006 document opened again fills only its empty requisites from the card, but an
+// organisation's card empties the entrepreneur's names it still held; clearing the organisation
+// afterwards changes only the organisation's line.
+TEST_F(ParamsWindow06aTest, AFillOfEmptyFieldsEmptiesTheOtherTypesNames) {
+  RecordsAppend(Job + "Init.LXB", {{{"К", "Код"}},
+                                   {{"К", "Основные"},
+                                    {"ФНС", "7702"},
+                                    {"ПФ", "Иванов"},
+                                    {"ПИ", "Иван"},
+                                    {"ПО", "Иванович"}}});
+  const auto seen = Opened({});
+  EXPECT_EQ(seen.at("EditFNS"), "7702") << "a filled field keeps its text";
+  EXPECT_EQ(seen.at("EditFirmName"), "ООО Ромашка") << "an empty field takes the card's";
+  EXPECT_EQ(seen.at("EditBusymanName"), "");
+  const auto init = FixtureCardRead(Job + "Init.LXB", "Основные");
+  for (const char *gone : {"ПФ", "ПИ", "ПО"})
+    EXPECT_EQ(init.count(gone), 0u) << gone;
+
+  ndfl2::TFirmCleared cleared;
+  User().In("FormI050Job").Then([&](QDialog *d) {
+    cleared = ndfl2::FirmClearedOver(*static_cast<ndfl2::TFormI050Job *>(d), "Петров");
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  TestHost().Execute(values);
+  EXPECT_EQ(cleared.Firm, "");
+  EXPECT_EQ(cleared.Face, 1);
+  EXPECT_EQ(cleared.Names, "ПетровПетровПетров");
+  EXPECT_EQ(cleared.Fns, "7702");
+}
+
+// The 2006 window's move keys go on as Tab does; from the chief accountant's patronymic, the
+// last field of the payer's page, back to the tax office on the first page.
+TEST_F(ParamsWindow06aTest, TheMoveKeys) {
+  User().In("FormI050Job").Then([](QDialog *d) {
+    ndfl2::MoveKeysExpect(*static_cast<ndfl2::TFormI050Job *>(d),
+                          {{"EditFNS", "EditSprav"}, {"EditBookName2", "EditFNS"}});
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
 }
 
 // The 2006 form names the work on the report in its log with a blank before the dots.

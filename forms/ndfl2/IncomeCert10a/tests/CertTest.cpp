@@ -298,6 +298,11 @@ TEST_F(Cert10aTest, TheEditorsHintsAndTabOrder) {
       {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"},
       {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
       {"EditTN", "Номер карточки физического лица (определяется при \"Импорте\")"},
+      // The sums hinted computed and actual; the taxes not.
+      {"EditSumFullCalc", "Сумма расчетная"},
+      {"EditSumFull", "Сумма фактическая"},
+      {"EditTaxCountCalc", ""},
+      {"EditTaxCount", ""},
   };
   for (const auto &[name, hint] : hints)
     EXPECT_EQ(QtToCp(ChildNamed(&editor, name)->toolTip()), hint) << name;

@@ -7,6 +7,7 @@
 #include "forms/ndfl2/IncomeCert10a/Tables.h"
 #include "forms/ndfl2/IncomeCert10a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/tests/FirmClear.h"
 #include "forms/ndfl2/common/tests/MoveKeys.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
@@ -215,29 +216,18 @@ TEST_F(Execute10aTest, OpensWithTheCardThenImportsTheRequisites) {
 // Clearing the organisation in the 2010 window leaves a payer of type 0 without the
 // entrepreneur's names; the other requisites keep their texts.
 TEST_F(Execute10aTest, ClearingTheOrganisationMakesThePayerAnOrganisation) {
-  std::string firm, inn, names;
-  int face = -1;
+  ndfl2::TFirmCleared cleared;
   User().In("FormI050Job").Then([&](QDialog *d) {
-    auto &w = *static_cast<ndfl2::TFormI050Job *>(d);
-    w.Fields.Find("RadioGroupFace")->IndexSet(1);
-    w.RefreshAll();
-    for (const char *e : {"EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
-      TextSet(w.Edit(e), "Иванов");
-    w.BitBtnFirmClear->click();
-    firm = TextOf(w.EditFirm);
-    inn = TextOf(w.Edit("EditINN"));
-    for (const char *e : {"EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
-      names += TextOf(w.Edit(e));
-    face = w.Fields.Find("RadioGroupFace")->Index();
+    cleared = ndfl2::FirmClearedOver(*static_cast<ndfl2::TFormI050Job *>(d), "Иванов");
     ClickButton(d, "BitBtnCancel");
   });
   TDocValues values = NewValues();
   values[dvYear] = "2010";
   TestHost().Execute(values);
-  EXPECT_EQ(firm, "");
-  EXPECT_EQ(face, 0);
-  EXPECT_EQ(names, "");
-  EXPECT_EQ(inn, "7707083893");
+  EXPECT_EQ(cleared.Firm, "");
+  EXPECT_EQ(cleared.Face, 0);
+  EXPECT_EQ(cleared.Names, "");
+  EXPECT_EQ(cleared.Inn, "7707083893");
 }
 
 // The 2010 form logs every document value at level 0, then the folders of the document and of
