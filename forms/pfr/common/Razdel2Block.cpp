@@ -95,7 +95,7 @@ bool BlockRowRun(TFormRazdel2 &F, const std::string &Name, std::span<const TBloc
 }
 
 void BlockImportRun(TFormRazdel2 &F, const THeadVarFss *Head, const TBlockImport &Import) {
-  LogWrite(0, "Импорт...");
+  // The persons' lines stand alone: these forms log no opening or closing line.
   // The fit test knows the form's year only: another year would import nobody and still
   // report success.
   if (IntOfStr(F.Year) != Import.Year) {
@@ -153,7 +153,6 @@ void BlockImportRun(TFormRazdel2 &F, const THeadVarFss *Head, const TBlockImport
   for (const char *b : {"ButtonR2s250k2", "ButtonR2s251k2", "ButtonR2s252k2", "ButtonR2s276k2"})
     F.RowButtonRun(b);
   MsgOKTextLast("Сообщение", "OK", "\rИмпорт данных завершен.\r");
-  LogWrite(0, "Импорт завершен");
 }
 
 } // namespace pfr
