@@ -105,7 +105,7 @@ pfr::TCalcPrintEdition EditionMake() {
                 .CodeLabelWidth = 1134};
   // One certificate a disabled person; the 3.5 footnotes without a gap.
   r.Section3 = [](pfr::TCalcPrint &p) {
-    pfr::CalcSection3Early(p, {.Certificates31 = false, .Gap35 = false});
+    pfr::CalcSection3Early(p, {.Certificates31 = false, .Gap35 = false, .TotalLabel35Size = 20});
   };
   r.Title4 = CaptionOf("LabelR4a");
   r.Header4 = Header4;

@@ -153,7 +153,10 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Layout21 = {.UnitSize = 12, .NameSize = 14, .CodeSize = 14, .ValueSize = 16, .FootGap = 0};
   r.Sections22 = {Section22("R22ok", "R22s", "R22", {"280", "281", "282", "283", "284", "285"}),
                   Section22("R23ok", "R23s", "R23", {"290", "291", "292", "293", "294", "295"})};
-  r.Section3 = [](pfr::TCalcPrint &p) { pfr::CalcSection3Early(p); };
+  // 3.1 keeps a person's certificates as lists; 3.5's totals row stands in 10 pt.
+  r.Section3 = [](pfr::TCalcPrint &p) {
+    pfr::CalcSection3Early(p, {.Certificates31 = true, .Gap35 = true, .TotalLabel35Size = 20});
+  };
   r.Title4 = CaptionOf("LabelR4a");
   r.Header4 = Header4();
   r.Lead4 = {"R4_Осн"};

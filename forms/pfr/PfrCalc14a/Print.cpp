@@ -184,7 +184,7 @@ void Page33(pfr::TCalcPrint &p) {
         "области массовых коммуникаций <***>",
         16, true, RtfAlignCentre);
   pfr::RtfParWrite(p.P);
-  p.Activities({.Ticked = p.F.Ticked("R35ok"), .Trimmed = true});
+  p.Activities({.Ticked = p.F.Ticked("R35ok"), .Trimmed = true, .TotalLabelSize = 16});
   p.PageEnd(1, std::vector<std::string>{
                    "<*> Собрание законодательства Российской Федерации, 2000, N 32, ст.3340; "
                    "2002, N 22, ст.2026; 2005, N 24, ст.2312.",

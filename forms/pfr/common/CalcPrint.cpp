@@ -989,6 +989,7 @@ void TCalcPrint::Activities(const TCalcActivities &A) {
            {{.Width = 5698,
              .Text = "Итого по всем видам деятельности",
              .Align = RtfAlignRight,
+             .Size = A.TotalLabelSize,
              .Bold = true,
              .Sides = RtfTop | RtfRight},
             {.Width = 1701, .Text = whole(total), .Align = RtfAlignRight, .Size = 20, .Bold = true},

@@ -253,6 +253,8 @@ struct TCalcActivities {
   const char *Date = "Дата внесения в реестр СМИ", *Number = "№ записи в реестре СМИ";
   bool Ticked;
   bool Trimmed;
+  // The size of the totals row's caption, in half-points.
+  int TotalLabelSize;
 };
 
 // The print's switches each edition decides in its own file; without defaults, so that an

@@ -17,9 +17,11 @@ struct TCalcCaption;
 struct TCalcSection3Early {
   // 3.1 keeps a list of certificates a person (dates one a line); false: one certificate, its
   // date printed as stored when it is no date.
-  bool Certificates31 = true;
+  bool Certificates31;
   // An empty paragraph before the second footnote of 3.5.
-  bool Gap35 = true;
+  bool Gap35;
+  // The size of "Итого по всем видам деятельности" in 3.5's totals row, in half-points.
+  int TotalLabel35Size;
 };
 
 // Where the editions' title pages of the 2012 order differ.
@@ -40,7 +42,7 @@ using TCalcTitleAddress = std::array<std::string, 9>;
 TCalcTitleAddress CalcTitleAddressOf(const TCalcForm &F);
 // The head of the table of disabled persons: 3.1 of 2012 and 2013, 4.1 of 2010.
 const THeader &CalcHeader31Early();
-void CalcSection3Early(TCalcPrint &p, const TCalcSection3Early &E = {});
+void CalcSection3Early(TCalcPrint &p, const TCalcSection3Early &E);
 
 // The tariff page of the 2012 order: rows 201 to 233 by person group, then Pension240 (rows
 // 240 on); the medical rows 271 to 275, then Medical276; the names of rows 240 and 250 and the

@@ -197,21 +197,22 @@ void Page31(TCalcPrint &p, bool Certificates) {
   });
 }
 
-void Page35(TCalcPrint &p, bool Gap) {
+void Page35(TCalcPrint &p, bool Gap, int TotalLabelSize) {
   std::vector<std::string> notes;
   for (const char *d : {"0", "1", "2", "3", "4"})
     notes.push_back(Caption(p, std::string("LabelR35down") + d));
   if (Gap)
     notes.push_back("");
   notes.push_back(Caption(p, "LabelR35down6"));
-  Page3(p, "R35", "LabelR35a0", "LabelR35a1", "LabelR35a3", notes, [&p] {
+  Page3(p, "R35", "LabelR35a0", "LabelR35a1", "LabelR35a3", notes, [&p, TotalLabelSize] {
     // The register's values as typed.
     p.Activities({.HeadSize = 16,
                   .Register = Caption(p, "LabelR35s351k1"),
                   .Date = Caption(p, "LabelR35s351k3"),
                   .Number = Caption(p, "LabelR35s351k4"),
                   .Ticked = true,
-                  .Trimmed = false});
+                  .Trimmed = false,
+                  .TotalLabelSize = TotalLabelSize});
   });
 }
 
@@ -255,7 +256,7 @@ void CalcSection3Early(TCalcPrint &p, const TCalcSection3Early &E) {
              HeaderA(p, "R33"), {"LabelR33a0", "LabelR33a1", "LabelR33a3"});
   Indicators(p, {"R34", "k", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}}, HeaderB(p, "LabelR34s_k"),
              {"LabelR34a0", "LabelR34a1", "LabelR34a3"});
-  Page35(p, E.Gap35);
+  Page35(p, E.Gap35, E.TotalLabel35Size);
   Page36(p);
   Indicators(p, {"R37", "c", {"3", "4"}, {"CC", "CC", "CC", "CC", "SS"}}, HeaderB(p, "LabelR37s_c"),
              {"LabelR37a", "LabelR37b", "LabelR37d"});

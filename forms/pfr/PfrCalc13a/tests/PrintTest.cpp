@@ -309,6 +309,33 @@ TEST_F(Print13Test, ListsOf31And35) {
   EXPECT_EQ(Count(lines, "Издание газет"), 0u);
 }
 
+// The 2013 section 3.5 table: its activities in regular 10 pt, the totals row right-aligned in bold
+// 10 pt from its caption on, the register's captions in 8 pt.
+TEST_F(Print13Test, TheActivitiesTableOf35InItsSizes) {
+  Tick({"R35ok"});
+  RowAdd(*Form->List34, {{"R35_Н", "Издание газет"}, {"R35_Э", "22.12"}, {"R35_У", "250000"}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t page = rtf.find("Доходы по виду экономической деятельности");
+  ASSERT_NE(page, std::string::npos);
+  const struct {
+    const char *Text, *Align;
+    int Size;
+    bool Bold;
+  } cells[] = {{"Издание газет (код ОКВЕД 22.12)", "\\ql", 20, false},
+               {"100.00000", "\\qr", 20, false},
+               {"Итого по всем видам деятельности", "\\qr", 20, true},
+               {"100%", "\\qr", 20, true},
+               {"Дата внесения в реестр СМИ", "\\qc", 16, false}};
+  for (const auto &c : cells) {
+    const pfr::TCellLayout l = pfr::RtfCellLayout(rtf, c.Text, page);
+    EXPECT_EQ(l.Align, c.Align) << c.Text;
+    EXPECT_EQ(l.Size, c.Size) << c.Text;
+    EXPECT_EQ(l.Bold, c.Bold) << c.Text;
+    EXPECT_EQ(l.Height, 284) << c.Text;
+  }
+}
+
 // Sections 4 and 5 of 2013: ten columns of section 4 with the year and month in digits; the
 // students with their certificates and the 501 register, its name once over three entries.
 TEST_F(Print13Test, Sections4And5) {
