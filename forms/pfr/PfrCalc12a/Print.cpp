@@ -70,7 +70,8 @@ const THeader Header4{
 
 pfr::TCalcPrintEdition EditionMake() {
   pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly(
-      {.Unit24 = true, .Lead4Trimmed = true, .PackName251Size = 18, .Basis24FormEdges = false},
+      {.Unit24 = true, .Lead4Trimmed = true, .PackName251Size = 18, .Basis24FormEdges = false,
+       .Table36FormEdges = true},
       {.SubmittedBoxes = 3});
   r.Rows1 = Rows1();
   r.Header1 = Header1;

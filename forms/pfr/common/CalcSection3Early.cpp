@@ -216,7 +216,8 @@ void Page35(TCalcPrint &p, bool Gap, int TotalLabelSize) {
   });
 }
 
-// 3.6: three rows of texts as typed, only trimmed, under the memo's lines.
+// 3.6: three rows of texts as typed, only trimmed, under the memo's lines; its rows start at the
+// margin.
 void Page36(TCalcPrint &p) {
   std::vector<std::string> memo;
   for (const std::string &line : Pieces(CalcMemoR36Text, '\n'))
@@ -227,7 +228,8 @@ void Page36(TCalcPrint &p) {
                                 {1134, Caption(p, "LabelR36sAk2")},
                                 {2835, Caption(p, "LabelR36sAk3")}}},
                       .Columns = {5698, 1134, 2835},
-                      .Left = 0});
+                      .Left = 0,
+                      .EdgesFrom = p.Table36Edges()});
     for (const char *code : {"361", "362", "363"})
       RowWrite(p.P, 284,
                {{.Width = 5698,
@@ -239,7 +241,7 @@ void Page36(TCalcPrint &p) {
                  .Align = RtfAlignRight,
                  .Size = 18,
                  .Bold = true}},
-               16, 0);
+               16, 0, true, {}, p.Table36Edges());
   });
 }
 

@@ -269,6 +269,32 @@ TEST_F(Print13Test, FixedTablesPrintWhenTicked) {
   });
 }
 
+// The 2013 section 3.6 table: rows from the margin, cells ending at 5670, 6804 and 9639 as the
+// other section 3 tables end, its head and numbers in 8 pt, its values bold 9 pt on the right.
+TEST_F(Print13Test, TheSection36TableEndsWhereTheOthersDo) {
+  Tick({"R36ok"});
+  Set({{"R36s361k3", " 1 000 "}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t page = rtf.find("С начала отчетного (расчетного) периода");
+  ASSERT_NE(page, std::string::npos);
+  for (const char *text : {"С начала отчетного (расчетного) периода", "3", "1 000"}) {
+    const size_t at = rtf.find(std::string(text) + "\\cell", page);
+    ASSERT_NE(at, std::string::npos) << text;
+    const size_t row = rtf.rfind("\\trowd", at);
+    const std::string def = rtf.substr(row, rtf.find("\\pard", row) - row);
+    for (const char *word :
+         {"\\trleft-28", "\\trrh284", "\\clwWidth5698\\cellx5670 ", "\\clwWidth1134\\cellx6804 ",
+          "\\clwWidth2835\\cellx9639 "})
+      EXPECT_NE(def.find(word), std::string::npos) << text << ": " << word << "\n" << def;
+  }
+  const pfr::TCellLayout value = pfr::RtfCellLayout(rtf, "1 000", page);
+  EXPECT_EQ(value.Align, "\\qr");
+  EXPECT_EQ(value.Size, 18);
+  EXPECT_TRUE(value.Bold);
+  EXPECT_EQ(pfr::RtfCellLayout(rtf, "Код строки", rtf.rfind("\\trowd", page)).Size, 16);
+}
+
 // The lists of 3.1 and 3.5: persons with their certificates' dates one a line, the totals of
 // the list; activities with their share of the total and the register as typed; an unticked
 // list prints nothing.
