@@ -50,6 +50,8 @@ const pfr::TCalcXmlEarlyEdition &XmlEdition() {
     x.Blocks3.front().Name = "Раздел3_1_СведенияДляПримененияПониженногоТарифа_ФЛ_Инвалиду";
     x.ActivityShare = "ДоляДохода";
     x.Section5 = "Раздел5СведенияОВыплатахВпользуОбучающихся";
+    // Every amount is written, a zero one as "0.00".
+    x.ZeroLeftOut = false;
     r.Columns1.assign(std::begin(Columns1), std::end(Columns1));
     r.Block2 = "Раздел2РасчетПоТарифу";
     r.Block2Level = 4;

@@ -51,6 +51,8 @@ const pfr::TCalcXmlEarlyEdition &XmlEdition() {
     x.Blocks3 = pfr::CalcXmlBlocks3Early();
     x.ActivityShare = "ДоляДохода";
     x.Section5 = "Раздел5СведенияОВыплатахВпользуОбучающихся";
+    // Every amount is written, a zero one as "0.00".
+    x.ZeroLeftOut = false;
     r.Columns1.assign(std::begin(Columns1), std::end(Columns1));
     r.Section2 = "Раздел2РасчетПоТарифуДопТарифу";
     r.Block2 = "Раздел2_1_РасчетСВпоТарифу";

@@ -128,10 +128,12 @@ THeader Header4() {
 }
 
 pfr::TCalcPrintEdition EditionMake() {
-  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly(
-      {.Unit24 = true, .Lead4Trimmed = false, .PackName251Size = 18, .Basis24FormEdges = false,
-       .Table36FormEdges = true},
-      {.SubmittedBoxes = 2});
+  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true,
+                                                         .Lead4Trimmed = false,
+                                                         .PackName251Size = 18,
+                                                         .Basis24FormEdges = false,
+                                                         .Table36FormEdges = true},
+                                                        {.SubmittedBoxes = 2});
   r.Rows1 = Rows1();
   r.Header1 = Header1();
   r.Layout1 = {.Name = 2863,

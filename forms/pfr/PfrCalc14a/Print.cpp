@@ -354,9 +354,11 @@ TRtfHeadEdition TitleHead() {
 
 pfr::TCalcPrintEdition EditionMake() {
   // A 2.4 entry's table follows its basis row and a blank line, with no unit line.
-  pfr::TCalcPrintEdition r(
-      {.Unit24 = false, .Lead4Trimmed = true, .PackName251Size = 16, .Basis24FormEdges = true,
-       .Table36FormEdges = true});
+  pfr::TCalcPrintEdition r({.Unit24 = false,
+                            .Lead4Trimmed = true,
+                            .PackName251Size = 16,
+                            .Basis24FormEdges = true,
+                            .Table36FormEdges = true});
   // The title page in its own cells under its own head.
   r.TitlePage = [](pfr::TCalcPrint &P) {
     static const TRtfHeadEdition head = TitleHead();

@@ -17,6 +17,8 @@ const pfr::TCalcXmlEdition &XmlEdition() {
                   .Xmlns = true,
                   .HeaderIndented = true,
                   .Declaration = XmlDeclFunds};
+    // An amount of sections 1 and 4 that reads as zero is left out.
+    r.ZeroLeftOut = true;
     // clang-format off
     r.Section1 = {
         B{"ОстатокЗадолженностиНаНачалоРасчетногоПериода", 6, "100"},

@@ -6,8 +6,8 @@
 #include "forms/pfr/common/PfrRtf.h"
 
 #include <array>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -35,8 +35,7 @@ inline TCell Under(int Width) { return {.Width = Width, .Merge = 2}; }
 // list rows of the form. Extra: further properties of its definition. EdgesFrom: where the
 // cells' right edges run on from; none: the row's left edge.
 void RowWrite(TRtfPage &P, int Height, const TCells &Cells, int Size = 16, int Left = -28,
-              bool Define = true, const std::string &Extra = {},
-              std::optional<int> EdgesFrom = {});
+              bool Define = true, const std::string &Extra = {}, std::optional<int> EdgesFrom = {});
 
 // A header: rows of cells in one size, then the column numbers 1 to N under the columns.
 struct THeader {
@@ -46,8 +45,8 @@ struct THeader {
   int NumberSize = 0; // 0: the header's size
   int Height = 284;
   int Left = -28;
-  int NumbersHeight = -1; // the column numbers' row; -1: Height, 0: as tall as its line
-  int FirstHeight = -1;   // the first row; -1: Height, 0: as tall as its lines
+  int NumbersHeight = -1;            // the column numbers' row; -1: Height, 0: as tall as its line
+  int FirstHeight = -1;              // the first row; -1: Height, 0: as tall as its lines
   std::optional<int> EdgesFrom = {}; // as RowWrite takes it
 };
 void HeaderWrite(TRtfPage &P, const THeader &H);

@@ -63,8 +63,8 @@ struct TCalcXmlEdition {
   std::string Section4;
   std::string ActivityShare = "ДоляДоходовПоВидуЭД";
   std::string Section5 = "Раздел5СведенияОВыплатахВпользуОбучающихся2014";
-  // Amounts of sections 1 and 4 that read as zero are left out (2015); else every one is written.
-  bool ZeroLeftOut = true;
+  // Amounts of sections 1 and 4 that read as zero are left out; false: every one is written.
+  bool ZeroLeftOut;
 };
 
 // The pension rows of a 2.1 block, the same in every edition; the subsections 3.3 (IT), 3.5

@@ -283,9 +283,8 @@ TEST_F(Print13Test, TheSection36TableEndsWhereTheOthersDo) {
     ASSERT_NE(at, std::string::npos) << text;
     const size_t row = rtf.rfind("\\trowd", at);
     const std::string def = rtf.substr(row, rtf.find("\\pard", row) - row);
-    for (const char *word :
-         {"\\trleft-28", "\\trrh284", "\\clwWidth5698\\cellx5670 ", "\\clwWidth1134\\cellx6804 ",
-          "\\clwWidth2835\\cellx9639 "})
+    for (const char *word : {"\\trleft-28", "\\trrh284", "\\clwWidth5698\\cellx5670 ",
+                             "\\clwWidth1134\\cellx6804 ", "\\clwWidth2835\\cellx9639 "})
       EXPECT_NE(def.find(word), std::string::npos) << text << ": " << word << "\n" << def;
   }
   const pfr::TCellLayout value = pfr::RtfCellLayout(rtf, "1 000", page);
