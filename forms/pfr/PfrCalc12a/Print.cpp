@@ -69,9 +69,12 @@ const THeader Header4{
     .Columns = {595, 1134, 1134, 2268, 2268, 2268}};
 
 pfr::TCalcPrintEdition EditionMake() {
-  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly(
-      {.Unit24 = true, .Lead4Trimmed = true, .PackName251Size = 18, .Basis24FormEdges = false},
-      {.SubmittedBoxes = 3});
+  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true,
+                                                         .Lead4Trimmed = true,
+                                                         .PackName251Size = 18,
+                                                         .Basis24FormEdges = false,
+                                                         .Table36FormEdges = true},
+                                                        {.SubmittedBoxes = 3});
   r.Rows1 = Rows1();
   r.Header1 = Header1;
   r.Layout1 = {.Name = 3997,
@@ -112,7 +115,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                .Gap35 = false,
                                .Register35Halves = true,
                                .Left36 = -28,
-                               .ValueSize36 = 20});
+                               .ValueSize36 = 20,
+                               .TotalLabel35Size = 20});
   };
   r.Title4 = CaptionOf("LabelR4a");
   r.Header4 = Header4;

@@ -128,9 +128,12 @@ THeader Header4() {
 }
 
 pfr::TCalcPrintEdition EditionMake() {
-  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly(
-      {.Unit24 = true, .Lead4Trimmed = false, .PackName251Size = 18, .Basis24FormEdges = false},
-      {.SubmittedBoxes = 2});
+  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true,
+                                                         .Lead4Trimmed = false,
+                                                         .PackName251Size = 18,
+                                                         .Basis24FormEdges = false,
+                                                         .Table36FormEdges = true},
+                                                        {.SubmittedBoxes = 2});
   r.Rows1 = Rows1();
   r.Header1 = Header1();
   r.Layout1 = {.Name = 2863,
@@ -155,14 +158,15 @@ pfr::TCalcPrintEdition EditionMake() {
                   Section22("R23ok", "R23s", "R23", {"290", "291", "292", "293", "294", "295"})};
   // Certificates a person, one a line, under 7 pt heads; a gap before 3.5's second footnote, the
   // register under the income and share columns; the 3.6 table from the row's left value 0, its
-  // values bold 9 pt.
+  // values bold 9 pt; 3.5's totals row in 10 pt.
   r.Section3 = [](pfr::TCalcPrint &p) {
     pfr::CalcSection3Early(p, {.Certificates31 = true,
                                .HeadSize31 = 14,
                                .Gap35 = true,
                                .Register35Halves = false,
                                .Left36 = 0,
-                               .ValueSize36 = 18});
+                               .ValueSize36 = 18,
+                               .TotalLabel35Size = 20});
   };
   r.Title4 = CaptionOf("LabelR4a");
   r.Header4 = Header4();

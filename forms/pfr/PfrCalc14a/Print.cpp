@@ -184,7 +184,10 @@ void Page33(pfr::TCalcPrint &p) {
         "области массовых коммуникаций <***>",
         16, true, RtfAlignCentre);
   pfr::RtfParWrite(p.P);
-  p.Activities({.Ticked = p.F.Ticked("R35ok"), .Trimmed = true, .RegisterHalves = false});
+  p.Activities({.Ticked = p.F.Ticked("R35ok"),
+                .Trimmed = true,
+                .RegisterHalves = false,
+                .TotalLabelSize = 16});
   p.PageEnd(1, std::vector<std::string>{
                    "<*> Собрание законодательства Российской Федерации, 2000, N 32, ст.3340; "
                    "2002, N 22, ст.2026; 2005, N 24, ст.2312.",
@@ -354,8 +357,11 @@ TRtfHeadEdition TitleHead() {
 
 pfr::TCalcPrintEdition EditionMake() {
   // A 2.4 entry's table follows its basis row and a blank line, with no unit line.
-  pfr::TCalcPrintEdition r(
-      {.Unit24 = false, .Lead4Trimmed = true, .PackName251Size = 16, .Basis24FormEdges = true});
+  pfr::TCalcPrintEdition r({.Unit24 = false,
+                            .Lead4Trimmed = true,
+                            .PackName251Size = 16,
+                            .Basis24FormEdges = true,
+                            .Table36FormEdges = true});
   // The title page in its own cells under its own head.
   r.TitlePage = [](pfr::TCalcPrint &P) {
     static const TRtfHeadEdition head = TitleHead();

@@ -126,8 +126,11 @@ TRtfHeadEdition TitleHead() {
 
 const pfr::TCalcPrintEdition &PrintEdition() {
   static const pfr::TCalcPrintEdition e = [] {
-    pfr::TCalcPrintEdition r(
-        {.Unit24 = true, .Lead4Trimmed = true, .PackName251Size = 18, .Basis24FormEdges = false});
+    pfr::TCalcPrintEdition r({.Unit24 = true,
+                              .Lead4Trimmed = true,
+                              .PackName251Size = 18,
+                              .Basis24FormEdges = false,
+                              .Table36FormEdges = false});
     static const TRtfHeadEdition head = TitleHead();
     r.Head = &head;
     r.Title = {.Approval = "Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п",

@@ -24,12 +24,12 @@
 namespace pfr {
 
 void RowWrite(TRtfPage &P, int Height, const TCells &Cells, int Size, int Left, bool Define,
-              const std::string &Extra) {
+              const std::string &Extra, std::optional<int> EdgesFrom) {
   if (Define) {
     std::vector<TRtfCell> defs;
     for (const TCell &c : Cells)
       defs.push_back({.Width = c.Width, .Sides = c.Sides, .Merge = c.Merge});
-    P.RowDefWrite(Height, defs, Left, Extra);
+    P.RowDefWrite(Height, defs, Left, Extra, true, EdgesFrom);
   }
   std::vector<TRtfCellText> texts;
   for (const TCell &c : Cells)
@@ -46,12 +46,12 @@ void RowWrite(TRtfPage &P, int Height, const TCells &Cells, int Size, int Left, 
 void HeaderWrite(TRtfPage &P, const THeader &H) {
   for (const TCells &row : H.Rows)
     RowWrite(P, &row == &H.Rows.front() && H.FirstHeight >= 0 ? H.FirstHeight : H.Height, row,
-             H.Size, H.Left);
+             H.Size, H.Left, true, {}, H.EdgesFrom);
   TCells numbers;
   for (size_t c = 0; c < H.Columns.size(); ++c)
     numbers.push_back({.Width = H.Columns[c], .Text = StrOfInt(int32_t(c + 1))});
   RowWrite(P, H.NumbersHeight < 0 ? H.Height : H.NumbersHeight, numbers,
-           H.NumberSize ? H.NumberSize : H.Size, H.Left);
+           H.NumberSize ? H.NumberSize : H.Size, H.Left, true, {}, H.EdgesFrom);
 }
 
 std::string Formed(TForm Form, const std::string &Text) {
@@ -898,7 +898,7 @@ void TCalcPrint::Row3(const THeader &H, const TCalcRow3 &R, const std::vector<st
                      .Align = Ticked ? RtfAlignRight : RtfAlignCentre,
                      .Size = 20,
                      .Bold = true});
-  RowWrite(P, Height, cells, 16, H.Left);
+  RowWrite(P, Height, cells, 16, H.Left, true, {}, H.EdgesFrom);
 }
 
 void TCalcPrint::RowsIT(bool Ticked, int Align, const std::vector<TCalcRow3> *Rows,
@@ -935,10 +935,12 @@ void TCalcPrint::PageUSN(const char *CaptionUSN, const char *CaptionNPO) {
   PageBegin();
   Par(CaptionUSN, 18, true, RtfAlignCentre);
   RtfParWrite(P);
-  HeaderWrite(P, Header32);
+  THeader head = Header32;
+  head.EdgesFrom = Table36Edges();
+  HeaderWrite(P, head);
   // The simplified taxation's rows keep the header's height.
   for (const pfr::TCalcRow3 &r : Rows32)
-    Row3(Header32, r, {std::string("R36s") + r.Code + "k3"}, r36, 284);
+    Row3(head, r, {std::string("R36s") + r.Code + "k3"}, r36, 284);
   RtfParWrite(P);
   Par(CaptionNPO, 18, true, RtfAlignCentre);
   RtfParWrite(P);
@@ -989,6 +991,7 @@ void TCalcPrint::Activities(const TCalcActivities &A) {
            {{.Width = 5698,
              .Text = "Итого по всем видам деятельности",
              .Align = RtfAlignRight,
+             .Size = A.TotalLabelSize,
              .Bold = true,
              .Sides = RtfTop | RtfRight},
             {.Width = 1701, .Text = whole(total), .Align = RtfAlignRight, .Size = 20, .Bold = true},
@@ -1212,6 +1215,7 @@ void CalcPagesWrite(TRtfPage &Page, TCalcForm &Form, const TCalcPrintEdition &E)
   if (E.PageHead)
     p.PageHead = E.PageHead;
   p.FootnoteSize = E.FootnoteSize;
+  p.Table36FormEdges = E.Table36FormEdges;
   if (E.TitlePage)
     E.TitlePage(p);
   else

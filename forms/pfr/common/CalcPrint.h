@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -31,9 +32,10 @@ using TCells = std::vector<TCell>;
 inline TCell Under(int Width) { return {.Width = Width, .Merge = 2}; }
 
 // A row of cells; Define false: the row before's definition holds, as in the column-number and
-// list rows of the form. Extra: further properties of its definition.
+// list rows of the form. Extra: further properties of its definition. EdgesFrom: where the
+// cells' right edges run on from; none: the row's left edge.
 void RowWrite(TRtfPage &P, int Height, const TCells &Cells, int Size = 16, int Left = -28,
-              bool Define = true, const std::string &Extra = {});
+              bool Define = true, const std::string &Extra = {}, std::optional<int> EdgesFrom = {});
 
 // A header: rows of cells in one size, then the column numbers 1 to N under the columns.
 struct THeader {
@@ -43,8 +45,9 @@ struct THeader {
   int NumberSize = 0; // 0: the header's size
   int Height = 284;
   int Left = -28;
-  int NumbersHeight = -1; // the column numbers' row; -1: Height, 0: as tall as its line
-  int FirstHeight = -1;   // the first row; -1: Height, 0: as tall as its lines
+  int NumbersHeight = -1;            // the column numbers' row; -1: Height, 0: as tall as its line
+  int FirstHeight = -1;              // the first row; -1: Height, 0: as tall as its lines
+  std::optional<int> EdgesFrom = {}; // as RowWrite takes it
 };
 void HeaderWrite(TRtfPage &P, const THeader &H);
 
@@ -256,6 +259,8 @@ struct TCalcActivities {
   // The register's two cells 2268 wide from 5103, its name and code within the first half; false:
   // under the income and share columns.
   bool RegisterHalves;
+  // The size of the totals row's caption, in half-points.
+  int TotalLabelSize;
 };
 
 // The print's switches each edition decides in its own file; without defaults, so that an
@@ -270,6 +275,9 @@ struct TCalcPrintSwitches {
   // A 2.4 page's basis row on the 2014 form's edges: labels 2013, 3119 and 3686 wide between
   // side lines, each box 283; false: labels 2268, 2835 and 3712, boxes 284.
   bool Basis24FormEdges;
+  // The simplified taxation's table (rows 361 to 363), whose rows start at the margin: its cells
+  // end at the form's edges 5670, 6804 and 9639; false: they run on from the margin to 9667.
+  bool Table36FormEdges;
 };
 
 // What the editions' prints differ in; the pages are the family's.
@@ -348,6 +356,11 @@ public:
   TCalcForm &F;
   TCalcPageHead PageHead = RtfPageHeadWrite;
   int FootnoteSize = 12;
+  bool Table36FormEdges = false;
+  // Where the cells of the simplified taxation's table run on from.
+  std::optional<int> Table36Edges() const {
+    return Table36FormEdges ? std::optional<int>(-28) : std::nullopt;
+  }
 
   // The trimmed text of the edit of this name.
   std::string Text(const std::string &Name) const;

@@ -29,6 +29,8 @@ struct TCalcSection3Early {
   // its values in half-points.
   int Left36;
   int ValueSize36;
+  // The size of "Итого по всем видам деятельности" in 3.5's totals row, in half-points.
+  int TotalLabel35Size;
 };
 
 // Where the editions' title pages of the 2012 order differ.

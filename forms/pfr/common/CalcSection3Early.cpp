@@ -199,43 +199,45 @@ void Page31(TCalcPrint &p, bool Certificates, int HeadSize) {
   });
 }
 
-void Page35(TCalcPrint &p, bool Gap, bool RegisterHalves) {
+void Page35(TCalcPrint &p, bool Gap, bool RegisterHalves, int TotalLabelSize) {
   std::vector<std::string> notes;
   for (const char *d : {"0", "1", "2", "3", "4"})
     notes.push_back(Caption(p, std::string("LabelR35down") + d));
   if (Gap)
     notes.push_back("");
   notes.push_back(Caption(p, "LabelR35down6"));
-  Page3(p, "R35", "LabelR35a0", "LabelR35a1", "LabelR35a3", notes, [&p, RegisterHalves] {
-    // The register's values as typed.
-    p.Activities({.HeadSize = 16,
-                  .Register = Caption(p, "LabelR35s351k1"),
-                  .Date = Caption(p, "LabelR35s351k3"),
-                  .Number = Caption(p, "LabelR35s351k4"),
-                  .Ticked = true,
-                  .Trimmed = false,
-                  .RegisterHalves = RegisterHalves});
-  });
+  Page3(p, "R35", "LabelR35a0", "LabelR35a1", "LabelR35a3", notes,
+        [&p, RegisterHalves, TotalLabelSize] {
+          // The register's values as typed.
+          p.Activities({.HeadSize = 16,
+                        .Register = Caption(p, "LabelR35s351k1"),
+                        .Date = Caption(p, "LabelR35s351k3"),
+                        .Number = Caption(p, "LabelR35s351k4"),
+                        .Ticked = true,
+                        .Trimmed = false,
+                        .RegisterHalves = RegisterHalves,
+                        .TotalLabelSize = TotalLabelSize});
+        });
 }
 
 // 3.6: three rows of texts as typed, only trimmed, under the memo's lines; the columns end at
-// 5670, 6804 and 9639.
+// 5670, 6804 and 9639 wherever the row starts.
 void Page36(TCalcPrint &p, const TCalcSection3Early &E) {
   std::vector<std::string> memo;
   for (const std::string &line : Pieces(CalcMemoR36Text, '\n'))
     memo.push_back(StrTrim(line));
-  // The cells' edges run from the row's left edge.
-  const int name = 5670 - E.Left36;
-  Page3(p, "R36", "LabelR36a", "LabelR36b", "", memo, [&p, &E, name] {
+  const int edgesFrom = -28;
+  Page3(p, "R36", "LabelR36a", "LabelR36b", "", memo, [&p, &E, edgesFrom] {
     HeaderWrite(p.P, {.Size = 16,
-                      .Rows = {{{name, Caption(p, "LabelR36sAk1")},
+                      .Rows = {{{5698, Caption(p, "LabelR36sAk1")},
                                 {1134, Caption(p, "LabelR36sAk2")},
                                 {2835, Caption(p, "LabelR36sAk3")}}},
-                      .Columns = {name, 1134, 2835},
-                      .Left = E.Left36});
+                      .Columns = {5698, 1134, 2835},
+                      .Left = E.Left36,
+                      .EdgesFrom = edgesFrom});
     for (const char *code : {"361", "362", "363"})
       RowWrite(p.P, 284,
-               {{.Width = name,
+               {{.Width = 5698,
                  .Text = Caption(p, std::string("LabelR36s") + code + "k1"),
                  .Align = RtfAlignLeft},
                 {.Width = 1134, .Text = code},
@@ -244,7 +246,7 @@ void Page36(TCalcPrint &p, const TCalcSection3Early &E) {
                  .Align = RtfAlignRight,
                  .Size = E.ValueSize36,
                  .Bold = true}},
-               16, E.Left36);
+               16, E.Left36, true, {}, edgesFrom);
   });
 }
 
@@ -261,7 +263,7 @@ void CalcSection3Early(TCalcPrint &p, const TCalcSection3Early &E) {
              HeaderA(p, "R33"), {"LabelR33a0", "LabelR33a1", "LabelR33a3"});
   Indicators(p, {"R34", "k", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}}, HeaderB(p, "LabelR34s_k"),
              {"LabelR34a0", "LabelR34a1", "LabelR34a3"});
-  Page35(p, E.Gap35, E.Register35Halves);
+  Page35(p, E.Gap35, E.Register35Halves, E.TotalLabel35Size);
   Page36(p, E);
   Indicators(p, {"R37", "c", {"3", "4"}, {"CC", "CC", "CC", "CC", "SS"}}, HeaderB(p, "LabelR37s_c"),
              {"LabelR37a", "LabelR37b", "LabelR37d"});

@@ -11,6 +11,7 @@
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "forms/pfr/common/PfrImport21.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
@@ -153,6 +154,29 @@ TEST_F(PfrCalc13aImportTest, Section21Refusals) {
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_NE(text.find("Нет Баз Данных программ"), std::string::npos) << text;
   EXPECT_EQ(f.Cell("201", "k3"), "7.00");
+}
+
+// The block import's log: a line for a person without a card code, then one for each person of
+// the block's code by its card's description; no opening or closing line of its own.
+TEST_F(PfrCalc13aImportTest, Section21LogsThePersonsOnly) {
+  Sources({Person("", "01", {"10"}), Person("9", "01", {"20"}), Person("1", "01", {"30"}),
+           Person("2", "03", {"40"})},
+          {{{"К", "1"}, {"ФН", "77"}, {"ФФ", "ИВАНОВ"}, {"ФИ", "ИВАН"}, {"ФО", "ИВАНОВИЧ"}},
+           {{"К", "2"}, {"ФН", "78"}, {"ФФ", "ПЕТРОВ"}}});
+  LogFileDefine(Log, "PfrCalc13a: ", 0, 20);
+  LogFileEnable();
+  Expect21("01", "03", {{"201k3", "60.00"}, {"260k3", "3"}});
+  LogFileDisable();
+  std::vector<std::string> lines;
+  const std::string log = LogText();
+  for (size_t at = log.find("(0) "); at != std::string::npos; at = log.find("(0) ", at)) {
+    at += 4;
+    lines.push_back(log.substr(at, log.find_first_of("\r\n", at) - at));
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{" Нет кода карточки программы \"Сотрин\"!", " ",
+                                             " Кода (9) нет в БД программы \"Сотрин\"!",
+                                             " (77) ИВАНОВ ИВАН ИВАНОВИЧ"}))
+      << log;
 }
 
 class PfrCalc13aImport31Test : public PfrCalc13aImportTest {

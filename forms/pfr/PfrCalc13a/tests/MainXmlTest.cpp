@@ -236,5 +236,54 @@ TEST_F(MainXml13Test, CountsAndAbsentSections) {
   }));
 }
 
+// The 2013 file writes every amount, a zero one too: section 1's five contributions of an empty
+// row, a block's empty sums and a section 4 line's zero amounts stand as "0.00".
+TEST_F(MainXml13Test, ZeroAmountsAreWrittenNotLeftOut) {
+  Set({{"FirmName", "Ромашка"}, {"Year", "2013"}, {"1_110_3", "5.00"}});
+  Tick({"R4ok"});
+  RowAdd(*Form->List21, {{"Kod", "01"}});
+  RowAdd(*Form->List4, {{"R4_Осн", "1"},
+                        {"R4_Г", "2013"},
+                        {"R4_М", "01"},
+                        {"R4_ПФс", "0.00"},
+                        {"R4_ПФс568000", "0.00"},
+                        {"R4_ПФн", "0.00"},
+                        {"R4_ПФч1", "0.00"},
+                        {"R4_ПФч2", "0.00"},
+                        {"R4_ОМС", "7.00"}});
+  const std::vector<std::string> lines = Built();
+  const auto from = [&lines](const std::string &Line, size_t Count) {
+    auto it = std::find(lines.begin(), lines.end(), Line);
+    std::vector<std::string> r;
+    for (; it != lines.end() && r.size() < Count; ++it)
+      r.push_back(*it);
+    return r;
+  };
+  const std::string e8(8, ' ');
+  EXPECT_EQ(
+      from(e8 + "<КодСтроки>100</КодСтроки>", 6),
+      (std::vector<std::string>{
+          e8 + "<КодСтроки>100</КодСтроки>", e8 + "<ОПСстраховаяЧасть>0.00</ОПСстраховаяЧасть>",
+          e8 + "<ОПСнакопительнаяЧасть>0.00</ОПСнакопительнаяЧасть>",
+          e8 + "<ОПСстраховаяЧастьПоДопТар1>0.00</ОПСстраховаяЧастьПоДопТар1>",
+          e8 + "<ОПСстраховаяЧастьПоДопТар2>0.00</ОПСстраховаяЧастьПоДопТар2>",
+          e8 + "<СтраховыеВзносыОМС>0.00</СтраховыеВзносыОМС>"}));
+  const std::string e12(12, ' '), e14(14, ' ');
+  EXPECT_EQ(from(e12 + "<КодСтроки>201</КодСтроки>", 3)[2],
+            e14 + "<СуммаВсегоСначалаРасчетногоПериода>0.00</СуммаВсегоСначалаРасчетногоПериода>");
+  const std::string e10(10, ' ');
+  const std::vector<std::string> sums = from(e8 + "<СуммаДоначисленныхСтраховыхВзносов>", 8);
+  EXPECT_EQ(sums,
+            (std::vector<std::string>{
+                e8 + "<СуммаДоначисленныхСтраховыхВзносов>",
+                e10 + "<ОПСстраховаяЧасть>0.00</ОПСстраховаяЧасть>",
+                e10 + "<ОПСстраховаяЧастьСвышеПределаБазы>0.00</ОПСстраховаяЧастьСвышеПределаБазы>",
+                e10 + "<ОПСнакопительнаяЧасть>0.00</ОПСнакопительнаяЧасть>",
+                e10 + "<ОПСстраховаяЧастьПоДопТар1>0.00</ОПСстраховаяЧастьПоДопТар1>",
+                e10 + "<ОПСстраховаяЧастьПоДопТар2>0.00</ОПСстраховаяЧастьПоДопТар2>",
+                e10 + "<СтраховыеВзносыОМС>7.00</СтраховыеВзносыОМС>",
+                e8 + "</СуммаДоначисленныхСтраховыхВзносов>"}));
+}
+
 } // namespace
 } // namespace pfrcalc13a

@@ -269,6 +269,31 @@ TEST_F(Print13Test, FixedTablesPrintWhenTicked) {
   });
 }
 
+// The 2013 section 3.6 table: rows from the margin, cells ending at 5670, 6804 and 9639 as the
+// other section 3 tables end, its head and numbers in 8 pt, its values bold 9 pt on the right.
+TEST_F(Print13Test, TheSection36TableEndsWhereTheOthersDo) {
+  Tick({"R36ok"});
+  Set({{"R36s361k3", " 1 000 "}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t page = rtf.find("С начала отчетного (расчетного) периода");
+  ASSERT_NE(page, std::string::npos);
+  for (const char *text : {"С начала отчетного (расчетного) периода", "3", "1 000"}) {
+    const size_t at = rtf.find(std::string(text) + "\\cell", page);
+    ASSERT_NE(at, std::string::npos) << text;
+    const size_t row = rtf.rfind("\\trowd", at);
+    const std::string def = rtf.substr(row, rtf.find("\\pard", row) - row);
+    for (const char *word : {"\\trleft-28", "\\trrh284", "\\clwWidth5698\\cellx5670 ",
+                             "\\clwWidth1134\\cellx6804 ", "\\clwWidth2835\\cellx9639 "})
+      EXPECT_NE(def.find(word), std::string::npos) << text << ": " << word << "\n" << def;
+  }
+  const pfr::TCellLayout value = pfr::RtfCellLayout(rtf, "1 000", page);
+  EXPECT_EQ(value.Align, "\\qr");
+  EXPECT_EQ(value.Size, 18);
+  EXPECT_TRUE(value.Bold);
+  EXPECT_EQ(pfr::RtfCellLayout(rtf, "Код строки", rtf.rfind("\\trowd", page)).Size, 16);
+}
+
 // The lists of 3.1 and 3.5: persons with their certificates' dates one a line, the totals of
 // the list; activities with their share of the total and the register as typed; an unticked
 // list prints nothing.
@@ -307,6 +332,33 @@ TEST_F(Print13Test, ListsOf31And35) {
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(3)) << Utf8(Text);
   EXPECT_EQ(Sheets(), 3);
   EXPECT_EQ(Count(lines, "Издание газет"), 0u);
+}
+
+// The 2013 section 3.5 table: its activities in regular 10 pt, the totals row right-aligned in bold
+// 10 pt from its caption on, the register's captions in 8 pt.
+TEST_F(Print13Test, TheActivitiesTableOf35InItsSizes) {
+  Tick({"R35ok"});
+  RowAdd(*Form->List34, {{"R35_Н", "Издание газет"}, {"R35_Э", "22.12"}, {"R35_У", "250000"}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t page = rtf.find("Доходы по виду экономической деятельности");
+  ASSERT_NE(page, std::string::npos);
+  const struct {
+    const char *Text, *Align;
+    int Size;
+    bool Bold;
+  } cells[] = {{"Издание газет (код ОКВЕД 22.12)", "\\ql", 20, false},
+               {"100.00000", "\\qr", 20, false},
+               {"Итого по всем видам деятельности", "\\qr", 20, true},
+               {"100%", "\\qr", 20, true},
+               {"Дата внесения в реестр СМИ", "\\qc", 16, false}};
+  for (const auto &c : cells) {
+    const pfr::TCellLayout l = pfr::RtfCellLayout(rtf, c.Text, page);
+    EXPECT_EQ(l.Align, c.Align) << c.Text;
+    EXPECT_EQ(l.Size, c.Size) << c.Text;
+    EXPECT_EQ(l.Bold, c.Bold) << c.Text;
+    EXPECT_EQ(l.Height, 284) << c.Text;
+  }
 }
 
 // Sections 4 and 5 of 2013: ten columns of section 4 with the year and month in digits; the

@@ -217,7 +217,8 @@ TEST_F(Print14Test, Section3PagesFollowTheirPairsOfBoxes) {
 }
 
 // The 2014 page of 3.5 and 3.6: the simplified taxation's table, one row definition of 284
-// twips on the margin for its head and its rows, its values right-aligned when ticked.
+// twips on the margin for its head and its rows, its cells ending at 5670, 6804 and 9639, its
+// values right-aligned when ticked.
 TEST_F(Print14Test, Section35RowsStandAsHighAsTheirHead) {
   Tick("R36ok");
   Form->CellSet("R36s361k3", "500");
@@ -232,6 +233,8 @@ TEST_F(Print14Test, Section35RowsStandAsHighAsTheirHead) {
     const size_t row = rtf.rfind("\\trowd", at);
     const std::string def = rtf.substr(row, rtf.find("\\pard", row) - row);
     EXPECT_NE(def.find("\\trrh284\\trleft-28"), std::string::npos) << def.substr(0, 80);
+    for (const char *edge : {"\\cellx5670 ", "\\cellx6804 ", "\\cellx9639 "})
+      EXPECT_NE(def.find(edge), std::string::npos) << edge << "\n" << def;
   }
   const size_t value = rtf.find(" 500\\cell", page);
   const size_t par = rtf.rfind("\\pard", value);

@@ -33,6 +33,9 @@ namespace pfr {
 struct TCellLayout {
   std::string Align;
   int Height = -1;
+  // The font size in half-points and bold, as the cell's paragraph sets them last.
+  int Size = 0;
+  bool Bold = false;
 };
 inline TCellLayout RtfCellLayout(const std::string &Rtf, const std::string &Text, size_t From = 0) {
   TCellLayout l;
@@ -53,6 +56,16 @@ inline TCellLayout RtfCellLayout(const std::string &Rtf, const std::string &Text
       l.Align = a;
   if (l.Align.empty())
     l.Align = "\\ql";
+  const size_t fs = words.rfind("\\fs");
+  if (fs != std::string::npos)
+    l.Size = std::atoi(words.c_str() + fs + 3);
+  for (size_t b = words.find("\\b"); b != std::string::npos; b = words.find("\\b", b + 2)) {
+    const char next = b + 2 < words.size() ? words[b + 2] : ' ';
+    if (next == ' ' || next == '\\' || next == '{')
+      l.Bold = true;
+    else if (next == '0')
+      l.Bold = false;
+  }
   const size_t row = Rtf.rfind("\\trrh", at);
   if (row != std::string::npos)
     l.Height = std::atoi(Rtf.c_str() + row + 5);
