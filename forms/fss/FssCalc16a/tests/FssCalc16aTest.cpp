@@ -485,6 +485,15 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1010.00"), "c709 b3119 b3544 b4678");
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1111.00"), "c709 b3119 b3544 b4678");
   EXPECT_EQ(fss::AlignOf(bytes, "Таблица 7", "дата"), "\\ql");
+  // Table 5's landscape page is headed as a portrait one: "Стр." and the page's boxes stand
+  // where every other page has them, the foot spans the wide page.
+  const std::string landscape = bytes.substr(bytes.find("\\lndscpsxn"));
+  EXPECT_TRUE(fss::RowDefOf(landscape, "Регистрационный", "Стр.")
+                  .ends_with(" 7948 8232 8799 9083 9367 9651"))
+      << fss::RowDefOf(landscape, "Регистрационный", "Стр.");
+  EXPECT_EQ(fss::SidesAt(landscape, "Регистрационный", "Стр.", 8799), "lr");
+  EXPECT_EQ(fss::RowDefOf(landscape, "Таблица 5", "(Подпись)"),
+            "0: 5103 6804 8505 10206 15706");
 }
 
 // A run logs the document around its window: "Отчет..." with the values and the folders, then
