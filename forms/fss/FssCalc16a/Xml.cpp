@@ -10,7 +10,11 @@ const fss::TF4Edition &F4Edition() {
       {.Version = "0.8",
        .Schema = "f4form_2016.xsd",
        .Table61 = false,
-       .Own = {fss::F4Int("QUART_NUM", "ПЕР"), fss::F4TextNonEmpty("KPP", "KPP"),
+       // The KPP, OGRN, phone and the cipher's second and third parts are written once their
+       // field holds anything, blanks too.
+       .Own = {fss::F4Int("QUART_NUM", "ПЕР"), fss::F4TextIfTyped("KPP", "KPP"),
+               fss::F4TextIfTyped("OGRN", "OGRN"), fss::F4TextIfTyped("PHONE", "TelIsp"),
+               fss::F4TextIfTyped("TaxType2", "Шифр2"), fss::F4TextIfTyped("TaxType3", "Шифр3"),
                fss::F4IntNonEmpty("NumDot", "МЕЖ"), fss::F4Int("GR", "П3_1_Г")},
        .TitleCounts = false,
        .Table5Row6 = false,

@@ -872,6 +872,35 @@ TEST_F(FssCalc16aWindow, XmlFileMatchesItsGoldenFile) {
                          "forms/fss/FssCalc16a/tests/data/");
 }
 
+// The 0.8 file writes the KPP, OGRN and phone once their field holds anything, trimmed: blanks
+// alone give an empty value, an empty field none.
+TEST_F(FssCalc16aWindow, XmlWritesTheTitleTextsOnceTyped) {
+  fss::TFssReport &r = *Form;
+  const struct {
+    const char *Control, *Name, *Typed, *Written;
+  } cases[] = {{"EditKPP", "KPP", "", nullptr},       {"EditKPP", "KPP", "  ", ""},
+               {"EditOGRN", "OGRN", "", nullptr},     {"EditOGRN", "OGRN", " ", ""},
+               {"EditTelIsp", "PHONE", "", nullptr},  {"EditTelIsp", "PHONE", "  ", ""},
+               {"EditTelIsp", "PHONE", " 12 ", "12"}};
+  for (const auto &c : cases) {
+    static_cast<QLineEdit *>(r.Control(c.Control))->setText(CpToQt(c.Typed));
+    fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r), "f.xml", Job);
+    file.FileBuild();
+    std::vector<std::string> lines;
+    file.LinesGet(lines);
+    const auto title = std::find_if(lines.begin(), lines.end(), [](const std::string &L) {
+      return L.find("<TITLE") != std::string::npos;
+    });
+    ASSERT_NE(title, lines.end());
+    const std::string attr = std::string(" ") + c.Name + "=\"";
+    if (c.Written)
+      EXPECT_NE(title->find(attr + c.Written + "\""), std::string::npos)
+          << c.Name << " '" << c.Typed << "': " << *title;
+    else
+      EXPECT_EQ(title->find(attr), std::string::npos) << c.Name << ": " << *title;
+  }
+}
+
 // The 0.8 file writes the request number whenever it is typed, "00" included.
 TEST_F(FssCalc16aWindow, XmlWritesTheRequestNumberWhenTyped) {
   fss::TFssReport &r = *Form;
