@@ -47,6 +47,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       // Its own title page (TitleWrite) words the headcount itself.
       .Headcount = "Среднесписочная численность работников",
       .SeparateBoxed = true,
+      // Table 5's landscape page headed as the portrait pages, its boxes where theirs stand.
+      .Table5HeadWide = false,
       .Table5Lines =
           {{"Пособие по временной нетрудоспособности", "1"},
            {"Пособие по беременности и родам", "2"},

@@ -15,6 +15,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Table1AmongWidth = 2409,
       .Headcount = "Среднесписочная численность работников",
       .SeparateBoxed = true,
+      // Table 5's landscape page headed as the portrait pages, its boxes where theirs stand.
+      .Table5HeadWide = false,
       // Table 5's eight lines of the 2016 forms.
       .Table5Lines = {},
       .Table5Days = "коли- чество дней, выплат",

@@ -20,6 +20,8 @@ const fss::f2016::TPrintPages &PrintPages() {
         .Headcount = "", // the window's caption, below
         // The page heads' subdivision number stands in the registration number's boxes.
         .SeparateBoxed = false,
+        // Table 5's landscape page with "Стр." and its boxes at the right margin.
+        .Table5HeadWide = true,
         // Table 5's eight lines of the 2016 forms.
         .Table5Lines = {},
         .Table5Days = "коли- чество дней, выплат",

@@ -1159,6 +1159,7 @@ const f2016::TPrintPages &TitlePages() {
       .Table1AmongWidth = 2409,
       .Headcount = "Численность работников",
       .SeparateBoxed = true,
+      .Table5HeadWide = false,
       .Table5Lines = {},
       .Table5Days = {},
       .Table5Title = {},

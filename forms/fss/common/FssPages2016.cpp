@@ -793,7 +793,8 @@ void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
 }
 
 void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E) {
-  P.HeadWrite(false);
+  // A portrait page's head keeps its boxes where the portrait pages have them.
+  P.HeadWrite(/*Portrait=*/!E.Table5HeadWide);
   P.CaptionWrite("Таблица 5", E.Table5Title);
   std::vector<int> w = {1729, 397};
   for (int g = 0; g < 6; ++g)

@@ -100,6 +100,9 @@ struct TPrintPages {
   std::string Headcount;
   // The page heads' separate subdivision number in boxes after a "/" (TFssPageValues).
   bool SeparateBoxed;
+  // Table 5's landscape page headed with "Стр." and its boxes at the right of the wide page,
+  // or where every portrait page has them.
+  bool Table5HeadWide;
   // Table 5's lines (none: the 2016 forms' eight) and the caption of the days' columns of the
   // groups that count payments too.
   std::vector<TTable5Line> Table5Lines;

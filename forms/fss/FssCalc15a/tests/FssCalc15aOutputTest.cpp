@@ -302,6 +302,12 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
                                       {"30000.00"}}),
             "");
   EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(rtf)), 1u);
+  // Table 5's landscape page is headed as a portrait one, "Стр." and its boxes in their place.
+  const std::string bytes = FileBytes(rtf);
+  const std::string landscape = bytes.substr(bytes.find("\\lndscpsxn"));
+  EXPECT_TRUE(fss::RowDefOf(landscape, "Регистрационный", "Стр.")
+                  .ends_with(" 8232 8799 9083 9367 9651"))
+      << fss::RowDefOf(landscape, "Регистрационный", "Стр.");
   EXPECT_EQ(User().Pending(), 0u);
 }
 

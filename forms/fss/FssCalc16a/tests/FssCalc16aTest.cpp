@@ -775,6 +775,9 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   r.CellPut("T1s6c1d1", "601.01");
   r.CellPut("T1s10c3", "1010.00");
   r.CellPut("T1s11c3", "1111.00");
+  // The OKVED code and a payment order number typed after a blank.
+  static_cast<QLineEdit *>(r.Control("EditOKVED"))->setText(QStringLiteral(" 85.11"));
+  static_cast<QLineEdit *>(r.Control("EditR1T1s16c1pn1"))->setText(QStringLiteral(" 77"));
   static_cast<QCheckBox *>(r.Control("CheckBoxR1T5ok"))->setChecked(true);
   ClickButton(&r, "BitBtnRtf");
   ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
@@ -812,11 +815,30 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   EXPECT_EQ(fss::SizeOf(bytes, "улица", "квартира (офис)"), "16");
   EXPECT_EQ(bytes.find("дом\\cell"), std::string::npos);
   EXPECT_EQ(fss::AlignOf(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД"), "\\ql");
+  // Boxed as typed: the blank takes the first box, the code moves one box on; boxes 3 and 6
+  // open at top and bottom.
+  EXPECT_EQ(fss::BoxesAfter(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД", 8),
+            (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
+  EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД"),
+            "c1701 c1985 c2268 c2552 c2835 c3119 c3402 c3686 c3969");
+  EXPECT_EQ(fss::SidesAt(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД", 2552), "lr");
+  EXPECT_EQ(fss::SidesAt(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД", 3402), "lr");
+  EXPECT_EQ(fss::SidesAt(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД", 2268), "tlbr");
+  EXPECT_NE(bytes.find("\n 77\\cell", bytes.find("№ платеж. поруч")), std::string::npos);
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "601.01"), "c1985 c3119 c3544 c4678");
   // The names of lines 10 and 11 both at the foot of their cells.
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1010.00"), "c709 b3119 b3544 b4678");
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1111.00"), "c709 b3119 b3544 b4678");
   EXPECT_EQ(fss::AlignOf(bytes, "Таблица 7", "дата"), "\\ql");
+  // Table 5's landscape page is headed as a portrait one: "Стр." and the page's boxes stand
+  // where every other page has them, the foot spans the wide page.
+  const std::string landscape = bytes.substr(bytes.find("\\lndscpsxn"));
+  EXPECT_TRUE(fss::RowDefOf(landscape, "Регистрационный", "Стр.")
+                  .ends_with(" 7948 8232 8799 9083 9367 9651"))
+      << fss::RowDefOf(landscape, "Регистрационный", "Стр.");
+  EXPECT_EQ(fss::SidesAt(landscape, "Регистрационный", "Стр.", 8799), "lr");
+  EXPECT_EQ(fss::RowDefOf(landscape, "Таблица 5", "(Подпись)"),
+            "0: 5103 6804 8505 10206 15706");
 }
 
 // A run logs the document around its window: "Отчет..." with the values and the folders, then

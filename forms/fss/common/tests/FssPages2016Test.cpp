@@ -72,6 +72,7 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
                         .Table1AmongWidth = 2409,
                         .Headcount = "Среднесписочная численность работников",
                         .SeparateBoxed = false,
+                        .Table5HeadWide = true,
                         .Table5Lines = {},
                         .Table5Days = "коли- чество дней, выплат",
                         .Table5Title = Table5TitleOfBudget,
