@@ -44,7 +44,7 @@ const fss::TFssEdition &ReportEdition() {
         .CellColours = true, // the row buttons' totals on light green, the accrual codes grey
         .FixedShaded = true, // the crossed-out cells grey
         .ListsYellow = true, // the title page's lists on yellow
-        .PrintTrimmed = true,
+        .PrintTrimmed = false, // the page heads and the cells as the fields show them
         .SignerShownOnLoad = false, // the window opens with the line shown, a load leaves it
     });
     w.ARusClearHint = "Стереть адрес по КЛАДР";

@@ -124,7 +124,8 @@ TImportEdition ImportEdition(const TImportYear &Y) {
                    .MissingText = Y.MissingText,
                    .MissingLog = Y.MissingLog,
                    .MonthBoxes = Y.MonthBoxes,
-                   .PayrollAsMade = Y.PayrollAsMade};
+                   .PayrollAsMade = Y.PayrollAsMade,
+                   .MarksModified = Y.MarksModified};
   e.Payroll.NumRules = &Num;
   e.Payroll.KindsFile = Y.KindsFile;
   return e;
@@ -182,7 +183,8 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
       list->Sort();
       list->Show();
     }
-    R.MarkModified();
+    if (E.MarksModified)
+      R.MarkModified();
     std::string missing;
     // A month's own box names its file whether it was there or not.
     const auto monthFile = [](const std::string &F) {

@@ -314,6 +314,18 @@ TEST_F(FssCalc11aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
 }
 
+// The page heads box the registration number as the field shows it: the card's blank before
+// it takes the first box; the title page's own rows box it trimmed.
+TEST_F(FssCalc11aOutput, PageHeadsBoxTheNumberAsTheFieldShowsIt) {
+  Titles({{"StrNum", " 12345"}, {"OKATO", " 45"}});
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  EXPECT_EQ(fss::BoxesAfter(rtf, "Таблица 1", "Регистрационный номер страхователя", 10),
+            (std::vector<std::string>{"", "1", "2", "3", "4", "5", "0", "0", "0", "0"}));
+  EXPECT_EQ(fss::BoxesAfter(rtf, "", "Код по ОКАТО", 11),
+            (std::vector<std::string>{"4", "5", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+}
+
 // The value forms of the 0.3 file, a case a row: the codes the 2011 title adds, the
 // subordination code's first four characters, the unsigned digit rules of the amounts and
 // table 4 and 4.1 by the 2011 rows.

@@ -606,7 +606,7 @@ protected:
 
 // Nine months of 2011 at 60000 a month cross 463000 in August; a disabled person of tariff
 // "03" goes into table 3's row 5 and the list with the dates of the group that holds the
-// period's end.
+// period's end; the report is not marked changed by it.
 TEST_F(FssCalc11aImport, BaseAcrossTheLimit) {
   fss::TFssReport &r = *Form;
   std::map<int, std::string> above, small;
@@ -639,7 +639,10 @@ TEST_F(FssCalc11aImport, BaseAcrossTheLimit) {
     expected.push_back(": /PayTotals0" + StrOfInt(m) + ".lxb");
   }
   expected.push_back("Сообщение: \rИмпорт данных завершен.\r");
+  r.Modified = false;
   EXPECT_EQ(Import(), expected);
+  // The import's fill, list included, leaves the change mark: the close asks nothing.
+  EXPECT_FALSE(r.Modified);
   EXPECT_EQ(r.Cell("T2s3c4"), "60000.00");
   // Days as the totals made them, with two decimals; row 3 has no count of cases, its "X"
   // stays.
