@@ -19,8 +19,10 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -870,6 +872,87 @@ TEST_F(FssCalc15aChange, NewReportOpensAndSavesItsCellsEmpty) {
 using FssCalc15aWindowSigner = fss::TSignerCase<FssCalc15aWindow>;
 TEST_F(FssCalc15aWindowSigner, SignerIsTheCardsSenderOnly) {
   EXPECT_EQ(SignersShown(TestHost(), Values), (std::vector<std::string>{"", "Петров Петр"}));
+}
+
+} // namespace
+} // namespace fsscalc15a
+
+namespace fsscalc15a {
+namespace {
+
+// The 2015 card as stored: a signer code no item has leaves nobody chosen and is saved as
+// place -1 without a code; a payer kind that is no number is a legal entity; any non-blank
+// switch sets it and is saved "1"; a Cyrillic "Х" in table 8's column 3 stays as stored; a cell
+// of blanks and a key the form does not know leave the card as they were; the months'
+// names of table 1 show row 2's on every row.
+TEST_F(FssCalc15aWindow, CardLoadedAndSavedAsStored) {
+  TLxBase card;
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"Upoln", "7"},
+           {"ULFL", "x"},
+           {"R1T2ok", " 1 "},
+           {"R2T9ok", "0"},
+           {"T8s10c3", "Х"},
+           {"T1s1c3", "   "},
+           {"T2s3c5", "5.00"},
+           {"ПЕР", "05"},
+           {"T1m2", "Май"}})
+    card.FieldSet(key, value);
+  Form->LoadFields(card);
+  EXPECT_EQ(Form->Title("ПЕР"), "");
+  EXPECT_EQ(Form->Cell("T8s10c3"), "Х");
+  EXPECT_EQ(Form->Cell("T8s9c3"), "X");
+  EXPECT_EQ(Form->Cell("T1s1c3"), "");
+  for (const char *month : {"EditR1T1m2", "EditR1T1s3c1m2", "EditR1T1s6c1m2", "EditR1T1s15c1m2"}) {
+    auto *e = qobject_cast<QLineEdit *>(fss::FormControl(*Form, month));
+    ASSERT_NE(e, nullptr) << month;
+    EXPECT_EQ(QtToCp(e->text()), "Май") << month;
+  }
+  Form->SaveFields(card);
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"Upoln", ""},
+           {"УЧН", "-1"},
+           {"ULFL", "0"},
+           {"R1T2ok", "1"},
+           {"R2T9ok", "1"},
+           {"T8s10c3", "Х"},
+           {"T8s9c3", "X"},
+           {"T1s1c3", ""},
+           {"T2s3c5", "5.00"},
+           {"ПЕР", ""},
+           {"T1m2", "Май"}})
+    EXPECT_EQ(card.FieldGet(key, ""), value) << key;
+}
+
+// Leaving a field of the 2015 window: the correction number takes three digits (its last
+// three), the number after the period two when typed, the year four; a money cell left empty
+// shows "0.00" and "12,5" typed into it "12.50", a count "0", the tariff its typed decimals.
+// No row button marks the report changed.
+TEST_F(FssCalc15aWindow, FieldsLeftTakeTheirForms) {
+  Form->show();
+  const struct {
+    const char *Name, *Typed, *Shown;
+  } cases[] = {{"EditNomKorr", "1234", "234"}, {"EditNomKorr", "", "000"},
+               {"EditPromRas", "", ""},        {"EditPromRas", "7", "07"},
+               {"EditYear", "15", "0015"},     {"EditKolRab", "", "0"},
+               {"EditR1T1s1c3", "", "0.00"},   {"EditR1T1s1c3", "12,5", "12.50"},
+               {"EditR1T2s1c1", "", "0"},      {"EditR2T6s1c6", "0.2", "0.2"}};
+  for (const auto &c : cases) {
+    auto *e = qobject_cast<QLineEdit *>(fss::FormControl(*Form, c.Name));
+    ASSERT_NE(e, nullptr) << c.Name;
+    e->setFocus();
+    e->clear();
+    QTest::keyClicks(e, QString::fromLatin1(c.Typed));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &out);
+    EXPECT_EQ(QtToCp(e->text()), c.Shown) << c.Name << " " << c.Typed;
+  }
+  // The row buttons, the debts' own among them, leave the change mark as it was.
+  Form->Modified = false;
+  Form->findChild<QPushButton *>(QStringLiteral("ButtonR1T1s9c2"))->click();
+  Form->findChild<QPushButton *>(QStringLiteral("ButtonR2T7s19c2"))->click();
+  Form->findChild<QPushButton *>(QStringLiteral("ButtonR1T1s8c2"))->click();
+  EXPECT_FALSE(Form->Modified);
 }
 
 } // namespace
