@@ -21,12 +21,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -953,6 +956,67 @@ TEST_F(FssCalc15aWindow, FieldsLeftTakeTheirForms) {
   Form->findChild<QPushButton *>(QStringLiteral("ButtonR2T7s19c2"))->click();
   Form->findChild<QPushButton *>(QStringLiteral("ButtonR1T1s8c2"))->click();
   EXPECT_FALSE(Form->Modified);
+}
+
+// The register's period and status through a saved run of the 2015 window: "06" without a
+// number opens "06" with the number empty and goes back as "06 / "; a code the list lacks opens
+// the empty item, its number two digits; status 2 shows "002" and goes back as "2".
+TEST_F(FssCalc15aWindow, RunTakesAndGivesBackPeriodAndStatus) {
+  const struct {
+    const char *Period, *Status, *Item, *Number, *Shown, *Back;
+  } cases[] = {{"06", "2", "06", "", "002", "06 / "}, {"05/3", "0", "", "03", "000", " / 03"}};
+  for (const auto &c : cases) {
+    std::string item, number, shown;
+    TScriptedUser &user = User();
+    user.In("FormMain").Then([&](QDialog *d) {
+      auto &r = *static_cast<fss::TFssReport *>(d);
+      item = r.PeriodCode();
+      number = r.Title("МЕЖ");
+      shown = r.Title("НКР");
+      ClickButton(d, "BitBtnOK");
+    });
+    user.In("Ошибки").Answer(1);
+    TDocValues v = {"4-ФСС", "", "2015", c.Period, c.Status, "20150714", "1"};
+    EXPECT_TRUE(TestHost().Execute(v)) << c.Period;
+    user.Reset();
+    EXPECT_EQ(item, c.Item) << c.Period;
+    EXPECT_EQ(number, c.Number) << c.Period;
+    EXPECT_EQ(shown, c.Shown) << c.Period;
+    EXPECT_EQ(v[dvPeriod], c.Back) << c.Period;
+    EXPECT_EQ(v[dvStatus], c.Status) << c.Period;
+  }
+}
+
+// The 2015 title page's payer kind and signer: a person has no KPP (its field closed, its
+// verdict cleared) and a twelve-digit INN, so a legal entity's ten digits are an error; the
+// representative's document opens for item 2 only.
+TEST_F(FssCalc15aWindow, PayerKindAndSignerOpenTheirFields) {
+  fss::TFssReport &r = *Form;
+  const auto label = [&r](const char *Name) {
+    return QtToCp(qobject_cast<QLabel *>(fss::FormControl(r, Name))->text());
+  };
+  auto *kpp = qobject_cast<QLineEdit *>(fss::FormControl(r, "EditKPP"));
+  ASSERT_NE(kpp, nullptr);
+  r.findChild<QRadioButton *>(QStringLiteral("RadioButtonUL"))->click();
+  r.EditINN->setText(QStringLiteral("7707083893"));
+  kpp->setText(QStringLiteral("770701001"));
+  EXPECT_NE(label("LabelINNInfo"), "Ошибка");
+  EXPECT_NE(label("LabelKPPInfo"), "");
+  EXPECT_TRUE(kpp->isEnabled());
+  r.findChild<QRadioButton *>(QStringLiteral("RadioButtonFL"))->click();
+  EXPECT_FALSE(kpp->isEnabled());
+  EXPECT_EQ(QtToCp(kpp->text()), "770701001");
+  EXPECT_EQ(label("LabelKPPInfo"), "");
+  EXPECT_EQ(label("LabelINNInfo"), "Ошибка");
+  auto *signer = r.findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"));
+  auto *doc = fss::FormControl(r, "EditDocUpoln");
+  ASSERT_NE(signer, nullptr);
+  ASSERT_NE(doc, nullptr);
+  for (const auto &[item, open] :
+       std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, false}}) {
+    signer->setCurrentIndex(item);
+    EXPECT_EQ(doc->isEnabled(), open) << item;
+  }
 }
 
 } // namespace
