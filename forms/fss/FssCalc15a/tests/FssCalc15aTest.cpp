@@ -19,6 +19,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -177,6 +178,36 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
 // The organisation's name and the address's clear button carry the form's hints.
 // The title page's names, the fields only the card fills and the characters each field takes.
 TEST_F(FssCalc15aWindow, TitleFieldsTakeTheFormsCharacters) { fss::FormTitle2016Expect(*Form); }
+
+// The 2015 window's buttons with their captions and hints as the form gives them: table 1's
+// quarter buttons without a hint, table 7's with one, the debts' buttons with their rows.
+TEST_F(FssCalc15aWindow, ButtonsCaptionedAndHintedAsTheForm) {
+  const struct {
+    const char *Name, *Caption, *Hint;
+  } cases[] = {
+      {"BitBtnNext", "Сл. &период", "Установить следующий период"},
+      {"BitBtnImport", "И&мпорт", "Импорт данных из программы \"Страхвес\""},
+      {"BitBtnCheck", "Пров&ерить", "Проверка отчетности"},
+      {"ButtonR1T1s2c1d2", "за три месяца", ""},
+      {"ButtonR2T7s2c1d2", "за три месяца", "Рассчитать сумму за отчетный квартал"},
+      {"ButtonR1T1s3c2", "3 ", ""},
+      {"ButtonR1T1s9c2", "9", "(стр.10 + стр.11)"},
+      {"ButtonR1T1s19c2", "19", "(стр.8 - стр.18), если > 0"},
+      {"ButtonR1T1s10c2", "10", "(стр.18 - стр.8), если > 0"},
+      {"ButtonR2T7s9c2", "9", "Расчет (стр.18-стр.8, если >=0)"},
+      {"ButtonR2T7s11c2", "11", "(стр.18 - стр.8), если > 0"},
+      {"ButtonR1T3s4c2", "4", "Расчет стр.1-2-3"},
+      {"ButtonR1T5s3c2", "3", "Расчет (стр.4+5)"},
+      {"ButtonR2T8s11c2", "11", "Скопировать стр.10 в стр.11"},
+      {"ButtonR2T9s4c2", "4", "Рассчитать (стр.1+3)"},
+  };
+  for (const auto &c : cases) {
+    auto *b = Form->findChild<QAbstractButton *>(CpToQt(c.Name));
+    ASSERT_NE(b, nullptr) << c.Name;
+    EXPECT_EQ(QtToCp(b->text()), c.Caption) << c.Name;
+    EXPECT_EQ(QtToCp(b->toolTip()), c.Hint) << c.Name;
+  }
+}
 
 TEST_F(FssCalc15aWindow, TitleHintsAsTheForm) {
   for (const auto &[name, hint] : std::vector<std::pair<const char *, const char *>>{
