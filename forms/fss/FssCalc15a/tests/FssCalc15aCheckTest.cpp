@@ -257,5 +257,24 @@ TEST(FssCalc15aCheck, TableFourTwoYearRowsNumberedFive) {
   EXPECT_EQ(ones, 0u);
 }
 
+// Tables 4, 4.1 and 4.2 of the 2015 check as their ratio lists word them: table 4's share
+// named "<=" above its "= " values row, table 4.1's share and table 4.2's year-only column.
+TEST(FssCalc15aCheck, TablesFourShareLinesAsTheFormWordsThem) {
+  const std::vector<std::string> l = Lines(CheckOf(
+      Ratios(), {{"ГОД", "2015"},    {"ПЕР", "06"},      {"R1T42ok", "1"},   {"R1T43ok", "1"},
+                 {"R1T44ok", "1"},   {"T42s2c3", "200"}, {"T42s3c3", "50"},  {"T42s4c3", "25.00"},
+                 {"T43s1c3", "200"}, {"T43s2c3", "50"},  {"T43s3c3", "25.00"}, {"T44s2c4", "5"}}));
+  for (const std::string &line :
+       {"8 ¦       ¦" + StrPadLeft("Табл.4 стр.4 гр.3", ' ', 28) + "¦<=¦" +
+            StrPadLeft("Для таблицы 4 графы 3:", ' ', 30) + "¦",
+        std::string("  ¦       ¦                            ¦  ¦((Стр.3 / Стр.2)*100)         ¦"),
+        std::string("4 ¦       ¦Таблица 4.1 строка 3 графа 3¦= ¦Для таблицы 4.1 графы 3:      ¦"),
+        std::string("  ¦       ¦                            ¦  ¦(стр.2 / стр.1)*100           ¦"),
+        std::string("5 ¦       ¦Таблица 4.2 строка 2 графа 4¦= ¦0, если расчет не за год      ¦")})
+    EXPECT_TRUE(Has(l, line)) << line;
+  EXPECT_TRUE(Has(l, ValueRow("25.00", "= ", "25.00", true)));
+  EXPECT_TRUE(Has(l, ValueRow("5", "= ", "0", false)));
+}
+
 } // namespace
 } // namespace fsscalc15a
