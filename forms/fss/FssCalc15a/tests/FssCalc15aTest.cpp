@@ -901,6 +901,35 @@ TEST_F(FssCalc15aChange, NewReportOpensAndSavesItsCellsEmpty) {
                                .Boxes = {"Ошибки"}});
 }
 
+// A new 2015 document saved unchanged holds, of the cells, only table 8's "X" of rows 9 to 11
+// and table 10's six counts as "0"; the title its defaults (legal entity, correction "000",
+// signer item 1 by code and place).
+TEST_F(FssCalc15aChange, NewReportSavedUnchangedKeepsOnlyItsDefaults) {
+  std::filesystem::remove(OsNativePath(File()));
+  User().In("FormMain").Then([](QDialog *d) { ClickButton(d, "BitBtnOK"); });
+  User().In("Ошибки").Answer(1);
+  TDocValues v = {"4-ФСС", "", "2015", "03 / ", "0", "20150414", "1"};
+  EXPECT_TRUE(TestHost().Execute(v));
+  User().Reset();
+  const std::map<std::string, std::string> card = FixtureCardRead(File(), "Основные");
+  std::map<std::string, std::string> cells;
+  for (const auto &[key, value] : card)
+    if (key.starts_with("T"))
+      cells[key] = value;
+  EXPECT_EQ(cells, (std::map<std::string, std::string>{{"T8s9c3", "X"},
+                                                       {"T8s10c3", "X"},
+                                                       {"T8s11c3", "X"},
+                                                       {"T10s1k3", "0"},
+                                                       {"T10s1k4", "0"},
+                                                       {"T10s1k5", "0"},
+                                                       {"T10s1k6", "0"},
+                                                       {"T10s2k7", "0"},
+                                                       {"T10s2k8", "0"}}));
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"ULFL", "0"}, {"НКР", "000"}, {"Upoln", "1"}, {"УЧН", "0"}, {"ПЕР", "03"}})
+    EXPECT_EQ(card.count(key) ? card.at(key) : "", value) << key;
+}
+
 // The 2015 form's signer is the card's sender only: nobody while the card names none, not
 // its head.
 using FssCalc15aWindowSigner = fss::TSignerCase<FssCalc15aWindow>;
