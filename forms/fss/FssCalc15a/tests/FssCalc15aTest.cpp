@@ -438,6 +438,18 @@ TEST_F(FssCalc15aWindow, NextPeriodCarriesTableSixRowOne) {
   ReportEdition().NextPeriod(r, false);
   EXPECT_EQ(last, "\rНет следующего отчетного периода!\r");
   EXPECT_EQ(r.PeriodCode(), "12");
+  // From the empty period the first quarter follows; a carried text goes over as it stands.
+  r.TitleSet("ПЕР", "");
+  fss::CellEdit(&r, "T1s1c3")->setText(QStringLiteral("12.5"));
+  User().In("Внимание!").Then([&question](QDialog *b) {
+    question = BoxText(b);
+    b->done(mrOK);
+  });
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(question, "\rУстановленный период: \"\"\rСледующий возможный: \"03\"\rУстановить "
+                      "следущий период?\r");
+  EXPECT_EQ(r.PeriodCode(), "03");
+  EXPECT_EQ(r.Cell("T1s1B"), "12.5");
 }
 
 // The row buttons of this form where the family's differ: table 6 by column, table 3 row 4
