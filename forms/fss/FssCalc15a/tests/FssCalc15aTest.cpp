@@ -1091,5 +1091,40 @@ TEST_F(FssCalc15aWindow, PayerKindAndSignerOpenTheirFields) {
   }
 }
 
+// The 2015 card's row lists: each row one item of every key, an empty value one blank (a
+// surname list three long and a first-name list two long give three rows, the third nameless);
+// table 4.3's amounts read "1000" as "1000.00" and are written so.
+TEST_F(FssCalc15aWindow, RowListsStoredOneItemOfEveryKeyARow) {
+  TLxBase card;
+  for (const char *surname : {"Иванов", "Петров", "Сидоров"})
+    card.ItemAdd("П3_1_Ф", surname);
+  card.ItemAdd("П3_1_И", "Иван");
+  card.ItemAdd("П3_1_И", "Петр");
+  card.ItemAdd("П3_1_Г", "860");
+  card.ItemAdd("П45_н", "77001");
+  card.ItemAdd("П45_У", "1000");
+  Form->LoadFields(card);
+  const fss::TFssRowList *foreign = Form->RowList("R1T31");
+  const fss::TFssRowList *patents = Form->RowList("R1T45");
+  ASSERT_NE(foreign, nullptr);
+  ASSERT_NE(patents, nullptr);
+  ASSERT_EQ(foreign->Store.Count(), 3);
+  ASSERT_EQ(patents->Store.Count(), 1);
+  EXPECT_EQ(patents->Store.Value(0, "П45_У"), "1000.00");
+  TLxBase saved;
+  Form->SaveFields(saved);
+  std::map<std::string, std::vector<std::string>> items;
+  for (bool on = saved.ItemFirst(); on; on = saved.ItemNext())
+    if (const std::string k = saved.ItemNameGet(); k.starts_with("П"))
+      items[k].push_back(saved.ItemValueGet());
+  for (const char *key : {"П3_1_Ф", "П3_1_И", "П3_1_О", "П3_1_Н", "П3_1_С", "П3_1_Г"})
+    EXPECT_EQ(items[key].size(), 3u) << key;
+  std::vector<std::string> names = items["П3_1_И"];
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{" ", "Иван", "Петр"}));
+  EXPECT_EQ(items["П45_У"], std::vector<std::string>{"1000.00"});
+  EXPECT_EQ(items["П45_у"], std::vector<std::string>{"0.00"});
+}
+
 } // namespace
 } // namespace fsscalc15a
