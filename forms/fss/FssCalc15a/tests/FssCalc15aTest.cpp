@@ -1126,5 +1126,35 @@ TEST_F(FssCalc15aWindow, RowListsStoredOneItemOfEveryKeyARow) {
   EXPECT_EQ(items["П45_у"], std::vector<std::string>{"0.00"});
 }
 
+// The 2015 title page's address line: the parts given, trimmed, joined by ", ", a name with
+// its abbreviation after a blank, the house, block and flat behind "Д.", "КОРП." and "КВ.".
+TEST_F(FssCalc15aWindow, AddressLineJoinsThePartsGiven) {
+  const struct {
+    std::vector<std::pair<int, const char *>> Parts;
+    const char *Line;
+  } cases[] = {
+      {{{1, "Россия"}, {16, "Ленина"}, {17, "УЛ"}}, "Россия, Ленина УЛ"},
+      {{{2, "101000"}, {10, " Москва "}, {18, "5"}, {19, "2"}, {20, "7"}},
+       "101000, Москва, Д. 5, КОРП. 2, КВ. 7"},
+  };
+  std::vector<std::string> lines;
+  // The address directory is bound while the host runs the window.
+  User().In("FormMain").Then([&](QDialog *d) {
+    auto &r = *static_cast<fss::TFssReport *>(d);
+    for (const auto &c : cases) {
+      r.Address = {};
+      for (const auto &[at, text] : c.Parts)
+        r.Address[size_t(at)] = text;
+      r.AddressShow();
+      lines.push_back(QtToCp(qobject_cast<QLineEdit *>(fss::FormControl(r, "EditARus"))->text()));
+    }
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = {"4-ФСС", "", "2015", "03 / ", "0", "20150414", "1"};
+  EXPECT_FALSE(TestHost().Execute(v));
+  User().Reset();
+  EXPECT_EQ(lines, (std::vector<std::string>{cases[0].Line, cases[1].Line}));
+}
+
 } // namespace
 } // namespace fsscalc15a
