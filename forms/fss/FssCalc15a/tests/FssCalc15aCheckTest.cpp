@@ -159,6 +159,16 @@ TEST(FssCalc15aCheck, RatiosOfThisForm) {
        ValueRow("", ">", "0", false)},
       {"title: cipher 201 is not this form's", with({{"Шифр1", "201"}}),
        ValueRow("201", "=", "НЕВЕРЕН", false)},
+      {"title: a subordination code of four digits after its zero", with({{"Kod_Podch", "01001"}}),
+       ValueRow("01001", "=", "НЕ 5 ЦИФР", false)},
+      {"title: a subordination code of five digits", with({{"Kod_Podch", "12345"}}),
+       ValueRow("12345", "=", "ЗАПОЛНЕН (5 цифр)", true)},
+      {"title: the division's number is not given here", with({{"ОБСП", "5"}}),
+       ValueRow("5", "=", "УКАЗАН", false)},
+      {"title: cipher 141 wants part 2 \"02\"", with({{"Шифр1", "141"}, {"Шифр2", "01"}}),
+       ValueRow("01", "=", "02", false)},
+      {"table 7 row 15 without table 8", with({{"T7s15c3", "5.00"}}),
+       ValueRow("5.00", "=", "0", false)},
       {"table 1 balance below is right",
        with({{"T1s8c3", "10"}, {"T1s18c3", "20"}, {"T1s19c3", "0"}}),
        ValueRow("10", "<=", "20", true)},
@@ -245,6 +255,25 @@ TEST(FssCalc15aCheck, TableFourTwoYearRowsNumberedFive) {
       ++(line.starts_with("5 ¦") ? fives : ones);
   EXPECT_EQ(fives, 4u);
   EXPECT_EQ(ones, 0u);
+}
+
+// Tables 4, 4.1 and 4.2 of the 2015 check as their ratio lists word them: table 4's share
+// named "<=" above its "= " values row, table 4.1's share and table 4.2's year-only column.
+TEST(FssCalc15aCheck, TablesFourShareLinesAsTheFormWordsThem) {
+  const std::vector<std::string> l = Lines(CheckOf(
+      Ratios(), {{"ГОД", "2015"},    {"ПЕР", "06"},      {"R1T42ok", "1"},   {"R1T43ok", "1"},
+                 {"R1T44ok", "1"},   {"T42s2c3", "200"}, {"T42s3c3", "50"},  {"T42s4c3", "25.00"},
+                 {"T43s1c3", "200"}, {"T43s2c3", "50"},  {"T43s3c3", "25.00"}, {"T44s2c4", "5"}}));
+  for (const std::string &line :
+       {"8 ¦       ¦" + StrPadLeft("Табл.4 стр.4 гр.3", ' ', 28) + "¦<=¦" +
+            StrPadLeft("Для таблицы 4 графы 3:", ' ', 30) + "¦",
+        std::string("  ¦       ¦                            ¦  ¦((Стр.3 / Стр.2)*100)         ¦"),
+        std::string("4 ¦       ¦Таблица 4.1 строка 3 графа 3¦= ¦Для таблицы 4.1 графы 3:      ¦"),
+        std::string("  ¦       ¦                            ¦  ¦(стр.2 / стр.1)*100           ¦"),
+        std::string("5 ¦       ¦Таблица 4.2 строка 2 графа 4¦= ¦0, если расчет не за год      ¦")})
+    EXPECT_TRUE(Has(l, line)) << line;
+  EXPECT_TRUE(Has(l, ValueRow("25.00", "= ", "25.00", true)));
+  EXPECT_TRUE(Has(l, ValueRow("5", "= ", "0", false)));
 }
 
 } // namespace

@@ -19,12 +19,18 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -172,6 +178,36 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
 // The organisation's name and the address's clear button carry the form's hints.
 // The title page's names, the fields only the card fills and the characters each field takes.
 TEST_F(FssCalc15aWindow, TitleFieldsTakeTheFormsCharacters) { fss::FormTitle2016Expect(*Form); }
+
+// The 2015 window's buttons with their captions and hints as the form gives them: table 1's
+// quarter buttons without a hint, table 7's with one, the debts' buttons with their rows.
+TEST_F(FssCalc15aWindow, ButtonsCaptionedAndHintedAsTheForm) {
+  const struct {
+    const char *Name, *Caption, *Hint;
+  } cases[] = {
+      {"BitBtnNext", "Сл. &период", "Установить следующий период"},
+      {"BitBtnImport", "И&мпорт", "Импорт данных из программы \"Страхвес\""},
+      {"BitBtnCheck", "Пров&ерить", "Проверка отчетности"},
+      {"ButtonR1T1s2c1d2", "за три месяца", ""},
+      {"ButtonR2T7s2c1d2", "за три месяца", "Рассчитать сумму за отчетный квартал"},
+      {"ButtonR1T1s3c2", "3 ", ""},
+      {"ButtonR1T1s9c2", "9", "(стр.10 + стр.11)"},
+      {"ButtonR1T1s19c2", "19", "(стр.8 - стр.18), если > 0"},
+      {"ButtonR1T1s10c2", "10", "(стр.18 - стр.8), если > 0"},
+      {"ButtonR2T7s9c2", "9", "Расчет (стр.18-стр.8, если >=0)"},
+      {"ButtonR2T7s11c2", "11", "(стр.18 - стр.8), если > 0"},
+      {"ButtonR1T3s4c2", "4", "Расчет стр.1-2-3"},
+      {"ButtonR1T5s3c2", "3", "Расчет (стр.4+5)"},
+      {"ButtonR2T8s11c2", "11", "Скопировать стр.10 в стр.11"},
+      {"ButtonR2T9s4c2", "4", "Рассчитать (стр.1+3)"},
+  };
+  for (const auto &c : cases) {
+    auto *b = Form->findChild<QAbstractButton *>(CpToQt(c.Name));
+    ASSERT_NE(b, nullptr) << c.Name;
+    EXPECT_EQ(QtToCp(b->text()), c.Caption) << c.Name;
+    EXPECT_EQ(QtToCp(b->toolTip()), c.Hint) << c.Name;
+  }
+}
 
 TEST_F(FssCalc15aWindow, TitleHintsAsTheForm) {
   for (const auto &[name, hint] : std::vector<std::pair<const char *, const char *>>{
@@ -402,6 +438,18 @@ TEST_F(FssCalc15aWindow, NextPeriodCarriesTableSixRowOne) {
   ReportEdition().NextPeriod(r, false);
   EXPECT_EQ(last, "\rНет следующего отчетного периода!\r");
   EXPECT_EQ(r.PeriodCode(), "12");
+  // From the empty period the first quarter follows; a carried text goes over as it stands.
+  r.TitleSet("ПЕР", "");
+  fss::CellEdit(&r, "T1s1c3")->setText(QStringLiteral("12.5"));
+  User().In("Внимание!").Then([&question](QDialog *b) {
+    question = BoxText(b);
+    b->done(mrOK);
+  });
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(question, "\rУстановленный период: \"\"\rСледующий возможный: \"03\"\rУстановить "
+                      "следущий период?\r");
+  EXPECT_EQ(r.PeriodCode(), "03");
+  EXPECT_EQ(r.Cell("T1s1B"), "12.5");
 }
 
 // The row buttons of this form where the family's differ: table 6 by column, table 3 row 4
@@ -865,11 +913,247 @@ TEST_F(FssCalc15aChange, NewReportOpensAndSavesItsCellsEmpty) {
                                .Boxes = {"Ошибки"}});
 }
 
+// A new 2015 document saved unchanged holds, of the cells, only table 8's "X" of rows 9 to 11
+// and table 10's six counts as "0"; the title its defaults (legal entity, correction "000",
+// signer item 1 by code and place).
+TEST_F(FssCalc15aChange, NewReportSavedUnchangedKeepsOnlyItsDefaults) {
+  std::filesystem::remove(OsNativePath(File()));
+  User().In("FormMain").Then([](QDialog *d) { ClickButton(d, "BitBtnOK"); });
+  User().In("Ошибки").Answer(1);
+  TDocValues v = {"4-ФСС", "", "2015", "03 / ", "0", "20150414", "1"};
+  EXPECT_TRUE(TestHost().Execute(v));
+  User().Reset();
+  const std::map<std::string, std::string> card = FixtureCardRead(File(), "Основные");
+  std::map<std::string, std::string> cells;
+  for (const auto &[key, value] : card)
+    if (key.starts_with("T"))
+      cells[key] = value;
+  EXPECT_EQ(cells, (std::map<std::string, std::string>{{"T8s9c3", "X"},
+                                                       {"T8s10c3", "X"},
+                                                       {"T8s11c3", "X"},
+                                                       {"T10s1k3", "0"},
+                                                       {"T10s1k4", "0"},
+                                                       {"T10s1k5", "0"},
+                                                       {"T10s1k6", "0"},
+                                                       {"T10s2k7", "0"},
+                                                       {"T10s2k8", "0"}}));
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"ULFL", "0"}, {"НКР", "000"}, {"Upoln", "1"}, {"УЧН", "0"}, {"ПЕР", "03"}})
+    EXPECT_EQ(card.count(key) ? card.at(key) : "", value) << key;
+}
+
 // The 2015 form's signer is the card's sender only: nobody while the card names none, not
 // its head.
 using FssCalc15aWindowSigner = fss::TSignerCase<FssCalc15aWindow>;
 TEST_F(FssCalc15aWindowSigner, SignerIsTheCardsSenderOnly) {
   EXPECT_EQ(SignersShown(TestHost(), Values), (std::vector<std::string>{"", "Петров Петр"}));
+}
+
+} // namespace
+} // namespace fsscalc15a
+
+namespace fsscalc15a {
+namespace {
+
+// The 2015 card as stored: a signer code no item has leaves nobody chosen and is saved as
+// place -1 without a code; a payer kind that is no number is a legal entity; any non-blank
+// switch sets it and is saved "1"; a Cyrillic "Х" in table 8's column 3 stays as stored; a cell
+// of blanks and a key the form does not know leave the card as they were; the months'
+// names of table 1 show row 2's on every row.
+TEST_F(FssCalc15aWindow, CardLoadedAndSavedAsStored) {
+  TLxBase card;
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"Upoln", "7"},
+           {"ULFL", "x"},
+           {"R1T2ok", " 1 "},
+           {"R2T9ok", "0"},
+           {"T8s10c3", "Х"},
+           {"T1s1c3", "   "},
+           {"T2s3c5", "5.00"},
+           {"ПЕР", "05"},
+           {"T1m2", "Май"}})
+    card.FieldSet(key, value);
+  Form->LoadFields(card);
+  EXPECT_EQ(Form->Title("ПЕР"), "");
+  EXPECT_EQ(Form->Cell("T8s10c3"), "Х");
+  EXPECT_EQ(Form->Cell("T8s9c3"), "X");
+  EXPECT_EQ(Form->Cell("T1s1c3"), "");
+  for (const char *month : {"EditR1T1m2", "EditR1T1s3c1m2", "EditR1T1s6c1m2", "EditR1T1s15c1m2"}) {
+    auto *e = qobject_cast<QLineEdit *>(fss::FormControl(*Form, month));
+    ASSERT_NE(e, nullptr) << month;
+    EXPECT_EQ(QtToCp(e->text()), "Май") << month;
+  }
+  Form->SaveFields(card);
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"Upoln", ""},
+           {"УЧН", "-1"},
+           {"ULFL", "0"},
+           {"R1T2ok", "1"},
+           {"R2T9ok", "1"},
+           {"T8s10c3", "Х"},
+           {"T8s9c3", "X"},
+           {"T1s1c3", ""},
+           {"T2s3c5", "5.00"},
+           {"ПЕР", ""},
+           {"T1m2", "Май"}})
+    EXPECT_EQ(card.FieldGet(key, ""), value) << key;
+}
+
+// Leaving a field of the 2015 window: the correction number takes three digits (its last
+// three), the number after the period two when typed, the year four; a money cell left empty
+// shows "0.00" and "12,5" typed into it "12.50", a count "0", the tariff its typed decimals.
+// No row button marks the report changed.
+TEST_F(FssCalc15aWindow, FieldsLeftTakeTheirForms) {
+  Form->show();
+  const struct {
+    const char *Name, *Typed, *Shown;
+  } cases[] = {{"EditNomKorr", "1234", "234"}, {"EditNomKorr", "", "000"},
+               {"EditPromRas", "", ""},        {"EditPromRas", "7", "07"},
+               {"EditYear", "15", "0015"},     {"EditKolRab", "", "0"},
+               {"EditR1T1s1c3", "", "0.00"},   {"EditR1T1s1c3", "12,5", "12.50"},
+               {"EditR1T2s1c1", "", "0"},      {"EditR2T6s1c6", "0.2", "0.2"}};
+  for (const auto &c : cases) {
+    auto *e = qobject_cast<QLineEdit *>(fss::FormControl(*Form, c.Name));
+    ASSERT_NE(e, nullptr) << c.Name;
+    e->setFocus();
+    e->clear();
+    QTest::keyClicks(e, QString::fromLatin1(c.Typed));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &out);
+    EXPECT_EQ(QtToCp(e->text()), c.Shown) << c.Name << " " << c.Typed;
+  }
+  // The row buttons, the debts' own among them, leave the change mark as it was.
+  Form->Modified = false;
+  Form->findChild<QPushButton *>(QStringLiteral("ButtonR1T1s9c2"))->click();
+  Form->findChild<QPushButton *>(QStringLiteral("ButtonR2T7s19c2"))->click();
+  Form->findChild<QPushButton *>(QStringLiteral("ButtonR1T1s8c2"))->click();
+  EXPECT_FALSE(Form->Modified);
+}
+
+// The register's period and status through a saved run of the 2015 window: "06" without a
+// number opens "06" with the number empty and goes back as "06 / "; a code the list lacks opens
+// the empty item, its number two digits; status 2 shows "002" and goes back as "2".
+TEST_F(FssCalc15aWindow, RunTakesAndGivesBackPeriodAndStatus) {
+  const struct {
+    const char *Period, *Status, *Item, *Number, *Shown, *Back;
+  } cases[] = {{"06", "2", "06", "", "002", "06 / "}, {"05/3", "0", "", "03", "000", " / 03"}};
+  for (const auto &c : cases) {
+    std::string item, number, shown;
+    TScriptedUser &user = User();
+    user.In("FormMain").Then([&](QDialog *d) {
+      auto &r = *static_cast<fss::TFssReport *>(d);
+      item = r.PeriodCode();
+      number = r.Title("МЕЖ");
+      shown = r.Title("НКР");
+      ClickButton(d, "BitBtnOK");
+    });
+    user.In("Ошибки").Answer(1);
+    TDocValues v = {"4-ФСС", "", "2015", c.Period, c.Status, "20150714", "1"};
+    EXPECT_TRUE(TestHost().Execute(v)) << c.Period;
+    user.Reset();
+    EXPECT_EQ(item, c.Item) << c.Period;
+    EXPECT_EQ(number, c.Number) << c.Period;
+    EXPECT_EQ(shown, c.Shown) << c.Period;
+    EXPECT_EQ(v[dvPeriod], c.Back) << c.Period;
+    EXPECT_EQ(v[dvStatus], c.Status) << c.Period;
+  }
+}
+
+// The 2015 title page's payer kind and signer: a person has no KPP (its field closed, its
+// verdict cleared) and a twelve-digit INN, so a legal entity's ten digits are an error; the
+// representative's document opens for item 2 only.
+TEST_F(FssCalc15aWindow, PayerKindAndSignerOpenTheirFields) {
+  fss::TFssReport &r = *Form;
+  const auto label = [&r](const char *Name) {
+    return QtToCp(qobject_cast<QLabel *>(fss::FormControl(r, Name))->text());
+  };
+  auto *kpp = qobject_cast<QLineEdit *>(fss::FormControl(r, "EditKPP"));
+  ASSERT_NE(kpp, nullptr);
+  r.findChild<QRadioButton *>(QStringLiteral("RadioButtonUL"))->click();
+  r.EditINN->setText(QStringLiteral("7707083893"));
+  kpp->setText(QStringLiteral("770701001"));
+  EXPECT_NE(label("LabelINNInfo"), "Ошибка");
+  EXPECT_NE(label("LabelKPPInfo"), "");
+  EXPECT_TRUE(kpp->isEnabled());
+  r.findChild<QRadioButton *>(QStringLiteral("RadioButtonFL"))->click();
+  EXPECT_FALSE(kpp->isEnabled());
+  EXPECT_EQ(QtToCp(kpp->text()), "770701001");
+  EXPECT_EQ(label("LabelKPPInfo"), "");
+  EXPECT_EQ(label("LabelINNInfo"), "Ошибка");
+  auto *signer = r.findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"));
+  auto *doc = fss::FormControl(r, "EditDocUpoln");
+  ASSERT_NE(signer, nullptr);
+  ASSERT_NE(doc, nullptr);
+  for (const auto &[item, open] :
+       std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, false}}) {
+    signer->setCurrentIndex(item);
+    EXPECT_EQ(doc->isEnabled(), open) << item;
+  }
+}
+
+// The 2015 card's row lists: each row one item of every key, an empty value one blank (a
+// surname list three long and a first-name list two long give three rows, the third nameless);
+// table 4.3's amounts read "1000" as "1000.00" and are written so.
+TEST_F(FssCalc15aWindow, RowListsStoredOneItemOfEveryKeyARow) {
+  TLxBase card;
+  for (const char *surname : {"Иванов", "Петров", "Сидоров"})
+    card.ItemAdd("П3_1_Ф", surname);
+  card.ItemAdd("П3_1_И", "Иван");
+  card.ItemAdd("П3_1_И", "Петр");
+  card.ItemAdd("П3_1_Г", "860");
+  card.ItemAdd("П45_н", "77001");
+  card.ItemAdd("П45_У", "1000");
+  Form->LoadFields(card);
+  const fss::TFssRowList *foreign = Form->RowList("R1T31");
+  const fss::TFssRowList *patents = Form->RowList("R1T45");
+  ASSERT_NE(foreign, nullptr);
+  ASSERT_NE(patents, nullptr);
+  ASSERT_EQ(foreign->Store.Count(), 3);
+  ASSERT_EQ(patents->Store.Count(), 1);
+  EXPECT_EQ(patents->Store.Value(0, "П45_У"), "1000.00");
+  TLxBase saved;
+  Form->SaveFields(saved);
+  std::map<std::string, std::vector<std::string>> items;
+  for (bool on = saved.ItemFirst(); on; on = saved.ItemNext())
+    if (const std::string k = saved.ItemNameGet(); k.starts_with("П"))
+      items[k].push_back(saved.ItemValueGet());
+  for (const char *key : {"П3_1_Ф", "П3_1_И", "П3_1_О", "П3_1_Н", "П3_1_С", "П3_1_Г"})
+    EXPECT_EQ(items[key].size(), 3u) << key;
+  std::vector<std::string> names = items["П3_1_И"];
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{" ", "Иван", "Петр"}));
+  EXPECT_EQ(items["П45_У"], std::vector<std::string>{"1000.00"});
+  EXPECT_EQ(items["П45_у"], std::vector<std::string>{"0.00"});
+}
+
+// The 2015 title page's address line: the parts given, trimmed, joined by ", ", a name with
+// its abbreviation after a blank, the house, block and flat behind "Д.", "КОРП." and "КВ.".
+TEST_F(FssCalc15aWindow, AddressLineJoinsThePartsGiven) {
+  const struct {
+    std::vector<std::pair<int, const char *>> Parts;
+    const char *Line;
+  } cases[] = {
+      {{{1, "Россия"}, {16, "Ленина"}, {17, "УЛ"}}, "Россия, Ленина УЛ"},
+      {{{2, "101000"}, {10, " Москва "}, {18, "5"}, {19, "2"}, {20, "7"}},
+       "101000, Москва, Д. 5, КОРП. 2, КВ. 7"},
+  };
+  std::vector<std::string> lines;
+  // The address directory is bound while the host runs the window.
+  User().In("FormMain").Then([&](QDialog *d) {
+    auto &r = *static_cast<fss::TFssReport *>(d);
+    for (const auto &c : cases) {
+      r.Address = {};
+      for (const auto &[at, text] : c.Parts)
+        r.Address[size_t(at)] = text;
+      r.AddressShow();
+      lines.push_back(QtToCp(qobject_cast<QLineEdit *>(fss::FormControl(r, "EditARus"))->text()));
+    }
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = {"4-ФСС", "", "2015", "03 / ", "0", "20150414", "1"};
+  EXPECT_FALSE(TestHost().Execute(v));
+  User().Reset();
+  EXPECT_EQ(lines, (std::vector<std::string>{cases[0].Line, cases[1].Line}));
 }
 
 } // namespace
