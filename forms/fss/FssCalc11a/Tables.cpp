@@ -197,9 +197,7 @@ const fss::f2014::TImportEdition &Import() {
          .ScaleOptional = true, // a missing scale is named, its contributions left empty
          .PersonnelRequired = true,
          .MissingText = "\rНет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"!\r",
-         .MissingLog = " Нет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"",
-         // The close asks after the user's own edits only, not after the import's fill.
-         .MarksModified = false});
+         .MissingLog = " Нет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\""});
     std::erase(i.Cleared, "T2s3c1");
     // A disabled person's payments go into table 3's row 5 with their excess over the limit.
     for (fss::TImportTarget &t : i.Sections.Targets)

@@ -57,8 +57,7 @@ const fss::f2014::TImportEdition &Import() {
          .ScaleOptional = true, // a missing scale is named, its contributions left empty
          .PersonnelRequired = true,
          .MissingText = "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r",
-         .MissingLog = " Нет БД программ \"Сотрин\" и \"Страхвес\"",
-         .MarksModified = true});
+         .MissingLog = " Нет БД программ \"Сотрин\" и \"Страхвес\""});
     return i;
   }();
   return e;

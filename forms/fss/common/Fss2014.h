@@ -96,7 +96,6 @@ struct TImportEdition {
   std::string MissingLog;
   bool MonthBoxes;
   bool PayrollAsMade;
-  bool MarksModified;
 };
 // What each of the 2011-2014 forms decides of its import.
 struct TImportYear {
@@ -120,9 +119,6 @@ struct TImportYear {
   bool Rates, RatesRequired, ScaleOptional, PersonnelRequired;
   // The box and the log line when the persons' files are missing.
   std::string MissingText, MissingLog;
-  // Whether a completed import marks the report changed (the close then asks) or leaves the
-  // mark to the user's own edits.
-  bool MarksModified;
 };
 // The import of one of the forms.
 TImportEdition ImportEdition(const TImportYear &Year);

@@ -7,6 +7,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
@@ -124,8 +125,7 @@ TImportEdition ImportEdition(const TImportYear &Y) {
                    .MissingText = Y.MissingText,
                    .MissingLog = Y.MissingLog,
                    .MonthBoxes = Y.MonthBoxes,
-                   .PayrollAsMade = Y.PayrollAsMade,
-                   .MarksModified = Y.MarksModified};
+                   .PayrollAsMade = Y.PayrollAsMade};
   e.Payroll.NumRules = &Num;
   e.Payroll.KindsFile = Y.KindsFile;
   return e;
@@ -137,15 +137,16 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
   const THeadVar &g = R.Host.Globals();
   const std::string funds = g.ProductFolder("Vesk10/Data"), staff = g.ProductFolder("Ordel/Data"),
                     payroll = g.ProductFolder("Mirvan/Data");
-  // The sources lie under the document's year, which only the check takes from the year field.
+  // The sources lie under the document's year, which only the check takes from the year field;
+  // the certificates are matched against the year field as it reads now.
   const std::string year = R.Values[dvYear], period = R.PeriodCode();
   const TImportSources sources{"", funds.empty() ? "" : funds + year + "/DedUzav.LXB",
                                staff.empty() ? "" : staff + year + "/Main.LXB"};
   TImportSectionsResult got;
   TPayrollResult pay;
   // Every source is read before anything in the window changes.
-  const bool persons = FssImportSectionsRead(E.Sections, sources, period, year, false,
-                                             static_cast<const THeadVarFss &>(g), got);
+  const bool persons = FssImportSectionsRead(E.Sections, sources, period, year, TextOf(R.EditYear),
+                                             false, static_cast<const THeadVarFss &>(g), got);
   const bool read = persons && FssPayrollRead(
                                    E.Payroll, payroll, year, IntOfStr(period),
                                    [&R](const std::string &Key) { return R.Cell(Key); }, pay);
@@ -183,8 +184,7 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
       list->Sort();
       list->Show();
     }
-    if (E.MarksModified)
-      R.MarkModified();
+    // The program's own fill, repeatable from its sources: the change mark stays as it was.
     std::string missing;
     // A month's own box names its file whether it was there or not.
     const auto monthFile = [](const std::string &F) {

@@ -88,8 +88,8 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
   TImportSectionsResult got;
   // Every source is read before anything in the window changes.
   const bool read =
-      !funds.empty() && FssImportSectionsRead(E.Sections, sources, R.PeriodCode(), year, previous,
-                                              static_cast<const THeadVarFss &>(g), got);
+      !funds.empty() && FssImportSectionsRead(E.Sections, sources, R.PeriodCode(), year, year,
+                                              previous, static_cast<const THeadVarFss &>(g), got);
   if (!read) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r");

@@ -131,7 +131,8 @@ TMonthSums GroupSums(const std::vector<TMonthGroup> &Groups, const std::array<in
 } // namespace
 
 bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sources,
-                           const std::string &Period, const std::string &Year, bool Previous,
+                           const std::string &Period, const std::string &Year,
+                           const std::string &CertificateYear, bool Previous,
                            const THeadVarFss &Books, TImportSectionsResult &Out) {
   Out = {};
   const TLxNumRules &Num = *E.NumRules;
@@ -172,7 +173,7 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
   const std::array<int, 4> m = {last - 3, last - 2, last - 1, last};
   const std::string day = StrPadRight(Year, '0', 4) + "0101";
   // A disability group counts when it holds the last day of the period (as text).
-  const std::string periodEnd = Year + Period + "31";
+  const std::string periodEnd = CertificateYear + Period + "31";
   const auto add = [&got](const std::string &Key, long double V) { got.Adds[Key] += V; };
   // Row: the total in column 3 (or k3), the months in 4 to 6, the start in "B".
   const auto addRow = [&](const std::string &Row, const std::string &Middle, const TFour &Months,

@@ -149,11 +149,13 @@ struct TImportSectionsResult {
 };
 
 // Reads the sources for the period code text (anything but "06", "09", "12" is the first
-// quarter) and the document's Year; false with nothing in Out when the rates card or the
+// quarter) and the document's Year; a disability certificate counts when it holds the period's
+// last day of CertificateYear (as text). False with nothing in Out when the rates card or the
 // persons file is missing or unreadable (Unopened set alone when a file is there but did not
 // open).
 bool FssImportSectionsRead(const TImportSections &Edition, const TImportSources &Sources,
-                           const std::string &Period, const std::string &Year, bool Previous,
+                           const std::string &Period, const std::string &Year,
+                           const std::string &CertificateYear, bool Previous,
                            const THeadVarFss &Books, TImportSectionsResult &Out);
 
 // The log line of a person: the personnel card's name, or the notice that it is missing.

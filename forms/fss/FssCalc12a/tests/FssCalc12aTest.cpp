@@ -951,6 +951,42 @@ TEST_F(FssCalc12aImport, ThirdQuarterAcrossTheLimit) {
                                                     "1000.00", "1000.00"}}));
 }
 
+// With the year field changed to 2013 the sources are still those of the document's 2012, but
+// the disability certificate is the one that holds 31 September of the year field; the report
+// stays unmarked, so Отменить after the import closes without the question.
+TEST_F(FssCalc12aImport, CertificateByTheYearFieldAndNoChangeMark) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
+                          {{"2", "03", {{"ИТ", MonthValues({{7, "1000"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "2"},
+                                                      {"ФФ", "Петров"},
+                                                      {"ФИ", "Петр"},
+                                                      {"ФО", "Петрович"},
+                                                      {"иДН", "20120701"},
+                                                      {"иДК", "20130630"},
+                                                      {"иДН", "20130701"},
+                                                      {"иДК", "20131231"}}}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsAccrualsDed, {}));
+  r.TitleSet("ГОД", "2013");
+  ASSERT_FALSE(r.Modified);
+  const std::vector<std::string> boxes = Import();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "Сообщение: \rИмпорт данных завершен.\r");
+  EXPECT_EQ(r.Cell("T3s1c3"), "1000.00");
+  EXPECT_EQ(r.RowList("R1T31")->Rows(), (std::vector<std::vector<std::string>>{
+                                            {"Петров", "Петр", "Петрович", "20130701", "20131231",
+                                             "1000.00", "0.00", "1000.00", "0.00", "0.00"}}));
+  EXPECT_FALSE(r.Modified);
+
+  std::vector<std::string> shown = ImportedThenCancelled([] {
+    for (int m = 1; m <= 9; ++m)
+      User().In("").Answer(mrOK);
+    User().In("Сообщение").Answer(mrOK);
+  });
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), "Сообщение");
+}
+
 // The log of an import holds its persons only, as the form logs them: no line of the run
 // around them; nothing for a person without a code.
 TEST_F(FssCalc12aImport, PersonsOnlyLogged) {

@@ -1168,7 +1168,7 @@ TEST_F(FssCalc14aImport, HalfYearFromThreeProducts) {
                       {"", "", "", "", "", "1000.00", "0.00", "0.00", "0.00", "1000.00"},
                       {"Петров", "Петр", "Петрович", "20140101", "20141231", "12000.00", "4000.00",
                        "8000.00", "0.00", "0.00"}}));
-  EXPECT_TRUE(r.Modified);
+  EXPECT_FALSE(r.Modified);
   EXPECT_FALSE(EnabledWhileRunning);
   EXPECT_TRUE(r.BitBtnImport->isEnabled());
   // Run twice, the window is the same.
@@ -1293,7 +1293,7 @@ TEST_F(FssCalc14aImport, EachSourceMissingOrUnopened) {
     std::sort(rows.begin(), rows.end());
     ASSERT_FALSE(rows.empty()) << c.File;
     EXPECT_EQ(rows.back()[0], c.Surname) << c.File;
-    EXPECT_EQ(r.Modified, c.Boxes.back() == end) << c.File;
+    EXPECT_FALSE(r.Modified) << c.File;
     EXPECT_TRUE(r.BitBtnImport->isEnabled()) << c.File;
   }
 }
