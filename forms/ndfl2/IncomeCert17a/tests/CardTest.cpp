@@ -18,6 +18,7 @@
 #include "testkit/TestKit.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace incomecert17a {
 namespace {
@@ -451,6 +453,42 @@ TEST_F(CardTest, RateSectionsListKeysAndButtons) {
   QTest::keyClick(list.ColLi->ListBox, Qt::Key_Delete);
   EXPECT_TRUE(editor.Sections.empty());
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+}
+
+// The 2017 editor's rate sections list draws the card picture in the first column of every
+// row and has the two sort marks for its rate and remark headers.
+TEST_F(CardTest, RateSectionsListPictures) {
+  TLxBase card;
+  CardOf(card, {{"К", "1"}, {"ФФ", "Петров"}, {"СтавКол", "1"}, {"0_НСк", "П"}, {"0_НС%", "13"}});
+  TFormP050Job editor(TestHost(), Params, Use);
+  editor.RecordToForm(card);
+  editor.PageControl1->setCurrentWidget(editor.TabSheetStav);
+  editor.show();
+  QCoreApplication::processEvents();
+  TLxColLi &list = *editor.SectionList->ColLi;
+  list.LineSelect(-1);
+  const QImage shot = list.ListBox->viewport()->grab().toImage();
+  const int h = list.ListBox->ItemHeight;
+  const auto colours = [&shot](int Top, int Height) {
+    std::set<QRgb> seen;
+    for (int y = Top + 2; y < Top + Height - 2; ++y)
+      for (int x = 2; x < 14; ++x)
+        seen.insert(shot.pixel(x, y));
+    return seen.size();
+  };
+  EXPECT_GT(colours(0, h), 2u) << "the row's card picture";
+  EXPECT_EQ(colours(h, h), 1u) << "no row, no picture";
+  for (int col : {1, 2}) {
+    const TLxColLiItem *c = list.ColumnGet(col);
+    ASSERT_NE(c, nullptr);
+    for (int mark : {c->ImageAsc, c->ImageDesc}) {
+      QPixmap *bitmap = nullptr;
+      int transparent = 0;
+      list.Images.ImageGet(mark, bitmap, transparent);
+      EXPECT_TRUE(bitmap && !bitmap->isNull()) << "column " << col << " mark " << mark;
+    }
+  }
+  editor.hide();
 }
 
 // The 2017 check walks the sections as their list shows them, by the rate: 13% before 30%
