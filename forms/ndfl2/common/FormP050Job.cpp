@@ -1067,8 +1067,8 @@ void TFormP050Job::BitBtnMainSaveClick() {
         // The forms that keep the sex remember it too, as its item's index.
         if (Edition.Sex)
           Params.Set("ХФП", StrOfInt(Combo("ComboBoxSex")->currentIndex()));
-        if (EditAOther)
-          Params.Set("ХЖА", AddressOther);
+        // Also where the address abroad is not shown: the card's own is kept, as the country.
+        Params.Set("ХЖА", AddressOther);
       }))
     MsgOK("Сообщение", "\rОсновные сведения запомнены!\r", "OK");
   else
@@ -1114,8 +1114,7 @@ void TFormP050Job::MainDataRestore() {
   Combo("ComboBoxStatus")->setCurrentIndex(Params.Int("ХФС"));
   CitizenCode = Params.Text("ХФГ");
   ResidenceCountry = Params.Text("ХЖС");
-  if (EditAOther)
-    AddressOther = Params.Text("ХЖА");
+  AddressOther = Params.Text("ХЖА");
   DocNameShow();
   CitizenShow();
   ResidenceShow();

@@ -309,7 +309,8 @@ TEST_F(CardTest, CheckSendsToTheFirstFinding) {
   }
 }
 
-// The person's main values remembered in the parameters and put back in another certificate.
+// The person's main values remembered in the parameters and put back in another certificate;
+// the country and the address of residence too, though this form does not show them.
 TEST_F(CardTest, MainValuesRememberedAndRestored) {
   Params.FileNameSet(Tmp / "Init.LXB");
   ASSERT_TRUE(Params.BaseControl(true, true, true));
@@ -325,7 +326,9 @@ TEST_F(CardTest, MainValuesRememberedAndRestored) {
                   {"ФМ", "21"},
                   {"ФМн", "45 01 123456"},
                   {"ФС", "2"},
-                  {"ФГ", "643"}});
+                  {"ФГ", "643"},
+                  {"ЖС", "112"},
+                  {"ЖА", "Минск, ул. Ленина, 5"}});
     editor.RecordToForm(card);
     User.Answer(mrOK);
     editor.BitBtnMainSaveClick();
@@ -335,6 +338,7 @@ TEST_F(CardTest, MainValuesRememberedAndRestored) {
   const auto init = FixtureCardRead(Params.FileName(), "Основные");
   EXPECT_EQ(init.at("ХФФ") + " " + init.at("ХФДр") + " " + init.at("ХФМн") + " " + init.at("ХФС"),
             "Орлов 15.01.1980 45 01 123456 1");
+  EXPECT_EQ(init.at("ХЖС") + " / " + init.at("ХЖА"), "112 / Минск, ул. Ленина, 5");
 
   TFormP050Job editor(TestHost(), Params, Use);
   User.Answer(mrOK); // Заменить
@@ -348,7 +352,9 @@ TEST_F(CardTest, MainValuesRememberedAndRestored) {
                                                                     {"ФДр", "19800115"},
                                                                     {"ФМ", "21"},
                                                                     {"ФС", "2"},
-                                                                    {"ФГ", "643"}})
+                                                                    {"ФГ", "643"},
+                                                                    {"ЖС", "112"},
+                                                                    {"ЖА", "Минск, ул. Ленина, 5"}})
     EXPECT_EQ(card.FieldGet(key, ""), value) << key;
 
   // A parameters file that cannot be read again is not written over.
