@@ -19,6 +19,7 @@
 #include "framework/ui/LxInfo.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxPictures.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -420,6 +422,9 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
       SectionRun(row);
   };
   MasterKeysBind(*SectionList);
+  // The sort marks of the headers and the card of every row.
+  LxStandardPicturesFill(*SectionList->ColLi,
+                         {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon});
   SectionList->ColLi->OnSelectionChange = [this](TLxColLi *l) {
     const bool selected = l->RowSelected() >= 0;
     SectionList->BitBtnAdd->setEnabled(true);
@@ -513,16 +518,23 @@ std::string TFormP050Job::DocBook() const {
 
 std::string TFormP050Job::BookDate() const { return Host.Globals().Year + "0101"; }
 
+namespace {
+// The section list's pictures.
+enum : int { SectionAsc = 0, SectionDesc = 1, SectionCard = 2 };
+} // namespace
+
 void TFormP050Job::SectionsFill() {
   TLxColLi *l = SectionList->ColLi;
   l->TextShow("Ожидайте...");
   l->UpdateBegin();
   l->ColumnsSet({
-      {.WidthKind = TLxWidthKind::Pixels, .Width = 16},
+      {.WidthKind = TLxWidthKind::Pixels, .Width = 16, .CellImage = SectionCard},
       {.WidthKind = TLxWidthKind::WeightOverCaption,
        .Width = 20,
        .Caption = " 99% ",
        .SortMode = TLxSortMode::AscendingOrOff,
+       .ImageAsc = SectionAsc,
+       .ImageDesc = SectionDesc,
        .SortOrder = TLxSortOrder::Ascending,
        .HeaderText = "Ставка",
        .HeaderAlign = TLxAlign::Center,
@@ -530,6 +542,8 @@ void TFormP050Job::SectionsFill() {
       {.WidthKind = TLxWidthKind::Weight,
        .Width = 80,
        .SortMode = TLxSortMode::AscendingOrOff,
+       .ImageAsc = SectionAsc,
+       .ImageDesc = SectionDesc,
        .HeaderText = "Примечание",
        .HeaderAlign = TLxAlign::Center,
        .Storage = TLxStorage::Shown},
@@ -1053,8 +1067,8 @@ void TFormP050Job::BitBtnMainSaveClick() {
         // The forms that keep the sex remember it too, as its item's index.
         if (Edition.Sex)
           Params.Set("ХФП", StrOfInt(Combo("ComboBoxSex")->currentIndex()));
-        if (EditAOther)
-          Params.Set("ХЖА", AddressOther);
+        // Also where the address abroad is not shown: the card's own is kept, as the country.
+        Params.Set("ХЖА", AddressOther);
       }))
     MsgOK("Сообщение", "\rОсновные сведения запомнены!\r", "OK");
   else
@@ -1100,8 +1114,7 @@ void TFormP050Job::MainDataRestore() {
   Combo("ComboBoxStatus")->setCurrentIndex(Params.Int("ХФС"));
   CitizenCode = Params.Text("ХФГ");
   ResidenceCountry = Params.Text("ХЖС");
-  if (EditAOther)
-    AddressOther = Params.Text("ХЖА");
+  AddressOther = Params.Text("ХЖА");
   DocNameShow();
   CitizenShow();
   ResidenceShow();

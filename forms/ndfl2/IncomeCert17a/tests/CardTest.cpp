@@ -18,6 +18,7 @@
 #include "testkit/TestKit.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace incomecert17a {
 namespace {
@@ -307,7 +309,8 @@ TEST_F(CardTest, CheckSendsToTheFirstFinding) {
   }
 }
 
-// The person's main values remembered in the parameters and put back in another certificate.
+// The person's main values remembered in the parameters and put back in another certificate;
+// the country and the address of residence too, though this form does not show them.
 TEST_F(CardTest, MainValuesRememberedAndRestored) {
   Params.FileNameSet(Tmp / "Init.LXB");
   ASSERT_TRUE(Params.BaseControl(true, true, true));
@@ -323,7 +326,9 @@ TEST_F(CardTest, MainValuesRememberedAndRestored) {
                   {"ФМ", "21"},
                   {"ФМн", "45 01 123456"},
                   {"ФС", "2"},
-                  {"ФГ", "643"}});
+                  {"ФГ", "643"},
+                  {"ЖС", "112"},
+                  {"ЖА", "Минск, ул. Ленина, 5"}});
     editor.RecordToForm(card);
     User.Answer(mrOK);
     editor.BitBtnMainSaveClick();
@@ -333,6 +338,7 @@ TEST_F(CardTest, MainValuesRememberedAndRestored) {
   const auto init = FixtureCardRead(Params.FileName(), "Основные");
   EXPECT_EQ(init.at("ХФФ") + " " + init.at("ХФДр") + " " + init.at("ХФМн") + " " + init.at("ХФС"),
             "Орлов 15.01.1980 45 01 123456 1");
+  EXPECT_EQ(init.at("ХЖС") + " / " + init.at("ХЖА"), "112 / Минск, ул. Ленина, 5");
 
   TFormP050Job editor(TestHost(), Params, Use);
   User.Answer(mrOK); // Заменить
@@ -346,7 +352,9 @@ TEST_F(CardTest, MainValuesRememberedAndRestored) {
                                                                     {"ФДр", "19800115"},
                                                                     {"ФМ", "21"},
                                                                     {"ФС", "2"},
-                                                                    {"ФГ", "643"}})
+                                                                    {"ФГ", "643"},
+                                                                    {"ЖС", "112"},
+                                                                    {"ЖА", "Минск, ул. Ленина, 5"}})
     EXPECT_EQ(card.FieldGet(key, ""), value) << key;
 
   // A parameters file that cannot be read again is not written over.
@@ -451,6 +459,42 @@ TEST_F(CardTest, RateSectionsListKeysAndButtons) {
   QTest::keyClick(list.ColLi->ListBox, Qt::Key_Delete);
   EXPECT_TRUE(editor.Sections.empty());
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+}
+
+// The 2017 editor's rate sections list draws the card picture in the first column of every
+// row and has the two sort marks for its rate and remark headers.
+TEST_F(CardTest, RateSectionsListPictures) {
+  TLxBase card;
+  CardOf(card, {{"К", "1"}, {"ФФ", "Петров"}, {"СтавКол", "1"}, {"0_НСк", "П"}, {"0_НС%", "13"}});
+  TFormP050Job editor(TestHost(), Params, Use);
+  editor.RecordToForm(card);
+  editor.PageControl1->setCurrentWidget(editor.TabSheetStav);
+  editor.show();
+  QCoreApplication::processEvents();
+  TLxColLi &list = *editor.SectionList->ColLi;
+  list.LineSelect(-1);
+  const QImage shot = list.ListBox->viewport()->grab().toImage();
+  const int h = list.ListBox->ItemHeight;
+  const auto colours = [&shot](int Top, int Height) {
+    std::set<QRgb> seen;
+    for (int y = Top + 2; y < Top + Height - 2; ++y)
+      for (int x = 2; x < 14; ++x)
+        seen.insert(shot.pixel(x, y));
+    return seen.size();
+  };
+  EXPECT_GT(colours(0, h), 2u) << "the row's card picture";
+  EXPECT_EQ(colours(h, h), 1u) << "no row, no picture";
+  for (int col : {1, 2}) {
+    const TLxColLiItem *c = list.ColumnGet(col);
+    ASSERT_NE(c, nullptr);
+    for (int mark : {c->ImageAsc, c->ImageDesc}) {
+      QPixmap *bitmap = nullptr;
+      int transparent = 0;
+      list.Images.ImageGet(mark, bitmap, transparent);
+      EXPECT_TRUE(bitmap && !bitmap->isNull()) << "column " << col << " mark " << mark;
+    }
+  }
+  editor.hide();
 }
 
 // The 2017 check walks the sections as their list shows them, by the rate: 13% before 30%

@@ -178,6 +178,47 @@ TEST_F(XmlFileTest, EachCertificateOnceInTheOrderShownSavedUnderItsName) {
             FileBytes(SourceFolder() + "/forms/ndfl2/IncomeCert17a/tests/data/" + g.FileXml));
 }
 
+// The 2017 file command holds the certificate list while its window builds the file: the quick
+// search closed, the list window disabled; a certificate another program added meanwhile is
+// listed as soon as the file window has closed, not only at the next tick of the timer.
+TEST_F(XmlFileTest, TheListHeldWhileTheFileIsBuiltAndReadAgainAfter) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  TDocValues values = NewValues();
+  ndfl2::TFormP050 *list = nullptr;
+  bool searchBefore = false, searchDuring = true, enabledDuring = true, enabledAfter = false;
+  int rowsBefore = 0, rowsAfter = 0;
+  User()
+      .In("FormI050Job")
+      .Then([](QDialog *w) { ClickButton(w, "BitBtnOK"); })
+      .In("FormP050")
+      .Then([&](QDialog *w) {
+        list = static_cast<ndfl2::TFormP050 *>(w);
+        list->View->SearchOpen("П");
+        searchBefore = list->View->SearchActive();
+        rowsBefore = list->View->ListBox->Lines.Count();
+        ClickButton(w, "BitBtnFile");
+        rowsAfter = list->View->ListBox->Lines.Count();
+        enabledAfter = list->isEnabled();
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050File")
+      .Then([&](QDialog *d) {
+        auto *w = static_cast<TFormEFFile *>(d);
+        ASSERT_TRUE(EFFileBuiltWait(w));
+        searchDuring = list->View->SearchActive();
+        enabledDuring = list->isEnabled();
+        RecordsAppend(Job + "People.LXB", {{{"К", "9"}, {"ФН", "9"}, {"ФФ", "Новиков"}}});
+        ClickButton(d, "BitBtnCancel");
+      });
+  User().In("Внимание!").Answer(mrOK).In("Итоговые сообщения").Answer(mrOK);
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_TRUE(searchBefore);
+  EXPECT_FALSE(searchDuring) << "the quick search closed";
+  EXPECT_FALSE(enabledDuring) << "the list window disabled";
+  EXPECT_TRUE(enabledAfter);
+  EXPECT_EQ(rowsAfter, rowsBefore + 1) << "the list read again";
+}
+
 // A card holding 30 February: the certificate's check tells it among the final messages and
 // the file carries the date as typed.
 TEST_F(XmlFileTest, BirthDateThatIsNoDateToldAndWrittenAsTyped) {
