@@ -303,6 +303,33 @@ TEST_F(CertPrintTest, ListPrintEachCertificateOnceAPageARate) {
   EXPECT_LT(text.find("Сидоров"), text.find("Ильич"));
 }
 
+// Notices of one kind print in the order their list shows them, by date, whatever order the
+// card stored them in: the 2017 list print and the editor's print of the card alike.
+TEST_F(CertPrintTest, NoticesOfAKindInTheOrderOfTheirDates) {
+  TItems card = Cards[1];
+  card.insert(card.begin() + 24, {{"0_УВЕт", "2"}, {"0_УВЕф", "7704"}, {"0_УВЕн", "S4"},
+                                  {"0_УВЕд", "20170304"}, {"0_УВЕт", "2"}, {"0_УВЕф", "7702"},
+                                  {"0_УВЕн", "S2"}, {"0_УВЕд", "20170302"}});
+  RecordsAppend(Job + "People.LXB", {Cards[0], card});
+  TOpenerStandIn opener;
+  TDocValues values = NewValues();
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([](QDialog *w) {
+    ClickButton(w, "BitBtnPrint");
+    ClickButton(w, "BitBtnCancel");
+  });
+  ASSERT_TRUE(TestHost().Execute(values));
+  ASSERT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
+  const std::string text = TOffice::Text(Job + "NDFL2.rtf");
+  const size_t second = text.find("02.03.2017"), fourth = text.find("04.03.2017"),
+               property = text.find("10.03.2017");
+  ASSERT_NE(second, std::string::npos) << text;
+  ASSERT_NE(fourth, std::string::npos) << text;
+  EXPECT_LT(second, fourth) << text;
+  EXPECT_LT(text.find("S2"), text.find("S4"));
+  // Social notices, kind 2, stand before the property notice of kind 1.
+  EXPECT_LT(fourth, property);
+}
+
 TEST_F(CertPrintTest, EditorPrintsTheCertificateAsTyped) {
   RecordsAppend(Job + "People.LXB", Cards);
   TOpenerStandIn opener;
