@@ -205,6 +205,39 @@ TEST(CertPrint, TheTablesLinesAndTheNoticesCells) {
             6u);
 }
 
+// The title's cell: on the first page the heading, the year's line and the sign line; on a
+// later page, after "Страница 2", the heading and the year's line only.
+TEST(CertPrint, TitleLinesOfTheFirstAndALaterPage) {
+  TTempFolder tmp;
+  ndfl2::TCertRtfReport report;
+  report.Year = "2017";
+  report.Date = "01.02.2018";
+  ndfl2::TSection s;
+  s.RateCode = "П";
+  s.Values = {{"НС%", "13"}};
+  ndfl2::TCertRtfPerson person;
+  person.Number = "7";
+  person.Sign = "1";
+  TOpenerStandIn opener;
+  ASSERT_TRUE(RtfPrintRun({.FileName = tmp / "NDFL2.rtf", .Viewer = ""}, [&](TRtfPage &Page) {
+    ndfl2::CertRtfHeadWrite(Page);
+    ndfl2::CertRtfWrite(Page, report, person, {s, s});
+    Page.EndWrite();
+  }));
+  const std::string rtf = FileBytes(tmp / "NDFL2.rtf");
+  EXPECT_TRUE(Balanced(rtf));
+  const auto titleCell = [&rtf](size_t From) {
+    const size_t at = rtf.find("СПРАВКА О ДОХОДАХ", From);
+    return rtf.substr(at, rtf.find("\\row", at) - at);
+  };
+  const std::string first = titleCell(0), later = titleCell(rtf.find("Страница 2"));
+  EXPECT_EQ(Count(first, "\\par"), 2u) << first;
+  EXPECT_NE(first.find("Признак "), std::string::npos);
+  EXPECT_EQ(Count(later, "\\par"), 1u) << later;
+  EXPECT_EQ(later.find("Признак"), std::string::npos);
+  EXPECT_NE(later.find("{\\b\\f1\\fs18\\ul  01.02.2018  }"), std::string::npos) << later;
+}
+
 // One person and a list of four, each of a year of three rates: the resident rate's page of
 // 36 income lines, 11 deductions and four notices is taller than its sheet at the form's row
 // heights, and its signatory goes on to a second sheet; each further rate's page a sheet of
