@@ -118,11 +118,13 @@ void TitleRow(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson
   Page.Put(Par(C, true) + ValueFormat + Esc("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА") + "\\par " +
            Esc("за ") + underlined(Report.Year) + "{\\b0\\f1\\fs18  " + Hex("год") + " " +
            Hex("№") + " }" + underlined(StrOfInt(IntOfStr(Person.Number))) + "{\\b0\\f1\\fs18 " +
-           Esc(" от ") + "}" + underlined(Report.Date + " ") + "\\par ");
+           Esc(" от ") + "}" + underlined(Report.Date + " "));
+  // A later page's title ends with the date's line.
   if (!SignLine) {
     Page.Put("\\cell \\row }");
     return;
   }
+  Page.Put("\\par ");
   const std::pair<const char *, std::string> signs[] = {
       {"Признак ", Person.Sign},
       {" номер корректировки ", Person.Correction},

@@ -655,11 +655,13 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
   } else {
     LoadedSections = std::max<int32_t>(0, IntOfStr(Record.FieldGet("СтавКол", "")));
     Sections = SectionsLoad(*Edition.Sections, Record);
-    // Each section's window lists its lines by month; the card takes them back so. The rate's
-    // name and remark are the rates book's of 1 January (kept as stored without the book).
+    // Each section's window lists its lines by month and its notices by date; the card takes
+    // them back so. The rate's name and remark are the rates book's of 1 January (kept as
+    // stored without the book).
     const TDllRefBooks10a *books = Globals.DllRefBooks10a();
     for (TSection &s : Sections) {
       LinesListOrder(s.Lines);
+      NoticesListOrder(s.Notices);
       if (books && !books->NotLoaded()) {
         std::string name, remark;
         RateBookNames(Globals, Host.Globals().Year + "0101", s.RateCode, name, remark);

@@ -60,7 +60,27 @@ std::vector<TRtfCell> Boxed(const std::vector<int> &Widths, const std::vector<in
     cells.push_back({Widths[k], RtfSides, k < Merges.size() ? Merges[k] : 0, 2});
   return cells;
 }
+
 const std::string HeaderRow = "\\trhdr";
+
+// A row of the registers' tables: the left edge 57 twips left of the margin, cell gaps and
+// inner margins of 57, each cell's right edge running on from the left edge; Header repeats
+// it on every page.
+void RowDef(TRtfPage &Page, const std::vector<TRtfCell> &Cells, bool Header = false) {
+  std::string row = "\\trowd \\trgaph57\\trrh0\\trleft-57\\trftsWidth3\\trpaddl57\\trpaddr57"
+                    "\\trpaddfl3\\trpaddfr3 ",
+              borders;
+  if (Header)
+    row += HeaderRow;
+  RtfRowBorders(borders);
+  row += borders;
+  int edge = -57;
+  for (const TRtfCell &c : Cells) {
+    edge += c.Width;
+    RtfCellDefAppend(c.Merge, c.VAlign, 10, 10, 10, 10, c.Width, edge, row);
+  }
+  Page.Put(row);
+}
 
 const char *const NewAnnex[] = {"Приложение № 1",
                                 "к Порядку предоставления в налоговые органы",
@@ -169,13 +189,13 @@ using TSumsAdd = std::string (*)(const std::string &, const std::string &);
 void SumsTableWrite(TRtfPage &Page, const std::vector<TSumsRow> &Rows, TSumsAdd IncomeAdd,
                     TSumsAdd TaxAdd) {
   const std::vector<int> widths = {907, 3969, 567, 1418, 1418, 1418};
-  Page.RowDefWrite(0, Boxed({907, 3969, 567, 1418, 2836}, {1, 1, 1, 1, 0}), -57, HeaderRow);
+  RowDef(Page, Boxed({907, 3969, 567, 1418, 2836}, {1, 1, 1, 1, 0}), true);
   Page.TextCellsWrite({{C, 12, false, "№ справки"},
                        {C, 12, false, "ФИО"},
                        {C, 12, false, "Ставка налога"},
                        {C, 12, false, "Общая сумма дохода"},
                        {C, 12, false, "Общая сумма налога"}});
-  Page.RowDefWrite(0, Boxed(widths, {2, 2, 2, 2, 0, 0}), -57, HeaderRow);
+  RowDef(Page, Boxed(widths, {2, 2, 2, 2, 0, 0}), true);
   Page.TextCellsWrite({{C, 12},
                        {C, 12},
                        {C, 12},
@@ -184,7 +204,7 @@ void SumsTableWrite(TRtfPage &Page, const std::vector<TSumsRow> &Rows, TSumsAdd 
                        {C, 12, false, "удержанная"}});
   std::string income, computed, withheld;
   if (!Rows.empty())
-    Page.RowDefWrite(0, Boxed(widths), -57);
+    RowDef(Page, Boxed(widths));
   for (const TSumsRow &r : Rows) {
     Page.TextCellsWrite({{R, 18, false, r[0]},
                          {L, 18, false, r[1]},
@@ -196,7 +216,7 @@ void SumsTableWrite(TRtfPage &Page, const std::vector<TSumsRow> &Rows, TSumsAdd 
     computed = TaxAdd(computed, r[4]);
     withheld = TaxAdd(withheld, r[5]);
   }
-  Page.RowDefWrite(0, Boxed({5443, 1418, 1418, 1418}), -57);
+  RowDef(Page, Boxed({5443, 1418, 1418, 1418}));
   Page.TextCellsWrite({{R, 18, false, "Итого"},
                        {R, 18, true, income},
                        {R, 18, true, computed},
@@ -243,20 +263,20 @@ void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
                    count) +
           "\\par \\par " + RtfEscaped("представленные Сведения:"));
   const std::vector<int> widths = {907, 7938, 1418};
-  Page.RowDefWrite(0, Boxed(widths), -57, HeaderRow);
+  RowDef(Page, Boxed(widths), true);
   Page.TextCellsWrite(
       {{C, 12, false, "№ справки"}, {C, 12, false, "Ф. И. О."}, {C, 12, false, "дата рождения"}});
   if (!Cards.empty())
-    Page.RowDefWrite(0, Boxed(widths), -57);
+    RowDef(Page, Boxed(widths));
   for (const TReestrCard &c : Cards)
     Page.TextCellsWrite({{R, 18, false, c.Number},
                          {L, 18, false, c.Name},
                          {C, 18, false, YMDToDateText(c.Born, YMDToDateTextRaw(c.Born))}});
   if (Row.TotalEmpty) {
-    Page.RowDefWrite(0, Boxed(widths), -57);
+    RowDef(Page, Boxed(widths));
     Page.TextCellsWrite({{L, 18, false, "Итого:"}, {C, 18}, {C, 18}}, true);
   } else {
-    Page.RowDefWrite(0, Boxed({8845, 1418}), -57);
+    RowDef(Page, Boxed({8845, 1418}));
     Page.TextCellsWrite({{L, 18, false, "Итого справок:"}, {C, 18, false, count}}, true);
   }
   Signatures(Page, {"М.П. (при наличии)", true, Row.SealGap}, "Дата принятия в налоговом органе",

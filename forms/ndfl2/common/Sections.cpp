@@ -113,6 +113,11 @@ void LinesListOrder(std::vector<TSectionLine> &Lines) {
   });
 }
 
+void NoticesListOrder(std::vector<TSectionNotice> &Notices) {
+  std::stable_sort(Notices.begin(), Notices.end(),
+                   [](const TSectionNotice &A, const TSectionNotice &B) { return A.Date < B.Date; });
+}
+
 std::vector<TSection> SectionsLoad(const TSectionTable &Table, TLxBInfo &Card) {
   const int32_t count = IntOfStr(Card.FieldGet("СтавКол", ""));
   std::vector<TSection> sections;

@@ -63,6 +63,9 @@ std::vector<TSection> SectionsLoad(const TSectionTable &Table, TLxBInfo &Card);
 // The lines in the order their list shows them at first: by month, a line of no month (13)
 // last, lines of one month as they came. A card keeps its lines in that order.
 void LinesListOrder(std::vector<TSectionLine> &Lines);
+// The notices in the order their list shows them at first: by date, notices of one date as
+// they came. A card keeps its notices in that order.
+void NoticesListOrder(std::vector<TSectionNotice> &Notices);
 // Removes what the first Cleared section indices held (and whatever the indices Sections take
 // held before), then writes Sections with their count.
 void SectionsSave(const TSectionTable &Table, TLxBInfo &Card, int32_t Cleared,

@@ -205,6 +205,39 @@ TEST(CertPrint, TheTablesLinesAndTheNoticesCells) {
             6u);
 }
 
+// The title's cell: on the first page the heading, the year's line and the sign line; on a
+// later page, after "Страница 2", the heading and the year's line only.
+TEST(CertPrint, TitleLinesOfTheFirstAndALaterPage) {
+  TTempFolder tmp;
+  ndfl2::TCertRtfReport report;
+  report.Year = "2017";
+  report.Date = "01.02.2018";
+  ndfl2::TSection s;
+  s.RateCode = "П";
+  s.Values = {{"НС%", "13"}};
+  ndfl2::TCertRtfPerson person;
+  person.Number = "7";
+  person.Sign = "1";
+  TOpenerStandIn opener;
+  ASSERT_TRUE(RtfPrintRun({.FileName = tmp / "NDFL2.rtf", .Viewer = ""}, [&](TRtfPage &Page) {
+    ndfl2::CertRtfHeadWrite(Page);
+    ndfl2::CertRtfWrite(Page, report, person, {s, s});
+    Page.EndWrite();
+  }));
+  const std::string rtf = FileBytes(tmp / "NDFL2.rtf");
+  EXPECT_TRUE(Balanced(rtf));
+  const auto titleCell = [&rtf](size_t From) {
+    const size_t at = rtf.find("СПРАВКА О ДОХОДАХ", From);
+    return rtf.substr(at, rtf.find("\\row", at) - at);
+  };
+  const std::string first = titleCell(0), later = titleCell(rtf.find("Страница 2"));
+  EXPECT_EQ(Count(first, "\\par"), 2u) << first;
+  EXPECT_NE(first.find("Признак "), std::string::npos);
+  EXPECT_EQ(Count(later, "\\par"), 1u) << later;
+  EXPECT_EQ(later.find("Признак"), std::string::npos);
+  EXPECT_NE(later.find("{\\b\\f1\\fs18\\ul  01.02.2018  }"), std::string::npos) << later;
+}
+
 // One person and a list of four, each of a year of three rates: the resident rate's page of
 // 36 income lines, 11 deductions and four notices is taller than its sheet at the form's row
 // heights, and its signatory goes on to a second sheet; each further rate's page a sheet of
@@ -301,6 +334,33 @@ TEST_F(CertPrintTest, ListPrintEachCertificateOnceAPageARate) {
       << text;
   // The cancelling certificate, sorted first, stands first; Петров's pages follow.
   EXPECT_LT(text.find("Сидоров"), text.find("Ильич"));
+}
+
+// Notices of one kind print in the order their list shows them, by date, whatever order the
+// card stored them in: the 2017 list print and the editor's print of the card alike.
+TEST_F(CertPrintTest, NoticesOfAKindInTheOrderOfTheirDates) {
+  TItems card = Cards[1];
+  card.insert(card.begin() + 24, {{"0_УВЕт", "2"}, {"0_УВЕф", "7704"}, {"0_УВЕн", "S4"},
+                                  {"0_УВЕд", "20170304"}, {"0_УВЕт", "2"}, {"0_УВЕф", "7702"},
+                                  {"0_УВЕн", "S2"}, {"0_УВЕд", "20170302"}});
+  RecordsAppend(Job + "People.LXB", {Cards[0], card});
+  TOpenerStandIn opener;
+  TDocValues values = NewValues();
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([](QDialog *w) {
+    ClickButton(w, "BitBtnPrint");
+    ClickButton(w, "BitBtnCancel");
+  });
+  ASSERT_TRUE(TestHost().Execute(values));
+  ASSERT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
+  const std::string text = TOffice::Text(Job + "NDFL2.rtf");
+  const size_t second = text.find("02.03.2017"), fourth = text.find("04.03.2017"),
+               property = text.find("10.03.2017");
+  ASSERT_NE(second, std::string::npos) << text;
+  ASSERT_NE(fourth, std::string::npos) << text;
+  EXPECT_LT(second, fourth) << text;
+  EXPECT_LT(text.find("S2"), text.find("S4"));
+  // Social notices, kind 2, stand before the property notice of kind 1.
+  EXPECT_LT(fourth, property);
 }
 
 TEST_F(CertPrintTest, EditorPrintsTheCertificateAsTyped) {

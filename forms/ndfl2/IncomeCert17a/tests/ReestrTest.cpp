@@ -68,6 +68,50 @@ TEST(Reestr, BothFormsOfTwoCertificates) {
   EXPECT_EQ(TOffice::Sheets(tmp / "Reestr.rtf"), 1);
 }
 
+// Both forms' tables stand 57 twips left of the margin with cell gaps of 57, their cells at the
+// form's edges: the header rows (repeated on each page), a row a certificate or a rate, the total
+// row over the merged first cells; heads at 6 pt, rows at 9 pt.
+TEST(Reestr, TablesOfBothFormsAtTheFormsEdges) {
+  TTempFolder tmp;
+  const std::vector<ndfl2::TReestrCard> cards = {
+      {"1", "Петров Иван Ильич", "19800115", {{"13", "100.5", "13", "13"}}}};
+  TOpenerStandIn opener;
+  struct TCase {
+    const char *Name;
+    std::function<void(TRtfPage &)> Write;
+    std::vector<std::string> Rows;
+    size_t Headers;
+    const char *Head, *Cell;
+  };
+  const TCase cases[] = {
+      {"for the tax office",
+       [&](TRtfPage &Page) { ndfl2::ReestrNewWrite(Page, Legal, cards); },
+       {"-57 57: 850 8788 10206", "-57 57: 850 8788 10206", "-57 57: 8788 10206"},
+       1,
+       "\\fs12 № справки\\cell }",
+       "\\fs18 Петров Иван Ильич\\cell }"},
+      {"for the sums",
+       [&](TRtfPage &Page) { ndfl2::ReestrOldWrite(Page, Legal, cards); },
+       {"-57 57: 850 4819 5386 6804 9640", "-57 57: 850 4819 5386 6804 8222 9640",
+        "-57 57: 850 4819 5386 6804 8222 9640", "-57 57: 5386 6804 8222 9640"},
+       2,
+       "\\fs12 Ставка налога\\cell }",
+       "\\fs18 100.5\\cell }"},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_TRUE(RtfPrintRun({.FileName = tmp / "Reestr.rtf", .Viewer = ""}, c.Write));
+    const std::string rtf = FileBytes(tmp / "Reestr.rtf");
+    EXPECT_EQ(RtfRowPlaces(rtf), c.Rows);
+    size_t headers = 0;
+    for (size_t at = rtf.find("\\trhdr"); at != std::string::npos; at = rtf.find("\\trhdr", at + 1))
+      ++headers;
+    EXPECT_EQ(headers, c.Headers) << "the header rows repeated on each page";
+    EXPECT_NE(rtf.find(c.Head), std::string::npos);
+    EXPECT_NE(rtf.find(c.Cell), std::string::npos);
+  }
+}
+
 TEST(Reestr, EmptyListAndAnIndividualAgent) {
   TTempFolder tmp;
   ndfl2::TReestrHead head = Legal;
