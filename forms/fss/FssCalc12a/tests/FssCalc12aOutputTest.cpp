@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <tuple>
 
 namespace fsscalc12a {
 namespace {
@@ -281,14 +282,17 @@ TEST_F(FssCalc12aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
 }
 
-// The payment order numbers of tables 1 and 7 print as their fields hold them, blanks kept.
+// The payment order numbers of tables 1 and 7 and table 6's surcharge date print as their
+// fields hold them, blanks kept.
 TEST_F(FssCalc12aOutput, PaymentOrdersPrintedAsTyped) {
   fss::CellEdit(Form.get(), "T1s16c1pn1")->setText(QStringLiteral(" 12 "));
   fss::CellEdit(Form.get(), "T7s12c1pn1")->setText(QStringLiteral(" 7 "));
+  fss::CellEdit(Form.get(), "T6s1c8")->setText(QStringLiteral(" 01.02.2012 "));
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
   const std::string rtf = FileBytes(Job + "FSS4.RTF");
   EXPECT_NE(rtf.find(" 12 \\cell"), std::string::npos);
   EXPECT_NE(rtf.find(" 7 \\cell"), std::string::npos);
+  EXPECT_NE(rtf.find(" 01.02.2012 \\cell"), std::string::npos);
 }
 
 // The formats of the 0.4 file, a case a row: integer, sum, one decimal and the subordination
@@ -443,6 +447,206 @@ TEST_F(FssCalc12aOutput, CloseDuringTheBuildNoticesAndCloses) {
 // The 2012 form's "Доку&мент" stays off while the file window is open, and is on again after it.
 TEST_F(FssCalc12aOutput, PrintButtonOffWhileTheFileWindowIsOpen) {
   EXPECT_EQ(ButtonWhileXmlOpen("BitBtnRtf"), "off, on");
+}
+
+// The table pages of the 2012 form as the form lays them out, printed through "Доку&мент" with
+// every switch ticked: each piece's alignment, indent, size and bold, and each row's merges,
+// vertical alignments, right edges and drawn sides; all text Arial by the document's default;
+// values in the tables that print them as typed with their blanks, trimmed in tables 4 and 4.1;
+// "Дата" centred beside the signature line of the title page.
+TEST_F(FssCalc12aOutput, TablePagesLaidOutAsTheFormHasThem) {
+  for (const char *t : AllTicks)
+    Tick((std::string("CheckBox") + t).c_str());
+  Cells({{"T2s1c1", "4"}, {"T2s7c1", "3"}});
+  for (const auto &[key, typed] :
+       std::vector<std::pair<const char *, const char *>>{{"T4s1c3", " 4321 "},
+                                                          {"T41s1c3", " 4322 "},
+                                                          {"T42s1c3", " 5.5 "},
+                                                          {"T43s1c3", " 77 "},
+                                                          {"T44s1c3", " 88 "},
+                                                          {"T3s1c3", " 30123.00 "}})
+    fss::CellEdit(Form.get(), key)->setText(CpToQt(typed));
+  Form->RowList("R1T31")->Store.Add({"ИВАНОВ", "ИВАН", "", "20110315", "", "1500", "", "", "", ""});
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+
+  // No text picks a font: every paragraph starts plain, in the default font 1, Arial.
+  EXPECT_NE(rtf.find("\\deff1"), std::string::npos);
+  EXPECT_NE(rtf.find("{\\f1\\fswiss\\fcharset204\\fprq2{\\*\\panose 020b0604020202020204}Arial;}"),
+            std::string::npos);
+  const std::string body = rtf.substr(rtf.find("\\pard"));
+  EXPECT_EQ(body.find("\\f0"), std::string::npos);
+  EXPECT_EQ(body.find("\\f1"), std::string::npos);
+  size_t pards = 0, plain = 0;
+  for (size_t at = body.find("\\pard "); at != std::string::npos; at = body.find("\\pard ", at + 1))
+    ++pards, plain += body.compare(at, 13, "\\pard \\plain ") == 0;
+  EXPECT_EQ(plain, pards);
+  EXPECT_EQ(fss::LookOf(rtf, "Подпись", "Дата"), "qc fs16");
+
+  // Vertically centred cells of one merge mark and sides.
+  const auto edges = [](const char *Mark, std::initializer_list<int> Edges, const char *Sides) {
+    std::string r;
+    for (int e : Edges)
+      r += std::string(r.empty() ? "" : " ") + Mark + "c" + StrOfInt(e) + "/" + Sides;
+    return r;
+  };
+  const std::string foot = "-c2268/- -c3969/b -c5670/- -c7371/b -c9639/-",
+                    footLines = "-c2268/- -c3969/t -c5670/- -c7371/t -c9639/-";
+  const struct {
+    const char *After, *Text, *Look;
+    std::string Cells;
+  } cases[] = {
+      // The page head and foot of every page; the foot's lines of the landscape page.
+      {"\\rtf1", "Регистрационный номер страхователя", "qr fs16", ""},
+      {"Таблица 2", "Достоверность и полноту сведений, указанных на данной", "qc fs20 b", ""},
+      {"Таблица 2", "20.01.2013", "qc fs20 b", foot},
+      {"Таблица 2", "(Подпись)", "qc fs12", footLines},
+      {"Таблица 5", "(Подпись)", "qc fs12", "-c5103/- -c6804/t -c8505/- -c10206/t -c15706/-"},
+      // Table 2: heads merged over the first three columns, names bold or indented, the
+      // counts underlined, codes 8 pt, values 10 pt.
+      {"Таблица 1", "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ", "qc fs20 b", ""},
+      {"\\rtf1", "(руб. коп.)    Таблица 2", "qr fs16", ""},
+      {"Таблица 2", "Наименование статей", "qc fs12",
+       edges("f", {4536, 5103, 6237}, "tlbr") + " -c9639/tlbr"},
+      {"Таблица 2", "всего", "qc fs12",
+       edges("c", {4536, 5103, 6237}, "tlbr") + " " + edges("-", {7938, 9639}, "tlbr")},
+      {"Таблица 2", "ВЫПЛАТА ПОСОБИЙ", "qc fs20",
+       edges("-", {4536, 5103, 6237, 7938, 9639}, "tlbr")},
+      {"Таблица 2", "По временной нетрудоспособности", "ql fs20 b", ""},
+      {"Таблица 2", "по внешнему совместительству", "ql li284 fs20", ""},
+      {"Таблица 2", "(число случаев {\\ul  4 })", "ql li284 fs20", ""},
+      {"Таблица 2", "(количество получателей{\\ul  3 })", "ql li284 fs20", ""},
+      {"Таблица 2", "Итого (сумма строк 1+3+5+6+7+10+11)", "ql fs20 b", ""},
+      {"Итого (сумма строк 1+3+5+6+7+10+11)", "12\\cell", "qc fs16", ""},
+      // Table 3: the months under the merged heads; caption and code 8 pt, values 10 pt as typed.
+      {"\\rtf1", "(руб. )    Таблица 3", "qr fs16", ""},
+      {"Таблица 3", "Наименование показателя", "qc fs12",
+       edges("f", {2268, 2835, 4536}, "tlbr") + " -c9639/tlbr"},
+      {"Таблица 3", "1 месяц", "qc fs12",
+       edges("c", {2268, 2835, 4536}, "tlbr") + " " + edges("-", {6237, 7938, 9639}, "tlbr")},
+      {"Таблица 3", "Итого база для начисления", "ql fs16", ""},
+      {"Таблица 3", " 30123.00 \\cell", "qc fs20",
+       edges("-", {2268, 2835, 4536, 6237, 7938, 9639}, "tlbr")},
+      // Table 3.1: the certificate split under its head, the payments' totals bold on the right,
+      // the footnote after the foot.
+      {"Таблица 3.1", "всего с начала расчетного периода", "qc fs12",
+       edges("c", {567, 3402, 5103}, "tlbr") + " fc6237/tlbr -c9639/tlbr"},
+      {"Таблица 3.1", "дата выдачи", "qc fs12",
+       "cc567/tlbr cc3402/tlbr -c4253/tlbr -c5103/tlbr cc6237/tlbr " +
+           edges("-", {7371, 8505, 9639}, "tlbr")},
+      {"Таблица 3.1", "ИВАНОВ ИВАН\\cell", "ql fs16", ""},
+      {"Таблица 3.1", "15.03.2011", "qc fs16", ""},
+      {"Таблица 3.1", "1500.00", "qr fs16", ""},
+      {"Таблица 3.1", "Итого выплат", "qr fs16 b",
+       edges("-", {5103, 6237, 7371, 8505, 9639}, "tlbr")},
+      {"Таблица 3.1", "<*> Представляется плательщиками страховых взносов", "ql fs12", ""},
+      // Tables 4 and 4.1: heads 284 high, lines 567 high in 9 pt, values trimmed.
+      {"Таблица 4", "Наименование показателя", "qc fs12",
+       edges("f", {3402, 3969, 5387}, "tlbr") + " -c9639/tlbr"},
+      {"Таблица 4", "из них: численность ивалидов", "ql li284 fs18",
+       edges("-", {3402, 3969, 5387, 6804, 8222, 9639}, "tlbr")},
+      {"Таблица 4", "\r\n4321\\cell", "qc fs20", ""},
+      {"Таблица 4", "<*> Представляется общественными организациями", "ql fs12", ""},
+      {"<*> Представляется общественными", "Для организаций, уставной капитал", "qc fs20 b", ""},
+      {"Таблица 4.1", "из него: заработная плата инвалидов (руб.)", "ql li284 fs18", ""},
+      {"Таблица 4.1", "\r\n4322\\cell", "qc fs20", ""},
+      // Tables 4.2 to 4.4: one head row, values as typed, line 5 of 4.2 under its own heads.
+      {"Таблица 4.2", "Дата записи в реестре", "qc fs12",
+       edges("-", {3402, 3969, 6804, 9639}, "tlbr")},
+      {"Таблица 4.2", "Сведения из реестра аккредитованных", "ql fs16", ""},
+      {"Таблица 4.2", "\r\n 5.5 \\cell", "qc fs20", ""},
+      {"Таблица 4.3", "Код строк", "qc fs12", edges("-", {4536, 5103, 9639}, "tlbr")},
+      {"Таблица 4.3", "из них: сумма доходов, определяемая в целях", "ql li284 fs16", ""},
+      {"Таблица 4.3", "\r\n 77 \\cell", "qc fs20", ""},
+      {"Таблица 4.3", "92.51);", "ql fs12", ""},
+      {"Таблица 4.4", "По итогам текущего расчетного периода", "qc fs12",
+       edges("-", {5670, 6237, 7938, 9639}, "tlbr")},
+      {"Таблица 4.4", "\r\n 88 \\cell", "qc fs20", ""},
+      // Table 5 on the landscape page: the code's head in 5 pt, the groups under "В том числе",
+      // lines 567 high, the footnotes after the foot.
+      {"\\rtf1", "(руб. коп.)       Таблица 5", "qr fs16", ""},
+      {"Таблица 5", "Код строки", "qc fs10", "fc1701/tlbr fc2098/tlbr fc4366/tlbr -c15706/tlbr"},
+      {"Таблица 5", "Чернобыльская АЭС", "qc fs12",
+       edges("c", {1701, 2098, 4366}, "tlbr") + " " +
+           edges("-", {6634, 8902, 11170, 13438, 15706}, "tlbr")},
+      {"Таблица 5", "Социальное пособие на погребение <**>", "ql fs16", ""},
+      {"Таблица 5", "X\\cell", "qc fs16", ""},
+      {"Таблица 5", "<**> Социальное пособие на погребение или", "ql fs12", ""},
+      // Table 6: the three head rows' merges, "В том числе:" over lines 3 to 5, the tariff's
+      // columns of line 1 merged down; everything centred in 8 pt.
+      {"\\rtf1", "(руб.)       Таблица 6", "qr fs16", ""},
+      {"Таблица 6", "Наименование показателя", "qc fs12",
+       "fc1701/tlbr fc2126/tlbr -c5528/tlbr " + edges("f", {6379, 7088, 8505, 9639}, "tlbr")},
+      {"Таблица 6", "на которые начисляются", "qc fs12",
+       "cc1701/tlbr cc2126/tlbr -c4394/tlbr fc5528/tlbr " +
+           edges("c", {6379, 7088, 8505, 9639}, "tlbr")},
+      {"Таблица 6", "дата установ", "qc fs12",
+       "cc1701/tlbr cc2126/tlbr -c3260/tlbr -c4394/tlbr " + edges("c", {5528, 6379, 7088}, "tlbr") +
+           " -c7797/tlbr -c8505/tlbr cc9639/tlbr"},
+      {"Таблица 6", "Всего с начала расчетного периода", "qc fs16",
+       edges("-", {1701, 2126, 3260, 4394, 5528}, "tlbr") + " " +
+           edges("f", {6379, 7088, 7797, 8505, 9639}, "tlbr")},
+      {"Таблица 6", "В том числе:", "qc fs16",
+       "fc567/tlbr " + edges("-", {1701, 2126, 3260, 4394, 5528}, "tlbr") + " " +
+           edges("c", {6379, 7088, 7797, 8505, 9639}, "tlbr")},
+      // Table 7: two halves beside a gap drawn left and right only; names centred vertically,
+      // codes and sums at the foot; line 2's code and sum merged over its sub-rows.
+      {"Таблица 7", "Сумма (руб. коп.)", "qc fs12",
+       edges("-", {3119, 3544, 4678}, "tlbr") + " -c4961/lr " +
+           edges("-", {8080, 8505, 9639}, "tlbr")},
+      {"Таблица 7", "Начислено страховых взносов", "ql fs16",
+       "-c3119/tlbr fb3544/tlbr fb4678/tlbr -c4961/lr -c8080/tlbr fb8505/tlbr fb9639/tlbr"},
+      {"Таблица 7", "2 месяц", "ql li284 fs16",
+       "-c1985/tlbr -c3119/tlbr cc3544/tlbr cc4678/tlbr -c4961/lr -c6946/tlbr -c8080/tlbr "
+       "cc8505/tlbr cc9639/tlbr"},
+      {"Таблица 7", "№ плат. поруч.", "ql fs16",
+       edges("c", {3119, 3544, 4678}, "tlbr") +
+           " -c4961/lr -c6095/tlbr -c8080/tlbr cc8505/tlbr cc9639/tlbr"},
+      {"Таблица 7", "Начислено взносов страхователем", "ql fs16",
+       "fc3119/tlbr fb3544/tlbr fb4678/tlbr -c4961/lr -c6946/tlbr -c8080/tlbr cc8505/tlbr "
+       "cc9639/tlbr"},
+      // Tables 8 and 9: rows 284 high, the sum's head with its unit.
+      {"Таблица 8", "Сумма (руб., коп.)", "qc fs12", edges("-", {4820, 5670, 7371, 9639}, "tlbr")},
+      {"Таблица 8", "пострадавшим на другом предприятии", "ql li284 fs16", ""},
+      {"Таблица 7", "В ОТЧЕТНОМ ПЕРИОДЕ \\par", "qc fs20 b", ""},
+      {"Таблица 9", "из них: со смертельным исходом", "ql li284 fs16",
+       edges("-", {4820, 5670, 9639}, "tlbr")},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(fss::LookOf(rtf, c.After, c.Text), c.Look) << c.After << " / " << c.Text;
+    if (!c.Cells.empty()) {
+      EXPECT_EQ(fss::CellDefsOf(rtf, c.After, c.Text), c.Cells) << c.After << " / " << c.Text;
+    }
+  }
+  for (const auto &[after, text, height] :
+       std::vector<std::tuple<const char *, const char *, const char *>>{
+           {"Таблица 4", "Наименование показателя", "284"},
+           {"Таблица 4", "из них: численность ивалидов", "567"},
+           {"Таблица 5", "Социальное пособие на погребение <**>", "567"},
+           {"Таблица 7", "№ плат. поруч.", "284"},
+           {"Таблица 9", "из них: со смертельным исходом", "284"}})
+    EXPECT_EQ(fss::RowHeightOf(rtf, after, text), height) << after << " / " << text;
+  // The footnotes of tables 3.1, 4, 4.3 and 5 below their page's foot.
+  for (const auto &[table, note] : std::vector<std::pair<const char *, const char *>>{
+           {"Таблица 3.1", "<*> Представляется плательщиками"},
+           {"Таблица 4", "<*> Представляется общественными"},
+           {"Таблица 4.3", "<*> К плательщикам страховых взносов"},
+           {"Таблица 5", "<*> Дополнительные выплаты"}})
+    EXPECT_LT(rtf.find("(Подпись)", rtf.find(table)), rtf.find(note, rtf.find(table))) << table;
+  // The empty line after the first title of tables 4.1 and 4.2 and after the second of 4.4.
+  const auto pars = [&rtf](const std::string &From, const std::string &To) {
+    size_t n = 0;
+    const size_t from = rtf.find(From), to = rtf.find(To, from);
+    for (size_t at = rtf.find("\\par ", from); at < to; at = rtf.find("\\par ", at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(pars("страховых взносов, указанными в пункте 3 части 1 статьи 58 Федерального закона "
+                 "от 24 июля 2009 г. №212-ФЗ <*>",
+                 "Для организаций, уставной"),
+            2u);
+  EXPECT_EQ(pars("указанными в пункте 6 части 1 статьи 58", "Для организаций, осуществляющих"), 2u);
+  EXPECT_EQ(pars("и массового спорта (за исключением профессионального)", "Таблица 4.4"), 2u);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -26,6 +27,12 @@ inline std::string FssDocumentPrinted(const TTempFolder &Folder,
     if (c != '\r')
       text += c;
   return text;
+}
+
+// Where the first Text after the first After stands; npos when either is missing.
+inline size_t TextAfter(const std::string &Rtf, const std::string &After, const std::string &Text) {
+  const size_t from = Rtf.find(After);
+  return from == std::string::npos ? from : Rtf.find(Text, from);
 }
 
 // The row definition of the first cell holding Text after the first After: its least height and
@@ -50,8 +57,7 @@ inline std::string RowDefOf(const std::string &Rtf, const std::string &After,
 // alignment ("t", "c" or "b") and its right edge: "c1985 b3119 ..."; "missing" when not found.
 inline std::string CellsOf(const std::string &Rtf, const std::string &After,
                            const std::string &Text) {
-  const size_t from = Rtf.find(After);
-  const size_t at = from == std::string::npos ? from : Rtf.find(Text, from);
+  const size_t at = TextAfter(Rtf, After, Text);
   if (at == std::string::npos)
     return "missing";
   const size_t def = Rtf.rfind("\\trowd", at);
@@ -69,8 +75,7 @@ inline std::string CellsOf(const std::string &Rtf, const std::string &After,
 // when there is none.
 inline std::string RowHeightOf(const std::string &Rtf, const std::string &After,
                                const std::string &Text) {
-  const size_t from = Rtf.find(After);
-  const size_t at = from == std::string::npos ? from : Rtf.find(Text, from);
+  const size_t at = TextAfter(Rtf, After, Text);
   if (at == std::string::npos)
     return "missing";
   const size_t def = Rtf.rfind("\\trowd", at), h = Rtf.find("\\trrh", def);
@@ -83,8 +88,7 @@ inline std::string RowHeightOf(const std::string &Rtf, const std::string &After,
 // the first Text after the first After; "missing" when there is none.
 inline std::string SidesAt(const std::string &Rtf, const std::string &After,
                            const std::string &Text, int Edge) {
-  const size_t from = Rtf.find(After);
-  const size_t at = from == std::string::npos ? from : Rtf.find(Text, from);
+  const size_t at = TextAfter(Rtf, After, Text);
   if (at == std::string::npos)
     return "missing";
   const size_t def = Rtf.rfind("\\trowd", at), end = Rtf.find("\\pard", def);
@@ -115,8 +119,7 @@ inline size_t RowDefsBetween(const std::string &Rtf, const std::string &From,
 // first After.
 inline std::string AlignOf(const std::string &Rtf, const std::string &After,
                            const std::string &Text) {
-  const size_t from = Rtf.find(After);
-  const size_t at = from == std::string::npos ? from : Rtf.find(Text, from);
+  const size_t at = TextAfter(Rtf, After, Text);
   if (at == std::string::npos)
     return "missing";
   const size_t par = Rtf.rfind("\\pard", at);
@@ -126,12 +129,70 @@ inline std::string AlignOf(const std::string &Rtf, const std::string &After,
 // The size ("\\fs" and its half-points) last set before the first Text after the first After.
 inline std::string SizeOf(const std::string &Rtf, const std::string &After,
                           const std::string &Text) {
-  const size_t from = Rtf.find(After);
-  const size_t at = from == std::string::npos ? from : Rtf.find(Text, from);
+  const size_t at = TextAfter(Rtf, After, Text);
   if (at == std::string::npos)
     return "missing";
   const size_t fs = Rtf.rfind("\\fs", at);
   return Rtf.substr(fs + 3, Rtf.find_first_not_of("0123456789", fs + 3) - fs - 3);
+}
+
+// The cell definitions of the row that holds the first Text after the first After, each its
+// merge ("f" first, "c" continued, "-" none), vertical alignment ("t", "c" or "b"), right edge
+// and the sides drawn ("-" for none): "fc4536/tlbr -c4961/lr"; "missing" when not found.
+inline std::string CellDefsOf(const std::string &Rtf, const std::string &After,
+                              const std::string &Text) {
+  const size_t at = TextAfter(Rtf, After, Text);
+  if (at == std::string::npos)
+    return "missing";
+  const size_t def = Rtf.rfind("\\trowd", at), end = Rtf.find("\\pard", def);
+  std::string r;
+  for (size_t start = def, x = Rtf.find("\\cellx", def); x < end;
+       start = x + 6, x = Rtf.find("\\cellx", x + 6)) {
+    const std::string cell = Rtf.substr(start, x - start);
+    const size_t v = cell.find("\\clvertal");
+    std::string sides;
+    for (const char side : std::string("tlbr"))
+      if (cell.find(std::string("\\clbrdr") + side + "\\brdrs") != std::string::npos)
+        sides += side;
+    const size_t edge = x + 6;
+    r += std::string(r.empty() ? "" : " ") +
+         (cell.find("\\clvmgf") != std::string::npos   ? "f"
+          : cell.find("\\clvmrg") != std::string::npos ? "c"
+                                                       : "-") +
+         (v == std::string::npos ? "?" : cell.substr(v + 9, 1)) +
+         Rtf.substr(edge, Rtf.find_first_not_of("-0123456789", edge) - edge) + "/" +
+         (sides.empty() ? "-" : sides);
+  }
+  return r;
+}
+
+// The look of the first Text after the first After: its paragraph's alignment ("ql", "qr",
+// "qc"), left indent when it has one, the size last set and "b" when bold, "ul" when
+// underlined: "ql li284 fs20 b"; "missing" when not found.
+inline std::string LookOf(const std::string &Rtf, const std::string &After,
+                          const std::string &Text) {
+  const size_t at = TextAfter(Rtf, After, Text);
+  if (at == std::string::npos)
+    return "missing";
+  const size_t par = Rtf.rfind("\\pard", at);
+  const std::string head = Rtf.substr(par, at - par);
+  const auto number = [&head](size_t From) {
+    return head.substr(From, head.find_first_not_of("0123456789", From) - From);
+  };
+  std::string r = head.substr(head.find("\\q") + 1, 2);
+  const size_t li = head.find("\\li");
+  if (li != std::string::npos && number(li + 3) != "0")
+    r += " li" + number(li + 3);
+  r += " fs" + number(head.rfind("\\fs") + 3);
+  for (size_t b = head.find("\\b"); b != std::string::npos; b = head.find("\\b", b + 2))
+    if (b + 2 < head.size() && !std::islower(static_cast<unsigned char>(head[b + 2])) &&
+        head[b + 2] != '0') {
+      r += " b";
+      break;
+    }
+  if (head.find("{\\ul ", head.rfind("\\fs")) != std::string::npos)
+    r += " ul";
+  return r;
 }
 
 // The texts of the Count cells after the first cell holding Label after the first After: the
