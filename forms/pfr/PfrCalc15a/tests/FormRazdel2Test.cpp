@@ -4,10 +4,9 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc15a/HeadVar.h"
+#include "forms/pfr/common/tests/ImportLog.h"
 #include "framework/storage/LxBase.h"
-#include "framework/storage/LxLog.h"
 #include "framework/ui/LxMsg.h"
-#include "platform/os/OsFile.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
@@ -238,21 +237,10 @@ TEST_F(FormRazdel2Test, ImportLogsEveryPersonReadDoneWithItsTariffAndCode) {
   other = taken;
   other.Tariff = "07";
   Sources({taken, missing, other});
-  const std::string folder = Tmp / "Log/";
-  OsFolderCreate(folder);
-  LogFileDefine(folder, "T: ", 0, 1);
-  LogFileEnable();
+  const pfr::TImportLog import(Tmp / "Log/");
   Expect("03", {{"200k4", "2000.00"}, {"207k4", "2"}});
-  LogFileDisable();
-  std::string log;
-  for (const std::string &name : OsFolderList(folder, false, true))
-    log += FileBytes(folder + name);
-  const auto lines = [&log](const std::string &Text) {
-    size_t n = 0;
-    for (size_t at = log.find(Text); at != std::string::npos; at = log.find(Text, at + 1))
-      ++n;
-    return n;
-  };
+  const std::string log = import.Text();
+  const auto lines = [&log](const std::string &Text) { return pfr::TImportLog::Count(log, Text); };
   const std::pair<std::string, size_t> persons[] = {
       {"(7) Иванов Иван  \"01\" (К=1)", 1},
       {"(7) Иванов Иван  \"07\" (К=1)", 1},
