@@ -24,7 +24,9 @@ const TLxFieldRow Rows[] = {
 
 const TPfrRowEdition Razd501Edition2015{"Раздел 5. Строка 501.", 460, 200, Rows};
 
-TFormRazd501::TFormRazd501(const TPfrRowEdition &Edition) : TFormPfrRow("FormRazd501", Edition) {}
+TFormRazd501::TFormRazd501(const TPfrRowEdition &Edition) : TFormPfrRow("FormRazd501", Edition) {
+  TrimsSet({"EditNum"});
+}
 
 void TFormRazd501::Prepare() { Fields.ChecksRun(); }
 

@@ -597,8 +597,9 @@ void TFormRazdel2::ImportRun() {
     const std::string line =
         " " + name + (Edition.ImportLogPlain ? "" : " \"" + kind + "\" (К=" + code + ")");
     LogWrite(0, line);
-    if (Import21PersonAdd(p, rules, sums) || Edition.ImportLogPlain)
-      LogWrite(1, line + " завершено");
+    // Taken or passed over by its tariff, each person read is logged done.
+    Import21PersonAdd(p, rules, sums);
+    LogWrite(1, line + " завершено");
   }
   for (const auto &[row, values] : sums)
     for (int c = 0; c < Import21Columns; ++c)

@@ -51,9 +51,9 @@ struct TRazdel2Edition {
   // Whether the product's tariff code fits the block's code in the year.
   bool (*Fits)(const THeadVar &Head, const std::string &Year, const std::string &Code,
                const std::string &Rsv);
-  // The family's import logs each person read by its description alone, and the description
-  // with " завершено" at level 1 whether the person was taken or not; false: with the
-  // product's tariff and card code, " завершено" for a person taken only.
+  // The family's import logs each person read by its description alone; false: with the
+  // product's tariff and card code. Either way " завершено" follows at level 1 for every person
+  // read, taken or not.
   bool ImportLogPlain;
   // The import's medical excess row 213 and the count of row 216.
   bool MedicalExcess = false, Count216 = true;

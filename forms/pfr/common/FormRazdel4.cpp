@@ -66,7 +66,7 @@ const TLxFieldRow Rows[] = {
      .Line = 12, .Keys = EditKeyAmount, .Key = "R4_ПФч2", .Flags = LxUpper},
     {.Name = "EditPenD21", .Label = "LabelPenD21",
      .Caption = "(13) в соответствии с частью 2.1 <*>", .Line = 13, .Keys = EditKeyAmount,
-     .Key = "R4_ПФч21"},
+     .Key = "R4_ПФч21", .Flags = LxUpper},
     {.Name = "EditMed", .Label = "LabelMed", .Caption = "Медицинское страхование", .Line = 14,
      .Keys = EditKeyAmount, .Key = "R4_ОМС", .Flags = LxUpper},
     {.Label = "LabelNote1",

@@ -54,6 +54,7 @@ const TPfrRowEdition Razdel5Edition2015{"Раздел 5", 460, 340, Rows};
 
 TFormRazdel5::TFormRazdel5(const TPfrRowEdition &Edition) : TFormPfrRow("FormRazdel5", Edition) {
   ExitsSet(Sums, EditAmountNormalize);
+  TrimsSet({"EditName0", "EditName1", "EditName2", "EditSNum1", "EditSNum2"});
   auto *calc = LxButtonMake(PanelMain, "ButtonCalc", "<", "Сумма предыдущего периода и месяцев");
   Fields.Place(calc, 0, 7, 2);
   connect(calc, &QPushButton::clicked, this, [this] { ButtonCalcClick(); });

@@ -5,6 +5,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
@@ -100,6 +101,10 @@ void TFormPfrRow::ExitsSet(const std::vector<std::string> &Names, void (*Normali
 void TFormPfrRow::Normalized(const std::vector<std::string> &Names, void (*Normalize)(QWidget *)) {
   for (const std::string &name : Names)
     Normalize(Edit(name));
+}
+
+void TFormPfrRow::TrimsSet(const std::vector<std::string> &Names) {
+  ExitsSet(Names, [](QWidget *Edit) { TextTrim(Edit); });
 }
 
 void TFormPfrRow::Trimmed(const std::vector<std::string> &Names) {

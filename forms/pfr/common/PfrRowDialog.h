@@ -54,6 +54,8 @@ protected:
   void ExitsSet(const std::vector<std::string> &Names, void (*Normalize)(QWidget *));
   void Normalized(const std::vector<std::string> &Names, void (*Normalize)(QWidget *));
   void Trimmed(const std::vector<std::string> &Names);
+  // The text fields lose their outer blanks when left.
+  void TrimsSet(const std::vector<std::string> &Names);
   // The fields' panel scrolls inside the dialog and its long captions wrap, so that a dialog
   // of many worded rows fits a small screen with its buttons in view.
   void RowsScroll();

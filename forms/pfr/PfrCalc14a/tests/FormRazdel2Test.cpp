@@ -5,8 +5,8 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/CalcHeadVar.h"
+#include "forms/pfr/common/tests/ImportLog.h"
 #include "framework/storage/LxBase.h"
-#include "framework/storage/LxLog.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsFile.h"
 #include "platform/ui/UiText.h"
@@ -159,22 +159,11 @@ TEST_F(FormRazdel2Test, ImportLogsEveryPersonReadDone) {
   other = taken;
   other.Tariff = "03";
   Sources({taken, missing, other});
-  const std::string folder = Tmp / "Log/";
-  OsFolderCreate(folder);
-  LogFileDefine(folder, "T: ", 0, 1);
-  LogFileEnable();
+  const pfr::TImportLog import(Tmp / "Log/");
   // The third person is not taken: its tariff is not the block's.
   Expect("2014", {{"200k4", "2000.00"}});
-  LogFileDisable();
-  std::string log;
-  for (const std::string &name : OsFolderList(folder, false, true))
-    log += FileBytes(folder + name);
-  const auto lines = [&log](const std::string &Text) {
-    size_t n = 0;
-    for (size_t at = log.find(Text); at != std::string::npos; at = log.find(Text, at + 1))
-      ++n;
-    return n;
-  };
+  const std::string log = import.Text();
+  const auto lines = [&log](const std::string &Text) { return pfr::TImportLog::Count(log, Text); };
   for (const std::string d : {"(7) Иванов Иван ", "Кода (9) нет в БД программы \"Сотрин\"!"}) {
     EXPECT_EQ(lines("(0)  " + d + "\r\n"), d[0] == '(' ? 2u : 1u) << log;
     EXPECT_EQ(lines("(1)  " + d + " завершено\r\n"), d[0] == '(' ? 2u : 1u) << log;

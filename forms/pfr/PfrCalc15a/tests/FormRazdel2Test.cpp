@@ -4,6 +4,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc15a/HeadVar.h"
+#include "forms/pfr/common/tests/ImportLog.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiModal.h"
@@ -221,6 +222,33 @@ TEST_F(FormRazdel2Test, ImportExemptionsAndTheLimit) {
           {"208k6", "1"},
           {"208k3", "1"}},
          {{"Ошибка", "Льгота п.3 статьи 9"}, {"Сообщение", "Импорт данных завершен."}});
+}
+
+// The 2015 import logs each person read with the product's tariff and card code, and logs it
+// done whether its tariff fits the block or not: one with a card, one whose card is missing and
+// one whose tariff 07 does not fit the block 01.
+TEST_F(FormRazdel2Test, ImportLogsEveryPersonReadDoneWithItsTariffAndCode) {
+  TFundsPerson taken, missing, other;
+  taken.Code = "1";
+  taken.Tariff = "01";
+  taken.Months["ИТ"] = {"1000"};
+  missing = taken;
+  missing.Code = "9";
+  other = taken;
+  other.Tariff = "07";
+  Sources({taken, missing, other});
+  const pfr::TImportLog import(Tmp / "Log/");
+  Expect("03", {{"200k4", "2000.00"}, {"207k4", "2"}});
+  const std::string log = import.Text();
+  const auto lines = [&log](const std::string &Text) { return pfr::TImportLog::Count(log, Text); };
+  const std::pair<std::string, size_t> persons[] = {
+      {"(7) Иванов Иван  \"01\" (К=1)", 1},
+      {"(7) Иванов Иван  \"07\" (К=1)", 1},
+      {"Кода (9) нет в БД программы \"Сотрин\"! \"01\" (К=9)", 1}};
+  for (const auto &[d, n] : persons) {
+    EXPECT_EQ(lines("(0)  " + d + "\r\n"), n) << log;
+    EXPECT_EQ(lines("(1)  " + d + " завершено\r\n"), n) << log;
+  }
 }
 
 TEST_F(FormRazdel2Test, ImportWithAMissingSourceKeepsTheCells) {

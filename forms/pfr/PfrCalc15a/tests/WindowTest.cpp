@@ -188,15 +188,44 @@ TEST_F(WindowTest, TheSection4EditorHasYellowListsAndUpperCaseEdits) {
       EXPECT_EQ(combo->palette().color(QPalette::Base), QColor(Qt::yellow)) << name;
       EXPECT_EQ(combo->palette().color(QPalette::Button), QColor(Qt::yellow)) << name;
     }
-    for (const char *name : {"EditYear", "Edit2014", "EditMed"}) {
-      auto *edit = static_cast<QLineEdit *>(ChildNamed(d, name));
+    const auto edits = d->findChildren<QLineEdit *>();
+    EXPECT_EQ(edits.size(), 10);
+    for (QLineEdit *edit : edits) {
       edit->setText(QStringLiteral("1e5"));
-      EXPECT_EQ(edit->text(), QStringLiteral("1E5")) << name;
+      EXPECT_EQ(edit->text(), QStringLiteral("1E5")) << edit->objectName().toStdString();
     }
     d->done(mrCancel);
   });
   f->List4->RowAdd();
   EXPECT_EQ(f->List4->Store().Count(), 0);
+}
+
+// The 2015 student and register editors: a text field typed with blanks around it loses them
+// as soon as it is left, not only when the entry is saved.
+TEST_F(WindowTest, TheStudentAndRegisterEditorsTrimTheirTextFieldsWhenLeft) {
+  auto f = Calculation();
+  const auto leftAs = [](QDialog *d, const char *Name) {
+    auto *e = static_cast<QLineEdit *>(ChildNamed(d, Name));
+    d->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+    e->setFocus();
+    QTest::keyClicks(e, QStringLiteral("  12 b  "));
+    e->clearFocus();
+    QTest::qWait(0);
+    return e->text();
+  };
+  User().In("FormRazdel5").Then([&](QDialog *d) {
+    for (const char *name : {"EditName0", "EditName1", "EditName2", "EditSNum1", "EditSNum2"})
+      EXPECT_EQ(leftAs(d, name), QStringLiteral("12 b")) << name;
+    d->done(mrCancel);
+  });
+  f->List5->RowAdd();
+  User().In("FormRazd501").Then([&](QDialog *d) {
+    EXPECT_EQ(leftAs(d, "EditNum"), QStringLiteral("12 b"));
+    d->done(mrCancel);
+  });
+  f->List501->RowAdd();
+  EXPECT_EQ(f->List5->Store().Count() + f->List501->Store().Count(), 0);
 }
 
 // The 2015 tariff block editor opened from the window: maximised with its code list focused,
