@@ -936,6 +936,27 @@ TEST(FssCalc16bCheck, TableSixOneRowByRow) {
   EXPECT_EQ(r.Failed.find("Табл.6.1 стр.2 гр.8"), std::string::npos);
   EXPECT_EQ(r.Failed.find("Табл.6.1 стр.1 гр.6"), std::string::npos);
   EXPECT_NE(r.Passed.find("Табл.6.1 стр.1 гр.6"), std::string::npos);
+  // The sums over all rows start empty: an empty list shows no sum, rows their total.
+  const auto listed = [](const std::vector<std::vector<std::string>> &Rows) {
+    fss::TFssCheck check{RunEdition().CheckLook};
+    check.Run(Ratios(), fss::f2017::RatioValuesOf(
+                            {{"ПЕР", "09"}, {"R2T61ok", "1"}, {"T6s3k3", "110"}, {"T6s4k3", "70"}},
+                            Rows));
+    return check.Passed;
+  };
+  const auto value = [](const std::string &Sum, const std::string &Limit) {
+    return "  ¦       ¦" + StrPadLeft(Sum, ' ', 28) + "¦<=¦" + StrPadRight(Limit, ' ', 30) +
+           "¦ВЕРНО";
+  };
+  const struct {
+    std::vector<std::vector<std::string>> Rows;
+    const char *Base, *Disabled;
+  } sums[] = {{{}, "", ""}, {{good, bad}, "110", "70"}};
+  for (const auto &c : sums) {
+    const std::vector<std::string> lines = listed(c.Rows);
+    for (const std::string &line : {value(c.Base, "110"), value(c.Disabled, "70")})
+      EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  }
 }
 
 // Table 7: the month's contribution within a rouble of table 6's (written, never counted), the
