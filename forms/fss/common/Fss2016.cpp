@@ -1948,6 +1948,15 @@ std::vector<TRatioSection> Tables6To7Ratios() {
       r.Rule = listSum("П61_У", "T6s3k3");
     else if (r.No == "6")
       r.Rule = listSum("П61_И", "T6s4k3");
+  // A contribution whose case does not hold shows both its bounds as not required.
+  for (TRatio &r : two.Settle)
+    if (!r.Counted)
+      r.Rule = [rule = r.Rule](const TRatioValues &v, TRatioCheck &c) {
+        rule(v, c);
+        if (c.Values.size() == 1 && c.Values[0].Expected == RatioNoCheckText)
+          c.Values = {{c.Values[0].Value, ">=", RatioNoCheckText},
+                      {c.Values[0].Value, "<=", RatioNoCheckText}};
+      };
   return {
       {.Heading = {}, .Outer = HeadingR2, .Ratios = two.Opening},
       {.Heading = {"Таблица 6. \"База для начисления страховых взносов\""},

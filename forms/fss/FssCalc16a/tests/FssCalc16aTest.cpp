@@ -274,6 +274,17 @@ TEST(FssCalc16aCheck, RateRatiosNameOnlyTheRelief) {
   EXPECT_EQ(LinesWith(wrong.Failed, "Табл.7 стр.2 гр.1 \"2 месяц\""), 1u);
   EXPECT_EQ(wrong.FailedCount, right.FailedCount);
   EXPECT_EQ(wrong.PassedCount, right.PassedCount);
+  // A month out of its state of the box shows both bounds not required; the other total is
+  // not written.
+  const std::string blank(28, ' '), none = "ПРОВЕРКА НЕ ТРЕБУЕТСЯ         ¦ВЕРНО";
+  for (const char *relief : {"", "1"}) {
+    const std::vector<std::string> lines =
+        CheckLines(Ratios(), {{"ГОД", "2016"}, {"ПЕР", "06"}, {"T6Inv", relief}});
+    for (const char *rel : {">=", "<="})
+      EXPECT_EQ(LinesWith(lines, "  ¦       ¦" + blank + "¦" + rel + "¦" + none), 2u)
+          << relief << rel;
+    EXPECT_EQ(LinesWith(lines, "5 ¦       ¦Табл.7 стр.2 гр.3"), 1u) << relief;
+  }
 }
 
 class FssCalc16aWindow : public fss::TFssWindowFixture {

@@ -1014,6 +1014,46 @@ TEST(FssCalc16bCheck, TableSevenContributionsAndBalance) {
                                                            "60%\" установлен:\rИз табл.6 ((0.6"));
 }
 
+// A contribution whose case does not hold still shows both bounds, each not required, and
+// passes; only the whole period's cases а and б then show nothing.
+TEST(FssCalc16bCheck, ContributionsOutOfTheirCaseShowBothBoundsNotRequired) {
+  const auto listing = [](const TValues &Values) {
+    fss::TFssCheck check{RunEdition().CheckLook};
+    check.Run(Ratios(), {.Get = GetOf(Values)});
+    return check.Passed;
+  };
+  // The value rows of the first check whose description begins with Begins.
+  const auto valuesOf = [](const std::vector<std::string> &Lines, const std::string &Begins) {
+    std::vector<std::string> values;
+    auto it = std::find_if(Lines.begin(), Lines.end(),
+                           [&Begins](const std::string &L) { return L.starts_with(Begins); });
+    for (; it != Lines.end() && !it->starts_with("---"); ++it)
+      if (it->ends_with("ВЕРНО") || it->ends_with("ОШИБКА"))
+        values.push_back(*it);
+    return values;
+  };
+  const std::string none = "ПРОВЕРКА НЕ ТРЕБУЕТСЯ         ¦ВЕРНО", blank(28, ' ');
+  const std::vector<std::string> both = {"  ¦       ¦" + blank + "¦>=¦" + none,
+                                         "  ¦       ¦" + blank + "¦<=¦" + none};
+  const std::string month = "4 ¦       ¦Табл.7 стр.2 гр.1 \"2 месяц\" ¦= ¦";
+  const std::string period = "5 ¦       ¦Табл.7 стр.2 гр.3           ¦= ¦";
+  const TValues relief = {{"ПЕР", "09"}, {"T6Inv", "1"}}, plain = {{"ПЕР", "09"}};
+  const struct {
+    const TValues *Values;
+    std::string Member;
+  } cases[] = {
+      {&relief, month + "а)"}, {&plain, month + "б)"},  {&plain, month + "г)"},
+      {&relief, month + "д)"}, {&plain, period + "г)"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(valuesOf(listing(*c.Values), c.Member), both) << c.Member;
+  // With the relief: 5б (worded "а)"), 5г and 5д; 5а is not written.
+  const std::vector<std::string> lines = listing(relief);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [&period](const std::string &L) { return L.starts_with(period); }),
+            3);
+}
+
 TEST(FssCalc16bCheck, PagesOfTheOptionalTablesAndTableSixOne) {
   struct TCase {
     std::vector<bool> Section1;
