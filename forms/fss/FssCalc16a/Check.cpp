@@ -34,6 +34,13 @@ void Table7Own(fss::TRatioSection &S) {
   for (fss::TRatio &r : S.Ratios)
     if (!r.Counted && n < std::size(RateLabels))
       r.Label = RateLabels[n++];
+  // Ratios 9 and 10 show the rows they looked at right-aligned, as table 1's ratios 14 and 15.
+  for (fss::TRatio &r : S.Ratios)
+    if (r.Counted && (r.No == "9" || r.No == "10"))
+      r.Rule = [rule = r.Rule](const fss::TRatioValues &V, fss::TRatioCheck &C) {
+        rule(V, C);
+        C.ShownRight = true;
+      };
 }
 
 std::vector<fss::TRatioSection> RatiosMake() {

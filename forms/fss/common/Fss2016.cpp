@@ -1912,7 +1912,7 @@ std::vector<TRatioSection> Tables6To7Ratios() {
                                 (No == "11" ? "" : "расчет ") + "за другой период:\rТабл.7 стр." +
                                 Row + " гр.3 за предыдущий отчетный период"};
   };
-  const f2017::TSectionTwoRatios two = f2017::SectionTwoRatios(
+  f2017::TSectionTwoRatios two = f2017::SectionTwoRatios(
       {.Form = {.Budget = false, .Rows11 = false},
        .Year = {},
        .RoubleCounted = false,
@@ -1934,6 +1934,29 @@ std::vector<TRatioSection> Tables6To7Ratios() {
        .Survey = "10",
        .MonthColumns = "3+4+5",
        .Compare = NumStrCompare});
+  // Table 6.1's sums over all rows start from an empty text: an empty list shows no sum.
+  const auto listSum = [](const char *Column, const char *Limit) {
+    return [Column, Limit](const TRatioValues &v, TRatioCheck &c) {
+      std::string sum;
+      for (const std::vector<std::string> &row : v.Rows)
+        sum = NumStrAdd(sum, v.RowGet(row, Column));
+      RatioCompare(c, sum, v.Get(Limit), NumStrCompare);
+    };
+  };
+  for (TRatio &r : two.List)
+    if (r.No == "1")
+      r.Rule = listSum("П61_У", "T6s3k3");
+    else if (r.No == "6")
+      r.Rule = listSum("П61_И", "T6s4k3");
+  // A contribution whose case does not hold shows both its bounds as not required.
+  for (TRatio &r : two.Settle)
+    if (!r.Counted)
+      r.Rule = [rule = r.Rule](const TRatioValues &v, TRatioCheck &c) {
+        rule(v, c);
+        if (c.Values.size() == 1 && c.Values[0].Expected == RatioNoCheckText)
+          c.Values = {{c.Values[0].Value, ">=", RatioNoCheckText},
+                      {c.Values[0].Value, "<=", RatioNoCheckText}};
+      };
   return {
       {.Heading = {}, .Outer = HeadingR2, .Ratios = two.Opening},
       {.Heading = {"Таблица 6. \"База для начисления страховых взносов\""},

@@ -105,13 +105,13 @@ size_t LinesWith(const std::vector<std::string> &Lines, const std::string &Text)
   }));
 }
 
-// The lines of the 2016 form's check where they read otherwise than the 2016.07 form's: table
-// 1's looked-at rows right-aligned, table 4's ratios 7 and 8 closed with a bar, table 4.2's
-// zero rows with "<>", each against the 2016.07 form's own line.
+// The lines of the 2016 form's check where they read otherwise than the 2016.07 form's: the
+// looked-at rows of tables 1 and 7 right-aligned, table 4's ratios 7 and 8 closed with a bar,
+// table 4.2's zero rows with "<>", each against the 2016.07 form's own line.
 TEST(FssCalc16aCheck, LinesThisFormWordsOtherwise) {
   const std::map<std::string, std::string> cells = {
-      {"ГОД", "2016"},  {"ПЕР", "06"},    {"Шифр1", "091"},         {"T1s13c3", "5.00"},
-      {"R1T42ok", "1"}, {"R1T44ok", "1"}, {"T42s5c3", "15.05.2016"}};
+      {"ГОД", "2016"},  {"ПЕР", "06"},    {"Шифр1", "091"},          {"T1s13c3", "5.00"},
+      {"R1T42ok", "1"}, {"R1T44ok", "1"}, {"T42s5c3", "15.05.2016"}, {"T7s14c3", "7.00"}};
   const std::vector<std::string> own = CheckLines(Ratios(), cells);
   const std::vector<std::string> family = CheckLines(fss::f2016::WindowRatios("2016", true), cells);
   const std::string left = "  ¦       ¦";
@@ -120,6 +120,10 @@ TEST(FssCalc16aCheck, LinesThisFormWordsOtherwise) {
   } cases[] = {
       {left + "          Табл.1 стр.13 гр.3¦= ¦5.00                          ¦",
        left + "Табл.1 стр.13 гр.3          ¦= ¦5.00                          ¦"},
+      {left + "          Табл.7 стр.14 гр.3¦= ¦7.00                          ¦",
+       left + "Табл.7 стр.14 гр.3          ¦= ¦7.00                          ¦"},
+      {left + "          Табл.7 стр.16 гр.3¦= ¦                              ¦",
+       left + "Табл.7 стр.16 гр.3          ¦= ¦                              ¦"},
       {left + "       Последняя дата месяца¦= ¦30.04.2016                    ¦",
        left + "Последняя дата месяца       ¦= ¦30.04.2016                    ¦"},
       {left + "           Табл.4 стр.5 гр.3¦= ¦15.05.2016                    ¦",
@@ -270,6 +274,17 @@ TEST(FssCalc16aCheck, RateRatiosNameOnlyTheRelief) {
   EXPECT_EQ(LinesWith(wrong.Failed, "Табл.7 стр.2 гр.1 \"2 месяц\""), 1u);
   EXPECT_EQ(wrong.FailedCount, right.FailedCount);
   EXPECT_EQ(wrong.PassedCount, right.PassedCount);
+  // A month out of its state of the box shows both bounds not required; the other total is
+  // not written.
+  const std::string blank(28, ' '), none = "ПРОВЕРКА НЕ ТРЕБУЕТСЯ         ¦ВЕРНО";
+  for (const char *relief : {"", "1"}) {
+    const std::vector<std::string> lines =
+        CheckLines(Ratios(), {{"ГОД", "2016"}, {"ПЕР", "06"}, {"T6Inv", relief}});
+    for (const char *rel : {">=", "<="})
+      EXPECT_EQ(LinesWith(lines, "  ¦       ¦" + blank + "¦" + rel + "¦" + none), 2u)
+          << relief << rel;
+    EXPECT_EQ(LinesWith(lines, "5 ¦       ¦Табл.7 стр.2 гр.3"), 1u) << relief;
+  }
 }
 
 class FssCalc16aWindow : public fss::TFssWindowFixture {

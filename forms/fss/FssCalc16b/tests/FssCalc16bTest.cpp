@@ -936,6 +936,27 @@ TEST(FssCalc16bCheck, TableSixOneRowByRow) {
   EXPECT_EQ(r.Failed.find("Табл.6.1 стр.2 гр.8"), std::string::npos);
   EXPECT_EQ(r.Failed.find("Табл.6.1 стр.1 гр.6"), std::string::npos);
   EXPECT_NE(r.Passed.find("Табл.6.1 стр.1 гр.6"), std::string::npos);
+  // The sums over all rows start empty: an empty list shows no sum, rows their total.
+  const auto listed = [](const std::vector<std::vector<std::string>> &Rows) {
+    fss::TFssCheck check{RunEdition().CheckLook};
+    check.Run(Ratios(), fss::f2017::RatioValuesOf(
+                            {{"ПЕР", "09"}, {"R2T61ok", "1"}, {"T6s3k3", "110"}, {"T6s4k3", "70"}},
+                            Rows));
+    return check.Passed;
+  };
+  const auto value = [](const std::string &Sum, const std::string &Limit) {
+    return "  ¦       ¦" + StrPadLeft(Sum, ' ', 28) + "¦<=¦" + StrPadRight(Limit, ' ', 30) +
+           "¦ВЕРНО";
+  };
+  const struct {
+    std::vector<std::vector<std::string>> Rows;
+    const char *Base, *Disabled;
+  } sums[] = {{{}, "", ""}, {{good, bad}, "110", "70"}};
+  for (const auto &c : sums) {
+    const std::vector<std::string> lines = listed(c.Rows);
+    for (const std::string &line : {value(c.Base, "110"), value(c.Disabled, "70")})
+      EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  }
 }
 
 // Table 7: the month's contribution within a rouble of table 6's (written, never counted), the
@@ -991,6 +1012,46 @@ TEST(FssCalc16bCheck, TableSevenContributionsAndBalance) {
   EXPECT_TRUE(SectionTwoCheck(3, 12, {}).Label.starts_with("а) Если раздел \"СКЕ/ИФ\" и таблица "
                                                            "6.1 ОТСУТСТВУЮТ и признак \"Льгота "
                                                            "60%\" установлен:\rИз табл.6 ((0.6"));
+}
+
+// A contribution whose case does not hold still shows both bounds, each not required, and
+// passes; only the whole period's cases а and б then show nothing.
+TEST(FssCalc16bCheck, ContributionsOutOfTheirCaseShowBothBoundsNotRequired) {
+  const auto listing = [](const TValues &Values) {
+    fss::TFssCheck check{RunEdition().CheckLook};
+    check.Run(Ratios(), {.Get = GetOf(Values)});
+    return check.Passed;
+  };
+  // The value rows of the first check whose description begins with Begins.
+  const auto valuesOf = [](const std::vector<std::string> &Lines, const std::string &Begins) {
+    std::vector<std::string> values;
+    auto it = std::find_if(Lines.begin(), Lines.end(),
+                           [&Begins](const std::string &L) { return L.starts_with(Begins); });
+    for (; it != Lines.end() && !it->starts_with("---"); ++it)
+      if (it->ends_with("ВЕРНО") || it->ends_with("ОШИБКА"))
+        values.push_back(*it);
+    return values;
+  };
+  const std::string none = "ПРОВЕРКА НЕ ТРЕБУЕТСЯ         ¦ВЕРНО", blank(28, ' ');
+  const std::vector<std::string> both = {"  ¦       ¦" + blank + "¦>=¦" + none,
+                                         "  ¦       ¦" + blank + "¦<=¦" + none};
+  const std::string month = "4 ¦       ¦Табл.7 стр.2 гр.1 \"2 месяц\" ¦= ¦";
+  const std::string period = "5 ¦       ¦Табл.7 стр.2 гр.3           ¦= ¦";
+  const TValues relief = {{"ПЕР", "09"}, {"T6Inv", "1"}}, plain = {{"ПЕР", "09"}};
+  const struct {
+    const TValues *Values;
+    std::string Member;
+  } cases[] = {
+      {&relief, month + "а)"}, {&plain, month + "б)"},  {&plain, month + "г)"},
+      {&relief, month + "д)"}, {&plain, period + "г)"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(valuesOf(listing(*c.Values), c.Member), both) << c.Member;
+  // With the relief: 5б (worded "а)"), 5г and 5д; 5а is not written.
+  const std::vector<std::string> lines = listing(relief);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [&period](const std::string &L) { return L.starts_with(period); }),
+            3);
 }
 
 TEST(FssCalc16bCheck, PagesOfTheOptionalTablesAndTableSixOne) {
