@@ -77,6 +77,8 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               .Adv62ProgressNext = false,
               // No SZV-6-4 forms.
               .Szv64TypeBlank = false,
+              // No SZV-6-4 forms here: the records' layout.
+              .Szv64ApprovalAsSzv61 = false,
               // Its packs print no SZV-6-1 form.
               .Szv61Gaps8 = true,
               .PersonListNextPeriod = false,

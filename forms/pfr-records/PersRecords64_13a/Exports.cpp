@@ -66,6 +66,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
               // After each line its progress names the next one.
               .Adv62ProgressNext = true,
               .Szv64TypeBlank = true,
+              // The records' SZV-6-4 form sets its approval note left in 5 points.
+              .Szv64ApprovalAsSzv61 = false,
               .Szv61Gaps8 = true,
               .PersonListNextPeriod = true,
               // "След. период" stands in the register only.

@@ -31,6 +31,8 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .Adv62ProgressNext = false,
     // The SZV-6-4 form takes the SZV-6-1 form's information types.
     .Szv64TypeBlank = false,
+    // Its approval note as the SZV-6-1 form's: right-aligned in 6 points.
+    .Szv64ApprovalAsSzv61 = true,
     // The calculation's SZV-6-1 form: its empty paragraphs of 12 points.
     .Szv61Gaps8 = false,
     .PersonListNextPeriod = false,

@@ -7,6 +7,8 @@
 #include "forms/pfr/common/legacy/PackUse.h"
 #include "forms/pfr/common/legacy/PackXml.h"
 #include "forms/pfr/common/legacy/PechLib13.h"
+#include "forms/pfr/common/legacy/tests/PrintListFixture.h"
+#include "framework/storage/LxFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
@@ -177,6 +179,55 @@ std::string RowOf(const std::string &Rtf, const std::string &Text) {
 // The 2015 calculation's inventories as their own forms lay them: ADV-6-3 gives the year a row
 // of its own under the period's boxes; ADV-6-5 names "(сокращенное)", sets its block heads in
 // bold and boxes the year beside the period; both draw the line under "Тип сведений:".
+// The SZV-6-4 form of a 2013 pack as this edition prints it: its approval note set as the
+// SZV-6-1 form's, right-aligned in 6 points; its period table's first five heads merged down.
+TEST(Legacy15a, TheSzv64FormsApprovalNoteStandsAsTheSzv61FormsAndThePeriodHeadsMergeDown) {
+  TTempFolder folder;
+  THeadVar head;
+  head.PathJobSet(folder.Path());
+  TLegacy15a edition(head);
+  pfr::TPfrReport &report = pfr::PfrReport();
+  report.Clear();
+  report.ReportYearSet("2015");
+  report.ReportPeriodSet("3");
+  TNovaUse use;
+  use.PackYear = "2013";
+  use.PackPeriod = "3";
+  use.PeriodCode = "1";
+  use.PeriodBegin = "20130101";
+  use.PeriodEnd = "20130331";
+  const std::vector<test::TPrintRow> rows = {
+      {{{2, "Иванов"}, {3, "Иван"}},
+       {{"ФАМ", "Иванов"}, {"ИМЯ", "Иван"}, {"С1", "20130101"}, {"С2", "20130331"}}}};
+  const std::string file = folder.Path() + "0012_S64.rtf";
+  TLxFile f;
+  f.FileNameSet(file);
+  f.Rewrite();
+  f.Open();
+  std::vector<int> unread;
+  {
+    TRtfPage page(f);
+    SZV64CardsRtfWrite(page, edition, use, test::PrintListOfRows(rows), "НР",
+                       ReportMarksOf(edition, "корректирующие", use), unread);
+  }
+  f.Close();
+  ASSERT_TRUE(f.Error.Ok());
+  const std::string rtf = FileBytes(file);
+  const size_t note = rtf.find("Документ утвержден");
+  ASSERT_NE(note, std::string::npos);
+  const std::string par = rtf.substr(rtf.rfind("\\pard", note), note - rtf.rfind("\\pard", note));
+  EXPECT_NE(par.find("\\qr "), std::string::npos) << par;
+  EXPECT_NE(par.find("\\fs12 "), std::string::npos) << par;
+  const std::string flat = TOffice::Flat(file);
+  size_t spans = 0;
+  for (size_t at = flat.find("table:number-rows-spanned=\"2\""); at != std::string::npos;
+       at = flat.find("table:number-rows-spanned=\"2\"", at + 1))
+    ++spans;
+  // The payments table's two and the period table's five.
+  EXPECT_EQ(spans, 7u);
+  report.Clear();
+}
+
 TEST(Legacy15a, TheInventoriesPrintTheirOwnPeriodRowsHeadsAndLines) {
   TTempFolder folder;
   THeadVar head;

@@ -96,6 +96,13 @@ void HeadSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
   // clang-format on
 }
 
+// A framed 8-point head merged down over the next head row (Merge 1; 2 in that row).
+TRtfCellOf HeadDown(int Edge, const char *Text, int Merge) {
+  TRtfCellOf c = CellText(Edge, Text, RtfAlignCentre, RtfSides, 8);
+  c.Merge = Merge;
+  return c;
+}
+
 // The requisites, the period, the type and the frame of the correction.
 // Gaps8: the spacers of the personal records' form (TLegacyRules::Szv61Gaps8).
 std::vector<TRtfBlock> FormHeadOf(bool Gaps8) {
@@ -146,13 +153,11 @@ std::vector<TRtfBlock> FormHeadOf(bool Gaps8) {
   blocks.insert(blocks.end(), {
       BlockPar("Сведения о застрахованном лице:", RtfAlignLeft, false, 10),
       BlockGap(gap),
-      BlockRow({CellText(1644, "Фамилия, Имя, Отчество", RtfAlignCentre, RtfSides, 8),
-                CellText(2948, "Страховой номер", RtfAlignCentre, RtfSides, 8),
-                CellText(4649, "Адрес для направления информации о состоянии индивидуального лицевого счета",
-                         RtfAlignCentre, RtfSides, 8),
+      BlockRow({HeadDown(1644, "Фамилия, Имя, Отчество", 1), HeadDown(2948, "Страховой номер", 1),
+                HeadDown(4649, "Адрес для направления информации о состоянии индивидуального лицевого счета", 1),
                 CellText(7143, "Сумма страховых взносов на страховую часть трудовой пенсии", RtfAlignCentre, RtfSides, 8),
                 CellText(9637, "Сумма страховых взносов на накопительную часть трудовой пенсии", RtfAlignCentre, RtfSides, 8)}),
-      BlockRow({CellEmpty(1644, RtfSides), CellEmpty(2948, RtfSides), CellEmpty(4649, RtfSides),
+      BlockRow({HeadDown(1644, "", 2), HeadDown(2948, "", 2), HeadDown(4649, "", 2),
                 CellText(5896, "Начислено", RtfAlignCentre, RtfSides, 8), CellText(7143, "Уплачено", RtfAlignCentre, RtfSides, 8),
                 CellText(8390, "Начислено", RtfAlignCentre, RtfSides, 8), CellText(9637, "Уплачено", RtfAlignCentre, RtfSides, 8)}),
       BlockRow({CellValueOf(1644, fName, 9), CellValueOf(2948, fSnils, 8), CellValueOf(4649, fAddress, 8),
@@ -217,15 +222,28 @@ void PeriodTableWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, bool 
     b.Extra = PeriodCellMargins;
     return b;
   };
+  // The first five heads stand merged down over the second head row, three of them broken
+  // where the form breaks them; they go in as values, whose lines become paragraphs.
+  const std::vector<std::string> heads = {"№ п/п", "Начало периода с\n(дд.мм.гггг)",
+                                          "Конец периода\nпо (дд.мм.гггг)",
+                                          "Территориальные условия\n(код)",
+                                          "Особые условия труда (код)"};
+  const auto down = [head](int Edge, int Value, int Merge) {
+    return TRtfCellOf{.Edge = Edge,
+                      .Sides = RtfSides,
+                      .Value = Value,
+                      .Align = RtfAlignCentre,
+                      .Size = head * 2,
+                      .Merge = Merge};
+  };
   // clang-format off
   RtfBlocksWriteAt(Page, {
-      row({h(340, "№ п/п"), h(1649, "Начало периода с (дд.мм.гггг)"), h(2953, "Конец периода по (дд.мм.гггг)"),
-                h(3860, "Территориальные условия (код)"), h(4711, "Особые условия труда (код)"),
+      row({down(340, 0, 1), down(1649, 1, 1), down(2953, 2, 1), down(3860, 3, 1), down(4711, 4, 1),
                 h(7203, "Исчисление страхового стажа"), h(9634, "Условия для досрочного назначения трудовой пенсии")}),
-      row({CellEmpty(340, RtfSides), CellEmpty(1649, RtfSides), CellEmpty(2953, RtfSides),
-                CellEmpty(3860, RtfSides), CellEmpty(4711, RtfSides), h(5795, "основание (код)"),
-                h(7203, "дополнительные сведения"), h(8138, "основание (код)"), h(9634, "дополнительные сведения")}),
-  }, {}, FormLeft);
+      row({down(340, -1, 2), down(1649, -1, 2), down(2953, -1, 2), down(3860, -1, 2), down(4711, -1, 2),
+                h(5795, "основание (код)"), h(7203, "дополнительные сведения"), h(8138, "основание (код)"),
+                h(9634, "дополнительные сведения")}),
+  }, heads, FormLeft);
   // clang-format on
   const auto q = [Nova](const std::string &Date) { return Nova ? "\"" + Date + "\"" : Date; };
   int number = 0;
@@ -337,8 +355,8 @@ const char *const Approval64 =
     "07.07.2010 №166п, от 24.03.2011 №59п, от 28.03.2012 №66п, от 28.01.2013 №17п.";
 
 // The SZV-6-4 form down to its period-of-work table; Blank: its information types open with
-// a blank.
-const std::vector<TRtfBlock> &Form64Head(bool Blank) {
+// a blank; ApprovalRight: its approval note set as the SZV-6-1 form's.
+const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight) {
   const auto t = [](int Edge, const char *Text, int Align = RtfAlignLeft, int Sides = RtfNoSides) {
     return CellText(Edge, Text, Align, Sides, 9);
   };
@@ -371,12 +389,13 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank) {
   static const char *const months[] = {"Всего за последние три месяца отчетного периода, в т.ч.",
                                        "1 месяц", "2 месяц", "3 месяц"};
   // clang-format off
-  const auto make = [&](bool Lead) {
+  const auto make = [&](bool Lead, bool Right) {
     const char *const initial = Lead ? " - исходная" : "- исходная";
     const char *const corrective = Lead ? " - корректирующая" : "- корректирующая";
     const char *const cancelling = Lead ? " - отменяющая" : "- отменяющая";
     std::vector<TRtfBlock> b = {
-      BlockRow({CellEmpty(4536), CellText(9639, Approval64, RtfAlignLeft, RtfNoSides, 5)}),
+      BlockRow({CellEmpty(4536), Right ? CellText(9639, Approval64, RtfAlignRight, RtfNoSides, 6)
+                                       : CellText(9639, Approval64, RtfAlignLeft, RtfNoSides, 5)}),
       BlockGap(4),
       BlockRow({t(1808, "Форма СЗВ-6-4", RtfAlignCentre, RtfBottom), t(4344, "Код по ОКУД", RtfAlignRight, RtfRight),
                 CellEmpty(5457, RtfSides), t(8611, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(9695, RtfSides)}),
@@ -459,8 +478,9 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank) {
     return b;
   };
   // clang-format on
-  static const std::vector<TRtfBlock> blank = make(true), plain = make(false);
-  return Blank ? blank : plain;
+  static const std::vector<TRtfBlock> heads[2][2] = {{make(false, false), make(false, true)},
+                                                      {make(true, false), make(true, true)}};
+  return heads[Blank][ApprovalRight];
 }
 
 // Under a statement's period: the pack's information kind and the calculation's period, when
@@ -682,7 +702,7 @@ void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse 
     const std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
     LogWrite(0, " (" + StrTrim(Card.FieldGet("ТБН", "")) + ") \"" + values[fSnils] + "\" " +
                     values[fName]);
-    RtfBlocksWriteAt(Page, Form64Head(Edition.Rules.Szv64TypeBlank), values, Form64Left);
+    RtfBlocksWriteAt(Page, Form64Head(Edition.Rules.Szv64TypeBlank, Edition.Rules.Szv64ApprovalAsSzv61), values, Form64Left);
     PeriodTableWrite(Page, Card, Use, true);
     Page.ParWrite(8);
     RtfBlocksWriteAt(Page, foot, values, FormLeft);

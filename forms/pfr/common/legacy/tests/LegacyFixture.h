@@ -38,6 +38,7 @@ inline TLegacyRules LegacyTestRules() {
       .Adv62UntypedInitial = false,
       .Adv62ProgressNext = false,
       .Szv64TypeBlank = false,
+      .Szv64ApprovalAsSzv61 = true,
       .Szv61Gaps8 = false,
       .PersonListNextPeriod = false,
       .PersonListNextButton = true,

@@ -141,6 +141,12 @@ TEST_F(PechLib13Test, TheFormsFollowTheListAndALineWithoutACardIsNamed) {
   EXPECT_TRUE(OfficeRunStyled(flat, "1000.5", "fo:font-size=\"9pt\""));
   EXPECT_TRUE(OfficeRunStyled(flat, "1000.5", "fo:text-align=\"end\""));
   EXPECT_TRUE(OfficeRunStyled(flat, "РКС", "fo:text-align=\"center\""));
+  // The person table's first three heads and the period table's first five stand merged down
+  // over their second head row; the period heads break where the form breaks them.
+  EXPECT_EQ(Count(flat, "table:number-rows-spanned=\"2\""), 8u);
+  for (const char *head : {"Начало периода с\n(дд.мм.гггг)", "Конец периода\nпо (дд.мм.гггг)",
+                           "Территориальные условия\n(код)"})
+    EXPECT_NE(text.find(head), std::string::npos) << head;
 }
 
 // A list of persons longer than its sheet keeps its head row on every sheet; a name without
