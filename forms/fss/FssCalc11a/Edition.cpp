@@ -29,6 +29,7 @@ const fss::TFssEdition &ReportEdition() {
         .CellsNormalised = false,  // a cell stays as typed until the user leaves it
         .TitleExitsOnOpen = false, // the period, its number and the year stand as given
         .KppZerosRefused = false,  // a code beginning with "00" passes
+        .KppZerosWrongSum = false, // never asked: "00" passes
         .NameReadOnly = true,      // the name comes only from the card
         .BefOK = false,
         .CorrectionIsStatus = false,
@@ -46,6 +47,16 @@ const fss::TFssEdition &ReportEdition() {
         .ListsYellow = true, // the title page's lists on yellow
         .PrintTrimmed = false, // the page heads and the cells as the fields show them
         .SignerShownOnLoad = false, // the window opens with the line shown, a load leaves it
+    });
+    w.Name({
+        .TitleCaption = "Ти&тульный",
+        .Razdel61Caption = {}, // no table 1.1 page
+        .BefOKCaption = {},    // no previous-period tick
+        .PrintCaption = "Доку&мент",
+        .ImportCaption = "&Импорт",
+        .CheckCaption = "Про&верить",
+        .XmlCaption = "XML-Фа&йл",
+        .ImportHint = "Импорт данных из программы \"Карточки ВЕСК\"",
     });
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The name comes only from the card; the organisation's name and the address line grey.

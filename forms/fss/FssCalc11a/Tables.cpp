@@ -160,7 +160,6 @@ fss::TFssEdition WindowEdition() {
   for (fss::TFssEdition::TRowListPage &l : e.RowLists)
     l.Tick = false;
   e.NumRules = &NumRulesDigits;
-  e.ImportHint = "Импорт данных из программы \"Карточки ВЕСК\"";
   // Every table is shown and checked: the form asks no presence marks.
   e.Ticks.clear();
   e.Signers = {"1-страхователь", "2-уполномоченный представитель"};

@@ -37,6 +37,7 @@ const fss::TFssEdition &ReportEdition() {
         .CellsNormalised = false,  // a cell stays as typed until the user leaves it
         .TitleExitsOnOpen = false, // the period, its number and the year stand as given
         .KppZerosRefused = false,  // a code beginning with "00" passes
+        .KppZerosWrongSum = false, // never asked: "00" passes
         .NameReadOnly = true,      // the name comes only from the card
         .BefOK = false,
         .CorrectionIsStatus = false,
@@ -55,6 +56,16 @@ const fss::TFssEdition &ReportEdition() {
         .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
         .SignerShownOnLoad = true,
+    });
+    w.Name({
+        .TitleCaption = "Ти&тульный",
+        .Razdel61Caption = {}, // no table 1.1 page
+        .BefOKCaption = {},    // no previous-period tick
+        .PrintCaption = "Доку&мент",
+        .ImportCaption = "&Импорт",
+        .CheckCaption = "Про&верить",
+        .XmlCaption = "XML-Фа&йл",
+        .ImportHint = "Импорт данных из программы \"Страхвес\"",
     });
     fss::f2012::FormWordingSet(
         w, PrintFlags(),

@@ -36,6 +36,7 @@ const fss::TFssEdition &ReportEdition() {
         .CellsNormalised = false,  // a cell stays as typed until the user leaves it
         .TitleExitsOnOpen = false, // the period, its number and the year stand as given
         .KppZerosRefused = false,  // a code beginning with "00" passes
+        .KppZerosWrongSum = false, // never asked: "00" passes
         .NameReadOnly = true,      // the name comes only from the card
         .BefOK = false,
         .CorrectionIsStatus = false,
@@ -54,6 +55,16 @@ const fss::TFssEdition &ReportEdition() {
         .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
         .SignerShownOnLoad = true,
+    });
+    w.Name({
+        .TitleCaption = "Ти&тульный",
+        .Razdel61Caption = {}, // no table 1.1 page
+        .BefOKCaption = {},    // no previous-period tick
+        .PrintCaption = "Доку&мент",
+        .ImportCaption = "&Импорт",
+        .CheckCaption = "Пров&ерить",
+        .XmlCaption = "XML-Фа&йл",
+        .ImportHint = "Импорт данных из программы \"Страхвес\"",
     });
     w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags());
     w.Headings = fss::f2014::SectionHeadings(
@@ -98,9 +109,7 @@ const fss::TFssEdition &ReportEdition() {
       return fss::f2014::CheckRun(R, Show, CheckEdition(), Ratios());
     };
     w.PrintButton = "BitBtnRtf";
-    w.PrintCaption = "Доку&мент";
     w.PrintHint = "Формирование и просмотр документа";
-    w.ImportCaption = "&Импорт";
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
     w.Import = [](fss::TFssReport &R) { fss::f2014::ImportRun(R, Import()); };

@@ -39,6 +39,7 @@ const fss::TFssEdition &ReportEdition() {
         .CellsNormalised = false,  // a cell stays as typed until the user leaves it
         .TitleExitsOnOpen = false, // the period, its number and the year stand as given
         .KppZerosRefused = true,   // "Не может начинаться с \"00\""
+        .KppZerosWrongSum = false, // nor told as a wrong sum
         .NameReadOnly = true,      // the names come only from the card
         .BefOK = false,
         .CorrectionIsStatus = false,
@@ -56,6 +57,16 @@ const fss::TFssEdition &ReportEdition() {
         .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
         .SignerShownOnLoad = true,
+    });
+    w.Name({
+        .TitleCaption = "Ти&тульный",
+        .Razdel61Caption = {}, // no table 1.1 page
+        .BefOKCaption = {},    // no previous-period tick
+        .PrintCaption = "Пе&чать",
+        .ImportCaption = "И&мпорт",
+        .CheckCaption = "Пров&ерить",
+        .XmlCaption = "XML-Фа&йл",
+        .ImportHint = "Импорт данных из программы \"Страхвес\"",
     });
     w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags());
     // Tables 1 and 6 are headed by their sections' titles: section I's as the printed page has

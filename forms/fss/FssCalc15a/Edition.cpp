@@ -23,6 +23,7 @@ fss::TFssEdition EditionMake() {
       .CellsNormalised = false,  // only the three title exits run on opening; a cell stays as typed
       .TitleExitsOnOpen = true,
       .KppZerosRefused = true,
+      .KppZerosWrongSum = false, // "Не может начинаться с \"00\""
       .NameReadOnly = true,
       .BefOK = false,
       .CorrectionIsStatus = true,
@@ -41,7 +42,16 @@ fss::TFssEdition EditionMake() {
       .PrintTrimmed = false, // the print takes the fields as they show them
       .SignerShownOnLoad = true,
   });
-  e.XmlCaption = "XML-Ф&айл";
+  e.Name({
+      .TitleCaption = "Ти&тульный",
+      .Razdel61Caption = {}, // no table 1.1 page
+      .BefOKCaption = {},    // no previous-period tick
+      .PrintCaption = "Пе&чать",
+      .ImportCaption = "И&мпорт",
+      .CheckCaption = "Пров&ерить",
+      .XmlCaption = "XML-Ф&айл",
+      .ImportHint = "Импорт данных из программы \"Страхвес\"",
+  });
   // The headcounts of section II stand on the title page.
   fss::TitleWordsSet(e.Title, {{"ЧСЛ", "Численность работников"},
                                {"ЖЕН", "женщин"},

@@ -18,6 +18,7 @@ fss::TFssEdition EditionMake() {
       .CellsNormalised = false,  // only the three title exits run on opening; a cell stays as typed
       .TitleExitsOnOpen = true,
       .KppZerosRefused = true,
+      .KppZerosWrongSum = false, // "Не может начинаться с \"00\""
       .NameReadOnly = true,
       .BefOK = false,
       .CorrectionIsStatus = true,
@@ -36,7 +37,16 @@ fss::TFssEdition EditionMake() {
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
       .SignerShownOnLoad = true,
   });
-  e.XmlCaption = "XML-Ф&айл";
+  e.Name({
+      .TitleCaption = "Ти&тульный",
+      .Razdel61Caption = {}, // no table 1.1 page
+      .BefOKCaption = {},    // no previous-period tick
+      .PrintCaption = "Пе&чать",
+      .ImportCaption = "И&мпорт",
+      .CheckCaption = "Пров&ерить",
+      .XmlCaption = "XML-Ф&айл",
+      .ImportHint = "Импорт данных из программы \"Страхвес\"",
+  });
   fss::TitleWordsSet(e.Title, {{"ЖЕН", "женщин"}, {"НКР", "Номер корректиковки"}});
   // Table 3.1's totals line counts the people and sums nothing.
   for (fss::TFssEdition::TRowListPage &l : e.RowLists)

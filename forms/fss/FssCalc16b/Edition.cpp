@@ -25,6 +25,7 @@ fss::TFssEdition EditionMake() {
       .CellsNormalised = false, // only the three title exits run on opening; a cell stays as typed
       .TitleExitsOnOpen = true,
       .KppZerosRefused = true,
+      .KppZerosWrongSum = false, // "Не может начинаться с \"00\""
       .NameReadOnly = true,
       .BefOK = true,
       .CorrectionIsStatus = true,
@@ -43,6 +44,16 @@ fss::TFssEdition EditionMake() {
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
       .SignerShownOnLoad = true,
   });
+  e.Name({
+      .TitleCaption = "Ти&тульный",
+      .Razdel61Caption = "Таб.6.1",
+      .BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете",
+      .PrintCaption = "Пе&чать",
+      .ImportCaption = "И&мпорт",
+      .CheckCaption = "Пров&ерить",
+      .XmlCaption = "XML-Фа&йл",
+      .ImportHint = "Импорт данных из программы \"Страхвес\"",
+  });
   // The organisation's name above the title page stands grey too.
   e.Grey.push_back("EditFirm");
   // "из них" and "женщин" are two labels before the count.
@@ -52,12 +63,12 @@ fss::TFssEdition EditionMake() {
       k.Before = "женщин";
     }
   // The title page from the top as the form lays it.
-  e.TitleOrder = {"EditStrNum", "RadioButtonUL",  "EditKod_Podch", "EditNomKorr", "ComboBoxPeriod",
-                  "EditYear",   "ComboBoxLikvid", "EditName",      "EditINN",     "EditKPP",
-                  "EditOGRN",   "EditTelIsp",     "EditEmail",     "EditShifr1",  "EditARus",
-                  "ButtonARus", "EditKolRab",     "EditWomen",     "EditStr",     "EditKopDoc",
-                  "ComboBoxUpoln", "EditNameRuk", "EditDocUpoln",  "CheckBoxBefOK", "LabelBefOK"};
-  e.BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете";
+  e.TitleOrder = {
+      "EditStrNum",    "RadioButtonUL",  "EditKod_Podch", "EditNomKorr",   "ComboBoxPeriod",
+      "EditYear",      "ComboBoxLikvid", "EditName",      "EditINN",       "EditKPP",
+      "EditOGRN",      "EditTelIsp",     "EditEmail",     "EditShifr1",    "EditARus",
+      "ButtonARus",    "EditKolRab",     "EditWomen",     "EditStr",       "EditKopDoc",
+      "ComboBoxUpoln", "EditNameRuk",    "EditDocUpoln",  "CheckBoxBefOK", "LabelBefOK"};
   e.PeriodGate = [](fss::TFssReport &R) {
     if (IntOfStr(R.Title("ГОД")) != 2016 || IntOfStr(R.PeriodCode()) != 6)
       return false;

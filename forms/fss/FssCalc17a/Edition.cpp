@@ -33,6 +33,7 @@ fss::TFssEdition EditionMake() {
       .CellsNormalised = false, // only the three title exits run on opening; a cell stays as typed
       .TitleExitsOnOpen = true,
       .KppZerosRefused = true,
+      .KppZerosWrongSum = true, // "Неверная контрольная сумма"
       .NameReadOnly = false,
       .BefOK = true,
       .CorrectionIsStatus = true,
@@ -51,6 +52,16 @@ fss::TFssEdition EditionMake() {
       .PrintTrimmed = true,
       .SignerShownOnLoad = true,
   });
+  e.Name({
+      .TitleCaption = "Ти&тульный",
+      .Razdel61Caption = "Таблица 1.1",
+      .BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете",
+      .PrintCaption = "Пе&чать",
+      .ImportCaption = "И&мпорт",
+      .CheckCaption = "Пров&ерить",
+      .XmlCaption = "XML-Фа&йл",
+      .ImportHint = "Импорт данных из программы \"Страхвес\"",
+  });
   e.Caption = "Форма-4 ФСС";
   e.Title = TitleKeys();
   e.Ticks = fss::f2017::TickKeys();
@@ -58,7 +69,6 @@ fss::TFssEdition EditionMake() {
   e.Signers = Signers();
   fss::f2016::BottomRowSet(e);
   fss::f2017::WindowLookSet(e);
-  e.BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете";
   e.CardFields = CardFields();
   e.Grey = {"EditStrNumObos"};
   e.Cells = Cells();

@@ -35,6 +35,7 @@ fss::TFssEdition EditionMake() {
       .CellsNormalised = true, // every exit runs before the window shows
       .TitleExitsOnOpen = true,
       .KppZerosRefused = true,
+      .KppZerosWrongSum = true, // "Неверная контрольная сумма"
       .NameReadOnly = true,
       .BefOK = true,
       .CorrectionIsStatus = true,
@@ -53,6 +54,17 @@ fss::TFssEdition EditionMake() {
       .PrintTrimmed = true,
       .SignerShownOnLoad = true,
   });
+  e.Name({
+      .TitleCaption = "Ти&тульный",
+      .Razdel61Caption = "Таблица 1.1",
+      .BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете (в "
+                      "т.ч. при \"Импорте\")",
+      .PrintCaption = "Пе&чать",
+      .ImportCaption = "И&мпорт",
+      .CheckCaption = "Пров&ерить",
+      .XmlCaption = "XML-Фа&йл",
+      .ImportHint = "Импорт данных из программы \"Страхвес\"",
+  });
   e.Caption = "Форма-4 ФСС";
   e.Title = TitleKeys();
   e.Ticks = TickKeys();
@@ -63,8 +75,6 @@ fss::TFssEdition EditionMake() {
   e.Signers = {"1 - страхователь", "2 - уполномоченный представитель страхователя",
                "3 - правопреемник"};
   fss::f2017::WindowLookSet(e);
-  e.BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете "
-                   "(в т.ч. при \"Импорте\")";
   e.Cells = Cells();
   e.Pages = Pages();
   e.RowCalcs = RowCalcs();

@@ -95,12 +95,9 @@ TFssEdition WindowEdition() {
   e.RowCalcs = RowCalcs();
   std::erase_if(e.RowLists,
                 [](const TFssEdition::TRowListPage &L) { return L.Columns.Name != "R1T31"; });
-  // The bottom buttons as this form captions them.
+  // The print button as this form names it.
   e.PrintButton = "BitBtnRtf";
-  e.PrintCaption = "Доку&мент";
   e.PrintHint = "Формирование и просмотр документа";
-  e.ImportCaption = "&Импорт";
-  e.CheckCaption = "Про&верить";
   e.NextPeriod = [](TFssReport &, bool) {
     MsgCancelTextLast("Сообщение", "Отменить", "\rВременно отключено!\r");
   };

@@ -500,7 +500,6 @@ TFssRunEdition RunEditionOf(const TF4Edition &F4, const TPrintFlags &Flags) {
 TFssEdition WindowEdition(const TCellTable &Cells) {
   TFssEdition e{}; // the switches are the edition's to decide
   e.Caption = "Форма-4 ФСС";
-  e.TitleCaption = "Ти&тульный";
   e.Title = TitleKeys();
   e.Ticks = TickKeys();
   e.Periods = {"03", "06", "09", "12"};

@@ -117,7 +117,6 @@ void BottomRowSet(TFssEdition &E) {
 TFssEdition WindowEdition(bool Table61) {
   TFssEdition e{}; // the switches are the edition's to decide
   e.Caption = "Форма-4 ФСС";
-  e.TitleCaption = "Ти&тульный";
   BottomRowSet(e);
   e.Title = TitleKeys();
   for (const TTitleKey &k : TickKeys())
@@ -143,7 +142,6 @@ TFssEdition WindowEdition(bool Table61) {
   e.Pages = WindowPages();
   e.RowCalcs = WindowRowCalcs();
   e.RowCalcCaption = RowCalcCaption;
-  e.Razdel61Caption = "Таб.6.1";
   e.Razdel61After = "TabSheetR2T6";
   e.Razdel61Look = List61Look();
   e.RowLists = RowListPages();

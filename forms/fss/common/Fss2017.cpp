@@ -298,7 +298,6 @@ TRowCalcTable RowCalcs(const TRowCalcTable &Own) {
 }
 
 void WindowLookSet(TFssEdition &E) {
-  E.TitleCaption = "Ти&тульный";
   E.ARusClearHint = "Стереть адрес по КЛАДР";
   E.SignerDocEnabled = [](int Item) { return Item == 1 || Item < 0; };
   E.Disabled.push_back("CheckBoxR2T6Budjet");

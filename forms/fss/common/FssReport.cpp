@@ -1125,8 +1125,9 @@ void TFssReport::KppCheck() {
   }
   const std::string kpp = TextTrimmedOf(EditKPP);
   const int32_t code = Edition.KppZerosRefused ? KPPCheck(kpp) : KPPCheckChars(kpp);
-  const std::string message =
-      Edition.KppZerosRefused ? KPPCheckMessage(kpp, code) : KPPCheckCharsMessage(kpp, code);
+  const std::string message = Edition.KppZerosRefused && !Edition.KppZerosWrongSum
+                                  ? KPPCheckMessage(kpp, code)
+                                  : KPPCheckCharsMessage(kpp, code);
   if (l)
     l->setText(Q(code == 0 ? message : "Ошибка"));
   HintSet(label, message);

@@ -161,6 +161,9 @@ struct TFssSwitches {
   // Whether the KPP's check refuses a code beginning with "00"; otherwise only its length and
   // its characters are checked.
   bool KppZerosRefused;
+  // Whether such a code is told as a wrong check sum ("Неверная контрольная сумма", the taxpayer
+  // number's words) rather than "Не может начинаться с "00"".
+  bool KppZerosWrongSum;
   // Whether the organisation's name field is only filled from the card.
   bool NameReadOnly;
   // Whether the form has the previous-period tick; without it the tick stays clear and hidden.
@@ -205,10 +208,20 @@ struct TFssSwitches {
   bool SignerShownOnLoad;
 };
 
-struct TFssEdition : TFssSwitches {
+// The captions each form words its own way: its tabs, its bottom buttons and the
+// previous-period tick.
+struct TFssCaptions {
+  std::string TitleCaption;    // the title page's tab
+  std::string Razdel61Caption; // the table 1.1 page's tab; empty where the form has none
+  std::string BefOKCaption;    // empty where the form has no previous-period tick
+  std::string PrintCaption, ImportCaption, CheckCaption, XmlCaption;
+  std::string ImportHint;
+};
+
+struct TFssEdition : TFssSwitches, TFssCaptions {
   void Decide(const TFssSwitches &S) { static_cast<TFssSwitches &>(*this) = S; }
-  std::string Caption;                         // "Форма-4 ФСС"
-  std::string TitleCaption = "Титульный лист"; // the title page's tab
+  void Name(const TFssCaptions &C) { static_cast<TFssCaptions &>(*this) = C; }
+  std::string Caption; // "Форма-4 ФСС"
   std::vector<TTitleKey> Title;
   std::vector<TTitleKey> Ticks;     // table options and presence ticks, by key
   std::vector<std::string> Periods; // items of the period list
@@ -239,7 +252,6 @@ struct TFssEdition : TFssSwitches {
   std::vector<std::string> WholeOnLoad = {};
   // The note beside the previous-period tick; empty: none.
   std::string BefOKNote = {};
-  std::string BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" ...";
   // The address clear button's hint.
   std::string ARusClearHint = {};
   std::string FirmHint = {}; // of the organisation's name above the title page
@@ -250,8 +262,7 @@ struct TFssEdition : TFssSwitches {
   std::vector<TCellPage> Pages;
   TRowCalcTable RowCalcs;
   std::function<std::string(const std::string &Button)> RowCalcCaption;
-  // Its tab's caption and the page it follows.
-  std::string Razdel61Caption = "Таблица 1.1";
+  // The page it follows.
   std::string Razdel61After = "TabSheetT1";
   // Its columns' sorting and totals.
   std::vector<TFssListColumn> Razdel61Look = {};
@@ -275,12 +286,10 @@ struct TFssEdition : TFssSwitches {
   // Before the window is shown: answers whether the edition's period gate asked for the
   // next period (then run automatically).
   std::function<bool(TFssReport &)> PeriodGate;
-  // The print button's name, caption and hint; the import and check buttons' captions.
-  std::string PrintButton = "BitBtnPrint", PrintCaption = "Пе&чать", PrintHint = {};
-  std::string ImportCaption = "И&мпорт", CheckCaption = "Пров&ерить";
-  // The file button's caption; the hints of the check, the file and the two closing buttons.
-  std::string XmlCaption = "XML-Фа&йл", CheckHint = {}, XmlHint = {}, OKHint = {}, CancelHint = {};
-  std::string ImportHint = "Импорт данных из программы \"Страхвес\"";
+  // The print button's name and hint.
+  std::string PrintButton = "BitBtnPrint", PrintHint = {};
+  // The hints of the check, the file and the two closing buttons.
+  std::string CheckHint = {}, XmlHint = {}, OKHint = {}, CancelHint = {};
   // The bottom buttons' work; a missing hook leaves its button disabled.
   std::function<bool(TFssReport &, bool Show)> Check;
   std::function<void(TFssReport &)> Print, Xml, Import;

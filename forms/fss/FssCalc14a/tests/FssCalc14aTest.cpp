@@ -1218,6 +1218,29 @@ TEST_F(FssCalc14aImport, FirstQuarterAndAGroupEndedBefore) {
                 {"Петров", "", "", "", "", "3000.00", "0.00", "1000.00", "0.00", "2000.00"}}));
 }
 
+// The disability dates go by the year field as it reads (its period's last day "20150631"), the
+// first group holding that day giving them, while the sources stay under the document's year.
+TEST_F(FssCalc14aImport, DisabilityDatesByTheYearFieldSourcesByTheDocumentsYear) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2015");
+  ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
+                          {{"2", "03", {{"ИТ", MonthValues({{4, "1000"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "2"},
+                                                      {"ФФ", "Петров"},
+                                                      {"иДН", "20140101"},
+                                                      {"иДК", "20141231"},
+                                                      {"иДН", "20150101"},
+                                                      {"иДК", "20150631"},
+                                                      {"иДН", "20140601"},
+                                                      {"иДК", "20160101"}}}));
+  ASSERT_TRUE(PayrollMake());
+  Import();
+  EXPECT_EQ(r.RowList("R1T31")->Rows(),
+            (std::vector<std::vector<std::string>>{{"Петров", "", "", "20150101", "20150631",
+                                                    "1000.00", "0.00", "1000.00", "0.00",
+                                                    "0.00"}}));
+}
+
 // Without the funds product's persons or the personnel product's cards the import is refused
 // with the box and the window stays; a file that is there but does not open ends it with its
 // name; a missing scale leaves the contributions 0, a missing accrual kinds file table 2 without

@@ -517,6 +517,15 @@ protected:
   std::unique_ptr<fss::TFssReport> Form;
 };
 
+// The KPP's verdict: a code beginning with "00" is refused as a wrong check sum, in the
+// taxpayer number's words; a small letter and a short code fail too.
+TEST_F(FssCalc17aWindow, KppBeginningWithZerosIsAWrongCheckSum) {
+  fss::KppVerdictsExpect(*Form, {{"007701001", "Неверная контрольная сумма"},
+                                 {"7701a1001", "Неверный символ \"a\" в позиции: 5"},
+                                 {"77010100", "Неверная длина"},
+                                 {"7701AB001", "Ошибок нет"}});
+}
+
 // The row buttons stand beside the rows they fill, and every table keeps to the window's width.
 TEST_F(FssCalc17aWindow, RowButtonsBesideTheirRows) { fss::FormRowButtons2017Expect(*Form); }
 

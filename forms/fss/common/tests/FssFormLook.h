@@ -21,8 +21,10 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -447,6 +449,25 @@ inline void FormRowButtons2017Expect(TFssReport &R) {
     QApplication::processEvents();
     for (QScrollArea *a : R.PageControl1->widget(i)->findChildren<QScrollArea *>())
       EXPECT_FALSE(a->horizontalScrollBar()->isVisible()) << QtToCp(a->objectName());
+  }
+}
+
+// A legal entity's KPP typed into the title page: the status line's and the check label's hint
+// give the verdict, the check label reads "Ошибка" on a wrong code and the verdict on a right one,
+// and the field's hint is the verdict on a wrong code.
+inline void KppVerdictsExpect(TFssReport &R,
+                              const std::vector<std::pair<const char *, std::string>> &Cases) {
+  R.RadioButtonUL->setChecked(true);
+  for (const auto &[kpp, verdict] : Cases) {
+    R.EditKPP->setText(QString::fromLatin1(kpp));
+    const bool right = verdict == "Ошибок нет";
+    EXPECT_EQ(QtToCp(R.StatusBarLx->currentMessage()), verdict) << kpp;
+    auto *label = qobject_cast<QLabel *>(R.Control("LabelKPPInfo"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(QtToCp(label->text()), right ? verdict : "Ошибка") << kpp;
+    EXPECT_EQ(QtToCp(label->toolTip()), verdict) << kpp;
+    EXPECT_EQ(QtToCp(R.EditKPP->toolTip()), right ? "Код причины постановки на учет" : verdict)
+        << kpp;
   }
 }
 

@@ -40,6 +40,7 @@ TFssEdition EditionOf2016() {
       .CellsNormalised = true,
       .TitleExitsOnOpen = true,
       .KppZerosRefused = true,
+      .KppZerosWrongSum = false,
       .NameReadOnly = false,
       .BefOK = true,
       .CorrectionIsStatus = true,
@@ -57,6 +58,16 @@ TFssEdition EditionOf2016() {
       .ListsYellow = false,
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
       .SignerShownOnLoad = true,
+  });
+  e.Name({
+      .TitleCaption = "Ти&тульный",
+      .Razdel61Caption = {}, // no table 1.1 page
+      .BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете",
+      .PrintCaption = "Пе&чать",
+      .ImportCaption = "И&мпорт",
+      .CheckCaption = "Пров&ерить",
+      .XmlCaption = "XML-Фа&йл",
+      .ImportHint = "Импорт данных из программы \"Страхвес\"",
   });
   e.Caption = "Форма-4 ФСС";
   e.Title = {{"Upoln", "ComboBoxUpoln", TTitleKind::Combo, "Подписывает"}};
