@@ -78,6 +78,9 @@ TEST_F(WindowTest, TheTariffListShowsBothFundsByColumnSortedByCode) {
                                                 "ПФР (Период)", "ОМС (предыдущий)", "ОМС (1 месяц)",
                                                 "ОМС (2 месяц)", "ОМС (3 месяц)", "ОМС (Квартал)",
                                                 "ОМС (Период)"}));
+  // The picture column and the thirteen above, no column after them.
+  EXPECT_NE(l.Master().ColLi->ColumnGet(13), nullptr);
+  EXPECT_EQ(l.Master().ColLi->ColumnGet(14), nullptr);
   RowAdd(l, {{"Kod", "06"}, {"R2S205K4", "1.5"}, {"R2S205K5", "2"}, {"R2S205K6", "0.25"}});
   RowAdd(l, {{"Kod", "01"}});
   RowAdd(l, {{"Kod", "06"}, {"R2S205K4", "7.00"}});
