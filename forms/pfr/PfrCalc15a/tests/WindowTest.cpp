@@ -182,6 +182,31 @@ TEST_F(WindowTest, The2015GroundListShows01ForABlockReadWithoutItsCode) {
   EXPECT_EQ(shown(1), "2");
 }
 
+// The 2015 ground editor turns on the basis a block holds by its number, the first for a block
+// whose basis is empty or another number; only a new block opens with none.
+TEST_F(WindowTest, The2015GroundEditorTurnsOnTheBasisByItsNumber) {
+  auto f = Calculation();
+  TLxBase card;
+  for (const char *basis : {" ", "02", "03", "7"}) {
+    card.ItemAdd("R24Osn", "1");
+    card.ItemAdd("R24Rez", basis);
+  }
+  f->CalcValuesRead(card);
+  TSectionList &l = *f->List24;
+  const char *const want[] = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton1"};
+  for (int block = 0; block < 4; ++block) {
+    User().In("FormRazdel24").Then([&](QDialog *d) {
+      for (const char *radio : {"RadioButton1", "RadioButton2", "RadioButton3"})
+        EXPECT_EQ(static_cast<QRadioButton *>(ChildNamed(d, radio))->isChecked(),
+                  std::string(radio) == want[block])
+            << block << " " << radio;
+      d->done(mrCancel);
+    });
+    l.Master().ColLi->LineSelect(block);
+    l.RowEdit();
+  }
+}
+
 // The 2015 section 4 editor: its lists are yellow and its edits keep what they get in capitals.
 TEST_F(WindowTest, TheSection4EditorHasYellowListsAndUpperCaseEdits) {
   auto f = Calculation();
