@@ -14,9 +14,9 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -205,6 +205,33 @@ TEST_F(WindowTest, The2015GroundEditorTurnsOnTheBasisByItsNumber) {
     l.Master().ColLi->LineSelect(block);
     l.RowEdit();
   }
+}
+
+// A 2015 section 4 row stored with its code and month as numbers of two digits or one: the
+// editor selects the code's and the month's items by number and gives them back as the form
+// keeps them.
+TEST_F(WindowTest, The2015Section4EditorSelectsTheCodeAndMonthByNumber) {
+  auto f = Calculation();
+  TLxBase card;
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"R4_Осн", "1"},
+                                                          {"R4_Код", "02"},
+                                                          {"R4_Г", "2015"},
+                                                          {"R4_М", "5"},
+                                                          {"R4_ПФч21", "10.00"}})
+    card.ItemAdd(key, value);
+  f->CalcValuesRead(card);
+  TSectionList &l = *f->List4;
+  User().In("FormRazdel4").Then([](QDialog *d) {
+    EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(d, "ComboBoxKod"))->currentIndex(), 2);
+    EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(d, "ComboBoxMonth"))->currentText(),
+              CpToQt("Май"));
+    ClickButton(d, "BitBtnOK");
+  });
+  l.Master().ColLi->LineSelect(0);
+  l.RowEdit();
+  EXPECT_EQ(l.Store().Value(0, "R4_Код"), "2");
+  EXPECT_EQ(l.Store().Value(0, "R4_М"), "05");
 }
 
 // The 2015 section 4 editor: its lists are yellow and its edits keep what they get in capitals.
