@@ -90,6 +90,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                                               return editor.Execute(Row);
                                             });
   F.List21->TotalsShow();
+  // The picture column and the thirteen of the form fill the list's width between them.
+  F.List21->FillerOff();
   F.List24 = pfr::CalcList24Make(Panels.at("PanelR24"), Group24(),
                                  pfr::RowDialog<pfr::TFormRazdel24>(), Lists);
   pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2015, Lists);

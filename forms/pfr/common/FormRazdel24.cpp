@@ -219,9 +219,9 @@ void TFormRazdel24::Prepare() {
 }
 
 void TFormRazdel24::ExtraLoad(TLxBInfo &Row) {
-  const std::string basis = StrTrim(Row.FieldGet("R24Rez", ""));
-  if (basis.empty()) {
-    // A new sheet has no basis chosen.
+  if (!Row.ItemFirst()) {
+    // A new sheet comes with nothing and has no basis chosen; a stored one whose basis is not
+    // 2 or 3, empty included, takes the first.
     for (QRadioButton *radio : {RadioButton1, RadioButton2, RadioButton3}) {
       radio->setAutoExclusive(false);
       radio->setChecked(false);
@@ -229,7 +229,8 @@ void TFormRazdel24::ExtraLoad(TLxBInfo &Row) {
     }
     return;
   }
-  (basis == "2" ? RadioButton2 : basis == "3" ? RadioButton3 : RadioButton1)->setChecked(true);
+  const int32_t basis = IntOfStr(StrTrim(Row.FieldGet("R24Rez", "")));
+  (basis == 2 ? RadioButton2 : basis == 3 ? RadioButton3 : RadioButton1)->setChecked(true);
 }
 
 void TFormRazdel24::ExtraSave(TLxBInfo &Row) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -33,6 +34,12 @@ void MonthSave(TLxField &Field, TLxBInfo &Record) {
   Record.FieldSet(Field.Key(), index < 0 ? "" : StrPadLeft(StrOfInt(index + 1), '0', 2));
 }
 
+// The basis code of column 13 selects the item of its number: "01" is the item "1".
+void KodLoad(TLxField &Field, TLxBInfo &Record) {
+  const int index = IntOfStr(Field.Value(Record));
+  Field.IndexSet(index >= 0 && size_t(index) < std::size(BaseCodes) ? index : -1);
+}
+
 using K = TLxFieldKind;
 // Every edit converts what is typed to upper case.
 // clang-format off
@@ -42,7 +49,7 @@ const TLxFieldRow Rows[] = {
      .Items = Bases, .Key = "R4_Осн", .Load = PfrComboCodeLoad, .Save = PfrComboCodeSave},
     {.Name = "ComboBoxKod", .Label = "LabelKod",
      .Caption = "Код основания (в случае заполнения гр.13)", .Line = 1, .Kind = K::Combo,
-     .Items = BaseCodes, .Key = "R4_Код"},
+     .Items = BaseCodes, .Key = "R4_Код", .Load = KodLoad},
     {.Name = "EditYear", .Label = "LabelYear", .Caption = "Год", .Line = 2,
      .Keys = EditKeyDigits, .Key = "R4_Г", .Flags = LxUpper},
     {.Name = "ComboBoxMonth", .Label = "LabelMonth", .Caption = "Месяц", .Line = 3,

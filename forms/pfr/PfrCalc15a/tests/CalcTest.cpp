@@ -10,6 +10,7 @@
 #include "forms/pfr/PfrCalc15a/Tables.h"
 #include "forms/pfr/common/PfrReport.h"
 #include "forms/pfr/common/legacy/KardUse.h"
+#include "forms/pfr/common/section6/Register.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -351,6 +352,15 @@ TEST_F(PfrCalcTest, APackRegisterOpensWithTheNumbersInUseNamedAndLogged) {
         f.Check = nullptr;
         static_cast<QPushButton *>(ChildNamed(d, "BitBtnR251"))->click();
         EXPECT_FALSE(f.BitBtnCancel->isEnabled());
+        // The initial register holds the other two only while it is open.
+        int registers = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+          if (auto *ihod = dynamic_cast<pfr::TFormIhod *>(w)) {
+            ++registers;
+            EXPECT_EQ(ihod->KardForm, nullptr);
+            EXPECT_EQ(ihod->KrktForm, nullptr);
+          }
+        EXPECT_EQ(registers, 1);
         // The legacy register's label of a pack worked on before is emptied.
         for (QWidget *w : QApplication::topLevelWidgets())
           if (w->objectName() == QStringLiteral("FormKard"))
@@ -360,6 +370,9 @@ TEST_F(PfrCalcTest, APackRegisterOpensWithTheNumbersInUseNamedAndLogged) {
       })
       .In("FormIhod")
       .Then([](QDialog *d) {
+        ASSERT_NE(dynamic_cast<pfr::TFormIhod *>(d), nullptr);
+        EXPECT_NE(dynamic_cast<pfr::TFormIhod *>(d)->KardForm, nullptr);
+        EXPECT_NE(dynamic_cast<pfr::TFormIhod *>(d)->KrktForm, nullptr);
         EXPECT_EQ(QtToCp(d->windowTitle()), "Исходные пачки");
         EXPECT_EQ(pfr::PfrReport().PackNumberBase, "20");
         EXPECT_EQ(pfr::PfrReport().ReportBossJob, "");

@@ -3,6 +3,7 @@
 // has passed; before 2016 the chosen category's first fitting record. Namesakes, persons
 // without records, a stop in the middle, a missing or held DedUzav.LXB and a refused add.
 #include "forms/pfr/PfrCalc15a/tests/CrimImportFixture.h"
+#include "forms/pfr/common/PfrCodes.h"
 
 namespace pfrcalc15a::test {
 namespace {
@@ -42,6 +43,32 @@ TEST_F(CrimImportTest, Calc2015TariffImportReplacesTheMarkedPersonsCards) {
                         {"БЕЗНОМЕРОВ", "", "132.00", {"НР"}, {"200.00"}},
                     }));
   EXPECT_TRUE(Progress.text().isEmpty());
+}
+
+// A pack of a year the base limit does not know (2017): the limit warns at every comparison
+// of a card's running base with it and every excess taken from it, so a person paid every
+// month hears it eight times, one paid nothing four; the whole base then counts as excess.
+TEST_F(CrimImportTest, Calc2015ImportOfAYearWithoutABaseLimitWarnsAtEachUseOfTheLimit) {
+  for (const char *product : {"Ordel", "Vesk10"})
+    ASSERT_TRUE(OsFolderCreate(Root.YearFolder(product, "2017")));
+  RecordsAppend(Base.Folder.Path() + "Ktrf.LXB",
+                {{{"СТР", "2017"}, {"КОН", "2017"}, {"КОД", "01"}, {"КАТ", "НР"}}});
+  ASSERT_NO_FATAL_FAILURE(
+      Pack("2017", {}, {Person("1", "ПЕТРОВ", SnilsA), Person("2", "ИВАНОВ", SnilsB)}));
+  ASSERT_TRUE(DedUzavMake(DedUzav("2017"), {Paid("1", "01", "1000"), Paid("2", "01", "0")}));
+  std::vector<std::string> captions(8 + 4, "Внимание!");
+  captions.push_back("Сообщение");
+  const auto boxes =
+      Boxes(captions, [&] { EXPECT_TRUE(pfr::CrimTariffImportRun(Import(), {"1", "2"})); });
+  std::vector<std::string> want(8 + 4, pfr::PfrUpdateText);
+  want.push_back(Done);
+  EXPECT_EQ(boxes, want);
+  // Months of the second quarter: April's 1000 is all excess.
+  const std::vector<TCardSeen> seen = Seen();
+  ASSERT_EQ(seen.size(), 2u);
+  const size_t petrov = seen[0].Fam == "ПЕТРОВ" ? 0 : 1;
+  EXPECT_EQ(FixtureCardItems(View->Use->FileName(), Codes[petrov], "УХ1"),
+            std::vector<std::string>{"1000.00"});
 }
 
 // A record whose tariff has no category stops the walk at its person: the cards written so far

@@ -14,9 +14,9 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -78,6 +78,9 @@ TEST_F(WindowTest, TheTariffListShowsBothFundsByColumnSortedByCode) {
                                                 "ПФР (Период)", "ОМС (предыдущий)", "ОМС (1 месяц)",
                                                 "ОМС (2 месяц)", "ОМС (3 месяц)", "ОМС (Квартал)",
                                                 "ОМС (Период)"}));
+  // The picture column and the thirteen above, no column after them.
+  EXPECT_NE(l.Master().ColLi->ColumnGet(13), nullptr);
+  EXPECT_EQ(l.Master().ColLi->ColumnGet(14), nullptr);
   RowAdd(l, {{"Kod", "06"}, {"R2S205K4", "1.5"}, {"R2S205K5", "2"}, {"R2S205K6", "0.25"}});
   RowAdd(l, {{"Kod", "01"}});
   RowAdd(l, {{"Kod", "06"}, {"R2S205K4", "7.00"}});
@@ -177,6 +180,58 @@ TEST_F(WindowTest, The2015GroundListShows01ForABlockReadWithoutItsCode) {
   l.RowEdit();
   EXPECT_EQ(shown(0), "1");
   EXPECT_EQ(shown(1), "2");
+}
+
+// The 2015 ground editor turns on the basis a block holds by its number, the first for a block
+// whose basis is empty or another number; only a new block opens with none.
+TEST_F(WindowTest, The2015GroundEditorTurnsOnTheBasisByItsNumber) {
+  auto f = Calculation();
+  TLxBase card;
+  for (const char *basis : {" ", "02", "03", "7"}) {
+    card.ItemAdd("R24Osn", "1");
+    card.ItemAdd("R24Rez", basis);
+  }
+  f->CalcValuesRead(card);
+  TSectionList &l = *f->List24;
+  const char *const want[] = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton1"};
+  for (int block = 0; block < 4; ++block) {
+    User().In("FormRazdel24").Then([&](QDialog *d) {
+      for (const char *radio : {"RadioButton1", "RadioButton2", "RadioButton3"})
+        EXPECT_EQ(static_cast<QRadioButton *>(ChildNamed(d, radio))->isChecked(),
+                  std::string(radio) == want[block])
+            << block << " " << radio;
+      d->done(mrCancel);
+    });
+    l.Master().ColLi->LineSelect(block);
+    l.RowEdit();
+  }
+}
+
+// A 2015 section 4 row stored with its code and month as numbers of two digits or one: the
+// editor selects the code's and the month's items by number and gives them back as the form
+// keeps them.
+TEST_F(WindowTest, The2015Section4EditorSelectsTheCodeAndMonthByNumber) {
+  auto f = Calculation();
+  TLxBase card;
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"R4_Осн", "1"},
+                                                          {"R4_Код", "02"},
+                                                          {"R4_Г", "2015"},
+                                                          {"R4_М", "5"},
+                                                          {"R4_ПФч21", "10.00"}})
+    card.ItemAdd(key, value);
+  f->CalcValuesRead(card);
+  TSectionList &l = *f->List4;
+  User().In("FormRazdel4").Then([](QDialog *d) {
+    EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(d, "ComboBoxKod"))->currentIndex(), 2);
+    EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(d, "ComboBoxMonth"))->currentText(),
+              CpToQt("Май"));
+    ClickButton(d, "BitBtnOK");
+  });
+  l.Master().ColLi->LineSelect(0);
+  l.RowEdit();
+  EXPECT_EQ(l.Store().Value(0, "R4_Код"), "2");
+  EXPECT_EQ(l.Store().Value(0, "R4_М"), "05");
 }
 
 // The 2015 section 4 editor: its lists are yellow and its edits keep what they get in capitals.

@@ -78,12 +78,24 @@ TCalcRegisters::TCalcRegisters(TSection6Edition &Section6, pfrlegacy::TLegacyEdi
   Ihod.View->Use->FileNameSet(Head.FileIhod);
   Kard.View->Use->FileNameSet(Head.FilePachki);
   Krkt.View->Use->FileNameSet(Head.FileKrkt);
-  Ihod.KardForm = &Kard;
-  Ihod.KrktForm = &Krkt;
 }
 
 std::vector<TPackRegister> TCalcRegisters::Registers() {
-  return {PackRegisterOf("Ihod", Ihod),
+  TPackRegister ihod = PackRegisterOf("Ihod", Ihod);
+  // The person lists of an initial pack consult the two other registers while it is open.
+  ihod.Show = [this] {
+    struct TLent {
+      TFormIhod &Form;
+      ~TLent() {
+        Form.KardForm = nullptr;
+        Form.KrktForm = nullptr;
+      }
+    } lent{Ihod};
+    Ihod.KardForm = &Kard;
+    Ihod.KrktForm = &Krkt;
+    Ihod.PackSelect(true, true, true);
+  };
+  return {std::move(ihod),
           {.Name = "Kard",
            .ListReload = [this] { return Kard.ListReload(); },
            .PackNumberMaxSet = [this] { Kard.View->PackNumberMaxSet(); },

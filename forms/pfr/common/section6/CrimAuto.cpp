@@ -35,7 +35,7 @@ TDedUzavMonths DedUzavMonthsRead(const TDedUzavPerson &Person) {
 }
 
 std::array<std::string, 16> CrimMonthsSplit(const TDedUzavMonths &M, int P,
-                                            const std::string &Limit) {
+                                            const std::function<std::string()> &LimitOf) {
   std::array<std::string, 16> a;
   std::string v = "0.00", b = "0.00", d = "0.00", x;
   for (int m = 0; m < P - 3; ++m) {
@@ -44,8 +44,8 @@ std::array<std::string, 16> CrimMonthsSplit(const TDedUzavMonths &M, int P,
     d = NumStrAdd(d, M.C[size_t(m)]);
   }
   std::string running = b, assigned;
-  if (NumStrCompare(running, Limit) > 0) {
-    x = NumStrDiff3(running, Limit, assigned);
+  if (NumStrCompare(running, LimitOf()) > 0) {
+    x = NumStrDiff3(running, LimitOf(), assigned);
     b = NumStrSub(b, x);
   }
   a = {Money(v), Money(b), Money(d), Money(x)};
@@ -55,8 +55,8 @@ std::array<std::string, 16> CrimMonthsSplit(const TDedUzavMonths &M, int P,
     std::string bk = NumStrSub(M.T[m], M.E[m]), xk;
     running = NumStrAdd(running, bk);
     assigned = NumStrAdd(assigned, before);
-    if (NumStrCompare(running, Limit) > 0) {
-      xk = NumStrDiff3(running, Limit, assigned);
+    if (NumStrCompare(running, LimitOf()) > 0) {
+      xk = NumStrDiff3(running, LimitOf(), assigned);
       bk = NumStrSub(bk, xk);
     }
     const size_t at = size_t(4 * k);
@@ -67,6 +67,11 @@ std::array<std::string, 16> CrimMonthsSplit(const TDedUzavMonths &M, int P,
     before = xk;
   }
   return a;
+}
+
+std::array<std::string, 16> CrimMonthsSplit(const TDedUzavMonths &M, int P,
+                                            const std::string &Limit) {
+  return CrimMonthsSplit(M, P, [&Limit] { return Limit; });
 }
 
 TStagFill StagOfQuarter(const std::vector<TServicePeriod> &Person, const std::string &QuarterStart,

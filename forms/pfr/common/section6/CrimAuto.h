@@ -6,6 +6,7 @@
 #include "framework/modules/DllServicePeriods08a.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,10 @@ TDedUzavMonths DedUzavMonthsRead(const TDedUzavPerson &Person);
 // The 16 amounts of a 6.4 category entry in key order (total, base, contracts, excess for the
 // earlier months, then for each month of the quarter) of the period P (3, 6, 9 or 12): the
 // excess goes to the month in which the base running from January passes Limit and to every
-// later month in full.
+// later month in full. LimitOf is asked at every comparison with the limit and every excess
+// taken from it, as the limit's own warning for a year it does not know is given each time.
+std::array<std::string, 16> CrimMonthsSplit(const TDedUzavMonths &Months, int P,
+                                            const std::function<std::string()> &LimitOf);
 std::array<std::string, 16> CrimMonthsSplit(const TDedUzavMonths &Months, int P,
                                             const std::string &Limit);
 

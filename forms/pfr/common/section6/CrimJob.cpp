@@ -904,8 +904,8 @@ void TFormCrimJob::AutoFill(TLxBInfo &Person, const TDedUzavPerson &Payments) {
     CheckBoxFire->setChecked(stag.Dismissed);
   const std::string year = CardUse ? CardUse->PackYear : Edition.Report().ReportYear;
   const int period = IntOfStr(CardUse ? CardUse->PackPeriod : Edition.Report().ReportPeriod);
-  const std::array<std::string, 16> amounts =
-      CrimMonthsSplit(DedUzavMonthsRead(Payments), period, PensionBaseLimit(year));
+  const std::array<std::string, 16> amounts = CrimMonthsSplit(
+      DedUzavMonthsRead(Payments), period, [&year] { return PensionBaseLimit(year); });
   // The category's entry takes the amounts on top of its own; a new category gets an entry.
   const std::string category = Person.FieldGet("КАТ", "");
   const std::vector<std::string> &categories = Sums->Store.Values("КАТ");
