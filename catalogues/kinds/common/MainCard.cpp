@@ -1,5 +1,6 @@
 #include "catalogues/kinds/common/MainCard.h"
 
+#include "catalogues/common/Groups.h"
 #include "catalogues/kinds/common/MainUse.h"
 #include "framework/modules/LxDll.h"
 #include "framework/storage/LxBCnt.h"
@@ -253,6 +254,15 @@ void TFormMainCard::CardSave(TLxBInfo &Record) { Fields.Save(Record); }
 void TFormMainCard::BoxesTrim() {
   TextTrim(EditClaim);
   Fields.Trim(0);
+}
+
+void TFormMainCard::AutoReset() {
+  // A load leaves a three-state box alone over a value it cannot show, and adds to the
+  // membership rows.
+  for (TLxField &f : Fields.Fields())
+    if (f.Row->Kind == TLxFieldKind::Tristate)
+      f.IndexSet(0);
+  Panel->List->Clear();
 }
 
 bool TFormMainCard::Check() {

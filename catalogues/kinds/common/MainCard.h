@@ -43,6 +43,8 @@ public:
   void CardSave(TLxBInfo &Record);
   // Every box trimmed, as the automatic add leaves them.
   void BoxesTrim();
+  // Back to what a load finds in a new editor, for the next automatic add.
+  void AutoReset();
   // The code, name and pattern may be saved.
   bool Check() override;
   // Picks a module file for the edit.

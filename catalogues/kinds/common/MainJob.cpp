@@ -11,7 +11,10 @@
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
+#include <memory>
 
 namespace kinds {
 
@@ -26,6 +29,57 @@ TFormMainCard *CardForm(int32_t Kind, TLxForm *Form) {
 TFormMainGrp *GrpForm(int32_t Kind, TLxForm *Form) {
   return Kind == KindGroup ? dynamic_cast<TFormMainGrp *>(Form) : nullptr;
 }
+
+// Building the editor costs several adds: the automatic adds of a loaded module share one per
+// instance and generation.
+struct TAutoKept {
+  QPointer<TFormMainCard> Form;
+  bool Busy = false;
+  TAutoKept() = default;
+  TAutoKept(const TAutoKept &) = delete;
+  TAutoKept &operator=(const TAutoKept &) = delete;
+  ~TAutoKept() {
+    // Past the application's end its widgets can no longer be let go.
+    if (QCoreApplication::instance())
+      delete Form.data();
+  }
+};
+
+// The editor of one automatic add, as a new one would be: the kept one, or one of its own
+// while another add holds that.
+class TAutoEditor {
+public:
+  TAutoEditor(int32_t Clone, TMainUse &Use, bool Older) {
+    static TAutoKept kept;
+    if (kept.Busy) {
+      FOwn = std::make_unique<TFormMainCard>(nullptr, Clone, &Use, Older);
+      FForm = FOwn.get();
+      return;
+    }
+    if (!kept.Form || kept.Form->Clone != Clone || kept.Form->Older != Older) {
+      delete kept.Form.data();
+      kept.Form = new TFormMainCard(nullptr, Clone, &Use, Older);
+    } else {
+      kept.Form->StoreSet(&Use);
+      kept.Form->AutoReset();
+    }
+    FKept = &kept;
+    FKept->Busy = true;
+    FForm = kept.Form.data();
+  }
+  ~TAutoEditor() {
+    if (FKept)
+      FKept->Busy = false;
+  }
+  TAutoEditor(const TAutoEditor &) = delete;
+  TAutoEditor &operator=(const TAutoEditor &) = delete;
+  TFormMainCard *Form() const { return FForm; }
+
+private:
+  TAutoKept *FKept = nullptr;
+  std::unique_ptr<TFormMainCard> FOwn;
+  TFormMainCard *FForm = nullptr;
+};
 
 } // namespace
 
@@ -89,11 +143,11 @@ bool KindCardAuto(TMainUse &Use, int32_t Clone, const std::string &Group, const 
   job.Code = Code;
   job.Values = Values;
   job.ValueCount = Count;
-  TFormMainCard form(nullptr, Clone, &Use, Older);
+  TAutoEditor editor(Clone, Use, Older);
   std::string code = exists ? Code : std::string();
   int32_t error = 0;
-  const bool done = exists ? job.ItemEditAuto(KindCard, code, error, &form)
-                           : job.ItemAddAuto(KindCard, code, error, &form);
+  const bool done = exists ? job.ItemEditAuto(KindCard, code, error, editor.Form())
+                           : job.ItemAddAuto(KindCard, code, error, editor.Form());
   if (done)
     NewCode = code;
   return done;

@@ -316,6 +316,26 @@ TEST_F(KindsTest, AddCardAllocatesAnEmptyCodeAndRefusesATakenOne) {
   EXPECT_EQ(Field(records[1], "В"), "4");
 }
 
+// A run of adds in one load: each card belongs to its own group only, and each group's claim
+// rises by its own cards.
+TEST_F(KindsTest, AddCardRunPutsEachCardInItsOwnGroup) {
+  CardsWrite("1", "1", {});
+  Add("5", "A", {{"Н", "В группе"}, {"ШИП", "A"}});
+  Add("", "B", {{"Н", "В корне"}, {"ШИП", "B"}});
+  Add("5", "C", {{"Н", "Снова в группе"}, {"ШИП", "C"}});
+  const auto records = Records(File);
+  for (const auto &[code, group] : {std::pair{"A", "5"}, {"B", " "}, {"C", "5"}}) {
+    SCOPED_TRACE(code);
+    TItems memberships;
+    for (const auto &item : RecordOf(records, "К", code))
+      if (item.first == "П")
+        memberships.push_back(item);
+    EXPECT_EQ(memberships, (TItems{{"П", group}}));
+  }
+  EXPECT_EQ(Field(RecordOf(records, "Г", "5"), "В"), "3");
+  EXPECT_EQ(Field(RecordOf(records, "Г", " "), "В"), "2");
+}
+
 // The attributes pass through the editor's three-state boxes: what they cannot show is
 // written as absent.
 TEST_F(KindsTest, AttributesPassThroughTheThreeStateBoxes) {

@@ -217,12 +217,17 @@ bool PackTotalsWrite(TKardUse &Kard, const std::string &Code, bool Nova, int32_t
   const std::array<const char *, 4> sums = {"СНЧ", "СУП", "ННЧ", "НУП"};
   for (size_t i = 0; i < sums.size(); ++i)
     targets.push_back({sums[i], first ? first + int(i) : initial[i]});
-  bool ok = Kard.CardValueUpdate(0, Code, "КОЛ", StrTrim(Total(1)));
-  for (const TTarget &t : targets)
-    ok =
-        Kard.CardValueUpdate(0, Code, t.Key, StrTrim(StrOfFloat(2, FloatOfStr(Total(t.Column))))) &&
-        ok;
-  return ok;
+  // The register held once for all the totals, not opened and closed for each.
+  bool ok = true;
+  const bool held = Kard.HoldRun([&] {
+    ok = Kard.CardValueUpdate(0, Code, "КОЛ", StrTrim(Total(1)));
+    for (const TTarget &t : targets)
+      ok = Kard.CardValueUpdate(0, Code, t.Key,
+                                StrTrim(StrOfFloat(2, FloatOfStr(Total(t.Column))))) &&
+           ok;
+    return ok;
+  });
+  return held && ok;
 }
 
 } // namespace pfrlegacy
