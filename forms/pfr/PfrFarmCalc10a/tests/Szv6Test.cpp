@@ -227,5 +227,64 @@ TEST_F(PfrFarm10aSzv6Test, TheAdv63InventoryMarksThe2010RowOnlyFor2010) {
   }
 }
 
+// The SZV-6-1 document's head (A4 portrait, top margin 540, its title), the form's signature
+// under the periods (10 pt, "ИП" and the name bold on their lines, the captions 6 pt below) and
+// its date line (justified, 10 pt, not bold, nine tabs before "МП"), as the raw print holds them.
+TEST_F(PfrFarm10aSzv6Test, TheSzv61PrintsHeadSignatureAndDateLine) {
+  Form->List(ListPeriods).Store().Add({"20100101", "20101231"});
+  const std::string file = Job + "0001SZV6.rtf";
+  ASSERT_TRUE(RtfFileWrite(file, [&](TRtfPage &Page) {
+    SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2010"),
+                  FarmSzv6PrintPeriods(*Form, Szv6Of10a(), "2010"));
+  }));
+  const std::string rtf = FileBytes(file);
+  for (const char *head : {"{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0", "\\deflang1049",
+                           "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt540"
+                           "\\margb1134 \\deftab708",
+                           "\\widowctrl", "\\headery709\\footery709", "Приложение 1}"})
+    EXPECT_NE(rtf.find(head), std::string::npos) << head;
+  // The row around the last At of Text: its definition and its cells.
+  const auto rowOf = [&rtf](const std::string &Text) {
+    const size_t at = rtf.rfind(Text);
+    if (at == std::string::npos)
+      return std::string();
+    const size_t from = rtf.rfind("\\trowd", at);
+    return rtf.substr(from, rtf.find("\\row", at) - from);
+  };
+  const auto count = [](const std::string &In, const std::string &What) {
+    size_t n = 0;
+    for (size_t at = In.find(What); at != std::string::npos; at = In.find(What, at + 1))
+      ++n;
+    return n;
+  };
+  const std::string signer = rowOf("ИП"), captions = rowOf("(подпись)");
+  ASSERT_FALSE(signer.empty());
+  ASSERT_FALSE(captions.empty());
+  // Row 1: "ИП", the name and the last cell on a line along their bottoms; no other line.
+  EXPECT_EQ(count(signer, "\\clbrdrb\\brdrs"), 3u) << signer;
+  for (const char *side : {"\\clbrdrt\\brdrs", "\\clbrdrl\\brdrs", "\\clbrdrr\\brdrs"})
+    EXPECT_EQ(signer.find(side), std::string::npos) << side;
+  for (const char *edge : {"\\cellx3114", "\\cellx3248", "\\cellx8408", "\\cellx8542",
+                           "\\cellx9676"}) {
+    EXPECT_NE(signer.find(edge), std::string::npos) << edge;
+    EXPECT_NE(captions.find(edge), std::string::npos) << edge;
+  }
+  EXPECT_NE(signer.find("\\b"), std::string::npos);
+  EXPECT_NE(signer.find("\\fs20"), std::string::npos);
+  EXPECT_EQ(count(captions, "\\fs12"), 3u) << captions;
+  for (const char *caption : {"(должность)", "(Ф.  И. О)", "(подпись)"})
+    EXPECT_NE(captions.find(caption), std::string::npos) << caption;
+  const size_t date = rtf.find("Дата __________________");
+  ASSERT_NE(date, std::string::npos);
+  const size_t par = rtf.rfind("\\pard", date);
+  const std::string line = rtf.substr(par, rtf.find("\\par ", date) - par);
+  EXPECT_NE(line.find("\\qj"), std::string::npos) << line;
+  EXPECT_NE(line.find("\\f1"), std::string::npos) << line;
+  EXPECT_NE(line.find("\\fs20"), std::string::npos) << line;
+  EXPECT_EQ(line.find("\\b "), std::string::npos) << line;
+  EXPECT_EQ(count(line, "\\tab"), 9u) << line;
+  EXPECT_NE(line.find("\\tab МП"), std::string::npos) << line;
+}
+
 } // namespace
 } // namespace pfrfarmcalc10a
