@@ -64,6 +64,7 @@ void TFormCertFile::SaveDialogInit() {
   TFormEFFile::SaveDialogInit();
   SaveDialog1.Filter = "(*.xml) Файлы отчетности|*.xml|(*.*) Все файлы|*.*";
   SaveDialog1.InitialDir = List.Globals.PathJob;
+  SaveDialog1.DefaultExt = "xml";
   SaveDialog1.FileName = List.Globals.FileXml;
 }
 

@@ -16,6 +16,7 @@
 #include "testkit/TestKit.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -157,7 +158,15 @@ TEST_F(XmlFileTest, EachCertificateOnceInTheOrderShownSavedUnderItsName) {
   Run(
       [&saved](TFormEFFile &w) {
         EXPECT_EQ(w.BuildState(), TFormEFFile::TBuild::Done);
-        User().In("SaveDialog1").Then(ndfl2::SaveProposalTaken(saved)).In("Сообщение").Answer(mrOK);
+        User()
+            .In("SaveDialog1")
+            .Then([&saved](QDialog *d) {
+              // A name typed without an extension is given ".xml".
+              EXPECT_EQ(static_cast<QFileDialog *>(d)->defaultSuffix(), QStringLiteral("xml"));
+              ndfl2::SaveProposalTaken(saved)(d);
+            })
+            .In("Сообщение")
+            .Answer(mrOK);
         ClickButton(&w, "BitBtnSave");
       },
       [](TScriptedUser &U) {
