@@ -168,15 +168,18 @@ TEST_F(PechLib13Test, TheListOfPersonsHeadsEverySheetAndJoinsTheNamesByTheirBlan
   EXPECT_NE(TOffice::Text(file).find("Фамилия1  Отчество"), std::string::npos);
 }
 
+// The debt statement: each name trimmed on its own before they are joined by one blank.
 TEST_F(PechLib13Test, TheDebtStatementNamesThePeriodAndItsTotals) {
   const std::vector<TLine> lines = {
-      {"Иванов", "Иван", "", "112-233-445 95", "1500.00", "-5.00", {}},
+      {"Иванов  ", " Иван ", "Иванович", "112-233-445 95", "1500.00", "-5.00", {}},
+      {"Петров", "", "Петрович", "", "", "", {}},
   };
   const std::string text =
       Printed([&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, ListOf(lines)); });
   for (const char *part :
        {"Задолженности на конец отчетного периода: 2012.12", "(Корректирующие в периоде: 2015.06)",
-        "112-233-445 95", "Иванов Иван", "ИТОГО", "1500.00", "-5.00", "Директор"})
+        "112-233-445 95", "Иванов Иван Иванович", "Петров  Петрович", "ИТОГО", "1500.00", "-5.00",
+        "Директор"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
