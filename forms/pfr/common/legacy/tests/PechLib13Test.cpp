@@ -181,6 +181,24 @@ TEST_F(PechLib13Test, TheDebtStatementNamesThePeriodAndItsTotals) {
         "112-233-445 95", "Иванов Иван Иванович", "Петров  Петрович", "ИТОГО", "1500.00", "-5.00",
         "Директор"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
+  // The head framed and repeated on every sheet, the persons' rows underlined only, the total
+  // row without lines.
+  const std::string rtf =
+      FileBytes(Written([&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, ListOf(lines)); }));
+  std::vector<std::string> rows;
+  for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1))
+    if (const std::string def = rtf.substr(at, rtf.find("\\pard", at) - at);
+        def.find("\\cellx8947") != std::string::npos)
+      rows.push_back(def);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_NE(rows[0].find("\\trhdr"), std::string::npos);
+  for (const std::string side : {"t", "l", "b", "r"}) {
+    const std::string line = "\\clbrdr" + side + "\\brdrs";
+    EXPECT_EQ(Count(rows[0], line), 5u) << line;
+    for (size_t row : {1u, 2u})
+      EXPECT_EQ(Count(rows[row], line), side == "b" ? 5u : 0u) << line;
+    EXPECT_EQ(Count(rows[3], line), 0u) << line;
+  }
 }
 
 // Each print's rows where its form measures them: the row's left edge and its cells' right
