@@ -890,6 +890,9 @@ void RegisterTableHeadWrite(TRtfPage &Page) {
                 h(13286, "с (дд.мм.гг)"), h(14704, "по (дд.мм.гг)")}),
   };
   // clang-format on
+  // The two rows whose heads merge down stay together on one sheet.
+  blocks[0].Extra = "\\trkeep\\trkeepfollow";
+  blocks[1].Extra = "\\trkeep";
   static const char *const numbers[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
   TRtfBlock third = BlockRow({});
   for (size_t i = 0; i < std::size(RegisterEdges); ++i)
@@ -958,7 +961,7 @@ void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
                 CellText(8356, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8490),
                 CellText(9624, "(подпись)", RtfAlignCentre, RtfTop, 6), CellEmpty(14727)}),
       BlockGap(8),
-      BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
+      BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignJustified, false, 10),
       BlockGap(1),
   }, {StrTrim(R.ReportBossJob), name}, FormLeft);
   // clang-format on

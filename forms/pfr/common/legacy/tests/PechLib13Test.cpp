@@ -498,6 +498,32 @@ TEST_F(PechLib13Test, TheRegisterSheetsByLayout) {
   }
 }
 
+// The register's raw print: its two head rows whose first heads merge down kept together on
+// one sheet, the third free; the date line under the signature justified.
+TEST_F(PechLib13Test, TheRegisterKeepsItsMergedHeadRowsTogetherAndJustifiesTheDateLine) {
+  std::vector<int> unread;
+  const std::string rtf = FileBytes(Written([&](TRtfPage &Page) {
+    SZV6ListRtfWrite(Page, Edition, Use, PrintListOfRows(RegisterRows(1), {{1, "1"}}), "НР",
+                     ReportMarksOf(Edition, "исходные", Use), unread);
+  }));
+  std::vector<std::string> heads;
+  for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1))
+    if (const std::string def = rtf.substr(at, rtf.find("\\pard", at) - at);
+        def.find("\\cellx14704") != std::string::npos)
+      heads.push_back(def);
+  ASSERT_GE(heads.size(), 3u);
+  EXPECT_NE(heads[0].find("\\trkeepfollow"), std::string::npos) << heads[0];
+  EXPECT_NE(heads[0].find("\\trkeep\\"), std::string::npos) << heads[0];
+  EXPECT_NE(heads[1].find("\\trkeep"), std::string::npos) << heads[1];
+  EXPECT_EQ(heads[1].find("\\trkeepfollow"), std::string::npos) << heads[1];
+  EXPECT_EQ(heads[2].find("\\trkeep"), std::string::npos) << heads[2];
+  const size_t tabs = rtf.find(std::string(9, '\t'));
+  ASSERT_NE(tabs, std::string::npos);
+  const size_t par = rtf.rfind("\\pard", tabs);
+  const std::string start = rtf.substr(par, tabs - par);
+  EXPECT_NE(start.find("\\qj"), std::string::npos) << start;
+}
+
 // The register's title is bold unless the edition sets it plain (the 2010 form); the
 // requisites' captions stay plain either way.
 TEST_F(PechLib13Test, TheRegisterTitleIsBoldByTheEdition) {
