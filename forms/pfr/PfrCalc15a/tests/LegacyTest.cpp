@@ -228,6 +228,54 @@ TEST(Legacy15a, TheSzv64FormsApprovalNoteStandsAsTheSzv61FormsAndThePeriodHeadsM
   report.Clear();
 }
 
+// The debt statement of a corrective 2012 pack: the kind line under its period, each name
+// trimmed before the blanks join them, the persons' rows underlined and the total row bare.
+TEST(Legacy15a, TheDebtStatementNamesTheReportsPeriodAndUnderlinesItsPersons) {
+  TTempFolder folder;
+  THeadVar head;
+  head.PathJobSet(folder.Path());
+  TLegacy15a edition(head);
+  pfr::TPfrReport &report = pfr::PfrReport();
+  report.Clear();
+  report.ReportYearSet("2015");
+  report.ReportPeriodSet("6");
+  TSpisUse use;
+  use.PackKind = 1;
+  use.PackYear = "2012";
+  use.PackPeriod = "12";
+  const std::vector<test::TPrintRow> rows = {
+      {{{2, "Иванов  "}, {3, " Иван"}, {4, "Иванович "}, {5, "112-233-445 95"}, {9, "10.00"}},
+       {{"ФАМ", "Иванов"}}}};
+  const std::string file = folder.Path() + "0003Dolg.rtf";
+  TLxFile f;
+  f.FileNameSet(file);
+  f.Rewrite();
+  f.Open();
+  {
+    TRtfPage page(f);
+    DebtRtfWrite(page, edition, use, test::PrintListOfRows(rows, {{9, "10.00"}, {13, "0.00"}}));
+  }
+  f.Close();
+  ASSERT_TRUE(f.Error.Ok());
+  std::string text = TOffice::Text(file);
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  EXPECT_EQ(TextsMissingInOrder(text, {"Задолженности на конец отчетного периода: 2012.12",
+                                       "(Корректирующие в периоде: 2015.06)",
+                                       "Иванов Иван Иванович", "ИТОГО", "10.00"}),
+            "")
+      << text;
+  const std::string rtf = FileBytes(file);
+  const std::string person = RowOf(rtf, "112-233-445 95"), total = RowOf(rtf, "ИТОГО");
+  for (const char *side : {"t", "l", "r"})
+    EXPECT_EQ(person.find(std::string("\\clbrdr") + side + "\\brdrs"), std::string::npos)
+        << side << person;
+  EXPECT_NE(person.find("\\clbrdrb\\brdrs"), std::string::npos) << person;
+  for (const char *side : {"t", "l", "b", "r"})
+    EXPECT_EQ(total.find(std::string("\\clbrdr") + side + "\\brdrs"), std::string::npos)
+        << side << total;
+  report.Clear();
+}
+
 TEST(Legacy15a, TheInventoriesPrintTheirOwnPeriodRowsHeadsAndLines) {
   TTempFolder folder;
   THeadVar head;
