@@ -39,7 +39,9 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .RestorePeriodRefusals = true,
     // Only a cancelling SZV-6-1 pack becomes SZV-6-2.
     .RestoreCancelAnyForm = false,
-    .PeriodLinePadded = true,
+    // A statement's pack period held against the report's as the texts stand; the debt list's
+    // persons underlined, its total row without lines.
+    .PeriodLinePadded = false,
     .DebtRowsFramed = false,
     .SpisCalcOfReport = false,
     .NovaAutoCalc = false,

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace pfrcalc15a {
@@ -35,6 +36,29 @@ const TPackRecordNew Pack12 = {.Pach = "00012",
                             .God = "2013",
                             .Per = "6",
                             .Dgv = "трудовой"};
+
+// The report of 2015 in Period as the calculation window stores it, nothing else set.
+pfr::TPfrReport &Report2015(const char *Period) {
+  pfr::TPfrReport &report = pfr::PfrReport();
+  report.Clear();
+  report.ReportYearSet("2015");
+  report.ReportPeriodSet(Period);
+  return report;
+}
+
+// File as Write prints it.
+void PrintWrite(const std::string &File, const std::function<void(TRtfPage &)> &Write) {
+  TLxFile f;
+  f.FileNameSet(File);
+  f.Rewrite();
+  f.Open();
+  {
+    TRtfPage page(f);
+    Write(page);
+  }
+  f.Close();
+  ASSERT_TRUE(f.Error.Ok());
+}
 
 TEST(Legacy15a, TheWindowsValuesReachAPackAndItsTotalsComeBack) {
   TTempFolder folder;
@@ -139,10 +163,7 @@ TEST(Legacy15a, ThePacksFileNamesTheProgramAndTheMarksOf2010AreHalfYears) {
   THeadVar head;
   head.PathJobSet(folder.Path());
   TLegacy15a edition(head);
-  pfr::TPfrReport &report = pfr::PfrReport();
-  report.Clear();
-  report.ReportYearSet("2015");
-  report.ReportPeriodSet("12");
+  pfr::TPfrReport &report = Report2015("12");
   TSpisUse use;
   use.PackKind = 0;
   TSpisXml xml(edition, use);
@@ -186,10 +207,7 @@ TEST(Legacy15a, TheSzv64FormsApprovalNoteStandsAsTheSzv61FormsAndThePeriodHeadsM
   THeadVar head;
   head.PathJobSet(folder.Path());
   TLegacy15a edition(head);
-  pfr::TPfrReport &report = pfr::PfrReport();
-  report.Clear();
-  report.ReportYearSet("2015");
-  report.ReportPeriodSet("3");
+  pfr::TPfrReport &report = Report2015("3");
   TNovaUse use;
   use.PackYear = "2013";
   use.PackPeriod = "3";
@@ -200,18 +218,11 @@ TEST(Legacy15a, TheSzv64FormsApprovalNoteStandsAsTheSzv61FormsAndThePeriodHeadsM
       {{{2, "Иванов"}, {3, "Иван"}},
        {{"ФАМ", "Иванов"}, {"ИМЯ", "Иван"}, {"С1", "20130101"}, {"С2", "20130331"}}}};
   const std::string file = folder.Path() + "0012_S64.rtf";
-  TLxFile f;
-  f.FileNameSet(file);
-  f.Rewrite();
-  f.Open();
   std::vector<int> unread;
-  {
-    TRtfPage page(f);
-    SZV64CardsRtfWrite(page, edition, use, test::PrintListOfRows(rows), "НР",
+  PrintWrite(file, [&](TRtfPage &Page) {
+    SZV64CardsRtfWrite(Page, edition, use, test::PrintListOfRows(rows), "НР",
                        ReportMarksOf(edition, "корректирующие", use), unread);
-  }
-  f.Close();
-  ASSERT_TRUE(f.Error.Ok());
+  });
   const std::string rtf = FileBytes(file);
   const size_t note = rtf.find("Документ утвержден");
   ASSERT_NE(note, std::string::npos);
@@ -225,6 +236,44 @@ TEST(Legacy15a, TheSzv64FormsApprovalNoteStandsAsTheSzv61FormsAndThePeriodHeadsM
     ++spans;
   // The payments table's two and the period table's five.
   EXPECT_EQ(spans, 7u);
+  report.Clear();
+}
+
+// The debt statement of a corrective 2012 pack: the kind line under its period, each name
+// trimmed before the blanks join them, the persons' rows underlined and the total row bare.
+TEST(Legacy15a, TheDebtStatementNamesTheReportsPeriodAndUnderlinesItsPersons) {
+  TTempFolder folder;
+  THeadVar head;
+  head.PathJobSet(folder.Path());
+  TLegacy15a edition(head);
+  pfr::TPfrReport &report = Report2015("6");
+  TSpisUse use;
+  use.PackKind = 1;
+  use.PackYear = "2012";
+  use.PackPeriod = "12";
+  const std::vector<test::TPrintRow> rows = {
+      {{{2, "Иванов  "}, {3, " Иван"}, {4, "Иванович "}, {5, "112-233-445 95"}, {9, "10.00"}},
+       {{"ФАМ", "Иванов"}}}};
+  const std::string file = folder.Path() + "0003Dolg.rtf";
+  PrintWrite(file, [&](TRtfPage &Page) {
+    DebtRtfWrite(Page, edition, use, test::PrintListOfRows(rows, {{9, "10.00"}, {13, "0.00"}}));
+  });
+  std::string text = TOffice::Text(file);
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  EXPECT_EQ(TextsMissingInOrder(text, {"Задолженности на конец отчетного периода: 2012.12",
+                                       "(Корректирующие в периоде: 2015.06)",
+                                       "Иванов Иван Иванович", "ИТОГО", "10.00"}),
+            "")
+      << text;
+  const std::string rtf = FileBytes(file);
+  const std::string person = RowOf(rtf, "112-233-445 95"), total = RowOf(rtf, "ИТОГО");
+  for (const char *side : {"t", "l", "r"})
+    EXPECT_EQ(person.find(std::string("\\clbrdr") + side + "\\brdrs"), std::string::npos)
+        << side << person;
+  EXPECT_NE(person.find("\\clbrdrb\\brdrs"), std::string::npos) << person;
+  for (const char *side : {"t", "l", "b", "r"})
+    EXPECT_EQ(total.find(std::string("\\clbrdr") + side + "\\brdrs"), std::string::npos)
+        << side << total;
   report.Clear();
 }
 

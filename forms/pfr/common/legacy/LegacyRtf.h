@@ -41,6 +41,9 @@ struct TRtfBlock {
   std::optional<int> Left{};
 };
 
+// A paragraph set justified (RtfParBegin's fourth alignment).
+constexpr int RtfAlignJustified = 3;
+
 inline TRtfBlock BlockGap(int Points) { return {.Gap = Points * 2}; }
 inline TRtfBlock BlockRow(std::vector<TRtfCellOf> Cells, int Height = 0) {
   return {.Cells = std::move(Cells), .Height = Height};

@@ -514,6 +514,13 @@ void ListTableWrite(TRtfPage &Page, const TRtfBlock &Head, int Lines,
   }
 }
 
+// A line's surname, first name and patronymic, each trimmed, a blank after the surname and
+// after the first name, either of them empty or not.
+std::string ListNames(const TPrintList &List, int Line) {
+  return StrTrim(List.Cell(Line, 2)) + " " + StrTrim(List.Cell(Line, 3)) + " " +
+         StrTrim(List.Cell(Line, 4));
+}
+
 void ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &List) {
   const pfr::TPfrReport &r = Edition.Report();
   Page.TextParWrite("Список застрахованных лиц, на которых предоставляются сведения",
@@ -527,9 +534,7 @@ void ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &Lis
                 CellText(10081, "Фамилия имя отчество", RtfAlignCentre, RtfSides)},
       .Extra = "\\trhdr"};
   ListTableWrite(Page, head, List.Lines, [&](int line) {
-    // A blank after the surname and after the first name, either of them empty or not.
-    const std::string names = StrTrim(List.Cell(line, 2)) + " " + StrTrim(List.Cell(line, 3)) +
-                              " " + StrTrim(List.Cell(line, 4));
+    const std::string names = ListNames(List, line);
     RtfBlocksWriteAt(Page,
                      {BlockRow({{426, RtfSides, "", 0, RtfAlignCentre, false, 20},
                                 {10081, RtfSides, "", 1, RtfAlignLeft, false, 20}})},
@@ -732,9 +737,7 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
       {10081, sides, "", 4, RtfAlignRight, false, 20}};
   // clang-format on
   ListTableWrite(Page, head, List.Lines, [&](int line) {
-    // The names as the list holds them, one blank between each two; each value trimmed.
-    const std::string names =
-        StrTrim(List.Cell(line, 2) + " " + List.Cell(line, 3) + " " + List.Cell(line, 4));
+    const std::string names = ListNames(List, line);
     RtfBlocksWriteAt(Page, {BlockRow(row)},
                      {StrOfInt(line + 1), StrTrim(List.Cell(line, 5)), names,
                       StrTrim(List.Cell(line, 9)), StrTrim(List.Cell(line, 13))},
@@ -887,6 +890,9 @@ void RegisterTableHeadWrite(TRtfPage &Page) {
                 h(13286, "с (дд.мм.гг)"), h(14704, "по (дд.мм.гг)")}),
   };
   // clang-format on
+  // The two rows whose heads merge down stay together on one sheet.
+  blocks[0].Extra = "\\trkeep\\trkeepfollow";
+  blocks[1].Extra = "\\trkeep";
   static const char *const numbers[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
   TRtfBlock third = BlockRow({});
   for (size_t i = 0; i < std::size(RegisterEdges); ++i)
@@ -955,7 +961,7 @@ void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
                 CellText(8356, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8490),
                 CellText(9624, "(подпись)", RtfAlignCentre, RtfTop, 6), CellEmpty(14727)}),
       BlockGap(8),
-      BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
+      BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignJustified, false, 10),
       BlockGap(1),
   }, {StrTrim(R.ReportBossJob), name}, FormLeft);
   // clang-format on

@@ -168,16 +168,37 @@ TEST_F(PechLib13Test, TheListOfPersonsHeadsEverySheetAndJoinsTheNamesByTheirBlan
   EXPECT_NE(TOffice::Text(file).find("Фамилия1  Отчество"), std::string::npos);
 }
 
+// The debt statement: each name trimmed on its own before they are joined by one blank.
 TEST_F(PechLib13Test, TheDebtStatementNamesThePeriodAndItsTotals) {
   const std::vector<TLine> lines = {
-      {"Иванов", "Иван", "", "112-233-445 95", "1500.00", "-5.00", {}},
+      {"Иванов  ", " Иван ", "Иванович", "112-233-445 95", "1500.00", "-5.00", {}},
+      {"Петров", "", "Петрович", "", "", "", {}},
   };
   const std::string text =
       Printed([&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, ListOf(lines)); });
   for (const char *part :
        {"Задолженности на конец отчетного периода: 2012.12", "(Корректирующие в периоде: 2015.06)",
-        "112-233-445 95", "Иванов Иван", "ИТОГО", "1500.00", "-5.00", "Директор"})
+        "112-233-445 95", "Иванов Иван Иванович", "Петров  Петрович", "ИТОГО", "1500.00", "-5.00",
+        "Директор"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
+  // The head framed and repeated on every sheet, the persons' rows underlined only, the total
+  // row without lines.
+  const std::string rtf =
+      FileBytes(Written([&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, ListOf(lines)); }));
+  std::vector<std::string> rows;
+  for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1))
+    if (const std::string def = rtf.substr(at, rtf.find("\\pard", at) - at);
+        def.find("\\cellx8947") != std::string::npos)
+      rows.push_back(def);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_NE(rows[0].find("\\trhdr"), std::string::npos);
+  for (const std::string side : {"t", "l", "b", "r"}) {
+    const std::string line = "\\clbrdr" + side + "\\brdrs";
+    EXPECT_EQ(Count(rows[0], line), 5u) << line;
+    for (size_t row : {1u, 2u})
+      EXPECT_EQ(Count(rows[row], line), side == "b" ? 5u : 0u) << line;
+    EXPECT_EQ(Count(rows[3], line), 0u) << line;
+  }
 }
 
 // Each print's rows where its form measures them: the row's left edge and its cells' right
@@ -475,6 +496,32 @@ TEST_F(PechLib13Test, TheRegisterSheetsByLayout) {
           << name;
     }
   }
+}
+
+// The register's raw print: its two head rows whose first heads merge down kept together on
+// one sheet, the third free; the date line under the signature justified.
+TEST_F(PechLib13Test, TheRegisterKeepsItsMergedHeadRowsTogetherAndJustifiesTheDateLine) {
+  std::vector<int> unread;
+  const std::string rtf = FileBytes(Written([&](TRtfPage &Page) {
+    SZV6ListRtfWrite(Page, Edition, Use, PrintListOfRows(RegisterRows(1), {{1, "1"}}), "НР",
+                     ReportMarksOf(Edition, "исходные", Use), unread);
+  }));
+  std::vector<std::string> heads;
+  for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1))
+    if (const std::string def = rtf.substr(at, rtf.find("\\pard", at) - at);
+        def.find("\\cellx14704") != std::string::npos)
+      heads.push_back(def);
+  ASSERT_GE(heads.size(), 3u);
+  EXPECT_NE(heads[0].find("\\trkeepfollow"), std::string::npos) << heads[0];
+  EXPECT_NE(heads[0].find("\\trkeep\\"), std::string::npos) << heads[0];
+  EXPECT_NE(heads[1].find("\\trkeep"), std::string::npos) << heads[1];
+  EXPECT_EQ(heads[1].find("\\trkeepfollow"), std::string::npos) << heads[1];
+  EXPECT_EQ(heads[2].find("\\trkeep"), std::string::npos) << heads[2];
+  const size_t tabs = rtf.find(std::string(9, '\t'));
+  ASSERT_NE(tabs, std::string::npos);
+  const size_t par = rtf.rfind("\\pard", tabs);
+  const std::string start = rtf.substr(par, tabs - par);
+  EXPECT_NE(start.find("\\qj"), std::string::npos) << start;
 }
 
 // The register's title is bold unless the edition sets it plain (the 2010 form); the
