@@ -763,6 +763,90 @@ TEST(FssCalc13aCheck, RatiosOnTheFormsCases) {
   }
 }
 
+// Tables 1 to 3 of the 2013 check: each ratio's last label line with its value line, in the
+// list of its verdict. Table 2's women ratios drop their value when not required, table 3's
+// zero rows give way to the headcount of the disabled and to their own cipher, the row sums
+// add the previous period after the first quarter, the fixed "X" of table 2 adds nothing, and
+// table 1 takes only the excess of row 8 over row 18.
+TEST(FssCalc13aCheck, Tables1To3ConditionsAndOperands) {
+  const std::string bar(1, '\xA6');
+  const auto label = [&bar](const std::string &No, const std::string &Left, const std::string &Rel,
+                            const std::string &Right) {
+    return No + bar + "       " + bar + Left + std::string(28 - Left.size(), ' ') + bar + Rel +
+           bar + Right + std::string(30 - Right.size(), ' ') + bar;
+  };
+  const auto more = [&label](const std::string &Right) { return label("  ", "", "  ", Right); };
+  const auto value = [&bar](bool Passed, const std::string &Left, const std::string &Rel,
+                            const std::string &Right) {
+    return "  " + bar + "       " + bar + std::string(28 - Left.size(), ' ') + Left + bar + Rel +
+           bar + Right + std::string(30 - Right.size(), ' ') + bar + (Passed ? "ИСТИНА" : "ОШИБКА");
+  };
+  const std::string none = "ПРОВЕРКА НЕ ТРЕБУЕТСЯ";
+  const std::string women6 =
+      label("  ", "показатель \"число случаев\"", "  ", "листа \"из них: женщин\" = 0");
+  const std::string inval16 = more("инвалидов\"=0");
+  const std::string row6 =
+      label("19", "Таблица 3 строка 6 графа 3", "= ", "0, если 1-я часть шифра НЕ=141");
+  const std::string sums6 = more("сумма граф 4, 5, 6 по строке 6");
+  const std::string ratio26 = more("б) Если стр.8 <= стр.18:");
+  const std::string zero = more("0");
+  const std::string previous15 = more("таблица 1 строка 15 графа 3 за");
+  const std::string previous = more("предыдущий отчетный период");
+  const struct {
+    TV Values;
+    std::vector<std::string> Lines;
+    bool Passed;
+  } cases[] = {
+      {{{"ЖЕН", "5"}, {"T2s3c1", "2"}}, {women6, value(true, "", "= ", none)}, true},
+      {{{"T2s3c1", "2"}}, {women6, value(false, "2", "= ", "0")}, false},
+      {{{"T2s1c5", "10"}, {"T2s5c5", "X"}, {"T2s6c5", "X"}, {"T2s7c5", "5"}, {"T2s12c5", "15"}},
+       {label("  ", "12 графы 5", "  ", "строк 1, 3, 7, 10, 11 графы 5"),
+        value(true, "15", "= ", "15")},
+       true},
+      {{{"ИНВ", "3"}, {"T3s5c3", "7"}}, {inval16, value(true, "7", "= ", none)}, true},
+      {{{"T3s5c3", "7"}}, {inval16, value(false, "7", "= ", "0")}, false},
+      {{{"Шифр1", "141"}, {"T3s6c3", "7"}}, {row6, value(true, "7", "= ", none)}, true},
+      {{{"Шифр1", "061"}, {"T3s6c3", "7"}}, {row6, value(false, "7", "= ", "0")}, false},
+      {{{"ПЕР", "09"},
+        {"T3s6B", "100.00"},
+        {"T3s6c4", "10.00"},
+        {"T3s6c5", "20.00"},
+        {"T3s6c6", "30.00"},
+        {"T3s6c3", "160.00"}},
+       {sums6, value(true, "160.00", "= ", "160.00")},
+       true},
+      {{{"ПЕР", "09"}, {"T3s6c4", "10.00"}, {"T3s6c3", "110.00"}},
+       {sums6, value(false, "110.00", "= ", "10.00")},
+       false},
+      {{{"T1s8c3", "500.00"}, {"T1s18c3", "200.00"}, {"T1s19c3", "300.00"}},
+       {ratio26, zero, value(true, "300.00", "= ", "300.00")},
+       true},
+      {{{"T1s8c3", "200.00"}, {"T1s18c3", "200.00"}, {"T1s19c3", "5.00"}},
+       {ratio26, zero, value(false, "5.00", "= ", "0")},
+       false},
+      {{{"T1s15c3", "40.00"}, {"T2s12c4", "41.00"}},
+       {label("22", "Таблица 1 строка 15 графа 3", "= ", "Таблица 2 строка 12 графа 4"),
+        value(false, "40.00", "= ", "41.00")},
+       false},
+      {{{"T1s15c1d1", "7.00"}, {"T1s15B", "8.00"}},
+       {previous15, previous, value(false, "7.00", "= ", "8.00")},
+       false},
+      {{{"T1s20c3", "3.00"}, {"T1s19c3", "2.00"}},
+       {label("27", "Таблица 1 строка 20 графа 3", "<=", "Таблица 1 строка 19 графа 3"),
+        value(false, "3.00", "<=", "2.00")},
+       false},
+      {{{"T1s8c3", "10"}, {"T1s9c3", "5"}, {"T1s18c3", "12"}, {"T1s19c3", "2"}},
+       {label("  ", "по графе 3", "  ", "по графе 3"), value(false, "15", "= ", "14")},
+       false},
+  };
+  for (const auto &c : cases) {
+    const TChecked checked(c.Values);
+    const auto &list = c.Passed ? checked.check.Passed : checked.check.Failed;
+    EXPECT_NE(std::search(list.begin(), list.end(), c.Lines.begin(), c.Lines.end()), list.end())
+        << c.Lines.back();
+  }
+}
+
 // The host row: its version and no marker lines of its own in the log.
 TEST(FssCalc13aHost, VersionAndLog) {
   std::string version(9, '\0');
