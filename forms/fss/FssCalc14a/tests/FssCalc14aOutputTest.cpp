@@ -461,6 +461,64 @@ TEST(FssCalc14aPrint, TablesInTheirCells) {
     EXPECT_EQ(RowDefOf(text, c.After, c.Text), c.Row) << c.After << " / " << c.Text;
 }
 
+// Table 1 of the 2014 form as merged cells: the spans of lines 1, 13, 16, 19 and 10, codes and sums
+// at the foot, the left sub-values at the foot but row 6's, the gap with its side lines only; and
+// the title page's lines: the INN row's open tail, the signer's box, the date's open cells.
+TEST(FssCalc14aPrint, Table1MergesAndFootsTitleSides) {
+  fss::f2014::TPrintValues values = {{"DocDate", "20140715"}};
+  for (const char *key : {"T1s1c3", "T1s13c3", "T1s14c3", "T1s3c1d2", "T1s19c3", "T1s6c1d1",
+                          "T1s10c3", "T1s11c3"})
+    values[key] = std::string("v") + key;
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), values, {});
+  }));
+  const std::string text = FileBytes(rtf);
+  const std::string box = "/tlbr", gap = " -c4961/lr ";
+  const struct {
+    const char *Text;
+    std::string Cells;
+  } table1[] = {
+      {"vT1s1c3", "fc3119" + box + " fb3544" + box + " fb4678" + box + gap + "-c8080" + box +
+                      " -b8505" + box + " -b9639" + box},
+      {"vT1s13c3", "cc3119" + box + " cc3544" + box + " cc4678" + box + gap + "fc5670" + box +
+                       " -c8079" + box + " -b8504" + box + " -b9638" + box},
+      {"vT1s14c3", "cc3119" + box + " cc3544" + box + " cc4678" + box + gap + "cc5670" + box +
+                       " -c8079" + box + " -b8504" + box + " -b9638" + box},
+      {"vT1s3c1d2", "fc1985" + box + " fb3119" + box + " cc3544" + box + " cc4678" + box + gap +
+                        "-c6946" + box + " -c8080" + box + " cc8505" + box + " cc9639" + box},
+      {"№ платеж. поруч", "cc1985" + box + " cc3119" + box + " cc3544" + box + " cc4678" + box +
+                              gap + "-c6095" + box + " -c8080" + box + " cc8505" + box +
+                              " cc9639" + box},
+      {"vT1s19c3", "-c1985" + box + " -b3119" + box + " cc3544" + box + " cc4678" + box + gap +
+                       "fc8080" + box + " fb8505" + box + " fb9639" + box},
+      {"vT1s6c1d1", "-c1985" + box + " -c3119" + box + " cc3544" + box + " cc4678" + box},
+      {"vT1s10c3", "fc709" + box + " -b3119" + box + " -b3544" + box + " -b4678" + box},
+      {"vT1s11c3", "cc709" + box + " -b3119" + box + " -b3544" + box + " -b4678" + box},
+  };
+  for (const auto &c : table1)
+    EXPECT_EQ(fss::CellDefsOf(text, "Таблица 1", c.Text), c.Cells) << c.Text;
+  EXPECT_EQ(fss::LookOf(text, "РАЗДЕЛ I.", "Код по ОКВЕД"), "ql fs16");
+  EXPECT_EQ(fss::LookOf(text, "Таблица 1", "Код строки"), "qc fs12");
+  EXPECT_EQ(fss::LookOf(text, "Таблица 1", "vT1s1c3"), "qc fs16");
+
+  std::string inn = "-c1134/r";
+  for (int edge = 1418; edge <= 4542; edge += 284)
+    inn += " -c" + StrOfInt(edge) + box;
+  inn += " -c5677/l -c6527/r -c6811" + box + " -c7095" + box + " -c7379/lr -c7663" + box +
+         " -c7947" + box + " -c8231/lr -c8515" + box + " -c8799" + box + " -c9651/l";
+  EXPECT_EQ(fss::CellDefsOf(text, "(полное наименование", "ИНН"), inn);
+  EXPECT_EQ(fss::CellDefsOf(text, "Заполняется работником фонда", "1 - страхователь,"),
+            "-c567/r -c851" + box + " -c5103/lr -c8221/lr -c8505" + box + " -c8788" + box +
+                " -c9639/l");
+  EXPECT_EQ(fss::CellDefsOf(text, "Дата представления", "расчета"),
+            "-c142/- -c4962/- -c5103/r -c6804/lr -c7088" + box + " -c7371" + box +
+                " -c7655/lr -c7938" + box + " -c8222" + box + " -c8505/lr -c8789" + box +
+                " -c9072" + box + " -c9356" + box + " -c9639" + box);
+  EXPECT_EQ(fss::LookOf(text, "Заполняется", "Данный расчет представлен (код)"), "qr fs16");
+}
+
 class FssCalc14aOutput : public fss::TFssOutputFixture {
 protected:
   FssCalc14aOutput()
