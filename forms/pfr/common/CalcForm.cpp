@@ -1508,42 +1508,46 @@ bool TCalcForm::CalcRun() {
   Values[dvPeriod] = CodeTwoDigits(Values[dvPeriod]);
   if (Edition.RunLog)
     RunValuesLog(false);
-  AddressClear();
-  FirmFieldsFill(true);
-  Firm.Hold();
-  DocumentValuesShow();
-  const auto dateShow = [this] {
-    TextSet(EditDate, YMDToDateText(Values[dvDate], DateTextToday("")));
-  };
-  dateShow();
-  if (!CardLoadTold(Ini)) {
-    Firm.Release();
-    return false;
-  }
-  dateShow();
-  if (Edition.DocumentYearPach) {
-    TextSet(EditYear, Values[dvYear]);
-    TextSet(EditPach, Values[dvNumber]);
-  }
-  if (Edition.TitleRulesRerun)
-    TitleRulesRun();
-  for (TPackRegister &r : Registers)
-    if (r.ListReload && !r.ListReload()) {
+  // The closing lines follow whatever the window answers, a report that cannot open included.
+  const bool saved = [this] {
+    AddressClear();
+    FirmFieldsFill(true);
+    Firm.Hold();
+    DocumentValuesShow();
+    const auto dateShow = [this] {
+      TextSet(EditDate, YMDToDateText(Values[dvDate], DateTextToday("")));
+    };
+    dateShow();
+    if (!CardLoadTold(Ini)) {
       Firm.Release();
       return false;
     }
-  PackNumbersChain();
-  const int32_t number = IntOfStr(Values[dvNumber]);
-  if (number > IntOfStr(Report.PackNumberMax)) {
-    TextSet(EditPach, PackNumberFormat(number));
-    Report.PackNumberBase = Report.PackNumberMax = StrOfInt(number);
-  }
-  setWindowState(Qt::WindowMaximized);
-  PageControl1->setCurrentIndex(0);
-  // What the load filled is no change of the user's.
-  Modified = false;
-  const bool saved = UiModalShow(this) == mrOK;
-  Firm.Release();
+    dateShow();
+    if (Edition.DocumentYearPach) {
+      TextSet(EditYear, Values[dvYear]);
+      TextSet(EditPach, Values[dvNumber]);
+    }
+    if (Edition.TitleRulesRerun)
+      TitleRulesRun();
+    for (TPackRegister &r : Registers)
+      if (r.ListReload && !r.ListReload()) {
+        Firm.Release();
+        return false;
+      }
+    PackNumbersChain();
+    const int32_t number = IntOfStr(Values[dvNumber]);
+    if (number > IntOfStr(Report.PackNumberMax)) {
+      TextSet(EditPach, PackNumberFormat(number));
+      Report.PackNumberBase = Report.PackNumberMax = StrOfInt(number);
+    }
+    setWindowState(Qt::WindowMaximized);
+    PageControl1->setCurrentIndex(0);
+    // What the load filled is no change of the user's.
+    Modified = false;
+    const bool saved = UiModalShow(this) == mrOK;
+    Firm.Release();
+    return saved;
+  }();
   if (Edition.RunLog)
     RunValuesLog(true);
   return saved;

@@ -20,8 +20,6 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
-#include <tuple>
-
 namespace pfr {
 
 namespace {
@@ -376,18 +374,15 @@ void TCalcXmlBody::Additional(
   }
 }
 
-void TCalcXmlBody::Section22And23() {
-  for (const auto &[box, block, section] :
-       {std::tuple{"R22ok", "Раздел_2_2", "R22"}, std::tuple{"R23ok", "Раздел_2_3", "R23"}}) {
-    if (!M.Ticked(box))
-      continue;
-    const std::string s = section;
-    const std::string first = s == "R22" ? "22" : "23";
-    Open(6, block);
-    Additional(8, {first + "0", first + "1", first + "3", first + "4", first + "5"},
-               [&](const std::string &Row) { return Edits(s + "s" + Row); });
-    Close(6, block);
-  }
+void TCalcXmlBody::Section22Or23(bool Second) {
+  const std::string first = Second ? "23" : "22", s = "R" + first;
+  if (!M.Ticked(s + "ok"))
+    return;
+  const std::string block = "Раздел_2_" + first.substr(1);
+  Open(6, block);
+  Additional(8, {first + "0", first + "1", first + "3", first + "4", first + "5"},
+             [&](const std::string &Row) { return Edits(s + "s" + Row); });
+  Close(6, block);
 }
 
 void TCalcXmlBody::Section24() {
@@ -684,8 +679,9 @@ void TCalcXml::BodyBuild() {
   b.Open(4, "Раздел2РасчетПоТарифуИдопТарифу");
   b.Section21();
   PartBegin("Раздел 2.2");
+  b.Section22Or23(false);
   PartBegin("Раздел 2.3");
-  b.Section22And23();
+  b.Section22Or23(true);
   PartBegin("Раздел 2.4");
   b.Section24();
   PartBegin("Раздел 2.5");

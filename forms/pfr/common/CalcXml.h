@@ -114,7 +114,8 @@ public:
   void Title();
   void Section1();
   void Section21();
-  void Section22And23();
+  // Section 2.2 (Second false) or 2.3, each when its box is ticked.
+  void Section22Or23(bool Second);
   void Section24();
   // The year, period and registration number of the pack names set whether or not it is written.
   void Section25();

@@ -207,6 +207,15 @@ TEST_F(PfrCalcTest, ExecuteRoads) {
       expected[dvNumber] = "7";
       EXPECT_EQ(MainCard().at("Pach"), "00007");
     }
+    if (c.Road == TCase::RegisterUnusable) {
+      // The report that could not open still logs its closing lines.
+      const std::string log = LogText();
+      const size_t open = log.rfind("PfrCalc15a: (0) Отчет...");
+      ASSERT_NE(open, std::string::npos);
+      const size_t closed = log.find("PfrCalc15a: (0) Отчет закрыт", open);
+      ASSERT_NE(closed, std::string::npos);
+      EXPECT_NE(log.find("PfrCalc15a: (0) - Номер: 1", closed), std::string::npos);
+    }
     EXPECT_EQ(v, expected);
     if (c.Road == TCase::OrgsMissing)
       ModuleCopy("Tolm/Dll/Orgs08a.so", App + "Dll/Orgs08a.so");

@@ -8,12 +8,16 @@
 #include "forms/pfr/PfrCalc15a/tests/CalcRows.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 
+#include <algorithm>
 #include <map>
 
 namespace pfrcalc15a {
@@ -167,6 +171,41 @@ TEST_F(MainXmlTest, AnIndividualWithNoSections) {
   Form->CellSet("Doc", "Доверенность \"1\"");
   Tick({"R25ok"});
   Compare("PFR-700-Y-2015-ORG-087-001-000124-DCK-00007-DPT-000000-DCK-00000.XML");
+}
+
+// Each part is written after its label shows: the progress names the part being built, 2.2 and
+// 2.3 apart, in the order of the file.
+TEST_F(MainXmlTest, EachPartIsBuiltUnderItsOwnProgressLabel) {
+  Set({{"NumPFR", "087-001-000123"}, {"Year", "2015"}, {"Pach", "1"}});
+  Tick({"R22ok", "R23ok"});
+  Form->Report.ReportYearSet(TextOf(Form->EditYear));
+  TMainXml xml(*Form, Job);
+  std::vector<std::pair<std::string, size_t>> seen; // label, lines built when it changed
+  QTimer probe;
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    const std::string label = QtToCp(xml.LabelProgress->text());
+    if (seen.empty() || seen.back().first != label)
+      seen.emplace_back(label, xml.Lines.size());
+  });
+  probe.start(0);
+  xml.FileBuild();
+  probe.stop();
+  std::vector<std::string> labels;
+  for (const auto &[label, lines] : seen)
+    labels.push_back(label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"Титульный", "Раздел 1", "Раздел 2", "Раздел 2.2",
+                                              "Раздел 2.3", "Раздел 2.4", "Раздел 2.5",
+                                              "Раздел 3", "Раздел 4", "Раздел 5", ""}));
+  const auto lineOf = [&xml](const std::string &Text) {
+    return size_t(std::find(xml.Lines.begin(), xml.Lines.end(), Text) - xml.Lines.begin());
+  };
+  ASSERT_EQ(seen.size(), 11u);
+  const size_t open22 = lineOf("      <Раздел_2_2>"), open23 = lineOf("      <Раздел_2_3>");
+  ASSERT_LT(open23, xml.Lines.size());
+  EXPECT_GE(open22, seen[3].second); // 2.2 begins under its own label
+  EXPECT_LT(open22, seen[4].second); // and is done before 2.3's
+  EXPECT_GE(open23, seen[4].second);
+  EXPECT_LT(open23, seen[5].second);
 }
 
 } // namespace
