@@ -82,6 +82,8 @@ pfr::TCalcEdition EditionMake() {
                        .ComputedCells = {},
                        .EarlierCells = {}});
   e.Pages = Pages();
+  e.MinimumWidth = 600;
+  e.MinimumHeight = 480;
   e.TitleKeys = TitleKeys();
   e.TitleSaveOrder = TitleSaveOrder();
   e.Order = StoreOrder();
@@ -119,7 +121,7 @@ pfr::TCalcEdition EditionMake() {
   // columns, the sections' headings above.
   e.RowCaption = RowCaption;
   e.Captions = {
-      {"TabSheetR1", "LabelR1a",
+      {"TabSheet1", "LabelR1a",
        "Раздел 1. Расчет по начисленным и уплаченным страховым взносам (в рублях)"},
       {"TabSheet2", "Label2a",
        "Раздел 2. Расчет страховых взносов по тарифу, установленному для плательщика страховых "

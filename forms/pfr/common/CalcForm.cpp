@@ -490,7 +490,7 @@ QWidget *TCalcForm::TitlePageMake() {
 
 QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
   auto *page = new QWidget;
-  page->setObjectName(QStringLiteral("TabSheetR1"));
+  page->setObjectName(Q("TabSheet" + Page.Name));
   auto *lay = new QVBoxLayout(page);
   auto *scroll = new QScrollArea(page);
   scroll->setWidgetResizable(true);

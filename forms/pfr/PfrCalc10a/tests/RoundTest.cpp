@@ -283,14 +283,14 @@ TEST_F(PfrCalc10aCommandTest, TheSectionPagesOf2010ReadAsTheForm) {
                {"TabSheet3", "Edit3_343_3",
                 "Начислено страховых взносов на обязательное медицинское страхование ФФОМС"},
                {"TabSheet5", "Edit4_427_3", "Фонд оплаты труда, всего (руб.)"},
-               {"TabSheetR1", "Edit1_112_3", "2 месяц"}};
+               {"TabSheet1", "Edit1_112_3", "2 месяц"}};
   for (const auto &n : names) {
     QWidget *name = LabelShowing(f.Control(n.Page), n.Name);
     ASSERT_NE(name, nullptr) << n.Name;
     EXPECT_EQ(GridPlace(name)[0], GridPlace(f.Edit(n.Edit))[0]) << n.Name;
     EXPECT_EQ(GridPlace(name)[1], 0) << n.Name;
   }
-  QWidget *insurance = LabelShowing(f.Control("TabSheetR1"), "Страховая часть");
+  QWidget *insurance = LabelShowing(f.Control("TabSheet1"), "Страховая часть");
   ASSERT_NE(insurance, nullptr);
   EXPECT_EQ(GridPlace(insurance)[1], GridPlace(f.Edit("Edit1_100_3"))[1]);
   // Typed left to right after the total: the previous period, then the months.

@@ -75,10 +75,12 @@ TEST_F(PfrCalc10aRunTest, PagesAndCardKeys) {
       .In(Window)
       .Then([](QDialog *d) {
         EXPECT_EQ(QtToCp(d->windowTitle()), "РСВ-1");
+        // Restored from maximised, the 2010 window keeps at least 600 by 480.
+        EXPECT_EQ(d->minimumSize(), QSize(600, 480));
         auto *pages = qobject_cast<QTabWidget *>(ChildNamed(d, "PageControl1"));
         ASSERT_EQ(pages->count(), 9);
         const std::vector<std::pair<const char *, const char *>> tabs = {
-            {"TabSheetMain", "Ти&тульный"},   {"TabSheetR1", "Раздел &1"},
+            {"TabSheetMain", "Ти&тульный"},   {"TabSheet1", "Раздел &1"},
             {"TabSheet2", "Раздел &2"},       {"TabSheet3", "Раздел &3"},
             {"TabSheet4", "Раздел &4.1"},     {"TabSheet5", "Раздел 4.2 (&5)"},
             {"TabSheet7", "Раздел 4.3 (&6)"}, {"TabSheet8", "Раздел 4.4 (&7)"},
