@@ -157,6 +157,8 @@ pfr::TCalcEdition EditionMake() {
                        .Section1Normalized = true,
                        .ComputedCells = ComputedCells(),
                        .EarlierCells = EarlierCells()});
+  e.MinimumWidth = 600;
+  e.MinimumHeight = 480;
   e.Pages = {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},

@@ -87,6 +87,8 @@ TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
       .In(Window)
       .Then([](QDialog *d) {
         EXPECT_EQ(QtToCp(d->windowTitle()), "РСВ-1");
+        // Restored from maximised, the 2012 window keeps at least 600 by 480.
+        EXPECT_EQ(d->minimumSize(), QSize(600, 480));
         auto *pages = qobject_cast<QTabWidget *>(ChildNamed(d, "PageControl1"));
         ASSERT_EQ(pages->count(), 13);
         EXPECT_EQ(QtToCp(pages->tabText(2)), "Раздел &2");
