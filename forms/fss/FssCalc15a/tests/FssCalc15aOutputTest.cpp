@@ -247,6 +247,10 @@ TEST(FssCalc15aPrint, TablePagesLaidOutAsTheFormGivesThem) {
   // Table 2's page up to its foot: the three head rows and one definition for the lines.
   EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 2", "Достоверность"), 4u);
   EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 2", "216"), "0: 4536 5103 6237 7938 9639");
+  // The column numbers stand in five cells of their own under the merged heads: under the
+  // heads' own cells "1" to "3" would fall into the merges and vanish from the sheet.
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 2", "\n1\\cell }"),
+            "-c4536/tlbr -c5103/tlbr -c6237/tlbr -c7938/tlbr -c9639/tlbr");
   EXPECT_NE(bytes.find("\\fs20 Пособия по временной", bytes.find("Таблица 2")), std::string::npos);
   EXPECT_EQ(fss::AlignOf(bytes, "РАЗДЕЛ II.", "Код по ОКВЕД"), "\\ql");
   EXPECT_NE(bytes.find("(надбавки) (%) (заполняется с двумя десятичными знаками после запятой)"),
