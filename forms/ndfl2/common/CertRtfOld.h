@@ -88,6 +88,7 @@ void CertRtfPersonRow(TRtfPage &Page, const TCertRtfPerson &Person, bool Sex,
 struct TCertRtfTables {
   bool MonthTwice;     // the month headed over both halves of section 3, or the first
   bool RateUnderlined; // the rate in section 3's heading
+  bool DeductionsUnderlined; // item 4.1's codes and sums
   // The rows of section 3 and of item 4.1.
   TCertRtfRows Rows, DeductionRows;
 };
