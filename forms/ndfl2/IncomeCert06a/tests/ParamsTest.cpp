@@ -86,7 +86,7 @@ protected:
         seen[std::string("hint ") + e] = QtToCp(ChildNamed(w, e)->toolTip());
       for (const char *e : {"EditFNS", "EditOKATO", "EditSenderJob", "EditSenderName0",
                             "EditSenderName1", "EditSenderName2", "EditBookName", "EditBookName1",
-                            "EditBookName2", "EditFirmName", "EditBusymanName"})
+                            "EditBookName2", "EditFirmName", "EditBusymanName", "EditKPP"})
         seen[e] = QtToCp(static_cast<QLineEdit *>(ChildNamed(w, e))->text());
       for (const auto &[edit, text] : Typed)
         static_cast<QLineEdit *>(ChildNamed(w, edit))->setText(CpToQt(text));
@@ -152,6 +152,18 @@ TEST_F(ParamsWindow06aTest, AnEntrepreneursAccountantIsHisSender) {
   const auto seen = Opened({});
   EXPECT_EQ(seen.at("EditBookName"), "Сидорова");
   EXPECT_EQ(seen.at("EditBookName1"), "Анна");
+}
+
+// A 2006 card of a type neither 0 nor 1 fills none of the names: the organisation's name and
+// the entrepreneur's stay as they were (empty in a new document); the KPP is not the card's.
+TEST_F(ParamsWindow06aTest, ACardOfAnotherTypeFillsNoneOfTheNames) {
+  CardFieldsSet(Ref, {{"Тип", "2"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}, {"ФО", "Иванович"}});
+  std::string refused;
+  const auto seen = Opened({}, &refused);
+  EXPECT_EQ(seen.at("EditFirmName"), "");
+  EXPECT_EQ(seen.at("EditBusymanName"), "");
+  EXPECT_EQ(seen.at("EditKPP"), "");
+  EXPECT_EQ(seen.at("EditFNS"), "7701") << "the rest of the card fills as ever";
 }
 
 TEST_F(ParamsWindow06aTest, TheTaxOfficeOfFourDigits) {
