@@ -178,12 +178,10 @@ TEST_F(ParamsWindow06aTest, TheTaxOfficeOfFourDigits) {
 // organisation's card empties the entrepreneur's names it still held; clearing the organisation
 // afterwards changes only the organisation's line.
 TEST_F(ParamsWindow06aTest, AFillOfEmptyFieldsEmptiesTheOtherTypesNames) {
-  RecordsAppend(Job + "Init.LXB", {{{"К", "Код"}},
-                                   {{"К", "Основные"},
-                                    {"ФНС", "7702"},
-                                    {"ПФ", "Иванов"},
-                                    {"ПИ", "Иван"},
-                                    {"ПО", "Иванович"}}});
+  RecordsAppend(
+      Job + "Init.LXB",
+      {{{"К", "Код"}},
+       {{"К", "Основные"}, {"ФНС", "7702"}, {"ПФ", "Иванов"}, {"ПИ", "Иван"}, {"ПО", "Иванович"}}});
   const auto seen = Opened({});
   EXPECT_EQ(seen.at("EditFNS"), "7702") << "a filled field keeps its text";
   EXPECT_EQ(seen.at("EditFirmName"), "ООО Ромашка") << "an empty field takes the card's";
