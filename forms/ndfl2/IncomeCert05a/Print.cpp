@@ -66,6 +66,7 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
   ndfl2::CertRtfAbroad(P, Person, "2.10.");
   ndfl2::CertRtfLineTables(P, sv("НС%"), s.Lines, {.MonthTwice = true,
                             .RateUnderlined = false,
+                            .DeductionsUnderlined = true,
                             .Rows = ndfl2::TCertRtfRows::Own,
                             .DeductionRows = ndfl2::TCertRtfRows::Own});
 
@@ -106,7 +107,7 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
   std::vector<std::vector<TCell>> transfers;
   for (const auto &t : Person.Transfers)
     transfers.push_back(
-        {{V(t[0], false), "\\qc"}, {V(t[1], false), "\\qc"}, {V(t[2], false), "\\qc"}});
+        {{V(t[0]), "\\qc"}, {V(t[1]), "\\qc"}, {V(t[2]), "\\qc"}});
   CertRtfGroups(P, transferEdges, {3}, transfers, 2, 3);
   TLxDate today;
   today.TodaySet();

@@ -51,6 +51,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .SameFillsEmpty = false,
     .FirmTypeAlways = false,
     .FillClearsOtherNames = false,
+    .OtherTypeNamesKept = true,
     .Notice = {},
     .FileId = {.Prefix = "ДОХОД_2НДФЛ",
                .Office = TFileIdOffice::Raw,

@@ -61,6 +61,8 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
       P, sv("НС%"), s.Lines,
       {.MonthTwice = false,
        .RateUnderlined = true,
+       // Values in the tables are bold only.
+       .DeductionsUnderlined = false,
        // Section 3's data rows on one last-row definition; 4.1's on its heading row's.
        .Rows = ndfl2::TCertRtfRows::Shared,
        .DeductionRows = ndfl2::TCertRtfRows::OnHeading});

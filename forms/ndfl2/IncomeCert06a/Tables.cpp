@@ -110,6 +110,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .SameFillsEmpty = true,
     .FirmTypeAlways = false,
     .FillClearsOtherNames = true,
+    .OtherTypeNamesKept = true,
     .Notice = {},
     .FileId = {.Prefix = "ДОХОД_2НДФЛ",
                .Office = TFileIdOffice::Raw,

@@ -54,6 +54,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .SameFillsEmpty = true,
     .FirmTypeAlways = true,
     .FillClearsOtherNames = true,
+    .OtherTypeNamesKept = true,
     .Notice = {},
     .FileId = {.Prefix = "NO_NDFL2",
                .Office = TFileIdOffice::Raw,

@@ -60,6 +60,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .SameFillsEmpty = true,
     .FirmTypeAlways = false,
     .FillClearsOtherNames = false,
+    .OtherTypeNamesKept = true,
     .Notice = {},
     .FileId = {.Prefix = "NO_NDFL2",
                .Office = TFileIdOffice::ZerosWhenEmpty,

@@ -26,15 +26,10 @@ TKindTable KindTable() {
 ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   ndfl2::TP050Commands c;
   c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
-    List.ListHold();
-    {
+    List.ListHeldRun([&] {
       TFormP050File file(Host, Params, List);
       file.ModalShow();
-    }
-    // The list's stamp is kept: it is read again only when another program changed it.
-    List.View->FormEnable();
-    List.View->TimerEnable();
-    List.View->ChangesCheck();
+    });
   };
   c.Zero = ndfl2::P050ZeroRun;
   c.TaxPerechZero = [](ndfl2::TFormP050 &List) { ndfl2::P050TaxPerechRun(List, false); };

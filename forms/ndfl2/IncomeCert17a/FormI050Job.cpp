@@ -123,6 +123,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .SameFillsEmpty = false,
     .FirmTypeAlways = false,
     .FillClearsOtherNames = false,
+    // A card type not 0 is a person's, whatever its number.
+    .OtherTypeNamesKept = false,
     .Notice = {"СУЩЕСТВЕННЫЕ ИЗМЕНЕНИЯ!",
                "1. В \"Параметрах отчета\" реквизит \"Признак справок\" дополнен",
                "   кодами \"3\" и \"4\" для представления справок за реорганизованное",

@@ -230,7 +230,8 @@ void CertRtfLineTables(TRtfPage &Page, const std::string &Rate,
                          {v(l.DeductionCode), "\\qc"},
                          {v(l.DeductionSum), "\\qr"}});
     else
-      deductions.push_back({{v(l.DeductionCode), "\\qc"}, {v(l.DeductionSum), "\\qr"}});
+      deductions.push_back({{CertRtfValue(l.DeductionCode, Layout.DeductionsUnderlined), "\\qc"},
+                            {CertRtfValue(l.DeductionSum, Layout.DeductionsUnderlined), "\\qr"}});
   }
   CertRtfGroups(Page, incomeEdges, {5}, incomes, 2, 5, Layout.Rows);
   CertRtfBody(Page, "\\ql",

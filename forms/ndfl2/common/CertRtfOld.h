@@ -86,8 +86,9 @@ void CertRtfPersonRow(TRtfPage &Page, const TCertRtfPerson &Person, bool Sex,
                       bool FirstOpen = false);
 // How an edition lays out section 3 and item 4.1.
 struct TCertRtfTables {
-  bool MonthTwice;     // the month headed over both halves of section 3, or the first
-  bool RateUnderlined; // the rate in section 3's heading
+  bool MonthTwice;           // the month headed over both halves of section 3, or the first
+  bool RateUnderlined;       // the rate in section 3's heading
+  bool DeductionsUnderlined; // item 4.1's codes and sums
   // The rows of section 3 and of item 4.1.
   TCertRtfRows Rows, DeductionRows;
 };

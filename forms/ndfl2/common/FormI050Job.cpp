@@ -764,7 +764,9 @@ void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
   put("EditINN", get(&TDllOrgs08a::FindINNOfCard));
   std::string type = "0";
   o->FindTypeOfCard(Firm.Ref(), type);
-  const bool person = IntOfStr(type) != 0;
+  const int32_t kind = IntOfStr(type);
+  const bool person = kind != 0;
+  const bool names = kind == 0 || kind == 1 || !Edition.OtherTypeNamesKept;
   const std::string f = get(&TDllOrgs08a::FindFNameOfCard), i = get(&TDllOrgs08a::FindFName1OfCard),
                     ot = get(&TDllOrgs08a::FindFName2OfCard);
   // The other type's names are cleared whatever is filled, where the edition has it so.
@@ -775,10 +777,12 @@ void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
     } else
       put(Name, Own ? Text : "");
   };
-  name("EditFirmName", !person, get(&TDllOrgs08a::FindUNameOfCard));
-  name("EditBusymanName", person, f);
-  name("EditBusymanName1", person, i);
-  name("EditBusymanName2", person, ot);
+  if (names) {
+    name("EditFirmName", !person, get(&TDllOrgs08a::FindUNameOfCard));
+    name("EditBusymanName", person, f);
+    name("EditBusymanName1", person, i);
+    name("EditBusymanName2", person, ot);
+  }
   put("EditKPP", person ? "" : get(&TDllOrgs08a::FindKPPOfCard));
   if (!OnlyEmpty || Edition.CardRules || Edition.FirmTypeAlways)
     Fields.Find("RadioGroupFace")->IndexSet(person ? 1 : 0);

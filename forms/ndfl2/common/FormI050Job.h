@@ -105,6 +105,8 @@ struct TI050JobEdition {
   bool FirmTypeAlways;
   // A fill from a card empties the other type's names even where it fills only what is empty.
   bool FillClearsOtherNames;
+  // A card of a type neither 0 nor 1 fills none of the names (else it counts as a person's).
+  bool OtherTypeNamesKept;
   // The notice button on the first page, blinking when the window opens: its lines.
   std::vector<const char *> Notice;
   // The rules of the electronic file's name.

@@ -501,6 +501,19 @@ void TFormP050::ListRelease() {
   View->ChangesCheck();
 }
 
+void TFormP050::ListHeldRun(const std::function<void()> &Run) {
+  ListHold();
+  struct TRelease {
+    TFormP050 &List;
+    ~TRelease() {
+      List.View->FormEnable();
+      List.View->TimerEnable();
+      List.View->ChangesCheck();
+    }
+  } release{*this};
+  Run();
+}
+
 void TFormP050::MenuEditDelClick() {
   std::string code;
   if (SelectedKind(code) != KindNone) {

@@ -120,6 +120,9 @@ public:
   // Holds the list for a command that works on it, and gives it back reread.
   void ListHold();
   void ListRelease();
+  // Runs a window over the held list; the list's stamp is kept, so it is read again only
+  // when another program changed the cards meanwhile.
+  void ListHeldRun(const std::function<void()> &Run);
 
   void MenuEditDelClick();
   void BitBtnRenumClick();

@@ -126,6 +126,28 @@ TEST(CertPrint2005, TabStopsAndLinesInTheRtf) {
   EXPECT_EQ(rtf.find("\\s1"), std::string::npos);
 }
 
+// The 2005 form underlines every value it does not say otherwise of: the deductions of item 4.1
+// and the transfers of table 6 bold and underlined; section 3's lines bold only.
+TEST(CertPrint2005, DeductionsAndTransfersUnderlinedTheIncomesNot) {
+  TTempFolder tmp;
+  ndfl2::TCertRtfPerson person;
+  person.Transfers = {{"45286555000", "18210102021011000110", "260"}};
+  ndfl2::TSection wages;
+  wages.Values = {{"НС%", "13"}};
+  wages.Lines = {{"1", "2000", "1000.00", "", ""}, {"13", "", "", "103", "400.00"}};
+  Print({}, person, wages, tmp / "NDFL2.rtf");
+  const std::string rtf = FileBytes(tmp / "NDFL2.rtf");
+  for (const char *value : {"103", "400.00", "45286555000", "18210102021011000110", "260"})
+    EXPECT_NE(rtf.find(std::string("{\\b\\ul ") + value + "}"), std::string::npos) << value;
+  for (const char *value : {"2000", "1000.00"}) {
+    EXPECT_NE(rtf.find(std::string("{\\b ") + value + "}"), std::string::npos) << value;
+    EXPECT_EQ(rtf.find(std::string("{\\b\\ul ") + value + "}"), std::string::npos) << value;
+  }
+  // Cells at 9 pt, the deductions centred and right-aligned in their pairs.
+  EXPECT_NE(rtf.find("\\qc\\f1\\fs18 {\\b\\ul 103}"), std::string::npos);
+  EXPECT_NE(rtf.find("\\qr\\f1\\fs18 {\\b\\ul 400.00}"), std::string::npos);
+}
+
 // A sheet a certificate, as the form prints: one alone; in a list of three, the last with an
 // income of every month at two codes and eight deductions of the year, each on its own sheet.
 TEST(CertPrint2005, ASheetACertificate) {

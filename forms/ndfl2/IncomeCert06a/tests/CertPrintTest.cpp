@@ -184,6 +184,11 @@ TEST(CertPrint2006, TabStopsLinesAndSizesInTheRtf) {
   EXPECT_NE(rtf.find(H("2.2. Фамилия, Имя, Отчество ") + "{\\b\\ul ОРЛОВ ОЛЕГ ОЛЕГОВИЧ}"),
             std::string::npos);
   EXPECT_NE(rtf.find("{\\b\\ul ООО \\{Ромашка\\}\\\\Юг}"), std::string::npos);
+  // In the tables the values are bold only: 4.1's deduction of the year too.
+  for (const char *value : {"103", "400.00"}) {
+    EXPECT_NE(rtf.find(std::string("{\\b ") + value + "}"), std::string::npos) << value;
+    EXPECT_EQ(rtf.find(std::string("{\\b\\ul ") + value + "}"), std::string::npos) << value;
+  }
   // Labels of the person's row lined on their sides (the first on its right alone), values
   // boxed.
   const std::string label = "\\clvertalc\\clbrdrl\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx";

@@ -86,7 +86,7 @@ protected:
         seen[std::string("hint ") + e] = QtToCp(ChildNamed(w, e)->toolTip());
       for (const char *e : {"EditFNS", "EditOKATO", "EditSenderJob", "EditSenderName0",
                             "EditSenderName1", "EditSenderName2", "EditBookName", "EditBookName1",
-                            "EditBookName2", "EditFirmName", "EditBusymanName"})
+                            "EditBookName2", "EditFirmName", "EditBusymanName", "EditKPP"})
         seen[e] = QtToCp(static_cast<QLineEdit *>(ChildNamed(w, e))->text());
       for (const auto &[edit, text] : Typed)
         static_cast<QLineEdit *>(ChildNamed(w, edit))->setText(CpToQt(text));
@@ -154,6 +154,18 @@ TEST_F(ParamsWindow06aTest, AnEntrepreneursAccountantIsHisSender) {
   EXPECT_EQ(seen.at("EditBookName1"), "Анна");
 }
 
+// A 2006 card of a type neither 0 nor 1 fills none of the names: the organisation's name and
+// the entrepreneur's stay as they were (empty in a new document); the KPP is not the card's.
+TEST_F(ParamsWindow06aTest, ACardOfAnotherTypeFillsNoneOfTheNames) {
+  CardFieldsSet(Ref, {{"Тип", "2"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}, {"ФО", "Иванович"}});
+  std::string refused;
+  const auto seen = Opened({}, &refused);
+  EXPECT_EQ(seen.at("EditFirmName"), "");
+  EXPECT_EQ(seen.at("EditBusymanName"), "");
+  EXPECT_EQ(seen.at("EditKPP"), "");
+  EXPECT_EQ(seen.at("EditFNS"), "7701") << "the rest of the card fills as ever";
+}
+
 TEST_F(ParamsWindow06aTest, TheTaxOfficeOfFourDigits) {
   std::string refused;
   Opened({{"EditFNS", "770"}}, &refused);
@@ -166,12 +178,10 @@ TEST_F(ParamsWindow06aTest, TheTaxOfficeOfFourDigits) {
 // organisation's card empties the entrepreneur's names it still held; clearing the organisation
 // afterwards changes only the organisation's line.
 TEST_F(ParamsWindow06aTest, AFillOfEmptyFieldsEmptiesTheOtherTypesNames) {
-  RecordsAppend(Job + "Init.LXB", {{{"К", "Код"}},
-                                   {{"К", "Основные"},
-                                    {"ФНС", "7702"},
-                                    {"ПФ", "Иванов"},
-                                    {"ПИ", "Иван"},
-                                    {"ПО", "Иванович"}}});
+  RecordsAppend(
+      Job + "Init.LXB",
+      {{{"К", "Код"}},
+       {{"К", "Основные"}, {"ФНС", "7702"}, {"ПФ", "Иванов"}, {"ПИ", "Иван"}, {"ПО", "Иванович"}}});
   const auto seen = Opened({});
   EXPECT_EQ(seen.at("EditFNS"), "7702") << "a filled field keeps its text";
   EXPECT_EQ(seen.at("EditFirmName"), "ООО Ромашка") << "an empty field takes the card's";

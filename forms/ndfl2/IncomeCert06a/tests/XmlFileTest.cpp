@@ -213,7 +213,7 @@ TEST_F(Xml400001Test, EachFileWindowItsOwnGuid) {
 TEST_F(Xml400001Test, TheCertificatesFileHeldWhileTheWindowIsShown) {
   RecordsAppend(Job + "People.LXB", Cards);
   std::vector<std::string> seen;
-  ndfl2::CertFileHeldSteps(User(), "EditFNS", true, Job + "People.LXB", seen);
+  ndfl2::CertFileHeldSteps(User(), "EditFNS", true, false, Job + "People.LXB", seen);
   TDocValues values = NewValues();
   EXPECT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(seen, (std::vector<std::string>{"box", "window", "box", "held"}));

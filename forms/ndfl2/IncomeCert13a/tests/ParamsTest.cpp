@@ -267,6 +267,23 @@ TEST_F(ExecuteTest, SenderFromTheCardIntoEmptyFields) {
   EXPECT_TRUE(Legal);
 }
 
+// A 2013 card of a type neither 0 nor 1 fills none of the names, and not its KPP.
+TEST_F(ExecuteTest, ACardOfAnotherTypeFillsNoneOfTheNames) {
+  CardFieldsSet(Ref, {{"Тип", "2"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}, {"ФО", "Иванович"}});
+  std::map<std::string, std::string> seen;
+  User().In(ParamsForm).Then([&](QDialog *w) {
+    for (const char *e :
+         {"EditFirmName", "EditBusymanName", "EditBusymanName1", "EditKPP", "EditINN"})
+      seen[e] = TextOf(static_cast<QLineEdit *>(ChildNamed(w, e)));
+    ClickButton(w, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
+  for (const char *e : {"EditFirmName", "EditBusymanName", "EditBusymanName1", "EditKPP"})
+    EXPECT_EQ(seen[e], "") << e;
+  EXPECT_NE(seen["EditINN"], "") << "the rest of the card fills as ever";
+}
+
 // The list holds the income codes of the System folder valid on 1 January of the report year.
 TEST_F(ExecuteTest, TheListHoldsTheCodeBooksOfTheYear) {
   ASSERT_TRUE(DbfTableMake(

@@ -117,9 +117,11 @@ inline std::string XmlXPath(const std::string &File, const std::string &Path) {
 // another user holds People (the retry box given up), then again once it is free, and someone
 // else's open of People tried while the window is shown (given up too). Seen: "box" for each
 // retry box, "window" for the file window shown, "held" when People could not be opened while
-// it was shown. With Shown the build's final messages box is expected.
+// it was shown. With Shown the build's final messages box is expected; with Reread the list,
+// read again as the command ends, meets the same hold (a second box).
 inline void CertFileHeldSteps(TScriptedUser &User, const char *Inspection, bool Shown,
-                              const std::string &People, std::vector<std::string> &Seen) {
+                              bool Reread, const std::string &People,
+                              std::vector<std::string> &Seen) {
   const auto box = [&Seen](QDialog *b) {
     Seen.push_back("box");
     b->done(mrAbort);
@@ -140,8 +142,10 @@ inline void CertFileHeldSteps(TScriptedUser &User, const char *Inspection, bool 
         ClickButton(w, "BitBtnCancel");
       })
       .In("LxBase - Сообщение")
-      .Then(box)
-      .In("FormP050File")
+      .Then(box);
+  if (Reread)
+    User.In("LxBase - Сообщение").Then(box);
+  User.In("FormP050File")
       .Then([&Seen, People](QDialog *d) {
         Seen.push_back("window");
         EXPECT_TRUE(EFFileBuiltWait(static_cast<TFormEFFile *>(d)));
