@@ -184,8 +184,9 @@ void Page33(pfr::TCalcPrint &p) {
         "области массовых коммуникаций <***>",
         16, true, RtfAlignCentre);
   pfr::RtfParWrite(p.P);
+  // Row 351's register date and number print as their fields hold them.
   p.Activities({.Ticked = p.F.Ticked("R35ok"),
-                .Trimmed = true,
+                .Trimmed = false,
                 .RegisterHalves = false,
                 .TotalLabelSize = 16});
   p.PageEnd(1, std::vector<std::string>{

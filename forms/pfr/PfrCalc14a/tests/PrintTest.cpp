@@ -216,6 +216,23 @@ TEST_F(Print14Test, Section3PagesFollowTheirPairsOfBoxes) {
   EXPECT_NE(rtf.substr(par, date - par).find("\\qr"), std::string::npos) << rtf.substr(par, 200);
 }
 
+// The 2014 row 351 of a ticked 3.4: the register's date and number as their fields hold them,
+// blanks at their ends included, bold and right-aligned under the income and share columns.
+TEST_F(Print14Test, Section34RegisterRowPrintsItsFieldsAsTheyStand) {
+  Tick("R35ok");
+  RowAdd(*Form->List34, {{"R35_Н", "Радио"}, {"R35_Э", "92.20"}, {"R35_У", "1000"}});
+  Form->CellSet("R35s351k3", "01.03.2010");
+  Form->CellSet("R35s351k4", "  ЭЛ 77 ");
+  Print();
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const size_t at = rtf.find("  ЭЛ 77 \\cell");
+  ASSERT_NE(at, std::string::npos) << rtf.substr(rtf.find("351"), 600);
+  const TRowOf row = RowOf(rtf, "  ЭЛ 77 \\cell");
+  EXPECT_EQ(row.Look, "qr b20");
+  EXPECT_EQ(row.Cells, "5103/BR 5670/TLBR 7371/TLBR 9639/TLBR");
+  EXPECT_EQ(RowOf(rtf, "01.03.2010").Look, "qr b20");
+}
+
 // The 2014 page of 3.5 and 3.6: the simplified taxation's table, one row definition of 284
 // twips on the margin for its head and its rows, its cells ending at 5670, 6804 and 9639, its
 // values right-aligned when ticked.
