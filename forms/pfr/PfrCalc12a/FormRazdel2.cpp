@@ -128,6 +128,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .CodeYellow = true,
       .TotalGreen = false,
       .MemoSplitter = false,
+      .TabTotalLast = false,
   };
   return e;
 }

@@ -155,6 +155,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .CodeYellow = true,
       .TotalGreen = true,
       .MemoSplitter = true,
+      .TabTotalLast = false,
   };
   return e;
 }

@@ -166,6 +166,8 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .CodeYellow = true,
       .TotalGreen = true,
       .MemoSplitter = true,
+      // Tab takes a row's previous period, months and "<" before its total.
+      .TabTotalLast = true,
   };
   return e;
 }

@@ -184,8 +184,9 @@ void Page33(pfr::TCalcPrint &p) {
         "области массовых коммуникаций <***>",
         16, true, RtfAlignCentre);
   pfr::RtfParWrite(p.P);
+  // Row 351's register date and number print as their fields hold them.
   p.Activities({.Ticked = p.F.Ticked("R35ok"),
-                .Trimmed = true,
+                .Trimmed = false,
                 .RegisterHalves = false,
                 .TotalLabelSize = 16});
   p.PageEnd(1, std::vector<std::string>{
@@ -457,9 +458,10 @@ pfr::TCalcPrintEdition EditionMake() {
                .Name501Size = 16,
                .RegisterLeadSides = RtfRight | RtfBottom,
                .TotalLeadSides = RtfTop | RtfRight};
+  // The two footnotes one empty line apart.
   r.Footnotes5 = {"<*> Документы, подтверждающие членство в студенческом отряде, а также очную "
                   "форму обучения.",
-                  "", "",
+                  "",
                   "<**> Информация представляется на основании положений части 9.1 статьи 15 "
                   "Федерального закона от 24 июля 2009 г. №212-ФЗ."};
   return r;
@@ -518,7 +520,7 @@ const std::vector<pfr::TCalcCaption> &PageCaptions() {
       {"TabSheetR4", "LabelR4down2", e.Footnotes4[2].c_str()},
       {"TabSheetR5", "LabelR5a", e.Title5.c_str()},
       {"TabSheetR5", "LabelR5down0", e.Footnotes5[0].c_str()},
-      {"TabSheetR5", "LabelR5down1", e.Footnotes5[3].c_str()}};
+      {"TabSheetR5", "LabelR5down1", e.Footnotes5[2].c_str()}};
   static const std::vector<pfr::TCalcCaption> captions = [&t] {
     std::vector<pfr::TCalcCaption> c = {
         {"TabSheetR22", "LabelR22a0", t(0)},    {"TabSheetR22", "LabelR22a1", t(1)},

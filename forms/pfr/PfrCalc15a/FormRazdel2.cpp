@@ -126,6 +126,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .CodeYellow = false,
       .TotalGreen = false,
       .MemoSplitter = true,
+      .TabTotalLast = false,
   };
   return e;
 }

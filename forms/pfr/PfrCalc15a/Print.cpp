@@ -173,7 +173,8 @@ const pfr::TCalcPrintEdition &PrintEdition() {
     r.Footnotes4 = CaptionsOf({"LabelR4down0", "LabelR4down1", "LabelR4down2", "LabelR4down3"});
     r.Title5 = CaptionOf("LabelR5a");
     r.Layout5.Name501 = CaptionOf("LabelR5s501k1");
-    r.Footnotes5 = {CaptionOf("LabelR5down0"), "", "", CaptionOf("LabelR5down1")};
+    // The two footnotes one empty line apart.
+    r.Footnotes5 = {CaptionOf("LabelR5down0"), "", CaptionOf("LabelR5down1")};
     return r;
   }();
   return e;

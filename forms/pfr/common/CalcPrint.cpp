@@ -1080,8 +1080,10 @@ void TCalcPrint::Section5(const TCalcPrintEdition &E) {
   const TRowStore &s = F.List5->Store();
   int n = 0;
   for (int row : s.Order()) {
-    const std::string name = StrTrim(s.Value(row, "R5_Ф") + " " + StrTrim(s.Value(row, "R5_И")) +
-                                     " " + StrTrim(s.Value(row, "R5_О")));
+    // A missing first name leaves no double blank between the surname and the patronymic.
+    const std::string name =
+        StrTrim(s.Value(row, "R5_Ф") + " " +
+                StrTrim(s.Value(row, "R5_И") + " " + StrTrim(s.Value(row, "R5_О"))));
     TCells cells = {{.Width = 454, .Text = StrOfInt(++n)},
                     {.Width = 2127, .Text = name, .Align = RtfAlignLeft},
                     {.Width = 1275,

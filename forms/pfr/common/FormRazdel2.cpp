@@ -376,6 +376,23 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
     lay->insertWidget(below, MemoKodTarifInfo);
     lay->insertWidget(below + 1, footnote);
   }
+  if (Edition.TabTotalLast) {
+    QWidget *last = BitBtnImport;
+    QWidget::setTabOrder(ComboBoxR2KodTarif, last);
+    const auto then = [&last](QWidget *W) {
+      if (!W)
+        return;
+      QWidget::setTabOrder(last, W);
+      last = W;
+    };
+    for (const auto &[row, line] : lines) {
+      then(findChild<QPushButton *>(CpToQt("ButtonR2s" + row + "k2")));
+      for (const char *s : {"k3b", "k4", "k5", "k6"})
+        then(Edit("EditR2s" + row + s));
+      then(findChild<QPushButton *>(CpToQt("ButtonR2s" + row)));
+      then(Edit("EditR2s" + row + "k3"));
+    }
+  }
   if (Edition.CodeYellow)
     LxFieldEnable(ComboBoxR2KodTarif, true);
   // The user's choice; a record's code filled in before the dialog shows is taken on activation.

@@ -94,6 +94,9 @@ struct TRazdel2Edition {
   bool CodeYellow;
   bool TotalGreen;
   bool MemoSplitter;
+  // Tab runs through a row as the period's sums are typed: its button, the previous period,
+  // the three months, its "<" button, then the total; false: the cells in the order they stand.
+  bool TabTotalLast;
 };
 
 // A lookup answered once per code and kept for the command: the tariff book is read for each

@@ -37,8 +37,10 @@ const TPfrRowEdition Razdel35Edition2013{"Раздел 3.5", 400, 200, Rows};
 
 TFormRazdel35::TFormRazdel35(const TPfrRowEdition &Edition) : TFormPfrRow("FormRazdel35", Edition) {
   EditExitSet(Edit("EditSum"), Roubles);
+  for (const char *name : {"EditName", "EditOKVED"})
+    EditExitSet(Edit(name), [](QWidget *W) { TextSet(W, TextTrimmedOf(W)); });
   for (const char *name : {"EditOKVED", "EditSum"})
-    Edit(name)->setInputMethodHints(Qt::ImhUppercaseOnly);
+    EditUpperCaseSet(Edit(name));
 }
 
 bool TFormRazdel35::ValuesCheck() {

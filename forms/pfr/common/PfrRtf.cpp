@@ -141,8 +141,9 @@ const TRtfPageHead PfrRtfPageHead2010 = PageHead2010();
 const TRtfPageFoot PfrRtfPageSign2010 = PageSign2010();
 const TRtfHeadEdition PfrRtfPortrait2013 = Portrait2013();
 const TRtfHeadEdition PfrRtfLandscape = Landscape();
-TRtfPageHead PfrRtfPageHeadOf(int LabelWidth, int PageLabelWidth, int PageBoxes) {
-  TRtfRun page = Boxes(PageBoxes, RtfSides, false);
+TRtfPageHead PfrRtfPageHeadOf(int LabelWidth, int PageLabelWidth, int PageBoxes,
+                              bool PageFirstWide) {
+  TRtfRun page = Boxes(PageBoxes, RtfSides, PageFirstWide);
   page.Value = 1;
   return {.Rows = {{.Height = 340,
                     .Runs = {Label(LabelWidth, RtfRight, "Регистрационный номер ПФР"),
@@ -154,8 +155,9 @@ TRtfPageHead PfrRtfPageHeadOf(int LabelWidth, int PageLabelWidth, int PageBoxes)
           .PageValue = 1};
 }
 
-const TRtfPageHead PfrRtfPageHead = PfrRtfPageHeadOf(FirstCell(2835), 1134, 6);
-const TRtfPageHead PfrRtfPageHead2013 = PfrRtfPageHeadOf(FirstCell(3402), 1418, 3);
+// The page number's six boxes from 7938: 284 wide first, to 8222.
+const TRtfPageHead PfrRtfPageHead = PfrRtfPageHeadOf(FirstCell(2835), 1134, 6, true);
+const TRtfPageHead PfrRtfPageHead2013 = PfrRtfPageHeadOf(FirstCell(3402), 1418, 3, false);
 const TRtfPageFoot PfrRtfPageFoot = PageFoot();
 
 void RtfHeadWrite(TRtfPage &Page) { Page.HeadWrite(PfrRtfPortrait); }

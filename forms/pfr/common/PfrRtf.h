@@ -19,7 +19,8 @@ extern const TRtfHeadEdition PfrRtfLandscape;
 extern const TRtfPageHead PfrRtfPageHead;
 // The same row with its label LabelWidth wide (the first cell's width as RowDefWrite takes it),
 // "Стр." PageLabelWidth wide and PageBoxes boxes of the page number.
-TRtfPageHead PfrRtfPageHeadOf(int LabelWidth, int PageLabelWidth, int PageBoxes);
+TRtfPageHead PfrRtfPageHeadOf(int LabelWidth, int PageLabelWidth, int PageBoxes,
+                              bool PageFirstWide);
 extern const TRtfPageFoot PfrRtfPageFoot;
 // The head of the 2012 and 2013 calculations: Times New Roman by default, Normal at 8 pt, the
 // styles "heading 3", "ConsPlusNonformat", "Table Grid" and "Balloon Text" (Tahoma).

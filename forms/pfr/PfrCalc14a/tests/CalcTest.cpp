@@ -10,6 +10,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
@@ -259,6 +260,40 @@ TEST_F(PfrCalc14aTest, TheRowDialogsOf2014) {
   EXPECT_EQ(ground24, "1 - указанных пп.1 п.1 ст.27 ФЗ от 17.12.2001 N173-ФЗ \"О трудовых пенсиях "
                       "в Российской Федерации\";");
   EXPECT_EQ(months24, "В том числе за последние три месяца отчетного периода");
+}
+
+// The 2014 activity dialog of section 3.4: the name and code trimmed as they are left, the code
+// in capitals with a typed comma as its point, the income in whole roubles.
+TEST_F(PfrCalc14aTest, TheActivityDialogOf2014TrimsAndCapitalisesAsItsFieldsAreLeft) {
+  TDocValues v = NewValues(CardAdd("Ромашка"));
+  std::map<std::string, std::string> left;
+  User()
+      .In(Window)
+      .Then([](QDialog *d) {
+        ClickButton(d, "CheckBoxR35ok");
+        ClickButton(d, "PanelR35MasterLxMasterBitBtnAdd");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("FormRazdel35")
+      .Then([&left](QDialog *d) {
+        const auto edit = [d](const char *Name) {
+          return qobject_cast<QLineEdit *>(ChildNamed(d, Name));
+        };
+        // The name as pasted (the test keyboard has no Cyrillic keys), the rest typed.
+        edit("EditName")->insert(CpToQt("  Радио  "));
+        QTest::keyClicks(edit("EditOKVED"), QStringLiteral(" 92.20,ab "));
+        QTest::keyClicks(edit("EditSum"), QStringLiteral("1234.56"));
+        for (const char *name : {"EditName", "EditOKVED", "EditSum"}) {
+          EditExitRun(edit(name));
+          left[name] = TextOf(edit(name));
+        }
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание!") // the change mark of the presence box
+      .Answer(mrCancel);
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(left, (std::map<std::string, std::string>{
+                      {"EditName", "Радио"}, {"EditOKVED", "92.20.AB"}, {"EditSum", "1235"}}));
 }
 
 // The shares of sections 3.1 and 3.2: a zero base gives 0 or 100, the counts as integers.

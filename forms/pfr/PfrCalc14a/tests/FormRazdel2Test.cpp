@@ -248,5 +248,40 @@ TEST_F(FormRazdel2Test, TheBlockShowsTheFormsWording) {
   EXPECT_LE(least.height(), 768);
 }
 
+// The 2014 block takes a row's sums as they are typed: Tab runs from its button through the
+// previous period and the three months to its "<" button, then to the row's total, and on to
+// the next row; a count row has no "<" of its own.
+TEST_F(FormRazdel2Test, TabTakesEachRowsMonthsBeforeItsTotal) {
+  TFormRazdel2 f(&Head);
+  std::vector<std::string> order;
+  QWidget *w = f.findChild<QLineEdit *>(QStringLiteral("EditR2s204k3b"));
+  ASSERT_NE(w, nullptr);
+  while (order.size() < 20) {
+    if (w->focusPolicy() & Qt::TabFocus)
+      order.push_back(w->objectName().toStdString());
+    w = w->nextInFocusChain();
+  }
+  const std::vector<std::string> expected = {
+      "EditR2s204k3b",  "EditR2s204k4",   "EditR2s204k5",  "EditR2s204k6",  "ButtonR2s204",
+      "EditR2s204k3",   "ButtonR2s205k2", "EditR2s205k3b", "EditR2s205k4",  "EditR2s205k5",
+      "EditR2s205k6",   "ButtonR2s205",   "EditR2s205k3",  "ButtonR2s206k2", "EditR2s206k3b",
+      "EditR2s206k4",   "EditR2s206k5",   "EditR2s206k6",  "ButtonR2s206",   "EditR2s206k3"};
+  EXPECT_EQ(order, expected);
+  order.clear();
+  for (w = f.findChild<QLineEdit *>(QStringLiteral("EditR2s207k3b")); order.size() < 6;
+       w = w->nextInFocusChain())
+    if (w->focusPolicy() & Qt::TabFocus)
+      order.push_back(w->objectName().toStdString());
+  EXPECT_EQ(order, (std::vector<std::string>{"EditR2s207k3b", "EditR2s207k4", "EditR2s207k5",
+                                             "EditR2s207k6", "EditR2s207k3", "EditR2s208k3b"}));
+  // The code list leads to the import and the first row.
+  order.clear();
+  for (w = f.ComboBoxR2KodTarif; order.size() < 3; w = w->nextInFocusChain())
+    if (w->focusPolicy() & Qt::TabFocus)
+      order.push_back(w->objectName().toStdString());
+  EXPECT_EQ(order, (std::vector<std::string>{"ComboBoxR2KodTarif", "BitBtnImport",
+                                             "EditR2s200k3b"}));
+}
+
 } // namespace
 } // namespace pfrcalc14a

@@ -216,6 +216,23 @@ TEST_F(Print14Test, Section3PagesFollowTheirPairsOfBoxes) {
   EXPECT_NE(rtf.substr(par, date - par).find("\\qr"), std::string::npos) << rtf.substr(par, 200);
 }
 
+// The 2014 row 351 of a ticked 3.4: the register's date and number as their fields hold them,
+// blanks at their ends included, bold and right-aligned under the income and share columns.
+TEST_F(Print14Test, Section34RegisterRowPrintsItsFieldsAsTheyStand) {
+  Tick("R35ok");
+  RowAdd(*Form->List34, {{"R35_Н", "Радио"}, {"R35_Э", "92.20"}, {"R35_У", "1000"}});
+  Form->CellSet("R35s351k3", "01.03.2010");
+  Form->CellSet("R35s351k4", "  ЭЛ 77 ");
+  Print();
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const size_t at = rtf.find("  ЭЛ 77 \\cell");
+  ASSERT_NE(at, std::string::npos) << rtf.substr(rtf.find("351"), 600);
+  const TRowOf row = RowOf(rtf, "  ЭЛ 77 \\cell");
+  EXPECT_EQ(row.Look, "qr b20");
+  EXPECT_EQ(row.Cells, "5103/BR 5670/TLBR 7371/TLBR 9639/TLBR");
+  EXPECT_EQ(RowOf(rtf, "01.03.2010").Look, "qr b20");
+}
+
 // The 2014 page of 3.5 and 3.6: the simplified taxation's table, one row definition of 284
 // twips on the margin for its head and its rows, its cells ending at 5670, 6804 and 9639, its
 // values right-aligned when ticked.
@@ -270,6 +287,16 @@ TEST_F(Print14Test, PagesRunOnAndTheirHeads) {
                                        "249"}}),
             "")
       << Utf8(Text);
+  // Every page's head on the form's boxes: the number's fourteen from 2835 with the dashes'
+  // cells between side lines, "Стр.", then the page's six, 284 wide first.
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const TRowOf head = RowOf(rtf, "Стр.");
+  EXPECT_EQ(head.Cells, "2835/R 3118/TLBR 3402/TLBR 3685/TLBR 3969/LR 4252/TLBR 4536/TLBR "
+                        "4819/TLBR 5103/LR 5386/TLBR 5670/TLBR 5953/TLBR 6237/TLBR 6520/TLBR "
+                        "6804/TLBR 7938/LR 8222/TLBR 8505/TLBR 8789/TLBR 9072/TLBR 9356/TLBR "
+                        "9639/TLBR");
+  EXPECT_EQ(head.Height, 340);
+  EXPECT_EQ(head.Look, "qr 16");
   // The dialog of an entry shows the rows in the words the print writes, and fits a 1366x768
   // screen: its rows scroll.
   pfr::TFormRazdel24 dialog(pfr::Razdel24Edition2014);
@@ -492,13 +519,16 @@ TEST_F(Print14Test, Section21HeadRowsOfTheirLines) {
 
 // The 2014 pages of 2.4, 4 and 5 in the form's cells: the 2.4 basis boxes 283 wide after
 // labels between side lines, section 4's total boxed, section 5's total and register open on
-// the left, the certificates left-aligned, two register entries merged under one name.
+// the left, the certificates left-aligned, a student's name parts one blank apart, two
+// register entries merged under one name, the two footnotes one empty line apart.
 TEST_F(Print14Test, Sections24To5InTheFormsCells) {
   RowAdd(*Form->List24, {{"R24Osn", "1"}, {"R24Rez", "02"}});
   Tick("R4ok");
   Tick("R5ok");
   RowAdd(*Form->List4, {{"R4_Осн", "3"}, {"R4_Г", "2014"}, {"R4_М", "3"}, {"R4_ПФ", "10.5"}});
   RowAdd(*Form->List5, {{"R5_Ф", "ИВАНОВ"}, {"R5_М1", "12"}, {"R5_Д1", "20140110"}});
+  // A student without a first name: the surname and patronymic one blank apart.
+  RowAdd(*Form->List5, {{"R5_Ф", "ПЕТРОВ"}, {"R5_О", "ИВАНОВИЧ"}});
   RowAdd(*Form->List501, {{"R501_Д", "20140101"}, {"R501_М", "12"}});
   RowAdd(*Form->List501, {{"R501_Д", "20140201"}, {"R501_М", "13"}});
   Print();
@@ -515,6 +545,9 @@ TEST_F(Print14Test, Sections24To5InTheFormsCells) {
                {"12 от 10.01.2014",
                 "426/TLBR 2553/TLBR 3828/TLBR 5103/TLBR 6237/TLBR 7371/TLBR 8505/TLBR 9639/TLBR",
                 "ql 16"},
+               {"ПЕТРОВ ИВАНОВИЧ\\cell",
+                "426/TLBR 2553/TLBR 3828/TLBR 5103/TLBR 6237/TLBR 7371/TLBR 8505/TLBR 9639/TLBR",
+                "ql 16"},
                {"Дата записи в реестре", "5103/BR 7371/TLBR 9639/TLBR", "qc 12"},
                {"01.01.2014\\cell", "4536/BR 5103/TLBR 7371/TLBR 9639/TLBR", "qc b16"}};
   for (const auto &c : cases) {
@@ -527,6 +560,10 @@ TEST_F(Print14Test, Sections24To5InTheFormsCells) {
   const std::string def = rtf.substr(rtf.rfind("\\trowd", second), 400);
   EXPECT_NE(def.find("\\clvmrg"), std::string::npos) << def;
   EXPECT_NE(rtf.find("\\clvmgf", rtf.find("Дата записи в реестре")), std::string::npos);
+  // Section 5's two footnotes one empty line apart: one empty paragraph between them.
+  EXPECT_EQ(pfr::RtfParagraphsBetween(rtf, "<*> Документы, подтверждающие членство",
+                                      "<**> Информация представляется"),
+            2u);
 }
 
 // A 2014 2.4 entry marks its basis by the number it holds ("01" is the first), and its table

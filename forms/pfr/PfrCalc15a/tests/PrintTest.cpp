@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrCalc15a/Edition.h"
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/tests/CalcRows.h"
+#include "forms/pfr/common/tests/CalcPrintFixture.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
@@ -372,7 +373,12 @@ TEST_F(PrintTest, EverySectionOnItsPagesInOrder) {
             "")
       << Utf8(text);
   // The file holds the name escaped and the Cyrillic as single bytes.
-  EXPECT_NE(FileBytes(Job + "00012_R0.rtf").find("Рога & \\{Копыта\\} \\\\ Ко"), std::string::npos);
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  EXPECT_NE(rtf.find("Рога & \\{Копыта\\} \\\\ Ко"), std::string::npos);
+  // Section 5's two footnotes one empty line apart: one empty paragraph between them.
+  EXPECT_EQ(pfr::RtfParagraphsBetween(rtf, "<*> Документы, подтверждающие членство",
+                                      "<**> Информация представляется"),
+            2u);
 }
 
 // Sections 1 and one tariff only: three pages; the title's boxes as the form fills them.

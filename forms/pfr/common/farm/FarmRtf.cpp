@@ -22,7 +22,7 @@ namespace {
 constexpr int FarmFont = 1;
 } // namespace
 
-const TRtfPageHead FarmPageHead = pfr::PfrRtfPageHeadOf(3402 + 28, 1418, 3);
+const TRtfPageHead FarmPageHead = pfr::PfrRtfPageHeadOf(3402 + 28, 1418, 3, false);
 
 void FarmPageNextWrite(TFarmMain &F, TRtfPage &Page) {
   Page.PageNextWrite(FarmPageHead, {FarmBoxText(TFarmBox::RegNumber, F.Text("EditNumPFR"))});

@@ -72,6 +72,20 @@ inline TCellLayout RtfCellLayout(const std::string &Rtf, const std::string &Text
   return l;
 }
 
+// The paragraphs an RTF starts between the first From and the first To after it; npos when
+// either is missing.
+inline size_t RtfParagraphsBetween(const std::string &Rtf, const std::string &From,
+                                   const std::string &To) {
+  const size_t from = Rtf.find(From);
+  const size_t to = from == std::string::npos ? from : Rtf.find(To, from);
+  if (to == std::string::npos)
+    return std::string::npos;
+  size_t pars = 0;
+  for (size_t at = Rtf.find("\\pard", from); at < to; at = Rtf.find("\\pard", at + 1))
+    ++pars;
+  return pars;
+}
+
 // Each table row of an RTF's part: its left edge ("\\trleft") and its cells' right edges.
 struct TRowGeometry {
   int Left = 0;
