@@ -306,7 +306,7 @@ TEST(Legacy15a, TheInventoriesPrintTheirOwnPeriodRowsHeadsAndLines) {
   const std::string rtf63 = FileBytes(folder.Path() + "ADV63.rtf");
   const std::vector<std::string> rows63 = RtfRowPlaces(rtf63);
   for (const char *row :
-       {"-57 28: 925 1208 2420 2696 3922 4225 4813 5108 7293 9743", "-57 28: 1859 3104 7293 9743"})
+       {"-57 57: 925 1208 2420 2696 3922 4225 4813 5108 7293 9743", "-57 57: 1859 3104 7293 9743"})
     EXPECT_NE(std::find(rows63.begin(), rows63.end(), row), rows63.end()) << row;
   // The period's boxes end at a line on the left of 7293; the year stands below them.
   const std::string period = RowOf(rtf63, "год:");

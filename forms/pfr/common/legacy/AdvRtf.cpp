@@ -203,7 +203,8 @@ std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
   return b;
 }
 
-// The contribution totals: a table from 108 twips left of the margin.
+// The contribution totals: a table from 108 twips left of the margin, its texts at the cells'
+// tops.
 std::vector<TRtfBlock> Contributions(bool Nova) {
   // ADV-6-5 right-aligns its contributions' totals.
   const int sums = Nova ? RtfAlignRight : RtfAlignCentre;
@@ -211,7 +212,7 @@ std::vector<TRtfBlock> Contributions(bool Nova) {
     return TRtfCellOf{Edge, RtfSides, "", -1, RtfAlignCentre, false, 16, Merge};
   };
   // clang-format off
-  return {
+  std::vector<TRtfBlock> b = {
       BlockRow({merged(1862, 1),
            CellText(5804, "Сумма страховых взносов на страховую часть трудовой пенсии", RtfAlignCentre, RtfSides, 8),
            CellText(9746, "Сумма страховых взносов на накопительную часть трудовой пенсии", RtfAlignCentre, RtfSides, 8)}),
@@ -223,9 +224,13 @@ std::vector<TRtfBlock> Contributions(bool Nova) {
            CellValue(7775, vNN, RtfSides, sums), CellValue(9746, vNU, RtfSides, sums)}),
   };
   // clang-format on
+  for (TRtfBlock &row : b)
+    for (TRtfCellOf &c : row.Cells)
+      c.VAlign = 4;
+  return b;
 }
 
-// The head's signature and the date line.
+// The head's signature.
 std::vector<TRtfBlock> Signature(bool Nova) {
   // clang-format off
   return {
@@ -235,17 +240,34 @@ std::vector<TRtfBlock> Signature(bool Nova) {
       BlockRow({CellText(3062, Nova ? "(наименование должности руководителя)" : "(должность)", RtfAlignCentre, RtfTop, 6),
            CellEmpty(3196), CellText(8327, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8461),
            CellText(9595, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
-      BlockGap(8), BlockPar("Дата _________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
+      BlockGap(8),
   };
   // clang-format on
 }
 
-// The body after the note: documents, contributions and signature.
+// The blocks at their edges, each row Left twips left of the margin keeping as much inside
+// its cells' sides; a row built at its own edge keeps the kit's.
+void AdvBlocksWrite(TRtfPage &Page, std::vector<TRtfBlock> Blocks,
+                    const std::vector<std::string> &Values, int Left) {
+  for (TRtfBlock &b : Blocks)
+    if (!b.Left)
+      b.CellGap = -Left;
+  RtfBlocksWriteAt(Page, Blocks, Values, Left);
+}
+
+// The date line, in the head's "Plain Text" style, justified.
+void DateLineWrite(TRtfPage &Page) {
+  Page.Put("\\pard\\plain \\s15\\qj \\fi567\\sb120 {\\f1\\fs20 Дата _________________"
+           "\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab МП\\par}");
+}
+
+// The body after the note: documents, contributions, signature and date line.
 void TailWrite(TRtfPage &Page, const TLegacyEdition &Edition, bool Nova,
                const std::vector<std::string> &Values) {
-  RtfBlocksWriteAt(Page, Documents(Edition, Nova), Values, AdvLeft);
-  RtfBlocksWriteAt(Page, Contributions(Nova), Values, -108);
-  RtfBlocksWriteAt(Page, Signature(Nova), Values, AdvLeft);
+  AdvBlocksWrite(Page, Documents(Edition, Nova), Values, AdvLeft);
+  AdvBlocksWrite(Page, Contributions(Nova), Values, -108);
+  AdvBlocksWrite(Page, Signature(Nova), Values, AdvLeft);
+  DateLineWrite(Page);
 }
 
 std::string Trimmed(const QLineEdit *Edit) { return StrTrim(QtToCp(Edit->text())); }
@@ -307,7 +329,7 @@ void ADV63RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   page.HeadWrite(LegacyPacksRtfHead(567, ""));
   const std::vector<std::string> values = ValuesOf(Form, Marks, false);
   // clang-format off
-  RtfBlocksWriteAt(page, {
+  AdvBlocksWrite(page, {
       BlockRow({CellEmpty(7106), CellText(9695, Approval, RtfAlignLeft, RtfNoSides, 6)}),
       BlockGap(8),
       BlockRow({CellText(1683, "Форма АДВ-6-3", RtfAlignCentre, RtfBottom), CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight),
@@ -316,7 +338,7 @@ void ADV63RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
       BlockParSpaced("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false, 12),
   }, values, AdvLeft);
   // clang-format on
-  RtfBlocksWriteAt(page, Requisites(false, Form.Edition.Rules), values, AdvLeft);
+  AdvBlocksWrite(page, Requisites(false, Form.Edition.Rules), values, AdvLeft);
   page.ParWrite(16);
   NoteWrite(page, Form, false);
   TailWrite(page, Form.Edition, false, values);
@@ -331,7 +353,7 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   page.HeadWrite(LegacyPacksRtfHead(567, ""));
   const std::vector<std::string> values = ValuesOf(Form, Marks, true);
   // clang-format off
-  RtfBlocksWriteAt(page, {
+  AdvBlocksWrite(page, {
       Built(true, BlockRow({CellEmpty(3969), CellText(9639, Approval65, RtfAlignRight, RtfNoSides, 6)})),
       BlockGap(4),
       Built(true, BlockRow({CellText(1701, "Форма АДВ-6-5", RtfAlignCentre, RtfNoSides, 9),
@@ -345,7 +367,7 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
       BlockGap(10),
   }, values, AdvLeft);
   // clang-format on
-  RtfBlocksWriteAt(page, Requisites(true, Form.Edition.Rules), values, AdvLeft);
+  AdvBlocksWrite(page, Requisites(true, Form.Edition.Rules), values, AdvLeft);
   page.ParWrite(20);
   NoteWrite(page, Form, true);
   TailWrite(page, Form.Edition, true, values);

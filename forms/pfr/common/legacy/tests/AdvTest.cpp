@@ -218,9 +218,10 @@ TEST_F(AdvTest, TheRecordsOf2013InventoriesReadAmountsByDigitsAndLayTheirYearRow
 }
 
 // Both inventories' contribution totals: the table from 108 twips left of the margin, its first
-// column one cell over the two caption rows. The records of 2013 draw no line under "Тип
+// column one cell over the two caption rows, its cells keeping 108 twips inside and their texts
+// at the top; the justified date line. The records of 2013 draw no line under "Тип
 // сведений:"; the older packs' inventories keep it.
-TEST_F(AdvTest, TheInventoriesContributionsTableAndTheLineUnderTheType) {
+TEST_F(AdvTest, TheInventoriesContributionsTableDateLineAndTheLineUnderTheType) {
   for (const bool own : {true, false}) {
     Edition.Rules.AdvOwnRows = own;
     Edition.Rules.AdvTypeLined = !own;
@@ -237,8 +238,25 @@ TEST_F(AdvTest, TheInventoriesContributionsTableAndTheLineUnderTheType) {
       const std::string file = Edition.PathJob() + (w == &adv63 ? "ADV63.rtf" : "0007_A65.rtf");
       const std::string rtf = FileBytes(file);
       const std::vector<std::string> places = RtfRowPlaces(rtf);
-      EXPECT_EQ(std::count(places.begin(), places.end(), "-108 28: 1862 3833 5804 7775 9746"), 2);
-      EXPECT_EQ(std::count(places.begin(), places.end(), "-108 28: 1862 5804 9746"), 1);
+      EXPECT_EQ(std::count(places.begin(), places.end(), "-108 108: 1862 3833 5804 7775 9746"), 2);
+      EXPECT_EQ(std::count(places.begin(), places.end(), "-108 108: 1862 5804 9746"), 1);
+      // Its cells keep 108 twips inside their sides and set their texts at the top.
+      const size_t head = rtf.rfind("\\trowd", rtf.find("Сумма страховых взносов на страховую"));
+      const size_t totals = rtf.find("Всего начислено", rtf.find("Уплачено"));
+      ASSERT_NE(totals, std::string::npos);
+      const std::string table = rtf.substr(head, totals - head);
+      EXPECT_EQ(Count(table, "\\trpaddl108\\trpaddr108"), 3u) << table;
+      EXPECT_EQ(Count(table, "\\clvertalt"), 13u) << table;
+      EXPECT_EQ(Count(table, "\\clvertalc"), 0u) << table;
+      // The date line in the head's "Plain Text" style, justified, in Arial 10.
+      std::string line = "Дата _________________";
+      for (int i = 0; i < 9; ++i)
+        line += "\\tab";
+      line += " МП\\par}";
+      const size_t date = rtf.find(line);
+      ASSERT_NE(date, std::string::npos) << line;
+      const size_t par = rtf.rfind("\\pard", date);
+      EXPECT_EQ(rtf.substr(par, date - par), "\\pard\\plain \\s15\\qj \\fi567\\sb120 {\\f1\\fs20 ");
       // ADV-6-5's payments table merges two cells of its own.
       EXPECT_EQ(Count(TOffice::Flat(file), "table:number-rows-spanned=\"2\""),
                 w == &adv63 ? 1u : 3u);
@@ -250,28 +268,29 @@ TEST_F(AdvTest, TheInventoriesContributionsTableAndTheLineUnderTheType) {
   }
 }
 
-// Both inventories' rows where the form measures them: 57 twips left of the margin with their
-// cells ending at the form's edges; ADV-6-5 builds the rows of computed values 56 twips left of
-// it, its payments table at least 142 twips tall.
+// Both inventories' rows where the form measures them: 57 twips left of the margin, as much
+// inside their cells' sides, with their cells ending at the form's edges; ADV-6-5 builds the
+// rows of computed values 56 twips left of it with the kit's 28, its payments table at least 142
+// twips tall.
 TEST_F(AdvTest, TheInventoriesRowsStandAtTheFormsEdges) {
   Edition.Rules.AdvOwnRows = true;
   TFormAdv63 adv63(Edition);
   TFormAdv65 adv65(Edition);
   adv65.PackNumber = "7";
   const std::vector<std::string> rows63 = {
-      "-57 28: 7106 9695",           "-57 28: 1683 4301 5423 8598 9691",
-      "-57 28: 2420 7293 9743",      "-57 28: 925 1208 2420 2696 3922 4225 4813 5108 7293 9743",
-      "-57 28: 1859 3104 7293 9743", "-57 28: 3062 3196 8327 8461 9595"};
+      "-57 57: 7106 9695",           "-57 57: 1683 4301 5423 8598 9691",
+      "-57 57: 2420 7293 9743",      "-57 57: 925 1208 2420 2696 3922 4225 4813 5108 7293 9743",
+      "-57 57: 1859 3104 7293 9743", "-57 57: 3062 3196 8327 8461 9595"};
   const std::vector<std::string> rows65 = {
       "-56 28: 3969 9639",
       "-56 28: 1701 3969 5670 7938 9639",
-      "-57 28: 3104 7293 9743",
+      "-57 57: 3104 7293 9743",
       "-56 28: 3118 9639 9743",
       "-56 28: 1134 1417 3118 3402 4536 4819 5386 5670 7938 9072 9639",
-      "-57 28: 7371 9639",
+      "-57 57: 7371 9639",
       "-56 28: 2268 3969 9639",
       "-56 28: 2268 3969 6804 9639",
-      "-57 28: 3062 3196 8327 8461 9595"};
+      "-57 57: 3062 3196 8327 8461 9595"};
   for (TFormAdv *w : std::initializer_list<TFormAdv *>{&adv63, &adv65}) {
     SCOPED_TRACE(w->objectName().toStdString());
     User().In(w->objectName().toStdString()).Then([](QDialog *d) {
