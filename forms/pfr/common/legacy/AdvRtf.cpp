@@ -88,12 +88,18 @@ std::vector<TRtfBlock> Requisites(bool Nova, const TLegacyRules &Rules) {
     c.Bold = Bold;
     return c;
   };
+  // The correction's frame: 2 pt rows between its own.
+  const auto spacer = [](int Edge, int Sides) {
+    return TRtfCellOf{.Edge = Edge, .Sides = Sides, .Size = 4};
+  };
   // clang-format off
   std::vector<TRtfBlock> b = {
       BlockRow({head(7293, "Реквизиты страхователя:"), CellEmpty(9743)}),
       BlockGap(2), BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(7293, vRegNumber), CellEmpty(9743)}),
-      BlockGap(2), Built(Nova, BlockRow({CellText(Nova ? 3118 : 2420, Nova && Own ? "Наименование (сокращенное)" : "Наименование (краткое)"),
-                   CellValue(Nova ? 9639 : 7293, vShortName), CellEmpty(9743)})),
+      BlockGap(2), Nova && Own ? Built(true, BlockRow({CellText(3118, "Наименование (сокращенное)"), CellValue(9639, vShortName)}),
+                                       AdvBuiltHeight)
+                   : Built(Nova, BlockRow({CellText(Nova ? 3118 : 2420, "Наименование (краткое)"),
+                                           CellValue(Nova ? 9639 : 7293, vShortName), CellEmpty(9743)})),
       BlockGap(2), BlockRow({CellText(555, "ИНН"), CellValue(2981, vInn), CellText(3737, "КПП", RtfAlignCentre),
                    CellValue(7293, vKpp), CellEmpty(9743)}),
       BlockGap(Nova ? 2 : 8), BlockRow({CellText(3553, "Код категории застрахованного лица"), CellValue(7293, vCategory),
@@ -111,12 +117,12 @@ std::vector<TRtfBlock> Requisites(bool Nova, const TLegacyRules &Rules) {
     });
   else if (Nova)
     b.insert(b.end(), {
-      BlockGap(2), Built(true, BlockRow({CellText(1134, "I квартал", RtfAlignRight), CellBox(1417, vQ1),
-                   CellText(3118, "I полугодие", RtfAlignRight), CellBox(3402, vHalf),
-                   CellText(4536, "9 месяцев", RtfAlignRight), CellBox(4819, vNine),
-                   CellText(5386, "год", RtfAlignRight), CellBox(5670, vYearMark),
-                   CellText(7938, "Календарного года", RtfAlignRight), CellBox(9072, vYear),
-                   CellEmpty(9639, RtfLeft)})),
+      BlockGap(2), Built(true, BlockRow({CellText(1134, "I квартал", RtfAlignRight, RtfRight), CellBox(1417, vQ1),
+                   CellText(3118, "I полугодие", RtfAlignRight, RtfSideLines), CellBox(3402, vHalf),
+                   CellText(4536, "9 месяцев", RtfAlignRight, RtfSideLines), CellBox(4819, vNine),
+                   CellText(5386, "год", RtfAlignRight, RtfSideLines), CellBox(5670, vYearMark),
+                   CellText(7938, "Календарного года", RtfAlignRight, RtfSideLines), CellBox(9072, vYear),
+                   CellEmpty(9639, RtfLeft)}), AdvBuiltHeight),
     });
   else
     b.insert(b.end(), {
@@ -137,18 +143,18 @@ std::vector<TRtfBlock> Requisites(bool Nova, const TLegacyRules &Rules) {
   b.insert(b.end(), {
       BlockGap(2), BlockRow({head(9743, "Тип сведений:", Lined ? RtfBottom : RtfNoSides)}),
       BlockGap(2), BlockRow({CellEmpty(77), CellBox(361, vInitial), CellText(9661, " - исходная")}),
-      BlockGap(2), BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
+      BlockGap(2), BlockRow({spacer(2346, RtfTop | RtfLeft), spacer(9663, RtfTop | RtfRight)}),
       BlockRow({CellEmpty(77, RtfLeft), CellBox(361, vCorrective), CellText(2346, " - корректирующая"),
            CellText(5465, "За отчетный период:\tI квартал", RtfAlignRight), CellBox(5749, vCQ1),
            CellText(6996, "полугодие", RtfAlignRight), CellBox(7280, vCQ2),
            CellText(8431, "9 месяцев", RtfAlignRight), CellBox(8715, vCQ3),
            CellText(9169, "год", RtfAlignRight), {9453, RtfSides, "", vCQ4, RtfAlignCentre},
            CellEmpty(9663, RtfRight)}),
-      BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
+      BlockRow({spacer(2346, RtfLeft), spacer(9663, RtfRight)}),
       BlockRow({CellEmpty(77, RtfLeft), CellBox(361, vCancelling), CellText(2346, " - отменяющая"), CellEmpty(6315),
            CellText(8583, "Календарного года", RtfAlignRight), CellValue(9434, vCorrYear, RtfSides, RtfAlignCentre),
            CellEmpty(9663, RtfRight)}),
-      BlockRow({CellEmpty(2346, RtfLeft | RtfBottom), CellEmpty(9663, RtfBottom | RtfRight)}),
+      BlockRow({spacer(2346, RtfLeft | RtfBottom), spacer(9663, RtfBottom | RtfRight)}),
   });
   // clang-format on
   return b;
@@ -270,6 +276,23 @@ void TailWrite(TRtfPage &Page, const TLegacyEdition &Edition, bool Nova,
   DateLineWrite(Page);
 }
 
+// The packs' head with the inventories' own styles: "heading 1" of ADV-6-3's title and
+// "footer".
+TRtfHeadEdition AdvHead() {
+  TRtfHeadEdition h = LegacyPacksRtfHead(567, "");
+  h.ExtraStyles = "{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 \\sbasedon0 "
+                  "\\snext0 heading 1;}" +
+                  h.ExtraStyles +
+                  "{\\s17\\ql \\tqc\\tx4153\\tqr\\tx8306\\fs20 \\sbasedon0 \\snext17 footer;}";
+  return h;
+}
+
+// ADV-6-3's title in the "heading 1" style, its letters 1 point apart, not bold.
+void TitleWrite(TRtfPage &Page) {
+  Page.Put("\\pard\\plain \\s1\\qc \\sb80\\keepn\\outlinelevel0 {\\b0\\f1\\fs24\\expndtw20 "
+           "ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР\\par}");
+}
+
 std::string Trimmed(const QLineEdit *Edit) { return StrTrim(QtToCp(Edit->text())); }
 
 // The window's, the marks' and the report's values; Money: the sums with two decimals.
@@ -326,7 +349,7 @@ void ADV63RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   if (Form.Nova)
     return;
   TRtfPage page(File);
-  page.HeadWrite(LegacyPacksRtfHead(567, ""));
+  page.HeadWrite(AdvHead());
   const std::vector<std::string> values = ValuesOf(Form, Marks, false);
   // clang-format off
   AdvBlocksWrite(page, {
@@ -335,9 +358,9 @@ void ADV63RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
       BlockRow({CellText(1683, "Форма АДВ-6-3", RtfAlignCentre, RtfBottom), CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight),
            CellEmpty(5423, RtfSides), CellText(8598, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(9691, RtfSides)}),
       BlockGap(8),
-      BlockParSpaced("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false, 12),
   }, values, AdvLeft);
   // clang-format on
+  TitleWrite(page);
   AdvBlocksWrite(page, Requisites(false, Form.Edition.Rules), values, AdvLeft);
   page.ParWrite(16);
   NoteWrite(page, Form, false);
@@ -350,7 +373,7 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   if (!Form.Nova)
     return;
   TRtfPage page(File);
-  page.HeadWrite(LegacyPacksRtfHead(567, ""));
+  page.HeadWrite(AdvHead());
   const std::vector<std::string> values = ValuesOf(Form, Marks, true);
   // clang-format off
   AdvBlocksWrite(page, {

@@ -285,7 +285,7 @@ TEST_F(AdvTest, TheInventoriesRowsStandAtTheFormsEdges) {
       "-56 28: 3969 9639",
       "-56 28: 1701 3969 5670 7938 9639",
       "-57 57: 3104 7293 9743",
-      "-56 28: 3118 9639 9743",
+      "-56 28: 3118 9639",
       "-56 28: 1134 1417 3118 3402 4536 4819 5386 5670 7938 9072 9639",
       "-57 57: 7371 9639",
       "-56 28: 2268 3969 9639",
@@ -305,14 +305,67 @@ TEST_F(AdvTest, TheInventoriesRowsStandAtTheFormsEdges) {
       EXPECT_NE(std::find(places.begin(), places.end(), row), places.end())
           << row << "\n"
           << ::testing::PrintToString(places);
-    // Only the payments table has a height of its own.
+    // Only ADV-6-5's name and period rows and its payments table have a height of their own.
     std::vector<std::string> tall;
     for (size_t at = rtf.find("\\trrh"); at != std::string::npos; at = rtf.find("\\trrh", at + 1))
       if (rtf.compare(at, 7, "\\trrh0\\") != 0)
         tall.push_back(rtf.substr(at, 10));
     EXPECT_EQ(tall, w == &adv63 ? std::vector<std::string>{}
-                                : std::vector<std::string>(3, "\\trrh142\\t"));
+                                : std::vector<std::string>(5, "\\trrh142\\t"));
+    // The correction's frame: its three spacer rows 2 points tall, its lines on their cells.
+    EXPECT_EQ(std::count(places.begin(), places.end(), "-57 57: 2346 9663"), 3);
+    int spacers = 0;
+    for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1))
+      if (const std::string row = rtf.substr(at, rtf.find("\\row", at) - at);
+          Count(row, "\\cellx") == 2 && row.find("\\cellx2346 ") != std::string::npos) {
+        EXPECT_EQ(Count(row, "\\fs4 "), 2u) << row;
+        ++spacers;
+      }
+    EXPECT_EQ(spacers, 3);
+    // ADV-6-5's period captions draw the lines between their boxes.
+    if (w == &adv65) {
+      const size_t half = rtf.find("I полугодие");
+      ASSERT_NE(half, std::string::npos);
+      const size_t at = rtf.rfind("\\trowd", half);
+      const std::string row = rtf.substr(at, half - at);
+      EXPECT_NE(row.find("\\clbrdrt\\brdrnone \\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrnone "
+                         "\\clbrdrr\\brdrs\\brdrw10 \\cltxlrtb\\clwWidth1701\\cellx3118"),
+                std::string::npos)
+          << row;
+    }
   }
+}
+
+// ADV-6-3's title in the head's "heading 1" style, centred in 12 points, not bold, its letters
+// 1 point apart; both inventories declare that style and "footer".
+TEST_F(AdvTest, Adv63TitleStandsInTheHeading1Style) {
+  TFormAdv63 adv63(Edition);
+  TFormAdv65 adv65(Edition);
+  adv65.PackNumber = "7";
+  for (TFormAdv *w : std::initializer_list<TFormAdv *>{&adv63, &adv65}) {
+    User().In(w->objectName().toStdString()).Then([](QDialog *d) {
+      ClickButton(d, "BButtonRTF");
+      ClickButton(d, "BitBtnCancel");
+    });
+    w->Execute();
+    const std::string rtf =
+        FileBytes(Edition.PathJob() + (w == &adv63 ? "ADV63.rtf" : "0007_A65.rtf"));
+    const std::string styles = rtf.substr(0, rtf.find("}}", rtf.find("{\\stylesheet")) + 1);
+    EXPECT_NE(styles.find("{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 "
+                          "\\sbasedon0 \\snext0 heading 1;}"),
+              std::string::npos)
+        << styles;
+    EXPECT_NE(
+        styles.find("{\\s17\\ql \\tqc\\tx4153\\tqr\\tx8306\\fs20 \\sbasedon0 \\snext17 footer;}"),
+        std::string::npos)
+        << styles;
+  }
+  const std::string rtf = FileBytes(Edition.PathJob() + "ADV63.rtf");
+  const size_t title = rtf.find("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР\\par}");
+  ASSERT_NE(title, std::string::npos);
+  const size_t par = rtf.rfind("\\pard", title);
+  EXPECT_EQ(rtf.substr(par, title - par),
+            "\\pard\\plain \\s1\\qc \\sb80\\keepn\\outlinelevel0 {\\b0\\f1\\fs24\\expndtw20 ");
 }
 
 // Both inventory windows open with every caption whole and the years readable.
