@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,15 @@ protected:
   }
   bool Checked(const std::array<QCheckBox *, 4> &Boxes, int Index) {
     return Boxes[size_t(Index)]->isChecked();
+  }
+  // The inventory as the window's print button writes it into the job folder.
+  std::string Printed(TFormAdv &Window) {
+    User().In(Window.objectName().toStdString()).Then([](QDialog *d) {
+      ClickButton(d, "BButtonRTF");
+      ClickButton(d, "BitBtnCancel");
+    });
+    Window.Execute();
+    return FileBytes(Edition.PathJob() + (Window.Nova ? "0007_A65.rtf" : "ADV63.rtf"));
   }
 };
 
@@ -293,13 +303,7 @@ TEST_F(AdvTest, TheInventoriesRowsStandAtTheFormsEdges) {
       "-57 57: 3062 3196 8327 8461 9595"};
   for (TFormAdv *w : std::initializer_list<TFormAdv *>{&adv63, &adv65}) {
     SCOPED_TRACE(w->objectName().toStdString());
-    User().In(w->objectName().toStdString()).Then([](QDialog *d) {
-      ClickButton(d, "BButtonRTF");
-      ClickButton(d, "BitBtnCancel");
-    });
-    w->Execute();
-    const std::string rtf =
-        FileBytes(Edition.PathJob() + (w == &adv63 ? "ADV63.rtf" : "0007_A65.rtf"));
+    const std::string rtf = Printed(*w);
     const std::vector<std::string> places = RtfRowPlaces(rtf);
     for (const std::string &row : w == &adv63 ? rows63 : rows65)
       EXPECT_NE(std::find(places.begin(), places.end(), row), places.end())
@@ -343,13 +347,7 @@ TEST_F(AdvTest, Adv63TitleStandsInTheHeading1Style) {
   TFormAdv65 adv65(Edition);
   adv65.PackNumber = "7";
   for (TFormAdv *w : std::initializer_list<TFormAdv *>{&adv63, &adv65}) {
-    User().In(w->objectName().toStdString()).Then([](QDialog *d) {
-      ClickButton(d, "BButtonRTF");
-      ClickButton(d, "BitBtnCancel");
-    });
-    w->Execute();
-    const std::string rtf =
-        FileBytes(Edition.PathJob() + (w == &adv63 ? "ADV63.rtf" : "0007_A65.rtf"));
+    const std::string rtf = Printed(*w);
     const std::string styles = rtf.substr(0, rtf.find("}}", rtf.find("{\\stylesheet")) + 1);
     EXPECT_NE(styles.find("{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 "
                           "\\sbasedon0 \\snext0 heading 1;}"),
@@ -366,6 +364,29 @@ TEST_F(AdvTest, Adv63TitleStandsInTheHeading1Style) {
   const size_t par = rtf.rfind("\\pard", title);
   EXPECT_EQ(rtf.substr(par, title - par),
             "\\pard\\plain \\s1\\qc \\sb80\\keepn\\outlinelevel0 {\\b0\\f1\\fs24\\expndtw20 ");
+}
+
+// Both inventory windows frame the correction group inside the shown-only panel, their years
+// upper case; ADV-6-5 names its contract type in the hint.
+TEST_F(AdvTest, TheInventoryWindowsFrameTheCorrectionGroup) {
+  TFormAdv63 adv63(Edition);
+  TFormAdv65 adv65(Edition);
+  for (TFormAdv *w : std::initializer_list<TFormAdv *>{&adv63, &adv65}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    auto *panel3 = w->findChild<QFrame *>(QStringLiteral("Panel3"));
+    ASSERT_NE(panel3, nullptr);
+    EXPECT_EQ(panel3->frameShape(), QFrame::Box);
+    EXPECT_EQ(panel3->parentWidget()->objectName(), QStringLiteral("Panel1"));
+    for (const char *name : {"CheckBoxKr", "CheckBoxOt", "CheckBox3k", "CheckBox6k", "CheckBox9k",
+                             "CheckBox12k", "LabelYearK", "EditYearK"})
+      EXPECT_NE(panel3->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(panel3->findChild<QWidget *>(QStringLiteral("CheckBoxIs")), nullptr);
+    for (QLineEdit *e : {w->EditYear, w->EditYearK}) {
+      e->setText(CpToQt("2013г"));
+      EXPECT_EQ(QtToCp(e->text()), "2013Г");
+    }
+  }
+  EXPECT_EQ(QtToCp(adv65.ComboBoxDg->toolTip()), "Тип договора");
 }
 
 // Both inventory windows open with every caption whole and the years readable.
