@@ -264,10 +264,10 @@ void TRtfPage::SpacerRowWrite(int Split, int Right) {
 }
 
 void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left,
-                           const std::string &Extra, bool RowBorders,
-                           std::optional<int> EdgesFrom) {
+                           const std::string &Extra, bool RowBorders, std::optional<int> EdgesFrom,
+                           int Gap) {
   std::string text;
-  RtfRowDef(Height, RowsAtLeft ? Left + 28 : Left, text);
+  RtfRowDef(Height, RowsAtLeft ? Left + 28 : Left, text, Gap);
   Put(text + Extra);
   if (RowBorders) {
     RtfRowBorders(text);
@@ -316,7 +316,8 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     place = "\\tdfrmtxtLeft" + StrOfInt(Row.TextGap) + "\\tdfrmtxtRight" + StrOfInt(Row.TextGap) +
             "\\tphmrg\\tposx0\\tpvpara" + (Row.ParaY < 0 ? "\\tposnegy" : "\\tposy") +
             StrOfInt(Row.ParaY);
-  RowDefWrite(Row.Height, cells, Row.Left, place + Row.Extra, Row.RowBorders, Row.EdgesFrom);
+  RowDefWrite(Row.Height, cells, Row.Left, place + Row.Extra, Row.RowBorders, Row.EdgesFrom,
+              Row.Gap);
   // Runs of one value take its characters one after another.
   std::map<int, size_t> taken;
   for (const TRtfRun &run : Row.Runs) {

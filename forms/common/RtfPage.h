@@ -139,6 +139,8 @@ struct TRtfBoxRow {
   // Where the cells' right edges run on from (a form whose edges are the sums of its widths
   // from 0, its first cell then reaching back to the row's left edge); none: the left edge.
   std::optional<int> EdgesFrom{};
+  // The space kept inside the cells' sides, as RtfRowDef takes it.
+  int Gap = 28;
 };
 // A black marker square of a machine-read form, Width wide.
 inline TRtfRun RtfMarker(int Width) {
@@ -260,10 +262,10 @@ public:
 
   // A row definition: RtfRowDef at Left, the row's Extra properties, RtfRowBorders (unless
   // RowBorders is false), then the cells, their right edges running on from EdgesFrom (none:
-  // from Left).
+  // from Left); Gap as RtfRowDef takes it.
   void RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left = -28,
                    const std::string &Extra = {}, bool RowBorders = true,
-                   std::optional<int> EdgesFrom = {});
+                   std::optional<int> EdgesFrom = {}, int Gap = 28);
   // The rows' left edge stands at Left itself, where their cells' edges start; false: one
   // cell gap further left, as RtfRowDef places it.
   bool RowsAtLeft = false;

@@ -170,9 +170,11 @@ void RtfCellDefAppend(int Merge, int VAlign, int Top, int Left, int Bottom, int 
   r += ' ';
 }
 
-void RtfRowDef(int Height, int Left, std::string &Result) {
-  Result = "\\trowd \\trgaph28\\trrh" + StrOfInt(Height) + "\\trleft" + StrOfInt(Left - 28) +
-           "\\trftsWidth3\\trpaddl28\\trpaddr28\\trpaddfl3\\trpaddfr3 ";
+void RtfRowDef(int Height, int Left, std::string &Result, int Gap) {
+  const std::string gap = StrOfInt(Gap);
+  Result = "\\trowd \\trgaph" + gap + "\\trrh" + StrOfInt(Height) + "\\trleft" +
+           StrOfInt(Left - 28) + "\\trftsWidth3\\trpaddl" + gap + "\\trpaddr" + gap +
+           "\\trpaddfl3\\trpaddfr3 ";
 }
 
 void RtfRowBorders(std::string &Result) {

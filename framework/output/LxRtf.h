@@ -21,8 +21,9 @@ void RtfCellDef(int Merge, int VAlign, int Top, int Left, int Bottom, int Right,
 // The same appended to Result.
 void RtfCellDefAppend(int Merge, int VAlign, int Top, int Left, int Bottom, int Right, int Width,
                       int CellX, std::string &Result, int Dashed = 0);
-// A table row; its left edge is 28 twips left of Left, which offsets the cell gap.
-void RtfRowDef(int Height, int Left, std::string &Result);
+// A table row; its left edge is 28 twips left of Left, which offsets the cell gap. Gap: the
+// space kept inside the cells' sides (the cell gap and the left and right paddings).
+void RtfRowDef(int Height, int Left, std::string &Result, int Gap = 28);
 // Single borders of width 10 around the row and on its inner lines.
 void RtfRowBorders(std::string &Result);
 // The escaped text appended to Result.

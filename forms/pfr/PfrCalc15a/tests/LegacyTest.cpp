@@ -199,7 +199,8 @@ std::string RowOf(const std::string &Rtf, const std::string &Text) {
 
 // The 2015 calculation's inventories as their own forms lay them: ADV-6-3 gives the year a row
 // of its own under the period's boxes; ADV-6-5 names "(сокращенное)", sets its block heads in
-// bold and boxes the year beside the period; both draw the line under "Тип сведений:".
+// bold and boxes the year beside the period; both draw the line under "Тип сведений:", keep
+// their cell gaps and justify the date line.
 // The SZV-6-4 form of a 2013 pack as this edition prints it: its approval note set as the
 // SZV-6-1 form's, right-aligned in 6 points; its period table's first five heads merged down.
 TEST(Legacy15a, TheSzv64FormsApprovalNoteStandsAsTheSzv61FormsAndThePeriodHeadsMergeDown) {
@@ -306,7 +307,7 @@ TEST(Legacy15a, TheInventoriesPrintTheirOwnPeriodRowsHeadsAndLines) {
   const std::string rtf63 = FileBytes(folder.Path() + "ADV63.rtf");
   const std::vector<std::string> rows63 = RtfRowPlaces(rtf63);
   for (const char *row :
-       {"-57 28: 925 1208 2420 2696 3922 4225 4813 5108 7293 9743", "-57 28: 1859 3104 7293 9743"})
+       {"-57 57: 925 1208 2420 2696 3922 4225 4813 5108 7293 9743", "-57 57: 1859 3104 7293 9743"})
     EXPECT_NE(std::find(rows63.begin(), rows63.end(), row), rows63.end()) << row;
   // The period's boxes end at a line on the left of 7293; the year stands below them.
   const std::string period = RowOf(rtf63, "год:");
@@ -348,6 +349,24 @@ TEST(Legacy15a, TheInventoriesPrintTheirOwnPeriodRowsHeadsAndLines) {
       std::string::npos)
       << year;
   EXPECT_NE(RowOf(rtf65, "Тип сведений:").find("\\clbrdrb\\brdrs"), std::string::npos);
+  // The short name on a built row of 142 twips, its value to 9639 and no further cell.
+  EXPECT_NE(std::find(rows65.begin(), rows65.end(), "-56 28: 3118 9639"), rows65.end());
+  EXPECT_NE(RowOf(rtf65, "Наименование (сокращенное)").find("\\trrh142\\"), std::string::npos);
+  // Both: the contributions 108 twips inside their cells, texts at the top; the other rows of
+  // the form 57; the date line justified in the Plain Text style.
+  for (const std::string *rtf : {&rtf63, &rtf65}) {
+    const std::vector<std::string> rows = RtfRowPlaces(*rtf);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "-108 108: 1862 3833 5804 7775 9746"), 2);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "-57 57: 3062 3196 8327 8461 9595"), 2);
+    EXPECT_EQ(RowOf(*rtf, "Уплачено").find("\\clvertalc"), std::string::npos);
+    const size_t date = rtf->find("Дата _________________\\tab");
+    ASSERT_NE(date, std::string::npos);
+    EXPECT_EQ(rtf->rfind("\\pard\\plain \\s15\\qj ", date), rtf->rfind("\\pard", date));
+  }
+  // ADV-6-3's title in the heading 1 style.
+  const size_t title = rtf63.find("ОПИСЬ ДОКУМЕНТОВ");
+  ASSERT_NE(title, std::string::npos);
+  EXPECT_EQ(rtf63.rfind("\\pard\\plain \\s1\\qc ", title), rtf63.rfind("\\pard", title));
   report.Clear();
 }
 

@@ -4,12 +4,14 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxCardTold.h"
+#include "framework/ui/LxKeys.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,13 +77,18 @@ TFormAdv::TFormAdv(TLegacyEdition &Edition, bool Nova, QWidget *Owner)
   panel1->setObjectName(QStringLiteral("Panel1"));
   panel1->setEnabled(false); // shown, never edited
   auto *top = new QGridLayout(panel1);
+  // The correction group, framed inside the panel.
+  auto *panel3 = new QFrame(panel1);
+  panel3->setObjectName(QStringLiteral("Panel3"));
+  panel3->setFrameShape(QFrame::Box);
+  auto *corr = new QGridLayout(panel3);
   top->addWidget(Label(panel1, "Отчетный период:"), 0, 0);
   for (int i = 0; i < 4; ++i) {
     const std::string n = StrOfInt(PeriodMonths[i]);
     CheckBoxPeriod[size_t(i)] = Box(panel1, ("CheckBox" + n).c_str(), PeriodCaptions[i]);
-    CheckBoxPeriodK[size_t(i)] = Box(panel1, ("CheckBox" + n + "k").c_str(), PeriodCaptions[i]);
+    CheckBoxPeriodK[size_t(i)] = Box(panel3, ("CheckBox" + n + "k").c_str(), PeriodCaptions[i]);
     top->addWidget(CheckBoxPeriod[size_t(i)], 0, i + 1);
-    top->addWidget(CheckBoxPeriodK[size_t(i)], 3, i + 1);
+    corr->addWidget(CheckBoxPeriodK[size_t(i)], 1, i);
     connect(CheckBoxPeriod[size_t(i)], &QCheckBox::toggled, this,
             [this, i](bool On) { PeriodClick(false, i, On); });
     connect(CheckBoxPeriodK[size_t(i)], &QCheckBox::toggled, this,
@@ -92,22 +99,28 @@ TFormAdv::TFormAdv(TLegacyEdition &Edition, bool Nova, QWidget *Owner)
   top->addWidget(EditYear, 0, 6);
   top->addWidget(Label(panel1, "Тип сведений:"), 1, 0);
   CheckBoxIs = Box(panel1, "CheckBoxIs", "- исходная");
-  CheckBoxKr = Box(panel1, "CheckBoxKr", "- корректирующая");
-  CheckBoxOt = Box(panel1, "CheckBoxOt", "- отменяющая");
+  CheckBoxKr = Box(panel3, "CheckBoxKr", "- корректирующая");
+  CheckBoxOt = Box(panel3, "CheckBoxOt", "- отменяющая");
   top->addWidget(CheckBoxIs, 1, 1);
-  top->addWidget(CheckBoxKr, 2, 1);
-  top->addWidget(CheckBoxOt, 2, 2);
+  corr->addWidget(CheckBoxKr, 0, 0, 1, 2);
+  corr->addWidget(CheckBoxOt, 0, 2, 1, 2);
   for (QCheckBox *b : {CheckBoxIs, CheckBoxKr, CheckBoxOt})
     connect(b, &QCheckBox::toggled, this, [this, b](bool On) { TypeClick(b, On); });
-  LabelYearK = Label(panel1, "Календарного года");
+  LabelYearK = Label(panel3, "Календарного года");
   LabelYearK->setObjectName(QStringLiteral("LabelYearK"));
-  EditYearK = Edit(panel1, "EditYearK", false);
-  top->addWidget(LabelYearK, 3, 5);
-  top->addWidget(EditYearK, 3, 6);
+  EditYearK = Edit(panel3, "EditYearK", false);
+  corr->addWidget(LabelYearK, 1, 4);
+  corr->addWidget(EditYearK, 1, 5);
+  top->addWidget(panel3, 2, 1, 2, 6);
+  for (QLineEdit *e : {EditYear, EditYearK})
+    EditUpperCaseSet(e);
   if (Nova) {
-    top->addWidget(Label(panel1, "Тип договора"), 4, 0);
+    QLabel *dg = Label(panel1, "Тип договора");
+    dg->setObjectName(QStringLiteral("LabelDg"));
+    top->addWidget(dg, 4, 0);
     ComboBoxDg = new QComboBox(panel1);
     ComboBoxDg->setObjectName(QStringLiteral("ComboBoxDg"));
+    ComboBoxDg->setToolTip(CpToQt("Тип договора"));
     ComboBoxDg->addItems({CpToQt("трудовой"), CpToQt("гражданско-правовой")});
     ComboBoxDg->setCurrentIndex(-1);
     top->addWidget(ComboBoxDg, 4, 1, 1, 2);

@@ -88,12 +88,18 @@ std::vector<TRtfBlock> Requisites(bool Nova, const TLegacyRules &Rules) {
     c.Bold = Bold;
     return c;
   };
+  // The correction's frame: 2 pt rows between its own.
+  const auto spacer = [](int Edge, int Sides) {
+    return TRtfCellOf{.Edge = Edge, .Sides = Sides, .Size = 4};
+  };
   // clang-format off
   std::vector<TRtfBlock> b = {
       BlockRow({head(7293, "Реквизиты страхователя:"), CellEmpty(9743)}),
       BlockGap(2), BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(7293, vRegNumber), CellEmpty(9743)}),
-      BlockGap(2), Built(Nova, BlockRow({CellText(Nova ? 3118 : 2420, Nova && Own ? "Наименование (сокращенное)" : "Наименование (краткое)"),
-                   CellValue(Nova ? 9639 : 7293, vShortName), CellEmpty(9743)})),
+      BlockGap(2), Nova && Own ? Built(true, BlockRow({CellText(3118, "Наименование (сокращенное)"), CellValue(9639, vShortName)}),
+                                       AdvBuiltHeight)
+                   : Built(Nova, BlockRow({CellText(Nova ? 3118 : 2420, "Наименование (краткое)"),
+                                           CellValue(Nova ? 9639 : 7293, vShortName), CellEmpty(9743)})),
       BlockGap(2), BlockRow({CellText(555, "ИНН"), CellValue(2981, vInn), CellText(3737, "КПП", RtfAlignCentre),
                    CellValue(7293, vKpp), CellEmpty(9743)}),
       BlockGap(Nova ? 2 : 8), BlockRow({CellText(3553, "Код категории застрахованного лица"), CellValue(7293, vCategory),
@@ -111,12 +117,12 @@ std::vector<TRtfBlock> Requisites(bool Nova, const TLegacyRules &Rules) {
     });
   else if (Nova)
     b.insert(b.end(), {
-      BlockGap(2), Built(true, BlockRow({CellText(1134, "I квартал", RtfAlignRight), CellBox(1417, vQ1),
-                   CellText(3118, "I полугодие", RtfAlignRight), CellBox(3402, vHalf),
-                   CellText(4536, "9 месяцев", RtfAlignRight), CellBox(4819, vNine),
-                   CellText(5386, "год", RtfAlignRight), CellBox(5670, vYearMark),
-                   CellText(7938, "Календарного года", RtfAlignRight), CellBox(9072, vYear),
-                   CellEmpty(9639, RtfLeft)})),
+      BlockGap(2), Built(true, BlockRow({CellText(1134, "I квартал", RtfAlignRight, RtfRight), CellBox(1417, vQ1),
+                   CellText(3118, "I полугодие", RtfAlignRight, RtfSideLines), CellBox(3402, vHalf),
+                   CellText(4536, "9 месяцев", RtfAlignRight, RtfSideLines), CellBox(4819, vNine),
+                   CellText(5386, "год", RtfAlignRight, RtfSideLines), CellBox(5670, vYearMark),
+                   CellText(7938, "Календарного года", RtfAlignRight, RtfSideLines), CellBox(9072, vYear),
+                   CellEmpty(9639, RtfLeft)}), AdvBuiltHeight),
     });
   else
     b.insert(b.end(), {
@@ -137,18 +143,18 @@ std::vector<TRtfBlock> Requisites(bool Nova, const TLegacyRules &Rules) {
   b.insert(b.end(), {
       BlockGap(2), BlockRow({head(9743, "Тип сведений:", Lined ? RtfBottom : RtfNoSides)}),
       BlockGap(2), BlockRow({CellEmpty(77), CellBox(361, vInitial), CellText(9661, " - исходная")}),
-      BlockGap(2), BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
+      BlockGap(2), BlockRow({spacer(2346, RtfTop | RtfLeft), spacer(9663, RtfTop | RtfRight)}),
       BlockRow({CellEmpty(77, RtfLeft), CellBox(361, vCorrective), CellText(2346, " - корректирующая"),
            CellText(5465, "За отчетный период:\tI квартал", RtfAlignRight), CellBox(5749, vCQ1),
            CellText(6996, "полугодие", RtfAlignRight), CellBox(7280, vCQ2),
            CellText(8431, "9 месяцев", RtfAlignRight), CellBox(8715, vCQ3),
            CellText(9169, "год", RtfAlignRight), {9453, RtfSides, "", vCQ4, RtfAlignCentre},
            CellEmpty(9663, RtfRight)}),
-      BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
+      BlockRow({spacer(2346, RtfLeft), spacer(9663, RtfRight)}),
       BlockRow({CellEmpty(77, RtfLeft), CellBox(361, vCancelling), CellText(2346, " - отменяющая"), CellEmpty(6315),
            CellText(8583, "Календарного года", RtfAlignRight), CellValue(9434, vCorrYear, RtfSides, RtfAlignCentre),
            CellEmpty(9663, RtfRight)}),
-      BlockRow({CellEmpty(2346, RtfLeft | RtfBottom), CellEmpty(9663, RtfBottom | RtfRight)}),
+      BlockRow({spacer(2346, RtfLeft | RtfBottom), spacer(9663, RtfBottom | RtfRight)}),
   });
   // clang-format on
   return b;
@@ -203,7 +209,8 @@ std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
   return b;
 }
 
-// The contribution totals: a table from 108 twips left of the margin.
+// The contribution totals: a table from 108 twips left of the margin, its texts at the cells'
+// tops.
 std::vector<TRtfBlock> Contributions(bool Nova) {
   // ADV-6-5 right-aligns its contributions' totals.
   const int sums = Nova ? RtfAlignRight : RtfAlignCentre;
@@ -211,7 +218,7 @@ std::vector<TRtfBlock> Contributions(bool Nova) {
     return TRtfCellOf{Edge, RtfSides, "", -1, RtfAlignCentre, false, 16, Merge};
   };
   // clang-format off
-  return {
+  std::vector<TRtfBlock> b = {
       BlockRow({merged(1862, 1),
            CellText(5804, "Сумма страховых взносов на страховую часть трудовой пенсии", RtfAlignCentre, RtfSides, 8),
            CellText(9746, "Сумма страховых взносов на накопительную часть трудовой пенсии", RtfAlignCentre, RtfSides, 8)}),
@@ -223,9 +230,13 @@ std::vector<TRtfBlock> Contributions(bool Nova) {
            CellValue(7775, vNN, RtfSides, sums), CellValue(9746, vNU, RtfSides, sums)}),
   };
   // clang-format on
+  for (TRtfBlock &row : b)
+    for (TRtfCellOf &c : row.Cells)
+      c.VAlign = 4;
+  return b;
 }
 
-// The head's signature and the date line.
+// The head's signature.
 std::vector<TRtfBlock> Signature(bool Nova) {
   // clang-format off
   return {
@@ -235,17 +246,51 @@ std::vector<TRtfBlock> Signature(bool Nova) {
       BlockRow({CellText(3062, Nova ? "(наименование должности руководителя)" : "(должность)", RtfAlignCentre, RtfTop, 6),
            CellEmpty(3196), CellText(8327, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8461),
            CellText(9595, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
-      BlockGap(8), BlockPar("Дата _________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
+      BlockGap(8),
   };
   // clang-format on
 }
 
-// The body after the note: documents, contributions and signature.
+// The blocks at their edges, each row Left twips left of the margin keeping as much inside
+// its cells' sides; a row built at its own edge keeps the kit's.
+void AdvBlocksWrite(TRtfPage &Page, std::vector<TRtfBlock> Blocks,
+                    const std::vector<std::string> &Values, int Left) {
+  for (TRtfBlock &b : Blocks)
+    if (!b.Left)
+      b.CellGap = -Left;
+  RtfBlocksWriteAt(Page, Blocks, Values, Left);
+}
+
+// The date line, in the head's "Plain Text" style, justified.
+void DateLineWrite(TRtfPage &Page) {
+  Page.Put("\\pard\\plain \\s15\\qj \\fi567\\sb120 {\\f1\\fs20 Дата _________________"
+           "\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab МП\\par}");
+}
+
+// The body after the note: documents, contributions, signature and date line.
 void TailWrite(TRtfPage &Page, const TLegacyEdition &Edition, bool Nova,
                const std::vector<std::string> &Values) {
-  RtfBlocksWriteAt(Page, Documents(Edition, Nova), Values, AdvLeft);
-  RtfBlocksWriteAt(Page, Contributions(Nova), Values, -108);
-  RtfBlocksWriteAt(Page, Signature(Nova), Values, AdvLeft);
+  AdvBlocksWrite(Page, Documents(Edition, Nova), Values, AdvLeft);
+  AdvBlocksWrite(Page, Contributions(Nova), Values, -108);
+  AdvBlocksWrite(Page, Signature(Nova), Values, AdvLeft);
+  DateLineWrite(Page);
+}
+
+// The packs' head with the inventories' own styles: "heading 1" of ADV-6-3's title and
+// "footer".
+TRtfHeadEdition AdvHead() {
+  TRtfHeadEdition h = LegacyPacksRtfHead(567, "");
+  h.ExtraStyles = "{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 \\sbasedon0 "
+                  "\\snext0 heading 1;}" +
+                  h.ExtraStyles +
+                  "{\\s17\\ql \\tqc\\tx4153\\tqr\\tx8306\\fs20 \\sbasedon0 \\snext17 footer;}";
+  return h;
+}
+
+// ADV-6-3's title in the "heading 1" style, its letters 1 point apart, not bold.
+void TitleWrite(TRtfPage &Page) {
+  Page.Put("\\pard\\plain \\s1\\qc \\sb80\\keepn\\outlinelevel0 {\\b0\\f1\\fs24\\expndtw20 "
+           "ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР\\par}");
 }
 
 std::string Trimmed(const QLineEdit *Edit) { return StrTrim(QtToCp(Edit->text())); }
@@ -304,19 +349,19 @@ void ADV63RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   if (Form.Nova)
     return;
   TRtfPage page(File);
-  page.HeadWrite(LegacyPacksRtfHead(567, ""));
+  page.HeadWrite(AdvHead());
   const std::vector<std::string> values = ValuesOf(Form, Marks, false);
   // clang-format off
-  RtfBlocksWriteAt(page, {
+  AdvBlocksWrite(page, {
       BlockRow({CellEmpty(7106), CellText(9695, Approval, RtfAlignLeft, RtfNoSides, 6)}),
       BlockGap(8),
       BlockRow({CellText(1683, "Форма АДВ-6-3", RtfAlignCentre, RtfBottom), CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight),
            CellEmpty(5423, RtfSides), CellText(8598, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(9691, RtfSides)}),
       BlockGap(8),
-      BlockParSpaced("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false, 12),
   }, values, AdvLeft);
   // clang-format on
-  RtfBlocksWriteAt(page, Requisites(false, Form.Edition.Rules), values, AdvLeft);
+  TitleWrite(page);
+  AdvBlocksWrite(page, Requisites(false, Form.Edition.Rules), values, AdvLeft);
   page.ParWrite(16);
   NoteWrite(page, Form, false);
   TailWrite(page, Form.Edition, false, values);
@@ -328,10 +373,10 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   if (!Form.Nova)
     return;
   TRtfPage page(File);
-  page.HeadWrite(LegacyPacksRtfHead(567, ""));
+  page.HeadWrite(AdvHead());
   const std::vector<std::string> values = ValuesOf(Form, Marks, true);
   // clang-format off
-  RtfBlocksWriteAt(page, {
+  AdvBlocksWrite(page, {
       Built(true, BlockRow({CellEmpty(3969), CellText(9639, Approval65, RtfAlignRight, RtfNoSides, 6)})),
       BlockGap(4),
       Built(true, BlockRow({CellText(1701, "Форма АДВ-6-5", RtfAlignCentre, RtfNoSides, 9),
@@ -345,7 +390,7 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
       BlockGap(10),
   }, values, AdvLeft);
   // clang-format on
-  RtfBlocksWriteAt(page, Requisites(true, Form.Edition.Rules), values, AdvLeft);
+  AdvBlocksWrite(page, Requisites(true, Form.Edition.Rules), values, AdvLeft);
   page.ParWrite(20);
   NoteWrite(page, Form, true);
   TailWrite(page, Form.Edition, true, values);

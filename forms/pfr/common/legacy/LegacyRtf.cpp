@@ -40,7 +40,12 @@ void BlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
           {.Size = b.Size, .Bold = b.Bold, .Align = b.Align, .Font = Font, .Spacing = b.Spacing});
     } else {
       const int left = At ? b.Left.value_or(Left) : Left;
-      TRtfBoxRow row{.Height = b.Height, .Runs = {}, .ParAfter = 0, .Left = left, .Extra = b.Extra};
+      TRtfBoxRow row{.Height = b.Height,
+                     .Runs = {},
+                     .ParAfter = 0,
+                     .Left = left,
+                     .Extra = b.Extra,
+                     .Gap = b.CellGap.value_or(28)};
       // The first cell's width counts from the cell gap after the row's edge.
       int edge = At ? left + 28 : -28;
       if (At)

@@ -39,6 +39,8 @@ struct TRtfBlock {
   int Spacing = 0;        // of a paragraph's letters, in twips
   // Of a row written at its edges: its own left edge, where it differs from the others'.
   std::optional<int> Left{};
+  // Of a row: the space kept inside its cells' sides, where it differs from the kit's 28.
+  std::optional<int> CellGap{};
 };
 
 // A paragraph set justified (RtfParBegin's fourth alignment).

@@ -175,7 +175,8 @@ const std::vector<TRtfBlock> &FormHead(bool Gaps8) {
   return Gaps8 ? eight : twelve;
 }
 
-// The head's signature under a form, and the date line; the SZV-6-4 form sets it smaller.
+// The head's signature under a form, and the justified date line; the SZV-6-4 form sets it
+// smaller.
 // DateGap: the SZV-6-1 form's gap before the date line, with one of 8 points before the
 // signature; 0: neither. After: the empty paragraph after the date line, 0 none.
 std::vector<TRtfBlock> FormFootOf(int Points, int DateGap, int After) {
@@ -196,7 +197,8 @@ std::vector<TRtfBlock> FormFootOf(int Points, int DateGap, int After) {
   // clang-format on
   if (DateGap > 0)
     b.push_back(BlockGap(DateGap));
-  b.push_back(BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, Points));
+  b.push_back(
+      BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignJustified, false, Points));
   if (After > 0)
     b.push_back(BlockGap(After));
   return b;
@@ -204,8 +206,7 @@ std::vector<TRtfBlock> FormFootOf(int Points, int DateGap, int After) {
 const std::vector<TRtfBlock> &FormFoot(bool Gaps8) {
   // The personal records' form ends at its date line; the calculations' packs give an empty
   // paragraph after it.
-  static const std::vector<TRtfBlock> eight = FormFootOf(10, 8, 0),
-                                      twelve = FormFootOf(10, 12, 12);
+  static const std::vector<TRtfBlock> eight = FormFootOf(10, 8, 0), twelve = FormFootOf(10, 12, 12);
   return Gaps8 ? eight : twelve;
 }
 
@@ -224,10 +225,9 @@ void PeriodTableWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, bool 
   };
   // The first five heads stand merged down over the second head row, three of them broken
   // where the form breaks them; they go in as values, whose lines become paragraphs.
-  const std::vector<std::string> heads = {"№ п/п", "Начало периода с\n(дд.мм.гггг)",
-                                          "Конец периода\nпо (дд.мм.гггг)",
-                                          "Территориальные условия\n(код)",
-                                          "Особые условия труда (код)"};
+  const std::vector<std::string> heads = {
+      "№ п/п", "Начало периода с\n(дд.мм.гггг)", "Конец периода\nпо (дд.мм.гггг)",
+      "Территориальные условия\n(код)", "Особые условия труда (код)"};
   const auto down = [head](int Edge, int Value, int Merge) {
     return TRtfCellOf{.Edge = Edge,
                       .Sides = RtfSides,
@@ -479,7 +479,7 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight) {
   };
   // clang-format on
   static const std::vector<TRtfBlock> heads[2][2] = {{make(false, false), make(false, true)},
-                                                      {make(true, false), make(true, true)}};
+                                                     {make(true, false), make(true, true)}};
   return heads[Blank][ApprovalRight];
 }
 
@@ -707,7 +707,9 @@ void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse 
     const std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
     LogWrite(0, " (" + StrTrim(Card.FieldGet("ТБН", "")) + ") \"" + values[fSnils] + "\" " +
                     values[fName]);
-    RtfBlocksWriteAt(Page, Form64Head(Edition.Rules.Szv64TypeBlank, Edition.Rules.Szv64ApprovalAsSzv61), values, Form64Left);
+    RtfBlocksWriteAt(Page,
+                     Form64Head(Edition.Rules.Szv64TypeBlank, Edition.Rules.Szv64ApprovalAsSzv61),
+                     values, Form64Left);
     PeriodTableWrite(Page, Card, Use, true);
     Page.ParWrite(8);
     RtfBlocksWriteAt(Page, foot, values, FormLeft);

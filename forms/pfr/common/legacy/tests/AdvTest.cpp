@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,15 @@ protected:
   }
   bool Checked(const std::array<QCheckBox *, 4> &Boxes, int Index) {
     return Boxes[size_t(Index)]->isChecked();
+  }
+  // The inventory as the window's print button writes it into the job folder.
+  std::string Printed(TFormAdv &Window) {
+    User().In(Window.objectName().toStdString()).Then([](QDialog *d) {
+      ClickButton(d, "BButtonRTF");
+      ClickButton(d, "BitBtnCancel");
+    });
+    Window.Execute();
+    return FileBytes(Edition.PathJob() + (Window.Nova ? "0007_A65.rtf" : "ADV63.rtf"));
   }
 };
 
@@ -218,9 +228,10 @@ TEST_F(AdvTest, TheRecordsOf2013InventoriesReadAmountsByDigitsAndLayTheirYearRow
 }
 
 // Both inventories' contribution totals: the table from 108 twips left of the margin, its first
-// column one cell over the two caption rows. The records of 2013 draw no line under "Тип
+// column one cell over the two caption rows, its cells keeping 108 twips inside and their texts
+// at the top; the justified date line. The records of 2013 draw no line under "Тип
 // сведений:"; the older packs' inventories keep it.
-TEST_F(AdvTest, TheInventoriesContributionsTableAndTheLineUnderTheType) {
+TEST_F(AdvTest, TheInventoriesContributionsTableDateLineAndTheLineUnderTheType) {
   for (const bool own : {true, false}) {
     Edition.Rules.AdvOwnRows = own;
     Edition.Rules.AdvTypeLined = !own;
@@ -237,8 +248,25 @@ TEST_F(AdvTest, TheInventoriesContributionsTableAndTheLineUnderTheType) {
       const std::string file = Edition.PathJob() + (w == &adv63 ? "ADV63.rtf" : "0007_A65.rtf");
       const std::string rtf = FileBytes(file);
       const std::vector<std::string> places = RtfRowPlaces(rtf);
-      EXPECT_EQ(std::count(places.begin(), places.end(), "-108 28: 1862 3833 5804 7775 9746"), 2);
-      EXPECT_EQ(std::count(places.begin(), places.end(), "-108 28: 1862 5804 9746"), 1);
+      EXPECT_EQ(std::count(places.begin(), places.end(), "-108 108: 1862 3833 5804 7775 9746"), 2);
+      EXPECT_EQ(std::count(places.begin(), places.end(), "-108 108: 1862 5804 9746"), 1);
+      // Its cells keep 108 twips inside their sides and set their texts at the top.
+      const size_t head = rtf.rfind("\\trowd", rtf.find("Сумма страховых взносов на страховую"));
+      const size_t totals = rtf.find("Всего начислено", rtf.find("Уплачено"));
+      ASSERT_NE(totals, std::string::npos);
+      const std::string table = rtf.substr(head, totals - head);
+      EXPECT_EQ(Count(table, "\\trpaddl108\\trpaddr108"), 3u) << table;
+      EXPECT_EQ(Count(table, "\\clvertalt"), 13u) << table;
+      EXPECT_EQ(Count(table, "\\clvertalc"), 0u) << table;
+      // The date line in the head's "Plain Text" style, justified, in Arial 10.
+      std::string line = "Дата _________________";
+      for (int i = 0; i < 9; ++i)
+        line += "\\tab";
+      line += " МП\\par}";
+      const size_t date = rtf.find(line);
+      ASSERT_NE(date, std::string::npos) << line;
+      const size_t par = rtf.rfind("\\pard", date);
+      EXPECT_EQ(rtf.substr(par, date - par), "\\pard\\plain \\s15\\qj \\fi567\\sb120 {\\f1\\fs20 ");
       // ADV-6-5's payments table merges two cells of its own.
       EXPECT_EQ(Count(TOffice::Flat(file), "table:number-rows-spanned=\"2\""),
                 w == &adv63 ? 1u : 3u);
@@ -250,50 +278,115 @@ TEST_F(AdvTest, TheInventoriesContributionsTableAndTheLineUnderTheType) {
   }
 }
 
-// Both inventories' rows where the form measures them: 57 twips left of the margin with their
-// cells ending at the form's edges; ADV-6-5 builds the rows of computed values 56 twips left of
-// it, its payments table at least 142 twips tall.
+// Both inventories' rows where the form measures them: 57 twips left of the margin, as much
+// inside their cells' sides, with their cells ending at the form's edges; ADV-6-5 builds the
+// rows of computed values 56 twips left of it with the kit's 28, its payments table at least 142
+// twips tall.
 TEST_F(AdvTest, TheInventoriesRowsStandAtTheFormsEdges) {
   Edition.Rules.AdvOwnRows = true;
   TFormAdv63 adv63(Edition);
   TFormAdv65 adv65(Edition);
   adv65.PackNumber = "7";
   const std::vector<std::string> rows63 = {
-      "-57 28: 7106 9695",           "-57 28: 1683 4301 5423 8598 9691",
-      "-57 28: 2420 7293 9743",      "-57 28: 925 1208 2420 2696 3922 4225 4813 5108 7293 9743",
-      "-57 28: 1859 3104 7293 9743", "-57 28: 3062 3196 8327 8461 9595"};
+      "-57 57: 7106 9695",           "-57 57: 1683 4301 5423 8598 9691",
+      "-57 57: 2420 7293 9743",      "-57 57: 925 1208 2420 2696 3922 4225 4813 5108 7293 9743",
+      "-57 57: 1859 3104 7293 9743", "-57 57: 3062 3196 8327 8461 9595"};
   const std::vector<std::string> rows65 = {
       "-56 28: 3969 9639",
       "-56 28: 1701 3969 5670 7938 9639",
-      "-57 28: 3104 7293 9743",
-      "-56 28: 3118 9639 9743",
+      "-57 57: 3104 7293 9743",
+      "-56 28: 3118 9639",
       "-56 28: 1134 1417 3118 3402 4536 4819 5386 5670 7938 9072 9639",
-      "-57 28: 7371 9639",
+      "-57 57: 7371 9639",
       "-56 28: 2268 3969 9639",
       "-56 28: 2268 3969 6804 9639",
-      "-57 28: 3062 3196 8327 8461 9595"};
+      "-57 57: 3062 3196 8327 8461 9595"};
   for (TFormAdv *w : std::initializer_list<TFormAdv *>{&adv63, &adv65}) {
     SCOPED_TRACE(w->objectName().toStdString());
-    User().In(w->objectName().toStdString()).Then([](QDialog *d) {
-      ClickButton(d, "BButtonRTF");
-      ClickButton(d, "BitBtnCancel");
-    });
-    w->Execute();
-    const std::string rtf =
-        FileBytes(Edition.PathJob() + (w == &adv63 ? "ADV63.rtf" : "0007_A65.rtf"));
+    const std::string rtf = Printed(*w);
     const std::vector<std::string> places = RtfRowPlaces(rtf);
     for (const std::string &row : w == &adv63 ? rows63 : rows65)
       EXPECT_NE(std::find(places.begin(), places.end(), row), places.end())
           << row << "\n"
           << ::testing::PrintToString(places);
-    // Only the payments table has a height of its own.
+    // Only ADV-6-5's name and period rows and its payments table have a height of their own.
     std::vector<std::string> tall;
     for (size_t at = rtf.find("\\trrh"); at != std::string::npos; at = rtf.find("\\trrh", at + 1))
       if (rtf.compare(at, 7, "\\trrh0\\") != 0)
         tall.push_back(rtf.substr(at, 10));
     EXPECT_EQ(tall, w == &adv63 ? std::vector<std::string>{}
-                                : std::vector<std::string>(3, "\\trrh142\\t"));
+                                : std::vector<std::string>(5, "\\trrh142\\t"));
+    // The correction's frame: its three spacer rows 2 points tall, its lines on their cells.
+    EXPECT_EQ(std::count(places.begin(), places.end(), "-57 57: 2346 9663"), 3);
+    int spacers = 0;
+    for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1))
+      if (const std::string row = rtf.substr(at, rtf.find("\\row", at) - at);
+          Count(row, "\\cellx") == 2 && row.find("\\cellx2346 ") != std::string::npos) {
+        EXPECT_EQ(Count(row, "\\fs4 "), 2u) << row;
+        ++spacers;
+      }
+    EXPECT_EQ(spacers, 3);
+    // ADV-6-5's period captions draw the lines between their boxes.
+    if (w == &adv65) {
+      const size_t half = rtf.find("I полугодие");
+      ASSERT_NE(half, std::string::npos);
+      const size_t at = rtf.rfind("\\trowd", half);
+      const std::string row = rtf.substr(at, half - at);
+      EXPECT_NE(row.find("\\clbrdrt\\brdrnone \\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrnone "
+                         "\\clbrdrr\\brdrs\\brdrw10 \\cltxlrtb\\clwWidth1701\\cellx3118"),
+                std::string::npos)
+          << row;
+    }
   }
+}
+
+// ADV-6-3's title in the head's "heading 1" style, centred in 12 points, not bold, its letters
+// 1 point apart; both inventories declare that style and "footer".
+TEST_F(AdvTest, Adv63TitleStandsInTheHeading1Style) {
+  TFormAdv63 adv63(Edition);
+  TFormAdv65 adv65(Edition);
+  adv65.PackNumber = "7";
+  for (TFormAdv *w : std::initializer_list<TFormAdv *>{&adv63, &adv65}) {
+    const std::string rtf = Printed(*w);
+    const std::string styles = rtf.substr(0, rtf.find("}}", rtf.find("{\\stylesheet")) + 1);
+    EXPECT_NE(styles.find("{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 "
+                          "\\sbasedon0 \\snext0 heading 1;}"),
+              std::string::npos)
+        << styles;
+    EXPECT_NE(
+        styles.find("{\\s17\\ql \\tqc\\tx4153\\tqr\\tx8306\\fs20 \\sbasedon0 \\snext17 footer;}"),
+        std::string::npos)
+        << styles;
+  }
+  const std::string rtf = FileBytes(Edition.PathJob() + "ADV63.rtf");
+  const size_t title = rtf.find("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР\\par}");
+  ASSERT_NE(title, std::string::npos);
+  const size_t par = rtf.rfind("\\pard", title);
+  EXPECT_EQ(rtf.substr(par, title - par),
+            "\\pard\\plain \\s1\\qc \\sb80\\keepn\\outlinelevel0 {\\b0\\f1\\fs24\\expndtw20 ");
+}
+
+// Both inventory windows frame the correction group inside the shown-only panel, their years
+// upper case; ADV-6-5 names its contract type in the hint.
+TEST_F(AdvTest, TheInventoryWindowsFrameTheCorrectionGroup) {
+  TFormAdv63 adv63(Edition);
+  TFormAdv65 adv65(Edition);
+  for (TFormAdv *w : std::initializer_list<TFormAdv *>{&adv63, &adv65}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    auto *panel3 = w->findChild<QFrame *>(QStringLiteral("Panel3"));
+    ASSERT_NE(panel3, nullptr);
+    EXPECT_EQ(panel3->frameShape(), QFrame::Box);
+    EXPECT_EQ(panel3->parentWidget()->objectName(), QStringLiteral("Panel1"));
+    for (const char *name : {"CheckBoxKr", "CheckBoxOt", "CheckBox3k", "CheckBox6k", "CheckBox9k",
+                             "CheckBox12k", "LabelYearK", "EditYearK"})
+      EXPECT_NE(panel3->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(panel3->findChild<QWidget *>(QStringLiteral("CheckBoxIs")), nullptr);
+    for (QLineEdit *e : {w->EditYear, w->EditYearK}) {
+      e->setText(CpToQt("2013г"));
+      EXPECT_EQ(QtToCp(e->text()), "2013Г");
+    }
+  }
+  EXPECT_EQ(QtToCp(adv65.ComboBoxDg->toolTip()), "Тип договора");
 }
 
 // Both inventory windows open with every caption whole and the years readable.

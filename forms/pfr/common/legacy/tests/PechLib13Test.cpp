@@ -204,7 +204,7 @@ TEST_F(PechLib13Test, TheDebtStatementNamesThePeriodAndItsTotals) {
 // Each print's rows where its form measures them: the row's left edge and its cells' right
 // edges, in twips from the margin (the forms' and the register's tables 57 left of it, the
 // SZV-6-4 form's own rows 56, the lists' 108).
-TEST_F(PechLib13Test, ThePrintsRowsStandAtTheFormsEdges) {
+TEST_F(PechLib13Test, ThePrintsRowsStandAtTheFormsEdgesAndTheirDateLinesAreJustified) {
   PackPeriodSet(Use, "2012", "12");
   const TCardItems card = {{"ФАМ", "Иванов"},
                            {"СРН", "112-233-445 95"},
@@ -276,6 +276,14 @@ TEST_F(PechLib13Test, ThePrintsRowsStandAtTheFormsEdges) {
       const std::string def = rtf.substr(at, rtf.find("\\pard", at) - at);
       const bool period = def.find("\\cellx340 ") != std::string::npos;
       EXPECT_EQ(def.find("\\trpaddl57\\trpaddr57") != std::string::npos, period) << def;
+    }
+    // The forms' and the register's date line under the signature, justified.
+    if (std::string(c.Print) != "debts") {
+      const size_t date = rtf.find("Дата __________________");
+      ASSERT_NE(date, std::string::npos);
+      const size_t par = rtf.rfind("\\pard", date);
+      EXPECT_NE(rtf.substr(par, date - par).find("\\qj "), std::string::npos)
+          << rtf.substr(par, date - par);
     }
   }
 }
