@@ -477,8 +477,8 @@ inline void KppVerdictsExpect(TFssReport &R,
 // A 2017 form's print through its button, past the check: a payment order number typed after a
 // blank keeps its blank in its cell (the tables as the window shows them), while the title page
 // boxes its code trimmed.
-inline void Fss2017PrintAsShownExpect(TFssReport &R, const std::string &Folder,
-                                      const char *Button, const char *Period) {
+inline void Fss2017PrintAsShownExpect(TFssReport &R, const std::string &Folder, const char *Button,
+                                      const char *Period) {
   const std::string viewed = Folder + "started", rtf = Folder + "FSS4.RTF";
   ArgsNoterWrite(Folder, "viewer");
   R.Host.Globals().Print = Folder + "viewer";
