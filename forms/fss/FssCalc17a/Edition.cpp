@@ -49,7 +49,7 @@ fss::TFssEdition EditionMake() {
       .CellColours = true, // the row buttons' totals on light green, the previous periods grey
       .FixedShaded = false,
       .ListsYellow = true, // the lists on yellow
-      .PrintTrimmed = true,
+      .PrintTrimmed = false, // the page heads and the tables as the window shows them
       .SignerShownOnLoad = true,
   });
   e.Name({

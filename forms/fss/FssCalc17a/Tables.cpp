@@ -197,12 +197,16 @@ const fss::TFss2017Pages &PrintPages() {
   static const fss::TFss2017Pages pages{.Budget = false,
                                         .Rows11 = false,
                                         .Headings = fss::f2017::Headings(),
+                                        .Table1Bands = {},
                                         .Table1Names = fss::Table1NamesOf2016(),
                                         .Table1Months = "В том числе за последние три месяца "
                                                         "отчетного периода",
                                         .Table2Names = fss::Table2NamesOf2016(),
+                                        .Table2OrderHeadAlign = RtfAlignCentre,
                                         .Table3Names = fss::Table3NamesOf2016(),
                                         .Table4Names = fss::Table4NamesOf2016(),
+                                        // Four spacers before a portrait page's foot.
+                                        .ClosePars = 4,
                                         .Table5Head = fss::f2016::Section2Pages().Table5Head,
                                         .Table5Names = {"Проведение специальной оценки условий "
                                                         "труда (аттестации рабочих мест по "

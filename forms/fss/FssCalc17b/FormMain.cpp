@@ -51,7 +51,7 @@ fss::TFssEdition EditionMake() {
       .CellColours = false,
       .FixedShaded = false,
       .ListsYellow = false,
-      .PrintTrimmed = true,
+      .PrintTrimmed = false, // the page heads and the tables as the fields show them
       .SignerShownOnLoad = true,
   });
   e.Name({

@@ -9,7 +9,26 @@ namespace fsscalc17b {
 
 // The 2017 pages as this edition prints them: with the budget box and rows 1.1 and 14.1.
 const fss::TFss2017Pages &PrintPages() {
-  static const fss::TFss2017Pages pages{.Headings = Headings(),
+  static const fss::TFss2017Pages pages{.Budget = true,
+                                        .Rows11 = true,
+                                        .Headings = Headings(),
+                                        // Tables 1 to 5 as the 2017.07 form words them.
+                                        .Table1Bands = {},
+                                        .Table1Names = {},
+                                        .Table1Months = "в том числе за последние три месяца "
+                                                        "отчетного периода",
+                                        .Table2Names = {},
+                                        .Table2OrderHeadAlign = RtfAlignCentre,
+                                        .Table3Names = {},
+                                        .Table4Names = {},
+                                        // Four empty paragraphs before a portrait page's foot.
+                                        .ClosePars = 4,
+                                        .Table5Head = {},
+                                        .Table5Names = {},
+                                        .Order = {"Приложение 1",
+                                                  "к приказу Фонда социального страхования",
+                                                  "Российской Федерации от 26.09.2016 №381",
+                                                  "(в ред. приказа ФСС РФ от 07.06.2017 №275)"},
                                         // An empty paragraph follows the form's title.
                                         .TopGap = true,
                                         // The city's pair and the locality's as they join.

@@ -833,6 +833,8 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages
 
 const TFss2017Pages &Section2Pages() {
   static const TFss2017Pages pages{
+      // Section II's pages print no title page, so no budget box.
+      .Budget = false,
       .Rows11 = false,
       .Headings = Headings(),
       .Table1Bands =
@@ -852,6 +854,8 @@ const TFss2017Pages &Section2Pages() {
       // Table 7's names where they differ from the 2017 form's table 2.
       .Table2Names = Table2NamesOf2016(),
       .Table2OrderHeadAlign = RtfAlignLeft,
+      .Table3Names = {},
+      .Table4Names = {},
       .ClosePars = 2,
       .Table5Head = {"Наименование показателя", "Код строки",
                      "Общее количество рабочих мест плательщика страховых взносов (страхователя)",
@@ -867,6 +871,7 @@ const TFss2017Pages &Section2Pages() {
       .Table5Names = {"Проведение специальной оценки условий труда*",
                       "Проведение обязательных предварительных и периодических медицинских "
                       "осмотров работников"},
+      .Order = {},
       // Section II's pages print no title page.
       .TopGap = false,
       // Section II's pages only: the title page is the 2016 forms' own.

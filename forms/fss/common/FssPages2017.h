@@ -17,30 +17,28 @@
 namespace fss {
 
 struct TFss2017Pages {
-  bool Budget = true;             // the budget organisation box and its legend
-  bool Rows11 = true;             // table 2 rows 1.1 and 14.1
+  bool Budget;                    // the budget organisation box and its legend
+  bool Rows11;                    // table 2 rows 1.1 and 14.1
   std::vector<THeading> Headings; // the pages' heading labels, whose captions head the tables
   // Tables 1 and 2 as the 2016 forms' tables 6 and 7 have them: the bands above table 1's
   // caption, the rows' names in place of the 2017 form's (table 2's by code), the caption over
   // the months, and the empty paragraphs before the foot of a portrait page.
-  std::function<void(TFssPrint &, const std::map<std::string, std::string> &)> Table1Bands = {};
-  std::vector<std::string> Table1Names = {};
-  std::string Table1Months = "в том числе за последние три месяца отчетного периода";
-  std::map<std::string, std::string> Table2Names = {};
+  std::function<void(TFssPrint &, const std::map<std::string, std::string> &)> Table1Bands;
+  std::vector<std::string> Table1Names;
+  std::string Table1Months;
+  std::map<std::string, std::string> Table2Names;
   // The alignment of the payment orders' head "дата", "№ плат. поруч." in table 2.
-  int Table2OrderHeadAlign = RtfAlignCentre;
+  int Table2OrderHeadAlign;
   // Tables 3 and 4's rows (name, indented) where the form words them otherwise.
-  std::vector<std::pair<std::string, bool>> Table3Names = {}, Table4Names = {};
-  int ClosePars = 4;
+  std::vector<std::pair<std::string, bool>> Table3Names, Table4Names;
+  int ClosePars;
   // Table 5 as the 2016 forms' table 10 has it: the head's captions (name, code, workplaces,
   // assessed workplaces, their total, their classes, workers to examine, workers examined) and
   // the two rows' names; none: the 2017 form's.
-  std::vector<std::string> Table5Head = {};
-  std::vector<std::string> Table5Names = {};
+  std::vector<std::string> Table5Head;
+  std::vector<std::string> Table5Names;
   // The order the form was given by, at the top right of the title page.
-  std::vector<std::string> Order = {"Приложение 1", "к приказу Фонда социального страхования",
-                                    "Российской Федерации от 26.09.2016 №381",
-                                    "(в ред. приказа ФСС РФ от 07.06.2017 №275)"};
+  std::vector<std::string> Order;
   // Whether an empty paragraph follows the title page's title (LabelTop1).
   bool TopGap;
   // Whether each address line stands trimmed as a whole (the city's and the locality's pairs

@@ -5,6 +5,7 @@
 #include "forms/common/Host.h"
 #include "forms/common/HostEdition.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc17a/Edition.h"
 #include "forms/fss/FssCalc17a/Tables.h"
@@ -12,6 +13,7 @@
 #include "forms/fss/common/Razdel61.h"
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -26,6 +28,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <filesystem>
@@ -524,6 +527,11 @@ TEST_F(FssCalc17aWindow, KppBeginningWithZerosIsAWrongCheckSum) {
                                  {"7701a1001", "Неверный символ \"a\" в позиции: 5"},
                                  {"77010100", "Неверная длина"},
                                  {"7701AB001", "Ошибок нет"}});
+}
+
+// Печать writes the tables' fields as the window shows them, the title page its codes trimmed.
+TEST_F(FssCalc17aWindow, PrintWritesTheFieldsAsTheWindowShowsThem) {
+  fss::Fss2017PrintAsShownExpect(*Form, Job, "BitBtnRtf", "06");
 }
 
 // The row buttons stand beside the rows they fill, and every table keeps to the window's width.

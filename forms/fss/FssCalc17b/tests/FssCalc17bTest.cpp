@@ -15,6 +15,7 @@
 #include "forms/fss/common/Razdel61.h"
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -512,6 +513,11 @@ TEST_F(FssCalc17bWindowTest, KppBeginningWithZerosIsAWrongCheckSum) {
                                  {"7701a1001", "Неверный символ \"a\" в позиции: 5"},
                                  {"77010100", "Неверная длина"},
                                  {"7701AB001", "Ошибок нет"}});
+}
+
+// Печать writes the tables' fields as the window shows them, the title page its codes trimmed.
+TEST_F(FssCalc17bWindowTest, PrintWritesTheFieldsAsTheWindowShowsThem) {
+  fss::Fss2017PrintAsShownExpect(*Form, Job, "BitBtnPrint", "09");
 }
 
 // The row buttons stand beside the rows they fill, and every table keeps to the window's width.

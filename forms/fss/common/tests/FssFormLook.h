@@ -7,7 +7,10 @@
 #include "forms/fss/common/FssReport.h"
 #include "forms/fss/common/FssRowList.h"
 #include "forms/fss/common/Razdel61.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxBase.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
@@ -469,6 +472,29 @@ inline void KppVerdictsExpect(TFssReport &R,
     EXPECT_EQ(QtToCp(R.EditKPP->toolTip()), right ? "Код причины постановки на учет" : verdict)
         << kpp;
   }
+}
+
+// A 2017 form's print through its button, past the check: a payment order number typed after a
+// blank keeps its blank in its cell (the tables as the window shows them), while the title page
+// boxes its code trimmed.
+inline void Fss2017PrintAsShownExpect(TFssReport &R, const std::string &Folder, const char *Button,
+                                      const char *Period) {
+  const std::string viewed = Folder + "started", rtf = Folder + "FSS4.RTF";
+  ArgsNoterWrite(Folder, "viewer");
+  R.Host.Globals().Print = Folder + "viewer";
+  R.TitleSet("StrNum", "0101234567");
+  R.TitleSet("ГОД", "2017");
+  R.TitleSet("ПЕР", Period);
+  static_cast<QLineEdit *>(R.Control("EditR2OKVED"))->setText(QStringLiteral(" 85.11"));
+  static_cast<QLineEdit *>(R.Control("EditR2T7s16c1pn1"))->setText(QStringLiteral(" 42"));
+  TScriptedUser::Get().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrOK);
+  ClickButton(&R, Button);
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_NE(bytes.find("\n 42\\cell", bytes.find("плат. поруч")), std::string::npos);
+  EXPECT_EQ(BoxesAfter(bytes, "РАСЧЕТ", "Код по ОКВЭД", 8),
+            (std::vector<std::string>{"8", "5", ".", "1", "1", "", "", ""}));
 }
 
 } // namespace fss

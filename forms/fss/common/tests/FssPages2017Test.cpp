@@ -15,23 +15,33 @@
 namespace fss {
 namespace {
 
-// The 2017 pages of a test: the family's headings, no spacer after the title, the address lines
-// as their parts join.
-TFss2017Pages PagesOf(TFss2017Pages P) {
-  P.TopGap = false;
-  P.AddressWhole = false;
-  P.DisabledCaption = "Численность работающих инвалидов";
-  P.Address = {.LineHeight = 0, .HouseLed = false};
-  return P;
+// The 2017 pages of a test: with or without the budget box and rows 1.1 and 14.1, under
+// Headings; the 2017 form's tables, no spacer after the title, the address lines as their parts
+// join.
+TFss2017Pages PagesOf(bool Budget, bool Rows11, std::vector<THeading> Headings) {
+  return {.Budget = Budget,
+          .Rows11 = Rows11,
+          .Headings = std::move(Headings),
+          .Table1Bands = {},
+          .Table1Names = {},
+          .Table1Months = "в том числе за последние три месяца отчетного периода",
+          .Table2Names = {},
+          .Table2OrderHeadAlign = RtfAlignCentre,
+          .Table3Names = {},
+          .Table4Names = {},
+          .ClosePars = 4,
+          .Table5Head = {},
+          .Table5Names = {},
+          .Order = {"Приложение 1"},
+          .TopGap = false,
+          .AddressWhole = false,
+          .DisabledCaption = "Численность работающих инвалидов",
+          .Address = {.LineHeight = 0, .HouseLed = false},
+          .SignSheetsAlign = RtfAlignLeft};
 }
 
 const TFss2017Pages &Family2017() {
-  static const TFss2017Pages p = PagesOf({.Headings = f2017::Headings(),
-                                          .TopGap = {},
-                                          .AddressWhole = {},
-                                          .DisabledCaption = {},
-                                          .Address = {},
-                                          .SignSheetsAlign = RtfAlignLeft});
+  static const TFss2017Pages p = PagesOf(true, true, f2017::Headings());
   return p;
 }
 
@@ -61,12 +71,7 @@ std::string Printed(const TTempFolder &Folder, const TFss2017Pages &Pages) {
 TEST(FssPages2017, BudgetBoxAndRowsOneOneOnlyWhereTheEditionHasThem) {
   TTempFolder folder;
   const std::string full =
-      Printed(folder, PagesOf({.Headings = {{"", "LabelR2T7_Top1", "Таблица 2"}},
-                               .TopGap = {},
-                               .AddressWhole = {},
-                               .DisabledCaption = {},
-                               .Address = {},
-                               .SignSheetsAlign = RtfAlignLeft}));
+      Printed(folder, PagesOf(true, true, {{"", "LabelR2T7_Top1", "Таблица 2"}}));
   EXPECT_EQ(TextsMissingInOrder(full, {"Бюджетная организация\n2\n", "\n1 - Федеральный бюджет;\n",
                                        "\n2 - Бюджет субъекта Российской Федерации;\n3 - Бюджет "
                                        "муниципального образования;\n",
@@ -74,14 +79,7 @@ TEST(FssPages2017, BudgetBoxAndRowsOneOneOnlyWhereTheEditionHasThem) {
                                        "\n2\n22.22\n"}),
             "");
   const std::string without =
-      Printed(folder, PagesOf({.Budget = false,
-                               .Rows11 = false,
-                               .Headings = {{"", "LabelR2T7_Top1", "Таблица 2"}},
-                               .TopGap = {},
-                               .AddressWhole = {},
-                               .DisabledCaption = {},
-                               .Address = {},
-                               .SignSheetsAlign = RtfAlignLeft}));
+      Printed(folder, PagesOf(false, false, {{"", "LabelR2T7_Top1", "Таблица 2"}}));
   for (const char *gone :
        {"Бюджетная организация", "Федеральный бюджет", "\n1.1\n", "11.11", "\n14.1\n", "14.14"})
     EXPECT_EQ(without.find(gone), std::string::npos) << gone;
