@@ -209,6 +209,12 @@ void TRtfPage::ParWrite(int Size, bool Exact) {
 void TRtfPage::TextParWrite(const std::string &Text, const TRtfText &Format) {
   std::string par;
   RtfParTabsBegin(true, Format.Align, Format.Left, Format.Right, Format.First, "", false, par);
+  if (Format.Style >= 0) {
+    // The style stands first after the reset, before the paragraph's own properties.
+    const std::string reset = "\\pard \\plain ";
+    if (par.rfind(reset, 0) == 0)
+      par.insert(reset.size(), "\\s" + StrOfInt(Format.Style));
+  }
   Put(par);
   std::string fixed;
   size_t from = 0;

@@ -213,6 +213,8 @@ struct TRtfText {
   int Spacing = 0; // between the letters, in twips
   // Each "\n" of the text breaks its line inside the one paragraph.
   bool LineBreaks = false;
+  // The paragraph style of the head's style sheet ("\s15"); -1: none.
+  int Style = -1;
 };
 
 // The text of one table cell: its paragraph's alignment, size in half-points and weight.

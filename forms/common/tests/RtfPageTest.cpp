@@ -406,6 +406,25 @@ TEST(RtfPage, BoxRowsOfMachineReadForms) {
     EXPECT_NE(rtf.find(part), std::string::npos) << part << "\n" << rtf;
 }
 
+// A text paragraph in a style of the head's sheet names it first after the reset, before its
+// alignment; without one no style is written.
+TEST(RtfPage, ATextParagraphInAStyleOfTheSheet) {
+  TTempFolder dir;
+  const std::string rtf = Written(
+      [](TRtfPage &page) {
+        page.TextParWrite("Стиль", {.Size = 12, .Align = RtfAlignCentre, .Style = 15});
+        page.TextParWrite("Без стиля", {.Size = 12, .Align = RtfAlignCentre});
+      },
+      dir / "style.rtf");
+  const size_t styled = rtf.find("Стиль\\par }"), plain = rtf.find("Без стиля\\par }");
+  ASSERT_NE(styled, std::string::npos);
+  ASSERT_NE(plain, std::string::npos);
+  const size_t first = rtf.rfind("\\pard", styled), second = rtf.rfind("\\pard", plain);
+  EXPECT_EQ(rtf.substr(first, 21), "\\pard \\plain \\s15\\qc ") << rtf;
+  EXPECT_EQ(rtf.substr(second, 17), "\\pard \\plain \\qc ") << rtf;
+  EXPECT_EQ(rtf.find("\\s15", first + 14), std::string::npos);
+}
+
 // Dashed sides beside solid ones, a row's own properties, a row placed beside the text at the
 // margin, a cell text in a font of its own and the head's document options, as the RTF holds
 // them and LibreOffice draws them.

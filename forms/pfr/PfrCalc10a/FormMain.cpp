@@ -80,7 +80,10 @@ pfr::TCalcEdition EditionMake() {
                        .Section1Normalized = false,
                        // The form gives its computed cells no colour of their own.
                        .ComputedCells = {},
-                       .EarlierCells = {}});
+                       .EarlierCells = {},
+                       .Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2 и 3",
+                       // The build reads the digits alone on either side of the first point.
+                       .Numbers = NumRulesDigits});
   e.Pages = Pages();
   e.MinimumWidth = 600;
   e.MinimumHeight = 480;
@@ -115,7 +118,6 @@ pfr::TCalcEdition EditionMake() {
   e.RowButtons = RowButtonsOf;
   e.RowButtonRun = RowButtonRun;
   e.Razdel1FromRazdel2Click = Button1_From2_3Click;
-  e.Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2 и 3";
   e.ListsMake = ListsMake;
   // The pages read as the form: each row named as the print names it, the heads over the
   // columns, the sections' headings above.

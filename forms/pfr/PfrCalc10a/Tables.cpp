@@ -184,6 +184,7 @@ std::vector<pfr::TCalcPage> Pages() {
              .Rows = std::move(Rows),
              .Columns = std::move(Cols),
              .Mid = "_",
+             .Cells = pfr::CellAmountTyped,
              .Prefix = Prefix,
              .Always = true};
   };
@@ -210,15 +211,22 @@ std::vector<pfr::TCalcPage> Pages() {
   P section5 = grid("6", "Раздел 5 (&8)", "5_", {"510", "520", "530"}, {"3", "4"});
   section5.Heads = {std::begin(Heads5), std::end(Heads5)};
   return {
-      {P::Title, "Main", "Ти&тульный"},
+      {.Kind = P::Title, .Name = "Main", .Caption = "Ти&тульный", .Mid = {}, .Cells = nullptr},
       {.Kind = P::Section1,
        .Name = "1",
        .Caption = "Раздел &1",
+       .Mid = {},
+       .Cells = nullptr,
        .Heads = {"Наименование показателя", "Код строки", "Страховая часть", "Накопительная часть",
                  "ФФОМС", "ТФОМС"}},
       section2,
       totalled("3", "Раздел &3", "3_", Rows3(), "Всего с начала отчетного периода"),
-      {.Kind = P::List, .Name = "4", .Caption = "Раздел &4.1", .PanelNames = {"Panel4_1"}},
+      {.Kind = P::List,
+       .Name = "4",
+       .Caption = "Раздел &4.1",
+       .Mid = {},
+       .Cells = nullptr,
+       .PanelNames = {"Panel4_1"}},
       totalled("5", "Раздел 4.2 (&5)", "4_", Rows42(), sinceYear),
       section43,
       section44,

@@ -23,7 +23,8 @@ std::vector<pfr::TRowButton> RowButtonsOf(const std::string &Section) {
 
 const pfr::TCalcRows &CalcRows() {
   static const pfr::TCalcRows rows = [] {
-    pfr::TCalcRows r;
+    // The accruals are taken the edition's own way, which marks no cell.
+    pfr::TCalcRows r({.AccrualsFixed = nullptr});
     // The buttons do not chain: each takes the rows it adds as they stand.
     r.Sums = {
         {"ButtonR1s114k2", "114", {"111", "112", "113"}, nullptr, Columns, "ButtonR1s110k2"},
@@ -34,7 +35,7 @@ const pfr::TCalcRows &CalcRows() {
         {"ButtonR1s150k2", "150", {"130"}, "140", Columns, nullptr},
     };
     r.Buttons = RowButtonsOf;
-    r.Runs = pfr::CalcRowsCommon().Runs;
+    r.Runs = pfr::CalcRowsCommon(r).Runs;
     pfr::CalcRunsOfReduced(r);
     r.Accruals = AccrualsFromSection2;
     // A sum keeps the decimals of its terms: 100.5 and 200 give 300.5.

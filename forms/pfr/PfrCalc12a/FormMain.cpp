@@ -156,16 +156,22 @@ pfr::TCalcEdition EditionMake() {
                        .NumKorrectPadded = true,
                        .Section1Normalized = true,
                        .ComputedCells = ComputedCells(),
-                       .EarlierCells = EarlierCells()});
+                       .EarlierCells = EarlierCells(),
+                       // As the form words it, without a mnemonic.
+                       .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
+                       // The build reads the digits alone on either side of the first point.
+                       .Numbers = NumRulesDigits});
   e.MinimumWidth = 600;
   e.MinimumHeight = 480;
   e.Pages = {
-      {P::Title, "Main", "Ти&тульный"},
-      {P::Section1, "R1", "Раздел &1"},
-      {P::List, "R2", "Раздел &2"},
+      {.Kind = P::Title, .Name = "Main", .Caption = "Ти&тульный", .Mid = {}, .Cells = nullptr},
+      {.Kind = P::Section1, .Name = "R1", .Caption = "Раздел &1", .Mid = {}, .Cells = nullptr},
+      {.Kind = P::List, .Name = "R2", .Caption = "Раздел &2", .Mid = {}, .Cells = nullptr},
       {.Kind = P::List,
        .Name = "R31",
        .Caption = "Раздел &3.1",
+       .Mid = {},
+       .Cells = nullptr,
        .Ok = "R31ok",
        .PanelNames = {"PanelR31Master"}},
   };

@@ -68,12 +68,25 @@ const THeader Header4{
               Under(2268)}},
     .Columns = {595, 1134, 1134, 2268, 2268, 2268}};
 
+// The heads and the register's captions 8 pt; the certificates as the row's cells; the total's
+// first cell as section 4's.
+pfr::TCalcLayout5 Layout5() {
+  return {.HeadSize = 16,
+          .CertificateAlign = RtfAlignCentre,
+          .RegisterSize = 16,
+          .Name501 = CaptionOf("LabelR5s501k1"),
+          .Name501Size = 16,
+          .RegisterLeadSides = RtfRight | RtfBottom,
+          .TotalLeadSides = -1};
+}
+
 pfr::TCalcPrintEdition EditionMake() {
   pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true,
                                                          .Lead4Trimmed = true,
                                                          .PackName251Size = 18,
                                                          .Basis24FormEdges = false,
-                                                         .Table36FormEdges = true},
+                                                         .Table36FormEdges = true,
+                                                         .Layout5 = Layout5()},
                                                         {.SubmittedBoxes = 3});
   r.Rows1 = Rows1();
   r.Header1 = Header1;
@@ -125,12 +138,6 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Size4 = 20;
   r.Total4 = "Итого доначислено";
   r.Title5 = CaptionOf("LabelR5a");
-  r.Layout5 = {.HeadSize = 16,
-               .CertificateAlign = RtfAlignCentre,
-               .RegisterSize = 16,
-               .Name501 = CaptionOf("LabelR5s501k1"),
-               .Name501Size = 16,
-               .RegisterLeadSides = RtfRight | RtfBottom};
   r.Footnotes5 = {CaptionOf("LabelR5down0"), CaptionOf("LabelR5down1")};
   return r;
 }

@@ -48,8 +48,9 @@ void Row145Run(TCalcForm &F) {
 void BaseRun(TCalcForm &F, const std::string &Section, const char *Rows[4], const char *Focus) {
   const std::string s = Section + "s";
   for (const std::string &c : Columns2)
-    F.CellSet(s + Rows[3] + c, NumStrDiff3(F.Cell(s + Rows[0] + c), F.Cell(s + Rows[1] + c),
-                                           F.Cell(s + Rows[2] + c)));
+    F.CellSet(s + Rows[3] + c,
+              F.Edition.Numbers.NumStrDiff3(F.Cell(s + Rows[0] + c), F.Cell(s + Rows[1] + c),
+                                            F.Cell(s + Rows[2] + c)));
   pfr::FocusTo(F, Focus);
 }
 
@@ -77,7 +78,8 @@ std::vector<pfr::TRowButton> RowButtonsOf(const std::string &Section) {
 
 const pfr::TCalcRows &CalcRows() {
   static const pfr::TCalcRows rows = [] {
-    pfr::TCalcRows r;
+    // The accruals are taken the edition's own way, which marks no cell.
+    pfr::TCalcRows r({.AccrualsFixed = nullptr});
     r.Sums = {
         {"ButtonR1s114k2", "114", {"111", "112", "113"}, nullptr, Columns, "ButtonR1s110k2"},
         {"ButtonR1s110k2", "110", {"11B", "114"}, nullptr, Columns, "ButtonR1s120k2"},
@@ -91,7 +93,7 @@ const pfr::TCalcRows &CalcRows() {
         {"ButtonR23s294k2", "R23", "293", "294", "EditR23s295k3b", {2, 4, 6}},
     };
     r.Buttons = RowButtonsOf;
-    r.Runs = pfr::CalcRowsCommon().Runs;
+    r.Runs = pfr::CalcRowsCommon(r).Runs;
     r.Runs["ButtonR1s120k2"] = Row120Run;
     r.Runs["ButtonR1s121k2"] = Row121Run;
     r.Runs["ButtonR1s145k2"] = Row145Run;

@@ -46,9 +46,10 @@ void Section1Against21(TCheckRun &R, TFormMain &F) {
     const std::string k = std::string("K") + graph;
     std::string insurance, funded, medical;
     for (int b = 0; b < t.Count(); ++b) {
-      insurance = NumStrSum3(insurance, t.Value(b, "R2S250" + k), t.Value(b, "R2S252" + k));
-      funded = NumStrAdd(funded, t.Value(b, "R2S251" + k));
-      medical = NumStrAdd(medical, t.Value(b, "R2S276" + k));
+      insurance = F.Edition.Numbers.NumStrSum3(insurance, t.Value(b, "R2S250" + k),
+                                               t.Value(b, "R2S252" + k));
+      funded = F.Edition.Numbers.NumStrAdd(funded, t.Value(b, "R2S251" + k));
+      medical = F.Edition.Numbers.NumStrAdd(medical, t.Value(b, "R2S276" + k));
     }
     const auto line = [&](const char *Column, const std::string &Sum, const char *Rows) {
       pairs.push_back(
@@ -105,7 +106,7 @@ void Sections1To22(TCheckRun &R, TFormMain &F) {
     if (!R.Ok() || F.Ticked(ok))
       continue;
     for (const char *row : {"110", "11B", "111", "112", "113", "114"})
-      if (NumStrNonZero(F.Cell(Section1Key(row, column)))) {
+      if (F.Edition.Numbers.NumStrNonZeroRounded(F.Cell(Section1Key(row, column)))) {
         R.Report(CalcQuestion(std::string("\rЕсли указаны значения") + section,
                               CheckAt(page, "PageControl1")));
         break;
@@ -114,8 +115,9 @@ void Sections1To22(TCheckRun &R, TFormMain &F) {
   for (const auto &[s, payments, persons, page] : {std::tuple{"R22s", "280", "285", "TabSheetR22"},
                                                    std::tuple{"R23s", "290", "295", "TabSheetR23"}})
     for (const char *c : {"4", "5", "6", "3"})
-      if (R.Ok() && NumStrIsZero(F.Cell(std::string(s) + persons + "k" + c)) &&
-          NumStrNonZero(F.Cell(std::string(s) + payments + "k" + c)))
+      if (R.Ok() &&
+          F.Edition.Numbers.NumStrIsZeroRounded(F.Cell(std::string(s) + persons + "k" + c)) &&
+          F.Edition.Numbers.NumStrNonZeroRounded(F.Cell(std::string(s) + payments + "k" + c)))
         R.Report({.Kind = K::Warning,
                   .Text = "\rЕсли в строке \"" + std::string(payments) +
                           "\" есть значение,\rто строка \"" + persons +

@@ -128,16 +128,21 @@ pfr::TCalcEdition EditionMake() {
                        // The window's computed cells take no colour of their own; only the
                        // 2.1 block dialog shows its totals green.
                        .ComputedCells = {},
-                       .EarlierCells = {}});
+                       .EarlierCells = {},
+                       // As the form words it, without a mnemonic.
+                       .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
+                       // The build reads the digits alone on either side of the first point.
+                       .Numbers = NumRulesDigits});
   e.Pages = {
-      {P::Title, "Main", "Ти&тульный"},
-      {P::Section1, "R1", "Раздел &1"},
-      {P::List, "R2", "Раздел &2.1"},
+      {.Kind = P::Title, .Name = "Main", .Caption = "Ти&тульный", .Mid = {}, .Cells = nullptr},
+      {.Kind = P::Section1, .Name = "R1", .Caption = "Раздел &1", .Mid = {}, .Cells = nullptr},
+      {.Kind = P::List, .Name = "R2", .Caption = "Раздел &2.1", .Mid = {}, .Cells = nullptr},
       {.Kind = P::Grid,
        .Name = "R22",
        .Caption = "Раздел 2.2",
        .Rows = Rows22(),
        .Columns = c2,
+       .Mid = "k",
        .Cells = pfr::CellAdditional,
        .Totals = true},
       {.Kind = P::Grid,
@@ -145,11 +150,14 @@ pfr::TCalcEdition EditionMake() {
        .Caption = "Раздел 2.3",
        .Rows = Rows23(),
        .Columns = c2,
+       .Mid = "k",
        .Cells = pfr::CellAdditional,
        .Totals = true},
       {.Kind = P::List,
        .Name = "R31",
        .Caption = "Раздел &3.1",
+       .Mid = {},
+       .Cells = nullptr,
        .Ok = "R31ok",
        .PanelNames = {"PanelR31Master"}},
   };

@@ -163,9 +163,10 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
 bool TFormRazdel2::ValuesCheck() {
   for (const auto &[s, graph] :
        {std::pair{"k4", "4"}, std::pair{"k5", "5"}, std::pair{"k6", "6"}, std::pair{"k3", "3"}}) {
-    const bool paid = NumStrNonZero(Cell("201", s)) || NumStrNonZero(Cell("202", s)) ||
-                      NumStrNonZero(Cell("203", s));
-    if (NumStrIsZero(Cell("260", s)) && paid &&
+    const bool paid = NumRulesDigits.NumStrNonZeroRounded(Cell("201", s)) ||
+                      NumRulesDigits.NumStrNonZeroRounded(Cell("202", s)) ||
+                      NumRulesDigits.NumStrNonZeroRounded(Cell("203", s));
+    if (NumRulesDigits.NumStrIsZeroRounded(Cell("260", s)) && paid &&
         GoesBack("Внимание!",
                  std::string("\rЕсли в строках \"201, 202, 203\" есть значение,\rто строка "
                              "\"260\" должна быть заполнена.\rОшибка в графе ") +

@@ -148,8 +148,9 @@ TFormSmallCertificates::TFormSmallCertificates() : TFormPfrRow("FormSmall", Edit
   auto *calc = LxButtonMake(PanelMain, "ButtonCalc", "<", "");
   Fields.Grid(0)->addWidget(calc, 11, 2);
   connect(calc, &QPushButton::clicked, this, [this] {
-    TextSet(Edit("EditSumVsego"), NumStrSum4(Text("EditBefore"), Text("EditMonth1"),
-                                             Text("EditMonth2"), Text("EditMonth3")));
+    TextSet(Edit("EditSumVsego"),
+            NumRulesDigits.NumStrSum4(Text("EditBefore"), Text("EditMonth1"), Text("EditMonth2"),
+                                      Text("EditMonth3")));
   });
 }
 

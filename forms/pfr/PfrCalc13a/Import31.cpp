@@ -18,7 +18,7 @@ void Section31Import(pfr::TCalcForm &F) {
          }
          TRowStore::TRow row = {P.Surname, P.Name, P.Patronymic, issues, ends};
          for (const std::string &v : P.Paid)
-           row.push_back(StrOfFloat(2, FloatOfStr(v)));
+           row.push_back(NumRulesDigits.StrOfFloat(2, NumRulesDigits.FloatOfStr(v)));
          return row;
        }});
 }

@@ -127,12 +127,25 @@ THeader Header4() {
           .Columns = {595, 1134, 567, 567, 1134, 1134, 1134, 1134, 1134, 1134}};
 }
 
+// The heads and the register's captions 7 pt, the certificates left-aligned; the first cells of
+// the total and the register open on the left.
+pfr::TCalcLayout5 Layout5() {
+  return {.HeadSize = 14,
+          .CertificateAlign = RtfAlignLeft,
+          .RegisterSize = 14,
+          .Name501 = CaptionOf("LabelR5s501k1"),
+          .Name501Size = 14,
+          .RegisterLeadSides = RtfRight | RtfBottom,
+          .TotalLeadSides = RtfTop | RtfRight};
+}
+
 pfr::TCalcPrintEdition EditionMake() {
   pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true,
                                                          .Lead4Trimmed = false,
                                                          .PackName251Size = 18,
                                                          .Basis24FormEdges = false,
-                                                         .Table36FormEdges = true},
+                                                         .Table36FormEdges = true,
+                                                         .Layout5 = Layout5()},
                                                         {.SubmittedBoxes = 2});
   r.Rows1 = Rows1();
   r.Header1 = Header1();
@@ -177,12 +190,6 @@ pfr::TCalcPrintEdition EditionMake() {
   r.TotalLeadSides = RtfTop | RtfRight;
   r.Footnotes4 = {CaptionOf("LabelR4down0"), CaptionOf("LabelR4down1")};
   r.Title5 = CaptionOf("LabelR5a");
-  r.Layout5 = {.HeadSize = 14,
-               .CertificateAlign = RtfAlignLeft,
-               .RegisterSize = 14,
-               .Name501 = CaptionOf("LabelR5s501k1"),
-               .Name501Size = 14,
-               .RegisterLeadSides = RtfRight | RtfBottom};
   r.Footnotes5 = {CaptionOf("LabelR5down0"), "", CaptionOf("LabelR5down1")};
   return r;
 }

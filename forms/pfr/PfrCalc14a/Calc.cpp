@@ -21,10 +21,9 @@ std::vector<pfr::TRowButton> RowButtonsOf(const std::string &Section) {
 
 const pfr::TCalcRows &CalcRows() {
   static const pfr::TCalcRows rows = [] {
-    pfr::TCalcRows r = pfr::CalcRowsCommon();
-    r.Buttons = RowButtonsOf;
     // The 2014 form marks the cells of 2010 to 2013 with a Latin X once it took the accruals.
-    r.AccrualsFixed = "X";
+    pfr::TCalcRows r = pfr::CalcRowsCommon({.AccrualsFixed = "X"});
+    r.Buttons = RowButtonsOf;
     r.Runs["ButtonR32s323k2"] = Share323Run;
     r.Runs["ButtonR33s333k2"] = [](TCalcForm &F) { Share33Run(F, "331", "332", "333", true); };
     r.Runs["ButtonR33s336k2"] = [](TCalcForm &F) { Share33Run(F, "334", "335", "336", false); };

@@ -25,7 +25,6 @@ namespace pfrcalc14a {
 
 namespace {
 
-using P = pfr::TCalcPage;
 using S = pfr::TStoreStep;
 
 const char *const MemoR36Text =
@@ -119,7 +118,10 @@ pfr::TCalcEdition EditionMake() {
                        .NumKorrectPadded = true,
                        .Section1Normalized = true,
                        .ComputedCells = ComputedCells(),
-                       .EarlierCells = {}});
+                       .EarlierCells = {},
+                       // As the form words it, without a mnemonic.
+                       .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
+                       .Numbers = NumRulesStandard});
   e.MinimumWidth = 600;
   e.MinimumHeight = 480;
   e.Pages = pfr::CalcPagesHead();
@@ -127,21 +129,9 @@ pfr::TCalcEdition EditionMake() {
            {"Раздел &3.1", "Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.6"},
            MemoR36Text))
     e.Pages.push_back(std::move(p));
-  e.Pages.insert(
-      e.Pages.end(),
-      {
-          {.Kind = P::List, .Name = "R4", .Caption = "Раздел &4", .Ok = "R4ok"},
-          {.Kind = P::List, .Name = "R5", .Caption = "Раздел &5", .Ok = "R5ok", .Panels = 2},
-          {.Kind = P::Text,
-           .Name = "R6",
-           .Caption = "Раздел 6",
-           .Lines =
-               {"Раздел 6. Сведения о сумме выплат и иных вознаграждений и страховом стаже "
-                "застрахованного лица.",
-                "Разделы 6 формируются в пачки по 200 шт. Пачки исходных сведений отражаются в "
-                "Разделе 2.5.1.",
-                "Пачки корректирующих и отменяющих сведения отражаются в разделе 2.5.2."}},
-      });
+  for (pfr::TCalcPage &p : pfr::CalcPagesOf4And5())
+    e.Pages.push_back(std::move(p));
+  e.Pages.push_back(pfr::CalcPageOfSection6());
   // A payer index out of the list's range leaves it without an item, and is written back so.
   e.TitleKeys = pfr::CalcTitleKeys();
   for (pfr::TTitleKey &k : e.TitleKeys)

@@ -362,7 +362,18 @@ pfr::TCalcPrintEdition EditionMake() {
                             .Lead4Trimmed = true,
                             .PackName251Size = 16,
                             .Basis24FormEdges = true,
-                            .Table36FormEdges = true});
+                            .Table36FormEdges = true,
+                            // The certificates left-aligned beside the name; the total's and
+                            // the register's first cells open on the left.
+                            .Layout5 = {.HeadSize = 12,
+                                        .CertificateAlign = RtfAlignLeft,
+                                        .RegisterSize = 12,
+                                        .Name501 = "Сведения из реестра молодежных и детских "
+                                                   "общественных объединений, пользующихся "
+                                                   "государственной поддержкой <**>",
+                                        .Name501Size = 16,
+                                        .RegisterLeadSides = RtfRight | RtfBottom,
+                                        .TotalLeadSides = RtfTop | RtfRight}});
   // The title page in its own cells under its own head.
   r.TitlePage = [](pfr::TCalcPrint &P) {
     static const TRtfHeadEdition head = TitleHead();
@@ -448,16 +459,6 @@ pfr::TCalcPrintEdition EditionMake() {
              "профессиональных образовательных организациях, образовательных организациях "
              "высшего образования по очной форме обучения за деятельность, осуществляемую в "
              "студенческом отряде";
-  // The certificates left-aligned beside the name; the total's and the register's first cells
-  // open on the left.
-  r.Layout5 = {.HeadSize = 12,
-               .CertificateAlign = RtfAlignLeft,
-               .RegisterSize = 12,
-               .Name501 = "Сведения из реестра молодежных и детских общественных объединений, "
-                          "пользующихся государственной поддержкой <**>",
-               .Name501Size = 16,
-               .RegisterLeadSides = RtfRight | RtfBottom,
-               .TotalLeadSides = RtfTop | RtfRight};
   // The two footnotes one empty line apart.
   r.Footnotes5 = {"<*> Документы, подтверждающие членство в студенческом отряде, а также очную "
                   "форму обучения.",

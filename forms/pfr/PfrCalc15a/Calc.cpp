@@ -10,10 +10,8 @@ namespace pfrcalc15a {
 
 const pfr::TCalcRows &CalcRows() {
   static const pfr::TCalcRows rows = [] {
-    pfr::TCalcRows r = pfr::CalcRowsCommon();
     // The accruals taken from the sections 2 mark the cells of 2010 to 2013 with a Latin X.
-    r.AccrualsFixed = "X";
-    return r;
+    return pfr::CalcRowsCommon({.AccrualsFixed = "X"});
   }();
   return rows;
 }

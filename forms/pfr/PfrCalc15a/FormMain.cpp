@@ -136,33 +136,39 @@ pfr::TCalcEdition EditionMake() {
                        .Section1Normalized = true,
                        // The form gives its computed cells no colour of their own.
                        .ComputedCells = {},
-                       .EarlierCells = {}});
+                       .EarlierCells = {},
+                       .Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2",
+                       .Numbers = NumRulesStandard});
   e.Pages = pfr::CalcPagesHead();
-  e.Pages.insert(
-      e.Pages.end(),
-      {
-          {.Kind = P::Grid,
-           .Name = "R34",
-           .Caption = "Раздел &3.1",
-           .Rows = {"341", "342", "343", "344", "345"},
-           .Columns = {"3", "4"},
-           .Cells = pfr::CellIncomeShares},
-          {.Kind = P::Grid,
-           .Name = "R36",
-           .Caption = "Раздел 3.2",
-           .Rows = {"361", "362", "363"},
-           .Columns = {"3"},
-           .Memo = MemoR36Text},
-          {.Kind = P::Grid,
-           .Name = "R37",
-           .Caption = "Раздел 3.3",
-           .Rows = {"371", "372", "373", "374", "375"},
-           .Columns = {"3", "4"},
-           .Mid = "c"},
-          {.Kind = P::List, .Name = "R4", .Caption = "Раздел &4", .Ok = "R4ok"},
-          {.Kind = P::List, .Name = "R5", .Caption = "Раздел &5", .Ok = "R5ok", .Panels = 2},
-          pfr::CalcPageOfSection6(),
-      });
+  e.Pages.insert(e.Pages.end(),
+                 {
+                     {.Kind = P::Grid,
+                      .Name = "R34",
+                      .Caption = "Раздел &3.1",
+                      .Rows = {"341", "342", "343", "344", "345"},
+                      .Columns = {"3", "4"},
+                      .Mid = "k",
+                      // Whole roubles, a share of five decimals, a count, the register's date.
+                      .Cells = pfr::CellIncomeShares},
+                     {.Kind = P::Grid,
+                      .Name = "R36",
+                      .Caption = "Раздел 3.2",
+                      .Rows = {"361", "362", "363"},
+                      .Columns = {"3"},
+                      .Mid = "k",
+                      .Cells = pfr::CellAmountTyped,
+                      .Memo = MemoR36Text},
+                     {.Kind = P::Grid,
+                      .Name = "R37",
+                      .Caption = "Раздел 3.3",
+                      .Rows = {"371", "372", "373", "374", "375"},
+                      .Columns = {"3", "4"},
+                      .Mid = "c",
+                      .Cells = pfr::CellAmountTyped},
+                 });
+  for (pfr::TCalcPage &p : pfr::CalcPagesOf4And5())
+    e.Pages.push_back(std::move(p));
+  e.Pages.push_back(pfr::CalcPageOfSection6());
   e.TitleKeys = TitleKeys();
   e.TitleSaveOrder = TitleSaveOrder();
   e.Order = {{S::Section1}, {S::List, {}, "R2"}};

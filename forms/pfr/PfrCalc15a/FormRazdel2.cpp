@@ -122,6 +122,8 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .Heading = "2.1. Расчет страховых взносов по тарифу <*>",
       .RowCaptions = Names21(),
       .CodeDefault01 = true,
+      // The dialog clears a new block to "0.00" and "0" as it is made.
+      .CellsEmpty = false,
       // The rate memo under a splitter.
       .CodeYellow = false,
       .TotalGreen = false,

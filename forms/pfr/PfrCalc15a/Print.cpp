@@ -130,7 +130,16 @@ const pfr::TCalcPrintEdition &PrintEdition() {
                               .Lead4Trimmed = true,
                               .PackName251Size = 18,
                               .Basis24FormEdges = false,
-                              .Table36FormEdges = false});
+                              .Table36FormEdges = false,
+                              // Heads 6 pt, the register's name 8 pt, the certificates as the
+                              // row's cells; every first cell boxed.
+                              .Layout5 = {.HeadSize = 12,
+                                          .CertificateAlign = RtfAlignCentre,
+                                          .RegisterSize = 12,
+                                          .Name501 = CaptionOf("LabelR5s501k1"),
+                                          .Name501Size = 16,
+                                          .RegisterLeadSides = RtfSides,
+                                          .TotalLeadSides = -1}});
     static const TRtfHeadEdition head = TitleHead();
     r.Head = &head;
     r.Title = {.Approval = "Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п",
@@ -172,7 +181,6 @@ const pfr::TCalcPrintEdition &PrintEdition() {
     r.Total4 = "Итого сумма перерасчета:";
     r.Footnotes4 = CaptionsOf({"LabelR4down0", "LabelR4down1", "LabelR4down2", "LabelR4down3"});
     r.Title5 = CaptionOf("LabelR5a");
-    r.Layout5.Name501 = CaptionOf("LabelR5s501k1");
     // The two footnotes one empty line apart.
     r.Footnotes5 = {CaptionOf("LabelR5down0"), "", CaptionOf("LabelR5down1")};
     return r;

@@ -95,19 +95,16 @@ std::vector<TCalcPage> CalcPagesFrom32To5() {
   std::vector<TCalcPage> pages = CalcPagesOfSection3(
       {"Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.&6", "Раздел 3.&7"},
       CalcMemoR36Text);
-  pages.insert(
-      pages.end(),
-      {
-          {.Kind = P::Grid,
-           .Name = "R38",
-           .Caption = "Раздел 3.&8",
-           .Rows = {"381", "382", "383", "384", "385"},
-           .Columns = {"3", "4"},
-           .Mid = "c",
-           .Cells = CellSection38},
-          {.Kind = P::List, .Name = "R4", .Caption = "Раздел &4", .Ok = "R4ok"},
-          {.Kind = P::List, .Name = "R5", .Caption = "Раздел &5", .Ok = "R5ok", .Panels = 2},
-      });
+  // Counts in 384, the date of 385 in its column 3, amounts in the other rows.
+  pages.push_back({.Kind = P::Grid,
+                   .Name = "R38",
+                   .Caption = "Раздел 3.&8",
+                   .Rows = {"381", "382", "383", "384", "385"},
+                   .Columns = {"3", "4"},
+                   .Mid = "c",
+                   .Cells = CellSection38});
+  for (TCalcPage &p : CalcPagesOf4And5())
+    pages.push_back(std::move(p));
   return pages;
 }
 

@@ -7,6 +7,7 @@
 #include "forms/pfr/common/PfrReport.h"
 #include "forms/pfr/common/SectionList.h"
 #include "framework/modules/DllAddrDir08a.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
 
 #include <functional>
@@ -139,8 +140,11 @@ struct TCalcPage {
   std::string Caption;
   // Grid: the rows and columns of the cells "Edit" + Name + "s" + row + Mid + column.
   std::vector<std::string> Rows = {}, Columns = {};
-  std::string Mid = "k";
-  TCellRule Cells = CellAmountTyped;
+  // Grid: the letter between a cell's row and column ("k"; "c" in the later sections 3); the
+  // key filter and exit rule of its cells. Each page decides both, none for a page without
+  // cells.
+  std::string Mid;
+  TCellRule Cells;
   // Grid: the "<" buttons of the total column stand after column 3.
   bool Totals = false;
   // Grid: a read-only memo "Memo" + Name (with a Prefix: "Memo" + Prefix less its last "_")
@@ -237,6 +241,12 @@ struct TCalcSwitches {
   // The edits of the year's earlier periods, shown in the button face (they stay editable; a
   // computed one among them stays green); none: no colour.
   std::vector<std::string> EarlierCells;
+  // The caption of section 1's button that takes the accruals from the sections 2 (when the
+  // edition has the button).
+  const char *Razdel1FromRazdel2Caption;
+  // How the row buttons and the accruals read and write the cells' decimal texts: the standard
+  // reading, or the digits alone on either side of the first point.
+  TLxNumRules Numbers;
 };
 
 // What an edition's window is made of.
@@ -265,7 +275,6 @@ struct TCalcEdition : TCalcSwitches {
   std::function<bool(TCalcForm &, const std::string &Name)> RowButtonRun;
   // "Вз&ять начисления из Разделов 2"; unset: section 1 has no such button.
   std::function<void(TCalcForm &)> Razdel1FromRazdel2Click;
-  std::string Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2";
   // Makes the lists on the list pages' panels (by their names).
   std::function<void(TCalcForm &, const std::map<std::string, QWidget *> &Panels)> ListsMake;
   // The title page's code edits beyond the family's (name, caption), each with its length

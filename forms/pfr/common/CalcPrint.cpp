@@ -225,7 +225,8 @@ std::vector<TBlock> CalcTitleBlocks(const TCalcTitleWords &W) {
     b.push_back(
         BlockRow(RowOf(0, {Space(5131), Space(300), Label(2000, "(Ф.И.О.)", 12, RtfAlignCentre),
                            Space(236), Label(2000, "(Подпись)", 12, RtfAlignCentre)})));
-    b.push_back(BlockPar(W.Footnote, {.Size = 12}));
+    // The form's footnote paragraph keeps its style, in Arial 6 pt.
+    b.push_back(BlockPar(W.Footnote, {.Size = 12, .Style = 15}));
     return b;
   }
 }

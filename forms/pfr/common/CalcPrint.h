@@ -233,18 +233,20 @@ struct TCalcLayout21 {
   int TitleLead = 0, TitleWidth = 7966, CodeLabelWidth = 1133;
 };
 
-// The sizes and words of section 5 where the editions differ.
+// The sizes and words of section 5 where the editions differ; without defaults, so that an
+// edition which leaves one out does not build.
 struct TCalcLayout5 {
-  int HeadSize = 12;
-  int CertificateAlign = RtfAlignCentre;
-  int RegisterSize = 12;
-  const char *Name501 = "Сведения из реестра молодежных и детских общественных объединений, "
-                        "пользующихся государственной поддержкой <**>";
-  int Name501Size = 16;
+  // The students' head rows, in half-points.
+  int HeadSize;
+  int CertificateAlign;
+  // The register's head row, in half-points.
+  int RegisterSize;
+  const char *Name501;
+  int Name501Size;
   // The sides of the first cells of the register's rows.
-  int RegisterLeadSides = RtfSides;
+  int RegisterLeadSides;
   // The sides of the total row's first cell; -1: those of section 4's total.
-  int TotalLeadSides = -1;
+  int TotalLeadSides;
 };
 
 // The activities of a mass-media payer and its register row: the head's size, the register
@@ -278,6 +280,8 @@ struct TCalcPrintSwitches {
   // The simplified taxation's table (rows 361 to 363), whose rows start at the margin: its cells
   // end at the form's edges 5670, 6804 and 9639; false: they run on from the margin to 9667.
   bool Table36FormEdges;
+  // Section 5's sizes, alignments and sides.
+  TCalcLayout5 Layout5;
 };
 
 // What the editions' prints differ in; the pages are the family's.
@@ -330,7 +334,6 @@ struct TCalcPrintEdition : TCalcPrintSwitches {
   int TotalLeadSides = RtfSides;
   std::vector<std::string> Footnotes4;
   std::string Title5;
-  TCalcLayout5 Layout5 = {};
   std::vector<std::string> Footnotes5;
 };
 

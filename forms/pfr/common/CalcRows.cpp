@@ -49,7 +49,7 @@ void Row120Run(TCalcForm &F, const TCalcRows &Rows) {
       if (code != 1 && code != 2)
         continue;
       const std::string key = Section1Key("120", code == 1 ? "5" : "6");
-      F.CellSet(key, NumStrAdd(F.Cell(key), s.Value(row, "R4_ПФч21")));
+      F.CellSet(key, F.Edition.Numbers.NumStrAdd(F.Cell(key), s.Value(row, "R4_ПФч21")));
     }
   }
   for (const auto &[column, key] : Rows.Row120Of4)
@@ -74,8 +74,8 @@ bool TotalRun(TCalcForm &F, const std::string &Button) {
   for (const char *c : {"k3", "k3b", "k4", "k5", "k6"})
     if (!F.Edit("Edit" + row + c))
       return false;
-  F.CellSet(row + "k3", NumStrSum4(F.Cell(row + "k3b"), F.Cell(row + "k4"), F.Cell(row + "k5"),
-                                   F.Cell(row + "k6")));
+  F.CellSet(row + "k3", F.Edition.Numbers.NumStrSum4(F.Cell(row + "k3b"), F.Cell(row + "k4"),
+                                                     F.Cell(row + "k5"), F.Cell(row + "k6")));
   return true;
 }
 
@@ -86,7 +86,8 @@ void Share343Run(TCalcForm &F) {
     CellRub(F, key);
   for (const char *c : {"k3", "k4"})
     F.CellSet(std::string("R34s343") + c,
-              IncomeShare(F.Cell(std::string("R34s341") + c), F.Cell(std::string("R34s342") + c)));
+              IncomeShare(F.Edition.Numbers, F.Cell(std::string("R34s341") + c),
+                          F.Cell(std::string("R34s342") + c)));
   for (const char *key : {"R34s344k3", "R34s344k4"})
     CellInteger(F, key);
 }
@@ -95,9 +96,11 @@ void Share363Run(TCalcForm &F) {
   CellRub(F, "R36s361k3");
   CellRub(F, "R36s362k3");
   const std::string total = F.Cell("R36s361k3");
-  F.CellSet("R36s363k3", NumStrNonZero(total) ? StrOfFloat(5, FloatOfStr(F.Cell("R36s362k3")) /
-                                                                  FloatOfStr(total) * 100)
-                                              : "");
+  F.CellSet("R36s363k3", F.Edition.Numbers.NumStrNonZeroRounded(total)
+                             ? F.Edition.Numbers.StrOfFloat(
+                                   5, F.Edition.Numbers.FloatOfStr(F.Cell("R36s362k3")) /
+                                          F.Edition.Numbers.FloatOfStr(total) * 100)
+                             : "");
 }
 
 void Share375Run(TCalcForm &F) {
@@ -105,21 +108,22 @@ void Share375Run(TCalcForm &F) {
     for (const char *c : {"c3", "c4"})
       CellRub(F, std::string("R37s") + row + c);
   for (const std::string c : {"c3", "c4"}) {
-    const std::string sum =
-        NumStrSum3(F.Cell("R37s372" + c), F.Cell("R37s373" + c), F.Cell("R37s374" + c));
-    F.CellSet("R37s375" + c, IncomeShare(F.Cell("R37s371" + c), sum));
+    const std::string sum = F.Edition.Numbers.NumStrSum3(
+        F.Cell("R37s372" + c), F.Cell("R37s373" + c), F.Cell("R37s374" + c));
+    F.CellSet("R37s375" + c, IncomeShare(F.Edition.Numbers, F.Cell("R37s371" + c), sum));
   }
 }
 
 } // namespace
 
 void CellNormalize(TCalcForm &F, const std::string &Key) {
+  const TLxNumRules &n = F.Edition.Numbers;
   if (QLineEdit *e = F.Edit("Edit" + Key))
-    EditAmountNormalize(e);
+    TextSet(e, n.StrOfFloat(2, n.FloatOfStr(TextOf(e))));
 }
 
 void CellRub(TCalcForm &F, const std::string &Key) {
-  F.CellSet(Key, StrOfFloat(0, FloatOfStr(F.Cell(Key))));
+  F.CellSet(Key, F.Edition.Numbers.StrOfFloat(0, F.Edition.Numbers.FloatOfStr(F.Cell(Key))));
 }
 
 void CellInteger(TCalcForm &F, const std::string &Key) {
@@ -140,7 +144,8 @@ void Share323Run(TCalcForm &F) {
     CellInteger(F, std::string("R32s321") + c);
     CellInteger(F, std::string("R32s322") + c);
     F.CellSet(std::string("R32s323") + c,
-              IncomeShare(F.Cell(std::string("R32s321") + c), F.Cell(std::string("R32s322") + c)));
+              IncomeShare(F.Edition.Numbers, F.Cell(std::string("R32s321") + c),
+                          F.Cell(std::string("R32s322") + c)));
   }
 }
 
@@ -149,17 +154,21 @@ void Share33Run(TCalcForm &F, const char *Base, const char *Part, const char *In
     const std::string base = std::string("R33s") + Base + c, part = std::string("R33s") + Part + c;
     for (const std::string &key : {base, part})
       (Counts ? CellInteger : CellNormalize)(F, key);
-    F.CellSet(std::string("R33s") + Into + c, IncomeShare(F.Cell(base), F.Cell(part)));
+    F.CellSet(std::string("R33s") + Into + c,
+              IncomeShare(F.Edition.Numbers, F.Cell(base), F.Cell(part)));
   }
 }
 
 std::string SumRuleValue(const TCalcForm &F, const TSumRule &R, const std::string &C) {
   if (R.Minus)
-    return NumStrSub(F.Cell(Section1Key(R.Plus[0], C)), F.Cell(Section1Key(R.Minus, C)));
+    return F.Edition.Numbers.NumStrSub(F.Cell(Section1Key(R.Plus[0], C)),
+                                       F.Cell(Section1Key(R.Minus, C)));
   if (R.Plus.size() == 2)
-    return NumStrAdd(F.Cell(Section1Key(R.Plus[0], C)), F.Cell(Section1Key(R.Plus[1], C)));
-  return NumStrSum3(F.Cell(Section1Key(R.Plus[0], C)), F.Cell(Section1Key(R.Plus[1], C)),
-                    F.Cell(Section1Key(R.Plus[2], C)));
+    return F.Edition.Numbers.NumStrAdd(F.Cell(Section1Key(R.Plus[0], C)),
+                                       F.Cell(Section1Key(R.Plus[1], C)));
+  return F.Edition.Numbers.NumStrSum3(F.Cell(Section1Key(R.Plus[0], C)),
+                                      F.Cell(Section1Key(R.Plus[1], C)),
+                                      F.Cell(Section1Key(R.Plus[2], C)));
 }
 
 int Section1ColumnNumber(const TCalcForm &F, const std::string &Column) {
@@ -181,17 +190,22 @@ std::array<std::string, 5> Razdel24Totals(const TCalcForm &F, int Code) {
     for (const char *r : {"244", "250", "256", "262", "268"}) {
       std::string key = "R24S";
       key.append(r).append(AccrualRows[i].first);
-      sum = NumStrAdd(sum, b.Value(last, key));
+      sum = F.Edition.Numbers.NumStrAdd(sum, b.Value(last, key));
     }
     sums[i] = std::move(sum);
   }
   return sums;
 }
 
+std::string IncomeShare(const TLxNumRules &Numbers, const std::string &Total,
+                        const std::string &Part) {
+  if (Numbers.NumStrIsZeroRounded(Total))
+    return Numbers.NumStrIsZeroRounded(Part) ? "0.00000" : "100.00000";
+  return Numbers.StrOfFloat(5, Numbers.FloatOfStr(Part) / Numbers.FloatOfStr(Total) * 100);
+}
+
 std::string IncomeShare(const std::string &Total, const std::string &Part) {
-  if (NumStrIsZero(Total))
-    return NumStrIsZero(Part) ? "0.00000" : "100.00000";
-  return StrOfFloat(5, FloatOfStr(Part) / FloatOfStr(Total) * 100);
+  return IncomeShare(NumRulesStandard, Total, Part);
 }
 
 bool RowButtonRun(TCalcForm &F, const TCalcRows &Rows, const std::string &Name) {
@@ -205,7 +219,8 @@ bool RowButtonRun(TCalcForm &F, const TCalcRows &Rows, const std::string &Name) 
       const std::string s = std::string(r.Section) + "s";
       for (const std::string &c : Columns22)
         F.CellSet(s + r.Base + "k" + c,
-                  NumStrSub(F.Cell(s + r.Payments + "k" + c), F.Cell(s + r.Free + "k" + c)));
+                  F.Edition.Numbers.NumStrSub(F.Cell(s + r.Payments + "k" + c),
+                                              F.Cell(s + r.Free + "k" + c)));
       FocusTo(F, r.Focus);
       return true;
     }
@@ -216,7 +231,8 @@ bool RowButtonRun(TCalcForm &F, const TCalcRows &Rows, const std::string &Name) 
       const std::string s = std::string(r.Section) + "s";
       for (const std::string &c : Columns22)
         F.CellSet(s + r.Target + "k" + c,
-                  StrOfFloat(2, FloatOfStr(F.Cell(s + r.Base + "k" + c)) * rate / 100));
+                  F.Edition.Numbers.StrOfFloat(
+                      2, F.Edition.Numbers.FloatOfStr(F.Cell(s + r.Base + "k" + c)) * rate / 100));
       FocusTo(F, r.Focus);
       return true;
     }
@@ -245,9 +261,10 @@ void Razdel1FromRazdel2(TCalcForm &F, const TCalcRows &Rows) {
     for (const auto &[column, row] : AccrualRows) {
       const std::string c = column;
       const std::string pension = Section1Key(row, "2a"), medical = Section1Key(row, "7");
-      F.CellSet(pension, NumStrSum3(F.Cell(pension), t.Value(block, "R2S205" + c),
-                                    t.Value(block, "R2S206" + c)));
-      F.CellSet(medical, NumStrAdd(F.Cell(medical), t.Value(block, "R2S215" + c)));
+      F.CellSet(pension, F.Edition.Numbers.NumStrSum3(F.Cell(pension), t.Value(block, "R2S205" + c),
+                                                      t.Value(block, "R2S206" + c)));
+      F.CellSet(medical,
+                F.Edition.Numbers.NumStrAdd(F.Cell(medical), t.Value(block, "R2S215" + c)));
     }
   // The last block of each basis code gives its totals; a code without a block empties them.
   for (const auto &[code, column] : {std::pair{1, "5"}, std::pair{2, "6"}}) {
@@ -263,7 +280,8 @@ void Razdel1FromRazdel2(TCalcForm &F, const TCalcRows &Rows) {
       std::string suffix = c;
       suffix[0] = 'k';
       const std::string key = Section1Key(row, column);
-      F.CellSet(key, NumStrAdd(F.Cell(key), F.Cell(std::string(section) + "s" + row24 + suffix)));
+      F.CellSet(key, F.Edition.Numbers.NumStrAdd(
+                         F.Cell(key), F.Cell(std::string(section) + "s" + row24 + suffix)));
     }
   }
   RowButtonRun(F, Rows, "ButtonR1s114k2");
@@ -295,50 +313,33 @@ std::vector<TRowButton> CalcRowButtonsCommon(const std::string &Section) {
   return {};
 }
 
-TCalcRows CalcRowsCommon() {
-  return {
-      .Sums =
-          {
-              {"ButtonR1s114k2",
-               "114",
-               {"111", "112", "113"},
-               nullptr,
-               AccrualColumns,
-               "ButtonR1s110k2"},
-              {"ButtonR1s110k2", "110", {"11B", "114"}, nullptr, AccrualColumns, "ButtonR1s120k2"},
-              {"ButtonR1s130k2", "130", {"100", "110", "120"}, nullptr, AllColumns, "Edit1_14B_2a"},
-              {"ButtonR1s144k2",
-               "144",
-               {"141", "142", "143"},
-               nullptr,
-               AllColumns,
-               "ButtonR1s140k2"},
-              {"ButtonR1s140k2", "140", {"14B", "144"}, nullptr, AllColumns, "ButtonR1s150k2"},
-              {"ButtonR1s150k2", "150", {"130"}, "140", AllColumns, nullptr},
-          },
-      .Bases =
-          {
-              {"ButtonR22s223k2", "R22", "220", "221", "223", "ButtonR22s224k2"},
-              {"ButtonR23s233k2", "R23", "230", "231", "233", "ButtonR23s234k2"},
-          },
-      .Rates =
-          {
-              {"ButtonR22s224k2", "R22", "223", "224", "EditR22s225k3b", {4, 6, 9}},
-              {"ButtonR23s234k2", "R23", "233", "234", "EditR23s235k3b", {2, 4, 6}},
-          },
-      // Row 120 column by column from the section 4 totals; the "ч.2.1" amounts of a row go
-      // to column 6 or 7 by its code.
-      .Row120Of4 = {{"2a", "R4_ПФ"},
-                    {"3", "R4_ПФс"},
-                    {"4", "R4_ПФн"},
-                    {"5", "R4_ПФч1"},
-                    {"6", "R4_ПФч2"},
-                    {"7", "R4_ОМС"}},
-      .Buttons = CalcRowButtonsCommon,
-      .Runs = {{"ButtonR34s343k2", Share343Run},
-               {"ButtonR36s363k2", Share363Run},
-               {"ButtonR37s375c2", Share375Run}},
+TCalcRows CalcRowsCommon(const TCalcRowsSwitches &Switches) {
+  TCalcRows r(Switches);
+  r.Sums = {
+      {"ButtonR1s114k2", "114", {"111", "112", "113"}, nullptr, AccrualColumns, "ButtonR1s110k2"},
+      {"ButtonR1s110k2", "110", {"11B", "114"}, nullptr, AccrualColumns, "ButtonR1s120k2"},
+      {"ButtonR1s130k2", "130", {"100", "110", "120"}, nullptr, AllColumns, "Edit1_14B_2a"},
+      {"ButtonR1s144k2", "144", {"141", "142", "143"}, nullptr, AllColumns, "ButtonR1s140k2"},
+      {"ButtonR1s140k2", "140", {"14B", "144"}, nullptr, AllColumns, "ButtonR1s150k2"},
+      {"ButtonR1s150k2", "150", {"130"}, "140", AllColumns, nullptr},
   };
+  r.Bases = {
+      {"ButtonR22s223k2", "R22", "220", "221", "223", "ButtonR22s224k2"},
+      {"ButtonR23s233k2", "R23", "230", "231", "233", "ButtonR23s234k2"},
+  };
+  r.Rates = {
+      {"ButtonR22s224k2", "R22", "223", "224", "EditR22s225k3b", {4, 6, 9}},
+      {"ButtonR23s234k2", "R23", "233", "234", "EditR23s235k3b", {2, 4, 6}},
+  };
+  // Row 120 column by column from the section 4 totals; the "ч.2.1" amounts of a row go
+  // to column 6 or 7 by its code.
+  r.Row120Of4 = {{"2a", "R4_ПФ"},  {"3", "R4_ПФс"},  {"4", "R4_ПФн"},
+                 {"5", "R4_ПФч1"}, {"6", "R4_ПФч2"}, {"7", "R4_ОМС"}};
+  r.Buttons = CalcRowButtonsCommon;
+  r.Runs = {{"ButtonR34s343k2", Share343Run},
+            {"ButtonR36s363k2", Share363Run},
+            {"ButtonR37s375c2", Share375Run}};
+  return r;
 }
 
 void ButtonR1_R2Click(TCalcForm &F, const TCalcRows &Rows) {
@@ -359,7 +360,8 @@ void Share383Run(TCalcForm &F) {
     CellRub(F, std::string("R38s381") + c);
     CellRub(F, std::string("R38s382") + c);
     F.CellSet(std::string("R38s383") + c,
-              IncomeShare(F.Cell(std::string("R38s381") + c), F.Cell(std::string("R38s382") + c)));
+              IncomeShare(F.Edition.Numbers, F.Cell(std::string("R38s381") + c),
+                          F.Cell(std::string("R38s382") + c)));
     CellRub(F, std::string("R38s384") + c);
   }
 }
@@ -403,10 +405,12 @@ void CalcAccrualsOfRecords(TCalcForm &F, const std::vector<const char *> &Cleare
       const std::string insurance = Section1Key(row, Into.Insurance),
                         funded = Section1Key(row, Into.Funded),
                         medical = Section1Key(row, Into.Medical);
-      F.CellSet(insurance, NumStrSum3(F.Cell(insurance), t.Value(record, "R2S250" + k),
-                                      t.Value(record, "R2S252" + k)));
-      F.CellSet(funded, NumStrAdd(F.Cell(funded), t.Value(record, "R2S251" + k)));
-      F.CellSet(medical, NumStrAdd(F.Cell(medical), t.Value(record, "R2S276" + k)));
+      F.CellSet(insurance,
+                F.Edition.Numbers.NumStrSum3(F.Cell(insurance), t.Value(record, "R2S250" + k),
+                                             t.Value(record, "R2S252" + k)));
+      F.CellSet(funded, F.Edition.Numbers.NumStrAdd(F.Cell(funded), t.Value(record, "R2S251" + k)));
+      F.CellSet(medical,
+                F.Edition.Numbers.NumStrAdd(F.Cell(medical), t.Value(record, "R2S276" + k)));
     }
 }
 

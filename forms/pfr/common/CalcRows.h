@@ -38,8 +38,18 @@ struct TRateRule {
   std::array<int, 3> Rates;
 };
 
+// The rules of the rows each edition decides in its own file; without defaults, so that an
+// edition which leaves one out does not build.
+struct TCalcRowsSwitches {
+  // What the accruals taken from the sections 2 put into the cells of the periods up to 2013;
+  // null where the edition takes them its own way (Accruals).
+  const char *AccrualsFixed;
+};
+
 // An edition's rule tables.
-struct TCalcRows {
+struct TCalcRows : TCalcRowsSwitches {
+  explicit TCalcRows(const TCalcRowsSwitches &Switches) : TCalcRowsSwitches(Switches) {}
+
   std::vector<TSumRule> Sums;
   std::vector<TBaseRule> Bases;
   std::vector<TRateRule> Rates;
@@ -53,14 +63,12 @@ struct TCalcRows {
   std::function<void(TCalcForm &)> Accruals = {};
   // A section 1 sum shows two decimals; else as many as its terms have.
   bool SumsNormalized = true;
-  // What the accruals taken from the sections 2 put into the cells of the periods up to 2013.
-  const char *AccrualsFixed = "Х";
 };
 
 // The buttons and rules both editions' sections 1, 2.2, 2.3, 3.3, 3.5 and 3.6 have; an edition
 // adds its own to them.
 std::vector<TRowButton> CalcRowButtonsCommon(const std::string &Section);
-TCalcRows CalcRowsCommon();
+TCalcRows CalcRowsCommon(const TCalcRowsSwitches &Switches);
 // The reduced tariffs' buttons of the 2012 and 2013 forms (sections 3.2 to 3.8) and their
 // runs added to an edition's rules.
 std::vector<TRowButton> CalcRowButtonsOfReduced(const std::string &Section);
@@ -94,6 +102,9 @@ void CalcAccrualsOfRecords(TCalcForm &Form, const std::vector<const char *> &Cle
 // Part / Total x 100 with five decimals; a zero total gives "0.00000" for a zero part and
 // "100.00000" otherwise.
 std::string IncomeShare(const std::string &Total, const std::string &Part);
+// The same read and written by the edition's numbers.
+std::string IncomeShare(const TLxNumRules &Numbers, const std::string &Total,
+                        const std::string &Part);
 
 // The helpers of the edition's own buttons: a cell with two decimals, in whole roubles, as an
 // integer; the focus to a control that can take it.

@@ -23,6 +23,8 @@ TCalcPage CalcPageOfSection6() {
   return {.Kind = TCalcPage::Text,
           .Name = "R6",
           .Caption = "Раздел 6",
+          .Mid = {},
+          .Cells = nullptr,
           .Lines = {"Раздел 6. Сведения о сумме выплат и иных вознаграждений и страховом стаже "
                     "застрахованного лица.",
                     "Разделы 6 формируются в пачки по 200 шт. Пачки исходных сведений отражаются в "
@@ -34,14 +36,16 @@ std::vector<TCalcPage> CalcPagesHead() {
   using P = TCalcPage;
   const std::vector<std::string> columns = {"3", "3b", "4", "5", "6"};
   return {
-      {P::Title, "Main", "Ти&тульный"},
-      {P::Section1, "R1", "Раздел &1"},
-      {P::List, "R2", "Раздел &2.1"},
+      {.Kind = P::Title, .Name = "Main", .Caption = "Ти&тульный", .Mid = {}, .Cells = nullptr},
+      {.Kind = P::Section1, .Name = "R1", .Caption = "Раздел &1", .Mid = {}, .Cells = nullptr},
+      {.Kind = P::List, .Name = "R2", .Caption = "Раздел &2.1", .Mid = {}, .Cells = nullptr},
+      // The person counts of rows 225 and 235 whole numbers, the other rows amounts.
       {.Kind = P::Grid,
        .Name = "R22",
        .Caption = "Раздел 2.2",
        .Rows = {"220", "221", "223", "224", "225"},
        .Columns = columns,
+       .Mid = "k",
        .Cells = CellAdditional,
        .Totals = true},
       {.Kind = P::Grid,
@@ -49,11 +53,29 @@ std::vector<TCalcPage> CalcPagesHead() {
        .Caption = "Раздел 2.3",
        .Rows = {"230", "231", "233", "234", "235"},
        .Columns = columns,
+       .Mid = "k",
        .Cells = CellAdditional,
        .Totals = true},
-      {P::List, "R24", "Раздел 2.4"},
-      {P::Packs, "R25", "Раздел 2.5 (+&6)"},
+      {.Kind = P::List, .Name = "R24", .Caption = "Раздел 2.4", .Mid = {}, .Cells = nullptr},
+      {.Kind = P::Packs, .Name = "R25", .Caption = "Раздел 2.5 (+&6)", .Mid = {}, .Cells = nullptr},
   };
+}
+
+std::vector<TCalcPage> CalcPagesOf4And5() {
+  using P = TCalcPage;
+  return {{.Kind = P::List,
+           .Name = "R4",
+           .Caption = "Раздел &4",
+           .Mid = {},
+           .Cells = nullptr,
+           .Ok = "R4ok"},
+          {.Kind = P::List,
+           .Name = "R5",
+           .Caption = "Раздел &5",
+           .Mid = {},
+           .Cells = nullptr,
+           .Ok = "R5ok",
+           .Panels = 2}};
 }
 
 std::vector<TCalcPage> CalcPagesOfSection3(const std::array<const char *, 6> &Captions,
@@ -64,12 +86,14 @@ std::vector<TCalcPage> CalcPagesOfSection3(const std::array<const char *, 6> &Ca
            .Caption = Captions[0],
            .Rows = {"321", "322", "323"},
            .Columns = {"3", "4", "5", "6"},
+           .Mid = "k",
            .Cells = CellPersonShares},
           {.Kind = P::Grid,
            .Name = "R33",
            .Caption = Captions[1],
            .Rows = {"331", "332", "333", "334", "335", "336"},
            .Columns = {"3", "3b", "4", "5", "6"},
+           .Mid = "k",
            .Cells = CellPersonsAndAmounts,
            .Totals = true},
           {.Kind = P::Grid,
@@ -77,10 +101,13 @@ std::vector<TCalcPage> CalcPagesOfSection3(const std::array<const char *, 6> &Ca
            .Caption = Captions[2],
            .Rows = {"341", "342", "343", "344", "345"},
            .Columns = {"3", "4"},
+           .Mid = "k",
            .Cells = CellIncomeShares},
           {.Kind = P::List,
            .Name = "R35",
            .Caption = Captions[3],
+           .Mid = {},
+           .Cells = nullptr,
            .Ok = "R35ok",
            .Panels = 2,
            .PanelNames = {"PanelR35Master", "PanelR35Data"}},
@@ -89,13 +116,16 @@ std::vector<TCalcPage> CalcPagesOfSection3(const std::array<const char *, 6> &Ca
            .Caption = Captions[4],
            .Rows = {"361", "362", "363"},
            .Columns = {"3"},
+           .Mid = "k",
+           .Cells = CellAmountTyped,
            .Memo = Memo36},
           {.Kind = P::Grid,
            .Name = "R37",
            .Caption = Captions[5],
            .Rows = {"371", "372", "373", "374", "375"},
            .Columns = {"3", "4"},
-           .Mid = "c"}};
+           .Mid = "c",
+           .Cells = CellAmountTyped}};
 }
 
 namespace {

@@ -24,6 +24,8 @@ std::vector<TCalcPage> CalcPagesHead();
 TCalcPage CalcPageOfSection6();
 // The section 3 pages of rows 321 to 375 that the 2013 and 2014 forms share, each under the
 // caption the edition numbers it with, in that order; Memo36 stands beside rows 361 to 363.
+// The list pages of sections 4 and 5 (the students and the register).
+std::vector<TCalcPage> CalcPagesOf4And5();
 std::vector<TCalcPage> CalcPagesOfSection3(const std::array<const char *, 6> &Captions,
                                            const char *Memo36);
 const std::vector<std::string> &CalcTitleSaveOrder();

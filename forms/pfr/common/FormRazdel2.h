@@ -74,12 +74,11 @@ struct TRazdel2Edition {
   // the heads of the row groups above their first rows; none: the rows show their codes only.
   const char *Heading = nullptr;
   std::vector<std::pair<std::string, std::string>> RowCaptions = {}, GroupHeads = {};
-  // A block saved with no code chosen takes "01"; unset: it keeps none.
-  bool CodeDefault01 = false;
+  // A block saved with no code chosen takes "01"; false: it keeps none.
+  bool CodeDefault01;
   // A new block's cells open empty and are shown as they are; false: "0.00" and "0", every
-  // cell rewritten as its amount or count when the dialog opens. The 2015 table still leaves
-  // it to this value.
-  bool CellsEmpty = false;
+  // cell rewritten as its amount or count when the dialog opens.
+  bool CellsEmpty;
   // The block in the two levels of the earlier forms, from the table its print writes: the
   // heads of the groups ("LabelR2b" ...), the shared caption of a run of rows
   // ("LabelR2s201k1a") beside each row's own ("k1b"), a single row's caption ("k1"); with the

@@ -309,6 +309,8 @@ TEST_F(PfrCalc12aTest, Section1Sums) {
   } cases[] = {
       {"ButtonR1s114k2", {{"1_111_3", "100.5"}, {"1_112_3", "200"}}, {{"1_114_3", "300.5"}}},
       {"ButtonR1s114k2", {{"1_111_4", "1.005"}}, {{"1_114_4", "1.005"}}},
+      // A cell reads by its digits alone: blanks and commas are skipped.
+      {"ButtonR1s114k2", {{"1_111_5", "1 200"}, {"1_112_5", "1,5"}}, {{"1_114_5", "1215"}}},
       {"ButtonR1s150k2", {{"1_130_5", "100.00"}, {"1_140_5", "250.00"}}, {{"1_150_5", "-150.00"}}},
       // The buttons do not chain: 110 takes row 114 as it stands.
       {"ButtonR1s110k2",

@@ -363,6 +363,35 @@ TEST_F(PfrCalc13aRowsTest, RowButtons) {
   }
 }
 
+// The 2013 buttons read a cell by its digits alone on either side of the first point: blanks,
+// commas and letters are skipped, a first "-" makes it negative. Row 114 is written with two
+// decimals, the "<" total of 2.2 with the decimals of its terms.
+TEST_F(PfrCalc13aRowsTest, The2013ButtonsReadTheDigitsOfACell) {
+  const struct {
+    const char *Cell, *Row114, *Total281;
+  } cases[] = {
+      {"12.50", "12.50", "12.50"},
+      {" 12", "12.00", "12"},
+      {"1 200", "1200.00", "1200"},
+      {"abc", "0.00", "0"},
+      {"", "0.00", "0"},
+      {"1,5", "15.00", "15"},
+      {"-1 200.5", "-1200.50", "-1200.5"},
+      {"1.2.3", "1.23", "1.230"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Cell);
+    TFormMain f(TestHost(), Ini, Values);
+    f.CalcDefaultsSet();
+    f.CellSet("1_111_3", c.Cell);
+    f.CellSet("R22s281k4", c.Cell);
+    ClickButton(&f, "ButtonR1s114k2");
+    ClickButton(&f, "ButtonR22s281k3b");
+    EXPECT_EQ(f.Cell("1_114_3"), c.Row114);
+    EXPECT_EQ(f.Cell("R22s281k3"), c.Total281);
+  }
+}
+
 // Section 1 from the 2.1 blocks and rows 284 and 294; rows 120 and 121 from section 4.
 TEST_F(PfrCalc13aRowsTest, AccrualsFromSectionsTwoAndFour) {
   TFormMain f(TestHost(), Ini, Values);

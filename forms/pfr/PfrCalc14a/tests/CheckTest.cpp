@@ -397,8 +397,12 @@ TEST_F(PfrCalc14aCheckTest, TheAccrualsTakenFromTheSections2) {
   Row(*f.List24, {{"R24Osn", "1"}, {"R24S250K4", "5.00"}});
   Tick(f, "R22ok");
   f.CellSet("R22s224k4", "300.00");
+  // The button as the 2014 form words it, without a mnemonic.
+  QPushButton *take = f.findChild<QPushButton *>(QStringLiteral("ButtonR1_R2"));
+  ASSERT_NE(take, nullptr);
+  EXPECT_EQ(QtToCp(take->text()), "Взять начисления из Разделов 2");
   User().In("Внимание!").Answer(mrOK);
-  f.findChild<QPushButton *>(QStringLiteral("ButtonR1_R2"))->click();
+  take->click();
   EXPECT_EQ(User().Pending(), 0u);
   for (const auto &[key, value] :
        std::vector<std::pair<const char *, const char *>>{{"1_110_2a", "1520.00"},

@@ -476,6 +476,30 @@ TEST_F(PrintTest, TheDocumentHeadOfTheTitlePageHasItsFontsAndStyles) {
   EXPECT_NE(head.find("\\margl1134\\margr1134\\margt567\\margb567"), std::string::npos);
 }
 
+// The 2015 title page's footnote under the clerk's lines: a paragraph of the style sheet's style
+// 15, left-aligned in the document's Arial at 6 pt, then the page break.
+TEST_F(PrintTest, The2015TitleFootnoteIsAStyle15ParagraphInArial6pt) {
+  auto f = Calculation({});
+  RowAdd(*f->List21, {{"Kod", "01"}});
+  Print(*f, "00012_R0.rtf");
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const std::string note = "<*> Указывается дата представления Расчета лично или через "
+                           "представителя, при отправке по почте - дата отправки почтового "
+                           "отправления с описью вложения.";
+  const size_t at = rtf.find(note);
+  ASSERT_NE(at, std::string::npos);
+  const size_t begin = rtf.rfind("\\pard", at);
+  ASSERT_NE(begin, std::string::npos);
+  const std::string par = rtf.substr(begin, at - begin);
+  EXPECT_EQ(par.rfind("\\pard \\plain \\s15\\ql ", 0), 0u) << par;
+  EXPECT_NE(par.find("\\fs12 "), std::string::npos) << par;
+  // No face of its own: the document's default, Arial, not the style's Courier New.
+  EXPECT_EQ(par.find("\\f2"), std::string::npos) << par;
+  EXPECT_EQ(rtf.find("\\s15", 0), rtf.find("\\s15\\ql \\li0\\ri0\\nowidctlpar\\f2\\fs16"));
+  EXPECT_EQ(rtf.find("\\s15", rtf.find("\\sectd")), begin + 13) << "one styled paragraph";
+  EXPECT_EQ(rtf.substr(at + note.size(), 6), "\\par }");
+}
+
 // The 2015 section 2.5 page: the initial packs' table in one header row, the corrective one with
 // its merged heads, the file names left-aligned, the totals as the form sets them.
 TEST_F(PrintTest, The2015Section25TablesAreLaidOutAsTheForm) {
