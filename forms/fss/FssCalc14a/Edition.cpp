@@ -103,7 +103,12 @@ const fss::TFssEdition &ReportEdition() {
     // The bottom row as this form has it: the next period and the import first, then the
     // check, the print and the file.
     fss::f2014::TitleOfTheForm(w.Title);
-    fss::TitleWordsSet(w.Title, {{"ЖЕН", " из них : женщин"}});
+    // " из них :" and "женщин" are two labels before the women's count.
+    for (fss::TTitleKey &k : w.Title)
+      if (k.Key == "ЖЕН") {
+        k.Caption = " из них :";
+        k.Before = "женщин";
+      }
     fss::TitlePlacesSet(w.Title, {{.Key = "StrNum", .Hint = "Регистрационный номер страхователя"},
                                   {.Key = "ОБСП", .Hint = "Регистрационный номер страхователя"}});
     w.FirmHint = "Наименование организации";
