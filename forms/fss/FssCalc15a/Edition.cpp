@@ -95,7 +95,7 @@ fss::TFssEdition EditionMake() {
   // The step only prepares the window: the report is not marked changed. "12" has no
   // successor and no newer form refuses one.
   e.NextPeriod = [](fss::TFssReport &R, bool) {
-    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false);
+    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, false);
   };
   return e;
 }

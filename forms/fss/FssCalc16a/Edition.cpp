@@ -68,7 +68,7 @@ fss::TFssEdition EditionMake() {
   };
   e.NextPeriod = [](fss::TFssReport &R, bool) {
     // The step only prepares the window: the report is not marked changed.
-    fss::FssNextPeriodRun2017(R, fss::f2016::NextPeriod(), NewerForm(), false, false);
+    fss::FssNextPeriodRun2017(R, fss::f2016::NextPeriod(), NewerForm(), false, false, false);
   };
   return e;
 }

@@ -103,9 +103,10 @@ fss::TFssEdition EditionMake() {
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
   // Offered on opening or pressed, the step asks its question and the window stays free to
-  // be left without saving; the move does not mark the report changed.
+  // be left without saving; the move does not mark the report changed. Table 6.1's totals
+  // are recounted.
   e.NextPeriod = [](fss::TFssReport &R, bool) {
-    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false);
+    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, true);
   };
   return e;
 }

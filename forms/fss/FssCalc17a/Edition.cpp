@@ -89,7 +89,8 @@ fss::TFssEdition EditionMake() {
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
   e.Import = [](fss::TFssReport &R) { fss::FssImportRun(R, RunEdition()); };
   e.NextPeriod = [](fss::TFssReport &R, bool Automatic) {
-    fss::FssNextPeriodRun2017(R, NextPeriod(), NewerForm(), Automatic, true);
+    // The move marks the report changed; table 1.1's totals are recounted.
+    fss::FssNextPeriodRun2017(R, NextPeriod(), NewerForm(), Automatic, true, true);
   };
   return e;
 }

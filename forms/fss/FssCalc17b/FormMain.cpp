@@ -199,7 +199,8 @@ void XmlRun(fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); }
 void ImportRun(fss::TFssReport &R) { fss::FssImportRun(R, RunEdition()); }
 
 void NextPeriodRun(fss::TFssReport &R, bool Automatic) {
-  fss::FssNextPeriodRun2017(R, NextPeriod(), {}, Automatic, true);
+  // The move marks the report changed; table 1.1 has no totals to recount.
+  fss::FssNextPeriodRun2017(R, NextPeriod(), {}, Automatic, true, false);
 }
 
 } // namespace fsscalc17b

@@ -527,7 +527,7 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   e.Check = [](TFssReport &R, bool Show) { return CheckRun(R, Show); };
   // The step only prepares the window: the report is not marked changed; "12" has none.
   e.NextPeriod = [](TFssReport &R, bool) {
-    FssNextPeriodRun2017(R, NextPeriod(), {}, false, false);
+    FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, false);
   };
   return e;
 }

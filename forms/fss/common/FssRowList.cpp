@@ -208,6 +208,11 @@ void TFssRowList::Show() {
   }
 }
 
+void TFssRowList::Recount() {
+  FRecounted = true;
+  Show();
+}
+
 std::vector<std::string> TFssRowList::TotalsShown() const {
   std::vector<std::string> texts;
   for (int c = 0; Totals && c < Totals->columnCount(); ++c) {

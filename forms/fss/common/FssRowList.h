@@ -74,6 +74,8 @@ public:
   void Delete();
   int Selected() const;
   void Show();
+  // The totals recounted from the rows (no rows: the count "0"), then shown.
+  void Recount();
   // The header click on column Column: its sort turned on or off, the rows sorted again.
   void SortToggle(int Column);
   // The rows put in the order of the sorted columns; the selected row stays selected.
