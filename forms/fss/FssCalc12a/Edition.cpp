@@ -5,6 +5,7 @@
 #include "forms/fss/FssCalc12a/Tables.h"
 #include "forms/fss/FssCalc12a/Xml.h"
 #include "forms/fss/common/Fss2012.h"
+#include "forms/fss/common/Fss2014Check.h"
 #include "forms/fss/common/FssHost.h"
 #include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssRun.h"
@@ -15,14 +16,32 @@ namespace {
 
 // The runs of the print button and XML-Файл.
 const fss::TFssRunEdition &RunEdition() {
-  static const fss::TFssRunEdition e = [] {
-    fss::TFssRunEdition r = fss::f2014::RunEditionOf(F4Edition(), PrintFlags());
-    // "Печать завершена" closes a print whose file could not be made too.
-    r.PrintLogAlways = true;
-    // The print button stays off while the file window is open.
-    r.XmlDisables = "BitBtnRtf";
-    return r;
-  }();
+  static const fss::TFssRunEdition e{
+      .Gate = {},
+      .CorrectionNotice = false, // the form's own check tells no correction report apart
+      .UpdateFromYear = 0,
+      .Ratios = nullptr,
+      .CheckLook = fss::f2014::CheckLook(),
+      .F4 = &F4Edition(),
+      .Print = nullptr,
+      .Import = nullptr, // the form's import is its own
+      .ImportText = {},
+      .ImportPreviousCleared = {},
+      .ImportStartAccrual = false,
+      .ImportPreviousCopies = {},
+      .ImportClose = {},
+      .ImportNormalised = false,
+      .RowCalcs = nullptr,
+      .Cells = nullptr,
+      .PageCount = {},
+      .PageCountSet = false, // the number of pages stands as typed
+      .PrintChecks = false,  // the print takes the window as it stands, unchecked
+      // "Печать завершена" closes a print whose file could not be made too.
+      .PrintLogAlways = true,
+      // The print button stays off while the file window is open.
+      .XmlDisables = "BitBtnRtf",
+      .PrintWrite = fss::f2014::PrintWriteOf(PrintFlags()),
+  };
   return e;
 }
 

@@ -5,7 +5,8 @@
 namespace fsscalc12a {
 
 const fss::TF4Edition &F4Edition() {
-  static const fss::TF4Edition e = fss::f2012::F4EditionOf("0.4");
+  // The file window's gauge counts five steps.
+  static const fss::TF4Edition e = fss::f2012::F4EditionOf("0.4", 5);
   return e;
 }
 

@@ -2,6 +2,7 @@
 
 #include "forms/fss/FssCalc13a/Tables.h"
 #include "forms/fss/common/Fss2014.h"
+#include "forms/fss/common/Fss2014Check.h"
 #include "forms/fss/common/FssHost.h"
 #include "forms/fss/common/FssRun.h"
 #include "platform/prompt/Prompt.h"
@@ -14,14 +15,32 @@ namespace {
 
 // The runs of the print button and XML-Файл.
 const fss::TFssRunEdition &RunEdition() {
-  static const fss::TFssRunEdition e = [] {
-    fss::TFssRunEdition r = fss::f2014::RunEditionOf(F4Edition(), PrintFlags());
-    // "Печать завершена" closes a print whose file could not be made too.
-    r.PrintLogAlways = true;
-    // The XML button itself stays off while the file window is open.
-    r.XmlDisables = "BitBtnXml";
-    return r;
-  }();
+  static const fss::TFssRunEdition e{
+      .Gate = {},
+      .CorrectionNotice = false, // the form's own check tells no correction report apart
+      .UpdateFromYear = 0,
+      .Ratios = nullptr,
+      .CheckLook = fss::f2014::CheckLook(),
+      .F4 = &F4Edition(),
+      .Print = nullptr,
+      .Import = nullptr, // the form's import is its own
+      .ImportText = {},
+      .ImportPreviousCleared = {},
+      .ImportStartAccrual = false,
+      .ImportPreviousCopies = {},
+      .ImportClose = {},
+      .ImportNormalised = false,
+      .RowCalcs = nullptr,
+      .Cells = nullptr,
+      .PageCount = {},
+      .PageCountSet = false, // the number of pages stands as typed
+      .PrintChecks = false,  // the print takes the window as it stands, unchecked
+      // "Печать завершена" closes a print whose file could not be made too.
+      .PrintLogAlways = true,
+      // The XML button itself stays off while the file window is open.
+      .XmlDisables = "BitBtnXml",
+      .PrintWrite = fss::f2014::PrintWriteOf(PrintFlags()),
+  };
   return e;
 }
 

@@ -115,6 +115,7 @@ const fss::f2014::TPrintFlags &PrintFlags() {
 
 const fss::TF4Edition &F4Edition() {
   static const fss::TF4Edition e = fss::f2014::F4EditionOf({.Version = "0.5",
+                                                            .Steps = 5,
                                                             .NumRules = &NumRulesDigitsSigned,
                                                             .Okato = true,
                                                             .Table3Row8 = false,

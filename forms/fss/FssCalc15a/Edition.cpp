@@ -95,7 +95,7 @@ fss::TFssEdition EditionMake() {
   // The step only prepares the window: the report is not marked changed. "12" has no
   // successor and no newer form refuses one.
   e.NextPeriod = [](fss::TFssReport &R, bool) {
-    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false);
+    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, false);
   };
   return e;
 }
@@ -111,6 +111,7 @@ const fss::TFssRunEdition &RunEdition() {
   static const fss::TFssRunEdition e{
       .Gate = Gate(),
       .CorrectionNotice = false,
+      .UpdateFromYear = 0,
       .Ratios = &Ratios(),
       // The listing's cells are cut into trimmed lines.
       .CheckLook = {.Passed = fss::CheckPassed,
@@ -121,13 +122,23 @@ const fss::TFssRunEdition &RunEdition() {
                     .TrimPieces = true,
                     .WrapValues = false},
       .F4 = &F4Edition(),
+      .Print = nullptr,
+      .Import = nullptr,
+      .ImportText = {},
+      .ImportPreviousCleared = {},
+      .ImportStartAccrual = false,
+      .ImportPreviousCopies = {},
+      .ImportClose = {},
       .ImportNormalised = false, // the 2016 forms' import is their own
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
+      .PageCount = {},
       .PageCountSet = false,
       // The print takes the window as it stands, unchecked.
       .PrintChecks = false,
       .PrintLogAlways = true,
+      // The XML button stays off while the file window is open.
+      .XmlDisables = "BitBtnXml",
       .PrintWrite = [](TRtfPage &Page,
                        const fss::TFssReport &R) { fss::f2016::PrintWrite(Page, PrintPages(), R); },
   };

@@ -28,7 +28,8 @@ const fss::TF4Edition &F4Edition() {
                           .TitleCounts = true,
                           .Table5Row6 = true,
                           .Table6 = Table6(),
-                          .Table2Row14Federal = true});
+                          .Table2Row14Federal = true,
+                          .Steps = 5});
   return e;
 }
 

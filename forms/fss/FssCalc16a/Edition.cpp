@@ -68,7 +68,7 @@ fss::TFssEdition EditionMake() {
   };
   e.NextPeriod = [](fss::TFssReport &R, bool) {
     // The step only prepares the window: the report is not marked changed.
-    fss::FssNextPeriodRun2017(R, fss::f2016::NextPeriod(), NewerForm(), false, false);
+    fss::FssNextPeriodRun2017(R, fss::f2016::NextPeriod(), NewerForm(), false, false, false);
   };
   return e;
 }
@@ -84,6 +84,7 @@ const fss::TFssRunEdition &RunEdition() {
   static const fss::TFssRunEdition e{
       .Gate = Gate(),
       .CorrectionNotice = false,
+      .UpdateFromYear = 0,
       .Ratios = &Ratios(),
       // The listing's cells are cut into trimmed lines, long values too.
       .CheckLook = {.Passed = fss::CheckPassed,
@@ -94,14 +95,24 @@ const fss::TFssRunEdition &RunEdition() {
                     .TrimPieces = true,
                     .WrapValues = true},
       .F4 = &F4Edition(),
+      .Print = nullptr,
+      .Import = nullptr,
+      .ImportText = {},
+      .ImportPreviousCleared = {},
+      .ImportStartAccrual = false,
+      .ImportPreviousCopies = {},
+      .ImportClose = {},
       .ImportNormalised = false, // the 2016 forms' import is their own
       .RowCalcs = &RowCalcs(),
       .Cells = &fss::f2016::WindowCells(),
+      .PageCount = {},
       // The check leaves the number of pages as typed.
       .PageCountSet = false,
       // The print takes the window as it stands, unchecked.
       .PrintChecks = false,
       .PrintLogAlways = true,
+      // The XML button stays off while the file window is open.
+      .XmlDisables = "BitBtnXml",
       .PrintWrite = [](TRtfPage &Page,
                        const fss::TFssReport &R) { fss::f2016::PrintWrite(Page, PrintPages(), R); },
   };

@@ -18,7 +18,8 @@ const fss::TF4Edition &F4Edition() {
                fss::F4Int("GR", "П3_1_Г")},
        .TitleCounts = false,
        .Table5Row6 = false,
-       .Table2Row14Federal = false});
+       .Table2Row14Federal = false,
+       .Steps = 5});
   return e;
 }
 

@@ -103,9 +103,10 @@ fss::TFssEdition EditionMake() {
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
   // Offered on opening or pressed, the step asks its question and the window stays free to
-  // be left without saving; the move does not mark the report changed.
+  // be left without saving; the move does not mark the report changed. Table 6.1's totals
+  // are recounted.
   e.NextPeriod = [](fss::TFssReport &R, bool) {
-    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false);
+    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, true);
   };
   return e;
 }
@@ -121,6 +122,7 @@ const fss::TFssRunEdition &RunEdition() {
   static const fss::TFssRunEdition e{
       .Gate = Gate(),
       .CorrectionNotice = false,
+      .UpdateFromYear = 0,
       .Ratios = &Ratios(),
       // The listing's cells are cut into trimmed lines.
       .CheckLook = {.Passed = fss::CheckPassed,
@@ -131,11 +133,24 @@ const fss::TFssRunEdition &RunEdition() {
                     .TrimPieces = true,
                     .WrapValues = false},
       .F4 = &F4Edition(),
+      .Print = nullptr,
+      .Import = nullptr,
+      .ImportText = {},
+      .ImportPreviousCleared = {},
+      .ImportStartAccrual = false,
+      .ImportPreviousCopies = {},
+      .ImportClose = {},
       .ImportNormalised = false, // the 2016 forms' import is their own
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
       .PageCount = PageCount,
+      // The check sets the number of pages, with its box.
+      .PageCountSet = true,
+      // The print runs the check first and goes on only when it lets it.
+      .PrintChecks = true,
       .PrintLogAlways = true,
+      // The XML button stays off while the file window is open.
+      .XmlDisables = "BitBtnXml",
       .PrintWrite = [](TRtfPage &Page,
                        const fss::TFssReport &R) { fss::f2016::PrintWrite(Page, PrintPages(), R); },
   };

@@ -13,7 +13,8 @@ const fss::TF4Edition &F4Edition() {
                fss::F4TextIfTyped("CADDR", "CADDR")},
        .TitleCounts = false,
        .Table5Row6 = false,
-       .Table2Row14Federal = false});
+       .Table2Row14Federal = false,
+       .Steps = 6}); // table 6.1 is a step of its own
   return e;
 }
 

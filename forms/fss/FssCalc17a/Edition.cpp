@@ -89,7 +89,8 @@ fss::TFssEdition EditionMake() {
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
   e.Import = [](fss::TFssReport &R) { fss::FssImportRun(R, RunEdition()); };
   e.NextPeriod = [](fss::TFssReport &R, bool Automatic) {
-    fss::FssNextPeriodRun2017(R, NextPeriod(), NewerForm(), Automatic);
+    // The move marks the report changed; table 1.1's totals are recounted.
+    fss::FssNextPeriodRun2017(R, NextPeriod(), NewerForm(), Automatic, true, true);
   };
   return e;
 }
@@ -108,6 +109,7 @@ const fss::TFssRunEdition &RunEdition() {
   static const fss::TFssRunEdition e{
       .Gate = Gate(),
       .CorrectionNotice = false,
+      .UpdateFromYear = 0,
       .Ratios = &Ratios(),
       // The listing's cells are cut into trimmed lines.
       .CheckLook = {.Passed = fss::CheckPassed,
@@ -123,12 +125,20 @@ const fss::TFssRunEdition &RunEdition() {
       .Import = &ImportOfRates,
       .ImportText = "\rИмпорт данных выполняется частично!\r",
       .ImportPreviousCleared = ImportPreviousCleared(),
+      .ImportStartAccrual = false, // the start of the period stands as it was
       .ImportPreviousCopies = ImportPreviousCopies(),
+      .ImportClose = {},
       .ImportNormalised = false, // the cells stand as the import wrote them
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
+      .PageCount = {},
+      // The check sets the number of pages, with its box.
+      .PageCountSet = true,
+      // The print runs the check first and goes on only when it lets it.
+      .PrintChecks = true,
       .PrintLogAlways = true,
       .XmlDisables = "BitBtnXml",
+      .PrintWrite = {},
   };
   return e;
 }

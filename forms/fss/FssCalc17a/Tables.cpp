@@ -189,7 +189,8 @@ const std::vector<std::pair<std::string, std::string>> &ImportPreviousCopies() {
 }
 
 const fss::TF4Edition &F4Edition() {
-  static const fss::TF4Edition e = fss::f2017::F4Edition("0.92", Form);
+  // The file window's gauge counts five steps.
+  static const fss::TF4Edition e = fss::f2017::F4Edition("0.92", Form, 5);
   return e;
 }
 

@@ -148,6 +148,8 @@ const fss::TFssRunEdition &RunEdition() {
       .Gate = {{[](int Year, int Period) { return !ReportGateAllows(Year, Period); },
                 "\rДанная форма применяется,\rначиная с отчетности за 3 квартал 2017 "
                 "года!\r\rПриказ ФСС России от 07.06.2017 №275.\r"}},
+      // A correction report is named by its box.
+      .CorrectionNotice = true,
       .UpdateFromYear = 2019,
       .Ratios = &Ratios(),
       // A wrapped cell's lines keep their blanks.
@@ -176,8 +178,14 @@ const fss::TFssRunEdition &RunEdition() {
       .ImportNormalised = true, // every field's exit runs at the end
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
+      .PageCount = {},
+      // The check sets the number of pages, with its box.
+      .PageCountSet = true,
+      // The print runs the check first and goes on only when it lets it.
+      .PrintChecks = true,
       .PrintLogAlways = true,
       .XmlDisables = "BitBtnXml",
+      .PrintWrite = {},
   };
   return e;
 }
@@ -191,7 +199,8 @@ void XmlRun(fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); }
 void ImportRun(fss::TFssReport &R) { fss::FssImportRun(R, RunEdition()); }
 
 void NextPeriodRun(fss::TFssReport &R, bool Automatic) {
-  fss::FssNextPeriodRun2017(R, NextPeriod(), {}, Automatic);
+  // The move marks the report changed; table 1.1 has no totals to recount.
+  fss::FssNextPeriodRun2017(R, NextPeriod(), {}, Automatic, true, false);
 }
 
 } // namespace fsscalc17b

@@ -88,7 +88,8 @@ const TNextPeriodEdition &NextPeriod() {
 }
 
 const fss::TF4Edition &F4Edition() {
-  static const fss::TF4Edition e = fss::f2017::F4Edition("0.93", Form);
+  // The file window's gauge counts five steps.
+  static const fss::TF4Edition e = fss::f2017::F4Edition("0.93", Form, 5);
   return e;
 }
 

@@ -85,7 +85,7 @@ std::string F4FileName(const std::string &RegNum, const std::string &Year,
 struct TF4Edition {
   std::string Version;                             // of the F4FORM instruction: "0.93"
   TXmlTable Table;                                 // from F4Root on
-  int Steps = 5;                                   // the gauge's maximum
+  int Steps; // the gauge's maximum
   const TLxNumRules *NumRules = &NumRulesStandard; // how its amounts are written
   // Own: every attribute, "<" + name and the tag's end on a line of their own (the 0.4 file).
   TFormEFFile::TLineMode LineMode = TFormEFFile::TLineMode::Current;

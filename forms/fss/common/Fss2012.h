@@ -32,10 +32,10 @@ TFssEdition WindowEdition();
 void FormWordingSet(TFssEdition &E, const f2014::TPrintFlags &F, const std::string &Section1,
                     const std::function<void(std::vector<f2016::TFormPage> &)> &Own = {});
 // The 0.4 file of the form (and the older files of its layout): one attribute a line, every sum
-// of section I written.
-TF4Edition F4EditionOf(const std::string &Version);
+// of section I written; Steps: the file window's gauge maximum.
+TF4Edition F4EditionOf(const std::string &Version, int Steps);
 // The 0.3 file of the 2011 form in the same layout: the title adds the OKOPF, OKPO and OKFS
 // codes, section I ends with table 4.1; amounts by the unsigned digit rules.
-TF4Edition F4Edition2011();
+TF4Edition F4Edition2011(int Steps);
 
 } // namespace fss::f2012

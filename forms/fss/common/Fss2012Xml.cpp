@@ -196,7 +196,8 @@ std::vector<TXmlAttr> Section2() {
   return a;
 }
 
-TF4Edition EditionOf(const std::string &Version, const TColumn &C, const TLxNumRules &Rules) {
+TF4Edition EditionOf(const std::string &Version, int Steps, const TColumn &C,
+                     const TLxNumRules &Rules) {
   TXmlTable t = {
       F4RootPlain(),
       F4Progress("Титул", 2),
@@ -220,19 +221,19 @@ TF4Edition EditionOf(const std::string &Version, const TColumn &C, const TLxNumR
   t.push_back(F4Progress("Самостоятельные классификационные единицы", 2));
   return {.Version = Version,
           .Table = std::move(t),
-          .Steps = 5,
+          .Steps = Steps,
           .NumRules = &Rules,
           .LineMode = TFormEFFile::TLineMode::Own};
 }
 
 } // namespace
 
-TF4Edition F4EditionOf(const std::string &Version) {
-  return EditionOf(Version, {}, NumRulesDigitsSigned);
+TF4Edition F4EditionOf(const std::string &Version, int Steps) {
+  return EditionOf(Version, Steps, {}, NumRulesDigitsSigned);
 }
 
-TF4Edition F4Edition2011() {
-  return EditionOf("0.3", {.Codes = true, .Table4Of2011 = true}, NumRulesDigits);
+TF4Edition F4Edition2011(int Steps) {
+  return EditionOf("0.3", Steps, {.Codes = true, .Table4Of2011 = true}, NumRulesDigits);
 }
 
 } // namespace fss::f2012

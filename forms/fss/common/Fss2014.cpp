@@ -486,15 +486,8 @@ std::vector<TFssEdition::TRowListPage> RowListPages() {
           {"TabSheetR1T45", "Таб.4.5", "TabSheetR1T44", List45()}};
 }
 
-TFssRunEdition RunEditionOf(const TF4Edition &F4, const TPrintFlags &Flags) {
-  return {
-      .Gate = {},
-      .CheckLook = CheckLook(),
-      .F4 = &F4,
-      .ImportNormalised = false, // the 2011-2014 forms' import is their own
-      .PrintChecks = false,
-      .PrintLogAlways = true,
-      .PrintWrite = [&Flags](TRtfPage &Page, const TFssReport &R) { PrintWrite(Page, Flags, R); }};
+std::function<void(TRtfPage &, const TFssReport &)> PrintWriteOf(const TPrintFlags &Flags) {
+  return [&Flags](TRtfPage &Page, const TFssReport &R) { PrintWrite(Page, Flags, R); };
 }
 
 TFssEdition WindowEdition(const TCellTable &Cells) {
@@ -534,7 +527,7 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   e.Check = [](TFssReport &R, bool Show) { return CheckRun(R, Show); };
   // The step only prepares the window: the report is not marked changed; "12" has none.
   e.NextPeriod = [](TFssReport &R, bool) {
-    FssNextPeriodRun2017(R, NextPeriod(), {}, false, false);
+    FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, false);
   };
   return e;
 }

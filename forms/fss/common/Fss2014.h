@@ -14,6 +14,7 @@
 #include "forms/fss/common/FssRowList.h"
 #include "forms/fss/common/FssRun.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,7 @@ const TNextPeriodEdition &NextPeriod();
 // the element table differs in (0.6 of the 2014 form, 0.5 of the 2013 form).
 struct TXmlColumn {
   std::string Version;
+  int Steps;                                       // the file window's gauge maximum
   const TLxNumRules *NumRules = &NumRulesStandard; // how the amounts are written
   bool Okato = false;                              // OKATO after OGRN
   bool Table3Row8 = true;                          // the S8 group
@@ -126,9 +128,8 @@ TImportEdition ImportEdition(const TImportYear &Year);
 // import is refused, a file that is there but does not open ends it with its name; a missing
 // scale, accrual kinds file or month is named once and passed over.
 void ImportRun(TFssReport &R, const TImportEdition &E);
-// The runs of the print and the XML file: the pages of Flags written as the window stands,
-// unchecked; the file of F4. Both must live as long as the runs.
-TFssRunEdition RunEditionOf(const TF4Edition &F4, const TPrintFlags &Flags);
+// The print of the pages of Flags as the window stands (Flags must live as long as the runs).
+std::function<void(TRtfPage &, const TFssReport &)> PrintWriteOf(const TPrintFlags &Flags);
 // The window of the form over its cells: title, ticks, pages, lists, signers, row buttons and
 // the next period.
 TFssEdition WindowEdition(const TCellTable &Cells);

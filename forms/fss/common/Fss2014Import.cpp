@@ -61,14 +61,23 @@ TPayrollEdition Payroll(bool MaternityCases) {
   // Rows 1 and 3 hold their part-timers' rows 2 and 4; row 7 is the sum of rows 8 and 9.
   for (const auto &[total, part] : {std::pair{"T2s1", "T2s2"}, {"T2s3", "T2s4"}}) {
     if (total != std::string("T2s3") || MaternityCases)
-      e.Derived.push_back({std::string(total) + "c1", {std::string(part) + "c1"}, true});
+      e.Derived.push_back({.Target = std::string(total) + "c1",
+                           .Sources = {std::string(part) + "c1"},
+                           .Integer = true,
+                           .Replaced = false});
     for (const char *c : {"c3", "c4"})
-      e.Derived.push_back({std::string(total) + c, {std::string(part) + c}});
+      e.Derived.push_back({.Target = std::string(total) + c,
+                           .Sources = {std::string(part) + c},
+                           .Integer = false,
+                           .Replaced = false});
   }
-  e.Derived.push_back({"T2s7c1", {"T2s8c1", "T2s9c1"}, true, true});
+  e.Derived.push_back(
+      {.Target = "T2s7c1", .Sources = {"T2s8c1", "T2s9c1"}, .Integer = true, .Replaced = true});
   for (const char *c : {"c3", "c4"})
-    e.Derived.push_back(
-        {std::string("T2s7") + c, {std::string("T2s8") + c, std::string("T2s9") + c}, false, true});
+    e.Derived.push_back({.Target = std::string("T2s7") + c,
+                         .Sources = {std::string("T2s8") + c, std::string("T2s9") + c},
+                         .Integer = false,
+                         .Replaced = true});
   return e;
 }
 

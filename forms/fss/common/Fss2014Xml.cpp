@@ -145,7 +145,7 @@ TF4Edition F4EditionOf(const TXmlColumn &C) {
   t.push_back({.Level = 2, .Name = "F4INFO", .Attrs = std::move(info)});
   f2016::PaymentOrders(t, "T7s12c1");
   t.push_back(F4Progress("Самостоятельные классификационные единицы", 2));
-  return {C.Version, std::move(t), 5, C.NumRules};
+  return {C.Version, std::move(t), C.Steps, C.NumRules};
 }
 
 } // namespace fss::f2014

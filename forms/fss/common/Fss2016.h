@@ -171,6 +171,7 @@ struct TXmlEdition {
   std::vector<TXmlAttr> Table6 = {}; // none: the 2016 forms' table 6 by row
   // Table 2's row 14 with its federal column (S3R8C3), as the 2015 form has it.
   bool Table2Row14Federal;
+  int Steps; // the file window's gauge maximum
 };
 TF4Edition F4EditionOf(const TXmlEdition &E);
 // The parts of the F4REPORT files that the 2014 form's file shares: table 1 (without its OKVED),

@@ -525,7 +525,7 @@ std::vector<TXmlAttr> TitleSignAttrs() {
           F4When(F4Text("UpolnDoc", "УЛЧ"), "Upoln", "2")};
 }
 
-TF4Edition F4Edition(const std::string &Version, const TForm &F) {
+TF4Edition F4Edition(const std::string &Version, const TForm &F, int Steps) {
   const std::vector<TXmlAttr> info = AccidentAttrs(F);
   std::vector<TXmlAttr> title = TitleHeadAttrs();
   for (TXmlAttr &a :
@@ -558,7 +558,7 @@ TF4Edition F4Edition(const std::string &Version, const TForm &F) {
   t.push_back(DogovRow());
   if (!F.Budget)
     std::erase_if(t[2].Attrs, [](const TXmlAttr &A) { return A.Name == "BO_IF"; });
-  return {Version, std::move(t), 5};
+  return {Version, std::move(t), Steps};
 }
 
 } // namespace fss::f2017

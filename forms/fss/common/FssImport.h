@@ -169,17 +169,17 @@ struct TPayrollRow {
   std::string Codes; // the cell of the row's comma-separated code list ("T2NS1")
   std::string Count; // counted once a total (empty: none)
   std::string Days;  // the days ПРМ added, or counted when DaysCounted
-  bool DaysCounted = false;
+  bool DaysCounted;
   std::string Sum;         // the sum СУМ added
-  bool Recipients = false; // Count counts each person (КОД) once in the import
+  bool Recipients; // Count counts each person (КОД) once in the import
 };
 // After the months: Target := its own value (unless Replaced) + the Sources, an integer or an
 // amount with two decimals.
 struct TPayrollDerived {
   std::string Target;
   std::vector<std::string> Sources;
-  bool Integer = false;
-  bool Replaced = false;
+  bool Integer;
+  bool Replaced;
 };
 struct TPayrollEdition {
   std::string KindsFile = "NaUd.LXB"; // the edition's name of the accrual kinds file

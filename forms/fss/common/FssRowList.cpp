@@ -60,6 +60,20 @@ private:
   TFssRowList &FList;
 };
 
+// What a recount over no rows gives: the row count and the whole sums zero, a decimal sum
+// (added up from an empty text) empty.
+std::string ZeroTotal(TLxTotalMode Mode) {
+  switch (Mode) {
+  case TLxTotalMode::Rows:
+  case TLxTotalMode::IntegerSum:
+    return "0";
+  case TLxTotalMode::AmountSum:
+    return StrOfMoney(0);
+  default:
+    return {};
+  }
+}
+
 } // namespace
 
 std::vector<std::string> RowNormalized(const TCellTable &Keys,
@@ -186,10 +200,17 @@ void TFssRowList::Show() {
     if (mode != TLxTotalMode::None)
       for (int r = 0; r < Store.Count(); ++r)
         total = LxTotalAdd(mode, total, Store.Row(r)[c]);
+    if (Store.Count() == 0 && FRecounted)
+      total = ZeroTotal(mode);
     auto *item = new QTableWidgetItem(CpToQt(total));
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Totals->setItem(0, int(c), item);
   }
+}
+
+void TFssRowList::Recount() {
+  FRecounted = true;
+  Show();
 }
 
 std::vector<std::string> TFssRowList::TotalsShown() const {
@@ -257,6 +278,7 @@ void TFssRowList::Sort() {
 }
 
 void TFssRowList::Load(TLxBInfo &Record) {
+  FRecounted = false;
   Store.Load(Record);
   for (int r = 0; r < Store.Count(); ++r)
     Store.Replace(r, RowNormalized(Columns.Keys, Store.Row(r)));
@@ -316,6 +338,7 @@ void TFssRowList::Edit() {
   if (!DialogRun(row))
     return;
   Store.Replace(at, row);
+  FRecounted = true;
   Sort();
   Show();
   if (OnModified)
@@ -329,6 +352,7 @@ void TFssRowList::Delete() {
   if (MsgOKCancel("Внимание!", "\rУдалить запись?\r", "Удалить", "Отменить") != mrOK)
     return;
   Store.Delete(at);
+  FRecounted = true;
   Show();
   if (OnModified)
     OnModified();

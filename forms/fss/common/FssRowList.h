@@ -74,6 +74,8 @@ public:
   void Delete();
   int Selected() const;
   void Show();
+  // The totals recounted from the rows (no rows: the count "0"), then shown.
+  void Recount();
   // The header click on column Column: its sort turned on or off, the rows sorted again.
   void SortToggle(int Column);
   // The rows put in the order of the sorted columns; the selected row stays selected.
@@ -85,6 +87,9 @@ public:
 
 private:
   std::vector<bool> FSorted;
+  // Whether the totals were recounted (an edit or a delete) since the rows were read: a list
+  // emptied so counts "0" where one read without rows shows no totals.
+  bool FRecounted = false;
   // A stored row as the list and the dialog show it, and back.
   std::vector<std::string> Shown(const std::vector<std::string> &Row) const;
   std::vector<std::string> Stored(const std::vector<std::string> &Row) const;

@@ -25,21 +25,25 @@ std::vector<std::vector<std::string>> RowsOf(const TFssReport &R) {
 } // namespace
 
 void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
-                          const TFssNewerForm &Newer, bool Automatic, bool Marks) {
+                          const TFssNewerForm &Newer, bool Automatic, bool Marks,
+                          bool Recounts) {
   TFssPeriodWindow w{.Window = &R,
                      .Period = R.ComboBoxPeriod,
                      .Year = R.EditYear,
                      .Correction = R.EditNomKorr,
                      .Cells = R.Edition.CellsNormalised ? &R.Edition.Cells : nullptr,
                      .Newer = Newer};
-  w.After = [&R, Marks](const TPeriodMove &Move) {
+  w.After = [&R, Marks, Recounts](const TPeriodMove &Move) {
     if (R.Razdel61) {
       TRowStore &s = R.Razdel61->Store;
       for (int r = 0; r < s.Count(); ++r) {
         s.ValueSet(r, "П61_у", Move.NewYear ? "" : s.Value(r, "П61_У"));
         s.ValueSet(r, "П61_и", Move.NewYear ? "" : s.Value(r, "П61_И"));
       }
-      R.Razdel61->Show();
+      if (Recounts)
+        R.Razdel61->Recount();
+      else
+        R.Razdel61->Show();
     }
     for (const auto &l : R.RowLists) {
       for (int r = 0; r < l->Store.Count(); ++r)

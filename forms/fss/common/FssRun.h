@@ -30,7 +30,7 @@ struct TGateRow {
 struct TFssRunEdition {
   std::vector<TGateRow> Gate;
   // The box that names a correction report.
-  bool CorrectionNotice = true;
+  bool CorrectionNotice;
   // A later year the box asks to look for an update in; 0: none.
   int UpdateFromYear = 0;
   const std::vector<TRatioSection> *Ratios = nullptr;
@@ -45,7 +45,7 @@ struct TFssRunEdition {
   const TImportEdition *Import = nullptr;
   std::string ImportText = {};
   std::vector<std::string> ImportPreviousCleared = {};
-  bool ImportStartAccrual = false;
+  bool ImportStartAccrual;
   std::vector<std::pair<std::string, std::string>> ImportPreviousCopies = {};
   std::function<void(TFssReport &)> ImportClose = {};
   // Whether the import ends by leaving every field, each put in its form (empty amounts
@@ -57,24 +57,25 @@ struct TFssRunEdition {
   // The form's number of pages; none: the 2017 forms' count.
   std::function<int(const TFssReport &)> PageCount = {};
   // Whether the check sets the number of pages (with its box).
-  bool PageCountSet = true;
+  bool PageCountSet;
   // Whether the print runs the check first (the XML file always does), and the document it
   // writes of the window; none: the 2017 pages of Print.
-  bool PrintChecks = true;
+  bool PrintChecks;
   // Whether "Печать..." opens every print, before its check, and "Печать завершена" closes it
   // however it ended (a refused check, a file that failed); otherwise they frame a shown file.
-  bool PrintLogAlways = false;
+  bool PrintLogAlways;
   // The bottom button disabled while the file's window is open (the focus comes back to the
   // control that had it); empty: none.
-  std::string XmlDisables = {};
+  std::string XmlDisables;
   std::function<void(TRtfPage &, const TFssReport &)> PrintWrite = {};
 };
 
 // The next period of the window, table 1.1 carrying its bases (or starting a year without
 // them); moved on opening, the window can be left only by saving. Marks: the move marks the
-// report changed (an edition whose step only prepares the window passes false).
+// report changed (an edition whose step only prepares the window passes false). Recounts:
+// table 1.1's totals are recounted (an emptied list then counting "0"), else only shown again.
 void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
-                          const TFssNewerForm &Newer, bool Automatic, bool Marks = true);
+                          const TFssNewerForm &Newer, bool Automatic, bool Marks, bool Recounts);
 
 bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show);
 // What the XML file reads of the window: every value by key, the table 1.1 rows as "П61", the

@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -827,6 +828,43 @@ TEST_F(FssCalc11aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
 
 // The 2011 form's cells as it colours them: every total a row button fills on light green, those
 // of the balance rows' own buttons too; the crossed-out "X" cells grey; the typed ones white.
+// Table 3.1's totals line: a card read without persons shows no totals; deleting the last
+// person recounts them, the count then "0" and the sums empty.
+TEST_F(FssCalc11aWindow, Table31EmptiedCountsZero) {
+  fss::TFssReport &r = *Form;
+  fss::TFssRowList &list = *r.RowList("R1T31");
+  const auto filled = [](const std::vector<std::string> &Totals) {
+    std::vector<std::string> f;
+    for (const std::string &t : Totals)
+      if (!t.empty())
+        f.push_back(t);
+    return f;
+  };
+  EXPECT_EQ(filled(list.TotalsShown()), std::vector<std::string>{});
+  TLxBase card;
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"П3_1_Ф", "ПЕТРОВ"}, {"П3_1_У", "100.00"}, {"П3_1_1", "30.00"}})
+    card.ItemAdd(key, value);
+  r.LoadFields(card);
+  const std::vector<std::string> one = list.TotalsShown();
+  ASSERT_FALSE(one.empty());
+  EXPECT_EQ(filled(one), (std::vector<std::string>{"1", "100.00", "0.00", "30.00", "0.00", "0.00"}));
+  list.List->selectRow(0);
+  User().In("Внимание!").Answer(mrOK);
+  ClickButton(&r, "ButtonR1T31Delete");
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(list.Store.Count(), 0);
+  const std::vector<std::string> none = list.TotalsShown();
+  EXPECT_EQ(filled(none), std::vector<std::string>{"0"});
+  // Under the surname, where the count stood.
+  EXPECT_EQ(std::find(none.begin(), none.end(), "0") - none.begin(),
+            std::find(one.begin(), one.end(), "1") - one.begin());
+  // Read again without persons: no totals.
+  TLxBase empty;
+  r.LoadFields(empty);
+  EXPECT_EQ(filled(list.TotalsShown()), std::vector<std::string>{});
+}
+
 TEST_F(FssCalc11aWindow, CalculatedAndCrossedOutCellsColoured) {
   // Tab passes over table 2's crossed-out cells; its typed cells take it.
   for (const auto &[cell, tab] :

@@ -213,6 +213,12 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_TRUE(fss::FormLabel(r, "LabelR2T6_Top0")
                   .starts_with("Раздел II. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ"));
   EXPECT_TRUE(fss::FormLabel(r, "LabelR2T6_Top0").ends_with("НА ВЫПЛАТУ СТРАХОВОГО ОБЕСПЕЧЕНИЯ"));
+  // The women's count under two labels: " из них :", then "женщин" beside the field.
+  EXPECT_EQ(fss::FormLabel(r, "LabelWomen"), " из них :");
+  std::vector<std::string> beside;
+  for (QLabel *l : fss::FormControl(r, "EditWomen")->parentWidget()->findChildren<QLabel *>())
+    beside.push_back(QtToCp(l->text()));
+  EXPECT_EQ(beside, std::vector<std::string>{"женщин"});
   // The continued fields stand after their "/" on the title page; the OKVED codes above
   // tables 1 and 6.
   fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));

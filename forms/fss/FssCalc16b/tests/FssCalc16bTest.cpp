@@ -1956,6 +1956,20 @@ TEST_F(FssCalc16bWindow, NextPeriodCarriesCellsAndLists) {
   EXPECT_EQ(r.PeriodCode(), "12");
 }
 
+// The move recounts table 6.1's totals: an empty list then counts "0", where one just read
+// shows none.
+TEST_F(FssCalc16bWindow, NextPeriodRecountsTableSixOne) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  ASSERT_FALSE(r.Razdel61->TotalsShown().empty());
+  EXPECT_EQ(r.Razdel61->TotalsShown()[0], "");
+  User().In("Внимание!").Answer(mrOK);
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(r.PeriodCode(), "09");
+  EXPECT_EQ(r.Razdel61->TotalsShown()[0], "0");
+}
+
 // Opened from the register with the half-year's code: the offer moves the report to "09"; the
 // title comes from the card, Шифр and section I's ОКВЭД included, the cipher as the card holds
 // it until the check pads it.

@@ -717,6 +717,21 @@ TEST_F(FssCalc17aWindow, NextPeriodWithinTheHalfYearOnly) {
   EXPECT_EQ(r.PeriodCode(), "03");
 }
 
+// The next period recounts table 1.1's totals: an empty list then counts "0", where one just
+// read shows none.
+TEST_F(FssCalc17aWindow, NextPeriodRecountsTableOneOne) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2017");
+  r.TitleSet("ПЕР", "03");
+  ASSERT_FALSE(r.Razdel61->TotalsShown().empty());
+  EXPECT_EQ(r.Razdel61->TotalsShown()[0], "");
+  User().In("Внимание!").Answer(mrOK);
+  r.Edition.NextPeriod(r, false);
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(r.PeriodCode(), "06");
+  EXPECT_EQ(r.Razdel61->TotalsShown()[0], "0");
+}
+
 TEST_F(FssCalc17aWindow, BalanceButtonsOnThePage) {
   fss::TFssReport &r = *Form;
   r.CellPut("T7s8c3", "100.00");
