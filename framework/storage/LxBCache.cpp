@@ -120,10 +120,16 @@ void TLxBCache::CounterChangeAt(TIter node, int32_t delta) {
   const int32_t counter = node->Counter;
   TIter to;
   if (delta > 0) {
-    // Behind the nearest node before it whose Counter is not lower, or to the front.
+    // Behind the nearest node before it whose Counter is not lower, or to the front. A first
+    // hit on a node of Counter 1 passes the nodes of Counter 1 before it: it goes in front of
+    // Boundary, the first of them, without a walk over the newest snapshots.
     to = node;
-    while (to != Nodes.begin() && std::prev(to)->Counter < counter)
-      --to;
+    if (delta == 1 && counter == 2 && Boundary != Nodes.end() &&
+        Boundary->Counter == 1 && (Boundary == Nodes.begin() || std::prev(Boundary)->Counter >= 2))
+      to = Boundary;
+    else
+      while (to != Nodes.begin() && std::prev(to)->Counter < counter)
+        --to;
   } else {
     // In front of the nearest node after it whose Counter is not higher, or to the end.
     to = std::next(node);

@@ -1,5 +1,7 @@
 #include "framework/ui/LxBJobIt.h"
 
+#include "framework/storage/D_Class.h"
+
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
@@ -181,6 +183,24 @@ void TLxBJobIt::IndexStampGive(TLxIndUs &Index, TLxBase &Record) {
     Index.IndxStampUpdate(Record.Stamp);
 }
 
+// The job writes a card through its own open of the file. A use that was in step with the file
+// when the job opened it stays so: the card's snapshot takes what was written and the use takes
+// the job's stamp, where its next lookup would read every snapshot again, as after another
+// program's change.
+void TLxBJobIt::UseFollow(const TD_Class &Opened, TLxBase &Record, const std::string &Key,
+                          const std::string &Code) {
+  if (Use->StampSeen.Compare(Opened) != 0)
+    return;
+  TLxBase *snapshot = nullptr;
+  if (Use->CacheActive() && Use->Cache.Find(Key, Code, snapshot)) {
+    if (snapshot->Pos == Record.Pos)
+      Use->Cache.Update(Record, false);
+    else
+      Use->Cache.Delete();
+  }
+  Use->StampSeen = Record.Stamp;
+}
+
 int TLxBJobIt::FormRun(int32_t Kind, TLxForm *Form, bool Auto, bool IsNew, TLxBCnt &Claims) {
   TLxBCnt later, now, unmarked;
   ClaimsBeforeCall(Kind, Form, later, now, Auto, IsNew);
@@ -232,6 +252,7 @@ bool TLxBJobIt::ItemAdd(int32_t Kind, std::string &Code, int32_t &Error, TLxForm
   for (;;) {
     if (TLxBase *open = Use->WorkOpen(f.Base)) {
       base = open;
+      const TD_Class opened = base->Stamp;
       Code = Use->CodeNewGetCall(Kind, *base);
       if (!Code.empty() && base->RecordGo(Use->SysRecordCount)) {
         base->ItemsClear();
@@ -248,7 +269,9 @@ bool TLxBJobIt::ItemAdd(int32_t Kind, std::string &Code, int32_t &Error, TLxForm
           f.Index.IndxClose();
         }
       }
-      Use->WorkClose(*base);
+      // In the use's hold the use follows its own file; an add through this open tells it.
+      if (Use->WorkClose(*base) && appended && base != Use->Hold())
+        UseFollow(opened, *base, key, Code);
     }
     if (!Code.empty() || MsgRetryAbort("Системная ошибка",
                                        CR + "Невозможно сформировать код " + genitive + "!" + CR +
@@ -280,6 +303,7 @@ bool TLxBJobIt::ItemEdit(int32_t Kind, std::string &Code, int32_t &Error, TLxFor
   // Lock step.
   bool locked = false, taken = false;
   if (f.Base.BaseOpen()) {
+    const TD_Class opened = f.Base.Stamp;
     if (RecordFind(f.Base, f.Index, Code, key)) {
       std::string lock;
       f.Base.FieldRead(LxCardEditLock, lock);
@@ -293,7 +317,8 @@ bool TLxBJobIt::ItemEdit(int32_t Kind, std::string &Code, int32_t &Error, TLxFor
         }
       }
     }
-    f.Base.BaseClose();
+    if (f.Base.BaseClose() && taken)
+      UseFollow(opened, f.Base, key, Code);
   }
   Error = f.Base.Error.Bits;
   if (f.Base.Error.Failed() || (!locked && !taken))
@@ -317,6 +342,8 @@ bool TLxBJobIt::ItemEdit(int32_t Kind, std::string &Code, int32_t &Error, TLxFor
   for (;;) {
     bool held = f.Base.BaseOpen(), found = false;
     if (held) {
+      const TD_Class opened = f.Base.Stamp;
+      const std::string was = Code;
       found = RecordFind(f.Base, f.Index, Code, key);
       if (found && f.Base.Edit()) {
         CardEditLockDown(f.Base);
@@ -329,7 +356,8 @@ bool TLxBJobIt::ItemEdit(int32_t Kind, std::string &Code, int32_t &Error, TLxFor
         if (updated)
           IndexStampGive(f.Index, f.Base);
       }
-      f.Base.BaseClose();
+      if (f.Base.BaseClose() && updated)
+        UseFollow(opened, f.Base, key, was);
     }
     if (updated || result != mrOK || (held && !found) ||
         MsgRetryAbort("Внимание!",

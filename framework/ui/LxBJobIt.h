@@ -10,6 +10,7 @@
 
 class TLxBase;
 class TLxBCnt;
+class TD_Class;
 class TLxBUseIt;
 class TLxForm;
 class TLxIndUs;
@@ -101,4 +102,6 @@ private:
   bool AccessAllowed(int32_t Kind, const std::string &Code, int Action);
   std::string Word(int32_t Kind, int Form);
   void IndexStampGive(TLxIndUs &Index, TLxBase &Record);
+  void UseFollow(const TD_Class &Opened, TLxBase &Record, const std::string &Key,
+                 const std::string &Code);
 };

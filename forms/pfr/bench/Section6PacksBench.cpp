@@ -659,6 +659,9 @@ bool Run2014(int N, std::array<std::array<benchgoal::TTime, 2>, s14Stages> &T) {
             S->Fail(std::string(Name) + " stopped");
         };
       };
+  // Each size's passes take what its pass before left: one chain a size, so that a short
+  // pass runs no more often than the restore before its first.
+  const auto chainOf = [&big](const TRun2014 *S) { return S == &big ? 0 : 1; };
   std::vector<int> order;
   steps.clear();
   for (const auto &[stage, pass] : passes) {
@@ -668,7 +671,8 @@ bool Run2014(int N, std::array<std::array<benchgoal::TTime, 2>, s14Stages> &T) {
         steps.push_back({overPacks(
             s, StageNames2014[s14Clear], [s](pfr::TCrimUse &U, std::vector<std::string> &Locked) {
               return pfr::CardsClear(U, Locked, {}, s->Edition->Table.QuarterZeroRows);
-            })});
+            }),
+                         nullptr, chainOf(s)});
         order.push_back(s14Clear);
       }
     }
@@ -676,7 +680,8 @@ bool Run2014(int N, std::array<std::array<benchgoal::TTime, 2>, s14Stages> &T) {
       steps.push_back({overPacks(s, StageNames2014[size_t(stage)],
                                  [pass](pfr::TCrimUse &U, std::vector<std::string> &Locked) {
                                    return pfr::CardPassRun(U, pass, Locked);
-                                 })});
+                                 }),
+                       nullptr, chainOf(s)});
       if (stage == s14ToPrevious)
         steps.back().Setup = [s] {
           for (auto &u : s->Uses)

@@ -127,6 +127,18 @@ TEST(LxBCache, OrderOfUse) {
   EXPECT_EQ(Order(cache), "A(3) G(1) B(1) F(1) E(1) D(1) C(1)");
   cache.CounterChange(nullptr, 1); // the sentinel: nothing
   EXPECT_EQ(Order(cache), "A(3) G(1) B(1) F(1) E(1) D(1) C(1)");
+
+  // A first hit leads no further than the last snapshot hit as often: the run's first, one in
+  // its middle and its last, each time a new snapshot still going first among those never hit.
+  Hit(cache, "G");
+  EXPECT_EQ(Order(cache), "A(3) G(2) B(1) F(1) E(1) D(1) C(1)");
+  Hit(cache, "E");
+  EXPECT_EQ(Order(cache), "A(3) G(2) E(2) B(1) F(1) D(1) C(1)");
+  Add(cache, "H");
+  Hit(cache, "C");
+  EXPECT_EQ(Order(cache), "A(3) G(2) E(2) C(2) H(1) B(1) F(1) D(1)");
+  Add(cache, "I");
+  EXPECT_EQ(Order(cache), "A(3) G(2) E(2) C(2) I(1) H(1) B(1) F(1) D(1)");
 }
 
 // Deleting under the cursor goes on with the following snapshot; the ring's sentinel lies

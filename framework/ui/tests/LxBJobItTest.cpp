@@ -177,6 +177,52 @@ TEST_F(JobTest, EditHoldsTheLockWhileTheFormIsOpenAndWritesTheForm) {
   EXPECT_EQ(Group(), "К=7 Н=Карточка 7 В=1");
 }
 
+// The job writes through its own open of the file; the use it serves, in step before, stays in
+// step: its snapshots answer as the file, with no walk over them all at its next lookup. A
+// change by another program before the job's still brings the cache in step as after any.
+TEST_F(JobTest, TheUseStaysInStepWithItsJobsWritesAndOnlyWithThem) {
+  const auto name = [this](const std::string &Card) {
+    std::string value;
+    Use.CardValueDefGet(0, Card, "Н", "?", value);
+    return value;
+  };
+  for (const char *card : {"0", "1", "2"})
+    EXPECT_EQ(name(card), std::string("Карточка ") + card);
+  ASSERT_FALSE(Use.StampChanged());
+
+  Code = "1";
+  EditorAnswers(mrOK, "Иванов");
+  ASSERT_TRUE(Job.ItemEditForm(0, Code, Error, &Form));
+  EXPECT_FALSE(Use.StampChanged());
+  TLxBase *snapshot = nullptr;
+  ASSERT_TRUE(Use.Cache.Find("К", "1", snapshot));
+  EXPECT_EQ(snapshot->FieldGet("Н", ""), "Иванов");
+  EXPECT_EQ(snapshot->FieldGet("И", "?"), "?"); // the lock down again, as written
+  EXPECT_EQ(name("1"), "Иванов");
+
+  Job.OnFormAuto = [this](int32_t, TLxForm *, bool) {
+    Form.EditName->setText(QStringLiteral("Auto"));
+    return int(mrOK);
+  };
+  ASSERT_TRUE(Job.ItemAddAuto(0, Code, Error, &Form));
+  EXPECT_FALSE(Use.StampChanged());
+  EXPECT_EQ(name(Code), "Auto");
+
+  // Another program removes card 2, then the job edits card 0: the use's snapshots follow both.
+  CardRemove(File, "2");
+  EXPECT_TRUE(Use.StampChanged());
+  Code = "0";
+  TScriptedUser::Get().Then([](QDialog *d) {
+    TypeInto(d, "EditName", "Петров");
+    d->done(mrOK);
+  });
+  ASSERT_TRUE(Job.ItemEditForm(0, Code, Error, &Form));
+  EXPECT_FALSE(Use.Cache.Find("К", "2", snapshot));
+  EXPECT_EQ(name("2"), "?");
+  EXPECT_EQ(name("0"), "Петров");
+  EXPECT_FALSE(Use.StampChanged());
+}
+
 TEST_F(JobTest, CancelledEditStillLowersItsLock) {
   Code = "2";
   Job.OnRecordToForm = nullptr; // the form learns the item's kind and code

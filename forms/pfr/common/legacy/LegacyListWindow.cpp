@@ -348,8 +348,6 @@ bool TLegacyRegisterWindow::ListReload() {
 void TLegacyRegisterWindow::PacksRefresh() {
   CommandRun([this] {
     TLegacyView &view = RegisterView();
-    // Every pack's list loads and frees the same outside modules: their files open once.
-    TOsModulesKept modules;
     ListsKeep(true);
     // By code: each pack's totals reload the list, which may order it anew.
     for (const std::string &code : view.CodesShown())

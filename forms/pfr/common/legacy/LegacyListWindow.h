@@ -4,6 +4,7 @@
 // the list's answers and the words of the card file, and the frame of a long command.
 #include "framework/ui/LxBVisIt.h"
 #include "framework/ui/LxListWindow.h"
+#include "platform/os/OsModule.h"
 
 #include <array>
 #include <functional>
@@ -169,6 +170,11 @@ protected:
   // While on, the person lists a run over many packs opens stay built from one pack to the
   // next; off frees them.
   virtual void ListsKeep(bool /*On*/) {}
+
+private:
+  // The pack lists opened from the register load and free the same outside modules, a refresh
+  // once for every pack: their files stay open while the register is.
+  TOsModulesKept ModulesKept;
 };
 
 } // namespace pfrlegacy
