@@ -535,7 +535,8 @@ TEST_F(Print14Test, Sections24To5InTheFormsCells) {
   const std::string rtf = FileBytes(Job + "00012_R0.rtf");
   const struct {
     const char *Text, *Cells, *Look;
-  } cases[] = {{"результатов аттестации рабочих мест -\\cell",
+  } cases[] = {{"Код основания", "1417/R 1701/TLBR 9639/L", "qr 18"},
+               {"результатов аттестации рабочих мест -\\cell",
                 "1985/R 2268/TLBR 5387/LR 5670/TLBR 9356/LR 9639/TLBR", "qr 16"},
                {"Итого доначислено",
                 "2551/TLBR 3402/TLBR 4252/TLBR 5103/TLBR 5953/TLBR 6804/TLBR 7654/TLBR 8505/TLBR "
