@@ -653,6 +653,7 @@ void TCalcPrint::Section21(const TCalcPrintEdition &E) {
     top.push_back(Label(l.TitleWidth, l.Title, 20, RtfAlignCentre, RtfNoSides, true));
     top.push_back(Label(l.CodeLabelWidth, "Код тарифа", 16, RtfAlignRight, RtfRight));
     top.push_back(Boxes(2, 0));
+    top.back().Pairs = l.CodeBoxesPaired;
     P.BoxRowWrite(RowOf(340, top), {code});
     if (!E.Caption21.empty())
       Par(E.Caption21, 20, true, RtfAlignCentre);

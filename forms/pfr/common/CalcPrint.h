@@ -231,6 +231,8 @@ struct TCalcLayout21 {
   int NameLine = 0; // exact line spacing of the names in twips; 0: the font's own
   const char *Title = "Раздел 2. Расчет страховых взносов по тарифу и по дополнительному тарифу";
   int TitleLead = 0, TitleWidth = 7966, CodeLabelWidth = 1133;
+  // The two code boxes one centimetre together (284 and 283); false: 284 each.
+  bool CodeBoxesPaired = false;
 };
 
 // The sizes and words of section 5 where the editions differ.

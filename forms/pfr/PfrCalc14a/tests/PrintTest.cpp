@@ -515,9 +515,12 @@ TEST_F(Print14Test, Section21HeadRowsOfTheirLines) {
   }
   EXPECT_EQ(RowOf(rtf, "Код тарифа").Look, "qr 16");
   EXPECT_EQ(RowOf(rtf, "Код тарифа").Height, 340);
+  // The title open on all sides, the label with its right side, the code's boxes 284 and 283.
+  EXPECT_EQ(RowOf(rtf, "Код тарифа").Cells, "7938/- 9072/R 9356/TLBR 9639/TLBR");
 }
 
-// The 2014 pages of 2.4, 4 and 5 in the form's cells: the 2.4 basis boxes 283 wide after
+// The 2014 pages of 2.4, 4 and 5 in the form's cells: the 2.4 ground code boxed with the first
+// ground's text open only on its right, the basis boxes 283 wide after
 // labels between side lines, section 4's total boxed, section 5's total and register open on
 // the left, the certificates left-aligned, a student's name parts one blank apart, two
 // register entries merged under one name, the two footnotes one empty line apart.
