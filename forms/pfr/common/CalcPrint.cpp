@@ -654,6 +654,7 @@ void TCalcPrint::Section21(const TCalcPrintEdition &E) {
     top.push_back(Label(l.TitleWidth, l.Title, 20, RtfAlignCentre, RtfNoSides, true));
     top.push_back(Label(l.CodeLabelWidth, "Код тарифа", 16, RtfAlignRight, RtfRight));
     top.push_back(Boxes(2, 0));
+    top.back().Pairs = l.CodeBoxesPaired;
     P.BoxRowWrite(RowOf(340, top), {code});
     if (!E.Caption21.empty())
       Par(E.Caption21, 20, true, RtfAlignCentre);
@@ -743,6 +744,7 @@ void TCalcPrint::Section24(const TCalcPrintEdition &E) {
   if (!F.List24)
     return;
   const TRowStore &s = F.List24->Store();
+  const bool form = E.Basis24FormEdges;
   for (int row : s.Order()) {
     PageBegin();
     Par(E.Title24, 20, true, RtfAlignCentre);
@@ -755,7 +757,8 @@ void TCalcPrint::Section24(const TCalcPrintEdition &E) {
                                         Boxes(1, 0)}
                  : std::vector<TRtfRun>{Space(1729)};
       std::vector<TRtfRun> runs = lead;
-      runs.push_back(Label(7938, "", 16, RtfAlignLeft));
+      // On the form the first ground's text keeps the box's edge on its own left side too.
+      runs.push_back(Label(7938, "", 16, RtfAlignLeft, form && g == 0 ? RtfLeft : RtfNoSides));
       runs.back().Text = ground;
       P.BoxRowWrite(RowOf(284, runs), {s.Value(row, "R24Osn")});
     }
@@ -764,7 +767,6 @@ void TCalcPrint::Section24(const TCalcPrintEdition &E) {
     const int32_t basis = IntOfStr(s.Value(row, "R24Rez"));
     std::vector<TRtfRun> runs;
     std::vector<std::string> marks;
-    const bool form = E.Basis24FormEdges;
     const int widths[2][3] = {{2268, 2835, 3712}, {2013, 3119, 3686}};
     for (int b = 0; b < 3; ++b) {
       runs.push_back(Label(widths[form][b], Basis24[b], 16, RtfAlignRight,

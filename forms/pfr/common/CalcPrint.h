@@ -231,6 +231,8 @@ struct TCalcLayout21 {
   int NameLine = 0; // exact line spacing of the names in twips; 0: the font's own
   const char *Title = "Раздел 2. Расчет страховых взносов по тарифу и по дополнительному тарифу";
   int TitleLead = 0, TitleWidth = 7966, CodeLabelWidth = 1133;
+  // The two code boxes one centimetre together (284 and 283); false: 284 each.
+  bool CodeBoxesPaired = false;
 };
 
 // The sizes and words of section 5 where the editions differ; without defaults, so that an
@@ -274,8 +276,9 @@ struct TCalcPrintSwitches {
   bool Lead4Trimmed;
   // The size of a pack's file name in the rows of the 2.5.1 table, in half-points.
   int PackName251Size;
-  // A 2.4 page's basis row on the 2014 form's edges: labels 2013, 3119 and 3686 wide between
-  // side lines, each box 283; false: labels 2268, 2835 and 3712, boxes 284.
+  // A 2.4 page's rows on the 2014 form's edges: the first ground's text with its left side, the
+  // basis labels 2013, 3119 and 3686 wide between side lines, each box 283; false: the ground
+  // text without sides, labels 2268, 2835 and 3712, boxes 284.
   bool Basis24FormEdges;
   // The simplified taxation's table (rows 361 to 363), whose rows start at the margin: its cells
   // end at the form's edges 5670, 6804 and 9639; false: they run on from the margin to 9667.

@@ -515,9 +515,12 @@ TEST_F(Print14Test, Section21HeadRowsOfTheirLines) {
   }
   EXPECT_EQ(RowOf(rtf, "Код тарифа").Look, "qr 16");
   EXPECT_EQ(RowOf(rtf, "Код тарифа").Height, 340);
+  // The title open on all sides, the label with its right side, the code's boxes 284 and 283.
+  EXPECT_EQ(RowOf(rtf, "Код тарифа").Cells, "7938/- 9072/R 9356/TLBR 9639/TLBR");
 }
 
-// The 2014 pages of 2.4, 4 and 5 in the form's cells: the 2.4 basis boxes 283 wide after
+// The 2014 pages of 2.4, 4 and 5 in the form's cells: the 2.4 ground code boxed with the first
+// ground's text open only on its right, the basis boxes 283 wide after
 // labels between side lines, section 4's total boxed, section 5's total and register open on
 // the left, the certificates left-aligned, a student's name parts one blank apart, two
 // register entries merged under one name, the two footnotes one empty line apart.
@@ -535,7 +538,8 @@ TEST_F(Print14Test, Sections24To5InTheFormsCells) {
   const std::string rtf = FileBytes(Job + "00012_R0.rtf");
   const struct {
     const char *Text, *Cells, *Look;
-  } cases[] = {{"результатов аттестации рабочих мест -\\cell",
+  } cases[] = {{"Код основания", "1417/R 1701/TLBR 9639/L", "qr 18"},
+               {"результатов аттестации рабочих мест -\\cell",
                 "1985/R 2268/TLBR 5387/LR 5670/TLBR 9356/LR 9639/TLBR", "qr 16"},
                {"Итого доначислено",
                 "2551/TLBR 3402/TLBR 4252/TLBR 5103/TLBR 5953/TLBR 6804/TLBR 7654/TLBR 8505/TLBR "
