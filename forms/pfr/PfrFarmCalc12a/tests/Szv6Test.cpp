@@ -289,6 +289,24 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63InventoryShowsTheSumsAsTyped) {
   EXPECT_TRUE(OfficeRunStyled(flat, "Количество документов в пачке", "style:font-name=\"Arial\""));
 }
 
+// The 2012 ADV-6-3's corrected period: "I квартал" stands at a right tab stop of 2977 in its
+// cell, beside its box, not after two blanks.
+TEST_F(PfrFarm12aSzv6Test, TheAdv63CorrectedPeriodSetsItsQuarterAtARightTab) {
+  const std::string rtf = Job + "ADV63.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [this](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, Szv61MarksOf("2013")); }));
+  const std::string bytes = FileBytes(rtf);
+  const size_t at = bytes.find("За отчетный период:");
+  ASSERT_NE(at, std::string::npos);
+  const size_t par = bytes.rfind("\\pard", at);
+  const std::string cell = bytes.substr(par, bytes.find("\\cell", at) - par);
+  EXPECT_NE(cell.find("\\tqr\\tx2977"), std::string::npos) << cell;
+  EXPECT_TRUE(std::regex_search(cell, std::regex(R"(За отчетный период:(\t|\\tab ?)I квартал)")))
+      << cell;
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "За отчетный период:\tI квартал"), lines.end());
+}
+
 // The pack's three prints place their rows as the forms measure them: each row's left edge and
 // its cells' right edges counted from the margin.
 TEST_F(PfrFarm12aSzv6Test, ThePacksPrintsStandOnTheFormsEdgesFromTheMargin) {

@@ -384,6 +384,13 @@ TRtfCellOf Sum(int Edge, int Value) {
 }
 
 // The inventory up to the sums' table, from the margin's 57 twips.
+// The corrected period's caption sets its first period off at a right tab stop, beside its box.
+TRtfCellOf CorrectedPeriod() {
+  TRtfCellOf c = CellText(5465, "За отчетный период:\tI квартал", RtfAlignLeft, RtfSideLines);
+  c.Tabs = ";R2977";
+  return c;
+}
+
 const std::vector<TRtfBlock> &Adv63Blocks() {
   // The "I" of "I квартал" and "I полугодие" is the Latin letter, as the form prints it.
   static const std::vector<TRtfBlock> b = {
@@ -438,7 +445,7 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
       BlockRow({CellEmpty(2346, RtfRight), CellEmpty(9663, RtfTop | RtfSideLines)}, 40),
       BlockRow({CellEmpty(77, RtfRight), Box10(361, dMarks + 7),
                 CellText(2346, " - корректирующая", RtfAlignLeft, RtfSideLines),
-                CellText(5465, "За отчетный период:  I квартал", RtfAlignLeft, RtfSideLines),
+                CorrectedPeriod(),
                 Box10(5749, -1), CellText(6996, "I полугодие", RtfAlignRight), Box10(7280, -1),
                 CellText(8431, "9 месяцев", RtfAlignRight), Box10(8715, -1),
                 CellText(9169, "год", RtfAlignRight), Box10(9453, -1),
