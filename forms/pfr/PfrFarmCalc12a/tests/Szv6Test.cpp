@@ -307,6 +307,37 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63CorrectedPeriodSetsItsQuarterAtARightTab) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "За отчетный период:\tI квартал"), lines.end());
 }
 
+// The 2012 ADV-6-3 stands at the top of their rows the cells of its sums table and the last
+// column of the electronic representative's rows; the cells around them stay centred.
+TEST_F(PfrFarm12aSzv6Test, TheAdv63SumsAndTheRepresentativesLastColumnStandAtTheTop) {
+  const std::string rtf = Job + "ADV63.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [this](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, Szv61MarksOf("2013")); }));
+  const std::string bytes = FileBytes(rtf);
+  // Each cell definition of the rows from the one holding Text on: "edge:t" at the top,
+  // "edge:c" centred.
+  const auto cells = [&bytes](const std::string &Text, int Rows) {
+    std::vector<std::string> out;
+    size_t row = bytes.rfind("\\trowd", bytes.find(Text));
+    for (int i = 0; i < Rows && row != std::string::npos; ++i) {
+      const std::string def = bytes.substr(row, bytes.find("\\pard", row) - row);
+      const std::regex cell(R"(\\clvertal([tcb])[^]*?\\cellx([0-9]+))");
+      for (auto it = std::sregex_iterator(def.begin(), def.end(), cell);
+           it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[2].str() + ":" + (*it)[1].str());
+      row = bytes.find("\\trowd", row + 1);
+    }
+    return out;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(cells("Номер пачки документов, присвоенной страхователем", 4),
+            (V{"5556:c", "7824:c", "7958:c", "9659:t", "9659:t", "5556:c", "7824:c", "7958:c",
+               "9659:t", "5556:c", "7824:c", "7958:c", "9659:t"}));
+  EXPECT_EQ(cells("Сумма страховых взносов на страховую часть трудовой пенсии", 3),
+            (V{"1862:t", "5804:t", "9746:t", "1862:t", "3833:t", "5804:t", "7775:t", "9746:t",
+               "1862:t", "3833:t", "5804:t", "7775:t", "9746:t"}));
+}
+
 // The pack's three prints place their rows as the forms measure them: each row's left edge and
 // its cells' right edges counted from the margin.
 TEST_F(PfrFarm12aSzv6Test, ThePacksPrintsStandOnTheFormsEdgesFromTheMargin) {

@@ -384,6 +384,12 @@ TRtfCellOf Sum(int Edge, int Value) {
 }
 
 // The inventory up to the sums' table, from the margin's 57 twips.
+// A cell of the ADV-6-3 that stands at the top of its row.
+TRtfCellOf AtTop(TRtfCellOf C) {
+  C.VAlign = 4;
+  return C;
+}
+
 // The corrected period's caption sets its first period off at a right tab stop, beside its box.
 TRtfCellOf CorrectedPeriod() {
   TRtfCellOf c = CellText(5465, "За отчетный период:\tI квартал", RtfAlignLeft, RtfSideLines);
@@ -444,8 +450,7 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
       // The frame around the corrective and the cancelling information.
       BlockRow({CellEmpty(2346, RtfRight), CellEmpty(9663, RtfTop | RtfSideLines)}, 40),
       BlockRow({CellEmpty(77, RtfRight), Box10(361, dMarks + 7),
-                CellText(2346, " - корректирующая", RtfAlignLeft, RtfSideLines),
-                CorrectedPeriod(),
+                CellText(2346, " - корректирующая", RtfAlignLeft, RtfSideLines), CorrectedPeriod(),
                 Box10(5749, -1), CellText(6996, "I полугодие", RtfAlignRight), Box10(7280, -1),
                 CellText(8431, "9 месяцев", RtfAlignRight), Box10(8715, -1),
                 CellText(9169, "год", RtfAlignRight), Box10(9453, -1),
@@ -481,12 +486,12 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
                RtfAlignLeft, false, 10),
       BlockGap(8),
       BlockRow({CellText(5556, "Номер пачки документов, присвоенной страхователем"),
-                CellEmpty(7824, RtfBottom), CellEmpty(7958), CellEmpty(9659)}),
-      BlockRow({CellEmpty(9659)}, 40),
+                CellEmpty(7824, RtfBottom), CellEmpty(7958), AtTop(CellEmpty(9659))}),
+      BlockRow({AtTop(CellEmpty(9659))}, 40),
       BlockRow({CellText(5556, "Номер регистрации пачки в территориальном органе ПФР"),
-                CellEmpty(7824, RtfBottom), CellEmpty(7958), CellEmpty(9659, RtfBottom)}),
+                CellEmpty(7824, RtfBottom), CellEmpty(7958), AtTop(CellEmpty(9659, RtfBottom))}),
       BlockRow({CellEmpty(5556), CellText(7824, "Номер", RtfAlignCentre, RtfTop, 6),
-                CellEmpty(7958), CellText(9659, "Год", RtfAlignCentre, RtfTop, 6)}),
+                CellEmpty(7958), AtTop(CellText(9659, "Год", RtfAlignCentre, RtfTop, 6))}),
       BlockGap(8),
   };
   return b;
@@ -495,11 +500,13 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
 // The sums' table from the margin's 108 twips, then the signature.
 const std::vector<TRtfBlock> &Adv63Sums() {
   static const std::vector<TRtfBlock> b = {
-      BlockRow({Head(1862, "", 1),
-                Head(5804, "Сумма страховых взносов на страховую часть трудовой пенсии"),
-                Head(9746, "Сумма страховых взносов на накопительную часть трудовой пенсии")}),
-      BlockRow({Head(1862, "", 2), Head(3833, "Начислено"), Head(5804, "Уплачено"),
-                Head(7775, "Начислено"), Head(9746, "Уплачено")}),
+      BlockRow(
+          {AtTop(Head(1862, "", 1)),
+           AtTop(Head(5804, "Сумма страховых взносов на страховую часть трудовой пенсии")),
+           AtTop(Head(9746, "Сумма страховых взносов на накопительную часть трудовой пенсии"))}),
+      BlockRow({AtTop(Head(1862, "", 2)), AtTop(Head(3833, "Начислено")),
+                AtTop(Head(5804, "Уплачено")), AtTop(Head(7775, "Начислено")),
+                AtTop(Head(9746, "Уплачено"))}),
       BlockRow({{1862, RtfSides, "Всего начислено", -1, RtfAlignCentre, false, 16, 0, 4},
                 Sum(3833, dSN),
                 Sum(5804, dSU),
