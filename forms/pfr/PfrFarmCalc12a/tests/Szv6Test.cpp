@@ -338,6 +338,44 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63SumsAndTheRepresentativesLastColumnStandAtThe
                "1862:t", "3833:t", "5804:t", "7775:t", "9746:t"}));
 }
 
+// The 2012 inventories' titles stand with their letters 1 point apart (ADV-6-2 bold, ADV-6-3
+// not), and the SZV-6-1's list of persons repeats its head row on every sheet.
+TEST_F(PfrFarm12aSzv6Test, TheInventoriesTitlesSpacedAndTheListHeadRepeated) {
+  const struct {
+    const char *File;
+    std::function<void(TRtfPage &)> Write;
+    const char *Title;
+    bool Bold;
+  } prints[] = {
+      {"ADV62.rtf", [this](TRtfPage &Page) { ADV62RtfWrite(*Form, Page, Szv61MarksOf("2013")); },
+       "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", true},
+      {"ADV63.rtf", [this](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, Szv61MarksOf("2013")); },
+       "ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", false},
+  };
+  for (const auto &p : prints) {
+    const std::string rtf = Job + p.File;
+    ASSERT_TRUE(RtfFileWrite(rtf, p.Write)) << p.File;
+    const std::string bytes = FileBytes(rtf);
+    const size_t at = bytes.find(p.Title);
+    ASSERT_NE(at, std::string::npos) << p.File;
+    const std::string par = bytes.substr(bytes.rfind("\\pard", at), at - bytes.rfind("\\pard", at));
+    EXPECT_NE(par.find("\\expndtw20"), std::string::npos) << p.File << ": " << par;
+    EXPECT_EQ(par.find("\\b") != std::string::npos, p.Bold) << p.File << ": " << par;
+  }
+  const std::string rtf = Job + "0001SZV6.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [this](TRtfPage &Page) { SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2013")); }));
+  const std::string bytes = FileBytes(rtf);
+  const size_t head = bytes.find("Фамилия имя отчество");
+  ASSERT_NE(head, std::string::npos);
+  const size_t row = bytes.rfind("\\trowd", head);
+  EXPECT_NE(bytes.substr(row, head - row).find("\\trhdr"), std::string::npos);
+  // The data row under it is no head.
+  const size_t next = bytes.find("\\trowd", head);
+  EXPECT_EQ(bytes.substr(next, bytes.find("\\pard", next) - next).find("\\trhdr"),
+            std::string::npos);
+}
+
 // The pack's three prints place their rows as the forms measure them: each row's left edge and
 // its cells' right edges counted from the margin.
 TEST_F(PfrFarm12aSzv6Test, ThePacksPrintsStandOnTheFormsEdgesFromTheMargin) {

@@ -83,7 +83,9 @@ std::vector<TRtfBlock> Then(std::vector<TRtfBlock> Blocks, const std::vector<TRt
 
 const std::vector<TRtfBlock> &ListPage() {
   static const std::vector<TRtfBlock> b = {
-      BlockRow({Head(426, "№", 0, 10), Head(10081, "Фамилия имя отчество", 0, 10)}),
+      // The heads stand again on every sheet the list takes.
+      {.Cells = {Head(426, "№", 0, 10), Head(10081, "Фамилия имя отчество", 0, 10)},
+       .Extra = "\\trhdr"},
       BlockRow({CellText(426, "1", RtfAlignCentre, RtfSides),
                 {10081, RtfSides, "", vListName, RtfAlignLeft, false, 20}}),
       BlockGap(10),
@@ -297,7 +299,8 @@ const std::vector<TRtfBlock> &Adv62Blocks() {
                     CellText(13598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
                     CellEmpty(14691, RtfSides)}),
           BlockGap(8),
-          BlockPar("ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", RtfAlignCentre, true, 12),
+          BlockParSpaced("ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", RtfAlignCentre, true,
+                         12),
           BlockRow({CellText(11173, "Реквизиты страхователя:"),
                     CellText(14626, "Тип сведений", RtfAlignCentre)}),
           BlockGap(2),
@@ -407,7 +410,8 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
                 CellText(8598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
                 CellEmpty(9691, RtfSides)}),
       BlockGap(8),
-      BlockPar("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false, 12),
+      BlockParSpaced("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false,
+                     12),
       BlockRow({CellText(7293, "Реквизиты страхователя:"), CellEmpty(9743)}),
       BlockGap(2),
       BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(7293, iRegNumber),
