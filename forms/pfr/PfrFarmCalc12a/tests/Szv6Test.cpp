@@ -339,8 +339,9 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63SumsAndTheRepresentativesLastColumnStandAtThe
 }
 
 // The 2012 inventories' titles stand with their letters 1 point apart (ADV-6-2 bold, ADV-6-3
-// not), and the SZV-6-1's list of persons repeats its head row on every sheet.
-TEST_F(PfrFarm12aSzv6Test, TheInventoriesTitlesSpacedAndTheListHeadRepeated) {
+// not); the SZV-6-1 repeats the head row of its list of persons on every sheet and keeps the
+// periods' two head rows whole.
+TEST_F(PfrFarm12aSzv6Test, TheInventoriesTitlesSpacedAndTheSzv61HeadsKept) {
   const struct {
     const char *File;
     std::function<void(TRtfPage &)> Write;
@@ -374,6 +375,12 @@ TEST_F(PfrFarm12aSzv6Test, TheInventoriesTitlesSpacedAndTheListHeadRepeated) {
   const size_t next = bytes.find("\\trowd", head);
   EXPECT_EQ(bytes.substr(next, bytes.find("\\pard", next) - next).find("\\trhdr"),
             std::string::npos);
+  // The periods' two head rows are each kept whole on a sheet.
+  const size_t periods = bytes.rfind("\\trowd", bytes.find("Исчисление страхового стажа"));
+  const size_t second = bytes.find("\\trowd", periods + 1);
+  for (size_t row : {periods, second})
+    EXPECT_NE(bytes.substr(row, bytes.find("\\pard", row) - row).find("\\trkeep"),
+              std::string::npos);
 }
 
 // The pack's three prints place their rows as the forms measure them: each row's left edge and

@@ -196,14 +196,17 @@ const std::vector<TRtfBlock> &FormBody() {
       BlockGap(8),
       BlockPar("Период работы:", RtfAlignLeft, false, 10),
       BlockGap(8),
-      BlockRow({Head(340, "№ п/п", 1), HeadValue(1649, vStart, 1), HeadValue(2953, vEnd, 1),
-                HeadValue(3860, vTerritory, 1), Head(4711, "Особые условия труда (код)", 1),
-                Head(7203, "Исчисление страхового стажа"),
-                Head(9634, "Условия для досрочного назначения трудовой пенсии")}),
-      BlockRow({Head(340, "", 2), Head(1649, "", 2), Head(2953, "", 2), Head(3860, "", 2),
-                Head(4711, "", 2), Head(5795, "основание (код)"),
-                Head(7203, "дополнительные сведения"), Head(8138, "основание (код)"),
-                Head(9634, "дополнительные сведения")}),
+      // Neither head row of the periods is split across sheets.
+      {.Cells = {Head(340, "№ п/п", 1), HeadValue(1649, vStart, 1), HeadValue(2953, vEnd, 1),
+                 HeadValue(3860, vTerritory, 1), Head(4711, "Особые условия труда (код)", 1),
+                 Head(7203, "Исчисление страхового стажа"),
+                 Head(9634, "Условия для досрочного назначения трудовой пенсии")},
+       .Extra = "\\trkeep"},
+      {.Cells = {Head(340, "", 2), Head(1649, "", 2), Head(2953, "", 2), Head(3860, "", 2),
+                 Head(4711, "", 2), Head(5795, "основание (код)"),
+                 Head(7203, "дополнительные сведения"), Head(8138, "основание (код)"),
+                 Head(9634, "дополнительные сведения")},
+       .Extra = "\\trkeep"},
   };
   return b;
 }
