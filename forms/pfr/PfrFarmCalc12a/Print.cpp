@@ -233,9 +233,10 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   row({.Runs = {FarmGap(142 + 28), FarmWhole(4820, VUpolnDoc), FarmGap(425), Line(1985, RtfBottom),
                 FarmGap(284), Line(1701, RtfBottom)}},
       false);
+  // The worker's captions under the two lines, on their edges.
   row({.Height = 0,
-       .Runs = {FarmGap(5103 + 28 + 425), Label(1985, "(Ф.И.О.)", RtfAlignCentre, 12), FarmGap(284),
-                Label(1701, "(Подпись)", RtfAlignCentre, 12)}},
+       .Runs = {FarmGap(142 + 28 + 4820 + 425), Label(1985, "(Ф.И.О.)", RtfAlignCentre, 12),
+                FarmGap(284), Label(1701, "(Подпись)", RtfAlignCentre, 12)}},
       false);
   // 21-22: the note, then the page break; the title page has no foot.
   for (int i = 0; i < 3; ++i)

@@ -148,6 +148,14 @@ TEST_F(PfrFarm10aSzv6Test, TheSzv61PrintGivesTheHeadsPeriodsInsideThe2010Year) {
             "");
   // The list's sheet, then the head's form with its five periods.
   EXPECT_EQ(TOffice::Sheets(rtf), 2);
+  // Both head rows of the periods kept whole on a sheet; the period rows are not.
+  const std::string bytes = FileBytes(rtf);
+  std::vector<bool> kept;
+  for (size_t row = bytes.rfind("\\trowd", bytes.find("Исчисление страхового стажа"));
+       row != std::string::npos && kept.size() < 3; row = bytes.find("\\trowd", row + 1))
+    kept.push_back(bytes.substr(row, bytes.find("\\pard", row) - row).find("\\trkeep") !=
+                   std::string::npos);
+  EXPECT_EQ(kept, (std::vector<bool>{true, true, false}));
 }
 
 // The buttons write the files under their names in the job folder and hand each to the viewer.

@@ -213,6 +213,8 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
       {"Количество членов крестьянского (фермерского) хозяйства", {5103}},
       {"На", {567, 851, 1134, 1418, 2268, 8221, 8505, 8788, 9072, 9639}},
       {"Данный расчет представлен (код)", {256, 5103}},
+      {"Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
+       {5103, 9639}},
   };
   for (const auto &r : rows) {
     const std::vector<std::string> found = RowsFrom(rtf, r.Text, 1);
@@ -246,6 +248,20 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aSectionHeadsTakeTheirHeights) {
             (V{"284", "170", "170", "567"}));
   EXPECT_EQ(heights("Период, за который выявлены и доначислены страховые взносы", 5),
             (V{"284", "284", "284", "284", "284"}));
+}
+
+// The fund worker's "(Ф.И.О.)" and "(Подпись)" of the 2012 title page stand under its two
+// signature lines: the caption row's cells end where the line row's do.
+TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aWorkersCaptionsStandUnderTheirLines) {
+  Printed();
+  const std::string rtf = FileBytes(Job + "RSV2.RTF");
+  const std::vector<std::string> rows =
+      RowsFrom(rtf, "Документ, подтверждающий полномочия представителя", 3);
+  ASSERT_EQ(rows.size(), 3u);
+  const auto edges = [](const std::string &Row) { return Row.substr(Row.find(':') + 1); };
+  // The representative's document box 142 to 4962, then the lines from 5387.
+  EXPECT_EQ(edges(rows[1]).substr(0, 15), " 142 4962 5387 ") << rows[1];
+  EXPECT_EQ(edges(rows[2]), edges(rows[1]).substr(9)) << rows[1] << " / " << rows[2];
 }
 
 } // namespace

@@ -289,6 +289,100 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63InventoryShowsTheSumsAsTyped) {
   EXPECT_TRUE(OfficeRunStyled(flat, "Количество документов в пачке", "style:font-name=\"Arial\""));
 }
 
+// The 2012 ADV-6-3's corrected period: "I квартал" stands at a right tab stop of 2977 in its
+// cell, beside its box, not after two blanks.
+TEST_F(PfrFarm12aSzv6Test, TheAdv63CorrectedPeriodSetsItsQuarterAtARightTab) {
+  const std::string rtf = Job + "ADV63.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [this](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, Szv61MarksOf("2013")); }));
+  const std::string bytes = FileBytes(rtf);
+  const size_t at = bytes.find("За отчетный период:");
+  ASSERT_NE(at, std::string::npos);
+  const size_t par = bytes.rfind("\\pard", at);
+  const std::string cell = bytes.substr(par, bytes.find("\\cell", at) - par);
+  EXPECT_NE(cell.find("\\tqr\\tx2977"), std::string::npos) << cell;
+  EXPECT_TRUE(std::regex_search(cell, std::regex(R"(За отчетный период:(\t|\\tab ?)I квартал)")))
+      << cell;
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "За отчетный период:\tI квартал"), lines.end());
+}
+
+// The 2012 ADV-6-3 stands at the top of their rows the cells of its sums table and the last
+// column of the electronic representative's rows; the cells around them stay centred.
+TEST_F(PfrFarm12aSzv6Test, TheAdv63SumsAndTheRepresentativesLastColumnStandAtTheTop) {
+  const std::string rtf = Job + "ADV63.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [this](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, Szv61MarksOf("2013")); }));
+  const std::string bytes = FileBytes(rtf);
+  // Each cell definition of the rows from the one holding Text on: "edge:t" at the top,
+  // "edge:c" centred.
+  const auto cells = [&bytes](const std::string &Text, int Rows) {
+    std::vector<std::string> out;
+    size_t row = bytes.rfind("\\trowd", bytes.find(Text));
+    for (int i = 0; i < Rows && row != std::string::npos; ++i) {
+      const std::string def = bytes.substr(row, bytes.find("\\pard", row) - row);
+      const std::regex cell(R"(\\clvertal([tcb])[^]*?\\cellx([0-9]+))");
+      for (auto it = std::sregex_iterator(def.begin(), def.end(), cell);
+           it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[2].str() + ":" + (*it)[1].str());
+      row = bytes.find("\\trowd", row + 1);
+    }
+    return out;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(cells("Номер пачки документов, присвоенной страхователем", 4),
+            (V{"5556:c", "7824:c", "7958:c", "9659:t", "9659:t", "5556:c", "7824:c", "7958:c",
+               "9659:t", "5556:c", "7824:c", "7958:c", "9659:t"}));
+  EXPECT_EQ(cells("Сумма страховых взносов на страховую часть трудовой пенсии", 3),
+            (V{"1862:t", "5804:t", "9746:t", "1862:t", "3833:t", "5804:t", "7775:t", "9746:t",
+               "1862:t", "3833:t", "5804:t", "7775:t", "9746:t"}));
+}
+
+// The 2012 inventories' titles stand with their letters 1 point apart (ADV-6-2 bold, ADV-6-3
+// not); the SZV-6-1 repeats the head row of its list of persons on every sheet and keeps the
+// periods' two head rows whole.
+TEST_F(PfrFarm12aSzv6Test, TheInventoriesTitlesSpacedAndTheSzv61HeadsKept) {
+  const struct {
+    const char *File;
+    std::function<void(TRtfPage &)> Write;
+    const char *Title;
+    bool Bold;
+  } prints[] = {
+      {"ADV62.rtf", [this](TRtfPage &Page) { ADV62RtfWrite(*Form, Page, Szv61MarksOf("2013")); },
+       "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", true},
+      {"ADV63.rtf", [this](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, Szv61MarksOf("2013")); },
+       "ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", false},
+  };
+  for (const auto &p : prints) {
+    const std::string rtf = Job + p.File;
+    ASSERT_TRUE(RtfFileWrite(rtf, p.Write)) << p.File;
+    const std::string bytes = FileBytes(rtf);
+    const size_t at = bytes.find(p.Title);
+    ASSERT_NE(at, std::string::npos) << p.File;
+    const std::string par = bytes.substr(bytes.rfind("\\pard", at), at - bytes.rfind("\\pard", at));
+    EXPECT_NE(par.find("\\expndtw20"), std::string::npos) << p.File << ": " << par;
+    EXPECT_EQ(par.find("\\b") != std::string::npos, p.Bold) << p.File << ": " << par;
+  }
+  const std::string rtf = Job + "0001SZV6.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [this](TRtfPage &Page) { SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2013")); }));
+  const std::string bytes = FileBytes(rtf);
+  const size_t head = bytes.find("Фамилия имя отчество");
+  ASSERT_NE(head, std::string::npos);
+  const size_t row = bytes.rfind("\\trowd", head);
+  EXPECT_NE(bytes.substr(row, head - row).find("\\trhdr"), std::string::npos);
+  // The data row under it is no head.
+  const size_t next = bytes.find("\\trowd", head);
+  EXPECT_EQ(bytes.substr(next, bytes.find("\\pard", next) - next).find("\\trhdr"),
+            std::string::npos);
+  // The periods' two head rows are each kept whole on a sheet.
+  const size_t periods = bytes.rfind("\\trowd", bytes.find("Исчисление страхового стажа"));
+  const size_t second = bytes.find("\\trowd", periods + 1);
+  for (size_t row : {periods, second})
+    EXPECT_NE(bytes.substr(row, bytes.find("\\pard", row) - row).find("\\trkeep"),
+              std::string::npos);
+}
+
 // The pack's three prints place their rows as the forms measure them: each row's left edge and
 // its cells' right edges counted from the margin.
 TEST_F(PfrFarm12aSzv6Test, ThePacksPrintsStandOnTheFormsEdgesFromTheMargin) {

@@ -217,5 +217,26 @@ TEST_F(PfrFarmPrintTest, PfrFarmCalc15aPrintFontsSizesAndAlignments) {
             "");
 }
 
+// The 2015 confirmation block's halves, 5131 and 4536 wide from the row's start 28 twips left of
+// the margin: the row of its headings and the divider under it part at 5103 and end at the right
+// margin, so the rule between the halves runs straight.
+TEST_F(PfrFarmPrintTest, PfrFarmCalc15aConfirmationHalvesPartAtOneEdge) {
+  Printed();
+  const std::string rtf = FileBytes(Job + "RSV2.RTF");
+  const size_t at = rtf.find(
+      "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю\\cell");
+  ASSERT_NE(at, std::string::npos);
+  const auto edges = [&rtf](size_t Row) {
+    std::vector<int> e;
+    const size_t end = rtf.find("\\pard", Row);
+    for (size_t c = rtf.find("\\cellx", Row); c < end; c = rtf.find("\\cellx", c + 1))
+      e.push_back(std::atoi(rtf.c_str() + c + 6));
+    return e;
+  };
+  const size_t halves = rtf.rfind("\\trowd", at);
+  EXPECT_EQ(edges(halves), (std::vector<int>{5103, 9639}));
+  EXPECT_EQ(edges(rtf.find("\\trowd", at)), (std::vector<int>{5103, 9639}));
+}
+
 } // namespace
 } // namespace pfrfarmcalc15a

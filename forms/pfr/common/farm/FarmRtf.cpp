@@ -139,7 +139,7 @@ void FarmHalves(TRtfPage &Page, const std::string &Left, const std::string &Righ
                    .Lines = true};
   };
   Page.BoxRowWrite(
-      {.Height = 340, .Runs = {half(Split + 28, RtfRight, Left), half(9667 - Split, 0, Right)}},
+      {.Height = 340, .Runs = {half(Split + 28, RtfRight, Left), half(9639 - Split, 0, Right)}},
       {});
 }
 

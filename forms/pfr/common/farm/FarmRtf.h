@@ -54,8 +54,9 @@ std::string FarmCodeBox(TFarmMain &F, const char *Combo);
 std::string FarmItemBox(TFarmMain &F, const char *Combo);
 // A bordered cell across Width holding Text, centred bold 10 points.
 void FarmFramed(TRtfPage &Page, int Width, int Height, const std::string &Text);
-// The two halves of the confirmation block: Left and Right in one row split at Split, centred.
-void FarmHalves(TRtfPage &Page, const std::string &Left, const std::string &Right, int Split = 5131,
+// The two halves of the confirmation block: Left and Right in one row split at the edge Split
+// and ending at the right margin, centred.
+void FarmHalves(TRtfPage &Page, const std::string &Left, const std::string &Right, int Split = 5103,
                 int Size = 16, bool Bold = true);
 
 // A header cell of a section table: its text, first row and rows down (merged), first column

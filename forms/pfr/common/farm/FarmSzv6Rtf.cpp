@@ -83,7 +83,9 @@ std::vector<TRtfBlock> Then(std::vector<TRtfBlock> Blocks, const std::vector<TRt
 
 const std::vector<TRtfBlock> &ListPage() {
   static const std::vector<TRtfBlock> b = {
-      BlockRow({Head(426, "№", 0, 10), Head(10081, "Фамилия имя отчество", 0, 10)}),
+      // The heads stand again on every sheet the list takes.
+      {.Cells = {Head(426, "№", 0, 10), Head(10081, "Фамилия имя отчество", 0, 10)},
+       .Extra = "\\trhdr"},
       BlockRow({CellText(426, "1", RtfAlignCentre, RtfSides),
                 {10081, RtfSides, "", vListName, RtfAlignLeft, false, 20}}),
       BlockGap(10),
@@ -194,14 +196,17 @@ const std::vector<TRtfBlock> &FormBody() {
       BlockGap(8),
       BlockPar("Период работы:", RtfAlignLeft, false, 10),
       BlockGap(8),
-      BlockRow({Head(340, "№ п/п", 1), HeadValue(1649, vStart, 1), HeadValue(2953, vEnd, 1),
-                HeadValue(3860, vTerritory, 1), Head(4711, "Особые условия труда (код)", 1),
-                Head(7203, "Исчисление страхового стажа"),
-                Head(9634, "Условия для досрочного назначения трудовой пенсии")}),
-      BlockRow({Head(340, "", 2), Head(1649, "", 2), Head(2953, "", 2), Head(3860, "", 2),
-                Head(4711, "", 2), Head(5795, "основание (код)"),
-                Head(7203, "дополнительные сведения"), Head(8138, "основание (код)"),
-                Head(9634, "дополнительные сведения")}),
+      // Neither head row of the periods is split across sheets.
+      {.Cells = {Head(340, "№ п/п", 1), HeadValue(1649, vStart, 1), HeadValue(2953, vEnd, 1),
+                 HeadValue(3860, vTerritory, 1), Head(4711, "Особые условия труда (код)", 1),
+                 Head(7203, "Исчисление страхового стажа"),
+                 Head(9634, "Условия для досрочного назначения трудовой пенсии")},
+       .Extra = "\\trkeep"},
+      {.Cells = {Head(340, "", 2), Head(1649, "", 2), Head(2953, "", 2), Head(3860, "", 2),
+                 Head(4711, "", 2), Head(5795, "основание (код)"),
+                 Head(7203, "дополнительные сведения"), Head(8138, "основание (код)"),
+                 Head(9634, "дополнительные сведения")},
+       .Extra = "\\trkeep"},
   };
   return b;
 }
@@ -297,7 +302,8 @@ const std::vector<TRtfBlock> &Adv62Blocks() {
                     CellText(13598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
                     CellEmpty(14691, RtfSides)}),
           BlockGap(8),
-          BlockPar("ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", RtfAlignCentre, true, 12),
+          BlockParSpaced("ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", RtfAlignCentre, true,
+                         12),
           BlockRow({CellText(11173, "Реквизиты страхователя:"),
                     CellText(14626, "Тип сведений", RtfAlignCentre)}),
           BlockGap(2),
@@ -384,6 +390,19 @@ TRtfCellOf Sum(int Edge, int Value) {
 }
 
 // The inventory up to the sums' table, from the margin's 57 twips.
+// A cell of the ADV-6-3 that stands at the top of its row.
+TRtfCellOf AtTop(TRtfCellOf C) {
+  C.VAlign = 4;
+  return C;
+}
+
+// The corrected period's caption sets its first period off at a right tab stop, beside its box.
+TRtfCellOf CorrectedPeriod() {
+  TRtfCellOf c = CellText(5465, "За отчетный период:\tI квартал", RtfAlignLeft, RtfSideLines);
+  c.Tabs = ";R2977";
+  return c;
+}
+
 const std::vector<TRtfBlock> &Adv63Blocks() {
   // The "I" of "I квартал" and "I полугодие" is the Latin letter, as the form prints it.
   static const std::vector<TRtfBlock> b = {
@@ -394,7 +413,8 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
                 CellText(8598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
                 CellEmpty(9691, RtfSides)}),
       BlockGap(8),
-      BlockPar("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false, 12),
+      BlockParSpaced("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false,
+                     12),
       BlockRow({CellText(7293, "Реквизиты страхователя:"), CellEmpty(9743)}),
       BlockGap(2),
       BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(7293, iRegNumber),
@@ -437,8 +457,7 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
       // The frame around the corrective and the cancelling information.
       BlockRow({CellEmpty(2346, RtfRight), CellEmpty(9663, RtfTop | RtfSideLines)}, 40),
       BlockRow({CellEmpty(77, RtfRight), Box10(361, dMarks + 7),
-                CellText(2346, " - корректирующая", RtfAlignLeft, RtfSideLines),
-                CellText(5465, "За отчетный период:  I квартал", RtfAlignLeft, RtfSideLines),
+                CellText(2346, " - корректирующая", RtfAlignLeft, RtfSideLines), CorrectedPeriod(),
                 Box10(5749, -1), CellText(6996, "I полугодие", RtfAlignRight), Box10(7280, -1),
                 CellText(8431, "9 месяцев", RtfAlignRight), Box10(8715, -1),
                 CellText(9169, "год", RtfAlignRight), Box10(9453, -1),
@@ -474,12 +493,12 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
                RtfAlignLeft, false, 10),
       BlockGap(8),
       BlockRow({CellText(5556, "Номер пачки документов, присвоенной страхователем"),
-                CellEmpty(7824, RtfBottom), CellEmpty(7958), CellEmpty(9659)}),
-      BlockRow({CellEmpty(9659)}, 40),
+                CellEmpty(7824, RtfBottom), CellEmpty(7958), AtTop(CellEmpty(9659))}),
+      BlockRow({AtTop(CellEmpty(9659))}, 40),
       BlockRow({CellText(5556, "Номер регистрации пачки в территориальном органе ПФР"),
-                CellEmpty(7824, RtfBottom), CellEmpty(7958), CellEmpty(9659, RtfBottom)}),
+                CellEmpty(7824, RtfBottom), CellEmpty(7958), AtTop(CellEmpty(9659, RtfBottom))}),
       BlockRow({CellEmpty(5556), CellText(7824, "Номер", RtfAlignCentre, RtfTop, 6),
-                CellEmpty(7958), CellText(9659, "Год", RtfAlignCentre, RtfTop, 6)}),
+                CellEmpty(7958), AtTop(CellText(9659, "Год", RtfAlignCentre, RtfTop, 6))}),
       BlockGap(8),
   };
   return b;
@@ -488,11 +507,13 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
 // The sums' table from the margin's 108 twips, then the signature.
 const std::vector<TRtfBlock> &Adv63Sums() {
   static const std::vector<TRtfBlock> b = {
-      BlockRow({Head(1862, "", 1),
-                Head(5804, "Сумма страховых взносов на страховую часть трудовой пенсии"),
-                Head(9746, "Сумма страховых взносов на накопительную часть трудовой пенсии")}),
-      BlockRow({Head(1862, "", 2), Head(3833, "Начислено"), Head(5804, "Уплачено"),
-                Head(7775, "Начислено"), Head(9746, "Уплачено")}),
+      BlockRow(
+          {AtTop(Head(1862, "", 1)),
+           AtTop(Head(5804, "Сумма страховых взносов на страховую часть трудовой пенсии")),
+           AtTop(Head(9746, "Сумма страховых взносов на накопительную часть трудовой пенсии"))}),
+      BlockRow({AtTop(Head(1862, "", 2)), AtTop(Head(3833, "Начислено")),
+                AtTop(Head(5804, "Уплачено")), AtTop(Head(7775, "Начислено")),
+                AtTop(Head(9746, "Уплачено"))}),
       BlockRow({{1862, RtfSides, "Всего начислено", -1, RtfAlignCentre, false, 16, 0, 4},
                 Sum(3833, dSN),
                 Sum(5804, dSU),
