@@ -642,5 +642,37 @@ TEST_F(Print13Test, Section36TableEndsInsideTheTextWidth) {
   EXPECT_EQ(pfr::RtfCellLayout(page, "1 000").Align, "\\qr");
 }
 
+// The 2013 page foot under every section page: the row of lines to sign and date on is a plain
+// left-aligned Arial 8 pt paragraph, bottom lines under its second and fourth cells; the
+// captions under them centred in 6 pt.
+TEST_F(Print13Test, PageFootLinesLeftInArial8Regular) {
+  Tick({"R36ok"});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const std::string heading =
+      "Достоверность и полноту сведений, указанных на данной странице, подтверждаю\\par }";
+  int foots = 0;
+  for (size_t at = rtf.find(heading); at != std::string::npos; at = rtf.find(heading, at + 1)) {
+    ++foots;
+    const size_t lines = rtf.find("\\trowd", at);
+    const size_t captions = rtf.find("\\trowd", lines + 1);
+    ASSERT_NE(captions, std::string::npos);
+    const std::string row = rtf.substr(lines, captions - lines);
+    EXPECT_NE(row.find("\\trrh284"), std::string::npos) << row;
+    EXPECT_EQ(row.find("\\qc"), std::string::npos) << row;
+    EXPECT_NE(row.find("\\ql"), std::string::npos) << row;
+    // Arial 8 pt, not bold, over the five empty cells.
+    EXPECT_NE(row.find("{\r\n\\f1\\fs16 \r\n\\cell \\cell \\cell \\cell \\cell \\row }"),
+              std::string::npos)
+        << row;
+    EXPECT_EQ(pfr::RtfRowsGeometry(row)[0].Edges, (std::vector<int>{1701, 3969, 5670, 7938, 9639}));
+    const pfr::TCellLayout sign = pfr::RtfCellLayout(rtf, "(Подпись)", captions);
+    EXPECT_EQ(sign.Align, "\\qc");
+    EXPECT_EQ(sign.Size, 12);
+    EXPECT_FALSE(sign.Bold);
+  }
+  EXPECT_GE(foots, 2);
+}
+
 } // namespace
 } // namespace pfrcalc13a
