@@ -73,7 +73,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Lead4Trimmed = true,
                                                          .PackName251Size = 18,
                                                          .Basis24FormEdges = false,
-                                                         .Table36FormEdges = true},
+                                                         .Table36FormEdges = true,
+                                                         .Code21FormEdges = false},
                                                         {.SubmittedBoxes = 3});
   r.Rows1 = Rows1();
   r.Header1 = Header1;

@@ -132,7 +132,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Lead4Trimmed = false,
                                                          .PackName251Size = 18,
                                                          .Basis24FormEdges = false,
-                                                         .Table36FormEdges = true},
+                                                         .Table36FormEdges = true,
+                                                         .Code21FormEdges = true},
                                                         {.SubmittedBoxes = 2});
   r.Rows1 = Rows1();
   r.Header1 = Header1();

@@ -362,7 +362,8 @@ pfr::TCalcPrintEdition EditionMake() {
                             .Lead4Trimmed = true,
                             .PackName251Size = 16,
                             .Basis24FormEdges = true,
-                            .Table36FormEdges = true});
+                            .Table36FormEdges = true,
+                            .Code21FormEdges = true});
   // The title page in its own cells under its own head.
   r.TitlePage = [](pfr::TCalcPrint &P) {
     static const TRtfHeadEdition head = TitleHead();

@@ -130,7 +130,8 @@ const pfr::TCalcPrintEdition &PrintEdition() {
                               .Lead4Trimmed = true,
                               .PackName251Size = 18,
                               .Basis24FormEdges = false,
-                              .Table36FormEdges = false});
+                              .Table36FormEdges = false,
+                              .Code21FormEdges = false});
     static const TRtfHeadEdition head = TitleHead();
     r.Head = &head;
     r.Title = {.Approval = "Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п",

@@ -278,6 +278,9 @@ struct TCalcPrintSwitches {
   // The simplified taxation's table (rows 361 to 363), whose rows start at the margin: its cells
   // end at the form's edges 5670, 6804 and 9639; false: they run on from the margin to 9667.
   bool Table36FormEdges;
+  // A 2.1 page's title row on the form's edges: the code's label to 9072, its two boxes 284 and
+  // 283 wide; false: the label as wide as the layout gives, both boxes 284.
+  bool Code21FormEdges;
 };
 
 // What the editions' prints differ in; the pages are the family's.

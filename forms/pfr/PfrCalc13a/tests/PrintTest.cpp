@@ -207,6 +207,26 @@ TEST_F(Print13Test, Section21PageABlock) {
             std::string::npos);
 }
 
+// The 2013 2.1 page's title row on the form's edges: the heading to 7938, "Код тарифа" to
+// 9072 with its right side line, the code's two boxes to 9356 and 9639 (284 and 283 wide).
+TEST_F(Print13Test, Section21TitleRowOnTheFormsEdges) {
+  RowAdd(*Form->List21, {{"Kod", "07"}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t label = rtf.find("Код тарифа\\cell");
+  ASSERT_NE(label, std::string::npos);
+  const size_t row = rtf.rfind("\\trowd", label);
+  const std::string title = rtf.substr(row, rtf.find("\\row", label) - row);
+  EXPECT_EQ(pfr::RtfRowsGeometry(title)[0].Edges, (std::vector<int>{7938, 9072, 9356, 9639}));
+  EXPECT_NE(title.find("\\trrh340"), std::string::npos) << title;
+  // The label right-aligned 8 pt, the code's boxes bold 10 pt.
+  EXPECT_NE(title.find("\\qr \\li0\\ri0\\intbl\\widctlpar\\aspalpha\\aspnum\\faauto"
+                       "\\adjustright\\rin0\\lin0{\r\n\\f1\\fs16 \r\nКод тарифа\\cell }"),
+            std::string::npos)
+      << title;
+  EXPECT_NE(rtf.find("{\r\n\\b\\f1\\fs20 \r\n0\\cell 7\\cell }", label), std::string::npos);
+}
+
 // The fixed tables of 2.2 to 3.8, each page only with its box ticked, one page a subsection,
 // values by each row's form; the page after title and section 1 is page 3.
 TEST_F(Print13Test, FixedTablesPrintWhenTicked) {

@@ -501,7 +501,8 @@ TEST_F(Print14Test, TitlePageOf2014InItsOwnCells) {
   EXPECT_EQ(rtf.substr(note - 6, 6), "\\fs12 ");
 }
 
-// A 2014 tariff page: its three head rows as tall as their lines, the title row's cells.
+// A 2014 tariff page: its three head rows as tall as their lines, the title row's cells on
+// the form's edges.
 TEST_F(Print14Test, Section21HeadRowsOfTheirLines) {
   RowAdd(*Form->List21, {{"Kod", "01"}});
   Print();
@@ -515,6 +516,8 @@ TEST_F(Print14Test, Section21HeadRowsOfTheirLines) {
   }
   EXPECT_EQ(RowOf(rtf, "Код тарифа").Look, "qr 16");
   EXPECT_EQ(RowOf(rtf, "Код тарифа").Height, 340);
+  // On the form's edges: the label to 9072, the code's boxes 284 and 283 wide.
+  EXPECT_EQ(RowOf(rtf, "Код тарифа").Cells, "7938/- 9072/R 9356/TLBR 9639/TLBR");
 }
 
 // The 2014 pages of 2.4, 4 and 5 in the form's cells: the 2.4 basis boxes 283 wide after
