@@ -386,7 +386,7 @@ void TRtfPage::PageFootWrite(const TRtfPageFoot &Foot, const std::string &Date) 
   Put(Escaped(Foot.Heading) + "\\par }");
   if (Foot.ParAfter > 0)
     ParWrite(Foot.ParAfter);
-  const auto row = [this, &Foot](int height, int lineSide, bool bold, int size,
+  const auto row = [this, &Foot](int height, int lineSide, int align, bool bold, int size,
                                  const std::string &sign, const std::string &date) {
     std::vector<TRtfCell> cells;
     const int count = static_cast<int>(Foot.Widths.size());
@@ -394,15 +394,15 @@ void TRtfPage::PageFootWrite(const TRtfPageFoot &Foot, const std::string &Date) 
       cells.push_back(
           {Foot.Widths[i], i == Foot.SignCell || i == Foot.DateCell ? lineSide : RtfNoSides});
     RowDefWrite(height, cells, Foot.Left, Foot.Extra, true, Foot.EdgesFrom);
-    Put(ParBegin(RtfAlignCentre, true));
+    Put(ParBegin(align, true));
     Put(CharFormat(bold, TextFont(-1), size));
     std::string content;
     for (int i = 0; i < count; ++i)
       content += Escaped(i == Foot.SignCell ? sign : i == Foot.DateCell ? date : "") + "\\cell ";
     Put(content + "\\row }");
   };
-  row(Foot.LineHeight, RtfBottom, Foot.LineBold, Foot.LineSize, {}, Date);
-  row(0, RtfTop, false, Foot.CaptionSize, Foot.SignCaption, Foot.DateCaption);
+  row(Foot.LineHeight, RtfBottom, Foot.LineAlign, Foot.LineBold, Foot.LineSize, {}, Date);
+  row(0, RtfTop, RtfAlignCentre, false, Foot.CaptionSize, Foot.SignCaption, Foot.DateCaption);
 }
 
 void TRtfPage::BarcodeCellWrite(const TRtfBarcode &Barcode) {

@@ -178,6 +178,7 @@ struct TRtfPageFoot {
   int LineHeight = 284;
   int LineSize = 20;
   bool LineBold = true;
+  int LineAlign; // of the row of lines, where the date stands
   int CaptionSize = 12;
   std::string SignCaption = "(Подпись)", DateCaption = "(Дата)";
   // The rows' left edge, further properties and where their cells' edges run on from, as

@@ -154,6 +154,7 @@ const TRtfPageHead PfrHead{{{340,
 TRtfPageFoot FootOf(std::vector<int> widths) {
   TRtfPageFoot foot;
   foot.Widths = std::move(widths);
+  foot.LineAlign = RtfAlignCentre;
   return foot;
 }
 const TRtfPageFoot FootPortrait = FootOf({2296, 1701, 1701, 1701, 2268});

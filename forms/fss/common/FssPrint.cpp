@@ -46,6 +46,7 @@ TRtfPageFoot FssPageFoot(bool Portrait, bool Frame2011) {
   const int l = Portrait ? 2268 : 5103, t = Portrait ? 2268 : 5500;
   TRtfPageFoot foot;
   foot.Widths = {l + 28, 1701, 1701, 1701, t};
+  foot.LineAlign = RtfAlignCentre;
   if (Frame2011) {
     foot.HeadingSize = 16;
     foot.LineHeight = 0;

@@ -145,6 +145,7 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .PackName251Size = 18,
                                                          .Basis24FormEdges = false,
                                                          .Table36FormEdges = true,
+                                                         .Code21FormEdges = true,
                                                          .Layout5 = Layout5()},
                                                         {.SubmittedBoxes = 2});
   r.Rows1 = Rows1();

@@ -363,6 +363,7 @@ pfr::TCalcPrintEdition EditionMake() {
                             .PackName251Size = 16,
                             .Basis24FormEdges = true,
                             .Table36FormEdges = true,
+                            .Code21FormEdges = true,
                             // The certificates left-aligned beside the name; the total's and
                             // the register's first cells open on the left.
                             .Layout5 = {.HeadSize = 12,
@@ -386,8 +387,6 @@ pfr::TCalcPrintEdition EditionMake() {
   // The column numbers' row as tall as its line; the months' names centred.
   r.Header1.NumbersHeight = 0;
   r.Layout1 = {.MonthAlign = RtfAlignCentre};
-  // The tariff code's label a full 1134 wide, its two boxes one centimetre to the edge 9639.
-  r.Layout21 = {.CodeLabelWidth = 1134, .CodeBoxesPaired = true};
   r.Footnotes1 = {std::string("<*> ") + Law173 + ".",
                   std::string("<**> занятых на видах работ, указанных в подпункте 1 пункта 1 "
                               "статьи 27 ") +

@@ -131,6 +131,7 @@ const pfr::TCalcPrintEdition &PrintEdition() {
                               .PackName251Size = 18,
                               .Basis24FormEdges = false,
                               .Table36FormEdges = false,
+                              .Code21FormEdges = false,
                               // Heads 6 pt, the register's name 8 pt, the certificates as the
                               // row's cells; every first cell boxed.
                               .Layout5 = {.HeadSize = 12,

@@ -652,9 +652,11 @@ void TCalcPrint::Section21(const TCalcPrintEdition &E) {
     if (l.TitleLead)
       top.push_back(Space(l.TitleLead));
     top.push_back(Label(l.TitleWidth, l.Title, 20, RtfAlignCentre, RtfNoSides, true));
-    top.push_back(Label(l.CodeLabelWidth, "Код тарифа", 16, RtfAlignRight, RtfRight));
-    top.push_back(Boxes(2, 0));
-    top.back().Pairs = l.CodeBoxesPaired;
+    top.push_back(Label(E.Code21FormEdges ? 9100 - l.TitleLead - l.TitleWidth : l.CodeLabelWidth,
+                        "Код тарифа", 16, RtfAlignRight, RtfRight));
+    top.push_back(E.Code21FormEdges
+                      ? TRtfRun{.Count = 2, .Width = 284, .Pairs = true, .Second = 283, .Value = 0}
+                      : Boxes(2, 0));
     P.BoxRowWrite(RowOf(340, top), {code});
     if (!E.Caption21.empty())
       Par(E.Caption21, 20, true, RtfAlignCentre);

@@ -231,8 +231,6 @@ struct TCalcLayout21 {
   int NameLine = 0; // exact line spacing of the names in twips; 0: the font's own
   const char *Title = "Раздел 2. Расчет страховых взносов по тарифу и по дополнительному тарифу";
   int TitleLead = 0, TitleWidth = 7966, CodeLabelWidth = 1133;
-  // The two code boxes one centimetre together (284 and 283); false: 284 each.
-  bool CodeBoxesPaired = false;
 };
 
 // The sizes and words of section 5 where the editions differ; without defaults, so that an
@@ -283,6 +281,9 @@ struct TCalcPrintSwitches {
   // The simplified taxation's table (rows 361 to 363), whose rows start at the margin: its cells
   // end at the form's edges 5670, 6804 and 9639; false: they run on from the margin to 9667.
   bool Table36FormEdges;
+  // A 2.1 page's title row on the form's edges: the code's label to 9072, its two boxes 284 and
+  // 283 wide; false: the label as wide as the layout gives, both boxes 284.
+  bool Code21FormEdges;
   // Section 5's sizes, alignments and sides.
   TCalcLayout5 Layout5;
 };

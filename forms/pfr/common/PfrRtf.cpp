@@ -42,6 +42,10 @@ TRtfPageFoot PageFoot() {
   foot.SignCell = 1;
   foot.DateCell = 3;
   foot.LineHeight = 284;
+  // The empty lines to sign and date on: left, 8 pt regular.
+  foot.LineSize = 16;
+  foot.LineBold = false;
+  foot.LineAlign = RtfAlignLeft;
   foot.CaptionSize = 12;
   return foot;
 }
@@ -126,6 +130,7 @@ TRtfPageFoot PageSign2010() {
   foot.DateCell = 2;
   foot.LineHeight = 0;
   foot.LineSize = 16;
+  foot.LineAlign = RtfAlignCentre;
   foot.CaptionSize = 14;
   foot.Left = -57;
   foot.Extra = "\\trgaph57";

@@ -207,6 +207,26 @@ TEST_F(Print13Test, Section21PageABlock) {
             std::string::npos);
 }
 
+// The 2013 2.1 page's title row on the form's edges: the heading to 7938, "Код тарифа" to
+// 9072 with its right side line, the code's two boxes to 9356 and 9639 (284 and 283 wide).
+TEST_F(Print13Test, Section21TitleRowOnTheFormsEdges) {
+  RowAdd(*Form->List21, {{"Kod", "07"}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t label = rtf.find("Код тарифа\\cell");
+  ASSERT_NE(label, std::string::npos);
+  const size_t row = rtf.rfind("\\trowd", label);
+  const std::string title = rtf.substr(row, rtf.find("\\row", label) - row);
+  EXPECT_EQ(pfr::RtfRowsGeometry(title)[0].Edges, (std::vector<int>{7938, 9072, 9356, 9639}));
+  EXPECT_NE(title.find("\\trrh340"), std::string::npos) << title;
+  // The label right-aligned 8 pt, the code's boxes bold 10 pt.
+  EXPECT_NE(title.find("\\qr \\li0\\ri0\\intbl\\widctlpar\\aspalpha\\aspnum\\faauto"
+                       "\\adjustright\\rin0\\lin0{\r\n\\f1\\fs16 \r\nКод тарифа\\cell }"),
+            std::string::npos)
+      << title;
+  EXPECT_NE(rtf.find("{\r\n\\b\\f1\\fs20 \r\n0\\cell 7\\cell }", label), std::string::npos);
+}
+
 // The fixed tables of 2.2 to 3.8, each page only with its box ticked, one page a subsection,
 // values by each row's form; the page after title and section 1 is page 3.
 TEST_F(Print13Test, FixedTablesPrintWhenTicked) {
@@ -640,6 +660,38 @@ TEST_F(Print13Test, Section36TableEndsInsideTheTextWidth) {
             std::vector<pfr::TRowGeometry>(5, {.Left = -28, .Edges = {5670, 6804, 9639}}));
   EXPECT_NE(page.find("{\\b\\f1\\fs18 1 000\\cell }"), std::string::npos);
   EXPECT_EQ(pfr::RtfCellLayout(page, "1 000").Align, "\\qr");
+}
+
+// The 2013 page foot under every section page: the row of lines to sign and date on is a plain
+// left-aligned Arial 8 pt paragraph, bottom lines under its second and fourth cells; the
+// captions under them centred in 6 pt.
+TEST_F(Print13Test, PageFootLinesLeftInArial8Regular) {
+  Tick({"R36ok"});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const std::string heading =
+      "Достоверность и полноту сведений, указанных на данной странице, подтверждаю\\par }";
+  int foots = 0;
+  for (size_t at = rtf.find(heading); at != std::string::npos; at = rtf.find(heading, at + 1)) {
+    ++foots;
+    const size_t lines = rtf.find("\\trowd", at);
+    const size_t captions = rtf.find("\\trowd", lines + 1);
+    ASSERT_NE(captions, std::string::npos);
+    const std::string row = rtf.substr(lines, captions - lines);
+    EXPECT_NE(row.find("\\trrh284"), std::string::npos) << row;
+    EXPECT_EQ(row.find("\\qc"), std::string::npos) << row;
+    EXPECT_NE(row.find("\\ql"), std::string::npos) << row;
+    // Arial 8 pt, not bold, over the five empty cells.
+    EXPECT_NE(row.find("{\r\n\\f1\\fs16 \r\n\\cell \\cell \\cell \\cell \\cell \\row }"),
+              std::string::npos)
+        << row;
+    EXPECT_EQ(pfr::RtfRowsGeometry(row)[0].Edges, (std::vector<int>{1701, 3969, 5670, 7938, 9639}));
+    const pfr::TCellLayout sign = pfr::RtfCellLayout(rtf, "(Подпись)", captions);
+    EXPECT_EQ(sign.Align, "\\qc");
+    EXPECT_EQ(sign.Size, 12);
+    EXPECT_FALSE(sign.Bold);
+  }
+  EXPECT_GE(foots, 2);
 }
 
 } // namespace

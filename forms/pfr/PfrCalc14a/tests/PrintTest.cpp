@@ -501,7 +501,8 @@ TEST_F(Print14Test, TitlePageOf2014InItsOwnCells) {
   EXPECT_EQ(rtf.substr(note - 6, 6), "\\fs12 ");
 }
 
-// A 2014 tariff page: its three head rows as tall as their lines, the title row's cells.
+// A 2014 tariff page: its three head rows as tall as their lines, the title row's cells on
+// the form's edges.
 TEST_F(Print14Test, Section21HeadRowsOfTheirLines) {
   RowAdd(*Form->List21, {{"Kod", "01"}});
   Print();
@@ -515,7 +516,7 @@ TEST_F(Print14Test, Section21HeadRowsOfTheirLines) {
   }
   EXPECT_EQ(RowOf(rtf, "Код тарифа").Look, "qr 16");
   EXPECT_EQ(RowOf(rtf, "Код тарифа").Height, 340);
-  // The title open on all sides, the label with its right side, the code's boxes 284 and 283.
+  // On the form's edges: the label to 9072, the code's boxes 284 and 283 wide.
   EXPECT_EQ(RowOf(rtf, "Код тарифа").Cells, "7938/- 9072/R 9356/TLBR 9639/TLBR");
 }
 
@@ -538,22 +539,21 @@ TEST_F(Print14Test, Sections24To5InTheFormsCells) {
   const std::string rtf = FileBytes(Job + "00012_R0.rtf");
   const struct {
     const char *Text, *Cells, *Look;
-  } cases[] = {{"Код основания", "1417/R 1701/TLBR 9639/L", "qr 18"},
-               {"результатов аттестации рабочих мест -\\cell",
-                "1985/R 2268/TLBR 5387/LR 5670/TLBR 9356/LR 9639/TLBR", "qr 16"},
-               {"Итого доначислено",
-                "2551/TLBR 3402/TLBR 4252/TLBR 5103/TLBR 5953/TLBR 6804/TLBR 7654/TLBR 8505/TLBR "
-                "9355/TLBR 10206/TLBR",
-                "qr b16"},
-               {"Итого выплат", "5103/TR 6237/TLBR 7371/TLBR 8505/TLBR 9639/TLBR", "qr b16"},
-               {"12 от 10.01.2014",
-                "426/TLBR 2553/TLBR 3828/TLBR 5103/TLBR 6237/TLBR 7371/TLBR 8505/TLBR 9639/TLBR",
-                "ql 16"},
-               {"ПЕТРОВ ИВАНОВИЧ\\cell",
-                "426/TLBR 2553/TLBR 3828/TLBR 5103/TLBR 6237/TLBR 7371/TLBR 8505/TLBR 9639/TLBR",
-                "ql 16"},
-               {"Дата записи в реестре", "5103/BR 7371/TLBR 9639/TLBR", "qc 12"},
-               {"01.01.2014\\cell", "4536/BR 5103/TLBR 7371/TLBR 9639/TLBR", "qc b16"}};
+  } cases[] = {
+      {"Код основания", "1417/R 1701/TLBR 9639/L", "qr 18"},
+      {"результатов аттестации рабочих мест -\\cell",
+       "1985/R 2268/TLBR 5387/LR 5670/TLBR 9356/LR 9639/TLBR", "qr 16"},
+      {"Итого доначислено",
+       "2551/TLBR 3402/TLBR 4252/TLBR 5103/TLBR 5953/TLBR 6804/TLBR 7654/TLBR 8505/TLBR "
+       "9355/TLBR 10206/TLBR",
+       "qr b16"},
+      {"Итого выплат", "5103/TR 6237/TLBR 7371/TLBR 8505/TLBR 9639/TLBR", "qr b16"},
+      {"12 от 10.01.2014",
+       "426/TLBR 2553/TLBR 3828/TLBR 5103/TLBR 6237/TLBR 7371/TLBR 8505/TLBR 9639/TLBR", "ql 16"},
+      {"ПЕТРОВ ИВАНОВИЧ\\cell",
+       "426/TLBR 2553/TLBR 3828/TLBR 5103/TLBR 6237/TLBR 7371/TLBR 8505/TLBR 9639/TLBR", "ql 16"},
+      {"Дата записи в реестре", "5103/BR 7371/TLBR 9639/TLBR", "qc 12"},
+      {"01.01.2014\\cell", "4536/BR 5103/TLBR 7371/TLBR 9639/TLBR", "qc b16"}};
   for (const auto &c : cases) {
     const TRowOf row = RowOf(rtf, c.Text);
     EXPECT_EQ(row.Cells, c.Cells) << c.Text;
