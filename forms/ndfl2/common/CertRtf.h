@@ -57,6 +57,9 @@ struct TCertRtfLayout {
   bool AppendixGap;
   // The barcode glyphs by the parameters' font choice.
   std::vector<TRtfBarcodeChoice> Barcodes;
+  // The title's year, number and date underlined with a blank on either side; false: as they
+  // stand (the date with its one blank after).
+  bool TitleValuesPadded;
   // The agent's reorganisation under the agent; the person's address in Russia and abroad
   // under his document.
   bool Reorganisation, Address;
