@@ -643,14 +643,18 @@ void CertRtfHeadWrite(TRtfPage &Page, const TCertRtfLayout &Layout) {
   TRtfHeadEdition h;
   h.Fonts = RtfFontsTimesArial({RtfFontCodeEan13, RtfFontEanGnivc});
   h.Page = Layout.Page;
-  if (Layout.TabLines) {
-    const std::string line = "\\brdrs\\brdrw10 ";
+  if (Layout.TabLines)
     h.ExtraStyles = "{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
-                    "\\sbasedon0 \\snext0 heading 1;}{\\*\\ts15\\tsrowd\\trbrdrt" +
-                    line + "\\trbrdrl" + line + "\\trbrdrb" + line + "\\trbrdrr" + line +
-                    "\\trbrdrh" + line + "\\trbrdrv" + line + "\\sbasedon11 \\snext15 Table Grid;}";
-  }
+                    "\\sbasedon0 \\snext0 heading 1;}" +
+                    CertRtfTableGridStyle();
   Page.HeadWrite(h);
+}
+
+std::string CertRtfTableGridStyle() {
+  const std::string line = "\\brdrs\\brdrw10 ";
+  return "{\\*\\ts15\\tsrowd\\trbrdrt" + line + "\\trbrdrl" + line + "\\trbrdrb" + line +
+         "\\trbrdrr" + line + "\\trbrdrh" + line + "\\trbrdrv" + line +
+         "\\sbasedon11 \\snext15 Table Grid;}";
 }
 
 void CertRtfPageWrite(TRtfPage &Page) {

@@ -97,6 +97,8 @@ struct TCertRtfWriter {
   bool EmptyWhenNone;
 };
 
+// The style "Table Grid" (\\ts15, single 10-twip lines outside and inside) of the heads.
+std::string CertRtfTableGridStyle();
 // The document's head: the page of the layout, and the table style of its tab-stop lines.
 void CertRtfHeadWrite(TRtfPage &Page, const TCertRtfLayout &Layout = CertRtfHeadLayout);
 // The page break between two certificates.

@@ -318,7 +318,8 @@ void CertRtf10HeadWrite(TRtfPage &Page) {
   TRtfHeadEdition head;
   head.Page = {11906, 16838, 993, 567, 567, 851, 397, 397};
   head.ExtraStyles = "{\\s1\\qc \\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
-                     "\\sbasedon0 \\snext0 heading 1;}";
+                     "\\sbasedon0 \\snext0 heading 1;}" +
+                     CertRtfTableGridStyle();
   Page.HeadWrite(head);
 }
 

@@ -109,6 +109,9 @@ TEST(CertPrint2010, TheFormsGridTabStopsAndLines) {
   };
   // Each table and the person's row: a gap of 57 twips, the first cell 57 wider than its edge.
   EXPECT_EQ(TextCount(rtf, "\\trowd \\trgaph57\\trleft-57"), TextCount(rtf, "\\trowd"));
+  // The head's style sheet holds the table style "Table Grid".
+  has("{\\*\\ts15\\tsrowd\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 ");
+  has("\\trbrdrv\\brdrs\\brdrw10 \\sbasedon11 \\snext15 Table Grid;}");
   has("\\clwWidth2892\\cellx2835 ");
   has("\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth567\\cellx3402 ");
   has("\\clwWidth3119\\cellx9640 ");
