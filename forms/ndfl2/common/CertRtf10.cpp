@@ -200,7 +200,7 @@ void Months(TRtfPage &Page, const TSection &S, bool FirstOrder, bool AsStored) {
 }
 
 // The deductions of the year for the resident rate, four pairs a row, and the notice.
-void Deductions(TRtfPage &Page, const TSection &S, bool FirstOrder) {
+void Deductions(TRtfPage &Page, const TSection &S, bool FirstOrder, bool AsStored) {
   Par(Page, L, 18,
       Bold("4. Стандартные, социальные и имущественные налоговые вычеты") + "\\par " +
           Esc("4.1. Суммы предоставленных налогоплательщику налоговых вычетов"));
@@ -213,7 +213,7 @@ void Deductions(TRtfPage &Page, const TSection &S, bool FirstOrder) {
     if (IntOfStr(l.Month) != 13)
       continue;
     row.push_back({C, 18, true, l.DeductionCode});
-    row.push_back({R, 18, true, CertAmount2(l.DeductionSum)});
+    row.push_back({R, 18, true, AsStored ? l.DeductionSum : CertAmount2(l.DeductionSum)});
     if (++pairs % 4 == 0) {
       Page.TextCellsWrite(row);
       row.clear();
@@ -349,7 +349,7 @@ void CertRtf10Write(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf
     Par(Page, L, 18, Bold("3. Доходы, облагаемые по ставке " + s.Value("НС%") + "%"));
     Months(Page, s, first, Layout.LinesAsStored);
     if (Layout.DeductionsEveryRate || s.RateCode == "П")
-      Deductions(Page, s, first);
+      Deductions(Page, s, first, Layout.LinesAsStored);
     Totals(Page, s, Layout.WithheldEverySign || Person.Sign != "2", first);
     Signature(Page, Report, first);
   }
