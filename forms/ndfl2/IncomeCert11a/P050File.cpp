@@ -58,8 +58,8 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
                                       Card.FieldGet("ФН", ""), StrOfInt(sign), Params.Text("FNSK"));
   ndfl2::CertAgentWrite(*this, Params, 4, {}, ndfl2::TCertTerritory::Okato);
   ndfl2::CertRecipientWrite(
-      *this, Card, 4, [this, &Card](int Level) { ndfl2::CertAddressesWrite(*this, Card, Level); },
-      false, "");
+      *this, Card, 4, true,
+      [this, &Card](int Level) { ndfl2::CertAddressesWrite(*this, Card, Level); }, false, "");
   // The format takes nothing from the reference books.
   const ndfl2::TRefBooksCodes books(nullptr, ndfl2::CertBooksDate(Params));
   ndfl2::CertSectionsWrite(*this, incomecert13a::SectionTable, Card, books,

@@ -52,7 +52,7 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
       ndfl2::CertDocumentBegin(*this, Params, Card, Host.Globals().Date, 2);
   ndfl2::CertSignerWrite(*this, Params, 4);
   ndfl2::CertAgentWrite(*this, Params, 4);
-  ndfl2::CertRecipientWrite(*this, Card, 4,
+  ndfl2::CertRecipientWrite(*this, Card, 4, true,
                             [this, &Card](int Level) { AddressesWrite(Card, Level); });
   if (correction != "99") {
     const ndfl2::TRefBooksCodes books(List.Globals.DllRefBooks10a(), ndfl2::CertBooksDate(Params));

@@ -101,6 +101,7 @@ const ndfl2::TCertRtfLayout PrintLayout = {
     .Appendix = {"Приложение N 1 к приказу ФНС России от 30.10.2015 №ММВ-7-11/485@"},
     .AppendixGap = false,
     .Barcodes = {{1, {36, 72, ":DJJA*iabi:"}}, {2, {37, 72, "!3990-iabi!"}}},
+    .TitleValuesPadded = false,
     .Reorganisation = false,
     .Address = true,
     .DeductionHeading =

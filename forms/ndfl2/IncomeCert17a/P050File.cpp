@@ -94,7 +94,7 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
                         reorg ? std::function<void(int)>([this](int L) { ReorgWrite(L); })
                               : std::function<void(int)>());
 
-  ndfl2::CertRecipientWrite(*this, Card, 4);
+  ndfl2::CertRecipientWrite(*this, Card, 4, false);
 
   if (correction != "99") {
     const ndfl2::TRefBooksCodes books(List.Globals.DllRefBooks10a(), ndfl2::CertBooksDate(Params));

@@ -112,8 +112,9 @@ void TitleRow(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson
               bool SignLine, const TCertRtfLayout &Layout) {
   RowDef(Page, Layout.TabLines ? 0 : 992, {{1701, Plain}, {8505, Plain}}, 4);
   Page.BarcodeCellWrite(RtfBarcodeOf(Layout.Barcodes, Report.Barcode, NoBarcode));
-  const auto underlined = [](const std::string &Value) {
-    return "{\\b\\f1\\fs18\\ul  " + Esc(Value) + " }";
+  const auto underlined = [&Layout](const std::string &Value) {
+    return Layout.TitleValuesPadded ? "{\\b\\f1\\fs18\\ul  " + Esc(Value) + " }"
+                                    : "{\\b\\f1\\fs18\\ul " + Esc(Value) + "}";
   };
   Page.Put(Par(C, true) + ValueFormat + Esc("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА") + "\\par " +
            Esc("за ") + underlined(Report.Year) + "{\\b0\\f1\\fs18  " + Hex("год") + " " +
@@ -538,6 +539,7 @@ const TCertRtfLayout CertRtfHeadLayout = {
                  "в ред. Приказа ФНС России от 17.01.2018 №ММВ-7-11/19@"},
     .AppendixGap = true,
     .Barcodes = {{1, {36, 72, ":DJJA*jabf:"}}, {2, {37, 72, "!3990-jabf!"}}},
+    .TitleValuesPadded = true,
     .Reorganisation = true,
     .Address = false,
     .DeductionHeading = "4. Стандартные, социальные и имущественные налоговые вычеты",
@@ -641,14 +643,18 @@ void CertRtfHeadWrite(TRtfPage &Page, const TCertRtfLayout &Layout) {
   TRtfHeadEdition h;
   h.Fonts = RtfFontsTimesArial({RtfFontCodeEan13, RtfFontEanGnivc});
   h.Page = Layout.Page;
-  if (Layout.TabLines) {
-    const std::string line = "\\brdrs\\brdrw10 ";
+  if (Layout.TabLines)
     h.ExtraStyles = "{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
-                    "\\sbasedon0 \\snext0 heading 1;}{\\*\\ts15\\tsrowd\\trbrdrt" +
-                    line + "\\trbrdrl" + line + "\\trbrdrb" + line + "\\trbrdrr" + line +
-                    "\\trbrdrh" + line + "\\trbrdrv" + line + "\\sbasedon11 \\snext15 Table Grid;}";
-  }
+                    "\\sbasedon0 \\snext0 heading 1;}" +
+                    CertRtfTableGridStyle();
   Page.HeadWrite(h);
+}
+
+std::string CertRtfTableGridStyle() {
+  const std::string line = "\\brdrs\\brdrw10 ";
+  return "{\\*\\ts15\\tsrowd\\trbrdrt" + line + "\\trbrdrl" + line + "\\trbrdrb" + line +
+         "\\trbrdrr" + line + "\\trbrdrh" + line + "\\trbrdrv" + line +
+         "\\sbasedon11 \\snext15 Table Grid;}";
 }
 
 void CertRtfPageWrite(TRtfPage &Page) {

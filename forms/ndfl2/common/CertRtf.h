@@ -57,6 +57,9 @@ struct TCertRtfLayout {
   bool AppendixGap;
   // The barcode glyphs by the parameters' font choice.
   std::vector<TRtfBarcodeChoice> Barcodes;
+  // The title's year, number and date underlined with a blank on either side; false: as they
+  // stand (the date with its one blank after).
+  bool TitleValuesPadded;
   // The agent's reorganisation under the agent; the person's address in Russia and abroad
   // under his document.
   bool Reorganisation, Address;
@@ -94,6 +97,8 @@ struct TCertRtfWriter {
   bool EmptyWhenNone;
 };
 
+// The style "Table Grid" (\\ts15, single 10-twip lines outside and inside) of the heads.
+std::string CertRtfTableGridStyle();
 // The document's head: the page of the layout, and the table style of its tab-stop lines.
 void CertRtfHeadWrite(TRtfPage &Page, const TCertRtfLayout &Layout = CertRtfHeadLayout);
 // The page break between two certificates.

@@ -200,7 +200,9 @@ void Months(TRtfPage &Page, const TSection &S, bool FirstOrder, bool AsStored) {
 }
 
 // The deductions of the year for the resident rate, four pairs a row, and the notice.
-void Deductions(TRtfPage &Page, const TSection &S, bool FirstOrder) {
+// DateShown: the one rate's notice date as the editor shows it; empty: the stored one's.
+void Deductions(TRtfPage &Page, const TSection &S, const std::string &DateShown, bool FirstOrder,
+                bool AsStored) {
   Par(Page, L, 18,
       Bold("4. Стандартные, социальные и имущественные налоговые вычеты") + "\\par " +
           Esc("4.1. Суммы предоставленных налогоплательщику налоговых вычетов"));
@@ -213,7 +215,7 @@ void Deductions(TRtfPage &Page, const TSection &S, bool FirstOrder) {
     if (IntOfStr(l.Month) != 13)
       continue;
     row.push_back({C, 18, true, l.DeductionCode});
-    row.push_back({R, 18, true, CertAmount2(l.DeductionSum)});
+    row.push_back({R, 18, true, AsStored ? l.DeductionSum : CertAmount2(l.DeductionSum)});
     if (++pairs % 4 == 0) {
       Page.TextCellsWrite(row);
       row.clear();
@@ -224,7 +226,7 @@ void Deductions(TRtfPage &Page, const TSection &S, bool FirstOrder) {
       row.push_back({C, 18, true, ""});
     Page.TextCellsWrite(row);
   }
-  const std::string date = YMDToDateText(S.Value("СИд"), "");
+  const std::string date = !DateShown.empty() ? DateShown : YMDToDateText(S.Value("СИд"), "");
   if (FirstOrder) {
     // Each value underlined from the label on to its tab stop.
     const auto to = [](const std::string &Value) { return "{\\b\\ul \\tab " + Esc(Value) + "}"; };
@@ -318,7 +320,8 @@ void CertRtf10HeadWrite(TRtfPage &Page) {
   TRtfHeadEdition head;
   head.Page = {11906, 16838, 993, 567, 567, 851, 397, 397};
   head.ExtraStyles = "{\\s1\\qc \\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
-                     "\\sbasedon0 \\snext0 heading 1;}";
+                     "\\sbasedon0 \\snext0 heading 1;}" +
+                     CertRtfTableGridStyle();
   Page.HeadWrite(head);
 }
 
@@ -348,7 +351,7 @@ void CertRtf10Write(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf
     Par(Page, L, 18, Bold("3. Доходы, облагаемые по ставке " + s.Value("НС%") + "%"));
     Months(Page, s, first, Layout.LinesAsStored);
     if (Layout.DeductionsEveryRate || s.RateCode == "П")
-      Deductions(Page, s, first);
+      Deductions(Page, s, Person.NoticeDateShown, first, Layout.LinesAsStored);
     Totals(Page, s, Layout.WithheldEverySign || Person.Sign != "2", first);
     Signature(Page, Report, first);
   }

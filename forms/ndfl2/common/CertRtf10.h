@@ -32,8 +32,8 @@ struct TCertRtf10Layout {
   // The taxes withheld, transferred and withheld in excess (5.4-5.6) printed under every sign
   // (else left empty under sign 2).
   bool WithheldEverySign;
-  // The income table's cells are the lines' values as held (else sums with two decimals and
-  // a deduction shown only with a code or a sum).
+  // The cells of the income and the deductions tables are the lines' values as held (else sums
+  // with two decimals and a deduction shown only with a code or a sum).
   bool LinesAsStored;
 };
 // The 2013 form's layout.

@@ -198,11 +198,12 @@ void CertAgentWrite(TFormCertFile &F, const TI050Use &P, int Level,
   F.TagAdd(Level, "СвНА", true);
 }
 
-void CertRecipientWrite(TFormCertFile &F, TLxBase &Card, int Level,
+void CertRecipientWrite(TFormCertFile &F, TLxBase &Card, int Level, bool Trimmed,
                         const std::function<void(int Level)> &Address, bool ForeignINN,
                         const char *StatusDefault) {
-  auto f = [&Card](const char *Key, const char *Default = "") {
-    return Card.FieldGet(Key, Default);
+  auto f = [&Card, Trimmed](const char *Key, const char *Default = "") {
+    const std::string value = Card.FieldGet(Key, Default);
+    return Trimmed ? StrTrim(value) : value;
   };
   const std::string citizenship = StrTrim(f("ФГ"));
   F.TagBegin(Level, "ПолучДох");

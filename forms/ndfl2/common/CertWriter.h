@@ -75,7 +75,9 @@ void CertAgentWrite(TFormCertFile &F, const TI050Use &P, int Level,
                     TCertTerritory Territory = TCertTerritory::Oktmo);
 // "ПолучДох" of the card: the person, his document and, when set, what Address writes.
 // Earlier formats have no foreign INN and no default status.
-void CertRecipientWrite(TFormCertFile &F, TLxBase &Card, int Level,
+// Trimmed: the status, citizenship and document's code and number without their outer blanks;
+// false: as the card holds them.
+void CertRecipientWrite(TFormCertFile &F, TLxBase &Card, int Level, bool Trimmed,
                         const std::function<void(int Level)> &Address = {}, bool ForeignINN = true,
                         const char *StatusDefault = "1");
 // "СвРекв" of the envelope: the territory, year and (SignShown) sign, the agent's numbers.

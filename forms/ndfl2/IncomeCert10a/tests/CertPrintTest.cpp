@@ -109,6 +109,9 @@ TEST(CertPrint2010, TheFormsGridTabStopsAndLines) {
   };
   // Each table and the person's row: a gap of 57 twips, the first cell 57 wider than its edge.
   EXPECT_EQ(TextCount(rtf, "\\trowd \\trgaph57\\trleft-57"), TextCount(rtf, "\\trowd"));
+  // The head's style sheet holds the table style "Table Grid".
+  has("{\\*\\ts15\\tsrowd\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 ");
+  has("\\trbrdrv\\brdrs\\brdrw10 \\sbasedon11 \\snext15 Table Grid;}");
   has("\\clwWidth2892\\cellx2835 ");
   has("\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth567\\cellx3402 ");
   has("\\clwWidth3119\\cellx9640 ");
@@ -213,7 +216,7 @@ TEST(CertPrint2010, ALongRegisterFillsItsSheets) {
 }
 
 // Every 2010 certificate has its section 4 and its taxes withheld: a 9 % one under sign 2 too;
-// the income table's cells are the lines' values as held.
+// the cells of the income and the deductions tables are the lines' values as held.
 TEST(CertPrint2010, SectionFourAndTheTaxesWithheldOfEveryRateAndSign) {
   TTempFolder tmp;
   ndfl2::TCertRtfPerson person;
@@ -226,16 +229,17 @@ TEST(CertPrint2010, SectionFourAndTheTaxesWithheldOfEveryRateAndSign) {
   dividends.Values = {{"НС%", "9"}, {"УУ", "1000.5"}, {"УО", "1000.5"}, {"НИ", "90"}, {"НУ", "91"},
                       {"НП", "92"}, {"НД-", "93"},    {"НД+", "0"},     {"СИн", "17"}};
   dividends.Lines = {
-      {"3", "1010", "1000.5", "", ""}, {"4", "", "", "601", ""}, {"13", "", "", "601", "100.00"}};
+      {"3", "1010", "1000.5", "", ""}, {"4", "", "", "601", ""}, {"13", "", "", "601", "100.5"}};
   Print(Report2010(), person, dividends, tmp / "NDFL2.rtf");
   const std::string text = TOffice::Text(tmp / "NDFL2.rtf");
   for (const char *part :
        {"4. Стандартные, социальные и имущественные налоговые вычеты",
-        "4.1. Суммы предоставленных налогоплательщику налоговых вычетов", "100.00", "17",
+        "4.1. Суммы предоставленных налогоплательщику налоговых вычетов", "100.5", "17",
         "Сумма налога удержанная \t91", "Сумма налога перечисленная\t92",
         "излишне удержанная налоговым агентом\t93"})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
-  EXPECT_EQ(text.find("1000.50"), std::string::npos) << text;
+  for (const char *absent : {"1000.50", "100.50"})
+    EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
   // The deductions' table at its edges; the April line's empty sum stays empty.
   const std::string rtf = FileBytes(tmp / "NDFL2.rtf");
   for (const char *edge : {"\\cellx851 ", "\\cellx2552 ", "\\cellx7655 "})

@@ -8,6 +8,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
+#include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
@@ -60,6 +61,24 @@ TEST_F(Cert10aTest, OneRateAtTheKeysThemselves) {
       {"0_НС%", "none"}, {"0_УУ", "none"}, {"ФФ", "ОРЛОВ"}};
   for (const auto &[key, value] : kept)
     EXPECT_EQ(saved.FieldGet(key, "none"), value) << key;
+}
+
+// The editor's print takes the notice date as the window shows it, also one that is no date
+// (the card would not keep it).
+TEST_F(Cert10aTest, ThePrintTakesTheNoticeDateAsTheEditorShowsIt) {
+  TOpenerStandIn opener;
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, OneLine);
+  editor.RecordToForm(card);
+  TypeInto(&editor, "EditRightDate", "31.02.2010");
+  ClickButton(&editor, "BitBtnPrint");
+  const std::string file = editor.Globals.PathJob + "NDFL2.rtf";
+  ASSERT_TRUE(opener.WasOpened(file));
+  const std::string text = TOffice::Text(file);
+  const size_t label = text.find("Дата выдачи уведомления"), date = text.find("31.02.2010");
+  ASSERT_NE(date, std::string::npos) << text;
+  EXPECT_LT(label, date);
 }
 
 // The 2010 editor shows the sign each card carries and asks nothing: the form's parameters

@@ -176,6 +176,16 @@ TEST_F(CertPrintTest, ListPrintOfThe2013Form) {
     EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
   const size_t first = text.find("Приложение N 1");
   EXPECT_NE(text.find("Приложение N 1", first + 1), std::string::npos) << text;
+  // The head's style sheet: heading 1 and the table style "Table Grid" of single 10-twip lines.
+  const std::string rtf = FileBytes(Job + "NDFL2.rtf");
+  for (const char *style :
+       {"\\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 \\sbasedon0 \\snext0 heading 1;}",
+        "{\\*\\ts15\\tsrowd\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 "
+        "\\trbrdrb\\brdrs\\brdrw10 "
+        "\\trbrdrr\\brdrs\\brdrw10 \\trbrdrh\\brdrs\\brdrw10 \\trbrdrv\\brdrs\\brdrw10 "
+        "\\sbasedon11 "
+        "\\snext15 Table Grid;}"})
+    EXPECT_TRUE(Has(rtf, style)) << style;
 }
 
 // The 2013 form writes nothing at all for a list without certificates.

@@ -48,7 +48,10 @@ TEST(CertPrint2015, TheAgentAndThePersonOnTabStops) {
   report.Inn = "7707083893";
   report.Kpp = "770701001";
   report.Agent = "ООО Ромашка";
+  report.Year = "2015";
+  report.Date = "01.02.2016";
   ndfl2::TCertRtfPerson person;
+  person.Number = "007";
   person.Inn = "500100732259";
   person.Surname = "Петров";
   person.Name = "Иван";
@@ -96,6 +99,9 @@ TEST(CertPrint2015, TheAgentAndThePersonOnTabStops) {
       "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth567\\cellx3402",
       "{\\*\\ts15\\tsrowd",
       "\\b\\f1\\fs16 Форма 2-НДФЛ\\par \\b0 Код формы по КНД 1151078\\cell \\row }",
+      // The title's year, number and date underlined as they stand, the date with one blank.
+      "\\par за {\\b\\f1\\fs18\\ul 2015}{\\b0\\f1\\fs18  \\'e3\\'ee\\'e4 \\'b9 }"
+      "{\\b\\f1\\fs18\\ul 7}{\\b0\\f1\\fs18  от }{\\b\\f1\\fs18\\ul 01.02.2016 }",
       "\\margl993\\margr567\\margt567\\margb851",
       // The appendix's line without an empty one after it.
       "\\f1\\fs14 Приложение N 1 к приказу ФНС России от 30.10.2015 №ММВ-7-11/485@\\par }",
@@ -171,7 +177,7 @@ TEST_F(CertPrintTest, ListPrintOfThe2015Form) {
         "10000.00", "5000.00", "650",
         "4. Стандартные, социальные, инвестиционные и имущественные налоговые вычеты",
         "Налоговый агент (1 - налоговый агент, 2 - уполномоченный представитель):",
-        "Петров Петр Петрович", "Отчество <*>"})
+        "Петров Петр Петрович", "Отчество <*>", "за 2016 год № 7 от 15.02.2017 "})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   for (const char *absent : {"в ред. Приказа ФНС России от 17.01.2018", "реорганизованной"})
     EXPECT_EQ(text.find(absent), std::string::npos) << absent;

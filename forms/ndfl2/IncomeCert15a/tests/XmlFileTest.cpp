@@ -27,7 +27,8 @@ using TCard = std::vector<std::pair<std::string, std::string>>;
 const char *const Guid = "0C4A2B6E-1F3D-4A5B-8C7D-9E0F1A2B3C4D";
 
 // A resident with a section of monthly incomes, a standard and a property deduction with its
-// notice, and one of dividends; a foreign citizen living abroad; a cancelled certificate.
+// notice, and one of dividends (his status, citizenship and document with outer blanks that the
+// file leaves out); a foreign citizen living abroad; a cancelled certificate.
 const std::vector<TCard> Cards = {{{"К", "Код"}},
                                   {{"К", "1"},
                                    {"ФН", "1"},
@@ -35,11 +36,11 @@ const std::vector<TCard> Cards = {{{"К", "Код"}},
                                    {"ФИ", "Иван"},
                                    {"ФО", "Ильич"},
                                    {"ФИНН", "500100732259"},
-                                   {"ФС", "1"},
+                                   {"ФС", "1 "},
                                    {"ФДр", "19800115"},
-                                   {"ФГ", "643"},
-                                   {"ФМ", "21"},
-                                   {"ФМн", "45 01 123456"},
+                                   {"ФГ", " 643"},
+                                   {"ФМ", " 21"},
+                                   {"ФМн", "45 01 123456 "},
                                    {"Nk", "00"},
                                    {"РИ", "141400"},
                                    {"РР", "50"},
