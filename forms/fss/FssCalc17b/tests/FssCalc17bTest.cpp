@@ -347,7 +347,11 @@ TEST_F(FssCalc17bTest, MovedOnOpeningItIsLeftOnlyBySaving) {
   TDocValues v = NewValues(Organisation());
   v[dvPeriod] = "06 / ";
   bool cancel = true;
-  User().In("Внимание!").Answer(mrOK); // "Выполнить"
+  std::string gate;
+  User().In("Внимание!").Then([&gate](QDialog *b) {
+    gate = BoxText(b);
+    b->done(mrOK); // "Выполнить"
+  });
   User().In(Window).Then([&cancel](QDialog *d) {
     cancel = Report(d).BitBtnCancel->isEnabled();
     QTest::keyClick(d, Qt::Key_Escape);
@@ -355,6 +359,16 @@ TEST_F(FssCalc17bTest, MovedOnOpeningItIsLeftOnlyBySaving) {
   User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrOK);
   ASSERT_TRUE(Execute(v));
   EXPECT_FALSE(cancel);
+  // The question of the first half-year, without a blank line before or after it.
+  EXPECT_EQ(gate, "Данная форма применяется,\rначиная с отчетности за 3 квартал 2017 года!\r\r"
+                  "В текущий момент установлен период: \r06 / 2017.\r"
+                  "\rЕсли документ готовится на основе предыдущего"
+                  "\r(использовалась команда \"Копировать документ\"),"
+                  "\rто требуется установить следующий период"
+                  "\rнажмите \"Выполнить\" (следующий период \rбудет установлен автоматически).\r"
+                  "\rЕсли документ создается (новый документ)"
+                  "\r(использовалась команда \"Добавить документ\"),"
+                  "\rпросто нажмите \"Выполнить\".\r");
   EXPECT_EQ(v[dvPeriod], "09 / ");
   EXPECT_EQ(MainCard().at("ПЕР"), "09");
 }
@@ -869,8 +883,9 @@ TEST_F(FssCalc17bTest, KindChangeRemovesTheKeysTheOtherKindLacks) {
     b->done(mrOK);
   });
   EXPECT_TRUE(TestHost().VeveChange("FssCalc17b", "FssCalc17a"));
-  EXPECT_EQ(notice, "\rДанные НЕ БЫЛИ преобразованы,\rно \"Вид документа\" изменен.\r\r"
-                    "Проверьте правильность заполнения документа!\r");
+  // The 2017.07 notices stand without a blank line before or after them.
+  EXPECT_EQ(notice, "Данные НЕ БЫЛИ преобразованы,\rно \"Вид документа\" изменен.\r\r"
+                    "Проверьте правильность заполнения документа!");
 
   MainWrite(Job + "Main.LXB", {{"Budv", "1"},
                                {"T7s1_1c3", "1.00"},
@@ -890,8 +905,14 @@ TEST_F(FssCalc17bTest, KindChangeRemovesTheKeysTheOtherKindLacks) {
     held.BaseClose();
     EXPECT_EQ(FileBytes(Job + "Main.LXB"), before);
   }
-  User().In("Сообщение").Answer(mrOK);
+  User().In("Сообщение").Then([&notice](QDialog *b) {
+    notice = BoxText(b);
+    b->done(mrOK);
+  });
   EXPECT_TRUE(TestHost().VeveChange("FssCalc17b", "FssCalc17a"));
+  EXPECT_EQ(notice, "Данные преобразованы успешно,\rно некоторых сведений может недоставать\r"
+                    "или они могут быть некорректными\r(см. \"Таблица 2\", поля \"На "
+                    "начало...\").\r\rПроверьте правильность заполнения документа!");
   const auto card = MainCard();
   for (const char *gone : {"Budv", "T7s1_1c3", "T7s1_1B", "T7s14_1c3", "T7s14_1B"})
     EXPECT_EQ(card.count(gone), 0u) << gone;
