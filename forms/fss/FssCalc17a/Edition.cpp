@@ -72,6 +72,8 @@ fss::TFssEdition EditionMake() {
   e.CardFields = CardFields();
   e.Grey = {"EditStrNumObos"};
   e.Cells = Cells();
+  // Table 5's stored counts are read as the integers they hold, an empty one as "0".
+  e.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};
   e.Pages = Pages();
   e.RowCalcs = RowCalcs();
   e.RowCalcCaption = fss::f2017::RowCalcCaption;

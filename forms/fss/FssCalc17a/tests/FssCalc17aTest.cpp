@@ -555,6 +555,25 @@ TEST_F(FssCalc17aWindow, TableFiveUnfilledPlacesFixedAndColumnHeadsWhole) {
   EXPECT_GT(fss::FormHeadsWholeExpect(*Form), 20);
 }
 
+// The 2017 form reads table 5's six stored counts as integers ("007" -> "7", none -> "0"),
+// while its "X" places and the other tables' cells stand as stored.
+TEST_F(FssCalc17aWindow, TableFiveCountsReadAsIntegersOnLoad) {
+  TLxBase card;
+  card.FieldSet("T10s1k3", "007");
+  card.FieldSet("T9s1c3", "007");
+  Form->LoadFields(card);
+  EXPECT_EQ(Form->Cell("T10s1k3"), "7");
+  for (const char *key : {"T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"})
+    EXPECT_EQ(Form->Cell(key), "0") << key;
+  EXPECT_EQ(Form->Cell("T10s1k7"), "X");
+  EXPECT_EQ(Form->Cell("T9s1c3"), "007");
+  EXPECT_EQ(Form->Cell("T6s1k3"), "");
+  TLxBase saved;
+  Form->SaveFields(saved);
+  EXPECT_EQ(saved.FieldGet("T10s2k8", ""), "0");
+  EXPECT_EQ(saved.FieldGet("T10s1k7", "none"), "none");
+}
+
 // The window reads as the form: its tabs, the bottom row in the form's order with its hints,
 // the previous-period tick, the address clear hint and the representative's document line.
 TEST_F(FssCalc17aWindow, TabsAndBottomRowAsTheForm) {
