@@ -325,14 +325,15 @@ std::vector<pfr::TBlock> TitleBlocks() {
   b.push_back(BlockRow(
       RowOf(0, {Space(5131, R), Space(284, L), Label(1701, "(Ф.И.О.)", 12, RtfAlignCentre, T),
                 Space(567), Label(1701, "(Подпись)", 12, RtfAlignCentre, T), Space(283)})));
-  // An empty 6-point line, then the footnote.
-  b.push_back(pfr::Gap);
+  // An empty line, then the footnote: both in the form's ConsPlusNonformat style, Arial 6 pt.
+  constexpr TRtfText note{.Size = 12, .Font = 1, .Style = 15};
+  b.push_back(BlockPar("", note));
   b.push_back(BlockPar("<*> Указывается дата представления расчета лично или через "
                        "представителя, при отправке по почте - дата отправки почтового "
                        "отправления с описью вложения, при представлении в форме электронного "
                        "документа - дата отправки, зафиксированная транспортным (почтовым) "
                        "сервером.",
-                       {.Size = 12}));
+                       note));
   return b;
 }
 

@@ -493,12 +493,22 @@ TEST_F(Print14Test, TitlePageOf2014InItsOwnCells) {
   EXPECT_NE(def.find("\\trgaph57"), std::string::npos) << def;
   EXPECT_EQ(def.find("\\clvertalc"), std::string::npos) << def;
   EXPECT_EQ(RowOf(rtf, "Представляется").Cells, "5287/- 9797/-");
-  // An empty 6-point line, then the footnote in 6 points.
+  // An empty 6-point line, then the footnote in 6 points, both in Arial and in the
+  // ConsPlusNonformat style of the head.
+  EXPECT_NE(rtf.find("{\\s15\\ql \\li0\\ri0\\nowidctlpar\\f2\\fs16 \\sbasedon0 \\snext15 "
+                     "ConsPlusNonformat;}"),
+            std::string::npos);
   const size_t note = rtf.find("<*> Указывается дата представления");
   const size_t empty = rtf.rfind("\\fs12 \\par }", note);
   ASSERT_NE(empty, std::string::npos);
   EXPECT_GT(empty, rtf.rfind("\\row", note));
-  EXPECT_EQ(rtf.substr(note - 6, 6), "\\fs12 ");
+  EXPECT_EQ(rtf.substr(note - 9, 9), "\\f1\\fs12 ");
+  for (const size_t at : {empty, note}) {
+    const size_t par = rtf.rfind("\\pard", at);
+    EXPECT_EQ(rtf.substr(par, 17), "\\pard \\plain \\s15") << rtf.substr(par, 80);
+    EXPECT_NE(rtf.substr(par, at - par).find("\\ql"), std::string::npos);
+    EXPECT_NE(rtf.substr(par, at + 6 - par).find("\\f1\\fs12 "), std::string::npos);
+  }
 }
 
 // A 2014 tariff page: its three head rows as tall as their lines, the title row's cells on
