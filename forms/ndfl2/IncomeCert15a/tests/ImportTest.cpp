@@ -158,6 +158,20 @@ protected:
       ClickButton(w, "BitBtnCancel");
     };
   }
+  // The import of a document of Year, the 2016 module's warning confirmed; the protocol.
+  Strings ImportOfYear(const std::string &Year, bool NoIncomeLoad,
+                       const char *PayrollOktmo = OKTMO) {
+    Strings protocol = {"unset"};
+    Import(
+        Year,
+        [&](TScriptedUser &U) {
+          U.In("FormImp16").Then(Protocol(protocol));
+          if (Year == "2016")
+            U.In("Внимание!").Answer(mrOK);
+        },
+        NoIncomeLoad, PayrollOktmo);
+    return protocol;
+  }
   static bool Has(const Strings &Lines, const std::string &Line) {
     return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
   }
@@ -197,15 +211,7 @@ TEST_F(ImportTest, NobodySelectedLeavesTheProtocolEmpty) {
   ASSERT_TRUE(Root.PayrollModulesLay());
   for (const char *year : {"2015", "2016"}) {
     SCOPED_TRACE(year);
-    Strings protocol = {"unset"};
-    Import(
-        year,
-        [&](TScriptedUser &U) {
-          U.In("FormImp16").Then(Protocol(protocol));
-          if (std::string(year) == "2016")
-            U.In("Внимание!").Answer(mrOK);
-        },
-        false, "11111111");
+    const Strings protocol = ImportOfYear(year, false, "11111111");
     EXPECT_EQ(protocol, Strings{});
     EXPECT_TRUE(FixtureCardRead(Job + "People.LXB", "1", "ФН").empty());
     OsFileDelete(Job + "People.LXB");
@@ -250,15 +256,7 @@ TEST_F(ImportTest, Through08aBefore2016) {
 TEST_F(ImportTest, APersonWithoutRatesPassedOver) {
   ASSERT_TRUE(Root.PayrollModulesLay());
   for (const char *year : {"2015", "2016"}) {
-    Strings protocol;
-    Import(
-        year,
-        [&](TScriptedUser &U) {
-          U.In("FormImp16").Then(Protocol(protocol));
-          if (std::string(year) == "2016")
-            U.In("Внимание!").Answer(mrOK);
-        },
-        true);
+    const Strings protocol = ImportOfYear(year, true);
     EXPECT_TRUE(Has(protocol, "(11) Иванов Иван Иванович - Резидент")) << year;
     EXPECT_FALSE(std::any_of(protocol.begin(), protocol.end(), [](const std::string &L) {
       return L.find("Петров") != std::string::npos;

@@ -186,12 +186,7 @@ TEST_F(ImportTest, NothingImportedSaysSo) {
        false,
        OKTMO,
        {"ОШИБКА!", "Расчет справок о доходах 2-НДФЛ НЕ выполнен"}},
-      {"no person under the document's OKTMO",
-       true,
-       false,
-       true,
-       "11111111",
-       {}},
+      {"no person under the document's OKTMO", true, false, true, "11111111", {}},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
