@@ -219,7 +219,7 @@ const ndfl2::TImpEdition Import16 = {
     .EachRate = false,
     .OwnNumbers = false,
     .RatesRequired = true,
-    .CountsShown = true,
+    .CountsShown = false,
 };
 
 const ndfl2::TImpEdition Import15 = {
@@ -238,7 +238,7 @@ const ndfl2::TImpEdition Import15 = {
     .EachRate = false,
     .OwnNumbers = false,
     .RatesRequired = true,
-    .CountsShown = true,
+    .CountsShown = false,
 };
 
 namespace {

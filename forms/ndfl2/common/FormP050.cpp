@@ -391,8 +391,9 @@ void TFormP050::AddressPanelFill() {
   for (size_t i = 0; i < AddressPanelFields.size(); ++i) {
     const TAddressPanelField &f = AddressPanelFields[i];
     std::string text = card.FieldGet(f.Key, "");
+    // Name, blank and abbreviation as they stand, the blank kept when either is empty.
     if (f.Abbrev)
-      text = StrTrim(text + " " + card.FieldGet(f.Abbrev, ""));
+      text += " " + card.FieldGet(f.Abbrev, "");
     AddressEdits[i]->setText(CpToQt(text));
   }
 }

@@ -373,7 +373,9 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   Fields.TabOrderSet();
   EditExitSet(Edit("EditNumber"), EditIntegerNormalize);
   EditExitSet(Edit("EditTN"), EditIntegerNormalize);
-  EditExitSet(Edit("EditKorr"), [](QWidget *E) { TextSet(E, CorrectionNormalize(TextOf(E))); });
+  EditExitSet(Edit("EditKorr"), [Cut = Edition.CorrectionCut](QWidget *E) {
+    TextSet(E, CorrectionNormalize(TextOf(E), Cut));
+  });
   if (Edition.NamesUpper)
     for (const char *e : {"EditName", "EditName1", "EditName2"})
       EditUpperCaseSet(Edit(e));

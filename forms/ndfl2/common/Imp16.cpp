@@ -321,21 +321,22 @@ void TFormImp16::ImportRun(TTotalsCalls &Calls) {
   } else {
     const int32_t selected =
         AbortRequested ? 0 : Calls.Select(Params.Text("ПОКТМО"), Params.Text("ПКПП"));
-    if (!AbortRequested && selected >= 0 && selected < 1)
-      Say("   Нет сведений для импорта по выбранным лицам (ОКТМО=\"" + Params.Text("ПОКТМО") +
-          "\", КПП=\"" + Params.Text("ПКПП") + "\")");
-    if (!AbortRequested && (selected >= 1 || selected < 0)) {
-      int32_t number = Params.Int("НС");
-      const int32_t shown = IntOfStr(TextOf(ListWindow.EditRenum));
-      if (!Edition.Ndfl2Set && shown != number &&
-          MsgOKCancelTextLast("Внимание", "Начать с " + StrOfInt(shown),
-                              "Начать с " + StrOfInt(number),
-                              "\rНачальный номер справок в \"Параметрах\" = " + StrOfInt(number) +
-                                  ",\rа поле \"Нач.номер\" в основном окне = " + StrOfInt(shown) +
-                                  ",\r\rС какого номера начать нумерацию справок?\r") == mrOK)
-        number = shown;
-      PersonsRun([&](size_t I) { PersonRun(Calls, codes[I], number); });
+    // No person selected (or a stop asked first) ends the run without a line of its own.
+    if (selected >= 0 && selected < 1) {
+      Calls.Free();
+      RunEnd();
+      return;
     }
+    int32_t number = Params.Int("НС");
+    const int32_t shown = IntOfStr(TextOf(ListWindow.EditRenum));
+    if (!Edition.Ndfl2Set && shown != number &&
+        MsgOKCancelTextLast("Внимание", "Начать с " + StrOfInt(shown),
+                            "Начать с " + StrOfInt(number),
+                            "\rНачальный номер справок в \"Параметрах\" = " + StrOfInt(number) +
+                                ",\rа поле \"Нач.номер\" в основном окне = " + StrOfInt(shown) +
+                                ",\r\rС какого номера начать нумерацию справок?\r") == mrOK)
+      number = shown;
+    PersonsRun([&](size_t I) { PersonRun(Calls, codes[I], number); });
     Closing([this](const std::string &Line) { Say(Line); });
     if (Edition.CountsShown) {
       Say("Добавлено справок: " + StrOfInt(Added));

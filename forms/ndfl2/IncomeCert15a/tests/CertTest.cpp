@@ -10,6 +10,7 @@
 #include "forms/ndfl2/common/tests/OutsideModules.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
@@ -408,6 +409,7 @@ TEST_F(CertTest, DocumentOpenedWithItsAddressPanel) {
         };
         seen["region"] = field("EditARusRegn");
         seen["flat"] = field("EditARusFlat");
+        seen["district"] = field("EditARusDist");
         list.MenuServiceARusEnable->setChecked(false);
         list.View->ListBox->ItemIndexSet(-1);
         list.ButtonsRefresh(KindNone, true);
@@ -422,6 +424,7 @@ TEST_F(CertTest, DocumentOpenedWithItsAddressPanel) {
   EXPECT_EQ(seen["inn"], "7707083893");
   EXPECT_EQ(seen["region"], "Московская обл");
   EXPECT_EQ(seen["flat"], "5");
+  EXPECT_EQ(seen["district"], " ") << "name and abbreviation joined by their blank, untrimmed";
   EXPECT_EQ(seen["unticked"], "Московская обл");
   EXPECT_EQ(seen["panel"], "shown") << "the 2016 form keeps the panel, no longer filled";
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2016");
@@ -440,6 +443,19 @@ TEST_F(CertTest, ParametersStandWithoutTheList) {
   EXPECT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(values[dvYear], "2015");
   EXPECT_NE(box.find("Необходим модуль \"AddrDir08a.dll\""), std::string::npos) << box;
+}
+
+// Leaving the 2015 editor's correction number pads it to two digits and keeps the last two of
+// a longer one, before any check runs.
+TEST_F(CertTest, CorrectionNumberOfThe2015EditorOnLeaving) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  QLineEdit *korr = editor.Edit("EditKorr");
+  for (const auto &[typed, left] : std::initializer_list<std::pair<const char *, const char *>>{
+           {"", "00"}, {"0", "00"}, {"5", "05"}, {"7", "07"}, {"99", "99"}, {"123", "23"}}) {
+    korr->setText(CpToQt(typed));
+    EditExitRun(korr);
+    EXPECT_EQ(TextOf(korr), left) << typed;
+  }
 }
 
 // The 2015 editor gives its hints, the remark of the correction number and capitals in every

@@ -108,7 +108,7 @@ protected:
   // The document of Year with the payroll product's cards and totals of that year; Boxes
   // answers the boxes of the run; the protocol.
   Strings Import(const std::string &Year, const std::function<void(TScriptedUser &)> &Boxes,
-                 bool NoIncomeLoad = false) {
+                 bool NoIncomeLoad = false, const char *PayrollOktmo = OKTMO) {
     EXPECT_TRUE(Root.Made);
     EXPECT_TRUE(
         PersonnelMainMake(Root.YearFolder("Ordel", Year) + "Main.LXB", {{{"К", "1"},
@@ -126,7 +126,7 @@ protected:
                                                                          {"ФСк", "1"},
                                                                          {"ФС1", Year + "0101"}}}));
     EXPECT_TRUE(
-        Root.PayTotalsDataMake(Year, {{"ЛИЦО", "1", OKTMO, KPP},
+        Root.PayTotalsDataMake(Year, {{"ЛИЦО", "1", PayrollOktmo, KPP},
                                       {"ДОХ", "1", "13", "1", "2000", "36000.00"},
                                       {"ВЫЧ", "1", "13", "108", "36000.00"},
                                       {"НАЛ", "1", "13", "1", "0", "0", "0", "0", "0", "0", "0"}}));
@@ -158,6 +158,20 @@ protected:
       ClickButton(w, "BitBtnCancel");
     };
   }
+  // The import of a document of Year, the 2016 module's warning confirmed; the protocol.
+  Strings ImportOfYear(const std::string &Year, bool NoIncomeLoad,
+                       const char *PayrollOktmo = OKTMO) {
+    Strings protocol = {"unset"};
+    Import(
+        Year,
+        [&](TScriptedUser &U) {
+          U.In("FormImp16").Then(Protocol(protocol));
+          if (Year == "2016")
+            U.In("Внимание!").Answer(mrOK);
+        },
+        NoIncomeLoad, PayrollOktmo);
+    return protocol;
+  }
   static bool Has(const Strings &Lines, const std::string &Line) {
     return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
   }
@@ -181,10 +195,27 @@ TEST_F(ImportTest, Through16aFrom2016) {
         "ПРОВЕРЬТЕ!",
         "     Вычет: \"116=36000\"=>\"128=36000\" ПРОВЕРЬТЕ!", "Импорт выполнен"})
     EXPECT_TRUE(Has(protocol, line)) << line;
+  // The protocol closes with its rules and outcome alone.
+  ASSERT_GE(protocol.size(), 3u);
+  EXPECT_EQ(Strings(protocol.end() - 3, protocol.end()),
+            (Strings{std::string(44, '='), "Импорт выполнен", std::string(44, '=')}));
   const auto card = FixtureCardRead(Job + "People.LXB", "1", "ФН");
   // The 2015 editor writes the names in capitals.
   EXPECT_EQ(card.at("ФФ"), "ИВАНОВ");
   EXPECT_EQ(card.at("0_НСк"), "П");
+}
+
+// A 2015 or 2016 document whose OKTMO the payroll does not hold: the module selects nobody, so
+// the run ends without a line and adds no certificate.
+TEST_F(ImportTest, NobodySelectedLeavesTheProtocolEmpty) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  for (const char *year : {"2015", "2016"}) {
+    SCOPED_TRACE(year);
+    const Strings protocol = ImportOfYear(year, false, "11111111");
+    EXPECT_EQ(protocol, Strings{});
+    EXPECT_TRUE(FixtureCardRead(Job + "People.LXB", "1", "ФН").empty());
+    OsFileDelete(Job + "People.LXB");
+  }
 }
 
 // The payroll product's module is found also under the product's short folder name, "Mirv",
@@ -225,15 +256,7 @@ TEST_F(ImportTest, Through08aBefore2016) {
 TEST_F(ImportTest, APersonWithoutRatesPassedOver) {
   ASSERT_TRUE(Root.PayrollModulesLay());
   for (const char *year : {"2015", "2016"}) {
-    Strings protocol;
-    Import(
-        year,
-        [&](TScriptedUser &U) {
-          U.In("FormImp16").Then(Protocol(protocol));
-          if (std::string(year) == "2016")
-            U.In("Внимание!").Answer(mrOK);
-        },
-        true);
+    const Strings protocol = ImportOfYear(year, true);
     EXPECT_TRUE(Has(protocol, "(11) Иванов Иван Иванович - Резидент")) << year;
     EXPECT_FALSE(std::any_of(protocol.begin(), protocol.end(), [](const std::string &L) {
       return L.find("Петров") != std::string::npos;

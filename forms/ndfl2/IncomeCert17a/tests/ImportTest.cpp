@@ -158,7 +158,8 @@ TEST_F(ImportTest, EveryPersonBecomesACertificateNumberedOnFromTheChosenStart) {
   EXPECT_TRUE(Certificate("6").empty());
 }
 
-// What stops the import before any certificate: each run ends saying it was not done.
+// What stops the import before any certificate: each run says why, or, with nobody selected,
+// ends without a line; none says it was done.
 TEST_F(ImportTest, NothingImportedSaysSo) {
   struct TCase {
     const char *Name;
@@ -185,12 +186,7 @@ TEST_F(ImportTest, NothingImportedSaysSo) {
        false,
        OKTMO,
        {"ОШИБКА!", "Расчет справок о доходах 2-НДФЛ НЕ выполнен"}},
-      {"no person under the document's OKTMO",
-       true,
-       false,
-       true,
-       "11111111",
-       {"Импорт НЕ выполнен", "Добавлено справок: 0"}},
+      {"no person under the document's OKTMO", true, false, true, "11111111", {}},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -219,6 +215,10 @@ TEST_F(ImportTest, NothingImportedSaysSo) {
     });
     for (const std::string &line : c.Lines)
       EXPECT_TRUE(Has(protocol, line)) << line;
+    // Nobody selected by the module: the run ends without a line.
+    if (c.Lines.empty()) {
+      EXPECT_EQ(protocol, Strings{});
+    }
     EXPECT_FALSE(Has(protocol, "Импорт выполнен"));
     EXPECT_TRUE(Certificate("1").empty());
   }
