@@ -86,7 +86,7 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .PackName251Size = 18,
                                                          .Basis24FormEdges = false,
                                                          .Table36FormEdges = true,
-                                                         .Code21FormEdges = false,
+                                                         .Code21FormEdges = true,
                                                          .Layout5 = Layout5()},
                                                         {.SubmittedBoxes = 3});
   r.Rows1 = Rows1();

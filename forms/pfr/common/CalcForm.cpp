@@ -1419,6 +1419,8 @@ void TCalcForm::CalcValuesRead(TLxBInfo &Record) {
       }
       break;
     }
+  // The number checks of the load leave no verdict standing on a window not yet touched.
+  StatusLineShow(this, "");
 }
 
 void TCalcForm::CalcValuesWrite(TLxBInfo &Record) {

@@ -300,6 +300,49 @@ TEST_F(PfrCalc12aTest, TheTariffListOf2012IsItsCodeOverTheWidth) {
   EXPECT_TRUE(margin >= 0 && margin < 8) << margin;
 }
 
+// The 2012 3.1 list's widths: the names by their weights over their samples, the two dates as
+// wide as " 00.00.0000 ", the amounts by one weight over their samples.
+TEST_F(PfrCalc12aTest, The31ListOf2012WidthsAsTheFormGivesThem) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  struct TWidth {
+    const char *Header;
+    TLxWidthKind Kind;
+    int Width;
+    const char *Caption;
+  };
+  using W = TLxWidthKind;
+  const std::vector<TWidth> expected = {
+      {" Фамилия ", W::WeightOverCaption, 15, " ШШШШШШШ "},
+      {" Имя ", W::WeightOverCaption, 10, " ШШШШШШШШШ "},
+      {" Отчество ", W::WeightOverCaption, 10, nullptr},
+      {"Дата выдачи", W::Caption, 0, " 00.00.0000 "},
+      {"Дата окончания", W::Caption, 0, " 00.00.0000 "},
+      {"ВСЕГО", W::WeightOverCaption, 10, " 000000 "},
+      {"Предыдущий", W::WeightOverCaption, 10, " 00000 "},
+      {"1 месяц", W::WeightOverCaption, 10, " 00000 "},
+      {"2 месяц", W::WeightOverCaption, 10, " 00000 "},
+      {"3 месяц", W::WeightOverCaption, 10, " 00000 "}};
+  std::vector<TLxColLiItem *> columns;
+  for (TLxColLiItem *c = f.List31->Master().ColLi->Columns.Next; c; c = c->Next)
+    columns.push_back(c);
+  ASSERT_GE(columns.size(), expected.size() + 1);
+  EXPECT_EQ(columns[0]->Width, 16);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const TWidth &e = expected[i];
+    const TLxColLiItem &c = *columns[i + 1];
+    SCOPED_TRACE(e.Header);
+    EXPECT_EQ(c.HeaderText, e.Header);
+    EXPECT_EQ(c.WidthKind, e.Kind);
+    if (e.Kind != W::Caption) {
+      EXPECT_EQ(c.Width, e.Width);
+    }
+    if (e.Caption) {
+      EXPECT_EQ(c.Caption, e.Caption);
+    }
+  }
+}
+
 TEST_F(PfrCalc12aTest, Section1Sums) {
   TFormMain f(CalcHost(), Ini, Values);
   f.CalcDefaultsSet();

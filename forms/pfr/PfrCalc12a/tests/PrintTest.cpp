@@ -212,6 +212,26 @@ TEST_F(Print12Test, Section2PageARecord) {
   }
 }
 
+// The 2012 tariff page's title row within the form's 9639: the heading from 1701 to 7938,
+// "Код тарифа" to 9072 with its right side line, the code's two boxes to 9356 and 9639.
+TEST_F(Print12Test, Section2TitleRowWithinTheForm) {
+  RowAdd(*Form->List21, {{"Kod", "07"}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t label = rtf.find("Код тарифа\\cell");
+  ASSERT_NE(label, std::string::npos);
+  const size_t row = rtf.rfind("\\trowd", label);
+  const std::string title = rtf.substr(row, rtf.find("\\row", label) - row);
+  EXPECT_EQ(pfr::RtfRowsGeometry(title)[0].Edges, (std::vector<int>{1701, 7938, 9072, 9356, 9639}))
+      << title;
+  EXPECT_NE(title.find("\\trrh340"), std::string::npos) << title;
+  // Both boxes framed on all four sides, the code bold 10 pt.
+  EXPECT_EQ(Occurrences(title, "\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw10 "
+                               "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 "),
+            2u);
+  EXPECT_NE(rtf.find("{\r\n\\b\\f1\\fs20 \r\n0\\cell 7\\cell }", label), std::string::npos);
+}
+
 // The indicator pages of section 3 only when ticked, their values by each row's form and the
 // tabs' texts; the 3.1 list with one certificate a person, a date that is none as stored.
 TEST_F(Print12Test, Section3PagesWhenTicked) {

@@ -302,7 +302,8 @@ TEST_F(PfrCalc12aRunTest, TheTitleWordsAndTheImportAboveItsSection) {
 }
 
 // The verdicts of the taxpayer number and the KPP are the status line's text too; a person's
-// KPP is not checked and leaves the line as it was.
+// KPP is not checked and leaves the line as it was. The window opens with the line empty: the
+// verdicts of the load are not left standing.
 TEST_F(PfrCalc12aRunTest, NumberVerdictsInTheStatusLine) {
   const std::string firm = CardAdd("Рога и Копыта");
   TreeFormLoad("PfrCalc12a");
@@ -310,6 +311,7 @@ TEST_F(PfrCalc12aRunTest, NumberVerdictsInTheStatusLine) {
   User().In(Window).Then([&seen](QDialog *d) {
     auto *bar = d->findChild<QStatusBar *>(QStringLiteral("StatusBarLx"));
     const auto status = [bar] { return QtToCp(bar->currentMessage()); };
+    seen.push_back(status());
     ClickButton(d, "RadioButtonUL");
     TypeInto(d, "EditINN", "123");
     seen.push_back(status());
@@ -326,7 +328,7 @@ TEST_F(PfrCalc12aRunTest, NumberVerdictsInTheStatusLine) {
   User().In("Внимание!").Answer(mrCancel); // the typed values are dropped
   TDocValues v = {"РСВ-1", firm, "2012", "12", "0", "20121001", "0012"};
   EXPECT_FALSE(Form.Execute(v));
-  EXPECT_EQ(seen, (std::vector<std::string>{"Неверная длина",
+  EXPECT_EQ(seen, (std::vector<std::string>{"", "Неверная длина",
                                             "Неверный символ \"А\" в позиции: 6",
                                             "Ошибок нет", "-"}));
 }
