@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 
 namespace ndfl2 {
@@ -266,12 +267,13 @@ void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
   RowDef(Page, Boxed(widths), true);
   Page.TextCellsWrite(
       {{C, 12, false, "№ справки"}, {C, 12, false, "Ф. И. О."}, {C, 12, false, "дата рождения"}});
-  if (!Cards.empty())
+  if (std::any_of(Cards.begin(), Cards.end(), [](const TReestrCard &c) { return c.Read; }))
     RowDef(Page, Boxed(widths));
   for (const TReestrCard &c : Cards)
-    Page.TextCellsWrite({{R, 18, false, c.Number},
-                         {L, 18, false, c.Name},
-                         {C, 18, false, YMDToDateText(c.Born, YMDToDateTextRaw(c.Born))}});
+    if (c.Read)
+      Page.TextCellsWrite({{R, 18, false, c.Number},
+                           {L, 18, false, c.Name},
+                           {C, 18, false, YMDToDateText(c.Born, YMDToDateTextRaw(c.Born))}});
   if (Row.TotalEmpty) {
     RowDef(Page, Boxed(widths));
     Page.TextCellsWrite({{L, 18, false, "Итого:"}, {C, 18}, {C, 18}}, true);
@@ -358,8 +360,11 @@ std::vector<TReestrCard> ReestrCardsOf(TFormP050 &List) {
   const std::vector<std::string> codes = CertificatesInOrder(*List.View);
   const auto read = CardsOfCodes(List.View->Use(), codes);
   for (const std::string &code : codes)
+    // A card that cannot be read still counts among the certificates.
     if (const auto found = read.find(code); found != read.end())
       cards.push_back(ReestrCardOf(*found->second));
+    else
+      cards.push_back({.Number = {}, .Name = {}, .Born = {}, .Rates = {}, .Read = false});
   return cards;
 }
 

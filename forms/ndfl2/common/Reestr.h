@@ -22,6 +22,8 @@ struct TReestrRate {
 struct TReestrCard {
   std::string Number, Name, Born; // Born as the card keeps it, YYYYMMDD
   std::vector<TReestrRate> Rates;
+  // False for a certificate of the list whose card could not be read: counted, but no row.
+  bool Read = true;
 };
 TReestrCard ReestrCardOf(TLxBInfo &Card);
 
@@ -93,7 +95,7 @@ void ReestrListsOffer(const THeadVar &Globals, const TI050Use &Params, const std
                       const std::function<void(TReestrHead &)> &AdjustHead = {});
 
 // The cards of the list window's certificates, each once in the order shown; a card that
-// cannot be read is left out.
+// cannot be read stands with its number and name empty and Read false.
 std::vector<TReestrCard> ReestrCardsOf(TFormP050 &List);
 // Writes the register of the list window's document and shows it.
 bool P050ReestrPrint(TFormP050 &List, TI050Use &Params, bool Old,

@@ -88,5 +88,64 @@ TEST_F(ReestrTest, TheRegistersOfThe2011Form) {
   EXPECT_FALSE(Has(sums, "Белов")) << sums;
 }
 
+// A certificate of the list whose card can no longer be read (removed once the list is shown)
+// still counts on either sheet, though it has no row on it.
+class ReestrUnreadTest : public ReestrTest {
+protected:
+  // The text and the RTF of the menu's Item printed with card 2 gone after the list was shown.
+  void PrintWithoutCard2(const char *Item, std::string &Text, std::string &Rtf) {
+    RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                       {{"К", "1"}, {"ФН", "1"}, {"ФФ", "Аксенов"}, {"ФИ", "Иван"}},
+                                       {{"К", "2"},
+                                        {"ФН", "2"},
+                                        {"ФФ", "Белов"},
+                                        {"ФИ", "Олег"},
+                                        {"СтавКол", "1"},
+                                        {"0_НС%", "13"},
+                                        {"0_УУ", "500"},
+                                        {"0_НИ", "65"},
+                                        {"0_НУ", "65"}}});
+    TOpenerStandIn opener;
+    TDocValues values = NewValues();
+    User()
+        .In("FormI050Job")
+        .Then([](QDialog *w) { ClickButton(w, "BitBtnOK"); })
+        .In("FormP050")
+        .Then([&](QDialog *w) {
+          CardRemove(Job + "People.LXB", "2");
+          ClickButton(w, "BitBtnReestr");
+          auto *menu = w->findChild<QMenu *>(QStringLiteral("PopupMenuRtf"));
+          ASSERT_TRUE(menu);
+          QAction *item = menu->findChild<QAction *>(QString::fromLatin1(Item));
+          ASSERT_TRUE(item);
+          item->trigger();
+          menu->close();
+          Text = TOffice::Text(Job + "Reestr.rtf");
+          Rtf = FileBytes(Job + "Reestr.rtf");
+          ClickButton(w, "BitBtnCancel");
+        });
+    ASSERT_TRUE(TestHost().Execute(values));
+  }
+};
+
+TEST_F(ReestrUnreadTest, The2011RegisterCountsACertificateWhoseCardCannotBeRead) {
+  std::string text, rtf;
+  PrintWithoutCard2("MenuRtfReestr", text, rtf);
+  EXPECT_TRUE(Has(text, "по форме 2НДФЛ): 2")) << text;
+  EXPECT_TRUE(Has(text, "Аксенов Иван")) << text;
+  EXPECT_FALSE(Has(text, "Белов")) << text;
+  // The header row, the readable card's and "Итого:".
+  EXPECT_EQ(Count(rtf, "\\row"), 3u) << rtf;
+}
+
+TEST_F(ReestrUnreadTest, The2011SumsCheckCountsACertificateWhoseCardCannotBeRead) {
+  std::string text, rtf;
+  PrintWithoutCard2("MenuRtfOld", text, rtf);
+  EXPECT_TRUE(Has(text, "(Справок о доходах): 2")) << text;
+  EXPECT_FALSE(Has(text, "Белов")) << text;
+  // The two header rows and the totals: card 1 has no sections, card 2 no card.
+  EXPECT_EQ(Count(rtf, "\\row"), 3u) << rtf;
+}
+
 } // namespace
 } // namespace incomecert11a
