@@ -298,6 +298,10 @@ TEST(FssKindPairsTable, ADocumentWithoutItsFileChangesKindUnderItsFormsNotice) {
             : nullptr;
     SCOPED_TRACE(module + ": " + c.From + " -> " + c.To);
     ASSERT_NE(notice, nullptr);
+    // The 2017.07 form words its notices without the blank lines around its sisters'.
+    std::string expected = notice;
+    if (module == "FssCalc17b")
+      expected = expected.substr(1, expected.size() - 2);
     TTempFolder doc;
     const std::string main = doc / "Main.LXB";
     TScriptedPrompt user;
@@ -305,7 +309,7 @@ TEST(FssKindPairsTable, ADocumentWithoutItsFileChangesKindUnderItsFormsNotice) {
     EXPECT_TRUE((TKindConverter{c.Table(), [&main] { return main; }}.VeveChange(c.From, c.To)));
     ASSERT_EQ(user.Calls.size(), 1u);
     EXPECT_EQ(user.Calls[0].Caption, "Сообщение");
-    EXPECT_EQ(user.Calls[0].Text, notice);
+    EXPECT_EQ(user.Calls[0].Text, expected);
     EXPECT_FALSE(OsFileExists(main));
   }
 }
