@@ -37,7 +37,8 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = false,
                                       .List4Sorted = false,
                                       .List5Sorted = false};
 
-// The 4.1 list by names and certificate dates, as it is stored.
+// The 4.1 list by names and certificate dates, as it is stored; its sums keep the decimals
+// typed.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   F.List31 = std::make_unique<pfr::TSectionList>(
       Panels.at("Panel4_1"), Group41(),
@@ -46,11 +47,11 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                      {" Отчество ", "П4_О", C::Text, nullptr, C::Sorted},
                      {"Дата выдачи", "П4_Д1", C::Date, nullptr, C::Dated},
                      {"Дата окончания", "П4_Д2", C::Date, nullptr, C::Dated},
-                     {"ВСЕГО", "П4_У", C::Amount},
-                     {"Предыдущий", "П4_у", C::Amount},
-                     {"1 месяц", "П4_1", C::Amount},
-                     {"2 месяц", "П4_2", C::Amount},
-                     {"3 месяц", "П4_3", C::Amount}},
+                     {"ВСЕГО", "П4_У", C::Decimal},
+                     {"Предыдущий", "П4_у", C::Decimal},
+                     {"1 месяц", "П4_1", C::Decimal},
+                     {"2 месяц", "П4_2", C::Decimal},
+                     {"3 месяц", "П4_3", C::Decimal}},
       [](TLxBInfo &Row) {
         kit::TFormSmallDisabled dialog(Small41);
         return dialog.Execute(Row);
