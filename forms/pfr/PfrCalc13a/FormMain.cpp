@@ -68,11 +68,11 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                      {" Отчество ", "R31_О", C::Text, nullptr, C::Sorted},
                      {"Дата выдачи", "R31_Д1", C::Text, CertificatesShown},
                      {"Дата окончания", "R31_Д2", C::Text, CertificatesShown},
-                     {"ВСЕГО", "R31_У", C::Amount},
-                     {"Предыдущий", "R31_у", C::Amount},
-                     {"1 месяц", "R31_1", C::Amount},
-                     {"2 месяц", "R31_2", C::Amount},
-                     {"3 месяц", "R31_3", C::Amount}},
+                     {"ВСЕГО", "R31_У", C::Decimal},
+                     {"Предыдущий", "R31_у", C::Decimal},
+                     {"1 месяц", "R31_1", C::Decimal},
+                     {"2 месяц", "R31_2", C::Decimal},
+                     {"3 месяц", "R31_3", C::Decimal}},
       pfr::RowDialog<TFormSmallCertificates>());
   pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), {.WithSection = true},
                               [&F] { Section31Import(F); });
@@ -97,12 +97,12 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                       .Kind = C::Code,
                       .Sort = C::Integer,
                       .Centred = true},
-                     {"ПФР Страховая часть", "R4_ПФс", C::Amount},
-                     {"ПФР с превышения", "R4_ПФс568000", C::Amount},
-                     {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
-                     {"ПФР Часть 1 доп.тарифа", "R4_ПФч1", C::Amount},
-                     {"ПФР Часть 2 доп.тарифа", "R4_ПФч2", C::Amount},
-                     {"ОМС", "R4_ОМС", C::Amount}},
+                     {"ПФР Страховая часть", "R4_ПФс", C::Decimal},
+                     {"ПФР с превышения", "R4_ПФс568000", C::Decimal},
+                     {"ПФР Накопительная часть", "R4_ПФн", C::Decimal},
+                     {"ПФР Часть 1 доп.тарифа", "R4_ПФч1", C::Decimal},
+                     {"ПФР Часть 2 доп.тарифа", "R4_ПФч2", C::Decimal},
+                     {"ОМС", "R4_ОМС", C::Decimal}},
       [](TLxBInfo &Row) {
         pfr::TFormRazdel4 form(pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
         return form.Execute(Row);

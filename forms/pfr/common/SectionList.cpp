@@ -80,7 +80,8 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
     std::vector<TLxColLiColumn> cols = {
         {.Width = 16, .Storage = TLxStorage::Shown, .CellImage = 2}};
     for (const TListColumn &c : FColumns) {
-      const bool amount = c.Kind == TListColumn::Amount || c.Kind == TListColumn::Quarter;
+      const bool amount = c.Kind == TListColumn::Amount || c.Kind == TListColumn::Quarter ||
+                          c.Kind == TListColumn::Decimal;
       const bool right = amount || c.Kind == TListColumn::Share;
       const bool sorted = c.Sort != TListColumn::Unsorted;
       cols.push_back(
@@ -98,7 +99,8 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
                                                                          : TLxSortOrder::None,
            .HeaderText = c.Header,
            .HeaderAlign = TLxAlign::Center,
-           .TotalMode = amount                  ? TLxTotalMode::AmountSum
+           .TotalMode = c.Kind == TListColumn::Decimal ? TLxTotalMode::DecimalSum
+                        : amount                  ? TLxTotalMode::AmountSum
                         : c.Count || c.Counted ? TLxTotalMode::Rows
                                                : TLxTotalMode::None,
            .TotalAlign = c.Count ? TLxAlign::Left : TLxAlign::Right,

@@ -27,7 +27,9 @@ namespace pfr {
 struct TListColumn {
   const char *Header;
   const char *Key;
-  enum TKind { Text, Code, Amount, Date, Share, Quarter } Kind = Text;
+  // Decimal: an amount whose total keeps the most decimals among the column's values, where
+  // an Amount's total has two.
+  enum TKind { Text, Code, Amount, Date, Share, Quarter, Decimal } Kind = Text;
   std::string (*Shown)(const std::string &Value) = nullptr;
   enum TSort { Unsorted, Sorted, Integer, Dated, Toggle, IntegerToggle, DatedToggle } Sort = Unsorted;
   // The foot of the column counts the rows, right-aligned (Counted) or left-aligned (Count).

@@ -8,6 +8,8 @@
 #include "forms/pfr/PfrCalc10a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
 #include "forms/pfr/common/tests/CalcPrintFixture.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -354,6 +356,41 @@ TEST_F(Print10Test, AnEmptySection41PrintsEmptyTotals) {
   ASSERT_NE(at + 1, lines.end());
   // The signature block follows at once.
   EXPECT_EQ(at[1].rfind("Достоверность и полноту сведений", 0), 0u) << at[1];
+}
+
+// The 4.1 list's foot sums each payment column with the most decimals typed in it, and the
+// print's "Итого выплат" row shows those texts, right-aligned in 8 pt.
+TEST_F(Print10Test, Section41TotalsKeepTheDecimalsTyped) {
+  RowAdd(*Form->List31, {{"П4_Ф", "Кузнецов"},
+                         {"П4_У", "1000"},
+                         {"П4_у", "0.125"},
+                         {"П4_1", "7"},
+                         {"П4_2", "2.5"},
+                         {"П4_3", "3"}});
+  RowAdd(*Form->List31, {{"П4_Ф", "Андреев"},
+                         {"П4_У", "250.5"},
+                         {"П4_у", "1"},
+                         {"П4_1", "5"},
+                         {"П4_2", "1"},
+                         {"П4_3", "4"}});
+  TLxColLi &list = *Form->List31->Master().ColLi;
+  EXPECT_FALSE(list.HeaderDown->isHidden());
+  EXPECT_EQ(list.TotalGet(1), "2");
+  const std::pair<int, const char *> foot[] = {
+      {6, "1250.5"}, {7, "1.125"}, {8, "12"}, {9, "3.5"}, {10, "7"}};
+  for (const auto &[column, total] : foot)
+    EXPECT_EQ(list.TotalGet(column), total) << column;
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Итого выплат", "1250.5", "12", "3.5", "7"}}), "")
+      << Utf8(Text);
+  const std::string rtf = FileBytes(File());
+  const size_t at = rtf.find("Итого выплат");
+  ASSERT_NE(at, std::string::npos);
+  for (const char *total : {"1250.5", "12", "3.5", "7"}) {
+    const pfr::TCellLayout cell = pfr::RtfCellLayout(rtf, total, at);
+    EXPECT_EQ(cell.Align, "\\qr") << total;
+    EXPECT_EQ(cell.Size, 16) << total;
+  }
 }
 
 } // namespace

@@ -210,6 +210,39 @@ TEST_F(PfrCalc10aCommandTest, List41AddStartsFromTheSelectedRow) {
   EXPECT_EQ(list.TotalGet(6), "50.00");
 }
 
+// The 2010 4.1 list's columns: the names and sums take their shares of the width over their
+// samples, the two dates exactly the width of one.
+TEST_F(PfrCalc10aCommandTest, List41ColumnsOf2010TakeTheirWidths) {
+  TFormMain f(CommandHost(), Ini, Values);
+  std::vector<TLxColLiItem *> columns;
+  for (TLxColLiItem *c = f.List31->Master().ColLi->Columns.Next; c; c = c->Next)
+    columns.push_back(c);
+  struct TWidth {
+    TLxWidthKind Kind;
+    int Width;
+    const char *Sample;
+  };
+  const auto share = TLxWidthKind::WeightOverCaption;
+  const TWidth widths[] = {{share, 15, " ШШШШШШШ "},
+                           {share, 10, " ШШШШШШШШШ "},
+                           {share, 10, "  Отчество  "},
+                           {TLxWidthKind::Caption, 0, " 00.00.0000 "},
+                           {TLxWidthKind::Caption, 0, " 00.00.0000 "},
+                           {share, 10, " 000000 "},
+                           {share, 10, " 00000 "},
+                           {share, 10, " 00000 "},
+                           {share, 10, " 00000 "},
+                           {share, 10, " 00000 "}};
+  ASSERT_GE(columns.size(), std::size(widths) + 1);
+  for (size_t i = 0; i < std::size(widths); ++i) {
+    EXPECT_EQ(columns[i + 1]->WidthKind, widths[i].Kind) << i + 1;
+    if (widths[i].Kind == share) {
+      EXPECT_EQ(columns[i + 1]->Width, widths[i].Width) << i + 1;
+    }
+    EXPECT_EQ(columns[i + 1]->Caption, widths[i].Sample) << i + 1;
+  }
+}
+
 // The date of submission takes date keys and shows its weekday as the signature date does.
 TEST_F(PfrCalc10aCommandTest, DateOfSubmissionShowsItsWeekday) {
   TFormMain f(CommandHost(), Ini, Values);
