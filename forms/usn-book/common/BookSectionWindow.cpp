@@ -21,8 +21,9 @@
 
 namespace usnbook {
 
-TBookSectionWindow::TBookSectionWindow(const TBookDoc &Doc, std::string PrintSuffix)
-    : Doc(Doc), FPrintSuffix(std::move(PrintSuffix)) {
+TBookSectionWindow::TBookSectionWindow(const TBookDoc &Doc, std::string PrintSuffix,
+                                       TBookSectionRules Rules)
+    : Doc(Doc), Rules(Rules), FPrintSuffix(std::move(PrintSuffix)) {
   BitBtnAdd = EditButtonAdd("BitBtnAdd", "Доба&вить", 4);
   BitBtnEdit = EditButtonAdd("BitBtnEdit", "Ис&править", 32);
   BitBtnDel = EditButtonAdd("BitBtnDel", "У&далить", 60);
@@ -94,11 +95,11 @@ bool TBookSectionWindow::ListPrepare() {
     return false;
   ListView->UpdateBegin();
   ListView->ListLoad(false, true, true, true);
-  ListView->RowSelect(SelectLast ? ListView->ItemCode.Count() - 1 : -1);
+  ListView->RowSelect(Rules.SelectLast ? ListView->ItemCode.Count() - 1 : -1);
   ListView->UpdateEnd();
   FLoaded = true;
   // The period windows open maximised.
-  if (SelectLast)
+  if (Rules.SelectLast)
     setWindowState(windowState() | Qt::WindowMaximized);
   return true;
 }
@@ -106,7 +107,7 @@ bool TBookSectionWindow::ListPrepare() {
 bool TBookSectionWindow::event(QEvent *e) {
   if (e->type() == QEvent::WindowActivate && FLoaded && ListView && isEnabled() && !FActivating) {
     FActivating = true;
-    if (SelectLast) {
+    if (Rules.SelectLast) {
       // Every return to a period window reads its list anew and stands on the last card read.
       ListView->UpdateBegin();
       ListView->ListLoad(false, true, true, true);
@@ -129,7 +130,7 @@ void TBookSectionWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
   CommandSet(CmdEdit, c && ListView->EditAllowed(Kind), "", false, FromList);
   CommandSet(CmdDel, c && ListView->DeleteAllowed(Kind), "", false, FromList);
   CommandSet(CmdUnlock, c && ListView->UnlockAllowed(Kind), "", false, FromList);
-  BitBtnPrint->setEnabled(PrintNeedsRow ? c : enabled);
+  BitBtnPrint->setEnabled(Rules.PrintNeedsRow ? c : enabled);
 }
 
 void TBookSectionWindow::Print() {
@@ -147,8 +148,9 @@ void TBookSectionWindow::Print() {
 }
 
 TFormPeriod::TFormPeriod(const TBookDoc &Doc, const TEntrySection &Section, std::string PrintSuffix,
+                         TBookSectionRules Rules,
                          std::function<void(TRtfPage &, TFormPeriod &)> Writer)
-    : TBookSectionWindow(Doc, std::move(PrintSuffix)) {
+    : TBookSectionWindow(Doc, std::move(PrintSuffix), Rules) {
   View = new TPeriodTotalsView(PanelMain, Section, Doc);
   View->ChooseOn = false;
   Use = View->Use.get();
@@ -160,21 +162,27 @@ TFormPeriod::TFormPeriod(const TBookDoc &Doc, const TEntrySection &Section, std:
 }
 
 std::unique_ptr<TFormPeriod> FormBookMake(const TBookDoc &Doc) {
-  auto f = std::make_unique<TFormPeriod>(Doc, BookSection(), "_R1.rtf", BookR1Write);
+  auto f = std::make_unique<TFormPeriod>(
+      Doc, BookSection(), "_R1.rtf", TBookSectionRules{.PrintNeedsRow = true, .SelectLast = true},
+      BookR1Write);
   f->setObjectName(QStringLiteral("FormBook"));
   f->setWindowTitle(CpToQt("Книга: " + Doc.DocName));
   return f;
 }
 
 std::unique_ptr<TFormPeriod> FormTorgMake(const TBookDoc &Doc) {
-  auto f = std::make_unique<TFormPeriod>(Doc, TorgSection(), "_R5.rtf", BookR5Write);
+  auto f = std::make_unique<TFormPeriod>(
+      Doc, TorgSection(), "_R5.rtf", TBookSectionRules{.PrintNeedsRow = true, .SelectLast = true},
+      BookR5Write);
   f->setObjectName(QStringLiteral("FormTorg"));
   f->setWindowTitle(CpToQt("Раздел 5. Книга: " + Doc.DocName));
   return f;
 }
 
 std::unique_ptr<TFormPeriod> FormRaz4Make(const TBookDoc &Doc) {
-  auto f = std::make_unique<TFormPeriod>(Doc, Raz4Section(), "_R4.rtf", BookR4Write);
+  auto f = std::make_unique<TFormPeriod>(
+      Doc, Raz4Section(), "_R4.rtf", TBookSectionRules{.PrintNeedsRow = true, .SelectLast = true},
+      BookR4Write);
   f->setObjectName(QStringLiteral("FormRaz4"));
   f->setWindowTitle(CpToQt("Раздел 4. Книга: " + Doc.DocName));
   // Section 4 names its parts in hints; the other sections' windows leave them bare.

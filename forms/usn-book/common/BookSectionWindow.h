@@ -23,20 +23,25 @@ namespace usnbook {
 class TPeriodTotalsView;
 struct TEntrySection;
 
+// What a section's window decides by its form: the print always enabled, or only with a row
+// selected; the first load selecting the last row read, or none.
+struct TBookSectionRules {
+  bool PrintNeedsRow;
+  bool SelectLast;
+};
+
 class TBookSectionWindow : public TLxListWindow {
   Q_OBJECT
 public:
-  TBookSectionWindow(const TBookDoc &Doc, std::string PrintSuffix);
+  TBookSectionWindow(const TBookDoc &Doc, std::string PrintSuffix, TBookSectionRules Rules);
 
   const TBookDoc &Doc;
   QPushButton *BitBtnAdd, *BitBtnEdit, *BitBtnDel, *BitBtnUnlock, *BitBtnPrint;
   TLxListCommand CmdAdd, CmdEdit, CmdDel, CmdUnlock;
   // The card file of the list (not owned).
   TLxBUseIt *Use = nullptr;
-  // The print always enabled, or only with a row selected.
-  bool PrintNeedsRow = true;
-  // The first load selects the last row read.
-  bool SelectLast = true;
+  // How the section's window works where the sections' forms word it apart.
+  const TBookSectionRules Rules;
 
   // The add command of the section; none: a card of kind 0 through the list. Edit, delete
   // and unlock run the list's jobs on the selected row.
@@ -71,7 +76,7 @@ class TFormPeriod : public TBookSectionWindow {
   Q_OBJECT
 public:
   TFormPeriod(const TBookDoc &Doc, const TEntrySection &Section, std::string PrintSuffix,
-              std::function<void(TRtfPage &, TFormPeriod &)> Writer);
+              TBookSectionRules Rules, std::function<void(TRtfPage &, TFormPeriod &)> Writer);
   TPeriodTotalsView *View;
 };
 

@@ -291,11 +291,10 @@ void TRashView::EditFormFree(int32_t, TLxForm *&Form) {
 
 // ---- The window ---------------------------------------------------------------------------
 
-TFormRash::TFormRash(const TBookDoc &Doc, TRashUse *Use) : TBookSectionWindow(Doc, "_R2.rtf") {
+TFormRash::TFormRash(const TBookDoc &Doc, TRashUse *Use)
+    : TBookSectionWindow(Doc, "_R2.rtf", {.PrintNeedsRow = false, .SelectLast = false}) {
   setObjectName(QStringLiteral("FormRash"));
   setWindowTitle(CpToQt("Книга: " + Doc.DocName));
-  PrintNeedsRow = false;
-  SelectLast = false;
   BitBtnOK->show();
   BitBtnOK->setText(CpToQt("Сохранить"));
   BitBtnCancel->setText(CpToQt("Выход"));
