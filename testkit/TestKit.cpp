@@ -48,6 +48,19 @@ TTempFolder::~TTempFolder() {
   }
 }
 
+void TempFoldersOfKilledRemove(long Pid) {
+  const std::string mark = "." + std::to_string(Pid) + ".";
+  std::error_code ec;
+  for (const auto &e :
+       std::filesystem::directory_iterator(std::string(TOLM_TEST_OUTPUT) + "/tmp", ec)) {
+    const std::string name = e.path().filename().string();
+    const size_t at = name.rfind(mark);
+    if (at != std::string::npos && at + mark.size() < name.size() &&
+        name.find_first_not_of("0123456789", at + mark.size()) == std::string::npos)
+      std::filesystem::remove_all(e.path(), ec);
+  }
+}
+
 std::string FileBytes(const std::string &name) {
   std::ifstream in(OsNativePath(name), std::ios::binary);
   std::ostringstream s;

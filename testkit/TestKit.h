@@ -21,6 +21,10 @@ private:
   std::string FPath;
 };
 
+// Removes the fresh folders of a test program that was killed (its destructors never ran):
+// a writer killed on purpose would leave its copy of the installation behind each time.
+void TempFoldersOfKilledRemove(long Pid);
+
 std::string FileBytes(const std::string &name);
 void FileBytesWrite(const std::string &name, const std::string &bytes);
 // Hex dump "7D 7B 63" of bytes, for readable failures.

@@ -275,6 +275,7 @@ TEST_F(FssDocumentFaultsTest, Form4_2017_07ASaveKilledAtAnyMomentLeavesTheDocume
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
+    TempFoldersOfKilledRemove(child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself";
     killedHolding += FileBytes(Job + "Main.LXB")[47] != '\0';
 
