@@ -219,8 +219,12 @@ void TLxBInfo::ItemsGroup() {
 void TLxBInfo::ItemsMoveTo(TLxBInfo &other) {
   if (&other == this)
     return;
-  other.ItemsClear();
+  // The other's items become this list's spare nodes rather than freed ones: a list that
+  // hands its record on and reads the next (a cache filled from one work record) takes them
+  // again instead of allocating anew.
+  other.TabsUnlink();
   other.ItemsSpareFree();
+  FSpare.splice(FSpare.end(), other.FItems);
   TabsUnlink();
   bool hasCursor = FCursor != FItems.end();
   other.FItems.splice(other.FItems.end(), FItems);

@@ -68,7 +68,8 @@ public:
   // Items of each name together behind its first one, orders kept; cursor to the first.
   void ItemsGroup();
 
-  // The other's items are dropped, it takes this list and cursor; this list is left empty.
+  // The other's items are dropped (kept as this list's spare nodes), it takes this list and
+  // cursor; this list is left empty.
   void ItemsMoveTo(TLxBInfo &other);
   void ItemsMoveFrom(TLxBInfo &other) { other.ItemsMoveTo(*this); }
   void ItemsCopyFrom(const TLxBInfo &other);

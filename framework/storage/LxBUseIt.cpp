@@ -578,10 +578,10 @@ void TLxBUseIt::CacheRefresh(int32_t kind, const std::string &code, TLxBase &bas
   if (!CacheActive())
     return;
   if (CacheFind(CodeKeyGetCall(kind), code)) {
-    Cache.Update(base, false);
+    Cache.Update(base, true);
     Cache.MoveUp();
   } else
-    Cache.Add(1, base, false);
+    Cache.Add(1, base, true);
 }
 
 bool TLxBUseIt::CardChange(int32_t kind, const std::string &code,

@@ -145,8 +145,8 @@ public:
   // in file order, that Match accepts; Answer reads it. Descendants' own queries use it.
   bool ItemSearch(int32_t kind, const std::function<bool(TLxBInfo &)> &match,
                   const std::function<void(TLxBInfo &)> &answer);
-  // After a card was written through Base: its snapshot becomes a copy of the record, or the
-  // record is added to the cache.
+  // After a card was written through Base: its snapshot takes the record's items, or the
+  // record is added to the cache. Base's item list is left empty (its record is written).
   void CacheRefresh(int32_t kind, const std::string &code, TLxBase &base);
 
   // Rules of the part of a new code that the store chooses.

@@ -167,6 +167,11 @@ TEST(LxBInfo, MoveAndCopyBetweenLists) {
   EXPECT_FALSE(a.ItemFirst());
   EXPECT_EQ(Dump(b), "*A=1 B=2");
   EXPECT_EQ(b.SpareCount(), 0u);
+  EXPECT_EQ(a.SpareCount(), 1u); // b's dropped item, for a's next record
+  a.ItemAdd("N", "1");
+  EXPECT_EQ(Dump(a), "*N=1");
+  EXPECT_EQ(a.SpareCount(), 0u);
+  a.ItemsClear();
   b.ItemAdd("C", "3"); // the moved list goes on working in its new owner
   EXPECT_EQ(Dump(b), "A=1 B=2 *C=3");
 
