@@ -404,7 +404,8 @@ const ndfl2::TImpEdition Import13 = {
     .EachRate = false,
     .OwnNumbers = false,
     .RatesRequired = false,
-    .CountsShown = true,
+    // The protocol closes with the outcome between its rules.
+    .CountsShown = false,
 };
 
 const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf, ndfl2::PickerSotrin, {});

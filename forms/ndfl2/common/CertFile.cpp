@@ -179,6 +179,8 @@ void TFormCertFile::FileBuild() {
     if (CancelCheck())
       break;
     TLxBase card;
+    TCertCheck check{};
+    bool checked = false;
     const auto found = cards.find(codes[i]);
     if (found != cards.end())
       card.ItemsCopyFrom(*found->second);
@@ -189,18 +191,23 @@ void TFormCertFile::FileBuild() {
       lost = true;
     } else {
       CertIndex = i;
-      const TCertCheck check = CertificateCheck(card);
-      Errors += check.Errors ? 1 : 0;
-      Warnings += check.Warnings ? 1 : 0;
+      check = CertificateCheck(card);
+      checked = true;
       if (check.Errors && InfoSizedAsk("Промежуточные сообщения", "Продолжить", "Прервать",
-                                       Options.BoxWidth, Options.BoxHeight, "", Messages) != 1)
+                                       Options.BoxWidth, Options.BoxHeight, "", Messages) != 1) {
         stopped = true;
-      else
-        CertificateWrite(card);
+        break;
+      }
+      CertificateWrite(card);
     }
     GaugeStep(GaugeProgress);
     if (CancelCheck())
       break;
+    // A certificate counts once the build has gone past it: not the one it stopped at.
+    if (checked) {
+      Errors += check.Errors ? 1 : 0;
+      Warnings += check.Warnings ? 1 : 0;
+    }
   }
   TagAdd(0, Options.Root, true);
   FCheckEditor.reset();

@@ -197,7 +197,8 @@ const TImpEdition ImpHeadEdition = {.Module = "PayTotals16a.dll",
                                     .EachRate = false,
                                     .OwnNumbers = false,
                                     .RatesRequired = false,
-                                    .CountsShown = true};
+                                    // The protocol closes with the outcome between its rules.
+                                    .CountsShown = false};
 
 TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number,
                     const TImpEdition &Edition, bool NoIncomeLoad) {

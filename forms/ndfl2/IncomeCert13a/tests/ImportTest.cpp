@@ -106,6 +106,10 @@ TEST_F(ImportTest, RatesSectionsAndTheLog) {
         "   по ставке 15% (N=2)", "   неизвестная ставка: 30%; загрузим по ставке 13%",
         "   по ставке 13% (N=3)", "Импорт выполнен"})
     EXPECT_TRUE(Has(protocol, line)) << line;
+  // The outcome between its two rules closes the protocol: no counts follow.
+  ASSERT_GE(protocol.size(), 3u);
+  EXPECT_EQ(Strings(protocol.end() - 3, protocol.end()),
+            Strings({std::string(44, '='), "Импорт выполнен", std::string(44, '=')}));
   const std::string log = LogText();
   EXPECT_NE(log.find("    - по ставке 9% (N=1); объем памяти: "), std::string::npos) << log;
   EXPECT_NE(log.find("    - по ставке 13% (N=3); объем памяти: 0"), std::string::npos)

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace incomecert15a {
 namespace {
@@ -140,14 +141,13 @@ protected:
   static void Typed(QDialog *w, const char *Name, const char *Text) {
     static_cast<QLineEdit *>(ChildNamed(w, Name))->setText(CpToQt(Text));
   }
-  // Opens the document, sets what Params sets, builds the file and saves it where the save
-  // dialog proposes: its full name.
-  std::string Saved(const std::function<void(QDialog *)> &Params) {
-    TDocValues values = NewValues();
-    std::string saved;
-    User()
+  // The parameters with inspection 7702 and what Params sets, the file command, and Built
+  // once the file window has built its lines; the window then cancelled.
+  TScriptedUser &FileSteps(const std::function<void(QDialog *)> &Params,
+                           const std::function<void(TFormEFFile &)> &Built) {
+    return User()
         .In("FormI050Job")
-        .Then([&Params](QDialog *w) {
+        .Then([Params](QDialog *w) {
           Typed(w, "EditFNSK", "7702");
           Params(w);
           ClickButton(w, "BitBtnOK");
@@ -158,13 +158,22 @@ protected:
           ClickButton(w, "BitBtnCancel");
         })
         .In("FormP050File")
-        .Then([](QDialog *d) {
+        .Then([Built](QDialog *d) {
           auto *w = static_cast<TFormEFFile *>(d);
           ASSERT_TRUE(EFFileBuiltWait(w));
-          EXPECT_EQ(w->BuildState(), TFormEFFile::TBuild::Done);
-          ClickButton(d, "BitBtnSave");
+          Built(*w);
           ClickButton(d, "BitBtnCancel");
-        })
+        });
+  }
+  // Opens the document, sets what Params sets, builds the file and saves it where the save
+  // dialog proposes: its full name.
+  std::string Saved(const std::function<void(QDialog *)> &Params) {
+    TDocValues values = NewValues();
+    std::string saved;
+    FileSteps(Params, [](TFormEFFile &w) {
+      EXPECT_EQ(w.BuildState(), TFormEFFile::TBuild::Done);
+      ClickButton(&w, "BitBtnSave");
+    })
         .In("Внимание!")
         .Answer(mrOK)
         .In("Итоговые сообщения")
@@ -219,6 +228,43 @@ TEST_F(XmlFileTest, EntrepreneurWhoseRepresentativeNamesTheFile) {
   });
   EqualsGolden(saved,
                "NO_NDFL2_7701_7702_7710140679771001001_20170215_" + std::string(Guid) + ".xml");
+}
+
+// "Прервать" at a certificate with errors ends the file there, and that certificate is not
+// counted: without an earlier finding no closing box calls out errors; the file cannot be saved.
+TEST_F(XmlFileTest, StoppedAtItsFirstCertificateTheBuildCountsNoErrors) {
+  TCard broken = Cards[1];
+  std::erase_if(broken, [](const auto &F) { return F.first == "ФФ"; });
+  RecordsAppend(Job + "People.LXB", {Cards[0], broken});
+  std::vector<std::string> boxes;
+  const auto told = [&boxes](QDialog *d) {
+    boxes.push_back(QtToCp(d->windowTitle()) + ": " + BoxText(d));
+    d->done(mrCancel);
+  };
+  TDocValues values = NewValues();
+  FileSteps([](QDialog *) {},
+            [](TFormEFFile &w) {
+              EXPECT_EQ(w.BuildState(), TFormEFFile::TBuild::Failed);
+              EXPECT_FALSE(ChildNamed(&w, "BitBtnSave")->isEnabled());
+              EXPECT_EQ(std::count_if(w.Lines.begin(), w.Lines.end(),
+                                      [](const std::string &L) {
+                                        return L.find("<Документ ") != std::string::npos;
+                                      }),
+                        0);
+              EXPECT_EQ(w.Lines.back(), "</Файл>");
+            })
+      .In("Промежуточные сообщения")
+      .Then(told)
+      .In("Итоговые сообщения")
+      .Then(told)
+      .In("Внимание!")
+      .Then(told);
+  EXPECT_TRUE(TestHost().Execute(values));
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].rfind("Промежуточные сообщения", 0), 0u) << boxes[0];
+  EXPECT_EQ(boxes[1].rfind("Итоговые сообщения", 0), 0u) << boxes[1];
+  EXPECT_NE(boxes[2].find("Ошибка формирования файла"), std::string::npos) << boxes[2];
+  EXPECT_EQ(boxes[2].find("ОШИБКИ"), std::string::npos) << boxes[2];
 }
 
 } // namespace

@@ -98,6 +98,12 @@ protected:
   static bool Has(const Strings &Lines, const std::string &Line) {
     return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
   }
+  // The protocol's last three lines: the outcome between two rules of 44 "=", nothing after.
+  static bool EndsWithTheOutcome(const Strings &Lines, const std::string &Outcome) {
+    const std::string rule(44, '=');
+    return Lines.size() >= 3 && Lines.end()[-3] == rule && Lines.end()[-2] == Outcome &&
+           Lines.back() == rule;
+  }
   std::map<std::string, std::string> Certificate(const std::string &Number) {
     return FixtureCardRead(Job + "People.LXB", Number, "ФН");
   }
@@ -127,8 +133,9 @@ TEST_F(ImportTest, EveryPersonBecomesACertificateNumberedOnFromTheChosenStart) {
                            "   неизвестная ставка: 20%; загрузим по ставке 30%",
                            "   по ставке 30% (N=4)", "   по ставке 0% пропускаем",
                            "(13) Беспалов Олег  - НЕТ СТАТУСА!", "(14) Петров Петр  - Резидент",
-                           "   Ставка 35% - НЕУДАЧНО", "Импорт выполнен", "Добавлено справок: 3"})
+                           "   Ставка 35% - НЕУДАЧНО", "Импорт выполнен"})
     EXPECT_TRUE(Has(protocol, line)) << line;
+  EXPECT_TRUE(EndsWithTheOutcome(protocol, "Импорт выполнен"));
 
   auto first = Certificate("3");
   EXPECT_EQ(first["ФФ"], "Иванов");
@@ -235,7 +242,7 @@ TEST_F(ImportTest, WithoutIncomeOnlyThePassportData) {
       Import([](TScriptedUser &U) { U.In("Внимание").Answer(mrCancel); }, "1", true);
   EXPECT_TRUE(Has(protocol, "   нет доходов и вычетов: загрузим по ставке 13%"));
   EXPECT_TRUE(Has(protocol, "   Ставка 13% - НЕУДАЧНО"));
-  EXPECT_TRUE(Has(protocol, "Добавлено справок: 3"));
+  EXPECT_TRUE(EndsWithTheOutcome(protocol, "Импорт выполнен"));
   // Persons 1 and 3 are not in the payroll data: 1 has no figures at all and gets the passport
   // data; 3 has no status and is passed over.
   auto first = Certificate("1");
@@ -273,9 +280,8 @@ TEST_F(ImportTest, AFailedAddLeavesItsNumberToTheNext) {
         });
   });
   EXPECT_NE(refusal.find("Невозможно сформировать код"), std::string::npos) << refusal;
-  for (const char *line : {"   справка НЕ добавлена", "Импорт выполнен", "Добавлено справок: 3",
-                           "НЕ добавлено справок: 1"})
-    EXPECT_TRUE(Has(protocol, line)) << line;
+  EXPECT_TRUE(Has(protocol, "   справка НЕ добавлена"));
+  EXPECT_TRUE(EndsWithTheOutcome(protocol, "Импорт выполнен")) << "no counts after the outcome";
   EXPECT_EQ(Certificate("3")["ФФ"], "Петров") << "the number of the failed add is used again";
   EXPECT_TRUE(Certificate("4").empty());
   for (const std::string &record : RecordsDump(people))
@@ -296,7 +302,7 @@ TEST_F(ImportTest, CancelledDuringTheRun) {
     });
   });
   EXPECT_TRUE(Has(protocol, "Импорт ОТМЕНЕН!"));
-  EXPECT_TRUE(Has(protocol, "Добавлено справок: 3")) << "the person asked about is the last";
+  EXPECT_TRUE(EndsWithTheOutcome(protocol, "Импорт ОТМЕНЕН!"));
   EXPECT_EQ(Certificate("3")["ФФ"], "Беспалов") << "loaded as a resident";
   EXPECT_TRUE(Certificate("4").empty());
 }
