@@ -382,9 +382,10 @@ TEST_F(Print10Test, EachCellAsWideAsItsEdgesApart) {
 }
 
 // Section 5's table: heads centred in 6 pt, "Код строки" in 5, the row names left in 8, the
-// codes centred in 6 and the values right-aligned in 9 pt, as typed.
+// codes centred in 6 and the values right-aligned in 9 pt, as typed: escaped, but their letters
+// in their own bytes, not in the fixed texts' hexadecimal escapes.
 TEST_F(Print10Test, Section5CellsTakeTheirSizesAndAlignments) {
-  Set({{"5_510_3", "-1500"}, {"5_520_4", "250.5"}});
+  Set({{"5_510_3", "-1500"}, {"5_520_4", "250.5"}, {"5_530_3", "{12} р"}});
   Print();
   const std::string rtf = FileBytes(File());
   const size_t page = rtf.find("\\cellx3553");
@@ -402,7 +403,8 @@ TEST_F(Print10Test, Section5CellsTakeTheirSizesAndAlignments) {
                {hex("Уплачено с начала расчетного периода"), "\\ql", 16},
                {"510", "\\qc", 12},
                {"-1500", "\\qr", 18},
-               {"250.5", "\\qr", 18}};
+               {"250.5", "\\qr", 18},
+               {"\\{12\\} р", "\\qr", 18}};
   for (const auto &c : cells) {
     const pfr::TCellLayout l = pfr::RtfCellLayout(rtf, c.Text, page);
     EXPECT_EQ(l.Align, c.Align) << c.Text;
