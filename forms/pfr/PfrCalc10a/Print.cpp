@@ -154,11 +154,14 @@ TRtfRun Whole(int Width, int Value, int Sides = RtfSides, int Size = 16,
   return {
       .Width = Width, .Sides = Sides, .Value = Value, .Whole = true, .Align = Align, .Size = Size};
 }
-// A row of the page, 57 left of the margin; the cells' edges run on from 28 left of it.
+// A row of the page, 57 left of the margin. The widths below are counted from 28 left of it;
+// the first cell reaches on to the row's own edge, as wide as from there to its right edge.
 TBlock Row(int Height, std::vector<TRtfRun> Runs, int ParAfter = 0) {
+  constexpr int left = -57, widthsFrom = -28;
+  Runs.front().Width += widthsFrom - left;
   TRtfBoxRow r = pfr::RowOf(Height, std::move(Runs));
-  r.Left = -57;
-  r.EdgesFrom = -28;
+  r.Left = left;
+  r.EdgesFrom = left;
   r.Extra = "\\trgaph57";
   r.ParAfter = ParAfter;
   return pfr::BlockRow(std::move(r));

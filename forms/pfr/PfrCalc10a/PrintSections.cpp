@@ -4,6 +4,7 @@
 #include "forms/pfr/common/CalcPrintEarly.h"
 #include "forms/pfr/common/PfrRtf.h"
 #include "forms/pfr/common/SectionList.h"
+#include "framework/output/LxRtf.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
@@ -228,11 +229,17 @@ const char *const Memo44[] = {
 // ---------------------------------------------------------------------------------------------
 // Section 5: the page's fixed texts held as RTF in hexadecimal escapes, a short line each.
 
-// A cell of section 5's table: its paragraph, the text in hexadecimal escapes.
-std::string Cell5(int Align, int Size, const std::string &Text) {
+// A cell of section 5's table: its paragraph, the fixed text in hexadecimal escapes, a value
+// from the window as its own bytes.
+std::string Cell5(int Align, int Size, const std::string &Text, bool Value = false) {
   static const char *const aligns[] = {"\\ql", "\\qr", "\\qc"};
+  std::string text;
+  if (Value)
+    RtfTextEscape(Text, text);
+  else
+    text = pfr::RtfHexEscaped(Text);
   return std::string("\\pard\\plain ") + aligns[Align] + "\\intbl\\f1\\fs" + StrOfInt(Size) + " " +
-         pfr::RtfHexEscaped(Text) + "\\cell";
+         text + "\\cell";
 }
 
 void Rows5Write(pfr::TCalcPrint &p) {
@@ -257,7 +264,7 @@ void Rows5Write(pfr::TCalcPrint &p) {
        Cell5(RtfAlignCentre, 12, "3"), Cell5(RtfAlignCentre, 12, "4")});
   for (const auto &[code, name] : Rows5) {
     const auto value = [&](const char *Column) {
-      return Cell5(RtfAlignRight, 18, Raw(p, std::string("Edit5_") + code + "_" + Column));
+      return Cell5(RtfAlignRight, 18, Raw(p, std::string("Edit5_") + code + "_" + Column), true);
     };
     row({Cell5(RtfAlignLeft, 16, name), Cell5(RtfAlignCentre, 12, code), value("3"), value("4")});
   }

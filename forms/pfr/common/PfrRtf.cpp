@@ -8,6 +8,10 @@ namespace {
 
 // The first cell of a row ends 28 twips before its width, the row starting at -28.
 constexpr int FirstCell(int RightEdge) { return RightEdge + 28; }
+// The 2010 pages' rows start 57 left of the margin, and their first cell is as wide as from
+// there to its right edge.
+constexpr int Left2010 = -57;
+constexpr int FirstCell2010(int RightEdge) { return RightEdge - Left2010; }
 
 TRtfHeadEdition Landscape() {
   TRtfHeadEdition e;
@@ -105,16 +109,16 @@ TRtfPageHead PageHead2010() {
     return TRtfRun{
         .Count = Count, .Width = Width, .Sides = Sides, .Value = Value, .Size = 16, .Bold = true};
   };
-  TRtfRun label = Label(FirstCell(4109), RtfRight, "Регистрационный номер в ПФР");
+  TRtfRun label = Label(FirstCell2010(4109), RtfRight, "Регистрационный номер в ПФР");
   label.Align = RtfAlignLeft;
   TRtfRun page = Label(1390, RtfLeft, "Стр.");
   TRtfBoxRow row{.Height = 454,
                  .Runs = {label, boxes(3, 236, RtfSides, 0), boxes(1, 337, RtfSideLines, 0),
                           boxes(3, 236, RtfSides, 0), boxes(1, 337, RtfSideLines, 0),
                           boxes(6, 236, RtfSides, 0), page, boxes(3, 236, RtfSides, 1)},
-                 .Left = -57,
+                 .Left = Left2010,
                  .Extra = "\\trgaph57",
-                 .EdgesFrom = -28};
+                 .EdgesFrom = Left2010};
   return {.Rows = {row}, .Fills = {{}, {.Length = 3, .Fill = '0', .Left = true}}, .PageValue = 1};
 }
 
@@ -125,16 +129,16 @@ TRtfPageFoot PageSign2010() {
   foot.HeadingAlign = RtfAlignLeft;
   foot.HeadingBold = false;
   foot.ParAfter = 12;
-  foot.Widths = {FirstCell(3227), 3232, 3285};
+  foot.Widths = {FirstCell2010(3227), 3232, 3285};
   foot.SignCell = 0;
   foot.DateCell = 2;
   foot.LineHeight = 0;
   foot.LineSize = 16;
   foot.LineAlign = RtfAlignCentre;
   foot.CaptionSize = 14;
-  foot.Left = -57;
+  foot.Left = Left2010;
   foot.Extra = "\\trgaph57";
-  foot.EdgesFrom = -28;
+  foot.EdgesFrom = Left2010;
   return foot;
 }
 

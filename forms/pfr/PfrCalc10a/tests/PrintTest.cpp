@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrCalc10a/Edition.h"
 #include "forms/pfr/PfrCalc10a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "forms/pfr/common/PfrRtf.h"
 #include "forms/pfr/common/tests/CalcPrintFixture.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <set>
 
 namespace pfrcalc10a {
 namespace {
@@ -171,14 +173,15 @@ TEST_F(Print10Test, TitlePage) {
   EXPECT_EQ(rtf.find("(Ф. И. О.)"), std::string::npos);
   // The signer's table keeps its frame down to the officer's row: lines to 2892 and 4776 of
   // the fund's half (from 4706) with the gap to 3176 between them; the row starts 57 left of
-  // the margin, its edges run on from 28 left of it to the table's right edge, 9667.
+  // the margin, its first cell as wide as from there, its edges run on to the table's right
+  // edge, 9667.
   const size_t at = rtf.find(fio);
   const size_t def = rtf.rfind("\\trowd", at);
   ASSERT_NE(def, std::string::npos);
   const std::string row = rtf.substr(def, rtf.find("\\pard", def) - def);
   const std::vector<std::string> cells = {
       "\\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrnone "
-      "\\cltxlrtb\\clwWidth100\\cellx72 ",
+      "\\cltxlrtb\\clwWidth129\\cellx72 ",
       "\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrnone \\clbrdrb\\brdrs\\brdrw10 "
       "\\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth2892\\cellx7598 ",
       "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth284\\cellx7882 ",
@@ -346,6 +349,68 @@ TEST_F(Print10Test, SectionPages) {
   EXPECT_NE(rtf.find("\\'d0\\'e0\\'e7\\'e4\\'e5\\'eb 5"), std::string::npos);
   EXPECT_EQ(rtf.find("Раздел 5"), std::string::npos);
   EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
+}
+
+// Every cell of the print is as wide as its right edge lies from the one before it, the first
+// from the row's left edge: the page head's label 4166, the signature line 3284, the title
+// page's rows from 57 left of the margin, the sections' tables from 28.
+TEST_F(Print10Test, EachCellAsWideAsItsEdgesApart) {
+  Print();
+  const std::string rtf = FileBytes(File());
+  int rows = 0;
+  std::set<int> lefts;
+  for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1)) {
+    const std::string def = rtf.substr(at, rtf.find("\\pard", at) - at);
+    const size_t left = def.rfind("\\trleft");
+    if (def.find("\\clwWidth") == std::string::npos || left == std::string::npos)
+      continue;
+    int edge = std::atoi(def.c_str() + left + 7);
+    lefts.insert(edge);
+    ++rows;
+    for (size_t w = def.find("\\clwWidth"); w != std::string::npos;
+         w = def.find("\\clwWidth", w + 1)) {
+      const int width = std::atoi(def.c_str() + w + 9);
+      const int right = std::atoi(def.c_str() + def.find("\\cellx", w) + 6);
+      EXPECT_EQ(width, right - edge) << "cell to " << right << " in row at " << at;
+      edge = right;
+    }
+  }
+  EXPECT_GT(rows, 50);
+  EXPECT_EQ(lefts, (std::set<int>{-57, -28}));
+  EXPECT_NE(rtf.find("\\clwWidth4166\\cellx4109 "), std::string::npos);
+  EXPECT_NE(rtf.find("\\clwWidth3284\\cellx3227 "), std::string::npos);
+}
+
+// Section 5's table: heads centred in 6 pt, "Код строки" in 5, the row names left in 8, the
+// codes centred in 6 and the values right-aligned in 9 pt, as typed: escaped, but their letters
+// in their own bytes, not in the fixed texts' hexadecimal escapes.
+TEST_F(Print10Test, Section5CellsTakeTheirSizesAndAlignments) {
+  Set({{"5_510_3", "-1500"}, {"5_520_4", "250.5"}, {"5_530_3", "{12} р"}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t page = rtf.find("\\cellx3553");
+  ASSERT_NE(page, std::string::npos);
+  const auto hex = [](const std::string &Text) { return pfr::RtfHexEscaped(Text); };
+  const struct {
+    std::string Text;
+    const char *Align;
+    int Size;
+  } cells[] = {{hex("Наименование показателя"), "\\qc", 12},
+               {hex("Код строки"), "\\qc", 10},
+               {hex("На страховую часть пенсии"), "\\qc", 12},
+               {hex("На накопительную часть пенсии"), "\\qc", 12},
+               {"4", "\\qc", 12},
+               {hex("Уплачено с начала расчетного периода"), "\\ql", 16},
+               {"510", "\\qc", 12},
+               {"-1500", "\\qr", 18},
+               {"250.5", "\\qr", 18},
+               {"\\{12\\} р", "\\qr", 18}};
+  for (const auto &c : cells) {
+    const pfr::TCellLayout l = pfr::RtfCellLayout(rtf, c.Text, page);
+    EXPECT_EQ(l.Align, c.Align) << c.Text;
+    EXPECT_EQ(l.Size, c.Size) << c.Text;
+    EXPECT_FALSE(l.Bold) << c.Text;
+  }
 }
 
 // An empty 4.1 list prints its totals as the list's bottom line shows them: empty, not "0.00".
