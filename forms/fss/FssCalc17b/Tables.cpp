@@ -69,25 +69,9 @@ const fss::TRowCalcTable &RowCalcs() {
 std::string RowCalcCaption(const std::string &Button) { return fss::f2017::RowCalcCaption(Button); }
 
 const TKindTable &KindChanges() {
-  static const TKindTable table = [] {
-    TKindTable t = fss::FssChangeTable(
-        {{"FssCalc17a", {"FssCalc17b", "FssCalc16b"}}, {"FssCalc17b", {"FssCalc17a"}}},
-        fss::FssKindPairs(), fss::FssNothingConverted);
-    // This edition's notices open and close without the blank lines of its sisters'.
-    const auto unframed = [](std::vector<TKindBox> &Boxes) {
-      for (TKindBox &b : Boxes) {
-        if (b.Text.starts_with('\r'))
-          b.Text.erase(0, 1);
-        if (b.Text.ends_with('\r'))
-          b.Text.pop_back();
-      }
-    };
-    for (TKindPair &p : t.Pairs) {
-      unframed(p.Notices);
-      unframed(p.NoCardNotices);
-    }
-    return t;
-  }();
+  static const TKindTable table = fss::FssChangeTable(
+      {{"FssCalc17a", {"FssCalc17b", "FssCalc16b"}}, {"FssCalc17b", {"FssCalc17a"}}},
+      fss::FssKindPairs(), fss::FssNothingConverted);
   return table;
 }
 

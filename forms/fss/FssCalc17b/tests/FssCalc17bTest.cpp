@@ -359,8 +359,8 @@ TEST_F(FssCalc17bTest, MovedOnOpeningItIsLeftOnlyBySaving) {
   User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrOK);
   ASSERT_TRUE(Execute(v));
   EXPECT_FALSE(cancel);
-  // The question of the first half-year, without a blank line before or after it.
-  EXPECT_EQ(gate, "Данная форма применяется,\rначиная с отчетности за 3 квартал 2017 года!\r\r"
+  // The question of the first half-year, within the line breaks every box text of this form has.
+  EXPECT_EQ(gate, "\rДанная форма применяется,\rначиная с отчетности за 3 квартал 2017 года!\r\r"
                   "В текущий момент установлен период: \r06 / 2017.\r"
                   "\rЕсли документ готовится на основе предыдущего"
                   "\r(использовалась команда \"Копировать документ\"),"
@@ -368,7 +368,7 @@ TEST_F(FssCalc17bTest, MovedOnOpeningItIsLeftOnlyBySaving) {
                   "\rнажмите \"Выполнить\" (следующий период \rбудет установлен автоматически).\r"
                   "\rЕсли документ создается (новый документ)"
                   "\r(использовалась команда \"Добавить документ\"),"
-                  "\rпросто нажмите \"Выполнить\".\r");
+                  "\rпросто нажмите \"Выполнить\".\r\r");
   EXPECT_EQ(v[dvPeriod], "09 / ");
   EXPECT_EQ(MainCard().at("ПЕР"), "09");
 }
@@ -883,9 +883,8 @@ TEST_F(FssCalc17bTest, KindChangeRemovesTheKeysTheOtherKindLacks) {
     b->done(mrOK);
   });
   EXPECT_TRUE(TestHost().VeveChange("FssCalc17b", "FssCalc17a"));
-  // The 2017.07 notices stand without a blank line before or after them.
-  EXPECT_EQ(notice, "Данные НЕ БЫЛИ преобразованы,\rно \"Вид документа\" изменен.\r\r"
-                    "Проверьте правильность заполнения документа!");
+  EXPECT_EQ(notice, "\rДанные НЕ БЫЛИ преобразованы,\rно \"Вид документа\" изменен.\r\r"
+                    "Проверьте правильность заполнения документа!\r");
 
   MainWrite(Job + "Main.LXB", {{"Budv", "1"},
                                {"T7s1_1c3", "1.00"},
@@ -910,9 +909,9 @@ TEST_F(FssCalc17bTest, KindChangeRemovesTheKeysTheOtherKindLacks) {
     b->done(mrOK);
   });
   EXPECT_TRUE(TestHost().VeveChange("FssCalc17b", "FssCalc17a"));
-  EXPECT_EQ(notice, "Данные преобразованы успешно,\rно некоторых сведений может недоставать\r"
+  EXPECT_EQ(notice, "\rДанные преобразованы успешно,\rно некоторых сведений может недоставать\r"
                     "или они могут быть некорректными\r(см. \"Таблица 2\", поля \"На "
-                    "начало...\").\r\rПроверьте правильность заполнения документа!");
+                    "начало...\").\r\rПроверьте правильность заполнения документа!\r");
   const auto card = MainCard();
   for (const char *gone : {"Budv", "T7s1_1c3", "T7s1_1B", "T7s14_1c3", "T7s14_1B"})
     EXPECT_EQ(card.count(gone), 0u) << gone;
