@@ -105,6 +105,13 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   ComboBoxMonthMax->setCurrentIndex(11);
   BitBtnImpRur = EditButtonAdd("BitBtnImpRur", "И&мпорт", 160);
   BitBtnZero = EditButtonAdd("BitBtnZero", "Обнуление", 196);
+  if (Edition.RenumberBevel) {
+    auto *bevel = new QFrame(PanelEdit);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(4, 227, 120, 4);
+  }
   LabelRenum = new QLabel(CpToQt("Нач. номер:"), PanelEdit);
   LabelRenum->setObjectName(QStringLiteral("LabelRenum"));
   // The start number, 40 wide, stands beside its label.

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
@@ -130,8 +131,8 @@ TEST_F(Execute11aTest, TheLogOfTheDocument) {
 }
 
 // The 2011 list: the new import beside the older one, the renumbering from its start number,
-// 40 wide beside its label; the window at least 600 by 400 and its exit "Выход" on the tool
-// bar, as the 2010 one.
+// 40 wide beside its label under a bevel line; the window at least 600 by 400 and its exit "Выход"
+// on the tool bar, as the 2010 one.
 TEST_F(Execute11aTest, TheListsButtons) {
   std::map<std::string, std::string> seen;
   User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&seen](QDialog *l) {
@@ -141,6 +142,13 @@ TEST_F(Execute11aTest, TheListsButtons) {
     seen["caption"] = QtToCp(static_cast<QPushButton *>(ChildNamed(l, "BitBtnImpRur"))->text());
     seen["least size"] = StrOfInt(l->minimumWidth()) + " by " + StrOfInt(l->minimumHeight());
     const QWidget *renum = ChildNamed(l, "EditRenum"), *label = ChildNamed(l, "LabelRenum");
+    const auto *bevel = l->findChild<QFrame *>(QStringLiteral("Bevel1"));
+    const QWidget *zero = ChildNamed(l, "BitBtnZero");
+    seen["bevel"] = bevel && bevel->frameShape() == QFrame::HLine && bevel->isVisibleTo(l) &&
+                            bevel->y() >= zero->y() + zero->height() &&
+                            bevel->y() + bevel->height() <= label->y()
+                        ? "between the zeroing and the start number"
+                        : "missing";
     seen["start number"] =
         StrOfInt(renum->width()) + " wide, " +
         (renum->x() >= label->x() + label->width() && renum->y() < label->y() + label->height() &&
@@ -158,6 +166,7 @@ TEST_F(Execute11aTest, TheListsButtons) {
   EXPECT_EQ(seen["EditRenum"], "Начальный номер карточек при перенумерации|shown");
   EXPECT_EQ(seen["least size"], "600 by 400");
   EXPECT_EQ(seen["start number"], "40 wide, beside its label");
+  EXPECT_EQ(seen["bevel"], "between the zeroing and the start number");
   EXPECT_EQ(seen["exit"], "Выход|Закрыть отчет");
 }
 
