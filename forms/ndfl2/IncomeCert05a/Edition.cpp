@@ -67,6 +67,7 @@ const ndfl2::TDocumentEdition Document = {.Version = "20100629",
                                           .ListHints = false,
                                           .RenumberStartShown = true,
                                           .BoldBox = true,
+                                          .RenumberBevel = false,
                                           .RefBooksLogName = "- LxB-Справочники",
                                           .ListFormTexts = ListTexts};
 

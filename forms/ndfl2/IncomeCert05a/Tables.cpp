@@ -169,6 +169,8 @@ const ndfl2::TP050JobEdition CertEditor = {
     .NumberHint = "Номер карточки физического лица",
     .MoveKeys = "+`~Ёё",
     .StatusYellow = false,
+    // People.dbf gives the birth date as shown.
+    .ImportBornShownKept = true,
 };
 
 namespace {

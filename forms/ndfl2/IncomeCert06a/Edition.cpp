@@ -89,6 +89,7 @@ const ndfl2::TDocumentEdition Document = {.Version = "20111115",
                                           .ListHints = false,
                                           .RenumberStartShown = true,
                                           .BoldBox = false,
+                                          .RenumberBevel = false,
                                           .RefBooksLogName = "- LxB-Справочники",
                                           .ListFormTexts = ListTexts};
 

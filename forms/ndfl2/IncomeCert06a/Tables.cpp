@@ -228,6 +228,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .NumberHint = nullptr,
     .MoveKeys = "+`~Ёё",
     .StatusYellow = false,
+    .ImportBornShownKept = false,
 };
 
 // No personnel number: fourteen columns.

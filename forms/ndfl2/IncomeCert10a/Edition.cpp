@@ -94,6 +94,7 @@ const ndfl2::TDocumentEdition Document = {.Version = "20120224",
                                           .ListHints = true,
                                           .RenumberStartShown = false,
                                           .BoldBox = false,
+                                          .RenumberBevel = false,
                                           .RefBooksLogName = "- LXB-Справочники",
                                           .ListFormTexts = ndfl2::ListTexts2010};
 

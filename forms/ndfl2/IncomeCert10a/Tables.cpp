@@ -187,6 +187,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .NumberHint = "Номер справки о доходах",
     .MoveKeys = "+`~Ёё",
     .StatusYellow = false,
+    .ImportBornShownKept = false,
 };
 
 const ndfl2::TP050Columns ListColumns = ndfl2::P050OneRateColumns(true);

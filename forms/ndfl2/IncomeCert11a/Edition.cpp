@@ -73,6 +73,7 @@ const ndfl2::TDocumentEdition &Document() {
                                                    .ListHints = true,
                                                    .RenumberStartShown = true,
                                                    .BoldBox = false,
+                                                   .RenumberBevel = true,
                                                    .RefBooksLogName = "- LXB-Справочники",
                                                    .ListFormTexts = ndfl2::ListTexts2010};
   return document;

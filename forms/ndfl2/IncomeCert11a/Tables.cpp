@@ -217,6 +217,7 @@ const ndfl2::TP050JobEdition &CertEditor() {
       .NumberHint = nullptr,
       .MoveKeys = "+~`Ёё",
       .StatusYellow = false,
+      .ImportBornShownKept = false,
   };
   return editor;
 }

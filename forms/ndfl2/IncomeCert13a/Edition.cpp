@@ -90,6 +90,7 @@ const ndfl2::TDocumentEdition Document = {.Version = "20151216",
                                           .ListHints = false,
                                           .RenumberStartShown = true,
                                           .BoldBox = false,
+                                          .RenumberBevel = false,
                                           .RefBooksLogName = "- LxB-Справочники",
                                           .ListFormTexts = {}};
 

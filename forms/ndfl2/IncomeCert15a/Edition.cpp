@@ -71,6 +71,7 @@ const ndfl2::TDocumentEdition Document = {.Version = "20180207",
                                           .ListHints = false,
                                           .RenumberStartShown = true,
                                           .BoldBox = false,
+                                          .RenumberBevel = false,
                                           .RefBooksLogName = "- LxB-Справочники",
                                           .ListFormTexts = {}};
 

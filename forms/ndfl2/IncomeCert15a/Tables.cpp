@@ -193,6 +193,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .NumberHint = nullptr,
     .MoveKeys = "+",
     .StatusYellow = true,
+    .ImportBornShownKept = false,
 };
 
 } // namespace incomecert15a

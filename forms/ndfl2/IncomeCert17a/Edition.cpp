@@ -74,6 +74,7 @@ const ndfl2::TDocumentEdition Document = {.Version = "20180404",
                                           .ListHints = false,
                                           .RenumberStartShown = true,
                                           .BoldBox = false,
+                                          .RenumberBevel = false,
                                           .RefBooksLogName = "- LxB-Справочники",
                                           .ListFormTexts = {}};
 

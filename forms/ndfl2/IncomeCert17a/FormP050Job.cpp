@@ -110,6 +110,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .NumberHint = nullptr,
     .MoveKeys = "+",
     .StatusYellow = false,
+    .ImportBornShownKept = false,
 };
 
 } // namespace incomecert17a

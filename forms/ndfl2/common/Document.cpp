@@ -98,6 +98,7 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .ListHints = Edition.ListHints,
           .BoldBox = Edition.BoldBox,
           .RenumberStartShown = Edition.RenumberStartShown,
+          .RenumberBevel = Edition.RenumberBevel,
           .RefBooksLogName = Edition.RefBooksLogName,
           .FormTexts = Edition.ListFormTexts};
       TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);

@@ -69,6 +69,8 @@ struct TDocumentEdition {
   // The list's new import button beside the older one, its hints, its start number shown.
   const char *ImpRurCaption;
   bool ListHints, RenumberStartShown, BoldBox;
+  // A bevel line over the start number, under the zeroing button.
+  bool RenumberBevel;
   // The list's log line of the reference books module.
   const char *RefBooksLogName;
   // The list's commands with the window's own captions and hints (TP050Edition).

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
@@ -104,12 +105,20 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   ComboBoxMonthMax->setCurrentIndex(11);
   BitBtnImpRur = EditButtonAdd("BitBtnImpRur", "И&мпорт", 160);
   BitBtnZero = EditButtonAdd("BitBtnZero", "Обнуление", 196);
+  if (Edition.RenumberBevel) {
+    auto *bevel = new QFrame(PanelEdit);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(4, 227, 120, 4);
+  }
   LabelRenum = new QLabel(CpToQt("Нач. номер:"), PanelEdit);
   LabelRenum->setObjectName(QStringLiteral("LabelRenum"));
-  LabelRenum->setGeometry(4, 232, 120, 16);
+  // The start number, 40 wide, stands beside its label.
+  LabelRenum->setGeometry(4, 236, 78, 16);
   EditRenum = new QLineEdit(QStringLiteral("1"), PanelEdit);
   EditRenum->setObjectName(QStringLiteral("EditRenum"));
-  EditRenum->setGeometry(4, 250, 120, 21);
+  EditRenum->setGeometry(84, 234, 40, 21);
   BitBtnRenum = EditButtonAdd("BitBtnRenum", "Нумерация", 276);
   if (Edition.BoldBox) {
     CheckBoxBold = new QCheckBox(CpToQt("Жирный &шрифт"), PanelEdit);
@@ -326,17 +335,47 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   View->Images.Head.Next = chain;
   ListViewSet(View, 2, "Быстрый поиск", "Поиск по фамилии", "Фамилия, которую требуется найти");
   if (Edition.AddressPanel) {
+    // Two halves of labelled edits, 105 high and closed to input: country, region, city and
+    // street on the left; index, district, locality, and house, block and flat in one row on
+    // the right.
+    struct TPlace {
+      int Half, Row, Pair;
+    };
+    static constexpr std::array<TPlace, 10> Places = {{{0, 0, 0},
+                                                       {1, 0, 0},
+                                                       {0, 1, 0},
+                                                       {1, 1, 0},
+                                                       {0, 2, 0},
+                                                       {1, 2, 0},
+                                                       {0, 3, 0},
+                                                       {1, 3, 0},
+                                                       {1, 3, 1},
+                                                       {1, 3, 2}}};
     PanelARus = new QWidget(this);
     PanelARus->setObjectName(QStringLiteral("PanelARus"));
-    auto *grid = new QGridLayout(PanelARus);
-    grid->setContentsMargins(0, 0, 0, 0);
+    PanelARus->setFixedHeight(105);
+    PanelARus->setEnabled(false);
+    auto *halves = new QHBoxLayout(PanelARus);
+    halves->setContentsMargins(4, 2, 4, 2);
+    std::array<QGridLayout *, 2> grids{};
+    for (QGridLayout *&g : grids) {
+      g = new QGridLayout;
+      g->setVerticalSpacing(2);
+      halves->addLayout(g, 1);
+    }
     for (size_t i = 0; i < AddressPanelFields.size(); ++i) {
+      const TPlace &at = Places[i];
       auto *label = new QLabel(CpToQt(AddressPanelFields[i].Caption), PanelARus);
       auto *edit = new QLineEdit(PanelARus);
       edit->setObjectName(QString::fromLatin1(AddressPanelFields[i].Name));
       edit->setReadOnly(true);
-      grid->addWidget(label, int(i / 5) * 2, int(i % 5));
-      grid->addWidget(edit, int(i / 5) * 2 + 1, int(i % 5));
+      QPalette face = edit->palette();
+      face.setColor(QPalette::Base, face.color(QPalette::Button));
+      edit->setPalette(face);
+      // The one-row edits of the right half share its width; the others take the whole row.
+      const bool shared = at.Half == 1 && at.Row == 3;
+      grids[size_t(at.Half)]->addWidget(label, at.Row, at.Pair * 2);
+      grids[size_t(at.Half)]->addWidget(edit, at.Row, at.Pair * 2 + 1, 1, shared ? 1 : 5);
       AddressEdits[i] = edit;
     }
     ListLayout->addWidget(PanelARus);

@@ -100,6 +100,8 @@ struct TP050Edition {
   // The start number shown for the renumbering; else it is the parameters' first number and
   // the button reads "N справок".
   bool RenumberStartShown;
+  // A bevel line over the start number, under the zeroing button.
+  bool RenumberBevel;
   // The log line of the reference books module as it is loaded and unloaded.
   const char *RefBooksLogName = "- LxB-Справочники";
   // The commands keep the captions and hints of the window's definition, given here, and are

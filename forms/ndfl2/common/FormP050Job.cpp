@@ -758,9 +758,9 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
   TextSet(Edit("EditDocNum"), StrTrim(value("ФМс") + " " + value("ФМн")));
   const int sign = IntOfStr(value("ФPr", "1"));
   Combo("ComboBoxPr")->setCurrentIndex(std::clamp(sign, 1, int(Edition.SignItems.size())) - 1);
-  // A birth date the source gives as shown (ten characters) is taken unchanged.
   const std::string born = value("ФДр");
-  TextSet(Edit("EditDateBorn"), born.size() == 10 ? born : BirthDateShown(born));
+  TextSet(Edit("EditDateBorn"),
+          Edition.ImportBornShownKept && born.size() == 10 ? born : BirthDateShown(born));
   DocCode = value("ФМ");
   const int status = IntOfStr(value("ФС", "1"));
   Combo("ComboBoxStatus")

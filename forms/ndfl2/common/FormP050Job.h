@@ -256,6 +256,9 @@ struct TP050JobEdition {
   const char *MoveKeys;
   // The status list drawn yellow.
   bool StatusYellow;
+  // An import's birth date of ten characters (as shown) is taken as it stands; else every
+  // birth date an import gives is read as a card's.
+  bool ImportBornShownKept;
 };
 
 class TFormP050Job : public TP050Editor {

@@ -26,8 +26,10 @@ protected:
     EXPECT_TRUE(Root.Made);
     EXPECT_TRUE(PersonnelMainMake(
         Root.YearFolder("Ordel", "2010") + "Main.LXB",
-        {{{"К", "1"}, {"ФН", "11"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}, {"ФPr", "2"}},
-         {{"К", "2"}, {"ФН", "12"}, {"ФФ", "Шмидт"}, {"ФИ", "Ганс"}, {"ФС", "2"}}}));
+        {{{"К", "1"}, {"ФН", "11"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}, {"ФPr", "2"},
+          {"ФДр", "19800115"}},
+         {{"К", "2"}, {"ФН", "12"}, {"ФФ", "Шмидт"}, {"ФИ", "Ганс"}, {"ФС", "2"},
+          {"ФДр", "15.01.1980"}}}));
   }
   // The list's command Command over every person of the picker; Window the protocol's window.
   Strings Run(const std::function<void(QDialog *)> &Command, const char *Window) {
@@ -83,6 +85,10 @@ TEST_F(ImportTest, TotalsACertificateEachRate) {
   EXPECT_EQ(second.at("ФФ"), "ИВАНОВ") << "through the editor's names in capitals";
   EXPECT_EQ(third.at("НСк"), "Б");
   EXPECT_EQ(third.at("ФФ"), "ШМИДТ");
+  // The birth date is read as a card's: a date of eight digits as it stands, one given as shown
+  // (ten characters) is none.
+  EXPECT_EQ(first.at("ФДр"), "19800115");
+  EXPECT_EQ(third.count("ФДр"), 0u);
 }
 
 // The tax-card import: a certificate for each rate letter of a resident, the child deduction

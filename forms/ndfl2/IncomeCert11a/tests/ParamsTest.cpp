@@ -11,8 +11,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
+#include <QPoint>
 #include <QPushButton>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -127,8 +130,9 @@ TEST_F(Execute11aTest, TheLogOfTheDocument) {
     EXPECT_NE(all.find(line), std::string::npos) << line << "\n" << all;
 }
 
-// The 2011 list: the new import beside the older one, the renumbering from its start number;
-// the window at least 600 by 400 and its exit "Выход" on the tool bar, as the 2010 one.
+// The 2011 list: the new import beside the older one, the renumbering from its start number,
+// 40 wide beside its label under a bevel line; the window at least 600 by 400 and its exit "Выход"
+// on the tool bar, as the 2010 one.
 TEST_F(Execute11aTest, TheListsButtons) {
   std::map<std::string, std::string> seen;
   User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&seen](QDialog *l) {
@@ -137,6 +141,20 @@ TEST_F(Execute11aTest, TheListsButtons) {
                    (ChildNamed(l, name)->isVisibleTo(l) ? "shown" : "hidden");
     seen["caption"] = QtToCp(static_cast<QPushButton *>(ChildNamed(l, "BitBtnImpRur"))->text());
     seen["least size"] = StrOfInt(l->minimumWidth()) + " by " + StrOfInt(l->minimumHeight());
+    const QWidget *renum = ChildNamed(l, "EditRenum"), *label = ChildNamed(l, "LabelRenum");
+    const auto *bevel = l->findChild<QFrame *>(QStringLiteral("Bevel1"));
+    const QWidget *zero = ChildNamed(l, "BitBtnZero");
+    seen["bevel"] = bevel && bevel->frameShape() == QFrame::HLine && bevel->isVisibleTo(l) &&
+                            bevel->y() >= zero->y() + zero->height() &&
+                            bevel->y() + bevel->height() <= label->y()
+                        ? "between the zeroing and the start number"
+                        : "missing";
+    seen["start number"] =
+        StrOfInt(renum->width()) + " wide, " +
+        (renum->x() >= label->x() + label->width() && renum->y() < label->y() + label->height() &&
+                 label->y() < renum->y() + renum->height()
+             ? "beside its label"
+             : "elsewhere");
     const auto *exit = l->findChild<QAction *>(QStringLiteral("ToolButtonCancel"));
     seen["exit"] = QtToCp(exit->text()) + "|" + QtToCp(exit->toolTip());
     ClickButton(l, "BitBtnCancel");
@@ -147,20 +165,35 @@ TEST_F(Execute11aTest, TheListsButtons) {
   EXPECT_EQ(seen["BitBtnRenum"], "Перенумерация справок|shown");
   EXPECT_EQ(seen["EditRenum"], "Начальный номер карточек при перенумерации|shown");
   EXPECT_EQ(seen["least size"], "600 by 400");
+  EXPECT_EQ(seen["start number"], "40 wide, beside its label");
+  EXPECT_EQ(seen["bevel"], "between the zeroing and the start number");
   EXPECT_EQ(seen["exit"], "Выход|Закрыть отчет");
 }
 
 // The service menu of the 2011 list: the exchange file's two items, a separator, then the
-// address panel's item over the panel's ten edits under their own names.
+// address panel's item over the panel's ten edits under their own names. The panel is 105 high
+// and closed to input, its edits on the button face in two halves: country, region, city and
+// street on the left; index, district and locality on the right over house, block and flat in
+// one row.
 TEST_F(Execute11aTest, TheServiceMenuAndTheAddressPanel) {
   std::vector<std::string> items, edits;
+  std::map<std::string, QPoint> at;
+  int height = 0;
+  bool enabled = true, faced = true;
   User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *l) {
     auto *menu = l->findChild<QMenu *>(QStringLiteral("MenuService"));
     ASSERT_NE(menu, nullptr);
     for (QAction *a : menu->actions())
       items.push_back(a->isSeparator() ? "-" : QtToCp(a->objectName()));
-    for (QLineEdit *e : ChildNamed(l, "PanelARus")->findChildren<QLineEdit *>())
+    QWidget *panel = ChildNamed(l, "PanelARus");
+    height = panel->height();
+    enabled = panel->isEnabled();
+    for (QLineEdit *e : panel->findChildren<QLineEdit *>()) {
       edits.push_back(QtToCp(e->objectName()));
+      at[QtToCp(e->objectName())] = e->mapTo(panel, QPoint(0, 0));
+      faced = faced && e->isReadOnly() &&
+              e->palette().color(QPalette::Base) == e->palette().color(QPalette::Button);
+    }
     ClickButton(l, "BitBtnCancel");
   });
   TDocValues values = NewValues();
@@ -173,6 +206,25 @@ TEST_F(Execute11aTest, TheServiceMenuAndTheAddressPanel) {
                                     "EditARusBldn", "EditARusFlat"};
   std::sort(named.begin(), named.end());
   EXPECT_EQ(edits, named);
+  EXPECT_EQ(height, 105);
+  EXPECT_FALSE(enabled);
+  EXPECT_TRUE(faced);
+  const auto column = [&at](std::vector<const char *> Names) {
+    for (size_t i = 1; i < Names.size(); ++i) {
+      EXPECT_EQ(at[Names[i]].x(), at[Names[0]].x()) << Names[i];
+      EXPECT_GT(at[Names[i]].y(), at[Names[i - 1]].y()) << Names[i];
+    }
+  };
+  column({"EditARusCntr", "EditARusRegn", "EditARusCity", "EditARusStrt"});
+  column({"EditARusPost", "EditARusDist", "EditARusTown", "EditARusHous"});
+  EXPECT_GT(at["EditARusPost"].x(), at["EditARusCntr"].x());
+  EXPECT_EQ(at["EditARusPost"].y(), at["EditARusCntr"].y());
+  EXPECT_EQ(at["EditARusHous"].y(), at["EditARusStrt"].y());
+  for (const char *name : {"EditARusBldn", "EditARusFlat"}) {
+    EXPECT_EQ(at[name].y(), at["EditARusHous"].y()) << name;
+    EXPECT_GT(at[name].x(), at["EditARusHous"].x()) << name;
+  }
+  EXPECT_GT(at["EditARusFlat"].x(), at["EditARusBldn"].x());
 }
 
 // The 2011 list's print of a list without certificates: a document of the head and the end
