@@ -110,6 +110,7 @@ private:
       .ListHints = false,
       .BoldBox = false,
       .RenumberStartShown = true,
+      .RenumberBevel = false,
   };
 };
 
