@@ -36,7 +36,8 @@ const char *const MemoR36Text =
 const pfr::TRow351Words Row351 = {"Сведения из реестра СМИ <****>", "Дата внесения в реестр СМИ",
                                   "№ записи в реестре СМИ"};
 
-// Every list shows its totals line; a new 2.1 or 2.4 block opens empty. The grounds by their
+// Every list shows its totals line, the amounts summed with the decimals typed; a new 2.1 or 2.4
+// block opens empty. The grounds by their
 // code alone, sorted and counted; the activities sort by name or code once their heads are
 // clicked, the names counted; section 4 by year and month, the students by name, the register
 // by date.
@@ -46,14 +47,16 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
                                       .List35Row351 = &Row351,
                                       .List35Toggled = true,
                                       .List4Sorted = true,
-                                      .List5Sorted = true};
+                                      .List5Sorted = true,
+                                      .TotalsDecimal = true};
 
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   using C = pfr::TListColumn;
   // The blocks by their code, counted under it; the code sorting toggles on its head.
   F.List21 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR2"), Group21(),
-      std::vector<C>{{.Header = "Код тарифа",
+      pfr::CalcColumnsSummed(
+          {{.Header = "Код тарифа",
                       .Key = "Kod",
                       .Kind = C::Code,
                       .Sort = C::Sorted,
@@ -71,6 +74,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                      {"ОМС (3 месяц)", "R2S215K6", C::Amount},
                      {"ОМС (Квартал)", "R2S215", C::Quarter},
                      {"ОМС (Период)", "R2S215K3", C::Amount}},
+          Lists),
       [&F](TLxBInfo &Row) {
         TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
         editor.Year = TextTrimmedOf(F.EditYear);
@@ -121,9 +125,10 @@ pfr::TCalcEdition EditionMake() {
                        .EarlierCells = {},
                        // As the form words it, without a mnemonic.
                        .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
-                       .Numbers = NumRulesStandard});
-  e.MinimumWidth = 600;
-  e.MinimumHeight = 480;
+                       .Numbers = NumRulesStandard,
+                       // At least 600 x 480 when not maximised.
+                       .MinimumWidth = 600,
+                       .MinimumHeight = 480});
   e.Pages = pfr::CalcPagesHead();
   for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
            {"Раздел &3.1", "Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.6"},
