@@ -612,6 +612,32 @@ TEST_F(PfrCalc14aCheckTest, List21QuartersOf2014) {
   EXPECT_EQ(l.TotalGet(6), "16.50");
 }
 
+// The 2014 block list: the picture, then the code and twelve amount columns headed as the form
+// words them, each by weight 15, the code never narrower than its head, the amounts than
+// " 00000000.00 "; no column after them.
+TEST_F(PfrCalc14aCheckTest, List21ColumnsOf2014) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  const TLxColLi &l = *f.List21->Master().ColLi;
+  ASSERT_NE(l.ColumnGet(0), nullptr);
+  EXPECT_EQ(l.ColumnGet(0)->Width, 16);
+  const char *const heads[] = {" Код тарифа ",      " ПФР (предыдущий) ", " ПФР (1 месяц) ",
+                               " ПФР (2 месяц) ",   " ПФР (3 месяц) ",    " ПФР (Квартал) ",
+                               " ПФР (Период) ",    " ОМС (предыдущий) ", " ОМС (1 месяц) ",
+                               " ОМС (2 месяц) ",   " ОМС (3 месяц) ",    " ОМС (Квартал) ",
+                               " ОМС (Период) "};
+  for (int c = 1; c <= 13; ++c) {
+    const TLxColLiItem *i = l.ColumnGet(c);
+    ASSERT_NE(i, nullptr) << c;
+    EXPECT_EQ(i->HeaderText, heads[c - 1]) << c;
+    EXPECT_EQ(i->WidthKind, TLxWidthKind::WeightOverCaption) << c;
+    EXPECT_EQ(i->Width, 15) << c;
+    EXPECT_EQ(i->Caption, c == 1 ? heads[0] : " 00000000.00 ") << c;
+  }
+  EXPECT_EQ(l.ColumnGet(14), nullptr);
+}
+
 // The 2014 lists' feet sum each amount column with the most decimals among its values: "100.5"
 // and "200" make "300.5", the incomes of 3.5 in whole roubles "3000".
 TEST_F(PfrCalc14aCheckTest, TheFeetOf2014KeepTheDecimalsOfTheirValues) {
