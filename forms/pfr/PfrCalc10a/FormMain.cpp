@@ -27,24 +27,25 @@ const kit::TSmallDisabledEdition Small41 = {
     420,
     {"П4_Ф", "П4_И", "П4_О", "П4_Д1", "П4_Д2", "П4_У", "П4_у", "П4_1", "П4_2", "П4_3"}};
 
-// The 4.1 list shows its totals line; the form has no block, ground, activity or student
-// list, and no section 4 list of the later forms.
+// The 4.1 list shows its totals line, its payments summed with the decimals typed; the form has
+// no block, ground, activity or student list, and no section 4 list of the later forms.
 const pfr::TCalcListSwitches Lists = {.AddEmpty21 = false,
                                       .TotalsShown = true,
                                       .List24CodeOnly = false,
                                       .List35Row351 = nullptr,
                                       .List35Toggled = false,
                                       .List4Sorted = false,
-                                      .List5Sorted = false};
+                                      .List5Sorted = false,
+                                      .TotalsDecimal = true};
 
-// The 4.1 list by names and certificate dates, as it is stored; its sums keep the decimals
-// typed.
+// The 4.1 list by names and certificate dates, as it is stored.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   F.List31 = std::make_unique<pfr::TSectionList>(
       Panels.at("Panel4_1"), Group41(),
       // Each column as wide as its share of the list, never narrower than its sample; the
       // dates exactly as wide as one.
-      std::vector<C>{{.Header = " Фамилия ",
+      pfr::CalcColumnsSummed(
+          {{.Header = " Фамилия ",
                       .Key = "П4_Ф",
                       .Sort = C::Sorted,
                       .Counted = true,
@@ -70,29 +71,30 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                       .Sample = " 00.00.0000 "},
                      {.Header = "ВСЕГО",
                       .Key = "П4_У",
-                      .Kind = C::Decimal,
+                      .Kind = C::Amount,
                       .Weight = 10,
                       .Sample = " 000000 "},
                      {.Header = "Предыдущий",
                       .Key = "П4_у",
-                      .Kind = C::Decimal,
+                      .Kind = C::Amount,
                       .Weight = 10,
                       .Sample = " 00000 "},
                      {.Header = "1 месяц",
                       .Key = "П4_1",
-                      .Kind = C::Decimal,
+                      .Kind = C::Amount,
                       .Weight = 10,
                       .Sample = " 00000 "},
                      {.Header = "2 месяц",
                       .Key = "П4_2",
-                      .Kind = C::Decimal,
+                      .Kind = C::Amount,
                       .Weight = 10,
                       .Sample = " 00000 "},
                      {.Header = "3 месяц",
                       .Key = "П4_3",
-                      .Kind = C::Decimal,
+                      .Kind = C::Amount,
                       .Weight = 10,
                       .Sample = " 00000 "}},
+          Lists),
       [](TLxBInfo &Row) {
         kit::TFormSmallDisabled dialog(Small41);
         return dialog.Execute(Row);
@@ -125,10 +127,11 @@ pfr::TCalcEdition EditionMake() {
                        .EarlierCells = {},
                        .Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2 и 3",
                        // The build reads the digits alone on either side of the first point.
-                       .Numbers = NumRulesDigits});
+                       .Numbers = NumRulesDigits,
+                       // At least 600 x 480 when not maximised.
+                       .MinimumWidth = 600,
+                       .MinimumHeight = 480});
   e.Pages = Pages();
-  e.MinimumWidth = 600;
-  e.MinimumHeight = 480;
   e.TitleKeys = TitleKeys();
   e.TitleSaveOrder = TitleSaveOrder();
   e.Order = StoreOrder();

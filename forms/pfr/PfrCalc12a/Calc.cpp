@@ -24,7 +24,8 @@ std::vector<pfr::TRowButton> RowButtonsOf(const std::string &Section) {
 const pfr::TCalcRows &CalcRows() {
   static const pfr::TCalcRows rows = [] {
     // The accruals are taken the edition's own way, which marks no cell.
-    pfr::TCalcRows r({.AccrualsFixed = nullptr});
+    // A sum keeps the decimals of its terms: 100.5 and 200 give 300.5.
+    pfr::TCalcRows r({.AccrualsFixed = nullptr, .SumsNormalized = false});
     // The buttons do not chain: each takes the rows it adds as they stand.
     r.Sums = {
         {"ButtonR1s114k2", "114", {"111", "112", "113"}, nullptr, Columns, "ButtonR1s110k2"},
@@ -38,8 +39,6 @@ const pfr::TCalcRows &CalcRows() {
     r.Runs = pfr::CalcRowsCommon(r).Runs;
     pfr::CalcRunsOfReduced(r);
     r.Accruals = AccrualsFromSection2;
-    // A sum keeps the decimals of its terms: 100.5 and 200 give 300.5.
-    r.SumsNormalized = false;
     return r;
   }();
   return rows;

@@ -49,7 +49,8 @@ TRowStore::TRow Person31(const pfr::TDisabledPerson &P) {
 const pfr::TRow351Words Row351 = {"Сведения из реестра СМИ <**>", "Дата внесения в реестр СМИ",
                                   "№ записи в реестре СМИ"};
 
-// Every list shows its totals; a new tariff record opens empty, the other lists' new rows as
+// Every list shows its totals, the amounts summed with the decimals typed; a new tariff record
+// opens empty, the other lists' new rows as
 // copies of the selected one. The activities sort by name or code once their heads are
 // clicked, the names counted. The form has no 2.4 list; its section 4 and 5 lists are made
 // of its own columns.
@@ -59,7 +60,8 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
                                       .List35Row351 = &Row351,
                                       .List35Toggled = true,
                                       .List4Sorted = false,
-                                      .List5Sorted = false};
+                                      .List5Sorted = false,
+                                      .TotalsDecimal = true};
 
 // The lists of sections 2, 3.1, 3.5, 4 and 5; the records by their code, the persons by their
 // names and certificate dates, the rows of section 4 by year and month, as the file and the print
@@ -88,7 +90,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
       Panels.at("PanelR31Master"), Group31(),
       // The names by their weights over wide letters, the dates exactly as wide as one, the
       // amounts sharing the rest alike.
-      std::vector<C>{{.Header = " Фамилия ",
+      pfr::CalcColumnsSummed(
+          {{.Header = " Фамилия ",
                       .Key = "R31_Ф",
                       .Sort = C::Sorted,
                       .Counted = true,
@@ -137,6 +140,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                       .Kind = C::Amount,
                       .Weight = 10,
                       .Sample = " 00000 "}},
+          Lists),
       [](TLxBInfo &Row) {
         kit::TFormSmallDisabled dialog(Small31);
         return dialog.Execute(Row);
@@ -147,16 +151,17 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, Lists);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
-      std::vector<C>{{" Год ", "R4_Г", C::Code, nullptr, C::Integer, true},
-                     {" Месяц ", "R4_М", C::Code, nullptr, C::Integer},
-                     {"ПФР Страховая часть", "R4_ПФс", C::Amount},
-                     {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
-                     {"ОМС", "R4_ОМС", C::Amount}},
+      pfr::CalcColumnsSummed({{" Год ", "R4_Г", C::Code, nullptr, C::Integer, true},
+                              {" Месяц ", "R4_М", C::Code, nullptr, C::Integer},
+                              {"ПФР Страховая часть", "R4_ПФс", C::Amount},
+                              {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
+                              {"ОМС", "R4_ОМС", C::Amount}},
+                             Lists),
       [](TLxBInfo &Row) {
         pfr::TFormRazdel4 form(pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
         return form.Execute(Row);
       });
-  pfr::CalcLists5Early(F, Panels);
+  pfr::CalcLists5Early(F, Panels, Lists);
   pfr::CalcListsSwitch(F, Lists);
 }
 
@@ -201,9 +206,10 @@ pfr::TCalcEdition EditionMake() {
                        // As the form words it, without a mnemonic.
                        .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
                        // The build reads the digits alone on either side of the first point.
-                       .Numbers = NumRulesDigits});
-  e.MinimumWidth = 600;
-  e.MinimumHeight = 480;
+                       .Numbers = NumRulesDigits,
+                       // At least 600 x 480 when not maximised.
+                       .MinimumWidth = 600,
+                       .MinimumHeight = 480});
   e.Pages = {
       {.Kind = P::Title, .Name = "Main", .Caption = "Ти&тульный", .Mid = {}, .Cells = nullptr},
       {.Kind = P::Section1, .Name = "R1", .Caption = "Раздел &1", .Mid = {}, .Cells = nullptr},

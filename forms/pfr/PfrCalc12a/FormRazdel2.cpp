@@ -110,6 +110,9 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .Limit = nullptr,
       .Fits = nullptr,
       .ImportLogPlain = false,
+      // Its own import (rows by age) reads neither.
+      .MedicalExcess = false,
+      .Count216 = false,
       .Footnote = "",
       .Computed = {"240", "241", "250", "251", "252", "271", "272", "275", "276"},
       .RowRun = RowRun,

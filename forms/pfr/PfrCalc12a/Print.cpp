@@ -80,6 +80,19 @@ pfr::TCalcLayout5 Layout5() {
           .TotalLeadSides = -1};
 }
 
+// The 8 pt names of 2012 run to the page's foot at the font's own spacing: 8.5 pt lines keep
+// the page on its sheet.
+const pfr::TCalcLayout21 Layout21 = {.UnitSize = 12,
+                                      .NameSize = 16,
+                                      .CodeSize = 16,
+                                      .ValueSize = 20,
+                                      .FootGap = 0,
+                                      .NameLine = 170,
+                                      .Title = "Раздел 2. Расчет страховых взносов по тарифу",
+                                      .TitleLead = 1729,
+                                      .TitleWidth = 6237,
+                                      .CodeLabelWidth = 1134};
+
 pfr::TCalcPrintEdition EditionMake() {
   pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true,
                                                          .Lead4Trimmed = true,
@@ -87,7 +100,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Basis24FormEdges = false,
                                                          .Table36FormEdges = true,
                                                          .Code21FormEdges = true,
-                                                         .Layout5 = Layout5()},
+                                                         .Layout5 = Layout5(),
+                                                         .Layout21 = Layout21},
                                                         {.SubmittedBoxes = 3});
   r.Rows1 = Rows1();
   r.Header1 = Header1;
@@ -108,18 +122,6 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Caption21 = "";
   r.Header21 = pfr::CalcHeader21Early;
   r.Footnotes21 = {};
-  // The 8 pt names of 2012 run to the page's foot at the font's own spacing: 8.5 pt lines keep
-  // the page on its sheet.
-  r.Layout21 = {.UnitSize = 12,
-                .NameSize = 16,
-                .CodeSize = 16,
-                .ValueSize = 20,
-                .FootGap = 0,
-                .NameLine = 170,
-                .Title = "Раздел 2. Расчет страховых взносов по тарифу",
-                .TitleLead = 1729,
-                .TitleWidth = 6237,
-                .CodeLabelWidth = 1134};
   // One certificate a disabled person under 8 pt heads; the 3.5 footnotes without a gap, the
   // register's cells 2268 wide from 5103; the 3.6 table on the others' left edge, its values
   // bold 10 pt as every indicator's.

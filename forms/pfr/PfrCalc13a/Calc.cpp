@@ -79,7 +79,7 @@ std::vector<pfr::TRowButton> RowButtonsOf(const std::string &Section) {
 const pfr::TCalcRows &CalcRows() {
   static const pfr::TCalcRows rows = [] {
     // The accruals are taken the edition's own way, which marks no cell.
-    pfr::TCalcRows r({.AccrualsFixed = nullptr});
+    pfr::TCalcRows r({.AccrualsFixed = nullptr, .SumsNormalized = true});
     r.Sums = {
         {"ButtonR1s114k2", "114", {"111", "112", "113"}, nullptr, Columns, "ButtonR1s110k2"},
         {"ButtonR1s110k2", "110", {"11B", "114"}, nullptr, Columns, "ButtonR1s120k2"},

@@ -30,7 +30,8 @@ namespace {
 using P = pfr::TCalcPage;
 using C = pfr::TListColumn;
 
-// Every list shows its totals line; a new 2.1 block opens empty. Row 351's cells each with a
+// Every list shows its totals line, the amounts summed with the decimals typed; a new 2.1 block
+// opens empty. Row 351's cells each with a
 // caption of its own; the activities sort by name or code once their heads are clicked, the
 // names counted. The form has no 2.4 list; its section 4 and 5 lists are made of its own
 // columns.
@@ -40,7 +41,8 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
                                       .List35Row351 = nullptr,
                                       .List35Toggled = true,
                                       .List4Sorted = false,
-                                      .List5Sorted = false};
+                                      .List5Sorted = false,
+                                      .TotalsDecimal = true};
 
 // The lists of sections 2.1, 3.1 (with its import), 3.5, 4 and 5.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
@@ -63,16 +65,17 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   F.List21->FillerOff();
   F.List31 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR31Master"), Group31(),
-      std::vector<C>{{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted, true},
-                     {" Имя ", "R31_И", C::Text, nullptr, C::Sorted},
-                     {" Отчество ", "R31_О", C::Text, nullptr, C::Sorted},
-                     {"Дата выдачи", "R31_Д1", C::Text, CertificatesShown},
-                     {"Дата окончания", "R31_Д2", C::Text, CertificatesShown},
-                     {"ВСЕГО", "R31_У", C::Decimal},
-                     {"Предыдущий", "R31_у", C::Decimal},
-                     {"1 месяц", "R31_1", C::Decimal},
-                     {"2 месяц", "R31_2", C::Decimal},
-                     {"3 месяц", "R31_3", C::Decimal}},
+      pfr::CalcColumnsSummed({{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted, true},
+                              {" Имя ", "R31_И", C::Text, nullptr, C::Sorted},
+                              {" Отчество ", "R31_О", C::Text, nullptr, C::Sorted},
+                              {"Дата выдачи", "R31_Д1", C::Text, CertificatesShown},
+                              {"Дата окончания", "R31_Д2", C::Text, CertificatesShown},
+                              {"ВСЕГО", "R31_У", C::Amount},
+                              {"Предыдущий", "R31_у", C::Amount},
+                              {"1 месяц", "R31_1", C::Amount},
+                              {"2 месяц", "R31_2", C::Amount},
+                              {"3 месяц", "R31_3", C::Amount}},
+                             Lists),
       pfr::RowDialog<TFormSmallCertificates>());
   pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), {.WithSection = true},
                               [&F] { Section31Import(F); });
@@ -80,7 +83,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
       // The basis, year and month stand centred.
-      std::vector<C>{{.Header = " Основание ",
+      pfr::CalcColumnsSummed(
+          {{.Header = " Основание ",
                       .Key = "R4_Осн",
                       .Kind = C::Code,
                       .Sort = C::IntegerToggle,
@@ -97,17 +101,18 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                       .Kind = C::Code,
                       .Sort = C::Integer,
                       .Centred = true},
-                     {"ПФР Страховая часть", "R4_ПФс", C::Decimal},
-                     {"ПФР с превышения", "R4_ПФс568000", C::Decimal},
-                     {"ПФР Накопительная часть", "R4_ПФн", C::Decimal},
-                     {"ПФР Часть 1 доп.тарифа", "R4_ПФч1", C::Decimal},
-                     {"ПФР Часть 2 доп.тарифа", "R4_ПФч2", C::Decimal},
-                     {"ОМС", "R4_ОМС", C::Decimal}},
+                     {"ПФР Страховая часть", "R4_ПФс", C::Amount},
+                     {"ПФР с превышения", "R4_ПФс568000", C::Amount},
+                     {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
+                     {"ПФР Часть 1 доп.тарифа", "R4_ПФч1", C::Amount},
+                     {"ПФР Часть 2 доп.тарифа", "R4_ПФч2", C::Amount},
+                     {"ОМС", "R4_ОМС", C::Amount}},
+          Lists),
       [](TLxBInfo &Row) {
         pfr::TFormRazdel4 form(pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
         return form.Execute(Row);
       });
-  pfr::CalcLists5Early(F, Panels);
+  pfr::CalcLists5Early(F, Panels, Lists);
   pfr::CalcListsSwitch(F, Lists);
 }
 
@@ -132,7 +137,10 @@ pfr::TCalcEdition EditionMake() {
                        // As the form words it, without a mnemonic.
                        .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
                        // The build reads the digits alone on either side of the first point.
-                       .Numbers = NumRulesDigits});
+                       .Numbers = NumRulesDigits,
+                       // No smallest size: the window is shown maximised.
+                       .MinimumWidth = 0,
+                       .MinimumHeight = 0});
   e.Pages = {
       {.Kind = P::Title, .Name = "Main", .Caption = "Ти&тульный", .Mid = {}, .Cells = nullptr},
       {.Kind = P::Section1, .Name = "R1", .Caption = "Раздел &1", .Mid = {}, .Cells = nullptr},

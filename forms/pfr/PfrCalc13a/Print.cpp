@@ -139,6 +139,20 @@ pfr::TCalcLayout5 Layout5() {
           .TotalLeadSides = RtfTop | RtfRight};
 }
 
+// The 2.1 page's unit line 6 pt, names and codes 7 pt, values 8 pt, the foot right after the
+// table; the title in the form's 7966 from the margin, the code's label on to 9072.
+const pfr::TCalcLayout21 Layout21 = {
+    .UnitSize = 12,
+    .NameSize = 14,
+    .CodeSize = 14,
+    .ValueSize = 16,
+    .FootGap = 0,
+    .NameLine = 0,
+    .Title = "Раздел 2. Расчет страховых взносов по тарифу и по дополнительному тарифу",
+    .TitleLead = 0,
+    .TitleWidth = 7966,
+    .CodeLabelWidth = 1134};
+
 pfr::TCalcPrintEdition EditionMake() {
   pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true,
                                                          .Lead4Trimmed = false,
@@ -146,7 +160,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Basis24FormEdges = false,
                                                          .Table36FormEdges = true,
                                                          .Code21FormEdges = true,
-                                                         .Layout5 = Layout5()},
+                                                         .Layout5 = Layout5(),
+                                                         .Layout21 = Layout21},
                                                         {.SubmittedBoxes = 2});
   r.Rows1 = Rows1();
   r.Header1 = Header1();
@@ -167,7 +182,6 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Header21 = pfr::CalcHeader21Early;
   r.Header21.FirstHeight = 0;
   r.Footnotes21 = {};
-  r.Layout21 = {.UnitSize = 12, .NameSize = 14, .CodeSize = 14, .ValueSize = 16, .FootGap = 0};
   r.Sections22 = {Section22("R22ok", "R22s", "R22", {"280", "281", "282", "283", "284", "285"}),
                   Section22("R23ok", "R23s", "R23", {"290", "291", "292", "293", "294", "295"})};
   // Certificates a person, one a line, under 7 pt heads; a gap before 3.5's second footnote, the

@@ -22,7 +22,7 @@ std::vector<pfr::TRowButton> RowButtonsOf(const std::string &Section) {
 const pfr::TCalcRows &CalcRows() {
   static const pfr::TCalcRows rows = [] {
     // The 2014 form marks the cells of 2010 to 2013 with a Latin X once it took the accruals.
-    pfr::TCalcRows r = pfr::CalcRowsCommon({.AccrualsFixed = "X"});
+    pfr::TCalcRows r = pfr::CalcRowsCommon({.AccrualsFixed = "X", .SumsNormalized = true});
     r.Buttons = RowButtonsOf;
     r.Runs["ButtonR32s323k2"] = Share323Run;
     r.Runs["ButtonR33s333k2"] = [](TCalcForm &F) { Share33Run(F, "331", "332", "333", true); };

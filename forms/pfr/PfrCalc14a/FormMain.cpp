@@ -36,7 +36,8 @@ const char *const MemoR36Text =
 const pfr::TRow351Words Row351 = {"Сведения из реестра СМИ <****>", "Дата внесения в реестр СМИ",
                                   "№ записи в реестре СМИ"};
 
-// Every list shows its totals line; a new 2.1 or 2.4 block opens empty. The grounds by their
+// Every list shows its totals line, the amounts summed with the decimals typed; a new 2.1 or 2.4
+// block opens empty. The grounds by their
 // code alone, sorted and counted; the activities sort by name or code once their heads are
 // clicked, the names counted; section 4 by year and month, the students by name, the register
 // by date.
@@ -46,37 +47,46 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
                                       .List35Row351 = &Row351,
                                       .List35Toggled = true,
                                       .List4Sorted = true,
-                                      .List5Sorted = true};
+                                      .List5Sorted = true,
+                                      .TotalsDecimal = true};
 
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   using C = pfr::TListColumn;
-  // The blocks by their code, counted under it; the code sorting toggles on its head.
+  // The blocks by their code, counted under it; the code sorting toggles on its head. Every
+  // column by weight 15, the code never narrower than its head, the amounts than " 00000000.00 ".
+  const auto amount = [](const char *Header, const char *Key, C::TKind Kind) {
+    return C{.Header = Header, .Key = Key, .Kind = Kind, .Weight = 15, .Sample = " 00000000.00 "};
+  };
   F.List21 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR2"), Group21(),
-      std::vector<C>{{.Header = "Код тарифа",
-                      .Key = "Kod",
-                      .Kind = C::Code,
-                      .Sort = C::Sorted,
-                      .Counted = true,
-                      .Weight = 15},
-                     {"ПФР (предыдущий)", "R2S205K3b", C::Amount},
-                     {"ПФР (1 месяц)", "R2S205K4", C::Amount},
-                     {"ПФР (2 месяц)", "R2S205K5", C::Amount},
-                     {"ПФР (3 месяц)", "R2S205K6", C::Amount},
-                     {"ПФР (Квартал)", "R2S205", C::Quarter},
-                     {"ПФР (Период)", "R2S205K3", C::Amount},
-                     {"ОМС (предыдущий)", "R2S215K3b", C::Amount},
-                     {"ОМС (1 месяц)", "R2S215K4", C::Amount},
-                     {"ОМС (2 месяц)", "R2S215K5", C::Amount},
-                     {"ОМС (3 месяц)", "R2S215K6", C::Amount},
-                     {"ОМС (Квартал)", "R2S215", C::Quarter},
-                     {"ОМС (Период)", "R2S215K3", C::Amount}},
+      pfr::CalcColumnsSummed({{.Header = " Код тарифа ",
+                               .Key = "Kod",
+                               .Kind = C::Code,
+                               .Sort = C::Sorted,
+                               .Counted = true,
+                               .Weight = 15,
+                               .Sample = " Код тарифа "},
+                              amount(" ПФР (предыдущий) ", "R2S205K3b", C::Amount),
+                              amount(" ПФР (1 месяц) ", "R2S205K4", C::Amount),
+                              amount(" ПФР (2 месяц) ", "R2S205K5", C::Amount),
+                              amount(" ПФР (3 месяц) ", "R2S205K6", C::Amount),
+                              amount(" ПФР (Квартал) ", "R2S205", C::Quarter),
+                              amount(" ПФР (Период) ", "R2S205K3", C::Amount),
+                              amount(" ОМС (предыдущий) ", "R2S215K3b", C::Amount),
+                              amount(" ОМС (1 месяц) ", "R2S215K4", C::Amount),
+                              amount(" ОМС (2 месяц) ", "R2S215K5", C::Amount),
+                              amount(" ОМС (3 месяц) ", "R2S215K6", C::Amount),
+                              amount(" ОМС (Квартал) ", "R2S215", C::Quarter),
+                              amount(" ОМС (Период) ", "R2S215K3", C::Amount)},
+                             Lists),
       [&F](TLxBInfo &Row) {
         TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
         editor.Year = TextTrimmedOf(F.EditYear);
         editor.Period = F.PeriodCode();
         return editor.Execute(Row);
       });
+  // The picture column and the thirteen of the form, no column after them.
+  F.List21->FillerOff();
   F.List24 = pfr::CalcList24Make(
       Panels.at("PanelR24"), pfr::CalcGroup24(),
       [](TLxBInfo &Row) {
@@ -121,9 +131,10 @@ pfr::TCalcEdition EditionMake() {
                        .EarlierCells = {},
                        // As the form words it, without a mnemonic.
                        .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
-                       .Numbers = NumRulesStandard});
-  e.MinimumWidth = 600;
-  e.MinimumHeight = 480;
+                       .Numbers = NumRulesStandard,
+                       // At least 600 x 480 when not maximised.
+                       .MinimumWidth = 600,
+                       .MinimumHeight = 480});
   e.Pages = pfr::CalcPagesHead();
   for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
            {"Раздел &3.1", "Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.6"},

@@ -375,7 +375,21 @@ pfr::TCalcPrintEdition EditionMake() {
                                                    "государственной поддержкой <**>",
                                         .Name501Size = 16,
                                         .RegisterLeadSides = RtfRight | RtfBottom,
-                                        .TotalLeadSides = RtfTop | RtfRight}});
+                                        .TotalLeadSides = RtfTop | RtfRight},
+                            // The 2.1 page: unit 7 pt, names and codes 8 pt, values 9 pt, two
+                            // empty paragraphs after the foot; the title in the form's 7966,
+                            // the code's label on to 9072.
+                            .Layout21 = {.UnitSize = 14,
+                                         .NameSize = 16,
+                                         .CodeSize = 16,
+                                         .ValueSize = 18,
+                                         .FootGap = 2,
+                                         .NameLine = 0,
+                                         .Title = "Раздел 2. Расчет страховых взносов по тарифу "
+                                                  "и по дополнительному тарифу",
+                                         .TitleLead = 0,
+                                         .TitleWidth = 7966,
+                                         .CodeLabelWidth = 1134}});
   // The title page in its own cells under its own head.
   r.TitlePage = [](pfr::TCalcPrint &P) {
     static const TRtfHeadEdition head = TitleHead();

@@ -11,7 +11,7 @@ namespace pfrcalc15a {
 const pfr::TCalcRows &CalcRows() {
   static const pfr::TCalcRows rows = [] {
     // The accruals taken from the sections 2 mark the cells of 2010 to 2013 with a Latin X.
-    return pfr::CalcRowsCommon({.AccrualsFixed = "X"});
+    return pfr::CalcRowsCommon({.AccrualsFixed = "X", .SumsNormalized = true});
   }();
   return rows;
 }

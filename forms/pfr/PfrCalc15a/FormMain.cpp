@@ -38,7 +38,7 @@ const char *const MemoR36Text =
 TFormMain &Main(pfr::TCalcForm &F) { return static_cast<TFormMain &>(F); }
 
 // A new 2.1 block opens empty. The lists show their totals each as its maker says: 5.01 has
-// none. The grounds by their code alone, sorted and counted; section 4 by year and month, the
+// none; the amounts summed with the decimals typed. The grounds by their code alone, sorted and counted; section 4 by year and month, the
 // students by name, the register by date. The form has no 3.5 list.
 const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
                                       .TotalsShown = false,
@@ -46,7 +46,8 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
                                       .List35Row351 = nullptr,
                                       .List35Toggled = false,
                                       .List4Sorted = true,
-                                      .List5Sorted = true};
+                                      .List5Sorted = true,
+                                      .TotalsDecimal = true};
 
 // The tariff list: the code, then the pension and the medical contributions by column.
 const std::vector<TListColumn> &Columns21() {
@@ -82,7 +83,8 @@ const std::vector<TListColumn> &Columns21() {
 }
 
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
-  F.List21 = std::make_unique<TSectionList>(Panels.at("PanelR2"), Group21(), Columns21(),
+  F.List21 = std::make_unique<TSectionList>(Panels.at("PanelR2"), Group21(),
+                                            pfr::CalcColumnsSummed(Columns21(), Lists),
                                             [&F](TLxBInfo &Row) {
                                               TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
                                               editor.Year = TextTrimmedOf(F.EditYear);
@@ -138,7 +140,10 @@ pfr::TCalcEdition EditionMake() {
                        .ComputedCells = {},
                        .EarlierCells = {},
                        .Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2",
-                       .Numbers = NumRulesStandard});
+                       .Numbers = NumRulesStandard,
+                       // No smallest size: the window is shown maximised.
+                       .MinimumWidth = 0,
+                       .MinimumHeight = 0});
   e.Pages = pfr::CalcPagesHead();
   e.Pages.insert(e.Pages.end(),
                  {

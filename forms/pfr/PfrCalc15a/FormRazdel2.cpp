@@ -117,6 +117,9 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .Limit = pfr::PensionBaseLimit,
       .Fits = pfr::RsvOfTariffCheck,
       .ImportLogPlain = false,
+      // Row 213 is not computed; the persons paid counted in row 216 as in 207.
+      .MedicalExcess = false,
+      .Count216 = true,
       .Footnote = "<*> Представляется плательщиками страховых взносов отдельно по каждому "
                   "тарифу, применяемому в отношении выплат застрахованным лицам.",
       .Heading = "2.1. Расчет страховых взносов по тарифу <*>",

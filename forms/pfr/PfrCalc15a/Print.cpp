@@ -140,7 +140,20 @@ const pfr::TCalcPrintEdition &PrintEdition() {
                                           .Name501 = CaptionOf("LabelR5s501k1"),
                                           .Name501Size = 16,
                                           .RegisterLeadSides = RtfSides,
-                                          .TotalLeadSides = -1}});
+                                          .TotalLeadSides = -1},
+                              // The 2.1 page: unit 7 pt, names and codes 8 pt, values 9 pt, two
+                              // empty paragraphs after the foot; the title 7966 wide.
+                              .Layout21 = {.UnitSize = 14,
+                                           .NameSize = 16,
+                                           .CodeSize = 16,
+                                           .ValueSize = 18,
+                                           .FootGap = 2,
+                                           .NameLine = 0,
+                                           .Title = "Раздел 2. Расчет страховых взносов по "
+                                                    "тарифу и по дополнительному тарифу",
+                                           .TitleLead = 0,
+                                           .TitleWidth = 7966,
+                                           .CodeLabelWidth = 1133}});
     static const TRtfHeadEdition head = TitleHead();
     r.Head = &head;
     r.Title = {.Approval = "Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п",

@@ -247,6 +247,8 @@ struct TCalcSwitches {
   // How the row buttons and the accruals read and write the cells' decimal texts: the standard
   // reading, or the digits alone on either side of the first point.
   TLxNumRules Numbers;
+  // The window's smallest size when it is not maximised; 0: as its layout needs.
+  int MinimumWidth, MinimumHeight;
 };
 
 // What an edition's window is made of.
@@ -254,8 +256,6 @@ struct TCalcEdition : TCalcSwitches {
   explicit TCalcEdition(const TCalcSwitches &Switches) : TCalcSwitches(Switches) {}
 
   std::vector<TCalcPage> Pages;
-  // The window's smallest size when it is not maximised; 0: as its layout needs.
-  int MinimumWidth = 0, MinimumHeight = 0;
   std::vector<TTitleKey> TitleKeys;
   std::vector<std::string> TitleSaveOrder;
   std::vector<TStoreStep> Order;

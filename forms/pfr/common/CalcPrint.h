@@ -225,12 +225,13 @@ struct TCalcLayout1 {
 
 // The sizes of a 2.1 page: the unit line, the names, the codes, the values; the empty
 // paragraphs after the foot; its top row: an empty lead cell (0: none), the title's cell and
-// the tariff code's label.
+// the tariff code's label (its width read only without Code21FormEdges). Without defaults, so
+// that an edition which leaves one out does not build.
 struct TCalcLayout21 {
-  int UnitSize = 14, NameSize = 16, CodeSize = 16, ValueSize = 18, FootGap = 2;
-  int NameLine = 0; // exact line spacing of the names in twips; 0: the font's own
-  const char *Title = "Раздел 2. Расчет страховых взносов по тарифу и по дополнительному тарифу";
-  int TitleLead = 0, TitleWidth = 7966, CodeLabelWidth = 1133;
+  int UnitSize, NameSize, CodeSize, ValueSize, FootGap;
+  int NameLine; // exact line spacing of the names in twips; 0: the font's own
+  const char *Title;
+  int TitleLead, TitleWidth, CodeLabelWidth;
 };
 
 // The sizes and words of section 5 where the editions differ; without defaults, so that an
@@ -286,6 +287,8 @@ struct TCalcPrintSwitches {
   bool Code21FormEdges;
   // Section 5's sizes, alignments and sides.
   TCalcLayout5 Layout5;
+  // A 2.1 page's sizes and top row.
+  TCalcLayout21 Layout21;
 };
 
 // What the editions' prints differ in; the pages are the family's.
@@ -317,7 +320,6 @@ struct TCalcPrintEdition : TCalcPrintSwitches {
   std::vector<std::string> Footnotes21 = {
       "<*> Представляется плательщиками страховых взносов отдельно по каждому тарифу, "
       "применяемому в отношении выплат застрахованным лицам."};
-  TCalcLayout21 Layout21 = {};
   std::vector<TCalcSection22> Sections22;
   std::string Title24;
   // The name of a 2.4 row by its code; unset: the family's five names.

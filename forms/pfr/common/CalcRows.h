@@ -44,6 +44,8 @@ struct TCalcRowsSwitches {
   // What the accruals taken from the sections 2 put into the cells of the periods up to 2013;
   // null where the edition takes them its own way (Accruals).
   const char *AccrualsFixed;
+  // A section 1 sum shows two decimals; false: as many as its terms have.
+  bool SumsNormalized;
 };
 
 // An edition's rule tables.
@@ -61,8 +63,6 @@ struct TCalcRows : TCalcRowsSwitches {
   std::map<std::string, std::function<void(TCalcForm &)>> Runs;
   // Section 1 from the sections 2 where the edition's blocks differ; unset: Razdel1FromRazdel2.
   std::function<void(TCalcForm &)> Accruals = {};
-  // A section 1 sum shows two decimals; else as many as its terms have.
-  bool SumsNormalized = true;
 };
 
 // The buttons and rules both editions' sections 1, 2.2, 2.3, 3.3, 3.5 and 3.6 have; an edition

@@ -298,6 +298,13 @@ const TRowGroup &CalcGroup24() {
   return g;
 }
 
+std::vector<TListColumn> CalcColumnsSummed(std::vector<TListColumn> Columns,
+                                           const TCalcListSwitches &Lists) {
+  for (TListColumn &c : Columns)
+    c.SumDecimals = Lists.TotalsDecimal;
+  return Columns;
+}
+
 void CalcListsSwitch(TCalcForm &F, const TCalcListSwitches &Lists) {
   if (F.List21)
     F.List21->AddEmpty = Lists.AddEmpty21;
@@ -327,12 +334,14 @@ std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Gr
     list->FillerOff();
     return list;
   }
-  return std::make_unique<TSectionList>(Panel, Group,
-                                        std::vector<C>{{"Код основания", "R24Osn", C::Code},
-                                                       {"Основание", "R24Rez", C::Code},
-                                                       {"240", "R24S240K3", C::Amount},
-                                                       {"244", "R24S244K3", C::Amount}},
-                                        std::move(Editor));
+  return std::make_unique<TSectionList>(
+      Panel, Group,
+      CalcColumnsSummed({{"Код основания", "R24Osn", C::Code},
+                         {"Основание", "R24Rez", C::Code},
+                         {"240", "R24S240K3", C::Amount},
+                         {"244", "R24S244K3", C::Amount}},
+                        Lists),
+      std::move(Editor));
 }
 
 const TRowGroup &CalcGroup35() {
@@ -353,7 +362,8 @@ void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   const C::TSort toggle = toggled ? C::Toggle : C::Unsorted;
   F.List34 = std::make_unique<TSectionList>(
       Panels.at("PanelR35Master"), CalcGroup35(),
-      std::vector<C>{{.Header = " Наименование ",
+      CalcColumnsSummed(
+          {{.Header = " Наименование ",
                       .Key = "R35_Н",
                       .Sort = toggle,
                       .Counted = toggled,
@@ -366,6 +376,7 @@ void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                       .Weight = 20,
                       .Sample = " 000000000 "},
                      {.Header = "%", .Key = "R35_У", .Kind = C::Share, .Sample = " 000.00000 "}},
+          Lists),
       [&Dialog](TLxBInfo &Row) {
         TFormRazdel35 form(Dialog);
         return form.Execute(Row);
@@ -438,7 +449,8 @@ void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Pa
       columns[i].Weight = i < 3 ? 5 : 10;
       columns[i].Sample = samples[i];
     }
-  F.List4 = std::make_unique<TSectionList>(Panels.at("PanelR4"), CalcGroup4(), columns,
+  F.List4 = std::make_unique<TSectionList>(Panels.at("PanelR4"), CalcGroup4(),
+                                           CalcColumnsSummed(columns, Lists),
                                            [&Razdel4](TLxBInfo &Row) {
                                              TFormRazdel4 form(Razdel4);
                                              return form.Execute(Row);
@@ -493,7 +505,8 @@ void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
     columns501[1].Sort = C::Sorted;
     columns501[1].Off = true;
   }
-  F.List5 = std::make_unique<TSectionList>(Panels.at("PanelR5Master0"), CalcGroup5(), columns5,
+  F.List5 = std::make_unique<TSectionList>(Panels.at("PanelR5Master0"), CalcGroup5(),
+                                           CalcColumnsSummed(columns5, Lists),
                                            RowDialog<TFormRazdel5>());
   F.List501 = std::make_unique<TSectionList>(Panels.at("PanelR5Master1"), CalcGroup501(),
                                              columns501, RowDialog<TFormRazd501>());
@@ -501,12 +514,14 @@ void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
     F.List5->TotalsShow();
 }
 
-void CalcLists5Early(TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
+void CalcLists5Early(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
+                     const TCalcListSwitches &Lists) {
   using C = TListColumn;
   const C::TSort name = C::Sorted, other = C::Toggle, date = C::DatedToggle;
   F.List5 = std::make_unique<TSectionList>(
       Panels.at("PanelR5Master0"), CalcGroup5(),
-      std::vector<C>{{" Фамилия ", "R5_Ф", C::Text, nullptr, name, true},
+      CalcColumnsSummed(
+          {{" Фамилия ", "R5_Ф", C::Text, nullptr, name, true},
                      {" Имя ", "R5_И", C::Text, nullptr, name},
                      {" Отчество ", "R5_О", C::Text, nullptr, name},
                      {"Номер (студ.отряд)", "R5_М1", C::Text, nullptr, other},
@@ -518,6 +533,7 @@ void CalcLists5Early(TCalcForm &F, const std::map<std::string, QWidget *> &Panel
                      {"1 месяц", "R5_1", C::Amount},
                      {"2 месяц", "R5_2", C::Amount},
                      {"3 месяц", "R5_3", C::Amount}},
+          Lists),
       RowDialog<TFormRazdel5>());
   F.List501 = std::make_unique<TSectionList>(
       Panels.at("PanelR5Master1"), CalcGroup501(),

@@ -110,7 +110,13 @@ struct TCalcListSwitches {
   // The lists of CalcLists5Make: the students by their names, the certificates switchable, the
   // students counted and totalled; the register by its date, its number switchable.
   bool List5Sorted;
+  // The amount columns' feet of every list the window has keep the most decimals among their
+  // values ("100.5" and "200" give "300.5"); false: two decimals.
+  bool TotalsDecimal;
 };
+// The columns with their amounts' feet summed as the edition's lists sum them.
+std::vector<TListColumn> CalcColumnsSummed(std::vector<TListColumn> Columns,
+                                           const TCalcListSwitches &Lists);
 // Applies the switches to the lists the edition made.
 void CalcListsSwitch(TCalcForm &Form, const TCalcListSwitches &Lists);
 
@@ -132,6 +138,7 @@ void CalcLists5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Pan
 // The same lists as the 2012 and 2013 forms sort them: the students by their names, the
 // register by its date, the other columns on a click of their heads, the students counted at the
 // foot of their surnames.
-void CalcLists5Early(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels);
+void CalcLists5Early(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
+                     const TCalcListSwitches &Lists);
 
 } // namespace pfr

@@ -55,8 +55,9 @@ struct TRazdel2Edition {
   // product's tariff and card code. Either way " завершено" follows at level 1 for every person
   // read, taken or not.
   bool ImportLogPlain;
-  // The import's medical excess row 213 and the count of row 216.
-  bool MedicalExcess = false, Count216 = true;
+  // The family's import puts the medical excess over the limit into row 213 (a year up to 2014)
+  // and counts the persons paid in row 216; read only without ImportRun.
+  bool MedicalExcess, Count216;
   std::string Footnote;
   // The rows with a button of their own; empty: 204 to 206 and every row from 210 on.
   std::vector<std::string> Computed = {};

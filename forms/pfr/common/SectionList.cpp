@@ -80,8 +80,7 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
     std::vector<TLxColLiColumn> cols = {
         {.Width = 16, .Storage = TLxStorage::Shown, .CellImage = 2}};
     for (const TListColumn &c : FColumns) {
-      const bool amount = c.Kind == TListColumn::Amount || c.Kind == TListColumn::Quarter ||
-                          c.Kind == TListColumn::Decimal;
+      const bool amount = c.Kind == TListColumn::Amount || c.Kind == TListColumn::Quarter;
       const bool right = amount || c.Kind == TListColumn::Share;
       const bool sorted = c.Sort != TListColumn::Unsorted;
       cols.push_back(
@@ -99,7 +98,7 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
                                                                          : TLxSortOrder::None,
            .HeaderText = c.Header,
            .HeaderAlign = TLxAlign::Center,
-           .TotalMode = c.Kind == TListColumn::Decimal ? TLxTotalMode::DecimalSum
+           .TotalMode = amount && c.SumDecimals ? TLxTotalMode::DecimalSum
                         : amount                  ? TLxTotalMode::AmountSum
                         : c.Count || c.Counted ? TLxTotalMode::Rows
                                                : TLxTotalMode::None,

@@ -27,9 +27,7 @@ namespace pfr {
 struct TListColumn {
   const char *Header;
   const char *Key;
-  // Decimal: an amount whose total keeps the most decimals among the column's values, where
-  // an Amount's total has two.
-  enum TKind { Text, Code, Amount, Date, Share, Quarter, Decimal } Kind = Text;
+  enum TKind { Text, Code, Amount, Date, Share, Quarter } Kind = Text;
   std::string (*Shown)(const std::string &Value) = nullptr;
   enum TSort { Unsorted, Sorted, Integer, Dated, Toggle, IntegerToggle, DatedToggle } Sort = Unsorted;
   // The foot of the column counts the rows, right-aligned (Counted) or left-aligned (Count).
@@ -46,6 +44,9 @@ struct TListColumn {
   // What the column shows for a row read from a record without the key's item (the row itself
   // holds the key's default); none: the row's value.
   const char *Missing = nullptr;
+  // An amount's foot (Amount, Quarter) keeps the most decimals among the column's values;
+  // false: two decimals.
+  bool SumDecimals = false;
 };
 
 // Edits the values of one row given and taken as a record of the group's keys; true when the

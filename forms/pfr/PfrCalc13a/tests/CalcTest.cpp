@@ -483,23 +483,30 @@ TEST_F(PfrCalc13aRowsTest, TheListsOrder) {
   EXPECT_EQ(card.FieldGet("R501_Д", ""), "20121231");
 }
 
-// The feet of the 2013 3.1 and section 4 lists sum each amount column with the most decimals
-// among its values, as a stored "100" and "0.5" make "100.5".
+// The feet of the 2013 3.1, 3.5, section 4 and students lists sum each amount column with the
+// most decimals among its values, as a stored "100" and "0.5" make "100.5".
 TEST_F(PfrCalc13aRowsTest, TheFeetOf2013KeepTheDecimalsOfTheirValues) {
   TFormMain f(TestHost(), Ini, Values);
   f.CalcDefaultsSet();
   f.List31->Store().Add({"ИВАНОВ", "", "", ";", ";", "100", "1.125", "0.5", "7", ""});
   f.List31->Store().Add({"ПЕТРОВ", "", "", ";", ";", "0.5", "2", "1", "3.25", "4"});
+  f.List34->Store().Add({"Издание", "58.1", "1000"});
+  f.List34->Store().Add({"Вещание", "60.2", "2000"});
   f.List4->Store().Add({"1", "2013", "2", "10", "0.05", "3", "", "1.5", "2"});
   f.List4->Store().Add({"1", "2013", "3", "2.5", "1", "4", "", "1", "3"});
+  f.List5->Store().Add({"ИВАНОВ", "", "", "", "", "", "", "100", "1.125", "0.5", "7", ""});
+  f.List5->Store().Add({"ПЕТРОВ", "", "", "", "", "", "", "0.5", "2", "1", "3.25", "4"});
   const TLxColLi &persons = *f.List31->Master().ColLi;
-  const TLxColLi &rows = *f.List4->Master().ColLi;
-  const std::pair<const TLxColLi *, std::vector<std::string>> feet[] = {
-      {&persons, {"100.5", "3.125", "1.5", "10.25", "4"}},
-      {&rows, {"12.5", "1.05", "7", "0", "2.5", "5"}}};
-  for (const auto &[list, totals] : feet)
+  const TLxColLi &students = *f.List5->Master().ColLi;
+  // The first column each list's amounts start at (column 0 is the picture).
+  const std::tuple<const TLxColLi *, int, std::vector<std::string>> feet[] = {
+      {&persons, 6, {"100.5", "3.125", "1.5", "10.25", "4"}},
+      {f.List34->Master().ColLi, 3, {"3000"}},
+      {f.List4->Master().ColLi, 4, {"12.5", "1.05", "7", "0", "2.5", "5"}},
+      {&students, 8, {"100.5", "3.125", "1.5", "10.25", "4"}}};
+  for (const auto &[list, first, totals] : feet)
     for (size_t i = 0; i < totals.size(); ++i)
-      EXPECT_EQ(list->TotalGet(int(i) + (list == &persons ? 6 : 4)), totals[i]) << i;
+      EXPECT_EQ(list->TotalGet(int(i) + first), totals[i]) << first << " " << i;
 }
 
 // The 2013 section 3.8 takes the date of row 385 as a date, the count of 384 as digits.

@@ -612,6 +612,64 @@ TEST_F(PfrCalc14aCheckTest, List21QuartersOf2014) {
   EXPECT_EQ(l.TotalGet(6), "16.50");
 }
 
+// The 2014 block list: the picture, then the code and twelve amount columns headed as the form
+// words them, each by weight 15, the code never narrower than its head, the amounts than
+// " 00000000.00 "; no column after them.
+TEST_F(PfrCalc14aCheckTest, List21ColumnsOf2014) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  const TLxColLi &l = *f.List21->Master().ColLi;
+  ASSERT_NE(l.ColumnGet(0), nullptr);
+  EXPECT_EQ(l.ColumnGet(0)->Width, 16);
+  const char *const heads[] = {" Код тарифа ",      " ПФР (предыдущий) ", " ПФР (1 месяц) ",
+                               " ПФР (2 месяц) ",   " ПФР (3 месяц) ",    " ПФР (Квартал) ",
+                               " ПФР (Период) ",    " ОМС (предыдущий) ", " ОМС (1 месяц) ",
+                               " ОМС (2 месяц) ",   " ОМС (3 месяц) ",    " ОМС (Квартал) ",
+                               " ОМС (Период) "};
+  for (int c = 1; c <= 13; ++c) {
+    const TLxColLiItem *i = l.ColumnGet(c);
+    ASSERT_NE(i, nullptr) << c;
+    EXPECT_EQ(i->HeaderText, heads[c - 1]) << c;
+    EXPECT_EQ(i->WidthKind, TLxWidthKind::WeightOverCaption) << c;
+    EXPECT_EQ(i->Width, 15) << c;
+    EXPECT_EQ(i->Caption, c == 1 ? heads[0] : " 00000000.00 ") << c;
+  }
+  EXPECT_EQ(l.ColumnGet(14), nullptr);
+}
+
+// The 2014 lists' feet sum each amount column with the most decimals among its values: "100.5"
+// and "200" make "300.5", the incomes of 3.5 in whole roubles "3000".
+TEST_F(PfrCalc14aCheckTest, TheFeetOf2014KeepTheDecimalsOfTheirValues) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  Row(*f.List21, {{"Kod", "01"},
+                  {"R2S205K4", "100.5"},
+                  {"R2S205K5", "0"},
+                  {"R2S205K6", "0"},
+                  {"R2S215K3", "1.125"}});
+  Row(*f.List21, {{"Kod", "03"},
+                  {"R2S205K4", "200"},
+                  {"R2S205K5", "2.5"},
+                  {"R2S205K6", "0"},
+                  {"R2S215K3", "1"}});
+  for (const char *income : {"1000", "2000"})
+    Row(*f.List34, {{"R35_Н", "Издание"}, {"R35_У", income}});
+  for (const char *paid : {"100.5", "200"}) {
+    Row(*f.List4, {{"R4_Г", "2014"}, {"R4_М", "1"}, {"R4_ПФ", paid}, {"R4_ОМС", paid}});
+    Row(*f.List5, {{"R5_Ф", "ИВАНОВ"}, {"R5_У", paid}, {"R5_3", paid}});
+  }
+  // Column 0 is the picture.
+  const std::tuple<pfr::TSectionList *, int, const char *> feet[] = {
+      {f.List21.get(), 3, "300.5"}, {f.List21.get(), 6, "303.0"}, {f.List21.get(), 13, "2.125"},
+      {f.List34.get(), 3, "3000"},  {f.List4.get(), 5, "300.5"},  {f.List4.get(), 13, "300.5"},
+      {f.List5.get(), 8, "300.5"},  {f.List5.get(), 12, "300.5"}};
+  for (const auto &[list, column, total] : feet)
+    EXPECT_EQ(list->Master().ColLi->TotalGet(column), total) << column;
+}
+
 // The 2014 lists as the window shows them: every foot shown, the 2.1 blocks by code and the 2.4
 // grounds by code alone, each counted; the activities, section 4 and the students sorted as
 // the form orders them; a new 2.1 or 2.4 block opens empty with a block selected.

@@ -327,7 +327,8 @@ TEST_F(Section6_14aTest, ThePrintHasNoDismissalRowAndThe2014CorrectionHead) {
 }
 
 // "В&едомость" of a 2014 pack prints the 2014 statement: its head with the Japanese faces and
-// its styles, the title ending with the organisation's name, the category sums as tabbed lines.
+// its styles, the title ending with the organisation's name, the category sums as tabbed lines
+// starting from the first card's texts.
 TEST_F(Section6_14aTest, TheStatementButtonPrintsThe2014Statement) {
   auto w = Window(Edition, 0, "2014", "12");
   w->BitBtnPrnVed->click();
@@ -344,6 +345,19 @@ TEST_F(Section6_14aTest, TheStatementButtonPrintsThe2014Statement) {
   EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                          [](const std::string &L) { return L.rfind("Всего\t\t", 0) == 0; }),
             lines.end());
+  // Each category's sums from its first group's texts as stored: НР of both cards adds the
+  // second's to the first's, ООИ met once keeps its empty and its "15000.5".
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"НР", "Пред.\t\t270000\t\t270000\t\t0\t\t0\t\t1",
+                                       "1 месяц\t\t30000\t\t30000\t\t0\t\t0\t\t1",
+                                       "2 месяц\t\t5000\t\t5000\t\t0\t\t0\t\t1",
+                                       "3 месяц\t\t0\t\t0\t\t0\t\t0\t\t0",
+                                       "Всего\t\t305000\t\t305000\t\t0\t\t0", "ООИ",
+                                       "Пред.\t\t\t\t\t\t\t\t\t\t0",
+                                       "1 месяц\t\t0\t\t0\t\t\t\t\t\t0",
+                                       "2 месяц\t\t\t\t\t\t\t\t\t\t0",
+                                       "3 месяц\t\t15000.5\t\t15000.5\t\t\t\t\t\t1",
+                                       "Всего\t\t15000.5\t\t15000.5\t\t0\t\t0"}}),
+            "");
 }
 
 // The clean-up of 2014 against the family's: a row whose quarter is zero goes with its

@@ -95,6 +95,34 @@ TEST_F(WindowTest, TheTariffListShowsBothFundsByColumnSortedByCode) {
   EXPECT_EQ(quarter, "3.75");
 }
 
+// The 2015 lists' feet sum each amount column with the most decimals among its values: "100.5"
+// and "200" make "300.5", the quarters "100" and "2.5" make "102.5".
+TEST_F(WindowTest, TheFeetOf2015KeepTheDecimalsOfTheirValues) {
+  auto f = Calculation();
+  RowAdd(*f->List21, {{"Kod", "01"},
+                      {"R2S205K4", "100.5"},
+                      {"R2S205K5", "0"},
+                      {"R2S205K6", "0"},
+                      {"R2S215K3", "1.125"}});
+  RowAdd(*f->List21, {{"Kod", "03"},
+                      {"R2S205K4", "200"},
+                      {"R2S205K5", "2.5"},
+                      {"R2S205K6", "0"},
+                      {"R2S215K3", "1"}});
+  for (const char *paid : {"100.5", "200"}) {
+    RowAdd(*f->List4, {{"R4_Г", "2015"}, {"R4_М", "1"}, {"R4_ПФ", paid}, {"R4_ОМС", paid}});
+    RowAdd(*f->List5, {{"R5_Ф", "Иванов"}, {"R5_У", paid}, {"R5_3", paid}});
+  }
+  // Column 0 is the picture.
+  const std::tuple<TSectionList *, int, const char *> feet[] = {
+      {f->List21.get(), 3, "300.5"}, {f->List21.get(), 6, "303.0"},
+      {f->List21.get(), 13, "2.125"}, {f->List4.get(), 5, "300.5"},
+      {f->List4.get(), 13, "300.5"},  {f->List5.get(), 8, "300.5"},
+      {f->List5.get(), 12, "300.5"}};
+  for (const auto &[list, column, total] : feet)
+    EXPECT_EQ(list->Master().ColLi->TotalGet(column), total) << column;
+}
+
 // A new tariff block and a new 2.4 block open an empty editor, whatever row is selected; the
 // 2.4 list shows its ground codes only.
 TEST_F(WindowTest, NewBlocksStartEmptyWithARowSelected) {

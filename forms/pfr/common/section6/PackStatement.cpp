@@ -44,13 +44,17 @@ struct TCategory {
   std::array<int, Columns> Counts{};
 };
 
-TCategory &CategoryOf(std::vector<TCategory> &Categories, const std::string &Code) {
+// The category of the code, added with its sums at "0.00" or, AsStored, empty; Added tells.
+TCategory &CategoryOf(std::vector<TCategory> &Categories, const std::string &Code, bool AsStored,
+                      bool &Added) {
+  Added = false;
   for (TCategory &c : Categories)
     if (c.Code == Code)
       return c;
+  Added = true;
   TCategory c{.Code = Code, .Sums = {}, .Counts = {}};
   for (auto &column : c.Sums)
-    column.fill("0.00");
+    column.fill(AsStored ? "" : "0.00");
   Categories.push_back(c);
   return Categories.back();
 }
@@ -172,8 +176,16 @@ TRtfHeadEdition Head2014() {
 const TRtfHeadEdition PackStatementHead2014 = Head2014();
 void PackStatementHead2014Write(TRtfPage &Page) { Page.HeadWrite(PackStatementHead2014); }
 
-const TPackStatementEdition PackStatement2015 = {RtfLandscapeHeadWrite, true, true, true};
-const TPackStatementEdition PackStatement2014 = {PackStatementHead2014Write, false, false, false};
+const TPackStatementEdition PackStatement2015 = {.HeadWrite = RtfLandscapeHeadWrite,
+                                                 .TitleSpaced = true,
+                                                 .TotalParAfter = true,
+                                                 .CategoryTable = true,
+                                                 .CategoriesAsStored = false};
+const TPackStatementEdition PackStatement2014 = {.HeadWrite = PackStatementHead2014Write,
+                                                 .TitleSpaced = false,
+                                                 .TotalParAfter = false,
+                                                 .CategoryTable = false,
+                                                 .CategoriesAsStored = true};
 
 void PackPersonsHeadWrite(TRtfPage &Page) {
   // The person rows below take this definition: each person's lines on one sheet.
@@ -226,11 +238,14 @@ std::vector<int> PackStatementBodyWrite(TRtfPage &Page, const TPackStatementData
     TLxBase card;
     if (list.CardRead && list.CardRead(line, card)) {
       for (const std::vector<std::string> &g : CrimGroupsOf(card, CategoryKeys)) {
-        TCategory &category = CategoryOf(categories, StrTrim(g[0]));
+        bool added = false;
+        TCategory &category =
+            CategoryOf(categories, StrTrim(g[0]), Edition.CategoriesAsStored, added);
         for (int col = 0; col < Columns; ++col) {
           for (int k = 0; k < Kinds; ++k) {
             std::string &sum = category.Sums[size_t(col)][size_t(k)];
-            sum = NumStrAdd(sum, StrTrim(g[size_t(1 + col * Kinds + k)]));
+            const std::string value = StrTrim(g[size_t(1 + col * Kinds + k)]);
+            sum = added && Edition.CategoriesAsStored ? value : NumStrAdd(sum, value);
           }
           if (AmountNonZero(g[size_t(1 + col * Kinds)]))
             ++category.Counts[size_t(col)];

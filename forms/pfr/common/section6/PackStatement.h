@@ -23,10 +23,13 @@ struct TPackStatementEdition {
   // The category sums as a table under their own head row; otherwise as paragraphs whose
   // values stand two tabs apart.
   bool CategoryTable;
+  // A category's sums start from the texts of its first group, trimmed, so that a category met
+  // once shows its values as stored; false: from "0.00".
+  bool CategoriesAsStored;
 };
 extern const TPackStatementEdition PackStatement2015;
 // The 2014 calculation's: its own landscape head, the title without the empty line, the
-// category sums as paragraphs.
+// category sums as paragraphs, each category's from its first group's texts.
 extern const TPackStatementEdition PackStatement2014;
 // The landscape head of the 2014 statement: Courier New and MS Mincho (upright and vertical)
 // beside Times New Roman and Arial, a second white, the plain-text and heading 3 styles.

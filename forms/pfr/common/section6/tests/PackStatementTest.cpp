@@ -198,13 +198,19 @@ TEST_F(PackStatementTest, The2014StatementDiffersInHeadTitleTotalAndCategorySums
   EXPECT_NE(rtf2014.find("{\\b\\ul ООО \\{Ромашка\\}}\\par }"), std::string::npos);
   EXPECT_NE(Between(rtf2015, "63.80", "\\par }").find("\\qr"), std::string::npos);
   EXPECT_EQ(Between(rtf2014, "63.80", "\\par }").find("\\qr"), std::string::npos);
-  // The category sums as lines of values two tabs apart, not as a table.
+  // The category sums as lines of values two tabs apart, not as a table; each category's from
+  // its first group's texts as stored, an empty one staying empty until a second group adds.
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(File()));
-  EXPECT_EQ(OfficeRunsMissing(lines, {{"НР", "Пред.\t\t10.00\t\t10.00\t\t0.00\t\t0.00\t\t1",
-                                       "1 месяц\t\t300.00\t\t250.00\t\t50.00\t\t50.00\t\t2",
-                                       "2 месяц\t\t0.00\t\t0.00\t\t0.00\t\t0.00\t\t0",
-                                       "3 месяц\t\t0.00\t\t0.00\t\t0.00\t\t0.00\t\t0",
-                                       "Всего\t\t310.00\t\t260.00\t\t50.00\t\t50.00", "ВЖНР"}}),
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"НР", "Пред.\t\t10\t\t10\t\t0\t\t0\t\t1",
+                                       "1 месяц\t\t300\t\t250\t\t50\t\t50\t\t2",
+                                       "2 месяц\t\t0\t\t0\t\t0\t\t0\t\t0",
+                                       "3 месяц\t\t0\t\t0\t\t0\t\t0\t\t0",
+                                       "Всего\t\t310\t\t260\t\t50\t\t50", "ВЖНР",
+                                       "Пред.\t\t5\t\t\t\t\t\t\t\t1",
+                                       "1 месяц\t\t0\t\t\t\t\t\t\t\t0",
+                                       "2 месяц\t\t\t\t\t\t\t\t\t\t0",
+                                       "3 месяц\t\t40\t\t40\t\t\t\t\t\t1",
+                                       "Всего\t\t45\t\t40\t\t0\t\t0"}}),
             "");
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Количество"), 0);
 }
