@@ -551,15 +551,16 @@ void TFormSpisJob::CardToForm(TLxBInfo &Card) {
   EditPFNChange();
   AddressPartsTake(Card);
   PeriodLists->Load(Card);
-  CalcAmountsShow();
+  CalcAmountsShow(false);
 }
 
-// The SZV-6-4 card's stored calculation amounts and contributions with two decimals, an
-// absent one as "0.00"; the previous income too where the edition shows it so.
-void TFormSpisJob::CalcAmountsShow() {
+// The SZV-6-4 card's calculation amounts and contributions with two decimals, an absent one
+// as "0.00"; the previous income of an imported card only where the edition shows it so.
+void TFormSpisJob::CalcAmountsShow(bool Imported) {
   if (!Nova)
     return;
-  const bool previous = Place.Edition && Place.Edition->Rules.CalcPreviousSumShown2;
+  const bool previous =
+      !Imported || (Place.Edition && Place.Edition->Rules.CalcPreviousSumShown2);
   for (const TLxFieldRow &row : CalcRowsOf(true))
     if (row.Key && (previous || std::string(row.Name) != "EditCalcSumB"))
       TextPut(row.Name, AmountText(FloatOfStr(Text(row.Name))));
@@ -652,7 +653,7 @@ void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
   TextPut("EditUct", NumStrAdd(Text("EditTct"), Text("EditGct")));
   TextPut("EditUnk", NumStrAdd(Text("EditTnk"), Text("EditGnk")));
   // A cancelling pack's card too: its calculation is saved as zeros.
-  CalcAmountsShow();
+  CalcAmountsShow(true);
 }
 
 void TFormSpisJob::FormToCard(TLxBInfo &Card) {

@@ -621,8 +621,9 @@ TEST_F(PersonEditor, TheRecordsOf2013CalculateByTheReportAndAfterTheAutomaticFil
   EXPECT_EQ(plain.Text("EditS1"), "0.00"); // no calculation: its results shown as zeros
 }
 
-// A loaded SZV-6-4 card shows its amounts and contributions with two decimals; the previous
-// income too where the edition shows it so (the 2013 records), else as stored.
+// A loaded SZV-6-4 card shows its amounts and contributions with two decimals, its previous
+// income too; an imported card's previous income only where the edition shows it so (the 2013
+// records).
 TEST_F(PersonEditor, Szv64CardTakesThePacksContractAndNeedsNoAddress) {
   for (const bool previous : {false, true}) {
     Ed.Rules.CalcPreviousSumShown2 = previous;
@@ -644,12 +645,17 @@ TEST_F(PersonEditor, Szv64CardTakesThePacksContractAndNeedsNoAddress) {
     EXPECT_EQ(contract, 0);
     EXPECT_FALSE(address);
     EXPECT_EQ(quarter, "12.50");
-    EXPECT_EQ(previousShown, previous ? "7.00" : "7") << previous;
+    EXPECT_EQ(previousShown, "7.00") << previous;
     EXPECT_EQ(month, "3.10");
     auto card = Card("1");
     EXPECT_EQ(card["ДГВ"], "трудовой");
     EXPECT_EQ(card["ЧЯ"], "0.00");
-    EXPECT_EQ(card["ЧП"], previous ? "7.00" : "7") << previous;
+    EXPECT_EQ(card["ЧП"], "7.00") << previous;
+    TLxBInfo person, payroll;
+    TFormNovaJob imported(Pack(true, 0), Job.Place);
+    imported.ImportToForm(person, payroll);
+    EXPECT_EQ(imported.Text("EditCalcSumB"), previous ? "0.00" : "") << previous;
+    EXPECT_EQ(imported.Text("EditCalcStdB"), "0.00") << previous;
   }
 }
 
