@@ -84,13 +84,14 @@ void ContractLoad(TLxField &F, TLxBInfo &Record) {
 }
 
 // clang-format off
+// In the order a new card is written: the names, then the number (the contract right after it).
 const TLxFieldRow MainRows[] = {
     {.Name = "EditTbn", .Label = "LabelTbn", .Caption = "&2. Номер", .Line = 0, .Key = "ТБН"},
-    {.Name = "EditPFN", .Label = "LabelPFN", .Caption = "&3. СНИЛС", .Info = "LabelPFNInfo",
-     .Line = 1, .Keys = KeyUpper, .Check = PFNShow, .Key = "СРН"},
     {.Name = "EditFio", .Label = "LabelFio", .Caption = "Фамилия", .Line = 2, .Keys = KeyUpper, .Key = "ФАМ"},
     {.Name = "EditIm", .Label = "LabelIm", .Caption = "Имя", .Line = 3, .Keys = KeyUpper, .Key = "ИМЯ"},
     {.Name = "EditOt", .Label = "LabelOt", .Caption = "Отчество", .Line = 4, .Keys = KeyUpper, .Key = "ОТЧ"},
+    {.Name = "EditPFN", .Label = "LabelPFN", .Caption = "&3. СНИЛС", .Info = "LabelPFNInfo",
+     .Line = 1, .Keys = KeyUpper, .Check = PFNShow, .Key = "СРН"},
 };
 const TLxFieldRow ContractRows[] = {
     {.Name = "ComboBoxDg", .Label = "LabelDg", .Caption = "&4. Тип договора", .Hint = "Тип договора",

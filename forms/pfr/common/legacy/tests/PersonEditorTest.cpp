@@ -449,6 +449,33 @@ TEST_F(PersonEditor, OwnNumberIsNoRepeat) {
   EXPECT_TRUE(PersonCardRun(Job, code));
 }
 
+// A new card is written as the editor's form lists its keys: number, names, the insurance
+// number, the SZV-6-4 contract right after it, then the sums.
+TEST_F(PersonEditor, ANewCardWritesTheContractRightAfterTheInsuranceNumber) {
+  Pack(true, 0);
+  TScriptedUser::Get().In("FormNovaJob").Then([](QDialog *d) {
+    TypeInto(d, "EditTbn", "7");
+    TypeInto(d, "EditFio", "ПЕТРОВ");
+    TypeInto(d, "EditIm", "ПЁТР");
+    TypeInto(d, "EditOt", "ПЕТРОВИЧ");
+    TypeInto(d, "EditPFN", "112-233-445 95");
+    TypeInto(d, "EditSct", "10");
+    ClickButton(d, "BitBtnOK");
+  });
+  std::string code;
+  ASSERT_TRUE(PersonCardRun(Job, code));
+  std::vector<std::string> keys;
+  TLxBUse base;
+  base.FileNameSet(Job.Use->FileName());
+  base.RecordRead("К", code, false, [&keys](TLxBase &r) {
+    if (r.ItemFirst())
+      do
+        keys.push_back(r.ItemNameGet());
+      while (r.ItemNext() && keys.size() < 8);
+  });
+  EXPECT_EQ(keys, (std::vector<std::string>{"К", "ТБН", "ФАМ", "ИМЯ", "ОТЧ", "СРН", "ДГВ", "ССЧ"}));
+}
+
 TEST_F(PersonEditor, ServicePeriodLimitOfAnSzv62Pack) {
   Pack(false, 0, 1);
   PeriodsBind();
