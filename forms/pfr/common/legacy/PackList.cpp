@@ -861,8 +861,10 @@ void TPackListWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
     BitBtnPrnVed->setEnabled(on);
   if (BitBtnNext)
     BitBtnNext->setEnabled(on && IsIndividualForm);
-  MenuServDolgRead->setEnabled(on && Use.PackKind != 2);
-  MenuServDolgizmRead->setEnabled(on && Use.PackKind != 2);
+  // A pack without its type loads no debts either.
+  const bool opening = Use.PackKind == 0 || Use.PackKind == 1;
+  MenuServDolgRead->setEnabled(on && opening);
+  MenuServDolgizmRead->setEnabled(on && opening);
   MenuServDolgizmSave->setEnabled(on && Corrective(Use));
   MenuServToRan->setEnabled(on && Corrective(Use));
 }
