@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace pfrlegacy {
@@ -646,8 +647,11 @@ void TPackListWindow::DebtsReadClick(TDebtsKind Kind) {
 }
 
 bool TPackListWindow::CardsCheck() {
+  // The cards in the order the list took them in, whatever its sort shows.
+  std::vector<int> order = RowsShown();
+  std::sort(order.begin(), order.end());
   std::vector<TCheckRow> rows;
-  for (int row : RowsShown()) {
+  for (int row : order) {
     const auto cell = [&](int Col) {
       std::string text;
       View->CellGet(Col, row, "", text);

@@ -813,6 +813,30 @@ TEST_F(KardWindowTest, ThePersonListsServiceItemsFollowThePacksType) {
   }
 }
 
+// The person list's card check names a pair of equal numbers in the order the cards were
+// read, not as the list sorts them, and refuses the print.
+TEST_F(KardWindowTest, ThePersonListsCheckTakesTheCardsInTheirReadOrder) {
+  const std::string code = Pack("00031", "СЗВ-6-1", "исходные");
+  Cards<TSpisUse>("00031", {{{"ТБН", "9"}, {"ФАМ", "ИВАНОВ"}, {"СРН", "112-233-445 95"}},
+                            {{"ТБН", "5"}, {"ФАМ", "АБРАМОВ"}, {"СРН", "112-233-445 95"}}});
+  ASSERT_TRUE(Window->ListReload());
+  std::string first, box;
+  User().In("FormSpis").Then([&first](QDialog *d) {
+    auto &w = *static_cast<TPackListWindow *>(d);
+    w.View->CellGet(2, w.View->RowOfLine(0), "", first);
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Внимание!").Then([&box](QDialog *d) {
+    box = BoxText(d);
+    ClickButton(d, "OK2Button");
+  });
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
+  EXPECT_EQ(first, "АБРАМОВ") << "the list sorts by number";
+  EXPECT_NE(box.find("\r(9) ИВАНОВ  \r(5) АБРАМОВ  \r"), std::string::npos) << box;
+  EXPECT_FALSE(OsFileExists(Edition.PathJob() + "0031SZV6.rtf"));
+}
+
 // A short walk over the cards does not let the main loop in: a call posted before it runs
 // once the walk is over and its label cleared, not in the middle with "Ожидайте..." shown.
 TEST_F(KardWindowTest, AShortWalkOfACommandLetsNoPostedCallRunWithinIt) {
