@@ -105,29 +105,30 @@ constexpr TLxFieldRow Amount(const char *Name, const char *Key, int Host, int Li
           .Column = Column, .Keys = EditKeyAmount, .Key = Key, .Enable = Rule,
           .Off = TLxFieldOff::Written};
 }
+// In the order a card is written.
 const TLxFieldRow SumRows[] = {
     Amount("EditSct", "ССЧ", hAccrued, 1, 1, rCurrent, "LabelSct", "Страховая"),
-    Amount("EditDct", "ДСЧ", hAccrued, 1, 2, rCurrent),
     Amount("EditSnk", "СНЧ", hAccrued, 2, 1, rCurrent, "LabelSnk", "Накопительная"),
+    Amount("EditDct", "ДСЧ", hAccrued, 1, 2, rCurrent),
     Amount("EditDnk", "ДНЧ", hAccrued, 2, 2, rCurrent),
     Amount("EditUct", "УСЧ", hPaid, 1, 1, rCurrent),
-    Amount("EditTct", "уСЧ", hPaid, 1, 3, rCurrent),
-    Amount("EditGct", "дСЧ", hPaid, 1, 5, rCurrent),
     Amount("EditUnk", "УНЧ", hPaid, 2, 1, rCurrent),
+    Amount("EditTct", "уСЧ", hPaid, 1, 3, rCurrent),
     Amount("EditTnk", "уНЧ", hPaid, 2, 3, rCurrent),
+    Amount("EditGct", "дСЧ", hPaid, 1, 5, rCurrent),
     Amount("EditGnk", "дНЧ", hPaid, 2, 5, rCurrent),
     Amount("EditRanST", "ыССЧ", hRan, 1, 1, rPrevious, "LabelRanST", "Страховая"),
-    Amount("EditRanSD", "ыДСЧ", hRan, 1, 2, rPrevious),
     Amount("EditRanNT", "ыСНЧ", hRan, 2, 1, rPrevious, "LabelRanNT", "Накопительная"),
+    Amount("EditRanSD", "ыДСЧ", hRan, 1, 2, rPrevious),
     Amount("EditRanND", "ыДНЧ", hRan, 2, 2, rPrevious),
+    Amount("EditRauS", "ыУСЧ", hRau, 1, 1, rPrevious),
+    Amount("EditRauN", "ыУНЧ", hRau, 2, 1, rPrevious),
+    Amount("EditRauST", "ыуСЧ", hRau, 1, 3, rPrevious),
+    Amount("EditRauNT", "ыуНЧ", hRau, 2, 3, rPrevious),
+    Amount("EditRauSD", "ыдСЧ", hRau, 1, 5, rPrevious),
+    Amount("EditRauND", "ыдНЧ", hRau, 2, 5, rPrevious),
     Amount("EditDonS", "донС", hRan, 1, 4, rNever),
     Amount("EditDonN", "донН", hRan, 2, 4, rNever),
-    Amount("EditRauS", "ыУСЧ", hRau, 1, 1, rPrevious),
-    Amount("EditRauST", "ыуСЧ", hRau, 1, 3, rPrevious),
-    Amount("EditRauSD", "ыдСЧ", hRau, 1, 5, rPrevious),
-    Amount("EditRauN", "ыУНЧ", hRau, 2, 1, rPrevious),
-    Amount("EditRauNT", "ыуНЧ", hRau, 2, 3, rPrevious),
-    Amount("EditRauND", "ыдНЧ", hRau, 2, 5, rPrevious),
     Amount("EditDouS", "доуС", hRau, 1, 7, rNever),
     Amount("EditDouN", "доуН", hRau, 2, 7, rNever),
 };
@@ -662,6 +663,13 @@ void TFormSpisJob::FormToCard(TLxBInfo &Card) {
   for (size_t i = 0; i < AddressParts.size(); ++i)
     Card.FieldSet(AddressPartKeys[i], StrTrim(AddressParts[i]));
   PeriodLists->Save(Card);
+  // The calculation's keys come last, after the periods.
+  for (const TLxFieldRow &row : CalcRowsOf(Nova))
+    if (row.Key) {
+      const std::string value = Card.FieldGet(row.Key, "");
+      Card.FieldLimit(row.Key, 0);
+      Card.FieldSet(row.Key, value);
+    }
 }
 
 // ---- showing and saving ----------------------------------------------------------------------

@@ -450,7 +450,7 @@ TEST_F(PersonEditor, OwnNumberIsNoRepeat) {
 }
 
 // A new card is written as the editor's form lists its keys: number, names, the insurance
-// number, the SZV-6-4 contract right after it, then the sums.
+// number, the SZV-6-4 contract right after it, the sums, and the calculation last.
 TEST_F(PersonEditor, ANewCardWritesTheContractRightAfterTheInsuranceNumber) {
   Pack(true, 0);
   TScriptedUser::Get().In("FormNovaJob").Then([](QDialog *d) {
@@ -471,9 +471,15 @@ TEST_F(PersonEditor, ANewCardWritesTheContractRightAfterTheInsuranceNumber) {
     if (r.ItemFirst())
       do
         keys.push_back(r.ItemNameGet());
-      while (r.ItemNext() && keys.size() < 8);
+      while (r.ItemNext());
   });
-  EXPECT_EQ(keys, (std::vector<std::string>{"К", "ТБН", "ФАМ", "ИМЯ", "ОТЧ", "СРН", "ДГВ", "ССЧ"}));
+  const std::vector<std::string> head = {
+      "К",    "ТБН",  "ФАМ",  "ИМЯ",  "ОТЧ",  "СРН",  "ДГВ",  "ССЧ",  "СНЧ",  "ДСЧ",  "ДНЧ",
+      "УСЧ",  "УНЧ",  "уСЧ",  "уНЧ",  "дСЧ",  "дНЧ",  "ыССЧ", "ыСНЧ", "ыДСЧ", "ыДНЧ", "ыУСЧ",
+      "ыУНЧ", "ыуСЧ", "ыуНЧ", "ыдСЧ", "ыдНЧ", "донС", "донН", "доуС", "доуН", "ЧП"};
+  ASSERT_GT(keys.size(), head.size());
+  EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + long(head.size())), head);
+  EXPECT_EQ(keys.back(), "ЧяК");
 }
 
 TEST_F(PersonEditor, ServicePeriodLimitOfAnSzv62Pack) {
