@@ -59,7 +59,8 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .FormsNumRules = NumRulesStandard,
     .Adv65NumRules = NumRulesStandard,
     .PreviousFromJanuary = false,
-    // The previous income of a loaded SZV-6-4 card stays as it is.
+    // An imported SZV-6-4 card keeps its previous income empty; loaded by hand, every amount
+    // of its calculation shows two decimals.
     .CalcPreviousSumShown2 = false,
     // The payment total adds the fields trimmed; an unknown form leaves the form list without
     // a choice; the card's address parts are trimmed when loaded, and a module's return

@@ -3,6 +3,7 @@
 // totals back in Pachki.LXB.
 #include "forms/pfr/PfrCalc15a/Legacy.h"
 #include "forms/pfr/common/legacy/Adv.h"
+#include "forms/pfr/common/legacy/FormSpisJob.h"
 #include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/PackUse.h"
 #include "forms/pfr/common/legacy/PackXml.h"
@@ -368,6 +369,60 @@ TEST(Legacy15a, TheInventoriesPrintTheirOwnPeriodRowsHeadsAndLines) {
   ASSERT_NE(title, std::string::npos);
   EXPECT_EQ(rtf63.rfind("\\pard\\plain \\s1\\qc ", title), rtf63.rfind("\\pard", title));
   report.Clear();
+}
+
+// The 2015 calculation's SZV-6-4 card editor: a card edited by hand shows every amount of its
+// calculation with two decimals, its previous income and an absent amount too; an imported
+// card leaves its previous income empty while the taxable rows before the period read "0.00".
+TEST(Legacy15a, TheSzv64EditorShowsALoadedCardsPreviousIncomeWithTwoDecimalsNotAnImportedOnes) {
+  TTempFolder folder;
+  THeadVar head;
+  head.PathJobSet(folder.Path());
+  TLegacy15a edition(head);
+  LxMsgInstall();
+  TNovaUse use;
+  use.FileNameSet(folder.Path() + "00012Spis.LXB");
+  ASSERT_TRUE(use.BaseControl(false, false, false));
+  use.PackKind = 1;
+  use.PackContract = "трудовой";
+  use.PackYear = "2013";
+  use.PackPeriod = "3";
+  use.PeriodBegin = "20130101";
+  use.PeriodEnd = "20130331";
+  {
+    TLxBase base;
+    base.FileNameSet(use.FileName());
+    ASSERT_TRUE(base.BaseOpen());
+    base.ItemsClear();
+    base.FieldSet("К", "1");
+    base.ItemAdd("ЧП", "7");
+    base.ItemAdd("Чд1", "12.5");
+    ASSERT_TRUE(base.Append());
+    base.BaseClose();
+  }
+  TSpisJob job;
+  job.Use = &use;
+  job.Place = {&edition, nullptr, nullptr};
+  std::map<std::string, std::string> shown;
+  TScriptedUser::Get().In("FormNovaJob").Then([&shown](QDialog *d) {
+    for (const char *e : {"EditCalcSumB", "EditCalcStdB", "EditCalcStd1", "EditCalcUxxY"})
+      shown[e] = QtToCp(d->findChild<QLineEdit *>(QString::fromLatin1(e))->text());
+    ClickButton(d, "BitBtnCancel");
+  });
+  std::string code = "1";
+  EXPECT_FALSE(PersonCardRun(job, code));
+  TScriptedUser::Get().Reset();
+  EXPECT_EQ(shown["EditCalcSumB"], "7.00");
+  EXPECT_EQ(shown["EditCalcStdB"], "0.00");
+  EXPECT_EQ(shown["EditCalcStd1"], "12.50");
+  EXPECT_EQ(shown["EditCalcUxxY"], "0.00");
+
+  TLxBInfo person, payroll;
+  TFormNovaJob imported(use, job.Place);
+  imported.ImportToForm(person, payroll);
+  EXPECT_EQ(imported.Text("EditCalcSumB"), "");
+  EXPECT_EQ(imported.Text("EditCalcStdB"), "0.00");
+  EXPECT_EQ(imported.Text("EditCalcUxxB"), "0.00");
 }
 
 } // namespace

@@ -84,13 +84,14 @@ void ContractLoad(TLxField &F, TLxBInfo &Record) {
 }
 
 // clang-format off
+// In the order a new card is written: the names, then the number (the contract right after it).
 const TLxFieldRow MainRows[] = {
     {.Name = "EditTbn", .Label = "LabelTbn", .Caption = "&2. Номер", .Line = 0, .Key = "ТБН"},
-    {.Name = "EditPFN", .Label = "LabelPFN", .Caption = "&3. СНИЛС", .Info = "LabelPFNInfo",
-     .Line = 1, .Keys = KeyUpper, .Check = PFNShow, .Key = "СРН"},
     {.Name = "EditFio", .Label = "LabelFio", .Caption = "Фамилия", .Line = 2, .Keys = KeyUpper, .Key = "ФАМ"},
     {.Name = "EditIm", .Label = "LabelIm", .Caption = "Имя", .Line = 3, .Keys = KeyUpper, .Key = "ИМЯ"},
     {.Name = "EditOt", .Label = "LabelOt", .Caption = "Отчество", .Line = 4, .Keys = KeyUpper, .Key = "ОТЧ"},
+    {.Name = "EditPFN", .Label = "LabelPFN", .Caption = "&3. СНИЛС", .Info = "LabelPFNInfo",
+     .Line = 1, .Keys = KeyUpper, .Check = PFNShow, .Key = "СРН"},
 };
 const TLxFieldRow ContractRows[] = {
     {.Name = "ComboBoxDg", .Label = "LabelDg", .Caption = "&4. Тип договора", .Hint = "Тип договора",
@@ -104,29 +105,30 @@ constexpr TLxFieldRow Amount(const char *Name, const char *Key, int Host, int Li
           .Column = Column, .Keys = EditKeyAmount, .Key = Key, .Enable = Rule,
           .Off = TLxFieldOff::Written};
 }
+// In the order a card is written.
 const TLxFieldRow SumRows[] = {
     Amount("EditSct", "ССЧ", hAccrued, 1, 1, rCurrent, "LabelSct", "Страховая"),
-    Amount("EditDct", "ДСЧ", hAccrued, 1, 2, rCurrent),
     Amount("EditSnk", "СНЧ", hAccrued, 2, 1, rCurrent, "LabelSnk", "Накопительная"),
+    Amount("EditDct", "ДСЧ", hAccrued, 1, 2, rCurrent),
     Amount("EditDnk", "ДНЧ", hAccrued, 2, 2, rCurrent),
     Amount("EditUct", "УСЧ", hPaid, 1, 1, rCurrent),
-    Amount("EditTct", "уСЧ", hPaid, 1, 3, rCurrent),
-    Amount("EditGct", "дСЧ", hPaid, 1, 5, rCurrent),
     Amount("EditUnk", "УНЧ", hPaid, 2, 1, rCurrent),
+    Amount("EditTct", "уСЧ", hPaid, 1, 3, rCurrent),
     Amount("EditTnk", "уНЧ", hPaid, 2, 3, rCurrent),
+    Amount("EditGct", "дСЧ", hPaid, 1, 5, rCurrent),
     Amount("EditGnk", "дНЧ", hPaid, 2, 5, rCurrent),
     Amount("EditRanST", "ыССЧ", hRan, 1, 1, rPrevious, "LabelRanST", "Страховая"),
-    Amount("EditRanSD", "ыДСЧ", hRan, 1, 2, rPrevious),
     Amount("EditRanNT", "ыСНЧ", hRan, 2, 1, rPrevious, "LabelRanNT", "Накопительная"),
+    Amount("EditRanSD", "ыДСЧ", hRan, 1, 2, rPrevious),
     Amount("EditRanND", "ыДНЧ", hRan, 2, 2, rPrevious),
+    Amount("EditRauS", "ыУСЧ", hRau, 1, 1, rPrevious),
+    Amount("EditRauN", "ыУНЧ", hRau, 2, 1, rPrevious),
+    Amount("EditRauST", "ыуСЧ", hRau, 1, 3, rPrevious),
+    Amount("EditRauNT", "ыуНЧ", hRau, 2, 3, rPrevious),
+    Amount("EditRauSD", "ыдСЧ", hRau, 1, 5, rPrevious),
+    Amount("EditRauND", "ыдНЧ", hRau, 2, 5, rPrevious),
     Amount("EditDonS", "донС", hRan, 1, 4, rNever),
     Amount("EditDonN", "донН", hRan, 2, 4, rNever),
-    Amount("EditRauS", "ыУСЧ", hRau, 1, 1, rPrevious),
-    Amount("EditRauST", "ыуСЧ", hRau, 1, 3, rPrevious),
-    Amount("EditRauSD", "ыдСЧ", hRau, 1, 5, rPrevious),
-    Amount("EditRauN", "ыУНЧ", hRau, 2, 1, rPrevious),
-    Amount("EditRauNT", "ыуНЧ", hRau, 2, 3, rPrevious),
-    Amount("EditRauND", "ыдНЧ", hRau, 2, 5, rPrevious),
     Amount("EditDouS", "доуС", hRau, 1, 7, rNever),
     Amount("EditDouN", "доуН", hRau, 2, 7, rNever),
 };
@@ -551,15 +553,16 @@ void TFormSpisJob::CardToForm(TLxBInfo &Card) {
   EditPFNChange();
   AddressPartsTake(Card);
   PeriodLists->Load(Card);
-  CalcAmountsShow();
+  CalcAmountsShow(false);
 }
 
-// The SZV-6-4 card's stored calculation amounts and contributions with two decimals, an
-// absent one as "0.00"; the previous income too where the edition shows it so.
-void TFormSpisJob::CalcAmountsShow() {
+// The SZV-6-4 card's calculation amounts and contributions with two decimals, an absent one
+// as "0.00"; the previous income of an imported card only where the edition shows it so.
+void TFormSpisJob::CalcAmountsShow(bool Imported) {
   if (!Nova)
     return;
-  const bool previous = Place.Edition && Place.Edition->Rules.CalcPreviousSumShown2;
+  const bool previous =
+      !Imported || (Place.Edition && Place.Edition->Rules.CalcPreviousSumShown2);
   for (const TLxFieldRow &row : CalcRowsOf(true))
     if (row.Key && (previous || std::string(row.Name) != "EditCalcSumB"))
       TextPut(row.Name, AmountText(FloatOfStr(Text(row.Name))));
@@ -652,7 +655,7 @@ void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
   TextPut("EditUct", NumStrAdd(Text("EditTct"), Text("EditGct")));
   TextPut("EditUnk", NumStrAdd(Text("EditTnk"), Text("EditGnk")));
   // A cancelling pack's card too: its calculation is saved as zeros.
-  CalcAmountsShow();
+  CalcAmountsShow(true);
 }
 
 void TFormSpisJob::FormToCard(TLxBInfo &Card) {
@@ -660,6 +663,13 @@ void TFormSpisJob::FormToCard(TLxBInfo &Card) {
   for (size_t i = 0; i < AddressParts.size(); ++i)
     Card.FieldSet(AddressPartKeys[i], StrTrim(AddressParts[i]));
   PeriodLists->Save(Card);
+  // The calculation's keys come last, after the periods.
+  for (const TLxFieldRow &row : CalcRowsOf(Nova))
+    if (row.Key) {
+      const std::string value = Card.FieldGet(row.Key, "");
+      Card.FieldLimit(row.Key, 0);
+      Card.FieldSet(row.Key, value);
+    }
 }
 
 // ---- showing and saving ----------------------------------------------------------------------

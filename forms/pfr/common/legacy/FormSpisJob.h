@@ -90,7 +90,7 @@ public:
   // starts from empty controls, so one window serves a whole import.
   void CardToForm(TLxBInfo &Card);
   void ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll);
-  void CalcAmountsShow();
+  void CalcAmountsShow(bool Imported);
   void FormToCard(TLxBInfo &Card);
   // Every control, the address and the periods emptied.
   void Clear();

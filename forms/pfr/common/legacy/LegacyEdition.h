@@ -105,9 +105,9 @@ struct TLegacyRules {
   // previous row of its calculation and counts the base limit from January; off, the row
   // stays empty and the limit counts from the period's first month.
   bool PreviousFromJanuary;
-  // A loaded SZV-6-4 card (by hand or by the import) shows its previous income with two
-  // decimals too, as every other amount and contribution of its calculation; off, the
-  // previous income stays as it is.
+  // An imported SZV-6-4 card shows its previous income with two decimals too, as every other
+  // amount and contribution of its calculation; off, the import leaves it as it filled it. A
+  // card loaded by hand shows all its calculation amounts with two decimals either way.
   bool CalcPreviousSumShown2;
   // The pack editor's "=" adds the two payment fields trimmed; off, as they stand (a blank
   // after a number then counts among its decimals).

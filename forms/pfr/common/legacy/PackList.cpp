@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace pfrlegacy {
@@ -646,8 +647,11 @@ void TPackListWindow::DebtsReadClick(TDebtsKind Kind) {
 }
 
 bool TPackListWindow::CardsCheck() {
+  // The cards in the order the list took them in, whatever its sort shows.
+  std::vector<int> order = RowsShown();
+  std::sort(order.begin(), order.end());
   std::vector<TCheckRow> rows;
-  for (int row : RowsShown()) {
+  for (int row : order) {
     const auto cell = [&](int Col) {
       std::string text;
       View->CellGet(Col, row, "", text);
@@ -861,8 +865,10 @@ void TPackListWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
     BitBtnPrnVed->setEnabled(on);
   if (BitBtnNext)
     BitBtnNext->setEnabled(on && IsIndividualForm);
-  MenuServDolgRead->setEnabled(on && Use.PackKind != 2);
-  MenuServDolgizmRead->setEnabled(on && Use.PackKind != 2);
+  // A pack without its type loads no debts either.
+  const bool opening = Use.PackKind == 0 || Use.PackKind == 1;
+  MenuServDolgRead->setEnabled(on && opening);
+  MenuServDolgizmRead->setEnabled(on && opening);
   MenuServDolgizmSave->setEnabled(on && Corrective(Use));
   MenuServToRan->setEnabled(on && Corrective(Use));
 }

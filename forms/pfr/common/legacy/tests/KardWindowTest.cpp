@@ -778,6 +778,65 @@ TEST_F(KardWindowTest, ThePersonListsHintsAndADebtsFileTypedWithoutItsExtension)
   EXPECT_FALSE(OsFileExists(Edition.PathJob() + "typed"));
 }
 
+// The person list's Сервис items by the pack's type: the debts at the period's start are
+// loaded into initial and corrective packs only (a pack without a type opens as initial); the
+// changes at its end saved and the current sums copied for corrective and cancelling ones.
+TEST_F(KardWindowTest, ThePersonListsServiceItemsFollowThePacksType) {
+  struct {
+    const char *Number, *Kind;
+    bool Read, Corrective;
+    std::string Code;
+  } cases[] = {{"00021", "", true, false, ""}, // opened as an initial pack
+               {"00022", "исходные", true, false, ""},
+               {"00023", "корректирующие", true, true, ""},
+               {"00024", "отменяющие", false, true, ""}};
+  for (auto &c : cases)
+    c.Code = Pack(c.Number, "СЗВ-6-1", c.Kind);
+  ASSERT_TRUE(Window->ListReload());
+  for (const auto &c : cases) {
+    std::map<std::string, bool> on;
+    User().In("FormSpis").Then([&on](QDialog *d) {
+      for (const char *a : {"MenuServDolgSave", "MenuServDolgRead", "MenuServDolgizmRead",
+                            "MenuServDolgizmSave", "MenuServToRan", "MenuServPrnRSV"})
+        on[a] = d->findChild<QAction *>(QString::fromLatin1(a))->isEnabled();
+      ClickButton(d, "BitBtnCancel");
+    });
+    const int row = Window->View->ItemCode.EntryFind(0, c.Code);
+    ASSERT_GE(row, 0) << c.Number;
+    Window->PackWork(row, false, false);
+    EXPECT_TRUE(on["MenuServDolgSave"]) << c.Number;
+    EXPECT_TRUE(on["MenuServPrnRSV"]) << c.Number;
+    EXPECT_EQ(on["MenuServDolgRead"], c.Read) << c.Number;
+    EXPECT_EQ(on["MenuServDolgizmRead"], c.Read) << c.Number;
+    EXPECT_EQ(on["MenuServDolgizmSave"], c.Corrective) << c.Number;
+    EXPECT_EQ(on["MenuServToRan"], c.Corrective) << c.Number;
+  }
+}
+
+// The person list's card check names a pair of equal numbers in the order the cards were
+// read, not as the list sorts them, and refuses the print.
+TEST_F(KardWindowTest, ThePersonListsCheckTakesTheCardsInTheirReadOrder) {
+  const std::string code = Pack("00031", "СЗВ-6-1", "исходные");
+  Cards<TSpisUse>("00031", {{{"ТБН", "9"}, {"ФАМ", "ИВАНОВ"}, {"СРН", "112-233-445 95"}},
+                            {{"ТБН", "5"}, {"ФАМ", "АБРАМОВ"}, {"СРН", "112-233-445 95"}}});
+  ASSERT_TRUE(Window->ListReload());
+  std::string first, box;
+  User().In("FormSpis").Then([&first](QDialog *d) {
+    auto &w = *static_cast<TPackListWindow *>(d);
+    w.View->CellGet(2, w.View->RowOfLine(0), "", first);
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Внимание!").Then([&box](QDialog *d) {
+    box = BoxText(d);
+    ClickButton(d, "OK2Button");
+  });
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
+  EXPECT_EQ(first, "АБРАМОВ") << "the list sorts by number";
+  EXPECT_NE(box.find("\r(9) ИВАНОВ  \r(5) АБРАМОВ  \r"), std::string::npos) << box;
+  EXPECT_FALSE(OsFileExists(Edition.PathJob() + "0031SZV6.rtf"));
+}
+
 // A short walk over the cards does not let the main loop in: a call posted before it runs
 // once the walk is over and its label cleared, not in the middle with "Ожидайте..." shown.
 TEST_F(KardWindowTest, AShortWalkOfACommandLetsNoPostedCallRunWithinIt) {

@@ -449,6 +449,39 @@ TEST_F(PersonEditor, OwnNumberIsNoRepeat) {
   EXPECT_TRUE(PersonCardRun(Job, code));
 }
 
+// A new card is written as the editor's form lists its keys: number, names, the insurance
+// number, the SZV-6-4 contract right after it, the sums, and the calculation last.
+TEST_F(PersonEditor, ANewCardWritesTheContractRightAfterTheInsuranceNumber) {
+  Pack(true, 0);
+  TScriptedUser::Get().In("FormNovaJob").Then([](QDialog *d) {
+    TypeInto(d, "EditTbn", "7");
+    TypeInto(d, "EditFio", "ПЕТРОВ");
+    TypeInto(d, "EditIm", "ПЁТР");
+    TypeInto(d, "EditOt", "ПЕТРОВИЧ");
+    TypeInto(d, "EditPFN", "112-233-445 95");
+    TypeInto(d, "EditSct", "10");
+    ClickButton(d, "BitBtnOK");
+  });
+  std::string code;
+  ASSERT_TRUE(PersonCardRun(Job, code));
+  std::vector<std::string> keys;
+  TLxBUse base;
+  base.FileNameSet(Job.Use->FileName());
+  base.RecordRead("К", code, false, [&keys](TLxBase &r) {
+    if (r.ItemFirst())
+      do
+        keys.push_back(r.ItemNameGet());
+      while (r.ItemNext());
+  });
+  const std::vector<std::string> head = {
+      "К",    "ТБН",  "ФАМ",  "ИМЯ",  "ОТЧ",  "СРН",  "ДГВ",  "ССЧ",  "СНЧ",  "ДСЧ",  "ДНЧ",
+      "УСЧ",  "УНЧ",  "уСЧ",  "уНЧ",  "дСЧ",  "дНЧ",  "ыССЧ", "ыСНЧ", "ыДСЧ", "ыДНЧ", "ыУСЧ",
+      "ыУНЧ", "ыуСЧ", "ыуНЧ", "ыдСЧ", "ыдНЧ", "донС", "донН", "доуС", "доуН", "ЧП"};
+  ASSERT_GT(keys.size(), head.size());
+  EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + long(head.size())), head);
+  EXPECT_EQ(keys.back(), "ЧяК");
+}
+
 TEST_F(PersonEditor, ServicePeriodLimitOfAnSzv62Pack) {
   Pack(false, 0, 1);
   PeriodsBind();
@@ -621,8 +654,9 @@ TEST_F(PersonEditor, TheRecordsOf2013CalculateByTheReportAndAfterTheAutomaticFil
   EXPECT_EQ(plain.Text("EditS1"), "0.00"); // no calculation: its results shown as zeros
 }
 
-// A loaded SZV-6-4 card shows its amounts and contributions with two decimals; the previous
-// income too where the edition shows it so (the 2013 records), else as stored.
+// A loaded SZV-6-4 card shows its amounts and contributions with two decimals, its previous
+// income too; an imported card's previous income only where the edition shows it so (the 2013
+// records).
 TEST_F(PersonEditor, Szv64CardTakesThePacksContractAndNeedsNoAddress) {
   for (const bool previous : {false, true}) {
     Ed.Rules.CalcPreviousSumShown2 = previous;
@@ -644,12 +678,17 @@ TEST_F(PersonEditor, Szv64CardTakesThePacksContractAndNeedsNoAddress) {
     EXPECT_EQ(contract, 0);
     EXPECT_FALSE(address);
     EXPECT_EQ(quarter, "12.50");
-    EXPECT_EQ(previousShown, previous ? "7.00" : "7") << previous;
+    EXPECT_EQ(previousShown, "7.00") << previous;
     EXPECT_EQ(month, "3.10");
     auto card = Card("1");
     EXPECT_EQ(card["ДГВ"], "трудовой");
     EXPECT_EQ(card["ЧЯ"], "0.00");
-    EXPECT_EQ(card["ЧП"], previous ? "7.00" : "7") << previous;
+    EXPECT_EQ(card["ЧП"], "7.00") << previous;
+    TLxBInfo person, payroll;
+    TFormNovaJob imported(Pack(true, 0), Job.Place);
+    imported.ImportToForm(person, payroll);
+    EXPECT_EQ(imported.Text("EditCalcSumB"), previous ? "0.00" : "") << previous;
+    EXPECT_EQ(imported.Text("EditCalcStdB"), "0.00") << previous;
   }
 }
 
