@@ -87,7 +87,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Basis24FormEdges = false,
                                                          .Table36FormEdges = true,
                                                          .Code21FormEdges = true,
-                                                         .Layout5 = Layout5()},
+                                                         .Layout5 = Layout5(),
+                                                         .Rows4Bold = false},
                                                         {.SubmittedBoxes = 3});
   r.Rows1 = Rows1();
   r.Header1 = Header1;
@@ -136,6 +137,7 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Header4 = Header4;
   r.Lead4 = {};
   r.Amounts4 = {"R4_ПФс", "R4_ПФн", "R4_ОМС"};
+  // Section 4's rows regular 10 pt (Rows4Bold false), its total bold.
   r.Size4 = 20;
   r.Total4 = "Итого доначислено";
   r.Title5 = CaptionOf("LabelR5a");

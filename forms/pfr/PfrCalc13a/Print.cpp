@@ -146,7 +146,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Basis24FormEdges = false,
                                                          .Table36FormEdges = true,
                                                          .Code21FormEdges = true,
-                                                         .Layout5 = Layout5()},
+                                                         .Layout5 = Layout5(),
+                                                         .Rows4Bold = true},
                                                         {.SubmittedBoxes = 2});
   r.Rows1 = Rows1();
   r.Header1 = Header1();

@@ -375,7 +375,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                    "государственной поддержкой <**>",
                                         .Name501Size = 16,
                                         .RegisterLeadSides = RtfRight | RtfBottom,
-                                        .TotalLeadSides = RtfTop | RtfRight}});
+                                        .TotalLeadSides = RtfTop | RtfRight},
+                            .Rows4Bold = true});
   // The title page in its own cells under its own head.
   r.TitlePage = [](pfr::TCalcPrint &P) {
     static const TRtfHeadEdition head = TitleHead();

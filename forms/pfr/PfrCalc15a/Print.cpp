@@ -140,7 +140,8 @@ const pfr::TCalcPrintEdition &PrintEdition() {
                                           .Name501 = CaptionOf("LabelR5s501k1"),
                                           .Name501Size = 16,
                                           .RegisterLeadSides = RtfSides,
-                                          .TotalLeadSides = -1}});
+                                          .TotalLeadSides = -1},
+                              .Rows4Bold = true});
     static const TRtfHeadEdition head = TitleHead();
     r.Head = &head;
     r.Title = {.Approval = "Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п",

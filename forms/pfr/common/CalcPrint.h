@@ -286,6 +286,8 @@ struct TCalcPrintSwitches {
   bool Code21FormEdges;
   // Section 5's sizes, alignments and sides.
   TCalcLayout5 Layout5;
+  // Section 4's list rows in bold; false: regular (the total row is bold either way).
+  bool Rows4Bold;
 };
 
 // What the editions' prints differ in; the pages are the family's.
