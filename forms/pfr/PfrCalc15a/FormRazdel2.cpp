@@ -129,6 +129,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .TotalGreen = false,
       .MemoSplitter = true,
       .TabTotalLast = false,
+      .ImportFocused = false,
   };
   return e;
 }

@@ -13,6 +13,7 @@
 #include "forms/pfr/common/FormRazdel4.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/tests/EarlyWindowChecks.h"
+#include "forms/pfr/common/tests/ImportFocus.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -672,6 +673,20 @@ TEST_F(PfrCalc12aImportTest, Section2Refusals) {
             "\rИмпорт данных за 2013 год не выполняется:\rрасчет составляется за 2012 год.\r");
   EXPECT_NE(texts[1].find("Нет Баз Данных программ"), std::string::npos) << texts[1];
   EXPECT_EQ(f.Cell("201", "k3"), "7.00");
+}
+
+// The 2012 section 2 import takes the focus to its button, and the button has it again when the
+// import ends, whether the sources are missing or the persons were read and the calculators ran.
+TEST_F(PfrCalc12aImportTest, Section2ImportLeavesTheFocusOnItsButton) {
+  TFormRazdel2 f(&Head);
+  f.Year = "2012";
+  f.Period = "03";
+  EXPECT_EQ(pfr::ImportFocusOf(f, "Внимание!").After, "BitBtnImport");
+  Sources({Person("1", "01", {"100"})}, {{{"К", "1"}, {"ФДр", "19600101"}}});
+  const pfr::TImportFocus done = pfr::ImportFocusOf(f, "Сообщение");
+  EXPECT_EQ(done.After, "BitBtnImport");
+  EXPECT_TRUE(done.EnabledAfter);
+  EXPECT_EQ(f.Cell("201", "k3"), "100.00");
 }
 
 TEST_F(PfrCalc12aImportTest, Section31ThePeriodsPersons) {
