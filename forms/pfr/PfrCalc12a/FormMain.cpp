@@ -156,7 +156,22 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         pfr::TFormRazdel4 form(pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
         return form.Execute(Row);
       });
-  pfr::CalcLists5Early(F, Panels);
+  // The names by their weights over wide letters, the certificates exactly as wide as the
+  // first words of their heads, the amounts sharing the rest alike; the register's halves.
+  pfr::CalcLists5Early(F, Panels,
+                       {{15, " ШШШШШШШШШ "},
+                        {10, " ШШШШШШШШШ "},
+                        {10, " ШШШШ "},
+                        {-1, " Номер (студ. "},
+                        {-1, " Дата (студ. "},
+                        {-1, " Номер (очное "},
+                        {-1, " Дата (очное "},
+                        {10, " 000000 "},
+                        {10, " 00000 "},
+                        {10, " 00000 "},
+                        {10, " 00000 "},
+                        {10, " 00000 "}},
+                       {{50, " Дата записи в реестре "}, {50, " Номер записи в реестре "}});
   pfr::CalcListsSwitch(F, Lists);
 }
 

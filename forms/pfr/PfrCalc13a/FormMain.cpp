@@ -107,7 +107,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         pfr::TFormRazdel4 form(pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
         return form.Execute(Row);
       });
-  pfr::CalcLists5Early(F, Panels);
+  // The 2013 form names no widths: the family's.
+  pfr::CalcLists5Early(F, Panels, {}, {});
   pfr::CalcListsSwitch(F, Lists);
 }
 

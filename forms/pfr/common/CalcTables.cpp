@@ -501,28 +501,39 @@ void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
     F.List5->TotalsShow();
 }
 
-void CalcLists5Early(TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
+void CalcLists5Early(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
+                     const std::vector<TListWidth> &Students,
+                     const std::vector<TListWidth> &Register) {
   using C = TListColumn;
   const C::TSort name = C::Sorted, other = C::Toggle, date = C::DatedToggle;
+  const auto sized = [](std::vector<C> Columns, const std::vector<TListWidth> &Widths) {
+    for (size_t c = 0; c < Widths.size() && c < Columns.size(); ++c) {
+      Columns[c].Weight = Widths[c].Weight;
+      Columns[c].Sample = Widths[c].Sample;
+    }
+    return Columns;
+  };
   F.List5 = std::make_unique<TSectionList>(
       Panels.at("PanelR5Master0"), CalcGroup5(),
-      std::vector<C>{{" Фамилия ", "R5_Ф", C::Text, nullptr, name, true},
-                     {" Имя ", "R5_И", C::Text, nullptr, name},
-                     {" Отчество ", "R5_О", C::Text, nullptr, name},
-                     {"Номер (студ.отряд)", "R5_М1", C::Text, nullptr, other},
-                     {"Дата (студ.отряд)", "R5_Д1", C::Date, nullptr, date},
-                     {"Номер (очное обучение)", "R5_М2", C::Text, nullptr, other},
-                     {"Дата (очное обучение)", "R5_Д2", C::Date, nullptr, date},
-                     {"ВСЕГО", "R5_У", C::Amount},
-                     {"Предыдущий", "R5_у", C::Amount},
-                     {"1 месяц", "R5_1", C::Amount},
-                     {"2 месяц", "R5_2", C::Amount},
-                     {"3 месяц", "R5_3", C::Amount}},
+      sized({{" Фамилия ", "R5_Ф", C::Text, nullptr, name, true},
+             {" Имя ", "R5_И", C::Text, nullptr, name},
+             {" Отчество ", "R5_О", C::Text, nullptr, name},
+             {"Номер (студ.отряд)", "R5_М1", C::Text, nullptr, other},
+             {"Дата (студ.отряд)", "R5_Д1", C::Date, nullptr, date},
+             {"Номер (очное обучение)", "R5_М2", C::Text, nullptr, other},
+             {"Дата (очное обучение)", "R5_Д2", C::Date, nullptr, date},
+             {"ВСЕГО", "R5_У", C::Amount},
+             {"Предыдущий", "R5_у", C::Amount},
+             {"1 месяц", "R5_1", C::Amount},
+             {"2 месяц", "R5_2", C::Amount},
+             {"3 месяц", "R5_3", C::Amount}},
+            Students),
       RowDialog<TFormRazdel5>());
   F.List501 = std::make_unique<TSectionList>(
       Panels.at("PanelR5Master1"), CalcGroup501(),
-      std::vector<C>{{"Дата записи в реестре", "R501_Д", C::Date, nullptr, C::Dated},
-                     {"Номер записи в реестре", "R501_М", C::Text, nullptr, other}},
+      sized({{"Дата записи в реестре", "R501_Д", C::Date, nullptr, C::Dated},
+             {"Номер записи в реестре", "R501_М", C::Text, nullptr, other}},
+            Register),
       RowDialog<TFormRazd501>());
 }
 
