@@ -132,6 +132,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .TotalGreen = false,
       .MemoSplitter = false,
       .TabTotalLast = false,
+      .ImportFocused = true,
   };
   return e;
 }

@@ -83,15 +83,15 @@ pfr::TCalcLayout5 Layout5() {
 // The 8 pt names of 2012 run to the page's foot at the font's own spacing: 8.5 pt lines keep
 // the page on its sheet.
 const pfr::TCalcLayout21 Layout21 = {.UnitSize = 12,
-                                      .NameSize = 16,
-                                      .CodeSize = 16,
-                                      .ValueSize = 20,
-                                      .FootGap = 0,
-                                      .NameLine = 170,
-                                      .Title = "Раздел 2. Расчет страховых взносов по тарифу",
-                                      .TitleLead = 1729,
-                                      .TitleWidth = 6237,
-                                      .CodeLabelWidth = 1134};
+                                     .NameSize = 16,
+                                     .CodeSize = 16,
+                                     .ValueSize = 20,
+                                     .FootGap = 0,
+                                     .NameLine = 170,
+                                     .Title = "Раздел 2. Расчет страховых взносов по тарифу",
+                                     .TitleLead = 1729,
+                                     .TitleWidth = 6237,
+                                     .CodeLabelWidth = 1134};
 
 pfr::TCalcPrintEdition EditionMake() {
   pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true,
@@ -101,7 +101,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Table36FormEdges = true,
                                                          .Code21FormEdges = true,
                                                          .Layout5 = Layout5(),
-                                                         .Layout21 = Layout21},
+                                                         .Layout21 = Layout21,
+                                                         .Rows4Bold = false},
                                                         {.SubmittedBoxes = 3});
   r.Rows1 = Rows1();
   r.Header1 = Header1;
@@ -138,6 +139,7 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Header4 = Header4;
   r.Lead4 = {};
   r.Amounts4 = {"R4_ПФс", "R4_ПФн", "R4_ОМС"};
+  // Section 4's rows regular 10 pt (Rows4Bold false), its total bold.
   r.Size4 = 20;
   r.Total4 = "Итого доначислено";
   r.Title5 = CaptionOf("LabelR5a");

@@ -83,36 +83,36 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
       // The basis, year and month stand centred.
-      pfr::CalcColumnsSummed(
-          {{.Header = " Основание ",
-                      .Key = "R4_Осн",
-                      .Kind = C::Code,
-                      .Sort = C::IntegerToggle,
-                      .Counted = true,
-                      .Centred = true},
-                     {.Header = " Год ",
-                      .Key = "R4_Г",
-                      .Kind = C::Code,
-                      .Sort = C::Integer,
-                      .Counted = true,
-                      .Centred = true},
-                     {.Header = " Месяц ",
-                      .Key = "R4_М",
-                      .Kind = C::Code,
-                      .Sort = C::Integer,
-                      .Centred = true},
-                     {"ПФР Страховая часть", "R4_ПФс", C::Amount},
-                     {"ПФР с превышения", "R4_ПФс568000", C::Amount},
-                     {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
-                     {"ПФР Часть 1 доп.тарифа", "R4_ПФч1", C::Amount},
-                     {"ПФР Часть 2 доп.тарифа", "R4_ПФч2", C::Amount},
-                     {"ОМС", "R4_ОМС", C::Amount}},
-          Lists),
+      pfr::CalcColumnsSummed({{.Header = " Основание ",
+                               .Key = "R4_Осн",
+                               .Kind = C::Code,
+                               .Sort = C::IntegerToggle,
+                               .Counted = true,
+                               .Centred = true},
+                              {.Header = " Год ",
+                               .Key = "R4_Г",
+                               .Kind = C::Code,
+                               .Sort = C::Integer,
+                               .Counted = true,
+                               .Centred = true},
+                              {.Header = " Месяц ",
+                               .Key = "R4_М",
+                               .Kind = C::Code,
+                               .Sort = C::Integer,
+                               .Centred = true},
+                              {"ПФР Страховая часть", "R4_ПФс", C::Amount},
+                              {"ПФР с превышения", "R4_ПФс568000", C::Amount},
+                              {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
+                              {"ПФР Часть 1 доп.тарифа", "R4_ПФч1", C::Amount},
+                              {"ПФР Часть 2 доп.тарифа", "R4_ПФч2", C::Amount},
+                              {"ОМС", "R4_ОМС", C::Amount}},
+                             Lists),
       [](TLxBInfo &Row) {
         pfr::TFormRazdel4 form(pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
         return form.Execute(Row);
       });
-  pfr::CalcLists5Early(F, Panels, Lists);
+  // The 2013 form names no widths: the family's.
+  pfr::CalcLists5Early(F, Panels, Lists, {}, {});
   pfr::CalcListsSwitch(F, Lists);
 }
 

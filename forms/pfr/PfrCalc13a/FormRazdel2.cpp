@@ -159,6 +159,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .TotalGreen = true,
       .MemoSplitter = true,
       .TabTotalLast = false,
+      .ImportFocused = true,
   };
   return e;
 }

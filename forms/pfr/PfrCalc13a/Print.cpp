@@ -161,7 +161,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Table36FormEdges = true,
                                                          .Code21FormEdges = true,
                                                          .Layout5 = Layout5(),
-                                                         .Layout21 = Layout21},
+                                                         .Layout21 = Layout21,
+                                                         .Rows4Bold = true},
                                                         {.SubmittedBoxes = 2});
   r.Rows1 = Rows1();
   r.Header1 = Header1();

@@ -168,6 +168,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .MemoSplitter = true,
       // Tab takes a row's previous period, months and "<" before its total.
       .TabTotalLast = true,
+      .ImportFocused = true,
   };
   return e;
 }

@@ -389,7 +389,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                   "и по дополнительному тарифу",
                                          .TitleLead = 0,
                                          .TitleWidth = 7966,
-                                         .CodeLabelWidth = 1134}});
+                                         .CodeLabelWidth = 1134},
+                            .Rows4Bold = true});
   // The title page in its own cells under its own head.
   r.TitlePage = [](pfr::TCalcPrint &P) {
     static const TRtfHeadEdition head = TitleHead();

@@ -153,7 +153,8 @@ const pfr::TCalcPrintEdition &PrintEdition() {
                                                     "тарифу и по дополнительному тарифу",
                                            .TitleLead = 0,
                                            .TitleWidth = 7966,
-                                           .CodeLabelWidth = 1133}});
+                                           .CodeLabelWidth = 1133},
+                              .Rows4Bold = true});
     static const TRtfHeadEdition head = TitleHead();
     r.Head = &head;
     r.Title = {.Approval = "Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п",

@@ -1053,7 +1053,7 @@ void TCalcPrint::Section4(const TCalcPrintEdition &E) {
                        .Text = Formed(TForm::Money, s.Value(row, amounts[a])),
                        .Align = RtfAlignRight});
     for (TCell &c : cells)
-      c.Bold = true;
+      c.Bold = E.Rows4Bold;
     RowWrite(P, 284, cells, E.Size4);
   }
   int leadWidth = 0;

@@ -289,6 +289,8 @@ struct TCalcPrintSwitches {
   TCalcLayout5 Layout5;
   // A 2.1 page's sizes and top row.
   TCalcLayout21 Layout21;
+  // Section 4's list rows in bold; false: regular (the total row is bold either way).
+  bool Rows4Bold;
 };
 
 // What the editions' prints differ in; the pages are the family's.

@@ -334,14 +334,13 @@ std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Gr
     list->FillerOff();
     return list;
   }
-  return std::make_unique<TSectionList>(
-      Panel, Group,
-      CalcColumnsSummed({{"Код основания", "R24Osn", C::Code},
-                         {"Основание", "R24Rez", C::Code},
-                         {"240", "R24S240K3", C::Amount},
-                         {"244", "R24S244K3", C::Amount}},
-                        Lists),
-      std::move(Editor));
+  return std::make_unique<TSectionList>(Panel, Group,
+                                        CalcColumnsSummed({{"Код основания", "R24Osn", C::Code},
+                                                           {"Основание", "R24Rez", C::Code},
+                                                           {"240", "R24S240K3", C::Amount},
+                                                           {"244", "R24S244K3", C::Amount}},
+                                                          Lists),
+                                        std::move(Editor));
 }
 
 const TRowGroup &CalcGroup35() {
@@ -364,18 +363,18 @@ void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
       Panels.at("PanelR35Master"), CalcGroup35(),
       CalcColumnsSummed(
           {{.Header = " Наименование ",
-                      .Key = "R35_Н",
-                      .Sort = toggle,
-                      .Counted = toggled,
-                      .Weight = 60,
-                      .Sample = " Наименование "},
-                     {.Header = " ОКВЭД ", .Key = "R35_Э", .Sort = toggle, .Sample = " 00.00.00 "},
-                     {.Header = "Доходы",
-                      .Key = "R35_У",
-                      .Kind = C::Amount,
-                      .Weight = 20,
-                      .Sample = " 000000000 "},
-                     {.Header = "%", .Key = "R35_У", .Kind = C::Share, .Sample = " 000.00000 "}},
+            .Key = "R35_Н",
+            .Sort = toggle,
+            .Counted = toggled,
+            .Weight = 60,
+            .Sample = " Наименование "},
+           {.Header = " ОКВЭД ", .Key = "R35_Э", .Sort = toggle, .Sample = " 00.00.00 "},
+           {.Header = "Доходы",
+            .Key = "R35_У",
+            .Kind = C::Amount,
+            .Weight = 20,
+            .Sample = " 000000000 "},
+           {.Header = "%", .Key = "R35_У", .Kind = C::Share, .Sample = " 000.00000 "}},
           Lists),
       [&Dialog](TLxBInfo &Row) {
         TFormRazdel35 form(Dialog);
@@ -449,12 +448,12 @@ void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Pa
       columns[i].Weight = i < 3 ? 5 : 10;
       columns[i].Sample = samples[i];
     }
-  F.List4 = std::make_unique<TSectionList>(Panels.at("PanelR4"), CalcGroup4(),
-                                           CalcColumnsSummed(columns, Lists),
-                                           [&Razdel4](TLxBInfo &Row) {
-                                             TFormRazdel4 form(Razdel4);
-                                             return form.Execute(Row);
-                                           });
+  F.List4 =
+      std::make_unique<TSectionList>(Panels.at("PanelR4"), CalcGroup4(),
+                                     CalcColumnsSummed(columns, Lists), [&Razdel4](TLxBInfo &Row) {
+                                       TFormRazdel4 form(Razdel4);
+                                       return form.Execute(Row);
+                                     });
   if (sorted)
     F.List4->TotalsShow();
   CalcLists5Make(F, Panels, Lists);
@@ -505,9 +504,9 @@ void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
     columns501[1].Sort = C::Sorted;
     columns501[1].Off = true;
   }
-  F.List5 = std::make_unique<TSectionList>(Panels.at("PanelR5Master0"), CalcGroup5(),
-                                           CalcColumnsSummed(columns5, Lists),
-                                           RowDialog<TFormRazdel5>());
+  F.List5 =
+      std::make_unique<TSectionList>(Panels.at("PanelR5Master0"), CalcGroup5(),
+                                     CalcColumnsSummed(columns5, Lists), RowDialog<TFormRazdel5>());
   F.List501 = std::make_unique<TSectionList>(Panels.at("PanelR5Master1"), CalcGroup501(),
                                              columns501, RowDialog<TFormRazd501>());
   if (sorted)
@@ -515,30 +514,39 @@ void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
 }
 
 void CalcLists5Early(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
-                     const TCalcListSwitches &Lists) {
+                     const TCalcListSwitches &Lists, const std::vector<TListWidth> &Students,
+                     const std::vector<TListWidth> &Register) {
   using C = TListColumn;
   const C::TSort name = C::Sorted, other = C::Toggle, date = C::DatedToggle;
+  const auto sized = [](std::vector<C> Columns, const std::vector<TListWidth> &Widths) {
+    for (size_t c = 0; c < Widths.size() && c < Columns.size(); ++c) {
+      Columns[c].Weight = Widths[c].Weight;
+      Columns[c].Sample = Widths[c].Sample;
+    }
+    return Columns;
+  };
   F.List5 = std::make_unique<TSectionList>(
       Panels.at("PanelR5Master0"), CalcGroup5(),
-      CalcColumnsSummed(
-          {{" Фамилия ", "R5_Ф", C::Text, nullptr, name, true},
-                     {" Имя ", "R5_И", C::Text, nullptr, name},
-                     {" Отчество ", "R5_О", C::Text, nullptr, name},
-                     {"Номер (студ.отряд)", "R5_М1", C::Text, nullptr, other},
-                     {"Дата (студ.отряд)", "R5_Д1", C::Date, nullptr, date},
-                     {"Номер (очное обучение)", "R5_М2", C::Text, nullptr, other},
-                     {"Дата (очное обучение)", "R5_Д2", C::Date, nullptr, date},
-                     {"ВСЕГО", "R5_У", C::Amount},
-                     {"Предыдущий", "R5_у", C::Amount},
-                     {"1 месяц", "R5_1", C::Amount},
-                     {"2 месяц", "R5_2", C::Amount},
-                     {"3 месяц", "R5_3", C::Amount}},
-          Lists),
+      CalcColumnsSummed(sized({{" Фамилия ", "R5_Ф", C::Text, nullptr, name, true},
+                               {" Имя ", "R5_И", C::Text, nullptr, name},
+                               {" Отчество ", "R5_О", C::Text, nullptr, name},
+                               {"Номер (студ.отряд)", "R5_М1", C::Text, nullptr, other},
+                               {"Дата (студ.отряд)", "R5_Д1", C::Date, nullptr, date},
+                               {"Номер (очное обучение)", "R5_М2", C::Text, nullptr, other},
+                               {"Дата (очное обучение)", "R5_Д2", C::Date, nullptr, date},
+                               {"ВСЕГО", "R5_У", C::Amount},
+                               {"Предыдущий", "R5_у", C::Amount},
+                               {"1 месяц", "R5_1", C::Amount},
+                               {"2 месяц", "R5_2", C::Amount},
+                               {"3 месяц", "R5_3", C::Amount}},
+                              Students),
+                        Lists),
       RowDialog<TFormRazdel5>());
   F.List501 = std::make_unique<TSectionList>(
       Panels.at("PanelR5Master1"), CalcGroup501(),
-      std::vector<C>{{"Дата записи в реестре", "R501_Д", C::Date, nullptr, C::Dated},
-                     {"Номер записи в реестре", "R501_М", C::Text, nullptr, other}},
+      sized({{"Дата записи в реестре", "R501_Д", C::Date, nullptr, C::Dated},
+             {"Номер записи в реестре", "R501_М", C::Text, nullptr, other}},
+            Register),
       RowDialog<TFormRazd501>());
 }
 

@@ -138,7 +138,15 @@ void CalcLists5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Pan
 // The same lists as the 2012 and 2013 forms sort them: the students by their names, the
 // register by its date, the other columns on a click of their heads, the students counted at the
 // foot of their surnames.
+// A column's share of the list's width over the text it is never narrower than; a negative
+// share: exactly as wide as the text.
+struct TListWidth {
+  int Weight;
+  const char *Sample;
+};
+// Students, Register: the widths of the lists' columns in their order; none: the family's.
 void CalcLists5Early(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
-                     const TCalcListSwitches &Lists);
+                     const TCalcListSwitches &Lists, const std::vector<TListWidth> &Students,
+                     const std::vector<TListWidth> &Register);
 
 } // namespace pfr

@@ -556,7 +556,9 @@ void TFormRazdel2::Prepare() {
 void TFormRazdel2::BitBtnImportClick() {
   if (!Edition.Import)
     return;
-  // The control that had the focus gets it back when it still can take it.
+  // The control that has the focus then gets it back when it still can take it.
+  if (Edition.ImportFocused)
+    BitBtnImport->setFocus();
   const QPointer<QWidget> focus = focusWidget();
   BitBtnImport->setEnabled(false);
   if (Edition.ImportRun)

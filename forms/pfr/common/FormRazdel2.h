@@ -97,6 +97,9 @@ struct TRazdel2Edition {
   // Tab runs through a row as the period's sums are typed: its button, the previous period,
   // the three months, its "<" button, then the total; false: the cells in the order they stand.
   bool TabTotalLast;
+  // The import button takes the focus as the import starts and has it again at the end; false:
+  // the control that had the focus gets it back.
+  bool ImportFocused;
 };
 
 // A lookup answered once per code and kept for the command: the tariff book is read for each

@@ -13,6 +13,7 @@
 #include "forms/pfr/common/FormRazdel4.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/tests/EarlyWindowChecks.h"
+#include "forms/pfr/common/tests/ImportFocus.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -300,47 +301,77 @@ TEST_F(PfrCalc12aTest, TheTariffListOf2012IsItsCodeOverTheWidth) {
   EXPECT_TRUE(margin >= 0 && margin < 8) << margin;
 }
 
-// The 2012 3.1 list's widths: the names by their weights over their samples, the two dates as
-// wide as " 00.00.0000 ", the amounts by one weight over their samples.
-TEST_F(PfrCalc12aTest, The31ListOf2012WidthsAsTheFormGivesThem) {
-  TFormMain f(CalcHost(), Ini, Values);
-  f.CalcDefaultsSet();
-  struct TWidth {
-    const char *Header;
-    TLxWidthKind Kind;
-    int Width;
-    const char *Caption;
-  };
-  using W = TLxWidthKind;
-  const std::vector<TWidth> expected = {
-      {" Фамилия ", W::WeightOverCaption, 15, " ШШШШШШШ "},
-      {" Имя ", W::WeightOverCaption, 10, " ШШШШШШШШШ "},
-      {" Отчество ", W::WeightOverCaption, 10, nullptr},
-      {"Дата выдачи", W::Caption, 0, " 00.00.0000 "},
-      {"Дата окончания", W::Caption, 0, " 00.00.0000 "},
-      {"ВСЕГО", W::WeightOverCaption, 10, " 000000 "},
-      {"Предыдущий", W::WeightOverCaption, 10, " 00000 "},
-      {"1 месяц", W::WeightOverCaption, 10, " 00000 "},
-      {"2 месяц", W::WeightOverCaption, 10, " 00000 "},
-      {"3 месяц", W::WeightOverCaption, 10, " 00000 "}};
+// A list's columns after the image column: header, width kind, weight (for a weighted column)
+// and the text the width is measured on.
+struct TListWidthOf {
+  const char *Header;
+  TLxWidthKind Kind;
+  int Width;
+  const char *Caption;
+};
+
+void ListWidthsExpect(pfr::TSectionList &List, const std::vector<TListWidthOf> &Expected) {
   std::vector<TLxColLiItem *> columns;
-  for (TLxColLiItem *c = f.List31->Master().ColLi->Columns.Next; c; c = c->Next)
+  for (TLxColLiItem *c = List.Master().ColLi->Columns.Next; c; c = c->Next)
     columns.push_back(c);
-  ASSERT_GE(columns.size(), expected.size() + 1);
+  ASSERT_GE(columns.size(), Expected.size() + 1);
   EXPECT_EQ(columns[0]->Width, 16);
-  for (size_t i = 0; i < expected.size(); ++i) {
-    const TWidth &e = expected[i];
+  for (size_t i = 0; i < Expected.size(); ++i) {
+    const TListWidthOf &e = Expected[i];
     const TLxColLiItem &c = *columns[i + 1];
     SCOPED_TRACE(e.Header);
     EXPECT_EQ(c.HeaderText, e.Header);
     EXPECT_EQ(c.WidthKind, e.Kind);
-    if (e.Kind != W::Caption) {
+    if (e.Kind != TLxWidthKind::Caption) {
       EXPECT_EQ(c.Width, e.Width);
     }
     if (e.Caption) {
       EXPECT_EQ(c.Caption, e.Caption);
     }
   }
+}
+
+// The 2012 3.1 list's widths: the names by their weights over their samples, the two dates as
+// wide as " 00.00.0000 ", the amounts by one weight over their samples.
+TEST_F(PfrCalc12aTest, The31ListOf2012WidthsAsTheFormGivesThem) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  using W = TLxWidthKind;
+  ListWidthsExpect(*f.List31, {{" Фамилия ", W::WeightOverCaption, 15, " ШШШШШШШ "},
+                               {" Имя ", W::WeightOverCaption, 10, " ШШШШШШШШШ "},
+                               {" Отчество ", W::WeightOverCaption, 10, nullptr},
+                               {"Дата выдачи", W::Caption, 0, " 00.00.0000 "},
+                               {"Дата окончания", W::Caption, 0, " 00.00.0000 "},
+                               {"ВСЕГО", W::WeightOverCaption, 10, " 000000 "},
+                               {"Предыдущий", W::WeightOverCaption, 10, " 00000 "},
+                               {"1 месяц", W::WeightOverCaption, 10, " 00000 "},
+                               {"2 месяц", W::WeightOverCaption, 10, " 00000 "},
+                               {"3 месяц", W::WeightOverCaption, 10, " 00000 "}});
+}
+
+// The 2012 section 5 lists' widths: the students' names by their weights over wide letters, the
+// certificates as wide as the first words of their heads, the amounts by one weight; the
+// register in two halves over its heads.
+TEST_F(PfrCalc12aTest, TheSection5ListsOf2012WidthsAsTheFormGivesThem) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  using W = TLxWidthKind;
+  ListWidthsExpect(*f.List5, {{" Фамилия ", W::WeightOverCaption, 15, " ШШШШШШШШШ "},
+                              {" Имя ", W::WeightOverCaption, 10, " ШШШШШШШШШ "},
+                              {" Отчество ", W::WeightOverCaption, 10, " ШШШШ "},
+                              {"Номер (студ.отряд)", W::Caption, 0, " Номер (студ. "},
+                              {"Дата (студ.отряд)", W::Caption, 0, " Дата (студ. "},
+                              {"Номер (очное обучение)", W::Caption, 0, " Номер (очное "},
+                              {"Дата (очное обучение)", W::Caption, 0, " Дата (очное "},
+                              {"ВСЕГО", W::WeightOverCaption, 10, " 000000 "},
+                              {"Предыдущий", W::WeightOverCaption, 10, " 00000 "},
+                              {"1 месяц", W::WeightOverCaption, 10, " 00000 "},
+                              {"2 месяц", W::WeightOverCaption, 10, " 00000 "},
+                              {"3 месяц", W::WeightOverCaption, 10, " 00000 "}});
+  ListWidthsExpect(
+      *f.List501,
+      {{"Дата записи в реестре", W::WeightOverCaption, 50, " Дата записи в реестре "},
+       {"Номер записи в реестре", W::WeightOverCaption, 50, " Номер записи в реестре "}});
 }
 
 TEST_F(PfrCalc12aTest, Section1Sums) {
@@ -700,6 +731,20 @@ TEST_F(PfrCalc12aImportTest, Section2Refusals) {
             "\rИмпорт данных за 2013 год не выполняется:\rрасчет составляется за 2012 год.\r");
   EXPECT_NE(texts[1].find("Нет Баз Данных программ"), std::string::npos) << texts[1];
   EXPECT_EQ(f.Cell("201", "k3"), "7.00");
+}
+
+// The 2012 section 2 import takes the focus to its button, and the button has it again when the
+// import ends, whether the sources are missing or the persons were read and the calculators ran.
+TEST_F(PfrCalc12aImportTest, Section2ImportLeavesTheFocusOnItsButton) {
+  TFormRazdel2 f(&Head);
+  f.Year = "2012";
+  f.Period = "03";
+  EXPECT_EQ(pfr::ImportFocusOf(f, "Внимание!").After, "BitBtnImport");
+  Sources({Person("1", "01", {"100"})}, {{{"К", "1"}, {"ФДр", "19600101"}}});
+  const pfr::TImportFocus done = pfr::ImportFocusOf(f, "Сообщение");
+  EXPECT_EQ(done.After, "BitBtnImport");
+  EXPECT_TRUE(done.EnabledAfter);
+  EXPECT_EQ(f.Cell("201", "k3"), "100.00");
 }
 
 TEST_F(PfrCalc12aImportTest, Section31ThePeriodsPersons) {

@@ -354,6 +354,47 @@ TEST_F(Print12Test, Sections4And5) {
   EXPECT_EQ(Count(lines, "Основание для доначисления"), 0u);
 }
 
+// The 2012 list pages' data cells: 3.1 bold 8 pt, 3.5 and section 4 regular 10 pt, section 5
+// regular 8 pt; every total row bold; counts and amounts right, the rest centred.
+TEST_F(Print12Test, ListPagesDataCellsOf2012) {
+  Tick({"R31ok", "R35ok", "R4ok", "R5ok"});
+  RowAdd(*Form->List31, {{"R31_Ф", "Кузнецов"}, {"R31_Д1", "20120115"}, {"R31_У", "31"}});
+  RowAdd(*Form->List34, {{"R35_Н", "Радио"}, {"R35_Э", "92.20"}, {"R35_У", "350"}});
+  RowAdd(*Form->List4, {{"R4_Г", "2012"}, {"R4_М", "4"}, {"R4_ПФс", "4.1"}});
+  RowAdd(*Form->List5, {{"R5_Ф", "Сидоров"}, {"R5_М1", "15"}, {"R5_У", "5.1"}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  struct TCase {
+    const char *Page, *Text, *Align;
+    int Size;
+    bool Bold;
+  };
+  const TCase cases[] = {
+      {"3.1. Сведения", "Кузнецов", "\\ql", 16, true},
+      {"3.1. Сведения", "15.01.2012", "\\qc", 16, true},
+      {"3.1. Сведения", "31.00", "\\qr", 16, true},
+      {"3.5. Расчет", "Радио (код ОКВЕД 92.20)", "\\ql", 20, false},
+      {"3.5. Расчет", "350", "\\qr", 20, false},
+      {"3.5. Расчет", "100.00000", "\\qr", 20, false},
+      {"3.5. Расчет", "Итого по всем видам деятельности", "\\qr", 20, true},
+      {"Раздел 4. Суммы", "2012", "\\qc", 20, false},
+      {"Раздел 4. Суммы", "04", "\\qc", 20, false},
+      {"Раздел 4. Суммы", "4.10", "\\qr", 20, false},
+      {"Раздел 4. Суммы", "Итого доначислено", "\\qr", 20, true},
+      {"Раздел 5. Седения", "Сидоров", "\\ql", 16, false},
+      {"Раздел 5. Седения", "15 от", "\\qc", 16, false},
+      {"Раздел 5. Седения", "5.10", "\\qr", 16, false},
+      {"Раздел 5. Седения", "Итого выплат", "\\qr", 16, true}};
+  for (const TCase &c : cases) {
+    const size_t page = rtf.find(c.Page);
+    ASSERT_NE(page, std::string::npos) << c.Page;
+    const pfr::TCellLayout cell = pfr::RtfCellLayout(rtf, c.Text, page);
+    EXPECT_EQ(cell.Align, c.Align) << c.Text;
+    EXPECT_EQ(cell.Size, c.Size) << c.Text;
+    EXPECT_EQ(cell.Bold, c.Bold) << c.Text;
+  }
+}
+
 // The 2012 section 1 prints the window's captions of its rows, the months' names left as the
 // rest of the name column; the column numbers' row as tall as its line.
 TEST_F(Print12Test, Section1NamesOfTheWindowMonthsLeftNumbersOfTheirLine) {

@@ -10,6 +10,7 @@
 #include "forms/pfr/PfrCalc13a/Import31.h"
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "forms/pfr/common/PfrImport21.h"
+#include "forms/pfr/common/tests/ImportFocus.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -154,6 +155,18 @@ TEST_F(PfrCalc13aImportTest, Section21Refusals) {
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_NE(text.find("Нет Баз Данных программ"), std::string::npos) << text;
   EXPECT_EQ(f.Cell("201", "k3"), "7.00");
+}
+
+// The 2013 block import ends with the focus on its button, wherever the focus stood before.
+TEST_F(PfrCalc13aImportTest, Section21ImportLeavesTheFocusOnItsButton) {
+  Sources({Person("1", "01", {"10"})}, {});
+  TFormRazdel2 f(&Head);
+  f.Year = "2013";
+  f.Period = "03";
+  const pfr::TImportFocus r = pfr::ImportFocusOf(f, "Сообщение");
+  EXPECT_EQ(r.After, "BitBtnImport");
+  EXPECT_TRUE(r.EnabledAfter);
+  EXPECT_EQ(f.Cell("201", "k3"), "10.00");
 }
 
 // The block import's log: a line for a person without a card code, then one for each person of

@@ -5,6 +5,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/CalcHeadVar.h"
+#include "forms/pfr/common/tests/ImportFocus.h"
 #include "forms/pfr/common/tests/ImportLog.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
@@ -180,6 +181,22 @@ TEST_F(FormRazdel2Test, ImportAStayingForeignWorkerIn2014) {
   p.Groups = {{"ФОк", "8.2", "ФО", {"100"}}};
   Sources({p});
   Expect("2014", {{"211k4", "900.00"}, {"212k4", "100.00"}, {"214k4", "0.00"}, {"215k4", "0.00"}});
+}
+
+// The 2014 block import ends with the focus on its button, wherever the focus stood before.
+TEST_F(FormRazdel2Test, ImportLeavesTheFocusOnItsButton) {
+  TFundsPerson p;
+  p.Code = "1";
+  p.Tariff = "01";
+  p.Months["ИТ"] = {"1000"};
+  Sources({p});
+  TFormRazdel2 f(&Head);
+  f.Year = "2014";
+  f.Period = "03";
+  const pfr::TImportFocus r = pfr::ImportFocusOf(f, "Сообщение");
+  EXPECT_EQ(r.After, "BitBtnImport");
+  EXPECT_TRUE(r.EnabledAfter);
+  EXPECT_EQ(f.Cell("200", "k3"), "1000.00");
 }
 
 // A year without a base limit: the limit's box, then nothing is read and no cell is cleared.
