@@ -48,8 +48,7 @@ const fss::TFssRunEdition &RunEdition() {
 
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
-    fss::TFssEdition w = WindowEdition();
-    w.Decide({
+    fss::TFssEdition w = WindowEdition({
         .TitleWrapped = false,
         .LegacySignerSaved = false,
         .CellsNormalised = false,  // a cell stays as typed until the user leaves it
@@ -73,6 +72,8 @@ const fss::TFssEdition &ReportEdition() {
         .ListsYellow = true, // the title page's lists on yellow
         .PrintTrimmed = false, // the page heads and the cells as the fields show them
         .SignerShownOnLoad = false, // the window opens with the line shown, a load leaves it
+        // the row buttons stand next to their rows; the headings above the area a switch hides
+        .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
     });
     w.Name({
         .TitleCaption = "Ти&тульный",

@@ -127,8 +127,8 @@ const fss::TRowCalcTable &RowCalcs() {
   return t;
 }
 
-fss::TFssEdition WindowEdition() {
-  fss::TFssEdition e = fss::f2012::WindowEdition();
+fss::TFssEdition WindowEdition(const fss::TFssSwitches &Switches) {
+  fss::TFssEdition e = fss::f2012::WindowEdition(Switches);
   // The disabled and harmful-work counts stand under " из них :".
   fss::TitlePlacesSet(e.Title, {{.Key = "ЖЕН", .After = " из них :"}});
   e.Cells = Cells();

@@ -16,7 +16,7 @@ const fss::TCellTable &Cells();
 // The 2012 form's row buttons on these cells, and the shares of tables 4 and 4.1.
 const fss::TRowCalcTable &RowCalcs();
 // The window of the form, without its check and import.
-fss::TFssEdition WindowEdition();
+fss::TFssEdition WindowEdition(const fss::TFssSwitches &Switches);
 const TKindTable &KindChanges();
 // The import over the base limit of 2011.
 const fss::f2014::TImportEdition &Import();

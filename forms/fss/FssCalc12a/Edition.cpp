@@ -49,8 +49,7 @@ const fss::TFssRunEdition &RunEdition() {
 
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
-    fss::TFssEdition w = fss::f2012::WindowEdition();
-    w.Decide({
+    fss::TFssEdition w = fss::f2012::WindowEdition({
         .TitleWrapped = false,
         .LegacySignerSaved = false,
         .CellsNormalised = false,  // a cell stays as typed until the user leaves it
@@ -75,6 +74,9 @@ const fss::TFssEdition &ReportEdition() {
         .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
         .SignerShownOnLoad = true,
+        // the row buttons beside their rows; tables 5, 8 and 9 put their headings behind their
+        // switches below
+        .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
     });
     w.Name({
         .TitleCaption = "Ти&тульный",
@@ -94,7 +96,7 @@ const fss::TFssEdition &ReportEdition() {
     // Tables 5, 8 and 9 have their headings inside the area their switches hide.
     for (fss::TCellPage &p : w.Pages)
       if (p.Name == "TabSheetR1T5" || p.Name == "TabSheetR2T8" || p.Name == "TabSheetR2T9")
-        p.HeadingsBehindTick = true;
+        p.Layout.HeadingsBehindTick = true;
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The name comes only from the card; the organisation's name and the address line grey.

@@ -48,8 +48,7 @@ const fss::TFssRunEdition &RunEdition() {
 
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
-    fss::TFssEdition w = fss::f2014::WindowEdition(Cells());
-    w.Decide({
+    const fss::TFssSwitches switches{
         .TitleWrapped = false,
         .LegacySignerSaved = false,
         .CellsNormalised = false,  // a cell stays as typed until the user leaves it
@@ -74,7 +73,10 @@ const fss::TFssEdition &ReportEdition() {
         .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
         .SignerShownOnLoad = true,
-    });
+        // the row buttons in the grid beside their cells; the headings above the scroll boxes
+        .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+    };
+    fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
     w.Name({
         .TitleCaption = "Ти&тульный",
         .Razdel61Caption = {}, // no table 1.1 page
@@ -85,7 +87,7 @@ const fss::TFssEdition &ReportEdition() {
         .XmlCaption = "XML-Фа&йл",
         .ImportHint = "Импорт данных из программы \"Страхвес\"",
     });
-    w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags());
+    w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags(), w.PageLayout);
     w.Headings = fss::f2014::SectionHeadings(
         "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ "
         "СТРАХОВАНИЕ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ И "

@@ -49,12 +49,7 @@ const fss::TFssRunEdition &RunEdition() {
 
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
-    fss::TFssEdition w = fss::f2014::WindowEdition(Cells());
-    // Every "за три месяца" button of this form carries its hint, table 1's too.
-    for (fss::TRowCalc &c : w.RowCalcs)
-      if (c.Button.ends_with("c1d2"))
-        c.Hint = "Рассчитать сумму за отчетный квартал";
-    w.Decide({
+    const fss::TFssSwitches switches{
         .TitleWrapped = false,
         .LegacySignerSaved = false,
         .CellsNormalised = false,  // a cell stays as typed until the user leaves it
@@ -78,7 +73,14 @@ const fss::TFssEdition &ReportEdition() {
         .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
         .SignerShownOnLoad = true,
-    });
+        // the row buttons beside their rows; the headings above the scroll boxes
+        .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+    };
+    fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
+    // Every "за три месяца" button of this form carries its hint, table 1's too.
+    for (fss::TRowCalc &c : w.RowCalcs)
+      if (c.Button.ends_with("c1d2"))
+        c.Hint = "Рассчитать сумму за отчетный квартал";
     w.Name({
         .TitleCaption = "Ти&тульный",
         .Razdel61Caption = {}, // no table 1.1 page
@@ -89,7 +91,7 @@ const fss::TFssEdition &ReportEdition() {
         .XmlCaption = "XML-Фа&йл",
         .ImportHint = "Импорт данных из программы \"Страхвес\"",
     });
-    w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags());
+    w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags(), w.PageLayout);
     // Tables 1 and 6 are headed by their sections' titles: section I's as the printed page has
     // it, section II's in the words of the 2012 to 2014 forms ("Раздел II.").
     w.Headings =

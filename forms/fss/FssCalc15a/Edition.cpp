@@ -16,8 +16,7 @@ namespace fsscalc15a {
 namespace {
 
 fss::TFssEdition EditionMake() {
-  fss::TFssEdition e = fss::f2016::WindowEdition(false);
-  e.Decide({
+  const fss::TFssSwitches switches{
       .TitleWrapped = false,
       .LegacySignerSaved = true, // the signer's place is stored beside its code
       .CellsNormalised = false,  // only the three title exits run on opening; a cell stays as typed
@@ -41,7 +40,10 @@ fss::TFssEdition EditionMake() {
       .ListsYellow = false,
       .PrintTrimmed = false, // the print takes the fields as they show them
       .SignerShownOnLoad = true,
-  });
+      // the row buttons beside their rows; the headings above the scroll boxes
+      .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+  };
+  fss::TFssEdition e = fss::f2016::WindowEdition(false, switches);
   e.Name({
       .TitleCaption = "Ти&тульный",
       .Razdel61Caption = {}, // no table 1.1 page
@@ -68,7 +70,7 @@ fss::TFssEdition EditionMake() {
   for (fss::f2016::TFormPage &t : tables)
     if (t.Name == "TabSheetR2T6")
       t = fss::f2014::Table6Page(Table6Form().ResultHead);
-  e.Pages = fss::f2016::FormPages(Cells(), tables);
+  e.Pages = fss::f2016::FormPages(Cells(), tables, e.PageLayout);
   for (fss::TCellPage &p : e.Pages)
     if (p.Name == "TabSheetR2T6")
       p.Ticks = {"CheckBoxR2T6Inv", "Л&ьгота 60%", "CheckBoxR2T6Budjet",

@@ -11,8 +11,7 @@ namespace {
 
 fss::TFssEdition EditionMake() {
   // No period is offered on opening.
-  fss::TFssEdition e = fss::f2016::WindowEdition(false);
-  e.Decide({
+  const fss::TFssSwitches switches{
       .TitleWrapped = false,
       .LegacySignerSaved = true, // the signer's place is stored beside its code
       .CellsNormalised = false,  // only the three title exits run on opening; a cell stays as typed
@@ -36,7 +35,10 @@ fss::TFssEdition EditionMake() {
       .ListsYellow = false,
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
       .SignerShownOnLoad = true,
-  });
+      // the row buttons beside their rows; every heading stays when a table is unticked
+      .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+  };
+  fss::TFssEdition e = fss::f2016::WindowEdition(false, switches);
   e.Name({
       .TitleCaption = "Ти&тульный",
       .Razdel61Caption = {}, // no table 1.1 page

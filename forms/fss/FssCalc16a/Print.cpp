@@ -21,7 +21,7 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Table5Lines = {},
       .Table5Days = "коли- чество дней, выплат",
       .Table5Title = fss::f2016::Table5TitleOfBudget,
-      // Table 2's lines 567 high with their names at 10 pt, each defining its row; two empty
+      // Table 2's lines 567 high with their names at 9 pt, each defining its row; two empty
       // paragraphs before the foot.
       .Table2Format = {.Height = 567, .NameSize = 18, .EachRow = true, .FootSpacers = 2},
       .TitleWrite = {},

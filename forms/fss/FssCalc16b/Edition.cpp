@@ -18,8 +18,7 @@ namespace fsscalc16b {
 namespace {
 
 fss::TFssEdition EditionMake() {
-  fss::TFssEdition e = fss::f2016::WindowEdition(true);
-  e.Decide({
+  const fss::TFssSwitches switches{
       .TitleWrapped = false,
       .LegacySignerSaved = false,
       .CellsNormalised = false, // only the three title exits run on opening; a cell stays as typed
@@ -43,7 +42,11 @@ fss::TFssEdition EditionMake() {
       .ListsYellow = true,
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
       .SignerShownOnLoad = true,
-  });
+      // the row buttons next to the row codes, "<" beside its cell; every heading stays
+      // when a table is unticked
+      .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+  };
+  fss::TFssEdition e = fss::f2016::WindowEdition(true, switches);
   e.Name({
       .TitleCaption = "Ти&тульный",
       .Razdel61Caption = "Таб.6.1",

@@ -9,8 +9,6 @@ const fss::TCellTable &Cells() { return fss::f2016::WindowCells(); }
 
 const std::vector<std::string> &Signers() { return fss::f2016::Signers(); }
 
-const std::vector<fss::TCellPage> &Pages() { return fss::f2016::WindowPages(); }
-
 const fss::TRowCalcTable &RowCalcs() { return fss::f2016::WindowRowCalcs(); }
 
 std::vector<std::pair<std::string, std::string>>

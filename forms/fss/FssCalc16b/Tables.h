@@ -17,7 +17,6 @@ namespace fsscalc16b {
 
 const fss::TCellTable &Cells();
 const std::vector<std::string> &Signers();
-const std::vector<fss::TCellPage> &Pages();
 const fss::TRowCalcTable &RowCalcs();
 // Table 1's debt split: rows 9, 10, 11, 19 and 20 from the balance of rows 18 and 8 and the
 // quarter's months of accruals (row 2), expenses (row 15) and payments (row 16).

@@ -51,6 +51,8 @@ fss::TFssEdition EditionMake() {
       .ListsYellow = true, // the lists on yellow
       .PrintTrimmed = false, // the page heads and the tables as the window shows them
       .SignerShownOnLoad = true,
+      // the row buttons beside their rows; the headings above the area a presence mark hides
+      .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
   });
   e.Name({
       .TitleCaption = "Ти&тульный",
@@ -74,7 +76,7 @@ fss::TFssEdition EditionMake() {
   e.Cells = Cells();
   // Table 5's stored counts are read as the integers they hold, an empty one as "0".
   e.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};
-  e.Pages = Pages();
+  e.Pages = Pages(e.PageLayout);
   e.RowCalcs = RowCalcs();
   e.RowCalcCaption = fss::f2017::RowCalcCaption;
   // Table 1.1 sorts by any column, with the row count and the bases' sums below it.

@@ -63,10 +63,10 @@ const std::vector<fss::TCardField> &CardFields() {
   return fields;
 }
 
-const std::vector<fss::TCellPage> &Pages() {
+std::vector<fss::TCellPage> Pages(const fss::TPageLayout &Layout) {
   // Tables 1 to 4 are worded as this form words them, on the window as in the print.
-  static const std::vector<fss::TCellPage> pages = [] {
-    std::vector<fss::TCellPage> p = fss::f2017::Pages(Form, Cells());
+  const std::vector<fss::TCellPage> pages = [&Layout] {
+    std::vector<fss::TCellPage> p = fss::f2017::Pages(Form, Cells(), Layout);
     const std::vector<std::string> &names1 = fss::Table1NamesOf2016();
     for (fss::TCellPage &page : p)
       for (size_t r = 0; r < page.Rows.size(); ++r) {

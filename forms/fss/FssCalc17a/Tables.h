@@ -23,7 +23,7 @@ const fss::TCellTable &Cells();
 const std::vector<fss::TTitleKey> &TitleKeys();
 const std::vector<std::string> &Signers();
 const std::vector<fss::TCardField> &CardFields();
-const std::vector<fss::TCellPage> &Pages();
+std::vector<fss::TCellPage> Pages(const fss::TPageLayout &Layout);
 const fss::TRowCalcTable &RowCalcs();
 // Table 2 rows 9, 19, 10 and 11 from the balance of rows 18 and 8.
 const fss::TRowDebt &Debt();

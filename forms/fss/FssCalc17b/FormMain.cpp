@@ -53,6 +53,8 @@ fss::TFssEdition EditionMake() {
       .ListsYellow = false,
       .PrintTrimmed = false, // the page heads and the tables as the fields show them
       .SignerShownOnLoad = true,
+      // the row buttons beside their rows; the headings above the area a presence mark hides
+      .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
   });
   e.Name({
       .TitleCaption = "Ти&тульный",
@@ -76,7 +78,7 @@ fss::TFssEdition EditionMake() {
                "3 - правопреемник"};
   fss::f2017::WindowLookSet(e);
   e.Cells = Cells();
-  e.Pages = Pages();
+  e.Pages = Pages(e.PageLayout);
   e.RowCalcs = RowCalcs();
   e.RowCalcCaption = RowCalcCaption;
   e.Headings = Headings();

@@ -34,9 +34,8 @@ const std::vector<TTitleKey> &TickKeys() { return fss::f2017::TickKeys(); }
 
 const std::vector<std::string> &AddressKeys() { return fss::f2017::AddressKeys(); }
 
-const std::vector<fss::TCellPage> &Pages() {
-  static const std::vector<fss::TCellPage> pages = fss::f2017::Pages(Form, Cells());
-  return pages;
+std::vector<fss::TCellPage> Pages(const fss::TPageLayout &Layout) {
+  return fss::f2017::Pages(Form, Cells(), Layout);
 }
 
 const std::vector<fss::THeading> &Headings() { return fss::f2017::Headings(); }

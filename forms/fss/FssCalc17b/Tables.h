@@ -27,7 +27,7 @@ const std::vector<TTitleKey> &TickKeys();
 const std::vector<std::string> &AddressKeys();
 
 // The pages of tables 1 to 5.
-const std::vector<fss::TCellPage> &Pages();
+std::vector<fss::TCellPage> Pages(const fss::TPageLayout &Layout);
 
 // The heading labels of the pages, whose captions the print takes too.
 const std::vector<fss::THeading> &Headings();

@@ -67,8 +67,8 @@ const std::vector<TCardField> &CardFields() {
   return fields;
 }
 
-std::vector<TCellPage> Pages() {
-  std::vector<TCellPage> p = f2014::Pages(Cells());
+std::vector<TCellPage> Pages(const TPageLayout &Layout) {
+  std::vector<TCellPage> p = f2014::Pages(Cells(), Layout);
   std::erase_if(p, [](const TCellPage &P) { return Later(P.Name); });
   return p;
 }
@@ -82,8 +82,8 @@ const TRowCalcTable &RowCalcs() {
   return t;
 }
 
-TFssEdition WindowEdition() {
-  TFssEdition e = f2014::WindowEdition(Cells());
+TFssEdition WindowEdition(const TFssSwitches &Switches) {
+  TFssEdition e = f2014::WindowEdition(Cells(), Switches);
   // Numbers are read digit by digit, halves rounded up, a negative one keeps its "-".
   e.NumRules = &NumRulesDigitsSigned;
   e.Title = TitleKeys();
@@ -91,7 +91,7 @@ TFssEdition WindowEdition() {
   TitleWordsSet(e.Title, {{"OGRN", "ОГРН (ОГРННП)"}, {"ЖЕН", "женщин"}});
   e.Ticks = TickKeys();
   e.CardFields = CardFields();
-  e.Pages = Pages();
+  e.Pages = Pages(Switches.PageLayout);
   e.RowCalcs = RowCalcs();
   std::erase_if(e.RowLists,
                 [](const TFssEdition::TRowListPage &L) { return L.Columns.Name != "R1T31"; });
@@ -109,7 +109,7 @@ void FormWordingSet(TFssEdition &E, const f2014::TPrintFlags &F, const std::stri
   std::vector<f2016::TFormPage> tables = f2014::FormTablesOf(F);
   if (Own)
     Own(tables);
-  E.Pages = f2014::FormPagesOver(E.Cells, tables);
+  E.Pages = f2014::FormPagesOver(E.Cells, tables, E.PageLayout);
   // The sections' titles above tables 1 and 6, then the tables' own.
   std::vector<THeading> h = f2014::SectionHeadings(Section1, f2014::Table6Of(F).Section);
   for (const THeading &t : f2014::FormHeadings(F))

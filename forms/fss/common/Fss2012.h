@@ -21,11 +21,11 @@ const std::vector<TTitleKey> &TitleKeys();
 const std::vector<TTitleKey> &TickKeys();
 // The fields filled from the organisation card, the OKATO code among them.
 const std::vector<TCardField> &CardFields();
-std::vector<TCellPage> Pages();
+std::vector<TCellPage> Pages(const TPageLayout &Layout);
 const TRowCalcTable &RowCalcs();
-// The window of the form: title, ticks, pages, the disabled persons' list, row buttons; the
-// next period is not offered.
-TFssEdition WindowEdition();
+// The window of the form, decided by the edition's switches: title, ticks, pages (laid out by
+// the switches), the disabled persons' list, row buttons; the next period is not offered.
+TFssEdition WindowEdition(const TFssSwitches &Switches);
 // The tabs as the form of F words them (its print's texts beside the cells), the headings and
 // notes above and below the tables (section I's title as Section1 words it), the title page's
 // "/" parts and units; Own changes the tables before they meet the cells.

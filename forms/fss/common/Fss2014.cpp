@@ -421,7 +421,7 @@ const std::vector<std::string> &Signers() {
   return items;
 }
 
-std::vector<TCellPage> Pages(const TCellTable &Cells) {
+std::vector<TCellPage> Pages(const TCellTable &Cells, const TPageLayout &Layout) {
   return f2016::PagesOf(Cells,
                         {
                             {"TabSheetR1T1", "Раздел 1 (Таб.&1)", "1", "", "месяцы"},
@@ -439,7 +439,8 @@ std::vector<TCellPage> Pages(const TCellTable &Cells) {
                             {"TabSheetR2T8", "Таб.&8", "8", "CheckBoxR2T8ok", ""},
                             {"TabSheetR2T9", "Таб.&9", "9", "CheckBoxR2T9ok", ""},
                             {"TabSheetR2T10", "Таб.1&0", "10", "CheckBoxR2T10ok", ""},
-                        });
+                        },
+                        Layout);
 }
 
 TFssRowColumns List31() {
@@ -490,8 +491,9 @@ std::function<void(TRtfPage &, const TFssReport &)> PrintWriteOf(const TPrintFla
   return [&Flags](TRtfPage &Page, const TFssReport &R) { PrintWrite(Page, Flags, R); };
 }
 
-TFssEdition WindowEdition(const TCellTable &Cells) {
-  TFssEdition e{}; // the switches are the edition's to decide
+TFssEdition WindowEdition(const TCellTable &Cells, const TFssSwitches &Switches) {
+  TFssEdition e{};
+  e.Decide(Switches);
   e.Caption = "Форма-4 ФСС";
   e.Title = TitleKeys();
   e.Ticks = TickKeys();
@@ -501,7 +503,7 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   e.SignerDocShown = [](int Item) { return Item != 0 && Item != 2; };
   e.CardFields = f2016::CardFields();
   e.Cells = Cells;
-  e.Pages = Pages(Cells);
+  e.Pages = Pages(Cells, Switches.PageLayout);
   e.RowCalcs = RowCalcs();
   e.RowCalcCaption = f2016::RowCalcCaption;
   e.OwnButtons = OwnButtons();

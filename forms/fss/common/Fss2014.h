@@ -41,10 +41,11 @@ TCardField OkatoCardField();
 const std::vector<TTitleKey> &TickKeys();
 const std::vector<std::string> &Signers();
 // One page a table over the cells.
-std::vector<TCellPage> Pages(const TCellTable &Cells);
+std::vector<TCellPage> Pages(const TCellTable &Cells, const TPageLayout &Layout);
 // The tables' pages as the form of F words them (its rows of table 3, its words of table 10): the
 // print's headings, column heads, row names and codes beside the cells.
-std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, const TPrintFlags &F);
+std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, const TPrintFlags &F,
+                                   const TPageLayout &Layout);
 // The same tables as the form of F words them (the 2012 wording, its tables 3, 4 and 4.1), before
 // they meet the cells; and a grid's tab with its heads, names and codes.
 std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F);
@@ -52,7 +53,8 @@ f2016::TFormPage GridFormPage(const char *Name, const char *Caption, const char 
                               const TGrid &G);
 // The tables over the cells of an older form: a page none of whose lines the form has is left
 // out, and so is a value column none of whose lines has a cell (the previous periods of 2011).
-std::vector<TCellPage> FormPagesOver(const TCellTable &Cells, std::vector<f2016::TFormPage> Pages);
+std::vector<TCellPage> FormPagesOver(const TCellTable &Cells, std::vector<f2016::TFormPage> Pages,
+                                     const TPageLayout &Layout);
 // The title page's heading and the tabs' titles, table numbers and notes, as the print words them.
 std::vector<THeading> FormHeadings(const TPrintFlags &F);
 // The list page of table 3.1: its title and number above the list, its footnote below.
@@ -130,8 +132,8 @@ TImportEdition ImportEdition(const TImportYear &Year);
 void ImportRun(TFssReport &R, const TImportEdition &E);
 // The print of the pages of Flags as the window stands (Flags must live as long as the runs).
 std::function<void(TRtfPage &, const TFssReport &)> PrintWriteOf(const TPrintFlags &Flags);
-// The window of the form over its cells: title, ticks, pages, lists, signers, row buttons and
-// the next period.
-TFssEdition WindowEdition(const TCellTable &Cells);
+// The window of the form over its cells, decided by the edition's switches: title, ticks, pages
+// (laid out by the switches), lists, signers, row buttons and the next period.
+TFssEdition WindowEdition(const TCellTable &Cells, const TFssSwitches &Switches);
 
 } // namespace fss::f2014

@@ -236,17 +236,20 @@ std::vector<TCellRow> RowsOf(const TCellTable &Cells, const std::string &Table,
 
 } // namespace
 
-std::vector<TCellPage> PagesOf(const TCellTable &Cells, const std::vector<TPageRow> &Pages) {
+std::vector<TCellPage> PagesOf(const TCellTable &Cells, const std::vector<TPageRow> &Pages,
+                               const TPageLayout &Layout) {
   std::vector<TCellPage> out;
   for (const TPageRow &p : Pages)
     out.push_back({.Name = p.Name,
                    .Caption = p.Caption,
                    .Tick = p.Tick,
-                   .Rows = RowsOf(Cells, p.Table, p.Other)});
+                   .Rows = RowsOf(Cells, p.Table, p.Other),
+                   .Layout = Layout});
   return out;
 }
 
-std::vector<TCellPage> FormPages(const TCellTable &Cells, const std::vector<TFormPage> &Pages) {
+std::vector<TCellPage> FormPages(const TCellTable &Cells, const std::vector<TFormPage> &Pages,
+                                 const TPageLayout &Layout) {
   const auto has = [&Cells](const std::string &Key) {
     return std::any_of(Cells.begin(), Cells.end(),
                        [&Key](const TCellKey &C) { return C.Key == Key; });
@@ -258,7 +261,8 @@ std::vector<TCellPage> FormPages(const TCellTable &Cells, const std::vector<TFor
   };
   std::vector<TCellPage> out;
   for (const TFormPage &p : Pages) {
-    TCellPage page{.Name = p.Name, .Caption = p.Caption, .Tick = p.Tick, .Heads = p.Heads};
+    TCellPage page{
+        .Name = p.Name, .Caption = p.Caption, .Tick = p.Tick, .Heads = p.Heads, .Layout = Layout};
     page.CodeColumn = 1;
     page.Groups = p.Groups;
     for (const TFormLine &l : p.Lines) {
@@ -467,8 +471,9 @@ std::vector<TFormPage> FormTables(const TPrintPages &Print) {
   return pages;
 }
 
-std::vector<TCellPage> Pages(const TCellTable &Cells, const TPrintPages &Print) {
-  std::vector<TCellPage> out = FormPages(Cells, FormTables(Print));
+std::vector<TCellPage> Pages(const TCellTable &Cells, const TPageLayout &Layout,
+                             const TPrintPages &Print) {
+  std::vector<TCellPage> out = FormPages(Cells, FormTables(Print), Layout);
   for (TCellPage &page : out)
     if (page.Name == "TabSheetR2T6")
       page.Ticks = {"CheckBoxR2T6Inv", "Л&ьгота 60%", "CheckBoxR2T6Budjet",

@@ -49,19 +49,23 @@ struct TFormPage {
   std::vector<TFormSub> Subs = {};
   std::vector<TCellPage::TGroup> Groups = {}; // heads over several columns
 };
-// The pages over the cells: a line none of whose cells the table has is left out.
-std::vector<TCellPage> FormPages(const TCellTable &Cells, const std::vector<TFormPage> &Pages);
+// The pages over the cells, laid out as the edition decides: a line none of whose cells the
+// table has is left out.
+std::vector<TCellPage> FormPages(const TCellTable &Cells, const std::vector<TFormPage> &Pages,
+                                 const TPageLayout &Layout);
 // The 2016 forms' tables with the print's wording (table 5's lines those of Print).
 std::vector<TFormPage> FormTables(const TPrintPages &Print = {});
 // One page per table over the cells (the row lists have pages of their own).
-std::vector<TCellPage> Pages(const TCellTable &Cells, const TPrintPages &Print = {});
+std::vector<TCellPage> Pages(const TCellTable &Cells, const TPageLayout &Layout,
+                             const TPrintPages &Print = {});
 // A table's page: its tab and caption, the table ("42": the keys "T42s..." by row, "стр. 2"
 // ...), its presence tick, and the caption of a last row of its keys without a row (month
 // labels).
 struct TPageRow {
   const char *Name, *Caption, *Table, *Tick, *Other;
 };
-std::vector<TCellPage> PagesOf(const TCellTable &Cells, const std::vector<TPageRow> &Pages);
+std::vector<TCellPage> PagesOf(const TCellTable &Cells, const std::vector<TPageRow> &Pages,
+                               const TPageLayout &Layout);
 // The row buttons of tables 1 to 10 that the forms share.
 TRowCalcTable RowCalcs();
 std::string RowCalcCaption(const std::string &Button);

@@ -42,11 +42,6 @@ const TCellTable &WindowCells() {
   return cells;
 }
 
-const std::vector<TCellPage> &WindowPages() {
-  static const std::vector<TCellPage> pages = Pages(WindowCells());
-  return pages;
-}
-
 const TRowCalcTable &WindowRowCalcs() {
   static const TRowCalcTable t = RowCalcs();
   return t;
@@ -114,8 +109,9 @@ void BottomRowSet(TFssEdition &E) {
   E.CancelHint = "Завершить с отменой всех изменений";
 }
 
-TFssEdition WindowEdition(bool Table61) {
-  TFssEdition e{}; // the switches are the edition's to decide
+TFssEdition WindowEdition(bool Table61, const TFssSwitches &Switches) {
+  TFssEdition e{};
+  e.Decide(Switches);
   e.Caption = "Форма-4 ФСС";
   BottomRowSet(e);
   e.Title = TitleKeys();
@@ -139,7 +135,7 @@ TFssEdition WindowEdition(bool Table61) {
                 "применяется кнопка \"Сл. период\" (для \"скопированных\" расчетов), то поля "
                 "\"Предыдущий период\" рассчитывать не нужно.";
   e.Cells = WindowCells();
-  e.Pages = WindowPages();
+  e.Pages = Pages(WindowCells(), Switches.PageLayout);
   e.RowCalcs = WindowRowCalcs();
   e.RowCalcCaption = RowCalcCaption;
   e.Razdel61After = "TabSheetR2T6";

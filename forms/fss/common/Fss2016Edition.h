@@ -15,7 +15,6 @@ namespace fss::f2016 {
 
 // Table 6's resulting tariff keeps the decimals typed.
 const TCellTable &WindowCells();
-const std::vector<TCellPage> &WindowPages();
 const TRowCalcTable &WindowRowCalcs();
 const std::vector<std::string> &Signers();
 // Table 1's debt split: rows 9, 10, 11, 19 and 20 from the balance of rows 18 and 8 and the
@@ -24,9 +23,10 @@ std::vector<std::pair<std::string, std::string>>
 Table1Debt(const std::function<std::string(const std::string &Key)> &Get);
 // Table 7 rows 9, 19, 20, 10 and 11 from the balance of rows 18 and 8.
 const TRowDebt &Debt();
-// The window of the form, with or without table 6.1; the runs of its bottom buttons and the
-// period gate on opening are the edition's.
-TFssEdition WindowEdition(bool Table61);
+// The window of the form, with or without table 6.1, decided by the edition's switches (its
+// pages laid out by them); the runs of its bottom buttons and the period gate on opening are
+// the edition's.
+TFssEdition WindowEdition(bool Table61, const TFssSwitches &Switches);
 // The ratios of both sections with the title page's for Year; table 6.1's only with it.
 std::vector<TRatioSection> WindowRatios(const std::string &Year, bool Table61);
 // The ratios as the 2016 form and the older ones word them: table 1's looked-at rows

@@ -97,7 +97,7 @@ std::string RowCaption(int Table, const std::string &Row) {
 
 } // namespace
 
-std::vector<TCellPage> Pages(const TForm &F, const TCellTable &Cells) {
+std::vector<TCellPage> Pages(const TForm &F, const TCellTable &Cells, const TPageLayout &Layout) {
   std::vector<TCellRow> t1;
   for (const std::string r : {"1", "2", "3", "4"})
     t1.push_back({RowCaption(1, r),
@@ -149,26 +149,26 @@ std::vector<TCellPage> Pages(const TForm &F, const TCellTable &Cells) {
        .Rows = t1,
        .Ticks = {"CheckBoxR2T6Inv", "Л&ьгота 60%", "CheckBoxR2T6Budjet",
                  "Частичное финансирование из б&юджета"},
-       .ButtonsBesideCells = true},
+       .Layout = Layout},
       {.Name = "TabSheetT2",
        .Caption = "Таблица &2",
        .Heads = {"", "3\nСумма", "Пред.\nза предыдущий отчетный период",
                  "на начало отчетного периода", "за последние три месяца отчетного периода",
                  "1 месяц", "2 месяц", "3 месяц"},
        .Rows = t2,
-       .ButtonsBesideCells = true},
+       .Layout = Layout},
       {.Name = "TabSheetT3",
        .Caption = "Таблица &3",
        .Tick = "CheckBoxR2T8ok",
        .Heads = {"", "3\nКоличество дней", "4\nСумма (руб., коп.)"},
        .Rows = t3,
-       .ButtonsBesideCells = true},
+       .Layout = Layout},
       {.Name = "TabSheetT4",
        .Caption = "Таблица &4",
        .Tick = "CheckBoxR2T9ok",
        .Heads = {"", "3\nЧисленность пострадавших человек"},
        .Rows = t4,
-       .ButtonsBesideCells = true},
+       .Layout = Layout},
       {.Name = "TabSheetT5",
        .Caption = "Таблица &5",
        .Tick = "CheckBoxR2T10ok",
@@ -180,7 +180,7 @@ std::vector<TCellPage> Pages(const TForm &F, const TCellTable &Cells) {
                  "8\nКоличество работников, прошедших обязательные предварительные и "
                  "периодические медицинские осмотры"},
        .Rows = t5,
-       .ButtonsBesideCells = true},
+       .Layout = Layout},
   };
 }
 

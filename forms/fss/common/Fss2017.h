@@ -34,8 +34,8 @@ const std::vector<TTitleKey> &TickKeys();
 const std::vector<std::string> &AddressKeys();
 // The keys of table 2's rows in window order ("1", "1_1", ...).
 std::vector<std::string> Table2Rows(const TForm &F);
-// The pages of tables 1 to 5 over the cells.
-std::vector<TCellPage> Pages(const TForm &F, const TCellTable &Cells);
+// The pages of tables 1 to 5 over the cells, laid out as the edition decides.
+std::vector<TCellPage> Pages(const TForm &F, const TCellTable &Cells, const TPageLayout &Layout);
 // The heading labels of the pages, whose captions the print takes too.
 const std::vector<THeading> &Headings();
 // What both forms' windows show alike: the title tab's caption (the page scrolling inside

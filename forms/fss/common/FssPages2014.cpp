@@ -1380,11 +1380,13 @@ f2016::TFormPage GridFormPage(const char *Name, const char *Caption, const char 
   return p;
 }
 
-std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, const TPrintFlags &F) {
-  return f2016::FormPages(Cells, FormTablesOf(F));
+std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, const TPrintFlags &F,
+                                   const TPageLayout &Layout) {
+  return f2016::FormPages(Cells, FormTablesOf(F), Layout);
 }
 
-std::vector<TCellPage> FormPagesOver(const TCellTable &Cells, std::vector<f2016::TFormPage> Pages) {
+std::vector<TCellPage> FormPagesOver(const TCellTable &Cells, std::vector<f2016::TFormPage> Pages,
+                                     const TPageLayout &Layout) {
   const auto has = [&Cells](std::string Pattern, const std::string &Row) {
     if (const size_t at = Pattern.find('*'); at != std::string::npos)
       Pattern.replace(at, 1, Row);
@@ -1408,7 +1410,7 @@ std::vector<TCellPage> FormPagesOver(const TCellTable &Cells, std::vector<f2016:
       std::erase_if(p.Groups, [](const TCellPage::TGroup &G) { return G.Span <= 0; });
     }
   std::erase_if(Pages, [](const f2016::TFormPage &P) { return P.Columns.empty(); });
-  return f2016::FormPages(Cells, Pages);
+  return f2016::FormPages(Cells, Pages, Layout);
 }
 
 std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {

@@ -729,7 +729,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
       Keys.push_back(key);
       const std::string x = CellName(key).substr(4);
       QPushButton *before = take("Button" + x);
-      if (!before && P.ButtonsBesideCells) {
+      if (!before && P.Layout.ButtonsBesideCells) {
         // The row's own button before its first cell, else a button filling this cell.
         if (c == 0 && !part.empty())
           before = take("Button" + part);
@@ -802,7 +802,7 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
   auto *hostLay = host == inner ? innerLay : new QVBoxLayout(host);
   if (host != inner)
     hostLay->setContentsMargins(0, 0, 0, 0);
-  if (host != inner && P.HeadingsBehindTick) {
+  if (host != inner && P.Layout.HeadingsBehindTick) {
     HeadingPlaces[P.Name] = {hostLay, 0, false};
     innerLay->addStretch(1);
   }

@@ -112,6 +112,14 @@ struct TCellRow {
   // every row that names it) or a payment order's date and number.
   std::vector<std::string> CaptionKeys = {};
 };
+// How a form lays out its table pages; each edition decides it from its own window's Parts.
+struct TPageLayout {
+  // The page's headings and notes stand inside the area its presence mark hides.
+  bool HeadingsBehindTick;
+  // Whether a row's buttons named after the row ("ButtonR2T6s1") or after a cell they fill
+  // stand beside its cells; otherwise those stand in a row under the table.
+  bool ButtonsBesideCells;
+};
 struct TCellPage {
   std::string Name, Caption;
   std::string Tick = {};               // CheckBoxR<x>ok; shows PanelR<x> only while ticked
@@ -125,11 +133,7 @@ struct TCellPage {
     int Column, Span;
   };
   std::vector<TGroup> Groups = {};
-  // The page's headings and notes stand inside the area its presence mark hides.
-  bool HeadingsBehindTick = false;
-  // Whether a row's buttons named after the row ("ButtonR2T6s1") or after a cell they fill
-  // stand beside its cells; otherwise those stand in a row under the table.
-  bool ButtonsBesideCells = false;
+  TPageLayout Layout; // the edition's, given to the page builders
 };
 
 // A word-wrapped heading label at the top of a page: the tab's object name, the label's name,
@@ -206,6 +210,8 @@ struct TFssSwitches {
   // Whether loading the card runs the signer list's change, showing the representative's
   // document line by the item; otherwise the line stays as the window opened it.
   bool SignerShownOnLoad;
+  // How the table pages are laid out; the family's page builders take it.
+  TPageLayout PageLayout;
 };
 
 // The captions each form words its own way: its tabs, its bottom buttons and the

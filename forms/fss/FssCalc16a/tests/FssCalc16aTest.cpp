@@ -331,6 +331,17 @@ TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
             "по начисленным и уплаченным страховым вз");
 }
 
+// Unticking tables 5, 8 or 9 hides their cells only: their headings stay on the page (the
+// 2012 form puts them behind the mark), the row buttons beside their rows.
+TEST_F(FssCalc16aWindow, UntickedTablesKeepTheirHeadingsButtonsBesideTheRows) {
+  fss::FormHeadingsStayExpect(
+      *Form, {
+                 {"CheckBoxR1T5ok", "LabelR1T5_Top0", "EditR1T5s9c3", "ButtonR1T5s9c2"},
+                 {"CheckBoxR2T8ok", "LabelR2T8_Top0", "EditR2T8s10c4", "ButtonR2T8s10c2"},
+                 {"CheckBoxR2T9ok", "LabelR2T9_Top0", "EditR2T9s4c3", "ButtonR2T9s4c2"},
+             });
+}
+
 // The months' names of tables 1 and 7 are the import's: read-only, row 2's stored name shown
 // beside every row of months of its table.
 TEST_F(FssCalc16aWindow, MonthNamesReadOnlyBesideEveryRowOfMonths) {

@@ -1543,6 +1543,17 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
     EXPECT_TRUE(fss::FormControl(r, page)->isAncestorOf(fss::FormControl(r, control))) << control;
 }
 
+// Unticking tables 5, 8 or 9 hides their cells only: their headings stay on the page (the
+// 2012 form puts them behind the mark), the row buttons beside their rows.
+TEST_F(FssCalc16bWindow, UntickedTablesKeepTheirHeadingsButtonsBesideTheRows) {
+  fss::FormHeadingsStayExpect(
+      *Form, {
+                 {"CheckBoxR1T5ok", "LabelR1T5_Top0", "EditR1T5s9c3", "ButtonR1T5s9c2"},
+                 {"CheckBoxR2T8ok", "LabelR2T8_Top0", "EditR2T8s10c4", "ButtonR2T8s10c2"},
+                 {"CheckBoxR2T9ok", "LabelR2T9_Top0", "EditR2T9s4c3", "ButtonR2T9s4c2"},
+             });
+}
+
 // The title page's labels as the form words them; the pages and sheets between their words.
 TEST_F(FssCalc16bWindow, TitlePageWordedAsTheForm) {
   fss::TFssReport &r = *Form;

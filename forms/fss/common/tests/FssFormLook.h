@@ -163,6 +163,28 @@ inline void FormTabOf(TFssReport &R, QWidget *W) {
     }
 }
 
+// Each table's presence mark, with its heading and a cell: unticked, the cell is hidden and
+// the heading stays on the page; a row button beside its cell stays in the same line.
+struct TTickedTable {
+  std::string Tick, Heading, Cell, Button;
+};
+inline void FormHeadingsStayExpect(TFssReport &R, const std::vector<TTickedTable> &Tables) {
+  FormLookShow(R);
+  for (const TTickedTable &t : Tables) {
+    SCOPED_TRACE(t.Tick);
+    auto *box = static_cast<QCheckBox *>(FormControl(R, t.Tick));
+    FormTabOf(R, box);
+    box->setChecked(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(FormControl(R, t.Cell)->isVisible());
+    EXPECT_TRUE(FormControl(R, t.Heading)->isVisible());
+    box->setChecked(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(FormControl(R, t.Cell)->isVisible());
+    EXPECT_TRUE(SameLineBefore(FormControl(R, t.Button), FormControl(R, t.Cell))) << t.Button;
+  }
+}
+
 // A row of a table tab as the form reads: its name label (Text; any text when empty), its code
 // label or row button, then its cell, on one line.
 struct TFormLineLook {
