@@ -288,6 +288,7 @@ const TFarmRaschetEdition &MemberDialog() {
   static const TFarmRaschetEdition e{
       .Rows = {"Расчет начислений страховых взносов", 400, 420, MemberRows},
       .Sums = {"EditStrahCh", "EditNakopCh", "EditFFOMS"},
+      .SumsNormalized = false,
       .Dates = {{"EditDateBegin", "LabelDateBeginInfo"}, {"EditDateEnd", "LabelDateEndInfo"}},
       .CalcLine = 5,
       .Check = MemberCheck,

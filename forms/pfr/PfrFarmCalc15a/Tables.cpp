@@ -295,6 +295,7 @@ const TFarmRaschetEdition &MemberDialog() {
   static const TFarmRaschetEdition e{
       .Rows = {"Расчет начислений страховых взносов", 400, 360, MemberRows},
       .Sums = {"EditStrahCh", "EditFFOMS"},
+      .SumsNormalized = true,
       .Dates = {{"EditDateBegin", "LabelDateBeginInfo"}, {"EditDateEnd", "LabelDateEndInfo"}},
       .CalcLine = 5,
       .Check = MemberCheck,

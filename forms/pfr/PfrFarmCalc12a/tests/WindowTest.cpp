@@ -155,6 +155,11 @@ TEST_F(PfrFarm12aWindowTest, ACalculationWithAnAddressIsFilledSavedAndReadBack) 
         {"EditDateEnd", "31.12.2013"}};
     for (const auto &[name, text] : typed)
       TextSet(ChildNamed(m, name), text);
+    // A sum left as typed: the dialog gives it no decimals of its own.
+    auto *sum = qobject_cast<QLineEdit *>(ChildNamed(m, "EditStrahCh"));
+    TextSet(sum, "100");
+    EditExitRun(sum);
+    EXPECT_EQ(Text(m, "EditStrahCh"), "100");
     ClickButton(m, "BitBtnCalc");
     EXPECT_EQ(Text(m, "EditStrahCh"), "24984.00");
     EXPECT_EQ(Text(m, "EditNakopCh"), "7495.20");
