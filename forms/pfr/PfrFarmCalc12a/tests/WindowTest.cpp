@@ -144,6 +144,9 @@ TEST_F(PfrFarm12aWindowTest, ACalculationWithAnAddressIsFilledSavedAndReadBack) 
     ClickButton(a, "BitBtnOK");
   });
   User().In("FormRazdel3").Then([](QDialog *r) {
+    // The section 3 dialog is set in bold, its fields too.
+    EXPECT_TRUE(r->font().bold());
+    EXPECT_TRUE(ChildNamed(r, "EditPenS")->font().bold());
     TextSet(ChildNamed(r, "EditYear"), "2012");
     TextSet(ChildNamed(r, "EditPenS"), "100");
     ClickButton(r, "BitBtnOK");
