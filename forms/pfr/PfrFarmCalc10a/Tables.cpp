@@ -202,6 +202,7 @@ TFarmEdition MakeEdition() {
               .Heading = "2.1 Периоды осуществления индивидуальной трудовой деятельности *\n"
                          "* Главами крестьянских (фермерских) хозяйств не заполняется",
               .Columns = PeriodColumns(),
+              .Sorted = false,
               .Editor = PeriodEdit,
               .Proposal = PeriodPropose},
              {.Page = "TabSheetR22",
@@ -212,6 +213,7 @@ TFarmEdition MakeEdition() {
                          "членов крестьянского (фермерского) хозяйства *\n* Представляется "
                          "главами крестьянских (фермерских) хозяйств",
               .Columns = MemberColumns(),
+              .Sorted = false,
               .Editor = FarmMemberEditor(MemberDialog())}};
   // The window's heading keeps its misspelling; the print spells it right.
   e.GridPages = {
@@ -334,6 +336,7 @@ const TFarmRaschetEdition &MemberDialog() {
   static const TFarmRaschetEdition e{
       .Rows = {"Расчет начислений страховых взносов", 400, 420, MemberRows},
       .Sums = {"EditStrahCh", "EditNakopCh", "EditFFOMS", "EditTFOMS"},
+      .SumsNormalized = false,
       .Dates = {{"EditDateBegin", "LabelDateBeginInfo"}, {"EditDateEnd", "LabelDateEndInfo"}},
       .CalcLine = 5,
       .Check = MemberCheck,

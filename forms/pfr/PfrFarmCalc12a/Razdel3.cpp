@@ -4,6 +4,7 @@
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 
+#include <QFont>
 #include <QLineEdit>
 
 namespace pfrfarmcalc12a {
@@ -46,6 +47,10 @@ const std::vector<TFarmColumn> &Razdel3Columns() {
 }
 
 TFormRazdel3::TFormRazdel3() : TFormPfrRow("FormRazdel3", Dialog) {
+  // The whole dialog is set in bold.
+  QFont bold = font();
+  bold.setBold(true);
+  setFont(bold);
   ExitsSet(Sums, EditAmountNormalize);
   if (QLineEdit *year = Edit("EditYear"))
     EditExitSet(year, YearExit);

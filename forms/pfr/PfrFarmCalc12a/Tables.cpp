@@ -221,6 +221,7 @@ TFarmEdition MakeEdition() {
        .Heading = "Раздел 2. Расчет начислений страховых взносов, подлежащих уплате за главу и "
                   "членов крестьянского (фермерского) хозяйства ",
        .Columns = MemberColumns(),
+       .Sorted = true,
        .Editor = FarmMemberEditor(MemberDialog())},
       {.Page = "TabSheetR3",
        .Caption = "Раздел &3",
@@ -231,6 +232,7 @@ TFarmEdition MakeEdition() {
        .TickCaption = "Присутствует &в отчете",
        .TickKey = "R3ok",
        .Columns = Razdel3Columns(),
+       .Sorted = true,
        .Editor = Razdel3Edit}};
   FarmRegisterValuesSet(e);
   e.Check = CheckReport;
@@ -286,6 +288,7 @@ const TFarmRaschetEdition &MemberDialog() {
   static const TFarmRaschetEdition e{
       .Rows = {"Расчет начислений страховых взносов", 400, 420, MemberRows},
       .Sums = {"EditStrahCh", "EditNakopCh", "EditFFOMS"},
+      .SumsNormalized = false,
       .Dates = {{"EditDateBegin", "LabelDateBeginInfo"}, {"EditDateEnd", "LabelDateEndInfo"}},
       .CalcLine = 5,
       .Check = MemberCheck,

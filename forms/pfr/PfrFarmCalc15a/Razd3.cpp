@@ -86,6 +86,7 @@ const TFarmRaschetEdition &Razd3Dialog() {
   static const TFarmRaschetEdition e{
       .Rows = {"Перерасчет начислений страховых взносов", 400, 420, Rows},
       .Sums = Sums,
+      .SumsNormalized = true,
       .Dates = {{"EditDateBegin", "LabelDateBeginInfo"}, {"EditDateEnd", "LabelDateEndInfo"}},
       .CalcLine = 6,
       .Check = Razd3Check,

@@ -228,6 +228,7 @@ TFarmEdition MakeEdition() {
        .Heading = "Раздел 2. Расчет начислений страховых взносов, подлежащих уплате за главу и "
                   "членов крестьянского (фермерского) хозяйства ",
        .Columns = MemberColumns(),
+       .Sorted = false,
        .Editor = FarmMemberEditor(MemberDialog())},
       {.Page = "TabSheetR3",
        .Caption = "Раздел &3",
@@ -239,6 +240,7 @@ TFarmEdition MakeEdition() {
        .TickCaption = "Присутствует &в отчете",
        .TickKey = "R3ok",
        .Columns = Razd3Columns(),
+       .Sorted = false,
        .Editor = Razd3Edit}};
   // The register's year, pack and date win over the card's; the stored correction number wins
   // over the register's status.
@@ -293,6 +295,7 @@ const TFarmRaschetEdition &MemberDialog() {
   static const TFarmRaschetEdition e{
       .Rows = {"Расчет начислений страховых взносов", 400, 360, MemberRows},
       .Sums = {"EditStrahCh", "EditFFOMS"},
+      .SumsNormalized = true,
       .Dates = {{"EditDateBegin", "LabelDateBeginInfo"}, {"EditDateEnd", "LabelDateEndInfo"}},
       .CalcLine = 5,
       .Check = MemberCheck,

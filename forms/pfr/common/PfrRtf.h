@@ -13,6 +13,9 @@ namespace pfr {
 
 // The two document heads and the page head and foot, as the prints declare them.
 extern const TRtfHeadEdition PfrRtfPortrait;
+// Times New Roman, Arial and Courier New (fonts 0 to 2), MS Mincho upright and vertical (11, 36),
+// and the script variants of the three Latin faces from 51, 61 and 71.
+std::vector<TRtfFont> PfrRtfFontsMincho();
 extern const TRtfHeadEdition PfrRtfLandscape;
 // "Регистрационный номер ПФР" with the number in 14 one-character boxes (the hyphens at 4 and
 // 8 between side lines only), then "Стр." with the page number in 6 boxes.

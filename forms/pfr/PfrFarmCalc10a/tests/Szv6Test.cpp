@@ -272,8 +272,8 @@ TEST_F(PfrFarm10aSzv6Test, TheSzv61PrintsHeadSignatureAndDateLine) {
   EXPECT_EQ(count(signer, "\\clbrdrb\\brdrs"), 3u) << signer;
   for (const char *side : {"\\clbrdrt\\brdrs", "\\clbrdrl\\brdrs", "\\clbrdrr\\brdrs"})
     EXPECT_EQ(signer.find(side), std::string::npos) << side;
-  for (const char *edge : {"\\cellx3114", "\\cellx3248", "\\cellx8408", "\\cellx8542",
-                           "\\cellx9676"}) {
+  for (const char *edge :
+       {"\\cellx3114", "\\cellx3248", "\\cellx8408", "\\cellx8542", "\\cellx9676"}) {
     EXPECT_NE(signer.find(edge), std::string::npos) << edge;
     EXPECT_NE(captions.find(edge), std::string::npos) << edge;
   }
@@ -292,6 +292,24 @@ TEST_F(PfrFarm10aSzv6Test, TheSzv61PrintsHeadSignatureAndDateLine) {
   EXPECT_EQ(line.find("\\b "), std::string::npos) << line;
   EXPECT_EQ(count(line, "\\tab"), 9u) << line;
   EXPECT_NE(line.find("\\tab МП"), std::string::npos) << line;
+}
+
+// The 2010 form's SZV-6-1 document declares MS Mincho upright and vertical as fonts 11 and 36,
+// the script variants of Times New Roman, Arial and Courier New from 51, 61 and 71, and the
+// styles "heading 3", "Plain Text" and "Plain Text Char".
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aSzv61HeadDeclaresItsFontsAndStyles) {
+  const std::string rtf = Job + "0001SZV6.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [&](TRtfPage &Page) { SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2010"), {}); }));
+  const std::string text = FileBytes(rtf);
+  const std::string head = text.substr(0, text.find("\\pard"));
+  for (const char *declared :
+       {"\\deff0", "{\\f2\\fmodern\\fcharset204\\fprq1", "{\\f11\\froman\\fcharset128",
+        "{\\f36\\fmodern\\fcharset128", "{\\f51\\froman\\fcharset0", "{\\f61\\fswiss\\fcharset0",
+        "{\\f71\\fmodern\\fcharset0", "heading 3;", "Plain Text;", "Plain Text Char;",
+        "\\margt540\\margb1134"})
+    EXPECT_NE(head.find(declared), std::string::npos) << declared;
+  EXPECT_EQ(head.find("{\\f182"), std::string::npos);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/PfrFarmCalc12a/Edition.h"
 #include "forms/pfr/PfrFarmCalc12a/Tables.h"
+#include "forms/pfr/PfrFarmCalc12a/tests/FormFixture.h"
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "framework/output/HeadVar.h"
 #include "framework/ui/LxColLi.h"
@@ -20,63 +21,13 @@ namespace {
 
 using pfrfarm::TFarmList;
 using pfrfarm::TFarmMain;
+using test::Member;
+using test::Passing;
+using test::Tick;
 
 kit::THost &TestHost() {
   static kit::THost host(Edition(TestHost));
   return host;
-}
-
-TRowStore::TRow Member(const std::string &Start = "20130101") {
-  return {"Иванов", "Иван",     "Иванович", "112-233-445 95", "1970",
-          Start,    "20131231", "24984.00", "7495.20",        "3185.46"};
-}
-
-void Tick(TFarmMain &F, bool On) {
-  static_cast<QCheckBox *>(F.Control("CheckBoxR3ok"))->setChecked(On);
-}
-
-// Everything the check asks for, one member of the whole year and section 1 balanced.
-void Passing(TFarmMain &F) {
-  const std::pair<const char *, const char *> title[] = {{"EditNumPFR", "087-001-000123"},
-                                                         {"EditPach", "00001"},
-                                                         {"EditNumKorrect", "000"},
-                                                         {"EditYear", "2013"},
-                                                         {"EditNamePlatF", "Иванов"},
-                                                         {"EditNamePlatI", "Иван"},
-                                                         {"EditNamePlatO", "Иванович"},
-                                                         {"EditOGRNIP", "304500116000157"},
-                                                         {"EditSNILS", "112-233-445 95"},
-                                                         {"EditNumTel", "495-1234567"},
-                                                         {"EditINN", "500100732259"},
-                                                         {"EditOKATO", "46228501000"},
-                                                         {"EditOKVED", "01.11"},
-                                                         {"EditYearBorn", "1960"},
-                                                         {"EditNumber", "1"},
-                                                         {"EditPage", "003"},
-                                                         {"EditList", "0"},
-                                                         {"EditNamePlat0", "Иванов"},
-                                                         {"EditNamePlat1", "Иван"},
-                                                         {"EditNamePlat2", "Иванович"},
-                                                         {"EditDatePlat", "10.02.2014"},
-                                                         {"EditSN", ""},
-                                                         {"EditNN", ""},
-                                                         {"EditSU", ""},
-                                                         {"EditNU", ""}};
-  for (const auto &[name, text] : title)
-    F.TextPut(name, text);
-  static_cast<QComboBox *>(F.Control("ComboBoxPlat"))->setCurrentIndex(0);
-  Tick(F, false);
-  for (TFarmList *l : {&F.List(ListMembers), &F.List(ListRazdel3)})
-    l->Store().Clear();
-  F.List(ListMembers).Store().Add(Member());
-  for (const auto &row : F.Edition.Grid.Rows)
-    for (const char *c : {"3", "4", "5"})
-      F.CellPut(row.first, c, "0.00");
-  for (const char *row : {"110", "130", "140"}) {
-    F.CellPut(row, "3", "24984.00");
-    F.CellPut(row, "4", "7495.20");
-    F.CellPut(row, "5", "3185.46");
-  }
 }
 
 struct TCheckCase {

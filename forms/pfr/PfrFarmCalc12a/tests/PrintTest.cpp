@@ -32,12 +32,13 @@ protected:
          {"EditList", ""}});
     KhimkiPut();
   }
+  // Members named in the order the list sorts them, numbered with two digits.
   void Members(int Count) {
     for (int i = 0; i < Count; ++i)
       Form->List(ListMembers)
           .Store()
-          .Add({"Член" + StrOfInt(i + 1), "Иван", "Иванович", "112-233-445 95", "1960", "20130101",
-                "20131231", "32479.20", "0.00", "3185.46"});
+          .Add({"Член" + StrPadLeft(StrOfInt(i + 1), '0', 2), "Иван", "Иванович", "112-233-445 95",
+                "1960", "20130101", "20131231", "32479.20", "0.00", "3185.46"});
   }
   // The document's lines as LibreOffice reads them.
   std::vector<std::string> Printed() {
@@ -118,7 +119,7 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aPrintIsInArialWithTheFundsHeadingOnTwo
       std::regex_search(FileBytes(Job + "RSV2.RTF"), std::regex(R"(\{(\\b)?\\fs[0-9]+ )")));
   const std::string flat = TOffice::Flat(Job + "RSV2.RTF");
   for (const char *text : {"Заполняется работником ПФР", "Сведения о представлении расчета",
-                           "Член1", "32479.20", "Итого"}) {
+                           "Член01", "32479.20", "Итого"}) {
     EXPECT_TRUE(OfficeRunStyled(flat, text, "style:font-name=\"Arial\"")) << text;
     EXPECT_TRUE(OfficeRunBold(flat, text)) << text;
   }

@@ -439,5 +439,82 @@ TEST_F(PfrFarm12aSzv6Test, APrintFileHeldByAnotherOpenerIsReportedAndNotShown) {
   test::FormHost().Globals().Print.clear();
 }
 
+// The pack's prints of the page: the SZV-6-1 and the ADV-6-3 inventory only after the check has
+// passed, the SZV-6-1 file named by its pack in four digits (the last four of five), each shown by
+// the viewer and the editor enabled again.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackPrintsWaitForTheCheckAndNameTheirFiles) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  test::Passing(*Form);
+  Form->TextPut("EditOGRNIP", "");
+  Form->TextPut("EditPachSZV61", "7");
+  for (const char *button : {"BitBtnSZV61", "BitBtnADV63"}) {
+    std::string box;
+    User().In("Внимание").Then([&box](QDialog *d) {
+      box = BoxText(d);
+      d->done(mrOK);
+    });
+    Click(button);
+    EXPECT_EQ(box, "\rНе указан \"ОГРН\"!\r") << button;
+    EXPECT_FALSE(OsFileExists(Job + "0007SZV6.rtf") || OsFileExists(Job + "ADV63.rtf")) << button;
+    EXPECT_FALSE(OsFileExists(Job + "started")) << button;
+  }
+  Form->TextPut("EditOGRNIP", "304500116000157");
+  const struct {
+    const char *Button, *Pack, *File;
+  } prints[] = {{"BitBtnSZV61", "7", "0007SZV6.rtf"},
+                {"BitBtnSZV61", "12345", "2345SZV6.rtf"},
+                {"BitBtnADV63", "7", "ADV63.rtf"}};
+  for (const auto &p : prints) {
+    Form->TextPut("EditPachSZV61", p.Pack);
+    Click(p.Button);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000)) << p.File;
+    EXPECT_EQ(FileBytes(Job + "started"), Job + p.File + "\n");
+    ASSERT_TRUE(OsFileDelete(Job + "started"));
+    EXPECT_TRUE(Form->isEnabled() && Form->Control(p.Button)->isEnabled()) << p.File;
+  }
+  test::FormHost().Globals().Print.clear();
+}
+
+// The SZV-6-1 document declares the form's own head: MS Mincho upright and vertical as fonts 11
+// and 36 beside Times New Roman, Arial and Courier New, the script variants of the three from
+// 51, 61 and 71, the heading and plain-text styles, and the page at 148 per cent.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aSzv61HeadDeclaresItsFontsStylesAndScale) {
+  const std::string rtf = Job + "0001SZV6.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [this](TRtfPage &Page) { SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2013")); }));
+  const std::string text = FileBytes(rtf);
+  const std::string head = text.substr(0, text.find("\\pard"));
+  for (const char *declared : {"\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0",
+                               "{\\f0\\froman\\fcharset204",
+                               "{\\f1\\fswiss\\fcharset204",
+                               "{\\f2\\fmodern\\fcharset204\\fprq1",
+                               "{\\f11\\froman\\fcharset128\\fprq1",
+                               "MS Mincho",
+                               "{\\f36\\fmodern\\fcharset128",
+                               "@MS Mincho;",
+                               "{\\f51\\froman\\fcharset0",
+                               "{\\f49\\froman\\fcharset238",
+                               "{\\f57\\froman\\fcharset163",
+                               "{\\f61\\fswiss\\fcharset0",
+                               "{\\f67\\fswiss\\fcharset163",
+                               "{\\f71\\fmodern\\fcharset0",
+                               "{\\f77\\fmodern\\fcharset163",
+                               "\\red255\\green255\\blue255;}",
+                               "\\s3\\ql \\sb240\\sa60\\keepn\\outlinelevel2\\b\\f1\\fs26",
+                               "heading 3;",
+                               "\\s15\\qj \\fi567\\sb120\\f2\\fs20 \\sbasedon0",
+                               "Plain Text;",
+                               "\\cs16",
+                               "Plain Text Char;",
+                               "\\fs24\\lang1049",
+                               "\\margt540\\margb1134",
+                               "\\viewscale148"})
+    EXPECT_NE(head.find(declared), std::string::npos) << declared;
+  // No script variants under the calculation print's numbers.
+  EXPECT_EQ(head.find("{\\f182"), std::string::npos);
+  EXPECT_EQ(head.find("{\\f192"), std::string::npos);
+}
+
 } // namespace
 } // namespace pfrfarmcalc12a

@@ -10,12 +10,14 @@
 #include "forms/pfr/PfrFarmCalc12a/Edition.h"
 #include "forms/pfr/PfrFarmCalc12a/Razdel3.h"
 #include "forms/pfr/PfrFarmCalc12a/Tables.h"
+#include "forms/pfr/PfrFarmCalc12a/tests/FormFixture.h"
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "forms/pfr/common/farm/tests/GridShown.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
@@ -142,6 +144,9 @@ TEST_F(PfrFarm12aWindowTest, ACalculationWithAnAddressIsFilledSavedAndReadBack) 
     ClickButton(a, "BitBtnOK");
   });
   User().In("FormRazdel3").Then([](QDialog *r) {
+    // The section 3 dialog is set in bold, its fields too.
+    EXPECT_TRUE(r->font().bold());
+    EXPECT_TRUE(ChildNamed(r, "EditPenS")->font().bold());
     TextSet(ChildNamed(r, "EditYear"), "2012");
     TextSet(ChildNamed(r, "EditPenS"), "100");
     ClickButton(r, "BitBtnOK");
@@ -153,6 +158,11 @@ TEST_F(PfrFarm12aWindowTest, ACalculationWithAnAddressIsFilledSavedAndReadBack) 
         {"EditDateEnd", "31.12.2013"}};
     for (const auto &[name, text] : typed)
       TextSet(ChildNamed(m, name), text);
+    // A sum left as typed: the dialog gives it no decimals of its own.
+    auto *sum = qobject_cast<QLineEdit *>(ChildNamed(m, "EditStrahCh"));
+    TextSet(sum, "100");
+    EditExitRun(sum);
+    EXPECT_EQ(Text(m, "EditStrahCh"), "100");
     ClickButton(m, "BitBtnCalc");
     EXPECT_EQ(Text(m, "EditStrahCh"), "24984.00");
     EXPECT_EQ(Text(m, "EditNakopCh"), "7495.20");
@@ -356,6 +366,54 @@ TEST_F(PfrFarm12aWindowTest, TheSection3DialogAsksAboutEarlyYearsAndRefusesNoSum
       EXPECT_EQ(row.FieldGet("R3_Г", ""), c.Year);
     }
   }
+}
+
+// The 2012 form's lists stand sorted ascending from the start: the members by surname and then
+// the next columns, section 3 by year, on loading and after an add; the card takes the rows in
+// the order shown.
+class PfrFarm12aListsTest : public test::TFormFixture {
+protected:
+  // The column-1 texts of the list's lines, in the order shown.
+  std::vector<std::string> Shown(size_t List, const std::string &Key) {
+    pfrfarm::TFarmList &list = Form->List(List);
+    TLxColLi &l = list.List();
+    std::vector<std::string> v;
+    for (int line = 0; line < l.ListBox->Lines.Count(); ++line)
+      v.push_back(list.Value(l.RowOfLine(line), Key));
+    return v;
+  }
+  static std::vector<std::string> Items(TLxBase &Card, const std::string &Key) {
+    std::vector<std::string> v;
+    for (bool more = Card.ItemFirst(); more; more = Card.ItemNext())
+      if (Card.ItemNameGet() == Key)
+        v.push_back(StrTrim(Card.ItemValueGet()));
+    return v;
+  }
+};
+
+TEST_F(PfrFarm12aListsTest, PfrFarmCalc12aListsStandSortedAscendingAndAreSavedAsShown) {
+  using V = std::vector<std::string>;
+  TLxBase card;
+  for (const auto &[surname, name] :
+       {std::pair{"Петров", "Иван"}, std::pair{"Иванов", "Петр"}, std::pair{"Иванов", "Иван"}}) {
+    card.ItemAdd("П22_И0", surname);
+    card.ItemAdd("П22_И1", name);
+  }
+  card.FieldSet("R3ok", "1");
+  for (const char *year : {"2013", "2012"})
+    card.ItemAdd("R3_Г", year);
+  Form->ValuesLoad(card);
+  EXPECT_EQ(Shown(ListMembers, "П22_И0"), (V{"Иванов", "Иванов", "Петров"}));
+  EXPECT_EQ(Shown(ListMembers, "П22_И1"), (V{"Иван", "Петр", "Иван"}));
+  EXPECT_EQ(Shown(ListRazdel3, "R3_Г"), (V{"2012", "2013"}));
+  // A year added last stands in its place.
+  Form->List(ListRazdel3).Store().Add({"2011", "100.00", "0.00", "0.00"});
+  EXPECT_EQ(Shown(ListRazdel3, "R3_Г"), (V{"2011", "2012", "2013"}));
+  TLxBase saved;
+  Form->ValuesSave(saved);
+  EXPECT_EQ(Items(saved, "П22_И0"), (V{"Иванов", "Иванов", "Петров"}));
+  EXPECT_EQ(Items(saved, "П22_И1"), (V{"Иван", "Петр", "Иван"}));
+  EXPECT_EQ(Items(saved, "R3_Г"), (V{"2011", "2012", "2013"}));
 }
 
 } // namespace

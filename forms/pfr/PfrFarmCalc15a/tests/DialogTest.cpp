@@ -3,6 +3,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/PfrFarmCalc15a/Razd3.h"
 #include "forms/pfr/PfrFarmCalc15a/Tables.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 
@@ -41,6 +42,11 @@ TEST_F(PfrFarmDialogTest, TheMemberCheckAndTheCalculatorOutsideItsYears) {
            {"EditYearBorn", "1960"},
            {"EditDateBegin", "01.01.2015"},
            {"EditDateEnd", "31.12.2016"}});
+  // The 2015 form's sums take two decimals when left.
+  TextSet(d.Edit("EditStrahCh"), "100");
+  EditExitRun(d.Edit("EditStrahCh"));
+  EXPECT_EQ(d.Text("EditStrahCh"), "100.00");
+  TextSet(d.Edit("EditStrahCh"), "");
   std::string text;
   Box(text);
   EXPECT_FALSE(d.ValuesCheck());

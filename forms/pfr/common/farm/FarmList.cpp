@@ -41,7 +41,7 @@ TRowGroup GroupOf(const std::vector<TFarmColumn> &Columns) {
   return g;
 }
 
-TLxColLiColumn ColumnOf(const TFarmColumn &C) {
+TLxColLiColumn ColumnOf(const TFarmColumn &C, bool Sorted) {
   const std::string sample = C.Sample ? C.Sample : "";
   TLxColLiColumn col{.WidthKind =
                          C.Weight ? TLxWidthKind::WeightOverCaption : TLxWidthKind::Caption,
@@ -54,7 +54,8 @@ TLxColLiColumn ColumnOf(const TFarmColumn &C) {
                      .Storage = TLxStorage::Shown,
                      .CellAlign = C.Align};
   if (C.Sort != TFarmSort::None) {
-    col.SortMode = TLxSortMode::Cycle;
+    col.SortMode = Sorted ? TLxSortMode::AscendingOrOff : TLxSortMode::Cycle;
+    col.SortOrder = Sorted ? TLxSortOrder::Ascending : TLxSortOrder::None;
     col.ValueType = C.Sort == TFarmSort::Integer ? vtInteger : vtText;
   }
   return col;
@@ -66,15 +67,16 @@ TFarmColumn FarmSumColumn(const char *Header, const char *Key, TFarmSort Sort) {
   return {Header, Key, " 000000.00 ", 15, Sort, TLxTotalMode::DecimalSum, TLxAlign::Right};
 }
 
-TFarmList::TFarmList(QWidget *Panel, std::vector<TFarmColumn> Columns, TFarmRowEditor Editor)
-    : FColumns(std::move(Columns)), FEditor(std::move(Editor)),
+TFarmList::TFarmList(QWidget *Panel, std::vector<TFarmColumn> Columns, bool Sorted,
+                     TFarmRowEditor Editor)
+    : FColumns(std::move(Columns)), FSorted(Sorted), FEditor(std::move(Editor)),
       FMaster(std::make_unique<TLxMaster>(Panel)) {
   TLxMaster &m = *FMaster;
   m.OnFill = [this](TLxMaster *, TLxColLi *l) {
     std::vector<TLxColLiColumn> cols = {
         {.Width = 16, .Storage = TLxStorage::Shown, .CellImage = 2}};
     for (const TFarmColumn &c : FColumns)
-      cols.push_back(ColumnOf(c));
+      cols.push_back(ColumnOf(c, FSorted));
     cols.push_back({.Width = 10});
     l->ColumnsSet(cols);
   };

@@ -40,7 +40,8 @@ using TFarmRowEditor = std::function<bool(TLxBInfo &Row)>;
 
 class TFarmList {
 public:
-  TFarmList(QWidget *Panel, std::vector<TFarmColumn> Columns, TFarmRowEditor Editor);
+  // Sorted: the sortable columns start sorted ascending (see TFarmListPage::Sorted).
+  TFarmList(QWidget *Panel, std::vector<TFarmColumn> Columns, bool Sorted, TFarmRowEditor Editor);
   ~TFarmList();
 
   TRowStore &Store() { return *FStore; }
@@ -64,6 +65,7 @@ public:
 
 private:
   std::vector<TFarmColumn> FColumns;
+  bool FSorted;
   TFarmRowEditor FEditor;
   std::unique_ptr<TLxMaster> FMaster;
   std::unique_ptr<TRowStore> FStore;

@@ -475,10 +475,11 @@ QWidget *TFarmMain::ListPageMake(size_t Index) {
   auto *panel = new QWidget(page);
   panel->setObjectName(Q(p.Panel));
   lay->addWidget(panel, 1);
-  Lists.push_back(std::make_unique<TFarmList>(panel, p.Columns, [this, Index](TLxBInfo &Row) {
-    const auto &editor = Edition.Lists[Index].Editor;
-    return editor && editor(*this, Row);
-  }));
+  Lists.push_back(
+      std::make_unique<TFarmList>(panel, p.Columns, p.Sorted, [this, Index](TLxBInfo &Row) {
+        const auto &editor = Edition.Lists[Index].Editor;
+        return editor && editor(*this, Row);
+      }));
   if (p.Proposal)
     Lists.back()->OnPropose = [this, Index](TLxBInfo &Row) {
       Edition.Lists[Index].Proposal(*this, Row);

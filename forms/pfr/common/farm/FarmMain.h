@@ -108,6 +108,10 @@ struct TFarmListPage {
   std::string HeadingName = {}, Heading = {};
   std::string Tick = {}, TickCaption = {}, TickKey = {};
   std::vector<TFarmColumn> Columns = {};
+  // The sortable columns stand sorted ascending from the start, in column order, and a header
+  // click turns a column's sort off and on again; otherwise nothing is sorted until a header is
+  // clicked, which cycles ascending, descending and off.
+  bool Sorted;
   std::function<bool(TFarmMain &, TLxBInfo &Row)> Editor = {};
   // A new row's proposal made from its template (the selected row or an empty one).
   std::function<void(TFarmMain &, TLxBInfo &Row)> Proposal = {};

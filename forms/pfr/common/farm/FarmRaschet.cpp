@@ -38,7 +38,8 @@ TFormSmallRaschet::TFormSmallRaschet(const char *Name, const TFarmRaschetEdition
   Fields.Place(BitBtnCalc, 0, Edition.CalcLine, 1);
   Fields.TabOrderSet();
   connect(BitBtnCalc, &QPushButton::clicked, this, [this] { BitBtnCalcClick(); });
-  ExitsSet(Edition.Sums, EditAmountNormalize);
+  if (Edition.SumsNormalized)
+    ExitsSet(Edition.Sums, EditAmountNormalize);
   for (const std::string &s : Edition.Sums)
     EditKeyPressSet(Edit(s), EditKeyAmount);
   for (const auto &[edit, note] : Edition.Dates) {

@@ -19,8 +19,10 @@ class TFormSmallRaschet;
 
 struct TFarmRaschetEdition {
   pfr::TPfrRowEdition Rows;
-  // The sum edits: amount keys, normalised when left.
+  // The sum edits: amount keys; when SumsNormalized, rewritten with two decimals when left, else
+  // kept as typed.
   std::vector<std::string> Sums;
+  bool SumsNormalized;
   // The date edits: their notes show the weekday.
   std::vector<std::pair<std::string, std::string>> Dates; // edit, note label
   // Where "Рас&чет" stands on the field grid.

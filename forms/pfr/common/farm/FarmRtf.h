@@ -86,8 +86,8 @@ struct TFarmListPrint {
   // rows' height and how many stand on a page, the totals row's height, text size and sums.
   int HeadRows;
   int HeadSize;
-  std::vector<int> HeadHeights; // one a head row (0: as high as its text)
-  int NumberHeight;             // the row that numbers the columns
+  std::vector<int> HeadHeights;      // one a head row (0: as high as its text)
+  int NumberHeight;                  // the row that numbers the columns
   std::vector<TFarmPrintCell> Cells; // one a column
   int RowHeight;
   int TotalSpan; // columns under "Итого"

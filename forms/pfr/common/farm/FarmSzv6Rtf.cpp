@@ -1,6 +1,7 @@
 #include "forms/pfr/common/farm/FarmSzv6Rtf.h"
 
 #include "forms/common/Host.h"
+#include "forms/pfr/common/PfrRtf.h"
 #include "forms/pfr/common/PfrXml.h"
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "forms/pfr/common/farm/FarmSzv6.h"
@@ -603,8 +604,13 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
   for (size_t i = 0; i < Marks.size(); ++i)
     v[vMarks + i] = StrTrim(Marks[i]);
 
+  // The form's own head: the far-east face beside the three Latin ones, white once more, the
+  // plain-text and heading styles, and the page shown enlarged.
   TRtfHeadEdition head = LegacyRtfHead(540, "Приложение 1");
+  head.Fonts = pfr::PfrRtfFontsMincho();
   head.WhiteAgain = true;
+  head.ExtraStyles = LegacyPlainTextStyles;
+  head.ViewScale = 148;
   Page.HeadWrite(head);
   // The list page.
   for (const char *line : {"Список застрахованных лиц, на которых предоставляются сведения",

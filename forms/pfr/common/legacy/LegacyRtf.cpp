@@ -2,6 +2,11 @@
 
 namespace pfrlegacy {
 
+const char *const LegacyPlainTextStyles =
+    "{\\s3\\ql \\sb240\\sa60\\keepn\\outlinelevel2\\b\\f1\\fs26 \\sbasedon0 \\snext0 "
+    "heading 3;}{\\s15\\qj \\fi567\\sb120\\f2\\fs20 \\sbasedon0 \\snext15 \\slink16 "
+    "Plain Text;}{\\*\\cs16 \\additive \\f2 \\slink15 Plain Text Char;}";
+
 TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title) {
   TRtfHeadEdition h;
   h.DefaultFont = 0;
@@ -17,9 +22,7 @@ TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title) {
   h.TextFont = 1;
   // The colour table's white once more, and the styles the packs' prints declare.
   h.WhiteAgain = true;
-  h.ExtraStyles = "{\\s3\\ql \\sb240\\sa60\\keepn\\outlinelevel2\\b\\f1\\fs26 \\sbasedon0 \\snext0 "
-                  "heading 3;}{\\s15\\qj \\fi567\\sb120\\f2\\fs20 \\sbasedon0 \\snext15 \\slink16 "
-                  "Plain Text;}{\\*\\cs16 \\additive \\f2 \\slink15 Plain Text Char;}";
+  h.ExtraStyles = LegacyPlainTextStyles;
   return h;
 }
 

@@ -73,6 +73,8 @@ inline TRtfCellOf CellBox(int Edge, int Value) {
 }
 inline TRtfCellOf CellEmpty(int Edge, int Sides = RtfNoSides) { return {Edge, Sides}; }
 
+// The styles "heading 3", "Plain Text" and its character style "Plain Text Char", as RTF.
+extern const char *const LegacyPlainTextStyles;
 // The portrait A4 head of the packs' prints: Times New Roman by default, Arial and Courier New,
 // Normal at 12 points, margins 1134 but at the top, and the information group's title.
 TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title);
