@@ -1,102 +1,17 @@
 #include "framework/storage/LxBInfo.h"
 
 #include <iterator>
-#include <mutex>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace {
-
-// One pool per node size (in steps of 16 bytes): whole blocks carved in order, given-back
-// nodes taken first. The blocks stay to the end of the program; the pool is never destroyed,
-// as lists in static objects may give their nodes back after it would have been.
-class TItemNodePool {
-public:
-  static constexpr size_t Step = 16, Sizes = 16, Block = 64 * 1024;
-
-  void *Take(size_t size) {
-    const size_t k = (size + Step - 1) / Step;
-    if (k == 0 || k > Sizes)
-      return ::operator new(size);
-    const std::lock_guard<std::mutex> hold(Lock);
-    TSize &pool = Pools[k - 1];
-    if (pool.Free) {
-      void *node = pool.Free;
-      pool.Free = *static_cast<void **>(node);
-      return node;
-    }
-    if (pool.Left < k * Step) {
-      pool.At = static_cast<char *>(::operator new(Block));
-      Blocks.push_back(pool.At);
-      pool.Left = Block;
-    }
-    void *node = pool.At;
-    pool.At += k * Step;
-    pool.Left -= k * Step;
-    return node;
-  }
-
-  void Give(void *node, size_t size) {
-    const size_t k = (size + Step - 1) / Step;
-    if (k == 0 || k > Sizes) {
-      ::operator delete(node);
-      return;
-    }
-    const std::lock_guard<std::mutex> hold(Lock);
-    TSize &pool = Pools[k - 1];
-    *static_cast<void **>(node) = pool.Free;
-    pool.Free = node;
-  }
-
-private:
-  struct TSize {
-    void *Free = nullptr;
-    char *At = nullptr;
-    size_t Left = 0;
-  };
-  std::mutex Lock;
-  TSize Pools[Sizes];
-  std::vector<char *> Blocks; // the pool's own, reachable to the end
-};
-
-// Under the address sanitizer each node is the heap's own, watched on its own.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool NodesPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool NodesPooled = false;
-#else
-constexpr bool NodesPooled = true;
-#endif
-#else
-constexpr bool NodesPooled = true;
-#endif
-
-TItemNodePool &NodePool() {
-  static TItemNodePool *pool = new TItemNodePool;
-  return *pool;
-}
-
 // The record format cannot hold an empty value.
 const std::string &Stored(const std::string &value) {
   static const std::string blank = " ";
   return value.empty() ? blank : value;
 }
 } // namespace
-
-void *LxItemNodeTake(size_t Size) {
-  return NodesPooled ? NodePool().Take(Size) : ::operator new(Size);
-}
-
-bool LxItemNodesPooled() { return NodesPooled; }
-
-void LxItemNodeGive(void *Node, size_t Size) {
-  if (NodesPooled)
-    NodePool().Give(Node, Size);
-  else
-    ::operator delete(Node);
-}
 
 bool TLxBInfo::ItemFirst() {
   FCursor = FItems.begin();

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <functional>
 #include <list>
-#include <memory>
 #include <string>
 
 // One item: a field name and its text value.
@@ -14,42 +13,16 @@ struct TLxBInfoList {
   std::string Value;
 };
 
-// The nodes of the item lists come from pools of their own, carved in the order they are first
-// taken: a record of thousands of items then lies in memory in its order, which its reading,
-// editing and writing walk, rather than wherever the heap had room for each node.
-void *LxItemNodeTake(size_t Size);
-void LxItemNodeGive(void *Node, size_t Size);
-// False where the heap keeps each node itself (under the address sanitizer).
-bool LxItemNodesPooled();
-
-template <class T> struct TLxItemNodes {
-  using value_type = T;
-  TLxItemNodes() = default;
-  template <class U> TLxItemNodes(const TLxItemNodes<U> &) noexcept {}
-  T *allocate(size_t n) {
-    return n == 1 ? static_cast<T *>(LxItemNodeTake(sizeof(T))) : std::allocator<T>().allocate(n);
-  }
-  void deallocate(T *p, size_t n) {
-    if (n == 1)
-      LxItemNodeGive(p, sizeof(T));
-    else
-      std::allocator<T>().deallocate(p, n);
-  }
-  template <class U> bool operator==(const TLxItemNodes<U> &) const noexcept { return true; }
-};
-
-using TLxBInfoItems = std::list<TLxBInfoList, TLxItemNodes<TLxBInfoList>>;
-
 // One tab: a column name and the item of that name it stands on, if any.
 struct TLxBTabList {
   std::string Name;
   bool Linked = false;
-  TLxBInfoItems::iterator Item;
+  std::list<TLxBInfoList>::iterator Item;
 };
 
 class TLxBInfo {
 public:
-  using TItems = TLxBInfoItems;
+  using TItems = std::list<TLxBInfoList>;
 
   TLxBInfo() = default;
   virtual ~TLxBInfo() = default;
@@ -85,9 +58,9 @@ public:
   // of each such name and then ItemAdd of each new item leave them. The owned items that
   // already end the list are written over where they stand, so a record of thousands of rows
   // saved again moves none of its nodes.
-  void ItemsTailReplace(
-      const std::function<bool(const std::string &Name)> &Owned, size_t Count,
-      const std::function<void(size_t I, std::string &Name, std::string &Value)> &Next);
+  void ItemsTailReplace(const std::function<bool(const std::string &Name)> &Owned, size_t Count,
+                        const std::function<void(size_t I, std::string &Name,
+                                                 std::string &Value)> &Next);
   void ItemDelete();
   // Every item to the spare nodes; always false.
   bool ItemsClear();

@@ -1,9 +1,6 @@
 #include "framework/storage/LxBInfo.h"
 
-#include <atomic>
 #include <gtest/gtest.h>
-#include <set>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -295,48 +292,3 @@ TEST(LxBInfo, TailReplaceLeavesWhatLimitAndAddLeave) {
 }
 
 } // namespace
-
-// Nodes are carved in the order taken, given-back ones taken again first; lists built and
-// freed in several threads at once keep every item whole.
-TEST(LxBInfo, ItemNodesComeFromThePoolInOrder) {
-  if (!LxItemNodesPooled())
-    GTEST_SKIP() << "the heap keeps each node under the address sanitizer";
-  constexpr size_t size = 200; // a size no list of the suite has
-  std::vector<char *> taken;
-  for (int i = 0; i < 10; ++i)
-    taken.push_back(static_cast<char *>(LxItemNodeTake(size)));
-  int jumps = 0; // a new block may start once among ten
-  for (size_t i = 1; i < taken.size(); ++i)
-    jumps += taken[i] - taken[i - 1] != 208;
-  EXPECT_LE(jumps, 1);
-  for (char *node : taken)
-    LxItemNodeGive(node, size);
-  std::vector<char *> again;
-  for (int i = 0; i < 10; ++i)
-    again.push_back(static_cast<char *>(LxItemNodeTake(size)));
-  EXPECT_EQ(std::set<char *>(again.begin(), again.end()),
-            std::set<char *>(taken.begin(), taken.end()));
-  for (char *node : again)
-    LxItemNodeGive(node, size);
-
-  std::vector<std::thread> threads;
-  std::atomic<int> wrong{0};
-  for (int t = 0; t < 4; ++t)
-    threads.emplace_back([t, &wrong] {
-      for (int round = 0; round < 50; ++round) {
-        TLxBInfo list;
-        for (int i = 0; i < 500; ++i)
-          list.ItemAdd("N" + std::to_string(t), std::to_string(round * 1000 + i));
-        int i = 0;
-        for (const TLxBInfoList &item : list.Items())
-          wrong += item.Name != "N" + std::to_string(t) ||
-                   item.Value != std::to_string(round * 1000 + i++);
-        list.ItemsClear();
-        if (round % 2)
-          list.ItemsSpareFree();
-      }
-    });
-  for (std::thread &thread : threads)
-    thread.join();
-  EXPECT_EQ(wrong, 0);
-}
