@@ -47,10 +47,10 @@ struct TPfrPackEdition {
   const char *Inventory = "";       // the inventory's element
   const char *Document = "";        // the documents it lists: their element, its "ТипДокумента"
   TPfrAt InventoryAt = PfrFlat;     // the inventory's elements up to "ДатаСоставления"
-  bool Form = true;                 // the payer names its "Форма"
-  bool KindsAtParent = false;       // "НаличиеДокументов" writes its children at its own indent
+  bool Form;                        // the payer names its "Форма"
+  bool KindsAtParent;               // "НаличиеДокументов" writes its children at its own indent
   TPfrAt PeriodsAt = PfrFlat;       // the periods of service, "СтажевыйПериод"
-  bool CountedServiceFirst = false; // "ИсчисляемыйСтаж" before "ДекретДети" and "ВыслугаЛет"
+  bool CountedServiceFirst;         // "ИсчисляемыйСтаж" before "ДекретДети" and "ВыслугаЛет"
   const char *Lead = "  ";          // the blanks before the build's first and last log lines
   TPfrPersonLog Log = TPfrPersonLog::Plain;
   const char *InsuranceKey = "СРН"; // the card's key of the insurance number
@@ -101,9 +101,9 @@ void PfrInsured(TXmlTable &Table, TPfrAt At);
 struct TPfrAddressRows {
   const char *Element = "АдресЗЛ";
   TXmlWhen When = PfrWithSums;
-  bool NameOrShort = false;
+  bool NameOrShort;
 };
-void PfrAddress(TXmlTable &Table, int Depth, const TPfrAddressRows &Rows = {});
+void PfrAddress(TXmlTable &Table, int Depth, const TPfrAddressRows &Rows);
 inline constexpr std::array<const char *, 14> PfrAddressKeys = {
     "РИ", "РРН", "РРС", "РЙН", "РЙС", "РГН", "РГС", "РПН", "РПС", "РУН", "РУС", "РД", "РО", "РК"};
 // The values the address rows read, Part giving each key's value: in upper case or as stored.

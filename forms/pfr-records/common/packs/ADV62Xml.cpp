@@ -83,7 +83,10 @@ const TXmlWhen HasCategory = XmlIfNotEquals("Тип", RowPayer);
 
 // What the inventory of the packs differs in within the blocks of the fund's pack files.
 const pfr::TPfrPackEdition Adv62 = {.Inventory = "ВХОДЯЩАЯ_ОПИСЬ_ПО_СТРАХОВЫМ_ВЗНОСАМ",
-                                    .Document = "ОПИСЬ_СВЕДЕНИЙ_ПЕРЕДАВАЕМЫХ_СТРАХОВАТЕЛЕМ"};
+                                    .Document = "ОПИСЬ_СВЕДЕНИЙ_ПЕРЕДАВАЕМЫХ_СТРАХОВАТЕЛЕМ",
+                                    .Form = true,
+                                    .KindsAtParent = false,
+                                    .CountedServiceFirst = false};
 
 TXmlTable TableMake() {
   TXmlTable t;

@@ -25,17 +25,25 @@ const char *const DocSzv63 = "СВЕДЕНИЯ_О_СУММЕ_ВЫПЛАТ_И_В�
 // clang-format off
 const pfr::TPfrPackEdition SpisEdition = {
     .Inventory = "ВХОДЯЩАЯ_ОПИСЬ_ПО_СТРАХОВЫМ_ВЗНОСАМ",
-    .Document = DocSpis};
+    .Document = DocSpis,
+    .Form = true,
+    .KindsAtParent = false,
+    .CountedServiceFirst = false};
 const pfr::TPfrPackEdition NovaEdition = {
     .Inventory = "ВХОДЯЩАЯ_ОПИСЬ_ПО_СУММАМ_ВЫПЛАТ_И_ПО_СТРАХОВЫМ_ВЗНОСАМ",
     .Document = DocNova,
+    .Form = true,
+    .KindsAtParent = false,
+    .CountedServiceFirst = false,
     .Lead = " ",
     .Log = pfr::TPfrPersonLog::QuotedEachTrimmed};
 const pfr::TPfrPackEdition Szv63Edition = {
     .Inventory = "ВХОДЯЩАЯ_ОПИСЬ_ПО_СУММАМ_ВЫПЛАТ",
     .Document = DocSzv63,
     .InventoryAt = PfrNested,
-    .KindsAtParent = true};
+    .Form = true,
+    .KindsAtParent = true,
+    .CountedServiceFirst = false};
 // clang-format on
 
 // The contributions of the inventory's totals and of a person's card.
@@ -124,7 +132,7 @@ const TXmlTable &SpisXmlTable() {
     InventoryPeriods(t, SpisEdition);
     pfr::PfrContributions(t, PfrFlatValuesIn, InventoryTotals, pfr::PfrWithSums);
     PersonHead(t, SpisEdition, false);
-    pfr::PfrAddress(t, 1);
+    pfr::PfrAddress(t, 1, {.NameOrShort = false});
     pfr::PfrContributions(t, PfrFlat, CardSums, pfr::PfrWithSums);
     t.push_back(Leaf(PfrNested, "ДатаЗаполнения", "ДатаСоставления"));
     pfr::PfrServicePeriods(t, SpisEdition);

@@ -24,6 +24,7 @@ const pfr::TPfrPackEdition Section6 = {
     .Document = DocPerson,
     .InventoryAt = PfrNested,
     .Form = false,
+    .KindsAtParent = false,
     .PeriodsAt = PfrNested,
     .CountedServiceFirst = true,
     .Lead = " ",
