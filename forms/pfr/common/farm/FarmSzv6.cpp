@@ -65,7 +65,11 @@ constexpr pfr::TPfrContributionKeys RecordSums = {"ССЧ", "УСЧ", "СНЧ", 
 const TXmlTable &Szv61Table() {
   static const TXmlTable t = [] {
     TXmlTable rows;
-    pfr::PfrInventoryHead(rows, {.Inventory = Inventory, .Document = Record});
+    pfr::PfrInventoryHead(rows, {.Inventory = Inventory,
+                                 .Document = Record,
+                                 .Form = true,
+                                 .KindsAtParent = false,
+                                 .CountedServiceFirst = false});
     Append(rows, {Leaf(PfrFlat, "ТипСведений", "ТипСведений"),
                   Leaf(PfrFlat, "КодКатегории", "КодКатегории")});
     pfr::PfrReportPeriod(rows, PfrFlat);
@@ -94,7 +98,11 @@ constexpr pfr::TPfrContributionKeys LineSums = {"СН", "СУ", "НН", "НУ"};
 const TXmlTable &Adv62Table() {
   static const TXmlTable t = [] {
     TXmlTable rows;
-    pfr::PfrInventoryHead(rows, {.Inventory = Inventory, .Document = Statement});
+    pfr::PfrInventoryHead(rows, {.Inventory = Inventory,
+                                 .Document = Statement,
+                                 .Form = true,
+                                 .KindsAtParent = false,
+                                 .CountedServiceFirst = false});
     Append(rows, {Node(0, 0, Statement), Fixed(PfrFlat, "НомерВпачке", "2"),
                   Node(PfrFlat, "Страхователь")});
     pfr::PfrPayer(rows, PfrFlat.In(), true);
