@@ -58,9 +58,9 @@ TEST_F(FssCalc17aRoadTest, CalculationTypedImportedSavedCheckedFiledAndChanged) 
           static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR2T61ok"))->click();
           ClickButton(f, "ButtonR2T61Add");
           ClickButton(f, "BitBtnImport");
-          ClickButton(f, "ButtonR2T6s3c");
-          ClickButton(f, "ButtonR2T7s8");
-          ClickButton(f, "ButtonR2T7s9");
+          ClickButton(f, "ButtonR2T6s3k2");
+          ClickButton(f, "ButtonR2T7s8c2");
+          ClickButton(f, "ButtonR2T7s9c2");
           ClickButton(f, "BitBtnOK");
         })
         .In("FormRazdel61")

@@ -17,7 +17,7 @@ namespace {
 // The balance buttons of table 2: "9" and "19" the balance, "10" and "11" its parts.
 fss::TFssEdition::TOwnButton DebtButton(const std::string &Row, const std::string &Part,
                                         const std::string &Hint) {
-  return {"ButtonR2T7s" + Row, Row, "TabSheetT2",
+  return {"ButtonR2T7s" + Row + "c2", Row, "TabSheetT2",
           [Part](fss::TFssReport &R) {
             fss::RowDebtRun(&R, Debt(), R.Edition.Cells, Part);
             R.MarkModified();

@@ -102,12 +102,12 @@ const fss::TRowCalcTable &RowCalcs() {
   };
   // Row 8 in floating point, row 18 on the decimal texts: each with its own button.
   static const fss::TRowCalcTable t = fss::f2017::RowCalcs({
-      {.Button = "ButtonR2T7s8",
+      {.Button = "ButtonR2T7s8c2",
        .Target = "T7s8c3",
        .Operands = rows({"1", "2", "3", "4", "5", "6", "7"}),
        .Float = true,
        .Hint = "Рассчитать"},
-      {.Button = "ButtonR2T7s18",
+      {.Button = "ButtonR2T7s18c2",
        .Target = "T7s18c3",
        .Operands = rows({"12", "15", "16", "17"}),
        .Hint = "Рассчитать"},

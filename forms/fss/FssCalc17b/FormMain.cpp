@@ -89,9 +89,9 @@ fss::TFssEdition EditionMake() {
         "0000000.00", "00.00%", "00.00%"})
     e.Razdel61Look.push_back({.Least = sample});
   e.OwnButtons = {
-      {"ButtonR2T7s9", "9", "TabSheetT2", SplitRun,
+      {"ButtonR2T7s9c2", "9", "TabSheetT2", SplitRun,
        "Расчет (стр.18-стр.8, если >=0) (а также стр.10, 11, 19, 20)"},
-      {"ButtonR2T7s19", "19", "TabSheetT2", SplitRun,
+      {"ButtonR2T7s19c2", "19", "TabSheetT2", SplitRun,
        "Расчет (стр.8-стр.18, если >=0) (а также стр.9, 10, 11, 20)"},
   };
   e.PeriodGate = [](fss::TFssReport &R) {
@@ -174,7 +174,7 @@ const fss::TFssRunEdition &RunEdition() {
       .ImportPreviousCopies = {{"T7s2B", "T7s2c1d1"}},
       .ImportClose =
           [](fss::TFssReport &R) {
-            fss::RowCalcRun(&R, RowCalcs(), Cells(), "ButtonR2T7s8");
+            fss::RowCalcRun(&R, RowCalcs(), Cells(), "ButtonR2T7s8c2");
             SplitRun(R);
           },
       .ImportNormalised = true, // every field's exit runs at the end

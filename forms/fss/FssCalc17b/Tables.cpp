@@ -52,16 +52,19 @@ std::vector<fss::TRowOperand> Rows(std::initializer_list<const char *> Rows) {
 } // namespace
 
 const fss::TRowCalcTable &RowCalcs() {
-  // "8" fills rows 8 and 18 at once.
-  static const fss::TRowCalcTable t = fss::f2017::RowCalcs({
-      {.Button = "ButtonR2T7s8",
-       .Target = "T7s8c3",
-       .Operands = Rows({"1", "1_1", "2", "3", "4", "5", "6", "7"}),
-       .Hint = "Рассчитать стр.8 и 18"},
-      {.Button = "ButtonR2T7s8",
-       .Target = "T7s18c3",
-       .Operands = Rows({"12", "14_1", "15", "16", "17"})},
-  });
+  // "8" and "18" each fill rows 8 and 18 at once.
+  static const fss::TRowCalcTable t = [] {
+    fss::TRowCalcTable own;
+    for (const std::string b : {"ButtonR2T7s8c2", "ButtonR2T7s18c2"}) {
+      own.push_back({.Button = b,
+                     .Target = "T7s8c3",
+                     .Operands = Rows({"1", "1_1", "2", "3", "4", "5", "6", "7"}),
+                     .Hint = "Рассчитать стр.8 и 18"});
+      own.push_back(
+          {.Button = b, .Target = "T7s18c3", .Operands = Rows({"12", "14_1", "15", "16", "17"})});
+    }
+    return fss::f2017::RowCalcs(own);
+  }();
   return t;
 }
 

@@ -1,5 +1,6 @@
 #include "forms/fss/common/Fss2017.h"
 
+#include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/FssPages2017.h"
 
 namespace fss::f2017 {
@@ -232,65 +233,65 @@ TRowCalcTable RowCalcs(const TRowCalcTable &Own) {
   // Table 1: a row's total from the previous period and the months.
   for (const std::string r : {"1", "2", "3", "4"}) {
     const std::string p = "T6s" + r + "k";
-    t.push_back({.Button = "ButtonR2T6s" + r,
+    t.push_back({.Button = "ButtonR2T6s" + r + "k3",
                  .Target = p + "3",
                  .Operands = {Plus(p + "B"), Plus(p + "4"), Plus(p + "5"), Plus(p + "6")},
                  .Focus = "EditR2" + p + "3"});
   }
   for (const std::string c : {"3", "4", "5", "6"})
-    t.push_back({.Button = "ButtonR2T6s3c",
+    t.push_back({.Button = "ButtonR2T6s3k2",
                  .Target = "T6s3k" + c,
                  .Operands = {Plus("T6s1k" + c), Less("T6s2k" + c)}});
-  t.push_back({.Button = "ButtonR2T6s3c",
+  t.push_back({.Button = "ButtonR2T6s3k2",
                .Target = "T6s3kB",
                .Operands = {Plus("T6s1kB"), Less("T6s2kB")},
                .IfTicked = "CheckBoxBefOK"});
   // Table 2.
   for (const std::string r : {"2", "15", "16"}) {
     const std::string p = "T7s" + r + "c1";
-    t.push_back({.Button = "ButtonR2T7s" + r + "d2",
+    t.push_back({.Button = "ButtonR2T7s" + r + "c1d2",
                  .Target = p + "d2",
                  .Operands = {Plus(p + "Sym1"), Plus(p + "Sym2"), Plus(p + "Sym3")},
                  .Float = true,
                  .Hint = "Рассчитать сумму за отчетный квартал"});
-    t.push_back({.Button = "ButtonR2T7s" + r,
+    t.push_back({.Button = "ButtonR2T7s" + r + "c2",
                  .Target = "T7s" + r + "c3",
                  .Operands = {Plus(p + "d1"), Plus(p + "d2")}});
   }
   t.insert(t.end(), Own.begin(), Own.end());
-  t.push_back({.Button = "ButtonR2T7s12",
+  t.push_back({.Button = "ButtonR2T7s12c2",
                .Target = "T7s12c3",
                .Operands = {Plus("T7s13c3"), Plus("T7s14c3")}});
   // Table 3.
   for (const std::string c : {"3", "4"}) {
-    t.push_back({.Button = "ButtonR2T8s1",
+    t.push_back({.Button = "ButtonR2T8s1c2",
                  .Target = "T8s1c" + c,
                  .Operands = {Plus("T8s2c" + c), Plus("T8s3c" + c)},
                  .Focus = "EditR2T8s5c3",
                  .Hint = "Рассчитать (стр.2 + стр.3)"});
-    t.push_back({.Button = "ButtonR2T8s4",
+    t.push_back({.Button = "ButtonR2T8s4c2",
                  .Target = "T8s4c" + c,
                  .Operands = {Plus("T8s5c" + c), Plus("T8s6c" + c)},
                  .Focus = "EditR2T8s8c3",
                  .Hint = "Рассчитать (стр.5 + стр.6)"});
-    t.push_back({.Button = "ButtonR2T8s7",
+    t.push_back({.Button = "ButtonR2T8s7c2",
                  .Target = "T8s7c" + c,
                  .Operands = {Plus("T8s8c" + c)},
                  .Focus = "EditR2T8s9c4",
                  .Hint = "Рассчитать (стр.8)"});
   }
-  t.push_back({.Button = "ButtonR2T8s10",
+  t.push_back({.Button = "ButtonR2T8s10c2",
                .Target = "T8s10c4",
                .Operands = {Plus("T8s1c4"), Plus("T8s4c4"), Plus("T8s7c4"), Plus("T8s9c4")},
-               .Focus = "ButtonR2T8s11",
+               .Focus = "ButtonR2T8s11c2",
                .Hint = "Рассчитать (стр.1+4+7+9)"});
-  t.push_back({.Button = "ButtonR2T8s11",
+  t.push_back({.Button = "ButtonR2T8s11c2",
                .Target = "T8s11c4",
                .Operands = {Plus("T8s10c4")},
                .Focus = "PageControl1",
                .Hint = "Скопировать стр.10 в стр.11"});
   // Table 4.
-  t.push_back({.Button = "ButtonR2T9s4",
+  t.push_back({.Button = "ButtonR2T9s4c2",
                .Target = "T9s4c3",
                .Operands = {Plus("T9s1c3"), Plus("T9s3c3")},
                .Hint = "Рассчитать (стр.1+3)"});
@@ -303,16 +304,8 @@ void WindowLookSet(TFssEdition &E) {
   E.Disabled.push_back("CheckBoxR2T6Budjet");
 }
 
-std::string RowCalcCaption(const std::string &Button) {
-  if (Button.starts_with("ButtonR2T6s") && Button.size() == 12)
-    return "<";
-  if (Button == "ButtonR2T6s3c")
-    return "3";
-  if (Button.ends_with("d2"))
-    return "за три месяца";
-  const size_t s = Button.rfind('s');
-  return Button.substr(s + 1);
-}
+// The buttons are named as the 2016 forms name theirs, so their captions read the same way.
+std::string RowCalcCaption(const std::string &Button) { return f2016::RowCalcCaption(Button); }
 
 namespace {
 

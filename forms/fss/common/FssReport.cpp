@@ -730,9 +730,12 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
       const std::string x = CellName(key).substr(4);
       QPushButton *before = take("Button" + x);
       if (!before && P.Layout.ButtonsBesideCells) {
-        // The row's own button before its first cell, else a button filling this cell.
+        // The row's own button (named after the row or after its code) before its first cell,
+        // else a button filling this cell.
         if (c == 0 && !part.empty())
           before = take("Button" + part);
+        if (c == 0 && !part.empty() && !before)
+          before = take("Button" + part + "c2");
         for (const TRowCalc &r : Edition.RowCalcs)
           if (!before && r.Target == key)
             before = take(r.Button);

@@ -218,7 +218,7 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
     R.CellPut(key, value);
   // The rate as the card gives it ("Заполни" without its item, empty without the card).
   R.CellTextSet("T6s5k3", got.Rate);
-  RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T6s3c", R.Edition.Num());
+  RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T6s3k2", R.Edition.Num());
   if (E.ImportStartAccrual)
     R.CellPut("T7s2c1d1", FssAccrual(got.Rate, got.RateDisabled, got.PrevBase, got.PrevDisabled));
   for (const std::string k : {"1", "2", "3"}) {
@@ -226,8 +226,8 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
     R.CellPut("T7s2c1Sym" + k,
               FssAccrual(got.Rate, got.RateDisabled, R.Cell("T6s3k" + c), R.Cell("T6s4k" + c)));
   }
-  RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T7s2d2", R.Edition.Num());
-  RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T7s2", R.Edition.Num());
+  RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T7s2c1d2", R.Edition.Num());
+  RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T7s2c2", R.Edition.Num());
   if (previous)
     for (const auto &[target, source] : E.ImportPreviousCopies)
       R.CellTextSet(target, R.Cell(source));

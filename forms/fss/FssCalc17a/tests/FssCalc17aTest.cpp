@@ -98,9 +98,9 @@ TEST(FssCalc17aRows, EightFloatsAndEighteenHasItsOwnButton) {
                         {"T7s17c3", "4"}};
   std::map<std::string, std::string> got;
   for (const fss::TRowCalc &r : RowCalcs())
-    if (r.Button == "ButtonR2T7s8" || r.Button == "ButtonR2T7s18")
+    if (r.Button == "ButtonR2T7s8c2" || r.Button == "ButtonR2T7s18c2")
       got[r.Button + ":" + r.Target] = fss::RowCalcValue(r, GetOf(rows));
-  EXPECT_EQ(got, (TValues{{"ButtonR2T7s8:T7s8c3", "11.11"}, {"ButtonR2T7s18:T7s18c3", "10.75"}}));
+  EXPECT_EQ(got, (TValues{{"ButtonR2T7s8c2:T7s8c3", "11.11"}, {"ButtonR2T7s18c2:T7s18c3", "10.75"}}));
 }
 
 TEST(FssCalc17aCheck, GateServesTheFirstHalfOf2017Only) {
@@ -537,6 +537,11 @@ TEST_F(FssCalc17aWindow, PrintWritesTheFieldsAsTheWindowShowsThem) {
 // The row buttons stand beside the rows they fill, and every table keeps to the window's width.
 TEST_F(FssCalc17aWindow, RowButtonsBesideTheirRows) { fss::FormRowButtons2017Expect(*Form); }
 
+// FssCalc17a: the row buttons by the names the window gives them, each doing its row's sum.
+TEST_F(FssCalc17aWindow, RowButtonsNamedAsTheWindowNamesThem) {
+  fss::FormRowButtonNames2017Expect(*Form, {{"ButtonR2T7s10c2", "10"}, {"ButtonR2T7s11c2", "11"}});
+}
+
 // The months' names of table 2 stand read-only beside rows 2 and 15, row 15's showing row 2's;
 // row 2's are stored.
 TEST_F(FssCalc17aWindow, MonthNamesBesideRowsTwoAndFifteen) {
@@ -756,15 +761,15 @@ TEST_F(FssCalc17aWindow, BalanceButtonsOnThePage) {
   r.CellPut("T7s8c3", "100.00");
   r.CellPut("T7s18c3", "40.00");
   r.CellPut("T7s2c1Sym3", "15.00");
-  ClickButton(&r, "ButtonR2T7s19");
+  ClickButton(&r, "ButtonR2T7s19c2");
   EXPECT_EQ(r.Cell("T7s19c3"), "60.00");
   EXPECT_EQ(r.Cell("T7s9c3"), "0.00");
   EXPECT_EQ(r.Cell("T7s20c3"), "45.00");
-  ClickButton(&r, "ButtonR2T7s10");
+  ClickButton(&r, "ButtonR2T7s10c2");
   EXPECT_EQ(r.Cell("T7s10c3"), "0.00");
   EXPECT_EQ(r.Cell("T7s11c3"), "0.00");
   EXPECT_TRUE(r.Modified);
-  EXPECT_EQ(QtToCp(r.Control("ButtonR2T7s9")->toolTip()), "Расчет (стр.18-стр.8, если >=0)");
+  EXPECT_EQ(QtToCp(r.Control("ButtonR2T7s9c2")->toolTip()), "Расчет (стр.18-стр.8, если >=0)");
   EXPECT_EQ(r.Control("ButtonR2T7s1_1"), nullptr);
 }
 

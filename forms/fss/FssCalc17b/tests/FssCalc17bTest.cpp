@@ -187,11 +187,11 @@ TEST_F(FssCalc17bTest, SavesTheTablesAndGivesThemBack) {
     Type(d, "EditR2T7s2c1Sym1", "10");
     Type(d, "EditR2T7s2c1Sym2", "20");
     Type(d, "EditR2T7s2c1Sym3", "30.25");
-    ClickButton(d, "ButtonR2T7s2d2");
+    ClickButton(d, "ButtonR2T7s2c1d2");
     EXPECT_EQ(r.Cell("T7s2c1d2"), "60.25");
-    ClickButton(d, "ButtonR2T7s2");
+    ClickButton(d, "ButtonR2T7s2c2");
     EXPECT_EQ(r.Cell("T7s2c3"), "60.25");
-    ClickButton(d, "ButtonR2T6s1");
+    ClickButton(d, "ButtonR2T6s1k3");
     EXPECT_EQ(r.Cell("T6s1k3"), "300.50");
     r.Razdel61->Store.Add({"0201234567", "7701234567", "01.11", "3", "1000"});
     r.ComboBoxLikvid->setCurrentIndex(1); // "Л"
@@ -537,6 +537,22 @@ TEST_F(FssCalc17bWindowTest, PrintWritesTheFieldsAsTheWindowShowsThem) {
 // The row buttons stand beside the rows they fill, and every table keeps to the window's width.
 TEST_F(FssCalc17bWindowTest, RowButtonsBesideTheirRows) { fss::FormRowButtons2017Expect(*Form); }
 
+// FssCalc17b: the row buttons by the names the window gives them, each doing its row's sum.
+TEST_F(FssCalc17bWindowTest, RowButtonsNamedAsTheWindowNamesThem) {
+  fss::FormRowButtonNames2017Expect(*Form, {});
+  // "18" has the handler of "8": both rows at once.
+  fss::TFssReport &r = *Form;
+  r.CellPut("T7s2c3", "");
+  r.CellPut("T7s12c3", "");
+  r.CellPut("T7s1c3", "10.00");
+  r.CellPut("T7s7c3", "0.50");
+  r.CellPut("T7s14_1c3", "2.00");
+  r.CellPut("T7s17c3", "1.25");
+  ClickButton(&r, "ButtonR2T7s18c2");
+  EXPECT_EQ(r.Cell("T7s8c3"), "10.50");
+  EXPECT_EQ(r.Cell("T7s18c3"), "3.25");
+}
+
 // The months' names of table 2 stand read-only beside rows 2 and 15, row 15's showing row 2's;
 // row 2's are stored.
 TEST_F(FssCalc17bWindowTest, MonthNamesBesideRowsTwoAndFifteen) {
@@ -680,12 +696,13 @@ TEST_F(FssCalc17bWindowTest, RowsCaptionedAndButtonsHinted) {
            {"TabSheetT2", "Пред.\nза предыдущий отчетный период"}})
     EXPECT_TRUE(labelled(page, caption)) << caption;
   for (const auto &[button, hint] : std::vector<std::pair<const char *, std::string>>{
-           {"ButtonR2T7s2d2", "Рассчитать сумму за отчетный квартал"},
-           {"ButtonR2T7s8", "Рассчитать стр.8 и 18"},
-           {"ButtonR2T7s9", "Расчет (стр.18-стр.8, если >=0) (а также стр.10, 11, 19, 20)"},
-           {"ButtonR2T7s19", "Расчет (стр.8-стр.18, если >=0) (а также стр.9, 10, 11, 20)"},
-           {"ButtonR2T8s10", "Рассчитать (стр.1+4+7+9)"},
-           {"ButtonR2T9s4", "Рассчитать (стр.1+3)"}}) {
+           {"ButtonR2T7s2c1d2", "Рассчитать сумму за отчетный квартал"},
+           {"ButtonR2T7s8c2", "Рассчитать стр.8 и 18"},
+           {"ButtonR2T7s18c2", "Рассчитать стр.8 и 18"},
+           {"ButtonR2T7s9c2", "Расчет (стр.18-стр.8, если >=0) (а также стр.10, 11, 19, 20)"},
+           {"ButtonR2T7s19c2", "Расчет (стр.8-стр.18, если >=0) (а также стр.9, 10, 11, 20)"},
+           {"ButtonR2T8s10c2", "Рассчитать (стр.1+4+7+9)"},
+           {"ButtonR2T9s4c2", "Рассчитать (стр.1+3)"}}) {
     QWidget *b = r.Control(button);
     ASSERT_NE(b, nullptr) << button;
     EXPECT_EQ(QtToCp(b->toolTip()), hint) << button;

@@ -456,14 +456,14 @@ inline void FormMonthNames2017Expect(TFssReport &r) {
 inline void FormRowButtons2017Expect(TFssReport &R) {
   FormTablesTicked(R);
   FormLookShow(R);
-  for (const auto &[button, cell] : {std::pair{"ButtonR2T6s1", "EditR2T6s1k3"},
-                                     {"ButtonR2T6s4", "EditR2T6s4k3"},
-                                     {"ButtonR2T6s3c", "EditR2T6s3kB"},
-                                     {"ButtonR2T7s2d2", "EditR2T7s2c1d2"},
-                                     {"ButtonR2T7s9", "EditR2T7s9c3"},
-                                     {"ButtonR2T7s19", "EditR2T7s19c3"},
-                                     {"ButtonR2T8s10", "EditR2T8s10c3"},
-                                     {"ButtonR2T9s4", "EditR2T9s4c3"}}) {
+  for (const auto &[button, cell] : {std::pair{"ButtonR2T6s1k3", "EditR2T6s1k3"},
+                                     {"ButtonR2T6s4k3", "EditR2T6s4k3"},
+                                     {"ButtonR2T6s3k2", "EditR2T6s3kB"},
+                                     {"ButtonR2T7s2c1d2", "EditR2T7s2c1d2"},
+                                     {"ButtonR2T7s9c2", "EditR2T7s9c3"},
+                                     {"ButtonR2T7s19c2", "EditR2T7s19c3"},
+                                     {"ButtonR2T8s10c2", "EditR2T8s10c3"},
+                                     {"ButtonR2T9s4c2", "EditR2T9s4c3"}}) {
     QWidget *b = FormControl(R, button);
     ASSERT_NE(b, nullptr) << button;
     FormTabOf(R, b);
@@ -474,6 +474,50 @@ inline void FormRowButtons2017Expect(TFssReport &R) {
     QApplication::processEvents();
     for (QScrollArea *a : R.PageControl1->widget(i)->findChildren<QScrollArea *>())
       EXPECT_FALSE(a->horizontalScrollBar()->isVisible()) << QtToCp(a->objectName());
+  }
+}
+
+// The 2017 forms' row buttons found by their names, each with its caption (Own: those the two
+// forms name apart), and the sums the two forms share done by them in the window.
+inline void FormRowButtonNames2017Expect(TFssReport &R,
+                                         std::vector<std::pair<std::string, std::string>> Own) {
+  FormTablesTicked(R);
+  std::vector<std::pair<std::string, std::string>> named = {
+      {"ButtonR2T6s1k3", "<"},          {"ButtonR2T6s2k3", "<"},
+      {"ButtonR2T6s3k3", "<"},          {"ButtonR2T6s4k3", "<"},
+      {"ButtonR2T6s3k2", "3"},          {"ButtonR2T7s2c1d2", "за три месяца"},
+      {"ButtonR2T7s15c1d2", "за три месяца"}, {"ButtonR2T7s16c1d2", "за три месяца"},
+      {"ButtonR2T7s2c2", "2"},          {"ButtonR2T7s15c2", "15"},
+      {"ButtonR2T7s16c2", "16"},        {"ButtonR2T7s8c2", "8"},
+      {"ButtonR2T7s9c2", "9"},          {"ButtonR2T7s19c2", "19"},
+      {"ButtonR2T7s12c2", "12"},        {"ButtonR2T7s18c2", "18"},
+      {"ButtonR2T8s1c2", "1"},          {"ButtonR2T8s4c2", "4"},
+      {"ButtonR2T8s7c2", "7"},          {"ButtonR2T8s10c2", "10"},
+      {"ButtonR2T8s11c2", "11"},        {"ButtonR2T9s4c2", "4"}};
+  named.insert(named.end(), Own.begin(), Own.end());
+  for (const auto &[name, caption] : named) {
+    const auto *b = qobject_cast<QPushButton *>(FormControl(R, name));
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_EQ(QtToCp(b->text()), caption) << name;
+  }
+  struct TCase {
+    std::vector<std::pair<std::string, std::string>> Typed;
+    const char *Button, *Cell, *Result;
+  };
+  for (const TCase &c : std::vector<TCase>{
+           {{{"T6s1k3", "1000.00"}, {"T6s2k3", "0.5"}}, "ButtonR2T6s3k2", "T6s3k3", "999.50"},
+           {{{"T6s2kB", "10.00"}, {"T6s2k4", "1.00"}, {"T6s2k5", "2.00"}, {"T6s2k6", "3.50"}},
+            "ButtonR2T6s2k3",
+            "T6s2k3",
+            "16.50"},
+           {{{"T7s2c1d1", "5.00"}, {"T7s2c1d2", "2.25"}}, "ButtonR2T7s2c2", "T7s2c3", "7.25"},
+           {{{"T7s13c3", "1.10"}, {"T7s14c3", "2.20"}}, "ButtonR2T7s12c2", "T7s12c3", "3.30"},
+           {{{"T8s10c4", "7.00"}}, "ButtonR2T8s11c2", "T8s11c4", "7.00"},
+           {{{"T9s1c3", "2"}, {"T9s3c3", "3"}}, "ButtonR2T9s4c2", "T9s4c3", "5"}}) {
+    for (const auto &[key, value] : c.Typed)
+      R.CellPut(key, value);
+    ClickButton(&R, c.Button);
+    EXPECT_EQ(R.Cell(c.Cell), c.Result) << c.Button;
   }
 }
 
