@@ -263,6 +263,19 @@ TEST_F(FssCalc17bPrint, TableTwoSubLinesBesideTheirMergedRows) {
   EXPECT_EQ(LinesOf(t, "Уплачено страховых взносов"), 1u);
 }
 
+// FssCalc17b table 2 on its cell edges: row 10's "в том числе" 879 wide from -28 and its caption
+// up to the name column's edge 3119 (so that code and sum stand under those above), and the
+// payment orders' date, number and sum in the right name column.
+TEST_F(FssCalc17bPrint, TableTwoSplitCellsOnTheNameColumnsEdges) {
+  const std::string bytes = FileBytes(Rtf);
+  EXPECT_EQ(fss::CellsOf(bytes, "в том числе недоимка", "за счет превышения расходов"),
+            "c851 c3119 b3544 b4678 c4961 c8080 c8505 c9639");
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 2", "№ плат. поруч."),
+            "284: 3119 3544 4678 4961 6095 8080 8505 9639");
+  EXPECT_EQ(fss::RowDefOf(bytes, "№ плат. поруч.", "05.10.2017"),
+            "284: 3119 3544 4678 4961 6095 6946 8080 8505 9639");
+}
+
 TEST_F(FssCalc17bPrint, TablesThreeToFiveWithTheirNumbersAndFootnote) {
   const std::string t3 = PageOf("Таблица 3");
   EXPECT_EQ(Follow(t3, {"\nНаименование статей\nКод строки\nКоличество дней\n"
