@@ -207,16 +207,16 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
       bottom->addWidget(b);
     else
       bottom->addStretch(1);
-  // A button is disabled while its work runs; the focus goes back where it was (the print
-  // button keeps it).
+  // A button is disabled while its work runs (the XML file's run greys what its edition says);
+  // the focus goes back where it was (the print button keeps it).
   const auto hook = [this](QPushButton *B, bool Has, std::function<void()> Run,
-                           bool Focused = false) {
+                           bool Focused = false, bool Greyed = true) {
     B->setEnabled(Has);
-    connect(B, &QPushButton::clicked, this, [B, Run = std::move(Run), Focused] {
+    connect(B, &QPushButton::clicked, this, [B, Run = std::move(Run), Focused, Greyed] {
       if (Focused)
         B->setFocus();
       const QPointer<QWidget> had = B->window()->focusWidget();
-      B->setEnabled(false);
+      B->setEnabled(!Greyed);
       Run();
       B->setEnabled(true);
       if (had && had->isEnabled() && had->isVisible())
@@ -226,7 +226,8 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   hook(BitBtnCheck, bool(Edition.Check), [this] { this->Edition.Check(*this, true); });
   hook(
       BitBtnPrint, bool(Edition.Print), [this] { this->Edition.Print(*this); }, true);
-  hook(BitBtnXml, bool(Edition.Xml), [this] { this->Edition.Xml(*this); });
+  hook(
+      BitBtnXml, bool(Edition.Xml), [this] { this->Edition.Xml(*this); }, false, false);
   hook(BitBtnImport, bool(Edition.Import), [this] { this->Edition.Import(*this); });
   hook(BitBtnNext, bool(Edition.NextPeriod), [this] { this->Edition.NextPeriod(*this, false); });
   if (!Edition.NextShown)

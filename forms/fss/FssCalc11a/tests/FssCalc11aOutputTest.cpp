@@ -316,6 +316,12 @@ TEST_F(FssCalc11aOutput, PrintRunsUncheckedAndStartsTheViewer) {
 
 // The page heads box the registration number as the field shows it: the card's blank before
 // it takes the first box; the title page's own rows box it trimmed.
+// The 2011 form's "XML-Фа&йл" greys no button while its file window is open.
+TEST_F(FssCalc11aOutput, NoButtonOffWhileTheFileWindowIsOpen) {
+  EXPECT_EQ(ButtonWhileXmlOpen("BitBtnRtf"), "on, on");
+  EXPECT_EQ(ButtonWhileXmlOpen("BitBtnXml"), "on, on");
+}
+
 TEST_F(FssCalc11aOutput, PageHeadsBoxTheNumberAsTheFieldShowsIt) {
   Titles({{"StrNum", " 12345"}, {"OKATO", " 45"}});
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());

@@ -444,9 +444,11 @@ TEST_F(FssCalc12aOutput, CloseDuringTheBuildNoticesAndCloses) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
-// The 2012 form's "Доку&мент" stays off while the file window is open, and is on again after it.
+// The 2012 form's "Доку&мент" stays off while the file window is open, and is on again after it;
+// "XML-Фа&йл" itself stays on.
 TEST_F(FssCalc12aOutput, PrintButtonOffWhileTheFileWindowIsOpen) {
   EXPECT_EQ(ButtonWhileXmlOpen("BitBtnRtf"), "off, on");
+  EXPECT_EQ(ButtonWhileXmlOpen("BitBtnXml"), "on, on");
 }
 
 // The table pages of the 2012 form as the form lays them out, printed through "Доку&мент" with

@@ -600,10 +600,12 @@ TEST_F(FssCalc14aOutput, PrintedSignerIsTheChosenItemsPlace) {
   }
 }
 
-// "Пе&чать" stays off while the file window of "XML-Фа&йл" is open, and is on again after it.
+// "Пе&чать" stays off while the file window of "XML-Фа&йл" is open, and is on again after it;
+// "XML-Фа&йл" itself stays on.
 TEST_F(FssCalc14aOutput, PrintButtonOffWhileTheFileWindowIsOpen) {
   Titles({{"ГОД", "2014"}, {"ПЕР", "06"}});
   EXPECT_EQ(ButtonWhileXmlOpen("BitBtnRtf"), "off, on");
+  EXPECT_EQ(ButtonWhileXmlOpen("BitBtnXml"), "on, on");
 }
 
 // The 0.6 file of the half-year of 2014: "&" and "<" in the name, two disabled persons (one
