@@ -1005,6 +1005,26 @@ TEST_F(FssCalc17aImport, PreviousPeriodsClearedThenCopied) {
   EXPECT_EQ(r.Cell("T7s2B"), r.Cell("T7s2c1d1"));
 }
 
+// FssCalc17a's import logs each person of DedUzav.LXB from the first to the last, the file's
+// field dictionary (its system record) not among them.
+TEST_F(FssCalc17aImport, EveryPersonLoggedTheDictionaryNot) {
+  Form->TitleSet("ПЕР", "03");
+  Sources({Person("1", "01", {"100"}), Person("5", "03", {"200"})});
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  Import();
+  std::vector<std::string> persons;
+  for (std::string line : LxSplit(LogText(), '\n'))
+    if (line.find("(K=") != std::string::npos) {
+      if (line.ends_with('\r'))
+        line.pop_back();
+      persons.push_back(line.substr(line.find("(0) ") + 4)); // after the log's own head
+    }
+  EXPECT_EQ(persons, (std::vector<std::string>{
+                         " (7) Иванов Иван  \"01\" (K=1)",
+                         " Кода (5) нет в БД программы \"ОРДЕЛ\"! \"03\" (K=5)"}));
+}
+
 TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ПЕР", "06");
