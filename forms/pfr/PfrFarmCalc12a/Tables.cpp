@@ -148,6 +148,7 @@ TFarmEdition MakeEdition() {
       .Address = true,
       .AddressFocus = "EditNumber",
       .Szv6Shown = false,
+      .Szv6PrintsHex = true,
       .CellsAsTyped = false,
       .Rules = NumRulesHalfUp,
       .Height = 580,

@@ -153,6 +153,7 @@ TFarmEdition MakeEdition() {
       .Address = false,
       .AddressFocus = "",
       .Szv6Shown = false,
+      .Szv6PrintsHex = false, // no personal-record page
       .CellsAsTyped = false,
       .Rules = NumRulesHalfUp,
       .Height = 0,

@@ -9,11 +9,15 @@
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
+#include "framework/output/LxRtf.h"
 #include "testkit/Office.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <regex>
 
@@ -37,6 +41,12 @@ protected:
     KhimkiPut();
     // The document's year as the register gave it.
     test::FormHost().Globals().Year = "2013";
+  }
+  // A fixed text as this form's prints hold it: each letter a hexadecimal escape.
+  static std::string Hex(const std::string &Text) {
+    std::string r;
+    RtfTextHexEscape(Text, r);
+    return r;
   }
   void Click(const char *Button) {
     auto *b = qobject_cast<QPushButton *>(Form->Control(Button));
@@ -121,6 +131,40 @@ TEST_F(PfrFarm12aSzv6Test, TheSzv61FileWaitsForTheCheckTheAdv62FileDoesNot) {
   EXPECT_FALSE(enabled);
   EXPECT_TRUE(Form->isEnabled());
   EXPECT_TRUE(Form->Control("BitBtnADV62Xml")->isEnabled());
+}
+
+// The SZV-6-1 window's bar counts the inventory and the head's record, two steps, and its label
+// ends at "1/1"; the inventory window's bar takes one step, its label stays at the file's head.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackWindowsCountTheirDocuments) {
+  test::Passing(*Form);
+  const struct {
+    const char *Button, *Window;
+    int Maximum, Value;
+    const char *Label;
+  } cases[] = {{"BitBtnSZV61Xml", "SZV61Xml", 2, 2, "1/1"},
+               {"BitBtnADV62Xml", "ADV62Xml", 0, 1, "Заголовок файла"}};
+  for (const auto &c : cases) {
+    // The bar's steps as the build makes them, and the label once the last step's messages run.
+    std::vector<std::pair<int, int>> steps;
+    std::string label;
+    User().In(c.Window).Then([&](QDialog *w) {
+      auto *file = static_cast<TFormEFFile *>(w);
+      QObject::connect(file->GaugeProgress, &QProgressBar::valueChanged, file, [&, file](int v) {
+        if (v == 0)
+          return;
+        steps.emplace_back(v, file->GaugeProgress->maximum());
+        QTimer::singleShot(0, file, [&, file] { label = QtToCp(file->LabelProgress->text()); });
+      });
+      EXPECT_TRUE(QTest::qWaitFor([file] { return !file->Lines.empty(); }, 5000));
+      w->done(mrCancel);
+    });
+    Click(c.Button);
+    std::vector<std::pair<int, int>> expected;
+    for (int v = 1; v <= c.Value; ++v)
+      expected.emplace_back(v, c.Maximum);
+    EXPECT_EQ(steps, expected) << c.Window;
+    EXPECT_EQ(label, c.Label) << c.Window;
+  }
 }
 
 TEST_F(PfrFarm12aSzv6Test, TheFullNameIsTheSurnameAloneWithoutTheOtherNames) {
@@ -296,12 +340,12 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63CorrectedPeriodSetsItsQuarterAtARightTab) {
   ASSERT_TRUE(RtfFileWrite(
       rtf, [this](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, Szv61MarksOf("2013")); }));
   const std::string bytes = FileBytes(rtf);
-  const size_t at = bytes.find("За отчетный период:");
+  const size_t at = bytes.find(Hex("За отчетный период:"));
   ASSERT_NE(at, std::string::npos);
   const size_t par = bytes.rfind("\\pard", at);
   const std::string cell = bytes.substr(par, bytes.find("\\cell", at) - par);
   EXPECT_NE(cell.find("\\tqr\\tx2977"), std::string::npos) << cell;
-  EXPECT_TRUE(std::regex_search(cell, std::regex(R"(За отчетный период:(\t|\\tab ?)I квартал)")))
+  EXPECT_NE(cell.find(Hex("За отчетный период:") + "\t" + Hex("I квартал")), std::string::npos)
       << cell;
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "За отчетный период:\tI квартал"), lines.end());
@@ -318,7 +362,7 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63SumsAndTheRepresentativesLastColumnStandAtThe
   // "edge:c" centred.
   const auto cells = [&bytes](const std::string &Text, int Rows) {
     std::vector<std::string> out;
-    size_t row = bytes.rfind("\\trowd", bytes.find(Text));
+    size_t row = bytes.rfind("\\trowd", bytes.find(Hex(Text)));
     for (int i = 0; i < Rows && row != std::string::npos; ++i) {
       const std::string def = bytes.substr(row, bytes.find("\\pard", row) - row);
       const std::regex cell(R"(\\clvertal([tcb])[^]*?\\cellx([0-9]+))");
@@ -357,7 +401,7 @@ TEST_F(PfrFarm12aSzv6Test, TheInventoriesTitlesSpacedAndTheSzv61HeadsKept) {
     const std::string rtf = Job + p.File;
     ASSERT_TRUE(RtfFileWrite(rtf, p.Write)) << p.File;
     const std::string bytes = FileBytes(rtf);
-    const size_t at = bytes.find(p.Title);
+    const size_t at = bytes.find(Hex(p.Title));
     ASSERT_NE(at, std::string::npos) << p.File;
     const std::string par = bytes.substr(bytes.rfind("\\pard", at), at - bytes.rfind("\\pard", at));
     EXPECT_NE(par.find("\\expndtw20"), std::string::npos) << p.File << ": " << par;
@@ -367,7 +411,7 @@ TEST_F(PfrFarm12aSzv6Test, TheInventoriesTitlesSpacedAndTheSzv61HeadsKept) {
   ASSERT_TRUE(RtfFileWrite(
       rtf, [this](TRtfPage &Page) { SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2013")); }));
   const std::string bytes = FileBytes(rtf);
-  const size_t head = bytes.find("Фамилия имя отчество");
+  const size_t head = bytes.find(Hex("Фамилия имя отчество"));
   ASSERT_NE(head, std::string::npos);
   const size_t row = bytes.rfind("\\trowd", head);
   EXPECT_NE(bytes.substr(row, head - row).find("\\trhdr"), std::string::npos);
@@ -376,7 +420,7 @@ TEST_F(PfrFarm12aSzv6Test, TheInventoriesTitlesSpacedAndTheSzv61HeadsKept) {
   EXPECT_EQ(bytes.substr(next, bytes.find("\\pard", next) - next).find("\\trhdr"),
             std::string::npos);
   // The periods' two head rows are each kept whole on a sheet.
-  const size_t periods = bytes.rfind("\\trowd", bytes.find("Исчисление страхового стажа"));
+  const size_t periods = bytes.rfind("\\trowd", bytes.find(Hex("Исчисление страхового стажа")));
   const size_t second = bytes.find("\\trowd", periods + 1);
   for (size_t row : {periods, second})
     EXPECT_NE(bytes.substr(row, bytes.find("\\pard", row) - row).find("\\trkeep"),
@@ -476,9 +520,40 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackPrintsWaitForTheCheckAndNameTheirFi
   test::FormHost().Globals().Print.clear();
 }
 
+// The page's three prints as their buttons write them: the form's own texts as hexadecimal
+// escapes of their codes, the values (the head's name, his address) as single bytes.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackPrintsHoldTheirTextsAsEscapes) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  test::Passing(*Form);
+  Form->TextPut("EditPachSZV61", "1");
+  const struct {
+    const char *Button, *File, *Fixed, *Value;
+  } prints[] = {
+      {"BitBtnSZV61", "0001SZV6.rtf", "Список застрахованных лиц", "Иванов Иван Иванович"},
+      {"BitBtnSZV61", "0001SZV6.rtf", "Дата __________________", "г Химки"},
+      {"BitBtnADV62", "ADV62.rtf", "Дата __________________", "Иванов Иван Иванович"},
+      {"BitBtnADV63", "ADV63.rtf", "Дата __________________", "Иванов Иван Иванович"},
+  };
+  for (const auto &p : prints) {
+    Click(p.Button);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000)) << p.File;
+    ASSERT_TRUE(OsFileDelete(Job + "started"));
+    const std::string rtf = FileBytes(Job + p.File);
+    EXPECT_NE(rtf.find(Hex(p.Fixed)), std::string::npos) << p.File << ": " << p.Fixed;
+    EXPECT_EQ(rtf.find(p.Fixed), std::string::npos) << p.File << ": " << p.Fixed;
+    EXPECT_NE(rtf.find(p.Value), std::string::npos) << p.File << ": " << p.Value;
+  }
+  // The document's title too.
+  EXPECT_NE(FileBytes(Job + "0001SZV6.rtf").find("{\\title " + Hex("Приложение 1") + "}"),
+            std::string::npos);
+  test::FormHost().Globals().Print.clear();
+}
+
 // The SZV-6-1 document declares the form's own head: MS Mincho upright and vertical as fonts 11
 // and 36 beside Times New Roman, Arial and Courier New, the script variants of the three from
-// 51, 61 and 71, the heading and plain-text styles, and the page at 148 per cent.
+// 51, 61 and 71, the heading and plain-text styles, the page at 148 per cent, and the form's
+// title, times and counts in its information group.
 TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aSzv61HeadDeclaresItsFontsStylesAndScale) {
   const std::string rtf = Job + "0001SZV6.rtf";
   ASSERT_TRUE(RtfFileWrite(
@@ -511,6 +586,13 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aSzv61HeadDeclaresItsFontsStylesAndScale
                                "\\margt540\\margb1134",
                                "\\viewscale148"})
     EXPECT_NE(head.find(declared), std::string::npos) << declared;
+  // The information group: the title in escapes, the form's times and its counts.
+  EXPECT_NE(head.find("{\\info{\\title \\'cf\\'f0\\'e8\\'eb\\'ee\\'e6\\'e5\\'ed\\'e8\\'e5 1}"
+                      "{\\creatim\\yr2010\\mo6\\dy24\\hr16\\min45}"
+                      "{\\revtim\\yr2010\\mo7\\dy6\\hr9\\min45}{\\version10}{\\edmins114}"
+                      "{\\nofpages2}{\\nofwords274}{\\nofchars1563}{\\nofcharsws1834}"
+                      "{\\vern24689}}"),
+            std::string::npos);
   // No script variants under the calculation print's numbers.
   EXPECT_EQ(head.find("{\\f182"), std::string::npos);
   EXPECT_EQ(head.find("{\\f192"), std::string::npos);

@@ -161,6 +161,9 @@ struct TFarmEdition {
   std::string AddressFocus;
   // The personal-record page's panel shown.
   bool Szv6Shown;
+  // The page's three prints hold their fixed Cyrillic texts as hexadecimal escapes (values
+  // stay single bytes); else as bytes.
+  bool Szv6PrintsHex;
   // Cells read as stored (empty when missing) and left as typed; else "0.00" and normalised.
   bool CellsAsTyped;
   TLxNumRules Rules;

@@ -539,8 +539,15 @@ void DateLineWrite(TRtfPage &Page) {
   std::string tabs;
   for (int i = 0; i < 9; ++i)
     tabs += "\\tab ";
-  Page.Put(par + format + RtfEscaped("Дата __________________") + tabs + RtfEscaped("МП") +
-           "\\par }");
+  const auto fixed = [&Page](const char *Text) {
+    std::string r;
+    if (Page.HexText)
+      RtfTextHexEscape(Text, r);
+    else
+      r = RtfEscaped(Text);
+    return r;
+  };
+  Page.Put(par + format + fixed("Дата __________________") + tabs + fixed("МП") + "\\par }");
   Page.ParWrite(20);
 }
 
@@ -583,6 +590,7 @@ std::string Szv61AddressLine(const TFarmMain &F) {
 
 void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
                    const TSzv61Marks &Marks, const TSzv61Periods &Periods) {
+  Page.HexText = F.Edition.Szv6PrintsHex;
   std::vector<std::string> v(vValues);
   v[vRegNumber] = F.Text("EditNumPFR");
   v[vName] = FarmHeadName(F);
@@ -605,20 +613,28 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
     v[vMarks + i] = StrTrim(Marks[i]);
 
   // The form's own head: the far-east face beside the three Latin ones, white once more, the
-  // plain-text and heading styles, and the page shown enlarged.
+  // plain-text and heading styles, the page shown enlarged, and the form's own document data.
   TRtfHeadEdition head = LegacyRtfHead(540, "Приложение 1");
   head.Fonts = pfr::PfrRtfFontsMincho();
   head.WhiteAgain = true;
   head.ExtraStyles = LegacyPlainTextStyles;
   head.ViewScale = 148;
+  head.TitleHex = Page.HexText;
+  head.InfoStats = "{\\creatim\\yr2010\\mo6\\dy24\\hr16\\min45}{\\revtim\\yr2010\\mo7\\dy6\\hr9\\min45}"
+                   "{\\version10}{\\edmins114}{\\nofpages2}{\\nofwords274}{\\nofchars1563}"
+                   "{\\nofcharsws1834}";
   Page.HeadWrite(head);
   // The list page.
   for (const char *line : {"Список застрахованных лиц, на которых предоставляются сведения",
                            "Наименование организации:"})
     Page.TextParWrite(line, {.Size = 24, .Align = RtfAlignCentre, .Font = Arial});
+  // The head's name is a value: its letters stay bytes.
+  const bool hex = Page.HexText;
+  Page.HexText = false;
   Page.TextParWrite(
       v[vName],
       {.Size = 24, .Bold = true, .Align = RtfAlignCentre, .Underline = true, .Font = Arial});
+  Page.HexText = hex;
   RtfBlocksWriteAt(Page, ListPage(), v, -108, Arial);
   Page.Put("\\pard \\ql \\li0\\ri0\\widctlpar\\faauto\\adjustright\\rin0\\lin0\\itap0 "
            "{\\fs1\\page\\par}");
@@ -634,6 +650,7 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
 }
 
 void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
+  Page.HexText = F.Edition.Szv6PrintsHex;
   const TLxNumRules &n = F.Edition.Rules;
   std::vector<std::string> v = InventoryValues(F,
                                                "Приложение 1\nк постановлению Правления  "
@@ -661,6 +678,7 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
 }
 
 void ADV63RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
+  Page.HexText = F.Edition.Szv6PrintsHex;
   std::vector<std::string> v = InventoryValues(
       F, "Приложение 1 к постановлению Правления\nПенсионного фонда Российской Федерации\nот\n№",
       dValues);
