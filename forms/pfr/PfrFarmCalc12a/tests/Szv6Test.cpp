@@ -428,7 +428,7 @@ TEST_F(PfrFarm12aSzv6Test, TheInventoriesTitlesSpacedAndTheSzv61HeadsKept) {
 }
 
 // The pack's three prints place their rows as the forms measure them: each row's left edge and
-// its cells' right edges counted from the margin.
+// its cells' right edges counted from the margin, its cell gap as wide as its offset.
 TEST_F(PfrFarm12aSzv6Test, ThePacksPrintsStandOnTheFormsEdgesFromTheMargin) {
   const struct {
     const char *File;
@@ -446,15 +446,19 @@ TEST_F(PfrFarm12aSzv6Test, ThePacksPrintsStandOnTheFormsEdgesFromTheMargin) {
       {"0001SZV6.rtf",
        [this](TRtfPage &Page) { SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2013")); },
        {"-108: 426 10081", "-108: 3544 6521 10065", "-57: 7293 9695",
-        "-57: 1808 4344 5457 8611 9695"}},
+        "-57: 1808 4344 5457 8611 9695", "-108: 1496 2079 4461"}},
   };
   for (const auto &p : prints) {
     const std::string rtf = Job + p.File;
     ASSERT_TRUE(RtfFileWrite(rtf, p.Write)) << p.File;
     std::vector<std::string> rows;
-    // The left edge and the cells' edges; the cell gap left out.
-    for (const std::string &r : RtfRowPlaces(FileBytes(rtf)))
-      rows.push_back(r.substr(0, r.find(' ')) + r.substr(r.find(':')));
+    // The left edge and the cells' edges; the cell gap as wide as the row stands off the margin.
+    for (const std::string &r : RtfRowPlaces(FileBytes(rtf))) {
+      const std::string left = r.substr(0, r.find(' '));
+      EXPECT_EQ("-" + r.substr(r.find(' ') + 1, r.find(':') - r.find(' ') - 1), left)
+          << p.File << " " << r;
+      rows.push_back(left + r.substr(r.find(':')));
+    }
     for (const std::string &want : p.Rows)
       EXPECT_NE(std::find(rows.begin(), rows.end(), want), rows.end()) << p.File << " " << want;
   }

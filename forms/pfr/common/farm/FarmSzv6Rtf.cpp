@@ -531,6 +531,16 @@ const std::vector<TRtfBlock> &Adv63Signature() {
   return b;
 }
 
+// The blocks at their edges, each row Left twips left of the margin with as wide a cell gap,
+// so that the text of its cells stands on the margin's side of their edges.
+void BlocksAt(TRtfPage &Page, std::vector<TRtfBlock> Blocks, const std::vector<std::string> &Values,
+              int Left) {
+  for (TRtfBlock &b : Blocks)
+    if (!b.Left && !b.CellGap)
+      b.CellGap = -Left;
+  RtfBlocksWriteAt(Page, Blocks, Values, Left, Arial);
+}
+
 // "Дата" with its line, nine tabs and "МП", justified, then an empty paragraph.
 void DateLineWrite(TRtfPage &Page) {
   std::string par, format;
@@ -635,16 +645,16 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
       v[vName],
       {.Size = 24, .Bold = true, .Align = RtfAlignCentre, .Underline = true, .Font = Arial});
   Page.HexText = hex;
-  RtfBlocksWriteAt(Page, ListPage(), v, -108, Arial);
+  BlocksAt(Page, ListPage(), v, -108);
   Page.Put("\\pard \\ql \\li0\\ri0\\widctlpar\\faauto\\adjustright\\rin0\\lin0\\itap0 "
            "{\\fs1\\page\\par}");
   // The form page.
-  RtfBlocksWriteAt(Page, FormHead(), v, -57, Arial);
-  RtfBlocksWriteAt(Page, InfoType(), v, -108, Arial);
-  RtfBlocksWriteAt(Page, FormBody(), v, -57, Arial);
+  BlocksAt(Page, FormHead(), v, -57);
+  BlocksAt(Page, InfoType(), v, -108);
+  BlocksAt(Page, FormBody(), v, -57);
   const std::vector<TRtfBlock> periods = PeriodRows(Periods, v);
-  RtfBlocksWriteAt(Page, periods, v, -57, Arial);
-  RtfBlocksWriteAt(Page, FormEnd(), v, -57, Arial);
+  BlocksAt(Page, periods, v, -57);
+  BlocksAt(Page, FormEnd(), v, -57);
   DateLineWrite(Page);
   Page.EndWrite();
 }
@@ -672,7 +682,7 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
   TRtfHeadEdition head = LegacyRtfHead(567, "");
   head.Page = {16838, 11906, 1134, 1134, 567, 567};
   Page.HeadWrite(head);
-  RtfBlocksWriteAt(Page, Adv62Blocks(), v, -57, Arial);
+  BlocksAt(Page, Adv62Blocks(), v, -57);
   DateLineWrite(Page);
   Page.EndWrite();
 }
@@ -686,9 +696,9 @@ void ADV63RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
     v[dMarks + i] = Marks[i];
 
   Page.HeadWrite(LegacyRtfHead(567, ""));
-  RtfBlocksWriteAt(Page, Adv63Blocks(), v, -57, Arial);
-  RtfBlocksWriteAt(Page, Adv63Sums(), v, -108, Arial);
-  RtfBlocksWriteAt(Page, Adv63Signature(), v, -57, Arial);
+  BlocksAt(Page, Adv63Blocks(), v, -57);
+  BlocksAt(Page, Adv63Sums(), v, -108);
+  BlocksAt(Page, Adv63Signature(), v, -57);
   DateLineWrite(Page);
   Page.EndWrite();
 }
