@@ -415,10 +415,15 @@ TEST_F(PfrFarm12aSzv6Test, TheInventoriesTitlesSpacedAndTheSzv61HeadsKept) {
   ASSERT_NE(head, std::string::npos);
   const size_t row = bytes.rfind("\\trowd", head);
   EXPECT_NE(bytes.substr(row, head - row).find("\\trhdr"), std::string::npos);
-  // The data row under it is no head.
+  // The data row under it is no head; it declares the lines around and between its cells, its
+  // cells none.
   const size_t next = bytes.find("\\trowd", head);
-  EXPECT_EQ(bytes.substr(next, bytes.find("\\pard", next) - next).find("\\trhdr"),
-            std::string::npos);
+  const std::string data = bytes.substr(next, bytes.find("\\pard", next) - next);
+  EXPECT_EQ(data.find("\\trhdr"), std::string::npos);
+  for (const char *row : {"\\trbrdrt\\brdrs", "\\trbrdrh\\brdrs", "\\trbrdrv\\brdrs"})
+    EXPECT_NE(data.find(row), std::string::npos) << row;
+  EXPECT_EQ(data.find("\\clbrdrt\\brdrs"), std::string::npos) << data;
+  EXPECT_EQ(data.find("\\clbrdrl\\brdrs"), std::string::npos) << data;
   // The periods' two head rows are each kept whole on a sheet.
   const size_t periods = bytes.rfind("\\trowd", bytes.find(Hex("Исчисление страхового стажа")));
   const size_t second = bytes.find("\\trowd", periods + 1);
@@ -446,7 +451,9 @@ TEST_F(PfrFarm12aSzv6Test, ThePacksPrintsStandOnTheFormsEdgesFromTheMargin) {
       {"0001SZV6.rtf",
        [this](TRtfPage &Page) { SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2013")); },
        {"-108: 426 10081", "-108: 3544 6521 10065", "-57: 7293 9695",
-        "-57: 1808 4344 5457 8611 9695", "-108: 1496 2079 4461"}},
+        "-57: 1808 4344 5457 8611 9695", "-108: 1496 2079 4461",
+        // The insurer's rows' spacers: the rule under the name repeated, the last one's edges.
+        "-57: 2420 9537", "-57: 4120 4414 5002 6184 9537"}},
   };
   for (const auto &p : prints) {
     const std::string rtf = Job + p.File;

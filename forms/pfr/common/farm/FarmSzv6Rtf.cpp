@@ -82,13 +82,21 @@ std::vector<TRtfBlock> Then(std::vector<TRtfBlock> Blocks, const std::vector<TRt
   return Blocks;
 }
 
+// A 2 pt row between the insurer's rows; its cells empty, one across unless given.
+TRtfBlock Spacer(std::vector<TRtfCellOf> Cells = {CellEmpty(9537)}) {
+  for (TRtfCellOf &c : Cells)
+    c.Size = 4;
+  return BlockRow(std::move(Cells), 40);
+}
+
 const std::vector<TRtfBlock> &ListPage() {
   static const std::vector<TRtfBlock> b = {
       // The heads stand again on every sheet the list takes.
       {.Cells = {Head(426, "№", 0, 10), Head(10081, "Фамилия имя отчество", 0, 10)},
        .Extra = "\\trhdr"},
-      BlockRow({CellText(426, "1", RtfAlignCentre, RtfSides),
-                {10081, RtfSides, "", vListName, RtfAlignLeft, false, 20}}),
+      // The row declares the lines around and between its cells; the cells declare none.
+      BlockRow({CellText(426, "1", RtfAlignCentre),
+                {10081, RtfNoSides, "", vListName, RtfAlignLeft, false, 20}}),
       BlockGap(10),
       BlockRow({{3544, RtfNoSides, "ИП", -1, RtfAlignLeft, true, 20},
                 CellEmpty(6521),
@@ -118,33 +126,35 @@ const std::vector<TRtfBlock> &FormHead() {
                RtfAlignCentre, false, 12),
       BlockGap(8),
       BlockRow({CellText(9537, "Реквизиты страхователя:")}),
-      BlockGap(2),
+      Spacer(),
       BlockRow({CellText(3302, "Регистрационный номер в ПФР"), CellValue(9537, vRegNumber)}),
-      BlockGap(2),
+      Spacer(),
       BlockRow({CellText(2420, "Наименование (краткое)"), CellValue(9537, vName)}),
-      BlockGap(2),
+      Spacer({CellEmpty(2420), CellEmpty(9537, RtfTop)}),
       BlockRow({CellText(555, "ИНН"), CellValue(3179, vInn), CellText(3929, "КПП", RtfAlignCentre),
                 CellEmpty(9537, RtfBottom)}),
-      BlockGap(2),
+      Spacer(),
       BlockRow({CellText(3929, "Код категории застрахованного лица"), CellValue(9537, vCategory)}),
-      BlockGap(2),
+      Spacer(),
       BlockRow({CellText(2794, "Дата представления в ПФР"), CellEmpty(9537, RtfBottom)}),
-      BlockGap(2),
+      Spacer(),
       BlockRow({CellText(9537, "Отчетный период:")}),
-      BlockGap(2),
+      Spacer(),
       BlockRow({CellText(925, "I квартал", RtfAlignLeft, RtfRight), Mark(1208, vMarks),
                 CellText(2420, "I полугодие", RtfAlignLeft, RtfSideLines), Mark(2696, vMarks + 1),
                 CellText(4120, "9 месяцев", RtfAlignLeft, RtfSideLines), Mark(4414, vMarks + 2),
                 CellText(5002, "год:", RtfAlignCentre, RtfSideLines), Mark(5297, vMarks + 3),
                 CellEmpty(9537, RtfLeft)}),
-      BlockGap(2),
+      Spacer(),
       BlockRow({CellText(1859, "Календарного года"),
                 {3302, RtfBottom, "", vYear, RtfAlignLeft, false, 20},
                 CellEmpty(9537)}),
-      BlockGap(2),
+      Spacer(),
       BlockRow({CellText(4120, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
                 Mark(4414, vMarks + 4), CellText(5002, "год:", RtfAlignCentre, RtfSideLines),
                 Mark(5297, vMarks + 5), CellEmpty(9537, RtfLeft)}),
+      Spacer({CellEmpty(4120), CellEmpty(4414, RtfTop), CellEmpty(5002), CellEmpty(6184),
+              CellEmpty(9537)}),
       BlockGap(8),
   };
   return b;
