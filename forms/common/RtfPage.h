@@ -55,7 +55,7 @@ struct TRtfHeadEdition {
   std::string Title;                 // of the information group; empty: none
   bool TitleHex = false;             // the title's letters as hexadecimal escapes
   // The information group's times and counts after the title, as RTF groups; empty: none.
-  std::string InfoStats;
+  std::string InfoStats = {};
   // The colour table holds white alone in place of the 16 colours: shaded cells print white.
   bool WhiteOnly = false;
   // A running page head with the page number field, centred, of this size; 0: none.

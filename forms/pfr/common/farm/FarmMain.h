@@ -53,6 +53,8 @@ struct TFarmRowRule {
   size_t List = 0;
   std::vector<int> ListColumns = {};
   std::string EmptyText = {};
+  // ListTotals: each cell normalised to two decimals afterwards; else the totals as shown.
+  bool TotalsNormalized = false;
   // Compute: the row's own computation.
   std::function<void(TFarmMain &)> Compute = {};
   // The button that takes the focus afterwards.
