@@ -6,10 +6,10 @@
 #include "forms/pfr/PfrFarmCalc12a/tests/FormFixture.h"
 #include "forms/pfr/common/farm/FarmSzv6.h"
 #include "forms/pfr/common/farm/FarmSzv6Rtf.h"
+#include "framework/output/LxRtf.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
-#include "framework/output/LxRtf.h"
 #include "testkit/Office.h"
 
 #include <QLabel>
@@ -559,6 +559,37 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackPrintsHoldTheirTextsAsEscapes) {
   EXPECT_NE(FileBytes(Job + "0001SZV6.rtf").find("{\\title " + Hex("Приложение 1") + "}"),
             std::string::npos);
   test::FormHost().Globals().Print.clear();
+}
+
+// The ADV-6-2 inventory declares MS Mincho beside the three Latin faces and the styles "heading 1"
+// and "Plain Text"; its title stands in "heading 1"; the requisites' first two rows follow each
+// other without a gap; the period marks in the requisites' 10 pt.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv62TitleInHeading1AndMarksInTheRequisitesSize) {
+  const std::string rtf = Job + "ADV62.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [this](TRtfPage &Page) { ADV62RtfWrite(*Form, Page, Szv61MarksOf("2013")); }));
+  const std::string bytes = FileBytes(rtf);
+  const std::string head = bytes.substr(0, bytes.find("\\pard"));
+  for (const char *declared : {"{\\f11\\froman\\fcharset128", "heading 1;", "Plain Text;"})
+    EXPECT_NE(head.find(declared), std::string::npos) << declared;
+  const size_t title = bytes.find(Hex("ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР"));
+  ASSERT_NE(title, std::string::npos);
+  const std::string par =
+      bytes.substr(bytes.rfind("\\pard", title), title - bytes.rfind("\\pard", title));
+  EXPECT_NE(par.find("\\s1\\qc \\sb80\\keepn"), std::string::npos) << par;
+  EXPECT_NE(par.find("\\b\\f1\\fs24\\expndtw20"), std::string::npos) << par;
+  // From "Реквизиты страхователя:" to the next row, no paragraph between.
+  const size_t first = bytes.find(Hex("Реквизиты страхователя:"));
+  const size_t row = bytes.find("\\row", first), next = bytes.find("\\trowd", first);
+  ASSERT_NE(next, std::string::npos);
+  EXPECT_EQ(bytes.substr(row, next - row).find("\\par "), std::string::npos);
+  // The year's mark: the box after "год:" of the calendar-year row, 10 pt.
+  const size_t year = bytes.find(Hex("год:"));
+  const size_t mark = bytes.find("X\\cell", year);
+  ASSERT_NE(mark, std::string::npos);
+  EXPECT_NE(
+      bytes.substr(bytes.rfind("\\pard", mark), mark - bytes.rfind("\\pard", mark)).find("\\fs20"),
+      std::string::npos);
 }
 
 // The SZV-6-1 document declares the form's own head: MS Mincho upright and vertical as fonts 11

@@ -315,7 +315,7 @@ TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aRow110TakesTheTotalsAsShownRow120Norm
     ClickButton(d, "ButtonR1s120k2");
     const struct {
       const char *Row, *Column, *Text;
-    } cells[] = {{"110", "3", "1000.5"}, {"110", "4", "200"},    {"110", "5", "30.25"},
+    } cells[] = {{"110", "3", "1000.5"}, {"110", "4", "200"},  {"110", "5", "30.25"},
                  {"120", "3", "100.50"}, {"120", "4", "0.00"}, {"120", "5", "7.00"}};
     for (const auto &c : cells)
       EXPECT_EQ(f.Cell(c.Row, c.Column), c.Text) << c.Row << " " << c.Column;

@@ -300,6 +300,23 @@ enum : int {
 TRtfCellOf Box9(int Edge, int Value, const char *Text = "") {
   return {Edge, RtfSides, Text, Value, RtfAlignCentre, false, 18};
 }
+// A mark's box among the requisites, in their 10 pt.
+TRtfCellOf Box10(int Edge, int Value) {
+  return {Edge, RtfSides, "", Value, RtfAlignCentre, false, 20};
+}
+
+// A fixed text as the page holds it: its letters as hexadecimal escapes, or as bytes.
+std::string Fixed(const TRtfPage &Page, const char *Text) {
+  std::string r;
+  if (Page.HexText)
+    RtfTextHexEscape(Text, r);
+  else
+    r = RtfEscaped(Text);
+  return r;
+}
+
+// Adv62Blocks' title before this block.
+constexpr size_t Adv62TitleAt = 4;
 
 const std::vector<TRtfBlock> &Adv62Blocks() {
   // The "I" of "I квартал" and "I полугодие" is the Latin letter, as the form prints it.
@@ -313,11 +330,9 @@ const std::vector<TRtfBlock> &Adv62Blocks() {
                     CellText(13598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
                     CellEmpty(14691, RtfSides)}),
           BlockGap(8),
-          BlockParSpaced("ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", RtfAlignCentre, true,
-                         12),
+          // The title stands here, in its own style (Adv62TitleAt).
           BlockRow({CellText(11173, "Реквизиты страхователя:"),
                     CellText(14626, "Тип сведений", RtfAlignCentre)}),
-          BlockGap(2),
           BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(11173, aRegNumber),
                     CellText(14626, "Количество исходных пачек ")}),
           BlockGap(2),
@@ -331,19 +346,20 @@ const std::vector<TRtfBlock> &Adv62Blocks() {
           BlockRow({CellText(11173, "Отчетный период:"), CellText(13043, "пачек документов"),
                     CellText(14626, "0", RtfAlignLeft, RtfBottom)}),
           BlockGap(2),
-          BlockRow({CellText(925, "I квартал", RtfAlignLeft, RtfRight), Box9(1208, aMarks),
+          BlockRow({CellText(925, "I квартал", RtfAlignLeft, RtfRight), Box10(1208, aMarks),
                     CellText(2420, "I полугодие", RtfAlignLeft, RtfSideLines),
-                    Box9(2696, aMarks + 1), CellText(3922, "9 месяцев", RtfAlignLeft, RtfSideLines),
-                    Box9(4216, aMarks + 2), CellText(4804, "год:", RtfAlignCentre, RtfSideLines),
-                    Box9(5099, aMarks + 3), CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
+                    Box10(2696, aMarks + 1),
+                    CellText(3922, "9 месяцев", RtfAlignLeft, RtfSideLines),
+                    Box10(4216, aMarks + 2), CellText(4804, "год:", RtfAlignCentre, RtfSideLines),
+                    Box10(5099, aMarks + 3), CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
           BlockGap(2),
           BlockRow({CellText(1859, "Календарного года"), CellValue(3104, aYear), CellEmpty(11173),
                     CellEmpty(14626)}),
           BlockGap(2),
           BlockRow(
               {CellText(3922, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
-               Box9(4216, aMarks + 4), CellText(4804, "год:", RtfAlignCentre, RtfSideLines),
-               Box9(5099, aMarks + 5), CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
+               Box10(4216, aMarks + 4), CellText(4804, "год:", RtfAlignCentre, RtfSideLines),
+               Box10(5099, aMarks + 5), CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
           BlockGap(8),
           BlockPar("Сведения об исходных сведениях:", RtfAlignLeft, false, 10),
           BlockRow({Head(374, "№ п/п", 1), Head(1738, "Код категории застрахованного лица", 1),
@@ -393,9 +409,6 @@ enum : int {
   dValues = dMarks + 9
 };
 
-TRtfCellOf Box10(int Edge, int Value) {
-  return {Edge, RtfSides, "", Value, RtfAlignCentre, false, 20};
-}
 TRtfCellOf Sum(int Edge, int Value) {
   return {Edge, RtfSides, "", Value, RtfAlignCentre, true, 20, 0, 4};
 }
@@ -559,15 +572,8 @@ void DateLineWrite(TRtfPage &Page) {
   std::string tabs;
   for (int i = 0; i < 9; ++i)
     tabs += "\\tab ";
-  const auto fixed = [&Page](const char *Text) {
-    std::string r;
-    if (Page.HexText)
-      RtfTextHexEscape(Text, r);
-    else
-      r = RtfEscaped(Text);
-    return r;
-  };
-  Page.Put(par + format + fixed("Дата __________________") + tabs + fixed("МП") + "\\par }");
+  Page.Put(par + format + Fixed(Page, "Дата __________________") + tabs + Fixed(Page, "МП") +
+           "\\par }");
   Page.ParWrite(20);
 }
 
@@ -640,9 +646,10 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
   head.ExtraStyles = LegacyPlainTextStyles;
   head.ViewScale = 148;
   head.TitleHex = Page.HexText;
-  head.InfoStats = "{\\creatim\\yr2010\\mo6\\dy24\\hr16\\min45}{\\revtim\\yr2010\\mo7\\dy6\\hr9\\min45}"
-                   "{\\version10}{\\edmins114}{\\nofpages2}{\\nofwords274}{\\nofchars1563}"
-                   "{\\nofcharsws1834}";
+  head.InfoStats =
+      "{\\creatim\\yr2010\\mo6\\dy24\\hr16\\min45}{\\revtim\\yr2010\\mo7\\dy6\\hr9\\min45}"
+      "{\\version10}{\\edmins114}{\\nofpages2}{\\nofwords274}{\\nofchars1563}"
+      "{\\nofcharsws1834}";
   Page.HeadWrite(head);
   // The list page.
   for (const char *line : {"Список застрахованных лиц, на которых предоставляются сведения",
@@ -689,10 +696,20 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
   for (size_t i = 0; i < 6; ++i)
     v[aMarks + i] = Marks[i];
 
+  // The far-east face beside the three Latin ones, and the title's style "heading 1" beside
+  // the plain-text ones.
   TRtfHeadEdition head = LegacyRtfHead(567, "");
   head.Page = {16838, 11906, 1134, 1134, 567, 567};
+  head.Fonts = pfr::PfrRtfFontsMincho();
+  head.ExtraStyles = "{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 \\sbasedon0 "
+                     "\\snext0 heading 1;}" +
+                     std::string(LegacyPlainTextStyles);
   Page.HeadWrite(head);
-  BlocksAt(Page, Adv62Blocks(), v, -57);
+  const std::vector<TRtfBlock> &blocks = Adv62Blocks();
+  BlocksAt(Page, {blocks.begin(), blocks.begin() + Adv62TitleAt}, v, -57);
+  Page.Put("\\pard\\plain \\s1\\qc \\sb80\\keepn\\outlinelevel0 {\\b\\f1\\fs24\\expndtw20 " +
+           Fixed(Page, "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР") + "\\par}");
+  BlocksAt(Page, {blocks.begin() + Adv62TitleAt, blocks.end()}, v, -57);
   DateLineWrite(Page);
   Page.EndWrite();
 }
