@@ -375,8 +375,8 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63SumsAndTheRepresentativesLastColumnStandAtThe
   };
   using V = std::vector<std::string>;
   EXPECT_EQ(cells("Номер пачки документов, присвоенной страхователем", 4),
-            (V{"5556:c", "7824:c", "7958:c", "9659:t", "9659:t", "5556:c", "7824:c", "7958:c",
-               "9659:t", "5556:c", "7824:c", "7958:c", "9659:t"}));
+            (V{"5556:c", "7824:c", "7958:c", "9659:t", "5556:c", "7824:c", "7958:c", "9659:t",
+               "5556:c", "7824:c", "7958:c", "9659:t", "5556:c", "7824:c", "7958:c", "9659:t"}));
   EXPECT_EQ(cells("Сумма страховых взносов на страховую часть трудовой пенсии", 3),
             (V{"1862:t", "5804:t", "9746:t", "1862:t", "3833:t", "5804:t", "7775:t", "9746:t",
                "1862:t", "3833:t", "5804:t", "7775:t", "9746:t"}));
@@ -405,7 +405,10 @@ TEST_F(PfrFarm12aSzv6Test, TheInventoriesTitlesSpacedAndTheSzv61HeadsKept) {
     ASSERT_NE(at, std::string::npos) << p.File;
     const std::string par = bytes.substr(bytes.rfind("\\pard", at), at - bytes.rfind("\\pard", at));
     EXPECT_NE(par.find("\\expndtw20"), std::string::npos) << p.File << ": " << par;
-    EXPECT_EQ(par.find("\\b") != std::string::npos, p.Bold) << p.File << ": " << par;
+    // In the style "heading 1", its bold kept or switched off.
+    EXPECT_NE(par.find("\\s1\\qc \\sb80\\keepn"), std::string::npos) << p.File << ": " << par;
+    EXPECT_NE(par.find(p.Bold ? "{\\b\\f1" : "{\\b0\\f1"), std::string::npos)
+        << p.File << ": " << par;
   }
   const std::string rtf = Job + "0001SZV6.rtf";
   ASSERT_TRUE(RtfFileWrite(
@@ -590,6 +593,21 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv62TitleInHeading1AndMarksInTheRequis
   EXPECT_NE(
       bytes.substr(bytes.rfind("\\pard", mark), mark - bytes.rfind("\\pard", mark)).find("\\fs20"),
       std::string::npos);
+}
+
+// The ADV-6-3 inventory's head: the far-east face, "heading 1", "Plain Text" and "footer", tab
+// stops every 709; the representative's rows, their 2 pt row too, on the same four edges.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv63HeadAndTheRepresentativesRows) {
+  const std::string rtf = Job + "ADV63.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [this](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, Szv61MarksOf("2013")); }));
+  const std::string bytes = FileBytes(rtf);
+  const std::string head = bytes.substr(0, bytes.find("\\pard"));
+  for (const char *declared : {"{\\f11\\froman\\fcharset128", "heading 1;", "Plain Text;",
+                               "\\s17\\ql \\tqc\\tx4153\\tqr\\tx8306", "footer;", "\\deftab709"})
+    EXPECT_NE(head.find(declared), std::string::npos) << declared;
+  const std::vector<std::string> rows = RtfRowPlaces(bytes);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "-57 57: 5556 7824 7958 9659"), 4);
 }
 
 // The SZV-6-1 document declares the form's own head: MS Mincho upright and vertical as fonts 11

@@ -315,8 +315,8 @@ std::string Fixed(const TRtfPage &Page, const char *Text) {
   return r;
 }
 
-// Adv62Blocks' title before this block.
-constexpr size_t Adv62TitleAt = 4;
+// The inventories' titles before this block of theirs.
+constexpr size_t InventoryTitleAt = 4;
 
 const std::vector<TRtfBlock> &Adv62Blocks() {
   // The "I" of "I квартал" and "I полугодие" is the Latin letter, as the form prints it.
@@ -330,7 +330,7 @@ const std::vector<TRtfBlock> &Adv62Blocks() {
                     CellText(13598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
                     CellEmpty(14691, RtfSides)}),
           BlockGap(8),
-          // The title stands here, in its own style (Adv62TitleAt).
+          // The title stands here, in its own style (InventoryTitleAt).
           BlockRow({CellText(11173, "Реквизиты страхователя:"),
                     CellText(14626, "Тип сведений", RtfAlignCentre)}),
           BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(11173, aRegNumber),
@@ -437,8 +437,7 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
                 CellText(8598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
                 CellEmpty(9691, RtfSides)}),
       BlockGap(8),
-      BlockParSpaced("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false,
-                     12),
+      // The title stands here, in its own style (InventoryTitleAt).
       BlockRow({CellText(7293, "Реквизиты страхователя:"), CellEmpty(9743)}),
       BlockGap(2),
       BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(7293, iRegNumber),
@@ -518,7 +517,7 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
       BlockGap(8),
       BlockRow({CellText(5556, "Номер пачки документов, присвоенной страхователем"),
                 CellEmpty(7824, RtfBottom), CellEmpty(7958), AtTop(CellEmpty(9659))}),
-      BlockRow({AtTop(CellEmpty(9659))}, 40),
+      BlockRow({CellEmpty(5556), CellEmpty(7824), CellEmpty(7958), AtTop(CellEmpty(9659))}, 40),
       BlockRow({CellText(5556, "Номер регистрации пачки в территориальном органе ПФР"),
                 CellEmpty(7824, RtfBottom), CellEmpty(7958), AtTop(CellEmpty(9659, RtfBottom))}),
       BlockRow({CellEmpty(5556), CellText(7824, "Номер", RtfAlignCentre, RtfTop, 6),
@@ -562,6 +561,29 @@ void BlocksAt(TRtfPage &Page, std::vector<TRtfBlock> Blocks, const std::vector<s
     if (!b.Left && !b.CellGap)
       b.CellGap = -Left;
   RtfBlocksWriteAt(Page, Blocks, Values, Left, Arial);
+}
+
+// The inventories' head: the far-east face beside the three Latin ones, and the title's style
+// "heading 1" beside the plain-text ones and More.
+TRtfHeadEdition InventoryHead(const TRtfPageSize &Size, int Tab, const std::string &More) {
+  TRtfHeadEdition head = LegacyRtfHead(567, "");
+  head.Page = Size;
+  head.DefaultTab = Tab;
+  head.Fonts = pfr::PfrRtfFontsMincho();
+  head.ExtraStyles = "{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 \\sbasedon0 "
+                     "\\snext0 heading 1;}" +
+                     std::string(LegacyPlainTextStyles) + More;
+  return head;
+}
+
+// An inventory's blocks from the margin's 57 twips with its title in "heading 1", bold or not,
+// before the block at InventoryTitleAt.
+void InventoryBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
+                          const std::vector<std::string> &Values, const char *Title, bool Bold) {
+  BlocksAt(Page, {Blocks.begin(), Blocks.begin() + InventoryTitleAt}, Values, -57);
+  Page.Put(std::string("\\pard\\plain \\s1\\qc \\sb80\\keepn\\outlinelevel0 {") +
+           (Bold ? "\\b" : "\\b0") + "\\f1\\fs24\\expndtw20 " + Fixed(Page, Title) + "\\par}");
+  BlocksAt(Page, {Blocks.begin() + InventoryTitleAt, Blocks.end()}, Values, -57);
 }
 
 // "Дата" with its line, nine tabs and "МП", justified, then an empty paragraph.
@@ -696,20 +718,9 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
   for (size_t i = 0; i < 6; ++i)
     v[aMarks + i] = Marks[i];
 
-  // The far-east face beside the three Latin ones, and the title's style "heading 1" beside
-  // the plain-text ones.
-  TRtfHeadEdition head = LegacyRtfHead(567, "");
-  head.Page = {16838, 11906, 1134, 1134, 567, 567};
-  head.Fonts = pfr::PfrRtfFontsMincho();
-  head.ExtraStyles = "{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 \\sbasedon0 "
-                     "\\snext0 heading 1;}" +
-                     std::string(LegacyPlainTextStyles);
-  Page.HeadWrite(head);
-  const std::vector<TRtfBlock> &blocks = Adv62Blocks();
-  BlocksAt(Page, {blocks.begin(), blocks.begin() + Adv62TitleAt}, v, -57);
-  Page.Put("\\pard\\plain \\s1\\qc \\sb80\\keepn\\outlinelevel0 {\\b\\f1\\fs24\\expndtw20 " +
-           Fixed(Page, "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР") + "\\par}");
-  BlocksAt(Page, {blocks.begin() + Adv62TitleAt, blocks.end()}, v, -57);
+  Page.HeadWrite(InventoryHead({16838, 11906, 1134, 1134, 567, 567}, 708, ""));
+  InventoryBlocksWrite(Page, Adv62Blocks(), v, "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР",
+                       true);
   DateLineWrite(Page);
   Page.EndWrite();
 }
@@ -722,8 +733,11 @@ void ADV63RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
   for (size_t i = 0; i < Marks.size(); ++i)
     v[dMarks + i] = Marks[i];
 
-  Page.HeadWrite(LegacyRtfHead(567, ""));
-  BlocksAt(Page, Adv63Blocks(), v, -57);
+  Page.HeadWrite(InventoryHead({11906, 16838, 1134, 1134, 567, 1134}, 709,
+                               "{\\s17\\ql \\tqc\\tx4153\\tqr\\tx8306\\fs20 \\sbasedon0 "
+                               "\\snext17 footer;}"));
+  InventoryBlocksWrite(Page, Adv63Blocks(), v, "ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР",
+                       false);
   BlocksAt(Page, Adv63Sums(), v, -108);
   BlocksAt(Page, Adv63Signature(), v, -57);
   DateLineWrite(Page);
