@@ -548,6 +548,11 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackPrintsHoldTheirTextsAsEscapes) {
       {"BitBtnSZV61", "0001SZV6.rtf", "Дата __________________", "г Химки"},
       {"BitBtnADV62", "ADV62.rtf", "Дата __________________", "Иванов Иван Иванович"},
       {"BitBtnADV63", "ADV63.rtf", "Дата __________________", "Иванов Иван Иванович"},
+      // The inventories' category and position are values too.
+      {"BitBtnADV62", "ADV62.rtf", "Итого по страхователю", "ФЛ"},
+      {"BitBtnADV62", "ADV62.rtf", "(должность)", "ИП"},
+      {"BitBtnADV63", "ADV63.rtf", "Код категории застрахованного лица", "ФЛ"},
+      {"BitBtnADV63", "ADV63.rtf", "(должность)", "ИП"},
   };
   for (const auto &p : prints) {
     Click(p.Button);

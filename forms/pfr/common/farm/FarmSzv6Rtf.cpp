@@ -66,8 +66,10 @@ TRtfCellOf Closing(int Merge) {
 
 // The signature under the forms on Edges: "ИП", the head's name and the line to sign, over
 // their captions.
-std::vector<TRtfBlock> Signature(const std::array<int, 5> &E, int Name, bool Bold) {
-  return {BlockRow({{E[0], RtfBottom, "ИП", -1, RtfAlignCentre, true, 20},
+// Position: the value that holds "ИП" (-1: the form's own text).
+std::vector<TRtfBlock> Signature(const std::array<int, 5> &E, int Name, bool Bold,
+                                 int Position = -1) {
+  return {BlockRow({{E[0], RtfBottom, Position < 0 ? "ИП" : "", Position, RtfAlignCentre, true, 20},
                     CellEmpty(E[1]),
                     {E[2], RtfBottom, "", Name, RtfAlignCentre, Bold, 20},
                     CellEmpty(E[3]),
@@ -262,7 +264,21 @@ namespace {
 
 // The values both inventories read first, by index: the requisites, the corner's lines and the
 // head's four sums.
-enum : int { iRegNumber, iName, iInn, iYear, iCorner, iSN, iSU, iNN, iNU, iValues };
+// The category and the position are values of the inventories, written as bytes.
+enum : int {
+  iRegNumber,
+  iName,
+  iInn,
+  iYear,
+  iCorner,
+  iSN,
+  iSU,
+  iNN,
+  iNU,
+  iCategory,
+  iPosition,
+  iValues
+};
 
 std::vector<std::string> InventoryValues(TFarmMain &F, const char *Corner, int Count) {
   std::vector<std::string> v(static_cast<size_t>(Count));
@@ -274,6 +290,8 @@ std::vector<std::string> InventoryValues(TFarmMain &F, const char *Corner, int C
   const char *const sums[] = {"EditSN", "EditSU", "EditNN", "EditNU"};
   for (int i = 0; i < 4; ++i)
     v[size_t(iSN + i)] = F.Text(sums[i]);
+  v[iCategory] = "ФЛ";
+  v[iPosition] = "ИП";
   return v;
 }
 
@@ -370,7 +388,7 @@ const std::vector<TRtfBlock> &Adv62Blocks() {
           BlockRow({Head(374, "", 2), Head(1738, "", 2), Head(2929, "Начислено"),
                     Head(4120, "Уплачено"), Head(5311, "Начислено"), Head(6502, "Уплачено"),
                     Head(7895, "", 2), Head(14596, "", 2)}),
-          BlockRow({Box9(374, -1, "1"), Box9(1738, -1, "ФЛ"), Box9(2929, aSN), Box9(4120, aSU),
+          BlockRow({Box9(374, -1, "1"), Box9(1738, iCategory), Box9(2929, aSN), Box9(4120, aSU),
                     Box9(5311, aNN), Box9(6502, aNU), Box9(7895, -1, "1"), Box9(14596, aFile)}),
           BlockRow({{1738, RtfSides, "Итого по страхователю", -1, RtfAlignLeft, false, 16},
                     Box9(2929, aTotalSN),
@@ -394,7 +412,7 @@ const std::vector<TRtfBlock> &Adv62Blocks() {
                     Box9(7906, -1), Box9(14589, -1)}),
           BlockGap(8),
       },
-      Signature({3062, 3196, 8327, 8461, 9595}, aName, false));
+      Signature({3062, 3196, 8327, 8461, 9595}, aName, false, iPosition));
   return b;
 }
 
@@ -449,7 +467,7 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
                 CellEmpty(7293, RtfBottom), CellEmpty(9743)}),
       BlockGap(8),
       BlockRow({CellText(3553, "Код категории застрахованного лица"),
-                {7293, RtfBottom, "ФЛ", -1, RtfAlignLeft, true, 20},
+                {7293, RtfBottom, "", iCategory, RtfAlignLeft, true, 20},
                 CellEmpty(9743)}),
       BlockGap(2),
       BlockRow({CellText(2805, "Дата представления в ПФР"), CellEmpty(7293, RtfBottom),
@@ -549,7 +567,8 @@ const std::vector<TRtfBlock> &Adv63Sums() {
 }
 
 const std::vector<TRtfBlock> &Adv63Signature() {
-  static const std::vector<TRtfBlock> b = Signature({3062, 3196, 8327, 8461, 9595}, dName, true);
+  static const std::vector<TRtfBlock> b =
+      Signature({3062, 3196, 8327, 8461, 9595}, dName, true, iPosition);
   return b;
 }
 
