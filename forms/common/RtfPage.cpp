@@ -165,8 +165,8 @@ void TRtfPage::HeadWrite(const TRtfHeadEdition &Edition) {
   Put("{\\*\\generator Microsoft Word 11.0.5604;}");
   std::string info = "{\\info";
   if (!Edition.Title.empty())
-    info += "{\\title " + Escaped(Edition.Title) + "}";
-  Put(info + "{\\vern24689}}");
+    info += "{\\title " + FixedEscaped(Edition.Title, Edition.TitleHex, false) + "}";
+  Put(info + Edition.InfoStats + "{\\vern24689}}");
   Put("\\paperw" + StrOfInt(p.Width) + "\\paperh" + StrOfInt(p.Height) + "\\margl" +
       StrOfInt(p.MarginLeft) + "\\margr" + StrOfInt(p.MarginRight) + "\\margt" +
       StrOfInt(p.MarginTop) + "\\margb" + StrOfInt(p.MarginBottom) +

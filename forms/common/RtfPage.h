@@ -53,6 +53,9 @@ struct TRtfHeadEdition {
   std::string ExtraStyles;           // style groups that the edition's pages refer to, as RTF
   bool WhiteAgain = false;           // a 17th colour, white once more
   std::string Title;                 // of the information group; empty: none
+  bool TitleHex = false;             // the title's letters as hexadecimal escapes
+  // The information group's times and counts after the title, as RTF groups; empty: none.
+  std::string InfoStats = {};
   // The colour table holds white alone in place of the 16 colours: shaded cells print white.
   bool WhiteOnly = false;
   // A running page head with the page number field, centred, of this size; 0: none.

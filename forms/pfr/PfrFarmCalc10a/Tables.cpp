@@ -140,6 +140,7 @@ TFarmEdition MakeEdition() {
       .Address = true,
       .AddressFocus = "EditNumber",
       .Szv6Shown = true,
+      .Szv6PrintsHex = false,
       .CellsAsTyped = true,
       .Rules = Rules,
       .Height = 580,

@@ -6,14 +6,18 @@
 #include "forms/pfr/PfrFarmCalc12a/tests/FormFixture.h"
 #include "forms/pfr/common/farm/FarmSzv6.h"
 #include "forms/pfr/common/farm/FarmSzv6Rtf.h"
+#include "framework/output/LxRtf.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <regex>
 
@@ -37,6 +41,12 @@ protected:
     KhimkiPut();
     // The document's year as the register gave it.
     test::FormHost().Globals().Year = "2013";
+  }
+  // A fixed text as this form's prints hold it: each letter a hexadecimal escape.
+  static std::string Hex(const std::string &Text) {
+    std::string r;
+    RtfTextHexEscape(Text, r);
+    return r;
   }
   void Click(const char *Button) {
     auto *b = qobject_cast<QPushButton *>(Form->Control(Button));
@@ -121,6 +131,40 @@ TEST_F(PfrFarm12aSzv6Test, TheSzv61FileWaitsForTheCheckTheAdv62FileDoesNot) {
   EXPECT_FALSE(enabled);
   EXPECT_TRUE(Form->isEnabled());
   EXPECT_TRUE(Form->Control("BitBtnADV62Xml")->isEnabled());
+}
+
+// The SZV-6-1 window's bar counts the inventory and the head's record, two steps, and its label
+// ends at "1/1"; the inventory window's bar takes one step, its label stays at the file's head.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackWindowsCountTheirDocuments) {
+  test::Passing(*Form);
+  const struct {
+    const char *Button, *Window;
+    int Maximum, Value;
+    const char *Label;
+  } cases[] = {{"BitBtnSZV61Xml", "SZV61Xml", 2, 2, "1/1"},
+               {"BitBtnADV62Xml", "ADV62Xml", 0, 1, "Заголовок файла"}};
+  for (const auto &c : cases) {
+    // The bar's steps as the build makes them, and the label once the last step's messages run.
+    std::vector<std::pair<int, int>> steps;
+    std::string label;
+    User().In(c.Window).Then([&](QDialog *w) {
+      auto *file = static_cast<TFormEFFile *>(w);
+      QObject::connect(file->GaugeProgress, &QProgressBar::valueChanged, file, [&, file](int v) {
+        if (v == 0)
+          return;
+        steps.emplace_back(v, file->GaugeProgress->maximum());
+        QTimer::singleShot(0, file, [&, file] { label = QtToCp(file->LabelProgress->text()); });
+      });
+      EXPECT_TRUE(QTest::qWaitFor([file] { return !file->Lines.empty(); }, 5000));
+      w->done(mrCancel);
+    });
+    Click(c.Button);
+    std::vector<std::pair<int, int>> expected;
+    for (int v = 1; v <= c.Value; ++v)
+      expected.emplace_back(v, c.Maximum);
+    EXPECT_EQ(steps, expected) << c.Window;
+    EXPECT_EQ(label, c.Label) << c.Window;
+  }
 }
 
 TEST_F(PfrFarm12aSzv6Test, TheFullNameIsTheSurnameAloneWithoutTheOtherNames) {
@@ -296,12 +340,12 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63CorrectedPeriodSetsItsQuarterAtARightTab) {
   ASSERT_TRUE(RtfFileWrite(
       rtf, [this](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, Szv61MarksOf("2013")); }));
   const std::string bytes = FileBytes(rtf);
-  const size_t at = bytes.find("За отчетный период:");
+  const size_t at = bytes.find(Hex("За отчетный период:"));
   ASSERT_NE(at, std::string::npos);
   const size_t par = bytes.rfind("\\pard", at);
   const std::string cell = bytes.substr(par, bytes.find("\\cell", at) - par);
   EXPECT_NE(cell.find("\\tqr\\tx2977"), std::string::npos) << cell;
-  EXPECT_TRUE(std::regex_search(cell, std::regex(R"(За отчетный период:(\t|\\tab ?)I квартал)")))
+  EXPECT_NE(cell.find(Hex("За отчетный период:") + "\t" + Hex("I квартал")), std::string::npos)
       << cell;
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "За отчетный период:\tI квартал"), lines.end());
@@ -318,7 +362,7 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63SumsAndTheRepresentativesLastColumnStandAtThe
   // "edge:c" centred.
   const auto cells = [&bytes](const std::string &Text, int Rows) {
     std::vector<std::string> out;
-    size_t row = bytes.rfind("\\trowd", bytes.find(Text));
+    size_t row = bytes.rfind("\\trowd", bytes.find(Hex(Text)));
     for (int i = 0; i < Rows && row != std::string::npos; ++i) {
       const std::string def = bytes.substr(row, bytes.find("\\pard", row) - row);
       const std::regex cell(R"(\\clvertal([tcb])[^]*?\\cellx([0-9]+))");
@@ -331,8 +375,8 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63SumsAndTheRepresentativesLastColumnStandAtThe
   };
   using V = std::vector<std::string>;
   EXPECT_EQ(cells("Номер пачки документов, присвоенной страхователем", 4),
-            (V{"5556:c", "7824:c", "7958:c", "9659:t", "9659:t", "5556:c", "7824:c", "7958:c",
-               "9659:t", "5556:c", "7824:c", "7958:c", "9659:t"}));
+            (V{"5556:c", "7824:c", "7958:c", "9659:t", "5556:c", "7824:c", "7958:c", "9659:t",
+               "5556:c", "7824:c", "7958:c", "9659:t", "5556:c", "7824:c", "7958:c", "9659:t"}));
   EXPECT_EQ(cells("Сумма страховых взносов на страховую часть трудовой пенсии", 3),
             (V{"1862:t", "5804:t", "9746:t", "1862:t", "3833:t", "5804:t", "7775:t", "9746:t",
                "1862:t", "3833:t", "5804:t", "7775:t", "9746:t"}));
@@ -357,26 +401,34 @@ TEST_F(PfrFarm12aSzv6Test, TheInventoriesTitlesSpacedAndTheSzv61HeadsKept) {
     const std::string rtf = Job + p.File;
     ASSERT_TRUE(RtfFileWrite(rtf, p.Write)) << p.File;
     const std::string bytes = FileBytes(rtf);
-    const size_t at = bytes.find(p.Title);
+    const size_t at = bytes.find(Hex(p.Title));
     ASSERT_NE(at, std::string::npos) << p.File;
     const std::string par = bytes.substr(bytes.rfind("\\pard", at), at - bytes.rfind("\\pard", at));
     EXPECT_NE(par.find("\\expndtw20"), std::string::npos) << p.File << ": " << par;
-    EXPECT_EQ(par.find("\\b") != std::string::npos, p.Bold) << p.File << ": " << par;
+    // In the style "heading 1", its bold kept or switched off.
+    EXPECT_NE(par.find("\\s1\\qc \\sb80\\keepn"), std::string::npos) << p.File << ": " << par;
+    EXPECT_NE(par.find(p.Bold ? "{\\b\\f1" : "{\\b0\\f1"), std::string::npos)
+        << p.File << ": " << par;
   }
   const std::string rtf = Job + "0001SZV6.rtf";
   ASSERT_TRUE(RtfFileWrite(
       rtf, [this](TRtfPage &Page) { SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2013")); }));
   const std::string bytes = FileBytes(rtf);
-  const size_t head = bytes.find("Фамилия имя отчество");
+  const size_t head = bytes.find(Hex("Фамилия имя отчество"));
   ASSERT_NE(head, std::string::npos);
   const size_t row = bytes.rfind("\\trowd", head);
   EXPECT_NE(bytes.substr(row, head - row).find("\\trhdr"), std::string::npos);
-  // The data row under it is no head.
+  // The data row under it is no head; it declares the lines around and between its cells, its
+  // cells none.
   const size_t next = bytes.find("\\trowd", head);
-  EXPECT_EQ(bytes.substr(next, bytes.find("\\pard", next) - next).find("\\trhdr"),
-            std::string::npos);
+  const std::string data = bytes.substr(next, bytes.find("\\pard", next) - next);
+  EXPECT_EQ(data.find("\\trhdr"), std::string::npos);
+  for (const char *row : {"\\trbrdrt\\brdrs", "\\trbrdrh\\brdrs", "\\trbrdrv\\brdrs"})
+    EXPECT_NE(data.find(row), std::string::npos) << row;
+  EXPECT_EQ(data.find("\\clbrdrt\\brdrs"), std::string::npos) << data;
+  EXPECT_EQ(data.find("\\clbrdrl\\brdrs"), std::string::npos) << data;
   // The periods' two head rows are each kept whole on a sheet.
-  const size_t periods = bytes.rfind("\\trowd", bytes.find("Исчисление страхового стажа"));
+  const size_t periods = bytes.rfind("\\trowd", bytes.find(Hex("Исчисление страхового стажа")));
   const size_t second = bytes.find("\\trowd", periods + 1);
   for (size_t row : {periods, second})
     EXPECT_NE(bytes.substr(row, bytes.find("\\pard", row) - row).find("\\trkeep"),
@@ -384,7 +436,7 @@ TEST_F(PfrFarm12aSzv6Test, TheInventoriesTitlesSpacedAndTheSzv61HeadsKept) {
 }
 
 // The pack's three prints place their rows as the forms measure them: each row's left edge and
-// its cells' right edges counted from the margin.
+// its cells' right edges counted from the margin, its cell gap as wide as its offset.
 TEST_F(PfrFarm12aSzv6Test, ThePacksPrintsStandOnTheFormsEdgesFromTheMargin) {
   const struct {
     const char *File;
@@ -402,15 +454,21 @@ TEST_F(PfrFarm12aSzv6Test, ThePacksPrintsStandOnTheFormsEdgesFromTheMargin) {
       {"0001SZV6.rtf",
        [this](TRtfPage &Page) { SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2013")); },
        {"-108: 426 10081", "-108: 3544 6521 10065", "-57: 7293 9695",
-        "-57: 1808 4344 5457 8611 9695"}},
+        "-57: 1808 4344 5457 8611 9695", "-108: 1496 2079 4461",
+        // The insurer's rows' spacers: the rule under the name repeated, the last one's edges.
+        "-57: 2420 9537", "-57: 4120 4414 5002 6184 9537"}},
   };
   for (const auto &p : prints) {
     const std::string rtf = Job + p.File;
     ASSERT_TRUE(RtfFileWrite(rtf, p.Write)) << p.File;
     std::vector<std::string> rows;
-    // The left edge and the cells' edges; the cell gap left out.
-    for (const std::string &r : RtfRowPlaces(FileBytes(rtf)))
-      rows.push_back(r.substr(0, r.find(' ')) + r.substr(r.find(':')));
+    // The left edge and the cells' edges; the cell gap as wide as the row stands off the margin.
+    for (const std::string &r : RtfRowPlaces(FileBytes(rtf))) {
+      const std::string left = r.substr(0, r.find(' '));
+      EXPECT_EQ("-" + r.substr(r.find(' ') + 1, r.find(':') - r.find(' ') - 1), left)
+          << p.File << " " << r;
+      rows.push_back(left + r.substr(r.find(':')));
+    }
     for (const std::string &want : p.Rows)
       EXPECT_NE(std::find(rows.begin(), rows.end(), want), rows.end()) << p.File << " " << want;
   }
@@ -476,9 +534,91 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackPrintsWaitForTheCheckAndNameTheirFi
   test::FormHost().Globals().Print.clear();
 }
 
+// The page's three prints as their buttons write them: the form's own texts as hexadecimal
+// escapes of their codes, the values (the head's name, his address) as single bytes.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackPrintsHoldTheirTextsAsEscapes) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  test::Passing(*Form);
+  Form->TextPut("EditPachSZV61", "1");
+  const struct {
+    const char *Button, *File, *Fixed, *Value;
+  } prints[] = {
+      {"BitBtnSZV61", "0001SZV6.rtf", "Список застрахованных лиц", "Иванов Иван Иванович"},
+      {"BitBtnSZV61", "0001SZV6.rtf", "Дата __________________", "г Химки"},
+      {"BitBtnADV62", "ADV62.rtf", "Дата __________________", "Иванов Иван Иванович"},
+      {"BitBtnADV63", "ADV63.rtf", "Дата __________________", "Иванов Иван Иванович"},
+      // The inventories' category and position are values too.
+      {"BitBtnADV62", "ADV62.rtf", "Итого по страхователю", "ФЛ"},
+      {"BitBtnADV62", "ADV62.rtf", "(должность)", "ИП"},
+      {"BitBtnADV63", "ADV63.rtf", "Код категории застрахованного лица", "ФЛ"},
+      {"BitBtnADV63", "ADV63.rtf", "(должность)", "ИП"},
+  };
+  for (const auto &p : prints) {
+    Click(p.Button);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000)) << p.File;
+    ASSERT_TRUE(OsFileDelete(Job + "started"));
+    const std::string rtf = FileBytes(Job + p.File);
+    EXPECT_NE(rtf.find(Hex(p.Fixed)), std::string::npos) << p.File << ": " << p.Fixed;
+    EXPECT_EQ(rtf.find(p.Fixed), std::string::npos) << p.File << ": " << p.Fixed;
+    EXPECT_NE(rtf.find(p.Value), std::string::npos) << p.File << ": " << p.Value;
+  }
+  // The document's title too.
+  EXPECT_NE(FileBytes(Job + "0001SZV6.rtf").find("{\\title " + Hex("Приложение 1") + "}"),
+            std::string::npos);
+  test::FormHost().Globals().Print.clear();
+}
+
+// The ADV-6-2 inventory declares MS Mincho beside the three Latin faces and the styles "heading 1"
+// and "Plain Text"; its title stands in "heading 1"; the requisites' first two rows follow each
+// other without a gap; the period marks in the requisites' 10 pt.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv62TitleInHeading1AndMarksInTheRequisitesSize) {
+  const std::string rtf = Job + "ADV62.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [this](TRtfPage &Page) { ADV62RtfWrite(*Form, Page, Szv61MarksOf("2013")); }));
+  const std::string bytes = FileBytes(rtf);
+  const std::string head = bytes.substr(0, bytes.find("\\pard"));
+  for (const char *declared : {"{\\f11\\froman\\fcharset128", "heading 1;", "Plain Text;"})
+    EXPECT_NE(head.find(declared), std::string::npos) << declared;
+  const size_t title = bytes.find(Hex("ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР"));
+  ASSERT_NE(title, std::string::npos);
+  const std::string par =
+      bytes.substr(bytes.rfind("\\pard", title), title - bytes.rfind("\\pard", title));
+  EXPECT_NE(par.find("\\s1\\qc \\sb80\\keepn"), std::string::npos) << par;
+  EXPECT_NE(par.find("\\b\\f1\\fs24\\expndtw20"), std::string::npos) << par;
+  // From "Реквизиты страхователя:" to the next row, no paragraph between.
+  const size_t first = bytes.find(Hex("Реквизиты страхователя:"));
+  const size_t row = bytes.find("\\row", first), next = bytes.find("\\trowd", first);
+  ASSERT_NE(next, std::string::npos);
+  EXPECT_EQ(bytes.substr(row, next - row).find("\\par "), std::string::npos);
+  // The year's mark: the box after "год:" of the calendar-year row, 10 pt.
+  const size_t year = bytes.find(Hex("год:"));
+  const size_t mark = bytes.find("X\\cell", year);
+  ASSERT_NE(mark, std::string::npos);
+  EXPECT_NE(
+      bytes.substr(bytes.rfind("\\pard", mark), mark - bytes.rfind("\\pard", mark)).find("\\fs20"),
+      std::string::npos);
+}
+
+// The ADV-6-3 inventory's head: the far-east face, "heading 1", "Plain Text" and "footer", tab
+// stops every 709; the representative's rows, their 2 pt row too, on the same four edges.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv63HeadAndTheRepresentativesRows) {
+  const std::string rtf = Job + "ADV63.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [this](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, Szv61MarksOf("2013")); }));
+  const std::string bytes = FileBytes(rtf);
+  const std::string head = bytes.substr(0, bytes.find("\\pard"));
+  for (const char *declared : {"{\\f11\\froman\\fcharset128", "heading 1;", "Plain Text;",
+                               "\\s17\\ql \\tqc\\tx4153\\tqr\\tx8306", "footer;", "\\deftab709"})
+    EXPECT_NE(head.find(declared), std::string::npos) << declared;
+  const std::vector<std::string> rows = RtfRowPlaces(bytes);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "-57 57: 5556 7824 7958 9659"), 4);
+}
+
 // The SZV-6-1 document declares the form's own head: MS Mincho upright and vertical as fonts 11
 // and 36 beside Times New Roman, Arial and Courier New, the script variants of the three from
-// 51, 61 and 71, the heading and plain-text styles, and the page at 148 per cent.
+// 51, 61 and 71, the heading and plain-text styles, the page at 148 per cent, and the form's
+// title, times and counts in its information group.
 TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aSzv61HeadDeclaresItsFontsStylesAndScale) {
   const std::string rtf = Job + "0001SZV6.rtf";
   ASSERT_TRUE(RtfFileWrite(
@@ -511,6 +651,13 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aSzv61HeadDeclaresItsFontsStylesAndScale
                                "\\margt540\\margb1134",
                                "\\viewscale148"})
     EXPECT_NE(head.find(declared), std::string::npos) << declared;
+  // The information group: the title in escapes, the form's times and its counts.
+  EXPECT_NE(head.find("{\\info{\\title \\'cf\\'f0\\'e8\\'eb\\'ee\\'e6\\'e5\\'ed\\'e8\\'e5 1}"
+                      "{\\creatim\\yr2010\\mo6\\dy24\\hr16\\min45}"
+                      "{\\revtim\\yr2010\\mo7\\dy6\\hr9\\min45}{\\version10}{\\edmins114}"
+                      "{\\nofpages2}{\\nofwords274}{\\nofchars1563}{\\nofcharsws1834}"
+                      "{\\vern24689}}"),
+            std::string::npos);
   // No script variants under the calculation print's numbers.
   EXPECT_EQ(head.find("{\\f182"), std::string::npos);
   EXPECT_EQ(head.find("{\\f192"), std::string::npos);

@@ -300,6 +300,31 @@ TEST_F(PfrFarm12aWindowTest, TheSignerAndDocumentFollowTheRepresentativeKindOfTh
   }
 }
 
+// Row 110 takes the member list's totals as the list shows them; row 120 the section 3 totals,
+// each then set to two decimals.
+TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aRow110TakesTheTotalsAsShownRow120Normalised) {
+  TDocValues v = NewValues(Head());
+  User().In(Window).Then([](QDialog *d) {
+    TFarmMain &f = Main(d);
+    f.List(ListMembers)
+        .Store()
+        .Add({"Петров", "Петр", "Петрович", "112-233-445 95", "1960", "20130101", "20131231",
+              "1000.5", "200", "30.25"});
+    f.List(ListRazdel3).Store().Add({"2012", "100.5", "", "7"});
+    ClickButton(d, "ButtonR1s110k2");
+    ClickButton(d, "ButtonR1s120k2");
+    const struct {
+      const char *Row, *Column, *Text;
+    } cells[] = {{"110", "3", "1000.5"}, {"110", "4", "200"},  {"110", "5", "30.25"},
+                 {"120", "3", "100.50"}, {"120", "4", "0.00"}, {"120", "5", "7.00"}};
+    for (const auto &c : cells)
+      EXPECT_EQ(f.Cell(c.Row, c.Column), c.Text) << c.Row << " " << c.Column;
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Внимание!").Answer(mrCancel);
+  EXPECT_FALSE(Execute(v));
+}
+
 TEST_F(PfrFarm12aWindowTest, TheNextPeriodIsRefusedForEveryYearOfTheForm) {
   TDocValues v = NewValues(Head());
   User().In(Window).Then([](QDialog *d) {

@@ -222,6 +222,25 @@ TEST_F(PfrFarmWindowTest, TheSignerFollowsTheRepresentativeKindOfTheCard) {
   }
 }
 
+// Row 110 takes the member list's totals as the list shows them, not renormalised.
+TEST_F(PfrFarmWindowTest, PfrFarmCalc15aRow110TakesTheMembersTotalsAsShown) {
+  TDocValues v = NewValues(Head());
+  v[dvYear] = "2015";
+  User().In(Window).Then([](QDialog *d) {
+    TFarmMain &f = Main(d);
+    f.List(ListMembers)
+        .Store()
+        .Add({"Иванов", "Иван", "Иванович", "112-233-445 95", "1960", "20150101", "20151231",
+              "1000.5", "30.25"});
+    ClickButton(d, "ButtonR1s110k2");
+    EXPECT_EQ(f.Cell("110", "3"), "1000.5");
+    EXPECT_EQ(f.Cell("110", "6"), "30.25");
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Внимание!").Answer(mrCancel);
+  EXPECT_FALSE(Execute(v));
+}
+
 TEST_F(PfrFarmWindowTest, RowButtonsAndTheYearlyStep) {
   TDocValues v = NewValues(Head());
   v[dvYear] = "2015";

@@ -585,7 +585,8 @@ bool TFarmMain::RowButtonRun(const std::string &Row) {
     for (size_t c = 0; c < columns.size() && c < rule->ListColumns.size(); ++c)
       if (rule->ListColumns[c] > 0) {
         CellPut(Row, columns[c], list.Total(rule->ListColumns[c]));
-        EditAmountNormalize(Edit("Edit" + CellKey(Row, columns[c])));
+        if (rule->TotalsNormalized)
+          EditAmountNormalize(Edit("Edit" + CellKey(Row, columns[c])));
       }
   } else {
     for (const std::string &c : columns) {

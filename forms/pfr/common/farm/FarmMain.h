@@ -53,6 +53,8 @@ struct TFarmRowRule {
   size_t List = 0;
   std::vector<int> ListColumns = {};
   std::string EmptyText = {};
+  // ListTotals: each cell normalised to two decimals afterwards; else the totals as shown.
+  bool TotalsNormalized = false;
   // Compute: the row's own computation.
   std::function<void(TFarmMain &)> Compute = {};
   // The button that takes the focus afterwards.
@@ -161,6 +163,9 @@ struct TFarmEdition {
   std::string AddressFocus;
   // The personal-record page's panel shown.
   bool Szv6Shown;
+  // The page's three prints hold their fixed Cyrillic texts as hexadecimal escapes (values
+  // stay single bytes); else as bytes.
+  bool Szv6PrintsHex;
   // Cells read as stored (empty when missing) and left as typed; else "0.00" and normalised.
   bool CellsAsTyped;
   TLxNumRules Rules;

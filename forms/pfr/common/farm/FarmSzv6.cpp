@@ -12,7 +12,10 @@
 #include "framework/ui/LxColLi.h"
 #include "platform/ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace pfrfarm {
@@ -62,9 +65,15 @@ constexpr pfr::TPfrContributionKeys InventorySums = {"СтрНачислено",
                                                      "НакУплачено"};
 constexpr pfr::TPfrContributionKeys RecordSums = {"ССЧ", "УСЧ", "СНЧ", "УНЧ"};
 
-const TXmlTable &Szv61Table() {
-  static const TXmlTable t = [] {
-    TXmlTable rows;
+// A pack file's two documents: the pack's inventory, then what it lists.
+struct TPackTables {
+  TXmlTable Inventory, Document;
+};
+
+const TPackTables &Szv61Tables() {
+  static const TPackTables t = [] {
+    TPackTables tables;
+    TXmlTable &rows = tables.Inventory;
     pfr::PfrInventoryHead(rows, {.Inventory = Inventory,
                                  .Document = Record,
                                  .Form = true,
@@ -74,35 +83,37 @@ const TXmlTable &Szv61Table() {
                   Leaf(PfrFlat, "КодКатегории", "КодКатегории")});
     pfr::PfrReportPeriod(rows, PfrFlat);
     pfr::PfrContributions(rows, PfrFlat, InventorySums);
-    Append(rows,
+    TXmlTable &record = tables.Document;
+    Append(record,
            {Node(0, 0, Record), Fixed(PfrFlat, "НомерВпачке", "2"),
             Fixed(PfrFlat, "ВидФормы", "СЗВ-6-1"), Leaf(PfrFlat, "ТипСведений", "ТипСведений")});
-    pfr::PfrPersonPayer(rows, PfrFlat);
-    pfr::PfrReportPeriod(rows, PfrFlat);
-    pfr::PfrInsured(rows, PfrFlat);
-    pfr::PfrAddress(rows, 1, {.When = {}, .NameOrShort = true});
-    pfr::PfrContributions(rows, PfrFlat, RecordSums);
-    rows.push_back(Leaf(PfrFlat, "ДатаЗаполнения", "ДатаЗаполнения"));
+    pfr::PfrPersonPayer(record, PfrFlat);
+    pfr::PfrReportPeriod(record, PfrFlat);
+    pfr::PfrInsured(record, PfrFlat);
+    pfr::PfrAddress(record, 1, {.When = {}, .NameOrShort = true});
+    pfr::PfrContributions(record, PfrFlat, RecordSums);
+    record.push_back(Leaf(PfrFlat, "ДатаЗаполнения", "ДатаЗаполнения"));
     const pfr::TPfrAt in = PfrFlat.In();
-    Append(rows,
+    Append(record,
            {Each(Node(PfrFlat, "СтажевыйПериод"), "Стаж"), Leaf(in, "НомерСтроки", "НомерСтроки"),
             Leaf(in, "ДатаНачалаПериода", "ДатаНачалаПериода"),
             Leaf(in, "ДатаКонцаПериода", "ДатаКонцаПериода")});
-    return rows;
+    return tables;
   }();
   return t;
 }
 
 constexpr pfr::TPfrContributionKeys LineSums = {"СН", "СУ", "НН", "НУ"};
 
-const TXmlTable &Adv62Table() {
-  static const TXmlTable t = [] {
-    TXmlTable rows;
-    pfr::PfrInventoryHead(rows, {.Inventory = Inventory,
-                                 .Document = Statement,
-                                 .Form = true,
-                                 .KindsAtParent = false,
-                                 .CountedServiceFirst = false});
+const TPackTables &Adv62Tables() {
+  static const TPackTables t = [] {
+    TPackTables tables;
+    pfr::PfrInventoryHead(tables.Inventory, {.Inventory = Inventory,
+                                             .Document = Statement,
+                                             .Form = true,
+                                             .KindsAtParent = false,
+                                             .CountedServiceFirst = false});
+    TXmlTable &rows = tables.Document;
     Append(rows, {Node(0, 0, Statement), Fixed(PfrFlat, "НомерВпачке", "2"),
                   Node(PfrFlat, "Страхователь")});
     pfr::PfrPayer(rows, PfrFlat.In(), true);
@@ -118,7 +129,7 @@ const TXmlTable &Adv62Table() {
     pfr::PfrContributions(rows, in, LineSums);
     Append(rows, {Leaf(in, "КоличествоЗЛ", "КоличествоЗЛ"),
                   Leaf(in, "ИмяФайла", "ИмяФайлаПачки", XmlIfText("ИмяФайлаПачки"))});
-    return rows;
+    return tables;
   }();
   return t;
 }
@@ -213,6 +224,13 @@ TFarmPackXml::TFarmPackXml(TFarmMain &Main, const TFarmSzv6 &Szv6, const char *N
   DocumentFolder = Main.Host.Globals().PathJob;
 }
 
+void TFarmPackXml::ProgressStep(const char *Label) {
+  GaugeProgress->setValue(GaugeProgress->value() + 1);
+  if (Label)
+    LabelProgress->setText(CpToQt(Label));
+  QCoreApplication::processEvents();
+}
+
 namespace {
 
 enum class TEndLog { Replaced, BeforeYear };
@@ -289,7 +307,17 @@ void TSZV61Xml::BodyBuild() {
       d.Groups["Стаж"].push_back(p);
     }
   }
-  PackWrite(Szv6.Envelope, Szv61Table(), d);
+  pfr::PfrEnvelopeBegin(*this, Szv6.Envelope, FileName);
+  XmlTableWrite(*this, Szv61Tables().Inventory, d);
+  ProgressStep();
+  XmlTableWrite(*this, Szv61Tables().Document, d);
+  ProgressStep("1/1");
+  pfr::PfrEnvelopeEnd(*this);
+}
+
+void TSZV61Xml::ProgressReset() {
+  TFarmPackXml::ProgressReset();
+  GaugeProgress->setMaximum(2);
 }
 
 TADV62Xml::TADV62Xml(TFarmMain &Main, const TFarmSzv6 &Szv6)
@@ -325,7 +353,11 @@ void TADV62Xml::BodyBuild() {
       line.Values["ИмяФайлаПачки"] = PackFileName(F, F.Text("EditPachSZV61"));
     items.push_back(line);
   }
-  PackWrite(Szv6.Envelope, Adv62Table(), d);
+  pfr::PfrEnvelopeBegin(*this, Szv6.Envelope, FileName);
+  XmlTableWrite(*this, Adv62Tables().Inventory, d);
+  ProgressStep();
+  XmlTableWrite(*this, Adv62Tables().Document, d);
+  pfr::PfrEnvelopeEnd(*this);
 }
 
 void FarmSzv61XmlRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button) {

@@ -64,12 +64,16 @@ public:
 
 protected:
   const TFarmSzv6 &Szv6;
+  // One step of the progress bar, and its new label where one is given; pending messages run.
+  void ProgressStep(const char *Label = nullptr);
 };
 
 class TSZV61Xml : public TFarmPackXml {
 public:
   TSZV61Xml(TFarmMain &Main, const TFarmSzv6 &Szv6);
   std::string InfoType = "исходная", CategoryCode = "ФЛ", PackNumber;
+  // Two steps: the inventory and the head's record.
+  void ProgressReset() override;
 
 protected:
   void BodyBuild() override;

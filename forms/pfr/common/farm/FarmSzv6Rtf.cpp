@@ -66,8 +66,10 @@ TRtfCellOf Closing(int Merge) {
 
 // The signature under the forms on Edges: "ИП", the head's name and the line to sign, over
 // their captions.
-std::vector<TRtfBlock> Signature(const std::array<int, 5> &E, int Name, bool Bold) {
-  return {BlockRow({{E[0], RtfBottom, "ИП", -1, RtfAlignCentre, true, 20},
+// Position: the value that holds "ИП" (-1: the form's own text).
+std::vector<TRtfBlock> Signature(const std::array<int, 5> &E, int Name, bool Bold,
+                                 int Position = -1) {
+  return {BlockRow({{E[0], RtfBottom, Position < 0 ? "ИП" : "", Position, RtfAlignCentre, true, 20},
                     CellEmpty(E[1]),
                     {E[2], RtfBottom, "", Name, RtfAlignCentre, Bold, 20},
                     CellEmpty(E[3]),
@@ -82,13 +84,21 @@ std::vector<TRtfBlock> Then(std::vector<TRtfBlock> Blocks, const std::vector<TRt
   return Blocks;
 }
 
+// A 2 pt row between the insurer's rows; its cells empty, one across unless given.
+TRtfBlock Spacer(std::vector<TRtfCellOf> Cells = {CellEmpty(9537)}) {
+  for (TRtfCellOf &c : Cells)
+    c.Size = 4;
+  return BlockRow(std::move(Cells), 40);
+}
+
 const std::vector<TRtfBlock> &ListPage() {
   static const std::vector<TRtfBlock> b = {
       // The heads stand again on every sheet the list takes.
       {.Cells = {Head(426, "№", 0, 10), Head(10081, "Фамилия имя отчество", 0, 10)},
        .Extra = "\\trhdr"},
-      BlockRow({CellText(426, "1", RtfAlignCentre, RtfSides),
-                {10081, RtfSides, "", vListName, RtfAlignLeft, false, 20}}),
+      // The row declares the lines around and between its cells; the cells declare none.
+      BlockRow({CellText(426, "1", RtfAlignCentre),
+                {10081, RtfNoSides, "", vListName, RtfAlignLeft, false, 20}}),
       BlockGap(10),
       BlockRow({{3544, RtfNoSides, "ИП", -1, RtfAlignLeft, true, 20},
                 CellEmpty(6521),
@@ -118,33 +128,35 @@ const std::vector<TRtfBlock> &FormHead() {
                RtfAlignCentre, false, 12),
       BlockGap(8),
       BlockRow({CellText(9537, "Реквизиты страхователя:")}),
-      BlockGap(2),
+      Spacer(),
       BlockRow({CellText(3302, "Регистрационный номер в ПФР"), CellValue(9537, vRegNumber)}),
-      BlockGap(2),
+      Spacer(),
       BlockRow({CellText(2420, "Наименование (краткое)"), CellValue(9537, vName)}),
-      BlockGap(2),
+      Spacer({CellEmpty(2420), CellEmpty(9537, RtfTop)}),
       BlockRow({CellText(555, "ИНН"), CellValue(3179, vInn), CellText(3929, "КПП", RtfAlignCentre),
                 CellEmpty(9537, RtfBottom)}),
-      BlockGap(2),
+      Spacer(),
       BlockRow({CellText(3929, "Код категории застрахованного лица"), CellValue(9537, vCategory)}),
-      BlockGap(2),
+      Spacer(),
       BlockRow({CellText(2794, "Дата представления в ПФР"), CellEmpty(9537, RtfBottom)}),
-      BlockGap(2),
+      Spacer(),
       BlockRow({CellText(9537, "Отчетный период:")}),
-      BlockGap(2),
+      Spacer(),
       BlockRow({CellText(925, "I квартал", RtfAlignLeft, RtfRight), Mark(1208, vMarks),
                 CellText(2420, "I полугодие", RtfAlignLeft, RtfSideLines), Mark(2696, vMarks + 1),
                 CellText(4120, "9 месяцев", RtfAlignLeft, RtfSideLines), Mark(4414, vMarks + 2),
                 CellText(5002, "год:", RtfAlignCentre, RtfSideLines), Mark(5297, vMarks + 3),
                 CellEmpty(9537, RtfLeft)}),
-      BlockGap(2),
+      Spacer(),
       BlockRow({CellText(1859, "Календарного года"),
                 {3302, RtfBottom, "", vYear, RtfAlignLeft, false, 20},
                 CellEmpty(9537)}),
-      BlockGap(2),
+      Spacer(),
       BlockRow({CellText(4120, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
                 Mark(4414, vMarks + 4), CellText(5002, "год:", RtfAlignCentre, RtfSideLines),
                 Mark(5297, vMarks + 5), CellEmpty(9537, RtfLeft)}),
+      Spacer({CellEmpty(4120), CellEmpty(4414, RtfTop), CellEmpty(5002), CellEmpty(6184),
+              CellEmpty(9537)}),
       BlockGap(8),
   };
   return b;
@@ -252,7 +264,21 @@ namespace {
 
 // The values both inventories read first, by index: the requisites, the corner's lines and the
 // head's four sums.
-enum : int { iRegNumber, iName, iInn, iYear, iCorner, iSN, iSU, iNN, iNU, iValues };
+// The category and the position are values of the inventories, written as bytes.
+enum : int {
+  iRegNumber,
+  iName,
+  iInn,
+  iYear,
+  iCorner,
+  iSN,
+  iSU,
+  iNN,
+  iNU,
+  iCategory,
+  iPosition,
+  iValues
+};
 
 std::vector<std::string> InventoryValues(TFarmMain &F, const char *Corner, int Count) {
   std::vector<std::string> v(static_cast<size_t>(Count));
@@ -264,6 +290,8 @@ std::vector<std::string> InventoryValues(TFarmMain &F, const char *Corner, int C
   const char *const sums[] = {"EditSN", "EditSU", "EditNN", "EditNU"};
   for (int i = 0; i < 4; ++i)
     v[size_t(iSN + i)] = F.Text(sums[i]);
+  v[iCategory] = "ФЛ";
+  v[iPosition] = "ИП";
   return v;
 }
 
@@ -290,6 +318,23 @@ enum : int {
 TRtfCellOf Box9(int Edge, int Value, const char *Text = "") {
   return {Edge, RtfSides, Text, Value, RtfAlignCentre, false, 18};
 }
+// A mark's box among the requisites, in their 10 pt.
+TRtfCellOf Box10(int Edge, int Value) {
+  return {Edge, RtfSides, "", Value, RtfAlignCentre, false, 20};
+}
+
+// A fixed text as the page holds it: its letters as hexadecimal escapes, or as bytes.
+std::string Fixed(const TRtfPage &Page, const char *Text) {
+  std::string r;
+  if (Page.HexText)
+    RtfTextHexEscape(Text, r);
+  else
+    r = RtfEscaped(Text);
+  return r;
+}
+
+// The inventories' titles before this block of theirs.
+constexpr size_t InventoryTitleAt = 4;
 
 const std::vector<TRtfBlock> &Adv62Blocks() {
   // The "I" of "I квартал" and "I полугодие" is the Latin letter, as the form prints it.
@@ -303,11 +348,9 @@ const std::vector<TRtfBlock> &Adv62Blocks() {
                     CellText(13598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
                     CellEmpty(14691, RtfSides)}),
           BlockGap(8),
-          BlockParSpaced("ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", RtfAlignCentre, true,
-                         12),
+          // The title stands here, in its own style (InventoryTitleAt).
           BlockRow({CellText(11173, "Реквизиты страхователя:"),
                     CellText(14626, "Тип сведений", RtfAlignCentre)}),
-          BlockGap(2),
           BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(11173, aRegNumber),
                     CellText(14626, "Количество исходных пачек ")}),
           BlockGap(2),
@@ -321,19 +364,20 @@ const std::vector<TRtfBlock> &Adv62Blocks() {
           BlockRow({CellText(11173, "Отчетный период:"), CellText(13043, "пачек документов"),
                     CellText(14626, "0", RtfAlignLeft, RtfBottom)}),
           BlockGap(2),
-          BlockRow({CellText(925, "I квартал", RtfAlignLeft, RtfRight), Box9(1208, aMarks),
+          BlockRow({CellText(925, "I квартал", RtfAlignLeft, RtfRight), Box10(1208, aMarks),
                     CellText(2420, "I полугодие", RtfAlignLeft, RtfSideLines),
-                    Box9(2696, aMarks + 1), CellText(3922, "9 месяцев", RtfAlignLeft, RtfSideLines),
-                    Box9(4216, aMarks + 2), CellText(4804, "год:", RtfAlignCentre, RtfSideLines),
-                    Box9(5099, aMarks + 3), CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
+                    Box10(2696, aMarks + 1),
+                    CellText(3922, "9 месяцев", RtfAlignLeft, RtfSideLines),
+                    Box10(4216, aMarks + 2), CellText(4804, "год:", RtfAlignCentre, RtfSideLines),
+                    Box10(5099, aMarks + 3), CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
           BlockGap(2),
           BlockRow({CellText(1859, "Календарного года"), CellValue(3104, aYear), CellEmpty(11173),
                     CellEmpty(14626)}),
           BlockGap(2),
           BlockRow(
               {CellText(3922, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
-               Box9(4216, aMarks + 4), CellText(4804, "год:", RtfAlignCentre, RtfSideLines),
-               Box9(5099, aMarks + 5), CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
+               Box10(4216, aMarks + 4), CellText(4804, "год:", RtfAlignCentre, RtfSideLines),
+               Box10(5099, aMarks + 5), CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
           BlockGap(8),
           BlockPar("Сведения об исходных сведениях:", RtfAlignLeft, false, 10),
           BlockRow({Head(374, "№ п/п", 1), Head(1738, "Код категории застрахованного лица", 1),
@@ -344,7 +388,7 @@ const std::vector<TRtfBlock> &Adv62Blocks() {
           BlockRow({Head(374, "", 2), Head(1738, "", 2), Head(2929, "Начислено"),
                     Head(4120, "Уплачено"), Head(5311, "Начислено"), Head(6502, "Уплачено"),
                     Head(7895, "", 2), Head(14596, "", 2)}),
-          BlockRow({Box9(374, -1, "1"), Box9(1738, -1, "ФЛ"), Box9(2929, aSN), Box9(4120, aSU),
+          BlockRow({Box9(374, -1, "1"), Box9(1738, iCategory), Box9(2929, aSN), Box9(4120, aSU),
                     Box9(5311, aNN), Box9(6502, aNU), Box9(7895, -1, "1"), Box9(14596, aFile)}),
           BlockRow({{1738, RtfSides, "Итого по страхователю", -1, RtfAlignLeft, false, 16},
                     Box9(2929, aTotalSN),
@@ -368,7 +412,7 @@ const std::vector<TRtfBlock> &Adv62Blocks() {
                     Box9(7906, -1), Box9(14589, -1)}),
           BlockGap(8),
       },
-      Signature({3062, 3196, 8327, 8461, 9595}, aName, false));
+      Signature({3062, 3196, 8327, 8461, 9595}, aName, false, iPosition));
   return b;
 }
 
@@ -383,9 +427,6 @@ enum : int {
   dValues = dMarks + 9
 };
 
-TRtfCellOf Box10(int Edge, int Value) {
-  return {Edge, RtfSides, "", Value, RtfAlignCentre, false, 20};
-}
 TRtfCellOf Sum(int Edge, int Value) {
   return {Edge, RtfSides, "", Value, RtfAlignCentre, true, 20, 0, 4};
 }
@@ -414,8 +455,7 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
                 CellText(8598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
                 CellEmpty(9691, RtfSides)}),
       BlockGap(8),
-      BlockParSpaced("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false,
-                     12),
+      // The title stands here, in its own style (InventoryTitleAt).
       BlockRow({CellText(7293, "Реквизиты страхователя:"), CellEmpty(9743)}),
       BlockGap(2),
       BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(7293, iRegNumber),
@@ -427,7 +467,7 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
                 CellEmpty(7293, RtfBottom), CellEmpty(9743)}),
       BlockGap(8),
       BlockRow({CellText(3553, "Код категории застрахованного лица"),
-                {7293, RtfBottom, "ФЛ", -1, RtfAlignLeft, true, 20},
+                {7293, RtfBottom, "", iCategory, RtfAlignLeft, true, 20},
                 CellEmpty(9743)}),
       BlockGap(2),
       BlockRow({CellText(2805, "Дата представления в ПФР"), CellEmpty(7293, RtfBottom),
@@ -495,7 +535,7 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
       BlockGap(8),
       BlockRow({CellText(5556, "Номер пачки документов, присвоенной страхователем"),
                 CellEmpty(7824, RtfBottom), CellEmpty(7958), AtTop(CellEmpty(9659))}),
-      BlockRow({AtTop(CellEmpty(9659))}, 40),
+      BlockRow({CellEmpty(5556), CellEmpty(7824), CellEmpty(7958), AtTop(CellEmpty(9659))}, 40),
       BlockRow({CellText(5556, "Номер регистрации пачки в территориальном органе ПФР"),
                 CellEmpty(7824, RtfBottom), CellEmpty(7958), AtTop(CellEmpty(9659, RtfBottom))}),
       BlockRow({CellEmpty(5556), CellText(7824, "Номер", RtfAlignCentre, RtfTop, 6),
@@ -527,8 +567,42 @@ const std::vector<TRtfBlock> &Adv63Sums() {
 }
 
 const std::vector<TRtfBlock> &Adv63Signature() {
-  static const std::vector<TRtfBlock> b = Signature({3062, 3196, 8327, 8461, 9595}, dName, true);
+  static const std::vector<TRtfBlock> b =
+      Signature({3062, 3196, 8327, 8461, 9595}, dName, true, iPosition);
   return b;
+}
+
+// The blocks at their edges, each row Left twips left of the margin with as wide a cell gap,
+// so that the text of its cells stands on the margin's side of their edges.
+void BlocksAt(TRtfPage &Page, std::vector<TRtfBlock> Blocks, const std::vector<std::string> &Values,
+              int Left) {
+  for (TRtfBlock &b : Blocks)
+    if (!b.Left && !b.CellGap)
+      b.CellGap = -Left;
+  RtfBlocksWriteAt(Page, Blocks, Values, Left, Arial);
+}
+
+// The inventories' head: the far-east face beside the three Latin ones, and the title's style
+// "heading 1" beside the plain-text ones and More.
+TRtfHeadEdition InventoryHead(const TRtfPageSize &Size, int Tab, const std::string &More) {
+  TRtfHeadEdition head = LegacyRtfHead(567, "");
+  head.Page = Size;
+  head.DefaultTab = Tab;
+  head.Fonts = pfr::PfrRtfFontsMincho();
+  head.ExtraStyles = "{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 \\sbasedon0 "
+                     "\\snext0 heading 1;}" +
+                     std::string(LegacyPlainTextStyles) + More;
+  return head;
+}
+
+// An inventory's blocks from the margin's 57 twips with its title in "heading 1", bold or not,
+// before the block at InventoryTitleAt.
+void InventoryBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
+                          const std::vector<std::string> &Values, const char *Title, bool Bold) {
+  BlocksAt(Page, {Blocks.begin(), Blocks.begin() + InventoryTitleAt}, Values, -57);
+  Page.Put(std::string("\\pard\\plain \\s1\\qc \\sb80\\keepn\\outlinelevel0 {") +
+           (Bold ? "\\b" : "\\b0") + "\\f1\\fs24\\expndtw20 " + Fixed(Page, Title) + "\\par}");
+  BlocksAt(Page, {Blocks.begin() + InventoryTitleAt, Blocks.end()}, Values, -57);
 }
 
 // "Дата" with its line, nine tabs and "МП", justified, then an empty paragraph.
@@ -539,7 +613,7 @@ void DateLineWrite(TRtfPage &Page) {
   std::string tabs;
   for (int i = 0; i < 9; ++i)
     tabs += "\\tab ";
-  Page.Put(par + format + RtfEscaped("Дата __________________") + tabs + RtfEscaped("МП") +
+  Page.Put(par + format + Fixed(Page, "Дата __________________") + tabs + Fixed(Page, "МП") +
            "\\par }");
   Page.ParWrite(20);
 }
@@ -583,6 +657,7 @@ std::string Szv61AddressLine(const TFarmMain &F) {
 
 void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
                    const TSzv61Marks &Marks, const TSzv61Periods &Periods) {
+  Page.HexText = F.Edition.Szv6PrintsHex;
   std::vector<std::string> v(vValues);
   v[vRegNumber] = F.Text("EditNumPFR");
   v[vName] = FarmHeadName(F);
@@ -605,35 +680,45 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
     v[vMarks + i] = StrTrim(Marks[i]);
 
   // The form's own head: the far-east face beside the three Latin ones, white once more, the
-  // plain-text and heading styles, and the page shown enlarged.
+  // plain-text and heading styles, the page shown enlarged, and the form's own document data.
   TRtfHeadEdition head = LegacyRtfHead(540, "Приложение 1");
   head.Fonts = pfr::PfrRtfFontsMincho();
   head.WhiteAgain = true;
   head.ExtraStyles = LegacyPlainTextStyles;
   head.ViewScale = 148;
+  head.TitleHex = Page.HexText;
+  head.InfoStats =
+      "{\\creatim\\yr2010\\mo6\\dy24\\hr16\\min45}{\\revtim\\yr2010\\mo7\\dy6\\hr9\\min45}"
+      "{\\version10}{\\edmins114}{\\nofpages2}{\\nofwords274}{\\nofchars1563}"
+      "{\\nofcharsws1834}";
   Page.HeadWrite(head);
   // The list page.
   for (const char *line : {"Список застрахованных лиц, на которых предоставляются сведения",
                            "Наименование организации:"})
     Page.TextParWrite(line, {.Size = 24, .Align = RtfAlignCentre, .Font = Arial});
+  // The head's name is a value: its letters stay bytes.
+  const bool hex = Page.HexText;
+  Page.HexText = false;
   Page.TextParWrite(
       v[vName],
       {.Size = 24, .Bold = true, .Align = RtfAlignCentre, .Underline = true, .Font = Arial});
-  RtfBlocksWriteAt(Page, ListPage(), v, -108, Arial);
+  Page.HexText = hex;
+  BlocksAt(Page, ListPage(), v, -108);
   Page.Put("\\pard \\ql \\li0\\ri0\\widctlpar\\faauto\\adjustright\\rin0\\lin0\\itap0 "
            "{\\fs1\\page\\par}");
   // The form page.
-  RtfBlocksWriteAt(Page, FormHead(), v, -57, Arial);
-  RtfBlocksWriteAt(Page, InfoType(), v, -108, Arial);
-  RtfBlocksWriteAt(Page, FormBody(), v, -57, Arial);
+  BlocksAt(Page, FormHead(), v, -57);
+  BlocksAt(Page, InfoType(), v, -108);
+  BlocksAt(Page, FormBody(), v, -57);
   const std::vector<TRtfBlock> periods = PeriodRows(Periods, v);
-  RtfBlocksWriteAt(Page, periods, v, -57, Arial);
-  RtfBlocksWriteAt(Page, FormEnd(), v, -57, Arial);
+  BlocksAt(Page, periods, v, -57);
+  BlocksAt(Page, FormEnd(), v, -57);
   DateLineWrite(Page);
   Page.EndWrite();
 }
 
 void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
+  Page.HexText = F.Edition.Szv6PrintsHex;
   const TLxNumRules &n = F.Edition.Rules;
   std::vector<std::string> v = InventoryValues(F,
                                                "Приложение 1\nк постановлению Правления  "
@@ -652,25 +737,28 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
   for (size_t i = 0; i < 6; ++i)
     v[aMarks + i] = Marks[i];
 
-  TRtfHeadEdition head = LegacyRtfHead(567, "");
-  head.Page = {16838, 11906, 1134, 1134, 567, 567};
-  Page.HeadWrite(head);
-  RtfBlocksWriteAt(Page, Adv62Blocks(), v, -57, Arial);
+  Page.HeadWrite(InventoryHead({16838, 11906, 1134, 1134, 567, 567}, 708, ""));
+  InventoryBlocksWrite(Page, Adv62Blocks(), v, "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР",
+                       true);
   DateLineWrite(Page);
   Page.EndWrite();
 }
 
 void ADV63RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
+  Page.HexText = F.Edition.Szv6PrintsHex;
   std::vector<std::string> v = InventoryValues(
       F, "Приложение 1 к постановлению Правления\nПенсионного фонда Российской Федерации\nот\n№",
       dValues);
   for (size_t i = 0; i < Marks.size(); ++i)
     v[dMarks + i] = Marks[i];
 
-  Page.HeadWrite(LegacyRtfHead(567, ""));
-  RtfBlocksWriteAt(Page, Adv63Blocks(), v, -57, Arial);
-  RtfBlocksWriteAt(Page, Adv63Sums(), v, -108, Arial);
-  RtfBlocksWriteAt(Page, Adv63Signature(), v, -57, Arial);
+  Page.HeadWrite(InventoryHead({11906, 16838, 1134, 1134, 567, 1134}, 709,
+                               "{\\s17\\ql \\tqc\\tx4153\\tqr\\tx8306\\fs20 \\sbasedon0 "
+                               "\\snext17 footer;}"));
+  InventoryBlocksWrite(Page, Adv63Blocks(), v, "ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР",
+                       false);
+  BlocksAt(Page, Adv63Sums(), v, -108);
+  BlocksAt(Page, Adv63Signature(), v, -57);
   DateLineWrite(Page);
   Page.EndWrite();
 }
