@@ -553,7 +553,7 @@ void CalcCheck4And5(TCheckRun &R, TCalcForm &F, const TCheck4Edition &Edition) {
         return;
       std::string lines, first;
       for (const TCheck4Cell &e : *expected) {
-        const std::string total = F.List4->Total(e.Key);
+        const std::string total = F.List4->Total(e.Key, F.Edition.Numbers);
         const std::string extra = e.Part21 ? base[e.Part21] : "";
         const std::string want = extra.empty() ? total : NumStrAdd(total, extra);
         const std::string key = Section1Key(row, e.Column);

@@ -14,6 +14,8 @@
 
 namespace pfr {
 
+class TCalcForm;
+
 // A cell of a table row: its width, lines, vertical merge and text.
 struct TCell {
   int Width;
@@ -53,7 +55,7 @@ void HeaderWrite(TRtfPage &P, const THeader &H);
 
 // The form a value is printed in.
 enum class TForm { Money, Count, Share, Text };
-std::string Formed(TForm Form, const std::string &Text);
+std::string Formed(const TCalcForm &F, TForm Form, const std::string &Text);
 // A form letter of a row table: M money, C count, S share, T text.
 TForm FormOf(char Letter);
 // An alignment letter: L left, R right, C centre.
@@ -111,7 +113,6 @@ inline TBlock BlockPar(const char *Text, TRtfText Format) {
 inline const TBlock Gap{.Kind = TBlock::Gap};
 inline const TBlock Divider{.Kind = TBlock::Divider};
 
-class TCalcForm;
 struct TPackLine;
 
 // The title page's values as TCalcPrint::TitleValues gives them, by their index.
