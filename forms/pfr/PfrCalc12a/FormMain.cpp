@@ -41,7 +41,7 @@ TRowStore::TRow Person31(const pfr::TDisabledPerson &P) {
   row.push_back(P.Certificates.empty() ? "" : P.Certificates.front().first);
   row.push_back(P.Certificates.empty() ? "" : P.Certificates.front().second);
   for (const std::string &v : P.Paid)
-    row.push_back(StrOfFloat(2, FloatOfStr(v)));
+    row.push_back(Numbers.StrOfFloat(2, Numbers.FloatOfStr(v)));
   return row;
 }
 
@@ -220,8 +220,7 @@ pfr::TCalcEdition EditionMake() {
                        .EarlierCells = EarlierCells(),
                        // As the form words it, without a mnemonic.
                        .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
-                       // The build reads the digits alone on either side of the first point.
-                       .Numbers = NumRulesDigits,
+                       .Numbers = Numbers,
                        // At least 600 x 480 when not maximised.
                        .MinimumWidth = 600,
                        .MinimumHeight = 480});

@@ -114,6 +114,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .MedicalExcess = false,
       .Count216 = false,
       .Footnote = "",
+      .Numbers = Numbers,
       .Computed = {"240", "241", "250", "251", "252", "271", "272", "275", "276"},
       .RowRun = RowRun,
       .RatesMemo = RatesMemo,

@@ -42,7 +42,7 @@ bool OpeningFrom2010(TLxBInfo &Record) {
   const auto value = [&Record](const char *Key) { return Record.FieldGet(Key, ""); };
   Record.FieldSet("1_100_3", value("1_150_3"));
   Record.FieldSet("1_100_4", value("1_150_4"));
-  Record.FieldSet("1_100_5", NumStrAdd(value("1_150_5"), value("1_150_6")));
+  Record.FieldSet("1_100_5", Numbers.NumStrAdd(value("1_150_5"), value("1_150_6")));
   return true;
 }
 

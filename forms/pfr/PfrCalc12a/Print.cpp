@@ -102,7 +102,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Code21FormEdges = true,
                                                          .Layout5 = Layout5(),
                                                          .Layout21 = Layout21,
-                                                         .Rows4Bold = false},
+                                                         .Rows4Bold = false,
+                                                         .Size4 = 20},
                                                         {.SubmittedBoxes = 3});
   r.Rows1 = Rows1();
   r.Header1 = Header1;
@@ -140,7 +141,6 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Lead4 = {};
   r.Amounts4 = {"R4_ПФс", "R4_ПФн", "R4_ОМС"};
   // Section 4's rows regular 10 pt (Rows4Bold false), its total bold.
-  r.Size4 = 20;
   r.Total4 = "Итого доначислено";
   r.Title5 = CaptionOf("LabelR5a");
   r.Footnotes5 = {CaptionOf("LabelR5down0"), CaptionOf("LabelR5down1")};

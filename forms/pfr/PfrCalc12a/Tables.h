@@ -4,11 +4,16 @@
 // 276 without row 261, and section 4 of year, month and three amounts.
 #include "forms/common/RowStore.h"
 #include "forms/pfr/common/CalcForm.h"
+#include "framework/storage/LxStr.h"
 
 #include <string>
 #include <vector>
 
 namespace pfrcalc12a {
+
+// The build reads the digits alone on either side of the first point and writes a minus sign
+// whenever the value is below zero.
+inline const TLxNumRules &Numbers = NumRulesDigitsSigned;
 
 const std::vector<std::string> &Section1Rows();
 const std::vector<std::string> &Section1Columns();

@@ -19,14 +19,14 @@ void Row120Run(TCalcForm &F) {
   const std::pair<const char *, const char *> of4[] = {
       {"3", "R4_ПФс"}, {"4", "R4_ПФн"}, {"5", "R4_ПФч1"}, {"6", "R4_ПФч2"}, {"7", "R4_ОМС"}};
   for (const auto &[column, key] : of4) {
-    F.CellSet(Section1Key("120", column), F.List4->Total(key));
+    F.CellSet(Section1Key("120", column), F.List4->Total(key, F.Edition.Numbers));
     pfr::CellNormalize(F, Section1Key("120", column));
   }
   pfr::FocusTo(F, "ButtonR1s121k2");
 }
 
 void Row121Run(TCalcForm &F) {
-  F.CellSet(Section1Key("121", "3"), F.List4->Total("R4_ПФс568000"));
+  F.CellSet(Section1Key("121", "3"), F.List4->Total("R4_ПФс568000", F.Edition.Numbers));
   pfr::CellNormalize(F, Section1Key("121", "3"));
   pfr::FocusTo(F, "ButtonR1s130k2");
 }

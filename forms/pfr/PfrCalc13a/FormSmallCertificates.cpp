@@ -131,8 +131,17 @@ std::string CertificatesShown(const std::string &List) {
   return "Справок=" + StrOfInt(int32_t(items.size()));
 }
 
+namespace {
+
+// An amount left or loaded: its digits on either side of the first point, two decimals.
+void AmountNormalize(QWidget *W) {
+  TextSet(W, NumRulesDigits.StrOfFloat(2, NumRulesDigits.FloatOfStr(TextOf(W))));
+}
+
+} // namespace
+
 TFormSmallCertificates::TFormSmallCertificates() : TFormPfrRow("FormSmall", Edition) {
-  ExitsSet(Amounts, EditAmountNormalize);
+  ExitsSet(Amounts, AmountNormalize);
   for (const char *name : {"EditName0", "EditName1", "EditName2"})
     EditUpperCaseSet(Edit(name));
   for (int pair = 1; pair <= 5; ++pair)
@@ -154,7 +163,7 @@ TFormSmallCertificates::TFormSmallCertificates() : TFormPfrRow("FormSmall", Edit
   });
 }
 
-void TFormSmallCertificates::Prepare() { Normalized(Amounts, EditAmountNormalize); }
+void TFormSmallCertificates::Prepare() { Normalized(Amounts, AmountNormalize); }
 
 void TFormSmallCertificates::CertificatesToFields(const std::string &Issues,
                                                   const std::string &Ends) {

@@ -162,7 +162,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Code21FormEdges = true,
                                                          .Layout5 = Layout5(),
                                                          .Layout21 = Layout21,
-                                                         .Rows4Bold = true},
+                                                         .Rows4Bold = true,
+                                                         .Size4 = 18},
                                                         {.SubmittedBoxes = 2});
   r.Rows1 = Rows1();
   r.Header1 = Header1();
@@ -201,7 +202,6 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Header4 = Header4();
   r.Lead4 = {"R4_Осн"};
   r.Amounts4 = {"R4_ПФс", "R4_ПФс568000", "R4_ПФн", "R4_ПФч1", "R4_ПФч2", "R4_ОМС"};
-  r.Size4 = 18;
   r.Total4 = "Итого доначислено";
   r.TotalLeadSides = RtfTop | RtfRight;
   r.Footnotes4 = {CaptionOf("LabelR4down0"), CaptionOf("LabelR4down1")};

@@ -390,7 +390,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                          .TitleLead = 0,
                                          .TitleWidth = 7966,
                                          .CodeLabelWidth = 1134},
-                            .Rows4Bold = true});
+                            .Rows4Bold = true,
+                            .Size4 = 16});
   // The title page in its own cells under its own head.
   r.TitlePage = [](pfr::TCalcPrint &P) {
     static const TRtfHeadEdition head = TitleHead();

@@ -56,12 +56,12 @@ const std::vector<TListColumn> &Columns21() {
     for (const char *fund : {"ПФР", "ОМС"})
       for (const char *caption :
            {" (предыдущий)", " (1 месяц)", " (2 месяц)", " (3 месяц)", " (Квартал)", " (Период)"})
-        t.push_back(fund + std::string(caption));
+        t.push_back(" " + (fund + std::string(caption)) + " ");
     return t;
   }();
   static const std::vector<TListColumn> columns = [] {
     using C = TListColumn;
-    std::vector<C> c = {{.Header = "Код тарифа",
+    std::vector<C> c = {{.Header = " Код тарифа ",
                          .Key = "Kod",
                          .Kind = C::Code,
                          .Sort = C::Sorted,

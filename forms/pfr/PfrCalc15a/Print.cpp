@@ -154,7 +154,8 @@ const pfr::TCalcPrintEdition &PrintEdition() {
                                            .TitleLead = 0,
                                            .TitleWidth = 7966,
                                            .CodeLabelWidth = 1133},
-                              .Rows4Bold = true});
+                              .Rows4Bold = true,
+                              .Size4 = 16});
     static const TRtfHeadEdition head = TitleHead();
     r.Head = &head;
     r.Title = {.Approval = "Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п",

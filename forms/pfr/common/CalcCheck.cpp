@@ -286,8 +286,8 @@ void CalcCheck1Against2(TCheckRun &R, TCalcForm &F) {
     const std::string c = Columns2Of1[i];
     std::string pension = "0", medical = "0";
     for (int row = 0; row < t.Count(); ++row) {
-      pension = NumStrSum3(pension, t.Value(row, "R2S205" + c), t.Value(row, "R2S206" + c));
-      medical = NumStrAdd(medical, t.Value(row, "R2S215" + c));
+      pension = F.Edition.Numbers.NumStrSum3(pension, t.Value(row, "R2S205" + c), t.Value(row, "R2S206" + c));
+      medical = F.Edition.Numbers.NumStrAdd(medical, t.Value(row, "R2S215" + c));
     }
     const std::string row = AccrualRows1[i], column = ColumnTexts[i];
     pairs.push_back({Section1Key(row, "2a"), pension,
@@ -310,7 +310,7 @@ void CalcCheck1Against2(TCheckRun &R, TCalcForm &F) {
       if (F.Ticked(ok)) {
         std::string suffix = Columns2Of1[i];
         suffix[0] = 'k';
-        sum = NumStrAdd(sum, F.Cell(row24 + suffix));
+        sum = F.Edition.Numbers.NumStrAdd(sum, F.Cell(row24 + suffix));
       }
       const std::string row = i == 1 ? "Предыдущий период" : AccrualRows1[i];
       const std::string part = std::string(row24).substr(4);
@@ -402,7 +402,7 @@ std::string WithoutSection(const std::string &Section, const char *Code) {
 }
 
 bool Whole(TCalcForm &F, const std::string &K) {
-  return F.Cell(K) == StrOfFloat(0, FloatOfStr(F.Cell(K)));
+  return F.Cell(K) == F.Edition.Numbers.StrOfFloat(0, F.Edition.Numbers.FloatOfStr(F.Cell(K)));
 }
 
 } // namespace
@@ -426,9 +426,9 @@ void CalcCheck3Of06(TCheckRun &R, TCalcForm &F, const std::string &Section) {
   const char *page = "TabSheetR34";
   if (F.Ticked("R34ok")) {
     for (const char *k : {"R34s341k3", "R34s341k4", "R34s342k3", "R34s342k4"})
-      F.CellSet(k, StrOfFloat(0, FloatOfStr(F.Cell(k))));
+      F.CellSet(k, F.Edition.Numbers.StrOfFloat(0, F.Edition.Numbers.FloatOfStr(F.Cell(k))));
     for (const char *k : {"R34s343k3", "R34s343k4"})
-      F.CellSet(k, StrOfFloat(5, FloatOfStr(F.Cell(k))));
+      F.CellSet(k, F.Edition.Numbers.StrOfFloat(5, F.Edition.Numbers.FloatOfStr(F.Cell(k))));
     for (const char *k : {"R34s344k3", "R34s344k4"})
       F.CellSet(k, StrOfInt(IntOfStr(F.Cell(k))));
   }
@@ -439,7 +439,7 @@ void CalcCheck3Of06(TCheckRun &R, TCalcForm &F, const std::string &Section) {
   for (const auto &[c, label] : {std::pair{"k3", "3"}, std::pair{"k4", "4"}}) {
     const std::string stated = F.Cell(std::string("R34s343") + c);
     const std::string expected =
-        IncomeShare(F.Cell(std::string("R34s341") + c), F.Cell(std::string("R34s342") + c));
+        IncomeShare(F.Edition.Numbers, F.Cell(std::string("R34s341") + c), F.Cell(std::string("R34s342") + c));
     if (stated != expected)
       lines += std::string("\rстолбец ") + label + ":  " + stated + " <> " + expected;
     if (NumStrCompare(stated, "90") < 0)
@@ -545,7 +545,7 @@ void CalcCheck4And5(TCheckRun &R, TCalcForm &F, const TCheck4Edition &Edition) {
     for (int row = 0; row < s.Count(); ++row) {
       const int32_t code = Edition.Parts21 ? IntOfStr(s.Value(row, "R4_Код")) : 0;
       if (code == 1 || code == 2)
-        base[code] = NumStrAdd(base[code], s.Value(row, "R4_ПФч21"));
+        base[code] = F.Edition.Numbers.NumStrAdd(base[code], s.Value(row, "R4_ПФч21"));
     }
     for (const auto &[row, expected] :
          {std::pair{"120", &Edition.Row120}, std::pair{"121", &Edition.Row121}}) {
@@ -553,9 +553,9 @@ void CalcCheck4And5(TCheckRun &R, TCalcForm &F, const TCheck4Edition &Edition) {
         return;
       std::string lines, first;
       for (const TCheck4Cell &e : *expected) {
-        const std::string total = F.List4->Total(e.Key);
+        const std::string total = F.List4->Total(e.Key, F.Edition.Numbers);
         const std::string extra = e.Part21 ? base[e.Part21] : "";
-        const std::string want = extra.empty() ? total : NumStrAdd(total, extra);
+        const std::string want = extra.empty() ? total : F.Edition.Numbers.NumStrAdd(total, extra);
         const std::string key = Section1Key(row, e.Column);
         if (NumStrCompare(F.Cell(key), want) == 0)
           continue;

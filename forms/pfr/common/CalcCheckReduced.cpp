@@ -145,7 +145,7 @@ static void ShareRows(TCheckRun &R, TCalcForm &F, const std::string &Section,
   for (const char *c : Columns) {
     const std::string k = std::string("k") + c;
     const std::string stated = F.Cell(Prefix + Row + k);
-    const std::string expected = IncomeShare(F.Cell(Prefix + Total + k), F.Cell(Prefix + Part + k));
+    const std::string expected = IncomeShare(F.Edition.Numbers, F.Cell(Prefix + Total + k), F.Cell(Prefix + Part + k));
     if (stated != expected)
       lines += std::string("\rстолбец ") + c + ":  " + stated + " <> " + expected;
     if (NumStrCompare(stated, Least) < 0)
@@ -176,7 +176,7 @@ void CalcCheck33And34(TCheckRun &R, TCalcForm &F) {
     for (const char *k : {"R34s341k3", "R34s341k4", "R34s342k3", "R34s342k4"})
       CellRub(F, k);
     for (const char *k : {"R34s343k3", "R34s343k4"})
-      F.CellSet(k, StrOfFloat(5, FloatOfStr(F.Cell(k))));
+      F.CellSet(k, F.Edition.Numbers.StrOfFloat(5, F.Edition.Numbers.FloatOfStr(F.Cell(k))));
     for (const char *k : {"R34s344k3", "R34s344k4"})
       CellInteger(F, k);
     CodeOf(R, F, "R34ok", "3.4", "06", "TabSheetR34");
@@ -219,7 +219,7 @@ void CalcCheck35(TCheckRun &R, TCalcForm &F) {
 }
 
 static bool Whole(TCalcForm &F, const std::string &Key) {
-  return F.Cell(Key) == StrOfFloat(0, FloatOfStr(F.Cell(Key)));
+  return F.Cell(Key) == F.Edition.Numbers.StrOfFloat(0, F.Edition.Numbers.FloatOfStr(F.Cell(Key)));
 }
 
 // A share row that must reach Least in a column.

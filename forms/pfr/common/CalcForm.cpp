@@ -584,7 +584,7 @@ QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
       } else {
         EditKeyPressSet(e, EditKeyAmount);
         if (Edition.Section1Normalized)
-          EditExitSet(e, EditAmountNormalize);
+          EditExitSet(e, CellMoneyNormalize);
       }
       grid->addWidget(e, line, int(c) + 2 + at);
     }
@@ -602,6 +602,28 @@ QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
   return page;
 }
 
+namespace {
+
+// The window's reading of its cells' decimal texts, found from the edit up.
+const TLxNumRules &NumbersOf(QWidget *W) {
+  for (QWidget *p = W; p; p = p->parentWidget())
+    if (const auto *form = dynamic_cast<const TCalcForm *>(p))
+      return form->Edition.Numbers;
+  return NumRulesStandard;
+}
+
+void CellDecimalsNormalize(QWidget *W, int32_t Decimals) {
+  const TLxNumRules &n = NumbersOf(W);
+  TextSet(W, n.StrOfFloat(Decimals, n.FloatOfStr(TextTrimmedOf(W))));
+}
+
+void CellWholeNormalize(QWidget *W) { CellDecimalsNormalize(W, 0); }
+void CellShareNormalize(QWidget *W) { CellDecimalsNormalize(W, 5); }
+
+} // namespace
+
+void CellMoneyNormalize(QWidget *W) { CellDecimalsNormalize(W, 2); }
+
 void CellAmountTyped(QLineEdit *Edit, const std::string &, const std::string &) {
   EditKeyPressSet(Edit, EditKeyAmount);
 }
@@ -612,7 +634,7 @@ void CellAdditional(QLineEdit *Edit, const std::string &Row, const std::string &
     EditExitSet(Edit, EditIntegerNormalize);
   } else {
     EditKeyPressSet(Edit, EditKeyAmount);
-    EditExitSet(Edit, EditAmountNormalize);
+    EditExitSet(Edit, CellMoneyNormalize);
   }
 }
 
@@ -630,10 +652,10 @@ void CellIncomeShares(QLineEdit *Edit, const std::string &Row, const std::string
   const std::string kind = Row.substr(Row.size() - 1);
   if (kind == "1" || kind == "2") {
     EditKeyPressSet(Edit, EditKeyAmount);
-    EditExitSet(Edit, [](QWidget *W) { TextSet(W, StrOfFloat(0, FloatOfStr(TextTrimmedOf(W)))); });
+    EditExitSet(Edit, CellWholeNormalize);
   } else if (kind == "3") {
     EditKeyPressSet(Edit, EditKeyDecimal);
-    EditExitSet(Edit, [](QWidget *W) { TextSet(W, StrOfFloat(5, FloatOfStr(TextTrimmedOf(W)))); });
+    EditExitSet(Edit, CellShareNormalize);
   } else if (kind == "4") {
     EditKeyPressSet(Edit, EditKeyDigits);
     EditExitSet(Edit, EditIntegerNormalize);
@@ -644,7 +666,7 @@ void CellIncomeShares(QLineEdit *Edit, const std::string &Row, const std::string
 void CellPersonShares(QLineEdit *E, const std::string &Row, const std::string &) {
   if (Row == "323") {
     EditKeyPressSet(E, EditKeyDecimal);
-    EditExitSet(E, [](QWidget *W) { TextSet(W, StrOfFloat(5, FloatOfStr(TextTrimmedOf(W)))); });
+    EditExitSet(E, CellShareNormalize);
   } else {
     EditKeyPressSet(E, EditKeyDigits);
     EditExitSet(E, EditIntegerNormalize);
@@ -658,7 +680,7 @@ void CellPersonsAndAmounts(QLineEdit *E, const std::string &Row, const std::stri
     CellPersonShares(E, Row, Column);
   else {
     EditKeyPressSet(E, EditKeyAmount);
-    EditExitSet(E, EditAmountNormalize);
+    EditExitSet(E, CellMoneyNormalize);
   }
 }
 

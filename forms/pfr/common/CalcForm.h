@@ -114,6 +114,8 @@ struct TCalcPackButton {
 using TCellRule = void (*)(QLineEdit *Edit, const std::string &Row, const std::string &Column);
 // Amounts typed, nothing normalised on leaving.
 void CellAmountTyped(QLineEdit *Edit, const std::string &Row, const std::string &Column);
+// A cell of the window written with two decimals as its edition reads and writes them.
+void CellMoneyNormalize(QWidget *Edit);
 // The additional tariff's tables: rows ending in 5 count persons, the others are amounts.
 void CellAdditional(QLineEdit *Edit, const std::string &Row, const std::string &Column);
 // The reduced tariff's person table: rows 321 and 322 count persons, row 323 is their share.

@@ -54,7 +54,7 @@ bool CalcNextPeriodRun(const TNextPeriodEdition &Edition, TCalcForm &F,
   host.After = [&F, &Rows21, &Rows24](const TPeriodMove &Move) {
     if (Move.NewYear)
       for (const std::string &c : All)
-        EditAmountNormalize(F.Edit("Edit" + Section1Key("100", c)));
+        CellMoneyNormalize(F.Edit("Edit" + Section1Key("100", c)));
     StoreCarry(F.List21->Store(), "R2S", Rows21, Move.NewYear);
     StoreCarry(F.List24->Store(), "R24S", Rows24, Move.NewYear);
     TRowStore &students = F.List5->Store();

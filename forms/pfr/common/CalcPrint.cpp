@@ -54,14 +54,15 @@ void HeaderWrite(TRtfPage &P, const THeader &H) {
            H.NumberSize ? H.NumberSize : H.Size, H.Left, true, {}, H.EdgesFrom);
 }
 
-std::string Formed(TForm Form, const std::string &Text) {
+std::string Formed(const TCalcForm &F, TForm Form, const std::string &Text) {
+  const TLxNumRules &n = F.Edition.Numbers;
   switch (Form) {
   case TForm::Money:
-    return StrOfFloat(2, FloatOfStr(Text));
+    return n.StrOfFloat(2, n.FloatOfStr(Text));
   case TForm::Count:
-    return StrOfFloat(0, FloatOfStr(Text));
+    return n.StrOfFloat(0, n.FloatOfStr(Text));
   case TForm::Share:
-    return StrOfFloat(5, FloatOfStr(Text));
+    return n.StrOfFloat(5, n.FloatOfStr(Text));
   case TForm::Text:
     break;
   }
@@ -631,7 +632,7 @@ void TCalcPrint::Section1(const TCalcPrintEdition &E) {
           {.Width = c < l.Values.size() ? l.Values[c] : 1134,
            .Text = F.Edition.Section1Fixed(code, columns[c])
                        ? "Х"
-                       : Formed(FormOf(r.Forms[c]), F.Cell(Section1Key(code, columns[c]))),
+                       : Formed(F, FormOf(r.Forms[c]), F.Cell(Section1Key(code, columns[c]))),
            .Align = AlignOf(r.Aligns[c]),
            .Size = l.ValueSize,
            .Bold = true});
@@ -693,7 +694,7 @@ void TCalcPrint::Section21(const TCalcPrintEdition &E) {
             std::find(E.CountRows21.begin(), E.CountRows21.end(), r.Row) != E.CountRows21.end();
         for (const char *c : Columns3To6)
           cells.push_back({.Width = 1134,
-                           .Text = Formed(count ? TForm::Count : TForm::Money,
+                           .Text = Formed(F, count ? TForm::Count : TForm::Money,
                                           s.Value(row, std::string("R2S") + r.Row + c)),
                            .Align = RtfAlignRight,
                            .Size = l.ValueSize,
@@ -731,7 +732,7 @@ void TCalcPrint::Section22And23(const TCalcPrintEdition &E) {
       for (const char *c : {"k3", "k4", "k5", "k6"})
         cells.push_back(
             {.Width = 1134,
-             .Text = Formed(form, ticked ? F.Cell(std::string(t.Prefix) + t.Rows[i] + c) : ""),
+             .Text = Formed(F, form, ticked ? F.Cell(std::string(t.Prefix) + t.Rows[i] + c) : ""),
              .Align = RtfAlignRight,
              .Size = 20,
              .Bold = true});
@@ -799,7 +800,7 @@ void TCalcPrint::Section24(const TCalcPrintEdition &E) {
           const std::string v = s.Value(row, std::string("R24S") + group[i] + c);
           cells.push_back(
               {.Width = 1134,
-               .Text = v.empty() ? "---" : Formed(i == 4 ? TForm::Count : TForm::Money, v),
+               .Text = v.empty() ? "---" : Formed(F, i == 4 ? TForm::Count : TForm::Money, v),
                .Align = RtfAlignRight,
                .Size = 18,
                .Bold = true});
@@ -851,9 +852,9 @@ void TCalcPrint::Section25(const TCalcPrintEdition &E) {
   }
   RowWrite(P, 284,
            {value(595, "ИТОГО", RtfAlignCentre, 16),
-            value(1701, Formed(TForm::Money, sum), RtfAlignRight),
-            value(1701, Formed(TForm::Money, nach), RtfAlignRight),
-            value(1134, Formed(TForm::Count, kol), RtfAlignCentre),
+            value(1701, Formed(F, TForm::Money, sum), RtfAlignRight),
+            value(1701, Formed(F, TForm::Money, nach), RtfAlignRight),
+            value(1134, Formed(F, TForm::Count, kol), RtfAlignCentre),
             value(4536, "X", RtfAlignCentre)});
   Gaps(2);
   Par("2.5.2. Перечень пачек документов корректирующих сведений индивидуального "
@@ -874,10 +875,10 @@ void TCalcPrint::Section25(const TCalcPrintEdition &E) {
                       value(widths[2], p.God, RtfAlignCentre)};
       for (int a = 0; a < 3; ++a) {
         cells.push_back(
-            value(widths[size_t(a) + 3], Formed(TForm::Money, amounts[a]), RtfAlignRight));
+            value(widths[size_t(a) + 3], Formed(F, TForm::Money, amounts[a]), RtfAlignRight));
         totals[a] = NumStrAdd(totals[a], amounts[a]);
       }
-      cells.push_back(value(851, Formed(TForm::Count, p.Kol), RtfAlignCentre));
+      cells.push_back(value(851, Formed(F, TForm::Count, p.Kol), RtfAlignCentre));
       cells.push_back(value(3969, fileName(p.Pach), RtfAlignLeft, 16));
       totals[3] = NumStrAdd(totals[3], p.Kol);
       RowWrite(P, 284, cells);
@@ -885,10 +886,10 @@ void TCalcPrint::Section25(const TCalcPrintEdition &E) {
   }
   RowWrite(P, 284,
            {value(widths[0] + widths[1] + widths[2], "ИТОГО", RtfAlignRight),
-            value(widths[3], Formed(TForm::Money, totals[0]), RtfAlignRight),
-            value(widths[4], Formed(TForm::Money, totals[1]), RtfAlignRight),
-            value(widths[5], Formed(TForm::Money, totals[2]), RtfAlignRight),
-            value(851, Formed(TForm::Count, totals[3]), RtfAlignCentre),
+            value(widths[3], Formed(F, TForm::Money, totals[0]), RtfAlignRight),
+            value(widths[4], Formed(F, TForm::Money, totals[1]), RtfAlignRight),
+            value(widths[5], Formed(F, TForm::Money, totals[2]), RtfAlignRight),
+            value(851, Formed(F, TForm::Count, totals[3]), RtfAlignCentre),
             value(3969, "X", RtfAlignCentre)});
   PageEnd(2, std::vector<std::string>{});
 }
@@ -899,7 +900,7 @@ void TCalcPrint::Row3(const THeader &H, const TCalcRow3 &R, const std::vector<st
                   {.Width = H.Columns[1], .Text = R.Code}};
   for (size_t c = 0; c < Keys.size(); ++c)
     cells.push_back({.Width = H.Columns[c + 2],
-                     .Text = Ticked ? Formed(FormOf(R.Forms[c]), F.Cell(Keys[c])) : "---",
+                     .Text = Ticked ? Formed(F, FormOf(R.Forms[c]), F.Cell(Keys[c])) : "---",
                      .Align = Ticked ? RtfAlignRight : RtfAlignCentre,
                      .Size = 20,
                      .Bold = true});
@@ -976,8 +977,8 @@ void TCalcPrint::Activities(const TCalcActivities &A) {
                   .Columns = {595, 5103, 1701, 2268},
                   .NumberSize = 16});
   const TRowStore &s = F.List34->Store();
-  const std::string total = F.List34->Total("R35_У");
-  const auto whole = [](const std::string &Text) { return StrOfFloat(0, FloatOfStr(Text)); };
+  const std::string total = F.List34->Total("R35_У", F.Edition.Numbers);
+  const auto whole = [this](const std::string &Text) { return Formed(F, TForm::Count, Text); };
   int n = 0;
   for (int row : s.Order()) {
     const std::string name = StrTrim(s.Value(row, "R35_Н") + " " +
@@ -1050,7 +1051,7 @@ void TCalcPrint::Section4(const TCalcPrintEdition &E) {
     cells.push_back({.Width = widths[cells.size()], .Text = PaddedNumber(s.Value(row, "R4_М"), 2)});
     for (size_t a = 0; a < amounts.size(); ++a)
       cells.push_back({.Width = widths[a + lead],
-                       .Text = Formed(TForm::Money, s.Value(row, amounts[a])),
+                       .Text = Formed(F, TForm::Money, s.Value(row, amounts[a])),
                        .Align = RtfAlignRight});
     for (TCell &c : cells)
       c.Bold = E.Rows4Bold;
@@ -1066,7 +1067,7 @@ void TCalcPrint::Section4(const TCalcPrintEdition &E) {
                    .Sides = E.TotalLeadSides}};
   for (size_t a = 0; a < amounts.size(); ++a)
     total.push_back({.Width = widths[a + lead],
-                     .Text = Formed(TForm::Money, F.List4->Total(amounts[a])),
+                     .Text = Formed(F, TForm::Money, F.List4->Total(amounts[a], F.Edition.Numbers)),
                      .Align = RtfAlignRight,
                      .Bold = true});
   RowWrite(P, 284, total, E.Size4);
@@ -1098,8 +1099,9 @@ void TCalcPrint::Section5(const TCalcPrintEdition &E) {
                      .Text = Certificate(s.Value(row, "R5_М2"), s.Value(row, "R5_Д2")),
                      .Align = l.CertificateAlign}};
     for (const char *a : Amounts5)
-      cells.push_back(
-          {.Width = 1134, .Text = Formed(TForm::Money, s.Value(row, a)), .Align = RtfAlignRight});
+      cells.push_back({.Width = 1134,
+                       .Text = Formed(F, TForm::Money, s.Value(row, a)),
+                       .Align = RtfAlignRight});
     RowWrite(P, 284, cells);
   }
   TCells total = {{.Width = 5131,
@@ -1109,7 +1111,7 @@ void TCalcPrint::Section5(const TCalcPrintEdition &E) {
                    .Sides = l.TotalLeadSides < 0 ? E.TotalLeadSides : l.TotalLeadSides}};
   for (const char *a : Amounts5)
     total.push_back({.Width = 1134,
-                     .Text = Formed(TForm::Money, F.List5->Total(a)),
+                     .Text = Formed(F, TForm::Money, F.List5->Total(a, F.Edition.Numbers)),
                      .Align = RtfAlignRight,
                      .Bold = true});
   RowWrite(P, 284, total);

@@ -14,6 +14,8 @@
 
 namespace pfr {
 
+class TCalcForm;
+
 // A cell of a table row: its width, lines, vertical merge and text.
 struct TCell {
   int Width;
@@ -53,7 +55,7 @@ void HeaderWrite(TRtfPage &P, const THeader &H);
 
 // The form a value is printed in.
 enum class TForm { Money, Count, Share, Text };
-std::string Formed(TForm Form, const std::string &Text);
+std::string Formed(const TCalcForm &F, TForm Form, const std::string &Text);
 // A form letter of a row table: M money, C count, S share, T text.
 TForm FormOf(char Letter);
 // An alignment letter: L left, R right, C centre.
@@ -111,7 +113,6 @@ inline TBlock BlockPar(const char *Text, TRtfText Format) {
 inline const TBlock Gap{.Kind = TBlock::Gap};
 inline const TBlock Divider{.Kind = TBlock::Divider};
 
-class TCalcForm;
 struct TPackLine;
 
 // The title page's values as TCalcPrint::TitleValues gives them, by their index.
@@ -291,6 +292,8 @@ struct TCalcPrintSwitches {
   TCalcLayout21 Layout21;
   // Section 4's list rows in bold; false: regular (the total row is bold either way).
   bool Rows4Bold;
+  // The size of section 4's list and total rows, in half-points.
+  int Size4;
 };
 
 // What the editions' prints differ in; the pages are the family's.
@@ -332,11 +335,10 @@ struct TCalcPrintEdition : TCalcPrintSwitches {
   std::function<void(TCalcPrint &)> Section3;
   std::string Title4;
   THeader Header4;
-  // The list's text columns before the year and month, its amounts (none: the family's nine)
-  // and the size of its rows.
+  // The list's text columns before the year and month and its amounts (none: the family's
+  // nine).
   std::vector<std::string> Lead4 = {"R4_Осн", "R4_Код"};
   std::vector<std::string> Amounts4 = {};
-  int Size4 = 16;
   std::string Total4;
   // The sides of the first cell of the total rows of sections 4 and 5.
   int TotalLeadSides = RtfSides;

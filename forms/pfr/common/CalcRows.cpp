@@ -43,7 +43,7 @@ void Row120Run(TCalcForm &F, const TCalcRows &Rows) {
   if (F.Ticked("R4ok")) {
     const TRowStore &s = F.List4->Store();
     for (const auto &[column, key] : Rows.Row120Of4)
-      F.CellSet(Section1Key("120", column), F.List4->Total(key));
+      F.CellSet(Section1Key("120", column), F.List4->Total(key, F.Edition.Numbers));
     for (int row = 0; row < s.Count(); ++row) {
       const int32_t code = IntOfStr(s.Value(row, "R4_Код"));
       if (code != 1 && code != 2)
@@ -58,8 +58,8 @@ void Row120Run(TCalcForm &F, const TCalcRows &Rows) {
 }
 
 void Row121Run(TCalcForm &F) {
-  F.CellSet(Section1Key("121", "2a"), F.List4->Total("R4_ПФп"));
-  F.CellSet(Section1Key("121", "3"), F.List4->Total("R4_ПФс568000"));
+  F.CellSet(Section1Key("121", "2a"), F.List4->Total("R4_ПФп", F.Edition.Numbers));
+  F.CellSet(Section1Key("121", "3"), F.List4->Total("R4_ПФс568000", F.Edition.Numbers));
   CellNormalize(F, Section1Key("121", "2a"));
   CellNormalize(F, Section1Key("121", "3"));
   FocusTo(F, "ButtonR1s130k2");

@@ -182,7 +182,7 @@ void Page31(TCalcPrint &p, bool Certificates, int HeadSize) {
                       {.Width = w[3], .Text = dates(s.Value(row, "R31_Д2")), .Lines = true}};
       for (size_t a = 0; a < std::size(Payments31); ++a)
         cells.push_back({.Width = w[a + 4],
-                         .Text = Formed(TForm::Money, s.Value(row, Payments31[a])),
+                         .Text = Formed(p.F, TForm::Money, s.Value(row, Payments31[a])),
                          .Align = RtfAlignRight});
       for (TCell &c : cells)
         c.Bold = true;
@@ -190,9 +190,10 @@ void Page31(TCalcPrint &p, bool Certificates, int HeadSize) {
     }
     TCells total = {{.Width = 4976, .Text = "Итого выплат", .Align = RtfAlignRight}};
     for (size_t a = 0; a < std::size(Payments31); ++a)
-      total.push_back({.Width = w[a + 4],
-                       .Text = Formed(TForm::Money, p.F.List31->Total(Payments31[a])),
-                       .Align = RtfAlignRight});
+      total.push_back(
+          {.Width = w[a + 4],
+           .Text = Formed(p.F, TForm::Money, p.F.List31->Total(Payments31[a], p.F.Edition.Numbers)),
+           .Align = RtfAlignRight});
     for (TCell &c : total)
       c.Bold = true;
     RowWrite(p.P, 0, total, 16, -28, true, "\\lastrow");

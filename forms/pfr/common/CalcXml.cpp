@@ -56,12 +56,12 @@ const char *const SumNames[] = {"СуммаВсегоСначалаРасчет�
 const char *const PersonNames[] = {"КоличествоЗЛ_Всего", "КоличествоЗЛ_1месяц",
                                    "КоличествоЗЛ_2месяц", "КоличествоЗЛ_3месяц"};
 
-std::string Formed(TCalcXmlForm Form, const std::string &Text) {
+std::string Formed(const TLxNumRules &N, TCalcXmlForm Form, const std::string &Text) {
   switch (Form) {
   case TCalcXmlForm::Money:
-    return PfrMoney(Text);
+    return N.StrOfFloat(2, N.FloatOfStr(Text));
   case TCalcXmlForm::Share:
-    return PfrShare(Text);
+    return N.StrOfFloat(5, N.FloatOfStr(Text));
   case TCalcXmlForm::Count:
     return PfrCount(Text);
   case TCalcXmlForm::Trimmed:
@@ -234,10 +234,16 @@ void TCalcXmlBody::Open(int L, const std::string &Name) { W.TagAdd(L, Name, fals
 void TCalcXmlBody::Close(int L, const std::string &Name) { W.TagAdd(L, Name, true); }
 
 void TCalcXmlBody::Amount(int L, const std::string &Name, const std::string &Text) {
-  if (E.ZeroLeftOut)
-    PfrMoneyIfNotZero(W, L, Name, Text);
-  else
-    Leaf(L, Name, PfrMoney(Text));
+  if (!E.ZeroLeftOut || !NumStrIsZero(Text))
+    Leaf(L, Name, Money(Text));
+}
+
+std::string TCalcXmlBody::Share(const std::string &Text) const {
+  return M.Edition.Numbers.StrOfFloat(5, M.Edition.Numbers.FloatOfStr(Text));
+}
+
+std::string TCalcXmlBody::Money(const std::string &Text) const {
+  return M.Edition.Numbers.StrOfFloat(2, M.Edition.Numbers.FloatOfStr(Text));
 }
 
 void TCalcXmlBody::Contributions(int L, const std::string &Row, bool Six) {
@@ -263,7 +269,7 @@ void TCalcXmlBody::RowValues(int L, const std::string &Code, const std::array<st
   }
   Open(L, "РасчетСумм");
   for (int i = 0; i < 4; ++i)
-    Leaf(L + 2, SumNames[i], PfrMoney(V[size_t(i)]));
+    Leaf(L + 2, SumNames[i], Money(V[size_t(i)]));
   Close(L, "РасчетСумм");
 }
 
@@ -432,8 +438,8 @@ void TCalcXmlBody::Section25() {
       const TPackLine &p = initial[i];
       Open(8, "СведенияОпачкеИсходных");
       Leaf(10, "НомерПП", StrOfInt(int32_t(i + 1)));
-      Leaf(10, "БазаДляНачисленияСтраховыхВзносовНеПревышающаяПредельную", PfrMoney(p.Sum));
-      Leaf(10, "СтраховыхВзносовОПС", PfrMoney(p.Nach));
+      Leaf(10, "БазаДляНачисленияСтраховыхВзносовНеПревышающаяПредельную", Money(p.Sum));
+      Leaf(10, "СтраховыхВзносовОПС", Money(p.Nach));
       Leaf(10, "КоличествоЗЛвПачке", PfrCount(p.Kol));
       Leaf(10, "ИмяФайла", fileName(p.Pach));
       Close(8, "СведенияОпачкеИсходных");
@@ -442,8 +448,8 @@ void TCalcXmlBody::Section25() {
       kol = NumStrAdd(kol, p.Kol);
     }
     Open(8, "ИтогоСведенияПоПачкам");
-    Leaf(10, "БазаДляНачисленияСтраховыхВзносовНеПревышающаяПредельную", PfrMoney(sum));
-    Leaf(10, "СтраховыхВзносовОПС", PfrMoney(nach));
+    Leaf(10, "БазаДляНачисленияСтраховыхВзносовНеПревышающаяПредельную", Money(sum));
+    Leaf(10, "СтраховыхВзносовОПС", Money(nach));
     Leaf(10, "КоличествоЗЛвПачке", PfrCount(kol));
     Close(8, "ИтогоСведенияПоПачкам");
     Close(6, "ПереченьПачекИсходныхСведенийПУ");
@@ -455,9 +461,9 @@ void TCalcXmlBody::Section25() {
     std::string ops = "0", ins = "0", fund = "0", kol = "0";
     int n = 0;
     const auto pack = [&](const TPackLine &p, bool Legacy) {
-      const std::string o = Legacy ? "0.00" : PfrMoney(p.Ndo);
-      const std::string s = Legacy ? PfrMoney(p.Snch) : "0.00";
-      const std::string f = Legacy ? PfrMoney(p.Nnch) : "0.00";
+      const std::string o = Legacy ? "0.00" : Money(p.Ndo);
+      const std::string s = Legacy ? Money(p.Snch) : "0.00";
+      const std::string f = Legacy ? Money(p.Nnch) : "0.00";
       Open(8, "СведенияОпачкеКорректирующих");
       Leaf(10, "НомерПП", StrOfInt(++n));
       Open(10, "КорректируемыйОтчетныйПериод");
@@ -480,9 +486,9 @@ void TCalcXmlBody::Section25() {
     for (const TPackLine &p : legacy)
       pack(p, true);
     Open(8, "ИтогоСведенияПоПачкамКорректирующих");
-    Leaf(10, "ДоначисленоСтраховыхВзносовОПС", PfrMoney(ops));
-    Leaf(10, "ДоначисленоНаСтраховуюЧасть", PfrMoney(ins));
-    Leaf(10, "ДоначисленоНаНакопительнуюЧасть", PfrMoney(fund));
+    Leaf(10, "ДоначисленоСтраховыхВзносовОПС", Money(ops));
+    Leaf(10, "ДоначисленоНаСтраховуюЧасть", Money(ins));
+    Leaf(10, "ДоначисленоНаНакопительнуюЧасть", Money(fund));
     Leaf(10, "КоличествоЗЛвПачке", PfrCount(kol));
     Close(8, "ИтогоСведенияПоПачкамКорректирующих");
     Close(6, "ПереченьПачекКорректирующихСведенийПУ");
@@ -497,7 +503,7 @@ void TCalcXmlBody::Group3(const TCalcXmlGroup3 &G) {
   if (G.Sums)
     Open(10, "РасчетСумм");
   for (const auto &[name, key] : G.Values)
-    Leaf(at, name, Formed(G.Form, M.Cell(key)));
+    Leaf(at, name, Formed(M.Edition.Numbers, G.Form, M.Cell(key)));
   if (G.Sums)
     Close(10, "РасчетСумм");
   Close(8, G.Name);
@@ -526,18 +532,18 @@ void TCalcXmlBody::Section3() {
 // The 3.4 activities with their shares of the list's income total, the total and row 351.
 void TCalcXmlBody::Activities() {
   const TRowStore &s = M.List34->Store();
-  const std::string total = M.List34->Total("R35_У");
+  const std::string total = M.List34->Total("R35_У", M.Edition.Numbers);
   int n = 0;
   for (int row : s.Order()) {
     Open(8, "СведенияПоВидуДеятельности");
     Leaf(10, "НомерПП", StrOfInt(++n));
     Leaf(10, "НаименованиеВидаЭД", PfrUpper(s.Value(row, "R35_Н")));
     Leaf(10, "КодПоОКВЭД", s.Value(row, "R35_Э"));
-    Leaf(10, "ДоходыПоВидуЭД", PfrMoney(s.Value(row, "R35_У")));
+    Leaf(10, "ДоходыПоВидуЭД", Money(s.Value(row, "R35_У")));
     Leaf(10, E.ActivityShare, IncomeShare(total, s.Value(row, "R35_У")));
     Close(8, "СведенияПоВидуДеятельности");
   }
-  Leaf(10, "ИтогоПоВсемВидамДеятельности", PfrMoney(total));
+  Leaf(10, "ИтогоПоВсемВидамДеятельности", Money(total));
   Open(8, "СведенияИзРеестраСМИ");
   Leaf(10, "КодСтроки", "351");
   Leaf(10, "ДатаЗаписиВреестре", M.Cell("R35s351k3"));
@@ -564,7 +570,7 @@ void TCalcXmlBody::Section4() {
       const std::string v = s.Value(row, key);
       // The part 2.1 amount goes with its code even when zero.
       if (std::string(key) == "R4_ПФч21" && !code.empty())
-        Leaf(8, name, PfrMoney(v));
+        Leaf(8, name, Money(v));
       else
         Amount(8, name, v);
     }
@@ -572,7 +578,7 @@ void TCalcXmlBody::Section4() {
   }
   Open(6, "ИтогоДоначисленоНачинаяС2014");
   for (const auto &[name, key] : Amounts4)
-    Amount(8, name, M.List4->Total(key));
+    Amount(8, name, M.List4->Total(key, M.Edition.Numbers));
   Close(6, "ИтогоДоначисленоНачинаяС2014");
   Close(4, E.Section4);
 }
@@ -599,13 +605,13 @@ void TCalcXmlBody::Section5() {
     Leaf(8, "ДатаВыдачиСправкиОбОчномОбучении", date(s.Value(row, "R5_Д2")));
     Open(8, "СуммыВыплатИвознаграждений");
     for (const auto &[name, key] : Sums5)
-      Leaf(10, name, PfrMoney(s.Value(row, key)));
+      Leaf(10, name, Money(s.Value(row, key)));
     Close(8, "СуммыВыплатИвознаграждений");
     Close(6, "СведенияОбОбучающемся");
   }
   Open(6, "ИтогоВыплат");
   for (const auto &[name, key] : Sums5)
-    Leaf(8, name, PfrMoney(M.List5->Total(key)));
+    Leaf(8, name, Money(M.List5->Total(key, M.Edition.Numbers)));
   Close(6, "ИтогоВыплат");
   Open(6, "СведенияИзРеестраМДОО");
   Leaf(8, "КодСтроки", "501");

@@ -94,6 +94,9 @@ public:
   void Close(int L, const std::string &Name);
   // A money leaf, left out when zero where the edition leaves zero amounts out.
   void Amount(int L, const std::string &Name, const std::string &Text);
+  // A money or share leaf's text as the edition reads and writes its decimal texts.
+  std::string Money(const std::string &Text) const;
+  std::string Share(const std::string &Text) const;
 
   // The six or four contributions of a section 1 row.
   void Contributions(int L, const std::string &Row, bool Six);

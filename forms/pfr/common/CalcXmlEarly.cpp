@@ -137,7 +137,9 @@ public:
         for (int i = 0; i < 4; ++i) {
           const std::string text = s.Value(row, std::string("R2S") + B.Row + "K" + StrOfInt(i + 3));
           // Counts of a block are written whole: rounded.
-          v[size_t(i)] = B.Persons ? StrOfFloat(0, FloatOfStr(text)) : text;
+          v[size_t(i)] = B.Persons
+                             ? M.Edition.Numbers.StrOfFloat(0, M.Edition.Numbers.FloatOfStr(text))
+                             : text;
         }
         return v;
       };
@@ -228,13 +230,13 @@ public:
       }
       Open(10, "СуммыВыплатИвознаграждений");
       for (int i = 0; i < 4; ++i)
-        Leaf(12, Sums[i], PfrMoney(s.Value(row, Payments31[i])));
+        Leaf(12, Sums[i], Money(s.Value(row, Payments31[i])));
       Close(10, "СуммыВыплатИвознаграждений");
       Close(8, "СведенияОработникеИнвалиде");
     }
     Open(8, "ИтогоВыплат");
     for (int i = 0; i < 4; ++i)
-      Leaf(10, Sums[i], PfrMoney(M.List31->Total(Payments31[i])));
+      Leaf(10, Sums[i], Money(M.List31->Total(Payments31[i], M.Edition.Numbers)));
     Close(8, "ИтогоВыплат");
   }
 
@@ -245,7 +247,7 @@ public:
     Leaf(10, "ДатаОкончанияДействия", StrTrim(PfrDate(S.Value(Row, "R31_Д2"), "")));
     Open(10, "СуммыВыплатИвознаграждений");
     for (int i = 0; i < 4; ++i)
-      Leaf(i == 0 ? 12 : 10, Sums[i], PfrMoney(S.Value(Row, Payments31[i])));
+      Leaf(i == 0 ? 12 : 10, Sums[i], Money(S.Value(Row, Payments31[i])));
     Close(10, "СуммыВыплатИвознаграждений");
     Close(8, "СведенияОработникеИнвалиде");
   }
@@ -275,7 +277,7 @@ public:
     }
     Open(6, "ИтогоДоначислено");
     for (const auto &[name, key] : E.Amounts4)
-      Leaf(8, name, M.List4->Total(key));
+      Leaf(8, name, M.List4->Total(key, M.Edition.Numbers));
     Close(6, "ИтогоДоначислено");
     Close(4, "Раздел4СуммыДоначисленныхСтраховыхВзносов");
   }

@@ -154,11 +154,12 @@ void Contribution(TFormRazdel2 &F, const std::string &Base, const std::string &T
 void ContributionRun(TFormRazdel2 &F, const std::vector<TContributionBase> &Bases,
                      const std::string &Target) {
   // The products of every base are added before the one rounding.
-  const auto part = [&Bases](const std::vector<std::string> &Sums) {
+  const TLxNumRules &n = F.Edition.Numbers;
+  const auto part = [&Bases, &n](const std::vector<std::string> &Sums) {
     long double v = 0;
     for (size_t i = 0; i < Bases.size(); ++i)
-      v += FloatOfStr(Sums[i]) * FloatOfStr(Bases[i].Rate) / 100;
-    return StrOfFloat(2, v);
+      v += n.FloatOfStr(Sums[i]) * n.FloatOfStr(Bases[i].Rate) / 100;
+    return n.StrOfFloat(2, v);
   };
   const auto column = [&Bases](const char *C) {
     std::vector<std::string> v;
@@ -173,9 +174,9 @@ void ContributionRun(TFormRazdel2 &F, const std::vector<TContributionBase> &Base
   for (const char *m : {"k4", "k5", "k6"}) {
     const std::vector<std::string> month = column(m);
     for (size_t i = 0; i < running.size(); ++i)
-      running[i] = NumStrAdd(running[i], month[i]);
+      running[i] = n.NumStrAdd(running[i], month[i]);
     const std::string now = part(running);
-    F.CellSet(Target, m, StrOfFloat(2, FloatOfStr(NumStrSub(now, before))));
+    F.CellSet(Target, m, n.StrOfFloat(2, n.FloatOfStr(n.NumStrSub(now, before))));
     before = now;
   }
 }
@@ -331,7 +332,10 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
     }
     for (const char *s : Suffixes) {
       QLineEdit *e = Edit("EditR2s" + row + s);
-      EditExitSet(e, CountRow(row) ? EditIntegerNormalize : EditAmountNormalize);
+      if (CountRow(row))
+        EditExitSet(e, EditIntegerNormalize);
+      else
+        EditExitSet(e, [this](QWidget *W) { AmountNormalize(W); });
       // A cell shows an amount of millions whole.
       e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("99999999.99")) + 12);
       if (std::string(s) == "k3b")
@@ -419,15 +423,19 @@ void TFormRazdel2::CellsClear() {
     for (const char *s : Suffixes)
       if (QLineEdit *e = Edit("EditR2s" + row + s)) {
         TextSet(e, "");
-        (CountRow(row) ? EditIntegerNormalize : EditAmountNormalize)(e);
+        CountRow(row) ? EditIntegerNormalize(e) : AmountNormalize(e);
       }
+}
+
+void TFormRazdel2::AmountNormalize(QWidget *Edit) const {
+  TextSet(Edit, Edition.Numbers.StrOfFloat(2, Edition.Numbers.FloatOfStr(TextOf(Edit))));
 }
 
 void TFormRazdel2::CellsNormalize() {
   for (const std::string &row : Edition.Rows)
     for (const char *s : Suffixes)
       if (QLineEdit *e = Edit("EditR2s" + row + s))
-        (CountRow(row) ? EditIntegerNormalize : EditAmountNormalize)(e);
+        CountRow(row) ? EditIntegerNormalize(e) : AmountNormalize(e);
 }
 
 bool TFormRazdel2::TariffRatesGet(TTariffRates &Rates, bool Ask) {
@@ -483,7 +491,7 @@ bool TFormRazdel2::RowButtonRun(const std::string &Name) {
     for (const char *s : Suffixes) {
       std::string v = Cell(pension ? "200" : "210", s);
       for (const char *less : pension ? pensionLess : Edition.MedicalLess)
-        v = NumStrSub(v, Cell(less, s));
+        v = Edition.Numbers.NumStrSub(v, Cell(less, s));
       CellSet(pension ? "204" : "214", s, v);
     }
     CellsNormalize();
@@ -503,9 +511,10 @@ bool TFormRazdel2::RowButtonRun(const std::string &Name) {
   // "<": the total of the row from the previous period and the months.
   if (Name.rfind("ButtonR2s", 0) == 0 && Name.size() == 12) {
     const std::string row = Name.substr(9);
-    CellSet(
-        row, "k3",
-        NumStrAdd(Cell(row, "k3b"), NumStrSum3(Cell(row, "k4"), Cell(row, "k5"), Cell(row, "k6"))));
+    CellSet(row, "k3",
+            Edition.Numbers.NumStrAdd(
+                Cell(row, "k3b"),
+                Edition.Numbers.NumStrSum3(Cell(row, "k4"), Cell(row, "k5"), Cell(row, "k6"))));
     return true;
   }
   return false;

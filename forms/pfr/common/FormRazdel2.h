@@ -5,6 +5,7 @@
 // What an edition's block has and how its rates and checks read is its TRazdel2Edition.
 #include "forms/pfr/common/CalcPrint.h"
 #include "forms/pfr/common/PfrRowDialog.h"
+#include "framework/storage/LxStr.h"
 
 #include <functional>
 #include <string>
@@ -59,6 +60,8 @@ struct TRazdel2Edition {
   // and counts the persons paid in row 216; read only without ImportRun.
   bool MedicalExcess, Count216;
   std::string Footnote;
+  // How the block's cells, sums and products read and write their decimal texts.
+  TLxNumRules Numbers;
   // The rows with a button of their own; empty: 204 to 206 and every row from 210 on.
   std::vector<std::string> Computed = {};
   // The edition's own buttons, run before the family's; false: not one of them.
@@ -140,6 +143,8 @@ public:
   // Every cell empty and left: amounts "0.00", counts "0".
   void CellsClear();
   void CellsNormalize();
+  // An amount cell written with two decimals as the edition reads and writes them.
+  void AmountNormalize(QWidget *Edit) const;
   bool TariffRatesGet(TTariffRates &Rates, bool Ask);
   void ComboBoxR2KodTarifChange();
   // The row buttons by name ("ButtonR2s205k2", "ButtonR2s200" ...); false for no such button.

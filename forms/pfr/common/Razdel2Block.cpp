@@ -60,9 +60,9 @@ bool BlockRowRun(TFormRazdel2 &F, const std::string &Name, std::span<const TBloc
       for (const char *c : {"k3", "k3b", "k4", "k5", "k6"}) {
         std::string v = F.Cell(s.Plus[0], c);
         for (size_t i = 1; i < s.Plus.size(); ++i)
-          v = NumStrAdd(v, F.Cell(s.Plus[i], c));
+          v = F.Edition.Numbers.NumStrAdd(v, F.Cell(s.Plus[i], c));
         for (const char *m : s.Minus)
-          v = NumStrSub(v, F.Cell(m, c));
+          v = F.Edition.Numbers.NumStrSub(v, F.Cell(m, c));
         F.CellSet(s.Row, c, v);
       }
       Focus(F, s.Focus);
@@ -82,7 +82,7 @@ bool BlockRowRun(TFormRazdel2 &F, const std::string &Name, std::span<const TBloc
   } else if (Name == "ButtonR2s252k2") {
     const TBlockRates r = Rates(F);
     const auto above = [&F](const std::string &C) {
-      return NumStrSum3(F.Cell("231", C), F.Cell("232", C), F.Cell("233", C));
+      return F.Edition.Numbers.NumStrSum3(F.Cell("231", C), F.Cell("232", C), F.Cell("233", C));
     };
     ContributionRun(F, {{above, r[4]}}, "252");
     Focus(F, "EditR2s260k3b");

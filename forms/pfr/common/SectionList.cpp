@@ -205,10 +205,14 @@ void TSectionList::TotalsShow() {
 }
 
 std::string TSectionList::Total(const std::string &Key) const {
+  return Total(Key, NumRulesStandard);
+}
+
+std::string TSectionList::Total(const std::string &Key, const TLxNumRules &Numbers) const {
   std::string sum = "0.00";
   for (const std::string &v : FStore->Values(Key))
-    sum = NumStrAdd(sum, v);
-  return StrOfFloat(2, FloatOfStr(sum));
+    sum = Numbers.NumStrAdd(sum, v);
+  return Numbers.StrOfFloat(2, Numbers.FloatOfStr(sum));
 }
 
 } // namespace pfr

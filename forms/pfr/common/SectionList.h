@@ -3,6 +3,7 @@
 // store, one table of columns per section, rows added and edited through the family's row
 // dialogs.
 #include "forms/common/RowStore.h"
+#include "framework/storage/LxStr.h"
 
 #include <functional>
 #include <memory>
@@ -83,6 +84,8 @@ public:
   void Load(TLxBInfo &Record);
   // The sum of a key's values over every row, two decimals.
   std::string Total(const std::string &Key) const;
+  // The same, each value read and the sum written as the edition does.
+  std::string Total(const std::string &Key, const TLxNumRules &Numbers) const;
 
 private:
   void Changed();

@@ -20,6 +20,7 @@
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
@@ -399,6 +400,23 @@ TEST_F(PfrCalc12aTest, Section1Sums) {
       EXPECT_EQ(f.Cell(key), value) << c.Button << " " << key;
   }
   EXPECT_FALSE(pfr::RowButtonRun(f, CalcRows(), "ButtonR1s145k2"));
+}
+
+// Leaving a 2012 cell writes the digits it holds on either side of the first point, with a
+// minus sign whenever the value is below zero, also where no digit 1 to 9 remains.
+TEST_F(PfrCalc12aTest, LeavingA2012CellReadsItsDigitsAndKeepsItsSign) {
+  const struct {
+    const char *Text, *Left;
+  } cases[] = {{"1 200", "1200.00"}, {"1,5", "15.00"}, {"12a.3b4", "12.34"},
+               {"-0.001", "-0.00"},  {"x", "0.00"},    {"-7", "-7.00"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Text);
+    TFormMain f(CalcHost(), Ini, Values);
+    f.CalcDefaultsSet();
+    f.CellSet("1_111_3", c.Text);
+    EditExitRun(f.Edit("Edit1_111_3"));
+    EXPECT_EQ(f.Cell("1_111_3"), c.Left);
+  }
 }
 
 // The lists write their rows in the order they show: the records by code, the persons by

@@ -317,6 +317,22 @@ TEST_F(Print12Test, ListsOf31And35) {
 
 // Section 4 of 2012: year and month filled with zeros, three amounts and their totals; section
 // 5's students, a missing certificate as "от", and the 501 register's name once.
+// The 2012 print reads a stored amount by its digits alone on either side of the first point and
+// writes a minus sign whenever it is below zero: section 1 and a section 4 line with its total.
+TEST_F(Print12Test, AmountsAreReadByTheirDigits) {
+  Tick({"R4ok"});
+  Set({{"1_110_3", "1 200"}, {"1_110_4", "-0.001"}});
+  RowAdd(*Form->List4, {{"R4_Г", "2012"}, {"R4_М", "1"}, {"R4_ПФс", "1 000.5"}});
+  RowAdd(*Form->List4, {{"R4_Г", "2012"}, {"R4_М", "2"}, {"R4_ПФс", "2,5"}});
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"110", "1200.00", "-0.00", "0.00"},
+                                      {"1000.50"},
+                                      {"25.00"},
+                                      {"1025.50"}}),
+            "")
+      << Utf8(Text);
+}
+
 TEST_F(Print12Test, Sections4And5) {
   Tick({"R4ok", "R5ok"});
   RowAdd(*Form->List4,

@@ -392,6 +392,26 @@ TEST_F(PfrCalc13aRowsTest, The2013ButtonsReadTheDigitsOfACell) {
   }
 }
 
+// Leaving a 2013 cell writes the digits it holds on either side of the first point: a section 1
+// cell and an amount of 2.2 with two decimals; a count of 2.2 keeps its leading digits.
+TEST_F(PfrCalc13aRowsTest, LeavingA2013CellReadsItsDigits) {
+  const struct {
+    const char *Cell, *Text, *Left;
+  } cases[] = {
+      {"1_111_3", "1 200", "1200.00"},  {"1_111_3", "-1,5", "-15.00"},
+      {"1_111_3", "12a.3b4", "12.34"},  {"R22s281k4", "3 000.5", "3000.50"},
+      {"R22s281k4", "x", "0.00"},       {"R22s285k4", "1 2", "1"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Cell) + " " + c.Text);
+    TFormMain f(TestHost(), Ini, Values);
+    f.CalcDefaultsSet();
+    f.CellSet(c.Cell, c.Text);
+    EditExitRun(f.Edit(std::string("Edit") + c.Cell));
+    EXPECT_EQ(f.Cell(c.Cell), c.Left);
+  }
+}
+
 // Section 1 from the 2.1 blocks and rows 284 and 294; rows 120 and 121 from section 4.
 TEST_F(PfrCalc13aRowsTest, AccrualsFromSectionsTwoAndFour) {
   TFormMain f(TestHost(), Ini, Values);

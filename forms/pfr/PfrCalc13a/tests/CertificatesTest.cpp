@@ -4,6 +4,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/PfrCalc13a/FormSmallCertificates.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
@@ -57,6 +58,21 @@ TEST_F(PfrCalc13aCertificatesTest, FivePairsInAndOut) {
   EXPECT_EQ(back, ";20130101;20130201;20130301;20130401;20130501");
   EXPECT_EQ(backEnds, ";20130128;20130228;20130328;20130428;20130528");
   EXPECT_TRUE(f.CertificatesCheck());
+}
+
+// Leaving an amount of the 2013 certificates dialog writes the digits it holds on either side of
+// the first point, and its "<" sums them so.
+TEST_F(PfrCalc13aCertificatesTest, TheAmountsReadTheirDigits) {
+  TFormSmallCertificates f;
+  const auto edit = [&f](const char *Name) {
+    return f.findChild<QLineEdit *>(QString::fromLatin1(Name));
+  };
+  TextSet(edit("EditBefore"), "1 000.5");
+  EditExitRun(edit("EditBefore"));
+  EXPECT_EQ(TextOf(edit("EditBefore")), "1000.50");
+  TextSet(edit("EditMonth1"), "2,5");
+  f.findChild<QPushButton *>(QStringLiteral("ButtonCalc"))->click();
+  EXPECT_EQ(TextOf(edit("EditSumVsego")), "1025.50");
 }
 
 TEST_F(PfrCalc13aCertificatesTest, APairWithOneDateIsRefused) {

@@ -4,6 +4,7 @@
 #include "forms/pfr/PfrCalc13a/FormRazdel2.h"
 #include "forms/common/tests/KitFixture.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
 
@@ -62,6 +63,18 @@ protected:
       EXPECT_EQ(F.Cell(cell.substr(0, 3), cell.substr(3)), value) << cell;
   }
 };
+
+// The 2013 block reads a cell by its digits alone on either side of the first point: its sums,
+// its contributions and a cell left.
+TEST_F(FormRazdel2Test, TheBlockReadsTheDigitsOfACell) {
+  TFormRazdel2 f;
+  f.Year = "2013";
+  Press(f, "01", {{"240k3", "1 000"}, {"241k3", "2,000.5"}}, {"ButtonR2s250k2", "ButtonR2s251k2"});
+  Expect(f, {{"250k3", "540.08"}, {"251k3", "120.03"}});
+  f.CellSet("240", "k4", "5 400");
+  EditExitRun(f.findChild<QLineEdit *>(QStringLiteral("EditR2s240k4")));
+  EXPECT_EQ(f.Cell("240", "k4"), "5400.00");
+}
 
 TEST_F(FormRazdel2Test, TheMemoByYear) {
   TFormRazdel2 f;

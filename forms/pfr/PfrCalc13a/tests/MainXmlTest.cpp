@@ -10,6 +10,7 @@
 #include "forms/pfr/common/tests/CalcXmlFixture.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
 
@@ -283,6 +284,29 @@ TEST_F(MainXml13Test, ZeroAmountsAreWrittenNotLeftOut) {
                 e10 + "<ОПСстраховаяЧастьПоДопТар2>0.00</ОПСстраховаяЧастьПоДопТар2>",
                 e10 + "<СтраховыеВзносыОМС>7.00</СтраховыеВзносыОМС>",
                 e8 + "</СуммаДоначисленныхСтраховыхВзносов>"}));
+}
+
+// The 2013 file reads a stored amount by its digits alone on either side of the first point:
+// blanks and commas are skipped, in section 1 and in the total of section 4.
+TEST_F(MainXml13Test, AmountsAreReadByTheirDigits) {
+  Set({{"FirmName", "Ромашка"}, {"Year", "2013"}, {"1_110_3", "1 200"}});
+  Tick({"R4ok"});
+  RowAdd(*Form->List4, {{"R4_Осн", "1"}, {"R4_Г", "2013"}, {"R4_М", "01"}, {"R4_ПФс", "1 000.5"}});
+  RowAdd(*Form->List4, {{"R4_Осн", "1"}, {"R4_Г", "2013"}, {"R4_М", "02"}, {"R4_ПФс", "2,5"}});
+  const std::vector<std::string> lines = Built();
+  const auto count = [&lines](const std::string &Element) {
+    return std::count_if(lines.begin(), lines.end(), [&Element](const std::string &l) {
+      return l.find(Element) != std::string::npos;
+    });
+  };
+  const auto row110 = std::find_if(lines.begin(), lines.end(), [](const std::string &l) {
+    return StrTrim(l) == "<КодСтроки>110</КодСтроки>";
+  });
+  ASSERT_NE(row110, lines.end());
+  EXPECT_EQ(StrTrim(*(row110 + 1)), "<ОПСстраховаяЧасть>1200.00</ОПСстраховаяЧасть>");
+  // A line goes out as the list holds it, its total as read.
+  EXPECT_EQ(count("<ОПСстраховаяЧасть>1 000.5</ОПСстраховаяЧасть>"), 1);
+  EXPECT_EQ(count("<ОПСстраховаяЧасть>1025.50</ОПСстраховаяЧасть>"), 1);
 }
 
 } // namespace

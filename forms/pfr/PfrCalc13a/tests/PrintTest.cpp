@@ -424,6 +424,22 @@ TEST_F(Print13Test, Sections4And5) {
   EXPECT_EQ(Count(lines, "501"), 1u);
 }
 
+// The 2013 print reads a stored amount by its digits alone on either side of the first point:
+// blanks and commas are skipped in section 1, a section 4 line and the section's total.
+TEST_F(Print13Test, AmountsAreReadByTheirDigits) {
+  Tick({"R4ok"});
+  Set({{"1_110_3", "1 200"}});
+  RowAdd(*Form->List4, {{"R4_Осн", "1"}, {"R4_Г", "2013"}, {"R4_М", "1"}, {"R4_ПФс", "1 000.5"}});
+  RowAdd(*Form->List4, {{"R4_Осн", "1"}, {"R4_Г", "2013"}, {"R4_М", "2"}, {"R4_ПФс", "2,5"}});
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"110", "1200.00"},
+                                      {"1", "1", "2013", "01", "1000.50"},
+                                      {"2", "1", "2013", "02", "25.00"},
+                                      {"Итого доначислено", "1025.50"}}),
+            "")
+      << Utf8(Text);
+}
+
 // The 2013 print's own marks in the file: the 3.1 total row marked as its table's last row,
 // section 4's basis as stored.
 TEST_F(Print13Test, RowMarksOf2013) {

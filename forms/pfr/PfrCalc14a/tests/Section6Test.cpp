@@ -360,6 +360,28 @@ TEST_F(Section6_14aTest, TheStatementButtonPrintsThe2014Statement) {
             "");
 }
 
+// The 2014 statement counts a person in a month whose payment is not zero as its text writes it
+// with its own decimals: "0.001" counts, "0.000" and "x" do not.
+TEST_F(Section6_14aTest, TheStatementOf2014CountsAMonthByItsOwnDecimals) {
+  std::vector<TCardItems> cards = Cards;
+  cards.push_back({{"ФАМ", "Лесков"},
+                   {"КАТ", "ВЖНР"},
+                   {"УВп", "0.001"},
+                   {"УВ1", "0.000"},
+                   {"УВ2", "x"},
+                   {"УВ3", "5"}});
+  pfr::test::CardsWrite(Edition.PackFile("7"), cards);
+  auto w = Window(Edition, 0, "2014", "12");
+  w->BitBtnPrnVed->click();
+  const std::vector<std::string> lines =
+      OfficeLines(TOffice::Text(Edition.PathJob() + "00007Ved.rtf"));
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"ВЖНР", "Пред.\t\t0.001\t\t\t\t\t\t\t\t1",
+                                       "1 месяц\t\t0.000\t\t\t\t\t\t\t\t0",
+                                       "2 месяц\t\tx\t\t\t\t\t\t\t\t0",
+                                       "3 месяц\t\t5\t\t\t\t\t\t\t\t1"}}),
+            "");
+}
+
 // The clean-up of 2014 against the family's: a row whose quarter is zero goes with its
 // category and earlier sums (also when the card has another row with sums, also when it is
 // the card's only row); the family removes only rows without any sum, and only beside a row

@@ -73,11 +73,13 @@ protected:
 TEST_F(WindowTest, TheTariffListShowsBothFundsByColumnSortedByCode) {
   auto f = Calculation();
   TSectionList &l = *f->List21;
-  EXPECT_EQ(Heads(l), (std::vector<std::string>{"Код тарифа", "ПФР (предыдущий)", "ПФР (1 месяц)",
-                                                "ПФР (2 месяц)", "ПФР (3 месяц)", "ПФР (Квартал)",
-                                                "ПФР (Период)", "ОМС (предыдущий)", "ОМС (1 месяц)",
-                                                "ОМС (2 месяц)", "ОМС (3 месяц)", "ОМС (Квартал)",
-                                                "ОМС (Период)"}));
+  // Each head between blanks, as the form words it.
+  EXPECT_EQ(Heads(l),
+            (std::vector<std::string>{" Код тарифа ", " ПФР (предыдущий) ", " ПФР (1 месяц) ",
+                                      " ПФР (2 месяц) ", " ПФР (3 месяц) ", " ПФР (Квартал) ",
+                                      " ПФР (Период) ", " ОМС (предыдущий) ", " ОМС (1 месяц) ",
+                                      " ОМС (2 месяц) ", " ОМС (3 месяц) ", " ОМС (Квартал) ",
+                                      " ОМС (Период) "}));
   // The picture column and the thirteen above, no column after them.
   EXPECT_NE(l.Master().ColLi->ColumnGet(13), nullptr);
   EXPECT_EQ(l.Master().ColLi->ColumnGet(14), nullptr);

@@ -144,12 +144,14 @@ const TPackStatementEdition PackStatement2015 = {.HeadWrite = RtfLandscapeHeadWr
                                                  .TitleSpaced = true,
                                                  .TotalParAfter = true,
                                                  .CategoryTable = true,
-                                                 .CategoriesAsStored = false};
+                                                 .CategoriesAsStored = false,
+                                                 .MonthPaid = AmountNonZero};
 const TPackStatementEdition PackStatement2014 = {.HeadWrite = PackStatementHead2014Write,
                                                  .TitleSpaced = false,
                                                  .TotalParAfter = false,
                                                  .CategoryTable = false,
-                                                 .CategoriesAsStored = true};
+                                                 .CategoriesAsStored = true,
+                                                 .MonthPaid = NumStrNonZeroRounded};
 
 void PackPersonsHeadWrite(TRtfPage &Page) {
   // The person rows below take this definition: each person's lines on one sheet.
@@ -211,7 +213,7 @@ std::vector<int> PackStatementBodyWrite(TRtfPage &Page, const TPackStatementData
             const std::string value = StrTrim(g[size_t(1 + col * Kinds + k)]);
             sum = added && Edition.CategoriesAsStored ? value : NumStrAdd(sum, value);
           }
-          if (AmountNonZero(g[size_t(1 + col * Kinds)]))
+          if (Edition.MonthPaid(g[size_t(1 + col * Kinds)]))
             ++category.Counts[size_t(col)];
         }
       }

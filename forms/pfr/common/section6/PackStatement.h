@@ -26,6 +26,9 @@ struct TPackStatementEdition {
   // A category's sums start from the texts of its first group, trimmed, so that a category met
   // once shows its values as stored; false: from "0.00".
   bool CategoriesAsStored;
+  // Whether a month's payment counts its person: as written with two decimals or with the
+  // text's own decimals.
+  bool (*MonthPaid)(const std::string &Amount);
 };
 extern const TPackStatementEdition PackStatement2015;
 // The 2014 calculation's: its own landscape head, the title without the empty line, the
