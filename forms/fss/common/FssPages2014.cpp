@@ -1164,6 +1164,7 @@ const f2016::TPrintPages &TitlePages() {
       .Table5Days = {},
       .Table5Title = {},
       .Table2Format = {.Height = 0, .NameSize = 0, .EachRow = false, .FootSpacers = 0},
+      .Tables8To10Reused = false,
       .TitleWrite = {},
       .Table6Write = {},
       .Address = {.LineHeight = 0, .HouseLed = false}};

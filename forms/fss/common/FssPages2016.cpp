@@ -298,10 +298,13 @@ const TPlainTable Table9{
     "T9s",
     LinesOf(Table4NamesOf2016())};
 
-void PlainTableBodyWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values);
+void PlainTableBodyWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values,
+                         bool Reused);
 
-// The captions and the table of a plain table, up to its last line.
-void PlainTableWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values) {
+// The captions and the table of a plain table, up to its last line; Reused: every row after
+// the first under the first's definition.
+void PlainTableWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values,
+                     bool Reused = false) {
   P.CaptionWrite(T.Number, T.Title, T.Units);
   if (!T.Units)
     P.Page.ParWrite();
@@ -309,11 +312,12 @@ void PlainTableWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Val
     P.Page.TextParWrite(T.Subtitle, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
     P.Page.ParWrite();
   }
-  PlainTableBodyWrite(P, T, Values);
+  PlainTableBodyWrite(P, T, Values, Reused);
 }
 
 // A plain table's head and lines.
-void PlainTableBodyWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values) {
+void PlainTableBodyWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values,
+                         bool Reused) {
   TPrintRow head{284, {}};
   for (size_t c = 0; c < T.Widths.size(); ++c)
     head.Cells.push_back(Mid(T.Widths[c], T.Head[c], 12));
@@ -326,6 +330,8 @@ void PlainTableBodyWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues 
       row.Cells.push_back(Mid(T.Widths[c], V(Values, T.Key + n + "c" + StrOfInt(int(c + 1))), 20));
     rows.push_back(row);
   }
+  for (size_t r = 1; r < rows.size(); ++r)
+    rows[r].Reused = Reused;
   P.RowsWrite(rows);
 }
 
@@ -871,6 +877,8 @@ const TFss2017Pages &Section2Pages() {
       .Table5Names = {"Проведение специальной оценки условий труда*",
                       "Проведение обязательных предварительных и периодических медицинских "
                       "осмотров работников"},
+      // Decided by each edition's print (TPrintPages.Tables8To10Reused).
+      .Table5LineReused = false,
       .Order = {},
       // Section II's pages print no title page.
       .TopGap = false,
@@ -895,18 +903,20 @@ void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>>
   Fss2017Table11Write(P, Section2Pages(), Rows);
 }
 
-void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values) {
+void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused) {
   P.HeadWrite(true);
-  PlainTableWrite(P, Table8, Values);
+  PlainTableWrite(P, Table8, Values, Reused);
   P.Page.ParWrite();
   P.Page.ParWrite();
   P.CaptionWrite(Table9.Number, Table9.Title, false);
-  PlainTableBodyWrite(P, Table9, Values);
+  PlainTableBodyWrite(P, Table9, Values, Reused);
   PageClose(P);
 }
 
-void Table10PageWrite(TFssPrint &P, const TPrintValues &Values) {
-  Fss2017Table5Write(P, Section2Pages(), Values);
+void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused) {
+  TFss2017Pages pages = Section2Pages();
+  pages.Table5LineReused = Reused;
+  Fss2017Table5Write(P, pages, Values);
 }
 
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values) {
@@ -1031,10 +1041,10 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
       Table7PageWrite(p, Values);
       break;
     case TPrintPage::Tables8And9:
-      Tables8And9PageWrite(p, Values);
+      Tables8And9PageWrite(p, Values, E.Tables8To10Reused);
       break;
     case TPrintPage::Table10:
-      Table10PageWrite(p, Values);
+      Table10PageWrite(p, Values, E.Tables8To10Reused);
       break;
     }
     if (step.Lead == TPrintLead::Landscape)

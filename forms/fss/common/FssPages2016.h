@@ -109,6 +109,9 @@ struct TPrintPages {
   std::string Table5Days;
   std::string Table5Title;
   TTable2Format Table2Format;
+  // Tables 8 and 9 each under one row definition and table 10's second line under its first
+  // line's, or every row with a definition of its own.
+  bool Tables8To10Reused;
   // An edition's own title page and table 6 page in place of the 2016 forms' (none: theirs).
   std::function<void(TFssPrint &, const TPrintValues &)> TitleWrite, Table6Write;
   // The title page's address lines and house row.
@@ -205,10 +208,10 @@ void Table6PageWrite(TFssPrint &P, const TPrintValues &Values);
 // Table 6.1's landscape pages of 15 rows (the landscape section is the caller's).
 void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows);
 void Table7PageWrite(TFssPrint &P, const TPrintValues &Values);
-// Tables 8 and 9 on one page.
-void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Tables 8 and 9 on one page; Reused as TPrintPages.Tables8To10Reused has it.
+void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
 // Table 10's page with the footnote to its head below the foot.
-void Table10PageWrite(TFssPrint &P, const TPrintValues &Values);
+void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
 // Table 3's page, and table 3.1's page over the list's rows in the list's order (surname, first
 // name, patronymic, INN, SNILS, citizenship).
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values);

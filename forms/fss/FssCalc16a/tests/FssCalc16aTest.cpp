@@ -867,6 +867,13 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
             "0: 5103 6804 8505 10206 15706");
 }
 
+// Tables 8 and 9 each under one row declaration, table 10's second line under its first's;
+// table 8's tick alone brings table 9 onto its page.
+TEST_F(FssCalc16aWindow, PrintTablesEightToTenUnderOneDeclarationEach) {
+  fss::Tables8To10PrintedExpect(*Form, "CheckBoxR2T8ok",
+                                [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
+}
+
 // A run logs the document around its window: "Отчет..." with the values and the folders, then
 // "Отчет закрыт"; the values again only after a save.
 TEST_F(FssCalc16aWindow, RunLogsTheDocumentAroundItsWindow) {

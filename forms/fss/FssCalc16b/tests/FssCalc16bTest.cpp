@@ -1361,6 +1361,13 @@ TEST_F(FssCalc16bWindow, PrintBoxesTheFieldsAsTheyShowThem) {
   EXPECT_NE(bytes.find("\n 17 \\cell }"), std::string::npos);
 }
 
+// Tables 8 and 9 each under one row definition, table 10's second line under its first's;
+// table 9's tick alone brings table 8 onto its page.
+TEST_F(FssCalc16bWindow, PrintTablesEightToTenUnderOneDefinitionEach) {
+  fss::Tables8To10PrintedExpect(*Form, "CheckBoxR2T9ok",
+                                [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
+}
+
 // The title page's names, the fields only the card fills and the characters each field takes.
 TEST_F(FssCalc16bWindow, TitleFieldsTakeTheFormsCharacters) {
   fss::FormTitle2016Expect(*Form);

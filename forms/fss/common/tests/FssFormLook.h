@@ -519,4 +519,30 @@ inline void Fss2017PrintAsShownExpect(TFssReport &R, const std::string &Folder, 
             (std::vector<std::string>{"8", "5", ".", "1", "1", "", "", ""}));
 }
 
+// The 2015 and 2016 forms' tables 8 and 9 printed from the window each under one row
+// definition, no page head between them, table 10's second line under its first's; Tick (either
+// table's) alone brings both tables.
+inline void Tables8To10PrintedExpect(TFssReport &R, const char *Tick,
+                                     const std::function<void(TRtfPage &)> &Print) {
+  for (const char *tick : {Tick, "CheckBoxR2T10ok"})
+    static_cast<QCheckBox *>(R.Control(tick))->setChecked(true);
+  R.CellTextSet("T8s11c4", "1111.00");
+  R.CellTextSet("T9s4c3", "94");
+  R.CellTextSet("T10s2k7", "107");
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, Print));
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_EQ(RowDefsBetween(bytes, "Таблица 8", "Таблица 9"), 1u);
+  EXPECT_EQ(RowDefOf(bytes, "Таблица 8", "1111.00"), "284: 4820 5670 7371 9639");
+  EXPECT_EQ(RowDefsBetween(bytes, "Таблица 9", "Достоверность"), 1u);
+  EXPECT_EQ(RowDefOf(bytes, "Таблица 9", "\n94\\cell"), "284: 4820 5670 9639");
+  // Three head lines, the numbers and line 1.
+  EXPECT_EQ(RowDefsBetween(bytes, "Таблица 10", "Достоверность"), 5u);
+  EXPECT_EQ(RowDefOf(bytes, "Таблица 10", "\n107\\cell"),
+            "1701: 2268 2835 3827 4819 5811 6804 8222 9639");
+  EXPECT_EQ(CellsOf(bytes, "Таблица 10", "\n107\\cell"),
+            "c2268 c2835 c3827 c4819 c5811 c6804 c8222 c9639");
+}
+
 } // namespace fss

@@ -77,6 +77,7 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
                         .Table5Days = "коли- чество дней, выплат",
                         .Table5Title = Table5TitleOfBudget,
                         .Table2Format = {567, 18, true, 2},
+                        .Tables8To10Reused = true,
                         .TitleWrite = {},
                         .Table6Write = {},
                         .Address = {.LineHeight = 284, .HouseLed = false}};
@@ -404,7 +405,7 @@ TEST(FssPages2016, Tables8And9ShareOnePage) {
       {"T8s2c3", "5"}, {"T8s2c4", "500.00"}, {"T8s9c3", "X"}, {"T9s5c3", "2"}};
   const std::string text = PrintedWith(folder, values, [&](TFssPrint &P) {
     P.HeadWrite(true, true);
-    Tables8And9PageWrite(P, values);
+    Tables8And9PageWrite(P, values, true);
   });
   EXPECT_EQ(
       TextsMissingInOrder(
@@ -428,7 +429,7 @@ TEST(FssPages2016, Table10UnderItsMergedHeadWithTheNoteBelowTheFoot) {
       {"DocDate", "20161014"}, {"T10s1k3", "12"}, {"T10s1k6", "1"}, {"T10s2k8", "4"}};
   const std::string text = PrintedWith(folder, values, [&](TFssPrint &P) {
     P.HeadWrite(true, true);
-    Table10PageWrite(P, values);
+    Table10PageWrite(P, values, true);
   });
   EXPECT_EQ(
       TextsMissingInOrder(

@@ -32,6 +32,7 @@ TFss2017Pages PagesOf(bool Budget, bool Rows11, std::vector<THeading> Headings) 
           .ClosePars = 4,
           .Table5Head = {},
           .Table5Names = {},
+          .Table5LineReused = false,
           .Order = {"Приложение 1"},
           .TopGap = false,
           .AddressWhole = false,
