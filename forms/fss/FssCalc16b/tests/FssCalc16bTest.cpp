@@ -1988,6 +1988,30 @@ TEST_F(FssCalc16bWindow, NextPeriodRecountsTableSixOne) {
   EXPECT_EQ(r.Razdel61->TotalsShown()[0], "0");
 }
 
+// The patents' list recounted on the next period as table 6.1's (its empty count "0"), and a
+// list sorted by a carried column sorted again by the carried amounts.
+TEST_F(FssCalc16bWindow, NextPeriodRecountsThePatentsAndSortsAgain) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  fss::TFssRowList &patents = *r.RowList("R1T45");
+  ASSERT_FALSE(patents.TotalsShown().empty());
+  EXPECT_EQ(patents.TotalsShown()[0], "");
+  fss::TFssRowList &t61 = *r.Razdel61;
+  t61.Store.Add({"0201234567", "", "", "1", "100.00", "", "900.00"});
+  t61.Store.Add({"0201234568", "", "", "1", "500.00", "", "50.00"});
+  t61.SortToggle(6);
+  ASSERT_EQ(t61.Rows()[0][0], "0201234568");
+  User().In("Внимание!").Answer(mrOK);
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(patents.TotalsShown()[0], "0");
+  const std::vector<std::vector<std::string>> rows = t61.Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][0], "0201234567");
+  EXPECT_EQ(rows[0][6], "100.00");
+  EXPECT_EQ(rows[1][6], "500.00");
+}
+
 // Opened from the register with the half-year's code: the offer moves the report to "09"; the
 // title comes from the card, Шифр and section I's ОКВЭД included, the cipher as the card holds
 // it until the check pads it.
