@@ -68,8 +68,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       // Table 2's lines as high as their text, their names in 10 pt, under one row definition;
       // the foot straight under the table, so that the page keeps to its sheet.
       .Table2Format = {0, 20, false, 0},
-      // Tables 8 and 9 each under one row definition, table 10's second line under the first's.
-      .Tables8To10Reused = true,
+      // Table lines laid out as the line before them under its row definition.
+      .RowsReused = true,
       .TitleWrite = TitlePageWrite,
       .Table6Write = Table6PageWrite,
       // Its own title page lays out its address.

@@ -24,9 +24,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       // Table 2's lines 567 high with their names at 9 pt, each defining its row; two empty
       // paragraphs before the foot.
       .Table2Format = {.Height = 567, .NameSize = 18, .EachRow = true, .FootSpacers = 2},
-      // Tables 8 and 9 each under one row declaration, table 10's second line under the
-      // first's.
-      .Tables8To10Reused = true,
+      // Rows laid out as the row before carry no declaration of their own.
+      .RowsReused = true,
       .TitleWrite = {},
       .Table6Write = {},
       // Address lines 284 high; the house row opens with an empty cell, its captions at 8 pt.

@@ -28,9 +28,8 @@ const fss::f2016::TPrintPages &PrintPages() {
         .Table5Title = fss::f2016::Table5TitleOfBudget,
         // Table 2's sixteen lines under one row definition; two empty paragraphs before the foot.
         .Table2Format = {.Height = 567, .NameSize = 18, .EachRow = false, .FootSpacers = 2},
-        // Tables 8 and 9 each under one row definition, table 10's second line under the
-        // first's.
-        .Tables8To10Reused = true,
+        // Table lines laid out as the line before them under its row definition.
+        .RowsReused = true,
         .TitleWrite = {},
         .Table6Write = {},
         // Address lines at least 284 high, "дом" beside the house.

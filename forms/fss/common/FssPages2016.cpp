@@ -743,8 +743,8 @@ void Table42PageWrite(TFssPrint &P, const TPrintValues &Values, const std::strin
 }
 
 void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
-                      const std::vector<std::string> &Totals, const std::string &Number,
-                      const TPatentTexts &Texts) {
+                      const std::vector<std::string> &Totals, bool Reused,
+                      const std::string &Number, const TPatentTexts &Texts) {
   P.HeadWrite(true);
   P.Page.TextParWrite(Number, {.Size = 16, .Align = RtfAlignRight});
   P.Page.TextParWrite(Texts.Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
@@ -783,6 +783,7 @@ void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
                    Mid(w[4], date(4), 18)}};
     for (size_t c = 0; c < 4; ++c)
       row.Cells.push_back(sum(w[5 + c], cell(payments[c])));
+    row.Reused = Reused;
     rows.push_back(row);
   }
   TPrintRow total{284,
@@ -877,7 +878,7 @@ const TFss2017Pages &Section2Pages() {
       .Table5Names = {"Проведение специальной оценки условий труда*",
                       "Проведение обязательных предварительных и периодических медицинских "
                       "осмотров работников"},
-      // Decided by each edition's print (TPrintPages.Tables8To10Reused).
+      // Decided by each edition's print (TPrintPages.RowsReused).
       .Table5LineReused = false,
       .Order = {},
       // Section II's pages print no title page.
@@ -919,7 +920,7 @@ void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused) {
   Fss2017Table5Write(P, pages, Values);
 }
 
-void Table3PageWrite(TFssPrint &P, const TPrintValues &Values) {
+void Table3PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused) {
   P.HeadWrite(true);
   P.CaptionWrite(HeadingOf(Headings(), "LabelR1T3_Top1"), HeadingOf(Headings(), "LabelR1T3_Top0"));
   const std::vector<int> w = {3430, 567, 1417, 1418, 1417, 1418};
@@ -936,13 +937,15 @@ void Table3PageWrite(TFssPrint &P, const TPrintValues &Values) {
     TPrintRow row{1134, {Name(w[0], Table3Rows[r]), Mid(w[1], n)}};
     for (size_t c = 2; c < 6; ++c)
       row.Cells.push_back(Mid(w[c], V(Values, "T3s" + n + "c" + StrOfInt(int(c + 1))), 20));
+    row.Reused = Reused && r > 0;
     rows.push_back(row);
   }
   P.RowsWrite(rows);
   PageClose(P);
 }
 
-void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows) {
+void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
+                      bool Reused) {
   P.HeadWrite(true);
   P.Page.TextParWrite("Таблица 3.1", {.Size = 16, .Align = RtfAlignRight});
   P.Page.TextParWrite("СВЕДЕНИЯ ОБ ИНОСТРАННЫХ ГРАЖДАНАХ И ЛИЦАХ БЕЗ ГРАЖДАНСТВА, ВРЕМЕННО "
@@ -966,7 +969,8 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
     const std::string name = StrTrim(cell(0) + " " + StrTrim(cell(1) + " " + StrTrim(cell(2))));
     rows.push_back({0,
                     {Mid(w[0], StrOfInt(int(n + 1)), 20), Name(w[1], name, 20),
-                     Mid(w[2], cell(3), 20), Mid(w[3], cell(4), 20), Mid(w[4], cell(5), 20)}});
+                     Mid(w[2], cell(3), 20), Mid(w[3], cell(4), 20), Mid(w[4], cell(5), 20)},
+                    Reused});
   }
   P.RowsWrite(rows);
   PageClose(P);
@@ -1008,10 +1012,10 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
       Table2PageWrite(p, Values, E);
       break;
     case TPrintPage::Table3:
-      Table3PageWrite(p, Values);
+      Table3PageWrite(p, Values, E.RowsReused);
       break;
     case TPrintPage::Table31:
-      Table31PageWrite(p, Lists.Rows31);
+      Table31PageWrite(p, Lists.Rows31, E.RowsReused);
       break;
     case TPrintPage::Table4:
       Table4PageWrite(p, Values);
@@ -1023,7 +1027,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
       Table42PageWrite(p, Values);
       break;
     case TPrintPage::Table43:
-      Table43PageWrite(p, Lists.Rows43, Lists.Totals43);
+      Table43PageWrite(p, Lists.Rows43, Lists.Totals43, E.RowsReused);
       break;
     case TPrintPage::Table5:
       Table5PageWrite(p, Values, E);
@@ -1041,10 +1045,10 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
       Table7PageWrite(p, Values);
       break;
     case TPrintPage::Tables8And9:
-      Tables8And9PageWrite(p, Values, E.Tables8To10Reused);
+      Tables8And9PageWrite(p, Values, E.RowsReused);
       break;
     case TPrintPage::Table10:
-      Table10PageWrite(p, Values, E.Tables8To10Reused);
+      Table10PageWrite(p, Values, E.RowsReused);
       break;
     }
     if (step.Lead == TPrintLead::Landscape)

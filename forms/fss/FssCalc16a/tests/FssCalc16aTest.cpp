@@ -874,6 +874,13 @@ TEST_F(FssCalc16aWindow, PrintTablesEightToTenUnderOneDeclarationEach) {
                                 [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
 }
 
+// Table 3's lines under one row definition, the lines of the lists of tables 3.1 and 4.3 under
+// their numbers row's.
+TEST_F(FssCalc16aWindow, PrintListLinesUnderTheirNumbersRow) {
+  fss::ListLinesPrintedExpect(*Form,
+                              [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
+}
+
 // A run logs the document around its window: "Отчет..." with the values and the folders, then
 // "Отчет закрыт"; the values again only after a save.
 TEST_F(FssCalc16aWindow, RunLogsTheDocumentAroundItsWindow) {

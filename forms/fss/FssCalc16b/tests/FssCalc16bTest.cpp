@@ -1368,6 +1368,13 @@ TEST_F(FssCalc16bWindow, PrintTablesEightToTenUnderOneDefinitionEach) {
                                 [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
 }
 
+// Table 3's lines under one row definition, the lines of the lists of tables 3.1 and 4.3 under
+// their numbers row's.
+TEST_F(FssCalc16bWindow, PrintListLinesUnderTheirNumbersRow) {
+  fss::ListLinesPrintedExpect(*Form,
+                              [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
+}
+
 // The title page's names, the fields only the card fills and the characters each field takes.
 TEST_F(FssCalc16bWindow, TitleFieldsTakeTheFormsCharacters) {
   fss::FormTitle2016Expect(*Form);

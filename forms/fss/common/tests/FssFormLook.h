@@ -545,4 +545,29 @@ inline void Tables8To10PrintedExpect(TFssReport &R, const char *Tick,
             "c2268 c2835 c3827 c4819 c5811 c6804 c8222 c9639");
 }
 
+// The 2015 and 2016 forms' table 3 printed from the window under one row definition for its
+// eight lines, the lines of the lists of tables 3.1 and 4.3 under their numbers row's.
+inline void ListLinesPrintedExpect(TFssReport &R, const std::function<void(TRtfPage &)> &Print) {
+  for (const char *tick : {"CheckBoxR1T31ok", "CheckBoxR1T45ok"})
+    static_cast<QCheckBox *>(R.Control(tick))->setChecked(true);
+  for (int n = 0; n < 2; ++n)
+    R.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "", "", "156"});
+  for (const auto &row : PatentRows(2))
+    R.RowList("R1T45")->Store.Add(row);
+  R.CellTextSet("T3s8c3", "38.00");
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, Print));
+  const std::string bytes = FileBytes(rtf);
+  // Two head lines, the numbers and line 1.
+  EXPECT_EQ(RowDefsBetween(bytes, "Таблица 3\\par", "Достоверность"), 4u);
+  EXPECT_EQ(RowDefOf(bytes, "Таблица 3\\par", "38.00"), "1134: 3402 3969 5386 6804 8221 9639");
+  EXPECT_EQ(RowDefsBetween(bytes, "Таблица 3.1", "Достоверность"), 2u);
+  EXPECT_EQ(TextCount(bytes.substr(bytes.find("Таблица 3.1")), "ЛИ ВЭЙ"), 2u);
+  // Three head lines and the numbers; then the total line's own.
+  EXPECT_EQ(RowDefsBetween(bytes, "Таблица 4.3", "Итого выплат"), 5u);
+  EXPECT_EQ(RowDefOf(bytes, "Таблица 4.3", "77001102"),
+            "284: 284 1844 3545 4537 5529 6663 7655 8647 9639");
+}
+
 } // namespace fss

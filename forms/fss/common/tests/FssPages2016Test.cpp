@@ -77,7 +77,7 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
                         .Table5Days = "коли- чество дней, выплат",
                         .Table5Title = Table5TitleOfBudget,
                         .Table2Format = {567, 18, true, 2},
-                        .Tables8To10Reused = true,
+                        .RowsReused = true,
                         .TitleWrite = {},
                         .Table6Write = {},
                         .Address = {.LineHeight = 284, .HouseLed = false}};
@@ -128,9 +128,9 @@ std::string Printed(const TTempFolder &Folder, const TPrintValues &Values,
                      .Line6Foot = false,
                      .Line11Foot = true});
     P.Page.PageWrite();
-    Table3PageWrite(P, Values);
+    Table3PageWrite(P, Values, true);
     P.Page.PageWrite();
-    Table31PageWrite(P, Rows31);
+    Table31PageWrite(P, Rows31, true);
   });
 }
 
@@ -319,7 +319,7 @@ TEST(FssPages2016, Table43ListsThePatentsAndTable5StandsLandscape) {
   const TPrintValues values = {{"T5s1c3", "2"}, {"T5s7c6", "X"}, {"T5s9c20", "2020.20"}};
   const std::string text = PrintedWith(folder, values, [&](TFssPrint &P) {
     P.HeadWrite(true, true);
-    Table43PageWrite(P, patents, totals);
+    Table43PageWrite(P, patents, totals, true);
     P.Page.LandscapeBeginWrite();
     Table5PageWrite(P, values, Pages);
     P.Page.LandscapeEndWrite();
