@@ -867,18 +867,11 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
             "0: 5103 6804 8505 10206 15706");
 }
 
-// Tables 8 and 9 each under one row declaration, table 10's second line under its first's;
-// table 8's tick alone brings table 9 onto its page.
-TEST_F(FssCalc16aWindow, PrintTablesEightToTenUnderOneDeclarationEach) {
-  fss::Tables8To10PrintedExpect(*Form, "CheckBoxR2T8ok",
-                                [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
-}
-
-// Table 3's lines under one row definition, the lines of the lists of tables 3.1 and 4.3 under
-// their numbers row's.
-TEST_F(FssCalc16aWindow, PrintListLinesUnderTheirNumbersRow) {
-  fss::ListLinesPrintedExpect(*Form,
-                              [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
+// A line laid out as the line before it takes its row declaration: tables 3, 3.1, 4.3 and 8 to 10;
+// table 8's tick alone brings tables 8 and 9 onto their page.
+TEST_F(FssCalc16aWindow, PrintLinesLaidOutAlikeUnderOneRowDeclaration) {
+  fss::RowsReusedPrintedExpect(*Form, "CheckBoxR2T8ok",
+                               [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
 }
 
 // A run logs the document around its window: "Отчет..." with the values and the folders, then

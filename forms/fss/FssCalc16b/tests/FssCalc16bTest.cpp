@@ -1361,18 +1361,11 @@ TEST_F(FssCalc16bWindow, PrintBoxesTheFieldsAsTheyShowThem) {
   EXPECT_NE(bytes.find("\n 17 \\cell }"), std::string::npos);
 }
 
-// Tables 8 and 9 each under one row definition, table 10's second line under its first's;
-// table 9's tick alone brings table 8 onto its page.
-TEST_F(FssCalc16bWindow, PrintTablesEightToTenUnderOneDefinitionEach) {
-  fss::Tables8To10PrintedExpect(*Form, "CheckBoxR2T9ok",
-                                [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
-}
-
-// Table 3's lines under one row definition, the lines of the lists of tables 3.1 and 4.3 under
-// their numbers row's.
-TEST_F(FssCalc16bWindow, PrintListLinesUnderTheirNumbersRow) {
-  fss::ListLinesPrintedExpect(*Form,
-                              [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
+// A line laid out as the line before it takes its row definition: tables 3, 3.1, 4.3 and 8 to 10;
+// table 9's tick alone brings tables 8 and 9 onto their page.
+TEST_F(FssCalc16bWindow, PrintLinesLaidOutAlikeUnderOneRowDefinition) {
+  fss::RowsReusedPrintedExpect(*Form, "CheckBoxR2T9ok",
+                               [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
 }
 
 // The title page's names, the fields only the card fills and the characters each field takes.
