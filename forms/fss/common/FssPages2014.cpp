@@ -1163,6 +1163,7 @@ const f2016::TPrintPages &TitlePages() {
       .Table5Lines = {},
       .Table5Days = {},
       .Table5Title = {},
+      .Table5LinesReused = false,
       .Table2Format = {.Height = 0, .NameSize = 0, .EachRow = false, .FootSpacers = 0},
       .RowsReused = false,
       .TitleWrite = {},

@@ -823,6 +823,7 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages
     TPrintRow row{425, {Name(w[0], lines[l].Name, 12), Mid(w[1], StrOfInt(int(l + 1)))}};
     for (size_t c = 2; c < w.size(); ++c)
       row.Cells.push_back(Mid(w[c], V(Values, "T5s" + lines[l].Row + "c" + StrOfInt(int(c + 1)))));
+    row.Reused = E.Table5LinesReused && l > 0;
     rows.push_back(row);
   }
   P.RowsWrite(rows);

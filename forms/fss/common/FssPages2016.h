@@ -108,6 +108,8 @@ struct TPrintPages {
   std::vector<TTable5Line> Table5Lines;
   std::string Table5Days;
   std::string Table5Title;
+  // Table 5's lines under the first line's row definition, or each with one of its own.
+  bool Table5LinesReused;
   TTable2Format Table2Format;
   // A table line laid out as the line before it under that line's row definition: tables 3
   // and 8 to 10 under one definition for their lines, the lines of the lists of tables 3.1 and

@@ -1368,6 +1368,18 @@ TEST_F(FssCalc16bWindow, PrintLinesLaidOutAlikeUnderOneRowDefinition) {
                                [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
 }
 
+// Table 5's eight lines under one row definition of 425 after the head's four.
+TEST_F(FssCalc16bWindow, PrintTableFiveLinesUnderOneDefinition) {
+  static_cast<QCheckBox *>(Form->Control("CheckBoxR1T5ok"))->setChecked(true);
+  Form->CellTextSet("T5s9c5", "95.00");
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); }));
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 5", "Достоверность"), 5u);
+  EXPECT_EQ(fss::RowHeightOf(bytes, "Таблица 5", "95.00"), "425");
+}
+
 // The title page's names, the fields only the card fills and the characters each field takes.
 TEST_F(FssCalc16bWindow, TitleFieldsTakeTheFormsCharacters) {
   fss::FormTitle2016Expect(*Form);

@@ -76,6 +76,7 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
                         .Table5Lines = {},
                         .Table5Days = "коли- чество дней, выплат",
                         .Table5Title = Table5TitleOfBudget,
+                        .Table5LinesReused = true,
                         .Table2Format = {567, 18, true, 2},
                         .RowsReused = true,
                         .TitleWrite = {},
