@@ -881,6 +881,7 @@ const TFss2017Pages &Section2Pages() {
                       "осмотров работников"},
       // Decided by each edition's print (TPrintPages.RowsReused).
       .Table5LineReused = false,
+      .Table11RowsReused = false,
       .Order = {},
       // Section II's pages print no title page.
       .TopGap = false,
@@ -901,8 +902,11 @@ void Table7PageWrite(TFssPrint &P, const TPrintValues &Values) {
   Fss2017Table2Write(P, Section2Pages(), Values);
 }
 
-void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows) {
-  Fss2017Table11Write(P, Section2Pages(), Rows);
+void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
+                       bool Reused) {
+  TFss2017Pages pages = Section2Pages();
+  pages.Table11RowsReused = Reused;
+  Fss2017Table11Write(P, pages, Rows);
 }
 
 void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused) {
@@ -1040,7 +1044,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
         Table6PageWrite(p, Values);
       break;
     case TPrintPage::Table61:
-      Table61PagesWrite(p, Lists.Rows61);
+      Table61PagesWrite(p, Lists.Rows61, E.RowsReused);
       break;
     case TPrintPage::Table7:
       Table7PageWrite(p, Values);

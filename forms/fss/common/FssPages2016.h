@@ -112,9 +112,9 @@ struct TPrintPages {
   bool Table5LinesReused;
   TTable2Format Table2Format;
   // A table line laid out as the line before it under that line's row definition: tables 3
-  // and 8 to 10 under one definition for their lines, the lines of the lists of tables 3.1 and
-  // 4.3 under their numbers row's, table 10's second line under its first's; or every line with
-  // a definition of its own.
+  // and 8 to 10 under one definition for their lines, the lines of the lists of tables 3.1, 4.3
+  // and 6.1 under their numbers row's, table 10's second line under its first's; or every line
+  // with a definition of its own.
   bool RowsReused;
   // An edition's own title page and table 6 page in place of the 2016 forms' (none: theirs).
   std::function<void(TFssPrint &, const TPrintValues &)> TitleWrite, Table6Write;
@@ -211,7 +211,8 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages
 const TFss2017Pages &Section2Pages();
 void Table6PageWrite(TFssPrint &P, const TPrintValues &Values);
 // Table 6.1's landscape pages of 15 rows (the landscape section is the caller's).
-void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows);
+void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
+                       bool Reused);
 void Table7PageWrite(TFssPrint &P, const TPrintValues &Values);
 // Tables 8 and 9 on one page; Reused as TPrintPages.RowsReused has it.
 void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);

@@ -274,6 +274,7 @@ void Table11Write(TFssPrint &P, const TFss2017Pages &E,
         row.Cells.push_back(
             {w[size_t(c) + 1], text, c >= 3 && c < 12 ? RtfAlignRight : RtfAlignCentre, 18});
       }
+      row.Reused = E.Table11RowsReused;
       rows.push_back(row);
     }
     P.RowsWrite(rows);

@@ -1368,16 +1368,23 @@ TEST_F(FssCalc16bWindow, PrintLinesLaidOutAlikeUnderOneRowDefinition) {
                                [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
 }
 
-// Table 5's eight lines under one row definition of 425 after the head's four.
-TEST_F(FssCalc16bWindow, PrintTableFiveLinesUnderOneDefinition) {
-  static_cast<QCheckBox *>(Form->Control("CheckBoxR1T5ok"))->setChecked(true);
+// Table 5's eight lines under one row definition of 425 after the head's four; table 6.1's
+// lines under its numbers row's.
+TEST_F(FssCalc16bWindow, PrintTablesFiveAndSixOneLinesUnderOneDefinition) {
+  for (const char *tick : {"CheckBoxR1T5ok", "CheckBoxR2T61ok"})
+    static_cast<QCheckBox *>(Form->Control(tick))->setChecked(true);
   Form->CellTextSet("T5s9c5", "95.00");
+  for (const char *number : {"0201234567", "0201234568"})
+    Form->Razdel61->Store.Add({number, "7701234560", "", "3", "100.00"});
   TTempFolder folder;
   const std::string rtf = folder / "FSS4.RTF";
   ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); }));
   const std::string bytes = FileBytes(rtf);
   EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 5", "Достоверность"), 5u);
   EXPECT_EQ(fss::RowHeightOf(bytes, "Таблица 5", "95.00"), "425");
+  // Four head lines and the numbers.
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 6.1", "Достоверность"), 5u);
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 6.1", "0201234568").substr(0, 9), "284: 397 ");
 }
 
 // The title page's names, the fields only the card fills and the characters each field takes.

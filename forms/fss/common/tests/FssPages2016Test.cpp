@@ -368,7 +368,7 @@ TEST(FssPages2016, Table6UnderItsBandsAndTable61OnLandscapePages) {
     P.HeadWrite(true, true);
     Table6PageWrite(P, values);
     P.Page.LandscapeBeginWrite();
-    Table61PagesWrite(P, rows);
+    Table61PagesWrite(P, rows, true);
     P.Page.LandscapeEndWrite();
     Table7PageWrite(P, values);
   });

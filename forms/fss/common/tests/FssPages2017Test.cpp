@@ -33,6 +33,7 @@ TFss2017Pages PagesOf(bool Budget, bool Rows11, std::vector<THeading> Headings) 
           .Table5Head = {},
           .Table5Names = {},
           .Table5LineReused = false,
+          .Table11RowsReused = false,
           .Order = {"Приложение 1"},
           .TopGap = false,
           .AddressWhole = false,
