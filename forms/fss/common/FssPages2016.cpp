@@ -301,8 +301,8 @@ const TPlainTable Table9{
 void PlainTableBodyWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values,
                          bool Reused);
 
-// The captions and the table of a plain table, up to its last line; Reused: every row after
-// the first under the first's definition.
+// The captions and the table of a plain table, up to its last line; Reused: a line as high as
+// the line before under its definition.
 void PlainTableWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values,
                      bool Reused = false) {
   P.CaptionWrite(T.Number, T.Title, T.Units);
@@ -330,8 +330,9 @@ void PlainTableBodyWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues 
       row.Cells.push_back(Mid(T.Widths[c], V(Values, T.Key + n + "c" + StrOfInt(int(c + 1))), 20));
     rows.push_back(row);
   }
+  // A line as high as the line before takes its definition.
   for (size_t r = 1; r < rows.size(); ++r)
-    rows[r].Reused = Reused;
+    rows[r].Reused = Reused && rows[r].Height == rows[r - 1].Height;
   P.RowsWrite(rows);
 }
 
@@ -693,11 +694,12 @@ std::vector<std::string> ActivityNotes() {
   return {std::begin(Table41Notes), std::end(Table41Notes)};
 }
 
-void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string &Number) {
+void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused,
+                     const std::string &Number) {
   P.HeadWrite(true);
   TPlainTable table = Table4;
   table.Number = Number.c_str();
-  PlainTableWrite(P, table, Values);
+  PlainTableWrite(P, table, Values, Reused);
   P.Page.ParWrite();
   // The accreditation's date and number, apart under the last two columns.
   const std::vector<int> &w = Table4.Widths;
@@ -719,20 +721,22 @@ void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string
                     "** " + AccreditationNote()});
 }
 
-void Table41PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string &Number) {
+void Table41PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused,
+                      const std::string &Number) {
   P.HeadWrite(true);
   TPlainTable table = Table41;
   table.Number = Number.c_str();
-  PlainTableWrite(P, table, Values);
+  PlainTableWrite(P, table, Values, Reused);
   PageClose(P);
   NotesWrite(P, Table41Notes);
 }
 
-void Table42PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string &Number) {
+void Table42PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused,
+                      const std::string &Number) {
   P.HeadWrite(true);
   TPlainTable table = Table42;
   table.Number = Number.c_str();
-  PlainTableWrite(P, table, Values);
+  PlainTableWrite(P, table, Values, Reused);
   PageClose(P);
   NotesWrite(P, std::vector<std::string>{
                     "* При определении объема доходов организации для проверки соответствия "
@@ -1023,13 +1027,13 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
       Table31PageWrite(p, Lists.Rows31, E.RowsReused);
       break;
     case TPrintPage::Table4:
-      Table4PageWrite(p, Values);
+      Table4PageWrite(p, Values, E.RowsReused);
       break;
     case TPrintPage::Table41:
-      Table41PageWrite(p, Values);
+      Table41PageWrite(p, Values, E.RowsReused);
       break;
     case TPrintPage::Table42:
-      Table42PageWrite(p, Values);
+      Table42PageWrite(p, Values, E.RowsReused);
       break;
     case TPrintPage::Table43:
       Table43PageWrite(p, Lists.Rows43, Lists.Totals43, E.RowsReused);

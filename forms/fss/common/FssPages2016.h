@@ -111,10 +111,10 @@ struct TPrintPages {
   // Table 5's lines under the first line's row definition, or each with one of its own.
   bool Table5LinesReused;
   TTable2Format Table2Format;
-  // A table line laid out as the line before it under that line's row definition: tables 3
-  // and 8 to 10 under one definition for their lines, the lines of the lists of tables 3.1, 4.3
-  // and 6.1 under their numbers row's, table 10's second line under its first's; or every line
-  // with a definition of its own.
+  // A table line laid out as the line before it under that line's row definition: tables 3,
+  // 4, 4.1, 4.2 and 8 to 10 under one definition for their lines of a height, the lines of the
+  // lists of tables 3.1, 4.3 and 6.1 under their numbers row's, table 10's second line under
+  // its first's; or every line with a definition of its own.
   bool RowsReused;
   // An edition's own title page and table 6 page in place of the 2016 forms' (none: theirs).
   std::function<void(TFssPrint &, const TPrintValues &)> TitleWrite, Table6Write;
@@ -171,11 +171,11 @@ void Table2LinesWrite(TRtfPage &Page, const std::vector<int> &Widths,
 // and the lines of table 4.1's footnote on the activities of the simplified tax system.
 std::string AccreditationNote();
 std::vector<std::string> ActivityNotes();
-void Table4PageWrite(TFssPrint &P, const TPrintValues &Values,
+void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused,
                      const std::string &Number = "Таблица 4");
-void Table41PageWrite(TFssPrint &P, const TPrintValues &Values,
+void Table41PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused,
                       const std::string &Number = "Таблица 4.1");
-void Table42PageWrite(TFssPrint &P, const TPrintValues &Values,
+void Table42PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused,
                       const std::string &Number = "Таблица 4.2");
 // Table 4.3's page over the list's rows in the list's order (patent, kind's name, kind's code,
 // start and end as YYYYMMDD, payments, the previous period's, the three months) and the texts of

@@ -1368,10 +1368,12 @@ TEST_F(FssCalc16bWindow, PrintLinesLaidOutAlikeUnderOneRowDefinition) {
                                [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
 }
 
-// Table 5's eight lines under one row definition of 425 after the head's four; table 6.1's
-// lines under its numbers row's.
-TEST_F(FssCalc16bWindow, PrintTablesFiveAndSixOneLinesUnderOneDefinition) {
-  for (const char *tick : {"CheckBoxR1T5ok", "CheckBoxR2T61ok"})
+// Tables 4, 4.1 and 4.2 under one row definition for their lines of a height; table 5's
+// eight lines under one of 425 after the head's four; table 6.1's lines under its numbers
+// row's.
+TEST_F(FssCalc16bWindow, PrintTablesFourToSixOneLinesUnderOneDefinition) {
+  for (const char *tick : {"CheckBoxR1T42ok", "CheckBoxR1T43ok", "CheckBoxR1T44ok",
+                           "CheckBoxR1T5ok", "CheckBoxR2T61ok"})
     static_cast<QCheckBox *>(Form->Control(tick))->setChecked(true);
   Form->CellTextSet("T5s9c5", "95.00");
   for (const char *number : {"0201234567", "0201234568"})
@@ -1380,6 +1382,10 @@ TEST_F(FssCalc16bWindow, PrintTablesFiveAndSixOneLinesUnderOneDefinition) {
   const std::string rtf = folder / "FSS4.RTF";
   ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); }));
   const std::string bytes = FileBytes(rtf);
+  // The head with its numbers, lines 1 to 4, the register's head, line 5.
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 4\\par", "Достоверность"), 4u);
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 4.1", "Достоверность"), 2u);
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 4.2", "Достоверность"), 1u);
   EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 5", "Достоверность"), 5u);
   EXPECT_EQ(fss::RowHeightOf(bytes, "Таблица 5", "95.00"), "425");
   // Four head lines and the numbers.

@@ -283,11 +283,11 @@ TEST(FssPages2016, Tables4To42WithTheirNotesAfterTheFoot) {
                                {"T44s5c4", "75.00"}};
   const std::string text = PrintedWith(folder, values, [&](TFssPrint &P) {
     P.HeadWrite(true, true);
-    Table4PageWrite(P, values);
+    Table4PageWrite(P, values, true);
     P.Page.PageWrite();
-    Table41PageWrite(P, values);
+    Table41PageWrite(P, values, true);
     P.Page.PageWrite();
-    Table42PageWrite(P, values);
+    Table42PageWrite(P, values, true);
   });
   EXPECT_EQ(
       TextsMissingInOrder(
