@@ -322,8 +322,9 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     place = "\\tdfrmtxtLeft" + StrOfInt(Row.TextGap) + "\\tdfrmtxtRight" + StrOfInt(Row.TextGap) +
             "\\tphmrg\\tposx0\\tpvpara" + (Row.ParaY < 0 ? "\\tposnegy" : "\\tposy") +
             StrOfInt(Row.ParaY);
-  RowDefWrite(Row.Height, cells, Row.Left, place + Row.Extra, Row.RowBorders, Row.EdgesFrom,
-              Row.Gap);
+  if (!Row.Reused)
+    RowDefWrite(Row.Height, cells, Row.Left, place + Row.Extra, Row.RowBorders, Row.EdgesFrom,
+                Row.Gap);
   // Runs of one value take its characters one after another.
   std::map<int, size_t> taken;
   for (const TRtfRun &run : Row.Runs) {

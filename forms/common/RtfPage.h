@@ -144,6 +144,8 @@ struct TRtfBoxRow {
   std::optional<int> EdgesFrom{};
   // The space kept inside the cells' sides, as RtfRowDef takes it.
   int Gap = 28;
+  // No definition of its own: the row takes the one before it, whose cells it must match.
+  bool Reused = false;
 };
 // A black marker square of a machine-read form, Width wide.
 inline TRtfRun RtfMarker(int Width) {

@@ -65,9 +65,13 @@ const fss::f2016::TPrintPages &PrintPages() {
            {"ВСЕГО (строки 1 - 3,  6 - 8)", "9"}},
       .Table5Days = "коли- чество дней, выплат, пособий",
       .Table5Title = fss::f2016::Table5TitleOfBudget,
+      // Its nine lines under one row definition, written before line 1.
+      .Table5LinesReused = true,
       // Table 2's lines as high as their text, their names in 10 pt, under one row definition;
       // the foot straight under the table, so that the page keeps to its sheet.
       .Table2Format = {0, 20, false, 0},
+      // Table lines laid out as the line before them under its row definition.
+      .RowsReused = true,
       .TitleWrite = TitlePageWrite,
       .Table6Write = Table6PageWrite,
       // Its own title page lays out its address.

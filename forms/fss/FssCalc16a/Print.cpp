@@ -21,9 +21,13 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Table5Lines = {},
       .Table5Days = "коли- чество дней, выплат",
       .Table5Title = fss::f2016::Table5TitleOfBudget,
+      // Each of its lines with a declaration of its own.
+      .Table5LinesReused = false,
       // Table 2's lines 567 high with their names at 9 pt, each defining its row; two empty
       // paragraphs before the foot.
       .Table2Format = {.Height = 567, .NameSize = 18, .EachRow = true, .FootSpacers = 2},
+      // Rows laid out as the row before carry no declaration of their own.
+      .RowsReused = true,
       .TitleWrite = {},
       .Table6Write = {},
       // Address lines 284 high; the house row opens with an empty cell, its captions at 8 pt.

@@ -26,8 +26,12 @@ const fss::f2016::TPrintPages &PrintPages() {
         .Table5Lines = {},
         .Table5Days = "коли- чество дней, выплат",
         .Table5Title = fss::f2016::Table5TitleOfBudget,
+        // Its eight lines under one row definition.
+        .Table5LinesReused = true,
         // Table 2's sixteen lines under one row definition; two empty paragraphs before the foot.
         .Table2Format = {.Height = 567, .NameSize = 18, .EachRow = false, .FootSpacers = 2},
+        // Table lines laid out as the line before them under its row definition.
+        .RowsReused = true,
         .TitleWrite = {},
         .Table6Write = {},
         // Address lines at least 284 high, "дом" beside the house.

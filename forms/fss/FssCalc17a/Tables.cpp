@@ -215,6 +215,10 @@ const fss::TFss2017Pages &PrintPages() {
                                                         "Проведение обязательных предварительных "
                                                         "и периодических медицинских осмотров "
                                                         "работников"},
+                                        // Each of the two lines of table 5 and every
+                                        // line of table 1.1 defines its row.
+                                        .Table5LineReused = false,
+                                        .Table11RowsReused = false,
                                         .Order = {"Приложение 1",
                                                   "к приказу Фонда социального страхования",
                                                   "Российской Федерации от 26.09.2016 №381"},

@@ -25,6 +25,9 @@ const fss::TFss2017Pages &PrintPages() {
                                         .ClosePars = 4,
                                         .Table5Head = {},
                                         .Table5Names = {},
+                                        // Every row with its own definition.
+                                        .Table5LineReused = false,
+                                        .Table11RowsReused = false,
                                         .Order = {"Приложение 1",
                                                   "к приказу Фонда социального страхования",
                                                   "Российской Федерации от 26.09.2016 №381",

@@ -1163,7 +1163,9 @@ const f2016::TPrintPages &TitlePages() {
       .Table5Lines = {},
       .Table5Days = {},
       .Table5Title = {},
+      .Table5LinesReused = false,
       .Table2Format = {.Height = 0, .NameSize = 0, .EachRow = false, .FootSpacers = 0},
+      .RowsReused = false,
       .TitleWrite = {},
       .Table6Write = {},
       .Address = {.LineHeight = 0, .HouseLed = false}};
@@ -1276,7 +1278,9 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       GridPageWrite(p, Table44, Values);
       break;
     case TPrintPage::Table45:
-      f2016::Table43PageWrite(p, Lists.Rows45, Lists.Totals45, "Таблица 4.5", PatentTexts());
+      // Every line of table 4.5 with a definition of its own.
+      f2016::Table43PageWrite(p, Lists.Rows45, Lists.Totals45, false, "Таблица 4.5",
+                              PatentTexts());
       break;
     case TPrintPage::Table5:
       Table5PageWrite(p, Values);

@@ -298,10 +298,13 @@ const TPlainTable Table9{
     "T9s",
     LinesOf(Table4NamesOf2016())};
 
-void PlainTableBodyWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values);
+void PlainTableBodyWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values,
+                         bool Reused);
 
-// The captions and the table of a plain table, up to its last line.
-void PlainTableWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values) {
+// The captions and the table of a plain table, up to its last line; Reused: a line as high as
+// the line before under its definition.
+void PlainTableWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values,
+                     bool Reused = false) {
   P.CaptionWrite(T.Number, T.Title, T.Units);
   if (!T.Units)
     P.Page.ParWrite();
@@ -309,11 +312,12 @@ void PlainTableWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Val
     P.Page.TextParWrite(T.Subtitle, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
     P.Page.ParWrite();
   }
-  PlainTableBodyWrite(P, T, Values);
+  PlainTableBodyWrite(P, T, Values, Reused);
 }
 
 // A plain table's head and lines.
-void PlainTableBodyWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values) {
+void PlainTableBodyWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values,
+                         bool Reused) {
   TPrintRow head{284, {}};
   for (size_t c = 0; c < T.Widths.size(); ++c)
     head.Cells.push_back(Mid(T.Widths[c], T.Head[c], 12));
@@ -326,6 +330,9 @@ void PlainTableBodyWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues 
       row.Cells.push_back(Mid(T.Widths[c], V(Values, T.Key + n + "c" + StrOfInt(int(c + 1))), 20));
     rows.push_back(row);
   }
+  // A line as high as the line before takes its definition.
+  for (size_t r = 1; r < rows.size(); ++r)
+    rows[r].Reused = Reused && rows[r].Height == rows[r - 1].Height;
   P.RowsWrite(rows);
 }
 
@@ -687,11 +694,12 @@ std::vector<std::string> ActivityNotes() {
   return {std::begin(Table41Notes), std::end(Table41Notes)};
 }
 
-void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string &Number) {
+void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused,
+                     const std::string &Number) {
   P.HeadWrite(true);
   TPlainTable table = Table4;
   table.Number = Number.c_str();
-  PlainTableWrite(P, table, Values);
+  PlainTableWrite(P, table, Values, Reused);
   P.Page.ParWrite();
   // The accreditation's date and number, apart under the last two columns.
   const std::vector<int> &w = Table4.Widths;
@@ -713,20 +721,22 @@ void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string
                     "** " + AccreditationNote()});
 }
 
-void Table41PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string &Number) {
+void Table41PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused,
+                      const std::string &Number) {
   P.HeadWrite(true);
   TPlainTable table = Table41;
   table.Number = Number.c_str();
-  PlainTableWrite(P, table, Values);
+  PlainTableWrite(P, table, Values, Reused);
   PageClose(P);
   NotesWrite(P, Table41Notes);
 }
 
-void Table42PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string &Number) {
+void Table42PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused,
+                      const std::string &Number) {
   P.HeadWrite(true);
   TPlainTable table = Table42;
   table.Number = Number.c_str();
-  PlainTableWrite(P, table, Values);
+  PlainTableWrite(P, table, Values, Reused);
   PageClose(P);
   NotesWrite(P, std::vector<std::string>{
                     "* При определении объема доходов организации для проверки соответствия "
@@ -737,8 +747,8 @@ void Table42PageWrite(TFssPrint &P, const TPrintValues &Values, const std::strin
 }
 
 void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
-                      const std::vector<std::string> &Totals, const std::string &Number,
-                      const TPatentTexts &Texts) {
+                      const std::vector<std::string> &Totals, bool Reused,
+                      const std::string &Number, const TPatentTexts &Texts) {
   P.HeadWrite(true);
   P.Page.TextParWrite(Number, {.Size = 16, .Align = RtfAlignRight});
   P.Page.TextParWrite(Texts.Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
@@ -777,6 +787,7 @@ void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
                    Mid(w[4], date(4), 18)}};
     for (size_t c = 0; c < 4; ++c)
       row.Cells.push_back(sum(w[5 + c], cell(payments[c])));
+    row.Reused = Reused;
     rows.push_back(row);
   }
   TPrintRow total{284,
@@ -816,6 +827,7 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages
     TPrintRow row{425, {Name(w[0], lines[l].Name, 12), Mid(w[1], StrOfInt(int(l + 1)))}};
     for (size_t c = 2; c < w.size(); ++c)
       row.Cells.push_back(Mid(w[c], V(Values, "T5s" + lines[l].Row + "c" + StrOfInt(int(c + 1)))));
+    row.Reused = E.Table5LinesReused && l > 0;
     rows.push_back(row);
   }
   P.RowsWrite(rows);
@@ -871,6 +883,9 @@ const TFss2017Pages &Section2Pages() {
       .Table5Names = {"Проведение специальной оценки условий труда*",
                       "Проведение обязательных предварительных и периодических медицинских "
                       "осмотров работников"},
+      // Decided by each edition's print (TPrintPages.RowsReused).
+      .Table5LineReused = false,
+      .Table11RowsReused = false,
       .Order = {},
       // Section II's pages print no title page.
       .TopGap = false,
@@ -891,25 +906,30 @@ void Table7PageWrite(TFssPrint &P, const TPrintValues &Values) {
   Fss2017Table2Write(P, Section2Pages(), Values);
 }
 
-void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows) {
-  Fss2017Table11Write(P, Section2Pages(), Rows);
+void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
+                       bool Reused) {
+  TFss2017Pages pages = Section2Pages();
+  pages.Table11RowsReused = Reused;
+  Fss2017Table11Write(P, pages, Rows);
 }
 
-void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values) {
+void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused) {
   P.HeadWrite(true);
-  PlainTableWrite(P, Table8, Values);
+  PlainTableWrite(P, Table8, Values, Reused);
   P.Page.ParWrite();
   P.Page.ParWrite();
   P.CaptionWrite(Table9.Number, Table9.Title, false);
-  PlainTableBodyWrite(P, Table9, Values);
+  PlainTableBodyWrite(P, Table9, Values, Reused);
   PageClose(P);
 }
 
-void Table10PageWrite(TFssPrint &P, const TPrintValues &Values) {
-  Fss2017Table5Write(P, Section2Pages(), Values);
+void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused) {
+  TFss2017Pages pages = Section2Pages();
+  pages.Table5LineReused = Reused;
+  Fss2017Table5Write(P, pages, Values);
 }
 
-void Table3PageWrite(TFssPrint &P, const TPrintValues &Values) {
+void Table3PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused) {
   P.HeadWrite(true);
   P.CaptionWrite(HeadingOf(Headings(), "LabelR1T3_Top1"), HeadingOf(Headings(), "LabelR1T3_Top0"));
   const std::vector<int> w = {3430, 567, 1417, 1418, 1417, 1418};
@@ -926,13 +946,15 @@ void Table3PageWrite(TFssPrint &P, const TPrintValues &Values) {
     TPrintRow row{1134, {Name(w[0], Table3Rows[r]), Mid(w[1], n)}};
     for (size_t c = 2; c < 6; ++c)
       row.Cells.push_back(Mid(w[c], V(Values, "T3s" + n + "c" + StrOfInt(int(c + 1))), 20));
+    row.Reused = Reused && r > 0;
     rows.push_back(row);
   }
   P.RowsWrite(rows);
   PageClose(P);
 }
 
-void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows) {
+void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
+                      bool Reused) {
   P.HeadWrite(true);
   P.Page.TextParWrite("Таблица 3.1", {.Size = 16, .Align = RtfAlignRight});
   P.Page.TextParWrite("СВЕДЕНИЯ ОБ ИНОСТРАННЫХ ГРАЖДАНАХ И ЛИЦАХ БЕЗ ГРАЖДАНСТВА, ВРЕМЕННО "
@@ -956,7 +978,8 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
     const std::string name = StrTrim(cell(0) + " " + StrTrim(cell(1) + " " + StrTrim(cell(2))));
     rows.push_back({0,
                     {Mid(w[0], StrOfInt(int(n + 1)), 20), Name(w[1], name, 20),
-                     Mid(w[2], cell(3), 20), Mid(w[3], cell(4), 20), Mid(w[4], cell(5), 20)}});
+                     Mid(w[2], cell(3), 20), Mid(w[3], cell(4), 20), Mid(w[4], cell(5), 20)},
+                    Reused});
   }
   P.RowsWrite(rows);
   PageClose(P);
@@ -998,22 +1021,22 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
       Table2PageWrite(p, Values, E);
       break;
     case TPrintPage::Table3:
-      Table3PageWrite(p, Values);
+      Table3PageWrite(p, Values, E.RowsReused);
       break;
     case TPrintPage::Table31:
-      Table31PageWrite(p, Lists.Rows31);
+      Table31PageWrite(p, Lists.Rows31, E.RowsReused);
       break;
     case TPrintPage::Table4:
-      Table4PageWrite(p, Values);
+      Table4PageWrite(p, Values, E.RowsReused);
       break;
     case TPrintPage::Table41:
-      Table41PageWrite(p, Values);
+      Table41PageWrite(p, Values, E.RowsReused);
       break;
     case TPrintPage::Table42:
-      Table42PageWrite(p, Values);
+      Table42PageWrite(p, Values, E.RowsReused);
       break;
     case TPrintPage::Table43:
-      Table43PageWrite(p, Lists.Rows43, Lists.Totals43);
+      Table43PageWrite(p, Lists.Rows43, Lists.Totals43, E.RowsReused);
       break;
     case TPrintPage::Table5:
       Table5PageWrite(p, Values, E);
@@ -1025,16 +1048,16 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
         Table6PageWrite(p, Values);
       break;
     case TPrintPage::Table61:
-      Table61PagesWrite(p, Lists.Rows61);
+      Table61PagesWrite(p, Lists.Rows61, E.RowsReused);
       break;
     case TPrintPage::Table7:
       Table7PageWrite(p, Values);
       break;
     case TPrintPage::Tables8And9:
-      Tables8And9PageWrite(p, Values);
+      Tables8And9PageWrite(p, Values, E.RowsReused);
       break;
     case TPrintPage::Table10:
-      Table10PageWrite(p, Values);
+      Table10PageWrite(p, Values, E.RowsReused);
       break;
     }
     if (step.Lead == TPrintLead::Landscape)

@@ -108,7 +108,14 @@ struct TPrintPages {
   std::vector<TTable5Line> Table5Lines;
   std::string Table5Days;
   std::string Table5Title;
+  // Table 5's lines under the first line's row definition, or each with one of its own.
+  bool Table5LinesReused;
   TTable2Format Table2Format;
+  // A table line laid out as the line before it under that line's row definition: tables 3,
+  // 4, 4.1, 4.2 and 8 to 10 under one definition for their lines of a height, the lines of the
+  // lists of tables 3.1, 4.3 and 6.1 under their numbers row's, table 10's second line under
+  // its first's; or every line with a definition of its own.
+  bool RowsReused;
   // An edition's own title page and table 6 page in place of the 2016 forms' (none: theirs).
   std::function<void(TFssPrint &, const TPrintValues &)> TitleWrite, Table6Write;
   // The title page's address lines and house row.
@@ -164,11 +171,11 @@ void Table2LinesWrite(TRtfPage &Page, const std::vector<int> &Widths,
 // and the lines of table 4.1's footnote on the activities of the simplified tax system.
 std::string AccreditationNote();
 std::vector<std::string> ActivityNotes();
-void Table4PageWrite(TFssPrint &P, const TPrintValues &Values,
+void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused,
                      const std::string &Number = "Таблица 4");
-void Table41PageWrite(TFssPrint &P, const TPrintValues &Values,
+void Table41PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused,
                       const std::string &Number = "Таблица 4.1");
-void Table42PageWrite(TFssPrint &P, const TPrintValues &Values,
+void Table42PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused,
                       const std::string &Number = "Таблица 4.2");
 // Table 4.3's page over the list's rows in the list's order (patent, kind's name, kind's code,
 // start and end as YYYYMMDD, payments, the previous period's, the three months) and the texts of
@@ -193,8 +200,9 @@ struct TPatentTexts {
   // The empty line under the title in the title's size (the 2014 form), not a 6-pt one.
   bool TitleLine = false;
 };
+// Reused: the list's lines under the numbers row's definition (TPrintPages.RowsReused).
 void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
-                      const std::vector<std::string> &Totals,
+                      const std::vector<std::string> &Totals, bool Reused,
                       const std::string &Number = "Таблица 4.3", const TPatentTexts &Texts = {});
 // Table 5's page with the lines of E; the print run sets it in a landscape section.
 void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E);
@@ -203,16 +211,18 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages
 const TFss2017Pages &Section2Pages();
 void Table6PageWrite(TFssPrint &P, const TPrintValues &Values);
 // Table 6.1's landscape pages of 15 rows (the landscape section is the caller's).
-void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows);
+void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
+                       bool Reused);
 void Table7PageWrite(TFssPrint &P, const TPrintValues &Values);
-// Tables 8 and 9 on one page.
-void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Tables 8 and 9 on one page; Reused as TPrintPages.RowsReused has it.
+void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
 // Table 10's page with the footnote to its head below the foot.
-void Table10PageWrite(TFssPrint &P, const TPrintValues &Values);
+void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
 // Table 3's page, and table 3.1's page over the list's rows in the list's order (surname, first
 // name, patronymic, INN, SNILS, citizenship).
-void Table3PageWrite(TFssPrint &P, const TPrintValues &Values);
-void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows);
+void Table3PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
+void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
+                      bool Reused);
 
 // The texts the form words its tables with, which the print and the window read alike: table
 // 1's line names by code, table 2's lines, the head and the line names of the tables keyed

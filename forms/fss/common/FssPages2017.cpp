@@ -274,6 +274,7 @@ void Table11Write(TFssPrint &P, const TFss2017Pages &E,
         row.Cells.push_back(
             {w[size_t(c) + 1], text, c >= 3 && c < 12 ? RtfAlignRight : RtfAlignCentre, 18});
       }
+      row.Reused = E.Table11RowsReused;
       rows.push_back(row);
     }
     P.RowsWrite(rows);
@@ -471,6 +472,7 @@ void Table5Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
       const bool kept = (r == 1 && c <= 6) || (r == 2 && c >= 7);
       row.Cells.push_back(Mid(w[size_t(c) - 1], kept ? V(Values, key) : "X", 20));
     }
+    row.Reused = r == 2 && E.Table5LineReused;
     rows.push_back(row);
   }
   P.RowsWrite(rows);

@@ -89,6 +89,7 @@ void TFssPrint::CaptionWrite(const std::string &Number, const std::string &Title
 void TFssPrint::RowsWrite(const std::vector<TPrintRow> &Rows) {
   for (const TPrintRow &row : Rows) {
     TRtfBoxRow box{row.Height, {}};
+    box.Reused = row.Reused;
     for (const TPrintCell &c : row.Cells)
       box.Runs.push_back({.Width = c.Width,
                           .Sides = c.Sides,

@@ -44,6 +44,8 @@ struct TPrintCell {
 struct TPrintRow {
   int Height = 284;
   std::vector<TPrintCell> Cells;
+  // No row definition of its own: the row before's serves it (the same cells and height).
+  bool Reused = false;
 };
 
 class TFssPrint {

@@ -40,17 +40,24 @@ void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
         s.ValueSet(r, "П61_у", Move.NewYear ? "" : s.Value(r, "П61_У"));
         s.ValueSet(r, "П61_и", Move.NewYear ? "" : s.Value(r, "П61_И"));
       }
-      if (Recounts)
-        R.Razdel61->Recount();
-      else
-        R.Razdel61->Show();
     }
-    for (const auto &l : R.RowLists) {
+    for (const auto &l : R.RowLists)
       for (int r = 0; r < l->Store.Count(); ++r)
         for (const auto &[target, source] : l->Columns.Carry)
           l->Store.ValueSet(r, target, Move.NewYear ? "" : l->Store.Value(r, source));
-      l->Show();
-    }
+    std::vector<TFssRowList *> lists;
+    if (R.Razdel61)
+      lists.push_back(R.Razdel61.get());
+    for (const auto &l : R.RowLists)
+      lists.push_back(l.get());
+    // A list sorted by a carried column sorts again.
+    for (TFssRowList *l : lists)
+      if (Recounts) {
+        l->Sort();
+        l->Recount();
+      } else {
+        l->Show();
+      }
     if (Marks)
       R.MarkModified();
   };

@@ -73,7 +73,8 @@ struct TFssRunEdition {
 // The next period of the window, table 1.1 carrying its bases (or starting a year without
 // them); moved on opening, the window can be left only by saving. Marks: the move marks the
 // report changed (an edition whose step only prepares the window passes false). Recounts:
-// table 1.1's totals are recounted (an emptied list then counting "0"), else only shown again.
+// table 1.1's and the other lists' totals are recounted (an emptied list then counting "0") and
+// each list sorted again, else only shown again.
 void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
                           const TFssNewerForm &Newer, bool Automatic, bool Marks, bool Recounts);
 

@@ -867,6 +867,13 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
             "0: 5103 6804 8505 10206 15706");
 }
 
+// A line laid out as the line before it takes its row declaration: tables 3, 3.1, 4.3 and 8 to 10;
+// table 8's tick alone brings tables 8 and 9 onto their page.
+TEST_F(FssCalc16aWindow, PrintLinesLaidOutAlikeUnderOneRowDeclaration) {
+  fss::RowsReusedPrintedExpect(*Form, "CheckBoxR2T8ok",
+                               [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
+}
+
 // A run logs the document around its window: "Отчет..." with the values and the folders, then
 // "Отчет закрыт"; the values again only after a save.
 TEST_F(FssCalc16aWindow, RunLogsTheDocumentAroundItsWindow) {

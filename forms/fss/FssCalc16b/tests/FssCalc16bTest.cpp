@@ -1361,6 +1361,38 @@ TEST_F(FssCalc16bWindow, PrintBoxesTheFieldsAsTheyShowThem) {
   EXPECT_NE(bytes.find("\n 17 \\cell }"), std::string::npos);
 }
 
+// A line laid out as the line before it takes its row definition: tables 3, 3.1, 4.3 and 8 to 10;
+// table 9's tick alone brings tables 8 and 9 onto their page.
+TEST_F(FssCalc16bWindow, PrintLinesLaidOutAlikeUnderOneRowDefinition) {
+  fss::RowsReusedPrintedExpect(*Form, "CheckBoxR2T9ok",
+                               [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
+}
+
+// Tables 4, 4.1 and 4.2 under one row definition for their lines of a height; table 5's
+// eight lines under one of 425 after the head's four; table 6.1's lines under its numbers
+// row's.
+TEST_F(FssCalc16bWindow, PrintTablesFourToSixOneLinesUnderOneDefinition) {
+  for (const char *tick : {"CheckBoxR1T42ok", "CheckBoxR1T43ok", "CheckBoxR1T44ok",
+                           "CheckBoxR1T5ok", "CheckBoxR2T61ok"})
+    static_cast<QCheckBox *>(Form->Control(tick))->setChecked(true);
+  Form->CellTextSet("T5s9c5", "95.00");
+  for (const char *number : {"0201234567", "0201234568"})
+    Form->Razdel61->Store.Add({number, "7701234560", "", "3", "100.00"});
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); }));
+  const std::string bytes = FileBytes(rtf);
+  // The head with its numbers, lines 1 to 4, the register's head, line 5.
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 4\\par", "Достоверность"), 4u);
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 4.1", "Достоверность"), 2u);
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 4.2", "Достоверность"), 1u);
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 5", "Достоверность"), 5u);
+  EXPECT_EQ(fss::RowHeightOf(bytes, "Таблица 5", "95.00"), "425");
+  // Four head lines and the numbers.
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 6.1", "Достоверность"), 5u);
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 6.1", "0201234568").substr(0, 9), "284: 397 ");
+}
+
 // The title page's names, the fields only the card fills and the characters each field takes.
 TEST_F(FssCalc16bWindow, TitleFieldsTakeTheFormsCharacters) {
   fss::FormTitle2016Expect(*Form);
@@ -1979,6 +2011,30 @@ TEST_F(FssCalc16bWindow, NextPeriodRecountsTableSixOne) {
   EXPECT_EQ(User().Pending(), 0u);
   ASSERT_EQ(r.PeriodCode(), "09");
   EXPECT_EQ(r.Razdel61->TotalsShown()[0], "0");
+}
+
+// The patents' list recounted on the next period as table 6.1's (its empty count "0"), and a
+// list sorted by a carried column sorted again by the carried amounts.
+TEST_F(FssCalc16bWindow, NextPeriodRecountsThePatentsAndSortsAgain) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  fss::TFssRowList &patents = *r.RowList("R1T45");
+  ASSERT_FALSE(patents.TotalsShown().empty());
+  EXPECT_EQ(patents.TotalsShown()[0], "");
+  fss::TFssRowList &t61 = *r.Razdel61;
+  t61.Store.Add({"0201234567", "", "", "1", "100.00", "", "900.00"});
+  t61.Store.Add({"0201234568", "", "", "1", "500.00", "", "50.00"});
+  t61.SortToggle(6);
+  ASSERT_EQ(t61.Rows()[0][0], "0201234568");
+  User().In("Внимание!").Answer(mrOK);
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(patents.TotalsShown()[0], "0");
+  const std::vector<std::vector<std::string>> rows = t61.Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][0], "0201234567");
+  EXPECT_EQ(rows[0][6], "100.00");
+  EXPECT_EQ(rows[1][6], "500.00");
 }
 
 // Opened from the register with the half-year's code: the offer moves the report to "09"; the

@@ -563,4 +563,45 @@ inline void Fss2017PrintAsShownExpect(TFssReport &R, const std::string &Folder, 
             (std::vector<std::string>{"8", "5", ".", "1", "1", "", "", ""}));
 }
 
+// The 2015 and 2016 forms' print from the window: table 3's eight lines under one row
+// definition, the lines of the lists of tables 3.1 and 4.3 under their numbers row's, tables 8
+// and 9 each under one (no page head between them), table 10's second line under its first's.
+// Tick (table 8's or 9's) alone brings both tables.
+inline void RowsReusedPrintedExpect(TFssReport &R, const char *Tick,
+                                    const std::function<void(TRtfPage &)> &Print) {
+  for (const char *tick : {Tick, "CheckBoxR2T10ok", "CheckBoxR1T31ok", "CheckBoxR1T45ok"})
+    static_cast<QCheckBox *>(R.Control(tick))->setChecked(true);
+  for (int n = 0; n < 2; ++n)
+    R.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "", "", "156"});
+  for (const auto &row : PatentRows(2))
+    R.RowList("R1T45")->Store.Add(row);
+  R.CellTextSet("T3s8c3", "38.00");
+  R.CellTextSet("T8s11c4", "1111.00");
+  R.CellTextSet("T9s4c3", "94");
+  R.CellTextSet("T10s2k7", "107");
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, Print));
+  const std::string bytes = FileBytes(rtf);
+  // Two head lines, the numbers and line 1.
+  EXPECT_EQ(RowDefsBetween(bytes, "Таблица 3\\par", "Достоверность"), 4u);
+  EXPECT_EQ(RowDefOf(bytes, "Таблица 3\\par", "38.00"), "1134: 3402 3969 5386 6804 8221 9639");
+  EXPECT_EQ(RowDefsBetween(bytes, "Таблица 3.1", "Достоверность"), 2u);
+  EXPECT_EQ(TextCount(bytes.substr(bytes.find("Таблица 3.1")), "ЛИ ВЭЙ"), 2u);
+  // Three head lines and the numbers; then the total line's own.
+  EXPECT_EQ(RowDefsBetween(bytes, "Таблица 4.3", "Итого выплат"), 5u);
+  EXPECT_EQ(RowDefOf(bytes, "Таблица 4.3", "77001102"),
+            "284: 284 1844 3545 4537 5529 6663 7655 8647 9639");
+  EXPECT_EQ(RowDefsBetween(bytes, "Таблица 8", "Таблица 9"), 1u);
+  EXPECT_EQ(RowDefOf(bytes, "Таблица 8", "1111.00"), "284: 4820 5670 7371 9639");
+  EXPECT_EQ(RowDefsBetween(bytes, "Таблица 9", "Достоверность"), 1u);
+  EXPECT_EQ(RowDefOf(bytes, "Таблица 9", "\n94\\cell"), "284: 4820 5670 9639");
+  // Three head lines, the numbers and line 1.
+  EXPECT_EQ(RowDefsBetween(bytes, "Таблица 10", "Достоверность"), 5u);
+  EXPECT_EQ(RowDefOf(bytes, "Таблица 10", "\n107\\cell"),
+            "1701: 2268 2835 3827 4819 5811 6804 8222 9639");
+  EXPECT_EQ(CellsOf(bytes, "Таблица 10", "\n107\\cell"),
+            "c2268 c2835 c3827 c4819 c5811 c6804 c8222 c9639");
+}
+
 } // namespace fss

@@ -76,7 +76,9 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
                         .Table5Lines = {},
                         .Table5Days = "коли- чество дней, выплат",
                         .Table5Title = Table5TitleOfBudget,
+                        .Table5LinesReused = true,
                         .Table2Format = {567, 18, true, 2},
+                        .RowsReused = true,
                         .TitleWrite = {},
                         .Table6Write = {},
                         .Address = {.LineHeight = 284, .HouseLed = false}};
@@ -127,9 +129,9 @@ std::string Printed(const TTempFolder &Folder, const TPrintValues &Values,
                      .Line6Foot = false,
                      .Line11Foot = true});
     P.Page.PageWrite();
-    Table3PageWrite(P, Values);
+    Table3PageWrite(P, Values, true);
     P.Page.PageWrite();
-    Table31PageWrite(P, Rows31);
+    Table31PageWrite(P, Rows31, true);
   });
 }
 
@@ -281,11 +283,11 @@ TEST(FssPages2016, Tables4To42WithTheirNotesAfterTheFoot) {
                                {"T44s5c4", "75.00"}};
   const std::string text = PrintedWith(folder, values, [&](TFssPrint &P) {
     P.HeadWrite(true, true);
-    Table4PageWrite(P, values);
+    Table4PageWrite(P, values, true);
     P.Page.PageWrite();
-    Table41PageWrite(P, values);
+    Table41PageWrite(P, values, true);
     P.Page.PageWrite();
-    Table42PageWrite(P, values);
+    Table42PageWrite(P, values, true);
   });
   EXPECT_EQ(
       TextsMissingInOrder(
@@ -318,7 +320,7 @@ TEST(FssPages2016, Table43ListsThePatentsAndTable5StandsLandscape) {
   const TPrintValues values = {{"T5s1c3", "2"}, {"T5s7c6", "X"}, {"T5s9c20", "2020.20"}};
   const std::string text = PrintedWith(folder, values, [&](TFssPrint &P) {
     P.HeadWrite(true, true);
-    Table43PageWrite(P, patents, totals);
+    Table43PageWrite(P, patents, totals, true);
     P.Page.LandscapeBeginWrite();
     Table5PageWrite(P, values, Pages);
     P.Page.LandscapeEndWrite();
@@ -366,7 +368,7 @@ TEST(FssPages2016, Table6UnderItsBandsAndTable61OnLandscapePages) {
     P.HeadWrite(true, true);
     Table6PageWrite(P, values);
     P.Page.LandscapeBeginWrite();
-    Table61PagesWrite(P, rows);
+    Table61PagesWrite(P, rows, true);
     P.Page.LandscapeEndWrite();
     Table7PageWrite(P, values);
   });
@@ -404,7 +406,7 @@ TEST(FssPages2016, Tables8And9ShareOnePage) {
       {"T8s2c3", "5"}, {"T8s2c4", "500.00"}, {"T8s9c3", "X"}, {"T9s5c3", "2"}};
   const std::string text = PrintedWith(folder, values, [&](TFssPrint &P) {
     P.HeadWrite(true, true);
-    Tables8And9PageWrite(P, values);
+    Tables8And9PageWrite(P, values, true);
   });
   EXPECT_EQ(
       TextsMissingInOrder(
@@ -428,7 +430,7 @@ TEST(FssPages2016, Table10UnderItsMergedHeadWithTheNoteBelowTheFoot) {
       {"DocDate", "20161014"}, {"T10s1k3", "12"}, {"T10s1k6", "1"}, {"T10s2k8", "4"}};
   const std::string text = PrintedWith(folder, values, [&](TFssPrint &P) {
     P.HeadWrite(true, true);
-    Table10PageWrite(P, values);
+    Table10PageWrite(P, values, true);
   });
   EXPECT_EQ(
       TextsMissingInOrder(

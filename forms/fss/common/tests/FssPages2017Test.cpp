@@ -32,6 +32,8 @@ TFss2017Pages PagesOf(bool Budget, bool Rows11, std::vector<THeading> Headings) 
           .ClosePars = 4,
           .Table5Head = {},
           .Table5Names = {},
+          .Table5LineReused = false,
+          .Table11RowsReused = false,
           .Order = {"Приложение 1"},
           .TopGap = false,
           .AddressWhole = false,
