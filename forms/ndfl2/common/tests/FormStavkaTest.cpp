@@ -418,6 +418,9 @@ TEST_F(FormStavkaTest, LinesListKeysAndMonths) {
              {Qt::Key_Insert, Qt::Key_F2, Qt::Key_Space, Qt::Key_F4, Qt::Key_Delete, Qt::Key_F8})
           QTest::keyClick(l.ListBox, Qt::Key(key));
         seen.push_back(std::to_string(l.LineSelected()) + " " + month(l.LineSelected()));
+        // The keys act held with Shift or Ctrl too.
+        QTest::keyClick(l.ListBox, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClick(l.ListBox, Qt::Key_F4, Qt::ControlModifier);
         ClickButton(w, "BitBtnOK");
       })
       .In("Добавление дохода/вычета")
@@ -435,7 +438,11 @@ TEST_F(FormStavkaTest, LinesListKeysAndMonths) {
       .In("Внимание!")
       .Answer(mrCancel) // Нет
       .In("Внимание!")
-      .Answer(mrOK);
+      .Answer(mrOK)
+      .In("Добавление дохода/вычета")
+      .Answer(mrCancel)
+      .In("Исправление дохода/вычета")
+      .Answer(mrCancel);
   ASSERT_TRUE(form.Execute());
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "no edit", "edit",
