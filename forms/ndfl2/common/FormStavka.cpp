@@ -856,7 +856,11 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   Notices->ColLi->HeaderDown->show();
   Notices->ColLi->HeaderDown->setEnabled(true);
   Notices->OnAdd = [this](TLxMaster *) { NoticeRun(-1); };
-  Notices->OnEdit = [this](TLxMaster *) { NoticeRun(Notices->ColLi->RowSelected()); };
+  Notices->OnEdit = [this](TLxMaster *) {
+    // Edit with no notice selected is no Add.
+    if (const int row = Notices->ColLi->RowSelected(); row >= 0)
+      NoticeRun(row);
+  };
   Notices->OnDelete = [this](TLxMaster *) {
     const int row = Notices->ColLi->RowSelected();
     if (row < 0 || size_t(row) >= FSection.Notices.size() ||
@@ -1145,6 +1149,8 @@ void TFormStavka::NoticesFill() {
   }
   l->Sort();
   l->UpdateEnd();
+  // Edit and Delete follow the selection, a list filled empty too.
+  l->SelectionChangeCall();
 }
 
 void TFormStavka::NoticesInShownOrder() {

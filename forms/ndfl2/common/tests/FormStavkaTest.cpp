@@ -454,6 +454,19 @@ TEST_F(FormStavkaTest, LinesListKeysAndMonths) {
 
 } // namespace
 
+// A new section's notices list has nothing to edit or delete: Edit and Delete wait for a notice,
+// and Edit with none selected opens no window.
+TEST_F(FormStavkaTest, NoticeEditAndDeleteWaitForANotice) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  EXPECT_TRUE(form.Notices->BitBtnAdd->isEnabled());
+  EXPECT_FALSE(form.Notices->BitBtnEdit->isEnabled());
+  EXPECT_FALSE(form.Notices->BitBtnDel->isEnabled());
+  form.Notices->EditCall(); // no window: the scripted user would see it
+  form.Notices->DeleteCall();
+  EXPECT_TRUE(User().Captions.empty());
+  EXPECT_FALSE(form.CancelForbidden());
+}
+
 // The notices are listed by date with their count below; a new one starts from the selected
 // one, and the section keeps them in the order shown.
 TEST_F(FormStavkaTest, NoticesListedByDate) {
@@ -471,6 +484,19 @@ TEST_F(FormStavkaTest, NoticesListedByDate) {
   EXPECT_EQ(shown(0, 1), "1 - Имущественный вычет");
   EXPECT_EQ(shown(1, 4), "01.05.2017");
   EXPECT_EQ(list->TotalGet(1), "2");
+  // Add always; Edit and Delete with a notice selected.
+  const auto buttons = [&form] {
+    std::string on;
+    for (QWidget *b : {static_cast<QWidget *>(form.Notices->BitBtnAdd),
+                       static_cast<QWidget *>(form.Notices->BitBtnEdit),
+                       static_cast<QWidget *>(form.Notices->BitBtnDel)})
+      on += b->isEnabled() ? "1" : "0";
+    return on;
+  };
+  list->LineSelect(-1);
+  EXPECT_EQ(buttons(), "100");
+  list->LineSelect(0);
+  EXPECT_EQ(buttons(), "111");
   std::map<std::string, std::string> seen;
   User()
       .In("FormStavka")
