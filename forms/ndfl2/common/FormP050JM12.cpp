@@ -233,8 +233,9 @@ void TFormP050JM12::ProStateUpdate() {
   for (QWidget *w : std::initializer_list<QWidget *>{EditProSumResult, GroupBoxFun, ButtonDed,
                                                      EditDed, EditDedInfo})
     w->setEnabled(income);
+  // The functions follow the income code, their number or not; typing the number decides again.
   for (QPushButton *b : {BitBtnFunSet, BitBtnFunAdd, BitBtnFunMul})
-    b->setEnabled(income && !EditFun->text().isEmpty());
+    b->setEnabled(income);
   DedStateUpdate();
 }
 

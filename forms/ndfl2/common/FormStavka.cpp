@@ -201,18 +201,21 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
   EditPro->setMaxLength(4);
   EditDed->setMaxLength(3);
   int row = 2;
-  for (const auto &[name, caption, button, code, info, sumCaption, sum] :
+  for (const auto &[name, caption, button, code, info, sumCaption, label, sum] :
        {std::tuple{"GroupBoxPro", " Доход ", ButtonPro, EditPro, EditProInfo, "&3. Сумма",
-                   EditProSum},
+                   "LabelProSum", EditProSum},
         std::tuple{"GroupBoxDed", " Вычет ", ButtonDed, EditDed, EditDedInfo, "&5. Сумма",
-                   EditDedSum}}) {
+                   "LabelDedSum", EditDedSum}}) {
     QGridLayout *g = group(name, caption, row++);
     g->addWidget(button, 0, 0);
     g->addWidget(code, 0, 1);
     g->addWidget(info, 0, 2);
-    g->addWidget(new QLabel(CpToQt(sumCaption), this), 1, 0);
+    auto *l = new QLabel(CpToQt(sumCaption), this);
+    l->setObjectName(QString::fromLatin1(label));
+    g->addWidget(l, 1, 0);
     g->addWidget(sum, 1, 1);
   }
+  LabelProSum = findChild<QLabel *>(QStringLiteral("LabelProSum"));
   BitBtnSave = LxButtonMake(this, "BitBtnSave", "&0. Запомнить значения", "");
   layout->addWidget(BitBtnSave, row++, 0, 1, 3);
   auto *down = new QHBoxLayout;
@@ -247,7 +250,8 @@ TFormP050JPDJ::~TFormP050JPDJ() { FocusRelease(); }
 void TFormP050JPDJ::MonthChange() {
   // A deduction of no month has no income.
   const bool monthly = ComboBoxMonth->currentIndex() != 12;
-  for (QWidget *w : std::initializer_list<QWidget *>{ButtonPro, EditPro, EditProInfo, EditProSum})
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{ButtonPro, EditPro, EditProInfo, LabelProSum, EditProSum})
     w->setEnabled(monthly);
   if (!monthly)
     for (QLineEdit *e : {EditPro, EditProInfo, EditProSum})
@@ -852,7 +856,11 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   Notices->ColLi->HeaderDown->show();
   Notices->ColLi->HeaderDown->setEnabled(true);
   Notices->OnAdd = [this](TLxMaster *) { NoticeRun(-1); };
-  Notices->OnEdit = [this](TLxMaster *) { NoticeRun(Notices->ColLi->RowSelected()); };
+  Notices->OnEdit = [this](TLxMaster *) {
+    // Edit with no notice selected is no Add.
+    if (const int row = Notices->ColLi->RowSelected(); row >= 0)
+      NoticeRun(row);
+  };
   Notices->OnDelete = [this](TLxMaster *) {
     const int row = Notices->ColLi->RowSelected();
     if (row < 0 || size_t(row) >= FSection.Notices.size() ||
@@ -1083,13 +1091,12 @@ QWidget *NoticeFieldsMake(QWidget *Parent,
 }
 
 void TFormStavka::ButtonPDTaxClick() {
-  if (!Row.SystemRates) {
-    RateBookChoose(Globals, Date, FSection.RateCode, !FSection.Lines.empty(),
-                   [this] { RateApply(); });
-    return;
-  }
-  RateSystemChoose(
-      Globals, Date, FSection.RateCode, !FSection.Lines.empty(), [this] { RateApply(); }, this);
+  const auto apply = [this] { RateApply(); };
+  // A rate chosen: the lines that may no longer fit it are next.
+  if (Row.SystemRates
+          ? RateSystemChoose(Globals, Date, FSection.RateCode, !FSection.Lines.empty(), apply, this)
+          : RateBookChoose(Globals, Date, FSection.RateCode, !FSection.Lines.empty(), apply))
+    Lines->ListBox->setFocus();
 }
 
 void TFormStavka::LineRulesSet(const TLineRules &Rules) { PD->Rules = &Rules; }
@@ -1142,6 +1149,8 @@ void TFormStavka::NoticesFill() {
   }
   l->Sort();
   l->UpdateEnd();
+  // Edit and Delete follow the selection, a list filled empty too.
+  l->SelectionChangeCall();
 }
 
 void TFormStavka::NoticesInShownOrder() {

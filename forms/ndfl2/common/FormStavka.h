@@ -48,6 +48,7 @@ public:
   QComboBox *ComboBoxMonth;
   QLineEdit *EditPro, *EditProInfo, *EditProSum, *EditDed, *EditDedInfo, *EditDedSum;
   QPushButton *ButtonPro, *ButtonDed, *BitBtnLoad, *BitBtnSave, *BitBtnOK, *BitBtnCancel;
+  QLabel *LabelProSum;
   // The edition's rules of a line.
   const TLineRules *Rules = &LineRulesHead;
 

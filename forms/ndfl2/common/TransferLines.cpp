@@ -221,9 +221,7 @@ void TP050JBTColLi::CellTextGet(int Col, int Row, std::string &Text, const std::
     Text.clear();
 }
 
-TListKeyCommand ListKeyCommandOf(int Key, Qt::KeyboardModifiers Shift) {
-  if (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-    return TListKeyCommand::None;
+TListKeyCommand ListKeyCommandOf(int Key, Qt::KeyboardModifiers) {
   if (Key == Qt::Key_Insert || Key == Qt::Key_F2)
     return TListKeyCommand::Add;
   if (Key == Qt::Key_Space || Key == Qt::Key_F4)

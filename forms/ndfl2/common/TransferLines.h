@@ -19,8 +19,8 @@ namespace ndfl2 {
 
 class TI050Use;
 
-// The command a list's key asks for: Insert or F2 add, Space or F4 edit, Delete or F8 delete;
-// none for any other key or one held with Shift, Ctrl or Alt.
+// The command a list's key asks for: Insert or F2 add, Space or F4 edit, Delete or F8 delete,
+// held with Shift, Ctrl or Alt or not; none for any other key.
 enum class TListKeyCommand { None, Add, Edit, Delete };
 TListKeyCommand ListKeyCommandOf(int Key, Qt::KeyboardModifiers Shift);
 

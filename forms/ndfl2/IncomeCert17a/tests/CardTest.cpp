@@ -5,7 +5,9 @@
 #include "forms/ndfl2/IncomeCert17a/Edition.h"
 #include "forms/ndfl2/IncomeCert17a/FormP050Job.h"
 #include "forms/ndfl2/IncomeCert17a/Tables.h"
+#include "forms/ndfl2/IncomeCert17a/tests/DocumentFixture.h"
 #include "forms/ndfl2/IncomeCert17a/tests/TestHost.h"
+#include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/tests/OutsideModules.h"
 #include "framework/storage/LxBase.h"
@@ -40,6 +42,16 @@ struct CardTest : ::testing::Test {
   static void CardOf(TLxBase &Card, const TItems &Items) {
     for (const auto &[name, value] : Items)
       Card.ItemAdd(name, value);
+  }
+  // Petrov's card with one section at the resident rate, and Items after it.
+  static void OneRateCardOf(TLxBase &Card, const TItems &Items = {}) {
+    CardOf(Card, {{"К", "1"},
+                  {"ФН", "3"},
+                  {"ФФ", "Петров"},
+                  {"СтавКол", "1"},
+                  {"0_НСк", "П"},
+                  {"0_НС%", "13"}});
+    CardOf(Card, Items);
   }
   TTempFolder Tmp;
   TScriptedPrompt User;
@@ -427,12 +439,7 @@ TEST_F(CardTest, CertificatesOfThe2015FormSavedOnce) {
 // with none opens nothing), Insert adds, Space edits and Delete deletes.
 TEST_F(CardTest, RateSectionsListKeysAndButtons) {
   TLxBase card;
-  CardOf(card, {{"К", "1"},
-                {"ФН", "3"},
-                {"ФФ", "Петров"},
-                {"СтавКол", "1"},
-                {"0_НСк", "П"},
-                {"0_НС%", "13"}});
+  OneRateCardOf(card);
   TFormP050Job editor(TestHost(), Params, Use);
   editor.RecordToForm(card);
   TLxMaster &list = *editor.SectionList;
@@ -458,6 +465,58 @@ TEST_F(CardTest, RateSectionsListKeysAndButtons) {
   User.Answer(mrOK); // Удалить
   QTest::keyClick(list.ColLi->ListBox, Qt::Key_Delete);
   EXPECT_TRUE(editor.Sections.empty());
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+}
+
+// The card editor of a 2017 document over the reference books module.
+struct CardBooksTest : TDocumentFixture {
+  CardBooksTest() {
+    TestHost().Globals().Year = "2017";
+    Use.FileNameSet(Job + "People.LXB");
+    Params.ParamsLoad();
+  }
+  ndfl2::THeadVarNdfl2 &Globals() { return TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>(); }
+  TScriptedPrompt User;
+  ndfl2::TI050Use Params{ParamsTable};
+  ndfl2::TP050Use Use{PeopleDictionary};
+  ndfl2::TOutsideModules Outside{Globals(), SysDll, App};
+};
+
+// A rate chosen in the 2017 section window sends the focus to the lines that may no longer fit
+// it; a choice given up leaves it where it was.
+TEST_F(CardBooksTest, TheSectionsRateChosenFocusesItsLines) {
+  TLxBase card;
+  CardTest::OneRateCardOf(card, {{"0_ДВМ", "1"}, {"0_ДВК", "2000"}, {"0_ДВУ", "1000.00"}});
+  TFormP050Job editor(TestHost(), Params, Use);
+  editor.RecordToForm(card);
+  std::string rate, afterChoice, afterCancel;
+  TScriptedUser::Get()
+      .In("FormStavka")
+      .Then([&](QDialog *d) {
+        auto *s = static_cast<ndfl2::TFormStavka *>(d);
+        User.Answer(mrOK); // "Ставка налога изменена!"
+        ClickButton(d, "ButtonPDTax");
+        rate = s->Section().RateCode;
+        afterChoice = s->focusWidget() == s->Lines->ListBox ? "lines" : "elsewhere";
+        s->ButtonPDTax->setFocus();
+        ClickButton(d, "ButtonPDTax");
+        afterCancel = QtToCp(s->focusWidget()->objectName());
+        d->done(mrCancel);
+      })
+      .In("Ставки налога...")
+      .Then([](QDialog *d) {
+        TypeInto(d, "EditSearch", "Д");
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("Ставки налога...")
+      .Then([](QDialog *d) { d->done(mrCancel); });
+  editor.SectionList->ColLi->LineSelect(0);
+  QTest::keyClick(editor.SectionList->ColLi->ListBox, Qt::Key_Space);
+  EXPECT_EQ(rate, "Д");
+  EXPECT_EQ(afterChoice, "lines");
+  EXPECT_EQ(afterCancel, "ButtonPDTax");
+  ASSERT_EQ(User.Calls.size(), 1u);
+  EXPECT_NE(User.Calls[0].Text.find("Ставка налога изменена!"), std::string::npos);
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
 }
 

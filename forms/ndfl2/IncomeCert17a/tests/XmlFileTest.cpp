@@ -257,6 +257,37 @@ TEST_F(XmlFileTest, BirthDateThatIsNoDateToldAndWrittenAsTyped) {
       << messages;
 }
 
+// The 2017 file writes the recipient's status, citizenship and document code and number as the
+// card holds them, outer blanks and all; the birth date is read trimmed, and a Russian
+// citizenship with blanks around it still writes no foreign INN.
+TEST_F(XmlFileTest, TheRecipientsStatusCitizenshipAndDocumentAsTheCardHoldsThem) {
+  std::vector<TCard> cards = Cards;
+  for (auto &[key, value] : cards[1])
+    for (const auto &[k, v] : {std::pair{"ФС", "1 "},
+                               {"ФГ", " 643"},
+                               {"ФМ", " 21"},
+                               {"ФМн", "45 01 123456 "},
+                               {"ФДр", " 19800115"}})
+      if (key == k)
+        value = v;
+  cards[1].emplace_back("ЖИНН", "DE999");
+  RecordsAppend(Job + "People.LXB", cards);
+  std::string recipient;
+  Run(
+      [&recipient](TFormEFFile &w) {
+        EXPECT_EQ(w.BuildState(), TFormEFFile::TBuild::Done);
+        for (size_t i = 0; i + 2 < w.Lines.size(); ++i)
+          if (w.Lines[i].find("<ПолучДох") != std::string::npos &&
+              w.Lines[i].find("500100732259") != std::string::npos)
+            recipient = StrTrim(w.Lines[i]) + StrTrim(w.Lines[i + 2]);
+      },
+      [](TScriptedUser &U) {
+        U.In("Внимание!").Answer(mrOK).In("Итоговые сообщения").Answer(mrOK);
+      });
+  EXPECT_EQ(recipient, "<ПолучДох ИННФЛ=\"500100732259\" Статус=\"1 \" ДатаРожд=\"15.01.1980\" "
+                       "Гражд=\" 643\"><УдЛичнФЛ КодУдЛичн=\" 21\" СерНомДок=\"45 01 123456 \"/>");
+}
+
 // A certificate with errors asks whether to go on: "Прервать" ends the file at once, and a
 // file without all its certificates is neither offered for saving nor written.
 TEST_F(XmlFileTest, StoppedAtACertificateWithErrorsTheFileIsNotSaved) {

@@ -418,6 +418,9 @@ TEST_F(FormStavkaTest, LinesListKeysAndMonths) {
              {Qt::Key_Insert, Qt::Key_F2, Qt::Key_Space, Qt::Key_F4, Qt::Key_Delete, Qt::Key_F8})
           QTest::keyClick(l.ListBox, Qt::Key(key));
         seen.push_back(std::to_string(l.LineSelected()) + " " + month(l.LineSelected()));
+        // The keys act held with Shift or Ctrl too.
+        QTest::keyClick(l.ListBox, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClick(l.ListBox, Qt::Key_F4, Qt::ControlModifier);
         ClickButton(w, "BitBtnOK");
       })
       .In("Добавление дохода/вычета")
@@ -435,7 +438,11 @@ TEST_F(FormStavkaTest, LinesListKeysAndMonths) {
       .In("Внимание!")
       .Answer(mrCancel) // Нет
       .In("Внимание!")
-      .Answer(mrOK);
+      .Answer(mrOK)
+      .In("Добавление дохода/вычета")
+      .Answer(mrCancel)
+      .In("Исправление дохода/вычета")
+      .Answer(mrCancel);
   ASSERT_TRUE(form.Execute());
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "no edit", "edit",
@@ -446,6 +453,19 @@ TEST_F(FormStavkaTest, LinesListKeysAndMonths) {
 }
 
 } // namespace
+
+// A new section's notices list has nothing to edit or delete: Edit and Delete wait for a notice,
+// and Edit with none selected opens no window.
+TEST_F(FormStavkaTest, NoticeEditAndDeleteWaitForANotice) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  EXPECT_TRUE(form.Notices->BitBtnAdd->isEnabled());
+  EXPECT_FALSE(form.Notices->BitBtnEdit->isEnabled());
+  EXPECT_FALSE(form.Notices->BitBtnDel->isEnabled());
+  form.Notices->EditCall(); // no window: the scripted user would see it
+  form.Notices->DeleteCall();
+  EXPECT_TRUE(User().Captions.empty());
+  EXPECT_FALSE(form.CancelForbidden());
+}
 
 // The notices are listed by date with their count below; a new one starts from the selected
 // one, and the section keeps them in the order shown.
@@ -464,6 +484,19 @@ TEST_F(FormStavkaTest, NoticesListedByDate) {
   EXPECT_EQ(shown(0, 1), "1 - Имущественный вычет");
   EXPECT_EQ(shown(1, 4), "01.05.2017");
   EXPECT_EQ(list->TotalGet(1), "2");
+  // Add always; Edit and Delete with a notice selected.
+  const auto buttons = [&form] {
+    std::string on;
+    for (QWidget *b : {static_cast<QWidget *>(form.Notices->BitBtnAdd),
+                       static_cast<QWidget *>(form.Notices->BitBtnEdit),
+                       static_cast<QWidget *>(form.Notices->BitBtnDel)})
+      on += b->isEnabled() ? "1" : "0";
+    return on;
+  };
+  list->LineSelect(-1);
+  EXPECT_EQ(buttons(), "100");
+  list->LineSelect(0);
+  EXPECT_EQ(buttons(), "111");
   std::map<std::string, std::string> seen;
   User()
       .In("FormStavka")

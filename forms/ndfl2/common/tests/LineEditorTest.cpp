@@ -121,6 +121,21 @@ TEST_F(LineEditorTest, GroupsOfTheLineEditorAndTheGrid) {
     EXPECT_FALSE(ChildNamed(g, "GroupBoxFun")->isEnabled());
     Type(g, "EditPro", "2000");
     EXPECT_TRUE(ChildNamed(g, "GroupBoxFun")->isEnabled());
+    // The income code enables the three functions before any number is typed; the number
+    // typed and cleared again decides them anew.
+    const auto functions = [g] {
+      std::string on;
+      for (const char *b : {"BitBtnFunSet", "BitBtnFunAdd", "BitBtnFunMul"})
+        on += ChildNamed(g, b)->isEnabled() ? "1" : "0";
+      return on;
+    };
+    EXPECT_EQ(functions(), "111");
+    Type(g, "EditFun", "5");
+    Type(g, "EditFun", "");
+    EXPECT_EQ(functions(), "000");
+    Type(g, "EditPro", "");
+    Type(g, "EditPro", "2010");
+    EXPECT_EQ(functions(), "111");
     EXPECT_LE(g->height(), 768 - 40);
     ClickButton(g, "BitBtnCancel");
   });
@@ -146,8 +161,16 @@ TEST_F(LineEditorTest, PickersFilterByTheRateAndTheIncomeAndShowTheNames) {
         ClickButton(e, "ButtonPro");
         Books.Chosen = "";
         ClickButton(e, "ButtonDed");
+        // The income's controls, its sum's caption among them, wait for a month.
+        const auto income = [e] {
+          std::string on;
+          for (const char *c : {"ButtonPro", "EditPro", "EditProInfo", "LabelProSum", "EditProSum"})
+            on += ChildNamed(e, c)->isEnabled() ? "1" : "0";
+          return on;
+        };
+        seen["month"] = income();
         static_cast<QComboBox *>(ChildNamed(e, "ComboBoxMonth"))->setCurrentIndex(12);
-        seen["none"] = Text(e, "EditPro") + "|" + Text(e, "EditProInfo");
+        seen["none"] = Text(e, "EditPro") + "|" + Text(e, "EditProInfo") + "|" + income();
         ClickButton(e, "ButtonDed");
         ClickButton(e, "BitBtnCancel");
       })
@@ -159,7 +182,8 @@ TEST_F(LineEditorTest, PickersFilterByTheRateAndTheIncomeAndShowTheNames) {
   EXPECT_FALSE(editor.Execute("Добавление дохода/вычета", 1, "П"));
   EXPECT_EQ(seen["pro"], "2000 Заработная плата EditProSum");
   EXPECT_EQ(seen["ded"], "126 На первого ребенка EditDedSum");
-  EXPECT_EQ(seen["none"], "|");
+  EXPECT_EQ(seen["month"], "11111");
+  EXPECT_EQ(seen["none"], "||00000");
   EXPECT_NE(seen["box"].find("Код дохода изменен!"), std::string::npos) << seen["box"];
   EXPECT_EQ(Books.Asked, (std::vector<std::string>{
                              "Виды доходов...|П|", "Виды вычетов...|П|С|", "Виды вычетов...|П|С|",
