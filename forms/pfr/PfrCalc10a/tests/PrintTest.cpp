@@ -460,3 +460,36 @@ TEST_F(Print10Test, Section41TotalsKeepTheDecimalsTyped) {
 
 } // namespace
 } // namespace pfrcalc10a
+
+namespace pfrcalc10a {
+namespace {
+
+// Under its title, pages 4.1 and 4.2 leave an empty 6 pt paragraph, pages 4.3 and 4.4 an empty
+// line of their 8 pt heading, before the table.
+TEST_F(Print10Test, Section4PagesLeaveTheirGapUnderTheTitle) {
+  Print();
+  const std::string rtf = FileBytes(File());
+  // Each page by its title's start and the end of its last paragraph.
+  const struct {
+    const char *Start, *End, *Gap;
+  } pages[] = {{"4. 1. Сведения", "N 212-ФЗ <*>\\par", "\\fs12 \\par"},
+               {"4. 2. Расчет", "N 212-ФЗ <*>\\par", "\\fs12 \\par"},
+               {"4.3. Расчет", "№ 212-ФЗ\\par", "\\b\\f1\\fs16 \\par"},
+               {"4.4. Расчет", "№ 212-ФЗ\\par", "\\b\\f1\\fs16 \\par"}};
+  for (const auto &page : pages) {
+    const size_t start = rtf.find(page.Start);
+    ASSERT_NE(start, std::string::npos) << page.Start;
+    const size_t title = rtf.find(page.End, start) + std::string(page.End).size();
+    const std::string gap = rtf.substr(title, rtf.find("\\trowd", title) - title);
+    const size_t at = gap.find(page.Gap);
+    ASSERT_NE(at, std::string::npos) << Utf8(page.Start) << "\n" << gap;
+    // Only the one empty paragraph.
+    EXPECT_EQ(gap.find("\\par }"), at + std::string(page.Gap).size() - 4)
+        << Utf8(page.Start) << "\n" << gap;
+    EXPECT_EQ(gap.find("\\par }", at + std::string(page.Gap).size()), std::string::npos)
+        << Utf8(page.Start) << "\n" << gap;
+  }
+}
+
+} // namespace
+} // namespace pfrcalc10a
