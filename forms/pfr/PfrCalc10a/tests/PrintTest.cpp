@@ -458,6 +458,18 @@ TEST_F(Print10Test, Section41TotalsKeepTheDecimalsTyped) {
   }
 }
 
+// A payment column whose cells are all empty sums, in a list that has rows, to "0" (a sum of
+// nothing with no decimals), which the foot and the print show; only an empty list is blank.
+TEST_F(Print10Test, Section41EmptyPaymentColumnsTotalZero) {
+  RowAdd(*Form->List31, {{"П4_Ф", "Кузнецов"}, {"П4_У", "1000.50"}});
+  TLxColLi &list = *Form->List31->Master().ColLi;
+  EXPECT_EQ(list.TotalGet(6), "1000.50");
+  for (int column : {8, 9, 10})
+    EXPECT_EQ(list.TotalGet(column), "0") << column;
+  EXPECT_EQ(OfficeRunsMissing(Print(), {{"Итого выплат", "1000.50", "0", "0", "0"}}), "")
+      << Utf8(Text);
+}
+
 } // namespace
 } // namespace pfrcalc10a
 
