@@ -385,7 +385,7 @@ void Razdel4RtfWrite(pfr::TCalcPrint &p) {
   SignedNote(p, "<*> Представляется общественными организациями инвалидов и организациями, "
                 "уставный капитал которых полностью состоит из вкладов общественных организаций "
                 "инвалидов.");
-  pfr::RtfPageWrite(p.P);
+  PageBreakWrite(p);
 }
 
 void Razdel43RtfWrite(pfr::TCalcPrint &p) {
@@ -405,7 +405,7 @@ void Razdel43RtfWrite(pfr::TCalcPrint &p) {
                  {.Width = 9639, .Text = StrTrim(Raw(p, "Edit4_3_434_4")), .Size = 18}});
   Notes(p, {std::begin(Notes43), std::end(Notes43)}, true);
   SignWrite(p);
-  pfr::RtfPageWrite(p.P);
+  PageBreakWrite(p);
 }
 
 void Razdel44RtfWrite(pfr::TCalcPrint &p) {
@@ -417,7 +417,7 @@ void Razdel44RtfWrite(pfr::TCalcPrint &p) {
     memo.push_back(StrTrim(line));
   Notes(p, memo, false);
   SignWrite(p);
-  pfr::RtfPageWrite(p.P);
+  PageBreakWrite(p);
 }
 
 void Razdel5RtfWrite(pfr::TCalcPrint &p) {

@@ -458,6 +458,24 @@ TEST_F(Print10Test, Section41TotalsKeepTheDecimalsTyped) {
   }
 }
 
+// Each page ends with a paragraph that holds only its break, with no empty one before it: of
+// 6 points under the title page, sections 2 and 3 and page 4.1, of Arial 1 point under section 1
+// and pages 4.2, 4.3 and 4.4; section 5 closes the document.
+TEST_F(Print10Test, EachPageEndsWithAParagraphHoldingOnlyItsBreak) {
+  Print();
+  const std::string rtf = FileBytes(File());
+  std::vector<std::string> breaks;
+  for (size_t at = rtf.find("\\page "); at != std::string::npos;
+       at = rtf.find("\\page ", at + 1)) {
+    const size_t open = rtf.find('{', rtf.rfind("\\pard", at));
+    breaks.push_back(rtf.substr(open + 1, at - open - 1));
+    EXPECT_EQ(rtf.compare(at, 11, "\\page \\par}"), 0) << rtf.substr(at, 40);
+  }
+  const std::string six = "\\fs12 ", one = "\\f1\\fs2 ";
+  EXPECT_EQ(breaks, (std::vector<std::string>{six, one, six, six, six, one, one, one}));
+  EXPECT_EQ(Sheets(), 9);
+}
+
 // A payment column whose cells are all empty sums, in a list that has rows, to "0" (a sum of
 // nothing with no decimals), which the foot and the print show; only an empty list is blank.
 TEST_F(Print10Test, Section41EmptyPaymentColumnsTotalZero) {
