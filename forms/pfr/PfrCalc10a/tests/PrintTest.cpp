@@ -458,6 +458,17 @@ TEST_F(Print10Test, Section41TotalsKeepTheDecimalsTyped) {
   }
 }
 
+// The payer's own category prints "1" in its box and the representative's document all the
+// same.
+TEST_F(Print10Test, ThePayersOwnCategoryPrintsTheDocumentAsTyped) {
+  Form->ComboBoxPlat->setCurrentIndex(0);
+  EXPECT_EQ(OfficeRunsMissing(Print(), {{"1", "1 - плательщик страховых взносов"},
+                                        {"Документ, подтверждающий полномочия представителя",
+                                         "Доверенность 12"}}),
+            "")
+      << Utf8(Text);
+}
+
 // Each page ends with a paragraph that holds only its break, with no empty one before it: of
 // 6 points under the title page, sections 2 and 3 and page 4.1, of Arial 1 point under section 1
 // and pages 4.2, 4.3 and 4.4; section 5 closes the document.
