@@ -117,6 +117,7 @@ pfr::TCalcEdition EditionMake() {
                        .NamesCapital = true,
                        .RunLog = false,
                        .PayerKindHandler = false,
+                       .SignerRepresentative = false,
                        .AddressUpper = false,
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,

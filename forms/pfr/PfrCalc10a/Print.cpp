@@ -6,6 +6,7 @@
 #include "forms/pfr/common/CalcForm.h"
 #include "forms/pfr/common/CalcPrintEarly.h"
 #include "forms/pfr/common/PfrRtf.h"
+#include "framework/output/LxRtf.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
@@ -52,7 +53,15 @@ void PageNext(pfr::TCalcPrint &p) {
 
 void SignWrite(pfr::TCalcPrint &p) { pfr::RtfPageSignWrite(p.P, Raw(p, "EditDate")); }
 
-void BreakWrite(pfr::TCalcPrint &p) { p.P.PageWrite(12); }
+// No empty paragraph before the break: one at a full page's foot would spill onto a sheet
+// of its own.
+void BreakWrite(pfr::TCalcPrint &p) {
+  p.P.Put(RtfParBeginOf(true, RtfAlignLeft, false) + "\\fs12 \\page \\par}");
+}
+
+void PageBreakWrite(pfr::TCalcPrint &p) {
+  p.P.Put(RtfParBeginOf(true, RtfAlignLeft, false) + "\\f1\\fs2 \\page \\par}");
+}
 
 void LinesWrite(pfr::TCalcPrint &p, const TLineGrid &G, const std::vector<TLine> &Lines,
                 const std::string &Section) {
@@ -473,7 +482,7 @@ void Razdel12RtfWrite(pfr::TCalcPrint &p) {
   p.P.ParWrite(16);
   if (p.F.Ticked("2")) {
     SignWrite(p);
-    pfr::RtfPageWrite(p.P);
+    PageBreakWrite(p);
     PageNext(p);
   }
   // Section 2.

@@ -127,8 +127,10 @@ std::string Raw(const pfr::TCalcPrint &p, const std::string &Name);
 void PageNext(pfr::TCalcPrint &p);
 // The confirmation under a page with the title page's date.
 void SignWrite(pfr::TCalcPrint &p);
-// A page break in a 6-point paragraph.
+// A page break: a left-aligned paragraph holding only the break, of 6 points.
 void BreakWrite(pfr::TCalcPrint &p);
+// The pages' common break: the same paragraph in Arial of 1 point.
+void PageBreakWrite(pfr::TCalcPrint &p);
 
 void Razdel3RtfWrite(pfr::TCalcPrint &p);
 void Razdel4RtfWrite(pfr::TCalcPrint &p);

@@ -125,13 +125,18 @@ const std::pair<const char *, const char *> Rows42[] = {
 };
 
 // A page of section 4: the next page, the section's heading, the subsection's title in its
-// paragraphs, an empty paragraph.
-void Page4Begin(pfr::TCalcPrint &p, std::initializer_list<const char *> Title) {
+// paragraphs, then 4.1 and 4.2 an empty 6 pt paragraph, 4.3 and 4.4 an empty line of the
+// heading.
+void Page4Begin(pfr::TCalcPrint &p, std::initializer_list<const char *> Title,
+                bool HeadingLine = false) {
   PageNext(p);
   p.Par(Heading4, 16, true, RtfAlignCentre);
   for (const char *par : Title)
     p.Par(par, 16, true, RtfAlignCentre);
-  pfr::RtfParWrite(p.P);
+  if (HeadingLine)
+    p.Par("", 16, true, RtfAlignCentre);
+  else
+    pfr::RtfParWrite(p.P);
 }
 
 // The confirmation under a page, then its footnote.
@@ -380,11 +385,11 @@ void Razdel4RtfWrite(pfr::TCalcPrint &p) {
   SignedNote(p, "<*> Представляется общественными организациями инвалидов и организациями, "
                 "уставный капитал которых полностью состоит из вкладов общественных организаций "
                 "инвалидов.");
-  pfr::RtfPageWrite(p.P);
+  PageBreakWrite(p);
 }
 
 void Razdel43RtfWrite(pfr::TCalcPrint &p) {
-  Page4Begin(p, {Title43});
+  Page4Begin(p, {Title43}, true);
   Table43(p, {3969, 5103, 9639}, {std::begin(Heads43), std::end(Heads43)}, "4_3_",
           {std::begin(Rows43), std::end(Rows43) - 1});
   EdgedRowWrite(p.P, 0,
@@ -400,11 +405,11 @@ void Razdel43RtfWrite(pfr::TCalcPrint &p) {
                  {.Width = 9639, .Text = StrTrim(Raw(p, "Edit4_3_434_4")), .Size = 18}});
   Notes(p, {std::begin(Notes43), std::end(Notes43)}, true);
   SignWrite(p);
-  pfr::RtfPageWrite(p.P);
+  PageBreakWrite(p);
 }
 
 void Razdel44RtfWrite(pfr::TCalcPrint &p) {
-  Page4Begin(p, {Title44});
+  Page4Begin(p, {Title44}, true);
   Table43(p, {5670, 6804, 9639}, {std::begin(Heads44), std::end(Heads44)}, "4_4_",
           {std::begin(Rows44), std::end(Rows44)});
   std::vector<std::string> memo;
@@ -412,7 +417,7 @@ void Razdel44RtfWrite(pfr::TCalcPrint &p) {
     memo.push_back(StrTrim(line));
   Notes(p, memo, false);
   SignWrite(p);
-  pfr::RtfPageWrite(p.P);
+  PageBreakWrite(p);
 }
 
 void Razdel5RtfWrite(pfr::TCalcPrint &p) {

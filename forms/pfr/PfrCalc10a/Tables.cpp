@@ -18,7 +18,8 @@ bool Absent43(const std::string &Row, const std::string &Column) {
   return Column == "4" && Row != "434";
 }
 
-// Row 434 holds the register entry's date and its number, typed freely; the rest are amounts.
+// Row 434 holds the register entry's date (date keys only) and its number (any keys); the
+// rest are amounts.
 void Cells43(QLineEdit *Edit, const std::string &Row, const std::string &Column) {
   if (Row != "434")
     pfr::CellAmountTyped(Edit, Row, Column);

@@ -211,6 +211,7 @@ pfr::TCalcEdition EditionMake() {
                        .NamesCapital = true,
                        .RunLog = true,
                        .PayerKindHandler = false,
+                       .SignerRepresentative = true,
                        .AddressUpper = true,
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,

@@ -122,6 +122,7 @@ pfr::TCalcEdition EditionMake() {
                        .NamesCapital = true,
                        .RunLog = true,
                        .PayerKindHandler = true,
+                       .SignerRepresentative = true,
                        .AddressUpper = true,
                        .PackPagesPadded = true,
                        .TitleRulesRerun = false,

@@ -131,6 +131,7 @@ pfr::TCalcEdition EditionMake() {
                        .NamesCapital = false,
                        .RunLog = true,
                        .PayerKindHandler = true,
+                       .SignerRepresentative = true,
                        .AddressUpper = true,
                        .PackPagesPadded = true,
                        .TitleRulesRerun = true,

@@ -474,8 +474,10 @@ QWidget *TCalcForm::TitlePageMake() {
   EditDate = edit("EditDate", "Дата");
   LabelDateInfo = dated(EditDate, "LabelDateInfo");
   ++line;
-  edit("EditUpolnUL", "Организация-представитель");
-  ++line;
+  if (Edition.SignerRepresentative) {
+    edit("EditUpolnUL", "Организация-представитель");
+    ++line;
+  }
   edit("EditDoc", "Документ, подтверждающий полномочия представителя");
   ++line;
   for (const TCalcEdition::TTitleEdit &t : Edition.TitleEdits) {
@@ -1131,6 +1133,8 @@ void TCalcForm::RadioButtonULEnter() {
 }
 
 void TCalcForm::ComboBoxPlatChange() {
+  if (!Edition.SignerRepresentative)
+    return;
   std::string code;
   ComboCodeGet(ComboBoxPlat, "1", code);
   for (const char *name : {"EditUpolnUL", "EditDoc"}) {

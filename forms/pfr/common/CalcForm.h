@@ -225,6 +225,10 @@ struct TCalcSwitches {
   // clicked, filled or loaded; false: they have no handler, the checks wait for the fields'
   // next change.
   bool PayerKindHandler;
+  // The title page keeps the representative's organisation beside the document, and the
+  // signer's category 1 (the payer itself) empties both and locks them, 2 and 3 open them;
+  // false: no such organisation, and the document stays open whatever the category.
+  bool SignerRepresentative;
   // The address line in capitals; false: as the parts are written.
   bool AddressUpper;
   // Leaving the pack number pads it to five digits, leaving the page count to six; false: both

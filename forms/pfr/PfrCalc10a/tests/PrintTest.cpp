@@ -458,5 +458,79 @@ TEST_F(Print10Test, Section41TotalsKeepTheDecimalsTyped) {
   }
 }
 
+// The payer's own category prints "1" in its box and the representative's document all the
+// same.
+TEST_F(Print10Test, ThePayersOwnCategoryPrintsTheDocumentAsTyped) {
+  Form->ComboBoxPlat->setCurrentIndex(0);
+  EXPECT_EQ(OfficeRunsMissing(Print(), {{"1", "1 - плательщик страховых взносов"},
+                                        {"Документ, подтверждающий полномочия представителя",
+                                         "Доверенность 12"}}),
+            "")
+      << Utf8(Text);
+}
+
+// Each page ends with a paragraph that holds only its break, with no empty one before it: of
+// 6 points under the title page, sections 2 and 3 and page 4.1, of Arial 1 point under section 1
+// and pages 4.2, 4.3 and 4.4; section 5 closes the document.
+TEST_F(Print10Test, EachPageEndsWithAParagraphHoldingOnlyItsBreak) {
+  Print();
+  const std::string rtf = FileBytes(File());
+  std::vector<std::string> breaks;
+  for (size_t at = rtf.find("\\page "); at != std::string::npos;
+       at = rtf.find("\\page ", at + 1)) {
+    const size_t open = rtf.find('{', rtf.rfind("\\pard", at));
+    breaks.push_back(rtf.substr(open + 1, at - open - 1));
+    EXPECT_EQ(rtf.compare(at, 11, "\\page \\par}"), 0) << rtf.substr(at, 40);
+  }
+  const std::string six = "\\fs12 ", one = "\\f1\\fs2 ";
+  EXPECT_EQ(breaks, (std::vector<std::string>{six, one, six, six, six, one, one, one}));
+  EXPECT_EQ(Sheets(), 9);
+}
+
+// A payment column whose cells are all empty sums, in a list that has rows, to "0" (a sum of
+// nothing with no decimals), which the foot and the print show; only an empty list is blank.
+TEST_F(Print10Test, Section41EmptyPaymentColumnsTotalZero) {
+  RowAdd(*Form->List31, {{"П4_Ф", "Кузнецов"}, {"П4_У", "1000.50"}});
+  TLxColLi &list = *Form->List31->Master().ColLi;
+  EXPECT_EQ(list.TotalGet(6), "1000.50");
+  for (int column : {8, 9, 10})
+    EXPECT_EQ(list.TotalGet(column), "0") << column;
+  EXPECT_EQ(OfficeRunsMissing(Print(), {{"Итого выплат", "1000.50", "0", "0", "0"}}), "")
+      << Utf8(Text);
+}
+
+} // namespace
+} // namespace pfrcalc10a
+
+namespace pfrcalc10a {
+namespace {
+
+// Under its title, pages 4.1 and 4.2 leave an empty 6 pt paragraph, pages 4.3 and 4.4 an empty
+// line of their 8 pt heading, before the table.
+TEST_F(Print10Test, Section4PagesLeaveTheirGapUnderTheTitle) {
+  Print();
+  const std::string rtf = FileBytes(File());
+  // Each page by its title's start and the end of its last paragraph.
+  const struct {
+    const char *Start, *End, *Gap;
+  } pages[] = {{"4. 1. Сведения", "N 212-ФЗ <*>\\par", "\\fs12 \\par"},
+               {"4. 2. Расчет", "N 212-ФЗ <*>\\par", "\\fs12 \\par"},
+               {"4.3. Расчет", "№ 212-ФЗ\\par", "\\b\\f1\\fs16 \\par"},
+               {"4.4. Расчет", "№ 212-ФЗ\\par", "\\b\\f1\\fs16 \\par"}};
+  for (const auto &page : pages) {
+    const size_t start = rtf.find(page.Start);
+    ASSERT_NE(start, std::string::npos) << page.Start;
+    const size_t title = rtf.find(page.End, start) + std::string(page.End).size();
+    const std::string gap = rtf.substr(title, rtf.find("\\trowd", title) - title);
+    const size_t at = gap.find(page.Gap);
+    ASSERT_NE(at, std::string::npos) << Utf8(page.Start) << "\n" << gap;
+    // Only the one empty paragraph.
+    EXPECT_EQ(gap.find("\\par }"), at + std::string(page.Gap).size() - 4)
+        << Utf8(page.Start) << "\n" << gap;
+    EXPECT_EQ(gap.find("\\par }", at + std::string(page.Gap).size()), std::string::npos)
+        << Utf8(page.Start) << "\n" << gap;
+  }
+}
+
 } // namespace
 } // namespace pfrcalc10a

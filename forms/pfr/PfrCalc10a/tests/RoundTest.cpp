@@ -460,6 +460,28 @@ TEST_F(PfrCalc10aCommandTest, TheComputedCellsOf2010KeepTheirColour) {
                                    {"Edit1_114_3", "Edit1_130_6", "Edit2_200_3", "Edit3_320_3"});
 }
 
+// The 2010 window keeps no representative's organisation, and its signer's category locks
+// nothing: the document stored or typed stays open for the payer itself as well.
+TEST_F(PfrCalc10aCommandTest, TheSignerCategoryOf2010LeavesTheDocumentOpen) {
+  TFormMain f(CommandHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  EXPECT_EQ(f.Edit("EditUpolnUL"), nullptr);
+  TLxBase card;
+  card.ItemAdd("Plat", "0");
+  card.ItemAdd("Doc", "Доверенность 5");
+  f.CalcValuesRead(card);
+  QLineEdit *doc = f.Edit("EditDoc");
+  EXPECT_EQ(f.ComboBoxPlat->currentIndex(), 0);
+  EXPECT_EQ(TextOf(doc), "Доверенность 5");
+  f.ComboBoxPlat->setCurrentIndex(1);
+  f.ComboBoxPlat->setCurrentIndex(0);
+  EXPECT_EQ(TextOf(doc), "Доверенность 5");
+  EXPECT_FALSE(doc->isReadOnly());
+  doc->end(false);
+  QTest::keyClicks(doc, QStringLiteral(" 7"));
+  EXPECT_EQ(TextOf(doc), "Доверенность 5 7");
+}
+
 TEST_F(PfrCalc10aCommandTest, ThePayerKindOf2010HasNoHandler) {
   TFormMain f(CommandHost(), Ini, Values);
   f.CalcDefaultsSet();

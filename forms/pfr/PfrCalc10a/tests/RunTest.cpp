@@ -6,6 +6,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc10a/Edition.h"
+#include "forms/pfr/common/tests/CalcRunFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
@@ -49,7 +50,7 @@ void Requisites(QDialog *d) {
     TypeInto(d, name, text);
 }
 
-class PfrCalc10aRunTest : public TKitFixture {
+class PfrCalc10aRunTest : public pfr::test::TCalcRunFixture {
 protected:
   PfrCalc10aRunTest() { HostGlobalsSet(TestHost().Globals(), Job); }
   std::vector<std::string> Items(const std::string &Name) const {
@@ -268,6 +269,18 @@ TEST_F(PfrCalc10aRunTest, TheAddressLineOf2010AsWritten) {
   EXPECT_FALSE(Form.Execute(v));
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(line, "Московская обл, Химки г, Д. 5, КВ. 12");
+}
+
+// Without the address directory each build of the 2010 address line shows the missing-module
+// box, the one the loader runs included, and leaves the line as it was; the address button and
+// the clear button say the same.
+TEST_F(PfrCalc10aRunTest, WithoutTheAddressDirectoryTheAddressLineOf2010SaysSo) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  const TAddressMissing seen = AddressMissingRun(
+      "PfrCalc10a", Window, {"РСВ-1", firm, "2011", "12", "0", "20120115", "0012"});
+  EXPECT_EQ(seen.Opened, 2); // the organisation's fill and the stored values
+  EXPECT_EQ(seen.Missing, 4);
+  EXPECT_EQ(seen.Line, "");
 }
 
 } // namespace

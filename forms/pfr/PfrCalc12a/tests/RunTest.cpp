@@ -6,12 +6,12 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc12a/Edition.h"
+#include "forms/pfr/common/tests/CalcRunFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
-#include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
@@ -24,7 +24,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
-#include <filesystem>
 
 namespace pfrcalc12a {
 namespace {
@@ -57,7 +56,7 @@ void Requisites(QDialog *d) {
     TypeInto(d, name, text);
 }
 
-class PfrCalc12aRunTest : public TKitFixture {
+class PfrCalc12aRunTest : public pfr::test::TCalcRunFixture {
 protected:
   PfrCalc12aRunTest() { HostGlobalsSet(TestHost().Globals(), Job); }
   std::vector<std::string> Items(const std::string &Name) const {
@@ -260,7 +259,8 @@ TEST_F(PfrCalc12aRunTest, EnterSaves) {
 }
 
 // The 2012 title page names the fund's number in its hint and the sheets "листах" after their
-// count; section 1 words its button as the form; the 3.1 import stands above the section's panel and stays while the section is absent.
+// count; section 1 words its button as the form; the 3.1 import stands above the section's panel
+// and stays while the section is absent.
 TEST_F(PfrCalc12aRunTest, TheTitleWordsAndTheImportAboveItsSection) {
   const std::string firm = CardAdd("Рога и Копыта");
   TreeFormLoad("PfrCalc12a");
@@ -328,36 +328,20 @@ TEST_F(PfrCalc12aRunTest, NumberVerdictsInTheStatusLine) {
   User().In("Внимание!").Answer(mrCancel); // the typed values are dropped
   TDocValues v = {"РСВ-1", firm, "2012", "12", "0", "20121001", "0012"};
   EXPECT_FALSE(Form.Execute(v));
-  EXPECT_EQ(seen, (std::vector<std::string>{"", "Неверная длина",
-                                            "Неверный символ \"А\" в позиции: 6",
-                                            "Ошибок нет", "-"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"", "Неверная длина", "Неверный символ \"А\" в позиции: 6",
+                                      "Ошибок нет", "-"}));
 }
 
 // Without the address directory each build of the address line shows its missing-module box
 // and the line stays as it was; the address button says the same.
 TEST_F(PfrCalc12aRunTest, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
   const std::string firm = CardAdd("Рога и Копыта");
-  std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
-  TreeFormLoad("PfrCalc12a");
-  int missing = 0;
-  const auto box = [&missing](QDialog *b) {
-    missing += BoxText(b).find("AddrDir08a") != std::string::npos;
-    b->done(mrCancel);
-  };
-  User().In("Внимание!").Then(box).In("Внимание!").Then(box);
-  int opened = 0;
-  User().In(Window).Then([&](QDialog *d) {
-    opened = missing;
-    EXPECT_EQ(Text(d, "EditARus"), "");
-    User().In("Внимание!").Then(box).In("Внимание!").Then(box).In("Внимание!").Answer(mrCancel);
-    ClickButton(d, "BitBtnARusClear");
-    ClickButton(d, "ButtonARus");
-    ClickButton(d, "BitBtnCancel");
-  });
-  TDocValues v = {"РСВ-1", firm, "2012", "12", "0", "20121001", "0012"};
-  EXPECT_FALSE(Form.Execute(v));
-  EXPECT_EQ(opened, 2); // the organisation's fill and the stored values
-  EXPECT_EQ(missing, 4);
+  const TAddressMissing seen = AddressMissingRun(
+      "PfrCalc12a", Window, {"РСВ-1", firm, "2012", "12", "0", "20121001", "0012"});
+  EXPECT_EQ(seen.Opened, 2); // the organisation's fill and the stored values
+  EXPECT_EQ(seen.Missing, 4);
+  EXPECT_EQ(seen.Line, "");
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// The register's road into an RSV-1 calculation module of the installed tree, with what several
+// editions' window tests share.
+#include "forms/common/tests/KitFixture.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
+#include <filesystem>
+
+namespace pfr::test {
+
+class TCalcRunFixture : public TKitFixture {
+protected:
+  struct TAddressMissing {
+    int Opened = 0;  // boxes before the window showed
+    int Missing = 0; // boxes naming the address directory in all
+    std::string Line = "-";
+  };
+
+  // Module's window opened on Values without the address directory: the address line as the
+  // window opened, and the missing-module boxes of the loading and of the clear and address
+  // buttons.
+  TAddressMissing AddressMissingRun(const std::string &Module, const char *Window,
+                                    TDocValues Values) {
+    std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
+    TreeFormLoad(Module);
+    TAddressMissing seen;
+    const auto box = [&seen](QDialog *b) {
+      seen.Missing += BoxText(b).find("AddrDir08a") != std::string::npos;
+      b->done(mrCancel);
+    };
+    User().In("Внимание!").Then(box).In("Внимание!").Then(box);
+    User().In(Window).Then([&](QDialog *d) {
+      seen.Opened = seen.Missing;
+      seen.Line = QtToCp(qobject_cast<QLineEdit *>(ChildNamed(d, "EditARus"))->text());
+      User().In("Внимание!").Then(box).In("Внимание!").Then(box).In("Внимание!").Answer(mrCancel);
+      ClickButton(d, "BitBtnARusClear");
+      ClickButton(d, "ButtonARus");
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Form.Execute(Values));
+    EXPECT_EQ(User().Pending(), 0u);
+    return seen;
+  }
+};
+
+} // namespace pfr::test
