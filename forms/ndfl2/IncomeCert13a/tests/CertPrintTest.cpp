@@ -10,7 +10,9 @@
 #include "forms/ndfl2/common/tests/LongPrints.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "platform/os/Cp1251.h"
 #include "testkit/Office.h"
+#include "testkit/TestKit.h"
 #include <QAction>
 
 namespace incomecert13a {
@@ -87,7 +89,7 @@ TEST(CertPrint2013, PagesOfTheSections) {
                            "03.02.2014",
                            "Страница 2",
                            "3. Доходы, облагаемые по ставке 9%",
-                           "Налоговый агент Бухгалтер",
+                           "Налоговый агент \tБухгалтер",
                            "СИДОРОВА А.И.",
                            "М.П."})
     EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
@@ -126,6 +128,64 @@ TEST(CertPrint2013, PagesOfTheSections) {
     Page.EndWrite();
   }));
   EXPECT_TRUE(Has(FileBytes(tmp / "NoKpp.rtf"), "7707083893 / }"));
+}
+
+// The address's name and abbreviation pairs keep their blank when a part is empty, and the
+// position of the sender stands from 1701 on the first signature line's underline, as the
+// surname does from 6804; an empty position still leaves its line ending at 4536.
+TEST(CertPrint2013, AddressPairsAndTheSignatureOnTheFormsPlaces) {
+  TTempFolder tmp;
+  ndfl2::TCertRtfReport report;
+  report.Year = "2014";
+  report.SenderJob = "Бухгалтер";
+  report.SenderName = "СИДОРОВА";
+  ndfl2::TCertRtfPerson person;
+  person.Number = "1";
+  person.Sign = "1";
+  const auto at = [](const char *Key) {
+    return size_t(std::find_if(AddressPartKeys.begin(), AddressPartKeys.end(),
+                               [Key](const char *K) { return std::string(K) == Key; }) -
+                  AddressPartKeys.begin());
+  };
+  person.Address[at("РЙН")] = "Центральный";
+  person.Address[at("РГН")] = "Москва";
+  person.Address[at("РГС")] = "г";
+  ndfl2::TSection wages;
+  wages.RateCode = "П";
+  wages.Values = {{"НС%", "13"}};
+  TOpenerStandIn opener;
+  const auto print = [&](const std::string &Name) {
+    EXPECT_TRUE(RtfPrintRun({.FileName = tmp / Name, .Viewer = ""}, [&](TRtfPage &Page) {
+      ndfl2::CertRtf10HeadWrite(Page);
+      ndfl2::CertRtf10Write(Page, report, person, {wages}, ndfl2::CertRtf10Layout2013,
+                            "10.02.2015");
+      Page.EndWrite();
+    }));
+    return tmp / Name;
+  };
+  const std::string file = print("NDFL2.rtf");
+  const std::string text = TOffice::Text(file);
+  EXPECT_TRUE(Has(text, "район Центральный  город Москва г населенный пункт ")) << text;
+  EXPECT_TRUE(Has(text, "улица   дом  корпус  квартира")) << text;
+  // The words' left edges on the sheet, in twips from the left margin of 993.
+  const auto left = [&tmp](const std::string &File, const std::string &Word) {
+    const std::string pdf = OfficeConvert(File, "pdf", ".pdf", tmp / "office/");
+    std::string boxes;
+    EXPECT_EQ(ToolRun({"pdftotext", "-bbox", "-enc", "UTF-8", pdf, "-"}, boxes), 0);
+    const size_t w = boxes.rfind("\">", boxes.find(">" + Utf8OfCp1251(Word) + "</word>"));
+    const size_t x = boxes.rfind("xMin=\"", w);
+    return w == std::string::npos || x == std::string::npos
+               ? -1
+               : int(std::atof(boxes.c_str() + x + 6) * 20 + 0.5) - 993;
+  };
+  EXPECT_NEAR(left(file, "Бухгалтер"), 1701, 20);
+  EXPECT_NEAR(left(file, "СИДОРОВА"), 6804, 20);
+  // The empty position: its tab to 1701 and the underlined one to 4536 both there.
+  report.SenderJob.clear();
+  const std::string rtf = FileBytes(print("Empty.rtf"));
+  std::string agent;
+  RtfTextEscape("Налоговый агент ", agent);
+  EXPECT_TRUE(Has(rtf, agent + "\\tab {\\b\\ul \\tab }")) << rtf;
 }
 
 // One person and a list of four, each of a year of three rates: a sheet a page of the form.
@@ -172,7 +232,7 @@ TEST_F(CertPrintTest, ListPrintOfThe2013Form) {
   ASSERT_TRUE(ListPrinted());
   const std::string text = TOffice::Text(Job + "NDFL2.rtf");
   // The editor that fills the print holds the names in capitals.
-  for (const char *part : {"АКСЕНОВ", "БОРИСОВ", "10000.00", "Налоговый агент Главный бухгалтер"})
+  for (const char *part : {"АКСЕНОВ", "БОРИСОВ", "10000.00", "Налоговый агент \tГлавный бухгалтер"})
     EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
   const size_t first = text.find("Приложение N 1");
   EXPECT_NE(text.find("Приложение N 1", first + 1), std::string::npos) << text;
