@@ -115,6 +115,9 @@ TEST_F(ImportTest, RatesSectionsAndTheLog) {
   EXPECT_NE(log.find("    - по ставке 13% (N=3); объем памяти: 0"), std::string::npos)
       << "the size of the rate it is loaded at\n"
       << log;
+  // The outcome and its rules close the protocol, not the log.
+  for (const std::string &line : {std::string(44, '='), std::string("Импорт выполнен")})
+    EXPECT_EQ(log.find(line), std::string::npos) << line << "\n" << log;
 
   const auto first = FixtureCardRead(Job + "People.LXB", "1", "ФН");
   const std::pair<const char *, const char *> keys[] = {
