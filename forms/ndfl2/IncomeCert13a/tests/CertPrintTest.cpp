@@ -3,6 +3,7 @@
 // month table, the deductions of the resident rate only, the totals and the sender's signature;
 // under sign 2 the taxes withheld are left empty.
 #include "forms/common/RtfPage.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CertRtf10.h"
@@ -11,9 +12,12 @@
 #include "framework/output/LxRtf.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/os/Cp1251.h"
+#include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 #include <QAction>
+#include <QLabel>
+#include <set>
 
 namespace incomecert13a {
 namespace {
@@ -246,6 +250,89 @@ TEST_F(CertPrintTest, ListPrintOfThe2013Form) {
         "\\sbasedon11 "
         "\\snext15 Table Grid;}"})
     EXPECT_TRUE(Has(rtf, style)) << style;
+}
+
+// The list's print counts its progress by the lines shown: a certificate of two rates stands on
+// two lines and is printed once. Its sign differs from the report's, so the editor that fills
+// the print stops on its notice, while the first line's progress shows.
+TEST_F(CertPrintTest, ProgressByTheLinesShown) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"},
+                                      {"ФН", "1"},
+                                      {"ФФ", "Аксенов"},
+                                      {"ФPr", "2"},
+                                      {"СтавКол", "2"},
+                                      {"0_НСк", "П"},
+                                      {"0_НС%", "13"},
+                                      {"1_НСк", "Д"},
+                                      {"1_НС%", "9"}}});
+  TOpenerStandIn opener;
+  TDocValues values = NewValues();
+  QLabel *progress = nullptr;
+  std::vector<std::string> shown;
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([&](QDialog *w) {
+        progress = static_cast<ndfl2::TFormP050 &>(*w).LabelProgress;
+        ClickButton(w, "BitBtnPrint");
+        shown.push_back("after:" + QtToCp(progress->text()));
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&](QDialog *box) {
+        shown.push_back(QtToCp(progress->text()));
+        box->done(mrOK);
+      });
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
+  EXPECT_EQ(shown, (std::vector<std::string>{"1 / 2", "after:"}));
+  const std::string text = TOffice::Text(Job + "NDFL2.rtf");
+  EXPECT_EQ(text.find("Приложение N 1", text.find("Приложение N 1") + 1), std::string::npos)
+      << "printed once\n"
+      << text;
+}
+
+// Renumbering counts its progress by the lines shown too; a certificate of two rates on two
+// adjacent lines takes one number.
+TEST_F(CertPrintTest, RenumberingByTheLinesShown) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"},
+                                      {"ФН", "1"},
+                                      {"ФФ", "Аксенов"},
+                                      {"СтавКол", "2"},
+                                      {"0_НСк", "П"},
+                                      {"0_НС%", "13"},
+                                      {"1_НСк", "Д"},
+                                      {"1_НС%", "9"}},
+                                     {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}}});
+  TDocValues values = NewValues();
+  QLabel *progress = nullptr;
+  std::string shown;
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([&](QDialog *w) {
+        progress = static_cast<ndfl2::TFormP050 &>(*w).LabelProgress;
+        TypeInto(w, "EditRenum", "5");
+        ClickButton(w, "BitBtnRenum");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Answer(mrOK)
+      .In("Сообщение")
+      .Then([&](QDialog *box) {
+        shown = QtToCp(progress->text());
+        box->done(mrOK);
+      });
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(shown, "3 / 3");
+  std::set<std::string> numbers;
+  for (const char *card : {"1", "2"})
+    numbers.insert(FixtureCardRead(Job + "People.LXB", card, "К").at("ФН"));
+  EXPECT_EQ(numbers, (std::set<std::string>{"5", "6"}));
 }
 
 // The 2013 form writes nothing at all for a list without certificates.
