@@ -252,20 +252,19 @@ TEST_F(CertPrintTest, ListPrintOfThe2013Form) {
     EXPECT_TRUE(Has(rtf, style)) << style;
 }
 
+// A certificate of two rates, on two lines of the list; More adds to its items.
+TItems TwoRates(const TItems &More = {}) {
+  TItems card = {{"К", "1"},     {"ФН", "1"},    {"ФФ", "Аксенов"}, {"СтавКол", "2"},
+                 {"0_НСк", "П"}, {"0_НС%", "13"}, {"1_НСк", "Д"},     {"1_НС%", "9"}};
+  card.insert(card.end(), More.begin(), More.end());
+  return card;
+}
+
 // The list's print counts its progress by the lines shown: a certificate of two rates stands on
 // two lines and is printed once. Its sign differs from the report's, so the editor that fills
 // the print stops on its notice, while the first line's progress shows.
 TEST_F(CertPrintTest, ProgressByTheLinesShown) {
-  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
-                                     {{"К", "1"},
-                                      {"ФН", "1"},
-                                      {"ФФ", "Аксенов"},
-                                      {"ФPr", "2"},
-                                      {"СтавКол", "2"},
-                                      {"0_НСк", "П"},
-                                      {"0_НС%", "13"},
-                                      {"1_НСк", "Д"},
-                                      {"1_НС%", "9"}}});
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}}, TwoRates({{"ФPr", "2"}})});
   TOpenerStandIn opener;
   TDocValues values = NewValues();
   QLabel *progress = nullptr;
@@ -297,16 +296,8 @@ TEST_F(CertPrintTest, ProgressByTheLinesShown) {
 // Renumbering counts its progress by the lines shown too; a certificate of two rates on two
 // adjacent lines takes one number.
 TEST_F(CertPrintTest, RenumberingByTheLinesShown) {
-  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
-                                     {{"К", "1"},
-                                      {"ФН", "1"},
-                                      {"ФФ", "Аксенов"},
-                                      {"СтавКол", "2"},
-                                      {"0_НСк", "П"},
-                                      {"0_НС%", "13"},
-                                      {"1_НСк", "Д"},
-                                      {"1_НС%", "9"}},
-                                     {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}}});
+  RecordsAppend(Job + "People.LXB",
+                {{{"К", "Код"}}, TwoRates(), {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}}});
   TDocValues values = NewValues();
   QLabel *progress = nullptr;
   std::string shown;
