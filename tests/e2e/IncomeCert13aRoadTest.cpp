@@ -265,7 +265,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
     for (const char *part :
          {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@",
           "2.2. Фамилия, Имя, Отчество ИВАНОВ ИВАН ИВАНОВИЧ", "3. Доходы, облагаемые по ставке 13%",
-          "Страница 2", "12000.00", "Налоговый агент Бухгалтер", "СИДОРОВА А.И."})
+          "Страница 2", "12000.00", "Налоговый агент \tБухгалтер", "СИДОРОВА А.И."})
       EXPECT_NE(printed.find(part), std::string::npos) << part << "\n" << printed;
     EXPECT_NE(seen["reestr"].find("ИВАНОВ ИВАН ИВАНОВИЧ"), std::string::npos) << seen["reestr"];
     EXPECT_NE(seen["reestr"].find("к файлу " + StrAfterLastChar(seen["xml"], '/')),

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <memory>
 #include <tuple>
+#include <unordered_set>
 
 namespace ndfl2 {
 
@@ -715,6 +716,8 @@ bool P050PrintAllWith(TFormP050 &List, TI050Use &Params, const TCertRtfWriter &W
   const auto &g = List.Globals;
   List.ListHold();
   const TCertRtfReport report = CertRtfReportOf(Params, g.Date);
+  // The progress counts the lines shown; a certificate is printed once, at its first line.
+  const std::vector<std::string> lines = CertificateLineCodes(*List.View);
   const std::vector<std::string> codes = CertificatesInOrder(*List.View);
   const auto cards = CardsOfCodes(List.View->Use(), codes);
   const bool shown =
@@ -727,13 +730,16 @@ bool P050PrintAllWith(TFormP050 &List, TI050Use &Params, const TCertRtfWriter &W
                     bool written = false;
                     // One hidden editor for the run, loaded anew for each certificate.
                     std::unique_ptr<TP050Editor> editor;
-                    for (size_t i = 0; i < codes.size(); ++i) {
+                    std::unordered_set<std::string> seen;
+                    for (size_t i = 0; i < lines.size(); ++i) {
                       List.LabelProgress->setText(CpToQt(StrOfInt(int32_t(i + 1)) + " / " +
-                                                         StrOfInt(int32_t(codes.size()))));
+                                                         StrOfInt(int32_t(lines.size()))));
                       QCoreApplication::processEvents();
+                      if (lines[i].empty() || !seen.insert(lines[i]).second)
+                        continue;
                       if (!editor)
                         editor.reset(List.View->EditorNew());
-                      const auto found = cards.find(codes[i]);
+                      const auto found = cards.find(lines[i]);
                       if (!editor || found == cards.end())
                         continue;
                       TLxBase card;

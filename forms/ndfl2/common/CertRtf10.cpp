@@ -122,6 +122,11 @@ void Recipient(TRtfPage &Page, const TCertRtfPerson &Person, bool FirstOrder) {
                                  [Key](const char *K) { return std::string(K) == Key; });
     return StrTrim(Person.Address[size_t(at - AddressPartKeys.begin())]);
   };
+  // A name and its abbreviation with the blank between them also when one of them is empty:
+  // the form's line keeps its place.
+  const auto pair = [&part](const char *Name, const char *Abbrev) {
+    return part(Name) + " " + part(Abbrev);
+  };
   Par(Page, L, 18,
       Bold("2. Данные о физическом лице - получателе дохода") + "\\par " + Esc("2.1. ИНН ") +
           On(Person.Inn) + "\\par " + Esc("2.2. Фамилия, Имя, Отчество ") +
@@ -153,10 +158,9 @@ void Recipient(TRtfPage &Page, const TCertRtfPerson &Person, bool FirstOrder) {
           On(Person.DocNumber) + "\\par " +
           Esc("2.8. Адрес места жительства в Российской Федерации: почтовый индекс ") +
           On(part("РИ")) + Esc(" код региона ") + On(part("РР")) + "\\par " + Esc("район ") +
-          On(Joined(part("РЙН"), part("РЙС"))) + Esc(" город ") +
-          On(Joined(part("РГН"), part("РГС"))) + Esc(" населенный пункт ") +
-          On(Joined(part("РПН"), part("РПС"))) + "\\par " + Esc("улица ") +
-          On(Joined(part("РУН"), part("РУС"))) + Esc(" дом ") + On(part("РД")) + Esc(" корпус ") +
+          On(pair("РЙН", "РЙС")) + Esc(" город ") + On(pair("РГН", "РГС")) +
+          Esc(" населенный пункт ") + On(pair("РПН", "РПС")) + "\\par " + Esc("улица ") +
+          On(pair("РУН", "РУС")) + Esc(" дом ") + On(part("РД")) + Esc(" корпус ") +
           On(part("РО")) + Esc(" квартира ") + On(part("РК")) + "\\par " +
           Esc("2.9. Адрес в стране проживания: Код страны ") + On(country) + Esc(" Адрес ") +
           On(StrTrim(Person.AddressOther)));
@@ -306,7 +310,10 @@ void Signature(TRtfPage &Page, const TCertRtfReport &Report, bool FirstOrder) {
   const std::string tabs = ";1701;R4536;6663;6804;R10206";
   Par(Page, L, 18, "\\tab {\\ul \\tab }  {\\ul \\tab }\\tab {\\ul \\tab }", tabs);
   Par(Page, L, 18,
-      Esc("Налоговый агент ") + "{\\b\\ul " + Esc(Report.SenderJob) + "\\tab }  {\\ul \\tab }" +
+      // The position stands on the first line's underline from 1701: an empty one still
+      // gets its whole line up to 4536.
+      Esc("Налоговый агент ") + "\\tab {\\b\\ul " + Esc(Report.SenderJob) +
+          "\\tab }  {\\ul \\tab }" +
           "\\tab {\\b\\ul " + Esc(Report.SenderName) + "\\tab }",
       tabs);
   Par(Page, L, 18, Esc(std::string(14, ' ') + "М.П."));

@@ -5,22 +5,28 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxBVisIt.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace ndfl2 {
 
+std::vector<std::string> CertificateLineCodes(TLxBVisIt &List) {
+  const int lines = List.ListBox->Lines.Count();
+  std::vector<std::string> codes(size_t(std::max(lines, 0)));
+  for (int line = 0; line < lines; ++line) {
+    int32_t kind = KindNone;
+    if (!List.ItemCode.EntryGet(List.RowOfLine(line), kind, codes[size_t(line)]))
+      codes[size_t(line)].clear();
+  }
+  return codes;
+}
+
 std::vector<std::string> CertificatesInOrder(TLxBVisIt &List) {
   std::vector<std::string> codes;
   std::unordered_set<std::string> seen;
-  const int lines = List.ListBox->Lines.Count();
-  for (int line = 0; line < lines; ++line) {
-    int32_t kind = KindNone;
-    std::string code;
-    if (!List.ItemCode.EntryGet(List.RowOfLine(line), kind, code) || code.empty())
-      continue;
-    if (seen.insert(code).second)
-      codes.push_back(code);
-  }
+  for (std::string &code : CertificateLineCodes(List))
+    if (!code.empty() && seen.insert(code).second)
+      codes.push_back(std::move(code));
   return codes;
 }
 
@@ -30,8 +36,10 @@ bool CertificatesRenumber(TLxBUseIt &Use, const std::vector<std::string> &Codes,
   // Held once for the whole run: no other program renumbers or edits in between.
   const bool held = Use.HoldRun([&] {
     int32_t next = Start;
+    std::unordered_set<std::string> seen;
     for (size_t i = 0; i < Codes.size(); ++i) {
-      all = Use.CardValueUpdateCall(KindCard, Codes[i], "ФН", StrOfInt(next++)) && all;
+      if (!Codes[i].empty() && seen.insert(Codes[i]).second)
+        all = Use.CardValueUpdateCall(KindCard, Codes[i], "ФН", StrOfInt(next++)) && all;
       if (Progress)
         Progress(i + 1, Codes.size());
     }

@@ -14,9 +14,12 @@ class TLxBUseIt;
 namespace ndfl2 {
 
 std::vector<std::string> CertificatesInOrder(TLxBVisIt &List);
+// The card code of every line of the list as shown, empty for a line without one.
+std::vector<std::string> CertificateLineCodes(TLxBVisIt &List);
 
-// Numbers the certificates Start, Start + 1, ... in that order (field ФН); Progress hears
-// each one done and the count. False when a card could not be written.
+// Numbers the certificates Start, Start + 1, ... in the order of Codes (field ФН), each at its
+// first entry (an empty one names none); Progress hears each entry done and their count. False
+// when a card could not be written.
 bool CertificatesRenumber(TLxBUseIt &Use, const std::vector<std::string> &Codes, int32_t Start,
                           const std::function<void(size_t Done, size_t Count)> &Progress);
 

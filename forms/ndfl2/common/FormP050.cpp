@@ -584,7 +584,8 @@ void TFormP050::BitBtnRenumClick() {
                               "расположены справки\r(с учетом текущей установленной "
                               "сортировки).\r") == 1) {
     LogWrite(0, "  Перенумерация справок ...");
-    const std::vector<std::string> codes = CertificatesInOrder(*View);
+    // Progress by the lines shown; a certificate takes its number at its first line.
+    const std::vector<std::string> codes = CertificateLineCodes(*View);
     const bool all = CertificatesRenumber(View->Use(), codes, start, [this](size_t Done, size_t N) {
       LabelProgress->setText(CpToQt(StrOfInt(int32_t(Done)) + " / " + StrOfInt(int32_t(N))));
       QApplication::processEvents();

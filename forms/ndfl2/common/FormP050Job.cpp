@@ -808,9 +808,17 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
     RateBookNames(Globals, BookDate(), source.RateCode, name, remark);
     // A section that cannot be built is left out; the others still come in.
     try {
-      Sections.push_back(SectionFromImport(source, notices, name, remark, Host.Globals().Year,
-                                           books, pr,
-                                           Edition.Recount ? *Edition.Recount : RecountHead));
+      const TRecountChain &chain = Edition.Recount ? *Edition.Recount : RecountHead;
+      TSection s =
+          SectionFromImport(source, notices, name, remark, Host.Globals().Year, books, pr, chain);
+      // Where the section window only derives the debt and the overpayment, the imported
+      // taxes give them as that window would.
+      if (Edition.Stavka && Edition.Stavka->BalanceDerived) {
+        const TSectionComputed c = SectionRecount(s, books, pr, chain);
+        s.ValueSet("НД+", c.TaxPlus);
+        s.ValueSet("НД-", c.TaxMinus);
+      }
+      Sections.push_back(std::move(s));
     } catch (const std::exception &) {
       LogWrite(0, "  Раздел по ставке " + source.RateCode + " не сформирован");
     }

@@ -168,14 +168,22 @@ constexpr std::pair<const char *, const char *> EditorHintRows[] = {
 TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget *Owner)
     : TLxFormMain(Owner), Books(Books), Params(Params) {
   setObjectName(QStringLiteral("FormP050JPDJ"));
+  // Tight rows: the remembered values' two buttons side by side, so that all fits in 300.
   auto *layout = new QGridLayout(this);
+  layout->setContentsMargins(8, 6, 8, 6);
+  layout->setVerticalSpacing(4);
+  BitBtnSave = LxButtonMake(this, "BitBtnSave", "&0. Запомнить значения", "");
   BitBtnLoad = LxButtonMake(this, "BitBtnLoad", "&1. Восстановить значения", "");
-  layout->addWidget(BitBtnLoad, 0, 0, 1, 3);
+  layout->addWidget(BitBtnSave, 0, 0);
+  layout->addWidget(BitBtnLoad, 0, 1, 1, 2);
   const auto group = [this, layout](const char *Name, const char *Caption, int Row) {
     auto *g = new QGroupBox(CpToQt(Caption), this);
     g->setObjectName(QString::fromLatin1(Name));
     layout->addWidget(g, Row, 0, 1, 3);
-    return new QGridLayout(g);
+    auto *inner = new QGridLayout(g);
+    inner->setContentsMargins(6, 2, 6, 4);
+    inner->setVerticalSpacing(2);
+    return inner;
   };
   QGridLayout *month = group("GroupBoxMonth", " Месяц дохода ", 1);
   ComboBoxMonth = new QComboBox(this);
@@ -216,8 +224,6 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
     g->addWidget(sum, 1, 1);
   }
   LabelProSum = findChild<QLabel *>(QStringLiteral("LabelProSum"));
-  BitBtnSave = LxButtonMake(this, "BitBtnSave", "&0. Запомнить значения", "");
-  layout->addWidget(BitBtnSave, row++, 0, 1, 3);
   auto *down = new QHBoxLayout;
   down->addStretch(1);
   BitBtnOK = LxButtonAdd(this, down, "BitBtnOK", "Сохранить");
@@ -242,6 +248,9 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
       done(1);
   });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
+  // A line's dialog is 300 high, widened at will from 480.
+  setFixedHeight(300);
+  setMinimumWidth(480);
   KeyPreviewEnable();
 }
 

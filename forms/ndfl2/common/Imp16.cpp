@@ -338,7 +338,8 @@ void TFormImp16::ImportRun(TTotalsCalls &Calls) {
                                 ",\r\rС какого номера начать нумерацию справок?\r") == mrOK)
       number = shown;
     PersonsRun([&](size_t I) { PersonRun(Calls, codes[I], number); });
-    Closing([this](const std::string &Line) { Say(Line); });
+    // The outcome and its rules are the protocol's; the log names a cancelled run alone.
+    Closing([this](const std::string &Line) { Show(Line); });
     if (Edition.CountsShown) {
       Say("Добавлено справок: " + StrOfInt(Added));
       if (NotAdded > 0)

@@ -47,9 +47,22 @@ std::string Lines(const std::vector<std::string> &Texts) {
   return r;
 }
 
+// The registers' head: Normal at 12 pt, the header and footer styles with their centre and
+// right tabs, the page number and the table grid; header and footer 397 from the edge.
 TRtfHeadEdition Head(int MarginRight) {
   TRtfHeadEdition h;
-  h.Page = {11906, 16838, 1134, MarginRight, 567, 1134, 397, 709};
+  h.Page = {11906, 16838, 1134, MarginRight, 567, 1134, 397, 397};
+  h.NormalSize = 24;
+  h.DefaultTab = 709;
+  const std::string line = "\\brdrs\\brdrw10 ";
+  h.ExtraStyles = "{\\s15\\ql \\li0\\ri0\\widctlpar\\tqc\\tx4677\\tqr\\tx9355\\fs24\\lang1049 "
+                  "\\sbasedon0 \\snext15 header;}"
+                  "{\\s16\\ql \\li0\\ri0\\widctlpar\\tqc\\tx4677\\tqr\\tx9355\\fs24\\lang1049 "
+                  "\\sbasedon0 \\snext16 footer;}"
+                  "{\\*\\cs17 \\additive \\sbasedon10 page number;}"
+                  "{\\*\\ts18\\tsrowd\\trbrdrt" +
+                  line + "\\trbrdrl" + line + "\\trbrdrb" + line + "\\trbrdrr" + line + "\\trbrdrh" + line +
+                  "\\trbrdrv" + line + "\\sbasedon11 \\snext18 Table Grid;}";
   h.PageNumberSize = 16;
   return h;
 }

@@ -3,6 +3,7 @@
 // month table, the deductions of the resident rate only, the totals and the sender's signature;
 // under sign 2 the taxes withheld are left empty.
 #include "forms/common/RtfPage.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CertRtf10.h"
@@ -10,8 +11,13 @@
 #include "forms/ndfl2/common/tests/LongPrints.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "platform/os/Cp1251.h"
+#include "platform/ui/UiText.h"
 #include "testkit/Office.h"
+#include "testkit/TestKit.h"
 #include <QAction>
+#include <QLabel>
+#include <set>
 
 namespace incomecert13a {
 namespace {
@@ -87,7 +93,7 @@ TEST(CertPrint2013, PagesOfTheSections) {
                            "03.02.2014",
                            "Страница 2",
                            "3. Доходы, облагаемые по ставке 9%",
-                           "Налоговый агент Бухгалтер",
+                           "Налоговый агент \tБухгалтер",
                            "СИДОРОВА А.И.",
                            "М.П."})
     EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
@@ -126,6 +132,64 @@ TEST(CertPrint2013, PagesOfTheSections) {
     Page.EndWrite();
   }));
   EXPECT_TRUE(Has(FileBytes(tmp / "NoKpp.rtf"), "7707083893 / }"));
+}
+
+// The address's name and abbreviation pairs keep their blank when a part is empty, and the
+// position of the sender stands from 1701 on the first signature line's underline, as the
+// surname does from 6804; an empty position still leaves its line ending at 4536.
+TEST(CertPrint2013, AddressPairsAndTheSignatureOnTheFormsPlaces) {
+  TTempFolder tmp;
+  ndfl2::TCertRtfReport report;
+  report.Year = "2014";
+  report.SenderJob = "Бухгалтер";
+  report.SenderName = "СИДОРОВА";
+  ndfl2::TCertRtfPerson person;
+  person.Number = "1";
+  person.Sign = "1";
+  const auto at = [](const char *Key) {
+    return size_t(std::find_if(AddressPartKeys.begin(), AddressPartKeys.end(),
+                               [Key](const char *K) { return std::string(K) == Key; }) -
+                  AddressPartKeys.begin());
+  };
+  person.Address[at("РЙН")] = "Центральный";
+  person.Address[at("РГН")] = "Москва";
+  person.Address[at("РГС")] = "г";
+  ndfl2::TSection wages;
+  wages.RateCode = "П";
+  wages.Values = {{"НС%", "13"}};
+  TOpenerStandIn opener;
+  const auto print = [&](const std::string &Name) {
+    EXPECT_TRUE(RtfPrintRun({.FileName = tmp / Name, .Viewer = ""}, [&](TRtfPage &Page) {
+      ndfl2::CertRtf10HeadWrite(Page);
+      ndfl2::CertRtf10Write(Page, report, person, {wages}, ndfl2::CertRtf10Layout2013,
+                            "10.02.2015");
+      Page.EndWrite();
+    }));
+    return tmp / Name;
+  };
+  const std::string file = print("NDFL2.rtf");
+  const std::string text = TOffice::Text(file);
+  EXPECT_TRUE(Has(text, "район Центральный  город Москва г населенный пункт ")) << text;
+  EXPECT_TRUE(Has(text, "улица   дом  корпус  квартира")) << text;
+  // The words' left edges on the sheet, in twips from the left margin of 993.
+  const auto left = [&tmp](const std::string &File, const std::string &Word) {
+    const std::string pdf = OfficeConvert(File, "pdf", ".pdf", tmp / "office/");
+    std::string boxes;
+    EXPECT_EQ(ToolRun({"pdftotext", "-bbox", "-enc", "UTF-8", pdf, "-"}, boxes), 0);
+    const size_t w = boxes.rfind("\">", boxes.find(">" + Utf8OfCp1251(Word) + "</word>"));
+    const size_t x = boxes.rfind("xMin=\"", w);
+    return w == std::string::npos || x == std::string::npos
+               ? -1
+               : int(std::atof(boxes.c_str() + x + 6) * 20 + 0.5) - 993;
+  };
+  EXPECT_NEAR(left(file, "Бухгалтер"), 1701, 20);
+  EXPECT_NEAR(left(file, "СИДОРОВА"), 6804, 20);
+  // The empty position: its tab to 1701 and the underlined one to 4536 both there.
+  report.SenderJob.clear();
+  const std::string rtf = FileBytes(print("Empty.rtf"));
+  std::string agent;
+  RtfTextEscape("Налоговый агент ", agent);
+  EXPECT_TRUE(Has(rtf, agent + "\\tab {\\b\\ul \\tab }")) << rtf;
 }
 
 // One person and a list of four, each of a year of three rates: a sheet a page of the form.
@@ -172,7 +236,7 @@ TEST_F(CertPrintTest, ListPrintOfThe2013Form) {
   ASSERT_TRUE(ListPrinted());
   const std::string text = TOffice::Text(Job + "NDFL2.rtf");
   // The editor that fills the print holds the names in capitals.
-  for (const char *part : {"АКСЕНОВ", "БОРИСОВ", "10000.00", "Налоговый агент Главный бухгалтер"})
+  for (const char *part : {"АКСЕНОВ", "БОРИСОВ", "10000.00", "Налоговый агент \tГлавный бухгалтер"})
     EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
   const size_t first = text.find("Приложение N 1");
   EXPECT_NE(text.find("Приложение N 1", first + 1), std::string::npos) << text;
@@ -186,6 +250,80 @@ TEST_F(CertPrintTest, ListPrintOfThe2013Form) {
         "\\sbasedon11 "
         "\\snext15 Table Grid;}"})
     EXPECT_TRUE(Has(rtf, style)) << style;
+}
+
+// A certificate of two rates, on two lines of the list; More adds to its items.
+TItems TwoRates(const TItems &More = {}) {
+  TItems card = {{"К", "1"},     {"ФН", "1"},    {"ФФ", "Аксенов"}, {"СтавКол", "2"},
+                 {"0_НСк", "П"}, {"0_НС%", "13"}, {"1_НСк", "Д"},     {"1_НС%", "9"}};
+  card.insert(card.end(), More.begin(), More.end());
+  return card;
+}
+
+// The list's print counts its progress by the lines shown: a certificate of two rates stands on
+// two lines and is printed once. Its sign differs from the report's, so the editor that fills
+// the print stops on its notice, while the first line's progress shows.
+TEST_F(CertPrintTest, ProgressByTheLinesShown) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}}, TwoRates({{"ФPr", "2"}})});
+  TOpenerStandIn opener;
+  TDocValues values = NewValues();
+  QLabel *progress = nullptr;
+  std::vector<std::string> shown;
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([&](QDialog *w) {
+        progress = static_cast<ndfl2::TFormP050 &>(*w).LabelProgress;
+        ClickButton(w, "BitBtnPrint");
+        shown.push_back("after:" + QtToCp(progress->text()));
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&](QDialog *box) {
+        shown.push_back(QtToCp(progress->text()));
+        box->done(mrOK);
+      });
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
+  EXPECT_EQ(shown, (std::vector<std::string>{"1 / 2", "after:"}));
+  const std::string text = TOffice::Text(Job + "NDFL2.rtf");
+  EXPECT_EQ(text.find("Приложение N 1", text.find("Приложение N 1") + 1), std::string::npos)
+      << "printed once\n"
+      << text;
+}
+
+// Renumbering counts its progress by the lines shown too; a certificate of two rates on two
+// adjacent lines takes one number.
+TEST_F(CertPrintTest, RenumberingByTheLinesShown) {
+  RecordsAppend(Job + "People.LXB",
+                {{{"К", "Код"}}, TwoRates(), {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}}});
+  TDocValues values = NewValues();
+  QLabel *progress = nullptr;
+  std::string shown;
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([&](QDialog *w) {
+        progress = static_cast<ndfl2::TFormP050 &>(*w).LabelProgress;
+        TypeInto(w, "EditRenum", "5");
+        ClickButton(w, "BitBtnRenum");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Answer(mrOK)
+      .In("Сообщение")
+      .Then([&](QDialog *box) {
+        shown = QtToCp(progress->text());
+        box->done(mrOK);
+      });
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(shown, "3 / 3");
+  std::set<std::string> numbers;
+  for (const char *card : {"1", "2"})
+    numbers.insert(FixtureCardRead(Job + "People.LXB", card, "К").at("ФН"));
+  EXPECT_EQ(numbers, (std::set<std::string>{"5", "6"}));
 }
 
 // The 2013 form writes nothing at all for a list without certificates.

@@ -115,12 +115,17 @@ TEST_F(ImportTest, RatesSectionsAndTheLog) {
   EXPECT_NE(log.find("    - по ставке 13% (N=3); объем памяти: 0"), std::string::npos)
       << "the size of the rate it is loaded at\n"
       << log;
+  // The outcome and its rules close the protocol, not the log.
+  for (const std::string &line : {std::string(44, '='), std::string("Импорт выполнен")})
+    EXPECT_EQ(log.find(line), std::string::npos) << line << "\n" << log;
 
   const auto first = FixtureCardRead(Job + "People.LXB", "1", "ФН");
   const std::pair<const char *, const char *> keys[] = {
       {"ФTN", "11"},    {"СтавКол", "2"}, {"0_НСк", "Д"},        {"0_НИ", "900"},
       {"1_НСк", "П"},   {"1_СИн", "125"}, {"1_СИд", "20140203"}, {"1_СИфнс", "5047"},
-      {"1_НИ", "2730"}, {"1_НУ", "2700"}, {"1_НП", "2700"}};
+      {"1_НИ", "2730"}, {"1_НУ", "2700"}, {"1_НП", "2700"},
+      // The 2013 section only derives its debt from the taxes computed and withheld.
+      {"1_НД+", "30"},  {"1_НД-", "0"}};
   for (const auto &[key, value] : keys)
     EXPECT_EQ(first.count(key) ? first.at(key) : "none", value) << key;
   EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "2", "ФН").at("0_НСк"), "д");

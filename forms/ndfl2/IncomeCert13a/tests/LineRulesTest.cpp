@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <gtest/gtest.h>
 
 namespace incomecert13a {
@@ -106,6 +107,29 @@ TEST_F(LineEditor2013Test, AnAddedLineOpensOnItsSum) {
     EXPECT_FALSE(editor.Execute("Добавление дохода/вычета", 1, "П"));
   }
   EXPECT_EQ(focus, (std::vector<std::string>{"EditProSum", "EditDedSum"}));
+}
+
+// The 2013 line editor stands 300 high, fixed, and at least 480 wide, its groups and buttons
+// within that height.
+TEST_F(LineEditor2013Test, FixedHeightAndLeastWidth) {
+  const TBooks books;
+  ndfl2::TFormP050JPDJ editor(books, Params);
+  editor.Rules = &LineRules;
+  QSize size, least, most, content;
+  User().In("FormP050JPDJ").Then([&](QDialog *e) {
+    size = e->size();
+    least = e->minimumSize();
+    most = e->maximumSize();
+    content = e->layout()->minimumSize();
+    editor.BitBtnCancel->click();
+  });
+  EXPECT_FALSE(editor.Execute("Добавление дохода/вычета", 1, "П"));
+  EXPECT_EQ(size.height(), 300);
+  EXPECT_EQ(least.height(), 300);
+  EXPECT_EQ(most.height(), 300);
+  EXPECT_EQ(least.width(), 480);
+  EXPECT_GE(size.width(), 480);
+  EXPECT_LE(content.height(), 300) << "the controls are squeezed";
 }
 
 } // namespace

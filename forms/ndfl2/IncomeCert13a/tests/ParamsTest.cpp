@@ -284,6 +284,33 @@ TEST_F(ExecuteTest, ACardOfAnotherTypeFillsNoneOfTheNames) {
   EXPECT_NE(seen["EditINN"], "") << "the rest of the card fills as ever";
 }
 
+// Clearing the organisation of a 2013 document of an entrepreneur sets the payer type to 0 and
+// empties the entrepreneur's names, which an empty reference finds on no card.
+TEST_F(ExecuteTest, ClearingTheOrganisationLeavesAnOrganisationWithoutNames) {
+  CardFieldsSet(Ref, {{"Тип", "1"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}, {"ФО", "Иванович"}});
+  std::map<std::string, std::string> seen;
+  User().In(ParamsForm).Then([&](QDialog *w) {
+    auto *form = static_cast<ndfl2::TFormI050Job *>(w);
+    const auto look = [&](const std::string &When) {
+      seen[When + "legal"] = form->LegalEntity() ? "yes" : "no";
+      for (const char *e : {"EditFirm", "EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
+        seen[When + e] = TextOf(static_cast<QLineEdit *>(ChildNamed(w, e)));
+    };
+    look("");
+    ClickButton(w, "BitBtnFirmClear");
+    look("cleared ");
+    ClickButton(w, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_EQ(seen["legal"], "no");
+  EXPECT_EQ(seen["EditBusymanName"], "Иванов");
+  EXPECT_NE(seen["EditFirm"], "");
+  EXPECT_EQ(seen["cleared legal"], "yes");
+  for (const char *e : {"EditFirm", "EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
+    EXPECT_EQ(seen[std::string("cleared ") + e], "") << e;
+}
+
 // The list holds the income codes of the System folder valid on 1 January of the report year.
 TEST_F(ExecuteTest, TheListHoldsTheCodeBooksOfTheYear) {
   ASSERT_TRUE(DbfTableMake(

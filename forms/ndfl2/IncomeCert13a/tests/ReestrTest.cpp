@@ -67,5 +67,36 @@ TEST_F(ReestrTest, TheRegistersOfThe2013Form) {
   EXPECT_TRUE(Has(read.FnsRtf, "{\\b 2014}")) << read.FnsRtf;
 }
 
+// Both registers open with the head of the form's template: Normal at 12 pt, the header and
+// footer styles with their tabs, the page number and table grid styles, header and footer 397
+// from the edge, the default tab 709, and the margins of each (right 567 in the register, 1134
+// on the sums sheet).
+TEST_F(ReestrTest, TheHeadOfThe2013Registers) {
+  TOpenerStandIn opener;
+  ndfl2::TReestrMenuRead read;
+  TDocValues values = NewValues();
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *w) {
+    ndfl2::ReestrMenuRead(w, Job, read);
+    ClickButton(w, "BitBtnCancel");
+  });
+  ASSERT_TRUE(TestHost().Execute(values));
+  const struct {
+    const std::string &Rtf;
+    const char *Margins;
+  } files[] = {{read.FnsRtf, "\\margl1134\\margr567\\margt567\\margb1134"},
+               {read.SumsRtf, "\\margl1134\\margr1134\\margt567\\margb1134"}};
+  for (const auto &f : files) {
+    for (const char *part :
+         {"{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff1", "\\fs24\\lang1049", f.Margins, "\\deftab709",
+          "\\headery397\\footery397",
+          "{\\s15\\ql \\li0\\ri0\\widctlpar\\tqc\\tx4677\\tqr\\tx9355", "\\snext15 header;}",
+          "{\\s16\\ql \\li0\\ri0\\widctlpar\\tqc\\tx4677\\tqr\\tx9355", "\\snext16 footer;}",
+          "\\cs17 \\additive \\sbasedon10 page number;}", "\\snext18 Table Grid;}",
+          "{\\header \\pard \\plain \\qc", "{\\fs16 {\\field{\\*\\fldinst {PAGE }}"})
+      EXPECT_TRUE(Has(f.Rtf, part)) << part << "\n" << f.Rtf.substr(0, 3000);
+    EXPECT_TRUE(Has(f.Rtf.substr(0, f.Rtf.find("Normal;}")), "\\fs24")) << "Normal at 12 pt";
+  }
+}
+
 } // namespace
 } // namespace incomecert13a

@@ -14,9 +14,10 @@
 namespace ndfl2 {
 
 // The tax service's register, the sums sheet, the first item's caption and the two items'
-// hints ("|" between them); the register's RTF as written.
+// hints ("|" between them); the register's and the sums sheet's RTF as written.
 struct TReestrMenuRead {
   std::string Fns, Sums, Caption, Hints, FnsRtf;
+  std::string SumsRtf = {};
 };
 
 // Opens the menu of the list window List, prints the register and then the sums sheet into
@@ -35,6 +36,7 @@ inline void ReestrMenuRead(QWidget *List, const std::string &Job, TReestrMenuRea
   Read.FnsRtf = FileBytes(Job + "Reestr.rtf");
   old->trigger();
   Read.Sums = TOffice::Text(Job + "Reestr.rtf");
+  Read.SumsRtf = FileBytes(Job + "Reestr.rtf");
   menu->close();
 }
 
