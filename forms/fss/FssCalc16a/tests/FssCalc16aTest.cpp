@@ -292,6 +292,14 @@ protected:
   FssCalc16aWindow()
       : TFssWindowFixture(TestHost(), ReportEdition(),
                           {"4-ФСС", "", "2016", "03 / ", "0", "20160715", "1"}) {}
+  // A new window that has loaded a card of these values.
+  void RenewLoaded(const std::map<std::string, std::string> &Values) {
+    TLxBase card;
+    for (const auto &[key, value] : Values)
+      card.FieldSet(key, value);
+    Renew();
+    Form->LoadFields(card);
+  }
 };
 
 // Table 10's places neither of its rows fills are a read-only "X", not stored; every column
@@ -909,15 +917,34 @@ TEST_F(FssCalc16aWindow, SignerStoredByCodeAndPlace) {
                {{{"Upoln", "7"}, {"УЧН", "0"}}, "", "-1"},
                {{{"Upoln", "3"}}, "3", "2"}};
   for (const auto &c : cases) {
-    TLxBase card;
-    for (const auto &[key, value] : c.Card)
-      card.FieldSet(key, value);
-    Renew();
-    Form->LoadFields(card);
+    RenewLoaded(c.Card);
     TLxBase saved;
     Form->SaveFields(saved);
     EXPECT_EQ(saved.FieldGet("Upoln", ""), c.Upoln) << c.Place;
     EXPECT_EQ(saved.FieldGet("УЧН", ""), c.Place);
+  }
+}
+
+// The stored period and signer are looked up as they stand: a blank before the code matches no
+// item (the period's empty item, no signer, not the older place either); the other title texts
+// are trimmed.
+TEST_F(FssCalc16aWindow, PeriodAndSignerLookedUpAsStored) {
+  const struct {
+    std::map<std::string, std::string> Card;
+    std::string Period, Upoln, Place, StrNum;
+  } cases[] = {{{{"ПЕР", "06"}, {"Upoln", "3"}, {"StrNum", " 12 "}}, "06", "3", "2", "12"},
+               {{{"ПЕР", " 06"}, {"Upoln", " 3"}, {"УЧН", "1"}}, "", "", "-1", ""},
+               {{{"ПЕР", "06 "}, {"Upoln", " "}, {"УЧН", "1"}}, "", "", "-1", ""}};
+  for (const auto &c : cases) {
+    RenewLoaded(c.Card);
+    EXPECT_EQ(Form->Title("ПЕР"), c.Period) << c.Card.at("ПЕР");
+    if (!c.StrNum.empty()) {
+      EXPECT_EQ(Form->Title("StrNum"), c.StrNum);
+    }
+    TLxBase saved;
+    Form->SaveFields(saved);
+    EXPECT_EQ(saved.FieldGet("Upoln", ""), c.Upoln) << c.Card.at("Upoln");
+    EXPECT_EQ(saved.FieldGet("УЧН", ""), c.Place) << c.Card.at("Upoln");
   }
 }
 
