@@ -871,8 +871,62 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
                   .ends_with(" 7948 8232 8799 9083 9367 9651"))
       << fss::RowDefOf(landscape, "Регистрационный", "Стр.");
   EXPECT_EQ(fss::SidesAt(landscape, "Регистрационный", "Стр.", 8799), "lr");
-  EXPECT_EQ(fss::RowDefOf(landscape, "Таблица 5", "(Подпись)"),
-            "0: 5103 6804 8505 10206 15706");
+  EXPECT_EQ(fss::RowDefOf(landscape, "Таблица 5", "(Подпись)"), "0: 5103 6804 8505 10206 15706");
+}
+
+// The texts of the cells of the row that holds the first Label after the first After, blanks
+// kept: "КПП", "7", ..., " ", "".
+std::vector<std::string> CellTextsOf(const std::string &Rtf, const std::string &After,
+                                     const std::string &Label) {
+  std::vector<std::string> cells;
+  const size_t label = Rtf.find(Label, Rtf.find(After));
+  if (Rtf.find(After) == std::string::npos || label == std::string::npos)
+    return cells;
+  const size_t from = Rtf.find("\\pard", Rtf.rfind("\\trowd", label));
+  const std::string row = Rtf.substr(from, Rtf.find("\\row", label) - from);
+  for (size_t at = 0, mark = row.find("\\cell"); mark != std::string::npos;
+       at = mark + 5, mark = row.find("\\cell", at)) {
+    // A cell mark ends in a blank; a new paragraph's text follows its last line break.
+    std::string text = row.substr(at, mark - at);
+    if (at > 0 && text.starts_with(" "))
+      text.erase(0, 1);
+    if (const size_t line = text.rfind('\n'); line != std::string::npos)
+      text.erase(0, line + 1);
+    cells.push_back(text);
+  }
+  return cells;
+}
+
+// The title page's rows of the KPP, the OGRN and the telephone end in borderless cells holding a
+// blank each, the KPP's last one at 9651 empty.
+TEST_F(FssCalc16aWindow, PrintTitleRowsEndInTheirBlankCells) {
+  fss::TFssReport &r = *Form;
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  static_cast<QLineEdit *>(r.Control("EditKPP"))->setText(QStringLiteral("770101001"));
+  ClickButton(&r, "BitBtnRtf");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "started"); }, 5000));
+  const std::string bytes = FileBytes(Job + "FSS4.RTF");
+  const auto after = [](std::vector<std::string> Cells, size_t Boxes) {
+    Cells.erase(Cells.begin(), Cells.begin() + std::ptrdiff_t(std::min(Boxes + 1, Cells.size())));
+    return Cells;
+  };
+  const std::vector<std::string> kpp = CellTextsOf(bytes, "Форма-4 ФСС", "КПП");
+  ASSERT_EQ(kpp.size(), 1u + 9 + 13);
+  EXPECT_EQ(std::vector<std::string>(kpp.begin() + 1, kpp.begin() + 10),
+            (std::vector<std::string>{"7", "7", "0", "1", "0", "1", "0", "0", "1"}));
+  std::vector<std::string> tail = {"", ""};
+  tail.insert(tail.end(), 10, " ");
+  tail.push_back("");
+  EXPECT_EQ(after(kpp, 9), tail);
+  EXPECT_EQ(fss::RowDefOf(bytes, "Форма-4 ФСС", "КПП").substr(0, 4), "340:");
+  EXPECT_TRUE(fss::RowDefOf(bytes, "Форма-4 ФСС", "КПП").ends_with(" 9083 9367 9651"));
+  EXPECT_EQ(after(CellTextsOf(bytes, "Форма-4 ФСС", "ОГРН (ОГРНИП)"), 15),
+            (std::vector<std::string>{"", "", " ", " ", ""}));
+  EXPECT_EQ(after(CellTextsOf(bytes, "Форма-4 ФСС", "Номер контактного телефона"), 15),
+            (std::vector<std::string>{"", "", " ", " ", " ", " ", ""}));
+  for (int edge : {6811, 9367, 9651})
+    EXPECT_EQ(fss::SidesAt(bytes, "Форма-4 ФСС", "КПП", edge), "") << edge;
 }
 
 // A run logs the document around its window: "Отчет..." with the values and the folders, then
