@@ -961,6 +961,37 @@ TEST_F(FssCalc16aWindow, TableThreeOneTotalsCountOnly) {
   EXPECT_EQ(total(5), "");
 }
 
+// Both row lists have their three buttons in a 108-pixel column at their right, each button 100
+// wide with its caption as its hint.
+TEST_F(FssCalc16aWindow, RowListButtonsStandInAColumnAtTheListsRight) {
+  fss::TFssReport &r = *Form;
+  r.resize(1200, 700);
+  r.show();
+  for (const char *name : {"R1T31", "R1T45"}) {
+    fss::TFssRowList &l = *r.RowList(name);
+    const std::string tab = std::string("TabSheet") + name;
+    r.PageControl1->setCurrentWidget(r.Control(tab));
+    QCoreApplication::processEvents();
+    const QWidget *column = l.ButtonAdd->parentWidget();
+    EXPECT_EQ(column->width(), 108) << name;
+    int top = -1;
+    for (const auto &[b, caption] : {std::pair{l.ButtonAdd, "Добавить"},
+                                     {l.ButtonEdit, "Исправить"},
+                                     {l.ButtonDelete, "Удалить"}}) {
+      EXPECT_EQ(QtToCp(b->text()), caption) << name;
+      EXPECT_EQ(QtToCp(b->toolTip()), caption) << name;
+      EXPECT_EQ(b->width(), 100) << name << caption;
+      const QPoint at = b->mapTo(&r, QPoint(0, 0));
+      EXPECT_GE(at.x(), l.List->mapTo(&r, QPoint(l.List->width(), 0)).x()) << name << caption;
+      EXPECT_GT(at.y(), top) << name << caption;
+      top = at.y();
+    }
+    EXPECT_LT(l.ButtonAdd->mapTo(&r, QPoint(0, 0)).y(),
+              l.List->mapTo(&r, QPoint(0, l.List->height() / 2)).y())
+        << name;
+  }
+}
+
 // The signer is stored both ways, its code and its place: a card of an older form with the
 // place alone keeps it and gains the code; a code without an item saves the place -1 alone.
 TEST_F(FssCalc16aWindow, SignerStoredByCodeAndPlace) {
