@@ -72,6 +72,7 @@ const fss::TFssEdition &ReportEdition() {
         .ListsYellow = true, // the title page's lists on yellow
         .PrintTrimmed = false, // the page heads and the cells as the fields show them
         .SignerShownOnLoad = false, // the window opens with the line shown, a load leaves it
+        .ChoicesAsStored = true, // the period as stored; the signer is an index
         // the row buttons stand next to their rows; the headings above the area a switch hides
         .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
     });

@@ -73,6 +73,7 @@ const fss::TFssEdition &ReportEdition() {
         .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
         .SignerShownOnLoad = true,
+        .ChoicesAsStored = false, // the document gives the period; the signer is an index
         // the row buttons beside their rows; the headings above the scroll boxes
         .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
     };

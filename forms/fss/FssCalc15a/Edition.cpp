@@ -40,6 +40,7 @@ fss::TFssEdition EditionMake() {
       .ListsYellow = false,
       .PrintTrimmed = false, // the print takes the fields as they show them
       .SignerShownOnLoad = true,
+      .ChoicesAsStored = true, // the period and the signer as stored
       // the row buttons beside their rows; the headings above the scroll boxes
       .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
   };

@@ -35,6 +35,7 @@ fss::TFssEdition EditionMake() {
       .ListsYellow = false,
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
       .SignerShownOnLoad = true,
+      .ChoicesAsStored = true, // the period and the signer as stored
       // the row buttons beside their rows; every heading stays when a table is unticked
       .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
   };

@@ -42,6 +42,7 @@ fss::TFssEdition EditionMake() {
       .ListsYellow = true,
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
       .SignerShownOnLoad = true,
+      .ChoicesAsStored = true, // the period and the signer as stored
       // the row buttons next to the row codes, "<" beside its cell; every heading stays
       // when a table is unticked
       .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},

@@ -53,6 +53,7 @@ fss::TFssEdition EditionMake() {
       .ListsYellow = false,
       .PrintTrimmed = false, // the page heads and the tables as the fields show them
       .SignerShownOnLoad = true,
+      .ChoicesAsStored = false, // every stored title text is trimmed first
       // the row buttons beside their rows; the headings above the area a presence mark hides
       .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
   });

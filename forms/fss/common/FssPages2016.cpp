@@ -451,7 +451,10 @@ TFssPageValues PageValuesOf(const TPrintValues &Values) {
 
 void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Values) {
   TRtfPage &page = P.Page;
-  const std::vector<std::string> v = TitleValuesOf(Values);
+  std::vector<std::string> v = TitleValuesOf(Values);
+  // The borderless cells after the KPP, OGRN and telephone boxes each hold a blank.
+  v.push_back(std::string(10, ' '));
+  const int blanks = int(v.size()) - 1;
   TitleTopWrite(
       P, v, E.Order, E.Top0, E.Top1,
       "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
@@ -460,12 +463,16 @@ void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Valu
   const auto row = [&](int Height, std::vector<TRtfRun> Runs, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(Runs), ParAfter}, v);
   };
-  const auto blank = [](int Count) { return TRtfRun{.Count = Count, .Sides = RtfNoSides}; };
+  const auto blank = [blanks](int Count) {
+    return TRtfRun{.Count = Count, .Sides = RtfNoSides, .Value = blanks};
+  };
   row(340,
       {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tcINN), Gap(1135, L), Gap(850, R),
        Gap(3120, L)},
       page.ParSize);
-  row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L), Gap(850), blank(11)},
+  row(340,
+      {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L), Gap(850), blank(10),
+       Gap(284)},
       page.ParSize);
   row(340,
       {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L), Gap(850),

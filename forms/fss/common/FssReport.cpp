@@ -1001,9 +1001,15 @@ void TFssReport::EditsNormalize(bool AtCheck) {
 }
 
 void TFssReport::LoadFields(TLxBInfo &Record) {
-  for (const TTitleKey &t : Edition.Title)
-    TitleSet(t.Key, StrTrim(Record.FieldGet(t.Key, Title(t.Key))));
-  if (!Edition.LegacySigner.empty() && StrTrim(Record.FieldGet("Upoln", "")).empty())
+  const auto asStored = [this](const std::string &V) {
+    return Edition.ChoicesAsStored ? V : StrTrim(V);
+  };
+  for (const TTitleKey &t : Edition.Title) {
+    const std::string v = Record.FieldGet(t.Key, Title(t.Key));
+    const bool choice = t.Kind == TTitleKind::Period || t.Kind == TTitleKind::Combo;
+    TitleSet(t.Key, choice ? asStored(v) : StrTrim(v));
+  }
+  if (!Edition.LegacySigner.empty() && asStored(Record.FieldGet("Upoln", "")).empty())
     if (auto *c = findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"))) {
       const int i = IntOfStr(Record.FieldGet(Edition.LegacySigner, "0"));
       c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);

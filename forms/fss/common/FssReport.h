@@ -210,6 +210,9 @@ struct TFssSwitches {
   // Whether loading the card runs the signer list's change, showing the representative's
   // document line by the item; otherwise the line stays as the window opened it.
   bool SignerShownOnLoad;
+  // Whether loading looks the period and the signer up by their stored texts as they stand (a
+  // blank before "03" matches no item), or trimmed as the other title values are.
+  bool ChoicesAsStored;
   // How the table pages are laid out; the family's page builders take it.
   TPageLayout PageLayout;
 };

@@ -89,7 +89,10 @@ std::vector<std::string> RowNormalized(const TCellTable &Keys,
 TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
     : Columns(std::move(Columns)), Store(GroupOfKeys(this->Columns.Keys)) {
   const std::string &name = this->Columns.Name;
-  auto *layout = new QVBoxLayout(Panel);
+  // The list over its totals, and at their right a column of the three buttons.
+  auto *sides = new QHBoxLayout(Panel);
+  auto *layout = new QVBoxLayout;
+  sides->addLayout(layout, 1);
   List = new QTableWidget(Panel);
   List->setObjectName(CpToQt("List" + name));
   List->setColumnCount(int(this->Columns.Captions.size()));
@@ -138,11 +141,21 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   QObject::connect(List->horizontalHeader(), &QHeaderView::sectionClicked, Panel,
                    [this](int Column) { SortToggle(Column); });
   List->installEventFilter(new TListKeys(List, *this));
-  auto *buttons = new QHBoxLayout;
-  layout->addLayout(buttons);
-  ButtonAdd = LxButtonAdd(Panel, buttons, ("Button" + name + "Add").c_str(), "Добавить");
-  ButtonEdit = LxButtonAdd(Panel, buttons, ("Button" + name + "Edit").c_str(), "Исправить");
-  ButtonDelete = LxButtonAdd(Panel, buttons, ("Button" + name + "Delete").c_str(), "Удалить");
+  auto *column = new QWidget(Panel);
+  column->setObjectName(CpToQt("PanelButton" + name));
+  column->setFixedWidth(108);
+  sides->addWidget(column);
+  auto *buttons = new QVBoxLayout(column);
+  buttons->setContentsMargins(4, 0, 4, 0);
+  const auto button = [&](const char *Action, const std::string &Caption) {
+    QPushButton *b =
+        LxButtonAdd(column, buttons, ("Button" + name + Action).c_str(), Caption, Caption);
+    b->setFixedWidth(100);
+    return b;
+  };
+  ButtonAdd = button("Add", "Добавить");
+  ButtonEdit = button("Edit", "Исправить");
+  ButtonDelete = button("Delete", "Удалить");
   buttons->addStretch(1);
   QObject::connect(ButtonAdd, &QPushButton::clicked, Panel, [this] { Add(); });
   QObject::connect(ButtonEdit, &QPushButton::clicked, Panel, [this] { Edit(); });

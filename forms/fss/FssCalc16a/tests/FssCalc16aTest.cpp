@@ -292,6 +292,14 @@ protected:
   FssCalc16aWindow()
       : TFssWindowFixture(TestHost(), ReportEdition(),
                           {"4-ФСС", "", "2016", "03 / ", "0", "20160715", "1"}) {}
+  // A new window that has loaded a card of these values.
+  void RenewLoaded(const std::map<std::string, std::string> &Values) {
+    TLxBase card;
+    for (const auto &[key, value] : Values)
+      card.FieldSet(key, value);
+    Renew();
+    Form->LoadFields(card);
+  }
 };
 
 // Table 10's places neither of its rows fills are a read-only "X", not stored; every column
@@ -863,8 +871,62 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
                   .ends_with(" 7948 8232 8799 9083 9367 9651"))
       << fss::RowDefOf(landscape, "Регистрационный", "Стр.");
   EXPECT_EQ(fss::SidesAt(landscape, "Регистрационный", "Стр.", 8799), "lr");
-  EXPECT_EQ(fss::RowDefOf(landscape, "Таблица 5", "(Подпись)"),
-            "0: 5103 6804 8505 10206 15706");
+  EXPECT_EQ(fss::RowDefOf(landscape, "Таблица 5", "(Подпись)"), "0: 5103 6804 8505 10206 15706");
+}
+
+// The texts of the cells of the row that holds the first Label after the first After, blanks
+// kept: "КПП", "7", ..., " ", "".
+std::vector<std::string> CellTextsOf(const std::string &Rtf, const std::string &After,
+                                     const std::string &Label) {
+  std::vector<std::string> cells;
+  const size_t label = Rtf.find(Label, Rtf.find(After));
+  if (Rtf.find(After) == std::string::npos || label == std::string::npos)
+    return cells;
+  const size_t from = Rtf.find("\\pard", Rtf.rfind("\\trowd", label));
+  const std::string row = Rtf.substr(from, Rtf.find("\\row", label) - from);
+  for (size_t at = 0, mark = row.find("\\cell"); mark != std::string::npos;
+       at = mark + 5, mark = row.find("\\cell", at)) {
+    // A cell mark ends in a blank; a new paragraph's text follows its last line break.
+    std::string text = row.substr(at, mark - at);
+    if (at > 0 && text.starts_with(" "))
+      text.erase(0, 1);
+    if (const size_t line = text.rfind('\n'); line != std::string::npos)
+      text.erase(0, line + 1);
+    cells.push_back(text);
+  }
+  return cells;
+}
+
+// The title page's rows of the KPP, the OGRN and the telephone end in borderless cells holding a
+// blank each, the KPP's last one at 9651 empty.
+TEST_F(FssCalc16aWindow, PrintTitleRowsEndInTheirBlankCells) {
+  fss::TFssReport &r = *Form;
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  static_cast<QLineEdit *>(r.Control("EditKPP"))->setText(QStringLiteral("770101001"));
+  ClickButton(&r, "BitBtnRtf");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "started"); }, 5000));
+  const std::string bytes = FileBytes(Job + "FSS4.RTF");
+  const auto after = [](std::vector<std::string> Cells, size_t Boxes) {
+    Cells.erase(Cells.begin(), Cells.begin() + std::ptrdiff_t(std::min(Boxes + 1, Cells.size())));
+    return Cells;
+  };
+  const std::vector<std::string> kpp = CellTextsOf(bytes, "Форма-4 ФСС", "КПП");
+  ASSERT_EQ(kpp.size(), 1u + 9 + 13);
+  EXPECT_EQ(std::vector<std::string>(kpp.begin() + 1, kpp.begin() + 10),
+            (std::vector<std::string>{"7", "7", "0", "1", "0", "1", "0", "0", "1"}));
+  std::vector<std::string> tail = {"", ""};
+  tail.insert(tail.end(), 10, " ");
+  tail.push_back("");
+  EXPECT_EQ(after(kpp, 9), tail);
+  EXPECT_EQ(fss::RowDefOf(bytes, "Форма-4 ФСС", "КПП").substr(0, 4), "340:");
+  EXPECT_TRUE(fss::RowDefOf(bytes, "Форма-4 ФСС", "КПП").ends_with(" 9083 9367 9651"));
+  EXPECT_EQ(after(CellTextsOf(bytes, "Форма-4 ФСС", "ОГРН (ОГРНИП)"), 15),
+            (std::vector<std::string>{"", "", " ", " ", ""}));
+  EXPECT_EQ(after(CellTextsOf(bytes, "Форма-4 ФСС", "Номер контактного телефона"), 15),
+            (std::vector<std::string>{"", "", " ", " ", " ", " ", ""}));
+  for (int edge : {6811, 9367, 9651})
+    EXPECT_EQ(fss::SidesAt(bytes, "Форма-4 ФСС", "КПП", edge), "") << edge;
 }
 
 // A line laid out as the line before it takes its row declaration: tables 3, 3.1, 4.3 and 8 to 10;
@@ -906,6 +968,37 @@ TEST_F(FssCalc16aWindow, TableThreeOneTotalsCountOnly) {
   EXPECT_EQ(total(5), "");
 }
 
+// Both row lists have their three buttons in a 108-pixel column at their right, each button 100
+// wide with its caption as its hint.
+TEST_F(FssCalc16aWindow, RowListButtonsStandInAColumnAtTheListsRight) {
+  fss::TFssReport &r = *Form;
+  r.resize(1200, 700);
+  r.show();
+  for (const char *name : {"R1T31", "R1T45"}) {
+    fss::TFssRowList &l = *r.RowList(name);
+    const std::string tab = std::string("TabSheet") + name;
+    r.PageControl1->setCurrentWidget(r.Control(tab));
+    QCoreApplication::processEvents();
+    const QWidget *column = l.ButtonAdd->parentWidget();
+    EXPECT_EQ(column->width(), 108) << name;
+    int top = -1;
+    for (const auto &[b, caption] : {std::pair{l.ButtonAdd, "Добавить"},
+                                     {l.ButtonEdit, "Исправить"},
+                                     {l.ButtonDelete, "Удалить"}}) {
+      EXPECT_EQ(QtToCp(b->text()), caption) << name;
+      EXPECT_EQ(QtToCp(b->toolTip()), caption) << name;
+      EXPECT_EQ(b->width(), 100) << name << caption;
+      const QPoint at = b->mapTo(&r, QPoint(0, 0));
+      EXPECT_GE(at.x(), l.List->mapTo(&r, QPoint(l.List->width(), 0)).x()) << name << caption;
+      EXPECT_GT(at.y(), top) << name << caption;
+      top = at.y();
+    }
+    EXPECT_LT(l.ButtonAdd->mapTo(&r, QPoint(0, 0)).y(),
+              l.List->mapTo(&r, QPoint(0, l.List->height() / 2)).y())
+        << name;
+  }
+}
+
 // The signer is stored both ways, its code and its place: a card of an older form with the
 // place alone keeps it and gains the code; a code without an item saves the place -1 alone.
 TEST_F(FssCalc16aWindow, SignerStoredByCodeAndPlace) {
@@ -916,15 +1009,34 @@ TEST_F(FssCalc16aWindow, SignerStoredByCodeAndPlace) {
                {{{"Upoln", "7"}, {"УЧН", "0"}}, "", "-1"},
                {{{"Upoln", "3"}}, "3", "2"}};
   for (const auto &c : cases) {
-    TLxBase card;
-    for (const auto &[key, value] : c.Card)
-      card.FieldSet(key, value);
-    Renew();
-    Form->LoadFields(card);
+    RenewLoaded(c.Card);
     TLxBase saved;
     Form->SaveFields(saved);
     EXPECT_EQ(saved.FieldGet("Upoln", ""), c.Upoln) << c.Place;
     EXPECT_EQ(saved.FieldGet("УЧН", ""), c.Place);
+  }
+}
+
+// The stored period and signer are looked up as they stand: a blank before the code matches no
+// item (the period's empty item, no signer, not the older place either); the other title texts
+// are trimmed.
+TEST_F(FssCalc16aWindow, PeriodAndSignerLookedUpAsStored) {
+  const struct {
+    std::map<std::string, std::string> Card;
+    std::string Period, Upoln, Place, StrNum;
+  } cases[] = {{{{"ПЕР", "06"}, {"Upoln", "3"}, {"StrNum", " 12 "}}, "06", "3", "2", "12"},
+               {{{"ПЕР", " 06"}, {"Upoln", " 3"}, {"УЧН", "1"}}, "", "", "-1", ""},
+               {{{"ПЕР", "06 "}, {"Upoln", " "}, {"УЧН", "1"}}, "", "", "-1", ""}};
+  for (const auto &c : cases) {
+    RenewLoaded(c.Card);
+    EXPECT_EQ(Form->Title("ПЕР"), c.Period) << c.Card.at("ПЕР");
+    if (!c.StrNum.empty()) {
+      EXPECT_EQ(Form->Title("StrNum"), c.StrNum);
+    }
+    TLxBase saved;
+    Form->SaveFields(saved);
+    EXPECT_EQ(saved.FieldGet("Upoln", ""), c.Upoln) << c.Card.at("Upoln");
+    EXPECT_EQ(saved.FieldGet("УЧН", ""), c.Place) << c.Card.at("Upoln");
   }
 }
 

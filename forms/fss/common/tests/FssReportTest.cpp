@@ -58,6 +58,7 @@ TFssEdition EditionOf2016() {
       .ListsYellow = false,
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
       .SignerShownOnLoad = true,
+      .ChoicesAsStored = false,
       .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = false},
   });
   e.Name({
