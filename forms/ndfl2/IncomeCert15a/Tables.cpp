@@ -102,6 +102,7 @@ const ndfl2::TCertRtfLayout PrintLayout = {
     .AppendixGap = false,
     .Barcodes = {{1, {36, 72, ":DJJA*iabi:"}}, {2, {37, 72, "!3990-iabi!"}}},
     .TitleValuesPadded = false,
+    .TitleWordsPlain = true,
     .Reorganisation = false,
     .Address = true,
     .DeductionHeading =

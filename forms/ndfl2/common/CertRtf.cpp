@@ -116,10 +116,11 @@ void TitleRow(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson
     return Layout.TitleValuesPadded ? "{\\b\\f1\\fs18\\ul  " + Esc(Value) + " }"
                                     : "{\\b\\f1\\fs18\\ul " + Esc(Value) + "}";
   };
+  const std::string words = Layout.TitleWordsPlain ? "{\\b0\\f1\\fs18 " : "{\\f1\\fs18 ";
   Page.Put(Par(C, true) + ValueFormat + Esc("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА") + "\\par " +
-           Esc("за ") + underlined(Report.Year) + "{\\b0\\f1\\fs18  " + Hex("год") + " " +
-           Hex("№") + " }" + underlined(StrOfInt(IntOfStr(Person.Number))) + "{\\b0\\f1\\fs18 " +
-           Esc(" от ") + "}" + underlined(Report.Date + " "));
+           Esc("за ") + underlined(Report.Year) + words + " " + Hex("год") + " " + Hex("№") +
+           " }" + underlined(StrOfInt(IntOfStr(Person.Number))) + words + Esc(" от ") + "}" +
+           underlined(Report.Date + " "));
   // A later page's title ends with the date's line.
   if (!SignLine) {
     Page.Put("\\cell \\row }");
@@ -540,6 +541,7 @@ const TCertRtfLayout CertRtfHeadLayout = {
     .AppendixGap = true,
     .Barcodes = {{1, {36, 72, ":DJJA*jabf:"}}, {2, {37, 72, "!3990-jabf!"}}},
     .TitleValuesPadded = true,
+    .TitleWordsPlain = false,
     .Reorganisation = true,
     .Address = false,
     .DeductionHeading = "4. Стандартные, социальные и имущественные налоговые вычеты",

@@ -151,7 +151,7 @@ const TReestrRow ReestrHeadRow = {.MenuCaption = HeadMenu,
                                   .SumsTaken = "Дата принятия в налоговый орган ",
                                   .SumsOfficial = "Подпись работника налогового органа ",
                                   .SealGap = 3,
-                                  .YearBold = false,
+                                  .YearBold = true,
                                   .SumsFileStem = false};
 
 namespace {

@@ -334,6 +334,11 @@ TEST_F(CertPrintTest, ListPrintEachCertificateOnceAPageARate) {
       << text;
   // The cancelling certificate, sorted first, stands first; Петров's pages follow.
   EXPECT_LT(text.find("Сидоров"), text.find("Ильич"));
+  // The title's words between its values in the label's font and size only: on each page they
+  // keep the heading's bold, not its underline.
+  const std::string rtf = FileBytes(Job + "NDFL2.rtf");
+  EXPECT_EQ(Count(rtf, " }{\\f1\\fs18  \\'e3\\'ee\\'e4 \\'b9 }{\\b\\f1\\fs18\\ul  "), 4u);
+  EXPECT_EQ(Count(rtf, " }{\\f1\\fs18  от }{\\b\\f1\\fs18\\ul  "), 4u);
 }
 
 // Notices of one kind print in the order their list shows them, by date, whatever order the

@@ -165,6 +165,8 @@ TEST_F(ReestrWindowTest, EachCertificateOnceInTheOrderShown) {
   EXPECT_LT(fns.find("Аксенов"), fns.find("Борисов")) << fns;
   EXPECT_EQ(fns.find("Аксенов", fns.find("Аксенов") + 1), std::string::npos) << fns;
   EXPECT_TRUE(Has(sums, "307.75")) << sums;
+  // The register's values stand bold, the year of its file's line among them.
+  EXPECT_TRUE(Has(read.FnsRtf, "физических лиц за {\\b 2017} год)")) << read.FnsRtf;
 }
 
 } // namespace
