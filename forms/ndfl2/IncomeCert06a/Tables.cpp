@@ -216,6 +216,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .Hints = ndfl2::CertEditorHintsOld({}),
     .MainUpper = false,
     .MainTabsShort = false,
+    .INNOtherTabLast = false,
     .CorrectionRemark = nullptr,
     .ResidenceCaption = "Адрес про&жив.",
     .ResidenceUpper = true,

@@ -317,6 +317,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     }),
     .MainUpper = true,
     .MainTabsShort = true,
+    .INNOtherTabLast = false,
     .CorrectionRemark = nullptr,
     .ResidenceCaption = "Адрес про&жив.",
     .ResidenceUpper = true,

@@ -102,6 +102,7 @@ const ndfl2::TCertRtfLayout PrintLayout = {
     .AppendixGap = false,
     .Barcodes = {{1, {36, 72, ":DJJA*iabi:"}}, {2, {37, 72, "!3990-iabi!"}}},
     .TitleValuesPadded = false,
+    .TitleWordsPlain = true,
     .Reorganisation = false,
     .Address = true,
     .DeductionHeading =
@@ -182,6 +183,7 @@ const ndfl2::TP050JobEdition CertEditor = {
          {"EditINNOther", "ИНН (или аналог) в стране гражданства физического лица"}}),
     .MainUpper = true,
     .MainTabsShort = true,
+    .INNOtherTabLast = false,
     .CorrectionRemark = ndfl2::CorrectionRemark,
     .ResidenceCaption = "Адрес вн&е России",
     .ResidenceUpper = true,

@@ -117,10 +117,11 @@ void TitleRow(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson
     return Layout.TitleValuesPadded ? "{\\b\\f1\\fs18\\ul  " + Esc(Value) + " }"
                                     : "{\\b\\f1\\fs18\\ul " + Esc(Value) + "}";
   };
+  const std::string words = Layout.TitleWordsPlain ? "{\\b0\\f1\\fs18 " : "{\\f1\\fs18 ";
   Page.Put(Par(C, true) + ValueFormat + Esc("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА") + "\\par " +
-           Esc("за ") + underlined(Report.Year) + "{\\b0\\f1\\fs18  " + Hex("год") + " " +
-           Hex("№") + " }" + underlined(StrOfInt(IntOfStr(Person.Number))) + "{\\b0\\f1\\fs18 " +
-           Esc(" от ") + "}" + underlined(Report.Date + " "));
+           Esc("за ") + underlined(Report.Year) + words + " " + Hex("год") + " " + Hex("№") +
+           " }" + underlined(StrOfInt(IntOfStr(Person.Number))) + words + Esc(" от ") + "}" +
+           underlined(Report.Date + " "));
   // A later page's title ends with the date's line.
   if (!SignLine) {
     Page.Put("\\cell \\row }");
@@ -541,6 +542,7 @@ const TCertRtfLayout CertRtfHeadLayout = {
     .AppendixGap = true,
     .Barcodes = {{1, {36, 72, ":DJJA*jabf:"}}, {2, {37, 72, "!3990-jabf!"}}},
     .TitleValuesPadded = true,
+    .TitleWordsPlain = false,
     .Reorganisation = true,
     .Address = false,
     .DeductionHeading = "4. Стандартные, социальные и имущественные налоговые вычеты",
@@ -640,9 +642,39 @@ TCertIncomeRows CertIncomeRows(const std::vector<TSectionLine> &Lines, bool Pair
   return r;
 }
 
+namespace {
+
+// The certificates' font table: the two text fonts, the two barcode fonts, then each text
+// font's script variants numbered as the certificate form has them (178 to 196).
+std::vector<TRtfFont> CertRtfFonts() {
+  std::vector<TRtfFont> r = {{0, "froman", 204, 2, "02020603050405020304", "Times New Roman"},
+                             {1, "fswiss", 204, 2, "020b0604020202020204", "Arial"},
+                             RtfFontCodeEan13,
+                             RtfFontEanGnivc};
+  const std::pair<int, const char *> scripts[] = {{0, ""},           {238, " CE"},
+                                                  {161, " Greek"},   {162, " Tur"},
+                                                  {177, " (Hebrew)"}, {178, " (Arabic)"},
+                                                  {186, " Baltic"},  {163, " (Vietnamese)"}};
+  static const std::vector<std::string> names = [&scripts] {
+    std::vector<std::string> n;
+    for (const char *font : {"Times New Roman", "Arial"})
+      for (const auto &[charset, script] : scripts)
+        n.push_back(std::string(font) + script);
+    return n;
+  }();
+  const int numbers[] = {180, 178, 181, 182, 183, 184, 185, 186};
+  for (size_t f = 0; f < 2; ++f)
+    for (size_t k = 0; k < 8; ++k)
+      r.push_back({numbers[k] + int(f) * 10, f == 0 ? "froman" : "fswiss", scripts[k].first, 2,
+                   "", names[f * 8 + k].c_str()});
+  return r;
+}
+
+} // namespace
+
 void CertRtfHeadWrite(TRtfPage &Page, const TCertRtfLayout &Layout) {
   TRtfHeadEdition h;
-  h.Fonts = RtfFontsTimesArial({RtfFontCodeEan13, RtfFontEanGnivc});
+  h.Fonts = CertRtfFonts();
   h.Page = Layout.Page;
   if (Layout.TabLines)
     h.ExtraStyles = "{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "

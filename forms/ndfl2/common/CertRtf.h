@@ -60,6 +60,9 @@ struct TCertRtfLayout {
   // The title's year, number and date underlined with a blank on either side; false: as they
   // stand (the date with its one blank after).
   bool TitleValuesPadded;
+  // The words between them ("год №", " от ") not bold; false: in the label's font and size
+  // alone, so that they keep the heading's bold.
+  bool TitleWordsPlain;
   // The agent's reorganisation under the agent; the person's address in Russia and abroad
   // under his document.
   bool Reorganisation, Address;

@@ -371,6 +371,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   }
   Fields.Place(BitBtnMainSave, 0, line, 1);
   Fields.TabOrderSet();
+  if (Edition.INNOtherTabLast && Edition.ForeignINN)
+    QWidget::setTabOrder(BitBtnMainSave, Edit("EditINNOther"));
   EditExitSet(Edit("EditNumber"), EditIntegerNormalize);
   EditExitSet(Edit("EditTN"), EditIntegerNormalize);
   EditExitSet(Edit("EditKorr"), [Cut = Edition.CorrectionCut](QWidget *E) {

@@ -237,6 +237,9 @@ struct TP050JobEdition {
   // Every edit of the main page shows capitals; the personnel number, grey, and the buttons
   // that remember and restore the main data are left out of the tab order.
   bool MainUpper, MainTabsShort;
+  // The foreign INN, under the citizenship, comes last in the main page's tab order, after the
+  // button that remembers the main data.
+  bool INNOtherTabLast;
   // The remark beside the correction number; none: no remark.
   const char *CorrectionRemark;
   // The caption of the address abroad, and whether what is typed there turns into capitals.

@@ -1,6 +1,7 @@
 #include "forms/ndfl2/common/Reestr.h"
 
 #include "forms/common/RtfPage.h"
+#include "forms/ndfl2/common/CertRtf.h"
 #include "forms/ndfl2/common/CertWalk.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
@@ -64,6 +65,13 @@ TRtfHeadEdition Head(int MarginRight) {
                   line + "\\trbrdrl" + line + "\\trbrdrb" + line + "\\trbrdrr" + line + "\\trbrdrh" + line +
                   "\\trbrdrv" + line + "\\sbasedon11 \\snext18 Table Grid;}";
   h.PageNumberSize = 16;
+  // The page head's and foot's styles, with their centre and right stops, the page number's
+  // and the bordered table's.
+  const std::string par = "\\ql \\li0\\ri0\\widctlpar\\tqc\\tx4677\\tqr\\tx9355\\faauto"
+                          "\\adjustright\\rin0\\lin0\\itap0 \\fs24\\lang1049\\langfe1049 ";
+  h.ExtraStyles = "{\\s16" + par + "\\sbasedon0 \\snext16 header;}{\\s17" + par +
+                  "\\sbasedon0 \\snext17 footer;}{\\*\\cs18 \\additive \\sbasedon10 page number;}" +
+                  CertRtfTableGridStyle();
   return h;
 }
 
@@ -164,7 +172,7 @@ const TReestrRow ReestrHeadRow = {.MenuCaption = HeadMenu,
                                   .SumsTaken = "Дата принятия в налоговый орган ",
                                   .SumsOfficial = "Подпись работника налогового органа ",
                                   .SealGap = 3,
-                                  .YearBold = false,
+                                  .YearBold = true,
                                   .SumsFileStem = false};
 
 namespace {

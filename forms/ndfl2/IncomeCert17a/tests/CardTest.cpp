@@ -155,6 +155,25 @@ TEST_F(CardTest, ThePersonnelNumbersHint) {
     EXPECT_EQ(QtToCp(editor.Edit(other)->toolTip()), "") << other;
 }
 
+// The main page in its tab order: the foreign INN, under the citizenship, comes last, after the
+// button that remembers the main data.
+TEST_F(CardTest, MainPageInItsTabOrder) {
+  TFormP050Job editor(TestHost(), Params, Use);
+  const std::vector<std::string> order = {
+      "BitBtnMainLoad", "EditNumber",  "EditTN",         "ComboBoxPr",   "EditKorr",
+      "EditName",       "EditName1",   "EditName2",      "EditINN",      "EditDateBorn",
+      "ButtonDoc",      "EditDocNum",  "ComboBoxStatus", "ButtonCitizen", "BitBtnMainSave",
+      "EditINNOther"};
+  std::vector<std::string> chain;
+  QWidget *w = ChildNamed(&editor, "BitBtnMainLoad");
+  for (int step = 0; step < 200 && chain.size() < order.size(); ++step, w = w->nextInFocusChain())
+    if (const std::string name = w->objectName().toStdString();
+        std::find(order.begin(), order.end(), name) != order.end() &&
+        std::find(chain.begin(), chain.end(), name) == chain.end())
+      chain.push_back(name);
+  EXPECT_EQ(chain, order);
+}
+
 TEST_F(CardTest, CheckFindsADuplicateNumber) {
   RecordsAppend(Use.FileName(), {{{"К", "Код"}}, {{"К", "1"}, {"ФН", "5"}}});
   TFormP050Job editor(TestHost(), Params, Use);

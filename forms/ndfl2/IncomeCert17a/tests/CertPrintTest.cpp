@@ -334,6 +334,23 @@ TEST_F(CertPrintTest, ListPrintEachCertificateOnceAPageARate) {
       << text;
   // The cancelling certificate, sorted first, stands first; Петров's pages follow.
   EXPECT_LT(text.find("Сидоров"), text.find("Ильич"));
+  // The title's words between its values in the label's font and size only: on each page they
+  // keep the heading's bold, not its underline.
+  const std::string rtf = FileBytes(Job + "NDFL2.rtf");
+  EXPECT_EQ(Count(rtf, " }{\\f1\\fs18  \\'e3\\'ee\\'e4 \\'b9 }{\\b\\f1\\fs18\\ul  "), 4u);
+  EXPECT_EQ(Count(rtf, " }{\\f1\\fs18  от }{\\b\\f1\\fs18\\ul  "), 4u);
+  // The font table: the text fonts' script variants by the form's numbers, 178 to 196.
+  const std::string fonts = rtf.substr(0, rtf.find("{\\colortbl"));
+  const std::pair<int, int> variants[] = {{180, 0},   {178, 238}, {181, 161}, {182, 162},
+                                          {183, 177}, {184, 178}, {185, 186}, {186, 163}};
+  for (const auto &[number, charset] : variants)
+    for (const auto &[step, family] : {std::pair{0, "froman"}, std::pair{10, "fswiss"}})
+      EXPECT_EQ(Count(fonts, "{\\f" + std::to_string(number + step) + "\\" + family +
+                                 "\\fcharset" + std::to_string(charset) + "\\fprq2 "),
+                1u)
+          << number + step;
+  for (const char *beyond : {"{\\f179\\", "{\\f187\\", "{\\f189\\", "{\\f197\\", "{\\f198\\"})
+    EXPECT_EQ(Count(fonts, beyond), 0u) << beyond;
 }
 
 // Notices of one kind print in the order their list shows them, by date, whatever order the

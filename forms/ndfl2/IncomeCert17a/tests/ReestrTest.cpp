@@ -165,6 +165,14 @@ TEST_F(ReestrWindowTest, EachCertificateOnceInTheOrderShown) {
   EXPECT_LT(fns.find("Аксенов"), fns.find("Борисов")) << fns;
   EXPECT_EQ(fns.find("Аксенов", fns.find("Аксенов") + 1), std::string::npos) << fns;
   EXPECT_TRUE(Has(sums, "307.75")) << sums;
+  // The register's values stand bold, the year of its file's line among them.
+  EXPECT_TRUE(Has(read.FnsRtf, "физических лиц за {\\b 2017} год)")) << read.FnsRtf;
+  // Its style sheet: the page head's and foot's, the page number's and the table's styles.
+  const std::string styles = read.FnsRtf.substr(0, read.FnsRtf.find("\\paperw"));
+  for (const char *style : {"Normal;", "Default Paragraph Font;", "Normal Table;", "header;",
+                            "footer;", "page number;", "Table Grid;"})
+    EXPECT_TRUE(Has(styles, style)) << style;
+  EXPECT_TRUE(Has(styles, "\\tqc\\tx4677\\tqr\\tx9355")) << styles;
 }
 
 } // namespace
