@@ -55,15 +55,6 @@ TRtfHeadEdition Head(int MarginRight) {
   h.Page = {11906, 16838, 1134, MarginRight, 567, 1134, 397, 397};
   h.NormalSize = 24;
   h.DefaultTab = 709;
-  const std::string line = "\\brdrs\\brdrw10 ";
-  h.ExtraStyles = "{\\s15\\ql \\li0\\ri0\\widctlpar\\tqc\\tx4677\\tqr\\tx9355\\fs24\\lang1049 "
-                  "\\sbasedon0 \\snext15 header;}"
-                  "{\\s16\\ql \\li0\\ri0\\widctlpar\\tqc\\tx4677\\tqr\\tx9355\\fs24\\lang1049 "
-                  "\\sbasedon0 \\snext16 footer;}"
-                  "{\\*\\cs17 \\additive \\sbasedon10 page number;}"
-                  "{\\*\\ts18\\tsrowd\\trbrdrt" +
-                  line + "\\trbrdrl" + line + "\\trbrdrb" + line + "\\trbrdrr" + line + "\\trbrdrh" + line +
-                  "\\trbrdrv" + line + "\\sbasedon11 \\snext18 Table Grid;}";
   h.PageNumberSize = 16;
   // The page head's and foot's styles, with their centre and right stops, the page number's
   // and the bordered table's.
