@@ -19,8 +19,9 @@ using namespace pfrfarm;
 namespace {
 
 constexpr int Arial = 1;
-// Left edges as the kit takes them (it writes 28 twips less): rows at -57 and at -28.
-constexpr int At57 = -29, At28 = 0;
+// Rows at -57 and at -28, their first cells starting there (the page's rows stand at their left
+// edges).
+constexpr int At57 = -57, At28 = -28;
 const char *const Note = "____________";
 
 TRtfHeadEdition MakeHead() {
@@ -375,6 +376,7 @@ std::string SignerCode(TFarmMain &F) {
 }
 
 void WriteTitlePageTop(TFarmMain &F, TRtfPage &Page) {
+  Page.RowsAtLeft = true;
   Page.HeadWrite(PrintHead10a());
   // The approving order, right-aligned with automatic spacing.
   std::string par;
