@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrFarmCalc10a/Print.h"
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
+#include "framework/output/LxRtf.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
@@ -23,6 +24,13 @@ namespace pfrfarmcalc10a {
 namespace {
 
 using namespace pfrfarm;
+
+// A fixed text as the print holds it: each Cyrillic letter a hexadecimal escape.
+std::string Hex(const std::string &Text) {
+  std::string r;
+  RtfTextHexEscape(Text, r);
+  return r;
+}
 
 const char *const SnilsLabel = "СНИЛС (страховой номер индивидуального лицевого счета)";
 
@@ -177,7 +185,7 @@ TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aRowsFirstCellsTakeTheirWidthsFromTheRo
       {"Регистрационный номер в ТФОМС", "\\trleft-28", "\\cellx1163"},
   };
   for (const auto &r : rows) {
-    const size_t at = rtf.find(r.Caption);
+    const size_t at = rtf.find(Hex(r.Caption));
     ASSERT_NE(at, std::string::npos) << r.Caption;
     const size_t row = rtf.rfind("\\trowd", at);
     const std::string def = rtf.substr(row, rtf.find("\\pard", row) - row);
@@ -188,9 +196,28 @@ TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aRowsFirstCellsTakeTheirWidthsFromTheRo
   }
   // The registration number's fourteen boxes of 340 after its caption, then "Стр." of 567.
   const size_t reg =
-      rtf.find("\\trowd", rtf.rfind("\\trowd", rtf.find("Регистрационный номер в ПФР")));
+      rtf.find("\\trowd", rtf.rfind("\\trowd", rtf.find(Hex("Регистрационный номер в ПФР"))));
   EXPECT_NE(rtf.substr(reg, 4000).find("\\cellx7765"), std::string::npos);
   EXPECT_NE(rtf.substr(reg, 4000).find("\\cellx8332"), std::string::npos);
+}
+
+// The print's own texts hold each Cyrillic letter as the escape of its byte, on every page; the
+// values (the payer's and a member's names, the signer's items aside) stay bytes.
+TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aFixedTextsAsEscapesValuesAsBytes) {
+  Form->List(ListMembers).Store().Add(test::Member);
+  Printed();
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  for (const char *fixed :
+       {"к приказу Минздравсоцразвития России", "Регистрационный номер в ПФР", "Расчет",
+        "(фамилия, имя, отчество плательщика страховых взносов)", "почтовый индекс",
+        "Заполняется работником ПФР",
+        "Раздел 1. Расчет по начисленным и уплаченным страховым взносам", "Наименование показателя",
+        "Итого выплат", "На страховую часть пенсии", "Уплачено с начала расчетного периода"}) {
+    EXPECT_NE(rtf.find(Hex(fixed)), std::string::npos) << fixed;
+    EXPECT_EQ(rtf.find(fixed), std::string::npos) << fixed;
+  }
+  for (const char *value : {"Иванов Иван Иванович", "Петров Петр Петрович", "Химки"})
+    EXPECT_NE(rtf.find(value), std::string::npos) << value;
 }
 
 // Each value brought to its boxes: the year, the registration number, the correction, the
