@@ -360,6 +360,10 @@ std::string RowAround(const std::string &Rtf, size_t At) {
 // on the form page the requisites' spacer rows from the second row on (the first two rows
 // together), and the type of information on the page's 57 twips like the rest.
 TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aSzv61SpacedFromTheSecondRowAndTypeOnTheFormsMargin) {
+  // The list's entry takes each part of the name trimmed, one blank after the first two.
+  Put({{"EditNamePlatF", " Сидоров "},
+       {"EditNamePlatI", "Семен "},
+       {"EditNamePlatO", " Семенович"}});
   const std::string file = Job + "0001SZV6.rtf";
   ASSERT_TRUE(RtfFileWrite(
       file, [&](TRtfPage &Page) { SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2010"), {}); }));
@@ -368,6 +372,8 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aSzv61SpacedFromTheSecondRowAndTypeOnThe
   ASSERT_NE(name, std::string::npos);
   const std::string gap = rtf.substr(name, rtf.find("\\trowd", name) - name);
   EXPECT_NE(gap.find("\\fs24 \\par }"), std::string::npos) << gap;
+  const std::string entry = RowAround(rtf, rtf.find("Сидоров Семен Семенович\\cell", name));
+  EXPECT_NE(entry.find("\\cellx10081"), std::string::npos) << entry;
   // The first row, then at once the registration number's row, then a 2 pt spacer row.
   const size_t first = rtf.find("Реквизиты страхователя:"),
                number = rtf.find("Регистрационный номер в ПФР");
