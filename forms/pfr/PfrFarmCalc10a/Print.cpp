@@ -19,8 +19,9 @@ using namespace pfrfarm;
 namespace {
 
 constexpr int Arial = 1;
-// Left edges as the kit takes them (it writes 28 twips less): rows at -57 and at -28.
-constexpr int At57 = -29, At28 = 0;
+// Rows at -57 and at -28, their first cells starting there (the page's rows stand at their left
+// edges).
+constexpr int At57 = -57, At28 = -28;
 const char *const Note = "____________";
 
 TRtfHeadEdition MakeHead() {
@@ -138,6 +139,8 @@ TRtfBoxRow SpacerOf(const TRtfBoxRow &Above, const TRtfBoxRow &Below) {
 
 struct TPar {
   std::string Text{};
+  // A value of the form: its letters stay bytes; the fixed texts' are escapes.
+  bool Value = false;
   int Size = 16;
   bool Bold = false;
   int Align = RtfAlignCentre;
@@ -149,6 +152,13 @@ struct TTextCell {
   TRtfCell Cell;
   std::vector<TPar> Pars = {};
 };
+
+// A fixed text of the print: each Cyrillic letter the escape of its byte.
+std::string Fixed(const std::string &Text) {
+  std::string r;
+  RtfTextHexEscape(Text, r);
+  return r;
+}
 
 std::string Format(bool Bold, int Size) {
   std::string r;
@@ -167,9 +177,9 @@ void CellWrite(TRtfPage &Page, const std::vector<TPar> &Pars) {
     const TPar &p = Pars[i];
     std::string par;
     RtfParBegin(true, p.Align, 0, 0, true, par);
-    std::string text = Format(p.Bold, p.Size) + RtfEscaped(p.Text);
+    std::string text = Format(p.Bold, p.Size) + (p.Value ? RtfEscaped(p.Text) : Fixed(p.Text));
     if (!p.More.empty())
-      text += Format(p.Bold, p.MoreSize) + " " + RtfEscaped(p.More);
+      text += Format(p.Bold, p.MoreSize) + " " + Fixed(p.More);
     Page.Put(par + text + (i + 1 < Pars.size() ? "\\par }" : "\\cell }"));
   }
 }
@@ -191,12 +201,15 @@ void TextRow(TRtfPage &Page, int Height, int Left, const std::vector<TTextCell> 
 }
 
 // Cells with single borders of Widths holding Texts in one format.
+// Values: the texts are the form's values, not its own.
 std::vector<TTextCell> Grid(const std::vector<int> &Widths, const std::vector<std::string> &Texts,
-                            int Size, bool Bold = false, int Align = RtfAlignCentre) {
+                            int Size, bool Bold = false, int Align = RtfAlignCentre,
+                            bool Values = false) {
   std::vector<TTextCell> cells;
   for (size_t i = 0; i < Widths.size(); ++i)
     cells.push_back({{.Width = Widths[i], .Sides = RtfSides},
                      {{.Text = i < Texts.size() ? Texts[i] : std::string(),
+                       .Value = Values,
                        .Size = Size,
                        .Bold = Bold,
                        .Align = Align}}});
@@ -229,7 +242,7 @@ void GapPar(TRtfPage &Page) {
 void LastPar(TRtfPage &Page, const std::string &Text, int Size) {
   std::string par;
   RtfParBegin(true, RtfAlignLeft, 0, 0, false, par);
-  Page.Put(par + Format(false, Size) + RtfEscaped(Text) + "\\page \\par }");
+  Page.Put(par + Format(false, Size) + Fixed(Text) + "\\page \\par }");
 }
 
 // --- values
@@ -271,7 +284,7 @@ void AttestationWrite(TFarmMain &F, TRtfPage &Page, int HeadWidth, const std::ve
           {{{.Width = Widths[0], .Sides = RtfBottom}},
            {{.Width = Widths[1]}},
            {{.Width = Widths[2], .Sides = RtfBottom},
-            {{.Text = F.Text("EditDatePlat"), .Size = 20, .Bold = true}}}});
+            {{.Text = F.Text("EditDatePlat"), .Value = true, .Size = 20, .Bold = true}}}});
   TextRow(Page, 0, At57,
           {{{.Width = Widths[0]}, {{.Text = "(Подпись)", .Size = 12}}},
            {{.Width = Widths[1]}, {{.Size = 12}}},
@@ -375,14 +388,16 @@ std::string SignerCode(TFarmMain &F) {
 }
 
 void WriteTitlePageTop(TFarmMain &F, TRtfPage &Page) {
+  Page.RowsAtLeft = true;
+  Page.HexText = true;
   Page.HeadWrite(PrintHead10a());
   // The approving order, right-aligned with automatic spacing.
   std::string par;
   RtfParBegin(true, RtfAlignRight, 0, 0, false, par);
   par.insert(par.size() - 1, "\\sb100\\sa100\\sbauto1\\saauto1");
-  Page.Put(par + Format(false, 16) + RtfEscaped("Приложение") + "\\line " +
-           RtfEscaped("к приказу Минздравсоцразвития России") + "\\line " +
-           RtfEscaped("от 12 ноября 2009 г. № 895н") + "\\par }");
+  Page.Put(par + Format(false, 16) + Fixed("Приложение") + "\\line " +
+           Fixed("к приказу Минздравсоцразвития России") + "\\line " +
+           Fixed("от 12 ноября 2009 г. № 895н") + "\\par }");
   // The submission note on tab stops every 916 twips.
   std::string tabs;
   for (int x = 916; x <= 14656; x += 916)
@@ -392,10 +407,10 @@ void WriteTitlePageTop(TFarmMain &F, TRtfPage &Page) {
     RtfParTabsBegin(true, RtfAlignLeft, 0, 0, 0, tabs, false, p);
     Page.Put(p + Format(false, 12) + Rtf + "\\par }");
   };
-  note(RtfEscaped("Составляется и представляется ежегодно, до 1 марта года,") +
-       "\\tab \\tab \\tab \\tab \\tab " + Format(true, 16) + RtfEscaped("Форма РСВ-2 ПФР"));
-  note(RtfEscaped("следующего за отчетным, в территориальный орган Пенсионного"));
-  note(RtfEscaped("фонда Российской федерации (далее - ПФР) по месту регистрации"));
+  note(Fixed("Составляется и представляется ежегодно, до 1 марта года,") +
+       "\\tab \\tab \\tab \\tab \\tab " + Format(true, 16) + Fixed("Форма РСВ-2 ПФР"));
+  note(Fixed("следующего за отчетным, в территориальный орган Пенсионного"));
+  note(Fixed("фонда Российской федерации (далее - ПФР) по месту регистрации"));
   GapPar(Page);
   RegistrationRowWrite(F, Page, 3062, "001");
   GapPar(Page);
@@ -409,7 +424,7 @@ void WriteTitlePageTop(TFarmMain &F, TRtfPage &Page) {
     // The long lines reach into the margins, slightly condensed, to stay one line each.
     std::string par;
     RtfParBegin(true, RtfAlignCentre, -567, -567, false, par);
-    Page.Put(par + "\\expnd-1\\expndtw-4" + Format(false, 20) + RtfEscaped(line) + "\\par }");
+    Page.Put(par + "\\expnd-1\\expndtw-4" + Format(false, 20) + Fixed(line) + "\\par }");
   }
   GapPar(Page);
   Page.BoxRowWrite(
@@ -425,8 +440,11 @@ void WriteTitlePageTop(TFarmMain &F, TRtfPage &Page) {
              Top(Empty(373, RtfTop)), Top(Empty(373, RtfTop))}),
       {});
   GapPar(Page);
+  // The payer's name is a value: its letters stay bytes.
+  Page.HexText = false;
   Par(Page, NamesOf(F, {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"}), 20, true,
       RtfAlignCentre, true);
+  Page.HexText = true;
   Par(Page, "(фамилия, имя, отчество плательщика страховых взносов)", 14);
   GapPar(Page);
   Page.BoxRowWrite(GridRowA(), {F.Text("EditNumTFOMS"), F.Text("EditINN")});
@@ -634,6 +652,7 @@ void WriteSection1Page(TFarmMain &F, TRtfPage &Page) {
     for (size_t c = 0; c < 4; ++c)
       cells.push_back({{.Width = widths[c + 2], .Sides = RtfSides},
                        {{.Text = Amount(F, F.Cell(code, F.Edition.Grid.Columns[c])),
+                         .Value = true,
                          .Size = 20,
                          .Bold = true,
                          .Align = RtfAlignRight}}});
@@ -659,7 +678,7 @@ void WriteSection1Page(TFarmMain &F, TRtfPage &Page) {
             Grid(periodWidths,
                  {StrOfInt(line + 1), ListDate(periods.Value(row, "П21_Д1")),
                   ListDate(periods.Value(row, "П21_Д2"))},
-                 20, true));
+                 20, true, RtfAlignCentre, true));
   }
   PageTurnWrite(F, Page, 3, 9469, {3160, 3152, 3157},
                 "Главами крестьянских (фермерских) хозяйств не заполняется.", "003");
@@ -708,7 +727,7 @@ void WriteMembersAndSection3(TFarmMain &F, TRtfPage &Page) {
               StrTrim(v("П22_И0") + " " + StrTrim(v("П22_И1") + " " + StrTrim(v("П22_И2")))),
               v("П22_НС"), v("П22_ГР"), ListDate(v("П22_Д1")), ListDate(v("П22_Д2")), v("П22_СЧ"),
               v("П22_НЧ"), v("П22_Ф"), v("П22_Т")},
-             16, true);
+             16, true, RtfAlignCentre, true);
     for (size_t i = 6; i < cells.size(); ++i)
       cells[i].Pars[0].Align = RtfAlignRight;
     TextRow(Page, 0, At28, cells, false);
@@ -717,8 +736,9 @@ void WriteMembersAndSection3(TFarmMain &F, TRtfPage &Page) {
       {{.Width = 6410, .Sides = RtfTop | RtfRight},
        {{.Text = "Итого выплат", .Bold = true, .Align = RtfAlignRight}}}};
   for (int column = 8; column <= 11; ++column)
-    total.push_back({{.Width = 737, .Sides = RtfSides},
-                     {{.Text = members.Total(column), .Bold = true, .Align = RtfAlignRight}}});
+    total.push_back(
+        {{.Width = 737, .Sides = RtfSides},
+         {{.Text = members.Total(column), .Value = true, .Bold = true, .Align = RtfAlignRight}}});
   TextRow(Page, 0, At28, total);
   PageTurnWrite(F, Page, 2, 9417, {3160, 3152, 3105},
                 "* Представляется главами крестьянских (фермерских) хозяйств.", "004");
@@ -756,6 +776,7 @@ void WriteMembersAndSection3(TFarmMain &F, TRtfPage &Page) {
     for (const char *column : {"3", "4"})
       cells.push_back({{.Width = w3[cells.size()], .Sides = RtfSides},
                        {{.Text = Amount(F, F.Cell(code, column)),
+                         .Value = true,
                          .Size = 20,
                          .Bold = true,
                          .Align = RtfAlignRight}}});

@@ -140,7 +140,15 @@ TFarmEdition MakeEdition() {
       .Address = true,
       .AddressFocus = "EditNumber",
       .Szv6Shown = true,
+      // The SZV-6-1 print holds its fixed texts as bytes; the ADV-6-2 inventory, and the ADV-6-3
+      // that is the 2012 form's, as escapes.
       .Szv6PrintsHex = false,
+      .InventoriesPrintHex = true,
+      .Szv61FirstRowsSpaced = false,
+      .Szv61NameSpaced = true,
+      .Szv61TypeLeft = 57,
+      .Adv62FirstRowsSpaced = true,
+      .Adv62ValuesBold = true,
       .CellsAsTyped = true,
       .Rules = Rules,
       .Height = 580,

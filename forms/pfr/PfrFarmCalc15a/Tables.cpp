@@ -154,6 +154,12 @@ TFarmEdition MakeEdition() {
       .AddressFocus = "",
       .Szv6Shown = false,
       .Szv6PrintsHex = false, // no personal-record page
+      .InventoriesPrintHex = false,
+      .Szv61FirstRowsSpaced = false,
+      .Szv61NameSpaced = false,
+      .Szv61TypeLeft = 57,
+      .Adv62FirstRowsSpaced = false,
+      .Adv62ValuesBold = false,
       .CellsAsTyped = false,
       .Rules = NumRulesHalfUp,
       .Height = 0,

@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrFarmCalc10a/Print.h"
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
+#include "framework/output/LxRtf.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
@@ -23,6 +24,13 @@ namespace pfrfarmcalc10a {
 namespace {
 
 using namespace pfrfarm;
+
+// A fixed text as the print holds it: each Cyrillic letter a hexadecimal escape.
+std::string Hex(const std::string &Text) {
+  std::string r;
+  RtfTextHexEscape(Text, r);
+  return r;
+}
 
 const char *const SnilsLabel = "СНИЛС (страховой номер индивидуального лицевого счета)";
 
@@ -163,6 +171,55 @@ TEST_F(PfrFarm10aPrintTest, TheTitlePageKeepsItsFootnotesWithTheSetupsFaceToo) {
   EXPECT_EQ(only, "4");
 }
 
+// Every row's first cell starts at the row's left edge and is as wide as the form gives it: the
+// registration row and the correction row from -57 (3062 and 2482 wide), the code grid from -28
+// (1191), and the cells after it run on by their widths.
+TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aRowsFirstCellsTakeTheirWidthsFromTheRowsEdge) {
+  Printed();
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  const struct {
+    const char *Caption, *Left, *Edges;
+  } rows[] = {
+      {"Регистрационный номер в ПФР", "\\trleft-57", "\\cellx3005"},
+      {"Номер корректировки", "\\trleft-57", "\\cellx2425"},
+      {"Регистрационный номер в ТФОМС", "\\trleft-28", "\\cellx1163"},
+  };
+  for (const auto &r : rows) {
+    const size_t at = rtf.find(Hex(r.Caption));
+    ASSERT_NE(at, std::string::npos) << r.Caption;
+    const size_t row = rtf.rfind("\\trowd", at);
+    const std::string def = rtf.substr(row, rtf.find("\\pard", row) - row);
+    EXPECT_NE(def.find(r.Left), std::string::npos) << r.Caption;
+    const size_t first = def.find("\\cellx");
+    EXPECT_EQ(def.substr(first, def.find_first_not_of("0123456789", first + 6) - first), r.Edges)
+        << r.Caption;
+  }
+  // The registration number's fourteen boxes of 340 after its caption, then "Стр." of 567.
+  const size_t reg =
+      rtf.find("\\trowd", rtf.rfind("\\trowd", rtf.find(Hex("Регистрационный номер в ПФР"))));
+  EXPECT_NE(rtf.substr(reg, 4000).find("\\cellx7765"), std::string::npos);
+  EXPECT_NE(rtf.substr(reg, 4000).find("\\cellx8332"), std::string::npos);
+}
+
+// The print's own texts hold each Cyrillic letter as the escape of its byte, on every page; the
+// values (the payer's and a member's names, the signer's items aside) stay bytes.
+TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aFixedTextsAsEscapesValuesAsBytes) {
+  Form->List(ListMembers).Store().Add(test::Member);
+  Printed();
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  for (const char *fixed :
+       {"к приказу Минздравсоцразвития России", "Регистрационный номер в ПФР", "Расчет",
+        "(фамилия, имя, отчество плательщика страховых взносов)", "почтовый индекс",
+        "Заполняется работником ПФР",
+        "Раздел 1. Расчет по начисленным и уплаченным страховым взносам", "Наименование показателя",
+        "Итого выплат", "На страховую часть пенсии", "Уплачено с начала расчетного периода"}) {
+    EXPECT_NE(rtf.find(Hex(fixed)), std::string::npos) << fixed;
+    EXPECT_EQ(rtf.find(fixed), std::string::npos) << fixed;
+  }
+  for (const char *value : {"Иванов Иван Иванович", "Петров Петр Петрович", "Химки"})
+    EXPECT_NE(rtf.find(value), std::string::npos) << value;
+}
+
 // Each value brought to its boxes: the year, the registration number, the correction, the
 // members, pages and sheets, and the code of the confirming person with no item chosen.
 TEST_F(PfrFarm10aPrintTest, ValuesAreBroughtToTheirBoxes) {
@@ -230,8 +287,8 @@ TEST_F(PfrFarm10aPrintTest, ALongMemberTableFlowsAndPageFourStartsItsOwnSheet) {
   std::vector<std::vector<std::string>> rows;
   for (int n = 1; n <= 70; ++n) {
     const std::string three = StrPadLeft(StrOfInt(n), '0', 3);
-    members.Add({"Член" + three, "Имя", "Отчество", "100-200-" + three + " 00", "1970",
-                 "20100101", "20101231", "100", "50", "", ""});
+    members.Add({"Член" + three, "Имя", "Отчество", "100-200-" + three + " 00", "1970", "20100101",
+                 "20101231", "100", "50", "", ""});
     // The insurance number wraps at its blank in its cell: the row takes two lines.
     rows.push_back({"Член" + three + " Имя Отчество", three + " 00"});
   }

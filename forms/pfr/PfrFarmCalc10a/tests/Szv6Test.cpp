@@ -8,6 +8,7 @@
 #include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
 #include "forms/pfr/common/farm/FarmSzv6.h"
 #include "forms/pfr/common/farm/FarmSzv6Rtf.h"
+#include "framework/output/LxRtf.h"
 #include "platform/os/OsFile.h"
 #include "testkit/Office.h"
 
@@ -34,6 +35,12 @@ protected:
     KhimkiPut();
     // The document's year as the check leaves it.
     test::FormHost().Globals().Year = "2010";
+  }
+  // A fixed text as the inventories hold it: each letter a hexadecimal escape.
+  static std::string Hex(const std::string &Text) {
+    std::string r;
+    RtfTextHexEscape(Text, r);
+    return r;
   }
   void Click(const char *Button) {
     auto *b = qobject_cast<QPushButton *>(Form->Control(Button));
@@ -184,7 +191,7 @@ TEST_F(PfrFarm10aSzv6Test, ThePrintButtonsWriteAndShowTheirFiles) {
   EXPECT_EQ(TOffice::Sheets(Job + "ADV62.rtf"), 1);
   // The first table's total row: its caption 8 pt on the left, its sums 9 pt centred.
   const std::string rtf = FileBytes(Job + "ADV62.rtf");
-  const std::string total = "Итого по страхователю";
+  const std::string total = Hex("Итого по страхователю");
   const auto words = [&rtf](const std::string &Text, size_t From) {
     const size_t at = rtf.find(Text, From);
     if (at == std::string::npos)
@@ -310,6 +317,103 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aSzv61HeadDeclaresItsFontsAndStyles) {
         "\\margt540\\margb1134"})
     EXPECT_NE(head.find(declared), std::string::npos) << declared;
   EXPECT_EQ(head.find("{\\f182"), std::string::npos);
+}
+
+// The prints as their buttons write them: the inventories (ADV-6-2, and ADV-6-3 as the 2012
+// form's) hold their fixed texts as hexadecimal escapes, the SZV-6-1 document as bytes; values
+// stay bytes in all three.
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aInventoriesEscapeTheirTextsTheSzv61KeepsBytes) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  test::Passing(*Form);
+  Form->TextPut("EditPachSZV61", "1");
+  const struct {
+    const char *Button, *File, *Fixed;
+    bool Hexed;
+  } prints[] = {
+      {"BitBtnADV62", "ADV62.rtf", "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", true},
+      {"BitBtnADV62", "ADV62.rtf", "Дата __________________", true},
+      {"BitBtnADV63", "ADV63.rtf", "ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", true},
+      {"BitBtnADV63", "ADV63.rtf", "Реквизиты страхователя:", true},
+      {"BitBtnSZV61", "0001SZV6.rtf", "Реквизиты страхователя:", false},
+      {"BitBtnSZV61", "0001SZV6.rtf", "Дата __________________", false},
+  };
+  for (const auto &p : prints) {
+    Click(p.Button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000)) << p.File;
+    ASSERT_TRUE(OsFileDelete(Job + "started"));
+    const std::string rtf = FileBytes(Job + p.File);
+    EXPECT_EQ(rtf.find(Hex(p.Fixed)) != std::string::npos, p.Hexed) << p.File << ": " << p.Fixed;
+    EXPECT_EQ(rtf.find(p.Fixed) != std::string::npos, !p.Hexed) << p.File << ": " << p.Fixed;
+    EXPECT_NE(rtf.find("Иванов Иван Иванович"), std::string::npos) << p.File;
+  }
+  test::FormHost().Globals().Print.clear();
+}
+
+// The row definition and cells from the last row start before At to the end of its row.
+std::string RowAround(const std::string &Rtf, size_t At) {
+  const size_t from = Rtf.rfind("\\trowd", At);
+  return Rtf.substr(from, Rtf.find("\\row", At) - from);
+}
+
+// The 2010 SZV-6-1 document: an empty 12 pt paragraph under the head's name on the list page;
+// on the form page the requisites' spacer rows from the second row on (the first two rows
+// together), and the type of information on the page's 57 twips like the rest.
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aSzv61SpacedFromTheSecondRowAndTypeOnTheFormsMargin) {
+  // The list's entry takes each part of the name trimmed, one blank after the first two.
+  Put({{"EditNamePlatF", " Сидоров "},
+       {"EditNamePlatI", "Семен "},
+       {"EditNamePlatO", " Семенович"}});
+  const std::string file = Job + "0001SZV6.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      file, [&](TRtfPage &Page) { SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2010"), {}); }));
+  const std::string rtf = FileBytes(file);
+  const size_t name = rtf.find("Сидоров Семен Семенович\\ulnone");
+  ASSERT_NE(name, std::string::npos);
+  const std::string gap = rtf.substr(name, rtf.find("\\trowd", name) - name);
+  EXPECT_NE(gap.find("\\fs24 \\par }"), std::string::npos) << gap;
+  const std::string entry = RowAround(rtf, rtf.find("Сидоров Семен Семенович\\cell", name));
+  EXPECT_NE(entry.find("\\cellx10081"), std::string::npos) << entry;
+  // The first row, then at once the registration number's row, then a 2 pt spacer row.
+  const size_t first = rtf.find("Реквизиты страхователя:"),
+               number = rtf.find("Регистрационный номер в ПФР");
+  ASSERT_TRUE(first != std::string::npos && number != std::string::npos);
+  EXPECT_EQ(RowAround(rtf, number), RowAround(rtf, rtf.find("\\trowd", first)));
+  const size_t after = rtf.find("\\trowd", number);
+  EXPECT_NE(RowAround(rtf, after).find("\\trrh40"), std::string::npos);
+  const std::string type = RowAround(rtf, rtf.find("Тип сведений:"));
+  EXPECT_NE(type.find("\\trgaph57"), std::string::npos) << type;
+  EXPECT_NE(type.find("\\trleft-57"), std::string::npos) << type;
+}
+
+// The 2010 ADV-6-2 inventory: a 2 pt empty paragraph between every two requisites rows, the
+// first two included; the counts of packs bold on their lines as the other values, and the
+// signer's name bold beside "ИП".
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62RowsSpacedAndItsValuesBold) {
+  const std::string file = Job + "ADV62.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      file, [this](TRtfPage &Page) { ADV62RtfWrite(*Form, Page, Szv61MarksOf("2010")); }));
+  const std::string rtf = FileBytes(file);
+  const size_t first = rtf.find(Hex("Реквизиты страхователя:"));
+  ASSERT_NE(first, std::string::npos);
+  const size_t end = rtf.find("\\row", first);
+  const std::string between = rtf.substr(end, rtf.find("\\trowd", end) - end);
+  EXPECT_NE(between.find("\\fs4 \\par }"), std::string::npos) << between;
+  // A bold value cell: its paragraph's format after the cell's opening brace.
+  const auto boldCell = [&rtf](size_t At) {
+    const size_t par = rtf.rfind("\\pard", At);
+    return rtf.substr(par, At - par).find("{\r\n\\b\\f1\\fs20 ") != std::string::npos;
+  };
+  for (const char *caption : {"документов", "пачек документов"}) {
+    const size_t count = rtf.find("\\cell }", rtf.find(Hex(caption)) + 1);
+    const size_t value = rtf.find("\\cell }", count + 1);
+    ASSERT_NE(value, std::string::npos) << caption;
+    EXPECT_TRUE(boldCell(value)) << caption;
+  }
+  const size_t signer = rtf.rfind("Сидоров Семен Семенович");
+  ASSERT_NE(signer, std::string::npos);
+  EXPECT_NE(RowAround(rtf, signer).find("ИП"), std::string::npos);
+  EXPECT_TRUE(boldCell(signer));
 }
 
 } // namespace

@@ -163,9 +163,21 @@ struct TFarmEdition {
   std::string AddressFocus;
   // The personal-record page's panel shown.
   bool Szv6Shown;
-  // The page's three prints hold their fixed Cyrillic texts as hexadecimal escapes (values
-  // stay single bytes); else as bytes.
+  // The page's SZV-6-1 print holds its fixed Cyrillic texts as hexadecimal escapes (values
+  // stay single bytes); else as bytes. InventoriesPrintHex: the same for ADV-6-2 and ADV-6-3.
   bool Szv6PrintsHex;
+  bool InventoriesPrintHex;
+  // A 2 pt spacer also between the insurer's first two requisites rows (else from the second
+  // row on): of the SZV-6-1 form page, of the ADV-6-2 inventory.
+  bool Szv61FirstRowsSpaced;
+  // The SZV-6-1 list page: a 12 pt empty paragraph between the head's name and the table. The
+  // form page's type of information: its rows' offset left of the margin and their cell gap.
+  bool Szv61NameSpaced;
+  int Szv61TypeLeft;
+  bool Adv62FirstRowsSpaced;
+  // The ADV-6-2 inventory's counts of packs ("1", "0") and its signer's name in bold, as its
+  // other values.
+  bool Adv62ValuesBold;
   // Cells read as stored (empty when missing) and left as typed; else "0.00" and normalised.
   bool CellsAsTyped;
   TLxNumRules Rules;

@@ -111,10 +111,10 @@ const std::vector<TRtfBlock> &ListPage() {
   return b;
 }
 
-// The form page up to the information type, from the margin's 57 twips.
-const std::vector<TRtfBlock> &FormHead() {
-  // The "I" of "I квартал" and "I полугодие" is the Latin letter, as the form prints it.
-  static const std::vector<TRtfBlock> b = {
+// The form page up to the information type, from the margin's 57 twips; a spacer between the
+// requisites' first two rows when FirstSpaced.
+std::vector<TRtfBlock> FormHeadOf(bool FirstSpaced) {
+  std::vector<TRtfBlock> top = {
       BlockRow({CellEmpty(7293), {9695, RtfNoSides, "", vCorner, RtfAlignLeft, false, 12}}),
       BlockGap(8),
       BlockRow({CellText(1808, "Форма СЗВ-6-1", RtfAlignCentre, RtfBottom, 12),
@@ -128,41 +128,48 @@ const std::vector<TRtfBlock> &FormHead() {
                RtfAlignCentre, false, 12),
       BlockGap(8),
       BlockRow({CellText(9537, "Реквизиты страхователя:")}),
-      Spacer(),
-      BlockRow({CellText(3302, "Регистрационный номер в ПФР"), CellValue(9537, vRegNumber)}),
-      Spacer(),
-      BlockRow({CellText(2420, "Наименование (краткое)"), CellValue(9537, vName)}),
-      Spacer({CellEmpty(2420), CellEmpty(9537, RtfTop)}),
-      BlockRow({CellText(555, "ИНН"), CellValue(3179, vInn), CellText(3929, "КПП", RtfAlignCentre),
-                CellEmpty(9537, RtfBottom)}),
-      Spacer(),
-      BlockRow({CellText(3929, "Код категории застрахованного лица"), CellValue(9537, vCategory)}),
-      Spacer(),
-      BlockRow({CellText(2794, "Дата представления в ПФР"), CellEmpty(9537, RtfBottom)}),
-      Spacer(),
-      BlockRow({CellText(9537, "Отчетный период:")}),
-      Spacer(),
-      BlockRow({CellText(925, "I квартал", RtfAlignLeft, RtfRight), Mark(1208, vMarks),
-                CellText(2420, "I полугодие", RtfAlignLeft, RtfSideLines), Mark(2696, vMarks + 1),
-                CellText(4120, "9 месяцев", RtfAlignLeft, RtfSideLines), Mark(4414, vMarks + 2),
-                CellText(5002, "год:", RtfAlignCentre, RtfSideLines), Mark(5297, vMarks + 3),
-                CellEmpty(9537, RtfLeft)}),
-      Spacer(),
-      BlockRow({CellText(1859, "Календарного года"),
-                {3302, RtfBottom, "", vYear, RtfAlignLeft, false, 20},
-                CellEmpty(9537)}),
-      Spacer(),
-      BlockRow({CellText(4120, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
-                Mark(4414, vMarks + 4), CellText(5002, "год:", RtfAlignCentre, RtfSideLines),
-                Mark(5297, vMarks + 5), CellEmpty(9537, RtfLeft)}),
-      Spacer({CellEmpty(4120), CellEmpty(4414, RtfTop), CellEmpty(5002), CellEmpty(6184),
-              CellEmpty(9537)}),
-      BlockGap(8),
   };
-  return b;
+  if (FirstSpaced)
+    top.push_back(Spacer());
+  // The "I" of "I квартал" and "I полугодие" is the Latin letter, as the form prints it.
+  return Then(
+      std::move(top),
+      {
+          BlockRow({CellText(3302, "Регистрационный номер в ПФР"), CellValue(9537, vRegNumber)}),
+          Spacer(),
+          BlockRow({CellText(2420, "Наименование (краткое)"), CellValue(9537, vName)}),
+          Spacer({CellEmpty(2420), CellEmpty(9537, RtfTop)}),
+          BlockRow({CellText(555, "ИНН"), CellValue(3179, vInn),
+                    CellText(3929, "КПП", RtfAlignCentre), CellEmpty(9537, RtfBottom)}),
+          Spacer(),
+          BlockRow(
+              {CellText(3929, "Код категории застрахованного лица"), CellValue(9537, vCategory)}),
+          Spacer(),
+          BlockRow({CellText(2794, "Дата представления в ПФР"), CellEmpty(9537, RtfBottom)}),
+          Spacer(),
+          BlockRow({CellText(9537, "Отчетный период:")}),
+          Spacer(),
+          BlockRow({CellText(925, "I квартал", RtfAlignLeft, RtfRight), Mark(1208, vMarks),
+                    CellText(2420, "I полугодие", RtfAlignLeft, RtfSideLines),
+                    Mark(2696, vMarks + 1), CellText(4120, "9 месяцев", RtfAlignLeft, RtfSideLines),
+                    Mark(4414, vMarks + 2), CellText(5002, "год:", RtfAlignCentre, RtfSideLines),
+                    Mark(5297, vMarks + 3), CellEmpty(9537, RtfLeft)}),
+          Spacer(),
+          BlockRow({CellText(1859, "Календарного года"),
+                    {3302, RtfBottom, "", vYear, RtfAlignLeft, false, 20},
+                    CellEmpty(9537)}),
+          Spacer(),
+          BlockRow(
+              {CellText(4120, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
+               Mark(4414, vMarks + 4), CellText(5002, "год:", RtfAlignCentre, RtfSideLines),
+               Mark(5297, vMarks + 5), CellEmpty(9537, RtfLeft)}),
+          Spacer({CellEmpty(4120), CellEmpty(4414, RtfTop), CellEmpty(5002), CellEmpty(6184),
+                  CellEmpty(9537)}),
+          BlockGap(8),
+      });
 }
 
-// The type of information, from the margin's 108 twips.
+// The type of information.
 const std::vector<TRtfBlock> &InfoType() {
   static const std::vector<TRtfBlock> b = {
       BlockRow({CellText(1496, "Тип сведений:", RtfAlignLeft, RtfRight), Mark(2079, vMarks + 6),
@@ -336,84 +343,99 @@ std::string Fixed(const TRtfPage &Page, const char *Text) {
 // The inventories' titles before this block of theirs.
 constexpr size_t InventoryTitleAt = 4;
 
-const std::vector<TRtfBlock> &Adv62Blocks() {
+// A 2 pt spacer between the requisites' first two rows when FirstSpaced; the counts of packs and
+// the signer's name bold when ValuesBold.
+std::vector<TRtfBlock> Adv62BlocksOf(bool FirstSpaced, bool ValuesBold) {
+  // A count of packs on its line.
+  const auto count = [ValuesBold](const char *Text) {
+    TRtfCellOf c = CellText(14626, Text, RtfAlignLeft, RtfBottom);
+    c.Bold = ValuesBold;
+    return c;
+  };
   // The "I" of "I квартал" and "I полугодие" is the Latin letter, as the form prints it.
-  static const std::vector<TRtfBlock> b = Then(
-      {
-          BlockRow({CellEmpty(7293), {14695, RtfNoSides, "", aCorner, RtfAlignRight, false, 12}}),
-          BlockGap(8),
-          BlockRow({CellText(1683, "Форма АДВ-6-2", RtfAlignCentre, RtfBottom),
-                    CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight),
-                    CellEmpty(5423, RtfSides),
-                    CellText(13598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
-                    CellEmpty(14691, RtfSides)}),
-          BlockGap(8),
-          // The title stands here, in its own style (InventoryTitleAt).
-          BlockRow({CellText(11173, "Реквизиты страхователя:"),
-                    CellText(14626, "Тип сведений", RtfAlignCentre)}),
-          BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(11173, aRegNumber),
-                    CellText(14626, "Количество исходных пачек ")}),
-          BlockGap(2),
-          BlockRow({CellText(2420, "Наименование (краткое)"), CellValue(11173, aName),
-                    CellText(13043, "документов"), CellText(14626, "1", RtfAlignLeft, RtfBottom)}),
-          BlockGap(2),
-          BlockRow({CellText(555, "ИНН"), CellValue(2981, aInn),
-                    CellText(3731, "КПП", RtfAlignCentre), CellEmpty(11173, RtfBottom),
-                    CellText(14626, "Количество корректирующих ", 3)}),
-          BlockGap(2),
-          BlockRow({CellText(11173, "Отчетный период:"), CellText(13043, "пачек документов"),
-                    CellText(14626, "0", RtfAlignLeft, RtfBottom)}),
-          BlockGap(2),
-          BlockRow({CellText(925, "I квартал", RtfAlignLeft, RtfRight), Box10(1208, aMarks),
-                    CellText(2420, "I полугодие", RtfAlignLeft, RtfSideLines),
-                    Box10(2696, aMarks + 1),
-                    CellText(3922, "9 месяцев", RtfAlignLeft, RtfSideLines),
-                    Box10(4216, aMarks + 2), CellText(4804, "год:", RtfAlignCentre, RtfSideLines),
-                    Box10(5099, aMarks + 3), CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
-          BlockGap(2),
-          BlockRow({CellText(1859, "Календарного года"), CellValue(3104, aYear), CellEmpty(11173),
-                    CellEmpty(14626)}),
-          BlockGap(2),
-          BlockRow(
-              {CellText(3922, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
-               Box10(4216, aMarks + 4), CellText(4804, "год:", RtfAlignCentre, RtfSideLines),
-               Box10(5099, aMarks + 5), CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
-          BlockGap(8),
-          BlockPar("Сведения об исходных сведениях:", RtfAlignLeft, false, 10),
-          BlockRow({Head(374, "№ п/п", 1), Head(1738, "Код категории застрахованного лица", 1),
-                    Head(4120, "Сумма страховых взносов на страховую часть трудовой пенсии"),
-                    Head(6502, "Сумма страховых взносов на накопительную часть трудовой пенсии"),
-                    Head(7895, "Количество застрахованных лиц", 1),
-                    Head(14596, "Имя файла (номер реестра)", 1)}),
-          BlockRow({Head(374, "", 2), Head(1738, "", 2), Head(2929, "Начислено"),
-                    Head(4120, "Уплачено"), Head(5311, "Начислено"), Head(6502, "Уплачено"),
-                    Head(7895, "", 2), Head(14596, "", 2)}),
-          BlockRow({Box9(374, -1, "1"), Box9(1738, iCategory), Box9(2929, aSN), Box9(4120, aSU),
-                    Box9(5311, aNN), Box9(6502, aNU), Box9(7895, -1, "1"), Box9(14596, aFile)}),
-          BlockRow({{1738, RtfSides, "Итого по страхователю", -1, RtfAlignLeft, false, 16},
-                    Box9(2929, aTotalSN),
-                    Box9(4120, aTotalSU),
-                    Box9(5311, aTotalNN),
-                    Box9(6502, aTotalNU),
-                    Box9(7895, -1, "1"),
-                    Box9(14596, -1, "1")}),
-          BlockGap(8),
-          BlockPar("Сведения о корректирующих (отменяющих) сведениях:", RtfAlignLeft, false, 10),
-          BlockRow(
-              {Head(374, "№ п/п"), Head(1738, "Код категории застрахованного лица"),
-               Head(4114, "Сумма начисленных страховых взносов на страховую часть трудовой пенсии"),
-               Head(6495,
-                    "Сумма начисленных страховых взносов на накопительную часть трудовой пенсии"),
-               Head(7906, "Количество застрахованных лиц"),
-               Head(14589, "Имя файла (номер реестра)")}),
-          BlockRow({Box9(374, -1), Box9(1738, -1), Box9(4114, -1), Box9(6495, -1), Box9(7906, -1),
-                    Box9(14589, -1)}),
-          BlockRow({Head(1738, "Итого по страхователю", 0, 10), Box9(4114, -1), Box9(6495, -1),
-                    Box9(7906, -1), Box9(14589, -1)}),
-          BlockGap(8),
-      },
-      Signature({3062, 3196, 8327, 8461, 9595}, aName, false, iPosition));
-  return b;
+  std::vector<TRtfBlock> top = {
+      BlockRow({CellEmpty(7293), {14695, RtfNoSides, "", aCorner, RtfAlignRight, false, 12}}),
+      BlockGap(8),
+      BlockRow({CellText(1683, "Форма АДВ-6-2", RtfAlignCentre, RtfBottom),
+                CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight), CellEmpty(5423, RtfSides),
+                CellText(13598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
+                CellEmpty(14691, RtfSides)}),
+      BlockGap(8),
+      // The title stands here, in its own style (InventoryTitleAt).
+      BlockRow({CellText(11173, "Реквизиты страхователя:"),
+                CellText(14626, "Тип сведений", RtfAlignCentre)}),
+  };
+  if (FirstSpaced)
+    top.push_back(BlockGap(2));
+  return Then(
+      Then(
+          std::move(top),
+          {
+              BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(11173, aRegNumber),
+                        CellText(14626, "Количество исходных пачек ")}),
+              BlockGap(2),
+              BlockRow({CellText(2420, "Наименование (краткое)"), CellValue(11173, aName),
+                        CellText(13043, "документов"), count("1")}),
+              BlockGap(2),
+              BlockRow({CellText(555, "ИНН"), CellValue(2981, aInn),
+                        CellText(3731, "КПП", RtfAlignCentre), CellEmpty(11173, RtfBottom),
+                        CellText(14626, "Количество корректирующих ", 3)}),
+              BlockGap(2),
+              BlockRow({CellText(11173, "Отчетный период:"), CellText(13043, "пачек документов"),
+                        count("0")}),
+              BlockGap(2),
+              BlockRow(
+                  {CellText(925, "I квартал", RtfAlignLeft, RtfRight), Box10(1208, aMarks),
+                   CellText(2420, "I полугодие", RtfAlignLeft, RtfSideLines),
+                   Box10(2696, aMarks + 1), CellText(3922, "9 месяцев", RtfAlignLeft, RtfSideLines),
+                   Box10(4216, aMarks + 2), CellText(4804, "год:", RtfAlignCentre, RtfSideLines),
+                   Box10(5099, aMarks + 3), CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
+              BlockGap(2),
+              BlockRow({CellText(1859, "Календарного года"), CellValue(3104, aYear),
+                        CellEmpty(11173), CellEmpty(14626)}),
+              BlockGap(2),
+              BlockRow(
+                  {CellText(3922, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
+                   Box10(4216, aMarks + 4), CellText(4804, "год:", RtfAlignCentre, RtfSideLines),
+                   Box10(5099, aMarks + 5), CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
+              BlockGap(8),
+              BlockPar("Сведения об исходных сведениях:", RtfAlignLeft, false, 10),
+              BlockRow(
+                  {Head(374, "№ п/п", 1), Head(1738, "Код категории застрахованного лица", 1),
+                   Head(4120, "Сумма страховых взносов на страховую часть трудовой пенсии"),
+                   Head(6502, "Сумма страховых взносов на накопительную часть трудовой пенсии"),
+                   Head(7895, "Количество застрахованных лиц", 1),
+                   Head(14596, "Имя файла (номер реестра)", 1)}),
+              BlockRow({Head(374, "", 2), Head(1738, "", 2), Head(2929, "Начислено"),
+                        Head(4120, "Уплачено"), Head(5311, "Начислено"), Head(6502, "Уплачено"),
+                        Head(7895, "", 2), Head(14596, "", 2)}),
+              BlockRow({Box9(374, -1, "1"), Box9(1738, iCategory), Box9(2929, aSN), Box9(4120, aSU),
+                        Box9(5311, aNN), Box9(6502, aNU), Box9(7895, -1, "1"), Box9(14596, aFile)}),
+              BlockRow({{1738, RtfSides, "Итого по страхователю", -1, RtfAlignLeft, false, 16},
+                        Box9(2929, aTotalSN),
+                        Box9(4120, aTotalSU),
+                        Box9(5311, aTotalNN),
+                        Box9(6502, aTotalNU),
+                        Box9(7895, -1, "1"),
+                        Box9(14596, -1, "1")}),
+              BlockGap(8),
+              BlockPar("Сведения о корректирующих (отменяющих) сведениях:", RtfAlignLeft, false,
+                       10),
+              BlockRow(
+                  {Head(374, "№ п/п"), Head(1738, "Код категории застрахованного лица"),
+                   Head(4114,
+                        "Сумма начисленных страховых взносов на страховую часть трудовой пенсии"),
+                   Head(6495, "Сумма начисленных страховых взносов на накопительную часть трудовой "
+                              "пенсии"),
+                   Head(7906, "Количество застрахованных лиц"),
+                   Head(14589, "Имя файла (номер реестра)")}),
+              BlockRow({Box9(374, -1), Box9(1738, -1), Box9(4114, -1), Box9(6495, -1),
+                        Box9(7906, -1), Box9(14589, -1)}),
+              BlockRow({Head(1738, "Итого по страхователю", 0, 10), Box9(4114, -1), Box9(6495, -1),
+                        Box9(7906, -1), Box9(14589, -1)}),
+              BlockGap(8),
+          }),
+      Signature({3062, 3196, 8327, 8461, 9595}, aName, ValuesBold, iPosition));
 }
 
 // The values of the documents' inventory, by index.
@@ -661,8 +683,8 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
   std::vector<std::string> v(vValues);
   v[vRegNumber] = F.Text("EditNumPFR");
   v[vName] = FarmHeadName(F);
-  v[vListName] =
-      F.Text("EditNamePlatF") + " " + F.Text("EditNamePlatI") + " " + F.Text("EditNamePlatO");
+  v[vListName] = StrTrim(F.Text("EditNamePlatF")) + " " + StrTrim(F.Text("EditNamePlatI")) + " " +
+                 StrTrim(F.Text("EditNamePlatO"));
   v[vInn] = F.Text("EditINN");
   v[vCategory] = Category;
   v[vYear] = F.Host.Globals().Year;
@@ -703,12 +725,14 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
       v[vName],
       {.Size = 24, .Bold = true, .Align = RtfAlignCentre, .Underline = true, .Font = Arial});
   Page.HexText = hex;
+  if (F.Edition.Szv61NameSpaced)
+    Page.ParWrite(24);
   BlocksAt(Page, ListPage(), v, -108);
   Page.Put("\\pard \\ql \\li0\\ri0\\widctlpar\\faauto\\adjustright\\rin0\\lin0\\itap0 "
            "{\\fs1\\page\\par}");
   // The form page.
-  BlocksAt(Page, FormHead(), v, -57);
-  BlocksAt(Page, InfoType(), v, -108);
+  BlocksAt(Page, FormHeadOf(F.Edition.Szv61FirstRowsSpaced), v, -57);
+  BlocksAt(Page, InfoType(), v, -F.Edition.Szv61TypeLeft);
   BlocksAt(Page, FormBody(), v, -57);
   const std::vector<TRtfBlock> periods = PeriodRows(Periods, v);
   BlocksAt(Page, periods, v, -57);
@@ -718,7 +742,7 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
 }
 
 void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
-  Page.HexText = F.Edition.Szv6PrintsHex;
+  Page.HexText = F.Edition.InventoriesPrintHex;
   const TLxNumRules &n = F.Edition.Rules;
   std::vector<std::string> v = InventoryValues(F,
                                                "Приложение 1\nк постановлению Правления  "
@@ -738,14 +762,15 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
     v[aMarks + i] = Marks[i];
 
   Page.HeadWrite(InventoryHead({16838, 11906, 1134, 1134, 567, 567}, 708, ""));
-  InventoryBlocksWrite(Page, Adv62Blocks(), v, "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР",
-                       true);
+  InventoryBlocksWrite(Page,
+                       Adv62BlocksOf(F.Edition.Adv62FirstRowsSpaced, F.Edition.Adv62ValuesBold), v,
+                       "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", true);
   DateLineWrite(Page);
   Page.EndWrite();
 }
 
 void ADV63RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
-  Page.HexText = F.Edition.Szv6PrintsHex;
+  Page.HexText = F.Edition.InventoriesPrintHex;
   std::vector<std::string> v = InventoryValues(
       F, "Приложение 1 к постановлению Правления\nПенсионного фонда Российской Федерации\nот\n№",
       dValues);
