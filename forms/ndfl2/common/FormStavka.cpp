@@ -169,15 +169,13 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
     : TLxFormMain(Owner), Books(Books), Params(Params) {
   setObjectName(QStringLiteral("FormP050JPDJ"));
   auto *layout = new QGridLayout(this);
-  BitBtnLoad = LxButtonMake(this, "BitBtnLoad", "&1. Восстановить значения", "");
-  layout->addWidget(BitBtnLoad, 0, 0, 1, 3);
   const auto group = [this, layout](const char *Name, const char *Caption, int Row) {
     auto *g = new QGroupBox(CpToQt(Caption), this);
     g->setObjectName(QString::fromLatin1(Name));
     layout->addWidget(g, Row, 0, 1, 3);
     return new QGridLayout(g);
   };
-  QGridLayout *month = group("GroupBoxMonth", " Месяц дохода ", 1);
+  QGridLayout *month = group("GroupBoxMonth", " Месяц дохода ", 0);
   ComboBoxMonth = new QComboBox(this);
   ComboBoxMonth->setObjectName(QStringLiteral("ComboBoxMonth"));
   for (const char *m : MonthItems)
@@ -200,7 +198,7 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
   EditDedSum = edit("EditDedSum", false);
   EditPro->setMaxLength(4);
   EditDed->setMaxLength(3);
-  int row = 2;
+  int row = 1;
   for (const auto &[name, caption, button, code, info, sumCaption, sum] :
        {std::tuple{"GroupBoxPro", " Доход ", ButtonPro, EditPro, EditProInfo, "&3. Сумма",
                    EditProSum},
@@ -213,8 +211,11 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
     g->addWidget(new QLabel(CpToQt(sumCaption), this), 1, 0);
     g->addWidget(sum, 1, 1);
   }
-  BitBtnSave = LxButtonMake(this, "BitBtnSave", "&0. Запомнить значения", "");
-  layout->addWidget(BitBtnSave, row++, 0, 1, 3);
+  // The remembered line's buttons under the groups.
+  auto *remember = new QHBoxLayout;
+  BitBtnLoad = LxButtonAdd(this, remember, "BitBtnLoad", "&1. Восстановить значения");
+  BitBtnSave = LxButtonAdd(this, remember, "BitBtnSave", "&0. Запомнить значения");
+  layout->addLayout(remember, row++, 0, 1, 3);
   auto *down = new QHBoxLayout;
   down->addStretch(1);
   BitBtnOK = LxButtonAdd(this, down, "BitBtnOK", "Сохранить");
@@ -294,6 +295,12 @@ bool TFormP050JPDJ::Execute(const std::string &Caption, int Mode, const std::str
   for (QWidget *w :
        std::initializer_list<QWidget *>{EditProInfo, EditDedInfo, BitBtnLoad, BitBtnSave})
     w->setFocusPolicy(Rules->TabsShort ? Qt::ClickFocus : Qt::StrongFocus);
+  if (Rules->EditorSized) {
+    // Never below what its controls need.
+    const QSize least = minimumSizeHint();
+    setMinimumWidth(std::max(480, least.width()));
+    setFixedHeight(std::max(300, least.height()));
+  }
   MonthChange();
   ProExit();
   DedExit();

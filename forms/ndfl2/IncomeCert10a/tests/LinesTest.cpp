@@ -65,7 +65,15 @@ TEST_F(Lines10aTest, TheLineEditorsMonthOfNone) {
   ndfl2::TFormP050JPDJ editor(Books, Params);
   editor.Rules = &ndfl2::LineRules2010;
   std::string item, moved, opened, selected;
+  QSize size, least, fixed;
+  std::vector<int> tops;
   User().In("FormP050JPDJ").Then([&](QDialog *l) {
+    size = l->size();
+    least = l->minimumSizeHint();
+    fixed = QSize(l->minimumHeight(), l->maximumHeight());
+    for (const char *name :
+         {"GroupBoxMonth", "GroupBoxPro", "GroupBoxDed", "BitBtnLoad", "BitBtnSave", "BitBtnOK"})
+      tops.push_back(ChildNamed(l, name)->mapTo(l, QPoint(0, 0)).y());
     opened = QtToCp(l->focusWidget()->objectName());
     selected = QtToCp(static_cast<QLineEdit *>(ChildNamed(l, "EditProSum"))->selectedText());
     item = QtToCp(static_cast<QComboBox *>(ChildNamed(l, "ComboBoxMonth"))->itemText(12));
@@ -81,6 +89,18 @@ TEST_F(Lines10aTest, TheLineEditorsMonthOfNone) {
   EXPECT_EQ(selected, "1.00");
   EXPECT_NE(moved, "EditPro");
   EXPECT_EQ(Text(&editor, "EditPro"), "2000") << "the key is not typed";
+  // At least 480 wide and 300 high, its height fixed; never below what its controls need.
+  EXPECT_GE(size.width(), 480);
+  EXPECT_EQ(size.height(), std::max(300, least.height()));
+  EXPECT_EQ(fixed, QSize(size.height(), size.height()));
+  // From the top: the month, the income, the deduction, the remembered line's two buttons side
+  // by side, then the closing buttons.
+  ASSERT_EQ(tops.size(), 6u);
+  EXPECT_LT(tops[0], tops[1]);
+  EXPECT_LT(tops[1], tops[2]);
+  EXPECT_LT(tops[2], tops[3]);
+  EXPECT_EQ(tops[3], tops[4]);
+  EXPECT_LT(tops[4], tops[5]);
 }
 
 // Set 1000, multiply by 1.5, add -500: the income months only; "*" in a deduction takes the
