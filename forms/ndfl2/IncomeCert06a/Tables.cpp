@@ -61,7 +61,8 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
                                      .MemoBothCodes = true,
                                      .TabsShort = false,
                                      // Its Parts give the line editor no size.
-                                     .EditorSized = false};
+                                     .EditorSized = false,
+                                     .GridFocusOnChoice = true};
 
 // The card's pages of one rate: no other deductions and no tax transferred, the rates of
 // IncomTax.mod and the past years' taxes on the taxes page, the hints of the lines page; the

@@ -28,7 +28,8 @@ const TLineRules LineRulesHead = {.Rules = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
                                   .EditorHints = false,
                                   .MemoBothCodes = false,
                                   .TabsShort = false,
-                                  .EditorSized = false};
+                                  .EditorSized = false,
+                                  .GridFocusOnChoice = false};
 const TLineRules LineRules2013 = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                   .NoMonthFilter = "СИФ",
                                   .NoMonthItem = nullptr,
@@ -42,7 +43,8 @@ const TLineRules LineRules2013 = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                   .EditorHints = false,
                                   .MemoBothCodes = false,
                                   .TabsShort = false,
-                                  .EditorSized = true};
+                                  .EditorSized = true,
+                                  .GridFocusOnChoice = false};
 const TLineRules LineRules2010 = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
                                   .NoMonthFilter = "СИ9",
                                   .NoMonthItem =
@@ -57,7 +59,8 @@ const TLineRules LineRules2010 = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
                                   .EditorHints = true,
                                   .MemoBothCodes = true,
                                   .TabsShort = true,
-                                  .EditorSized = true};
+                                  .EditorSized = true,
+                                  .GridFocusOnChoice = true};
 
 bool LineMoveKey(const TLineRules &Rules, const QString &Text) {
   return Text.size() == 1 && CpToQt(Rules.MoveKeys).contains(Text);

@@ -164,5 +164,33 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
   EXPECT_EQ(lines[3], (TSectionLine{"4", "2760", "1000.00", "503", "7.00"}));
 }
 
+// The grid's deduction button takes the focus once an income code is chosen; a picker closed
+// without a choice leaves it on the income button.
+TEST_F(Lines10aTest, TheGridsFocusAfterTheIncomePicker) {
+  ndfl2::TFormP050JM12 grid(Books, Params);
+  grid.Rules = &ndfl2::LineRules2010;
+  std::vector<std::string> focus;
+  User()
+      .In("FormP050JM12")
+      .Then([&](QDialog *g) {
+        for (int i = 0; i < 2; ++i) {
+          ClickButton(g, "ButtonPro");
+          focus.push_back(QtToCp(g->focusWidget()->objectName()) + " " + Text(g, "EditPro"));
+        }
+        ClickButton(g, "BitBtnCancel");
+      })
+      .In("Виды доходов")
+      .Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); })
+      .In("Виды доходов")
+      .Then([](QDialog *d) {
+        ndfl2::TDBF_View *l = static_cast<ndfl2::TFormDBF_ *>(d)->ListView();
+        QTest::keyClick(l->ListBox, '2'); // opens the quick search
+        l->EditSearch->setText(QStringLiteral("2010"));
+        ClickButton(d, "BitBtnOK");
+      });
+  EXPECT_FALSE(grid.Execute("Добавление доходов и вычетов по месяцам", "П"));
+  EXPECT_EQ(focus, (std::vector<std::string>{"ButtonPro ", "ButtonDed 2010"}));
+}
+
 } // namespace
 } // namespace incomecert10a
