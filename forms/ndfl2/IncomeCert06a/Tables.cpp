@@ -59,7 +59,10 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
                                      .GridCodesOnly = true,
                                      .EditorHints = true,
                                      .MemoBothCodes = true,
-                                     .TabsShort = false};
+                                     .TabsShort = false,
+                                     // Its Parts give the line editor no size.
+                                     .EditorSized = false,
+                                     .GridFocusOnChoice = true};
 
 // The card's pages of one rate: no other deductions and no tax transferred, the rates of
 // IncomTax.mod and the past years' taxes on the taxes page, the hints of the lines page; the

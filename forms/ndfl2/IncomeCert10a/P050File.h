@@ -17,15 +17,16 @@ namespace incomecert10a {
 
 inline constexpr char P050FileProgram[] = "ТОЛМ: IncomeCert10A (2012.02.24)";
 
-// The register of a saved file: the sender, and signature lines with a blank after their words
-// but the date of handing over.
+// The register of a saved file: the sender, signature lines with a blank after their words but
+// the date of handing over, and the fixed captions in hexadecimal escapes.
 inline constexpr ndfl2::TReestrListsRow Register10 = {
     .AgentLabel = "Налоговый агент: ",
     .Sender = true,
     .CountLabel = "Количество представленных документов (Справок о доходах): ",
     .Agent = "Подпись налогового агента ",
     .Taken = "Дата принятия в налоговый орган ",
-    .Official = "Подпись работника налогового органа "};
+    .Official = "Подпись работника налогового органа ",
+    .CaptionsHex = true};
 
 class TFormP050File : public ndfl2::TFormCertFileOf {
 public:

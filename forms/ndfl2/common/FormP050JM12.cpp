@@ -289,8 +289,8 @@ std::string DeductionFilterOf(const TCodeBooks &Books, const std::string &Income
 }
 
 void TFormP050JM12::ButtonProClick() {
-  IncomeCodePick(Books, Rate, EditPro, EditProInfo, EditDed);
-  ButtonDed->setFocus();
+  if (IncomeCodePick(Books, Rate, EditPro, EditProInfo, EditDed) || !Rules->GridFocusOnChoice)
+    ButtonDed->setFocus();
 }
 
 void TFormP050JM12::ButtonDedClick() {

@@ -168,14 +168,10 @@ constexpr std::pair<const char *, const char *> EditorHintRows[] = {
 TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget *Owner)
     : TLxFormMain(Owner), Books(Books), Params(Params) {
   setObjectName(QStringLiteral("FormP050JPDJ"));
-  // Tight rows: the remembered values' two buttons side by side, so that all fits in 300.
+  // Tight rows, so that all fits in 300.
   auto *layout = new QGridLayout(this);
   layout->setContentsMargins(8, 6, 8, 6);
   layout->setVerticalSpacing(4);
-  BitBtnSave = LxButtonMake(this, "BitBtnSave", "&0. Запомнить значения", "");
-  BitBtnLoad = LxButtonMake(this, "BitBtnLoad", "&1. Восстановить значения", "");
-  layout->addWidget(BitBtnSave, 0, 0);
-  layout->addWidget(BitBtnLoad, 0, 1, 1, 2);
   const auto group = [this, layout](const char *Name, const char *Caption, int Row) {
     auto *g = new QGroupBox(CpToQt(Caption), this);
     g->setObjectName(QString::fromLatin1(Name));
@@ -185,7 +181,7 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
     inner->setVerticalSpacing(2);
     return inner;
   };
-  QGridLayout *month = group("GroupBoxMonth", " Месяц дохода ", 1);
+  QGridLayout *month = group("GroupBoxMonth", " Месяц дохода ", 0);
   ComboBoxMonth = new QComboBox(this);
   ComboBoxMonth->setObjectName(QStringLiteral("ComboBoxMonth"));
   for (const char *m : MonthItems)
@@ -208,7 +204,7 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
   EditDedSum = edit("EditDedSum", false);
   EditPro->setMaxLength(4);
   EditDed->setMaxLength(3);
-  int row = 2;
+  int row = 1;
   for (const auto &[name, caption, button, code, info, sumCaption, label, sum] :
        {std::tuple{"GroupBoxPro", " Доход ", ButtonPro, EditPro, EditProInfo, "&3. Сумма",
                    "LabelProSum", EditProSum},
@@ -224,6 +220,11 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
     g->addWidget(sum, 1, 1);
   }
   LabelProSum = findChild<QLabel *>(QStringLiteral("LabelProSum"));
+  // The remembered line's buttons under the groups.
+  auto *remember = new QHBoxLayout;
+  BitBtnLoad = LxButtonAdd(this, remember, "BitBtnLoad", "&1. Восстановить значения");
+  BitBtnSave = LxButtonAdd(this, remember, "BitBtnSave", "&0. Запомнить значения");
+  layout->addLayout(remember, row++, 0, 1, 3);
   auto *down = new QHBoxLayout;
   down->addStretch(1);
   BitBtnOK = LxButtonAdd(this, down, "BitBtnOK", "Сохранить");
@@ -248,9 +249,6 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
       done(1);
   });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
-  // A line's dialog is 300 high, widened at will from 480.
-  setFixedHeight(300);
-  setMinimumWidth(480);
   KeyPreviewEnable();
 }
 
@@ -307,6 +305,12 @@ bool TFormP050JPDJ::Execute(const std::string &Caption, int Mode, const std::str
   for (QWidget *w :
        std::initializer_list<QWidget *>{EditProInfo, EditDedInfo, BitBtnLoad, BitBtnSave})
     w->setFocusPolicy(Rules->TabsShort ? Qt::ClickFocus : Qt::StrongFocus);
+  if (Rules->EditorSized) {
+    // Never below what its controls need.
+    const QSize least = minimumSizeHint();
+    setMinimumWidth(std::max(480, least.width()));
+    setFixedHeight(std::max(300, least.height()));
+  }
   MonthChange();
   ProExit();
   DedExit();

@@ -471,7 +471,8 @@ const TImpEdition ImpOneRate08a = {.Module = "PayTotals08a.dll",
                                    .EachRate = true,
                                    .OwnNumbers = false,
                                    .RatesRequired = false,
-                                   .CountsShown = true};
+                                   // The protocol closes with its rules and the outcome alone.
+                                   .CountsShown = false};
 
 const TImpEdition ImpOneRate2006 = [] {
   TImpEdition e = ImpOneRate08a;

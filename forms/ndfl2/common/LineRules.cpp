@@ -27,7 +27,9 @@ const TLineRules LineRulesHead = {.Rules = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
                                   .GridCodesOnly = false,
                                   .EditorHints = false,
                                   .MemoBothCodes = false,
-                                  .TabsShort = false};
+                                  .TabsShort = false,
+                                  .EditorSized = false,
+                                  .GridFocusOnChoice = false};
 const TLineRules LineRules2013 = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                   .NoMonthFilter = "СИФ",
                                   .NoMonthItem = nullptr,
@@ -40,7 +42,9 @@ const TLineRules LineRules2013 = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                   .GridCodesOnly = false,
                                   .EditorHints = false,
                                   .MemoBothCodes = false,
-                                  .TabsShort = false};
+                                  .TabsShort = false,
+                                  .EditorSized = true,
+                                  .GridFocusOnChoice = false};
 const TLineRules LineRules2010 = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
                                   .NoMonthFilter = "СИ9",
                                   .NoMonthItem =
@@ -54,7 +58,9 @@ const TLineRules LineRules2010 = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
                                   .GridCodesOnly = true,
                                   .EditorHints = true,
                                   .MemoBothCodes = true,
-                                  .TabsShort = true};
+                                  .TabsShort = true,
+                                  .EditorSized = true,
+                                  .GridFocusOnChoice = true};
 
 bool LineMoveKey(const TLineRules &Rules, const QString &Text) {
   return Text.size() == 1 && CpToQt(Rules.MoveKeys).contains(Text);

@@ -64,6 +64,12 @@ struct TLineRules {
   // Tab passes over the code names and the remembered-value buttons of the line editor and the
   // grid, and over the grid's totals.
   bool TabsShort;
+  // The line editor is at least 480 wide and 300 high, its height fixed (else at its content's
+  // size).
+  bool EditorSized;
+  // The grid's deduction code button takes the focus once an income code is chosen (else after
+  // the income picker however it closed).
+  bool GridFocusOnChoice;
 };
 // The head edition's twelve rules; the 2013 form's nine steps, the first of them rule 0.
 extern const TLineRules LineRulesHead, LineRules2013;

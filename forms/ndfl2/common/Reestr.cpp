@@ -37,9 +37,18 @@ void Par(TRtfPage &Page, int Align, int Size, const std::string &Rtf,
   Page.Put(begin + "\\fs" + StrOfInt(Size * 2) + " " + Rtf + "\\par }");
 }
 std::string Bold(const std::string &Text) { return "{\\b " + RtfEscaped(Text) + "}"; }
+// How a register writes its fixed captions: as their bytes, or each letter above 127 as a
+// hexadecimal escape of its code.
+using TCaption = std::string (*)(const std::string &);
+std::string HexEscaped(const std::string &Text) {
+  std::string r;
+  RtfTextHexEscape(Text, r);
+  return r;
+}
 // A label and its value in bold.
-std::string Labelled(const std::string &Label, const std::string &Value) {
-  return RtfEscaped(Label) + Bold(Value);
+std::string Labelled(const std::string &Label, const std::string &Value,
+                     TCaption Caption = RtfEscaped) {
+  return Caption(Label) + Bold(Value);
 }
 std::string Lines(const std::vector<std::string> &Texts) {
   std::string r;
@@ -179,17 +188,17 @@ struct TSeal {
 // The signatures under a register: the agent's and the seal, the dates of handing in and
 // taking, and the tax office's.
 void Signatures(TRtfPage &Page, const TSeal &Seal, const char *Taken, const char *Official,
-                const char *Agent = "Подпись налогового агента") {
+                const char *Agent = "Подпись налогового агента", TCaption Caption = RtfEscaped) {
   const std::string under = "\\tab \\ul \\tab \\ulnone ";
-  Par(Page, L, 9, "\\par \\par \\par " + RtfEscaped(Agent) + under + "\\par ", ";3969;6804");
+  Par(Page, L, 9, "\\par \\par \\par " + Caption(Agent) + under + "\\par ", ";3969;6804");
   std::string gap;
   for (int k = 1; k < Seal.Gap; ++k)
     gap += "\\par ";
-  Par(Page, L, 9, "\\par \\tab " + RtfEscaped(Seal.Text) + "\\par " + gap,
+  Par(Page, L, 9, "\\par \\tab " + Caption(Seal.Text) + "\\par " + gap,
       Seal.OwnStop ? ";1134;3969;6804" : ";3969;6804");
   Par(Page, L, 9,
-      RtfEscaped("Дата представления в налоговый орган") + under + "\\par \\par " +
-          RtfEscaped(Taken) + under + "\\par \\par " + RtfEscaped(Official) + under,
+      Caption("Дата представления в налоговый орган") + under + "\\par \\par " + Caption(Taken) +
+          under + "\\par \\par " + Caption(Official) + under,
       ";3969;6804");
 }
 
@@ -197,24 +206,48 @@ void Signatures(TRtfPage &Page, const TSeal &Seal, const char *Taken, const char
 using TSumsRow = std::array<std::string, 6>;
 using TSumsAdd = std::string (*)(const std::string &, const std::string &);
 
+// The cells of a defined row, its first Captions cells fixed captions written by Caption, the
+// others values (no Caption: every cell as the page writes them), then the row's end.
+void CaptionCellsWrite(TRtfPage &Page, const std::vector<TRtfCellText> &Cells, TCaption Caption,
+                       size_t Captions, bool BoldEnd = false) {
+  if (!Caption) {
+    Page.TextCellsWrite(Cells, BoldEnd);
+    return;
+  }
+  std::string par, format;
+  for (size_t i = 0; i < Cells.size(); ++i) {
+    const TRtfCellText &c = Cells[i];
+    RtfParBegin(true, c.Align, 0, 0, true, par);
+    RtfCharFormat(c.Bold, c.Bold, false, -1, true, c.Size, format);
+    Page.Put(par + format + (i < Captions ? Caption(c.Text) : RtfEscaped(c.Text)) + "\\cell }");
+  }
+  RtfParBegin(true, L, 0, 0, true, par);
+  Page.Put(par + (BoldEnd ? "\\b " : "") + "\\row }");
+}
+
 // The sums table: two header rows repeated on every page, a row each, and the totals row of
-// the income and the two taxes, summed by IncomeAdd and TaxAdd from empty.
+// the income and the two taxes, summed by IncomeAdd and TaxAdd from empty. Caption writes the
+// header's and the totals' captions (none: as the page writes its cells).
 void SumsTableWrite(TRtfPage &Page, const std::vector<TSumsRow> &Rows, TSumsAdd IncomeAdd,
-                    TSumsAdd TaxAdd) {
+                    TSumsAdd TaxAdd, TCaption Caption = nullptr) {
   const std::vector<int> widths = {907, 3969, 567, 1418, 1418, 1418};
   RowDef(Page, Boxed({907, 3969, 567, 1418, 2836}, {1, 1, 1, 1, 0}), true);
-  Page.TextCellsWrite({{C, 12, false, "№ справки"},
-                       {C, 12, false, "ФИО"},
-                       {C, 12, false, "Ставка налога"},
-                       {C, 12, false, "Общая сумма дохода"},
-                       {C, 12, false, "Общая сумма налога"}});
+  CaptionCellsWrite(Page,
+                    {{C, 12, false, "№ справки"},
+                     {C, 12, false, "ФИО"},
+                     {C, 12, false, "Ставка налога"},
+                     {C, 12, false, "Общая сумма дохода"},
+                     {C, 12, false, "Общая сумма налога"}},
+                    Caption, 5);
   RowDef(Page, Boxed(widths, {2, 2, 2, 2, 0, 0}), true);
-  Page.TextCellsWrite({{C, 12},
-                       {C, 12},
-                       {C, 12},
-                       {C, 12},
-                       {C, 12, false, "исчисленная"},
-                       {C, 12, false, "удержанная"}});
+  CaptionCellsWrite(Page,
+                    {{C, 12},
+                     {C, 12},
+                     {C, 12},
+                     {C, 12},
+                     {C, 12, false, "исчисленная"},
+                     {C, 12, false, "удержанная"}},
+                    Caption, 6);
   std::string income, computed, withheld;
   if (!Rows.empty())
     RowDef(Page, Boxed(widths));
@@ -230,11 +263,12 @@ void SumsTableWrite(TRtfPage &Page, const std::vector<TSumsRow> &Rows, TSumsAdd 
     withheld = TaxAdd(withheld, r[5]);
   }
   RowDef(Page, Boxed({5443, 1418, 1418, 1418}));
-  Page.TextCellsWrite({{R, 18, false, "Итого"},
-                       {R, 18, true, income},
-                       {R, 18, true, computed},
-                       {R, 18, true, withheld}},
-                      true);
+  CaptionCellsWrite(Page,
+                    {{R, 18, false, "Итого"},
+                     {R, 18, true, income},
+                     {R, 18, true, computed},
+                     {R, 18, true, withheld}},
+                    Caption, 1, true);
 }
 
 // The totals of a register from lists: the income with two decimals, the taxes whole.
@@ -329,18 +363,21 @@ void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
 void ReestrListsWrite(TRtfPage &Page, const TReestrHead &Head, const TReestrLists &Lists,
                       const TReestrListsRow &Row) {
   Page.HeadWrite(::ndfl2::Head(1134));
+  const TCaption cap = Row.CaptionsHex ? HexEscaped : RtfEscaped;
   Par(Page, C, 12,
-      Lines({"РЕЕСТР", "сведений о доходах физических лиц за " + Head.Year + " год"}) + "\\par ");
-  Par(Page, C, 10, Labelled("в ИФНС ", Head.Office) + "\\par ");
+      cap("РЕЕСТР") + "\\par " + cap("сведений о доходах физических лиц за ") +
+          RtfEscaped(Head.Year) + cap(" год") + "\\par ");
+  Par(Page, C, 10, Labelled("в ИФНС ", Head.Office, cap) + "\\par ");
   const std::string count = StrOfInt(int32_t(Lists.Names.size()));
   Par(Page, L, 9,
-      Labelled("Файл: ", Head.FileXml) + "\\par " + Labelled(Row.AgentLabel, Head.AgentName) +
-          "\\par " + Labelled("ИНН налогового агента: ", Head.AgentInn) + "\\par " +
-          (Row.Sender ? Labelled("Отправитель: Должность ", Head.SenderJob) +
-                            Labelled(" ФИО ", Head.SenderName) + "\\par "
+      Labelled("Файл: ", Head.FileXml, cap) + "\\par " +
+          Labelled(Row.AgentLabel, Head.AgentName, cap) + "\\par " +
+          Labelled("ИНН налогового агента: ", Head.AgentInn, cap) + "\\par " +
+          (Row.Sender ? Labelled("Отправитель: Должность ", Head.SenderJob, cap) +
+                            Labelled(" ФИО ", Head.SenderName, cap) + "\\par "
                       : std::string()) +
-          "\\par " + Labelled(Row.CountLabel, count) + "\\par " +
-          RtfEscaped("Представленные документы"));
+          "\\par " + Labelled(Row.CountLabel, count, cap) + "\\par " +
+          cap("Представленные документы"));
   std::vector<TSumsRow> rows;
   const auto at = [](const std::vector<std::string> &List, size_t I) {
     return I < List.size() ? List[I] : std::string();
@@ -348,8 +385,8 @@ void ReestrListsWrite(TRtfPage &Page, const TReestrHead &Head, const TReestrList
   for (size_t i = 0; i < Lists.Names.size(); ++i)
     rows.push_back({at(Lists.Numbers, i), Lists.Names[i], at(Lists.Rates, i), at(Lists.Incomes, i),
                     at(Lists.TaxComputed, i), at(Lists.TaxWithheld, i)});
-  SumsTableWrite(Page, rows, MoneyAdd, IntAdd);
-  Signatures(Page, {"М.П.", false, 2}, Row.Taken, Row.Official, Row.Agent);
+  SumsTableWrite(Page, rows, MoneyAdd, IntAdd, Row.CaptionsHex ? HexEscaped : nullptr);
+  Signatures(Page, {"М.П.", false, 2}, Row.Taken, Row.Official, Row.Agent, cap);
   Page.ParWrite(18);
   Page.EndWrite();
 }

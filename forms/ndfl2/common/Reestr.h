@@ -80,6 +80,9 @@ struct TReestrListsRow {
   const char *CountLabel;
   // The signature lines of the agent and of the tax office, as the edition words them.
   const char *Agent, *Taken, *Official;
+  // The fixed captions' letters written as hexadecimal escapes of their codes; the values stay
+  // bytes.
+  bool CaptionsHex;
 };
 // The register "РЕЕСТР сведений о доходах физических лиц" of Head's year and office, "Файл:"
 // the saved file's name, the lists' rows and their totals (the income with two decimals, the

@@ -77,6 +77,11 @@ TEST_F(ImportTest, TotalsACertificateEachRate) {
   EXPECT_FALSE(std::any_of(protocol.begin(), protocol.end(), [](const std::string &L) {
     return L.find("Вычет:") != std::string::npos;
   }));
+  // The protocol closes with the outcome between its two rules, and no counts after them.
+  ASSERT_GE(protocol.size(), 3u);
+  EXPECT_EQ(Strings(protocol.end() - 3, protocol.end()),
+            (Strings{std::string(44, '='), "Импорт выполнен", std::string(44, '=')}))
+      << ::testing::PrintToString(protocol);
   const auto first = Certificate("1"), second = Certificate("2"), third = Certificate("3");
   EXPECT_EQ(first.at("НСк"), "П");
   EXPECT_EQ(first.at("ФPr"), "2"); // the person's own sign

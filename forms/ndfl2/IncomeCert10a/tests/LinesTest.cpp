@@ -65,7 +65,15 @@ TEST_F(Lines10aTest, TheLineEditorsMonthOfNone) {
   ndfl2::TFormP050JPDJ editor(Books, Params);
   editor.Rules = &ndfl2::LineRules2010;
   std::string item, moved, opened, selected;
+  QSize size, least, fixed;
+  std::vector<int> tops;
   User().In("FormP050JPDJ").Then([&](QDialog *l) {
+    size = l->size();
+    least = l->minimumSizeHint();
+    fixed = QSize(l->minimumHeight(), l->maximumHeight());
+    for (const char *name :
+         {"GroupBoxMonth", "GroupBoxPro", "GroupBoxDed", "BitBtnLoad", "BitBtnSave", "BitBtnOK"})
+      tops.push_back(ChildNamed(l, name)->mapTo(l, QPoint(0, 0)).y());
     opened = QtToCp(l->focusWidget()->objectName());
     selected = QtToCp(static_cast<QLineEdit *>(ChildNamed(l, "EditProSum"))->selectedText());
     item = QtToCp(static_cast<QComboBox *>(ChildNamed(l, "ComboBoxMonth"))->itemText(12));
@@ -81,6 +89,18 @@ TEST_F(Lines10aTest, TheLineEditorsMonthOfNone) {
   EXPECT_EQ(selected, "1.00");
   EXPECT_NE(moved, "EditPro");
   EXPECT_EQ(Text(&editor, "EditPro"), "2000") << "the key is not typed";
+  // At least 480 wide and 300 high, its height fixed; never below what its controls need.
+  EXPECT_GE(size.width(), 480);
+  EXPECT_EQ(size.height(), std::max(300, least.height()));
+  EXPECT_EQ(fixed, QSize(size.height(), size.height()));
+  // From the top: the month, the income, the deduction, the remembered line's two buttons side
+  // by side, then the closing buttons.
+  ASSERT_EQ(tops.size(), 6u);
+  EXPECT_LT(tops[0], tops[1]);
+  EXPECT_LT(tops[1], tops[2]);
+  EXPECT_LT(tops[2], tops[3]);
+  EXPECT_EQ(tops[3], tops[4]);
+  EXPECT_LT(tops[4], tops[5]);
 }
 
 // Set 1000, multiply by 1.5, add -500: the income months only; "*" in a deduction takes the
@@ -142,6 +162,34 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[1], (TSectionLine{"2", "2760", "300.00", "503", "300.00"}));
   EXPECT_EQ(lines[3], (TSectionLine{"4", "2760", "1000.00", "503", "7.00"}));
+}
+
+// The grid's deduction button takes the focus once an income code is chosen; a picker closed
+// without a choice leaves it on the income button.
+TEST_F(Lines10aTest, TheGridsFocusAfterTheIncomePicker) {
+  ndfl2::TFormP050JM12 grid(Books, Params);
+  grid.Rules = &ndfl2::LineRules2010;
+  std::vector<std::string> focus;
+  User()
+      .In("FormP050JM12")
+      .Then([&](QDialog *g) {
+        for (int i = 0; i < 2; ++i) {
+          ClickButton(g, "ButtonPro");
+          focus.push_back(QtToCp(g->focusWidget()->objectName()) + " " + Text(g, "EditPro"));
+        }
+        ClickButton(g, "BitBtnCancel");
+      })
+      .In("Виды доходов")
+      .Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); })
+      .In("Виды доходов")
+      .Then([](QDialog *d) {
+        ndfl2::TDBF_View *l = static_cast<ndfl2::TFormDBF_ *>(d)->ListView();
+        QTest::keyClick(l->ListBox, '2'); // opens the quick search
+        l->EditSearch->setText(QStringLiteral("2010"));
+        ClickButton(d, "BitBtnOK");
+      });
+  EXPECT_FALSE(grid.Execute("Добавление доходов и вычетов по месяцам", "П"));
+  EXPECT_EQ(focus, (std::vector<std::string>{"ButtonPro ", "ButtonDed 2010"}));
 }
 
 } // namespace

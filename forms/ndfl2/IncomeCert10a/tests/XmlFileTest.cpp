@@ -136,6 +136,44 @@ TEST_F(Xml501Test, LegalEntitysCertificates) {
         "Подпись работника налогового органа \t"})
     EXPECT_NE(reestr.find(part), std::string::npos) << part << "\n" << reestr;
   EXPECT_NE(reestr.find("Файл: " + name), std::string::npos) << reestr;
+
+  // Its layout: A4 with its margins and the page number at 8 pt; the title at 12 pt, the office
+  // at 10, the lines and the table's rows at 9 and its two repeated header rows at 6, the first
+  // four captions merged down; the totals' caption over three columns at the right. The fixed
+  // captions are hexadecimal escapes, the values their bytes.
+  const std::string rtf = FileBytes(Job + "Reestr.rtf");
+  const std::string hexReestr = "\\'d0\\'c5\\'c5\\'d1\\'d2\\'d0";            // РЕЕСТР
+  const std::string hexTotal = "\\'c8\\'f2\\'ee\\'e3\\'ee";                  // Итого
+  const std::string hexNumber = "\\'b9 \\'f1\\'ef\\'f0\\'e0\\'e2\\'ea\\'e8"; // № справки
+  for (const std::string &part :
+       {std::string("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt567\\margb1134 "),
+        std::string("\\qc \\li0\\ri0\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0"
+                    "\\lin0{\\fs16 {\\field{\\*\\fldinst {PAGE }}"),
+        "{\\fs24 " + hexReestr + "\\par ",
+        std::string("\\trhdr"),
+        std::string("\\clvmgf \\clvertalc"),
+        std::string("\\clvmrg \\clvertalc"),
+        std::string("\\clwWidth907\\cellx850 "),
+        std::string("\\clwWidth3969\\cellx4819 "),
+        std::string("\\clwWidth567\\cellx5386 "),
+        std::string("\\clwWidth1418\\cellx6804 "),
+        std::string("\\clwWidth2836\\cellx9640 "),
+        std::string("\\clwWidth1418\\cellx8222 "),
+        std::string("\\clwWidth5443\\cellx5386 "),
+        std::string("\\trgaph57\\trrh0\\trleft-57"),
+        std::string("\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrs\\brdrw10 "
+                    "\\clbrdrr\\brdrs\\brdrw10 "),
+        "\\intbl\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0{\\fs12 " +
+            hexNumber + "\\cell }",
+        "\\qr \\li0\\ri0\\intbl\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0"
+        "\\lin0{\\fs18 " +
+            hexTotal + "\\cell }",
+        std::string("{\\b\\fs18 85000.00\\cell }"),
+        std::string("{\\b ООО Ромашка}"),
+        std::string("\\tx3969\\tx6804")})
+    EXPECT_NE(rtf.find(part), std::string::npos) << part;
+  for (const char *raw : {"РЕЕСТР", "Итого", "справки", "Налоговый агент", "М.П."})
+    EXPECT_EQ(rtf.find(raw), std::string::npos) << raw;
 }
 
 // An eight-character date that is no date names the file by the parts of it a date takes in

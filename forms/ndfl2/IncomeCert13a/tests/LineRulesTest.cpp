@@ -63,8 +63,8 @@ TEST(LineRules2013, FirstFindingAgainstTheHeadEdition) {
             "\rНе указан код дохода или вычета!\r\rУкажите код или выберите его из справочника.\r");
 }
 
-// The 2013 line editor words its line of no month as its form does, and "~", "Ё", "ё" and the
-// grave accent move on as "+" does, never typed.
+// The 2013 line editor words its line of no month as its form does, "~", "Ё", "ё" and the
+// grave accent move on as "+" does, never typed, and its height is fixed.
 struct LineEditor2013Test : ndfl2::TSectionFixture {};
 
 TEST_F(LineEditor2013Test, NoMonthItemAndMoveKeys) {
@@ -73,7 +73,10 @@ TEST_F(LineEditor2013Test, NoMonthItemAndMoveKeys) {
   editor.Rules = &LineRules;
   std::string item;
   std::vector<std::string> after;
+  QSize size, fixed;
   User().In("FormP050JPDJ").Then([&](QDialog *e) {
+    size = e->size();
+    fixed = QSize(e->minimumHeight(), e->maximumHeight());
     item = QtToCp(editor.ComboBoxMonth->itemText(12));
     for (const char *typed : {"~", "ё", "Ё", "`"}) {
       editor.EditPro->setFocus();
@@ -89,6 +92,10 @@ TEST_F(LineEditor2013Test, NoMonthItemAndMoveKeys) {
   for (const std::string &a : after)
     EXPECT_EQ(a.substr(a.size() - 1), "|") << a;
   EXPECT_NE(after[0].rfind("EditPro|", 0), 0u) << after[0];
+  // At least 480 wide and 300 high, its height fixed.
+  EXPECT_GE(size.width(), 480);
+  EXPECT_GE(size.height(), 300);
+  EXPECT_EQ(fixed, QSize(size.height(), size.height()));
 }
 
 // The 2013 line editor opens on the income sum when it adds a line as when it edits one, and on
