@@ -51,12 +51,11 @@ public:
     if (key == FLast)
       return;
     FLast = key;
-    // The right edges run from the page's left margin, as in the page head.
+    // Each cell keeps its own width; the right edges run from the page's left margin.
     std::vector<TRtfCell> cells;
     for (const TCellOf &c : Cells)
-      cells.push_back(
-          {.Width = c.Width + (cells.empty() ? 28 : 0), .Sides = c.Sides, .Merge = c.Merge});
-    Page.RowDefWrite(Height, cells);
+      cells.push_back({.Width = c.Width, .Sides = c.Sides, .Merge = c.Merge});
+    Page.RowDefWrite(Height, cells, -28, {}, true, 0);
   }
   void Row(int Height, const TCells &Cells, const std::vector<TRtfCellText> &Texts) {
     Define(Height, Cells);
