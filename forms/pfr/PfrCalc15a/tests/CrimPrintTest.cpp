@@ -342,6 +342,34 @@ TEST_F(CrimPrintTest, The2015FormsTablesKeepTheirCellsSidesMergesAndFonts) {
     EXPECT_EQ(FormatOf(rtf, f.Text), f.Format) << f.Text;
 }
 
+// A 6.7 month is printed by its stored amounts, as the pack's file writes it: a sum below a
+// kopeck still gives the month its code and its amounts rounded to "0.00".
+TEST_F(CrimPrintTest, The2015TariffMonthIsPrintedByItsStoredAmounts) {
+  ASSERT_TRUE(OsFileDelete(Edition.PackFile("17")));
+  pfr::test::CardsWrite(Edition.PackFile("17"), {{{"ФАМ", "Иванов"},
+                                                  {"СНИЛС", "112-233-445 95"},
+                                                  {"КАТ", "НР"},
+                                                  {"Дк", "В3.1"},
+                                                  {"Д11", "0.004"},
+                                                  {"Д22", "0"}}});
+  auto w = Window();
+  Printed(*w);
+  const std::string rtf = FileBytes(File("_R6.rtf"));
+  // The texts of the Count cells after the cell holding Text.
+  const auto cellsAfter = [&rtf](const std::string &Text, int Count) {
+    std::vector<std::string> cells;
+    size_t at = rtf.find(" " + Text + "\\cell");
+    for (int i = 0; i < Count && at != std::string::npos; ++i) {
+      at = rtf.find("\\cell", at + Text.size() + 6);
+      const size_t blank = rtf.rfind(' ', at - 1), brace = rtf.rfind('{', at - 1);
+      cells.push_back(blank > brace ? rtf.substr(blank + 1, at - blank - 1) : "");
+    }
+    return cells;
+  };
+  EXPECT_EQ(cellsAfter("701", 3), (std::vector<std::string>{"В3.1", "0.00", "0.00"}));
+  EXPECT_EQ(cellsAfter("702", 3), (std::vector<std::string>{"", "", ""}));
+}
+
 TEST_F(CrimPrintTest, ACorrectivePackMarksItsPeriodAndNumberAndPrintsNoCorrections) {
   auto w = Window(1, "2014", "03");
   const std::vector<std::string> lines = Printed(*w);

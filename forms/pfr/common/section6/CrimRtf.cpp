@@ -355,7 +355,8 @@ void Block67(TForm &F, const TCardForm &K) {
             pfr::PfrMoney(
                 NumStrSum4(trimmed(0, 1), trimmed(1, 1), trimmed(2, 1), trimmed(3, 1)))}});
       for (int k = 1; k <= 3; ++k) {
-        const bool any = pfr::AmountNonZero(at(k, 0)) || pfr::AmountNonZero(at(k, 1));
+        // By the stored amounts, as the pack's file judges them.
+        const bool any = NumStrNonZero(at(k, 0)) || NumStrNonZero(at(k, 1));
         F.Row(284, cols,
               {{L, Caption, false, MonthLabels[k - 1]},
                {C, Caption, false, StrOfInt(base) + StrOfInt(k)},
