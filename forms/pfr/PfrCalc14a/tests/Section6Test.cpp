@@ -231,6 +231,16 @@ TEST_F(Section6_14aTest, TheListHasNoDismissedColumnAndTheServiceMenuOnlyTheCopy
   }
 }
 
+// The 2014 pack window's card buttons read as their form gives them, without access keys.
+TEST_F(Section6_14aTest, ThePackWindowsCardButtonsOf2014CarryNoAccessKeys) {
+  auto w = Window(Edition, 0, "2014", "12");
+  std::vector<std::string> captions;
+  for (QPushButton *b : {w->BitBtnAdd, w->BitBtnEdit, w->BitBtnDel, w->BitBtnUnlock})
+    captions.push_back(QtToCp(b->text()));
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"Добавить", "Исправить", "Удалить", "Разблокировать"}));
+}
+
 TEST_F(Section6_14aTest, PackFilesEqualTheirGoldenFiles) {
   const struct {
     int32_t Type;
@@ -347,17 +357,16 @@ TEST_F(Section6_14aTest, TheStatementButtonPrintsThe2014Statement) {
             lines.end());
   // Each category's sums from its first group's texts as stored: НР of both cards adds the
   // second's to the first's, ООИ met once keeps its empty and its "15000.5".
-  EXPECT_EQ(OfficeRunsMissing(lines, {{"НР", "Пред.\t\t270000\t\t270000\t\t0\t\t0\t\t1",
-                                       "1 месяц\t\t30000\t\t30000\t\t0\t\t0\t\t1",
-                                       "2 месяц\t\t5000\t\t5000\t\t0\t\t0\t\t1",
-                                       "3 месяц\t\t0\t\t0\t\t0\t\t0\t\t0",
-                                       "Всего\t\t305000\t\t305000\t\t0\t\t0", "ООИ",
-                                       "Пред.\t\t\t\t\t\t\t\t\t\t0",
-                                       "1 месяц\t\t0\t\t0\t\t\t\t\t\t0",
-                                       "2 месяц\t\t\t\t\t\t\t\t\t\t0",
-                                       "3 месяц\t\t15000.5\t\t15000.5\t\t\t\t\t\t1",
-                                       "Всего\t\t15000.5\t\t15000.5\t\t0\t\t0"}}),
-            "");
+  EXPECT_EQ(
+      OfficeRunsMissing(
+          lines,
+          {{"НР", "Пред.\t\t270000\t\t270000\t\t0\t\t0\t\t1",
+            "1 месяц\t\t30000\t\t30000\t\t0\t\t0\t\t1", "2 месяц\t\t5000\t\t5000\t\t0\t\t0\t\t1",
+            "3 месяц\t\t0\t\t0\t\t0\t\t0\t\t0", "Всего\t\t305000\t\t305000\t\t0\t\t0", "ООИ",
+            "Пред.\t\t\t\t\t\t\t\t\t\t0", "1 месяц\t\t0\t\t0\t\t\t\t\t\t0",
+            "2 месяц\t\t\t\t\t\t\t\t\t\t0", "3 месяц\t\t15000.5\t\t15000.5\t\t\t\t\t\t1",
+            "Всего\t\t15000.5\t\t15000.5\t\t0\t\t0"}}),
+      "");
 }
 
 // The 2014 statement counts a person in a month whose payment is not zero as its text writes it
@@ -375,11 +384,11 @@ TEST_F(Section6_14aTest, TheStatementOf2014CountsAMonthByItsOwnDecimals) {
   w->BitBtnPrnVed->click();
   const std::vector<std::string> lines =
       OfficeLines(TOffice::Text(Edition.PathJob() + "00007Ved.rtf"));
-  EXPECT_EQ(OfficeRunsMissing(lines, {{"ВЖНР", "Пред.\t\t0.001\t\t\t\t\t\t\t\t1",
-                                       "1 месяц\t\t0.000\t\t\t\t\t\t\t\t0",
-                                       "2 месяц\t\tx\t\t\t\t\t\t\t\t0",
-                                       "3 месяц\t\t5\t\t\t\t\t\t\t\t1"}}),
-            "");
+  EXPECT_EQ(
+      OfficeRunsMissing(
+          lines, {{"ВЖНР", "Пред.\t\t0.001\t\t\t\t\t\t\t\t1", "1 месяц\t\t0.000\t\t\t\t\t\t\t\t0",
+                   "2 месяц\t\tx\t\t\t\t\t\t\t\t0", "3 месяц\t\t5\t\t\t\t\t\t\t\t1"}}),
+      "");
 }
 
 // The clean-up of 2014 against the family's: a row whose quarter is zero goes with its

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -210,6 +211,163 @@ TEST_F(CrimPrintTest, The2015SecondPageSets68RightUnderThe67Table) {
   const size_t footA = rtf.find("Достоверность");
   const size_t footB = rtf.find("Достоверность", title68);
   EXPECT_EQ(ends(rtf.rfind("\\row", footA), footA), ends(rtf.rfind("\\row", footB), footB) + 2);
+}
+
+// A row definition of the print as "height: width sides merge, ...": the one before the first
+// place of Text; each cell's right edge must be the sum of the widths from the left margin.
+std::string RowDefBefore(const std::string &Rtf, const std::string &Text) {
+  const size_t at = Rtf.find(Text);
+  if (at == std::string::npos)
+    return "no " + Text;
+  const size_t def = Rtf.rfind("\\trowd", at);
+  const size_t end = Rtf.find("\\pard", def);
+  const std::string d = Rtf.substr(def, end - def);
+  // The number after the first Word of Text.
+  const auto number = [](const std::string &Text, const char *Word) {
+    const size_t from = Text.find(Word) + std::strlen(Word);
+    return std::stoi(Text.substr(from, Text.find_first_not_of("-0123456789", from) - from));
+  };
+  std::string row = std::to_string(number(d, "\\trrh")) + ":";
+  int edge = 0;
+  size_t from = d.rfind("\\trbrdrv");
+  for (size_t c = d.find("\\clvertalc"); c != std::string::npos;
+       from = c, c = d.find("\\clvertalc", c + 1)) {
+    // A cell's merge word stands before its \\clvertalc, after the cell before it.
+    const std::string before = d.substr(from, c - from);
+    const std::string cell = d.substr(c, d.find("\\cellx", c) + 12 - c);
+    std::string sides;
+    for (const char *s : {"t", "l", "b", "r"})
+      if (cell.find(std::string("\\clbrdr") + s + "\\brdrs") != std::string::npos)
+        sides += s;
+    const int width = number(cell, "\\clwWidth");
+    edge += width;
+    row += " " + std::to_string(width) + " " + (sides.empty() ? "-" : sides) +
+           (before.find("\\clvmgf") != std::string::npos   ? " v1"
+            : before.find("\\clvmrg") != std::string::npos ? " v2"
+                                                           : "") +
+           (number(cell, "\\cellx") == edge ? "" : " edge?") + ",";
+  }
+  return row;
+}
+
+// The paragraph of the first place of Text: its alignment and character format ("qr b fs20");
+// a font named apart from the default shows as a word of its own.
+std::string FormatOf(const std::string &Rtf, const std::string &Text) {
+  const size_t at = Rtf.find(Text);
+  if (at == std::string::npos)
+    return "no " + Text;
+  const size_t pard = Rtf.rfind("\\pard", at), group = Rtf.rfind('{', at);
+  std::string format = Rtf.substr(Rtf.find("\\q", pard) + 1, 2);
+  std::string words = Rtf.substr(group + 1, at - group - 1);
+  for (size_t w = words.find('\\'); w != std::string::npos; w = words.find('\\', w + 1))
+    format += " " + words.substr(w + 1, words.find_first_of(" \\\n", w + 1) - w - 1);
+  return format;
+}
+
+// The 2015 form's tables cell by cell: widths from the left margin, the drawn sides, the vertical
+// merges of the heads, the row heights; every text in the document's font (Arial, font 1) at the
+// size, weight and alignment of its place.
+TEST_F(CrimPrintTest, The2015FormsTablesKeepTheirCellsSidesMergesAndFonts) {
+  auto w = Window();
+  Printed(*w);
+  const std::string rtf = FileBytes(File("_R6.rtf"));
+  EXPECT_NE(rtf.find("\\deff1"), std::string::npos);
+  EXPECT_NE(rtf.find("{\\f1\\fswiss\\fcharset204\\fprq2{\\*\\panose 020b0604020202020204}Arial;}"),
+            std::string::npos);
+  const std::string box = "283 tlbr, 284 tlbr, 283 tlbr,";
+  const struct {
+    std::string Text, Row;
+  } rows[] = {
+      {"Фамилия\\cell", "284: 2552 tlbr, 2551 tlbr, 2552 tlbr, 1984 tlbr,"},
+      {"Сведения об увольнении", "284: 3969 r, 284 tlbr, 5386 l,"},
+      {"Отчетный период (код)",
+       "284: 4536 r, 284 tlbr, 3685 lr, 284 tlbr, 283 tlbr, 284 tlbr, 283 tlbr,"},
+      {"(3 - I квартал", "284: 5670 -, 3969 -,"},
+      {"- исходная", "284: 284 r, 283 tlbr, 1701 lr, 284 tlbr, 2268 lr, 283 tlbr, 4536 l,"},
+      {"Регистрационный номер ПФР в корректируемый период",
+       "340: 2835 r, " + box + " 284 lr, " + box + " 284 lr, " + box +
+           " 284 tlbr, 283 tlbr, 284 tlbr, 2835 l,"},
+      {"Код строки",
+       "284: 1418 tlbr v1, 567 tlbr v1, 850 tlbr v1, 1701 tlbr v1, 3402 tlbr, 1701 tlbr v1,"},
+      {"всего\\cell", "284: 1418 tlbr v2, 567 tlbr v2, 850 tlbr v2, 1701 tlbr v2, 1701 tlbr, 1701 "
+                      "tlbr, 1701 tlbr v2,"},
+      {TotalLabel,
+       "284: 1418 tlbr, 567 tlbr, 850 tlbr, 1701 tlbr, 1701 tlbr, 1701 tlbr, 1701 tlbr,"},
+      {"- руб.", "284: 3119 r, 1701 tlbr, 850 lr, 567 tlbr, 3402 l,"},
+      {"Период, за который", "284: 2835 tlbr v1, 6804 tlbr,"},
+      {"за периоды 2010 - 2013 гг.", "284: 2835 tlbr v2, 2268 tlbr v1, 4536 tlbr,"},
+      {"на финансирование страховой пенсии",
+       "284: 1701 tlbr, 1134 tlbr, 2268 tlbr v2, 2268 tlbr, 2268 tlbr,"},
+      {"Итого", "284: 2835 tlbr, 2268 tlbr, 2268 tlbr, 2268 tlbr,"},
+      {"Код специальной оценки", "284: 2835 tlbr, 567 tlbr, 1134 tlbr, 2552 tlbr, 2551 tlbr,"},
+      {"№ п/п", "284: 284 tlbr v1, 992 tlbr v1, 992 tlbr v1, 1134 tlbr v1, 993 tlbr v1, 2693 tlbr, "
+                "2551 tlbr,"},
+      {"основание (код)", "0: 284 tlbr v2, 992 tlbr v2, 992 tlbr v2, 1134 tlbr v2, 993 tlbr v2, "
+                          "1134 tlbr, 1559 tlbr, 1134 tlbr, 1417 tlbr,"},
+      {"01.04.2015", "0: 284 tlbr, 992 tlbr, 992 tlbr, 1134 tlbr, 993 tlbr, 1134 tlbr, 1559 tlbr, "
+                     "1134 tlbr, 1417 tlbr,"},
+      {" 1.5\\cell",
+       "0: 284 tlbr, 992 tlbr, 992 tlbr, 1134 tlbr, 3686 tlbr, 1134 tlbr, 1417 tlbr,"},
+  };
+  for (const auto &r : rows)
+    EXPECT_EQ(RowDefBefore(rtf, r.Text), r.Row) << r.Text;
+  const struct {
+    std::string Text;
+    const char *Format;
+  } formats[] = {
+      {"6.1. Сведения о застрахованном лице", "qc b fs20"},
+      {"Фамилия\\cell", "qc fs16"},
+      {"Иванов\\cell", "qc b fs20"},
+      {"Сведения об увольнении", "qr fs16"},
+      {"Отчетный период (код)", "qr fs20"},
+      {"(3 - I квартал", "qr fs16"},
+      {"- исходная", "ql fs20"},
+      {"Регистрационный номер ПФР в корректируемый период", "qr fs16"},
+      {"(руб. коп.)", "qr fs16"},
+      {"Код строки", "qc fs12"},
+      {TotalLabel, "ql fs12"},
+      {" 400\\cell", "qc fs12"},
+      {" НР\\cell", "qc b fs20"},
+      {" 21300.50\\cell", "qr b fs20"},
+      {"Начислено  страховых", "qc fs20"},
+      {" 75\\cell", "qr b fs20"},
+      {"- руб.", "ql fs20"},
+      {"Итого", "qr b fs20"},
+      {" 700\\cell", "qc fs12"},
+      {"№ п/п", "qc fs12"},
+      {" 01.04.2015\\cell", "qc b fs18"},
+      {" 1.5\\cell", "qc b fs18"},
+  };
+  for (const auto &f : formats)
+    EXPECT_EQ(FormatOf(rtf, f.Text), f.Format) << f.Text;
+}
+
+// A 6.7 month is printed by its stored amounts, as the pack's file writes it: a sum below a
+// kopeck still gives the month its code and its amounts rounded to "0.00".
+TEST_F(CrimPrintTest, The2015TariffMonthIsPrintedByItsStoredAmounts) {
+  ASSERT_TRUE(OsFileDelete(Edition.PackFile("17")));
+  pfr::test::CardsWrite(Edition.PackFile("17"), {{{"ФАМ", "Иванов"},
+                                                  {"СНИЛС", "112-233-445 95"},
+                                                  {"КАТ", "НР"},
+                                                  {"Дк", "В3.1"},
+                                                  {"Д11", "0.004"},
+                                                  {"Д22", "0"}}});
+  auto w = Window();
+  Printed(*w);
+  const std::string rtf = FileBytes(File("_R6.rtf"));
+  // The texts of the Count cells after the cell holding Text.
+  const auto cellsAfter = [&rtf](const std::string &Text, int Count) {
+    std::vector<std::string> cells;
+    size_t at = rtf.find(" " + Text + "\\cell");
+    for (int i = 0; i < Count && at != std::string::npos; ++i) {
+      at = rtf.find("\\cell", at + Text.size() + 6);
+      const size_t blank = rtf.rfind(' ', at - 1), brace = rtf.rfind('{', at - 1);
+      cells.push_back(blank > brace ? rtf.substr(blank + 1, at - blank - 1) : "");
+    }
+    return cells;
+  };
+  EXPECT_EQ(cellsAfter("701", 3), (std::vector<std::string>{"В3.1", "0.00", "0.00"}));
+  EXPECT_EQ(cellsAfter("702", 3), (std::vector<std::string>{"", "", ""}));
 }
 
 TEST_F(CrimPrintTest, ACorrectivePackMarksItsPeriodAndNumberAndPrintsNoCorrections) {

@@ -133,6 +133,35 @@ TEST_F(Section6Test, TheInitialRegisterGivesThePackItsContextAndFirstPage) {
   EXPECT_EQ(Value(*Ihod, third, "КОЛ"), "0") << "the new card file has no card";
 }
 
+// The 2015 pack window's buttons as the user finds them: captions (the card buttons without
+// access keys, the print and file ones with theirs) and hints.
+TEST_F(Section6Test, The2015PackWindowsButtonsCarryTheirCaptionsAndHints) {
+  const std::string code = Pack(*Ihod, "00001", "");
+  std::vector<std::string> seen;
+  ASSERT_TRUE(Open(*Ihod, code, [&seen](TFormCrim &f) {
+    for (QPushButton *b : {f.BitBtnAdd, f.BitBtnEdit, f.BitBtnDel, f.BitBtnUnlock, f.BitBtnNext,
+                           f.BitBtnPredZap, f.BitBtnStagZap, f.BitBtnZap, f.BitBtnRenum,
+                           f.BitBtnPrnVed, f.BButtonRTF, f.BitBtnXml, f.BitBtnOK, f.BitBtnCancel})
+      seen.push_back(QtToCp(b->text()) + " | " + QtToCp(b->toolTip()));
+  }));
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "Добавить | Добавить сведения",
+                      "Исправить | Исправить сведения",
+                      "Удалить | Удалить сведения",
+                      "Разблокировать | Разрешить доступ к сведениям",
+                      "След. период | Установить следующий период",
+                      "Пред. суммы | Обнулить суммы предыдущих периодов",
+                      "Стереть стаж | Стереть записи о стаже",
+                      "Очистить | Удалить нулевые записи без стажа",
+                      "Нумерация | Перенумерация карточек во всем списке",
+                      "В&едомость | Ведомость для внутреннего контроля",
+                      "Пе&чать | Формирование, просмотр и печать документа",
+                      "XML-фа&йл | Формирование и запись файла на магнитный носитель (формат 7.0)",
+                      "Да | Выбрать сведения",
+                      "Выход | Завершить работу с пачкой",
+                  }));
+}
+
 TEST_F(Section6Test, ACorrectivePackBringsItsOwnPeriodAndColumns) {
   const std::string code = Pack(*Krkt, "00004", "", 1, "2014", "06");
   Cards("4", {{{"ФАМ", "Иванов"}, {"Нпр", "100.00"}, {"Ндо", "-20.50"}, {"НАЧ", "79.5"}}});

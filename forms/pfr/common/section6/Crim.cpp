@@ -106,6 +106,11 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
       [this] { View->CardDelete(); }, [this] { View->CardUnlock(); });
   HintSet(BitBtnOK, "Выбрать карточку");
   HintSet(BitBtnCancel, "Завершить работу с пачкой");
+  // The pack window's card buttons carry no access keys, unlike the registers' ones.
+  for (const auto &[button, caption] :
+       {std::pair{BitBtnAdd, "Добавить"}, std::pair{BitBtnEdit, "Исправить"},
+        std::pair{BitBtnDel, "Удалить"}, std::pair{BitBtnUnlock, "Разблокировать"}})
+    button->setText(CpToQt(caption));
   QMenu *serv = MainMenu->addMenu(CpToQt("Сервис"));
   MenuServToRan = serv->addAction(CpToQt("Скопировать \"текущие\" начисления в \"предыдущие\""));
   MenuServToRan->setObjectName(QStringLiteral("MenuServToRan"));

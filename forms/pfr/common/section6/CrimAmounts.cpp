@@ -35,8 +35,7 @@ constexpr const char *DopItems[] = {" - <Нет>",           "О4 - Опасны
 
 std::string Normalized(const std::string &Text) { return StrTrim(StrOfFloat(2, FloatOfStr(Text))); }
 
-const char *const BaseHeading =
-    "База для начисления страховых взносов (не превышающая предел):";
+const char *const BaseHeading = "База для начисления страховых взносов (не превышающая предел):";
 
 } // namespace
 
@@ -251,7 +250,8 @@ TFormCrimDop::TFormCrimDop(QWidget *Owner)
                                  "года N 400-ФЗ \"О страховых пенсиях\""),
                           this);
   note->setWordWrap(true);
-  Body->addWidget(note);
+  // Under the amounts, above the buttons.
+  static_cast<QVBoxLayout *>(Body)->insertWidget(Body->indexOf(PanelBottom), note);
 }
 
 std::string TFormCrimDop::CodeGet() const {

@@ -51,12 +51,11 @@ public:
     if (key == FLast)
       return;
     FLast = key;
-    // The right edges run from the page's left margin, as in the page head.
+    // Each cell keeps its own width; the right edges run from the page's left margin.
     std::vector<TRtfCell> cells;
     for (const TCellOf &c : Cells)
-      cells.push_back(
-          {.Width = c.Width + (cells.empty() ? 28 : 0), .Sides = c.Sides, .Merge = c.Merge});
-    Page.RowDefWrite(Height, cells);
+      cells.push_back({.Width = c.Width, .Sides = c.Sides, .Merge = c.Merge});
+    Page.RowDefWrite(Height, cells, -28, {}, true, 0);
   }
   void Row(int Height, const TCells &Cells, const std::vector<TRtfCellText> &Texts) {
     Define(Height, Cells);
@@ -356,7 +355,8 @@ void Block67(TForm &F, const TCardForm &K) {
             pfr::PfrMoney(
                 NumStrSum4(trimmed(0, 1), trimmed(1, 1), trimmed(2, 1), trimmed(3, 1)))}});
       for (int k = 1; k <= 3; ++k) {
-        const bool any = pfr::AmountNonZero(at(k, 0)) || pfr::AmountNonZero(at(k, 1));
+        // By the stored amounts, as the pack's file judges them.
+        const bool any = NumStrNonZero(at(k, 0)) || NumStrNonZero(at(k, 1));
         F.Row(284, cols,
               {{L, Caption, false, MonthLabels[k - 1]},
                {C, Caption, false, StrOfInt(base) + StrOfInt(k)},

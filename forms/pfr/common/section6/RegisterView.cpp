@@ -127,8 +127,10 @@ void TRegisterView::CardAdd() {
 }
 
 void TRegisterView::CardEdit() {
+  // The register logs the edit by its own two lines only.
   LogWrite(0, "Исправление пачки...");
-  TLegacyView::CardEdit();
+  ItemRemembered(&TLxBVisIt::ItemEdit);
+  CardDone();
   LogWrite(0, "Исправление пачки завершено");
 }
 

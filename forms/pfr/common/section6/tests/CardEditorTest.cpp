@@ -237,8 +237,8 @@ TEST_F(CardEditorTest, TheSumsDialogNamesTheMonthsOfTheCardsOwnPeriod) {
         heading = QtToCp(l->text());
         grid->getItemPosition(grid->indexOf(l), &row, &headingColumn, &rows, &headingSpan);
       }
-    grid->getItemPosition(grid->indexOf(s->findChild<QLineEdit *>(QStringLiteral("EditB0"))),
-                          &row, &baseColumn, &rows, &columns);
+    grid->getItemPosition(grid->indexOf(s->findChild<QLineEdit *>(QStringLiteral("EditB0"))), &row,
+                          &baseColumn, &rows, &columns);
     ClickButton(s, "BitBtnCancel");
   });
   Form->MasterSum->BitBtnAdd->click();
@@ -328,8 +328,14 @@ TEST_F(CardEditorTest, TheAdditionalAccrualOfCorrectiveAndCancellingCards) {
 }
 
 TEST_F(CardEditorTest, AnAdditionalTariffEntryWithItsQuarterAndYear) {
-  User().In("FormCrimDop").Then([](QDialog *d) {
+  int noteBottom = -1, buttonsTop = -1;
+  User().In("FormCrimDop").Then([&](QDialog *d) {
     auto &f = *static_cast<TFormCrimDop *>(d);
+    // The footnote stands under the amounts and above the buttons.
+    for (QLabel *l : d->findChildren<QLabel *>())
+      if (QtToCp(l->text()).starts_with("<*> части 1 статьи 30"))
+        noteBottom = l->mapTo(d, QPoint(0, l->height())).y();
+    buttonsTop = f.BitBtnOK->mapTo(d, QPoint(0, 0)).y();
     f.CodeSet("В3.1");
     TextSet(f.Edit('A', '0'), "100");
     TextSet(f.Edit('A', '1'), "10");
@@ -338,6 +344,8 @@ TEST_F(CardEditorTest, AnAdditionalTariffEntryWithItsQuarterAndYear) {
     ClickButton(d, "BitBtnOK");
   });
   Form->MasterDoptar->BitBtnAdd->click();
+  EXPECT_GE(noteBottom, 0);
+  EXPECT_LE(noteBottom, buttonsTop);
   ASSERT_EQ(Form->Doptars->Store.Count(), 1);
   EXPECT_EQ(Form->Doptars->Store.Value(0, "Дк"), "В3.1");
   EXPECT_EQ(Line(*Form->MasterDoptar, 3, 4), "60.00");

@@ -4,8 +4,10 @@
 #include "forms/pfr/common/section6/Register.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/storage/LxFile.h"
+#include "framework/storage/LxLog.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
+#include "testkit/TestKit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -313,6 +315,28 @@ TEST_F(RegisterWindowTest, ARenumberMovesTheCardFileButNeverOverAnother) {
   EXPECT_EQ(Value(Use(*Ihod), code, "ПАЧ"), "00009");
   EXPECT_TRUE(FileThere("9"));
   EXPECT_FALSE(FileThere("12"));
+}
+
+// Editing a pack logs the register's two lines and nothing of the list's own, at any level.
+TEST_F(RegisterWindowTest, EditingAPackLogsOnlyTheRegistersLines) {
+  const std::string code = Pack(*Ihod, "00005");
+  const std::string folder = Edition.PathJob() + "Log/";
+  OsFolderCreate(folder);
+  LogFileDefine(folder, "", 0, 20);
+  LogFileEnable();
+  Select(*Ihod, code);
+  User().In("FormIhodJob").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  Ihod->View->CardEdit();
+  LogFileDisable();
+  std::string log;
+  for (const std::string &name : OsFolderList(folder, false, true))
+    log += FileBytes(folder + name);
+  const size_t begun = log.find("Исправление пачки..."),
+               done = log.find("Исправление пачки завершено");
+  ASSERT_NE(begun, std::string::npos) << log;
+  ASSERT_NE(done, std::string::npos) << log;
+  EXPECT_LT(begun, done);
+  EXPECT_EQ(log.find("CardEdit"), std::string::npos) << log;
 }
 
 TEST_F(RegisterWindowTest, ADeletedPacksCardFileGoesOnlyWhenTheUserSaysSo) {
