@@ -6,8 +6,10 @@
 #include "forms/ndfl2/common/Reestr.h"
 #include "framework/output/EFFile.h"
 
+#include <memory>
 #include <string>
 
+class TLxBase;
 class TLxBInfo;
 
 namespace kit {
@@ -29,6 +31,11 @@ std::string P050FileName(const ndfl2::TI050Use &Params, const std::string &DocDa
 class TFormP050File : public TFormEFFile {
 public:
   TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TFormP050 &List);
+  ~TFormP050File() override;
+
+  // The list's refresh held and the certificates' file opened, and so held against other
+  // users, while the window is shown; no window when the file cannot be opened.
+  int ModalShow() override;
 
   void SaveDialogInit() override;
   void FileBuild() override;
@@ -45,6 +52,7 @@ private:
   kit::THost &Host;
   ndfl2::TI050Use &Params;
   ndfl2::TFormP050 &List;
+  std::unique_ptr<TLxBase> People;
   std::string Date; // DD.MM.YYYY
 };
 

@@ -7,6 +7,7 @@
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 #include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/tests/CertFileSteps.h"
 #include "forms/ndfl2/common/tests/SaveProposal.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -113,25 +114,28 @@ protected:
   ~Xml400Test() override { StampSourcesFix({}, {}); }
 };
 
+// The parameters of a legal entity, its sender with his three names, accepted.
+void ParamsAccept(QDialog *w) {
+  for (const auto &[edit, text] : {std::pair{"EditFNS", "7701"},
+                                   {"EditFirmName", "ООО РОМАШКА"},
+                                   {"EditINN", "7707083893"},
+                                   {"EditKPP", "770701001"},
+                                   {"EditTel", "495-1234567"},
+                                   {"EditSenderJob", "БУХГАЛТЕР"},
+                                   {"EditSenderName0", "СИДОРОВА"},
+                                   {"EditSenderName1", "АННА"},
+                                   {"EditSenderName2", "ИВАНОВНА"}})
+    static_cast<QLineEdit *>(ChildNamed(w, edit))->setText(CpToQt(text));
+  ClickButton(w, "BitBtnOK");
+}
+
 TEST_F(Xml400Test, LegalEntitysCertificates) {
   RecordsAppend(Job + "People.LXB", Cards);
   TOpenerStandIn opener;
   std::string saved, gauge;
   User()
       .In("FormI050Job")
-      .Then([](QDialog *w) {
-        for (const auto &[edit, text] : {std::pair{"EditFNS", "7701"},
-                                         {"EditFirmName", "ООО РОМАШКА"},
-                                         {"EditINN", "7707083893"},
-                                         {"EditKPP", "770701001"},
-                                         {"EditTel", "495-1234567"},
-                                         {"EditSenderJob", "БУХГАЛТЕР"},
-                                         {"EditSenderName0", "СИДОРОВА"},
-                                         {"EditSenderName1", "АННА"},
-                                         {"EditSenderName2", "ИВАНОВНА"}})
-          static_cast<QLineEdit *>(ChildNamed(w, edit))->setText(CpToQt(text));
-        ClickButton(w, "BitBtnOK");
-      })
+      .Then(ParamsAccept)
       .In("FormP050")
       .Then([](QDialog *w) {
         ClickButton(w, "BitBtnFile");
@@ -185,6 +189,17 @@ TEST_F(Xml400Test, LegalEntitysCertificates) {
                            "Подпись работника налогового органа\t"})
     EXPECT_NE(reestr.find(part), std::string::npos) << part << "\n" << reestr;
   EXPECT_NE(reestr.find("Файл: " + name), std::string::npos) << reestr;
+}
+
+// The 2005 file window holds the certificates' file while it is shown; held elsewhere, the
+// file is not built and no window is shown.
+TEST_F(Xml400Test, TheCertificatesFileHeldWhileTheWindowIsShown) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  std::vector<std::string> seen;
+  ndfl2::CertFileHeldSteps(User(), ParamsAccept, false, false, Job + "People.LXB", seen);
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"box", "window", "box", "held"}));
 }
 
 TEST(File05a, TheNamesDateForms) {
