@@ -11,6 +11,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -70,6 +71,7 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
     : TFormEFFile(&List), Host(Host), Params(Params), List(List) {
   setObjectName(QStringLiteral("FormP050File"));
   EFFileFloppyButtonSet(*this);
+  setMinimumSize(400, 300);
 }
 
 TFormP050File::~TFormP050File() = default;
@@ -92,7 +94,14 @@ void TFormP050File::SaveDialogInit() {
   TFormEFFile::SaveDialogInit();
   SaveDialog1.Filter = "(*.xml) Файлы отчетности|*.xml|(*.*) Все файлы|*.*";
   SaveDialog1.InitialDir = List.Globals.PathJob;
+  SaveDialog1.DefaultExt = "xml";
   SaveDialog1.FileName = P050FileName(Params, Host.Globals().Date);
+}
+
+std::string TFormP050File::FileNameShown(const std::string &Name) const {
+  std::string shown;
+  FileNameWrap(Name, 40, '_', shown, "\r");
+  return shown;
 }
 
 void TFormP050File::AgentWrite(int Level) {

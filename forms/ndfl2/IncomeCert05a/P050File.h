@@ -38,6 +38,8 @@ public:
   int ModalShow() override;
 
   void SaveDialogInit() override;
+  // The name in the save messages, in lines of 40 broken after "_" alone.
+  std::string FileNameShown(const std::string &Name) const override;
   void FileBuild() override;
   // The inherited save, then the register offered when it succeeded.
   bool FileSave(const std::vector<std::string> &Strings, bool ShowDone) override;
