@@ -11,6 +11,8 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
 #include <QCoreApplication>
@@ -69,13 +71,37 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
     : TFormEFFile(&List), Host(Host), Params(Params), List(List) {
   setObjectName(QStringLiteral("FormP050File"));
   EFFileFloppyButtonSet(*this);
+  setMinimumSize(400, 300);
+}
+
+TFormP050File::~TFormP050File() = default;
+
+int TFormP050File::ModalShow() {
+  List.View->TimerDisable();
+  int result = mrCancel;
+  People = std::make_unique<TLxBase>();
+  People->FileNameSet(List.View->Use().FileName());
+  if (People->BaseOpen()) {
+    result = TFormEFFile::ModalShow();
+    People->BaseClose();
+  }
+  People.reset();
+  List.View->TimerEnable();
+  return result;
 }
 
 void TFormP050File::SaveDialogInit() {
   TFormEFFile::SaveDialogInit();
   SaveDialog1.Filter = "(*.xml) Файлы отчетности|*.xml|(*.*) Все файлы|*.*";
   SaveDialog1.InitialDir = List.Globals.PathJob;
+  SaveDialog1.DefaultExt = "xml";
   SaveDialog1.FileName = P050FileName(Params, Host.Globals().Date);
+}
+
+std::string TFormP050File::FileNameShown(const std::string &Name) const {
+  std::string shown;
+  FileNameWrap(Name, 40, '_', shown, "\r");
+  return shown;
 }
 
 void TFormP050File::AgentWrite(int Level) {
@@ -148,7 +174,21 @@ void TFormP050File::FileBuild() {
   TagAdd(2, "СвОтпр", true);
   step(nullptr);
   TagAdd(0, "СлЧаст", true);
-  const auto cards = CardsOfCodes(List.View->Use(), codes);
+  // The first card of each code, read from the file the window holds.
+  TCardsOfCodes cards;
+  const std::string key = List.View->Use().CodeKeyGetCall(KindCard);
+  std::string text;
+  for (bool more =
+           People && People->RecordGo(List.View->Use().SysRecordCount) && People->RecordNext();
+       more; more = People->RecordNext()) {
+    if (!People->ViewText(text))
+      continue;
+    auto &card = cards[TLxBase::FieldOfText(text, key)];
+    if (card)
+      continue;
+    card = std::make_unique<TLxBInfo>();
+    TLxBase::ItemsOfText(text, *card);
+  }
   for (size_t i = 0; i < codes.size(); ++i) {
     LabelProgress->setText(
         CpToQt(StrOfInt(int32_t(i + 1)) + "/" + StrOfInt(int32_t(codes.size()))));

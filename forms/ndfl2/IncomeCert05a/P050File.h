@@ -6,8 +6,10 @@
 #include "forms/ndfl2/common/Reestr.h"
 #include "framework/output/EFFile.h"
 
+#include <memory>
 #include <string>
 
+class TLxBase;
 class TLxBInfo;
 
 namespace kit {
@@ -29,8 +31,15 @@ std::string P050FileName(const ndfl2::TI050Use &Params, const std::string &DocDa
 class TFormP050File : public TFormEFFile {
 public:
   TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TFormP050 &List);
+  ~TFormP050File() override;
+
+  // The list's refresh held and the certificates' file opened, and so held against other
+  // users, while the window is shown; no window when the file cannot be opened.
+  int ModalShow() override;
 
   void SaveDialogInit() override;
+  // The name in the save messages, in lines of 40 broken after "_" alone.
+  std::string FileNameShown(const std::string &Name) const override;
   void FileBuild() override;
   // The inherited save, then the register offered when it succeeded.
   bool FileSave(const std::vector<std::string> &Strings, bool ShowDone) override;
@@ -45,6 +54,7 @@ private:
   kit::THost &Host;
   ndfl2::TI050Use &Params;
   ndfl2::TFormP050 &List;
+  std::unique_ptr<TLxBase> People;
   std::string Date; // DD.MM.YYYY
 };
 

@@ -194,6 +194,14 @@ void TDPplView::ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
   TDBF_View::ListBoxKeyDown(Key, Shift);
 }
 
+void TDPplView::ListBoxKeyPress(char &Key) {
+  if (Key == '+' || Key == '-') {
+    Key = 0;
+    return;
+  }
+  TDBF_View::ListBoxKeyPress(Key);
+}
+
 // ---- TFormDPpl --------------------------------------------------------------------------------
 
 TFormDPpl::TFormDPpl(const std::string &Documents, QWidget *Owner) : TFormDBF_(Owner) {

@@ -37,6 +37,8 @@ public:
   // A chosen row is a mark, not a close.
   void RowChoose() override;
   void ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
+  // "+" and "-" mark and unmark all; they never start a quick search.
+  void ListBoxKeyPress(char &Key) override;
 
 private:
   std::unique_ptr<TDDocUse> FDocs;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 
 namespace incomecert05a {
@@ -244,6 +245,33 @@ TEST_F(ImportTest, PersonsListSortsAndTheProtocolRunsToItsEnd) {
                       "   по ставке 9%"};
   expected.insert(expected.end(), ProtocolOf12And13.begin(), ProtocolOf12And13.end());
   EXPECT_EQ(protocol, expected);
+}
+
+// The 2005 persons picker's keys: numpad "+" marks every row, Ins on the last line unmarks it
+// and keeps the line, and "+" or "-" typed never opens the quick search a letter opens.
+TEST_F(ImportTest, PersonsPickerKeysMarkAndSearch) {
+  std::vector<std::string> seen;
+  Import(
+      [&](QDialog *w) {
+        auto &v = static_cast<ndfl2::TFormDPpl *>(w)->Persons();
+        const auto state = [&](const char *Step) {
+          seen.push_back(std::string(Step) + ":" + std::to_string(v.MarkCount()) + "/" +
+                         std::to_string(v.LineSelected()) + (v.SearchActive() ? "S" : ""));
+        };
+        QWidget *list = v.ListBox;
+        QTest::keyClick(list, Qt::Key_Plus, Qt::KeypadModifier);
+        state("pad+");
+        v.LineSelect(int(v.Codes.size()) - 1);
+        QTest::keyClick(list, Qt::Key_Insert);
+        state("ins");
+        QTest::keyClicks(list, QStringLiteral("+-"));
+        state("typed");
+        QTest::keyClicks(list, QStringLiteral("p"));
+        state("letter");
+        ClickButton(w, "BitBtnCancel");
+      },
+      false);
+  EXPECT_EQ(seen, (Strings{"pad+:3/0", "ins:2/2", "typed:2/2", "letter:2/-1S"}));
 }
 
 TEST_F(ImportTest, NothingMarkedOrCancelledImportsNothing) {

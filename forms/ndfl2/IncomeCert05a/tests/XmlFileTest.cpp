@@ -7,6 +7,7 @@
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 #include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/tests/CertFileSteps.h"
 #include "forms/ndfl2/common/tests/SaveProposal.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -16,6 +17,7 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
 
@@ -113,33 +115,37 @@ protected:
   ~Xml400Test() override { StampSourcesFix({}, {}); }
 };
 
+// The parameters of a legal entity, its sender with his three names, accepted.
+void ParamsAccept(QDialog *w) {
+  for (const auto &[edit, text] : {std::pair{"EditFNS", "7701"},
+                                   {"EditFirmName", "ООО РОМАШКА"},
+                                   {"EditINN", "7707083893"},
+                                   {"EditKPP", "770701001"},
+                                   {"EditTel", "495-1234567"},
+                                   {"EditSenderJob", "БУХГАЛТЕР"},
+                                   {"EditSenderName0", "СИДОРОВА"},
+                                   {"EditSenderName1", "АННА"},
+                                   {"EditSenderName2", "ИВАНОВНА"}})
+    static_cast<QLineEdit *>(ChildNamed(w, edit))->setText(CpToQt(text));
+  ClickButton(w, "BitBtnOK");
+}
+
 TEST_F(Xml400Test, LegalEntitysCertificates) {
   RecordsAppend(Job + "People.LXB", Cards);
   TOpenerStandIn opener;
-  std::string saved, gauge;
+  std::string saved, gauge, suffix, done, minimum;
   User()
       .In("FormI050Job")
-      .Then([](QDialog *w) {
-        for (const auto &[edit, text] : {std::pair{"EditFNS", "7701"},
-                                         {"EditFirmName", "ООО РОМАШКА"},
-                                         {"EditINN", "7707083893"},
-                                         {"EditKPP", "770701001"},
-                                         {"EditTel", "495-1234567"},
-                                         {"EditSenderJob", "БУХГАЛТЕР"},
-                                         {"EditSenderName0", "СИДОРОВА"},
-                                         {"EditSenderName1", "АННА"},
-                                         {"EditSenderName2", "ИВАНОВНА"}})
-          static_cast<QLineEdit *>(ChildNamed(w, edit))->setText(CpToQt(text));
-        ClickButton(w, "BitBtnOK");
-      })
+      .Then(ParamsAccept)
       .In("FormP050")
       .Then([](QDialog *w) {
         ClickButton(w, "BitBtnFile");
         ClickButton(w, "BitBtnCancel");
       })
       .In("FormP050File")
-      .Then([&gauge](QDialog *d) {
+      .Then([&gauge, &minimum](QDialog *d) {
         auto *file = static_cast<TFormEFFile *>(d);
+        minimum = std::to_string(d->minimumWidth()) + "x" + std::to_string(d->minimumHeight());
         // The highest step and range the build's gauge reaches.
         int top = 0, range = 0;
         QObject::connect(file->GaugeProgress, &QProgressBar::valueChanged, d,
@@ -153,13 +159,37 @@ TEST_F(Xml400Test, LegalEntitysCertificates) {
         ClickButton(d, "BitBtnCancel");
       })
       .In("SaveDialog1")
-      .Then(ndfl2::SaveProposalTaken(saved))
+      .Then([&saved, &suffix](QDialog *d) {
+        suffix = QtToCp(static_cast<QFileDialog *>(d)->defaultSuffix());
+        ndfl2::SaveProposalTaken(saved)(d);
+      })
       .In("Сообщение")
-      .Answer(mrOK)
+      .Then([&done](QDialog *b) {
+        done = BoxText(b);
+        b->done(mrOK);
+      })
       .In("Внимание!") // Сформировать реестр сведений?
       .Answer(mrYes);
   TDocValues values = NewValues();
   ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(minimum, "400x300");
+  EXPECT_EQ(suffix, "xml");
+  // The saved name in lines of at most 40, each but the last ending after its last "_" or cut
+  // at 40 when it has none: a folder separator breaks no line.
+  const std::string head = "\rФайл:\r\"", tail = "\"\rсохранен успешно.\r";
+  ASSERT_TRUE(done.starts_with(head) && done.ends_with(tail)) << done;
+  const QStringList lines =
+      CpToQt(done.substr(head.size(), done.size() - head.size() - tail.size()))
+          .split(QLatin1Char('\r'));
+  EXPECT_EQ(QtToCp(lines.join(QString())), saved);
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    const QString &line = lines[i];
+    EXPECT_LE(line.size(), 40) << i;
+    EXPECT_TRUE(line.endsWith(QLatin1Char('_')) ||
+                (line.size() == 40 && !line.contains(QLatin1Char('_'))))
+        << QtToCp(line);
+  }
+  EXPECT_GT(lines.size(), 2) << done;
   const std::string name =
       "ДОХОД_2НДФЛ_7701_7707083893770701001_15022006_" + std::string(Guid) + ".xml";
   EXPECT_EQ(saved, Job + name);
@@ -185,6 +215,17 @@ TEST_F(Xml400Test, LegalEntitysCertificates) {
                            "Подпись работника налогового органа\t"})
     EXPECT_NE(reestr.find(part), std::string::npos) << part << "\n" << reestr;
   EXPECT_NE(reestr.find("Файл: " + name), std::string::npos) << reestr;
+}
+
+// The 2005 file window holds the certificates' file while it is shown; held elsewhere, the
+// file is not built and no window is shown.
+TEST_F(Xml400Test, TheCertificatesFileHeldWhileTheWindowIsShown) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  std::vector<std::string> seen;
+  ndfl2::CertFileHeldSteps(User(), ParamsAccept, false, false, Job + "People.LXB", seen);
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"box", "window", "box", "held"}));
 }
 
 TEST(File05a, TheNamesDateForms) {

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,18 +120,16 @@ inline std::string XmlXPath(const std::string &File, const std::string &Path) {
 // retry box, "window" for the file window shown, "held" when People could not be opened while
 // it was shown. With Shown the build's final messages box is expected; with Reread the list,
 // read again as the command ends, meets the same hold (a second box).
-inline void CertFileHeldSteps(TScriptedUser &User, const char *Inspection, bool Shown,
-                              bool Reread, const std::string &People,
+// Params accepts the parameters window.
+inline void CertFileHeldSteps(TScriptedUser &User, const std::function<void(QDialog *)> &Params,
+                              bool Shown, bool Reread, const std::string &People,
                               std::vector<std::string> &Seen) {
   const auto box = [&Seen](QDialog *b) {
     Seen.push_back("box");
     b->done(mrAbort);
   };
   User.In("FormI050Job")
-      .Then([Inspection](QDialog *w) {
-        static_cast<QLineEdit *>(ChildNamed(w, Inspection))->setText(CpToQt("7702"));
-        ClickButton(w, "BitBtnOK");
-      })
+      .Then(Params)
       .In("FormP050")
       .Then([People](QDialog *w) {
         TLxBase other;
@@ -145,21 +144,31 @@ inline void CertFileHeldSteps(TScriptedUser &User, const char *Inspection, bool 
       .Then(box);
   if (Reread)
     User.In("LxBase - Сообщение").Then(box);
-  User.In("FormP050File")
-      .Then([&Seen, People](QDialog *d) {
-        Seen.push_back("window");
-        EXPECT_TRUE(EFFileBuiltWait(static_cast<TFormEFFile *>(d)));
-        TLxBase other;
-        other.FileNameSet(People);
-        if (!other.BaseOpen())
-          Seen.push_back("held");
-        else
-          other.BaseClose();
-        ClickButton(d, "BitBtnCancel");
-      });
+  User.In("FormP050File").Then([&Seen, People](QDialog *d) {
+    Seen.push_back("window");
+    EXPECT_TRUE(EFFileBuiltWait(static_cast<TFormEFFile *>(d)));
+    TLxBase other;
+    other.FileNameSet(People);
+    if (!other.BaseOpen())
+      Seen.push_back("held");
+    else
+      other.BaseClose();
+    ClickButton(d, "BitBtnCancel");
+  });
   if (Shown)
     User.In("Итоговые сообщения").Answer(mrOK);
   User.In("LxBase - Сообщение").Then(box);
+}
+
+inline void CertFileHeldSteps(TScriptedUser &User, const char *Inspection, bool Shown, bool Reread,
+                              const std::string &People, std::vector<std::string> &Seen) {
+  CertFileHeldSteps(
+      User,
+      [Inspection](QDialog *w) {
+        static_cast<QLineEdit *>(ChildNamed(w, Inspection))->setText(CpToQt("7702"));
+        ClickButton(w, "BitBtnOK");
+      },
+      Shown, Reread, People, Seen);
 }
 
 } // namespace ndfl2
