@@ -12,9 +12,17 @@
 
 namespace fss {
 
+bool MonthNameKey(const std::string &Key) {
+  return Key.size() == 4 && (Key.starts_with("T1m") || Key.starts_with("T7m")) &&
+         Key[3] >= '1' && Key[3] <= '3';
+}
+
 std::string CellName(const std::string &Key) {
   if (Key.starts_with("T2NS"))
     return "EditNS" + Key.substr(4);
+  // A table's month names are row 2's edits; the other rows show them again.
+  if (MonthNameKey(Key))
+    return (Key[1] == '1' ? "EditR1T1s2c1m" : "EditR2T7s2c1m") + Key.substr(3);
   // The table's number follows "T"; the sub-tables of table 4 write it with theirs ("T41").
   const size_t end = Key.find_first_not_of("0123456789", 1);
   const int n = Key.starts_with("T") && end > 1 ? IntOfStr(Key.substr(1, end - 1)) : 0;

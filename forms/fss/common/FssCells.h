@@ -36,6 +36,8 @@ using TCellTable = std::vector<TCellKey>;
 
 // The control name of a cell's key.
 std::string CellName(const std::string &Key);
+// Whether Key is one of the month names a table stores once ("T1m1" ... "T7m3").
+bool MonthNameKey(const std::string &Key);
 // The text a cell of Kind shows after its field was left, read and written by the edition's
 // number rules.
 std::string CellNormalized(TCellKind Kind, const std::string &Text,

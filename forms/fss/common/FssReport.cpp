@@ -561,6 +561,8 @@ namespace {
 
 // The row part of a cell's control name: "R1T1s2" of "EditR1T1s2c3"; empty without one.
 std::string RowPartOf(const std::string &Key) {
+  if (MonthNameKey(Key))
+    return {};
   const std::string name = CellName(Key).substr(4);
   const size_t t = name.find('T');
   const size_t s = t == std::string::npos ? t : name.find('s', t);

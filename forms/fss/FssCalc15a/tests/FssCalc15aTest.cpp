@@ -161,7 +161,7 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
   ASSERT_NE(row5, nullptr);
   EXPECT_EQ(QtToCp(row5->text()), "Май");
   EXPECT_TRUE(row5->isReadOnly());
-  EXPECT_TRUE(qobject_cast<QLineEdit *>(fss::FormControl(r, "EditR1T1m2"))->isReadOnly());
+  EXPECT_TRUE(qobject_cast<QLineEdit *>(fss::FormControl(r, "EditR1T1s2c1m2"))->isReadOnly());
   EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
             "по начисленным и уплаченным страховым вз");
   // The headcounts stand on the title page as this form words them.
@@ -978,7 +978,7 @@ TEST_F(FssCalc15aWindow, CardLoadedAndSavedAsStored) {
   EXPECT_EQ(Form->Cell("T8s10c3"), "Х");
   EXPECT_EQ(Form->Cell("T8s9c3"), "X");
   EXPECT_EQ(Form->Cell("T1s1c3"), "");
-  for (const char *month : {"EditR1T1m2", "EditR1T1s3c1m2", "EditR1T1s6c1m2", "EditR1T1s15c1m2"}) {
+  for (const char *month : {"EditR1T1s2c1m2", "EditR1T1s3c1m2", "EditR1T1s6c1m2", "EditR1T1s15c1m2"}) {
     auto *e = qobject_cast<QLineEdit *>(fss::FormControl(*Form, month));
     ASSERT_NE(e, nullptr) << month;
     EXPECT_EQ(QtToCp(e->text()), "Май") << month;

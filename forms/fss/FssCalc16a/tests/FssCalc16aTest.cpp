@@ -360,8 +360,8 @@ TEST_F(FssCalc16aWindow, MonthNamesReadOnlyBesideEveryRowOfMonths) {
   r.LoadFields(card);
   const struct {
     const char *Name, *Text;
-  } cells[] = {{"EditR1T1m2", "Май"},      {"EditR1T1s3c1m2", "Май"},  {"EditR1T1s5c1m2", "Май"},
-               {"EditR1T1s6c1m2", "Май"},  {"EditR1T1s15c1m2", "Май"}, {"EditR2T7m3", "Июнь"},
+  } cells[] = {{"EditR1T1s2c1m2", "Май"},      {"EditR1T1s3c1m2", "Май"},  {"EditR1T1s5c1m2", "Май"},
+               {"EditR1T1s6c1m2", "Май"},  {"EditR1T1s15c1m2", "Май"}, {"EditR2T7s2c1m3", "Июнь"},
                {"EditR2T7s15c1m3", "Июнь"}};
   for (const auto &c : cells) {
     auto *edit = qobject_cast<QLineEdit *>(fss::FormControl(r, c.Name));

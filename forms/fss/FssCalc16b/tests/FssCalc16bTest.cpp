@@ -1519,7 +1519,7 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
   // The months' names stand beside every row of months, read-only.
   r.CellPut("T1m1", "Июль");
   r.CellPut("T7m3", "Сентябрь");
-  for (const char *name : {"EditR1T1m1", "EditR1T1s3c1m1", "EditR1T1s15c1m1"}) {
+  for (const char *name : {"EditR1T1s2c1m1", "EditR1T1s3c1m1", "EditR1T1s15c1m1"}) {
     auto *e = qobject_cast<QLineEdit *>(fss::FormControl(r, name));
     ASSERT_NE(e, nullptr) << name;
     EXPECT_EQ(QtToCp(e->text()), "Июль") << name;

@@ -23,7 +23,8 @@ TEST(FssCells, ControlNamesOfBothSections) {
                                                         {"T2s1c3", "EditR1T2s1c3"},
                                                         {"T6s1k3", "EditR2T6s1k3"},
                                                         {"T10s1k3", "EditR2T10s1k3"},
-                                                        {"T7m1", "EditR2T7m1"}})
+                                                        {"T7m1", "EditR2T7s2c1m1"},
+                                                        {"T1m3", "EditR1T1s2c1m3"}})
     EXPECT_EQ(CellName(key), name) << key;
 }
 

@@ -432,8 +432,8 @@ inline void FormMonthNames2017Expect(TFssReport &r) {
   card.FieldSet("T7m1", "Апрель");
   card.FieldSet("T7m3", "Июнь");
   r.LoadFields(card);
-  for (const auto &[row, name] : {std::pair{"EditR2T7s2c3", "EditR2T7m1"},
-                                  {"EditR2T7s2c3", "EditR2T7m3"},
+  for (const auto &[row, name] : {std::pair{"EditR2T7s2c3", "EditR2T7s2c1m1"},
+                                  {"EditR2T7s2c3", "EditR2T7s2c1m3"},
                                   {"EditR2T7s15c3", "EditR2T7s15c1m1"},
                                   {"EditR2T7s15c3", "EditR2T7s15c1m3"}}) {
     auto *e = qobject_cast<QLineEdit *>(FormControl(r, name));
