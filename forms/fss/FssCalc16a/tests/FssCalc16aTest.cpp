@@ -1337,6 +1337,23 @@ TEST_F(FssCalc16aImport, RefusedWithoutThePersonnelCards) {
       r, "T3s1c3", [&r] { ReportEdition().Import(r); }, "Main.LXB");
 }
 
+// The sources and the scale are the document's year; each person's tariff is looked up on
+// 1 January of the year field, which finds none in 1990: the contributions by the scale go.
+TEST_F(FssCalc16aImport, TariffOfTheYearFieldsJanuary) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}}));
+  Persons("01", {{4, "10000"}});
+  const struct {
+    const char *Field, *Accrued;
+  } cases[] = {{"2016", "290.00"}, {"1990", "0.00"}};
+  for (const auto &c : cases) {
+    r.TitleSet("ГОД", c.Field);
+    Import();
+    EXPECT_EQ(r.Cell("T1s2c1Sym1"), c.Accrued) << c.Field;
+    EXPECT_EQ(r.Cell("T3s1c3"), "10000.00") << c.Field;
+  }
+}
+
 // The rates are the second record of Init.LXB, or its only one.
 TEST_F(FssCalc16aImport, RatesFromTheSecondRecordOrTheOnlyOne) {
   fss::TFssReport &r = *Form;
