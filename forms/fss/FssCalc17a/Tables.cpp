@@ -215,10 +215,12 @@ const fss::TFss2017Pages &PrintPages() {
                                                         "Проведение обязательных предварительных "
                                                         "и периодических медицинских осмотров "
                                                         "работников"},
-                                        // Each of the two lines of table 5 and every
-                                        // line of table 1.1 defines its row.
+                                        // Table 5's two lines each define their row;
+                                        // table 1.1's lines take the numbers row's
+                                        // cells, table 3's rows those of its heading.
                                         .Table5LineReused = false,
-                                        .Table11RowsReused = false,
+                                        .Table11RowsReused = true,
+                                        .Table3RowsReused = true,
                                         .Order = {"Приложение 1",
                                                   "к приказу Фонда социального страхования",
                                                   "Российской Федерации от 26.09.2016 №381"},

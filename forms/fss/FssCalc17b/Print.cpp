@@ -28,6 +28,7 @@ const fss::TFss2017Pages &PrintPages() {
                                         // Every row with its own definition.
                                         .Table5LineReused = false,
                                         .Table11RowsReused = false,
+                                        .Table3RowsReused = false,
                                         .Order = {"Приложение 1",
                                                   "к приказу Фонда социального страхования",
                                                   "Российской Федерации от 26.09.2016 №381",

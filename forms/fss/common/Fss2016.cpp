@@ -1981,9 +1981,11 @@ std::vector<TRatioSection> Tables6To7Ratios() {
 }
 
 std::vector<TRatioSection> Tables8To10Ratios() {
-  // Cell A against the sum of Bs.
+  // Cell A against the sum of Bs; against one cell, its text as it stands.
   const auto sumOf = [](std::vector<const char *> Bs) {
     return [Bs](const TRatioValues &v) {
+      if (Bs.size() == 1)
+        return v.Get(Bs[0]);
       std::string s = "0";
       for (const char *b : Bs)
         s = NumStrAdd(s, v.Get(b));

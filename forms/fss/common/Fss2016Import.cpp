@@ -89,7 +89,9 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
   // Every source is read before anything in the window changes.
   const bool read =
       !funds.empty() && FssImportSectionsRead(E.Sections, sources, R.PeriodCode(), year, year,
-                                              previous, static_cast<const THeadVarFss &>(g), got);
+                                              previous, static_cast<const THeadVarFss &>(g), got,
+                                              // The tariff as of the year field's January.
+                                              R.Title("ГОД"));
   if (!read) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r");

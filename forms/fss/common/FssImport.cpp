@@ -133,7 +133,8 @@ TMonthSums GroupSums(const std::vector<TMonthGroup> &Groups, const std::array<in
 bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sources,
                            const std::string &Period, const std::string &Year,
                            const std::string &CertificateYear, bool Previous,
-                           const THeadVarFss &Books, TImportSectionsResult &Out) {
+                           const THeadVarFss &Books, TImportSectionsResult &Out,
+                           const std::string &TariffYear) {
   Out = {};
   const TLxNumRules &Num = *E.NumRules;
   TImportSectionsResult got;
@@ -171,7 +172,8 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
   // Only the months of the period are read: none when it is not chosen.
   const int upTo = std::min(last, std::max(IntOfStr(Period), 0));
   const std::array<int, 4> m = {last - 3, last - 2, last - 1, last};
-  const std::string day = StrPadRight(Year, '0', 4) + "0101";
+  const std::string day = StrPadRight(Year, '0', 4) + "0101",
+                    tariffDay = TariffYear.empty() ? day : TariffYear + "0101";
   // A disability group counts when it holds the last day of the period (as text).
   const std::string periodEnd = CertificateYear + Period + "31";
   const auto add = [&got](const std::string &Key, long double V) { got.Adds[Key] += V; };
@@ -197,7 +199,7 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
     const std::string code = P.Code(), tariff = P.Tariff();
     std::string pfrf, foms, scale;
     if (E.TariffScaleBook.empty())
-      Books.FindRatesOfTariff(day, tariff, pfrf, foms, scale);
+      Books.FindRatesOfTariff(tariffDay, tariff, pfrf, foms, scale);
     using enum TImportSections::TPersonLog;
     const TForeignRecord *card = cards.CardOf(code);
     const std::string plain = " " + (card ? PersonnelCardText(*card)

@@ -152,11 +152,12 @@ struct TImportSectionsResult {
 // quarter) and the document's Year; a disability certificate counts when it holds the period's
 // last day of CertificateYear (as text). False with nothing in Out when the rates card or the
 // persons file is missing or unreadable (Unopened set alone when a file is there but did not
-// open).
+// open). A person's tariff is looked up on 1 January of TariffYear (none: Year).
 bool FssImportSectionsRead(const TImportSections &Edition, const TImportSources &Sources,
                            const std::string &Period, const std::string &Year,
                            const std::string &CertificateYear, bool Previous,
-                           const THeadVarFss &Books, TImportSectionsResult &Out);
+                           const THeadVarFss &Books, TImportSectionsResult &Out,
+                           const std::string &TariffYear = {});
 
 // The log line of a person: the personnel card's name, or the notice that it is missing.
 std::string FssImportLogLine(const TForeignRecord *Card, const std::string &Code,

@@ -739,6 +739,8 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
     for (size_t c = 0; c < 4; ++c)
       row.Cells.push_back(
           {w[4 + c], AsHeld ? cell(payments[c]) : money(cell(payments[c])), RtfAlignRight});
+    // A person's line takes the cells of the numbers row.
+    row.Reused = true;
     rows.push_back(row);
   }
   TPrintRow total{0, {{w[0] + w[1] + w[2] + w[3], "Итого выплат", RtfAlignRight, 16, true}}};
@@ -1278,8 +1280,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       GridPageWrite(p, Table44, Values);
       break;
     case TPrintPage::Table45:
-      // Every line of table 4.5 with a definition of its own.
-      f2016::Table43PageWrite(p, Lists.Rows45, Lists.Totals45, false, "Таблица 4.5",
+      // Only the 2014 form prints table 4.5: its lines take the cells of the numbers row.
+      f2016::Table43PageWrite(p, Lists.Rows45, Lists.Totals45, true, "Таблица 4.5",
                               PatentTexts());
       break;
     case TPrintPage::Table5:

@@ -893,6 +893,8 @@ const TFss2017Pages &Section2Pages() {
       // Decided by each edition's print (TPrintPages.RowsReused).
       .Table5LineReused = false,
       .Table11RowsReused = false,
+      // Tables 8 and 9 are these forms' own pages.
+      .Table3RowsReused = false,
       .Order = {},
       // Section II's pages print no title page.
       .TopGap = false,

@@ -409,6 +409,8 @@ void Table34Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
                     {Name(w3[0], name, 16, indented ? 284 : 0), Mid(w3[1], n),
                      Mid(w3[2], V(Values, p + "3"), 20), Mid(w3[3], V(Values, p + "4"), 20)}});
   }
+  for (size_t r = 1; r < rows.size(); ++r)
+    rows[r].Reused = E.Table3RowsReused;
   P.RowsWrite(rows);
   P.Page.ParWrite();
   P.Page.ParWrite();

@@ -38,8 +38,9 @@ struct TFss2017Pages {
   std::vector<std::string> Table5Head;
   std::vector<std::string> Table5Names;
   // Table 5's second line under the first line's row definition, or with one of its own;
-  // table 1.1's lines under its numbers row's, or each with one of its own.
-  bool Table5LineReused, Table11RowsReused;
+  // table 1.1's lines under its numbers row's, or each with one of its own; table 3's
+  // numbers row and lines under its heading's, or each with one of its own.
+  bool Table5LineReused, Table11RowsReused, Table3RowsReused;
   // The order the form was given by, at the top right of the title page.
   std::vector<std::string> Order;
   // Whether an empty paragraph follows the title page's title (LabelTop1).

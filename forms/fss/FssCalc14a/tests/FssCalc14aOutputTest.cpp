@@ -85,6 +85,16 @@ std::string DocumentPrinted(const TTempFolder &Folder, const fss::f2014::TPrintF
       Folder, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, F, Values, Lists); }, Flat);
 }
 
+// The RTF of the whole document over Values and the lists, as written.
+std::string DocumentRtf(const fss::f2014::TPrintValues &Values,
+                        const fss::f2014::TPrintLists &Lists) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  EXPECT_TRUE(RtfFileWrite(
+      rtf, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, PrintFlags(), Values, Lists); }));
+  return FileBytes(rtf);
+}
+
 // Fifteen pages numbered without gaps, both numbers in every head, the tables in the order of
 // the ticks with the disabled persons and the patent, table 5 alone in a landscape section; the
 // same values under the 2013 form's flags print the OKATO code in its 11 boxes, table 3 to its
@@ -394,11 +404,7 @@ TEST(FssCalc14aPrint, TablesInTheirCells) {
       .Rows45 = {{"7700123", "Ремонт обуви", "05", "20140101", "", "250", "", "", "", ""}},
       .Totals31 = {},
       .Totals45 = {}};
-  TTempFolder folder;
-  const std::string rtf = folder / "FSS4.RTF";
-  ASSERT_TRUE(RtfFileWrite(
-      rtf, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, PrintFlags(), values, lists); }));
-  const std::string text = FileBytes(rtf);
+  const std::string text = DocumentRtf(values, lists);
   const std::string t6 = "1701 2126 3260 4394 5528 6379 7088 7797 8505 9639";
   std::string t5 = "1701 2098";
   for (int edge = 2098; edge < 15706;)
@@ -459,6 +465,26 @@ TEST(FssCalc14aPrint, TablesInTheirCells) {
   EXPECT_EQ(RowDefOf(text, "\\lndscpsxn", "Стр."), head);
   for (const auto &c : cases)
     EXPECT_EQ(RowDefOf(text, c.After, c.Text), c.Row) << c.After << " / " << c.Text;
+}
+
+// The lines of lists 3.1 and 4.5 take the cells of their numbers row: no definition of their
+// own; the total line has one.
+TEST(FssCalc14aPrint, ListLinesUnderTheNumbersRowsDefinition) {
+  const fss::f2014::TPrintValues values = {{"R1T31ok", "1"}, {"R1T45ok", "1"}};
+  const fss::f2014::TPrintLists lists{
+      .Rows31 = {{"ИВАНОВ", "ИВАН", "", "20130315", "", "1500", "", "", "", ""},
+                 {"ПЕТРОВ", "ПЁТР", "", "20130315", "", "700", "", "", "", ""}},
+      .Rows45 = {{"7700123", "Ремонт обуви", "05", "20140101", "", "250", "", "", "", ""},
+                 {"7700124", "Ремонт обуви", "05", "20140101", "", "150", "", "", "", ""}},
+      .Totals31 = {},
+      .Totals45 = {}};
+  const std::string text = DocumentRtf(values, lists);
+  // Three head lines, the numbers and the total line's own before its text.
+  for (const char *table : {"Таблица 3.1", "Таблица 4.5"})
+    EXPECT_EQ(fss::RowDefsBetween(text, table, "Итого выплат"), 5u) << table;
+  EXPECT_EQ(RowDefOf(text, "Таблица 3.1", "ПЕТРОВ"), "0: 567 3402 4253 5103 6237 7371 8505 9639");
+  EXPECT_EQ(RowDefOf(text, "Таблица 4.5", "7700124"),
+            "284: 284 1844 3545 4537 5529 6663 7655 8647 9639");
 }
 
 // Table 1 of the 2014 form as merged cells: the spans of lines 1, 13, 16, 19 and 10, codes and sums

@@ -177,6 +177,28 @@ TEST(FssCalc16aCheck, SectionTwoRateAndDisabledWorkers) {
   }
 }
 
+// Tables 8 and 9: a row held against one other row shows that row's text as the value
+// required, an empty one empty.
+TEST(FssCalc16aCheck, TablesEightAndNineShowTheRowComparedWith) {
+  const std::string left = "  ¦       ¦";
+  const auto value = [&left](const std::string &Found, const std::string &Rel,
+                             const std::string &Required) {
+    return left + StrPadLeft(Found, ' ', 28) + "¦" + Rel + "¦" + StrPadRight(Required, ' ', 30) +
+           "¦ВЕРНО";
+  };
+  const std::vector<std::string> lines =
+      CheckLines(Ratios(), {{"ГОД", "2016"},
+                            {"ПЕР", "06"},
+                            {"R2T8ok", "1"},
+                            {"R2T9ok", "1"},
+                            {"T8s7c4", "12.50"},
+                            {"T8s8c4", "12.5"},
+                            {"T9s1c3", "3"}});
+  for (const std::string &line :
+       {value("", ">=", ""), value("12.50", ">=", "12.5"), value("", "<=", "3")})
+    EXPECT_TRUE(HasLine(lines, line)) << line;
+}
+
 // The lists' ratios: a citizenship code is checked by its length as a number ("036" fails, "643"
 // passes), a row without names skips the second ratio; a patent ending before it starts fails,
 // both dates shown as the list shows them; in the first quarter with the cipher 171 the
@@ -1335,6 +1357,23 @@ TEST_F(FssCalc16aImport, RefusedWithoutThePersonnelCards) {
   std::filesystem::remove(OsNativePath(Staff + "Main.LXB"));
   fss::ImportRefusedExpect(
       r, "T3s1c3", [&r] { ReportEdition().Import(r); }, "Main.LXB");
+}
+
+// The sources and the scale are the document's year; each person's tariff is looked up on
+// 1 January of the year field, which finds none in 1990: the contributions by the scale go.
+TEST_F(FssCalc16aImport, TariffOfTheYearFieldsJanuary) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}}));
+  Persons("01", {{4, "10000"}});
+  const struct {
+    const char *Field, *Accrued;
+  } cases[] = {{"2016", "290.00"}, {"1990", "0.00"}};
+  for (const auto &c : cases) {
+    r.TitleSet("ГОД", c.Field);
+    Import();
+    EXPECT_EQ(r.Cell("T1s2c1Sym1"), c.Accrued) << c.Field;
+    EXPECT_EQ(r.Cell("T3s1c3"), "10000.00") << c.Field;
+  }
 }
 
 // The rates are the second record of Init.LXB, or its only one.

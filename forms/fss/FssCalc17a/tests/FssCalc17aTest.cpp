@@ -534,6 +534,34 @@ TEST_F(FssCalc17aWindow, PrintWritesTheFieldsAsTheWindowShowsThem) {
   fss::Fss2017PrintAsShownExpect(*Form, Job, "BitBtnRtf", "06");
 }
 
+// Печать: table 1.1's lines take the numbers row's cells, table 3's numbers and rows its
+// heading's; table 4 defines each of its rows.
+TEST_F(FssCalc17aWindow, PrintTableOneOneAndThreeLinesUnderTheirHeadsDefinition) {
+  const std::string viewed = Job + "started", rtf = Job + "FSS4.RTF";
+  ArgsNoterWrite(Job, "viewer");
+  Form->Host.Globals().Print = Job + "viewer";
+  Form->TitleSet("StrNum", "0101234567");
+  Form->TitleSet("ГОД", "2017");
+  Form->TitleSet("ПЕР", "06");
+  Tick("CheckBoxR2T61ok");
+  Tick("CheckBoxR2T8ok");
+  for (const char *number : {"0201234567", "0201234568"})
+    Form->Razdel61->Store.Add(fss::Razdel61Normalized({number, "7701234560", "01.11", "3", "100"}));
+  Form->CellTextSet("T8s11c4", "1111.00");
+  TScriptedUser::Get().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrOK);
+  ClickButton(Form.get(), "BitBtnRtf");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
+  TScriptedUser::Get().Reset();
+  const std::string bytes = FileBytes(rtf);
+  // Five head lines, the numbers among them; no line of the list its own.
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 1.1", "Достоверность"), 5u);
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 1.1", "0201234568").substr(0, 9), "284: 397 ");
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 3\\par", "Таблица 4"), 1u);
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 3\\par", "1111.00"), "284: 4820 5670 7371 9639");
+  // Table 4: the head, the numbers and its five rows.
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 4", "Достоверность"), 7u);
+}
+
 // The row buttons stand beside the rows they fill, and every table keeps to the window's width.
 TEST_F(FssCalc17aWindow, RowButtonsBesideTheirRows) { fss::FormRowButtons2017Expect(*Form); }
 
