@@ -40,6 +40,8 @@ protected:
   void HeadWrite() override;
   void EnvelopeWrite() override {}
   void CertificateWrite(TLxBase &Card) override;
+  // The saving boxes break a name after "_" only, in lines of at most 40 characters.
+  std::string FileNameShown(const std::string &Name) const override;
 };
 
 } // namespace incomecert06a
