@@ -278,6 +278,11 @@ std::string TFormP050File::FileNameShown(const std::string &Name) const {
   return shown;
 }
 
+std::string TFormP050File::RestoredNameShown(const std::string &,
+                                             const std::string &Prescribed) const {
+  return FileNameShown(Prescribed);
+}
+
 namespace {
 
 // The 2006 register: the sender, and signature lines with a blank after their words but the

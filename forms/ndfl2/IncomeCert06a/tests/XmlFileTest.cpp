@@ -19,6 +19,7 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
 
@@ -236,6 +237,54 @@ TEST(Xml400001Name, OfficeNumbersDate) {
     p.SetInt("ПТ", c.Type);
     EXPECT_EQ(ndfl2::BuildReportFileName(ParamsWindow.FileId, p, c.Date, true), c.Id) << c.Date;
   }
+}
+
+// A name changed in the save dialog is put back: the 2006 box shows the prescribed name alone,
+// broken after "_", and the file is saved under it in the chosen folder.
+TEST_F(Xml400001Test, AChangedNameIsPutBackAndShownAlone) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  const std::string name = "ДОХОД_2НДФЛ_7702_7707083893770701001_20090210_" + std::string(Guid);
+  std::string told;
+  User()
+      .In("FormI050Job")
+      .Then([](QDialog *w) {
+        static_cast<QLineEdit *>(ChildNamed(w, "EditFNS"))->setText(CpToQt("7702"));
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnFile");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050File")
+      .Then([](QDialog *d) {
+        ASSERT_TRUE(EFFileBuiltWait(d));
+        ClickButton(d, "BitBtnSave");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Итоговые сообщения")
+      .Answer(mrOK)
+      .In("SaveDialog1")
+      .Then([](QDialog *d) {
+        static_cast<QFileDialog *>(d)->selectFile(QStringLiteral("other.xml"));
+        d->accept();
+      })
+      .In("Внимание!")
+      .Then([&told](QDialog *b) {
+        told = BoxText(b);
+        b->done(mrOK);
+      })
+      .In("Сообщение")
+      .Answer(mrOK)
+      .In("Внимание!") // Сформировать реестр сведений?
+      .Answer(mrNo);
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(told, "\rИмя файла не должно изменяться!\rБудет восстановлено предписанное имя:\r\""
+                  "ДОХОД_2НДФЛ_7702_7707083893770701001_\r20090210_\r" +
+                      std::string(Guid) + ".xml\"\r");
+  EXPECT_TRUE(OsFileExists(Job + name + ".xml"));
+  EXPECT_FALSE(OsFileExists(Job + "other.xml"));
 }
 
 // Each run of the 2006 file window draws a GUID of its own for the file's identifier.
