@@ -235,7 +235,9 @@ const ndfl2::TStavkaRow SectionRow = {
     .BalanceDerived = true,
     .SumHints = true,
     .MoveKeys = "+`~Ёё",
-    .PageHints = {}};
+    .PageHints = {},
+    // A window of sections, no card of one rate.
+    .TaxesBoxed = false};
 
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,
