@@ -216,7 +216,8 @@ bool TFormDAdr::Choose(const std::vector<std::string> &Codes, const std::string 
   const std::string region = Codes.size() > 1 ? Codes[1] : "";
   view.Country = country;
   view.Region = region;
-  view.Abbr = StrToUpper(StrTrim(Abbr));
+  // Compared with the table's abbreviation in capitals, the filter as the caller gives it.
+  view.Abbr = Abbr;
   view.FilePrefix = FPrefix;
   table.FileNameSet(FPrefix + country + (FLevel == alRegion ? "" : region) + ".dbf");
   // The code prefix: the parts from the lowest level upwards, each put in front when it is

@@ -302,6 +302,23 @@ TEST_F(AddressWindowsTest, ThePickersProgressInTheStatusBar) {
   }
 }
 
+// A picker's abbreviation filter keeps the rows whose abbreviation in capitals is the filter as
+// given: "Р-Н" both districts, "р-н" none, an empty filter every row.
+TEST_F(AddressWindowsTest, ThePickersAbbreviationFilterAsGiven) {
+  for (const auto &[abbr, rows] : {std::pair{"Р-Н", 2u}, {"р-н", 0u}, {"ОБЛ", 0u}, {"", 2u}}) {
+    TFormDAdr picker(alDistrict, ARus + "Dt", nullptr);
+    size_t listed = 99;
+    User().In("FormDDistrict").Then([&listed](QDialog *d) {
+      auto *form = static_cast<TFormDBF_ *>(d);
+      form->ListView()->ListLoad(false);
+      listed = form->ListView()->Codes.size();
+      ClickButton(d, "BitBtnCancel");
+    });
+    picker.Choose({"643", "50"}, abbr);
+    EXPECT_EQ(listed, rows) << abbr;
+  }
+}
+
 TEST_F(AddressWindowsTest, AnAddressRememberedAndRestoredKeepsItsCodes) {
   TI050Table table;
   for (const char *key : AddressPartKeys)
