@@ -495,7 +495,7 @@ void TFormLxARus::AbbrButtonClick(int Level) {
 
 void TFormLxARus::EnabledSet(bool On) {
   for (QWidget *w : findChildren<QWidget *>())
-    if (!w->objectName().contains(QStringLiteral("Clear")) && w != BitBtnCancel)
+    if (!w->objectName().contains(QStringLiteral("Clear")))
       w->setEnabled(On);
   for (int l = 0; l < AdrLevelCount; ++l)
     if (On)
@@ -597,6 +597,11 @@ bool TFormLxARus::Execute(const std::string &Caption) {
   setWindowTitle(CpToQt(Caption));
   Refresh(alCountry);
   AllNormalize();
+  // The length labels count from the opening, an empty field's too.
+  for (QLineEdit *e : {EditPostind, EditHouse, EditBuilding, EditFlat})
+    if (auto *info = findChild<QLabel *>(QStringLiteral("Label") + e->objectName().mid(4) +
+                                         QStringLiteral("Info")))
+      info->setText(QString::number(e->text().size()));
   FShown = false;
   return UiModalShow(this) == 1;
 }
