@@ -55,6 +55,8 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
                                      .GridSlash = false,
                                      .AddOnSum = true,
                                      .GridHints = true,
+                                     // The functions and the remembered values have no hints on this form.
+                                     .GridButtonHints = false,
                                      .GridSized = true,
                                      .GridCodesOnly = true,
                                      .EditorHints = true,

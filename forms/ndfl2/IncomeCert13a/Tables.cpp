@@ -214,6 +214,7 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
                                      .GridSlash = true,
                                      .AddOnSum = true,
                                      .GridHints = false,
+                                     .GridButtonHints = false,
                                      .GridSized = false,
                                      .GridCodesOnly = false,
                                      .EditorHints = false,

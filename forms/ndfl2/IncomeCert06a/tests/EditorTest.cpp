@@ -464,6 +464,40 @@ TEST_F(Editor06aTest, TabReachesEveryFieldOfTheLineEditorAndGrid) {
   EXPECT_EQ(passed, std::vector<std::string>{});
 }
 
+// The 2006 grid hints its groups, code buttons and edits, month fields and totals; its
+// function and remembered-value buttons have none.
+TEST_F(Editor06aTest, TheGridsHints) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  std::vector<std::string> shown;
+  TScriptedUser::Get().In("FormP050JM12").Then([&shown](QDialog *d) {
+    for (const char *name :
+         {"GroupBoxCode", "ButtonPro", "EditDed", "GroupBoxMonth", "EditProSum1", "EditDedSum12",
+          "EditProSumResult", "GroupBoxFun", "EditFun", "BitBtnFunSet", "BitBtnFunAdd",
+          "BitBtnFunMul", "BitBtnLoad", "BitBtnSave", "BitBtnOK", "BitBtnCancel"})
+      shown.push_back(std::string(name) + ": " + QtToCp(ChildNamed(d, name)->toolTip()));
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&editor, "BitBtnPDAddMonth");
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "GroupBoxCode: Коды доходов и вычетов",
+                       "ButtonPro: Выбор кода из справочника",
+                       "EditDed: Поле ручного ввода кода",
+                       "GroupBoxMonth: Суммы по месяцам",
+                       "EditProSum1: Сумма дохода за месяц",
+                       "EditDedSum12: Сумма вычета за месяц",
+                       "EditProSumResult: Сумма дохода всего",
+                       "GroupBoxFun: Дополнительные функции",
+                       "EditFun: Число-значение, используемая в дополнительных функциях",
+                       "BitBtnFunSet: ",
+                       "BitBtnFunAdd: ",
+                       "BitBtnFunMul: ",
+                       "BitBtnLoad: ",
+                       "BitBtnSave: ",
+                       "BitBtnOK: Завершить и сохранить суммы доходов и вычетов в таблице",
+                       "BitBtnCancel: Отказаться от ввода доходов и вычетов по месяцам"}));
+}
+
 // The 2006 editor's foot buttons carry their hints; the foreign address is "Адрес про&жив.".
 TEST_F(Editor06aTest, TheFootButtonsAndTheForeignAddress) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
