@@ -269,6 +269,11 @@ std::string TFormEFFile::FileNameShown(const std::string &Name) const {
   return shown;
 }
 
+std::string TFormEFFile::RestoredNameShown(const std::string &FullName,
+                                           const std::string &) const {
+  return FileNameShown(FullName);
+}
+
 bool TFormEFFile::FileSave(const std::vector<std::string> &Strings, bool ShowDone) {
   const std::string shown = FileNameShown(SaveDialog1.FileName);
   if (Build == TBuild::Failed) {
@@ -312,7 +317,7 @@ void TFormEFFile::FileSaveDialog() {
         StrBeforeOrEmpty(chosen, std::string(1, OsPathSep)) + OsPathSep + prescribed;
     MsgOKTextLast("Внимание!", "Да",
                   "\rИмя файла не должно изменяться!\rБудет восстановлено предписанное имя:\r\"" +
-                      FileNameShown(SaveDialog1.FileName) + "\"\r");
+                      RestoredNameShown(SaveDialog1.FileName, prescribed) + "\"\r");
   }
   FileSave(strings, true);
 }

@@ -123,6 +123,10 @@ protected:
   // A file name as the boxes of saving show it: lines of at most 40 characters broken after
   // a separator or "_".
   virtual std::string FileNameShown(const std::string &Name) const;
+  // The name the box of a changed file name says is put back: the full name in the chosen
+  // folder, as FileNameShown breaks it (a descendant may show the prescribed name alone).
+  virtual std::string RestoredNameShown(const std::string &FullName,
+                                        const std::string &Prescribed) const;
 
   void showEvent(QShowEvent *event) override;
   void done(int result) override;

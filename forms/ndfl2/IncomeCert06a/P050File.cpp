@@ -9,6 +9,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
 
 namespace incomecert06a {
 
@@ -269,6 +270,17 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
   Lists.Incomes.push_back(value("УУ"));
   Lists.TaxComputed.push_back(value("НИ"));
   Lists.TaxWithheld.push_back(value("НУ"));
+}
+
+std::string TFormP050File::FileNameShown(const std::string &Name) const {
+  std::string shown;
+  FileNameWrap(Name, 40, '_', shown, "\r");
+  return shown;
+}
+
+std::string TFormP050File::RestoredNameShown(const std::string &,
+                                             const std::string &Prescribed) const {
+  return FileNameShown(Prescribed);
 }
 
 namespace {

@@ -40,6 +40,11 @@ protected:
   void HeadWrite() override;
   void EnvelopeWrite() override {}
   void CertificateWrite(TLxBase &Card) override;
+  // The saving boxes break a name after "_" only, in lines of at most 40 characters.
+  std::string FileNameShown(const std::string &Name) const override;
+  // The box of a changed name shows the prescribed name alone.
+  std::string RestoredNameShown(const std::string &FullName,
+                                const std::string &Prescribed) const override;
 };
 
 } // namespace incomecert06a

@@ -55,6 +55,8 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
                                      .GridSlash = false,
                                      .AddOnSum = true,
                                      .GridHints = true,
+                                     // The functions and the remembered values have no hints on this form.
+                                     .GridButtonHints = false,
                                      .GridSized = true,
                                      .GridCodesOnly = true,
                                      .EditorHints = true,
@@ -65,8 +67,9 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
                                      .GridFocusOnChoice = true};
 
 // The card's pages of one rate: no other deductions and no tax transferred, the rates of
-// IncomTax.mod and the past years' taxes on the taxes page, the hints of the lines page; the
-// card's own move keys, its captions as the pages give them; no hints on the sums.
+// IncomTax.mod and the past years' taxes on the taxes page, in a group box; the hints of the
+// lines page; the card's own move keys, its captions as the pages give them; no hints on the
+// sums.
 const ndfl2::TStavkaRow StavkaRow = {
     .Omitted = {"СИУц", "НА", "СИУп", "НП"},
     .NoticeFields = true,
@@ -77,7 +80,8 @@ const ndfl2::TStavkaRow StavkaRow = {
     .BalanceDerived = false,
     .SumHints = false,
     .MoveKeys = "+`~Ёё",
-    .PageHints = {{"EditPDTax", "Ставка налога (в %)"}, {"PanelPD", "Доходы и вычеты по видам"}}};
+    .PageHints = {{"EditPDTax", "Ставка налога (в %)"}, {"PanelPD", "Доходы и вычеты по видам"}},
+    .TaxesBoxed = true};
 
 } // namespace
 

@@ -214,6 +214,7 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
                                      .GridSlash = true,
                                      .AddOnSum = true,
                                      .GridHints = false,
+                                     .GridButtonHints = false,
                                      .GridSized = false,
                                      .GridCodesOnly = false,
                                      .EditorHints = false,
@@ -237,7 +238,9 @@ const ndfl2::TStavkaRow SectionRow = {
     .BalanceDerived = true,
     .SumHints = true,
     .MoveKeys = "+`~Ёё",
-    .PageHints = {}};
+    .PageHints = {},
+    // A window of sections, no card of one rate.
+    .TaxesBoxed = false};
 
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,

@@ -216,7 +216,8 @@ bool TFormDAdr::Choose(const std::vector<std::string> &Codes, const std::string 
   const std::string region = Codes.size() > 1 ? Codes[1] : "";
   view.Country = country;
   view.Region = region;
-  view.Abbr = StrToUpper(StrTrim(Abbr));
+  // Compared with the table's abbreviation in capitals, the filter as the caller gives it.
+  view.Abbr = Abbr;
   view.FilePrefix = FPrefix;
   table.FileNameSet(FPrefix + country + (FLevel == alRegion ? "" : region) + ".dbf");
   // The code prefix: the parts from the lowest level upwards, each put in front when it is
@@ -494,7 +495,7 @@ void TFormLxARus::AbbrButtonClick(int Level) {
 
 void TFormLxARus::EnabledSet(bool On) {
   for (QWidget *w : findChildren<QWidget *>())
-    if (!w->objectName().contains(QStringLiteral("Clear")) && w != BitBtnCancel)
+    if (!w->objectName().contains(QStringLiteral("Clear")))
       w->setEnabled(On);
   for (int l = 0; l < AdrLevelCount; ++l)
     if (On)
@@ -596,6 +597,11 @@ bool TFormLxARus::Execute(const std::string &Caption) {
   setWindowTitle(CpToQt(Caption));
   Refresh(alCountry);
   AllNormalize();
+  // The length labels count from the opening, an empty field's too.
+  for (QLineEdit *e : {EditPostind, EditHouse, EditBuilding, EditFlat})
+    if (auto *info = findChild<QLabel *>(QStringLiteral("Label") + e->objectName().mid(4) +
+                                         QStringLiteral("Info")))
+      info->setText(QString::number(e->text().size()));
   FShown = false;
   return UiModalShow(this) == 1;
 }

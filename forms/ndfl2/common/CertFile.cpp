@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace ndfl2 {
 
@@ -162,8 +163,11 @@ void TFormCertFile::FileBuild() {
   LabelProgress->setText(CpToQt("Служебная часть"));
   HeadWrite();
   GaugeStep(GaugeProgress);
+  // A format without an envelope of its own counts its head alone as one step.
+  const auto beforeEnvelope = std::pair{Lines.size(), CurrentLine};
   EnvelopeWrite();
-  GaugeStep(GaugeProgress);
+  if (beforeEnvelope != std::pair{Lines.size(), CurrentLine})
+    GaugeStep(GaugeProgress);
 
   // Each certificate once, at its first line: a sort by rate or sum may part its lines.
   const std::vector<std::string> codes = CertificatesInOrder(*List.View);

@@ -204,14 +204,19 @@ bool TFormP050JM12::Execute(const std::string &Caption, const std::string &RateC
         {ButtonDed, "Выбор кода из справочника"},
         {EditPro, "Поле ручного ввода кода"},
         {EditDed, "Поле ручного ввода кода"},
+        {findChild<QGroupBox *>(QStringLiteral("GroupBoxCode")), "Коды доходов и вычетов"},
+        {findChild<QGroupBox *>(QStringLiteral("GroupBoxMonth")), "Суммы по месяцам"},
+        {findChild<QGroupBox *>(QStringLiteral("GroupBoxFun")), "Дополнительные функции"}};
+    for (const auto &[w, hint] : hints)
+      HintSet(w, hint);
+  }
+  if (Rules->GridButtonHints) {
+    const std::pair<QWidget *, const char *> hints[] = {
         {BitBtnFunSet, "Установить число-значение в каждый месяц"},
         {BitBtnFunAdd, "Прибавить число-значение к сумме каждого месяца"},
         {BitBtnFunMul, "Умножить сумму каждого месяца на число-значение"},
         {BitBtnLoad, "Восстановить ранее запомненные значения"},
-        {BitBtnSave, "Запомнить значения для последующего восстановления"},
-        {findChild<QGroupBox *>(QStringLiteral("GroupBoxCode")), "Коды доходов и вычетов"},
-        {findChild<QGroupBox *>(QStringLiteral("GroupBoxMonth")), "Суммы по месяцам"},
-        {findChild<QGroupBox *>(QStringLiteral("GroupBoxFun")), "Дополнительные функции"}};
+        {BitBtnSave, "Запомнить значения для последующего восстановления"}};
     for (const auto &[w, hint] : hints)
       HintSet(w, hint);
   }

@@ -114,7 +114,8 @@ const TStavkaRow StavkaHead = {.Omitted = {},
                                .BalanceDerived = false,
                                .SumHints = false,
                                .MoveKeys = "+",
-                               .PageHints = {}};
+                               .PageHints = {},
+                               .TaxesBoxed = false};
 const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .NoticeFields = true,
                                .SystemRates = false,
@@ -124,7 +125,8 @@ const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .BalanceDerived = false,
                                .SumHints = true,
                                .MoveKeys = "+",
-                               .PageHints = {}};
+                               .PageHints = {},
+                               .TaxesBoxed = false};
 // No other deductions and no tax transferred; the rates of IncomTax.mod and the past years'
 // taxes on the taxes page.
 const TStavkaRow Stavka2005 = {
@@ -141,7 +143,8 @@ const TStavkaRow Stavka2005 = {
         {"EditPDTax", "Ставка налога (в %)"},
         {"BitBtnPDLoadAdd", "Присоединить ранее запомненные доходы и вычеты к уже имеющимся"},
         {"BitBtnPDAddMonth", "Добавить доходы и вычеты по месяцам"},
-        {"BitBtnPDJoin", "Объединить однотипные доходы и вычеты"}}};
+        {"BitBtnPDJoin", "Объединить однотипные доходы и вычеты"}},
+    .TaxesBoxed = false};
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 

@@ -185,6 +185,9 @@ struct TStavkaRow {
   const char *MoveKeys;
   // Hints of the lines page's controls, by name (the pages of a card of one rate).
   std::vector<std::pair<std::string, std::string>> PageHints;
+  // The taxes of a card of one rate stand in a group box without a caption (else on the
+  // page itself).
+  bool TaxesBoxed;
 
   bool Omits(const std::string &Key) const;
 };

@@ -474,14 +474,6 @@ const TImpEdition ImpOneRate08a = {.Module = "PayTotals08a.dll",
                                    // The protocol closes with its rules and the outcome alone.
                                    .CountsShown = false};
 
-const TImpEdition ImpOneRate2006 = [] {
-  TImpEdition e = ImpOneRate08a;
-  e.OwnNumbers = true;
-  // The protocol closes with its rules and the outcome alone.
-  e.CountsShown = false;
-  return e;
-}();
-
 namespace {
 
 const TImpEdition &HeadEditionOf(int32_t) { return ImpHeadEdition; }

@@ -85,8 +85,6 @@ struct TImpEdition {
   // The protocol ends with the counts of the certificates added and not added.
   bool CountsShown;
 };
-// The 2006 form's: ImpOneRate08a with the persons' own numbers.
-extern const TImpEdition ImpOneRate2006;
 // The head edition's import over PayTotals16a.
 extern const TImpEdition ImpHeadEdition;
 // The import of the certificates of one rate (the 2006 and 2010 forms) through the older

@@ -50,8 +50,10 @@ struct TLineRules {
   bool GridSlash;
   // A line added opens on its sum with the text selected, as an edited one does.
   bool AddOnSum;
-  // The grid's code buttons and edits, functions and remembered values carry their hints.
+  // The grid's groups and its code buttons and edits carry their hints.
   bool GridHints;
+  // The grid's function buttons and remembered-value buttons carry theirs too.
+  bool GridButtonHints;
   // The grid opens 480 wide and at least 483 high (else at its content's size).
   bool GridSized;
   // The grid's check asks only for a code, of the income or of the deduction (else the income

@@ -184,7 +184,15 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
   sum->addWidget(sumsBox);
   TabSheetTax = new QWidget;
   TabSheetTax->setObjectName(QStringLiteral("TabSheetTax"));
-  auto *taxes = new QGridLayout(TabSheetTax);
+  QWidget *taxesPage = TabSheetTax;
+  if (FRow.TaxesBoxed) {
+    auto *page = new QVBoxLayout(TabSheetTax);
+    auto *box = new QGroupBox(TabSheetTax);
+    box->setObjectName(QStringLiteral("GroupBoxTax"));
+    page->addWidget(box);
+    taxesPage = box;
+  }
+  auto *taxes = new QGridLayout(taxesPage);
   int sumRow = 0, taxRow = 0;
   for (const TValueRow &r : ValueRows) {
     // A value the form does not have gets no row at all; the taxes of past years are typed
@@ -192,7 +200,7 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
     if (FRow.Omits(r.Key))
       continue;
     const TShown shown = r.Shown == TShown::Hidden && FRow.PastTaxes ? TShown::Entered : r.Shown;
-    QWidget *page = r.Sum ? static_cast<QWidget *>(sumsBox) : TabSheetTax;
+    QWidget *page = r.Sum ? static_cast<QWidget *>(sumsBox) : taxesPage;
     QGridLayout *grid = r.Sum ? sums : taxes;
     const int row = r.Sum ? sumRow : taxRow;
     auto *label = new QLabel(CpToQt(r.Caption), page);
@@ -241,7 +249,7 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
   if (QWidget *transfers = Editor.TabSheetBT) {
     // The transfers to the budget stand below the taxes, on their page.
     pages->removeTab(pages->indexOf(transfers));
-    auto *box = new QGroupBox(CpToQt(" &2. Перечисление налога в бюджет "), TabSheetTax);
+    auto *box = new QGroupBox(CpToQt(" &2. Перечисление налога в бюджет "), taxesPage);
     box->setObjectName(QStringLiteral("GroupBoxBT"));
     HintSet(box, "Сведения о перечислении налога в бюджет");
     auto *inBox = new QVBoxLayout(box);
@@ -260,10 +268,6 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
   pages->insertTab(at, TabSheetTax, CpToQt("Н&алоги"));
   pages->insertTab(at, TabSheetSum, CpToQt("Су&ммы"));
   pages->insertTab(at, TabSheetPD, CpToQt("Доход&ы и вычеты"));
-  for (const auto &[page, hint] :
-       {std::pair{TabSheetPD, "Доходы и вычеты по ставке налога"},
-        std::pair{TabSheetSum, "Суммы доходов и вычетов"}, std::pair{TabSheetTax, "Налоги"}})
-    pages->setTabToolTip(pages->indexOf(page), CpToQt(hint));
 
   // The tax transferred is a figure of the 2011 reports on.
   if (QLineEdit *perech = Entered("НП"); perech && IntOfStr(Editor.ParamsUse().Text("ГО")) < 2011)

@@ -25,6 +25,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -186,8 +187,8 @@ TEST_F(Editor06aTest, TheChainOfComputedValues) {
     }
 }
 
-// The taxes page: the past years' taxes are there and count into the debts; the other
-// deductions and the tax transferred are not; the card keeps none of them.
+// The taxes page: the past years' taxes are there, in the page's group box, and count into the
+// debts; the other deductions and the tax transferred are not; the card keeps none of them.
 TEST_F(Editor06aTest, TheTaxesPageAndTheDebts) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   Load(editor, With(Person, {{"НИ", "100"}, {"НУ", "80"}}));
@@ -196,10 +197,19 @@ TEST_F(Editor06aTest, TheTaxesPageAndTheDebts) {
   EXPECT_EQ(Text(p.Entered("НД-")), "0");
   for (const char *gone : {"EditSumOther", "EditSumOtherCalc", "EditTaxPerech"})
     EXPECT_EQ(editor.findChild<QWidget *>(QString::fromLatin1(gone)), nullptr) << gone;
-  // The page in the form's order, the debts last.
-  auto *grid = static_cast<QGridLayout *>(p.TabSheetTax->layout());
+  // The page's one group box without a caption holds the taxes in the form's order, the debts
+  // last; the pages carry no hints of their own.
+  const auto boxes = p.TabSheetTax->findChildren<QGroupBox *>();
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_TRUE(boxes[0]->title().isEmpty());
+  for (QWidget *page : {p.TabSheetPD, p.TabSheetSum, p.TabSheetTax})
+    EXPECT_TRUE(editor.PageControl1->tabToolTip(editor.PageControl1->indexOf(page)).isEmpty())
+        << QtToCp(page->objectName());
+  auto *grid = static_cast<QGridLayout *>(boxes[0]->layout());
+  ASSERT_NE(grid, nullptr);
   int last = -1;
   for (const char *key : {"НИ", "НУ", "НПв", "НПз", "НПу", "Нфнс", "НД+", "НД-"}) {
+    EXPECT_EQ(p.Entered(key)->parentWidget(), boxes[0]) << key;
     int row = -1, column = 0, rows = 0, columns = 0;
     grid->getItemPosition(grid->indexOf(p.Entered(key)), &row, &column, &rows, &columns);
     EXPECT_GT(row, last) << key;
@@ -452,6 +462,40 @@ TEST_F(Editor06aTest, TabReachesEveryFieldOfTheLineEditorAndGrid) {
   ClickButton(&editor, "BitBtnPDAddMonth");
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u) << "both dialogs opened";
   EXPECT_EQ(passed, std::vector<std::string>{});
+}
+
+// The 2006 grid hints its groups, code buttons and edits, month fields and totals; its
+// function and remembered-value buttons have none.
+TEST_F(Editor06aTest, TheGridsHints) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  std::vector<std::string> shown;
+  TScriptedUser::Get().In("FormP050JM12").Then([&shown](QDialog *d) {
+    for (const char *name :
+         {"GroupBoxCode", "ButtonPro", "EditDed", "GroupBoxMonth", "EditProSum1", "EditDedSum12",
+          "EditProSumResult", "GroupBoxFun", "EditFun", "BitBtnFunSet", "BitBtnFunAdd",
+          "BitBtnFunMul", "BitBtnLoad", "BitBtnSave", "BitBtnOK", "BitBtnCancel"})
+      shown.push_back(std::string(name) + ": " + QtToCp(ChildNamed(d, name)->toolTip()));
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&editor, "BitBtnPDAddMonth");
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "GroupBoxCode: Коды доходов и вычетов",
+                       "ButtonPro: Выбор кода из справочника",
+                       "EditDed: Поле ручного ввода кода",
+                       "GroupBoxMonth: Суммы по месяцам",
+                       "EditProSum1: Сумма дохода за месяц",
+                       "EditDedSum12: Сумма вычета за месяц",
+                       "EditProSumResult: Сумма дохода всего",
+                       "GroupBoxFun: Дополнительные функции",
+                       "EditFun: Число-значение, используемая в дополнительных функциях",
+                       "BitBtnFunSet: ",
+                       "BitBtnFunAdd: ",
+                       "BitBtnFunMul: ",
+                       "BitBtnLoad: ",
+                       "BitBtnSave: ",
+                       "BitBtnOK: Завершить и сохранить суммы доходов и вычетов в таблице",
+                       "BitBtnCancel: Отказаться от ввода доходов и вычетов по месяцам"}));
 }
 
 // The 2006 editor's foot buttons carry their hints; the foreign address is "Адрес про&жив.".

@@ -19,7 +19,9 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QProgressBar>
 
 namespace incomecert06a {
 namespace {
@@ -127,8 +129,15 @@ protected:
           ClickButton(w, "BitBtnCancel");
         })
         .In("FormP050File")
-        .Then([](QDialog *d) {
+        .Then([this](QDialog *d) {
           auto *w = static_cast<TFormEFFile *>(d);
+          QObject::connect(w->GaugeProgress, &QProgressBar::valueChanged, d,
+                           [this, w](int V) {
+                             if (w->GaugeProgress->maximum() > 0) // not the resets
+                               Gauge.push_back(std::to_string(V) + "/" +
+                                             std::to_string(w->GaugeProgress->maximum()) + " " +
+                                             QtToCp(w->LabelProgress->text()));
+                           });
           ASSERT_TRUE(EFFileBuiltWait(w));
           EXPECT_EQ(w->BuildState(), TFormEFFile::TBuild::Done);
           ClickButton(d, "BitBtnSave");
@@ -139,13 +148,20 @@ protected:
         .In("SaveDialog1")
         .Then(ndfl2::SaveProposalTaken(saved))
         .In("Сообщение")
-        .Answer(mrOK)
+        .Then([this](QDialog *b) {
+          SavedBox = BoxText(b);
+          b->done(mrOK);
+        })
         .In("Внимание!") // Сформировать реестр сведений?
         .Answer(Register);
     TDocValues values = NewValues();
     EXPECT_TRUE(TestHost().Execute(values));
     return saved;
   }
+  // Each step of the build's gauge, its range and the progress label it came with; the box
+  // that told the file was saved.
+  std::vector<std::string> Gauge;
+  std::string SavedBox;
 };
 
 TEST_F(Xml400001Test, LegalEntitysCertificates) {
@@ -162,6 +178,35 @@ TEST_F(Xml400001Test, LegalEntitysCertificates) {
   EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//Справка[3]/ПолучДох/ФИО/Имя)", saved}, out),
             0);
   EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("ДЖОН \"МЛАДШИЙ\""));
+  // One step for the head and one a certificate, over a range of the list's lines + 1.
+  EXPECT_EQ(Gauge, (std::vector<std::string>{"1/4 Служебная часть", "2/4 1/3 Ошибок:0 Сообщений:0",
+                                             "3/4 2/3 Ошибок:0 Сообщений:1",
+                                             "4/4 3/3 Ошибок:0 Сообщений:2"}));
+  // The saved name broken after "_" only: a piece without one stays 40 characters whole.
+  const std::string head = "\rФайл:\r\"", tail = "\"\rсохранен успешно.\r";
+  ASSERT_EQ(SavedBox.substr(0, head.size()), head) << SavedBox;
+  ASSERT_EQ(SavedBox.substr(SavedBox.size() - tail.size()), tail) << SavedBox;
+  std::string joined;
+  std::vector<std::string> pieces;
+  for (std::string rest = SavedBox.substr(head.size(), SavedBox.size() - head.size() -
+                                                           tail.size());
+       ;) {
+    const size_t cr = rest.find('\r');
+    pieces.push_back(rest.substr(0, cr));
+    if (cr == std::string::npos)
+      break;
+    rest.erase(0, cr + 1);
+  }
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    joined += pieces[i];
+    EXPECT_LE(pieces[i].size(), 40u) << pieces[i];
+    const bool last = i + 1 == pieces.size();
+    EXPECT_TRUE(last || pieces[i].back() == '_' ||
+                (pieces[i].find('_') == std::string::npos && pieces[i].size() == 40))
+        << pieces[i];
+  }
+  EXPECT_EQ(joined, saved);
+  EXPECT_GT(pieces.size(), 2u) << SavedBox;
 
   // The register of the certificates: the saved file's name, the sender, the count and totals.
   ASSERT_TRUE(opener.WasOpened(Job + "Reestr.rtf"));
@@ -192,6 +237,54 @@ TEST(Xml400001Name, OfficeNumbersDate) {
     p.SetInt("ПТ", c.Type);
     EXPECT_EQ(ndfl2::BuildReportFileName(ParamsWindow.FileId, p, c.Date, true), c.Id) << c.Date;
   }
+}
+
+// A name changed in the save dialog is put back: the 2006 box shows the prescribed name alone,
+// broken after "_", and the file is saved under it in the chosen folder.
+TEST_F(Xml400001Test, AChangedNameIsPutBackAndShownAlone) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  const std::string name = "ДОХОД_2НДФЛ_7702_7707083893770701001_20090210_" + std::string(Guid);
+  std::string told;
+  User()
+      .In("FormI050Job")
+      .Then([](QDialog *w) {
+        static_cast<QLineEdit *>(ChildNamed(w, "EditFNS"))->setText(CpToQt("7702"));
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnFile");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050File")
+      .Then([](QDialog *d) {
+        ASSERT_TRUE(EFFileBuiltWait(d));
+        ClickButton(d, "BitBtnSave");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Итоговые сообщения")
+      .Answer(mrOK)
+      .In("SaveDialog1")
+      .Then([](QDialog *d) {
+        static_cast<QFileDialog *>(d)->selectFile(QStringLiteral("other.xml"));
+        d->accept();
+      })
+      .In("Внимание!")
+      .Then([&told](QDialog *b) {
+        told = BoxText(b);
+        b->done(mrOK);
+      })
+      .In("Сообщение")
+      .Answer(mrOK)
+      .In("Внимание!") // Сформировать реестр сведений?
+      .Answer(mrNo);
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(told, "\rИмя файла не должно изменяться!\rБудет восстановлено предписанное имя:\r\""
+                  "ДОХОД_2НДФЛ_7702_7707083893770701001_\r20090210_\r" +
+                      std::string(Guid) + ".xml\"\r");
+  EXPECT_TRUE(OsFileExists(Job + name + ".xml"));
+  EXPECT_FALSE(OsFileExists(Job + "other.xml"));
 }
 
 // Each run of the 2006 file window draws a GUID of its own for the file's identifier.

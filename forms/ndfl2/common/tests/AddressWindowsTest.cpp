@@ -110,7 +110,8 @@ TEST_F(AddressWindowsTest, TheMenusClearCommandsAtCtrlAndTheirDigit) {
 }
 
 // A picker left without a choice gives the focus back to the level's button the user pressed,
-// not to whatever control the disabled panels passed it to; the code edits are grey.
+// not to whatever control the disabled panels passed it to; while it runs the window's OK and
+// Cancel are disabled as well, and the window cannot be closed; the code edits are grey.
 TEST_F(AddressWindowsTest, APickerLeftWithoutAChoiceGivesTheFocusBack) {
   TFormP030ARus w(Globals);
   w.PartsSet(Arbat());
@@ -121,8 +122,17 @@ TEST_F(AddressWindowsTest, APickerLeftWithoutAChoiceGivesTheFocusBack) {
     EXPECT_EQ(code->palette().color(QPalette::Base), LxStandardColour(code, QPalette::Button))
         << code->objectName().toStdString();
   w.ButtonLevel[alStreet]->setFocus();
-  User().In("FormDStreet").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  bool okOn = true, cancelOn = true;
+  User().In("FormDStreet").Then([&](QDialog *d) {
+    okOn = w.BitBtnOK->isEnabled();
+    cancelOn = w.BitBtnCancel->isEnabled();
+    ClickButton(d, "BitBtnCancel");
+  });
   QTest::keyClick(w.ButtonLevel[alStreet], Qt::Key_Space);
+  EXPECT_FALSE(okOn);
+  EXPECT_FALSE(cancelOn);
+  EXPECT_TRUE(w.BitBtnOK->isEnabled());
+  EXPECT_TRUE(w.BitBtnCancel->isEnabled());
   EXPECT_EQ(w.focusWidget(), w.ButtonLevel[alStreet]);
   EXPECT_EQ(w.Key(alStreet), "770000000000002") << "nothing chosen, nothing reset";
   w.hide();
@@ -156,6 +166,24 @@ TEST_F(AddressWindowsTest, TheTypedFieldsLabelsAndTheirLengths) {
         w.findChild<QLabel *>(QStringLiteral("Label") + name + QStringLiteral("Info"))->text(),
         QStringLiteral("3"));
   }
+}
+
+// The opened window's length labels count each typed field, the empty ones "0".
+TEST_F(AddressWindowsTest, TheLengthLabelsCountFromTheOpening) {
+  TFormLxARus w;
+  TAddressParts p{};
+  p[2] = "119002";
+  p[18] = "5";
+  w.PartsSet(p);
+  std::vector<std::string> counts;
+  User().In("FormLxARus").Then([&counts](QDialog *d) {
+    for (const char *label :
+         {"LabelPostindInfo", "LabelHouseInfo", "LabelBuildingInfo", "LabelFlatInfo"})
+      counts.push_back(LabelText(d, label));
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(w.Execute("Адрес в России"));
+  EXPECT_EQ(counts, (std::vector<std::string>{"6", "1", "0", "0"}));
 }
 
 TEST_F(AddressWindowsTest, TheTestsWithoutAClassifierWithBothAnswers) {
@@ -299,6 +327,23 @@ TEST_F(AddressWindowsTest, ThePickersProgressInTheStatusBar) {
     picker.Choose(codes, "");
     EXPECT_EQ(shown, expected) << prefix;
     EXPECT_EQ(after.size(), level == alDistrict ? 2u : 1u);
+  }
+}
+
+// A picker's abbreviation filter keeps the rows whose abbreviation in capitals is the filter as
+// given: "Р-Н" both districts, "р-н" none, an empty filter every row.
+TEST_F(AddressWindowsTest, ThePickersAbbreviationFilterAsGiven) {
+  for (const auto &[abbr, rows] : {std::pair{"Р-Н", 2u}, {"р-н", 0u}, {"ОБЛ", 0u}, {"", 2u}}) {
+    TFormDAdr picker(alDistrict, ARus + "Dt", nullptr);
+    size_t listed = 99;
+    User().In("FormDDistrict").Then([&listed](QDialog *d) {
+      auto *form = static_cast<TFormDBF_ *>(d);
+      form->ListView()->ListLoad(false);
+      listed = form->ListView()->Codes.size();
+      ClickButton(d, "BitBtnCancel");
+    });
+    picker.Choose({"643", "50"}, abbr);
+    EXPECT_EQ(listed, rows) << abbr;
   }
 }
 
