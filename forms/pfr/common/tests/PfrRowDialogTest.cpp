@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -212,6 +213,26 @@ TEST_F(PfrRowDialogTest, Razdel24NewSheetNeedsGroundThenBasis) {
                                              "\rНужно выбрать \"Основание заполнения\"!\r"}));
   EXPECT_EQ(Values(row, {"R24Osn", "R24Rez", "R24S246K4", "R24S264K3b", "R24S269K6"}),
             (TList{"2", "3", "1500", "0.00", "0"}));
+}
+
+// The ground's text stands in the status line when it is changed and when the chosen one is
+// picked again after another message took the line.
+TEST_F(PfrRowDialogTest, Razdel24GroundNamedInTheStatusLineOnChangeAndPick) {
+  TLxBInfo row;
+  User().In("FormRazdel24").Then([](QDialog *d) {
+    auto *ground = static_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"));
+    auto *status = d->findChild<QStatusBar *>();
+    ASSERT_NE(status, nullptr);
+    ground->setCurrentIndex(1);
+    EXPECT_EQ(QtToCp(status->currentMessage()), QtToCp(ground->itemText(1)));
+    status->showMessage(QStringLiteral("other"));
+    emit ground->activated(1);
+    EXPECT_EQ(QtToCp(status->currentMessage()), QtToCp(ground->itemText(1)));
+    EXPECT_EQ(QtToCp(ground->itemText(1)).substr(0, 4), "2 - ");
+    ClickButton(d, "BitBtnCancel");
+  });
+  TFormRazdel24 dialog;
+  EXPECT_FALSE(dialog.Execute(row));
 }
 
 TEST_F(PfrRowDialogTest, Razdel24EditsASheetAndCancelKeepsIt) {
