@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +85,27 @@ TEST_F(PfrRowDialogTest, Razdel4KeepsAnEarlyYearOnRequestButNeedsAnAmount) {
   EXPECT_EQ(Boxes, (std::vector<std::string>{Year, Sums, Year}));
   EXPECT_EQ(Values(row, {"R4_Осн", "R4_Г", "R4_М", "R4_ПФс", "R4_ОМС"}),
             (TList{"3", "2009", "03", "100.00", "0.00"}));
+}
+
+// Leaving the year takes the integer value of its trimmed text: a pasted " 2013 " stays 2013,
+// an emptied year becomes 0.
+TEST_F(PfrRowDialogTest, Razdel4YearLeftAsTheValueOfItsTrimmedText) {
+  TLxBInfo row;
+  User().In("FormRazdel4").Then([](QDialog *d) {
+    auto *year = static_cast<QLineEdit *>(ChildNamed(d, "EditYear"));
+    d->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+    for (const auto &[pasted, left] : {std::pair{" 2013 ", "2013"}, {"", "0"}, {"0201", "201"}}) {
+      year->setFocus();
+      year->setText(CpToQt(pasted));
+      year->clearFocus();
+      QTest::qWait(0);
+      EXPECT_EQ(TextOf(d, "EditYear"), left) << pasted;
+    }
+    ClickButton(d, "BitBtnCancel");
+  });
+  TFormRazdel4 dialog;
+  EXPECT_FALSE(dialog.Execute(row));
 }
 
 TEST_F(PfrRowDialogTest, Razdel4RefusesInOrderAndCancelGivesNothingBack) {
