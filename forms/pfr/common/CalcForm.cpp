@@ -163,9 +163,12 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
       if (!HookSet(Hook))
         return;
       B->setEnabled(false);
+      // A check that stops leaves the focus on the field it names.
+      QWidget *parked = focusWidget();
       HookRun(Hook);
       B->setEnabled(true);
-      B->setFocus();
+      if (focusWidget() == parked)
+        B->setFocus();
     });
   };
   hook(BitBtnPrint, THook::Print);

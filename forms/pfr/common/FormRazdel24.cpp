@@ -191,9 +191,11 @@ TFormRazdel24::TFormRazdel24(const TPfrRowEdition &Edition) : TFormPfrRow("FormR
   RowsScroll();
   ExitsSet(Grid().Amounts, EditAmountNormalize);
   ExitsSet(Grid().Persons, EditIntegerNormalize);
+  // Picking a ground, the one chosen already included, names it in the status line.
   QComboBox *ground = Fields.Combo("ComboBoxOsn");
-  connect(ground, &QComboBox::currentIndexChanged, this,
-          [this, ground] { StatusBarLx->showMessage(ground->currentText()); });
+  const auto groundShow = [this, ground] { StatusBarLx->showMessage(ground->currentText()); };
+  connect(ground, &QComboBox::currentIndexChanged, this, groundShow);
+  connect(ground, &QComboBox::activated, this, groundShow);
   EditsReset();
 }
 

@@ -3,6 +3,7 @@
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
@@ -190,7 +191,11 @@ const std::vector<std::string> Razdel4Amounts = {"Edit2014",       "Edit2014b", 
 TFormRazdel4::TFormRazdel4(const TPfrRowEdition &Edition, const std::vector<std::string> &Amounts)
     : TFormPfrRow("FormRazdel4", Edition), Amounts(Amounts) {
   ExitsSet(Amounts, EditAmountNormalize);
-  ExitsSet({"EditYear"}, EditIntegerNormalize);
+  // A year pasted with blanks around it keeps its value.
+  ExitsSet({"EditYear"}, [](QWidget *Edit) {
+    TextTrim(Edit);
+    EditIntegerNormalize(Edit);
+  });
   // The lists are yellow.
   for (QComboBox *combo : findChildren<QComboBox *>())
     LxFieldEnable(combo, true);

@@ -4,14 +4,18 @@
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/PfrCalc15a/Captions.h"
+#include "forms/pfr/PfrCalc15a/Check.h"
 #include "forms/pfr/PfrCalc15a/Edition.h"
 #include "forms/pfr/PfrCalc15a/FormMain.h"
+#include "forms/pfr/PfrCalc15a/Print.h"
 #include "forms/pfr/PfrCalc15a/tests/CalcRows.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 
 #include <QApplication>
@@ -599,6 +603,31 @@ TEST_F(WindowTest, TheWindowFitsTheScreen) {
     for (QPushButton *b : {f->BitBtnOK, f->BitBtnCancel, f->BitBtnPrint})
       EXPECT_LE(b->mapTo(f.get(), QPoint(0, b->height())).y(), f->height());
   }
+  f->hide();
+}
+
+// "Пе&чать" stopped by the control check: the focus stays on the field the check names, the
+// button is enabled again and nothing is printed.
+TEST_F(WindowTest, APrintStoppedByTheCheckLeavesTheFocusOnTheNamedField) {
+  LxMsgInstall();
+  auto f = Calculation();
+  f->Check = CheckReport;
+  f->OnPrint = BitBtnPrintClick;
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  std::vector<std::string> boxes;
+  User().In("Внимание!").Then([&](QDialog *b) {
+    boxes.push_back(BoxText(b));
+    b->done(mrCancel);
+  });
+  f->BitBtnPrint->setFocus();
+  QTest::mouseClick(f->BitBtnPrint, Qt::LeftButton);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"\rНажмите кнопку \"Организация\" ивыберите "
+                                             "организацию из справочника.\r"}));
+  EXPECT_EQ(f->focusWidget(), f->Control("BitBtnFirm"));
+  EXPECT_TRUE(f->BitBtnPrint->isEnabled());
+  EXPECT_FALSE(OsFileExists(Job + "00001_R0.rtf"));
   f->hide();
 }
 

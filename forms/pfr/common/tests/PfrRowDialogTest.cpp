@@ -15,6 +15,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +85,27 @@ TEST_F(PfrRowDialogTest, Razdel4KeepsAnEarlyYearOnRequestButNeedsAnAmount) {
   EXPECT_EQ(Boxes, (std::vector<std::string>{Year, Sums, Year}));
   EXPECT_EQ(Values(row, {"R4_Осн", "R4_Г", "R4_М", "R4_ПФс", "R4_ОМС"}),
             (TList{"3", "2009", "03", "100.00", "0.00"}));
+}
+
+// Leaving the year takes the integer value of its trimmed text: a pasted " 2013 " stays 2013,
+// an emptied year becomes 0.
+TEST_F(PfrRowDialogTest, Razdel4YearLeftAsTheValueOfItsTrimmedText) {
+  TLxBInfo row;
+  User().In("FormRazdel4").Then([](QDialog *d) {
+    auto *year = static_cast<QLineEdit *>(ChildNamed(d, "EditYear"));
+    d->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+    for (const auto &[pasted, left] : {std::pair{" 2013 ", "2013"}, {"", "0"}, {"0201", "201"}}) {
+      year->setFocus();
+      year->setText(CpToQt(pasted));
+      year->clearFocus();
+      QTest::qWait(0);
+      EXPECT_EQ(TextOf(d, "EditYear"), left) << pasted;
+    }
+    ClickButton(d, "BitBtnCancel");
+  });
+  TFormRazdel4 dialog;
+  EXPECT_FALSE(dialog.Execute(row));
 }
 
 TEST_F(PfrRowDialogTest, Razdel4RefusesInOrderAndCancelGivesNothingBack) {
@@ -212,6 +235,26 @@ TEST_F(PfrRowDialogTest, Razdel24NewSheetNeedsGroundThenBasis) {
                                              "\rНужно выбрать \"Основание заполнения\"!\r"}));
   EXPECT_EQ(Values(row, {"R24Osn", "R24Rez", "R24S246K4", "R24S264K3b", "R24S269K6"}),
             (TList{"2", "3", "1500", "0.00", "0"}));
+}
+
+// The ground's text stands in the status line when it is changed and when the chosen one is
+// picked again after another message took the line.
+TEST_F(PfrRowDialogTest, Razdel24GroundNamedInTheStatusLineOnChangeAndPick) {
+  TLxBInfo row;
+  User().In("FormRazdel24").Then([](QDialog *d) {
+    auto *ground = static_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"));
+    auto *status = d->findChild<QStatusBar *>();
+    ASSERT_NE(status, nullptr);
+    ground->setCurrentIndex(1);
+    EXPECT_EQ(QtToCp(status->currentMessage()), QtToCp(ground->itemText(1)));
+    status->showMessage(QStringLiteral("other"));
+    emit ground->activated(1);
+    EXPECT_EQ(QtToCp(status->currentMessage()), QtToCp(ground->itemText(1)));
+    EXPECT_EQ(QtToCp(ground->itemText(1)).substr(0, 4), "2 - ");
+    ClickButton(d, "BitBtnCancel");
+  });
+  TFormRazdel24 dialog;
+  EXPECT_FALSE(dialog.Execute(row));
 }
 
 TEST_F(PfrRowDialogTest, Razdel24EditsASheetAndCancelKeepsIt) {
