@@ -318,9 +318,9 @@ THeader Header5(int Size) {
 }
 const char *const Amounts5[] = {"R5_У", "R5_1", "R5_2", "R5_3"};
 
-// A certificate: its number, " от " and its date, trimmed.
+// A certificate: its number as stored, " от " and its date, the whole trimmed.
 std::string Certificate(const std::string &Number, const std::string &YMD) {
-  return StrTrim(StrTrim(Number) + " от " + YMDToDateText(YMD, ""));
+  return StrTrim(Number + " от " + StrTrim(YMDToDateText(YMD, "")));
 }
 
 } // namespace

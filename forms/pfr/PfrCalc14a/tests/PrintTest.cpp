@@ -580,6 +580,31 @@ TEST_F(Print14Test, Sections24To5InTheFormsCells) {
             2u);
 }
 
+// The 2014 section 4 prints a line's ground and code as the list holds them, and section 5 a
+// certificate as its number, " от " and its date with only the whole trimmed.
+TEST_F(Print14Test, Sections4And5PrintTheirListsValuesAsStored) {
+  Tick("R4ok");
+  Tick("R5ok");
+  RowAdd(*Form->List4, {{"R4_Осн", "3 "}, {"R4_Код", " 2"}, {"R4_Г", "2014"}, {"R4_М", "3"}});
+  RowAdd(*Form->List5, {{"R5_Ф", "ИВАНОВ"}, {"R5_М1", "12 "}, {"R5_Д1", "20140110"},
+                        {"R5_М2", "  "}, {"R5_Д2", ""}});
+  Print();
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  // After the numbers row "1" to "14".
+  const size_t page4 = rtf.find("14\\cell", rtf.find("Раздел 4."));
+  const TRowOf ground = RowOf(rtf, "3 \\cell", page4), code = RowOf(rtf, " 2\\cell", page4);
+  for (const TRowOf &r : {ground, code}) {
+    EXPECT_EQ(r.Look, "qc b16");
+    EXPECT_EQ(r.Cells.substr(0, 31), "283/TLBR 850/TLBR 1417/TLBR 198");
+  }
+  const std::string membership = "12  от 10.01.2014\\cell }";
+  EXPECT_EQ(RowOf(rtf, membership).Look, "ql 16");
+  // The study certificate's empty number and date leave "от" alone, the next cell.
+  const size_t study = rtf.find(membership) + membership.size();
+  const std::string cell = rtf.substr(study, rtf.find("\\cell", study) - study);
+  EXPECT_TRUE(cell.ends_with("{\\fs16 от")) << cell;
+}
+
 // A 2014 2.4 entry marks its basis by the number it holds ("01" is the first), and its table
 // follows the basis row with no unit line.
 TEST_F(Print14Test, Section24BasisByNumberAndNoUnitLine) {
