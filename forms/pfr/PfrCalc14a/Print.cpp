@@ -358,9 +358,10 @@ TRtfHeadEdition TitleHead() {
 }
 
 pfr::TCalcPrintEdition EditionMake() {
-  // A 2.4 entry's table follows its basis row and a blank line, with no unit line.
+  // A 2.4 entry's table follows its basis row and a blank line, with no unit line; section 4's
+  // ground and code print as stored.
   pfr::TCalcPrintEdition r({.Unit24 = false,
-                            .Lead4Trimmed = true,
+                            .Lead4Trimmed = false,
                             .PackName251Size = 16,
                             .Basis24FormEdges = true,
                             .Table36FormEdges = true,

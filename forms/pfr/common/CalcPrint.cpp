@@ -318,9 +318,9 @@ THeader Header5(int Size) {
 }
 const char *const Amounts5[] = {"R5_У", "R5_1", "R5_2", "R5_3"};
 
-// A certificate: its number, " от " and its date, trimmed.
+// A certificate: its number as stored, " от " and its date, the whole trimmed.
 std::string Certificate(const std::string &Number, const std::string &YMD) {
-  return StrTrim(StrTrim(Number) + " от " + YMDToDateText(YMD, ""));
+  return StrTrim(Number + " от " + StrTrim(YMDToDateText(YMD, "")));
 }
 
 } // namespace
@@ -627,12 +627,15 @@ void TCalcPrint::Section1(const TCalcPrintEdition &E) {
           {.Width = l.Month, .Text = r.Name, .Align = l.MonthAlign, .Size = l.NameSize});
     }
     cells.push_back({.Width = l.Code, .Text = code});
+    // A fixed cell prints the letter its field holds: "Х" as loaded, "X" once the accruals
+    // were taken from the sections 2.
     for (size_t c = 0; c < columns.size(); ++c)
       cells.push_back(
           {.Width = c < l.Values.size() ? l.Values[c] : 1134,
-           .Text = F.Edition.Section1Fixed(code, columns[c])
-                       ? "Х"
-                       : Formed(F, FormOf(r.Forms[c]), F.Cell(Section1Key(code, columns[c]))),
+           .Text = Formed(F,
+                          F.Edition.Section1Fixed(code, columns[c]) ? TForm::Text
+                                                                    : FormOf(r.Forms[c]),
+                          F.Cell(Section1Key(code, columns[c]))),
            .Align = AlignOf(r.Aligns[c]),
            .Size = l.ValueSize,
            .Bold = true});
@@ -839,7 +842,10 @@ void TCalcPrint::Section25(const TCalcPrintEdition &E) {
   const auto value = [](int Width, const std::string &Text, int Align, int Size = 18) {
     return TCell{.Width = Width, .Text = Text, .Align = Align, .Size = Size, .Bold = true};
   };
-  std::string sum, nach, kol;
+  // The totals as the register's bottom header shows them: the amounts summed as typed, the
+  // persons as a whole number.
+  std::string sum, nach;
+  int32_t persons = 0;
   int n = 0;
   for (const TPackLine &p : Packs("Ihod")) {
     RowWrite(P, 284,
@@ -848,13 +854,11 @@ void TCalcPrint::Section25(const TCalcPrintEdition &E) {
               value(4536, fileName(p.Pach), RtfAlignLeft, E.PackName251Size)});
     sum = NumStrAdd(sum, p.Sum);
     nach = NumStrAdd(nach, p.Nach);
-    kol = NumStrAdd(kol, p.Kol);
+    persons += IntOfStr(p.Kol);
   }
   RowWrite(P, 284,
-           {value(595, "ИТОГО", RtfAlignCentre, 16),
-            value(1701, Formed(F, TForm::Money, sum), RtfAlignRight),
-            value(1701, Formed(F, TForm::Money, nach), RtfAlignRight),
-            value(1134, Formed(F, TForm::Count, kol), RtfAlignCentre),
+           {value(595, "ИТОГО", RtfAlignCentre, 16), value(1701, sum, RtfAlignRight),
+            value(1701, nach, RtfAlignRight), value(1134, StrOfInt(persons), RtfAlignCentre),
             value(4536, "X", RtfAlignCentre)});
   Gaps(2);
   Par("2.5.2. Перечень пачек документов корректирующих сведений индивидуального "

@@ -5,6 +5,8 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/PfrCalc14a/Edition.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
+#include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
@@ -99,6 +101,32 @@ TEST_F(NextPeriodTest, Cases) {
   };
   for (const TPeriodCase &c : cases)
     Run(c);
+}
+
+// A move within 2014 shows the carried figures in the lists the user sees: each 2.1 block's
+// "ПФР (предыдущий)" is its row 205 of the period, and the students' "Предыдущий" foot
+// grows by their "ВСЕГО".
+TEST_F(NextPeriodTest, WithinTheYearTheListsShowTheirPreviousPeriod) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "06", "2", "20140715", "1"};
+  TFormMain f(PeriodHost(), ini, values);
+  f.CalcDefaultsSet();
+  TextSet(f.EditYear, "2014");
+  f.ComboBoxPeriod->setCurrentIndex(ComboCodeFind(f.ComboBoxPeriod, "06"));
+  RowAdd(*f.List21, {{"Kod", "01"}, {"R2S205K3", "100.00"}, {"R2S215K3", "20.00"}});
+  RowAdd(*f.List5, {{"R5_Ф", "ИВАНОВ"}, {"R5_У", "1500.00"}, {"R5_у", "0.00"}});
+  RowAdd(*f.List5, {{"R5_Ф", "ПЕТРОВ"}, {"R5_У", "250.00"}, {"R5_у", "100.00"}});
+  TLxColLi &students = *f.List5->Master().ColLi, &blocks = *f.List21->Master().ColLi;
+  EXPECT_EQ(students.TotalGet(9), "100.00");
+  User().In("Внимание!").Answer(mrOK);
+  EXPECT_TRUE(NextPeriodRun(f));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(students.TotalGet(9), "1750.00");
+  std::string pfr, oms;
+  blocks.CellTextGet(2, blocks.RowOfLine(0), pfr, "");
+  blocks.CellTextGet(8, blocks.RowOfLine(0), oms, "");
+  EXPECT_EQ(pfr, "100.00");
+  EXPECT_EQ(oms, "20.00");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "forms/pfr/common/FormRazdel24.h"
 #include "forms/pfr/common/tests/CalcPrintFixture.h"
 #include "framework/storage/LxIni.h"
+#include "framework/ui/LxMsg.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -373,6 +374,32 @@ TEST_F(Print14Test, Section25AndSection4) {
   EXPECT_EQ(RowOf(rtf, "1500\\cell").Look, "qr b18");
 }
 
+// The 2014 total row of 2.5.1 prints the register's bottom totals as its list shows them: the
+// amounts summed as typed, the persons a whole number; an empty register leaves its amounts
+// empty and counts 0 persons.
+TEST_F(Print14Test, Section251TotalsAsTheRegistersFootShowsThem) {
+  Tick("R25ok");
+  std::vector<pfr::TPackLine> packs = {{.Pach = "5", .Sum = "1500", .Nach = "330", .Kol = "1"},
+                                       {.Pach = "6", .Sum = "200.5", .Nach = "44.11", .Kol = "2"}};
+  Form->Registers = {{.Name = "Ihod", .Packs = [&packs] { return packs; }}};
+  const auto totals = [this] {
+    Print();
+    const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+    size_t at = rtf.find("ИТОГО\\cell", rtf.find("2.5.1. Перечень"));
+    std::vector<std::string> v;
+    for (int c = 0; c < 4 && at != std::string::npos; ++c) {
+      at = rtf.find("\\cell", at) + 5;
+      const size_t from = rtf.rfind(' ', rtf.find("\\cell", at)) + 1;
+      v.push_back(rtf.substr(from, rtf.find("\\cell", at) - from));
+    }
+    EXPECT_EQ(RowOf(rtf, "ИТОГО\\cell").Look, "qc b16");
+    return v;
+  };
+  EXPECT_EQ(totals(), (std::vector<std::string>{"1700.5", "374.11", "3", "X"}));
+  packs.clear();
+  EXPECT_EQ(totals(), (std::vector<std::string>{"", "", "0", "X"}));
+}
+
 // Sections 2.2 and 2.3 print the rows, headings and footnotes in the words their tabs show.
 TEST_F(Print14Test, Sections22And23InTheWordsOfTheirTabs) {
   Tick("R23ok");
@@ -409,6 +436,36 @@ TEST_F(Print14Test, Section1MonthsCentredAndTheNumbersRowOfItsLine) {
   const pfr::TCellLayout numbers = pfr::RtfCellLayout(rtf, "1", page);
   EXPECT_EQ(numbers.Align, "\\qc");
   EXPECT_EQ(numbers.Height, 0);
+}
+
+// Section 1's fixed cells print the letter their fields hold: the Cyrillic "Х" of a window as
+// opened, the Latin "X" that "Взять начисления из Разделов 2" writes into rows 110 to 113.
+TEST_F(Print14Test, Section1FixedCellsPrintWhatTheirFieldsHold) {
+  LxMsgInstall();
+  User().In("Внимание!").Answer(mrOK);
+  Form->findChild<QPushButton *>(QStringLiteral("ButtonR1_R2"))->click();
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(Form->Cell("1_110_3"), "X");
+  Print();
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const auto cellsOf = [&rtf](const char *Code) {
+    // The row's value cells after its code.
+    size_t at = rtf.find(std::string(Code) + "\\cell", rtf.find("Раздел 1. Расчет"));
+    std::vector<std::string> v;
+    for (int c = 0; c < 6 && at != std::string::npos; ++c) {
+      at = rtf.find("\\fs18 ", at) + 6;
+      v.push_back(rtf.substr(at, rtf.find("\\cell", at) - at));
+    }
+    return v;
+  };
+  const std::vector<std::string> taken = {"0.00", "X", "X", "0.00", "0.00", "0.00"};
+  EXPECT_EQ(cellsOf("110"), taken);
+  EXPECT_EQ(cellsOf("111"), (std::vector<std::string>{"0.00", "X", "X", "0.00", "0.00", "0.00"}));
+  // Row 114 and row 121 keep the letter the window opened with.
+  EXPECT_EQ(cellsOf("114"),
+            (std::vector<std::string>{"0.00", "Х", "Х", "0.00", "0.00", "0.00"}));
+  EXPECT_EQ(cellsOf("121"), (std::vector<std::string>{"0.00", "0.00", "Х", "Х", "Х", "Х"}));
+  EXPECT_EQ(pfr::RtfCellLayout(rtf, "X", rtf.find("Раздел 1. Расчет")).Align, "\\qc");
 }
 
 // The 2014 title page in the form's own cells: every row's right edges and drawn sides, the
@@ -578,6 +635,31 @@ TEST_F(Print14Test, Sections24To5InTheFormsCells) {
   EXPECT_EQ(pfr::RtfParagraphsBetween(rtf, "<*> Документы, подтверждающие членство",
                                       "<**> Информация представляется"),
             2u);
+}
+
+// The 2014 section 4 prints a line's ground and code as the list holds them, and section 5 a
+// certificate as its number, " от " and its date with only the whole trimmed.
+TEST_F(Print14Test, Sections4And5PrintTheirListsValuesAsStored) {
+  Tick("R4ok");
+  Tick("R5ok");
+  RowAdd(*Form->List4, {{"R4_Осн", "3 "}, {"R4_Код", " 2"}, {"R4_Г", "2014"}, {"R4_М", "3"}});
+  RowAdd(*Form->List5, {{"R5_Ф", "ИВАНОВ"}, {"R5_М1", "12 "}, {"R5_Д1", "20140110"},
+                        {"R5_М2", "  "}, {"R5_Д2", ""}});
+  Print();
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  // After the numbers row "1" to "14".
+  const size_t page4 = rtf.find("14\\cell", rtf.find("Раздел 4."));
+  const TRowOf ground = RowOf(rtf, "3 \\cell", page4), code = RowOf(rtf, " 2\\cell", page4);
+  for (const TRowOf &r : {ground, code}) {
+    EXPECT_EQ(r.Look, "qc b16");
+    EXPECT_EQ(r.Cells.substr(0, 31), "283/TLBR 850/TLBR 1417/TLBR 198");
+  }
+  const std::string membership = "12  от 10.01.2014\\cell }";
+  EXPECT_EQ(RowOf(rtf, membership).Look, "ql 16");
+  // The study certificate's empty number and date leave "от" alone, the next cell.
+  const size_t study = rtf.find(membership) + membership.size();
+  const std::string cell = rtf.substr(study, rtf.find("\\cell", study) - study);
+  EXPECT_TRUE(cell.ends_with("{\\fs16 от")) << cell;
 }
 
 // A 2014 2.4 entry marks its basis by the number it holds ("01" is the first), and its table
