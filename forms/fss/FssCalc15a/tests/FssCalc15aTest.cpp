@@ -452,6 +452,22 @@ TEST_F(FssCalc15aWindow, NextPeriodCarriesTableSixRowOne) {
   EXPECT_EQ(r.Cell("T1s1B"), "12.5");
 }
 
+// The move recounts the patents' totals: an empty list then counts "0", where one just read
+// shows none.
+TEST_F(FssCalc15aWindow, NextPeriodRecountsThePatents) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  fss::TFssRowList &patents = *r.RowList("R1T45");
+  ASSERT_FALSE(patents.TotalsShown().empty());
+  EXPECT_EQ(patents.TotalsShown()[0], "");
+  User().In("Внимание!").Answer(mrOK);
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(r.PeriodCode(), "09");
+  EXPECT_EQ(patents.TotalsShown()[0], "0");
+  EXPECT_FALSE(r.Modified);
+}
+
 // The row buttons of this form where the family's differ: table 6 by column, table 3 row 4
 // with its previous period, the funeral benefit in the totals of tables 2 and 5.
 TEST_F(FssCalc15aWindow, RowButtonsOfThisForm) {
