@@ -374,6 +374,12 @@ void Table7Own(TRatioSection &S) {
     }
     if (x.No == "23")
       x.Rel = "<=";
+    // Ratios 9 and 10 name the rows they looked at right-aligned, as table 1's 14 and 15 do.
+    if (x.No == "9" || x.No == "10")
+      x.Rule = [rule = x.Rule](const TRatioValues &V, TRatioCheck &C) {
+        rule(V, C);
+        C.ShownRight = true;
+      };
     r.push_back(std::move(x));
   }
   S.Ratios = std::move(r);

@@ -96,9 +96,10 @@ fss::TFssEdition EditionMake() {
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
   e.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
   // The step only prepares the window: the report is not marked changed. "12" has no
-  // successor and no newer form refuses one.
+  // successor and no newer form refuses one. The patents' totals are recounted and the list
+  // sorted again.
   e.NextPeriod = [](fss::TFssReport &R, bool) {
-    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, false);
+    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, true);
   };
   return e;
 }

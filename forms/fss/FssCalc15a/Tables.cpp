@@ -21,9 +21,9 @@ std::pair<int, int> CardPlaceOf(const std::string &Key) {
   const size_t s = Key.find('s');
   const int row = IntOfStr(Key.substr(s + 1));
   const std::string part = Key.substr(Key.find_first_not_of("0123456789", s + 1));
-  static const std::pair<const char *, int> parts[] = {
-      {"c1d1", 0}, {"c1d2", 1}, {"c1pd", 3}, {"c1pn", 4}, {"c1Sym", 5}, {"c3", 6}, {"B", 7},
-      {"c4", 8}};
+  static const std::pair<const char *, int> parts[] = {{"c1d1", 0}, {"c1d2", 1},  {"c1pd", 3},
+                                                       {"c1pn", 4}, {"c1Sym", 5}, {"c3", 6},
+                                                       {"B", 7},    {"c4", 8}};
   int rank = 9;
   for (const auto &[p, r] : parts)
     if (part.starts_with(p)) {
@@ -63,8 +63,9 @@ const fss::TCellTable &Cells() {
       if (c.Key != "T2s14c5")
         cells.push_back(c);
     }
-    // The card's order: table 3's previous periods after all its months, table 4 column by
-    // column, and the cells of a row of tables 1, 7 and 8 in the order the form lists them.
+    // The card's order: table 2 row by row, table 3's previous periods after all its months,
+    // table 4 column by column, and the cells of a row of tables 1, 7 and 8 in the order the form
+    // lists them.
     const auto ordered = [&cells](const std::vector<std::string> &Tables, auto Before) {
       const auto in = [&Tables](const fss::TCellKey &c) {
         return std::any_of(Tables.begin(), Tables.end(),
@@ -78,6 +79,10 @@ const fss::TCellTable &Cells() {
     });
     ordered({"T42s"}, [](const fss::TCellKey &a, const fss::TCellKey &b) {
       return a.Key.ends_with("c3") && b.Key.ends_with("c4");
+    });
+    // Table 2 row by row, its cells as the row lists them.
+    ordered({"T2s"}, [](const fss::TCellKey &a, const fss::TCellKey &b) {
+      return IntOfStr(a.Key.substr(3)) < IntOfStr(b.Key.substr(3));
     });
     for (const std::vector<std::string> &t :
          {std::vector<std::string>{"T1s", "T1m"}, {"T7s", "T7m"}, {"T8s"}})

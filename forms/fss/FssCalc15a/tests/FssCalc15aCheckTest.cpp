@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <tuple>
 
 namespace fsscalc15a {
 namespace {
@@ -238,6 +239,27 @@ TEST(FssCalc15aCheck, ListingCellsCutIntoTrimmedLines) {
   std::vector<std::string> all = check.Passed;
   all.insert(all.end(), check.Failed.begin(), check.Failed.end());
   EXPECT_NE(std::find(all.begin(), all.end(), note), all.end());
+}
+
+// Table 7's ratios 9 and 10 name the rows they looked at right-aligned, as table 1's ratios
+// 14 and 15 do.
+TEST(FssCalc15aCheck, TableSevenDebtRatiosNameTheirRowsRightAligned) {
+  const std::vector<std::string> lines = Lines(CheckOf(
+      Ratios(), {{"ГОД", "2015"}, {"ПЕР", "06"}, {"T7s13c3", "5.00"}, {"T7s16c3", "7.00"}}));
+  for (const auto &[table, row, value] :
+       std::vector<std::tuple<std::string, std::string, std::string>>{{"1", "13", ""},
+                                                                      {"7", "13", "5.00"},
+                                                                      {"7", "15", ""},
+                                                                      {"7", "14", ""},
+                                                                      {"7", "16", "7.00"}}) {
+    const std::string name = "Табл." + table + " стр." + row + " гр.3";
+    EXPECT_TRUE(Has(lines, "  ¦       ¦" + StrPadLeft(name, ' ', 28) + "¦= ¦" +
+                               StrPadRight(value, ' ', 30) + "¦"))
+        << name;
+    EXPECT_FALSE(Has(lines, "  ¦       ¦" + StrPadRight(name, ' ', 28) + "¦= ¦" +
+                                StrPadRight(value, ' ', 30) + "¦"))
+        << name;
+  }
 }
 
 // Table 4.2's four zero rows of column 4 before the year's report are numbered 5.

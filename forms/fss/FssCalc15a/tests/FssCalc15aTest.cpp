@@ -452,6 +452,22 @@ TEST_F(FssCalc15aWindow, NextPeriodCarriesTableSixRowOne) {
   EXPECT_EQ(r.Cell("T1s1B"), "12.5");
 }
 
+// The move recounts the patents' totals: an empty list then counts "0", where one just read
+// shows none.
+TEST_F(FssCalc15aWindow, NextPeriodRecountsThePatents) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  fss::TFssRowList &patents = *r.RowList("R1T45");
+  ASSERT_FALSE(patents.TotalsShown().empty());
+  EXPECT_EQ(patents.TotalsShown()[0], "");
+  User().In("Внимание!").Answer(mrOK);
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(r.PeriodCode(), "09");
+  EXPECT_EQ(patents.TotalsShown()[0], "0");
+  EXPECT_FALSE(r.Modified);
+}
+
 // The row buttons of this form where the family's differ: table 6 by column, table 3 row 4
 // with its previous period, the funeral benefit in the totals of tables 2 and 5.
 TEST_F(FssCalc15aWindow, RowButtonsOfThisForm) {
@@ -859,9 +875,9 @@ TEST_F(FssCalc15aChange, From2014To2013KindOnly) {
 }
 
 // A card filled in every cell holds the form's 386 cell keys, 13 accrual codes and the
-// disabled-persons tick, table by table in the form's order: table 3's previous periods after
-// its months, table 4 column by column, the cells of a row of tables 1, 7 and 8 as listed (the
-// tick goes with the other ticks, after the cells).
+// disabled-persons tick, table by table in the form's order: table 2 row by row, table 3's
+// previous periods after its months, table 4 column by column, the cells of a row of tables 1,
+// 7 and 8 as listed (the tick goes with the other ticks, after the cells).
 TEST_F(FssCalc15aWindow, CardHoldsItsCellsInTheFormsOrder) {
   for (QLineEdit *e : Form->findChildren<QLineEdit *>())
     if ((e->objectName().startsWith(QStringLiteral("EditR")) ||
@@ -890,6 +906,11 @@ TEST_F(FssCalc15aWindow, CardHoldsItsCellsInTheFormsOrder) {
   run({"T1s16c1d1", "T1s16c1d2", "T1s16c1pd1", "T1s16c1pd2", "T1s16c1pd3", "T1s16c1pn1",
        "T1s16c1pn2", "T1s16c1pn3", "T1s16c1Sym1", "T1s16c1Sym2", "T1s16c1Sym3", "T1s16c3", "T1s16B",
        "T1s17c3"});
+  // Table 2 row by row: rows 3 and 4, without a federal column, between rows 2 and 5.
+  run({"T2s2c5", "T2s3c1", "T2s3c3", "T2s3c4", "T2s4c1", "T2s4c3", "T2s4c4", "T2s5c1"});
+  run({"T2s6c5", "T2s7c3", "T2s7c4", "T2s8c3", "T2s8c4", "T2s9c1"});
+  run({"T2s11c5", "T2s12c3", "T2s12c4", "T2s12c5", "T2s13c4", "T2s13c5", "T2s14c3"});
+  run({"T2s16c4", "T2s16c5", "T2NS1"});
   run({"T3s8c5", "T3s8c6", "T3s1B"});
   run({"T42s4c3", "T42s5c3", "T42s1c4"});
   run({"T6s5c5", "T7s1c3", "T7s1B", "T7s2B", "T7s2c1d1", "T7s2c1d2", "T7m1"});
