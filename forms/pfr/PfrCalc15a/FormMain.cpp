@@ -194,6 +194,7 @@ pfr::TCalcEdition EditionMake() {
   e.KorrTipItems = KorrTipItems();
   e.LikvidItems = LikvidItems();
   e.PlatItems = PlatItems();
+  e.FormaCaption = "Форма собственности";
   e.NumKorrectCaption = "Номер уточнения";
   e.KorrTipCaption = "Причина уточнения";
   e.NumKorrectNote = "(000 - исходная, уточнение 001 и т.д.)";

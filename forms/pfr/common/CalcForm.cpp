@@ -940,6 +940,10 @@ QWidget *TCalcForm::Section25PageMake() {
         return;
       if (!CheckRun(false))
         return;
+      // The register writes its packs at once: from now on the window is saved, not dropped.
+      MarkModified();
+      FPacksShown = true;
+      BitBtnCancel->setEnabled(false);
       Report.ReportYearSet(TextTrimmedOf(EditYear));
       Report.ReportPeriodSet(PeriodCode());
       Report.ReportRegNumber = RegNumber();
@@ -977,10 +981,6 @@ QWidget *TCalcForm::Section25PageMake() {
       r->Show();
       if (p.Log)
         LogWrite(0, std::string("Работа со списком ") + p.Log + " завершена");
-      // The register wrote its packs already: from now on the window is saved, not dropped.
-      MarkModified();
-      FPacksShown = true;
-      BitBtnCancel->setEnabled(false);
     });
     grid->addWidget(b, line++, 0, 1, 2);
   }

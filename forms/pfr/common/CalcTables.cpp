@@ -321,12 +321,13 @@ std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Gr
   using C = TListColumn;
   if (Lists.List24CodeOnly) {
     auto list = std::make_unique<TSectionList>(Panel, Group,
-                                               std::vector<C>{{.Header = "Код основания",
+                                               std::vector<C>{{.Header = " Код основания ",
                                                                .Key = "R24Osn",
                                                                .Kind = C::Code,
                                                                .Sort = C::Sorted,
                                                                .Count = true,
                                                                .Weight = 15,
+                                                               .Sample = " Код основания ",
                                                                .Missing = "01"}},
                                                std::move(Editor));
     list->AddEmpty = true;

@@ -385,6 +385,14 @@ TEST_F(PfrCalcTest, APackRegisterOpensWithTheNumbersInUseNamedAndLogged) {
         EXPECT_EQ(QtToCp(d->windowTitle()), "Исходные пачки");
         EXPECT_EQ(pfr::PfrReport().PackNumberBase, "20");
         EXPECT_EQ(pfr::PfrReport().ReportBossJob, "");
+        // The calculation can no longer be dropped while the register is open.
+        int mains = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+          if (auto *main = dynamic_cast<TFormMain *>(w)) {
+            ++mains;
+            EXPECT_FALSE(main->BitBtnCancel->isEnabled());
+          }
+        EXPECT_EQ(mains, 1);
         d->done(mrCancel);
       })
       .In("FormKard")

@@ -135,7 +135,8 @@ TEST_F(WindowTest, NewBlocksStartEmptyWithARowSelected) {
   auto f = Calculation();
   RowAdd(*f->List21, {{"Kod", "06"}, {"R2S200K3", "100.00"}});
   RowAdd(*f->List24, {{"R24Osn", "2"}, {"R24Rez", "3"}, {"R24S240K3", "5.00"}});
-  EXPECT_EQ(Heads(*f->List24), (std::vector<std::string>{"Код основания"}));
+  // The head between blanks, as the form words it.
+  EXPECT_EQ(Heads(*f->List24), (std::vector<std::string>{" Код основания "}));
   f->List21->Master().ColLi->LineSelect(0);
   f->List24->Master().ColLi->LineSelect(0);
   User()
@@ -480,6 +481,29 @@ TEST_F(WindowTest, TheFormsWordingStandsBesideTheCells) {
   ASSERT_TRUE(name && entries);
   QLayout *lay = entries->parentWidget()->layout();
   EXPECT_EQ(lay->indexOf(name) + 1, lay->indexOf(entries));
+}
+
+// The 2015 section 2.5 page names the fields of the legacy inventories beside them, the form
+// of ownership without a hot key.
+TEST_F(WindowTest, The2015Section25FieldsStandBesideTheirCaptions) {
+  auto f = Calculation();
+  QWidget *panel = f->Control("PanelR25");
+  ASSERT_TRUE(panel);
+  const std::pair<const char *, const char *> fields[] = {
+      {"EditNameShort", "Короткое наименование"},
+      {"EditForma", "Форма собственности"},
+      {"EditBossJob", "Руководитель: должность"},
+      {"EditBossName0", "ФИО"}};
+  auto *grid = qobject_cast<QGridLayout *>(panel->layout());
+  ASSERT_TRUE(grid);
+  for (const auto &[name, caption] : fields) {
+    SCOPED_TRACE(name);
+    const auto [row, column] = Place(ChildNamed(panel, name));
+    ASSERT_EQ(column, 1);
+    auto *label = qobject_cast<QLabel *>(grid->itemAtPosition(row, 0)->widget());
+    ASSERT_TRUE(label);
+    EXPECT_EQ(QtToCp(label->text()), caption);
+  }
 }
 
 // The 2015 row buttons of sections 2.2 and 2.3 as the user presses them: the base moves the
