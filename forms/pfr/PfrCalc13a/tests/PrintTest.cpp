@@ -664,6 +664,52 @@ TEST_F(Print13Test, Section1MonthsCentredAndTheNumbersRowOfItsLine) {
   EXPECT_EQ(numbers.Height, 0);
 }
 
+// The 2013 section 1 table on the form's seven columns: the head's merges over four rows, the
+// month rows split at 1417 with their shared name merged down its group, every cell boxed and
+// centred vertically.
+TEST_F(Print13Test, Section1TableOfTheFormsColumnsAndMerges) {
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t from = rtf.find("Раздел 1. Расчет");
+  ASSERT_NE(from, std::string::npos);
+  const std::string page = rtf.substr(from, rtf.find("Достоверность", from) - from);
+  const std::vector<int> seven = {2835, 3402, 4649, 5897, 7144, 8392, 9639},
+                         month = {1417, 2835, 3402, 4649, 5897, 7144, 8392, 9639};
+  std::vector<pfr::TRowGeometry> want = {{-56, {2835, 3402, 8392, 9639}},
+                                         {-56, {2835, 3402, 4649, 5897, 8392, 9639}},
+                                         {-56, seven},
+                                         {-56, seven}};
+  // Each row's merge marks, cell by cell: F begins a vertical merge, M continues one.
+  std::vector<std::string> merges = {"FF.F", "MMFF.M", "MMMM..M", "......."};
+  for (const char *row : {"100", "110", "111", "112", "113", "114", "120", "121", "130", "140",
+                          "141", "142", "143", "144", "145", "150"}) {
+    const std::string r = row;
+    const bool inMonths = (r > "110" && r < "114") || (r > "140" && r < "145");
+    want.push_back({-56, inMonths ? month : seven});
+    merges.push_back(inMonths ? (r.back() == '1' ? "F......." : "M.......") : ".......");
+  }
+  EXPECT_EQ(pfr::RtfRowsGeometry(page), want);
+  std::vector<std::string> marks;
+  for (size_t at = page.find("\\trowd"); at != std::string::npos;
+       at = page.find("\\trowd", at + 1)) {
+    const std::string def = page.substr(at, page.find("\\pard", at) - at);
+    std::string m;
+    for (size_t cell = 0, end; (end = def.find("\\cellx", cell)) != std::string::npos;
+         cell = end + 1) {
+      const std::string c = def.substr(cell, end - cell);
+      m += c.find("\\clvmgf") != std::string::npos   ? 'F'
+           : c.find("\\clvmrg") != std::string::npos ? 'M'
+                                                     : '.';
+      EXPECT_NE(c.find("\\clvertalc"), std::string::npos) << c;
+      for (const char *side : {"\\clbrdrt\\brdrs\\brdrw10", "\\clbrdrl\\brdrs\\brdrw10",
+                               "\\clbrdrb\\brdrs\\brdrw10", "\\clbrdrr\\brdrs\\brdrw10"})
+        EXPECT_NE(c.find(side), std::string::npos) << side << " " << c;
+    }
+    marks.push_back(m);
+  }
+  EXPECT_EQ(marks, merges);
+}
+
 // The 2013 3.6 table from the row's left value 0: its columns end at 5670, 6804 and 9639 inside
 // the text width, its values bold 9 pt as typed.
 TEST_F(Print13Test, Section36TableEndsInsideTheTextWidth) {
