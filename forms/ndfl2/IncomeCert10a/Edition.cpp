@@ -30,9 +30,12 @@ const ndfl2::TTaxCardEdition TaxCard10 = {.ChildCodes = false,
 // and the zeroing of a card of one rate.
 ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   ndfl2::TP050Commands c;
+  // The list held while the file is built, as the long commands hold it.
   c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
-    TFormP050File file(Host, Params, List);
-    file.ModalShow();
+    List.ListHeldRun([&] {
+      TFormP050File file(Host, Params, List);
+      file.ModalShow();
+    });
   };
   c.Print = [&Params](ndfl2::TFormP050 &List) {
     ndfl2::P050PrintAllWith(List, Params, PrintWriter);

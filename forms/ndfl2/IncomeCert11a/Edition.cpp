@@ -17,9 +17,12 @@ namespace incomecert11a {
 // exchange data file.
 ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   ndfl2::TP050Commands c;
+  // The list held while the file is built, as the long commands hold it.
   c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
-    TFormP050File file(Host, Params, List);
-    file.ModalShow();
+    List.ListHeldRun([&] {
+      TFormP050File file(Host, Params, List);
+      file.ModalShow();
+    });
   };
   c.Zero = ndfl2::P050ZeroRun;
   c.ServiceSave = ndfl2::P050ServiceSaveRun;

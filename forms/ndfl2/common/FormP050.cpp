@@ -203,8 +203,13 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     HintSet(BitBtnRenum, "Перенумерация справок");
     HintSet(BitBtnCancel, "Закрыть отчет");
   }
-  if (!Edition.RenumberStartShown)
+  if (!Edition.RenumberStartShown) {
+    // Without its start number the renumbering stands right under the imports, the zeroing
+    // under it.
     BitBtnRenum->setText(CpToQt("N справок"));
+    BitBtnRenum->move(4, 196);
+    BitBtnZero->move(4, 224);
+  }
   CommandMake(CmdImp, "MenuEditImp", "Импорт данных", BitBtnImport, run(c.TaxCardImport));
   CommandMake(CmdImpRur, "MenuEditImpRur", "Импорт данных (Новый)", BitBtnImpRur, run(c.Import));
   CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};

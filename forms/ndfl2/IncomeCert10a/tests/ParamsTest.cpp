@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 namespace incomecert10a {
 namespace {
@@ -297,6 +298,15 @@ TEST_F(Execute10aTest, TheListsButtons) {
     }
     for (const char *name : {"EditRenum", "ComboBoxMonthMax"})
       seen[name] = ChildNamed(l, name)->isVisibleTo(l) ? "shown" : "hidden";
+    // The edit panel's buttons shown, top to bottom.
+    std::vector<const QPushButton *> panel;
+    for (const QPushButton *b : ChildNamed(l, "PanelEdit")->findChildren<QPushButton *>())
+      if (b->isVisibleTo(l))
+        panel.push_back(b);
+    std::sort(panel.begin(), panel.end(),
+              [](const QPushButton *A, const QPushButton *B) { return A->y() < B->y(); });
+    for (const QPushButton *b : panel)
+      seen["panel"] += QtToCp(b->objectName()) + ";";
     // The tool bar's import buttons, as shown.
     for (const QAction *a : l->findChild<QToolBar *>()->actions())
       if (a->isVisible() && a->text().startsWith(CpToQt("Импорт")))
@@ -330,6 +340,8 @@ TEST_F(Execute10aTest, TheListsButtons) {
   for (const auto &[name, value] : expected)
     EXPECT_EQ(seen[name], value) << name;
   EXPECT_EQ(seen["tools"], "Импорт данных|Импорт данных (Новый)|");
+  EXPECT_EQ(seen["panel"], "BitBtnAdd;BitBtnEdit;BitBtnDel;BitBtnUnlock;BitBtnImport;BitBtnImpRur;"
+                           "BitBtnRenum;BitBtnZero;");
   EXPECT_EQ(seen["least size"], "600 by 400");
   EXPECT_EQ(seen["hints"], "Выход|Закрыть отчет;Сведения|Формирование файла сведений;"
                            "Импорт данных|Импорт данных из пакета программ \"Мирван\";"

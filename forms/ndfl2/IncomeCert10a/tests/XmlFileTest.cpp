@@ -229,5 +229,13 @@ TEST_F(Xml501Test, EachFileWindowItsOwnGuid) {
     EXPECT_EQ(i.substr(0, 40), "NO_NDFL2_7701_7702_7707083893770701001_2") << i;
 }
 
+// The 2010 file command holds the certificate list while its window builds the file: the quick
+// search closed, the refresh timer stopped and the list window disabled; each given back after.
+TEST_F(Xml501Test, TheListHeldWhileTheFileIsBuilt) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  TDocValues values = NewValues();
+  ndfl2::ExpectListHeld(User(), "EditFNSK", true, [&] { return TestHost().Execute(values); });
+}
+
 } // namespace
 } // namespace incomecert10a

@@ -113,5 +113,13 @@ TEST_F(Xml502Test, LineSumsAsTheCardHoldsThem) {
   EXPECT_EQ(XPath(saved, "count(//СвСумДох[@СумДоход='30000'])"), "1");
 }
 
+// The 2011 file command holds the certificate list while its window builds the file: the quick
+// search closed, the refresh timer stopped and the list window disabled; each given back after.
+TEST_F(Xml502Test, TheListHeldWhileTheFileIsBuilt) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  TDocValues values = NewValues();
+  ndfl2::ExpectListHeld(User(), "EditFNSK", false, [&] { return TestHost().Execute(values); });
+}
+
 } // namespace
 } // namespace incomecert11a

@@ -131,43 +131,8 @@ TEST_F(XmlFileTest, TheCertificatesFileHeldWhileTheWindowIsShown) {
 // search closed, the refresh timer stopped and the list window disabled; each given back after.
 TEST_F(XmlFileTest, TheListHeldWhileTheFileIsBuilt) {
   RecordsAppend(Job + "People.LXB", Cards);
-  ndfl2::TFormP050 *list = nullptr;
-  bool searchBefore = false, searchDuring = true, enabledDuring = true, enabledAfter = false;
-  int stopsBefore = -1, stopsDuring = -1, stopsAfter = -1;
-  User()
-      .In("FormI050Job")
-      .Then([](QDialog *w) {
-        static_cast<QLineEdit *>(ChildNamed(w, "EditFNSK"))->setText(CpToQt("7702"));
-        ClickButton(w, "BitBtnOK");
-      })
-      .In("FormP050")
-      .Then([&](QDialog *w) {
-        list = static_cast<ndfl2::TFormP050 *>(w);
-        list->View->SearchOpen("П");
-        searchBefore = list->View->SearchActive();
-        stopsBefore = list->View->TimerStopCount;
-        ClickButton(w, "BitBtnFile");
-        stopsAfter = list->View->TimerStopCount;
-        enabledAfter = list->isEnabled();
-        ClickButton(w, "BitBtnCancel");
-      })
-      .In("FormP050File")
-      .Then([&](QDialog *d) {
-        ASSERT_TRUE(EFFileBuiltWait(static_cast<TFormEFFile *>(d)));
-        searchDuring = list->View->SearchActive();
-        enabledDuring = list->isEnabled();
-        stopsDuring = list->View->TimerStopCount;
-        ClickButton(d, "BitBtnCancel");
-      });
   TDocValues values = NewValues();
-  ASSERT_TRUE(TestHost().Execute(values));
-  EXPECT_TRUE(searchBefore);
-  EXPECT_FALSE(searchDuring) << "the quick search closed";
-  EXPECT_FALSE(enabledDuring) << "the list window disabled";
-  // The list's hold over the file window's own stop of the timer.
-  EXPECT_EQ(stopsDuring, stopsBefore + 2) << "the refresh timer stopped";
-  EXPECT_TRUE(enabledAfter);
-  EXPECT_EQ(stopsAfter, stopsBefore);
+  ndfl2::ExpectListHeld(User(), "EditFNSK", false, [&] { return TestHost().Execute(values); });
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace incomecert17a {
 namespace {
@@ -536,6 +537,36 @@ TEST_F(CardBooksTest, TheSectionsRateChosenFocusesItsLines) {
   EXPECT_EQ(afterCancel, "ButtonPDTax");
   ASSERT_EQ(User.Calls.size(), 1u);
   EXPECT_NE(User.Calls[0].Text.find("Ставка налога изменена!"), std::string::npos);
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+}
+
+// The 2017 section window counts among the other deductions the year's lines of class "Ф" and
+// of no class (a code the books lack); the standard one, and the classes of one kind of income
+// ("М" material aid, "Г" contracts), go elsewhere or nowhere.
+TEST_F(CardBooksTest, TheSectionsOtherDeductionsOfClassFAndOfNoClass) {
+  TLxBase card;
+  CardTest::OneRateCardOf(card, {{"0_УУ", "100000.00"}});
+  for (const auto &[month, income, sum, code, deduction] :
+       {std::tuple{"1", "2000", "100000.00", "", ""}, {"13", "", "", "105", "3000.00"},
+        {"13", "", "", "618", "100.00"}, {"13", "", "", "999", "50.00"},
+        {"13", "", "", "503", "200.00"}, {"13", "", "", "403", "300.00"}})
+    CardTest::CardOf(card, {{"0_ДВМ", month},
+                            {"0_ДВК", income},
+                            {"0_ДВУ", sum},
+                            {"0_ДВк", code},
+                            {"0_ДВу", deduction}});
+  TFormP050Job editor(TestHost(), Params, Use);
+  editor.RecordToForm(card);
+  std::string other, standard;
+  TScriptedUser::Get().In("FormStavka").Then([&](QDialog *d) {
+    other = QtToCp(static_cast<QLineEdit *>(ChildNamed(d, "EditSumOtherCalc"))->text());
+    standard = QtToCp(static_cast<QLineEdit *>(ChildNamed(d, "EditSumStdCalc"))->text());
+    d->done(mrCancel);
+  });
+  editor.SectionList->ColLi->LineSelect(0);
+  QTest::keyClick(editor.SectionList->ColLi->ListBox, Qt::Key_Space);
+  EXPECT_EQ(other, "150.00");
+  EXPECT_EQ(standard, "3000.00");
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
 }
 

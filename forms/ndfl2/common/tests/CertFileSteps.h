@@ -2,6 +2,7 @@
 // The steps of the certificates' XML file through an edition's host, as the file tests of the
 // sectioned forms take them, and the checks of the file saved.
 #include "forms/ndfl2/common/CertFile.h"
+#include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/SaveProposal.h"
 #include "forms/ndfl2/common/tests/SectionedCards.h"
 #include "framework/output/EFFile.h"
@@ -83,6 +84,64 @@ inline void CertFileTwiceSteps(TScriptedUser &User, const char *Inspection,
       .Then(id)
       .In("Итоговые сообщения")
       .Answer(mrOK);
+}
+
+// What the file command left of the certificate list before, while and after its window
+// built the file.
+struct TListHeldSeen {
+  bool SearchBefore = false, SearchDuring = true, EnabledDuring = true, EnabledAfter = false;
+  int StopsBefore = -1, StopsDuring = -1, StopsAfter = -1;
+};
+
+// The parameters accepted with inspection 7702 typed into Inspection, the list's quick search
+// opened and the file built from the list, then cancelled; with Shown the final messages box is
+// expected.
+inline void CertFileListHeldSteps(TScriptedUser &User, const char *Inspection, bool Shown,
+                                  TListHeldSeen &Seen) {
+  User.In("FormI050Job")
+      .Then([Inspection](QDialog *w) {
+        static_cast<QLineEdit *>(ChildNamed(w, Inspection))->setText(CpToQt("7702"));
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050")
+      .Then([&Seen](QDialog *w) {
+        auto *list = static_cast<TFormP050 *>(w);
+        list->View->SearchOpen("П");
+        Seen.SearchBefore = list->View->SearchActive();
+        Seen.StopsBefore = list->View->TimerStopCount;
+        ClickButton(w, "BitBtnFile");
+        Seen.StopsAfter = list->View->TimerStopCount;
+        Seen.EnabledAfter = list->isEnabled();
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050File")
+      .Then([&Seen](QDialog *d) {
+        ASSERT_TRUE(EFFileBuiltWait(static_cast<TFormEFFile *>(d)));
+        auto *list = static_cast<TFormP050 *>(d->parentWidget());
+        Seen.SearchDuring = list->View->SearchActive();
+        Seen.EnabledDuring = list->isEnabled();
+        Seen.StopsDuring = list->View->TimerStopCount;
+        ClickButton(d, "BitBtnCancel");
+      });
+  if (Shown)
+    User.In("Итоговые сообщения").Answer(mrOK);
+}
+
+// The file command holds the list while its window builds the file: the quick search closed,
+// the refresh timer stopped (the list's hold over the window's own stop) and the list window
+// disabled; each given back after. Execute opens the document through the edition's host.
+inline void ExpectListHeld(TScriptedUser &User, const char *Inspection, bool Shown,
+                           const std::function<bool()> &Execute) {
+  TListHeldSeen Seen;
+  CertFileListHeldSteps(User, Inspection, Shown, Seen);
+  ASSERT_TRUE(Execute());
+  EXPECT_EQ(User.Pending(), 0u);
+  EXPECT_TRUE(Seen.SearchBefore);
+  EXPECT_FALSE(Seen.SearchDuring) << "the quick search closed";
+  EXPECT_FALSE(Seen.EnabledDuring) << "the list window disabled";
+  EXPECT_EQ(Seen.StopsDuring, Seen.StopsBefore + 2) << "the refresh timer stopped";
+  EXPECT_TRUE(Seen.EnabledAfter);
+  EXPECT_EQ(Seen.StopsAfter, Seen.StopsBefore);
 }
 
 // The cards of an agent that withheld and transferred nothing: the tax computed stays as a debt.
