@@ -308,12 +308,14 @@ std::vector<TListColumn> CalcColumnsSummed(std::vector<TListColumn> Columns,
 void CalcListsSwitch(TCalcForm &F, const TCalcListSwitches &Lists) {
   if (F.List21)
     F.List21->AddEmpty = Lists.AddEmpty21;
-  if (!Lists.TotalsShown)
-    return;
   for (const std::unique_ptr<TSectionList> *l :
        {&F.List21, &F.List24, &F.List31, &F.List34, &F.List4, &F.List5, &F.List501})
-    if (*l)
-      (*l)->TotalsShow();
+    if (*l) {
+      // The lists sum their feet with the plug-in's own reading of a decimal text.
+      (*l)->NumbersSet(F.Edition.Numbers);
+      if (Lists.TotalsShown)
+        (*l)->TotalsShow();
+    }
 }
 
 std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Group,
