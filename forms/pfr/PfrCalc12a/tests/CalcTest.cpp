@@ -528,6 +528,19 @@ TEST_F(PfrCalc12aTest, TheFeetOf2012ReadTheDigitsOfTheirValues) {
   EXPECT_EQ(share, "76.92308");
 }
 
+// The 2012 row dialogs read a stored amount by its digits and keep its sign: "1 200" is 1200,
+// "-0.001" opens as "-0.00", which is a zero; the 3.5 income "1 000.6" is 1001 roubles, the
+// students' "1 000" and "2" make 1002.
+TEST_F(PfrCalc12aTest, TheRowDialogsOf2012ReadTheDigitsOfAnAmount) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::RowDialogsRead(f, {.Section4 = "1200.00",
+                                .Negative = "-0.00",
+                                .NegativeIsZero = true,
+                                .Income = "1001",
+                                .Students = "1002"});
+}
+
 // The 2012 section 3.8 takes the date of row 385 as a date, the count of 384 as digits.
 TEST_F(PfrCalc12aTest, Section38KeysOf2012) {
   TFormMain f(CalcHost(), Ini, Values);
@@ -641,7 +654,8 @@ TEST_F(PfrCalc12aTest, TheSection4RowOf2012) {
       texts.push_back(StrCharReplace(BoxText(d), '\n', '\r'));
       d->done(answer);
     });
-  pfr::TFormRazdel4 dialog(pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
+  TFormMain f(CalcHost(), Ini, Values);
+  pfr::TFormRazdel4 dialog(f.Numbers(), pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
   ASSERT_TRUE(dialog.Execute(row));
   EXPECT_EQ(User().Pending(), 0u);
   ASSERT_EQ(texts.size(), 4u);
