@@ -506,14 +506,19 @@ std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLx
 }
 
 std::string LxTotalAdd(TLxTotalMode TotalMode, const std::string &Total, const std::string &Value) {
+  return LxTotalAdd(TotalMode, Total, Value, NumRulesStandard);
+}
+
+std::string LxTotalAdd(TLxTotalMode TotalMode, const std::string &Total, const std::string &Value,
+                       const TLxNumRules &Numbers) {
   switch (TotalMode) {
   case TLxTotalMode::IntegerSum:
     return StrOfInt(static_cast<int32_t>(static_cast<uint32_t>(IntOfStr(Total)) +
                                          static_cast<uint32_t>(IntOfStr(Value))));
   case TLxTotalMode::DecimalSum:
-    return NumStrAdd(Total, Value);
+    return Numbers.NumStrAdd(Total, Value);
   case TLxTotalMode::AmountSum:
-    return StrOfMoney(MoneyOfStr(Total) + MoneyOfStr(Value));
+    return Numbers.StrOfMoney(Numbers.MoneyOfStr(Total) + Numbers.MoneyOfStr(Value));
   default:
     return StrOfInt(IntOfStr(Total) + 1);
   }
@@ -803,7 +808,7 @@ void TLxColLi::CellAdd(int Col, const std::string &Text) {
   c->Values.push_back(Text);
   if (Totalled(c) && c->SectionDown >= 0 && c->SectionDown < HeaderDown->SectionCount()) {
     std::string &total = HeaderDown->Texts[c->SectionDown];
-    total = LxTotalAdd(c->TotalMode, total, Text);
+    total = LxTotalAdd(c->TotalMode, total, Text, TotalNumbers);
   }
   if (Sortable(c))
     SortValueAdd(c, Text);
@@ -860,12 +865,12 @@ void TLxColLi::TotalsRecount() {
       total = StrOfInt(static_cast<int32_t>(sum));
     } else if (c->TotalMode == TLxTotalMode::DecimalSum) {
       for (const std::string &v : c->Values)
-        total = NumStrAdd(total, v);
+        total = TotalNumbers.NumStrAdd(total, v);
     } else if (c->TotalMode == TLxTotalMode::AmountSum) {
       long double sum = 0;
       for (const std::string &v : c->Values)
-        sum += MoneyOfStr(v);
-      total = StrOfMoney(sum);
+        sum += TotalNumbers.MoneyOfStr(v);
+      total = TotalNumbers.StrOfMoney(sum);
     } else {
       total = StrOfInt(static_cast<int32_t>(c->Values.size()));
     }

@@ -4,6 +4,7 @@
 // header of column totals, a hidden quick-search panel and a hidden sort progress bar. A line
 // holds only a sort key and a row number; cell values live in one string list per column and
 // are drawn through overridable hooks, only for the lines in view.
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLiSort.h"
 #include "framework/ui/LxForm.h"
 
@@ -251,6 +252,9 @@ std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLx
                                  int PictureWidth = 0);
 // The running total of a column after one more value.
 std::string LxTotalAdd(TLxTotalMode TotalMode, const std::string &Total, const std::string &Value);
+// The same, the sums read and written by a plug-in's own decimal rules.
+std::string LxTotalAdd(TLxTotalMode TotalMode, const std::string &Total, const std::string &Value,
+                       const TLxNumRules &Numbers);
 
 class TLxColLi {
 public:
@@ -288,6 +292,8 @@ public:
   std::function<void(TLxColLi *Sender, int Row)> OnRowChange, OnRowEnter, OnRowExit;
   std::function<void(TLxColLi *Sender, int Line)> OnLineChange, OnLineEnter, OnLineExit;
   bool CaseSensitive = false;
+  // How the sums of the bottom header read and write their values.
+  TLxNumRules TotalNumbers = NumRulesStandard;
 
   int SearchEnableCount = 0;
   int SearchOpenCount = 0;

@@ -129,6 +129,8 @@ pfr::TCalcEdition EditionMake() {
                        .Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2 и 3",
                        // The build reads the digits alone on either side of the first point.
                        .Numbers = NumRulesDigits,
+                       // A zero is what its own decimals write as zero.
+                       .ZeroRounded = true,
                        // At least 600 x 480 when not maximised.
                        .MinimumWidth = 600,
                        .MinimumHeight = 480});

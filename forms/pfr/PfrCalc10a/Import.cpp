@@ -349,7 +349,7 @@ bool BitBtnImportClick(TFormMain &F) {
       const TPerson s = PersonSums(p, months, before, limit,
                                    {Num.FloatOfStr(insurance), Num.FloatOfStr(funded),
                                     Num.FloatOfStr(medical.FF), Num.FloatOfStr(medical.TF)});
-      PersonPlace(sums, section, !NumStrIsZero(funded), s, placing);
+      PersonPlace(sums, section, !F.IsZero(funded), s, placing);
       if (section == "3") {
         LogWrite(0, " Импорт.Раздел41 \"" + names[0] + " " + names[1] + " " + names[2] + "\" " +
                         start + "-" + end + " " + Money(s.Paid[C3]) + "=" + Money(s.Paid[C4]) +

@@ -157,8 +157,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                               {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
                               {"ОМС", "R4_ОМС", C::Amount}},
                              Lists),
-      [](TLxBInfo &Row) {
-        pfr::TFormRazdel4 form(pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
+      [&F](TLxBInfo &Row) {
+        pfr::TFormRazdel4 form(F.Numbers(), pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
         return form.Execute(Row);
       });
   // The names by their weights over wide letters, the certificates exactly as wide as the
@@ -222,6 +222,8 @@ pfr::TCalcEdition EditionMake() {
                        // As the form words it, without a mnemonic.
                        .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
                        .Numbers = Numbers,
+                       // A zero is what its own decimals write as zero ("-0.00" is one).
+                       .ZeroRounded = true,
                        // At least 600 x 480 when not maximised.
                        .MinimumWidth = 600,
                        .MinimumHeight = 480});

@@ -115,6 +115,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .Count216 = false,
       .Footnote = "",
       .Numbers = Numbers,
+      .ZeroRounded = true,
       .Computed = {"240", "241", "250", "251", "252", "271", "272", "275", "276"},
       .RowRun = RowRun,
       .RatesMemo = RatesMemo,

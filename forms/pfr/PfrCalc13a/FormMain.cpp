@@ -107,8 +107,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                               {"ПФР Часть 2 доп.тарифа", "R4_ПФч2", C::Amount},
                               {"ОМС", "R4_ОМС", C::Amount}},
                              Lists),
-      [](TLxBInfo &Row) {
-        pfr::TFormRazdel4 form(pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
+      [&F](TLxBInfo &Row) {
+        pfr::TFormRazdel4 form(F.Numbers(), pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
         return form.Execute(Row);
       });
   // The 2013 form names no widths: the family's.
@@ -139,6 +139,8 @@ pfr::TCalcEdition EditionMake() {
                        .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
                        // The build reads the digits alone on either side of the first point.
                        .Numbers = NumRulesDigits,
+                       // A zero is what its own decimals write as zero.
+                       .ZeroRounded = true,
                        // No smallest size: the window is shown maximised.
                        .MinimumWidth = 0,
                        .MinimumHeight = 0});

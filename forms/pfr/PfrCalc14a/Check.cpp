@@ -32,7 +32,7 @@ const char *const NewForm = "\rПостановлением Правления\r
 // The title page, in the order the user fills it.
 TCheckTable TitleRules(TFormMain &F) {
   const auto year = [&F] { return IntOfStr(TextTrimmedOf(F.EditYear)); };
-  const auto korr = [&F] { return !NumStrIsZero(TextTrimmedOf(F.EditNumKorrect)); };
+  const auto korr = [&F] { return !F.IsZero(TextTrimmedOf(F.EditNumKorrect)); };
   TCheckTable t = pfr::CalcTitleHead(F);
   TCheckTable own = {
       pfr::CalcTitleYear(F),
@@ -162,7 +162,7 @@ void Sections31And32(TCheckRun &R, TFormMain &F) {
                                                     F.Cell("R33s" + std::string(s.Part) + k));
       if (stated != expected)
         lines += std::string("\rстолбец ") + c + ":  " + stated + " <> " + expected;
-      if (!NumStrIsZero(F.Cell("R33s331" + k)) && NumStrCompare(stated, s.Least) < 0)
+      if (!F.IsZero(F.Cell("R33s331" + k)) && NumStrCompare(stated, s.Least) < 0)
         low += std::string("\rСтолбец ") + c + ":  " + stated + " < " + s.Least;
     }
     const TCheckTarget at = CheckAt("TabSheetR33", s.Button);

@@ -133,6 +133,8 @@ pfr::TCalcEdition EditionMake() {
                        // As the form words it, without a mnemonic.
                        .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
                        .Numbers = NumRulesStandard,
+                       // A zero is what its own decimals write as zero.
+                       .ZeroRounded = true,
                        // At least 600 x 480 when not maximised.
                        .MinimumWidth = 600,
                        .MinimumHeight = 480});

@@ -155,6 +155,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
                   "отношении выплат в пользу работников, являющихся инвалидами I, II или III "
                   "группы.",
       .Numbers = NumRulesStandard,
+      .ZeroRounded = true,
       .Heading = "2.1. Расчет страховых взносов по тарифу <*>",
       .RowCaptions = Captions21(),
       .GroupHeads = {{"200", "На обязательное пенсионное страхование"},

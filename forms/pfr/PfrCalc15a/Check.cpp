@@ -30,7 +30,7 @@ const char *const Title = "TabSheetMain";
 // The title page, in the order the user fills it.
 TCheckTable TitleRules(TFormMain &F) {
   const auto year = [&F] { return IntOfStr(TextTrimmedOf(F.EditYear)); };
-  const auto korr = [&F] { return !NumStrIsZero(TextTrimmedOf(F.EditNumKorrect)); };
+  const auto korr = [&F] { return !F.IsZero(TextTrimmedOf(F.EditNumKorrect)); };
   TCheckTable t = pfr::CalcTitleHead(F);
   // The number is checked for its form before the correction number is asked for.
   t.insert(

@@ -142,6 +142,8 @@ pfr::TCalcEdition EditionMake() {
                        .EarlierCells = {},
                        .Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2",
                        .Numbers = NumRulesStandard,
+                       // A zero is a text equal to "0" as a decimal text.
+                       .ZeroRounded = false,
                        // No smallest size: the window is shown maximised.
                        .MinimumWidth = 0,
                        .MinimumHeight = 0});

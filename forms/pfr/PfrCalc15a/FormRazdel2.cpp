@@ -123,6 +123,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .Footnote = "<*> Представляется плательщиками страховых взносов отдельно по каждому "
                   "тарифу, применяемому в отношении выплат застрахованным лицам.",
       .Numbers = NumRulesStandard,
+      .ZeroRounded = false,
       .Heading = "2.1. Расчет страховых взносов по тарифу <*>",
       .RowCaptions = Names21(),
       .CodeDefault01 = true,

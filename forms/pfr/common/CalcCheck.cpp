@@ -200,8 +200,7 @@ void CalcCheck22And23(TCheckRun &R, TCalcForm &F) {
     std::string parts;
     for (const char *c : {"4", "5", "6", "3"}) {
       const std::string s = std::string(section) + "s";
-      if (NumStrIsZero(F.Cell(s + persons + "k" + c)) &&
-          NumStrNonZero(F.Cell(s + payments + "k" + c)))
+      if (F.IsZero(F.Cell(s + persons + "k" + c)) && !F.IsZero(F.Cell(s + payments + "k" + c)))
         parts += std::string(";\r") + "ошибка в графе " + c;
     }
     if (!parts.empty())
@@ -353,9 +352,9 @@ void CalcCheck1Sums(TCheckRun &R, TCalcForm &F, const TCalcRows &Rows) {
 }
 
 void CalcCheck1Explained(TCheckRun &R, TCalcForm &F) {
-  const auto allZero = [](const std::array<std::string, 5> &S) {
+  const auto allZero = [&F](const std::array<std::string, 5> &S) {
     for (const std::string &s : S)
-      if (!NumStrIsZero(s))
+      if (!F.IsZero(s))
         return false;
     return true;
   };
@@ -372,7 +371,7 @@ void CalcCheck1Explained(TCheckRun &R, TCalcForm &F) {
       continue;
     bool any = false;
     for (const char *row : {"110", "11B", "111", "112", "113", "114"})
-      any = any || !NumStrIsZero(F.Cell(Section1Key(row, column)));
+      any = any || !F.IsZero(F.Cell(Section1Key(row, column)));
     if (any)
       R.Report({.Kind = K::Warning,
                 .Text = text,
@@ -577,7 +576,7 @@ void CalcCheck4And5(TCheckRun &R, TCalcForm &F, const TCheck4Edition &Edition) {
     for (const auto &[row, cells] :
          {std::pair{"120", &Edition.Row120}, std::pair{"121", &Edition.Row121}})
       for (const TCheck4Cell &e : *cells)
-        if (first.empty() && !NumStrIsZero(F.Cell(Section1Key(row, e.Column))))
+        if (first.empty() && !F.IsZero(F.Cell(Section1Key(row, e.Column))))
           first = "Edit" + Section1Key(row, e.Column);
     if (!first.empty())
       R.Report({.Kind = K::Warning,

@@ -5,6 +5,7 @@
 #include "forms/common/HostEdition.h"
 #include "forms/common/OrgChoice.h"
 #include "forms/pfr/common/PfrReport.h"
+#include "forms/pfr/common/PfrRowDialog.h"
 #include "forms/pfr/common/SectionList.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxStr.h"
@@ -253,6 +254,9 @@ struct TCalcSwitches {
   // How the row buttons and the accruals read and write the cells' decimal texts: the standard
   // reading, or the digits alone on either side of the first point.
   TLxNumRules Numbers;
+  // A zero test writes the text with its own decimals by Numbers and compares it with zero
+  // written so; false: it compares the text with "0" as a decimal text.
+  bool ZeroRounded;
   // The window's smallest size when it is not maximised; 0: as its layout needs.
   int MinimumWidth, MinimumHeight;
 };
@@ -335,6 +339,9 @@ public:
   ~TCalcForm() override;
 
   const TCalcEdition &Edition;
+  // The edition's reading of amounts, as its row dialogs and checks take it.
+  TPfrNumbers Numbers() const { return {Edition.Numbers, Edition.ZeroRounded}; }
+  bool IsZero(const std::string &Text) const { return Numbers().IsZero(Text); }
 
   // Loads the card, shows the window modally and saves on "Сохранить"; true when the card
   // was written, Values then holding what goes back to the register.

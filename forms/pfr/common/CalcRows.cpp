@@ -96,7 +96,7 @@ void Share363Run(TCalcForm &F) {
   CellRub(F, "R36s361k3");
   CellRub(F, "R36s362k3");
   const std::string total = F.Cell("R36s361k3");
-  F.CellSet("R36s363k3", F.Edition.Numbers.NumStrNonZeroRounded(total)
+  F.CellSet("R36s363k3", !F.IsZero(total)
                              ? F.Edition.Numbers.StrOfFloat(
                                    5, F.Edition.Numbers.FloatOfStr(F.Cell("R36s362k3")) /
                                           F.Edition.Numbers.FloatOfStr(total) * 100)

@@ -308,12 +308,14 @@ std::vector<TListColumn> CalcColumnsSummed(std::vector<TListColumn> Columns,
 void CalcListsSwitch(TCalcForm &F, const TCalcListSwitches &Lists) {
   if (F.List21)
     F.List21->AddEmpty = Lists.AddEmpty21;
-  if (!Lists.TotalsShown)
-    return;
   for (const std::unique_ptr<TSectionList> *l :
        {&F.List21, &F.List24, &F.List31, &F.List34, &F.List4, &F.List5, &F.List501})
-    if (*l)
-      (*l)->TotalsShow();
+    if (*l) {
+      // The lists sum their feet with the plug-in's own reading of a decimal text.
+      (*l)->NumbersSet(F.Edition.Numbers);
+      if (Lists.TotalsShown)
+        (*l)->TotalsShow();
+    }
 }
 
 std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Group,
@@ -377,8 +379,8 @@ void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
             .Sample = " 000000000 "},
            {.Header = "%", .Key = "R35_У", .Kind = C::Share, .Sample = " 000.00000 "}},
           Lists),
-      [&Dialog](TLxBInfo &Row) {
-        TFormRazdel35 form(Dialog);
+      [&F, &Dialog](TLxBInfo &Row) {
+        TFormRazdel35 form(F.Numbers(), Dialog);
         return form.Execute(Row);
       });
   QWidget *panel = Panels.at("PanelR35Data");
@@ -451,14 +453,27 @@ void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Pa
     }
   F.List4 =
       std::make_unique<TSectionList>(Panels.at("PanelR4"), CalcGroup4(),
-                                     CalcColumnsSummed(columns, Lists), [&Razdel4](TLxBInfo &Row) {
-                                       TFormRazdel4 form(Razdel4);
+                                     CalcColumnsSummed(columns, Lists),
+                                     [&F, &Razdel4](TLxBInfo &Row) {
+                                       TFormRazdel4 form(F.Numbers(), Razdel4);
                                        return form.Execute(Row);
                                      });
   if (sorted)
     F.List4->TotalsShow();
   CalcLists5Make(F, Panels, Lists);
 }
+
+namespace {
+
+// The students' dialog reading its payments as the window does.
+TRowEditor Razdel5Dialog(TCalcForm &F) {
+  return [&F](TLxBInfo &Row) {
+    TFormRazdel5 form(F.Numbers());
+    return form.Execute(Row);
+  };
+}
+
+} // namespace
 
 void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
                     const TCalcListSwitches &Lists) {
@@ -507,7 +522,7 @@ void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   }
   F.List5 =
       std::make_unique<TSectionList>(Panels.at("PanelR5Master0"), CalcGroup5(),
-                                     CalcColumnsSummed(columns5, Lists), RowDialog<TFormRazdel5>());
+                                     CalcColumnsSummed(columns5, Lists), Razdel5Dialog(F));
   F.List501 = std::make_unique<TSectionList>(Panels.at("PanelR5Master1"), CalcGroup501(),
                                              columns501, RowDialog<TFormRazd501>());
   if (sorted)
@@ -542,7 +557,7 @@ void CalcLists5Early(TCalcForm &F, const std::map<std::string, QWidget *> &Panel
                                {"3 месяц", "R5_3", C::Amount}},
                               Students),
                         Lists),
-      RowDialog<TFormRazdel5>());
+      Razdel5Dialog(F));
   F.List501 = std::make_unique<TSectionList>(
       Panels.at("PanelR5Master1"), CalcGroup501(),
       sized({{"Дата записи в реестре", "R501_Д", C::Date, nullptr, C::Dated},

@@ -234,7 +234,7 @@ void TCalcXmlBody::Open(int L, const std::string &Name) { W.TagAdd(L, Name, fals
 void TCalcXmlBody::Close(int L, const std::string &Name) { W.TagAdd(L, Name, true); }
 
 void TCalcXmlBody::Amount(int L, const std::string &Name, const std::string &Text) {
-  if (!E.ZeroLeftOut || !NumStrIsZero(Text))
+  if (!E.ZeroLeftOut || !M.IsZero(Text))
     Leaf(L, Name, Money(Text));
 }
 
@@ -295,7 +295,7 @@ void TCalcXmlBody::Title() {
   const std::string likvid = QtToCp(M.ComboBoxLikvid->currentText());
   if (!StrTrim(likvid).empty())
     Leaf(L, "ПрекращениеДеятельности", likvid);
-  if (!NumStrIsZero(TextOf(M.EditNumKorrect))) {
+  if (!M.IsZero(TextOf(M.EditNumKorrect))) {
     ComboCodeGet(M.ComboBoxKorrTip, "", code);
     Leaf(L, "ТипКорректировки", code);
   }

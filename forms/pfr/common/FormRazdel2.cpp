@@ -528,10 +528,11 @@ bool TFormRazdel2::ValuesCheck() {
                                   : std::string();
   if (!warning.empty() && GoesBack("Внимание!", warning, ComboBoxR2KodTarif))
     return false;
+  const TPfrNumbers numbers = {Edition.Numbers, Edition.ZeroRounded};
   for (const auto &[paid, persons, shown] : Edition.PersonsChecks)
     for (const auto &[s, graph] :
          {std::pair{"k4", "4"}, std::pair{"k5", "5"}, std::pair{"k6", "6"}, std::pair{"k3", "3"}})
-      if (NumStrIsZero(Cell(persons, s)) && NumStrNonZero(Cell(paid, s)) &&
+      if (numbers.IsZero(Cell(persons, s)) && numbers.NonZero(Cell(paid, s)) &&
           GoesBack("Внимание!",
                    std::string("\rЕсли в строке \"") + paid + "\" есть значение,\rто строка \"" +
                        shown + "\" должна быть заполнена.\rОшибка в графе " + graph + "!\r",

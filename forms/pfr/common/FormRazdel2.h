@@ -62,6 +62,9 @@ struct TRazdel2Edition {
   std::string Footnote;
   // How the block's cells, sums and products read and write their decimal texts.
   TLxNumRules Numbers;
+  // The checks' zero: the cell written with its own decimals by Numbers equals zero written
+  // so; false: the cell's text equals "0" as a decimal text.
+  bool ZeroRounded;
   // The rows with a button of their own; empty: 204 to 206 and every row from 210 on.
   std::vector<std::string> Computed = {};
   // The edition's own buttons, run before the family's; false: not one of them.

@@ -16,9 +16,6 @@ void OkvedKeys(QWidget *, char &Key) {
     Key = '.';
 }
 
-// Whole roubles, "0" for an empty or non-numeric text.
-void Roubles(QWidget *W) { TextSet(W, StrOfFloat(0, FloatOfStr(TextTrimmedOf(W)))); }
-
 // clang-format off
 const TLxFieldRow Rows[] = {
     {.Name = "EditName", .Label = "LabelYear",
@@ -35,17 +32,23 @@ const TLxFieldRow Rows[] = {
 const TPfrRowEdition Razdel35Edition{"Раздел 3.4", 400, 200, Rows};
 const TPfrRowEdition Razdel35Edition2013{"Раздел 3.5", 400, 200, Rows};
 
-TFormRazdel35::TFormRazdel35(const TPfrRowEdition &Edition) : TFormPfrRow("FormRazdel35", Edition) {
-  EditExitSet(Edit("EditSum"), Roubles);
+TFormRazdel35::TFormRazdel35(const TPfrNumbers &Numbers, const TPfrRowEdition &Edition)
+    : TFormPfrRow("FormRazdel35", Edition), Numbers(Numbers) {
+  EditExitSet(Edit("EditSum"), [this](QWidget *) { Roubles(); });
   for (const char *name : {"EditName", "EditOKVED"})
     EditExitSet(Edit(name), [](QWidget *W) { TextSet(W, TextTrimmedOf(W)); });
   for (const char *name : {"EditOKVED", "EditSum"})
     EditUpperCaseSet(Edit(name));
 }
 
+void TFormRazdel35::Roubles() {
+  QLineEdit *sum = Edit("EditSum");
+  TextSet(sum, Numbers.Rules.StrOfFloat(0, Numbers.Rules.FloatOfStr(TextTrimmedOf(sum))));
+}
+
 bool TFormRazdel35::ValuesCheck() {
   Trimmed({"EditName", "EditOKVED"});
-  Roubles(Edit("EditSum"));
+  Roubles();
   const char *const caption = "Внимание";
   if (Text("EditName").empty())
     return Refused(caption,
@@ -57,7 +60,7 @@ bool TFormRazdel35::ValuesCheck() {
                    "\rЗначение поля \"Код по ОКВЭД\" не указано!\r\rКод вида деятельности по "
                    "ОКВЭД\rдолжен быть указан обязательно!\r",
                    Edit("EditOKVED"));
-  if (NumStrIsZero(Text("EditSum")))
+  if (Numbers.IsZero(Text("EditSum")))
     return Refused(caption,
                    "\rНе указана сумма дохода!\r\rСумма дохода по виду экономической "
                    "деятельности\rдолжна быть указаны обязательно!\r",

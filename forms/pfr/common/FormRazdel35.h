@@ -12,8 +12,14 @@ extern const TPfrRowEdition Razdel35Edition2013;
 
 class TFormRazdel35 : public TFormPfrRow {
 public:
-  explicit TFormRazdel35(const TPfrRowEdition &Edition = Razdel35Edition);
+  // Numbers: the plug-in's reading and writing of the income.
+  explicit TFormRazdel35(const TPfrNumbers &Numbers, const TPfrRowEdition &Edition = Razdel35Edition);
+  const TPfrNumbers Numbers;
   bool ValuesCheck() override;
+
+private:
+  // Whole roubles, "0" for an empty or non-numeric text.
+  void Roubles();
 };
 
 } // namespace pfr

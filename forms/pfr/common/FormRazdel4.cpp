@@ -188,9 +188,10 @@ const std::vector<std::string> Razdel4Amounts = {"Edit2014",       "Edit2014b", 
                                                  "EditPenS568000", "EditPenN",   "EditPenD1",
                                                  "EditPenD2",      "EditPenD21", "EditMed"};
 
-TFormRazdel4::TFormRazdel4(const TPfrRowEdition &Edition, const std::vector<std::string> &Amounts)
-    : TFormPfrRow("FormRazdel4", Edition), Amounts(Amounts) {
-  ExitsSet(Amounts, EditAmountNormalize);
+TFormRazdel4::TFormRazdel4(const TPfrNumbers &Numbers, const TPfrRowEdition &Edition,
+                           const std::vector<std::string> &Amounts)
+    : TFormPfrRow("FormRazdel4", Edition), Amounts(Amounts), Numbers(Numbers) {
+  ExitsSet(Amounts, AmountExit());
   // A year pasted with blanks around it keeps its value.
   ExitsSet({"EditYear"}, [](QWidget *Edit) {
     TextTrim(Edit);
@@ -205,7 +206,11 @@ TFormRazdel4::TFormRazdel4(const TPfrRowEdition &Edition, const std::vector<std:
             [this, basis] { StatusBarLx->showMessage(basis->currentText()); });
 }
 
-void TFormRazdel4::Prepare() { Normalized(Amounts, EditAmountNormalize); }
+TLxEditExit TFormRazdel4::AmountExit() const {
+  return [this](QWidget *W) { Numbers.AmountNormalize(W); };
+}
+
+void TFormRazdel4::Prepare() { Normalized(Amounts, AmountExit()); }
 
 bool TFormRazdel4::ValuesCheck() {
   Trimmed({"EditYear"});
@@ -227,11 +232,11 @@ bool TFormRazdel4::ValuesCheck() {
                  "\rЗначение поля \"Месяц\" не указано!\r\rМесяц периода, за который выявлены "
                  "и\rдоначислены страховые взносы\rдолжен быть указан обязательно!\r",
                  Fields.Combo("ComboBoxMonth"));
-  Normalized(Amounts, EditAmountNormalize);
+  Normalized(Amounts, AmountExit());
   if (!ok)
     return false;
   for (const std::string &amount : Amounts)
-    if (NumStrNonZero(Text(amount)))
+    if (Numbers.NonZero(Text(amount)))
       return true;
   return Refused("Внимание",
                  "\rНе указаны суммы!\r\rСуммы доначисленных страховых взносов\rдолжны быть "

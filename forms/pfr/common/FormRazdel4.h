@@ -21,14 +21,19 @@ extern const std::vector<std::string> Razdel4Amounts2013;
 class TFormRazdel4 : public TFormPfrRow {
 public:
   // Amounts: the edition's amount fields, one of which must be filled; the first takes the
-  // focus when none is.
-  explicit TFormRazdel4(const TPfrRowEdition &Edition = Razdel4Edition2015,
+  // focus when none is. Numbers: the plug-in's reading and writing of them.
+  explicit TFormRazdel4(const TPfrNumbers &Numbers,
+                        const TPfrRowEdition &Edition = Razdel4Edition2015,
                         const std::vector<std::string> &Amounts = Razdel4Amounts);
   const std::vector<std::string> &Amounts;
+  const TPfrNumbers Numbers;
   bool ValuesCheck() override;
 
 protected:
   void Prepare() override;
+
+private:
+  TLxEditExit AmountExit() const;
 };
 
 } // namespace pfr

@@ -52,8 +52,9 @@ const TLxFieldRow Rows[] = {
 
 const TPfrRowEdition Razdel5Edition2015{"Раздел 5", 460, 340, Rows};
 
-TFormRazdel5::TFormRazdel5(const TPfrRowEdition &Edition) : TFormPfrRow("FormRazdel5", Edition) {
-  ExitsSet(Sums, EditAmountNormalize);
+TFormRazdel5::TFormRazdel5(const TPfrNumbers &Numbers, const TPfrRowEdition &Edition)
+    : TFormPfrRow("FormRazdel5", Edition), Numbers(Numbers) {
+  ExitsSet(Sums, [this](QWidget *W) { this->Numbers.AmountNormalize(W); });
   TrimsSet({"EditName0", "EditName1", "EditName2", "EditSNum1", "EditSNum2"});
   auto *calc = LxButtonMake(PanelMain, "ButtonCalc", "<", "Сумма предыдущего периода и месяцев");
   Fields.Place(calc, 0, 7, 2);
@@ -64,8 +65,8 @@ void TFormRazdel5::Prepare() { Fields.ChecksRun(); }
 
 void TFormRazdel5::ButtonCalcClick() {
   Edit("EditSumVsego")
-      ->setText(CpToQt(NumStrSum4(Text("EditBefore"), Text("EditMonth1"), Text("EditMonth2"),
-                                  Text("EditMonth3"))));
+      ->setText(CpToQt(Numbers.Rules.NumStrSum4(Text("EditBefore"), Text("EditMonth1"),
+                                                Text("EditMonth2"), Text("EditMonth3"))));
 }
 
 bool TFormRazdel5::ValuesCheck() {

@@ -8,7 +8,9 @@ extern const TPfrRowEdition Razdel5Edition2015;
 
 class TFormRazdel5 : public TFormPfrRow {
 public:
-  explicit TFormRazdel5(const TPfrRowEdition &Edition = Razdel5Edition2015);
+  // Numbers: the plug-in's reading and writing of the payments.
+  explicit TFormRazdel5(const TPfrNumbers &Numbers, const TPfrRowEdition &Edition = Razdel5Edition2015);
+  const TPfrNumbers Numbers;
   bool ValuesCheck() override;
   // "<": the total since the start of the period from the previous period and the months.
   void ButtonCalcClick();

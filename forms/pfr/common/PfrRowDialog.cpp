@@ -32,6 +32,15 @@ void PfrComboCodeSave(TLxField &Field, TLxBInfo &Record) {
   Record.FieldSet(Field.Key(), code);
 }
 
+bool TPfrNumbers::IsZero(const std::string &Text) const {
+  return ZeroRounded ? Rules.NumStrIsZeroRounded(Text) : NumStrCompare(Text, "0") == 0;
+}
+
+void TPfrNumbers::AmountNormalize(QWidget *Edit) const {
+  if (qobject_cast<QLineEdit *>(Edit))
+    TextSet(Edit, Rules.StrOfFloat(2, Rules.FloatOfStr(TextOf(Edit))));
+}
+
 bool PfrDateTextValid(const std::string &Text) {
   return Text.size() == 10 && !DateTextToYMD(Text, "").empty();
 }
@@ -93,12 +102,12 @@ bool TFormPfrRow::Execute(TLxBInfo &Row) {
 
 std::string TFormPfrRow::Text(const std::string &Name) { return QtToCp(Edit(Name)->text()); }
 
-void TFormPfrRow::ExitsSet(const std::vector<std::string> &Names, void (*Normalize)(QWidget *)) {
+void TFormPfrRow::ExitsSet(const std::vector<std::string> &Names, const TLxEditExit &Normalize) {
   for (const std::string &name : Names)
     EditExitSet(Edit(name), Normalize);
 }
 
-void TFormPfrRow::Normalized(const std::vector<std::string> &Names, void (*Normalize)(QWidget *)) {
+void TFormPfrRow::Normalized(const std::vector<std::string> &Names, const TLxEditExit &Normalize) {
   for (const std::string &name : Names)
     Normalize(Edit(name));
 }

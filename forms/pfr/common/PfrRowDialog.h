@@ -3,7 +3,9 @@
 // section, its fields written as field rows, "Сохранить" and "Отменить" at the bottom. The
 // entry comes in as a record of its stored names and goes back into it only when the dialog's
 // own check passes on "Сохранить"; "Отменить" leaves it as it came.
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxFieldRows.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxForm.h"
 
 #include <QLineEdit>
@@ -21,6 +23,18 @@ struct TPfrRowEdition {
   const char *Caption;
   int MinWidth = 0, MinHeight = 0;
   std::span<const TLxFieldRow> Rows;
+};
+
+// How a plug-in reads and writes its amounts and tells a zero one.
+struct TPfrNumbers {
+  TLxNumRules Rules;
+  // Zero: the text written with its own decimals equals zero written so; false: the text
+  // equals "0" as a decimal text (integer part and fraction filled with "0", then compared).
+  bool ZeroRounded;
+  bool IsZero(const std::string &Text) const;
+  bool NonZero(const std::string &Text) const { return !IsZero(Text); }
+  // The edit's text as its number with two decimals.
+  void AmountNormalize(QWidget *Edit) const;
 };
 
 // A combo box whose items read "code - text", stored as the code.
@@ -51,8 +65,8 @@ protected:
   QLineEdit *Edit(const std::string &Name) { return Fields.Edit(Name); }
   std::string Text(const std::string &Name);
   // The edits leave their fields through Normalize; Normalized runs it now.
-  void ExitsSet(const std::vector<std::string> &Names, void (*Normalize)(QWidget *));
-  void Normalized(const std::vector<std::string> &Names, void (*Normalize)(QWidget *));
+  void ExitsSet(const std::vector<std::string> &Names, const TLxEditExit &Normalize);
+  void Normalized(const std::vector<std::string> &Names, const TLxEditExit &Normalize);
   void Trimmed(const std::vector<std::string> &Names);
   // The text fields lose their outer blanks when left.
   void TrimsSet(const std::vector<std::string> &Names);

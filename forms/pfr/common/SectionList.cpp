@@ -26,7 +26,7 @@ TRowStore::TRow RowOfRecord(const TRowGroup &Group, TLxBInfo &Record) {
 namespace {
 
 TRowGroup ShownGroup(TRowGroup Group, const std::vector<TListColumn> &Columns,
-                     const TRowSideList<std::vector<bool>> &Missing) {
+                     const TRowSideList<std::vector<bool>> &Missing, const TLxNumRules &Numbers) {
   Group.Cells = {{}};
   for (size_t column = 0; column < Columns.size(); ++column) {
     const TListColumn &c = Columns[column];
@@ -46,17 +46,17 @@ TRowGroup ShownGroup(TRowGroup Group, const std::vector<TListColumn> &Columns,
           {.Of = [key](const TRowStore &S, int Row) { return YMDToDateTextRaw(S.Value(Row, key)); }});
     } else if (c.Kind == TListColumn::Share) {
       const std::string key = c.Key;
-      Group.Cells.push_back({.Of = [key](const TRowStore &S, int Row) {
+      Group.Cells.push_back({.Of = [key, &Numbers](const TRowStore &S, int Row) {
         std::string total;
         for (int r = 0; r < S.Count(); ++r)
-          total = NumStrAdd(total, S.Value(r, key));
-        return IncomeShare(total, S.Value(Row, key));
+          total = Numbers.NumStrAdd(total, S.Value(r, key));
+        return IncomeShare(Numbers, total, S.Value(Row, key));
       }});
     } else if (c.Kind == TListColumn::Quarter) {
       const std::string row = c.Key;
-      Group.Cells.push_back({.Of = [row](const TRowStore &S, int Row) {
-        return NumStrSum3(S.Value(Row, row + "K4"), S.Value(Row, row + "K5"),
-                          S.Value(Row, row + "K6"));
+      Group.Cells.push_back({.Of = [row, &Numbers](const TRowStore &S, int Row) {
+        return Numbers.NumStrSum3(S.Value(Row, row + "K4"), S.Value(Row, row + "K5"),
+                                  S.Value(Row, row + "K6"));
       }});
     } else if (c.Shown) {
       const std::string key = c.Key;
@@ -113,7 +113,7 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
     l->ColumnsSet(cols);
   };
   m.Fill();
-  FStore = std::make_unique<TRowStore>(ShownGroup(Group, FColumns, FMissing), FMaster.get());
+  FStore = std::make_unique<TRowStore>(ShownGroup(Group, FColumns, FMissing, FNumbers), FMaster.get());
   FStore->SideAttach(FMissing);
   m.OnAdd = [this](TLxMaster *) { RowAdd(); };
   m.OnEdit = [this](TLxMaster *) { RowEdit(); };
@@ -202,6 +202,15 @@ void TSectionList::Load(TLxBInfo &Record) {
 void TSectionList::TotalsShow() {
   FMaster->ColLi->HeaderDown->show();
   FMaster->ColLi->HeaderDown->setEnabled(true);
+}
+
+void TSectionList::NumbersSet(const TLxNumRules &Numbers) {
+  FNumbers = Numbers;
+  FMaster->ColLi->TotalNumbers = Numbers;
+  // The rows show their shares and quarters again, the feet are summed again.
+  for (int row = 0; row < FStore->Count(); ++row)
+    FStore->Replace(row, FStore->Row(row));
+  FMaster->ColLi->TotalsRecount();
 }
 
 std::string TSectionList::Total(const std::string &Key) const {

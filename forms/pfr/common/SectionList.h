@@ -78,6 +78,8 @@ public:
   void SharesRefresh();
   // The bottom header with the columns' totals is shown.
   void TotalsShow();
+  // The feet, the shares and the quarters read and write their values as the edition does.
+  void NumbersSet(const TLxNumRules &Numbers);
   // The list ends in its last data column, without the empty 10-pixel column after it.
   void FillerOff();
   // The rows from the record's items, as the store reads them, the shares shown again.
@@ -92,6 +94,7 @@ private:
   std::vector<TListColumn> FColumns;
   TRowEditor FEditor;
   bool FFiller = true;
+  TLxNumRules FNumbers = NumRulesStandard;
   // Per row, the columns whose key had no item when the row was read.
   TRowSideList<std::vector<bool>> FMissing;
   std::unique_ptr<TLxMaster> FMaster;

@@ -458,6 +458,15 @@ TEST_F(Print10Test, Section41TotalsKeepTheDecimalsTyped) {
   }
 }
 
+// The 4.1 foot reads a stored payment by its digits, as the 2010 cells do: "1 000" and "2,5"
+// make 1025, which the print's "Итого выплат" row shows.
+TEST_F(Print10Test, Section41TotalsReadTheDigitsOfAPayment) {
+  RowAdd(*Form->List31, {{"П4_Ф", "Кузнецов"}, {"П4_У", "1 000"}});
+  RowAdd(*Form->List31, {{"П4_Ф", "Андреев"}, {"П4_У", "2,5"}});
+  EXPECT_EQ(Form->List31->Master().ColLi->TotalGet(6), "1025");
+  EXPECT_EQ(OfficeRunsMissing(Print(), {{"Итого выплат", "1025"}}), "") << Utf8(Text);
+}
+
 // The payer's own category prints "1" in its box and the representative's document all the
 // same.
 TEST_F(Print10Test, ThePayersOwnCategoryPrintsTheDocumentAsTyped) {

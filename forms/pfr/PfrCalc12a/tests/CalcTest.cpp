@@ -498,6 +498,49 @@ TEST_F(PfrCalc12aTest, TheFeetOf2012KeepTheDecimalsOfTheirValues) {
     EXPECT_EQ(list->Master().ColLi->TotalGet(column), total) << column;
 }
 
+// The 2012 feet and the 3.5 shares read a stored text by its digits alone, as the form's
+// cells do: "1 200" and "1,5" make 1215, not 2.
+TEST_F(PfrCalc12aTest, TheFeetOf2012ReadTheDigitsOfTheirValues) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  const auto add = [](pfr::TSectionList &L, const std::map<std::string, std::string> &Cells) {
+    TRowStore::TRow row;
+    for (const TRowKey &k : L.Store().Group().Keys)
+      row.push_back(Cells.count(k.Key) ? Cells.at(k.Key) : k.Default);
+    L.Store().Add(row);
+  };
+  for (const char *paid : {"1 200", "1,5"}) {
+    add(*f.List31, {{"R31_Ф", "ИВАНОВ"}, {"R31_У", paid}});
+    add(*f.List4, {{"R4_Г", "2012"}, {"R4_М", "1"}, {"R4_ОМС", paid}});
+    add(*f.List5, {{"R5_Ф", "ИВАНОВ"}, {"R5_1", paid}});
+  }
+  add(*f.List34, {{"R35_Н", "Издание"}, {"R35_У", "1 000"}});
+  add(*f.List34, {{"R35_Н", "Вещание"}, {"R35_У", "300"}});
+  const std::tuple<pfr::TSectionList *, int, const char *> feet[] = {
+      {f.List31.get(), 6, "1215"}, {f.List4.get(), 5, "1215"}, {f.List5.get(), 10, "1215"},
+      {f.List34.get(), 3, "1300"}};
+  for (const auto &[list, column, total] : feet)
+    EXPECT_EQ(list->Master().ColLi->TotalGet(column), total) << column;
+  // As after a card was read.
+  f.List34->SharesRefresh();
+  std::string share;
+  f.List34->Master().ColLi->CellGet(4, 0, "", share);
+  EXPECT_EQ(share, "76.92308");
+}
+
+// The 2012 row dialogs read a stored amount by its digits and keep its sign: "1 200" is 1200,
+// "-0.001" opens as "-0.00", which is a zero; the 3.5 income "1 000.6" is 1001 roubles, the
+// students' "1 000" and "2" make 1002.
+TEST_F(PfrCalc12aTest, TheRowDialogsOf2012ReadTheDigitsOfAnAmount) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::RowDialogsRead(f, {.Section4 = "1200.00",
+                                .Negative = "-0.00",
+                                .NegativeIsZero = true,
+                                .Income = "1001",
+                                .Students = "1002"});
+}
+
 // The 2012 section 3.8 takes the date of row 385 as a date, the count of 384 as digits.
 TEST_F(PfrCalc12aTest, Section38KeysOf2012) {
   TFormMain f(CalcHost(), Ini, Values);
@@ -611,7 +654,8 @@ TEST_F(PfrCalc12aTest, TheSection4RowOf2012) {
       texts.push_back(StrCharReplace(BoxText(d), '\n', '\r'));
       d->done(answer);
     });
-  pfr::TFormRazdel4 dialog(pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
+  TFormMain f(CalcHost(), Ini, Values);
+  pfr::TFormRazdel4 dialog(f.Numbers(), pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
   ASSERT_TRUE(dialog.Execute(row));
   EXPECT_EQ(User().Pending(), 0u);
   ASSERT_EQ(texts.size(), 4u);

@@ -529,6 +529,40 @@ TEST_F(PfrCalc13aRowsTest, TheFeetOf2013KeepTheDecimalsOfTheirValues) {
       EXPECT_EQ(list->TotalGet(int(i) + first), totals[i]) << first << " " << i;
 }
 
+// The 2013 feet and the 3.5 shares read a stored text by its digits alone, as the form's
+// cells do: "1 200" and "1,5" make 1215, not 2.
+TEST_F(PfrCalc13aRowsTest, TheFeetOf2013ReadTheDigitsOfTheirValues) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.List31->Store().Add({"ИВАНОВ", "", "", ";", ";", "1 200", "", "", "", ""});
+  f.List31->Store().Add({"ПЕТРОВ", "", "", ";", ";", "1,5", "", "", "", ""});
+  f.List34->Store().Add({"Издание", "58.1", "1 000"});
+  f.List34->Store().Add({"Вещание", "60.2", "300"});
+  f.List4->Store().Add({"1", "2013", "2", "1 200", "", "", "", "", ""});
+  f.List4->Store().Add({"1", "2013", "3", "1,5", "", "", "", "", ""});
+  const std::tuple<pfr::TSectionList *, int, const char *> feet[] = {
+      {f.List31.get(), 6, "1215"}, {f.List4.get(), 4, "1215"}, {f.List34.get(), 3, "1300"}};
+  for (const auto &[list, column, total] : feet)
+    EXPECT_EQ(list->Master().ColLi->TotalGet(column), total) << column;
+  // As after a card was read.
+  f.List34->SharesRefresh();
+  std::string share;
+  f.List34->Master().ColLi->CellGet(4, 0, "", share);
+  EXPECT_EQ(share, "76.92308");
+}
+
+// The 2013 row dialogs read a stored amount by its digits: "1 200" is 1200, "-0.001" opens as
+// "0.00"; the 3.5 income "1 000.6" is 1001 roubles, the students' "1 000" and "2" make 1002.
+TEST_F(PfrCalc13aRowsTest, TheRowDialogsOf2013ReadTheDigitsOfAnAmount) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::RowDialogsRead(f, {.Section4 = "1200.00",
+                                .Negative = "0.00",
+                                .NegativeIsZero = true,
+                                .Income = "1001",
+                                .Students = "1002"});
+}
+
 // The 2013 section 3.8 takes the date of row 385 as a date, the count of 384 as digits.
 TEST_F(PfrCalc13aRowsTest, Section38KeysOf2013) {
   TFormMain f(TestHost(), Ini, Values);
@@ -547,7 +581,8 @@ TEST_F(PfrCalc13aRowsTest, ANewBlockOf2013StartsEmptyAndANewRowAsACopy) {
 // The 2013 section 4 dialog words its ground and amounts as the 2013 form, without the notes of
 // the later forms.
 TEST_F(PfrCalc13aRowsTest, TheSection4DialogOf2013) {
-  pfr::TFormRazdel4 f(pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
+  TFormMain window(TestHost(), Ini, Values);
+  pfr::TFormRazdel4 f(window.Numbers(), pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
   const auto text = [&f](const char *Name) {
     auto *l = f.findChild<QLabel *>(QString::fromLatin1(Name));
     return l ? QtToCp(l->text()) : std::string("(none)");

@@ -189,6 +189,18 @@ TEST_F(PfrCalc14aStepTest, TitlePageAndSections2) {
        "Дублируется \"Раздел 2.1\"\rс кодом тарифа \"01\"!"},
       {"fewer insured than in rows 207", Insured("10"), "10 < 11", "Внимание"},
       {"as many insured as in rows 207", Insured("11"), nullptr},
+      // A count is zero as its own decimals write it: "-0" is none.
+      {"row 225 of \"-0\" for a month of 220",
+       [](TFormMain &F) {
+         Tick(F, "R22ok");
+         F.CellSet("R22s220k5", "10.00");
+         F.CellSet("R22s225k5", "-0");
+         F.CellSet("R22s224k3", "0.90");
+         F.CellSet("R22s224k5", "0.90");
+         for (const char *cell : {"1_112_5", "1_110_5", "1_114_5", "1_130_5", "1_150_5"})
+           F.CellSet(cell, "0.90");
+       },
+       "должна быть заполнена:\rошибка в графе 5"},
       {"2.5 without a short name",
        [](TFormMain &F) {
          F.Box("CheckBoxR25ok")->setChecked(true);
@@ -232,6 +244,20 @@ TEST_F(PfrCalc14aCheckTest, PageCount) {
   for (const char *ok : {"R22ok", "R23ok", "R32ok", "R33ok", "R35ok", "R4ok"})
     f.Box(std::string("CheckBox") + ok)->setChecked(true);
   EXPECT_EQ(PageCount(f), 2 + 2 + 1 + 1 + 1 + 1 + 1);
+}
+
+// The 2014 row dialogs read a stored amount the standard way: "1 200" is 1, the 3.5 income
+// "1 000.6" one rouble, the students' "1 000" and "2" make 3; "-0.001" opens as "0.00", a zero.
+TEST_F(PfrCalc14aCheckTest, TheRowDialogsOf2014ReadAnAmountTheStandardWay) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  pfr::test::RowDialogsRead(f, {.Section4 = "1.00",
+                                .Negative = "0.00",
+                                .NegativeIsZero = true,
+                                .Income = "1",
+                                .Students = "3"});
 }
 
 // A page count that differs is set in six digits, and the notice names it as set; the check

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 
 namespace pfr::test {
 
@@ -52,6 +53,61 @@ inline void NewBlockEmptyNewRowACopy(TCalcForm &F, const TRowStore::TRow &Row4,
   ClickButton(&F, "PanelR4LxMasterBitBtnAdd");
   EXPECT_EQ(F.List21->Store().Count(), 1);
   EXPECT_EQ(F.List4->Store().Count(), 1);
+}
+
+// What the row dialogs make of stored amounts as the window reads them: the section 4 dialog
+// opens "1 200" and "-0.001" (Section4 and Negative), and refuses a row holding only the
+// latter when that reads as zero; the 3.5 dialog keeps "1 000.6" as Income; the "<" of the
+// students' dialog sums "1 000" and "2" to Students.
+struct TDialogReadings {
+  const char *Section4, *Negative;
+  bool NegativeIsZero;
+  const char *Income, *Students;
+};
+
+inline void RowDialogsRead(TCalcForm &F, const TDialogReadings &Want) {
+  const auto add = [](TSectionList &L, const std::map<std::string, std::string> &Cells) {
+    TRowStore::TRow row;
+    for (const TRowKey &k : L.Store().Group().Keys)
+      row.push_back(Cells.count(k.Key) ? Cells.at(k.Key) : k.Default);
+    L.Store().Add(row);
+    L.Master().ColLi->LineSelect(L.Store().Count() - 1);
+  };
+  TScriptedUser &user = TScriptedUser::Get();
+  add(*F.List4, {{"R4_Осн", "1"}, {"R4_Г", "2012"}, {"R4_М", "05"}, {"R4_ПФс", "1 200"},
+                 {"R4_ПФн", "-0.001"}});
+  user.In("FormRazdel4").Then([&Want](QDialog *d) {
+    EXPECT_EQ(TextOf(ChildNamed(d, "EditPenS")), Want.Section4);
+    EXPECT_EQ(TextOf(ChildNamed(d, "EditPenN")), Want.Negative);
+    d->done(mrCancel);
+  });
+  ClickButton(&F, "PanelR4LxMasterBitBtnEdit");
+  F.List4->Store().ValueSet(0, "R4_ПФс", "");
+  std::string refused;
+  user.In("FormRazdel4").Then([](QDialog *d) {
+    ClickButton(d, "BitBtnOK");
+    if (d->isVisible())
+      d->done(mrCancel);
+  });
+  if (Want.NegativeIsZero)
+    user.In("Внимание").Then([&refused](QDialog *d) {
+      refused = BoxText(d);
+      d->done(mrOK);
+    });
+  ClickButton(&F, "PanelR4LxMasterBitBtnEdit");
+  EXPECT_EQ(refused.find("Не указаны суммы!") != std::string::npos, Want.NegativeIsZero);
+  add(*F.List34, {{"R35_Н", "Издание"}, {"R35_Э", "58.1"}, {"R35_У", "1 000.6"}});
+  user.In("FormRazdel35").Then([](QDialog *d) { ClickButton(d, "BitBtnOK"); });
+  ClickButton(&F, "PanelR35MasterLxMasterBitBtnEdit");
+  EXPECT_EQ(F.List34->Store().Value(0, "R35_У"), Want.Income);
+  add(*F.List5, {{"R5_Ф", "ИВАНОВ"}, {"R5_у", "1 000"}, {"R5_1", "2"}});
+  user.In("FormRazdel5").Then([&Want](QDialog *d) {
+    ClickButton(d, "ButtonCalc");
+    EXPECT_EQ(TextOf(ChildNamed(d, "EditSumVsego")), Want.Students);
+    d->done(mrCancel);
+  });
+  ClickButton(&F, "PanelR5Master0LxMasterBitBtnEdit");
+  EXPECT_EQ(user.Pending(), 0u);
 }
 
 // Keys typed into section 3.8: amounts in 381 to 383, digits in 384, the date of 385.

@@ -23,6 +23,9 @@ namespace {
 
 using namespace pfr;
 
+// The 2015 window's reading of amounts, which its dialogs take.
+const TPfrNumbers Numbers2015 = {NumRulesStandard, false};
+
 class PfrRowDialogTest : public ::testing::Test {
 protected:
   void SetUp() override { LxMsgInstall(); }
@@ -80,7 +83,7 @@ TEST_F(PfrRowDialogTest, Razdel4KeepsAnEarlyYearOnRequestButNeedsAnAmount) {
     ClickButton(d, "BitBtnOK");
   });
   BoxesAnswered("Внимание", {mrCancel, mrCancel, mrCancel});
-  TFormRazdel4 dialog;
+  TFormRazdel4 dialog(Numbers2015);
   ASSERT_TRUE(dialog.Execute(row));
   EXPECT_EQ(Boxes, (std::vector<std::string>{Year, Sums, Year}));
   EXPECT_EQ(Values(row, {"R4_Осн", "R4_Г", "R4_М", "R4_ПФс", "R4_ОМС"}),
@@ -132,7 +135,7 @@ TEST_F(PfrRowDialogTest, Razdel4RefusesInOrderAndCancelGivesNothingBack) {
     ClickButton(d, "BitBtnCancel");
   });
   BoxesAnswered("Внимание", {mrCancel, mrCancel, mrOK});
-  TFormRazdel4 dialog;
+  TFormRazdel4 dialog(Numbers2015);
   EXPECT_FALSE(dialog.Execute(row));
   EXPECT_EQ(Boxes, (std::vector<std::string>{
                        "\rЗначение поля \"Основание...\" не указано!\r\rОснование для "
@@ -163,7 +166,7 @@ TEST_F(PfrRowDialogTest, Razdel5StudentWithoutPatronymicAndCheckedDates) {
     ClickButton(d, "BitBtnOK");
   });
   BoxesAnswered("Внимание", {mrCancel, mrCancel, mrCancel});
-  TFormRazdel5 dialog;
+  TFormRazdel5 dialog(Numbers2015);
   ASSERT_TRUE(dialog.Execute(row));
   EXPECT_EQ(Boxes,
             (std::vector<std::string>{"\rОтчество не указано!\r", "\rДата указана неверно!\r",
@@ -187,7 +190,7 @@ TEST_F(PfrRowDialogTest, Razdel5RefusalsInOrder) {
     ClickButton(d, "BitBtnCancel");
   });
   BoxesAnswered("Внимание", {mrCancel, mrCancel, mrCancel, mrCancel});
-  TFormRazdel5 dialog;
+  TFormRazdel5 dialog(Numbers2015);
   EXPECT_FALSE(dialog.Execute(row));
   EXPECT_EQ(Boxes,
             (std::vector<std::string>{"\rФамилия не указана!\r", "\rИмя не указано!\r",
