@@ -315,6 +315,27 @@ TEST_F(Execute05aTest, TheEditorTakesTheListsFontStyle) {
   EXPECT_EQ(styles, (std::vector<std::string>{"bold", "plain"}));
 }
 
+// The 2005 document looks for the payroll product's three folders alone: a missing one is
+// logged, another product's folder is not looked for.
+TEST_F(Execute05aTest, ThePayrollFoldersAloneLookedFor) {
+  ASSERT_TRUE(PropertyMake());
+  TestHost().Globals().LogLevel = 1;
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  Accepted().In("FormP050").Press("BitBtnCancel");
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  TestHost().LogDisable();
+  const std::string log = LogText();
+  for (const char *missing : {"People", "TaxCard"})
+    EXPECT_NE(log.find(std::string("Папка не найдена: ") + missing), std::string::npos)
+        << missing << "\n" << log;
+  // "Mirv" covers "Mirvan" too.
+  for (const char *other : {"Main", "Mirv", "Ordel"})
+    EXPECT_EQ(log.find(std::string("Папка не найдена: ") + other), std::string::npos)
+        << other << "\n" << log;
+}
+
 // The 2005 list keeps its form's command captions, while the framework's messages call a card
 // an operation, as the editor's caption shows.
 TEST_F(Execute05aTest, ACardIsAnOperation) {
