@@ -863,6 +863,7 @@ void TFormI050Job::BitBtnFirmClearClick() {
 }
 
 void TFormI050Job::BitBtnPropertyImportClick() {
+  Globals.ProductFoldersAgain();
   PropertyImportRun(
       Globals.PathMirvMain(),
       [this](int Face) {

@@ -538,7 +538,8 @@ void P050PeopleImportRun(TFormP050 &List, TI050Use &Params) {
     if (!params.Execute())
       return;
   }
-  // The payroll product's folders are looked up, never made.
+  // The payroll product's folders are looked up again, never made.
+  g.ProductFoldersAgain();
   if (g.PathMirvPeople().empty() || g.PathMirvTaxcard().empty()) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rНе найдены папки личных и налоговых карточек.\rИмпорт невозможен!\r");

@@ -315,6 +315,17 @@ TEST_F(Execute05aTest, TheEditorTakesTheListsFontStyle) {
   EXPECT_EQ(styles, (std::vector<std::string>{"bold", "plain"}));
 }
 
+// The payroll product's folder made while the 2005 parameters window is open is found by the
+// requisites import.
+TEST_F(Execute05aTest, TheRequisitesImportFindsTheFolderMadeMeanwhile) {
+  Accepted([this](QDialog *) { ASSERT_TRUE(PropertyMake()); })
+      .In("FormP050")
+      .Press("BitBtnCancel");
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные")["ПН"], "ООО ЛЮТИК");
+}
+
 // The 2005 document looks for the payroll product's three folders alone: a missing one is
 // logged, another product's folder is not looked for.
 TEST_F(Execute05aTest, ThePayrollFoldersAloneLookedFor) {
