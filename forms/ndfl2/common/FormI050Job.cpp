@@ -541,6 +541,7 @@ bool TFormI050Job::ParamsExecute(bool IsNew) {
   FirmFill(IsNew || Edition.OpenFillsEmpty, !IsNew && Edition.OpenFillsEmpty);
   Firm.Hold();
   PageControlMain->setCurrentWidget(TabSheetMain);
+  PageControlMain->setFocus();
   RemTicks = 0;
   if (TimerRem)
     TimerRem->start();

@@ -17,11 +17,13 @@
 #include "testkit/TestKit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <algorithm>
@@ -313,6 +315,24 @@ TEST_F(Execute05aTest, TheEditorTakesTheListsFontStyle) {
   TDocValues values = NewValues();
   TestHost().Execute(values);
   EXPECT_EQ(styles, (std::vector<std::string>{"bold", "plain"}));
+}
+
+// The 2005 parameters window opens on its first page with the focus on the page control.
+TEST_F(Execute05aTest, TheParametersOpenOnTheFirstPageFocused) {
+  bool focused = false;
+  std::string page;
+  User().In("FormI050Job").Then([&](QDialog *w) {
+    QApplication::processEvents();
+    auto *pages = static_cast<QTabWidget *>(ChildNamed(w, "PageControlMain"));
+    // The page control takes the focus on its tabs.
+    focused = w->focusWidget() == pages->tabBar();
+    page = QtToCp(pages->currentWidget()->objectName());
+    ClickButton(w, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_TRUE(focused);
+  EXPECT_EQ(page, "TabSheetMain");
 }
 
 // The payroll product's folder made while the 2005 parameters window is open is found by the
