@@ -505,8 +505,9 @@ void TFormPplImp::FileBuild() {
       const auto at = person.Tax.find(Column);
       return at == person.Tax.end() ? std::string() : at->second;
     };
+    // A month's sum counts once cut to two decimals.
     std::vector<TImportSource> sources =
-        TaxCardSources(letters, resident, person.Incomes, person.Deductions, tax);
+        TaxCardSources(letters, resident, person.Incomes, person.Deductions, tax, true);
     for (TImportSource &source : sources) {
       if (resident) {
         const char *rate = source.RateCode == "П"   ? "13"

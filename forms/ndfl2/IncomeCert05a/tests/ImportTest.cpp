@@ -275,6 +275,27 @@ TEST_F(ImportTest, PersonsPickerKeysMarkAndSearch) {
   EXPECT_EQ(seen, (Strings{"pad+:3/0", "ins:2/2", "typed:2/2", "letter:2/-1S"}));
 }
 
+// The 2005 import takes a month's income only when, cut to cents, it is not "0.00".
+TEST_F(ImportTest, AMonthsIncomeUnderACentMakesNoLine) {
+  Strings income = TaxCardRowOf("11", "2000", "10000.00");
+  income[2 + 1] = "0.004"; // February
+  income[2 + 2] = "0.01";  // March
+  ASSERT_TRUE(Write(Root.Product("TaxCard") + "Profit.dbf",
+                    TaxCardMonthly({"CODE", "PROFITC"}, "PROFIT"), {income}));
+  Import([](QDialog *w) {
+    ClickButton(w, "BitBtnMark");
+    ClickButton(w, "BitBtnOK");
+  });
+  Strings months;
+  for (const char *code : {"0", "1", "2"})
+    if (const auto card = Card(code); !card.empty() && card.at("НСк") == "П")
+      months = FixtureCardItems(Job + "People.LXB", code, "ДВМ");
+  ASSERT_FALSE(months.empty());
+  for (const auto &[month, count] : {std::pair{"1", 1}, {"2", 0}, {"3", 1}})
+    EXPECT_EQ(std::count(months.begin(), months.end(), month), count)
+        << month << " " << ::testing::PrintToString(months);
+}
+
 // The payroll product's folders put in place while the 2005 document is open are found by
 // the import, which then offers its persons.
 TEST_F(ImportTest, TheFoldersPutInPlaceMeanwhileAreFound) {

@@ -102,6 +102,37 @@ TEST_F(Import06aTest, TaxCardsUnderThePersonsOwnNumbers) {
   EXPECT_EQ(Certificates(), (Strings{"11 ИВАНОВ П", "11 ИВАНОВ Д", "12 ШМИДТ Б"}));
 }
 
+// The 2006 tax cards: a month's income under a cent (cut to cents) makes no line, and the log names no
+// deduction looked at for the month-13 lines.
+TEST_F(Import06aTest, TaxCardsCountSumsOfACentAndUp) {
+  ASSERT_TRUE(
+      ndfl2::TaxCardElevenMake(System, Root.Product("TaxCard"), Root.Product("People"), "2009"));
+  ndfl2::TTaxCardRow income = ndfl2::TaxCardRowOf("11", "2000", "10000.00");
+  income[2 + 1] = "0.004"; // February
+  income[2 + 2] = "0.01";  // March
+  ASSERT_TRUE(ndfl2::TaxCardTableWrite(Root.Product("TaxCard") + "Profit.dbf",
+                                       ndfl2::TaxCardMonthly({"CODE", "PROFITC"}, "PROFIT"),
+                                       {income}));
+  TestHost().Globals().LogLevel = 1;
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  Run("BitBtnImport", "FormP050Imp");
+  TestHost().LogDisable();
+  std::string code;
+  for (const char *c : {"0", "1", "2", "3"})
+    if (const auto card = FixtureCardRead(Job + "People.LXB", c);
+        !card.empty() && card.at("НСк") == "П")
+      code = c;
+  ASSERT_FALSE(code.empty());
+  const Strings months = FixtureCardItems(Job + "People.LXB", code, "ДВМ");
+  EXPECT_EQ(std::count(months.begin(), months.end(), "2"), 0) << ::testing::PrintToString(months);
+  EXPECT_EQ(std::count(months.begin(), months.end(), "3"), 1) << ::testing::PrintToString(months);
+  EXPECT_EQ(std::count(months.begin(), months.end(), "1"), 1) << ::testing::PrintToString(months);
+  const std::string log = LogText();
+  EXPECT_NE(log.find("Резидент"), std::string::npos) << log;
+  EXPECT_EQ(log.find("GSTax"), std::string::npos) << log;
+}
+
 // The module's figures are the certificate's: its computed tax over the one the lines give, the
 // taxes of past years and the one passed for collection, and the deduction notice.
 TEST_F(Import06aTest, TotalsGiveTheModulesTaxesAndNotice) {

@@ -124,7 +124,7 @@ TEST(TaxCardLetters2010, ALetterWithoutItsLineTakesItsNumber) {
   ndfl2::TTaxCardPerson p;
   p.Incomes = {{"2000", "П", "", "", {}}, {"1010", "Б", "", "", {}}, {"1011", "Д", "", "", {}}};
   const ndfl2::TTaxCardOutcome out =
-      ndfl2::TaxCardPersonRun("(5) И", true, p, false, false, 7, false, true);
+      ndfl2::TaxCardPersonRun("(5) И", true, p, false, false, 7, true, false, false, true);
   EXPECT_EQ(out.Protocol, (Strings{"(5) И - Резидент", "   по ставке 13% (N=7)",
                                    "   по ставке 9% (N=9)"}));
   ASSERT_EQ(out.Sources.size(), 3u);
