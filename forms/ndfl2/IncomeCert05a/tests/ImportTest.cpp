@@ -277,19 +277,12 @@ TEST_F(ImportTest, PersonsPickerKeysMarkAndSearch) {
 
 // The 2005 import takes a month's income only when, cut to cents, it is not "0.00".
 TEST_F(ImportTest, AMonthsIncomeUnderACentMakesNoLine) {
-  Strings income = TaxCardRowOf("11", "2000", "10000.00");
-  income[2 + 1] = "0.004"; // February
-  income[2 + 2] = "0.01";  // March
-  ASSERT_TRUE(Write(Root.Product("TaxCard") + "Profit.dbf",
-                    TaxCardMonthly({"CODE", "PROFITC"}, "PROFIT"), {income}));
+  ASSERT_TRUE(ndfl2::TaxCardCentsMake(Root.Product("TaxCard")));
   Import([](QDialog *w) {
     ClickButton(w, "BitBtnMark");
     ClickButton(w, "BitBtnOK");
   });
-  Strings months;
-  for (const char *code : {"0", "1", "2"})
-    if (const auto card = Card(code); !card.empty() && card.at("НСк") == "П")
-      months = FixtureCardItems(Job + "People.LXB", code, "ДВМ");
+  const Strings months = ndfl2::TaxCardMonthsOfP(Job + "People.LXB");
   ASSERT_FALSE(months.empty());
   for (const auto &[month, count] : {std::pair{"1", 1}, {"2", 0}, {"3", 1}})
     EXPECT_EQ(std::count(months.begin(), months.end(), month), count)

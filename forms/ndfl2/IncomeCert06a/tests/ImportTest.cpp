@@ -107,24 +107,14 @@ TEST_F(Import06aTest, TaxCardsUnderThePersonsOwnNumbers) {
 TEST_F(Import06aTest, TaxCardsCountSumsOfACentAndUp) {
   ASSERT_TRUE(
       ndfl2::TaxCardElevenMake(System, Root.Product("TaxCard"), Root.Product("People"), "2009"));
-  ndfl2::TTaxCardRow income = ndfl2::TaxCardRowOf("11", "2000", "10000.00");
-  income[2 + 1] = "0.004"; // February
-  income[2 + 2] = "0.01";  // March
-  ASSERT_TRUE(ndfl2::TaxCardTableWrite(Root.Product("TaxCard") + "Profit.dbf",
-                                       ndfl2::TaxCardMonthly({"CODE", "PROFITC"}, "PROFIT"),
-                                       {income}));
+  ASSERT_TRUE(ndfl2::TaxCardCentsMake(Root.Product("TaxCard")));
   TestHost().Globals().LogLevel = 1;
   TestHost().LogDefine();
   TestHost().LogEnable();
   Run("BitBtnImport", "FormP050Imp");
   TestHost().LogDisable();
-  std::string code;
-  for (const char *c : {"0", "1", "2", "3"})
-    if (const auto card = FixtureCardRead(Job + "People.LXB", c);
-        !card.empty() && card.at("НСк") == "П")
-      code = c;
-  ASSERT_FALSE(code.empty());
-  const Strings months = FixtureCardItems(Job + "People.LXB", code, "ДВМ");
+  const Strings months = ndfl2::TaxCardMonthsOfP(Job + "People.LXB");
+  ASSERT_FALSE(months.empty());
   EXPECT_EQ(std::count(months.begin(), months.end(), "2"), 0) << ::testing::PrintToString(months);
   EXPECT_EQ(std::count(months.begin(), months.end(), "3"), 1) << ::testing::PrintToString(months);
   EXPECT_EQ(std::count(months.begin(), months.end(), "1"), 1) << ::testing::PrintToString(months);
