@@ -78,6 +78,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   e.Orgs = kit::TOrgsGeneration::Older;
   e.DllFirmDefault = "Orgs07a.dll";
   e.DllFirmKept = false;
+  // The 2005 form reads the payroll product's folders alone.
+  e.ProductFolders = {"Main", "People", "TaxCard"};
   std::erase(e.SlotsBack, dvYear);
   e.ChangeList = {};
   e.Change = {};

@@ -104,6 +104,11 @@ std::string TFormP050File::FileNameShown(const std::string &Name) const {
   return shown;
 }
 
+std::string TFormP050File::RestoredNameShown(const std::string &,
+                                             const std::string &Prescribed) const {
+  return FileNameShown(Prescribed);
+}
+
 void TFormP050File::AgentWrite(int Level) {
   const auto t = [this](const char *Key) { return Params.Text(Key); };
   if (Params.Int("ПТ") != 0) {

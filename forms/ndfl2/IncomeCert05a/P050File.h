@@ -40,6 +40,9 @@ public:
   void SaveDialogInit() override;
   // The name in the save messages, in lines of 40 broken after "_" alone.
   std::string FileNameShown(const std::string &Name) const override;
+  // A changed name put back is shown as the prescribed name alone, without its folder.
+  std::string RestoredNameShown(const std::string &FullName,
+                                const std::string &Prescribed) const override;
   void FileBuild() override;
   // The inherited save, then the register offered when it succeeded.
   bool FileSave(const std::vector<std::string> &Strings, bool ShowDone) override;

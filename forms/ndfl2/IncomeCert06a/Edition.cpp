@@ -55,6 +55,8 @@ const ndfl2::TTaxCardEdition TaxCard06 = {.ChildCodes = false,
                                           .SignSet = false,
                                           .NotDueZero = false,
                                           .OwnNumbers = true,
+                                          .SumsCut = true,
+                                          .DeductionsLogged = false,
                                           .Picker = Picker,
                                           .Notice = {}};
 

@@ -23,6 +23,8 @@ const ndfl2::TTaxCardEdition TaxCard10 = {.ChildCodes = false,
                                           .SignSet = false,
                                           .NotDueZero = false,
                                           .OwnNumbers = false,
+                                          .SumsCut = true,
+                                          .DeductionsLogged = false,
                                           .Picker = Picker,
                                           .Notice = {}};
 

@@ -246,6 +246,8 @@ const ndfl2::TTaxCardEdition TaxCard11 = {.ChildCodes = true,
                                           .SignSet = true,
                                           .NotDueZero = true,
                                           .OwnNumbers = false,
+                                          .SumsCut = true,
+                                          .DeductionsLogged = false,
                                           .Picker = PickerRow,
                                           .Notice = DeductionNoticeShow};
 

@@ -425,6 +425,8 @@ const ndfl2::TTaxCardEdition TaxCard13 = {.ChildCodes = true,
                                           .SignSet = true,
                                           .NotDueZero = false,
                                           .OwnNumbers = false,
+                                          .SumsCut = false,
+                                          .DeductionsLogged = true,
                                           .Picker = ndfl2::PickerSotrin,
                                           .Notice = {}};
 

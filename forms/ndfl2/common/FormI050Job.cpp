@@ -541,6 +541,7 @@ bool TFormI050Job::ParamsExecute(bool IsNew) {
   FirmFill(IsNew || Edition.OpenFillsEmpty, !IsNew && Edition.OpenFillsEmpty);
   Firm.Hold();
   PageControlMain->setCurrentWidget(TabSheetMain);
+  PageControlMain->setFocus();
   RemTicks = 0;
   if (TimerRem)
     TimerRem->start();
@@ -863,6 +864,7 @@ void TFormI050Job::BitBtnFirmClearClick() {
 }
 
 void TFormI050Job::BitBtnPropertyImportClick() {
+  Globals.ProductFoldersAgain();
   PropertyImportRun(
       Globals.PathMirvMain(),
       [this](int Face) {

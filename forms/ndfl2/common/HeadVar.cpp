@@ -11,4 +11,11 @@ std::string THeadVarNdfl2::FilePeople() const {
   return PathJob.empty() ? std::string() : PathJob + "People.LXB";
 }
 
+bool THeadVarNdfl2::ProductFoldersAgain() {
+  std::vector<std::string> names;
+  for (const auto &[name, folder] : ProductFolders)
+    names.push_back(name);
+  return ProductFoldersSet(names);
+}
+
 } // namespace ndfl2

@@ -35,6 +35,9 @@ public:
   std::string PathOrdelData() const { return ProductFolder("Ordel/Data"); }
   std::string PathMirvan() const { return ProductFolder("Mirvan"); }
   std::string PathMirvanData() const { return ProductFolder("Mirvan/Data"); }
+  // The folders looked up at the opening looked up again, as a command that reads them finds
+  // them now; true when every one is there.
+  bool ProductFoldersAgain();
   // The code books of the System folder (income codes, deduction codes, tax rates) and the
   // address directory's tables of the ARus folder: names only, the files are looked up by
   // their readers and never made.

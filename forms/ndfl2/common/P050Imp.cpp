@@ -75,9 +75,10 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
                             StrTrim(record.FieldGet("ФО", ""));
   const bool resident = IntOfStr(record.FieldGet("ФС", "1")) == 1;
   TTaxCardPerson person = Tables.PersonLoad(key);
-  TTaxCardOutcome out = TaxCardPersonRun(
-      shown, resident, person, Change, NoIncomeLoad && !Edition.OwnNumbers, number,
-      Edition.ChildCodes, Edition.EachRate, Edition.NotDueZero, !Edition.OwnNumbers);
+  TTaxCardOutcome out =
+      TaxCardPersonRun(shown, resident, person, Change, NoIncomeLoad && !Edition.OwnNumbers, number,
+                       Edition.SumsCut, Edition.DeductionsLogged, Edition.ChildCodes,
+                       Edition.EachRate, Edition.NotDueZero, !Edition.OwnNumbers);
   for (const std::string &line : out.Protocol)
     Show(line);
   for (const std::string &line : out.Log)

@@ -23,6 +23,11 @@ struct TTaxCardEdition {
   // Each certificate takes the person's own number (his card's ФН), the rate lines name no
   // number, and a person without rows is never loaded at 13% (the 2006 form).
   bool OwnNumbers;
+  // A month's sum of the tables counts only when, cut to two decimals, it is not "0.00" (else
+  // when it is not zero as written).
+  bool SumsCut;
+  // The log takes a line per deduction looked at for the month-13 lines.
+  bool DeductionsLogged;
   TPickerRow Picker;
   // Shown before the picker; none: nothing.
   std::function<void()> Notice;

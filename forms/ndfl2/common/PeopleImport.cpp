@@ -505,8 +505,9 @@ void TFormPplImp::FileBuild() {
       const auto at = person.Tax.find(Column);
       return at == person.Tax.end() ? std::string() : at->second;
     };
+    // A month's sum counts once cut to two decimals.
     std::vector<TImportSource> sources =
-        TaxCardSources(letters, resident, person.Incomes, person.Deductions, tax);
+        TaxCardSources(letters, resident, person.Incomes, person.Deductions, tax, true);
     for (TImportSource &source : sources) {
       if (resident) {
         const char *rate = source.RateCode == "П"   ? "13"
@@ -538,7 +539,8 @@ void P050PeopleImportRun(TFormP050 &List, TI050Use &Params) {
     if (!params.Execute())
       return;
   }
-  // The payroll product's folders are looked up, never made.
+  // The payroll product's folders are looked up again, never made.
+  g.ProductFoldersAgain();
   if (g.PathMirvPeople().empty() || g.PathMirvTaxcard().empty()) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rНе найдены папки личных и налоговых карточек.\rИмпорт невозможен!\r");

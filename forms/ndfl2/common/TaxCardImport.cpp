@@ -92,8 +92,9 @@ const char *RateShown(const std::string &Letter) {
 } // namespace
 
 TTaxCardOutcome TaxCardPersonRun(const std::string &Shown, bool Resident, TTaxCardPerson &Person,
-                                 bool Change, bool NoDataLoad, int32_t Number, bool ChildCodes,
-                                 bool EachRate, bool NotDueZero, bool NumberShown) {
+                                 bool Change, bool NoDataLoad, int32_t Number, bool SumsCut,
+                                 bool DeductionsLogged, bool ChildCodes, bool EachRate,
+                                 bool NotDueZero, bool NumberShown) {
   TTaxCardOutcome out;
   const auto say = [&out](const std::string &Protocol, const std::string &Log) {
     out.Protocol.push_back(Protocol);
@@ -134,7 +135,8 @@ TTaxCardOutcome TaxCardPersonRun(const std::string &Shown, bool Resident, TTaxCa
     return at == Person.Tax.end() ? std::string() : at->second;
   };
   std::vector<std::string> log;
-  out.Sources = TaxCardSources(letters, Resident, Person.Incomes, Person.Deductions, tax, &log);
+  out.Sources = TaxCardSources(letters, Resident, Person.Incomes, Person.Deductions, tax, SumsCut,
+                               DeductionsLogged ? &log : nullptr);
   out.Log.insert(out.Log.end(), log.begin(), log.end());
   return out;
 }

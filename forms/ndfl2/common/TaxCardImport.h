@@ -62,10 +62,12 @@ struct TTaxCardOutcome {
 // Without ChildCodes the child deductions keep their codes; with EachRate every letter is a
 // certificate of its own, numbered on from Number (a letter without a rate line takes its
 // number too); NotDueZero as ChildCodesMonthly's; NumberShown false: the rate lines name no
-// number (the 2006 form).
+// number (the 2006 form). SumsCut as TaxCardLines'; with DeductionsLogged the log takes a line
+// per deduction looked at for the month-13 lines.
 TTaxCardOutcome TaxCardPersonRun(const std::string &Shown, bool Resident, TTaxCardPerson &Person,
-                                 bool Change, bool NoDataLoad, int32_t Number,
-                                 bool ChildCodes = true, bool EachRate = false,
-                                 bool NotDueZero = false, bool NumberShown = true);
+                                 bool Change, bool NoDataLoad, int32_t Number, bool SumsCut,
+                                 bool DeductionsLogged, bool ChildCodes = true,
+                                 bool EachRate = false, bool NotDueZero = false,
+                                 bool NumberShown = true);
 
 } // namespace ndfl2

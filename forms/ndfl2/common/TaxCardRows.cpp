@@ -157,8 +157,11 @@ void UseUp(TZDedRow &Row) {
 
 std::vector<TSectionLine> TaxCardLines(const std::string &Rate, bool Resident,
                                        const std::vector<TZProRow> &Incomes,
-                                       std::vector<TZDedRow> &Deductions,
+                                       std::vector<TZDedRow> &Deductions, bool SumsCut,
                                        std::vector<std::string> *Log) {
+  const auto counts = [SumsCut](const std::string &Sum) {
+    return SumsCut ? StrOfMoney(MoneyOfStr(Sum)) != StrOfMoney(0) : NumStrNonZero(Sum);
+  };
   std::vector<TSectionLine> lines;
   for (const TZProRow &r : Incomes) {
     TZDedRow *ded = nullptr;
@@ -175,10 +178,10 @@ std::vector<TSectionLine> TaxCardLines(const std::string &Rate, bool Resident,
       continue;
     }
     for (size_t m = 0; m < 12; ++m) {
-      if (!NumStrNonZero(r.Months[m]))
+      if (!counts(r.Months[m]))
         continue;
       TSectionLine line{StrOfInt(int32_t(m + 1)), r.Code, r.Months[m], "", ""};
-      if (ded && NumStrNonZero(ded->Months[m])) {
+      if (ded && counts(ded->Months[m])) {
         line.DeductionCode = ded->Code;
         line.DeductionSum = ded->Months[m];
       }
@@ -219,14 +222,14 @@ std::string TaxCardWithheld(const std::string &Rate,
 std::vector<TImportSource>
 TaxCardSources(const std::string &Letters, bool Resident, const std::vector<TZProRow> &Incomes,
                std::vector<TZDedRow> &Deductions,
-               const std::function<std::string(const std::string &)> &TaxField,
+               const std::function<std::string(const std::string &)> &TaxField, bool SumsCut,
                std::vector<std::string> *Log) {
   std::vector<TImportSource> sources;
   for (const char letter : Letters) {
     const std::string rate(1, letter);
     TImportSource s;
     s.RateCode = rate;
-    s.Lines = TaxCardLines(rate, Resident, Incomes, Deductions, Log);
+    s.Lines = TaxCardLines(rate, Resident, Incomes, Deductions, SumsCut, Log);
     s.Withheld = TaxCardWithheld(rate, TaxField);
     sources.push_back(std::move(s));
   }

@@ -87,10 +87,12 @@ std::string TaxCardLetters(const std::vector<TZProRow> &Incomes,
 // resident's income takes the first deduction of its letter and pairing, which is then used up
 // (emptied in Deductions) so that a later income cannot take it again; the standard and
 // investment deductions left over become month-13 lines of the "П" section. Log receives a
-// line per deduction looked at there. A non-resident's incomes count by their NDFLNOT.
+// line per deduction looked at there. A non-resident's incomes count by their NDFLNOT. A
+// month's sum counts when it is not zero; with SumsCut only when, cut to two decimals, it is
+// not "0.00".
 std::vector<TSectionLine> TaxCardLines(const std::string &Rate, bool Resident,
                                        const std::vector<TZProRow> &Incomes,
-                                       std::vector<TZDedRow> &Deductions,
+                                       std::vector<TZDedRow> &Deductions, bool SumsCut,
                                        std::vector<std::string> *Log = nullptr);
 
 // The tax withheld of the section of letter Rate: the whole parts of its twelve monthly
@@ -104,7 +106,7 @@ std::string TaxCardWithheld(const std::string &Rate,
 std::vector<TImportSource>
 TaxCardSources(const std::string &Letters, bool Resident, const std::vector<TZProRow> &Incomes,
                std::vector<TZDedRow> &Deductions,
-               const std::function<std::string(const std::string &)> &TaxField,
+               const std::function<std::string(const std::string &)> &TaxField, bool SumsCut,
                std::vector<std::string> *Log = nullptr);
 
 } // namespace ndfl2

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 
 namespace incomecert05a {
 namespace {
@@ -272,6 +273,55 @@ TEST_F(ImportTest, PersonsPickerKeysMarkAndSearch) {
       },
       false);
   EXPECT_EQ(seen, (Strings{"pad+:3/0", "ins:2/2", "typed:2/2", "letter:2/-1S"}));
+}
+
+// The 2005 import takes a month's income only when, cut to cents, it is not "0.00".
+TEST_F(ImportTest, AMonthsIncomeUnderACentMakesNoLine) {
+  ASSERT_TRUE(ndfl2::TaxCardCentsMake(Root.Product("TaxCard")));
+  Import([](QDialog *w) {
+    ClickButton(w, "BitBtnMark");
+    ClickButton(w, "BitBtnOK");
+  });
+  const Strings months = ndfl2::TaxCardMonthsOfP(Job + "People.LXB");
+  ASSERT_FALSE(months.empty());
+  for (const auto &[month, count] : {std::pair{"1", 1}, {"2", 0}, {"3", 1}})
+    EXPECT_EQ(std::count(months.begin(), months.end(), month), count)
+        << month << " " << ::testing::PrintToString(months);
+}
+
+// The payroll product's folders put in place while the 2005 document is open are found by
+// the import, which then offers its persons.
+TEST_F(ImportTest, TheFoldersPutInPlaceMeanwhileAreFound) {
+  const auto aside = [this](bool Back) {
+    for (const char *product : {"People", "TaxCard"}) {
+      std::string folder = Root.Product(product);
+      folder.pop_back();
+      std::error_code e;
+      std::filesystem::rename(Back ? folder + "~" : folder, Back ? folder : folder + "~", e);
+      ASSERT_FALSE(e) << folder;
+    }
+  };
+  aside(false);
+  bool picked = false;
+  User()
+      .In("FormI050Job")
+      .Then(ParamsAccept)
+      .In("FormP050")
+      .Then([&aside](QDialog *w) {
+        aside(true);
+        ClickButton(w, "BitBtnImport");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormI050Imp")
+      .Press("BitBtnOK")
+      .In("FormDPpl")
+      .Then([&picked](QDialog *w) {
+        picked = true;
+        ClickButton(w, "BitBtnCancel");
+      });
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_TRUE(picked);
 }
 
 TEST_F(ImportTest, NothingMarkedOrCancelledImportsNothing) {

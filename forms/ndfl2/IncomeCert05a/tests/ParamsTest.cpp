@@ -17,11 +17,13 @@
 #include "testkit/TestKit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <algorithm>
@@ -313,6 +315,56 @@ TEST_F(Execute05aTest, TheEditorTakesTheListsFontStyle) {
   TDocValues values = NewValues();
   TestHost().Execute(values);
   EXPECT_EQ(styles, (std::vector<std::string>{"bold", "plain"}));
+}
+
+// The 2005 parameters window opens on its first page with the focus on the page control.
+TEST_F(Execute05aTest, TheParametersOpenOnTheFirstPageFocused) {
+  bool focused = false;
+  std::string page;
+  User().In("FormI050Job").Then([&](QDialog *w) {
+    QApplication::processEvents();
+    auto *pages = static_cast<QTabWidget *>(ChildNamed(w, "PageControlMain"));
+    // The page control takes the focus on its tabs.
+    focused = w->focusWidget() == pages->tabBar();
+    page = QtToCp(pages->currentWidget()->objectName());
+    ClickButton(w, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_TRUE(focused);
+  EXPECT_EQ(page, "TabSheetMain");
+}
+
+// The payroll product's folder made while the 2005 parameters window is open is found by the
+// requisites import.
+TEST_F(Execute05aTest, TheRequisitesImportFindsTheFolderMadeMeanwhile) {
+  Accepted([this](QDialog *) { ASSERT_TRUE(PropertyMake()); })
+      .In("FormP050")
+      .Press("BitBtnCancel");
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные")["ПН"], "ООО ЛЮТИК");
+}
+
+// The 2005 document looks for the payroll product's three folders alone: a missing one is
+// logged, another product's folder is not looked for.
+TEST_F(Execute05aTest, ThePayrollFoldersAloneLookedFor) {
+  ASSERT_TRUE(PropertyMake());
+  TestHost().Globals().LogLevel = 1;
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  Accepted().In("FormP050").Press("BitBtnCancel");
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  TestHost().LogDisable();
+  const std::string log = LogText();
+  for (const char *missing : {"People", "TaxCard"})
+    EXPECT_NE(log.find(std::string("Папка не найдена: ") + missing), std::string::npos)
+        << missing << "\n" << log;
+  // "Mirv" covers "Mirvan" too.
+  for (const char *other : {"Main", "Mirv", "Ordel"})
+    EXPECT_EQ(log.find(std::string("Папка не найдена: ") + other), std::string::npos)
+        << other << "\n" << log;
 }
 
 // The 2005 list keeps its form's command captions, while the framework's messages call a card

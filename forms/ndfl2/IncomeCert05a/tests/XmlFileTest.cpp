@@ -228,6 +228,22 @@ TEST_F(Xml400Test, TheCertificatesFileHeldWhileTheWindowIsShown) {
   EXPECT_EQ(seen, (std::vector<std::string>{"box", "window", "box", "held"}));
 }
 
+// A name changed in the 2005 save dialog is put back; the box shows the prescribed name alone,
+// broken after "_", and the file is saved under it in the chosen folder.
+TEST_F(Xml400Test, AChangedNameIsPutBackAndShownAlone) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  const std::string name = "ДОХОД_2НДФЛ_7701_7707083893770701001_15022006_" + std::string(Guid);
+  std::string told;
+  ndfl2::CertFileRenamedSteps(User(), ParamsAccept, false, told);
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(told, "\rИмя файла не должно изменяться!\rБудет восстановлено предписанное имя:\r\""
+                  "ДОХОД_2НДФЛ_7701_7707083893770701001_\r15022006_\r" +
+                      std::string(Guid) + ".xml\"\r");
+  EXPECT_TRUE(OsFileExists(Job + name + ".xml"));
+  EXPECT_FALSE(OsFileExists(Job + "other.xml"));
+}
+
 TEST(File05a, TheNamesDateForms) {
   ndfl2::TI050Use p{ParamsTable};
   p.Guid = Guid;

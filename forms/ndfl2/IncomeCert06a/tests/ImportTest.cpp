@@ -102,6 +102,27 @@ TEST_F(Import06aTest, TaxCardsUnderThePersonsOwnNumbers) {
   EXPECT_EQ(Certificates(), (Strings{"11 ИВАНОВ П", "11 ИВАНОВ Д", "12 ШМИДТ Б"}));
 }
 
+// The 2006 tax cards: a month's income under a cent (cut to cents) makes no line, and the log names no
+// deduction looked at for the month-13 lines.
+TEST_F(Import06aTest, TaxCardsCountSumsOfACentAndUp) {
+  ASSERT_TRUE(
+      ndfl2::TaxCardElevenMake(System, Root.Product("TaxCard"), Root.Product("People"), "2009"));
+  ASSERT_TRUE(ndfl2::TaxCardCentsMake(Root.Product("TaxCard")));
+  TestHost().Globals().LogLevel = 1;
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  Run("BitBtnImport", "FormP050Imp");
+  TestHost().LogDisable();
+  const Strings months = ndfl2::TaxCardMonthsOfP(Job + "People.LXB");
+  ASSERT_FALSE(months.empty());
+  EXPECT_EQ(std::count(months.begin(), months.end(), "2"), 0) << ::testing::PrintToString(months);
+  EXPECT_EQ(std::count(months.begin(), months.end(), "3"), 1) << ::testing::PrintToString(months);
+  EXPECT_EQ(std::count(months.begin(), months.end(), "1"), 1) << ::testing::PrintToString(months);
+  const std::string log = LogText();
+  EXPECT_NE(log.find("Резидент"), std::string::npos) << log;
+  EXPECT_EQ(log.find("GSTax"), std::string::npos) << log;
+}
+
 // The module's figures are the certificate's: its computed tax over the one the lines give, the
 // taxes of past years and the one passed for collection, and the deduction notice.
 TEST_F(Import06aTest, TotalsGiveTheModulesTaxesAndNotice) {

@@ -245,39 +245,13 @@ TEST_F(Xml400001Test, AChangedNameIsPutBackAndShownAlone) {
   RecordsAppend(Job + "People.LXB", Cards);
   const std::string name = "ДОХОД_2НДФЛ_7702_7707083893770701001_20090210_" + std::string(Guid);
   std::string told;
-  User()
-      .In("FormI050Job")
-      .Then([](QDialog *w) {
+  ndfl2::CertFileRenamedSteps(
+      User(),
+      [](QDialog *w) {
         static_cast<QLineEdit *>(ChildNamed(w, "EditFNS"))->setText(CpToQt("7702"));
         ClickButton(w, "BitBtnOK");
-      })
-      .In("FormP050")
-      .Then([](QDialog *w) {
-        ClickButton(w, "BitBtnFile");
-        ClickButton(w, "BitBtnCancel");
-      })
-      .In("FormP050File")
-      .Then([](QDialog *d) {
-        ASSERT_TRUE(EFFileBuiltWait(d));
-        ClickButton(d, "BitBtnSave");
-        ClickButton(d, "BitBtnCancel");
-      })
-      .In("Итоговые сообщения")
-      .Answer(mrOK)
-      .In("SaveDialog1")
-      .Then([](QDialog *d) {
-        static_cast<QFileDialog *>(d)->selectFile(QStringLiteral("other.xml"));
-        d->accept();
-      })
-      .In("Внимание!")
-      .Then([&told](QDialog *b) {
-        told = BoxText(b);
-        b->done(mrOK);
-      })
-      .In("Сообщение")
-      .Answer(mrOK)
-      .In("Внимание!") // Сформировать реестр сведений?
-      .Answer(mrNo);
+      },
+      true, told);
   TDocValues values = NewValues();
   EXPECT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(told, "\rИмя файла не должно изменяться!\rБудет восстановлено предписанное имя:\r\""

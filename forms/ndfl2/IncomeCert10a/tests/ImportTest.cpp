@@ -117,6 +117,23 @@ TEST_F(ImportTest, TaxCardsACertificateEachLetter) {
   EXPECT_EQ(Certificate("3").at("ФФ"), "ШМИДТ");
 }
 
+// The 2010 tax cards: a month's income under a cent (cut to cents) makes no line, and the log
+// names no deduction looked at for the month-13 lines.
+TEST_F(ImportTest, TaxCardsCountSumsOfACentAndUp) {
+  ASSERT_TRUE(
+      ndfl2::TaxCardElevenMake(System, Root.Product("TaxCard"), Root.Product("People"), "2010"));
+  ASSERT_TRUE(ndfl2::TaxCardCentsMake(Root.Product("TaxCard")));
+  TestHost().Globals().LogLevel = 1;
+  Run([](QDialog *w) { w->findChild<QAction *>(QStringLiteral("MenuEditImp"))->trigger(); },
+      "FormP050Imp");
+  const Strings months = ndfl2::TaxCardMonthsOfP(Job + "People.LXB");
+  ASSERT_FALSE(months.empty());
+  for (const auto &[month, count] : {std::pair{"1", 1}, {"2", 0}, {"3", 1}})
+    EXPECT_EQ(std::count(months.begin(), months.end(), month), count)
+        << month << " " << ::testing::PrintToString(months);
+  EXPECT_EQ(LogText().find("GSTax"), std::string::npos);
+}
+
 // The 2010 tax-card import numbers every letter of a resident as a certificate of its own: a
 // letter without a rate line of its own (here "Б" of a resident's row) takes its number, so the
 // 9% line names the number its certificate gets.
@@ -124,7 +141,7 @@ TEST(TaxCardLetters2010, ALetterWithoutItsLineTakesItsNumber) {
   ndfl2::TTaxCardPerson p;
   p.Incomes = {{"2000", "П", "", "", {}}, {"1010", "Б", "", "", {}}, {"1011", "Д", "", "", {}}};
   const ndfl2::TTaxCardOutcome out =
-      ndfl2::TaxCardPersonRun("(5) И", true, p, false, false, 7, false, true);
+      ndfl2::TaxCardPersonRun("(5) И", true, p, false, false, 7, true, false, false, true);
   EXPECT_EQ(out.Protocol, (Strings{"(5) И - Резидент", "   по ставке 13% (N=7)",
                                    "   по ставке 9% (N=9)"}));
   ASSERT_EQ(out.Sources.size(), 3u);

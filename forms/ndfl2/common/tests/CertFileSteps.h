@@ -14,6 +14,7 @@
 #include "testkit/TestKit.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 
 #include <functional>
@@ -142,6 +143,42 @@ inline void ExpectListHeld(TScriptedUser &User, const char *Inspection, bool Sho
   EXPECT_EQ(Seen.StopsDuring, Seen.StopsBefore + 2) << "the refresh timer stopped";
   EXPECT_TRUE(Seen.EnabledAfter);
   EXPECT_EQ(Seen.StopsAfter, Seen.StopsBefore);
+}
+
+// The parameters accepted by Params, the file built from the list and saved under the name
+// "other.xml" typed in the save dialog: the box that puts the prescribed name back to Told, the
+// register refused. With Shown the build's final messages box is expected.
+inline void CertFileRenamedSteps(TScriptedUser &User, const std::function<void(QDialog *)> &Params,
+                                 bool Shown, std::string &Told) {
+  User.In("FormI050Job")
+      .Then(Params)
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnFile");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050File")
+      .Then([](QDialog *d) {
+        ASSERT_TRUE(EFFileBuiltWait(d));
+        ClickButton(d, "BitBtnSave");
+        ClickButton(d, "BitBtnCancel");
+      });
+  if (Shown)
+    User.In("Итоговые сообщения").Answer(mrOK);
+  User.In("SaveDialog1")
+      .Then([](QDialog *d) {
+        static_cast<QFileDialog *>(d)->selectFile(QStringLiteral("other.xml"));
+        d->accept();
+      })
+      .In("Внимание!")
+      .Then([&Told](QDialog *b) {
+        Told = BoxText(b);
+        b->done(mrOK);
+      })
+      .In("Сообщение")
+      .Answer(mrOK)
+      .In("Внимание!") // Сформировать реестр сведений?
+      .Answer(mrNo);
 }
 
 // The cards of an agent that withheld and transferred nothing: the tax computed stays as a debt.

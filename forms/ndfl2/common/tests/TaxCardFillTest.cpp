@@ -55,7 +55,7 @@ TEST(TaxCardFill, ResidentSections) {
       Deduction("503", "П", "Г", ded), Deduction("117", "П", "С", Each("1400")),
       Deduction("201", "П", "И", ded), Deduction("327", "П", "Н", ded)};
   std::vector<std::string> log;
-  const std::vector<TSectionLine> p = TaxCardLines("П", true, incomes, deductions, &log);
+  const std::vector<TSectionLine> p = TaxCardLines("П", true, incomes, deductions, false, &log);
   const std::vector<TSectionLine> want = {
       {"1", "2000", "5000.00", "503", "400"}, {"3", "2000", "300", "", ""},
       {"1", "2010", "5000.00", "", ""},       {"3", "2010", "300", "", ""},
@@ -67,7 +67,7 @@ TEST(TaxCardFill, ResidentSections) {
   EXPECT_EQ(deductions[1].Code, "");
   EXPECT_EQ(deductions[3].Code, "327");
 
-  const std::vector<TSectionLine> d = TaxCardLines("Д", true, incomes, deductions);
+  const std::vector<TSectionLine> d = TaxCardLines("Д", true, incomes, deductions, false);
   EXPECT_EQ(d, (std::vector<TSectionLine>{{"1", "1010", "5000.00", "", ""},
                                           {"3", "1010", "300", "", ""}}));
 }
@@ -78,7 +78,7 @@ TEST(TaxCardFill, NonResidentByItsLetter) {
   const std::vector<TZProRow> incomes = {Income("2000", "П", "Б", "", m),
                                          Income("1010", "Д", "Д", "", m)};
   std::vector<TZDedRow> deductions = {Deduction("103", "П", "С", Each("400"))};
-  EXPECT_EQ(TaxCardLines("Б", false, incomes, deductions),
+  EXPECT_EQ(TaxCardLines("Б", false, incomes, deductions, false),
             (std::vector<TSectionLine>{{"12", "2000", "100", "", ""}}));
   EXPECT_EQ(deductions[0].Code, "103");
 }
@@ -107,7 +107,7 @@ TEST(TaxCardFill, SourcesOfTheLetters) {
   const auto tax = [](const std::string &Name) {
     return Name == "INCOME6" ? std::string("130") : Name == "INCINC6" ? "90" : "";
   };
-  const std::vector<TImportSource> s = TaxCardSources("ПД", true, incomes, deductions, tax);
+  const std::vector<TImportSource> s = TaxCardSources("ПД", true, incomes, deductions, tax, false);
   ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(s[0].RateCode, "П");
   EXPECT_EQ(s[0].Lines, (std::vector<TSectionLine>{{"6", "2000", "1000", "", ""},
@@ -116,7 +116,7 @@ TEST(TaxCardFill, SourcesOfTheLetters) {
   EXPECT_EQ(s[1].RateCode, "Д");
   EXPECT_EQ(s[1].Lines, (std::vector<TSectionLine>{{"6", "1010", "1000", "601", "1000"}}));
   EXPECT_EQ(s[1].Withheld, "90");
-  EXPECT_TRUE(TaxCardSources("", true, incomes, deductions, tax).empty());
+  EXPECT_TRUE(TaxCardSources("", true, incomes, deductions, tax, false).empty());
 }
 
 // Rated anew with "Изменять"; only the code with "Оставлять"; both in the standard section.

@@ -79,7 +79,7 @@ TEST_F(TaxCardImportTest, CurrentTablesPersonByPerson) {
   EXPECT_EQ(first.Tax["INCOME2"], "30");
   ASSERT_EQ(first.Incomes.size(), 1u);
   EXPECT_EQ(first.Incomes[0].Rus, "П");
-  TTaxCardOutcome out = TaxCardPersonRun("(7) А Б В", true, first, false, false, 1);
+  TTaxCardOutcome out = TaxCardPersonRun("(7) А Б В", true, first, false, false, 1, false, true);
   ASSERT_EQ(out.Sources.size(), 1u);
   EXPECT_EQ(out.Sources[0].Withheld, "130");
 
@@ -131,7 +131,7 @@ TEST_F(TaxCardImportTest, PersonsOutcome) {
   for (Case &c : cases) {
     SCOPED_TRACE(c.Name);
     const TTaxCardOutcome out =
-        TaxCardPersonRun("(5) И", c.Resident, c.Person, true, c.NoDataLoad, 4);
+        TaxCardPersonRun("(5) И", c.Resident, c.Person, true, c.NoDataLoad, 4, false, true);
     EXPECT_EQ(out.Protocol, c.Protocol);
     std::vector<std::string> letters;
     for (const TImportSource &s : out.Sources)
@@ -151,7 +151,7 @@ TEST_F(TaxCardImportTest, ChildDeductionsAfterEachAnswer) {
     SCOPED_TRACE(change ? "change" : "keep");
     TTaxCardPerson p;
     p.Deductions = {{"109", "", "", m}};
-    const TTaxCardOutcome out = TaxCardPersonRun("(5) И", true, p, change, false, 1);
+    const TTaxCardOutcome out = TaxCardPersonRun("(5) И", true, p, change, false, 1, false, true);
     ASSERT_EQ(out.Protocol.size(), change ? 14u : 3u);
     EXPECT_EQ(out.Protocol[1], change ? "     Месяц:1 Вычет: \"109=2000\"=>\"117=3000\" ПРОВЕРЬТЕ!"
                                       : "     Вычет: \"109\"=>\"117\" ИСПРАВЬТЕ!");
@@ -163,7 +163,7 @@ TEST_F(TaxCardImportTest, ChildDeductionsAfterEachAnswer) {
   }
   TTaxCardPerson other;
   other.Deductions = {{"109", "", "", m}};
-  TaxCardPersonRun("(5) И", false, other, true, false, 1);
+  TaxCardPersonRun("(5) И", false, other, true, false, 1, false, true);
   EXPECT_EQ(other.Deductions[0].Code, "109");
 }
 

@@ -3,6 +3,7 @@
 // characters (or Width), a row a record; and the tables of person 11, a resident paid under the
 // income codes 2000 ("П") and 1010 ("Д") with the child deduction 109 of 2000 a month.
 #include "forms/common/Dbf.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 
 #include <cstdint>
 #include <string>
@@ -59,6 +60,25 @@ inline bool TaxCardElevenMake(const std::string &System, const std::string &Card
          TaxCardTableWrite(Card + "Deduct.dbf", TaxCardMonthly({"CODE", "DEDUCTC"}, "DEDUCT"),
                            {TaxCardRowOf("11", "109", "2000")}) &&
          TaxCardTableWrite(People + "People.ini", {"YEAR"}, {{Year}});
+}
+
+// Person 11's only income row in Card: 2000 at 10000.00 a month but 0.004 in February and
+// 0.01 in March.
+inline bool TaxCardCentsMake(const std::string &Card) {
+  TTaxCardRow income = TaxCardRowOf("11", "2000", "10000.00");
+  income[2 + 1] = "0.004";
+  income[2 + 2] = "0.01";
+  return TaxCardTableWrite(Card + "Profit.dbf", TaxCardMonthly({"CODE", "PROFITC"}, "PROFIT"),
+                           {income});
+}
+
+// The months of the lines of the certificate at "П" in People (codes 0 to 5).
+inline std::vector<std::string> TaxCardMonthsOfP(const std::string &People) {
+  for (const char *code : {"0", "1", "2", "3", "4", "5"})
+    if (const auto card = FixtureCardRead(People, code);
+        card.count("НСк") && card.at("НСк") == "П")
+      return FixtureCardItems(People, code, "ДВМ");
+  return {};
 }
 
 } // namespace ndfl2
