@@ -107,7 +107,7 @@ TEST_F(PfrRowDialogTest, Razdel4YearLeftAsTheValueOfItsTrimmedText) {
     }
     ClickButton(d, "BitBtnCancel");
   });
-  TFormRazdel4 dialog;
+  TFormRazdel4 dialog(Numbers2015);
   EXPECT_FALSE(dialog.Execute(row));
 }
 
