@@ -88,7 +88,11 @@ TEST(PfrCalc12aRates, TheFundsTariffFitsItsCode) {
 
 class PfrCalc12aTest : public TKitFixture {
 protected:
-  PfrCalc12aTest() { LxMsgInstall(); }
+  // The window's run keeps the document's year, as the module's Execute does.
+  PfrCalc12aTest() {
+    LxMsgInstall();
+    CalcHost().Globals().Year = Values[dvYear];
+  }
   void Press(TFormRazdel2 &F, const std::string &Code, const TCells &Cells,
              std::initializer_list<const char *> Buttons) {
     F.ComboBoxR2KodTarif->setCurrentIndex(F.ComboBoxR2KodTarif->findText(CpToQt(Code)));
