@@ -80,8 +80,9 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
       [&F](TLxBInfo &Row) {
         TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
         editor.Year = TextTrimmedOf(F.EditYear);
-        // The rates are the document's year's, whatever the title page holds by now.
-        editor.RatesYear = F.Values[dvYear];
+        // The rates are the run's year's: the document's, or the title page's once a check
+        // took it over, whatever the title page holds by now.
+        editor.RatesYear = F.Host.Globals().Year;
         editor.Period = F.PeriodCode();
         return editor.Execute(Row);
       });

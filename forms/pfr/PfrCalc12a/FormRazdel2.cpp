@@ -6,9 +6,11 @@
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 
 #include <vector>
 
@@ -69,6 +71,12 @@ void ImportRun(pfr::TFormRazdel2 &F, const THeadVarFss *Head) {
 }
 
 } // namespace
+
+TFormRazdel2::TFormRazdel2(const THeadVarFss *Head) : pfr::TFormRazdel2(Razdel2Edition(), Head) {
+  MemoKodTarifInfo->setFixedHeight(72);
+  MemoKodTarifInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  EditColourSet(MemoKodTarifInfo, TLxFieldColour::ButtonFace);
+}
 
 const pfr::TCalcGroups21 &Groups21() {
   const char *const base = pfr::CalcBase240Early, *const charged = pfr::CalcCharged250Early;

@@ -16,8 +16,8 @@ const pfr::TCalcGroups21 &Groups21();
 
 class TFormRazdel2 : public pfr::TFormRazdel2 {
 public:
-  explicit TFormRazdel2(const THeadVarFss *Head = nullptr)
-      : pfr::TFormRazdel2(Razdel2Edition(), Head) {}
+  // The rates' memo 72 high in the button face, scrolling its lines upright.
+  explicit TFormRazdel2(const THeadVarFss *Head = nullptr);
   // "Сохранить" takes the record as it stands.
   bool ValuesCheck() override { return true; }
 };

@@ -126,8 +126,9 @@ TRtfHeadEdition TitleHead() {
 
 const pfr::TCalcPrintEdition &PrintEdition() {
   static const pfr::TCalcPrintEdition e = [] {
+    // Section 4's ground and part 2.1 code print as the list holds them.
     pfr::TCalcPrintEdition r({.Unit24 = true,
-                              .Lead4Trimmed = true,
+                              .Lead4Trimmed = false,
                               .PackName251Size = 18,
                               .Basis24FormEdges = false,
                               .Table36FormEdges = false,

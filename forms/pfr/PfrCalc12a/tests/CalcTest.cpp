@@ -88,7 +88,11 @@ TEST(PfrCalc12aRates, TheFundsTariffFitsItsCode) {
 
 class PfrCalc12aTest : public TKitFixture {
 protected:
-  PfrCalc12aTest() { LxMsgInstall(); }
+  // The window's run keeps the document's year, as the module's Execute does.
+  PfrCalc12aTest() {
+    LxMsgInstall();
+    CalcHost().Globals().Year = Values[dvYear];
+  }
   void Press(TFormRazdel2 &F, const std::string &Code, const TCells &Cells,
              std::initializer_list<const char *> Buttons) {
     F.ComboBoxR2KodTarif->setCurrentIndex(F.ComboBoxR2KodTarif->findText(CpToQt(Code)));
@@ -943,6 +947,27 @@ TEST_F(PfrCalc12aTest, TheTariffEditorOf2012OpensMaximised) {
   TFormMain f(CalcHost(), Ini, Values);
   f.CalcDefaultsSet();
   pfr::test::BlockDialogMaximisedAmountsWhole(f, "201");
+}
+
+// The 2012 tariff editor shows the rates in a memo 72 high in the button face, with its upright
+// scroll bar, between the rows and the buttons.
+TEST_F(PfrCalc12aTest, TheTariffEditorOf2012ShowsItsRatesInAButtonFaceMemo) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  bool seen = false;
+  User().In("FormRazdel2").Then([&seen](QDialog *d) {
+    seen = true;
+    auto *memo = qobject_cast<QPlainTextEdit *>(ChildNamed(d, "MemoKodTarifInfo"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->height(), 72);
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->palette().color(QPalette::Base), d->palette().color(QPalette::Button));
+    EXPECT_GT(memo->geometry().top(), ChildNamed(d, "ScrollBoxMain")->geometry().bottom());
+    EXPECT_LT(memo->geometry().bottom(), ChildNamed(d, "PanelDown")->geometry().top());
+    d->done(mrCancel);
+  });
+  ClickButton(&f, "PanelR2LxMasterBitBtnAdd");
+  EXPECT_TRUE(seen);
 }
 
 // The 2012 editor's rates are the document's year's: a year typed over on the title page does

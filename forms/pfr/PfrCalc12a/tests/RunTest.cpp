@@ -237,6 +237,41 @@ TEST_F(PfrCalc12aRunTest, TheRecordOfAnotherYearSaysSoOnOpening) {
   }
 }
 
+// The 2012 tariff record takes the run's year for its rates: typing 2013 alone changes nothing,
+// but once a check took the typed year over, the record's rates are the fallback ones, with the
+// box that says so.
+TEST_F(PfrCalc12aRunTest, TheRecordsRatesFollowTheYearACheckTookOver) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc12a");
+  std::vector<std::string> memos, boxes;
+  const auto record = [&memos](QDialog *r) {
+    memos.push_back(QtToCp(ChildNamed(r, "MemoKodTarifInfo")->property("plainText").toString()));
+    r->done(mrCancel);
+  };
+  User().In(Window).Then([&](QDialog *d) {
+    TypeInto(d, "EditYear", "2013");
+    User().In("FormRazdel2").Then(record);
+    ClickButton(d, "PanelR2LxMasterBitBtnAdd");
+    User().In("Внимание!").Then([](QDialog *b) { b->done(mrOK); });
+    ClickButton(d, "BitBtnOK");
+    User().In("Сообщение").Then([&boxes](QDialog *b) {
+      boxes.push_back(BoxText(b));
+      b->done(mrCancel);
+    });
+    User().In("FormRazdel2").Then(record);
+    ClickButton(d, "PanelR2LxMasterBitBtnAdd");
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = {"РСВ-1", firm, "2012", "12", "0", "20121001", "1"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(memos.size(), 2u);
+  EXPECT_EQ(memos[0].rfind("ПФР для 1966 и старше: 22%, 0%", 0), 0u) << memos[0];
+  EXPECT_EQ(memos[1].rfind("ПФР для 1966 и старше: 26%, 0%", 0), 0u) << memos[1];
+  EXPECT_EQ(boxes,
+            std::vector<std::string>{"\rДля 2013 и последующих годов временно отключено!\r"});
+}
+
 // Enter in a field of the 2012 window is "Сохранить": the check runs and stops at the first
 // requisite missing.
 TEST_F(PfrCalc12aRunTest, EnterSaves) {

@@ -588,5 +588,23 @@ TEST_F(PrintTest, The2015Section3TablesKeepTheirRowHeights) {
             std::string::npos);
 }
 
+// The 2015 section 4 prints a line's ground and part 2.1 code as the list holds them, bold 8 pt
+// and centred in rows of 284, the year and month padded.
+TEST_F(PrintTest, The2015Section4PrintsItsGroundAndCodeAsStored) {
+  auto f = Calculation({});
+  RowAdd(*f->List21, {{"Kod", "01"}});
+  Tick(*f, "R4ok");
+  RowAdd(*f->List4, {{"R4_Осн", "3 "}, {"R4_Код", " 2"}, {"R4_Г", "2013"}, {"R4_М", "3"}});
+  Print(*f, "00012_R0.rtf");
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const std::vector<std::string> from = {"Раздел 4.", "14\\cell"};
+  for (const auto &[text, look] : std::vector<std::pair<std::string, std::string>>{
+           {"3 ", "284 -56 | 850 | qc \\b\\fs16"},
+           {" 2", "284 -56 | 1417 | qc \\b\\fs16"},
+           {"2013", "284 -56 | 1984 | qc \\b\\fs16"},
+           {"03", "284 -56 | 2551 | qc \\b\\fs16"}})
+    EXPECT_EQ(Look(rtf, text, from), look) << Utf8(text);
+}
+
 } // namespace
 } // namespace pfrcalc15a
