@@ -65,6 +65,8 @@ fss::TFssEdition EditionMake() {
   for (fss::TTitleKey &k : e.Title)
     if (k.Key == "ИНВ" || k.Key == "ВРУС")
       k.Page.clear();
+  // The registration number carries no hint on this form.
+  e.Hints.push_back({"EditStrNum", ""});
   e.Cells = Cells();
   // Table 5 has the funeral benefit as its row 6; table 6 keeps the 2014 form's layout.
   std::vector<fss::f2016::TFormPage> tables = fss::f2016::FormTables(PrintPages());

@@ -209,15 +209,18 @@ TEST_F(FssCalc15aWindow, ButtonsCaptionedAndHintedAsTheForm) {
   }
 }
 
+// The registration number has its label alone: no hint, nor on the status line.
 TEST_F(FssCalc15aWindow, TitleHintsAsTheForm) {
   for (const auto &[name, hint] : std::vector<std::pair<const char *, const char *>>{
            {"EditFirm", "Наименование организации"},
+           {"EditStrNum", ""},
            {"BitBtnARusClear", "Стереть адрес по КЛАДР"},
            {"EditStrNumObos", "Регистрационный номер обособленного подразделения ЗДЕСЬ НЕ "
                               "ЗАПОЛНЯЕТСЯ"}}) {
     QWidget *w = Form->findChild<QWidget *>(CpToQt(name));
     ASSERT_NE(w, nullptr) << name;
     EXPECT_EQ(QtToCp(w->toolTip()), hint) << name;
+    EXPECT_EQ(QtToCp(w->statusTip()), hint) << name;
   }
 }
 

@@ -552,6 +552,9 @@ TEST_F(FssCalc16aWindow, TitlePageWordedAsTheForm) {
   EXPECT_EQ(QtToCp(static_cast<QPushButton *>(r.Control("ButtonARus"))->text()), "Адрес по КЛАДР");
   EXPECT_EQ(QtToCp(r.Control("BitBtnARusClear")->toolTip()), "Стереть адрес по КЛАДР");
   EXPECT_EQ(QtToCp(r.Control("EditFirm")->toolTip()), "Наименование организации");
+  // The registration number has its label alone, no hint on the status line either.
+  EXPECT_TRUE(r.Control("EditStrNum")->toolTip().isEmpty());
+  EXPECT_TRUE(r.Control("EditStrNum")->statusTip().isEmpty());
   EXPECT_EQ(QtToCp(r.RadioButtonUL->text()), "Юридическое лицо");
   EXPECT_EQ(QtToCp(r.RadioButtonFL->text()), "Физическое лицо");
   EXPECT_TRUE(r.RadioButtonUL->isChecked());
