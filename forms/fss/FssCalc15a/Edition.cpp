@@ -7,6 +7,7 @@
 #include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/Fss2016Edition.h"
 #include "forms/fss/common/FssHost.h"
+#include "forms/fss/common/FssRowCalc.h"
 #include "forms/fss/common/FssRun.h"
 
 #include <algorithm>
@@ -65,6 +66,8 @@ fss::TFssEdition EditionMake() {
   for (fss::TTitleKey &k : e.Title)
     if (k.Key == "ИНВ" || k.Key == "ВРУС")
       k.Page.clear();
+  // The registration number carries no hint on this form.
+  e.Hints.push_back({"EditStrNum", ""});
   e.Cells = Cells();
   // Table 5 has the funeral benefit as its row 6; table 6 keeps the 2014 form's layout.
   std::vector<fss::f2016::TFormPage> tables = fss::f2016::FormTables(PrintPages());
@@ -77,13 +80,14 @@ fss::TFssEdition EditionMake() {
       p.Ticks = {"CheckBoxR2T6Inv", "Л&ьгота 60%", "CheckBoxR2T6Budjet",
                  "Частичное финансирование из б&юджета"};
   e.RowCalcs = RowCalcs();
-  // Table 1's buttons "9" and "19" each fill their own debt.
+  // Table 1's buttons "9" and "19" each fill their own debt, the differences as computed.
   for (fss::TFssEdition::TOwnButton &b : e.OwnButtons)
     if (b.Name == "ButtonR1T1s9c2" || b.Name == "ButtonR1T1s19c2")
       b.Run = [payer = b.Name == "ButtonR1T1s19c2"](fss::TFssReport &R) {
         for (const auto &[key, value] :
              Table1Debt([&R](const std::string &Key) { return R.Cell(Key); }, payer))
-          R.CellPut(key, value);
+          fss::RowResultSet(&R, R.Edition.Cells, key, value, R.Edition.Num(),
+                            R.Edition.RowCalcsAsComputed);
       };
   // Table 5's total is the form's row 9.
   e.RowCalcCaption = [](const std::string &Button) {

@@ -62,6 +62,8 @@ fss::TFssEdition EditionMake() {
   // Table 1's "10" and "11" carry no hint on this form.
   for (const char *b : {"ButtonR1T1s10c2", "ButtonR1T1s11c2"})
     e.Hints.push_back({b, ""});
+  // Nor does the registration number.
+  e.Hints.push_back({"EditStrNum", ""});
   e.RowCalcs = RowCalcs();
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };

@@ -15,7 +15,11 @@ namespace {
 TFssEdition::TOwnButton DebtButton(const std::string &Row, const std::string &Part,
                                    const std::string &Hint) {
   return {"ButtonR2T7s" + Row + "c2", Row, "TabSheetR2T7",
-          [Part](TFssReport &R) { RowDebtRun(&R, Debt(), R.Edition.Cells, Part); }, Hint};
+          [Part](TFssReport &R) {
+            RowDebtRun(&R, Debt(), R.Edition.Cells, Part, R.Edition.Num(),
+                       R.Edition.RowCalcsAsComputed);
+          },
+          Hint};
 }
 
 // Table 1's debt split, run by "9" and "19".

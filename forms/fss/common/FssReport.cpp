@@ -342,7 +342,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
   const kit::TOrgBar bar = kit::OrgBarMake(Page, outer, "Организаци&я");
   EditFirm = bar.Edit;
   if (!Edition.FirmHint.empty())
-    EditFirm->setToolTip(Q(Edition.FirmHint));
+    HintSet(EditFirm, Edition.FirmHint);
   connect(bar.Choose, &QPushButton::clicked, this, [this] { BitBtnFirmClick(); });
   connect(bar.Clear, &QPushButton::clicked, this, [this] { BitBtnFirmClearClick(); });
   // Under the organisation's bar the title page scrolls.

@@ -110,7 +110,8 @@ void RowDebtRun(QWidget *Window, const TRowDebt &Debt, const TCellTable &Cells,
                 const std::string &Part, const TLxNumRules &Num, bool AsComputed) {
   for (const auto &[key, value] : RowDebtValues(
            Debt, [Window](const std::string &Key) { return CellText(Window, Key); }, Part, Num))
-    RowResultSet(Window, Cells, key, value, Num, AsComputed);
+    // The arrears are put in their form in any case: an empty one shows "0.00".
+    RowResultSet(Window, Cells, key, value, Num, AsComputed && key != Debt.Arrears);
 }
 
 std::vector<std::string> RowCalcButtons(const TRowCalcTable &Table) {

@@ -62,7 +62,8 @@ struct TRowDebt {
 std::vector<std::pair<std::string, std::string>>
 RowDebtValues(const TRowDebt &Debt, const std::function<std::string(const std::string &Key)> &Get,
               const std::string &Part = {}, const TLxNumRules &Num = NumRulesStandard);
-// The same on the window's cells, each normalised as its kind (AsComputed: as computed).
+// The same on the window's cells, each normalised as its kind (AsComputed: as computed, but
+// the arrears always in their form).
 void RowDebtRun(QWidget *Window, const TRowDebt &Debt, const TCellTable &Cells,
                 const std::string &Part = {}, const TLxNumRules &Num = NumRulesStandard,
                 bool AsComputed = false);

@@ -209,15 +209,18 @@ TEST_F(FssCalc15aWindow, ButtonsCaptionedAndHintedAsTheForm) {
   }
 }
 
+// The registration number has its label alone: no hint, nor on the status line.
 TEST_F(FssCalc15aWindow, TitleHintsAsTheForm) {
   for (const auto &[name, hint] : std::vector<std::pair<const char *, const char *>>{
            {"EditFirm", "Наименование организации"},
+           {"EditStrNum", ""},
            {"BitBtnARusClear", "Стереть адрес по КЛАДР"},
            {"EditStrNumObos", "Регистрационный номер обособленного подразделения ЗДЕСЬ НЕ "
                               "ЗАПОЛНЯЕТСЯ"}}) {
     QWidget *w = Form->findChild<QWidget *>(CpToQt(name));
     ASSERT_NE(w, nullptr) << name;
     EXPECT_EQ(QtToCp(w->toolTip()), hint) << name;
+    EXPECT_EQ(QtToCp(w->statusTip()), hint) << name;
   }
 }
 
@@ -309,6 +312,45 @@ TEST_F(FssCalc15aWindow, TableOneDebtsByTheirOwnButtons) {
   ClickButton(&r, "ButtonR2T7s9c2");
   EXPECT_EQ(r.Cell("T7s9c3"), "150.00");
   EXPECT_FALSE(r.Modified);
+}
+
+// The debts of tables 1 and 7 keep the decimals of the texts they were computed from (a card's
+// "3.5" less "1" is "2.5"); only table 7's arrears are put in their two decimals.
+TEST_F(FssCalc15aWindow, DebtsAsComputedFromTheCellsTexts) {
+  fss::TFssReport &r = *Form;
+  const struct {
+    const char *Button;
+    std::vector<std::pair<const char *, const char *>> Cells, Expected;
+  } cases[] = {
+      {"ButtonR1T1s9c2",
+       {{"T1s8c3", "1"}, {"T1s18c3", "3.5"}},
+       // Row 10 is row 9 less row 11's "0.00".
+       {{"T1s9c3", "2.5"}, {"T1s10c3", "2.50"}, {"T1s11c3", "0.00"}}},
+      {"ButtonR1T1s19c2", {{"T1s8c3", "3.5"}, {"T1s18c3", "1"}}, {{"T1s19c3", "2.5"}}},
+      {"ButtonR2T7s10c2",
+       {{"T7s18c3", "5"}, {"T7s8c3", "2"}, {"T7s11c3", "9"}},
+       {{"T7s10c3", "3"}, {"T7s11c3", "0.00"}}},
+      {"ButtonR2T7s11c2",
+       {{"T7s18c3", "5"}, {"T7s8c3", "2"}, {"T7s10c3", "9"}},
+       {{"T7s11c3", "3"}, {"T7s10c3", "0.00"}}},
+      {"ButtonR2T7s9c2",
+       {{"T7s18c3", "5"}, {"T7s8c3", "2"}, {"T7s19c3", "9"}, {"T7s20c3", "9"}},
+       {{"T7s9c3", "3"}, {"T7s19c3", "0.00"}, {"T7s20c3", "0.00"}}},
+      {"ButtonR2T7s19c2",
+       {{"T7s18c3", "2"}, {"T7s8c3", "12"}, {"T7s2c1Sym3", "4"}},
+       {{"T7s9c3", "0.00"}, {"T7s19c3", "10"}, {"T7s20c3", "6.00"}}},
+      {"ButtonR2T7s19c2",
+       {{"T7s18c3", "2"}, {"T7s8c3", "12"}, {"T7s2c1Sym3", "14"}},
+       {{"T7s19c3", "10"}, {"T7s20c3", "0.00"}}},
+  };
+  for (const auto &c : cases) {
+    // The texts as a card gives them, not yet put in their forms.
+    for (const auto &[key, value] : c.Cells)
+      fss::CellEdit(&r, key)->setText(QString::fromLatin1(value));
+    ClickButton(&r, c.Button);
+    for (const auto &[key, value] : c.Expected)
+      EXPECT_EQ(r.Cell(key), value) << c.Button << " " << key;
+  }
 }
 
 // The window shows table 6 by column; the budget tick is there, disabled and not stored.

@@ -552,6 +552,9 @@ TEST_F(FssCalc16aWindow, TitlePageWordedAsTheForm) {
   EXPECT_EQ(QtToCp(static_cast<QPushButton *>(r.Control("ButtonARus"))->text()), "Адрес по КЛАДР");
   EXPECT_EQ(QtToCp(r.Control("BitBtnARusClear")->toolTip()), "Стереть адрес по КЛАДР");
   EXPECT_EQ(QtToCp(r.Control("EditFirm")->toolTip()), "Наименование организации");
+  // The registration number has its label alone, no hint on the status line either.
+  EXPECT_TRUE(r.Control("EditStrNum")->toolTip().isEmpty());
+  EXPECT_TRUE(r.Control("EditStrNum")->statusTip().isEmpty());
   EXPECT_EQ(QtToCp(r.RadioButtonUL->text()), "Юридическое лицо");
   EXPECT_EQ(QtToCp(r.RadioButtonFL->text()), "Физическое лицо");
   EXPECT_TRUE(r.RadioButtonUL->isChecked());
@@ -697,6 +700,11 @@ TEST_F(FssCalc16aWindow, RowButtonsCaseByCase) {
       {{{"T7s8c3", "100.00"}, {"T7s18c3", "250.00"}},
        "ButtonR2T7s11c2",
        {{"T7s11c3", "150.00"}, {"T7s10c3", "0.00"}}},
+      // Table 7's balance and parts keep the decimals of the texts; the arrears take two.
+      {{{"T7s8c3", "2"}, {"T7s18c3", "5"}}, "ButtonR2T7s10c2", {{"T7s10c3", "3"}}},
+      {{{"T7s8c3", "12"}, {"T7s18c3", "2"}, {"T7s2c1Sym3", "4"}},
+       "ButtonR2T7s19c2",
+       {{"T7s19c3", "10"}, {"T7s9c3", "0.00"}, {"T7s20c3", "6.00"}}},
       {{{"T42s2c3", ""}, {"T42s3c3", "0"}, {"T42s2c4", ""}, {"T42s3c4", "5"}},
        "ButtonR1T42s4c2",
        {{"T42s4c3", "0.00"}, {"T42s4c4", "100.00"}}},

@@ -1969,6 +1969,33 @@ TEST_F(FssCalc16bWindow, CopyButtonsTakeTheTextAsItStands) {
   }
 }
 
+// Table 7's balance and its parts keep the decimals of the texts they come from; the arrears
+// are put in two decimals, an empty one "0.00".
+TEST_F(FssCalc16bWindow, TableSevenDebtsAsComputed) {
+  fss::TFssReport &r = *Form;
+  const struct {
+    const char *Button;
+    std::vector<std::pair<const char *, const char *>> Typed, Expected;
+  } cases[] = {
+      {"ButtonR2T7s10c2",
+       {{"T7s8c3", "2"}, {"T7s18c3", "5"}},
+       {{"T7s10c3", "3"}, {"T7s11c3", "0.00"}}},
+      {"ButtonR2T7s9c2",
+       {{"T7s8c3", "2"}, {"T7s18c3", "5"}},
+       {{"T7s9c3", "3"}, {"T7s19c3", "0.00"}, {"T7s20c3", "0.00"}}},
+      {"ButtonR2T7s19c2",
+       {{"T7s8c3", "12"}, {"T7s18c3", "2"}, {"T7s2c1Sym3", "14"}},
+       {{"T7s19c3", "10"}, {"T7s9c3", "0.00"}, {"T7s20c3", "0.00"}}},
+  };
+  for (const auto &c : cases) {
+    for (const auto &[key, text] : c.Typed)
+      r.CellTextSet(key, text);
+    static_cast<QPushButton *>(fss::FormControl(r, c.Button))->click();
+    for (const auto &[key, value] : c.Expected)
+      EXPECT_EQ(r.Cell(key), value) << c.Button << " " << key;
+  }
+}
+
 // The next period carries the cells and the lists' totals into their previous-period columns;
 // the year's end has no successor.
 TEST_F(FssCalc16bWindow, NextPeriodCarriesCellsAndLists) {
