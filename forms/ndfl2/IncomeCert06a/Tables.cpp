@@ -58,6 +58,7 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
                                      // The functions and the remembered values have no hints on this form.
                                      .GridButtonHints = false,
                                      .GridSized = true,
+                                     .GridNamesGrey = true,
                                      .GridCodesOnly = true,
                                      .EditorHints = true,
                                      .MemoBothCodes = true,

@@ -216,6 +216,7 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
                                      .GridHints = false,
                                      .GridButtonHints = false,
                                      .GridSized = false,
+                                     .GridNamesGrey = false,
                                      .GridCodesOnly = false,
                                      .EditorHints = false,
                                      .MemoBothCodes = false,

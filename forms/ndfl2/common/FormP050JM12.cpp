@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <algorithm>
 
@@ -220,6 +221,12 @@ bool TFormP050JM12::Execute(const std::string &Caption, const std::string &RateC
     for (const auto &[w, hint] : hints)
       HintSet(w, hint);
   }
+  if (Rules->GridNamesGrey)
+    for (QLineEdit *e : {EditProInfo, EditDedInfo}) {
+      QPalette face = e->palette();
+      face.setColor(QPalette::Base, face.color(QPalette::Button));
+      e->setPalette(face);
+    }
   for (QWidget *w : std::initializer_list<QWidget *>{EditProInfo, EditDedInfo, EditProSumResult,
                                                      EditDedSumResult, BitBtnLoad, BitBtnSave})
     w->setFocusPolicy(Rules->TabsShort ? Qt::ClickFocus : Qt::StrongFocus);

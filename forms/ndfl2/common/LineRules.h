@@ -56,6 +56,8 @@ struct TLineRules {
   bool GridButtonHints;
   // The grid opens 480 wide and at least 483 high (else at its content's size).
   bool GridSized;
+  // The grid's code names stand on the window's face colour, as its computed fields do.
+  bool GridNamesGrey;
   // The grid's check asks only for a code, of the income or of the deduction (else the income
   // code, the codes' rules, the signs and totals of the sums and deductions above incomes).
   bool GridCodesOnly;

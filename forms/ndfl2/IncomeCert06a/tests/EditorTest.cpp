@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -462,6 +463,25 @@ TEST_F(Editor06aTest, TabReachesEveryFieldOfTheLineEditorAndGrid) {
   ClickButton(&editor, "BitBtnPDAddMonth");
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u) << "both dialogs opened";
   EXPECT_EQ(passed, std::vector<std::string>{});
+}
+
+// The 2006 grid's code names are read-only on the face colour; the codes and sums stay white.
+TEST_F(Editor06aTest, TheGridsCodeNamesGrey) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  std::vector<std::string> grey;
+  TScriptedUser::Get().In("FormP050JM12").Then([&grey](QDialog *d) {
+    for (const char *name : {"EditProInfo", "EditDedInfo", "EditPro", "EditDed", "EditProSum1"}) {
+      const auto *e = static_cast<QLineEdit *>(ChildNamed(d, name));
+      const QPalette &p = e->palette();
+      if (p.color(QPalette::Active, QPalette::Base) == p.color(QPalette::Active, QPalette::Button))
+        grey.push_back(std::string(name) + (e->isReadOnly() ? " read-only" : ""));
+    }
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&editor, "BitBtnPDAddMonth");
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u) << "the grid opened";
+  EXPECT_EQ(grey, (std::vector<std::string>{"EditProInfo read-only", "EditDedInfo read-only"}));
 }
 
 // The 2006 grid hints its groups, code buttons and edits, month fields and totals; its
