@@ -375,6 +375,38 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
   EXPECT_EQ(typed("EditR2T6s1c6", "1.2.3"), "1.2");
 }
 
+// The title page's lines from the top as the form lays them: the correction number, the period,
+// the year and the termination mark under the subordination code, then the name, the codes,
+// the telephone before the cipher, the address, the counts, and the signer last; the Tab key
+// walks them so.
+TEST_F(FssCalc14aWindow, TitleLinesInTheFormsOrder) {
+  fss::TFssReport &r = *Form;
+  r.resize(1366, 768);
+  r.show();
+  const auto top = [&r](const char *Name) {
+    QWidget *w = r.Control(Name);
+    return w ? w->mapTo(&r, QPoint(0, 0)).y() : -1;
+  };
+  const char *const order[] = {"EditStrNum",     "RadioButtonUL", "EditKod_Podch",  "EditNomKorr",
+                               "ComboBoxPeriod", "EditYear",      "ComboBoxLikvid", "EditName",
+                               "EditINN",        "EditKPP",       "EditOGRN",       "EditTelIsp",
+                               "EditShifr1",     "EditARus",      "ButtonARus",     "EditKolRab",
+                               "EditWomen",      "EditInval",     "EditRabVred",    "EditStr",
+                               "EditKopDoc",     "ComboBoxUpoln", "EditNameRuk",    "EditDocUpoln"};
+  int above = -1;
+  for (const char *name : order) {
+    const int y = top(name);
+    EXPECT_GT(y, above) << name;
+    above = y;
+  }
+  EXPECT_EQ(top("EditStrNumObos"), top("EditStrNum"));
+  EXPECT_EQ(top("EditPromRas"), top("ComboBoxPeriod"));
+  EXPECT_EQ(top("EditShifr3"), top("EditShifr1"));
+  EXPECT_EQ(r.Control("EditYear")->nextInFocusChain(), r.Control("ComboBoxLikvid"));
+  EXPECT_EQ(r.Control("ComboBoxLikvid")->nextInFocusChain(), r.Control("EditName"));
+  EXPECT_EQ(r.Control("EditOGRN")->nextInFocusChain(), r.Control("EditTelIsp"));
+}
+
 // A new card holds tables 1, 7 and 8 row by row, each row's cells together, the month names
 // with row 2.
 TEST_F(FssCalc14aWindow, CardHoldsTablesRowByRow) {
