@@ -202,7 +202,10 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
         {"LabelR1T41_Top2", "Таблица 4.1"},
         {"LabelR2T9_Top1", "Таблица 9"},
         {"LabelR1T5_Down1", "<**> Социальное пособие на погребение или возмещение стоимости "
-                            "гарантированного перечня услуг по погребению"}})
+                            "гарантированного перечня услуг по погребению"},
+        // Table 2's accrual codes under the import panel's caption.
+        {"TabSheetR1T2_Head6",
+         "Начисления, по которым импортируются данные из программы \"Мирван\""}})
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
             "по начисленным и уплаченным страховым вз");
