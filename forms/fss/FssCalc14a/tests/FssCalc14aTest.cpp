@@ -384,27 +384,15 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
 // walks them so.
 TEST_F(FssCalc14aWindow, TitleLinesInTheFormsOrder) {
   fss::TFssReport &r = *Form;
-  r.resize(1366, 768);
-  r.show();
-  const auto top = [&r](const char *Name) {
-    QWidget *w = r.Control(Name);
-    return w ? w->mapTo(&r, QPoint(0, 0)).y() : -1;
-  };
-  const char *const order[] = {"EditStrNum",     "RadioButtonUL", "EditKod_Podch",  "EditNomKorr",
-                               "ComboBoxPeriod", "EditYear",      "ComboBoxLikvid", "EditName",
-                               "EditINN",        "EditKPP",       "EditOGRN",       "EditTelIsp",
-                               "EditShifr1",     "EditARus",      "ButtonARus",     "EditKolRab",
-                               "EditWomen",      "EditInval",     "EditRabVred",    "EditStr",
-                               "EditKopDoc",     "ComboBoxUpoln", "EditNameRuk",    "EditDocUpoln"};
-  int above = -1;
-  for (const char *name : order) {
-    const int y = top(name);
-    EXPECT_GT(y, above) << name;
-    above = y;
-  }
-  EXPECT_EQ(top("EditStrNumObos"), top("EditStrNum"));
-  EXPECT_EQ(top("EditPromRas"), top("ComboBoxPeriod"));
-  EXPECT_EQ(top("EditShifr3"), top("EditShifr1"));
+  fss::FormLinesTopDownExpect(
+      r, {"EditStrNum", "RadioButtonUL",  "EditKod_Podch", "EditNomKorr", "ComboBoxPeriod",
+          "EditYear",   "ComboBoxLikvid", "EditName",      "EditINN",     "EditKPP",
+          "EditOGRN",   "EditTelIsp",     "EditShifr1",    "EditARus",    "ButtonARus",
+          "EditKolRab", "EditWomen",      "EditInval",     "EditRabVred", "EditStr",
+          "EditKopDoc", "ComboBoxUpoln",  "EditNameRuk",   "EditDocUpoln"});
+  EXPECT_EQ(fss::FormTopOf(r, "EditStrNumObos"), fss::FormTopOf(r, "EditStrNum"));
+  EXPECT_EQ(fss::FormTopOf(r, "EditPromRas"), fss::FormTopOf(r, "ComboBoxPeriod"));
+  EXPECT_EQ(fss::FormTopOf(r, "EditShifr3"), fss::FormTopOf(r, "EditShifr1"));
   EXPECT_EQ(r.Control("EditYear")->nextInFocusChain(), r.Control("ComboBoxLikvid"));
   EXPECT_EQ(r.Control("ComboBoxLikvid")->nextInFocusChain(), r.Control("EditName"));
   EXPECT_EQ(r.Control("EditOGRN")->nextInFocusChain(), r.Control("EditTelIsp"));
