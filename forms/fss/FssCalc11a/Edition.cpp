@@ -87,6 +87,15 @@ const fss::TFssEdition &ReportEdition() {
         .ImportHint = "Импорт данных из программы \"Карточки ВЕСК\"",
     });
     w.ARusClearHint = "Стереть адрес по КЛАДР";
+    w.Hints.push_back({"PanelDown", "Кнопки завершения"});
+    // The title page from the top as the form lays it: the codes, the cipher and the name, then
+    // the period's lines, the address, the counts, the signer, the telephone last.
+    w.TitleOrder = {
+        "RadioButtonUL", "EditStrNum",  "EditKod_Podch",  "EditINN",     "EditKPP",   "EditOGRN",
+        "EditOKOPF",     "EditOKATO",   "EditOKPO",       "EditOKFS",    "EditOKVED", "EditShifr1",
+        "EditName",      "EditNomKorr", "ComboBoxPeriod", "EditYear",    "EditARus",  "ButtonARus",
+        "EditKolRab",    "EditWomen",   "EditInval",      "EditRabVred", "EditStr",   "EditKopDoc",
+        "ComboBoxUpoln", "EditNameRuk", "EditDocUpoln",   "EditTelIsp"};
     // The name comes only from the card; the organisation's name and the address line grey.
     w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus"});
     // Tab passes over the crossed-out cells of table 2.

@@ -114,6 +114,14 @@ const fss::TFssEdition &ReportEdition() {
       }
     fss::TitlePlacesSet(w.Title, {{.Key = "StrNum", .Hint = "Регистрационный номер страхователя"},
                                   {.Key = "ОБСП", .Hint = "Регистрационный номер страхователя"}});
+    // The title page from the top as the form lays it: the period's line with the year and the
+    // termination mark, the name under it, the telephone before the cipher.
+    w.TitleOrder = {"EditStrNum",     "RadioButtonUL", "EditKod_Podch",  "EditNomKorr",
+                    "ComboBoxPeriod", "EditYear",      "ComboBoxLikvid", "EditName",
+                    "EditINN",        "EditKPP",       "EditOGRN",       "EditTelIsp",
+                    "EditShifr1",     "EditARus",      "ButtonARus",     "EditKolRab",
+                    "EditWomen",      "EditInval",     "EditRabVred",    "EditStr",
+                    "EditKopDoc",     "ComboBoxUpoln", "EditNameRuk",    "EditDocUpoln"};
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The names come only from the card; the organisation's and the address line stand grey.

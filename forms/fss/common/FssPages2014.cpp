@@ -1446,9 +1446,8 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
       Patterns("T2s", {"c1", "c3", "c4", "c5"}),
       {}};
   t2.Columns.push_back("T2NS*");
-  // The 2012 and 2011 forms head the codes as their import's panel.
-  if (F.Wording2012)
-    t2.Heads.back() = "Начисления, по которым импортируются данные из программы \"Мирван\"";
+  // The codes are headed as the import's panel: the payroll product they are taken from.
+  t2.Heads.back() = "Начисления, по которым импортируются данные из программы \"Мирван\"";
   for (size_t i = 0; i < Table2Lines.size(); ++i) {
     std::string name;
     for (const char *part : Table2Lines[i].Name)

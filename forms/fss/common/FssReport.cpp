@@ -180,8 +180,12 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     if (place.Scrolled)
       place.Layout->addStretch(1);
 
-  auto *bottom = new QHBoxLayout;
-  layout->addLayout(bottom);
+  // The bottom buttons on a panel of their own, which a form may give a hint.
+  auto *panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("PanelDown"));
+  auto *bottom = new QHBoxLayout(panel);
+  bottom->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(panel);
   BitBtnCheck = LxButtonMake(this, "BitBtnCheck", Edition.CheckCaption, Edition.CheckHint);
   BitBtnPrint =
       LxButtonMake(this, Edition.PrintButton.c_str(), Edition.PrintCaption, Edition.PrintHint);
@@ -232,6 +236,9 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   hook(BitBtnNext, bool(Edition.NextPeriod), [this] { this->Edition.NextPeriod(*this, false); });
   if (!Edition.NextShown)
     BitBtnNext->hide();
+  for (const auto &[name, hint] : Edition.Hints)
+    if (QWidget *w = Control(name); w && (w == panel || panel->isAncestorOf(w)))
+      HintSet(w, hint);
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] {
     BitBtnCancel->setFocus();

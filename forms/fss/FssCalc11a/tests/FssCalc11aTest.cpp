@@ -181,6 +181,24 @@ TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {
                             {"EditOKVED", "52,11 a", "52,11 a"}});
 }
 
+// The title page's lines from the top as the 2011 form lays them: the person's kind, the
+// numbers and codes, the cipher and the name, the correction number, the period and the year,
+// the address, the counts, the signer, the telephone last; the Tab key walks them so.
+TEST_F(FssCalc11aWindow, TitleLinesInTheFormsOrder) {
+  fss::TFssReport &r = *Form;
+  fss::FormLinesTopDownExpect(r, {"RadioButtonUL", "EditStrNum",  "EditKod_Podch",  "EditINN",
+                                  "EditKPP",       "EditOGRN",    "EditOKOPF",      "EditOKATO",
+                                  "EditOKPO",      "EditOKFS",    "EditOKVED",      "EditShifr1",
+                                  "EditName",      "EditNomKorr", "ComboBoxPeriod", "EditYear",
+                                  "EditARus",      "ButtonARus",  "EditKolRab",     "EditWomen",
+                                  "EditInval",     "EditRabVred", "EditStr",        "EditKopDoc",
+                                  "ComboBoxUpoln", "EditNameRuk", "EditDocUpoln",   "EditTelIsp"});
+  EXPECT_EQ(fss::FormTopOf(r, "EditStrNumObos"), fss::FormTopOf(r, "EditStrNum"));
+  EXPECT_EQ(fss::FormTopOf(r, "EditPromRas"), fss::FormTopOf(r, "ComboBoxPeriod"));
+  EXPECT_EQ(r.Control("EditShifr3")->nextInFocusChain(), r.Control("EditName"));
+  EXPECT_EQ(r.Control("EditYear")->nextInFocusChain(), r.Control("EditARus"));
+}
+
 // The 2011 tabs read as the form: its own tables 4 and 4.1 (the register's date and number in
 // line 5), table 3 to its row 5, no previous periods; the titles and notes as the form words
 // them; the rows' names, codes or row buttons and cells on one line; 1366x768.
@@ -298,6 +316,12 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
                                              "Завершить с отменой всех изменений",
                                              "Формирование и просмотр документа",
                                              "Формирование XML-файла", "Проверка отчетности"}));
+  // Their panel has its own hint, shown over the gaps between them.
+  QWidget *panel = fss::FormControl(r, "PanelDown");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isAncestorOf(fss::FormControl(r, "BitBtnCheck")));
+  EXPECT_EQ(QtToCp(panel->toolTip()), "Кнопки завершения");
+  EXPECT_EQ(QtToCp(panel->statusTip()), "Кнопки завершения");
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
 }

@@ -233,6 +233,9 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
             "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)");
   // List 3.1's page headed by the table's number, as printed.
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T31", "Таблица 3.1"));
+  // Table 2's accrual codes under the import panel's caption.
+  EXPECT_TRUE(fss::FormPageHasLabel(
+      r, "TabSheetR1T2", "Начисления, по которым импортируются данные из программы \"Мирван\""));
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
 }

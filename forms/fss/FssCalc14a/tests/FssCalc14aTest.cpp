@@ -202,7 +202,10 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
         {"LabelR1T41_Top2", "Таблица 4.1"},
         {"LabelR2T9_Top1", "Таблица 9"},
         {"LabelR1T5_Down1", "<**> Социальное пособие на погребение или возмещение стоимости "
-                            "гарантированного перечня услуг по погребению"}})
+                            "гарантированного перечня услуг по погребению"},
+        // Table 2's accrual codes under the import panel's caption.
+        {"TabSheetR1T2_Head6",
+         "Начисления, по которым импортируются данные из программы \"Мирван\""}})
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
             "по начисленным и уплаченным страховым вз");
@@ -373,6 +376,26 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
     EXPECT_EQ(QtToCp(r.Control(name)->toolTip()), hint) << name;
   EXPECT_EQ(typed("EditR2T6s1c6", "0.25"), "0.2");
   EXPECT_EQ(typed("EditR2T6s1c6", "1.2.3"), "1.2");
+}
+
+// The title page's lines from the top as the form lays them: the correction number, the period,
+// the year and the termination mark under the subordination code, then the name, the codes,
+// the telephone before the cipher, the address, the counts, and the signer last; the Tab key
+// walks them so.
+TEST_F(FssCalc14aWindow, TitleLinesInTheFormsOrder) {
+  fss::TFssReport &r = *Form;
+  fss::FormLinesTopDownExpect(
+      r, {"EditStrNum", "RadioButtonUL",  "EditKod_Podch", "EditNomKorr", "ComboBoxPeriod",
+          "EditYear",   "ComboBoxLikvid", "EditName",      "EditINN",     "EditKPP",
+          "EditOGRN",   "EditTelIsp",     "EditShifr1",    "EditARus",    "ButtonARus",
+          "EditKolRab", "EditWomen",      "EditInval",     "EditRabVred", "EditStr",
+          "EditKopDoc", "ComboBoxUpoln",  "EditNameRuk",   "EditDocUpoln"});
+  EXPECT_EQ(fss::FormTopOf(r, "EditStrNumObos"), fss::FormTopOf(r, "EditStrNum"));
+  EXPECT_EQ(fss::FormTopOf(r, "EditPromRas"), fss::FormTopOf(r, "ComboBoxPeriod"));
+  EXPECT_EQ(fss::FormTopOf(r, "EditShifr3"), fss::FormTopOf(r, "EditShifr1"));
+  EXPECT_EQ(r.Control("EditYear")->nextInFocusChain(), r.Control("ComboBoxLikvid"));
+  EXPECT_EQ(r.Control("ComboBoxLikvid")->nextInFocusChain(), r.Control("EditName"));
+  EXPECT_EQ(r.Control("EditOGRN")->nextInFocusChain(), r.Control("EditTelIsp"));
 }
 
 // A new card holds tables 1, 7 and 8 row by row, each row's cells together, the month names

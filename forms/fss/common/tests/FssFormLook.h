@@ -222,11 +222,32 @@ inline std::vector<std::string> FormTabs(TFssReport &R) {
   return tabs;
 }
 
+// Where a control's top stands on the window shown at 1366 by 768 (-1: no such control).
+inline int FormTopOf(TFssReport &R, const char *Name) {
+  if (!R.isVisible()) {
+    R.resize(1366, 768);
+    R.show();
+  }
+  QWidget *w = R.Control(Name);
+  return w ? w->mapTo(&R, QPoint(0, 0)).y() : -1;
+}
+
+// The controls stand from the top of the window in the order given, each on a line of its own.
+inline void FormLinesTopDownExpect(TFssReport &R, const std::vector<const char *> &Order) {
+  int above = -1;
+  for (const char *name : Order) {
+    const int y = FormTopOf(R, name);
+    EXPECT_GT(y, above) << name;
+    above = y;
+  }
+}
+
 // The bottom buttons left to right, each "name caption", and whether each lies on the window.
 inline std::vector<std::string> FormBottomRow(TFssReport &R) {
   std::vector<std::pair<int, std::string>> row;
   for (QPushButton *b : R.findChildren<QPushButton *>())
-    if (b->parentWidget() == &R && b->isVisible()) {
+    if ((b->parentWidget() == &R || b->parentWidget()->objectName() == QLatin1String("PanelDown")) &&
+        b->isVisible()) {
       const QRect at(b->mapTo(&R, QPoint(0, 0)), b->size());
       row.push_back({at.left(), QtToCp(b->objectName()) + " " + QtToCp(b->text()) +
                                     (R.rect().contains(at) ? "" : " (off the window)")});
