@@ -795,7 +795,7 @@ void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
   if (Edition.MoreFill)
     Edition.MoreFill(*o, code, put);
   if (Edition.MoreFillOfType)
-    Edition.MoreFillOfType(*o, code, person, put);
+    Edition.MoreFillOfType(*o, code, kind, put);
   if (Edition.Signatory)
     SignatoryFill(*o, code, person, OnlyEmpty, put);
   RefreshAll();
