@@ -14,7 +14,10 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <algorithm>
 
 namespace incomecert06a {
@@ -248,8 +251,16 @@ TEST_F(ParamsWindow06aTest, AFillOfEmptyFieldsEmptiesTheOtherTypesNames) {
 // last field of the payer's page, back to the tax office on the first page.
 TEST_F(ParamsWindow06aTest, TheMoveKeys) {
   User().In("FormI050Job").Then([](QDialog *d) {
-    ndfl2::MoveKeysExpect(*static_cast<ndfl2::TFormI050Job *>(d),
-                          {{"EditFNS", "EditSprav"}, {"EditBookName2", "EditFNS"}});
+    auto &form = *static_cast<ndfl2::TFormI050Job *>(d);
+    ndfl2::MoveKeysExpect(form, {{"EditFNS", "EditSprav"}, {"EditBookName2", "EditFNS"}});
+    // From the starting number, the last field of the first page, to the payer's page and its
+    // chosen type's button.
+    QLineEdit *sprav = form.Edit("EditSprav");
+    sprav->setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt("+"));
+    QApplication::sendEvent(sprav, &key);
+    EXPECT_EQ(form.focusWidget(), ChildNamed(d, "RadioButtonUL"));
+    EXPECT_EQ(static_cast<QTabWidget *>(ChildNamed(d, "PageControlMain"))->currentIndex(), 1);
     ClickButton(d, "BitBtnCancel");
   });
   TDocValues values = NewValues();
