@@ -19,8 +19,8 @@ namespace {
 const std::vector<TLxFieldRow> MoreRows = ndfl2::SenderBookRows(7, true);
 
 // The sender from the organisation's card; the chief accountant an organisation's own, an
-// entrepreneur's the sender.
-void SenderBookFill(TDllOrgs08a &Orgs, const std::string &Code, bool Person,
+// entrepreneur's the sender, a card of another type's left as it is.
+void SenderBookFill(TDllOrgs08a &Orgs, const std::string &Code, int32_t Type,
                     const std::function<void(const char *, const std::string &)> &Put) {
   using TGetter = void (TDllOrgs08a::*)(const std::string &, std::string &);
   const auto get = [&](TGetter Getter) {
@@ -32,12 +32,13 @@ void SenderBookFill(TDllOrgs08a &Orgs, const std::string &Code, bool Person,
                             &TDllOrgs08a::FindSenderName2OfCard};
   const TGetter book[] = {&TDllOrgs08a::FindBookNameOfCard, &TDllOrgs08a::FindBookName1OfCard,
                           &TDllOrgs08a::FindBookName2OfCard};
-  const char *const senderEdits[] = {"EditSenderName0", "EditSenderName1", "EditSenderName2"};
+  const char *const senderEdits[] = {"EditSenderName", "EditSenderName1", "EditSenderName2"};
   const char *const bookEdits[] = {"EditBookName", "EditBookName1", "EditBookName2"};
   Put("EditSenderJob", get(&TDllOrgs08a::FindSenderJobOfCard));
   for (size_t i = 0; i < 3; ++i) {
     Put(senderEdits[i], get(sender[i]));
-    Put(bookEdits[i], get(Person ? sender[i] : book[i]));
+    if (Type == 0 || Type == 1)
+      Put(bookEdits[i], get(Type == 1 ? sender[i] : book[i]));
   }
 }
 

@@ -795,7 +795,7 @@ void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
   if (Edition.MoreFill)
     Edition.MoreFill(*o, code, put);
   if (Edition.MoreFillOfType)
-    Edition.MoreFillOfType(*o, code, person, put);
+    Edition.MoreFillOfType(*o, code, kind, put);
   if (Edition.Signatory)
     SignatoryFill(*o, code, person, OnlyEmpty, put);
   RefreshAll();
@@ -902,7 +902,12 @@ bool TFormI050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
     QWidget *focus = Control;
     if (focus == Edit(Edition.RegisterRows ? "EditReestr" : "EditSprav")) {
       PageControlMain->setCurrentWidget(TabSheetProperty);
-      Fields.Find("RadioGroupFace")->Control->setFocus();
+      // The chosen type's button, or the group when none is chosen.
+      QWidget *face = Fields.Find("RadioGroupFace")->Control;
+      for (QRadioButton *b : face->findChildren<QRadioButton *>())
+        if (b->isChecked())
+          face = b;
+      face->setFocus();
     } else if (focus == Edit(FRows.back().Name)) {
       PageControlMain->setCurrentWidget(TabSheetMain);
       Edit(OneOffice() ? "EditFNS" : "EditFNSA")->setFocus();

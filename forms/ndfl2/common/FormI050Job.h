@@ -148,8 +148,8 @@ struct TI050JobEdition {
   // The requisites import fills the sender's and the chief accountant's names one field each.
   bool SenderNamesApart;
   // The edition's fields taken from the organisation's card that depend on the payer's type:
-  // Person for an entrepreneur.
-  std::function<void(TDllOrgs08a &Orgs, const std::string &Code, bool Person,
+  // Type as the card gives it (0 an organisation, 1 an entrepreneur, or another number).
+  std::function<void(TDllOrgs08a &Orgs, const std::string &Code, int32_t Type,
                      const std::function<void(const char *Edit, const std::string &Text)> &Put)>
       MoreFillOfType;
   // The window's least size; 0: none of its own.

@@ -165,7 +165,7 @@ TCaptionRows CaptionsOf(const std::vector<TCaptionsOf> &Table, TOneRateForm Form
 constexpr TLxFieldRow SenderBook[] = {
     {.Name = "EditSenderJob", .Label = "LabelSenderJob", .Caption = "Должность отправителя",
      .Hint = "Должность отправителя", .Host = 1, .Line = 0, .Span = 3},
-    {.Name = "EditSenderName0", .Label = "LabelSenderName", .Caption = "ФИО &отправителя",
+    {.Name = "EditSenderName", .Label = "LabelSenderName", .Caption = "ФИО &отправителя",
      .Hint = "Фамилия отправителя", .Host = 1, .Line = 1},
     {.Name = "EditSenderName1", .Hint = "Имя отправителя", .Host = 1, .Line = 1, .Column = 2},
     {.Name = "EditSenderName2", .Hint = "Отчество отправителя", .Host = 1, .Line = 1, .Column = 3},
@@ -178,10 +178,10 @@ constexpr TLxFieldRow SenderBook[] = {
 };
 // clang-format on
 constexpr TI050ControlKey SenderBookKeyRows[] = {
-    {"EditSenderJob", "ПОД"},   {"EditSenderName0", "ПОФ"}, {"EditSenderName1", "ПОИ"},
+    {"EditSenderJob", "ПОД"},   {"EditSenderName", "ПОФ"}, {"EditSenderName1", "ПОИ"},
     {"EditSenderName2", "ПОО"}, {"EditBookName", "ПБФ"},    {"EditBookName1", "ПБИ"},
     {"EditBookName2", "ПБО"}};
-constexpr const char *SenderBookUpperRows[] = {"EditSenderName0", "EditSenderName1",
+constexpr const char *SenderBookUpperRows[] = {"EditSenderName", "EditSenderName1",
                                                "EditSenderName2", "EditBookName",
                                                "EditBookName1",   "EditBookName2"};
 

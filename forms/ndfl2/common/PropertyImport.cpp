@@ -44,12 +44,12 @@ bool PropertyRequisitesRead(const std::string &MainFolder, TPropertyRequisites &
       {"EditINN", v("INN")},
       {"EditTel", v("TEL")},
       {"EditSenderJob", v("PROFJOB")},
-      {"EditSenderName",
-       v("PROFSUR") + " " + StrLeft(v("PROFNAME"), 1) + "." + StrLeft(v("PROFNAME2"), 1) + "."},
+      {"EditSenderName", NamesApart ? v("PROFSUR")
+                                    : v("PROFSUR") + " " + StrLeft(v("PROFNAME"), 1) + "." +
+                                          StrLeft(v("PROFNAME2"), 1) + "."},
   };
   if (NamesApart)
-    Requisites.Values.insert(Requisites.Values.end(), {{"EditSenderName0", v("PROFSUR")},
-                                                       {"EditSenderName1", v("PROFNAME")},
+    Requisites.Values.insert(Requisites.Values.end(), {{"EditSenderName1", v("PROFNAME")},
                                                        {"EditSenderName2", v("PROFNAME2")},
                                                        {"EditBookName", v("BOOKSUR")},
                                                        {"EditBookName1", v("BOOKNAME")},

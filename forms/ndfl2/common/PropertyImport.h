@@ -19,7 +19,7 @@ struct TPropertyRequisites {
 
 // The requisites of Property.dbf in MainFolder; false, after the table reader's one message,
 // when the file is not there. NamesApart adds the sender's and the chief accountant's names
-// one field each: "EditSenderName0", "EditSenderName1", "EditSenderName2", "EditBookName",
+// one field each: "EditSenderName", "EditSenderName1", "EditSenderName2", "EditBookName",
 // "EditBookName1", "EditBookName2".
 bool PropertyRequisitesRead(const std::string &MainFolder, TPropertyRequisites &Requisites,
                             bool NamesApart = false);

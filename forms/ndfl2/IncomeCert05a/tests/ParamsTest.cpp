@@ -8,6 +8,7 @@
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 #include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/PeopleImport.h"
+#include "forms/ndfl2/common/tests/PropertyTable.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
@@ -139,7 +140,7 @@ TEST_F(ParamsWindow05aTest, TheINNTypedAndCounted) {
 TEST_F(ParamsWindow05aTest, TheNamesInCapitals) {
   for (const auto &[edit, typed, shown] :
        {std::tuple<const char *, const char *, const char *>{"EditSenderJob", "chief", "chief"},
-        {"EditSenderName0", "sidorova", "SIDOROVA"},
+        {"EditSenderName", "sidorova", "SIDOROVA"},
         {"EditBookName2", "ivanovna", "IVANOVNA"}}) {
     QLineEdit *e = Form.Edit(edit);
     ASSERT_NE(e, nullptr) << edit;
@@ -183,15 +184,9 @@ class Execute05aTest : public TDocumentFixture {
 protected:
   // Property.dbf of the payroll product beside the System folder: one organisation.
   bool PropertyMake() {
-    TDbfWriter t;
-    for (const char *f :
-         {"FACE", "NAME", "INNCODE", "PRSUR", "PRNAME", "PRNAME2", "INN", "TEL", "PROFJOB",
-          "PROFSUR", "PROFNAME", "PROFNAME2", "BOOKSUR", "BOOKNAME", "BOOKNAME2"})
-      t.FieldAdd(f, 'C', 40);
-    t.RowAdd({"Ю", "ООО ЛЮТИК", "771001001", "", "", "", "7710140679", "495-1234567", "Директор",
-              "Лютиков", "Иван", "Петрович", "Сидорова", "Анна", "Ивановна"});
-    return (OsFolderExists(Tmp / "Main") || OsFolderCreate(Tmp / "Main")) &&
-           t.Write(Tmp / "Main/Property.dbf");
+    return ndfl2::PropertyTableMake(
+        Tmp.Path(), {"Ю", "ООО ЛЮТИК", "771001001", "", "", "", "7710140679", "495-1234567",
+                     "Директор", "Лютиков", "Иван", "Петрович", "Сидорова", "Анна", "Ивановна"});
   }
   // The parameters window read by Seen, given its tax office and the requisites of
   // Property.dbf, and accepted.

@@ -123,7 +123,7 @@ void ParamsAccept(QDialog *w) {
                                    {"EditKPP", "770701001"},
                                    {"EditTel", "495-1234567"},
                                    {"EditSenderJob", "БУХГАЛТЕР"},
-                                   {"EditSenderName0", "СИДОРОВА"},
+                                   {"EditSenderName", "СИДОРОВА"},
                                    {"EditSenderName1", "АННА"},
                                    {"EditSenderName2", "ИВАНОВНА"}})
     static_cast<QLineEdit *>(ChildNamed(w, edit))->setText(CpToQt(text));

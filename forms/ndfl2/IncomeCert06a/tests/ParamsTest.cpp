@@ -8,12 +8,16 @@
 #include "forms/ndfl2/common/CardTables.h"
 #include "forms/ndfl2/common/tests/FirmClear.h"
 #include "forms/ndfl2/common/tests/MoveKeys.h"
+#include "forms/ndfl2/common/tests/PropertyTable.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <algorithm>
 
 namespace incomecert06a {
@@ -84,7 +88,7 @@ protected:
       for (const char *e : {"EditYear", "EditSprav", "RadioGroupFace", "EditFirmName",
                             "EditBusymanName1", "EditTel", "EditSenderName1", "EditBookName2"})
         seen[std::string("hint ") + e] = QtToCp(ChildNamed(w, e)->toolTip());
-      for (const char *e : {"EditFNS", "EditOKATO", "EditSenderJob", "EditSenderName0",
+      for (const char *e : {"EditFNS", "EditOKATO", "EditSenderJob", "EditSenderName",
                             "EditSenderName1", "EditSenderName2", "EditBookName", "EditBookName1",
                             "EditBookName2", "EditFirmName", "EditBusymanName", "EditKPP"})
         seen[e] = QtToCp(static_cast<QLineEdit *>(ChildNamed(w, e))->text());
@@ -114,7 +118,7 @@ TEST_F(ParamsWindow06aTest, ANewDocumentFromTheCardOfAnOrganisation) {
   const std::pair<const char *, const char *> expected[] = {{"EditFNS", "7701"},
                                                             {"EditOKATO", "45286555000"},
                                                             {"EditSenderJob", "Главный бухгалтер"},
-                                                            {"EditSenderName0", "Сидорова"},
+                                                            {"EditSenderName", "Сидорова"},
                                                             {"EditSenderName1", "Анна"},
                                                             {"EditSenderName2", "Ивановна"},
                                                             {"EditBookName", "Петрова"},
@@ -154,16 +158,56 @@ TEST_F(ParamsWindow06aTest, AnEntrepreneursAccountantIsHisSender) {
   EXPECT_EQ(seen.at("EditBookName1"), "Анна");
 }
 
-// A 2006 card of a type neither 0 nor 1 fills none of the names: the organisation's name and
-// the entrepreneur's stay as they were (empty in a new document); the KPP is not the card's.
+// A 2006 card of a type neither 0 nor 1 fills none of the names: the organisation's name, the
+// entrepreneur's and the chief accountant's stay as they were (empty in a new document); the
+// KPP is not the card's; the sender is the card's.
 TEST_F(ParamsWindow06aTest, ACardOfAnotherTypeFillsNoneOfTheNames) {
-  CardFieldsSet(Ref, {{"Тип", "2"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}, {"ФО", "Иванович"}});
+  CardFieldsSet(Ref, {{"Тип", "2"},
+                      {"ФФ", "Иванов"},
+                      {"ФИ", "Иван"},
+                      {"ФО", "Иванович"},
+                      {"БФ", "Петрова"},
+                      {"БИ", "Ольга"},
+                      {"БО", "Сергеевна"}});
   std::string refused;
   const auto seen = Opened({}, &refused);
   EXPECT_EQ(seen.at("EditFirmName"), "");
   EXPECT_EQ(seen.at("EditBusymanName"), "");
+  for (const char *book : {"EditBookName", "EditBookName1", "EditBookName2"})
+    EXPECT_EQ(seen.at(book), "") << book;
+  EXPECT_EQ(seen.at("EditSenderName"), "Сидорова");
   EXPECT_EQ(seen.at("EditKPP"), "");
   EXPECT_EQ(seen.at("EditFNS"), "7701") << "the rest of the card fills as ever";
+}
+
+// The requisites of the payroll product on the 2006 window: the sender's and the chief
+// accountant's names each in its own edit (EditSenderName the surname alone); the OKATO and
+// the tax office as the card gave them.
+TEST_F(ParamsWindow06aTest, TheRequisitesImportFillsEachNameApart) {
+  ASSERT_TRUE(ndfl2::PropertyTableMake(
+      Tmp.Path(), {"Ю", "ООО ЛЮТИК", "771001001", "", "", "", "7710140679", "495-1234567",
+                   "Директор", "Лютиков", "Иван", "Петрович", "Козлова", "Анна", "Ивановна"}));
+  std::map<std::string, std::string> seen;
+  User()
+      .In("FormI050Job")
+      .Then([&](QDialog *w) {
+        ClickButton(w, "BitBtnPropertyImport"); // answered by the next step
+        for (const char *e : {"EditFirmName", "EditKPP", "EditSenderJob", "EditSenderName",
+                              "EditSenderName1", "EditSenderName2", "EditBookName", "EditBookName1",
+                              "EditBookName2", "EditOKATO", "EditFNS"})
+          seen[e] = QtToCp(static_cast<QLineEdit *>(ChildNamed(w, e))->text());
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(mrYes);
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
+  const std::map<std::string, std::string> expected = {
+      {"EditFirmName", "ООО ЛЮТИК"}, {"EditKPP", "771001001"},    {"EditSenderJob", "Директор"},
+      {"EditSenderName", "Лютиков"}, {"EditSenderName1", "Иван"}, {"EditSenderName2", "Петрович"},
+      {"EditBookName", "Козлова"},   {"EditBookName1", "Анна"},   {"EditBookName2", "Ивановна"},
+      {"EditOKATO", "45286555000"},  {"EditFNS", "7701"}};
+  EXPECT_EQ(seen, expected);
 }
 
 TEST_F(ParamsWindow06aTest, TheTaxOfficeOfFourDigits) {
@@ -207,8 +251,16 @@ TEST_F(ParamsWindow06aTest, AFillOfEmptyFieldsEmptiesTheOtherTypesNames) {
 // last field of the payer's page, back to the tax office on the first page.
 TEST_F(ParamsWindow06aTest, TheMoveKeys) {
   User().In("FormI050Job").Then([](QDialog *d) {
-    ndfl2::MoveKeysExpect(*static_cast<ndfl2::TFormI050Job *>(d),
-                          {{"EditFNS", "EditSprav"}, {"EditBookName2", "EditFNS"}});
+    auto &form = *static_cast<ndfl2::TFormI050Job *>(d);
+    ndfl2::MoveKeysExpect(form, {{"EditFNS", "EditSprav"}, {"EditBookName2", "EditFNS"}});
+    // From the starting number, the last field of the first page, to the payer's page and its
+    // chosen type's button.
+    QLineEdit *sprav = form.Edit("EditSprav");
+    sprav->setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt("+"));
+    QApplication::sendEvent(sprav, &key);
+    EXPECT_EQ(form.focusWidget(), ChildNamed(d, "RadioButtonUL"));
+    EXPECT_EQ(static_cast<QTabWidget *>(ChildNamed(d, "PageControlMain"))->currentIndex(), 1);
     ClickButton(d, "BitBtnCancel");
   });
   TDocValues values = NewValues();
