@@ -520,16 +520,10 @@ TEST_F(PfrCalc12aTest, TheFeetOf2012ReadTheDigitsOfTheirValues) {
   }
   add(*f.List34, {{"R35_Н", "Издание"}, {"R35_У", "1 000"}});
   add(*f.List34, {{"R35_Н", "Вещание"}, {"R35_У", "300"}});
-  const std::tuple<pfr::TSectionList *, int, const char *> feet[] = {
-      {f.List31.get(), 6, "1215"}, {f.List4.get(), 5, "1215"}, {f.List5.get(), 10, "1215"},
-      {f.List34.get(), 3, "1300"}};
-  for (const auto &[list, column, total] : feet)
-    EXPECT_EQ(list->Master().ColLi->TotalGet(column), total) << column;
-  // As after a card was read.
-  f.List34->SharesRefresh();
-  std::string share;
-  f.List34->Master().ColLi->CellGet(4, 0, "", share);
-  EXPECT_EQ(share, "76.92308");
+  pfr::test::FeetAndFirstShareExpect(f, {{f.List31.get(), 6, "1215"},
+                                         {f.List4.get(), 5, "1215"},
+                                         {f.List5.get(), 10, "1215"},
+                                         {f.List34.get(), 3, "1300"}});
 }
 
 // The 2012 row dialogs read a stored amount by its digits and keep its sign: "1 200" is 1200,

@@ -540,15 +540,8 @@ TEST_F(PfrCalc13aRowsTest, TheFeetOf2013ReadTheDigitsOfTheirValues) {
   f.List34->Store().Add({"Вещание", "60.2", "300"});
   f.List4->Store().Add({"1", "2013", "2", "1 200", "", "", "", "", ""});
   f.List4->Store().Add({"1", "2013", "3", "1,5", "", "", "", "", ""});
-  const std::tuple<pfr::TSectionList *, int, const char *> feet[] = {
-      {f.List31.get(), 6, "1215"}, {f.List4.get(), 4, "1215"}, {f.List34.get(), 3, "1300"}};
-  for (const auto &[list, column, total] : feet)
-    EXPECT_EQ(list->Master().ColLi->TotalGet(column), total) << column;
-  // As after a card was read.
-  f.List34->SharesRefresh();
-  std::string share;
-  f.List34->Master().ColLi->CellGet(4, 0, "", share);
-  EXPECT_EQ(share, "76.92308");
+  pfr::test::FeetAndFirstShareExpect(
+      f, {{f.List31.get(), 6, "1215"}, {f.List4.get(), 4, "1215"}, {f.List34.get(), 3, "1300"}});
 }
 
 // The 2013 row dialogs read a stored amount by its digits: "1 200" is 1200, "-0.001" opens as

@@ -21,6 +21,8 @@
 
 #include <array>
 #include <map>
+#include <string>
+#include <tuple>
 
 namespace pfr::test {
 
@@ -53,6 +55,18 @@ inline void NewBlockEmptyNewRowACopy(TCalcForm &F, const TRowStore::TRow &Row4,
   ClickButton(&F, "PanelR4LxMasterBitBtnAdd");
   EXPECT_EQ(F.List21->Store().Count(), 1);
   EXPECT_EQ(F.List4->Store().Count(), 1);
+}
+
+// The list feet (list, column, total) summed by the window's reading, and the 3.5 share of the
+// first activity as it reads after a card: "1 000" of 1300.
+inline void FeetAndFirstShareExpect(
+    TCalcForm &F, std::initializer_list<std::tuple<TSectionList *, int, const char *>> Feet) {
+  for (const auto &[list, column, total] : Feet)
+    EXPECT_EQ(list->Master().ColLi->TotalGet(column), total) << column;
+  F.List34->SharesRefresh();
+  std::string share;
+  F.List34->Master().ColLi->CellGet(4, 0, "", share);
+  EXPECT_EQ(share, "76.92308");
 }
 
 // What the row dialogs make of stored amounts as the window reads them: the section 4 dialog
