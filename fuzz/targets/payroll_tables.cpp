@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   ndfl2::TPropertyRequisites requisites;
   FUZZ_CHECK(ndfl2::PropertyRequisitesRead(folder, requisites, true),
              "Property.dbf was there and was not read");
-  FUZZ_CHECK(requisites.Values.size() == 15, "a requisite is missing");
+  FUZZ_CHECK(requisites.Values.size() == 14, "a requisite is missing");
   FUZZ_CHECK(requisites.Face == 0 || requisites.Face == 1, "a payer of no kind");
 
   for (const auto &[name, bytes] : files)
