@@ -363,8 +363,10 @@ bool CheckReport(TFarmMain &F) {
       {{
            {.Before =
                 [&F](TCheckRun &R) {
+                  // Only the year is padded here: an emptied pack or correction number that
+                  // was never left is still asked for.
                   R.Trim("EditYear");
-                  F.PadsApply();
+                  F.TextPut("EditYear", FarmPadded(F.Text("EditYear"), 4));
                   F.Host.Globals().Year = F.Text("EditYear");
                 }},
            FarmNeed(title, "EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
