@@ -270,6 +270,7 @@ TEST_F(PfrFarm12aWindowTest,
       EXPECT_EQ(f.height(), 580);
     }
     pfrfarm::test::FitsTheScreen(f);
+    pfrfarm::test::CountsCaptioned(f);
     ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(v));

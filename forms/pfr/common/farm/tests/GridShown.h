@@ -4,12 +4,14 @@
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "platform/ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,30 @@ inline void FitsTheScreen(TFarmMain &F) {
       EXPECT_LE(bottom.y(), F.height()) << i << " " << QtToCp(b->text());
       EXPECT_TRUE(b->isVisible()) << i;
     }
+  }
+}
+
+// The title's counts line as the form words it: "На" EditPage "страницах" and "с приложением
+// ... на" EditList "листах", each word on its field's line, before or after it.
+inline void CountsCaptioned(TFarmMain &F) {
+  const struct {
+    const char *Field, *Before, *After, *BeforeText, *AfterText;
+  } counts[] = {{"EditPage", "LabelPage", "LabelPageAfter", "На", "страницах"},
+                {"EditList", "LabelList", "LabelListAfter",
+                 "с приложением подтверждающих документов или их копий на", "листах"}};
+  F.PageControl1->setCurrentIndex(0);
+  QCoreApplication::processEvents();
+  for (const auto &c : counts) {
+    QWidget *field = F.Control(c.Field);
+    auto *before = qobject_cast<QLabel *>(F.Control(c.Before));
+    auto *after = qobject_cast<QLabel *>(F.Control(c.After));
+    ASSERT_TRUE(field && before && after) << c.Field;
+    EXPECT_EQ(QtToCp(before->text()), c.BeforeText);
+    EXPECT_EQ(QtToCp(after->text()), c.AfterText);
+    const QPoint at = field->mapTo(&F, QPoint());
+    EXPECT_LT(before->mapTo(&F, QPoint()).x(), at.x()) << c.Field;
+    EXPECT_GT(after->mapTo(&F, QPoint()).x(), at.x()) << c.Field;
+    EXPECT_LT(std::abs(after->mapTo(&F, QPoint()).y() - at.y()), field->height()) << c.Field;
   }
 }
 
