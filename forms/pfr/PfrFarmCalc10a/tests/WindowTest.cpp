@@ -59,6 +59,7 @@ TEST_F(PfrFarm10aWindowTest, SectionsOneAndThreeShowTheFormsHeadsBesideTheirCell
     EXPECT_EQ(QtToCp(Form->Control(button)->toolTip()), hint) << button;
   pfrfarm::test::FitsTheScreen(*Form);
   pfrfarm::test::CountsCaptioned(*Form);
+  pfrfarm::test::ButtonsFollowTheSelection(*Form);
 }
 
 TEST_F(PfrFarm10aWindowTest, CardKeysWrittenAndReadBack) {

@@ -271,6 +271,7 @@ TEST_F(PfrFarm12aWindowTest,
     }
     pfrfarm::test::FitsTheScreen(f);
     pfrfarm::test::CountsCaptioned(f);
+    pfrfarm::test::ButtonsFollowTheSelection(f);
     ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(v));

@@ -342,6 +342,7 @@ TEST_F(PfrFarmWindowTest, SectionOneShowsTheFormsHeadsBesideItsCells) {
                 f.Control(order[i])->mapTo(&f, QPoint()).y())
           << order[i];
     pfrfarm::test::CountsCaptioned(f);
+    pfrfarm::test::ButtonsFollowTheSelection(f);
     pfrfarm::test::FitsTheScreen(f);
     ClickButton(d, "BitBtnCancel");
   });
