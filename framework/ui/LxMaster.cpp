@@ -130,6 +130,13 @@ void TLxMaster::KeyDownCall(int &Key, Qt::KeyboardModifiers Shift) {
   }
 }
 
+void MasterButtonsUpdate(TLxMaster &Master) {
+  const bool selected = Master.ColLi->RowSelected() >= 0;
+  Master.BitBtnAdd->setEnabled(true);
+  Master.BitBtnEdit->setEnabled(selected);
+  Master.BitBtnDel->setEnabled(selected);
+}
+
 void MasterKeysBind(TLxMaster &Master) {
   Master.OnKeyDown = [](TLxMaster *, int &Key, Qt::KeyboardModifiers Shift) {
     // Only Shift, Ctrl and Alt make it another key: the keypad's Ins and Del come marked as

@@ -54,3 +54,5 @@ public:
 // The usual keys of a master list: Insert adds, Space edits, Delete deletes, each pressed
 // without Shift, Ctrl or Alt and consumed.
 void MasterKeysBind(TLxMaster &Master);
+// The buttons as the selection leaves them: add always, edit and delete only with a row selected.
+void MasterButtonsUpdate(TLxMaster &Master);

@@ -178,7 +178,8 @@ TEST_F(PfrFarmCalcRoadTest, CalculationFilledSavedReopenedAndItsKindChangedBackA
     auto card = MainCard();
     EXPECT_EQ(card["NumPFR"], "087-001-000123");
     EXPECT_EQ(card["NumKorrect"], "007");
-    EXPECT_EQ(card["Pach"], "00003");
+    // Typed and never left: the pack is kept as typed, padded when the window opens again.
+    EXPECT_EQ(card["Pach"], "3");
     EXPECT_EQ(card["R1s110k3"], "20397.15");
     EXPECT_EQ(card["R1s110k6"], "4000.98");
     EXPECT_EQ(card["R1s120k3"], "18610.80");

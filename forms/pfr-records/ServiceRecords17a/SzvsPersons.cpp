@@ -103,7 +103,7 @@ TFormSmallRaschet::~TFormSmallRaschet() {
   FStore.reset();
 }
 
-void TFormSmallRaschet::ButtonsUpdate() { pfrrecords::MasterButtonsUpdate(*FMaster); }
+void TFormSmallRaschet::ButtonsUpdate() { ::MasterButtonsUpdate(*FMaster); }
 
 void TFormSmallRaschet::PeriodsLoad(const std::string &Text) {
   std::vector<std::vector<std::string>> rows;

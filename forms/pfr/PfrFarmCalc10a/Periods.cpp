@@ -73,19 +73,19 @@ bool TFormSmallPeriod::DatesCheck() {
   const auto date = [this](const char *Name, const std::string &What) {
     const std::string t = Text(Name);
     if (t.empty())
-      return Refused("Внимание", "\rНе указана \"" + What + "\"!\r", Edit(Name));
+      return RefusedOK("Внимание", "\rНе указана \"" + What + "\"!\r", Edit(Name));
     if (!pfr::PfrDateTextValid(t))
-      return Refused("Внимание", "\r\"" + What + "\" указана неверно!\r", Edit(Name));
+      return RefusedOK("Внимание", "\r\"" + What + "\" указана неверно!\r", Edit(Name));
     if (StrLeft(DateTextToYMD(t, ""), 4) != ReportYear)
-      return Refused("Внимание", "\rОтчетный год: " + ReportYear + "!\r", Edit(Name));
+      return RefusedOK("Внимание", "\rОтчетный год: " + ReportYear + "!\r", Edit(Name));
     return true;
   };
   if (!date("EditDateBegin", "Дата начала периода") ||
       !date("EditDateEnd", "Дата окончания периода"))
     return false;
   if (DateTextToYMD(Text("EditDateEnd"), "") < DateTextToYMD(Text("EditDateBegin"), ""))
-    return Refused("Внимание", "\r\"Дата окончания периода\" меньше \"Даты начала\"!\r",
-                   Edit("EditDateEnd"));
+    return RefusedOK("Внимание", "\r\"Дата окончания периода\" меньше \"Даты начала\"!\r",
+                     Edit("EditDateEnd"));
   return true;
 }
 

@@ -100,7 +100,7 @@ bool Razd3Check(TFormSmallRaschet &D) {
   D.Trimmed({"EditName0", "EditName1", "EditName2", "EditSNILS", "EditYearBorn", "EditDateBegin",
              "EditDateEnd"});
   const auto fail = [&D](QWidget *Focus, const std::string &Text) {
-    D.Refused("Внимание", Text, Focus);
+    D.RefusedOK("Внимание", Text, Focus);
     return false;
   };
   const auto check = [&]() {

@@ -75,11 +75,13 @@ const TLxFieldRow TitleRows[] = {
     {.Name = "EditNumber", .Label = "LabelNumber",
      .Caption = "Количество членов крестьянского (фермерского) хозяйства", .Line = 12,
      .Keys = EditKeyDigits, .Key = "Number", .Flags = LxTrimmed, .Load = FarmKeptLoad},
-    {.Name = "EditPage", .Label = "LabelPage", .Caption = "На ... страницах", .Line = 13,
+    {.Name = "EditPage", .Label = "LabelPage", .Caption = "На", .Line = 13,
      .Keys = EditKeyDigits, .Key = "Page", .Flags = LxTrimmed, .Load = FarmKeptLoad},
+    {.Label = "LabelPageAfter", .Caption = "страницах", .Line = 13, .Column = 2},
     {.Name = "EditList", .Label = "LabelList",
-     .Caption = "с приложением подтверждающих документов или их копий на ... листах", .Line = 14,
+     .Caption = "с приложением подтверждающих документов или их копий на", .Line = 14,
      .Keys = EditKeyDigits, .Key = "List", .Flags = LxTrimmed, .Load = FarmKeptLoad},
+    {.Label = "LabelListAfter", .Caption = "листах", .Line = 14, .Column = 2},
     {.Name = "ComboBoxPlat", .Label = "LabelPlat",
      .Caption = "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
      .Line = 15, .Kind = K::Combo, .Items = Signers, .Key = "Plat", .Load = FarmIndexLoad,
@@ -363,8 +365,10 @@ bool CheckReport(TFarmMain &F) {
       {{
            {.Before =
                 [&F](TCheckRun &R) {
+                  // Only the year is padded here: an emptied pack or correction number that
+                  // was never left is still asked for.
                   R.Trim("EditYear");
-                  F.PadsApply();
+                  F.TextPut("EditYear", FarmPadded(F.Text("EditYear"), 4));
                   F.Host.Globals().Year = F.Text("EditYear");
                 }},
            FarmNeed(title, "EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),

@@ -128,6 +128,13 @@ bool TFormPfrRow::Refused(const std::string &Caption, const std::string &Text, Q
   return false;
 }
 
+bool TFormPfrRow::RefusedOK(const std::string &Caption, const std::string &Text, QWidget *Focus) {
+  MsgOKTextLast(Caption, "Вернуться", Text);
+  if (Focus && Focus->isEnabled())
+    Focus->setFocus();
+  return false;
+}
+
 bool TFormPfrRow::GoesBack(const std::string &Caption, const std::string &Text, QWidget *Focus) {
   if (MsgOKCancelTextLast(Caption, "Вернуться", "Оставить так", Text) != mrOK)
     return false;

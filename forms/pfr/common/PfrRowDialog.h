@@ -5,8 +5,8 @@
 // own check passes on "Сохранить"; "Отменить" leaves it as it came.
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxFieldRows.h"
-#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxForm.h"
+#include "framework/ui/LxKeys.h"
 
 #include <QLineEdit>
 #include <span>
@@ -75,6 +75,8 @@ protected:
   void RowsScroll();
   // A stop box with "Вернуться", the focus on Focus; always false.
   bool Refused(const std::string &Caption, const std::string &Text, QWidget *Focus);
+  // The same stop shown as a notice: its one button the OK button.
+  bool RefusedOK(const std::string &Caption, const std::string &Text, QWidget *Focus);
   // "Вернуться" or "Оставить так": true when the user goes back (the focus then on Focus).
   bool GoesBack(const std::string &Caption, const std::string &Text, QWidget *Focus);
 };

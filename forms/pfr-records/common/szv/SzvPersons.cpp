@@ -298,13 +298,6 @@ TPersonList::~TPersonList() {
   FStore.reset();
 }
 
-void MasterButtonsUpdate(TLxMaster &Master) {
-  const bool selected = Master.ColLi->RowSelected() >= 0;
-  Master.BitBtnAdd->setEnabled(true);
-  Master.BitBtnEdit->setEnabled(selected);
-  Master.BitBtnDel->setEnabled(selected);
-}
-
 void TPersonList::ButtonsUpdate() { MasterButtonsUpdate(*FMaster); }
 
 bool TPersonList::PersonEdited(TPerson &Person) {

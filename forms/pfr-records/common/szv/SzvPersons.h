@@ -65,9 +65,6 @@ extern const TPersonRules PersonRules2016;
 // Whether the values break the rule.
 bool PersonRuleBroken(const TPersonRule &Rule, const TPerson &Person);
 
-// Adding is always offered; editing and deleting while a row is selected.
-void MasterButtonsUpdate(TLxMaster &Master);
-
 // The person editor; without INN it has no INN field and skips the INN rules.
 class TFormSmallRaschet : public TLxFormMain {
 public:

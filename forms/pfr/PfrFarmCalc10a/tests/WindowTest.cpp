@@ -58,6 +58,8 @@ TEST_F(PfrFarm10aWindowTest, SectionsOneAndThreeShowTheFormsHeadsBesideTheirCell
   for (const auto &[button, hint] : hints)
     EXPECT_EQ(QtToCp(Form->Control(button)->toolTip()), hint) << button;
   pfrfarm::test::FitsTheScreen(*Form);
+  pfrfarm::test::CountsCaptioned(*Form);
+  pfrfarm::test::ButtonsFollowTheSelection(*Form);
 }
 
 TEST_F(PfrFarm10aWindowTest, CardKeysWrittenAndReadBack) {

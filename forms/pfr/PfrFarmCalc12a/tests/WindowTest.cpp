@@ -270,6 +270,8 @@ TEST_F(PfrFarm12aWindowTest,
       EXPECT_EQ(f.height(), 580);
     }
     pfrfarm::test::FitsTheScreen(f);
+    pfrfarm::test::CountsCaptioned(f);
+    pfrfarm::test::ButtonsFollowTheSelection(f);
     ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(v));

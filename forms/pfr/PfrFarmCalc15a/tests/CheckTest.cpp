@@ -97,6 +97,30 @@ std::vector<TCheckCase> Cases() {
        {mrOK},
        false,
        {"\r\"Год\" не может быть меньше \"2015\"!\r"}},
+      // The check pads only the year; the pack and correction numbers stay as they stand.
+      {"an emptied pack number",
+       [](TFarmMain &F) { F.TextPut("EditPach", ""); },
+       {mrOK},
+       false,
+       {"\rНе указан \"Номер в пачке\"!\r"},
+       [](TFarmMain &F) { EXPECT_EQ(F.Text("EditPach"), ""); }},
+      {"an emptied correction number",
+       [](TFarmMain &F) { F.TextPut("EditNumKorrect", ""); },
+       {mrOK},
+       false,
+       {"\rНе указан \"Номер уточнения\"!\r"}},
+      {"a year padded, a pack kept as typed",
+       [](TFarmMain &F) {
+         F.TextPut("EditYear", " 16");
+         F.TextPut("EditPach", "12");
+       },
+       {mrOK},
+       false,
+       {"\r\"Год\" не может быть меньше \"2015\"!\r"},
+       [](TFarmMain &F) {
+         EXPECT_EQ(F.Text("EditYear"), "0016");
+         EXPECT_EQ(F.Text("EditPach"), "12");
+       }},
       {"members counted",
        [](TFarmMain &F) { F.TextPut("EditNumber", "2"); },
        {mrOK},

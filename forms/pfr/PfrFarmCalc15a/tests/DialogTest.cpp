@@ -6,8 +6,10 @@
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 namespace pfrfarmcalc15a {
 namespace {
@@ -23,13 +25,18 @@ protected:
     for (const auto &[name, text] : Fields)
       TextSet(D.Edit(name), text);
   }
-  // The next box's text, answered with Answer.
+  // The next box's text, answered with Answer; Buttons: the names of the buttons it shows.
   void Box(std::string &Text, int Answer = mrOK) {
-    User().Then([&Text, Answer](QDialog *b) {
+    User().Then([this, &Text, Answer](QDialog *b) {
       Text = BoxText(b);
+      Buttons.clear();
+      for (const QPushButton *p : b->findChildren<QPushButton *>())
+        if (p->isVisibleTo(b))
+          Buttons.push_back(QtToCp(p->objectName()));
       b->done(Answer);
     });
   }
+  std::vector<std::string> Buttons;
 };
 
 TEST_F(PfrFarmDialogTest, TheMemberCheckAndTheCalculatorOutsideItsYears) {
@@ -51,6 +58,8 @@ TEST_F(PfrFarmDialogTest, TheMemberCheckAndTheCalculatorOutsideItsYears) {
   Box(text);
   EXPECT_FALSE(d.ValuesCheck());
   EXPECT_EQ(text, "\r\"Дата начала периода\" указана неверно!\r\rГод должен быть: 2016!\r");
+  // A refusal is a notice: its one button is the OK button.
+  EXPECT_EQ(Buttons, std::vector<std::string>{"OKButton"});
   EXPECT_EQ(d.Text("EditName0"), "Иванов");
   // Zero sums are asked for; "Оставить так" keeps them.
   TextSet(d.Edit("EditDateBegin"), "01.01.2016");
@@ -101,6 +110,9 @@ TEST_F(PfrFarmDialogTest, TheRecalculationCheckAndItsYears) {
       Box(text);
     EXPECT_EQ(d.ValuesCheck(), c.Message == nullptr);
     EXPECT_EQ(text, c.Message ? c.Message : "");
+    if (c.Message) {
+      EXPECT_EQ(Buttons, std::vector<std::string>{"OKButton"});
+    }
     EXPECT_EQ(d.Text("EditPFR"), "0.00");
   }
   // A 2011 period passes the check; the calculator answers with its years and leaves zeros.

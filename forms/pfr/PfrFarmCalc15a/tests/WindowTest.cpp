@@ -341,6 +341,8 @@ TEST_F(PfrFarmWindowTest, SectionOneShowsTheFormsHeadsBesideItsCells) {
       EXPECT_LT(f.Control(order[i - 1])->mapTo(&f, QPoint()).y(),
                 f.Control(order[i])->mapTo(&f, QPoint()).y())
           << order[i];
+    pfrfarm::test::CountsCaptioned(f);
+    pfrfarm::test::ButtonsFollowTheSelection(f);
     pfrfarm::test::FitsTheScreen(f);
     ClickButton(d, "BitBtnCancel");
   });

@@ -89,9 +89,11 @@ TFarmList::TFarmList(QWidget *Panel, std::vector<TFarmColumn> Columns, bool Sort
   m.OnEdit = [this](TLxMaster *) { RowEdit(); };
   m.OnDelete = [this](TLxMaster *) { RowDelete(); };
   MasterKeysBind(m);
+  m.ColLi->OnSelectionChange = [this](TLxColLi *) { MasterButtonsUpdate(*FMaster); };
+  MasterButtonsUpdate(m);
 }
 
-TFarmList::~TFarmList() = default;
+TFarmList::~TFarmList() { FMaster->ColLi->OnSelectionChange = nullptr; }
 
 TLxColLi &TFarmList::List() const { return *FMaster->ColLi; }
 

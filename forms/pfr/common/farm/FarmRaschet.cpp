@@ -121,15 +121,15 @@ bool FarmMemberNeeded(TFormSmallRaschet &D, bool InYear, const std::vector<std::
   trimmed.insert(trimmed.end(), Sums.begin(), Sums.end());
   D.Trimmed(trimmed);
   const auto need = [&D](const std::string &Name, const std::string &Text) {
-    return D.Text(Name).empty() ? D.Refused("Внимание", Text, D.Edit(Name)) : true;
+    return D.Text(Name).empty() ? D.RefusedOK("Внимание", Text, D.Edit(Name)) : true;
   };
   const auto inYear = [&D, InYear](const std::string &Name, const std::string &What) {
     if (!InYear || StrLeft(D.Ymd(Name, ""), 4) == D.ReportYear)
       return true;
-    return D.Refused("Внимание",
-                     "\r\"" + What + "\" указана неверно!\r\rГод должен быть: " + D.ReportYear +
-                         "!\r",
-                     D.Edit(Name));
+    return D.RefusedOK("Внимание",
+                       "\r\"" + What + "\" указана неверно!\r\rГод должен быть: " + D.ReportYear +
+                           "!\r",
+                       D.Edit(Name));
   };
   if (!need("EditName0", "\rНе указана \"Фамилия\"!\r") ||
       !need("EditName1", "\rНе указано \"Имя\"!\r") ||

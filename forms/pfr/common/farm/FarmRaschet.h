@@ -48,6 +48,7 @@ public:
   using TFormPfrRow::GoesBack;
   using TFormPfrRow::Normalized;
   using TFormPfrRow::Refused;
+  using TFormPfrRow::RefusedOK;
   using TFormPfrRow::Text;
   using TFormPfrRow::Trimmed;
   // The field's date as "YYYYMMDD", Default when it is no valid date.

@@ -1,15 +1,19 @@
 #pragma once
 // What the farm editions' tests check of a calculation window as the user sees it: the texts a
 // tab shows as its labels, and the window on a 1366x768 screen with its buttons on it.
+#include "forms/pfr/common/farm/FarmList.h"
 #include "forms/pfr/common/farm/FarmMain.h"
+#include "framework/ui/LxMaster.h"
 #include "platform/ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -45,6 +49,53 @@ inline void FitsTheScreen(TFarmMain &F) {
       EXPECT_LE(bottom.y(), F.height()) << i << " " << QtToCp(b->text());
       EXPECT_TRUE(b->isVisible()) << i;
     }
+  }
+}
+
+// The title's counts line as the form words it: "На" EditPage "страницах" and "с приложением
+// ... на" EditList "листах", each word on its field's line, before or after it.
+inline void CountsCaptioned(TFarmMain &F) {
+  const struct {
+    const char *Field, *Before, *After, *BeforeText, *AfterText;
+  } counts[] = {{"EditPage", "LabelPage", "LabelPageAfter", "На", "страницах"},
+                {"EditList", "LabelList", "LabelListAfter",
+                 "с приложением подтверждающих документов или их копий на", "листах"}};
+  F.PageControl1->setCurrentIndex(0);
+  QCoreApplication::processEvents();
+  for (const auto &c : counts) {
+    QWidget *field = F.Control(c.Field);
+    auto *before = qobject_cast<QLabel *>(F.Control(c.Before));
+    auto *after = qobject_cast<QLabel *>(F.Control(c.After));
+    ASSERT_TRUE(field && before && after) << c.Field;
+    EXPECT_EQ(QtToCp(before->text()), c.BeforeText);
+    EXPECT_EQ(QtToCp(after->text()), c.AfterText);
+    const QPoint at = field->mapTo(&F, QPoint());
+    EXPECT_LT(before->mapTo(&F, QPoint()).x(), at.x()) << c.Field;
+    EXPECT_GT(after->mapTo(&F, QPoint()).x(), at.x()) << c.Field;
+    EXPECT_LT(std::abs(after->mapTo(&F, QPoint()).y() - at.y()), field->height()) << c.Field;
+  }
+}
+
+// Each list's buttons as its selection leaves them: add always, edit and delete only while a row
+// is selected (an empty list has none; one blank row is given to a list without rows).
+inline void ButtonsFollowTheSelection(TFarmMain &F) {
+  for (size_t i = 0; i < F.Edition.Lists.size(); ++i) {
+    SCOPED_TRACE(F.Edition.Lists[i].Page);
+    TFarmList &l = F.List(i);
+    TLxMaster &m = l.Master();
+    const auto buttons = [&m](bool Selected) {
+      EXPECT_TRUE(m.BitBtnAdd->isEnabled());
+      EXPECT_EQ(m.BitBtnEdit->isEnabled(), Selected);
+      EXPECT_EQ(m.BitBtnDel->isEnabled(), Selected);
+    };
+    if (l.Store().Count() == 0) {
+      buttons(false);
+      l.Store().Add(TRowStore::TRow(l.Store().Group().Keys.size()));
+    }
+    l.List().RowSelect(0);
+    buttons(true);
+    l.List().RowSelect(-1);
+    buttons(false);
   }
 }
 
