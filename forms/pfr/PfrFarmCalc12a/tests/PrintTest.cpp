@@ -166,14 +166,19 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTotalsRowsTakeTheirHeights) {
   }
 }
 
+// Where the cell that holds Text stands in Rtf (its text begins a line or follows a blank).
+size_t CellAt(const std::string &Rtf, const std::string &Text) {
+  size_t at = Rtf.find(Text + "\\cell");
+  while (at != std::string::npos && at > 0 && Rtf[at - 1] != ' ' && Rtf[at - 1] != '\n')
+    at = Rtf.find(Text + "\\cell", at + 1);
+  return at;
+}
+
 // The right edges and heights of the row definitions from the one that holds Text on: Rows
 // rows, each "height: edge edge ...".
 std::vector<std::string> RowsFrom(const std::string &Rtf, const std::string &Text, int Rows) {
   std::vector<std::string> out;
-  // The cell's text stands after a blank or a line end of its format group.
-  size_t at = Rtf.find(Text + "\\cell");
-  while (at != std::string::npos && at > 0 && Rtf[at - 1] != ' ' && Rtf[at - 1] != '\n')
-    at = Rtf.find(Text + "\\cell", at + 1);
+  const size_t at = CellAt(Rtf, Text);
   if (at == std::string::npos)
     return {"missing " + Text};
   size_t row = Rtf.rfind("\\trowd", at);
@@ -263,14 +268,6 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aWorkersCaptionsStandUnderTheirLines) {
   // The representative's document box 142 to 4962, then the lines from 5387.
   EXPECT_EQ(edges(rows[1]).substr(0, 15), " 142 4962 5387 ") << rows[1];
   EXPECT_EQ(edges(rows[2]), edges(rows[1]).substr(9)) << rows[1] << " / " << rows[2];
-}
-
-// Where the cell that holds Text stands in Rtf (its text begins a line or follows a blank).
-size_t CellAt(const std::string &Rtf, const std::string &Text) {
-  size_t at = Rtf.find(Text + "\\cell");
-  while (at != std::string::npos && at > 0 && Rtf[at - 1] != ' ' && Rtf[at - 1] != '\n')
-    at = Rtf.find(Text + "\\cell", at + 1);
-  return at;
 }
 
 // The 2012 title page parts its rows with an empty 6 pt paragraph while the lines under a row
