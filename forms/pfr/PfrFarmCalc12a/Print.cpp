@@ -110,6 +110,8 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
     v.push_back(Place(a, name));
   for (size_t number : {18u, 19u, 20u})
     v.push_back(StrTrim(a[number]));
+  // A 6 pt paragraph parts each row from the next; the lines under a row (its captions, its
+  // second line) follow it at once.
   const auto row = [&Page, &v](TRtfBoxRow Row, bool Par = true) {
     FilledAcross(Row);
     Page.BoxRowWrite(Row, v);
@@ -137,16 +139,16 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                     {.Size = 18, .Bold = true, .Align = RtfAlignCentre});
   Page.ParWrite(12);
   // 5: correction number and year.
-  row({.Runs = {Label(1985 + 28, "Номер корректировки"), FarmBoxes(3, VKorrect), Line(2835, RtfLeft),
-                FarmGap(284), FarmGap(283), Label(2268, "Календарный год"), FarmBoxes(4, VYear)}},
+  row({.Runs = {Label(1985 + 28, "Номер корректировки"), FarmBoxes(3, VKorrect),
+                Line(2835, RtfLeft), FarmGap(284), FarmGap(283), Label(2268, "Календарный год"),
+                FarmBoxes(4, VYear)}},
       false);
   row({.Height = 0,
-       .Runs = {Label(2835 + 28, "(000 - исходная, 001-999 - номер корректировки)", RtfAlignRight,
-                      12),
-                FarmGap(3402), FarmGap(3402)}},
-      false);
+       .Runs = {
+           Label(2835 + 28, "(000 - исходная, 001-999 - номер корректировки)", RtfAlignRight, 12),
+           FarmGap(3402), FarmGap(3402)}});
   // 6: liquidation.
-  row({.Runs = {Label(9355 + 28, "Прекращение деятельности"), FarmBoxes(1, VLikvid)}}, false);
+  row({.Runs = {Label(9355 + 28, "Прекращение деятельности"), FarmBoxes(1, VLikvid)}});
   // 7: the head's name.
   row({.Height = 425, .Runs = {FarmWhole(9639 + 28, VHead, RtfAlignCentre)}}, false);
   row({.Height = 0,
@@ -158,14 +160,14 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   // 8-11: INN and OGRNIP, OKATO and OKVED, the insurance number, telephone and birth year.
   row({.Runs = {Label(851 + 28, "ИНН"), FarmBoxes(12, VInn), Sided(Label(1134, "ОГРНИП")),
                 FarmBoxes(15, VOgrnip)}});
-  row({.Runs = {Label(1134 + 28, "Код по ОКАТО"), FarmBoxes(11, VOkato), Label(1701, "Код по ОКВЭД"),
-                FarmBoxes(2, VOkved), Separator(VOkved), FarmBoxes(2, VOkved), Separator(VOkved),
-                FarmBoxes(2, VOkved), FarmBoxes(1, VOkved, RtfLeft), FarmGap(1134)}});
-  row({.Runs = {
-           Label(2835 + 28, "СНИЛС (страховой номер индивидуального лицевого счета)", RtfAlignRight,
-                 16),
-           FarmBoxes(3, VSnils), Separator(VSnils), FarmBoxes(3, VSnils), Separator(VSnils),
-           FarmBoxes(3, VSnils), Separator(VSnils), FarmBoxes(2, VSnils), FarmGap(2835)}});
+  row({.Runs = {Label(1134 + 28, "Код по ОКАТО"), FarmBoxes(11, VOkato),
+                Label(1701, "Код по ОКВЭД"), FarmBoxes(2, VOkved), Separator(VOkved),
+                FarmBoxes(2, VOkved), Separator(VOkved), FarmBoxes(2, VOkved),
+                FarmBoxes(1, VOkved, RtfLeft), FarmGap(1134)}});
+  row({.Runs = {Label(2835 + 28, "СНИЛС (страховой номер индивидуального лицевого счета)",
+                      RtfAlignRight, 16),
+                FarmBoxes(3, VSnils), Separator(VSnils), FarmBoxes(3, VSnils), Separator(VSnils),
+                FarmBoxes(3, VSnils), Separator(VSnils), FarmBoxes(2, VSnils), FarmGap(2835)}});
   row({.Runs = {Label(2835 + 28, "Номер контактного телефона"), FarmBoxes(15, VTel),
                 Sided(Label(1417, "Год рождения")), FarmBoxes(4, VYearBorn)}});
   // 12: the address, each value whole in its box, its rows one block.
@@ -184,8 +186,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                 Label(1701, "квартира (офис)"), FarmWhole(1417, VFlat, RtfAlignCentre)}});
   // 13-14: members, pages and sheets.
   row({.Runs = {Label(5103 + 28, "Количество членов крестьянского (фермерского) хозяйства"),
-                FarmBoxes(6, VNumber), FarmGap(2835)}},
-      false);
+                FarmBoxes(6, VNumber), FarmGap(2835)}});
   row({.Runs = {Label(567 + 28, "На"), FarmBoxes(3, VPage), Label(850, "страницах", RtfAlignLeft),
                 Label(5953, "с приложением подтверждающих документов или их копий на"),
                 FarmBoxes(3, VList), Label(567, "листах", RtfAlignLeft)}});
@@ -206,13 +207,14 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                 FarmBoxes(2, VEmpty)}},
       false);
   pfr::RtfDividerRowWrite(Page);
-  row({.Runs = {FarmGap(284 + 28), FarmWhole(4536, VSignerName), Line(283, RtfRight),
-                Label(567, "на"), FarmBoxes(3, VEmpty), Label(1134, "страницах", RtfAlignLeft)}},
+  row({.Runs = {FarmGap(284 + 28), FarmWhole(4536, VSignerName, RtfAlignCentre),
+                Line(283, RtfRight), Label(567, "на"), FarmBoxes(3, VEmpty),
+                Label(1134, "страницах", RtfAlignLeft)}},
       false);
   row({.Height = 0,
-       .Runs = {Label(5103 + 28, "(фамилия, имя, отчество полностью)", RtfAlignLeft, 12)}},
+       .Runs = {Label(5103 + 28, "(фамилия, имя, отчество полностью)", RtfAlignLeft, 12)}});
+  row({.Runs = {FarmGap(284 + 28), FarmWhole(4536, VUpolnUL, RtfAlignCentre), Line(283, RtfRight)}},
       false);
-  row({.Runs = {FarmGap(284 + 28), FarmWhole(4536, VUpolnUL), Line(283, RtfRight)}}, false);
   row({.Height = 0,
        .Runs = {Label(5103 + 28,
                       "(наименование организации, представителя главы крестьянского "
@@ -221,17 +223,16 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                 Label(4536, "с приложением подтверждающих")}},
       false);
   row({.Runs = {FarmGap(5103 + 28), Label(2835, "документов или их копий на"), FarmBoxes(3, VEmpty),
-                Label(851, "листах", RtfAlignLeft)}},
-      false);
+                Label(851, "листах", RtfAlignLeft)}});
   row(DateRun({Label(851 + 28, "Подпись"), Line(850, RtfBottom), Label(567, "Дата")}, VDate),
       false);
-  row({.Height = 0, .Runs = {Label(5103 + 28, "М.П.", RtfAlignLeft)}}, false);
+  row({.Height = 0, .Runs = {Label(5103 + 28, "М.П.", RtfAlignLeft)}});
   row(DateRun({Label(5103 + 28, "Документ, подтверждающий полномочия представителя", RtfAlignLeft),
                Label(1701, "Дата представления расчета <*>")},
               VNoDate),
       false);
-  row({.Runs = {FarmGap(142 + 28), FarmWhole(4820, VUpolnDoc), FarmGap(425), Line(1985, RtfBottom),
-                FarmGap(284), Line(1701, RtfBottom)}},
+  row({.Runs = {FarmGap(142 + 28), FarmWhole(4820, VUpolnDoc, RtfAlignCentre), FarmGap(425),
+                Line(1985, RtfBottom), FarmGap(284), Line(1701, RtfBottom)}},
       false);
   // The worker's captions under the two lines, on their edges.
   row({.Height = 0,
@@ -252,13 +253,12 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
 
 namespace {
 
-const TFarmSection1Print Section1 = {
-    .Edges = {3969, 4536, 6237, 7938, 9639},
-    .Head = {},
-    .HeadRows = 0,
-    .HeadHeights = {284, 284},
-    .NumberHeight = 0,
-    .RowHeight = 567};
+const TFarmSection1Print Section1 = {.Edges = {3969, 4536, 6237, 7938, 9639},
+                                     .Head = {},
+                                     .HeadRows = 0,
+                                     .HeadHeights = {284, 284},
+                                     .NumberHeight = 0,
+                                     .RowHeight = 567};
 
 using C = TFarmCellKind;
 

@@ -166,14 +166,19 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTotalsRowsTakeTheirHeights) {
   }
 }
 
+// Where the cell that holds Text stands in Rtf (its text begins a line or follows a blank).
+size_t CellAt(const std::string &Rtf, const std::string &Text) {
+  size_t at = Rtf.find(Text + "\\cell");
+  while (at != std::string::npos && at > 0 && Rtf[at - 1] != ' ' && Rtf[at - 1] != '\n')
+    at = Rtf.find(Text + "\\cell", at + 1);
+  return at;
+}
+
 // The right edges and heights of the row definitions from the one that holds Text on: Rows
 // rows, each "height: edge edge ...".
 std::vector<std::string> RowsFrom(const std::string &Rtf, const std::string &Text, int Rows) {
   std::vector<std::string> out;
-  // The cell's text stands after a blank or a line end of its format group.
-  size_t at = Rtf.find(Text + "\\cell");
-  while (at != std::string::npos && at > 0 && Rtf[at - 1] != ' ' && Rtf[at - 1] != '\n')
-    at = Rtf.find(Text + "\\cell", at + 1);
+  const size_t at = CellAt(Rtf, Text);
   if (at == std::string::npos)
     return {"missing " + Text};
   size_t row = Rtf.rfind("\\trowd", at);
@@ -263,6 +268,54 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aWorkersCaptionsStandUnderTheirLines) {
   // The representative's document box 142 to 4962, then the lines from 5387.
   EXPECT_EQ(edges(rows[1]).substr(0, 15), " 142 4962 5387 ") << rows[1];
   EXPECT_EQ(edges(rows[2]), edges(rows[1]).substr(9)) << rows[1] << " / " << rows[2];
+}
+
+// The 2012 title page parts its rows with an empty 6 pt paragraph while the lines under a row
+// follow it at once, and its boxed signer, representative and document stand centred as every
+// box value does.
+TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred) {
+  Put({{"EditNamePlat0", "Петров"},
+       {"EditNamePlat1", "Петр"},
+       {"EditNamePlat2", "Петрович"},
+       {"EditUpolnUL", "ООО Нива"},
+       {"EditUpolnDoc", "Доверенность 1"}});
+  Printed();
+  const std::string rtf = FileBytes(Job + "RSV2.RTF");
+  const struct {
+    const char *Upper, *Lower;
+    bool Parted;
+  } rows[] = {
+      {"Календарный год", "(000 - исходная, 001-999 - номер корректировки)", false},
+      {"(000 - исходная, 001-999 - номер корректировки)", "Прекращение деятельности", true},
+      {"Прекращение деятельности", "Иванов Иван Иванович", true},
+      {"Иванов Иван Иванович",
+       "(фамилия, имя, отчество главы крестьянского (фермерского) хозяйства)", false},
+      {"Количество членов крестьянского (фермерского) хозяйства", "На", true},
+      {"На", "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю", true},
+      {"Петров Петр Петрович", "(фамилия, имя, отчество полностью)", false},
+      {"(фамилия, имя, отчество полностью)", "ООО Нива", true},
+      {"ООО Нива", "с приложением подтверждающих", false},
+      {"документов или их копий на", "Подпись", true},
+      {"Подпись", "М.П.", false},
+      {"М.П.", "Документ, подтверждающий полномочия представителя", true},
+      {"Документ, подтверждающий полномочия представителя", "Доверенность 1", false},
+  };
+  for (const auto &r : rows) {
+    const size_t upper = CellAt(rtf, r.Upper), lower = CellAt(rtf, r.Lower);
+    ASSERT_NE(upper, std::string::npos) << r.Upper;
+    ASSERT_NE(lower, std::string::npos) << r.Lower;
+    const size_t end = rtf.find("\\row", upper), next = rtf.rfind("\\trowd", lower);
+    ASSERT_LT(end, next) << r.Upper << " / " << r.Lower;
+    const std::string gap = rtf.substr(end, next - end);
+    EXPECT_EQ(gap.find("\\fs12 \\par") != std::string::npos, r.Parted)
+        << r.Upper << " / " << r.Lower;
+  }
+  for (const char *boxed : {"Петров Петр Петрович", "ООО Нива", "Доверенность 1"}) {
+    const size_t at = CellAt(rtf, boxed);
+    ASSERT_NE(at, std::string::npos) << boxed;
+    const size_t par = rtf.rfind("\\pard", at);
+    EXPECT_NE(rtf.substr(par, at - par).find("\\qc "), std::string::npos) << boxed;
+  }
 }
 
 } // namespace

@@ -351,8 +351,9 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63CorrectedPeriodSetsItsQuarterAtARightTab) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "За отчетный период:\tI квартал"), lines.end());
 }
 
-// The 2012 ADV-6-3 stands at the top of their rows the cells of its sums table and the last
-// column of the electronic representative's rows; the cells around them stay centred.
+// The 2012 ADV-6-3 stands at the top of their rows the cells of its sums table, the count column
+// of its documents table and the last column of the electronic representative's rows; the cells
+// around them stay centred.
 TEST_F(PfrFarm12aSzv6Test, TheAdv63SumsAndTheRepresentativesLastColumnStandAtTheTop) {
   const std::string rtf = Job + "ADV63.rtf";
   ASSERT_TRUE(RtfFileWrite(
@@ -377,6 +378,8 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63SumsAndTheRepresentativesLastColumnStandAtThe
   EXPECT_EQ(cells("Номер пачки документов, присвоенной страхователем", 4),
             (V{"5556:c", "7824:c", "7958:c", "9659:t", "5556:c", "7824:c", "7958:c", "9659:t",
                "5556:c", "7824:c", "7958:c", "9659:t", "5556:c", "7824:c", "7958:c", "9659:t"}));
+  EXPECT_EQ(cells("Наименование входящего документа", 3),
+            (V{"7371:c", "9639:t", "7371:c", "9639:t", "7371:c", "9639:t"}));
   EXPECT_EQ(cells("Сумма страховых взносов на страховую часть трудовой пенсии", 3),
             (V{"1862:t", "5804:t", "9746:t", "1862:t", "3833:t", "5804:t", "7775:t", "9746:t",
                "1862:t", "3833:t", "5804:t", "7775:t", "9746:t"}));

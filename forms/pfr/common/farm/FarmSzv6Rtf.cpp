@@ -535,8 +535,9 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
       BlockGap(8),
       BlockPar("Примечания: ", RtfAlignLeft, false, 10),
       BlockGap(8),
+      // The count column stands at the top of its rows.
       BlockRow({Head(7371, "Наименование входящего документа"),
-                Head(9639, "Количество документов в пачке")}),
+                AtTop(Head(9639, "Количество документов в пачке"))}),
       BlockRow({CellText(7371,
                          "Сведения о начисленных и уплаченных страховых взносах на обязательное "
                          "пенсионное страхование и страховом стаже застрахованного лица СЗВ-6-1",
@@ -550,7 +551,7 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
                  .Font = 0}}),
       BlockRow({CellText(7371, "Иные входящие документы:_________________________", RtfAlignLeft,
                          RtfSides),
-                CellEmpty(9639, RtfSides)}),
+                AtTop(CellEmpty(9639, RtfSides))}),
       BlockGap(8),
       BlockPar("Заполняется для пачки документов, сопровождаемой электронным представителем:",
                RtfAlignLeft, false, 10),
