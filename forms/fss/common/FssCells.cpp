@@ -76,6 +76,7 @@ void TariffKeyFilter(const std::string &Text, int Pos, int SelLength, char &Key)
   const std::string before = Text.substr(0, size_t(Pos));
   const std::string after = Text.substr(std::min(Text.size(), size_t(Pos + SelLength)));
   const std::string rest = before + after;
+  // A minus at the start only, and one: "--5" is no number.
   if (Key == '-') {
     if (Pos != 0 || rest.find('-') != std::string::npos)
       Key = 0;

@@ -1313,7 +1313,9 @@ bool TFssReport::RunReport() {
     Edition.NextPeriod(*this, true);
   setWindowState(Qt::WindowMaximized);
   PageControl1->setCurrentIndex(0);
-  if (QWidget *w = Control("EditStrNum"))
+  if (Edition.OpenOnTabs)
+    PageControl1->setFocus();
+  else if (QWidget *w = Control("EditStrNum"))
     w->setFocus();
   if (Edition.CellsNormalised)
     EditsNormalize();

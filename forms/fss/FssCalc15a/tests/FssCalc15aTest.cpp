@@ -182,6 +182,9 @@ TEST_F(FssCalc15aWindow, RateTakesADigitOverASelection) {
   fss::FormRateOverSelectionExpect(*Form, "T6s1c6");
 }
 
+// The 2015 form opens with the focus on its tabs.
+TEST_F(FssCalc15aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
+
 TEST_F(FssCalc15aWindow, TitleFieldsTakeTheFormsCharacters) { fss::FormTitle2016Expect(*Form); }
 
 // The 2015 window's buttons with their captions and hints as the form gives them: table 1's

@@ -988,6 +988,9 @@ TEST_F(FssCalc16aWindow, PrintLinesLaidOutAlikeUnderOneRowDeclaration) {
 
 // A run logs the document around its window: "Отчет..." with the values and the folders, then
 // "Отчет закрыт"; the values again only after a save.
+// The 2016 form opens with the focus on its tabs.
+TEST_F(FssCalc16aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
+
 TEST_F(FssCalc16aWindow, RunLogsTheDocumentAroundItsWindow) {
   const std::vector<std::string> lines = CancelledRunLogged("FssCalc16a: ");
   const auto opened = std::find(lines.begin(), lines.end(), "0) Отчет...");

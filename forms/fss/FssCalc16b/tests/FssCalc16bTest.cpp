@@ -2122,6 +2122,9 @@ protected:
                           {"4-ФСС", "", "2016", "09 / ", "0", "20161014", "1"}) {}
 };
 
+// The 2016.07 form opens with the focus on its tabs.
+TEST_F(FssCalc16bRun, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
+
 // A run logs the document around its window: "Отчет..." with the values and the folders, then
 // "Отчет закрыт"; left with Отменить, the values are not logged again.
 TEST_F(FssCalc16bRun, RunLogsTheDocumentAroundItsWindow) {

@@ -276,36 +276,43 @@ inline void FormTypingExpect(TFssReport &R, const std::vector<TTypedLook> &Field
 }
 
 // Table 6's rate (Key) holds one decimal as typed, but a digit typed over a selection always
-// goes in, so a loaded "2.55" can be retyped in place; a point outside the selection never does.
+// goes in, so a loaded "2.55" can be retyped in place; a point outside the selection never does,
+// nor a second minus.
 inline void FormRateOverSelectionExpect(TFssReport &R, const std::string &Key = "T6s5k3") {
   const struct {
+    const char *Loaded;
     int Start, Length;
     const char *Typed, *Shown;
   } cases[] = {
       // the first decimal selected, the second stays behind it
-      {2, 1, "7", "2.75"},
+      {"2.55", 2, 1, "7", "2.75"},
       // the second decimal selected
-      {3, 1, "7", "2.57"},
+      {"2.55", 3, 1, "7", "2.57"},
       // at the end, nothing selected: refused
-      {4, 0, "7", "2.55"},
+      {"2.55", 4, 0, "7", "2.55"},
       // a point outside the selection: refused
-      {0, 1, ".", "2.55"},
+      {"2.55", 0, 1, ".", "2.55"},
       // over the point itself
-      {1, 1, "7", "2755"},
+      {"2.55", 1, 1, "7", "2755"},
+      // a minus at the start only, and only one
+      {"2.5", 0, 0, "-", "-2.5"},
+      {"2.5", 1, 0, "-", "2.5"},
+      {"-2.5", 0, 0, "-", "-2.5"},
   };
   for (const auto &c : cases) {
     TLxBase card;
-    card.FieldSet(Key, "2.55");
+    card.FieldSet(Key, c.Loaded);
     R.LoadFields(card);
     auto *rate = R.findChild<QLineEdit *>(CpToQt("EditR2" + Key));
     ASSERT_NE(rate, nullptr);
-    ASSERT_EQ(QtToCp(rate->text()), "2.55");
+    ASSERT_EQ(QtToCp(rate->text()), c.Loaded);
     if (c.Length)
       rate->setSelection(c.Start, c.Length);
     else
       rate->setCursorPosition(c.Start);
     QTest::keyClicks(rate, CpToQt(c.Typed));
-    EXPECT_EQ(QtToCp(rate->text()), c.Shown) << c.Start << "+" << c.Length << " " << c.Typed;
+    EXPECT_EQ(QtToCp(rate->text()), c.Shown)
+        << c.Loaded << " " << c.Start << "+" << c.Length << " " << c.Typed;
   }
 }
 
