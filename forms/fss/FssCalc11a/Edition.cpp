@@ -67,12 +67,13 @@ const fss::TFssEdition &ReportEdition() {
         .SignerSenderOnly = true,
         .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
         .MonthNamesReadOnly = true,
-        .CellColours = true, // the row buttons' totals on light green, the accrual codes grey
-        .FixedShaded = true, // the crossed-out cells grey
-        .ListsYellow = true, // the title page's lists on yellow
+        .CellColours = true,   // the row buttons' totals on light green, the accrual codes grey
+        .FixedShaded = true,   // the crossed-out cells grey
+        .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the page heads and the cells as the fields show them
         .SignerShownOnLoad = false, // the window opens with the line shown, a load leaves it
-        .ChoicesAsStored = true, // the period as stored; the signer is an index
+        .ChoicesAsStored = true,    // the period as stored; the signer is an index
+        .OpenOnTabs = false,        // the registration number takes the focus on opening
         // the row buttons stand next to their rows; the headings above the area a switch hides
         .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
     });

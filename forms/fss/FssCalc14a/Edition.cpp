@@ -4,8 +4,8 @@
 #include "forms/fss/FssCalc14a/Tables.h"
 #include "forms/fss/FssCalc14a/Xml.h"
 #include "forms/fss/common/Fss2014.h"
-#include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/FssHost.h"
 #include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssRun.h"
@@ -74,6 +74,7 @@ const fss::TFssEdition &ReportEdition() {
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
         .SignerShownOnLoad = true,
         .ChoicesAsStored = false, // the document gives the period; the signer is an index
+        .OpenOnTabs = true,       // the tabs take the focus on opening
         // the row buttons beside their rows; the headings above the scroll boxes
         .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
     };

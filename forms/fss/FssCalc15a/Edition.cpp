@@ -42,6 +42,7 @@ fss::TFssEdition EditionMake() {
       .PrintTrimmed = false, // the print takes the fields as they show them
       .SignerShownOnLoad = true,
       .ChoicesAsStored = true, // the period and the signer as stored
+      .OpenOnTabs = true,      // the tabs take the focus on opening
       // the row buttons beside their rows; the headings above the scroll boxes
       .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
   };

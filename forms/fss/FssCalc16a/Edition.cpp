@@ -36,6 +36,7 @@ fss::TFssEdition EditionMake() {
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
       .SignerShownOnLoad = true,
       .ChoicesAsStored = true, // the period and the signer as stored
+      .OpenOnTabs = true,      // the tabs take the focus on opening
       // the row buttons beside their rows; every heading stays when a table is unticked
       .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
   };

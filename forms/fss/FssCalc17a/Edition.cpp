@@ -48,10 +48,11 @@ fss::TFssEdition EditionMake() {
       .MonthNamesReadOnly = true,
       .CellColours = true, // the row buttons' totals on light green, the previous periods grey
       .FixedShaded = false,
-      .ListsYellow = true, // the lists on yellow
+      .ListsYellow = true,   // the lists on yellow
       .PrintTrimmed = false, // the page heads and the tables as the window shows them
       .SignerShownOnLoad = true,
       .ChoicesAsStored = false, // every stored title text is trimmed first
+      .OpenOnTabs = true,       // the tabs take the focus on opening
       // the row buttons beside their rows; the headings above the area a presence mark hides
       .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
   });

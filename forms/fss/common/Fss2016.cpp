@@ -1887,6 +1887,9 @@ TRatioSection Table5Ratios(const std::vector<TTable5Total> &Own, const std::stri
   for (const TTotal &t : totals)
     r.push_back(CellRatio(twoLines(++no, TotalRow.c_str(), "= ", t.Col, t.Label, t.Label2), "=",
                           key("9", t.Col), [key, t](const TRatioValues &v) {
+                            // Against one row the total shows that row's text as it stands.
+                            if (t.Rows.size() == 1)
+                              return v.Get(key(t.Rows.front(), t.Col));
                             std::string s = "0";
                             for (const char *row : t.Rows)
                               s = NumStrAdd(s, v.Get(key(row, t.Col)));

@@ -13,8 +13,8 @@
 namespace fss {
 
 bool MonthNameKey(const std::string &Key) {
-  return Key.size() == 4 && (Key.starts_with("T1m") || Key.starts_with("T7m")) &&
-         Key[3] >= '1' && Key[3] <= '3';
+  return Key.size() == 4 && (Key.starts_with("T1m") || Key.starts_with("T7m")) && Key[3] >= '1' &&
+         Key[3] <= '3';
 }
 
 std::string CellName(const std::string &Key) {
@@ -76,6 +76,7 @@ void TariffKeyFilter(const std::string &Text, int Pos, int SelLength, char &Key)
   const std::string before = Text.substr(0, size_t(Pos));
   const std::string after = Text.substr(std::min(Text.size(), size_t(Pos + SelLength)));
   const std::string rest = before + after;
+  // A minus at the start only, and one: "--5" is no number.
   if (Key == '-') {
     if (Pos != 0 || rest.find('-') != std::string::npos)
       Key = 0;
@@ -90,9 +91,9 @@ void TariffKeyFilter(const std::string &Text, int Pos, int SelLength, char &Key)
     Key = 0;
     return;
   }
-  // At most one digit after the point.
+  // At most one digit after the point, typed without a selection.
   const size_t point = rest.find('.');
-  if (point != std::string::npos && size_t(Pos) > point) {
+  if (SelLength == 0 && point != std::string::npos && size_t(Pos) > point) {
     const std::string decimals = rest.substr(point + 1);
     if (!decimals.empty())
       Key = 0;

@@ -206,10 +206,15 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
           : std::vector<QPushButton *>{BitBtnCheck, BitBtnPrint, BitBtnXml, BitBtnImport,
                                        BitBtnNext,  nullptr,     BitBtnOK,  BitBtnCancel};
   // The stretch stands where the list holds none.
+  // Tab goes along the row as it stands.
+  QPushButton *previous = nullptr;
   for (QPushButton *b : order)
-    if (b)
+    if (b) {
       bottom->addWidget(b);
-    else
+      if (previous)
+        QWidget::setTabOrder(previous, b);
+      previous = b;
+    } else
       bottom->addStretch(1);
   // A button is disabled while its work runs (the XML file's run greys what its edition says);
   // the focus goes back where it was (the print button keeps it).
@@ -1308,7 +1313,9 @@ bool TFssReport::RunReport() {
     Edition.NextPeriod(*this, true);
   setWindowState(Qt::WindowMaximized);
   PageControl1->setCurrentIndex(0);
-  if (QWidget *w = Control("EditStrNum"))
+  if (Edition.OpenOnTabs)
+    PageControl1->setFocus();
+  else if (QWidget *w = Control("EditStrNum"))
     w->setFocus();
   if (Edition.CellsNormalised)
     EditsNormalize();

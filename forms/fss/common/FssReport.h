@@ -213,6 +213,8 @@ struct TFssSwitches {
   // Whether loading looks the period and the signer up by their stored texts as they stand (a
   // blank before "03" matches no item), or trimmed as the other title values are.
   bool ChoicesAsStored;
+  // Whether the window opens with the focus on its tabs rather than on the registration number.
+  bool OpenOnTabs;
   // How the table pages are laid out; the family's page builders take it.
   TPageLayout PageLayout;
 };

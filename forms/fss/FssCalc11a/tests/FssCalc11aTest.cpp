@@ -134,6 +134,11 @@ protected:
 
 // The KPP's verdict by the 2011 form's rule: a code beginning with "00" passes, a small letter
 // fails.
+// The 2011 form opens with the focus on its registration number.
+TEST_F(FssCalc11aWindow, OpensWithTheFocusOnTheRegistrationNumber) {
+  EXPECT_EQ(OpenedFocus(), "EditStrNum");
+}
+
 TEST_F(FssCalc11aWindow, KppCheckedByTheFormsRule) {
   EXPECT_EQ(KppVerdict("007701001"), "Ошибок нет");
   EXPECT_EQ(KppVerdict("7701a1001"), "Неверный символ \"a\" в позиции: 5");
@@ -872,7 +877,8 @@ TEST_F(FssCalc11aWindow, Table31EmptiedCountsZero) {
   r.LoadFields(card);
   const std::vector<std::string> one = list.TotalsShown();
   ASSERT_FALSE(one.empty());
-  EXPECT_EQ(filled(one), (std::vector<std::string>{"1", "100.00", "0.00", "30.00", "0.00", "0.00"}));
+  EXPECT_EQ(filled(one),
+            (std::vector<std::string>{"1", "100.00", "0.00", "30.00", "0.00", "0.00"}));
   list.List->selectRow(0);
   User().In("Внимание!").Answer(mrOK);
   ClickButton(&r, "ButtonR1T31Delete");

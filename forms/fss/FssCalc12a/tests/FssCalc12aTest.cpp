@@ -105,6 +105,9 @@ protected:
 
 // The KPP's verdict by the 2012 form's rule: a code beginning with "00" passes, a small letter
 // fails.
+// The 2012 form opens with the focus on its tabs.
+TEST_F(FssCalc12aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
+
 TEST_F(FssCalc12aWindow, KppCheckedByTheFormsRule) {
   EXPECT_EQ(KppVerdict("007701001"), "Ошибок нет");
   EXPECT_EQ(KppVerdict("7701a1001"), "Неверный символ \"a\" в позиции: 5");
@@ -364,8 +367,8 @@ TEST_F(FssCalc12aWindow, MonthNamesAreRowTwosEditsStoredOnce) {
     auto *e = qobject_cast<QLineEdit *>(fss::FormControl(r, Name));
     return e ? QtToCp(e->text()) : std::string("(none)");
   };
-  for (const char *name : {"EditR1T1s2c1m2", "EditR1T1s3c1m2", "EditR1T1s5c1m2", "EditR1T1s6c1m2",
-                           "EditR1T1s15c1m2"})
+  for (const char *name :
+       {"EditR1T1s2c1m2", "EditR1T1s3c1m2", "EditR1T1s5c1m2", "EditR1T1s6c1m2", "EditR1T1s15c1m2"})
     EXPECT_EQ(text(name), "Август") << name;
   for (const char *name : {"EditR2T7s2c1m3", "EditR2T7s11c1m3"})
     EXPECT_EQ(text(name), "Сентябрь") << name;

@@ -51,6 +51,9 @@ protected:
 
 // The KPP's verdict by the 2013 form's rule: a code beginning with "00" passes, a small letter
 // fails.
+// The 2013 form opens with the focus on its tabs.
+TEST_F(FssCalc13aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
+
 TEST_F(FssCalc13aWindow, KppCheckedByTheFormsRule) {
   EXPECT_EQ(KppVerdict("007701001"), "Ошибок нет");
   EXPECT_EQ(KppVerdict("7701a1001"), "Неверный символ \"a\" в позиции: 5");

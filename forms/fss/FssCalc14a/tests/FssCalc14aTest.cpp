@@ -115,6 +115,9 @@ protected:
 
 // The KPP's verdict by the 2014 form's rule: a code beginning with "00" is refused, a small letter
 // fails too.
+// The 2014 form opens with the focus on its tabs.
+TEST_F(FssCalc14aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
+
 TEST_F(FssCalc14aWindow, KppCheckedByTheFormsRule) {
   EXPECT_EQ(KppVerdict("007701001"), "Не может начинаться с \"00\"");
   EXPECT_EQ(KppVerdict("7701a1001"), "Неверный символ \"a\" в позиции: 5");
@@ -1264,10 +1267,9 @@ TEST_F(FssCalc14aImport, DisabilityDatesByTheYearFieldSourcesByTheDocumentsYear)
                                                       {"иДК", "20160101"}}}));
   ASSERT_TRUE(PayrollMake());
   Import();
-  EXPECT_EQ(r.RowList("R1T31")->Rows(),
-            (std::vector<std::vector<std::string>>{{"Петров", "", "", "20150101", "20150631",
-                                                    "1000.00", "0.00", "1000.00", "0.00",
-                                                    "0.00"}}));
+  EXPECT_EQ(r.RowList("R1T31")->Rows(), (std::vector<std::vector<std::string>>{
+                                            {"Петров", "", "", "20150101", "20150631", "1000.00",
+                                             "0.00", "1000.00", "0.00", "0.00"}}));
 }
 
 // Without the funds product's persons or the personnel product's cards the import is refused

@@ -4,6 +4,7 @@
 #include "forms/fss/FssCalc15a/Edition.h"
 #include "forms/fss/FssCalc15a/Tables.h"
 #include "forms/fss/common/Fss2016Edition.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "framework/storage/LxStr.h"
 
 #include <algorithm>
@@ -47,6 +48,16 @@ std::string GateText(int Year, int Period) {
     if (g.Refuses(Year, Period))
       return g.Text;
   return {};
+}
+
+// The 2015 form's table 5: row 9 against row 1 alone shows row 1's text as required.
+TEST(FssCalc15aCheck, TableFiveTotalOfRowOneShowsItsText) {
+  fss::Table5RowOneTotalsExpect(Lines(CheckOf(Ratios(), {{"ГОД", "2015"},
+                                                         {"ПЕР", "06"},
+                                                         {"R1T5ok", "1"},
+                                                         {"T5s1c14", "2.5"},
+                                                         {"T5s9c14", "2.50"}})),
+                                "9");
 }
 
 // A negative total of table 3 is below zero: its ratio fails, and zero passes.
@@ -282,10 +293,18 @@ TEST(FssCalc15aCheck, TableFourTwoYearRowsNumberedFive) {
 // Tables 4, 4.1 and 4.2 of the 2015 check as their ratio lists word them: table 4's share
 // named "<=" above its "= " values row, table 4.1's share and table 4.2's year-only column.
 TEST(FssCalc15aCheck, TablesFourShareLinesAsTheFormWordsThem) {
-  const std::vector<std::string> l = Lines(CheckOf(
-      Ratios(), {{"ГОД", "2015"},    {"ПЕР", "06"},      {"R1T42ok", "1"},   {"R1T43ok", "1"},
-                 {"R1T44ok", "1"},   {"T42s2c3", "200"}, {"T42s3c3", "50"},  {"T42s4c3", "25.00"},
-                 {"T43s1c3", "200"}, {"T43s2c3", "50"},  {"T43s3c3", "25.00"}, {"T44s2c4", "5"}}));
+  const std::vector<std::string> l = Lines(CheckOf(Ratios(), {{"ГОД", "2015"},
+                                                              {"ПЕР", "06"},
+                                                              {"R1T42ok", "1"},
+                                                              {"R1T43ok", "1"},
+                                                              {"R1T44ok", "1"},
+                                                              {"T42s2c3", "200"},
+                                                              {"T42s3c3", "50"},
+                                                              {"T42s4c3", "25.00"},
+                                                              {"T43s1c3", "200"},
+                                                              {"T43s2c3", "50"},
+                                                              {"T43s3c3", "25.00"},
+                                                              {"T44s2c4", "5"}}));
   for (const std::string &line :
        {"8 ¦       ¦" + StrPadLeft("Табл.4 стр.4 гр.3", ' ', 28) + "¦<=¦" +
             StrPadLeft("Для таблицы 4 графы 3:", ' ', 30) + "¦",

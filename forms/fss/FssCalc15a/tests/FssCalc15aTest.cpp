@@ -177,6 +177,14 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
 
 // The organisation's name and the address's clear button carry the form's hints.
 // The title page's names, the fields only the card fills and the characters each field takes.
+// The 2015 form's rate of table 6 (row 1 column 6): one decimal, a digit over a selection taken.
+TEST_F(FssCalc15aWindow, RateTakesADigitOverASelection) {
+  fss::FormRateOverSelectionExpect(*Form, "T6s1c6");
+}
+
+// The 2015 form opens with the focus on its tabs.
+TEST_F(FssCalc15aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
+
 TEST_F(FssCalc15aWindow, TitleFieldsTakeTheFormsCharacters) { fss::FormTitle2016Expect(*Form); }
 
 // The 2015 window's buttons with their captions and hints as the form gives them: table 1's
@@ -795,10 +803,10 @@ TEST_F(FssCalc15aImport, EachSourceMissingLeavesTheWindow) {
 // label of the last person with a code (here one whose code has no personnel card; the person
 // without a code after it changes nothing).
 TEST_F(FssCalc15aImport, LogsTheLastPersonWithACodeOnce) {
-  ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB",
-                          {{"1", "03", {{"ИТ", MonthValues({{4, "1000"}})}}, {}, {}},
-                           {"9", "01", {{"ИТ", MonthValues({{4, "700"}})}}, {}, {}},
-                           {"", "01", {{"ИТ", MonthValues({{4, "500"}})}}, {}, {}}}));
+  ASSERT_TRUE(
+      DedUzavMake(Year + "DedUzav.LXB", {{"1", "03", {{"ИТ", MonthValues({{4, "1000"}})}}, {}, {}},
+                                         {"9", "01", {{"ИТ", MonthValues({{4, "700"}})}}, {}, {}},
+                                         {"", "01", {{"ИТ", MonthValues({{4, "500"}})}}, {}, {}}}));
   WindowHost.LogDefine();
   WindowHost.LogEnable();
   Import();
@@ -1025,40 +1033,41 @@ namespace {
 // names of table 1 show row 2's on every row.
 TEST_F(FssCalc15aWindow, CardLoadedAndSavedAsStored) {
   TLxBase card;
-  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
-           {"Upoln", "7"},
-           {"ULFL", "x"},
-           {"R1T2ok", " 1 "},
-           {"R2T9ok", "0"},
-           {"T8s10c3", "Х"},
-           {"T1s1c3", "   "},
-           {"T2s3c5", "5.00"},
-           {"ПЕР", "05"},
-           {"T1m2", "Май"}})
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"Upoln", "7"},
+                                                          {"ULFL", "x"},
+                                                          {"R1T2ok", " 1 "},
+                                                          {"R2T9ok", "0"},
+                                                          {"T8s10c3", "Х"},
+                                                          {"T1s1c3", "   "},
+                                                          {"T2s3c5", "5.00"},
+                                                          {"ПЕР", "05"},
+                                                          {"T1m2", "Май"}})
     card.FieldSet(key, value);
   Form->LoadFields(card);
   EXPECT_EQ(Form->Title("ПЕР"), "");
   EXPECT_EQ(Form->Cell("T8s10c3"), "Х");
   EXPECT_EQ(Form->Cell("T8s9c3"), "X");
   EXPECT_EQ(Form->Cell("T1s1c3"), "");
-  for (const char *month : {"EditR1T1s2c1m2", "EditR1T1s3c1m2", "EditR1T1s6c1m2", "EditR1T1s15c1m2"}) {
+  for (const char *month :
+       {"EditR1T1s2c1m2", "EditR1T1s3c1m2", "EditR1T1s6c1m2", "EditR1T1s15c1m2"}) {
     auto *e = qobject_cast<QLineEdit *>(fss::FormControl(*Form, month));
     ASSERT_NE(e, nullptr) << month;
     EXPECT_EQ(QtToCp(e->text()), "Май") << month;
   }
   Form->SaveFields(card);
-  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
-           {"Upoln", ""},
-           {"УЧН", "-1"},
-           {"ULFL", "0"},
-           {"R1T2ok", "1"},
-           {"R2T9ok", "1"},
-           {"T8s10c3", "Х"},
-           {"T8s9c3", "X"},
-           {"T1s1c3", ""},
-           {"T2s3c5", "5.00"},
-           {"ПЕР", ""},
-           {"T1m2", "Май"}})
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"Upoln", ""},
+                                                          {"УЧН", "-1"},
+                                                          {"ULFL", "0"},
+                                                          {"R1T2ok", "1"},
+                                                          {"R2T9ok", "1"},
+                                                          {"T8s10c3", "Х"},
+                                                          {"T8s9c3", "X"},
+                                                          {"T1s1c3", ""},
+                                                          {"T2s3c5", "5.00"},
+                                                          {"ПЕР", ""},
+                                                          {"T1m2", "Май"}})
     EXPECT_EQ(card.FieldGet(key, ""), value) << key;
 }
 

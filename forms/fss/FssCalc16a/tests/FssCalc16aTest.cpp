@@ -144,6 +144,16 @@ TEST(FssCalc16aCheck, LinesThisFormWordsOtherwise) {
   EXPECT_EQ(LinesWith(own, "часть\" <> 151"), 8u);
 }
 
+// The 2016 form's table 5: row 8 against row 1 alone shows row 1's text as required.
+TEST(FssCalc16aCheck, TableFiveTotalOfRowOneShowsItsText) {
+  fss::Table5RowOneTotalsExpect(CheckLines(Ratios(), {{"ГОД", "2016"},
+                                                      {"ПЕР", "06"},
+                                                      {"R1T5ok", "1"},
+                                                      {"T5s1c14", "2.5"},
+                                                      {"T5s9c14", "2.50"}}),
+                                "8");
+}
+
 // A value longer than its column: a value row written by its cells wraps it, each line with the
 // verdict; the value line under fixed label rows keeps its last 28 characters.
 // Section II: table 6's adjusted rate is the rate with its discount and surcharge rounded to two
@@ -186,14 +196,13 @@ TEST(FssCalc16aCheck, TablesEightAndNineShowTheRowComparedWith) {
     return left + StrPadLeft(Found, ' ', 28) + "¦" + Rel + "¦" + StrPadRight(Required, ' ', 30) +
            "¦ВЕРНО";
   };
-  const std::vector<std::string> lines =
-      CheckLines(Ratios(), {{"ГОД", "2016"},
-                            {"ПЕР", "06"},
-                            {"R2T8ok", "1"},
-                            {"R2T9ok", "1"},
-                            {"T8s7c4", "12.50"},
-                            {"T8s8c4", "12.5"},
-                            {"T9s1c3", "3"}});
+  const std::vector<std::string> lines = CheckLines(Ratios(), {{"ГОД", "2016"},
+                                                               {"ПЕР", "06"},
+                                                               {"R2T8ok", "1"},
+                                                               {"R2T9ok", "1"},
+                                                               {"T8s7c4", "12.50"},
+                                                               {"T8s8c4", "12.5"},
+                                                               {"T9s1c3", "3"}});
   for (const std::string &line :
        {value("", ">=", ""), value("12.50", ">=", "12.5"), value("", "<=", "3")})
     EXPECT_TRUE(HasLine(lines, line)) << line;
@@ -351,6 +360,14 @@ TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
                                       "BitBtnCheck Пров&ерить", "BitBtnRtf Пе&чать",
                                       "BitBtnXml XML-Ф&айл", "BitBtnOK Сохранить",
                                       "BitBtnCancel Отменить"}));
+  // Tab walks the bottom row in the order it stands.
+  std::vector<std::string> tabbed;
+  QWidget *w = r.Control("BitBtnNext");
+  for (int i = 0; i < 7 && w; ++i, w = w->nextInFocusChain())
+    tabbed.push_back(QtToCp(w->objectName()));
+  EXPECT_EQ(tabbed,
+            (std::vector<std::string>{"BitBtnNext", "BitBtnImport", "BitBtnCheck", "BitBtnRtf",
+                                      "BitBtnXml", "BitBtnOK", "BitBtnCancel"}));
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
   EXPECT_EQ(r.minimumSize(), QSize(600, 400));
@@ -382,7 +399,7 @@ TEST_F(FssCalc16aWindow, MonthNamesReadOnlyBesideEveryRowOfMonths) {
   r.LoadFields(card);
   const struct {
     const char *Name, *Text;
-  } cells[] = {{"EditR1T1s2c1m2", "Май"},      {"EditR1T1s3c1m2", "Май"},  {"EditR1T1s5c1m2", "Май"},
+  } cells[] = {{"EditR1T1s2c1m2", "Май"},  {"EditR1T1s3c1m2", "Май"},  {"EditR1T1s5c1m2", "Май"},
                {"EditR1T1s6c1m2", "Май"},  {"EditR1T1s15c1m2", "Май"}, {"EditR2T7s2c1m3", "Июнь"},
                {"EditR2T7s15c1m3", "Июнь"}};
   for (const auto &c : cells) {
@@ -515,6 +532,9 @@ TEST_F(FssCalc16aWindow, CellsTakeTheirKindsKeysAndFormsOnLeaving) {
     EXPECT_EQ(QtToCp(e->text()), c.Left) << c.Name << " " << c.Typed;
   }
 }
+
+// The 2016 form's rate of table 6 row 5: one decimal, a digit over a selection taken.
+TEST_F(FssCalc16aWindow, RateTakesADigitOverASelection) { fss::FormRateOverSelectionExpect(*Form); }
 
 // The title page's labels, and those beside the tables, as the form words them.
 TEST_F(FssCalc16aWindow, TitlePageWordedAsTheForm) {
@@ -968,6 +988,9 @@ TEST_F(FssCalc16aWindow, PrintLinesLaidOutAlikeUnderOneRowDeclaration) {
 
 // A run logs the document around its window: "Отчет..." with the values and the folders, then
 // "Отчет закрыт"; the values again only after a save.
+// The 2016 form opens with the focus on its tabs.
+TEST_F(FssCalc16aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
+
 TEST_F(FssCalc16aWindow, RunLogsTheDocumentAroundItsWindow) {
   const std::vector<std::string> lines = CancelledRunLogged("FssCalc16a: ");
   const auto opened = std::find(lines.begin(), lines.end(), "0) Отчет...");
@@ -1373,9 +1396,7 @@ TEST_F(FssCalc16aImport, TariffOfTheYearFieldsJanuary) {
   fss::TFssReport &r = *Form;
   ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}}));
   Persons("01", {{4, "10000"}});
-  const struct {
-    const char *Field, *Accrued;
-  } cases[] = {{"2016", "290.00"}, {"1990", "0.00"}};
+  const struct { const char *Field, *Accrued; } cases[] = {{"2016", "290.00"}, {"1990", "0.00"}};
   for (const auto &c : cases) {
     r.TitleSet("ГОД", c.Field);
     Import();

@@ -34,8 +34,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QGridLayout>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -709,6 +709,20 @@ TEST(FssCalc16bCheck, TableFiveRowsThreeAndEight) {
   }
 }
 
+// The 2016.07 edition's check as written: table 5's row 8 against row 1 alone shows row 1's
+// text as required.
+TEST(FssCalc16bCheck, TableFiveTotalOfRowOneShowsItsText) {
+  fss::TFssCheck check{RunEdition().CheckLook};
+  check.Run(Ratios(), {.Get = GetOf({{"ГОД", "2016"},
+                                     {"ПЕР", "09"},
+                                     {"R1T5ok", "1"},
+                                     {"T5s1c14", "2.5"},
+                                     {"T5s9c14", "2.50"}})});
+  std::vector<std::string> lines = check.Passed;
+  lines.insert(lines.end(), check.Failed.begin(), check.Failed.end());
+  fss::Table5RowOneTotalsExpect(lines, "8");
+}
+
 // The 2016.07 edition's table 4.3: each patent's years and dates, the list's totals against
 // table 3 row 7 and the number of patents against cipher 171.
 TEST(FssCalc16bCheck, TableFourThreePatentsTotalsAndCipher) {
@@ -939,9 +953,9 @@ TEST(FssCalc16bCheck, TableSixOneRowByRow) {
   // The sums over all rows start empty: an empty list shows no sum, rows their total.
   const auto listed = [](const std::vector<std::vector<std::string>> &Rows) {
     fss::TFssCheck check{RunEdition().CheckLook};
-    check.Run(Ratios(), fss::f2017::RatioValuesOf(
-                            {{"ПЕР", "09"}, {"R2T61ok", "1"}, {"T6s3k3", "110"}, {"T6s4k3", "70"}},
-                            Rows));
+    check.Run(Ratios(),
+              fss::f2017::RatioValuesOf(
+                  {{"ПЕР", "09"}, {"R2T61ok", "1"}, {"T6s3k3", "110"}, {"T6s4k3", "70"}}, Rows));
     return check.Passed;
   };
   const auto value = [](const std::string &Sum, const std::string &Limit) {
@@ -1330,6 +1344,9 @@ TEST_F(FssCalc16bWindow, Table61ListHeadsAndSampleWidths) { fss::FormRazdel61Pad
 
 // Table 10's places neither of its rows fills are a read-only "X", not stored; every column
 // head of the tables stands whole, its wrapped lines all shown.
+// The 2016.07 form's rate of table 6 row 5: one decimal, a digit over a selection taken.
+TEST_F(FssCalc16bWindow, RateTakesADigitOverASelection) { fss::FormRateOverSelectionExpect(*Form); }
+
 TEST_F(FssCalc16bWindow, TableTenUnfilledPlacesFixedAndColumnHeadsWhole) {
   fss::FormFixedCellsExpect(*Form,
                             {"T10s1k7", "T10s1k8", "T10s2k3", "T10s2k4", "T10s2k5", "T10s2k6"});
@@ -1632,7 +1649,8 @@ TEST_F(FssCalc16bWindow, TitlePageWordedAsTheForm) {
     signer->setCurrentIndex(item);
     EXPECT_EQ(fss::FormControl(r, "EditDocUpoln")->isEnabled(), enabled) << item;
     EXPECT_EQ(fss::FormControl(r, "LabelDocUpoln")->isEnabled(), enabled) << item;
-    EXPECT_EQ(GroundOf(fss::FormControl(r, "EditDocUpoln")), enabled ? QPalette::Base : QPalette::Button)
+    EXPECT_EQ(GroundOf(fss::FormControl(r, "EditDocUpoln")),
+              enabled ? QPalette::Base : QPalette::Button)
         << item;
   }
   // A person's KPP is closed and greyed, a legal entity's open on the window's colour.
@@ -1671,9 +1689,9 @@ TEST_F(FssCalc16bWindow, TitlePageRowsInTheFormsOrder) {
     QWidget *control = fss::FormControl(r, Name);
     for (int i = 0; control && i < grid->count(); ++i) {
       QLayoutItem *item = grid->itemAt(i);
-      const bool holds = item->widget() ? item->widget()->isAncestorOf(control) ||
-                                              item->widget() == control
-                                        : item->layout() && item->layout()->indexOf(control) >= 0;
+      const bool holds = item->widget()
+                             ? item->widget()->isAncestorOf(control) || item->widget() == control
+                             : item->layout() && item->layout()->indexOf(control) >= 0;
       if (holds) {
         int row = 0, column = 0, rows = 0, columns = 0;
         grid->getItemPosition(i, &row, &column, &rows, &columns);
@@ -1682,12 +1700,12 @@ TEST_F(FssCalc16bWindow, TitlePageRowsInTheFormsOrder) {
     }
     return -1;
   };
-  const char *const order[] = {"EditStrNum", "RadioButtonFL", "EditKod_Podch", "EditNomKorr",
-                               "ComboBoxPeriod", "EditYear", "ComboBoxLikvid", "EditName",
-                               "EditINN", "EditKPP", "EditOGRN", "EditTelIsp", "EditEmail",
-                               "EditShifr3", "EditARus", "BitBtnARusClear", "EditKolRab",
-                               "EditWomen", "EditStr", "EditKopDoc", "ComboBoxUpoln",
-                               "EditNameRuk", "EditDocUpoln", "CheckBoxBefOK", "LabelBefOK"};
+  const char *const order[] = {
+      "EditStrNum",      "RadioButtonFL",  "EditKod_Podch", "EditNomKorr",   "ComboBoxPeriod",
+      "EditYear",        "ComboBoxLikvid", "EditName",      "EditINN",       "EditKPP",
+      "EditOGRN",        "EditTelIsp",     "EditEmail",     "EditShifr3",    "EditARus",
+      "BitBtnARusClear", "EditKolRab",     "EditWomen",     "EditStr",       "EditKopDoc",
+      "ComboBoxUpoln",   "EditNameRuk",    "EditDocUpoln",  "CheckBoxBefOK", "LabelBefOK"};
   int above = -1;
   for (const char *name : order) {
     const int row = rowOf(name);
@@ -2103,6 +2121,9 @@ protected:
       : TFssWindowFixture(TestHost(), ReportEdition(),
                           {"4-ФСС", "", "2016", "09 / ", "0", "20161014", "1"}) {}
 };
+
+// The 2016.07 form opens with the focus on its tabs.
+TEST_F(FssCalc16bRun, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
 // A run logs the document around its window: "Отчет..." with the values and the folders, then
 // "Отчет закрыт"; left with Отменить, the values are not logged again.

@@ -9,6 +9,7 @@
 #include "forms/fss/common/Razdel61.h"
 #include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
@@ -246,7 +247,8 @@ inline void FormLinesTopDownExpect(TFssReport &R, const std::vector<const char *
 inline std::vector<std::string> FormBottomRow(TFssReport &R) {
   std::vector<std::pair<int, std::string>> row;
   for (QPushButton *b : R.findChildren<QPushButton *>())
-    if ((b->parentWidget() == &R || b->parentWidget()->objectName() == QLatin1String("PanelDown")) &&
+    if ((b->parentWidget() == &R ||
+         b->parentWidget()->objectName() == QLatin1String("PanelDown")) &&
         b->isVisible()) {
       const QRect at(b->mapTo(&R, QPoint(0, 0)), b->size());
       row.push_back({at.left(), QtToCp(b->objectName()) + " " + QtToCp(b->text()) +
@@ -271,6 +273,66 @@ inline void FormTypingExpect(TFssReport &R, const std::vector<TTypedLook> &Field
     QTest::keyClicks(e, CpToQt(f.Typed));
     EXPECT_EQ(QtToCp(e->text()), f.Shown) << f.Name;
   }
+}
+
+// Table 6's rate (Key) holds one decimal as typed, but a digit typed over a selection always
+// goes in, so a loaded "2.55" can be retyped in place; a point outside the selection never does,
+// nor a second minus.
+inline void FormRateOverSelectionExpect(TFssReport &R, const std::string &Key = "T6s5k3") {
+  const struct {
+    const char *Loaded;
+    int Start, Length;
+    const char *Typed, *Shown;
+  } cases[] = {
+      // the first decimal selected, the second stays behind it
+      {"2.55", 2, 1, "7", "2.75"},
+      // the second decimal selected
+      {"2.55", 3, 1, "7", "2.57"},
+      // at the end, nothing selected: refused
+      {"2.55", 4, 0, "7", "2.55"},
+      // a point outside the selection: refused
+      {"2.55", 0, 1, ".", "2.55"},
+      // over the point itself
+      {"2.55", 1, 1, "7", "2755"},
+      // a minus at the start only, and only one
+      {"2.5", 0, 0, "-", "-2.5"},
+      {"2.5", 1, 0, "-", "2.5"},
+      {"-2.5", 0, 0, "-", "-2.5"},
+  };
+  for (const auto &c : cases) {
+    TLxBase card;
+    card.FieldSet(Key, c.Loaded);
+    R.LoadFields(card);
+    auto *rate = R.findChild<QLineEdit *>(CpToQt("EditR2" + Key));
+    ASSERT_NE(rate, nullptr);
+    ASSERT_EQ(QtToCp(rate->text()), c.Loaded);
+    if (c.Length)
+      rate->setSelection(c.Start, c.Length);
+    else
+      rate->setCursorPosition(c.Start);
+    QTest::keyClicks(rate, CpToQt(c.Typed));
+    EXPECT_EQ(QtToCp(rate->text()), c.Shown)
+        << c.Loaded << " " << c.Start << "+" << c.Length << " " << c.Typed;
+  }
+}
+
+// Table 5's total row (Row as the check names it) in columns 12 and 14 is held against row 1
+// alone: the value required is row 1's text as it stands, an empty one empty; the totals of
+// several rows start from "0". Lines: the check's listing over T5s1c14 "2.5", T5s9c14 "2.50".
+inline void Table5RowOneTotalsExpect(const std::vector<std::string> &Lines,
+                                     const std::string &Row) {
+  const auto after = [&Lines](const std::string &First) {
+    const auto it = std::find(Lines.begin(), Lines.end(), First);
+    return it == Lines.end() || Lines.end() - it < 3 ? std::string() : *(it + 2);
+  };
+  const auto value = [](const std::string &Found, const std::string &Required) {
+    return "  ¦       ¦" + StrPadLeft(Found, ' ', 28) + "¦= ¦" + StrPadRight(Required, ' ', 30) +
+           "¦ВЕРНО";
+  };
+  const std::string head = "¦       ¦Ф-4 табл. 5 строка " + Row + " графа  ¦= ¦";
+  EXPECT_EQ(after("27" + head + "Ф-4 табл. 5 строка 1 графа 12 ¦"), value("", ""));
+  EXPECT_EQ(after("28" + head + "Ф-4 табл. 5 строка 1 графа 14 ¦"), value("2.50", "2.5"));
+  EXPECT_EQ(after("31" + head + "Ф-4 табл. 5 сумма строк 1 и 2 ¦"), value("", "0"));
 }
 
 // A field on the button face's colour, as the closed ones are.
@@ -503,18 +565,28 @@ inline void FormRowButtons2017Expect(TFssReport &R) {
 inline void FormRowButtonNames2017Expect(TFssReport &R,
                                          std::vector<std::pair<std::string, std::string>> Own) {
   FormTablesTicked(R);
-  std::vector<std::pair<std::string, std::string>> named = {
-      {"ButtonR2T6s1k3", "<"},          {"ButtonR2T6s2k3", "<"},
-      {"ButtonR2T6s3k3", "<"},          {"ButtonR2T6s4k3", "<"},
-      {"ButtonR2T6s3k2", "3"},          {"ButtonR2T7s2c1d2", "за три месяца"},
-      {"ButtonR2T7s15c1d2", "за три месяца"}, {"ButtonR2T7s16c1d2", "за три месяца"},
-      {"ButtonR2T7s2c2", "2"},          {"ButtonR2T7s15c2", "15"},
-      {"ButtonR2T7s16c2", "16"},        {"ButtonR2T7s8c2", "8"},
-      {"ButtonR2T7s9c2", "9"},          {"ButtonR2T7s19c2", "19"},
-      {"ButtonR2T7s12c2", "12"},        {"ButtonR2T7s18c2", "18"},
-      {"ButtonR2T8s1c2", "1"},          {"ButtonR2T8s4c2", "4"},
-      {"ButtonR2T8s7c2", "7"},          {"ButtonR2T8s10c2", "10"},
-      {"ButtonR2T8s11c2", "11"},        {"ButtonR2T9s4c2", "4"}};
+  std::vector<std::pair<std::string, std::string>> named = {{"ButtonR2T6s1k3", "<"},
+                                                            {"ButtonR2T6s2k3", "<"},
+                                                            {"ButtonR2T6s3k3", "<"},
+                                                            {"ButtonR2T6s4k3", "<"},
+                                                            {"ButtonR2T6s3k2", "3"},
+                                                            {"ButtonR2T7s2c1d2", "за три месяца"},
+                                                            {"ButtonR2T7s15c1d2", "за три месяца"},
+                                                            {"ButtonR2T7s16c1d2", "за три месяца"},
+                                                            {"ButtonR2T7s2c2", "2"},
+                                                            {"ButtonR2T7s15c2", "15"},
+                                                            {"ButtonR2T7s16c2", "16"},
+                                                            {"ButtonR2T7s8c2", "8"},
+                                                            {"ButtonR2T7s9c2", "9"},
+                                                            {"ButtonR2T7s19c2", "19"},
+                                                            {"ButtonR2T7s12c2", "12"},
+                                                            {"ButtonR2T7s18c2", "18"},
+                                                            {"ButtonR2T8s1c2", "1"},
+                                                            {"ButtonR2T8s4c2", "4"},
+                                                            {"ButtonR2T8s7c2", "7"},
+                                                            {"ButtonR2T8s10c2", "10"},
+                                                            {"ButtonR2T8s11c2", "11"},
+                                                            {"ButtonR2T9s4c2", "4"}};
   named.insert(named.end(), Own.begin(), Own.end());
   for (const auto &[name, caption] : named) {
     const auto *b = qobject_cast<QPushButton *>(FormControl(R, name));

@@ -59,6 +59,7 @@ TFssEdition EditionOf2016() {
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
       .SignerShownOnLoad = true,
       .ChoicesAsStored = false,
+      .OpenOnTabs = false,
       .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = false},
   });
   e.Name({

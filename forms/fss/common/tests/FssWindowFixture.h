@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <functional>
 #include <memory>
@@ -64,6 +66,23 @@ protected:
         lines.push_back(own);
     }
     return lines;
+  }
+  // The control that holds the focus as the host's Execute shows the window ("PageControl1"
+  // for its tabs), then left with Отменить.
+  std::string OpenedFocus() {
+    TDocValues v = Values;
+    v[dvFirm] = CardAdd("Ромашка");
+    std::string focused;
+    User().In("FormMain").Then([&focused](QDialog *d) {
+      QWidget *w = d->focusWidget();
+      auto *tabs = d->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+      focused = w && tabs && (w == tabs || w == tabs->tabBar()) ? "PageControl1"
+                : w                                             ? QtToCp(w->objectName())
+                                                                : "(none)";
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(WindowHost.Execute(v));
+    return focused;
   }
   // The texts of the named edits as the host's Execute opens the window on V for an
   // organisation's card (then left with Отменить).
