@@ -111,6 +111,7 @@ pfr::TCalcEdition EditionMake() {
                        .CaptionsBeside = true,
                        .DocumentYearPach = true,
                        .StatusTyped = true,
+                       .PeriodPadded = false,
                        .NamesCapital = true,
                        .RunLog = true,
                        .PayerKindHandler = false,
