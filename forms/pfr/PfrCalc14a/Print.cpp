@@ -337,52 +337,27 @@ std::vector<pfr::TBlock> TitleBlocks() {
   return b;
 }
 
-// The title head's faces, then their script variants by charset 0, 238, 161, 162, 177, 178, 186
-// and 163 under the head's own numbers, Thai for Tahoma besides.
-const TRtfFont TitleFonts[] = {{0, "froman", 204, 2, "02020603050405020304", "Times New Roman"},
-                               {1, "fswiss", 204, 2, "020b0604020202020204", "Arial"},
-                               RtfFontCourierNew,
-                               {36, "fswiss", 204, 2, "020b0604030504040204", "Tahoma"},
-                               {39, "froman", 0, 2, "", "Times New Roman"},
-                               {37, "froman", 238, 2, "", "Times New Roman CE"},
-                               {40, "froman", 161, 2, "", "Times New Roman Greek"},
-                               {41, "froman", 162, 2, "", "Times New Roman Tur"},
-                               {42, "froman", 177, 2, "", "Times New Roman (Hebrew)"},
-                               {43, "froman", 178, 2, "", "Times New Roman (Arabic)"},
-                               {44, "froman", 186, 2, "", "Times New Roman Baltic"},
-                               {45, "froman", 163, 2, "", "Times New Roman (Vietnamese)"},
-                               {49, "fswiss", 0, 2, "", "Arial"},
-                               {47, "fswiss", 238, 2, "", "Arial CE"},
-                               {50, "fswiss", 161, 2, "", "Arial Greek"},
-                               {51, "fswiss", 162, 2, "", "Arial Tur"},
-                               {52, "fswiss", 177, 2, "", "Arial (Hebrew)"},
-                               {53, "fswiss", 178, 2, "", "Arial (Arabic)"},
-                               {54, "fswiss", 186, 2, "", "Arial Baltic"},
-                               {55, "fswiss", 163, 2, "", "Arial (Vietnamese)"},
-                               {59, "fmodern", 0, 1, "", "Courier New"},
-                               {57, "fmodern", 238, 1, "", "Courier New CE"},
-                               {60, "fmodern", 161, 1, "", "Courier New Greek"},
-                               {61, "fmodern", 162, 1, "", "Courier New Tur"},
-                               {62, "fmodern", 177, 1, "", "Courier New (Hebrew)"},
-                               {63, "fmodern", 178, 1, "", "Courier New (Arabic)"},
-                               {64, "fmodern", 186, 1, "", "Courier New Baltic"},
-                               {65, "fmodern", 163, 1, "", "Courier New (Vietnamese)"},
-                               {399, "fswiss", 0, 2, "", "Tahoma"},
-                               {397, "fswiss", 238, 2, "", "Tahoma CE"},
-                               {400, "fswiss", 161, 2, "", "Tahoma Greek"},
-                               {401, "fswiss", 162, 2, "", "Tahoma Tur"},
-                               {402, "fswiss", 177, 2, "", "Tahoma (Hebrew)"},
-                               {403, "fswiss", 178, 2, "", "Tahoma (Arabic)"},
-                               {404, "fswiss", 186, 2, "", "Tahoma Baltic"},
-                               {405, "fswiss", 163, 2, "", "Tahoma (Vietnamese)"},
-                               {406, "fswiss", 222, 2, "", "Tahoma (Thai)"}};
+// The title head's faces, then their script variants under the head's own numbers.
+std::vector<TRtfFont> TitleFonts() {
+  std::vector<TRtfFont> fonts = {{0, "froman", 204, 2, "02020603050405020304", "Times New Roman"},
+                                 {1, "fswiss", 204, 2, "020b0604020202020204", "Arial"},
+                                 RtfFontCourierNew,
+                                 {36, "fswiss", 204, 2, "020b0604030504040204", "Tahoma"}};
+  const std::vector<TRtfFont> variants = pfr::PfrRtfScriptVariants(
+      {{.Base = 39, .Family = "froman", .Name = "Times New Roman", .Pitch = 2},
+       {.Base = 49, .Family = "fswiss", .Name = "Arial", .Pitch = 2},
+       {.Base = 59, .Family = "fmodern", .Name = "Courier New", .Pitch = 1},
+       {.Base = 399, .Family = "fswiss", .Name = "Tahoma", .Pitch = 2, .Thai = true}});
+  fonts.insert(fonts.end(), variants.begin(), variants.end());
+  return fonts;
+}
 
 // The title page's own head: Courier New and Tahoma beside the two faces, white once more, the
 // styles its blocks name, the associated language and font, and the word processor's version
 // and namespaces of the form's template.
 TRtfHeadEdition TitleHead() {
   TRtfHeadEdition e;
-  e.Fonts.assign(std::begin(TitleFonts), std::end(TitleFonts));
+  e.Fonts = TitleFonts();
   e.Associated = true;
   e.GeneratorVersion = "11.0.0000";
   e.InfoVersion = 24615;
