@@ -146,7 +146,9 @@ void TRtfPage::HeadWrite(const TRtfHeadEdition &Edition) {
   FHeaderY = p.HeaderY;
   FFooterY = p.FooterY;
   FTextFont = Edition.TextFont;
-  Put("{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff" + StrOfInt(Edition.DefaultFont) + "\\stshfdbch0");
+  Put(std::string("{\\rtf1") + (Edition.Associated ? "\\adeflang1025" : "") +
+      "\\ansi\\ansicpg1251\\uc1" + (Edition.Associated ? "\\adeff0" : "") + "\\deff" +
+      StrOfInt(Edition.DefaultFont) + "\\stshfdbch0");
   Put("\\stshfloch0\\stshfhich0\\stshfbi0\\deflang1049");
   Put("\\deflangfe1049{\\fonttbl");
   for (const TRtfFont &font : Edition.Fonts)
@@ -162,11 +164,13 @@ void TRtfPage::HeadWrite(const TRtfHeadEdition &Edition) {
   Put(colours + "}");
   Put(StyleSheet(Edition));
   Put("{\\*\\latentstyles\\lsdstimax156\\lsdlockeddef0}");
-  Put("{\\*\\generator Microsoft Word 11.0.5604;}");
+  Put(std::string("{\\*\\generator Microsoft Word ") + Edition.GeneratorVersion + ";}");
   std::string info = "{\\info";
   if (!Edition.Title.empty())
     info += "{\\title " + FixedEscaped(Edition.Title, Edition.TitleHex, false) + "}";
-  Put(info + Edition.InfoStats + "{\\vern24689}}");
+  Put(info + Edition.InfoStats + "{\\vern" + StrOfInt(Edition.InfoVersion) + "}}");
+  if (!Edition.XmlNamespaces.empty())
+    Put("{\\*\\xmlnstbl " + Edition.XmlNamespaces + "}");
   Put("\\paperw" + StrOfInt(p.Width) + "\\paperh" + StrOfInt(p.Height) + "\\margl" +
       StrOfInt(p.MarginLeft) + "\\margr" + StrOfInt(p.MarginRight) + "\\margt" +
       StrOfInt(p.MarginTop) + "\\margb" + StrOfInt(p.MarginBottom) +

@@ -66,6 +66,13 @@ struct TRtfHeadEdition {
   int ViewScale = 100;
   // The font of the pages' text where a piece names none; -1: the default font.
   int TextFont = -1;
+  // The associated default language 1025 and font 0 beside the document's own.
+  bool Associated = false;
+  // The version the generator group names and the one of the information group.
+  const char *GeneratorVersion = "11.0.5604";
+  int InfoVersion = 24689;
+  // The XML namespace table's entries, as RTF groups; empty: no table.
+  std::string XmlNamespaces = {};
 };
 
 // Sides of a cell that are drawn as single 10-twip lines.
@@ -215,7 +222,7 @@ struct TRtfText {
   int Align = RtfAlignLeft;
   int Left = 0, Right = 0, First = 0;
   bool Underline = false;
-  int Font = -1; // -1: the document's default font
+  int Font = -1;   // -1: the document's default font
   int Spacing = 0; // between the letters, in twips
   // Each "\n" of the text breaks its line inside the one paragraph.
   bool LineBreaks = false;

@@ -67,26 +67,15 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
 // names and certificate dates, the rows of section 4 by year and month, as the file and the print
 // list them.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
-  F.List21 = std::make_unique<pfr::TSectionList>(
-      Panels.at("PanelR2"), Group2(),
-      // The code over the list's whole free width, never narrower than seven wide letters.
-      std::vector<C>{{.Header = " Код тарифа ",
-                      .Key = "Kod",
-                      .Kind = C::Code,
-                      .Sort = C::Sorted,
-                      .Counted = true,
-                      .Weight = 15,
-                      .Sample = " ШШШШШШШ "}},
-      [&F](TLxBInfo &Row) {
-        TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
-        editor.Year = TextTrimmedOf(F.EditYear);
-        // The rates are the run's year's: the document's, or the title page's once a check
-        // took it over, whatever the title page holds by now.
-        editor.RatesYear = F.Host.Globals().Year;
-        editor.Period = F.PeriodCode();
-        return editor.Execute(Row);
-      });
-  F.List21->FillerOff();
+  pfr::CalcList21Early(F, Panels, Group2(), [&F](TLxBInfo &Row) {
+    TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
+    editor.Year = TextTrimmedOf(F.EditYear);
+    // The rates are the run's year's: the document's, or the title page's once a check
+    // took it over, whatever the title page holds by now.
+    editor.RatesYear = F.Host.Globals().Year;
+    editor.Period = F.PeriodCode();
+    return editor.Execute(Row);
+  });
   F.List31 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR31Master"), Group31(),
       // The names by their weights over wide letters, the dates exactly as wide as one, the
@@ -209,6 +198,7 @@ pfr::TCalcEdition EditionMake() {
                        .CaptionsBeside = true,
                        .DocumentYearPach = true,
                        .StatusTyped = true,
+                       .PeriodPadded = false,
                        .NamesCapital = true,
                        .RunLog = true,
                        .PayerKindHandler = false,

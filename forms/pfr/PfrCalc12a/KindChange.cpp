@@ -2,6 +2,7 @@
 
 #include "forms/common/RowStore.h"
 #include "forms/pfr/PfrCalc12a/Tables.h"
+#include "forms/pfr/common/CalcEditionEarly.h"
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxStr.h"
@@ -67,19 +68,8 @@ TKindTable KindTable() {
       .Lists = {{Kind10, {Kind12}}, {Kind12, {Kind10}}},
       .Pairs =
           {
-              {.From = Kind12,
-               .To = Kind10,
-               .Work = TKindWork::Refuse,
-               .Notices = {{"Сообщение", "Отмена", "\rВременно отключено.\r"}}},
-              // A folder without Main.LXB has nothing to convert: the kind changes. Any other
-              // failure keeps the file and the kind.
-              {.From = Kind10,
-               .To = Kind12,
-               .Steps = From2010Steps(),
-               .Failures = {{"Сообщение", "Продолжить",
-                             "\rДанные не были преобразованы,\r\"Вид документа\" не "
-                             "изменен.\r"}},
-               .NoFileKindOnly = true},
+              pfr::CalcKindRefusedEarly(Kind12, Kind10, "\rВременно отключено.\r"),
+              pfr::CalcKindConvertedEarly(Kind10, Kind12, From2010Steps()),
           },
   };
 }

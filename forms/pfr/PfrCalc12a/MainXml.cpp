@@ -35,7 +35,7 @@ const std::pair<const char *, const char *> Amounts4[] = {
 const pfr::TCalcXmlEarlyEdition &XmlEdition() {
   static const pfr::TCalcXmlEarlyEdition e = [] {
     // Every amount of section 1 is written, a zero one too.
-    pfr::TCalcXmlEarlyEdition r({.ZeroLeftOut = false});
+    pfr::TCalcXmlEarlyEdition r = pfr::CalcXmlEditionEarly({.ZeroLeftOut = false});
     pfr::TCalcXmlEdition &x = r.Xml;
     x.Document = "РАСЧЕТ_ПО_СТРАХОВЫМ_ВЗНОСАМ_НА_ОПС_И_ОМС_ПЛАТЕЛЬЩИКАМИ_СВ_ПРОИЗВОДЯЩИМИ_ВЫПЛАТЫ_"
                  "ФЛ_НАЧИНАЯ_С_2012_ГОДА";
@@ -46,17 +46,11 @@ const pfr::TCalcXmlEarlyEdition &XmlEdition() {
                   .HeaderIndented = false,
                   .Declaration = XmlDeclFunds};
     x.Section1 = pfr::CalcXmlSection1Early("2012", false);
-    x.Section3 = "Раздел3РасчетНаПравоПримененияПониженногоТарифа";
-    x.Blocks3 = pfr::CalcXmlBlocks3Early();
     x.Blocks3.front().Name = "Раздел3_1_СведенияДляПримененияПониженногоТарифа_ФЛ_Инвалиду";
-    x.ActivityShare = "ДоляДохода";
-    x.Section5 = "Раздел5СведенияОВыплатахВпользуОбучающихся";
     r.Columns1.assign(std::begin(Columns1), std::end(Columns1));
     r.Block2 = "Раздел2РасчетПоТарифу";
     r.Block2Level = 4;
-    r.Pension2 = pfr::CalcXmlByAgeEarly();
     r.Pension2.insert(r.Pension2.end(), std::begin(Pension2012), std::end(Pension2012));
-    r.Medical2 = pfr::CalcXmlMedicalEarly();
     r.Certificates31 = false;
     r.Amounts4.assign(std::begin(Amounts4), std::end(Amounts4));
     return r;
@@ -67,10 +61,6 @@ const pfr::TCalcXmlEarlyEdition &XmlEdition() {
 TSpisXml::TSpisXml(TFormMain &Main, const std::string &Folder)
     : TCalcXmlEarly(Main, XmlEdition(), Folder) {}
 
-void BitBtnFileClick(TFormMain &Main) {
-  pfr::CalcFileClick(Main, [&Main](const std::string &Folder) {
-    return std::make_unique<TSpisXml>(Main, Folder);
-  });
-}
+void BitBtnFileClick(TFormMain &Main) { pfr::CalcFileClick(Main, XmlEdition()); }
 
 } // namespace pfrcalc12a

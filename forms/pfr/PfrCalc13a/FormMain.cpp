@@ -46,23 +46,12 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
 
 // The lists of sections 2.1, 3.1 (with its import), 3.5, 4 and 5.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
-  F.List21 = std::make_unique<pfr::TSectionList>(
-      Panels.at("PanelR2"), Group21(),
-      // The code column takes the rest of the width: no closing column follows it.
-      std::vector<C>{{.Header = " Код тарифа ",
-                      .Key = "Kod",
-                      .Kind = C::Code,
-                      .Sort = C::Sorted,
-                      .Counted = true,
-                      .Weight = 15,
-                      .Sample = " ШШШШШШШ "}},
-      [&F](TLxBInfo &Row) {
-        TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
-        editor.Year = TextTrimmedOf(F.EditYear);
-        editor.Period = F.PeriodCode();
-        return editor.Execute(Row);
-      });
-  F.List21->FillerOff();
+  pfr::CalcList21Early(F, Panels, Group21(), [&F](TLxBInfo &Row) {
+    TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
+    editor.Year = TextTrimmedOf(F.EditYear);
+    editor.Period = F.PeriodCode();
+    return editor.Execute(Row);
+  });
   F.List31 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR31Master"), Group31(),
       pfr::CalcColumnsSummed({{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted, true},
@@ -122,6 +111,7 @@ pfr::TCalcEdition EditionMake() {
                        .CaptionsBeside = true,
                        .DocumentYearPach = true,
                        .StatusTyped = true,
+                       .PeriodPadded = false,
                        .NamesCapital = true,
                        .RunLog = true,
                        .PayerKindHandler = false,

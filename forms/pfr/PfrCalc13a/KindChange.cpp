@@ -2,6 +2,7 @@
 
 #include "forms/common/RowStore.h"
 #include "forms/pfr/PfrCalc13a/Tables.h"
+#include "forms/pfr/common/CalcEditionEarly.h"
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "framework/storage/LxBInfo.h"
 
@@ -64,23 +65,9 @@ TKindTable KindTable() {
       .Lists = {{Kind12, {Kind13, Kind10}}, {Kind13, {Kind12}}},
       .Pairs =
           {
-              {.From = Kind12,
-               .To = Kind10,
-               .Work = TKindWork::Refuse,
-               .Notices = {{"Сообщение", "Отмена", "\rОтключено.\r"}}},
-              {.From = Kind13,
-               .To = Kind12,
-               .Work = TKindWork::Refuse,
-               .Notices = {{"Сообщение", "Отмена", "\rВременно отключено.\r"}}},
-              // A folder without Main.LXB has nothing to convert: the kind changes. Any other
-              // failure keeps the file and the kind.
-              {.From = Kind12,
-               .To = Kind13,
-               .Steps = To2013Steps(),
-               .Failures = {{"Сообщение", "Продолжить",
-                             "\rДанные не были преобразованы,\r\"Вид документа\" не "
-                             "изменен.\r"}},
-               .NoFileKindOnly = true},
+              pfr::CalcKindRefusedEarly(Kind12, Kind10, "\rОтключено.\r"),
+              pfr::CalcKindRefusedEarly(Kind13, Kind12, "\rВременно отключено.\r"),
+              pfr::CalcKindConvertedEarly(Kind12, Kind13, To2013Steps()),
           },
   };
 }

@@ -37,7 +37,7 @@ const std::pair<const char *, const char *> Amounts4[] = {
 const pfr::TCalcXmlEarlyEdition &XmlEdition() {
   static const pfr::TCalcXmlEarlyEdition e = [] {
     // Every amount of section 1 is written, a zero one too.
-    pfr::TCalcXmlEarlyEdition r({.ZeroLeftOut = false});
+    pfr::TCalcXmlEarlyEdition r = pfr::CalcXmlEditionEarly({.ZeroLeftOut = false});
     pfr::TCalcXmlEdition &x = r.Xml;
     x.Document = "РАСЧЕТ_ПО_СТРАХОВЫМ_ВЗНОСАМ_НА_ОПС_И_ОМС_ПЛАТЕЛЬЩИКАМИ_СВ_ПРОИЗВОДЯЩИМИ_ВЫПЛАТЫ_"
                  "ФЛ_НАЧИНАЯ_С_2013_ГОДА";
@@ -48,16 +48,10 @@ const pfr::TCalcXmlEarlyEdition &XmlEdition() {
                   .HeaderIndented = false,
                   .Declaration = XmlDeclFunds};
     x.Section1 = pfr::CalcXmlSection1Early("2013", true);
-    x.Section3 = "Раздел3РасчетНаПравоПримененияПониженногоТарифа";
-    x.Blocks3 = pfr::CalcXmlBlocks3Early();
-    x.ActivityShare = "ДоляДохода";
-    x.Section5 = "Раздел5СведенияОВыплатахВпользуОбучающихся";
     r.Columns1.assign(std::begin(Columns1), std::end(Columns1));
     r.Section2 = "Раздел2РасчетПоТарифуДопТарифу";
     r.Block2 = "Раздел2_1_РасчетСВпоТарифу";
-    r.Pension2 = pfr::CalcXmlByAgeEarly();
     r.Pension2.insert(r.Pension2.end(), std::begin(Pension2013), std::end(Pension2013));
-    r.Medical2 = pfr::CalcXmlMedicalEarly();
     r.Additional2 = {{"R22ok", "Раздел2_2_РасчетСВпоДопТарифуЧ_1", "R22s", 1},
                      {"R23ok", "Раздел2_3_РасчетСВпоДопТарифуЧ_2", "R23s", 2}};
     r.Basis4 = "ОснованиеДляДоначисленияСВ";
@@ -71,10 +65,6 @@ const pfr::TCalcXmlEarlyEdition &XmlEdition() {
 TSpisXml::TSpisXml(TFormMain &Main, const std::string &Folder)
     : TCalcXmlEarly(Main, XmlEdition(), Folder) {}
 
-void BitBtnFileClick(TFormMain &Main) {
-  pfr::CalcFileClick(Main, [&Main](const std::string &Folder) {
-    return std::make_unique<TSpisXml>(Main, Folder);
-  });
-}
+void BitBtnFileClick(TFormMain &Main) { pfr::CalcFileClick(Main, XmlEdition()); }
 
 } // namespace pfrcalc13a

@@ -119,6 +119,7 @@ pfr::TCalcEdition EditionMake() {
                        .CaptionsBeside = false,
                        .DocumentYearPach = false,
                        .StatusTyped = true,
+                       .PeriodPadded = true,
                        .NamesCapital = true,
                        .RunLog = true,
                        .PayerKindHandler = true,

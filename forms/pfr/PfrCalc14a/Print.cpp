@@ -337,12 +337,32 @@ std::vector<pfr::TBlock> TitleBlocks() {
   return b;
 }
 
-// The title page's own head: Courier New and Tahoma beside the two faces, white once more, and
-// the styles its blocks name.
+// The title head's faces, then their script variants under the head's own numbers.
+std::vector<TRtfFont> TitleFonts() {
+  std::vector<TRtfFont> fonts = {{0, "froman", 204, 2, "02020603050405020304", "Times New Roman"},
+                                 {1, "fswiss", 204, 2, "020b0604020202020204", "Arial"},
+                                 RtfFontCourierNew,
+                                 {36, "fswiss", 204, 2, "020b0604030504040204", "Tahoma"}};
+  const std::vector<TRtfFont> variants = pfr::PfrRtfScriptVariants(
+      {{.Base = 39, .Family = "froman", .Name = "Times New Roman", .Pitch = 2},
+       {.Base = 49, .Family = "fswiss", .Name = "Arial", .Pitch = 2},
+       {.Base = 59, .Family = "fmodern", .Name = "Courier New", .Pitch = 1},
+       {.Base = 399, .Family = "fswiss", .Name = "Tahoma", .Pitch = 2, .Thai = true}});
+  fonts.insert(fonts.end(), variants.begin(), variants.end());
+  return fonts;
+}
+
+// The title page's own head: Courier New and Tahoma beside the two faces, white once more, the
+// styles its blocks name, the associated language and font, and the word processor's version
+// and namespaces of the form's template.
 TRtfHeadEdition TitleHead() {
   TRtfHeadEdition e;
-  e.Fonts = RtfFontsTimesArial(
-      {RtfFontCourierNew, {36, "fswiss", 204, 2, "020b0604030504040204", "Tahoma"}});
+  e.Fonts = TitleFonts();
+  e.Associated = true;
+  e.GeneratorVersion = "11.0.0000";
+  e.InfoVersion = 24615;
+  e.XmlNamespaces = "{\\xmlns1 http://schemas.microsoft.com/office/word/2003/wordml}"
+                    "{\\xmlns2 urn:schemas-microsoft-com:office:smarttags}";
   e.NormalSize = 16;
   e.WhiteAgain = true;
   e.ExtraStyles =

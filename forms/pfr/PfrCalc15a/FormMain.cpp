@@ -38,8 +38,9 @@ const char *const MemoR36Text =
 TFormMain &Main(pfr::TCalcForm &F) { return static_cast<TFormMain &>(F); }
 
 // A new 2.1 block opens empty. The lists show their totals each as its maker says: 5.01 has
-// none; the amounts summed with the decimals typed. The grounds by their code alone, sorted and counted; section 4 by year and month, the
-// students by name, the register by date. The form has no 3.5 list.
+// none; the amounts summed with the decimals typed. The grounds by their code alone, sorted and
+// counted; section 4 by year and month, the students by name, the register by date. The form has
+// no 3.5 list.
 const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
                                       .TotalsShown = false,
                                       .List24CodeOnly = true,
@@ -128,6 +129,7 @@ pfr::TCalcEdition EditionMake() {
                        .CaptionsBeside = true,
                        .DocumentYearPach = false,
                        .StatusTyped = false,
+                       .PeriodPadded = true,
                        .NamesCapital = false,
                        .RunLog = true,
                        .PayerKindHandler = true,

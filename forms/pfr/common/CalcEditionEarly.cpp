@@ -58,6 +58,24 @@ void CalcRunPrepare(kit::THost &Host) {
   head.ProductFoldersSet();
 }
 
+TKindPair CalcKindRefusedEarly(const std::string &From, const std::string &To,
+                               const std::string &Text) {
+  return {.From = From,
+          .To = To,
+          .Work = TKindWork::Refuse,
+          .Notices = {{"Сообщение", "Отмена", Text}}};
+}
+
+TKindPair CalcKindConvertedEarly(const std::string &From, const std::string &To,
+                                 std::vector<TKindStep> Steps) {
+  return {.From = From,
+          .To = To,
+          .Steps = std::move(Steps),
+          .Failures = {{"Сообщение", "Продолжить",
+                        "\rДанные не были преобразованы,\r\"Вид документа\" не изменен.\r"}},
+          .NoFileKindOnly = true};
+}
+
 void CalcTitleOfAddress(TCalcEdition &E) {
   E.TitleKeys = CalcTitleKeysOfAddress();
   E.TitleSaveOrder = CalcTitleSaveOrderOfAddress();

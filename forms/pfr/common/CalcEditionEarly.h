@@ -30,6 +30,14 @@ kit::THostEdition CalcHostEditionEarly(kit::THost &(*HostOf)(),
 // The names of the run's files and the products' folders, looked up only.
 void CalcRunPrepare(kit::THost &Host);
 
+// A kind change of either form that is refused: Text in its box, then the false.
+TKindPair CalcKindRefusedEarly(const std::string &From, const std::string &To,
+                               const std::string &Text);
+// A conversion of either form by Steps. A folder without Main.LXB has nothing to convert: the
+// kind changes. Any other failure keeps the file and the kind, and says so.
+TKindPair CalcKindConvertedEarly(const std::string &From, const std::string &To,
+                                 std::vector<TKindStep> Steps);
+
 // The title page's lists, keys and rules of both forms.
 void CalcTitleOfAddress(TCalcEdition &Edition);
 // The pages "Раздел 3.2" to "Раздел &5".

@@ -1536,7 +1536,8 @@ void TCalcForm::RunValuesLog(bool Closed) {
 }
 
 bool TCalcForm::CalcRun() {
-  Values[dvPeriod] = CodeTwoDigits(Values[dvPeriod]);
+  if (Edition.PeriodPadded)
+    Values[dvPeriod] = CodeTwoDigits(Values[dvPeriod]);
   if (Edition.RunLog)
     RunValuesLog(false);
   // The closing lines follow whatever the window answers, a report that cannot open included.

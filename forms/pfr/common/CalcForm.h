@@ -216,6 +216,9 @@ struct TCalcSwitches {
   // The register gets the correction number back as the field holds it ("001"), not as an
   // integer.
   bool StatusTyped;
+  // The register's period is brought to two digits ("3" becomes "03") before it is logged and
+  // chosen; false: as passed, a code the list lacks choosing nothing.
+  bool PeriodPadded;
   // The name (and a person's signer) as the catalogue writes it with capitals, a person's
   // three parts each with a capital first letter.
   bool NamesCapital;

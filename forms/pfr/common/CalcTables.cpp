@@ -451,13 +451,12 @@ void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Pa
       columns[i].Weight = i < 3 ? 5 : 10;
       columns[i].Sample = samples[i];
     }
-  F.List4 =
-      std::make_unique<TSectionList>(Panels.at("PanelR4"), CalcGroup4(),
-                                     CalcColumnsSummed(columns, Lists),
-                                     [&F, &Razdel4](TLxBInfo &Row) {
-                                       TFormRazdel4 form(F.Numbers(), Razdel4);
-                                       return form.Execute(Row);
-                                     });
+  F.List4 = std::make_unique<TSectionList>(Panels.at("PanelR4"), CalcGroup4(),
+                                           CalcColumnsSummed(columns, Lists),
+                                           [&F, &Razdel4](TLxBInfo &Row) {
+                                             TFormRazdel4 form(F.Numbers(), Razdel4);
+                                             return form.Execute(Row);
+                                           });
   if (sorted)
     F.List4->TotalsShow();
   CalcLists5Make(F, Panels, Lists);
@@ -520,13 +519,26 @@ void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
     columns501[1].Sort = C::Sorted;
     columns501[1].Off = true;
   }
-  F.List5 =
-      std::make_unique<TSectionList>(Panels.at("PanelR5Master0"), CalcGroup5(),
-                                     CalcColumnsSummed(columns5, Lists), Razdel5Dialog(F));
+  F.List5 = std::make_unique<TSectionList>(Panels.at("PanelR5Master0"), CalcGroup5(),
+                                           CalcColumnsSummed(columns5, Lists), Razdel5Dialog(F));
   F.List501 = std::make_unique<TSectionList>(Panels.at("PanelR5Master1"), CalcGroup501(),
                                              columns501, RowDialog<TFormRazd501>());
   if (sorted)
     F.List5->TotalsShow();
+}
+
+void CalcList21Early(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
+                     const TRowGroup &Group, TRowEditor Editor) {
+  F.List21 = std::make_unique<TSectionList>(Panels.at("PanelR2"), Group,
+                                            std::vector<TListColumn>{{.Header = " Код тарифа ",
+                                                                      .Key = "Kod",
+                                                                      .Kind = TListColumn::Code,
+                                                                      .Sort = TListColumn::Sorted,
+                                                                      .Counted = true,
+                                                                      .Weight = 15,
+                                                                      .Sample = " ШШШШШШШ "}},
+                                            std::move(Editor));
+  F.List21->FillerOff();
 }
 
 void CalcLists5Early(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,

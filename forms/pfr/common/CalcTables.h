@@ -132,6 +132,10 @@ const TRowGroup &CalcGroup35();
 const TCellSection &CalcSection351();
 void CalcList35Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
                     const TPfrRowEdition &Dialog, const TCalcListSwitches &Lists);
+// The 2.1 list of the 2012 and 2013 forms on PanelR2: the tariff code over the list's whole free
+// width, never narrower than seven wide letters, no closing column after it.
+void CalcList21Early(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
+                     const TRowGroup &Group, TRowEditor Editor);
 // The lists of section 5 and line 501 alone.
 void CalcLists5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
                     const TCalcListSwitches &Lists);

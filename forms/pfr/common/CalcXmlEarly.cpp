@@ -419,6 +419,17 @@ std::vector<TCalcXmlBlock3> CalcXmlBlocks3Early() {
   };
 }
 
+TCalcXmlEarlyEdition CalcXmlEditionEarly(const TCalcXmlSwitches &Switches) {
+  TCalcXmlEarlyEdition r(Switches);
+  r.Xml.Section3 = "Раздел3РасчетНаПравоПримененияПониженногоТарифа";
+  r.Xml.Blocks3 = CalcXmlBlocks3Early();
+  r.Xml.ActivityShare = "ДоляДохода";
+  r.Xml.Section5 = "Раздел5СведенияОВыплатахВпользуОбучающихся";
+  r.Pension2 = CalcXmlByAgeEarly();
+  r.Medical2 = CalcXmlMedicalEarly();
+  return r;
+}
+
 TCalcXmlEarly::TCalcXmlEarly(TCalcForm &Main, const TCalcXmlEarlyEdition &Edition,
                              const std::string &Folder)
     : Main(Main), Edition(Edition) {
@@ -465,6 +476,12 @@ void TCalcXmlEarly::BodyBuild() {
   b.Close(0, e.Document);
   PfrEnvelopeEnd(*this);
   LabelProgress->setText(QString());
+}
+
+void CalcFileClick(TCalcForm &Main, const TCalcXmlEarlyEdition &Edition) {
+  CalcFileClick(Main, [&Main, &Edition](const std::string &Folder) {
+    return std::make_unique<TCalcXmlEarly>(Main, Edition, Folder);
+  });
 }
 
 } // namespace pfr

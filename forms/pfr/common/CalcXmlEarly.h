@@ -49,6 +49,10 @@ const std::vector<TCalcXmlRowBlock> &CalcXmlMedicalEarly();
 std::vector<TCalcXmlBlock1> CalcXmlSection1Early(const std::string &Year, bool Accrued120);
 // The subsections 3.1 to 3.8 of both years, under the 2013 names.
 std::vector<TCalcXmlBlock3> CalcXmlBlocks3Early();
+// What both years' files name alike: section 3 with its subsections and the activity's share,
+// section 5, section 2's rows by age ahead of the year's own and its medical rows. The year adds
+// its document, envelope, section 1 and the rest.
+TCalcXmlEarlyEdition CalcXmlEditionEarly(const TCalcXmlSwitches &Switches);
 
 // The writer window: the gauge runs to 8 over seven steps.
 class TCalcXmlEarly : public TFormPfrXml {
@@ -65,5 +69,8 @@ private:
   TCalcForm &Main;
   const TCalcXmlEarlyEdition &Edition;
 };
+
+// "Ф&айл" of either year: the full check, then the writer window over Edition.
+void CalcFileClick(TCalcForm &Main, const TCalcXmlEarlyEdition &Edition);
 
 } // namespace pfr

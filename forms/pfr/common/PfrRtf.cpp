@@ -1,5 +1,7 @@
 #include "forms/pfr/common/PfrRtf.h"
 
+#include <set>
+
 #include <iterator>
 
 namespace pfr {
@@ -169,6 +171,26 @@ const TRtfPageHead PfrRtfPageHead = PfrRtfPageHeadOf(FirstCell(2835), 1134, 6, t
 const TRtfPageHead PfrRtfPageHead2013 = PfrRtfPageHeadOf(FirstCell(3402), 1418, 3, false);
 const TRtfPageFoot PfrRtfPageFoot = PageFoot();
 
+std::vector<TRtfFont> PfrRtfScriptVariants(const std::vector<TRtfFace> &Faces) {
+  // Charsets 0, 238, 161 ... 163 in this order, each face's numbers from its base (238 two below
+  // it), Thai after the last.
+  static const struct {
+    int Charset, Offset;
+    const char *Suffix;
+  } Variants[] = {{0, 0, ""},          {238, -2, " CE"},          {161, 1, " Greek"},
+                  {162, 2, " Tur"},    {177, 3, " (Hebrew)"},     {178, 4, " (Arabic)"},
+                  {186, 5, " Baltic"}, {163, 6, " (Vietnamese)"}, {222, 7, " (Thai)"}};
+  // The names live as long as the fonts that point at them.
+  static std::set<std::string> names;
+  std::vector<TRtfFont> fonts;
+  for (const TRtfFace &f : Faces)
+    for (const auto &v : Variants)
+      if (v.Charset != 222 || f.Thai)
+        fonts.push_back({f.Base + v.Offset, f.Family, v.Charset, f.Pitch, "",
+                         names.insert(std::string(f.Name) + v.Suffix).first->c_str()});
+  return fonts;
+}
+
 std::vector<TRtfFont> PfrRtfFontsMincho() {
   std::vector<TRtfFont> fonts = {{0, "froman", 204, 2, "02020603050405020304", "Times New Roman"},
                                  {1, "fswiss", 204, 2, "020b0604020202020204", "Arial"},
@@ -176,32 +198,11 @@ std::vector<TRtfFont> PfrRtfFontsMincho() {
                                  {11, "froman", 128, 1, "02020609040205080304", "MS Mincho",
                                   "\\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9"},
                                  {36, "fmodern", 128, 1, "02020609040205080304", "@MS Mincho"}};
-  // The script variants of the three faces in the charset order 0, 238, 161 ... 163, each
-  // face's numbers from its base (238 one below it).
-  static const struct {
-    int Charset, Offset;
-    const char *Suffix;
-  } Variants[] = {{0, 0, ""},          {238, -2, " CE"},         {161, 1, " Greek"},
-                  {162, 2, " Tur"},    {177, 3, " (Hebrew)"},    {178, 4, " (Arabic)"},
-                  {186, 5, " Baltic"}, {163, 6, " (Vietnamese)"}};
-  static const struct {
-    int Base;
-    const char *Family, *Name;
-    int Pitch;
-  } Faces[] = {{51, "froman", "Times New Roman", 2},
-               {61, "fswiss", "Arial", 2},
-               {71, "fmodern", "Courier New", 1}};
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> n;
-    for (const auto &f : Faces)
-      for (const auto &v : Variants)
-        n.push_back(std::string(f.Name) + v.Suffix);
-    return n;
-  }();
-  size_t n = 0;
-  for (const auto &f : Faces)
-    for (const auto &v : Variants)
-      fonts.push_back({f.Base + v.Offset, f.Family, v.Charset, f.Pitch, "", names[n++].c_str()});
+  const std::vector<TRtfFont> variants =
+      PfrRtfScriptVariants({{.Base = 51, .Family = "froman", .Name = "Times New Roman", .Pitch = 2},
+                            {.Base = 61, .Family = "fswiss", .Name = "Arial", .Pitch = 2},
+                            {.Base = 71, .Family = "fmodern", .Name = "Courier New", .Pitch = 1}});
+  fonts.insert(fonts.end(), variants.begin(), variants.end());
   return fonts;
 }
 

@@ -8,11 +8,21 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pfr {
 
 // The two document heads and the page head and foot, as the prints declare them.
 extern const TRtfHeadEdition PfrRtfPortrait;
+// A face whose script variants a word processor lists, from its number for charset 0; Thai:
+// Tahoma's eighth variant besides.
+struct TRtfFace {
+  int Base;
+  const char *Family, *Name;
+  int Pitch;
+  bool Thai = false;
+};
+std::vector<TRtfFont> PfrRtfScriptVariants(const std::vector<TRtfFace> &Faces);
 // Times New Roman, Arial and Courier New (fonts 0 to 2), MS Mincho upright and vertical (11, 36),
 // and the script variants of the three Latin faces from 51, 61 and 71.
 std::vector<TRtfFont> PfrRtfFontsMincho();

@@ -151,6 +151,62 @@ TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
   EXPECT_EQ(Items("R31ok"), std::vector<std::string>{"1"});
 }
 
+// The 2012 run takes the register's period as passed: a code the list lacks ("6") chooses no
+// period and is logged as it came; "06" chooses its item.
+TEST_F(PfrCalc12aRunTest, TheRegistersPeriodAsPassed) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc12a");
+  for (const auto &[period, shown] :
+       std::vector<std::pair<const char *, int>>{{"6", -1}, {"06", 1}}) {
+    SCOPED_TRACE(period);
+    User().In(Window).Then([shown](QDialog *d) {
+      EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPeriod"))->currentIndex(), shown);
+      ClickButton(d, "BitBtnCancel");
+    });
+    TDocValues v = {"РСВ-1", firm, "2012", period, "0", "20121001", "1"};
+    EXPECT_FALSE(Form.Execute(v));
+    EXPECT_EQ(User().Pending(), 0u);
+    const std::string log = LogText();
+    const size_t opened = log.rfind("PfrCalc12a: (0) Отчет...");
+    ASSERT_NE(opened, std::string::npos);
+    EXPECT_NE(log.find(std::string("PfrCalc12a: (0) - Период: ") + period + "\r\n", opened),
+              std::string::npos);
+  }
+}
+
+// The 2012 year field: the year the run puts in after the load and its own padding mark
+// nothing, so Отменить closes at once; a year typed by the user marks the window, and Отменить
+// asks first.
+TEST_F(PfrCalc12aRunTest, ATypedYearMarksTheWindowTheRunsYearDoesNot) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  CardWrite({{"Year", "2011"}});
+  TreeFormLoad("PfrCalc12a");
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed);
+    std::vector<std::string> asked;
+    User().In(Window).Then([&](QDialog *d) {
+      EXPECT_EQ(Text(d, "EditYear"), "12");
+      if (typed) {
+        auto *year = qobject_cast<QLineEdit *>(ChildNamed(d, "EditYear"));
+        year->setFocus();
+        year->selectAll();
+        QTest::keyClicks(year, QStringLiteral("2013"));
+        EXPECT_EQ(Text(d, "EditYear"), "2013");
+        User().In("Внимание!").Then([&asked](QDialog *b) {
+          asked.push_back(BoxText(b));
+          b->done(mrCancel);
+        });
+      }
+      ClickButton(d, "BitBtnCancel");
+    });
+    TDocValues v = {"РСВ-1", firm, "12", "12", "0", "20121001", "1"};
+    EXPECT_FALSE(Form.Execute(v));
+    EXPECT_EQ(User().Pending(), 0u);
+    User().Reset();
+    EXPECT_EQ(asked.size(), typed ? 1u : 0u);
+  }
+}
+
 // The 2012 pack number keeps what was typed and the load leaves the stored values as they are;
 // only the correction number and the year are filled to their widths when left. An emptied
 // pack is therefore asked for on "Сохранить", and the field being left runs its rule there.

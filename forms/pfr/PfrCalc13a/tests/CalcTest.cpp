@@ -212,6 +212,24 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
   EXPECT_EQ(cancelled, given);
 }
 
+// The 2013 run takes the register's period as passed: "6" chooses no period and is logged as it
+// came, so "Сохранить" gives back the list's "03" once one is chosen.
+TEST_F(PfrCalc13aTest, TheRegistersPeriodAsPassed) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc13a");
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPeriod"))->currentIndex(), -1);
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = NewValues(firm);
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::string log = LogText();
+  const size_t opened = log.rfind("PfrCalc13a: (0) Отчет...");
+  ASSERT_NE(opened, std::string::npos);
+  EXPECT_NE(log.find("PfrCalc13a: (0) - Период: 6\r\n", opened), std::string::npos);
+}
+
 // Leaving a title field: the correction number, year and sheet count padded, the pack number
 // and the page count kept as typed.
 TEST_F(PfrCalc13aTest, TitleFieldsOnLeaving) {
@@ -339,6 +357,11 @@ TEST_F(PfrCalc13aRowsTest, RowButtons) {
        {},
        "ButtonR36s363k2",
        {{"R36s361k3", "0"}, {"R36s363k3", ""}}},
+      {"375 of an income under half a rouble: the share of a zero income",
+       "2013",
+       {{"R37s371c4", "-0.4"}, {"R37s372c4", "5"}},
+       "ButtonR37s375c2",
+       {{"R37s371c4", "0"}, {"R37s375c4", "100.00000"}}},
       {"375 in whole roubles",
        "2013",
        {{"R37s371c3", "1000.4"}, {"R37s372c3", "300.6"}},
@@ -398,9 +421,9 @@ TEST_F(PfrCalc13aRowsTest, LeavingA2013CellReadsItsDigits) {
   const struct {
     const char *Cell, *Text, *Left;
   } cases[] = {
-      {"1_111_3", "1 200", "1200.00"},  {"1_111_3", "-1,5", "-15.00"},
-      {"1_111_3", "12a.3b4", "12.34"},  {"R22s281k4", "3 000.5", "3000.50"},
-      {"R22s281k4", "x", "0.00"},       {"R22s285k4", "1 2", "1"},
+      {"1_111_3", "1 200", "1200.00"}, {"1_111_3", "-1,5", "-15.00"},
+      {"1_111_3", "12a.3b4", "12.34"}, {"R22s281k4", "3 000.5", "3000.50"},
+      {"R22s281k4", "x", "0.00"},      {"R22s285k4", "1 2", "1"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string(c.Cell) + " " + c.Text);

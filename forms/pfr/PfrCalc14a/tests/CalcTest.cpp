@@ -188,6 +188,18 @@ TEST_F(PfrCalc14aTest, TheReducedTariffSectionsReadAndWriteBack) {
   EXPECT_FALSE(card.count("R2S216K3"));
 }
 
+// The 2014 run brings the register's period to two digits before it chooses it: "6" of a new
+// document shows "06".
+TEST_F(PfrCalc14aTest, TheRegistersPeriodInTwoDigits) {
+  TDocValues v = {"РСВ-1", CardAdd("Ромашка"), "2014", "6", "0", "20141020", "7"};
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(Text(d, "ComboBoxPeriod"), "06");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // A saved card's correction, period, year and pack win over slots 3 to 5 and 7, as stored; the
 // date of slot 6 is put back after the load; slot 7 goes back as the highest pack number in use.
 // Only the field being left is normalised on "Сохранить". A payer index out of the list's range

@@ -167,11 +167,22 @@ TEST_F(Print14Test, TheTitleSection1AndATariffIn2014Words) {
             "группы."}}),
       "")
       << Utf8(Text);
-  // The title page's own head.
+  // The title page's own head: its faces and their script variants under its own numbers, the
+  // associated language and font, the word processor's version and its namespaces.
   const std::string rtf = FileBytes(Job + "00012_R0.rtf");
-  for (const char *word : {"Courier New;", "Tahoma;", "ConsPlusNonformat;", "Balloon Text;",
-                           "\\paperw11906\\paperh16838"})
+  for (const char *word :
+       {"{\\rtf1\\adeflang1025\\ansi\\ansicpg1251\\uc1\\adeff0\\deff1", "Courier New;", "Tahoma;",
+        "{\\f39\\froman\\fcharset0\\fprq2 Times New Roman;}",
+        "{\\f47\\fswiss\\fcharset238\\fprq2 Arial CE;}",
+        "{\\f65\\fmodern\\fcharset163\\fprq1 Courier New (Vietnamese);}",
+        "{\\f406\\fswiss\\fcharset222\\fprq2 Tahoma (Thai);}", "ConsPlusNonformat;",
+        "Balloon Text;", "{\\*\\generator Microsoft Word 11.0.0000;}", "{\\info{\\vern24615}}",
+        "{\\*\\xmlnstbl {\\xmlns1 http://schemas.microsoft.com/office/word/2003/wordml}",
+        "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt567\\margb567"})
     EXPECT_NE(rtf.find(word), std::string::npos) << word;
+  // None of the numbers or the version of the other pages' head.
+  for (const char *word : {"{\\f182", "{\\f192", "11.0.5604", "vern24689"})
+    EXPECT_EQ(rtf.find(word), std::string::npos) << word;
   // No count row in the medical group of 2014.
   EXPECT_EQ(Text.find("216"), std::string::npos) << Utf8(Text);
 }
@@ -462,8 +473,7 @@ TEST_F(Print14Test, Section1FixedCellsPrintWhatTheirFieldsHold) {
   EXPECT_EQ(cellsOf("110"), taken);
   EXPECT_EQ(cellsOf("111"), (std::vector<std::string>{"0.00", "X", "X", "0.00", "0.00", "0.00"}));
   // Row 114 and row 121 keep the letter the window opened with.
-  EXPECT_EQ(cellsOf("114"),
-            (std::vector<std::string>{"0.00", "Х", "Х", "0.00", "0.00", "0.00"}));
+  EXPECT_EQ(cellsOf("114"), (std::vector<std::string>{"0.00", "Х", "Х", "0.00", "0.00", "0.00"}));
   EXPECT_EQ(cellsOf("121"), (std::vector<std::string>{"0.00", "0.00", "Х", "Х", "Х", "Х"}));
   EXPECT_EQ(pfr::RtfCellLayout(rtf, "X", rtf.find("Раздел 1. Расчет")).Align, "\\qc");
 }
@@ -643,8 +653,11 @@ TEST_F(Print14Test, Sections4And5PrintTheirListsValuesAsStored) {
   Tick("R4ok");
   Tick("R5ok");
   RowAdd(*Form->List4, {{"R4_Осн", "3 "}, {"R4_Код", " 2"}, {"R4_Г", "2014"}, {"R4_М", "3"}});
-  RowAdd(*Form->List5, {{"R5_Ф", "ИВАНОВ"}, {"R5_М1", "12 "}, {"R5_Д1", "20140110"},
-                        {"R5_М2", "  "}, {"R5_Д2", ""}});
+  RowAdd(*Form->List5, {{"R5_Ф", "ИВАНОВ"},
+                        {"R5_М1", "12 "},
+                        {"R5_Д1", "20140110"},
+                        {"R5_М2", "  "},
+                        {"R5_Д2", ""}});
   Print();
   const std::string rtf = FileBytes(Job + "00012_R0.rtf");
   // After the numbers row "1" to "14".
