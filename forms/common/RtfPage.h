@@ -215,7 +215,7 @@ struct TRtfText {
   int Align = RtfAlignLeft;
   int Left = 0, Right = 0, First = 0;
   bool Underline = false;
-  int Font = -1; // -1: the document's default font
+  int Font = -1;   // -1: the document's default font
   int Spacing = 0; // between the letters, in twips
   // Each "\n" of the text breaks its line inside the one paragraph.
   bool LineBreaks = false;
@@ -310,6 +310,9 @@ enum class TRtfPrintLog {
   Closed,
   // "Печать завершена" however the print ended.
   Always,
+  // No opening line (the caller wrote it); "Печать завершена" once the file was written whole
+  // (shown or not), "Печать не выполнена" after the box of a file that could not be made.
+  ClosingTold,
 };
 
 // One print: the file, rewritten on every print, and the viewer program PrintSet gave (empty:
