@@ -418,7 +418,7 @@ void TRtfPage::BarcodeCellWrite(const TRtfBarcode &Barcode) {
 }
 
 bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &Write) {
-  if (Print.Log != TRtfPrintLog::None)
+  if (Print.Log != TRtfPrintLog::None && Print.Log != TRtfPrintLog::ClosingTold)
     LogWrite(0, "Печать...");
   bool written = false, stopped = false;
   {
@@ -450,7 +450,9 @@ bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &
   } else
     shown = FileOpenInViewer(Print.Viewer, Print.FileName);
   if (Print.Log == TRtfPrintLog::Always || (Print.Log == TRtfPrintLog::Closed && !stopped) ||
-      (Print.Log == TRtfPrintLog::Written && written))
+      ((Print.Log == TRtfPrintLog::Written || Print.Log == TRtfPrintLog::ClosingTold) && written))
     LogWrite(0, "Печать завершена");
+  else if (Print.Log == TRtfPrintLog::ClosingTold)
+    LogWrite(0, "Печать не выполнена");
   return shown;
 }

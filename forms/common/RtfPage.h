@@ -317,6 +317,9 @@ enum class TRtfPrintLog {
   Closed,
   // "Печать завершена" however the print ended.
   Always,
+  // No opening line (the caller wrote it); "Печать завершена" once the file was written whole
+  // (shown or not), "Печать не выполнена" after the box of a file that could not be made.
+  ClosingTold,
 };
 
 // One print: the file, rewritten on every print, and the viewer program PrintSet gave (empty:

@@ -35,7 +35,7 @@ const fss::TFssRunEdition &RunEdition() {
       .PageCount = {},
       .PageCountSet = false, // the number of pages stands as typed
       .PrintChecks = false,  // the print takes the window as it stands, unchecked
-      // "Печать завершена" closes a print whose file could not be made too.
+      // "Печать..." and the closing line frame every print.
       .PrintLogAlways = true,
       // Nothing but the XML button itself is off while the file window is open.
       .XmlDisables = {},

@@ -36,7 +36,7 @@ const fss::TFssRunEdition &RunEdition() {
       .PageCount = {},
       .PageCountSet = false, // the number of pages stands as typed
       .PrintChecks = false,  // the print takes the window as it stands, unchecked
-      // "Печать завершена" closes a print whose file could not be made too.
+      // "Печать..." and the closing line frame every print.
       .PrintLogAlways = true,
       // The print button stays off while the file window is open.
       .XmlDisables = "BitBtnRtf",
@@ -105,6 +105,8 @@ const fss::TFssEdition &ReportEdition() {
     w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus"});
     // Table 2's federal column has no value in rows 5 and 6: closed, as the form has them.
     w.Disabled.insert(w.Disabled.end(), {"EditR1T2s5c5", "EditR1T2s6c5"});
+    // Table 2's total of days, read-only, grey.
+    w.Grey.push_back("EditR1T2s12c3");
     // Table 1's "за три месяца" buttons have no hint.
     for (const char *row : {"2", "3", "5", "6", "15", "16"})
       w.Hints.push_back({std::string("ButtonR1T1s") + row + "c1d2", ""});

@@ -35,7 +35,7 @@ const fss::TFssRunEdition &RunEdition() {
       .PageCount = {},
       .PageCountSet = false, // the number of pages stands as typed
       .PrintChecks = false,  // the print takes the window as it stands, unchecked
-      // "Печать завершена" closes a print whose file could not be made too.
+      // "Печать..." and the closing line frame every print.
       .PrintLogAlways = true,
       // The XML button itself stays off while the file window is open.
       .XmlDisables = "BitBtnXml",
@@ -116,6 +116,8 @@ const fss::TFssEdition &ReportEdition() {
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // Table 2's federal column has no value in rows 5 and 6: closed, as the form has them.
     w.Disabled.insert(w.Disabled.end(), {"EditR1T2s5c5", "EditR1T2s6c5"});
+    // Table 2's total of days, which only the card fills, shaded as the crossed-out cells.
+    w.Grey.push_back("EditR1T2s12c3");
     // The code of the territory after the OGRN, filled from the card.
     const auto ogrn = std::find_if(w.Title.begin(), w.Title.end(),
                                    [](const fss::TTitleKey &K) { return K.Key == "OGRN"; });

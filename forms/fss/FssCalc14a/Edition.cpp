@@ -36,7 +36,7 @@ const fss::TFssRunEdition &RunEdition() {
       .PageCount = {},
       .PageCountSet = false, // the number of pages stands as typed
       .PrintChecks = false,  // the print takes the window as it stands, unchecked
-      // "Печать завершена" closes a print whose file could not be made too.
+      // "Печать..." and the closing line frame every print.
       .PrintLogAlways = true,
       // The print button stays off while the file window is open.
       .XmlDisables = "BitBtnRtf",
@@ -94,6 +94,14 @@ const fss::TFssEdition &ReportEdition() {
         .ImportHint = "Импорт данных из программы \"Страхвес\"",
     });
     w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags(), w.PageLayout);
+    // The payment rows (table 1's 16, table 7's 12) have their months' boxes beside the orders,
+    // as the other rows of their blocks; nothing names those months or keeps them.
+    for (fss::TCellPage &p : w.Pages)
+      for (fss::TCellRow &row : p.Rows)
+        for (const std::string paid : {"T1s16c1", "T7s12c1"})
+          for (const char *m : {"1", "2", "3"})
+            if (std::ranges::find(row.CaptionKeys, paid + "pd" + m) != row.CaptionKeys.end())
+              row.CaptionKeys.push_back(paid + "m" + m);
     // Tables 1 and 6 are headed by their sections' titles: section I's as the printed page has
     // it, section II's in the words of the 2012 to 2014 forms ("Раздел II.").
     w.Headings =
@@ -125,8 +133,9 @@ const fss::TFssEdition &ReportEdition() {
                     "EditKopDoc",     "ComboBoxUpoln", "EditNameRuk",    "EditDocUpoln"};
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
-    // The names come only from the card; the organisation's and the address line stand grey.
-    w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus"});
+    // The names come only from the card; the organisation's and the address line stand grey, as
+    // table 4.3's note.
+    w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus", "MemoR1T43"});
     // Table 2's federal column has no value in rows 5 and 6: closed, as the form has them.
     w.Disabled.insert(w.Disabled.end(), {"EditR1T2s5c5", "EditR1T2s6c5"});
     w.PrintButton = "BitBtnRtf";

@@ -514,8 +514,8 @@ TFssEdition WindowEdition(const TCellTable &Cells, const TFssSwitches &Switches)
     e.Disabled.push_back("ButtonNS" + n);
     e.Grey.push_back("EditNS" + n);
   }
-  // Table 2's total of days is the form's closed cell, kept as the card has it.
-  e.Disabled.push_back("EditR1T2s12c3");
+  // Table 2's total of days is a read-only cell of the form, kept as the card has it.
+  e.ReadOnly.push_back("EditR1T2s12c3");
   // Table 10's counts are whole numbers after every load, an empty one "0".
   e.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};
   // Table 1's row 8 spells out its sum in its caption's hint.

@@ -98,12 +98,12 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   for (const std::string &name : Edition.Disabled)
     if (QWidget *w = Control(name))
       w->setEnabled(false);
+  for (const std::string &name : Edition.ReadOnly)
+    if (auto *e = qobject_cast<QLineEdit *>(Control(name)))
+      e->setReadOnly(true);
   for (const std::string &name : Edition.TabSkipped)
     if (QWidget *w = Control(name))
       w->setFocusPolicy(Qt::ClickFocus);
-  for (const std::string &name : Edition.Grey)
-    if (QWidget *w = Control(name))
-      EditColourSet(w, TLxFieldColour::ButtonFace);
   // The status line shows the same hint as the tooltip.
   for (const auto &[name, hint] : Edition.Hints)
     if (QWidget *w = Control(name))
@@ -143,6 +143,8 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
       // A long note reads in a box of its own.
       auto *memo = new QPlainTextEdit(Q(h.Caption), parent);
       memo->setReadOnly(true);
+      memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       memo->setMinimumHeight(120);
       label = memo;
     } else {
@@ -175,6 +177,10 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
         it->second.Layout->insertLayout(
             std::min(1, it->second.Layout->count()) + placed[t.Page + "\n"]++, row);
       }
+  // Grey where the form has it, the pages' notes too.
+  for (const std::string &name : Edition.Grey)
+    if (QWidget *w = Control(name))
+      EditColourSet(w, TLxFieldColour::ButtonFace);
   // What a scrolled page does not fill stays below its table.
   for (const auto &[page, place] : HeadingPlaces)
     if (place.Scrolled)
@@ -680,17 +686,23 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
         edit->setText(it->second->text());
         connect(it->second, &QLineEdit::textChanged, edit, &QLineEdit::setText);
       } else {
+        // A box the form has beside a row that nothing fills or stores (a month's line of the
+        // payment orders) is closed to typing.
+        const bool cell =
+            std::ranges::any_of(Edition.Cells, [&key](const TCellKey &C) { return C.Key == key; });
         const TCellKind kind = CellKindOf(Edition.Cells, key);
         edit = CellEditMake(Inner, {key, kind}, Edition.Num());
-        Keys.push_back(key);
+        if (cell)
+          Keys.push_back(key);
         // The months' names are the import's; a payment order's details are typed.
         if (RowPartOf(key).empty())
           edit->setReadOnly(Edition.MonthNamesReadOnly);
+        else if (!cell)
+          edit->setReadOnly(true);
         shown[key] = edit;
       }
       // Until the import names the months, each box reads as the form's line ("1 месяц").
-      if (edit->isReadOnly() && RowPartOf(key).empty() && key.size() > 2 &&
-          key[key.size() - 2] == 'm')
+      if (edit->isReadOnly() && key.size() > 2 && key[key.size() - 2] == 'm')
         edit->setPlaceholderText(Q(key.substr(key.size() - 1) + " месяц"));
       EditWidthFit(edit, "00.00.0000__");
       captionLay->addWidget(edit);

@@ -246,9 +246,11 @@ struct TFssEdition : TFssSwitches, TFssCaptions {
   std::function<bool(int Item)> SignerDocEnabled = {};
   std::vector<TCardField> CardFields = FssCardFields();
   std::vector<std::string> Disabled = {}; // controls shown disabled
+  // Edits closed to typing that the focus still reaches (a cell only the card fills).
+  std::vector<std::string> ReadOnly = {};
   std::vector<std::string> TabSkipped =
       {}; // controls the Tab key passes over (a click still reaches them)
-  std::vector<std::string> Grey = {}; // title fields shown on the button face's colour
+  std::vector<std::string> Grey = {}; // fields and notes shown on the button face's colour
   // The title page's rows from the top, each by its field ("EditARus" the address with its
   // buttons' row "ButtonARus"); empty: the keys' order, then the name, the address and the
   // termination mark.

@@ -25,8 +25,7 @@ std::vector<std::vector<std::string>> RowsOf(const TFssReport &R) {
 } // namespace
 
 void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
-                          const TFssNewerForm &Newer, bool Automatic, bool Marks,
-                          bool Recounts) {
+                          const TFssNewerForm &Newer, bool Automatic, bool Marks, bool Recounts) {
   TFssPeriodWindow w{.Window = &R,
                      .Period = R.ComboBoxPeriod,
                      .Year = R.EditYear,
@@ -159,18 +158,21 @@ void FssXmlRun(TFssReport &R, const TFssRunEdition &E) {
 void FssPrintRun(TFssReport &R, const TFssRunEdition &E) {
   if (E.PrintLogAlways)
     LogWrite(0, "Печать...");
+  // A print that could not be made says so in the log, not that it ended.
+  bool told = false;
   if (!E.PrintChecks || R.Edition.Check(R, false)) {
     const THeadVar &g = R.Host.Globals();
-    RtfPrintRun(
-        {g.FilePrint, g.Print, 0, E.PrintLogAlways ? TRtfPrintLog::None : TRtfPrintLog::Written},
-        [&](TRtfPage &Page) {
-          if (E.PrintWrite)
-            E.PrintWrite(Page, R);
-          else
-            Fss2017Write(Page, *E.Print, R.PrintValues(), RowsOf(R));
-        });
+    told = E.PrintLogAlways;
+    RtfPrintRun({g.FilePrint, g.Print, 0,
+                 E.PrintLogAlways ? TRtfPrintLog::ClosingTold : TRtfPrintLog::Written},
+                [&](TRtfPage &Page) {
+                  if (E.PrintWrite)
+                    E.PrintWrite(Page, R);
+                  else
+                    Fss2017Write(Page, *E.Print, R.PrintValues(), RowsOf(R));
+                });
   }
-  if (E.PrintLogAlways)
+  if (E.PrintLogAlways && !told)
     LogWrite(0, "Печать завершена");
 }
 

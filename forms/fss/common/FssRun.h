@@ -61,8 +61,9 @@ struct TFssRunEdition {
   // Whether the print runs the check first (the XML file always does), and the document it
   // writes of the window; none: the 2017 pages of Print.
   bool PrintChecks;
-  // Whether "Печать..." opens every print, before its check, and "Печать завершена" closes it
-  // however it ended (a refused check, a file that failed); otherwise they frame a shown file.
+  // Whether "Печать..." opens every print, before its check, and a closing line ends it however
+  // it ended: "Печать завершена" (a refused check too), "Печать не выполнена" for a file that
+  // could not be made; otherwise they frame a shown file.
   bool PrintLogAlways;
   // The bottom button disabled while the file's window is open (the focus comes back to the
   // control that had it); empty: none.

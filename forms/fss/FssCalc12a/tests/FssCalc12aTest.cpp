@@ -135,7 +135,10 @@ TEST_F(FssCalc12aWindow, NewCardAndTabs) {
   EXPECT_EQ(QtToCp(Combo("ComboBoxUpoln")->currentText()), "1-страхователь");
   EXPECT_EQ(r.Cell("T2s5c5") + r.Cell("T2s6c5") + r.Cell("T5s7c4") + r.Cell("T8s9c3"), "XXXX");
   EXPECT_EQ(r.Cell("T2s12c3"), "");
-  EXPECT_FALSE(r.Control("EditR1T2s12c3")->isEnabled());
+  // Read-only and grey in the 2012 form, reached by the focus.
+  EXPECT_TRUE(static_cast<QLineEdit *>(r.Control("EditR1T2s12c3"))->isReadOnly());
+  EXPECT_TRUE(r.Control("EditR1T2s12c3")->isEnabled());
+  EXPECT_TRUE(fss::FormFieldGrey(r, "EditR1T2s12c3"));
   ASSERT_NE(r.Control("EditOKATO"), nullptr);
   EXPECT_EQ(r.Control("EditR2OKVED"), nullptr);
   std::vector<std::string> tabs;

@@ -107,8 +107,8 @@ TEST_F(FssCalc13aOutput, Table10PrintedAsTheAttestation) {
 }
 
 // A print file that cannot be made: its box names the file, no viewer starts, and the log's
-// "Печать..." is closed by "Печать завершена" all the same.
-TEST_F(FssCalc13aOutput, PrintThatFailsStillLogsItsEnd) {
+// "Печать..." is closed by "Печать не выполнена", not by "Печать завершена" (the 2013 form).
+TEST_F(FssCalc13aOutput, PrintThatFailsSaysSoInItsLog) {
   const std::string file = Tmp / "missing/FSS4.RTF";
   WindowHost.Globals().FilePrint = file;
   WindowHost.LogDefine();
@@ -129,7 +129,7 @@ TEST_F(FssCalc13aOutput, PrintThatFailsStillLogsItsEnd) {
   for (std::string &l : lines)
     if (!l.empty() && l.back() == '\r')
       l.pop_back();
-  EXPECT_EQ(lines, (std::vector<std::string>{"Печать...", "Печать завершена"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"Печать...", "Печать не выполнена"}));
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
 }
 

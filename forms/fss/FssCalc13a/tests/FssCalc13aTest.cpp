@@ -171,8 +171,12 @@ TEST_F(FssCalc13aWindow, EveryCellTakesTheCharactersOfItsClass) {
   // Each class has its cells on this form.
   for (int c = Amount; c <= Text; ++c)
     EXPECT_GT(seen[c], 0) << c;
-  // Table 2's total of days is closed: only the card fills it, and it stays as the card has it.
-  EXPECT_FALSE(r.Control("EditR1T2s12c3")->isEnabled());
+  // Table 2's total of days is a read-only shaded cell of the 2013 form, which the focus still
+  // reaches: only the card fills it, and it stays as the card has it.
+  auto *days = static_cast<QLineEdit *>(r.Control("EditR1T2s12c3"));
+  EXPECT_TRUE(days->isReadOnly());
+  EXPECT_TRUE(days->isEnabled());
+  EXPECT_TRUE(fss::FormFieldGrey(r, "EditR1T2s12c3"));
   // The form's "X" of table 2's federal column in rows 5 and 6 is closed too.
   for (const char *x : {"EditR1T2s5c5", "EditR1T2s6c5"})
     EXPECT_FALSE(r.Control(x)->isEnabled()) << x;

@@ -24,6 +24,7 @@
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
+#include "testkit/DiskFault.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
@@ -492,14 +493,13 @@ TEST(FssCalc14aPrint, ListLinesUnderTheNumbersRowsDefinition) {
 // the title page's lines: the INN row's open tail, the signer's box, the date's open cells.
 TEST(FssCalc14aPrint, Table1MergesAndFootsTitleSides) {
   fss::f2014::TPrintValues values = {{"DocDate", "20140715"}};
-  for (const char *key : {"T1s1c3", "T1s13c3", "T1s14c3", "T1s3c1d2", "T1s19c3", "T1s6c1d1",
-                          "T1s10c3", "T1s11c3"})
+  for (const char *key :
+       {"T1s1c3", "T1s13c3", "T1s14c3", "T1s3c1d2", "T1s19c3", "T1s6c1d1", "T1s10c3", "T1s11c3"})
     values[key] = std::string("v") + key;
   TTempFolder folder;
   const std::string rtf = folder / "FSS4.RTF";
-  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) {
-    fss::f2014::DocumentWrite(Page, PrintFlags(), values, {});
-  }));
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, PrintFlags(), values, {}); }));
   const std::string text = FileBytes(rtf);
   const std::string box = "/tlbr", gap = " -c4961/lr ";
   const struct {
@@ -515,8 +515,8 @@ TEST(FssCalc14aPrint, Table1MergesAndFootsTitleSides) {
       {"vT1s3c1d2", "fc1985" + box + " fb3119" + box + " cc3544" + box + " cc4678" + box + gap +
                         "-c6946" + box + " -c8080" + box + " cc8505" + box + " cc9639" + box},
       {"№ платеж. поруч", "cc1985" + box + " cc3119" + box + " cc3544" + box + " cc4678" + box +
-                              gap + "-c6095" + box + " -c8080" + box + " cc8505" + box +
-                              " cc9639" + box},
+                              gap + "-c6095" + box + " -c8080" + box + " cc8505" + box + " cc9639" +
+                              box},
       {"vT1s19c3", "-c1985" + box + " -b3119" + box + " cc3544" + box + " cc4678" + box + gap +
                        "fc8080" + box + " fb8505" + box + " fb9639" + box},
       {"vT1s6c1d1", "-c1985" + box + " -c3119" + box + " cc3544" + box + " cc4678" + box},
@@ -587,29 +587,66 @@ TEST_F(FssCalc14aOutput, Table1PageBoxesTheOkvedAsTyped) {
             (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
 }
 
-// A print file that cannot be made: the box names the file, no viewer starts, the button is
-// enabled again, and the log closes the print as after any other end.
-TEST_F(FssCalc14aOutput, PrintThatCannotBeWrittenSaysSoAndIsLoggedDone) {
+// A print that could not be made says so: the box names the file, no viewer starts, the button
+// is enabled again, and the log closes "Печать..." with "Печать не выполнена", never with
+// "Печать завершена"; so whether the file's place is taken or any disk step of the document
+// fails on its way (the 2014 form's print road).
+TEST_F(FssCalc14aOutput, PrintThatCannotBeWrittenSaysSoInItsLog) {
   ArgsNoterWrite(Tmp.Path(), "viewer");
   WindowHost.Globals().Print = Tmp / "viewer";
+  // The print's lines of the log written since Begun, and whether the failure box was shown.
+  const auto printed = [this](bool &Told) {
+    Told = false;
+    User().In("Внимание!").Then([&Told](QDialog *b) {
+      Told = BoxText(b).find("Ошибка создания файла:") != std::string::npos;
+      b->done(mrCancel);
+    });
+    WindowHost.LogDefine();
+    WindowHost.LogEnable();
+    const size_t before = LogText().size();
+    ClickButton(Form.get(), "BitBtnRtf");
+    WindowHost.LogDisable();
+    User().Reset();
+    std::vector<std::string> lines;
+    for (const std::string &line : LxSplit(LogText().substr(before), '\n'))
+      if (const size_t at = line.find("FssCalc14a: (0) Печать"); at != std::string::npos) {
+        std::string own = line.substr(at + 16);
+        if (!own.empty() && own.back() == '\r')
+          own.pop_back();
+        lines.push_back(own);
+      }
+    return lines;
+  };
+  const std::vector<std::string> done = {"Печать...", "Печать завершена"},
+                                 failed = {"Печать...", "Печать не выполнена"};
+  bool told = false;
   ASSERT_TRUE(OsFolderCreate(Job + "FSS4.RTF"));
-  std::string text;
-  User().In("Внимание!").Then([&text](QDialog *b) {
-    text = BoxText(b);
-    b->done(mrCancel);
-  });
-  WindowHost.LogDefine();
-  WindowHost.LogEnable();
-  ClickButton(Form.get(), "BitBtnRtf");
-  WindowHost.LogDisable();
-  EXPECT_EQ(User().Pending(), 0u);
-  EXPECT_NE(text.find("Ошибка создания файла:\r" + Job + "FSS4.RTF"), std::string::npos) << text;
+  EXPECT_EQ(printed(told), failed);
+  EXPECT_TRUE(told);
   EXPECT_FALSE(OsFileExists(Tmp / "started"));
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
-  const std::string log = LogText();
-  const size_t begun = log.find("FssCalc14a: (0) Печать...");
-  ASSERT_NE(begun, std::string::npos) << log;
-  EXPECT_NE(log.find("FssCalc14a: (0) Печать завершена", begun), std::string::npos) << log;
+  ASSERT_TRUE(OsFolderDelete(Job + "FSS4.RTF"));
+  // Every disk step of the document failing in turn: a failure told in its box is told in the
+  // log (a line the failing disk itself lost aside), a sound run ends "Печать завершена".
+  int failures = 0;
+  DiskFault::EveryStep(
+      TDiskFaultKind::NoSpace,
+      [&] {
+        const std::vector<std::string> lines = printed(told);
+        const bool ended = std::ranges::find(lines, done[1]) != lines.end(),
+                   refused = std::ranges::find(lines, failed[1]) != lines.end();
+        EXPECT_FALSE(told && ended);
+        EXPECT_EQ(refused, told && refused);
+        if (told) {
+          ++failures;
+        } else if (!DiskFault::Hit()) {
+          EXPECT_TRUE(ended);
+        }
+      },
+      [](int) {});
+  EXPECT_GT(failures, 0);
+  EXPECT_EQ(printed(told), done);
+  EXPECT_FALSE(told);
 }
 
 // The printed signer's box holds the chosen item's place, as the file's Upoln: the window keeps

@@ -238,8 +238,11 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   auto *memo = qobject_cast<QPlainTextEdit *>(fss::FormControl(r, "MemoR1T43"));
   ASSERT_NE(memo, nullptr);
   EXPECT_TRUE(QtToCp(memo->toPlainText()).starts_with("<*> К плательщикам страховых взносов"));
-  // The box holds the 47 lines that the print takes.
+  // The box holds the 47 lines that the print takes; grey, read down its vertical scroll bar.
   EXPECT_EQ(memo->document()->blockCount(), 47);
+  EXPECT_TRUE(memo->isReadOnly());
+  EXPECT_TRUE(fss::FormFieldGrey(r, "MemoR1T43"));
+  EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(fss::FormBottomRow(r),
             (std::vector<std::string>{"BitBtnNext Сл. &период", "BitBtnImport И&мпорт",
                                       "BitBtnCheck Пров&ерить", "BitBtnRtf Пе&чать",
@@ -268,8 +271,12 @@ TEST_F(FssCalc14aWindow, NewCardDefaults) {
   EXPECT_EQ(r.Title("УЧН"), "0");
   EXPECT_EQ(Combo("ComboBoxPeriod")->count(), 4);
   EXPECT_EQ(r.Cell("T2s5c5") + r.Cell("T5s7c4") + r.Cell("T8s9c3"), "XXX");
-  // Table 2's total of days is a closed cell of the form, empty without the card's value.
-  EXPECT_FALSE(r.Control("EditR1T2s12c3")->isEnabled());
+  // Table 2's total of days is a read-only cell of the 2014 form as its other markers (open to
+  // the focus, not grey), empty without the card's value.
+  auto *days = static_cast<QLineEdit *>(r.Control("EditR1T2s12c3"));
+  EXPECT_TRUE(days->isReadOnly());
+  EXPECT_TRUE(days->isEnabled());
+  EXPECT_FALSE(fss::FormFieldGrey(r, "EditR1T2s12c3"));
   EXPECT_EQ(r.Cell("T2s12c3"), "");
   for (const char *x : {"EditR1T2s5c5", "EditR1T2s6c5"})
     EXPECT_FALSE(r.Control(x)->isEnabled()) << x;
@@ -1418,10 +1425,24 @@ TEST_F(FssCalc14aWindow, MonthBoxesReadAsTheFormsLinesUntilNamed) {
     EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
     EXPECT_EQ(QtToCp(e->placeholderText()), QtToCp(m.captured(2)) + " месяц");
   }
-  // Rows 2, 3, 5, 6 and 15 of table 1, rows 2 and 11 of table 7.
-  EXPECT_EQ(boxes, 21);
+  // Rows 2, 3, 5, 6, 15 and 16 of table 1, rows 2, 11 and 12 of table 7.
+  EXPECT_EQ(boxes, 27);
   Form->CellTextSet("T1m1", "Апрель");
   EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(Form->Control("EditR1T1s15c1m1"))->text()), "Апрель");
+  // The payment rows' month boxes stand beside the orders' date and number, and nothing names
+  // those months or keeps them in the card.
+  fss::FormLookShow(*Form);
+  for (const auto &[order, month] : {std::pair{"EditR1T1s16c1pn1", "EditR1T1s16c1m1"},
+                                     {"EditR2T7s12c1pn3", "EditR2T7s12c1m3"}}) {
+    fss::FormTabOf(*Form, fss::FormControl(*Form, month));
+    EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(*Form, order), fss::FormControl(*Form, month)))
+        << month;
+  }
+  EXPECT_TRUE(static_cast<QLineEdit *>(Form->Control("EditR1T1s16c1m1"))->text().isEmpty());
+  static_cast<QLineEdit *>(Form->Control("EditR1T1s16c1m1"))->setText(QStringLiteral("x"));
+  TLxBase card;
+  Form->SaveFields(card);
+  EXPECT_EQ(card.FieldGet("T1s16c1m1", "(absent)") + card.FieldGet("T1m1", ""), "(absent)Апрель");
 }
 
 } // namespace
