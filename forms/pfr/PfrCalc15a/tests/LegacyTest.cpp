@@ -203,8 +203,10 @@ std::string RowOf(const std::string &Rtf, const std::string &Text) {
 // The SZV-6-4 form of a 2013 pack as this edition prints it: its approval note set as the
 // SZV-6-1 form's, right-aligned in 6 points; its period table's first five heads merged down.
 // The SZV-6-4 forms of a corrective pack of the first quarter of 2013 with one person, as this
-// edition prints them into File.
-void Szv64FormsWrite(const std::string &Folder, const std::string &File) {
+// edition prints them in Folder for a report of the first quarter of 2015; the file's name.
+std::string Szv64FormsWrite(const std::string &Folder) {
+  Report2015("3");
+  const std::string file = Folder + "0012_S64.rtf";
   THeadVar head;
   head.PathJobSet(Folder);
   TLegacy15a edition(head);
@@ -218,17 +220,16 @@ void Szv64FormsWrite(const std::string &Folder, const std::string &File) {
       {{{2, "Иванов"}, {3, "Иван"}},
        {{"ФАМ", "Иванов"}, {"ИМЯ", "Иван"}, {"С1", "20130101"}, {"С2", "20130331"}}}};
   std::vector<int> unread;
-  PrintWrite(File, [&](TRtfPage &Page) {
+  PrintWrite(file, [&](TRtfPage &Page) {
     SZV64CardsRtfWrite(Page, edition, use, test::PrintListOfRows(rows), "НР",
                        ReportMarksOf(edition, "корректирующие", use), unread);
   });
+  return file;
 }
 
 TEST(Legacy15a, TheSzv64FormsApprovalNoteStandsAsTheSzv61FormsAndThePeriodHeadsMergeDown) {
   TTempFolder folder;
-  pfr::TPfrReport &report = Report2015("3");
-  const std::string file = folder.Path() + "0012_S64.rtf";
-  Szv64FormsWrite(folder.Path(), file);
+  const std::string file = Szv64FormsWrite(folder.Path());
   const std::string rtf = FileBytes(file);
   const size_t note = rtf.find("Документ утвержден");
   ASSERT_NE(note, std::string::npos);
@@ -242,7 +243,7 @@ TEST(Legacy15a, TheSzv64FormsApprovalNoteStandsAsTheSzv61FormsAndThePeriodHeadsM
     ++spans;
   // The payments table's two and the period table's five.
   EXPECT_EQ(spans, 7u);
-  report.Clear();
+  pfr::PfrReport().Clear();
 }
 
 // The SZV-6-4 form's headings as this edition's form sets them, those of the SZV-6-1 form:
@@ -251,9 +252,7 @@ TEST(Legacy15a, TheSzv64FormsApprovalNoteStandsAsTheSzv61FormsAndThePeriodHeadsM
 // person's four) at least 142 twips tall, the rows it takes from the SZV-6-1 form not.
 TEST(Legacy15a, TheSzv64FormsHeadingsStandAsTheSzv61FormsAndItsOwnRowsAre142TwipsTall) {
   TTempFolder folder;
-  pfr::TPfrReport &report = Report2015("3");
-  const std::string file = folder.Path() + "0012_S64.rtf";
-  Szv64FormsWrite(folder.Path(), file);
+  const std::string file = Szv64FormsWrite(folder.Path());
   const std::string rtf = FileBytes(file);
   // The paragraph and the row that hold a text of the form, from its first heading on.
   const size_t start = rtf.find("Реквизиты страхователя:");
@@ -276,7 +275,7 @@ TEST(Legacy15a, TheSzv64FormsHeadingsStandAsTheSzv61FormsAndItsOwnRowsAre142Twip
     EXPECT_NE(row(own).find("\\trrh142\\"), std::string::npos) << own;
   for (const char *taken : {"ИНН", "Код категории", "Дата представления в ПФР"})
     EXPECT_NE(row(taken).find("\\trrh0\\"), std::string::npos) << taken;
-  report.Clear();
+  pfr::PfrReport().Clear();
 }
 
 // The debt statement of a corrective 2012 pack: the kind line under its period, each name
