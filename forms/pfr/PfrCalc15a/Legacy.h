@@ -19,6 +19,8 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .Szv64TypeBlank = false,
     // Its approval note as the SZV-6-1 form's: right-aligned in 6 points.
     .Szv64ApprovalAsSzv61 = true,
+    // Its headings too: no line under the first, the period's and the type's not bold.
+    .Szv64HeadingsAsSzv61 = true,
     // The calculation's SZV-6-1 form: its empty paragraphs of 12 points.
     .Szv61Gaps8 = false,
     .PersonListNextPeriod = false,

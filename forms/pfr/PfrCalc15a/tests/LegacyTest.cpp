@@ -9,8 +9,8 @@
 #include "forms/pfr/common/legacy/PackXml.h"
 #include "forms/pfr/common/legacy/PechLib13.h"
 #include "forms/pfr/common/legacy/tests/PrintListFixture.h"
-#include "framework/storage/LxFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/LxFile.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
@@ -31,12 +31,12 @@ using namespace pfrlegacy;
 
 // A corrective SZV-6-4 pack of the 2013 half-year.
 const TPackRecordNew Pack12 = {.Pach = "00012",
-                            .Kat = "НР",
-                            .Frm = "СЗВ-6-4",
-                            .Svd = "корректирующие",
-                            .God = "2013",
-                            .Per = "6",
-                            .Dgv = "трудовой"};
+                               .Kat = "НР",
+                               .Frm = "СЗВ-6-4",
+                               .Svd = "корректирующие",
+                               .God = "2013",
+                               .Per = "6",
+                               .Dgv = "трудовой"};
 
 // The report of 2015 in Period as the calculation window stores it, nothing else set.
 pfr::TPfrReport &Report2015(const char *Period) {
@@ -83,8 +83,7 @@ TEST(Legacy15a, TheWindowsValuesReachAPackAndItsTotalsComeBack) {
   view.Use->FileNameSet(head.FilePachki);
   int32_t kind = -1;
   std::string code;
-  ASSERT_TRUE(PackRecordAdd(*view.Use, kind, code,
-                            Pack12));
+  ASSERT_TRUE(PackRecordAdd(*view.Use, kind, code, Pack12));
   view.ColumnsDefine();
   view.ListLoad(false, true, true, true);
   view.PackNumberMaxSet();
@@ -133,8 +132,7 @@ TEST(Legacy15a, ADeletedPackWithoutAPersonFileIsAskedAboutItsFile) {
   ASSERT_TRUE(view.Use->BaseControl(true, true, true));
   int32_t kind = -1;
   std::string code;
-  ASSERT_TRUE(PackRecordAdd(*view.Use, kind, code,
-                            Pack12));
+  ASSERT_TRUE(PackRecordAdd(*view.Use, kind, code, Pack12));
   FileBytesWrite(folder.Path() + "00013Spis.LXB", "another pack's cards");
   view.ColumnsDefine();
   view.ListLoad(false, true, true, true);
@@ -204,12 +202,14 @@ std::string RowOf(const std::string &Rtf, const std::string &Text) {
 // their cell gaps and justify the date line.
 // The SZV-6-4 form of a 2013 pack as this edition prints it: its approval note set as the
 // SZV-6-1 form's, right-aligned in 6 points; its period table's first five heads merged down.
-TEST(Legacy15a, TheSzv64FormsApprovalNoteStandsAsTheSzv61FormsAndThePeriodHeadsMergeDown) {
-  TTempFolder folder;
+// The SZV-6-4 forms of a corrective pack of the first quarter of 2013 with one person, as this
+// edition prints them in Folder for a report of the first quarter of 2015; the file's name.
+std::string Szv64FormsWrite(const std::string &Folder) {
+  Report2015("3");
+  const std::string file = Folder + "0012_S64.rtf";
   THeadVar head;
-  head.PathJobSet(folder.Path());
+  head.PathJobSet(Folder);
   TLegacy15a edition(head);
-  pfr::TPfrReport &report = Report2015("3");
   TNovaUse use;
   use.PackYear = "2013";
   use.PackPeriod = "3";
@@ -219,12 +219,17 @@ TEST(Legacy15a, TheSzv64FormsApprovalNoteStandsAsTheSzv61FormsAndThePeriodHeadsM
   const std::vector<test::TPrintRow> rows = {
       {{{2, "Иванов"}, {3, "Иван"}},
        {{"ФАМ", "Иванов"}, {"ИМЯ", "Иван"}, {"С1", "20130101"}, {"С2", "20130331"}}}};
-  const std::string file = folder.Path() + "0012_S64.rtf";
   std::vector<int> unread;
   PrintWrite(file, [&](TRtfPage &Page) {
     SZV64CardsRtfWrite(Page, edition, use, test::PrintListOfRows(rows), "НР",
                        ReportMarksOf(edition, "корректирующие", use), unread);
   });
+  return file;
+}
+
+TEST(Legacy15a, TheSzv64FormsApprovalNoteStandsAsTheSzv61FormsAndThePeriodHeadsMergeDown) {
+  TTempFolder folder;
+  const std::string file = Szv64FormsWrite(folder.Path());
   const std::string rtf = FileBytes(file);
   const size_t note = rtf.find("Документ утвержден");
   ASSERT_NE(note, std::string::npos);
@@ -238,7 +243,39 @@ TEST(Legacy15a, TheSzv64FormsApprovalNoteStandsAsTheSzv61FormsAndThePeriodHeadsM
     ++spans;
   // The payments table's two and the period table's five.
   EXPECT_EQ(spans, 7u);
-  report.Clear();
+  pfr::PfrReport().Clear();
+}
+
+// The SZV-6-4 form's headings as this edition's form sets them, those of the SZV-6-1 form:
+// "Реквизиты страхователя:" bold without a line under it, "Отчетный период:" and "Тип сведений:"
+// plain; the form's own rows (the insurer's number and name, the period, the contract and the
+// person's four) at least 142 twips tall, the rows it takes from the SZV-6-1 form not.
+TEST(Legacy15a, TheSzv64FormsHeadingsStandAsTheSzv61FormsAndItsOwnRowsAre142TwipsTall) {
+  TTempFolder folder;
+  const std::string file = Szv64FormsWrite(folder.Path());
+  const std::string rtf = FileBytes(file);
+  // The paragraph and the row that hold a text of the form, from its first heading on.
+  const size_t start = rtf.find("Реквизиты страхователя:");
+  const auto format = [&rtf, start](const std::string &Text) {
+    const size_t at = rtf.find(Text, start), par = rtf.rfind("\\pard", at);
+    return at == std::string::npos ? "missing" : rtf.substr(par, at - par);
+  };
+  const auto row = [&rtf, start](const std::string &Text) {
+    const size_t at = rtf.find(Text, start), trowd = rtf.rfind("\\trowd", at);
+    return at == std::string::npos ? "missing" : rtf.substr(trowd, at - trowd);
+  };
+  EXPECT_NE(format("Реквизиты страхователя:").find("\\b\\f1\\fs18"), std::string::npos);
+  EXPECT_EQ(RowOf(rtf, "Реквизиты страхователя:").find("\\clbrdrb\\brdrs"), std::string::npos);
+  for (const char *heading : {"Отчетный период:", "Тип сведений:"}) {
+    EXPECT_NE(format(heading).find("\\f1\\fs18"), std::string::npos) << heading;
+    EXPECT_EQ(format(heading).find("\\b\\"), std::string::npos) << heading;
+  }
+  for (const char *own : {"Регистрационный номер в ПФР", "Наименование (сокращенное)", "I квартал",
+                          "- трудовой;", "Фамилия", "Имя", "Отчество", "Страховой номер"})
+    EXPECT_NE(row(own).find("\\trrh142\\"), std::string::npos) << own;
+  for (const char *taken : {"ИНН", "Код категории", "Дата представления в ПФР"})
+    EXPECT_NE(row(taken).find("\\trrh0\\"), std::string::npos) << taken;
+  pfr::PfrReport().Clear();
 }
 
 // The debt statement of a corrective 2012 pack: the kind line under its period, each name

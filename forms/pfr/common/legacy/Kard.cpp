@@ -310,6 +310,7 @@ void TFormKard::CommandEnd() {
 
 void TFormKard::PackCopyRun() {
   bool made = false;
+  LogWrite(0, "Копирование карточек в новую пачку...");
   CommandRun([&] {
     TPackSource s;
     std::string number;
@@ -320,6 +321,8 @@ void TFormKard::PackCopyRun() {
   View->PackNumberMaxSet();
   if (made || Window.CommandsReload)
     PacksRefresh();
+  // Declined, refused or done, the copy's end is logged once every pack is recounted.
+  LogWrite(0, "Копирование карточек в новую пачку завершено");
 }
 
 void TFormKard::PackSplitRun() {

@@ -243,6 +243,9 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   EditKol = EditMake(data, "EditKol");
   LabelRNR = LabelMake(data, "РНР в корр.период");
   EditRNRcorr = EditMake(data, "EditRNRcorr");
+  // The year and the number keep their text in capitals, however it comes.
+  EditUpperCaseSet(EditYear);
+  EditUpperCaseSet(EditRNRcorr);
   HintSet(EditRNRcorr, "Регистрационный номер работодателя в корректируемый период (Формат "
                        "\"999-999-999999\")");
   LabelRNRcorrInfo = LabelMake(data, "0");

@@ -43,6 +43,9 @@ struct TLegacyRules {
   // The SZV-6-4 form's approval note as the SZV-6-1 form's: right-aligned in 6 points; off,
   // left-aligned in 5.
   bool Szv64ApprovalAsSzv61;
+  // The SZV-6-4 form's headings as the SZV-6-1 form's: no line under "Реквизиты страхователя:",
+  // "Отчетный период:" and "Тип сведений:" not bold; off, both bold and the first underlined.
+  bool Szv64HeadingsAsSzv61;
   // The SZV-6-1 form's spacers as the personal records' form gives them: empty 8-point lines
   // after the approval note, the form line and the title, around "Период работы:" and before
   // the date line, and an empty line before "Сведения о застрахованном лице:"; off, the

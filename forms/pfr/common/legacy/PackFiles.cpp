@@ -413,11 +413,7 @@ bool PackCopyMake(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &So
 bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
               std::string &NewNumber, const TPackKind &Kind) {
   NewNumber.clear();
-  LogWrite(0, "Копирование карточек в новую пачку...");
-  // Declined, refused or done, the copy's end is logged.
-  const bool copied = PackCopyMake(Kard, Edition, Source, NewNumber, Kind);
-  LogWrite(0, "Копирование карточек в новую пачку завершено");
-  return copied;
+  return PackCopyMake(Kard, Edition, Source, NewNumber, Kind);
 }
 
 std::string PackSaveFolder(const TLegacyEdition &Edition) {

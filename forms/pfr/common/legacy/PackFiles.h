@@ -93,8 +93,9 @@ bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Sourc
 // The split shared by the pack registers: the cards of File after its system records and the
 // first PackCardsMax stay; each further PackCardsMax, in file order, go to a new pack that Make
 // adds, giving its card file (made with its system record) and a Drop that takes the pack back
-// when no card reached it (without one the pack stays, its file made by the refresh); Make answers false, after its own box, to stop. Made counts the
-// packs that got cards; false when none did or a card could not be moved.
+// when no card reached it (without one the pack stays, its file made by the refresh); Make answers
+// false, after its own box, to stop. Made counts the packs that got cards; false when none did or a
+// card could not be moved.
 using TSplitPackMake = std::function<bool(std::string &File, std::function<void()> &Drop)>;
 bool CardsSplit(const std::string &File, int32_t SysRecords, const std::string &PackNumber,
                 const TSplitPackMake &Make, int32_t &Made);
@@ -125,6 +126,7 @@ bool PackFileCopyAs(QWidget *Owner, const std::string &From, const TCopyAsTexts 
 // the user's consent, under the next number of its kind. A person file already at that number is
 // never replaced: the copy says so and makes nothing. A copy that fails keeps its new pack
 // record (NewNumber), whose person file the refresh makes; true only when the file was copied.
+// The copy's start and end are logged by the command around it, the end after the recount.
 bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
               std::string &NewNumber, const TPackKind &Kind = LegacyPackKind());
 

@@ -355,8 +355,9 @@ const char *const Approval64 =
     "07.07.2010 №166п, от 24.03.2011 №59п, от 28.03.2012 №66п, от 28.01.2013 №17п.";
 
 // The SZV-6-4 form down to its period-of-work table; Blank: its information types open with
-// a blank; ApprovalRight: its approval note set as the SZV-6-1 form's.
-const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight) {
+// a blank; ApprovalRight: its approval note set as the SZV-6-1 form's; Plain: its headings as
+// the SZV-6-1 form's.
+const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Plain) {
   const auto t = [](int Edge, const char *Text, int Align = RtfAlignLeft, int Sides = RtfNoSides) {
     return CellText(Edge, Text, Align, Sides, 9);
   };
@@ -386,10 +387,15 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight) {
     return TRtfCellOf{Edge, RtfSides, "", fAmounts + Amount, RtfAlignRight, true, 18};
   };
   const auto title = [](const char *Text) { return BlockPar(Text, RtfAlignLeft, true, 9); };
+  // The form's own rows are at least 142 twips tall.
+  const auto built = [](std::vector<TRtfCellOf> Cells) { return BlockRow(std::move(Cells), 142); };
   static const char *const months[] = {"Всего за последние три месяца отчетного периода, в т.ч.",
                                        "1 месяц", "2 месяц", "3 месяц"};
   // clang-format off
-  const auto make = [&](bool Lead, bool Right) {
+  const auto make = [&](bool Lead, bool Right, bool AsSzv61) {
+    const auto heading = [&](int Edge, const char *Text) {
+      return AsSzv61 ? t(Edge, Text) : bold(Edge, Text);
+    };
     const char *const initial = Lead ? " - исходная" : "- исходная";
     const char *const corrective = Lead ? " - корректирующая" : "- корректирующая";
     const char *const cancelling = Lead ? " - отменяющая" : "- отменяющая";
@@ -403,20 +409,20 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight) {
       BlockPar("СВЕДЕНИЯ О СУММЕ ВЫПЛАТ И ИНЫХ ВОЗНАГРАЖДЕНИЙ, О НАЧИСЛЕННЫХ И УПЛАЧЕННЫХ СТРАХОВЫХ "
                "ВЗНОСАХ НА ОБЯЗАТЕЛЬНОЕ ПЕНСИОННОЕ СТРАХОВАНИЕ И СТРАХОВОМ СТАЖЕ ЗАСТРАХОВАННОГО ЛИЦА",
                RtfAlignCentre, false, 10),
-      BlockRow({bold(9639, "Реквизиты страхователя:", RtfBottom)}),
-      BlockGap(2), BlockRow({t(3118, "Регистрационный номер в ПФР"), val(9639, fNumPFR)}),
-      BlockGap(2), BlockRow({t(3118, "Наименование (сокращенное)"), val(9639, fShortName)}),
+      BlockRow({bold(9639, "Реквизиты страхователя:", AsSzv61 ? RtfNoSides : RtfBottom)}),
+      BlockGap(2), built({t(3118, "Регистрационный номер в ПФР"), val(9639, fNumPFR)}),
+      BlockGap(2), built({t(3118, "Наименование (сокращенное)"), val(9639, fShortName)}),
       BlockGap(2), BlockRow({t(555, "ИНН"), val(3179, fInn), t(3929, "КПП", RtfAlignCentre), val(9537, fKpp)}),
       BlockGap(2), BlockRow({t(3929, "Код категории застрахованного лица"), val(9537, fCategory)}),
       BlockGap(2), BlockRow({t(2794, "Дата представления в ПФР"), CellEmpty(9537, RtfBottom)}),
-      BlockGap(2), BlockRow({bold(9537, "Отчетный период:")}),
-      BlockRow({t(1134, "I квартал", RtfAlignRight, RtfRight), box(1417, fQ1),
+      BlockGap(2), BlockRow({heading(9537, "Отчетный период:")}),
+      built({t(1134, "I квартал", RtfAlignRight, RtfRight), box(1417, fQ1),
                 t(3118, "I полугодие", RtfAlignRight, RtfSideLines), box(3402, fHalf),
                 t(4536, "9 месяцев", RtfAlignRight, RtfSideLines), box(4819, fNine),
                 t(5386, "год", RtfAlignRight, RtfSideLines), box(5670, fYearMark),
                 t(7938, "Календарного года", RtfAlignRight, RtfSideLines), box(9072, fYear), CellEmpty(9639, RtfLeft)}),
       BlockGap(2),
-      BlockRow({bold(9743, "Тип сведений:")}),
+      BlockRow({heading(9743, "Тип сведений:")}),
       BlockRow({CellEmpty(77, RtfRight), box(361, fInitial), t(9661, initial, RtfAlignLeft, RtfLeft)}),
       BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
       BlockRow({CellEmpty(77), box(361, fCorrective), t(2346, corrective, RtfAlignLeft, RtfLeft),
@@ -434,14 +440,14 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight) {
       BlockRow({CellEmpty(2346, RtfLeft | RtfBottom), CellEmpty(9663, RtfBottom | RtfRight)}),
       BlockGap(4),
       title("Договор (тип договора), заключенный с застрахованным лицом:"),
-      BlockRow({box(283, fLabour), CellText(1701, "- трудовой;", RtfAlignLeft, RtfSideLines, 8),
+      built({box(283, fLabour), CellText(1701, "- трудовой;", RtfAlignLeft, RtfSideLines, 8),
                 box(1984, fCivil), CellText(5103, "- гражданско-правовой", RtfAlignLeft, RtfSideLines, 8)}),
       BlockGap(4),
       title("Сведения о застрахованном лице:"),
-      BlockRow({CellText(1701, "Фамилия", RtfAlignLeft, RtfNoSides, 8), val(6237, fSurname)}),
-      BlockRow({CellText(1701, "Имя", RtfAlignLeft, RtfNoSides, 8), val(6237, fFirstName)}),
-      BlockRow({CellText(1701, "Отчество", RtfAlignLeft, RtfNoSides, 8), val(6237, fPatronymic)}),
-      BlockRow({CellText(1701, "Страховой номер", RtfAlignLeft, RtfNoSides, 8), val(6237, fSnils)}),
+      built({CellText(1701, "Фамилия", RtfAlignLeft, RtfNoSides, 8), val(6237, fSurname)}),
+      built({CellText(1701, "Имя", RtfAlignLeft, RtfNoSides, 8), val(6237, fFirstName)}),
+      built({CellText(1701, "Отчество", RtfAlignLeft, RtfNoSides, 8), val(6237, fPatronymic)}),
+      built({CellText(1701, "Страховой номер", RtfAlignLeft, RtfNoSides, 8), val(6237, fSnils)}),
       BlockGap(4),
       title("Сведения о сумме выплат и иных вознаграждений, начисленных в пользу физического лица"),
       BlockRow({merged(2268, "", 1), merged(3969, "Сумма выплат и иных вознаграждений", 1),
@@ -478,9 +484,12 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight) {
     return b;
   };
   // clang-format on
-  static const std::vector<TRtfBlock> heads[2][2] = {{make(false, false), make(false, true)},
-                                                     {make(true, false), make(true, true)}};
-  return heads[Blank][ApprovalRight];
+  static const std::vector<TRtfBlock> heads[2][2][2] = {
+      {{make(false, false, false), make(false, false, true)},
+       {make(false, true, false), make(false, true, true)}},
+      {{make(true, false, false), make(true, false, true)},
+       {make(true, true, false), make(true, true, true)}}};
+  return heads[Blank][ApprovalRight][Plain];
 }
 
 // Under a statement's period: the pack's information kind and the calculation's period, when
@@ -708,7 +717,8 @@ void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse 
     LogWrite(0, " (" + StrTrim(Card.FieldGet("ТБН", "")) + ") \"" + values[fSnils] + "\" " +
                     values[fName]);
     RtfBlocksWriteAt(Page,
-                     Form64Head(Edition.Rules.Szv64TypeBlank, Edition.Rules.Szv64ApprovalAsSzv61),
+                     Form64Head(Edition.Rules.Szv64TypeBlank, Edition.Rules.Szv64ApprovalAsSzv61,
+                                Edition.Rules.Szv64HeadingsAsSzv61),
                      values, Form64Left);
     PeriodTableWrite(Page, Card, Use, true);
     Page.ParWrite(8);

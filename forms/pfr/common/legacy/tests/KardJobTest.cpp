@@ -146,6 +146,8 @@ TEST_F(KardJobTest, TheTypeAndPeriodRulesOfTheDialog) {
     // The corrected period's registration number and the count of its characters: closed for
     // initial information, open for corrective.
     std::string RnrOpen;
+    // The number as the user types it in small letters, and its count: kept in capitals.
+    std::string RnrTyped;
   } seen;
   User().In("FormKardJob").Then([&](QDialog *d) {
     TFormKardJob &f = Job(d);
@@ -165,6 +167,9 @@ TEST_F(KardJobTest, TheTypeAndPeriodRulesOfTheDialog) {
     seen.RnrOpen = rnr();
     f.ComboBoxSv->setCurrentIndex(1);
     seen.RnrOpen += rnr();
+    f.EditRNRcorr->clear();
+    f.EditRNRcorr->insert(CpToQt("087-001-00000а"));
+    seen.RnrTyped = TextOf(f.EditRNRcorr) + "|" + QtToCp(f.LabelRNRcorrInfo->text());
     TextSet(f.EditYear, "2010");
     f.CheckBoxPeriod[0]->setChecked(true);
     seen.PeriodAfter2010Q1 = StrOfInt(f.PeriodMonths());
@@ -183,6 +188,7 @@ TEST_F(KardJobTest, TheTypeAndPeriodRulesOfTheDialog) {
   EXPECT_FALSE(seen.TypeOpen) << "a debt pack has no information type";
   EXPECT_FALSE(seen.OldPageOpen) << "no type: the previous report's sums are not needed";
   EXPECT_EQ(seen.RnrOpen, "0011");
+  EXPECT_EQ(seen.RnrTyped, "087-001-00000А|14");
   EXPECT_EQ(seen.PeriodAfter2010Q1, "6");
   EXPECT_EQ(seen.PeriodAfter2010M9, "12");
   EXPECT_EQ(seen.CancelSum, "0.00");

@@ -7,6 +7,7 @@
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/storage/LxDir.h"
 #include "framework/storage/LxFile.h"
+#include "framework/storage/LxLog.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
@@ -369,6 +370,40 @@ TEST_F(KardWindowTest, AFailedCopyKeepsItsPackAndTheRefreshMakesItsPersonFile) {
   EXPECT_EQ(Value(made, "ФРМ"), "СЗВ-6-1");
   EXPECT_TRUE(OsFileExists(Edition.PathJob() + "00012Spis.LXB"));
   EXPECT_EQ(Value(code, "КОЛ"), "2");
+}
+
+// "Копировать" logs its start before anything else and its end only after the recount of every
+// pack that follows the copy (the recount's pack lines come before it).
+TEST_F(KardWindowTest, ACopyLogsItsEndAfterEveryPackIsRecounted) {
+  const std::string code = Pack("00011", "СЗВ-6-1", "исходные");
+  Cards<TSpisUse>("00011", TwoPersons());
+  const std::string log = Edition.PathLog();
+  LogFileDefine(log, "", 0, 0);
+  LogFileEnable();
+  User().In("FormKard").Then([&](QDialog *d) {
+    auto &w = *static_cast<TFormKard *>(d);
+    w.View->RowSelect(w.View->ItemCode.EntryFind(0, code));
+    w.View->SelectionUpdate();
+    ClickButton(d, "BitBtnCopy");
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Внимание").Answer(mrOK).In("Сообщение").Answer(mrOK);
+  User().Then([](QDialog *) {}).Then([](QDialog *) {}); // the two packs' lists, silent
+  EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+  LogFileDisable();
+  EXPECT_EQ(User().Pending(), 0u);
+  std::string text;
+  for (const std::string &f : OsFolderList(log, false, true))
+    text += FileBytes(log + f);
+  EXPECT_EQ(
+      TextsMissingInOrder(text, {"Копирование карточек в новую пачку...", " Пачка:00011",
+                                 " Пачка (00012) создана", " Копирование выполнено",
+                                 "Работа с пачкой \"00011\"...", "Работа с пачкой \"00012\"...",
+                                 "Копирование карточек в новую пачку завершено"}),
+      "")
+      << text;
+  EXPECT_EQ(text.find("Копирование карточек в новую пачку завершено"),
+            text.rfind("Копирование карточек в новую пачку завершено"));
 }
 
 // The 2013 register's copy, split and restore end with every pack recounted, also when the user

@@ -39,6 +39,7 @@ inline TLegacyRules LegacyTestRules() {
       .Adv62ProgressNext = false,
       .Szv64TypeBlank = false,
       .Szv64ApprovalAsSzv61 = true,
+      .Szv64HeadingsAsSzv61 = true,
       .Szv61Gaps8 = false,
       .PersonListNextPeriod = false,
       .PersonListNextButton = true,
