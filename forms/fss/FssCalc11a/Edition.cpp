@@ -67,12 +67,12 @@ const fss::TFssEdition &ReportEdition() {
         .SignerSenderOnly = true,
         .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
         .MonthNamesReadOnly = true,
-        .CellColours = true, // the row buttons' totals on light green, the accrual codes grey
-        .FixedShaded = true, // the crossed-out cells grey
-        .ListsYellow = true, // the title page's lists on yellow
+        .CellColours = true,   // the row buttons' totals on light green, the accrual codes grey
+        .FixedShaded = true,   // the crossed-out cells grey
+        .ListsYellow = true,   // the title page's lists on yellow
         .PrintTrimmed = false, // the page heads and the cells as the fields show them
         .SignerShownOnLoad = false, // the window opens with the line shown, a load leaves it
-        .ChoicesAsStored = true, // the period as stored; the signer is an index
+        .ChoicesAsStored = true,    // the period as stored; the signer is an index
         // the row buttons stand next to their rows; the headings above the area a switch hides
         .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
     });
@@ -99,7 +99,7 @@ const fss::TFssEdition &ReportEdition() {
     // The name comes only from the card; the organisation's name and the address line grey.
     w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus"});
     // Tab passes over the crossed-out cells of table 2.
-    w.TabSkipped = {"EditR1T2s3c1", "EditR1T2s5c5", "EditR1T2s6c5"};
+    w.TabSkipped = {"EditR1T2s5c5", "EditR1T2s6c5"};
     w.Check = CheckRun;
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };

@@ -669,10 +669,8 @@ TEST_F(FssCalc11aImport, BaseAcrossTheLimit) {
   // The import's fill, list included, leaves the change mark: the close asks nothing.
   EXPECT_FALSE(r.Modified);
   EXPECT_EQ(r.Cell("T2s3c4"), "60000.00");
-  // Days as the totals made them, with two decimals; row 3 has no count of cases, its "X"
-  // stays.
+  // Days as the totals made them, with two decimals; row 3 has no count of cases.
   EXPECT_EQ(r.Cell("T2s3c3"), "140.00");
-  EXPECT_EQ(r.Cell("T2s3c1"), "X");
   // 540000 + 9000; 77000 above the limit: 17000 in August, 60000 in September.
   const std::vector<std::pair<const char *, const char *>> cells = {
       {"T3s1c3", "549000.00"}, {"T3s3c3", "77000.00"}, {"T3s3c4", "0.00"}, {"T3s3c5", "17000.00"},
@@ -872,7 +870,8 @@ TEST_F(FssCalc11aWindow, Table31EmptiedCountsZero) {
   r.LoadFields(card);
   const std::vector<std::string> one = list.TotalsShown();
   ASSERT_FALSE(one.empty());
-  EXPECT_EQ(filled(one), (std::vector<std::string>{"1", "100.00", "0.00", "30.00", "0.00", "0.00"}));
+  EXPECT_EQ(filled(one),
+            (std::vector<std::string>{"1", "100.00", "0.00", "30.00", "0.00", "0.00"}));
   list.List->selectRow(0);
   User().In("Внимание!").Answer(mrOK);
   ClickButton(&r, "ButtonR1T31Delete");
@@ -890,6 +889,10 @@ TEST_F(FssCalc11aWindow, Table31EmptiedCountsZero) {
 }
 
 TEST_F(FssCalc11aWindow, CalculatedAndCrossedOutCellsColoured) {
+  // The 2011 form's row 3 of table 2 has no cell in its column 1, neither a count nor an "X";
+  // the card keeps no key for it.
+  EXPECT_EQ(Form->Control("EditR1T2s3c1"), nullptr);
+  EXPECT_EQ(Form->Control("EditR1T2s5c1"), nullptr);
   // Tab passes over table 2's crossed-out cells; its typed cells take it.
   for (const auto &[cell, tab] :
        {std::pair{"EditR1T2s5c5", false}, {"EditR1T2s6c5", false}, {"EditR1T2s5c4", true}})
