@@ -888,6 +888,12 @@ TEST_F(FssCalc11aWindow, Table31EmptiedCountsZero) {
   EXPECT_EQ(filled(list.TotalsShown()), std::vector<std::string>{});
 }
 
+// The 2011 form's table 5 as its labels word it: "В том числе" over the five kinds, the heads
+// with their breaks.
+TEST_F(FssCalc11aWindow, Table5HeadedAsTheFormsLabels) {
+  fss::FormTable5HeadsAsLabelledExpect(*Form);
+}
+
 TEST_F(FssCalc11aWindow, CalculatedAndCrossedOutCellsColoured) {
   // The 2011 form's row 3 of table 2 has no cell in its column 1, neither a count nor an "X";
   // the card keeps no key for it.

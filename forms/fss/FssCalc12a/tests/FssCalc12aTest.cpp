@@ -105,6 +105,12 @@ protected:
 
 // The KPP's verdict by the 2012 form's rule: a code beginning with "00" passes, a small letter
 // fails.
+// The 2012 form's table 5 as its labels word it: "В том числе" over the five kinds, the heads
+// with their breaks.
+TEST_F(FssCalc12aWindow, Table5HeadedAsTheFormsLabels) {
+  fss::FormTable5HeadsAsLabelledExpect(*Form);
+}
+
 TEST_F(FssCalc12aWindow, KppCheckedByTheFormsRule) {
   EXPECT_EQ(KppVerdict("007701001"), "Ошибок нет");
   EXPECT_EQ(KppVerdict("7701a1001"), "Неверный символ \"a\" в позиции: 5");
@@ -364,8 +370,8 @@ TEST_F(FssCalc12aWindow, MonthNamesAreRowTwosEditsStoredOnce) {
     auto *e = qobject_cast<QLineEdit *>(fss::FormControl(r, Name));
     return e ? QtToCp(e->text()) : std::string("(none)");
   };
-  for (const char *name : {"EditR1T1s2c1m2", "EditR1T1s3c1m2", "EditR1T1s5c1m2", "EditR1T1s6c1m2",
-                           "EditR1T1s15c1m2"})
+  for (const char *name :
+       {"EditR1T1s2c1m2", "EditR1T1s3c1m2", "EditR1T1s5c1m2", "EditR1T1s6c1m2", "EditR1T1s15c1m2"})
     EXPECT_EQ(text(name), "Август") << name;
   for (const char *name : {"EditR2T7s2c1m3", "EditR2T7s11c1m3"})
     EXPECT_EQ(text(name), "Сентябрь") << name;

@@ -51,6 +51,12 @@ protected:
 
 // The KPP's verdict by the 2013 form's rule: a code beginning with "00" passes, a small letter
 // fails.
+// The 2013 form's table 5 as its labels word it: "В том числе" over the five kinds, the heads
+// with their breaks.
+TEST_F(FssCalc13aWindow, Table5HeadedAsTheFormsLabels) {
+  fss::FormTable5HeadsAsLabelledExpect(*Form);
+}
+
 TEST_F(FssCalc13aWindow, KppCheckedByTheFormsRule) {
   EXPECT_EQ(KppVerdict("007701001"), "Ошибок нет");
   EXPECT_EQ(KppVerdict("7701a1001"), "Неверный символ \"a\" в позиции: 5");

@@ -163,6 +163,41 @@ inline void FormTabOf(TFssReport &R, QWidget *W) {
     }
 }
 
+// Table 5 of the 2011 to 2013 forms headed as their labels: "В том числе" over the columns 6
+// to 20 and above the five kinds, the columns' heads with the form's word breaks.
+inline void FormTable5HeadsAsLabelledExpect(TFssReport &R) {
+  FormTablesTicked(R);
+  R.resize(1366, 768);
+  R.show();
+  FormTabOf(R, FormControl(R, "EditR1T5s1c6"));
+  const auto span = [&R](const std::string &Head) {
+    QWidget *h = FormControl(R, Head);
+    const int left = h ? h->mapTo(&R, QPoint(0, 0)).x() : 0;
+    return std::pair{left, left + (h ? h->width() : 0)};
+  };
+  const auto middle = [&R](const std::string &Cell) {
+    QWidget *c = FormControl(R, Cell);
+    return c ? c->mapTo(&R, QPoint(c->width() / 2, 0)).x() : -1;
+  };
+  EXPECT_EQ(FormLabel(R, "TabSheetR1T5_Group0"), "В том числе");
+  const auto [left, right] = span("TabSheetR1T5_Group0");
+  for (const char *cell : {"EditR1T5s1c6", "EditR1T5s1c12", "EditR1T5s1c20"})
+    EXPECT_TRUE(middle(cell) >= left && middle(cell) <= right) << cell;
+  EXPECT_FALSE(middle("EditR1T5s1c5") >= left && middle("EditR1T5s1c5") <= right);
+  QWidget *over = FormControl(R, "TabSheetR1T5_Group0"),
+          *kind = FormControl(R, "TabSheetR1T5_Group2");
+  ASSERT_NE(kind, nullptr);
+  EXPECT_EQ(FormLabel(R, "TabSheetR1T5_Group2"), "Чернобыльская АЭС");
+  EXPECT_LT(over->mapTo(&R, QPoint(0, 0)).y(), kind->mapTo(&R, QPoint(0, 0)).y());
+  EXPECT_EQ(FormLabel(R, "TabSheetR1T5_Group1"), "Всего");
+  for (const auto &[head, text] : {std::pair{"TabSheetR1T5_Head2", "число получа- телей"},
+                                   {"TabSheetR1T5_Head3", "коли- чество дней, выплат, пособий"},
+                                   {"TabSheetR1T5_Head4", "расходы (сумма)"},
+                                   {"TabSheetR1T5_Head17", "число получа- телей"},
+                                   {"TabSheetR1T5_Head18", "коли- чество дней"}})
+    EXPECT_EQ(FormLabel(R, head), text) << head;
+}
+
 // Each table's presence mark, with its heading and a cell: unticked, the cell is hidden and
 // the heading stays on the page; a row button beside its cell stays in the same line.
 struct TTickedTable {
@@ -246,7 +281,8 @@ inline void FormLinesTopDownExpect(TFssReport &R, const std::vector<const char *
 inline std::vector<std::string> FormBottomRow(TFssReport &R) {
   std::vector<std::pair<int, std::string>> row;
   for (QPushButton *b : R.findChildren<QPushButton *>())
-    if ((b->parentWidget() == &R || b->parentWidget()->objectName() == QLatin1String("PanelDown")) &&
+    if ((b->parentWidget() == &R ||
+         b->parentWidget()->objectName() == QLatin1String("PanelDown")) &&
         b->isVisible()) {
       const QRect at(b->mapTo(&R, QPoint(0, 0)), b->size());
       row.push_back({at.left(), QtToCp(b->objectName()) + " " + QtToCp(b->text()) +
@@ -503,18 +539,28 @@ inline void FormRowButtons2017Expect(TFssReport &R) {
 inline void FormRowButtonNames2017Expect(TFssReport &R,
                                          std::vector<std::pair<std::string, std::string>> Own) {
   FormTablesTicked(R);
-  std::vector<std::pair<std::string, std::string>> named = {
-      {"ButtonR2T6s1k3", "<"},          {"ButtonR2T6s2k3", "<"},
-      {"ButtonR2T6s3k3", "<"},          {"ButtonR2T6s4k3", "<"},
-      {"ButtonR2T6s3k2", "3"},          {"ButtonR2T7s2c1d2", "за три месяца"},
-      {"ButtonR2T7s15c1d2", "за три месяца"}, {"ButtonR2T7s16c1d2", "за три месяца"},
-      {"ButtonR2T7s2c2", "2"},          {"ButtonR2T7s15c2", "15"},
-      {"ButtonR2T7s16c2", "16"},        {"ButtonR2T7s8c2", "8"},
-      {"ButtonR2T7s9c2", "9"},          {"ButtonR2T7s19c2", "19"},
-      {"ButtonR2T7s12c2", "12"},        {"ButtonR2T7s18c2", "18"},
-      {"ButtonR2T8s1c2", "1"},          {"ButtonR2T8s4c2", "4"},
-      {"ButtonR2T8s7c2", "7"},          {"ButtonR2T8s10c2", "10"},
-      {"ButtonR2T8s11c2", "11"},        {"ButtonR2T9s4c2", "4"}};
+  std::vector<std::pair<std::string, std::string>> named = {{"ButtonR2T6s1k3", "<"},
+                                                            {"ButtonR2T6s2k3", "<"},
+                                                            {"ButtonR2T6s3k3", "<"},
+                                                            {"ButtonR2T6s4k3", "<"},
+                                                            {"ButtonR2T6s3k2", "3"},
+                                                            {"ButtonR2T7s2c1d2", "за три месяца"},
+                                                            {"ButtonR2T7s15c1d2", "за три месяца"},
+                                                            {"ButtonR2T7s16c1d2", "за три месяца"},
+                                                            {"ButtonR2T7s2c2", "2"},
+                                                            {"ButtonR2T7s15c2", "15"},
+                                                            {"ButtonR2T7s16c2", "16"},
+                                                            {"ButtonR2T7s8c2", "8"},
+                                                            {"ButtonR2T7s9c2", "9"},
+                                                            {"ButtonR2T7s19c2", "19"},
+                                                            {"ButtonR2T7s12c2", "12"},
+                                                            {"ButtonR2T7s18c2", "18"},
+                                                            {"ButtonR2T8s1c2", "1"},
+                                                            {"ButtonR2T8s4c2", "4"},
+                                                            {"ButtonR2T8s7c2", "7"},
+                                                            {"ButtonR2T8s10c2", "10"},
+                                                            {"ButtonR2T8s11c2", "11"},
+                                                            {"ButtonR2T9s4c2", "4"}};
   named.insert(named.end(), Own.begin(), Own.end());
   for (const auto &[name, caption] : named) {
     const auto *b = qobject_cast<QPushButton *>(FormControl(R, name));
