@@ -100,7 +100,7 @@ const fss::TFssEdition &ReportEdition() {
     // The name comes only from the card; the organisation's name and the address line grey.
     w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus"});
     // Tab passes over the crossed-out cells of table 2.
-    w.TabSkipped = {"EditR1T2s3c1", "EditR1T2s5c5", "EditR1T2s6c5"};
+    w.TabSkipped = {"EditR1T2s5c5", "EditR1T2s6c5"};
     w.Check = CheckRun;
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };

@@ -76,9 +76,10 @@ const fss::TCellTable &Cells() {
     bool table4 = false;
     for (fss::TCellKey k : fss::f2012::Cells()) {
       const std::string &key = k.Key;
-      // Cells of the 2012 form alone: the previous periods, table 3's rows 6 and 7, the
-      // conditions of tables 4.2 to 4.4.
-      if (key.find('B') != std::string::npos || Within(key, {"T3s6", "T3s7", "T42", "T43", "T44"}))
+      // Cells of the 2012 form alone: the previous periods, table 2's count of maternity cases,
+      // table 3's rows 6 and 7, the conditions of tables 4.2 to 4.4.
+      if (key.find('B') != std::string::npos || key == "T2s3c1" ||
+          Within(key, {"T3s6", "T3s7", "T42", "T43", "T44"}))
         continue;
       if (Within(key, {"T4s", "T41"})) {
         if (!table4) {
@@ -92,7 +93,7 @@ const fss::TCellTable &Cells() {
     }
     // What the 2012 form asks beyond this one's keys is the form's "X".
     for (fss::TCellKey &k : c)
-      if (k.Key == "T2s3c1" || (k.Key.starts_with("T5s") && Table5X(k.Key)))
+      if (k.Key.starts_with("T5s") && Table5X(k.Key))
         k.Kind = TCellKind::Dash;
     return c;
   }();

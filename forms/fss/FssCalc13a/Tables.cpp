@@ -109,7 +109,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table4Page = {},
       .Table41Page = {},
       .Table4Grid = nullptr,
-      .Table41Grid = nullptr};
+      .Table41Grid = nullptr,
+      .Table5AsLabelled = true};
   return flags;
 }
 

@@ -1281,8 +1281,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       break;
     case TPrintPage::Table45:
       // Only the 2014 form prints table 4.5: its lines take the cells of the numbers row.
-      f2016::Table43PageWrite(p, Lists.Rows45, Lists.Totals45, true, "Таблица 4.5",
-                              PatentTexts());
+      f2016::Table43PageWrite(p, Lists.Rows45, Lists.Totals45, true, "Таблица 4.5", PatentTexts());
       break;
     case TPrintPage::Table5:
       Table5PageWrite(p, Values);
@@ -1482,10 +1481,13 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   // Table 5: six groups of recipients, days and sums.
   f2016::TFormPage t5{
       "TabSheetR1T5", "Таб.&5", "CheckBoxR1T5ok", {"Наименование статей", "Код строки"}, {}, {}};
+  if (F.Table5AsLabelled)
+    t5.Groups.push_back({"В том числе", 5, 15});
   for (int g = 1; g <= 6; ++g) {
     t5.Groups.push_back({g == 1 ? std::string("Всего") : Table5Kinds[g - 2], 3 * g - 1, 3});
     for (int part = 0; part < 3; ++part) {
-      t5.Heads.push_back(Unbroken(Table5Part(g, part)));
+      const std::string head = Table5Part(g, part);
+      t5.Heads.push_back(F.Table5AsLabelled ? head : Unbroken(head));
       t5.Columns.push_back("T5s*c" + StrOfInt(int(t5.Columns.size()) + 3));
     }
   }

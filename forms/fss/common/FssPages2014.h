@@ -134,6 +134,9 @@ struct TPrintFlags {
   // The grids of tables 4 and 4.1 where the form has its own (none: the later forms'); the
   // window's tabs and the print word them alike.
   const TGrid *Table4Grid, *Table41Grid;
+  // The window's table 5 headed as the form's labels: "В том числе" over the five kinds, the
+  // columns' heads with the form's word breaks ("число получа- телей").
+  bool Table5AsLabelled;
 };
 
 // The title page's order of the 2012 and 2011 forms (of 28.02.2011).

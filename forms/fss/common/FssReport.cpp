@@ -636,12 +636,28 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
     l->setAlignment(Align);
     return l;
   };
-  const int headLine = P.Groups.empty() ? 0 : 1;
+  // A group over other groups heads them from a line of its own; a group beside it takes both
+  // lines.
+  const auto within = [](const TCellPage::TGroup &Outer, const TCellPage::TGroup &Inner) {
+    return &Outer != &Inner && Outer.Span > Inner.Span && Outer.Column <= Inner.Column &&
+           Inner.Column + Inner.Span <= Outer.Column + Outer.Span;
+  };
+  const auto over = [&](const TCellPage::TGroup &G) {
+    return std::ranges::any_of(P.Groups, [&](const TCellPage::TGroup &O) { return within(G, O); });
+  };
+  const auto under = [&](const TCellPage::TGroup &G) {
+    return std::ranges::any_of(P.Groups, [&](const TCellPage::TGroup &O) { return within(O, G); });
+  };
+  const bool twoLines = std::ranges::any_of(P.Groups, over);
+  const int headLine = P.Groups.empty() ? 0 : twoLines ? 2 : 1;
   for (size_t g = 0; g < P.Groups.size(); ++g) {
-    QLabel *head = label(P.Groups[g].Caption, Qt::AlignHCenter | Qt::AlignBottom, true);
+    const TCellPage::TGroup &group = P.Groups[g];
+    QLabel *head = label(group.Caption, Qt::AlignHCenter | Qt::AlignBottom, true);
     head->setObjectName(Q(P.Name + "_Group" + StrOfInt(int(g))));
     head->setFrameShape(QFrame::StyledPanel);
-    Grid->addWidget(head, 0, P.Groups[g].Column, 1, P.Groups[g].Span);
+    const int top = twoLines && under(group) ? 1 : 0;
+    const int lines = twoLines && !over(group) && !under(group) ? 2 : 1;
+    Grid->addWidget(head, top, group.Column, lines, group.Span);
   }
   for (size_t c = 0; c < P.Heads.size(); ++c) {
     QLabel *head = label(P.Heads[c], Qt::AlignHCenter | Qt::AlignBottom, true);

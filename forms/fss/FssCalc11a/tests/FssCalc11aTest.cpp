@@ -674,10 +674,8 @@ TEST_F(FssCalc11aImport, BaseAcrossTheLimit) {
   // The import's fill, list included, leaves the change mark: the close asks nothing.
   EXPECT_FALSE(r.Modified);
   EXPECT_EQ(r.Cell("T2s3c4"), "60000.00");
-  // Days as the totals made them, with two decimals; row 3 has no count of cases, its "X"
-  // stays.
+  // Days as the totals made them, with two decimals; row 3 has no count of cases.
   EXPECT_EQ(r.Cell("T2s3c3"), "140.00");
-  EXPECT_EQ(r.Cell("T2s3c1"), "X");
   // 540000 + 9000; 77000 above the limit: 17000 in August, 60000 in September.
   const std::vector<std::pair<const char *, const char *>> cells = {
       {"T3s1c3", "549000.00"}, {"T3s3c3", "77000.00"}, {"T3s3c4", "0.00"}, {"T3s3c5", "17000.00"},
@@ -895,7 +893,17 @@ TEST_F(FssCalc11aWindow, Table31EmptiedCountsZero) {
   EXPECT_EQ(filled(list.TotalsShown()), std::vector<std::string>{});
 }
 
+// The 2011 form's table 5 as its labels word it: "В том числе" over the five kinds, the heads
+// with their breaks.
+TEST_F(FssCalc11aWindow, Table5HeadedAsTheFormsLabels) {
+  fss::FormTable5HeadsAsLabelledExpect(*Form);
+}
+
 TEST_F(FssCalc11aWindow, CalculatedAndCrossedOutCellsColoured) {
+  // The 2011 form's row 3 of table 2 has no cell in its column 1, neither a count nor an "X";
+  // the card keeps no key for it.
+  EXPECT_EQ(Form->Control("EditR1T2s3c1"), nullptr);
+  EXPECT_EQ(Form->Control("EditR1T2s5c1"), nullptr);
   // Tab passes over table 2's crossed-out cells; its typed cells take it.
   for (const auto &[cell, tab] :
        {std::pair{"EditR1T2s5c5", false}, {"EditR1T2s6c5", false}, {"EditR1T2s5c4", true}})

@@ -49,11 +49,17 @@ protected:
                           {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}) {}
 };
 
-// The KPP's verdict by the 2013 form's rule: a code beginning with "00" passes, a small letter
-// fails.
 // The 2013 form opens with the focus on its tabs.
 TEST_F(FssCalc13aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
+// The 2013 form's table 5 as its labels word it: "В том числе" over the five kinds, the heads
+// with their breaks.
+TEST_F(FssCalc13aWindow, Table5HeadedAsTheFormsLabels) {
+  fss::FormTable5HeadsAsLabelledExpect(*Form);
+}
+
+// The KPP's verdict by the 2013 form's rule: a code beginning with "00" passes, a small letter
+// fails.
 TEST_F(FssCalc13aWindow, KppCheckedByTheFormsRule) {
   EXPECT_EQ(KppVerdict("007701001"), "Ошибок нет");
   EXPECT_EQ(KppVerdict("7701a1001"), "Неверный символ \"a\" в позиции: 5");

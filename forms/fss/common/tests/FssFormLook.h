@@ -164,6 +164,41 @@ inline void FormTabOf(TFssReport &R, QWidget *W) {
     }
 }
 
+// Table 5 of the 2011 to 2013 forms headed as their labels: "В том числе" over the columns 6
+// to 20 and above the five kinds, the columns' heads with the form's word breaks.
+inline void FormTable5HeadsAsLabelledExpect(TFssReport &R) {
+  FormTablesTicked(R);
+  R.resize(1366, 768);
+  R.show();
+  FormTabOf(R, FormControl(R, "EditR1T5s1c6"));
+  const auto span = [&R](const std::string &Head) {
+    QWidget *h = FormControl(R, Head);
+    const int left = h ? h->mapTo(&R, QPoint(0, 0)).x() : 0;
+    return std::pair{left, left + (h ? h->width() : 0)};
+  };
+  const auto middle = [&R](const std::string &Cell) {
+    QWidget *c = FormControl(R, Cell);
+    return c ? c->mapTo(&R, QPoint(c->width() / 2, 0)).x() : -1;
+  };
+  EXPECT_EQ(FormLabel(R, "TabSheetR1T5_Group0"), "В том числе");
+  const auto [left, right] = span("TabSheetR1T5_Group0");
+  for (const char *cell : {"EditR1T5s1c6", "EditR1T5s1c12", "EditR1T5s1c20"})
+    EXPECT_TRUE(middle(cell) >= left && middle(cell) <= right) << cell;
+  EXPECT_FALSE(middle("EditR1T5s1c5") >= left && middle("EditR1T5s1c5") <= right);
+  QWidget *over = FormControl(R, "TabSheetR1T5_Group0"),
+          *kind = FormControl(R, "TabSheetR1T5_Group2");
+  ASSERT_NE(kind, nullptr);
+  EXPECT_EQ(FormLabel(R, "TabSheetR1T5_Group2"), "Чернобыльская АЭС");
+  EXPECT_LT(over->mapTo(&R, QPoint(0, 0)).y(), kind->mapTo(&R, QPoint(0, 0)).y());
+  EXPECT_EQ(FormLabel(R, "TabSheetR1T5_Group1"), "Всего");
+  for (const auto &[head, text] : {std::pair{"TabSheetR1T5_Head2", "число получа- телей"},
+                                   {"TabSheetR1T5_Head3", "коли- чество дней, выплат, пособий"},
+                                   {"TabSheetR1T5_Head4", "расходы (сумма)"},
+                                   {"TabSheetR1T5_Head17", "число получа- телей"},
+                                   {"TabSheetR1T5_Head18", "коли- чество дней"}})
+    EXPECT_EQ(FormLabel(R, head), text) << head;
+}
+
 // Each table's presence mark, with its heading and a cell: unticked, the cell is hidden and
 // the heading stays on the page; a row button beside its cell stays in the same line.
 struct TTickedTable {
