@@ -997,7 +997,7 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
                     code("Код по ОКПО", 10, tvOkpo, 284)));
   row(boxes, joined({Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L)},
                     code("Код по ОКОПФ", 2, tvOkopf, 2556)));
-  row(boxes, joined({Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, 12),
+  row(boxes, joined({Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, F.PhoneSize),
                      Box(15, tcPhone), Gap(283, L)},
                     code("Код по ОКФС", 4, tvOkfs, 1988)));
   row(0, {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
@@ -1235,7 +1235,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                       .Codes2011 = F.TitleCodes,
                       .AutoRows = F.TitleAutoRows,
                       .TwoSigners = F.Form2011,
-                      .Termination = !F.Form2011});
+                      .Termination = !F.Form2011,
+                      .PhoneSize = F.Form2011 ? 16 : 12});
       break;
     case TPrintPage::Table1:
       f2016::Table1PageWrite(p, Values,
@@ -1281,8 +1282,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       break;
     case TPrintPage::Table45:
       // Only the 2014 form prints table 4.5: its lines take the cells of the numbers row.
-      f2016::Table43PageWrite(p, Lists.Rows45, Lists.Totals45, true, "Таблица 4.5",
-                              PatentTexts());
+      f2016::Table43PageWrite(p, Lists.Rows45, Lists.Totals45, true, "Таблица 4.5", PatentTexts());
       break;
     case TPrintPage::Table5:
       Table5PageWrite(p, Values);

@@ -168,6 +168,8 @@ struct TTitleForm {
   bool TwoSigners;
   // Whether the termination mark has its row (none on the 2011 form).
   bool Termination;
+  // The size of the telephone's caption: 8 pt on the 2011 form, 6 pt on the later ones.
+  int PhoneSize;
 };
 // The title page of the 2014 and 2015 forms under the order of E.
 void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,
