@@ -1496,8 +1496,7 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   pages.push_back(t5);
   // Table 6's heads keep the form's word breaks ("профессио- нального").
   f2016::TFormPage t6 = Table6Page();
-  // The 2012 and 2011 forms group the payments' columns and put the months under "В том числе:".
-  if (F.Wording2012) {
+  if (F.Table6Grouped) {
     t6.Groups.push_back({"Выплаты и иные вознаграждения в пользу работников", 2, 3});
     t6.Lines.insert(t6.Lines.begin() + 3, {"", "В том числе:", "", false, true});
   }
