@@ -1485,7 +1485,7 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   for (int g = 1; g <= 6; ++g) {
     t5.Groups.push_back({g == 1 ? std::string("Всего") : Table5Kinds[g - 2], 3 * g - 1, 3});
     for (int part = 0; part < 3; ++part) {
-      t5.Heads.push_back(Unbroken(Table5Part(g, part)));
+      t5.Heads.push_back(Table5Part(g, part));
       t5.Columns.push_back("T5s*c" + StrOfInt(int(t5.Columns.size()) + 3));
     }
   }

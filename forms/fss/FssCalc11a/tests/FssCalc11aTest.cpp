@@ -245,7 +245,7 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
   // organisation.
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T2", "ВЫПЛАТА ПОСОБИЙ"));
   // Table 2's codes under the import panel's caption, table 6's payments grouped, its months
-  // under "В том числе:".
+  // under "В том числе:", table 5's heads with their word breaks.
   for (const auto &[page, text] :
        {std::pair{"TabSheetR1T2",
                   "Начисления, по которым импортируются данные из программы \"Мирван\""},
@@ -253,7 +253,9 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
         {"TabSheetR2T6", "В том числе:"},
         {"TabSheetR2T6",
          "Размер страхового тарифа в соответстии с классом профессио- нального риска (%)"},
-        {"TabSheetR2T6", "Скидка к страхо- вому тарифу"}})
+        {"TabSheetR2T6", "Скидка к страхо- вому тарифу"},
+        {"TabSheetR1T5", "число получа- телей"},
+        {"TabSheetR1T5", "коли- чество дней, выплат, пособий"}})
     EXPECT_TRUE(fss::FormPageHasLabel(r, page, text)) << text;
   for (const char *group :
        {"I. Для общественных организация инвалидов (в том числе созданных как союзы "
@@ -872,7 +874,8 @@ TEST_F(FssCalc11aWindow, Table31EmptiedCountsZero) {
   r.LoadFields(card);
   const std::vector<std::string> one = list.TotalsShown();
   ASSERT_FALSE(one.empty());
-  EXPECT_EQ(filled(one), (std::vector<std::string>{"1", "100.00", "0.00", "30.00", "0.00", "0.00"}));
+  EXPECT_EQ(filled(one),
+            (std::vector<std::string>{"1", "100.00", "0.00", "30.00", "0.00", "0.00"}));
   list.List->selectRow(0);
   User().In("Внимание!").Answer(mrOK);
   ClickButton(&r, "ButtonR1T31Delete");
