@@ -17,6 +17,7 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .OkvedBands = false,
       .Table6 = {.Unit = "(руб.)", .Section = {}, .ResultHead = {}, .BandLeft = false},
       .Wording2012 = true,
+      .Table6Grouped = true,
       .Layout2012 = true,
       .DatePairs = false,
       .Table42Note = fss::f2014::Table42NoteOf2012,

@@ -97,6 +97,7 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .OkvedBands = true,
       .Table6 = {.Unit = "(руб. коп.)", .Section = {}, .ResultHead = {}, .BandLeft = false},
       .Wording2012 = false,
+      .Table6Grouped = true,
       .Layout2012 = false,
       .DatePairs = true,
       .Table42Note = fss::f2014::Table42NoteOf2012,

@@ -15,6 +15,7 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .OkvedBands = true,
       .Table6 = {.Unit = "(руб. коп.)", .Section = {}, .ResultHead = {}, .BandLeft = false},
       .Wording2012 = false,
+      .Table6Grouped = false,
       .Layout2012 = false,
       .DatePairs = true,
       .Table42Note = {},

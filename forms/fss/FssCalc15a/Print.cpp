@@ -15,7 +15,8 @@ void TitlePageWrite(fss::TFssPrint &P, const fss::f2016::TPrintValues &Values) {
                               .Codes2011 = false,
                               .AutoRows = false,
                               .TwoSigners = false,
-                              .Termination = true});
+                              .Termination = true,
+                              .PhoneSize = 12});
 }
 
 const fss::f2014::TTable6Form &Table6Form() {

@@ -997,7 +997,7 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
                     code("Код по ОКПО", 10, tvOkpo, 284)));
   row(boxes, joined({Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L)},
                     code("Код по ОКОПФ", 2, tvOkopf, 2556)));
-  row(boxes, joined({Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, 12),
+  row(boxes, joined({Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, F.PhoneSize),
                      Box(15, tcPhone), Gap(283, L)},
                     code("Код по ОКФС", 4, tvOkfs, 1988)));
   row(0, {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
@@ -1235,7 +1235,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                       .Codes2011 = F.TitleCodes,
                       .AutoRows = F.TitleAutoRows,
                       .TwoSigners = F.Form2011,
-                      .Termination = !F.Form2011});
+                      .Termination = !F.Form2011,
+                      .PhoneSize = F.Form2011 ? 16 : 12});
       break;
     case TPrintPage::Table1:
       f2016::Table1PageWrite(p, Values,
@@ -1498,8 +1499,7 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   pages.push_back(t5);
   // Table 6's heads keep the form's word breaks ("профессио- нального").
   f2016::TFormPage t6 = Table6Page();
-  // The 2012 and 2011 forms group the payments' columns and put the months under "В том числе:".
-  if (F.Wording2012) {
+  if (F.Table6Grouped) {
     t6.Groups.push_back({"Выплаты и иные вознаграждения в пользу работников", 2, 3});
     t6.Lines.insert(t6.Lines.begin() + 3, {"", "В том числе:", "", false, true});
   }

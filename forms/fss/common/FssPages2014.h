@@ -111,6 +111,9 @@ struct TPrintFlags {
   TTable6Form Table6;
   // The 2012 form's wording of tables 3, 3.1, 4, 4.1 and 8.
   bool Wording2012;
+  // The window's table 6 groups the payments' columns under their head and puts the three
+  // months under "В том числе:", as the 2011 to 2013 forms have it.
+  bool Table6Grouped;
   // The 2012 form's layout: the OKATO boxes at the right of their row, the title's date boxes
   // 284 and 283 wide by turns, table 1's lines 13 and 14 to the grid's right edge.
   bool Layout2012;
@@ -171,6 +174,8 @@ struct TTitleForm {
   bool TwoSigners;
   // Whether the termination mark has its row (none on the 2011 form).
   bool Termination;
+  // The size of the telephone's caption: 8 pt on the 2011 form, 6 pt on the later ones.
+  int PhoneSize;
 };
 // The title page of the 2014 and 2015 forms under the order of E.
 void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,

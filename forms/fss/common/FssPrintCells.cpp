@@ -204,9 +204,11 @@ void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &v,
   row(boxes, {Lab(1729, "Номер корректировки", R), Box(3, tcCorrection),
               Lab(2835, "Отчетный период (код)", LR), Box(5, tcPeriod),
               Lab(1701, "Календарный год", LR), Box(4, tcYear)});
+  // Without the termination row an empty paragraph parts the legends from the name's box.
   row(0,
       {Lab(2580, "(000-исходная, 001 и т.д.-номер корректировки)", RtfNoSides, RtfAlignCentre, 12),
-       Gap(283), Lab(4536, PeriodNote, RtfNoSides, RtfAlignCentre, 12)});
+       Gap(283), Lab(4536, PeriodNote, RtfNoSides, RtfAlignCentre, 12)},
+      Top.Termination ? 0 : page.ParSize);
   if (Top.Termination) {
     TRtfRun termination = Lab(9384, "Прекращение деятельности", R);
     termination.Underline = Top.Underlined;

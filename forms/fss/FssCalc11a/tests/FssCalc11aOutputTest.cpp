@@ -314,6 +314,25 @@ TEST_F(FssCalc11aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
 }
 
+// The 2011 title as "Доку&мент" prints it: the telephone's caption in 8 pt as the other codes'
+// captions, and an empty paragraph between the period's legends and the name's box, the form
+// having no termination row between them.
+TEST_F(FssCalc11aOutput, TitleTelephoneCaptionAndTheGapUnderTheLegends) {
+  Titles({{"TelIsp", "4951234567"}});
+  const std::string text = PrintedThrough("BitBtnRtf");
+  ASSERT_FALSE(text.empty());
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  for (const char *caption : {"Номер контактного телефона", "ОГРН (ОГРНИП)", "Код по ОКФС"})
+    EXPECT_EQ(fss::LookOf(rtf, "", caption), "qc fs16") << caption;
+  const size_t legend = rtf.find("средствна выплату страхового обеспечения)");
+  ASSERT_NE(legend, std::string::npos);
+  const std::string between = rtf.substr(legend, rtf.find("\\trowd", legend) - legend);
+  EXPECT_NE(between.find("{\r\n\\fs12 \\par }"), std::string::npos) << between;
+  // As LibreOffice sets it.
+  EXPECT_TRUE(OfficeRunStyled(TOffice::Flat(Job + "FSS4.RTF"), "Номер контактного телефона",
+                              "fo:font-size=\"8pt\""));
+}
+
 // The page heads box the registration number as the field shows it: the card's blank before
 // it takes the first box; the title page's own rows box it trimmed.
 // The 2011 form's "XML-Фа&йл" greys no button while its file window is open.

@@ -250,7 +250,7 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
   // organisation.
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T2", "ВЫПЛАТА ПОСОБИЙ"));
   // Table 2's codes under the import panel's caption, table 6's payments grouped, its months
-  // under "В том числе:".
+  // under "В том числе:", table 5's heads with their word breaks.
   for (const auto &[page, text] :
        {std::pair{"TabSheetR1T2",
                   "Начисления, по которым импортируются данные из программы \"Мирван\""},
@@ -258,7 +258,9 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
         {"TabSheetR2T6", "В том числе:"},
         {"TabSheetR2T6",
          "Размер страхового тарифа в соответстии с классом профессио- нального риска (%)"},
-        {"TabSheetR2T6", "Скидка к страхо- вому тарифу"}})
+        {"TabSheetR2T6", "Скидка к страхо- вому тарифу"},
+        {"TabSheetR1T5", "число получа- телей"},
+        {"TabSheetR1T5", "коли- чество дней, выплат, пособий"}})
     EXPECT_TRUE(fss::FormPageHasLabel(r, page, text)) << text;
   for (const char *group :
        {"I. Для общественных организация инвалидов (в том числе созданных как союзы "

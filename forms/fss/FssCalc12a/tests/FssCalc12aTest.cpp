@@ -296,7 +296,7 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T7", "дата, N платеж. поруч."));
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма"));
   // Table 2's codes under the import panel's caption, table 6's payments grouped, its months
-  // under "В том числе:".
+  // under "В том числе:", table 5's heads with their word breaks.
   for (const auto &[page, text] :
        {std::pair{"TabSheetR1T2",
                   "Начисления, по которым импортируются данные из программы \"Мирван\""},
@@ -305,7 +305,9 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
         {"TabSheetR2T6",
          "Размер страхового тарифа в соответстии с классом профессио- нального риска (%)"},
         {"TabSheetR2T6", "Скидка к страхо- вому тарифу"},
-        {"TabSheetR2T6", "Надбавка к страховому тарифу: дата установ- ления"}})
+        {"TabSheetR2T6", "Надбавка к страховому тарифу: дата установ- ления"},
+        {"TabSheetR1T5", "число получа- телей"},
+        {"TabSheetR1T5", "коли- чество дней, выплат, пособий"}})
     EXPECT_TRUE(fss::FormPageHasLabel(r, page, text)) << text;
   EXPECT_FALSE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
   // The bottom buttons' hints as the form gives them.

@@ -235,7 +235,7 @@ TEST_F(FssCalc13aOutput, XmlFileMatchesItsGoldenFile) {
 }
 
 // The amounts by the older rules: "-0.001" is written "-0.00", "0.125" "0.13", and a text with
-// a blank and a comma by its digits; OKATO is left out when empty.
+// a blank and a comma by its digits; OKATO is left out when empty, written empty when blank.
 TEST_F(FssCalc13aOutput, AmountsByTheOlderRulesAndNoEmptyOkato) {
   const struct {
     const char *Typed, *Written;
@@ -248,6 +248,9 @@ TEST_F(FssCalc13aOutput, AmountsByTheOlderRulesAndNoEmptyOkato) {
     EXPECT_NE(info.find(c.Written), std::string::npos) << info;
   }
   EXPECT_EQ(LineOf("TITLE").find("OKATO"), std::string::npos);
+  // A code of blanks is a value typed: written empty.
+  TextSet(Form->Control("EditOKATO"), "   ");
+  EXPECT_NE(LineOf("TITLE").find(" OKATO=\"\""), std::string::npos);
   Form->TitleSet("OGRN", "1027700132195");
   TextSet(Form->Control("EditOKATO"), "45286560000");
   EXPECT_NE(LineOf("TITLE").find(" OGRN=\"1027700132195\" OKATO=\"45286560000\""),

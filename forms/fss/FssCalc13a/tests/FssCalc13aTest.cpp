@@ -241,6 +241,13 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
        {"Размер страхового тарифа в соответстии с классом профессио- нального риска (%)",
         "Скидка к страхо- вому тарифу", "Надбавка к страховому тарифу: дата установ- ления"})
     EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T6", head)) << head;
+  // Table 5's heads with their word breaks too.
+  for (const char *head :
+       {"число получа- телей", "коли- чество дней, выплат, пособий", "коли- чество дней"})
+    EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T5", head)) << head;
+  // Table 6's payments' columns under their group's head, the three months under "В том числе:".
+  for (const char *head : {"Выплаты и иные вознаграждения в пользу работников", "В том числе:"})
+    EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T6", head)) << head;
   // Row 8's caption spells out its sum in its hint.
   EXPECT_EQ(QtToCp(fss::FormControl(r, "LabelR1T1s8Name")->toolTip()),
             "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)");
