@@ -375,28 +375,8 @@ TEST_F(FssCalc13aWindow, CardAsTheFormReadsAndWritesIt) {
   EXPECT_EQ(card.FieldGet("Чужой", ""), "остается");
 }
 
-// The month names are kept once a table: a load shows them in every movement row of tables 1 and
-// 7, a save takes them from row 2 and keeps no row's own.
-TEST_F(FssCalc13aWindow, MonthNamesOnceATable) {
-  fss::TFssReport &r = *Form;
-  TLxBase card;
-  card.FieldSet("T1m1", "Апрель");
-  card.FieldSet("T7m3", "Июнь");
-  r.LoadFields(card);
-  const auto shown = [&r](const char *Name) {
-    return QtToCp(static_cast<QLineEdit *>(r.Control(Name))->text());
-  };
-  for (const char *row : {"2", "3", "5", "6", "15"})
-    EXPECT_EQ(shown((std::string("EditR1T1s") + row + "c1m1").c_str()), "Апрель") << row;
-  for (const char *row : {"2", "11"})
-    EXPECT_EQ(shown((std::string("EditR2T7s") + row + "c1m3").c_str()), "Июнь") << row;
-  static_cast<QLineEdit *>(r.Control("EditR1T1s2c1m2"))->setText(CpToQt("Май"));
-  TLxBase saved;
-  r.SaveFields(saved);
-  EXPECT_EQ(saved.FieldGet("T1m1", "") + saved.FieldGet("T1m2", "") + saved.FieldGet("T7m3", ""),
-            "АпрельМайИюнь");
-  EXPECT_EQ(saved.FieldCount("T1s3c1m1") + saved.FieldCount("T7s11c1m3"), 0);
-}
+// The 2013 form keeps its month names once a table, shown in every movement row.
+TEST_F(FssCalc13aWindow, MonthNamesOnceATable) { fss::MonthNamesOnceATableExpect(*Form); }
 
 // A new 2013 report opens with its cells empty, the fixed "X" of tables 8 and 10 and table 10's
 // counts "0" (its stored cells are made whole numbers by every load).
