@@ -378,6 +378,34 @@ TEST_F(FssCalc13aWindow, CardAsTheFormReadsAndWritesIt) {
 // The 2013 form keeps its month names once a table, shown in every movement row.
 TEST_F(FssCalc13aWindow, MonthNamesOnceATable) { fss::MonthNamesOnceATableExpect(*Form); }
 
+// Table 3.1's "Добавить" with a person selected opens "Раздел 3.1" on a copy of that row; its
+// Сохранить adds a second person, keeps the first, sorts by surname and marks the report changed.
+TEST_F(FssCalc13aWindow, Table31AddStartsFromTheSelectedPerson) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  fss::TFssRowList &list = *r.RowList("R1T31");
+  list.Store.Add({"ИВАНОВ", "ИВАН", "", "20130315", "20150315", "300.00", "100.00", "50.00",
+                  "50.00", "100.00"});
+  list.Show();
+  list.List->selectRow(0);
+  std::string caption, name, date;
+  User().In("FormSmall").Then([&](QDialog *d) {
+    caption = QtToCp(d->windowTitle());
+    name = QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditName0"))->text());
+    date = QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditSDate1"))->text());
+    d->findChild<QLineEdit *>(QStringLiteral("EditName0"))->setText(CpToQt("АНТОНОВ"));
+    ClickButton(d, "BitBtnOK");
+  });
+  ClickButton(&r, "ButtonR1T31Add");
+  EXPECT_EQ(caption + "|" + name + "|" + date, "Раздел 3.1|ИВАНОВ|15.03.2013");
+  const auto rows = list.Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][0] + " " + rows[0][3] + " " + rows[1][0], "АНТОНОВ 20130315 ИВАНОВ");
+  EXPECT_TRUE(r.Modified);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // A new 2013 report opens with its cells empty, the fixed "X" of tables 8 and 10 and table 10's
 // counts "0" (its stored cells are made whole numbers by every load).
 TEST_F(FssCalc13aWindow, NewReportOpensWithItsCellsEmpty) {
