@@ -369,29 +369,7 @@ TEST_F(FssCalc12aWindow, SwitchesHideTheCellsOnly) {
 // The month names of tables 1 and 7 are row 2's edits (EditR1T1s2c1m1 ..., EditR2T7s2c1m1 ...):
 // loaded into them and into the copies of rows 3, 5, 6, 15 and 11, and stored from row 2 only.
 TEST_F(FssCalc12aWindow, MonthNamesAreRowTwosEditsStoredOnce) {
-  fss::TFssReport &r = *Form;
-  TLxBase card;
-  card.FieldSet("T1m2", "Август");
-  card.FieldSet("T7m3", "Сентябрь");
-  r.LoadFields(card);
-  const auto text = [&r](const char *Name) {
-    auto *e = qobject_cast<QLineEdit *>(fss::FormControl(r, Name));
-    return e ? QtToCp(e->text()) : std::string("(none)");
-  };
-  for (const char *name :
-       {"EditR1T1s2c1m2", "EditR1T1s3c1m2", "EditR1T1s5c1m2", "EditR1T1s6c1m2", "EditR1T1s15c1m2"})
-    EXPECT_EQ(text(name), "Август") << name;
-  for (const char *name : {"EditR2T7s2c1m3", "EditR2T7s11c1m3"})
-    EXPECT_EQ(text(name), "Сентябрь") << name;
-  auto *first = qobject_cast<QLineEdit *>(fss::FormControl(r, "EditR1T1s2c1m1"));
-  ASSERT_NE(first, nullptr);
-  first->setText(CpToQt("Июль"));
-  TLxBase saved;
-  r.SaveFields(saved);
-  EXPECT_EQ(saved.FieldGet("T1m1", "") + saved.FieldGet("T1m2", "") + saved.FieldGet("T7m3", ""),
-            "ИюльАвгустСентябрь");
-  for (bool at = saved.ItemFirst(); at; at = saved.ItemNext())
-    EXPECT_EQ(saved.ItemNameGet().find("c1m"), std::string::npos) << saved.ItemNameGet();
+  fss::MonthNamesOnceATableExpect(*Form);
 }
 
 // Saved and loaded again: the title with the OKATO code and "Year" beside "ГОД", cells of both

@@ -375,6 +375,37 @@ TEST_F(FssCalc13aWindow, CardAsTheFormReadsAndWritesIt) {
   EXPECT_EQ(card.FieldGet("Чужой", ""), "остается");
 }
 
+// The 2013 form keeps its month names once a table, shown in every movement row.
+TEST_F(FssCalc13aWindow, MonthNamesOnceATable) { fss::MonthNamesOnceATableExpect(*Form); }
+
+// Table 3.1's "Добавить" with a person selected opens "Раздел 3.1" on a copy of that row; its
+// Сохранить adds a second person, keeps the first, sorts by surname and marks the report changed.
+TEST_F(FssCalc13aWindow, Table31AddStartsFromTheSelectedPerson) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  fss::TFssRowList &list = *r.RowList("R1T31");
+  list.Store.Add({"ИВАНОВ", "ИВАН", "", "20130315", "20150315", "300.00", "100.00", "50.00",
+                  "50.00", "100.00"});
+  list.Show();
+  list.List->selectRow(0);
+  std::string caption, name, date;
+  User().In("FormSmall").Then([&](QDialog *d) {
+    caption = QtToCp(d->windowTitle());
+    name = QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditName0"))->text());
+    date = QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditSDate1"))->text());
+    d->findChild<QLineEdit *>(QStringLiteral("EditName0"))->setText(CpToQt("АНТОНОВ"));
+    ClickButton(d, "BitBtnOK");
+  });
+  ClickButton(&r, "ButtonR1T31Add");
+  EXPECT_EQ(caption + "|" + name + "|" + date, "Раздел 3.1|ИВАНОВ|15.03.2013");
+  const auto rows = list.Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][0] + " " + rows[0][3] + " " + rows[1][0], "АНТОНОВ 20130315 ИВАНОВ");
+  EXPECT_TRUE(r.Modified);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // A new 2013 report opens with its cells empty, the fixed "X" of tables 8 and 10 and table 10's
 // counts "0" (its stored cells are made whole numbers by every load).
 TEST_F(FssCalc13aWindow, NewReportOpensWithItsCellsEmpty) {
@@ -1048,6 +1079,98 @@ TEST_F(FssCalc13aWindow, BottomRowInTheFormsOrder) {
                                       "BitBtnXml XML-Фа&йл", "BitBtnCheck Пров&ерить",
                                       "BitBtnNext Сл. &период"}));
   Form->hide();
+}
+
+// The 2013 form's row buttons, each on the cells the form names: the two-decimal sums ("3.50")
+// beside the sums that keep the operands' decimals ("3.5"), the balances of tables 1 and 7 with
+// "0.00" for the other side, the shares with an empty base, and the crossed-out cells of table 5
+// that a button leaves alone.
+TEST_F(FssCalc13aWindow, RowButtonsByTheFormsRules) {
+  fss::TFssReport &r = *Form;
+  using TCells = std::vector<std::pair<const char *, const char *>>;
+  const struct {
+    const char *Button;
+    TCells In, Out;
+  } cases[] = {
+      {"ButtonR1T1s2c1d2", {{"T1s2c1Sym1", "1.5"}, {"T1s2c1Sym2", "2"}}, {{"T1s2c1d2", "3.50"}}},
+      {"ButtonR1T1s16c1d2", {{"T1s16c1Sym3", "1.5"}}, {{"T1s16c1d2", "1.50"}}},
+      {"ButtonR1T1s3c2", {{"T1s3c1d1", "1.5"}, {"T1s3c1d2", "2"}}, {{"T1s3c3", "3.5"}}},
+      {"ButtonR1T1s15c2", {{"T1s15c1d1", "1"}, {"T1s15c1d2", "2"}}, {{"T1s15c3", "3"}}},
+      {"ButtonR1T1s8c2", {{"T1s1c3", "1.5"}, {"T1s7c3", "2"}}, {{"T1s8c3", "3.50"}}},
+      {"ButtonR1T1s9c2", {{"T1s10c3", "1.5"}, {"T1s11c3", "2"}}, {{"T1s9c3", "3.50"}}},
+      {"ButtonR1T1s10c2",
+       {{"T1s18c3", "5.5"}, {"T1s8c3", "2"}, {"T1s11c3", "7"}},
+       {{"T1s10c3", "3.5"}, {"T1s11c3", "0.00"}}},
+      {"ButtonR1T1s10c2", {{"T1s18c3", "2"}, {"T1s8c3", "5.5"}}, {{"T1s10c3", "0.00"}}},
+      {"ButtonR1T1s11c2",
+       {{"T1s18c3", "5.5"}, {"T1s8c3", "2"}, {"T1s10c3", "7"}},
+       {{"T1s11c3", "3.5"}, {"T1s10c3", "0.00"}}},
+      {"ButtonR1T1s12c2", {{"T1s13c3", "1.5"}, {"T1s14c3", "2"}}, {{"T1s12c3", "3.50"}}},
+      {"ButtonR1T1s18c2",
+       {{"T1s12c3", "1.5"}, {"T1s15c3", "1"}, {"T1s16c3", "1"}, {"T1s17c3", "1"}},
+       {{"T1s18c3", "4.5"}}},
+      {"ButtonR1T1s19c2", {{"T1s8c3", "5.5"}, {"T1s18c3", "2"}}, {{"T1s19c3", "3.5"}}},
+      {"ButtonR1T1s19c2", {{"T1s8c3", "2"}, {"T1s18c3", "5.5"}}, {{"T1s19c3", "0.00"}}},
+      {"ButtonR1T2s7c2",
+       {{"T2s8c1", "1"}, {"T2s9c1", "2"}, {"T2s8c3", "1.5"}, {"T2s9c4", "2"}, {"T2s9c5", "4"}},
+       {{"T2s7c1", "3"}, {"T2s7c3", "1.5"}, {"T2s7c4", "2"}, {"T2s7c5", "4"}}},
+      {"ButtonR1T2s12c2",
+       {{"T2s1c4", "1.5"}, {"T2s11c4", "2"}, {"T2s2c4", "9"}, {"T2s1c5", "1"}, {"T2s5c5", "X"}},
+       {{"T2s12c4", "3.50"}, {"T2s12c5", "1.00"}}},
+      {"ButtonR1T3s4c2",
+       {{"T3s1c3", "5.5"}, {"T3s2c3", "2"}, {"T3s1c6", "1"}, {"T3s1B", "5.5"}, {"T3s3B", "2"}},
+       {{"T3s4c3", "3.50"}, {"T3s4c6", "1.00"}, {"T3s4B", "3.5"}}},
+      {"ButtonR1T3s2c3", {{"T3s2B", "1.5"}, {"T3s2c4", "2"}, {"T3s2c6", "1"}}, {{"T3s2c3", "4.5"}}},
+      {"ButtonR1T3s7c3", {{"T3s7B", "1"}, {"T3s7c5", "2"}}, {{"T3s7c3", "3"}}},
+      {"ButtonR1T4s3c2",
+       {{"T4s1c3", "4"}, {"T4s2c3", "1"}, {"T4s2c5", "1"}},
+       {{"T4s3c3", "25.00"}, {"T4s3c4", "0.00"}, {"T4s3c5", "100.00"}}},
+      {"ButtonR1T41s6c2", {{"T41s4c6", "8"}, {"T41s5c6", "2"}}, {{"T41s6c6", "25.00"}}},
+      {"ButtonR1T42s4c2", {{"T42s2c4", "3"}, {"T42s3c4", "1"}}, {{"T42s4c4", "33.33"}}},
+      {"ButtonR1T43s3c2", {{"T43s1c3", "200"}, {"T43s2c3", "150"}}, {{"T43s3c3", "75.00"}}},
+      {"ButtonR1T44s5c2",
+       {{"T44s1c4", "10"}, {"T44s2c4", "1"}, {"T44s3c4", "2"}, {"T44s4c4", "2"}},
+       {{"T44s5c4", "50.00"}}},
+      {"ButtonR1T5s3c2",
+       {{"T5s4c3", "1.5"}, {"T5s5c3", "2"}, {"T5s4c17", "1"}, {"T5s4c12", "1"}},
+       {{"T5s3c3", "3.5"}, {"T5s3c17", "1"}, {"T5s3c12", "X"}}},
+      {"ButtonR1T5s7c2",
+       {{"T5s1c20", "1.5"}, {"T5s6c20", "2"}, {"T5s1c4", "1"}},
+       {{"T5s7c20", "3.5"}, {"T5s7c4", "X"}}},
+      {"ButtonR2T6s1c2", {{"T6s1Bc3", "1.5"}, {"T6s2c3", "2"}}, {{"T6s1c3", "3.50"}}},
+      {"ButtonR2T6s2c2", {{"T6s3c5", "1.5"}, {"T6s5c5", "2"}}, {{"T6s2c5", "3.50"}}},
+      {"ButtonR2T7s11c1d2",
+       {{"T7s11c1Sym1", "1.5"}, {"T7s11c1Sym3", "2"}},
+       {{"T7s11c1d2", "3.50"}}},
+      {"ButtonR2T7s12c2", {{"T7s12c1d1", "1.5"}, {"T7s12c1d2", "2"}}, {{"T7s12c3", "3.5"}}},
+      {"ButtonR2T7s8c2", {{"T7s1c3", "1.5"}, {"T7s7c3", "2"}}, {{"T7s8c3", "3.50"}}},
+      {"ButtonR2T7s14c2", {{"T7s10c3", "1.5"}, {"T7s13c3", "2"}}, {{"T7s14c3", "3.5"}}},
+      {"ButtonR2T7s9c2",
+       {{"T7s14c3", "2"}, {"T7s8c3", "7.5"}},
+       {{"T7s15c3", "5.5"}, {"T7s9c3", "0.00"}}},
+      {"ButtonR2T7s15c2",
+       {{"T7s14c3", "7.5"}, {"T7s8c3", "2"}},
+       {{"T7s9c3", "5.5"}, {"T7s15c3", "0.00"}}},
+      {"ButtonR2T8s1c2",
+       {{"T8s2c3", "1"}, {"T8s3c4", "1.5"}},
+       {{"T8s1c3", "1"}, {"T8s1c4", "1.5"}}},
+      {"ButtonR2T8s4c2", {{"T8s5c4", "1.5"}, {"T8s6c4", "2"}}, {{"T8s4c4", "3.5"}}},
+      {"ButtonR2T8s10c2",
+       {{"T8s1c4", "1.5"}, {"T8s4c4", "1"}, {"T8s7c4", "1"}, {"T8s9c4", "1"}, {"T8s2c4", "9"}},
+       {{"T8s10c4", "4.5"}}},
+      {"ButtonR2T9s4c2", {{"T9s1c3", "1"}, {"T9s3c3", "2"}, {"T9s2c3", "9"}}, {{"T9s4c3", "3"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Button);
+    TLxBase empty;
+    r.LoadFields(empty);
+    for (const auto &[key, value] : c.In)
+      fss::CellEdit(&r, key)->setText(CpToQt(value));
+    ClickButton(&r, c.Button);
+    for (const auto &[key, value] : c.Out)
+      EXPECT_EQ(r.Cell(key), value) << key;
+  }
+  EXPECT_FALSE(r.Modified);
 }
 
 } // namespace

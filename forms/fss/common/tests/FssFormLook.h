@@ -496,6 +496,34 @@ inline void RateMonthColumnsExpect(const std::vector<std::string> &Passed,
   EXPECT_EQ(named("гр.6"), named("гр.4"));
 }
 
+// The month names of tables 1 and 7 are kept once a table: a load shows them in row 2 and in
+// every other movement row of its table (the 2011 to 2013 forms' rows 3, 5, 6, 15 and 11), a
+// save takes them from row 2 only and keeps no row's own.
+inline void MonthNamesOnceATableExpect(TFssReport &R) {
+  TLxBase card;
+  card.FieldSet("T1m2", "Август");
+  card.FieldSet("T7m3", "Сентябрь");
+  R.LoadFields(card);
+  const auto text = [&R](const char *Name) {
+    auto *e = qobject_cast<QLineEdit *>(FormControl(R, Name));
+    return e ? QtToCp(e->text()) : std::string("(none)");
+  };
+  for (const char *name :
+       {"EditR1T1s2c1m2", "EditR1T1s3c1m2", "EditR1T1s5c1m2", "EditR1T1s6c1m2", "EditR1T1s15c1m2"})
+    EXPECT_EQ(text(name), "Август") << name;
+  for (const char *name : {"EditR2T7s2c1m3", "EditR2T7s11c1m3"})
+    EXPECT_EQ(text(name), "Сентябрь") << name;
+  auto *first = qobject_cast<QLineEdit *>(FormControl(R, "EditR1T1s2c1m1"));
+  ASSERT_NE(first, nullptr);
+  first->setText(CpToQt("Июль"));
+  TLxBase saved;
+  R.SaveFields(saved);
+  EXPECT_EQ(saved.FieldGet("T1m1", "") + saved.FieldGet("T1m2", "") + saved.FieldGet("T7m3", ""),
+            "ИюльАвгустСентябрь");
+  for (bool at = saved.ItemFirst(); at; at = saved.ItemNext())
+    EXPECT_EQ(saved.ItemNameGet().find("c1m"), std::string::npos) << saved.ItemNameGet();
+}
+
 // A card's headcounts come back as stored, trimmed only ("05" stays "05"); one the card does
 // not hold keeps the window's empty text.
 inline void HeadcountsLoadedAsStoredExpect(TFssReport &R) {
