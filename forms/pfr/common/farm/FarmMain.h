@@ -310,6 +310,10 @@ void FarmKeyPoint(QWidget *Edit, char &Key);
 std::vector<TLxFieldRow> FarmAgentDocumentRows(int Line);
 const std::vector<TFarmCardField> &FarmAgentDocumentFields();
 std::vector<TLxFieldRow> FarmSzv6Rows(bool AccruedFirst);
+// Title rows every edition shares: the pages of the calculation at Line and the sheets of its
+// attachments at Line + 1, each with its caption after; the signer's three names at Line.
+std::vector<TLxFieldRow> FarmPagesRows(int Line);
+std::vector<TLxFieldRow> FarmSignerNameRows(int Line);
 // Rows joined in their order, for a title table made of shared parts.
 std::vector<TLxFieldRow> FarmRowsJoin(std::initializer_list<std::vector<TLxFieldRow>> Parts);
 
