@@ -48,12 +48,7 @@ const std::vector<TLxFieldRow> TitleRows = FarmRowsJoin({{
      .Line = 2, .Keys = EditKeyDigits, .Key = "NumKorrect", .Flags = T, .Load = FarmKeptLoad},
     {.Name = "EditYear", .Label = "LabelYear", .Caption = "Календарный год", .Line = 3,
      .Keys = EditKeyDigits, .Key = "Year", .Flags = T, .Load = FarmKeptLoad},
-    {.Name = "EditNamePlatF", .Label = "LabelNamePlatF", .Caption = "ФИО плательщика", .Line = 4,
-     .Key = "NamePlatF", .Flags = T, .Load = FarmKeptLoad},
-    {.Name = "EditNamePlatI", .Line = 4, .Column = 2, .Key = "NamePlatI", .Flags = T,
-     .Load = FarmKeptLoad},
-    {.Name = "EditNamePlatO", .Line = 4, .Column = 3, .Key = "NamePlatO", .Flags = T,
-     .Load = FarmKeptLoad},
+    }, FarmHeadNameRows(4, "ФИО плательщика"), {
     {.Name = "EditNumTFOMS", .Label = "LabelNumTFOMS", .Caption = "Номер в ТФОМС",
      .Info = "LabelNumTFOMSInfo", .Line = 5, .Keys = EditKeyDigits, .Check = LxFieldLength,
      .Key = "NumTFOMS", .Flags = T, .Load = FarmKeptLoad},

@@ -54,12 +54,7 @@ const std::vector<TLxFieldRow> TitleRows = FarmRowsJoin({{
     {.Name = "ComboBoxLikvid", .Label = "LabelLikvid", .Caption = "Прекращение деятельности",
      .Line = 5, .Kind = K::Combo, .Items = Likvid, .Key = "Likvid", .Flags = LxYellow,
      .Load = FarmCodeLoad, .Save = FarmCodeSave},
-    {.Name = "EditNamePlatF", .Label = "LabelNamePlatF", .Caption = "ФИО плательщика", .Line = 6,
-     .Key = "NamePlatF", .Flags = T, .Load = FarmKeptLoad},
-    {.Name = "EditNamePlatI", .Line = 6, .Column = 2, .Key = "NamePlatI", .Flags = T,
-     .Load = FarmKeptLoad},
-    {.Name = "EditNamePlatO", .Line = 6, .Column = 3, .Key = "NamePlatO", .Flags = T,
-     .Load = FarmKeptLoad},
+    }, FarmHeadNameRows(6, "ФИО плательщика"), {
     {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo",
      .Hint = "Индивидуальный номер налогоплательщика", .Line = 7, .Keys = EditKeyDigits,
      .Check = LxFieldInn12, .Key = "INN", .Flags = T, .Load = FarmKeptLoad},

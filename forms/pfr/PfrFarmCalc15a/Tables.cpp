@@ -52,12 +52,7 @@ const std::vector<TLxFieldRow> TitleRows = FarmRowsJoin({{
     {.Name = "ComboBoxLikvid", .Label = "LabelLikvid", .Caption = "Прекращение деятельности",
      .Line = 5, .Kind = K::Combo, .Items = Likvid, .Key = "Likvid", .Load = FarmCodeLoad,
      .Save = FarmCodeSave},
-    {.Name = "EditNamePlatF", .Label = "LabelNamePlatF", .Caption = "ФИО главы КФХ", .Line = 6,
-     .Key = "NamePlatF", .Flags = LxTrimmed, .Load = FarmKeptLoad},
-    {.Name = "EditNamePlatI", .Line = 6, .Column = 2, .Key = "NamePlatI", .Flags = LxTrimmed,
-     .Load = FarmKeptLoad},
-    {.Name = "EditNamePlatO", .Line = 6, .Column = 3, .Key = "NamePlatO", .Flags = LxTrimmed,
-     .Load = FarmKeptLoad},
+    }, FarmHeadNameRows(6, "ФИО главы КФХ"), {
     {.Name = "EditTel", .Label = "LabelTel", .Caption = "Телефон", .Line = 11,
      .Keys = FarmKeyPoint, .Check = OkvedOfTel, .Key = "NumTel", .Flags = LxTrimmed,
      .Load = FarmKeptLoad},

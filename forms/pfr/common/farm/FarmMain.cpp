@@ -138,6 +138,20 @@ std::vector<TLxFieldRow> FarmSignerNameRows(int Line) {
   // clang-format on
 }
 
+std::vector<TLxFieldRow> FarmHeadNameRows(int Line, const char *Caption) {
+  constexpr unsigned T = LxTrimmed;
+  // clang-format off
+  return {
+      {.Name = "EditNamePlatF", .Label = "LabelNamePlatF", .Caption = Caption, .Line = Line,
+       .Key = "NamePlatF", .Flags = T, .Load = FarmKeptLoad},
+      {.Name = "EditNamePlatI", .Line = Line, .Column = 2, .Key = "NamePlatI", .Flags = T,
+       .Load = FarmKeptLoad},
+      {.Name = "EditNamePlatO", .Line = Line, .Column = 3, .Key = "NamePlatO", .Flags = T,
+       .Load = FarmKeptLoad},
+  };
+  // clang-format on
+}
+
 std::vector<TLxFieldRow> FarmRowsJoin(std::initializer_list<std::vector<TLxFieldRow>> Parts) {
   std::vector<TLxFieldRow> all;
   for (const std::vector<TLxFieldRow> &p : Parts)
