@@ -73,6 +73,25 @@ std::string FixedEscaped(const std::string &text, bool hex, bool lines) {
   return s;
 }
 
+// Fixed text of several lines, each a paragraph of its cell taking its own alignment.
+std::string LinesAligned(const std::string &text, bool hex, const std::vector<int> &aligns,
+                         int otherwise) {
+  static const char *const words[] = {"\\ql ", "\\qr ", "\\qc ", "\\qj "};
+  std::string r;
+  size_t from = 0;
+  for (size_t line = 0;; ++line) {
+    const size_t end = text.find('\n', from);
+    if (line > 0) {
+      const int align = line < aligns.size() ? aligns[line] : otherwise;
+      r += std::string("\\par ") + words[align >= 1 && align <= 3 ? align : 0];
+    }
+    r += FixedEscaped(text.substr(from, end == std::string::npos ? end : end - from), hex, false);
+    if (end == std::string::npos)
+      return r;
+    from = end + 1;
+  }
+}
+
 std::string ParBegin(int align, bool inTable) {
   std::string r;
   RtfParBegin(true, align, 0, 0, inTable, r);
@@ -333,10 +352,12 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
   std::map<int, size_t> taken;
   for (const TRtfRun &run : Row.Runs) {
     std::string par;
+    const bool aligned = run.Lines && !run.LineAligns.empty();
+    const int align = aligned ? run.LineAligns.front() : run.Align;
     if (run.Tabs.empty())
-      RtfParBegin(true, run.Align, run.Indent, 0, true, par);
+      RtfParBegin(true, align, run.Indent, 0, true, par);
     else
-      RtfParTabsBegin(true, run.Align, run.Indent, 0, 0, run.Tabs, true, par);
+      RtfParTabsBegin(true, align, run.Indent, 0, 0, run.Tabs, true, par);
     Put(par);
     if (Row.ExactLines)
       Put("\\sl-" + StrOfInt(run.Size * 10) + "\\slmult0");
@@ -345,7 +366,9 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     std::string content;
     if (run.Value < 0) {
       // The label stands in the first cell of its run.
-      content = FixedEscaped(run.Text, HexText, run.Lines) + "\\cell ";
+      content = (aligned ? LinesAligned(run.Text, HexText, run.LineAligns, run.Align)
+                         : FixedEscaped(run.Text, HexText, run.Lines)) +
+                "\\cell ";
       for (int i = 1; i < run.Count; ++i)
         content += "\\cell ";
     } else {

@@ -82,7 +82,7 @@ inline constexpr int RtfSides = RtfTop | RtfLeft | RtfBottom | RtfRight;
 inline constexpr int RtfSideLines = RtfLeft | RtfRight;
 
 // Alignment as RtfParBegin takes it.
-enum : int { RtfAlignLeft = 0, RtfAlignRight = 1, RtfAlignCentre = 2 };
+enum : int { RtfAlignLeft = 0, RtfAlignRight = 1, RtfAlignCentre = 2, RtfAlignJustified = 3 };
 
 // One cell of a row definition. The first cell of a row is declared with its width and its
 // right edge at width - 28, every later one at the previous edge + its width.
@@ -126,6 +126,9 @@ struct TRtfRun {
   std::string Lead{};
   // Of a label: its paragraph's tab stops, as RtfParTabsBegin takes them (";R2977").
   std::string Tabs{};
+  // Of a label of Lines: the alignment of each line where a form sets its lines apart (a line
+  // past the last one given at Align); empty: every line at Align.
+  std::vector<int> LineAligns{};
 };
 struct TRtfBoxRow {
   int Height = 340;

@@ -32,13 +32,10 @@ bool Representative(TFarmMain &M) { return FarmItemBox(M, "ComboBoxPlat") != "1"
 TFarmXmlTable CellRow(const char *Element, const std::string &Row,
                       const std::vector<std::string> &Columns,
                       const std::function<bool(TFarmMain &)> &When = {}) {
-  TFarmXmlTable t = {{0, Element, F::Open, nullptr, {}, When},
-                     {0, "КодСтроки", F::Text, nullptr, [Row](TFarmMain &) { return Row; }, When}};
+  std::vector<std::pair<const char *, std::string>> sums;
   for (size_t c = 0; c < Columns.size(); ++c)
-    t.push_back({0, SumNames[c], F::Sum, nullptr,
-                 [Row, c = Columns[c]](TFarmMain &M) { return M.Cell(Row, c); }, When});
-  t.push_back({0, Element, F::Close, nullptr, {}, When});
-  return t;
+    sums.emplace_back(SumNames[c], Columns[c]);
+  return FarmXmlCellRow(0, 0, Element, Row, sums, When);
 }
 
 // The 2009 block is written only when one of its sums is not nothing.
@@ -59,14 +56,7 @@ TFarmXmlTable MakeTable() {
   for (size_t i = 0; i < 4; ++i)
     member.push_back({0, SumNames[i], F::Sum, memberSums[i]});
 
-  TFarmXmlTable t = {
-      {0, Document, F::Open},
-      FarmXmlFixed(0, "НомерВпачке", "1"),
-      {0, "РегистрационныйНомерПФР", F::Text, "EditNumPFR"},
-      {0, "НомерКорректировки", F::Text, nullptr,
-       [](TFarmMain &M) { return FarmPadded(M.Text("EditNumKorrect"), 3); }},
-      {0, "КалендарныйГод", F::Text, "EditYear"},
-  };
+  TFarmXmlTable t = FarmXmlHead07(Document);
   FarmXmlAppend(t, FarmXmlNames(0, 0, "ФИОплательщика",
                                 {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"}, F::Upper));
   t.push_back({0, "РегистрационныйНомерТФОМС", F::Text, "EditNumTFOMS"});

@@ -66,17 +66,11 @@ TFarmXmlTable Section1() {
       {"ВтомЧислеЗаПредыдущиеРасчетныеПериоды2013", "145"},
       {"ОстатокЗадолженностиНаКонецРасчетногоПериода", "150"}};
   TFarmXmlTable t = {{0, "РасчетПоСтраховымВзносамНачисленнымИуплаченным", F::Open}};
-  for (const auto &[element, row] : rows) {
-    std::vector<TFarmXmlRow> v;
-    for (const char *column : {"3", "4", "5"})
-      v.push_back({0, "", F::Sum, nullptr,
-                   [r = std::string(row), column](TFarmMain &M) { return M.Cell(r, column); }});
-    TFarmXmlTable sums = Sums("", v);
-    sums.insert(sums.begin(), FarmXmlFixed(0, "КодСтроки", row));
-    sums.insert(sums.begin(), {0, element, F::Open});
-    sums.push_back({0, element, F::Close});
-    FarmXmlAppend(t, sums);
-  }
+  for (const auto &[element, row] : rows)
+    FarmXmlAppend(t, FarmXmlCellRow(0, 0, element, row,
+                                    {{"ОПСстраховаяЧасть", "3"},
+                                     {"ОПСнакопительнаяЧасть", "4"},
+                                     {"СтраховыеВзносыОМС", "5"}}));
   t.push_back({0, "РасчетПоСтраховымВзносамНачисленнымИуплаченным", F::Close});
   return t;
 }
@@ -90,16 +84,9 @@ TFarmXmlTable MakeTable() {
                 ListSums("СуммаДоначисленныхСтраховыхВзносов", {"R3_ПФс", "R3_ПФн", "R3_ОМС"}));
   const auto r3 = [](TFarmMain &M) { return M.Ticked(ListRazdel3); };
 
-  TFarmXmlTable t = {
-      {0, Document, F::Open},
-      FarmXmlFixed(0, "НомерВпачке", "1"),
-      {0, "РегистрационныйНомерПФР", F::Text, "EditNumPFR"},
-      {0, "НомерКорректировки", F::Text, nullptr,
-       [](TFarmMain &M) { return FarmPadded(M.Text("EditNumKorrect"), 3); }},
-      {0, "КалендарныйГод", F::Text, "EditYear"},
-      {0, "ПрекращениеДеятельности", F::TextIfAny, nullptr,
-       [](TFarmMain &M) { return StrTrim(FarmCodeBox(M, "ComboBoxLikvid")); }},
-  };
+  TFarmXmlTable t = FarmXmlHead07(Document);
+  t.push_back({0, "ПрекращениеДеятельности", F::TextIfAny, nullptr,
+               [](TFarmMain &M) { return StrTrim(FarmCodeBox(M, "ComboBoxLikvid")); }});
   FarmXmlAppend(t, FarmXmlNames(0, 0, "ФИОплательщика",
                                 {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"}, F::Upper));
   FarmXmlAppend(t, FarmXmlPayerCodes07());

@@ -29,19 +29,11 @@ TFarmXmlRow Total(const char *Element, size_t List, int Column) {
 
 TFarmXmlTable Section1() {
   TFarmXmlTable t;
-  for (const char *row : {"100", "110", "120", "130", "140", "150"}) {
-    t.push_back({6, "СтрокаРаздела", F::Open});
-    t.push_back(
-        {8, "КодСтроки", F::Text, nullptr, [row](TFarmMain &) { return std::string(row); }});
-    const std::pair<const char *, const char *> sums[] = {
-        {"СуммаОПС", "3"}, {"СуммаСЧ", "4"}, {"СуммаНЧ", "5"}, {"СуммаОМС", "6"}};
-    for (const auto &[element, column] : sums)
-      // A cell that shows "X" is no amount.
-      t.push_back({8, element, F::Sum, nullptr, [row, column](TFarmMain &M) {
-                     return M.Fixed(row, column) ? std::string() : M.Cell(row, column);
-                   }});
-    t.push_back({6, "СтрокаРаздела", F::Close});
-  }
+  for (const char *row : {"100", "110", "120", "130", "140", "150"})
+    FarmXmlAppend(
+        t,
+        FarmXmlCellRow(6, 8, "СтрокаРаздела", row,
+                       {{"СуммаОПС", "3"}, {"СуммаСЧ", "4"}, {"СуммаНЧ", "5"}, {"СуммаОМС", "6"}}));
   return t;
 }
 

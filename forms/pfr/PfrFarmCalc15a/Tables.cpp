@@ -40,7 +40,7 @@ void OkvedOfTel(TLxField &Field) {
     LxFieldLength(*okved);
 }
 // clang-format off
-const TLxFieldRow TitleRows[] = {
+const std::vector<TLxFieldRow> TitleRows = FarmRowsJoin({{
     {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки", .Line = 1,
      .Keys = EditKeyDigits, .Key = "Pach", .Flags = LxTrimmed, .Load = FarmKeptLoad},
     {.Name = "EditNumPFR", .Label = "LabelNumPFR", .Caption = "Регистрационный номер в ПФР",
@@ -52,12 +52,7 @@ const TLxFieldRow TitleRows[] = {
     {.Name = "ComboBoxLikvid", .Label = "LabelLikvid", .Caption = "Прекращение деятельности",
      .Line = 5, .Kind = K::Combo, .Items = Likvid, .Key = "Likvid", .Load = FarmCodeLoad,
      .Save = FarmCodeSave},
-    {.Name = "EditNamePlatF", .Label = "LabelNamePlatF", .Caption = "ФИО главы КФХ", .Line = 6,
-     .Key = "NamePlatF", .Flags = LxTrimmed, .Load = FarmKeptLoad},
-    {.Name = "EditNamePlatI", .Line = 6, .Column = 2, .Key = "NamePlatI", .Flags = LxTrimmed,
-     .Load = FarmKeptLoad},
-    {.Name = "EditNamePlatO", .Line = 6, .Column = 3, .Key = "NamePlatO", .Flags = LxTrimmed,
-     .Load = FarmKeptLoad},
+    }, FarmHeadNameRows(6, "ФИО главы КФХ"), {
     {.Name = "EditTel", .Label = "LabelTel", .Caption = "Телефон", .Line = 11,
      .Keys = FarmKeyPoint, .Check = OkvedOfTel, .Key = "NumTel", .Flags = LxTrimmed,
      .Load = FarmKeptLoad},
@@ -75,23 +70,12 @@ const TLxFieldRow TitleRows[] = {
     {.Name = "EditNumber", .Label = "LabelNumber",
      .Caption = "Количество членов крестьянского (фермерского) хозяйства", .Line = 12,
      .Keys = EditKeyDigits, .Key = "Number", .Flags = LxTrimmed, .Load = FarmKeptLoad},
-    {.Name = "EditPage", .Label = "LabelPage", .Caption = "На", .Line = 13,
-     .Keys = EditKeyDigits, .Key = "Page", .Flags = LxTrimmed, .Load = FarmKeptLoad},
-    {.Label = "LabelPageAfter", .Caption = "страницах", .Line = 13, .Column = 2},
-    {.Name = "EditList", .Label = "LabelList",
-     .Caption = "с приложением подтверждающих документов или их копий на", .Line = 14,
-     .Keys = EditKeyDigits, .Key = "List", .Flags = LxTrimmed, .Load = FarmKeptLoad},
-    {.Label = "LabelListAfter", .Caption = "листах", .Line = 14, .Column = 2},
+    }, FarmPagesRows(13), {
     {.Name = "ComboBoxPlat", .Label = "LabelPlat",
      .Caption = "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
      .Line = 15, .Kind = K::Combo, .Items = Signers, .Key = "Plat", .Load = FarmIndexLoad,
      .Save = FarmIndexSave},
-    {.Name = "EditNamePlat0", .Label = "LabelNamePlat", .Caption = "ФИО", .Line = 16,
-     .Key = "NamePlat0", .Flags = LxTrimmed, .Load = FarmKeptLoad},
-    {.Name = "EditNamePlat1", .Line = 16, .Column = 2, .Key = "NamePlat1", .Flags = LxTrimmed,
-     .Load = FarmKeptLoad},
-    {.Name = "EditNamePlat2", .Line = 16, .Column = 3, .Key = "NamePlat2", .Flags = LxTrimmed,
-     .Load = FarmKeptLoad},
+    }, FarmSignerNameRows(16), {
     {.Name = "EditDatePlat", .Label = "LabelDatePlat", .Caption = "Дата",
      .Info = "LabelDatePlatInfo", .Line = 2, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
      .Key = "DatePlat", .Flags = LxTrimmed, .Load = FarmKeptLoad},
@@ -123,7 +107,7 @@ const TLxFieldRow TitleRows[] = {
      .Line = 24, .Keys = DateKeyFilter, .Check = LxFieldWeekday, .Key = "D_DMY2",
      .Enable = Representative, .Off = TLxFieldOff::Written, .Flags = LxTrimmed,
      .Load = FarmKeptLoad},
-};
+    }});
 
 const TFarmYear Members[] = {
     {.Year = 2015, .Mrot = "5965", .Pension = "26", .PensionYoung = "26", .Medical = "5.1",
@@ -404,11 +388,7 @@ bool CheckReport(TFarmMain &F) {
            FarmMemberCount(F, "EditNumber", ListMembers),
            FarmPageRecount(F, "EditPage", 2, {ListMembers, ListRazd3}, 20, 3, {}),
            FarmNeed(title, "EditList", "\rНе указано \"Число листов\"!\r"),
-           {.Kind = CK::Refusal,
-            .Text = "\rНе указан \"Категория плательщика\"\r",
-            .Fails = CheckNoSelection("ComboBoxPlat"),
-            .Target = CheckAt(title, "ComboBoxPlat"),
-            .Caption = "Внимание!"},
+           FarmSignerKindNeeded(title),
        },
        FarmSignerNeeded(title),
        {

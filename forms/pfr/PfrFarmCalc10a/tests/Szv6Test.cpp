@@ -350,6 +350,24 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aInventoriesEscapeTheirTextsTheSzv61Keep
   test::FormHost().Globals().Print.clear();
 }
 
+// The ADV-6-3 as its button writes it, the 2012 form's: in the corner only the date's "от" is
+// justified, the lines around it left-aligned.
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv63CornerJustifiesTheDateLineAlone) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  test::Passing(*Form);
+  Click("BitBtnADV63");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+  test::FormHost().Globals().Print.clear();
+  const std::string rtf = FileBytes(Job + "ADV63.rtf");
+  const size_t at = rtf.find(Hex("Пенсионного фонда Российской Федерации"));
+  ASSERT_NE(at, std::string::npos);
+  const std::string corner = rtf.substr(at, rtf.find("\\cell", at) - at);
+  EXPECT_EQ(corner, Hex("Пенсионного фонда Российской Федерации") + "\\par \\qj " + Hex("от") +
+                        "\\par \\ql " + Hex("№"));
+  EXPECT_EQ(rtf.rfind("\\pard", at), rtf.rfind("\\pard \\plain \\ql ", at));
+}
+
 // The row definition and cells from the last row start before At to the end of its row.
 std::string RowAround(const std::string &Rtf, size_t At) {
   const size_t from = Rtf.rfind("\\trowd", At);

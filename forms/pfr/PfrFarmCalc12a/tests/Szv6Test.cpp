@@ -333,6 +333,26 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63InventoryShowsTheSumsAsTyped) {
   EXPECT_TRUE(OfficeRunStyled(flat, "Количество документов в пачке", "style:font-name=\"Arial\""));
 }
 
+// The 2012 ADV-6-3's corner: its four lines are paragraphs of one cell, "от" justified between
+// left-aligned neighbours.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv63CornerJustifiesTheDateLineAlone) {
+  const std::string rtf = Job + "ADV63.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [this](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, Szv61MarksOf("2013")); }));
+  const std::string bytes = FileBytes(rtf);
+  const size_t at = bytes.find(Hex("Приложение 1 к постановлению Правления"));
+  ASSERT_NE(at, std::string::npos);
+  const size_t par = bytes.rfind("\\pard", at);
+  const std::string cell = bytes.substr(par, bytes.find("\\cell", at) - par);
+  EXPECT_TRUE(cell.starts_with("\\pard \\plain \\ql ")) << cell;
+  EXPECT_TRUE(cell.ends_with(Hex("Приложение 1 к постановлению Правления") + "\\par \\ql " +
+                             Hex("Пенсионного фонда Российской Федерации") + "\\par \\qj " +
+                             Hex("от") + "\\par \\ql " + Hex("№")))
+      << cell;
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "от"), lines.end());
+}
+
 // The 2012 ADV-6-3's corrected period: "I квартал" stands at a right tab stop of 2977 in its
 // cell, beside its box, not after two blanks.
 TEST_F(PfrFarm12aSzv6Test, TheAdv63CorrectedPeriodSetsItsQuarterAtARightTab) {

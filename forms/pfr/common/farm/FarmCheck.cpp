@@ -45,6 +45,32 @@ TCheckTable FarmSignerNeeded(const std::string &Page) {
           FarmNeed(Page, "EditDatePlat", "\rНе указана \"Дата заполнения\"!\r")};
 }
 
+TCheckTable FarmPayerCodesNeeded07(TFarmMain &F, const std::string &Page, size_t Members) {
+  return {FarmNeed(Page, "EditOGRNIP", "\rНе указан \"ОГРН\"!\r"),
+          FarmNeed(Page, "EditSNILS",
+                   "\rНе указан \"Страховой номер индивидуального лицевого счета\"!\r"),
+          {.Kind = TCheckKind::Warning,
+           .Text = "\rНе указан \"Номер телефона\"!\r",
+           .Fails = CheckEmpty("EditNumTel"),
+           .Target = CheckAt(Page, "EditNumTel"),
+           .Before = CheckTrim("EditNumTel")},
+          FarmNeed(Page, "EditINN", "\rНе указан \"ИНН\"!\r"),
+          FarmNeed(Page, "EditOKATO", "\rНе указан \"Код по ОКАТО\"!\r"),
+          FarmNeed(Page, "EditOKVED", "\rНе указан \"Код по ОКВЭД\"!\r"),
+          FarmNeed(Page, "EditYearBorn", "\rНе указан \"Год рождения\"!\r"),
+          FarmNeed(Page, "EditNumber",
+                   "\rНе указано \"Количество членов крестьянского (фермерского) хозяйства\"!\r"),
+          FarmMemberCount(F, "EditNumber", Members)};
+}
+
+TCheckRule FarmSignerKindNeeded(const std::string &Page) {
+  return {.Kind = TCheckKind::Refusal,
+          .Text = "\rНе указан \"Категория плательщика\"\r",
+          .Fails = CheckNoSelection("ComboBoxPlat"),
+          .Target = CheckAt(Page, "ComboBoxPlat"),
+          .Caption = "Внимание!"};
+}
+
 TCheckTable FarmRulesJoin(std::initializer_list<TCheckTable> Parts) {
   TCheckTable all;
   for (const TCheckTable &p : Parts)

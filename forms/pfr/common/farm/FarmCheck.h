@@ -19,6 +19,11 @@ TCheckRule FarmNeed(const std::string &Page, const std::string &Field, const std
 TCheckTable FarmHeadNamesNeeded(const std::string &Page);
 // The signer's surname, name and patronymic and the date of filling, each required, on Page.
 TCheckTable FarmSignerNeeded(const std::string &Page);
+// The 2010 and 2012 forms' payer codes, from "ОГРН" to the member count against the list of
+// Members (the telephone only noticed), on Page.
+TCheckTable FarmPayerCodesNeeded07(TFarmMain &F, const std::string &Page, size_t Members);
+// The signer's kind chosen, on Page.
+TCheckRule FarmSignerKindNeeded(const std::string &Page);
 // The parts of an edition's check in their order.
 TCheckTable FarmRulesJoin(std::initializer_list<TCheckTable> Parts);
 // The member count typed against the member list's lines.

@@ -109,6 +109,49 @@ std::vector<TLxFieldRow> FarmSzv6Rows(bool AccruedFirst) {
   return rows;
 }
 
+std::vector<TLxFieldRow> FarmPagesRows(int Line) {
+  constexpr unsigned T = LxTrimmed;
+  // clang-format off
+  return {
+      {.Name = "EditPage", .Label = "LabelPage", .Caption = "На", .Line = Line,
+       .Keys = EditKeyDigits, .Key = "Page", .Flags = T, .Load = FarmKeptLoad},
+      {.Label = "LabelPageAfter", .Caption = "страницах", .Line = Line, .Column = 2},
+      {.Name = "EditList", .Label = "LabelList",
+       .Caption = "с приложением подтверждающих документов или их копий на", .Line = Line + 1,
+       .Keys = EditKeyDigits, .Key = "List", .Flags = T, .Load = FarmKeptLoad},
+      {.Label = "LabelListAfter", .Caption = "листах", .Line = Line + 1, .Column = 2},
+  };
+  // clang-format on
+}
+
+std::vector<TLxFieldRow> FarmSignerNameRows(int Line) {
+  constexpr unsigned T = LxTrimmed;
+  // clang-format off
+  return {
+      {.Name = "EditNamePlat0", .Label = "LabelNamePlat", .Caption = "ФИО", .Line = Line,
+       .Key = "NamePlat0", .Flags = T, .Load = FarmKeptLoad},
+      {.Name = "EditNamePlat1", .Line = Line, .Column = 2, .Key = "NamePlat1", .Flags = T,
+       .Load = FarmKeptLoad},
+      {.Name = "EditNamePlat2", .Line = Line, .Column = 3, .Key = "NamePlat2", .Flags = T,
+       .Load = FarmKeptLoad},
+  };
+  // clang-format on
+}
+
+std::vector<TLxFieldRow> FarmHeadNameRows(int Line, const char *Caption) {
+  constexpr unsigned T = LxTrimmed;
+  // clang-format off
+  return {
+      {.Name = "EditNamePlatF", .Label = "LabelNamePlatF", .Caption = Caption, .Line = Line,
+       .Key = "NamePlatF", .Flags = T, .Load = FarmKeptLoad},
+      {.Name = "EditNamePlatI", .Line = Line, .Column = 2, .Key = "NamePlatI", .Flags = T,
+       .Load = FarmKeptLoad},
+      {.Name = "EditNamePlatO", .Line = Line, .Column = 3, .Key = "NamePlatO", .Flags = T,
+       .Load = FarmKeptLoad},
+  };
+  // clang-format on
+}
+
 std::vector<TLxFieldRow> FarmRowsJoin(std::initializer_list<std::vector<TLxFieldRow>> Parts) {
   std::vector<TLxFieldRow> all;
   for (const std::vector<TLxFieldRow> &p : Parts)

@@ -310,6 +310,12 @@ void FarmKeyPoint(QWidget *Edit, char &Key);
 std::vector<TLxFieldRow> FarmAgentDocumentRows(int Line);
 const std::vector<TFarmCardField> &FarmAgentDocumentFields();
 std::vector<TLxFieldRow> FarmSzv6Rows(bool AccruedFirst);
+// Title rows every edition shares: the pages of the calculation at Line and the sheets of its
+// attachments at Line + 1, each with its caption after; the signer's three names at Line.
+std::vector<TLxFieldRow> FarmPagesRows(int Line);
+std::vector<TLxFieldRow> FarmSignerNameRows(int Line);
+// The head's three names at Line, the first under Caption (the form's own wording).
+std::vector<TLxFieldRow> FarmHeadNameRows(int Line, const char *Caption);
 // Rows joined in their order, for a title table made of shared parts.
 std::vector<TLxFieldRow> FarmRowsJoin(std::initializer_list<std::vector<TLxFieldRow>> Parts);
 

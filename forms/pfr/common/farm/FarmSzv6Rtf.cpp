@@ -467,10 +467,17 @@ TRtfCellOf CorrectedPeriod() {
   return c;
 }
 
+// The corner's lines: the date's "от" set justified between its left-aligned neighbours.
+TRtfCellOf Adv63Corner() {
+  TRtfCellOf c{9695, RtfNoSides, "", iCorner, RtfAlignLeft, false, 12};
+  c.LineAligns = {RtfAlignLeft, RtfAlignLeft, RtfAlignJustified, RtfAlignLeft};
+  return c;
+}
+
 const std::vector<TRtfBlock> &Adv63Blocks() {
   // The "I" of "I квартал" and "I полугодие" is the Latin letter, as the form prints it.
   static const std::vector<TRtfBlock> b = {
-      BlockRow({CellEmpty(7106), {9695, RtfNoSides, "", iCorner, RtfAlignLeft, false, 12}}),
+      BlockRow({CellEmpty(7106), Adv63Corner()}),
       BlockGap(8),
       BlockRow({CellText(1683, "Форма АДВ-6-3", RtfAlignCentre, RtfBottom),
                 CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight), CellEmpty(5423, RtfSides),

@@ -169,6 +169,35 @@ TFarmXmlTable FarmXmlNames(int Indent, int Inner, const char *Element,
           {Indent, Element, F::Close, nullptr, {}, When}};
 }
 
+TFarmXmlTable FarmXmlCellRow(int Indent, int Inner, const char *Element, const std::string &Row,
+                             const std::vector<std::pair<const char *, std::string>> &Sums,
+                             const std::function<bool(TFarmMain &)> &When) {
+  using F = TFarmXmlForm;
+  TFarmXmlTable t = {{Indent, Element, F::Open, nullptr, {}, When}};
+  t.push_back(FarmXmlFixed(Inner, "КодСтроки", Row));
+  t.back().When = When;
+  for (const auto &[element, column] : Sums)
+    t.push_back({Inner, element, F::Sum, nullptr,
+                 [Row, column](TFarmMain &M) {
+                   return M.Fixed(Row, column) ? std::string() : M.Cell(Row, column);
+                 },
+                 When});
+  t.push_back({Indent, Element, F::Close, nullptr, {}, When});
+  return t;
+}
+
+TFarmXmlTable FarmXmlHead07(const char *Document) {
+  using F = TFarmXmlForm;
+  return {
+      {0, Document, F::Open},
+      FarmXmlFixed(0, "НомерВпачке", "1"),
+      {0, "РегистрационныйНомерПФР", F::Text, "EditNumPFR"},
+      {0, "НомерКорректировки", F::Text, nullptr,
+       [](TFarmMain &M) { return FarmPadded(M.Text("EditNumKorrect"), 3); }},
+      {0, "КалендарныйГод", F::Text, "EditYear"},
+  };
+}
+
 TFarmXmlTable FarmXmlPayerCodes07() {
   using F = TFarmXmlForm;
   static const TXmlTable address = [] {

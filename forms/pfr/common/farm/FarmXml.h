@@ -60,6 +60,14 @@ TFarmXmlRow FarmXmlFixed(int Indent, const char *Element, const std::string &Tex
 TFarmXmlTable FarmXmlNames(int Indent, int Inner, const char *Element,
                            std::array<const char *, 3> Controls, TFarmXmlForm Form,
                            std::function<bool(TFarmMain &)> When = {});
+// A grid row as Element at Indent: "КодСтроки" holding Row at Inner, then each column's sum
+// under its element at Inner (a cell that shows "X" written empty); all only while When holds.
+TFarmXmlTable FarmXmlCellRow(int Indent, int Inner, const char *Element, const std::string &Row,
+                             const std::vector<std::pair<const char *, std::string>> &Sums,
+                             const std::function<bool(TFarmMain &)> &When = {});
+// The 2010 and 2012 forms' document from its opening to "КалендарныйГод": the pack's one
+// document, the registration number, the correction number in three places and the year.
+TFarmXmlTable FarmXmlHead07(const char *Document);
 // The 2010 and 2012 forms' payer codes, from "ИНН" to "КоличествоЛистовПриложения", the
 // registration address among them.
 TFarmXmlTable FarmXmlPayerCodes07();

@@ -66,7 +66,8 @@ void BlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
                             .Merge = c.Merge,
                             .VAlign = c.VAlign,
                             .Lead = c.Lead,
-                            .Tabs = c.Tabs});
+                            .Tabs = c.Tabs,
+                            .LineAligns = c.LineAligns});
         // A value of several lines stands in the cell as paragraphs of their own.
         const size_t v = size_t(c.Value);
         if (c.Value >= 0 && v < Values.size() && Values[v].find('\n') != std::string::npos) {

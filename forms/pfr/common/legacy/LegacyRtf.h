@@ -24,6 +24,8 @@ struct TRtfCellOf {
   const char *Lead = ""; // of a value: a plain text before it, the value then underlined
   const char *Tabs = ""; // of a label: its tab stops, as TRtfRun
   int Font = -1;         // the document's font of this cell alone; -1: the blocks' font
+  // Of a value of several lines: each line's alignment, as TRtfRun has them.
+  std::vector<int> LineAligns = {};
 };
 
 // A block of the body: a gap (an empty paragraph of Gap half-points), a row, or a paragraph.
@@ -42,9 +44,6 @@ struct TRtfBlock {
   // Of a row: the space kept inside its cells' sides, where it differs from the kit's 28.
   std::optional<int> CellGap{};
 };
-
-// A paragraph set justified (RtfParBegin's fourth alignment).
-constexpr int RtfAlignJustified = 3;
 
 inline TRtfBlock BlockGap(int Points) { return {.Gap = Points * 2}; }
 inline TRtfBlock BlockRow(std::vector<TRtfCellOf> Cells, int Height = 0) {
