@@ -590,6 +590,21 @@ std::string RowPartOf(const std::string &Key) {
   return end == s + 1 ? std::string() : name.substr(0, end);
 }
 
+// A table's presence box, alone on its panel ("PanelR1T2ok" for "CheckBoxR1T2ok") at the top of
+// its page.
+QCheckBox *PresenceTickMake(QWidget *Page, QBoxLayout *Layout, const std::string &Name) {
+  auto *panel = new QWidget(Page);
+  panel->setObjectName(CpToQt("Panel" + Name.substr(std::string("CheckBox").size())));
+  auto *line = new QHBoxLayout(panel);
+  line->setContentsMargins(0, 0, 0, 0);
+  auto *tick = new QCheckBox(CpToQt("Присутствует &в отчете"), panel);
+  tick->setObjectName(CpToQt(Name));
+  line->addWidget(tick);
+  line->addStretch(1);
+  Layout->addWidget(panel);
+  return tick;
+}
+
 // A column's head, wrapped within its column: the grid gives it the height of one line, so it
 // asks for the height its text takes at the width it was given, every line shown.
 class TColumnHead : public QLabel {
@@ -816,12 +831,7 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
   page->setObjectName(Q(P.Name));
   auto *lay = new QVBoxLayout(page);
   // The presence mark stands at the top of its page.
-  QCheckBox *tick = nullptr;
-  if (!P.Tick.empty()) {
-    tick = new QCheckBox(Q("Присутствует &в отчете"), page);
-    tick->setObjectName(Q(P.Tick));
-    lay->addWidget(tick);
-  }
+  QCheckBox *tick = P.Tick.empty() ? nullptr : PresenceTickMake(page, lay, P.Tick);
   for (size_t i = 0; i + 1 < P.Ticks.size(); i += 2) {
     auto *t = new QCheckBox(Q(P.Ticks[i + 1]), page);
     t->setObjectName(Q(P.Ticks[i]));
@@ -876,12 +886,7 @@ QWidget *TFssReport::ListPageMake(const std::string &Page, const std::string &Ca
   page->setObjectName(Q(Page));
   auto *lay = new QVBoxLayout(page);
   const std::string tickName = "CheckBox" + Name + "ok";
-  QCheckBox *tick = nullptr;
-  if (Tick) {
-    tick = new QCheckBox(Q("Присутствует &в отчете"), page);
-    tick->setObjectName(Q(tickName));
-    lay->addWidget(tick);
-  }
+  QCheckBox *tick = Tick ? PresenceTickMake(page, lay, tickName) : nullptr;
   HeadingPlaces[Page] = {lay, tick ? 1 : 0, false};
   auto *panel = new QWidget(page);
   panel->setObjectName(Q("Panel" + Name));

@@ -104,6 +104,13 @@ protected:
 };
 
 // The 2012 form opens with the focus on its tabs.
+// The 2012 form's presence boxes each stand alone on their panel PanelR<s>T<t>ok at the top of
+// their tab, and show the table or list below only while ticked.
+TEST_F(FssCalc12aWindow, PresenceBoxesOnTheirOwnPanels) {
+  fss::FormPresencePanelsExpect(
+      *Form, {"R1T2", "R1T31", "R1T4", "R1T41", "R1T42", "R1T43", "R1T44", "R1T5", "R2T8", "R2T9"});
+}
+
 TEST_F(FssCalc12aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
 // The 2012 form's table 5 as its labels word it: "В том числе" over the five kinds, the heads

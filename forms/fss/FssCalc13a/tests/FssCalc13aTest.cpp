@@ -49,6 +49,13 @@ protected:
                           {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}) {}
 };
 
+// The 2013 form's presence boxes each stand alone on their panel PanelR<s>T<t>ok across the top
+// of their tab, and show the table or list below only while ticked.
+TEST_F(FssCalc13aWindow, PresenceBoxesOnTheirOwnPanels) {
+  fss::FormPresencePanelsExpect(*Form, {"R1T2", "R1T31", "R1T4", "R1T41", "R1T42", "R1T43", "R1T44",
+                                        "R1T5", "R2T8", "R2T9", "R2T10"});
+}
+
 // The 2013 form opens with the focus on its tabs.
 TEST_F(FssCalc13aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 

@@ -113,6 +113,13 @@ protected:
   QComboBox *Combo(const char *Name) const { return static_cast<QComboBox *>(Form->Control(Name)); }
 };
 
+// The 2014 form's presence boxes each stand alone on their panel PanelR<s>T<t>ok at the top of
+// their tab, and show the table or list below only while ticked.
+TEST_F(FssCalc14aWindow, PresenceBoxesOnTheirOwnPanels) {
+  fss::FormPresencePanelsExpect(*Form, {"R1T2", "R1T31", "R1T4", "R1T41", "R1T42", "R1T43", "R1T44",
+                                        "R1T45", "R1T5", "R2T8", "R2T9", "R2T10"});
+}
+
 // The KPP's verdict by the 2014 form's rule: a code beginning with "00" is refused, a small letter
 // fails too.
 // The 2014 form opens with the focus on its tabs.

@@ -1449,7 +1449,9 @@ TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
     QWidget *w = lay->itemAt(I)->widget();
     return w ? QtToCp(w->objectName()) : std::string();
   };
-  EXPECT_EQ(nameAt(0), "CheckBoxR1T45ok");
+  EXPECT_EQ(nameAt(0), "PanelR1T45ok");
+  EXPECT_NE(lay->itemAt(0)->widget()->findChild<QCheckBox *>(QStringLiteral("CheckBoxR1T45ok")),
+            nullptr);
   EXPECT_EQ(nameAt(1), "LabelR1T45_Top0");
   EXPECT_EQ(QtToCp(static_cast<QLabel *>(lay->itemAt(1)->widget())->text()), "Таблица 4.3");
   EXPECT_EQ(nameAt(2), "LabelR1T45_Top1");

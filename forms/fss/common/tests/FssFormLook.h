@@ -51,6 +51,30 @@ inline void FormTablesTicked(TFssReport &R) {
       c->setChecked(true);
 }
 
+// Each table's presence box stands alone on its panel PanelR<x>ok at the top of its tab, above
+// what it shows (ScrollBoxR<x>, or the list's PanelR<x>), and shows it only while ticked.
+inline void FormPresencePanelsExpect(TFssReport &R, const std::vector<std::string> &Tables) {
+  for (const std::string &x : Tables) {
+    SCOPED_TRACE(x);
+    auto *tick = R.findChild<QCheckBox *>(CpToQt("CheckBox" + x + "ok"));
+    ASSERT_NE(tick, nullptr);
+    QWidget *panel = tick->parentWidget();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(QtToCp(panel->objectName()), "Panel" + x + "ok");
+    EXPECT_EQ(QtToCp(tick->text()), "Присутствует &в отчете");
+    EXPECT_EQ(panel->findChildren<QWidget *>().size(), 1);
+    QWidget *shown = R.findChild<QWidget *>(CpToQt("Panel" + x));
+    if (!shown)
+      shown = R.findChild<QWidget *>(CpToQt("ScrollBox" + x));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(panel->isAncestorOf(shown));
+    for (bool on : {true, false}) {
+      tick->setChecked(on);
+      EXPECT_EQ(shown->isVisibleTo(shown->parentWidget()), on);
+    }
+  }
+}
+
 inline void FormLookShow(TFssReport &R, const std::string &Grab = {}) {
   R.resize(1366, 768);
   R.show();
