@@ -103,8 +103,7 @@ void Rule(const TStep &S, const TRatioValues &V, TRatioCheck &C) {
     C.Passed = true;
   };
   static const int limitCodes[] = {32, 41, 51, 61, 71, 81, 91, 101, 111};
-  const size_t count = ListRows(V, "R1T31").size();
-  const std::string rows = count ? StrOfInt(int(count)) : std::string();
+  const std::string rows = ListCountShown(V, "R1T31");
   switch (S.Step) {
   case 1:
     // The ten digits as typed, a leading 0 among them; hyphens and blanks only group them.

@@ -76,6 +76,7 @@ const fss::TFssEdition &ReportEdition() {
         .OpenOnTabs = false,        // the registration number takes the focus on opening
         // the row buttons stand next to their rows; the headings above the area a switch hides
         .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+        .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
     });
     w.Name({
         .TitleCaption = "Ти&тульный",
@@ -86,17 +87,19 @@ const fss::TFssEdition &ReportEdition() {
         .CheckCaption = "Про&верить",
         .XmlCaption = "XML-Фа&йл",
         .ImportHint = "Импорт данных из программы \"Карточки ВЕСК\"",
+        .SignerDocLabel = "Label119",
     });
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     w.Hints.push_back({"PanelDown", "Кнопки завершения"});
     // The title page from the top as the form lays it: the codes, the cipher and the name, then
     // the period's lines, the address, the counts, the signer, the telephone last.
-    w.TitleOrder = {
-        "RadioButtonUL", "EditStrNum",  "EditKod_Podch",  "EditINN",     "EditKPP",   "EditOGRN",
-        "EditOKOPF",     "EditOKATO",   "EditOKPO",       "EditOKFS",    "EditOKVED", "EditShifr1",
-        "EditName",      "EditNomKorr", "ComboBoxPeriod", "EditYear",    "EditARus",  "ButtonARus",
-        "EditKolRab",    "EditWomen",   "EditInval",      "EditRabVred", "EditStr",   "EditKopDoc",
-        "ComboBoxUpoln", "EditNameRuk", "EditDocUpoln",   "EditTelIsp"};
+    w.TitleOrder = {"RadioButtonUL", "EditStrNum",   "EditKod_Podch",  "EditINN",
+                    "EditKPP",       "EditOGRN",     "EditOKOPF",      "EditOKATO",
+                    "EditOKPO",      "EditOKFS",     "EditOKVED",      "EditShifr1",
+                    "EditName",      "EditNomKorr",  "ComboBoxPeriod", "EditYear",
+                    "EditARus",      "EditKolRab",   "EditWomen",      "EditInval",
+                    "EditRabVred",   "EditStr",      "EditKopDoc",     "ComboBoxUpoln",
+                    "EditNameRuk",   "EditDocUpoln", "EditTelIsp"};
     // The name comes only from the card; the organisation's name and the address line grey.
     w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus"});
     // Tab passes over the crossed-out cells of table 2.

@@ -210,10 +210,7 @@ TRatioSection Table31() {
   };
   // The persons counted against the title's disabled workers, but for the ciphers of the
   // reduced tariffs, which list none.
-  const auto count = [](const TRatioValues &V) {
-    const size_t n = ListRows(V, "R1T31").size();
-    return n ? StrOfInt(int(n)) : std::string();
-  };
+  const auto count = [](const TRatioValues &V) { return ListCountShown(V, "R1T31"); };
   const auto reduced = [](const TRatioValues &V) {
     const int c = Cipher(V);
     return c == 32 || c == 41 || c == 61;

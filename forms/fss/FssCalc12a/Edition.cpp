@@ -79,6 +79,7 @@ const fss::TFssEdition &ReportEdition() {
         // the row buttons beside their rows; tables 5, 8 and 9 put their headings behind their
         // switches below
         .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+        .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
     });
     w.Name({
         .TitleCaption = "Ти&тульный",
@@ -89,6 +90,7 @@ const fss::TFssEdition &ReportEdition() {
         .CheckCaption = "Про&верить",
         .XmlCaption = "XML-Фа&йл",
         .ImportHint = "Импорт данных из программы \"Страхвес\"",
+        .SignerDocLabel = "Label119",
     });
     fss::f2012::FormWordingSet(
         w, PrintFlags(),

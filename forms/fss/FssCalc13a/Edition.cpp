@@ -77,6 +77,7 @@ const fss::TFssEdition &ReportEdition() {
         .OpenOnTabs = true,       // the tabs take the focus on opening
         // the row buttons in the grid beside their cells; the headings above the scroll boxes
         .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+        .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
     };
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
     w.Name({
@@ -88,6 +89,7 @@ const fss::TFssEdition &ReportEdition() {
         .CheckCaption = "Пров&ерить",
         .XmlCaption = "XML-Фа&йл",
         .ImportHint = "Импорт данных из программы \"Страхвес\"",
+        .SignerDocLabel = "Label119",
     });
     w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags(), w.PageLayout);
     w.Headings = fss::f2014::SectionHeadings(

@@ -77,6 +77,7 @@ const fss::TFssEdition &ReportEdition() {
         .OpenOnTabs = true,       // the tabs take the focus on opening
         // the row buttons beside their rows; the headings above the scroll boxes
         .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+        .AddressButtonLeads = false,
     };
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
     // Every "за три месяца" button of this form carries its hint, table 1's too.
@@ -92,6 +93,7 @@ const fss::TFssEdition &ReportEdition() {
         .CheckCaption = "Пров&ерить",
         .XmlCaption = "XML-Фа&йл",
         .ImportHint = "Импорт данных из программы \"Страхвес\"",
+        .SignerDocLabel = "LabelDocUpoln",
     });
     w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags(), w.PageLayout);
     // The payment rows (table 1's 16, table 7's 12) have their months' boxes beside the orders,

@@ -45,6 +45,7 @@ fss::TFssEdition EditionMake() {
       .OpenOnTabs = true,      // the tabs take the focus on opening
       // the row buttons beside their rows; the headings above the scroll boxes
       .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+      .AddressButtonLeads = false,
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(false, switches);
   e.Name({
@@ -56,6 +57,7 @@ fss::TFssEdition EditionMake() {
       .CheckCaption = "Пров&ерить",
       .XmlCaption = "XML-Ф&айл",
       .ImportHint = "Импорт данных из программы \"Страхвес\"",
+      .SignerDocLabel = "LabelDocUpoln",
   });
   // The headcounts of section II stand on the title page.
   fss::TitleWordsSet(e.Title, {{"ЧСЛ", "Численность работников"},

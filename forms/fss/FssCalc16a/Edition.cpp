@@ -39,6 +39,7 @@ fss::TFssEdition EditionMake() {
       .OpenOnTabs = true,      // the tabs take the focus on opening
       // the row buttons beside their rows; every heading stays when a table is unticked
       .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+      .AddressButtonLeads = false,
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(false, switches);
   e.Name({
@@ -50,6 +51,7 @@ fss::TFssEdition EditionMake() {
       .CheckCaption = "Пров&ерить",
       .XmlCaption = "XML-Ф&айл",
       .ImportHint = "Импорт данных из программы \"Страхвес\"",
+      .SignerDocLabel = "LabelDocUpoln",
   });
   fss::TitleWordsSet(e.Title, {{"ЖЕН", "женщин"}, {"НКР", "Номер корректиковки"}});
   // Table 3.1's totals line counts the people and sums nothing.

@@ -47,6 +47,7 @@ fss::TFssEdition EditionMake() {
       // the row buttons next to the row codes, "<" beside its cell; every heading stays
       // when a table is unticked
       .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+      .AddressButtonLeads = false,
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(true, switches);
   e.Name({
@@ -58,6 +59,7 @@ fss::TFssEdition EditionMake() {
       .CheckCaption = "Пров&ерить",
       .XmlCaption = "XML-Фа&йл",
       .ImportHint = "Импорт данных из программы \"Страхвес\"",
+      .SignerDocLabel = "LabelDocUpoln",
   });
   // The organisation's name above the title page stands grey too.
   e.Grey.push_back("EditFirm");

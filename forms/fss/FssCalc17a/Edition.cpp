@@ -55,6 +55,7 @@ fss::TFssEdition EditionMake() {
       .OpenOnTabs = true,       // the tabs take the focus on opening
       // the row buttons beside their rows; the headings above the area a presence mark hides
       .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+      .AddressButtonLeads = false,
   });
   e.Name({
       .TitleCaption = "Ти&тульный",
@@ -65,6 +66,7 @@ fss::TFssEdition EditionMake() {
       .CheckCaption = "Пров&ерить",
       .XmlCaption = "XML-Фа&йл",
       .ImportHint = "Импорт данных из программы \"Страхвес\"",
+      .SignerDocLabel = "LabelDocUpoln",
   });
   e.Caption = "Форма-4 ФСС";
   e.Title = TitleKeys();

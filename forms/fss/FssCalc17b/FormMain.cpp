@@ -57,6 +57,7 @@ fss::TFssEdition EditionMake() {
       .OpenOnTabs = false,      // the registration number takes the focus on opening
       // the row buttons beside their rows; the headings above the area a presence mark hides
       .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+      .AddressButtonLeads = false,
   });
   e.Name({
       .TitleCaption = "Ти&тульный",
@@ -68,6 +69,7 @@ fss::TFssEdition EditionMake() {
       .CheckCaption = "Пров&ерить",
       .XmlCaption = "XML-Фа&йл",
       .ImportHint = "Импорт данных из программы \"Страхвес\"",
+      .SignerDocLabel = "LabelDocUpoln",
   });
   e.Caption = "Форма-4 ФСС";
   e.Title = TitleKeys();

@@ -1243,8 +1243,10 @@ bool RatiosRun(TFssReport &R, bool Show, const std::vector<TRatioSection> &Secti
   TFssCheck check(Look);
   TRatioValues v{.Get = [&values](const std::string &K) { return values[K]; },
                  .NumRules = R.Edition.NumRules};
-  for (const auto &l : R.RowLists)
+  for (const auto &l : R.RowLists) {
     v.Lists[l->Columns.Name] = l->Rows();
+    v.Totals[l->Columns.Name] = l->TotalsShown();
+  }
   check.Run(Sections, v);
   return check.Show(Show);
 }

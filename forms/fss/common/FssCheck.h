@@ -41,6 +41,8 @@ struct TRatioValues {
       {};
   // The edition's row lists by name: rows in list order, values in key order.
   std::map<std::string, std::vector<std::vector<std::string>>> Lists = {};
+  // Their bottom lines as the window shows them, by column (an emptied list counts "0").
+  std::map<std::string, std::vector<std::string>> Totals = {};
   // How the rules' sums and products read and write numbers.
   const TLxNumRules *NumRules = &NumRulesStandard;
   const TLxNumRules &Num() const { return *NumRules; }

@@ -142,6 +142,15 @@ inline const std::vector<std::vector<std::string>> &ListRows(const TRatioValues 
   return it == V.Lists.end() ? none : it->second;
 }
 
+// A list's row count as its bottom line shows it under the first column: empty for a list read
+// without rows, "0" once its last row was deleted; without a window, the rows counted.
+inline std::string ListCountShown(const TRatioValues &V, const std::string &Name) {
+  if (const auto it = V.Totals.find(Name); it != V.Totals.end())
+    return it->second.empty() ? std::string() : it->second.front();
+  const size_t n = ListRows(V, Name).size();
+  return n ? StrOfInt(int(n)) : std::string();
+}
+
 inline std::string At(const std::vector<std::string> &Row, size_t Col) {
   return Col < Row.size() ? StrTrim(Row[Col]) : std::string();
 }

@@ -470,7 +470,9 @@ void TFssReport::TitlePageMake(QWidget *Page) {
       else if (t.Kind != TTitleKind::Text && !t.CheckOnly)
         EditKeyPressSet(e, EditKeyDigits);
       // "EditINN" has the label "LabelINN", and so on.
-      const std::string label = t.Control.starts_with("Edit") ? "Label" + t.Control.substr(4) : "";
+      const std::string label = t.Control == "EditDocUpoln"     ? Edition.SignerDocLabel
+                                : t.Control.starts_with("Edit") ? "Label" + t.Control.substr(4)
+                                                                : "";
       if (t.After.empty() && t.Before.empty()) {
         place(caption, e, label);
       } else {
@@ -515,11 +517,25 @@ void TFssReport::TitlePageMake(QWidget *Page) {
   place("Наименование", EditName);
   EditARus = edit("EditARus");
   EditARus->setReadOnly(true);
-  place("Адрес", EditARus);
-  auto *addr = new QHBoxLayout;
-  grid->addLayout(addr, line++, 1);
-  auto *kladr = LxButtonAdd(Page, addr, "ButtonARus", "Адрес по КЛАДР");
-  auto *clear = LxButtonAdd(Page, addr, "BitBtnARusClear", "Очистить", Edition.ARusClearHint);
+  QPushButton *kladr = nullptr, *clear = nullptr;
+  if (Edition.AddressButtonLeads) {
+    auto *box = new QWidget(Page);
+    auto *h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    EditARus->setParent(box);
+    h->addWidget(EditARus, 1);
+    clear = LxButtonAdd(box, h, "BitBtnARusClear", "Очистить", Edition.ARusClearHint);
+    auto *cell = new QHBoxLayout;
+    kladr = LxButtonAdd(Page, cell, "ButtonARus", "Адрес по КЛАДР");
+    grid->addLayout(cell, line, 0);
+    grid->addWidget(box, line++, 1);
+  } else {
+    place("Адрес", EditARus);
+    auto *addr = new QHBoxLayout;
+    grid->addLayout(addr, line++, 1);
+    kladr = LxButtonAdd(Page, addr, "ButtonARus", "Адрес по КЛАДР");
+    clear = LxButtonAdd(Page, addr, "BitBtnARusClear", "Очистить", Edition.ARusClearHint);
+  }
   connect(kladr, &QPushButton::clicked, this, [this] { BitBtnARusClick(); });
   connect(clear, &QPushButton::clicked, this, [this] { BitBtnARusClearClick(); });
   ComboBoxLikvid = new QComboBox(Page);
@@ -1198,7 +1214,7 @@ void TFssReport::SignerChange() {
   auto *c = findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"));
   if (Edition.SignerDocShown) {
     const bool shown = Edition.SignerDocShown(c ? c->currentIndex() : -1);
-    for (const char *name : {"EditDocUpoln", "LabelDocUpoln"})
+    for (const std::string &name : {std::string("EditDocUpoln"), Edition.SignerDocLabel})
       if (QWidget *w = Control(name))
         w->setVisible(shown);
     return;
@@ -1211,7 +1227,7 @@ void TFssReport::SignerChange() {
       EditColourSet(doc, on ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
   }
   if (Edition.SignerDocEnabled)
-    if (QWidget *label = Control("LabelDocUpoln"))
+    if (QWidget *label = Control(Edition.SignerDocLabel))
       label->setEnabled(on);
 }
 

@@ -217,6 +217,10 @@ struct TFssSwitches {
   bool OpenOnTabs;
   // How the table pages are laid out; the family's page builders take it.
   TPageLayout PageLayout;
+  // Whether the address directory's button stands in the address line's caption place, the
+  // line and its clear button beside it; otherwise the line is captioned "Адрес" with both
+  // buttons on the line below.
+  bool AddressButtonLeads;
 };
 
 // The captions each form words its own way: its tabs, its bottom buttons and the
@@ -227,6 +231,7 @@ struct TFssCaptions {
   std::string BefOKCaption;    // empty where the form has no previous-period tick
   std::string PrintCaption, ImportCaption, CheckCaption, XmlCaption;
   std::string ImportHint;
+  std::string SignerDocLabel; // the object name of the representative's document label
 };
 
 struct TFssEdition : TFssSwitches, TFssCaptions {

@@ -186,22 +186,30 @@ TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {
                             {"EditOKVED", "52,11 a", "52,11 a"}});
 }
 
+// The 2011 title page: the address line led by "Адрес по КЛАДР" in its caption's place, the
+// clear button after the line; the representative's document label "Label119", shown with its
+// field for the representative only.
+TEST_F(FssCalc11aWindow, AddressLineAndSignerDocLabelAsTheForm) {
+  fss::FormAddressAndSignerDocExpect(*Form, "Label119", {false, true});
+}
+
 // The title page's lines from the top as the 2011 form lays them: the person's kind, the
 // numbers and codes, the cipher and the name, the correction number, the period and the year,
 // the address, the counts, the signer, the telephone last; the Tab key walks them so.
 TEST_F(FssCalc11aWindow, TitleLinesInTheFormsOrder) {
   fss::TFssReport &r = *Form;
-  fss::FormLinesTopDownExpect(r, {"RadioButtonUL", "EditStrNum",  "EditKod_Podch",  "EditINN",
-                                  "EditKPP",       "EditOGRN",    "EditOKOPF",      "EditOKATO",
-                                  "EditOKPO",      "EditOKFS",    "EditOKVED",      "EditShifr1",
-                                  "EditName",      "EditNomKorr", "ComboBoxPeriod", "EditYear",
-                                  "EditARus",      "ButtonARus",  "EditKolRab",     "EditWomen",
-                                  "EditInval",     "EditRabVred", "EditStr",        "EditKopDoc",
-                                  "ComboBoxUpoln", "EditNameRuk", "EditDocUpoln",   "EditTelIsp"});
+  fss::FormLinesTopDownExpect(
+      r,
+      {"RadioButtonUL", "EditStrNum",   "EditKod_Podch",  "EditINN",  "EditKPP",    "EditOGRN",
+       "EditOKOPF",     "EditOKATO",    "EditOKPO",       "EditOKFS", "EditOKVED",  "EditShifr1",
+       "EditName",      "EditNomKorr",  "ComboBoxPeriod", "EditYear", "EditARus",   "EditKolRab",
+       "EditWomen",     "EditInval",    "EditRabVred",    "EditStr",  "EditKopDoc", "ComboBoxUpoln",
+       "EditNameRuk",   "EditDocUpoln", "EditTelIsp"});
   EXPECT_EQ(fss::FormTopOf(r, "EditStrNumObos"), fss::FormTopOf(r, "EditStrNum"));
   EXPECT_EQ(fss::FormTopOf(r, "EditPromRas"), fss::FormTopOf(r, "ComboBoxPeriod"));
   EXPECT_EQ(r.Control("EditShifr3")->nextInFocusChain(), r.Control("EditName"));
-  EXPECT_EQ(r.Control("EditYear")->nextInFocusChain(), r.Control("EditARus"));
+  EXPECT_EQ(r.Control("EditYear")->nextInFocusChain(), r.Control("ButtonARus"));
+  EXPECT_EQ(r.Control("ButtonARus")->nextInFocusChain(), r.Control("EditARus"));
 }
 
 // The 2011 tabs read as the form: its own tables 4 and 4.1 (the register's date and number in
@@ -627,6 +635,13 @@ TEST_F(FssCalc11aWindow, ReportHeaderAndBlocks) {
             std::string::npos);
   fss::TFssCheck family(fss::f2014::CheckLook());
   EXPECT_NE(family.Passed.front().find("с котор.произв."), std::string::npos);
+}
+
+// The 2011 check counts table 3.1 by the total under the surname: once the last person was
+// deleted the list counts "0", and step 71 shows that "0" (a list read without persons shows
+// none).
+TEST_F(FssCalc11aWindow, CheckCountsTheEmptiedListAsZero) {
+  fss::FormCheckCountsEmptiedListExpect(*Form, ReportEdition(), "2011");
 }
 
 class FssCalc11aImport : public fss::TFssImportFixture {

@@ -203,6 +203,13 @@ TEST_F(FssCalc12aWindow, NewCardAndTabs) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The 2012 title page: the address line led by "Адрес по КЛАДР" in its caption's place, the
+// clear button after the line; the representative's document label "Label119", shown with its
+// field for the representative only (neither for the insurer nor the successor).
+TEST_F(FssCalc12aWindow, AddressLineAndSignerDocLabelAsTheForm) {
+  fss::FormAddressAndSignerDocExpect(*Form, "Label119", {false, true, false});
+}
+
 // The title page of the 2012 form: the name only from the card; the organisation's name and the
 // address line grey; the hints of the organisation and the address's clear button.
 TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
@@ -857,6 +864,13 @@ TEST(FssCalc12aCheck, DescriptionLines) {
     ASSERT_GE(rows.size(), c.Lines.size());
     EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + c.Lines.size()), c.Lines);
   }
+}
+
+// The 2012 check counts table 3.1 by the total under the surname: once the last person was
+// deleted the list counts "0", and ratio 6 shows that "0" (a list read without persons shows
+// none).
+TEST_F(FssCalc12aWindow, CheckCountsTheEmptiedListAsZero) {
+  fss::FormCheckCountsEmptiedListExpect(*Form, ReportEdition(), "2012");
 }
 
 // A report that holds: the results shown under their headings with the header line when asked

@@ -83,6 +83,13 @@ TEST_F(FssCalc13aWindow, OpensOnTheDocumentsPeriodAsGiven) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The 2013 title page: the address line led by "Адрес по КЛАДР" in its caption's place, the
+// clear button after the line; the representative's document label "Label119", shown with its
+// field for the representative only (neither for the insurer nor the successor).
+TEST_F(FssCalc13aWindow, AddressLineAndSignerDocLabelAsTheForm) {
+  fss::FormAddressAndSignerDocExpect(*Form, "Label119", {false, true, false});
+}
+
 // The title page of the 2013 form: the name only from the card, the hints of the registration
 // number, the organisation and the address's clear button; the numbers take digits only, the KPP
 // its own characters, the telephone anything.

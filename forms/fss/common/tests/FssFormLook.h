@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -300,6 +302,72 @@ inline void FormLinesTopDownExpect(TFssReport &R, const std::vector<const char *
     EXPECT_GT(y, above) << name;
     above = y;
   }
+}
+
+// The address line of the older forms: "Адрес по КЛАДР" in the caption's place, the line, its
+// clear button, and no caption "Адрес"; the representative's document label by the form's name,
+// shown and hidden with its field as Shown tells for each signer item.
+inline void FormAddressAndSignerDocExpect(TFssReport &R, const std::string &DocLabel,
+                                          const std::vector<bool> &Shown) {
+  FormTopOf(R, "EditARus"); // shows the window
+  FormTabOf(R, R.Control("EditARus"));
+  QWidget *kladr = R.Control("ButtonARus"), *line = R.Control("EditARus"),
+          *clear = R.Control("BitBtnARusClear");
+  auto *button = qobject_cast<QPushButton *>(kladr);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(QtToCp(button->text()), "Адрес по КЛАДР");
+  EXPECT_TRUE(SameLineBefore(kladr, line));
+  EXPECT_TRUE(SameLineBefore(line, clear));
+  for (QLabel *l : R.PageControl1->widget(0)->findChildren<QLabel *>())
+    EXPECT_NE(QtToCp(l->text()), "Адрес");
+  EXPECT_EQ(FormLabel(R, DocLabel), "Документ, подтверждающий полномочия представителя");
+  EXPECT_EQ(FormControl(R, "LabelDocUpoln"),
+            DocLabel == "LabelDocUpoln" ? FormControl(R, DocLabel) : nullptr);
+  auto *signers = qobject_cast<QComboBox *>(R.Control("ComboBoxUpoln"));
+  ASSERT_NE(signers, nullptr);
+  ASSERT_EQ(size_t(signers->count()), Shown.size());
+  for (int i = int(Shown.size()) - 1; i >= 0; --i) {
+    signers->setCurrentIndex(i);
+    EXPECT_EQ(FormControl(R, DocLabel)->isVisible(), Shown[size_t(i)]) << i;
+    EXPECT_EQ(R.Control("EditDocUpoln")->isVisible(), Shown[size_t(i)]) << i;
+  }
+}
+
+// Table 3.1's persons against the title's disabled workers ("ИНВ" 2, cipher 051): read without
+// persons the check shows no count; once the last person was deleted it shows the list's "0".
+inline void FormCheckCountsEmptiedListExpect(TFssReport &R, const TFssEdition &E,
+                                             const std::string &Year) {
+  const std::string bar(1, '\xA6');
+  const auto errorsOf = [&] {
+    R.TitleSet("ГОД", Year);
+    R.TitleSet("Шифр1", "051");
+    R.TitleSet("ИНВ", "2");
+    std::string errors;
+    TScriptedUser::Get().In("Ошибки").Then([&errors](QDialog *w) {
+      if (auto *memo = w->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain")))
+        errors = QtToCp(memo->toPlainText());
+      w->done(mrCancel);
+    });
+    EXPECT_FALSE(E.Check(R, false));
+    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+    return errors;
+  };
+  const auto countLine = [&bar](const std::string &Count) {
+    return bar + StrPadLeft(Count, ' ', 28) + bar + "= " + bar + StrPadRight("2", ' ', 30) + bar;
+  };
+  TLxBase empty;
+  R.LoadFields(empty);
+  EXPECT_NE(errorsOf().find(countLine("")), std::string::npos);
+  TLxBase card;
+  card.ItemAdd("П3_1_Ф", "ПЕТРОВ");
+  card.ItemAdd("П3_1_У", "100.00");
+  R.LoadFields(card);
+  R.RowList("R1T31")->List->selectRow(0);
+  TScriptedUser::Get().In("Внимание!").Answer(mrOK);
+  ClickButton(&R, "ButtonR1T31Delete");
+  const std::string errors = errorsOf();
+  EXPECT_NE(errors.find(countLine("0")), std::string::npos) << errors;
+  EXPECT_EQ(errors.find(countLine("")), std::string::npos);
 }
 
 // The bottom buttons left to right, each "name caption", and whether each lies on the window.

@@ -61,6 +61,7 @@ TFssEdition EditionOf2016() {
       .ChoicesAsStored = false,
       .OpenOnTabs = false,
       .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = false},
+      .AddressButtonLeads = false,
   });
   e.Name({
       .TitleCaption = "Ти&тульный",
@@ -71,6 +72,7 @@ TFssEdition EditionOf2016() {
       .CheckCaption = "Пров&ерить",
       .XmlCaption = "XML-Фа&йл",
       .ImportHint = "Импорт данных из программы \"Страхвес\"",
+      .SignerDocLabel = "LabelDocUpoln",
   });
   e.Caption = "Форма-4 ФСС";
   e.Title = {{"Upoln", "ComboBoxUpoln", TTitleKind::Combo, "Подписывает"}};
