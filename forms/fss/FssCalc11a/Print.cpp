@@ -96,9 +96,9 @@ namespace {
 
 // Line 5: the register entry's date and number in two cells under their own head.
 void Table41PageWrite(fss::TFssPrint &P, const fss::f2014::TPrintValues &Values) {
-  GridPageWrite(P, Table41(), Values,
-                fss::f2014::RegisterRows({3402, 3969, 6804, 9639}, RegisterName(), "T41s5c",
-                                         Values));
+  GridPageWrite(
+      P, Table41(), Values,
+      fss::f2014::RegisterRows({3402, 3969, 6804, 9639}, RegisterName(), "T41s5c", Values));
 }
 
 } // namespace
@@ -118,11 +118,12 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Wording2012 = true,
       .Layout2012 = true,
       .DatePairs = false,
+      // Table 1's lines laid out as the line before them under its row definition.
+      .Table1RowsReused = true,
       .Table42Note = {},
-      .Always = {TPrintPage::Title,      TPrintPage::Table1,  TPrintPage::Table2,
-                  TPrintPage::Table3,     TPrintPage::Table31, TPrintPage::Table4,
-                  TPrintPage::Table41,    TPrintPage::Table5,  TPrintPage::Tables6And7,
-                  TPrintPage::Tables8And9},
+      .Always = {TPrintPage::Title, TPrintPage::Table1, TPrintPage::Table2, TPrintPage::Table3,
+                 TPrintPage::Table31, TPrintPage::Table4, TPrintPage::Table41, TPrintPage::Table5,
+                 TPrintPage::Tables6And7, TPrintPage::Tables8And9},
       .TitleCodes = true,
       .TitleAutoRows = true,
       .Form2011 = true,

@@ -19,6 +19,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Wording2012 = true,
       .Layout2012 = true,
       .DatePairs = false,
+      // Table 1's lines laid out as the line before them under its row definition.
+      .Table1RowsReused = true,
       .Table42Note = fss::f2014::Table42NoteOf2012,
       .Always = {},
       .TitleCodes = false,

@@ -99,6 +99,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Wording2012 = false,
       .Layout2012 = false,
       .DatePairs = true,
+      // Table 1's lines laid out as the line before them under its row definition.
+      .Table1RowsReused = true,
       .Table42Note = fss::f2014::Table42NoteOf2012,
       .Always = {},
       .TitleCodes = false,

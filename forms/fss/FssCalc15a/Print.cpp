@@ -44,6 +44,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Table1Line11Foot = true,
       // Lines 13 and 14 end on the right half's edges, as every other line.
       .Table1AmongWidth = 2410,
+      // Table 1's lines of the same layout as the line before them under its row definition.
+      .Table1RowsReused = true,
       // Its own title page (TitleWrite) words the headcount itself.
       .Headcount = "Среднесписочная численность работников",
       .SeparateBoxed = true,

@@ -1159,6 +1159,7 @@ const f2016::TPrintPages &TitlePages() {
       // the fields of tables 1, 2 and 5 and the pages' own writers go unread.
       .Table1Line11Foot = true,
       .Table1AmongWidth = 2409,
+      .Table1RowsReused = false,
       .Headcount = "Численность работников",
       .SeparateBoxed = true,
       .Table5HeadWide = false,
@@ -1244,7 +1245,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                               .Band = F.OkvedBands,
                               .AmongWidth = F.Layout2012 ? 2410 : 2409,
                               .Line6Foot = F.Form2011,
-                              .Line11Foot = true});
+                              .Line11Foot = true,
+                              .RowsReused = F.Table1RowsReused});
       break;
     case TPrintPage::Table2:
       Table2PageWrite(p, Values, !F.Form2011);
@@ -1281,8 +1283,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       break;
     case TPrintPage::Table45:
       // Only the 2014 form prints table 4.5: its lines take the cells of the numbers row.
-      f2016::Table43PageWrite(p, Lists.Rows45, Lists.Totals45, true, "Таблица 4.5",
-                              PatentTexts());
+      f2016::Table43PageWrite(p, Lists.Rows45, Lists.Totals45, true, "Таблица 4.5", PatentTexts());
       break;
     case TPrintPage::Table5:
       Table5PageWrite(p, Values);

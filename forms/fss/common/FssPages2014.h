@@ -116,6 +116,8 @@ struct TPrintFlags {
   bool Layout2012;
   // The title's date boxes 284 and 283 wide by turns on a form without the 2012 layout.
   bool DatePairs;
+  // Table 1's lines laid out as the line before them under its row definition.
+  bool Table1RowsReused;
   // The footnote of table 4.2 where the form words it otherwise (empty: the 2014 form's).
   std::string Table42Note;
   // The pages printed whatever they hold, in this order (none: the pages of the ticks).

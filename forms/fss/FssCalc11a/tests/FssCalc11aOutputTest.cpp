@@ -286,6 +286,16 @@ TEST(FssCalc11aPrint, TablesInTheirCells) {
   EXPECT_NE(text.find("vT6s1c3", portrait), std::string::npos);
 }
 
+// The 2011 form's table 1: the lines of the same layout as the line before them go under its
+// row definition.
+TEST(FssCalc11aPrint, Table1LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table1LinesDefinedExpect(
+      [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+        fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+      },
+      fss::Table1LinesReused);
+}
+
 class FssCalc11aOutput : public fss::TFssOutputFixture {
 protected:
   FssCalc11aOutput()

@@ -256,6 +256,16 @@ TEST(FssCalc12aPrint, TablesInTheirCells) {
   EXPECT_EQ(fss::RowDefOf(text, "\\lndscpsxn", "Стр."), head);
 }
 
+// The 2012 form's table 1: the lines of the same layout as the line before them go under its
+// row definition.
+TEST(FssCalc12aPrint, Table1LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table1LinesDefinedExpect(
+      [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+        fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+      },
+      fss::Table1LinesReused);
+}
+
 class FssCalc12aOutput : public fss::TFssOutputFixture {
 protected:
   FssCalc12aOutput()

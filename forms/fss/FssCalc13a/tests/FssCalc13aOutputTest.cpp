@@ -63,6 +63,16 @@ TEST(FssCalc13aPrint, EachPageOnASheetOfItsOwn) {
             15);
 }
 
+// The 2013 form's table 1: the lines of the same layout as the line before them go under its
+// row definition.
+TEST(FssCalc13aPrint, Table1LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table1LinesDefinedExpect(
+      [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+        fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+      },
+      fss::Table1LinesReused);
+}
+
 // "Доку&мент" writes the window as it stands without a check, though the check would fail, and
 // starts the viewer: the OKATO row in 11 boxes filled with "0", table 3 to its row 7, the pages
 // numbered without gaps, no table 4.5.

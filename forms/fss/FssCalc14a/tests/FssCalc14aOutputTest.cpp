@@ -468,6 +468,16 @@ TEST(FssCalc14aPrint, TablesInTheirCells) {
     EXPECT_EQ(RowDefOf(text, c.After, c.Text), c.Row) << c.After << " / " << c.Text;
 }
 
+// The 2014 form's table 1: the lines of the same layout as the line before them go under its
+// row definition.
+TEST(FssCalc14aPrint, Table1LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table1LinesDefinedExpect(
+      [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+        fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+      },
+      fss::Table1LinesReused);
+}
+
 // The lines of lists 3.1 and 4.5 take the cells of their numbers row: no definition of their
 // own; the total line has one.
 TEST(FssCalc14aPrint, ListLinesUnderTheNumbersRowsDefinition) {

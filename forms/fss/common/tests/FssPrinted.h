@@ -10,7 +10,9 @@
 #include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fss {
@@ -211,6 +213,62 @@ inline std::vector<std::string> BoxesAfter(const std::string &Rtf, const std::st
   if (!boxes.empty())
     boxes.erase(boxes.begin()); // the label's own cell
   return boxes;
+}
+
+// Table 1's lines in the order written, from its heads to the page's foot: "+" for a line under
+// a row definition of its own, "=" for one under the definition written before it.
+inline std::string Table1RowsDefined(const std::string &Rtf) {
+  const size_t head = Rtf.find("Наименование показателя", Rtf.find("РАЗДЕЛ I."));
+  if (head == std::string::npos)
+    return "missing";
+  const size_t to = Rtf.find("Достоверность", head);
+  std::string r;
+  bool defined = false;
+  for (size_t at = Rtf.rfind("\\trowd", head); at < to; ++at)
+    if (Rtf.compare(at, 6, "\\trowd") == 0)
+      defined = true;
+    else if (Rtf.compare(at, 4, "\\row") == 0 && !std::isalpha((unsigned char)Rtf[at + 4])) {
+      r += defined ? '+' : '=';
+      defined = false;
+    }
+  return r;
+}
+// Table 1's lines of the same layout as the line before them: the numbers under the heads, the
+// sub-lines of lines 2 and 15 after their first, months 2 and 3 of line 3 beside the payment
+// orders, month 3 of line 5, the sub-lines of line 6 after its first, lines 8 and 9.
+inline const char *const Table1LinesOfSameLayout = "+=+++++====+++++==++++++=++====+==++";
+// Those of them that a print writes under the definition before them: the left half's lines
+// below the right half's end keep a definition each, since LibreOffice stretches a line without
+// one across the table's full width once the table has narrowed.
+inline const char *const Table1LinesReused = "+=+++++====+++++==++++++=+++++++++++";
+
+// Table 1 of the print that Write writes over the values by key, its lines' sums "10NN.00":
+// Defined tells which lines carry a row definition of their own (Table1RowsDefined), and
+// LibreOffice reads every sum merged down over its line's sub-lines, those under the definition
+// before them included.
+inline void Table1LinesDefinedExpect(
+    const std::function<void(TRtfPage &, const std::map<std::string, std::string> &)> &Write,
+    const std::string &Defined) {
+  std::map<std::string, std::string> values = {{"StrNum", "0101234567"}};
+  for (int n = 1; n <= 20; ++n)
+    values["T1s" + std::to_string(n) + "c3"] = std::to_string(1000 + n) + ".00";
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { Write(Page, values); }));
+  EXPECT_EQ(Table1RowsDefined(FileBytes(rtf)), Defined);
+  const std::string flat = TOffice::Flat(rtf);
+  for (const auto &[sum, lines] :
+       std::vector<std::pair<const char *, const char *>>{{"1001.00", "3"},
+                                                          {"1002.00", "6"},
+                                                          {"1003.00", "7"},
+                                                          {"1005.00", "6"},
+                                                          {"1006.00", "6"},
+                                                          {"1007.00", "1"},
+                                                          {"1009.00", "1"},
+                                                          {"1015.00", "6"},
+                                                          {"1016.00", "7"},
+                                                          {"1020.00", "3"}})
+    EXPECT_EQ(OfficeCellSpan(flat, sum, true), lines) << sum;
 }
 
 // Every cell of Cells at its widest ("123456789.99", "12345"), the presence ticks of Ticks
