@@ -1086,6 +1086,7 @@ void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine, cons
     for (int c = 6; c <= 10; ++c)
       row.Cells.push_back(r == 0 ? Mid(w[size_t(c - 1)], V(Values, key + StrOfInt(c)), 16, 1)
                                  : On(w[size_t(c - 1)]));
+    row.Reused = F.Row5Reused && r == 4;
     rows.push_back(row);
   }
   P.RowsWrite(rows);
@@ -1160,6 +1161,7 @@ const f2016::TPrintPages &TitlePages() {
       .Table1Line11Foot = true,
       .Table1AmongWidth = 2409,
       .Table1RowsReused = false,
+      .Table7RowsReused = false,
       .Headcount = "Численность работников",
       .SeparateBoxed = true,
       .Table5HeadWide = false,

@@ -48,6 +48,8 @@ struct TTable6Form {
   std::string ResultHead;
   // Whether the OKVED code's caption above the table stands left-aligned.
   bool BandLeft;
+  // Row 5 under row 4's definition, its cells being row 4's, or with one of its own.
+  bool Row5Reused;
 };
 
 // A table of named lines over the values keyed Key + line + Col + column, from column 3 on:

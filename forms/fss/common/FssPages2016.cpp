@@ -899,6 +899,7 @@ const TFss2017Pages &Section2Pages() {
       .Table11RowsReused = false,
       // Tables 8 and 9 are these forms' own pages.
       .Table3RowsReused = false,
+      .Table2RowsReused = false,
       .Order = {},
       // Section II's pages print no title page.
       .TopGap = false,
@@ -915,8 +916,10 @@ void Table6PageWrite(TFssPrint &P, const TPrintValues &Values) {
   Fss2017Table1Write(P, Section2Pages(), Values);
 }
 
-void Table7PageWrite(TFssPrint &P, const TPrintValues &Values) {
-  Fss2017Table2Write(P, Section2Pages(), Values);
+void Table7PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused) {
+  TFss2017Pages pages = Section2Pages();
+  pages.Table2RowsReused = Reused;
+  Fss2017Table2Write(P, pages, Values);
 }
 
 void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
@@ -1065,7 +1068,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
       Table61PagesWrite(p, Lists.Rows61, E.RowsReused);
       break;
     case TPrintPage::Table7:
-      Table7PageWrite(p, Values);
+      Table7PageWrite(p, Values, E.Table7RowsReused);
       break;
     case TPrintPage::Tables8And9:
       Tables8And9PageWrite(p, Values, E.RowsReused);

@@ -97,8 +97,9 @@ struct TPrintPages {
   // The width of the names of table 1's lines 13 and 14 beside their "в том числе": 2410 ends
   // them, their codes and sums on the right half's edges; 2409 one twip short of them.
   int Table1AmongWidth;
-  // Table 1's lines laid out as the line before them under its row definition (TTable1Form).
-  bool Table1RowsReused;
+  // Table 1's lines laid out as the line before them under its row definition (TTable1Form),
+  // and table 7's.
+  bool Table1RowsReused, Table7RowsReused;
   std::string Headcount;
   // The page heads' separate subdivision number in boxes after a "/" (TFssPageValues).
   bool SeparateBoxed;
@@ -219,7 +220,8 @@ void Table6PageWrite(TFssPrint &P, const TPrintValues &Values);
 // Table 6.1's landscape pages of 15 rows (the landscape section is the caller's).
 void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
                        bool Reused);
-void Table7PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Reused: its lines whose cells repeat the line before them under its row definition.
+void Table7PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
 // Tables 8 and 9 on one page; Reused as TPrintPages.RowsReused has it.
 void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
 // Table 10's page with the footnote to its head below the foot.

@@ -296,6 +296,18 @@ TEST(FssCalc11aPrint, Table1LinesOfSameLayoutUnderTheDefinitionBefore) {
       fss::Table1LinesReused);
 }
 
+// The 2011 form's table 6: each row with a definition of its own, row 5 too.
+TEST(FssCalc11aPrint, Table6RowsEachWithADefinitionOfItsOwn) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), {{"T6s4c3", "40.00"}, {"T6s5c3", "50.00"}}, {});
+  }));
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_TRUE(fss::RowDefinedOf(bytes, "Таблица 6", "40.00"));
+  EXPECT_TRUE(fss::RowDefinedOf(bytes, "Таблица 6", "50.00"));
+}
+
 class FssCalc11aOutput : public fss::TFssOutputFixture {
 protected:
   FssCalc11aOutput()

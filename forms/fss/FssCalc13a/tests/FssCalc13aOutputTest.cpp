@@ -73,6 +73,18 @@ TEST(FssCalc13aPrint, Table1LinesOfSameLayoutUnderTheDefinitionBefore) {
       fss::Table1LinesReused);
 }
 
+// The 2013 form's table 6: row 5 under row 4's definition.
+TEST(FssCalc13aPrint, Table6Row5UnderRow4sDefinition) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), {{"T6s4c3", "40.00"}, {"T6s5c3", "50.00"}}, {});
+  }));
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_TRUE(fss::RowDefinedOf(bytes, "Таблица 6", "40.00"));
+  EXPECT_FALSE(fss::RowDefinedOf(bytes, "Таблица 6", "50.00"));
+}
+
 // "Доку&мент" writes the window as it stands without a check, though the check would fail, and
 // starts the viewer: the OKATO row in 11 boxes filled with "0", table 3 to its row 7, the pages
 // numbered without gaps, no table 4.5.

@@ -478,6 +478,18 @@ TEST(FssCalc14aPrint, Table1LinesOfSameLayoutUnderTheDefinitionBefore) {
       fss::Table1LinesReused);
 }
 
+// The 2014 form's table 6: row 5 under row 4's definition.
+TEST(FssCalc14aPrint, Table6Row5UnderRow4sDefinition) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), {{"T6s4c3", "40.00"}, {"T6s5c3", "50.00"}}, {});
+  }));
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_TRUE(fss::RowDefinedOf(bytes, "Таблица 6", "40.00"));
+  EXPECT_FALSE(fss::RowDefinedOf(bytes, "Таблица 6", "50.00"));
+}
+
 // The lines of lists 3.1 and 4.5 take the cells of their numbers row: no definition of their
 // own; the total line has one.
 TEST(FssCalc14aPrint, ListLinesUnderTheNumbersRowsDefinition) {

@@ -281,6 +281,31 @@ TEST(FssCalc15aPrint, Table1LinesOfSameLayoutUnderTheDefinitionBefore) {
             }));
 }
 
+// The 2015 form's table 7: the lines of the same layout as the line before them go under its
+// row definition.
+TEST(FssCalc15aPrint, Table7LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table7LinesDefinedExpect(
+      [](TRtfPage &Page, const TPrintValues &Values) {
+        fss::f2016::DocumentWrite(Page, PrintPages(), Values, {});
+      },
+      "Таблица 7", fss::Table7LinesOfSameLayout);
+}
+
+// The 2015 form's table 6: row 5 under row 4's definition, row 1's tariff merged down over the
+// five rows all the same.
+TEST(FssCalc15aPrint, Table6Row5UnderRow4sDefinition) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
+    fss::f2016::DocumentWrite(Page, PrintPages(),
+                              {{"T6s1c6", "2.20"}, {"T6s4c3", "40.00"}, {"T6s5c3", "50.00"}}, {});
+  }));
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_TRUE(fss::RowDefinedOf(bytes, "Таблица 6", "40.00"));
+  EXPECT_FALSE(fss::RowDefinedOf(bytes, "Таблица 6", "50.00"));
+  EXPECT_EQ(OfficeCellSpan(TOffice::Flat(rtf), "2.20", true), "5");
+}
+
 class FssCalc15aOutput : public fss::TFssOutputFixture {
 protected:
   FssCalc15aOutput()

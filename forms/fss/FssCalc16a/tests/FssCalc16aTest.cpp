@@ -999,6 +999,18 @@ TEST_F(FssCalc16aWindow, PrintTable1LinesOfSameLayoutUnderTheDeclarationBefore) 
       fss::Table1LinesReused);
 }
 
+// And table 7's.
+TEST_F(FssCalc16aWindow, PrintTable7LinesOfSameLayoutUnderTheDeclarationBefore) {
+  fss::Table7LinesDefinedExpect(
+      [&](TRtfPage &Page, const std::map<std::string, std::string> &Values) {
+        for (const auto &[key, value] : Values)
+          if (key.starts_with("T7s"))
+            Form->CellPut(key, value);
+        RunEdition().PrintWrite(Page, *Form);
+      },
+      "Таблица 7", fss::Table7LinesOfSameLayout);
+}
+
 // A run logs the document around its window: "Отчет..." with the values and the folders, then
 // "Отчет закрыт"; the values again only after a save.
 // The 2016 form opens with the focus on its tabs.

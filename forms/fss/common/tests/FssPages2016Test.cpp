@@ -72,6 +72,7 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
                         .Table1Line11Foot = true,
                         .Table1AmongWidth = 2409,
                         .Table1RowsReused = false,
+                        .Table7RowsReused = false,
                         .Headcount = "Среднесписочная численность работников",
                         .SeparateBoxed = false,
                         .Table5HeadWide = true,
@@ -425,7 +426,7 @@ TEST(FssPages2016, Table6UnderItsBandsAndTable61OnLandscapePages) {
     P.Page.LandscapeBeginWrite();
     Table61PagesWrite(P, rows, true);
     P.Page.LandscapeEndWrite();
-    Table7PageWrite(P, values);
+    Table7PageWrite(P, values, true);
   });
   EXPECT_EQ(
       TextsMissingInOrder(

@@ -107,6 +107,17 @@ inline std::string SidesAt(const std::string &Rtf, const std::string &After,
   return r;
 }
 
+// Whether the row that holds the first Text after the first After carries a row definition of
+// its own; false also when Text is missing.
+inline bool RowDefinedOf(const std::string &Rtf, const std::string &After,
+                         const std::string &Text) {
+  const size_t at = TextAfter(Rtf, After, Text);
+  if (at == std::string::npos)
+    return false;
+  const size_t end = Rtf.rfind("\\row", at);
+  return Rtf.find("\\trowd", end == std::string::npos ? 0 : end) < at;
+}
+
 // The row definitions written from the first From to the first To after it.
 inline size_t RowDefsBetween(const std::string &Rtf, const std::string &From,
                              const std::string &To) {
@@ -215,10 +226,11 @@ inline std::vector<std::string> BoxesAfter(const std::string &Rtf, const std::st
   return boxes;
 }
 
-// Table 1's lines in the order written, from its heads to the page's foot: "+" for a line under
-// a row definition of its own, "=" for one under the definition written before it.
-inline std::string Table1RowsDefined(const std::string &Rtf) {
-  const size_t head = Rtf.find("Наименование показателя", Rtf.find("РАЗДЕЛ I."));
+// The lines of the first table after the first After in the order written, from its heads to the
+// page's foot: "+" for a line under a row definition of its own, "=" for one under the
+// definition written before it.
+inline std::string RowsDefinedAfter(const std::string &Rtf, const std::string &After) {
+  const size_t head = Rtf.find("Наименование показателя", Rtf.find(After));
   if (head == std::string::npos)
     return "missing";
   const size_t to = Rtf.find("Достоверность", head);
@@ -232,6 +244,9 @@ inline std::string Table1RowsDefined(const std::string &Rtf) {
       defined = false;
     }
   return r;
+}
+inline std::string Table1RowsDefined(const std::string &Rtf) {
+  return RowsDefinedAfter(Rtf, "РАЗДЕЛ I.");
 }
 // Table 1's lines of the same layout as the line before them: the numbers under the heads, the
 // sub-lines of lines 2 and 15 after their first, months 2 and 3 of line 3 beside the payment
@@ -270,6 +285,37 @@ inline void Table1LinesDefinedExpect(
                                                           {"1020.00", "3"}})
     EXPECT_EQ(OfficeCellSpan(flat, sum, true), lines) << sum;
 }
+
+// Table 7 of the 2015 and 2016 forms, table 2 of the 2017 forms, in the print that Write writes
+// over the values by key, its lines' sums "20NN.00" keyed "T7s" + line + "c3": Defined tells
+// which lines carry a row definition of their own, and LibreOffice reads the sums of lines 1, 2,
+// 6, 15 and 16 merged down over their sub-lines, those under the definition before them
+// included.
+inline void Table7LinesDefinedExpect(
+    const std::function<void(TRtfPage &, const std::map<std::string, std::string> &)> &Write,
+    const std::string &After, const std::string &Defined) {
+  std::map<std::string, std::string> values = {{"StrNum", "0101234567"}};
+  for (int n = 1; n <= 20; ++n)
+    values["T7s" + std::to_string(n) + "c3"] = std::to_string(2000 + n) + ".00";
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { Write(Page, values); }));
+  EXPECT_EQ(RowsDefinedAfter(FileBytes(rtf), After), Defined);
+  const std::string flat = TOffice::Flat(rtf);
+  for (const auto &[sum, lines] :
+       std::vector<std::pair<const char *, const char *>>{{"2001.00", "3"},
+                                                          {"2002.00", "6"},
+                                                          {"2006.00", "3"},
+                                                          {"2015.00", "6"},
+                                                          {"2016.00", "7"},
+                                                          {"2019.00", "1"}})
+    EXPECT_EQ(OfficeCellSpan(flat, sum, true), lines) << sum;
+}
+// Those lines of the tables whose cells repeat the line before them: the numbers under the
+// heads, the sub-lines of lines 2 and 15 after their first, lines 8 and 9 beside 19 and 20; and
+// on the 2017 forms with rows 1.1 and 14.1, those lines after line 1's.
+inline const char *const Table7LinesOfSameLayout = "+=+++++====+++++++++==++";
+inline const char *const Table7LinesOfSameLayoutWithRows11 = "+=++++++====+++++++++==++";
 
 // Every cell of Cells at its widest ("123456789.99", "12345"), the presence ticks of Ticks
 // set.
