@@ -151,8 +151,8 @@ struct TTable1Form {
   // Line 11's name at the foot of its cell as line 10's; otherwise centred.
   bool Line11Foot;
   // The lines laid out as the line before them (the numbers under the heads, the sub-lines
-  // after a line's first, lines 8 and 9 after 7, ...) under that line's row definition, or
-  // every line with a definition of its own.
+  // after a line's first, ...) under that line's row definition, or every line with a
+  // definition of its own; the left half's lines alone define their own either way.
   bool RowsReused;
 };
 void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form &F);

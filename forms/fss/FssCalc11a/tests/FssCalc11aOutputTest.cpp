@@ -286,26 +286,14 @@ TEST(FssCalc11aPrint, TablesInTheirCells) {
   EXPECT_NE(text.find("vT6s1c3", portrait), std::string::npos);
 }
 
-// The 2011 form's table 1: the lines of the same layout as the line before them go under its
-// row definition.
-TEST(FssCalc11aPrint, Table1LinesOfSameLayoutUnderTheDefinitionBefore) {
-  fss::Table1LinesDefinedExpect(
+// The 2011 form's tables 1 and 6: table 1's lines of the same layout as the line before them
+// under its row definition; table 6's row 5 with a definition of its own.
+TEST(FssCalc11aPrint, Table1And6LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table1And6DefinedExpect(
       [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
         fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
       },
-      fss::Table1LinesReused);
-}
-
-// The 2011 form's table 6: each row with a definition of its own, row 5 too.
-TEST(FssCalc11aPrint, Table6RowsEachWithADefinitionOfItsOwn) {
-  TTempFolder folder;
-  const std::string rtf = folder / "FSS4.RTF";
-  ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
-    fss::f2014::DocumentWrite(Page, PrintFlags(), {{"T6s4c3", "40.00"}, {"T6s5c3", "50.00"}}, {});
-  }));
-  const std::string bytes = FileBytes(rtf);
-  EXPECT_TRUE(fss::RowDefinedOf(bytes, "Таблица 6", "40.00"));
-  EXPECT_TRUE(fss::RowDefinedOf(bytes, "Таблица 6", "50.00"));
+      false);
 }
 
 class FssCalc11aOutput : public fss::TFssOutputFixture {

@@ -256,26 +256,14 @@ TEST(FssCalc12aPrint, TablesInTheirCells) {
   EXPECT_EQ(fss::RowDefOf(text, "\\lndscpsxn", "Стр."), head);
 }
 
-// The 2012 form's table 1: the lines of the same layout as the line before them go under its
-// row definition.
-TEST(FssCalc12aPrint, Table1LinesOfSameLayoutUnderTheDefinitionBefore) {
-  fss::Table1LinesDefinedExpect(
+// The 2012 form's tables 1 and 6: table 1's lines of the same layout as the line before them
+// under its row definition; table 6's row 5 under row 4's.
+TEST(FssCalc12aPrint, Table1And6LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table1And6DefinedExpect(
       [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
         fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
       },
-      fss::Table1LinesReused);
-}
-
-// The 2012 form's table 6: row 5 under row 4's definition.
-TEST(FssCalc12aPrint, Table6Row5UnderRow4sDefinition) {
-  TTempFolder folder;
-  const std::string rtf = folder / "FSS4.RTF";
-  ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
-    fss::f2014::DocumentWrite(Page, PrintFlags(), {{"T6s4c3", "40.00"}, {"T6s5c3", "50.00"}}, {});
-  }));
-  const std::string bytes = FileBytes(rtf);
-  EXPECT_TRUE(fss::RowDefinedOf(bytes, "Таблица 6", "40.00"));
-  EXPECT_FALSE(fss::RowDefinedOf(bytes, "Таблица 6", "50.00"));
+      true);
 }
 
 class FssCalc12aOutput : public fss::TFssOutputFixture {

@@ -468,26 +468,14 @@ TEST(FssCalc14aPrint, TablesInTheirCells) {
     EXPECT_EQ(RowDefOf(text, c.After, c.Text), c.Row) << c.After << " / " << c.Text;
 }
 
-// The 2014 form's table 1: the lines of the same layout as the line before them go under its
-// row definition.
-TEST(FssCalc14aPrint, Table1LinesOfSameLayoutUnderTheDefinitionBefore) {
-  fss::Table1LinesDefinedExpect(
+// The 2014 form's tables 1 and 6: table 1's lines of the same layout as the line before them
+// under its row definition; table 6's row 5 under row 4's.
+TEST(FssCalc14aPrint, Table1And6LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table1And6DefinedExpect(
       [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
         fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
       },
-      fss::Table1LinesReused);
-}
-
-// The 2014 form's table 6: row 5 under row 4's definition.
-TEST(FssCalc14aPrint, Table6Row5UnderRow4sDefinition) {
-  TTempFolder folder;
-  const std::string rtf = folder / "FSS4.RTF";
-  ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
-    fss::f2014::DocumentWrite(Page, PrintFlags(), {{"T6s4c3", "40.00"}, {"T6s5c3", "50.00"}}, {});
-  }));
-  const std::string bytes = FileBytes(rtf);
-  EXPECT_TRUE(fss::RowDefinedOf(bytes, "Таблица 6", "40.00"));
-  EXPECT_FALSE(fss::RowDefinedOf(bytes, "Таблица 6", "50.00"));
+      true);
 }
 
 // The lines of lists 3.1 and 4.5 take the cells of their numbers row: no definition of their

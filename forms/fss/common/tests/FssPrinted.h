@@ -286,6 +286,23 @@ inline void Table1LinesDefinedExpect(
     EXPECT_EQ(OfficeCellSpan(flat, sum, true), lines) << sum;
 }
 
+// Tables 1 and 6 of a 2011 to 2014 form in the print that Write writes: table 1 as
+// Table1LinesDefinedExpect has it, table 6's row 5 under row 4's definition (Row5Reused) or
+// with one of its own.
+inline void Table1And6DefinedExpect(
+    const std::function<void(TRtfPage &, const std::map<std::string, std::string> &)> &Write,
+    bool Row5Reused) {
+  Table1LinesDefinedExpect(Write, Table1LinesReused);
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) {
+    Write(Page, {{"T6s4c3", "40.00"}, {"T6s5c3", "50.00"}});
+  }));
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_TRUE(RowDefinedOf(bytes, "Таблица 6", "40.00"));
+  EXPECT_EQ(RowDefinedOf(bytes, "Таблица 6", "50.00"), !Row5Reused);
+}
+
 // Table 7 of the 2015 and 2016 forms, table 2 of the 2017 forms, in the print that Write writes
 // over the values by key, its lines' sums "20NN.00" keyed "T7s" + line + "c3": Defined tells
 // which lines carry a row definition of their own, and LibreOffice reads the sums of lines 1, 2,
