@@ -25,7 +25,9 @@ const fss::f2014::TTable6Form &Table6Form() {
       .Section = {},
       .ResultHead = "Размер страхового тарифа с учетом скидки (надбавки) (%) (заполняется с двумя "
                     "десятичными знаками после запятой)",
-      .BandLeft = true};
+      .BandLeft = true,
+      // Row 5 under row 4's definition.
+      .Row5Reused = true};
   return form;
 }
 
@@ -45,6 +47,10 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Table1Line11Foot = true,
       // Lines 13 and 14 end on the right half's edges, as every other line.
       .Table1AmongWidth = 2410,
+      // Table 1's lines of the same layout as the line before them under its row definition.
+      .Table1RowsReused = true,
+      // And table 7's.
+      .Table7RowsReused = true,
       // Its own title page (TitleWrite) words the headcount itself.
       .Headcount = "Среднесписочная численность работников",
       .SeparateBoxed = true,

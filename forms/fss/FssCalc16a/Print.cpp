@@ -13,6 +13,10 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Table1Line11Foot = true,
       // Lines 13 and 14 one twip short of the right half's edges.
       .Table1AmongWidth = 2409,
+      // Table 1's lines laid out as the line before them under its row definition, as every
+      // table of this print.
+      .Table1RowsReused = true,
+      .Table7RowsReused = true,
       .Headcount = "Среднесписочная численность работников",
       .SeparateBoxed = true,
       // Table 5's landscape page headed as the portrait pages, its boxes where theirs stand.

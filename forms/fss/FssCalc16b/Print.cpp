@@ -17,6 +17,10 @@ const fss::f2016::TPrintPages &PrintPages() {
         .Table1Line11Foot = false,
         // Lines 13 and 14 one twip short of the right half's edges.
         .Table1AmongWidth = 2409,
+        // Each of table 1's lines with a row definition of its own.
+        .Table1RowsReused = false,
+        // And table 7's.
+        .Table7RowsReused = false,
         .Headcount = "", // the window's caption, below
         // The page heads' subdivision number stands in the registration number's boxes.
         .SeparateBoxed = false,

@@ -221,6 +221,9 @@ const fss::TFss2017Pages &PrintPages() {
                                         .Table5LineReused = false,
                                         .Table11RowsReused = true,
                                         .Table3RowsReused = true,
+                                        // Table 2's lines that repeat the line before
+                                        // them take its definition.
+                                        .Table2RowsReused = true,
                                         .Order = {"Приложение 1",
                                                   "к приказу Фонда социального страхования",
                                                   "Российской Федерации от 26.09.2016 №381"},

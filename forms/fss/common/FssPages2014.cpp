@@ -1086,6 +1086,7 @@ void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine, cons
     for (int c = 6; c <= 10; ++c)
       row.Cells.push_back(r == 0 ? Mid(w[size_t(c - 1)], V(Values, key + StrOfInt(c)), 16, 1)
                                  : On(w[size_t(c - 1)]));
+    row.Reused = F.Row5Reused && r == 4;
     rows.push_back(row);
   }
   P.RowsWrite(rows);
@@ -1159,6 +1160,8 @@ const f2016::TPrintPages &TitlePages() {
       // the fields of tables 1, 2 and 5 and the pages' own writers go unread.
       .Table1Line11Foot = true,
       .Table1AmongWidth = 2409,
+      .Table1RowsReused = false,
+      .Table7RowsReused = false,
       .Headcount = "Численность работников",
       .SeparateBoxed = true,
       .Table5HeadWide = false,
@@ -1245,7 +1248,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                               .Band = F.OkvedBands,
                               .AmongWidth = F.Layout2012 ? 2410 : 2409,
                               .Line6Foot = F.Form2011,
-                              .Line11Foot = true});
+                              .Line11Foot = true,
+                              .RowsReused = F.Table1RowsReused});
       break;
     case TPrintPage::Table2:
       Table2PageWrite(p, Values, !F.Form2011);

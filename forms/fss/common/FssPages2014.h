@@ -48,6 +48,8 @@ struct TTable6Form {
   std::string ResultHead;
   // Whether the OKVED code's caption above the table stands left-aligned.
   bool BandLeft;
+  // Row 5 under row 4's definition, its cells being row 4's, or with one of its own.
+  bool Row5Reused;
 };
 
 // A table of named lines over the values keyed Key + line + Col + column, from column 3 on:
@@ -119,6 +121,8 @@ struct TPrintFlags {
   bool Layout2012;
   // The title's date boxes 284 and 283 wide by turns on a form without the 2012 layout.
   bool DatePairs;
+  // Table 1's lines laid out as the line before them under its row definition.
+  bool Table1RowsReused;
   // The footnote of table 4.2 where the form words it otherwise (empty: the 2014 form's).
   std::string Table42Note;
   // The pages printed whatever they hold, in this order (none: the pages of the ticks).

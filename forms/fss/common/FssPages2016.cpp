@@ -574,21 +574,22 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
   };
   struct TLine {
     TCells Left, Right; // no right cells: the left half alone, without the gap
+    bool Same = false;  // the cells of the line before it
   };
   std::vector<TLine> lines = {
       {head(left.Name, "Наименование показателя", "Код строки", "Сумма"),
        head(right.Name, "Наименование показателя", "Код строки", "Сумма")},
-      {head(left.Name, "1", "2", "3"), head(right.Name, "1", "2", "3")},
+      {head(left.Name, "1", "2", "3"), head(right.Name, "1", "2", "3"), true},
       {line(left, "1", 1), line(right, "12")},
       {merged(left), among(709, F.AmongWidth, 1, "13")},
       {merged(left), among(709, F.AmongWidth, 2, "14")},
       {line(left, "2", 3), line(right, "15", 3)},
       {sub(left, start, "T1s2c1d1"), sub(right, start, "T1s15c1d1")},
-      {sub(left, last, "T1s2c1d2"), sub(right, last, "T1s15c1d2")},
+      {sub(left, last, "T1s2c1d2"), sub(right, last, "T1s15c1d2"), true},
   };
   for (int m = 1; m <= 3; ++m)
     lines.push_back({sub(left, months[m - 1], "T1s2c1Sym" + StrOfInt(m)),
-                     sub(right, months[m - 1], "T1s15c1Sym" + StrOfInt(m))});
+                     sub(right, months[m - 1], "T1s15c1Sym" + StrOfInt(m)), true});
   lines.push_back({line(left, "3", 3), line(right, "16", 3)});
   lines.push_back({sub(left, start, "T1s3c1d1"), sub(right, start, "T1s16c1d1")});
   lines.push_back({sub(left, last, "T1s3c1d2", 1), sub(right, last, "T1s16c1d2")});
@@ -596,26 +597,29 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
       {{On(left.Label), On(left.Part), On(left.Code), On(left.Sum)},
        {cell(1134, "дата"), cell(1985, "№ платеж. поруч"), On(right.Code), On(right.Sum)}});
   for (int m = 1; m <= 3; ++m)
-    lines.push_back({sub(left, months[m - 1], "T1s3c1Sym" + StrOfInt(m)), order(m)});
+    lines.push_back({sub(left, months[m - 1], "T1s3c1Sym" + StrOfInt(m)), order(m), m > 1});
   lines.push_back({line(left, "4"), line(right, "17")});
   lines.push_back({line(left, "5", 3), line(right, "18")});
   lines.push_back({sub(left, start, "T1s5c1d1"), line(right, "19", 1)});
   lines.push_back({sub(left, last, "T1s5c1d2"), merged(right)});
   lines.push_back({sub(left, months[0], "T1s5c1Sym1"), line(right, "20", 1)});
   for (int m = 2; m <= 3; ++m)
-    lines.push_back({sub(left, months[m - 1], "T1s5c1Sym" + StrOfInt(m)), merged(right)});
+    lines.push_back({sub(left, months[m - 1], "T1s5c1Sym" + StrOfInt(m)), merged(right), m > 2});
   lines.push_back({line(left, "6", 3), {}});
   lines.push_back({sub(left, start, "T1s6c1d1"), {}});
-  lines.push_back({sub(left, last, "T1s6c1d2"), {}});
+  lines.push_back({sub(left, last, "T1s6c1d2"), {}, true});
   for (int m = 1; m <= 3; ++m)
-    lines.push_back({sub(left, months[m - 1], "T1s6c1Sym" + StrOfInt(m)), {}});
+    lines.push_back({sub(left, months[m - 1], "T1s6c1Sym" + StrOfInt(m)), {}, true});
   for (const char *code : {"7", "8", "9"})
-    lines.push_back({line(left, code), {}});
+    lines.push_back({line(left, code), {}, std::string(code) != "7"});
   lines.push_back({among(737, 2410, 1, "10"), {}});
   lines.push_back({among(737, 2410, 2, "11"), {}});
   std::vector<TPrintRow> rows;
   for (const TLine &l : lines) {
     TPrintRow r{0, l.Left};
+    // The left half alone defines each of its lines: a line without a definition of its own
+    // below a narrower one LibreOffice stretches across the table's full width.
+    r.Reused = F.RowsReused && l.Same && !l.Right.empty();
     if (!l.Right.empty()) {
       r.Cells.push_back({283, "", RtfAlignCentre, 16, false, RtfSideLines});
       r.Cells.insert(r.Cells.end(), l.Right.begin(), l.Right.end());
@@ -895,6 +899,7 @@ const TFss2017Pages &Section2Pages() {
       .Table11RowsReused = false,
       // Tables 8 and 9 are these forms' own pages.
       .Table3RowsReused = false,
+      .Table2RowsReused = false,
       .Order = {},
       // Section II's pages print no title page.
       .TopGap = false,
@@ -911,8 +916,10 @@ void Table6PageWrite(TFssPrint &P, const TPrintValues &Values) {
   Fss2017Table1Write(P, Section2Pages(), Values);
 }
 
-void Table7PageWrite(TFssPrint &P, const TPrintValues &Values) {
-  Fss2017Table2Write(P, Section2Pages(), Values);
+void Table7PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused) {
+  TFss2017Pages pages = Section2Pages();
+  pages.Table2RowsReused = Reused;
+  Fss2017Table2Write(P, pages, Values);
 }
 
 void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
@@ -1024,7 +1031,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
                        .Band = true,
                        .AmongWidth = E.Table1AmongWidth,
                        .Line6Foot = false,
-                       .Line11Foot = E.Table1Line11Foot});
+                       .Line11Foot = E.Table1Line11Foot,
+                       .RowsReused = E.Table1RowsReused});
       break;
     case TPrintPage::Table2:
       Table2PageWrite(p, Values, E);
@@ -1060,7 +1068,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
       Table61PagesWrite(p, Lists.Rows61, E.RowsReused);
       break;
     case TPrintPage::Table7:
-      Table7PageWrite(p, Values);
+      Table7PageWrite(p, Values, E.Table7RowsReused);
       break;
     case TPrintPage::Tables8And9:
       Tables8And9PageWrite(p, Values, E.RowsReused);

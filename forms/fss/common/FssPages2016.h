@@ -97,6 +97,9 @@ struct TPrintPages {
   // The width of the names of table 1's lines 13 and 14 beside their "в том числе": 2410 ends
   // them, their codes and sums on the right half's edges; 2409 one twip short of them.
   int Table1AmongWidth;
+  // Table 1's lines laid out as the line before them under its row definition (TTable1Form),
+  // and table 7's.
+  bool Table1RowsReused, Table7RowsReused;
   std::string Headcount;
   // The page heads' separate subdivision number in boxes after a "/" (TFssPageValues).
   bool SeparateBoxed;
@@ -147,6 +150,10 @@ struct TTable1Form {
   bool Line6Foot;
   // Line 11's name at the foot of its cell as line 10's; otherwise centred.
   bool Line11Foot;
+  // The lines laid out as the line before them (the numbers under the heads, the sub-lines
+  // after a line's first, ...) under that line's row definition, or every line with a
+  // definition of its own; the left half's lines alone define their own either way.
+  bool RowsReused;
 };
 void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form &F);
 // Table 2's page: each line's name over its count of cases or recipients, the lines written as
@@ -213,7 +220,8 @@ void Table6PageWrite(TFssPrint &P, const TPrintValues &Values);
 // Table 6.1's landscape pages of 15 rows (the landscape section is the caller's).
 void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
                        bool Reused);
-void Table7PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Reused: its lines whose cells repeat the line before them under its row definition.
+void Table7PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
 // Tables 8 and 9 on one page; Reused as TPrintPages.RowsReused has it.
 void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
 // Table 10's page with the footnote to its head below the foot.
@@ -221,8 +229,7 @@ void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
 // Table 3's page, and table 3.1's page over the list's rows in the list's order (surname, first
 // name, patronymic, INN, SNILS, citizenship).
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
-void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
-                      bool Reused);
+void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows, bool Reused);
 
 // The texts the form words its tables with, which the print and the window read alike: table
 // 1's line names by code, table 2's lines, the head and the line names of the tables keyed

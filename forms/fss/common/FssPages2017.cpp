@@ -386,6 +386,7 @@ void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
     // The gap between the halves.
     r.Cells.push_back({283, "", RtfAlignLeft, 16, false, lines[i].Gap ? RtfSideLines : RtfLeft});
     r.Cells.insert(r.Cells.end(), lines[i].Right.begin(), lines[i].Right.end());
+    r.Reused = E.Table2RowsReused && !rows.empty() && SameLayout(rows.back(), r);
     rows.push_back(r);
   }
   P.RowsWrite(rows);

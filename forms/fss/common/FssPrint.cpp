@@ -3,6 +3,8 @@
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxDate.h"
 
+#include <algorithm>
+
 namespace fss {
 
 namespace {
@@ -84,6 +86,15 @@ void TFssPrint::CaptionWrite(const std::string &Number, const std::string &Title
   Page.TextParWrite(Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   if (Units)
     Page.TextParWrite("(руб. коп.)", {.Size = 16, .Align = RtfAlignRight});
+}
+
+bool SameLayout(const TPrintRow &A, const TPrintRow &B) {
+  return A.Height == B.Height &&
+         std::equal(A.Cells.begin(), A.Cells.end(), B.Cells.begin(), B.Cells.end(),
+                    [](const TPrintCell &a, const TPrintCell &b) {
+                      return a.Width == b.Width && a.Sides == b.Sides && a.Merge == b.Merge &&
+                             a.VAlign == b.VAlign;
+                    });
 }
 
 void TFssPrint::RowsWrite(const std::vector<TPrintRow> &Rows) {

@@ -48,6 +48,9 @@ struct TPrintRow {
   bool Reused = false;
 };
 
+// Whether two rows define the same cells: widths, lines, merges and vertical alignment.
+bool SameLayout(const TPrintRow &A, const TPrintRow &B);
+
 class TFssPrint {
 public:
   TFssPrint(TRtfPage &Page, TFssPageValues Values) : Page(Page), Values(std::move(Values)) {}

@@ -286,6 +286,16 @@ TEST(FssCalc11aPrint, TablesInTheirCells) {
   EXPECT_NE(text.find("vT6s1c3", portrait), std::string::npos);
 }
 
+// The 2011 form's tables 1 and 6: table 1's lines of the same layout as the line before them
+// under its row definition; table 6's row 5 with a definition of its own.
+TEST(FssCalc11aPrint, Table1And6LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table1And6DefinedExpect(
+      [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+        fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+      },
+      false);
+}
+
 class FssCalc11aOutput : public fss::TFssOutputFixture {
 protected:
   FssCalc11aOutput()

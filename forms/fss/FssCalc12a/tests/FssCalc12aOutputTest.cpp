@@ -256,6 +256,16 @@ TEST(FssCalc12aPrint, TablesInTheirCells) {
   EXPECT_EQ(fss::RowDefOf(text, "\\lndscpsxn", "Стр."), head);
 }
 
+// The 2012 form's tables 1 and 6: table 1's lines of the same layout as the line before them
+// under its row definition; table 6's row 5 under row 4's.
+TEST(FssCalc12aPrint, Table1And6LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table1And6DefinedExpect(
+      [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+        fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+      },
+      true);
+}
+
 class FssCalc12aOutput : public fss::TFssOutputFixture {
 protected:
   FssCalc12aOutput()

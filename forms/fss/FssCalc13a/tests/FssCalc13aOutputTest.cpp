@@ -63,6 +63,16 @@ TEST(FssCalc13aPrint, EachPageOnASheetOfItsOwn) {
             15);
 }
 
+// The 2013 form's tables 1 and 6: table 1's lines of the same layout as the line before them
+// under its row definition; table 6's row 5 under row 4's.
+TEST(FssCalc13aPrint, Table1And6LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table1And6DefinedExpect(
+      [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+        fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+      },
+      true);
+}
+
 // "Доку&мент" writes the window as it stands without a check, though the check would fail, and
 // starts the viewer: the OKATO row in 11 boxes filled with "0", table 3 to its row 7, the pages
 // numbered without gaps, no table 4.5.

@@ -468,6 +468,16 @@ TEST(FssCalc14aPrint, TablesInTheirCells) {
     EXPECT_EQ(RowDefOf(text, c.After, c.Text), c.Row) << c.After << " / " << c.Text;
 }
 
+// The 2014 form's tables 1 and 6: table 1's lines of the same layout as the line before them
+// under its row definition; table 6's row 5 under row 4's.
+TEST(FssCalc14aPrint, Table1And6LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table1And6DefinedExpect(
+      [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+        fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+      },
+      true);
+}
+
 // The lines of lists 3.1 and 4.5 take the cells of their numbers row: no definition of their
 // own; the total line has one.
 TEST(FssCalc14aPrint, ListLinesUnderTheNumbersRowsDefinition) {

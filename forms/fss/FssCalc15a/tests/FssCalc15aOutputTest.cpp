@@ -209,12 +209,11 @@ TEST(FssCalc15aPrint, Table6ByColumnAndTable5WithRow6) {
   EXPECT_EQ(text.find("20000.00"), std::string::npos);
 }
 
-// The table pages' layout where this form gives it: the page heads' lines; table 1's code caption left-aligned, line
-// 6's values centred, the names of lines 10 and 11 at the foot and lines 13 and 14 on the
-// right half's edges; table 2's lines as high as
-// their text under one row definition, their names in 10 pt; table 6's code caption
-// left-aligned and its resulting tariff's head without "в рублях"; table 7's payment orders'
-// head left-aligned.
+// The table pages' layout where this form gives it: the page heads' lines; table 1's code caption
+// left-aligned, line 6's values centred, the names of lines 10 and 11 at the foot and lines 13 and
+// 14 on the right half's edges; table 2's lines as high as their text under one row definition,
+// their names in 10 pt; table 6's code caption left-aligned and its resulting tariff's head without
+// "в рублях"; table 7's payment orders' head left-aligned.
 TEST(FssCalc15aPrint, TablePagesLaidOutAsTheFormGivesThem) {
   TTempFolder folder;
   const std::string rtf = folder / "FSS4.RTF";
@@ -257,6 +256,54 @@ TEST(FssCalc15aPrint, TablePagesLaidOutAsTheFormGivesThem) {
             std::string::npos);
   EXPECT_EQ(bytes.find("заполняется в рублях"), std::string::npos);
   EXPECT_EQ(fss::AlignOf(bytes, "Таблица 7", "дата"), "\\ql");
+}
+
+// The 2015 form's table 1: the lines of the same layout as the line before them go under its
+// row definition, and the page reads in LibreOffice as it would with a definition a line.
+TEST(FssCalc15aPrint, Table1LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table1LinesDefinedExpect(
+      [](TRtfPage &Page, const TPrintValues &Values) {
+        fss::f2016::DocumentWrite(Page, PrintPages(), Values, {});
+      },
+      fss::Table1LinesReused);
+  // Each cell of the table its own text.
+  TPrintValues values;
+  for (int n = 1; n <= 20; ++n)
+    for (const char *cell : {"c3", "c1d1", "c1d2", "c1Sym1", "c1Sym2", "c1Sym3"})
+      values["T1s" + StrOfInt(n) + cell] = "T1s" + StrOfInt(n) + cell;
+  for (const char *cell : {"pd1", "pd2", "pd3", "pn1", "pn2", "pn3"})
+    values[std::string("T1s16c1") + cell] = cell;
+  fss::f2016::TPrintPages each = PrintPages();
+  each.Table1RowsReused = false;
+  TTempFolder reused, own;
+  EXPECT_EQ(DocumentPrinted(reused, values, {}), fss::FssDocumentPrinted(own, [&](TRtfPage &Page) {
+              fss::f2016::DocumentWrite(Page, each, values, {});
+            }));
+}
+
+// The 2015 form's table 7: the lines of the same layout as the line before them go under its
+// row definition.
+TEST(FssCalc15aPrint, Table7LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table7LinesDefinedExpect(
+      [](TRtfPage &Page, const TPrintValues &Values) {
+        fss::f2016::DocumentWrite(Page, PrintPages(), Values, {});
+      },
+      "Таблица 7", fss::Table7LinesOfSameLayout);
+}
+
+// The 2015 form's table 6: row 5 under row 4's definition, row 1's tariff merged down over the
+// five rows all the same.
+TEST(FssCalc15aPrint, Table6Row5UnderRow4sDefinition) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
+    fss::f2016::DocumentWrite(Page, PrintPages(),
+                              {{"T6s1c6", "2.20"}, {"T6s4c3", "40.00"}, {"T6s5c3", "50.00"}}, {});
+  }));
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_TRUE(fss::RowDefinedOf(bytes, "Таблица 6", "40.00"));
+  EXPECT_FALSE(fss::RowDefinedOf(bytes, "Таблица 6", "50.00"));
+  EXPECT_EQ(OfficeCellSpan(TOffice::Flat(rtf), "2.20", true), "5");
 }
 
 class FssCalc15aOutput : public fss::TFssOutputFixture {
@@ -309,8 +356,8 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   // Table 5's landscape page is headed as a portrait one, "Стр." and its boxes in their place.
   const std::string bytes = FileBytes(rtf);
   const std::string landscape = bytes.substr(bytes.find("\\lndscpsxn"));
-  EXPECT_TRUE(fss::RowDefOf(landscape, "Регистрационный", "Стр.")
-                  .ends_with(" 8232 8799 9083 9367 9651"))
+  EXPECT_TRUE(
+      fss::RowDefOf(landscape, "Регистрационный", "Стр.").ends_with(" 8232 8799 9083 9367 9651"))
       << fss::RowDefOf(landscape, "Регистрационный", "Стр.");
   EXPECT_EQ(User().Pending(), 0u);
 }
@@ -335,8 +382,8 @@ TEST_F(FssCalc15aOutput, PrintTakesTheFieldsAsTheyShowThem) {
     for (int n = 0; n < N; ++n) {
       const size_t end = rtf.find("\\cell", at);
       std::string text = rtf.substr(at, end - at);
-      text = text.find('\n') != std::string::npos ? text.substr(text.rfind('\n') + 1)
-                                                   : text.substr(1);
+      text =
+          text.find('\n') != std::string::npos ? text.substr(text.rfind('\n') + 1) : text.substr(1);
       texts.push_back(text);
       at = end + 5;
     }

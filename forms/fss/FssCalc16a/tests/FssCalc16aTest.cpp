@@ -986,6 +986,31 @@ TEST_F(FssCalc16aWindow, PrintLinesLaidOutAlikeUnderOneRowDeclaration) {
                                [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
 }
 
+// Печать of the 2016 form: table 1's lines of the same layout as the line before them under
+// its row declaration, as the other tables'.
+TEST_F(FssCalc16aWindow, PrintTable1LinesOfSameLayoutUnderTheDeclarationBefore) {
+  fss::Table1LinesDefinedExpect(
+      [&](TRtfPage &Page, const std::map<std::string, std::string> &Values) {
+        for (const auto &[key, value] : Values)
+          if (key.starts_with("T1s"))
+            Form->CellPut(key, value);
+        RunEdition().PrintWrite(Page, *Form);
+      },
+      fss::Table1LinesReused);
+}
+
+// And table 7's.
+TEST_F(FssCalc16aWindow, PrintTable7LinesOfSameLayoutUnderTheDeclarationBefore) {
+  fss::Table7LinesDefinedExpect(
+      [&](TRtfPage &Page, const std::map<std::string, std::string> &Values) {
+        for (const auto &[key, value] : Values)
+          if (key.starts_with("T7s"))
+            Form->CellPut(key, value);
+        RunEdition().PrintWrite(Page, *Form);
+      },
+      "Таблица 7", fss::Table7LinesOfSameLayout);
+}
+
 // A run logs the document around its window: "Отчет..." with the values and the folders, then
 // "Отчет закрыт"; the values again only after a save.
 // The 2016 form opens with the focus on its tabs.

@@ -119,5 +119,23 @@ TEST(FssCalc16bPrint, TablePagesLaidOutAsTheFormGivesThem) {
   EXPECT_EQ(fss::AlignOf(rtf, "Таблица 7", "дата"), "\\ql");
 }
 
+// The 2016.07 form's table 1: every line under a row definition of its own.
+TEST(FssCalc16bPrint, Table1LinesEachUnderADefinitionOfItsOwn) {
+  fss::Table1LinesDefinedExpect(
+      [](TRtfPage &Page, const fss::f2016::TPrintValues &Values) {
+        fss::f2016::DocumentWrite(Page, PrintPages(), Values, {});
+      },
+      std::string(std::string(fss::Table1LinesOfSameLayout).size(), '+'));
+}
+
+// The 2016.07 form's table 7: every line under a row definition of its own.
+TEST(FssCalc16bPrint, Table7LinesEachUnderADefinitionOfItsOwn) {
+  fss::Table7LinesDefinedExpect(
+      [](TRtfPage &Page, const fss::f2016::TPrintValues &Values) {
+        fss::f2016::DocumentWrite(Page, PrintPages(), Values, {});
+      },
+      "Таблица 7", std::string(std::string(fss::Table7LinesOfSameLayout).size(), '+'));
+}
+
 } // namespace
 } // namespace fsscalc16b

@@ -102,6 +102,16 @@ TEST(FssCalc17aPrint, OrderOf2016AndTheFormsTables) {
   EXPECT_EQ(TextCount(flat, "style:print-orientation=\"landscape\""), 1u);
 }
 
+// The 2017 form's table 2: the lines of the same layout as the line before them go under its
+// row definition.
+TEST(FssCalc17aPrint, Table2LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table7LinesDefinedExpect(
+      [](TRtfPage &Page, const std::map<std::string, std::string> &Values) {
+        fss::Fss2017Write(Page, PrintPages(), Values, {});
+      },
+      "Таблица 2", fss::Table7LinesOfSameLayout);
+}
+
 // A document without tables 1.1, 3 to 5: title, table 1 and table 2, each on a sheet of its
 // own.
 TEST(FssCalc17aPrint, SmallDocumentOneSheetAPage) {

@@ -276,6 +276,15 @@ TEST_F(FssCalc17bPrint, TableTwoSplitCellsOnTheNameColumnsEdges) {
             "284: 3119 3544 4678 4961 6095 6946 8080 8505 9639");
 }
 
+// The 2017.07 form's table 2: every line under a row definition of its own.
+TEST(FssCalc17bPrintRows, Table2LinesEachUnderADefinitionOfItsOwn) {
+  fss::Table7LinesDefinedExpect(
+      [](TRtfPage &Page, const std::map<std::string, std::string> &Values) {
+        Fss4Write(Page, Values, {});
+      },
+      "Таблица 2", std::string(std::string(fss::Table7LinesOfSameLayoutWithRows11).size(), '+'));
+}
+
 TEST_F(FssCalc17bPrint, TablesThreeToFiveWithTheirNumbersAndFootnote) {
   const std::string t3 = PageOf("Таблица 3");
   EXPECT_EQ(Follow(t3, {"\nНаименование статей\nКод строки\nКоличество дней\n"

@@ -1,6 +1,7 @@
 // The 2016 pages of FSS4.RTF: the order of the pages by the optional tables' ticks, and the
 // title page and table 1 as LibreOffice reads them.
 #include "forms/fss/common/FssPages2016.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
 #include "testkit/Office.h"
@@ -70,6 +71,8 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
                         .Top1 = "по начисленным и уплаченным страховым взносам",
                         .Table1Line11Foot = true,
                         .Table1AmongWidth = 2409,
+                        .Table1RowsReused = false,
+                        .Table7RowsReused = false,
                         .Headcount = "Среднесписочная численность работников",
                         .SeparateBoxed = false,
                         .Table5HeadWide = true,
@@ -127,7 +130,8 @@ std::string Printed(const TTempFolder &Folder, const TPrintValues &Values,
                      .Band = true,
                      .AmongWidth = 2409,
                      .Line6Foot = false,
-                     .Line11Foot = true});
+                     .Line11Foot = true,
+                     .RowsReused = false});
     P.Page.PageWrite();
     Table3PageWrite(P, Values, true);
     P.Page.PageWrite();
@@ -222,6 +226,58 @@ TEST(FssPages2016, Table1PrintsBothHalvesAndTheLeftAloneBelow) {
            "\nв том числе\nза счет превышения расходов\n10\n",
            "\nза счет переплаты страховых взносов\n11\n1111.00\n"}),
       "");
+}
+
+// A line of table 1 written under the definition of the line before it loses nothing: in every
+// form's layout, each line of the same layout as the line before it defines, when it defines
+// its own, exactly that line's cells; and only those of the two halves go without one.
+TEST(FssPages2016, Table1LinesOfSameLayoutDefineNothingNew) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  const auto written = [&](const TTable1Form &F) {
+    TLxFile file;
+    file.FileAssign(rtf);
+    file.Rewrite();
+    file.Open();
+    TRtfPage page(file);
+    TFssPrint print(page, {});
+    Table1PageWrite(print, {}, F);
+    file.Close();
+    EXPECT_TRUE(file.Error.Ok());
+    return FileBytes(rtf);
+  };
+  // The row definitions of table 1's lines in order.
+  const auto definitions = [](const std::string &Rtf) {
+    std::vector<std::string> defs;
+    const size_t foot = Rtf.find("Достоверность");
+    for (size_t at = Rtf.find("\\trowd", Rtf.find("РАЗДЕЛ I.")); at < foot;
+         at = Rtf.find("\\trowd", at + 1))
+      defs.push_back(Rtf.substr(at, Rtf.find("\\pard", at) - at));
+    return defs;
+  };
+  const std::string same = Table1LinesOfSameLayout;
+  // The layouts of the 2016 forms, of the 2015 form, of the 2014 and 2013 forms, of the 2012
+  // form and of the 2011 form.
+  for (const TTable1Form &f :
+       std::vector<TTable1Form>{{{}, false, true, 2409, false, false, false},
+                                {{}, false, true, 2410, false, true, false},
+                                {{}, true, true, 2409, false, true, false},
+                                {{}, true, false, 2410, false, true, false},
+                                {{}, true, false, 2410, true, true, false}}) {
+    const std::string each = written(f);
+    EXPECT_EQ(Table1RowsDefined(each), std::string(same.size(), '+'));
+    // The OKVED band's, where the form has it, then the lines'.
+    const std::vector<std::string> defs = definitions(each);
+    const size_t band = f.Band ? 1 : 0;
+    ASSERT_EQ(defs.size(), same.size() + band);
+    for (size_t l = 1; l < same.size(); ++l)
+      if (same[l] == '=') {
+        EXPECT_EQ(defs[band + l], defs[band + l - 1]) << "line " << l + 1 << " " << f.AmongWidth;
+      }
+    TTable1Form reused = f;
+    reused.RowsReused = true;
+    EXPECT_EQ(Table1RowsDefined(written(reused)), Table1LinesReused);
+  }
 }
 
 TEST(FssPages2016, Table3AndTheForeignWorkersOfTable31) {
@@ -370,7 +426,7 @@ TEST(FssPages2016, Table6UnderItsBandsAndTable61OnLandscapePages) {
     P.Page.LandscapeBeginWrite();
     Table61PagesWrite(P, rows, true);
     P.Page.LandscapeEndWrite();
-    Table7PageWrite(P, values);
+    Table7PageWrite(P, values, true);
   });
   EXPECT_EQ(
       TextsMissingInOrder(

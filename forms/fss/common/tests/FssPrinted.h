@@ -10,7 +10,9 @@
 #include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fss {
@@ -103,6 +105,17 @@ inline std::string SidesAt(const std::string &Rtf, const std::string &After,
             .starts_with(std::string("\\clbrdr") + side + "\\brdrs"))
       r += side;
   return r;
+}
+
+// Whether the row that holds the first Text after the first After carries a row definition of
+// its own; false also when Text is missing.
+inline bool RowDefinedOf(const std::string &Rtf, const std::string &After,
+                         const std::string &Text) {
+  const size_t at = TextAfter(Rtf, After, Text);
+  if (at == std::string::npos)
+    return false;
+  const size_t end = Rtf.rfind("\\row", at);
+  return Rtf.find("\\trowd", end == std::string::npos ? 0 : end) < at;
 }
 
 // The row definitions written from the first From to the first To after it.
@@ -212,6 +225,114 @@ inline std::vector<std::string> BoxesAfter(const std::string &Rtf, const std::st
     boxes.erase(boxes.begin()); // the label's own cell
   return boxes;
 }
+
+// The lines of the first table after the first After in the order written, from its heads to the
+// page's foot: "+" for a line under a row definition of its own, "=" for one under the
+// definition written before it.
+inline std::string RowsDefinedAfter(const std::string &Rtf, const std::string &After) {
+  const size_t head = Rtf.find("Наименование показателя", Rtf.find(After));
+  if (head == std::string::npos)
+    return "missing";
+  const size_t to = Rtf.find("Достоверность", head);
+  std::string r;
+  bool defined = false;
+  for (size_t at = Rtf.rfind("\\trowd", head); at < to; ++at)
+    if (Rtf.compare(at, 6, "\\trowd") == 0)
+      defined = true;
+    else if (Rtf.compare(at, 4, "\\row") == 0 && !std::isalpha((unsigned char)Rtf[at + 4])) {
+      r += defined ? '+' : '=';
+      defined = false;
+    }
+  return r;
+}
+inline std::string Table1RowsDefined(const std::string &Rtf) {
+  return RowsDefinedAfter(Rtf, "РАЗДЕЛ I.");
+}
+// Table 1's lines of the same layout as the line before them: the numbers under the heads, the
+// sub-lines of lines 2 and 15 after their first, months 2 and 3 of line 3 beside the payment
+// orders, month 3 of line 5, the sub-lines of line 6 after its first, lines 8 and 9.
+inline const char *const Table1LinesOfSameLayout = "+=+++++====+++++==++++++=++====+==++";
+// Those of them that a print writes under the definition before them: the left half's lines
+// below the right half's end keep a definition each, since LibreOffice stretches a line without
+// one across the table's full width once the table has narrowed.
+inline const char *const Table1LinesReused = "+=+++++====+++++==++++++=+++++++++++";
+
+// Table 1 of the print that Write writes over the values by key, its lines' sums "10NN.00":
+// Defined tells which lines carry a row definition of their own (Table1RowsDefined), and
+// LibreOffice reads every sum merged down over its line's sub-lines, those under the definition
+// before them included.
+inline void Table1LinesDefinedExpect(
+    const std::function<void(TRtfPage &, const std::map<std::string, std::string> &)> &Write,
+    const std::string &Defined) {
+  std::map<std::string, std::string> values = {{"StrNum", "0101234567"}};
+  for (int n = 1; n <= 20; ++n)
+    values["T1s" + std::to_string(n) + "c3"] = std::to_string(1000 + n) + ".00";
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { Write(Page, values); }));
+  EXPECT_EQ(Table1RowsDefined(FileBytes(rtf)), Defined);
+  const std::string flat = TOffice::Flat(rtf);
+  for (const auto &[sum, lines] :
+       std::vector<std::pair<const char *, const char *>>{{"1001.00", "3"},
+                                                          {"1002.00", "6"},
+                                                          {"1003.00", "7"},
+                                                          {"1005.00", "6"},
+                                                          {"1006.00", "6"},
+                                                          {"1007.00", "1"},
+                                                          {"1009.00", "1"},
+                                                          {"1015.00", "6"},
+                                                          {"1016.00", "7"},
+                                                          {"1020.00", "3"}})
+    EXPECT_EQ(OfficeCellSpan(flat, sum, true), lines) << sum;
+}
+
+// Tables 1 and 6 of a 2011 to 2014 form in the print that Write writes: table 1 as
+// Table1LinesDefinedExpect has it, table 6's row 5 under row 4's definition (Row5Reused) or
+// with one of its own.
+inline void Table1And6DefinedExpect(
+    const std::function<void(TRtfPage &, const std::map<std::string, std::string> &)> &Write,
+    bool Row5Reused) {
+  Table1LinesDefinedExpect(Write, Table1LinesReused);
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) {
+    Write(Page, {{"T6s4c3", "40.00"}, {"T6s5c3", "50.00"}});
+  }));
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_TRUE(RowDefinedOf(bytes, "Таблица 6", "40.00"));
+  EXPECT_EQ(RowDefinedOf(bytes, "Таблица 6", "50.00"), !Row5Reused);
+}
+
+// Table 7 of the 2015 and 2016 forms, table 2 of the 2017 forms, in the print that Write writes
+// over the values by key, its lines' sums "20NN.00" keyed "T7s" + line + "c3": Defined tells
+// which lines carry a row definition of their own, and LibreOffice reads the sums of lines 1, 2,
+// 6, 15 and 16 merged down over their sub-lines, those under the definition before them
+// included.
+inline void Table7LinesDefinedExpect(
+    const std::function<void(TRtfPage &, const std::map<std::string, std::string> &)> &Write,
+    const std::string &After, const std::string &Defined) {
+  std::map<std::string, std::string> values = {{"StrNum", "0101234567"}};
+  for (int n = 1; n <= 20; ++n)
+    values["T7s" + std::to_string(n) + "c3"] = std::to_string(2000 + n) + ".00";
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { Write(Page, values); }));
+  EXPECT_EQ(RowsDefinedAfter(FileBytes(rtf), After), Defined);
+  const std::string flat = TOffice::Flat(rtf);
+  for (const auto &[sum, lines] :
+       std::vector<std::pair<const char *, const char *>>{{"2001.00", "3"},
+                                                          {"2002.00", "6"},
+                                                          {"2006.00", "3"},
+                                                          {"2015.00", "6"},
+                                                          {"2016.00", "7"},
+                                                          {"2019.00", "1"}})
+    EXPECT_EQ(OfficeCellSpan(flat, sum, true), lines) << sum;
+}
+// Those lines of the tables whose cells repeat the line before them: the numbers under the
+// heads, the sub-lines of lines 2 and 15 after their first, lines 8 and 9 beside 19 and 20; and
+// on the 2017 forms with rows 1.1 and 14.1, those lines after line 1's.
+inline const char *const Table7LinesOfSameLayout = "+=+++++====+++++++++==++";
+inline const char *const Table7LinesOfSameLayoutWithRows11 = "+=++++++====+++++++++==++";
 
 // Every cell of Cells at its widest ("123456789.99", "12345"), the presence ticks of Ticks
 // set.
