@@ -185,6 +185,55 @@ TEST(FssCalc11aPrint, FrameAndSignersOfTheForm) {
             "0: 567 851 5103 8221 8505 8788 9072 9355 9639");
 }
 
+// The 2011 table 3.1 as its page lays it out: the certificate's head over its two dates, the
+// total's head down two rows, persons in 8 pt with the name left and the amounts right, the
+// totals bold; a date of seven characters or of month 13 prints an empty cell, the previous
+// amount never; without persons the totals read 0.00.
+TEST(FssCalc11aPrint, Table31PageAsTheFormLaysItOut) {
+  const fss::f2014::TPrintLists lists{
+      .Rows31 = {{"ПЕТРОВ", "", "ПЕТРОВИЧ", "2011031", "20111301", "100.5", "77", "50", "", ""}},
+      .Rows45 = {},
+      .Totals31 = {"", "", "", "", "", "100.5", "77", "50", "", ""},
+      .Totals45 = {}};
+  TTempFolder folder;
+  const std::vector<std::string> lines = OfficeLines(fss::FssDocumentPrinted(
+      folder, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, PrintFlags(), {}, lists); }));
+  const std::string rtf = FileBytes(folder / "FSS4.RTF"), page = "Таблица 3.1";
+  EXPECT_EQ(fss::CellDefsOf(rtf, page, "N п/п"), "fc567/tlbr fc3402/tlbr fc5103/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::CellDefsOf(rtf, page, "всего с начала расчетного периода"),
+            "cc567/tlbr cc3402/tlbr cc5103/tlbr fc6237/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::CellDefsOf(rtf, page, "дата выдачи"), "cc567/tlbr cc3402/tlbr -c4253/tlbr "
+                                                       "-c5103/tlbr cc6237/tlbr -c7371/tlbr "
+                                                       "-c8505/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::CellDefsOf(rtf, page, "Итого выплат"),
+            "-c5103/tlbr -c6237/tlbr -c7371/tlbr -c8505/tlbr -c9639/tlbr");
+  const struct {
+    const char *Text, *Look;
+  } looks[] = {
+      {"Сведения, необходимые для применения плательщиками", "qc fs20 b"},
+      {"Таблица 3.1", "qr fs16"},
+      {"Справка учреждения медико-социальной экспертизы, ВТЭК", "qc fs12"},
+      {"ПЕТРОВ ПЕТРОВИЧ", "ql fs16"},
+      {"100.5", "qr fs16"},
+      {"Итого выплат", "qr fs16 b"},
+      {"100.50", "qr fs16 b"},
+      {"<*> Представляется плательщиками страховых взносов, производящими выплаты", "ql fs12"}};
+  for (const auto &l : looks)
+    EXPECT_EQ(fss::LookOf(rtf, "", l.Text), l.Look) << l.Text;
+  const auto person = std::ranges::find(lines, "ПЕТРОВ ПЕТРОВИЧ");
+  ASSERT_NE(person, lines.end());
+  EXPECT_EQ(std::vector<std::string>(person - 1, person + 8),
+            (std::vector<std::string>{"1", "ПЕТРОВ ПЕТРОВИЧ", "100.5", "50", "Итого выплат",
+                                      "100.50", "50.00", "0.00", "0.00"}));
+  TTempFolder empty;
+  const std::vector<std::string> none = OfficeLines(fss::FssDocumentPrinted(
+      empty, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, PrintFlags(), {}, {}); }));
+  const auto total = std::ranges::find(none, "Итого выплат");
+  ASSERT_NE(total, none.end());
+  EXPECT_EQ(*(total - 1), "8");
+  EXPECT_EQ(std::vector<std::string>(total + 1, total + 5), (std::vector<std::string>(4, "0.00")));
+}
+
 // The page frame of every page: the registration number and the subordination code filled
 // with "0" on the right or cut to their boxes.
 TEST(FssCalc11aPrint, PageFrameBoxes) {
@@ -377,6 +426,9 @@ TEST_F(FssCalc11aOutput, ValueFormats) {
       {"Kod_Podch", "", "TITLE", "WRO", "0", true},
       {"ЧСЛ", "0", "TITLE", "T1R1C2", "-", true},
       {"ЧСЛ", "", "TITLE", "T1R1C2", "-", true},
+      // An integer is read from the trimmed text: a typed blank before it does not make it 0.
+      {"ЧСЛ", " 12", "TITLE", "T1R1C2", "12", true},
+      {"МЕЖ", " 3", "TITLE", "NumDot", "3", true},
       // A field of blanks is written, with an empty value.
       {"OKVED", "  ", "TITLE", "OKVED", "", true},
       {"OKVED", "", "TITLE", "OKVED", "-", true},
