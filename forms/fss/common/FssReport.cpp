@@ -57,6 +57,20 @@ void RedIf(QWidget *W, bool Red) {
     W->setStyleSheet(Red ? QStringLiteral("color: red") : QString());
 }
 
+// A presence mark CheckBoxR<x>ok alone on its 25-pixel panel PanelR<x>ok at the top of Page.
+QCheckBox *TickPanelMake(QWidget *Page, QVBoxLayout *Lay, const std::string &TickName) {
+  auto *panel = new QWidget(Page);
+  panel->setObjectName(Q("Panel" + TickName.substr(std::min<size_t>(8, TickName.size()))));
+  panel->setFixedHeight(25);
+  auto *row = new QHBoxLayout(panel);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto *tick = new QCheckBox(Q("Присутствует &в отчете"), panel);
+  tick->setObjectName(Q(TickName));
+  row->addWidget(tick);
+  Lay->addWidget(panel);
+  return tick;
+}
+
 } // namespace
 
 const std::vector<TCardField> &FssCardFields() {
@@ -801,11 +815,8 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
   auto *lay = new QVBoxLayout(page);
   // The presence mark stands at the top of its page.
   QCheckBox *tick = nullptr;
-  if (!P.Tick.empty()) {
-    tick = new QCheckBox(Q("Присутствует &в отчете"), page);
-    tick->setObjectName(Q(P.Tick));
-    lay->addWidget(tick);
-  }
+  if (!P.Tick.empty())
+    tick = TickPanelMake(page, lay, P.Tick);
   for (size_t i = 0; i + 1 < P.Ticks.size(); i += 2) {
     auto *t = new QCheckBox(Q(P.Ticks[i + 1]), page);
     t->setObjectName(Q(P.Ticks[i]));
@@ -861,11 +872,8 @@ QWidget *TFssReport::ListPageMake(const std::string &Page, const std::string &Ca
   auto *lay = new QVBoxLayout(page);
   const std::string tickName = "CheckBox" + Name + "ok";
   QCheckBox *tick = nullptr;
-  if (Tick) {
-    tick = new QCheckBox(Q("Присутствует &в отчете"), page);
-    tick->setObjectName(Q(tickName));
-    lay->addWidget(tick);
-  }
+  if (Tick)
+    tick = TickPanelMake(page, lay, tickName);
   HeadingPlaces[Page] = {lay, tick ? 1 : 0, false};
   auto *panel = new QWidget(page);
   panel->setObjectName(Q("Panel" + Name));
