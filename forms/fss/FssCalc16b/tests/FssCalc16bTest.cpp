@@ -1440,8 +1440,8 @@ TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
     EXPECT_NE(Form->Control(shown), nullptr) << shown;
   for (const char *disabled : {"CheckBoxR2T6Budjet", "ButtonR1T1s10c2", "ButtonR1T1s11c2"})
     EXPECT_FALSE(Form->Control(disabled)->isEnabled()) << disabled;
-  // The presence mark stands at the top of its page, the headings above the table, its notes
-  // below it.
+  // The presence mark stands on its panel at the top of its page, the headings above the table,
+  // its notes below it.
   QWidget *page = Form->PageControl1->findChild<QWidget *>(QStringLiteral("TabSheetR1T45"));
   auto *lay = qobject_cast<QBoxLayout *>(page->layout());
   ASSERT_NE(lay, nullptr);
@@ -1449,7 +1449,8 @@ TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
     QWidget *w = lay->itemAt(I)->widget();
     return w ? QtToCp(w->objectName()) : std::string();
   };
-  EXPECT_EQ(nameAt(0), "CheckBoxR1T45ok");
+  EXPECT_EQ(nameAt(0), "PanelR1T45ok");
+  EXPECT_EQ(Form->Control("CheckBoxR1T45ok")->parentWidget(), lay->itemAt(0)->widget());
   EXPECT_EQ(nameAt(1), "LabelR1T45_Top0");
   EXPECT_EQ(QtToCp(static_cast<QLabel *>(lay->itemAt(1)->widget())->text()), "Таблица 4.3");
   EXPECT_EQ(nameAt(2), "LabelR1T45_Top1");
