@@ -79,13 +79,14 @@ std::vector<TFssEdition::TOwnButton> OwnButtons();
 const TNextPeriodEdition &NextPeriod();
 // The F4REPORT files of the 2014 and 2013 forms, without namespace or schema: what a column of
 // the element table differs in (0.6 of the 2014 form, 0.5 of the 2013 form).
+// Each form sets every field in its own file: none has a default.
 struct TXmlColumn {
   std::string Version;
-  int Steps;                                       // the file window's gauge maximum
-  const TLxNumRules *NumRules = &NumRulesStandard; // how the amounts are written
-  bool Okato = false;                              // OKATO after OGRN
-  bool Table3Row8 = true;                          // the S8 group
-  bool Patents = true;                             // F4PAT of table 4.5
+  int Steps;                   // the file window's gauge maximum
+  const TLxNumRules *NumRules; // how the amounts are written
+  bool Okato;                  // OKATO after OGRN
+  bool Table3Row8;             // the S8 group
+  bool Patents;                // F4PAT of table 4.5
 };
 TF4Edition F4EditionOf(const TXmlColumn &C);
 // The import of the 2011-2014 forms: the funds product's persons into tables 1 and 3 with the

@@ -606,11 +606,12 @@ std::string RowPartOf(const std::string &Key) {
   return end == s + 1 ? std::string() : name.substr(0, end);
 }
 
-// A table's presence box, alone on its panel ("PanelR1T2ok" for "CheckBoxR1T2ok") at the top of
-// its page.
+// A table's presence box, alone on its 25-pixel panel ("PanelR1T2ok" for "CheckBoxR1T2ok") at
+// the top of its page.
 QCheckBox *PresenceTickMake(QWidget *Page, QBoxLayout *Layout, const std::string &Name) {
   auto *panel = new QWidget(Page);
   panel->setObjectName(CpToQt("Panel" + Name.substr(std::string("CheckBox").size())));
+  panel->setFixedHeight(25);
   auto *line = new QHBoxLayout(panel);
   line->setContentsMargins(0, 0, 0, 0);
   auto *tick = new QCheckBox(CpToQt("Присутствует &в отчете"), panel);

@@ -166,6 +166,10 @@ TEST_F(FssCalc12aWindow, NewCardAndTabs) {
     auto *box = static_cast<QCheckBox *>(r.Control(t.Control));
     ASSERT_NE(box, nullptr) << t.Control;
     EXPECT_FALSE(box->isChecked()) << t.Control;
+    // Each switch alone on its 25-pixel panel PanelR<x>ok.
+    const QWidget *panel = box->parentWidget();
+    EXPECT_EQ(QtToCp(panel->objectName()), "Panel" + t.Key) << t.Control;
+    EXPECT_EQ(panel->maximumHeight(), 25) << t.Control;
     marks.push_back(t.Key);
   }
   EXPECT_EQ(marks, (std::vector<std::string>{"R1T2ok", "R1T31ok", "R1T4ok", "R1T41ok", "R1T42ok",

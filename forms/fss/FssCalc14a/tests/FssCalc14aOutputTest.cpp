@@ -864,7 +864,12 @@ TEST_F(FssCalc14aOutput, TheOlderColumnDiffersInItsFourPoints) {
   Form->RowList("R1T45")->Store.Add({"7700123", "", "12", "", "", "", "", "", "", ""});
   const std::vector<std::string> newer = Built();
   static const fss::TF4Edition older = fss::f2014::F4EditionOf(
-      {.Version = "0.5", .Steps = 5, .Okato = true, .Table3Row8 = false, .Patents = false});
+      {.Version = "0.5",
+       .Steps = 5,
+       .NumRules = &NumRulesStandard,
+       .Okato = true,
+       .Table3Row8 = false,
+       .Patents = false});
   std::vector<std::string> old = Built(&older);
   ASSERT_EQ(old.size() + 1, newer.size());
   EXPECT_EQ(old[1], "<?F4FORM version=\"0.5\"?>");
