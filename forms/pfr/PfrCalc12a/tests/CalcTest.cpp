@@ -474,25 +474,26 @@ TEST_F(PfrCalc12aTest, TheListsOrder) {
   EXPECT_EQ(card.FieldGet("R501_Д", ""), "20111231");
 }
 
+// A list row from its cells by key, the group's defaults for the others.
+void ListRowAdd(pfr::TSectionList &L, const std::map<std::string, std::string> &Cells) {
+  TRowStore::TRow row;
+  for (const TRowKey &k : L.Store().Group().Keys)
+    row.push_back(Cells.count(k.Key) ? Cells.at(k.Key) : k.Default);
+  L.Store().Add(row);
+}
+
 // The 2012 lists' feet sum each amount column with the most decimals among its values: "100.5"
 // and "200" make "300.5", the incomes of 3.5 in whole roubles "3000".
 TEST_F(PfrCalc12aTest, TheFeetOf2012KeepTheDecimalsOfTheirValues) {
   TFormMain f(CalcHost(), Ini, Values);
   f.CalcDefaultsSet();
-  // A row from its cells by key, the group's defaults for the others.
-  const auto add = [](pfr::TSectionList &L, const std::map<std::string, std::string> &Cells) {
-    TRowStore::TRow row;
-    for (const TRowKey &k : L.Store().Group().Keys)
-      row.push_back(Cells.count(k.Key) ? Cells.at(k.Key) : k.Default);
-    L.Store().Add(row);
-  };
   for (const char *paid : {"100.5", "200"}) {
-    add(*f.List31, {{"R31_Ф", "ИВАНОВ"}, {"R31_У", paid}, {"R31_3", paid}});
-    add(*f.List4, {{"R4_Г", "2012"}, {"R4_М", "1"}, {"R4_ПФс", paid}, {"R4_ОМС", paid}});
-    add(*f.List5, {{"R5_Ф", "ИВАНОВ"}, {"R5_У", paid}, {"R5_3", paid}});
+    ListRowAdd(*f.List31, {{"R31_Ф", "ИВАНОВ"}, {"R31_У", paid}, {"R31_3", paid}});
+    ListRowAdd(*f.List4, {{"R4_Г", "2012"}, {"R4_М", "1"}, {"R4_ПФс", paid}, {"R4_ОМС", paid}});
+    ListRowAdd(*f.List5, {{"R5_Ф", "ИВАНОВ"}, {"R5_У", paid}, {"R5_3", paid}});
   }
   for (const char *income : {"1000", "2000"})
-    add(*f.List34, {{"R35_Н", "Издание"}, {"R35_У", income}});
+    ListRowAdd(*f.List34, {{"R35_Н", "Издание"}, {"R35_У", income}});
   // Column 0 is the picture.
   const std::tuple<pfr::TSectionList *, int, const char *> feet[] = {
       {f.List31.get(), 6, "300.5"}, {f.List31.get(), 10, "300.5"}, {f.List34.get(), 3, "3000"},
@@ -507,19 +508,13 @@ TEST_F(PfrCalc12aTest, TheFeetOf2012KeepTheDecimalsOfTheirValues) {
 TEST_F(PfrCalc12aTest, TheFeetOf2012ReadTheDigitsOfTheirValues) {
   TFormMain f(CalcHost(), Ini, Values);
   f.CalcDefaultsSet();
-  const auto add = [](pfr::TSectionList &L, const std::map<std::string, std::string> &Cells) {
-    TRowStore::TRow row;
-    for (const TRowKey &k : L.Store().Group().Keys)
-      row.push_back(Cells.count(k.Key) ? Cells.at(k.Key) : k.Default);
-    L.Store().Add(row);
-  };
   for (const char *paid : {"1 200", "1,5"}) {
-    add(*f.List31, {{"R31_Ф", "ИВАНОВ"}, {"R31_У", paid}});
-    add(*f.List4, {{"R4_Г", "2012"}, {"R4_М", "1"}, {"R4_ОМС", paid}});
-    add(*f.List5, {{"R5_Ф", "ИВАНОВ"}, {"R5_1", paid}});
+    ListRowAdd(*f.List31, {{"R31_Ф", "ИВАНОВ"}, {"R31_У", paid}});
+    ListRowAdd(*f.List4, {{"R4_Г", "2012"}, {"R4_М", "1"}, {"R4_ОМС", paid}});
+    ListRowAdd(*f.List5, {{"R5_Ф", "ИВАНОВ"}, {"R5_1", paid}});
   }
-  add(*f.List34, {{"R35_Н", "Издание"}, {"R35_У", "1 000"}});
-  add(*f.List34, {{"R35_Н", "Вещание"}, {"R35_У", "300"}});
+  ListRowAdd(*f.List34, {{"R35_Н", "Издание"}, {"R35_У", "1 000"}});
+  ListRowAdd(*f.List34, {{"R35_Н", "Вещание"}, {"R35_У", "300"}});
   pfr::test::FeetAndFirstShareExpect(f, {{f.List31.get(), 6, "1215"},
                                          {f.List4.get(), 5, "1215"},
                                          {f.List5.get(), 10, "1215"},
