@@ -434,5 +434,49 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62RowsSpacedAndItsValuesBold) {
   EXPECT_TRUE(boldCell(signer));
 }
 
+// The ADV-6-3 as its button writes it: the nine boxes in their order, the calendar year's or for
+// 2010 the 2010 row's year and "исходная" marked, the others one blank; the values escaped and
+// as single bytes, each on its own line; a file that cannot be written is reported, not shown.
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv63ButtonMarksItsBoxesAndKeepsTheValuesBytes) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  test::Passing(*Form);
+  Form->TextPut("EditNamePlatF", "Ив{а}н\\ов");
+  const struct {
+    const char *Year;
+    std::vector<std::string> Marks;
+  } cases[] = {{"2012", {" ", " ", " ", "X", " ", " ", "X", " ", " "}},
+               {"2010", {" ", " ", " ", " ", " ", "X", "X", " ", " "}}};
+  for (const auto &c : cases) {
+    Form->TextPut("EditYear", c.Year);
+    Click("BitBtnADV63");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000)) << c.Year;
+    ASSERT_TRUE(OsFileDelete(Job + "started"));
+    const std::string rtf = FileBytes(Job + "ADV63.rtf");
+    std::vector<std::string> marks;
+    for (size_t at = rtf.find("\r\n"); at != std::string::npos; at = rtf.find("\r\n", at + 2))
+      for (const char *mark : {"X", " "})
+        if (rtf.compare(at + 2, std::string(mark).size() + 9, std::string(mark) + "\\cell }\r\n") ==
+            0)
+          marks.push_back(mark);
+    EXPECT_EQ(marks, c.Marks) << c.Year;
+    EXPECT_NE(rtf.find("\r\nИв\\{а\\}н\\\\ов Иван Иванович\\cell }\r\n"), std::string::npos)
+        << c.Year;
+    EXPECT_NE(rtf.find("\r\n" + std::string(c.Year) + "\\cell }\r\n"), std::string::npos);
+  }
+  TOsFile holder;
+  ASSERT_TRUE(holder.OpenRead(Job + "ADV63.rtf"));
+  std::string box;
+  User().In("Внимание!").Then([&box](QDialog *d) {
+    box = BoxText(d);
+    d->done(mrCancel);
+  });
+  Click("BitBtnADV63");
+  EXPECT_EQ(box, "\rОшибка создания файла:\r" + Job + "ADV63.rtf\r");
+  EXPECT_FALSE(OsFileExists(Job + "started"));
+  EXPECT_TRUE(Form->isEnabled() && Form->Control("BitBtnADV63")->isEnabled());
+  test::FormHost().Globals().Print.clear();
+}
+
 } // namespace
 } // namespace pfrfarmcalc10a
