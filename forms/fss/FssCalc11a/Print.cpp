@@ -118,13 +118,15 @@ const fss::f2014::TPrintFlags &PrintFlags() {
                  .Section = {},
                  .ResultHead = {},
                  .BandLeft = false,
-                 .Row5Reused = false},
+                 .Row5Reused = true},
       .Wording2012 = true,
       .Table6Grouped = true,
       .Layout2012 = true,
       .DatePairs = false,
       // Table 1's lines laid out as the line before them under its row definition.
       .Table1RowsReused = true,
+      // And table 7's: a row definition only where the cells differ from the line before.
+      .Table7RowsReused = true,
       .Table42Note = {},
       .Always = {TPrintPage::Title, TPrintPage::Table1, TPrintPage::Table2, TPrintPage::Table3,
                  TPrintPage::Table31, TPrintPage::Table4, TPrintPage::Table41, TPrintPage::Table5,

@@ -50,6 +50,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       // Table 1's lines of the same layout as the line before them under its row definition.
       .Table1RowsReused = true,
       // And table 7's.
+      // Its own table 6 page decides (Row5Reused).
+      .Table6RowsReused = false,
       .Table7RowsReused = true,
       // Its own title page (TitleWrite) words the headcount itself.
       .Headcount = "Среднесписочная численность работников",

@@ -16,6 +16,7 @@ const fss::f2016::TPrintPages &PrintPages() {
       // Table 1's lines laid out as the line before them under its row definition, as every
       // table of this print.
       .Table1RowsReused = true,
+      .Table6RowsReused = true,
       .Table7RowsReused = true,
       .Headcount = "Среднесписочная численность работников",
       .SeparateBoxed = true,

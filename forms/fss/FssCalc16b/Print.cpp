@@ -19,7 +19,8 @@ const fss::f2016::TPrintPages &PrintPages() {
         .Table1AmongWidth = 2409,
         // Each of table 1's lines with a row definition of its own.
         .Table1RowsReused = false,
-        // And table 7's.
+        // And tables 6 and 7's.
+        .Table6RowsReused = false,
         .Table7RowsReused = false,
         .Headcount = "", // the window's caption, below
         // The page heads' subdivision number stands in the registration number's boxes.

@@ -223,6 +223,8 @@ const fss::TFss2017Pages &PrintPages() {
                                         .Table3RowsReused = true,
                                         // Table 2's lines that repeat the line before
                                         // them take its definition.
+                                        // Table 1's lines each with a row definition of its own.
+                                        .Table1RowsReused = false,
                                         .Table2RowsReused = true,
                                         .Order = {"Приложение 1",
                                                   "к приказу Фонда социального страхования",

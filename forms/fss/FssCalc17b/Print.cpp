@@ -29,6 +29,7 @@ const fss::TFss2017Pages &PrintPages() {
                                         .Table5LineReused = false,
                                         .Table11RowsReused = false,
                                         .Table3RowsReused = false,
+                                        .Table1RowsReused = false,
                                         .Table2RowsReused = false,
                                         .Order = {"Приложение 1",
                                                   "к приказу Фонда социального страхования",

@@ -601,11 +601,12 @@ const char *const Table7Names[] = {
 
 // Table 7 in its two halves of name, code and sum with a spacer between them: a row whole (its
 // code and sum merged down over the sub-lines that follow with Merge), a sub-line splitting the
-// name cell, or a continued row.
+// name cell, or a continued row. With Reused, a line whose cells repeat the line before it takes
+// that line's row definition.
 const char *const Table7Title = "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ "
                                 "СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ";
 
-void Table7Write(TFssPrint &P, const TPrintValues &Values) {
+void Table7Write(TFssPrint &P, const TPrintValues &Values, bool Reused) {
   TitleNumberWrite(P, Table7Title, "Таблица 7");
   const int name = 3119, code = 425, sum = 1134, spacer = 283;
   using TCells = std::vector<TPrintCell>;
@@ -686,6 +687,8 @@ void Table7Write(TFssPrint &P, const TPrintValues &Values) {
                                       {Mid(name, "1", 12), Mid(code, "2", 12), Mid(sum, "3", 12)})};
   for (const auto &[left, right] : lines)
     rows.push_back(both(left, right));
+  for (size_t r = 1; r < rows.size(); ++r)
+    rows[r].Reused = Reused && SameLayout(rows[r - 1], rows[r]);
   P.RowsWrite(rows);
 }
 
@@ -1161,6 +1164,7 @@ const f2016::TPrintPages &TitlePages() {
       .Table1Line11Foot = true,
       .Table1AmongWidth = 2409,
       .Table1RowsReused = false,
+      .Table6RowsReused = false,
       .Table7RowsReused = false,
       .Headcount = "Численность работников",
       .SeparateBoxed = true,
@@ -1295,7 +1299,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       p.HeadWrite(true);
       Table6Write(p, Values, true, Table6Of(F), F.OkvedBands);
       p.Page.ParWrite();
-      Table7Write(p, Values);
+      Table7Write(p, Values, F.Table7RowsReused);
       PageClose(p);
       break;
     case TPrintPage::Tables8And9:

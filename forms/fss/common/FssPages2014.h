@@ -123,6 +123,9 @@ struct TPrintFlags {
   bool DatePairs;
   // Table 1's lines laid out as the line before them under its row definition.
   bool Table1RowsReused;
+  // Table 7's lines whose cells repeat the line before them under its row definition, or every
+  // line with one of its own.
+  bool Table7RowsReused;
   // The footnote of table 4.2 where the form words it otherwise (empty: the 2014 form's).
   std::string Table42Note;
   // The pages printed whatever they hold, in this order (none: the pages of the ticks).

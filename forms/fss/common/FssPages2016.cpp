@@ -899,6 +899,7 @@ const TFss2017Pages &Section2Pages() {
       .Table11RowsReused = false,
       // Tables 8 and 9 are these forms' own pages.
       .Table3RowsReused = false,
+      .Table1RowsReused = false,
       .Table2RowsReused = false,
       .Order = {},
       // Section II's pages print no title page.
@@ -912,8 +913,10 @@ const TFss2017Pages &Section2Pages() {
   return pages;
 }
 
-void Table6PageWrite(TFssPrint &P, const TPrintValues &Values) {
-  Fss2017Table1Write(P, Section2Pages(), Values);
+void Table6PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused) {
+  TFss2017Pages pages = Section2Pages();
+  pages.Table1RowsReused = Reused;
+  Fss2017Table1Write(P, pages, Values);
 }
 
 void Table7PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused) {
@@ -1062,7 +1065,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
       if (E.Table6Write)
         E.Table6Write(p, Values);
       else
-        Table6PageWrite(p, Values);
+        Table6PageWrite(p, Values, E.Table6RowsReused);
       break;
     case TPrintPage::Table61:
       Table61PagesWrite(p, Lists.Rows61, E.RowsReused);

@@ -98,8 +98,8 @@ struct TPrintPages {
   // them, their codes and sums on the right half's edges; 2409 one twip short of them.
   int Table1AmongWidth;
   // Table 1's lines laid out as the line before them under its row definition (TTable1Form),
-  // and table 7's.
-  bool Table1RowsReused, Table7RowsReused;
+  // and table 6's and table 7's.
+  bool Table1RowsReused, Table6RowsReused, Table7RowsReused;
   std::string Headcount;
   // The page heads' separate subdivision number in boxes after a "/" (TFssPageValues).
   bool SeparateBoxed;
@@ -216,7 +216,8 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages
 // Section II's pages are the 2017 form's tables 1 and 1.1 under the 2016 captions, with the
 // OKVED code and the two headcounts above table 6.
 const TFss2017Pages &Section2Pages();
-void Table6PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Reused: table 6's lines whose cells repeat the line before them under its row definition.
+void Table6PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
 // Table 6.1's landscape pages of 15 rows (the landscape section is the caller's).
 void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
                        bool Reused);

@@ -216,6 +216,7 @@ void Table1Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
         row.Cells.push_back(Mid(w[c], V(Values, p + StrOfInt(int(c + 1))), 20));
     else
       row.Cells.push_back(Mid(w[2] + w[3] + w[4] + w[5], V(Values, p + "3"), 20));
+    row.Reused = E.Table1RowsReused && SameLayout(rows.back(), row);
     rows.push_back(row);
   }
   P.RowsWrite(rows);

@@ -41,9 +41,9 @@ struct TFss2017Pages {
   // table 1.1's lines under its numbers row's, or each with one of its own; table 3's
   // numbers row and lines under its heading's, or each with one of its own.
   bool Table5LineReused, Table11RowsReused, Table3RowsReused;
-  // Table 2's lines whose cells repeat the line before them under its row definition, or every
-  // line with one of its own.
-  bool Table2RowsReused;
+  // Table 1's and table 2's lines whose cells repeat the line before them under its row
+  // definition, or every line with one of its own.
+  bool Table1RowsReused, Table2RowsReused;
   // The order the form was given by, at the top right of the title page.
   std::vector<std::string> Order;
   // Whether an empty paragraph follows the title page's title (LabelTop1).

@@ -336,13 +336,23 @@ TEST(FssCalc11aPrint, TablesInTheirCells) {
 }
 
 // The 2011 form's tables 1 and 6: table 1's lines of the same layout as the line before them
-// under its row definition; table 6's row 5 with a definition of its own.
+// under its row definition; table 6's row 5 under row 4's, its cells being row 4's.
 TEST(FssCalc11aPrint, Table1And6LinesOfSameLayoutUnderTheDefinitionBefore) {
   fss::Table1And6DefinedExpect(
       [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
         fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
       },
-      false);
+      true);
+}
+
+// The 2011 form's table 7: the lines whose cells repeat the line before them go under its row
+// definition, and LibreOffice still reads each sum merged down over its sub-lines.
+TEST(FssCalc11aPrint, Table7LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table7LinesDefinedExpect(
+      [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+        fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+      },
+      "Таблица 7", fss::Table7LinesOfSameLayout2014, fss::Table7Spans2014);
 }
 
 class FssCalc11aOutput : public fss::TFssOutputFixture {

@@ -266,6 +266,16 @@ TEST(FssCalc12aPrint, Table1And6LinesOfSameLayoutUnderTheDefinitionBefore) {
       true);
 }
 
+// The 2012 form's table 7: the lines whose cells repeat the line before them go under its row
+// definition, and LibreOffice still reads each sum merged down over its sub-lines.
+TEST(FssCalc12aPrint, Table7LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table7LinesDefinedExpect(
+      [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+        fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+      },
+      "Таблица 7", fss::Table7LinesOfSameLayout2014, fss::Table7Spans2014);
+}
+
 class FssCalc12aOutput : public fss::TFssOutputFixture {
 protected:
   FssCalc12aOutput()

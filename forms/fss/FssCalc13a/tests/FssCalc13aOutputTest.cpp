@@ -73,6 +73,16 @@ TEST(FssCalc13aPrint, Table1And6LinesOfSameLayoutUnderTheDefinitionBefore) {
       true);
 }
 
+// The 2013 form's table 7: the lines whose cells repeat the line before them go under its row
+// definition, and LibreOffice still reads each sum merged down over its sub-lines.
+TEST(FssCalc13aPrint, Table7LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table7LinesDefinedExpect(
+      [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+        fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+      },
+      "Таблица 7", fss::Table7LinesOfSameLayout2014, fss::Table7Spans2014);
+}
+
 // "Доку&мент" writes the window as it stands without a check, though the check would fail, and
 // starts the viewer: the OKATO row in 11 boxes filled with "0", table 3 to its row 7, the pages
 // numbered without gaps, no table 4.5.

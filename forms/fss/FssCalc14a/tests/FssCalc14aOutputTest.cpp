@@ -478,6 +478,16 @@ TEST(FssCalc14aPrint, Table1And6LinesOfSameLayoutUnderTheDefinitionBefore) {
       true);
 }
 
+// The 2014 form's table 7: the lines whose cells repeat the line before them go under its row
+// definition, and LibreOffice still reads each sum merged down over its sub-lines.
+TEST(FssCalc14aPrint, Table7LinesOfSameLayoutUnderTheDefinitionBefore) {
+  fss::Table7LinesDefinedExpect(
+      [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+        fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+      },
+      "Таблица 7", fss::Table7LinesOfSameLayout2014, fss::Table7Spans2014);
+}
+
 // The lines of lists 3.1 and 4.5 take the cells of their numbers row: no definition of their
 // own; the total line has one.
 TEST(FssCalc14aPrint, ListLinesUnderTheNumbersRowsDefinition) {
@@ -863,13 +873,12 @@ TEST_F(FssCalc14aOutput, TheOlderColumnDiffersInItsFourPoints) {
   Cells({{"T3s8c3", "600"}, {"T3s1c3", "1000"}, {"T1s16c1pn1", "117"}});
   Form->RowList("R1T45")->Store.Add({"7700123", "", "12", "", "", "", "", "", "", ""});
   const std::vector<std::string> newer = Built();
-  static const fss::TF4Edition older = fss::f2014::F4EditionOf(
-      {.Version = "0.5",
-       .Steps = 5,
-       .NumRules = &NumRulesStandard,
-       .Okato = true,
-       .Table3Row8 = false,
-       .Patents = false});
+  static const fss::TF4Edition older = fss::f2014::F4EditionOf({.Version = "0.5",
+                                                                .Steps = 5,
+                                                                .NumRules = &NumRulesStandard,
+                                                                .Okato = true,
+                                                                .Table3Row8 = false,
+                                                                .Patents = false});
   std::vector<std::string> old = Built(&older);
   ASSERT_EQ(old.size() + 1, newer.size());
   EXPECT_EQ(old[1], "<?F4FORM version=\"0.5\"?>");

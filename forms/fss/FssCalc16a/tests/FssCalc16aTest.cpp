@@ -42,6 +42,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <tuple>
 
 namespace fsscalc16a {
 namespace {
@@ -1009,6 +1010,27 @@ TEST_F(FssCalc16aWindow, PrintTable7LinesOfSameLayoutUnderTheDeclarationBefore) 
         RunEdition().PrintWrite(Page, *Form);
       },
       "Таблица 7", fss::Table7LinesOfSameLayout);
+}
+
+// And table 6's: lines 2 to 4 under line 1's declaration, lines 6 to 9 under line 5's, and
+// LibreOffice reads each line's values in their cells, the rates' cell over the four columns.
+TEST_F(FssCalc16aWindow, PrintTable6LinesOfSameLayoutUnderTheDeclarationBefore) {
+  // Each value with the columns LibreOffice reads its cell over.
+  const std::vector<std::tuple<const char *, const char *, const char *>> values = {
+      {"T6s1k3", "1001.00", "1"},
+      {"T6s2k4", "2002.00", "1"},
+      {"T6s4k6", "4004.00", "1"},
+      {"T6s5k3", "0.55", "4"},
+      {"T6s9k3", "0.99", "4"}};
+  for (const auto &[key, value, columns] : values)
+    Form->CellPut(key, value);
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); }));
+  EXPECT_EQ(fss::RowsDefinedAfter(FileBytes(rtf), "Таблица 6"), "++++===+====");
+  const std::string flat = TOffice::Flat(rtf);
+  for (const auto &[key, value, columns] : values)
+    EXPECT_EQ(OfficeCellSpan(flat, value, false), columns) << value;
 }
 
 // A run logs the document around its window: "Отчет..." with the values and the folders, then

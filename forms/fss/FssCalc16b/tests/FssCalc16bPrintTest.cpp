@@ -137,5 +137,15 @@ TEST(FssCalc16bPrint, Table7LinesEachUnderADefinitionOfItsOwn) {
       "Таблица 7", std::string(std::string(fss::Table7LinesOfSameLayout).size(), '+'));
 }
 
+// And table 6's, lines 2 to 4 and 6 to 9 too, laid out as the line before them.
+TEST(FssCalc16bPrint, Table6LinesEachUnderADefinitionOfItsOwn) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
+    fss::f2016::DocumentWrite(Page, PrintPages(), {{"T6s2k3", "2002.00"}}, {});
+  }));
+  EXPECT_EQ(fss::RowsDefinedAfter(FileBytes(rtf), "Таблица 6"), "++++++++++++");
+}
+
 } // namespace
 } // namespace fsscalc16b

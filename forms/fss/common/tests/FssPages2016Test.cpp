@@ -72,6 +72,7 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
                         .Table1Line11Foot = true,
                         .Table1AmongWidth = 2409,
                         .Table1RowsReused = false,
+                        .Table6RowsReused = false,
                         .Table7RowsReused = false,
                         .Headcount = "Среднесписочная численность работников",
                         .SeparateBoxed = false,
@@ -422,7 +423,7 @@ TEST(FssPages2016, Table6UnderItsBandsAndTable61OnLandscapePages) {
                     "100.00", "0.00", "90.00", "80.00", "9" + StrOfInt(n)});
   const std::string text = PrintedWith(folder, values, [&](TFssPrint &P) {
     P.HeadWrite(true, true);
-    Table6PageWrite(P, values);
+    Table6PageWrite(P, values, true);
     P.Page.LandscapeBeginWrite();
     Table61PagesWrite(P, rows, true);
     P.Page.LandscapeEndWrite();

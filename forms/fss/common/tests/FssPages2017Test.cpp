@@ -35,6 +35,7 @@ TFss2017Pages PagesOf(bool Budget, bool Rows11, std::vector<THeading> Headings) 
           .Table5LineReused = false,
           .Table11RowsReused = false,
           .Table3RowsReused = false,
+          .Table1RowsReused = false,
           .Table2RowsReused = false,
           .Order = {"Приложение 1"},
           .TopGap = false,

@@ -303,14 +303,23 @@ inline void Table1And6DefinedExpect(
   EXPECT_EQ(RowDefinedOf(bytes, "Таблица 6", "50.00"), !Row5Reused);
 }
 
-// Table 7 of the 2015 and 2016 forms, table 2 of the 2017 forms, in the print that Write writes
-// over the values by key, its lines' sums "20NN.00" keyed "T7s" + line + "c3": Defined tells
-// which lines carry a row definition of their own, and LibreOffice reads the sums of lines 1, 2,
-// 6, 15 and 16 merged down over their sub-lines, those under the definition before them
-// included.
+// Table 7's sums that LibreOffice reads merged down over their lines, with the count of lines:
+// those of the 2015 and 2016 forms' table 7 and the 2017 forms' table 2 (lines 1, 2, 6, 15, 16
+// and 19), and those of the 2011 to 2014 forms' table 7 (lines 1, 2, 5, 6, 11, 12 and 13).
+using TSumSpans = std::vector<std::pair<const char *, const char *>>;
+inline const TSumSpans Table7Spans = {{"2001.00", "3"}, {"2002.00", "6"}, {"2006.00", "3"},
+                                      {"2015.00", "6"}, {"2016.00", "7"}, {"2019.00", "1"}};
+inline const TSumSpans Table7Spans2014 = {{"2001.00", "1"}, {"2002.00", "6"}, {"2005.00", "3"},
+                                          {"2006.00", "3"}, {"2011.00", "6"}, {"2012.00", "7"},
+                                          {"2013.00", "1"}};
+
+// Table 7 (or the 2017 forms' table 2) in the print that Write writes over the values by key,
+// its lines' sums "20NN.00" keyed "T7s" + line + "c3": Defined tells which lines carry a row
+// definition of their own, and LibreOffice reads the sums of Spans merged down over their
+// sub-lines, those under the definition before them included.
 inline void Table7LinesDefinedExpect(
     const std::function<void(TRtfPage &, const std::map<std::string, std::string> &)> &Write,
-    const std::string &After, const std::string &Defined) {
+    const std::string &After, const std::string &Defined, const TSumSpans &Spans = Table7Spans) {
   std::map<std::string, std::string> values = {{"StrNum", "0101234567"}};
   for (int n = 1; n <= 20; ++n)
     values["T7s" + std::to_string(n) + "c3"] = std::to_string(2000 + n) + ".00";
@@ -319,13 +328,7 @@ inline void Table7LinesDefinedExpect(
   ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { Write(Page, values); }));
   EXPECT_EQ(RowsDefinedAfter(FileBytes(rtf), After), Defined);
   const std::string flat = TOffice::Flat(rtf);
-  for (const auto &[sum, lines] :
-       std::vector<std::pair<const char *, const char *>>{{"2001.00", "3"},
-                                                          {"2002.00", "6"},
-                                                          {"2006.00", "3"},
-                                                          {"2015.00", "6"},
-                                                          {"2016.00", "7"},
-                                                          {"2019.00", "1"}})
+  for (const auto &[sum, lines] : Spans)
     EXPECT_EQ(OfficeCellSpan(flat, sum, true), lines) << sum;
 }
 // Those lines of the tables whose cells repeat the line before them: the numbers under the
@@ -333,6 +336,9 @@ inline void Table7LinesDefinedExpect(
 // on the 2017 forms with rows 1.1 and 14.1, those lines after line 1's.
 inline const char *const Table7LinesOfSameLayout = "+=+++++====+++++++++==++";
 inline const char *const Table7LinesOfSameLayoutWithRows11 = "+=++++++====+++++++++==++";
+// Those of the 2011 to 2014 forms' table 7: the numbers under the heads, the sub-lines of lines 2
+// and 11 after their first, lines 8 and 9 beside 15 and 16.
+inline const char *const Table7LinesOfSameLayout2014 = "+=+++====+++++++++==";
 
 // Every cell of Cells at its widest ("123456789.99", "12345"), the presence ticks of Ticks
 // set.
