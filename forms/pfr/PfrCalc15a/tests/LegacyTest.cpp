@@ -278,6 +278,39 @@ TEST(Legacy15a, TheSzv64FormsHeadingsStandAsTheSzv61FormsAndItsOwnRowsAre142Twip
   pfr::PfrReport().Clear();
 }
 
+// This edition's prints of its packs head their documents with the font table of the packs'
+// forms: MS Mincho upright and vertical beside the three faces, and the script variants of all
+// three from 49 to 77; the SZV-6-4 forms and the ADV-6-3 inventory alike.
+TEST(Legacy15a, ThePacksPrintsNameMsMinchoAndTheVariantsOfTheirThreeFaces) {
+  TTempFolder folder;
+  const std::string forms = FileBytes(Szv64FormsWrite(folder.Path()));
+  THeadVar head;
+  head.PathJobSet(folder.Path());
+  head.Print = "/bin/true"; // a viewer that shows nothing
+  TLegacy15a edition(head);
+  TFormAdv63 adv(edition);
+  TScriptedUser::Get().In("FormAdv63").Then([](QDialog *d) {
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  adv.Execute();
+  TScriptedUser::Get().Reset();
+  const std::string inventory = FileBytes(folder.Path() + "ADV63.rtf");
+  for (const std::string *rtf : {&forms, &inventory}) {
+    const std::string fonts = rtf->substr(0, rtf->find("{\\colortbl"));
+    for (const char *font :
+         {"{\\f0\\froman\\fcharset204", "{\\f1\\fswiss\\fcharset204", "{\\f2\\fmodern\\fcharset204",
+          "{\\f11\\froman\\fcharset128", "MS Mincho;}", "{\\f36\\fmodern\\fcharset128",
+          "@MS Mincho;}", "{\\f49\\froman\\fcharset238\\fprq2 Times New Roman CE;}",
+          "{\\f51\\froman\\fcharset0\\fprq2 Times New Roman;}",
+          "{\\f67\\fswiss\\fcharset163\\fprq2 Arial (Vietnamese);}",
+          "{\\f77\\fmodern\\fcharset163\\fprq1 Courier New (Vietnamese);}"})
+      EXPECT_NE(fonts.find(font), std::string::npos) << font << "\n" << fonts;
+    EXPECT_EQ(fonts.find("\\f182"), std::string::npos);
+  }
+  pfr::PfrReport().Clear();
+}
+
 // The debt statement of a corrective 2012 pack: the kind line under its period, each name
 // trimmed before the blanks join them, the persons' rows underlined and the total row bare.
 TEST(Legacy15a, TheDebtStatementNamesTheReportsPeriodAndUnderlinesItsPersons) {

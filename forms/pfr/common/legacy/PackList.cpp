@@ -783,7 +783,8 @@ void TPackListWindow::BitBtnPrnClick() {
 
 void TPackListWindow::MenuServPrnRSVClick() {
   const TPrintList list = PrintListOf(*View, Use, RowsShown());
-  PrintRun("RSV1.rtf", false, [&](TRtfPage &Page) { RsvSumsRtfWrite(Page, list, View->Nova); });
+  PrintRun("RSV1.rtf", false,
+           [&](TRtfPage &Page) { RsvSumsRtfWrite(Page, Edition, list, View->Nova); });
 }
 
 void TPackListWindow::BitBtnPrnVedClick() {

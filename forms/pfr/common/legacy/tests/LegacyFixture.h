@@ -40,6 +40,7 @@ inline TLegacyRules LegacyTestRules() {
       .Szv64TypeBlank = false,
       .Szv64ApprovalAsSzv61 = true,
       .Szv64HeadingsAsSzv61 = true,
+      .HeadFontsMincho = true,
       .Szv61Gaps8 = false,
       .PersonListNextPeriod = false,
       .PersonListNextButton = true,
