@@ -145,7 +145,8 @@ std::vector<TRtfBlock> FormHeadOf(bool Gaps8) {
                 CellEmpty(9537, RtfLeft)}),
       BlockGap(2), BlockRow({CellText(9743, "Тип сведений:")}),
       BlockRow({CellEmpty(77, RtfRight), CellBox(361, fInitial), CellText(9661, "- исходная", RtfAlignLeft, RtfLeft)}),
-      BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
+      // The frame opens with a row of 2 points.
+      BlockRow({{2346, RtfTop | RtfLeft, "", -1, RtfAlignLeft, false, 4}, {9663, RtfTop | RtfRight, "", -1, RtfAlignLeft, false, 4}}),
       BlockRow({CellEmpty(77), CellBox(361, fCorrective), CellText(2346, "- корректирующая", RtfAlignLeft, RtfLeft),
                 CellText(5465, "За отчетный период:\tI квартал", RtfAlignLeft, RtfRight), CellBox(5749, fCQ1),
                 CellText(6996, "полугодие", RtfAlignRight), CellBox(7280, fCQ2),

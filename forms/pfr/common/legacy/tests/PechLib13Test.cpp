@@ -166,6 +166,11 @@ TEST_F(PechLib13Test, TheFormsFollowTheListAndALineWithoutACardIsNamed) {
                ? "missing"
                : rtf.substr(rtf.rfind("\\trowd", at), at - rtf.rfind("\\trowd", at));
   };
+  // The correction's frame opens with a row of 2 points.
+  const size_t top = rtf.find("\\trowd", rtf.find("- исходная"));
+  const std::string frameTop = rtf.substr(top, rtf.find("\\row", top) - top);
+  EXPECT_EQ(Count(frameTop, "\\fs4 "), 2u) << frameTop;
+  EXPECT_EQ(frameTop.find("\\fs20"), std::string::npos) << frameTop;
   for (const char *first : {"Фамилия, Имя, Отчество", "№ п/п"})
     EXPECT_NE(row(first).find("\\trkeep\\trkeepfollow"), std::string::npos) << first;
   for (const char *second : {"Начислено", "основание (код)"}) {
