@@ -667,9 +667,8 @@ void TPackListWindow::BitBtnXmlClick() {
   CommandRun([this] {
     if (View->Nova)
       LogWrite(0, "Команда \"Файл (7.0)\"...");
-    if (DebtPackRefused())
-      return;
-    if (CardsCheck()) {
+    // A refused pack still closes the command's log lines.
+    if (!DebtPackRefused() && CardsCheck()) {
       std::unique_ptr<TPackXml> xml;
       if (View->Nova)
         xml = std::make_unique<TNovaXml>(Edition, Use, this);
@@ -765,10 +764,13 @@ void TPackListWindow::PrintRun(const char *Ending, bool Wait,
                                const std::function<void(TRtfPage &)> &Write) {
   // The SZV-6-4 window says so while the viewer of its forms, debts and statement starts.
   const bool wait = Wait && View->Nova;
-  if (wait)
-    LabelProgress->setText(CpToQt("Ожидайте..."));
   RtfPrintRun({.FileName = PackPrintFileName(Edition.PathJob(), PackNumber, Ending),
-               .Viewer = Edition.Print()},
+               .Viewer = Edition.Print(),
+               .BeforeShow =
+                   [this, wait] {
+                     if (wait)
+                       LabelProgress->setText(CpToQt("Ожидайте..."));
+                   }},
               Write);
   if (wait)
     LabelProgress->clear();
