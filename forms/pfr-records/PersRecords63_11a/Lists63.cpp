@@ -163,7 +163,6 @@ void TSpisView::EditFormCreate(int32_t, TLxForm *&EditForm) {
 
 TFormSpis::TFormSpis(TLegacyEdition &Edition, TSpisUse &Use) : TPackPersonsWindow(Edition, Use) {
   setObjectName(QStringLiteral("FormSpis"));
-  ProgressClearedLast = true;
   ZapButtonMake();
   RenumStartMake(188, "Начальный номер карточек при перенумерации");
   RenumButtonMake();

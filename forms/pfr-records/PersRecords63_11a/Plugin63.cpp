@@ -81,6 +81,7 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               .Szv64ApprovalAsSzv61 = false,
               .Szv64HeadingsAsSzv61 = false,
               .HeadFontsMincho = false,
+              .RenumClearedLast = true,
               // Its packs print no SZV-6-1 form.
               .Szv61Gaps8 = true,
               .PersonListNextPeriod = false,

@@ -70,6 +70,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
               .Szv64ApprovalAsSzv61 = false,
               .Szv64HeadingsAsSzv61 = false,
               .HeadFontsMincho = false,
+              .RenumClearedLast = false,
               .Szv61Gaps8 = true,
               .PersonListNextPeriod = true,
               // "След. период" stands in the register only.

@@ -75,6 +75,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               .Szv64ApprovalAsSzv61 = false,
               .Szv64HeadingsAsSzv61 = false,
               .HeadFontsMincho = false,
+              .RenumClearedLast = false,
               // Its SZV-6-1 form is the personal records' print.
               .Szv61Gaps8 = true,
               .PersonListNextPeriod = true,

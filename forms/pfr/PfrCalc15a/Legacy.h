@@ -23,6 +23,8 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .Szv64HeadingsAsSzv61 = true,
     // The prints' font table with MS Mincho and the variants of the three Latin faces.
     .HeadFontsMincho = true,
+    // The renumbering's count stays up to its outcome's box.
+    .RenumClearedLast = true,
     // The calculation's SZV-6-1 form: its empty paragraphs of 12 points.
     .Szv61Gaps8 = false,
     .PersonListNextPeriod = false,

@@ -4,11 +4,13 @@
 #include "forms/pfr/PfrCalc15a/Legacy.h"
 #include "forms/pfr/common/legacy/Adv.h"
 #include "forms/pfr/common/legacy/FormSpisJob.h"
+#include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/PackUse.h"
 #include "forms/pfr/common/legacy/PackXml.h"
 #include "forms/pfr/common/legacy/PechLib13.h"
 #include "forms/pfr/common/legacy/tests/PrintListFixture.h"
+#include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxFile.h"
 #include "framework/ui/LxMsg.h"
@@ -309,6 +311,54 @@ TEST(Legacy15a, ThePacksPrintsNameMsMinchoAndTheVariantsOfTheirThreeFaces) {
     EXPECT_EQ(fonts.find("\\f182"), std::string::npos);
   }
   pfr::PfrReport().Clear();
+}
+
+// This edition's person list keeps the renumbering's count in its progress label up to the
+// outcome's box and empties it afterwards.
+TEST(Legacy15a, ThePersonListsRenumberingCountStaysUpToItsBox) {
+  LxMsgInstall();
+  pfrlegacy::test::TWindowEdition edition;
+  edition.Rules = LegacyRules15a;
+  edition.Values.ReportYearSet("2015");
+  edition.Values.ReportPeriodSet("6");
+  TFormKard kard(edition);
+  kard.View->Use->FileNameSet(edition.PathJob() + "Pachki.LXB");
+  int32_t kind = -1;
+  std::string code;
+  ASSERT_TRUE(PackRecordAdd(*kard.View->Use, kind, code,
+                            {.Pach = "00021",
+                             .Kat = "НР",
+                             .Frm = "СЗВ-6-1",
+                             .Svd = "корректирующие",
+                             .God = "2012",
+                             .Per = "12",
+                             .Dgv = ""}));
+  {
+    TSpisUse use;
+    use.FileNameSet(edition.PathJob() + "00021Spis.LXB");
+    pfrlegacy::test::PersonCardsWrite(use, {{{"ТБН", "9"}, {"ФАМ", "ИВАНОВ"}, {"СРН", "1"}},
+                                            {{"ТБН", "5"}, {"ФАМ", "АБРАМОВ"}, {"СРН", "2"}}});
+  }
+  ASSERT_TRUE(kard.ListReload());
+  TScriptedUser &user = TScriptedUser::Get();
+  QLabel *progress = nullptr;
+  std::vector<std::string> shown;
+  user.In("FormSpis").Then([&](QDialog *d) {
+    progress = d->findChild<QLabel *>(QStringLiteral("LabelProgress"));
+    ASSERT_NE(progress, nullptr);
+    ClickButton(d, "BitBtnRenum");
+    shown.push_back(QtToCp(progress->text()));
+    ClickButton(d, "BitBtnCancel");
+  });
+  user.In("Внимание").Press("OK2Button");
+  user.In("Сообщение").Then([&](QDialog *d) {
+    shown.push_back(QtToCp(progress->text()));
+    ClickButton(d, "OKButton");
+  });
+  kard.PackWork(kard.View->ItemCode.EntryFind(0, code), false, false);
+  EXPECT_EQ(user.Pending(), 0u);
+  user.Reset();
+  EXPECT_EQ(shown, (std::vector<std::string>{"2 / 2", ""}));
 }
 
 // The debt statement of a corrective 2012 pack: the kind line under its period, each name

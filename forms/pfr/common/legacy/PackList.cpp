@@ -341,10 +341,11 @@ void TPackPersonsWindow::BitBtnRenumClick() {
       codes.push_back(code);
     }
     const bool ok = CardsRenumber(codes, start, ProgressOf(LabelProgress));
-    if (!ProgressClearedLast)
+    const bool last = Edition.Rules.RenumClearedLast;
+    if (!last)
       LabelProgress->clear();
     Outcome(ok, log, "выполнена", CR + "Перенумерация выполнена." + CR);
-    if (ProgressClearedLast)
+    if (last)
       LabelProgress->clear();
     Use.StampSeen.Clear(); // the frame then reloads the list
   });

@@ -136,9 +136,6 @@ protected:
   // The walk of "Нумерация" over the cards of Codes, in list order, from Start.
   virtual bool CardsRenumber(const std::vector<std::string> &Codes, int32_t Start,
                              const TWalkProgress &Progress) = 0;
-  // The progress label is emptied after the outcome's box, not before it.
-  bool ProgressClearedLast = false;
-
 private:
   TPackModules FModules;
 };

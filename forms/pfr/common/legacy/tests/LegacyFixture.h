@@ -41,6 +41,7 @@ inline TLegacyRules LegacyTestRules() {
       .Szv64ApprovalAsSzv61 = true,
       .Szv64HeadingsAsSzv61 = true,
       .HeadFontsMincho = true,
+      .RenumClearedLast = true,
       .Szv61Gaps8 = false,
       .PersonListNextPeriod = false,
       .PersonListNextButton = true,
