@@ -165,7 +165,7 @@ TFormSpis::TFormSpis(TLegacyEdition &Edition, TSpisUse &Use) : TPackPersonsWindo
   setObjectName(QStringLiteral("FormSpis"));
   ZapButtonMake();
   RenumStartMake(188, "Начальный номер карточек при перенумерации");
-  RenumButtonMake();
+  RenumButtonMake(220);
   BitBtnAdv = LxButtonMake(PanelResult, "BitBtnADV64", "Работа с АДВ-6-&4", "");
   BButtonRTF = LxButtonMake(PanelResult, "BButtonRTF", "Доку&мент",
                             "Формирование, просмотр и печать документа");

@@ -251,8 +251,8 @@ void TPackPersonsWindow::ZapButtonMake() {
   connect(BitBtnZap, &QPushButton::clicked, this, [this] { BitBtnZapClick(); });
 }
 
-void TPackPersonsWindow::RenumButtonMake() {
-  BitBtnRenum = EditButtonAdd("BitBtnRenum", "Нумерация", 220);
+void TPackPersonsWindow::RenumButtonMake(int Top) {
+  BitBtnRenum = EditButtonAdd("BitBtnRenum", "Нумерация", Top);
   BitBtnRenum->setToolTip(CpToQt("Перенумерация карточек во всем списке"));
   connect(BitBtnRenum, &QPushButton::clicked, this, [this] { BitBtnRenumClick(); });
 }
@@ -373,8 +373,9 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   ZapButtonMake();
   BitBtnRecalc = EditButtonAdd("BitBtnRecalc", "Перерасчет", 188);
   BitBtnRecalc->setToolTip(CpToQt("Перерасчет сумм уплаты во всем списке"));
-  RenumButtonMake();
-  RenumStartMake(252, "Начальный номер карточек при перенумерации");
+  // The start number above the button that uses it.
+  RenumStartMake(220, "Начальный номер карточек при перенумерации");
+  RenumButtonMake(252);
   connect(BitBtnRecalc, &QPushButton::clicked, this, [this] { BitBtnRecalcClick(); });
   BitBtnXml = LxButtonMake(PanelResult, "BitBtnXml", "Фа&йл (7.0)",
                            "Формирование и запись файла на магнитный носитель (формат 7.0)");

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace pfrlegacy::test {
 namespace {
@@ -787,6 +788,28 @@ TEST_F(KardWindowTest, ThePersonListsCommandsWorkOnEveryCard) {
   ASSERT_TRUE(use.CardGet(0, "2", card));
   EXPECT_EQ(card.FieldGet("уСЧ", ""), "100.00");
   EXPECT_EQ(card.FieldGet("ТБН", ""), "10");
+}
+
+// The person list's right panel from the top in the form's order: the edit buttons, "Импорт",
+// "Очистить", "Перерасчет", the start number with its label, "Нумерация", "Печать долгов".
+TEST_F(KardWindowTest, ThePersonListsRightPanelStandsInTheFormsOrder) {
+  const std::string code = CorrectivePackOfTwo();
+  std::vector<int> tops;
+  std::string start;
+  User().In("FormSpis").Then([&](QDialog *d) {
+    for (const char *name : {"BitBtnAdd", "BitBtnEdit", "BitBtnDel", "BitBtnUnlock", "BitBtnImport",
+                             "BitBtnZap", "BitBtnRecalc", "LabelRenum", "BitBtnRenum", "BitBtnPrn"})
+      tops.push_back(ChildNamed(d, name)->y());
+    EXPECT_EQ(ChildNamed(d, "EditRenum")->y(), ChildNamed(d, "LabelRenum")->y());
+    start = QtToCp(static_cast<QLineEdit *>(ChildNamed(d, "EditRenum"))->text());
+    ClickButton(d, "BitBtnCancel");
+  });
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
+  ASSERT_EQ(tops.size(), 10u);
+  EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end()) &&
+              std::adjacent_find(tops.begin(), tops.end()) == tops.end())
+      << ::testing::PrintToString(tops);
+  EXPECT_EQ(start, "1");
 }
 
 // The person list's hints beside its inventory button and its start number, and a debts file
