@@ -470,8 +470,11 @@ bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &
     if (Print.NameWrap > 0)
       TextWrap(Print.FileName, Print.NameWrap, std::string(1, OsPathSep) + "_", name, "\r");
     MsgCancelTextLast("Внимание!", "Отмена", "\rОшибка создания файла:\r" + name + "\r");
-  } else
+  } else {
+    if (Print.BeforeShow)
+      Print.BeforeShow();
     shown = FileOpenInViewer(Print.Viewer, Print.FileName);
+  }
   if (Print.Log == TRtfPrintLog::Always || (Print.Log == TRtfPrintLog::Closed && !stopped) ||
       ((Print.Log == TRtfPrintLog::Written || Print.Log == TRtfPrintLog::ClosingTold) && written))
     LogWrite(0, "Печать завершена");

@@ -336,6 +336,8 @@ struct TRtfPrint {
   // "Печать..." before and "Печать завершена" after the print, at level 0, as the Parts word
   // the closing line apart.
   TRtfPrintLog Log = TRtfPrintLog::None;
+  // Run once the file is written whole, just before its viewer starts; empty: nothing.
+  std::function<void()> BeforeShow = {};
 };
 
 // Writes the document through Write into a rewritten file, then shows it. A file that could

@@ -163,10 +163,9 @@ void TSpisView::EditFormCreate(int32_t, TLxForm *&EditForm) {
 
 TFormSpis::TFormSpis(TLegacyEdition &Edition, TSpisUse &Use) : TPackPersonsWindow(Edition, Use) {
   setObjectName(QStringLiteral("FormSpis"));
-  ProgressClearedLast = true;
   ZapButtonMake();
   RenumStartMake(188, "Начальный номер карточек при перенумерации");
-  RenumButtonMake();
+  RenumButtonMake(220);
   BitBtnAdv = LxButtonMake(PanelResult, "BitBtnADV64", "Работа с АДВ-6-&4", "");
   BButtonRTF = LxButtonMake(PanelResult, "BButtonRTF", "Доку&мент",
                             "Формирование, просмотр и печать документа");

@@ -80,6 +80,8 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               // No SZV-6-4 forms here: the records' layout.
               .Szv64ApprovalAsSzv61 = false,
               .Szv64HeadingsAsSzv61 = false,
+              .HeadFontsMincho = false,
+              .RenumClearedLast = true,
               // Its packs print no SZV-6-1 form.
               .Szv61Gaps8 = true,
               .PersonListNextPeriod = false,

@@ -34,6 +34,8 @@ const pfrlegacy::TLegacyRules LegacyRules{
     // Its approval note as the SZV-6-1 form's: right-aligned in 6 points.
     .Szv64ApprovalAsSzv61 = true,
     .Szv64HeadingsAsSzv61 = true,
+    .HeadFontsMincho = true,
+    .RenumClearedLast = true,
     // The calculation's SZV-6-1 form: its empty paragraphs of 12 points.
     .Szv61Gaps8 = false,
     .PersonListNextPeriod = false,

@@ -4,11 +4,13 @@
 #include "forms/pfr/PfrCalc15a/Legacy.h"
 #include "forms/pfr/common/legacy/Adv.h"
 #include "forms/pfr/common/legacy/FormSpisJob.h"
+#include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/PackUse.h"
 #include "forms/pfr/common/legacy/PackXml.h"
 #include "forms/pfr/common/legacy/PechLib13.h"
 #include "forms/pfr/common/legacy/tests/PrintListFixture.h"
+#include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxFile.h"
 #include "framework/ui/LxMsg.h"
@@ -276,6 +278,87 @@ TEST(Legacy15a, TheSzv64FormsHeadingsStandAsTheSzv61FormsAndItsOwnRowsAre142Twip
   for (const char *taken : {"ИНН", "Код категории", "Дата представления в ПФР"})
     EXPECT_NE(row(taken).find("\\trrh0\\"), std::string::npos) << taken;
   pfr::PfrReport().Clear();
+}
+
+// This edition's prints of its packs head their documents with the font table of the packs'
+// forms: MS Mincho upright and vertical beside the three faces, and the script variants of all
+// three from 49 to 77; the SZV-6-4 forms and the ADV-6-3 inventory alike.
+TEST(Legacy15a, ThePacksPrintsNameMsMinchoAndTheVariantsOfTheirThreeFaces) {
+  TTempFolder folder;
+  const std::string forms = FileBytes(Szv64FormsWrite(folder.Path()));
+  THeadVar head;
+  head.PathJobSet(folder.Path());
+  head.Print = "/bin/true"; // a viewer that shows nothing
+  TLegacy15a edition(head);
+  TFormAdv63 adv(edition);
+  TScriptedUser::Get().In("FormAdv63").Then([](QDialog *d) {
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  adv.Execute();
+  TScriptedUser::Get().Reset();
+  const std::string inventory = FileBytes(folder.Path() + "ADV63.rtf");
+  for (const std::string *rtf : {&forms, &inventory}) {
+    const std::string fonts = rtf->substr(0, rtf->find("{\\colortbl"));
+    for (const char *font :
+         {"{\\f0\\froman\\fcharset204", "{\\f1\\fswiss\\fcharset204", "{\\f2\\fmodern\\fcharset204",
+          "{\\f11\\froman\\fcharset128", "MS Mincho;}", "{\\f36\\fmodern\\fcharset128",
+          "@MS Mincho;}", "{\\f49\\froman\\fcharset238\\fprq2 Times New Roman CE;}",
+          "{\\f51\\froman\\fcharset0\\fprq2 Times New Roman;}",
+          "{\\f67\\fswiss\\fcharset163\\fprq2 Arial (Vietnamese);}",
+          "{\\f77\\fmodern\\fcharset163\\fprq1 Courier New (Vietnamese);}"})
+      EXPECT_NE(fonts.find(font), std::string::npos) << font << "\n" << fonts;
+    EXPECT_EQ(fonts.find("\\f182"), std::string::npos);
+  }
+  pfr::PfrReport().Clear();
+}
+
+// This edition's person list keeps the renumbering's count in its progress label up to the
+// outcome's box and empties it afterwards.
+TEST(Legacy15a, ThePersonListsRenumberingCountStaysUpToItsBox) {
+  LxMsgInstall();
+  pfrlegacy::test::TWindowEdition edition;
+  edition.Rules = LegacyRules15a;
+  edition.Values.ReportYearSet("2015");
+  edition.Values.ReportPeriodSet("6");
+  TFormKard kard(edition);
+  kard.View->Use->FileNameSet(edition.PathJob() + "Pachki.LXB");
+  int32_t kind = -1;
+  std::string code;
+  ASSERT_TRUE(PackRecordAdd(*kard.View->Use, kind, code,
+                            {.Pach = "00021",
+                             .Kat = "НР",
+                             .Frm = "СЗВ-6-1",
+                             .Svd = "корректирующие",
+                             .God = "2012",
+                             .Per = "12",
+                             .Dgv = ""}));
+  {
+    TSpisUse use;
+    use.FileNameSet(edition.PathJob() + "00021Spis.LXB");
+    pfrlegacy::test::PersonCardsWrite(use, {{{"ТБН", "9"}, {"ФАМ", "ИВАНОВ"}, {"СРН", "1"}},
+                                            {{"ТБН", "5"}, {"ФАМ", "АБРАМОВ"}, {"СРН", "2"}}});
+  }
+  ASSERT_TRUE(kard.ListReload());
+  TScriptedUser &user = TScriptedUser::Get();
+  QLabel *progress = nullptr;
+  std::vector<std::string> shown;
+  user.In("FormSpis").Then([&](QDialog *d) {
+    progress = d->findChild<QLabel *>(QStringLiteral("LabelProgress"));
+    ASSERT_NE(progress, nullptr);
+    ClickButton(d, "BitBtnRenum");
+    shown.push_back(QtToCp(progress->text()));
+    ClickButton(d, "BitBtnCancel");
+  });
+  user.In("Внимание").Press("OK2Button");
+  user.In("Сообщение").Then([&](QDialog *d) {
+    shown.push_back(QtToCp(progress->text()));
+    ClickButton(d, "OKButton");
+  });
+  kard.PackWork(kard.View->ItemCode.EntryFind(0, code), false, false);
+  EXPECT_EQ(user.Pending(), 0u);
+  user.Reset();
+  EXPECT_EQ(shown, (std::vector<std::string>{"2 / 2", ""}));
 }
 
 // The debt statement of a corrective 2012 pack: the kind line under its period, each name

@@ -5,6 +5,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
@@ -82,7 +83,12 @@ TFormAdv::TFormAdv(TLegacyEdition &Edition, bool Nova, QWidget *Owner)
   panel3->setObjectName(QStringLiteral("Panel3"));
   panel3->setFrameShape(QFrame::Box);
   auto *corr = new QGridLayout(panel3);
-  top->addWidget(Label(panel1, "Отчетный период:"), 0, 0);
+  const auto named = [](QWidget *Owner, const char *Name, const std::string &Caption) {
+    QLabel *l = Label(Owner, Caption);
+    l->setObjectName(QString::fromLatin1(Name));
+    return l;
+  };
+  top->addWidget(named(panel1, "Label1", "Отчетный период:"), 0, 0);
   for (int i = 0; i < 4; ++i) {
     const std::string n = StrOfInt(PeriodMonths[i]);
     CheckBoxPeriod[size_t(i)] = Box(panel1, ("CheckBox" + n).c_str(), PeriodCaptions[i]);
@@ -94,10 +100,10 @@ TFormAdv::TFormAdv(TLegacyEdition &Edition, bool Nova, QWidget *Owner)
     connect(CheckBoxPeriodK[size_t(i)], &QCheckBox::toggled, this,
             [this, i](bool On) { PeriodClick(true, i, On); });
   }
-  top->addWidget(Label(panel1, "Календарного года"), 0, 5);
+  top->addWidget(named(panel1, "Label3", "Календарного года"), 0, 5);
   EditYear = Edit(panel1, "EditYear", false);
   top->addWidget(EditYear, 0, 6);
-  top->addWidget(Label(panel1, "Тип сведений:"), 1, 0);
+  top->addWidget(named(panel1, "Label2", "Тип сведений:"), 1, 0);
   CheckBoxIs = Box(panel1, "CheckBoxIs", "- исходная");
   CheckBoxKr = Box(panel3, "CheckBoxKr", "- корректирующая");
   CheckBoxOt = Box(panel3, "CheckBoxOt", "- отменяющая");
@@ -106,8 +112,7 @@ TFormAdv::TFormAdv(TLegacyEdition &Edition, bool Nova, QWidget *Owner)
   corr->addWidget(CheckBoxOt, 0, 2, 1, 2);
   for (QCheckBox *b : {CheckBoxIs, CheckBoxKr, CheckBoxOt})
     connect(b, &QCheckBox::toggled, this, [this, b](bool On) { TypeClick(b, On); });
-  LabelYearK = Label(panel3, "Календарного года");
-  LabelYearK->setObjectName(QStringLiteral("LabelYearK"));
+  LabelYearK = named(panel3, "LabelYearK", "Календарного года");
   EditYearK = Edit(panel3, "EditYearK", false);
   corr->addWidget(LabelYearK, 1, 4);
   corr->addWidget(EditYearK, 1, 5);
@@ -115,9 +120,7 @@ TFormAdv::TFormAdv(TLegacyEdition &Edition, bool Nova, QWidget *Owner)
   for (QLineEdit *e : {EditYear, EditYearK})
     EditUpperCaseSet(e);
   if (Nova) {
-    QLabel *dg = Label(panel1, "Тип договора");
-    dg->setObjectName(QStringLiteral("LabelDg"));
-    top->addWidget(dg, 4, 0);
+    top->addWidget(named(panel1, "LabelDg", "Тип договора"), 4, 0);
     ComboBoxDg = new QComboBox(panel1);
     ComboBoxDg->setObjectName(QStringLiteral("ComboBoxDg"));
     ComboBoxDg->setToolTip(CpToQt("Тип договора"));
@@ -127,34 +130,29 @@ TFormAdv::TFormAdv(TLegacyEdition &Edition, bool Nova, QWidget *Owner)
   }
   grid->addWidget(panel1, 0, 0, 1, 5);
 
-  // The labels of the form's table, by their names.
-  const auto named = [this](const char *Name, const std::string &Caption) {
-    QLabel *l = Label(this, Caption);
-    l->setObjectName(QString::fromLatin1(Name));
-    return l;
-  };
   int row = 1;
-  grid->addWidget(named("Label5", "Примечание "), row, 0);
+  grid->addWidget(named(this, "Label5", "Примечание "), row, 0);
   Edit2 = Edit(this, "Edit2", false);
   grid->addWidget(Edit2, row++, 1, 1, 4);
-  grid->addWidget(named("Label6", "Наименование входящих документов"), row, 0, 1, 3);
-  grid->addWidget(named("Label7", "Количество документов в пачке"), row++, 3, 1, 2);
-  grid->addWidget(named("Label8", std::string("Сведения о начисленных и улаченных страховых "
-                                              "взносах ") +
-                                      (Nova ? "СЗВ-6-4" : "СЗВ-6-1")),
+  grid->addWidget(named(this, "Label6", "Наименование входящих документов"), row, 0, 1, 3);
+  grid->addWidget(named(this, "Label7", "Количество документов в пачке"), row++, 3, 1, 2);
+  grid->addWidget(named(this, "Label8",
+                        std::string("Сведения о начисленных и улаченных страховых "
+                                    "взносах ") +
+                            (Nova ? "СЗВ-6-4" : "СЗВ-6-1")),
                   row, 0, 1, 3);
   Edit3 = Edit(this, "Edit3", true);
   grid->addWidget(Edit3, row++, 3, 1, 2);
-  grid->addWidget(named("Label10", "Иные входящие докуметны:"), row, 0);
+  grid->addWidget(named(this, "Label10", "Иные входящие докуметны:"), row, 0);
   Edit5 = Edit(this, "Edit5", false);
   Edit4 = Edit(this, "Edit4", false);
   grid->addWidget(Edit5, row, 1, 1, 2);
   grid->addWidget(Edit4, row++, 3, 1, 2);
   if (Nova) {
-    grid->addWidget(named("Label9", "Суммы доходов"), row, 0);
-    grid->addWidget(named("Label17", "всего"), row, 1);
-    grid->addWidget(named("Label18", "до предела"), row, 2);
-    grid->addWidget(named("Label19", "сверх"), row++, 3);
+    grid->addWidget(named(this, "Label9", "Суммы доходов"), row, 0);
+    grid->addWidget(named(this, "Label17", "всего"), row, 1);
+    grid->addWidget(named(this, "Label18", "до предела"), row, 2);
+    grid->addWidget(named(this, "Label19", "сверх"), row++, 3);
     EditPachSum = Edit(this, "EditPachSum", false);
     EditPachStd = Edit(this, "EditPachStd", false);
     EditPachUxx = Edit(this, "EditPachUxx", false);
@@ -162,13 +160,13 @@ TFormAdv::TFormAdv(TLegacyEdition &Edition, bool Nova, QWidget *Owner)
     grid->addWidget(EditPachStd, row, 2);
     grid->addWidget(EditPachUxx, row++, 3);
   }
-  grid->addWidget(named("Label11", "Суммы страховой части "), row, 1, 1, 2);
-  grid->addWidget(named("Label12", "Суммы накопительной части "), row++, 3, 1, 2);
-  grid->addWidget(named("Label13", "Начислено"), row, 1);
-  grid->addWidget(named("Label4", "Уплачено"), row, 2);
-  grid->addWidget(named("Label14", "Начислено"), row, 3);
-  grid->addWidget(named("Label16", "Уплачено"), row++, 4);
-  grid->addWidget(named("Label15", "ВСЕГО"), row, 0);
+  grid->addWidget(named(this, "Label11", "Суммы страховой части "), row, 1, 1, 2);
+  grid->addWidget(named(this, "Label12", "Суммы накопительной части "), row++, 3, 1, 2);
+  grid->addWidget(named(this, "Label13", "Начислено"), row, 1);
+  grid->addWidget(named(this, "Label4", "Уплачено"), row, 2);
+  grid->addWidget(named(this, "Label14", "Начислено"), row, 3);
+  grid->addWidget(named(this, "Label16", "Уплачено"), row++, 4);
+  grid->addWidget(named(this, "Label15", "ВСЕГО"), row, 0);
   EditSN = Edit(this, "EditSN", true);
   EditSU = Edit(this, "EditSU", true);
   EditNN = Edit(this, "EditNN", true);
@@ -197,7 +195,9 @@ TFormAdv::TFormAdv(TLegacyEdition &Edition, bool Nova, QWidget *Owner)
   const QSize need = grid->totalMinimumSize();
   setMinimumSize(std::max(540, need.width()), std::max(440, need.height()));
   resize(std::max(540, need.width()), std::max(Nova ? 480 : 440, need.height()));
-  CorrPeriodEnable();
+  UiScreenCentre(this);
+  // The correction group opens enabled; only the initial type's box turns it off.
+  EditColourSet(EditYearK, TLxFieldColour::Window);
 }
 
 TFormAdv::~TFormAdv() = default;
@@ -222,7 +222,7 @@ void TFormAdv::TypeClick(QCheckBox *Box, bool Checked) {
     for (QCheckBox *b : {CheckBoxIs, CheckBoxKr, CheckBoxOt})
       if (b != Box)
         b->setChecked(false);
-  if (Box == CheckBoxIs || Box == CheckBoxKr || Box == CheckBoxOt)
+  if (Box == CheckBoxIs)
     CorrPeriodEnable();
 }
 
@@ -235,6 +235,7 @@ void TFormAdv::CorrPeriodEnable() {
   }
   LabelYearK->setEnabled(on);
   EditYearK->setEnabled(on);
+  EditColourSet(EditYearK, on ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
 }
 
 void TFormAdv::PeriodTick(bool Corrected, int32_t Months) {
@@ -251,7 +252,6 @@ void TFormAdv::KindTick(const std::string &Kind) {
   for (const auto &[text, box] : kinds)
     if (Kind == text)
       box->setChecked(true);
-  CorrPeriodEnable();
 }
 
 void TFormAdv::IniFieldsDefine(TLxBase &Record) {

@@ -162,9 +162,10 @@ std::vector<TRtfBlock> Requisites(bool Nova, const TLegacyRules &Rules) {
 
 // The documents of the pack, the electronic pack's rows and the contribution totals.
 std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
-  const char *row = !Nova                               ? DocumentsRow
-                    : Edition.Rules.Adv65DocumentsRow.empty() ? DocumentsRow64
-                                                        : Edition.Rules.Adv65DocumentsRow.c_str();
+  const char *row = !Nova ? DocumentsRow
+                    : Edition.Rules.Adv65DocumentsRow.empty()
+                        ? DocumentsRow64
+                        : Edition.Rules.Adv65DocumentsRow.c_str();
   const auto merged = [](int Edge, const char *Text, int Merge) {
     return TRtfCellOf{Edge, RtfSides, Text, -1, RtfAlignCentre, false, 16, Merge};
   };
@@ -278,8 +279,8 @@ void TailWrite(TRtfPage &Page, const TLegacyEdition &Edition, bool Nova,
 
 // The packs' head with the inventories' own styles: "heading 1" of ADV-6-3's title and
 // "footer".
-TRtfHeadEdition AdvHead() {
-  TRtfHeadEdition h = LegacyPacksRtfHead(567, "");
+TRtfHeadEdition AdvHead(const TLegacyEdition &Edition) {
+  TRtfHeadEdition h = LegacyPacksRtfHead(567, "", Edition.Rules.HeadFontsMincho);
   h.ExtraStyles = "{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 \\sbasedon0 "
                   "\\snext0 heading 1;}" +
                   h.ExtraStyles +
@@ -349,7 +350,7 @@ void ADV63RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   if (Form.Nova)
     return;
   TRtfPage page(File);
-  page.HeadWrite(AdvHead());
+  page.HeadWrite(AdvHead(Form.Edition));
   const std::vector<std::string> values = ValuesOf(Form, Marks, false);
   // clang-format off
   AdvBlocksWrite(page, {
@@ -373,7 +374,7 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   if (!Form.Nova)
     return;
   TRtfPage page(File);
-  page.HeadWrite(AdvHead());
+  page.HeadWrite(AdvHead(Form.Edition));
   const std::vector<std::string> values = ValuesOf(Form, Marks, true);
   // clang-format off
   AdvBlocksWrite(page, {

@@ -46,6 +46,13 @@ struct TLegacyRules {
   // The SZV-6-4 form's headings as the SZV-6-1 form's: no line under "Реквизиты страхователя:",
   // "Отчетный период:" and "Тип сведений:" not bold; off, both bold and the first underlined.
   bool Szv64HeadingsAsSzv61;
+  // The prints' font table also names MS Mincho upright and vertical (11, 36) and the script
+  // variants of all three Latin faces from 49 to 77; off, those of Times New Roman and Arial
+  // alone.
+  bool HeadFontsMincho;
+  // The person list's renumbering empties its progress label after the outcome's box; off,
+  // before it.
+  bool RenumClearedLast;
   // The SZV-6-1 form's spacers as the personal records' form gives them: empty 8-point lines
   // after the approval note, the form line and the title, around "Период работы:" and before
   // the date line, and an empty line before "Сведения о застрахованном лице:"; off, the

@@ -1,5 +1,7 @@
 #include "forms/pfr/common/legacy/LegacyRtf.h"
 
+#include "forms/pfr/common/PfrRtf.h"
+
 namespace pfrlegacy {
 
 const char *const LegacyPlainTextStyles =
@@ -17,8 +19,10 @@ TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title) {
   return h;
 }
 
-TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title) {
+TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title, bool Mincho) {
   TRtfHeadEdition h = LegacyRtfHead(MarginTop, Title);
+  if (Mincho)
+    h.Fonts = pfr::PfrRtfFontsMincho();
   h.TextFont = 1;
   // The colour table's white once more, and the styles the packs' prints declare.
   h.WhiteAgain = true;

@@ -78,8 +78,9 @@ extern const char *const LegacyPlainTextStyles;
 // Normal at 12 points, margins 1134 but at the top, and the information group's title.
 TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title);
 // The same head for the packs' prints, whose every text is set in Arial, with white once more
-// after the sixteen colours and the styles "heading 3" and "Plain Text".
-TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title);
+// after the sixteen colours and the styles "heading 3" and "Plain Text"; Mincho: the font table
+// of TLegacyRules::HeadFontsMincho.
+TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title, bool Mincho);
 
 // Writes the blocks; a row's first cell starts at Left; the texts in Font (-1: the document's
 // default font).

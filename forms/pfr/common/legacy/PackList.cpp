@@ -251,8 +251,8 @@ void TPackPersonsWindow::ZapButtonMake() {
   connect(BitBtnZap, &QPushButton::clicked, this, [this] { BitBtnZapClick(); });
 }
 
-void TPackPersonsWindow::RenumButtonMake() {
-  BitBtnRenum = EditButtonAdd("BitBtnRenum", "Нумерация", 220);
+void TPackPersonsWindow::RenumButtonMake(int Top) {
+  BitBtnRenum = EditButtonAdd("BitBtnRenum", "Нумерация", Top);
   BitBtnRenum->setToolTip(CpToQt("Перенумерация карточек во всем списке"));
   connect(BitBtnRenum, &QPushButton::clicked, this, [this] { BitBtnRenumClick(); });
 }
@@ -341,10 +341,11 @@ void TPackPersonsWindow::BitBtnRenumClick() {
       codes.push_back(code);
     }
     const bool ok = CardsRenumber(codes, start, ProgressOf(LabelProgress));
-    if (!ProgressClearedLast)
+    const bool last = Edition.Rules.RenumClearedLast;
+    if (!last)
       LabelProgress->clear();
     Outcome(ok, log, "выполнена", CR + "Перенумерация выполнена." + CR);
-    if (ProgressClearedLast)
+    if (last)
       LabelProgress->clear();
     Use.StampSeen.Clear(); // the frame then reloads the list
   });
@@ -372,8 +373,9 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   ZapButtonMake();
   BitBtnRecalc = EditButtonAdd("BitBtnRecalc", "Перерасчет", 188);
   BitBtnRecalc->setToolTip(CpToQt("Перерасчет сумм уплаты во всем списке"));
-  RenumButtonMake();
-  RenumStartMake(252, "Начальный номер карточек при перенумерации");
+  // The start number above the button that uses it.
+  RenumStartMake(220, "Начальный номер карточек при перенумерации");
+  RenumButtonMake(252);
   connect(BitBtnRecalc, &QPushButton::clicked, this, [this] { BitBtnRecalcClick(); });
   BitBtnXml = LxButtonMake(PanelResult, "BitBtnXml", "Фа&йл (7.0)",
                            "Формирование и запись файла на магнитный носитель (формат 7.0)");
@@ -667,9 +669,8 @@ void TPackListWindow::BitBtnXmlClick() {
   CommandRun([this] {
     if (View->Nova)
       LogWrite(0, "Команда \"Файл (7.0)\"...");
-    if (DebtPackRefused())
-      return;
-    if (CardsCheck()) {
+    // A refused pack still closes the command's log lines.
+    if (!DebtPackRefused() && CardsCheck()) {
       std::unique_ptr<TPackXml> xml;
       if (View->Nova)
         xml = std::make_unique<TNovaXml>(Edition, Use, this);
@@ -765,10 +766,13 @@ void TPackListWindow::PrintRun(const char *Ending, bool Wait,
                                const std::function<void(TRtfPage &)> &Write) {
   // The SZV-6-4 window says so while the viewer of its forms, debts and statement starts.
   const bool wait = Wait && View->Nova;
-  if (wait)
-    LabelProgress->setText(CpToQt("Ожидайте..."));
   RtfPrintRun({.FileName = PackPrintFileName(Edition.PathJob(), PackNumber, Ending),
-               .Viewer = Edition.Print()},
+               .Viewer = Edition.Print(),
+               .BeforeShow =
+                   [this, wait] {
+                     if (wait)
+                       LabelProgress->setText(CpToQt("Ожидайте..."));
+                   }},
               Write);
   if (wait)
     LabelProgress->clear();
@@ -783,7 +787,8 @@ void TPackListWindow::BitBtnPrnClick() {
 
 void TPackListWindow::MenuServPrnRSVClick() {
   const TPrintList list = PrintListOf(*View, Use, RowsShown());
-  PrintRun("RSV1.rtf", false, [&](TRtfPage &Page) { RsvSumsRtfWrite(Page, list, View->Nova); });
+  PrintRun("RSV1.rtf", false,
+           [&](TRtfPage &Page) { RsvSumsRtfWrite(Page, Edition, list, View->Nova); });
 }
 
 void TPackListWindow::BitBtnPrnVedClick() {

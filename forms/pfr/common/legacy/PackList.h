@@ -124,7 +124,7 @@ protected:
   // The buttons every person list has, each at its place on the edit panel, and the start
   // number's label and box at Top; the progress label.
   void ZapButtonMake();
-  void RenumButtonMake();
+  void RenumButtonMake(int Top);
   void RenumStartMake(int Top, const std::string &Hint);
   void ProgressLabelMake();
   // The card commands over the view, made before it; then the view with its pictures, its
@@ -136,8 +136,6 @@ protected:
   // The walk of "Нумерация" over the cards of Codes, in list order, from Start.
   virtual bool CardsRenumber(const std::vector<std::string> &Codes, int32_t Start,
                              const TWalkProgress &Progress) = 0;
-  // The progress label is emptied after the outcome's box, not before it.
-  bool ProgressClearedLast = false;
 
 private:
   TPackModules FModules;

@@ -77,6 +77,15 @@ std::string Joined(const std::string &A, const std::string &B) { return StrTrim(
 constexpr int FormLeft = -57, Form64Left = -56, ListLeft = -108;
 // The service-period table's cell margins, wider than the kit's.
 const char *const PeriodCellMargins = "\\trgaph57\\trpaddl57\\trpaddr57";
+// Two head rows kept together on one sheet: the first held to the next, both unbroken.
+const char *const HeadFirstKept = "\\trkeep\\trkeepfollow", *const HeadLastKept = "\\trkeep";
+const char *const PeriodHeadFirstKept = "\\trgaph57\\trpaddl57\\trpaddr57\\trkeep\\trkeepfollow";
+const char *const PeriodHeadLastKept = "\\trgaph57\\trpaddl57\\trpaddr57\\trkeep";
+
+TRtfBlock Kept(TRtfBlock Row, const char *Extra) {
+  Row.Extra = Extra;
+  return Row;
+}
 
 // Surname and the initials: "Иванов И.П.", an empty name still giving its point.
 std::string NameInitials(const pfr::TPfrReport &R) {
@@ -136,7 +145,8 @@ std::vector<TRtfBlock> FormHeadOf(bool Gaps8) {
                 CellEmpty(9537, RtfLeft)}),
       BlockGap(2), BlockRow({CellText(9743, "Тип сведений:")}),
       BlockRow({CellEmpty(77, RtfRight), CellBox(361, fInitial), CellText(9661, "- исходная", RtfAlignLeft, RtfLeft)}),
-      BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
+      // The frame opens with a row of 2 points.
+      BlockRow({{2346, RtfTop | RtfLeft, "", -1, RtfAlignLeft, false, 4}, {9663, RtfTop | RtfRight, "", -1, RtfAlignLeft, false, 4}}),
       BlockRow({CellEmpty(77), CellBox(361, fCorrective), CellText(2346, "- корректирующая", RtfAlignLeft, RtfLeft),
                 CellText(5465, "За отчетный период:\tI квартал", RtfAlignLeft, RtfRight), CellBox(5749, fCQ1),
                 CellText(6996, "полугодие", RtfAlignRight), CellBox(7280, fCQ2),
@@ -153,13 +163,13 @@ std::vector<TRtfBlock> FormHeadOf(bool Gaps8) {
   blocks.insert(blocks.end(), {
       BlockPar("Сведения о застрахованном лице:", RtfAlignLeft, false, 10),
       BlockGap(gap),
-      BlockRow({HeadDown(1644, "Фамилия, Имя, Отчество", 1), HeadDown(2948, "Страховой номер", 1),
+      Kept(BlockRow({HeadDown(1644, "Фамилия, Имя, Отчество", 1), HeadDown(2948, "Страховой номер", 1),
                 HeadDown(4649, "Адрес для направления информации о состоянии индивидуального лицевого счета", 1),
                 CellText(7143, "Сумма страховых взносов на страховую часть трудовой пенсии", RtfAlignCentre, RtfSides, 8),
-                CellText(9637, "Сумма страховых взносов на накопительную часть трудовой пенсии", RtfAlignCentre, RtfSides, 8)}),
-      BlockRow({HeadDown(1644, "", 2), HeadDown(2948, "", 2), HeadDown(4649, "", 2),
+                CellText(9637, "Сумма страховых взносов на накопительную часть трудовой пенсии", RtfAlignCentre, RtfSides, 8)}), HeadFirstKept),
+      Kept(BlockRow({HeadDown(1644, "", 2), HeadDown(2948, "", 2), HeadDown(4649, "", 2),
                 CellText(5896, "Начислено", RtfAlignCentre, RtfSides, 8), CellText(7143, "Уплачено", RtfAlignCentre, RtfSides, 8),
-                CellText(8390, "Начислено", RtfAlignCentre, RtfSides, 8), CellText(9637, "Уплачено", RtfAlignCentre, RtfSides, 8)}),
+                CellText(8390, "Начислено", RtfAlignCentre, RtfSides, 8), CellText(9637, "Уплачено", RtfAlignCentre, RtfSides, 8)}), HeadLastKept),
       BlockRow({CellValueOf(1644, fName, 9), CellValueOf(2948, fSnils, 8), CellValueOf(4649, fAddress, 8),
                 CellValueOf(5896, fInsAccrued, 9, RtfAlignRight), CellValueOf(7143, fInsPaid, 9, RtfAlignRight),
                 CellValueOf(8390, fFundAccrued, 9, RtfAlignRight), CellValueOf(9637, fFundPaid, 9, RtfAlignRight)}),
@@ -238,11 +248,11 @@ void PeriodTableWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, bool 
   };
   // clang-format off
   RtfBlocksWriteAt(Page, {
-      row({down(340, 0, 1), down(1649, 1, 1), down(2953, 2, 1), down(3860, 3, 1), down(4711, 4, 1),
-                h(7203, "Исчисление страхового стажа"), h(9634, "Условия для досрочного назначения трудовой пенсии")}),
-      row({down(340, -1, 2), down(1649, -1, 2), down(2953, -1, 2), down(3860, -1, 2), down(4711, -1, 2),
+      Kept(row({down(340, 0, 1), down(1649, 1, 1), down(2953, 2, 1), down(3860, 3, 1), down(4711, 4, 1),
+                h(7203, "Исчисление страхового стажа"), h(9634, "Условия для досрочного назначения трудовой пенсии")}), PeriodHeadFirstKept),
+      Kept(row({down(340, -1, 2), down(1649, -1, 2), down(2953, -1, 2), down(3860, -1, 2), down(4711, -1, 2),
                 h(5795, "основание (код)"), h(7203, "дополнительные сведения"), h(8138, "основание (код)"),
-                h(9634, "дополнительные сведения")}),
+                h(9634, "дополнительные сведения")}), PeriodHeadLastKept),
   }, heads, FormLeft);
   // clang-format on
   const auto q = [Nova](const std::string &Date) { return Nova ? "\"" + Date + "\"" : Date; };
@@ -689,7 +699,7 @@ namespace {
 // a page of its own.
 void FormsDocumentWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &List,
                         std::vector<int> &Unread, const std::function<void(TLxBInfo &Card)> &Form) {
-  Page.HeadWrite(LegacyPacksRtfHead(540, "Приложение 1"));
+  Page.HeadWrite(LegacyPacksRtfHead(540, "Приложение 1", Edition.Rules.HeadFontsMincho));
   ListRtfWrite(Page, Edition, List);
   CardPagesWrite(Page, List, Unread, Form);
   Page.EndWrite();
@@ -729,7 +739,7 @@ void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse 
 void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                   const TPrintList &List) {
   const pfr::TPfrReport &r = Edition.Report();
-  Page.HeadWrite(LegacyPacksRtfHead(540, "Приложение 1"));
+  Page.HeadWrite(LegacyPacksRtfHead(540, "Приложение 1", Edition.Rules.HeadFontsMincho));
   Page.Put("\\pard\\plain\\qc{\\f1\\fs24 " +
            RtfEscaped("Задолженности на конец отчетного периода: ") + "{\\b " +
            RtfEscaped(Use.PackYear + "." + StrPadLeft(Use.PackPeriod, '0', 2)) + "}\\par " +
@@ -981,8 +991,9 @@ void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
 }
 
 // The landscape head of the register and the pack statement.
-TRtfHeadEdition LandscapeHead(int DefaultFont, const TRtfPageSize &Size) {
-  TRtfHeadEdition h = LegacyPacksRtfHead(567, "");
+TRtfHeadEdition LandscapeHead(const TLegacyEdition &Edition, int DefaultFont,
+                              const TRtfPageSize &Size) {
+  TRtfHeadEdition h = LegacyPacksRtfHead(567, "", Edition.Rules.HeadFontsMincho);
   h.DefaultFont = DefaultFont;
   h.Page = Size;
   return h;
@@ -994,7 +1005,7 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
                       const TPrintList &List, const std::string &Category,
                       const TReportMarks &Marks, std::vector<int> &Unread) {
   Unread.clear();
-  Page.HeadWrite(LandscapeHead(0, {16838, 11906, 1134, 1134, 567, 567}));
+  Page.HeadWrite(LandscapeHead(Edition, 0, {16838, 11906, 1134, 1134, 567, 567}));
   bool full = true;
   if (List.Lines >= 6)
     full = MsgOKCancelTextLast("Внимание", "Полная", "Компактная",
@@ -1029,8 +1040,9 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
   Page.EndWrite();
 }
 
-void RsvSumsRtfWrite(TRtfPage &Page, const TPrintList &List, bool Nova) {
-  Page.HeadWrite(LegacyPacksRtfHead(540, "Приложение 1"));
+void RsvSumsRtfWrite(TRtfPage &Page, const TLegacyEdition &Edition, const TPrintList &List,
+                     bool Nova) {
+  Page.HeadWrite(LegacyPacksRtfHead(540, "Приложение 1", Edition.Rules.HeadFontsMincho));
   std::array<std::string, 3> old, young;
   std::array<int, 4> counts{};
   for (int line = 0; line < List.Lines; ++line) {
@@ -1085,7 +1097,7 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
                            const TPrintList &List, const std::string &PackNumber,
                            const std::function<void(int Line, int Lines)> &Progress) {
   const pfr::TPfrReport &r = Edition.Report();
-  Page.HeadWrite(LandscapeHead(1, {16838, 11906, 567, 567, 567, 567}));
+  Page.HeadWrite(LandscapeHead(Edition, 1, {16838, 11906, 567, 567, 567, 567}));
   Page.Put("\\pard\\plain\\qc{\\f1\\fs20 " + RtfEscaped("Ведомость отчетного периода: ") + "{\\b " +
            RtfEscaped(Use.PackYear + "." + StrPadLeft(Use.PackPeriod, '0', 2)) + "}" +
            RtfEscaped(" по пачке: ") + "{\\b " + RtfEscaped(StrTrim(PackNumber)) + "}\\par " +

@@ -76,7 +76,8 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                   const TPrintList &List);
 // The months' payments of the readable cards by birth-year group (a funded part of zero: born
 // 1966 or earlier); Nova adds its warning and the counts of persons paid in each month.
-void RsvSumsRtfWrite(TRtfPage &Page, const TPrintList &List, bool Nova);
+void RsvSumsRtfWrite(TRtfPage &Page, const TLegacyEdition &Edition, const TPrintList &List,
+                     bool Nova);
 // The statement of an SZV-6-4 pack on one landscape line a person: the list's sums and the
 // card's periods as stored, with the totals of the readable cards. Progress is told each
 // line's number and the count, then (0, 0) at the end.

@@ -116,7 +116,7 @@ struct TPackOutputs {
   }
   void Rsv1() {
     Print(Ed.PathJob() + "00001RSV1.rtf",
-          [&](TRtfPage &Page) { RsvSumsRtfWrite(Page, List, true); });
+          [&](TRtfPage &Page) { RsvSumsRtfWrite(Page, Ed, List, true); });
   }
   void Statement() {
     Print(Ed.PathJob() + "00001Ved.rtf", [&](TRtfPage &Page) {

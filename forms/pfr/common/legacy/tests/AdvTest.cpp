@@ -2,6 +2,7 @@
 // the settings card read, and the printed inventories read back through LibreOffice.
 #include "forms/pfr/common/legacy/Adv.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 
@@ -10,8 +11,10 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <algorithm>
 #include <tuple>
 
@@ -63,9 +66,12 @@ TEST_F(AdvTest, Adv63Of2010MarksTheHalfYearsAndPrintsTheInventory) {
   adv.PeriodTick(false, 3); // a quarter of 2010 becomes its half-year
   EXPECT_TRUE(Checked(adv.CheckBoxPeriod, 1));
   EXPECT_FALSE(Checked(adv.CheckBoxPeriod, 0));
-  adv.KindTick("исходные");
-  // The panel shows them disabled as a whole; their own state is what the rule sets.
-  EXPECT_TRUE(adv.CheckBoxPeriodK[0]->testAttribute(Qt::WA_ForceDisabled));
+  {
+    TFormAdv63 initial(Edition);
+    initial.KindTick("исходные");
+    // The panel shows them disabled as a whole; their own state is what the rule sets.
+    EXPECT_TRUE(initial.CheckBoxPeriodK[0]->testAttribute(Qt::WA_ForceDisabled));
+  }
   adv.KindTick("корректирующие");
   EXPECT_FALSE(adv.CheckBoxPeriodK[0]->testAttribute(Qt::WA_ForceDisabled));
   adv.EditYearK->setText(QStringLiteral("2010"));
@@ -475,6 +481,46 @@ TEST_F(AdvTest, TheInventoryWindowsShowTheFormsTable) {
         EXPECT_EQ(at(head).second, at(cell).second) << head;
       }
     }
+  }
+}
+
+// The correction group opens enabled and follows the initial type's box: an initial pack turns
+// it off (the corrected year on the button face), a correcting or cancelling pack leaves it on,
+// and a pack of no known kind leaves it as it opened. The window stands at the screen's centre
+// and opens on "Доку&мент".
+TEST_F(AdvTest, TheCorrectionGroupFollowsTheInitialBoxAndTheWindowOpensCentred) {
+  for (const auto &[kind, on, typed] :
+       {std::tuple{"исходные", false, "CheckBoxIs"},
+        std::tuple{"корректирующие", true, "CheckBoxKr"},
+        std::tuple{"отменяющие", true, "CheckBoxOt"}, std::tuple{"", true, ""}}) {
+    SCOPED_TRACE(kind);
+    TFormAdv63 adv(Edition);
+    adv.KindTick(kind);
+    if (on)
+      adv.PeriodTick(true, 6);
+    User().In("FormAdv63").Then([&](QDialog *d) {
+      auto &w = *static_cast<TFormAdv *>(d);
+      for (QCheckBox *b : {w.CheckBoxIs, w.CheckBoxKr, w.CheckBoxOt})
+        EXPECT_EQ(b->isChecked(), b->objectName() == QString::fromLatin1(typed));
+      // Enabled as far as the shown-only panel lets it be.
+      QWidget *panel1 = d->findChild<QWidget *>(QStringLiteral("Panel1"));
+      for (QCheckBox *b : w.CheckBoxPeriodK)
+        EXPECT_EQ(b->isEnabledTo(panel1), on);
+      EXPECT_EQ(w.LabelYearK->isEnabledTo(panel1), on);
+      EXPECT_EQ(w.EditYearK->isEnabledTo(panel1), on);
+      const QColor window = LxStandardColour(w.EditYearK, QPalette::Base);
+      const QColor face = LxStandardColour(w.EditYearK, QPalette::Button);
+      EXPECT_NE(window, face);
+      EXPECT_EQ(w.EditYearK->palette().color(QPalette::Base), on ? window : face);
+      EXPECT_EQ(w.CheckBoxPeriodK[1]->isChecked(), on); // the opener's box kept while on
+      EXPECT_EQ(d->focusWidget(), w.BButtonRTF);
+      const QRect area = QGuiApplication::primaryScreen()->geometry();
+      EXPECT_EQ(d->pos(), QPoint(area.x() + (area.width() - d->width()) / 2,
+                                 area.y() + (area.height() - d->height()) / 2));
+      ClickButton(d, "BitBtnCancel");
+    });
+    adv.Execute();
+    EXPECT_EQ(User().Pending(), 0u);
   }
 }
 

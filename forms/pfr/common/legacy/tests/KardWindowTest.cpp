@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace pfrlegacy::test {
 namespace {
@@ -789,6 +790,28 @@ TEST_F(KardWindowTest, ThePersonListsCommandsWorkOnEveryCard) {
   EXPECT_EQ(card.FieldGet("ТБН", ""), "10");
 }
 
+// The person list's right panel from the top in the form's order: the edit buttons, "Импорт",
+// "Очистить", "Перерасчет", the start number with its label, "Нумерация", "Печать долгов".
+TEST_F(KardWindowTest, ThePersonListsRightPanelStandsInTheFormsOrder) {
+  const std::string code = CorrectivePackOfTwo();
+  std::vector<int> tops;
+  std::string start;
+  User().In("FormSpis").Then([&](QDialog *d) {
+    for (const char *name : {"BitBtnAdd", "BitBtnEdit", "BitBtnDel", "BitBtnUnlock", "BitBtnImport",
+                             "BitBtnZap", "BitBtnRecalc", "LabelRenum", "BitBtnRenum", "BitBtnPrn"})
+      tops.push_back(ChildNamed(d, name)->y());
+    EXPECT_EQ(ChildNamed(d, "EditRenum")->y(), ChildNamed(d, "LabelRenum")->y());
+    start = QtToCp(static_cast<QLineEdit *>(ChildNamed(d, "EditRenum"))->text());
+    ClickButton(d, "BitBtnCancel");
+  });
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
+  ASSERT_EQ(tops.size(), 10u);
+  EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end()) &&
+              std::adjacent_find(tops.begin(), tops.end()) == tops.end())
+      << ::testing::PrintToString(tops);
+  EXPECT_EQ(start, "1");
+}
+
 // The person list's hints beside its inventory button and its start number, and a debts file
 // saved under a name typed without its extension: it gets "._dg", so the load's filter finds it.
 TEST_F(KardWindowTest, ThePersonListsHintsAndADebtsFileTypedWithoutItsExtension) {
@@ -1040,6 +1063,72 @@ TEST_F(KardWindowTest, TheSzv64ListWaitsForTheViewerOfItsStatementAndDebts) {
   EXPECT_EQ(shown, (std::vector<std::string>{"Ожидайте...", "", "Ожидайте...", "", "", ""}));
   for (const char *file : {"0032Ved.rtf", "0032Dolg.rtf", "0032RSV1.rtf"})
     EXPECT_TRUE(OsFileExists(Edition.PathJob() + file)) << file;
+}
+
+// The SZV-6-4 list's "Документ" says "Ожидайте..." only once its forms are written and their
+// viewer starts: a file that cannot be made shows its box without it.
+TEST_F(KardWindowTest, TheSzv64ListWaitsOnlyForTheViewerOfAWrittenDocument) {
+  const std::string code = Pack("00033", "СЗВ-6-4", "корректирующие", "2013");
+  Cards<TNovaUse>("00033", {{{"ТБН", "1"}, {"ФАМ", "ИВАНОВ"}, {"СРН", "1"}, {"ДГВ", "трудовой"}},
+                            {{"ТБН", "2"}, {"ФАМ", "ПЕТРОВ"}, {"СРН", "2"}, {"ДГВ", "трудовой"}}});
+  ASSERT_TRUE(Window->ListReload());
+  Edition.Viewer.Path = Edition.PathJob() + "missing/view";
+  const std::string file = Edition.PathJob() + "0033_S64.rtf";
+  ASSERT_TRUE(OsFolderCreate(file)); // held as a folder: the forms cannot be written
+  QLabel *progress = nullptr;
+  std::vector<std::string> shown, boxes;
+  User().In("FormNova").Then([&](QDialog *d) {
+    progress = d->findChild<QLabel *>(QStringLiteral("LabelProgress"));
+    ASSERT_NE(progress, nullptr);
+    ClickButton(d, "BButtonRTF");
+    shown.push_back(QtToCp(progress->text()));
+    ASSERT_TRUE(OsFolderDelete(file));
+    ClickButton(d, "BButtonRTF");
+    shown.push_back(QtToCp(progress->text()));
+    ClickButton(d, "BitBtnCancel");
+  });
+  for (int i = 0; i < 2; ++i)
+    User().In("Внимание!").Then([&](QDialog *d) {
+      shown.push_back(QtToCp(progress->text()));
+      boxes.push_back(BoxText(d));
+      d->done(mrOK);
+    });
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
+  EXPECT_EQ(shown, (std::vector<std::string>{"", "", "Ожидайте...", ""}));
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes[0].find("Ошибка создания файла:"), std::string::npos) << boxes[0];
+  EXPECT_EQ(boxes[1].find("Ошибка создания файла:"), std::string::npos) << boxes[1];
+  EXPECT_TRUE(OsFileExists(file));
+}
+
+// The SZV-6-4 list's "Документ" and "Файл (7.0)" log their start and their end, also when they
+// refuse a pack of unpaid debts (its refusal logged between them).
+TEST_F(KardWindowTest, TheSzv64ListsOutputsLogTheirEndAlsoForARefusedDebtPack) {
+  const std::string code = Pack("00035", "СЗВ-6-4", "корректирующие", "2013");
+  ASSERT_TRUE(Kard().CardValueUpdate(0, code, "Долг", "1"));
+  Cards<TNovaUse>("00035", {{{"ТБН", "1"}, {"ФАМ", "ИВАНОВ"}, {"СРН", "1"}}});
+  ASSERT_TRUE(Window->ListReload());
+  const std::string log = Edition.PathLog();
+  LogFileDefine(log, "", 0, 0);
+  LogFileEnable();
+  User().In("FormNova").Then([&](QDialog *d) {
+    for (const char *button : {"BButtonRTF", "BitBtnXml"})
+      ClickButton(d, button);
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Сообщение").Answer(mrCancel).In("Сообщение").Answer(mrCancel);
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
+  LogFileDisable();
+  EXPECT_EQ(User().Pending(), 0u);
+  std::string text;
+  for (const std::string &f : OsFolderList(log, false, true))
+    text += FileBytes(log + f);
+  const std::string refused = " Для пачки \"Неоплаченные долги\" не выполняется!";
+  EXPECT_EQ(TextsMissingInOrder(
+                text, {"Команда \"Документ\"...", refused, "Команда \"Документ\" завершена",
+                       "Команда \"Файл (7.0)\"...", refused, "Команда \"Файл (7.0)\" завершена"}),
+            "")
+      << text;
 }
 
 } // namespace

@@ -40,6 +40,8 @@ inline TLegacyRules LegacyTestRules() {
       .Szv64TypeBlank = false,
       .Szv64ApprovalAsSzv61 = true,
       .Szv64HeadingsAsSzv61 = true,
+      .HeadFontsMincho = true,
+      .RenumClearedLast = true,
       .Szv61Gaps8 = false,
       .PersonListNextPeriod = false,
       .PersonListNextButton = true,

@@ -147,6 +147,36 @@ TEST_F(PechLib13Test, TheFormsFollowTheListAndALineWithoutACardIsNamed) {
   for (const char *head : {"Начало периода с\n(дд.мм.гггг)", "Конец периода\nпо (дд.мм.гггг)",
                            "Территориальные условия\n(код)"})
     EXPECT_NE(text.find(head), std::string::npos) << head;
+  // The person's name and the sums in 9 points, the insurance number and the address in 8, all
+  // bold; the two head rows of the person table and of the period table kept together.
+  const std::string rtf = FileBytes(Edition.PathJob() + "0007SZV6.rtf");
+  const auto run = [&rtf](const std::string &Text) {
+    const size_t at = rtf.find(Text, rtf.find("Фамилия, Имя, Отчество"));
+    return at == std::string::npos ? "missing"
+                                   : rtf.substr(rtf.rfind('{', at), at - rtf.rfind('{', at));
+  };
+  for (const auto &[value, format] : {std::pair{"Иванов Иван Иванович", "\\b\\f1\\fs18"},
+                                      {"112-233-445 95", "\\b\\f1\\fs16"},
+                                      {"123456, г Москва, Д. 5", "\\b\\f1\\fs16"},
+                                      {"1000.5", "\\b\\f1\\fs18"}})
+    EXPECT_NE(run(value).find(format), std::string::npos) << value << ": " << run(value);
+  const auto row = [&rtf](const std::string &Text) {
+    const size_t at = rtf.find(Text, rtf.find("Сведения о застрахованном лице:"));
+    return at == std::string::npos
+               ? "missing"
+               : rtf.substr(rtf.rfind("\\trowd", at), at - rtf.rfind("\\trowd", at));
+  };
+  // The correction's frame opens with a row of 2 points.
+  const size_t top = rtf.find("\\trowd", rtf.find("- исходная"));
+  const std::string frameTop = rtf.substr(top, rtf.find("\\row", top) - top);
+  EXPECT_EQ(Count(frameTop, "\\fs4 "), 2u) << frameTop;
+  EXPECT_EQ(frameTop.find("\\fs20"), std::string::npos) << frameTop;
+  for (const char *first : {"Фамилия, Имя, Отчество", "№ п/п"})
+    EXPECT_NE(row(first).find("\\trkeep\\trkeepfollow"), std::string::npos) << first;
+  for (const char *second : {"Начислено", "основание (код)"}) {
+    EXPECT_NE(row(second).find("\\trkeep"), std::string::npos) << second;
+    EXPECT_EQ(row(second).find("\\trkeepfollow"), std::string::npos) << second;
+  }
 }
 
 // A list of persons longer than its sheet keeps its head row on every sheet; a name without
@@ -603,8 +633,8 @@ TEST_F(PechLib13Test, RsvSumsByBirthYearGroup) {
       {{}, {}}, // no card: counts nowhere
   };
   for (const bool nova : {false, true}) {
-    const std::string file =
-        Written([&](TRtfPage &Page) { RsvSumsRtfWrite(Page, PrintListOfRows(rows), nova); });
+    const std::string file = Written(
+        [&](TRtfPage &Page) { RsvSumsRtfWrite(Page, Edition, PrintListOfRows(rows), nova); });
     const std::string text = TOffice::Text(file);
     // The SZV-6-1/6-2 lines centred; the SZV-6-4 warning justified with its first word bold
     // and its lines left; all Arial 12 pt.
