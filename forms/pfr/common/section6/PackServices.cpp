@@ -402,9 +402,8 @@ bool Section6PackRestore(TSection6Edition &Edition, TRegisterUse &Use, const std
                 "Отмена");
   }
   if (!ok) {
-    // A half-restored pack is taken away again, with the card file it got.
-    PackDrop(Use, code);
-    OsFileDelete(file);
+    // What the restore made stays: the new pack, with whatever card file it got.
+    NewNumber = number;
     LogWrite(0, " Восстановление пачки НЕ выполнено");
     MsgCancel("Внимание", CR + "Восстановление НЕ выполнено." + CR, "Отмена");
     return false;

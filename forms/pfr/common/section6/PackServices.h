@@ -56,7 +56,8 @@ bool Section6PackSave(TSection6Edition &Edition, bool Corrective, const std::str
 // The saved pack of a chosen file: its folder and the stem before "s.LXB" or "IKO.LXB"; a
 // legacy person file ("Spis.LXB") and any other name are refused with the box.
 bool SavedStemOf(const std::string &Chosen, std::string &Folder, std::string &Stem);
-// Restores the saved pack of the chosen file as a new pack of the register.
+// Restores the saved pack of the chosen file as a new pack of the register; a failed copy of
+// its cards, or of their sums, keeps the new pack (NewNumber) as far as it got.
 bool Section6PackRestore(TSection6Edition &Edition, TRegisterUse &Use, const std::string &Chosen,
                          std::string &NewNumber);
 

@@ -360,6 +360,27 @@ TEST_F(PackServicesTest, RestoreIntoTheInitialRegisterMakesAPackOfTheReport) {
   EXPECT_EQ(Edition.Report().PackNumberMax, "4");
 }
 
+// A restore whose saved cards cannot be copied says so and keeps the pack it made, without
+// cards, as far as it got; the saved register copy stays in its folder.
+TEST_F(PackServicesTest, AFailedRestoreKeepsItsNewPack) {
+  const std::string folder = SaveFolder();
+  Cards("00001", {{{"ФАМ", "Сохраненный"}}});
+  ASSERT_TRUE(pfrlegacy::FileCopyNew(Edition.PackFile("1"), folder + "00042IKO.LXB"));
+  OsFileDelete(Edition.PackFile("1"));
+  Edition.Report().PackNumberBase = "3";
+  ASSERT_TRUE(Ihod->ListReload());
+  std::string failed;
+  Choose(folder + "00042IKO.LXB");
+  Box("Внимание", failed, mrCancel);
+  Ihod->PackRestoreRun();
+  EXPECT_EQ(failed, "\rВосстановление НЕ выполнено.\r");
+  const std::string code = PackCode(*Ihod, "00004");
+  ASSERT_FALSE(code.empty());
+  EXPECT_EQ(Value(Use(*Ihod), code, "СВД"), "исходные");
+  EXPECT_EQ(Edition.Report().PackNumberMax, "4");
+  EXPECT_TRUE(OsFileExists(folder + "00042IKO.LXB"));
+}
+
 // A pack of an earlier report saved from its initial register, restored into the corrective.
 TEST_F(PackServicesTest, RestoreIntoTheCorrectiveRegisterCarriesTheAccrued) {
   struct {
