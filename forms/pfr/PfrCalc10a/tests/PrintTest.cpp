@@ -164,6 +164,9 @@ TEST_F(Print10Test, TitlePage) {
   // A brace of a value is escaped in the file; a value's letters stay bytes, the page's own
   // texts are hexadecimal escapes.
   const std::string rtf = FileBytes(File());
+  // The document opens with the right-to-left language and font beside its own defaults.
+  EXPECT_EQ(rtf.rfind("{\\rtf1\\adeflang1025\\ansi\\ansicpg1251\\uc1\\adeff0\\deff0", 0), 0u)
+      << rtf.substr(0, 80);
   EXPECT_NE(rtf.find("Рога & \\{Копыта\\}"), std::string::npos);
   EXPECT_NE(rtf.find("Доверенность 12"), std::string::npos);
   const std::string fio = "(\\'d4. \\'c8. \\'ce.)";
@@ -485,8 +488,7 @@ TEST_F(Print10Test, EachPageEndsWithAParagraphHoldingOnlyItsBreak) {
   Print();
   const std::string rtf = FileBytes(File());
   std::vector<std::string> breaks;
-  for (size_t at = rtf.find("\\page "); at != std::string::npos;
-       at = rtf.find("\\page ", at + 1)) {
+  for (size_t at = rtf.find("\\page "); at != std::string::npos; at = rtf.find("\\page ", at + 1)) {
     const size_t open = rtf.find('{', rtf.rfind("\\pard", at));
     breaks.push_back(rtf.substr(open + 1, at - open - 1));
     EXPECT_EQ(rtf.compare(at, 11, "\\page \\par}"), 0) << rtf.substr(at, 40);
@@ -535,9 +537,11 @@ TEST_F(Print10Test, Section4PagesLeaveTheirGapUnderTheTitle) {
     ASSERT_NE(at, std::string::npos) << Utf8(page.Start) << "\n" << gap;
     // Only the one empty paragraph.
     EXPECT_EQ(gap.find("\\par }"), at + std::string(page.Gap).size() - 4)
-        << Utf8(page.Start) << "\n" << gap;
+        << Utf8(page.Start) << "\n"
+        << gap;
     EXPECT_EQ(gap.find("\\par }", at + std::string(page.Gap).size()), std::string::npos)
-        << Utf8(page.Start) << "\n" << gap;
+        << Utf8(page.Start) << "\n"
+        << gap;
   }
 }
 
