@@ -180,6 +180,28 @@ TEST_F(PfrCalc10aRunTest, PagesAndCardKeys) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The register's period goes into the list as it is passed: "6" is none of its items, so none
+// is chosen; a stored period wins over the register's.
+TEST_F(PfrCalc10aRunTest, TheRegistersPeriodAsPassedAndTheStoredOneWins) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc10a");
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPeriod"))->currentIndex(), -1);
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = {"РСВ-1", firm, "2011", "6", "0", "20120115", "0012"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  CardWrite({{"Period", "09"}});
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(Item(d, "ComboBoxPeriod"), "09");
+    ClickButton(d, "BitBtnCancel");
+  });
+  v[dvPeriod] = "12";
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 TEST_F(PfrCalc10aRunTest, ConvertsNoKind) {
   std::string list;
   EXPECT_FALSE(TestHost().VeveChangePossible("PfrCalc10a", ",", list));
