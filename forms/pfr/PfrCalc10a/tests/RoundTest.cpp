@@ -11,6 +11,7 @@
 #include "forms/pfr/PfrCalc10a/NextPeriod.h"
 #include "forms/pfr/common/SectionList.h"
 #include "forms/pfr/common/tests/EarlyWindowChecks.h"
+#include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxColLi.h"
@@ -26,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace pfrcalc10a {
 namespace {
@@ -480,6 +483,46 @@ TEST_F(PfrCalc10aCommandTest, TheSignerCategoryOf2010LeavesTheDocumentOpen) {
   doc->end(false);
   QTest::keyClicks(doc, QStringLiteral(" 7"));
   EXPECT_EQ(TextOf(doc), "Доверенность 5 7");
+}
+
+// The card's title values as the 2010 loader reads them: the payer kind by the integer of its
+// text, a missing one leaving the button as it was; the signer's category by its index; values
+// trimmed, the address parts as stored; a key the window does not write stays in the card.
+TEST_F(PfrCalc10aCommandTest, TheStoredTitleValuesOf2010) {
+  TFormMain f(CommandHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  const struct {
+    const char *Ulfl;
+    bool Before, Person;
+  } kinds[] = {{"2", false, true}, {"abc", true, false}, {nullptr, true, true}};
+  for (const auto &k : kinds) {
+    (k.Before ? f.RadioButtonFL : f.RadioButtonUL)->setChecked(true);
+    TLxBase card;
+    if (k.Ulfl)
+      card.ItemAdd("ULFL", k.Ulfl);
+    f.CalcValuesRead(card);
+    EXPECT_EQ(f.RadioButtonFL->isChecked(), k.Person) << (k.Ulfl ? k.Ulfl : "missing");
+  }
+  TextSet(f.Edit("EditFIO1"), "Петров");
+  TLxBase card;
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"Plat", "1"}, {"Doc", " Доверенность 5 "}, {"РГН", " Химки "}, {"Other", "7"}})
+    card.ItemAdd(key, value);
+  f.CalcValuesRead(card);
+  EXPECT_EQ(QtToCp(f.ComboBoxPlat->currentText()),
+            "2 - представитель плательщика страховых взносов");
+  EXPECT_EQ(TextOf(f.Edit("EditDoc")), "Доверенность 5");
+  // A missing signer keeps the name the window held; a missing headcount is empty.
+  EXPECT_EQ(TextOf(f.Edit("EditFIO1")), "Петров");
+  EXPECT_EQ(TextOf(f.Edit("EditZ_Face")), "");
+  const auto city = std::find_if(AddressPartKeys.begin(), AddressPartKeys.end(),
+                                 [](const char *k) { return std::string(k) == "РГН"; });
+  EXPECT_EQ(f.Address[size_t(city - AddressPartKeys.begin())], " Химки ");
+  f.CalcValuesWrite(card);
+  EXPECT_EQ(card.FieldGet("Plat", ""), "1");
+  EXPECT_EQ(card.FieldGet("РГН", ""), "Химки");
+  EXPECT_EQ(card.FieldGet("Other", ""), "7");
+  EXPECT_EQ(card.FieldCount("Z_Face"), 0);
 }
 
 TEST_F(PfrCalc10aCommandTest, ThePayerKindOf2010HasNoHandler) {
