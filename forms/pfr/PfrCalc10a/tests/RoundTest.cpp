@@ -213,8 +213,8 @@ TEST_F(PfrCalc10aCommandTest, List41AddStartsFromTheSelectedRow) {
   EXPECT_EQ(list.TotalGet(6), "50.00");
 }
 
-// The 2010 4.1 list's columns: the names and sums take their shares of the width over their
-// samples, the two dates exactly the width of one.
+// The 2010 4.1 list's columns: the surname, first name and sums take their shares of the width
+// over their samples, the patronymic its share alone, the two dates exactly the width of one.
 TEST_F(PfrCalc10aCommandTest, List41ColumnsOf2010TakeTheirWidths) {
   TFormMain f(CommandHost(), Ini, Values);
   std::vector<TLxColLiItem *> columns;
@@ -228,7 +228,7 @@ TEST_F(PfrCalc10aCommandTest, List41ColumnsOf2010TakeTheirWidths) {
   const auto share = TLxWidthKind::WeightOverCaption;
   const TWidth widths[] = {{share, 15, " ШШШШШШШ "},
                            {share, 10, " ШШШШШШШШШ "},
-                           {share, 10, "  Отчество  "},
+                           {TLxWidthKind::Weight, 10, ""},
                            {TLxWidthKind::Caption, 0, " 00.00.0000 "},
                            {TLxWidthKind::Caption, 0, " 00.00.0000 "},
                            {share, 10, " 000000 "},
@@ -244,6 +244,11 @@ TEST_F(PfrCalc10aCommandTest, List41ColumnsOf2010TakeTheirWidths) {
     }
     EXPECT_EQ(columns[i + 1]->Caption, widths[i].Sample) << i + 1;
   }
+  // In a narrow list the patronymic gives up its width, the first name keeps its sample's.
+  const TLxMeasure chars = [](const std::string &Text) { return int(Text.size()) * 7; };
+  const std::vector<int> narrow = LxWidthsCompute(columns[0], 300, chars, 16);
+  EXPECT_LT(narrow[3], chars(" Отчество "));
+  EXPECT_GE(narrow[2], chars(" ШШШШШШШШШ "));
 }
 
 // The date of submission takes date keys and shows its weekday as the signature date does.
