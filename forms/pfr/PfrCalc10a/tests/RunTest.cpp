@@ -90,6 +90,13 @@ TEST_F(PfrCalc10aRunTest, PagesAndCardKeys) {
           EXPECT_EQ(QtToCp(pages->widget(i)->objectName()), tabs[size_t(i)].first);
           EXPECT_EQ(QtToCp(pages->tabText(i)), tabs[size_t(i)].second);
         }
+        // The organisation's row: a panel at the top of the title page.
+        QWidget *firm = ChildNamed(d, "PanelFirmExt");
+        ASSERT_NE(firm, nullptr);
+        for (const char *name : {"BitBtnFirm", "EditFirm", "BitBtnFirmClear"})
+          EXPECT_NE(firm->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
+        EXPECT_TRUE(qobject_cast<QLineEdit *>(ChildNamed(d, "EditFirm"))->isReadOnly());
+        EXPECT_EQ(QtToCp(ChildNamed(d, "EditFirm")->toolTip()), "Наименование организации");
         EXPECT_EQ(Item(d, "ComboBoxTarif"), "01");
         EXPECT_EQ(Item(d, "ComboBoxKod"), "51");
         // The card's correction number; the year is the document's.
