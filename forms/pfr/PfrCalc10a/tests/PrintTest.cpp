@@ -194,6 +194,44 @@ TEST_F(Print10Test, TitlePage) {
     EXPECT_NE(row.find(c), std::string::npos) << c << "\n" << row;
 }
 
+// Block K of the title page: the fund's half in the table's centred 8 points, the signer's half
+// in 7.
+TEST_F(Print10Test, TheTitlePagesFundHalfInEightPointsTheSignersInSeven) {
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t fund = rtf.find(pfr::RtfHexEscaped("Данный расчет представлен (код)"));
+  ASSERT_NE(fund, std::string::npos);
+  // A cell holding the text alone: the alignment and size its paragraph sets.
+  const auto layout = [&rtf, fund](const char *Text) -> std::pair<std::string, int> {
+    const size_t at = rtf.find("\n" + pfr::RtfHexEscaped(Text) + "\\cell", fund - 200);
+    if (at == std::string::npos)
+      return {};
+    const std::string par = rtf.substr(rtf.rfind("\\pard", at), at - rtf.rfind("\\pard", at));
+    const std::string align = par.find("\\qc") != std::string::npos   ? "qc"
+                              : par.find("\\qr") != std::string::npos ? "qr"
+                                                                      : "ql";
+    return {align, std::atoi(par.c_str() + par.rfind("\\fs") + 3)};
+  };
+  const struct {
+    const char *Text;
+    const char *Align;
+    int Size;
+  } cells[] = {{"Данный расчет представлен (код)", "qc", 16},
+               {"на", "qc", 16},
+               {"страницах", "qc", 16},
+               {"с приложением подтверждающих документов или их копий на", "qc", 16},
+               {"листах", "qc", 16},
+               {"Дата представления расчета <***>", "qc", 16},
+               {"(Ф. И. О.)", "qc", 16},
+               {"(Подпись)", "qc", 16},
+               {"(фамилия, имя, отчество полностью)", "qc", 14},
+               {"Документ, подтверждающий полномочия представителя", "qc", 14},
+               {"Подпись", "ql", 14}};
+  for (const auto &c : cells)
+    EXPECT_EQ(layout(c.Text), std::make_pair(std::string(c.Align), c.Size)) << Utf8(c.Text);
+  EXPECT_EQ(Sheets(), 9);
+}
+
 // The page head: the number's characters as typed, a shorter one leaving boxes empty and a
 // longer one cut after 14; section 2 on a page of its own only with "Лист" ticked.
 TEST_F(Print10Test, PageHeadsAndTheSection2Page) {
