@@ -187,6 +187,20 @@ TEST_F(PfrCalc10aRunTest, PagesAndCardKeys) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// A register date that is no date (month 13) shows today's date.
+TEST_F(PfrCalc10aRunTest, ARegisterDateThatIsNoDateShowsToday) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc10a");
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(TextOf(ChildNamed(d, "EditDate")), DateTextToday(""));
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = {"РСВ-1", firm, "2011", "12", "0", "20111315", "0012"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(v[dvDate], "20111315");
+}
+
 // The register's period goes into the list as it is passed: "6" is none of its items, so none
 // is chosen; a stored period wins over the register's.
 TEST_F(PfrCalc10aRunTest, TheRegistersPeriodAsPassedAndTheStoredOneWins) {
