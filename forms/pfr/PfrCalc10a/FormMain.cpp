@@ -56,7 +56,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
             .Sort = C::Sorted,
             .Weight = 10,
             .Sample = " ШШШШШШШШШ "},
-           {.Header = " Отчество ", .Key = "П4_О", .Sort = C::Sorted, .Weight = 10},
+           // The patronymic takes its share alone, however narrow.
+           {.Header = " Отчество ", .Key = "П4_О", .Sort = C::Sorted, .Weight = 10, .Sample = ""},
            {.Header = "Дата выдачи",
             .Key = "П4_Д1",
             .Kind = C::Date,

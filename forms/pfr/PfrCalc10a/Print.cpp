@@ -277,7 +277,8 @@ std::vector<TBlock> TitleBlocks() {
                         Lab(3714, "с приложением подтверждающих документов или их копий на", 0,
                             RtfAlignCentre, 16, true),
                         Box(3, vList), Lab(986, "листах", 0, RtfAlignCentre)}));
-  // K: the signer's half and the fund's, the fund's boxes left empty.
+  // K: the signer's half in 7 points and the fund's in the table's centred 8, the fund's boxes
+  // left empty.
   b.push_back(Gap6());
   b.push_back(Row(0, {Lab(4734,
                           "Достоверность и полноту сведений, указанных в настоящем расчете, "
@@ -290,13 +291,13 @@ std::vector<TBlock> TitleBlocks() {
                             "1 - плательщик страховых взносов\n2 - представитель плательщика "
                             "страховых взносов",
                             L, RtfAlignLeft, 14),
-                        Lab(1985, "Данный расчет представлен (код)", LR, RtfAlignRight, 14),
-                        Box(2, vEmpty), Lab(397, "на", LR, RtfAlignCentre, 14), Box(3, vEmpty),
-                        Lab(1444, "страницах", LR, RtfAlignLeft, 14)}));
-  b.push_back(Row(284, {Empty(100, L), Whole(4534, vFIO1, B), Empty(100, R),
-                        Lab(3289, "с приложением подтверждающих документов или их копий на", 0,
-                            RtfAlignRight, 14),
-                        Box(3, vEmpty), Lab(991, "листах", LR, RtfAlignLeft, 14)}));
+                        Lab(1985, "Данный расчет представлен (код)", LR, RtfAlignCentre),
+                        Box(2, vEmpty), Lab(397, "на", LR, RtfAlignCentre), Box(3, vEmpty),
+                        Lab(1444, "страницах", LR, RtfAlignCentre)}));
+  b.push_back(Row(
+      284, {Empty(100, L), Whole(4534, vFIO1, B), Empty(100, R),
+            Lab(3289, "с приложением подтверждающих документов или их копий на", 0, RtfAlignCentre),
+            Box(3, vEmpty), Lab(991, "листах", LR, RtfAlignCentre)}));
   b.push_back(Row(0, {Lab(4734, "(фамилия, имя, отчество полностью)", LR, RtfAlignCentre, 14),
                       Empty(4961, R)}));
   std::vector<TRtfRun> date = {Lab(963, "Подпись", L, RtfAlignLeft, 14),
@@ -304,7 +305,7 @@ std::vector<TBlock> TitleBlocks() {
                                Lab(737, "Дата", R, RtfAlignRight, 14),
                                Box(10, vDate),
                                Empty(83, R),
-                               Lab(2495, "Дата представления расчета <***>", R, RtfAlignRight, 14),
+                               Lab(2495, "Дата представления расчета <***>", R, RtfAlignCentre),
                                Box(10, vEmpty),
                                Empty(196, R)};
   b.push_back(Row(397, date));
@@ -322,8 +323,8 @@ std::vector<TBlock> TitleEndBlocks() {
           {Lab(4734, "Документ, подтверждающий полномочия представителя", LR, RtfAlignCentre, 14),
            Empty(2892, B), Empty(284), Empty(1600, B), Empty(185, R)}),
       Row(284, {Empty(100, L | B), Whole(4534, vDoc, B), Empty(100, R | B),
-                Lab(2892, "(Ф. И. О.)", T | B, RtfAlignCentre, 14), Empty(284, B),
-                Lab(1600, "(Подпись)", T | B, RtfAlignCentre, 14), Empty(185, R | B)}),
+                Lab(2892, "(Ф. И. О.)", T | B, RtfAlignCentre), Empty(284, B),
+                Lab(1600, "(Подпись)", T | B, RtfAlignCentre), Empty(185, R | B)}),
       Gap6(),
       Par("<*>  Далее - ФФОМС.", 14),
       Par("<**> Далее - ТФОМС.", 14),

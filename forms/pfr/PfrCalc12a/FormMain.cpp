@@ -92,7 +92,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
             .Sort = C::Sorted,
             .Weight = 10,
             .Sample = " ШШШШШШШШШ "},
-           {.Header = " Отчество ", .Key = "R31_О", .Sort = C::Sorted, .Weight = 10},
+           // The patronymic takes its share alone, however narrow.
+           {.Header = " Отчество ", .Key = "R31_О", .Sort = C::Sorted, .Weight = 10, .Sample = ""},
            {.Header = "Дата выдачи",
             .Key = "R31_Д1",
             .Kind = C::Date,

@@ -104,7 +104,7 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Layout21 = Layout21,
                                                          .Rows4Bold = false,
                                                          .Size4 = 20},
-                                                        {.SubmittedBoxes = 3});
+                                                        {.SubmittedBoxes = 3, .Associated = true});
   r.Rows1 = Rows1();
   r.Header1 = Header1;
   r.Layout1 = {.Name = 3997,

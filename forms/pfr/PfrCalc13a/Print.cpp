@@ -164,7 +164,7 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Layout21 = Layout21,
                                                          .Rows4Bold = true,
                                                          .Size4 = 18},
-                                                        {.SubmittedBoxes = 2});
+                                                        {.SubmittedBoxes = 2, .Associated = false});
   r.Rows1 = Rows1();
   r.Header1 = Header1();
   r.Layout1 = {.Name = 2863,

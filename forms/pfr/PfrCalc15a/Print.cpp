@@ -116,11 +116,12 @@ void Section31(pfr::TCalcPrint &p) {
 }
 
 // The document head of the title page: the 2013 form's four faces with their script variants
-// and its styles, the default font Arial.
+// and its styles, the default font Arial, the right-to-left language and font named besides.
 TRtfHeadEdition TitleHead() {
   TRtfHeadEdition e = pfr::PfrRtfPortrait2013;
   e.DefaultFont = 1;
   e.TextFont = -1;
+  e.Associated = true;
   return e;
 }
 

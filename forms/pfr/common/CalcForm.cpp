@@ -284,7 +284,13 @@ QWidget *TCalcForm::TitlePageMake() {
   auto *page = new QWidget;
   page->setObjectName(QStringLiteral("ScrollBoxMain"));
   auto *lay = new QVBoxLayout(page);
-  const kit::TOrgBar bar = kit::OrgBarMake(page, lay, "Организаци&я");
+  // The organisation's row is a panel of its own at the top of the page.
+  auto *firmPanel = new QWidget(page);
+  firmPanel->setObjectName(QStringLiteral("PanelFirmExt"));
+  auto *firmLay = new QVBoxLayout(firmPanel);
+  firmLay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(firmPanel);
+  const kit::TOrgBar bar = kit::OrgBarMake(firmPanel, firmLay, "Организаци&я");
   EditFirm = bar.Edit;
   EditFirm->setToolTip(Q("Наименование организации"));
   connect(bar.Choose, &QPushButton::clicked, this, [this] { BitBtnFirmClick(); });

@@ -37,6 +37,8 @@ struct TCalcSection3Early {
 struct TCalcTitleEarly {
   // The empty boxes after "Данный расчет представлен (код)" in the fund's half.
   int SubmittedBoxes;
+  // The document head names the right-to-left language 1025 (and font 0) as well.
+  bool Associated;
 };
 
 void CalcTitlePageEarly(TCalcPrint &p, const TCalcTitleEarly &E);

@@ -186,15 +186,14 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
        Label(4536, "Заполняется работником ПФР\nСведения о представлении расчета", 16,
              RtfAlignCentre, T | L, true)})));
   b.push_back(Divider);
-  b.push_back(
-      BlockRow(RowOf(0, {Space(595, R), Boxes(1, vPlat),
-                         Label(4252,
-                               "1 - плательщик страховых взносов,\n2 - представитель плательщика "
-                               "страховых взносов\n3 - правопреемник",
-                               12, RtfAlignLeft, LR),
-                         Side(3118, "Данный расчет представлен (код)", LR),
-                         Pairs(E.SubmittedBoxes, vEmpty, 284),
-                         Space(1418 - PairsWidth(E.SubmittedBoxes, 284), L)})));
+  b.push_back(BlockRow(RowOf(
+      0, {Space(595, R), Boxes(1, vPlat),
+          Label(4252,
+                "1 - плательщик страховых взносов,\n2 - представитель плательщика "
+                "страховых взносов\n3 - правопреемник",
+                12, RtfAlignLeft, LR),
+          Side(3118, "Данный расчет представлен (код)", LR), Pairs(E.SubmittedBoxes, vEmpty, 284),
+          Space(1418 - PairsWidth(E.SubmittedBoxes, 284), L)})));
   b.push_back(Divider);
   b.push_back(
       BlockRow(RowOf(0, {Space(312, R), Wide(4536, vFIO1), Space(283, LR), Side(1984, "на", LR),
@@ -294,7 +293,8 @@ TCalcTitleAddress CalcTitleAddressOf(const TCalcForm &F) {
 }
 
 void CalcTitlePageEarly(TCalcPrint &p, const TCalcTitleEarly &E) {
-  p.Title(TitleBlocks(E), TitleValues(p), &PfrRtfPortrait2013);
+  p.Title(TitleBlocks(E), TitleValues(p),
+          E.Associated ? &PfrRtfPortrait2013Associated : &PfrRtfPortrait2013);
 }
 
 TCalcPrintEdition CalcPrintEditionEarly(const TCalcPrintSwitches &Switches,
@@ -303,7 +303,7 @@ TCalcPrintEdition CalcPrintEditionEarly(const TCalcPrintSwitches &Switches,
   r.FileName = "RSV1.RTF";
   r.PageHead = RtfPageHeadWrite2013;
   r.TitlePage = [Title](TCalcPrint &p) { CalcTitlePageEarly(p, Title); };
-  r.Head = &PfrRtfPortrait2013;
+  r.Head = Title.Associated ? &PfrRtfPortrait2013Associated : &PfrRtfPortrait2013;
   r.FootnoteSize = 16;
   return r;
 }

@@ -99,9 +99,11 @@ TRtfHeadEdition Portrait2013() {
   return e;
 }
 
+// The 2010 head also names the right-to-left language and font, and a second white.
 TRtfHeadEdition Portrait2010() {
   TRtfHeadEdition e = Portrait2013();
   e.WhiteAgain = true;
+  e.Associated = true;
   return e;
 }
 
@@ -151,6 +153,11 @@ const TRtfHeadEdition PfrRtfPortrait2010 = Portrait2010();
 const TRtfPageHead PfrRtfPageHead2010 = PageHead2010();
 const TRtfPageFoot PfrRtfPageSign2010 = PageSign2010();
 const TRtfHeadEdition PfrRtfPortrait2013 = Portrait2013();
+const TRtfHeadEdition PfrRtfPortrait2013Associated = [] {
+  TRtfHeadEdition e = Portrait2013();
+  e.Associated = true;
+  return e;
+}();
 const TRtfHeadEdition PfrRtfLandscape = Landscape();
 TRtfPageHead PfrRtfPageHeadOf(int LabelWidth, int PageLabelWidth, int PageBoxes,
                               bool PageFirstWide) {

@@ -35,15 +35,16 @@ TRowGroup ShownGroup(TRowGroup Group, const std::vector<TListColumn> &Columns,
       const std::string missing = c.Missing;
       Group.Cells.push_back({.Of = [key, missing, column, &Missing](const TRowStore &S, int Row) {
         const size_t row = size_t(Row);
-        const bool absent = row < Missing.Items.size() &&
-                            column < Missing.Items[row].size() && Missing.Items[row][column];
+        const bool absent = row < Missing.Items.size() && column < Missing.Items[row].size() &&
+                            Missing.Items[row][column];
         return absent ? missing : S.Value(Row, key);
       }});
     } else if (c.Kind == TListColumn::Date) {
       const std::string key = c.Key;
       // Moved about as it stands, a short or impossible date too.
-      Group.Cells.push_back(
-          {.Of = [key](const TRowStore &S, int Row) { return YMDToDateTextRaw(S.Value(Row, key)); }});
+      Group.Cells.push_back({.Of = [key](const TRowStore &S, int Row) {
+        return YMDToDateTextRaw(S.Value(Row, key));
+      }});
     } else if (c.Kind == TListColumn::Share) {
       const std::string key = c.Key;
       Group.Cells.push_back({.Of = [key, &Numbers](const TRowStore &S, int Row) {
@@ -84,7 +85,9 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
       const bool right = amount || c.Kind == TListColumn::Share;
       const bool sorted = c.Sort != TListColumn::Unsorted;
       cols.push_back(
-          {.WidthKind = c.Weight < 0 ? TLxWidthKind::Caption : TLxWidthKind::WeightOverCaption,
+          {.WidthKind = c.Weight < 0             ? TLxWidthKind::Caption
+                        : c.Sample && !*c.Sample ? TLxWidthKind::Weight
+                                                 : TLxWidthKind::WeightOverCaption,
            .Width = c.Weight > 0 ? c.Weight
                     : amount     ? 15
                                  : 10,
@@ -99,9 +102,9 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
            .HeaderText = c.Header,
            .HeaderAlign = TLxAlign::Center,
            .TotalMode = amount && c.SumDecimals ? TLxTotalMode::DecimalSum
-                        : amount                  ? TLxTotalMode::AmountSum
-                        : c.Count || c.Counted ? TLxTotalMode::Rows
-                                               : TLxTotalMode::None,
+                        : amount                ? TLxTotalMode::AmountSum
+                        : c.Count || c.Counted  ? TLxTotalMode::Rows
+                                                : TLxTotalMode::None,
            .TotalAlign = c.Count ? TLxAlign::Left : TLxAlign::Right,
            .Storage = TLxStorage::Shown,
            .CellAlign = c.Centred ? TLxAlign::Center
@@ -113,7 +116,8 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
     l->ColumnsSet(cols);
   };
   m.Fill();
-  FStore = std::make_unique<TRowStore>(ShownGroup(Group, FColumns, FMissing, FNumbers), FMaster.get());
+  FStore =
+      std::make_unique<TRowStore>(ShownGroup(Group, FColumns, FMissing, FNumbers), FMaster.get());
   FStore->SideAttach(FMissing);
   m.OnAdd = [this](TLxMaster *) { RowAdd(); };
   m.OnEdit = [this](TLxMaster *) { RowEdit(); };

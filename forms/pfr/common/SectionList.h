@@ -17,27 +17,35 @@ class TLxMaster;
 namespace pfr {
 
 // A list column: its header and the key whose value it shows; an amount is right-aligned and
-// totalled, a date "YYYYMMDD" is shown as "DD.MM.YYYY" (its characters moved, unchecked), a share is the row's value of the key
-// in percent of the key's total over every row, a quarter is the sum of a block row's last
-// three months (the key is the row's prefix, "R2S205" sums "R2S205K4" to "R2S205K6"), totalled.
-// A Text column with Shown shows what it makes of the value.
-// A sorted column sorts the list ascending when it is built; a click on its header turns the
-// sorting off and on in turn (as integers with Integer, shown dates by their day with Dated,
-// else as texts); a toggled one, or one with Off, starts unsorted and sorts so only once its
-// header is clicked. Counted or Count: its bottom total is the number of rows.
+// totalled, a date "YYYYMMDD" is shown as "DD.MM.YYYY" (its characters moved, unchecked), a share
+// is the row's value of the key in percent of the key's total over every row, a quarter is the sum
+// of a block row's last three months (the key is the row's prefix, "R2S205" sums "R2S205K4" to
+// "R2S205K6"), totalled. A Text column with Shown shows what it makes of the value. A sorted column
+// sorts the list ascending when it is built; a click on its header turns the sorting off and on in
+// turn (as integers with Integer, shown dates by their day with Dated, else as texts); a toggled
+// one, or one with Off, starts unsorted and sorts so only once its header is clicked. Counted or
+// Count: its bottom total is the number of rows.
 struct TListColumn {
   const char *Header;
   const char *Key;
   enum TKind { Text, Code, Amount, Date, Share, Quarter } Kind = Text;
   std::string (*Shown)(const std::string &Value) = nullptr;
-  enum TSort { Unsorted, Sorted, Integer, Dated, Toggle, IntegerToggle, DatedToggle } Sort = Unsorted;
+  enum TSort {
+    Unsorted,
+    Sorted,
+    Integer,
+    Dated,
+    Toggle,
+    IntegerToggle,
+    DatedToggle
+  } Sort = Unsorted;
   // The foot of the column counts the rows, right-aligned (Counted) or left-aligned (Count).
   bool Counted = false;
   bool Off = false;
   bool Count = false;
   // Its share of the list's width and the text it is never narrower than; 0 and none: the
-  // family's (15 for amounts, 10 else, over the header). A negative share: exactly as wide as
-  // the sample.
+  // family's (15 for amounts, 10 else, over the header); an empty text: no least width. A
+  // negative share: exactly as wide as the sample.
   int Weight = 0;
   const char *Sample = nullptr;
   // Cell alignment: false left (right for amounts and shares), true centred.

@@ -164,6 +164,9 @@ TEST_F(Print10Test, TitlePage) {
   // A brace of a value is escaped in the file; a value's letters stay bytes, the page's own
   // texts are hexadecimal escapes.
   const std::string rtf = FileBytes(File());
+  // The document opens with the right-to-left language and font beside its own defaults.
+  EXPECT_EQ(rtf.rfind("{\\rtf1\\adeflang1025\\ansi\\ansicpg1251\\uc1\\adeff0\\deff0", 0), 0u)
+      << rtf.substr(0, 80);
   EXPECT_NE(rtf.find("Рога & \\{Копыта\\}"), std::string::npos);
   EXPECT_NE(rtf.find("Доверенность 12"), std::string::npos);
   const std::string fio = "(\\'d4. \\'c8. \\'ce.)";
@@ -189,6 +192,44 @@ TEST_F(Print10Test, TitlePage) {
       "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 \\cltxlrtb\\clwWidth185\\cellx9667 "};
   for (const std::string &c : cells)
     EXPECT_NE(row.find(c), std::string::npos) << c << "\n" << row;
+}
+
+// Block K of the title page: the fund's half in the table's centred 8 points, the signer's half
+// in 7.
+TEST_F(Print10Test, TheTitlePagesFundHalfInEightPointsTheSignersInSeven) {
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t fund = rtf.find(pfr::RtfHexEscaped("Данный расчет представлен (код)"));
+  ASSERT_NE(fund, std::string::npos);
+  // A cell holding the text alone: the alignment and size its paragraph sets.
+  const auto layout = [&rtf, fund](const char *Text) -> std::pair<std::string, int> {
+    const size_t at = rtf.find("\n" + pfr::RtfHexEscaped(Text) + "\\cell", fund - 200);
+    if (at == std::string::npos)
+      return {};
+    const std::string par = rtf.substr(rtf.rfind("\\pard", at), at - rtf.rfind("\\pard", at));
+    const std::string align = par.find("\\qc") != std::string::npos   ? "qc"
+                              : par.find("\\qr") != std::string::npos ? "qr"
+                                                                      : "ql";
+    return {align, std::atoi(par.c_str() + par.rfind("\\fs") + 3)};
+  };
+  const struct {
+    const char *Text;
+    const char *Align;
+    int Size;
+  } cells[] = {{"Данный расчет представлен (код)", "qc", 16},
+               {"на", "qc", 16},
+               {"страницах", "qc", 16},
+               {"с приложением подтверждающих документов или их копий на", "qc", 16},
+               {"листах", "qc", 16},
+               {"Дата представления расчета <***>", "qc", 16},
+               {"(Ф. И. О.)", "qc", 16},
+               {"(Подпись)", "qc", 16},
+               {"(фамилия, имя, отчество полностью)", "qc", 14},
+               {"Документ, подтверждающий полномочия представителя", "qc", 14},
+               {"Подпись", "ql", 14}};
+  for (const auto &c : cells)
+    EXPECT_EQ(layout(c.Text), std::make_pair(std::string(c.Align), c.Size)) << Utf8(c.Text);
+  EXPECT_EQ(Sheets(), 9);
 }
 
 // The page head: the number's characters as typed, a shorter one leaving boxes empty and a
@@ -485,8 +526,7 @@ TEST_F(Print10Test, EachPageEndsWithAParagraphHoldingOnlyItsBreak) {
   Print();
   const std::string rtf = FileBytes(File());
   std::vector<std::string> breaks;
-  for (size_t at = rtf.find("\\page "); at != std::string::npos;
-       at = rtf.find("\\page ", at + 1)) {
+  for (size_t at = rtf.find("\\page "); at != std::string::npos; at = rtf.find("\\page ", at + 1)) {
     const size_t open = rtf.find('{', rtf.rfind("\\pard", at));
     breaks.push_back(rtf.substr(open + 1, at - open - 1));
     EXPECT_EQ(rtf.compare(at, 11, "\\page \\par}"), 0) << rtf.substr(at, 40);
@@ -535,9 +575,11 @@ TEST_F(Print10Test, Section4PagesLeaveTheirGapUnderTheTitle) {
     ASSERT_NE(at, std::string::npos) << Utf8(page.Start) << "\n" << gap;
     // Only the one empty paragraph.
     EXPECT_EQ(gap.find("\\par }"), at + std::string(page.Gap).size() - 4)
-        << Utf8(page.Start) << "\n" << gap;
+        << Utf8(page.Start) << "\n"
+        << gap;
     EXPECT_EQ(gap.find("\\par }", at + std::string(page.Gap).size()), std::string::npos)
-        << Utf8(page.Start) << "\n" << gap;
+        << Utf8(page.Start) << "\n"
+        << gap;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "forms/pfr/PfrCalc10a/NextPeriod.h"
 #include "forms/pfr/common/SectionList.h"
 #include "forms/pfr/common/tests/EarlyWindowChecks.h"
+#include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxColLi.h"
@@ -26,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace pfrcalc10a {
 namespace {
@@ -210,8 +213,8 @@ TEST_F(PfrCalc10aCommandTest, List41AddStartsFromTheSelectedRow) {
   EXPECT_EQ(list.TotalGet(6), "50.00");
 }
 
-// The 2010 4.1 list's columns: the names and sums take their shares of the width over their
-// samples, the two dates exactly the width of one.
+// The 2010 4.1 list's columns: the surname, first name and sums take their shares of the width
+// over their samples, the patronymic its share alone, the two dates exactly the width of one.
 TEST_F(PfrCalc10aCommandTest, List41ColumnsOf2010TakeTheirWidths) {
   TFormMain f(CommandHost(), Ini, Values);
   std::vector<TLxColLiItem *> columns;
@@ -225,7 +228,7 @@ TEST_F(PfrCalc10aCommandTest, List41ColumnsOf2010TakeTheirWidths) {
   const auto share = TLxWidthKind::WeightOverCaption;
   const TWidth widths[] = {{share, 15, " ШШШШШШШ "},
                            {share, 10, " ШШШШШШШШШ "},
-                           {share, 10, "  Отчество  "},
+                           {TLxWidthKind::Weight, 10, ""},
                            {TLxWidthKind::Caption, 0, " 00.00.0000 "},
                            {TLxWidthKind::Caption, 0, " 00.00.0000 "},
                            {share, 10, " 000000 "},
@@ -241,6 +244,11 @@ TEST_F(PfrCalc10aCommandTest, List41ColumnsOf2010TakeTheirWidths) {
     }
     EXPECT_EQ(columns[i + 1]->Caption, widths[i].Sample) << i + 1;
   }
+  // In a narrow list the patronymic gives up its width, the first name keeps its sample's.
+  const TLxMeasure chars = [](const std::string &Text) { return int(Text.size()) * 7; };
+  const std::vector<int> narrow = LxWidthsCompute(columns[0], 300, chars, 16);
+  EXPECT_LT(narrow[3], chars(" Отчество "));
+  EXPECT_GE(narrow[2], chars(" ШШШШШШШШШ "));
 }
 
 // The date of submission takes date keys and shows its weekday as the signature date does.
@@ -480,6 +488,46 @@ TEST_F(PfrCalc10aCommandTest, TheSignerCategoryOf2010LeavesTheDocumentOpen) {
   doc->end(false);
   QTest::keyClicks(doc, QStringLiteral(" 7"));
   EXPECT_EQ(TextOf(doc), "Доверенность 5 7");
+}
+
+// The card's title values as the 2010 loader reads them: the payer kind by the integer of its
+// text, a missing one leaving the button as it was; the signer's category by its index; values
+// trimmed, the address parts as stored; a key the window does not write stays in the card.
+TEST_F(PfrCalc10aCommandTest, TheStoredTitleValuesOf2010) {
+  TFormMain f(CommandHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  const struct {
+    const char *Ulfl;
+    bool Before, Person;
+  } kinds[] = {{"2", false, true}, {"abc", true, false}, {nullptr, true, true}};
+  for (const auto &k : kinds) {
+    (k.Before ? f.RadioButtonFL : f.RadioButtonUL)->setChecked(true);
+    TLxBase card;
+    if (k.Ulfl)
+      card.ItemAdd("ULFL", k.Ulfl);
+    f.CalcValuesRead(card);
+    EXPECT_EQ(f.RadioButtonFL->isChecked(), k.Person) << (k.Ulfl ? k.Ulfl : "missing");
+  }
+  TextSet(f.Edit("EditFIO1"), "Петров");
+  TLxBase card;
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"Plat", "1"}, {"Doc", " Доверенность 5 "}, {"РГН", " Химки "}, {"Other", "7"}})
+    card.ItemAdd(key, value);
+  f.CalcValuesRead(card);
+  EXPECT_EQ(QtToCp(f.ComboBoxPlat->currentText()),
+            "2 - представитель плательщика страховых взносов");
+  EXPECT_EQ(TextOf(f.Edit("EditDoc")), "Доверенность 5");
+  // A missing signer keeps the name the window held; a missing headcount is empty.
+  EXPECT_EQ(TextOf(f.Edit("EditFIO1")), "Петров");
+  EXPECT_EQ(TextOf(f.Edit("EditZ_Face")), "");
+  const auto city = std::find_if(AddressPartKeys.begin(), AddressPartKeys.end(),
+                                 [](const char *k) { return std::string(k) == "РГН"; });
+  EXPECT_EQ(f.Address[size_t(city - AddressPartKeys.begin())], " Химки ");
+  f.CalcValuesWrite(card);
+  EXPECT_EQ(card.FieldGet("Plat", ""), "1");
+  EXPECT_EQ(card.FieldGet("РГН", ""), "Химки");
+  EXPECT_EQ(card.FieldGet("Other", ""), "7");
+  EXPECT_EQ(card.FieldCount("Z_Face"), 0);
 }
 
 TEST_F(PfrCalc10aCommandTest, ThePayerKindOf2010HasNoHandler) {

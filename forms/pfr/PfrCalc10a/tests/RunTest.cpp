@@ -90,6 +90,13 @@ TEST_F(PfrCalc10aRunTest, PagesAndCardKeys) {
           EXPECT_EQ(QtToCp(pages->widget(i)->objectName()), tabs[size_t(i)].first);
           EXPECT_EQ(QtToCp(pages->tabText(i)), tabs[size_t(i)].second);
         }
+        // The organisation's row: a panel at the top of the title page.
+        QWidget *firm = ChildNamed(d, "PanelFirmExt");
+        ASSERT_NE(firm, nullptr);
+        for (const char *name : {"BitBtnFirm", "EditFirm", "BitBtnFirmClear"})
+          EXPECT_NE(firm->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
+        EXPECT_TRUE(qobject_cast<QLineEdit *>(ChildNamed(d, "EditFirm"))->isReadOnly());
+        EXPECT_EQ(QtToCp(ChildNamed(d, "EditFirm")->toolTip()), "Наименование организации");
         EXPECT_EQ(Item(d, "ComboBoxTarif"), "01");
         EXPECT_EQ(Item(d, "ComboBoxKod"), "51");
         // The card's correction number; the year is the document's.
@@ -177,6 +184,42 @@ TEST_F(PfrCalc10aRunTest, PagesAndCardKeys) {
     ClickButton(d, "BitBtnCancel");
   });
   ASSERT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// A register date that is no date (month 13) shows today's date.
+TEST_F(PfrCalc10aRunTest, ARegisterDateThatIsNoDateShowsToday) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc10a");
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(TextOf(ChildNamed(d, "EditDate")), DateTextToday(""));
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = {"РСВ-1", firm, "2011", "12", "0", "20111315", "0012"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(v[dvDate], "20111315");
+}
+
+// The register's period goes into the list as it is passed: "6" is none of its items, so none
+// is chosen; a stored period wins over the register's.
+TEST_F(PfrCalc10aRunTest, TheRegistersPeriodAsPassedAndTheStoredOneWins) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc10a");
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPeriod"))->currentIndex(), -1);
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = {"РСВ-1", firm, "2011", "6", "0", "20120115", "0012"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  CardWrite({{"Period", "09"}});
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(Item(d, "ComboBoxPeriod"), "09");
+    ClickButton(d, "BitBtnCancel");
+  });
+  v[dvPeriod] = "12";
+  EXPECT_FALSE(Form.Execute(v));
   EXPECT_EQ(User().Pending(), 0u);
 }
 

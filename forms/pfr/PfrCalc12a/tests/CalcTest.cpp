@@ -336,15 +336,16 @@ void ListWidthsExpect(pfr::TSectionList &List, const std::vector<TListWidthOf> &
   }
 }
 
-// The 2012 3.1 list's widths: the names by their weights over their samples, the two dates as
-// wide as " 00.00.0000 ", the amounts by one weight over their samples.
+// The 2012 3.1 list's widths: the surname and first name by their weights over their samples,
+// the patronymic by its weight alone, the two dates as wide as " 00.00.0000 ", the amounts by
+// one weight over their samples.
 TEST_F(PfrCalc12aTest, The31ListOf2012WidthsAsTheFormGivesThem) {
   TFormMain f(CalcHost(), Ini, Values);
   f.CalcDefaultsSet();
   using W = TLxWidthKind;
   ListWidthsExpect(*f.List31, {{" Фамилия ", W::WeightOverCaption, 15, " ШШШШШШШ "},
                                {" Имя ", W::WeightOverCaption, 10, " ШШШШШШШШШ "},
-                               {" Отчество ", W::WeightOverCaption, 10, nullptr},
+                               {" Отчество ", W::Weight, 10, ""},
                                {"Дата выдачи", W::Caption, 0, " 00.00.0000 "},
                                {"Дата окончания", W::Caption, 0, " 00.00.0000 "},
                                {"ВСЕГО", W::WeightOverCaption, 10, " 000000 "},

@@ -128,6 +128,9 @@ TEST_F(Print12Test, TitlePageAndSection1) {
   EXPECT_EQ(Occurrences(rtf, "\\page"), 1u);
   for (const char *word : {"\\deff0", "Tahoma;", "ConsPlusNonformat;", "\\paperw11906"})
     EXPECT_NE(rtf.find(word), std::string::npos) << word;
+  // The 2012 head names the right-to-left language 1025 beside Russian.
+  EXPECT_EQ(rtf.rfind("{\\rtf1\\adeflang1025\\ansi\\ansicpg1251\\uc1\\adeff0\\deff0", 0), 0u)
+      << rtf.substr(0, 80);
 }
 
 // The fund's half of the 2012 title page: "Данный расчет представлен (код)" is followed by three
@@ -325,10 +328,8 @@ TEST_F(Print12Test, AmountsAreReadByTheirDigits) {
   RowAdd(*Form->List4, {{"R4_Г", "2012"}, {"R4_М", "1"}, {"R4_ПФс", "1 000.5"}});
   RowAdd(*Form->List4, {{"R4_Г", "2012"}, {"R4_М", "2"}, {"R4_ПФс", "2,5"}});
   const std::vector<std::string> lines = Print();
-  EXPECT_EQ(OfficeRunsMissing(lines, {{"110", "1200.00", "-0.00", "0.00"},
-                                      {"1000.50"},
-                                      {"25.00"},
-                                      {"1025.50"}}),
+  EXPECT_EQ(OfficeRunsMissing(
+                lines, {{"110", "1200.00", "-0.00", "0.00"}, {"1000.50"}, {"25.00"}, {"1025.50"}}),
             "")
       << Utf8(Text);
 }
@@ -385,22 +386,21 @@ TEST_F(Print12Test, ListPagesDataCellsOf2012) {
     int Size;
     bool Bold;
   };
-  const TCase cases[] = {
-      {"3.1. Сведения", "Кузнецов", "\\ql", 16, true},
-      {"3.1. Сведения", "15.01.2012", "\\qc", 16, true},
-      {"3.1. Сведения", "31.00", "\\qr", 16, true},
-      {"3.5. Расчет", "Радио (код ОКВЕД 92.20)", "\\ql", 20, false},
-      {"3.5. Расчет", "350", "\\qr", 20, false},
-      {"3.5. Расчет", "100.00000", "\\qr", 20, false},
-      {"3.5. Расчет", "Итого по всем видам деятельности", "\\qr", 20, true},
-      {"Раздел 4. Суммы", "2012", "\\qc", 20, false},
-      {"Раздел 4. Суммы", "04", "\\qc", 20, false},
-      {"Раздел 4. Суммы", "4.10", "\\qr", 20, false},
-      {"Раздел 4. Суммы", "Итого доначислено", "\\qr", 20, true},
-      {"Раздел 5. Седения", "Сидоров", "\\ql", 16, false},
-      {"Раздел 5. Седения", "15 от", "\\qc", 16, false},
-      {"Раздел 5. Седения", "5.10", "\\qr", 16, false},
-      {"Раздел 5. Седения", "Итого выплат", "\\qr", 16, true}};
+  const TCase cases[] = {{"3.1. Сведения", "Кузнецов", "\\ql", 16, true},
+                         {"3.1. Сведения", "15.01.2012", "\\qc", 16, true},
+                         {"3.1. Сведения", "31.00", "\\qr", 16, true},
+                         {"3.5. Расчет", "Радио (код ОКВЕД 92.20)", "\\ql", 20, false},
+                         {"3.5. Расчет", "350", "\\qr", 20, false},
+                         {"3.5. Расчет", "100.00000", "\\qr", 20, false},
+                         {"3.5. Расчет", "Итого по всем видам деятельности", "\\qr", 20, true},
+                         {"Раздел 4. Суммы", "2012", "\\qc", 20, false},
+                         {"Раздел 4. Суммы", "04", "\\qc", 20, false},
+                         {"Раздел 4. Суммы", "4.10", "\\qr", 20, false},
+                         {"Раздел 4. Суммы", "Итого доначислено", "\\qr", 20, true},
+                         {"Раздел 5. Седения", "Сидоров", "\\ql", 16, false},
+                         {"Раздел 5. Седения", "15 от", "\\qc", 16, false},
+                         {"Раздел 5. Седения", "5.10", "\\qr", 16, false},
+                         {"Раздел 5. Седения", "Итого выплат", "\\qr", 16, true}};
   for (const TCase &c : cases) {
     const size_t page = rtf.find(c.Page);
     ASSERT_NE(page, std::string::npos) << c.Page;

@@ -156,8 +156,10 @@ TEST_F(Print13Test, TitlePageAndSection1) {
       << Utf8(Text);
   // The shared name of the month rows stands once for 111 to 113 and once for 141 to 144.
   EXPECT_EQ(Count(lines, "в том числе за последние три месяца отчетного периода"), 2u);
-  // The 2013 document head: Times New Roman by default, its four faces, A4 portrait.
+  // The 2013 document head: Times New Roman by default, its four faces, A4 portrait; no
+  // right-to-left language named.
   const std::string rtf = FileBytes(File());
+  EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0", 0), 0u) << rtf.substr(0, 80);
   for (const char *word : {"\\deff0", "Courier New;", "Tahoma;", "ConsPlusNonformat;",
                            "Balloon Text;", "\\paperw11906\\paperh16838"})
     EXPECT_NE(rtf.find(word), std::string::npos) << word;

@@ -74,7 +74,11 @@ std::string Look(const std::string &Rtf, const std::string &Text,
   const std::string def = Rtf.substr(row, body - row);
   const auto number = [&def](const char *Word) {
     const size_t i = def.find(Word);
-    return i == std::string::npos ? std::string("?") : def.substr(i + strlen(Word), def.find_first_not_of("-0123456789", i + strlen(Word)) - i - strlen(Word));
+    return i == std::string::npos
+               ? std::string("?")
+               : def.substr(i + strlen(Word),
+                            def.find_first_not_of("-0123456789", i + strlen(Word)) - i -
+                                strlen(Word));
   };
   // The cell's place in its row: the cells written before it.
   size_t index = 0;
@@ -88,7 +92,7 @@ std::string Look(const std::string &Rtf, const std::string &Text,
   const std::string cellDef = def.substr(begin, edge - begin);
   std::string merge = cellDef.find("\\clvmgf") != std::string::npos   ? " clvmgf"
                       : cellDef.find("\\clvmrg") != std::string::npos ? " clvmrg"
-                                                                       : "";
+                                                                      : "";
   const size_t x = edge + 6;
   return number("\\trrh") + " " + number("\\trleft") + " | " +
          def.substr(x, def.find_first_not_of("0123456789", x) - x) + merge + " " + look;
@@ -454,15 +458,17 @@ TEST_F(PrintTest, TitleBoxesAndTheShortestCalculation) {
   }
 }
 
-// The 2015 print's document head: Arial by default, the fonts Times New Roman, Arial, Courier
-// New and Tahoma, Normal at 8 pt and the styles the title page's blocks name.
+// The 2015 print's document head: Arial by default beside the right-to-left language 1025 and
+// font 0, the fonts Times New Roman, Arial, Courier New and Tahoma, Normal at 8 pt and the styles
+// the title page's blocks name.
 TEST_F(PrintTest, TheDocumentHeadOfTheTitlePageHasItsFontsAndStyles) {
   auto f = Calculation({});
   RowAdd(*f->List21, {{"Kod", "01"}});
   Print(*f, "00012_R0.rtf");
   const std::string rtf = FileBytes(Job + "00012_R0.rtf");
   const std::string head = rtf.substr(0, rtf.find("\\sectd"));
-  EXPECT_EQ(head.rfind("{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff1", 0), 0u) << head.substr(0, 80);
+  EXPECT_EQ(head.rfind("{\\rtf1\\adeflang1025\\ansi\\ansicpg1251\\uc1\\adeff0\\deff1", 0), 0u)
+      << head.substr(0, 80);
   for (const char *font : {"{\\f0\\froman\\fcharset204", "{\\f1\\fswiss\\fcharset204",
                            "{\\f2\\fmodern\\fcharset204", "{\\f36\\fswiss\\fcharset204"})
     EXPECT_NE(head.find(font), std::string::npos) << font;
@@ -524,9 +530,11 @@ TEST_F(PrintTest, The2015Section25TablesAreLaidOutAsTheForm) {
   const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> looks = {
       {"2.5. Сведения по пачкам документов, содержащих расчет сумм начисленных страховых взносов "
        "в отношении застрахованных лиц",
-       {}, "| qc \\b\\fs20"},
+       {},
+       "| qc \\b\\fs20"},
       {"N п/п", {head251}, "284 -56 | 567 | qc \\fs12"},
-      {"Сведения о количестве застрахованных лиц в пачке документов", {head251},
+      {"Сведения о количестве застрахованных лиц в пачке документов",
+       {head251},
        "284 -56 | 5103 | qc \\fs12"},
       {"Имя файла (номер пачки документов)", {head251}, "284 -56 | 9639 | qc \\fs12"},
       {"1000.00", {head251}, "284 -56 | 2268 | qr \\b\\fs18"},
@@ -534,13 +542,16 @@ TEST_F(PrintTest, The2015Section25TablesAreLaidOutAsTheForm) {
       {"ИТОГО", {head251}, "284 -56 | 567 | qc \\b\\fs16"},
       {"X", {head251}, "284 -56 | 9639 | qc \\b\\fs18"},
       {"N п/п", {head252}, "284 -56 | 283 clvmgf | qc \\fs12"},
-      {"Сведения о периоде, за который производится корректировка сведений", {head252},
+      {"Сведения о периоде, за который производится корректировка сведений",
+       {head252},
        "284 -56 | 1757 clvmgf | qc \\fs12"},
-      {"на обязательное пенсионное страхование за периоды, начиная с 2014 г.", {head252},
+      {"на обязательное пенсионное страхование за периоды, начиная с 2014 г.",
+       {head252},
        "284 -56 | 2778 clvmgf | qc \\fs12"},
       {"за периоды 2010 - 2013 гг.", {head252}, "284 -56 | 4819 | qc \\fs12"},
       {"отчет-ный период (код)", {head252}, "284 -56 | 1020 | qc \\fs12"},
-      {"Сведения о количестве застрахован-ных лиц в пачке документов", {head252},
+      {"Сведения о количестве застрахован-ных лиц в пачке документов",
+       {head252},
        "284 -56 | 5670 clvmgf | qc \\fs12"},
       // The period code of 2012's nine months, the year, the amount and the file.
       {"3", {head252, " 8\\cell "}, "284 -56 | 1020 | qc \\b\\fs18"},
@@ -570,7 +581,8 @@ TEST_F(PrintTest, The2015Section3TablesKeepTheirRowHeights) {
   const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> looks = {
       {"25", {"3.1. Расчет"}, "340 -56 | 7371 | qr \\b\\fs20"},
       {"344", {"3.1. Расчет"}, "340 -56 | 5103 | qc \\fs16"},
-      {"Дата записи в реестре аккредитованных организаций", {"3.1. Расчет"},
+      {"Дата записи в реестре аккредитованных организаций",
+       {"3.1. Расчет"},
        "284 -56 | 7371 | qc \\fs12"},
       {"С начала отчетного (расчетного) периода", {"3.2. Расчет"}, "284 -28 | 9667 | qc \\fs12"},
       {"100", {"3.2. Расчет"}, "284 -28 | 9667 | qr \\b\\fs20"},
@@ -598,11 +610,11 @@ TEST_F(PrintTest, The2015Section4PrintsItsGroundAndCodeAsStored) {
   Print(*f, "00012_R0.rtf");
   const std::string rtf = FileBytes(Job + "00012_R0.rtf");
   const std::vector<std::string> from = {"Раздел 4.", "14\\cell"};
-  for (const auto &[text, look] : std::vector<std::pair<std::string, std::string>>{
-           {"3 ", "284 -56 | 850 | qc \\b\\fs16"},
-           {" 2", "284 -56 | 1417 | qc \\b\\fs16"},
-           {"2013", "284 -56 | 1984 | qc \\b\\fs16"},
-           {"03", "284 -56 | 2551 | qc \\b\\fs16"}})
+  for (const auto &[text, look] :
+       std::vector<std::pair<std::string, std::string>>{{"3 ", "284 -56 | 850 | qc \\b\\fs16"},
+                                                        {" 2", "284 -56 | 1417 | qc \\b\\fs16"},
+                                                        {"2013", "284 -56 | 1984 | qc \\b\\fs16"},
+                                                        {"03", "284 -56 | 2551 | qc \\b\\fs16"}})
     EXPECT_EQ(Look(rtf, text, from), look) << Utf8(text);
 }
 
