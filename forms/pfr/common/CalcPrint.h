@@ -153,9 +153,11 @@ struct TCalcTitleWords {
 };
 // The title page's blocks over the values TCalcPrint::TitleValues gives.
 std::vector<TBlock> CalcTitleBlocks(const TCalcTitleWords &Words);
-// The legal header of the 2014 order with Approval on its right, 57 twips further left;
-// Lined false: without lines, its texts at the top of their cells (as Unlined makes a row).
+// The legal header of the 2014 order with Approval on its right, its row's left edge at -57
+// (as At57 sets a row); Lined false: without lines, its cells 57 twips apart, its texts at the
+// top of their cells (as Unlined makes a row).
 TRtfBoxRow CalcLegalHeader(const char *Approval, bool Lined);
+void CalcLegalHeaderAt57(TRtfBoxRow &Row);
 void CalcLegalHeaderUnlined(TRtfBoxRow &Row);
 // Legal, "Форма РСВ-1 ПФР", the first page head and "РАСЧЕТ" with its words, in 2014's.
 std::vector<TBlock> CalcTitleOpening(TRtfBoxRow Legal);

@@ -106,7 +106,7 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
                                    "от 15.03.2012 №232н",
                                    14)});
   // The legal header stands without lines, its two texts at the top of their cells.
-  top.Left = -57;
+  CalcLegalHeaderAt57(top);
   CalcLegalHeaderUnlined(top);
   b.push_back(BlockRow(top));
   b.push_back(BlockPar("Форма РСВ-1 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight}));
@@ -186,15 +186,14 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
        Label(4536, "Заполняется работником ПФР\nСведения о представлении расчета", 16,
              RtfAlignCentre, T | L, true)})));
   b.push_back(Divider);
-  b.push_back(
-      BlockRow(RowOf(0, {Space(595, R), Boxes(1, vPlat),
-                         Label(4252,
-                               "1 - плательщик страховых взносов,\n2 - представитель плательщика "
-                               "страховых взносов\n3 - правопреемник",
-                               12, RtfAlignLeft, LR),
-                         Side(3118, "Данный расчет представлен (код)", LR),
-                         Pairs(E.SubmittedBoxes, vEmpty, 284),
-                         Space(1418 - PairsWidth(E.SubmittedBoxes, 284), L)})));
+  b.push_back(BlockRow(RowOf(
+      0, {Space(595, R), Boxes(1, vPlat),
+          Label(4252,
+                "1 - плательщик страховых взносов,\n2 - представитель плательщика "
+                "страховых взносов\n3 - правопреемник",
+                12, RtfAlignLeft, LR),
+          Side(3118, "Данный расчет представлен (код)", LR), Pairs(E.SubmittedBoxes, vEmpty, 284),
+          Space(1418 - PairsWidth(E.SubmittedBoxes, 284), L)})));
   b.push_back(Divider);
   b.push_back(
       BlockRow(RowOf(0, {Space(312, R), Wide(4536, vFIO1), Space(283, LR), Side(1984, "на", LR),

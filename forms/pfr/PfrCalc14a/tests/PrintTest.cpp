@@ -557,9 +557,23 @@ TEST_F(Print14Test, TitlePageOf2014InItsOwnCells) {
   const std::string head = rtf.substr(rtf.rfind("\\trowd", legal), 900);
   const std::string def = head.substr(0, head.find("\\pard"));
   EXPECT_EQ(def.find("\\trbrdr"), std::string::npos) << def;
-  EXPECT_NE(def.find("\\trgaph57"), std::string::npos) << def;
   EXPECT_EQ(def.find("\\clvertalc"), std::string::npos) << def;
   EXPECT_EQ(RowOf(rtf, "Представляется").Cells, "5287/- 9797/-");
+  // In its own row definition: the left edge at -57, the cells 57 apart, the preferred width,
+  // the form's table style.
+  for (const char *word : {"\\trgaph57\\", "\\trleft-57\\", "\\trwWidth9854", "\\ts16"})
+    EXPECT_NE(def.find(word), std::string::npos) << word << "\n" << def;
+  EXPECT_EQ(def.find("\\trgaph28"), std::string::npos) << def;
+  // The empty cells of a row of 6-point captions in 6 points too, so that they make it no
+  // taller; the signature's line centred as the captions beside it.
+  for (const char *text : {"(3-1 квартал", "(Ф.И.О. руководителя", "(Ф.И.О.)"}) {
+    const size_t at = rtf.find(text), row = rtf.rfind("\\trowd", at);
+    const std::string cells = rtf.substr(row, rtf.find("\\row", at) - row);
+    for (size_t fs = cells.find("\\fs"); fs != std::string::npos; fs = cells.find("\\fs", fs + 1))
+      EXPECT_EQ(cells.substr(fs, 6), "\\fs12 ") << text;
+  }
+  const size_t line = rtf.find("\\pard", rtf.find("Подпись\\cell"));
+  EXPECT_EQ(rtf.substr(line, 17), "\\pard \\plain \\qc ");
   // An empty 6-point line, then the footnote in 6 points, both in Arial and in the
   // ConsPlusNonformat style of the head.
   EXPECT_NE(rtf.find("{\\s15\\ql \\li0\\ri0\\nowidctlpar\\f2\\fs16 \\sbasedon0 \\snext15 "

@@ -74,7 +74,11 @@ std::string Look(const std::string &Rtf, const std::string &Text,
   const std::string def = Rtf.substr(row, body - row);
   const auto number = [&def](const char *Word) {
     const size_t i = def.find(Word);
-    return i == std::string::npos ? std::string("?") : def.substr(i + strlen(Word), def.find_first_not_of("-0123456789", i + strlen(Word)) - i - strlen(Word));
+    return i == std::string::npos
+               ? std::string("?")
+               : def.substr(i + strlen(Word),
+                            def.find_first_not_of("-0123456789", i + strlen(Word)) - i -
+                                strlen(Word));
   };
   // The cell's place in its row: the cells written before it.
   size_t index = 0;
@@ -88,7 +92,7 @@ std::string Look(const std::string &Rtf, const std::string &Text,
   const std::string cellDef = def.substr(begin, edge - begin);
   std::string merge = cellDef.find("\\clvmgf") != std::string::npos   ? " clvmgf"
                       : cellDef.find("\\clvmrg") != std::string::npos ? " clvmrg"
-                                                                       : "";
+                                                                      : "";
   const size_t x = edge + 6;
   return number("\\trrh") + " " + number("\\trleft") + " | " +
          def.substr(x, def.find_first_not_of("0123456789", x) - x) + merge + " " + look;
@@ -455,7 +459,8 @@ TEST_F(PrintTest, TitleBoxesAndTheShortestCalculation) {
 }
 
 // The 2015 print's document head: Arial by default, the fonts Times New Roman, Arial, Courier
-// New and Tahoma, Normal at 8 pt and the styles the title page's blocks name.
+// New and Tahoma, Normal at 8 pt and the styles the title page's blocks name; the legal header
+// below it at the form's left edge.
 TEST_F(PrintTest, TheDocumentHeadOfTheTitlePageHasItsFontsAndStyles) {
   auto f = Calculation({});
   RowAdd(*f->List21, {{"Kod", "01"}});
@@ -474,6 +479,12 @@ TEST_F(PrintTest, TheDocumentHeadOfTheTitlePageHasItsFontsAndStyles) {
         "Table Grid;", "\\f36\\fs16 \\sbasedon0 \\snext17 Balloon Text;"})
     EXPECT_NE(head.find(style), std::string::npos) << style << "\n" << head;
   EXPECT_NE(head.find("\\margl1134\\margr1134\\margt567\\margb567"), std::string::npos);
+  // The legal header's row at -57 with its preferred width.
+  const size_t legal = rtf.find("Представляется не позднее");
+  const size_t row = rtf.rfind("\\trowd", legal);
+  const std::string def = rtf.substr(row, rtf.find("\\pard", row) - row);
+  for (const char *word : {"\\trleft-57\\", "\\trwWidth9854", "\\cellx5287", "\\cellx9797"})
+    EXPECT_NE(def.find(word), std::string::npos) << word << "\n" << def;
 }
 
 // The 2015 title page's footnote under the clerk's lines: a paragraph of the style sheet's style
@@ -524,9 +535,11 @@ TEST_F(PrintTest, The2015Section25TablesAreLaidOutAsTheForm) {
   const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> looks = {
       {"2.5. Сведения по пачкам документов, содержащих расчет сумм начисленных страховых взносов "
        "в отношении застрахованных лиц",
-       {}, "| qc \\b\\fs20"},
+       {},
+       "| qc \\b\\fs20"},
       {"N п/п", {head251}, "284 -56 | 567 | qc \\fs12"},
-      {"Сведения о количестве застрахованных лиц в пачке документов", {head251},
+      {"Сведения о количестве застрахованных лиц в пачке документов",
+       {head251},
        "284 -56 | 5103 | qc \\fs12"},
       {"Имя файла (номер пачки документов)", {head251}, "284 -56 | 9639 | qc \\fs12"},
       {"1000.00", {head251}, "284 -56 | 2268 | qr \\b\\fs18"},
@@ -534,13 +547,16 @@ TEST_F(PrintTest, The2015Section25TablesAreLaidOutAsTheForm) {
       {"ИТОГО", {head251}, "284 -56 | 567 | qc \\b\\fs16"},
       {"X", {head251}, "284 -56 | 9639 | qc \\b\\fs18"},
       {"N п/п", {head252}, "284 -56 | 283 clvmgf | qc \\fs12"},
-      {"Сведения о периоде, за который производится корректировка сведений", {head252},
+      {"Сведения о периоде, за который производится корректировка сведений",
+       {head252},
        "284 -56 | 1757 clvmgf | qc \\fs12"},
-      {"на обязательное пенсионное страхование за периоды, начиная с 2014 г.", {head252},
+      {"на обязательное пенсионное страхование за периоды, начиная с 2014 г.",
+       {head252},
        "284 -56 | 2778 clvmgf | qc \\fs12"},
       {"за периоды 2010 - 2013 гг.", {head252}, "284 -56 | 4819 | qc \\fs12"},
       {"отчет-ный период (код)", {head252}, "284 -56 | 1020 | qc \\fs12"},
-      {"Сведения о количестве застрахован-ных лиц в пачке документов", {head252},
+      {"Сведения о количестве застрахован-ных лиц в пачке документов",
+       {head252},
        "284 -56 | 5670 clvmgf | qc \\fs12"},
       // The period code of 2012's nine months, the year, the amount and the file.
       {"3", {head252, " 8\\cell "}, "284 -56 | 1020 | qc \\b\\fs18"},
@@ -570,7 +586,8 @@ TEST_F(PrintTest, The2015Section3TablesKeepTheirRowHeights) {
   const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> looks = {
       {"25", {"3.1. Расчет"}, "340 -56 | 7371 | qr \\b\\fs20"},
       {"344", {"3.1. Расчет"}, "340 -56 | 5103 | qc \\fs16"},
-      {"Дата записи в реестре аккредитованных организаций", {"3.1. Расчет"},
+      {"Дата записи в реестре аккредитованных организаций",
+       {"3.1. Расчет"},
        "284 -56 | 7371 | qc \\fs12"},
       {"С начала отчетного (расчетного) периода", {"3.2. Расчет"}, "284 -28 | 9667 | qc \\fs12"},
       {"100", {"3.2. Расчет"}, "284 -28 | 9667 | qr \\b\\fs20"},
@@ -598,11 +615,11 @@ TEST_F(PrintTest, The2015Section4PrintsItsGroundAndCodeAsStored) {
   Print(*f, "00012_R0.rtf");
   const std::string rtf = FileBytes(Job + "00012_R0.rtf");
   const std::vector<std::string> from = {"Раздел 4.", "14\\cell"};
-  for (const auto &[text, look] : std::vector<std::pair<std::string, std::string>>{
-           {"3 ", "284 -56 | 850 | qc \\b\\fs16"},
-           {" 2", "284 -56 | 1417 | qc \\b\\fs16"},
-           {"2013", "284 -56 | 1984 | qc \\b\\fs16"},
-           {"03", "284 -56 | 2551 | qc \\b\\fs16"}})
+  for (const auto &[text, look] :
+       std::vector<std::pair<std::string, std::string>>{{"3 ", "284 -56 | 850 | qc \\b\\fs16"},
+                                                        {" 2", "284 -56 | 1417 | qc \\b\\fs16"},
+                                                        {"2013", "284 -56 | 1984 | qc \\b\\fs16"},
+                                                        {"03", "284 -56 | 2551 | qc \\b\\fs16"}})
     EXPECT_EQ(Look(rtf, text, from), look) << Utf8(text);
 }
 
