@@ -443,8 +443,10 @@ pfr::TCalcPrintEdition EditionMake() {
                       Law173};
   r.TariffKnown = TariffKnown;
   r.Groups21 = Groups21();
-  // The 2.1 page's head rows as tall as their lines.
+  // The 2.1 page's head rows as tall as their lines, the months' head in the block dialog's
+  // words.
   r.Header21 = pfr::CalcHeader21();
+  r.Header21.Rows[0][3].Text = "В том числе за последние три месяца отчетного периода";
   r.Header21.Height = 0;
   r.Header21.NumbersHeight = 0;
   // A 2.1 page's footnote is the 2.1 tab's, in its 2014 words.

@@ -592,15 +592,17 @@ TEST_F(Print14Test, TitlePageOf2014InItsOwnCells) {
   }
 }
 
-// A 2014 tariff page: its three head rows as tall as their lines, the title row's cells on
-// the form's edges.
+// A 2014 tariff page: its three head rows as tall as their lines, the months' head in the
+// words of the block dialog's label, the title row's cells on the form's edges.
 TEST_F(Print14Test, Section21HeadRowsOfTheirLines) {
   RowAdd(*Form->List21, {{"Kod", "01"}});
   Print();
   const std::string rtf = FileBytes(Job + "00012_R0.rtf");
   const size_t page = rtf.find("2.1. Расчет страховых взносов по тарифу");
   ASSERT_NE(page, std::string::npos);
-  for (const char *head : {"Наименование показателя", "1 месяц", "6"}) {
+  for (const char *head :
+       {"Наименование показателя", "В том числе за последние три месяца отчетного периода",
+        "1 месяц", "6"}) {
     const pfr::TCellLayout l = pfr::RtfCellLayout(rtf, head, page);
     EXPECT_EQ(l.Height, 0) << head;
     EXPECT_EQ(l.Align, "\\qc") << head;
