@@ -477,6 +477,10 @@ pfr::TCalcPrintEdition EditionMake() {
                 "2 - в отношении выплат и иных вознаграждений в пользу физических лиц, занятых на "
                 "видах работ, указанных в подпунктах 2 - 18 пункта 1 статьи 27 Федерального закона "
                 "от 17 декабря 2001 г. N 173-ФЗ \"О трудовых пенсиях в Российской Федерации\"."};
+  // A 2.4 entry's head in the words of the entry dialog's labels.
+  r.Header24 = pfr::CalcHeader24();
+  r.Header24.Rows[0][1].Text = "Код  строки ";
+  r.Header24.Rows[0][3].Text = "В том числе за последние три месяца отчетного периода";
   r.Name24 = [](const std::string &Row) {
     return pfr::Razdel24RowName(pfr::Razdel24Edition2014, Row);
   };

@@ -334,6 +334,7 @@ std::string Certificate(const std::string &Number, const std::string &YMD) {
 } // namespace
 
 THeader CalcHeader21() { return Header3Months(14, 4564, 567); }
+THeader CalcHeader24() { return Header3Months(14, 4564, 567); }
 
 std::vector<TCalcRow1> CalcPrintRows1(const char *Name120) {
   return {
@@ -793,7 +794,7 @@ void TCalcPrint::Section24(const TCalcPrintEdition &E) {
     RtfParWrite(P);
     if (E.Unit24)
       Par(Rub, 14, false, RtfAlignRight);
-    HeaderWrite(P, Header3Months(14, 4564, 567));
+    HeaderWrite(P, E.Header24.Rows.empty() ? CalcHeader24() : E.Header24);
     const std::vector<std::string> &rows = CalcRows24();
     for (int g = 0; g < 5; ++g) {
       RowWrite(P, 284, {{.Width = 9667, .Text = Classes24[g]}});

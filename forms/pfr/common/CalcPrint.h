@@ -202,6 +202,8 @@ struct TCalcRow3 {
 THeader CalcHeader1(const std::array<const char *, 4> &Columns4To7);
 // The family's head of a 2.1 page: 6 points, its rows 284 high.
 THeader CalcHeader21();
+// The head of a 2.4 entry's table, the family's words.
+THeader CalcHeader24();
 
 // The head of section 4's table, where the editions word it otherwise.
 struct TCalcHeader4Words {
@@ -332,6 +334,8 @@ struct TCalcPrintEdition : TCalcPrintSwitches {
   // The name of a 2.4 row by its code; unset: the family's five names.
   std::function<std::string(const std::string &Row)> Name24 = {};
   std::array<std::string, 2> Ground24;
+  // The head of a 2.4 entry's table; none: the family's.
+  THeader Header24 = {};
   THeader Header252;
   // The section 3 pages, between 2.5 and 4.
   std::function<void(TCalcPrint &)> Section3;

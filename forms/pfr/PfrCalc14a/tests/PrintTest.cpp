@@ -692,8 +692,8 @@ TEST_F(Print14Test, Sections4And5PrintTheirListsValuesAsStored) {
 }
 
 // A 2014 2.4 entry marks its basis by the number it holds ("01" is the first), and its table
-// follows the basis row with no unit line.
-TEST_F(Print14Test, Section24BasisByNumberAndNoUnitLine) {
+// follows the basis row with no unit line, headed in the words of the entry dialog's labels.
+TEST_F(Print14Test, Section24BasisByNumberNoUnitLineAndTheDialogsHead) {
   RowAdd(*Form->List24, {{"R24Osn", "1"}, {"R24Rez", "01"}});
   const std::vector<std::string> lines = Print();
   EXPECT_EQ(
@@ -704,6 +704,11 @@ TEST_F(Print14Test, Section24BasisByNumberAndNoUnitLine) {
                                  "Наименование показателя"}}),
       "")
       << Utf8(Text);
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const size_t page = rtf.find("Раздел 2.4 заполнен на основании:");
+  for (const char *head : {"{\\fs14 Код  строки \\cell }",
+                           "{\\fs14 В том числе за последние три месяца отчетного периода\\cell }"})
+    EXPECT_NE(rtf.find(head, page), std::string::npos) << head;
 }
 
 } // namespace
