@@ -711,5 +711,21 @@ TEST_F(Print14Test, Section24BasisByNumberNoUnitLineAndTheDialogsHead) {
     EXPECT_NE(rtf.find(head, page), std::string::npos) << head;
 }
 
+// A print of a thousand pages numbers its last page 1000, not by the last three digits of the
+// count: the 2014 title, section 1 and 998 tariff pages.
+TEST_F(Print14Test, AThousandthPageKeepsItsNumber) {
+  for (int i = 0; i < 998; ++i)
+    RowAdd(*Form->List21, {{"Kod", "01"}});
+  OsFileDelete(Tmp / "viewed");
+  Form->BitBtnPrint->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "viewed"); }, 60000));
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const size_t last = rtf.rfind("Стр.\\cell");
+  ASSERT_NE(last, std::string::npos);
+  const size_t boxes = rtf.find("{", last);
+  EXPECT_EQ(rtf.substr(rtf.find("0\\cell", boxes), 42),
+            "0\\cell 0\\cell 1\\cell 0\\cell 0\\cell 0\\cell ");
+}
+
 } // namespace
 } // namespace pfrcalc14a
