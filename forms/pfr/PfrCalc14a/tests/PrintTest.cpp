@@ -692,9 +692,19 @@ TEST_F(Print14Test, Sections4And5PrintTheirListsValuesAsStored) {
 }
 
 // A 2014 2.4 entry marks its basis by the number it holds ("01" is the first), and its table
-// follows the basis row with no unit line, headed in the words of the entry dialog's labels.
+// follows the basis row with no unit line, headed in the words of the entry dialog's labels;
+// an empty value prints "---", amounts two decimals, a count whole.
 TEST_F(Print14Test, Section24BasisByNumberNoUnitLineAndTheDialogsHead) {
-  RowAdd(*Form->List24, {{"R24Osn", "1"}, {"R24Rez", "01"}});
+  RowAdd(*Form->List24, {{"R24Osn", "1"},
+                         {"R24Rez", "01"},
+                         {"R24S240K3", "1234.5"},
+                         {"R24S240K4", ""},
+                         {"R24S240K5", "2.346"},
+                         {"R24S240K6", "0"},
+                         {"R24S245K3", "12"},
+                         {"R24S245K4", ""},
+                         {"R24S245K5", "3.0"},
+                         {"R24S245K6", "0"}});
   const std::vector<std::string> lines = Print();
   EXPECT_EQ(
       OfficeRunsMissing(lines, {{"Раздел 2.4 заполнен на основании:", "результатов спецоценки -",
@@ -709,6 +719,17 @@ TEST_F(Print14Test, Section24BasisByNumberNoUnitLineAndTheDialogsHead) {
   for (const char *head : {"{\\fs14 Код  строки \\cell }",
                            "{\\fs14 В том числе за последние три месяца отчетного периода\\cell }"})
     EXPECT_NE(rtf.find(head, page), std::string::npos) << head;
+  const auto values = [&rtf, page](const std::string &Row) {
+    std::vector<std::string> v;
+    size_t at = rtf.find("{\\fs16 " + Row + "\\cell }", page);
+    for (int c = 0; c < 4 && at != std::string::npos; ++c) {
+      at = rtf.find("{\\b\\fs18 ", at) + 9;
+      v.push_back(rtf.substr(at, rtf.find("\\cell", at) - at));
+    }
+    return v;
+  };
+  EXPECT_EQ(values("240"), (std::vector<std::string>{"1234.50", "---", "2.35", "0.00"}));
+  EXPECT_EQ(values("245"), (std::vector<std::string>{"12", "---", "3", "0"}));
 }
 
 // A print of a thousand pages numbers its last page 1000, not by the last three digits of the
