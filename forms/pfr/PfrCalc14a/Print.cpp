@@ -222,21 +222,28 @@ std::vector<pfr::TBlock> TitleBlocks() {
   const auto side = [](int Width, const char *Text, int Sides) {
     return Label(Width, Text, 16, RtfAlignRight, Sides);
   };
+  // An empty cell in the paragraph of the texts beside it, so that it stands no taller.
+  const auto empty = [](int Width, int Size, int Align, int Sides = RtfNoSides) {
+    return Label(Width, "", Size, Align, Sides);
+  };
   // DD.MM.YYYY in ten cells 284 and 283 wide in turn, the points between side lines.
   const auto date = [&pairs](int Value) {
     return pfr::Runs(pairs(2, Value, 284), Dot(Value, 284), pairs(2, Value), Dot(Value, 283),
                      pairs(4, Value, 284));
   };
-  // The legal header stands without lines, its two texts at the top of their cells.
-  std::vector<TBlock> b = pfr::CalcTitleOpening(
-      pfr::CalcLegalHeader("Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п", false));
+  // The legal header stands without lines, its two texts at the top of their cells, in the
+  // form's table style.
+  TRtfBoxRow legal =
+      pfr::CalcLegalHeader("Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п", false);
+  legal.Extra += "\\ts16";
+  std::vector<TBlock> b = pfr::CalcTitleOpening(std::move(legal));
   b.push_back(
       BlockRow(RowOf(340, {side(2013, "Номер корректировки", R), pairs(3, vKorrect),
                            side(2835, "Отчетный период (код)", LR), Boxes(1, vPeriod, 283),
                            Space(284, L), side(2268, "Календарный год", R), pairs(4, vYear)})));
-  b.push_back(BlockRow(
-      RowOf(0, {Label(2863, "(000-исходная, 001 и т.д.-корректировка)", 12),
-                Label(3402, "(3-1 квартал, 6-полугодие, 9-9 месяцев, 0-год)", 12), Space(3402)})));
+  b.push_back(BlockRow(RowOf(0, {Label(2863, "(000-исходная, 001 и т.д.-корректировка)", 12),
+                                 Label(3402, "(3-1 квартал, 6-полугодие, 9-9 месяцев, 0-год)", 12),
+                                 empty(3402, 12, RtfAlignRight)})));
   b.push_back(pfr::Gap);
   b.push_back(
       BlockRow(RowOf(340, {side(1729, "Тип корректировки", R), Boxes(1, vKorrTip, 283),
@@ -296,7 +303,7 @@ std::vector<pfr::TBlock> TitleBlocks() {
                                "физического лица, представителя плательщика страховых взносов - "
                                "физического лица)",
                                12, RtfAlignCentre, R),
-                         Space(4536, L)})));
+                         empty(4536, 12, RtfAlignCentre, L)})));
   b.push_back(
       BlockRow(RowOf(0, {Space(312, R), Wide(4536, vUpolnUL), Space(283, LR), Space(4536, L)})));
   b.push_back(BlockRow(
@@ -307,7 +314,8 @@ std::vector<pfr::TBlock> TitleBlocks() {
                 side(3118, "с приложением подтверждающих", L), Space(1418)})));
   b.push_back(BlockRow(RowOf(0, {Space(5131, R), side(3118, "документов или их копий на", LR),
                                  pairs(3, vEmpty, 284), side(567, "листах", L)})));
-  b.push_back(BlockRow(RowOf(0, pfr::Runs(Label(737, "Подпись", 16, RtfAlignCentre), Space(851, B),
+  b.push_back(BlockRow(RowOf(0, pfr::Runs(Label(737, "Подпись", 16, RtfAlignCentre),
+                                          empty(851, 16, RtfAlignCentre, B),
                                           Label(567, "Дата", 16, RtfAlignCentre, R), date(vDate),
                                           Space(141, LR), Space(4536, L)))));
   b.push_back(BlockRow(RowOf(
@@ -323,8 +331,9 @@ std::vector<pfr::TBlock> TitleBlocks() {
   b.push_back(BlockRow(RowOf(0, {Space(170, R), Wide(4820, vDoc), Space(141, LR), Space(284, L),
                                  Space(1701, B), Space(567), Space(1701, B), Space(283)})));
   b.push_back(BlockRow(
-      RowOf(0, {Space(5131, R), Space(284, L), Label(1701, "(Ф.И.О.)", 12, RtfAlignCentre, T),
-                Space(567), Label(1701, "(Подпись)", 12, RtfAlignCentre, T), Space(283)})));
+      RowOf(0, {empty(5131, 12, RtfAlignCentre, R), empty(284, 12, RtfAlignCentre, L),
+                Label(1701, "(Ф.И.О.)", 12, RtfAlignCentre, T), empty(567, 12, RtfAlignCentre),
+                Label(1701, "(Подпись)", 12, RtfAlignCentre, T), empty(283, 12, RtfAlignCentre)})));
   // An empty line, then the footnote: both in the form's ConsPlusNonformat style, Arial 6 pt.
   constexpr TRtfText note{.Size = 12, .Font = 1, .Style = 15};
   b.push_back(BlockPar("", note));
@@ -434,8 +443,10 @@ pfr::TCalcPrintEdition EditionMake() {
                       Law173};
   r.TariffKnown = TariffKnown;
   r.Groups21 = Groups21();
-  // The 2.1 page's head rows as tall as their lines.
+  // The 2.1 page's head rows as tall as their lines, the months' head in the block dialog's
+  // words.
   r.Header21 = pfr::CalcHeader21();
+  r.Header21.Rows[0][3].Text = "В том числе за последние три месяца отчетного периода";
   r.Header21.Height = 0;
   r.Header21.NumbersHeight = 0;
   // A 2.1 page's footnote is the 2.1 tab's, in its 2014 words.
@@ -466,6 +477,10 @@ pfr::TCalcPrintEdition EditionMake() {
                 "2 - в отношении выплат и иных вознаграждений в пользу физических лиц, занятых на "
                 "видах работ, указанных в подпунктах 2 - 18 пункта 1 статьи 27 Федерального закона "
                 "от 17 декабря 2001 г. N 173-ФЗ \"О трудовых пенсиях в Российской Федерации\"."};
+  // A 2.4 entry's head in the words of the entry dialog's labels.
+  r.Header24 = pfr::CalcHeader24();
+  r.Header24.Rows[0][1].Text = "Код  строки ";
+  r.Header24.Rows[0][3].Text = "В том числе за последние три месяца отчетного периода";
   r.Name24 = [](const std::string &Row) {
     return pfr::Razdel24RowName(pfr::Razdel24Edition2014, Row);
   };

@@ -110,14 +110,22 @@ TRtfBoxRow CalcLegalHeader(const char *Approval, bool Lined) {
                                    "Российской Федерации (далее ПФР) по месту регистрации",
                                    14, RtfAlignLeft),
                              Label(4510, Approval, 14)});
-  top.Left = -57;
+  CalcLegalHeaderAt57(top);
+  // Its preferred width, the two cells'.
+  top.Extra = "\\trwWidth9854";
   if (!Lined)
     CalcLegalHeaderUnlined(top);
   return top;
 }
 
+void CalcLegalHeaderAt57(TRtfBoxRow &Row) {
+  // RtfRowDef sets a row 28 twips left of what it is given.
+  Row.Left = -57 + 28;
+  Row.EdgesFrom = -57;
+}
+
 void CalcLegalHeaderUnlined(TRtfBoxRow &Row) {
-  Row.Extra = "\\trgaph57\\trpaddl57\\trpaddr57";
+  Row.Gap = 57;
   Row.RowBorders = false;
   for (TRtfRun &run : Row.Runs)
     run.VAlign = 4;
@@ -326,6 +334,7 @@ std::string Certificate(const std::string &Number, const std::string &YMD) {
 } // namespace
 
 THeader CalcHeader21() { return Header3Months(14, 4564, 567); }
+THeader CalcHeader24() { return Header3Months(14, 4564, 567); }
 
 std::vector<TCalcRow1> CalcPrintRows1(const char *Name120) {
   return {
@@ -632,10 +641,9 @@ void TCalcPrint::Section1(const TCalcPrintEdition &E) {
     for (size_t c = 0; c < columns.size(); ++c)
       cells.push_back(
           {.Width = c < l.Values.size() ? l.Values[c] : 1134,
-           .Text = Formed(F,
-                          F.Edition.Section1Fixed(code, columns[c]) ? TForm::Text
-                                                                    : FormOf(r.Forms[c]),
-                          F.Cell(Section1Key(code, columns[c]))),
+           .Text = Formed(
+               F, F.Edition.Section1Fixed(code, columns[c]) ? TForm::Text : FormOf(r.Forms[c]),
+               F.Cell(Section1Key(code, columns[c]))),
            .Align = AlignOf(r.Aligns[c]),
            .Size = l.ValueSize,
            .Bold = true});
@@ -786,7 +794,7 @@ void TCalcPrint::Section24(const TCalcPrintEdition &E) {
     RtfParWrite(P);
     if (E.Unit24)
       Par(Rub, 14, false, RtfAlignRight);
-    HeaderWrite(P, Header3Months(14, 4564, 567));
+    HeaderWrite(P, E.Header24.Rows.empty() ? CalcHeader24() : E.Header24);
     const std::vector<std::string> &rows = CalcRows24();
     for (int g = 0; g < 5; ++g) {
       RowWrite(P, 284, {{.Width = 9667, .Text = Classes24[g]}});

@@ -153,9 +153,11 @@ struct TCalcTitleWords {
 };
 // The title page's blocks over the values TCalcPrint::TitleValues gives.
 std::vector<TBlock> CalcTitleBlocks(const TCalcTitleWords &Words);
-// The legal header of the 2014 order with Approval on its right, 57 twips further left;
-// Lined false: without lines, its texts at the top of their cells (as Unlined makes a row).
+// The legal header of the 2014 order with Approval on its right, its row's left edge at -57
+// (as At57 sets a row); Lined false: without lines, its cells 57 twips apart, its texts at the
+// top of their cells (as Unlined makes a row).
 TRtfBoxRow CalcLegalHeader(const char *Approval, bool Lined);
+void CalcLegalHeaderAt57(TRtfBoxRow &Row);
 void CalcLegalHeaderUnlined(TRtfBoxRow &Row);
 // Legal, "Форма РСВ-1 ПФР", the first page head and "РАСЧЕТ" with its words, in 2014's.
 std::vector<TBlock> CalcTitleOpening(TRtfBoxRow Legal);
@@ -200,6 +202,8 @@ struct TCalcRow3 {
 THeader CalcHeader1(const std::array<const char *, 4> &Columns4To7);
 // The family's head of a 2.1 page: 6 points, its rows 284 high.
 THeader CalcHeader21();
+// The head of a 2.4 entry's table, the family's words.
+THeader CalcHeader24();
 
 // The head of section 4's table, where the editions word it otherwise.
 struct TCalcHeader4Words {
@@ -330,6 +334,8 @@ struct TCalcPrintEdition : TCalcPrintSwitches {
   // The name of a 2.4 row by its code; unset: the family's five names.
   std::function<std::string(const std::string &Row)> Name24 = {};
   std::array<std::string, 2> Ground24;
+  // The head of a 2.4 entry's table; none: the family's.
+  THeader Header24 = {};
   THeader Header252;
   // The section 3 pages, between 2.5 and 4.
   std::function<void(TCalcPrint &)> Section3;

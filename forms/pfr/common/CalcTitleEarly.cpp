@@ -106,7 +106,7 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
                                    "от 15.03.2012 №232н",
                                    14)});
   // The legal header stands without lines, its two texts at the top of their cells.
-  top.Left = -57;
+  CalcLegalHeaderAt57(top);
   CalcLegalHeaderUnlined(top);
   b.push_back(BlockRow(top));
   b.push_back(BlockPar("Форма РСВ-1 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight}));

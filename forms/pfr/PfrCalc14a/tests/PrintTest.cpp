@@ -557,9 +557,23 @@ TEST_F(Print14Test, TitlePageOf2014InItsOwnCells) {
   const std::string head = rtf.substr(rtf.rfind("\\trowd", legal), 900);
   const std::string def = head.substr(0, head.find("\\pard"));
   EXPECT_EQ(def.find("\\trbrdr"), std::string::npos) << def;
-  EXPECT_NE(def.find("\\trgaph57"), std::string::npos) << def;
   EXPECT_EQ(def.find("\\clvertalc"), std::string::npos) << def;
   EXPECT_EQ(RowOf(rtf, "Представляется").Cells, "5287/- 9797/-");
+  // In its own row definition: the left edge at -57, the cells 57 apart, the preferred width,
+  // the form's table style.
+  for (const char *word : {"\\trgaph57\\", "\\trleft-57\\", "\\trwWidth9854", "\\ts16"})
+    EXPECT_NE(def.find(word), std::string::npos) << word << "\n" << def;
+  EXPECT_EQ(def.find("\\trgaph28"), std::string::npos) << def;
+  // The empty cells of a row of 6-point captions in 6 points too, so that they make it no
+  // taller; the signature's line centred as the captions beside it.
+  for (const char *text : {"(3-1 квартал", "(Ф.И.О. руководителя", "(Ф.И.О.)"}) {
+    const size_t at = rtf.find(text), row = rtf.rfind("\\trowd", at);
+    const std::string cells = rtf.substr(row, rtf.find("\\row", at) - row);
+    for (size_t fs = cells.find("\\fs"); fs != std::string::npos; fs = cells.find("\\fs", fs + 1))
+      EXPECT_EQ(cells.substr(fs, 6), "\\fs12 ") << text;
+  }
+  const size_t line = rtf.find("\\pard", rtf.find("Подпись\\cell"));
+  EXPECT_EQ(rtf.substr(line, 17), "\\pard \\plain \\qc ");
   // An empty 6-point line, then the footnote in 6 points, both in Arial and in the
   // ConsPlusNonformat style of the head.
   EXPECT_NE(rtf.find("{\\s15\\ql \\li0\\ri0\\nowidctlpar\\f2\\fs16 \\sbasedon0 \\snext15 "
@@ -578,15 +592,17 @@ TEST_F(Print14Test, TitlePageOf2014InItsOwnCells) {
   }
 }
 
-// A 2014 tariff page: its three head rows as tall as their lines, the title row's cells on
-// the form's edges.
+// A 2014 tariff page: its three head rows as tall as their lines, the months' head in the
+// words of the block dialog's label, the title row's cells on the form's edges.
 TEST_F(Print14Test, Section21HeadRowsOfTheirLines) {
   RowAdd(*Form->List21, {{"Kod", "01"}});
   Print();
   const std::string rtf = FileBytes(Job + "00012_R0.rtf");
   const size_t page = rtf.find("2.1. Расчет страховых взносов по тарифу");
   ASSERT_NE(page, std::string::npos);
-  for (const char *head : {"Наименование показателя", "1 месяц", "6"}) {
+  for (const char *head :
+       {"Наименование показателя", "В том числе за последние три месяца отчетного периода",
+        "1 месяц", "6"}) {
     const pfr::TCellLayout l = pfr::RtfCellLayout(rtf, head, page);
     EXPECT_EQ(l.Height, 0) << head;
     EXPECT_EQ(l.Align, "\\qc") << head;
@@ -676,9 +692,19 @@ TEST_F(Print14Test, Sections4And5PrintTheirListsValuesAsStored) {
 }
 
 // A 2014 2.4 entry marks its basis by the number it holds ("01" is the first), and its table
-// follows the basis row with no unit line.
-TEST_F(Print14Test, Section24BasisByNumberAndNoUnitLine) {
-  RowAdd(*Form->List24, {{"R24Osn", "1"}, {"R24Rez", "01"}});
+// follows the basis row with no unit line, headed in the words of the entry dialog's labels;
+// an empty value prints "---", amounts two decimals, a count whole.
+TEST_F(Print14Test, Section24BasisByNumberNoUnitLineAndTheDialogsHead) {
+  RowAdd(*Form->List24, {{"R24Osn", "1"},
+                         {"R24Rez", "01"},
+                         {"R24S240K3", "1234.5"},
+                         {"R24S240K4", ""},
+                         {"R24S240K5", "2.346"},
+                         {"R24S240K6", "0"},
+                         {"R24S245K3", "12"},
+                         {"R24S245K4", ""},
+                         {"R24S245K5", "3.0"},
+                         {"R24S245K6", "0"}});
   const std::vector<std::string> lines = Print();
   EXPECT_EQ(
       OfficeRunsMissing(lines, {{"Раздел 2.4 заполнен на основании:", "результатов спецоценки -",
@@ -688,6 +714,38 @@ TEST_F(Print14Test, Section24BasisByNumberAndNoUnitLine) {
                                  "Наименование показателя"}}),
       "")
       << Utf8(Text);
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const size_t page = rtf.find("Раздел 2.4 заполнен на основании:");
+  for (const char *head : {"{\\fs14 Код  строки \\cell }",
+                           "{\\fs14 В том числе за последние три месяца отчетного периода\\cell }"})
+    EXPECT_NE(rtf.find(head, page), std::string::npos) << head;
+  const auto values = [&rtf, page](const std::string &Row) {
+    std::vector<std::string> v;
+    size_t at = rtf.find("{\\fs16 " + Row + "\\cell }", page);
+    for (int c = 0; c < 4 && at != std::string::npos; ++c) {
+      at = rtf.find("{\\b\\fs18 ", at) + 9;
+      v.push_back(rtf.substr(at, rtf.find("\\cell", at) - at));
+    }
+    return v;
+  };
+  EXPECT_EQ(values("240"), (std::vector<std::string>{"1234.50", "---", "2.35", "0.00"}));
+  EXPECT_EQ(values("245"), (std::vector<std::string>{"12", "---", "3", "0"}));
+}
+
+// A print of a thousand pages numbers its last page 1000, not by the last three digits of the
+// count: the 2014 title, section 1 and 998 tariff pages.
+TEST_F(Print14Test, AThousandthPageKeepsItsNumber) {
+  for (int i = 0; i < 998; ++i)
+    RowAdd(*Form->List21, {{"Kod", "01"}});
+  OsFileDelete(Tmp / "viewed");
+  Form->BitBtnPrint->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "viewed"); }, 60000));
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const size_t last = rtf.rfind("Стр.\\cell");
+  ASSERT_NE(last, std::string::npos);
+  const size_t boxes = rtf.find("{", last);
+  EXPECT_EQ(rtf.substr(rtf.find("0\\cell", boxes), 42),
+            "0\\cell 0\\cell 1\\cell 0\\cell 0\\cell 0\\cell ");
 }
 
 } // namespace

@@ -336,9 +336,9 @@ TEST_F(Section6_14aTest, ThePrintHasNoDismissalRowAndThe2014CorrectionHead) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), code), lines.end()) << code;
 }
 
-// "В&едомость" of a 2014 pack prints the 2014 statement: its head with the Japanese faces and
-// its styles, the title ending with the organisation's name, the category sums as tabbed lines
-// starting from the first card's texts.
+// "В&едомость" of a 2014 pack prints the 2014 statement: its head with the Japanese faces, its
+// styles and its view scale, each person's row ended in its 7-point group, the title ending with
+// the organisation's name, the category sums as tabbed lines starting from the first card's texts.
 TEST_F(Section6_14aTest, TheStatementButtonPrintsThe2014Statement) {
   auto w = Window(Edition, 0, "2014", "12");
   w->BitBtnPrnVed->click();
@@ -348,8 +348,18 @@ TEST_F(Section6_14aTest, TheStatementButtonPrintsThe2014Statement) {
   for (const char *piece :
        {"{\\f11\\froman\\fcharset128\\fprq1{\\*\\panose 02020609040205080304}MS Mincho",
         "{\\f77\\fmodern\\fcharset163\\fprq1 Courier New (Vietnamese);}", "heading 3;}",
-        "\\landscape"})
+        "\\landscape", "\\viewscale148"})
     EXPECT_NE(rtf.find(piece), std::string::npos) << piece;
+  // Each person's row ends in a right-aligned 7-point group.
+  int rows = 0;
+  for (size_t at = rtf.find("\\tx1560"); at != std::string::npos;
+       at = rtf.find("\\tx1560", at + 1), ++rows) {
+    const size_t end = rtf.find("\\row }", at), par = rtf.rfind("\\pard", end);
+    const std::string group = rtf.substr(par, end - par);
+    EXPECT_NE(group.find("\\qr "), std::string::npos) << group;
+    EXPECT_TRUE(group.ends_with("{\\fs14 ")) << group;
+  }
+  EXPECT_EQ(rows, 2);
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(file));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Количество"), 0);
   EXPECT_NE(std::find_if(lines.begin(), lines.end(),

@@ -460,7 +460,7 @@ TEST_F(PrintTest, TitleBoxesAndTheShortestCalculation) {
 
 // The 2015 print's document head: Arial by default beside the right-to-left language 1025 and
 // font 0, the fonts Times New Roman, Arial, Courier New and Tahoma, Normal at 8 pt and the styles
-// the title page's blocks name.
+// the title page's blocks name; the legal header below it at the form's left edge.
 TEST_F(PrintTest, TheDocumentHeadOfTheTitlePageHasItsFontsAndStyles) {
   auto f = Calculation({});
   RowAdd(*f->List21, {{"Kod", "01"}});
@@ -480,6 +480,12 @@ TEST_F(PrintTest, TheDocumentHeadOfTheTitlePageHasItsFontsAndStyles) {
         "Table Grid;", "\\f36\\fs16 \\sbasedon0 \\snext17 Balloon Text;"})
     EXPECT_NE(head.find(style), std::string::npos) << style << "\n" << head;
   EXPECT_NE(head.find("\\margl1134\\margr1134\\margt567\\margb567"), std::string::npos);
+  // The legal header's row at -57 with its preferred width.
+  const size_t legal = rtf.find("Представляется не позднее");
+  const size_t row = rtf.rfind("\\trowd", legal);
+  const std::string def = rtf.substr(row, rtf.find("\\pard", row) - row);
+  for (const char *word : {"\\trleft-57\\", "\\trwWidth9854", "\\cellx5287", "\\cellx9797"})
+    EXPECT_NE(def.find(word), std::string::npos) << word << "\n" << def;
 }
 
 // The 2015 title page's footnote under the clerk's lines: a paragraph of the style sheet's style

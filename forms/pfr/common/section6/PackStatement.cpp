@@ -128,6 +128,7 @@ TRtfHeadEdition Head2014() {
   e.Page = {16838, 11906, 567, 567, 567, 567};
   e.NormalSize = 24;
   e.WhiteAgain = true;
+  e.ViewScale = 148;
   e.ExtraStyles = "{\\s3\\ql \\li0\\ri0\\sb240\\sa60\\keepn\\widctlpar\\outlinelevel2\\b\\f1\\fs26 "
                   "\\sbasedon0 \\snext0 heading 3;}"
                   "{\\s15\\qj \\fi567\\li0\\ri0\\sb120\\widctlpar\\f2\\fs20 \\sbasedon0 \\snext15 "
@@ -240,7 +241,9 @@ std::vector<int> PackStatementBodyWrite(TRtfPage &Page, const TPackStatementData
     for (const TRtfCellText &cell : cells)
       Page.LinesCellWrite(cell);
     Page.LinesCellWrite({RtfAlignLeft, 14, false, periods}, ";1560");
-    Page.TextCellsWrite({});
+    std::string end;
+    RtfParBegin(true, RtfAlignRight, 0, 0, true, end);
+    Page.Put(end + "\\fs14 \\row }");
   }
   std::vector<TRtfCellText> total = {{RtfAlignLeft, 14, true, ""},
                                      {RtfAlignLeft, 14, true, "ИТОГО"},
