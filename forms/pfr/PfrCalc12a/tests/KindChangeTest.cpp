@@ -1,6 +1,6 @@
 // PfrCalc12a through the built module's exports: its version, the kinds it offers, the refused
 // step back to 2010 and the conversion of 2010 cards, over Main.LXB files made by the test; a
-// held file and a folder without the file.
+// held file, a folder without the file and a file without the card.
 #include "forms/pfr/PfrCalc12a/KindChange.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -129,9 +129,30 @@ TEST_F(PfrCalc12aKindTest, WithoutTheListNoPersonsAndNoPresence) {
   EXPECT_EQ(Items("1_100_5"), TList{"0"});
 }
 
-TEST_F(PfrCalc12aKindTest, AHeldFileStaysAndNoFileChangesTheKind) {
-  EXPECT_TRUE(Form.VeveChange("PfrCalc10a", "PfrCalc12a"));
-  EXPECT_FALSE(OsFileExists(MainFile()));
+TEST_F(PfrCalc12aKindTest, NothingToConvertChangesTheKindAfterTheBox) {
+  // No Main.LXB, then a file whose only card is not the calculation: true after the box, and
+  // the file as it was.
+  for (const bool file : {false, true}) {
+    if (file)
+      RecordsAppend(MainFile(), {{{"К", "Код"}}, {{"К", "Другое"}, {"Year", "2011"}}});
+    const std::string before = file ? FileBytes(MainFile()) : "";
+    std::string text;
+    User().In("Сообщение").Then([&text](QDialog *d) {
+      text = BoxTextOf(d);
+      d->done(mrOK);
+    });
+    EXPECT_TRUE(Form.VeveChange("PfrCalc10a", "PfrCalc12a")) << file;
+    EXPECT_EQ(text, "\rДанные не были преобразованы,\rно \"Вид документа\" изменен.\r\r"
+                    "Проверьте правильность заполнения документа!\r")
+        << file;
+    EXPECT_EQ(OsFileExists(MainFile()), file);
+    if (file) {
+      EXPECT_EQ(FileBytes(MainFile()), before);
+    }
+  }
+}
+
+TEST_F(PfrCalc12aKindTest, AHeldFileStaysAndKeepsTheKind) {
   MainWrite(Report2010());
   const std::string before = FileBytes(MainFile());
   TLxBase holder;
