@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <array>
 
 namespace pfrcalc12a {
@@ -948,7 +949,7 @@ TEST_F(PfrCalc12aTest, TheTariffEditorOf2012OpensMaximised) {
 }
 
 // The 2012 tariff editor shows the rates in a memo 72 high in the button face, with its upright
-// scroll bar, between the rows and the buttons.
+// scroll bar, between the rows' scroll box and the buttons.
 TEST_F(PfrCalc12aTest, TheTariffEditorOf2012ShowsItsRatesInAButtonFaceMemo) {
   TFormMain f(CalcHost(), Ini, Values);
   f.CalcDefaultsSet();
@@ -960,7 +961,10 @@ TEST_F(PfrCalc12aTest, TheTariffEditorOf2012ShowsItsRatesInAButtonFaceMemo) {
     EXPECT_EQ(memo->height(), 72);
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(memo->palette().color(QPalette::Base), d->palette().color(QPalette::Button));
-    EXPECT_GT(memo->geometry().top(), ChildNamed(d, "ScrollBoxMain")->geometry().bottom());
+    // The rows scroll in the form's "ScrollBox2".
+    QWidget *rows = ChildNamed(d, "ScrollBox2");
+    ASSERT_NE(qobject_cast<QScrollArea *>(rows), nullptr);
+    EXPECT_GT(memo->geometry().top(), rows->geometry().bottom());
     EXPECT_LT(memo->geometry().bottom(), ChildNamed(d, "PanelDown")->geometry().top());
     d->done(mrCancel);
   });
