@@ -941,6 +941,26 @@ TEST_F(PfrCalc12aTest, Section1Of2012ReadsAsTheForm) {
        {"LabelR1s144k1b", "144", "итого (с.141+с.142+с.143)"}});
 }
 
+// The 2012 "Взять начисления из Разделов 2" stands in section 1's grid on a line of its own under
+// row 100, before row 110.
+TEST_F(PfrCalc12aTest, TheAccrualsButtonOf2012StandsUnderRow100) {
+  TFormMain f(CalcHost(), Ini, Values);
+  QWidget *take = ChildNamed(&f, "ButtonR1_R2"), *at100 = f.Edit("Edit1_100_3");
+  ASSERT_TRUE(take && at100);
+  auto *grid = qobject_cast<QGridLayout *>(at100->parentWidget()->layout());
+  ASSERT_NE(grid, nullptr);
+  const auto line = [grid](QWidget *W) {
+    int row = -1, column = -1, rows = 0, columns = 0;
+    const int i = grid->indexOf(W);
+    if (i >= 0)
+      grid->getItemPosition(i, &row, &column, &rows, &columns);
+    return row;
+  };
+  ASSERT_GE(line(take), 0);
+  EXPECT_EQ(line(take), line(at100) + 1);
+  EXPECT_EQ(line(f.Edit("Edit1_110_3")), line(take) + 1);
+}
+
 // The 2012 tariff editor opens maximised, its month cells wide enough for an amount.
 TEST_F(PfrCalc12aTest, TheTariffEditorOf2012OpensMaximised) {
   TFormMain f(CalcHost(), Ini, Values);
