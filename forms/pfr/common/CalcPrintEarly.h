@@ -37,6 +37,11 @@ struct TCalcSection3Early {
 struct TCalcTitleEarly {
   // The empty boxes after "Данный расчет представлен (код)" in the fund's half.
   int SubmittedBoxes;
+  // The telephone's label in half-points: a caption's 16, or 12 as a small note.
+  int TelSize;
+  // The dates' points between side lines, the fund's date a template "  .  .    "; false: ten
+  // boxes a date, the fund's empty.
+  bool DatePoints;
 };
 
 void CalcTitlePageEarly(TCalcPrint &p, const TCalcTitleEarly &E);

@@ -70,8 +70,11 @@ TRtfRun Address(int Width, int Value) {
   r.Size = 16;
   return r;
 }
-// A date's ten characters: two boxes, a point between side lines, two boxes, a point, four.
-std::vector<TRtfRun> Date(int Value, int First) {
+// A date's ten characters: two boxes, a point between side lines, two boxes, a point, four;
+// without Points ten boxes.
+std::vector<TRtfRun> Date(int Value, int First, bool Points) {
+  if (!Points)
+    return {Pairs(10, Value, First)};
   const int second = 567 - First;
   return {Pairs(2, Value, First), Dot(Value, First), Pairs(2, Value, second), Dot(Value, second),
           Pairs(4, Value, First)};
@@ -145,7 +148,7 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
                                    Boxes(2, vOKVED, 255), Space(1530, L)})));
   b.push_back(
       BlockRow(RowOf(340, {Side(879, "ОГРН (ОГРНИП)", R), Boxes(15, vOGRN, 255), Space(283, L),
-                           Side(1106, "Номер контактного телефона", R, RtfAlignRight, 12),
+                           Side(1106, "Номер контактного телефона", R, RtfAlignRight, E.TelSize),
                            Boxes(14, vTel, 255)})));
   b.push_back(Gap);
   // The registration address, its rows 57 twips further left with cell gaps of 57.
@@ -186,15 +189,14 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
        Label(4536, "Заполняется работником ПФР\nСведения о представлении расчета", 16,
              RtfAlignCentre, T | L, true)})));
   b.push_back(Divider);
-  b.push_back(
-      BlockRow(RowOf(0, {Space(595, R), Boxes(1, vPlat),
-                         Label(4252,
-                               "1 - плательщик страховых взносов,\n2 - представитель плательщика "
-                               "страховых взносов\n3 - правопреемник",
-                               12, RtfAlignLeft, LR),
-                         Side(3118, "Данный расчет представлен (код)", LR),
-                         Pairs(E.SubmittedBoxes, vEmpty, 284),
-                         Space(1418 - PairsWidth(E.SubmittedBoxes, 284), L)})));
+  b.push_back(BlockRow(RowOf(
+      0, {Space(595, R), Boxes(1, vPlat),
+          Label(4252,
+                "1 - плательщик страховых взносов,\n2 - представитель плательщика "
+                "страховых взносов\n3 - правопреемник",
+                12, RtfAlignLeft, LR),
+          Side(3118, "Данный расчет представлен (код)", LR), Pairs(E.SubmittedBoxes, vEmpty, 284),
+          Space(1418 - PairsWidth(E.SubmittedBoxes, 284), L)})));
   b.push_back(Divider);
   b.push_back(
       BlockRow(RowOf(0, {Space(312, R), Wide(4536, vFIO1), Space(283, LR), Side(1984, "на", LR),
@@ -215,7 +217,7 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
                                  Pairs(3, vEmpty, 284), Side(567, "листах", L)})));
   b.push_back(BlockRow(
       RowOf(0, Runs(Label(737, "Подпись", 16, RtfAlignCentre), Space(851, B), Side(567, "Дата", R),
-                    Date(vDate, 284), Space(141, LR), Space(4536, L)))));
+                    Date(vDate, 284, E.DatePoints), Space(141, LR), Space(4536, L)))));
   b.push_back(BlockRow(RowOf(
       0, {Space(737), Label(851, "М.П.", 16, RtfAlignCentre, T), Space(3543, R), Space(4536, L)})));
   b.push_back(
@@ -225,7 +227,7 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
                                    "страховых взносов",
                                    16, RtfAlignCentre),
                              Space(141, R), Side(1701, "Дата представления расчета <*>", LR),
-                             Date(vClerkDate, 284)))));
+                             Date(vClerkDate, 284, E.DatePoints)))));
   b.push_back(BlockRow(RowOf(0, {Space(170), Wide(4820, vDoc), Space(141, LR), Space(284, L),
                                  Space(1701, B), Space(567), Space(1701, B), Space(283)})));
   b.push_back(BlockRow(
@@ -240,7 +242,7 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
   return b;
 }
 
-std::vector<std::string> TitleValues(const TCalcPrint &p) {
+std::vector<std::string> TitleValues(const TCalcPrint &p, const TCalcTitleEarly &E) {
   const TCalcForm &F = p.F;
   std::vector<std::string> v(vCount);
   v[vKorrect] = PaddedNumber(p.Text("EditNumKorrect"), 3);
@@ -268,7 +270,7 @@ std::vector<std::string> TitleValues(const TCalcPrint &p) {
   v[vUpolnUL] = p.Text("EditUpolnUL");
   // The document's date, not the edit's text.
   v[vDate] = RtfFilled(YMDToDateText(F.Host.Globals().Date, ""), {.Length = 10, .Fill = ' '});
-  v[vClerkDate] = "  .  .    ";
+  v[vClerkDate] = E.DatePoints ? "  .  .    " : "";
   v[vDoc] = p.Text("EditDoc");
   return v;
 }
@@ -294,7 +296,7 @@ TCalcTitleAddress CalcTitleAddressOf(const TCalcForm &F) {
 }
 
 void CalcTitlePageEarly(TCalcPrint &p, const TCalcTitleEarly &E) {
-  p.Title(TitleBlocks(E), TitleValues(p), &PfrRtfPortrait2013);
+  p.Title(TitleBlocks(E), TitleValues(p, E), &PfrRtfPortrait2013);
 }
 
 TCalcPrintEdition CalcPrintEditionEarly(const TCalcPrintSwitches &Switches,

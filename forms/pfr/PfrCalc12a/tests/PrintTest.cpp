@@ -15,6 +15,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <regex>
 
 namespace pfrcalc12a {
 namespace {
@@ -155,6 +156,66 @@ TEST_F(Print12Test, TitlePageSubmittedCodeInThreeBoxes) {
   EXPECT_EQ(fund, (std::vector<std::pair<int, bool>>{
                       {8221, false}, {8505, true}, {8788, true}, {9072, true}, {9639, false}}))
       << rtf.substr(row, text - row);
+}
+
+// The cells of the print's row that holds Text: right edge, boxed on its four sides, text.
+struct TCellOf {
+  int Edge;
+  bool Boxed;
+  std::string Text;
+  bool operator==(const TCellOf &) const = default;
+};
+std::vector<TCellOf> RowCellsAt(const std::string &Rtf, const std::string &Text) {
+  const size_t text = Rtf.find(Text);
+  if (text == std::string::npos)
+    return {};
+  const size_t row = Rtf.rfind("\\trowd", text), end = Rtf.find("\\row", text);
+  std::vector<TCellOf> cells;
+  size_t from = row, last = row;
+  for (size_t at; (at = Rtf.find("\\cellx", from)) < end; from = at + 6) {
+    const std::string borders = Rtf.substr(from, at - from);
+    bool boxed = true;
+    for (const char *side :
+         {"\\clbrdrt\\brdrs", "\\clbrdrl\\brdrs", "\\clbrdrb\\brdrs", "\\clbrdrr\\brdrs"})
+      boxed = boxed && borders.find(side) != std::string::npos;
+    cells.push_back({std::atoi(Rtf.c_str() + at + 6), boxed, ""});
+    last = Rtf.find(' ', at + 6);
+  }
+  // The texts: each "\cell" ends one; control words, groups and line breaks are no text.
+  std::string body = Rtf.substr(last, end - last);
+  body = std::regex_replace(body, std::regex("\\\\cell(?!x)"), "\x01");
+  body = std::regex_replace(body, std::regex("\\\\[a-z]+-?[0-9]* ?|[{}\r\n]"), "");
+  size_t cell = 0, start = body.find_first_not_of(' ');
+  for (size_t i = start; i < body.size() && cell < cells.size(); ++i)
+    if (body[i] == '\x01')
+      ++cell;
+    else if (body[i] != ' ' || !cells[cell].Text.empty())
+      cells[cell].Text += body[i];
+  return cells;
+}
+
+// The 2012 title page's dates are ten boxes each, the document's date with its points in the
+// third and sixth, the fund's date left empty; the telephone's label is a caption of 8 points.
+TEST_F(Print12Test, TitlePageDatesInTenBoxesAndTheTelephoneAsACaption) {
+  Print();
+  const std::string rtf = FileBytes(File());
+  const auto boxesAfter = [&rtf](const std::string &Label) {
+    const std::vector<TCellOf> cells = RowCellsAt(rtf, Label);
+    auto at = std::find_if(cells.begin(), cells.end(),
+                           [&Label](const TCellOf &C) { return C.Text == Label; });
+    std::vector<std::pair<bool, std::string>> boxes;
+    for (auto c = at == cells.end() ? at : at + 1; c != cells.end() && boxes.size() < 10; ++c)
+      boxes.push_back({c->Boxed, c->Text});
+    return boxes;
+  };
+  std::vector<std::pair<bool, std::string>> date, empty(10, {true, ""});
+  for (const char *c : {"1", "4", ".", "0", "2", ".", "2", "0", "1", "3"})
+    date.push_back({true, c});
+  EXPECT_EQ(boxesAfter("Дата"), date);
+  EXPECT_EQ(boxesAfter("Дата представления расчета <*>"), empty);
+  const size_t tel = rtf.find("Номер контактного телефона");
+  ASSERT_NE(tel, std::string::npos);
+  EXPECT_EQ(rtf.substr(rtf.rfind("\\fs", tel), 6), "\\fs16 ");
 }
 
 // A page a tariff record in the list's order, the code in its two boxes, 2012's row names,
@@ -325,10 +386,8 @@ TEST_F(Print12Test, AmountsAreReadByTheirDigits) {
   RowAdd(*Form->List4, {{"R4_Г", "2012"}, {"R4_М", "1"}, {"R4_ПФс", "1 000.5"}});
   RowAdd(*Form->List4, {{"R4_Г", "2012"}, {"R4_М", "2"}, {"R4_ПФс", "2,5"}});
   const std::vector<std::string> lines = Print();
-  EXPECT_EQ(OfficeRunsMissing(lines, {{"110", "1200.00", "-0.00", "0.00"},
-                                      {"1000.50"},
-                                      {"25.00"},
-                                      {"1025.50"}}),
+  EXPECT_EQ(OfficeRunsMissing(
+                lines, {{"110", "1200.00", "-0.00", "0.00"}, {"1000.50"}, {"25.00"}, {"1025.50"}}),
             "")
       << Utf8(Text);
 }
@@ -385,22 +444,21 @@ TEST_F(Print12Test, ListPagesDataCellsOf2012) {
     int Size;
     bool Bold;
   };
-  const TCase cases[] = {
-      {"3.1. Сведения", "Кузнецов", "\\ql", 16, true},
-      {"3.1. Сведения", "15.01.2012", "\\qc", 16, true},
-      {"3.1. Сведения", "31.00", "\\qr", 16, true},
-      {"3.5. Расчет", "Радио (код ОКВЕД 92.20)", "\\ql", 20, false},
-      {"3.5. Расчет", "350", "\\qr", 20, false},
-      {"3.5. Расчет", "100.00000", "\\qr", 20, false},
-      {"3.5. Расчет", "Итого по всем видам деятельности", "\\qr", 20, true},
-      {"Раздел 4. Суммы", "2012", "\\qc", 20, false},
-      {"Раздел 4. Суммы", "04", "\\qc", 20, false},
-      {"Раздел 4. Суммы", "4.10", "\\qr", 20, false},
-      {"Раздел 4. Суммы", "Итого доначислено", "\\qr", 20, true},
-      {"Раздел 5. Седения", "Сидоров", "\\ql", 16, false},
-      {"Раздел 5. Седения", "15 от", "\\qc", 16, false},
-      {"Раздел 5. Седения", "5.10", "\\qr", 16, false},
-      {"Раздел 5. Седения", "Итого выплат", "\\qr", 16, true}};
+  const TCase cases[] = {{"3.1. Сведения", "Кузнецов", "\\ql", 16, true},
+                         {"3.1. Сведения", "15.01.2012", "\\qc", 16, true},
+                         {"3.1. Сведения", "31.00", "\\qr", 16, true},
+                         {"3.5. Расчет", "Радио (код ОКВЕД 92.20)", "\\ql", 20, false},
+                         {"3.5. Расчет", "350", "\\qr", 20, false},
+                         {"3.5. Расчет", "100.00000", "\\qr", 20, false},
+                         {"3.5. Расчет", "Итого по всем видам деятельности", "\\qr", 20, true},
+                         {"Раздел 4. Суммы", "2012", "\\qc", 20, false},
+                         {"Раздел 4. Суммы", "04", "\\qc", 20, false},
+                         {"Раздел 4. Суммы", "4.10", "\\qr", 20, false},
+                         {"Раздел 4. Суммы", "Итого доначислено", "\\qr", 20, true},
+                         {"Раздел 5. Седения", "Сидоров", "\\ql", 16, false},
+                         {"Раздел 5. Седения", "15 от", "\\qc", 16, false},
+                         {"Раздел 5. Седения", "5.10", "\\qr", 16, false},
+                         {"Раздел 5. Седения", "Итого выплат", "\\qr", 16, true}};
   for (const TCase &c : cases) {
     const size_t page = rtf.find(c.Page);
     ASSERT_NE(page, std::string::npos) << c.Page;
