@@ -42,6 +42,8 @@ struct TCalcTitleEarly {
   // The dates' points between side lines, the fund's date a template "  .  .    "; false: ten
   // boxes a date, the fund's empty.
   bool DatePoints;
+  // The document head.
+  const TRtfHeadEdition *Head;
 };
 
 void CalcTitlePageEarly(TCalcPrint &p, const TCalcTitleEarly &E);

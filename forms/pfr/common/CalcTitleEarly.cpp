@@ -296,7 +296,7 @@ TCalcTitleAddress CalcTitleAddressOf(const TCalcForm &F) {
 }
 
 void CalcTitlePageEarly(TCalcPrint &p, const TCalcTitleEarly &E) {
-  p.Title(TitleBlocks(E), TitleValues(p, E), &PfrRtfPortrait2013);
+  p.Title(TitleBlocks(E), TitleValues(p, E), E.Head);
 }
 
 TCalcPrintEdition CalcPrintEditionEarly(const TCalcPrintSwitches &Switches,
@@ -305,7 +305,7 @@ TCalcPrintEdition CalcPrintEditionEarly(const TCalcPrintSwitches &Switches,
   r.FileName = "RSV1.RTF";
   r.PageHead = RtfPageHeadWrite2013;
   r.TitlePage = [Title](TCalcPrint &p) { CalcTitlePageEarly(p, Title); };
-  r.Head = &PfrRtfPortrait2013;
+  r.Head = Title.Head;
   r.FootnoteSize = 16;
   return r;
 }

@@ -127,7 +127,9 @@ TEST_F(Print12Test, TitlePageAndSection1) {
   EXPECT_EQ(Count(lines, "999"), 0u);
   const std::string rtf = FileBytes(File());
   EXPECT_EQ(Occurrences(rtf, "\\page"), 1u);
-  for (const char *word : {"\\deff0", "Tahoma;", "ConsPlusNonformat;", "\\paperw11906"})
+  // Russian by default, Arabic the right-to-left default.
+  for (const char *word : {"{\\rtf1\\adeflang1025\\ansi\\ansicpg1251", "\\deff0", "\\deflang1049",
+                           "Tahoma;", "ConsPlusNonformat;", "\\paperw11906"})
     EXPECT_NE(rtf.find(word), std::string::npos) << word;
 }
 
