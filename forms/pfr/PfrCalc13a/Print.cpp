@@ -165,7 +165,7 @@ pfr::TCalcPrintEdition EditionMake() {
        .Layout21 = Layout21,
        .Rows4Bold = true,
        .Size4 = 18},
-      {.SubmittedBoxes = 2, .TelSize = 12, .DatePoints = true, .Head = &pfr::PfrRtfPortrait2013});
+      {.SubmittedBoxes = 2, .TelSize = 12, .PointsApart = true, .Head = &pfr::PfrRtfPortrait2013});
   r.Rows1 = Rows1();
   r.Header1 = Header1();
   r.Layout1 = {.Name = 2863,

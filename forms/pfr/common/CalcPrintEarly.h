@@ -39,9 +39,9 @@ struct TCalcTitleEarly {
   int SubmittedBoxes;
   // The telephone's label in half-points: a caption's 16, or 12 as a small note.
   int TelSize;
-  // The dates' points between side lines, the fund's date a template "  .  .    "; false: ten
-  // boxes a date, the fund's empty.
-  bool DatePoints;
+  // The points of the dates and of the OKVED code between side lines, the fund's date a
+  // template "  .  .    "; false: every character in a box, the fund's date empty.
+  bool PointsApart;
   // The document head.
   const TRtfHeadEdition *Head;
 };

@@ -97,6 +97,10 @@ const char *const Gap57 = "\\trgaph57\\trpaddl57\\trpaddr57";
 
 std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
   constexpr int R = RtfRight, L = RtfLeft, T = RtfTop, B = RtfBottom, LR = RtfSideLines;
+  // The OKVED code's third and sixth characters.
+  const auto Point = [&E](int Value) {
+    return E.PointsApart ? Dot(Value, 255) : Boxes(1, Value, 255);
+  };
   std::vector<TBlock> b;
   TRtfBoxRow top = RowOf(0, {Label(5344,
                                    "Представляется (нарастающим итогом) до 15-го числа\n"
@@ -142,10 +146,10 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
   b.push_back(
       BlockRow(RowOf(340, {Side(879, "ИНН", R), Boxes(12, vINN, 255), Space(1048, L),
                            Side(1106, "Код по ОКАТО", R), Boxes(11, vOKATO, 255), Space(765, L)})));
-  b.push_back(BlockRow(RowOf(340, {Side(879, "КПП", R), Boxes(9, vKPP, 255), Space(1813, L),
-                                   Side(1106, "Код по ОКВЭД", R), Boxes(2, vOKVED, 255),
-                                   Dot(vOKVED, 255), Boxes(2, vOKVED, 255), Dot(vOKVED, 255),
-                                   Boxes(2, vOKVED, 255), Space(1530, L)})));
+  b.push_back(BlockRow(
+      RowOf(340, {Side(879, "КПП", R), Boxes(9, vKPP, 255), Space(1813, L),
+                  Side(1106, "Код по ОКВЭД", R), Boxes(2, vOKVED, 255), Point(vOKVED),
+                  Boxes(2, vOKVED, 255), Point(vOKVED), Boxes(2, vOKVED, 255), Space(1530, L)})));
   b.push_back(
       BlockRow(RowOf(340, {Side(879, "ОГРН (ОГРНИП)", R), Boxes(15, vOGRN, 255), Space(283, L),
                            Side(1106, "Номер контактного телефона", R, RtfAlignRight, E.TelSize),
@@ -217,7 +221,7 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
                                  Pairs(3, vEmpty, 284), Side(567, "листах", L)})));
   b.push_back(BlockRow(
       RowOf(0, Runs(Label(737, "Подпись", 16, RtfAlignCentre), Space(851, B), Side(567, "Дата", R),
-                    Date(vDate, 284, E.DatePoints), Space(141, LR), Space(4536, L)))));
+                    Date(vDate, 284, E.PointsApart), Space(141, LR), Space(4536, L)))));
   b.push_back(BlockRow(RowOf(
       0, {Space(737), Label(851, "М.П.", 16, RtfAlignCentre, T), Space(3543, R), Space(4536, L)})));
   b.push_back(
@@ -227,7 +231,7 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
                                    "страховых взносов",
                                    16, RtfAlignCentre),
                              Space(141, R), Side(1701, "Дата представления расчета <*>", LR),
-                             Date(vClerkDate, 284, E.DatePoints)))));
+                             Date(vClerkDate, 284, E.PointsApart)))));
   b.push_back(BlockRow(RowOf(0, {Space(170), Wide(4820, vDoc), Space(141, LR), Space(284, L),
                                  Space(1701, B), Space(567), Space(1701, B), Space(283)})));
   b.push_back(BlockRow(
@@ -270,7 +274,7 @@ std::vector<std::string> TitleValues(const TCalcPrint &p, const TCalcTitleEarly 
   v[vUpolnUL] = p.Text("EditUpolnUL");
   // The document's date, not the edit's text.
   v[vDate] = RtfFilled(YMDToDateText(F.Host.Globals().Date, ""), {.Length = 10, .Fill = ' '});
-  v[vClerkDate] = E.DatePoints ? "  .  .    " : "";
+  v[vClerkDate] = E.PointsApart ? "  .  .    " : "";
   v[vDoc] = p.Text("EditDoc");
   return v;
 }

@@ -196,25 +196,32 @@ std::vector<TCellOf> RowCellsAt(const std::string &Rtf, const std::string &Text)
   return cells;
 }
 
-// The 2012 title page's dates are ten boxes each, the document's date with its points in the
-// third and sixth, the fund's date left empty; the telephone's label is a caption of 8 points.
-TEST_F(Print12Test, TitlePageDatesInTenBoxesAndTheTelephoneAsACaption) {
+// The 2012 title page prints every character of the OKVED code and of the dates in a box, the
+// document's date with its points in the third and sixth, the fund's date left empty; the
+// telephone's label is a caption of 8 points.
+TEST_F(Print12Test, TitlePageCodesAndDatesInBoxesAndTheTelephoneAsACaption) {
+  Set({{"OKVED", "74.20.1"}});
   Print();
   const std::string rtf = FileBytes(File());
-  const auto boxesAfter = [&rtf](const std::string &Label) {
+  const auto boxesAfter = [&rtf](const std::string &Label, size_t Count) {
     const std::vector<TCellOf> cells = RowCellsAt(rtf, Label);
     auto at = std::find_if(cells.begin(), cells.end(),
                            [&Label](const TCellOf &C) { return C.Text == Label; });
     std::vector<std::pair<bool, std::string>> boxes;
-    for (auto c = at == cells.end() ? at : at + 1; c != cells.end() && boxes.size() < 10; ++c)
+    for (auto c = at == cells.end() ? at : at + 1; c != cells.end() && boxes.size() < Count; ++c)
       boxes.push_back({c->Boxed, c->Text});
     return boxes;
   };
-  std::vector<std::pair<bool, std::string>> date, empty(10, {true, ""});
-  for (const char *c : {"1", "4", ".", "0", "2", ".", "2", "0", "1", "3"})
-    date.push_back({true, c});
-  EXPECT_EQ(boxesAfter("Дата"), date);
-  EXPECT_EQ(boxesAfter("Дата представления расчета <*>"), empty);
+  using TBoxes = std::vector<std::pair<bool, std::string>>;
+  const auto boxed = [](std::initializer_list<const char *> Texts) {
+    TBoxes b;
+    for (const char *t : Texts)
+      b.push_back({true, t});
+    return b;
+  };
+  EXPECT_EQ(boxesAfter("Код по ОКВЭД", 8), boxed({"7", "4", ".", "2", "0", ".", "1", ""}));
+  EXPECT_EQ(boxesAfter("Дата", 10), boxed({"1", "4", ".", "0", "2", ".", "2", "0", "1", "3"}));
+  EXPECT_EQ(boxesAfter("Дата представления расчета <*>", 10), TBoxes(10, {true, ""}));
   const size_t tel = rtf.find("Номер контактного телефона");
   ASSERT_NE(tel, std::string::npos);
   EXPECT_EQ(rtf.substr(rtf.rfind("\\fs", tel), 6), "\\fs16 ");
