@@ -4,6 +4,7 @@
 #include "forms/pfr/PfrCalc12a/KindChange.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/common/tests/EarlyKindChecks.h"
 #include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
 
@@ -130,26 +131,8 @@ TEST_F(PfrCalc12aKindTest, WithoutTheListNoPersonsAndNoPresence) {
 }
 
 TEST_F(PfrCalc12aKindTest, NothingToConvertChangesTheKindAfterTheBox) {
-  // No Main.LXB, then a file whose only card is not the calculation: true after the box, and
-  // the file as it was.
-  for (const bool file : {false, true}) {
-    if (file)
-      RecordsAppend(MainFile(), {{{"К", "Код"}}, {{"К", "Другое"}, {"Year", "2011"}}});
-    const std::string before = file ? FileBytes(MainFile()) : "";
-    std::string text;
-    User().In("Сообщение").Then([&text](QDialog *d) {
-      text = BoxTextOf(d);
-      d->done(mrOK);
-    });
-    EXPECT_TRUE(Form.VeveChange("PfrCalc10a", "PfrCalc12a")) << file;
-    EXPECT_EQ(text, "\rДанные не были преобразованы,\rно \"Вид документа\" изменен.\r\r"
-                    "Проверьте правильность заполнения документа!\r")
-        << file;
-    EXPECT_EQ(OsFileExists(MainFile()), file);
-    if (file) {
-      EXPECT_EQ(FileBytes(MainFile()), before);
-    }
-  }
+  pfr::test::NothingToConvertChangesTheKindAfterTheBox(
+      [this] { return Form.VeveChange("PfrCalc10a", "PfrCalc12a"); }, MainFile(), "2011");
 }
 
 TEST_F(PfrCalc12aKindTest, AHeldFileStaysAndKeepsTheKind) {
