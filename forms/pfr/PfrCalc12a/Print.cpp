@@ -94,18 +94,21 @@ const pfr::TCalcLayout21 Layout21 = {.UnitSize = 12,
                                      .CodeLabelWidth = 1134};
 
 pfr::TCalcPrintEdition EditionMake() {
-  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly(
-      {.Unit24 = true,
-       .Lead4Trimmed = true,
-       .PackName251Size = 18,
-       .Basis24FormEdges = false,
-       .Table36FormEdges = true,
-       .Code21FormEdges = true,
-       .Layout5 = Layout5(),
-       .Layout21 = Layout21,
-       .Rows4Bold = false,
-       .Size4 = 20},
-      {.SubmittedBoxes = 3, .TelSize = 16, .PointsApart = false, .Head = &pfr::PfrRtfPortrait2012});
+  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true,
+                                                         .Lead4Trimmed = true,
+                                                         .PackName251Size = 18,
+                                                         .Basis24FormEdges = false,
+                                                         .Table36FormEdges = true,
+                                                         .Code21FormEdges = true,
+                                                         .Layout5 = Layout5(),
+                                                         .Layout21 = Layout21,
+                                                         .Rows4Bold = false,
+                                                         .Size4 = 20},
+                                                        {.SubmittedBoxes = 3,
+                                                         .TelSize = 16,
+                                                         .PointsApart = false,
+                                                         .Head = &pfr::PfrRtfPortrait2012,
+                                                         .Rows57 = false});
   r.Rows1 = Rows1();
   r.Header1 = Header1;
   r.Layout1 = {.Name = 3997,

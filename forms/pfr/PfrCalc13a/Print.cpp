@@ -154,18 +154,21 @@ const pfr::TCalcLayout21 Layout21 = {
     .CodeLabelWidth = 1134};
 
 pfr::TCalcPrintEdition EditionMake() {
-  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly(
-      {.Unit24 = true,
-       .Lead4Trimmed = false,
-       .PackName251Size = 18,
-       .Basis24FormEdges = false,
-       .Table36FormEdges = true,
-       .Code21FormEdges = true,
-       .Layout5 = Layout5(),
-       .Layout21 = Layout21,
-       .Rows4Bold = true,
-       .Size4 = 18},
-      {.SubmittedBoxes = 2, .TelSize = 12, .PointsApart = true, .Head = &pfr::PfrRtfPortrait2013});
+  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true,
+                                                         .Lead4Trimmed = false,
+                                                         .PackName251Size = 18,
+                                                         .Basis24FormEdges = false,
+                                                         .Table36FormEdges = true,
+                                                         .Code21FormEdges = true,
+                                                         .Layout5 = Layout5(),
+                                                         .Layout21 = Layout21,
+                                                         .Rows4Bold = true,
+                                                         .Size4 = 18},
+                                                        {.SubmittedBoxes = 2,
+                                                         .TelSize = 12,
+                                                         .PointsApart = true,
+                                                         .Head = &pfr::PfrRtfPortrait2013,
+                                                         .Rows57 = true});
   r.Rows1 = Rows1();
   r.Header1 = Header1();
   r.Layout1 = {.Name = 2863,

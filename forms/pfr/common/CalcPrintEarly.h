@@ -44,6 +44,9 @@ struct TCalcTitleEarly {
   bool PointsApart;
   // The document head.
   const TRtfHeadEdition *Head;
+  // The legal head and the address rows 57 twips further left with cell gaps of 57; false: at
+  // the other rows' left edge and cell gaps.
+  bool Rows57;
 };
 
 void CalcTitlePageEarly(TCalcPrint &p, const TCalcTitleEarly &E);

@@ -95,6 +95,17 @@ const TAddressRow AddressRows[] = {{"Регион", vRegion},
 // Cell gaps of 57 twips, for readers of either the gap or the paddings.
 const char *const Gap57 = "\\trgaph57\\trpaddl57\\trpaddr57";
 
+// The legal head and the address rows 57 twips further left with cell gaps of 57; else at the
+// other rows' edge and gaps, the first cell narrower, so that every other edge stays.
+void OwnRowAt(TRtfBoxRow &Row, const TCalcTitleEarly &E) {
+  if (E.Rows57) {
+    Row.Left = -57;
+    return;
+  }
+  Row.Extra.clear();
+  Row.Runs.front().Width -= 29;
+}
+
 std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
   constexpr int R = RtfRight, L = RtfLeft, T = RtfTop, B = RtfBottom, LR = RtfSideLines;
   // The OKVED code's third and sixth characters.
@@ -113,8 +124,8 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
                                    "от 15.03.2012 №232н",
                                    14)});
   // The legal header stands without lines, its two texts at the top of their cells.
-  top.Left = -57;
   CalcLegalHeaderUnlined(top);
+  OwnRowAt(top, E);
   b.push_back(BlockRow(top));
   b.push_back(BlockPar("Форма РСВ-1 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight}));
   b.push_back({.Kind = TBlock::Head});
@@ -156,9 +167,9 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
                            Boxes(14, vTel, 255)})));
   b.push_back(Gap);
   // The registration address, its rows 57 twips further left with cell gaps of 57.
-  const auto addressRow = [](TRtfBoxRow &Row) {
-    Row.Left = -57;
+  const auto addressRow = [&E](TRtfBoxRow &Row) {
     Row.Extra = Gap57;
+    OwnRowAt(Row, E);
   };
   const auto address = [&b, &addressRow](TRtfBoxRow Row) {
     addressRow(Row);

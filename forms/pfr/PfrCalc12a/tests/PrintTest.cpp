@@ -227,6 +227,32 @@ TEST_F(Print12Test, TitlePageCodesAndDatesInBoxesAndTheTelephoneAsACaption) {
   EXPECT_EQ(rtf.substr(rtf.rfind("\\fs", tel), 6), "\\fs16 ");
 }
 
+// The 2012 title page's legal head and address rows stand at the page's left edge of -56 with
+// cell gaps of 28 as every other row, their cells' right edges where the form has them.
+TEST_F(Print12Test, TitlePageHeadAndAddressRowsAtTheRowsEdge) {
+  AddressSet({{"РИ", "101000"}, {"РД", "1"}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  for (const auto &[text, edge] :
+       std::vector<std::pair<std::string, int>>{{"Представляется (нарастающим итогом)", 5287},
+                                                {"Почтовый индекс", 2041},
+                                                {"Регион", 2057},
+                                                {"Улица", 2057},
+                                                {"Квартира (офис)", 935}}) {
+    SCOPED_TRACE(text);
+    const size_t at = rtf.find(text);
+    ASSERT_NE(at, std::string::npos);
+    const size_t row = rtf.rfind("\\trowd", at);
+    const std::string def = rtf.substr(row, rtf.find("\\cellx", row) - row);
+    EXPECT_NE(def.find("\\trgaph28\\trrh"), std::string::npos) << def;
+    EXPECT_NE(def.find("\\trleft-56\\"), std::string::npos) << def;
+    EXPECT_EQ(def.find("\\trgaph57"), std::string::npos) << def;
+    const std::vector<TCellOf> cells = RowCellsAt(rtf, text);
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells.front().Edge, edge);
+  }
+}
+
 // A page a tariff record in the list's order, the code in its two boxes, 2012's row names,
 // row 260 in whole persons; the pages numbered on over 0, 1 and 2 records.
 TEST_F(Print12Test, Section2PageARecord) {
