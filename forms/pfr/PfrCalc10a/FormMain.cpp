@@ -129,6 +129,7 @@ pfr::TCalcEdition EditionMake() {
                        .ComputedCells = {},
                        .EarlierCells = {},
                        .Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2 и 3",
+                       .Razdel1FromRazdel2Below = "",
                        // The build reads the digits alone on either side of the first point.
                        .Numbers = NumRulesDigits,
                        // A zero is what its own decimals write as zero.

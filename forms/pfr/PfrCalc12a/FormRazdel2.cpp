@@ -143,6 +143,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .MemoSplitter = false,
       .TabTotalLast = false,
       .ImportFocused = true,
+      .ScrollBox = "ScrollBox2",
   };
   return e;
 }

@@ -104,7 +104,11 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Layout21 = Layout21,
                                                          .Rows4Bold = false,
                                                          .Size4 = 20},
-                                                        {.SubmittedBoxes = 3, .Associated = true});
+                                                        {.SubmittedBoxes = 3,
+                                                         .TelSize = 16,
+                                                         .PointsApart = false,
+                                                         .Head = &pfr::PfrRtfPortrait2012,
+                                                         .Rows57 = false});
   r.Rows1 = Rows1();
   r.Header1 = Header1;
   r.Layout1 = {.Name = 3997,

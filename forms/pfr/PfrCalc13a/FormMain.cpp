@@ -127,6 +127,7 @@ pfr::TCalcEdition EditionMake() {
                        .EarlierCells = {},
                        // As the form words it, without a mnemonic.
                        .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
+                       .Razdel1FromRazdel2Below = "",
                        // The build reads the digits alone on either side of the first point.
                        .Numbers = NumRulesDigits,
                        // A zero is what its own decimals write as zero.

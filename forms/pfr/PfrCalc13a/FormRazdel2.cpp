@@ -162,6 +162,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .MemoSplitter = true,
       .TabTotalLast = false,
       .ImportFocused = true,
+      .ScrollBox = "ScrollBoxMain",
   };
   return e;
 }

@@ -164,7 +164,11 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Layout21 = Layout21,
                                                          .Rows4Bold = true,
                                                          .Size4 = 18},
-                                                        {.SubmittedBoxes = 2, .Associated = false});
+                                                        {.SubmittedBoxes = 2,
+                                                         .TelSize = 12,
+                                                         .PointsApart = true,
+                                                         .Head = &pfr::PfrRtfPortrait2013,
+                                                         .Rows57 = true});
   r.Rows1 = Rows1();
   r.Header1 = Header1();
   r.Layout1 = {.Name = 2863,

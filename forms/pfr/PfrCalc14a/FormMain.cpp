@@ -133,6 +133,7 @@ pfr::TCalcEdition EditionMake() {
                        .EarlierCells = {},
                        // As the form words it, without a mnemonic.
                        .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
+                       .Razdel1FromRazdel2Below = "",
                        .Numbers = NumRulesStandard,
                        // A zero is what its own decimals write as zero.
                        .ZeroRounded = true,

@@ -171,6 +171,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       // Tab takes a row's previous period, months and "<" before its total.
       .TabTotalLast = true,
       .ImportFocused = true,
+      .ScrollBox = "ScrollBoxMain",
   };
   return e;
 }

@@ -135,6 +135,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .MemoSplitter = true,
       .TabTotalLast = false,
       .ImportFocused = false,
+      .ScrollBox = "ScrollBoxMain",
   };
   return e;
 }

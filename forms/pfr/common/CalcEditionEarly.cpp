@@ -73,7 +73,10 @@ TKindPair CalcKindConvertedEarly(const std::string &From, const std::string &To,
           .Steps = std::move(Steps),
           .Failures = {{"Сообщение", "Продолжить",
                         "\rДанные не были преобразованы,\r\"Вид документа\" не изменен.\r"}},
-          .NoFileKindOnly = true};
+          .NoCardKindOnly = true,
+          .NoCardNotices = {{"Сообщение", "Продолжить",
+                             "\rДанные не были преобразованы,\rно \"Вид документа\" "
+                             "изменен.\r\rПроверьте правильность заполнения документа!\r"}}};
 }
 
 void CalcTitleOfAddress(TCalcEdition &E) {

@@ -33,8 +33,9 @@ void CalcRunPrepare(kit::THost &Host);
 // A kind change of either form that is refused: Text in its box, then the false.
 TKindPair CalcKindRefusedEarly(const std::string &From, const std::string &To,
                                const std::string &Text);
-// A conversion of either form by Steps. A folder without Main.LXB has nothing to convert: the
-// kind changes. Any other failure keeps the file and the kind, and says so.
+// A conversion of either form by Steps. A folder without Main.LXB or a file without the card
+// has nothing to convert: the kind changes after the box that asks the user to check the
+// document. Any other failure keeps the file and the kind, and says so.
 TKindPair CalcKindConvertedEarly(const std::string &From, const std::string &To,
                                  std::vector<TKindStep> Steps);
 

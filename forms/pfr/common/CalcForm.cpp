@@ -600,17 +600,24 @@ QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
       grid->addWidget(e, line, int(c) + 2 + at);
     }
     ++line;
+    if (Edition.Razdel1FromRazdel2Click && row == Edition.Razdel1FromRazdel2Below)
+      grid->addWidget(Razdel1FromRazdel2Make(body), line++, 0, 1, 2 + at + int(columns.size()),
+                      Qt::AlignLeft);
   }
   if (at) {
     grid->setColumnMinimumWidth(0, 320);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(line, 1);
   }
-  if (Edition.Razdel1FromRazdel2Click) {
-    QPushButton *take = LxButtonAdd(page, lay, "ButtonR1_R2", Edition.Razdel1FromRazdel2Caption);
-    connect(take, &QPushButton::clicked, this, [this] { Edition.Razdel1FromRazdel2Click(*this); });
-  }
+  if (Edition.Razdel1FromRazdel2Click && !*Edition.Razdel1FromRazdel2Below)
+    lay->addWidget(Razdel1FromRazdel2Make(page));
   return page;
+}
+
+QPushButton *TCalcForm::Razdel1FromRazdel2Make(QWidget *Parent) {
+  QPushButton *take = LxButtonMake(Parent, "ButtonR1_R2", Edition.Razdel1FromRazdel2Caption, "");
+  connect(take, &QPushButton::clicked, this, [this] { Edition.Razdel1FromRazdel2Click(*this); });
+  return take;
 }
 
 namespace {

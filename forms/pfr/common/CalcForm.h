@@ -254,6 +254,8 @@ struct TCalcSwitches {
   // The caption of section 1's button that takes the accruals from the sections 2 (when the
   // edition has the button).
   const char *Razdel1FromRazdel2Caption;
+  // The row under which that button stands in section 1's grid; empty: under the grid.
+  const char *Razdel1FromRazdel2Below;
   // How the row buttons and the accruals read and write the cells' decimal texts: the standard
   // reading, or the digits alone on either side of the first point.
   TLxNumRules Numbers;
@@ -439,6 +441,8 @@ protected:
 private:
   QWidget *TitlePageMake();
   QWidget *Section1PageMake(const TCalcPage &Page);
+  // Section 1's button that takes the accruals from the sections 2.
+  QPushButton *Razdel1FromRazdel2Make(QWidget *Parent);
   QWidget *GridPageMake(const TCalcPage &Page);
   QWidget *ListPageMake(const TCalcPage &Page, std::map<std::string, QWidget *> &Panels);
   QWidget *TextPageMake(const TCalcPage &Page);

@@ -37,8 +37,16 @@ struct TCalcSection3Early {
 struct TCalcTitleEarly {
   // The empty boxes after "Данный расчет представлен (код)" in the fund's half.
   int SubmittedBoxes;
-  // The document head names the right-to-left language 1025 (and font 0) as well.
-  bool Associated;
+  // The telephone's label in half-points: a caption's 16, or 12 as a small note.
+  int TelSize;
+  // The points of the dates and of the OKVED code between side lines, the fund's date a
+  // template "  .  .    "; false: every character in a box, the fund's date empty.
+  bool PointsApart;
+  // The document head.
+  const TRtfHeadEdition *Head;
+  // The legal head and the address rows 57 twips further left with cell gaps of 57; false: at
+  // the other rows' left edge and cell gaps.
+  bool Rows57;
 };
 
 void CalcTitlePageEarly(TCalcPrint &p, const TCalcTitleEarly &E);

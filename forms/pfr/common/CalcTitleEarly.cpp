@@ -70,8 +70,11 @@ TRtfRun Address(int Width, int Value) {
   r.Size = 16;
   return r;
 }
-// A date's ten characters: two boxes, a point between side lines, two boxes, a point, four.
-std::vector<TRtfRun> Date(int Value, int First) {
+// A date's ten characters: two boxes, a point between side lines, two boxes, a point, four;
+// without Points ten boxes.
+std::vector<TRtfRun> Date(int Value, int First, bool Points) {
+  if (!Points)
+    return {Pairs(10, Value, First)};
   const int second = 567 - First;
   return {Pairs(2, Value, First), Dot(Value, First), Pairs(2, Value, second), Dot(Value, second),
           Pairs(4, Value, First)};
@@ -92,8 +95,23 @@ const TAddressRow AddressRows[] = {{"Регион", vRegion},
 // Cell gaps of 57 twips, for readers of either the gap or the paddings.
 const char *const Gap57 = "\\trgaph57\\trpaddl57\\trpaddr57";
 
+// The legal head and the address rows 57 twips further left with cell gaps of 57; else at the
+// other rows' edge and gaps, the first cell narrower, so that every other edge stays.
+void OwnRowAt(TRtfBoxRow &Row, const TCalcTitleEarly &E) {
+  if (E.Rows57) {
+    Row.Left = -57;
+    return;
+  }
+  Row.Extra.clear();
+  Row.Runs.front().Width -= 29;
+}
+
 std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
   constexpr int R = RtfRight, L = RtfLeft, T = RtfTop, B = RtfBottom, LR = RtfSideLines;
+  // The OKVED code's third and sixth characters.
+  const auto Point = [&E](int Value) {
+    return E.PointsApart ? Dot(Value, 255) : Boxes(1, Value, 255);
+  };
   std::vector<TBlock> b;
   TRtfBoxRow top = RowOf(0, {Label(5344,
                                    "Представляется (нарастающим итогом) до 15-го числа\n"
@@ -106,8 +124,8 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
                                    "от 15.03.2012 №232н",
                                    14)});
   // The legal header stands without lines, its two texts at the top of their cells.
-  CalcLegalHeaderAt57(top);
   CalcLegalHeaderUnlined(top);
+  OwnRowAt(top, E);
   b.push_back(BlockRow(top));
   b.push_back(BlockPar("Форма РСВ-1 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight}));
   b.push_back({.Kind = TBlock::Head});
@@ -139,19 +157,19 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
   b.push_back(
       BlockRow(RowOf(340, {Side(879, "ИНН", R), Boxes(12, vINN, 255), Space(1048, L),
                            Side(1106, "Код по ОКАТО", R), Boxes(11, vOKATO, 255), Space(765, L)})));
-  b.push_back(BlockRow(RowOf(340, {Side(879, "КПП", R), Boxes(9, vKPP, 255), Space(1813, L),
-                                   Side(1106, "Код по ОКВЭД", R), Boxes(2, vOKVED, 255),
-                                   Dot(vOKVED, 255), Boxes(2, vOKVED, 255), Dot(vOKVED, 255),
-                                   Boxes(2, vOKVED, 255), Space(1530, L)})));
+  b.push_back(BlockRow(
+      RowOf(340, {Side(879, "КПП", R), Boxes(9, vKPP, 255), Space(1813, L),
+                  Side(1106, "Код по ОКВЭД", R), Boxes(2, vOKVED, 255), Point(vOKVED),
+                  Boxes(2, vOKVED, 255), Point(vOKVED), Boxes(2, vOKVED, 255), Space(1530, L)})));
   b.push_back(
       BlockRow(RowOf(340, {Side(879, "ОГРН (ОГРНИП)", R), Boxes(15, vOGRN, 255), Space(283, L),
-                           Side(1106, "Номер контактного телефона", R, RtfAlignRight, 12),
+                           Side(1106, "Номер контактного телефона", R, RtfAlignRight, E.TelSize),
                            Boxes(14, vTel, 255)})));
   b.push_back(Gap);
   // The registration address, its rows 57 twips further left with cell gaps of 57.
-  const auto addressRow = [](TRtfBoxRow &Row) {
-    Row.Left = -57;
+  const auto addressRow = [&E](TRtfBoxRow &Row) {
     Row.Extra = Gap57;
+    OwnRowAt(Row, E);
   };
   const auto address = [&b, &addressRow](TRtfBoxRow Row) {
     addressRow(Row);
@@ -214,7 +232,7 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
                                  Pairs(3, vEmpty, 284), Side(567, "листах", L)})));
   b.push_back(BlockRow(
       RowOf(0, Runs(Label(737, "Подпись", 16, RtfAlignCentre), Space(851, B), Side(567, "Дата", R),
-                    Date(vDate, 284), Space(141, LR), Space(4536, L)))));
+                    Date(vDate, 284, E.PointsApart), Space(141, LR), Space(4536, L)))));
   b.push_back(BlockRow(RowOf(
       0, {Space(737), Label(851, "М.П.", 16, RtfAlignCentre, T), Space(3543, R), Space(4536, L)})));
   b.push_back(
@@ -224,7 +242,7 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
                                    "страховых взносов",
                                    16, RtfAlignCentre),
                              Space(141, R), Side(1701, "Дата представления расчета <*>", LR),
-                             Date(vClerkDate, 284)))));
+                             Date(vClerkDate, 284, E.PointsApart)))));
   b.push_back(BlockRow(RowOf(0, {Space(170), Wide(4820, vDoc), Space(141, LR), Space(284, L),
                                  Space(1701, B), Space(567), Space(1701, B), Space(283)})));
   b.push_back(BlockRow(
@@ -239,7 +257,7 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
   return b;
 }
 
-std::vector<std::string> TitleValues(const TCalcPrint &p) {
+std::vector<std::string> TitleValues(const TCalcPrint &p, const TCalcTitleEarly &E) {
   const TCalcForm &F = p.F;
   std::vector<std::string> v(vCount);
   v[vKorrect] = PaddedNumber(p.Text("EditNumKorrect"), 3);
@@ -267,7 +285,7 @@ std::vector<std::string> TitleValues(const TCalcPrint &p) {
   v[vUpolnUL] = p.Text("EditUpolnUL");
   // The document's date, not the edit's text.
   v[vDate] = RtfFilled(YMDToDateText(F.Host.Globals().Date, ""), {.Length = 10, .Fill = ' '});
-  v[vClerkDate] = "  .  .    ";
+  v[vClerkDate] = E.PointsApart ? "  .  .    " : "";
   v[vDoc] = p.Text("EditDoc");
   return v;
 }
@@ -293,8 +311,7 @@ TCalcTitleAddress CalcTitleAddressOf(const TCalcForm &F) {
 }
 
 void CalcTitlePageEarly(TCalcPrint &p, const TCalcTitleEarly &E) {
-  p.Title(TitleBlocks(E), TitleValues(p),
-          E.Associated ? &PfrRtfPortrait2013Associated : &PfrRtfPortrait2013);
+  p.Title(TitleBlocks(E), TitleValues(p, E), E.Head);
 }
 
 TCalcPrintEdition CalcPrintEditionEarly(const TCalcPrintSwitches &Switches,
@@ -303,7 +320,7 @@ TCalcPrintEdition CalcPrintEditionEarly(const TCalcPrintSwitches &Switches,
   r.FileName = "RSV1.RTF";
   r.PageHead = RtfPageHeadWrite2013;
   r.TitlePage = [Title](TCalcPrint &p) { CalcTitlePageEarly(p, Title); };
-  r.Head = Title.Associated ? &PfrRtfPortrait2013Associated : &PfrRtfPortrait2013;
+  r.Head = Title.Head;
   r.FootnoteSize = 16;
   return r;
 }

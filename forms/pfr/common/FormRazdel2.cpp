@@ -346,7 +346,7 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
   }
   // The worded block is taller than a screen: its rows scroll, the buttons stay.
   if (Edition.Heading) {
-    RowsScroll();
+    RowsScroll(Edition.ScrollBox);
     QLabel *heading = wrapped(Edition.Heading);
     // The earlier forms name their heading as their print reads it.
     heading->setObjectName(QString::fromLatin1(Edition.Groups ? "LabelR2a" : "LabelR2"));

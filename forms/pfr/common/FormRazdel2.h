@@ -106,6 +106,8 @@ struct TRazdel2Edition {
   // The import button takes the focus as the import starts and has it again at the end; false:
   // the control that had the focus gets it back.
   bool ImportFocused;
+  // The name of the scroll box that holds the worded rows.
+  const char *ScrollBox;
 };
 
 // A lookup answered once per code and kept for the command: the tariff book is read for each

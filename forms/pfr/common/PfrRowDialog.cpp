@@ -72,12 +72,12 @@ TFormPfrRow::TFormPfrRow(const char *Name, const TPfrRowEdition &Edition) : Fiel
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
-void TFormPfrRow::RowsScroll() {
+void TFormPfrRow::RowsScroll(const char *Name) {
   auto *lay = static_cast<QVBoxLayout *>(layout());
   const int at = lay->indexOf(PanelMain);
   lay->removeWidget(PanelMain);
   auto *scroll = new QScrollArea(this);
-  scroll->setObjectName(QStringLiteral("ScrollBoxMain"));
+  scroll->setObjectName(QString::fromLatin1(Name));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(PanelMain);

@@ -153,7 +153,7 @@ const TRtfHeadEdition PfrRtfPortrait2010 = Portrait2010();
 const TRtfPageHead PfrRtfPageHead2010 = PageHead2010();
 const TRtfPageFoot PfrRtfPageSign2010 = PageSign2010();
 const TRtfHeadEdition PfrRtfPortrait2013 = Portrait2013();
-const TRtfHeadEdition PfrRtfPortrait2013Associated = [] {
+const TRtfHeadEdition PfrRtfPortrait2012 = [] {
   TRtfHeadEdition e = Portrait2013();
   e.Associated = true;
   return e;

@@ -38,8 +38,8 @@ extern const TRtfPageFoot PfrRtfPageFoot;
 // The head of the 2012 and 2013 calculations: Times New Roman by default, Normal at 8 pt, the
 // styles "heading 3", "ConsPlusNonformat", "Table Grid" and "Balloon Text" (Tahoma).
 extern const TRtfHeadEdition PfrRtfPortrait2013;
-// The same naming the right-to-left language 1025 and font 0 besides.
-extern const TRtfHeadEdition PfrRtfPortrait2013Associated;
+// The same naming the right-to-left default language 1025 as well (the 2012 calculation).
+extern const TRtfHeadEdition PfrRtfPortrait2012;
 // Their page head: the label to 3402, the number's 14 boxes, "Стр." to 8789, 3 page boxes.
 extern const TRtfPageHead PfrRtfPageHead2013;
 // The head of the 2010 calculation: the 2013 head with a second white in its colours.

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <array>
 
 namespace pfrcalc12a {
@@ -941,6 +942,26 @@ TEST_F(PfrCalc12aTest, Section1Of2012ReadsAsTheForm) {
        {"LabelR1s144k1b", "144", "итого (с.141+с.142+с.143)"}});
 }
 
+// The 2012 "Взять начисления из Разделов 2" stands in section 1's grid on a line of its own under
+// row 100, before row 110.
+TEST_F(PfrCalc12aTest, TheAccrualsButtonOf2012StandsUnderRow100) {
+  TFormMain f(CalcHost(), Ini, Values);
+  QWidget *take = ChildNamed(&f, "ButtonR1_R2"), *at100 = f.Edit("Edit1_100_3");
+  ASSERT_TRUE(take && at100);
+  auto *grid = qobject_cast<QGridLayout *>(at100->parentWidget()->layout());
+  ASSERT_NE(grid, nullptr);
+  const auto line = [grid](QWidget *W) {
+    int row = -1, column = -1, rows = 0, columns = 0;
+    const int i = grid->indexOf(W);
+    if (i >= 0)
+      grid->getItemPosition(i, &row, &column, &rows, &columns);
+    return row;
+  };
+  ASSERT_GE(line(take), 0);
+  EXPECT_EQ(line(take), line(at100) + 1);
+  EXPECT_EQ(line(f.Edit("Edit1_110_3")), line(take) + 1);
+}
+
 // The 2012 tariff editor opens maximised, its month cells wide enough for an amount.
 TEST_F(PfrCalc12aTest, TheTariffEditorOf2012OpensMaximised) {
   TFormMain f(CalcHost(), Ini, Values);
@@ -949,7 +970,7 @@ TEST_F(PfrCalc12aTest, TheTariffEditorOf2012OpensMaximised) {
 }
 
 // The 2012 tariff editor shows the rates in a memo 72 high in the button face, with its upright
-// scroll bar, between the rows and the buttons.
+// scroll bar, between the rows' scroll box and the buttons.
 TEST_F(PfrCalc12aTest, TheTariffEditorOf2012ShowsItsRatesInAButtonFaceMemo) {
   TFormMain f(CalcHost(), Ini, Values);
   f.CalcDefaultsSet();
@@ -961,7 +982,10 @@ TEST_F(PfrCalc12aTest, TheTariffEditorOf2012ShowsItsRatesInAButtonFaceMemo) {
     EXPECT_EQ(memo->height(), 72);
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(memo->palette().color(QPalette::Base), d->palette().color(QPalette::Button));
-    EXPECT_GT(memo->geometry().top(), ChildNamed(d, "ScrollBoxMain")->geometry().bottom());
+    // The rows scroll in the form's "ScrollBox2".
+    QWidget *rows = ChildNamed(d, "ScrollBox2");
+    ASSERT_NE(qobject_cast<QScrollArea *>(rows), nullptr);
+    EXPECT_GT(memo->geometry().top(), rows->geometry().bottom());
     EXPECT_LT(memo->geometry().bottom(), ChildNamed(d, "PanelDown")->geometry().top());
     d->done(mrCancel);
   });

@@ -1,9 +1,10 @@
 // PfrCalc12a through the built module's exports: its version, the kinds it offers, the refused
 // step back to 2010 and the conversion of 2010 cards, over Main.LXB files made by the test; a
-// held file and a folder without the file.
+// held file, a folder without the file and a file without the card.
 #include "forms/pfr/PfrCalc12a/KindChange.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/common/tests/EarlyKindChecks.h"
 #include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
 
@@ -129,9 +130,12 @@ TEST_F(PfrCalc12aKindTest, WithoutTheListNoPersonsAndNoPresence) {
   EXPECT_EQ(Items("1_100_5"), TList{"0"});
 }
 
-TEST_F(PfrCalc12aKindTest, AHeldFileStaysAndNoFileChangesTheKind) {
-  EXPECT_TRUE(Form.VeveChange("PfrCalc10a", "PfrCalc12a"));
-  EXPECT_FALSE(OsFileExists(MainFile()));
+TEST_F(PfrCalc12aKindTest, NothingToConvertChangesTheKindAfterTheBox) {
+  pfr::test::NothingToConvertChangesTheKindAfterTheBox(
+      [this] { return Form.VeveChange("PfrCalc10a", "PfrCalc12a"); }, MainFile(), "2011");
+}
+
+TEST_F(PfrCalc12aKindTest, AHeldFileStaysAndKeepsTheKind) {
   MainWrite(Report2010());
   const std::string before = FileBytes(MainFile());
   TLxBase holder;

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <regex>
 
 namespace pfrcalc12a {
 namespace {
@@ -126,7 +127,9 @@ TEST_F(Print12Test, TitlePageAndSection1) {
   EXPECT_EQ(Count(lines, "999"), 0u);
   const std::string rtf = FileBytes(File());
   EXPECT_EQ(Occurrences(rtf, "\\page"), 1u);
-  for (const char *word : {"\\deff0", "Tahoma;", "ConsPlusNonformat;", "\\paperw11906"})
+  // Russian by default, Arabic the right-to-left default.
+  for (const char *word : {"{\\rtf1\\adeflang1025\\ansi\\ansicpg1251", "\\deff0", "\\deflang1049",
+                           "Tahoma;", "ConsPlusNonformat;", "\\paperw11906"})
     EXPECT_NE(rtf.find(word), std::string::npos) << word;
   // The 2012 head names the right-to-left language 1025 beside Russian.
   EXPECT_EQ(rtf.rfind("{\\rtf1\\adeflang1025\\ansi\\ansicpg1251\\uc1\\adeff0\\deff0", 0), 0u)
@@ -158,6 +161,99 @@ TEST_F(Print12Test, TitlePageSubmittedCodeInThreeBoxes) {
   EXPECT_EQ(fund, (std::vector<std::pair<int, bool>>{
                       {8221, false}, {8505, true}, {8788, true}, {9072, true}, {9639, false}}))
       << rtf.substr(row, text - row);
+}
+
+// The cells of the print's row that holds Text: right edge, boxed on its four sides, text.
+struct TCellOf {
+  int Edge;
+  bool Boxed;
+  std::string Text;
+  bool operator==(const TCellOf &) const = default;
+};
+std::vector<TCellOf> RowCellsAt(const std::string &Rtf, const std::string &Text) {
+  const size_t text = Rtf.find(Text);
+  if (text == std::string::npos)
+    return {};
+  const size_t row = Rtf.rfind("\\trowd", text), end = Rtf.find("\\row", text);
+  std::vector<TCellOf> cells;
+  size_t from = row, last = row;
+  for (size_t at; (at = Rtf.find("\\cellx", from)) < end; from = at + 6) {
+    const std::string borders = Rtf.substr(from, at - from);
+    bool boxed = true;
+    for (const char *side :
+         {"\\clbrdrt\\brdrs", "\\clbrdrl\\brdrs", "\\clbrdrb\\brdrs", "\\clbrdrr\\brdrs"})
+      boxed = boxed && borders.find(side) != std::string::npos;
+    cells.push_back({std::atoi(Rtf.c_str() + at + 6), boxed, ""});
+    last = Rtf.find(' ', at + 6);
+  }
+  // The texts: each "\cell" ends one; control words, groups and line breaks are no text.
+  std::string body = Rtf.substr(last, end - last);
+  body = std::regex_replace(body, std::regex("\\\\cell(?!x)"), "\x01");
+  body = std::regex_replace(body, std::regex("\\\\[a-z]+-?[0-9]* ?|[{}\r\n]"), "");
+  size_t cell = 0, start = body.find_first_not_of(' ');
+  for (size_t i = start; i < body.size() && cell < cells.size(); ++i)
+    if (body[i] == '\x01')
+      ++cell;
+    else if (body[i] != ' ' || !cells[cell].Text.empty())
+      cells[cell].Text += body[i];
+  return cells;
+}
+
+// The 2012 title page prints every character of the OKVED code and of the dates in a box, the
+// document's date with its points in the third and sixth, the fund's date left empty; the
+// telephone's label is a caption of 8 points.
+TEST_F(Print12Test, TitlePageCodesAndDatesInBoxesAndTheTelephoneAsACaption) {
+  Set({{"OKVED", "74.20.1"}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const auto boxesAfter = [&rtf](const std::string &Label, size_t Count) {
+    const std::vector<TCellOf> cells = RowCellsAt(rtf, Label);
+    auto at = std::find_if(cells.begin(), cells.end(),
+                           [&Label](const TCellOf &C) { return C.Text == Label; });
+    std::vector<std::pair<bool, std::string>> boxes;
+    for (auto c = at == cells.end() ? at : at + 1; c != cells.end() && boxes.size() < Count; ++c)
+      boxes.push_back({c->Boxed, c->Text});
+    return boxes;
+  };
+  using TBoxes = std::vector<std::pair<bool, std::string>>;
+  const auto boxed = [](std::initializer_list<const char *> Texts) {
+    TBoxes b;
+    for (const char *t : Texts)
+      b.push_back({true, t});
+    return b;
+  };
+  EXPECT_EQ(boxesAfter("Код по ОКВЭД", 8), boxed({"7", "4", ".", "2", "0", ".", "1", ""}));
+  EXPECT_EQ(boxesAfter("Дата", 10), boxed({"1", "4", ".", "0", "2", ".", "2", "0", "1", "3"}));
+  EXPECT_EQ(boxesAfter("Дата представления расчета <*>", 10), TBoxes(10, {true, ""}));
+  const size_t tel = rtf.find("Номер контактного телефона");
+  ASSERT_NE(tel, std::string::npos);
+  EXPECT_EQ(rtf.substr(rtf.rfind("\\fs", tel), 6), "\\fs16 ");
+}
+
+// The 2012 title page's legal head and address rows stand at the page's left edge of -56 with
+// cell gaps of 28 as every other row, their cells' right edges where the form has them.
+TEST_F(Print12Test, TitlePageHeadAndAddressRowsAtTheRowsEdge) {
+  AddressSet({{"РИ", "101000"}, {"РД", "1"}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  for (const auto &[text, edge] :
+       std::vector<std::pair<std::string, int>>{{"Представляется (нарастающим итогом)", 5287},
+                                                {"Почтовый индекс", 2041},
+                                                {"Регион", 2057},
+                                                {"Улица", 2057},
+                                                {"Квартира (офис)", 935}}) {
+    SCOPED_TRACE(text);
+    const size_t at = rtf.find(text);
+    ASSERT_NE(at, std::string::npos);
+    const size_t row = rtf.rfind("\\trowd", at);
+    const std::string def = rtf.substr(row, rtf.find("\\cellx", row) - row);
+    EXPECT_NE(def.find("\\trgaph28\\trrh"), std::string::npos) << def;
+    EXPECT_NE(def.find("\\trleft-56\\"), std::string::npos) << def;
+    EXPECT_EQ(def.find("\\trgaph57"), std::string::npos) << def;
+    const std::vector<TCellOf> cells = RowCellsAt(rtf, text);
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells.front().Edge, edge);
+  }
 }
 
 // A page a tariff record in the list's order, the code in its two boxes, 2012's row names,

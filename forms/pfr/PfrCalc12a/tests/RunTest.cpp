@@ -349,9 +349,9 @@ TEST_F(PfrCalc12aRunTest, EnterSaves) {
   EXPECT_EQ(seen, "\rНе указан \"Регистрационный номер в ПФР\"!\r");
 }
 
-// The 2012 title page names the fund's number in its hint and the sheets "листах" after their
-// count; section 1 words its button as the form; the 3.1 import stands above the section's panel
-// and stays while the section is absent.
+// The 2012 title page names the fund's number in its hint, the sheets "листах" after their
+// count and the confirmation whole; section 1 words its button as the form; the 3.1 import stands
+// above the section's panel and stays while the section is absent.
 TEST_F(PfrCalc12aRunTest, TheTitleWordsAndTheImportAboveItsSection) {
   const std::string firm = CardAdd("Рога и Копыта");
   TreeFormLoad("PfrCalc12a");
@@ -369,6 +369,8 @@ TEST_F(PfrCalc12aRunTest, TheTitleWordsAndTheImportAboveItsSection) {
     EXPECT_EQ(place(ChildNamed(d, "LabelList1")), std::pair(row, column - 1));
     EXPECT_EQ(Text(d, "LabelList2"), "листах");
     EXPECT_EQ(place(ChildNamed(d, "LabelList2")), std::pair(row, column + 1));
+    EXPECT_EQ(Text(d, "LabelPlat"),
+              "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю");
     // Section 1's button as the form words it, without a mnemonic.
     EXPECT_EQ(QtToCp(qobject_cast<QPushButton *>(ChildNamed(d, "ButtonR1_R2"))->text()),
               "Взять начисления из Разделов 2");

@@ -4,6 +4,7 @@
 #include "forms/pfr/PfrCalc13a/KindChange.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/common/tests/EarlyKindChecks.h"
 #include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
 
@@ -153,36 +154,26 @@ TEST_F(PfrCalc13aKindTest, From2012TheBalanceOpens2013) {
 }
 
 TEST_F(PfrCalc13aKindTest, AFailedConversionKeepsTheFileAndTheKind) {
-  // A held file, then a file whose card is not the calculation.
   MainWrite(Report2012());
   const std::string before = FileBytes(MainFile());
-  {
-    TLxBase holder;
-    holder.FileNameSet(MainFile());
-    ASSERT_TRUE(holder.BaseOpen());
-    User().In("LxBase - Сообщение").Answer(mrCancel);
-    User().In("Сообщение").Answer(mrOK);
-    EXPECT_FALSE(Form.VeveChange("PfrCalc12a", "PfrCalc13a"));
-    holder.BaseClose();
-  }
-  EXPECT_EQ(FileBytes(MainFile()), before);
-  OsFileDelete(MainFile());
-  RecordsAppend(MainFile(), {{{"К", "Код"}}, {{"К", "Другое"}, {"Year", "2012"}}});
-  const std::string other = FileBytes(MainFile());
+  TLxBase holder;
+  holder.FileNameSet(MainFile());
+  ASSERT_TRUE(holder.BaseOpen());
+  User().In("LxBase - Сообщение").Answer(mrCancel);
   std::string text;
   User().In("Сообщение").Then([&text](QDialog *d) {
     text = BoxTextOf(d);
     d->done(mrOK);
   });
   EXPECT_FALSE(Form.VeveChange("PfrCalc12a", "PfrCalc13a"));
+  holder.BaseClose();
   EXPECT_EQ(text, "\rДанные не были преобразованы,\r\"Вид документа\" не изменен.\r");
-  EXPECT_EQ(FileBytes(MainFile()), other);
+  EXPECT_EQ(FileBytes(MainFile()), before);
 }
 
-TEST_F(PfrCalc13aKindTest, WithoutMainFileTheKindChanges) {
-  EXPECT_TRUE(Form.VeveChange("PfrCalc12a", "PfrCalc13a"));
-  EXPECT_EQ(User().Pending(), 0u);
-  EXPECT_FALSE(OsFileExists(MainFile()));
+TEST_F(PfrCalc13aKindTest, NothingToConvertChangesTheKindAfterTheBox) {
+  pfr::test::NothingToConvertChangesTheKindAfterTheBox(
+      [this] { return Form.VeveChange("PfrCalc12a", "PfrCalc13a"); }, MainFile(), "2012");
 }
 
 } // namespace
