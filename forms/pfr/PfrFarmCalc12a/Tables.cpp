@@ -417,7 +417,7 @@ bool CheckReport(TFarmMain &F) {
                          "должен быть заполнен \"Раздел 2\"!\r",
                          [anyNonZero] { return anyNonZero("110"); }),
        {
-           FarmMemberYears(F, ListMembers, page2, "П22_Д1", "П22_Д2", "EditYear"),
+           FarmMemberYears(F, ListMembers, page2, "П22_Д1", "П22_Д2"),
        },
        // The personal-record page is hidden in this form; its sums are asked about all the same.
        FarmSzv6SumsChecked(F, szv6),

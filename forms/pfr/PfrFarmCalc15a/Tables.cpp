@@ -418,7 +418,7 @@ bool CheckReport(TFarmMain &F) {
            "должен быть заполнен \"Раздел 2\"!\r",
            [cell] { return NumStrNonZero(cell("110", "3")) || NumStrNonZero(cell("110", "6")); }),
        {
-           FarmMemberYears(F, ListMembers, page2, "П22_Д1", "П22_Д2", "EditYear"),
+           FarmMemberYears(F, ListMembers, page2, "П22_Д1", "П22_Д2"),
        },
        FarmRecalcAgainstRow120(F, {.List = ListRazd3,
                                    .Columns = {"3", "4", "5", "6"},

@@ -4,6 +4,7 @@
 #include "forms/pfr/PfrFarmCalc10a/Periods.h"
 #include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
 #include "forms/pfr/common/farm/tests/GridShown.h"
+#include "forms/pfr/common/tests/CalcRunFixture.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/ui/LxText.h"
 
@@ -284,6 +285,21 @@ TEST_F(PfrFarm10aWindowTest, RegisterNumbersShownAsTheyCameAndAnEmptyPackRefused
   ASSERT_EQ(User().Pending(), 0u);
   EXPECT_EQ(box, "\rНе указан \"Номер в пачке\"!\r");
   EXPECT_EQ(pack, "");
+}
+
+// Without the address directory the 2010 form says so at every rebuild of the address line (the
+// card's fill and the new document's load as it opens, the clear and the address buttons) and
+// keeps the line as it was.
+class PfrFarm10aAddressTest : public pfr::test::TCalcRunFixture {};
+
+TEST_F(PfrFarm10aAddressTest, PfrFarmCalc10aWithoutTheAddressDirectoryTheAddressLineSaysSo) {
+  const std::string head = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(head, {{"РИ", "141400"}, {"РГН", "Химки"}, {"РГС", "г"}});
+  const TAddressMissing seen = AddressMissingRun("PfrFarmCalc10a", "FormMain",
+                                                 {"РСВ-2", head, "2010", "", "0", "20110210", "1"});
+  EXPECT_EQ(seen.Opened, 2);
+  EXPECT_EQ(seen.Missing, 4);
+  EXPECT_EQ(seen.Line, "");
 }
 
 } // namespace

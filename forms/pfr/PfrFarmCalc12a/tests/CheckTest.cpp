@@ -156,6 +156,15 @@ std::vector<TCheckCase> Cases() {
        false,
        {"\rРаздел 2. Строка 1\r\"Дата начала периода\" указана неверно!\rГод должен быть: "
         "2013!\r"}},
+      // The year as typed is the document's year: a leading zero passes the year's range once
+      // padded, but the members' periods are held against what was typed.
+      {"a year typed with a leading zero",
+       [](TFarmMain &F) { F.TextPut("EditYear", "02013"); },
+       {mrOK},
+       false,
+       {"\rРаздел 2. Строка 1\r\"Дата начала периода\" указана неверно!\rГод должен быть: "
+        "02013!\r"},
+       [](TFarmMain &F) { EXPECT_EQ(F.Text("EditYear"), "2013"); }},
       {"accrued above paid on the hidden page asks",
        [](TFarmMain &F) {
          F.TextPut("EditSN", "120");

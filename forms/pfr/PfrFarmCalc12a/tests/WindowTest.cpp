@@ -13,6 +13,7 @@
 #include "forms/pfr/PfrFarmCalc12a/tests/FormFixture.h"
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "forms/pfr/common/farm/tests/GridShown.h"
+#include "forms/pfr/common/tests/CalcRunFixture.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
@@ -25,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -441,6 +443,50 @@ TEST_F(PfrFarm12aListsTest, PfrFarmCalc12aListsStandSortedAscendingAndAreSavedAs
   EXPECT_EQ(Items(saved, "П22_И0"), (V{"Иванов", "Иванов", "Петров"}));
   EXPECT_EQ(Items(saved, "П22_И1"), (V{"Иван", "Петр", "Иван"}));
   EXPECT_EQ(Items(saved, "R3_Г"), (V{"2011", "2012", "2013"}));
+}
+
+// Without the address directory the 2012 form says so at every rebuild of the address line (the
+// card's fill and the new document's load as it opens, the clear and the address buttons) and
+// keeps the line as it was.
+class PfrFarm12aAddressTest : public pfr::test::TCalcRunFixture {};
+
+TEST_F(PfrFarm12aAddressTest, PfrFarmCalc12aWithoutTheAddressDirectoryTheAddressLineSaysSo) {
+  const std::string head = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(head, {{"РИ", "141400"}, {"РГН", "Химки"}, {"РГС", "г"}});
+  const TAddressMissing seen = AddressMissingRun("PfrFarmCalc12a", Window,
+                                                 {"РСВ-2", head, "2013", "", "0", "20140210", "1"});
+  EXPECT_EQ(seen.Opened, 2);
+  EXPECT_EQ(seen.Missing, 4);
+  EXPECT_EQ(seen.Line, "");
+}
+
+// The SNILS label carries the field's hint, which the field shows again once the number is right;
+// a wrong one puts its finding into the field's hint and the note.
+class PfrFarm12aTitleTest : public test::TFormFixture {};
+
+TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aSnilsLabelKeepsTheFieldsHint) {
+  const std::string hint = "Cтраховой номер индивидуального лицевого счета";
+  QWidget *label = Form->Control("LabelSNILS");
+  ASSERT_NE(label, nullptr);
+  const struct {
+    const char *Snils;
+    bool Right;
+  } cases[] = {{"112-233-445 95", true}, {"112-233-445 96", false}, {"112", false}};
+  for (const auto &c : cases) {
+    Form->TextPut("EditSNILS", c.Snils);
+    EXPECT_EQ(QtToCp(label->toolTip()), hint) << c.Snils;
+    const std::string note = QtToCp(static_cast<QLabel *>(Form->Control("LabelSNILSInfo"))->text());
+    const std::string fieldHint = QtToCp(Form->Control("EditSNILS")->toolTip());
+    if (c.Right)
+      EXPECT_EQ(fieldHint, hint) << c.Snils;
+    else {
+      EXPECT_EQ(note, "Ошибка") << c.Snils;
+      EXPECT_EQ(fieldHint, QtToCp(Form->Control("LabelSNILSInfo")->toolTip())) << c.Snils;
+    }
+  }
+  // A wrong length names the form of the number.
+  EXPECT_NE(QtToCp(Form->Control("EditSNILS")->toolTip()).find(". Формат : \"999-999-999 99\""),
+            std::string::npos);
 }
 
 } // namespace

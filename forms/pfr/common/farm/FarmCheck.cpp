@@ -1,5 +1,6 @@
 #include "forms/pfr/common/farm/FarmCheck.h"
 
+#include "forms/common/Host.h"
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
@@ -216,12 +217,12 @@ TCheckTable FarmSzv6SumsChecked(TFarmMain &F, const std::string &Page) {
 }
 
 TCheckRule FarmMemberYears(TFarmMain &F, size_t List, const std::string &Page,
-                           const std::string &StartKey, const std::string &EndKey,
-                           const std::string &YearField) {
-  return {.Walk = [&F, List, Page, StartKey, EndKey, YearField](TCheckRun &R) {
+                           const std::string &StartKey, const std::string &EndKey) {
+  return {.Walk = [&F, List, Page, StartKey, EndKey](TCheckRun &R) {
     TFarmList &list = F.List(List);
     TLxColLi &l = list.List();
-    const std::string year = R.Text(YearField);
+    // The document's year as the check took it, not the field as it has been padded since.
+    const std::string year = F.Host.Globals().Year;
     for (int line = 0; line < l.ListBox->Lines.Count(); ++line) {
       const int row = l.RowOfLine(line);
       if (row < 0)

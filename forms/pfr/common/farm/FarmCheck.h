@@ -63,11 +63,10 @@ TCheckRule FarmAccruedOverPaid(const std::string &Page, const std::string &Accru
 // The personal-record page's four sums trimmed and normalised, then accrued against paid for
 // the insurance and the funded parts, on Page.
 TCheckTable FarmSzv6SumsChecked(TFarmMain &F, const std::string &Page);
-// Each member line's period lies in the year of Field: the start and end column's first four
-// characters; the first line that does not blocks, naming it.
+// Each member line's period lies in the document's year, as the check took it: the start and
+// end column's first four characters; the first line that does not blocks, naming it.
 TCheckRule FarmMemberYears(TFarmMain &F, size_t List, const std::string &Page,
-                           const std::string &StartKey, const std::string &EndKey,
-                           const std::string &YearField);
+                           const std::string &StartKey, const std::string &EndKey);
 
 // An empty member list: when Filled110 holds the question Text110 (row 110 holds amounts with
 // nothing behind them), then the question that section 2 must be filled; both go back to the

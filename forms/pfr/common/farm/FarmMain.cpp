@@ -215,6 +215,9 @@ void FarmIndexSave(TLxField &Field, TLxBInfo &Record) {
 }
 
 void FarmTitleSnils(TLxField &Field) {
+  // The label carries the field's own hint, which the field takes back once the number is right.
+  if (Field.Label)
+    HintSet(Field.Label, Field.Row->Hint ? Field.Row->Hint : "");
   const int32_t code = SNILSCheck(Field.Text());
   std::string message = SNILSCheckMessage(Field.Text(), code);
   if (code == -1)
@@ -725,12 +728,14 @@ void TFarmMain::ValuesSave(TLxBInfo &Record) {
 void TFarmMain::FirmFill(bool Full) {
   TextSet(EditFirm, Firm.Ref().empty() ? "" : Host.OrgsCardName(Firm.Ref()));
   TDllOrgs08a *orgs = Host.Orgs08a();
-  if (Full && Edition.Address) {
+  // The card's address replaces every part: the line is rebuilt once, after it.
+  if (Full && Edition.Address)
     Address = {};
-    AddressShow();
-  }
-  if (!Full || !orgs || Firm.Ref().empty())
+  if (!Full || !orgs || Firm.Ref().empty()) {
+    if (Full && Edition.Address)
+      AddressShow();
     return;
+  }
   const std::string code = Firm.Code();
   const auto get = [&](TFarmGetter G) {
     std::string v;
@@ -773,10 +778,12 @@ void TFarmMain::FirmFill(bool Full) {
   Fields.RulesApply();
 }
 
-// Built without the directory: its missing-module box belongs to the button only.
+// Built between the directory's Alarm and Retreat; without the directory its missing-module
+// box comes at every rebuild and the line stays as it was.
 void TFarmMain::AddressShow() {
-  if (EditARus)
-    TextSet(EditARus, AddressLine(Address));
+  std::string line;
+  if (EditARus && Host.AddressLineMake(Address, line))
+    TextSet(EditARus, line);
 }
 
 void TFarmMain::ButtonARusClick() {
