@@ -147,11 +147,14 @@ pfr::TCalcEdition EditionMake() {
   for (pfr::TCalcPage &p : pfr::CalcPagesOf4And5())
     e.Pages.push_back(std::move(p));
   e.Pages.push_back(pfr::CalcPageOfSection6());
-  // A payer index out of the list's range leaves it without an item, and is written back so.
+  // A payer index out of the list's range leaves it without an item, and is written back so; a
+  // correction type or cessation code of no item leaves its list without one too.
   e.TitleKeys = pfr::CalcTitleKeys();
   for (pfr::TTitleKey &k : e.TitleKeys)
-    if (std::string(k.Key) == "Plat")
+    if (const std::string key = k.Key; key == "Plat")
       k.Kind = pfr::TTitleKind::IndexOrNone;
+    else if (key == "KorrTip" || key == "Likvid")
+      k.Kind = pfr::TTitleKind::CodeOrNone;
   e.TitleSaveOrder = pfr::CalcTitleSaveOrder();
   e.Order = {{S::Section1}, {S::List, {}, "R2"}};
   for (const pfr::TCellSection &s : pfr::CalcSections2())

@@ -1331,6 +1331,10 @@ void TCalcForm::TitleRead(TLxBInfo &Record, const std::string &Key) {
       else
         Combo(t.Control)->setCurrentIndex(0);
       break;
+    case TTitleKind::CodeOrNone:
+      if (has)
+        Combo(t.Control)->setCurrentIndex(ComboCodeFind(Combo(t.Control), v));
+      break;
     case TTitleKind::Address:
       if (has)
         Address[size_t(AddressPartOf(t.Key))] = Record.FieldGet(t.Key, "");
@@ -1371,6 +1375,7 @@ void TCalcForm::TitleWrite(TLxBInfo &Record, const std::string &Key) {
       v = PeriodCode();
       break;
     case TTitleKind::Code:
+    case TTitleKind::CodeOrNone:
       ComboCodeGet(Combo(t.Control), "", v);
       break;
     case TTitleKind::Index:

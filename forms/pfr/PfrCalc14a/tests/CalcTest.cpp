@@ -203,9 +203,12 @@ TEST_F(PfrCalc14aTest, TheRegistersPeriodInTwoDigits) {
 // A saved card's correction, period, year and pack win over slots 3 to 5 and 7, as stored; the
 // date of slot 6 is put back after the load; slot 7 goes back as the highest pack number in use.
 // Only the field being left is normalised on "Сохранить". A payer index out of the list's range
-// leaves the list without an item and is written back as "-1".
+// leaves the list without an item and is written back as "-1"; a correction type or cessation
+// code of no item leaves its list without one, and is written back as none.
 TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
   CardWrite({{"Plat", "5"},
+             {"KorrTip", "7"},
+             {"Likvid", "Х"},
              {"NumKorrect", "3"},
              {"Period", "09"},
              {"Year", "2014"},
@@ -218,7 +221,8 @@ TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
     EXPECT_EQ(Text(d, "EditYear"), "2014");
     EXPECT_EQ(Text(d, "EditPach"), "00020");
     EXPECT_EQ(Text(d, "EditDate"), "20.10.2014");
-    EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPlat"))->currentIndex(), -1);
+    for (const char *list : {"ComboBoxPlat", "ComboBoxKorrTip", "ComboBoxLikvid"})
+      EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, list))->currentIndex(), -1) << list;
     Main(d).Check = nullptr;
     ClickButton(d, "BitBtnOK");
   });
@@ -226,6 +230,8 @@ TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
   EXPECT_EQ(v, (TDocValues{"РСВ-1", v[dvFirm], "2014", "09", "3", "20141020", "20"}));
   EXPECT_EQ(MainCard().at("NumKorrect"), "3");
   EXPECT_EQ(MainCard().at("Plat"), "-1");
+  EXPECT_FALSE(MainCard().count("KorrTip"));
+  EXPECT_FALSE(MainCard().count("Likvid"));
   // The correction number typed and left for the button: padded as it is left.
   User().In(Window).Then([](QDialog *d) {
     auto *edit = qobject_cast<QLineEdit *>(ChildNamed(d, "EditNumKorrect"));

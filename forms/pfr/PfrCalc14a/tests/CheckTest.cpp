@@ -722,6 +722,9 @@ TEST_F(PfrCalc14aCheckTest, TheListsOf2014SortedCountedAndNewBlocksEmpty) {
     heads24 += !i->HeaderText.empty();
   EXPECT_EQ(heads24, 1);
   EXPECT_EQ(f.List24->Master().ColLi->TotalGet(1), "2");
+  // The count stands right-aligned under the left-aligned codes.
+  EXPECT_EQ(f.List24->Master().ColLi->ColumnGet(1)->TotalAlign, TLxAlign::Right);
+  EXPECT_EQ(f.List24->Master().ColLi->ColumnGet(1)->CellAlign, TLxAlign::Left);
   for (const char *name : {"Я", "А"})
     Row(*f.List34, {{"R35_Н", name}, {"R35_У", "1"}});
   EXPECT_EQ(order(*f.List34, "R35_Н"), (std::vector<std::string>{"Я", "А"}));
