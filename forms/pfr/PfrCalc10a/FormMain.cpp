@@ -120,6 +120,7 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = false,
                        .SignerRepresentative = false,
                        .AddressUpper = false,
+                       .BottomFromRight = false,
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = false,

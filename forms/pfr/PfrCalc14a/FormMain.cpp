@@ -125,6 +125,8 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = true,
                        .SignerRepresentative = true,
                        .AddressUpper = true,
+                       // From the right: print, file, then the next period.
+                       .BottomFromRight = true,
                        .PackPagesPadded = true,
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = true,

@@ -145,6 +145,12 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   BitBtnNextPeriod = buttons.Next;
   BitBtnOK = buttons.OK;
   BitBtnCancel = buttons.Cancel;
+  if (Edition.BottomFromRight) {
+    bottom->removeWidget(BitBtnFile);
+    bottom->removeWidget(BitBtnPrint);
+    bottom->insertWidget(bottom->indexOf(BitBtnNextPeriod) + 1, BitBtnFile);
+    bottom->insertWidget(bottom->indexOf(BitBtnFile) + 1, BitBtnPrint);
+  }
   // Enter saves, wherever the focus is; without it the first button would take Enter.
   BitBtnOK->setDefault(true);
   for (const TCalcEdition::TBottomButton &b : Edition.BottomButtons) {

@@ -236,6 +236,9 @@ struct TCalcSwitches {
   bool SignerRepresentative;
   // The address line in capitals; false: as the parts are written.
   bool AddressUpper;
+  // The bottom bar's print, file and next-period buttons run from the right, print nearest
+  // "Сохранить", the next period leftmost; false: from the left edge, print first.
+  bool BottomFromRight;
   // Leaving the pack number pads it to five digits, leaving the page count to six; false: both
   // keep what was typed.
   bool PackPagesPadded;

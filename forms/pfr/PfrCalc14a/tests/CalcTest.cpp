@@ -16,9 +16,12 @@
 #include "platform/os/OsFile.h"
 #include "platform/ui/UiText.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -422,6 +425,23 @@ TEST_F(PfrCalc14aTest, ALegalEntitysHeadSignsIn2014WithoutAMissingPart) {
     EXPECT_EQ(Text(d, "EditBossName2"), "Петрович");
     // Restored from maximised, the window keeps at least 600 by 480.
     EXPECT_EQ(d->minimumSize(), QSize(600, 480));
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The 2014 bottom bar from the right: "Отменить", "Сохранить", then print, file and the next
+// period, which stands leftmost.
+TEST_F(PfrCalc14aTest, TheBottomBarOf2014RunsFromTheRight) {
+  TDocValues v = NewValues(CardAdd("Ромашка"));
+  User().In(Window).Then([](QDialog *d) {
+    std::vector<int> lefts;
+    for (const char *name :
+         {"BitBtnNextPeriod", "BitBtnFile", "BitBtnPrint", "BitBtnOK", "BitBtnCancel"})
+      lefts.push_back(ChildNamed(d, name)->mapTo(d, QPoint(0, 0)).x());
+    EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end()));
+    EXPECT_EQ(std::adjacent_find(lefts.begin(), lefts.end()), lefts.end());
     ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(v));
