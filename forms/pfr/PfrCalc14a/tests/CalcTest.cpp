@@ -284,10 +284,14 @@ TEST_F(PfrCalc14aTest, TheRowDialogsOf2014) {
 }
 
 // The 2014 activity dialog of section 3.4: the name and code trimmed as they are left, the code
-// in capitals with a typed comma as its point, the income in whole roubles.
+// in capitals with a typed comma as its point, the income in whole roubles; a name of blanks
+// refused in a notice with its one button "Вернуться", the name then focused.
 TEST_F(PfrCalc14aTest, TheActivityDialogOf2014TrimsAndCapitalisesAsItsFieldsAreLeft) {
   TDocValues v = NewValues(CardAdd("Ромашка"));
   std::map<std::string, std::string> left;
+  std::vector<std::string> buttons;
+  std::string refusal;
+  bool nameFocused = false;
   User()
       .In(Window)
       .Then([](QDialog *d) {
@@ -296,7 +300,7 @@ TEST_F(PfrCalc14aTest, TheActivityDialogOf2014TrimsAndCapitalisesAsItsFieldsAreL
         ClickButton(d, "BitBtnCancel");
       })
       .In("FormRazdel35")
-      .Then([&left](QDialog *d) {
+      .Then([&left, &nameFocused](QDialog *d) {
         const auto edit = [d](const char *Name) {
           return qobject_cast<QLineEdit *>(ChildNamed(d, Name));
         };
@@ -308,13 +312,28 @@ TEST_F(PfrCalc14aTest, TheActivityDialogOf2014TrimsAndCapitalisesAsItsFieldsAreL
           EditExitRun(edit(name));
           left[name] = TextOf(edit(name));
         }
+        TextSet(edit("EditName"), "   ");
+        ClickButton(d, "BitBtnOK");
+        nameFocused = d->focusWidget() == edit("EditName");
         ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Then([&buttons, &refusal](QDialog *b) {
+        refusal = BoxText(b);
+        for (const QPushButton *p : b->findChildren<QPushButton *>())
+          if (p->isVisibleTo(b))
+            buttons.push_back(QtToCp(p->objectName()) + " " + QtToCp(p->text()));
+        b->done(mrOK);
       })
       .In("Внимание!") // the change mark of the presence box
       .Answer(mrCancel);
   EXPECT_FALSE(Execute(v));
   EXPECT_EQ(left, (std::map<std::string, std::string>{
                       {"EditName", "Радио"}, {"EditOKVED", "92.20.AB"}, {"EditSum", "1235"}}));
+  EXPECT_EQ(refusal, "\rЗначение поля \"Наименование\" не указано!\r\rНаименование вида "
+                     "деятельности\rдолжно быть указано обязательно!\r");
+  EXPECT_EQ(buttons, std::vector<std::string>{"OKButton Вернуться"});
+  EXPECT_TRUE(nameFocused);
 }
 
 // The shares of sections 3.1 and 3.2: a zero base gives 0 or 100, the counts as integers.
