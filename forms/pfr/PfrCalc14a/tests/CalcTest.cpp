@@ -2,6 +2,7 @@
 // Execute's roads, the 2014 card with its reduced tariff's sections and the activity list, the
 // section 3 buttons and the window after a section 2.5 register was shown.
 #include "forms/common/Host.h"
+#include "forms/common/RowStore.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc14a/Edition.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/UiText.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QComboBox>
 #include <QLabel>
@@ -444,6 +446,38 @@ TEST_F(PfrCalc14aTest, ALegalEntitysHeadSignsIn2014WithoutAMissingPart) {
     EXPECT_EQ(Text(d, "EditBossName2"), "Петрович");
     // Restored from maximised, the window keeps at least 600 by 480.
     EXPECT_EQ(d->minimumSize(), QSize(600, 480));
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The 2014 ground entries as stored: each key read item by item, a key run out giving its default
+// ("1" for the code, which the list shows as "01"), a stored blank an empty text.
+TEST_F(PfrCalc14aTest, TheGroundEntriesOf2014ReadEachKeyItemByItem) {
+  CardWrite({{"R24Osn", "2"},
+             {"R24Rez", " "},
+             {"R24S240K3", "5.00"},
+             {"R24S240K3", "7.00"},
+             {"R24S245K3", "3"}});
+  TDocValues v = NewValues(CardAdd("Ромашка"));
+  User().In(Window).Then([](QDialog *d) {
+    const TRowStore &s = Main(d).List24->Store();
+    ASSERT_EQ(s.Count(), 2);
+    const std::tuple<int, const char *, const char *> values[] = {
+        {0, "R24Osn", "2"},       {0, "R24Rez", ""},     {0, "R24S240K3", "5.00"},
+        {0, "R24S245K3", "3"},    {1, "R24Osn", "1"},    {1, "R24Rez", "1"},
+        {1, "R24S240K3", "7.00"}, {1, "R24S245K3", "0"}, {1, "R24S244K3", "0.00"}};
+    for (const auto &[row, key, value] : values)
+      EXPECT_EQ(s.Value(row, key), value) << row << " " << key;
+    TLxColLi &l = *Main(d).List24->Master().ColLi;
+    std::vector<std::string> shown;
+    for (int line = 0; line < 2; ++line) {
+      std::string code;
+      l.CellGet(1, l.RowOfLine(line), "", code);
+      shown.push_back(code);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"01", "2"}));
     ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(v));
