@@ -1338,8 +1338,10 @@ void TCalcForm::TitleRead(TLxBInfo &Record, const std::string &Key) {
         Combo(t.Control)->setCurrentIndex(0);
       break;
     case TTitleKind::CodeOrNone:
+      // The stored text as it stands: a code with a blank is no item's.
       if (has)
-        Combo(t.Control)->setCurrentIndex(ComboCodeFind(Combo(t.Control), v));
+        Combo(t.Control)->setCurrentIndex(
+            ComboCodeFind(Combo(t.Control), Record.FieldGet(t.Key, "")));
       break;
     case TTitleKind::Address:
       if (has)

@@ -44,7 +44,8 @@ enum class TTitleKind {
   PayerUL,     // the radio pair: "0" legal entity, "1" individual
   Period,      // the period list by its code, "03" when none is chosen
   Code,        // a list by the code before its "-", absent for an item without one
-  CodeOrNone,  // the same, a code of no item leaving the list without one; absent keeps it
+  CodeOrNone,  // the same read untrimmed, a code of no item leaving the list without one;
+               // absent keeps the item chosen
   Index,       // a list by the chosen item's index; one out of range: the first item
   IndexOrNone, // the same, one out of range: no item, written "-1"
   Address,     // one of the 21 address parts, its key one of AddressPartKeys

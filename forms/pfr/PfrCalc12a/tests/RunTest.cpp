@@ -81,7 +81,7 @@ TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
              {"Pach", "9"},
              {"Date", "01.01.2011"},
              {"Page", "008"},
-             {"Likvid", "Х"}});
+             {"Likvid", " Л"}});
   TreeFormLoad("PfrCalc12a");
   User()
       .In(Window)
@@ -101,7 +101,7 @@ TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
         EXPECT_EQ(Text(d, "EditYear"), "2012");
         EXPECT_EQ(Text(d, "EditPach"), "0012");
         EXPECT_EQ(Text(d, "EditDate"), DateTextToday(""));
-        // A cessation code of no item leaves the list without one.
+        // A cessation code of no item (read untrimmed) leaves the list without one.
         EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxLikvid"))->currentIndex(), -1);
         // Section 1 has three columns and no row 121.
         EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("Edit1_110_6")), nullptr);

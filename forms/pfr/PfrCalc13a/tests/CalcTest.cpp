@@ -119,7 +119,7 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
              {"Plat", "0"},
              {"UpolnUL", "Представитель"},
              {"OKVED", "74.84"},
-             {"Likvid", "Х"}});
+             {"Likvid", " Л"}});
   TreeFormLoad("PfrCalc13a");
   User().In(Window).Then([](QDialog *d) {
     EXPECT_EQ(QtToCp(d->windowTitle()), "РСВ-1");
@@ -128,7 +128,7 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
     // it is held: no exit rule runs on loading.
     EXPECT_EQ(Text(d, "EditNumKorrect"), "2");
     EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPeriod"))->currentIndex(), -1);
-    // So does a cessation code of no item, which is saved as none.
+    // So does a cessation code of no item (read as stored), which is saved as none.
     EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxLikvid"))->currentIndex(), -1);
     EXPECT_EQ(Text(d, "EditYear"), "2013");
     EXPECT_EQ(Text(d, "EditPach"), "4");

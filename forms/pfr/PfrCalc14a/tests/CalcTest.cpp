@@ -209,10 +209,10 @@ TEST_F(PfrCalc14aTest, TheRegistersPeriodInTwoDigits) {
 // date of slot 6 is put back after the load; slot 7 goes back as the highest pack number in use.
 // Only the field being left is normalised on "Сохранить". A payer index out of the list's range
 // leaves the list without an item and is written back as "-1"; a correction type or cessation
-// code of no item leaves its list without one, and is written back as none.
+// code of no item (read as stored, " 1" too) leaves its list without one, written back as none.
 TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
   CardWrite({{"Plat", "5"},
-             {"KorrTip", "7"},
+             {"KorrTip", " 1"},
              {"Likvid", "Х"},
              {"NumKorrect", "3"},
              {"Period", "09"},
