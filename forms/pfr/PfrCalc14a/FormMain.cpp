@@ -53,7 +53,8 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   using C = pfr::TListColumn;
   // The blocks by their code, counted under it; the code sorting toggles on its head. Every
-  // column by weight 15, the code never narrower than its head, the amounts than " 00000000.00 ".
+  // column by weight 15, the code never narrower than its head, the amounts than " 00000000.00 ";
+  // every cell and foot right-aligned, the code's too.
   const auto amount = [](const char *Header, const char *Key, C::TKind Kind) {
     return C{.Header = Header, .Key = Key, .Kind = Kind, .Weight = 15, .Sample = " 00000000.00 "};
   };
@@ -65,7 +66,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                                .Sort = C::Sorted,
                                .Counted = true,
                                .Weight = 15,
-                               .Sample = " Код тарифа "},
+                               .Sample = " Код тарифа ",
+                               .Right = true},
                               amount(" ПФР (предыдущий) ", "R2S205K3b", C::Amount),
                               amount(" ПФР (1 месяц) ", "R2S205K4", C::Amount),
                               amount(" ПФР (2 месяц) ", "R2S205K5", C::Amount),
