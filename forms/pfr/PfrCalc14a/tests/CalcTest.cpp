@@ -252,11 +252,12 @@ TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
 }
 
 // The row dialogs of the 2014 window: section 4 offers the grounds 1 to 3 only, section 2.4
-// names its grounds by the law on labour pensions.
+// names its grounds by the law on labour pensions and heads its blocks by their classes.
 TEST_F(PfrCalc14aTest, TheRowDialogsOf2014) {
   TDocValues v = NewValues(CardAdd("Ромашка"));
   int grounds = 0;
   std::string ground24, months24;
+  std::vector<std::string> classes;
   User()
       .In(Window)
       .Then([](QDialog *d) {
@@ -271,9 +272,12 @@ TEST_F(PfrCalc14aTest, TheRowDialogsOf2014) {
         ClickButton(d, "BitBtnCancel");
       })
       .In("FormRazdel24")
-      .Then([&ground24, &months24](QDialog *d) {
+      .Then([&ground24, &months24, &classes](QDialog *d) {
         ground24 = QtToCp(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"))->itemText(0));
         months24 = LabelText(d, "LabelR24sAk456");
+        for (const char *name :
+             {"LabelR24K0", "LabelR24K1", "LabelR24K2", "LabelR24K3", "LabelR24K4"})
+          classes.push_back(LabelText(d, name));
         ClickButton(d, "BitBtnCancel");
       })
       .In("Внимание!") // the change mark of the presence box
@@ -283,6 +287,13 @@ TEST_F(PfrCalc14aTest, TheRowDialogsOf2014) {
   EXPECT_EQ(ground24, "1 - указанных пп.1 п.1 ст.27 ФЗ от 17.12.2001 N173-ФЗ \"О трудовых пенсиях "
                       "в Российской Федерации\";");
   EXPECT_EQ(months24, "В том числе за последние три месяца отчетного периода");
+  // The classes of working conditions head their blocks on the labels the form names.
+  EXPECT_EQ(classes, (std::vector<std::string>{
+                         "Класс условий труда - опасный, подкласс условий труда - 4",
+                         "Класс условий труда - вредный, подкласс условий труда - 3.4",
+                         "Класс условий труда - вредный, подкласс условий труда - 3.3",
+                         "Класс условий труда - вредный, подкласс условий труда - 3.2",
+                         "Класс условий труда - вредный, подкласс условий труда - 3.1"}));
 }
 
 // The 2014 activity dialog of section 3.4: the name and code trimmed as they are left, the code
