@@ -121,6 +121,7 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = false,
                        .SignerRepresentative = false,
                        .AddressUpper = false,
+                       .BottomFromRight = false,
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = false,

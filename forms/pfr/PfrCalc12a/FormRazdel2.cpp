@@ -135,6 +135,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .CodeDefault01 = true,
       // A new block opens with its cells empty.
       .CellsEmpty = true,
+      .CodeCaption = "Код тарифа",
       .Groups = &Groups21(),
       .Hints = {{"ButtonR2s271k2", "(с.201+с.202+с.203)"}},
       // The code list yellow; the rates in a memo of fixed height.

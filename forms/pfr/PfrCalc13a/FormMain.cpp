@@ -117,6 +117,7 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = false,
                        .SignerRepresentative = true,
                        .AddressUpper = true,
+                       .BottomFromRight = false,
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = true,

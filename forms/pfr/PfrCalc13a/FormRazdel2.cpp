@@ -148,6 +148,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .CodeDefault01 = true,
       // A new block opens with its cells empty.
       .CellsEmpty = true,
+      .CodeCaption = "Код тарифа",
       .Groups = &Groups21(),
       .Formulas = {{"250", "Label1", "(с.240*тариф+с.241*тариф)"},
                    {"251", "Label2", "(с.241*тариф)"},

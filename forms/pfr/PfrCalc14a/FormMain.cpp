@@ -53,7 +53,8 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   using C = pfr::TListColumn;
   // The blocks by their code, counted under it; the code sorting toggles on its head. Every
-  // column by weight 15, the code never narrower than its head, the amounts than " 00000000.00 ".
+  // column by weight 15, the code never narrower than its head, the amounts than " 00000000.00 ";
+  // every cell and foot right-aligned, the code's too.
   const auto amount = [](const char *Header, const char *Key, C::TKind Kind) {
     return C{.Header = Header, .Key = Key, .Kind = Kind, .Weight = 15, .Sample = " 00000000.00 "};
   };
@@ -65,7 +66,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                                .Sort = C::Sorted,
                                .Counted = true,
                                .Weight = 15,
-                               .Sample = " Код тарифа "},
+                               .Sample = " Код тарифа ",
+                               .Right = true},
                               amount(" ПФР (предыдущий) ", "R2S205K3b", C::Amount),
                               amount(" ПФР (1 месяц) ", "R2S205K4", C::Amount),
                               amount(" ПФР (2 месяц) ", "R2S205K5", C::Amount),
@@ -125,6 +127,8 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = true,
                        .SignerRepresentative = true,
                        .AddressUpper = true,
+                       // From the right: print, file, then the next period.
+                       .BottomFromRight = true,
                        .PackPagesPadded = true,
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = true,
@@ -148,11 +152,14 @@ pfr::TCalcEdition EditionMake() {
   for (pfr::TCalcPage &p : pfr::CalcPagesOf4And5())
     e.Pages.push_back(std::move(p));
   e.Pages.push_back(pfr::CalcPageOfSection6());
-  // A payer index out of the list's range leaves it without an item, and is written back so.
+  // A payer index out of the list's range leaves it without an item, and is written back so; a
+  // correction type or cessation code of no item leaves its list without one too.
   e.TitleKeys = pfr::CalcTitleKeys();
   for (pfr::TTitleKey &k : e.TitleKeys)
-    if (std::string(k.Key) == "Plat")
+    if (const std::string key = k.Key; key == "Plat")
       k.Kind = pfr::TTitleKind::IndexOrNone;
+    else if (key == "KorrTip" || key == "Likvid")
+      k.Kind = pfr::TTitleKind::CodeOrNone;
   e.TitleSaveOrder = pfr::CalcTitleSaveOrder();
   e.Order = {{S::Section1}, {S::List, {}, "R2"}};
   for (const pfr::TCellSection &s : pfr::CalcSections2())

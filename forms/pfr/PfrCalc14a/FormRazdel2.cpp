@@ -164,6 +164,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .CodeDefault01 = true,
       // Created, the block reads "0.00" and "0".
       .CellsEmpty = false,
+      .CodeCaption = "Код тарифа",
       .Hints = {{"ButtonR2s210k2", "(с.200)"}},
       .CodeYellow = true,
       .TotalGreen = true,

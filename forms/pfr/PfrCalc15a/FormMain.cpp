@@ -135,6 +135,7 @@ pfr::TCalcEdition EditionMake() {
                        .PayerKindHandler = true,
                        .SignerRepresentative = true,
                        .AddressUpper = true,
+                       .BottomFromRight = false,
                        .PackPagesPadded = true,
                        .TitleRulesRerun = true,
                        .NumKorrectPadded = true,

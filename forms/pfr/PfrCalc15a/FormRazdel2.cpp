@@ -129,6 +129,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .CodeDefault01 = true,
       // The dialog clears a new block to "0.00" and "0" as it is made.
       .CellsEmpty = false,
+      .CodeCaption = "Код тари&фа",
       // The rate memo under a splitter.
       .CodeYellow = false,
       .TotalGreen = false,

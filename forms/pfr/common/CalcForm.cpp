@@ -145,6 +145,12 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   BitBtnNextPeriod = buttons.Next;
   BitBtnOK = buttons.OK;
   BitBtnCancel = buttons.Cancel;
+  if (Edition.BottomFromRight) {
+    bottom->removeWidget(BitBtnFile);
+    bottom->removeWidget(BitBtnPrint);
+    bottom->insertWidget(bottom->indexOf(BitBtnNextPeriod) + 1, BitBtnFile);
+    bottom->insertWidget(bottom->indexOf(BitBtnFile) + 1, BitBtnPrint);
+  }
   // Enter saves, wherever the focus is; without it the first button would take Enter.
   BitBtnOK->setDefault(true);
   for (const TCalcEdition::TBottomButton &b : Edition.BottomButtons) {
@@ -1344,6 +1350,12 @@ void TCalcForm::TitleRead(TLxBInfo &Record, const std::string &Key) {
       else
         Combo(t.Control)->setCurrentIndex(0);
       break;
+    case TTitleKind::CodeOrNone:
+      // The stored text as it stands: a code with a blank is no item's.
+      if (has)
+        Combo(t.Control)->setCurrentIndex(
+            ComboCodeFind(Combo(t.Control), Record.FieldGet(t.Key, "")));
+      break;
     case TTitleKind::Address:
       if (has)
         Address[size_t(AddressPartOf(t.Key))] = Record.FieldGet(t.Key, "");
@@ -1384,6 +1396,7 @@ void TCalcForm::TitleWrite(TLxBInfo &Record, const std::string &Key) {
       v = PeriodCode();
       break;
     case TTitleKind::Code:
+    case TTitleKind::CodeOrNone:
       ComboCodeGet(Combo(t.Control), "", v);
       break;
     case TTitleKind::Index:

@@ -44,6 +44,8 @@ enum class TTitleKind {
   PayerUL,     // the radio pair: "0" legal entity, "1" individual
   Period,      // the period list by its code, "03" when none is chosen
   Code,        // a list by the code before its "-", absent for an item without one
+  CodeOrNone,  // the same read untrimmed, a code of no item leaving the list without one;
+               // absent keeps the item chosen
   Index,       // a list by the chosen item's index; one out of range: the first item
   IndexOrNone, // the same, one out of range: no item, written "-1"
   Address,     // one of the 21 address parts, its key one of AddressPartKeys
@@ -235,6 +237,9 @@ struct TCalcSwitches {
   bool SignerRepresentative;
   // The address line in capitals; false: as the parts are written.
   bool AddressUpper;
+  // The bottom bar's print, file and next-period buttons run from the right, print nearest
+  // "Сохранить", the next period leftmost; false: from the left edge, print first.
+  bool BottomFromRight;
   // Leaving the pack number pads it to five digits, leaving the page count to six; false: both
   // keep what was typed.
   bool PackPagesPadded;

@@ -44,8 +44,12 @@ bool CalcNextPeriodRun(const TNextPeriodEdition &Edition, TCalcForm &F,
   TNextPeriodHost host = NextPeriodHostOf(F.ComboBoxPeriod, F.EditYear);
   const auto apply = host.Apply;
   host.Apply = [&F, apply](const TPeriodMove &Move) {
-    apply(Move);
-    F.EditYearExit();
+    // Within the year the year field stays as typed; the new year takes the field's rule.
+    if (Move.NewYear) {
+      apply(Move);
+      F.EditYearExit();
+    } else
+      F.ComboBoxPeriod->setCurrentIndex(ComboCodeFind(F.ComboBoxPeriod, Move.To.Code));
     TextSet(F.EditNumKorrect, "");
     F.EditNumKorrectExit();
     F.ComboBoxKorrTip->setCurrentIndex(ComboCodeFind(F.ComboBoxKorrTip, ""));

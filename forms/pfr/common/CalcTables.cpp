@@ -327,7 +327,7 @@ std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Gr
                                                                .Key = "R24Osn",
                                                                .Kind = C::Code,
                                                                .Sort = C::Sorted,
-                                                               .Count = true,
+                                                               .Counted = true,
                                                                .Weight = 15,
                                                                .Sample = " Код основания ",
                                                                .Missing = "01"}},
@@ -593,7 +593,8 @@ const std::vector<TTitleKey> &CalcTitleKeysOfAddress() {
         {"Period", "ComboBoxPeriod", KA::Period},
         {"Year", "EditYear", KA::Text},
         {"Pach", "EditPach", KA::Text},
-        {"Likvid", "ComboBoxLikvid", KA::Code},
+        // A code of no item leaves the list without one.
+        {"Likvid", "ComboBoxLikvid", KA::CodeOrNone},
         {"INN", "EditINN", KA::Text},
         {"KPP", "EditKPP", KA::Text},
         {"OGRN", "EditOGRN", KA::Text},

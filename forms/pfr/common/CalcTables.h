@@ -95,8 +95,9 @@ struct TCalcListSwitches {
   // Every list of the window shows its bottom header with its counts and sums.
   bool TotalsShown;
   // The 2.4 list of CalcList24Make: the one column of the ground code, sorted, with the number
-  // of blocks under it and no filler after it, "01" shown for a block read without its code (it
-  // holds "1"), a new block starting empty; false: code, ground and rows 240 and 244, unsorted.
+  // of blocks right-aligned under it and no filler after it, "01" shown for a block read without
+  // its code (it holds "1"), a new block starting empty; false: code, ground and rows 240 and 244,
+  // unsorted.
   bool List24CodeOnly;
   // Row 351 of CalcList35Make beside its name and code, the register's heads over its cells;
   // none: each cell with a caption of its own.

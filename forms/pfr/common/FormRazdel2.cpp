@@ -106,7 +106,7 @@ std::vector<TLxFieldRow> RowsMake(const TRazdel2Edition &E) {
   std::vector<TLxFieldRow> rows;
   rows.push_back({.Name = "ComboBoxR2KodTarif",
                   .Label = E.Groups ? "LabelR2KodTarif" : "LabelKodTarif",
-                  .Caption = E.Groups ? "Код тарифа" : "Код тари&фа",
+                  .Caption = E.CodeCaption,
                   .Line = 0,
                   .Kind = TLxFieldKind::Combo,
                   .Items = E.TariffItems,

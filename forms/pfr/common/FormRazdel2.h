@@ -86,6 +86,8 @@ struct TRazdel2Edition {
   // A new block's cells open empty and are shown as they are; false: "0.00" and "0", every
   // cell rewritten as its amount or count when the dialog opens.
   bool CellsEmpty;
+  // The code list's caption, with its access key where the form gives one.
+  const char *CodeCaption;
   // The block in the two levels of the earlier forms, from the table its print writes: the
   // heads of the groups ("LabelR2b" ...), the shared caption of a run of rows
   // ("LabelR2s201k1a") beside each row's own ("k1b"), a single row's caption ("k1"); with the

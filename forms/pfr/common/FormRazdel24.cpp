@@ -92,7 +92,7 @@ const TGrid &Grid() {
                         .Column = c + 2});
     ++line;
     for (int b = 0; b < 5; ++b) {
-      g.Rows.push_back({.Label = g.Keep("LabelClass" + StrOfInt(b + 1)),
+      g.Rows.push_back({.Label = g.Keep("LabelR24K" + StrOfInt(b)),
                         .Caption = Classes[b],
                         .Line = line++,
                         .Column = 1,

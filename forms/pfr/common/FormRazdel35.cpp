@@ -49,22 +49,23 @@ void TFormRazdel35::Roubles() {
 bool TFormRazdel35::ValuesCheck() {
   Trimmed({"EditName", "EditOKVED"});
   Roubles();
+  // Each refusal a notice with its one button "Вернуться".
   const char *const caption = "Внимание";
   if (Text("EditName").empty())
-    return Refused(caption,
-                   "\rЗначение поля \"Наименование\" не указано!\r\rНаименование вида "
-                   "деятельности\rдолжно быть указано обязательно!\r",
-                   Edit("EditName"));
+    return RefusedOK(caption,
+                     "\rЗначение поля \"Наименование\" не указано!\r\rНаименование вида "
+                     "деятельности\rдолжно быть указано обязательно!\r",
+                     Edit("EditName"));
   if (Text("EditOKVED").empty())
-    return Refused(caption,
-                   "\rЗначение поля \"Код по ОКВЭД\" не указано!\r\rКод вида деятельности по "
-                   "ОКВЭД\rдолжен быть указан обязательно!\r",
-                   Edit("EditOKVED"));
+    return RefusedOK(caption,
+                     "\rЗначение поля \"Код по ОКВЭД\" не указано!\r\rКод вида деятельности по "
+                     "ОКВЭД\rдолжен быть указан обязательно!\r",
+                     Edit("EditOKVED"));
   if (Numbers.IsZero(Text("EditSum")))
-    return Refused(caption,
-                   "\rНе указана сумма дохода!\r\rСумма дохода по виду экономической "
-                   "деятельности\rдолжна быть указаны обязательно!\r",
-                   Edit("EditSum"));
+    return RefusedOK(caption,
+                     "\rНе указана сумма дохода!\r\rСумма дохода по виду экономической "
+                     "деятельности\rдолжна быть указаны обязательно!\r",
+                     Edit("EditSum"));
   return true;
 }
 

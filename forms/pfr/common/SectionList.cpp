@@ -82,7 +82,7 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
         {.Width = 16, .Storage = TLxStorage::Shown, .CellImage = 2}};
     for (const TListColumn &c : FColumns) {
       const bool amount = c.Kind == TListColumn::Amount || c.Kind == TListColumn::Quarter;
-      const bool right = amount || c.Kind == TListColumn::Share;
+      const bool right = amount || c.Kind == TListColumn::Share || c.Right;
       const bool sorted = c.Sort != TListColumn::Unsorted;
       cols.push_back(
           {.WidthKind = c.Weight < 0             ? TLxWidthKind::Caption

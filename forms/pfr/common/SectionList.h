@@ -48,8 +48,10 @@ struct TListColumn {
   // negative share: exactly as wide as the sample.
   int Weight = 0;
   const char *Sample = nullptr;
-  // Cell alignment: false left (right for amounts and shares), true centred.
+  // Cell alignment: false left (right for amounts and shares), true centred; Right: right
+  // whatever the kind.
   bool Centred = false;
+  bool Right = false;
   // What the column shows for a row read from a record without the key's item (the row itself
   // holds the key's default); none: the row's value.
   const char *Missing = nullptr;

@@ -80,7 +80,8 @@ TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
              {"Year", "2011"},
              {"Pach", "9"},
              {"Date", "01.01.2011"},
-             {"Page", "008"}});
+             {"Page", "008"},
+             {"Likvid", " Л"}});
   TreeFormLoad("PfrCalc12a");
   User()
       .In(Window)
@@ -100,6 +101,8 @@ TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
         EXPECT_EQ(Text(d, "EditYear"), "2012");
         EXPECT_EQ(Text(d, "EditPach"), "0012");
         EXPECT_EQ(Text(d, "EditDate"), DateTextToday(""));
+        // A cessation code of no item (read untrimmed) leaves the list without one.
+        EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxLikvid"))->currentIndex(), -1);
         // Section 1 has three columns and no row 121.
         EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("Edit1_110_6")), nullptr);
         EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("Edit1_121_3")), nullptr);
@@ -145,6 +148,7 @@ TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
   EXPECT_NE(log.find("PfrCalc12a: (0) - Период: 06", closing), std::string::npos);
   EXPECT_EQ(v[dvDate], YMDToday(""));
   EXPECT_EQ(Items("Year"), std::vector<std::string>{"2012"});
+  EXPECT_TRUE(Items("Likvid").empty());
   EXPECT_EQ(Items("R31_Ф"), std::vector<std::string>{"СИДОРОВ"});
   EXPECT_EQ(Items("R31_Д1"), std::vector<std::string>{"20120110"});
   EXPECT_EQ(Items("R31_У"), std::vector<std::string>{"5.00"});

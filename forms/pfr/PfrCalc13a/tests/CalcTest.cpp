@@ -118,7 +118,8 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
              {"R22ok", "1"},
              {"Plat", "0"},
              {"UpolnUL", "Представитель"},
-             {"OKVED", "74.84"}});
+             {"OKVED", "74.84"},
+             {"Likvid", " Л"}});
   TreeFormLoad("PfrCalc13a");
   User().In(Window).Then([](QDialog *d) {
     EXPECT_EQ(QtToCp(d->windowTitle()), "РСВ-1");
@@ -127,6 +128,8 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
     // it is held: no exit rule runs on loading.
     EXPECT_EQ(Text(d, "EditNumKorrect"), "2");
     EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPeriod"))->currentIndex(), -1);
+    // So does a cessation code of no item (read as stored), which is saved as none.
+    EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxLikvid"))->currentIndex(), -1);
     EXPECT_EQ(Text(d, "EditYear"), "2013");
     EXPECT_EQ(Text(d, "EditPach"), "4");
     EXPECT_EQ(Text(d, "EditDate"), "15.07.2013");
@@ -177,6 +180,7 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
   EXPECT_EQ(Items("Year"), std::vector<std::string>{"2013"});
   EXPECT_TRUE(Items("1_121_4").empty());
   EXPECT_TRUE(Items("UpolnUL").empty());
+  EXPECT_TRUE(Items("Likvid").empty());
   EXPECT_EQ(Items("РГН"), std::vector<std::string>{"Москва"});
   EXPECT_EQ(Items("OKATO"), std::vector<std::string>{"45286555000"});
   // A new card: the title keys in the edition's order, the date after the signer.

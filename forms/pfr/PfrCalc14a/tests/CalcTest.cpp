@@ -2,6 +2,7 @@
 // Execute's roads, the 2014 card with its reduced tariff's sections and the activity list, the
 // section 3 buttons and the window after a section 2.5 register was shown.
 #include "forms/common/Host.h"
+#include "forms/common/RowStore.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc14a/Edition.h"
@@ -16,9 +17,13 @@
 #include "platform/os/OsFile.h"
 #include "platform/ui/UiText.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -203,9 +208,12 @@ TEST_F(PfrCalc14aTest, TheRegistersPeriodInTwoDigits) {
 // A saved card's correction, period, year and pack win over slots 3 to 5 and 7, as stored; the
 // date of slot 6 is put back after the load; slot 7 goes back as the highest pack number in use.
 // Only the field being left is normalised on "Сохранить". A payer index out of the list's range
-// leaves the list without an item and is written back as "-1".
+// leaves the list without an item and is written back as "-1"; a correction type or cessation
+// code of no item (read as stored, " 1" too) leaves its list without one, written back as none.
 TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
   CardWrite({{"Plat", "5"},
+             {"KorrTip", " 1"},
+             {"Likvid", "Х"},
              {"NumKorrect", "3"},
              {"Period", "09"},
              {"Year", "2014"},
@@ -218,7 +226,8 @@ TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
     EXPECT_EQ(Text(d, "EditYear"), "2014");
     EXPECT_EQ(Text(d, "EditPach"), "00020");
     EXPECT_EQ(Text(d, "EditDate"), "20.10.2014");
-    EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPlat"))->currentIndex(), -1);
+    for (const char *list : {"ComboBoxPlat", "ComboBoxKorrTip", "ComboBoxLikvid"})
+      EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, list))->currentIndex(), -1) << list;
     Main(d).Check = nullptr;
     ClickButton(d, "BitBtnOK");
   });
@@ -226,6 +235,8 @@ TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
   EXPECT_EQ(v, (TDocValues{"РСВ-1", v[dvFirm], "2014", "09", "3", "20141020", "20"}));
   EXPECT_EQ(MainCard().at("NumKorrect"), "3");
   EXPECT_EQ(MainCard().at("Plat"), "-1");
+  EXPECT_FALSE(MainCard().count("KorrTip"));
+  EXPECT_FALSE(MainCard().count("Likvid"));
   // The correction number typed and left for the button: padded as it is left.
   User().In(Window).Then([](QDialog *d) {
     auto *edit = qobject_cast<QLineEdit *>(ChildNamed(d, "EditNumKorrect"));
@@ -241,11 +252,12 @@ TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
 }
 
 // The row dialogs of the 2014 window: section 4 offers the grounds 1 to 3 only, section 2.4
-// names its grounds by the law on labour pensions.
+// names its grounds by the law on labour pensions and heads its blocks by their classes.
 TEST_F(PfrCalc14aTest, TheRowDialogsOf2014) {
   TDocValues v = NewValues(CardAdd("Ромашка"));
   int grounds = 0;
   std::string ground24, months24;
+  std::vector<std::string> classes;
   User()
       .In(Window)
       .Then([](QDialog *d) {
@@ -260,9 +272,12 @@ TEST_F(PfrCalc14aTest, TheRowDialogsOf2014) {
         ClickButton(d, "BitBtnCancel");
       })
       .In("FormRazdel24")
-      .Then([&ground24, &months24](QDialog *d) {
+      .Then([&ground24, &months24, &classes](QDialog *d) {
         ground24 = QtToCp(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"))->itemText(0));
         months24 = LabelText(d, "LabelR24sAk456");
+        for (const char *name :
+             {"LabelR24K0", "LabelR24K1", "LabelR24K2", "LabelR24K3", "LabelR24K4"})
+          classes.push_back(LabelText(d, name));
         ClickButton(d, "BitBtnCancel");
       })
       .In("Внимание!") // the change mark of the presence box
@@ -272,13 +287,24 @@ TEST_F(PfrCalc14aTest, TheRowDialogsOf2014) {
   EXPECT_EQ(ground24, "1 - указанных пп.1 п.1 ст.27 ФЗ от 17.12.2001 N173-ФЗ \"О трудовых пенсиях "
                       "в Российской Федерации\";");
   EXPECT_EQ(months24, "В том числе за последние три месяца отчетного периода");
+  // The classes of working conditions head their blocks on the labels the form names.
+  EXPECT_EQ(classes, (std::vector<std::string>{
+                         "Класс условий труда - опасный, подкласс условий труда - 4",
+                         "Класс условий труда - вредный, подкласс условий труда - 3.4",
+                         "Класс условий труда - вредный, подкласс условий труда - 3.3",
+                         "Класс условий труда - вредный, подкласс условий труда - 3.2",
+                         "Класс условий труда - вредный, подкласс условий труда - 3.1"}));
 }
 
 // The 2014 activity dialog of section 3.4: the name and code trimmed as they are left, the code
-// in capitals with a typed comma as its point, the income in whole roubles.
+// in capitals with a typed comma as its point, the income in whole roubles; a name of blanks
+// refused in a notice with its one button "Вернуться", the name then focused.
 TEST_F(PfrCalc14aTest, TheActivityDialogOf2014TrimsAndCapitalisesAsItsFieldsAreLeft) {
   TDocValues v = NewValues(CardAdd("Ромашка"));
   std::map<std::string, std::string> left;
+  std::vector<std::string> buttons;
+  std::string refusal;
+  bool nameFocused = false;
   User()
       .In(Window)
       .Then([](QDialog *d) {
@@ -287,7 +313,7 @@ TEST_F(PfrCalc14aTest, TheActivityDialogOf2014TrimsAndCapitalisesAsItsFieldsAreL
         ClickButton(d, "BitBtnCancel");
       })
       .In("FormRazdel35")
-      .Then([&left](QDialog *d) {
+      .Then([&left, &nameFocused](QDialog *d) {
         const auto edit = [d](const char *Name) {
           return qobject_cast<QLineEdit *>(ChildNamed(d, Name));
         };
@@ -299,13 +325,28 @@ TEST_F(PfrCalc14aTest, TheActivityDialogOf2014TrimsAndCapitalisesAsItsFieldsAreL
           EditExitRun(edit(name));
           left[name] = TextOf(edit(name));
         }
+        TextSet(edit("EditName"), "   ");
+        ClickButton(d, "BitBtnOK");
+        nameFocused = d->focusWidget() == edit("EditName");
         ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Then([&buttons, &refusal](QDialog *b) {
+        refusal = BoxText(b);
+        for (const QPushButton *p : b->findChildren<QPushButton *>())
+          if (p->isVisibleTo(b))
+            buttons.push_back(QtToCp(p->objectName()) + " " + QtToCp(p->text()));
+        b->done(mrOK);
       })
       .In("Внимание!") // the change mark of the presence box
       .Answer(mrCancel);
   EXPECT_FALSE(Execute(v));
   EXPECT_EQ(left, (std::map<std::string, std::string>{
                       {"EditName", "Радио"}, {"EditOKVED", "92.20.AB"}, {"EditSum", "1235"}}));
+  EXPECT_EQ(refusal, "\rЗначение поля \"Наименование\" не указано!\r\rНаименование вида "
+                     "деятельности\rдолжно быть указано обязательно!\r");
+  EXPECT_EQ(buttons, std::vector<std::string>{"OKButton Вернуться"});
+  EXPECT_TRUE(nameFocused);
 }
 
 // The shares of sections 3.1 and 3.2: a zero base gives 0 or 100, the counts as integers.
@@ -416,6 +457,55 @@ TEST_F(PfrCalc14aTest, ALegalEntitysHeadSignsIn2014WithoutAMissingPart) {
     EXPECT_EQ(Text(d, "EditBossName2"), "Петрович");
     // Restored from maximised, the window keeps at least 600 by 480.
     EXPECT_EQ(d->minimumSize(), QSize(600, 480));
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The 2014 ground entries as stored: each key read item by item, a key run out giving its default
+// ("1" for the code, which the list shows as "01"), a stored blank an empty text.
+TEST_F(PfrCalc14aTest, TheGroundEntriesOf2014ReadEachKeyItemByItem) {
+  CardWrite({{"R24Osn", "2"},
+             {"R24Rez", " "},
+             {"R24S240K3", "5.00"},
+             {"R24S240K3", "7.00"},
+             {"R24S245K3", "3"}});
+  TDocValues v = NewValues(CardAdd("Ромашка"));
+  User().In(Window).Then([](QDialog *d) {
+    const TRowStore &s = Main(d).List24->Store();
+    ASSERT_EQ(s.Count(), 2);
+    const std::tuple<int, const char *, const char *> values[] = {
+        {0, "R24Osn", "2"},       {0, "R24Rez", ""},     {0, "R24S240K3", "5.00"},
+        {0, "R24S245K3", "3"},    {1, "R24Osn", "1"},    {1, "R24Rez", "1"},
+        {1, "R24S240K3", "7.00"}, {1, "R24S245K3", "0"}, {1, "R24S244K3", "0.00"}};
+    for (const auto &[row, key, value] : values)
+      EXPECT_EQ(s.Value(row, key), value) << row << " " << key;
+    TLxColLi &l = *Main(d).List24->Master().ColLi;
+    std::vector<std::string> shown;
+    for (int line = 0; line < 2; ++line) {
+      std::string code;
+      l.CellGet(1, l.RowOfLine(line), "", code);
+      shown.push_back(code);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"01", "2"}));
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The 2014 bottom bar from the right: "Отменить", "Сохранить", then print, file and the next
+// period, which stands leftmost.
+TEST_F(PfrCalc14aTest, TheBottomBarOf2014RunsFromTheRight) {
+  TDocValues v = NewValues(CardAdd("Ромашка"));
+  User().In(Window).Then([](QDialog *d) {
+    std::vector<int> lefts;
+    for (const char *name :
+         {"BitBtnNextPeriod", "BitBtnFile", "BitBtnPrint", "BitBtnOK", "BitBtnCancel"})
+      lefts.push_back(ChildNamed(d, name)->mapTo(d, QPoint(0, 0)).x());
+    EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end()));
+    EXPECT_EQ(std::adjacent_find(lefts.begin(), lefts.end()), lefts.end());
     ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(v));

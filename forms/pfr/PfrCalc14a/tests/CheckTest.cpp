@@ -640,7 +640,7 @@ TEST_F(PfrCalc14aCheckTest, List21QuartersOf2014) {
 
 // The 2014 block list: the picture, then the code and twelve amount columns headed as the form
 // words them, each by weight 15, the code never narrower than its head, the amounts than
-// " 00000000.00 "; no column after them.
+// " 00000000.00 ", heads centred, cells and feet right-aligned; no column after them.
 TEST_F(PfrCalc14aCheckTest, List21ColumnsOf2014) {
   TLxIni ini;
   TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
@@ -660,6 +660,9 @@ TEST_F(PfrCalc14aCheckTest, List21ColumnsOf2014) {
     EXPECT_EQ(i->WidthKind, TLxWidthKind::WeightOverCaption) << c;
     EXPECT_EQ(i->Width, 15) << c;
     EXPECT_EQ(i->Caption, c == 1 ? heads[0] : " 00000000.00 ") << c;
+    EXPECT_EQ(i->HeaderAlign, TLxAlign::Center) << c;
+    EXPECT_EQ(i->CellAlign, TLxAlign::Right) << c;
+    EXPECT_EQ(i->TotalAlign, TLxAlign::Right) << c;
   }
   EXPECT_EQ(l.ColumnGet(14), nullptr);
 }
@@ -722,6 +725,9 @@ TEST_F(PfrCalc14aCheckTest, TheListsOf2014SortedCountedAndNewBlocksEmpty) {
     heads24 += !i->HeaderText.empty();
   EXPECT_EQ(heads24, 1);
   EXPECT_EQ(f.List24->Master().ColLi->TotalGet(1), "2");
+  // The count stands right-aligned under the left-aligned codes.
+  EXPECT_EQ(f.List24->Master().ColLi->ColumnGet(1)->TotalAlign, TLxAlign::Right);
+  EXPECT_EQ(f.List24->Master().ColLi->ColumnGet(1)->CellAlign, TLxAlign::Left);
   for (const char *name : {"Я", "А"})
     Row(*f.List34, {{"R35_Н", name}, {"R35_У", "1"}});
   EXPECT_EQ(order(*f.List34, "R35_Н"), (std::vector<std::string>{"Я", "А"}));

@@ -257,6 +257,8 @@ TEST_F(FormRazdel2Test, TheBlockShowsTheFormsWording) {
         "На обязательное медицинское страхование", "Наименование показателя", "Код строки",
         "В том числе за последние три месяца отчетного периода"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+  // The code list's caption as the form words it, with no access key.
+  EXPECT_EQ(QtToCp(f.findChild<QLabel *>(QStringLiteral("LabelKodTarif"))->text()), "Код тарифа");
   // The medical base's button tells what it is taken from.
   EXPECT_EQ(QtToCp(f.findChild<QPushButton *>(QStringLiteral("ButtonR2s210k2"))->toolTip()),
             "(с.200)");
@@ -279,10 +281,10 @@ TEST_F(FormRazdel2Test, TabTakesEachRowsMonthsBeforeItsTotal) {
     w = w->nextInFocusChain();
   }
   const std::vector<std::string> expected = {
-      "EditR2s204k3b",  "EditR2s204k4",   "EditR2s204k5",  "EditR2s204k6",  "ButtonR2s204",
-      "EditR2s204k3",   "ButtonR2s205k2", "EditR2s205k3b", "EditR2s205k4",  "EditR2s205k5",
-      "EditR2s205k6",   "ButtonR2s205",   "EditR2s205k3",  "ButtonR2s206k2", "EditR2s206k3b",
-      "EditR2s206k4",   "EditR2s206k5",   "EditR2s206k6",  "ButtonR2s206",   "EditR2s206k3"};
+      "EditR2s204k3b", "EditR2s204k4",   "EditR2s204k5",  "EditR2s204k6",   "ButtonR2s204",
+      "EditR2s204k3",  "ButtonR2s205k2", "EditR2s205k3b", "EditR2s205k4",   "EditR2s205k5",
+      "EditR2s205k6",  "ButtonR2s205",   "EditR2s205k3",  "ButtonR2s206k2", "EditR2s206k3b",
+      "EditR2s206k4",  "EditR2s206k5",   "EditR2s206k6",  "ButtonR2s206",   "EditR2s206k3"};
   EXPECT_EQ(order, expected);
   order.clear();
   for (w = f.findChild<QLineEdit *>(QStringLiteral("EditR2s207k3b")); order.size() < 6;
@@ -296,8 +298,8 @@ TEST_F(FormRazdel2Test, TabTakesEachRowsMonthsBeforeItsTotal) {
   for (w = f.ComboBoxR2KodTarif; order.size() < 3; w = w->nextInFocusChain())
     if (w->focusPolicy() & Qt::TabFocus)
       order.push_back(w->objectName().toStdString());
-  EXPECT_EQ(order, (std::vector<std::string>{"ComboBoxR2KodTarif", "BitBtnImport",
-                                             "EditR2s200k3b"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"ComboBoxR2KodTarif", "BitBtnImport", "EditR2s200k3b"}));
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "forms/pfr/PfrCalc14a/Edition.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
-#include "framework/ui/LxMaster.h"
 #include "framework/storage/LxIni.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 
@@ -96,6 +96,9 @@ TEST_F(NextPeriodTest, Cases) {
        {{"1_100_3", "3.50"}, {"1_11B_2a", "0.00"}, {"R33s331k3b", "0.00"}},
        {{"R2S213K3b", "0.00"}}},
       {"within 2013", "2013", "09", true, "2013", "12"},
+      // Within the year the year field keeps what was typed, a year of no number too.
+      {"within the year 14 as typed", "14", "03", true, "14", "06"},
+      {"within a year of no number", "", "09", true, "", "12"},
       {"none within 2015", "2015", "03", false, "2015", "03"},
       {"none from 2013 into 2014", "2013", "12", false, "2013", "12"},
   };
