@@ -150,7 +150,10 @@ std::vector<TBlock> CalcTitleOpening(TRtfBoxRow Legal) {
 
 std::vector<TBlock> CalcTitleBlocks(const TCalcTitleWords &W) {
   {
-    std::vector<TBlock> b = CalcTitleOpening(CalcLegalHeader(W.Approval, true));
+    // The 2015 form's legal header stands without row lines, its cells as the other rows'.
+    TRtfBoxRow legal = CalcLegalHeader(W.Approval, true);
+    legal.RowBorders = false;
+    std::vector<TBlock> b = CalcTitleOpening(std::move(legal));
     b.push_back(BlockRow(RowOf(
         340, {Label(2011, W.NumberLabel), Boxes(3, vKorrect), Label(2300, "Отчетный период (код)"),
               Boxes(1, vPeriod), Space(1100), Label(2000, "Календарный год"), Boxes(4, vYear)})));

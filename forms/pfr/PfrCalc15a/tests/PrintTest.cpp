@@ -486,6 +486,8 @@ TEST_F(PrintTest, TheDocumentHeadOfTheTitlePageHasItsFontsAndStyles) {
   const std::string def = rtf.substr(row, rtf.find("\\pard", row) - row);
   for (const char *word : {"\\trleft-57\\", "\\trwWidth9854", "\\cellx5287", "\\cellx9797"})
     EXPECT_NE(def.find(word), std::string::npos) << word << "\n" << def;
+  // A borderless row: no row lines declared.
+  EXPECT_EQ(def.find("\\trbrdr"), std::string::npos) << def;
 }
 
 // The 2015 title page's footnote under the clerk's lines: a paragraph of the style sheet's style
