@@ -797,11 +797,13 @@ void PrintRun10a(TFarmMain &F) {
   if (!CheckReport(F))
     return;
   const THeadVar &g = F.Host.Globals();
-  RtfPrintRun({.FileName = g.FilePrint, .Viewer = g.Print}, [&F](TRtfPage &Page) {
-    WriteTitlePageTop(F, Page);
-    WriteTitlePageMiddle(F, Page);
-    WriteSection1Page(F, Page);
-    WriteMembersAndSection3(F, Page);
+  F.ButtonBusyRun(F.BitBtnPrint, [&] {
+    RtfPrintRun({.FileName = g.FilePrint, .Viewer = g.Print}, [&F](TRtfPage &Page) {
+      WriteTitlePageTop(F, Page);
+      WriteTitlePageMiddle(F, Page);
+      WriteSection1Page(F, Page);
+      WriteMembersAndSection3(F, Page);
+    });
   });
 }
 

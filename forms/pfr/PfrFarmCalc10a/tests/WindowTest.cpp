@@ -286,5 +286,23 @@ TEST_F(PfrFarm10aWindowTest, RegisterNumbersShownAsTheyCameAndAnEmptyPackRefused
   EXPECT_EQ(pack, "");
 }
 
+// The 2010 form's print and file refused by the check: the focus stays on the field it names.
+TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aARefusedCheckLeavesTheFocusOnItsField) {
+  TDocValues v = {"РСВ-2", "", "2010", "", "0", "20110210", "7"};
+  std::vector<std::string> boxes;
+  User().In("FormMain").Then([this](QDialog *d) {
+    pfrfarm::test::RefusalsLeaveTheFocusOn(static_cast<TFarmMain &>(*d), "EditNumPFR",
+                                           Job + "FSS4.RTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  for (int i = 0; i < 2; ++i)
+    User().Then([&boxes](QDialog *b) {
+      boxes.push_back(BoxText(b));
+      b->done(mrOK);
+    });
+  EXPECT_FALSE(FormHost().Execute(v));
+  EXPECT_EQ(boxes, std::vector<std::string>(2, "\rНе указан \"Регистрационный номер в ПФР\"!\r"));
+}
+
 } // namespace
 } // namespace pfrfarmcalc10a::test

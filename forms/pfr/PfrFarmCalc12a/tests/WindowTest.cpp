@@ -443,5 +443,22 @@ TEST_F(PfrFarm12aListsTest, PfrFarmCalc12aListsStandSortedAscendingAndAreSavedAs
   EXPECT_EQ(Items(saved, "R3_Г"), (V{"2011", "2012", "2013"}));
 }
 
+// The 2012 form's print and file refused by the check: the focus stays on the field it names.
+TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aARefusedCheckLeavesTheFocusOnItsField) {
+  TDocValues v = NewValues(Head());
+  std::vector<std::string> boxes;
+  User().In(Window).Then([this](QDialog *d) {
+    pfrfarm::test::RefusalsLeaveTheFocusOn(Main(d), "EditNumPFR", Job + "RSV2.RTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  for (int i = 0; i < 2; ++i)
+    User().Then([&boxes](QDialog *b) {
+      boxes.push_back(BoxText(b));
+      b->done(mrOK);
+    });
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(boxes, std::vector<std::string>(2, "\rНе указан \"Регистрационный номер в ПФР\"!\r"));
+}
+
 } // namespace
 } // namespace pfrfarmcalc12a

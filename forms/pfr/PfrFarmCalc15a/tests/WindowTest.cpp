@@ -407,6 +407,24 @@ TEST_F(PfrFarmWindowTest, CancelAfterAMemberWasAddedAsksFirst) {
                FixtureCardRead(Job + "Main.LXB", "Основные").count("П22_И0") > 0);
 }
 
+// A refused check on "Пе&чать" or "Ф&айл" brings the title page and its field to the front and
+// leaves the focus there: nothing more happens, no file is written, the buttons stay usable.
+TEST_F(PfrFarmWindowTest, PfrFarmCalc15aARefusedCheckLeavesTheFocusOnItsField) {
+  TDocValues v = NewValues(Head());
+  std::vector<std::string> boxes;
+  User().In(Window).Then([this](QDialog *d) {
+    pfrfarm::test::RefusalsLeaveTheFocusOn(Main(d), "EditNumPFR", Job + "RSV2.RTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  for (int i = 0; i < 2; ++i)
+    User().Then([&boxes](QDialog *b) {
+      boxes.push_back(BoxText(b));
+      b->done(mrOK);
+    });
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(boxes, std::vector<std::string>(2, "\rНе указан \"Регистрационный номер в ПФР\"!\r"));
+}
+
 // The run's log through the built module: the opening block names the organisation by its card,
 // gives the status at level 0 and the run's folders; a run closed without saving logs only
 // "Отчет закрыт".

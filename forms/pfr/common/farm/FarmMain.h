@@ -256,6 +256,8 @@ public:
   std::vector<const TFarmGrid *> Grids() const;
   const TFarmGrid &GridOf(const std::string &Row) const;
   void MarkModified() { Modified = true; }
+  // Button focused and disabled while Run runs, enabled and focused again after it.
+  void ButtonBusyRun(QPushButton *Button, const std::function<void()> &Run);
 
   kit::THost &Host;
   const TFarmEdition &Edition;

@@ -4,6 +4,8 @@
 #include "forms/pfr/common/farm/FarmList.h"
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 
 #include <QCoreApplication>
@@ -97,6 +99,26 @@ inline void ButtonsFollowTheSelection(TFarmMain &F) {
     l.List().RowSelect(-1);
     buttons(false);
   }
+}
+
+// "Пе&чать" and "Ф&айл" refused by the check for the emptied Field: each brings the title page
+// to the front and leaves the focus on Field, no print is written, both buttons stay usable.
+// The caller's script answers the two refusals.
+inline void RefusalsLeaveTheFocusOn(TFarmMain &F, const std::string &Field,
+                                    const std::string &Print) {
+  QWidget *field = F.Control(Field);
+  ASSERT_NE(field, nullptr) << Field;
+  TextSet(field, "");
+  for (QPushButton *b : {F.BitBtnPrint, F.BitBtnFile}) {
+    SCOPED_TRACE(QtToCp(b->text()));
+    F.PageControl1->setCurrentIndex(2);
+    F.BitBtnOK->setFocus();
+    b->click();
+    EXPECT_EQ(F.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(F.focusWidget(), field);
+    EXPECT_TRUE(b->isEnabled());
+  }
+  EXPECT_FALSE(OsFileExists(Print));
 }
 
 } // namespace pfrfarm::test
