@@ -146,6 +146,7 @@ TFarmEdition MakeEdition() {
       .Szv61FirstRowsSpaced = false,
       .Szv61NameSpaced = false,
       .Szv61TypeLeft = 57,
+      .Szv61ListRowBoxed = false,
       .Adv62FirstRowsSpaced = false,
       .Adv62ValuesBold = false,
       .CellsAsTyped = false,

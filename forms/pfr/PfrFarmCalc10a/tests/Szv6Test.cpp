@@ -507,5 +507,31 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62MarksItsYearAndKeepsTheNumberWhole
   test::FormHost().Globals().Print.clear();
 }
 
+// The 2010 SZV-6-1 through its button: the list page's person row is lined around and between
+// its cells as its head row, each cell declaring its four lines (a row's own lines alone are
+// not printed).
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aSzv61ListRowLinedAsItsHead) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  test::Passing(*Form);
+  Form->TextPut("EditPachSZV61", "1");
+  Click("BitBtnSZV61");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+  ASSERT_TRUE(OsFileDelete(Job + "started"));
+  const std::string rtf = FileBytes(Job + "0001SZV6.rtf");
+  const size_t head = rtf.find("Фамилия имя отчество");
+  ASSERT_NE(head, std::string::npos);
+  const size_t at = rtf.find("\\trowd", head);
+  const std::string row = rtf.substr(at, rtf.find("\\pard", at) - at);
+  for (const char *side : {"t", "l", "b", "r"}) {
+    size_t n = 0;
+    for (size_t p = row.find(std::string("\\clbrdr") + side + "\\brdrs"); p != std::string::npos;
+         p = row.find(std::string("\\clbrdr") + side + "\\brdrs", p + 1))
+      ++n;
+    EXPECT_EQ(n, 2u) << side << ": " << row;
+  }
+  test::FormHost().Globals().Print.clear();
+}
+
 } // namespace
 } // namespace pfrfarmcalc10a
