@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <filesystem>
 
 namespace pfrfarmcalc10a::test {
 namespace {
@@ -302,6 +303,32 @@ TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aARefusedCheckLeavesTheFocusOnItsField
     });
   EXPECT_FALSE(FormHost().Execute(v));
   EXPECT_EQ(boxes, std::vector<std::string>(2, "\rНе указан \"Регистрационный номер в ПФР\"!\r"));
+}
+
+// Without the address directory the 2010 window says so at each build of the address line (the
+// organisation's fill and the defaults as it opens, the clear button) and keeps the line as it
+// was.
+TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aWithoutTheAddressDirectoryTheAddressLineSaysSo) {
+  std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
+  TDocValues v = {"РСВ-2", "", "2010", "", "0", "20110210", "1"};
+  int missing = 0;
+  const auto box = [&missing](QDialog *b) {
+    missing += BoxText(b).find("Необходим модуль \"AddrDir08a.dll\"") != std::string::npos;
+    b->done(mrOK);
+  };
+  User().In("Внимание!").Then(box).In("Внимание!").Then(box);
+  User().In("FormMain").Then([&](QDialog *d) {
+    auto &f = static_cast<TFarmMain &>(*d);
+    EXPECT_EQ(missing, 2);
+    TextSet(f.EditARus, "Химки г");
+    User().In("Внимание!").Then(box).In("Внимание!").Answer(mrCancel);
+    ClickButton(d, "BitBtnARusClear");
+    EXPECT_EQ(missing, 3);
+    EXPECT_EQ(TextOf(f.EditARus), "ХИМКИ Г"); // shown in capitals
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(FormHost().Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 } // namespace

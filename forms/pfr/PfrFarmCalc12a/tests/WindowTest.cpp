@@ -29,6 +29,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <filesystem>
+
 namespace pfrfarmcalc12a {
 namespace {
 
@@ -458,6 +460,30 @@ TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aARefusedCheckLeavesTheFocusOnItsField
     });
   EXPECT_FALSE(Execute(v));
   EXPECT_EQ(boxes, std::vector<std::string>(2, "\rНе указан \"Регистрационный номер в ПФР\"!\r"));
+}
+
+// Without the address directory the 2012 window says so at each build of the address line as it
+// opens (the fill's clearing, the card's address, the defaults) and keeps the line as it was; the
+// card's address parts are still taken.
+TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aWithoutTheAddressDirectoryTheAddressLineSaysSo) {
+  TDocValues v = NewValues(Head());
+  std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
+  int missing = 0;
+  const auto box = [&missing](QDialog *b) {
+    missing += BoxText(b).find("Необходим модуль \"AddrDir08a.dll\"") != std::string::npos;
+    b->done(mrOK);
+  };
+  for (int i = 0; i < 3; ++i)
+    User().In("Внимание!").Then(box);
+  User().In(Window).Then([&missing](QDialog *d) {
+    TFarmMain &f = Main(d);
+    EXPECT_EQ(missing, 3);
+    EXPECT_EQ(TextOf(f.EditARus), "");
+    EXPECT_EQ(f.Address[10], "Химки");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 } // namespace

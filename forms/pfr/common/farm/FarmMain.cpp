@@ -785,8 +785,10 @@ void TFarmMain::FirmFill(bool Full) {
 
 // Built without the directory: its missing-module box belongs to the button only.
 void TFarmMain::AddressShow() {
-  if (EditARus)
-    TextSet(EditARus, AddressLine(Address));
+  // Built through the address directory: without it the directory's notice, the line kept.
+  std::string line;
+  if (EditARus && Host.AddressLineMake(Address, line))
+    TextSet(EditARus, line);
 }
 
 void TFarmMain::ButtonARusClick() {
