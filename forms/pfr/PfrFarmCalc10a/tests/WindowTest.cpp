@@ -291,16 +291,7 @@ TEST_F(PfrFarm10aWindowTest, RegisterNumbersShownAsTheyCameAndAnEmptyPackRefused
 TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aARefusedCheckLeavesTheFocusOnItsField) {
   TDocValues v = {"РСВ-2", "", "2010", "", "0", "20110210", "7"};
   std::vector<std::string> boxes;
-  User().In("FormMain").Then([this](QDialog *d) {
-    pfrfarm::test::RefusalsLeaveTheFocusOn(static_cast<TFarmMain &>(*d), "EditNumPFR",
-                                           Job + "FSS4.RTF");
-    ClickButton(d, "BitBtnCancel");
-  });
-  for (int i = 0; i < 2; ++i)
-    User().Then([&boxes](QDialog *b) {
-      boxes.push_back(BoxText(b));
-      b->done(mrOK);
-    });
+  pfrfarm::test::RefusalsLeaveTheFocusOn("EditNumPFR", Job + "FSS4.RTF", boxes);
   EXPECT_FALSE(FormHost().Execute(v));
   EXPECT_EQ(boxes, std::vector<std::string>(2, "\rНе указан \"Регистрационный номер в ПФР\"!\r"));
 }

@@ -417,15 +417,7 @@ TEST_F(PfrFarmWindowTest, CancelAfterAMemberWasAddedAsksFirst) {
 TEST_F(PfrFarmWindowTest, PfrFarmCalc15aARefusedCheckLeavesTheFocusOnItsField) {
   TDocValues v = NewValues(Head());
   std::vector<std::string> boxes;
-  User().In(Window).Then([this](QDialog *d) {
-    pfrfarm::test::RefusalsLeaveTheFocusOn(Main(d), "EditNumPFR", Job + "RSV2.RTF");
-    ClickButton(d, "BitBtnCancel");
-  });
-  for (int i = 0; i < 2; ++i)
-    User().Then([&boxes](QDialog *b) {
-      boxes.push_back(BoxText(b));
-      b->done(mrOK);
-    });
+  pfrfarm::test::RefusalsLeaveTheFocusOn("EditNumPFR", Job + "RSV2.RTF", boxes);
   EXPECT_FALSE(Execute(v));
   EXPECT_EQ(boxes, std::vector<std::string>(2, "\rНе указан \"Регистрационный номер в ПФР\"!\r"));
 }

@@ -661,9 +661,15 @@ bool TFarmMain::RowButtonRun(const std::string &Row) {
 void TFarmMain::ButtonBusyRun(QPushButton *Button, const std::function<void()> &Run) {
   Button->setFocus();
   Button->setEnabled(false);
+  // Usable again however the run ends.
+  struct TAgain {
+    QPushButton *Button;
+    ~TAgain() {
+      Button->setEnabled(true);
+      Button->setFocus();
+    }
+  } again{Button};
   Run();
-  Button->setEnabled(true);
-  Button->setFocus();
 }
 
 void TFarmMain::PadsApply() {
