@@ -374,8 +374,11 @@ void TLxFieldRows::RulesApply() {
     }
     if (row.Enable != 0) {
       const bool enabled = Holds(row.Enable);
-      if (f.Control)
+      if (f.Control) {
         LxFieldEnable(f.Control, enabled);
+        if (row.Flags & LxOffDisabled)
+          f.Control->setEnabled(enabled);
+      }
       for (QLabel *l : {f.Label, f.Info})
         if (l)
           l->setEnabled(enabled);

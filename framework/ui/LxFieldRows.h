@@ -62,6 +62,7 @@ enum : unsigned {
   LxCheckOnEnter = 8, // the live check also runs when the field gets the focus
   LxUpper = 16,       // an edit keeps its text in capitals, however it comes
   LxYellow = 32,      // the control stands out on a yellow ground
+  LxOffDisabled = 64, // an edit whose rule fails is disabled, not only read-only
 };
 
 // A rule: an editor's number for a condition of its state (the holder is a person, a
@@ -132,9 +133,9 @@ struct TLxField {
   bool Enabled() const;
 
   // A check's result shown: the message is the information label's hint and the text of the
-  // status line of the window the field is on; on an error the edit's hint is the message, the information label reads
-  // "Ошибка" and the caption and information labels turn red; else the edit gets its normal
-  // hint back and the information label shows the message.
+  // status line of the window the field is on; on an error the edit's hint is the message, the
+  // information label reads "Ошибка" and the caption and information labels turn red; else the edit
+  // gets its normal hint back and the information label shows the message.
   void Shown(int32_t Code, const std::string &Message) const;
   // No check: normal hint, empty information label, normal colours.
   void Cleared() const;

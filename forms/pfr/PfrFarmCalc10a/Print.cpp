@@ -359,8 +359,9 @@ TRtfBoxRow ConfirmRow(int Height, std::vector<TRtfRun> Left, std::vector<TRtfRun
     Right.push_back(Empty(RightColumn));
   Left.push_back(Empty(GapColumn));
   Left.insert(Left.end(), Right.begin(), Right.end());
+  // Text cells stand at their top, values held whole too; boxes stay centred.
   for (TRtfRun &r : Left)
-    if (r.Value < 0)
+    if (r.Value < 0 || r.Whole)
       r.VAlign = 4;
   return RowOf(Height, At57, Left);
 }
@@ -797,11 +798,13 @@ void PrintRun10a(TFarmMain &F) {
   if (!CheckReport(F))
     return;
   const THeadVar &g = F.Host.Globals();
-  RtfPrintRun({.FileName = g.FilePrint, .Viewer = g.Print}, [&F](TRtfPage &Page) {
-    WriteTitlePageTop(F, Page);
-    WriteTitlePageMiddle(F, Page);
-    WriteSection1Page(F, Page);
-    WriteMembersAndSection3(F, Page);
+  F.ButtonBusyRun(F.BitBtnPrint, [&] {
+    RtfPrintRun({.FileName = g.FilePrint, .Viewer = g.Print}, [&F](TRtfPage &Page) {
+      WriteTitlePageTop(F, Page);
+      WriteTitlePageMiddle(F, Page);
+      WriteSection1Page(F, Page);
+      WriteMembersAndSection3(F, Page);
+    });
   });
 }
 

@@ -133,6 +133,7 @@ TFarmEdition MakeEdition() {
       .Szv61FirstRowsSpaced = false,
       .Szv61NameSpaced = true,
       .Szv61TypeLeft = 57,
+      .Szv61ListRowBoxed = true,
       .Adv62FirstRowsSpaced = true,
       .Adv62ValuesBold = true,
       .CellsAsTyped = true,

@@ -139,6 +139,7 @@ TFarmEdition MakeEdition() {
       .Szv61FirstRowsSpaced = true,
       .Szv61NameSpaced = false,
       .Szv61TypeLeft = 108,
+      .Szv61ListRowBoxed = false,
       .Adv62FirstRowsSpaced = false,
       .Adv62ValuesBold = false,
       .CellsAsTyped = false,

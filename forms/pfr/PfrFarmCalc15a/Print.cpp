@@ -127,14 +127,15 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                                        RtfAlignLeft, 12),
                              FarmLabel(1701, "Дата представления расчета <*>"), FarmBoxes(10, 11)}},
                    v);
+  // The worker's signature line ends at the right margin.
   Page.BoxRowWrite({.Runs = {FarmWhole(5131, 15),
                              FarmGap(284),
                              {.Width = 2268, .Sides = RtfBottom},
                              FarmGap(284),
-                             {.Width = 1701, .Sides = RtfBottom}}},
+                             {.Width = 1700, .Sides = RtfBottom}}},
                    v);
   Page.BoxRowWrite({.Runs = {FarmGap(5131 + 284), FarmLabel(2268, "(Ф.И.О.)", RtfAlignCentre, 12),
-                             FarmGap(284), FarmLabel(1701, "(Подпись)", RtfAlignCentre, 12)}},
+                             FarmGap(284), FarmLabel(1700, "(Подпись)", RtfAlignCentre, 12)}},
                    v);
   // 19: the note, then the page break; the title page has no foot.
   for (int i = 0; i < 3; ++i)
@@ -147,13 +148,12 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
 
 namespace {
 
-const TFarmSection1Print Section1 = {
-    .Edges = {3402, 3969, 5387, 6804, 8222, 9639},
-    .Head = {},
-    .HeadRows = 0,
-    .HeadHeights = {227},
-    .NumberHeight = 227,
-    .RowHeight = 1134};
+const TFarmSection1Print Section1 = {.Edges = {3402, 3969, 5387, 6804, 8222, 9639},
+                                     .Head = {},
+                                     .HeadRows = 0,
+                                     .HeadHeights = {227},
+                                     .NumberHeight = 227,
+                                     .RowHeight = 1134};
 
 using C = TFarmCellKind;
 

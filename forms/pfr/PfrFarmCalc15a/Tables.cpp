@@ -33,6 +33,8 @@ const char *const Signers[] = {"1 - глава крестьянского (фе�
 
 using K = TLxFieldKind;
 constexpr TLxFieldRule Representative = 1;
+// The representative's fields are disabled while the head signs himself.
+constexpr unsigned Off = LxTrimmed | LxOffDisabled;
 
 // The OKVED's note counts its characters also when the telephone changes.
 void OkvedOfTel(TLxField &Field) {
@@ -80,32 +82,32 @@ const std::vector<TLxFieldRow> TitleRows = FarmRowsJoin({{
      .Info = "LabelDatePlatInfo", .Line = 2, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
      .Key = "DatePlat", .Flags = LxTrimmed, .Load = FarmKeptLoad},
     {.Name = "EditD_Ser1", .Label = "LabelD_Ser1", .Caption = "Серия", .Line = 18,
-     .Key = "D_Ser1", .Enable = Representative, .Off = TLxFieldOff::Written, .Flags = LxTrimmed,
+     .Key = "D_Ser1", .Enable = Representative, .Off = TLxFieldOff::Written, .Flags = Off,
      .Load = FarmKeptLoad},
     {.Name = "EditD_Num", .Label = "LabelD_Num", .Caption = "Номер", .Line = 19, .Key = "D_Num",
-     .Enable = Representative, .Off = TLxFieldOff::Written, .Flags = LxTrimmed,
+     .Enable = Representative, .Off = TLxFieldOff::Written, .Flags = Off,
      .Load = FarmKeptLoad},
     {.Name = "EditD_Date", .Label = "LabelD_Date", .Caption = "Дата выдачи",
      .Info = "LabelD_DateInfo", .Line = 20, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
-     .Key = "D_Date", .Enable = Representative, .Off = TLxFieldOff::Written, .Flags = LxTrimmed,
+     .Key = "D_Date", .Enable = Representative, .Off = TLxFieldOff::Written, .Flags = Off,
      .Load = FarmDateLoad, .Save = FarmDateSave},
     {.Name = "EditD_Vidan", .Label = "LabelD_Vidan", .Caption = "Кем выдан", .Line = 21,
-     .Key = "D_Vidan", .Enable = Representative, .Off = TLxFieldOff::Written, .Flags = LxTrimmed,
+     .Key = "D_Vidan", .Enable = Representative, .Off = TLxFieldOff::Written, .Flags = Off,
      .Load = FarmKeptLoad},
     {.Name = "EditUpolnUL", .Label = "LabelUpolnUL", .Caption = "Организация-представитель",
      .Line = 22, .Key = "UpolnUL", .Enable = Representative, .Off = TLxFieldOff::Written,
-     .Flags = LxTrimmed, .Load = FarmKeptLoad},
+     .Flags = Off, .Load = FarmKeptLoad},
     {.Name = "EditUpolnDoc", .Label = "LabelUpolnDoc",
      .Caption = "Документ, подтверждающий полномочия представителя", .Line = 17,
-     .Key = "UpolnDoc", .Enable = Representative, .Off = TLxFieldOff::Written, .Flags = LxTrimmed,
+     .Key = "UpolnDoc", .Enable = Representative, .Off = TLxFieldOff::Written, .Flags = Off,
      .Load = FarmKeptLoad},
     {.Name = "EditD_DMY1", .Label = "LabelD_DMY1", .Caption = "Действует с",
      .Info = "LabelD_DMY1info", .Line = 23, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
-     .Key = "D_DMY1", .Enable = Representative, .Off = TLxFieldOff::Written, .Flags = LxTrimmed,
+     .Key = "D_DMY1", .Enable = Representative, .Off = TLxFieldOff::Written, .Flags = Off,
      .Load = FarmKeptLoad},
     {.Name = "EditD_DMY2", .Label = "LabelD_DMY2", .Caption = "по", .Info = "LabelD_DMY2info",
      .Line = 24, .Keys = DateKeyFilter, .Check = LxFieldWeekday, .Key = "D_DMY2",
-     .Enable = Representative, .Off = TLxFieldOff::Written, .Flags = LxTrimmed,
+     .Enable = Representative, .Off = TLxFieldOff::Written, .Flags = Off,
      .Load = FarmKeptLoad},
     }});
 
@@ -144,6 +146,7 @@ TFarmEdition MakeEdition() {
       .Szv61FirstRowsSpaced = false,
       .Szv61NameSpaced = false,
       .Szv61TypeLeft = 57,
+      .Szv61ListRowBoxed = false,
       .Adv62FirstRowsSpaced = false,
       .Adv62ValuesBold = false,
       .CellsAsTyped = false,

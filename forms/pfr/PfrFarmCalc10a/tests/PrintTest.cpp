@@ -201,6 +201,33 @@ TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aRowsFirstCellsTakeTheirWidthsFromTheRo
   EXPECT_NE(rtf.substr(reg, 4000).find("\\cellx8332"), std::string::npos);
 }
 
+// The confirmation block's text cells stand at their top, the signer's name in its two-row
+// cell among them; its boxes (the signer's code) are centred.
+TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aConfirmationTextsAtTheTopOfTheirCells) {
+  Printed();
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  const auto firstCell = [&rtf](const std::string &Text) {
+    const size_t at = rtf.find(Text);
+    if (at == std::string::npos)
+      return std::string("missing");
+    const size_t row = rtf.rfind("\\trowd", at);
+    const size_t v = rtf.find("\\clvert", row);
+    return rtf.substr(v, 10);
+  };
+  const struct {
+    std::string Text;
+    const char *VAlign;
+  } cells[] = {
+      {Hex("Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю"),
+       "\\clvertalt"},
+      {"Иванов Иван Иванович \\cell", "\\clvertalt"},
+      {Hex("(фамилия, имя, отчество полностью)"), "\\clvertalt"},
+      {Hex("1 - плательщик страховых взносов"), "\\clvertalc"},
+  };
+  for (const auto &c : cells)
+    EXPECT_EQ(firstCell(c.Text), c.VAlign) << c.Text;
+}
+
 // The print's own texts hold each Cyrillic letter as the escape of its byte, on every page; the
 // values (the payer's and a member's names, the signer's items aside) stay bytes.
 TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aFixedTextsAsEscapesValuesAsBytes) {

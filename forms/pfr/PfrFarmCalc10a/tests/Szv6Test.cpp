@@ -478,5 +478,60 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv63ButtonMarksItsBoxesAndKeepsTheValu
   test::FormHost().Globals().Print.clear();
 }
 
+// ADV-6-2 through its button: the year's mark after "год:" in the quarters' row, or for 2010 in
+// the 2010 row; the values escaped as bytes; the registration number trimmed in its cell and in
+// the pack file's name (a blank typed around it would otherwise enter the prescribed name).
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62MarksItsYearAndKeepsTheNumberWhole) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  Put({{"EditNumPFR", " 087-001-000123 "}, {"EditPachSZV61", "3"}});
+  Form->TextPut("EditNamePlatF", "Ив{а}н\\ов");
+  for (const char *year : {"2010", "2011"}) {
+    SCOPED_TRACE(year);
+    Form->TextPut("EditYear", year);
+    Click("BitBtnADV62");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+    ASSERT_TRUE(OsFileDelete(Job + "started"));
+    const std::string rtf = FileBytes(Job + "ADV62.rtf");
+    const std::string quarters = RowAround(rtf, rtf.find(Hex("9 месяцев"))),
+                      row2010 = RowAround(rtf, rtf.find(Hex("Отчетный период 2010 года")));
+    const bool y2010 = std::string(year) == "2010";
+    EXPECT_EQ(quarters.find("\r\nX\\cell }") != std::string::npos, !y2010);
+    EXPECT_EQ(row2010.find("\r\nX\\cell }") != std::string::npos, y2010);
+    EXPECT_NE(rtf.find("\r\nИв\\{а\\}н\\\\ов Семен Семенович\\cell }"), std::string::npos);
+    EXPECT_NE(rtf.find("\r\n087-001-000123\\cell }"), std::string::npos);
+    EXPECT_NE(rtf.find("PFR-700-Y-" + std::string(year) +
+                       "-ORG-087-001-000123-DCK-00003-DPT-000000-DCK-00000\\cell"),
+              std::string::npos);
+  }
+  test::FormHost().Globals().Print.clear();
+}
+
+// The 2010 SZV-6-1 through its button: the list page's person row is lined around and between
+// its cells as its head row, each cell declaring its four lines (a row's own lines alone are
+// not printed).
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aSzv61ListRowLinedAsItsHead) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  test::Passing(*Form);
+  Form->TextPut("EditPachSZV61", "1");
+  Click("BitBtnSZV61");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+  ASSERT_TRUE(OsFileDelete(Job + "started"));
+  const std::string rtf = FileBytes(Job + "0001SZV6.rtf");
+  const size_t head = rtf.find("Фамилия имя отчество");
+  ASSERT_NE(head, std::string::npos);
+  const size_t at = rtf.find("\\trowd", head);
+  const std::string row = rtf.substr(at, rtf.find("\\pard", at) - at);
+  for (const char *side : {"t", "l", "b", "r"}) {
+    size_t n = 0;
+    for (size_t p = row.find(std::string("\\clbrdr") + side + "\\brdrs"); p != std::string::npos;
+         p = row.find(std::string("\\clbrdr") + side + "\\brdrs", p + 1))
+      ++n;
+    EXPECT_EQ(n, 2u) << side << ": " << row;
+  }
+  test::FormHost().Globals().Print.clear();
+}
+
 } // namespace
 } // namespace pfrfarmcalc10a

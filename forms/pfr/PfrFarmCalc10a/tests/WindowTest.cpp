@@ -10,6 +10,7 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <filesystem>
 
 namespace pfrfarmcalc10a::test {
 namespace {
@@ -285,6 +286,15 @@ TEST_F(PfrFarm10aWindowTest, RegisterNumbersShownAsTheyCameAndAnEmptyPackRefused
   ASSERT_EQ(User().Pending(), 0u);
   EXPECT_EQ(box, "\rНе указан \"Номер в пачке\"!\r");
   EXPECT_EQ(pack, "");
+}
+
+// The 2010 form's print and file refused by the check: the focus stays on the field it names.
+TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aARefusedCheckLeavesTheFocusOnItsField) {
+  TDocValues v = {"РСВ-2", "", "2010", "", "0", "20110210", "7"};
+  std::vector<std::string> boxes;
+  pfrfarm::test::RefusalsLeaveTheFocusOn("EditNumPFR", Job + "FSS4.RTF", boxes);
+  EXPECT_FALSE(FormHost().Execute(v));
+  EXPECT_EQ(boxes, std::vector<std::string>(2, "\rНе указан \"Регистрационный номер в ПФР\"!\r"));
 }
 
 // Without the address directory the 2010 form says so at every rebuild of the address line (the

@@ -31,6 +31,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <filesystem>
+
 namespace pfrfarmcalc12a {
 namespace {
 
@@ -443,6 +445,15 @@ TEST_F(PfrFarm12aListsTest, PfrFarmCalc12aListsStandSortedAscendingAndAreSavedAs
   EXPECT_EQ(Items(saved, "П22_И0"), (V{"Иванов", "Иванов", "Петров"}));
   EXPECT_EQ(Items(saved, "П22_И1"), (V{"Иван", "Петр", "Иван"}));
   EXPECT_EQ(Items(saved, "R3_Г"), (V{"2011", "2012", "2013"}));
+}
+
+// The 2012 form's print and file refused by the check: the focus stays on the field it names.
+TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aARefusedCheckLeavesTheFocusOnItsField) {
+  TDocValues v = NewValues(Head());
+  std::vector<std::string> boxes;
+  pfrfarm::test::RefusalsLeaveTheFocusOn("EditNumPFR", Job + "RSV2.RTF", boxes);
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(boxes, std::vector<std::string>(2, "\rНе указан \"Регистрационный номер в ПФР\"!\r"));
 }
 
 // Without the address directory the 2012 form says so at every rebuild of the address line (the

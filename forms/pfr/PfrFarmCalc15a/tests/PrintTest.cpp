@@ -236,6 +236,9 @@ TEST_F(PfrFarmPrintTest, PfrFarmCalc15aConfirmationHalvesPartAtOneEdge) {
   const size_t halves = rtf.rfind("\\trowd", at);
   EXPECT_EQ(edges(halves), (std::vector<int>{5103, 9639}));
   EXPECT_EQ(edges(rtf.find("\\trowd", at)), (std::vector<int>{5103, 9639}));
+  // No cell of the print reaches past the table's width.
+  for (size_t c = rtf.find("\\cellx"); c != std::string::npos; c = rtf.find("\\cellx", c + 1))
+    EXPECT_LE(std::atoi(rtf.c_str() + c + 6), 9639) << rtf.substr(rtf.rfind("\\trowd", c), 80);
 }
 
 } // namespace

@@ -351,7 +351,7 @@ TEST_F(PfrFarmWindowTest, SectionOneShowsTheFormsHeadsBesideItsCells) {
 
 // The title page's handlers as the 2015 user meets them: the window maximised, the numbers
 // padded when left, a comma of the OKVED typed as a point, a ten-digit INN refused in its note
-// with its message in the hint and on the status line, and the representative's fields open
+// with its message in the hint and on the status line, and the representative's fields enabled
 // only for the signer of code 2.
 TEST_F(PfrFarmWindowTest, PfrFarmCalc15aTitleHandlersAsTheUserTypes) {
   TDocValues v = NewValues(Head());
@@ -377,12 +377,17 @@ TEST_F(PfrFarmWindowTest, PfrFarmCalc15aTitleHandlersAsTheUserTypes) {
     auto *signer = qobject_cast<QComboBox *>(f.Control("ComboBoxPlat"));
     const char *representative[] = {"EditUpolnDoc", "EditD_Ser1",  "EditD_Num",  "EditD_Date",
                                     "EditD_Vidan",  "EditUpolnUL", "EditD_DMY1", "EditD_DMY2"};
-    signer->setCurrentIndex(1);
-    for (const char *name : representative)
-      EXPECT_FALSE(qobject_cast<QLineEdit *>(f.Control(name))->isReadOnly()) << name;
-    signer->setCurrentIndex(0);
-    for (const char *name : representative)
-      EXPECT_TRUE(qobject_cast<QLineEdit *>(f.Control(name))->isReadOnly()) << name;
+    // Enabled on the window's colour, or disabled on the button face.
+    for (const bool agent : {true, false}) {
+      signer->setCurrentIndex(agent ? 1 : 0);
+      for (const char *name : representative) {
+        QWidget *e = f.Control(name);
+        EXPECT_EQ(e->isEnabled(), agent) << name;
+        EXPECT_EQ(e->palette().color(QPalette::Base),
+                  LxStandardColour(e, agent ? QPalette::Base : QPalette::Button))
+            << name;
+      }
+    }
     ClickButton(d, "BitBtnCancel");
   });
   User().In("Внимание!").Answer(mrCancel);
@@ -405,6 +410,16 @@ TEST_F(PfrFarmWindowTest, CancelAfterAMemberWasAddedAsksFirst) {
   EXPECT_FALSE(Execute(v));
   EXPECT_FALSE(OsFileExists(Job + "Main.LXB") &&
                FixtureCardRead(Job + "Main.LXB", "Основные").count("П22_И0") > 0);
+}
+
+// A refused check on "Пе&чать" or "Ф&айл" brings the title page and its field to the front and
+// leaves the focus there: nothing more happens, no file is written, the buttons stay usable.
+TEST_F(PfrFarmWindowTest, PfrFarmCalc15aARefusedCheckLeavesTheFocusOnItsField) {
+  TDocValues v = NewValues(Head());
+  std::vector<std::string> boxes;
+  pfrfarm::test::RefusalsLeaveTheFocusOn("EditNumPFR", Job + "RSV2.RTF", boxes);
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(boxes, std::vector<std::string>(2, "\rНе указан \"Регистрационный номер в ПФР\"!\r"));
 }
 
 // The run's log through the built module: the opening block names the organisation by its card,

@@ -266,20 +266,22 @@ TFarmMain::TFarmMain(kit::THost &Host, const TFarmEdition &Edition, TLxIni &Ini,
     BitBtnCancel->setFocus();
     done(mrCancel);
   });
-  const auto hook = [this](QPushButton *B, const std::function<void(TFarmMain &)> &Run) {
+  const auto hook = [this](QPushButton *B, const std::function<void(TFarmMain &)> &Run, bool Busy) {
     B->setEnabled(bool(Run));
-    connect(B, &QPushButton::clicked, this, [this, B, &Run] {
+    connect(B, &QPushButton::clicked, this, [this, B, &Run, Busy] {
       if (!Run)
         return;
-      B->setEnabled(false);
-      Run(*this);
-      B->setEnabled(true);
-      B->setFocus();
+      if (Busy)
+        ButtonBusyRun(B, [this, &Run] { Run(*this); });
+      else
+        Run(*this);
     });
   };
-  hook(BitBtnPrint, Edition.Print);
-  hook(BitBtnFile, Edition.Xml);
-  hook(BitBtnNextPeriod, Edition.NextPeriod);
+  // The print and the file check first: a refusal leaves the focus on the field it names, so
+  // the print holds its button only once the check has passed, the file not at all.
+  hook(BitBtnPrint, Edition.Print, false);
+  hook(BitBtnFile, Edition.Xml, false);
+  hook(BitBtnNextPeriod, Edition.NextPeriod, true);
 
   for (QWidget *w : findChildren<QWidget *>())
     if (!w->objectName().isEmpty())
@@ -657,6 +659,20 @@ bool TFarmMain::RowButtonRun(const std::string &Row) {
     if (QWidget *next = Control("Button" + CellKey(rule->Focus, "2")); next && next->isEnabled())
       next->setFocus();
   return true;
+}
+
+void TFarmMain::ButtonBusyRun(QPushButton *Button, const std::function<void()> &Run) {
+  Button->setFocus();
+  Button->setEnabled(false);
+  // Usable again however the run ends.
+  struct TAgain {
+    QPushButton *Button;
+    ~TAgain() {
+      Button->setEnabled(true);
+      Button->setFocus();
+    }
+  } again{Button};
+  Run();
 }
 
 void TFarmMain::PadsApply() {

@@ -174,6 +174,9 @@ struct TFarmEdition {
   // form page's type of information: its rows' offset left of the margin and their cell gap.
   bool Szv61NameSpaced;
   int Szv61TypeLeft;
+  // The SZV-6-1 list page's person row lined on its cells' four sides, as its head row; else
+  // its lines are declared by the row alone.
+  bool Szv61ListRowBoxed;
   bool Adv62FirstRowsSpaced;
   // The ADV-6-2 inventory's counts of packs ("1", "0") and its signer's name in bold, as its
   // other values.
@@ -256,6 +259,8 @@ public:
   std::vector<const TFarmGrid *> Grids() const;
   const TFarmGrid &GridOf(const std::string &Row) const;
   void MarkModified() { Modified = true; }
+  // Button focused and disabled while Run runs, enabled and focused again after it.
+  void ButtonBusyRun(QPushButton *Button, const std::function<void()> &Run);
 
   kit::THost &Host;
   const TFarmEdition &Edition;

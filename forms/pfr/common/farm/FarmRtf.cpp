@@ -377,8 +377,10 @@ void FarmPrintRun(TFarmMain &F, const std::function<void(TFarmMain &, TRtfPage &
   if (F.Edition.Check && !F.Edition.Check(F))
     return;
   const THeadVar &g = F.Host.Globals();
-  RtfPrintRun({.FileName = g.FilePrint, .Viewer = g.Print, .Log = TRtfPrintLog::Closed},
-              [&](TRtfPage &Page) { FarmPrintWrite(F, Page, Write); });
+  F.ButtonBusyRun(F.BitBtnPrint, [&] {
+    RtfPrintRun({.FileName = g.FilePrint, .Viewer = g.Print, .Log = TRtfPrintLog::Closed},
+                [&](TRtfPage &Page) { FarmPrintWrite(F, Page, Write); });
+  });
 }
 
 } // namespace pfrfarm

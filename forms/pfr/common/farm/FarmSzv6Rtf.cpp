@@ -91,14 +91,16 @@ TRtfBlock Spacer(std::vector<TRtfCellOf> Cells = {CellEmpty(9537)}) {
   return BlockRow(std::move(Cells), 40);
 }
 
-const std::vector<TRtfBlock> &ListPage() {
-  static const std::vector<TRtfBlock> b = {
+// Boxed: the person row's cells lined on their four sides; else the row declares the lines
+// around and between its cells and the cells declare none.
+std::vector<TRtfBlock> ListPage(bool Boxed) {
+  const int sides = Boxed ? RtfSides : RtfNoSides;
+  return {
       // The heads stand again on every sheet the list takes.
       {.Cells = {Head(426, "№", 0, 10), Head(10081, "Фамилия имя отчество", 0, 10)},
        .Extra = "\\trhdr"},
-      // The row declares the lines around and between its cells; the cells declare none.
-      BlockRow({CellText(426, "1", RtfAlignCentre),
-                {10081, RtfNoSides, "", vListName, RtfAlignLeft, false, 20}}),
+      BlockRow({CellText(426, "1", RtfAlignCentre, sides),
+                {10081, sides, "", vListName, RtfAlignLeft, false, 20}}),
       BlockGap(10),
       BlockRow({{3544, RtfNoSides, "ИП", -1, RtfAlignLeft, true, 20},
                 CellEmpty(6521),
@@ -108,7 +110,6 @@ const std::vector<TRtfBlock> &ListPage() {
                 CellText(10065, "расшифровка подписи", RtfAlignCentre, RtfTop)}),
       BlockGap(10),
   };
-  return b;
 }
 
 // The form page up to the information type, from the margin's 57 twips; a spacer between the
@@ -735,7 +736,7 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
   Page.HexText = hex;
   if (F.Edition.Szv61NameSpaced)
     Page.ParWrite(24);
-  BlocksAt(Page, ListPage(), v, -108);
+  BlocksAt(Page, ListPage(F.Edition.Szv61ListRowBoxed), v, -108);
   Page.Put("\\pard \\ql \\li0\\ri0\\widctlpar\\faauto\\adjustright\\rin0\\lin0\\itap0 "
            "{\\fs1\\page\\par}");
   // The form page.

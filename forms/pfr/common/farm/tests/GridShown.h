@@ -4,7 +4,11 @@
 #include "forms/pfr/common/farm/FarmList.h"
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -97,6 +101,36 @@ inline void ButtonsFollowTheSelection(TFarmMain &F) {
     l.List().RowSelect(-1);
     buttons(false);
   }
+}
+
+// The script of a window whose "Пе&чать" and "Ф&айл" the check refuses for the emptied Field:
+// each brings the title page to the front and leaves the focus on Field, no print is written,
+// both buttons stay usable; then the window is cancelled. Boxes gets the two refusals' texts.
+inline void RefusalsLeaveTheFocusOn(const std::string &Field, const std::string &Print,
+                                    std::vector<std::string> &Boxes) {
+  TScriptedUser &user = TScriptedUser::Get();
+  user.In("FormMain").Then([Field, Print](QDialog *d) {
+    auto &f = *static_cast<TFarmMain *>(d);
+    QWidget *field = f.Control(Field);
+    ASSERT_NE(field, nullptr) << Field;
+    TextSet(field, "");
+    for (QPushButton *b : {f.BitBtnPrint, f.BitBtnFile}) {
+      SCOPED_TRACE(QtToCp(b->text()));
+      f.PageControl1->setCurrentIndex(2);
+      f.BitBtnOK->setFocus();
+      b->click();
+      EXPECT_EQ(f.PageControl1->currentIndex(), 0);
+      EXPECT_EQ(f.focusWidget(), field);
+      EXPECT_TRUE(b->isEnabled());
+    }
+    EXPECT_FALSE(OsFileExists(Print));
+    ClickButton(d, "BitBtnCancel");
+  });
+  for (int i = 0; i < 2; ++i)
+    user.Then([&Boxes](QDialog *b) {
+      Boxes.push_back(BoxText(b));
+      b->done(mrOK);
+    });
 }
 
 } // namespace pfrfarm::test
