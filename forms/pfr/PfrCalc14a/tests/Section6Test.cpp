@@ -680,6 +680,49 @@ TEST_F(Section6_14aTest, ThePackCheckOf2014) {
   }
 }
 
+// "След. период" of 2014: each row's quarter goes into its earlier sums with the decimals of
+// the most precise part, a row without any sum getting "0"; the months are emptied, the
+// accruals and corrections go, the periods of service stay.
+TEST_F(Section6_14aTest, TheNextPeriodOf2014AddsEachRowsQuarterToItsEarlierSums) {
+  ASSERT_TRUE(OsFileDelete(Edition.PackFile("7")));
+  pfr::test::CardsWrite(Edition.PackFile("7"), {{{"ТБН", "1"},
+                                                 {"КАТ", "НР"},
+                                                 {"КАТ", "ООИ"},
+                                                 {"УВп", "100"},
+                                                 {"УВ1", "10.5"},
+                                                 {"УВ2", ""},
+                                                 {"УВ3", "1"},
+                                                 {"Дк", "1"},
+                                                 {"Д12", "2.25"},
+                                                 {"НАЧ", "20.00"},
+                                                 {"коГ", "2013"},
+                                                 {"С1", "20140101"},
+                                                 {"С2", "20140331"}}});
+  auto w = Window(Edition, 0, "2014", "03");
+  std::string question;
+  User().In("Внимание").Then([&question](QDialog *d) {
+    question = pfrlegacy::test::BoxText(d);
+    d->done(mrOK);
+  });
+  w->BitBtnNext->click();
+  w.reset();
+  EXPECT_EQ(question.rfind("\rВыполнить подготовку пачки\rк следующему отчетному периоду?", 0), 0u);
+  const std::string file = Edition.PackFile("7");
+  const std::map<const char *, std::vector<std::string>> expected = {{"КАТ", {"НР", "ООИ"}},
+                                                                     {"УВп", {"111.5", "0"}},
+                                                                     {"УБп", {"0", "0"}},
+                                                                     {"УВ1", {" ", " "}},
+                                                                     {"УВ3", {" ", " "}},
+                                                                     {"Д1п", {"2.25"}},
+                                                                     {"Д12", {" "}},
+                                                                     {"НАЧ", {}},
+                                                                     {"коГ", {}},
+                                                                     {"С1", {"20140101"}},
+                                                                     {"С2", {"20140331"}}};
+  for (const auto &[key, values] : expected)
+    EXPECT_EQ(FixtureCardItems(file, "1", key), values) << key;
+}
+
 // A card open in another user's editor is left as it is by each 2014 pass, and the closing box
 // names it.
 TEST_F(Section6_14aTest, A2014PassLeavesAHeldCardAlone) {
