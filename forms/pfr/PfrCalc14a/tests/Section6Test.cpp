@@ -336,6 +336,54 @@ TEST_F(Section6_14aTest, ThePrintHasNoDismissalRowAndThe2014CorrectionHead) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), code), lines.end()) << code;
 }
 
+// The 2014 forms against the family's: 6.6 closes with the page's two empty lines, its number
+// row as tall as its heads; the 6.8 heads stand at their text's height, their letters escaped.
+TEST_F(Section6_14aTest, The2014FormsClose66AndHead68AsTheirForm) {
+  pfr::TSection6Table family = pfr::test::Table2015;
+  family.CrimFields = pfr::CrimFields2014();
+  family.Dismissed = false;
+  pfr::TSection6Edition familyEdition(Base, family);
+  // The row definition before a text, from the title of its block on.
+  const auto rowOf = [](const std::string &Rtf, const std::string &Title, const std::string &Cell) {
+    const size_t at = Rtf.find(Cell, Rtf.find(Title));
+    const size_t row = Rtf.rfind("\\trowd", at);
+    return Rtf.substr(row, Rtf.find("\\trleft", row) - row);
+  };
+  const struct {
+    const pfr::TSection6Edition &For;
+    const char *Numbers66, *Head68;
+    size_t ParsAfter66; // the page foot's own empty line included
+    bool Hex;
+  } cases[] = {
+      {Edition, "\\trrh284", "\\trrh0", 3, true},
+      {familyEdition, "\\trrh0", "\\trrh284", 4, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.ParsAfter66);
+    auto w = Window(c.For, 0, "2014", "12");
+    w->BButtonRTF->click();
+    const std::string file = Edition.PathJob() + "00007_R6.rtf";
+    const std::string rtf = FileBytes(file);
+    EXPECT_NE(rowOf(rtf, "6.6. Информация", "{\\fs12 1\\cell }").find(c.Numbers66),
+              std::string::npos);
+    const size_t total = rtf.find("\\row }", rtf.find("Итого"));
+    const std::string tail = rtf.substr(total, rtf.find("Достоверность", total) - total);
+    size_t pars = 0;
+    for (size_t at = tail.find("\\fs12 \\par }"); at != std::string::npos;
+         at = tail.find("\\fs12 \\par }", at + 1))
+      ++pars;
+    EXPECT_EQ(pars, c.ParsAfter66);
+    const std::string head = c.Hex ? "\\'b9 \\'ef/\\'ef" : "№ п/п";
+    EXPECT_NE(rowOf(rtf, "6.8. Период работы", head).find(c.Head68), std::string::npos);
+    EXPECT_EQ(rtf.find("Начало периода с (дд.мм.гггг)") == std::string::npos, c.Hex);
+    EXPECT_EQ(rtf.find("Конец периода") == std::string::npos, c.Hex);
+    // What the sheets show stays the same.
+    const std::string text = TOffice::Text(file);
+    for (const char *head68 : {"№ п/п", "Начало периода с (дд.мм.гггг)", "Условия досрочного"})
+      EXPECT_NE(text.find(head68), std::string::npos) << head68;
+  }
+}
+
 // "В&едомость" of a 2014 pack prints the 2014 statement: its head with the Japanese faces and
 // its styles, the title ending with the organisation's name, the category sums as tabbed lines
 // starting from the first card's texts.
@@ -395,7 +443,8 @@ TEST_F(Section6_14aTest, TheStatementOf2014CountsAMonthByItsOwnDecimals) {
 // category and earlier sums (also when the card has another row with sums, also when it is
 // the card's only row); the family removes only rows without any sum, and only beside a row
 // with sums. A card without quarter sums and service goes in both, whatever its earlier sums.
-// The question and the log lines are the edition's; "След. период" logs nothing in 2014.
+// The question and the log lines are the edition's; "След. период" and "Импорт" log nothing in
+// 2014.
 TEST_F(Section6_14aTest, TheCleanUpRemovesTheRowsOfAZeroQuarter) {
   const std::vector<TCardItems> cards = {
       {{"ФАМ", "Иванов"},
@@ -415,7 +464,7 @@ TEST_F(Section6_14aTest, TheCleanUpRemovesTheRowsOfAZeroQuarter) {
     const pfr::TSection6Edition &For;
     const char *Question, *LogDone;
     std::vector<std::vector<std::string>> Categories;
-    bool NextLogged;
+    bool PassesLogged;
   } cases[] = {
       {Edition,
        "\rОчистить картотеку от нулевых записей?\r\rБудут удалены карточки:\r",
@@ -432,7 +481,7 @@ TEST_F(Section6_14aTest, TheCleanUpRemovesTheRowsOfAZeroQuarter) {
     SCOPED_TRACE(c.LogDone);
     ASSERT_TRUE(OsFileDelete(Edition.PackFile("7")));
     pfr::test::CardsWrite(Edition.PackFile("7"), cards);
-    const std::string folder = Base.Folder.Path() + "Log" + StrOfInt(c.NextLogged) + "/";
+    const std::string folder = Base.Folder.Path() + "Log" + StrOfInt(c.PassesLogged) + "/";
     OsFolderCreate(folder);
     LogFileDefine(folder, "T: ", 0, 0);
     LogFileEnable();
@@ -445,6 +494,10 @@ TEST_F(Section6_14aTest, TheCleanUpRemovesTheRowsOfAZeroQuarter) {
     w->BitBtnZapClick();
     User().In("Внимание").Then([](QDialog *d) { d->done(mrCancel); });
     w->CardPassClick(pfr::TCardPass::NextPeriod);
+    // Without the reference books the import ends at their missing module's box.
+    Base.Books.reset();
+    User().In("Внимание!").Then([](QDialog *d) { d->done(mrCancel); });
+    w->BitBtnImport->click();
     LogFileDisable();
     w.reset();
     EXPECT_EQ(question.rfind(c.Question, 0), 0u) << question;
@@ -452,7 +505,8 @@ TEST_F(Section6_14aTest, TheCleanUpRemovesTheRowsOfAZeroQuarter) {
     for (const std::string &name : OsFolderList(folder, false, true))
       log += FileBytes(folder + name);
     EXPECT_NE(log.find(c.LogDone), std::string::npos) << log;
-    EXPECT_EQ(log.find("След. период") != std::string::npos, c.NextLogged) << log;
+    EXPECT_EQ(log.find("След. период") != std::string::npos, c.PassesLogged) << log;
+    EXPECT_EQ(log.find("Комадна \"Импорт\"") != std::string::npos, c.PassesLogged) << log;
     std::vector<std::string> codes;
     TForeignBase(Edition.PackFile("7")).ForEach([&codes](TLxBase &b) {
       codes.push_back(b.FieldGet("К", ""));
