@@ -26,6 +26,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -239,6 +241,29 @@ TEST_F(Section6_14aTest, ThePackWindowsCardButtonsOf2014CarryNoAccessKeys) {
     captions.push_back(QtToCp(b->text()));
   EXPECT_EQ(captions,
             (std::vector<std::string>{"Добавить", "Исправить", "Удалить", "Разблокировать"}));
+}
+
+// The tool bar keeps the captions its form gives it; the card file's words ("сведения") reach
+// its buttons as hints, the menus' items as captions too.
+TEST_F(Section6_14aTest, ThePackWindowsToolButtonsOf2014KeepTheirCaptionsUnderTheWordsHints) {
+  auto w = Window(Edition, 0, "2014", "12");
+  w->View->RowSelect(0);
+  w->ButtonsRefresh(0, true);
+  const struct {
+    TLxListCommand &Command;
+    const char *Caption, *Hint;
+  } commands[] = {{w->CmdAdd, "Добавить карточку", "Добавить сведения"},
+                  {w->CmdEdit, "Исправить карточку", "Исправить сведения"},
+                  {w->CmdDel, "Удалить карточку", "Удалить сведения"},
+                  {w->CmdUnlock, "Разблокировать карточку", "Разрешить доступ к сведениям"}};
+  for (const auto &c : commands) {
+    auto *tool = qobject_cast<QToolButton *>(w->ToolBar->widgetForAction(c.Command.Tool));
+    ASSERT_TRUE(tool) << c.Caption;
+    EXPECT_EQ(QtToCp(tool->text()), c.Caption);
+    EXPECT_EQ(QtToCp(tool->toolTip()), c.Hint);
+    EXPECT_EQ(QtToCp(c.Command.Menu->text()), c.Hint);
+    EXPECT_EQ(QtToCp(c.Command.Popup->text()), c.Hint);
+  }
 }
 
 TEST_F(Section6_14aTest, PackFilesEqualTheirGoldenFiles) {
