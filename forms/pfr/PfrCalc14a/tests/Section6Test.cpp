@@ -802,6 +802,33 @@ TEST_F(Section6_14aTest, TheNextPeriodOf2014AddsEachRowsQuarterToItsEarlierSums)
     EXPECT_EQ(FixtureCardItems(file, "1", key), values) << key;
 }
 
+// "Нумерация" of 2014 reads its start as an integer, its sign included, and numbers the cards
+// in the order the list shows them.
+TEST_F(Section6_14aTest, TheRenumberingOf2014TakesItsStartWithItsSign) {
+  for (const auto &[start, numbers] :
+       {std::pair<const char *, std::vector<std::string>>{"+5", {"5", "6"}},
+        {"-1", {"-1", "0"}},
+        {"без цифр", {"0", "1"}}}) {
+    SCOPED_TRACE(start);
+    auto w = Window(Edition, 0, "2014", "12");
+    w->EditRenum->setText(CpToQt(start));
+    std::string question;
+    User().In("Внимание").Then([&question](QDialog *d) {
+      question = pfrlegacy::test::BoxText(d);
+      d->done(mrOK);
+    });
+    User().In("Сообщение").Answer(mrOK);
+    w->BitBtnRenum->click();
+    w.reset();
+    EXPECT_EQ(question, "\rВыполнить перенумерацию карточек с номера \"" + numbers[0] + "\"?\r");
+    // Иванов before Орлова, as N sorts them.
+    EXPECT_EQ(FixtureCardItems(Edition.PackFile("7"), "1", "ТБН"),
+              std::vector<std::string>{numbers[0]});
+    EXPECT_EQ(FixtureCardItems(Edition.PackFile("7"), "2", "ТБН"),
+              std::vector<std::string>{numbers[1]});
+  }
+}
+
 // A card open in another user's editor is left as it is by each 2014 pass, and the closing box
 // names it.
 TEST_F(Section6_14aTest, A2014PassLeavesAHeldCardAlone) {
