@@ -326,7 +326,7 @@ void TRtfPage::LinesCellWrite(const TRtfCellText &Cell, const std::string &Tabs)
   RtfParTabsBegin(true, Cell.Align, 0, 0, 0, Tabs, true, par);
   RtfCharFormat(Cell.Bold, Cell.Bold, FTextFont >= 0, FTextFont, true, Cell.Size, format);
   std::string text;
-  for (char c : RtfLinesEscaped(Cell.Text))
+  for (char c : Cell.Hex ? FixedEscaped(Cell.Text, true, true) : RtfLinesEscaped(Cell.Text))
     text += c == '\t' ? std::string("\\tab ") : std::string(1, c);
   Put(par + format + text + "\\cell }");
 }

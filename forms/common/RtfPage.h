@@ -242,6 +242,8 @@ struct TRtfCellText {
   int Font = -1; // -1: the document's default font
   // Exact line spacing in twips, where a tall page must keep to its sheet; 0: the font's own.
   int Line = 0;
+  // Every character above 127 as a hexadecimal escape of its code (a fixed text).
+  bool Hex = false;
 };
 
 class TRtfPage {

@@ -18,6 +18,7 @@ const pfr::TSection6Table Section6Table2014 = {
     .AddressRequired = true,
     .PassTexts = {.NextLog = nullptr,
                   .StagLog = nullptr,
+                  .ImportLog = nullptr,
                   .ZapLog = " Действие \"Очистить\"...",
                   .ZapDone = " Действие \"Очистить\" завершено",
                   .ZapQuestion = "\rОчистить картотеку от нулевых записей?\r\rБудут удалены "
@@ -44,6 +45,12 @@ const pfr::TSection6Table Section6Table2014 = {
                     "Федерального закона от 17 декабря 2001 г. N173-ФЗ \"О трудовых пенсиях в "
                     "Российской Федерации\""},
          .Territorial = "Территориальные условия  (код)"},
+    // 6.6 ends with the page's two empty lines, its number row as tall as its heads; the 6.8
+    // heads of automatic height, their letters as escapes.
+    .PrintRows = {.CorrectionsParAfter = false,
+                  .CorrectionNumbersHeight = 284,
+                  .ServiceHeadHeight = 0,
+                  .ServiceHeadHex = true},
     .Statement = &pfr::PackStatement2014};
 
 TSection6_14a::TSection6_14a(pfrlegacy::TLegacyEdition &Base)

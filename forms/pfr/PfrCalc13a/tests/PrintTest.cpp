@@ -460,11 +460,12 @@ TEST_F(Print13Test, RowMarksOf2013) {
   EXPECT_NE(rowOf("Итого выплат").find("\\lastrow"), std::string::npos);
   EXPECT_EQ(rowOf("Кузнецов").find("\\lastrow"), std::string::npos);
   EXPECT_NE(rowOf("Итого выплат").find("\\trbrdrt"), std::string::npos);
-  // The legal header: a row without lines at -57, its cells 57 apart and at the top.
+  // The legal header: a row without lines at the form's left value -57 (the row definition's,
+  // so \trleft-85), its cells 57 apart and at the top.
   const std::string legal = rowOf("Представляется");
   EXPECT_EQ(legal.find("\\trbrdr"), std::string::npos) << legal;
   EXPECT_NE(legal.find("\\trgaph57"), std::string::npos) << legal;
-  EXPECT_NE(legal.find("\\trleft-57\\"), std::string::npos) << legal;
+  EXPECT_NE(legal.find("\\trleft-85\\"), std::string::npos) << legal;
   EXPECT_NE(legal.find("\\cellx5287"), std::string::npos) << legal;
   EXPECT_EQ(legal.find("\\clvertalc"), std::string::npos) << legal;
   EXPECT_NE(legal.find("\\clvertalt"), std::string::npos) << legal;

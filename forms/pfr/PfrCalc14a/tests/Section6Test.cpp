@@ -26,6 +26,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -241,6 +243,29 @@ TEST_F(Section6_14aTest, ThePackWindowsCardButtonsOf2014CarryNoAccessKeys) {
             (std::vector<std::string>{"Добавить", "Исправить", "Удалить", "Разблокировать"}));
 }
 
+// The tool bar keeps the captions its form gives it; the card file's words ("сведения") reach
+// its buttons as hints, the menus' items as captions too.
+TEST_F(Section6_14aTest, ThePackWindowsToolButtonsOf2014KeepTheirCaptionsUnderTheWordsHints) {
+  auto w = Window(Edition, 0, "2014", "12");
+  w->View->RowSelect(0);
+  w->ButtonsRefresh(0, true);
+  const struct {
+    TLxListCommand &Command;
+    const char *Caption, *Hint;
+  } commands[] = {{w->CmdAdd, "Добавить карточку", "Добавить сведения"},
+                  {w->CmdEdit, "Исправить карточку", "Исправить сведения"},
+                  {w->CmdDel, "Удалить карточку", "Удалить сведения"},
+                  {w->CmdUnlock, "Разблокировать карточку", "Разрешить доступ к сведениям"}};
+  for (const auto &c : commands) {
+    auto *tool = qobject_cast<QToolButton *>(w->ToolBar->widgetForAction(c.Command.Tool));
+    ASSERT_TRUE(tool) << c.Caption;
+    EXPECT_EQ(QtToCp(tool->text()), c.Caption);
+    EXPECT_EQ(QtToCp(tool->toolTip()), c.Hint);
+    EXPECT_EQ(QtToCp(c.Command.Menu->text()), c.Hint);
+    EXPECT_EQ(QtToCp(c.Command.Popup->text()), c.Hint);
+  }
+}
+
 TEST_F(Section6_14aTest, PackFilesEqualTheirGoldenFiles) {
   const struct {
     int32_t Type;
@@ -336,6 +361,54 @@ TEST_F(Section6_14aTest, ThePrintHasNoDismissalRowAndThe2014CorrectionHead) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), code), lines.end()) << code;
 }
 
+// The 2014 forms against the family's: 6.6 closes with the page's two empty lines, its number
+// row as tall as its heads; the 6.8 heads stand at their text's height, their letters escaped.
+TEST_F(Section6_14aTest, The2014FormsClose66AndHead68AsTheirForm) {
+  pfr::TSection6Table family = pfr::test::Table2015;
+  family.CrimFields = pfr::CrimFields2014();
+  family.Dismissed = false;
+  pfr::TSection6Edition familyEdition(Base, family);
+  // The row definition before a text, from the title of its block on.
+  const auto rowOf = [](const std::string &Rtf, const std::string &Title, const std::string &Cell) {
+    const size_t at = Rtf.find(Cell, Rtf.find(Title));
+    const size_t row = Rtf.rfind("\\trowd", at);
+    return Rtf.substr(row, Rtf.find("\\trleft", row) - row);
+  };
+  const struct {
+    const pfr::TSection6Edition &For;
+    const char *Numbers66, *Head68;
+    size_t ParsAfter66; // the page foot's own empty line included
+    bool Hex;
+  } cases[] = {
+      {Edition, "\\trrh284", "\\trrh0", 3, true},
+      {familyEdition, "\\trrh0", "\\trrh284", 4, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.ParsAfter66);
+    auto w = Window(c.For, 0, "2014", "12");
+    w->BButtonRTF->click();
+    const std::string file = Edition.PathJob() + "00007_R6.rtf";
+    const std::string rtf = FileBytes(file);
+    EXPECT_NE(rowOf(rtf, "6.6. Информация", "{\\fs12 1\\cell }").find(c.Numbers66),
+              std::string::npos);
+    const size_t total = rtf.find("\\row }", rtf.find("Итого"));
+    const std::string tail = rtf.substr(total, rtf.find("Достоверность", total) - total);
+    size_t pars = 0;
+    for (size_t at = tail.find("\\fs12 \\par }"); at != std::string::npos;
+         at = tail.find("\\fs12 \\par }", at + 1))
+      ++pars;
+    EXPECT_EQ(pars, c.ParsAfter66);
+    const std::string head = c.Hex ? "\\'b9 \\'ef/\\'ef" : "№ п/п";
+    EXPECT_NE(rowOf(rtf, "6.8. Период работы", head).find(c.Head68), std::string::npos);
+    EXPECT_EQ(rtf.find("Начало периода с (дд.мм.гггг)") == std::string::npos, c.Hex);
+    EXPECT_EQ(rtf.find("Конец периода") == std::string::npos, c.Hex);
+    // What the sheets show stays the same.
+    const std::string text = TOffice::Text(file);
+    for (const char *head68 : {"№ п/п", "Начало периода с (дд.мм.гггг)", "Условия досрочного"})
+      EXPECT_NE(text.find(head68), std::string::npos) << head68;
+  }
+}
+
 // "В&едомость" of a 2014 pack prints the 2014 statement: its head with the Japanese faces, its
 // styles and its view scale, each person's row ended in its 7-point group, the title ending with
 // the organisation's name, the category sums as tabbed lines starting from the first card's texts.
@@ -405,7 +478,8 @@ TEST_F(Section6_14aTest, TheStatementOf2014CountsAMonthByItsOwnDecimals) {
 // category and earlier sums (also when the card has another row with sums, also when it is
 // the card's only row); the family removes only rows without any sum, and only beside a row
 // with sums. A card without quarter sums and service goes in both, whatever its earlier sums.
-// The question and the log lines are the edition's; "След. период" logs nothing in 2014.
+// The question and the log lines are the edition's; "След. период" and "Импорт" log nothing in
+// 2014.
 TEST_F(Section6_14aTest, TheCleanUpRemovesTheRowsOfAZeroQuarter) {
   const std::vector<TCardItems> cards = {
       {{"ФАМ", "Иванов"},
@@ -425,7 +499,7 @@ TEST_F(Section6_14aTest, TheCleanUpRemovesTheRowsOfAZeroQuarter) {
     const pfr::TSection6Edition &For;
     const char *Question, *LogDone;
     std::vector<std::vector<std::string>> Categories;
-    bool NextLogged;
+    bool PassesLogged;
   } cases[] = {
       {Edition,
        "\rОчистить картотеку от нулевых записей?\r\rБудут удалены карточки:\r",
@@ -442,7 +516,7 @@ TEST_F(Section6_14aTest, TheCleanUpRemovesTheRowsOfAZeroQuarter) {
     SCOPED_TRACE(c.LogDone);
     ASSERT_TRUE(OsFileDelete(Edition.PackFile("7")));
     pfr::test::CardsWrite(Edition.PackFile("7"), cards);
-    const std::string folder = Base.Folder.Path() + "Log" + StrOfInt(c.NextLogged) + "/";
+    const std::string folder = Base.Folder.Path() + "Log" + StrOfInt(c.PassesLogged) + "/";
     OsFolderCreate(folder);
     LogFileDefine(folder, "T: ", 0, 0);
     LogFileEnable();
@@ -455,6 +529,10 @@ TEST_F(Section6_14aTest, TheCleanUpRemovesTheRowsOfAZeroQuarter) {
     w->BitBtnZapClick();
     User().In("Внимание").Then([](QDialog *d) { d->done(mrCancel); });
     w->CardPassClick(pfr::TCardPass::NextPeriod);
+    // Without the reference books the import ends at their missing module's box.
+    Base.Books.reset();
+    User().In("Внимание!").Then([](QDialog *d) { d->done(mrCancel); });
+    w->BitBtnImport->click();
     LogFileDisable();
     w.reset();
     EXPECT_EQ(question.rfind(c.Question, 0), 0u) << question;
@@ -462,7 +540,8 @@ TEST_F(Section6_14aTest, TheCleanUpRemovesTheRowsOfAZeroQuarter) {
     for (const std::string &name : OsFolderList(folder, false, true))
       log += FileBytes(folder + name);
     EXPECT_NE(log.find(c.LogDone), std::string::npos) << log;
-    EXPECT_EQ(log.find("След. период") != std::string::npos, c.NextLogged) << log;
+    EXPECT_EQ(log.find("След. период") != std::string::npos, c.PassesLogged) << log;
+    EXPECT_EQ(log.find("Комадна \"Импорт\"") != std::string::npos, c.PassesLogged) << log;
     std::vector<std::string> codes;
     TForeignBase(Edition.PackFile("7")).ForEach([&codes](TLxBase &b) {
       codes.push_back(b.FieldGet("К", ""));
@@ -687,6 +766,76 @@ TEST_F(Section6_14aTest, ThePackCheckOf2014) {
       });
     EXPECT_EQ(w->PackCheck(), c.Passed);
     EXPECT_EQ(boxes, c.Boxes);
+  }
+}
+
+// "След. период" of 2014: each row's quarter goes into its earlier sums with the decimals of
+// the most precise part, a row without any sum getting "0"; the months are emptied, the
+// accruals and corrections go, the periods of service stay.
+TEST_F(Section6_14aTest, TheNextPeriodOf2014AddsEachRowsQuarterToItsEarlierSums) {
+  ASSERT_TRUE(OsFileDelete(Edition.PackFile("7")));
+  pfr::test::CardsWrite(Edition.PackFile("7"), {{{"ТБН", "1"},
+                                                 {"КАТ", "НР"},
+                                                 {"КАТ", "ООИ"},
+                                                 {"УВп", "100"},
+                                                 {"УВ1", "10.5"},
+                                                 {"УВ2", ""},
+                                                 {"УВ3", "1"},
+                                                 {"Дк", "1"},
+                                                 {"Д12", "2.25"},
+                                                 {"НАЧ", "20.00"},
+                                                 {"коГ", "2013"},
+                                                 {"С1", "20140101"},
+                                                 {"С2", "20140331"}}});
+  auto w = Window(Edition, 0, "2014", "03");
+  std::string question;
+  User().In("Внимание").Then([&question](QDialog *d) {
+    question = pfrlegacy::test::BoxText(d);
+    d->done(mrOK);
+  });
+  w->BitBtnNext->click();
+  w.reset();
+  EXPECT_EQ(question.rfind("\rВыполнить подготовку пачки\rк следующему отчетному периоду?", 0), 0u);
+  const std::string file = Edition.PackFile("7");
+  const std::map<const char *, std::vector<std::string>> expected = {{"КАТ", {"НР", "ООИ"}},
+                                                                     {"УВп", {"111.5", "0"}},
+                                                                     {"УБп", {"0", "0"}},
+                                                                     {"УВ1", {" ", " "}},
+                                                                     {"УВ3", {" ", " "}},
+                                                                     {"Д1п", {"2.25"}},
+                                                                     {"Д12", {" "}},
+                                                                     {"НАЧ", {}},
+                                                                     {"коГ", {}},
+                                                                     {"С1", {"20140101"}},
+                                                                     {"С2", {"20140331"}}};
+  for (const auto &[key, values] : expected)
+    EXPECT_EQ(FixtureCardItems(file, "1", key), values) << key;
+}
+
+// "Нумерация" of 2014 reads its start as an integer, its sign included, and numbers the cards
+// in the order the list shows them.
+TEST_F(Section6_14aTest, TheRenumberingOf2014TakesItsStartWithItsSign) {
+  for (const auto &[start, numbers] :
+       {std::pair<const char *, std::vector<std::string>>{"+5", {"5", "6"}},
+        {"-1", {"-1", "0"}},
+        {"без цифр", {"0", "1"}}}) {
+    SCOPED_TRACE(start);
+    auto w = Window(Edition, 0, "2014", "12");
+    w->EditRenum->setText(CpToQt(start));
+    std::string question;
+    User().In("Внимание").Then([&question](QDialog *d) {
+      question = pfrlegacy::test::BoxText(d);
+      d->done(mrOK);
+    });
+    User().In("Сообщение").Answer(mrOK);
+    w->BitBtnRenum->click();
+    w.reset();
+    EXPECT_EQ(question, "\rВыполнить перенумерацию карточек с номера \"" + numbers[0] + "\"?\r");
+    // Иванов before Орлова, as N sorts them.
+    EXPECT_EQ(FixtureCardItems(Edition.PackFile("7"), "1", "ТБН"),
+              std::vector<std::string>{numbers[0]});
+    EXPECT_EQ(FixtureCardItems(Edition.PackFile("7"), "2", "ТБН"),
+              std::vector<std::string>{numbers[1]});
   }
 }
 

@@ -20,6 +20,7 @@ const pfr::TSection6Table Section6Table2015 = {.CrimFields = pfr::CrimFields2015
                                                .XmlNamespace = true,
                                                .RestoreFilter = "(*s.LXB) Пачки|*s.LXB",
                                                .PrintTexts = pfr::Section6PrintTexts2015,
+                                               .PrintRows = pfr::Section6PrintRows2015,
                                                .Statement = &pfr::PackStatement2015};
 
 TSection6_15a::TSection6_15a(pfrlegacy::TLegacyEdition &Base)

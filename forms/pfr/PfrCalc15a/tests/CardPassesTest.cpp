@@ -72,28 +72,34 @@ TEST_F(CardPassesTest, EachPassChangesEveryCardAsItsCommandSays) {
   struct {
     const char *Name;
     TCardPass Pass;
-    TItems Expected; // the keys checked; an empty list: the key is gone
-  } const cases[] = {
-      {"next period",
-       TCardPass::NextPeriod,
-       {{"УВп", {"130.50"}},
-        {"УВ1", {" "}},
-        {"УВ3", {" "}},
-        {"Д1п", {"8"}},
-        {"Д11", {" "}},
-        {"НАЧ", {}},
-        {"коГ", {}},
-        {"С1", {"20150401"}},
-        {"Дк", {"1"}}}},
-      {"periods of service erased",
-       TCardPass::StagErase,
-       {{"С1", {}}, {"С2", {}}, {"УВп", {"100.00"}}}},
-      {"earlier sums zero",
-       TCardPass::PreviousZero,
-       {{"УВп", {"0.00"}}, {"УБп", {"0.00"}}, {"Д1п", {"0.00"}}, {"УВ1", {"10.5"}}}},
-      {"current into earlier",
-       TCardPass::ToPrevious,
-       {{"УВп", {"130.50"}}, {"УВ1", {"10.5"}}, {"Д1п", {"5"}}, {"НАЧ", {"22.00"}}}}};
+    // The keys checked; an empty list: the key is gone. A row's part without any sum comes
+    // out "0", as adding empty texts writes it.
+    TItems Expected;
+  } const cases[] = {{"next period",
+                      TCardPass::NextPeriod,
+                      {{"УВп", {"130.50"}},
+                       {"УДп", {"0"}},
+                       {"УВ1", {" "}},
+                       {"УВ3", {" "}},
+                       {"Д1п", {"8"}},
+                       {"Д11", {" "}},
+                       {"НАЧ", {}},
+                       {"коГ", {}},
+                       {"С1", {"20150401"}},
+                       {"Дк", {"1"}}}},
+                     {"periods of service erased",
+                      TCardPass::StagErase,
+                      {{"С1", {}}, {"С2", {}}, {"УВп", {"100.00"}}}},
+                     {"earlier sums zero",
+                      TCardPass::PreviousZero,
+                      {{"УВп", {"0.00"}}, {"УБп", {"0.00"}}, {"Д1п", {"0.00"}}, {"УВ1", {"10.5"}}}},
+                     {"current into earlier",
+                      TCardPass::ToPrevious,
+                      {{"УВп", {"130.50"}},
+                       {"УДп", {"0"}},
+                       {"УВ1", {"10.5"}},
+                       {"Д1п", {"5"}},
+                       {"НАЧ", {"22.00"}}}}};
   for (const auto &c : cases) {
     TCardItems locked = Worker;
     locked.push_back({"И", "1"}); // open in another user's editor

@@ -219,15 +219,19 @@ void TLegacyListWindow::CardCommandsMake(const std::string &MenuSuffix, const st
       {CmdDel, "MenuEditDel", "Удалить", BitBtnDel, Del},
       {CmdUnlock, "MenuEditUnlock", "Разблокировать", BitBtnUnlock, Unlock},
   };
+  // The tool buttons keep their captions; the card file's words reach them as hints only.
   for (const auto &c : commands) {
     CommandMake(c.Command, c.Name, c.Verb + MenuSuffix, c.Button, std::move(c.Run));
     c.Command.Popup->setText(CpToQt(c.Verb));
+    c.Command.Tool->setIconText(CpToQt(c.Verb + MenuSuffix));
   }
   BitBtnOK->setText(CpToQt(Ok));
   for (QAction *a : {CmdOK.Menu, CmdOK.Popup, CmdOK.Tool})
     a->setText(CpToQt(Ok));
+  CmdOK.Tool->setIconText(CpToQt(Ok));
   for (QAction *a : {CmdCancel.Menu, CmdCancel.Popup, CmdCancel.Tool})
     a->setText(CpToQt("Выход"));
+  CmdCancel.Tool->setIconText(CpToQt("Выход"));
   CmdAdd.Menu->setShortcut(QKeySequence(Qt::Key_Insert));
   CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
   CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};

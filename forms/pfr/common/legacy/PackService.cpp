@@ -228,12 +228,7 @@ bool PackCopyToPrevious(TPackUse &Use, const TWalkProgress &Progress) {
       Progress);
 }
 
-int32_t RenumberStartOf(const std::string &Text) {
-  size_t n = 0;
-  while (n < Text.size() && Text[n] >= '0' && Text[n] <= '9')
-    ++n;
-  return n == 0 ? 0 : IntOfStr(Text.substr(0, n));
-}
+int32_t RenumberStartOf(const std::string &Text) { return IntOfStr(Text); }
 
 bool PackRenumber(TPackTableUse &Use, const std::vector<std::string> &Codes, int32_t Start,
                   const TWalkProgress &Progress, std::vector<std::string> *Locked) {

@@ -53,7 +53,8 @@ bool PackNextPeriod(TPackUse &Use, const TNextPeriodDebt &Debt, std::string &Fai
 // number and its title is noted there.
 bool PackRenumber(TPackTableUse &Use, const std::vector<std::string> &Codes, int32_t Start,
                   const TWalkProgress &Progress = {}, std::vector<std::string> *Locked = nullptr);
-// The start number of "Нач. номер:": its leading digits, 0 without any.
+// The start number of "Нач. номер:": its integer, an optional sign and the leading digits, 0
+// without any digit.
 int32_t RenumberStartOf(const std::string &Text);
 // Removes the cards without sums and without a service period (on SZV-6-4 cards also without
 // a payment); false when a removal failed.

@@ -20,11 +20,15 @@ TRowGroup GroupOf(std::span<const char *const> Keys) {
   return g;
 }
 
-// A running sum of trimmed decimal texts.
+// A running sum of trimmed decimal texts, the first taken as it is: a row without any sum
+// comes out "0", as adding empty texts writes it.
 std::string Sum(std::initializer_list<std::string> Values) {
   std::string s;
-  for (const std::string &v : Values)
-    s = s.empty() ? StrTrim(v) : NumStrAdd(s, StrTrim(v));
+  bool first = true;
+  for (const std::string &v : Values) {
+    s = first ? StrTrim(v) : NumStrAdd(s, StrTrim(v));
+    first = false;
+  }
   return s;
 }
 

@@ -512,7 +512,8 @@ void TFormCrim::Section6RtfWrite(TRtfPage &Page, std::vector<int> &Unread) {
                            .CorrectionsSplit = Edition.Table.CorrectionsSplit,
                            .TariffsParAfter = Edition.Table.TariffsParAfter,
                            .TypeRowsApart = Edition.Table.TypeRowsApart,
-                           .Texts = Edition.Table.PrintTexts};
+                           .Texts = Edition.Table.PrintTexts,
+                           .Rows = Edition.Table.PrintRows};
   Section6PagesWrite(Page, data, Unread);
 }
 

@@ -380,7 +380,9 @@ TCrimCategoryRules CrimCategoryRulesOf(const TSection6Edition &Edition) {
 }
 
 void CrimImportCommand(const TCrimImport &Import, TSection6Edition &Edition, QWidget *Owner) {
-  LogWrite(0, " Комадна \"Импорт\"...");
+  const char *const log = Edition.Table.PassTexts.ImportLog;
+  if (log)
+    LogWrite(0, std::string(log) + "...");
   TCrimUse &use = Import.Use;
   const bool tariffs = NumStrCompare(use.PackYear, "2016") >= 0;
   std::string category;
@@ -423,7 +425,8 @@ void CrimImportCommand(const TCrimImport &Import, TSection6Edition &Edition, QWi
                                .UnreadPassed = Edition.Table.UnreadPersonPassed});
     }
   }
-  LogWrite(0, " Комадна \"Импорт\" завершена");
+  if (log)
+    LogWrite(0, std::string(log) + " завершена");
 }
 
 } // namespace pfr

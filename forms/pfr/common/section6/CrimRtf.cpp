@@ -15,6 +15,11 @@ const TSection6PrintTexts Section6PrintTexts2015 = {.Unit = "(руб. коп.)",
                                                     .Work67 = {},
                                                     .Territorial = "Территориальные условия (код)"};
 
+const TSection6PrintRows Section6PrintRows2015 = {.CorrectionsParAfter = true,
+                                                  .CorrectionNumbersHeight = 0,
+                                                  .ServiceHeadHeight = 284,
+                                                  .ServiceHeadHex = false};
+
 namespace {
 
 // Sizes in half-points.
@@ -66,20 +71,20 @@ public:
       Page.LinesCellWrite(t);
     Page.TextCellsWrite({});
   }
-  // Captions of one size, centred.
+  // Captions of one size, centred; Hex: their letters as hexadecimal escapes.
   void Captions(int Height, const TCells &Cells, const std::vector<std::string> &Texts,
-                int Size = Caption, bool Bold = false) {
+                int Size = Caption, bool Bold = false, bool Hex = false) {
     std::vector<TRtfCellText> t;
     for (const std::string &s : Texts)
-      t.push_back({C, Size, Bold, s});
+      t.push_back({.Align = C, .Size = Size, .Bold = Bold, .Text = s, .Hex = Hex});
     Row(Height, Cells, t);
   }
-  // Cells numbered 1 to Cells.size().
-  void Numbers(const TCells &Cells, int Size = Caption, bool Bold = false) {
+  // Cells numbered 1 to Cells.size(), in a row of Height (0: automatic).
+  void Numbers(const TCells &Cells, int Size = Caption, bool Bold = false, int Height = 0) {
     std::vector<std::string> n;
     for (size_t i = 1; i <= Cells.size(); ++i)
       n.push_back(StrOfInt(int32_t(i)));
-    Captions(0, Cells, n, Size, Bold);
+    Captions(Height, Cells, n, Size, Bold);
   }
   void Forget() { FLast.clear(); }
 
@@ -289,7 +294,7 @@ void Block66(TForm &F, const TCardForm &K) {
                 "на страховую часть", "на накопительную часть"});
   }
   const TCells cols = Plain({1701, 1134, 2268, 2268, 2268});
-  F.Numbers(cols);
+  F.Numbers(cols, Caption, false, K.Data.Rows.CorrectionNumbersHeight);
   if (K.Type() == 0) {
     std::array<std::string, 3> totals = {"0.00", "0.00", "0.00"};
     for (const std::vector<std::string> &g : pfr::CrimGroupsOf(K.Card, pfr::KorrKeys)) {
@@ -308,7 +313,10 @@ void Block66(TForm &F, const TCardForm &K) {
       t.push_back({R, Value, true, pfr::PfrMoney(total)});
     F.Row(284, Plain({2835, 2268, 2268, 2268}), t);
   }
-  F.Par();
+  if (K.Data.Rows.CorrectionsParAfter)
+    F.Par();
+  else
+    F.Forget();
 }
 
 void Block67(TForm &F, const TCardForm &K) {
@@ -381,7 +389,8 @@ std::string Dotted(const std::string &YMD) {
 
 void Block68(TForm &F, const TCardForm &K) {
   F.Title("6.8. Период работы за последние три месяца отчетного периода");
-  F.Captions(284,
+  const bool hex = K.Data.Rows.ServiceHeadHex;
+  F.Captions(K.Data.Rows.ServiceHeadHeight,
              {{284, RtfSides, 1},
               {992, RtfSides, 1},
               {992, RtfSides, 1},
@@ -391,7 +400,8 @@ void Block68(TForm &F, const TCardForm &K) {
               {2551}},
              {"№ п/п", "Начало периода с (дд.мм.гггг)", "Конец периода\nпо (дд.мм.гггг)",
               K.Data.Texts.Territorial, "Особые условия труда (код)", "Исчисление страхового стажа",
-              "Условия досрочного назначения трудовой пенсии"});
+              "Условия досрочного назначения трудовой пенсии"},
+             Caption, false, hex);
   F.Captions(0,
              {{284, RtfSides, 2},
               {992, RtfSides, 2},
@@ -403,7 +413,8 @@ void Block68(TForm &F, const TCardForm &K) {
               {1134},
               {1417}},
              {"", "", "", "", "", "основание (код)", "дополнительные сведения", "основание (код)",
-              "дополнительные сведения"});
+              "дополнительные сведения"},
+             Caption, false, hex);
   F.Numbers(Plain(PeriodWidths), Caption, true);
   if (!K.Cancelling()) {
     const pfr::TCrimContext &p = K.Data.Pack;

@@ -26,6 +26,19 @@ struct TSection6PrintTexts {
 // The 2015 calculation's forms' texts.
 extern const TSection6PrintTexts Section6PrintTexts2015;
 
+// The rows in which one edition's forms differ: an empty paragraph after the 6.6 table before
+// the page's closing two, the heights of the 6.6 number row and of the first 6.8 head row
+// (0: automatic), and the 6.8 heads written as hexadecimal escapes of their letters.
+struct TSection6PrintRows {
+  bool CorrectionsParAfter;
+  int CorrectionNumbersHeight;
+  int ServiceHeadHeight;
+  bool ServiceHeadHex;
+};
+
+// The 2015 calculation's forms' rows.
+extern const TSection6PrintRows Section6PrintRows2015;
+
 struct TSection6Data {
   pfrlegacy::TPrintList List;
   pfr::TCrimContext Pack;
@@ -37,6 +50,7 @@ struct TSection6Data {
   bool TariffsParAfter;
   bool TypeRowsApart;
   TSection6PrintTexts Texts;
+  TSection6PrintRows Rows;
 };
 
 // The pages of every readable card; Unread gets the numbers (from 1) of the lines whose card

@@ -8,6 +8,7 @@ namespace pfr {
 const TPackPassTexts PackPassTexts2015 = {
     .NextLog = " Комадна \"След. период\"",
     .StagLog = " Комадна \"Стереть стаж\"",
+    .ImportLog = " Комадна \"Импорт\"",
     .ZapLog = " Команда \"Очистить\"...",
     .ZapDone = " Команда \"Очистить\" завершена",
     .ZapQuestion =

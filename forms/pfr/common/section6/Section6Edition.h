@@ -20,11 +20,12 @@ namespace pfr {
 
 class TPackWindow;
 
-// The texts in which the pack services of one edition differ: the log names of "След. период"
-// and "Стереть стаж" (none: no log lines), the clean-up's log lines and question.
+// The texts in which the pack services of one edition differ: the log names of "След. период",
+// "Стереть стаж" and "Импорт" (none: no log lines), the clean-up's log lines and question.
 struct TPackPassTexts {
   const char *NextLog;
   const char *StagLog;
+  const char *ImportLog;
   const char *ZapLog;
   const char *ZapDone;
   const char *ZapQuestion;
@@ -66,8 +67,9 @@ struct TSection6Table {
   bool XmlNamespace;
   // The filter of the register's open dialog of saved packs.
   const char *RestoreFilter;
-  // The forms' texts.
+  // The forms' texts and rows.
   TSection6PrintTexts PrintTexts;
+  TSection6PrintRows PrintRows;
   // The pack statement "В&едомость" prints.
   const TPackStatementEdition *Statement;
 };

@@ -134,7 +134,7 @@ TEST_F(PackServiceTest, RenumberingFollowsTheListOrderFromTheStartNumber) {
   EXPECT_EQ(Value(Cards(Spis)[1], "ТБН"), "3");
 
   const std::pair<const char *, int32_t> starts[] = {
-      {"10", 10}, {"7 и далее", 7}, {"без цифр", 0}, {"", 0}, {" 5", 0}};
+      {"10", 10}, {"7 и далее", 7}, {"без цифр", 0}, {"", 0}, {" 5", 0}, {"+5", 5}, {"-3", -3}};
   for (const auto &[text, start] : starts)
     EXPECT_EQ(RenumberStartOf(text), start) << text;
 }

@@ -33,6 +33,7 @@ inline const TSection6Table Table2015 = {.CrimFields = CrimFields2015(),
                                          .XmlNamespace = true,
                                          .RestoreFilter = "(*s.LXB) Пачки|*s.LXB",
                                          .PrintTexts = Section6PrintTexts2015,
+                                         .PrintRows = Section6PrintRows2015,
                                          .Statement = &PackStatement2015};
 // An edition as the 2014 calculation has it: no dismissed mark, no rate for 2016.
 inline const TSection6Table Table2014 = [] {
