@@ -103,6 +103,7 @@ void OwnRowAt(TRtfBoxRow &Row, const TCalcTitleEarly &E) {
     return;
   }
   Row.Extra.clear();
+  Row.Gap = 28;
   Row.Runs.front().Width -= 29;
 }
 
