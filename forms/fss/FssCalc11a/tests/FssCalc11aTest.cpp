@@ -197,13 +197,7 @@ TEST_F(FssCalc11aWindow, AddressLineAndSignerDocLabelAsTheForm) {
 // 1 to 9 and 10 to 16), table 2's accrual codes in a panel under the table headed by Label86,
 // and the legal-form pair on a line of its own with no caption before it.
 TEST_F(FssCalc11aWindow, TwoBlockTablesCodesPanelAndPayerPairAsTheForm) {
-  fss::TFssReport &r = *Form;
-  fss::FormLookShow(r);
-  fss::FormSideBlocksExpect(r, "TabSheetR1T1", "R1T1s", "11", "12");
-  fss::FormSideBlocksExpect(r, "TabSheetR2T7", "R2T7s", "9", "10");
-  fss::FormTablesTicked(r);
-  fss::FormCodesPanelExpect(r, "", "Label86", false);
-  fss::FormPayerLineExpect(r, false);
+  fss::FormBlocksCodesAndPayerExpect(*Form, "", "Label86", false, false);
 }
 
 // The title page's lines from the top as the 2011 form lays them: the person's kind, the

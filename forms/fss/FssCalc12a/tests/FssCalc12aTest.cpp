@@ -218,13 +218,7 @@ TEST_F(FssCalc12aWindow, AddressLineAndSignerDocLabelAsTheForm) {
 // 1 to 9 and 10 to 16), table 2's accrual codes in an unnamed panel beside the table, and the
 // legal-form pair on a line of its own with no caption before it.
 TEST_F(FssCalc12aWindow, TwoBlockTablesCodesPanelAndPayerPairAsTheForm) {
-  fss::TFssReport &r = *Form;
-  fss::FormLookShow(r);
-  fss::FormSideBlocksExpect(r, "TabSheetR1T1", "R1T1s", "11", "12");
-  fss::FormSideBlocksExpect(r, "TabSheetR2T7", "R2T7s", "9", "10");
-  fss::FormTablesTicked(r);
-  fss::FormCodesPanelExpect(r, "", "", true);
-  fss::FormPayerLineExpect(r, false);
+  fss::FormBlocksCodesAndPayerExpect(*Form, "", "", true, false);
 }
 
 // The title page of the 2012 form: the name only from the card; the organisation's name and the

@@ -94,13 +94,7 @@ TEST_F(FssCalc13aWindow, AddressLineAndSignerDocLabelAsTheForm) {
 // 1 to 9 and 10 to 16), table 2's accrual codes in Panel1 under the table, and the legal-form
 // pair on a line of its own with no caption before it.
 TEST_F(FssCalc13aWindow, TwoBlockTablesCodesPanelAndPayerPairAsTheForm) {
-  fss::TFssReport &r = *Form;
-  fss::FormLookShow(r);
-  fss::FormSideBlocksExpect(r, "TabSheetR1T1", "R1T1s", "11", "12");
-  fss::FormSideBlocksExpect(r, "TabSheetR2T7", "R2T7s", "9", "10");
-  fss::FormTablesTicked(r);
-  fss::FormCodesPanelExpect(r, "Panel1", "", false);
-  fss::FormPayerLineExpect(r, false);
+  fss::FormBlocksCodesAndPayerExpect(*Form, "Panel1", "", false, false);
 }
 
 // The title page of the 2013 form: the name only from the card, the hints of the registration

@@ -125,13 +125,7 @@ TEST_F(FssCalc14aWindow, PresenceBoxesOnTheirOwnPanels) {
 // under the table, and the legal-form pair to the right of the registration number, no caption
 // before it.
 TEST_F(FssCalc14aWindow, TwoBlockTablesCodesPanelAndPayerPairAsTheForm) {
-  fss::TFssReport &r = *Form;
-  fss::FormLookShow(r);
-  fss::FormSideBlocksExpect(r, "TabSheetR1T1", "R1T1s", "11", "12");
-  fss::FormSideBlocksExpect(r, "TabSheetR2T7", "R2T7s", "9", "10");
-  fss::FormTablesTicked(r);
-  fss::FormCodesPanelExpect(r, "Panel1", "", false);
-  fss::FormPayerLineExpect(r, true);
+  fss::FormBlocksCodesAndPayerExpect(*Form, "Panel1", "", false, true);
 }
 
 // The KPP's verdict by the 2014 form's rule: a code beginning with "00" is refused, a small letter

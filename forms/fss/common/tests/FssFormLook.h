@@ -290,6 +290,19 @@ inline void FormPayerLineExpect(TFssReport &R, bool BesideRegNum) {
   EXPECT_EQ(SameLineBefore(FormControl(R, "EditStrNumObos"), ul), BesideRegNum);
 }
 
+// The 2011 to 2014 windows as their forms lay them out: tables 1 and 7 in two blocks (rows 1 to
+// 11 and 12 to 20; 1 to 9 and 10 to 16), table 2's codes in their panel, the legal-form pair.
+inline void FormBlocksCodesAndPayerExpect(TFssReport &R, const std::string &Panel,
+                                          const std::string &Label, bool Beside,
+                                          bool PayerBesideRegNum) {
+  FormLookShow(R);
+  FormSideBlocksExpect(R, "TabSheetR1T1", "R1T1s", "11", "12");
+  FormSideBlocksExpect(R, "TabSheetR2T7", "R2T7s", "9", "10");
+  FormTablesTicked(R);
+  FormCodesPanelExpect(R, Panel, Label, Beside);
+  FormPayerLineExpect(R, PayerBesideRegNum);
+}
+
 // Table 5 of the 2011 to 2013 forms headed as their labels: "В том числе" over the columns 6
 // to 20 and above the five kinds, the columns' heads with the form's word breaks.
 inline void FormTable5HeadsAsLabelledExpect(TFssReport &R) {
