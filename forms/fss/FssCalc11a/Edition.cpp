@@ -75,8 +75,12 @@ const fss::TFssEdition &ReportEdition() {
         .ChoicesAsStored = true,    // the period as stored; the signer is an index
         .OpenOnTabs = false,        // the registration number takes the focus on opening
         // the row buttons stand next to their rows; the headings above the area a switch hides
-        .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+        .PageLayout = {.HeadingsBehindTick = false,
+                       .ButtonsBesideCells = true,
+                       .SideBySide = {{"TabSheetR1T1", "12"}, {"TabSheetR2T7", "10"}},
+                       .CodesPanels = {{"TabSheetR1T2", "T2NS", "", "Label86", false}}},
         .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
+        .PayerBesideRegNum = false,
     });
     w.Name({
         .TitleCaption = "Ти&тульный",

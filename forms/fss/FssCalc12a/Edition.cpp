@@ -78,8 +78,12 @@ const fss::TFssEdition &ReportEdition() {
         .OpenOnTabs = true,       // the tabs take the focus on opening
         // the row buttons beside their rows; tables 5, 8 and 9 put their headings behind their
         // switches below
-        .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+        .PageLayout = {.HeadingsBehindTick = false,
+                       .ButtonsBesideCells = true,
+                       .SideBySide = {{"TabSheetR1T1", "12"}, {"TabSheetR2T7", "10"}},
+                       .CodesPanels = {{"TabSheetR1T2", "T2NS", "", "", true}}},
         .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
+        .PayerBesideRegNum = false,
     });
     w.Name({
         .TitleCaption = "Ти&тульный",

@@ -76,8 +76,12 @@ const fss::TFssEdition &ReportEdition() {
         .ChoicesAsStored = false, // the document gives the period; the signer is an index
         .OpenOnTabs = true,       // the tabs take the focus on opening
         // the row buttons in the grid beside their cells; the headings above the scroll boxes
-        .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+        .PageLayout = {.HeadingsBehindTick = false,
+                       .ButtonsBesideCells = true,
+                       .SideBySide = {{"TabSheetR1T1", "12"}, {"TabSheetR2T7", "10"}},
+                       .CodesPanels = {{"TabSheetR1T2", "T2NS", "Panel1", "", false}}},
         .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
+        .PayerBesideRegNum = false,
     };
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
     w.Name({

@@ -76,8 +76,12 @@ const fss::TFssEdition &ReportEdition() {
         .ChoicesAsStored = false, // the document gives the period; the signer is an index
         .OpenOnTabs = true,       // the tabs take the focus on opening
         // the row buttons beside their rows; the headings above the scroll boxes
-        .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+        .PageLayout = {.HeadingsBehindTick = false,
+                       .ButtonsBesideCells = true,
+                       .SideBySide = {{"TabSheetR1T1", "12"}, {"TabSheetR2T7", "10"}},
+                       .CodesPanels = {{"TabSheetR1T2", "T2NS", "Panel1", "", false}}},
         .AddressButtonLeads = false,
+        .PayerBesideRegNum = true, // to the right of the registration number
     };
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
     // Every "за три месяца" button of this form carries its hint, table 1's too.

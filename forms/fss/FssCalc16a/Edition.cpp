@@ -38,8 +38,12 @@ fss::TFssEdition EditionMake() {
       .ChoicesAsStored = true, // the period and the signer as stored
       .OpenOnTabs = true,      // the tabs take the focus on opening
       // the row buttons beside their rows; every heading stays when a table is unticked
-      .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+      .PageLayout = {.HeadingsBehindTick = false,
+                     .ButtonsBesideCells = true,
+                     .SideBySide = {},
+                     .CodesPanels = {}},
       .AddressButtonLeads = false,
+      .PayerBesideRegNum = false,
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(false, switches);
   e.Name({

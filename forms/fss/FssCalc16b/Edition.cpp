@@ -46,8 +46,12 @@ fss::TFssEdition EditionMake() {
       .OpenOnTabs = true,      // the tabs take the focus on opening
       // the row buttons next to the row codes, "<" beside its cell; every heading stays
       // when a table is unticked
-      .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+      .PageLayout = {.HeadingsBehindTick = false,
+                     .ButtonsBesideCells = true,
+                     .SideBySide = {},
+                     .CodesPanels = {}},
       .AddressButtonLeads = false,
+      .PayerBesideRegNum = false,
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(true, switches);
   e.Name({

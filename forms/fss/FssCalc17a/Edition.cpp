@@ -54,8 +54,12 @@ fss::TFssEdition EditionMake() {
       .ChoicesAsStored = false, // every stored title text is trimmed first
       .OpenOnTabs = true,       // the tabs take the focus on opening
       // the row buttons beside their rows; the headings above the area a presence mark hides
-      .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = true},
+      .PageLayout = {.HeadingsBehindTick = false,
+                     .ButtonsBesideCells = true,
+                     .SideBySide = {},
+                     .CodesPanels = {}},
       .AddressButtonLeads = false,
+      .PayerBesideRegNum = false,
   });
   e.Name({
       .TitleCaption = "Ти&тульный",

@@ -348,7 +348,7 @@ const std::vector<TTitleKey> &TitleKeys() {
   using enum TTitleKind;
   // clang-format off
   static const std::vector<TTitleKey> keys = {
-      {"ULFL", "RadioButtonUL", PayerUL, "Плательщик"},
+      {"ULFL", "RadioButtonUL", PayerUL, ""},
       {"StrNum", "EditStrNum", Digits, "Регистрационный номер страхователя"},
       {"ОБСП", "EditStrNumObos", Digits, "Регистрационный номер страхователя (продолжение)"},
       {"БОСС", "EditNameRuk", Text, "Ф.И.О. руководителя, ИП, ФЛ, представителя страхователя"},

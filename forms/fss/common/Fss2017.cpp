@@ -58,7 +58,7 @@ TCellTable Cells(const TForm &F, TCellKind Rate) {
 std::vector<TTitleKey> TitleKeys(const TForm &F) {
   // clang-format off
   std::vector<TTitleKey> keys = {
-      {"ULFL", "RadioButtonUL", TTitleKind::PayerUL, "Плательщик"},
+      {"ULFL", "RadioButtonUL", TTitleKind::PayerUL, ""},
       {"StrNum", "EditStrNum", TTitleKind::RegNum10, "Регистрационный номер страхователя"},
       {"ОБСП", "EditStrNumObos", TTitleKind::Text, "Регистрационный номер обособленного подразделения"},
       {"БОСС", "EditNameRuk", TTitleKind::Text, "Ф.И.О. подписывающего"},

@@ -302,6 +302,41 @@ std::string TitleRowName(QLayoutItem *Item) {
 // Puts the title page's rows in the order the form lays them (each named by its field; a row
 // named nowhere follows them as it stood). None given: the keys' order, then the name, the
 // address and the termination mark.
+// The legal-form pair moved from its own line of the title grid to the right of the registration
+// number's line; its line is dropped.
+void PayerBesideRegNumPut(QGridLayout *Grid, QWidget *Pair) {
+  int pairRow = -1, numRow = -1;
+  for (int i = 0; i < Grid->count(); ++i) {
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    Grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+    QWidget *w = Grid->itemAt(i)->widget();
+    if (column != 1 || !w)
+      continue;
+    if (w == Pair)
+      pairRow = row;
+    else if (TitleRowName(Grid->itemAt(i)) == "EditStrNum")
+      numRow = row;
+  }
+  if (pairRow < 0 || numRow < 0)
+    return;
+  if (QLayoutItem *caption = Grid->itemAtPosition(pairRow, 0))
+    if (QWidget *label = caption->widget()) {
+      Grid->removeWidget(label);
+      label->hide();
+    }
+  Grid->removeWidget(Pair);
+  QWidget *number = Grid->itemAtPosition(numRow, 1)->widget();
+  Grid->removeWidget(number);
+  auto *box = new QWidget(number->parentWidget());
+  auto *h = new QHBoxLayout(box);
+  h->setContentsMargins(0, 0, 0, 0);
+  number->setParent(box);
+  h->addWidget(number, 1);
+  Pair->setParent(box);
+  h->addWidget(Pair);
+  Grid->addWidget(box, numRow, 1);
+}
+
 void TitleRowsOrder(QGridLayout *Grid, const std::vector<std::string> &Order) {
   if (Order.empty())
     return;
@@ -415,6 +450,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
     case TTitleKind::PayerUL: {
       auto *box = new QWidget(Page);
       auto *h = new QHBoxLayout(box);
+      h->setContentsMargins(0, 0, 0, 0);
       RadioButtonUL = new QRadioButton(Q("Юридическое лицо"), box);
       RadioButtonUL->setObjectName(QStringLiteral("RadioButtonUL"));
       RadioButtonFL = new QRadioButton(Q("Физическое лицо"), box);
@@ -422,7 +458,9 @@ void TFssReport::TitlePageMake(QWidget *Page) {
       RadioButtonUL->setChecked(true);
       h->addWidget(RadioButtonUL);
       h->addWidget(RadioButtonFL);
-      place(caption, box);
+      h->addStretch(1);
+      // The two buttons' captions are the line's words.
+      place(t.Caption, box);
       for (QRadioButton *r : {RadioButtonUL, RadioButtonFL})
         connect(r, &QRadioButton::toggled, this, [this] {
           const bool ul = RadioButtonUL->isChecked();
@@ -556,6 +594,8 @@ void TFssReport::TitlePageMake(QWidget *Page) {
     note->setWordWrap(true);
     grid->addWidget(note, line++, 1);
   }
+  if (Edition.PayerBesideRegNum && RadioButtonUL)
+    PayerBesideRegNumPut(grid, RadioButtonUL->parentWidget());
   TitleRowsOrder(grid, Edition.TitleOrder);
   if (Edition.ListsYellow)
     for (QComboBox *c : Page->findChildren<QComboBox *>())
@@ -640,7 +680,8 @@ protected:
 
 std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *Grid,
                                                   const TCellPage &P,
-                                                  std::vector<std::string> &Keys) {
+                                                  std::vector<std::string> &Keys,
+                                                  TGridShared &Shared, const std::string &Heads) {
   // The page's row buttons: those whose cells it shows, and the edition's own of the page.
   std::vector<std::string> buttons;
   for (const std::string &b : RowCalcButtons(Edition.RowCalcs))
@@ -654,7 +695,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
   for (const TFssEdition::TOwnButton &own : Edition.OwnButtons)
     if (own.Page == P.Name)
       buttons.push_back(own.Name);
-  std::vector<std::string> placed;
+  std::vector<std::string> &placed = Shared.Placed;
   const auto take = [&](const std::string &Name) -> QPushButton * {
     if (std::find(buttons.begin(), buttons.end(), Name) == buttons.end() ||
         std::find(placed.begin(), placed.end(), Name) != placed.end())
@@ -685,7 +726,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
   for (size_t g = 0; g < P.Groups.size(); ++g) {
     const TCellPage::TGroup &group = P.Groups[g];
     QLabel *head = label(group.Caption, Qt::AlignHCenter | Qt::AlignBottom, true);
-    head->setObjectName(Q(P.Name + "_Group" + StrOfInt(int(g))));
+    head->setObjectName(Q(Heads + "_Group" + StrOfInt(int(g))));
     head->setFrameShape(QFrame::StyledPanel);
     const int top = twoLines && under(group) ? 1 : 0;
     const int lines = twoLines && !over(group) && !under(group) ? 2 : 1;
@@ -693,7 +734,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
   }
   for (size_t c = 0; c < P.Heads.size(); ++c) {
     QLabel *head = label(P.Heads[c], Qt::AlignHCenter | Qt::AlignBottom, true);
-    head->setObjectName(Q(P.Name + "_Head" + StrOfInt(int(c))));
+    head->setObjectName(Q(Heads + "_Head" + StrOfInt(int(c))));
     // A head wraps within its column, which its cells' width gives.
     if (c > 0)
       head->setMaximumWidth(c == size_t(P.CodeColumn) ? 70 : 160);
@@ -703,7 +744,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
   Grid->setColumnStretch(0, 1);
   // A table-wide cell beside several rows' captions: the first shows the cell, the others
   // follow its text.
-  std::map<std::string, QLineEdit *> shown;
+  std::map<std::string, QLineEdit *> &shown = Shared.Shown;
   int line = headLine + 1;
   for (const TCellRow &row : P.Rows) {
     const std::string part = [&row] {
@@ -835,12 +876,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
     }
     ++line;
   }
-  std::vector<std::string> left;
-  for (const std::string &b : buttons)
-    if (std::find(placed.begin(), placed.end(), b) == placed.end() &&
-        std::find(left.begin(), left.end(), b) == left.end())
-      left.push_back(b);
-  return left;
+  return buttons;
 }
 
 QWidget *TFssReport::CellPageMake(const TCellPage &P) {
@@ -879,18 +915,102 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
     HeadingPlaces[P.Name] = {hostLay, 0, false};
     innerLay->addStretch(1);
   }
-  auto *grid = new QGridLayout;
-  hostLay->addLayout(grid);
-  std::vector<std::string> keys;
-  const std::vector<std::string> left = CellGridMake(host, grid, P, keys);
+  std::vector<std::string> keys, buttons;
+  TGridShared shared;
+  // A column the form keeps in a panel of its own leaves the grid: its keys and its head.
+  TCellPage table = P;
+  std::vector<std::string> panelKeys;
+  std::string panelHead;
+  const auto panel =
+      std::ranges::find(P.Layout.CodesPanels, P.Name, &TPageLayout::TCodesPanel::Page);
+  if (panel != P.Layout.CodesPanels.end())
+    for (TCellRow &row : table.Rows)
+      for (size_t c = 0; c < row.Keys.size(); ++c)
+        if (row.Keys[c].starts_with(panel->Keys)) {
+          panelKeys.push_back(row.Keys[c]);
+          if (panelHead.empty() && c + 1 < table.Heads.size()) {
+            panelHead = table.Heads[c + 1];
+            table.Heads.erase(table.Heads.begin() + std::ptrdiff_t(c + 1));
+          }
+          row.Keys.erase(row.Keys.begin() + std::ptrdiff_t(c));
+          break;
+        }
+  QBoxLayout *tableLay = hostLay;
+  if (!panelKeys.empty() && panel->Beside) {
+    tableLay = new QHBoxLayout;
+    hostLay->addLayout(tableLay);
+  }
+  const auto blocks =
+      std::ranges::find(P.Layout.SideBySide, P.Name, &TPageLayout::TSideBlocks::Page);
+  const auto right = blocks == P.Layout.SideBySide.end()
+                         ? table.Rows.end()
+                         : std::ranges::find(table.Rows, blocks->RightFrom, &TCellRow::Code);
+  if (right == table.Rows.begin() || right == table.Rows.end()) {
+    auto *grid = new QGridLayout;
+    tableLay->addLayout(grid, 1);
+    buttons = CellGridMake(host, grid, table, keys, shared, P.Name);
+  } else {
+    // Two blocks side by side, each under its own heads, their first rows on one line.
+    auto *sides = new QHBoxLayout;
+    tableLay->addLayout(sides, 1);
+    TCellPage block = table;
+    for (int side = 0; side < 2; ++side) {
+      block.Rows.assign(side == 0 ? table.Rows.begin() : right,
+                        side == 0 ? right : table.Rows.end());
+      auto *grid = new QGridLayout;
+      sides->addLayout(grid, 1);
+      grid->setAlignment(Qt::AlignTop);
+      for (const std::string &b :
+           CellGridMake(host, grid, block, keys, shared, P.Name + (side == 0 ? "" : "_Right")))
+        buttons.push_back(b);
+    }
+  }
+  if (!panelKeys.empty()) {
+    // The panel: its head, then each code's field between its two buttons.
+    auto *box = new QWidget(host);
+    if (!panel->Name.empty())
+      box->setObjectName(Q(panel->Name));
+    auto *boxLay = new QVBoxLayout(box);
+    boxLay->setContentsMargins(0, 0, 0, 0);
+    auto *head = new QLabel(Q(panelHead), box);
+    head->setWordWrap(true);
+    if (!panel->Label.empty())
+      head->setObjectName(Q(panel->Label));
+    boxLay->addWidget(head);
+    auto *codes = new QGridLayout;
+    boxLay->addLayout(codes);
+    for (size_t i = 0; i < panelKeys.size(); ++i) {
+      const std::string &key = panelKeys[i];
+      const std::string x = CellName(key).substr(4);
+      for (const auto &[column, name] :
+           std::vector<std::pair<int, std::string>>{{0, "Button" + x}, {2, "BitBtn" + x + "Clear"}})
+        if (std::ranges::find(buttons, name) != buttons.end())
+          if (QPushButton *b = RowButtonMake(box, name)) {
+            shared.Placed.push_back(name);
+            codes->addWidget(b, int(i), column);
+          }
+      QLineEdit *edit = CellEditMake(box, {key, CellKindOf(Edition.Cells, key)}, Edition.Num());
+      if (Edition.CellColours)
+        edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: #d4d0c8 }"));
+      keys.push_back(key);
+      codes->addWidget(edit, int(i), 1);
+    }
+    boxLay->addStretch(1);
+    tableLay->addWidget(box, panel->Beside ? 0 : 1);
+  }
+  std::vector<std::string> left;
+  for (const std::string &b : buttons)
+    if (std::ranges::find(shared.Placed, b) == shared.Placed.end() &&
+        std::ranges::find(left, b) == left.end())
+      left.push_back(b);
   // Buttons the page's rows do not name stand under the table.
   if (!left.empty()) {
-    auto *buttons = new QHBoxLayout;
-    hostLay->addLayout(buttons);
+    auto *under = new QHBoxLayout;
+    hostLay->addLayout(under);
     for (const std::string &b : left)
       if (QPushButton *button = RowButtonMake(host, b))
-        buttons->addWidget(button);
-    buttons->addStretch(1);
+        under->addWidget(button);
+    under->addStretch(1);
   }
   scroll->setWidget(inner);
   lay->addWidget(scroll, 1);

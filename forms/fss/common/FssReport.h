@@ -119,6 +119,22 @@ struct TPageLayout {
   // Whether a row's buttons named after the row ("ButtonR2T6s1") or after a cell they fill
   // stand beside its cells; otherwise those stand in a row under the table.
   bool ButtonsBesideCells;
+  // The tables laid out as two blocks side by side, each under its own column heads.
+  struct TSideBlocks {
+    std::string Page;      // the tab
+    std::string RightFrom; // the code of the right block's first row
+  };
+  std::vector<TSideBlocks> SideBySide;
+  // A column of codes taken out of its table's grid into a panel of its own, headed by the
+  // column's head, each code's field between its buttons.
+  struct TCodesPanel {
+    std::string Page;  // the tab
+    std::string Keys;  // the column's keys begin so ("T2NS")
+    std::string Name;  // the panel's object name; empty: the form names none
+    std::string Label; // the heading label's object name; empty: the form names none
+    bool Beside;       // beside the table; otherwise under it
+  };
+  std::vector<TCodesPanel> CodesPanels;
 };
 struct TCellPage {
   std::string Name, Caption;
@@ -221,6 +237,9 @@ struct TFssSwitches {
   // line and its clear button beside it; otherwise the line is captioned "Адрес" with both
   // buttons on the line below.
   bool AddressButtonLeads;
+  // Whether the legal-form pair stands to the right of the registration number; otherwise it has
+  // a line of its own. Either way the two buttons' own captions are the line's only words.
+  bool PayerBesideRegNum;
 };
 
 // The captions each form words its own way: its tabs, its bottom buttons and the
@@ -396,9 +415,16 @@ private:
   void TitleKeyNormalize(const TTitleKey &Key);
   void TitlePageMake(QWidget *Page);
   QWidget *CellPageMake(const TCellPage &Page);
-  // The grid of a page's rows with their row buttons; the buttons it could not place by name.
+  // What the grids of one page share: the month names first shown, the buttons placed.
+  struct TGridShared {
+    std::map<std::string, QLineEdit *> Shown;
+    std::vector<std::string> Placed;
+  };
+  // The grid of a page's rows (or of one block of them) with their row buttons, its column heads
+  // named Heads + "_Head" + column; the buttons it may place.
   std::vector<std::string> CellGridMake(QWidget *Inner, QGridLayout *Grid, const TCellPage &Page,
-                                        std::vector<std::string> &Keys);
+                                        std::vector<std::string> &Keys, TGridShared &Shared,
+                                        const std::string &Heads);
   QPushButton *RowButtonMake(QWidget *Parent, const std::string &Name);
   // Where a page's headings go: the layout, the place of the first (its notes go last), and
   // whether it scrolls (what it does not fill then stays below its table).

@@ -193,6 +193,13 @@ TEST_F(FssCalc11aWindow, AddressLineAndSignerDocLabelAsTheForm) {
   fss::FormAddressAndSignerDocExpect(*Form, "Label119", {false, true});
 }
 
+// The 2011 form's tables 1 and 7 stand as two blocks side by side (rows 1 to 11 and 12 to 20;
+// 1 to 9 and 10 to 16), table 2's accrual codes in a panel under the table headed by Label86,
+// and the legal-form pair on a line of its own with no caption before it.
+TEST_F(FssCalc11aWindow, TwoBlockTablesCodesPanelAndPayerPairAsTheForm) {
+  fss::FormBlocksCodesAndPayerExpect(*Form, "", "Label86", false, false);
+}
+
 // The title page's lines from the top as the 2011 form lays them: the person's kind, the
 // numbers and codes, the cipher and the name, the correction number, the period and the year,
 // the address, the counts, the signer, the telephone last; the Tab key walks them so.

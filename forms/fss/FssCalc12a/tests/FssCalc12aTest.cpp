@@ -214,6 +214,13 @@ TEST_F(FssCalc12aWindow, AddressLineAndSignerDocLabelAsTheForm) {
   fss::FormAddressAndSignerDocExpect(*Form, "Label119", {false, true, false});
 }
 
+// The 2012 form's tables 1 and 7 stand as two halves side by side (rows 1 to 11 and 12 to 20;
+// 1 to 9 and 10 to 16), table 2's accrual codes in an unnamed panel beside the table, and the
+// legal-form pair on a line of its own with no caption before it.
+TEST_F(FssCalc12aWindow, TwoBlockTablesCodesPanelAndPayerPairAsTheForm) {
+  fss::FormBlocksCodesAndPayerExpect(*Form, "", "", true, false);
+}
+
 // The title page of the 2012 form: the name only from the card; the organisation's name and the
 // address line grey; the hints of the organisation and the address's clear button.
 TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {

@@ -90,6 +90,13 @@ TEST_F(FssCalc13aWindow, AddressLineAndSignerDocLabelAsTheForm) {
   fss::FormAddressAndSignerDocExpect(*Form, "Label119", {false, true, false});
 }
 
+// The 2013 form's tables 1 and 7 stand as two blocks side by side (rows 1 to 11 and 12 to 20;
+// 1 to 9 and 10 to 16), table 2's accrual codes in Panel1 under the table, and the legal-form
+// pair on a line of its own with no caption before it.
+TEST_F(FssCalc13aWindow, TwoBlockTablesCodesPanelAndPayerPairAsTheForm) {
+  fss::FormBlocksCodesAndPayerExpect(*Form, "Panel1", "", false, false);
+}
+
 // The title page of the 2013 form: the name only from the card, the hints of the registration
 // number, the organisation and the address's clear button; the numbers take digits only, the KPP
 // its own characters, the telephone anything.

@@ -120,6 +120,14 @@ TEST_F(FssCalc14aWindow, PresenceBoxesOnTheirOwnPanels) {
                                         "R1T45", "R1T5", "R2T8", "R2T9", "R2T10"});
 }
 
+// The 2014 form's table 1 stands as two blocks side by side (rows 1 to 11 and 12 to 20), table 7
+// as the form and its print have it (1 to 9 and 10 to 16), table 2's accrual codes in Panel1
+// under the table, and the legal-form pair to the right of the registration number, no caption
+// before it.
+TEST_F(FssCalc14aWindow, TwoBlockTablesCodesPanelAndPayerPairAsTheForm) {
+  fss::FormBlocksCodesAndPayerExpect(*Form, "Panel1", "", false, true);
+}
+
 // The KPP's verdict by the 2014 form's rule: a code beginning with "00" is refused, a small letter
 // fails too.
 // The 2014 form opens with the focus on its tabs.
@@ -212,10 +220,7 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
         {"LabelR1T41_Top2", "Таблица 4.1"},
         {"LabelR2T9_Top1", "Таблица 9"},
         {"LabelR1T5_Down1", "<**> Социальное пособие на погребение или возмещение стоимости "
-                            "гарантированного перечня услуг по погребению"},
-        // Table 2's accrual codes under the import panel's caption.
-        {"TabSheetR1T2_Head6",
-         "Начисления, по которым импортируются данные из программы \"Мирван\""}})
+                            "гарантированного перечня услуг по погребению"}})
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
             "по начисленным и уплаченным страховым вз");

@@ -120,6 +120,13 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
 }
 
 // The tables read as the form, and the window fits 1366x768 with its bottom row on it.
+
+// The 2015 form's legal-form pair stands on its own line, captioned by its two buttons alone.
+TEST_F(FssCalc15aWindow, PayerPairOnItsOwnLineWithoutACaption) {
+  fss::FormLookShow(*Form);
+  fss::FormPayerLineExpect(*Form, false);
+}
+
 TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
   fss::FormTablesTicked(r);

@@ -336,6 +336,13 @@ protected:
 
 // Table 10's places neither of its rows fills are a read-only "X", not stored; every column
 // head of the tables stands whole, its wrapped lines all shown.
+
+// The 2016 form's legal-form pair stands on its own line, captioned by its two buttons alone.
+TEST_F(FssCalc16aWindow, PayerPairOnItsOwnLineWithoutACaption) {
+  fss::FormLookShow(*Form);
+  fss::FormPayerLineExpect(*Form, false);
+}
+
 TEST_F(FssCalc16aWindow, TableTenUnfilledPlacesFixedAndColumnHeadsWhole) {
   fss::FormFixedCellsExpect(*Form,
                             {"T10s1k7", "T10s1k8", "T10s2k3", "T10s2k4", "T10s2k5", "T10s2k6"});

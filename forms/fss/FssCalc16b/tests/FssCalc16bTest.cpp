@@ -1340,6 +1340,13 @@ protected:
 
 // Table 6.1's list heads its columns between blanks (the count and the tariffs without), each
 // column at least as wide as its sample.
+
+// The 2016.07 form's legal-form pair stands on its own line, captioned by its two buttons alone.
+TEST_F(FssCalc16bWindow, PayerPairOnItsOwnLineWithoutACaption) {
+  fss::FormLookShow(*Form);
+  fss::FormPayerLineExpect(*Form, false);
+}
+
 TEST_F(FssCalc16bWindow, Table61ListHeadsAndSampleWidths) { fss::FormRazdel61PaddedExpect(*Form); }
 
 // Table 10's places neither of its rows fills are a read-only "X", not stored; every column

@@ -100,7 +100,8 @@ TEST(FssCalc17aRows, EightFloatsAndEighteenHasItsOwnButton) {
   for (const fss::TRowCalc &r : RowCalcs())
     if (r.Button == "ButtonR2T7s8c2" || r.Button == "ButtonR2T7s18c2")
       got[r.Button + ":" + r.Target] = fss::RowCalcValue(r, GetOf(rows));
-  EXPECT_EQ(got, (TValues{{"ButtonR2T7s8c2:T7s8c3", "11.11"}, {"ButtonR2T7s18c2:T7s18c3", "10.75"}}));
+  EXPECT_EQ(got,
+            (TValues{{"ButtonR2T7s8c2:T7s8c3", "11.11"}, {"ButtonR2T7s18c2:T7s18c3", "10.75"}}));
 }
 
 TEST(FssCalc17aCheck, GateServesTheFirstHalfOf2017Only) {
@@ -522,6 +523,13 @@ protected:
 
 // The KPP's verdict: a code beginning with "00" is refused as a wrong check sum, in the
 // taxpayer number's words; a small letter and a short code fail too.
+
+// The 2017 form's legal-form pair stands on its own line, captioned by its two buttons alone.
+TEST_F(FssCalc17aWindow, PayerPairOnItsOwnLineWithoutACaption) {
+  fss::FormLookShow(*Form);
+  fss::FormPayerLineExpect(*Form, false);
+}
+
 TEST_F(FssCalc17aWindow, KppBeginningWithZerosIsAWrongCheckSum) {
   fss::KppVerdictsExpect(*Form, {{"007701001", "Неверная контрольная сумма"},
                                  {"7701a1001", "Неверный символ \"a\" в позиции: 5"},
@@ -1048,9 +1056,9 @@ TEST_F(FssCalc17aImport, EveryPersonLoggedTheDictionaryNot) {
         line.pop_back();
       persons.push_back(line.substr(line.find("(0) ") + 4)); // after the log's own head
     }
-  EXPECT_EQ(persons, (std::vector<std::string>{
-                         " (7) Иванов Иван  \"01\" (K=1)",
-                         " Кода (5) нет в БД программы \"ОРДЕЛ\"! \"03\" (K=5)"}));
+  EXPECT_EQ(persons,
+            (std::vector<std::string>{" (7) Иванов Иван  \"01\" (K=1)",
+                                      " Кода (5) нет в БД программы \"ОРДЕЛ\"! \"03\" (K=5)"}));
 }
 
 TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {

@@ -190,6 +190,119 @@ inline void FormTabOf(TFssReport &R, QWidget *W) {
     }
 }
 
+namespace look {
+inline QRect RectOf(QWidget *W) { return {W->mapTo(W->window(), QPoint(0, 0)), W->size()}; }
+} // namespace look
+
+// A table laid out as two blocks side by side (tables 1 and 7 of the 2011 to 2014 forms): the
+// right block under column heads of its own, the same as the left block's and on their line;
+// its first row beside the left block's first rows, right of the left block's last row.
+inline void FormSideBlocksExpect(TFssReport &R, const std::string &Page, const std::string &Stem,
+                                 const std::string &LeftLast, const std::string &RightFirst) {
+  SCOPED_TRACE(Page);
+  QWidget *first = FormControl(R, "Label" + Stem + "1Name"),
+          *last = FormControl(R, "Label" + Stem + LeftLast + "Name"),
+          *right = FormControl(R, "Label" + Stem + RightFirst + "Name");
+  ASSERT_TRUE(first && last && right);
+  FormTabOf(R, first);
+  int heads = 0;
+  for (;; ++heads) {
+    QWidget *head = FormControl(R, Page + "_Head" + StrOfInt(heads));
+    QWidget *twin = FormControl(R, Page + "_Right_Head" + StrOfInt(heads));
+    if (!head)
+      break;
+    ASSERT_NE(twin, nullptr) << heads;
+    EXPECT_EQ(FormLabel(R, Page + "_Right_Head" + StrOfInt(heads)),
+              FormLabel(R, Page + "_Head" + StrOfInt(heads)));
+    EXPECT_EQ(look::RectOf(twin).top(), look::RectOf(head).top()) << heads;
+    EXPECT_GT(look::RectOf(twin).left(), look::RectOf(head).right()) << heads;
+  }
+  EXPECT_GE(heads, 3);
+  QWidget *leftEnd = FormControl(R, Page + "_Head" + StrOfInt(heads - 1));
+  EXPECT_GT(look::RectOf(right).left(), look::RectOf(leftEnd).right());
+  EXPECT_LT(look::RectOf(right).top(), look::RectOf(last).top());
+  EXPECT_LT(look::RectOf(first).top(), look::RectOf(last).top());
+  EXPECT_LT(look::RectOf(last).left(), look::RectOf(right).left());
+}
+
+// Table 2's accrual codes in a panel of their own, named as the form names it (empty: unnamed),
+// under its heading label, beside the table or under it: each code's field grey between its
+// disabled "Начисления" button and its clear button.
+inline void FormCodesPanelExpect(TFssReport &R, const std::string &Panel, const std::string &Label,
+                                 bool Beside) {
+  QWidget *first = FormControl(R, "EditNS1");
+  ASSERT_NE(first, nullptr);
+  FormTabOf(R, first);
+  QWidget *panel = first->parentWidget();
+  EXPECT_EQ(QtToCp(panel->objectName()), Panel);
+  const std::string heading = "Начисления, по которым импортируются данные из программы \"Мирван\"";
+  QLabel *head = nullptr;
+  for (QLabel *l : panel->findChildren<QLabel *>())
+    if (QtToCp(l->text()) == heading)
+      head = l;
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(QtToCp(head->objectName()), Label);
+  // The heading no longer stands as a column head of the table's grid.
+  for (QLabel *l : FormControl(R, "TabSheetR1T2")->findChildren<QLabel *>())
+    if (l->objectName().contains(QStringLiteral("_Head"))) {
+      EXPECT_NE(QtToCp(l->text()), heading);
+    }
+  for (const char *n : {"1", "2", "3", "4", "5", "6", "8", "9", "10", "11"}) {
+    SCOPED_TRACE(n);
+    auto *button = qobject_cast<QPushButton *>(FormControl(R, std::string("ButtonNS") + n));
+    QWidget *edit = FormControl(R, std::string("EditNS") + n),
+            *clear = FormControl(R, std::string("BitBtnNS") + n + "Clear");
+    ASSERT_TRUE(button && edit && clear);
+    for (QWidget *w : {static_cast<QWidget *>(button), edit, clear})
+      EXPECT_EQ(w->parentWidget(), panel);
+    EXPECT_EQ(QtToCp(button->text()), "Начисления");
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(SameLineBefore(button, edit));
+    EXPECT_TRUE(SameLineBefore(edit, clear));
+    EXPECT_LT(look::RectOf(head).top(), look::RectOf(edit).top());
+  }
+  QWidget *row12 = FormControl(R, "EditR1T2s12c4");
+  ASSERT_NE(row12, nullptr);
+  if (Beside)
+    EXPECT_GT(look::RectOf(panel).left(), look::RectOf(row12).right());
+  else
+    EXPECT_GT(look::RectOf(panel).top(), look::RectOf(row12).bottom());
+}
+
+// The legal-form pair captioned by its own two buttons alone, no word before it ("Плательщик" is
+// none of the form's): beside the registration number, or on a line of its own.
+inline void FormPayerLineExpect(TFssReport &R, bool BesideRegNum) {
+  QWidget *ul = FormControl(R, "RadioButtonUL"), *fl = FormControl(R, "RadioButtonFL");
+  ASSERT_TRUE(ul && fl);
+  FormTabOf(R, ul);
+  EXPECT_EQ(QtToCp(static_cast<QRadioButton *>(ul)->text()), "Юридическое лицо");
+  EXPECT_EQ(QtToCp(static_cast<QRadioButton *>(fl)->text()), "Физическое лицо");
+  EXPECT_TRUE(SameLineBefore(ul, fl));
+  std::vector<std::string> before;
+  for (QLabel *l : FormControl(R, "TabSheetMain")->findChildren<QLabel *>()) {
+    EXPECT_NE(QtToCp(l->text()), "Плательщик");
+    if (l->isVisible() && !l->text().isEmpty() && SameLineBefore(l, ul))
+      before.push_back(QtToCp(l->text()));
+  }
+  std::ranges::sort(before);
+  const std::vector<std::string> number = {"/", "Регистрационный номер страхователя"};
+  EXPECT_EQ(before, BesideRegNum ? number : std::vector<std::string>());
+  EXPECT_EQ(SameLineBefore(FormControl(R, "EditStrNumObos"), ul), BesideRegNum);
+}
+
+// The 2011 to 2014 windows as their forms lay them out: tables 1 and 7 in two blocks (rows 1 to
+// 11 and 12 to 20; 1 to 9 and 10 to 16), table 2's codes in their panel, the legal-form pair.
+inline void FormBlocksCodesAndPayerExpect(TFssReport &R, const std::string &Panel,
+                                          const std::string &Label, bool Beside,
+                                          bool PayerBesideRegNum) {
+  FormLookShow(R);
+  FormSideBlocksExpect(R, "TabSheetR1T1", "R1T1s", "11", "12");
+  FormSideBlocksExpect(R, "TabSheetR2T7", "R2T7s", "9", "10");
+  FormTablesTicked(R);
+  FormCodesPanelExpect(R, Panel, Label, Beside);
+  FormPayerLineExpect(R, PayerBesideRegNum);
+}
+
 // Table 5 of the 2011 to 2013 forms headed as their labels: "В том числе" over the columns 6
 // to 20 and above the five kinds, the columns' heads with the form's word breaks.
 inline void FormTable5HeadsAsLabelledExpect(TFssReport &R) {

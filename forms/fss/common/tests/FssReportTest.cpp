@@ -60,8 +60,12 @@ TFssEdition EditionOf2016() {
       .SignerShownOnLoad = true,
       .ChoicesAsStored = false,
       .OpenOnTabs = false,
-      .PageLayout = {.HeadingsBehindTick = false, .ButtonsBesideCells = false},
+      .PageLayout = {.HeadingsBehindTick = false,
+                     .ButtonsBesideCells = false,
+                     .SideBySide = {},
+                     .CodesPanels = {}},
       .AddressButtonLeads = false,
+      .PayerBesideRegNum = false,
   });
   e.Name({
       .TitleCaption = "Ти&тульный",
