@@ -916,6 +916,19 @@ TEST_F(FssCalc11aWindow, Table5HeadedAsTheFormsLabels) {
   fss::FormTable5HeadsAsLabelledExpect(*Form);
 }
 
+TEST_F(FssCalc11aWindow, CountsAndRegisterEntryCaptionedCellByCell) {
+  // The 2011 form counts no cases of maternity (row 3); row 7's count is computed.
+  fss::FormTable2CountsCaptionedExpect(*Form, {1, 2, 4});
+  fss::FormColoursExpect(*Form, {}, {{"EditR1T2s7c1", "#c0dcc0"}, {"EditR1T2s1c1", ""}});
+  // Table 4.1's register entry: its date and number each by its own caption; the table's
+  // fourth column has no head of its own.
+  fss::FormCellCaptionsExpect(
+      *Form,
+      {{"LabelR1T41s5c3", "Дата записи в реестре акредитованных организаций", "EditR1T41s5c3"},
+       {"LabelR1T41s5c4", "№ записи в реестре акредитованных организаций", "EditR1T41s5c4"}});
+  EXPECT_EQ(fss::FormLabel(*Form, "TabSheetR1T41_Head3"), "");
+}
+
 TEST_F(FssCalc11aWindow, CalculatedAndCrossedOutCellsColoured) {
   // The 2011 form's row 3 of table 2 has no cell in its column 1, neither a count nor an "X";
   // the card keeps no key for it.
