@@ -935,9 +935,14 @@ TEST_F(FssCalc11aWindow, CalculatedAndCrossedOutCellsColoured) {
   EXPECT_EQ(Form->Control("EditR1T2s3c1"), nullptr);
   EXPECT_EQ(Form->Control("EditR1T2s5c1"), nullptr);
   // Tab passes over table 2's crossed-out cells; its typed cells take it.
-  for (const auto &[cell, tab] :
-       {std::pair{"EditR1T2s5c5", false}, {"EditR1T2s6c5", false}, {"EditR1T2s5c4", true}})
+  for (const auto &[cell, tab] : {std::pair{"EditR1T2s5c5", false},
+                                  {"EditR1T2s6c5", false},
+                                  {"EditR1T2s12c3", false},
+                                  {"EditR1T2s5c4", true}})
     EXPECT_EQ(bool(Form->Control(cell)->focusPolicy() & Qt::TabFocus), tab) << cell;
+  // Table 2's total of days: the form's "X" place, read-only and grey, though stored.
+  EXPECT_TRUE(static_cast<QLineEdit *>(Form->Control("EditR1T2s12c3"))->isReadOnly());
+  EXPECT_TRUE(fss::FormFieldGrey(*Form, "EditR1T2s12c3"));
   fss::FormColoursExpect(*Form, {},
                          {{"EditR1T1s9c3", "#c0dcc0"},
                           {"EditR1T1s10c3", "#c0dcc0"},
