@@ -1533,7 +1533,14 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   // Table 6's heads keep the form's word breaks ("профессио- нального").
   f2016::TFormPage t6 = Table6Page();
   if (F.Table6Grouped) {
-    t6.Groups.push_back({"Выплаты и иные вознаграждения в пользу работников", 2, 3});
+    // The payments' head over the charged ones' head and the surcharge's over its date and
+    // percent, each column under its own word.
+    const std::vector<std::string> &head = Table6Texts().Head;
+    t6.Heads[2] = head[4];
+    t6.Heads[7] = head[10];
+    t6.Groups.push_back({head[2], 2, 3});
+    t6.Groups.push_back({head[3], 2, 2});
+    t6.Groups.push_back({head[9], 7, 2});
     t6.Lines.insert(t6.Lines.begin() + 3, {"", "В том числе:", "", false, true});
   }
   pages.push_back(t6);

@@ -916,6 +916,8 @@ TEST_F(FssCalc11aWindow, Table5HeadedAsTheFormsLabels) {
   fss::FormTable5HeadsAsLabelledExpect(*Form);
 }
 
+TEST_F(FssCalc11aWindow, Table6HeadedAsTheFormsGroups) { fss::FormTable6HeadsGroupedExpect(*Form); }
+
 TEST_F(FssCalc11aWindow, CountsAndRegisterEntryCaptionedCellByCell) {
   // The 2011 form counts no cases of maternity (row 3); row 7's count is computed.
   fss::FormTable2CountsCaptionedExpect(*Form, {1, 2, 4});

@@ -119,6 +119,8 @@ TEST_F(FssCalc12aWindow, Table5HeadedAsTheFormsLabels) {
   fss::FormTable5HeadsAsLabelledExpect(*Form);
 }
 
+TEST_F(FssCalc12aWindow, Table6HeadedAsTheFormsGroups) { fss::FormTable6HeadsGroupedExpect(*Form); }
+
 TEST_F(FssCalc12aWindow, CountsAndRegisterEntryCaptionedCellByCell) {
   // Every count of cases, maternity's too, and of recipients by its caption.
   fss::FormTable2CountsCaptionedExpect(*Form, {1, 2, 3, 4});
@@ -337,7 +339,7 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
         {"TabSheetR2T6",
          "Размер страхового тарифа в соответстии с классом профессио- нального риска (%)"},
         {"TabSheetR2T6", "Скидка к страхо- вому тарифу"},
-        {"TabSheetR2T6", "Надбавка к страховому тарифу: дата установ- ления"},
+        {"TabSheetR2T6", "дата установ- ления"},
         {"TabSheetR1T5", "число получа- телей"},
         {"TabSheetR1T5", "коли- чество дней, выплат, пособий"}})
     EXPECT_TRUE(fss::FormPageHasLabel(r, page, text)) << text;

@@ -65,6 +65,8 @@ TEST_F(FssCalc13aWindow, Table5HeadedAsTheFormsLabels) {
   fss::FormTable5HeadsAsLabelledExpect(*Form);
 }
 
+TEST_F(FssCalc13aWindow, Table6HeadedAsTheFormsGroups) { fss::FormTable6HeadsGroupedExpect(*Form); }
+
 TEST_F(FssCalc13aWindow, CountsAndRegisterEntryCaptionedCellByCell) {
   // Every count of cases, maternity's too, and of recipients by its caption.
   fss::FormTable2CountsCaptionedExpect(*Form, {1, 2, 3, 4});
@@ -267,7 +269,7 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   // Table 6's heads with the form's word breaks.
   for (const char *head :
        {"Размер страхового тарифа в соответстии с классом профессио- нального риска (%)",
-        "Скидка к страхо- вому тарифу", "Надбавка к страховому тарифу: дата установ- ления"})
+        "Скидка к страхо- вому тарифу", "дата установ- ления"})
     EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T6", head)) << head;
   // Table 5's heads with their word breaks too.
   for (const char *head :

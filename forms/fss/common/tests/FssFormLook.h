@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -292,6 +293,41 @@ inline void FormCellCaptionsExpect(TFssReport &R, const std::vector<TCellCaption
     EXPECT_EQ(FormLabel(R, c.Name), c.Text) << c.Name;
     EXPECT_TRUE(SameLineBefore(FormControl(R, c.Name), cell)) << c.Name;
   }
+}
+
+// Table 6 of the 2011 to 2013 forms: the payments' head over the charged ones' head, that over
+// "всего" and the disabled's part; the surcharge's head over its date and percent; no head
+// stands over a column it does not name.
+inline void FormTable6HeadsGroupedExpect(TFssReport &R) {
+  R.resize(1366, 768);
+  R.show();
+  FormTabOf(R, FormControl(R, "EditR2T6s1c3"));
+  const auto middle = [&R](const std::string &Cell) {
+    QWidget *c = FormControl(R, "EditR2T6s1c" + Cell);
+    return c ? c->mapTo(&R, QPoint(c->width() / 2, 0)).x() : -1;
+  };
+  const std::vector<std::tuple<const char *, const char *, std::vector<std::string>>> groups = {
+      {"TabSheetR2T6_Group0", "Выплаты и иные вознаграждения в пользу работников", {"3", "4", "5"}},
+      {"TabSheetR2T6_Group1", "на которые начисляются страховые взносы", {"3", "4"}},
+      {"TabSheetR2T6_Group2", "Надбавка к страховому тарифу", {"8", "9"}}};
+  for (const auto &[name, text, under] : groups) {
+    EXPECT_EQ(FormLabel(R, name), text) << name;
+    QWidget *g = FormControl(R, name);
+    ASSERT_NE(g, nullptr) << name;
+    const int left = g->mapTo(&R, QPoint(0, 0)).x(), right = left + g->width();
+    for (int c = 3; c <= 10; ++c) {
+      const std::string cell = StrOfInt(c);
+      EXPECT_EQ(middle(cell) >= left && middle(cell) <= right,
+                std::ranges::find(under, cell) != under.end())
+          << name << " c" << cell;
+    }
+  }
+  EXPECT_LT(FormControl(R, "TabSheetR2T6_Group0")->mapTo(&R, QPoint(0, 0)).y(),
+            FormControl(R, "TabSheetR2T6_Group1")->mapTo(&R, QPoint(0, 0)).y());
+  for (const char *head : {"всего", "дата установ- ления", "процент (%)"})
+    EXPECT_TRUE(FormPageHasLabel(R, "TabSheetR2T6", head)) << head;
+  EXPECT_FALSE(
+      FormPageHasLabel(R, "TabSheetR2T6", "Надбавка к страховому тарифу: дата установ- ления"));
 }
 
 // Table 2 of the 2011 to 2013 forms: each count of cases or recipients captioned beside its
