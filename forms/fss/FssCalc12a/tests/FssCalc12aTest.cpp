@@ -121,18 +121,11 @@ TEST_F(FssCalc12aWindow, Table5HeadedAsTheFormsLabels) {
 
 TEST_F(FssCalc12aWindow, Table6HeadedAsTheFormsGroups) { fss::FormTable6HeadsGroupedExpect(*Form); }
 
+// Every count of cases, maternity's too, and of recipients by its caption; table 4.2's
+// register entry by its name, its date and number each by its own caption.
 TEST_F(FssCalc12aWindow, CountsAndRegisterEntryCaptionedCellByCell) {
-  // Every count of cases, maternity's too, and of recipients by its caption.
   fss::FormTable2CountsCaptionedExpect(*Form, {1, 2, 3, 4});
-  // Table 4.2's register entry: its name as the form's label, its date and number each by its
-  // own caption under the table's two periods.
-  fss::FormCellCaptionsExpect(
-      *Form,
-      {{"LabelR1T42s5c3", "Дата записи в реестре акредитованных организаций", "EditR1T42s5c3"},
-       {"LabelR1T42s5c4", "№ записи в реестре акредитованных организаций", "EditR1T42s5c4"}});
-  EXPECT_EQ(fss::FormLabel(*Form, "LabelR1T42s5Name"),
-            "Сведения из реестра аккредитованных организаций, осуществляющих деятельность в "
-            "области информационных технологий <*>");
+  fss::FormRegister42CaptionedExpect(*Form);
 }
 
 // The KPP's verdict by the 2012 form's rule: a code beginning with "00" passes, a small letter

@@ -330,6 +330,17 @@ inline void FormTable6HeadsGroupedExpect(TFssReport &R) {
       FormPageHasLabel(R, "TabSheetR2T6", "Надбавка к страховому тарифу: дата установ- ления"));
 }
 
+// Table 4.2's register entry of the 2012 and 2013 forms: its name as the form's label, its date
+// and number each by its own caption under the table's two periods.
+inline void FormRegister42CaptionedExpect(TFssReport &R) {
+  FormCellCaptionsExpect(
+      R, {{"LabelR1T42s5c3", "Дата записи в реестре акредитованных организаций", "EditR1T42s5c3"},
+          {"LabelR1T42s5c4", "№ записи в реестре акредитованных организаций", "EditR1T42s5c4"}});
+  EXPECT_EQ(FormLabel(R, "LabelR1T42s5Name"),
+            "Сведения из реестра аккредитованных организаций, осуществляющих деятельность в "
+            "области информационных технологий <*>");
+}
+
 // Table 2 of the 2011 to 2013 forms: each count of cases or recipients captioned beside its
 // row's name, before the row's code; the expenses' columns "Всего" and the federal budget's
 // part under one head "Расходы", which no other column stands under.
