@@ -106,8 +106,10 @@ const fss::TFssEdition &ReportEdition() {
                     "EditNameRuk",   "EditDocUpoln", "EditTelIsp"};
     // The name comes only from the card; the organisation's name and the address line grey.
     w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus"});
-    // Tab passes over the crossed-out cells of table 2.
-    w.TabSkipped = {"EditR1T2s5c5", "EditR1T2s6c5"};
+    // Tab passes over the crossed-out cells of table 2, its total of days too, which stands
+    // grey as they do.
+    w.TabSkipped = {"EditR1T2s5c5", "EditR1T2s6c5", "EditR1T2s12c3"};
+    w.Grey.push_back("EditR1T2s12c3");
     w.Check = CheckRun;
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };

@@ -143,7 +143,9 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table41Page = Table41PageWrite,
       .Table4Grid = &Table4(),
       .Table41Grid = &Table41(),
-      .Table5AsLabelled = true};
+      .Table5AsLabelled = true,
+      // Table 2's counts captioned in their rows, as the form has them.
+      .CellsCaptioned = true};
   return flags;
 }
 

@@ -58,13 +58,15 @@ fss::TRowCalc Share(const std::string &Button, const std::string &Target, const 
           .Denominator = {fss::Plus(Base)}};
 }
 
-// Table 4.1's line 5: the register entry's date and number beside its name.
+// Table 4.1's line 5: the register entry's date and number beside its name, each under its own
+// caption; the table's other lines have no fourth column.
 void Table41Register(std::vector<fss::f2016::TFormPage> &Pages) {
   for (fss::f2016::TFormPage &p : Pages)
     if (p.Name == "TabSheetR1T41") {
-      p.Heads.push_back("№ записи в реестре акредитованных организаций");
+      p.Heads.push_back("");
       p.Columns.push_back("T41s*c4");
       p.Lines.push_back({"5", RegisterName(), "5"});
+      p.CellCaptions = fss::f2014::RegisterCaptions("T41s5c");
     }
 }
 

@@ -40,7 +40,9 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table41Page = {},
       .Table4Grid = nullptr,
       .Table41Grid = nullptr,
-      .Table5AsLabelled = true};
+      .Table5AsLabelled = true,
+      // Table 2's counts and table 4.2's register entry captioned cell by cell.
+      .CellsCaptioned = true};
   return flags;
 }
 

@@ -38,7 +38,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table41Page = {},
       .Table4Grid = nullptr,
       .Table41Grid = nullptr,
-      .Table5AsLabelled = false};
+      .Table5AsLabelled = false,
+      .CellsCaptioned = false};
   return flags;
 }
 

@@ -265,9 +265,15 @@ std::vector<TCellPage> FormPages(const TCellTable &Cells, const std::vector<TFor
         .Name = p.Name, .Caption = p.Caption, .Tick = p.Tick, .Heads = p.Heads, .Layout = Layout};
     page.CodeColumn = 1;
     page.Groups = p.Groups;
+    page.CellCaptions = p.CellCaptions;
     for (const TFormLine &l : p.Lines) {
       TCellRow row{l.Name, {""}, l.Code, l.Sub};
       bool any = false;
+      for (const std::string &c : p.NameColumns)
+        if (const std::string key = of(c, l.Row); has(key)) {
+          row.CaptionKeys.push_back(key);
+          any = true;
+        }
       for (const std::string &c : p.Columns) {
         const std::string key = of(c, l.Row);
         any = any || has(key);

@@ -48,6 +48,9 @@ struct TFormPage {
   std::vector<TFormLine> Lines;
   std::vector<TFormSub> Subs = {};
   std::vector<TCellPage::TGroup> Groups = {}; // heads over several columns
+  // Value columns whose cells stand in the captions' column, after the line's name.
+  std::vector<std::string> NameColumns = {};
+  std::vector<TCellCaption> CellCaptions = {};
 };
 // The pages over the cells, laid out as the edition decides: a line none of whose cells the
 // table has is left out.

@@ -352,12 +352,13 @@ const TGrid Table42{
     nullptr,
     {"<*> " + f2016::AccreditationNote()}};
 
+const char *const Table42RegisterName = "Сведения из реестра аккредитованных организаций, "
+                                        "осуществляющих деятельность в области информационных "
+                                        "технологий <*>";
+
 // The accreditation's date and number under their own heads: row 5 of table 4.2.
 std::vector<TPrintRow> Table42Register(const TPrintValues &Values) {
-  return RegisterRows(Table42.Edges,
-                      "Сведения из реестра аккредитованных организаций, осуществляющих "
-                      "деятельность в области информационных технологий <*>",
-                      "T42s5c", Values);
+  return RegisterRows(Table42.Edges, Table42RegisterName, "T42s5c", Values);
 }
 
 // The note of table 4.3 as the box of the 2012 to 2014 forms holds it, one line a paragraph (some
@@ -905,13 +906,18 @@ const TTable10Words &Table10Of2013() {
   return w;
 }
 
+std::vector<TCellCaption> RegisterCaptions(const std::string &Key) {
+  return {{Key + "3", "Дата записи в реестре акредитованных организаций"},
+          {Key + "4", "№ записи в реестре акредитованных организаций"}};
+}
+
 std::vector<TPrintRow> RegisterRows(const std::vector<int> &Edges, const std::string &Name,
                                     const std::string &Key, const TPrintValues &Values) {
   const std::vector<int> w = Spans(Edges);
+  const std::vector<TCellCaption> heads = RegisterCaptions(Key);
   return {{284,
-           {Mid(w[0], "", 12), Mid(w[1], "", 12),
-            Mid(w[2], "Дата записи в реестре акредитованных организаций", 12),
-            Mid(w[3], "№ записи в реестре акредитованных организаций", 12)}},
+           {Mid(w[0], "", 12), Mid(w[1], "", 12), Mid(w[2], heads[0].Caption, 12),
+            Mid(w[3], heads[1].Caption, 12)}},
           {284,
            {cells::Name(w[0], Name), Mid(w[1], "5"), Mid(w[2], V(Values, Key + "3"), 20),
             Mid(w[3], V(Values, Key + "4"), 20)}}};
@@ -1456,6 +1462,15 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   t2.Columns.push_back("T2NS*");
   // The codes are headed as the import's panel: the payroll product they are taken from.
   t2.Heads.back() = "Начисления, по которым импортируются данные из программы \"Мирван\"";
+  if (F.CellsCaptioned) {
+    // Each count beside its row's name under the caption the print gives it; the expenses'
+    // columns under one head.
+    t2.Columns.erase(t2.Columns.begin());
+    t2.Heads.erase(t2.Heads.begin() + 2);
+    t2.Heads[3] = "Всего";
+    t2.Groups.push_back({"Расходы", 3, 2});
+    t2.NameColumns = {"T2s*c1"};
+  }
   for (size_t i = 0; i < Table2Lines.size(); ++i) {
     std::string name;
     for (const char *part : Table2Lines[i].Name)
@@ -1464,6 +1479,12 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
     if (Table2Lines[i].Heading)
       t2.Lines.push_back({"", Table2Lines[i].Heading, "", false, true});
     t2.Lines.push_back({n, name, n, Table2Lines[i].Sub});
+    if (F.CellsCaptioned && Table2Lines[i].Count) {
+      // "(число случаев " of the print is "число случаев" beside the cell.
+      std::string count = Table2Lines[i].Count;
+      count = count.substr(1, count.find_last_not_of(' '));
+      t2.CellCaptions.push_back({"T2s" + n + "c1", count});
+    }
   }
   pages.push_back(t2);
   f2016::TFormPage t3 = GridFormPage("TabSheetR1T3", "Таб.&3", "", Table3Of(F));
@@ -1479,11 +1500,15 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   pages.push_back(GridFormPage("TabSheetR1T4", "Таб.&4", "CheckBoxR1T4ok", Table4Of(F)));
   pages.push_back(GridFormPage("TabSheetR1T41", "Таб.4.1", "CheckBoxR1T41ok", Table41Of(F)));
   f2016::TFormPage t42 = GridFormPage("TabSheetR1T42", "Таб.4.2", "CheckBoxR1T42ok", Table42);
-  t42.Lines.push_back({"5",
-                       "Сведения из реестра аккредитованных организаций, осуществляющих "
-                       "деятельность в области информационных технологий <*> (дата и № записи в "
-                       "реестре)",
-                       "5"});
+  if (F.CellsCaptioned) {
+    t42.Lines.push_back({"5", Table42RegisterName, "5"});
+    t42.CellCaptions = RegisterCaptions("T42s5c");
+  } else
+    t42.Lines.push_back({"5",
+                         "Сведения из реестра аккредитованных организаций, осуществляющих "
+                         "деятельность в области информационных технологий <*> (дата и № записи "
+                         "в реестре)",
+                         "5"});
   pages.push_back(t42);
   pages.push_back(GridFormPage("TabSheetR1T43", "Таб.4.3", "CheckBoxR1T43ok", Table43()));
   pages.push_back(GridFormPage("TabSheetR1T44", "Таб.4.4", "CheckBoxR1T44ok", Table44));
@@ -1508,7 +1533,14 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   // Table 6's heads keep the form's word breaks ("профессио- нального").
   f2016::TFormPage t6 = Table6Page();
   if (F.Table6Grouped) {
-    t6.Groups.push_back({"Выплаты и иные вознаграждения в пользу работников", 2, 3});
+    // The payments' head over the charged ones' head and the surcharge's over its date and
+    // percent, each column under its own word.
+    const std::vector<std::string> &head = Table6Texts().Head;
+    t6.Heads[2] = head[4];
+    t6.Heads[7] = head[10];
+    t6.Groups.push_back({head[2], 2, 3});
+    t6.Groups.push_back({head[3], 2, 2});
+    t6.Groups.push_back({head[9], 7, 2});
     t6.Lines.insert(t6.Lines.begin() + 3, {"", "В том числе:", "", false, true});
   }
   pages.push_back(t6);

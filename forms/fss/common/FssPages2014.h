@@ -82,6 +82,8 @@ struct TGrid {
 void GridPageWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
                    const std::vector<TPrintRow> &More = {});
 
+// The captions of a register entry's date and number (keys Key + "3", Key + "4").
+std::vector<TCellCaption> RegisterCaptions(const std::string &Key);
 // The accredited organisations' register as line 5 of a grid of the four right Edges: the head
 // of its date and number, then Name and the values of Key + "3" and Key + "4".
 std::vector<TPrintRow> RegisterRows(const std::vector<int> &Edges, const std::string &Name,
@@ -147,6 +149,10 @@ struct TPrintFlags {
   // The window's table 5 headed as the form's labels: "В том числе" over the five kinds, the
   // columns' heads with the form's word breaks ("число получа- телей").
   bool Table5AsLabelled;
+  // The window captions single cells as the 2011 to 2013 forms do: table 2's counts beside
+  // their rows' names ("число случаев", "количество получателей") with "Расходы" over the
+  // expenses, and table 4.2's register entry's date and number each under its own caption.
+  bool CellsCaptioned;
 };
 
 // The title page's order of the 2012 and 2011 forms (of 28.02.2011).

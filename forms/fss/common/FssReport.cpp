@@ -688,7 +688,8 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
     for (const TRowCalc &r : Edition.RowCalcs)
       if (r.Button == b) {
         for (const TCellRow &row : P.Rows)
-          if (std::find(row.Keys.begin(), row.Keys.end(), r.Target) != row.Keys.end())
+          if (std::ranges::find(row.Keys, r.Target) != row.Keys.end() ||
+              std::ranges::find(row.CaptionKeys, r.Target) != row.CaptionKeys.end())
             buttons.push_back(b);
         break;
       }
@@ -745,6 +746,39 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
   // A table-wide cell beside several rows' captions: the first shows the cell, the others
   // follow its text.
   std::map<std::string, QLineEdit *> &shown = Shared.Shown;
+  // A cell's colour: computed cells green, previous periods and fixed texts grey.
+  const auto shade = [this](QLineEdit *Edit, const TCellKey &Cell) {
+    const std::string &key = Cell.Key;
+    if (Edition.CellColours) {
+      // A row's own button (its code) fills its column 3 too.
+      const std::string name = CellName(key);
+      const bool own =
+          name.ends_with("c3") &&
+          std::any_of(Edition.OwnButtons.begin(), Edition.OwnButtons.end(),
+                      [&name](const TFssEdition::TOwnButton &B) {
+                        return B.Name == "Button" + name.substr(4, name.size() - 5) + "2";
+                      });
+      const bool computed =
+          own || std::any_of(Edition.RowCalcs.begin(), Edition.RowCalcs.end(),
+                             [&key](const TRowCalc &R) { return R.Target == key; });
+      const bool previous =
+          key.ends_with("B") || key.find("B") == key.size() - 3 || key.starts_with("T2NS");
+      if (Cell.Kind != TCellKind::Dash && (computed || previous))
+        Edit->setStyleSheet(computed ? QStringLiteral("QLineEdit { background-color: #c0dcc0 }")
+                                     : QStringLiteral("QLineEdit { background-color: #d4d0c8 }"));
+    }
+    if (Edition.FixedShaded && (Cell.Kind == TCellKind::Dash || Cell.Kind == TCellKind::FixedX))
+      Edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: #d4d0c8 }"));
+  };
+  // The label of a cell the form captions by itself, named after the cell; none: no caption.
+  const auto cellCaption = [&](const std::string &Key) -> QLabel * {
+    const auto it = std::ranges::find(P.CellCaptions, Key, &TCellCaption::Key);
+    if (it == P.CellCaptions.end())
+      return nullptr;
+    QLabel *l = label(it->Caption, Qt::AlignLeft | Qt::AlignVCenter);
+    l->setObjectName(Q("Label" + CellName(Key).substr(4)));
+    return l;
+  };
   int line = headLine + 1;
   for (const TCellRow &row : P.Rows) {
     const std::string part = [&row] {
@@ -781,8 +815,14 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
             std::ranges::any_of(Edition.Cells, [&key](const TCellKey &C) { return C.Key == key; });
         const TCellKind kind = CellKindOf(Edition.Cells, key);
         edit = CellEditMake(Inner, {key, kind}, Edition.Num());
-        if (cell)
+        if (cell) {
           Keys.push_back(key);
+          shade(edit, {key, kind});
+        }
+        if (QLabel *own = cellCaption(key)) {
+          own->setWordWrap(false);
+          captionLay->addWidget(own);
+        }
         // The months' names are the import's; a payment order's details are typed.
         if (RowPartOf(key).empty())
           edit->setReadOnly(Edition.MonthNamesReadOnly);
@@ -822,26 +862,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
       QLineEdit *edit = CellEditMake(Inner, cell, Edition.Num());
       // The cells keep their width; the captions take the room left.
       edit->setMaximumWidth(std::max(edit->minimumWidth(), 130));
-      if (Edition.CellColours) {
-        // A row's own button (its code) fills its column 3 too.
-        const std::string name = CellName(key);
-        const bool own =
-            name.ends_with("c3") &&
-            std::any_of(Edition.OwnButtons.begin(), Edition.OwnButtons.end(),
-                        [&name](const TFssEdition::TOwnButton &B) {
-                          return B.Name == "Button" + name.substr(4, name.size() - 5) + "2";
-                        });
-        const bool computed =
-            own || std::any_of(Edition.RowCalcs.begin(), Edition.RowCalcs.end(),
-                               [&key](const TRowCalc &R) { return R.Target == key; });
-        const bool previous =
-            key.ends_with("B") || key.find("B") == key.size() - 3 || key.starts_with("T2NS");
-        if (cell.Kind != TCellKind::Dash && (computed || previous))
-          edit->setStyleSheet(computed ? QStringLiteral("QLineEdit { background-color: #c0dcc0 }")
-                                       : QStringLiteral("QLineEdit { background-color: #d4d0c8 }"));
-      }
-      if (Edition.FixedShaded && (cell.Kind == TCellKind::Dash || cell.Kind == TCellKind::FixedX))
-        edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: #d4d0c8 }"));
+      shade(edit, cell);
       Keys.push_back(key);
       const std::string x = CellName(key).substr(4);
       QPushButton *before = take("Button" + x);
@@ -860,13 +881,19 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
           before->setMaximumWidth(before->fontMetrics().horizontalAdvance(before->text()) + 16);
       }
       QPushButton *after = take("BitBtn" + x + "Clear");
-      if (!before && !after) {
+      QLabel *own = cellCaption(key);
+      if (!before && !after && !own) {
         Grid->addWidget(edit, line, int(c) + 1);
         continue;
       }
       auto *box = new QWidget(Inner);
       auto *h = new QHBoxLayout(box);
       h->setContentsMargins(0, 0, 0, 0);
+      // A cell's own caption stands before it, wrapped within its column.
+      if (own) {
+        own->setMaximumWidth(160);
+        h->addWidget(own);
+      }
       if (before)
         h->addWidget(before);
       h->addWidget(edit, 1);

@@ -98,6 +98,11 @@ struct TCardField {
 // The fields every Form-4 edition fills from the card.
 const std::vector<TCardField> &FssCardFields();
 
+// A single cell's caption on a table page: the cell's key and the text.
+struct TCellCaption {
+  std::string Key, Caption;
+};
+
 // A page of cells: the tab's object name and caption, the presence tick (none: always
 // present), and its rows, each a caption and its cells' keys by column from 1 (an empty key
 // leaves a gap). A row's code stands in the page's code column, where the button that computes
@@ -150,6 +155,9 @@ struct TCellPage {
   };
   std::vector<TGroup> Groups = {};
   TPageLayout Layout; // the edition's, given to the page builders
+  // Cells the form captions one by one (a count beside a row's name, a register entry's date):
+  // each caption stands by its cell as the label named after it ("LabelR1T2s1c1").
+  std::vector<TCellCaption> CellCaptions = {};
 };
 
 // A word-wrapped heading label at the top of a page: the tab's object name, the label's name,

@@ -923,15 +923,35 @@ TEST_F(FssCalc11aWindow, Table5HeadedAsTheFormsLabels) {
   fss::FormTable5HeadsAsLabelledExpect(*Form);
 }
 
+TEST_F(FssCalc11aWindow, Table6HeadedAsTheFormsGroups) { fss::FormTable6HeadsGroupedExpect(*Form); }
+
+TEST_F(FssCalc11aWindow, CountsAndRegisterEntryCaptionedCellByCell) {
+  // The 2011 form counts no cases of maternity (row 3); row 7's count is computed.
+  fss::FormTable2CountsCaptionedExpect(*Form, {1, 2, 4});
+  fss::FormColoursExpect(*Form, {}, {{"EditR1T2s7c1", "#c0dcc0"}, {"EditR1T2s1c1", ""}});
+  // Table 4.1's register entry: its date and number each by its own caption; the table's
+  // fourth column has no head of its own.
+  fss::FormCellCaptionsExpect(
+      *Form,
+      {{"LabelR1T41s5c3", "Дата записи в реестре акредитованных организаций", "EditR1T41s5c3"},
+       {"LabelR1T41s5c4", "№ записи в реестре акредитованных организаций", "EditR1T41s5c4"}});
+  EXPECT_EQ(fss::FormLabel(*Form, "TabSheetR1T41_Head3"), "");
+}
+
 TEST_F(FssCalc11aWindow, CalculatedAndCrossedOutCellsColoured) {
   // The 2011 form's row 3 of table 2 has no cell in its column 1, neither a count nor an "X";
   // the card keeps no key for it.
   EXPECT_EQ(Form->Control("EditR1T2s3c1"), nullptr);
   EXPECT_EQ(Form->Control("EditR1T2s5c1"), nullptr);
   // Tab passes over table 2's crossed-out cells; its typed cells take it.
-  for (const auto &[cell, tab] :
-       {std::pair{"EditR1T2s5c5", false}, {"EditR1T2s6c5", false}, {"EditR1T2s5c4", true}})
+  for (const auto &[cell, tab] : {std::pair{"EditR1T2s5c5", false},
+                                  {"EditR1T2s6c5", false},
+                                  {"EditR1T2s12c3", false},
+                                  {"EditR1T2s5c4", true}})
     EXPECT_EQ(bool(Form->Control(cell)->focusPolicy() & Qt::TabFocus), tab) << cell;
+  // Table 2's total of days: the form's "X" place, read-only and grey, though stored.
+  EXPECT_TRUE(static_cast<QLineEdit *>(Form->Control("EditR1T2s12c3"))->isReadOnly());
+  EXPECT_TRUE(fss::FormFieldGrey(*Form, "EditR1T2s12c3"));
   fss::FormColoursExpect(*Form, {},
                          {{"EditR1T1s9c3", "#c0dcc0"},
                           {"EditR1T1s10c3", "#c0dcc0"},

@@ -119,6 +119,15 @@ TEST_F(FssCalc12aWindow, Table5HeadedAsTheFormsLabels) {
   fss::FormTable5HeadsAsLabelledExpect(*Form);
 }
 
+TEST_F(FssCalc12aWindow, Table6HeadedAsTheFormsGroups) { fss::FormTable6HeadsGroupedExpect(*Form); }
+
+// Every count of cases, maternity's too, and of recipients by its caption; table 4.2's
+// register entry by its name, its date and number each by its own caption.
+TEST_F(FssCalc12aWindow, CountsAndRegisterEntryCaptionedCellByCell) {
+  fss::FormTable2CountsCaptionedExpect(*Form, {1, 2, 3, 4});
+  fss::FormRegister42CaptionedExpect(*Form);
+}
+
 // The KPP's verdict by the 2012 form's rule: a code beginning with "00" passes, a small letter
 // fails.
 TEST_F(FssCalc12aWindow, KppCheckedByTheFormsRule) {
@@ -330,7 +339,7 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
         {"TabSheetR2T6",
          "Размер страхового тарифа в соответстии с классом профессио- нального риска (%)"},
         {"TabSheetR2T6", "Скидка к страхо- вому тарифу"},
-        {"TabSheetR2T6", "Надбавка к страховому тарифу: дата установ- ления"},
+        {"TabSheetR2T6", "дата установ- ления"},
         {"TabSheetR1T5", "число получа- телей"},
         {"TabSheetR1T5", "коли- чество дней, выплат, пособий"}})
     EXPECT_TRUE(fss::FormPageHasLabel(r, page, text)) << text;

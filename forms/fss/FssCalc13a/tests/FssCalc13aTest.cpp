@@ -65,6 +65,15 @@ TEST_F(FssCalc13aWindow, Table5HeadedAsTheFormsLabels) {
   fss::FormTable5HeadsAsLabelledExpect(*Form);
 }
 
+TEST_F(FssCalc13aWindow, Table6HeadedAsTheFormsGroups) { fss::FormTable6HeadsGroupedExpect(*Form); }
+
+// Every count of cases, maternity's too, and of recipients by its caption; table 4.2's
+// register entry by its name, its date and number each by its own caption.
+TEST_F(FssCalc13aWindow, CountsAndRegisterEntryCaptionedCellByCell) {
+  fss::FormTable2CountsCaptionedExpect(*Form, {1, 2, 3, 4});
+  fss::FormRegister42CaptionedExpect(*Form);
+}
+
 // The KPP's verdict by the 2013 form's rule: a code beginning with "00" passes, a small letter
 // fails.
 TEST_F(FssCalc13aWindow, KppCheckedByTheFormsRule) {
@@ -260,7 +269,7 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   // Table 6's heads with the form's word breaks.
   for (const char *head :
        {"Размер страхового тарифа в соответстии с классом профессио- нального риска (%)",
-        "Скидка к страхо- вому тарифу", "Надбавка к страховому тарифу: дата установ- ления"})
+        "Скидка к страхо- вому тарифу", "дата установ- ления"})
     EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T6", head)) << head;
   // Table 5's heads with their word breaks too.
   for (const char *head :

@@ -133,6 +133,14 @@ TEST_F(FssCalc14aWindow, TwoBlockTablesCodesPanelAndPayerPairAsTheForm) {
 // The 2014 form opens with the focus on its tabs.
 TEST_F(FssCalc14aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
+TEST_F(FssCalc14aWindow, CountsUnderTheirColumnsHead) {
+  // The 2014 window heads table 2's counts as one column and captions no cell by itself.
+  EXPECT_TRUE(
+      fss::FormPageHasLabel(*Form, "TabSheetR1T2", "Число случаев (количество получателей)"));
+  for (const char *label : {"LabelR1T2s1c1", "LabelR1T2s7c1", "LabelR1T42s5c3"})
+    EXPECT_EQ(Form->Control(label), nullptr) << label;
+}
+
 TEST_F(FssCalc14aWindow, KppCheckedByTheFormsRule) {
   EXPECT_EQ(KppVerdict("007701001"), "Не может начинаться с \"00\"");
   EXPECT_EQ(KppVerdict("7701a1001"), "Неверный символ \"a\" в позиции: 5");

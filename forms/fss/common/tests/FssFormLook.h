@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -387,6 +388,116 @@ inline bool FormPageHasLabel(TFssReport &R, const std::string &Page, const std::
   const QList<QLabel *> labels = page->findChildren<QLabel *>();
   return std::any_of(labels.begin(), labels.end(),
                      [&Text](const QLabel *L) { return QtToCp(L->text()) == Text; });
+}
+
+// Cells the form captions one by one: each caption's label (Name) reads Text and stands on its
+// cell's line before it.
+struct TCellCaptionLook {
+  const char *Name, *Text, *Cell;
+};
+inline void FormCellCaptionsExpect(TFssReport &R, const std::vector<TCellCaptionLook> &Captions) {
+  FormTablesTicked(R);
+  R.resize(1366, 768);
+  R.show();
+  for (const TCellCaptionLook &c : Captions) {
+    QWidget *cell = FormControl(R, c.Cell);
+    ASSERT_NE(cell, nullptr) << c.Cell;
+    FormTabOf(R, cell);
+    EXPECT_EQ(FormLabel(R, c.Name), c.Text) << c.Name;
+    EXPECT_TRUE(SameLineBefore(FormControl(R, c.Name), cell)) << c.Name;
+  }
+}
+
+// Table 6 of the 2011 to 2013 forms: the payments' head over the charged ones' head, that over
+// "всего" and the disabled's part; the surcharge's head over its date and percent; no head
+// stands over a column it does not name.
+inline void FormTable6HeadsGroupedExpect(TFssReport &R) {
+  R.resize(1366, 768);
+  R.show();
+  FormTabOf(R, FormControl(R, "EditR2T6s1c3"));
+  const auto middle = [&R](const std::string &Cell) {
+    QWidget *c = FormControl(R, "EditR2T6s1c" + Cell);
+    return c ? c->mapTo(&R, QPoint(c->width() / 2, 0)).x() : -1;
+  };
+  const std::vector<std::tuple<const char *, const char *, std::vector<std::string>>> groups = {
+      {"TabSheetR2T6_Group0", "Выплаты и иные вознаграждения в пользу работников", {"3", "4", "5"}},
+      {"TabSheetR2T6_Group1", "на которые начисляются страховые взносы", {"3", "4"}},
+      {"TabSheetR2T6_Group2", "Надбавка к страховому тарифу", {"8", "9"}}};
+  for (const auto &[name, text, under] : groups) {
+    EXPECT_EQ(FormLabel(R, name), text) << name;
+    QWidget *g = FormControl(R, name);
+    ASSERT_NE(g, nullptr) << name;
+    const int left = g->mapTo(&R, QPoint(0, 0)).x(), right = left + g->width();
+    for (int c = 3; c <= 10; ++c) {
+      const std::string cell = StrOfInt(c);
+      EXPECT_EQ(middle(cell) >= left && middle(cell) <= right,
+                std::ranges::find(under, cell) != under.end())
+          << name << " c" << cell;
+    }
+  }
+  EXPECT_LT(FormControl(R, "TabSheetR2T6_Group0")->mapTo(&R, QPoint(0, 0)).y(),
+            FormControl(R, "TabSheetR2T6_Group1")->mapTo(&R, QPoint(0, 0)).y());
+  for (const char *head : {"всего", "дата установ- ления", "процент (%)"})
+    EXPECT_TRUE(FormPageHasLabel(R, "TabSheetR2T6", head)) << head;
+  EXPECT_FALSE(
+      FormPageHasLabel(R, "TabSheetR2T6", "Надбавка к страховому тарифу: дата установ- ления"));
+}
+
+// Table 4.2's register entry of the 2012 and 2013 forms: its name as the form's label, its date
+// and number each by its own caption under the table's two periods.
+inline void FormRegister42CaptionedExpect(TFssReport &R) {
+  FormCellCaptionsExpect(
+      R, {{"LabelR1T42s5c3", "Дата записи в реестре акредитованных организаций", "EditR1T42s5c3"},
+          {"LabelR1T42s5c4", "№ записи в реестре акредитованных организаций", "EditR1T42s5c4"}});
+  EXPECT_EQ(FormLabel(R, "LabelR1T42s5Name"),
+            "Сведения из реестра аккредитованных организаций, осуществляющих деятельность в "
+            "области информационных технологий <*>");
+}
+
+// Table 2 of the 2011 to 2013 forms: each count of cases or recipients captioned beside its
+// row's name, before the row's code; the expenses' columns "Всего" and the federal budget's
+// part under one head "Расходы", which no other column stands under.
+inline void FormTable2CountsCaptionedExpect(TFssReport &R, const std::vector<int> &CaseRows) {
+  std::vector<int> rows = CaseRows;
+  rows.insert(rows.end(), {7, 8, 9});
+  // A row of cases the form does not count has neither the caption nor the cell.
+  for (int row : {1, 2, 3, 4})
+    if (std::ranges::find(rows, row) == rows.end()) {
+      EXPECT_EQ(FormControl(R, "LabelR1T2s" + StrOfInt(row) + "c1"), nullptr) << row;
+      EXPECT_EQ(FormControl(R, "EditR1T2s" + StrOfInt(row) + "c1"), nullptr) << row;
+    }
+  std::vector<std::string> labels, cells;
+  for (int row : rows) {
+    labels.push_back("LabelR1T2s" + StrOfInt(row) + "c1");
+    cells.push_back("EditR1T2s" + StrOfInt(row) + "c1");
+  }
+  std::vector<TCellCaptionLook> looks;
+  for (size_t i = 0; i < rows.size(); ++i)
+    looks.push_back({labels[i].c_str(), rows[i] < 7 ? "число случаев" : "количество получателей",
+                     cells[i].c_str()});
+  FormCellCaptionsExpect(R, looks);
+  // The count stands before the row's code, or the button that computes the row.
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const std::string row = "R1T2s" + StrOfInt(rows[i]);
+    QWidget *code = FormControl(R, "Label" + row + "Code");
+    EXPECT_TRUE(SameLineBefore(FormControl(R, cells[i]),
+                               code ? code : FormControl(R, "Button" + row + "c2")))
+        << cells[i];
+  }
+  EXPECT_FALSE(FormPageHasLabel(R, "TabSheetR1T2", "Число случаев (количество получателей)"));
+  EXPECT_FALSE(FormPageHasLabel(R, "TabSheetR1T2", "Расходы: всего"));
+  EXPECT_TRUE(FormPageHasLabel(R, "TabSheetR1T2", "Всего"));
+  EXPECT_EQ(FormLabel(R, "TabSheetR1T2_Group0"), "Расходы");
+  QWidget *group = FormControl(R, "TabSheetR1T2_Group0");
+  ASSERT_NE(group, nullptr);
+  const int left = group->mapTo(&R, QPoint(0, 0)).x(), right = left + group->width();
+  const auto middle = [&R](const char *Cell) {
+    QWidget *c = FormControl(R, Cell);
+    return c ? c->mapTo(&R, QPoint(c->width() / 2, 0)).x() : -1;
+  };
+  for (const auto &[cell, under] :
+       {std::pair{"EditR1T2s1c4", true}, {"EditR1T2s1c5", true}, {"EditR1T2s1c3", false}})
+    EXPECT_EQ(middle(cell) >= left && middle(cell) <= right, under) << cell;
 }
 
 // The tabs' captions left to right.
