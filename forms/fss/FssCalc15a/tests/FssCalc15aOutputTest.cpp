@@ -540,7 +540,7 @@ TEST_F(FssCalc15aOutput, SectionOneChildrenOnlyWhileTheirSourcesCount) {
 }
 
 // Integers written when not zero ("0", "00" left out), money when not zero, a text of blanks
-// left out, an empty period "0" in QUART_NUM and nothing in the file's name.
+// written empty, an empty period "0" in QUART_NUM and nothing in the file's name.
 TEST_F(FssCalc15aOutput, AttributeKindsAndTheEmptyPeriod) {
   fss::TFssReport &r = *Form;
   const struct {
@@ -556,7 +556,7 @@ TEST_F(FssCalc15aOutput, AttributeKindsAndTheEmptyPeriod) {
       {"T1s1c3", "-12.5", "F4INF1", "S2R1", "-12.50"},
       {"T6s1c6", "0", "F4INFO", "RATE_MIS", nullptr},
       {"T6s1c6", "0.2", "F4INFO", "RATE_MIS", "0.2"},
-      {"OGRN", "   ", "TITLE", "OGRN", nullptr},
+      {"OGRN", "   ", "TITLE", "OGRN", ""},
       {"OGRN", "1027700132195", "TITLE", "OGRN", "1027700132195"},
       // Table 2's funeral benefit of row 14 with its federal column, as rows 12 and 16.
       {"T2s14c5", "0", "F4INF1", "S3R8C3", nullptr},
@@ -582,6 +582,35 @@ TEST_F(FssCalc15aOutput, AttributeKindsAndTheEmptyPeriod) {
   EXPECT_NE(LineOf("TITLE").find(" QUART_NUM=\"0\""), std::string::npos);
   EXPECT_EQ(fss::F4FileName(r.Title("StrNum"), r.Title("ГОД"), r.PeriodCode()),
             "1234567890_2015_.xml");
+}
+
+// The 2015 title's fields written only with text count a blank as text: the attribute is
+// written, trimmed to nothing (NumDot "0"); an empty field leaves it out. The e-mail counts
+// only with more than blanks.
+TEST_F(FssCalc15aOutput, BlankTitleFieldsWriteTheirAttributes) {
+  const struct {
+    const char *Control, *Attr, *Blank; // none: left out
+  } cases[] = {
+      {"EditKPP", "KPP", ""},         {"EditOGRN", "OGRN", ""},
+      {"EditTelIsp", "PHONE", ""},    {"EditARus", "CADDR", ""},
+      {"EditShifr2", "TaxType2", ""}, {"EditShifr3", "TaxType3", ""},
+      {"EditPromRas", "NumDot", "0"}, {"EditEmail", "EMAIL", nullptr},
+  };
+  const auto title = [this](const char *Control, const char *Text) {
+    for (const std::string &l : TypedBuilt(Control, Text))
+      if (l.starts_with("  <TITLE "))
+        return l;
+    return std::string();
+  };
+  for (const auto &c : cases) {
+    const std::string attr = " " + std::string(c.Attr) + "=\"", blank = title(c.Control, " ");
+    ASSERT_FALSE(blank.empty()) << c.Control;
+    if (c.Blank)
+      EXPECT_NE(blank.find(attr + c.Blank + "\""), std::string::npos) << c.Control << ": " << blank;
+    else
+      EXPECT_EQ(blank.find(attr), std::string::npos) << c.Control << ": " << blank;
+    EXPECT_EQ(title(c.Control, "").find(attr), std::string::npos) << c.Control;
+  }
 }
 
 // XML-Файл from the window runs the check first: Отменить on its findings builds no file,
