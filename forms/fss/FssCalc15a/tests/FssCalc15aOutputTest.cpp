@@ -258,6 +258,47 @@ TEST(FssCalc15aPrint, TablePagesLaidOutAsTheFormGivesThem) {
   EXPECT_EQ(fss::AlignOf(bytes, "Таблица 7", "дата"), "\\ql");
 }
 
+// Tables 8 and 9 each under one row definition, the lines marked "из них" indented; table 10's
+// three head rows merged as the form has them, its two lines 1701 high under one definition, the
+// note below the foot.
+TEST(FssCalc15aPrint, Tables8To10UnderTheirRowDefinitions) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
+    fss::f2016::DocumentWrite(Page, PrintPages(),
+                              {{"R2T9ok", "1"},
+                               {"R2T10ok", "1"},
+                               {"T8s2c4", "802.00"},
+                               {"T8s11c4", "811.00"},
+                               {"T9s5c3", "905"},
+                               {"T10s2k8", "1028"}},
+                              {});
+  }));
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 8", "Таблица 9"), 1u);
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 8", "811.00"), "284: 4820 5670 7371 9639");
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 9", "Достоверность"), 1u);
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 9", "905"), "284: 4820 5670 9639");
+  for (const auto &[after, name] : std::vector<std::pair<const char *, const char *>>{
+           {"Таблица 8", "из них:\\par по внешнему совместительству"},
+           {"Таблица 8", "пострадавшим в другой"},
+           {"Таблица 9", "из них: со смертельным"},
+           {"Таблица 9", "в том числе пострадавших"}}) {
+    const size_t at = fss::TextAfter(bytes, after, name), par = bytes.rfind("\\pard", at);
+    EXPECT_NE(bytes.substr(par, at - par).find("\\li284\\ri0\\intbl"), std::string::npos) << name;
+  }
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 10", "Наименование показателя"),
+            "fc2268/tlbr fc2835/tlbr fc3827/tlbr -c6804/tlbr fc8222/tlbr fc9639/tlbr");
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 10", "всего"),
+            "cc2268/tlbr cc2835/tlbr cc3827/tlbr fc4819/tlbr -c6804/tlbr cc8222/tlbr cc9639/tlbr");
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 10", "Достоверность"), 5u);
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 10", "1028"),
+            "1701: 2268 2835 3827 4819 5811 6804 8222 9639");
+  EXPECT_EQ(fss::SizeOf(bytes, "Таблица 10", "3 класс"), "14");
+  EXPECT_LT(fss::TextAfter(bytes, "Таблица 10", "(Дата)"),
+            fss::TextAfter(bytes, "Таблица 10", "* и (или) в соответствии со статьей 27"));
+}
+
 // The 2015 form's table 1: the lines of the same layout as the line before them go under its
 // row definition, and the page reads in LibreOffice as it would with a definition a line.
 TEST(FssCalc15aPrint, Table1LinesOfSameLayoutUnderTheDefinitionBefore) {
