@@ -19,17 +19,21 @@ std::vector<TXmlAttr> Table6() {
 
 const fss::TF4Edition &F4Edition() {
   using namespace fss;
-  static const TF4Edition e =
-      f2016::F4EditionOf({.Version = "0.7",
-                          .Schema = "f4form_2015.xsd",
-                          .Table61 = false,
-                          .Own = {F4Int("QUART_NUM", "ПЕР"), F4TextNonEmpty("KPP", "KPP"),
-                                  F4IntNonEmpty("NumDot", "МЕЖ"), F4Int("GR", "П3_1_Г")},
-                          .TitleCounts = true,
-                          .Table5Row6 = true,
-                          .Table6 = Table6(),
-                          .Table2Row14Federal = true,
-                          .Steps = 5});
+  static const TF4Edition e = f2016::F4EditionOf(
+      {.Version = "0.7",
+       .Schema = "f4form_2015.xsd",
+       .Table61 = false,
+       // A title field of blanks still writes its (empty) attribute.
+       .Own = {F4Int("QUART_NUM", "ПЕР"), F4TextIfTyped("KPP", "KPP"),
+               F4TextIfTyped("OGRN", "OGRN"), F4TextIfTyped("PHONE", "TelIsp"),
+               F4TextIfTyped("CADDR", "CADDR"), F4TextIfTyped("TaxType2", "Шифр2"),
+               F4TextIfTyped("TaxType3", "Шифр3"), F4IntIfTyped("NumDot", "МЕЖ"),
+               F4Int("GR", "П3_1_Г")},
+       .TitleCounts = true,
+       .Table5Row6 = true,
+       .Table6 = Table6(),
+       .Table2Row14Federal = true,
+       .Steps = 5});
   return e;
 }
 

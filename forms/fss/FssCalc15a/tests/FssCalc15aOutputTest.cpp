@@ -258,6 +258,47 @@ TEST(FssCalc15aPrint, TablePagesLaidOutAsTheFormGivesThem) {
   EXPECT_EQ(fss::AlignOf(bytes, "Таблица 7", "дата"), "\\ql");
 }
 
+// Tables 8 and 9 each under one row definition, the lines marked "из них" indented; table 10's
+// three head rows merged as the form has them, its two lines 1701 high under one definition, the
+// note below the foot.
+TEST(FssCalc15aPrint, Tables8To10UnderTheirRowDefinitions) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
+    fss::f2016::DocumentWrite(Page, PrintPages(),
+                              {{"R2T9ok", "1"},
+                               {"R2T10ok", "1"},
+                               {"T8s2c4", "802.00"},
+                               {"T8s11c4", "811.00"},
+                               {"T9s5c3", "905"},
+                               {"T10s2k8", "1028"}},
+                              {});
+  }));
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 8", "Таблица 9"), 1u);
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 8", "811.00"), "284: 4820 5670 7371 9639");
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 9", "Достоверность"), 1u);
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 9", "905"), "284: 4820 5670 9639");
+  for (const auto &[after, name] : std::vector<std::pair<const char *, const char *>>{
+           {"Таблица 8", "из них:\\par по внешнему совместительству"},
+           {"Таблица 8", "пострадавшим в другой"},
+           {"Таблица 9", "из них: со смертельным"},
+           {"Таблица 9", "в том числе пострадавших"}}) {
+    const size_t at = fss::TextAfter(bytes, after, name), par = bytes.rfind("\\pard", at);
+    EXPECT_NE(bytes.substr(par, at - par).find("\\li284\\ri0\\intbl"), std::string::npos) << name;
+  }
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 10", "Наименование показателя"),
+            "fc2268/tlbr fc2835/tlbr fc3827/tlbr -c6804/tlbr fc8222/tlbr fc9639/tlbr");
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 10", "всего"),
+            "cc2268/tlbr cc2835/tlbr cc3827/tlbr fc4819/tlbr -c6804/tlbr cc8222/tlbr cc9639/tlbr");
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 10", "Достоверность"), 5u);
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 10", "1028"),
+            "1701: 2268 2835 3827 4819 5811 6804 8222 9639");
+  EXPECT_EQ(fss::SizeOf(bytes, "Таблица 10", "3 класс"), "14");
+  EXPECT_LT(fss::TextAfter(bytes, "Таблица 10", "(Дата)"),
+            fss::TextAfter(bytes, "Таблица 10", "* и (или) в соответствии со статьей 27"));
+}
+
 // The 2015 form's table 1: the lines of the same layout as the line before them go under its
 // row definition, and the page reads in LibreOffice as it would with a definition a line.
 TEST(FssCalc15aPrint, Table1LinesOfSameLayoutUnderTheDefinitionBefore) {
@@ -540,7 +581,7 @@ TEST_F(FssCalc15aOutput, SectionOneChildrenOnlyWhileTheirSourcesCount) {
 }
 
 // Integers written when not zero ("0", "00" left out), money when not zero, a text of blanks
-// left out, an empty period "0" in QUART_NUM and nothing in the file's name.
+// written empty, an empty period "0" in QUART_NUM and nothing in the file's name.
 TEST_F(FssCalc15aOutput, AttributeKindsAndTheEmptyPeriod) {
   fss::TFssReport &r = *Form;
   const struct {
@@ -556,7 +597,7 @@ TEST_F(FssCalc15aOutput, AttributeKindsAndTheEmptyPeriod) {
       {"T1s1c3", "-12.5", "F4INF1", "S2R1", "-12.50"},
       {"T6s1c6", "0", "F4INFO", "RATE_MIS", nullptr},
       {"T6s1c6", "0.2", "F4INFO", "RATE_MIS", "0.2"},
-      {"OGRN", "   ", "TITLE", "OGRN", nullptr},
+      {"OGRN", "   ", "TITLE", "OGRN", ""},
       {"OGRN", "1027700132195", "TITLE", "OGRN", "1027700132195"},
       // Table 2's funeral benefit of row 14 with its federal column, as rows 12 and 16.
       {"T2s14c5", "0", "F4INF1", "S3R8C3", nullptr},
@@ -582,6 +623,35 @@ TEST_F(FssCalc15aOutput, AttributeKindsAndTheEmptyPeriod) {
   EXPECT_NE(LineOf("TITLE").find(" QUART_NUM=\"0\""), std::string::npos);
   EXPECT_EQ(fss::F4FileName(r.Title("StrNum"), r.Title("ГОД"), r.PeriodCode()),
             "1234567890_2015_.xml");
+}
+
+// The 2015 title's fields written only with text count a blank as text: the attribute is
+// written, trimmed to nothing (NumDot "0"); an empty field leaves it out. The e-mail counts
+// only with more than blanks.
+TEST_F(FssCalc15aOutput, BlankTitleFieldsWriteTheirAttributes) {
+  const struct {
+    const char *Control, *Attr, *Blank; // none: left out
+  } cases[] = {
+      {"EditKPP", "KPP", ""},         {"EditOGRN", "OGRN", ""},
+      {"EditTelIsp", "PHONE", ""},    {"EditARus", "CADDR", ""},
+      {"EditShifr2", "TaxType2", ""}, {"EditShifr3", "TaxType3", ""},
+      {"EditPromRas", "NumDot", "0"}, {"EditEmail", "EMAIL", nullptr},
+  };
+  const auto title = [this](const char *Control, const char *Text) {
+    for (const std::string &l : TypedBuilt(Control, Text))
+      if (l.starts_with("  <TITLE "))
+        return l;
+    return std::string();
+  };
+  for (const auto &c : cases) {
+    const std::string attr = " " + std::string(c.Attr) + "=\"", blank = title(c.Control, " ");
+    ASSERT_FALSE(blank.empty()) << c.Control;
+    if (c.Blank)
+      EXPECT_NE(blank.find(attr + c.Blank + "\""), std::string::npos) << c.Control << ": " << blank;
+    else
+      EXPECT_EQ(blank.find(attr), std::string::npos) << c.Control << ": " << blank;
+    EXPECT_EQ(title(c.Control, "").find(attr), std::string::npos) << c.Control;
+  }
 }
 
 // XML-Файл from the window runs the check first: Отменить on its findings builds no file,
