@@ -5,6 +5,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
+#include "framework/ui/LxPictures.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -74,6 +76,13 @@ std::string ZeroTotal(TLxTotalMode Mode) {
   }
 }
 
+// The narrow column before the first one: each row's mark, with no head and no text.
+constexpr int RowMarkWidth = 16;
+
+QTableWidgetItem *RowMarkOf(const QWidget *List) {
+  return new QTableWidgetItem(LxStandardIcon(List->style(), QStyle::SP_FileIcon), QString());
+}
+
 } // namespace
 
 std::vector<std::string> RowNormalized(const TCellTable &Keys,
@@ -106,6 +115,7 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   List->setEditTriggers(QAbstractItemView::NoEditTriggers);
   List->setSelectionBehavior(QAbstractItemView::SelectRows);
   List->setSelectionMode(QAbstractItemView::SingleSelection);
+  List->verticalHeader()->setFixedWidth(RowMarkWidth);
   layout->addWidget(List, 1);
   const std::vector<TFssListColumn> &look = this->Columns.Look;
   for (const TFssListColumn &c : look)
@@ -115,7 +125,9 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
     Totals = new QTableWidget(1, List->columnCount(), Panel);
     Totals->setObjectName(CpToQt("Totals" + name));
     Totals->horizontalHeader()->hide();
-    Totals->verticalHeader()->hide();
+    // As wide a column before the totals, so that each stands under its own column.
+    Totals->verticalHeader()->setFixedWidth(RowMarkWidth);
+    Totals->setVerticalHeaderItem(0, new QTableWidgetItem(QString()));
     Totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Totals->setSelectionMode(QAbstractItemView::NoSelection);
     Totals->setMaximumHeight(Totals->rowHeight(0) + 2 * Totals->frameWidth());
@@ -193,6 +205,7 @@ void TFssRowList::Show() {
   const int keep = Selected();
   List->setRowCount(Store.Count());
   for (int r = 0; r < Store.Count(); ++r) {
+    List->setVerticalHeaderItem(r, RowMarkOf(List));
     const std::vector<std::string> row = Shown(Store.Row(r));
     for (size_t c = 0; c < row.size(); ++c) {
       auto *item = new QTableWidgetItem(CpToQt(row[c]));

@@ -571,6 +571,12 @@ TEST_F(FssCalc17bWindowTest, Table11ListHeadsAndSampleWidths) {
   EXPECT_EQ(Form->Razdel61->Totals, nullptr);
 }
 
+// The 2017.07 list of table 1.1 opens with its column of row marks.
+TEST_F(FssCalc17bWindowTest, Table11ListMarksItsRowsInANarrowFirstColumn) {
+  fss::FormListRowMarksExpect(*Form, *Form->Razdel61,
+                              {"0201234567", "7701234567", "01.11", "3", "1000.00"});
+}
+
 // Table 5's places neither of its rows fills are a read-only "X", not stored; every column
 // head of the tables stands whole, its wrapped lines all shown.
 TEST_F(FssCalc17bWindowTest, TableFiveUnfilledPlacesFixedAndColumnHeadsWhole) {

@@ -190,6 +190,34 @@ inline void FormTabOf(TFssReport &R, QWidget *W) {
     }
 }
 
+// A list with two rows as the window shows it: before its first column a column of 16 pixels
+// without head holds each row's mark and no text, and each total (where the list has them)
+// stands under its own column.
+inline void FormListRowMarksExpect(TFssReport &R, TFssRowList &L,
+                                   const std::vector<std::string> &Row) {
+  L.Store.Add(Row);
+  L.Store.Add(Row);
+  L.Show();
+  R.resize(1366, 768);
+  R.show();
+  FormTabOf(R, L.List);
+  ASSERT_TRUE(L.List->isVisible());
+  EXPECT_EQ(L.List->verticalHeader()->width(), 16);
+  for (int r = 0; r < 2; ++r) {
+    const QTableWidgetItem *mark = L.List->verticalHeaderItem(r);
+    ASSERT_NE(mark, nullptr) << r;
+    EXPECT_TRUE(mark->text().isEmpty()) << r;
+    EXPECT_FALSE(mark->icon().isNull()) << r;
+  }
+  if (!L.Totals)
+    return; // a list without a totals line
+  const auto left = [&R](const QTableWidget *T, int C) {
+    return T->viewport()->mapTo(&R, QPoint(T->columnViewportPosition(C), 0)).x();
+  };
+  for (int c = 0; c < L.List->columnCount(); ++c)
+    EXPECT_EQ(left(L.Totals, c), left(L.List, c)) << c;
+}
+
 // Table 5 of the 2011 to 2013 forms headed as their labels: "В том числе" over the columns 6
 // to 20 and above the five kinds, the columns' heads with the form's word breaks.
 inline void FormTable5HeadsAsLabelledExpect(TFssReport &R) {
