@@ -417,6 +417,14 @@ TEST_F(FssCalc15aWindow, ListsHeadedAsTheFormAndAsWideAsItKeepsThem) {
   }
 }
 
+// The 2015 lists of tables 3.1 and 4.3 open with their column of row marks.
+TEST_F(FssCalc15aWindow, ListsMarkTheirRowsInANarrowFirstColumn) {
+  fss::FormListRowMarksExpect(*Form, *Form->RowList("R1T31"),
+                              {"ИВАНОВ", "ИВАН", "", "", "", "860"});
+  fss::FormListRowMarksExpect(*Form, *Form->RowList("R1T45"),
+                              {"1", "", "", "20150101", "20151231", "100.00"});
+}
+
 // Saved and loaded again: table 6 by column with its rates and date, section I and table 7
 // under the 2016 keys, the relief tick; a budget key of another form stays as the card holds it.
 TEST_F(FssCalc15aWindow, CardKeepsTableSixByColumn) {

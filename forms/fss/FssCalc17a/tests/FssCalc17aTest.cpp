@@ -100,7 +100,8 @@ TEST(FssCalc17aRows, EightFloatsAndEighteenHasItsOwnButton) {
   for (const fss::TRowCalc &r : RowCalcs())
     if (r.Button == "ButtonR2T7s8c2" || r.Button == "ButtonR2T7s18c2")
       got[r.Button + ":" + r.Target] = fss::RowCalcValue(r, GetOf(rows));
-  EXPECT_EQ(got, (TValues{{"ButtonR2T7s8c2:T7s8c3", "11.11"}, {"ButtonR2T7s18c2:T7s18c3", "10.75"}}));
+  EXPECT_EQ(got,
+            (TValues{{"ButtonR2T7s8c2:T7s8c3", "11.11"}, {"ButtonR2T7s18c2:T7s18c3", "10.75"}}));
 }
 
 TEST(FssCalc17aCheck, GateServesTheFirstHalfOf2017Only) {
@@ -564,6 +565,12 @@ TEST_F(FssCalc17aWindow, PrintTableOneOneAndThreeLinesUnderTheirHeadsDefinition)
 
 // The row buttons stand beside the rows they fill, and every table keeps to the window's width.
 TEST_F(FssCalc17aWindow, RowButtonsBesideTheirRows) { fss::FormRowButtons2017Expect(*Form); }
+
+// The 2017 list of table 1.1 opens with its column of row marks.
+TEST_F(FssCalc17aWindow, Table11ListMarksItsRowsInANarrowFirstColumn) {
+  fss::FormListRowMarksExpect(*Form, *Form->Razdel61,
+                              {"0201234567", "7701234567", "01.11", "3", "1000.00"});
+}
 
 // FssCalc17a: the row buttons by the names the window gives them, each doing its row's sum.
 TEST_F(FssCalc17aWindow, RowButtonsNamedAsTheWindowNamesThem) {
@@ -1048,9 +1055,9 @@ TEST_F(FssCalc17aImport, EveryPersonLoggedTheDictionaryNot) {
         line.pop_back();
       persons.push_back(line.substr(line.find("(0) ") + 4)); // after the log's own head
     }
-  EXPECT_EQ(persons, (std::vector<std::string>{
-                         " (7) Иванов Иван  \"01\" (K=1)",
-                         " Кода (5) нет в БД программы \"ОРДЕЛ\"! \"03\" (K=5)"}));
+  EXPECT_EQ(persons,
+            (std::vector<std::string>{" (7) Иванов Иван  \"01\" (K=1)",
+                                      " Кода (5) нет в БД программы \"ОРДЕЛ\"! \"03\" (K=5)"}));
 }
 
 TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
