@@ -206,8 +206,13 @@ void TFssRowList::Show() {
   List->setRowCount(Store.Count());
   for (int r = 0; r < Store.Count(); ++r) {
     List->setVerticalHeaderItem(r, RowMarkOf(List));
-    const std::vector<std::string> row = Shown(Store.Row(r));
+    // A date cell shows what is stored with its characters moved, a date or not; only the
+    // dialog takes it as a date.
+    std::vector<std::string> row = Store.Row(r);
+    row.resize(Columns.Keys.size());
     for (size_t c = 0; c < row.size(); ++c) {
+      if (Columns.Keys[c].Kind == TCellKind::Date)
+        row[c] = YMDToDateTextRaw(row[c]);
       auto *item = new QTableWidgetItem(CpToQt(row[c]));
       if (c < Columns.Look.size() && Columns.Look[c].Right)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -350,6 +350,12 @@ TEST_F(FssCalc16aWindow, ListsMarkTheirRowsInANarrowFirstColumn) {
                               {"1", "", "", "20160101", "20161231", "100.00"});
 }
 
+// The 2016 patents' list shows its dates as stored, with the characters moved.
+TEST_F(FssCalc16aWindow, PatentDatesShownAsStored) {
+  fss::FormListDatesMovedExpect(*Form->RowList("R1T45"), 4,
+                                {"1", "", "", "20160101", "", "100.00"});
+}
+
 // The tables read as the form, and the window fits 1366x768 with its bottom row on it.
 TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;

@@ -1361,6 +1361,12 @@ TEST_F(FssCalc16bWindow, ListsMarkTheirRowsInANarrowFirstColumn) {
                               {"0201234567", "7701234560", "", "3", "100.00"});
 }
 
+// The 2016.07 patents' list shows its dates as stored, with the characters moved.
+TEST_F(FssCalc16bWindow, PatentDatesShownAsStored) {
+  fss::FormListDatesMovedExpect(*Form->RowList("R1T45"), 3,
+                                {"1", "", "", "", "20161231", "100.00"});
+}
+
 // The print boxes the texts as the fields show them: an OKVED code typed after a blank starts
 // one box on above table 1.
 TEST_F(FssCalc16bWindow, PrintBoxesTheFieldsAsTheyShowThem) {

@@ -218,6 +218,19 @@ inline void FormListRowMarksExpect(TFssReport &R, TFssRowList &L,
     EXPECT_EQ(left(L.Totals, c), left(L.List, c)) << c;
 }
 
+// A list's date column shows the stored text with its characters moved, a date or not
+// ("20160231" as "31.02.2016"); an empty one stays empty.
+inline void FormListDatesMovedExpect(TFssRowList &L, size_t Column, std::vector<std::string> Row) {
+  for (const auto &[stored, shown] :
+       {std::pair{"20160701", "01.07.2016"}, {"20160231", "31.02.2016"}, {"", ""}}) {
+    Row[Column] = stored;
+    L.Store.Clear();
+    L.Store.Add(Row);
+    L.Show();
+    EXPECT_EQ(QtToCp(L.List->item(0, int(Column))->text()), shown) << stored;
+  }
+}
+
 // Table 5 of the 2011 to 2013 forms headed as their labels: "В том числе" over the columns 6
 // to 20 and above the five kinds, the columns' heads with the form's word breaks.
 inline void FormTable5HeadsAsLabelledExpect(TFssReport &R) {
