@@ -236,13 +236,8 @@ TEST_F(FssCalc17bTest, SavesTheTablesAndGivesThemBack) {
 // budget's tick of table 1 is closed.
 TEST_F(FssCalc17bTest, WithoutTheAddressDirectoryTheAddressSaysSo) {
   const std::string ref = Organisation();
-  std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
   int missing = 0;
-  const auto box = [&missing](QDialog *b) {
-    missing += BoxText(b).find("AddrDir08a") != std::string::npos;
-    b->done(mrCancel);
-  };
-  User().In("Внимание!").Then(box).In("Внимание!").Then(box);
+  const auto box = fss::AddressDirectoryRemoved(SysDll, missing);
   User().In(Window).Then([&](QDialog *d) {
     EXPECT_EQ(missing, 2);
     EXPECT_EQ(TextOf(Report(d).EditARus), "");

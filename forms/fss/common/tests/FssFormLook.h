@@ -39,6 +39,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -188,6 +190,20 @@ inline void FormTabOf(TFssReport &R, QWidget *W) {
       R.PageControl1->setCurrentIndex(i);
       QApplication::processEvents();
     }
+}
+
+// The address directory taken out of SysDll, and the boxes that say it is missing as the window
+// opens (the organisation's fill and the defaults) scripted: each closes and counts in Missing.
+// The step is given back for the boxes of later address steps.
+inline std::function<void(QDialog *)> AddressDirectoryRemoved(const std::string &SysDll,
+                                                              int &Missing) {
+  std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
+  const auto box = [&Missing](QDialog *b) {
+    Missing += BoxText(b).find("AddrDir08a") != std::string::npos;
+    b->done(mrCancel);
+  };
+  TScriptedUser::Get().In("Внимание!").Then(box).In("Внимание!").Then(box);
+  return box;
 }
 
 // A list with two rows as the window shows it: before its first column a column of 16 pixels

@@ -5,11 +5,11 @@
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/fss/common/FssReport.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "framework/modules/LxExport.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
-#include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -20,7 +20,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -122,13 +121,8 @@ protected:
   void AddressMissingSaidExpect() {
     TDocValues v = Values;
     v[dvFirm] = CardAdd("Ромашка");
-    std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
     int missing = 0;
-    const auto box = [&missing](QDialog *b) {
-      missing += BoxText(b).find("AddrDir08a") != std::string::npos;
-      b->done(mrCancel);
-    };
-    User().In("Внимание!").Then(box).In("Внимание!").Then(box);
+    const auto box = AddressDirectoryRemoved(SysDll, missing);
     User().In("FormMain").Then([&](QDialog *d) {
       auto &r = static_cast<TFssReport &>(*d);
       EXPECT_EQ(missing, 2);
