@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -131,6 +132,11 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
     Totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Totals->setSelectionMode(QAbstractItemView::NoSelection);
     Totals->setMaximumHeight(Totals->rowHeight(0) + 2 * Totals->frameWidth());
+    // No scroll bar of its own, which would cover the totals: it follows the list's.
+    Totals->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Totals->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QObject::connect(List->horizontalScrollBar(), &QScrollBar::valueChanged,
+                     Totals->horizontalScrollBar(), &QScrollBar::setValue);
     layout->addWidget(Totals);
   }
   // Each column is at least as wide as its head and its least text; the totals stand under

@@ -208,7 +208,7 @@ inline std::function<void(QDialog *)> AddressDirectoryRemoved(const std::string 
 
 // A list with two rows as the window shows it: before its first column a column of 16 pixels
 // without head holds each row's mark and no text, and each total (where the list has them)
-// stands under its own column.
+// stands whole under its own column, also when the list is scrolled sideways.
 inline void FormListRowMarksExpect(TFssReport &R, TFssRowList &L,
                                    const std::vector<std::string> &Row) {
   L.Store.Add(Row);
@@ -232,6 +232,10 @@ inline void FormListRowMarksExpect(TFssReport &R, TFssRowList &L,
   };
   for (int c = 0; c < L.List->columnCount(); ++c)
     EXPECT_EQ(left(L.Totals, c), left(L.List, c)) << c;
+  // The totals line stands whole, under the list's scroll bar when the columns need one.
+  EXPECT_GE(L.Totals->viewport()->height(), L.Totals->rowHeight(0));
+  L.List->horizontalScrollBar()->setValue(L.List->horizontalScrollBar()->maximum());
+  EXPECT_EQ(left(L.Totals, 0), left(L.List, 0));
 }
 
 // A list's date column shows the stored text with its characters moved, a date or not
