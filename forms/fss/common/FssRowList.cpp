@@ -5,6 +5,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
+#include "framework/ui/LxPictures.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -14,6 +15,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -74,6 +77,13 @@ std::string ZeroTotal(TLxTotalMode Mode) {
   }
 }
 
+// The narrow column before the first one: each row's mark, with no head and no text.
+constexpr int RowMarkWidth = 16;
+
+QTableWidgetItem *RowMarkOf(const QWidget *List) {
+  return new QTableWidgetItem(LxStandardIcon(List->style(), QStyle::SP_FileIcon), QString());
+}
+
 } // namespace
 
 std::vector<std::string> RowNormalized(const TCellTable &Keys,
@@ -106,6 +116,7 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   List->setEditTriggers(QAbstractItemView::NoEditTriggers);
   List->setSelectionBehavior(QAbstractItemView::SelectRows);
   List->setSelectionMode(QAbstractItemView::SingleSelection);
+  List->verticalHeader()->setFixedWidth(RowMarkWidth);
   layout->addWidget(List, 1);
   const std::vector<TFssListColumn> &look = this->Columns.Look;
   for (const TFssListColumn &c : look)
@@ -115,10 +126,17 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
     Totals = new QTableWidget(1, List->columnCount(), Panel);
     Totals->setObjectName(CpToQt("Totals" + name));
     Totals->horizontalHeader()->hide();
-    Totals->verticalHeader()->hide();
+    // As wide a column before the totals, so that each stands under its own column.
+    Totals->verticalHeader()->setFixedWidth(RowMarkWidth);
+    Totals->setVerticalHeaderItem(0, new QTableWidgetItem(QString()));
     Totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Totals->setSelectionMode(QAbstractItemView::NoSelection);
     Totals->setMaximumHeight(Totals->rowHeight(0) + 2 * Totals->frameWidth());
+    // No scroll bar of its own, which would cover the totals: it follows the list's.
+    Totals->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Totals->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QObject::connect(List->horizontalScrollBar(), &QScrollBar::valueChanged,
+                     Totals->horizontalScrollBar(), &QScrollBar::setValue);
     layout->addWidget(Totals);
   }
   // Each column is at least as wide as its head and its least text; the totals stand under
@@ -193,8 +211,14 @@ void TFssRowList::Show() {
   const int keep = Selected();
   List->setRowCount(Store.Count());
   for (int r = 0; r < Store.Count(); ++r) {
-    const std::vector<std::string> row = Shown(Store.Row(r));
+    List->setVerticalHeaderItem(r, RowMarkOf(List));
+    // A date cell shows what is stored with its characters moved, a date or not; only the
+    // dialog takes it as a date.
+    std::vector<std::string> row = Store.Row(r);
+    row.resize(Columns.Keys.size());
     for (size_t c = 0; c < row.size(); ++c) {
+      if (Columns.Keys[c].Kind == TCellKind::Date)
+        row[c] = YMDToDateTextRaw(row[c]);
       auto *item = new QTableWidgetItem(CpToQt(row[c]));
       if (c < Columns.Look.size() && Columns.Look[c].Right)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

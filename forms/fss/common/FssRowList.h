@@ -90,7 +90,7 @@ private:
   // Whether the totals were recounted (an edit or a delete) since the rows were read: a list
   // emptied so counts "0" where one read without rows shows no totals.
   bool FRecounted = false;
-  // A stored row as the list and the dialog show it, and back.
+  // A stored row as the dialog shows it, and back.
   std::vector<std::string> Shown(const std::vector<std::string> &Row) const;
   std::vector<std::string> Stored(const std::vector<std::string> &Row) const;
   bool DialogRun(std::vector<std::string> &Row);

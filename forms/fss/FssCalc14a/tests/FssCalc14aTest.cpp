@@ -573,6 +573,14 @@ TEST_F(FssCalc14aWindow, ListsHeadedAsTheForm) {
       "закона от 24 июля 2009 г. № 212-ФЗ <*>"));
 }
 
+// The 2014 lists open with their column of row marks, and the disabled persons' dates show as
+// stored, with the characters moved.
+TEST_F(FssCalc14aWindow, ListsMarkTheirRowsAndShowTheDatesAsStored) {
+  const std::vector<std::string> person = {"ПЕТРОВ", "", "", "20140110", "", "100.00"};
+  fss::FormListRowMarksExpect(*Form, *Form->RowList("R1T31"), person);
+  fss::FormListDatesMovedExpect(*Form->RowList("R1T31"), 4, person);
+}
+
 // The row buttons: sums on the texts or with two decimals, the positive parts of tables 1 and 7
 // in pairs, the shares of tables 4 to 4.4 with a zero base, table 3's totals and table 6's row 1.
 TEST_F(FssCalc14aWindow, RowButtons) {

@@ -424,6 +424,20 @@ TEST_F(FssCalc15aWindow, ListsHeadedAsTheFormAndAsWideAsItKeepsThem) {
   }
 }
 
+// The 2015 lists of tables 3.1 and 4.3 open with their column of row marks.
+TEST_F(FssCalc15aWindow, ListsMarkTheirRowsInANarrowFirstColumn) {
+  fss::FormListRowMarksExpect(*Form, *Form->RowList("R1T31"),
+                              {"ИВАНОВ", "ИВАН", "", "", "", "860"});
+  fss::FormListRowMarksExpect(*Form, *Form->RowList("R1T45"),
+                              {"1", "", "", "20150101", "20151231", "100.00"});
+}
+
+// The 2015 patents' list shows its dates as stored, with the characters moved.
+TEST_F(FssCalc15aWindow, PatentDatesShownAsStored) {
+  fss::FormListDatesMovedExpect(*Form->RowList("R1T45"), 3,
+                                {"1", "", "", "", "20151231", "100.00"});
+}
+
 // Saved and loaded again: table 6 by column with its rates and date, section I and table 7
 // under the 2016 keys, the relief tick; a budget key of another form stays as the card holds it.
 TEST_F(FssCalc15aWindow, CardKeepsTableSixByColumn) {

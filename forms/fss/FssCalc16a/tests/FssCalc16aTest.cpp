@@ -349,6 +349,20 @@ TEST_F(FssCalc16aWindow, TableTenUnfilledPlacesFixedAndColumnHeadsWhole) {
   EXPECT_GT(fss::FormHeadsWholeExpect(*Form), 20);
 }
 
+// The 2016 lists of tables 3.1 and 4.3 open with their column of row marks.
+TEST_F(FssCalc16aWindow, ListsMarkTheirRowsInANarrowFirstColumn) {
+  fss::FormListRowMarksExpect(*Form, *Form->RowList("R1T31"),
+                              {"ИВАНОВ", "ИВАН", "", "", "", "860"});
+  fss::FormListRowMarksExpect(*Form, *Form->RowList("R1T45"),
+                              {"1", "", "", "20160101", "20161231", "100.00"});
+}
+
+// The 2016 patents' list shows its dates as stored, with the characters moved.
+TEST_F(FssCalc16aWindow, PatentDatesShownAsStored) {
+  fss::FormListDatesMovedExpect(*Form->RowList("R1T45"), 4,
+                                {"1", "", "", "20160101", "", "100.00"});
+}
+
 // The tables read as the form, and the window fits 1366x768 with its bottom row on it.
 TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
@@ -1627,27 +1641,12 @@ TEST_F(FssCalc16aWindow, CardTypeReadAsANumber) {
 // Without the address directory the 2016 window says so at each build of the address line and
 // leaves the line as it was.
 TEST_F(FssCalc16aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
-  const std::string ref = CardAdd("Ромашка");
-  std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
-  int missing = 0;
-  const auto box = [&missing](QDialog *b) {
-    missing += BoxText(b).find("AddrDir08a") != std::string::npos;
-    b->done(mrCancel);
-  };
-  User().In("Внимание!").Then(box).In("Внимание!").Then(box);
-  User().In("FormMain").Then([&](QDialog *d) {
-    auto &r = static_cast<fss::TFssReport &>(*d);
-    EXPECT_EQ(missing, 2); // the organisation's fill and the defaults
-    EXPECT_EQ(QtToCp(r.EditARus->text()), "");
-    User().In("Внимание!").Then(box).In("Внимание!").Answer(mrCancel); // then the changes dropped
-    ClickButton(d, "BitBtnARusClear");
-    EXPECT_EQ(missing, 3);
-    ClickButton(d, "BitBtnCancel");
-  });
-  TDocValues v = Values;
-  v[dvFirm] = ref;
-  EXPECT_FALSE(TestHost().Execute(v));
-  EXPECT_EQ(User().Pending(), 0u);
+  AddressMissingSaidExpect();
+}
+
+// Choosing the organisation the 2016 report already has refills its title page and marks it.
+TEST_F(FssCalc16aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
+  SameOrganisationRefillsExpect();
 }
 
 // The 2016 form's signer is the card's sender only: nobody while the card names none, not

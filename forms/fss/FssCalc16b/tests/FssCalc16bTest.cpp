@@ -1360,6 +1360,20 @@ TEST_F(FssCalc16bWindow, TableTenUnfilledPlacesFixedAndColumnHeadsWhole) {
   EXPECT_GT(fss::FormHeadsWholeExpect(*Form), 20);
 }
 
+// The 2016.07 lists of tables 3.1 and 6.1 open with their column of row marks.
+TEST_F(FssCalc16bWindow, ListsMarkTheirRowsInANarrowFirstColumn) {
+  fss::FormListRowMarksExpect(*Form, *Form->RowList("R1T31"),
+                              {"ИВАНОВ", "ИВАН", "", "", "", "860"});
+  fss::FormListRowMarksExpect(*Form, *Form->Razdel61,
+                              {"0201234567", "7701234560", "", "3", "100.00"});
+}
+
+// The 2016.07 patents' list shows its dates as stored, with the characters moved.
+TEST_F(FssCalc16bWindow, PatentDatesShownAsStored) {
+  fss::FormListDatesMovedExpect(*Form->RowList("R1T45"), 3,
+                                {"1", "", "", "", "20161231", "100.00"});
+}
+
 // The print boxes the texts as the fields show them: an OKVED code typed after a blank starts
 // one box on above table 1.
 TEST_F(FssCalc16bWindow, PrintBoxesTheFieldsAsTheyShowThem) {
@@ -1437,8 +1451,8 @@ TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
                       "TabSheetR2T7", "TabSheetR2T8", "TabSheetR2T9", "TabSheetR2T10"}));
   EXPECT_EQ(QtToCp(Form->PageControl1->tabText(4)), "Таб.3.1");
   EXPECT_EQ(QtToCp(Form->PageControl1->tabText(11)), "Таб.6.1");
-  // The lists' edit button is "Исправить".
-  for (const char *list : {"R1T31", "R1T45"})
+  // The lists' edit button is "Исправить", table 6.1's too.
+  for (const char *list : {"R1T31", "R1T45", "R2T61"})
     EXPECT_EQ(fss::RowListButtons(*Form, list),
               (std::vector<std::string>{"Добавить", "Исправить", "Удалить"}))
         << list;
@@ -2130,6 +2144,17 @@ protected:
       : TFssWindowFixture(TestHost(), ReportEdition(),
                           {"4-ФСС", "", "2016", "09 / ", "0", "20161014", "1"}) {}
 };
+
+// Without the address directory the 2016.07 window says so at each build of the address line
+// and leaves the line as it was.
+TEST_F(FssCalc16bRun, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
+  AddressMissingSaidExpect();
+}
+
+// Choosing the organisation the 2016.07 report already has refills its title page and marks it.
+TEST_F(FssCalc16bRun, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
+  SameOrganisationRefillsExpect();
+}
 
 // The 2016.07 form opens with the focus on its tabs.
 TEST_F(FssCalc16bRun, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }

@@ -573,6 +573,12 @@ TEST_F(FssCalc17aWindow, PrintTableOneOneAndThreeLinesUnderTheirHeadsDefinition)
 // The row buttons stand beside the rows they fill, and every table keeps to the window's width.
 TEST_F(FssCalc17aWindow, RowButtonsBesideTheirRows) { fss::FormRowButtons2017Expect(*Form); }
 
+// The 2017 list of table 1.1 opens with its column of row marks.
+TEST_F(FssCalc17aWindow, Table11ListMarksItsRowsInANarrowFirstColumn) {
+  fss::FormListRowMarksExpect(*Form, *Form->Razdel61,
+                              {"0201234567", "7701234567", "01.11", "3", "1000.00"});
+}
+
 // FssCalc17a: the row buttons by the names the window gives them, each doing its row's sum.
 TEST_F(FssCalc17aWindow, RowButtonsNamedAsTheWindowNamesThem) {
   fss::FormRowButtonNames2017Expect(*Form, {{"ButtonR2T7s10c2", "10"}, {"ButtonR2T7s11c2", "11"}});

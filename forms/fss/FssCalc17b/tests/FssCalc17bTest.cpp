@@ -236,13 +236,8 @@ TEST_F(FssCalc17bTest, SavesTheTablesAndGivesThemBack) {
 // budget's tick of table 1 is closed.
 TEST_F(FssCalc17bTest, WithoutTheAddressDirectoryTheAddressSaysSo) {
   const std::string ref = Organisation();
-  std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
   int missing = 0;
-  const auto box = [&missing](QDialog *b) {
-    missing += BoxText(b).find("AddrDir08a") != std::string::npos;
-    b->done(mrCancel);
-  };
-  User().In("Внимание!").Then(box).In("Внимание!").Then(box);
+  const auto box = fss::AddressDirectoryRemoved(SysDll, missing);
   User().In(Window).Then([&](QDialog *d) {
     EXPECT_EQ(missing, 2);
     EXPECT_EQ(TextOf(Report(d).EditARus), "");
@@ -569,6 +564,12 @@ TEST_F(FssCalc17bWindowTest, Table11ListHeadsAndSampleWidths) {
                             "00.00%"});
   EXPECT_EQ(fss::Razdel61Captions().front(), "Рег.№ ФСС организации");
   EXPECT_EQ(Form->Razdel61->Totals, nullptr);
+}
+
+// The 2017.07 list of table 1.1 opens with its column of row marks.
+TEST_F(FssCalc17bWindowTest, Table11ListMarksItsRowsInANarrowFirstColumn) {
+  fss::FormListRowMarksExpect(*Form, *Form->Razdel61,
+                              {"0201234567", "7701234567", "01.11", "3", "1000.00"});
 }
 
 // Table 5's places neither of its rows fills are a read-only "X", not stored; every column

@@ -39,6 +39,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -302,6 +304,65 @@ inline void FormBlocksCodesAndPayerExpect(TFssReport &R, const std::string &Pane
   FormTablesTicked(R);
   FormCodesPanelExpect(R, Panel, Label, Beside);
   FormPayerLineExpect(R, PayerBesideRegNum);
+}
+
+// The address directory taken out of SysDll, and the boxes that say it is missing as the window
+// opens (the organisation's fill and the defaults) scripted: each closes and counts in Missing.
+// The step is given back for the boxes of later address steps.
+inline std::function<void(QDialog *)> AddressDirectoryRemoved(const std::string &SysDll,
+                                                              int &Missing) {
+  std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
+  const auto box = [&Missing](QDialog *b) {
+    Missing += BoxText(b).find("AddrDir08a") != std::string::npos;
+    b->done(mrCancel);
+  };
+  TScriptedUser::Get().In("Внимание!").Then(box).In("Внимание!").Then(box);
+  return box;
+}
+
+// A list with two rows as the window shows it: before its first column a column of 16 pixels
+// without head holds each row's mark and no text, and each total (where the list has them)
+// stands whole under its own column, also when the list is scrolled sideways.
+inline void FormListRowMarksExpect(TFssReport &R, TFssRowList &L,
+                                   const std::vector<std::string> &Row) {
+  L.Store.Add(Row);
+  L.Store.Add(Row);
+  L.Show();
+  R.resize(1366, 768);
+  R.show();
+  FormTabOf(R, L.List);
+  ASSERT_TRUE(L.List->isVisible());
+  EXPECT_EQ(L.List->verticalHeader()->width(), 16);
+  for (int r = 0; r < 2; ++r) {
+    const QTableWidgetItem *mark = L.List->verticalHeaderItem(r);
+    ASSERT_NE(mark, nullptr) << r;
+    EXPECT_TRUE(mark->text().isEmpty()) << r;
+    EXPECT_FALSE(mark->icon().isNull()) << r;
+  }
+  if (!L.Totals)
+    return; // a list without a totals line
+  const auto left = [&R](const QTableWidget *T, int C) {
+    return T->viewport()->mapTo(&R, QPoint(T->columnViewportPosition(C), 0)).x();
+  };
+  for (int c = 0; c < L.List->columnCount(); ++c)
+    EXPECT_EQ(left(L.Totals, c), left(L.List, c)) << c;
+  // The totals line stands whole, under the list's scroll bar when the columns need one.
+  EXPECT_GE(L.Totals->viewport()->height(), L.Totals->rowHeight(0));
+  L.List->horizontalScrollBar()->setValue(L.List->horizontalScrollBar()->maximum());
+  EXPECT_EQ(left(L.Totals, 0), left(L.List, 0));
+}
+
+// A list's date column shows the stored text with its characters moved, a date or not
+// ("20160231" as "31.02.2016"); an empty one stays empty.
+inline void FormListDatesMovedExpect(TFssRowList &L, size_t Column, std::vector<std::string> Row) {
+  for (const auto &[stored, shown] :
+       {std::pair{"20160701", "01.07.2016"}, {"20160231", "31.02.2016"}, {"", ""}}) {
+    Row[Column] = stored;
+    L.Store.Clear();
+    L.Store.Add(Row);
+    L.Show();
+    EXPECT_EQ(QtToCp(L.List->item(0, int(Column))->text()), shown) << stored;
+  }
 }
 
 // Table 5 of the 2011 to 2013 forms headed as their labels: "В том числе" over the columns 6

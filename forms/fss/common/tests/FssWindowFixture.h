@@ -5,6 +5,7 @@
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/fss/common/FssReport.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "framework/modules/LxExport.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -113,6 +114,58 @@ protected:
     EXPECT_FALSE(WindowHost.Execute(v));
     EXPECT_EQ(User().Pending(), 0u);
     return User().Captions;
+  }
+  // Without the address directory every build of the address line says that it is missing (the
+  // organisation's fill and the defaults as the host opens the window, then the address button
+  // and the clear button), and the line stays as it was.
+  void AddressMissingSaidExpect() {
+    TDocValues v = Values;
+    v[dvFirm] = CardAdd("Ромашка");
+    int missing = 0;
+    const auto box = AddressDirectoryRemoved(SysDll, missing);
+    User().In("FormMain").Then([&](QDialog *d) {
+      auto &r = static_cast<TFssReport &>(*d);
+      EXPECT_EQ(missing, 2);
+      EXPECT_EQ(QtToCp(r.EditARus->text()), "");
+      const std::string line = "Россия, 123456, Д. 5";
+      r.EditARus->setText(CpToQt(line));
+      User().In("Внимание!").Then(box).In("Внимание!").Then(box);
+      ClickButton(d, "ButtonARus");
+      EXPECT_EQ(missing, 3);
+      ClickButton(d, "BitBtnARusClear");
+      EXPECT_EQ(missing, 4);
+      EXPECT_EQ(QtToCp(r.EditARus->text()), line);
+      r.Modified = false; // left without the question
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(WindowHost.Execute(v));
+    EXPECT_EQ(User().Pending(), 0u);
+  }
+  // Choosing the organisation the report already has takes its card's requisites again, over
+  // what the title page holds, and marks the report changed; the card's busy mark stays one.
+  void SameOrganisationRefillsExpect() {
+    const std::string ref = CardAdd("Ромашка");
+    TDocValues v = Values;
+    v[dvFirm] = ref;
+    User()
+        .In("FormMain")
+        .Then([&](QDialog *d) {
+          auto &r = static_cast<TFssReport &>(*d);
+          EXPECT_EQ(QtToCp(r.EditINN->text()), "7701234567");
+          EXPECT_FALSE(r.Modified);
+          CardFieldsSet(ref, {{"ИНН", "7707083893"}});
+          ClickButton(d, "BitBtnFirm");
+          EXPECT_EQ(QtToCp(r.EditINN->text()), "7707083893");
+          EXPECT_TRUE(r.Modified);
+          EXPECT_EQ(Counter(ref, "З"), "1");
+          r.Modified = false; // left without the question
+          ClickButton(d, "BitBtnCancel");
+        })
+        .In("ТОЛМ-Справочник организаций")
+        .Press("BitBtnOK");
+    EXPECT_FALSE(WindowHost.Execute(v));
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(Counter(ref, "З"), "");
   }
   // The status bar's verdict on a legal entity's KPP.
   std::string KppVerdict(const char *Kpp) {
