@@ -469,27 +469,9 @@ TEST_F(FssCalc13aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
 }
 
 // Without the address directory the 2013 window says so at each build of the address line and
-// leaves the line as it was.
+// at the address entry, and leaves the line as it was.
 TEST_F(FssCalc13aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
-  const std::string ref = CardAdd("Ромашка");
-  std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
-  int missing = 0;
-  const auto box = [&missing](QDialog *b) {
-    missing += BoxText(b).find("AddrDir08a") != std::string::npos;
-    b->done(mrCancel);
-  };
-  User().In("Внимание!").Then(box).In("Внимание!").Then(box);
-  User().In("FormMain").Then([&](QDialog *d) {
-    auto &r = static_cast<fss::TFssReport &>(*d);
-    EXPECT_EQ(missing, 2); // the organisation's fill and the defaults
-    EXPECT_EQ(QtToCp(r.EditARus->text()), "");
-    User().In("Внимание!").Then(box).In("Внимание!").Answer(mrCancel); // then the changes dropped
-    ClickButton(d, "BitBtnARusClear");
-    EXPECT_EQ(missing, 3);
-    ClickButton(d, "BitBtnCancel");
-  });
-  TDocValues v = {"4-ФСС", ref, "2013", "09 / ", "0", "20131015", "1"};
-  EXPECT_FALSE(TestHost().Execute(v));
+  AddressLineWithoutTheDirectoryExpect();
 }
 
 // The verdicts of the taxpayer number and the KPP show in the status bar too; a person's KPP

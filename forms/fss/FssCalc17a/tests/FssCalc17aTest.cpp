@@ -100,7 +100,8 @@ TEST(FssCalc17aRows, EightFloatsAndEighteenHasItsOwnButton) {
   for (const fss::TRowCalc &r : RowCalcs())
     if (r.Button == "ButtonR2T7s8c2" || r.Button == "ButtonR2T7s18c2")
       got[r.Button + ":" + r.Target] = fss::RowCalcValue(r, GetOf(rows));
-  EXPECT_EQ(got, (TValues{{"ButtonR2T7s8c2:T7s8c3", "11.11"}, {"ButtonR2T7s18c2:T7s18c3", "10.75"}}));
+  EXPECT_EQ(got,
+            (TValues{{"ButtonR2T7s8c2:T7s8c3", "11.11"}, {"ButtonR2T7s18c2:T7s18c3", "10.75"}}));
 }
 
 TEST(FssCalc17aCheck, GateServesTheFirstHalfOf2017Only) {
@@ -1048,9 +1049,9 @@ TEST_F(FssCalc17aImport, EveryPersonLoggedTheDictionaryNot) {
         line.pop_back();
       persons.push_back(line.substr(line.find("(0) ") + 4)); // after the log's own head
     }
-  EXPECT_EQ(persons, (std::vector<std::string>{
-                         " (7) Иванов Иван  \"01\" (K=1)",
-                         " Кода (5) нет в БД программы \"ОРДЕЛ\"! \"03\" (K=5)"}));
+  EXPECT_EQ(persons,
+            (std::vector<std::string>{" (7) Иванов Иван  \"01\" (K=1)",
+                                      " Кода (5) нет в БД программы \"ОРДЕЛ\"! \"03\" (K=5)"}));
 }
 
 TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
@@ -1063,12 +1064,29 @@ TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
     fss::ImportRefusedExpect(
         r, "T6s1k3", [&r] { r.Edition.Import(r); }, missing);
   }
-  // Without the rates the import goes on with an empty tariff.
-  Sources({Person("1", "", {"100"})});
+}
+
+// The tariff cell takes the rates card's text as it stands: "Заполни" for a card without the
+// item, empty without the file, the import going on with the month accruals at "0.00". The
+// import is the user's command and marks the report changed, as typing does, so that closing
+// asks before its figures are lost.
+TEST_F(FssCalc17aImport, RateAsTheCardGivesItAndChangeMarked) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  Sources({Person("1", "", {"100", "100", "100", "100"})});
+  ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФССИНВ", "60"}}));
+  r.Modified = false;
+  Import();
+  EXPECT_EQ(r.Cell("T6s5k3"), "Заполни");
+  EXPECT_EQ(r.Cell("T6s1k3"), "400.00");
+  EXPECT_EQ(r.Cell("T7s2c1Sym1"), "0.00");
+  EXPECT_TRUE(r.Modified);
   std::filesystem::remove(OsNativePath(Year + "Init.LXB"));
   Import();
-  EXPECT_EQ(r.Cell("T6s1k3"), "100.00");
-  EXPECT_EQ(IntOfStr(r.Cell("T6s5k3")), 0) << r.Cell("T6s5k3");
+  EXPECT_EQ(r.Cell("T6s5k3"), "");
+  EXPECT_EQ(r.Cell("T6s1k3"), "400.00");
+  EXPECT_EQ(r.Cell("T7s2c1Sym3"), "0.00");
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // A new report opens with its cells empty (only the three title exits run) and keeps them so

@@ -9,6 +9,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -19,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -113,6 +115,39 @@ protected:
     EXPECT_FALSE(WindowHost.Execute(v));
     EXPECT_EQ(User().Pending(), 0u);
     return User().Captions;
+  }
+  // Without the address directory the window says so at each build of the address line (the
+  // organisation's fill and the defaults at opening, the clear button) and at the address
+  // entry, and leaves the line as it was; the clear button empties the parts all the same.
+  void AddressLineWithoutTheDirectoryExpect() {
+    TDocValues v = Values;
+    v[dvFirm] = CardAdd("Ромашка");
+    std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
+    int missing = 0;
+    const auto box = [&missing](QDialog *b) {
+      missing += BoxText(b).find("AddrDir08a") != std::string::npos;
+      b->done(mrCancel);
+    };
+    User().In("Внимание!").Then(box).In("Внимание!").Then(box);
+    User().In("FormMain").Then([&](QDialog *d) {
+      auto &r = static_cast<TFssReport &>(*d);
+      EXPECT_EQ(missing, 2);
+      EXPECT_EQ(QtToCp(r.EditARus->text()), "");
+      r.EditARus->setText(QStringLiteral("Kept"));
+      r.Address[0] = "643";
+      User().In("Внимание!").Then(box);
+      ClickButton(d, "ButtonARus");
+      EXPECT_EQ(missing, 3);
+      EXPECT_EQ(r.Address[0], "643");
+      User().In("Внимание!").Then(box).In("Внимание!").Answer(mrCancel); // then the changes dropped
+      ClickButton(d, "BitBtnARusClear");
+      EXPECT_EQ(missing, 4);
+      EXPECT_EQ(r.Address, TAddressParts{});
+      EXPECT_EQ(QtToCp(r.EditARus->text()), "Kept");
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(WindowHost.Execute(v));
+    EXPECT_EQ(User().Pending(), 0u);
   }
   // The status bar's verdict on a legal entity's KPP.
   std::string KppVerdict(const char *Kpp) {
