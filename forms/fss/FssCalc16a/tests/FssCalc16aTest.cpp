@@ -1618,29 +1618,9 @@ TEST_F(FssCalc16aWindow, CardTypeReadAsANumber) {
 }
 
 // Without the address directory the 2016 window says so at each build of the address line and
-// leaves the line as it was.
+// at the address entry, and leaves the line as it was.
 TEST_F(FssCalc16aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
-  const std::string ref = CardAdd("Ромашка");
-  std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
-  int missing = 0;
-  const auto box = [&missing](QDialog *b) {
-    missing += BoxText(b).find("AddrDir08a") != std::string::npos;
-    b->done(mrCancel);
-  };
-  User().In("Внимание!").Then(box).In("Внимание!").Then(box);
-  User().In("FormMain").Then([&](QDialog *d) {
-    auto &r = static_cast<fss::TFssReport &>(*d);
-    EXPECT_EQ(missing, 2); // the organisation's fill and the defaults
-    EXPECT_EQ(QtToCp(r.EditARus->text()), "");
-    User().In("Внимание!").Then(box).In("Внимание!").Answer(mrCancel); // then the changes dropped
-    ClickButton(d, "BitBtnARusClear");
-    EXPECT_EQ(missing, 3);
-    ClickButton(d, "BitBtnCancel");
-  });
-  TDocValues v = Values;
-  v[dvFirm] = ref;
-  EXPECT_FALSE(TestHost().Execute(v));
-  EXPECT_EQ(User().Pending(), 0u);
+  AddressLineWithoutTheDirectoryExpect();
 }
 
 // The 2016 form's signer is the card's sender only: nobody while the card names none, not

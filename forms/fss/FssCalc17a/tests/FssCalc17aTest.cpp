@@ -1066,27 +1066,13 @@ TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
   }
 }
 
-// The tariff cell takes the rates card's text as it stands: "Заполни" for a card without the
-// item, empty without the file, the import going on with the month accruals at "0.00". The
-// import is the user's command and marks the report changed, as typing does, so that closing
-// asks before its figures are lost.
+// FssCalc17a's tariff cell takes the rates card's text as it stands: "Заполни" for a card
+// without the item, empty without the file; the report marked changed.
 TEST_F(FssCalc17aImport, RateAsTheCardGivesItAndChangeMarked) {
-  fss::TFssReport &r = *Form;
-  r.TitleSet("ПЕР", "06");
+  Form->TitleSet("ПЕР", "06");
   Sources({Person("1", "", {"100", "100", "100", "100"})});
-  ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФССИНВ", "60"}}));
-  r.Modified = false;
-  Import();
-  EXPECT_EQ(r.Cell("T6s5k3"), "Заполни");
-  EXPECT_EQ(r.Cell("T6s1k3"), "400.00");
-  EXPECT_EQ(r.Cell("T7s2c1Sym1"), "0.00");
-  EXPECT_TRUE(r.Modified);
-  std::filesystem::remove(OsNativePath(Year + "Init.LXB"));
-  Import();
-  EXPECT_EQ(r.Cell("T6s5k3"), "");
-  EXPECT_EQ(r.Cell("T6s1k3"), "400.00");
-  EXPECT_EQ(r.Cell("T7s2c1Sym3"), "0.00");
-  EXPECT_EQ(User().Pending(), 0u);
+  fss::ImportRateWithoutItExpect(
+      *Form, Year + "Init.LXB", [this] { Import(); }, "Заполни", "");
 }
 
 // A new report opens with its cells empty (only the three title exits run) and keeps them so

@@ -14,6 +14,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -27,6 +28,17 @@
 #include <vector>
 
 namespace fss {
+
+// The address directory taken out of SysDll; the answer returned closes a box and counts it in
+// Missing when it names the directory.
+inline std::function<void(QDialog *)> AddressDirectoryRemoved(const std::string &SysDll,
+                                                              int &Missing) {
+  std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
+  return [&Missing](QDialog *b) {
+    Missing += BoxText(b).find("AddrDir08a") != std::string::npos;
+    b->done(mrCancel);
+  };
+}
 
 class TFssWindowFixture : public TKitFixture {
 protected:
@@ -122,12 +134,8 @@ protected:
   void AddressLineWithoutTheDirectoryExpect() {
     TDocValues v = Values;
     v[dvFirm] = CardAdd("Ромашка");
-    std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
     int missing = 0;
-    const auto box = [&missing](QDialog *b) {
-      missing += BoxText(b).find("AddrDir08a") != std::string::npos;
-      b->done(mrCancel);
-    };
+    const auto box = AddressDirectoryRemoved(SysDll, missing);
     User().In("Внимание!").Then(box).In("Внимание!").Then(box);
     User().In("FormMain").Then([&](QDialog *d) {
       auto &r = static_cast<TFssReport &>(*d);
