@@ -237,7 +237,10 @@ const fss::TFss2017Pages &PrintPages() {
                                         // Address lines 284 high, "дом" beside the house.
                                         .Address = {.LineHeight = 284, .HouseLed = false},
                                         // "листах" of the signature block right-aligned.
-                                        .SignSheetsAlign = RtfAlignRight};
+                                        .SignSheetsAlign = RtfAlignRight,
+                                        // The headcount block closed: its one spacer
+                                        // after the harmful conditions' rows.
+                                        .HeadcountGaps = false};
   return pages;
 }
 

@@ -45,7 +45,10 @@ const fss::TFss2017Pages &PrintPages() {
                                         .Address = {.LineHeight = 0, .HouseLed = false},
                                         // "листах" of the signature block centred as its
                                         // cell's paragraph.
-                                        .SignSheetsAlign = RtfAlignCentre};
+                                        .SignSheetsAlign = RtfAlignCentre,
+                                        // An empty paragraph after the pages' row and after
+                                        // the sheets' row.
+                                        .HeadcountGaps = true};
   return pages;
 }
 

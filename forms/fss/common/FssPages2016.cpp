@@ -909,6 +909,7 @@ const TFss2017Pages &Section2Pages() {
       .DisabledCaption = {},
       .Address = {.LineHeight = 0, .HouseLed = false},
       .SignSheetsAlign = RtfAlignLeft,
+      .HeadcountGaps = false,
   };
   return pages;
 }

@@ -164,17 +164,18 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
        Gap(283), Gap(1417)},
       page.ParSize);
   TitleAddressWrite(page, v, E.Address);
+  const int gap = E.HeadcountGaps ? page.ParSize : 0;
   row(284,
       {Lab(3997, "Среднесписочная численность работников", R), Field(1134, tvHeadcount),
        Gap(283, L), Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),
        Box(1, tcPages), Lab(567, "стр.", L, RtfAlignLeft)},
-      page.ParSize);
+      gap);
   row(0, {Gap(3997), Gap(1134), Gap(283), Lab(2835, "с приложением подтверждающих"), Gap(1418)});
   row(284,
       {Lab(3997, E.DisabledCaption, R), Field(1134, tvDisabled), Gap(283, L),
        Lab(2835, "документов или их копий на", R), Box(1, tcSheets), Box(1, tcSheets, 283),
        Box(1, tcSheets), Lab(567, "листах", L, RtfAlignLeft)},
-      page.ParSize);
+      gap);
   row(0, {Lab(3997, "Численность работников, занятых на"), Gap(1134), Gap(283), Gap(4252)});
   row(284, {Lab(3997, "работах с вредными и (или) опасными", R), Field(1134, tvHarmful),
             Gap(283, L), Gap(4252)});

@@ -56,6 +56,9 @@ struct TFss2017Pages {
   cells::TTitleAddress Address;
   // The alignment of "листах" after the sheets' boxes in the signature block.
   int SignSheetsAlign;
+  // Whether an empty paragraph follows the pages' and the sheets' rows of the headcount block,
+  // or the block stands closed and one follows its last row only.
+  bool HeadcountGaps;
 };
 
 // The caption the form gives row Row ("1", "1.1", ...) of table Table (1 to 5) on one line;

@@ -230,6 +230,13 @@ TEST_F(FssCalc12aWindow, TwoBlockTablesCodesPanelAndPayerPairAsTheForm) {
   fss::FormBlocksCodesAndPayerExpect(*Form, "", "", true, false);
 }
 
+// Without the address directory the 2012 window says so at each build of the address line and
+// at the address entry ("Адрес по КЛАДР"), and leaves the line as it was; the clear button
+// empties the parts all the same.
+TEST_F(FssCalc12aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
+  AddressLineWithoutTheDirectoryExpect();
+}
+
 // The title page of the 2012 form: the name only from the card; the organisation's name and the
 // address line grey; the hints of the organisation and the address's clear button.
 TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {

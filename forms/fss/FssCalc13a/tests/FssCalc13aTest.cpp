@@ -466,9 +466,9 @@ TEST_F(FssCalc13aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
 }
 
 // Without the address directory the 2013 window says so at each build of the address line and
-// leaves the line as it was.
+// at the address entry, and leaves the line as it was.
 TEST_F(FssCalc13aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
-  AddressMissingSaidExpect();
+  AddressLineWithoutTheDirectoryExpect();
 }
 
 // The verdicts of the taxpayer number and the KPP show in the status bar too; a person's KPP

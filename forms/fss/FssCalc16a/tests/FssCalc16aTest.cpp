@@ -1639,9 +1639,9 @@ TEST_F(FssCalc16aWindow, CardTypeReadAsANumber) {
 }
 
 // Without the address directory the 2016 window says so at each build of the address line and
-// leaves the line as it was.
+// at the address entry, and leaves the line as it was.
 TEST_F(FssCalc16aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
-  AddressMissingSaidExpect();
+  AddressLineWithoutTheDirectoryExpect();
 }
 
 // Choosing the organisation the 2016 report already has refills its title page and marks it.

@@ -2148,7 +2148,7 @@ protected:
 // Without the address directory the 2016.07 window says so at each build of the address line
 // and leaves the line as it was.
 TEST_F(FssCalc16bRun, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
-  AddressMissingSaidExpect();
+  AddressLineWithoutTheDirectoryExpect();
 }
 
 // Choosing the organisation the 2016.07 report already has refills its title page and marks it.

@@ -146,5 +146,17 @@ TEST(FssCalc17aPrint, AddressLinesTrimmedAndTheDisabledCountAsTheWindowCaptionsI
             "c1134 c2835 c4819 c6520 c8221 c9639");
 }
 
+// The 2017 title page's headcount block stands closed, its rows one under another, and one
+// empty paragraph follows its last row.
+TEST(FssCalc17aPrint, HeadcountBlockClosedWithOneSpacerAfterIt) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  Write(rtf, {{"DocDate", "20170714"}, {"ЧСЛ", "10"}, {"ИНВ", "2"}, {"ВРУС", "4"}}, {});
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_EQ(fss::ParsAfterRow(bytes, "Расчет представлен на", "стр."), 0u);
+  EXPECT_EQ(fss::ParsAfterRow(bytes, "Численность: работающих инвалидов", "листах"), 0u);
+  EXPECT_EQ(fss::ParsAfterRow(bytes, "работах с вредными", "производственными факторами"), 1u);
+}
+
 } // namespace
 } // namespace fsscalc17a

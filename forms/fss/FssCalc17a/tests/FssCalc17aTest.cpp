@@ -1077,12 +1077,15 @@ TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
     fss::ImportRefusedExpect(
         r, "T6s1k3", [&r] { r.Edition.Import(r); }, missing);
   }
-  // Without the rates the import goes on with an empty tariff.
-  Sources({Person("1", "", {"100"})});
-  std::filesystem::remove(OsNativePath(Year + "Init.LXB"));
-  Import();
-  EXPECT_EQ(r.Cell("T6s1k3"), "100.00");
-  EXPECT_EQ(IntOfStr(r.Cell("T6s5k3")), 0) << r.Cell("T6s5k3");
+}
+
+// FssCalc17a's tariff cell takes the rates card's text as it stands: "Заполни" for a card
+// without the item, empty without the file; the report marked changed.
+TEST_F(FssCalc17aImport, RateAsTheCardGivesItAndChangeMarked) {
+  Form->TitleSet("ПЕР", "06");
+  Sources({Person("1", "", {"100", "100", "100", "100"})});
+  fss::ImportRateWithoutItExpect(
+      *Form, Year + "Init.LXB", [this] { Import(); }, "Заполни", "");
 }
 
 // A new report opens with its cells empty (only the three title exits run) and keeps them so

@@ -190,6 +190,10 @@ TEST_F(FssCalc17bPrint, TitleFollowedByAnEmptyParagraphOnOneSheet) {
   // "листах" left-aligned after the attachments' boxes, centred in the signature block.
   EXPECT_EQ(fss::AlignOf(bytes, "документов или их копий на", "листах"), "\\ql");
   EXPECT_EQ(fss::AlignOf(bytes, "указанных в настоящем расчете", "листах"), "\\qc");
+  // An empty paragraph after the pages' row, after the sheets' row and after the block.
+  EXPECT_EQ(fss::ParsAfterRow(bytes, "Расчет представлен на", "стр."), 1u);
+  EXPECT_EQ(fss::ParsAfterRow(bytes, "Численность работающих инвалидов", "листах"), 1u);
+  EXPECT_EQ(fss::ParsAfterRow(bytes, "работах с вредными", "производственными факторами"), 1u);
 }
 
 TEST_F(FssCalc17bPrint, TableOneWithItsMergedHead) {

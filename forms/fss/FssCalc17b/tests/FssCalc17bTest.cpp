@@ -1064,6 +1064,15 @@ TEST_F(FssCalc17bImportTest, ButtonDisabledWhileRunningAndNoPeriodReadsNoMonth) 
 
 // Without the persons' file or the personnel file the import refuses and the window stays as
 // it was; without the rates it goes on, the tariff counting as 0.
+// FssCalc17b's tariff cell ends as 0 without the rates card's item and without the file, as
+// every field's exit runs at the import's end ("Заполни" normalised); the report marked changed.
+TEST_F(FssCalc17bImportTest, RateZeroWithoutItAndChangeMarked) {
+  Form->TitleSet("ПЕР", "06");
+  Sources({Person("1", "", Monthly("100", 4))});
+  fss::ImportRateWithoutItExpect(
+      *Form, Year + "Init.LXB", [this] { Import(false); }, "0", "0");
+}
+
 TEST_F(FssCalc17bImportTest, MissingSourceLeavesTheWindowAsItWas) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ПЕР", "06");

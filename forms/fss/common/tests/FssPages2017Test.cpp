@@ -42,7 +42,8 @@ TFss2017Pages PagesOf(bool Budget, bool Rows11, std::vector<THeading> Headings) 
           .AddressWhole = false,
           .DisabledCaption = "Численность работающих инвалидов",
           .Address = {.LineHeight = 0, .HouseLed = false},
-          .SignSheetsAlign = RtfAlignLeft};
+          .SignSheetsAlign = RtfAlignLeft,
+          .HeadcountGaps = true};
 }
 
 const TFss2017Pages &Family2017() {

@@ -118,6 +118,20 @@ inline bool RowDefinedOf(const std::string &Rtf, const std::string &After,
   return Rtf.find("\\trowd", end == std::string::npos ? 0 : end) < at;
 }
 
+// The empty paragraphs written between the row that holds the first Text after the first After
+// and the next row definition; npos when Text is missing.
+inline size_t ParsAfterRow(const std::string &Rtf, const std::string &After,
+                           const std::string &Text) {
+  const size_t at = TextAfter(Rtf, After, Text);
+  if (at == std::string::npos)
+    return std::string::npos;
+  const size_t end = Rtf.find("\\row", at), next = Rtf.find("\\trowd", end);
+  size_t pars = 0;
+  for (size_t p = Rtf.find(" \\par }", end); p < next; p = Rtf.find(" \\par }", p + 1))
+    ++pars;
+  return pars;
+}
+
 // The row definitions written from the first From to the first To after it.
 inline size_t RowDefsBetween(const std::string &Rtf, const std::string &From,
                              const std::string &To) {

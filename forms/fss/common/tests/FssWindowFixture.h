@@ -10,16 +10,19 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -115,10 +118,10 @@ protected:
     EXPECT_EQ(User().Pending(), 0u);
     return User().Captions;
   }
-  // Without the address directory every build of the address line says that it is missing (the
-  // organisation's fill and the defaults as the host opens the window, then the address button
-  // and the clear button), and the line stays as it was.
-  void AddressMissingSaidExpect() {
+  // Without the address directory the window says so at each build of the address line (the
+  // organisation's fill and the defaults at opening, the clear button) and at the address
+  // entry, and leaves the line as it was; the clear button empties the parts all the same.
+  void AddressLineWithoutTheDirectoryExpect() {
     TDocValues v = Values;
     v[dvFirm] = CardAdd("Ромашка");
     int missing = 0;
@@ -127,15 +130,17 @@ protected:
       auto &r = static_cast<TFssReport &>(*d);
       EXPECT_EQ(missing, 2);
       EXPECT_EQ(QtToCp(r.EditARus->text()), "");
-      const std::string line = "Россия, 123456, Д. 5";
-      r.EditARus->setText(CpToQt(line));
-      User().In("Внимание!").Then(box).In("Внимание!").Then(box);
+      r.EditARus->setText(QStringLiteral("Kept"));
+      r.Address[0] = "643";
+      User().In("Внимание!").Then(box);
       ClickButton(d, "ButtonARus");
       EXPECT_EQ(missing, 3);
+      EXPECT_EQ(r.Address[0], "643");
+      User().In("Внимание!").Then(box).In("Внимание!").Answer(mrCancel); // then the changes dropped
       ClickButton(d, "BitBtnARusClear");
       EXPECT_EQ(missing, 4);
-      EXPECT_EQ(QtToCp(r.EditARus->text()), line);
-      r.Modified = false; // left without the question
+      EXPECT_EQ(r.Address, TAddressParts{});
+      EXPECT_EQ(QtToCp(r.EditARus->text()), "Kept");
       ClickButton(d, "BitBtnCancel");
     });
     EXPECT_FALSE(WindowHost.Execute(v));
