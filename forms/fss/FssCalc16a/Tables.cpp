@@ -33,10 +33,13 @@ const fss::f2016::TImportEdition &Import() {
                    .ScaleBook = "TaxFSS",
                    // Only the working disabled have a row of their own (table 6 row 4).
                    .TariffRows = {{"03", "4", true}},
+                   .TariffScaleBook = {},
+                   .Targets = {},
                    .Rates = true,
                    // Without the rates card the rate stays empty and the import goes on.
                    .RatesRequired = false,
                    .ScaleOptional = false,
+                   .DisabledTariff = {},
                    .PersonLog = fss::TImportSections::TPersonLog::Tagged,
                    .NumRules = &NumRulesStandard,
                    .PersonnelRequired = true},

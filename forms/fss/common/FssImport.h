@@ -101,9 +101,9 @@ struct TImportSections {
   std::vector<TTariffRow> TariffRows;
   // The scale read by the person's tariff code once, before any person (the 2011-2015 forms);
   // empty: the scale of the tariff's kind in ScaleBook, looked up for each person.
-  std::string TariffScaleBook = {};
+  std::string TariffScaleBook;
   // An edition's own layout in place of the 2016 forms' (with no tariff rows then).
-  std::vector<TImportTarget> Targets = {};
+  std::vector<TImportTarget> Targets;
   // Whether the funds product's rates card Init.LXB is read (the 2014 and older forms take no
   // rate from it), and whether the import is refused without it, or goes on with an empty rate
   // (a card that is there but does not open refuses it either way).
@@ -113,7 +113,7 @@ struct TImportSections {
   // Missing); a scale that is there but does not open still refuses the import.
   bool ScaleOptional;
   // The tariff whose persons make the rows of the disabled persons' list (none: no rows).
-  std::string DisabledTariff = {};
+  std::string DisabledTariff;
   // How a person's log line reads: with the tariff and " (K=code)" for every person, or
   // (the older forms) the card's text alone for a person with a code, before or after the
   // disabled person's line, or (Last) once after every person, the text of the last person with
