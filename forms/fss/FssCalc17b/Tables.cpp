@@ -11,7 +11,7 @@ using fss::Plus;
 
 namespace {
 
-const fss::f2017::TForm Form = {.Budget = true, .Rows11 = true};
+const fss::f2017::TForm Form = {.Budget = true, .Rows11 = true, .Table1 = true};
 
 } // namespace
 

@@ -113,11 +113,11 @@ TCellTable Section1Cells() {
 }
 
 TCellTable Cells(TCellKind Rate) {
-  return CellTables({Section1Cells(), f2017::Cells({.Budget = false, .Rows11 = false}, Rate)});
+  return CellTables({Section1Cells(), f2017::Cells({.Budget = false, .Rows11 = false, .Table1 = false}, Rate)});
 }
 
 std::vector<TTitleKey> TitleKeys() {
-  std::vector<TTitleKey> keys = f2017::TitleKeys({.Budget = false, .Rows11 = false});
+  std::vector<TTitleKey> keys = f2017::TitleKeys({.Budget = false, .Rows11 = false, .Table1 = false});
   const auto after = [&keys](const std::string &Key, std::vector<TTitleKey> Added) {
     auto it =
         std::find_if(keys.begin(), keys.end(), [&Key](const TTitleKey &K) { return K.Key == Key; });
@@ -1927,7 +1927,7 @@ std::vector<TRatioSection> Tables6To7Ratios() {
                                 Row + " гр.3 за предыдущий отчетный период"};
   };
   f2017::TSectionTwoRatios two = f2017::SectionTwoRatios(
-      {.Form = {.Budget = false, .Rows11 = false},
+      {.Form = {.Budget = false, .Rows11 = false, .Table1 = false},
        .Year = {},
        .RoubleCounted = false,
        .ShownRight = false,

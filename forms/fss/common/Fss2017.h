@@ -19,9 +19,9 @@
 namespace fss::f2017 {
 
 struct TForm {
-  bool Budget = true; // the budget organisation code (Budv, BO_IF)
-  bool Rows11 = true; // table 2 rows 1.1 and 14.1
-  bool Table1 = true; // the attributes of table 1 (the older forms' table 6 by row)
+  bool Budget; // the budget organisation code (Budv, BO_IF)
+  bool Rows11; // table 2 rows 1.1 and 14.1
+  bool Table1; // the attributes of table 1 (the older forms' table 6 by row)
 };
 
 // Every cell of tables 1 to 5, in record order; Rate is the kind of the resulting tariff.
@@ -57,7 +57,7 @@ struct TLabelOwn {
 struct TCheckForm {
   TForm Form;
   TRatio Year;
-  bool RoubleCounted = true;
+  bool RoubleCounted;
   // Whether the rows a settlement check looked at (checks 9 and 10) stand right-aligned.
   bool ShownRight;
   // Whether the report's heading stands once in each list, before its first table check of any
