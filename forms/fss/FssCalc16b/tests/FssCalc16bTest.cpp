@@ -1699,6 +1699,12 @@ TEST_F(FssCalc16bWindow, TitlePageWordedAsTheForm) {
   EXPECT_TRUE(fss::FormLabel(r, "LabelBefOK").starts_with("Отметку рекомендуется ставить"));
 }
 
+// The 2016.07 form's address line is captioned by its directory button, "Адрес по КЛАДР", with
+// the clear button beside the line.
+TEST_F(FssCalc16bWindow, AddressLineLedByItsDirectoryButton) {
+  fss::FormAddressLedByItsButtonExpect(*Form);
+}
+
 // The title page's rows stand from the top in the form's order.
 TEST_F(FssCalc16bWindow, TitlePageRowsInTheFormsOrder) {
   fss::TFssReport &r = *Form;
@@ -1723,20 +1729,23 @@ TEST_F(FssCalc16bWindow, TitlePageRowsInTheFormsOrder) {
     }
     return -1;
   };
-  const char *const order[] = {
-      "EditStrNum",      "RadioButtonFL",  "EditKod_Podch", "EditNomKorr",   "ComboBoxPeriod",
-      "EditYear",        "ComboBoxLikvid", "EditName",      "EditINN",       "EditKPP",
-      "EditOGRN",        "EditTelIsp",     "EditEmail",     "EditShifr3",    "EditARus",
-      "BitBtnARusClear", "EditKolRab",     "EditWomen",     "EditStr",       "EditKopDoc",
-      "ComboBoxUpoln",   "EditNameRuk",    "EditDocUpoln",  "CheckBoxBefOK", "LabelBefOK"};
+  const char *const order[] = {"EditStrNum",     "RadioButtonFL", "EditKod_Podch",  "EditNomKorr",
+                               "ComboBoxPeriod", "EditYear",      "ComboBoxLikvid", "EditName",
+                               "EditINN",        "EditKPP",       "EditOGRN",       "EditTelIsp",
+                               "EditEmail",      "EditShifr3",    "EditARus",       "EditKolRab",
+                               "EditWomen",      "EditStr",       "EditKopDoc",     "ComboBoxUpoln",
+                               "EditNameRuk",    "EditDocUpoln",  "CheckBoxBefOK",  "LabelBefOK"};
   int above = -1;
   for (const char *name : order) {
     const int row = rowOf(name);
     EXPECT_GT(row, above) << name;
     above = row;
   }
-  // The separate subdivision's number and the period's number share their fields' rows.
+  // The separate subdivision's number and the period's number share their fields' rows, the
+  // address directory's button and the clear button the address line's.
   EXPECT_EQ(rowOf("EditStrNumObos"), rowOf("EditStrNum"));
+  EXPECT_EQ(rowOf("ButtonARus"), rowOf("EditARus"));
+  EXPECT_EQ(rowOf("BitBtnARusClear"), rowOf("EditARus"));
   EXPECT_EQ(rowOf("EditPromRas"), rowOf("ComboBoxPeriod"));
   // The Tab key follows the rows: from the year to the termination mark, then the name.
   EXPECT_EQ(fss::FormControl(r, "EditYear")->nextInFocusChain(),

@@ -589,11 +589,9 @@ inline void FormLinesTopDownExpect(TFssReport &R, const std::vector<const char *
   }
 }
 
-// The address line of the older forms: "Адрес по КЛАДР" in the caption's place, the line, its
-// clear button, and no caption "Адрес"; the representative's document label by the form's name,
-// shown and hidden with its field as Shown tells for each signer item.
-inline void FormAddressAndSignerDocExpect(TFssReport &R, const std::string &DocLabel,
-                                          const std::vector<bool> &Shown) {
+// The address line led by "Адрес по КЛАДР" in the caption's place, then the line and its clear
+// button, with no caption "Адрес".
+inline void FormAddressLedByItsButtonExpect(TFssReport &R) {
   FormTopOf(R, "EditARus"); // shows the window
   FormTabOf(R, R.Control("EditARus"));
   QWidget *kladr = R.Control("ButtonARus"), *line = R.Control("EditARus"),
@@ -605,6 +603,13 @@ inline void FormAddressAndSignerDocExpect(TFssReport &R, const std::string &DocL
   EXPECT_TRUE(SameLineBefore(line, clear));
   for (QLabel *l : R.PageControl1->widget(0)->findChildren<QLabel *>())
     EXPECT_NE(QtToCp(l->text()), "Адрес");
+}
+
+// The older forms' address line, led by its button; the representative's document label by the
+// form's name, shown and hidden with its field as Shown tells for each signer item.
+inline void FormAddressAndSignerDocExpect(TFssReport &R, const std::string &DocLabel,
+                                          const std::vector<bool> &Shown) {
+  FormAddressLedByItsButtonExpect(R);
   EXPECT_EQ(FormLabel(R, DocLabel), "Документ, подтверждающий полномочия представителя");
   EXPECT_EQ(FormControl(R, "LabelDocUpoln"),
             DocLabel == "LabelDocUpoln" ? FormControl(R, DocLabel) : nullptr);
