@@ -357,6 +357,12 @@ TEST_F(FssCalc16aWindow, ListsMarkTheirRowsInANarrowFirstColumn) {
                               {"1", "", "", "20160101", "20161231", "100.00"});
 }
 
+// The 2016 form's address line has no caption of its own: its directory button, "Адрес по
+// КЛАДР", leads it, the clear button beside the line.
+TEST_F(FssCalc16aWindow, AddressLineLedByItsDirectoryButton) {
+  fss::FormAddressLedByItsButtonExpect(*Form);
+}
+
 // The 2016 lists of foreign workers and patents give their width to the columns by the form's
 // shares; the samples' columns keep theirs.
 TEST_F(FssCalc16aWindow, ListsShareTheirWidthByTheFormsParts) {
