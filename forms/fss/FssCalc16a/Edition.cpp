@@ -42,7 +42,7 @@ fss::TFssEdition EditionMake() {
                      .ButtonsBesideCells = true,
                      .SideBySide = {},
                      .CodesPanels = {}},
-      .AddressButtonLeads = false,
+      .AddressButtonLeads = true, // "Адрес по КЛАДР" alone captions the address line
       .PayerBesideRegNum = false,
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(false, switches);

@@ -50,7 +50,7 @@ fss::TFssEdition EditionMake() {
                      .ButtonsBesideCells = true,
                      .SideBySide = {},
                      .CodesPanels = {}},
-      .AddressButtonLeads = false,
+      .AddressButtonLeads = true, // "Адрес по КЛАДР" captions the address line
       .PayerBesideRegNum = false,
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(true, switches);

@@ -710,42 +710,43 @@ TFssRowColumns List31() {
           .Keys = keys,
           .Captions = {" Фамилия ", " Имя ", " Отчество ", "ИНН", "СНИЛС", "Гражданство"},
           .Dialog = DialogOf<TFormSmallForeigner>(),
-          .Look = {{true, true, false, TLxTotalMode::Rows, " ШШШШШШШ "},
-                   {true, true, false, TLxTotalMode::None, " ШШШШШШШШШ "},
-                   {true, true},
+          .Look = {{true, true, false, TLxTotalMode::Rows, " ШШШШШШШ ", {}, false, 25},
+                   {true, true, false, TLxTotalMode::None, " ШШШШШШШШШ ", {}, false, 20},
+                   {.Clickable = true, .Sorted = true, .Share = 20},
                    {true, false, false, TLxTotalMode::None, " 000000000000 "},
                    {true, false, false, TLxTotalMode::None, " 000-000-000 00 "},
-                   {.Total = TLxTotalMode::DecimalSum}},
+                   {.Total = TLxTotalMode::DecimalSum, .Share = 35}},
           .SelectAdded = false};
 }
 
 TFssRowColumns List43() {
-  return {.Name = "R1T45",
-          .Keys = {{"П45_н", TCellKind::Text},
-                   {"П45_в", TCellKind::Text},
-                   {"П45_к", TCellKind::Text},
-                   {"П45_д1", TCellKind::Date},
-                   {"П45_д2", TCellKind::Date},
-                   {"П45_У", TCellKind::Amount},
-                   {"П45_у", TCellKind::Amount},
-                   {"П45_1", TCellKind::Amount},
-                   {"П45_2", TCellKind::Amount},
-                   {"П45_3", TCellKind::Amount}},
-          .Captions = {" № патента ", " Вид деятельности ", " Код вида ", "Дата начала",
-                       "Дата окончания", "ВСЕГО", "Предыдущий", "1 месяц", "2 месяц", "3 месяц"},
-          .Dialog = DialogOf<TFormPatent>(std::string("Раздел 4.3")),
-          .Carry = {{"П45_у", "П45_У"}},
-          .Look = {{true, true, false, TLxTotalMode::Rows, " ШШШШШШШШШШШШШ "},
-                   {true, true},
-                   {true, true},
-                   {true, true, false, TLxTotalMode::None, " 00.00.0000 "},
-                   {true, true, false, TLxTotalMode::None, " 00.00.0000 "},
-                   {.Total = TLxTotalMode::DecimalSum, .Least = " 000000 ", .Right = true},
-                   {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 ", .Right = true},
-                   {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 ", .Right = true},
-                   {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 ", .Right = true},
-                   {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 ", .Right = true}},
-          .SelectAdded = false};
+  return {
+      .Name = "R1T45",
+      .Keys = {{"П45_н", TCellKind::Text},
+               {"П45_в", TCellKind::Text},
+               {"П45_к", TCellKind::Text},
+               {"П45_д1", TCellKind::Date},
+               {"П45_д2", TCellKind::Date},
+               {"П45_У", TCellKind::Amount},
+               {"П45_у", TCellKind::Amount},
+               {"П45_1", TCellKind::Amount},
+               {"П45_2", TCellKind::Amount},
+               {"П45_3", TCellKind::Amount}},
+      .Captions = {" № патента ", " Вид деятельности ", " Код вида ", "Дата начала",
+                   "Дата окончания", "ВСЕГО", "Предыдущий", "1 месяц", "2 месяц", "3 месяц"},
+      .Dialog = DialogOf<TFormPatent>(std::string("Раздел 4.3")),
+      .Carry = {{"П45_у", "П45_У"}},
+      .Look = {{true, true, false, TLxTotalMode::Rows, " ШШШШШШШШШШШШШ ", {}, false, 15},
+               {.Clickable = true, .Sorted = true, .Share = 10},
+               {.Clickable = true, .Sorted = true, .Share = 10},
+               {true, true, false, TLxTotalMode::None, " 00.00.0000 "},
+               {true, true, false, TLxTotalMode::None, " 00.00.0000 "},
+               {.Total = TLxTotalMode::DecimalSum, .Least = " 000000 ", .Right = true, .Share = 10},
+               {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 ", .Right = true, .Share = 10},
+               {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 ", .Right = true, .Share = 10},
+               {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 ", .Right = true, .Share = 10},
+               {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 ", .Right = true, .Share = 10}},
+      .SelectAdded = false};
 }
 
 std::vector<TFssListColumn> List61Look() {
@@ -763,6 +764,8 @@ std::vector<TFssListColumn> List61Look() {
     l[c].Head = plain ? captions[c] : " " + captions[c] + " ";
     l[c].Least = " " + (c < samples.size() ? samples[c] : c < 14 ? "0000000.00" : "00.00%") + " ";
     l[c].Right = c >= 3; // the count, the bases and the tariffs
+    // The count and the tariffs as wide as their samples, the others by their shares.
+    l[c].Share = plain ? 0 : c == 0 ? 15 : 10;
   }
   return l;
 }

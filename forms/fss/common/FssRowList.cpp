@@ -63,6 +63,23 @@ private:
   TFssRowList &FList;
 };
 
+// The columns' shares follow the list's width.
+class TListWidths : public QObject {
+public:
+  TListWidths(QObject *Parent, TFssRowList &List) : QObject(Parent), FList(List) {}
+  bool eventFilter(QObject *, QEvent *E) override {
+    if (E->type() == QEvent::Resize)
+      FList.WidthsCompute();
+    return false;
+  }
+
+private:
+  TFssRowList &FList;
+};
+
+// The empty margin after the last column.
+constexpr int FillerWidth = 10;
+
 // What a recount over no rows gives: the row count and the whole sums zero, a decimal sum
 // (added up from an empty text) empty.
 std::string ZeroTotal(TLxTotalMode Mode) {
@@ -146,9 +163,10 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
     const int least = size_t(c) < look.size() && !look[size_t(c)].Least.empty()
                           ? metrics.horizontalAdvance(CpToQt(look[size_t(c)].Least))
                           : 0;
-    List->setColumnWidth(
-        c, std::max({List->columnWidth(c), least,
-                     metrics.horizontalAdvance(heads[c]) + 4 * metrics.averageCharWidth()}));
+    const int head = metrics.horizontalAdvance(heads[c]) + 4 * metrics.averageCharWidth();
+    const bool share = size_t(c) < look.size() && look[size_t(c)].Share > 0;
+    FLeast.push_back(std::max({share ? 0 : List->columnWidth(c), least, head}));
+    List->setColumnWidth(c, FLeast.back());
   }
   if (Totals) {
     for (int c = 0; c < List->columnCount(); ++c)
@@ -156,6 +174,8 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
     QObject::connect(List->horizontalHeader(), &QHeaderView::sectionResized, Totals,
                      [this](int Column, int, int Size) { Totals->setColumnWidth(Column, Size); });
   }
+  if (std::any_of(look.begin(), look.end(), [](const TFssListColumn &C) { return C.Share > 0; }))
+    List->installEventFilter(new TListWidths(List, *this));
   QObject::connect(List->horizontalHeader(), &QHeaderView::sectionClicked, Panel,
                    [this](int Column) { SortToggle(Column); });
   List->installEventFilter(new TListKeys(List, *this));
@@ -183,6 +203,31 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
     ButtonDelete->setEnabled(Selected() >= 0);
   });
   Show();
+}
+
+void TFssRowList::WidthsCompute() {
+  const std::vector<TFssListColumn> &look = Columns.Look;
+  // The list's inner width, as its frame, the row marks and a vertical scroll bar leave it.
+  const QScrollBar *bar = List->verticalScrollBar();
+  int left = List->width() - 2 * List->frameWidth() - RowMarkWidth -
+             (bar->isVisible() ? bar->width() : 0) - FillerWidth,
+      shares = 0;
+  for (size_t c = 0; c < FLeast.size(); ++c)
+    if (c < look.size() && look[c].Share > 0)
+      shares += look[c].Share;
+    else
+      left -= FLeast[c];
+  // The last share takes what the division leaves over, so that the columns fill the list.
+  int given = 0, last = -1;
+  for (size_t c = 0; c < FLeast.size(); ++c)
+    if (c < look.size() && look[c].Share > 0) {
+      const int w = std::max(FLeast[c], std::max(left, 0) * look[c].Share / shares);
+      List->setColumnWidth(int(c), w);
+      given += w;
+      last = int(c);
+    }
+  if (last >= 0 && given < left)
+    List->setColumnWidth(last, List->columnWidth(last) + left - given);
 }
 
 std::vector<std::string> TFssRowList::Shown(const std::vector<std::string> &Row) const {

@@ -31,6 +31,9 @@ struct TFssListColumn {
   std::string Least = {}, Head = {};
   // Whether the column's cells stand right-aligned (amounts and counts); otherwise left.
   bool Right = false;
+  // Its parts of the width the other columns leave in the list (never narrower than its head
+  // and Least); 0: as wide as its head and Least.
+  int Share = 0;
 };
 
 struct TFssRowColumns {
@@ -85,8 +88,14 @@ public:
   // The texts the totals line shows under each column; none for a list without totals.
   std::vector<std::string> TotalsShown() const;
 
+  // The columns' widths for the list's present width: the shares divide what the other
+  // columns and a 10-pixel margin after the last one leave.
+  void WidthsCompute();
+
 private:
   std::vector<bool> FSorted;
+  // Each column's width before the shares: as wide as its head and its least text.
+  std::vector<int> FLeast;
   // Whether the totals were recounted (an edit or a delete) since the rows were read: a list
   // emptied so counts "0" where one read without rows shows no totals.
   bool FRecounted = false;

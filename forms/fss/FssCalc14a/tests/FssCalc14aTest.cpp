@@ -581,6 +581,13 @@ TEST_F(FssCalc14aWindow, ListsMarkTheirRowsAndShowTheDatesAsStored) {
   fss::FormListDatesMovedExpect(*Form->RowList("R1T31"), 4, person);
 }
 
+// The 2014 lists of disabled persons and patents give their width to the columns by the
+// form's shares; the dates' columns keep their samples' widths.
+TEST_F(FssCalc14aWindow, ListsShareTheirWidthByTheFormsParts) {
+  for (const char *list : {"R1T31", "R1T45"})
+    fss::FormListSharesExpect(*Form, *Form->RowList(list), {15, 10, 10, 0, 0, 10, 10, 10, 10, 10});
+}
+
 // The row buttons: sums on the texts or with two decimals, the positive parts of tables 1 and 7
 // in pairs, the shares of tables 4 to 4.4 with a zero base, table 3's totals and table 6's row 1.
 TEST_F(FssCalc14aWindow, RowButtons) {

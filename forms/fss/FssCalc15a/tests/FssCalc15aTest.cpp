@@ -432,6 +432,13 @@ TEST_F(FssCalc15aWindow, ListsMarkTheirRowsInANarrowFirstColumn) {
                               {"1", "", "", "20150101", "20151231", "100.00"});
 }
 
+// The 2015 lists of foreign workers and patents give their width to the columns by the form's
+// shares; the samples' columns keep theirs.
+TEST_F(FssCalc15aWindow, ListsShareTheirWidthByTheFormsParts) {
+  fss::FormListSharesExpect(*Form, *Form->RowList("R1T31"), {25, 20, 20, 0, 0, 35});
+  fss::FormListSharesExpect(*Form, *Form->RowList("R1T45"), {15, 10, 10, 0, 0, 10, 10, 10, 10, 10});
+}
+
 // The 2015 patents' list shows its dates as stored, with the characters moved.
 TEST_F(FssCalc15aWindow, PatentDatesShownAsStored) {
   fss::FormListDatesMovedExpect(*Form->RowList("R1T45"), 3,

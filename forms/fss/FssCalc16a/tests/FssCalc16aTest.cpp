@@ -357,6 +357,19 @@ TEST_F(FssCalc16aWindow, ListsMarkTheirRowsInANarrowFirstColumn) {
                               {"1", "", "", "20160101", "20161231", "100.00"});
 }
 
+// The 2016 form's address line has no caption of its own: its directory button, "Адрес по
+// КЛАДР", leads it, the clear button beside the line.
+TEST_F(FssCalc16aWindow, AddressLineLedByItsDirectoryButton) {
+  fss::FormAddressLedByItsButtonExpect(*Form);
+}
+
+// The 2016 lists of foreign workers and patents give their width to the columns by the form's
+// shares; the samples' columns keep theirs.
+TEST_F(FssCalc16aWindow, ListsShareTheirWidthByTheFormsParts) {
+  fss::FormListSharesExpect(*Form, *Form->RowList("R1T31"), {25, 20, 20, 0, 0, 35});
+  fss::FormListSharesExpect(*Form, *Form->RowList("R1T45"), {15, 10, 10, 0, 0, 10, 10, 10, 10, 10});
+}
+
 // The 2016 patents' list shows its dates as stored, with the characters moved.
 TEST_F(FssCalc16aWindow, PatentDatesShownAsStored) {
   fss::FormListDatesMovedExpect(*Form->RowList("R1T45"), 4,

@@ -1368,6 +1368,13 @@ TEST_F(FssCalc16bWindow, ListsMarkTheirRowsInANarrowFirstColumn) {
                               {"0201234567", "7701234560", "", "3", "100.00"});
 }
 
+// The 2016.07 lists of foreign workers and patents give their width to the columns by the
+// form's shares; the samples' columns keep theirs.
+TEST_F(FssCalc16bWindow, ListsShareTheirWidthByTheFormsParts) {
+  fss::FormListSharesExpect(*Form, *Form->RowList("R1T31"), {25, 20, 20, 0, 0, 35});
+  fss::FormListSharesExpect(*Form, *Form->RowList("R1T45"), {15, 10, 10, 0, 0, 10, 10, 10, 10, 10});
+}
+
 // The 2016.07 patents' list shows its dates as stored, with the characters moved.
 TEST_F(FssCalc16bWindow, PatentDatesShownAsStored) {
   fss::FormListDatesMovedExpect(*Form->RowList("R1T45"), 3,
@@ -1699,6 +1706,12 @@ TEST_F(FssCalc16bWindow, TitlePageWordedAsTheForm) {
   EXPECT_TRUE(fss::FormLabel(r, "LabelBefOK").starts_with("Отметку рекомендуется ставить"));
 }
 
+// The 2016.07 form's address line is captioned by its directory button, "Адрес по КЛАДР", with
+// the clear button beside the line.
+TEST_F(FssCalc16bWindow, AddressLineLedByItsDirectoryButton) {
+  fss::FormAddressLedByItsButtonExpect(*Form);
+}
+
 // The title page's rows stand from the top in the form's order.
 TEST_F(FssCalc16bWindow, TitlePageRowsInTheFormsOrder) {
   fss::TFssReport &r = *Form;
@@ -1723,20 +1736,23 @@ TEST_F(FssCalc16bWindow, TitlePageRowsInTheFormsOrder) {
     }
     return -1;
   };
-  const char *const order[] = {
-      "EditStrNum",      "RadioButtonFL",  "EditKod_Podch", "EditNomKorr",   "ComboBoxPeriod",
-      "EditYear",        "ComboBoxLikvid", "EditName",      "EditINN",       "EditKPP",
-      "EditOGRN",        "EditTelIsp",     "EditEmail",     "EditShifr3",    "EditARus",
-      "BitBtnARusClear", "EditKolRab",     "EditWomen",     "EditStr",       "EditKopDoc",
-      "ComboBoxUpoln",   "EditNameRuk",    "EditDocUpoln",  "CheckBoxBefOK", "LabelBefOK"};
+  const char *const order[] = {"EditStrNum",     "RadioButtonFL", "EditKod_Podch",  "EditNomKorr",
+                               "ComboBoxPeriod", "EditYear",      "ComboBoxLikvid", "EditName",
+                               "EditINN",        "EditKPP",       "EditOGRN",       "EditTelIsp",
+                               "EditEmail",      "EditShifr3",    "EditARus",       "EditKolRab",
+                               "EditWomen",      "EditStr",       "EditKopDoc",     "ComboBoxUpoln",
+                               "EditNameRuk",    "EditDocUpoln",  "CheckBoxBefOK",  "LabelBefOK"};
   int above = -1;
   for (const char *name : order) {
     const int row = rowOf(name);
     EXPECT_GT(row, above) << name;
     above = row;
   }
-  // The separate subdivision's number and the period's number share their fields' rows.
+  // The separate subdivision's number and the period's number share their fields' rows, the
+  // address directory's button and the clear button the address line's.
   EXPECT_EQ(rowOf("EditStrNumObos"), rowOf("EditStrNum"));
+  EXPECT_EQ(rowOf("ButtonARus"), rowOf("EditARus"));
+  EXPECT_EQ(rowOf("BitBtnARusClear"), rowOf("EditARus"));
   EXPECT_EQ(rowOf("EditPromRas"), rowOf("ComboBoxPeriod"));
   // The Tab key follows the rows: from the year to the termination mark, then the name.
   EXPECT_EQ(fss::FormControl(r, "EditYear")->nextInFocusChain(),

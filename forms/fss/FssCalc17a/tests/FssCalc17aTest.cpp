@@ -579,6 +579,14 @@ TEST_F(FssCalc17aWindow, Table11ListMarksItsRowsInANarrowFirstColumn) {
                               {"0201234567", "7701234567", "01.11", "3", "1000.00"});
 }
 
+// FssCalc17a: the receiving organisations' list gives its width to the columns by the form's
+// shares; the count and the tariffs keep their samples' widths.
+TEST_F(FssCalc17aWindow, Table61ListSharesItsWidthByTheFormsParts) {
+  fss::FormListSharesExpect(*Form, *Form->Razdel61,
+                            {15, 10, 10, 0, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 0, 0}, 3000,
+                            3400);
+}
+
 // FssCalc17a: the row buttons by the names the window gives them, each doing its row's sum.
 TEST_F(FssCalc17aWindow, RowButtonsNamedAsTheWindowNamesThem) {
   fss::FormRowButtonNames2017Expect(*Form, {{"ButtonR2T7s10c2", "10"}, {"ButtonR2T7s11c2", "11"}});

@@ -42,6 +42,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -352,6 +353,33 @@ inline void FormListRowMarksExpect(TFssReport &R, TFssRowList &L,
   EXPECT_EQ(left(L.Totals, 0), left(L.List, 0));
 }
 
+// A list's columns fill its width: the columns with a share (Shares, per column; 0 for one as
+// wide as its sample) divide what the others and the 10-pixel margin after the last column
+// leave, so that a wider window widens them alone, each by its part.
+inline void FormListSharesExpect(TFssReport &R, TFssRowList &L, const std::vector<int> &Shares,
+                                 int From = 1800, int To = 2200) {
+  ASSERT_EQ(size_t(L.List->columnCount()), Shares.size());
+  const int all = std::accumulate(Shares.begin(), Shares.end(), 0);
+  const auto widths = [&](int Width) {
+    R.resize(Width, 768);
+    R.show();
+    FormTabOf(R, L.List);
+    QApplication::processEvents();
+    std::vector<int> w;
+    for (int c = 0; c < L.List->columnCount(); ++c)
+      w.push_back(L.List->columnWidth(c));
+    EXPECT_EQ(std::accumulate(w.begin(), w.end(), 0) + 10, L.List->viewport()->width()) << Width;
+    return std::pair{w, L.List->viewport()->width()};
+  };
+  const auto [narrow, from] = widths(From);
+  const auto [wide, to] = widths(To);
+  // The last share also takes the pixels the division leaves; the sums above hold it.
+  const size_t after = size_t(
+      std::find_if(Shares.rbegin(), Shares.rend(), [](int S) { return S > 0; }) - Shares.rbegin());
+  for (size_t c = 0; c + 1 + after < Shares.size(); ++c)
+    EXPECT_NEAR(wide[c] - narrow[c], (to - from) * Shares[c] / all, 1) << c;
+}
+
 // A list's date column shows the stored text with its characters moved, a date or not
 // ("20160231" as "31.02.2016"); an empty one stays empty.
 inline void FormListDatesMovedExpect(TFssRowList &L, size_t Column, std::vector<std::string> Row) {
@@ -589,11 +617,9 @@ inline void FormLinesTopDownExpect(TFssReport &R, const std::vector<const char *
   }
 }
 
-// The address line of the older forms: "Адрес по КЛАДР" in the caption's place, the line, its
-// clear button, and no caption "Адрес"; the representative's document label by the form's name,
-// shown and hidden with its field as Shown tells for each signer item.
-inline void FormAddressAndSignerDocExpect(TFssReport &R, const std::string &DocLabel,
-                                          const std::vector<bool> &Shown) {
+// The address line led by "Адрес по КЛАДР" in the caption's place, then the line and its clear
+// button, with no caption "Адрес".
+inline void FormAddressLedByItsButtonExpect(TFssReport &R) {
   FormTopOf(R, "EditARus"); // shows the window
   FormTabOf(R, R.Control("EditARus"));
   QWidget *kladr = R.Control("ButtonARus"), *line = R.Control("EditARus"),
@@ -605,6 +631,13 @@ inline void FormAddressAndSignerDocExpect(TFssReport &R, const std::string &DocL
   EXPECT_TRUE(SameLineBefore(line, clear));
   for (QLabel *l : R.PageControl1->widget(0)->findChildren<QLabel *>())
     EXPECT_NE(QtToCp(l->text()), "Адрес");
+}
+
+// The older forms' address line, led by its button; the representative's document label by the
+// form's name, shown and hidden with its field as Shown tells for each signer item.
+inline void FormAddressAndSignerDocExpect(TFssReport &R, const std::string &DocLabel,
+                                          const std::vector<bool> &Shown) {
+  FormAddressLedByItsButtonExpect(R);
   EXPECT_EQ(FormLabel(R, DocLabel), "Документ, подтверждающий полномочия представителя");
   EXPECT_EQ(FormControl(R, "LabelDocUpoln"),
             DocLabel == "LabelDocUpoln" ? FormControl(R, DocLabel) : nullptr);
