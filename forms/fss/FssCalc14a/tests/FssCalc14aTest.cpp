@@ -133,6 +133,11 @@ TEST_F(FssCalc14aWindow, TwoBlockTablesCodesPanelAndPayerPairAsTheForm) {
 // The 2014 form opens with the focus on its tabs.
 TEST_F(FssCalc14aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
+// Choosing the organisation the 2014 report already has refills its title page and marks it.
+TEST_F(FssCalc14aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
+  SameOrganisationRefillsExpect();
+}
+
 TEST_F(FssCalc14aWindow, CountsUnderTheirColumnsHead) {
   // The 2014 window heads table 2's counts as one column and captions no cell by itself.
   EXPECT_TRUE(
