@@ -138,6 +138,12 @@ TEST_F(FssCalc14aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
   SameOrganisationRefillsExpect();
 }
 
+// Without the address directory the 2014 window says so at each build of the address line and
+// at the address entry, and leaves the line as it was.
+TEST_F(FssCalc14aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
+  AddressLineWithoutTheDirectoryExpect();
+}
+
 TEST_F(FssCalc14aWindow, CountsUnderTheirColumnsHead) {
   // The 2014 window heads table 2's counts as one column and captions no cell by itself.
   EXPECT_TRUE(

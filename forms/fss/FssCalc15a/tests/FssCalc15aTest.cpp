@@ -1039,6 +1039,12 @@ TEST_F(FssCalc15aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
   SameOrganisationRefillsExpect();
 }
 
+// Without the address directory the 2015 window says so at each build of the address line and
+// at the address entry, and leaves the line as it was.
+TEST_F(FssCalc15aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
+  AddressLineWithoutTheDirectoryExpect();
+}
+
 // The foreign workers' list of the 2015 window: Add starts from the selected row, Delete asks
 // first and only its "Удалить" removes the row and marks the report; Отменить then asks before
 // the edits are dropped, and "Вернуться" keeps the window open on Сохранить.
