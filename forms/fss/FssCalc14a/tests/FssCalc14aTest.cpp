@@ -138,6 +138,12 @@ TEST_F(FssCalc14aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
   SameOrganisationRefillsExpect();
 }
 
+// An organisation chosen in the 2014 window fills the INN and the KPP as its card holds them,
+// and each is checked as it stands: a blank after the digits is an error.
+TEST_F(FssCalc14aWindow, ChosenOrganisationsNumbersCheckedAsTheyFillTheTitle) {
+  ChosenCardNumbersCheckedAsTheyStandExpect();
+}
+
 // Without the address directory the 2014 window says so at each build of the address line and
 // at the address entry, and leaves the line as it was.
 TEST_F(FssCalc14aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {

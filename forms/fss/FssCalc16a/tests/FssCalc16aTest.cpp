@@ -1662,6 +1662,12 @@ TEST_F(FssCalc16aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
   SameOrganisationRefillsExpect();
 }
 
+// An organisation chosen in the 2016 window fills the INN and the KPP as its card holds them,
+// and each is checked as it stands: a blank after the digits is an error.
+TEST_F(FssCalc16aWindow, ChosenOrganisationsNumbersCheckedAsTheyFillTheTitle) {
+  ChosenCardNumbersCheckedAsTheyStandExpect();
+}
+
 // The 2016 form's signer is the card's sender only: nobody while the card names none, not
 // its head.
 using FssCalc16aWindowSigner = fss::TSignerCase<FssCalc16aWindow>;

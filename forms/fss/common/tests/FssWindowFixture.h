@@ -16,6 +16,7 @@
 #include "testkit/ScriptedUser.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -171,6 +172,40 @@ protected:
     EXPECT_FALSE(WindowHost.Execute(v));
     EXPECT_EQ(User().Pending(), 0u);
     EXPECT_EQ(Counter(ref, "З"), "");
+  }
+  // An organisation chosen in the window fills the INN and the KPP as its card holds them, and
+  // each is checked as it stands: a blank after the digits is an error, not a right number.
+  void ChosenCardNumbersCheckedAsTheyStandExpect() {
+    const std::string ref = CardAdd("Ромашка");
+    CardFieldsSet(ref, {{"ИНН", "7707083893"}, {"КПП", "773601001"}});
+    TDocValues v = Values;
+    v[dvFirm] = ref;
+    std::vector<std::string> verdicts;
+    User()
+        .In("FormMain")
+        .Then([&](QDialog *d) {
+          auto &r = static_cast<TFssReport &>(*d);
+          const auto shown = [&r](const char *Label) {
+            return QtToCp(qobject_cast<QLabel *>(r.Control(Label))->text());
+          };
+          verdicts = {shown("LabelINNInfo"), shown("LabelKPPInfo")};
+          CardFieldsSet(ref, {{"ИНН", "7707083893 "}, {"КПП", "773601001 "}});
+          ClickButton(d, "BitBtnFirm");
+          EXPECT_EQ(QtToCp(r.EditINN->text()), "7707083893 ");
+          verdicts.push_back(shown("LabelINNInfo"));
+          verdicts.push_back(shown("LabelKPPInfo"));
+          r.Modified = false; // left without the question
+          ClickButton(d, "BitBtnCancel");
+        })
+        .In("ТОЛМ-Справочник организаций")
+        .Press("BitBtnOK");
+    EXPECT_FALSE(WindowHost.Execute(v));
+    EXPECT_EQ(User().Pending(), 0u);
+    ASSERT_EQ(verdicts.size(), 4u);
+    EXPECT_NE(verdicts[0], "Ошибка");
+    EXPECT_NE(verdicts[1], "Ошибка");
+    EXPECT_EQ(verdicts[2], "Ошибка");
+    EXPECT_EQ(verdicts[3], "Ошибка");
   }
   // The status bar's verdict on a legal entity's KPP.
   std::string KppVerdict(const char *Kpp) {
