@@ -1317,7 +1317,8 @@ std::map<std::string, std::string> TFssReport::TypedTexts() const {
 void TFssReport::InnCheck() {
   if (!EditINN)
     return;
-  const std::string inn = TextTrimmedOf(EditINN);
+  // The text as it stands: blanks from the organisation's card are not digits.
+  const std::string inn = TextOf(EditINN);
   const bool ul = RadioButtonUL && RadioButtonUL->isChecked();
   const int32_t code = ul ? INN10Check(inn) : INN12Check(inn);
   const std::string message = INNCheckMessage(inn, code);
@@ -1344,7 +1345,7 @@ void TFssReport::KppCheck() {
     RedIf(Control("LabelKPP"), false);
     return;
   }
-  const std::string kpp = TextTrimmedOf(EditKPP);
+  const std::string kpp = TextOf(EditKPP);
   const int32_t code = Edition.KppZerosRefused ? KPPCheck(kpp) : KPPCheckChars(kpp);
   const std::string message = Edition.KppZerosRefused && !Edition.KppZerosWrongSum
                                   ? KPPCheckMessage(kpp, code)

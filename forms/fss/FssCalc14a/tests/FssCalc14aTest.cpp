@@ -133,6 +133,23 @@ TEST_F(FssCalc14aWindow, TwoBlockTablesCodesPanelAndPayerPairAsTheForm) {
 // The 2014 form opens with the focus on its tabs.
 TEST_F(FssCalc14aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
+// Choosing the organisation the 2014 report already has refills its title page and marks it.
+TEST_F(FssCalc14aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
+  SameOrganisationRefillsExpect();
+}
+
+// An organisation chosen in the 2014 window fills the INN and the KPP as its card holds them,
+// and each is checked as it stands: a blank after the digits is an error.
+TEST_F(FssCalc14aWindow, ChosenOrganisationsNumbersCheckedAsTheyFillTheTitle) {
+  ChosenCardNumbersCheckedAsTheyStandExpect();
+}
+
+// Without the address directory the 2014 window says so at each build of the address line and
+// at the address entry, and leaves the line as it was.
+TEST_F(FssCalc14aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
+  AddressLineWithoutTheDirectoryExpect();
+}
+
 TEST_F(FssCalc14aWindow, CountsUnderTheirColumnsHead) {
   // The 2014 window heads table 2's counts as one column and captions no cell by itself.
   EXPECT_TRUE(

@@ -169,6 +169,11 @@ TEST(FssCalc15aCheck, RatiosOfThisForm) {
        ValueRow("5", "=", "5", true)},
       {"title: a disabled base wants disabled workers", with({{"T6s1c4", "10"}}),
        ValueRow("", ">", "0", false)},
+      // The registration number counts its digits as typed: a leading 0 is one of its ten.
+      {"title: a registration number led by 0", with({{"StrNum", "0123456789"}}),
+       ValueRow("0123456789", "=", "ЗАПОЛНЕН (10 цифр)", true)},
+      {"title: a registration number of nine digits", with({{"StrNum", "123456789"}}),
+       ValueRow("123456789", "=", "НЕ 10 ЦИФР", false)},
       {"title: cipher 201 is not this form's", with({{"Шифр1", "201"}}),
        ValueRow("201", "=", "НЕВЕРЕН", false)},
       {"title: a subordination code of four digits after its zero", with({{"Kod_Podch", "01001"}}),

@@ -1041,6 +1041,69 @@ TEST_F(FssCalc15aChange, NewReportSavedUnchangedKeepsOnlyItsDefaults) {
     EXPECT_EQ(card.count(key) ? card.at(key) : "", value) << key;
 }
 
+// Choosing the organisation the 2015 report already has refills its title page and marks it.
+TEST_F(FssCalc15aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
+  SameOrganisationRefillsExpect();
+}
+
+// An organisation chosen in the 2015 window fills the INN and the KPP as its card holds them,
+// and each is checked as it stands: a blank after the digits is an error.
+TEST_F(FssCalc15aWindow, ChosenOrganisationsNumbersCheckedAsTheyFillTheTitle) {
+  ChosenCardNumbersCheckedAsTheyStandExpect();
+}
+
+// Without the address directory the 2015 window says so at each build of the address line and
+// at the address entry, and leaves the line as it was.
+TEST_F(FssCalc15aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
+  AddressLineWithoutTheDirectoryExpect();
+}
+
+// The foreign workers' list of the 2015 window: Add starts from the selected row, Delete asks
+// first and only its "Удалить" removes the row and marks the report; Отменить then asks before
+// the edits are dropped, and "Вернуться" keeps the window open on Сохранить.
+TEST_F(FssCalc15aWindow, ListRowsCopiedAndDeletedAsTheFormAsks) {
+  fss::TFssReport &r = *Form;
+  r.show();
+  fss::TFssRowList &list = *r.RowList("R1T31");
+  list.Store.Add({"ИВАНОВ", "ИВАН", "", "", "", "051"});
+  list.Show();
+  list.List->selectRow(0);
+  std::vector<std::string> copied;
+  User().In("Раздел 3.1").Then([&copied](QDialog *d) {
+    for (const char *name : {"EditName0", "EditName1", "EditGrazhdan"})
+      copied.push_back(QtToCp(d->findChild<QLineEdit *>(QString::fromLatin1(name))->text()));
+    d->done(mrCancel);
+  });
+  list.ButtonAdd->click();
+  EXPECT_EQ(copied, (std::vector<std::string>{"ИВАНОВ", "ИВАН", "051"}));
+  EXPECT_EQ(list.Store.Count(), 1);
+  std::string question;
+  User().In("Внимание!").Then([&question](QDialog *b) {
+    question = BoxText(b);
+    b->done(mrCancel);
+  });
+  list.ButtonDelete->click();
+  EXPECT_EQ(question, "\rУдалить запись?\r");
+  EXPECT_EQ(list.Store.Count(), 1);
+  EXPECT_FALSE(r.Modified);
+  User().In("Внимание!").Answer(mrOK);
+  list.ButtonDelete->click();
+  EXPECT_EQ(list.Store.Count(), 0);
+  EXPECT_TRUE(r.Modified);
+  EXPECT_FALSE(list.ButtonEdit->isEnabled());
+  EXPECT_FALSE(list.ButtonDelete->isEnabled());
+  User().In("Внимание!").Then([&question](QDialog *b) {
+    question = BoxText(b);
+    b->done(mrOK);
+  });
+  r.BitBtnCancel->click();
+  EXPECT_EQ(question, "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для "
+                      "сохранения?\r");
+  EXPECT_TRUE(r.isVisible());
+  EXPECT_EQ(r.focusWidget(), r.BitBtnOK);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // The 2015 form's signer is the card's sender only: nobody while the card names none, not
 // its head.
 using FssCalc15aWindowSigner = fss::TSignerCase<FssCalc15aWindow>;

@@ -263,6 +263,19 @@ TEST(FssCalc16aCheck, LongValuesWrapOrAreCut) {
   EXPECT_EQ(LinesWith(lines, "85.11 85.12 85.13 85.14 85.15"), 0u);
 }
 
+// The 2016 registration number counts its digits as typed: a leading 0 is one of its ten.
+TEST(FssCalc16aCheck, RegistrationNumberCountsItsTypedDigits) {
+  const std::string left = "  ¦       ¦";
+  for (const auto &[number, line] : std::vector<std::pair<const char *, std::string>>{
+           {"0123456789",
+            left + "                  0123456789¦= ¦ЗАПОЛНЕН (10 цифр)            ¦ВЕРНО"},
+           {"123456789",
+            left + "                   123456789¦= ¦НЕ 10 ЦИФР                    ¦ОШИБКА"}})
+    EXPECT_TRUE(
+        HasLine(CheckLines(Ratios(), {{"ГОД", "2016"}, {"ПЕР", "06"}, {"StrNum", number}}), line))
+        << line;
+}
+
 // Table 7's rate ratios of the 2016 form name only the relief: two months and the total of
 // each state of the box, no table 6.1 case; none of them decides the outcome.
 TEST(FssCalc16aCheck, RateRatiosNameOnlyTheRelief) {
@@ -1660,6 +1673,12 @@ TEST_F(FssCalc16aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
 // Choosing the organisation the 2016 report already has refills its title page and marks it.
 TEST_F(FssCalc16aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
   SameOrganisationRefillsExpect();
+}
+
+// An organisation chosen in the 2016 window fills the INN and the KPP as its card holds them,
+// and each is checked as it stands: a blank after the digits is an error.
+TEST_F(FssCalc16aWindow, ChosenOrganisationsNumbersCheckedAsTheyFillTheTitle) {
+  ChosenCardNumbersCheckedAsTheyStandExpect();
 }
 
 // The 2016 form's signer is the card's sender only: nobody while the card names none, not

@@ -16,6 +16,7 @@
 #include "testkit/ScriptedUser.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -146,23 +147,20 @@ protected:
     EXPECT_FALSE(WindowHost.Execute(v));
     EXPECT_EQ(User().Pending(), 0u);
   }
-  // Choosing the organisation the report already has takes its card's requisites again, over
-  // what the title page holds, and marks the report changed; the card's busy mark stays one.
-  void SameOrganisationRefillsExpect() {
-    const std::string ref = CardAdd("Ромашка");
+  // A run of the host's Execute over the card Ref in which the organisation is chosen again in
+  // the window (Before the choice and After it), the window then left with Отменить.
+  void OrganisationChosenAgainRun(const std::string &Ref,
+                                  const std::function<void(TFssReport &)> &Before,
+                                  const std::function<void(TFssReport &)> &After) {
     TDocValues v = Values;
-    v[dvFirm] = ref;
+    v[dvFirm] = Ref;
     User()
         .In("FormMain")
         .Then([&](QDialog *d) {
           auto &r = static_cast<TFssReport &>(*d);
-          EXPECT_EQ(QtToCp(r.EditINN->text()), "7701234567");
-          EXPECT_FALSE(r.Modified);
-          CardFieldsSet(ref, {{"ИНН", "7707083893"}});
+          Before(r);
           ClickButton(d, "BitBtnFirm");
-          EXPECT_EQ(QtToCp(r.EditINN->text()), "7707083893");
-          EXPECT_TRUE(r.Modified);
-          EXPECT_EQ(Counter(ref, "З"), "1");
+          After(r);
           r.Modified = false; // left without the question
           ClickButton(d, "BitBtnCancel");
         })
@@ -170,7 +168,50 @@ protected:
         .Press("BitBtnOK");
     EXPECT_FALSE(WindowHost.Execute(v));
     EXPECT_EQ(User().Pending(), 0u);
+  }
+  // Choosing the organisation the report already has takes its card's requisites again, over
+  // what the title page holds, and marks the report changed; the card's busy mark stays one.
+  void SameOrganisationRefillsExpect() {
+    const std::string ref = CardAdd("Ромашка");
+    OrganisationChosenAgainRun(
+        ref,
+        [&](TFssReport &r) {
+          EXPECT_EQ(QtToCp(r.EditINN->text()), "7701234567");
+          EXPECT_FALSE(r.Modified);
+          CardFieldsSet(ref, {{"ИНН", "7707083893"}});
+        },
+        [&](TFssReport &r) {
+          EXPECT_EQ(QtToCp(r.EditINN->text()), "7707083893");
+          EXPECT_TRUE(r.Modified);
+          EXPECT_EQ(Counter(ref, "З"), "1");
+        });
     EXPECT_EQ(Counter(ref, "З"), "");
+  }
+  // An organisation chosen in the window fills the INN and the KPP as its card holds them, and
+  // each is checked as it stands: a blank after the digits is an error, not a right number.
+  void ChosenCardNumbersCheckedAsTheyStandExpect() {
+    const std::string ref = CardAdd("Ромашка");
+    CardFieldsSet(ref, {{"ИНН", "7707083893"}, {"КПП", "773601001"}});
+    const auto shown = [](TFssReport &R, const char *Label) {
+      return QtToCp(qobject_cast<QLabel *>(R.Control(Label))->text());
+    };
+    std::vector<std::string> verdicts;
+    OrganisationChosenAgainRun(
+        ref,
+        [&](TFssReport &r) {
+          verdicts = {shown(r, "LabelINNInfo"), shown(r, "LabelKPPInfo")};
+          CardFieldsSet(ref, {{"ИНН", "7707083893 "}, {"КПП", "773601001 "}});
+        },
+        [&](TFssReport &r) {
+          EXPECT_EQ(QtToCp(r.EditINN->text()), "7707083893 ");
+          verdicts.push_back(shown(r, "LabelINNInfo"));
+          verdicts.push_back(shown(r, "LabelKPPInfo"));
+        });
+    ASSERT_EQ(verdicts.size(), 4u);
+    EXPECT_NE(verdicts[0], "Ошибка");
+    EXPECT_NE(verdicts[1], "Ошибка");
+    EXPECT_EQ(verdicts[2], "Ошибка");
+    EXPECT_EQ(verdicts[3], "Ошибка");
   }
   // The status bar's verdict on a legal entity's KPP.
   std::string KppVerdict(const char *Kpp) {
