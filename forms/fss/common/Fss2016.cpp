@@ -113,11 +113,13 @@ TCellTable Section1Cells() {
 }
 
 TCellTable Cells(TCellKind Rate) {
-  return CellTables({Section1Cells(), f2017::Cells({.Budget = false, .Rows11 = false, .Table1 = false}, Rate)});
+  return CellTables(
+      {Section1Cells(), f2017::Cells({.Budget = false, .Rows11 = false, .Table1 = false}, Rate)});
 }
 
 std::vector<TTitleKey> TitleKeys() {
-  std::vector<TTitleKey> keys = f2017::TitleKeys({.Budget = false, .Rows11 = false, .Table1 = false});
+  std::vector<TTitleKey> keys =
+      f2017::TitleKeys({.Budget = false, .Rows11 = false, .Table1 = false});
   const auto after = [&keys](const std::string &Key, std::vector<TTitleKey> Added) {
     auto it =
         std::find_if(keys.begin(), keys.end(), [&Key](const TTitleKey &K) { return K.Key == Key; });
@@ -1449,7 +1451,11 @@ TRatioSection Table31Ratios() {
       c.PreLabel = {"1 ¦       ¦" + PadR(at(n), 28) + "¦  ¦" +
                     PadR("Выбирается из справочника", 30) + "¦"};
       c.Values = {{code, "", std::string("ПРОВЕРАЕТСЯ ТОЛЬКО ДЛИНА (3 ЦИФРЫ)").substr(0, 30)}};
-      c.Passed = StrOfInt(IntOfStr(code)).size() == 3;
+      // Three digits as typed: a code with a leading zero ("051") is a country's too, though
+      // its number has two.
+      const std::string digits = StrTrim(code);
+      c.Passed = digits.size() == 3 &&
+                 std::ranges::all_of(digits, [](char C) { return C >= '0' && C <= '9'; });
       out.push_back(c);
     }
     for (size_t n = 1; n <= rows.size(); ++n) {

@@ -60,6 +60,26 @@ TEST(FssCalc15aCheck, TableFiveTotalOfRowOneShowsItsText) {
                                 "9");
 }
 
+// The 2015 form's table 3.1: a citizenship code is right with three digits as typed, a
+// leading zero among them ("051"), and wrong with fewer or with other characters.
+TEST(FssCalc15aCheck, TableThreeOneCitizenshipOfThreeDigitsAsTyped) {
+  fss::TFssCheck check{RunEdition().CheckLook};
+  check.Run(Ratios(), {.Get =
+                           [](const std::string &Key) {
+                             return Key == "R1T31ok" ? std::string("1") : std::string();
+                           },
+                       .Lists = {{"R1T31",
+                                  {{"ИВАНОВ", "", "", "", "", "051"},
+                                   {"ПЕТРОВ", "", "", "", "", "643"},
+                                   {"СИДОРОВ", "", "", "", "", "51"},
+                                   {"ОРЛОВ", "", "", "", "", "5A1"}}}}});
+  const std::string required = "ПРОВЕРАЕТСЯ ТОЛЬКО ДЛИНА (3 ЦИ";
+  for (const auto &[code, right] :
+       {std::pair{"051", true}, {"643", true}, {"51", false}, {"5A1", false}})
+    EXPECT_TRUE(Has(right ? check.Passed : check.Failed, ValueRow(code, "", required, right)))
+        << code;
+}
+
 // A negative total of table 3 is below zero: its ratio fails, and zero passes.
 TEST(FssCalc15aCheck, TableThreeNegativeTotalFails) {
   for (const char *row : {"1", "4", "8"}) {

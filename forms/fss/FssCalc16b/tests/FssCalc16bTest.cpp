@@ -535,8 +535,8 @@ TEST(FssCalc16bCheck, TableThreeOneCitizenshipOfEachRow) {
                       {"", "", "", "", "", ""}};
   const std::vector<fss::TRatioCheck> c = t31.Ratios[0].Each(v);
   ASSERT_EQ(c.size(), 8u);
-  // First pass: the length of the code's number ("051" reads as 51).
-  const bool length[] = {false, true, false, false};
+  // First pass: three digits as typed, a leading zero among them.
+  const bool length[] = {true, true, false, false};
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(c[i].Passed, length[i]) << i;
     EXPECT_TRUE(c[i].PreLabel[0].starts_with("1 ")) << i;
