@@ -181,6 +181,9 @@ void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
     }
     rows.push_back(row);
   }
+  // A row of the same cells as the one above it has no definition of its own.
+  for (size_t r = 1; r < rows.size(); ++r)
+    rows[r].Reused = SameLayout(rows[r - 1], rows[r]);
   rows.insert(rows.end(), More.begin(), More.end());
   P.RowsWrite(rows);
 }
@@ -819,6 +822,8 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
     TPrintRow row{567, {Name(w[0], Table5Names[l]), Mid(w[1], n)}};
     for (size_t c = 2; c < w.size(); ++c)
       row.Cells.push_back(Mid(w[c], V(Values, "T5s" + n + "c" + StrOfInt(int(c + 1)))));
+    // Line 1's definition serves the six lines under it.
+    row.Reused = l > 0;
     rows.push_back(row);
   }
   P.RowsWrite(rows);
@@ -915,12 +920,14 @@ std::vector<TPrintRow> RegisterRows(const std::vector<int> &Edges, const std::st
                                     const std::string &Key, const TPrintValues &Values) {
   const std::vector<int> w = Spans(Edges);
   const std::vector<TCellCaption> heads = RegisterCaptions(Key);
+  // The head opens a definition of its own, which the line under it takes.
   return {{284,
            {Mid(w[0], "", 12), Mid(w[1], "", 12), Mid(w[2], heads[0].Caption, 12),
             Mid(w[3], heads[1].Caption, 12)}},
           {284,
            {cells::Name(w[0], Name), Mid(w[1], "5"), Mid(w[2], V(Values, Key + "3"), 20),
-            Mid(w[3], V(Values, Key + "4"), 20)}}};
+            Mid(w[3], V(Values, Key + "4"), 20)},
+           true}};
 }
 
 void GridPageWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,

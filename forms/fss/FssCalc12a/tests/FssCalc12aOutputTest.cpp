@@ -315,6 +315,23 @@ TEST_F(FssCalc12aOutput, PaymentOrdersPrintedAsTyped) {
   EXPECT_NE(rtf.find(" 01.02.2012 \\cell"), std::string::npos);
 }
 
+// The grid pages through the print button: a line of the same cells as the line above it goes
+// under that line's row definition (tables 3 to 4.4 and 5); table 4.2's register opens a
+// definition of its own for its head, which its line 5 takes.
+TEST_F(FssCalc12aOutput, GridLinesOfSameLayoutUnderTheDefinitionBefore) {
+  for (const char *t : AllTicks)
+    Tick((std::string("CheckBox") + t).c_str());
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  fss::PagesDefinedExpect(FileBytes(Job + "FSS4.RTF"),
+                          {{"Таблица 3\\par", "Наименование показателя", "+++======="},
+                           {"Таблица 4\\par", "Наименование показателя", "++++=="},
+                           {"Таблица 4.1\\par", "Наименование показателя", "++++====="},
+                           {"Таблица 4.2\\par", "Наименование показателя", "+=====+="},
+                           {"Таблица 4.3\\par", "Наименование показателя", "+===="},
+                           {"Таблица 4.4\\par", "Наименование показателя", "+======"},
+                           {"Таблица 5\\par", "Наименование статей", "+++++======"}});
+}
+
 // The formats of the 0.4 file, a case a row: integer, sum, one decimal and the subordination
 // code's first four characters.
 TEST_F(FssCalc12aOutput, ValueFormats) {
