@@ -193,6 +193,35 @@ inline void FormTabOf(TFssReport &R, QWidget *W) {
     }
 }
 
+// Each row button pressed with the focus in a cell of its table, the table switched in where it
+// has a switch (Tick): the focus is still in that cell afterwards.
+struct TFocusKept {
+  const char *Tick, *Focused, *Button;
+};
+inline void RowButtonsKeepTheFocusExpect(TFssReport &R, const std::vector<TFocusKept> &Cases) {
+  TLxBase empty;
+  R.LoadFields(empty);
+  FormLookShow(R);
+  R.activateWindow();
+  for (const TFocusKept &c : Cases) {
+    SCOPED_TRACE(c.Button);
+    if (auto *tick = qobject_cast<QCheckBox *>(FormControl(R, c.Tick)); tick && !tick->isChecked())
+      tick->click();
+    QWidget *cell = FormControl(R, c.Focused);
+    ASSERT_NE(cell, nullptr);
+    FormTabOf(R, cell);
+    cell->setFocus();
+    QApplication::processEvents();
+    const auto focused = [&R] {
+      return R.focusWidget() ? QtToCp(R.focusWidget()->objectName()) : std::string("(none)");
+    };
+    ASSERT_EQ(focused(), c.Focused);
+    ClickButton(&R, c.Button);
+    QApplication::processEvents();
+    EXPECT_EQ(focused(), c.Focused);
+  }
+}
+
 namespace look {
 inline QRect RectOf(QWidget *W) { return {W->mapTo(W->window(), QPoint(0, 0)), W->size()}; }
 } // namespace look
