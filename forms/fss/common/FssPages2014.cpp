@@ -1407,9 +1407,21 @@ f2016::TFormPage GridFormPage(const char *Name, const char *Caption, const char 
   return p;
 }
 
+namespace {
+
+// These forms name table 3's area ScrollBox4.
+std::vector<TCellPage> ScrollNamed(std::vector<TCellPage> Pages) {
+  for (TCellPage &p : Pages)
+    if (p.Name == "TabSheetR1T3")
+      p.ScrollName = "ScrollBox4";
+  return Pages;
+}
+
+} // namespace
+
 std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, const TPrintFlags &F,
                                    const TPageLayout &Layout) {
-  return f2016::FormPages(Cells, FormTablesOf(F), Layout);
+  return ScrollNamed(f2016::FormPages(Cells, FormTablesOf(F), Layout));
 }
 
 std::vector<TCellPage> FormPagesOver(const TCellTable &Cells, std::vector<f2016::TFormPage> Pages,
@@ -1437,7 +1449,7 @@ std::vector<TCellPage> FormPagesOver(const TCellTable &Cells, std::vector<f2016:
       std::erase_if(p.Groups, [](const TCellPage::TGroup &G) { return G.Span <= 0; });
     }
   std::erase_if(Pages, [](const f2016::TFormPage &P) { return P.Columns.empty(); });
-  return f2016::FormPages(Cells, Pages, Layout);
+  return ScrollNamed(f2016::FormPages(Cells, Pages, Layout));
 }
 
 std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {

@@ -111,6 +111,14 @@ TEST_F(FssCalc12aWindow, PresenceBoxesOnTheirOwnPanels) {
       *Form, {"R1T2", "R1T31", "R1T4", "R1T41", "R1T42", "R1T43", "R1T44", "R1T5", "R2T8", "R2T9"});
 }
 
+// Tables 1, 3, 6 and 7 scroll in the areas the form names, table 3's ScrollBox4.
+TEST_F(FssCalc12aWindow, TableAreasNamedAsTheForm) {
+  fss::FormTableAreasExpect(*Form, {{"ScrollBoxR1T1", "EditR1T1s1c3"},
+                                    {"ScrollBox4", "EditR1T3s1c3"},
+                                    {"ScrollBoxR2T6", "EditR2T6s1c3"},
+                                    {"ScrollBoxR2T7", "EditR2T7s1c3"}});
+}
+
 TEST_F(FssCalc12aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
 // The 2012 form's table 5 as its labels word it: "В том числе" over the five kinds, the heads

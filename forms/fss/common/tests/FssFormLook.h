@@ -193,6 +193,17 @@ inline void FormTabOf(TFssReport &R, QWidget *W) {
     }
 }
 
+// The areas of the tables without a presence box by their names, each holding its table's cells
+// (Areas: the area's name and a cell's).
+inline void FormTableAreasExpect(TFssReport &R,
+                                 const std::vector<std::pair<std::string, std::string>> &Areas) {
+  for (const auto &[area, cell] : Areas) {
+    QWidget *a = R.findChild<QWidget *>(CpToQt(area));
+    ASSERT_NE(a, nullptr) << area;
+    EXPECT_TRUE(a->isAncestorOf(FormControl(R, cell))) << area << " " << cell;
+  }
+}
+
 // Each row button pressed with the focus in a cell of its table, the table switched in where it
 // has a switch (Tick): the focus is still in that cell afterwards.
 struct TFocusKept {
