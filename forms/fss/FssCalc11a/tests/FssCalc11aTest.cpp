@@ -398,11 +398,7 @@ TEST_F(FssCalc11aWindow, NewCard) {
 // A row button of the 2011 form fills its cells and moves no focus: table 5's "3" and table
 // 8's "1", "4", "7" and "10" leave it in the cell it was in.
 TEST_F(FssCalc11aWindow, RowButtonsKeepTheFocus) {
-  fss::RowButtonsKeepTheFocusExpect(*Form, {{"CheckBoxR1T5ok", "EditR1T5s4c3", "ButtonR1T5s3c2"},
-                                            {"CheckBoxR2T8ok", "EditR2T8s2c3", "ButtonR2T8s1c2"},
-                                            {"CheckBoxR2T8ok", "EditR2T8s5c3", "ButtonR2T8s4c2"},
-                                            {"CheckBoxR2T8ok", "EditR2T8s8c3", "ButtonR2T8s7c2"},
-                                            {"CheckBoxR2T8ok", "EditR2T8s9c4", "ButtonR2T8s10c2"}});
+  fss::RowButtonsKeepTheFocusExpect(*Form, fss::RowButtonsFocus2014);
 }
 
 // Table 5's "3" adds rows 4 and 5, its "7" rows 1, 2, 3 and 6; row 19 and table 8's sums on the

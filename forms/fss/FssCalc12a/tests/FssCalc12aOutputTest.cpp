@@ -322,14 +322,7 @@ TEST_F(FssCalc12aOutput, GridLinesOfSameLayoutUnderTheDefinitionBefore) {
   for (const char *t : AllTicks)
     Tick((std::string("CheckBox") + t).c_str());
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
-  fss::PagesDefinedExpect(FileBytes(Job + "FSS4.RTF"),
-                          {{"Таблица 3\\par", "Наименование показателя", "+++======="},
-                           {"Таблица 4\\par", "Наименование показателя", "++++=="},
-                           {"Таблица 4.1\\par", "Наименование показателя", "++++====="},
-                           {"Таблица 4.2\\par", "Наименование показателя", "+=====+="},
-                           {"Таблица 4.3\\par", "Наименование показателя", "+===="},
-                           {"Таблица 4.4\\par", "Наименование показателя", "+======"},
-                           {"Таблица 5\\par", "Наименование статей", "+++++======"}});
+  fss::PagesDefinedExpect(FileBytes(Job + "FSS4.RTF"), fss::GridPagesDefined2014);
 }
 
 // The formats of the 0.4 file, a case a row: integer, sum, one decimal and the subordination

@@ -114,14 +114,7 @@ TEST_F(FssCalc13aOutput, GridLinesOfSameLayoutUnderTheDefinitionBefore) {
                         "CheckBoxR1T44ok", "CheckBoxR1T5ok"})
     Tick(t);
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
-  fss::PagesDefinedExpect(FileBytes(Job + "FSS4.RTF"),
-                          {{"Таблица 3\\par", "Наименование показателя", "+++======="},
-                           {"Таблица 4\\par", "Наименование показателя", "++++=="},
-                           {"Таблица 4.1\\par", "Наименование показателя", "++++====="},
-                           {"Таблица 4.2\\par", "Наименование показателя", "+=====+="},
-                           {"Таблица 4.3\\par", "Наименование показателя", "+===="},
-                           {"Таблица 4.4\\par", "Наименование показателя", "+======"},
-                           {"Таблица 5\\par", "Наименование статей", "+++++======"}});
+  fss::PagesDefinedExpect(FileBytes(Job + "FSS4.RTF"), fss::GridPagesDefined2014);
 }
 
 // The printed table 10 is the 2013 form's: the workplaces' attestation in its title, heads and

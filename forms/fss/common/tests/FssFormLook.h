@@ -233,6 +233,14 @@ inline void RowButtonsKeepTheFocusExpect(TFssReport &R, const std::vector<TFocus
   }
 }
 
+// Those of the 2011 to 2014 forms: table 5's "3" and table 8's "1", "4", "7" and "10".
+inline const std::vector<TFocusKept> RowButtonsFocus2014 = {
+    {"CheckBoxR1T5ok", "EditR1T5s4c3", "ButtonR1T5s3c2"},
+    {"CheckBoxR2T8ok", "EditR2T8s2c3", "ButtonR2T8s1c2"},
+    {"CheckBoxR2T8ok", "EditR2T8s5c3", "ButtonR2T8s4c2"},
+    {"CheckBoxR2T8ok", "EditR2T8s8c3", "ButtonR2T8s7c2"},
+    {"CheckBoxR2T8ok", "EditR2T8s9c4", "ButtonR2T8s10c2"}};
+
 namespace look {
 inline QRect RectOf(QWidget *W) { return {W->mapTo(W->window(), QPoint(0, 0)), W->size()}; }
 } // namespace look

@@ -269,6 +269,16 @@ inline void PagesDefinedExpect(const std::string &Rtf, const std::vector<TPageDe
   for (const TPageDefined &p : Pages)
     EXPECT_EQ(RowsDefinedAfter(Rtf, p.After, p.Head), p.Defined) << p.After;
 }
+// The grid pages of the 2012 to 2014 forms: the heads of their own, a definition for a line only
+// where its cells differ from the line above, table 4.2's register head one of its own.
+inline const std::vector<TPageDefined> GridPagesDefined2014 = {
+    {"Таблица 3\\par", "Наименование показателя", "+++======="},
+    {"Таблица 4\\par", "Наименование показателя", "++++=="},
+    {"Таблица 4.1\\par", "Наименование показателя", "++++====="},
+    {"Таблица 4.2\\par", "Наименование показателя", "+=====+="},
+    {"Таблица 4.3\\par", "Наименование показателя", "+===="},
+    {"Таблица 4.4\\par", "Наименование показателя", "+======"},
+    {"Таблица 5\\par", "Наименование статей", "+++++======"}};
 inline std::string Table1RowsDefined(const std::string &Rtf) {
   return RowsDefinedAfter(Rtf, "РАЗДЕЛ I.");
 }
