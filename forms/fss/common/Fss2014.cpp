@@ -177,6 +177,8 @@ TRowCalcTable RowCalcsMake() {
     if (KeptButton(c.Button)) {
       // The form has no previous-period tick: table 3's row 4 is computed in B too.
       c.IfTicked.clear();
+      // A press fills its cells and leaves the focus where it was.
+      c.Focus.clear();
       t.push_back(std::move(c));
     }
   Sums(t, "ButtonR1T1s9c2", "T1", 9, {10, 11}, {"c3"}, true, "(стр.10 + стр.11)");

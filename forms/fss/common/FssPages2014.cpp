@@ -181,6 +181,9 @@ void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
     }
     rows.push_back(row);
   }
+  // A row of the same cells as the one above it has no definition of its own.
+  for (size_t r = 1; r < rows.size(); ++r)
+    rows[r].Reused = SameLayout(rows[r - 1], rows[r]);
   rows.insert(rows.end(), More.begin(), More.end());
   P.RowsWrite(rows);
 }
@@ -819,6 +822,8 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
     TPrintRow row{567, {Name(w[0], Table5Names[l]), Mid(w[1], n)}};
     for (size_t c = 2; c < w.size(); ++c)
       row.Cells.push_back(Mid(w[c], V(Values, "T5s" + n + "c" + StrOfInt(int(c + 1)))));
+    // Line 1's definition serves the six lines under it.
+    row.Reused = l > 0;
     rows.push_back(row);
   }
   P.RowsWrite(rows);
@@ -915,12 +920,14 @@ std::vector<TPrintRow> RegisterRows(const std::vector<int> &Edges, const std::st
                                     const std::string &Key, const TPrintValues &Values) {
   const std::vector<int> w = Spans(Edges);
   const std::vector<TCellCaption> heads = RegisterCaptions(Key);
+  // The head opens a definition of its own, which the line under it takes.
   return {{284,
            {Mid(w[0], "", 12), Mid(w[1], "", 12), Mid(w[2], heads[0].Caption, 12),
             Mid(w[3], heads[1].Caption, 12)}},
           {284,
            {cells::Name(w[0], Name), Mid(w[1], "5"), Mid(w[2], V(Values, Key + "3"), 20),
-            Mid(w[3], V(Values, Key + "4"), 20)}}};
+            Mid(w[3], V(Values, Key + "4"), 20)},
+           true}};
 }
 
 void GridPageWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
@@ -1400,9 +1407,21 @@ f2016::TFormPage GridFormPage(const char *Name, const char *Caption, const char 
   return p;
 }
 
+namespace {
+
+// These forms name table 3's area ScrollBox4.
+std::vector<TCellPage> ScrollNamed(std::vector<TCellPage> Pages) {
+  for (TCellPage &p : Pages)
+    if (p.Name == "TabSheetR1T3")
+      p.ScrollName = "ScrollBox4";
+  return Pages;
+}
+
+} // namespace
+
 std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, const TPrintFlags &F,
                                    const TPageLayout &Layout) {
-  return f2016::FormPages(Cells, FormTablesOf(F), Layout);
+  return ScrollNamed(f2016::FormPages(Cells, FormTablesOf(F), Layout));
 }
 
 std::vector<TCellPage> FormPagesOver(const TCellTable &Cells, std::vector<f2016::TFormPage> Pages,
@@ -1430,7 +1449,7 @@ std::vector<TCellPage> FormPagesOver(const TCellTable &Cells, std::vector<f2016:
       std::erase_if(p.Groups, [](const TCellPage::TGroup &G) { return G.Span <= 0; });
     }
   std::erase_if(Pages, [](const f2016::TFormPage &P) { return P.Columns.empty(); });
-  return f2016::FormPages(Cells, Pages, Layout);
+  return ScrollNamed(f2016::FormPages(Cells, Pages, Layout));
 }
 
 std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {

@@ -921,8 +921,10 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
   auto *scroll = new QScrollArea(page);
   scroll->setWidgetResizable(true);
   // The page's own scroll box; a table behind a presence mark has its cells in ScrollBoxR<x>.
-  scroll->setObjectName(Q((tick ? "ScrollBoxPage" : "ScrollBox") +
-                          P.Name.substr(std::min<size_t>(8, P.Name.size()))));
+  scroll->setObjectName(Q(!P.ScrollName.empty()
+                              ? P.ScrollName
+                              : (tick ? "ScrollBoxPage" : "ScrollBox") +
+                                    P.Name.substr(std::min<size_t>(8, P.Name.size()))));
   auto *inner = new QWidget;
   auto *innerLay = new QVBoxLayout(inner);
   HeadingPlaces[P.Name] = {innerLay, 0, true};

@@ -158,6 +158,9 @@ struct TCellPage {
   // Cells the form captions one by one (a count beside a row's name, a register entry's date):
   // each caption stands by its cell as the label named after it ("LabelR1T2s1c1").
   std::vector<TCellCaption> CellCaptions = {};
+  // The name of the page's table area where the form gives it one of its own; empty:
+  // "ScrollBox" and the page's name after "TabSheet".
+  std::string ScrollName = {};
 };
 
 // A word-wrapped heading label at the top of a page: the tab's object name, the label's name,

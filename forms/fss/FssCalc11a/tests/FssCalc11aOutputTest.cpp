@@ -383,6 +383,18 @@ TEST_F(FssCalc11aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
 }
 
+// The grid pages through "Доку&мент": a line of the same cells as the line above it goes under
+// that line's row definition (tables 3, 4, 4.1 and 5); table 4's group rows and their first
+// lines, and table 4.1's register head, open definitions of their own.
+TEST_F(FssCalc11aOutput, GridLinesOfSameLayoutUnderTheDefinitionBefore) {
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  fss::PagesDefinedExpect(FileBytes(Job + "FSS4.RTF"),
+                          {{"Таблица 3\\par", "Наименование показателя", "+++====="},
+                           {"Таблица 4\\par", "Наименование показателя", "+++++==++====="},
+                           {"Таблица 4.1\\par", "Наименование показателя", "+=====+="},
+                           {"Таблица 5\\par", "Наименование статей", "+++++======"}});
+}
+
 // The 2011 title as "Доку&мент" prints it: the telephone's caption in 8 pt as the other codes'
 // captions, and an empty paragraph between the period's legends and the name's box, the form
 // having no termination row between them.

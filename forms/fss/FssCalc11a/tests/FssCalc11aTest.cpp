@@ -395,6 +395,12 @@ TEST_F(FssCalc11aWindow, NewCard) {
   EXPECT_EQ(r.Cell("T1s1c3"), "0.00");
 }
 
+// A row button of the 2011 form fills its cells and moves no focus: table 5's "3" and table
+// 8's "1", "4", "7" and "10" leave it in the cell it was in.
+TEST_F(FssCalc11aWindow, RowButtonsKeepTheFocus) {
+  fss::RowButtonsKeepTheFocusExpect(*Form, fss::RowButtonsFocus2014);
+}
+
 // Table 5's "3" adds rows 4 and 5, its "7" rows 1, 2, 3 and 6; row 19 and table 8's sums on the
 // decimal texts; the shares of tables 4 and 4.1 (a zero base gives "100.00" over a part, "0.00"
 // over none).

@@ -302,6 +302,31 @@ TEST_F(FssCalc12aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
 }
 
+// Table 3.1's persons in the list's order, each sum with two decimals and the previous period
+// left out; its totals row takes the list's bottom line under "ВСЕГО" and the three months.
+TEST_F(FssCalc12aOutput, Table31PersonsAndTheListsTotals) {
+  Tick("CheckBoxR1T31ok");
+  fss::TFssRowList &list = *Form->RowList("R1T31");
+  list.Store.Add({"ПЕТРОВ", "ПЕТР", "", "20110315", "", "1500", "7", "1.5", "", "3"});
+  list.Store.Add({"АНОВ", "", "", "", "20121231", "0.25", "", "", "2", ""});
+  list.Sort();
+  list.Recount();
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  // The cells' texts of the row that holds Text, from the row before it to its end.
+  const auto row = [&rtf](const std::string &Text) {
+    const size_t at = rtf.find(Text, rtf.find("Таблица 3.1\\par"));
+    std::string cells;
+    for (size_t c = rtf.find("\\cell ", rtf.rfind("\\row", at)), end = rtf.find("\\row", at);
+         c < end; c = rtf.find("\\cell ", c + 1))
+      cells += StrTrim(rtf.substr(rtf.rfind('\n', c) + 1, c - rtf.rfind('\n', c) - 1)) + "|";
+    return cells;
+  };
+  EXPECT_EQ(row("АНОВ\\cell"), "1|АНОВ||31.12.2012|0.25|0.00|2.00|0.00|");
+  EXPECT_EQ(row("ПЕТРОВ ПЕТР\\cell"), "2|ПЕТРОВ ПЕТР|15.03.2011||1500.00|1.50|0.00|3.00|");
+  EXPECT_EQ(row("Итого выплат"), "Итого выплат|1500.25|1.50|2.00|3.00|");
+}
+
 // The payment order numbers of tables 1 and 7 and table 6's surcharge date print as their
 // fields hold them, blanks kept.
 TEST_F(FssCalc12aOutput, PaymentOrdersPrintedAsTyped) {
@@ -313,6 +338,16 @@ TEST_F(FssCalc12aOutput, PaymentOrdersPrintedAsTyped) {
   EXPECT_NE(rtf.find(" 12 \\cell"), std::string::npos);
   EXPECT_NE(rtf.find(" 7 \\cell"), std::string::npos);
   EXPECT_NE(rtf.find(" 01.02.2012 \\cell"), std::string::npos);
+}
+
+// The grid pages through the print button: a line of the same cells as the line above it goes
+// under that line's row definition (tables 3 to 4.4 and 5); table 4.2's register opens a
+// definition of its own for its head, which its line 5 takes.
+TEST_F(FssCalc12aOutput, GridLinesOfSameLayoutUnderTheDefinitionBefore) {
+  for (const char *t : AllTicks)
+    Tick((std::string("CheckBox") + t).c_str());
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  fss::PagesDefinedExpect(FileBytes(Job + "FSS4.RTF"), fss::GridPagesDefined2014);
 }
 
 // The formats of the 0.4 file, a case a row: integer, sum, one decimal and the subordination

@@ -111,6 +111,14 @@ TEST_F(FssCalc12aWindow, PresenceBoxesOnTheirOwnPanels) {
       *Form, {"R1T2", "R1T31", "R1T4", "R1T41", "R1T42", "R1T43", "R1T44", "R1T5", "R2T8", "R2T9"});
 }
 
+// Tables 1, 3, 6 and 7 scroll in the areas the form names, table 3's ScrollBox4.
+TEST_F(FssCalc12aWindow, TableAreasNamedAsTheForm) {
+  fss::FormTableAreasExpect(*Form, {{"ScrollBoxR1T1", "EditR1T1s1c3"},
+                                    {"ScrollBox4", "EditR1T3s1c3"},
+                                    {"ScrollBoxR2T6", "EditR2T6s1c3"},
+                                    {"ScrollBoxR2T7", "EditR2T7s1c3"}});
+}
+
 TEST_F(FssCalc12aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
 // The 2012 form's table 5 as its labels word it: "В том числе" over the five kinds, the heads
@@ -605,6 +613,12 @@ TEST_F(FssCalc12aWindow, RowButtonsAndNumbers) {
   auto r = Make();
   EXPECT_EQ(r->findChild<QWidget *>(QStringLiteral("ButtonR1T3s8c3")), nullptr);
   EXPECT_NE(r->findChild<QWidget *>(QStringLiteral("ButtonR1T3s7c3")), nullptr);
+}
+
+// A row button fills its cells and moves no focus: table 5's "3" and table 8's "1", "4", "7" and
+// "10" leave it in the cell it was in.
+TEST_F(FssCalc12aWindow, RowButtonsKeepTheFocus) {
+  fss::RowButtonsKeepTheFocusExpect(*Form, fss::RowButtonsFocus2014);
 }
 
 // The gate: the 2012 form serves 2012 and earlier and the first quarter of 2013; from the

@@ -106,6 +106,17 @@ TEST_F(FssCalc13aOutput, PrintRunsUncheckedWithTheOlderFlags) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The grid pages through "Доку&мент", laid out as the 2014 print: a line of the same cells as
+// the line above it goes under that line's row definition (tables 3 to 4.4 and 5), table 4.2's
+// register head opens one of its own for its line 5.
+TEST_F(FssCalc13aOutput, GridLinesOfSameLayoutUnderTheDefinitionBefore) {
+  for (const char *t : {"CheckBoxR1T4ok", "CheckBoxR1T41ok", "CheckBoxR1T42ok", "CheckBoxR1T43ok",
+                        "CheckBoxR1T44ok", "CheckBoxR1T5ok"})
+    Tick(t);
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  fss::PagesDefinedExpect(FileBytes(Job + "FSS4.RTF"), fss::GridPagesDefined2014);
+}
+
 // The printed table 10 is the 2013 form's: the workplaces' attestation in its title, heads and
 // lines, and no footnote under it.
 TEST_F(FssCalc13aOutput, Table10PrintedAsTheAttestation) {

@@ -1074,6 +1074,12 @@ TEST_F(FssCalc13aWindow, BottomRowInTheFormsOrder) {
   Form->hide();
 }
 
+// A row button of the 2013 form fills its cells and moves no focus: table 5's "3" and table
+// 8's "1", "4", "7" and "10" leave it in the cell it was in.
+TEST_F(FssCalc13aWindow, RowButtonsKeepTheFocus) {
+  fss::RowButtonsKeepTheFocusExpect(*Form, fss::RowButtonsFocus2014);
+}
+
 // The 2013 form's row buttons, each on the cells the form names: the two-decimal sums ("3.50")
 // beside the sums that keep the operands' decimals ("3.5"), the balances of tables 1 and 7 with
 // "0.00" for the other side, the shares with an empty base, and the crossed-out cells of table 5

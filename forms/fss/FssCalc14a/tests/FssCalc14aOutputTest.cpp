@@ -598,6 +598,18 @@ TEST_F(FssCalc14aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
 }
 
+// The 2014 form's grid pages through "Доку&мент": table 3's eight lines and tables 4 to 4.4 and
+// 5 each under the first definition of their cells, table 4.2's register head one of its own.
+TEST_F(FssCalc14aOutput, GridLinesOfSameLayoutUnderTheDefinitionBefore) {
+  for (const char *t : {"CheckBoxR1T4ok", "CheckBoxR1T41ok", "CheckBoxR1T42ok", "CheckBoxR1T43ok",
+                        "CheckBoxR1T44ok", "CheckBoxR1T5ok"})
+    Tick(t);
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  std::vector<fss::TPageDefined> pages = fss::GridPagesDefined2014;
+  pages[0].Defined = "+++========";
+  fss::PagesDefinedExpect(FileBytes(Job + "FSS4.RTF"), pages);
+}
+
 // The table 1 page boxes the OKVED code as the field shows it: a blank typed before the code
 // moves it one box on.
 TEST_F(FssCalc14aOutput, Table1PageBoxesTheOkvedAsTyped) {

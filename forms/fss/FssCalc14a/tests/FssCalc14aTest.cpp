@@ -131,6 +131,11 @@ TEST_F(FssCalc14aWindow, TwoBlockTablesCodesPanelAndPayerPairAsTheForm) {
 // The KPP's verdict by the 2014 form's rule: a code beginning with "00" is refused, a small letter
 // fails too.
 // The 2014 form opens with the focus on its tabs.
+// The 2014 form's table 3 scrolls in ScrollBox4, as the form names it.
+TEST_F(FssCalc14aWindow, TableThreeAreaNamedAsTheForm) {
+  fss::FormTableAreasExpect(*Form, {{"ScrollBox4", "EditR1T3s1c3"}});
+}
+
 TEST_F(FssCalc14aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
 // Choosing the organisation the 2014 report already has refills its title page and marks it.

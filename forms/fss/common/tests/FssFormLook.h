@@ -194,6 +194,54 @@ inline void FormTabOf(TFssReport &R, QWidget *W) {
     }
 }
 
+// The areas of the tables without a presence box by their names, each holding its table's cells
+// (Areas: the area's name and a cell's).
+inline void FormTableAreasExpect(TFssReport &R,
+                                 const std::vector<std::pair<std::string, std::string>> &Areas) {
+  for (const auto &[area, cell] : Areas) {
+    QWidget *a = R.findChild<QWidget *>(CpToQt(area));
+    ASSERT_NE(a, nullptr) << area;
+    EXPECT_TRUE(a->isAncestorOf(FormControl(R, cell))) << area << " " << cell;
+  }
+}
+
+// Each row button pressed with the focus in a cell of its table, the table switched in where it
+// has a switch (Tick): the focus is still in that cell afterwards.
+struct TFocusKept {
+  const char *Tick, *Focused, *Button;
+};
+inline void RowButtonsKeepTheFocusExpect(TFssReport &R, const std::vector<TFocusKept> &Cases) {
+  TLxBase empty;
+  R.LoadFields(empty);
+  FormLookShow(R);
+  R.activateWindow();
+  for (const TFocusKept &c : Cases) {
+    SCOPED_TRACE(c.Button);
+    if (auto *tick = qobject_cast<QCheckBox *>(FormControl(R, c.Tick)); tick && !tick->isChecked())
+      tick->click();
+    QWidget *cell = FormControl(R, c.Focused);
+    ASSERT_NE(cell, nullptr);
+    FormTabOf(R, cell);
+    cell->setFocus();
+    QApplication::processEvents();
+    const auto focused = [&R] {
+      return R.focusWidget() ? QtToCp(R.focusWidget()->objectName()) : std::string("(none)");
+    };
+    ASSERT_EQ(focused(), c.Focused);
+    ClickButton(&R, c.Button);
+    QApplication::processEvents();
+    EXPECT_EQ(focused(), c.Focused);
+  }
+}
+
+// Those of the 2011 to 2014 forms: table 5's "3" and table 8's "1", "4", "7" and "10".
+inline const std::vector<TFocusKept> RowButtonsFocus2014 = {
+    {"CheckBoxR1T5ok", "EditR1T5s4c3", "ButtonR1T5s3c2"},
+    {"CheckBoxR2T8ok", "EditR2T8s2c3", "ButtonR2T8s1c2"},
+    {"CheckBoxR2T8ok", "EditR2T8s5c3", "ButtonR2T8s4c2"},
+    {"CheckBoxR2T8ok", "EditR2T8s8c3", "ButtonR2T8s7c2"},
+    {"CheckBoxR2T8ok", "EditR2T8s9c4", "ButtonR2T8s10c2"}};
+
 namespace look {
 inline QRect RectOf(QWidget *W) { return {W->mapTo(W->window(), QPoint(0, 0)), W->size()}; }
 } // namespace look

@@ -240,11 +240,12 @@ inline std::vector<std::string> BoxesAfter(const std::string &Rtf, const std::st
   return boxes;
 }
 
-// The lines of the first table after the first After in the order written, from its heads to the
-// page's foot: "+" for a line under a row definition of its own, "=" for one under the
-// definition written before it.
-inline std::string RowsDefinedAfter(const std::string &Rtf, const std::string &After) {
-  const size_t head = Rtf.find("Наименование показателя", Rtf.find(After));
+// The lines of the first table after the first After in the order written, from its heads (the
+// first of them holding Head) to the page's foot: "+" for a line under a row definition of its
+// own, "=" for one under the definition written before it.
+inline std::string RowsDefinedAfter(const std::string &Rtf, const std::string &After,
+                                    const std::string &Head = "Наименование показателя") {
+  const size_t head = Rtf.find(Head, Rtf.find(After));
   if (head == std::string::npos)
     return "missing";
   const size_t to = Rtf.find("Достоверность", head);
@@ -259,6 +260,25 @@ inline std::string RowsDefinedAfter(const std::string &Rtf, const std::string &A
     }
   return r;
 }
+// Pages of a print by the text before their table (After) and its first head (Head), with the
+// lines that RowsDefinedAfter gives them.
+struct TPageDefined {
+  const char *After, *Head, *Defined;
+};
+inline void PagesDefinedExpect(const std::string &Rtf, const std::vector<TPageDefined> &Pages) {
+  for (const TPageDefined &p : Pages)
+    EXPECT_EQ(RowsDefinedAfter(Rtf, p.After, p.Head), p.Defined) << p.After;
+}
+// The grid pages of the 2012 to 2014 forms: the heads of their own, a definition for a line only
+// where its cells differ from the line above, table 4.2's register head one of its own.
+inline const std::vector<TPageDefined> GridPagesDefined2014 = {
+    {"Таблица 3\\par", "Наименование показателя", "+++======="},
+    {"Таблица 4\\par", "Наименование показателя", "++++=="},
+    {"Таблица 4.1\\par", "Наименование показателя", "++++====="},
+    {"Таблица 4.2\\par", "Наименование показателя", "+=====+="},
+    {"Таблица 4.3\\par", "Наименование показателя", "+===="},
+    {"Таблица 4.4\\par", "Наименование показателя", "+======"},
+    {"Таблица 5\\par", "Наименование статей", "+++++======"}};
 inline std::string Table1RowsDefined(const std::string &Rtf) {
   return RowsDefinedAfter(Rtf, "РАЗДЕЛ I.");
 }
