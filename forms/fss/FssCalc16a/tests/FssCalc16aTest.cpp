@@ -14,6 +14,7 @@
 #include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssPrinted.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
+#include "framework/modules/LxExport.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -30,6 +31,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -781,6 +783,69 @@ TEST_F(FssCalc16aWindow, CheckRefusesTheThirdQuarterAndLeavesThePages) {
   EXPECT_NE(refused.find("Приказ ФСС России от 04.07.2016 №260."), std::string::npos) << refused;
   EXPECT_EQ(r.Title("СТЦ"), "3");
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// FssCalc16a, the save button's check of the title page and section I's requisites: the cipher
+// is put in its form first, a nine-digit number, a filled separate subdivision, a subordination
+// code that loses its leading zero, too many women and a missing activity code are errors as
+// the form words them, and every ratio is closed by its rule, the cipher's second part too.
+TEST_F(FssCalc16aWindow, TitlePageRatiosAsTheSaveButtonChecksThem) {
+  fss::TFssReport &r = *Form;
+  const auto errorsOf = [&r](const std::map<std::string, std::string> &Title) {
+    for (const auto &[key, value] : Title)
+      r.TitleSet(key, value);
+    std::vector<std::string> lines;
+    User().In("Ошибки").Then([&lines](QDialog *w) {
+      if (auto *memo = w->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain")))
+        lines = LxSplit(QtToCp(memo->toPlainText()), '\n');
+      w->done(mrCancel);
+    });
+    ClickButton(&r, "BitBtnOK");
+    EXPECT_EQ(User().Pending(), 0u);
+    return lines;
+  };
+  const std::string bar(1, '\xA6'), rule(83, '-');
+  const auto valueRow = [&bar](const std::string &Value, const std::string &Rel,
+                               const std::string &Expected, bool Passed) {
+    return "  " + bar + "       " + bar + StrPadLeft(Value, ' ', 28) + bar +
+           StrPadRight(Rel, ' ', 2) + bar + StrPadRight(Expected, ' ', 30) + bar +
+           (Passed ? "ВЕРНО" : "ОШИБКА");
+  };
+  const std::vector<std::string> lines = errorsOf({{"ГОД", "2016"},
+                                                   {"ПЕР", "03"},
+                                                   {"StrNum", "123456789"},
+                                                   {"ОБСП", "77"},
+                                                   {"Kod_Podch", "01011"},
+                                                   {"Шифр1", "151"},
+                                                   {"Шифр2", "2"},
+                                                   {"ЧСЛ", "9"},
+                                                   {"ЖЕН", "11"},
+                                                   {"OKVED", ""}});
+  EXPECT_NE(r.result(), mrOK); // the errors window's Отменить keeps the editor open
+  EXPECT_EQ(r.Title("Шифр2"), "02");
+  for (const std::string &row :
+       {valueRow("123456789", "=", "НЕ 10 ЦИФР", false), valueRow("77", "=", "УКАЗАН", false),
+        valueRow("01011", "=", "НЕ 5 ЦИФР", false), valueRow("11", "<=", "9", false),
+        valueRow("", ":", "ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ", false)}) {
+    const auto at = std::find(lines.begin(), lines.end(), row);
+    ASSERT_NE(at, lines.end()) << row;
+    ASSERT_NE(at + 1, lines.end()) << row;
+    EXPECT_EQ(at[1], rule) << row;
+  }
+  const auto cipher2 = std::find(lines.begin(), lines.end(), valueRow("02", ":", "01", false));
+  ASSERT_NE(cipher2, lines.end());
+  ASSERT_NE(cipher2 + 1, lines.end());
+  EXPECT_EQ(cipher2[1], rule);
+  // The cipher's first part is put in its three digits before it is looked up.
+  const struct {
+    const char *Typed, *Shown;
+    bool Known;
+  } ciphers[] = {{"51", "051", true}, {"52", "052", false}};
+  for (const auto &c : ciphers) {
+    const std::vector<std::string> errors = errorsOf({{"Шифр1", c.Typed}, {"Шифр2", ""}});
+    EXPECT_EQ(r.Title("Шифр1"), c.Shown) << c.Typed;
+    EXPECT_EQ(HasLine(errors, valueRow(c.Shown, "=", "НЕВЕРЕН", false)), !c.Known) << c.Typed;
+  }
 }
 
 // Within 2016 only the step from the first quarter to the half-year is made: it carries the
