@@ -1154,6 +1154,52 @@ TEST_F(FssCalc16aWindow, TableThreeOneTotalsCountOnly) {
   EXPECT_EQ(total(5), "");
 }
 
+// FssCalc16a, table 3.1's list: Delete asks "Удалить запись?" first and Отменить keeps the row
+// and the change mark; with Shift held the key does nothing. The last row deleted leaves the
+// count at "0", "Исправить" and "Удалить" off and the report marked changed.
+TEST_F(FssCalc16aWindow, ListRowsDeletedByTheirKeyAfterTheQuestion) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  fss::ForeignWorkersAdd(card);
+  r.LoadFields(card);
+  r.Modified = false;
+  fss::TFssRowList &workers = *r.RowList("R1T31");
+  const auto deleteKey = [&workers](Qt::KeyboardModifiers Held) {
+    workers.List->setFocus();
+    workers.List->selectRow(0);
+    QTest::keyClick(workers.List, Qt::Key_Delete, Held);
+  };
+  deleteKey(Qt::ShiftModifier);
+  EXPECT_EQ(workers.Store.Count(), 2);
+  std::string asked;
+  std::vector<std::string> buttons;
+  User().In("Внимание!").Then([&](QDialog *b) {
+    asked = BoxText(b);
+    for (const QPushButton *p : b->findChildren<QPushButton *>())
+      if (!p->text().isEmpty())
+        buttons.push_back(QtToCp(p->text()));
+    b->done(mrCancel);
+  });
+  deleteKey(Qt::NoModifier);
+  EXPECT_EQ(asked, "\rУдалить запись?\r");
+  std::sort(buttons.begin(), buttons.end());
+  EXPECT_EQ(buttons, (std::vector<std::string>{"Отменить", "Удалить"}));
+  EXPECT_EQ(workers.Store.Count(), 2);
+  EXPECT_FALSE(r.Modified);
+  for (int left : {1, 0}) {
+    User().In("Внимание!").Answer(mrOK);
+    deleteKey(Qt::NoModifier);
+    EXPECT_EQ(workers.Store.Count(), left);
+  }
+  EXPECT_EQ(User().Pending(), 0u);
+  const QTableWidgetItem *count = workers.Totals->item(0, 0);
+  EXPECT_EQ(count ? QtToCp(count->text()) : std::string(), "0");
+  EXPECT_TRUE(workers.ButtonAdd->isEnabled());
+  EXPECT_FALSE(workers.ButtonEdit->isEnabled());
+  EXPECT_FALSE(workers.ButtonDelete->isEnabled());
+  EXPECT_TRUE(r.Modified);
+}
+
 // Both row lists have their three buttons in a 108-pixel column at their right, each button 100
 // wide with its caption as its hint.
 TEST_F(FssCalc16aWindow, RowListButtonsStandInAColumnAtTheListsRight) {
