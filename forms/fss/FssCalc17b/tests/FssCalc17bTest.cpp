@@ -552,9 +552,10 @@ TEST_F(FssCalc17bWindowTest, RowButtonsNamedAsTheWindowNamesThem) {
 // FssCalc17b, table 2's "9" and "19" through the window: a balance owed by the fund is split
 // into rows 10 and 11, a row 9 its parts do not make up told in a "Внимание!" box with
 // "Продолжить"; a balance owed by the insurer goes into rows 19 and 20; the rows left empty
-// show "0.00".
+// show "0.00". The buttons leave the change mark as it was.
 TEST_F(FssCalc17bWindowTest, SettlementButtonsSplitTheBalanceInTheWindow) {
   fss::TFssReport &r = *Form;
+  r.Modified = false;
   const struct {
     const char *Button;
     std::vector<std::pair<const char *, const char *>> Typed, Shown;
@@ -595,6 +596,7 @@ TEST_F(FssCalc17bWindowTest, SettlementButtonsSplitTheBalanceInTheWindow) {
     EXPECT_EQ(button, c.Told.empty() ? "" : "Продолжить") << c.Button;
     for (const auto &[key, value] : c.Shown)
       EXPECT_EQ(r.Cell(key), value) << c.Button << " " << key;
+    EXPECT_FALSE(r.Modified) << c.Button;
   }
 }
 
