@@ -788,7 +788,8 @@ TEST_F(FssCalc16aWindow, CheckRefusesTheThirdQuarterAndLeavesThePages) {
 // FssCalc16a, the save button's check of the title page and section I's requisites: the cipher
 // is put in its form first, a nine-digit number, a filled separate subdivision, a subordination
 // code that loses its leading zero, too many women and a missing activity code are errors as
-// the form words them, and every ratio is closed by its rule, the cipher's second part too.
+// the form words them, and every ratio is closed by its rule, the cipher's second part too; a
+// monthly contribution's bounds widen with the headcount above 200.
 TEST_F(FssCalc16aWindow, TitlePageRatiosAsTheSaveButtonChecksThem) {
   fss::TFssReport &r = *Form;
   const auto errorsOf = [&r](const std::map<std::string, std::string> &Title) {
@@ -845,6 +846,19 @@ TEST_F(FssCalc16aWindow, TitlePageRatiosAsTheSaveButtonChecksThem) {
     const std::vector<std::string> errors = errorsOf({{"Шифр1", c.Typed}, {"Шифр2", ""}});
     EXPECT_EQ(r.Title("Шифр1"), c.Shown) << c.Typed;
     EXPECT_EQ(HasLine(errors, valueRow(c.Shown, "=", "НЕВЕРЕН", false)), !c.Known) << c.Typed;
+  }
+  // The tolerance of a monthly contribution: "1" up to 200 workers, else headcount / 200.
+  r.CellPut("T3s4c4", "1000.00");
+  r.CellPut("T1s2c1Sym1", "5.00");
+  const struct {
+    const char *Headcount, *Low, *High;
+  } tolerances[] = {
+      {"200", "28.00", "30.00"}, {"350", "27.25", "30.75"}, {"400", "27.00", "31.00"}};
+  for (const auto &t : tolerances) {
+    const std::vector<std::string> errors =
+        errorsOf({{"Шифр1", "071"}, {"ЖЕН", ""}, {"ЧСЛ", t.Headcount}});
+    EXPECT_TRUE(HasLine(errors, valueRow("5.00", ">=", t.Low, false))) << t.Headcount;
+    EXPECT_TRUE(HasLine(errors, valueRow("5.00", "<=", t.High, false))) << t.Headcount;
   }
 }
 
