@@ -14,15 +14,12 @@ namespace fsscalc17a {
 
 namespace {
 
-// The balance buttons of table 2: "9" and "19" the balance, "10" and "11" its parts.
+// The balance buttons of table 2: "9" and "19" the balance, "10" and "11" its parts. As every
+// row button, they leave the change mark as it was.
 fss::TFssEdition::TOwnButton DebtButton(const std::string &Row, const std::string &Part,
                                         const std::string &Hint) {
   return {"ButtonR2T7s" + Row + "c2", Row, "TabSheetT2",
-          [Part](fss::TFssReport &R) {
-            fss::RowDebtRun(&R, Debt(), R.Edition.Cells, Part);
-            R.MarkModified();
-          },
-          Hint};
+          [Part](fss::TFssReport &R) { fss::RowDebtRun(&R, Debt(), R.Edition.Cells, Part); }, Hint};
 }
 
 fss::TFssEdition EditionMake() {

@@ -145,9 +145,9 @@ void SplitRun(fss::TFssReport &Report) {
       SettlementSplit([&Report](const std::string &Key) { return Report.Cell(Key); });
   for (const std::string &m : split.Messages)
     MsgOKTextLast("Внимание!", "Продолжить", m);
+  // The rows come from the others as the form computes them: the change mark stays as it was.
   for (const auto &[key, value] : split.Rows)
     Report.CellPut(key, value);
-  Report.MarkModified();
 }
 
 const fss::TImportEdition ImportOfRates{

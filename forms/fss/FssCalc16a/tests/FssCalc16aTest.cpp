@@ -14,6 +14,7 @@
 #include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssPrinted.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
+#include "framework/modules/LxExport.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -30,6 +31,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -809,6 +811,83 @@ TEST_F(FssCalc16aWindow, CheckRefusesTheThirdQuarterAndLeavesThePages) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// FssCalc16a, the save button's check of the title page and section I's requisites: the cipher
+// is put in its form first, a nine-digit number, a filled separate subdivision, a subordination
+// code that loses its leading zero, too many women and a missing activity code are errors as
+// the form words them, and every ratio is closed by its rule, the cipher's second part too; a
+// monthly contribution's bounds widen with the headcount above 200.
+TEST_F(FssCalc16aWindow, TitlePageRatiosAsTheSaveButtonChecksThem) {
+  fss::TFssReport &r = *Form;
+  const auto errorsOf = [&r](const std::map<std::string, std::string> &Title) {
+    for (const auto &[key, value] : Title)
+      r.TitleSet(key, value);
+    std::vector<std::string> lines;
+    User().In("Ошибки").Then([&lines](QDialog *w) {
+      if (auto *memo = w->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain")))
+        lines = LxSplit(QtToCp(memo->toPlainText()), '\n');
+      w->done(mrCancel);
+    });
+    ClickButton(&r, "BitBtnOK");
+    EXPECT_EQ(User().Pending(), 0u);
+    return lines;
+  };
+  const std::string bar(1, '\xA6'), rule(83, '-');
+  const auto valueRow = [&bar](const std::string &Value, const std::string &Rel,
+                               const std::string &Expected, bool Passed) {
+    return "  " + bar + "       " + bar + StrPadLeft(Value, ' ', 28) + bar +
+           StrPadRight(Rel, ' ', 2) + bar + StrPadRight(Expected, ' ', 30) + bar +
+           (Passed ? "ВЕРНО" : "ОШИБКА");
+  };
+  const std::vector<std::string> lines = errorsOf({{"ГОД", "2016"},
+                                                   {"ПЕР", "03"},
+                                                   {"StrNum", "123456789"},
+                                                   {"ОБСП", "77"},
+                                                   {"Kod_Podch", "01011"},
+                                                   {"Шифр1", "151"},
+                                                   {"Шифр2", "2"},
+                                                   {"ЧСЛ", "9"},
+                                                   {"ЖЕН", "11"},
+                                                   {"OKVED", ""}});
+  EXPECT_NE(r.result(), mrOK); // the errors window's Отменить keeps the editor open
+  EXPECT_EQ(r.Title("Шифр2"), "02");
+  for (const std::string &row :
+       {valueRow("123456789", "=", "НЕ 10 ЦИФР", false), valueRow("77", "=", "УКАЗАН", false),
+        valueRow("01011", "=", "НЕ 5 ЦИФР", false), valueRow("11", "<=", "9", false),
+        valueRow("", ":", "ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ", false)}) {
+    const auto at = std::find(lines.begin(), lines.end(), row);
+    ASSERT_NE(at, lines.end()) << row;
+    ASSERT_NE(at + 1, lines.end()) << row;
+    EXPECT_EQ(at[1], rule) << row;
+  }
+  const auto cipher2 = std::find(lines.begin(), lines.end(), valueRow("02", ":", "01", false));
+  ASSERT_NE(cipher2, lines.end());
+  ASSERT_NE(cipher2 + 1, lines.end());
+  EXPECT_EQ(cipher2[1], rule);
+  // The cipher's first part is put in its three digits before it is looked up.
+  const struct {
+    const char *Typed, *Shown;
+    bool Known;
+  } ciphers[] = {{"51", "051", true}, {"52", "052", false}};
+  for (const auto &c : ciphers) {
+    const std::vector<std::string> errors = errorsOf({{"Шифр1", c.Typed}, {"Шифр2", ""}});
+    EXPECT_EQ(r.Title("Шифр1"), c.Shown) << c.Typed;
+    EXPECT_EQ(HasLine(errors, valueRow(c.Shown, "=", "НЕВЕРЕН", false)), !c.Known) << c.Typed;
+  }
+  // The tolerance of a monthly contribution: "1" up to 200 workers, else headcount / 200.
+  r.CellPut("T3s4c4", "1000.00");
+  r.CellPut("T1s2c1Sym1", "5.00");
+  const struct {
+    const char *Headcount, *Low, *High;
+  } tolerances[] = {
+      {"200", "28.00", "30.00"}, {"350", "27.25", "30.75"}, {"400", "27.00", "31.00"}};
+  for (const auto &t : tolerances) {
+    const std::vector<std::string> errors =
+        errorsOf({{"Шифр1", "071"}, {"ЖЕН", ""}, {"ЧСЛ", t.Headcount}});
+    EXPECT_TRUE(HasLine(errors, valueRow("5.00", ">=", t.Low, false))) << t.Headcount;
+    EXPECT_TRUE(HasLine(errors, valueRow("5.00", "<=", t.High, false))) << t.Headcount;
+  }
+}
+
 // Within 2016 only the step from the first quarter to the half-year is made: it carries the
 // totals and the patents' payments; the half-year's successor is the 2016.07 form's.
 TEST_F(FssCalc16aWindow, NextPeriodStopsAtTheHalfYear) {
@@ -1113,6 +1192,52 @@ TEST_F(FssCalc16aWindow, TableThreeOneTotalsCountOnly) {
   };
   EXPECT_EQ(total(0), "2");
   EXPECT_EQ(total(5), "");
+}
+
+// FssCalc16a, table 3.1's list: Delete asks "Удалить запись?" first and Отменить keeps the row
+// and the change mark; with Shift held the key does nothing. The last row deleted leaves the
+// count at "0", "Исправить" and "Удалить" off and the report marked changed.
+TEST_F(FssCalc16aWindow, ListRowsDeletedByTheirKeyAfterTheQuestion) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  fss::ForeignWorkersAdd(card);
+  r.LoadFields(card);
+  r.Modified = false;
+  fss::TFssRowList &workers = *r.RowList("R1T31");
+  const auto deleteKey = [&workers](Qt::KeyboardModifiers Held) {
+    workers.List->setFocus();
+    workers.List->selectRow(0);
+    QTest::keyClick(workers.List, Qt::Key_Delete, Held);
+  };
+  deleteKey(Qt::ShiftModifier);
+  EXPECT_EQ(workers.Store.Count(), 2);
+  std::string asked;
+  std::vector<std::string> buttons;
+  User().In("Внимание!").Then([&](QDialog *b) {
+    asked = BoxText(b);
+    for (const QPushButton *p : b->findChildren<QPushButton *>())
+      if (!p->text().isEmpty())
+        buttons.push_back(QtToCp(p->text()));
+    b->done(mrCancel);
+  });
+  deleteKey(Qt::NoModifier);
+  EXPECT_EQ(asked, "\rУдалить запись?\r");
+  std::sort(buttons.begin(), buttons.end());
+  EXPECT_EQ(buttons, (std::vector<std::string>{"Отменить", "Удалить"}));
+  EXPECT_EQ(workers.Store.Count(), 2);
+  EXPECT_FALSE(r.Modified);
+  for (int left : {1, 0}) {
+    User().In("Внимание!").Answer(mrOK);
+    deleteKey(Qt::NoModifier);
+    EXPECT_EQ(workers.Store.Count(), left);
+  }
+  EXPECT_EQ(User().Pending(), 0u);
+  const QTableWidgetItem *count = workers.Totals->item(0, 0);
+  EXPECT_EQ(count ? QtToCp(count->text()) : std::string(), "0");
+  EXPECT_TRUE(workers.ButtonAdd->isEnabled());
+  EXPECT_FALSE(workers.ButtonEdit->isEnabled());
+  EXPECT_FALSE(workers.ButtonDelete->isEnabled());
+  EXPECT_TRUE(r.Modified);
 }
 
 // Both row lists have their three buttons in a 108-pixel column at their right, each button 100

@@ -806,8 +806,11 @@ TEST_F(FssCalc17aWindow, NextPeriodRecountsTableOneOne) {
   EXPECT_EQ(r.Razdel61->TotalsShown()[0], "0");
 }
 
+// FssCalc17a: the balance buttons fill their rows and, as every row button, leave the report
+// unmarked (the organisation and table 1.1's rows alone mark it).
 TEST_F(FssCalc17aWindow, BalanceButtonsOnThePage) {
   fss::TFssReport &r = *Form;
+  r.Modified = false;
   r.CellPut("T7s8c3", "100.00");
   r.CellPut("T7s18c3", "40.00");
   r.CellPut("T7s2c1Sym3", "15.00");
@@ -818,7 +821,7 @@ TEST_F(FssCalc17aWindow, BalanceButtonsOnThePage) {
   ClickButton(&r, "ButtonR2T7s10c2");
   EXPECT_EQ(r.Cell("T7s10c3"), "0.00");
   EXPECT_EQ(r.Cell("T7s11c3"), "0.00");
-  EXPECT_TRUE(r.Modified);
+  EXPECT_FALSE(r.Modified);
   EXPECT_EQ(QtToCp(r.Control("ButtonR2T7s9c2")->toolTip()), "Расчет (стр.18-стр.8, если >=0)");
   EXPECT_EQ(r.Control("ButtonR2T7s1_1"), nullptr);
 }

@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -546,6 +547,57 @@ TEST_F(FssCalc17bWindowTest, RowButtonsNamedAsTheWindowNamesThem) {
   ClickButton(&r, "ButtonR2T7s18c2");
   EXPECT_EQ(r.Cell("T7s8c3"), "10.50");
   EXPECT_EQ(r.Cell("T7s18c3"), "3.25");
+}
+
+// FssCalc17b, table 2's "9" and "19" through the window: a balance owed by the fund is split
+// into rows 10 and 11, a row 9 its parts do not make up told in a "Внимание!" box with
+// "Продолжить"; a balance owed by the insurer goes into rows 19 and 20; the rows left empty
+// show "0.00". The buttons leave the change mark as it was.
+TEST_F(FssCalc17bWindowTest, SettlementButtonsSplitTheBalanceInTheWindow) {
+  fss::TFssReport &r = *Form;
+  r.Modified = false;
+  const struct {
+    const char *Button;
+    std::vector<std::pair<const char *, const char *>> Typed, Shown;
+    std::string Told;
+  } cases[] = {
+      {"ButtonR2T7s19c2",
+       {{"T7s8c3", "0.00"}, {"T7s18c3", "300.00"}, {"T7s13c3", "200.00"}},
+       {{"T7s9c3", "300.00"},
+        {"T7s10c3", "200.00"},
+        {"T7s11c3", "0.00"},
+        {"T7s19c3", "0.00"},
+        {"T7s20c3", "0.00"}},
+       "\rСтр.9 не равна сумме стр.10+11!\r300.00 <> 200.00"},
+      {"ButtonR2T7s9c2",
+       {{"T7s8c3", "1000.00"}, {"T7s18c3", "600.00"}, {"T7s13c3", ""}, {"T7s2c1Sym3", "150.00"}},
+       {{"T7s9c3", "0.00"},
+        {"T7s10c3", "0.00"},
+        {"T7s11c3", "0.00"},
+        {"T7s19c3", "400.00"},
+        {"T7s20c3", "250.00"}},
+       ""},
+  };
+  for (const auto &c : cases) {
+    for (const auto &[key, value] : c.Typed)
+      r.CellPut(key, value);
+    std::string told, button;
+    if (!c.Told.empty())
+      User().In("Внимание!").Then([&](QDialog *b) {
+        told = BoxText(b);
+        for (const QPushButton *p : b->findChildren<QPushButton *>())
+          if (p->isVisibleTo(b) && !p->text().isEmpty())
+            button += QtToCp(p->text());
+        b->done(mrOK);
+      });
+    ClickButton(&r, c.Button);
+    EXPECT_EQ(User().Pending(), 0u) << c.Button;
+    EXPECT_TRUE(told.starts_with(c.Told)) << c.Button << ": " << told;
+    EXPECT_EQ(button, c.Told.empty() ? "" : "Продолжить") << c.Button;
+    for (const auto &[key, value] : c.Shown)
+      EXPECT_EQ(r.Cell(key), value) << c.Button << " " << key;
+    EXPECT_FALSE(r.Modified) << c.Button;
+  }
 }
 
 // The months' names of table 2 stand read-only beside rows 2 and 15, row 15's showing row 2's;
