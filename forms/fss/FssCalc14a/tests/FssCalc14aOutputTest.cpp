@@ -20,6 +20,7 @@
 #include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
@@ -605,6 +606,21 @@ TEST_F(FssCalc14aOutput, Table1PageBoxesTheOkvedAsTyped) {
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
   EXPECT_EQ(fss::BoxesAfter(FileBytes(Job + "FSS4.RTF"), "", "Код по ОКВЕД", 8),
             (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
+}
+
+// The table 1 page takes its cells as the fields show them: a payment order's number and date
+// and a sum typed with blanks keep them.
+TEST_F(FssCalc14aOutput, Table1PagePrintsTheCellsAsTyped) {
+  const std::pair<const char *, const char *> typed[] = {
+      {"T1s16c1pn1", " 117 "}, {"T1s16c1pd1", " 01.02.2014"}, {"T1s1c3", "100.00 "}};
+  for (const auto &[key, text] : typed)
+    fss::CellEdit(Form.get(), key)->setText(CpToQt(text));
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  for (const auto &[key, text] : typed) {
+    EXPECT_NE(rtf.find("\n" + std::string(text) + "\\cell"), std::string::npos) << key;
+    EXPECT_EQ(rtf.find("\n" + StrTrim(text) + "\\cell"), std::string::npos) << key;
+  }
 }
 
 // A print that could not be made says so: the box names the file, no viewer starts, the button
