@@ -403,8 +403,8 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
-// Печать boxes the texts as the fields show them: table 1's OKVED code with the blank typed
-// before it (the title page trims it), a cell with its blanks.
+// Печать boxes the texts as the fields show them: the OKVED codes of table 1 and section II with
+// the blank typed before them (the title page trims its own), cells with their blanks.
 TEST_F(FssCalc15aOutput, PrintTakesTheFieldsAsTheyShowThem) {
   fss::TFssReport &r = *Form;
   ArgsNoterWrite(Tmp.Path(), "viewer");
@@ -412,7 +412,11 @@ TEST_F(FssCalc15aOutput, PrintTakesTheFieldsAsTheyShowThem) {
   auto *okved = r.findChild<QLineEdit *>(QStringLiteral("EditOKVED"));
   ASSERT_NE(okved, nullptr);
   okved->setText(CpToQt(" 85.11.1"));
+  auto *okved2 = r.findChild<QLineEdit *>(QStringLiteral("EditR2OKVED"));
+  ASSERT_NE(okved2, nullptr);
+  okved2->setText(CpToQt(" 85.11"));
   r.CellTextSet("T1s1c3", " 12.00");
+  r.CellTextSet("T7s16c1pn1", " 117 ");
   ClickButton(&r, "BitBtnRtf");
   const std::string rtf = FileBytes(Job + "FSS4.RTF");
   // The texts of the N cells after Marker, the first Marker after After: each after its
@@ -435,6 +439,10 @@ TEST_F(FssCalc15aOutput, PrintTakesTheFieldsAsTheyShowThem) {
   EXPECT_EQ(cellsAfter("ИНН", "Код по ОКВЭД\\cell", 8),
             (std::vector<std::string>{"8", "5", ".", "1", "1", ".", "1", " "}));
   EXPECT_NE(rtf.find("\n 12.00\\cell"), std::string::npos);
+  // Section II's code and table 7's payment order as typed too.
+  EXPECT_EQ(cellsAfter("РАЗДЕЛ II.", "Код по ОКВЕД\\cell", 8),
+            (std::vector<std::string>{" ", "8", "5", ".", "1", "1", " ", " "}));
+  EXPECT_NE(rtf.find("\n 117 \\cell", rtf.find("Таблица 7")), std::string::npos);
 }
 
 // A print file that cannot be made is reported, the viewer not started, the button enabled
