@@ -106,18 +106,24 @@ TEST_F(FssCalc13aOutput, PrintRunsUncheckedWithTheOlderFlags) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
-// The table 1 page takes the OKVED code and its cells as the fields show them: a blank typed
-// before the code moves it one box on, a payment order's number and date and a sum typed with
-// blanks keep them (the 2013 form prints table 1 as the 2014 one).
-TEST_F(FssCalc13aOutput, Table1PageTakesTheOkvedAndTheCellsAsTyped) {
+// Печать takes the OKVED codes and the cells as the fields show them: a blank typed before a
+// code moves it one box on, the payment orders' numbers and dates of tables 1 and 7 and a sum
+// typed with blanks keep them (the 2013 form prints as the 2014 one).
+TEST_F(FssCalc13aOutput, PrintTakesTheOkvedCodesAndTheCellsAsTyped) {
   TextSet(Form->Control("EditOKVED"), " 85.11");
-  const std::pair<const char *, const char *> typed[] = {
-      {"T1s16c1pn1", " 117 "}, {"T1s16c1pd1", " 01.02.2013"}, {"T1s1c3", "100.00 "}};
+  TextSet(Form->Control("EditR2OKVED"), " 85.11");
+  const std::pair<const char *, const char *> typed[] = {{"T1s16c1pn1", " 117 "},
+                                                         {"T1s16c1pd1", " 01.02.2013"},
+                                                         {"T1s1c3", "100.00 "},
+                                                         {"T7s12c1pn1", " 118 "}};
   for (const auto &[key, text] : typed)
     fss::CellEdit(Form.get(), key)->setText(CpToQt(text));
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
   const std::string rtf = FileBytes(Job + "FSS4.RTF");
   EXPECT_EQ(fss::BoxesAfter(rtf, "", "Код по ОКВЕД", 8),
+            (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
+  // Section II's code as typed too.
+  EXPECT_EQ(fss::BoxesAfter(rtf, "Таблица 3", "Код по ОКВЕД", 8),
             (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
   for (const auto &[key, text] : typed) {
     EXPECT_NE(rtf.find("\n" + std::string(text) + "\\cell"), std::string::npos) << key;
