@@ -445,6 +445,31 @@ TEST_F(FssCalc15aOutput, PrintTakesTheFieldsAsTheyShowThem) {
   EXPECT_NE(rtf.find("\n 117 \\cell", rtf.find("Таблица 7")), std::string::npos);
 }
 
+// Braces and backslashes typed into the fields print as themselves on every page that takes
+// them: escaped in the file, the document whole for LibreOffice.
+TEST_F(FssCalc15aOutput, PrintEscapesBracesAndBackslashes) {
+  fss::TFssReport &r = *Form;
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  r.EditName->setText(CpToQt("ООО {Ромашка}\\1"));
+  Tick("CheckBoxR1T2ok");
+  // A cell of each page, its text a brace pair round its place in the list and a backslash.
+  const char *const cells[] = {"T1s1c3", "T1s16c1pn1", "T2s1c3", "T3s1c3", "T6s1c3", "T7s16c1pn1"};
+  const auto typed = [](size_t N) { return "{" + StrOfInt(int(N)) + "}\\"; };
+  for (size_t n = 0; n < std::size(cells); ++n)
+    r.CellTextSet(cells[n], typed(n));
+  ClickButton(&r, "BitBtnRtf");
+  const std::string rtf = Job + "FSS4.RTF", bytes = FileBytes(rtf);
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_NE(bytes.find("ООО \\{Ромашка\\}\\\\1"), std::string::npos);
+  EXPECT_NE(std::ranges::find(lines, "ООО {Ромашка}\\1"), lines.end());
+  for (size_t n = 0; n < std::size(cells); ++n) {
+    EXPECT_NE(bytes.find("\\{" + StrOfInt(int(n)) + "\\}\\\\"), std::string::npos) << cells[n];
+    EXPECT_NE(std::ranges::find(lines, typed(n)), lines.end()) << cells[n];
+  }
+  EXPECT_EQ(TOffice::Sheets(rtf), 6); // the document whole: its six pages on six sheets
+}
+
 // A print file that cannot be made is reported, the viewer not started, the button enabled
 // again.
 TEST_F(FssCalc15aOutput, PrintThatCannotBeWrittenSaysSo) {
