@@ -629,6 +629,25 @@ TEST_F(FssCalc14aOutput, PrintTakesTheCellsAsTyped) {
   }
 }
 
+// Braces and backslashes typed into the fields print as themselves on every page that takes
+// them: escaped in the file, read back whole by LibreOffice (the 2014 form's pages).
+TEST_F(FssCalc14aOutput, PrintEscapesBracesAndBackslashes) {
+  Form->EditName->setText(CpToQt("ООО {Ромашка}\\1"));
+  // A cell of each page, its text a brace pair round its place in the list and a backslash.
+  const char *const cells[] = {"T1s1c3", "T1s16c1pn1", "T3s1c3", "T6s1c3", "T7s12c1pn1"};
+  const auto typed = [](size_t N) { return "{" + StrOfInt(int(N)) + "}\\"; };
+  for (size_t n = 0; n < std::size(cells); ++n)
+    fss::CellEdit(Form.get(), cells[n])->setText(CpToQt(typed(n)));
+  const std::vector<std::string> lines = OfficeLines(PrintedThrough("BitBtnRtf"));
+  const std::string bytes = FileBytes(Job + "FSS4.RTF");
+  EXPECT_NE(bytes.find("ООО \\{Ромашка\\}\\\\1"), std::string::npos);
+  EXPECT_NE(std::ranges::find(lines, "ООО {Ромашка}\\1"), lines.end());
+  for (size_t n = 0; n < std::size(cells); ++n) {
+    EXPECT_NE(bytes.find("\\{" + StrOfInt(int(n)) + "\\}\\\\"), std::string::npos) << cells[n];
+    EXPECT_NE(std::ranges::find(lines, typed(n)), lines.end()) << cells[n];
+  }
+}
+
 // A print that could not be made says so: the box names the file, no viewer starts, the button
 // is enabled again, and the log closes "Печать..." with "Печать не выполнена", never with
 // "Печать завершена"; so whether the file's place is taken or any disk step of the document
