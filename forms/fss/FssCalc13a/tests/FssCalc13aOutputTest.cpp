@@ -110,25 +110,11 @@ TEST_F(FssCalc13aOutput, PrintRunsUncheckedWithTheOlderFlags) {
 // code moves it one box on, the payment orders' numbers and dates of tables 1 and 7 and a sum
 // typed with blanks keep them (the 2013 form prints as the 2014 one).
 TEST_F(FssCalc13aOutput, PrintTakesTheOkvedCodesAndTheCellsAsTyped) {
-  TextSet(Form->Control("EditOKVED"), " 85.11");
-  TextSet(Form->Control("EditR2OKVED"), " 85.11");
-  const std::pair<const char *, const char *> typed[] = {{"T1s16c1pn1", " 117 "},
-                                                         {"T1s16c1pd1", " 01.02.2013"},
-                                                         {"T1s1c3", "100.00 "},
-                                                         {"T7s12c1pn1", " 118 "}};
-  for (const auto &[key, text] : typed)
-    fss::CellEdit(Form.get(), key)->setText(CpToQt(text));
-  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
-  const std::string rtf = FileBytes(Job + "FSS4.RTF");
-  EXPECT_EQ(fss::BoxesAfter(rtf, "", "Код по ОКВЕД", 8),
-            (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
-  // Section II's code as typed too.
-  EXPECT_EQ(fss::BoxesAfter(rtf, "Таблица 3", "Код по ОКВЕД", 8),
-            (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
-  for (const auto &[key, text] : typed) {
-    EXPECT_NE(rtf.find("\n" + std::string(text) + "\\cell"), std::string::npos) << key;
-    EXPECT_EQ(rtf.find("\n" + StrTrim(text) + "\\cell"), std::string::npos) << key;
-  }
+  PrintedAsTypedExpect({{"T1s16c1pn1", " 117 "},
+                        {"T1s16c1pd1", " 01.02.2013"},
+                        {"T1s1c3", "100.00 "},
+                        {"T7s12c1pn1", " 118 "}},
+                       "Таблица 3");
 }
 
 // The printed table 10 is the 2013 form's: the workplaces' attestation in its title, heads and

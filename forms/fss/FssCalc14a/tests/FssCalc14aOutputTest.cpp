@@ -608,25 +608,14 @@ TEST_F(FssCalc14aOutput, Table1PageBoxesTheOkvedAsTyped) {
             (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
 }
 
-// Печать takes the cells and section II's OKVED code as the fields show them: the payment
-// orders' numbers and dates of tables 1 and 7 and a sum typed with blanks keep them.
+// Печать takes the OKVED codes and the cells as the fields show them: the payment orders'
+// numbers and dates of tables 1 and 7 and a sum typed with blanks keep them.
 TEST_F(FssCalc14aOutput, PrintTakesTheCellsAsTyped) {
-  static_cast<QLineEdit *>(Form->Control("EditR2OKVED"))->setText(QStringLiteral(" 85.11"));
-  const std::pair<const char *, const char *> typed[] = {{"T1s16c1pn1", " 117 "},
-                                                         {"T1s16c1pd1", " 01.02.2014"},
-                                                         {"T1s1c3", "100.00 "},
-                                                         {"T7s12c1pn1", " 118 "}};
-  for (const auto &[key, text] : typed)
-    fss::CellEdit(Form.get(), key)->setText(CpToQt(text));
-  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
-  const std::string rtf = FileBytes(Job + "FSS4.RTF");
-  // Section II's code as typed too.
-  EXPECT_EQ(fss::BoxesAfter(rtf, "Таблица 3", "Код по ОКВЕД", 8),
-            (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
-  for (const auto &[key, text] : typed) {
-    EXPECT_NE(rtf.find("\n" + std::string(text) + "\\cell"), std::string::npos) << key;
-    EXPECT_EQ(rtf.find("\n" + StrTrim(text) + "\\cell"), std::string::npos) << key;
-  }
+  PrintedAsTypedExpect({{"T1s16c1pn1", " 117 "},
+                        {"T1s16c1pd1", " 01.02.2014"},
+                        {"T1s1c3", "100.00 "},
+                        {"T7s12c1pn1", " 118 "}},
+                       "Таблица 3");
 }
 
 // Braces and backslashes typed into the fields print as themselves on every page that takes

@@ -6,8 +6,11 @@
 #include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/tests/FssFormLook.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
+#include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
@@ -137,6 +140,25 @@ protected:
   // was open ("off"), and on again after it ("off, on").
   std::string ButtonWhileXmlOpen(const char *Button) {
     return FormButtonWhileXmlOpen(*Form, Button);
+  }
+  // Both OKVED codes typed after a blank and the texts of Typed typed into their cells, then
+  // Печать: each code one box on, each cell's text as typed, never trimmed. Before2: a text of
+  // the print before section II's code.
+  void PrintedAsTypedExpect(const TPairs &Typed, const std::string &Before2) {
+    for (const char *code : {"EditOKVED", "EditR2OKVED"})
+      static_cast<QLineEdit *>(Form->Control(code))->setText(QStringLiteral(" 85.11"));
+    for (const auto &[key, text] : Typed)
+      CellEdit(Form.get(), key)->setText(CpToQt(text));
+    ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+    const std::string rtf = FileBytes(Job + "FSS4.RTF");
+    for (const std::string &before : {std::string(), Before2})
+      EXPECT_EQ(BoxesAfter(rtf, before, "Код по ОКВЕД", 8),
+                (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}))
+          << before;
+    for (const auto &[key, text] : Typed) {
+      EXPECT_NE(rtf.find("\n" + std::string(text) + "\\cell"), std::string::npos) << key;
+      EXPECT_EQ(rtf.find("\n" + StrTrim(text) + "\\cell"), std::string::npos) << key;
+    }
   }
   std::string PrintedThrough(const char *Button) {
     const std::string viewed = Tmp / "started";
