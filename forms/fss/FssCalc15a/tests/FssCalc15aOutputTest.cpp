@@ -212,8 +212,9 @@ TEST(FssCalc15aPrint, Table6ByColumnAndTable5WithRow6) {
 // The table pages' layout where this form gives it: the page heads' lines; table 1's code caption
 // left-aligned, line 6's values centred, the names of lines 10 and 11 at the foot and lines 13 and
 // 14 on the right half's edges; table 2's lines as high as their text under one row definition,
-// their names in 10 pt; table 6's code caption left-aligned and its resulting tariff's head without
-// "в рублях"; table 7's payment orders' head left-aligned.
+// their names in 10 pt; table 3's heads and its eight lines 2 cm high; table 6's code caption
+// left-aligned and its resulting tariff's head without "в рублях"; table 7's payment orders' head
+// left-aligned.
 TEST(FssCalc15aPrint, TablePagesLaidOutAsTheFormGivesThem) {
   TTempFolder folder;
   const std::string rtf = folder / "FSS4.RTF";
@@ -225,7 +226,8 @@ TEST(FssCalc15aPrint, TablePagesLaidOutAsTheFormGivesThem) {
                                {"T1s10c3", "1010.00"},
                                {"T1s13c3", "1013.00"},
                                {"T1s14c3", "1014.00"},
-                               {"T2s16c3", "216"}},
+                               {"T2s16c3", "216"},
+                               {"T3s8c6", "806.06"}},
                               {});
   }));
   const std::string bytes = FileBytes(rtf);
@@ -251,6 +253,14 @@ TEST(FssCalc15aPrint, TablePagesLaidOutAsTheFormGivesThem) {
   EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 2", "\n1\\cell }"),
             "-c4536/tlbr -c5103/tlbr -c6237/tlbr -c7938/tlbr -c9639/tlbr");
   EXPECT_NE(bytes.find("\\fs20 Пособия по временной", bytes.find("Таблица 2")), std::string::npos);
+  // Table 3's page: the heads merged over two rows with their own number row, and one
+  // definition at least 2 cm high for its eight lines.
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 3", "Достоверность"), 4u);
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 3", "Наименование показателя"),
+            "fc3402/tlbr fc3969/tlbr fc5386/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 3", "1 месяц"),
+            "cc3402/tlbr cc3969/tlbr cc5386/tlbr -c6804/tlbr -c8221/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 3", "806.06"), "1134: 3402 3969 5386 6804 8221 9639");
   EXPECT_EQ(fss::AlignOf(bytes, "РАЗДЕЛ II.", "Код по ОКВЕД"), "\\ql");
   EXPECT_NE(bytes.find("(надбавки) (%) (заполняется с двумя десятичными знаками после запятой)"),
             std::string::npos);
