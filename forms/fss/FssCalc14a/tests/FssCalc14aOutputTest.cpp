@@ -618,6 +618,22 @@ TEST_F(FssCalc14aOutput, PrintTakesTheCellsAsTyped) {
                        "Таблица 3");
 }
 
+// Every cell of the window's tables prints its text, typed as it stands, with every table
+// ticked; only the previous periods' cells ("B"), the month captions of tables 1 and 7 (their
+// lines print "1 месяц" ...) and table 2's accrual codes are left out.
+TEST_F(FssCalc14aOutput, PrintTakesEveryCellButThePreviousPeriodsAndCaptions) {
+  CellsPrintedExpect({"T"},
+                     {"CheckBoxR1T2ok", "CheckBoxR1T31ok", "CheckBoxR1T4ok", "CheckBoxR1T41ok",
+                      "CheckBoxR1T42ok", "CheckBoxR1T43ok", "CheckBoxR1T44ok", "CheckBoxR1T45ok",
+                      "CheckBoxR1T5ok", "CheckBoxR2T8ok", "CheckBoxR2T9ok", "CheckBoxR2T10ok"},
+                     [](const std::string &Key) {
+                       return Key.find('B') != std::string::npos || Key.starts_with("T2NS") ||
+                              Key == "T1m1" || Key == "T1m2" || Key == "T1m3" || Key == "T7m1" ||
+                              Key == "T7m2" || Key == "T7m3";
+                     },
+                     {"T1s16c1pn3", "T1s11c3", "T3s8c6", "T6s5c5", "T7s12c1Sym3", "T10s2k7"});
+}
+
 // Braces and backslashes typed into the fields print as themselves on every page that takes
 // them: escaped in the file, read back whole by LibreOffice (the 2014 form's pages).
 TEST_F(FssCalc14aOutput, PrintEscapesBracesAndBackslashes) {

@@ -458,26 +458,9 @@ TEST_F(FssCalc15aOutput, PrintTakesTheFieldsAsTheyShowThem) {
 // Every cell of tables 1, 2, 3, 6 and 7 that the window holds prints its text, typed as it
 // stands; only the previous periods' cells ("B") are left out.
 TEST_F(FssCalc15aOutput, PrintTakesEveryCellOfItsTablesButThePreviousPeriods) {
-  fss::TFssReport &r = *Form;
-  ArgsNoterWrite(Tmp.Path(), "viewer");
-  TestHost().Globals().Print = Tmp / "viewer";
-  std::vector<std::string> keys;
-  for (const fss::TCellKey &c : r.Edition.Cells)
-    for (const char *table : {"T1s", "T2s", "T3s", "T6s", "T7s"})
-      if (c.Key.starts_with(table))
-        if (QLineEdit *e = fss::CellEdit(&r, c.Key)) {
-          e->setText(CpToQt("v" + c.Key + "v"));
-          keys.push_back(c.Key);
-        }
-  Tick("CheckBoxR1T2ok");
-  ClickButton(&r, "BitBtnRtf");
-  const std::string rtf = FileBytes(Job + "FSS4.RTF");
-  for (const std::string &key : keys)
-    EXPECT_EQ(rtf.find("v" + key + "v") != std::string::npos, key.find('B') == std::string::npos)
-        << key;
-  // The walk reached the last cells of each table.
-  for (const char *key : {"T1s16c1pn3", "T2s16c5", "T3s8c6", "T6s5c5", "T7s16c1Sym3", "T7s16B"})
-    EXPECT_NE(std::ranges::find(keys, key), keys.end()) << key;
+  CellsPrintedExpect({"T1s", "T2s", "T3s", "T6s", "T7s"}, {"CheckBoxR1T2ok"},
+                     [](const std::string &Key) { return Key.find('B') != std::string::npos; },
+                     {"T1s16c1pn3", "T2s16c5", "T3s8c6", "T6s5c5", "T7s16c1Sym3", "T7s16B"});
 }
 
 // Braces and backslashes typed into the fields print as themselves on every page that takes

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -140,6 +141,30 @@ protected:
   // was open ("off"), and on again after it ("off, on").
   std::string ButtonWhileXmlOpen(const char *Button) {
     return FormButtonWhileXmlOpen(*Form, Button);
+  }
+  // Each cell edit of the tables Prefixes ("T1s", ...) typed with its own key as "v<key>v", the
+  // boxes Ticks ticked, then Печать: a cell prints its text unless Left says the form leaves it
+  // out; Reached are among the cells walked.
+  void CellsPrintedExpect(const std::vector<const char *> &Prefixes,
+                          const std::vector<const char *> &Ticks,
+                          const std::function<bool(const std::string &Key)> &Left,
+                          const std::vector<const char *> &Reached) {
+    std::vector<std::string> keys;
+    for (const TCellKey &c : Form->Edition.Cells)
+      for (const char *prefix : Prefixes)
+        if (c.Key.starts_with(prefix))
+          if (QLineEdit *e = CellEdit(Form.get(), c.Key)) {
+            e->setText(CpToQt("v" + c.Key + "v"));
+            keys.push_back(c.Key);
+          }
+    for (const char *tick : Ticks)
+      Tick(tick);
+    ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+    const std::string rtf = FileBytes(Job + "FSS4.RTF");
+    for (const std::string &key : keys)
+      EXPECT_EQ(rtf.find("v" + key + "v") != std::string::npos, !Left(key)) << key;
+    for (const char *key : Reached)
+      EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
   }
   // Both OKVED codes typed after a blank and the texts of Typed typed into their cells, then
   // Печать: each code one box on, each cell's text as typed, never trimmed. Before2: a text of
