@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/stat.h>
 
 namespace fsscalc15a {
 namespace {
@@ -506,6 +507,21 @@ TEST_F(FssCalc15aOutput, PrintThatCannotBeWrittenSaysSo) {
   EXPECT_NE(text.find("Ошибка создания файла:"), std::string::npos) << text;
   EXPECT_FALSE(OsFileExists(viewed));
   EXPECT_TRUE(r.BitBtnPrint->isEnabled());
+}
+
+// An earlier read-only FSS4.RTF in the folder is replaced by the new print, which the viewer is
+// started with.
+TEST_F(FssCalc15aOutput, PrintReplacesAReadOnlyEarlierPrint) {
+  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  FileBytesWrite(rtf, "old");
+  ASSERT_EQ(::chmod(OsNativePath(rtf).c_str(), 0444), 0);
+  ClickButton(Form.get(), "BitBtnRtf");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
+  EXPECT_TRUE(FileBytes(rtf).starts_with("{\\rtf1"));
+  EXPECT_EQ(TOffice::Sheets(rtf), 5);
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // Table 5's row 6, which the print and the file read, is the window's: row 9's button adds it
