@@ -524,6 +524,29 @@ TEST_F(FssCalc15aOutput, PrintReplacesAReadOnlyEarlierPrint) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// A document date that is no date (30 February) leaves the date of every page's foot empty, and
+// the title page's date of signing blank.
+class FssCalc15aOutputNoDate : public fss::TFssOutputFixture {
+protected:
+  FssCalc15aOutputNoDate()
+      : TFssOutputFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2015", "09 / ", "0", "20150230", "1"}, F4Edition()) {}
+};
+
+TEST_F(FssCalc15aOutputNoDate, PrintLeavesTheFootsDateEmpty) {
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string bytes = FileBytes(Job + "FSS4.RTF");
+  EXPECT_EQ(bytes.find("30.02.2015"), std::string::npos);
+  // The foot's date row of each page after the title: five empty cells.
+  const std::string empty = "\n\\cell \\cell \\cell \\cell \\cell \\row }";
+  size_t foots = 0;
+  for (size_t at = bytes.find(empty); at != std::string::npos; at = bytes.find(empty, at + 1))
+    ++foots;
+  EXPECT_EQ(foots, 4u);
+  // The title page's date of signing: its ten cells blank.
+  EXPECT_EQ(fss::BoxesAfter(bytes, "Подпись", "Дата", 10), std::vector<std::string>(10, ""));
+}
+
 // Table 5's row 6, which the print and the file read, is the window's: row 9's button adds it
 // where it adds row 3, and it is kept in the card.
 TEST_F(FssCalc15aOutput, Table5Row6InTheTotalAndTheCard) {
