@@ -375,7 +375,7 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   TestHost().Globals().Print = Tmp / "viewer";
   ASSERT_TRUE(r.BitBtnPrint->isEnabled());
   r.TitleSet("StrNum", "0101234567");
-  r.TitleSet("Kod_Podch", "12011");
+  r.TitleSet("Kod_Podch", "1201177");
   r.EditName->setText(CpToQt("ООО Ромашка"));
   r.CellPut("T3s1c3", "20000.00");
   r.CellPut("T6s1c3", "30000.00");
@@ -393,6 +393,8 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_EQ(TOffice::Sheets(rtf), 7); // each page on a sheet of its own
   EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
             std::vector<std::string>(7, "0101234567/0000000000"));
+  // The subordination code cut to its first five in every head.
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Код подчиненности", 5), std::vector<std::string>(7, "12011"));
   EXPECT_EQ(OfficeRunsMissing(lines, {{"ООО Ромашка"},
                                       {"Таблица 3"},
                                       {"Суммы выплат и иных вознаграждений, начисленных в пользу",
