@@ -358,11 +358,12 @@ TEST(FssCalc15aPrint, Table6Row5UnderRow4sDefinition) {
   EXPECT_EQ(OfficeCellSpan(TOffice::Flat(rtf), "2.20", true), "5");
 }
 
+// The window over a document of the given date.
 class FssCalc15aOutput : public fss::TFssOutputFixture {
 protected:
-  FssCalc15aOutput()
+  explicit FssCalc15aOutput(const char *Date = "20151015")
       : TFssOutputFixture(TestHost(), ReportEdition(),
-                          {"4-ФСС", "", "2015", "09 / ", "0", "20151015", "1"}, F4Edition()) {}
+                          {"4-ФСС", "", "2015", "09 / ", "0", Date, "1"}, F4Edition()) {}
 };
 
 // Печать writes the window as it stands, without a check, and starts the viewer with the file:
@@ -528,11 +529,9 @@ TEST_F(FssCalc15aOutput, PrintReplacesAReadOnlyEarlierPrint) {
 
 // A document date that is no date (30 February) leaves the date of every page's foot empty, and
 // the title page's date of signing blank.
-class FssCalc15aOutputNoDate : public fss::TFssOutputFixture {
+class FssCalc15aOutputNoDate : public FssCalc15aOutput {
 protected:
-  FssCalc15aOutputNoDate()
-      : TFssOutputFixture(TestHost(), ReportEdition(),
-                          {"4-ФСС", "", "2015", "09 / ", "0", "20150230", "1"}, F4Edition()) {}
+  FssCalc15aOutputNoDate() : FssCalc15aOutput("20150230") {}
 };
 
 TEST_F(FssCalc15aOutputNoDate, PrintLeavesTheFootsDateEmpty) {
