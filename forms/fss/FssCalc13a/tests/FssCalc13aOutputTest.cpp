@@ -117,6 +117,17 @@ TEST_F(FssCalc13aOutput, GridLinesOfSameLayoutUnderTheDefinitionBefore) {
   fss::PagesDefinedExpect(FileBytes(Job + "FSS4.RTF"), fss::GridPagesDefined2014);
 }
 
+// Печать takes the OKVED codes and the cells as the fields show them: a blank typed before a
+// code moves it one box on, the payment orders' numbers and dates of tables 1 and 7 and a sum
+// typed with blanks keep them (the 2013 form prints as the 2014 one).
+TEST_F(FssCalc13aOutput, PrintTakesTheOkvedCodesAndTheCellsAsTyped) {
+  PrintedAsTypedExpect({{"T1s16c1pn1", " 117 "},
+                        {"T1s16c1pd1", " 01.02.2013"},
+                        {"T1s1c3", "100.00 "},
+                        {"T7s12c1pn1", " 118 "}},
+                       "Таблица 3");
+}
+
 // The printed table 10 is the 2013 form's: the workplaces' attestation in its title, heads and
 // lines, and no footnote under it.
 TEST_F(FssCalc13aOutput, Table10PrintedAsTheAttestation) {

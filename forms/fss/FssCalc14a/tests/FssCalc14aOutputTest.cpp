@@ -20,6 +20,7 @@
 #include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
@@ -617,6 +618,51 @@ TEST_F(FssCalc14aOutput, Table1PageBoxesTheOkvedAsTyped) {
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
   EXPECT_EQ(fss::BoxesAfter(FileBytes(Job + "FSS4.RTF"), "", "Код по ОКВЕД", 8),
             (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
+}
+
+// Печать takes the OKVED codes and the cells as the fields show them: the payment orders'
+// numbers and dates of tables 1 and 7 and a sum typed with blanks keep them.
+TEST_F(FssCalc14aOutput, PrintTakesTheCellsAsTyped) {
+  PrintedAsTypedExpect({{"T1s16c1pn1", " 117 "},
+                        {"T1s16c1pd1", " 01.02.2014"},
+                        {"T1s1c3", "100.00 "},
+                        {"T7s12c1pn1", " 118 "}},
+                       "Таблица 3");
+}
+
+// Every cell of the window's tables prints its text, typed as it stands, with every table
+// ticked; only the previous periods' cells ("B"), the month captions of tables 1 and 7 (their
+// lines print "1 месяц" ...) and table 2's accrual codes are left out.
+TEST_F(FssCalc14aOutput, PrintTakesEveryCellButThePreviousPeriodsAndCaptions) {
+  CellsPrintedExpect({"T"},
+                     {"CheckBoxR1T2ok", "CheckBoxR1T31ok", "CheckBoxR1T4ok", "CheckBoxR1T41ok",
+                      "CheckBoxR1T42ok", "CheckBoxR1T43ok", "CheckBoxR1T44ok", "CheckBoxR1T45ok",
+                      "CheckBoxR1T5ok", "CheckBoxR2T8ok", "CheckBoxR2T9ok", "CheckBoxR2T10ok"},
+                     [](const std::string &Key) {
+                       return Key.find('B') != std::string::npos || Key.starts_with("T2NS") ||
+                              Key == "T1m1" || Key == "T1m2" || Key == "T1m3" || Key == "T7m1" ||
+                              Key == "T7m2" || Key == "T7m3";
+                     },
+                     {"T1s16c1pn3", "T1s11c3", "T3s8c6", "T6s5c5", "T7s12c1Sym3", "T10s2k7"});
+}
+
+// Braces and backslashes typed into the fields print as themselves on every page that takes
+// them: escaped in the file, read back whole by LibreOffice (the 2014 form's pages).
+TEST_F(FssCalc14aOutput, PrintEscapesBracesAndBackslashes) {
+  Form->EditName->setText(CpToQt("ООО {Ромашка}\\1"));
+  // A cell of each page, its text a brace pair round its place in the list and a backslash.
+  const char *const cells[] = {"T1s1c3", "T1s16c1pn1", "T3s1c3", "T6s1c3", "T7s12c1pn1"};
+  const auto typed = [](size_t N) { return "{" + StrOfInt(int(N)) + "}\\"; };
+  for (size_t n = 0; n < std::size(cells); ++n)
+    fss::CellEdit(Form.get(), cells[n])->setText(CpToQt(typed(n)));
+  const std::vector<std::string> lines = OfficeLines(PrintedThrough("BitBtnRtf"));
+  const std::string bytes = FileBytes(Job + "FSS4.RTF");
+  EXPECT_NE(bytes.find("ООО \\{Ромашка\\}\\\\1"), std::string::npos);
+  EXPECT_NE(std::ranges::find(lines, "ООО {Ромашка}\\1"), lines.end());
+  for (size_t n = 0; n < std::size(cells); ++n) {
+    EXPECT_NE(bytes.find("\\{" + StrOfInt(int(n)) + "\\}\\\\"), std::string::npos) << cells[n];
+    EXPECT_NE(std::ranges::find(lines, typed(n)), lines.end()) << cells[n];
+  }
 }
 
 // A print that could not be made says so: the box names the file, no viewer starts, the button

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/stat.h>
 
 namespace fsscalc15a {
 namespace {
@@ -212,8 +213,9 @@ TEST(FssCalc15aPrint, Table6ByColumnAndTable5WithRow6) {
 // The table pages' layout where this form gives it: the page heads' lines; table 1's code caption
 // left-aligned, line 6's values centred, the names of lines 10 and 11 at the foot and lines 13 and
 // 14 on the right half's edges; table 2's lines as high as their text under one row definition,
-// their names in 10 pt; table 6's code caption left-aligned and its resulting tariff's head without
-// "в рублях"; table 7's payment orders' head left-aligned.
+// their names in 10 pt; table 3's heads and its eight lines 2 cm high; table 6's code caption
+// left-aligned and its resulting tariff's head without "в рублях"; table 7's payment orders' head
+// left-aligned.
 TEST(FssCalc15aPrint, TablePagesLaidOutAsTheFormGivesThem) {
   TTempFolder folder;
   const std::string rtf = folder / "FSS4.RTF";
@@ -225,7 +227,8 @@ TEST(FssCalc15aPrint, TablePagesLaidOutAsTheFormGivesThem) {
                                {"T1s10c3", "1010.00"},
                                {"T1s13c3", "1013.00"},
                                {"T1s14c3", "1014.00"},
-                               {"T2s16c3", "216"}},
+                               {"T2s16c3", "216"},
+                               {"T3s8c6", "806.06"}},
                               {});
   }));
   const std::string bytes = FileBytes(rtf);
@@ -251,6 +254,14 @@ TEST(FssCalc15aPrint, TablePagesLaidOutAsTheFormGivesThem) {
   EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 2", "\n1\\cell }"),
             "-c4536/tlbr -c5103/tlbr -c6237/tlbr -c7938/tlbr -c9639/tlbr");
   EXPECT_NE(bytes.find("\\fs20 Пособия по временной", bytes.find("Таблица 2")), std::string::npos);
+  // Table 3's page: the heads merged over two rows with their own number row, and one
+  // definition at least 2 cm high for its eight lines.
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 3", "Достоверность"), 4u);
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 3", "Наименование показателя"),
+            "fc3402/tlbr fc3969/tlbr fc5386/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 3", "1 месяц"),
+            "cc3402/tlbr cc3969/tlbr cc5386/tlbr -c6804/tlbr -c8221/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 3", "806.06"), "1134: 3402 3969 5386 6804 8221 9639");
   EXPECT_EQ(fss::AlignOf(bytes, "РАЗДЕЛ II.", "Код по ОКВЕД"), "\\ql");
   EXPECT_NE(bytes.find("(надбавки) (%) (заполняется с двумя десятичными знаками после запятой)"),
             std::string::npos);
@@ -347,11 +358,12 @@ TEST(FssCalc15aPrint, Table6Row5UnderRow4sDefinition) {
   EXPECT_EQ(OfficeCellSpan(TOffice::Flat(rtf), "2.20", true), "5");
 }
 
+// The window over a document of the given date.
 class FssCalc15aOutput : public fss::TFssOutputFixture {
 protected:
-  FssCalc15aOutput()
+  explicit FssCalc15aOutput(const char *Date = "20151015")
       : TFssOutputFixture(TestHost(), ReportEdition(),
-                          {"4-ФСС", "", "2015", "09 / ", "0", "20151015", "1"}, F4Edition()) {}
+                          {"4-ФСС", "", "2015", "09 / ", "0", Date, "1"}, F4Edition()) {}
 };
 
 // Печать writes the window as it stands, without a check, and starts the viewer with the file:
@@ -364,7 +376,7 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   TestHost().Globals().Print = Tmp / "viewer";
   ASSERT_TRUE(r.BitBtnPrint->isEnabled());
   r.TitleSet("StrNum", "0101234567");
-  r.TitleSet("Kod_Podch", "12011");
+  r.TitleSet("Kod_Podch", "1201177");
   r.EditName->setText(CpToQt("ООО Ромашка"));
   r.CellPut("T3s1c3", "20000.00");
   r.CellPut("T6s1c3", "30000.00");
@@ -382,6 +394,8 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_EQ(TOffice::Sheets(rtf), 7); // each page on a sheet of its own
   EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
             std::vector<std::string>(7, "0101234567/0000000000"));
+  // The subordination code cut to its first five in every head.
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Код подчиненности", 5), std::vector<std::string>(7, "12011"));
   EXPECT_EQ(OfficeRunsMissing(lines, {{"ООО Ромашка"},
                                       {"Таблица 3"},
                                       {"Суммы выплат и иных вознаграждений, начисленных в пользу",
@@ -403,8 +417,8 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
-// Печать boxes the texts as the fields show them: table 1's OKVED code with the blank typed
-// before it (the title page trims it), a cell with its blanks.
+// Печать boxes the texts as the fields show them: the OKVED codes of table 1 and section II with
+// the blank typed before them (the title page trims its own), cells with their blanks.
 TEST_F(FssCalc15aOutput, PrintTakesTheFieldsAsTheyShowThem) {
   fss::TFssReport &r = *Form;
   ArgsNoterWrite(Tmp.Path(), "viewer");
@@ -412,7 +426,11 @@ TEST_F(FssCalc15aOutput, PrintTakesTheFieldsAsTheyShowThem) {
   auto *okved = r.findChild<QLineEdit *>(QStringLiteral("EditOKVED"));
   ASSERT_NE(okved, nullptr);
   okved->setText(CpToQt(" 85.11.1"));
+  auto *okved2 = r.findChild<QLineEdit *>(QStringLiteral("EditR2OKVED"));
+  ASSERT_NE(okved2, nullptr);
+  okved2->setText(CpToQt(" 85.11"));
   r.CellTextSet("T1s1c3", " 12.00");
+  r.CellTextSet("T7s16c1pn1", " 117 ");
   ClickButton(&r, "BitBtnRtf");
   const std::string rtf = FileBytes(Job + "FSS4.RTF");
   // The texts of the N cells after Marker, the first Marker after After: each after its
@@ -435,6 +453,43 @@ TEST_F(FssCalc15aOutput, PrintTakesTheFieldsAsTheyShowThem) {
   EXPECT_EQ(cellsAfter("ИНН", "Код по ОКВЭД\\cell", 8),
             (std::vector<std::string>{"8", "5", ".", "1", "1", ".", "1", " "}));
   EXPECT_NE(rtf.find("\n 12.00\\cell"), std::string::npos);
+  // Section II's code and table 7's payment order as typed too.
+  EXPECT_EQ(cellsAfter("РАЗДЕЛ II.", "Код по ОКВЕД\\cell", 8),
+            (std::vector<std::string>{" ", "8", "5", ".", "1", "1", " ", " "}));
+  EXPECT_NE(rtf.find("\n 117 \\cell", rtf.find("Таблица 7")), std::string::npos);
+}
+
+// Every cell of tables 1, 2, 3, 6 and 7 that the window holds prints its text, typed as it
+// stands; only the previous periods' cells ("B") are left out.
+TEST_F(FssCalc15aOutput, PrintTakesEveryCellOfItsTablesButThePreviousPeriods) {
+  CellsPrintedExpect({"T1s", "T2s", "T3s", "T6s", "T7s"}, {"CheckBoxR1T2ok"},
+                     [](const std::string &Key) { return Key.find('B') != std::string::npos; },
+                     {"T1s16c1pn3", "T2s16c5", "T3s8c6", "T6s5c5", "T7s16c1Sym3", "T7s16B"});
+}
+
+// Braces and backslashes typed into the fields print as themselves on every page that takes
+// them: escaped in the file, the document whole for LibreOffice.
+TEST_F(FssCalc15aOutput, PrintEscapesBracesAndBackslashes) {
+  fss::TFssReport &r = *Form;
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  r.EditName->setText(CpToQt("ООО {Ромашка}\\1"));
+  Tick("CheckBoxR1T2ok");
+  // A cell of each page, its text a brace pair round its place in the list and a backslash.
+  const char *const cells[] = {"T1s1c3", "T1s16c1pn1", "T2s1c3", "T3s1c3", "T6s1c3", "T7s16c1pn1"};
+  const auto typed = [](size_t N) { return "{" + StrOfInt(int(N)) + "}\\"; };
+  for (size_t n = 0; n < std::size(cells); ++n)
+    r.CellTextSet(cells[n], typed(n));
+  ClickButton(&r, "BitBtnRtf");
+  const std::string rtf = Job + "FSS4.RTF", bytes = FileBytes(rtf);
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_NE(bytes.find("ООО \\{Ромашка\\}\\\\1"), std::string::npos);
+  EXPECT_NE(std::ranges::find(lines, "ООО {Ромашка}\\1"), lines.end());
+  for (size_t n = 0; n < std::size(cells); ++n) {
+    EXPECT_NE(bytes.find("\\{" + StrOfInt(int(n)) + "\\}\\\\"), std::string::npos) << cells[n];
+    EXPECT_NE(std::ranges::find(lines, typed(n)), lines.end()) << cells[n];
+  }
+  EXPECT_EQ(TOffice::Sheets(rtf), 6); // the document whole: its six pages on six sheets
 }
 
 // A print file that cannot be made is reported, the viewer not started, the button enabled
@@ -455,6 +510,42 @@ TEST_F(FssCalc15aOutput, PrintThatCannotBeWrittenSaysSo) {
   EXPECT_NE(text.find("Ошибка создания файла:"), std::string::npos) << text;
   EXPECT_FALSE(OsFileExists(viewed));
   EXPECT_TRUE(r.BitBtnPrint->isEnabled());
+}
+
+// An earlier read-only FSS4.RTF in the folder is replaced by the new print, which the viewer is
+// started with.
+TEST_F(FssCalc15aOutput, PrintReplacesAReadOnlyEarlierPrint) {
+  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  FileBytesWrite(rtf, "old");
+  ASSERT_EQ(::chmod(OsNativePath(rtf).c_str(), 0444), 0);
+  ClickButton(Form.get(), "BitBtnRtf");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
+  EXPECT_TRUE(FileBytes(rtf).starts_with("{\\rtf1"));
+  EXPECT_EQ(TOffice::Sheets(rtf), 5);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// A document date that is no date (30 February) leaves the date of every page's foot empty, and
+// the title page's date of signing blank.
+class FssCalc15aOutputNoDate : public FssCalc15aOutput {
+protected:
+  FssCalc15aOutputNoDate() : FssCalc15aOutput("20150230") {}
+};
+
+TEST_F(FssCalc15aOutputNoDate, PrintLeavesTheFootsDateEmpty) {
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string bytes = FileBytes(Job + "FSS4.RTF");
+  EXPECT_EQ(bytes.find("30.02.2015"), std::string::npos);
+  // The foot's date row of each page after the title: five empty cells.
+  const std::string empty = "\n\\cell \\cell \\cell \\cell \\cell \\row }";
+  size_t foots = 0;
+  for (size_t at = bytes.find(empty); at != std::string::npos; at = bytes.find(empty, at + 1))
+    ++foots;
+  EXPECT_EQ(foots, 4u);
+  // The title page's date of signing: its ten cells blank.
+  EXPECT_EQ(fss::BoxesAfter(bytes, "Подпись", "Дата", 10), std::vector<std::string>(10, ""));
 }
 
 // Table 5's row 6, which the print and the file read, is the window's: row 9's button adds it

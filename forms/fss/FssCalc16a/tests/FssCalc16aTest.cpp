@@ -986,9 +986,11 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   r.CellPut("T1s6c1d1", "601.01");
   r.CellPut("T1s10c3", "1010.00");
   r.CellPut("T1s11c3", "1111.00");
-  // The OKVED code and a payment order number typed after a blank.
+  // The OKVED codes and payment order numbers typed after a blank.
   static_cast<QLineEdit *>(r.Control("EditOKVED"))->setText(QStringLiteral(" 85.11"));
   static_cast<QLineEdit *>(r.Control("EditR1T1s16c1pn1"))->setText(QStringLiteral(" 77"));
+  static_cast<QLineEdit *>(r.Control("EditR2OKVED"))->setText(QStringLiteral(" 85.11"));
+  static_cast<QLineEdit *>(r.Control("EditR2T7s16c1pn1"))->setText(QStringLiteral(" 78 "));
   static_cast<QCheckBox *>(r.Control("CheckBoxR1T5ok"))->setChecked(true);
   ClickButton(&r, "BitBtnRtf");
   ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
@@ -1036,6 +1038,10 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   EXPECT_EQ(fss::SidesAt(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД", 3402), "lr");
   EXPECT_EQ(fss::SidesAt(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД", 2268), "tlbr");
   EXPECT_NE(bytes.find("\n 77\\cell", bytes.find("№ платеж. поруч")), std::string::npos);
+  // Section II's code and table 7's payment order as typed too.
+  EXPECT_EQ(fss::BoxesAfter(bytes, "РАЗДЕЛ II.", "Код по ОКВЕД", 8),
+            (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
+  EXPECT_NE(bytes.find("\n 78 \\cell", bytes.find("Таблица 7")), std::string::npos);
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "601.01"), "c1985 c3119 c3544 c4678");
   // The names of lines 10 and 11 both at the foot of their cells.
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1010.00"), "c709 b3119 b3544 b4678");

@@ -6,8 +6,11 @@
 #include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/tests/FssFormLook.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
+#include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
@@ -17,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -137,6 +141,49 @@ protected:
   // was open ("off"), and on again after it ("off, on").
   std::string ButtonWhileXmlOpen(const char *Button) {
     return FormButtonWhileXmlOpen(*Form, Button);
+  }
+  // Each cell edit of the tables Prefixes ("T1s", ...) typed with its own key as "v<key>v", the
+  // boxes Ticks ticked, then Печать: a cell prints its text unless Left says the form leaves it
+  // out; Reached are among the cells walked.
+  void CellsPrintedExpect(const std::vector<const char *> &Prefixes,
+                          const std::vector<const char *> &Ticks,
+                          const std::function<bool(const std::string &Key)> &Left,
+                          const std::vector<const char *> &Reached) {
+    std::vector<std::string> keys;
+    for (const TCellKey &c : Form->Edition.Cells)
+      for (const char *prefix : Prefixes)
+        if (c.Key.starts_with(prefix))
+          if (QLineEdit *e = CellEdit(Form.get(), c.Key)) {
+            e->setText(CpToQt("v" + c.Key + "v"));
+            keys.push_back(c.Key);
+          }
+    for (const char *tick : Ticks)
+      Tick(tick);
+    ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+    const std::string rtf = FileBytes(Job + "FSS4.RTF");
+    for (const std::string &key : keys)
+      EXPECT_EQ(rtf.find("v" + key + "v") != std::string::npos, !Left(key)) << key;
+    for (const char *key : Reached)
+      EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+  }
+  // Both OKVED codes typed after a blank and the texts of Typed typed into their cells, then
+  // Печать: each code one box on, each cell's text as typed, never trimmed. Before2: a text of
+  // the print before section II's code.
+  void PrintedAsTypedExpect(const TPairs &Typed, const std::string &Before2) {
+    for (const char *code : {"EditOKVED", "EditR2OKVED"})
+      static_cast<QLineEdit *>(Form->Control(code))->setText(QStringLiteral(" 85.11"));
+    for (const auto &[key, text] : Typed)
+      CellEdit(Form.get(), key)->setText(CpToQt(text));
+    ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+    const std::string rtf = FileBytes(Job + "FSS4.RTF");
+    for (const std::string &before : {std::string(), Before2})
+      EXPECT_EQ(BoxesAfter(rtf, before, "Код по ОКВЕД", 8),
+                (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}))
+          << before;
+    for (const auto &[key, text] : Typed) {
+      EXPECT_NE(rtf.find("\n" + std::string(text) + "\\cell"), std::string::npos) << key;
+      EXPECT_EQ(rtf.find("\n" + StrTrim(text) + "\\cell"), std::string::npos) << key;
+    }
   }
   std::string PrintedThrough(const char *Button) {
     const std::string viewed = Tmp / "started";
