@@ -815,6 +815,63 @@ TEST_F(FssCalc17aWindow, BalanceButtonsOnThePage) {
   EXPECT_EQ(r.Control("ButtonR2T7s1_1"), nullptr);
 }
 
+// The row buttons add the texts as they stand, the result with the most decimals of its
+// operands: empty rows give "0", a stored "1000" less "0.5" gives "999.5"; the balance's
+// arrears alone take their form.
+TEST_F(FssCalc17aWindow, RowButtonsKeepTheDecimalsOfTheirOperands) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  for (const auto &[key, value] : std::vector<std::pair<std::string, std::string>>{
+           {"T6s1k3", "1000"}, {"T6s2k3", "0.5"}, {"T7s8c3", "40"}, {"T7s18c3", "100.5"}})
+    card.FieldSet(key, value);
+  r.LoadFields(card);
+  struct TCase {
+    const char *Button;
+    std::vector<std::pair<const char *, const char *>> Cells;
+  };
+  for (const TCase &c : std::vector<TCase>{
+           {"ButtonR2T6s3k2", {{"T6s3k3", "999.5"}, {"T6s3k4", "0"}}},
+           {"ButtonR2T6s1k3", {{"T6s1k3", "0"}}},
+           {"ButtonR2T7s12c2", {{"T7s12c3", "0"}}},
+           {"ButtonR2T7s2c1d2", {{"T7s2c1d2", "0.00"}}},
+           {"ButtonR2T8s1c2", {{"T8s1c3", "0"}, {"T8s1c4", "0"}}},
+           {"ButtonR2T7s9c2", {{"T7s9c3", "60.5"}, {"T7s19c3", "0.00"}, {"T7s20c3", "0.00"}}},
+           {"ButtonR2T7s10c2", {{"T7s10c3", "60.5"}, {"T7s11c3", "0.00"}}}}) {
+    ClickButton(&r, c.Button);
+    for (const auto &[key, shown] : c.Cells)
+      EXPECT_EQ(r.Cell(key), shown) << c.Button << " " << key;
+  }
+  r.CellTextSet("T7s18c3", "40");
+  r.CellTextSet("T7s8c3", "100.5");
+  ClickButton(&r, "ButtonR2T7s19c2");
+  EXPECT_EQ(r.Cell("T7s19c3"), "60.5");
+  EXPECT_EQ(r.Cell("T7s9c3"), "0.00");
+  EXPECT_EQ(r.Cell("T7s20c3"), "60.50");
+}
+
+// Table 1's tariff by the risk class holds one decimal as typed; a digit typed over a selection
+// goes in, a second point or minus never does.
+TEST_F(FssCalc17aWindow, RateTakesADigitOverASelection) { fss::FormRateOverSelectionExpect(*Form); }
+
+// The cells closed to typing stand on the button face's grey as the previous periods do: the
+// "X" places of tables 3 and 5 and the months' names beside rows 2 and 15; typed cells beside
+// them stay white.
+TEST_F(FssCalc17aWindow, ReadOnlyCellsOnTheButtonFace) {
+  fss::FormTablesTicked(*Form);
+  std::vector<std::pair<const char *, const char *>> cells;
+  for (const char *name :
+       {"EditR2T8s9c3", "EditR2T8s10c3", "EditR2T8s11c3", "EditR2T10s1k7", "EditR2T10s1k8",
+        "EditR2T10s2k3", "EditR2T10s2k6", "EditR2T7s2c1m1", "EditR2T7s2c1m3", "EditR2T7s15c1m2"}) {
+    auto *e = qobject_cast<QLineEdit *>(Form->Control(name));
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_TRUE(e->isReadOnly()) << name;
+    cells.push_back({name, "#d4d0c8"});
+  }
+  for (const char *name : {"EditR2T8s9c4", "EditR2T10s1k3", "EditR2T7s2c1Sym1"})
+    cells.push_back({name, ""});
+  fss::FormColoursExpect(*Form, {}, cells);
+}
+
 TEST_F(FssCalc17aWindow, CheckRefusesOtherYearsAndPeriods) {
   fss::TFssReport &r = *Form;
   struct TCase {
