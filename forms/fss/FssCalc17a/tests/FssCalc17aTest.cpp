@@ -14,6 +14,7 @@
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssPrinted.h"
+#include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -1155,6 +1156,19 @@ TEST_F(FssCalc17aChange, NewReportOpensAndSavesItsCellsEmpty) {
                                .Tariff = "T6s5k3",
                                .Absent = "T6s1k3",
                                .Boxes = {"Внимание", "Ошибки"}});
+}
+
+class FssCalc17aRun : public fss::TFssWindowFixture {
+protected:
+  FssCalc17aRun()
+      : TFssWindowFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2017", "06 / ", "0", "20170714", "1"}) {}
+};
+
+// Without the address directory the 2017 window says so at each build of the address line and
+// at "Адрес по КЛАДР", and leaves the line as it was.
+TEST_F(FssCalc17aRun, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
+  AddressLineWithoutTheDirectoryExpect();
 }
 
 // The 2017 form's signer is the card's sender only: nobody while the card names none, not
