@@ -817,37 +817,37 @@ TEST_F(FssCalc17aWindow, BalanceButtonsOnThePage) {
 }
 
 // The row buttons add the texts as they stand, the result with the most decimals of its
-// operands: empty rows give "0", a stored "1000" less "0.5" gives "999.5"; the balance's
+// operands: empty rows give "0", "1000" less "0.5" gives "999.5"; the balance's
 // arrears alone take their form.
 TEST_F(FssCalc17aWindow, RowButtonsKeepTheDecimalsOfTheirOperands) {
   fss::TFssReport &r = *Form;
-  TLxBase card;
-  for (const auto &[key, value] : std::vector<std::pair<std::string, std::string>>{
-           {"T6s1k3", "1000"}, {"T6s2k3", "0.5"}, {"T7s8c3", "40"}, {"T7s18c3", "100.5"}})
-    card.FieldSet(key, value);
-  r.LoadFields(card);
+  using TTexts = std::vector<std::pair<const char *, const char *>>;
   struct TCase {
+    TTexts Typed; // put into the cells before the press, as they stand
     const char *Button;
-    std::vector<std::pair<const char *, const char *>> Cells;
+    TTexts Shown;
   };
-  for (const TCase &c : std::vector<TCase>{
-           {"ButtonR2T6s3k2", {{"T6s3k3", "999.5"}, {"T6s3k4", "0"}}},
-           {"ButtonR2T6s1k3", {{"T6s1k3", "0"}}},
-           {"ButtonR2T7s12c2", {{"T7s12c3", "0"}}},
-           {"ButtonR2T7s2c1d2", {{"T7s2c1d2", "0.00"}}},
-           {"ButtonR2T8s1c2", {{"T8s1c3", "0"}, {"T8s1c4", "0"}}},
-           {"ButtonR2T7s9c2", {{"T7s9c3", "60.5"}, {"T7s19c3", "0.00"}, {"T7s20c3", "0.00"}}},
-           {"ButtonR2T7s10c2", {{"T7s10c3", "60.5"}, {"T7s11c3", "0.00"}}}}) {
+  for (const TCase &c :
+       std::vector<TCase>{{{{"T6s1k3", "1000"}, {"T6s2k3", "0.5"}},
+                           "ButtonR2T6s3k2",
+                           {{"T6s3k3", "999.5"}, {"T6s3k4", "0"}}},
+                          {{}, "ButtonR2T6s1k3", {{"T6s1k3", "0"}}},
+                          {{}, "ButtonR2T7s12c2", {{"T7s12c3", "0"}}},
+                          {{}, "ButtonR2T7s2c1d2", {{"T7s2c1d2", "0.00"}}},
+                          {{}, "ButtonR2T8s1c2", {{"T8s1c3", "0"}, {"T8s1c4", "0"}}},
+                          {{{"T7s8c3", "40"}, {"T7s18c3", "100.5"}},
+                           "ButtonR2T7s9c2",
+                           {{"T7s9c3", "60.5"}, {"T7s19c3", "0.00"}, {"T7s20c3", "0.00"}}},
+                          {{}, "ButtonR2T7s10c2", {{"T7s10c3", "60.5"}, {"T7s11c3", "0.00"}}},
+                          {{{"T7s8c3", "100.5"}, {"T7s18c3", "40"}},
+                           "ButtonR2T7s19c2",
+                           {{"T7s19c3", "60.5"}, {"T7s9c3", "0.00"}, {"T7s20c3", "60.50"}}}}) {
+    for (const auto &[key, text] : c.Typed)
+      r.CellTextSet(key, text);
     ClickButton(&r, c.Button);
-    for (const auto &[key, shown] : c.Cells)
+    for (const auto &[key, shown] : c.Shown)
       EXPECT_EQ(r.Cell(key), shown) << c.Button << " " << key;
   }
-  r.CellTextSet("T7s18c3", "40");
-  r.CellTextSet("T7s8c3", "100.5");
-  ClickButton(&r, "ButtonR2T7s19c2");
-  EXPECT_EQ(r.Cell("T7s19c3"), "60.5");
-  EXPECT_EQ(r.Cell("T7s9c3"), "0.00");
-  EXPECT_EQ(r.Cell("T7s20c3"), "60.50");
 }
 
 // Table 1's tariff by the risk class holds one decimal as typed; a digit typed over a selection
