@@ -81,8 +81,6 @@ std::vector<fss::TCellPage> Pages(const fss::TPageLayout &Layout) {
           named(fss::Table3NamesOf2016());
         if (page.Name == "TabSheetT4")
           named(fss::Table4NamesOf2016());
-        if (page.Name == "TabSheetT5" && r < PrintPages().Table5Names.size())
-          caption = "стр. " + StrOfInt(int(r + 1)) + "  " + PrintPages().Table5Names[r];
         if (page.Name == "TabSheetT2" && caption.starts_with("стр. ")) {
           const std::string code = caption.substr(5, caption.find(' ', 5) - 5);
           const auto it = fss::Table2NamesOf2016().find(code);
@@ -90,21 +88,8 @@ std::vector<fss::TCellPage> Pages(const fss::TPageLayout &Layout) {
             caption = "стр. " + code + "  " + it->second;
         }
       }
-    // The column heads as the print words them: table 1's months under their common head,
-    // table 3's sum without its unit, table 5's two levels over its counts.
-    for (fss::TCellPage &page : p) {
-      const std::vector<std::string> &h5 = PrintPages().Table5Head;
-      if (page.Name == "TabSheetT1")
-        page.Groups = {{PrintPages().Table1Months, 3, 3}};
-      if (page.Name == "TabSheetT3")
-        page.Heads[2] = "4\nСумма";
-      if (page.Name == "TabSheetT5") {
-        page.Heads[1] = "3\n" + h5[2];
-        page.Heads[5] = "7\n" + h5[6];
-        page.Heads[6] = "8\n" + h5[7];
-        page.Groups = {{h5[3], 2, 3}, {h5[5], 3, 2}};
-      }
-    }
+    // The column heads and table 5's rows as the print words them from the same labels.
+    fss::Fss2017PagesHeadedAsPrinted(p, PrintPages());
     return p;
   }();
   return pages;

@@ -608,25 +608,16 @@ TEST_F(FssCalc17aWindow, TableFiveUnfilledPlacesFixedAndColumnHeadsWhole) {
 // "Сумма" without its unit, table 5's counts under their two levels of heads and its rows named
 // in full.
 TEST_F(FssCalc17aWindow, TableHeadsAndTableFiveRowsWordedAsThePrint) {
-  const auto text = [this](const char *Name) { return fss::FormLabel(*Form, Name); };
-  EXPECT_EQ(text("TabSheetT1_Group0"), "В том числе за последние три месяца отчетного периода");
-  EXPECT_EQ(text("TabSheetT3_Head2"), "4\nСумма");
-  EXPECT_EQ(text("TabSheetT5_Head1"),
-            "3\nОбщее количество рабочих мест плательщика страховых взносов (страхователя)");
-  EXPECT_EQ(text("TabSheetT5_Group0"), "Количество рабочих мест, в отношении условий труда на "
-                                       "которых проведена специальная оценка условий труда* на "
-                                       "начало года");
-  EXPECT_EQ(text("TabSheetT5_Group1"), "в том числе отнесенных к вредным и опасным условиям труда");
-  EXPECT_EQ(text("TabSheetT5_Head2"), "4\nвсего");
-  std::vector<std::string> rows;
-  for (QLabel *l : Form->Control("TabSheetT5")->findChildren<QLabel *>())
-    if (QtToCp(l->text()).starts_with("стр. "))
-      rows.push_back(QtToCp(l->text()));
-  EXPECT_EQ(rows, (std::vector<std::string>{
-                      "стр. 1  Проведение специальной оценки условий труда (аттестации рабочих "
-                      "мест по условиям труда)*",
-                      "стр. 2  Проведение обязательных предварительных и периодических "
-                      "медицинских осмотров работников"}));
+  fss::FormHeadsAsPrinted2017Expect(
+      *Form, "В том числе за последние три месяца отчетного периода",
+      "Общее количество рабочих мест плательщика страховых взносов (страхователя)",
+      "Количество рабочих мест, в отношении условий труда на которых проведена специальная "
+      "оценка условий труда* на начало года",
+      "в том числе отнесенных к вредным и опасным условиям труда",
+      {"стр. 1  Проведение специальной оценки условий труда (аттестации рабочих мест по условиям "
+       "труда)*",
+       "стр. 2  Проведение обязательных предварительных и периодических медицинских осмотров "
+       "работников"});
 }
 
 // The 2017 form reads table 5's six stored counts as integers ("007" -> "7", none -> "0"),
