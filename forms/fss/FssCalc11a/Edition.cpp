@@ -67,6 +67,7 @@ const fss::TFssEdition &ReportEdition() {
         .SignerSenderOnly = true,
         .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
         .MonthNamesReadOnly = true,
+        .MonthNamesShaded = false,
         .CellColours = true,   // the row buttons' totals on light green, the accrual codes grey
         .FixedShaded = true,   // the crossed-out cells grey
         .ListsYellow = true,   // the title page's lists on yellow

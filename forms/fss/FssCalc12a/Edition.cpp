@@ -68,6 +68,7 @@ const fss::TFssEdition &ReportEdition() {
         .SignerSenderOnly = true,
         .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
         .MonthNamesReadOnly = true,
+        .MonthNamesShaded = false,
         .CellColours = true,   // the row buttons' totals on light green, the previous periods and
                                // the accrual codes grey
         .FixedShaded = true,   // the crossed-out cells in the scroll bar's grey

@@ -68,6 +68,7 @@ const fss::TFssEdition &ReportEdition() {
         .SignerSenderOnly = true,
         .RowCalcsAsComputed = true, // decimal sums keep their own decimals ("120.5")
         .MonthNamesReadOnly = true,
+        .MonthNamesShaded = false,
         .CellColours = false,
         .FixedShaded = false,
         .ListsYellow = true,   // the title page's lists on yellow

@@ -36,6 +36,7 @@ fss::TFssEdition EditionMake() {
       .SignerSenderOnly = true,   // the card's sender signs, nobody when it names none
       .RowCalcsAsComputed = true, // empty operands give "0"
       .MonthNamesReadOnly = true, // the import fills the months' names
+      .MonthNamesShaded = false,
       .CellColours = true,
       .FixedShaded = false,
       .ListsYellow = false,

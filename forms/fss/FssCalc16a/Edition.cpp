@@ -30,6 +30,7 @@ fss::TFssEdition EditionMake() {
       .SignerSenderOnly = true,   // the card's sender signs, nobody when it names none
       .RowCalcsAsComputed = true, // empty operands give "0"
       .MonthNamesReadOnly = true,
+      .MonthNamesShaded = false,
       .CellColours = true,
       .FixedShaded = false,
       .ListsYellow = false,

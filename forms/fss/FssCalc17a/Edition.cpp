@@ -19,7 +19,11 @@ namespace {
 fss::TFssEdition::TOwnButton DebtButton(const std::string &Row, const std::string &Part,
                                         const std::string &Hint) {
   return {"ButtonR2T7s" + Row + "c2", Row, "TabSheetT2",
-          [Part](fss::TFssReport &R) { fss::RowDebtRun(&R, Debt(), R.Edition.Cells, Part); }, Hint};
+          [Part](fss::TFssReport &R) {
+            fss::RowDebtRun(&R, Debt(), R.Edition.Cells, Part, R.Edition.Num(),
+                            R.Edition.RowCalcsAsComputed);
+          },
+          Hint};
 }
 
 fss::TFssEdition EditionMake() {
@@ -40,11 +44,14 @@ fss::TFssEdition EditionMake() {
       .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,
-      .SignerSenderOnly = true, // the card's sender signs, nobody when it names none
-      .RowCalcsAsComputed = false,
+      .SignerSenderOnly = true,   // the card's sender signs, nobody when it names none
+      .RowCalcsAsComputed = true, // sums keep their operands' decimals, empty ones give "0"
       .MonthNamesReadOnly = true,
-      .CellColours = true, // the row buttons' totals on light green, the previous periods grey
-      .FixedShaded = false,
+      .MonthNamesShaded = true,
+      // The row buttons' totals on light green; the previous periods, the "X" cells and the
+      // months' names grey.
+      .CellColours = true,
+      .FixedShaded = true,
       .ListsYellow = true,   // the lists on yellow
       .PrintTrimmed = false, // the page heads and the tables as the window shows them
       .SignerShownOnLoad = true,

@@ -88,6 +88,8 @@ std::vector<fss::TCellPage> Pages(const fss::TPageLayout &Layout) {
             caption = "стр. " + code + "  " + it->second;
         }
       }
+    // The column heads and table 5's rows as the print words them from the same labels.
+    fss::Fss2017PagesHeadedAsPrinted(p, PrintPages());
     return p;
   }();
   return pages;

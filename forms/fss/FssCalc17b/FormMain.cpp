@@ -48,6 +48,7 @@ fss::TFssEdition EditionMake() {
       .SignerSenderOnly = true, // the sender's names replace the head's, empty ones too
       .RowCalcsAsComputed = false,
       .MonthNamesReadOnly = true,
+      .MonthNamesShaded = false,
       .CellColours = false,
       .FixedShaded = false,
       .ListsYellow = false,

@@ -2,8 +2,10 @@
 // table 2; its own are the "8" button, the kind changes, the successor table and the version.
 #include "forms/fss/FssCalc17b/Tables.h"
 
+#include "forms/fss/FssCalc17b/Print.h"
 #include "forms/fss/common/Fss2017.h"
 #include "forms/fss/common/FssConvert.h"
+#include "forms/fss/common/FssPages2017.h"
 
 namespace fsscalc17b {
 
@@ -35,7 +37,10 @@ const std::vector<TTitleKey> &TickKeys() { return fss::f2017::TickKeys(); }
 const std::vector<std::string> &AddressKeys() { return fss::f2017::AddressKeys(); }
 
 std::vector<fss::TCellPage> Pages(const fss::TPageLayout &Layout) {
-  return fss::f2017::Pages(Form, Cells(), Layout);
+  // The column heads as the print words them from the same labels.
+  std::vector<fss::TCellPage> pages = fss::f2017::Pages(Form, Cells(), Layout);
+  fss::Fss2017PagesHeadedAsPrinted(pages, PrintPages());
+  return pages;
 }
 
 const std::vector<fss::THeading> &Headings() { return fss::f2017::Headings(); }

@@ -572,6 +572,27 @@ const std::vector<std::pair<std::string, bool>> &Table4NamesOf2016() {
   return names;
 }
 
+void Fss2017PagesHeadedAsPrinted(std::vector<TCellPage> &Pages, const TFss2017Pages &Print) {
+  const auto head = [&Print](size_t I) -> std::string {
+    return I < Print.Table5Head.size() ? Print.Table5Head[I] : Table5Head[I];
+  };
+  for (TCellPage &page : Pages) {
+    if (page.Name == "TabSheetT1")
+      page.Groups = {{Print.Table1Months, 3, 3}};
+    if (page.Name == "TabSheetT3")
+      page.Heads[2] = "4\nСумма";
+    if (page.Name != "TabSheetT5")
+      continue;
+    page.Heads[1] = "3\n" + head(2);
+    page.Heads[5] = "7\n" + head(6);
+    page.Heads[6] = "8\n" + head(7);
+    page.Groups = {{head(3), 2, 3}, {head(5), 3, 2}};
+    for (size_t r = 0; r < page.Rows.size() && r < 2; ++r)
+      page.Rows[r].Caption = "стр. " + StrOfInt(int(r + 1)) + "  " +
+                             (r < Print.Table5Names.size() ? Print.Table5Names[r] : Table5Rows[r]);
+  }
+}
+
 std::string Fss2017RowCaption(int Table, const std::string &Row) {
   const size_t at = size_t(IntOfStr(Row)) - 1;
   std::string caption;

@@ -64,6 +64,10 @@ struct TFss2017Pages {
 // The caption the form gives row Row ("1", "1.1", ...) of table Table (1 to 5) on one line;
 // empty for a row it does not name.
 std::string Fss2017RowCaption(int Table, const std::string &Row);
+// The window's table pages headed as the print heads them from the same labels: table 1's
+// months under their common head, table 3's sum without the print's unit, table 5's counts
+// under their two levels of heads, its column heads and its rows' names.
+void Fss2017PagesHeadedAsPrinted(std::vector<TCellPage> &Pages, const TFss2017Pages &Print);
 // Table 1's row names as the 2016 forms (their table 6) and the 2017 first half-year form word
 // them, after the articles 20.1 and 20.2 of the law of 24 July 1998.
 const std::vector<std::string> &Table1NamesOf2016();

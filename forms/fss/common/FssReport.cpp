@@ -52,6 +52,9 @@ std::string Joined(std::initializer_list<std::string> Parts) {
 
 using TGetter = TCardGetter;
 
+// A cell on the button face's grey: a previous period's, one closed to typing.
+QString GreyCell() { return QStringLiteral("QLineEdit { background-color: #d4d0c8 }"); }
+
 void RedIf(QWidget *W, bool Red) {
   if (W)
     W->setStyleSheet(Red ? QStringLiteral("color: red") : QString());
@@ -765,10 +768,10 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
           key.ends_with("B") || key.find("B") == key.size() - 3 || key.starts_with("T2NS");
       if (Cell.Kind != TCellKind::Dash && (computed || previous))
         Edit->setStyleSheet(computed ? QStringLiteral("QLineEdit { background-color: #c0dcc0 }")
-                                     : QStringLiteral("QLineEdit { background-color: #d4d0c8 }"));
+                                     : GreyCell());
     }
     if (Edition.FixedShaded && (Cell.Kind == TCellKind::Dash || Cell.Kind == TCellKind::FixedX))
-      Edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: #d4d0c8 }"));
+      Edit->setStyleSheet(GreyCell());
   };
   // The label of a cell the form captions by itself, named after the cell; none: no caption.
   const auto cellCaption = [&](const std::string &Key) -> QLabel * {
@@ -831,8 +834,11 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
         shown[key] = edit;
       }
       // Until the import names the months, each box reads as the form's line ("1 месяц").
-      if (edit->isReadOnly() && key.size() > 2 && key[key.size() - 2] == 'm')
+      if (edit->isReadOnly() && key.size() > 2 && key[key.size() - 2] == 'm') {
         edit->setPlaceholderText(Q(key.substr(key.size() - 1) + " месяц"));
+        if (Edition.MonthNamesShaded)
+          edit->setStyleSheet(GreyCell());
+      }
       EditWidthFit(edit, "00.00.0000__");
       captionLay->addWidget(edit);
     }
@@ -1020,7 +1026,7 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
           }
       QLineEdit *edit = CellEditMake(box, {key, CellKindOf(Edition.Cells, key)}, Edition.Num());
       if (Edition.CellColours)
-        edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: #d4d0c8 }"));
+        edit->setStyleSheet(GreyCell());
       keys.push_back(key);
       codes->addWidget(edit, int(i), 1);
     }

@@ -224,6 +224,9 @@ struct TFssSwitches {
   // Whether the months' names beside the rows are read-only (the import's); otherwise each is
   // typed, row 2's kept and shown again in the others on loading.
   bool MonthNamesReadOnly;
+  // Whether those read-only names stand on the button face's grey, as the form's other cells
+  // closed to typing.
+  bool MonthNamesShaded;
   // Whether the totals that row buttons compute stand on light green and the previous period's
   // cells and the accrual codes on the button face's grey.
   bool CellColours;

@@ -14,6 +14,7 @@
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssPrinted.h"
+#include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -610,6 +611,23 @@ TEST_F(FssCalc17aWindow, TableFiveUnfilledPlacesFixedAndColumnHeadsWhole) {
   EXPECT_GT(fss::FormHeadsWholeExpect(*Form), 20);
 }
 
+// Tables 1, 3 and 5 are headed on the window as the print heads them from the same labels:
+// table 1's months under "В том числе за последние три месяца отчетного периода", table 3's
+// "Сумма" without its unit, table 5's counts under their two levels of heads and its rows named
+// in full.
+TEST_F(FssCalc17aWindow, TableHeadsAndTableFiveRowsWordedAsThePrint) {
+  fss::FormHeadsAsPrinted2017Expect(
+      *Form, "В том числе за последние три месяца отчетного периода",
+      "Общее количество рабочих мест плательщика страховых взносов (страхователя)",
+      "Количество рабочих мест, в отношении условий труда на которых проведена специальная "
+      "оценка условий труда* на начало года",
+      "в том числе отнесенных к вредным и опасным условиям труда",
+      {"стр. 1  Проведение специальной оценки условий труда (аттестации рабочих мест по условиям "
+       "труда)*",
+       "стр. 2  Проведение обязательных предварительных и периодических медицинских осмотров "
+       "работников"});
+}
+
 // The 2017 form reads table 5's six stored counts as integers ("007" -> "7", none -> "0"),
 // while its "X" places and the other tables' cells stand as stored.
 TEST_F(FssCalc17aWindow, TableFiveCountsReadAsIntegersOnLoad) {
@@ -824,6 +842,63 @@ TEST_F(FssCalc17aWindow, BalanceButtonsOnThePage) {
   EXPECT_FALSE(r.Modified);
   EXPECT_EQ(QtToCp(r.Control("ButtonR2T7s9c2")->toolTip()), "Расчет (стр.18-стр.8, если >=0)");
   EXPECT_EQ(r.Control("ButtonR2T7s1_1"), nullptr);
+}
+
+// The row buttons add the texts as they stand, the result with the most decimals of its
+// operands: empty rows give "0", "1000" less "0.5" gives "999.5"; the balance's
+// arrears alone take their form.
+TEST_F(FssCalc17aWindow, RowButtonsKeepTheDecimalsOfTheirOperands) {
+  fss::TFssReport &r = *Form;
+  using TTexts = std::vector<std::pair<const char *, const char *>>;
+  struct TCase {
+    TTexts Typed; // put into the cells before the press, as they stand
+    const char *Button;
+    TTexts Shown;
+  };
+  for (const TCase &c :
+       std::vector<TCase>{{{{"T6s1k3", "1000"}, {"T6s2k3", "0.5"}},
+                           "ButtonR2T6s3k2",
+                           {{"T6s3k3", "999.5"}, {"T6s3k4", "0"}}},
+                          {{}, "ButtonR2T6s1k3", {{"T6s1k3", "0"}}},
+                          {{}, "ButtonR2T7s12c2", {{"T7s12c3", "0"}}},
+                          {{}, "ButtonR2T7s2c1d2", {{"T7s2c1d2", "0.00"}}},
+                          {{}, "ButtonR2T8s1c2", {{"T8s1c3", "0"}, {"T8s1c4", "0"}}},
+                          {{{"T7s8c3", "40"}, {"T7s18c3", "100.5"}},
+                           "ButtonR2T7s9c2",
+                           {{"T7s9c3", "60.5"}, {"T7s19c3", "0.00"}, {"T7s20c3", "0.00"}}},
+                          {{}, "ButtonR2T7s10c2", {{"T7s10c3", "60.5"}, {"T7s11c3", "0.00"}}},
+                          {{{"T7s8c3", "100.5"}, {"T7s18c3", "40"}},
+                           "ButtonR2T7s19c2",
+                           {{"T7s19c3", "60.5"}, {"T7s9c3", "0.00"}, {"T7s20c3", "60.50"}}}}) {
+    for (const auto &[key, text] : c.Typed)
+      r.CellTextSet(key, text);
+    ClickButton(&r, c.Button);
+    for (const auto &[key, shown] : c.Shown)
+      EXPECT_EQ(r.Cell(key), shown) << c.Button << " " << key;
+  }
+}
+
+// Table 1's tariff by the risk class holds one decimal as typed; a digit typed over a selection
+// goes in, a second point or minus never does.
+TEST_F(FssCalc17aWindow, RateTakesADigitOverASelection) { fss::FormRateOverSelectionExpect(*Form); }
+
+// The cells closed to typing stand on the button face's grey as the previous periods do: the
+// "X" places of tables 3 and 5 and the months' names beside rows 2 and 15; typed cells beside
+// them stay white.
+TEST_F(FssCalc17aWindow, ReadOnlyCellsOnTheButtonFace) {
+  fss::FormTablesTicked(*Form);
+  std::vector<std::pair<const char *, const char *>> cells;
+  for (const char *name :
+       {"EditR2T8s9c3", "EditR2T8s10c3", "EditR2T8s11c3", "EditR2T10s1k7", "EditR2T10s1k8",
+        "EditR2T10s2k3", "EditR2T10s2k6", "EditR2T7s2c1m1", "EditR2T7s2c1m3", "EditR2T7s15c1m2"}) {
+    auto *e = qobject_cast<QLineEdit *>(Form->Control(name));
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_TRUE(e->isReadOnly()) << name;
+    cells.push_back({name, "#d4d0c8"});
+  }
+  for (const char *name : {"EditR2T8s9c4", "EditR2T10s1k3", "EditR2T7s2c1Sym1"})
+    cells.push_back({name, ""});
+  fss::FormColoursExpect(*Form, {}, cells);
 }
 
 TEST_F(FssCalc17aWindow, CheckRefusesOtherYearsAndPeriods) {
@@ -1109,6 +1184,19 @@ TEST_F(FssCalc17aChange, NewReportOpensAndSavesItsCellsEmpty) {
                                .Tariff = "T6s5k3",
                                .Absent = "T6s1k3",
                                .Boxes = {"Внимание", "Ошибки"}});
+}
+
+class FssCalc17aRun : public fss::TFssWindowFixture {
+protected:
+  FssCalc17aRun()
+      : TFssWindowFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2017", "06 / ", "0", "20170714", "1"}) {}
+};
+
+// Without the address directory the 2017 window says so at each build of the address line and
+// at "Адрес по КЛАДР", and leaves the line as it was.
+TEST_F(FssCalc17aRun, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
+  AddressLineWithoutTheDirectoryExpect();
 }
 
 // The 2017 form's signer is the card's sender only: nobody while the card names none, not

@@ -618,6 +618,18 @@ TEST_F(FssCalc17bWindowTest, Table11ListHeadsAndSampleWidths) {
   EXPECT_EQ(Form->Razdel61->Totals, nullptr);
 }
 
+// The 2017.07 window heads table 1's months, table 3's sum and table 5's counts as its print
+// does from the same labels.
+TEST_F(FssCalc17bWindowTest, TableHeadsWordedAsThePrint) {
+  fss::FormHeadsAsPrinted2017Expect(
+      *Form, "в том числе за последние три месяца отчетного периода",
+      "Общее количество рабочих мест страхователя",
+      "Количество рабочих мест, в отношении которых проведена специальная оценка условий труда "
+      "(аттестация рабочих мест по условиям труда) *",
+      "из них отнесенных к вредным и (или) опасным условиям труда",
+      {"стр. 1  Специальная оценка условий труда", "стр. 2  Медицинские осмотры"});
+}
+
 // The 2017.07 list of table 1.1 opens with its column of row marks.
 TEST_F(FssCalc17bWindowTest, Table11ListMarksItsRowsInANarrowFirstColumn) {
   fss::FormListRowMarksExpect(*Form, *Form->Razdel61,

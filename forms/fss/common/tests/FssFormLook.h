@@ -175,6 +175,27 @@ inline std::string FormLabel(TFssReport &R, const std::string &Name) {
   return l ? QtToCp(l->text()) : std::string("<none>");
 }
 
+// The 2017 forms' tables headed on the window as their print heads them from the same labels:
+// table 1's months under Months, table 3's "Сумма" without its unit, table 5's counts under
+// Assessed (columns 4 to 6) and Harmful (5 and 6), its column 3 headed Workplaces and its rows
+// named Rows.
+inline void FormHeadsAsPrinted2017Expect(TFssReport &R, const std::string &Months,
+                                         const std::string &Workplaces, const std::string &Assessed,
+                                         const std::string &Harmful,
+                                         const std::vector<std::string> &Rows) {
+  EXPECT_EQ(FormLabel(R, "TabSheetT1_Group0"), Months);
+  EXPECT_EQ(FormLabel(R, "TabSheetT3_Head2"), "4\nСумма");
+  EXPECT_EQ(FormLabel(R, "TabSheetT5_Head1"), "3\n" + Workplaces);
+  EXPECT_EQ(FormLabel(R, "TabSheetT5_Group0"), Assessed);
+  EXPECT_EQ(FormLabel(R, "TabSheetT5_Group1"), Harmful);
+  EXPECT_EQ(FormLabel(R, "TabSheetT5_Head2"), "4\nвсего");
+  std::vector<std::string> rows;
+  for (QLabel *l : FormControl(R, "TabSheetT5")->findChildren<QLabel *>())
+    if (QtToCp(l->text()).starts_with("стр. "))
+      rows.push_back(QtToCp(l->text()));
+  EXPECT_EQ(rows, Rows);
+}
+
 // Whether A's middle stands within B's height (both on one page, which must be shown), and A
 // left of B.
 inline bool SameLineBefore(QWidget *A, QWidget *B) {

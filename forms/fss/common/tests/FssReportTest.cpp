@@ -53,6 +53,7 @@ TFssEdition EditionOf2016() {
       .SignerSenderOnly = false,
       .RowCalcsAsComputed = false,
       .MonthNamesReadOnly = true,
+      .MonthNamesShaded = false,
       .CellColours = false,
       .FixedShaded = false,
       .ListsYellow = false,
