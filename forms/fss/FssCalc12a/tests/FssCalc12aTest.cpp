@@ -237,6 +237,12 @@ TEST_F(FssCalc12aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
   AddressLineWithoutTheDirectoryExpect();
 }
 
+// Choosing the organisation the 2012 report already has takes its card's requisites again, over
+// what the title page holds, and marks the report changed; the card's busy mark stays one.
+TEST_F(FssCalc12aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
+  SameOrganisationRefillsExpect();
+}
+
 // The title page of the 2012 form: the name only from the card; the organisation's name and the
 // address line grey; the hints of the organisation and the address's clear button.
 TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
