@@ -1500,6 +1500,11 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   pages.push_back(GridFormPage("TabSheetR1T4", "Таб.&4", "CheckBoxR1T4ok", Table4Of(F)));
   pages.push_back(GridFormPage("TabSheetR1T41", "Таб.4.1", "CheckBoxR1T41ok", Table41Of(F)));
   f2016::TFormPage t42 = GridFormPage("TabSheetR1T42", "Таб.4.2", "CheckBoxR1T42ok", Table42);
+  // The window breaks row 4's name before its formula; the print runs it on (a line feed is no
+  // break in RTF).
+  for (f2016::TFormLine &l : t42.Lines)
+    if (const size_t at = l.Name.find("(%) (стр.3"); l.Code == "4" && at != std::string::npos)
+      l.Name.replace(at + 3, 1, "\n ");
   if (F.CellsCaptioned) {
     t42.Lines.push_back({"5", Table42RegisterName, "5"});
     t42.CellCaptions = RegisterCaptions("T42s5c");

@@ -284,7 +284,8 @@ TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
 
 // The 2012 tabs read as the form: its rows' names, codes or row buttons and cells on one line,
 // the tables' titles and notes, table 1's "Код строк", the payment orders of tables 1 and 7 under
-// "дата, N платеж. поруч.", table 8's "Сумма"; the OKVED code on the title page; 1366x768.
+// "дата, N платеж. поруч.", table 8's "Сумма", table 4.2's share broken before its formula; the
+// OKVED code on the title page; 1366x768.
 TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
   fss::FormTablesTicked(r);
@@ -300,6 +301,10 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
        {"LabelR1T4s3Name", "Удельный вес, % (стр.2/стр.1)*100", "EditR1T4s3c3", "ButtonR1T4s3c2"},
        {"LabelR1T41s6Name", "Удельный вес зарплаты инвалидов, % (стр.5 / стр.4) x 100",
         "EditR1T41s6c3", "ButtonR1T41s6c2"},
+       {"LabelR1T42s4Name",
+        "Доля доходов, определяемая в целях применения части 5 статьи 58 Федерального закона от "
+        "24 июля 2009 г. № 212-ФЗ (%)\n (стр.3 / стр.2) х 100",
+        "EditR1T42s4c3", "ButtonR1T42s4c2"},
        {"LabelR1T42s5Name", "", "EditR1T42s5c4", "LabelR1T42s5Code"},
        {"LabelR1T44s1Name", "Сумма доходов<*>, всего (руб.)", "EditR1T44s1c4", "LabelR1T44s1Code"},
        {"LabelR1T5s7Name", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
