@@ -578,6 +578,9 @@ void Table2RowsWrite(TFssPrint &P, const TTable2Rows &T, const TPrintValues &Val
       row.Cells.push_back(Mid(w[c], V(Values, T.Key + n + "c" + StrOfInt(int(c + 1))), 20));
     rows.push_back(row);
   }
+  // One definition serves the whole table: every row has its cells.
+  for (size_t r = 1; r < rows.size(); ++r)
+    rows[r].Reused = SameLayout(rows[r - 1], rows[r]);
   P.RowsWrite(rows);
 }
 

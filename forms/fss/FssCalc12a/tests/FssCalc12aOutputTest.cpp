@@ -276,6 +276,13 @@ TEST(FssCalc12aPrint, Table7LinesOfSameLayoutUnderTheDefinitionBefore) {
       "Таблица 7", fss::Table7LinesOfSameLayout2014, fss::Table7Spans2014);
 }
 
+// The 2012 form's tables 8 and 9: each table's rows under the one definition before its heads.
+TEST(FssCalc12aPrint, Tables8And9EachUnderOneDefinition) {
+  fss::Tables8And9DefinedExpect([](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+  });
+}
+
 class FssCalc12aOutput : public fss::TFssOutputFixture {
 protected:
   FssCalc12aOutput()

@@ -488,6 +488,13 @@ TEST(FssCalc14aPrint, Table7LinesOfSameLayoutUnderTheDefinitionBefore) {
       "Таблица 7", fss::Table7LinesOfSameLayout2014, fss::Table7Spans2014);
 }
 
+// The 2014 form's tables 8 and 9: each table's rows under the one definition before its heads.
+TEST(FssCalc14aPrint, Tables8And9EachUnderOneDefinition) {
+  fss::Tables8And9DefinedExpect([](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+  });
+}
+
 // The lines of lists 3.1 and 4.5 take the cells of their numbers row: no definition of their
 // own; the total line has one.
 TEST(FssCalc14aPrint, ListLinesUnderTheNumbersRowsDefinition) {

@@ -243,8 +243,9 @@ inline std::vector<std::string> BoxesAfter(const std::string &Rtf, const std::st
 // The lines of the first table after the first After in the order written, from its heads to the
 // page's foot: "+" for a line under a row definition of its own, "=" for one under the
 // definition written before it.
-inline std::string RowsDefinedAfter(const std::string &Rtf, const std::string &After) {
-  const size_t head = Rtf.find("Наименование показателя", Rtf.find(After));
+inline std::string RowsDefinedAfter(const std::string &Rtf, const std::string &After,
+                                    const std::string &Head = "Наименование показателя") {
+  const size_t head = Rtf.find(Head, Rtf.find(After));
   if (head == std::string::npos)
     return "missing";
   const size_t to = Rtf.find("Достоверность", head);
@@ -345,6 +346,23 @@ inline void Table7LinesDefinedExpect(
   for (const auto &[sum, lines] : Spans)
     EXPECT_EQ(OfficeCellSpan(flat, sum, true), lines) << sum;
 }
+// Tables 8 and 9 of a 2011 to 2014 form in the print that Write writes over the values by key:
+// each table's heads, numbers and ten or five lines under the one definition before its heads,
+// and LibreOffice still reads each line's code and values in its own cells.
+inline void Tables8And9DefinedExpect(
+    const std::function<void(TRtfPage &, const std::map<std::string, std::string> &)> &Write) {
+  const std::map<std::string, std::string> values = {
+      {"StrNum", "0101234567"}, {"R2T8ok", "1"},  {"T8s9c4", "809.00"}, {"T8s10c3", "X"},
+      {"T8s10c4", "810.00"},    {"T9s4c3", "94"}, {"T9s5c3", "95"}};
+  TTempFolder folder;
+  const std::string text = FssDocumentPrinted(folder, [&](TRtfPage &Page) { Write(Page, values); });
+  EXPECT_EQ(RowsDefinedAfter(FileBytes(folder / "FSS4.RTF"), "Таблица 8", "Наименование статей"),
+            "+===========+======");
+  EXPECT_EQ(OfficeRunsMissing(OfficeLines(text),
+                              {{"9", "809.00"}, {"10", "X", "810.00"}, {"4", "94"}, {"5", "95"}}),
+            "");
+}
+
 // Those lines of the tables whose cells repeat the line before them: the numbers under the
 // heads, the sub-lines of lines 2 and 15 after their first, lines 8 and 9 beside 19 and 20; and
 // on the 2017 forms with rows 1.1 and 14.1, those lines after line 1's.
