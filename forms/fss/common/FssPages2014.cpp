@@ -181,7 +181,12 @@ void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
     }
     rows.push_back(row);
   }
+  // A row of the cells of the row before it goes under that row's definition; the rows added
+  // below the table's own open a definition of their own again.
+  const size_t own = rows.size();
   rows.insert(rows.end(), More.begin(), More.end());
+  for (size_t r = 1; r < rows.size(); ++r)
+    rows[r].Reused = r != own && SameLayout(rows[r - 1], rows[r]);
   P.RowsWrite(rows);
 }
 
@@ -211,8 +216,10 @@ const std::vector<f2016::TTable2Line> Table2Lines = {
 const char *const Table2Title = "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ "
                                 "ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ";
 
-// Line 3 without its count of cases on the 2011 form (Line3Count false).
-void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, bool Line3Count) {
+// Line 3 without its count of cases on the 2011 form (Line3Count false); the lines under the
+// numbers' definition (LinesUnderNumbers) or under one of their own.
+void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, bool Line3Count,
+                     bool LinesUnderNumbers) {
   TRtfPage &page = P.Page;
   P.HeadWrite(true);
   page.TextParWrite(Table2Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
@@ -230,7 +237,7 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, bool Line3Count) 
   if (!Line3Count)
     lines[2].Count = nullptr;
   // The page closes below the lines itself.
-  f2016::Table2LinesWrite(page, w, lines, Values, {0, 20, false, 0});
+  f2016::Table2LinesWrite(page, w, lines, Values, {0, 20, false, 0}, LinesUnderNumbers);
   PageClose(P);
 }
 
@@ -1265,7 +1272,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                               .RowsReused = F.Table1RowsReused});
       break;
     case TPrintPage::Table2:
-      Table2PageWrite(p, Values, !F.Form2011);
+      Table2PageWrite(p, Values, !F.Form2011, F.Table2LinesUnderNumbers);
       break;
     case TPrintPage::Table3:
       GridPageWrite(p, Table3Of(F), Values);

@@ -90,6 +90,16 @@ TEST(FssCalc13aPrint, Tables8And9EachUnderOneDefinition) {
   });
 }
 
+// The 2013 form's section I pages: table 2's first line opening a definition of its own; tables 3
+// to 4.4 as the 2012 form has them.
+TEST(FssCalc13aPrint, SectionOneTablesUnderTheDefinitionBefore) {
+  EXPECT_EQ(fss::SectionOneRowsDefined([](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+              fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+            }),
+            (std::vector<std::string>{"++++===========", "+++=======", "++++==", "++++=====",
+                                      "+=====+=", "+====", "+======"}));
+}
+
 // "Доку&мент" writes the window as it stands without a check, though the check would fail, and
 // starts the viewer: the OKATO row in 11 boxes filled with "0", table 3 to its row 7, the pages
 // numbered without gaps, no table 4.5.
