@@ -237,6 +237,51 @@ TEST_F(FssCalc12aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
   AddressLineWithoutTheDirectoryExpect();
 }
 
+// Отменить after a change of the organisation asks first: "Вернуться" keeps the window with the
+// focus on Сохранить, "Отменить" closes it unsaved.
+TEST_F(FssCalc12aWindow, CancelAfterAChangeAsksFirst) {
+  TDocValues v = Values;
+  v[dvFirm] = CardAdd("Ромашка");
+  std::vector<std::string> boxes;
+  const auto answer = [&boxes](int Result) {
+    return [&boxes, Result](QDialog *b) {
+      std::string buttons;
+      for (QPushButton *p : b->findChildren<QPushButton *>())
+        if (!p->text().isEmpty())
+          buttons += "|" + QtToCp(p->text());
+      boxes.push_back(BoxText(b) + buttons);
+      b->done(Result);
+    };
+  };
+  bool kept = false;
+  std::string focus;
+  User()
+      .In("FormMain")
+      .Then([&](QDialog *d) {
+        ClickButton(d, "BitBtnFirmClear");
+        ClickButton(d, "BitBtnCancel");
+        kept = d->isVisible();
+        focus = QtToCp(d->focusWidget() ? d->focusWidget()->objectName() : QString());
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then(answer(mrOK))
+      .In("Внимание!")
+      .Then(answer(mrCancel));
+  EXPECT_FALSE(WindowHost.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(focus, "BitBtnOK");
+  const std::string box =
+      "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для сохранения?\r"
+      "|Вернуться|Отменить";
+  EXPECT_EQ(boxes, (std::vector<std::string>{box, box}));
+  // Nothing was saved.
+  if (const std::string file = Job + "Main.LXB"; std::filesystem::exists(OsNativePath(file))) {
+    EXPECT_EQ(FileBytes(file).find("Основные"), std::string::npos);
+  }
+}
+
 // Choosing the organisation the 2012 report already has takes its card's requisites again, over
 // what the title page holds, and marks the report changed; the card's busy mark stays one.
 TEST_F(FssCalc12aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
