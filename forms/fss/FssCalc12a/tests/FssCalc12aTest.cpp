@@ -303,7 +303,8 @@ TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
   for (const char *x : {"EditR1T2s5c5", "EditR1T2s6c5"})
     EXPECT_FALSE(r.Control(x)->isEnabled()) << x;
   // The crossed-out cells, the previous periods and the accrual codes of table 2 grey, the row
-  // buttons' totals light green, the typed cells white.
+  // buttons' totals light green, the typed cells white; table 6's line 1 white though its button
+  // fills it.
   fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"},
                          {{"EditR1T5s7c4", "#d4d0c8"},
                           {"EditR1T2s5c5", "#d4d0c8"},
@@ -312,6 +313,9 @@ TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
                           {"EditR1T2s12c4", "#c0dcc0"},
                           {"EditR1T3s1B", "#d4d0c8"},
                           {"EditR2T6s1Bc3", "#d4d0c8"},
+                          {"EditR2T6s2c3", "#c0dcc0"},
+                          {"EditR2T6s1c3", ""},
+                          {"EditR2T6s1c5", ""},
                           {"EditNS1", "#d4d0c8"},
                           {"EditNS3", "#d4d0c8"},
                           {"EditNS11", "#d4d0c8"},
