@@ -127,6 +127,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table1RowsReused = true,
       // And table 7's: a row definition only where the cells differ from the line before.
       .Table7RowsReused = true,
+      // Table 2's lines under its numbers' row definition.
+      .Table2LinesUnderNumbers = true,
       .Table42Note = {},
       .Always = {TPrintPage::Title, TPrintPage::Table1, TPrintPage::Table2, TPrintPage::Table3,
                  TPrintPage::Table31, TPrintPage::Table4, TPrintPage::Table41, TPrintPage::Table5,

@@ -190,11 +190,13 @@ TRowCalcTable RowCalcsMake() {
   Shares(t, "ButtonR1T41s6c2", "T41", 6, {5}, 4, Columns({3, 4, 5, 6}));
   Sums(t, "ButtonR1T5s7c2", "T5", 7, {1, 2, 3, 6},
        Columns({3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18, 20}), false, "Расчет (стр.1+2+3+6)");
+  // Line 1 of table 6 is a typed line on the form, which its button may fill.
   for (const char *c : {"c3", "c4", "c5"})
     t.push_back({.Button = "ButtonR2T6s1c2",
                  .Target = std::string("T6s1") + c,
                  .Operands = {Plus(std::string("T6s1B") + c), Plus(std::string("T6s2") + c)},
-                 .Float = true});
+                 .Float = true,
+                 .Plain = true});
   Sums(t, "ButtonR2T6s2c2", "T6", 2, {3, 4, 5}, Columns({3, 4, 5}), true);
   for (int r : {2, 11, 12}) {
     const std::string p = "T7s" + StrOfInt(r) + "c1";

@@ -181,10 +181,12 @@ void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
     }
     rows.push_back(row);
   }
-  // A row of the same cells as the one above it has no definition of its own.
-  for (size_t r = 1; r < rows.size(); ++r)
-    rows[r].Reused = SameLayout(rows[r - 1], rows[r]);
+  // A row of the cells of the row before it goes under that row's definition; the rows added
+  // below the table's own open a definition of their own again.
+  const size_t own = rows.size();
   rows.insert(rows.end(), More.begin(), More.end());
+  for (size_t r = 1; r < rows.size(); ++r)
+    rows[r].Reused = r != own && SameLayout(rows[r - 1], rows[r]);
   P.RowsWrite(rows);
 }
 
@@ -214,8 +216,10 @@ const std::vector<f2016::TTable2Line> Table2Lines = {
 const char *const Table2Title = "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ "
                                 "ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ";
 
-// Line 3 without its count of cases on the 2011 form (Line3Count false).
-void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, bool Line3Count) {
+// Line 3 without its count of cases on the 2011 form (Line3Count false); the lines under the
+// numbers' definition (LinesUnderNumbers) or under one of their own.
+void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, bool Line3Count,
+                     bool LinesUnderNumbers) {
   TRtfPage &page = P.Page;
   P.HeadWrite(true);
   page.TextParWrite(Table2Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
@@ -233,7 +237,7 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, bool Line3Count) 
   if (!Line3Count)
     lines[2].Count = nullptr;
   // The page closes below the lines itself.
-  f2016::Table2LinesWrite(page, w, lines, Values, {0, 20, false, 0});
+  f2016::Table2LinesWrite(page, w, lines, Values, {0, 20, false, 0}, LinesUnderNumbers);
   PageClose(P);
 }
 
@@ -581,6 +585,9 @@ void Table2RowsWrite(TFssPrint &P, const TTable2Rows &T, const TPrintValues &Val
       row.Cells.push_back(Mid(w[c], V(Values, T.Key + n + "c" + StrOfInt(int(c + 1))), 20));
     rows.push_back(row);
   }
+  // One definition serves the whole table: every row has its cells.
+  for (size_t r = 1; r < rows.size(); ++r)
+    rows[r].Reused = SameLayout(rows[r - 1], rows[r]);
   P.RowsWrite(rows);
 }
 
@@ -1269,7 +1276,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                               .RowsReused = F.Table1RowsReused});
       break;
     case TPrintPage::Table2:
-      Table2PageWrite(p, Values, !F.Form2011);
+      Table2PageWrite(p, Values, !F.Form2011, F.Table2LinesUnderNumbers);
       break;
     case TPrintPage::Table3:
       GridPageWrite(p, Table3Of(F), Values);
@@ -1519,6 +1526,11 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   pages.push_back(GridFormPage("TabSheetR1T4", "Таб.&4", "CheckBoxR1T4ok", Table4Of(F)));
   pages.push_back(GridFormPage("TabSheetR1T41", "Таб.4.1", "CheckBoxR1T41ok", Table41Of(F)));
   f2016::TFormPage t42 = GridFormPage("TabSheetR1T42", "Таб.4.2", "CheckBoxR1T42ok", Table42);
+  // The window breaks row 4's name before its formula; the print runs it on (a line feed is no
+  // break in RTF).
+  for (f2016::TFormLine &l : t42.Lines)
+    if (const size_t at = l.Name.find("(%) (стр.3"); l.Code == "4" && at != std::string::npos)
+      l.Name.replace(at + 3, 1, "\n ");
   if (F.CellsCaptioned) {
     t42.Lines.push_back({"5", Table42RegisterName, "5"});
     t42.CellCaptions = RegisterCaptions("T42s5c");

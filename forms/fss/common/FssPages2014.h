@@ -128,6 +128,9 @@ struct TPrintFlags {
   // Table 7's lines whose cells repeat the line before them under its row definition, or every
   // line with one of its own.
   bool Table7RowsReused;
+  // Table 2's lines under the definition of its numbers' row, or the first line opening one of
+  // its own.
+  bool Table2LinesUnderNumbers;
   // The footnote of table 4.2 where the form words it otherwise (empty: the 2014 form's).
   std::string Table42Note;
   // The pages printed whatever they hold, in this order (none: the pages of the ticks).

@@ -651,7 +651,7 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages
 
 void Table2LinesWrite(TRtfPage &Page, const std::vector<int> &Widths,
                       const std::vector<TTable2Line> &Lines, const TPrintValues &Values,
-                      const TTable2Format &F) {
+                      const TTable2Format &F, bool UnderDefinitionBefore) {
   std::vector<TRtfCell> cells;
   for (int width : Widths)
     cells.push_back({width, RtfSides});
@@ -670,7 +670,7 @@ void Table2LinesWrite(TRtfPage &Page, const std::vector<int> &Widths,
   for (size_t r = 0; r < Lines.size(); ++r) {
     const TTable2Line &row = Lines[r];
     const std::string n = StrOfInt(int(r + 1)), key = "T2s" + n + "c";
-    if (F.EachRow || r == 0)
+    if (F.EachRow || (r == 0 && !UnderDefinitionBefore))
       Page.RowDefWrite(F.Height, cells);
     if (row.Heading)
       Page.Put(paragraph(RtfAlignCentre, false, 0, escaped(row.Heading), "\\par }"));

@@ -171,9 +171,11 @@ struct TTable2Line {
   const char *Count;
   const char *Heading = nullptr;
 };
+// The first line opens a row definition of its own unless UnderDefinitionBefore: then the one
+// written before the lines (the numbers' row of the same cells) serves them.
 void Table2LinesWrite(TRtfPage &Page, const std::vector<int> &Widths,
                       const std::vector<TTable2Line> &Lines, const TPrintValues &Values,
-                      const TTable2Format &F);
+                      const TTable2Format &F, bool UnderDefinitionBefore = false);
 // The footnote on the accreditation of information-technology organisations without its mark,
 // and the lines of table 4.1's footnote on the activities of the simplified tax system.
 std::string AccreditationNote();

@@ -763,7 +763,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
                       });
       const bool computed =
           own || std::any_of(Edition.RowCalcs.begin(), Edition.RowCalcs.end(),
-                             [&key](const TRowCalc &R) { return R.Target == key; });
+                             [&key](const TRowCalc &R) { return R.Target == key && !R.Plain; });
       const bool previous =
           key.ends_with("B") || key.find("B") == key.size() - 3 || key.starts_with("T2NS");
       if (Cell.Kind != TCellKind::Dash && (computed || previous))

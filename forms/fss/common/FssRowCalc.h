@@ -37,6 +37,8 @@ struct TRowCalc {
   std::vector<TRowOperand> Denominator = {};
   // The first operand's text copied as it stands, not put in the target's form.
   bool Copied = false;
+  // The target keeps the look of a typed cell though the button fills it.
+  bool Plain = false;
 };
 using TRowCalcTable = std::vector<TRowCalc>;
 

@@ -355,6 +355,24 @@ TEST(FssCalc11aPrint, Table7LinesOfSameLayoutUnderTheDefinitionBefore) {
       "Таблица 7", fss::Table7LinesOfSameLayout2014, fss::Table7Spans2014);
 }
 
+// The 2011 form's tables 8 and 9: each table's rows under the one definition before its heads.
+TEST(FssCalc11aPrint, Tables8And9EachUnderOneDefinition) {
+  fss::Tables8And9DefinedExpect([](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+  });
+}
+
+// The 2011 form's section I pages: table 2's lines under its numbers' definition; tables 3, 4
+// and 4.1 with a definition where a row's cells change (table 4's groups and first lines,
+// table 4.1's register entry); the form has no tables 4.2 to 4.4.
+TEST(FssCalc11aPrint, SectionOneTablesUnderTheDefinitionBefore) {
+  EXPECT_EQ(fss::SectionOneRowsDefined([](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+              fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+            }),
+            (std::vector<std::string>{"+++============", "+++=====", "+++++==++=====", "+=====+=",
+                                      "missing", "missing", "missing"}));
+}
+
 class FssCalc11aOutput : public fss::TFssOutputFixture {
 protected:
   FssCalc11aOutput()

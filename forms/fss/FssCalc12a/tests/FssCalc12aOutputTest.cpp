@@ -276,6 +276,24 @@ TEST(FssCalc12aPrint, Table7LinesOfSameLayoutUnderTheDefinitionBefore) {
       "Таблица 7", fss::Table7LinesOfSameLayout2014, fss::Table7Spans2014);
 }
 
+// The 2012 form's tables 8 and 9: each table's rows under the one definition before its heads.
+TEST(FssCalc12aPrint, Tables8And9EachUnderOneDefinition) {
+  fss::Tables8And9DefinedExpect([](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+  });
+}
+
+// The 2012 form's section I pages: table 2's lines under its numbers' definition; in tables 3
+// to 4.4 a row of the cells of the row before it under that row's definition, table 4.2's register
+// entry under one of its own.
+TEST(FssCalc12aPrint, SectionOneTablesUnderTheDefinitionBefore) {
+  EXPECT_EQ(fss::SectionOneRowsDefined([](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+              fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+            }),
+            (std::vector<std::string>{"+++============", "+++=======", "++++==", "++++=====",
+                                      "+=====+=", "+====", "+======"}));
+}
+
 class FssCalc12aOutput : public fss::TFssOutputFixture {
 protected:
   FssCalc12aOutput()

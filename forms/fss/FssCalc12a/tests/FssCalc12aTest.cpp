@@ -245,6 +245,57 @@ TEST_F(FssCalc12aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
   AddressLineWithoutTheDirectoryExpect();
 }
 
+// Отменить after a change of the organisation asks first: "Вернуться" keeps the window with the
+// focus on Сохранить, "Отменить" closes it unsaved.
+TEST_F(FssCalc12aWindow, CancelAfterAChangeAsksFirst) {
+  TDocValues v = Values;
+  v[dvFirm] = CardAdd("Ромашка");
+  std::vector<std::string> boxes;
+  const auto answer = [&boxes](int Result) {
+    return [&boxes, Result](QDialog *b) {
+      std::string buttons;
+      for (QPushButton *p : b->findChildren<QPushButton *>())
+        if (!p->text().isEmpty())
+          buttons += "|" + QtToCp(p->text());
+      boxes.push_back(BoxText(b) + buttons);
+      b->done(Result);
+    };
+  };
+  bool kept = false;
+  std::string focus;
+  User()
+      .In("FormMain")
+      .Then([&](QDialog *d) {
+        ClickButton(d, "BitBtnFirmClear");
+        ClickButton(d, "BitBtnCancel");
+        kept = d->isVisible();
+        focus = QtToCp(d->focusWidget() ? d->focusWidget()->objectName() : QString());
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then(answer(mrOK))
+      .In("Внимание!")
+      .Then(answer(mrCancel));
+  EXPECT_FALSE(WindowHost.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(focus, "BitBtnOK");
+  const std::string box =
+      "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для сохранения?\r"
+      "|Вернуться|Отменить";
+  EXPECT_EQ(boxes, (std::vector<std::string>{box, box}));
+  // Nothing was saved.
+  if (const std::string file = Job + "Main.LXB"; std::filesystem::exists(OsNativePath(file))) {
+    EXPECT_EQ(FileBytes(file).find("Основные"), std::string::npos);
+  }
+}
+
+// Choosing the organisation the 2012 report already has takes its card's requisites again, over
+// what the title page holds, and marks the report changed; the card's busy mark stays one.
+TEST_F(FssCalc12aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
+  SameOrganisationRefillsExpect();
+}
+
 // The title page of the 2012 form: the name only from the card; the organisation's name and the
 // address line grey; the hints of the organisation and the address's clear button.
 TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
@@ -260,7 +311,8 @@ TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
   for (const char *x : {"EditR1T2s5c5", "EditR1T2s6c5"})
     EXPECT_FALSE(r.Control(x)->isEnabled()) << x;
   // The crossed-out cells, the previous periods and the accrual codes of table 2 grey, the row
-  // buttons' totals light green, the typed cells white.
+  // buttons' totals light green, the typed cells white; table 6's line 1 white though its button
+  // fills it.
   fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"},
                          {{"EditR1T5s7c4", "#d4d0c8"},
                           {"EditR1T2s5c5", "#d4d0c8"},
@@ -269,6 +321,9 @@ TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
                           {"EditR1T2s12c4", "#c0dcc0"},
                           {"EditR1T3s1B", "#d4d0c8"},
                           {"EditR2T6s1Bc3", "#d4d0c8"},
+                          {"EditR2T6s2c3", "#c0dcc0"},
+                          {"EditR2T6s1c3", ""},
+                          {"EditR2T6s1c5", ""},
                           {"EditNS1", "#d4d0c8"},
                           {"EditNS3", "#d4d0c8"},
                           {"EditNS11", "#d4d0c8"},
@@ -286,7 +341,8 @@ TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
 
 // The 2012 tabs read as the form: its rows' names, codes or row buttons and cells on one line,
 // the tables' titles and notes, table 1's "Код строк", the payment orders of tables 1 and 7 under
-// "дата, N платеж. поруч.", table 8's "Сумма"; the OKVED code on the title page; 1366x768.
+// "дата, N платеж. поруч.", table 8's "Сумма", table 4.2's share broken before its formula; the
+// OKVED code on the title page; 1366x768.
 TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
   fss::FormTablesTicked(r);
@@ -302,6 +358,10 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
        {"LabelR1T4s3Name", "Удельный вес, % (стр.2/стр.1)*100", "EditR1T4s3c3", "ButtonR1T4s3c2"},
        {"LabelR1T41s6Name", "Удельный вес зарплаты инвалидов, % (стр.5 / стр.4) x 100",
         "EditR1T41s6c3", "ButtonR1T41s6c2"},
+       {"LabelR1T42s4Name",
+        "Доля доходов, определяемая в целях применения части 5 статьи 58 Федерального закона от "
+        "24 июля 2009 г. № 212-ФЗ (%)\n (стр.3 / стр.2) х 100",
+        "EditR1T42s4c3", "ButtonR1T42s4c2"},
        {"LabelR1T42s5Name", "", "EditR1T42s5c4", "LabelR1T42s5Code"},
        {"LabelR1T44s1Name", "Сумма доходов<*>, всего (руб.)", "EditR1T44s1c4", "LabelR1T44s1Code"},
        {"LabelR1T5s7Name", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},

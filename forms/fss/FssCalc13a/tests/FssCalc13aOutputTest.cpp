@@ -83,6 +83,23 @@ TEST(FssCalc13aPrint, Table7LinesOfSameLayoutUnderTheDefinitionBefore) {
       "Таблица 7", fss::Table7LinesOfSameLayout2014, fss::Table7Spans2014);
 }
 
+// The 2013 form's tables 8 and 9: each table's rows under the one definition before its heads.
+TEST(FssCalc13aPrint, Tables8And9EachUnderOneDefinition) {
+  fss::Tables8And9DefinedExpect([](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+  });
+}
+
+// The 2013 form's section I pages: table 2's first line opening a definition of its own; tables 3
+// to 4.4 as the 2012 form has them.
+TEST(FssCalc13aPrint, SectionOneTablesUnderTheDefinitionBefore) {
+  EXPECT_EQ(fss::SectionOneRowsDefined([](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+              fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+            }),
+            (std::vector<std::string>{"++++===========", "+++=======", "++++==", "++++=====",
+                                      "+=====+=", "+====", "+======"}));
+}
+
 // "Доку&мент" writes the window as it stands without a check, though the check would fail, and
 // starts the viewer: the OKATO row in 11 boxes filled with "0", table 3 to its row 7, the pages
 // numbered without gaps, no table 4.5.

@@ -120,6 +120,7 @@ TEST_F(FssCalc13aWindow, TitleFieldsAsTheFormHasThem) {
                              {"EditStrNum", false, false, "Регистрационный номер страхователя"},
                              {"EditStrNumObos", false, false, "Регистрационный номер страхователя"},
                              {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+  // The row buttons' totals light green, table 6's line 1 white though its button fills it.
   fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"},
                          {{"EditR1T1s8c3", "#c0dcc0"},
                           {"EditR1T1s2c1d2", "#c0dcc0"},
@@ -128,6 +129,9 @@ TEST_F(FssCalc13aWindow, TitleFieldsAsTheFormHasThem) {
                           {"EditR1T5s7c4", "#d4d0c8"},
                           {"EditR1T3s1B", "#d4d0c8"},
                           {"EditR2T6s1Bc3", "#d4d0c8"},
+                          {"EditR2T6s2c3", "#c0dcc0"},
+                          {"EditR2T6s1c3", ""},
+                          {"EditR2T6s1c5", ""},
                           {"EditNS3", "#d4d0c8"},
                           {"EditR1T1s1c3", ""}});
   // The title page's headings word for word, the form's misprints kept.

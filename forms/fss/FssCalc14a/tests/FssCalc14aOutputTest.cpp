@@ -489,6 +489,23 @@ TEST(FssCalc14aPrint, Table7LinesOfSameLayoutUnderTheDefinitionBefore) {
       "Таблица 7", fss::Table7LinesOfSameLayout2014, fss::Table7Spans2014);
 }
 
+// The 2014 form's tables 8 and 9: each table's rows under the one definition before its heads.
+TEST(FssCalc14aPrint, Tables8And9EachUnderOneDefinition) {
+  fss::Tables8And9DefinedExpect([](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+  });
+}
+
+// The 2014 form's section I pages: table 2's first line opening a definition of its own; table 3's
+// eight lines under its numbers' definition, tables 4 to 4.4 as the 2012 form has them.
+TEST(FssCalc14aPrint, SectionOneTablesUnderTheDefinitionBefore) {
+  EXPECT_EQ(fss::SectionOneRowsDefined([](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+              fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+            }),
+            (std::vector<std::string>{"++++===========", "+++========", "++++==", "++++=====",
+                                      "+=====+=", "+====", "+======"}));
+}
+
 // The lines of lists 3.1 and 4.5 take the cells of their numbers row: no definition of their
 // own; the total line has one.
 TEST(FssCalc14aPrint, ListLinesUnderTheNumbersRowsDefinition) {

@@ -365,6 +365,48 @@ inline void Table7LinesDefinedExpect(
   for (const auto &[sum, lines] : Spans)
     EXPECT_EQ(OfficeCellSpan(flat, sum, true), lines) << sum;
 }
+// Tables 8 and 9 of a 2011 to 2014 form in the print that Write writes over the values by key:
+// each table's heads, numbers and ten or five lines under the one definition before its heads,
+// and LibreOffice still reads each line's code and values in its own cells.
+inline void Tables8And9DefinedExpect(
+    const std::function<void(TRtfPage &, const std::map<std::string, std::string> &)> &Write) {
+  const std::map<std::string, std::string> values = {
+      {"StrNum", "0101234567"}, {"R2T8ok", "1"},  {"T8s9c4", "809.00"}, {"T8s10c3", "X"},
+      {"T8s10c4", "810.00"},    {"T9s4c3", "94"}, {"T9s5c3", "95"}};
+  TTempFolder folder;
+  const std::string text = FssDocumentPrinted(folder, [&](TRtfPage &Page) { Write(Page, values); });
+  EXPECT_EQ(RowsDefinedAfter(FileBytes(folder / "FSS4.RTF"), "Таблица 8", "Наименование статей"),
+            "+===========+======");
+  EXPECT_EQ(OfficeRunsMissing(OfficeLines(text),
+                              {{"9", "809.00"}, {"10", "X", "810.00"}, {"4", "94"}, {"5", "95"}}),
+            "");
+}
+
+// Section I's tables 2, 3 and 4 to 4.4 of a 2011 to 2014 form in the print that Write writes
+// over the values by key with every table ticked: each table's rows as RowsDefinedAfter gives
+// them after its number ("Таблица 3"; "missing" for a table the form lacks), and LibreOffice
+// still reads table 2's line 12 and table 3's line 5 in their own cells.
+inline std::vector<std::string> SectionOneRowsDefined(
+    const std::function<void(TRtfPage &, const std::map<std::string, std::string> &)> &Write) {
+  std::map<std::string, std::string> values = {{"StrNum", "0101234567"}, {"T2s12c3", "1203"},
+                                               {"T2s12c4", "1204.00"},   {"T2s12c5", "1205.00"},
+                                               {"T3s5c3", "353.00"},     {"T3s5c4", "354.00"},
+                                               {"T3s5c5", "355.00"},     {"T3s5c6", "356.00"}};
+  for (const char *t : {"R1T2ok", "R1T4ok", "R1T41ok", "R1T42ok", "R1T43ok", "R1T44ok"})
+    values[t] = "1";
+  TTempFolder folder;
+  const std::string text = FssDocumentPrinted(folder, [&](TRtfPage &Page) { Write(Page, values); });
+  EXPECT_EQ(OfficeRunsMissing(OfficeLines(text), {{"12", "1203", "1204.00", "1205.00"},
+                                                  {"5", "353.00", "354.00", "355.00", "356.00"}}),
+            "");
+  const std::string rtf = FileBytes(folder / "FSS4.RTF");
+  std::vector<std::string> defined = {RowsDefinedAfter(rtf, "Таблица 2", "Наименование статей")};
+  for (const char *table :
+       {"Таблица 3", "Таблица 4", "Таблица 4.1", "Таблица 4.2", "Таблица 4.3", "Таблица 4.4"})
+    defined.push_back(RowsDefinedAfter(rtf, table));
+  return defined;
+}
+
 // Those lines of the tables whose cells repeat the line before them: the numbers under the
 // heads, the sub-lines of lines 2 and 15 after their first, lines 8 and 9 beside 19 and 20; and
 // on the 2017 forms with rows 1.1 and 14.1, those lines after line 1's.
