@@ -1001,6 +1001,12 @@ TEST_F(FssCalc17aWindow, PaymentOrderWithoutItsDate) {
             (std::vector<std::string>{"    <PAYM_ORDER NUM=\"5\" DT=\"--\" SUM=\"0.00\"/>"}));
 }
 
+// The 2017 file's address line: a field of blanks writes CADDR empty, unlike OGRN, the phone,
+// the e-mail and OKVED.
+TEST_F(FssCalc17aWindow, XmlAddressLineLeftOutOnlyWhenItsFieldIsEmpty) {
+  fss::FormXmlTitleBlanksExpect(*Form, F4Edition(), Job);
+}
+
 // The import over the funds product's files of 2017 beside the installation.
 class FssCalc17aImport : public FssCalc17aWindow {
 protected:

@@ -861,6 +861,12 @@ TEST_F(FssCalc17bWindowTest, XmlFileMatchesItsGoldenFile) {
   EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + "1234567890_2017_09.xml"}, out), 0) << out;
 }
 
+// The 2017.07 file's address line: a field of blanks writes CADDR empty, unlike OGRN, the phone,
+// the e-mail and OKVED.
+TEST_F(FssCalc17bWindowTest, XmlAddressLineLeftOutOnlyWhenItsFieldIsEmpty) {
+  fss::FormXmlTitleBlanksExpect(*Form, F4Edition(), Job);
+}
+
 // The numbers, codes and counts of the title page take digits only, the KPP its own characters,
 // the OKVED code a point for a comma; "XML-Фа&йл" stays off while the file's window is open.
 TEST_F(FssCalc17bWindowTest, TitleFieldsFilteredAndTheXmlButtonOffWhileItsFileIsOpen) {

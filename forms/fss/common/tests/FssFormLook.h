@@ -4,8 +4,10 @@
 // folder TOLM_GRAB_DIR names (none: nothing saved) for a look at the pictures.
 #include "forms/common/Host.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/FssReport.h"
 #include "forms/fss/common/FssRowList.h"
+#include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/Razdel61.h"
 #include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxBase.h"
@@ -865,6 +867,40 @@ inline std::string FormButtonWhileXmlOpen(TFssReport &R, const char *Button) {
   ClickButton(&R, "BitBtnXml");
   TScriptedUser::Get().Reset();
   return seen + ", " + state();
+}
+
+// The TITLE line of the file built from the window with the address line, OGRN, phone, e-mail
+// and OKVED fields empty, blank and holding a value among blanks: the address is left out only
+// when its field is empty, the others also when it holds blanks alone; a value goes out trimmed.
+inline void FormXmlTitleBlanksExpect(TFssReport &R, const TF4Edition &F4, const std::string &Job) {
+  const std::pair<const char *, const char *> fields[] = {{"EditARus", " CADDR=\""},
+                                                          {"EditOGRN", " OGRN=\""},
+                                                          {"EditTelIsp", " PHONE=\""},
+                                                          {"EditEmail", " EMAIL=\""},
+                                                          {"EditR2OKVED", " OKVED=\""}};
+  const struct {
+    const char *Typed, *Address, *Other; // nullptr: left out
+  } cases[] = {{"", nullptr, nullptr}, {"   ", "", nullptr}, {" 12 ", "12", "12"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.Typed + "\"");
+    for (const auto &f : fields)
+      qobject_cast<QLineEdit *>(FormControl(R, f.first))->setText(CpToQt(c.Typed));
+    TSpisXml file(nullptr, F4, FssXmlDataOf(R), "f.xml", Job);
+    file.FileBuild();
+    std::string title;
+    for (const std::string &line : file.Lines)
+      if (line.starts_with("  <TITLE "))
+        title = line;
+    ASSERT_FALSE(title.empty());
+    for (const auto &[control, attr] : fields) {
+      const char *written = std::string(control) == "EditARus" ? c.Address : c.Other;
+      if (!written)
+        EXPECT_EQ(title.find(attr), std::string::npos) << control << ": " << title;
+      else
+        EXPECT_NE(title.find(attr + std::string(written) + "\""), std::string::npos)
+            << control << ": " << title;
+    }
+  }
 }
 
 inline bool FormFieldGrey(TFssReport &R, const std::string &Name) {
