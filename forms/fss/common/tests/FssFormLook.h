@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -900,6 +901,40 @@ inline void FormXmlTitleBlanksExpect(TFssReport &R, const TF4Edition &F4, const 
         EXPECT_NE(title.find(attr + std::string(written) + "\""), std::string::npos)
             << control << ": " << title;
     }
+  }
+}
+
+// The progress label the file's window shows when it first handles its pending messages during
+// the build: the build's first label, "Заголовок файла", where each label is shown as it is set.
+inline std::string FormXmlFirstLabelShown(TFssReport &R, const TF4Edition &F4,
+                                          const std::string &Job) {
+  TSpisXml file(nullptr, F4, FssXmlDataOf(R), "f.xml", Job);
+  std::string seen;
+  QTimer::singleShot(0, &file, [&] { seen = QtToCp(file.LabelProgress->text()); });
+  file.FileBuild();
+  return seen;
+}
+
+// The title's KPP in the file: nine places of digits, a shorter one padded back with zeros; one
+// with the letters its fifth and sixth places may hold goes as typed; an empty or zero one is
+// left out.
+inline void FormXmlKppExpect(TFssReport &R, const TF4Edition &F4, const std::string &Job) {
+  const std::pair<const char *, const char *> cases[] = {{"010101001", " KPP=\"010101001\""},
+                                                         {"7701001", " KPP=\"007701001\""},
+                                                         {"7701AB001", " KPP=\"7701AB001\""},
+                                                         {"7701ab001", " KPP=\"7701ab001\""},
+                                                         {"000000000", ""},
+                                                         {"", ""}};
+  for (const auto &[kpp, attr] : cases) {
+    SCOPED_TRACE(kpp);
+    R.TitleSet("KPP", kpp);
+    TSpisXml file(nullptr, F4, FssXmlDataOf(R), "x.xml", Job);
+    file.FileBuild();
+    std::string found;
+    for (const std::string &l : file.Lines)
+      if (const size_t at = l.find(" KPP=\""); at != std::string::npos)
+        found = l.substr(at, l.find('"', at + 6) + 1 - at);
+    EXPECT_EQ(found, attr);
   }
 }
 
