@@ -244,6 +244,8 @@ void TSpisXml::FileBuild() {
   } finish{*this};
   const TF4NumRulesUse rules(*Edition.NumRules);
   LabelProgress->setText(CpToQt("Заголовок файла"));
+  // As after every label: the window shows it, and a close asked for meanwhile is heard.
+  QCoreApplication::processEvents();
   XmlFileWrite(*this, {XmlDeclPlain, TEFFileCodePage::Cp1251}, {}, Data);
   LineAdd("<?F4FORM version=\"" + Edition.Version + "\"?>");
   GaugeProgress->setValue(GaugeProgress->value() + 1);

@@ -496,6 +496,7 @@ TXmlRow DogovRow() {
           .Each = "П61"};
 }
 
+// The address line goes out whenever its field holds text: blanks write it empty.
 std::vector<TXmlAttr> TitleHeadAttrs() {
   return {F4Text("REG_NUM", "StrNum"),
           F4Text("KPS_NUM", "Kod_Podch"),
@@ -509,7 +510,7 @@ std::vector<TXmlAttr> TitleHeadAttrs() {
           F4KppPadNonZero("KPP", "KPP"),
           F4TextNonEmpty("OGRN", "OGRN"),
           F4TextNonEmpty("PHONE", "TelIsp"),
-          F4TextNonEmpty("CADDR", "CADDR"),
+          F4TextIfTyped("CADDR", "CADDR"),
           F4TextNonEmpty("EMAIL", "Email")};
 }
 

@@ -2425,28 +2425,14 @@ TEST_F(FssCalc16bXml, FileMatchesItsGoldenFile) {
                          "forms/fss/FssCalc16b/tests/data/");
 }
 
+// The file's window shows its first label, "Заголовок файла", as the build starts.
+TEST_F(FssCalc16bXml, WindowShowsTheHeaderLabelFirst) {
+  EXPECT_EQ(fss::FormXmlFirstLabelShown(*Form, F4Edition(), Job), "Заголовок файла");
+}
+
 // The title's KPP: nine places of digits; one with the letters its fifth and sixth places may
 // hold goes into the file as typed; an empty or zero one is left out.
-TEST_F(FssCalc16bXml, KppWrittenWithItsLetters) {
-  fss::TFssReport &r = *Form;
-  const std::pair<const char *, const char *> cases[] = {{"010101001", " KPP=\"010101001\""},
-                                                         {"7701001", " KPP=\"007701001\""},
-                                                         {"7701AB001", " KPP=\"7701AB001\""},
-                                                         {"7701ab001", " KPP=\"7701ab001\""},
-                                                         {"000000000", ""},
-                                                         {"", ""}};
-  for (const auto &[kpp, attr] : cases) {
-    SCOPED_TRACE(kpp);
-    r.TitleSet("KPP", kpp);
-    fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r), "x.xml", Job);
-    file.FileBuild();
-    std::string found;
-    for (const std::string &l : file.Lines)
-      if (const size_t at = l.find(" KPP=\""); at != std::string::npos)
-        found = l.substr(at, l.find('"', at + 6) + 1 - at);
-    EXPECT_EQ(found, attr);
-  }
-}
+TEST_F(FssCalc16bXml, KppWrittenWithItsLetters) { fss::FormXmlKppExpect(*Form, F4Edition(), Job); }
 
 // OGRN, phone and address: left out only when the field holds nothing; a field of blanks
 // writes the attribute empty, a value goes out trimmed.

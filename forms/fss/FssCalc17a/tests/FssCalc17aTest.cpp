@@ -1001,6 +1001,22 @@ TEST_F(FssCalc17aWindow, PaymentOrderWithoutItsDate) {
             (std::vector<std::string>{"    <PAYM_ORDER NUM=\"5\" DT=\"--\" SUM=\"0.00\"/>"}));
 }
 
+// The 2017 file's address line: a field of blanks writes CADDR empty, unlike OGRN, the phone,
+// the e-mail and OKVED.
+TEST_F(FssCalc17aWindow, XmlAddressLineLeftOutOnlyWhenItsFieldIsEmpty) {
+  fss::FormXmlTitleBlanksExpect(*Form, F4Edition(), Job);
+}
+
+// The KPP goes into the file padded to nine digits, or as typed when it holds letters.
+TEST_F(FssCalc17aWindow, XmlKppWrittenWithItsLetters) {
+  fss::FormXmlKppExpect(*Form, F4Edition(), Job);
+}
+
+// The file's window shows its first label, "Заголовок файла", as the build starts.
+TEST_F(FssCalc17aWindow, XmlWindowShowsTheHeaderLabelFirst) {
+  EXPECT_EQ(fss::FormXmlFirstLabelShown(*Form, F4Edition(), Job), "Заголовок файла");
+}
+
 // The import over the funds product's files of 2017 beside the installation.
 class FssCalc17aImport : public FssCalc17aWindow {
 protected:

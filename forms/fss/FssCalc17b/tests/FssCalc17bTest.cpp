@@ -861,6 +861,22 @@ TEST_F(FssCalc17bWindowTest, XmlFileMatchesItsGoldenFile) {
   EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + "1234567890_2017_09.xml"}, out), 0) << out;
 }
 
+// The 2017.07 file's address line: a field of blanks writes CADDR empty, unlike OGRN, the phone,
+// the e-mail and OKVED.
+TEST_F(FssCalc17bWindowTest, XmlAddressLineLeftOutOnlyWhenItsFieldIsEmpty) {
+  fss::FormXmlTitleBlanksExpect(*Form, F4Edition(), Job);
+}
+
+// The KPP goes into the file padded to nine digits, or as typed when it holds letters.
+TEST_F(FssCalc17bWindowTest, XmlKppWrittenWithItsLetters) {
+  fss::FormXmlKppExpect(*Form, F4Edition(), Job);
+}
+
+// The file's window shows its first label, "Заголовок файла", as the build starts.
+TEST_F(FssCalc17bWindowTest, XmlWindowShowsTheHeaderLabelFirst) {
+  EXPECT_EQ(fss::FormXmlFirstLabelShown(*Form, F4Edition(), Job), "Заголовок файла");
+}
+
 // The numbers, codes and counts of the title page take digits only, the KPP its own characters,
 // the OKVED code a point for a comma; "XML-Фа&йл" stays off while the file's window is open.
 TEST_F(FssCalc17bWindowTest, TitleFieldsFilteredAndTheXmlButtonOffWhileItsFileIsOpen) {

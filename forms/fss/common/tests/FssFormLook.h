@@ -4,8 +4,10 @@
 // folder TOLM_GRAB_DIR names (none: nothing saved) for a look at the pictures.
 #include "forms/common/Host.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/FssReport.h"
 #include "forms/fss/common/FssRowList.h"
+#include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/Razdel61.h"
 #include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxBase.h"
@@ -34,6 +36,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -865,6 +868,74 @@ inline std::string FormButtonWhileXmlOpen(TFssReport &R, const char *Button) {
   ClickButton(&R, "BitBtnXml");
   TScriptedUser::Get().Reset();
   return seen + ", " + state();
+}
+
+// The TITLE line of the file built from the window with the address line, OGRN, phone, e-mail
+// and OKVED fields empty, blank and holding a value among blanks: the address is left out only
+// when its field is empty, the others also when it holds blanks alone; a value goes out trimmed.
+inline void FormXmlTitleBlanksExpect(TFssReport &R, const TF4Edition &F4, const std::string &Job) {
+  const std::pair<const char *, const char *> fields[] = {{"EditARus", " CADDR=\""},
+                                                          {"EditOGRN", " OGRN=\""},
+                                                          {"EditTelIsp", " PHONE=\""},
+                                                          {"EditEmail", " EMAIL=\""},
+                                                          {"EditR2OKVED", " OKVED=\""}};
+  const struct {
+    const char *Typed, *Address, *Other; // nullptr: left out
+  } cases[] = {{"", nullptr, nullptr}, {"   ", "", nullptr}, {" 12 ", "12", "12"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.Typed + "\"");
+    for (const auto &f : fields)
+      qobject_cast<QLineEdit *>(FormControl(R, f.first))->setText(CpToQt(c.Typed));
+    TSpisXml file(nullptr, F4, FssXmlDataOf(R), "f.xml", Job);
+    file.FileBuild();
+    std::string title;
+    for (const std::string &line : file.Lines)
+      if (line.starts_with("  <TITLE "))
+        title = line;
+    ASSERT_FALSE(title.empty());
+    for (const auto &[control, attr] : fields) {
+      const char *written = std::string(control) == "EditARus" ? c.Address : c.Other;
+      if (!written)
+        EXPECT_EQ(title.find(attr), std::string::npos) << control << ": " << title;
+      else
+        EXPECT_NE(title.find(attr + std::string(written) + "\""), std::string::npos)
+            << control << ": " << title;
+    }
+  }
+}
+
+// The progress label the file's window shows when it first handles its pending messages during
+// the build: the build's first label, "Заголовок файла", where each label is shown as it is set.
+inline std::string FormXmlFirstLabelShown(TFssReport &R, const TF4Edition &F4,
+                                          const std::string &Job) {
+  TSpisXml file(nullptr, F4, FssXmlDataOf(R), "f.xml", Job);
+  std::string seen;
+  QTimer::singleShot(0, &file, [&] { seen = QtToCp(file.LabelProgress->text()); });
+  file.FileBuild();
+  return seen;
+}
+
+// The title's KPP in the file: nine places of digits, a shorter one padded back with zeros; one
+// with the letters its fifth and sixth places may hold goes as typed; an empty or zero one is
+// left out.
+inline void FormXmlKppExpect(TFssReport &R, const TF4Edition &F4, const std::string &Job) {
+  const std::pair<const char *, const char *> cases[] = {{"010101001", " KPP=\"010101001\""},
+                                                         {"7701001", " KPP=\"007701001\""},
+                                                         {"7701AB001", " KPP=\"7701AB001\""},
+                                                         {"7701ab001", " KPP=\"7701ab001\""},
+                                                         {"000000000", ""},
+                                                         {"", ""}};
+  for (const auto &[kpp, attr] : cases) {
+    SCOPED_TRACE(kpp);
+    R.TitleSet("KPP", kpp);
+    TSpisXml file(nullptr, F4, FssXmlDataOf(R), "x.xml", Job);
+    file.FileBuild();
+    std::string found;
+    for (const std::string &l : file.Lines)
+      if (const size_t at = l.find(" KPP=\""); at != std::string::npos)
+        found = l.substr(at, l.find('"', at + 6) + 1 - at);
+    EXPECT_EQ(found, attr);
+  }
 }
 
 inline bool FormFieldGrey(TFssReport &R, const std::string &Name) {
