@@ -419,6 +419,81 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// Печать lays out the pages of tables 3.1 to 4.3 as the 2015 form has them: table 3.1's lines
+// and table 4.3's patents under their numbers row's definition, table 4's four lines at least
+// 2 cm under one definition and its register line apart under a head bordered only towards its
+// cells, table 4.2's lines under its head's 284, table 4.3's heads merged over three rows and
+// its total under a cell drawn only above and on the right; the names left, the codes and
+// numbers centred, the sums right, the notes after the foot.
+TEST_F(FssCalc15aOutput, Tables31To43LaidOutAsTheFormGivesThem) {
+  fss::TFssReport &r = *Form;
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  for (const char *tick : {"CheckBoxR1T31ok", "CheckBoxR1T42ok", "CheckBoxR1T43ok",
+                           "CheckBoxR1T44ok", "CheckBoxR1T45ok"})
+    Tick(tick);
+  Cells({{"T42s1c3", "11"},
+         {"T42s4c4", "44.40"},
+         {"T42s5c3", "15.02.2015"},
+         {"T43s2c3", "432.00"},
+         {"T44s5c4", "75.00"}});
+  r.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "771234567859", "112-233-445 95", "156"});
+  r.RowList("R1T45")->Store.Add({"7700123", "Няня", "12", "20150101", "20151231", "750.00", "99.99",
+                                 "250.00", "250.00", "250.00"});
+  r.RowList("R1T45")->Store.Add(
+      {"7700124", "Ремонт", "", "", "", "1.00", "", "2.00", "3.00", "4.00"});
+  r.RowList("R1T45")->Show();
+  ClickButton(&r, "BitBtnRtf");
+  const std::string rtf = Job + "FSS4.RTF";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "started"); }, 5000));
+  const std::string bytes = FileBytes(rtf);
+  fss::PagesDefinedExpect(bytes, {{"Таблица 3.1\\par", "N п/п", "++="},
+                                  {"Таблица 4\\par", "Наименование показателя", "+=+===++"},
+                                  {"Таблица 4.1\\par", "Наименование показателя", "+=+=="},
+                                  {"Таблица 4.2\\par", "Наименование показателя", "+======"},
+                                  {"Таблица 4.3\\par", "№ п/п", "++++==+"}});
+  // Table 3.1: five cells as high as their text, the name left, the rest centred, 10 pt.
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 3.1\\par", "N п/п"), "0: 567 5103 6804 8505 9639");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 3.1\\par", "ЛИ ВЭЙ"), "ql fs20");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 3.1\\par", "112-233-445 95"), "qc fs20");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 3.1\\par", "Гражданство"), "qc fs12");
+  // Table 4.
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 4\\par", "Код строки"), "284: 3402 3969 6804 9639");
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 4\\par", "44.40"), "1134: 3402 3969 6804 9639");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4\\par", "(чел.)"), "ql fs16");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4\\par", "44.40"), "qc fs20");
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 4\\par", "Дата записи в реестре"),
+            "-c3402/b -c3969/br -c6804/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 4\\par", "15.02.2015"), "1134: 3402 3969 6804 9639");
+  EXPECT_LT(bytes.find("(Дата)", bytes.find("Таблица 4\\par")),
+            bytes.find("** В соответствии с пунктом 9", bytes.find("Таблица 4\\par")));
+  // Table 4.1: its second line indented by half a centimetre, the memo after the foot.
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 4.1\\par", "432.00"), "1134: 4536 5103 9639");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.1\\par", "из них: сумма доходов"), "ql li284 fs16");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.1\\par", "я.10) производство стальной проволоки"),
+            "ql fs12");
+  // Table 4.2 and only its first note.
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 4.2\\par", "75.00"), "284: 5670 6237 7938 9639");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.2\\par", "* При определении объема доходов"), "ql fs12");
+  // Table 4.3.
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 4.3\\par", "№ патента"),
+            "fc284/tlbr fc1844/tlbr fc3545/tlbr fc5529/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 4.3\\par", "всего с начала расчетного периода"),
+            "cc284/tlbr cc1844/tlbr cc3545/tlbr cc5529/tlbr fc6663/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 4.3\\par", "дата начала действия"),
+            "cc284/tlbr cc1844/tlbr cc3545/tlbr -c4537/tlbr -c5529/tlbr cc6663/tlbr -c7655/tlbr "
+            "-c8647/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 4.3\\par", "Итого выплат"),
+            "-c5529/tr -c6663/tlbr -c7655/tlbr -c8647/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.3\\par", "12 - Няня"), "ql fs18");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.3\\par", "31.12.2015"), "qc fs18");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.3\\par", "750.00"), "qr fs18");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.3\\par", "Итого выплат"), "qr fs18");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.3\\par", "751.00"), "qr fs18 b");
+  EXPECT_NE(bytes.find(" - Ремонт\\cell"), std::string::npos);
+  EXPECT_EQ(bytes.find("99.99"), std::string::npos);
+}
+
 // Печать boxes the texts as the fields show them: the OKVED codes of table 1 and section II with
 // the blank typed before them (the title page trims its own), cells with their blanks.
 TEST_F(FssCalc15aOutput, PrintTakesTheFieldsAsTheyShowThem) {
@@ -677,7 +752,8 @@ TEST_F(FssCalc15aOutput, SectionOneChildrenOnlyWhileTheirSourcesCount) {
 // attributes in the form's order, the fixed cells of each table (table 1's column 3 of its month
 // rows, table 2's row 15, table 3's row 4, table 4's row 4, the shares of tables 4.1 and 4.2,
 // table 5's columns 3 to 5, table 6's row 2, table 8's row 10, table 9's row 4) nowhere; table
-// 2's switch is not consulted, those of tables 5, 8, 9 and 10 are.
+// 2's switch is not consulted, those of tables 5, 8, 9 and 10 are; a new report writes none
+// but the activity codes.
 TEST_F(FssCalc15aOutput, SectionAttributesInTheFormsOrder) {
   std::vector<std::string> inf1 = {"OKVED", "S2R1"}, info;
   const auto add = [](std::vector<std::string> &To, std::initializer_list<const char *> Names) {
@@ -739,15 +815,7 @@ TEST_F(FssCalc15aOutput, SectionAttributesInTheFormsOrder) {
   add(info, {"T6R10C2", "T6R11C2", "M1", "M2", "M3", "M5", "ATT_C1", "ATT_C2", "ATT_CL3", "ATT_CL4",
              "MED_C1", "MED_C2"});
 
-  // Every cell of the window's tables 1 to 10 given "1", the dates a date.
-  fss::TFssReport &r = *Form;
-  for (const fss::TCellKey &c : r.Edition.Cells)
-    if (c.Kind != fss::TCellKind::FixedX && c.Kind != fss::TCellKind::Dash)
-      r.CellPut(c.Key, c.Kind == fss::TCellKind::Date ? "15.02.2015" : "1");
-  Titles({{"OKVED", "85.11.1"}, {"R2OKVED", "85.11.1"}});
-  for (const char *tick :
-       {"CheckBoxR1T5ok", "CheckBoxR2T8ok", "CheckBoxR2T9ok", "CheckBoxR2T10ok", "CheckBoxR2T6Inv"})
-    Tick(tick);
+  // A new report: both elements without attributes but the activity codes.
   const auto names = [this](const char *Tag) {
     std::vector<std::string> n;
     const std::string line = LineOf(Tag);
@@ -757,6 +825,20 @@ TEST_F(FssCalc15aOutput, SectionAttributesInTheFormsOrder) {
       n.push_back((*it)[1]);
     return n;
   };
+  EXPECT_EQ(names("F4INF1"), std::vector<std::string>());
+  EXPECT_EQ(names("F4INFO"), std::vector<std::string>());
+  Titles({{"OKVED", "85.11.1"}, {"R2OKVED", "85.11.1"}});
+  EXPECT_EQ(names("F4INF1"), std::vector<std::string>{"OKVED"});
+  EXPECT_EQ(names("F4INFO"), std::vector<std::string>{"OKVED"});
+
+  // Every cell of the window's tables 1 to 10 given "1", the dates a date.
+  fss::TFssReport &r = *Form;
+  for (const fss::TCellKey &c : r.Edition.Cells)
+    if (c.Kind != fss::TCellKind::FixedX && c.Kind != fss::TCellKind::Dash)
+      r.CellPut(c.Key, c.Kind == fss::TCellKind::Date ? "15.02.2015" : "1");
+  for (const char *tick :
+       {"CheckBoxR1T5ok", "CheckBoxR2T8ok", "CheckBoxR2T9ok", "CheckBoxR2T10ok", "CheckBoxR2T6Inv"})
+    Tick(tick);
   EXPECT_EQ(names("F4INF1"), inf1);
   EXPECT_EQ(names("F4INFO"), info);
   // Each value of "1" in the kind its attribute has: counts as integers, sums with two decimals.
