@@ -33,6 +33,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <map>
+#include <regex>
 #include <set>
 #include <sys/stat.h>
 
@@ -417,6 +419,81 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// Печать lays out the pages of tables 3.1 to 4.3 as the 2015 form has them: table 3.1's lines
+// and table 4.3's patents under their numbers row's definition, table 4's four lines at least
+// 2 cm under one definition and its register line apart under a head bordered only towards its
+// cells, table 4.2's lines under its head's 284, table 4.3's heads merged over three rows and
+// its total under a cell drawn only above and on the right; the names left, the codes and
+// numbers centred, the sums right, the notes after the foot.
+TEST_F(FssCalc15aOutput, Tables31To43LaidOutAsTheFormGivesThem) {
+  fss::TFssReport &r = *Form;
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  for (const char *tick : {"CheckBoxR1T31ok", "CheckBoxR1T42ok", "CheckBoxR1T43ok",
+                           "CheckBoxR1T44ok", "CheckBoxR1T45ok"})
+    Tick(tick);
+  Cells({{"T42s1c3", "11"},
+         {"T42s4c4", "44.40"},
+         {"T42s5c3", "15.02.2015"},
+         {"T43s2c3", "432.00"},
+         {"T44s5c4", "75.00"}});
+  r.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "771234567859", "112-233-445 95", "156"});
+  r.RowList("R1T45")->Store.Add({"7700123", "Няня", "12", "20150101", "20151231", "750.00", "99.99",
+                                 "250.00", "250.00", "250.00"});
+  r.RowList("R1T45")->Store.Add(
+      {"7700124", "Ремонт", "", "", "", "1.00", "", "2.00", "3.00", "4.00"});
+  r.RowList("R1T45")->Show();
+  ClickButton(&r, "BitBtnRtf");
+  const std::string rtf = Job + "FSS4.RTF";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "started"); }, 5000));
+  const std::string bytes = FileBytes(rtf);
+  fss::PagesDefinedExpect(bytes, {{"Таблица 3.1\\par", "N п/п", "++="},
+                                  {"Таблица 4\\par", "Наименование показателя", "+=+===++"},
+                                  {"Таблица 4.1\\par", "Наименование показателя", "+=+=="},
+                                  {"Таблица 4.2\\par", "Наименование показателя", "+======"},
+                                  {"Таблица 4.3\\par", "№ п/п", "++++==+"}});
+  // Table 3.1: five cells as high as their text, the name left, the rest centred, 10 pt.
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 3.1\\par", "N п/п"), "0: 567 5103 6804 8505 9639");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 3.1\\par", "ЛИ ВЭЙ"), "ql fs20");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 3.1\\par", "112-233-445 95"), "qc fs20");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 3.1\\par", "Гражданство"), "qc fs12");
+  // Table 4.
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 4\\par", "Код строки"), "284: 3402 3969 6804 9639");
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 4\\par", "44.40"), "1134: 3402 3969 6804 9639");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4\\par", "(чел.)"), "ql fs16");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4\\par", "44.40"), "qc fs20");
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 4\\par", "Дата записи в реестре"),
+            "-c3402/b -c3969/br -c6804/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 4\\par", "15.02.2015"), "1134: 3402 3969 6804 9639");
+  EXPECT_LT(bytes.find("(Дата)", bytes.find("Таблица 4\\par")),
+            bytes.find("** В соответствии с пунктом 9", bytes.find("Таблица 4\\par")));
+  // Table 4.1: its second line indented by half a centimetre, the memo after the foot.
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 4.1\\par", "432.00"), "1134: 4536 5103 9639");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.1\\par", "из них: сумма доходов"), "ql li284 fs16");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.1\\par", "я.10) производство стальной проволоки"),
+            "ql fs12");
+  // Table 4.2 and only its first note.
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 4.2\\par", "75.00"), "284: 5670 6237 7938 9639");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.2\\par", "* При определении объема доходов"), "ql fs12");
+  // Table 4.3.
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 4.3\\par", "№ патента"),
+            "fc284/tlbr fc1844/tlbr fc3545/tlbr fc5529/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 4.3\\par", "всего с начала расчетного периода"),
+            "cc284/tlbr cc1844/tlbr cc3545/tlbr cc5529/tlbr fc6663/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 4.3\\par", "дата начала действия"),
+            "cc284/tlbr cc1844/tlbr cc3545/tlbr -c4537/tlbr -c5529/tlbr cc6663/tlbr -c7655/tlbr "
+            "-c8647/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::CellDefsOf(bytes, "Таблица 4.3\\par", "Итого выплат"),
+            "-c5529/tr -c6663/tlbr -c7655/tlbr -c8647/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.3\\par", "12 - Няня"), "ql fs18");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.3\\par", "31.12.2015"), "qc fs18");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.3\\par", "750.00"), "qr fs18");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.3\\par", "Итого выплат"), "qr fs18");
+  EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.3\\par", "751.00"), "qr fs18 b");
+  EXPECT_NE(bytes.find(" - Ремонт\\cell"), std::string::npos);
+  EXPECT_EQ(bytes.find("99.99"), std::string::npos);
+}
+
 // Печать boxes the texts as the fields show them: the OKVED codes of table 1 and section II with
 // the blank typed before them (the title page trims its own), cells with their blanks.
 TEST_F(FssCalc15aOutput, PrintTakesTheFieldsAsTheyShowThem) {
@@ -669,6 +746,130 @@ TEST_F(FssCalc15aOutput, SectionOneChildrenOnlyWhileTheirSourcesCount) {
   Tick("CheckBoxR2T6Inv");
   EXPECT_NE(LineOf("F4INFO").find(" IS_INV=\"1\""), std::string::npos);
   EXPECT_EQ(LineOf("F4INFO").find("IS_BUDJET"), std::string::npos);
+}
+
+// Every cell of section I, table 5 and section II filled: F4INF1 and F4INFO carry their
+// attributes in the form's order, the fixed cells of each table (table 1's column 3 of its month
+// rows, table 2's row 15, table 3's row 4, table 4's row 4, the shares of tables 4.1 and 4.2,
+// table 5's columns 3 to 5, table 6's row 2, table 8's row 10, table 9's row 4) nowhere; table
+// 2's switch is not consulted, those of tables 5, 8, 9 and 10 are; a new report writes none
+// but the activity codes.
+TEST_F(FssCalc15aOutput, SectionAttributesInTheFormsOrder) {
+  std::vector<std::string> inf1 = {"OKVED", "S2R1"}, info;
+  const auto add = [](std::vector<std::string> &To, std::initializer_list<const char *> Names) {
+    To.insert(To.end(), Names.begin(), Names.end());
+  };
+  add(inf1, {"S2R3",    "Ch1",   "Ch2",   "Ch3",   "N0",      "N1",        "N2",   "N3",    "S2R2",
+             "NRe0",    "NRe1",  "NRe2",  "S2R13", "S2F0",    "S2F1",      "S2F2", "S2R16", "S2N",
+             "FssDebt", "S2R18", "S2R19", "S2R20", "S2R21",   "Re1",       "Re2",  "Re3",   "S2R27",
+             "S2R29",   "S2R30", "S2R26", "S2R32", "InsDebt", "InsDelDebt"});
+  // Table 2: the row's count, then its stem with C1, C2 and C3 as the row has them.
+  const struct {
+    const char *Count, *Stem, *Columns;
+  } table2[] = {
+      {"S3QCase", "S3R1", "345"},  {"S3QCase2", "S3R2", "345"}, {"S3QCase5", "S3R9", "34"},
+      {"S3QCase6", "S3R10", "34"}, {"S3QCase4", "S3R4", "345"}, {"S3QCase3", "S3R41", "345"},
+      {"", "S3R5", "34"},          {"", "S3R6", "34"},          {"S3RCP7", "S3R7", "345"},
+      {"S3RCP71", "S3R71", "345"}, {"S3RCP72", "S3R72", "345"}, {"", "S3R3", "345"},
+      {"", "S3R11", "45"},         {"", "S3R8", "345"},         {"", "S3R12", "45"}};
+  for (const auto &r : table2) {
+    if (*r.Count)
+      inf1.push_back(r.Count);
+    for (const char *c = r.Columns; *c; ++c)
+      inf1.push_back(std::string(r.Stem) + "C" + char(*c - 2));
+  }
+  for (const char *stem : {"S1", "S2", "S4", "S6", "S7", "S8", "S9"})
+    for (const char *suffix : {"", "_1", "_2", "_3"})
+      inf1.push_back(std::string(stem) + suffix);
+  add(inf1, {"IT_WRK_CNT", "IT2WRK_CNT", "IT_PRF_ALL", "IT2PRF_ALL", "IT_PRF_SPC", "IT2PRF_SPC",
+             "IT_ACC_DT", "IT_ACC_NM", "OKV_S1", "OKV_S2", "CUL_SP1", "CUL_S1", "CUL_SP2", "CUL_S2",
+             "CUL_SP3", "CUL_S3", "CUL_SP4", "CUL_S4"});
+  // Table 5: form columns 6 to 20 by their names, the rows by theirs.
+  const char *const t5names[] = {"C4", "C14", "C3",  "C6", "C16", "C5",  "C8", "C18",
+                                 "C7", "C10", "C20", "C9", "C12", "C22", "C11"};
+  const struct {
+    const char *Name;
+    std::vector<int> Columns;
+  } table5[] = {{"R1", {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+                {"R2", {6, 7, 8, 9, 10, 11, 15, 16, 17, 18, 19, 20}},
+                {"R3", {6, 9, 15}},
+                {"R31", {6, 7, 8, 9, 10, 11, 15, 16, 17}},
+                {"R32", {6, 7, 8, 9, 10, 11, 15, 16, 17}},
+                {"R4", {6, 7, 8, 9, 10, 11, 15, 16, 17}}};
+  for (const auto &r : table5)
+    for (int c : r.Columns)
+      info.push_back(std::string("T5") + r.Name + t5names[c - 6]);
+  add(info, {"T5R5C", "T5R5C1", "T5R5C2", "T5R6C2"});
+  const size_t table5End = info.size();
+  add(info,
+      {"OKVED",    "T1R3C2",  "T1R5C2",  "NC",       "C1",      "I1",       "NC1",      "C2",
+       "I2",       "NC2",     "C3",      "I3",       "NC3",     "RATE_MIS", "RATE_DEC", "INC_DATE",
+       "RATE_INC", "IS_INV",  "T7R1C1",  "T7R3C1",   "T7R5C1",  "T7R6C1",   "T7R7C1",   "T7R9C1",
+       "T7R13C1",  "T7R11C1", "T7R16C1", "T7R17C61", "T7R18C1", "T7R39C1",  "T7R19C1",  "T7R40C1",
+       "T7R21C1",  "T7R23C1", "T7R24C1", "T7R25C1",  "T7R27C1", "T7R29C1",  "T7R30C1",  "T7R31C1",
+       "T7R38C1",  "T7R34C1", "T7R35C1"});
+  const size_t table8Start = info.size();
+  for (const char *n : {"3", "13", "4", "8", "14", "9", "5", "6"})
+    for (const char *c : {"C1", "C2"})
+      info.push_back(std::string("T6R") + n + c);
+  add(info, {"T6R10C2", "T6R11C2", "M1", "M2", "M3", "M5", "ATT_C1", "ATT_C2", "ATT_CL3", "ATT_CL4",
+             "MED_C1", "MED_C2"});
+
+  // A new report: both elements without attributes but the activity codes.
+  const auto names = [this](const char *Tag) {
+    std::vector<std::string> n;
+    const std::string line = LineOf(Tag);
+    static const std::regex attr(" ([A-Za-z0-9_:]+)=\"[^\"]*\"");
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), attr);
+         it != std::sregex_iterator(); ++it)
+      n.push_back((*it)[1]);
+    return n;
+  };
+  EXPECT_EQ(names("F4INF1"), std::vector<std::string>());
+  EXPECT_EQ(names("F4INFO"), std::vector<std::string>());
+  Titles({{"OKVED", "85.11.1"}, {"R2OKVED", "85.11.1"}});
+  EXPECT_EQ(names("F4INF1"), std::vector<std::string>{"OKVED"});
+  EXPECT_EQ(names("F4INFO"), std::vector<std::string>{"OKVED"});
+
+  // Every cell of the window's tables 1 to 10 given "1", the dates a date.
+  fss::TFssReport &r = *Form;
+  for (const fss::TCellKey &c : r.Edition.Cells)
+    if (c.Kind != fss::TCellKind::FixedX && c.Kind != fss::TCellKind::Dash)
+      r.CellPut(c.Key, c.Kind == fss::TCellKind::Date ? "15.02.2015" : "1");
+  for (const char *tick :
+       {"CheckBoxR1T5ok", "CheckBoxR2T8ok", "CheckBoxR2T9ok", "CheckBoxR2T10ok", "CheckBoxR2T6Inv"})
+    Tick(tick);
+  EXPECT_EQ(names("F4INF1"), inf1);
+  EXPECT_EQ(names("F4INFO"), info);
+  // Each value of "1" in the kind its attribute has: counts as integers, sums with two decimals.
+  const std::set<std::string> counts = {
+      "IT_WRK_CNT", "IT2WRK_CNT", "T5R5C",  "T5R5C1", "RATE_DEC", "RATE_INC", "M1",     "M2",
+      "M3",         "M5",         "ATT_C1", "ATT_C2", "ATT_CL3",  "ATT_CL4",  "MED_C1", "MED_C2"};
+  const auto written = [&counts](const std::string &Name) -> std::string {
+    const std::map<std::string, std::string> own = {
+        {"OKVED", "85.11.1"},       {"IT_ACC_NM", "1"},  {"IT_ACC_DT", "2015-02-15"},
+        {"INC_DATE", "2015-02-15"}, {"RATE_MIS", "1.0"}, {"IS_INV", "1"}};
+    if (own.count(Name))
+      return own.at(Name);
+    const bool count =
+        counts.count(Name) || Name.starts_with("S3QCase") || Name.starts_with("S3RCP") ||
+        (Name.starts_with("S3R") && Name.ends_with("C1")) ||
+        (Name.starts_with("T6R") && Name.ends_with("C1")) ||
+        (Name.starts_with("T5R") && Name != "T5R5C2" && Name != "T5R6C2" &&
+         !std::set<std::string>{"C3", "C5", "C7", "C9", "C11"}.count(Name.substr(Name.rfind('C'))));
+    return count ? "1" : "1.00";
+  };
+  for (const char *tag : {"F4INF1", "F4INFO"}) {
+    const std::string line = LineOf(tag);
+    for (const std::string &name : names(tag))
+      EXPECT_NE(line.find(" " + name + "=\"" + written(name) + "\""), std::string::npos)
+          << tag << " " << name;
+  }
+  // Tables 5, 8, 9 and 10 switched off leave theirs out.
+  for (const char *tick : {"CheckBoxR1T5ok", "CheckBoxR2T8ok", "CheckBoxR2T9ok", "CheckBoxR2T10ok"})
+    static_cast<QCheckBox *>(Form->Control(tick))->setChecked(false);
+  EXPECT_EQ(names("F4INFO"), std::vector<std::string>(info.begin() + long(table5End),
+                                                      info.begin() + long(table8Start)));
 }
 
 // Integers written when not zero ("0", "00" left out), money when not zero, a text of blanks
