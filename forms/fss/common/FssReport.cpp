@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace fss {
@@ -43,11 +44,13 @@ namespace {
 
 QString Q(const std::string &Name) { return CpToQt(Name); }
 
+// A name from its parts, each joined to what follows it and trimmed in turn from the last: a
+// missing first name leaves one blank between the surname and the patronymic.
 std::string Joined(std::initializer_list<std::string> Parts) {
   std::string s;
-  for (const std::string &p : Parts)
-    s += " " + StrTrim(p);
-  return StrTrim(s);
+  for (auto p = std::rbegin(Parts); p != std::rend(Parts); ++p)
+    s = StrTrim(*p + " " + s);
+  return s;
 }
 
 using TGetter = TCardGetter;

@@ -974,5 +974,11 @@ TEST_F(FssCalc11aWindow, CalculatedAndCrossedOutCellsColoured) {
                           {"EditR1T1s2c1d1", ""}});
 }
 
+// The 2011 signer from the card's sender: his names joined by single blanks, a missing one
+// leaving none over.
+TEST_F(FssCalc11aWindow, SignerFromTheSenderJoinedBySingleBlanks) {
+  SenderJoinedBySingleBlanksExpect();
+}
+
 } // namespace
 } // namespace fsscalc11a

@@ -296,6 +296,11 @@ TEST_F(FssCalc12aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
   SameOrganisationRefillsExpect();
 }
 
+// The 2012 signer is the card's sender, his names joined by single blanks.
+TEST_F(FssCalc12aWindow, SignerFromTheSenderJoinedBySingleBlanks) {
+  SenderJoinedBySingleBlanksExpect();
+}
+
 // The title page of the 2012 form: the name only from the card; the organisation's name and the
 // address line grey; the hints of the organisation and the address's clear button.
 TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {

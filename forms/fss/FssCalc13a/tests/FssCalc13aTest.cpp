@@ -1176,5 +1176,11 @@ TEST_F(FssCalc13aWindow, RowButtonsByTheFormsRules) {
   EXPECT_FALSE(r.Modified);
 }
 
+// The 2013 signer from the card's sender: his names joined by single blanks, a missing one
+// leaving none over.
+TEST_F(FssCalc13aWindow, SignerFromTheSenderJoinedBySingleBlanks) {
+  SenderJoinedBySingleBlanksExpect();
+}
+
 } // namespace
 } // namespace fsscalc13a

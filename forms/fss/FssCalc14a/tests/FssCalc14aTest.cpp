@@ -1502,5 +1502,11 @@ TEST_F(FssCalc14aWindow, MonthBoxesReadAsTheFormsLinesUntilNamed) {
   EXPECT_EQ(card.FieldGet("T1s16c1m1", "(absent)") + card.FieldGet("T1m1", ""), "(absent)Апрель");
 }
 
+// The 2014 signer from the card's sender: his names joined by single blanks, a missing one
+// leaving none over.
+TEST_F(FssCalc14aWindow, SignerFromTheSenderJoinedBySingleBlanks) {
+  SenderJoinedBySingleBlanksExpect();
+}
+
 } // namespace
 } // namespace fsscalc14a

@@ -1046,6 +1046,12 @@ TEST_F(FssCalc15aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
   SameOrganisationRefillsExpect();
 }
 
+// The 2015 signer from the card's sender: his names joined by single blanks, a missing one
+// leaving none over.
+TEST_F(FssCalc15aWindow, SignerFromTheSenderJoinedBySingleBlanks) {
+  SenderJoinedBySingleBlanksExpect();
+}
+
 // An organisation chosen in the 2015 window fills the INN and the KPP as its card holds them,
 // and each is checked as it stands: a blank after the digits is an error.
 TEST_F(FssCalc15aWindow, ChosenOrganisationsNumbersCheckedAsTheyFillTheTitle) {

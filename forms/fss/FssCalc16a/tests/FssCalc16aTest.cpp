@@ -1806,6 +1806,12 @@ TEST_F(FssCalc16aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
   SameOrganisationRefillsExpect();
 }
 
+// The 2016 signer from the card's sender: his names joined by single blanks, a missing one
+// leaving none over.
+TEST_F(FssCalc16aWindow, SignerFromTheSenderJoinedBySingleBlanks) {
+  SenderJoinedBySingleBlanksExpect();
+}
+
 // An organisation chosen in the 2016 window fills the INN and the KPP as its card holds them,
 // and each is checked as it stands: a blank after the digits is an error.
 TEST_F(FssCalc16aWindow, ChosenOrganisationsNumbersCheckedAsTheyFillTheTitle) {

@@ -10,6 +10,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
@@ -186,6 +187,28 @@ protected:
           EXPECT_EQ(Counter(ref, "З"), "1");
         });
     EXPECT_EQ(Counter(ref, "З"), "");
+  }
+  // The signer's name from the card's sender: the three parts joined by single blanks, a missing
+  // one leaving no double blank and none at the ends.
+  void SenderJoinedBySingleBlanksExpect() {
+    const std::string ref = CardAdd("Ромашка");
+    const struct {
+      const char *Surname, *First, *Patronymic, *Shown;
+    } cases[] = {{"Петров", "Иван", "Петрович", "Петров Иван Петрович"},
+                 {"Петров", "", "Петрович", "Петров Петрович"},
+                 {"", "Иван", "", "Иван"},
+                 {"", "", "Петрович", "Петрович"}};
+    for (const auto &c : cases) {
+      SCOPED_TRACE(std::string(c.Surname) + "|" + c.First + "|" + c.Patronymic);
+      std::string shown = "?";
+      OrganisationChosenAgainRun(
+          ref,
+          [&](TFssReport &) {
+            CardFieldsSet(ref, {{"ОФ", c.Surname}, {"ОИ", c.First}, {"ОО", c.Patronymic}});
+          },
+          [&](TFssReport &r) { shown = TextOf(r.Control("EditNameRuk")); });
+      EXPECT_EQ(shown, c.Shown);
+    }
   }
   // An organisation chosen in the window fills the INN and the KPP as its card holds them, and
   // each is checked as it stands: a blank after the digits is an error, not a right number.
