@@ -23,13 +23,9 @@ bool PayTotalsRead(const std::string &FileName, std::vector<TPayTotal> &Out) {
 
 std::string AccrualKindsFile(const std::string &DataFolder, const std::string &Year,
                              const std::string &EditionName) {
-  const std::string own = YearFile(DataFolder, Year, EditionName);
-  if (own.empty() || TForeignBase(own).Available())
-    return own;
-  const std::string other =
-      YearFile(DataFolder, Year,
-               EditionName == AccrualKindsNaUd ? AccrualKindsAccrualsDed : AccrualKindsNaUd);
-  return TForeignBase(other).Available() ? other : own;
+  // The edition's own name only: a file under the other name belongs to another edition's
+  // payroll and is not read in its place.
+  return YearFile(DataFolder, Year, EditionName);
 }
 
 bool AccrualCodesOfClass(const std::string &FileName, const std::string &Class,

@@ -24,9 +24,8 @@ bool PayTotalsRead(const std::string &FileName, std::vector<TPayTotal> &Out);
 // The two names of the accrual kinds file.
 inline constexpr char AccrualKindsNaUd[] = "NaUd.LXB";
 inline constexpr char AccrualKindsAccrualsDed[] = "AccrualsDed.LXB";
-// The accrual kinds file of the year: the edition's name when that file is there, else the
-// other name when that one is, else the edition's name (so a message names what was looked
-// for); empty without a data folder.
+// The accrual kinds file of the year under the edition's own name, whether it is there or not
+// (so a message names what was looked for); empty without a data folder.
 std::string AccrualKindsFile(const std::string &DataFolder, const std::string &Year,
                              const std::string &EditionName);
 // The codes КОД (trimmed) of the kinds whose НУФС, trimmed, is exactly Class, in file order

@@ -267,7 +267,7 @@ TEST_F(ReadersTest, PayTotalsAreReadMonthByMonth) {
   EXPECT_TRUE(totals.empty());
 }
 
-TEST_F(ReadersTest, TheAccrualKindsFileIsFoundUnderEitherName) {
+TEST_F(ReadersTest, TheAccrualKindsFileIsTheEditionsOwn) {
   const std::string mirvan = Root.DataOf("Mirvan");
   const std::string year = Root.YearFolder("Mirvan", "2017");
   // Neither there: the edition's own name, for the message.
@@ -275,7 +275,8 @@ TEST_F(ReadersTest, TheAccrualKindsFileIsFoundUnderEitherName) {
   ASSERT_TRUE(AccrualKindsMake(
       year + "AccrualsDed.LXB",
       {{" 12 ", "9.1.01.1"}, {"13", "9.1.01.2"}, {"14", " 9.1.01.1 "}, {"12", "9.1.01.1"}}));
-  EXPECT_EQ(AccrualKindsFile(mirvan, "2017", AccrualKindsNaUd), year + "AccrualsDed.LXB");
+  // The other edition's file is not taken in place of the missing own one.
+  EXPECT_EQ(AccrualKindsFile(mirvan, "2017", AccrualKindsNaUd), year + "NaUd.LXB");
   EXPECT_EQ(AccrualKindsFile(mirvan, "2017", AccrualKindsAccrualsDed), year + "AccrualsDed.LXB");
   ASSERT_TRUE(AccrualKindsMake(year + "NaUd.LXB", {{"20", "9.1.01.1"}}));
   EXPECT_EQ(AccrualKindsFile(mirvan, "2017", AccrualKindsNaUd), year + "NaUd.LXB");

@@ -938,14 +938,23 @@ protected:
   }
 };
 
-// The accrual kinds under the edition's name, or under the older one when that is all there
-// is; the base above 568000 from April on.
-TEST_F(FssCalc13aImport, AccrualKindsEitherNameAndTheLimit) {
+// The accrual kinds under the edition's own name, AccrualsDed.LXB; the base above 568000 from
+// April on. The older forms' NaUd.LXB alone is not read in its place: the box names the
+// missing file and no payment counts as a benefit.
+TEST_F(FssCalc13aImport, AccrualKindsUnderItsOwnNameAndTheLimit) {
   fss::TFssReport &r = *Form;
-  for (const char *kinds : {"AccrualsDed.LXB", "NaUd.LXB"}) {
-    SCOPED_TRACE(kinds);
+  {
+    ASSERT_TRUE(SourcesMake("NaUd.LXB"));
     std::filesystem::remove(OsNativePath(Payroll + "AccrualsDed.LXB"));
+    const std::vector<std::string> boxes = Import();
+    EXPECT_TRUE(std::ranges::any_of(boxes, [](const std::string &B) {
+      return B.ends_with(OsNativePath("/AccrualsDed.LXB"));
+    })) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(r.Cell("T2s1c1"), "0");
     std::filesystem::remove(OsNativePath(Payroll + "NaUd.LXB"));
+  }
+  for (const char *kinds : {"AccrualsDed.LXB"}) {
+    SCOPED_TRACE(kinds);
     ASSERT_TRUE(SourcesMake(kinds));
     const std::vector<std::string> boxes = Import();
     ASSERT_FALSE(boxes.empty());
