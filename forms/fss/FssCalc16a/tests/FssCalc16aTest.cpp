@@ -1812,6 +1812,12 @@ TEST_F(FssCalc16aWindow, ChosenOrganisationsNumbersCheckedAsTheyFillTheTitle) {
   ChosenCardNumbersCheckedAsTheyStandExpect();
 }
 
+// A new 2016 card holds its items in the order the form's save writes them, the signer's place
+// beside its code.
+TEST_F(FssCalc16aWindow, NewCardInTheOrderOfTheSave) {
+  fss::Card2016OrderExpect(*Form, static_cast<TLxIni &>(*Record), Job + "Main.LXB", false);
+}
+
 // The 2016 form's signer is the card's sender only: nobody while the card names none, not
 // its head.
 using FssCalc16aWindowSigner = fss::TSignerCase<FssCalc16aWindow>;

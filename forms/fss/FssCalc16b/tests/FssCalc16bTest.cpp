@@ -2619,6 +2619,11 @@ TEST_F(FssCalc16bRunSigner, SignerIsTheCardsSenderOnly) {
 // The 2016.07 form loads the title's headcounts as the card holds them, not put in a form.
 TEST_F(FssCalc16bWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
 
+// A new 2016.07 card holds its items in the order the form's save writes them.
+TEST_F(FssCalc16bWindow, NewCardInTheOrderOfTheSave) {
+  fss::Card2016OrderExpect(*Form, static_cast<TLxIni &>(*Record), File(), true);
+}
+
 } // namespace
 // A new 2016.07 report opened on a card: the correction number and the year in their forms,
 // the headcounts left empty as the card leaves them (only leaving a count puts "0" in it).
