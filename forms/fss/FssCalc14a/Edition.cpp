@@ -83,6 +83,7 @@ const fss::TFssEdition &ReportEdition() {
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "Panel1", "", false}}},
         .AddressButtonLeads = false,
         .PayerBesideRegNum = true, // to the right of the registration number
+        .CardOrder = {},
     };
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
     // Every "за три месяца" button of this form carries its hint, table 1's too.

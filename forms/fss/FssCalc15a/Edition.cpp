@@ -51,6 +51,7 @@ fss::TFssEdition EditionMake() {
                      .CodesPanels = {}},
       .AddressButtonLeads = false,
       .PayerBesideRegNum = false,
+      .CardOrder = {},
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(false, switches);
   e.Name({

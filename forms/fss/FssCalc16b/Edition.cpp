@@ -53,6 +53,7 @@ fss::TFssEdition EditionMake() {
                      .CodesPanels = {}},
       .AddressButtonLeads = true, // "Адрес по КЛАДР" captions the address line
       .PayerBesideRegNum = false,
+      .CardOrder = fss::f2016::CardOrder, // the title, then each table with its list
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(true, switches);
   e.Name({

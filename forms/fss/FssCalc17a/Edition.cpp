@@ -64,6 +64,7 @@ fss::TFssEdition EditionMake() {
                      .CodesPanels = {}},
       .AddressButtonLeads = false,
       .PayerBesideRegNum = false,
+      .CardOrder = fss::f2017::CardOrder, // the title, the year, the address, then section II
   });
   e.Name({
       .TitleCaption = "Ти&тульный",

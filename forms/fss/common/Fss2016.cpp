@@ -117,6 +117,36 @@ TCellTable Cells(TCellKind Rate) {
       {Section1Cells(), f2017::Cells({.Budget = false, .Rows11 = false, .Table1 = false}, Rate)});
 }
 
+int CardOrder(const std::string &Key) {
+  static const std::vector<std::vector<std::string>> order = [] {
+    std::vector<std::vector<std::string>> o;
+    for (const char *k : {"ULFL",  "StrNum", "ОБСП",  "БОСС",   "Kod_Podch", "INN", "KPP",
+                          "OGRN",  "Year",   "НКР",   "ПЕР",    "МЕЖ",       "ГОД", "OKVED",
+                          "Шифр1", "Шифр2",  "Шифр3", "TelIsp", "Email",     "ЧСЛ", "ЖЕН",
+                          "ИНВ",   "ВРУС",   "СТЦ",   "ДКУ",    "Upoln",     "УЧН", "УЛЧ"})
+      o.push_back({k});
+    o.push_back({AddressPartKeys.begin(), AddressPartKeys.end()});
+    for (std::vector<std::string> l :
+         std::vector<std::vector<std::string>>{{"LIKV"},
+                                               {"T1s*", "T1m*"},
+                                               {"T2s*", "T2NS*"},
+                                               {"T3s*"},
+                                               {"П3_1_*"},
+                                               {"T42s*", "T43s*", "T44s*"},
+                                               {"П45_*"},
+                                               {"T5s*"},
+                                               {"R2OKVED", "T6s*"},
+                                               {"T6Inv", "T6Budjet"},
+                                               {"П61_*"},
+                                               {"T7s*", "T7m*", "T8s*", "T9s*", "T10s*"}})
+      o.push_back(std::move(l));
+    return o;
+  }();
+  // The presence flags close the card.
+  const int rank = KeyRank(order, Key);
+  return rank < 0 ? int(order.size()) : rank;
+}
+
 std::vector<TTitleKey> TitleKeys() {
   std::vector<TTitleKey> keys =
       f2017::TitleKeys({.Budget = false, .Rows11 = false, .Table1 = false});

@@ -55,6 +55,17 @@ TCellTable Cells(const TForm &F, TCellKind Rate) {
   });
 }
 
+int CardOrder(const std::string &Key) {
+  static const std::vector<std::vector<std::string>> order = {
+      {"Year"},  {AddressPartKeys.begin(), AddressPartKeys.end()},
+      {"LIKV"},  {"R2OKVED", "T6s*", "T6Inv", "T6Budjet"},
+      {"П61_*"}, {"T7s*", "T7m*", "T8s*", "T9s*", "T10s*"}};
+  if (const int rank = KeyRank(order, Key); rank >= 0)
+    return rank + 1;
+  // The title page first, the presence flags last.
+  return Key.ends_with("ok") ? int(order.size()) + 1 : 0;
+}
+
 std::vector<TTitleKey> TitleKeys(const TForm &F) {
   // clang-format off
   std::vector<TTitleKey> keys = {

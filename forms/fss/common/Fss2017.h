@@ -28,6 +28,10 @@ struct TForm {
 TCellTable Cells(const TForm &F, TCellKind Rate);
 // The title page keys in record order (the year is written twice: ГОД and Year).
 std::vector<TTitleKey> TitleKeys(const TForm &F);
+// The rank of a key among the writes of the 2017 form's save: the title page, the year, the
+// address, section II's code with table 1 and its ticks, the table 1.1 list, tables 2 to 5,
+// the presence flags.
+int CardOrder(const std::string &Key);
 // The ticks of table 1 and of presence.
 const std::vector<TTitleKey> &TickKeys();
 // The 21 parts of the address, in the catalogue's order.

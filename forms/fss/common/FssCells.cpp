@@ -195,6 +195,14 @@ void CellSet(QWidget *Window, const TCellTable &Table, const std::string &Key,
     TextSet(edit, CellNormalized(CellKindOf(Table, Key), Text, Num));
 }
 
+int KeyRank(const std::vector<std::vector<std::string>> &Order, const std::string &Key) {
+  for (size_t i = 0; i < Order.size(); ++i)
+    for (const std::string &p : Order[i])
+      if (p.ends_with('*') ? Key.starts_with(p.substr(0, p.size() - 1)) : Key == p)
+        return int(i);
+  return -1;
+}
+
 void CellsLoad(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {
   for (const TCellKey &c : Table)
     if (QLineEdit *edit = CellEdit(Window, c.Key); edit && c.Kind != TCellKind::Dash)
@@ -202,9 +210,16 @@ void CellsLoad(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {
 }
 
 void CellsSave(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {
+  CellsSave(Window, Table, [&Record](const std::string &Key, const std::string &Value) {
+    Record.FieldSet(Key, Value);
+  });
+}
+
+void CellsSave(QWidget *Window, const TCellTable &Table,
+               const std::function<void(const std::string &Key, const std::string &Value)> &Set) {
   for (const TCellKey &c : Table)
     if (QLineEdit *edit = CellEdit(Window, c.Key); edit && c.Kind != TCellKind::Dash)
-      Record.FieldSet(c.Key, TextTrimmedOf(edit));
+      Set(c.Key, TextTrimmedOf(edit));
 }
 
 void EditsNormalize(QWidget *Window, const TCellTable &Table, const TLxNumRules &Num) {

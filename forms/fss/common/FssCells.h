@@ -6,6 +6,7 @@
 // lists its keys in a table; loading, saving and normalising all walk that table.
 #include "framework/storage/LxStr.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell,
 void CellsLoad(QWidget *Window, const TCellTable &Table, TLxBInfo &Record);
 // The cells into the record, trimmed; an empty one removes its key.
 void CellsSave(QWidget *Window, const TCellTable &Table, TLxBInfo &Record);
+// The same, each cell's key and trimmed text handed to Set.
+void CellsSave(QWidget *Window, const TCellTable &Table,
+               const std::function<void(const std::string &Key, const std::string &Value)> &Set);
 // Runs every cell's normaliser, as leaving each field would.
 void EditsNormalize(QWidget *Window, const TCellTable &Table,
                     const TLxNumRules &Num = NumRulesStandard);
@@ -73,5 +77,8 @@ void CellSet(QWidget *Window, const TCellTable &Table, const std::string &Key,
              const std::string &Text, const TLxNumRules &Num = NumRulesStandard);
 // The kind of Key in Table; Text for a key the table lacks.
 TCellKind CellKindOf(const TCellTable &Table, const std::string &Key);
+// The place of Key in an order of key groups (a trailing "*" stands for any ending); -1 when no
+// group holds it.
+int KeyRank(const std::vector<std::vector<std::string>> &Order, const std::string &Key);
 
 } // namespace fss

@@ -134,7 +134,7 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
                            const std::string &Period, const std::string &Year,
                            const std::string &CertificateYear, bool Previous,
                            const THeadVarFss &Books, TImportSectionsResult &Out,
-                           const std::string &TariffYear) {
+                           const std::optional<std::string> &TariffYear) {
   Out = {};
   const TLxNumRules &Num = *E.NumRules;
   TImportSectionsResult got;
@@ -173,7 +173,7 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
   const int upTo = std::min(last, std::max(IntOfStr(Period), 0));
   const std::array<int, 4> m = {last - 3, last - 2, last - 1, last};
   const std::string day = StrPadRight(Year, '0', 4) + "0101",
-                    tariffDay = TariffYear.empty() ? day : TariffYear + "0101";
+                    tariffDay = TariffYear ? *TariffYear + "0101" : day;
   // A disability group counts when it holds the last day of the period (as text).
   const std::string periodEnd = CertificateYear + Period + "31";
   const auto add = [&got](const std::string &Key, long double V) { got.Adds[Key] += V; };

@@ -12,6 +12,7 @@ class THeadVarFss;
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -152,12 +153,13 @@ struct TImportSectionsResult {
 // quarter) and the document's Year; a disability certificate counts when it holds the period's
 // last day of CertificateYear (as text). False with nothing in Out when the rates card or the
 // persons file is missing or unreadable (Unopened set alone when a file is there but did not
-// open). A person's tariff is looked up on 1 January of TariffYear (none: Year).
+// open). A person's tariff is looked up on 1 January of TariffYear, the text as it stands
+// (none: Year padded to four digits).
 bool FssImportSectionsRead(const TImportSections &Edition, const TImportSources &Sources,
                            const std::string &Period, const std::string &Year,
                            const std::string &CertificateYear, bool Previous,
                            const THeadVarFss &Books, TImportSectionsResult &Out,
-                           const std::string &TariffYear = {});
+                           const std::optional<std::string> &TariffYear = {});
 
 // The log line of a person: the personnel card's name, or the notice that it is missing.
 std::string FssImportLogLine(const TForeignRecord *Card, const std::string &Code,
@@ -171,7 +173,7 @@ struct TPayrollRow {
   std::string Count; // counted once a total (empty: none)
   std::string Days;  // the days ПРМ added, or counted when DaysCounted
   bool DaysCounted;
-  std::string Sum;         // the sum СУМ added
+  std::string Sum; // the sum СУМ added
   bool Recipients; // Count counts each person (КОД) once in the import
 };
 // After the months: Target := its own value (unless Replaced) + the Sources, an integer or an

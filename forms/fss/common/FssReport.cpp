@@ -1262,27 +1262,43 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
 }
 
 void TFssReport::SaveFields(TLxBInfo &Record) {
+  // Each write under the key it writes first: a form that orders its card sorts them.
+  std::vector<std::pair<std::string, std::function<void()>>> steps;
+  const auto set = [&steps, &Record](const std::string &Key, const std::string &Value) {
+    steps.push_back({Key, [&Record, Key, Value] { Record.FieldSet(Key, Value); }});
+  };
   for (const TTitleKey &t : Edition.Title)
-    Record.FieldSet(t.Key, Title(t.Key));
+    set(t.Key, Title(t.Key));
   if (!Edition.LegacySigner.empty()) {
     const auto *c = findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"));
     if (Edition.LegacySignerSaved)
-      Record.FieldSet(Edition.LegacySigner, StrOfInt(c ? c->currentIndex() : -1));
+      set(Edition.LegacySigner, StrOfInt(c ? c->currentIndex() : -1));
     else
-      Record.FieldLimit(Edition.LegacySigner, 0);
+      steps.push_back(
+          {Edition.LegacySigner, [&Record, k = Edition.LegacySigner] { Record.FieldLimit(k, 0); }});
   }
-  Record.FieldSet("Year", Title("ГОД"));
+  set("Year", Title("ГОД"));
   for (int i = 0; i < AddressPartCount; ++i)
-    Record.FieldSet(AddressPartKeys[size_t(i)], StrTrim(Address[size_t(i)]));
+    set(AddressPartKeys[size_t(i)], StrTrim(Address[size_t(i)]));
   // The print and the file read the termination mark: it is kept with the report.
-  Record.FieldSet("LIKV", ComboBoxLikvid->currentIndex() > 0 ? "1" : "");
-  CellsSave(this, Edition.Cells, Record);
-  if (Razdel61)
-    Razdel61->Save(Record);
+  set("LIKV", ComboBoxLikvid->currentIndex() > 0 ? "1" : "");
+  CellsSave(this, Edition.Cells, set);
+  const auto list = [&steps, &Record](TFssRowList *L) {
+    if (L)
+      steps.push_back({L->Columns.Keys.empty() ? std::string() : L->Columns.Keys.front().Key,
+                       [&Record, L] { L->Save(Record); }});
+  };
+  list(Razdel61.get());
   for (const auto &l : RowLists)
-    l->Save(Record);
+    list(l.get());
   for (const TTitleKey &t : Edition.Ticks)
-    Record.FieldSet(t.Key, Ticked(t.Key) ? "1" : "");
+    set(t.Key, Ticked(t.Key) ? "1" : "");
+  if (Edition.CardOrder)
+    std::stable_sort(steps.begin(), steps.end(), [this](const auto &A, const auto &B) {
+      return Edition.CardOrder(A.first) < Edition.CardOrder(B.first);
+    });
+  for (const auto &step : steps)
+    step.second();
 }
 
 std::map<std::string, std::string> TFssReport::ValuesByKey() const {

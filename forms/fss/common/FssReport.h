@@ -254,6 +254,10 @@ struct TFssSwitches {
   // Whether the legal-form pair stands to the right of the registration number; otherwise it has
   // a line of its own. Either way the two buttons' own captions are the line's only words.
   bool PayerBesideRegNum;
+  // The order of the card's writes on a save, as the form's own save makes them: the rank of a
+  // key (a list by its first column's key; equal ranks keep the order below). Empty: title,
+  // address, cells, lists and ticks in turn.
+  std::function<int(const std::string &Key)> CardOrder;
 };
 
 // The captions each form words its own way: its tabs, its bottom buttons and the

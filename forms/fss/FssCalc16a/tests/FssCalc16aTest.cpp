@@ -1616,12 +1616,15 @@ TEST_F(FssCalc16aImport, RefusedWithoutThePersonnelCards) {
 }
 
 // The sources and the scale are the document's year; each person's tariff is looked up on
-// 1 January of the year field, which finds none in 1990: the contributions by the scale go.
+// 1 January of the year field as it stands, which finds none in 1990 or with the field emptied:
+// the contributions by the scale go.
 TEST_F(FssCalc16aImport, TariffOfTheYearFieldsJanuary) {
   fss::TFssReport &r = *Form;
   ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}}));
   Persons("01", {{4, "10000"}});
-  const struct { const char *Field, *Accrued; } cases[] = {{"2016", "290.00"}, {"1990", "0.00"}};
+  const struct {
+    const char *Field, *Accrued;
+  } cases[] = {{"2016", "290.00"}, {"1990", "0.00"}, {"", "0.00"}};
   for (const auto &c : cases) {
     r.TitleSet("ГОД", c.Field);
     Import();
@@ -1816,6 +1819,12 @@ TEST_F(FssCalc16aWindow, SignerFromTheSenderJoinedBySingleBlanks) {
 // and each is checked as it stands: a blank after the digits is an error.
 TEST_F(FssCalc16aWindow, ChosenOrganisationsNumbersCheckedAsTheyFillTheTitle) {
   ChosenCardNumbersCheckedAsTheyStandExpect();
+}
+
+// A new 2016 card holds its items in the order the form's save writes them, the signer's place
+// beside its code.
+TEST_F(FssCalc16aWindow, NewCardInTheOrderOfTheSave) {
+  fss::Card2016OrderExpect(*Form, static_cast<TLxIni &>(*Record), Job + "Main.LXB", false);
 }
 
 // The 2016 form's signer is the card's sender only: nobody while the card names none, not

@@ -2369,6 +2369,17 @@ TEST_F(FssCalc16bImport, RateAsTheCardGivesItAndNoneWithoutIt) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The tariff is looked up on 1 January of the year field as it stands: emptied, no tariff
+// matches, so no scale gives a contribution, while the sources of the document's year are read.
+TEST_F(FssCalc16bImport, TariffAsOfTheYearFieldsJanuary) {
+  Sources({Person("1", "01", {{7, "1000"}})});
+  Import();
+  Expect({{"T1s2c1Sym1", "29.00"}, {"T3s1c3", "1000.00"}}, "2016");
+  Form->TitleSet("ГОД", "");
+  Import();
+  Expect({{"T1s2c1Sym1", "0.00"}, {"T1s2c3", "0.00"}, {"T3s1c3", "1000.00"}}, "no year");
+}
+
 // The XML file of a filled 2016/09 report: the title of a liquidated insurer with a quoted name
 // holding "&" and "<", section I with an order that has only its number, a foreign worker and
 // a patent, section II with two table 6.1 rows; saved under its prescribed name.
@@ -2604,6 +2615,11 @@ TEST_F(FssCalc16bRunSigner, SignerIsTheCardsSenderOnly) {
 
 // The 2016.07 form loads the title's headcounts as the card holds them, not put in a form.
 TEST_F(FssCalc16bWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
+
+// A new 2016.07 card holds its items in the order the form's save writes them.
+TEST_F(FssCalc16bWindow, NewCardInTheOrderOfTheSave) {
+  fss::Card2016OrderExpect(*Form, static_cast<TLxIni &>(*Record), File(), true);
+}
 
 } // namespace
 // A new 2016.07 report opened on a card: the correction number and the year in their forms,

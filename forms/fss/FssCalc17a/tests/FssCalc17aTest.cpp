@@ -522,6 +522,33 @@ protected:
   std::unique_ptr<fss::TFssReport> Form;
 };
 
+// A new 2017 card holds its items in the order the form's save writes them: the title page,
+// "Year", the address, section II's code with table 1 and its ticks, the table 1.1 list, tables 2
+// to 5, the presence flags.
+TEST_F(FssCalc17aWindow, NewCardInTheOrderOfTheSave) {
+  fss::TFssReport &r = *Form;
+  for (const auto &[key, value] : TValues{{"StrNum", "1234567890"},
+                                          {"ГОД", "2017"},
+                                          {"ПЕР", "06"},
+                                          {"INN", "7707083893"},
+                                          {"R2OKVED", "62.02"}})
+    r.TitleSet(key, value);
+  r.Address[0] = "643";
+  for (const char *key : {"T6s1k3", "T7s1c3", "T9s1c3"})
+    r.CellPut(key, "1");
+  r.Razdel61->Store.Add({"0201234567"});
+  Tick("CheckBoxR2T6Inv");
+  Tick("CheckBoxR2T9ok");
+  std::vector<std::string> expected = {"К",    "ULFL", "StrNum",  "ПЕР",    "ГОД",  "INN",
+                                       "Year", "РС",   "R2OKVED", "T6s1k3", "T6Inv"};
+  for (const char *k :
+       {"П61_ФСС", "П61_ИНН", "П61_ОКВЭД", "П61_Ч",   "П61_У",  "П61_И",  "П61_у", "П61_и",
+        "П61_у1",  "П61_и1",  "П61_у2",    "П61_и2",  "П61_у3", "П61_и3", "П61_%", "П61_%%",
+        "T7s1c3",  "T8s9c3",  "T8s10c3",   "T8s11c3", "T9s1c3", "R2T9ok"})
+    expected.push_back(k);
+  EXPECT_EQ(fss::SavedCardNames(static_cast<TLxIni &>(*Record), File()), expected);
+}
+
 // The KPP's verdict: a code beginning with "00" is refused as a wrong check sum, in the
 // taxpayer number's words; a small letter and a short code fail too.
 

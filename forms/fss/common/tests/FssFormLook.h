@@ -11,6 +11,7 @@
 #include "forms/fss/common/Razdel61.h"
 #include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
@@ -1083,6 +1084,67 @@ inline void HeadcountsLoadedAsStoredExpect(TFssReport &R) {
   EXPECT_EQ(R.Title("ЖЕН"), "05");
   EXPECT_EQ(R.Title("ЧСЛ"), "");
   EXPECT_FALSE(R.Modified);
+}
+
+// The names of the card's items after Сохранить has written it, as the file holds them (a
+// list's run of one name once); {"-"} when it was not written.
+inline std::vector<std::string> SavedCardNames(TLxIni &Card, const std::string &File) {
+  std::vector<std::string> names;
+  TLxBUse file;
+  file.FileNameSet(File);
+  if (!Card.CardSave() || !file.RecordRead("К", "Основные", false, [&names](TLxBase &Read) {
+        for (const TLxBInfoList &item : Read.Items())
+          if (names.empty() || names.back() != item.Name)
+            names.push_back(item.Name);
+      }))
+    return {"-"};
+  return names;
+}
+
+// A new card of the 2016 forms, saved as the window's Сохранить saves it, holds its items in
+// the order the form's save writes them: the title with the year after the registration data,
+// the address, each table with its list after it, section II's code and ticks beside table 6,
+// the presence flags last. The older signer's place beside its code where the form stores it.
+inline void Card2016OrderExpect(TFssReport &R, TLxIni &Card, const std::string &File,
+                                bool Razdel61) {
+  for (const auto &[key, value] :
+       std::vector<std::pair<std::string, std::string>>{{"StrNum", "1234567890"},
+                                                        {"ГОД", "2016"},
+                                                        {"ПЕР", "09"},
+                                                        {"НКР", "000"},
+                                                        {"Upoln", "1"},
+                                                        {"INN", "7707083893"},
+                                                        {"Шифр1", "071"},
+                                                        {"OKVED", "62.01"},
+                                                        {"R2OKVED", "62.02"}})
+    R.TitleSet(key, value);
+  R.Address[0] = "643";
+  for (const char *key : {"T1s1c3", "T2NS1", "T3s1c3", "T42s1c3", "T5s1c3", "T6s1k3", "T7s1c3"})
+    R.CellPut(key, "1");
+  R.RowList("R1T31")->Store.Add({"ИВАНОВ"});
+  R.RowList("R1T45")->Store.Add({"1"});
+  if (Razdel61)
+    R.Razdel61->Store.Add({"0201234567"});
+  for (const char *tick : {"CheckBoxR1T2ok", "CheckBoxR2T6Inv"})
+    static_cast<QCheckBox *>(R.Control(tick))->setChecked(true);
+  const std::vector<std::string> names = SavedCardNames(Card, File);
+  std::vector<std::string> expected = {"К",   "ULFL", "StrNum", "INN",   "Year", "НКР",
+                                       "ПЕР", "ГОД",  "OKVED",  "Шифр1", "Upoln"};
+  if (!R.Edition.LegacySigner.empty() && R.Edition.LegacySignerSaved)
+    expected.push_back(R.Edition.LegacySigner);
+  for (const char *k :
+       {"РС",     "T1s1c3",  "T2NS1", "T3s1c3", "П3_1_Ф",  "П3_1_И", "П3_1_О", "П3_1_Н", "П3_1_С",
+        "П3_1_Г", "T42s1c3", "П45_н", "П45_в",  "П45_к",   "П45_д1", "П45_д2", "П45_У",  "П45_у",
+        "П45_1",  "П45_2",   "П45_3", "T5s1c3", "R2OKVED", "T6s1k3", "T6Inv"})
+    expected.push_back(k);
+  if (Razdel61)
+    for (const char *k :
+         {"П61_ФСС", "П61_ИНН", "П61_ОКВЭД", "П61_Ч", "П61_У", "П61_И", "П61_у", "П61_и", "П61_у1",
+          "П61_и1", "П61_у2", "П61_и2", "П61_у3", "П61_и3", "П61_%", "П61_%%"})
+      expected.push_back(k);
+  for (const char *k : {"T7s1c3", "T8s9c3", "T8s10c3", "T8s11c3", "R1T2ok"})
+    expected.push_back(k);
+  EXPECT_EQ(names, expected);
 }
 
 // The captions of a row list's buttons Add, Edit and Delete ("R1T31").
