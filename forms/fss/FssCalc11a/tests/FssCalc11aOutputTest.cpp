@@ -401,6 +401,17 @@ TEST_F(FssCalc11aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
 }
 
+// FssCalc11a's table 3.1 through "Доку&мент": each name joined from the inside out, the surname
+// as its dialog stored it, so the blank typed after it stays before the first name.
+TEST_F(FssCalc11aOutput, Table31NamesJoinedFromTheInsideOut) {
+  Form->RowList("R1T31")->Store.Add({"ЮРЬЕВ ", "ЮРИЙ", "", "", "", "", "", "", "", ""});
+  Form->RowList("R1T31")->Store.Add({"АНТОНОВ", "", " АНТОНОВИЧ ", "", "", "", "", "", "", ""});
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string bytes = FileBytes(Job + "FSS4.RTF");
+  EXPECT_NE(bytes.find("ЮРЬЕВ  ЮРИЙ\\cell"), std::string::npos);
+  EXPECT_NE(bytes.find("\nАНТОНОВ АНТОНОВИЧ\\cell"), std::string::npos);
+}
+
 // The grid pages through "Доку&мент": a line of the same cells as the line above it goes under
 // that line's row definition (tables 3, 4, 4.1 and 5); table 4's group rows and their first
 // lines, and table 4.1's register head, open definitions of their own.

@@ -793,6 +793,37 @@ TEST_F(FssCalc11aImport, EachSourceMissing) {
   }
 }
 
+// The sources are read under the document's year, a year typed and not yet checked leaving the
+// import on the 2011 folders; the certificates are matched against the year field as it reads,
+// the first group holding its period end ("20120931") winning and one without an end never.
+TEST_F(FssCalc11aImport, SourcesUnderTheDocumentsYearCertificatesByTheYearField) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
+                          {{"2", "03", {{"ИТ", MonthValues({{9, "1000"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "2"},
+                                                      {"ФФ", "Петров"},
+                                                      {"иДН", "20100101"},
+                                                      {"иДК", ""},
+                                                      {"иДН", "20110101"},
+                                                      {"иДК", "20111231"},
+                                                      {"иДН", "20120101"},
+                                                      {"иДК", "20121231"},
+                                                      {"иДН", "20120201"},
+                                                      {"иДК", "20121231"}}}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsNaUd, {{"42", "9.1.01.1"}}));
+  for (int m = 1; m <= 9; ++m)
+    ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m), {}));
+  static_cast<QLineEdit *>(r.Control("EditYear"))->setText(QStringLiteral("2012"));
+  const std::vector<std::string> boxes = Import();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "Сообщение: \rИмпорт данных завершен.\r");
+  EXPECT_EQ(r.Cell("T3s1c3"), "1000.00");
+  EXPECT_EQ(r.Cell("T3s5c3"), "1000.00");
+  ASSERT_EQ(r.RowList("R1T31")->Rows().size(), 1u);
+  const std::vector<std::string> row = r.RowList("R1T31")->Rows()[0];
+  EXPECT_EQ(row[3] + "-" + row[4], "20120101-20121231");
+}
+
 TEST(FssCalc11aHost, TheBuiltModule) {
   TMyDll form;
   form.Candidates = {TreeFolder() + "Tolm/Dll/FssCalc11a.dll"};

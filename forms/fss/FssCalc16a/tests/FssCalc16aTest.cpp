@@ -1834,5 +1834,75 @@ TEST_F(FssCalc16aWindowSigner, SignerIsTheCardsSenderOnly) {
   EXPECT_EQ(SignersShown(TestHost(), Values), (std::vector<std::string>{"", "Петров Петр"}));
 }
 
+// FssCalc16a's tables 3.1 and 4.3 printed from the lists as they show them: the workers in the
+// list's order, numbered from 1, each name joined from the inside out (the surname as typed, so
+// its trailing blank stays before the first name's); a patent without its code " - " and the
+// kind, a date that is no date empty, the totals row's merged cell lined on its top and right
+// only and the list's totals in bold.
+TEST_F(FssCalc16aWindow, PrintListsOfTables31And43AsTheListsShowThem) {
+  TLxBase card;
+  const std::vector<std::vector<const char *>> workers = {
+      {"ПЕТРОВ", "ПЕТР", " ПЕТРОВИЧ ", "123456789012", "123-456-789 01", "643"},
+      {"АНТОНОВ", "", "", "", "", "860"}};
+  for (const auto &w : workers)
+    for (size_t i = 0; i < w.size(); ++i)
+      card.ItemAdd(
+          std::vector<const char *>{"П3_1_Ф", "П3_1_И", "П3_1_О", "П3_1_Н", "П3_1_С", "П3_1_Г"}[i],
+          w[i]);
+  const std::vector<std::vector<const char *>> patents = {
+      {"7700123", "Ремонт обуви", "01", "20160101", "20161231", "1234.5", "5", "100", "200", "300"},
+      {"7700001", "Услуги", "", "", "20161399", "10", "0", "1", "2", "3"}};
+  for (const auto &p : patents)
+    for (size_t i = 0; i < p.size(); ++i)
+      card.ItemAdd(std::vector<const char *>{"П45_н", "П45_в", "П45_к", "П45_д1", "П45_д2", "П45_У",
+                                             "П45_у", "П45_1", "П45_2", "П45_3"}[i],
+                   p[i]);
+  Form->LoadFields(card);
+  fss::TFssReport &r = *Form;
+  // A row as its dialog stores it, the surname with the blank typed after it.
+  r.RowList("R1T31")->Store.Add({"ЮРЬЕВ ", "ЮРИЙ", "", "", "", ""});
+  static_cast<QCheckBox *>(r.Control("CheckBoxR1T31ok"))->setChecked(true);
+  static_cast<QCheckBox *>(r.Control("CheckBoxR1T45ok"))->setChecked(true);
+  const std::string viewed = Tmp / "started";
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  ClickButton(&r, "BitBtnRtf");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
+  const std::string bytes = FileBytes(Job + "FSS4.RTF");
+  // The last cells of the row that holds Label: rows without a declaration of their own share
+  // the one of the numbers row.
+  const auto row = [](const std::string &Rtf, const std::string &After, const std::string &Label,
+                      size_t Cells) {
+    const std::vector<std::string> all = CellTextsOf(Rtf, After, Label);
+    return std::vector<std::string>(all.end() - std::ptrdiff_t(std::min(Cells, all.size())),
+                                    all.end());
+  };
+  const std::string t31 = bytes.substr(bytes.find("Таблица 3.1"));
+  EXPECT_EQ(row(t31, "N п/п", "АНТОНОВ", 5),
+            (std::vector<std::string>{"1", "АНТОНОВ", "", "", "860"}));
+  EXPECT_EQ(row(t31, "АНТОНОВ", "ПЕТРОВ", 5),
+            (std::vector<std::string>{"2", "ПЕТРОВ ПЕТР ПЕТРОВИЧ", "123456789012", "123-456-789 01",
+                                      "643"}));
+  EXPECT_EQ(row(t31, "ПЕТРОВ", "ЮРЬЕВ", 5),
+            (std::vector<std::string>{"3", "ЮРЬЕВ  ЮРИЙ", "", "", ""}));
+  EXPECT_EQ(fss::AlignOf(t31, "N п/п", "ЮРЬЕВ"), "\\ql");
+  EXPECT_EQ(fss::SizeOf(t31, "N п/п", "ЮРЬЕВ"), "20");
+  const std::string t43 = bytes.substr(bytes.find("Таблица 4.3"));
+  EXPECT_EQ(row(t43, "3 месяц", "7700001", 9),
+            (std::vector<std::string>{"1", "7700001", " - Услуги", "", "", "10.00", "1.00", "2.00",
+                                      "3.00"}));
+  EXPECT_EQ(row(t43, "7700001", "7700123", 9),
+            (std::vector<std::string>{"2", "7700123", "01 - Ремонт обуви", "01.01.2016",
+                                      "31.12.2016", "1234.50", "100.00", "200.00", "300.00"}));
+  EXPECT_EQ(CellTextsOf(t43, "7700123", "Итого выплат"),
+            (std::vector<std::string>{"Итого выплат", "1244.50", "101.00", "202.00", "303.00"}));
+  EXPECT_EQ(fss::SidesAt(t43, "7700123", "Итого выплат", 5529), "tr");
+  EXPECT_EQ(fss::SizeOf(t43, "Итого выплат", "1244.50"), "18");
+  const size_t total = t43.find("1244.50\\cell");
+  EXPECT_NE(
+      t43.substr(t43.rfind("\\pard", total), total - t43.rfind("\\pard", total)).find("\\b\\fs18"),
+      std::string::npos);
+}
+
 } // namespace
 } // namespace fsscalc16a
