@@ -34,9 +34,10 @@ bool FssPayrollRead(const TPayrollEdition &E, const std::string &Folder, const s
     Out.Unopened = File;
     return false;
   };
-  // The fund's benefits: the kinds of that class; without the file no total is one.
+  // The fund's benefits: the kinds of that class, under the edition's own name of the file;
+  // without it no total is one.
   std::vector<std::string> benefits;
-  const std::string kinds = AccrualKindsFile(Folder, Year, E.KindsFile);
+  const std::string kinds = YearFile(Folder, Year, E.KindsFile);
   if (!TForeignBase(kinds).Available())
     got.Missing.push_back(kinds.empty() ? E.KindsFile : kinds);
   else if (!AccrualCodesOfClass(kinds, AccrualClassFundBenefit, benefits))
