@@ -15,6 +15,7 @@
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/modules/LxExport.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
@@ -908,6 +909,23 @@ TEST(FssCalc13aHost, VersionAndLog) {
   EXPECT_EQ(TestHost().Edition().PrintFile, "FSS4.RTF");
 }
 
+// The module's log as written: LogEnable and LogDisable add no marker line of their own, so
+// the log holds only what was written between them.
+TEST_F(FssCalc13aWindow, LogHasNoMarkerLinesOfItsOwn) {
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  LogWrite(0, "Проба");
+  TestHost().LogDisable();
+  std::vector<std::string> lines;
+  for (std::string line : LxSplit(LogText(), '\n')) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    if (const size_t at = line.find("FssCalc13a: "); at != std::string::npos)
+      lines.push_back(line.substr(at));
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"FssCalc13a: (0) Проба"}));
+}
+
 class FssCalc13aImport : public fss::TFssImportFixture {
 protected:
   FssCalc13aImport()
@@ -938,45 +956,48 @@ protected:
   }
 };
 
-// The accrual kinds under the edition's own name, AccrualsDed.LXB; the base above 568000 from
-// April on. The older forms' NaUd.LXB alone is not read in its place: the box names the
-// missing file and no payment counts as a benefit.
-TEST_F(FssCalc13aImport, AccrualKindsUnderItsOwnNameAndTheLimit) {
+// The accrual kinds are read under the 2013 form's own name "AccrualsDed.LXB" only: a year
+// folder holding the older "NaUd.LXB" alone imports no benefit, and the box names the file the
+// form looked for. The base above 568000 from April on.
+TEST_F(FssCalc13aImport, AccrualKindsUnderTheFormsNameAndTheLimit) {
   fss::TFssReport &r = *Form;
-  {
-    ASSERT_TRUE(SourcesMake("NaUd.LXB"));
+  const struct {
+    const char *Kinds;
+    bool Read;
+  } cases[] = {{"AccrualsDed.LXB", true}, {"NaUd.LXB", false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Kinds);
     std::filesystem::remove(OsNativePath(Payroll + "AccrualsDed.LXB"));
-    const std::vector<std::string> boxes = Import();
-    EXPECT_TRUE(std::ranges::any_of(boxes, [](const std::string &B) {
-      return B.ends_with(OsNativePath("/AccrualsDed.LXB"));
-    })) << ::testing::PrintToString(boxes);
-    EXPECT_EQ(r.Cell("T2s1c1"), "0");
     std::filesystem::remove(OsNativePath(Payroll + "NaUd.LXB"));
-  }
-  for (const char *kinds : {"AccrualsDed.LXB"}) {
-    SCOPED_TRACE(kinds);
-    ASSERT_TRUE(SourcesMake(kinds));
+    ASSERT_TRUE(SourcesMake(c.Kinds));
     const std::vector<std::string> boxes = Import();
     ASSERT_FALSE(boxes.empty());
     EXPECT_TRUE(boxes.back().starts_with("Сообщение: \rИмпорт данных завершен.")) << boxes.back();
-    // One box a month of totals read, January to June, then the end.
-    std::vector<std::string> months;
+    // One box a month of totals read, January to June, then the end; the missing kinds first.
+    std::vector<std::string> shown;
+    if (!c.Read)
+      shown.push_back(": " + OsNativePath(Payroll + "AccrualsDed.LXB"));
     for (int m = 1; m <= 6; ++m)
-      months.push_back(": /PayTotals0" + StrOfInt(m) + ".lxb");
-    EXPECT_EQ(std::vector<std::string>(boxes.begin(), boxes.end() - 1), months);
+      shown.push_back(": /PayTotals0" + StrOfInt(m) + ".lxb");
+    EXPECT_EQ(std::vector<std::string>(boxes.begin(), boxes.end() - 1), shown);
     for (const auto &[key, value] :
          std::vector<std::pair<const char *, const char *>>{{"T1m1", "Апрель"},
                                                             {"T3s1c3", "800000.00"},
                                                             {"T3s3c3", "232000.00"},
                                                             {"T3s3c4", "32000.00"},
                                                             {"T3s3c5", "100000.00"},
-                                                            {"T3s3c6", "100000.00"},
-                                                            {"T2s1c1", "1"},
-                                                            {"T2s1c3", "5.00"},
-                                                            {"T2s1c4", "1000.00"},
-                                                            {"T2s3c3", "140.00"},
-                                                            {"T2s3c4", "60000.00"}})
+                                                            {"T3s3c6", "100000.00"}})
       EXPECT_EQ(r.Cell(key), value) << key;
+    // Without the kinds no accrual counts: rows 1 and 3 hold only their sub-rows' zeros.
+    const struct {
+      const char *Key, *Read, *Unread;
+    } benefits[] = {{"T2s1c1", "1", "0"},
+                    {"T2s1c3", "5.00", "0.00"},
+                    {"T2s1c4", "1000.00", "0.00"},
+                    {"T2s3c3", "140.00", "0.00"},
+                    {"T2s3c4", "60000.00", "0.00"}};
+    for (const auto &b : benefits)
+      EXPECT_EQ(r.Cell(b.Key), c.Read ? b.Read : b.Unread) << b.Key;
     // The 2013 form's import counts no maternity cases: row 3's count stays emptied.
     EXPECT_EQ(r.Cell("T2s3c1"), "");
   }
@@ -1043,19 +1064,27 @@ TEST_F(FssCalc13aChange, ElevenAndTwelve) {
   ASSERT_TRUE(FundsInitMake(File(), {{"T2s3c1", "3"}, {"НКР", "001"}}));
   const std::string before = FileBytes(File());
   std::string notice, refusal;
-  User().In("Сообщение").Then([&notice](QDialog *b) {
-    notice = BoxText(b);
+  // The box's text and its one button, as the user sees them.
+  const auto shown = [](QDialog *B) {
+    std::string buttons;
+    for (const QPushButton *p : B->findChildren<QPushButton *>())
+      if (p->isVisible())
+        buttons += "[" + QtToCp(p->text()) + "]";
+    return buttons + BoxText(B);
+  };
+  User().In("Сообщение").Then([&notice, &shown](QDialog *b) {
+    notice = shown(b);
     b->done(mrOK);
   });
   EXPECT_TRUE(TestHost().VeveChange("FssCalc11a", "FssCalc12a"));
-  EXPECT_EQ(notice, "\rДанные не были преобразованы,\rно \"Вид документа\" изменен.\r\r"
+  EXPECT_EQ(notice, "[Продолжить]\rДанные не были преобразованы,\rно \"Вид документа\" изменен.\r\r"
                     "Проверьте правильность заполнения документа!\r");
-  User().In("Сообщение").Then([&refusal](QDialog *b) {
-    refusal = BoxText(b);
+  User().In("Сообщение").Then([&refusal, &shown](QDialog *b) {
+    refusal = shown(b);
     b->done(mrCancel);
   });
   EXPECT_FALSE(TestHost().VeveChange("FssCalc12a", "FssCalc11a"));
-  EXPECT_EQ(refusal, "\rВременно отключено.\r");
+  EXPECT_EQ(refusal, "[Отмена]\rВременно отключено.\r");
   EXPECT_FALSE(TestHost().VeveChange("FssCalc12a", "FssCalc13a"));
   EXPECT_EQ(FileBytes(File()), before);
   EXPECT_EQ(User().Pending(), 0u);
