@@ -83,6 +83,7 @@ const fss::TFssEdition &ReportEdition() {
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "Panel1", "", false}}},
         .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
         .PayerBesideRegNum = false,
+        .CardOrder = fss::TCardOrder::Window,
     };
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
     w.Name({

@@ -82,7 +82,8 @@ const fss::TFssEdition &ReportEdition() {
                        .SideBySide = {{"TabSheetR1T1", "12"}, {"TabSheetR2T7", "10"}},
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "Panel1", "", false}}},
         .AddressButtonLeads = false,
-        .PayerBesideRegNum = true, // to the right of the registration number
+        .PayerBesideRegNum = true,                   // to the right of the registration number
+        .CardOrder = fss::TCardOrder::FormMarksLast, // every tick last
     };
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
     // Every "за три месяца" button of this form carries its hint, table 1's too.

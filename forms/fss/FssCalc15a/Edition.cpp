@@ -51,6 +51,7 @@ fss::TFssEdition EditionMake() {
                      .CodesPanels = {}},
       .AddressButtonLeads = false,
       .PayerBesideRegNum = false,
+      .CardOrder = fss::TCardOrder::Form, // table 6's ticks after its cells
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(false, switches);
   e.Name({

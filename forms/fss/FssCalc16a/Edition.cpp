@@ -45,6 +45,7 @@ fss::TFssEdition EditionMake() {
                      .CodesPanels = {}},
       .AddressButtonLeads = true, // "Адрес по КЛАДР" alone captions the address line
       .PayerBesideRegNum = false,
+      .CardOrder = fss::TCardOrder::Form,
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(false, switches);
   e.Name({

@@ -53,6 +53,7 @@ fss::TFssEdition EditionMake() {
                      .CodesPanels = {}},
       .AddressButtonLeads = true, // "Адрес по КЛАДР" captions the address line
       .PayerBesideRegNum = false,
+      .CardOrder = fss::TCardOrder::Form,
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(true, switches);
   e.Name({

@@ -64,6 +64,7 @@ fss::TFssEdition EditionMake() {
                      .CodesPanels = {}},
       .AddressButtonLeads = false,
       .PayerBesideRegNum = false,
+      .CardOrder = fss::TCardOrder::Window,
   });
   e.Name({
       .TitleCaption = "Ти&тульный",

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace fss {
 
@@ -1258,16 +1259,32 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
     }
 }
 
+namespace {
+
+// A cell key's table in the order of the form: tables 1 to 3 and 5 to 10 by ten (10 .. 30, 50
+// .. 100), the tables 4 to 4.4 (keys "T42" to "T44") between them.
+int CardTableRank(const std::string &Key) {
+  const int t = IntOfStr(Key.substr(1));
+  return t <= 10 ? t * 10 : t;
+}
+
+// The title page as the form writes it; the keys an edition lacks are passed over.
+const char *const FormTitleOrder[] = {
+    "ULFL", "StrNum", "ОБСП", "БОСС",  "Kod_Podch", "INN",   "KPP",   "OGRN",   "Year",  "НКР",
+    "ПЕР",  "МЕЖ",    "ГОД",  "OKVED", "Шифр1",     "Шифр2", "Шифр3", "TelIsp", "Email", "ЧСЛ",
+    "ЖЕН",  "ИНВ",    "ВРУС", "СТЦ",   "ДКУ",       "Upoln", "УЧН",   "УЛЧ"};
+
+} // namespace
+
 void TFssReport::SaveFields(TLxBInfo &Record) {
+  if (Edition.CardOrder != TCardOrder::Window) {
+    SaveInFormOrder(Record);
+    return;
+  }
   for (const TTitleKey &t : Edition.Title)
     Record.FieldSet(t.Key, Title(t.Key));
-  if (!Edition.LegacySigner.empty()) {
-    const auto *c = findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"));
-    if (Edition.LegacySignerSaved)
-      Record.FieldSet(Edition.LegacySigner, StrOfInt(c ? c->currentIndex() : -1));
-    else
-      Record.FieldLimit(Edition.LegacySigner, 0);
-  }
+  if (!Edition.LegacySigner.empty())
+    LegacySignerSave(Record);
   Record.FieldSet("Year", Title("ГОД"));
   for (int i = 0; i < AddressPartCount; ++i)
     Record.FieldSet(AddressPartKeys[size_t(i)], StrTrim(Address[size_t(i)]));
@@ -1280,6 +1297,80 @@ void TFssReport::SaveFields(TLxBInfo &Record) {
     l->Save(Record);
   for (const TTitleKey &t : Edition.Ticks)
     Record.FieldSet(t.Key, Ticked(t.Key) ? "1" : "");
+}
+
+void TFssReport::LegacySignerSave(TLxBInfo &Record) {
+  const auto *c = findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"));
+  if (Edition.LegacySignerSaved)
+    Record.FieldSet(Edition.LegacySigner, StrOfInt(c ? c->currentIndex() : -1));
+  else
+    Record.FieldLimit(Edition.LegacySigner, 0);
+}
+
+void TFssReport::SaveInFormOrder(TLxBInfo &Record) {
+  const auto titled = [this](const std::string &Key) {
+    return std::any_of(Edition.Title.begin(), Edition.Title.end(),
+                       [&Key](const TTitleKey &t) { return t.Key == Key; });
+  };
+  std::set<std::string> written;
+  for (const std::string key : FormTitleOrder) {
+    if (key == "Year")
+      Record.FieldSet(key, Title("ГОД"));
+    else if (!Edition.LegacySigner.empty() && key == Edition.LegacySigner)
+      LegacySignerSave(Record);
+    else if (titled(key) && key != "R2OKVED")
+      Record.FieldSet(key, Title(key));
+    written.insert(key);
+  }
+  for (const TTitleKey &t : Edition.Title)
+    if (!written.count(t.Key) && t.Key != "R2OKVED")
+      Record.FieldSet(t.Key, Title(t.Key));
+  for (int i = 0; i < AddressPartCount; ++i)
+    Record.FieldSet(AddressPartKeys[size_t(i)], StrTrim(Address[size_t(i)]));
+  // The print and the file read the termination mark: it is kept with the report.
+  Record.FieldSet("LIKV", ComboBoxLikvid->currentIndex() > 0 ? "1" : "");
+  std::set<const TFssRowList *> lists;
+  std::set<std::string> ticks;
+  const auto listSave = [&](TFssRowList *List) {
+    if (List && lists.insert(List).second)
+      List->Save(Record);
+  };
+  const auto tickSave = [&](const TTitleKey &T) {
+    if (ticks.insert(T.Key).second)
+      Record.FieldSet(T.Key, Ticked(T.Key) ? "1" : "");
+  };
+  // What stands between the tables, written before the first cell of a later table.
+  int reached = 0;
+  const auto reach = [&](int Rank) {
+    if (reached <= 30 && Rank > 30)
+      listSave(RowList("R1T31"));
+    if (reached < 50 && Rank >= 50)
+      listSave(RowList("R1T45"));
+    if (reached < 60 && Rank >= 60 && titled("R2OKVED"))
+      Record.FieldSet("R2OKVED", Title("R2OKVED"));
+    if (reached < 70 && Rank >= 70) {
+      if (Edition.CardOrder == TCardOrder::Form)
+        for (const TTitleKey &t : Edition.Ticks)
+          if (t.Key.starts_with("T6"))
+            tickSave(t);
+      listSave(Razdel61.get());
+    }
+    reached = std::max(reached, Rank);
+  };
+  for (auto from = Edition.Cells.begin(); from != Edition.Cells.end();) {
+    const int rank = CardTableRank(from->Key);
+    const auto to = std::find_if(from, Edition.Cells.end(), [rank](const TCellKey &c) {
+      return CardTableRank(c.Key) != rank;
+    });
+    reach(rank);
+    CellsSave(this, TCellTable(from, to), Record);
+    from = to;
+  }
+  reach(1000);
+  for (const auto &l : RowLists)
+    listSave(l.get());
+  for (const TTitleKey &t : Edition.Ticks)
+    tickSave(t);
 }
 
 std::map<std::string, std::string> TFssReport::ValuesByKey() const {

@@ -173,6 +173,13 @@ std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &
 
 enum class TBottomOrder { CheckFirst, NextFirst, SaveFirst };
 
+// The order in which a save writes a new card's items. Window: the title keys as the window
+// lists them, then the cells, the lists and the ticks. Form: the title as the form reads ("INN"
+// to "OGRN" and "Year" before the correction number, the signer after the headcounts), each
+// list after its table (3.1 after table 3, 4.3 after table 4.2), "R2OKVED" before table 6 and
+// its ticks after it, the presence marks last. FormMarksLast: as Form, with every tick last.
+enum class TCardOrder { Window, Form, FormMarksLast };
+
 // The rules each edition decides in its own file; none has a default.
 struct TFssSwitches {
   // Whether the title page's captions wrap (a small screen; the page itself always scrolls).
@@ -254,6 +261,8 @@ struct TFssSwitches {
   // Whether the legal-form pair stands to the right of the registration number; otherwise it has
   // a line of its own. Either way the two buttons' own captions are the line's only words.
   bool PayerBesideRegNum;
+  // The order of a new card's items.
+  TCardOrder CardOrder;
 };
 
 // The captions each form words its own way: its tabs, its bottom buttons and the
@@ -355,6 +364,9 @@ public:
   bool RunReport();
   void LoadFields(TLxBInfo &Record);
   void SaveFields(TLxBInfo &Record);
+  // The save of a card that keeps the order of the form.
+  void SaveInFormOrder(TLxBInfo &Record);
+  void LegacySignerSave(TLxBInfo &Record);
   // The title fields and cells in their forms; AtCheck: also the fields only the check puts so.
   void EditsNormalize(bool AtCheck = false);
   void OrganisationRequisitesFill(bool Full);

@@ -1560,7 +1560,7 @@ TEST_F(FssCalc16aImport, HalfYearByMonthNamesAndTheLimit) {
       {"T7m1", "Апрель"},      {"T7m3", "Июнь"},         {"T3s1c3", "900000.00"},
       {"T3s1c4", "500000.00"}, {"T3s3c3", "182000.00"},  {"T3s3c4", "0.00"},
       {"T3s3c5", "82000.00"},  {"T3s3c6", "100000.00"},  {"T3s4c3", "718000.00"},
-      {"T3s5c3", "0.00"},      {"T3s6c3", "6.00"},       {"T6s1k3", "900000.00"},
+      {"T3s5c3", ""},          {"T3s6c3", "6.00"},       {"T6s1k3", "900000.00"},
       {"T6s5k3", "0.2"},       {"T7s2c1Sym1", "1000.00"}};
   for (const auto &[key, value] : cells)
     EXPECT_EQ(r.Cell(key), value) << key;
@@ -1817,6 +1817,26 @@ TEST_F(FssCalc16aWindow, ChosenOrganisationsNumbersCheckedAsTheyFillTheTitle) {
 using FssCalc16aWindowSigner = fss::TSignerCase<FssCalc16aWindow>;
 TEST_F(FssCalc16aWindowSigner, SignerIsTheCardsSenderOnly) {
   EXPECT_EQ(SignersShown(TestHost(), Values), (std::vector<std::string>{"", "Петров Петр"}));
+}
+
+} // namespace
+} // namespace fsscalc16a
+
+namespace fsscalc16a {
+namespace {
+
+// A 2016 card written anew by "Сохранить" holds its items in the form's order: "INN" to "OGRN"
+// and "Year" before the correction number, the signer after the headcounts, each list after its
+// table, "R2OKVED" before table 6 and its two ticks after it, the presence marks last.
+TEST_F(FssCalc16aChange, NewCardWrittenInTheFormsOrder) {
+  fss::NewCardOrderExpect(TestHost(), {"4-ФСС", "", "2016", "03 / ", "0", "20160414", "1"}, File(),
+                          fss::NewCardCells2016,
+                          {"CheckBoxR2T6Inv", "CheckBoxR2T6Budjet", "CheckBoxR1T31ok"}, {"Ошибки"},
+                          {"ULFL",   "StrNum", "INN",      "KPP",    "OGRN",    "Year",
+                           "НКР",    "ПЕР",    "ГОД",      "OKVED",  "Шифр1",   "Email",
+                           "ЧСЛ",    "Upoln",  "УЧН",      "УЛЧ",    "РИ",      "T1s1c3",
+                           "T3s1c3", "П3_1_Ф", "T42s1c3",  "П45_н",  "T5s1c3",  "R2OKVED",
+                           "T6s1k3", "T6Inv",  "T6Budjet", "T7s1c3", "T10s1k3", "R1T31ok"});
 }
 
 } // namespace

@@ -2271,22 +2271,29 @@ TEST_F(FssCalc16bImport, BaseAboveTheLimitFromTheQuartersSecondMonth) {
   r.CellPut("T2s1c4", "5.00");
   r.RowList("R1T31")->Store.Add({"ИВАНОВ"});
   Import();
-  const TValues cells = {
-      {"T3s1c3", "850000.00"},    {"T3s1c4", "100000.00"},   {"T3s1c5", "100000.00"},
-      {"T3s1c6", "50000.00"},     {"T3s1B", "600000.00"},    {"T3s2c3", "6000.00"},
-      {"T3s2c4", "0.00"},         {"T3s2c5", "3000.00"},     {"T3s2c6", "1000.00"},
-      {"T3s2B", "2000.00"},       {"T3s3c3", "126000.00"},   {"T3s3c4", "0.00"},
-      {"T3s3c5", "77000.00"},     {"T3s3c6", "49000.00"},    {"T3s3B", "0.00"},
-      {"T3s4c3", "718000.00"},    {"T3s4c5", "20000.00"},    {"T3s4c6", "0.00"},
-      {"T3s4B", "598000.00"},     {"T3s5c3", "0.00"},        {"T1s15c1d1", "2000.00"},
-      {"T1s15c1Sym2", "3000.00"}, {"T1s15c1d2", "3000.00"},  {"T1s15c3", "5000.00"},
-      {"T1s2c1d1", "17342.00"},   {"T1s2c1Sym1", "2900.00"}, {"T1s2c1Sym2", "580.00"},
-      {"T1s2c1Sym3", "0.00"},     {"T1s2c1d2", "3480.00"},   {"T1s2c3", "20822.00"},
-      {"T1s2B", "17342.00"},      {"T1s15B", "2000.00"},     {"T6s1k3", "850000.00"},
-      {"T6s1kB", "600000.00"},    {"T6s2k3", "0.00"},        {"T6s3k6", "50000.00"},
-      {"T6s5k3", "0.2"},          {"T7s2c1Sym1", "200.00"},  {"T7s2c1Sym3", "100.00"},
-      {"T7s2c1d2", "500.00"},     {"T7s2c3", "500.00"},      {"T1m2", "2 месяц"},
-      {"T7m3", "3 месяц"},        {"T2s1c4", "0.00"},        {"T2s3c5", "X"}};
+  const TValues cells = {{"T3s1c3", "850000.00"},  {"T3s1c4", "100000.00"},
+                         {"T3s1c5", "100000.00"},  {"T3s1c6", "50000.00"},
+                         {"T3s1B", "600000.00"},   {"T3s2c3", "6000.00"},
+                         {"T3s2c4", "0.00"},       {"T3s2c5", "3000.00"},
+                         {"T3s2c6", "1000.00"},    {"T3s2B", "2000.00"},
+                         {"T3s3c3", "126000.00"},  {"T3s3c4", "0.00"},
+                         {"T3s3c5", "77000.00"},   {"T3s3c6", "49000.00"},
+                         {"T3s3B", "0.00"},        {"T3s4c3", "718000.00"},
+                         {"T3s4c5", "20000.00"},   {"T3s4c6", "0.00"},
+                         {"T3s4B", "598000.00"},   {"T3s5c3", ""},
+                         {"T1s15c1d1", "2000.00"}, {"T1s15c1Sym2", "3000.00"},
+                         {"T1s15c1d2", "3000.00"}, {"T1s15c3", "5000.00"},
+                         {"T1s2c1d1", "17342.00"}, {"T1s2c1Sym1", "2900.00"},
+                         {"T1s2c1Sym2", "580.00"}, {"T1s2c1Sym3", "0.00"},
+                         {"T1s2c1d2", "3480.00"},  {"T1s2c3", "20822.00"},
+                         {"T1s2B", "17342.00"},    {"T1s15B", "2000.00"},
+                         {"T6s1k3", "850000.00"},  {"T6s1kB", "600000.00"},
+                         {"T6s2k3", "0.00"},       {"T6s3k6", "50000.00"},
+                         {"T6s5k3", "0.2"},        {"T7s2c1Sym1", "200.00"},
+                         {"T7s2c1Sym3", "100.00"}, {"T7s2c1d2", "500.00"},
+                         {"T7s2c3", "500.00"},     {"T1m2", "2 месяц"},
+                         {"T7m3", "3 месяц"},      {"T2s1c4", ""},
+                         {"T2s3c5", "X"}};
   Expect(cells, "first");
   EXPECT_EQ(r.RowList("R1T31")->Store.Count(), 0);
   EXPECT_FALSE(r.Modified);
@@ -2304,17 +2311,15 @@ TEST_F(FssCalc16bImport, TariffRowsAndTheLimitItself) {
     TValues Cells;
   };
   const std::vector<TCase> cases = {
-      {"0711",
-       {{"T3s5c3", "1000.00"}, {"T3s5c4", "1000.00"}, {"T3s6c3", "0.00"}, {"T6s4k3", "0.00"}}},
-      {"06",
-       {{"T3s5c3", "0.00"}, {"T3s6c3", "1000.00"}, {"T3s6c4", "1000.00"}, {"T6s4k3", "0.00"}}},
+      {"0711", {{"T3s5c3", "1000.00"}, {"T3s5c4", "1000.00"}, {"T3s6c3", ""}, {"T6s4k3", ""}}},
+      {"06", {{"T3s5c3", ""}, {"T3s6c3", "1000.00"}, {"T3s6c4", "1000.00"}, {"T6s4k3", ""}}},
       {"03",
-       {{"T3s5c3", "0.00"},
+       {{"T3s5c3", ""},
         {"T6s4k3", "900.00"},
         {"T6s4k4", "900.00"},
         {"T6s3k4", "900.00"},
         {"T7s2c1Sym1", "1.08"}}},
-      {"02", {{"T3s5c3", "0.00"}, {"T3s6c3", "0.00"}, {"T6s4k3", "0.00"}, {"T7s2c1Sym1", "1.80"}}},
+      {"02", {{"T3s5c3", ""}, {"T3s6c3", ""}, {"T6s4k3", ""}, {"T7s2c1Sym1", "1.80"}}},
   };
   for (const TCase &c : cases) {
     Sources({Person("1", c.Tariff, {{7, "1000"}}, {{"ТРк", "2010", "ТР", Months({{7, "100"}})}})});
@@ -2628,4 +2633,25 @@ TEST_F(FssCalc16bRun, NewReportOpensTheCountsAsTheCardLeavesThem) {
       (std::vector<std::string>{"000", "2016", "", "", ""}));
 }
 
+} // namespace fsscalc16b
+
+namespace fsscalc16b {
+namespace {
+
+// A 2016.07 card written anew by "Сохранить" holds its items in the form's order: "INN" to
+// "OGRN" and "Year" before the correction number, the signer after the headcounts, each list
+// after its table, "R2OKVED" before table 6 and its two ticks after it, the presence marks last.
+TEST_F(FssCalc16bWindow, NewCardWrittenInTheFormsOrder) {
+  Form.reset();
+  fss::NewCardOrderExpect(
+      TestHost(), {"4-ФСС", "", "2016", "09 / ", "0", "20161014", "1"}, File(),
+      fss::NewCardCells2016, {"CheckBoxR2T6Inv", "CheckBoxR2T6Budjet", "CheckBoxR1T31ok"},
+      {"Внимание", "Ошибки"},
+      {"ULFL",   "StrNum",   "INN",    "KPP",     "OGRN",   "Year",   "НКР",     "ПЕР",
+       "ГОД",    "OKVED",    "Шифр1",  "Email",   "ЧСЛ",    "Upoln",  "УЛЧ",     "РИ",
+       "T1s1c3", "T3s1c3",   "П3_1_Ф", "T42s1c3", "П45_н",  "T5s1c3", "R2OKVED", "T6s1k3",
+       "T6Inv",  "T6Budjet", "T7s1c3", "T10s1k3", "R1T31ok"});
+}
+
+} // namespace
 } // namespace fsscalc16b

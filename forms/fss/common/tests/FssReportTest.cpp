@@ -67,6 +67,7 @@ TFssEdition EditionOf2016() {
                      .CodesPanels = {}},
       .AddressButtonLeads = false,
       .PayerBesideRegNum = false,
+      .CardOrder = fss::TCardOrder::Window,
   });
   e.Name({
       .TitleCaption = "Ти&тульный",
