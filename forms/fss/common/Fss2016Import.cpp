@@ -102,10 +102,9 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
       for (int m = 1; m <= 3; ++m)
         R.CellPut(std::string(t) + StrOfInt(m),
                   E.MonthNames ? MonthNameOfNumber(period - 3 + m) : StrOfInt(m) + " месяц");
-    // Emptied, not zeroed: a cell no person adds to stays empty.
     for (const std::string &k :
          E.Cleared.empty() ? ImportCleared(Cells, previous, E.Table3Rows) : E.Cleared)
-      R.CellTextSet(k, "");
+      R.CellPut(k, "");
     // Table 2 and the foreign workers are emptied, not refilled.
     if (TFssRowList *list = R.RowList("R1T31")) {
       list->Store.Clear();

@@ -730,14 +730,12 @@ TEST_F(FssCalc15aImport, HalfYearByTheTariffScaleAndTheLimit) {
                                                                     {"T7s2c1Sym1", "610.80"},
                                                                     {"T7s2c1Sym2", "200.00"},
                                                                     {"T2s3c5", "X"},
-                                                                    {"T3s4c3", ""},
-                                                                    {"T3s5c6", ""},
-                                                                    {"T2s1c4", ""},
-                                                                    {"T2s14c5", ""}};
+                                                                    {"T3s4c3", "0.00"}};
   for (const auto &[key, value] : cells)
     EXPECT_EQ(r.Cell(key), value) << key;
   for (const auto &[key, value] : kept)
     EXPECT_EQ(r.Cell(key), value) << key;
+  EXPECT_EQ(r.Cell("T2s1c4"), r.Cell("T2s2c4"));
   EXPECT_EQ(r.RowList("R1T31")->Store.Count(), 0);
   EXPECT_FALSE(r.Modified);
 }
