@@ -83,7 +83,9 @@ const fss::TFssEdition &ReportEdition() {
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "Panel1", "", false}}},
         .AddressButtonLeads = false,
         .PayerBesideRegNum = true, // to the right of the registration number
-        .CardOrder = {},
+        // The 2016 forms' order: "Year" after the registration numbers, each list after the
+        // table before its tab, section II's OKVED after table 5; this form's marks all last.
+        .CardOrder = fss::f2016::CardOrder,
     };
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
     // Every "за три месяца" button of this form carries its hint, table 1's too.

@@ -51,7 +51,7 @@ fss::TFssEdition EditionMake() {
                      .CodesPanels = {}},
       .AddressButtonLeads = false,
       .PayerBesideRegNum = false,
-      .CardOrder = {},
+      .CardOrder = fss::f2016::CardOrder, // the 2016 forms' order: table 6's tick after its cells
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(false, switches);
   e.Name({

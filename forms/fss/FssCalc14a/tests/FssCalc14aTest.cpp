@@ -1510,3 +1510,27 @@ TEST_F(FssCalc14aWindow, SignerFromTheSenderJoinedBySingleBlanks) {
 
 } // namespace
 } // namespace fsscalc14a
+
+namespace fsscalc14a {
+namespace {
+
+// A 2014 card written anew by "Сохранить" holds its items in the form's order: "INN" to "OGRN"
+// and "Year" before the correction number, the signer after the headcounts, each list after its
+// table (3.1 after table 3, 4.5 after table 4.4), "R2OKVED" before table 6, the marks last.
+TEST_F(FssCalc14aChange, NewCardWrittenInTheFormsOrder) {
+  fss::NewCardOrderExpect(TestHost(), {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}, File(),
+                          {{"EditR1T1s1c3", "1.00"},
+                           {"EditR1T3s1c3", "2.00"},
+                           {"EditR1T4s1c3", "3.00"},
+                           {"EditR1T5s1c3", "4.00"},
+                           {"EditR2T6s1c3", "5.00"},
+                           {"EditR2T7s1c3", "6.00"}},
+                          {"CheckBoxR1T31ok"}, {"Ошибки"},
+                          {"ULFL",    "StrNum", "INN",    "KPP",     "OGRN",   "Year",  "НКР",
+                           "ПЕР",     "ГОД",    "OKVED",  "Шифр1",   "ЧСЛ",    "УЧН",   "УЛЧ",
+                           "РИ",      "T1s1c3", "T3s1c3", "П3_1_Ф",  "T4s1c3", "П45_н", "T5s1c3",
+                           "R2OKVED", "T6s1c3", "T7s1c3", "T10s1k3", "R1T31ok"});
+}
+
+} // namespace
+} // namespace fsscalc14a
