@@ -82,6 +82,7 @@ const fss::TFssEdition &ReportEdition() {
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "", "Label86", false}}},
         .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
         .PayerBesideRegNum = false,
+        .CardPlaces = {}, // the family's order
     });
     w.Name({
         .TitleCaption = "Ти&тульный",

@@ -85,6 +85,7 @@ const fss::TFssEdition &ReportEdition() {
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "", "", true}}},
         .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
         .PayerBesideRegNum = false,
+        .CardPlaces = {}, // the family's order
     });
     w.Name({
         .TitleCaption = "Ти&тульный",

@@ -53,6 +53,7 @@ fss::TFssEdition EditionMake() {
                      .CodesPanels = {}},
       .AddressButtonLeads = true, // "Адрес по КЛАДР" captions the address line
       .PayerBesideRegNum = false,
+      .CardPlaces = {}, // the family's order
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(true, switches);
   e.Name({
@@ -121,7 +122,7 @@ fss::TFssEdition EditionMake() {
   // be left without saving; the move does not mark the report changed. Table 6.1's totals
   // are recounted.
   e.NextPeriod = [](fss::TFssReport &R, bool) {
-    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, true);
+    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, fss::TNextRecount::All);
   };
   return e;
 }

@@ -63,6 +63,7 @@ fss::TFssEdition EditionMake() {
                      .CodesPanels = {}},
       .AddressButtonLeads = false,
       .PayerBesideRegNum = false,
+      .CardPlaces = {}, // the family's order
   });
   e.Name({
       .TitleCaption = "Ти&тульный",
@@ -211,7 +212,7 @@ void ImportRun(fss::TFssReport &R) { fss::FssImportRun(R, RunEdition()); }
 
 void NextPeriodRun(fss::TFssReport &R, bool Automatic) {
   // The move marks the report changed; table 1.1 has no totals to recount.
-  fss::FssNextPeriodRun2017(R, NextPeriod(), {}, Automatic, true, false);
+  fss::FssNextPeriodRun2017(R, NextPeriod(), {}, Automatic, true, fss::TNextRecount::None);
 }
 
 } // namespace fsscalc17b

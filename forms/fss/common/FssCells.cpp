@@ -201,10 +201,15 @@ void CellsLoad(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {
       TextSet(edit, StrTrim(Record.FieldGet(c.Key, c.Kind == TCellKind::FixedX ? "X" : c.Default)));
 }
 
-void CellsSave(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {
+void CellsSave(QWidget *Window, const TCellTable &Table, TLxBInfo &Record,
+               const std::function<void(const std::string &, const std::string &)> &Set) {
   for (const TCellKey &c : Table)
-    if (QLineEdit *edit = CellEdit(Window, c.Key); edit && c.Kind != TCellKind::Dash)
-      Record.FieldSet(c.Key, TextTrimmedOf(edit));
+    if (QLineEdit *edit = CellEdit(Window, c.Key); edit && c.Kind != TCellKind::Dash) {
+      if (Set)
+        Set(c.Key, TextTrimmedOf(edit));
+      else
+        Record.FieldSet(c.Key, TextTrimmedOf(edit));
+    }
 }
 
 void EditsNormalize(QWidget *Window, const TCellTable &Table, const TLxNumRules &Num) {

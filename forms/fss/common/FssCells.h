@@ -6,6 +6,7 @@
 // lists its keys in a table; loading, saving and normalising all walk that table.
 #include "framework/storage/LxStr.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,9 @@ QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell,
 // The cells from the record, the empty text (fixed cells "X") where it has none.
 void CellsLoad(QWidget *Window, const TCellTable &Table, TLxBInfo &Record);
 // The cells into the record, trimmed; an empty one removes its key.
-void CellsSave(QWidget *Window, const TCellTable &Table, TLxBInfo &Record);
+// Set, when given, writes each cell's key and text in place of the record's own FieldSet.
+void CellsSave(QWidget *Window, const TCellTable &Table, TLxBInfo &Record,
+               const std::function<void(const std::string &, const std::string &)> &Set = {});
 // Runs every cell's normaliser, as leaving each field would.
 void EditsNormalize(QWidget *Window, const TCellTable &Table,
                     const TLxNumRules &Num = NumRulesStandard);

@@ -1259,8 +1259,28 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
 }
 
 void TFssReport::SaveFields(TLxBInfo &Record) {
+  // What the edition places after another key waits for that key.
+  const auto placed = [this](const std::string &Item) {
+    return std::ranges::any_of(Edition.CardPlaces,
+                               [&Item](const auto &P) { return P.first == Item; });
+  };
+  const auto itemSave = [this, &Record](const std::string &Item) {
+    if (Item == "Year")
+      Record.FieldSet("Year", Title("ГОД"));
+    else if (TFssRowList *l = RowList(Item))
+      l->Save(Record);
+    else
+      Record.FieldSet(Item, Title(Item));
+  };
+  const auto set = [&](const std::string &Key, const std::string &Value) {
+    Record.FieldSet(Key, Value);
+    for (const auto &[item, after] : Edition.CardPlaces)
+      if (after == Key)
+        itemSave(item);
+  };
   for (const TTitleKey &t : Edition.Title)
-    Record.FieldSet(t.Key, Title(t.Key));
+    if (!placed(t.Key))
+      set(t.Key, Title(t.Key));
   if (!Edition.LegacySigner.empty()) {
     const auto *c = findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"));
     if (Edition.LegacySignerSaved)
@@ -1268,16 +1288,18 @@ void TFssReport::SaveFields(TLxBInfo &Record) {
     else
       Record.FieldLimit(Edition.LegacySigner, 0);
   }
-  Record.FieldSet("Year", Title("ГОД"));
+  if (!placed("Year"))
+    Record.FieldSet("Year", Title("ГОД"));
   for (int i = 0; i < AddressPartCount; ++i)
-    Record.FieldSet(AddressPartKeys[size_t(i)], StrTrim(Address[size_t(i)]));
+    set(AddressPartKeys[size_t(i)], StrTrim(Address[size_t(i)]));
   // The print and the file read the termination mark: it is kept with the report.
   Record.FieldSet("LIKV", ComboBoxLikvid->currentIndex() > 0 ? "1" : "");
-  CellsSave(this, Edition.Cells, Record);
+  CellsSave(this, Edition.Cells, Record, set);
   if (Razdel61)
     Razdel61->Save(Record);
   for (const auto &l : RowLists)
-    l->Save(Record);
+    if (!placed(l->Columns.Name))
+      l->Save(Record);
   for (const TTitleKey &t : Edition.Ticks)
     Record.FieldSet(t.Key, Ticked(t.Key) ? "1" : "");
 }

@@ -254,6 +254,10 @@ struct TFssSwitches {
   // Whether the legal-form pair stands to the right of the registration number; otherwise it has
   // a line of its own. Either way the two buttons' own captions are the line's only words.
   bool PayerBesideRegNum;
+  // Where a new card holds what the family writes elsewhere: each item (a title key, "Year", or
+  // a list's name for its rows) is written right after the key named with it; empty: the
+  // family's order (the title, "Year", the address, the cells, the lists, the marks).
+  std::vector<std::pair<std::string, std::string>> CardPlaces;
 };
 
 // The captions each form words its own way: its tabs, its bottom buttons and the

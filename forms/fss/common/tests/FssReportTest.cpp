@@ -67,6 +67,7 @@ TFssEdition EditionOf2016() {
                      .CodesPanels = {}},
       .AddressButtonLeads = false,
       .PayerBesideRegNum = false,
+      .CardPlaces = {}, // the family's order
   });
   e.Name({
       .TitleCaption = "Ти&тульный",
