@@ -82,7 +82,8 @@ const fss::TFssEdition &ReportEdition() {
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "", "Label86", false}}},
         .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
         .PayerBesideRegNum = false,
-        .CardPlaces = {}, // the family's order
+        // A new card: the OKVED code and the year after the organisation's codes.
+        .CardPlaces = {{"OKVED", "OKFS"}, {"Year", "OKFS"}},
     });
     w.Name({
         .TitleCaption = "Ти&тульный",
