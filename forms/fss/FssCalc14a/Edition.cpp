@@ -153,6 +153,12 @@ const fss::TFssEdition &ReportEdition() {
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
     w.Import = [](fss::TFssReport &R) { fss::f2014::ImportRun(R, Import()); };
+    // The step only prepares the window: the report is not marked changed; "12" has none. The
+    // lists' totals are counted again, so an empty list's line reads its zeros.
+    w.NextPeriod = [](fss::TFssReport &R, bool) {
+      fss::FssNextPeriodRun2017(R, fss::f2014::NextPeriod(), {}, false, false,
+                                fss::TNextRecount::All);
+    };
     return w;
   }();
   return e;

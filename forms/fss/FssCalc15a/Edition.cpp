@@ -112,7 +112,7 @@ fss::TFssEdition EditionMake() {
   // successor and no newer form refuses one. The patents' totals are recounted and the list
   // sorted again.
   e.NextPeriod = [](fss::TFssReport &R, bool) {
-    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, true);
+    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, fss::TNextRecount::All);
   };
   return e;
 }

@@ -939,7 +939,8 @@ TEST_F(FssCalc16aWindow, NextPeriodStopsAtTheHalfYear) {
 }
 
 // The step from "09" to "12" of an earlier year: the question names both periods, the correction
-// becomes "0", and the totals are carried exactly as they stand ("20" stays "20").
+// becomes "0", the totals are carried exactly as they stand ("20" stays "20"), and the patents'
+// list is counted again.
 TEST_F(FssCalc16aWindow, NextPeriodAsksAndCarriesTheTextsAsTheyStand) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ГОД", "2015");
@@ -967,6 +968,10 @@ TEST_F(FssCalc16aWindow, NextPeriodAsksAndCarriesTheTextsAsTheyStand) {
                                    {"T7s16c1d1", "7.5"},
                                    {"T3s8B", ""}})
     EXPECT_EQ(r.Cell(key), value) << key;
+  // The patents' list counts its totals again (empty, it reads its count "0"); table 3.1's,
+  // which carries nothing, is only shown again.
+  EXPECT_EQ(r.RowList("R1T45")->TotalsShown().front(), "0");
+  EXPECT_EQ(r.RowList("R1T31")->TotalsShown().front(), "");
 }
 
 // Печать prints the window as it stands, without the check (a period the check refuses and
