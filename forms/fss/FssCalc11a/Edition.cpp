@@ -6,6 +6,7 @@
 #include "forms/fss/FssCalc11a/Xml.h"
 #include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssHost.h"
 #include "forms/fss/common/FssRun.h"
 
@@ -42,6 +43,19 @@ const fss::TFssRunEdition &RunEdition() {
       .PrintWrite = fss::f2014::PrintWriteOf(PrintFlags()),
   };
   return e;
+}
+
+// The rank of a key among a new card's writes: the organisation's codes, then the OKVED code
+// and the year, then the rest as the family writes them.
+int CardOrder(const std::string &Key) {
+  static const std::vector<std::vector<std::string>> order = {
+      {"ULFL", "StrNum", "ОБСП", "БОСС", "Kod_Podch", "INN", "KPP", "OGRN", "OKOPF", "OKATO",
+       "OKPO", "OKFS"},
+      {"OKVED"},
+      {"Year"},
+  };
+  const int rank = fss::KeyRank(order, Key);
+  return rank < 0 ? int(order.size()) : rank;
 }
 
 } // namespace
@@ -82,7 +96,7 @@ const fss::TFssEdition &ReportEdition() {
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "", "Label86", false}}},
         .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
         .PayerBesideRegNum = false,
-        .CardOrder = {},
+        .CardOrder = CardOrder, // the OKVED code and the year after the organisation's codes
     });
     w.Name({
         .TitleCaption = "Ти&тульный",

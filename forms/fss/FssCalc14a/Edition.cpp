@@ -83,7 +83,9 @@ const fss::TFssEdition &ReportEdition() {
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "Panel1", "", false}}},
         .AddressButtonLeads = false,
         .PayerBesideRegNum = true, // to the right of the registration number
-        .CardOrder = {},
+        // The 2016 forms' order: "Year" after the registration numbers, each list after the
+        // table before its tab, section II's OKVED after table 5; this form's marks all last.
+        .CardOrder = fss::f2016::CardOrder,
     };
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
     // Every "за три месяца" button of this form carries its hint, table 1's too.
@@ -151,6 +153,12 @@ const fss::TFssEdition &ReportEdition() {
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
     w.Import = [](fss::TFssReport &R) { fss::f2014::ImportRun(R, Import()); };
+    // The step only prepares the window: the report is not marked changed; "12" has none. The
+    // lists' totals are counted again, so an empty list's line reads its zeros.
+    w.NextPeriod = [](fss::TFssReport &R, bool) {
+      fss::FssNextPeriodRun2017(R, fss::f2014::NextPeriod(), {}, false, false,
+                                fss::TNextRecount::All);
+    };
     return w;
   }();
   return e;

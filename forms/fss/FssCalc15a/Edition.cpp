@@ -51,7 +51,7 @@ fss::TFssEdition EditionMake() {
                      .CodesPanels = {}},
       .AddressButtonLeads = false,
       .PayerBesideRegNum = false,
-      .CardOrder = {},
+      .CardOrder = fss::f2016::CardOrder, // the 2016 forms' order: table 6's tick after its cells
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(false, switches);
   e.Name({
@@ -112,7 +112,7 @@ fss::TFssEdition EditionMake() {
   // successor and no newer form refuses one. The patents' totals are recounted and the list
   // sorted again.
   e.NextPeriod = [](fss::TFssReport &R, bool) {
-    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, true);
+    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, fss::TNextRecount::All);
   };
   return e;
 }

@@ -81,8 +81,10 @@ fss::TFssEdition EditionMake() {
     fss::f2016::ImportRun(R, RowCalcs(), fss::f2016::WindowCells(), Import());
   };
   e.NextPeriod = [](fss::TFssReport &R, bool) {
-    // The step only prepares the window: the report is not marked changed.
-    fss::FssNextPeriodRun2017(R, fss::f2016::NextPeriod(), NewerForm(), false, false, false);
+    // The step only prepares the window: the report is not marked changed. The patents' list,
+    // which carries its totals, counts and sorts again; table 3.1's is only shown.
+    fss::FssNextPeriodRun2017(R, fss::f2016::NextPeriod(), NewerForm(), false, false,
+                              fss::TNextRecount::Carrying);
   };
   return e;
 }

@@ -122,7 +122,7 @@ fss::TFssEdition EditionMake() {
   // be left without saving; the move does not mark the report changed. Table 6.1's totals
   // are recounted.
   e.NextPeriod = [](fss::TFssReport &R, bool) {
-    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, true);
+    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, fss::TNextRecount::All);
   };
   return e;
 }

@@ -107,7 +107,8 @@ fss::TFssEdition EditionMake() {
   e.Import = [](fss::TFssReport &R) { fss::FssImportRun(R, RunEdition()); };
   e.NextPeriod = [](fss::TFssReport &R, bool Automatic) {
     // The move marks the report changed; table 1.1's totals are recounted.
-    fss::FssNextPeriodRun2017(R, NextPeriod(), NewerForm(), Automatic, true, true);
+    fss::FssNextPeriodRun2017(R, NextPeriod(), NewerForm(), Automatic, true,
+                              fss::TNextRecount::All);
   };
   return e;
 }

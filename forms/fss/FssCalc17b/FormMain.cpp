@@ -212,7 +212,7 @@ void ImportRun(fss::TFssReport &R) { fss::FssImportRun(R, RunEdition()); }
 
 void NextPeriodRun(fss::TFssReport &R, bool Automatic) {
   // The move marks the report changed; table 1.1 has no totals to recount.
-  fss::FssNextPeriodRun2017(R, NextPeriod(), {}, Automatic, true, false);
+  fss::FssNextPeriodRun2017(R, NextPeriod(), {}, Automatic, true, fss::TNextRecount::None);
 }
 
 } // namespace fsscalc17b

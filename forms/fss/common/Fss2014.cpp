@@ -531,10 +531,7 @@ TFssEdition WindowEdition(const TCellTable &Cells, const TFssSwitches &Switches)
   e.OKHint = "Завершить и сохранить все изменения";
   e.CancelHint = "Завершить с отменой всех изменений";
   e.Check = [](TFssReport &R, bool Show) { return CheckRun(R, Show); };
-  // The step only prepares the window: the report is not marked changed; "12" has none.
-  e.NextPeriod = [](TFssReport &R, bool) {
-    FssNextPeriodRun2017(R, NextPeriod(), {}, false, false, false);
-  };
+  // Each form steps into its next period in its own way (or not at all): its file sets it.
   return e;
 }
 

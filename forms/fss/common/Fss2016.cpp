@@ -132,7 +132,8 @@ int CardOrder(const std::string &Key) {
                                                {"T2s*", "T2NS*"},
                                                {"T3s*"},
                                                {"П3_1_*"},
-                                               {"T42s*", "T43s*", "T44s*"},
+                                               // Tables 4 and 4.1 where the form has them.
+                                               {"T4s*", "T41s*", "T42s*", "T43s*", "T44s*"},
                                                {"П45_*"},
                                                {"T5s*"},
                                                {"R2OKVED", "T6s*"},

@@ -24,7 +24,8 @@ TCellTable Cells(TCellKind Rate);
 // The title page keys in record order (the year written twice: ГОД and Year).
 std::vector<TTitleKey> TitleKeys();
 // The rank of a key among the writes of the 2016 forms' save: the title, the address, then the
-// tables with each list after its table and section II's codes and ticks beside table 6.
+// tables with each list after its table and section II's codes and ticks beside table 6. The
+// 2014 and 2015 forms write their cards in the same order.
 int CardOrder(const std::string &Key);
 // Table 6's options and the presence ticks of the optional tables.
 const std::vector<TTitleKey> &TickKeys();

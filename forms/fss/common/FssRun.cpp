@@ -25,7 +25,8 @@ std::vector<std::vector<std::string>> RowsOf(const TFssReport &R) {
 } // namespace
 
 void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
-                          const TFssNewerForm &Newer, bool Automatic, bool Marks, bool Recounts) {
+                          const TFssNewerForm &Newer, bool Automatic, bool Marks,
+                          TNextRecount Recounts) {
   TFssPeriodWindow w{.Window = &R,
                      .Period = R.ComboBoxPeriod,
                      .Year = R.EditYear,
@@ -51,7 +52,8 @@ void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
       lists.push_back(l.get());
     // A list sorted by a carried column sorts again.
     for (TFssRowList *l : lists)
-      if (Recounts) {
+      if (Recounts == TNextRecount::All ||
+          (Recounts == TNextRecount::Carrying && !l->Columns.Carry.empty())) {
         l->Sort();
         l->Recount();
       } else {

@@ -73,11 +73,17 @@ struct TFssRunEdition {
 
 // The next period of the window, table 1.1 carrying its bases (or starting a year without
 // them); moved on opening, the window can be left only by saving. Marks: the move marks the
-// report changed (an edition whose step only prepares the window passes false). Recounts:
-// table 1.1's and the other lists' totals are recounted (an emptied list then counting "0") and
-// each list sorted again, else only shown again.
+// report changed (an edition whose step only prepares the window passes false). Recounts: which
+// lists have their totals recounted (an emptied list then counting "0") and are sorted again;
+// the others are only shown again.
+enum class TNextRecount {
+  None,    // every list only shown again
+  All,     // table 1.1 and every other list
+  Carrying // only the lists whose rows carry a column into the next period
+};
 void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
-                          const TFssNewerForm &Newer, bool Automatic, bool Marks, bool Recounts);
+                          const TFssNewerForm &Newer, bool Automatic, bool Marks,
+                          TNextRecount Recounts);
 
 bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show);
 // What the XML file reads of the window: every value by key, the table 1.1 rows as "П61", the

@@ -843,6 +843,22 @@ TEST(FssCalc11aHost, TheBuiltModule) {
 
 // Сохранить past the check while another program holds Main.LXB: the write fails, the window
 // stays open with the user's values and the card is untouched.
+// A new card holds the OKVED code and the year after the organisation's codes, before the
+// correction number.
+TEST_F(FssCalc11aWindow, NewCardHoldsTheYearAfterTheCodes) {
+  fss::TFssReport &r = *Form;
+  for (const char *key : {"OKFS", "OKVED", "ГОД", "НКР"})
+    r.TitleSet(key, "1");
+  TLxBase card;
+  r.SaveFields(card);
+  std::vector<std::string> items;
+  for (bool at = card.ItemFirst(); at; at = card.ItemNext())
+    if (const std::string k = card.ItemNameGet();
+        k == "OKFS" || k == "OKVED" || k == "Year" || k == "НКР" || k == "ГОД")
+      items.push_back(k);
+  EXPECT_EQ(items, (std::vector<std::string>{"OKFS", "OKVED", "Year", "НКР", "ГОД"}));
+}
+
 TEST_F(FssCalc11aWindow, FailedSaveKeepsTheWindow) {
   const std::string main = Job + "Main.LXB";
   std::filesystem::remove(OsNativePath(main));

@@ -451,14 +451,36 @@ TEST_F(FssCalc14aWindow, TitleLinesInTheFormsOrder) {
 }
 
 // A new card holds tables 1, 7 and 8 row by row, each row's cells together, the month names
-// with row 2.
+// with row 2; the year after the registration numbers, each list's rows after the table before
+// its tab, section II's OKVED after table 5 and the marks last.
 TEST_F(FssCalc14aWindow, CardHoldsTablesRowByRow) {
   fss::TFssReport &r = *Form;
   for (const fss::TCellKey &c : r.Edition.Cells)
     if (c.Kind != fss::TCellKind::Dash && c.Kind != fss::TCellKind::FixedX)
       r.CellPut(c.Key, "1");
+  for (const char *key : {"OGRN", "ГОД", "OKVED", "R2OKVED", "УЛЧ"})
+    r.TitleSet(key, "1");
+  r.RowList("R1T31")->Store.Add({"ИВАНОВ", "ИВАН", "", "20140110", "", "100.00"});
+  r.Address.fill("1");
+  r.RowList("R1T45")->Store.Add({"7700123"});
+  static_cast<QCheckBox *>(r.Control("CheckBoxR2T10ok"))->setChecked(true);
   TLxBase card;
   r.SaveFields(card);
+  std::vector<std::string> items;
+  for (bool at = card.ItemFirst(); at; at = card.ItemNext())
+    items.push_back(card.ItemNameGet());
+  const auto next = [&items](const std::string &Key) {
+    const auto at = std::ranges::find(items, Key);
+    return at == items.end() || at + 1 == items.end() ? std::string("(none)") : *(at + 1);
+  };
+  EXPECT_EQ(next("OGRN"), "Year");
+  EXPECT_EQ(next("Year"), "НКР");
+  EXPECT_EQ(next("УЛЧ"), "РС");
+  EXPECT_EQ(next("T3s8B"), "П3_1_Ф");
+  EXPECT_TRUE(next("T44s5c4").starts_with("П45_")) << next("T44s5c4");
+  EXPECT_EQ(next("T5s7c20"), "R2OKVED");
+  EXPECT_EQ(next("R2OKVED"), "T6s1c3");
+  EXPECT_EQ(items.back(), "R2T10ok");
   for (const std::string table : {"T1", "T7", "T8"}) {
     SCOPED_TRACE(table);
     std::vector<int> rows;
@@ -694,8 +716,8 @@ TEST_F(FssCalc14aWindow, RowButtons) {
 }
 
 // The next quarter of the year: the period moved, the correction number "0", the totals of
-// tables 1, 3 and 7 and table 6's row 1 carried, a list row's total into its previous period;
-// nothing marks the window; "12" has no next quarter.
+// tables 1, 3 and 7 and table 6's row 1 carried, a list row's total into its previous period
+// and the lists' totals counted again; nothing marks the window; "12" has no next quarter.
 TEST_F(FssCalc14aWindow, NextPeriod) {
   fss::TFssReport &r = *Form;
   TLxBase empty;
@@ -736,6 +758,10 @@ TEST_F(FssCalc14aWindow, NextPeriod) {
                                                           {"T6s1c3", "600.00"}})
     EXPECT_EQ(r.Cell(key), value) << key;
   EXPECT_EQ(r.RowList("R1T31")->Store.Value(0, "П3_1_у"), "1500.00");
+  // Both lists count their totals again: table 4.5's empty list reads its count "0", as after
+  // its last row is deleted; table 3.1's its one row.
+  EXPECT_EQ(r.RowList("R1T45")->TotalsShown().front(), "0");
+  EXPECT_EQ(r.RowList("R1T31")->TotalsShown().front(), "1");
   EXPECT_FALSE(r.Modified);
   std::string last;
   User().In("Сообщение").Then([&last](QDialog *b) {
@@ -1506,6 +1532,30 @@ TEST_F(FssCalc14aWindow, MonthBoxesReadAsTheFormsLinesUntilNamed) {
 // leaving none over.
 TEST_F(FssCalc14aWindow, SignerFromTheSenderJoinedBySingleBlanks) {
   SenderJoinedBySingleBlanksExpect();
+}
+
+} // namespace
+} // namespace fsscalc14a
+
+namespace fsscalc14a {
+namespace {
+
+// A 2014 card written anew by "Сохранить" holds its items in the form's order: "INN" to "OGRN"
+// and "Year" before the correction number, the signer after the headcounts, each list after its
+// table (3.1 after table 3, 4.5 after table 4.4), "R2OKVED" before table 6, the marks last.
+TEST_F(FssCalc14aChange, NewCardWrittenInTheFormsOrder) {
+  fss::NewCardOrderExpect(TestHost(), {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}, File(),
+                          {{"EditR1T1s1c3", "1.00"},
+                           {"EditR1T3s1c3", "2.00"},
+                           {"EditR1T4s1c3", "3.00"},
+                           {"EditR1T5s1c3", "4.00"},
+                           {"EditR2T6s1c3", "5.00"},
+                           {"EditR2T7s1c3", "6.00"}},
+                          {"CheckBoxR1T31ok"}, {"Ошибки"},
+                          {"ULFL",    "StrNum", "INN",    "KPP",     "OGRN",   "Year",  "НКР",
+                           "ПЕР",     "ГОД",    "OKVED",  "Шифр1",   "ЧСЛ",    "УЧН",   "УЛЧ",
+                           "РИ",      "T1s1c3", "T3s1c3", "П3_1_Ф",  "T4s1c3", "П45_н", "T5s1c3",
+                           "R2OKVED", "T6s1c3", "T7s1c3", "T10s1k3", "R1T31ok"});
 }
 
 } // namespace

@@ -955,7 +955,7 @@ TEST_F(FssCalc15aChange, From2014To2013KindOnly) {
 // A card filled in every cell holds the form's 386 cell keys, 13 accrual codes and the
 // disabled-persons tick, table by table in the form's order: table 2 row by row, table 3's
 // previous periods after its months, table 4 column by column, the cells of a row of tables 1,
-// 7 and 8 as listed (the tick goes with the other ticks, after the cells).
+// 7 and 8 as listed, the "Льгота 60%" tick right after table 6.
 TEST_F(FssCalc15aWindow, CardHoldsItsCellsInTheFormsOrder) {
   for (QLineEdit *e : Form->findChildren<QLineEdit *>())
     if ((e->objectName().startsWith(QStringLiteral("EditR")) ||
@@ -991,12 +991,11 @@ TEST_F(FssCalc15aWindow, CardHoldsItsCellsInTheFormsOrder) {
   run({"T2s16c4", "T2s16c5", "T2NS1"});
   run({"T3s8c5", "T3s8c6", "T3s1B"});
   run({"T42s4c3", "T42s5c3", "T42s1c4"});
-  run({"T6s5c5", "T7s1c3", "T7s1B", "T7s2B", "T7s2c1d1", "T7s2c1d2", "T7m1"});
+  run({"T6s5c5", "T6Inv", "T7s1c3", "T7s1B", "T7s2B", "T7s2c1d1", "T7s2c1d2", "T7m1"});
   run({"T7s16B", "T7s16c1d1"});
   run({"T8s1c3", "T8s1c4", "T8s2c3"});
   EXPECT_LT(at("T2s16c5"), at("T2NS1"));
   EXPECT_LT(at("T2NS14"), at("T3s1c3"));
-  EXPECT_LT(at("T10s2k8"), at("T6Inv"));
   EXPECT_LT(at("T6Inv"), keys.size());
 }
 
@@ -1323,6 +1322,32 @@ TEST_F(FssCalc15aWindow, AddressLineJoinsThePartsGiven) {
   EXPECT_FALSE(TestHost().Execute(v));
   User().Reset();
   EXPECT_EQ(lines, (std::vector<std::string>{cases[0].Line, cases[1].Line}));
+}
+
+} // namespace
+} // namespace fsscalc15a
+
+namespace fsscalc15a {
+namespace {
+
+// A 2015 card written anew by "Сохранить" holds its items in the form's order: the INN, KPP and
+// OGRN and "Year" before the correction number, OKVED after the year, the signer after the
+// headcounts, the address, then each list right after its table (3.1 after table 3, 4.3 after
+// table 4.2), "R2OKVED" before table 6 and "Льгота 60%" after it, the presence marks last.
+TEST_F(FssCalc15aChange, NewCardWrittenInTheFormsOrder) {
+  fss::NewCardOrderExpect(TestHost(), {"4-ФСС", "", "2015", "03 / ", "0", "20150414", "1"}, File(),
+                          {{"EditR1T1s1c3", "1.00"},
+                           {"EditR1T3s1c3", "2.00"},
+                           {"EditR1T42s1c3", "3.00"},
+                           {"EditR1T5s1c3", "4.00"},
+                           {"EditR2T6s1c3", "5.00"},
+                           {"EditR2T7s1c3", "6.00"}},
+                          {"CheckBoxR2T6Inv", "CheckBoxR1T31ok"}, {"Ошибки"},
+                          {"ULFL",    "StrNum",  "INN",    "KPP",    "OGRN",    "Year",   "НКР",
+                           "ПЕР",     "ГОД",     "OKVED",  "Шифр1",  "Email",   "ЧСЛ",    "Upoln",
+                           "УЧН",     "УЛЧ",     "РИ",     "T1s1c3", "T3s1c3",  "П3_1_Ф", "П3_1_Г",
+                           "T42s1c3", "П45_н",   "П45_3",  "T5s1c3", "R2OKVED", "T6s1c3", "T6Inv",
+                           "T7s1c3",  "T10s1k3", "R1T31ok"});
 }
 
 } // namespace

@@ -939,7 +939,8 @@ TEST_F(FssCalc16aWindow, NextPeriodStopsAtTheHalfYear) {
 }
 
 // The step from "09" to "12" of an earlier year: the question names both periods, the correction
-// becomes "0", and the totals are carried exactly as they stand ("20" stays "20").
+// becomes "0", the totals are carried exactly as they stand ("20" stays "20"), and the patents'
+// list is counted again.
 TEST_F(FssCalc16aWindow, NextPeriodAsksAndCarriesTheTextsAsTheyStand) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ГОД", "2015");
@@ -967,6 +968,10 @@ TEST_F(FssCalc16aWindow, NextPeriodAsksAndCarriesTheTextsAsTheyStand) {
                                    {"T7s16c1d1", "7.5"},
                                    {"T3s8B", ""}})
     EXPECT_EQ(r.Cell(key), value) << key;
+  // The patents' list counts its totals again (empty, it reads its count "0"); table 3.1's,
+  // which carries nothing, is only shown again.
+  EXPECT_EQ(r.RowList("R1T45")->TotalsShown().front(), "0");
+  EXPECT_EQ(r.RowList("R1T31")->TotalsShown().front(), "");
 }
 
 // Печать prints the window as it stands, without the check (a period the check refuses and
@@ -1902,6 +1907,26 @@ TEST_F(FssCalc16aWindow, PrintListsOfTables31And43AsTheListsShowThem) {
   EXPECT_NE(
       t43.substr(t43.rfind("\\pard", total), total - t43.rfind("\\pard", total)).find("\\b\\fs18"),
       std::string::npos);
+}
+
+} // namespace
+} // namespace fsscalc16a
+
+namespace fsscalc16a {
+namespace {
+
+// A 2016 card written anew by "Сохранить" holds its items in the form's order: "INN" to "OGRN"
+// and "Year" before the correction number, the signer after the headcounts, each list after its
+// table, "R2OKVED" before table 6 and its two ticks after it, the presence marks last.
+TEST_F(FssCalc16aChange, NewCardWrittenInTheFormsOrder) {
+  fss::NewCardOrderExpect(TestHost(), {"4-ФСС", "", "2016", "03 / ", "0", "20160414", "1"}, File(),
+                          fss::NewCardCells2016,
+                          {"CheckBoxR2T6Inv", "CheckBoxR2T6Budjet", "CheckBoxR1T31ok"}, {"Ошибки"},
+                          {"ULFL",   "StrNum", "INN",      "KPP",    "OGRN",    "Year",
+                           "НКР",    "ПЕР",    "ГОД",      "OKVED",  "Шифр1",   "Email",
+                           "ЧСЛ",    "Upoln",  "УЧН",      "УЛЧ",    "РИ",      "T1s1c3",
+                           "T3s1c3", "П3_1_Ф", "T42s1c3",  "П45_н",  "T5s1c3",  "R2OKVED",
+                           "T6s1k3", "T6Inv",  "T6Budjet", "T7s1c3", "T10s1k3", "R1T31ok"});
 }
 
 } // namespace

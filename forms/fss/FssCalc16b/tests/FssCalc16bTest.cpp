@@ -2631,3 +2631,24 @@ TEST_F(FssCalc16bRun, NewReportOpensTheCountsAsTheCardLeavesThem) {
 }
 
 } // namespace fsscalc16b
+
+namespace fsscalc16b {
+namespace {
+
+// A 2016.07 card written anew by "Сохранить" holds its items in the form's order: "INN" to
+// "OGRN" and "Year" before the correction number, the signer after the headcounts, each list
+// after its table, "R2OKVED" before table 6 and its two ticks after it, the presence marks last.
+TEST_F(FssCalc16bWindow, NewCardWrittenInTheFormsOrder) {
+  Form.reset();
+  fss::NewCardOrderExpect(
+      TestHost(), {"4-ФСС", "", "2016", "09 / ", "0", "20161014", "1"}, File(),
+      fss::NewCardCells2016, {"CheckBoxR2T6Inv", "CheckBoxR2T6Budjet", "CheckBoxR1T31ok"},
+      {"Внимание", "Ошибки"},
+      {"ULFL",   "StrNum",   "INN",    "KPP",     "OGRN",   "Year",   "НКР",     "ПЕР",
+       "ГОД",    "OKVED",    "Шифр1",  "Email",   "ЧСЛ",    "Upoln",  "УЛЧ",     "РИ",
+       "T1s1c3", "T3s1c3",   "П3_1_Ф", "T42s1c3", "П45_н",  "T5s1c3", "R2OKVED", "T6s1k3",
+       "T6Inv",  "T6Budjet", "T7s1c3", "T10s1k3", "R1T31ok"});
+}
+
+} // namespace
+} // namespace fsscalc16b

@@ -10,6 +10,7 @@
 #include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/Razdel61.h"
 #include "forms/fss/common/tests/FssPrinted.h"
+#include "framework/storage/LxBUse.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -1030,6 +1031,72 @@ inline void FormOpensAndSavesEmpty(kit::THost &Host, TDocValues V, const std::st
   ASSERT_FALSE(card.empty());
   EXPECT_EQ(card.count(E.Absent), 0u);
   EXPECT_EQ(card.count(E.Tariff) ? card.at(E.Tariff) : "", "2");
+}
+
+// One cell of tables 1, 3, 4, 5, 6 and 7 of the 2016 forms, typed for a card's order.
+inline const std::vector<std::pair<std::string, std::string>> NewCardCells2016 = {
+    {"EditR1T1s1c3", "1.00"}, {"EditR1T3s1c3", "2.00"}, {"EditR1T42s1c3", "3.00"},
+    {"EditR1T5s1c3", "4.00"}, {"EditR2T6s1k3", "5.00"}, {"EditR2T7s1c3", "6.00"}};
+
+// A card written anew by "Сохранить" after the scripted user filled the title's requisites,
+// typed Typed (control, text), ticked
+// Ticks, chose the second signer, gave the postal index and a row to each list of foreign
+// workers and patents, and went on past the boxes Boxes: the first items of the names in Order
+// stand in that order.
+inline void NewCardOrderExpect(kit::THost &Host, TDocValues V, const std::string &File,
+                               const std::vector<std::pair<std::string, std::string>> &Typed,
+                               const std::vector<std::string> &Ticks,
+                               const std::vector<std::string> &Boxes,
+                               const std::vector<std::string> &Order) {
+  std::filesystem::remove(OsNativePath(File));
+  TScriptedUser &user = TScriptedUser::Get();
+  user.In("FormMain").Then([&](QDialog *d) {
+    auto &r = *static_cast<TFssReport *>(d);
+    // The title's requisites where the form has them.
+    for (const auto &[name, text] :
+         std::vector<std::pair<const char *, const char *>>{{"EditStrNum", "7701000001"},
+                                                            {"EditINN", "7707083893"},
+                                                            {"EditKPP", "770701001"},
+                                                            {"EditOGRN", "1027700132195"},
+                                                            {"EditOKVED", "62.01"},
+                                                            {"EditR2OKVED", "62.02"},
+                                                            {"EditShifr1", "011"},
+                                                            {"EditEmail", "a@b.ru"},
+                                                            {"EditKolRab", "5"},
+                                                            {"EditDocUpoln", "Доверенность"}})
+      if (auto *e = d->findChild<QLineEdit *>(CpToQt(name)))
+        e->setText(CpToQt(text));
+    for (const auto &[name, text] : Typed) {
+      auto *e = d->findChild<QLineEdit *>(CpToQt(name));
+      ASSERT_NE(e, nullptr) << name;
+      e->setText(CpToQt(text));
+    }
+    for (const std::string &name : Ticks)
+      d->findChild<QCheckBox *>(CpToQt(name))->setChecked(true);
+    if (auto *signer = d->findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln")))
+      signer->setCurrentIndex(1);
+    r.Address[2] = "101000";
+    if (TFssRowList *l = r.RowList("R1T31"))
+      l->Store.Add({"ИВАНОВ", "ИВАН"});
+    if (TFssRowList *l = r.RowList("R1T45"))
+      l->Store.Add({"77001"});
+    ClickButton(d, "BitBtnOK");
+  });
+  for (const std::string &b : Boxes)
+    user.In(b).Answer(1);
+  ASSERT_TRUE(Host.Execute(V));
+  EXPECT_EQ(user.Pending(), 0u);
+  user.Reset();
+  std::vector<std::string> names;
+  TLxBUse base;
+  base.FileNameSet(File);
+  ASSERT_TRUE(base.RecordRead("К", "Основные", false, [&](TLxBase &Card) {
+    for (const TLxBInfoList &item : Card.Items())
+      if (std::find(Order.begin(), Order.end(), item.Name) != Order.end() &&
+          std::find(names.begin(), names.end(), item.Name) == names.end())
+        names.push_back(item.Name);
+  }));
+  EXPECT_EQ(names, Order);
 }
 
 // The rate ratios of a check's report (passed and failed lines) name table 3's row 4 in each
