@@ -104,7 +104,7 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
                   E.MonthNames ? MonthNameOfNumber(period - 3 + m) : StrOfInt(m) + " месяц");
     for (const std::string &k :
          E.Cleared.empty() ? ImportCleared(Cells, previous, E.Table3Rows) : E.Cleared)
-      R.CellPut(k, "");
+      R.CellTextSet(k, ""); // emptied, not "0.00": a cell no person fills stays empty
     // Table 2 and the foreign workers are emptied, not refilled.
     if (TFssRowList *list = R.RowList("R1T31")) {
       list->Store.Clear();

@@ -730,7 +730,7 @@ TEST_F(FssCalc15aImport, HalfYearByTheTariffScaleAndTheLimit) {
                                                                     {"T7s2c1Sym1", "610.80"},
                                                                     {"T7s2c1Sym2", "200.00"},
                                                                     {"T2s3c5", "X"},
-                                                                    {"T3s4c3", "0.00"}};
+                                                                    {"T3s4c3", ""}};
   for (const auto &[key, value] : cells)
     EXPECT_EQ(r.Cell(key), value) << key;
   for (const auto &[key, value] : kept)

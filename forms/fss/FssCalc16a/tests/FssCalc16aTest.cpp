@@ -1565,7 +1565,7 @@ TEST_F(FssCalc16aImport, HalfYearByMonthNamesAndTheLimit) {
       {"T7m1", "Апрель"},      {"T7m3", "Июнь"},         {"T3s1c3", "900000.00"},
       {"T3s1c4", "500000.00"}, {"T3s3c3", "182000.00"},  {"T3s3c4", "0.00"},
       {"T3s3c5", "82000.00"},  {"T3s3c6", "100000.00"},  {"T3s4c3", "718000.00"},
-      {"T3s5c3", "0.00"},      {"T3s6c3", "6.00"},       {"T6s1k3", "900000.00"},
+      {"T3s5c3", ""},          {"T3s6c3", "6.00"},       {"T6s1k3", "900000.00"},
       {"T6s5k3", "0.2"},       {"T7s2c1Sym1", "1000.00"}};
   for (const auto &[key, value] : cells)
     EXPECT_EQ(r.Cell(key), value) << key;
