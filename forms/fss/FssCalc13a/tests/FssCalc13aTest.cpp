@@ -1126,6 +1126,26 @@ TEST_F(FssCalc13aWindow, RowButtonsKeepTheFocus) {
 // beside the sums that keep the operands' decimals ("3.5"), the balances of tables 1 and 7 with
 // "0.00" for the other side, the shares with an empty base, and the crossed-out cells of table 5
 // that a button leaves alone.
+// The quarter buttons "за три месяца": table 7's are hinted "Рассчитать сумму за отчетный
+// квартал", table 1's carry no hint of their own.
+TEST_F(FssCalc13aWindow, QuarterButtonsHintedOnlyInTableSeven) {
+  const auto quarters = [this](const char *Page) {
+    std::vector<std::string> hints;
+    for (QPushButton *b : fss::FormControl(*Form, Page)->findChildren<QPushButton *>())
+      if (QtToCp(b->text()) == "за три месяца")
+        hints.push_back(QtToCp(b->toolTip()));
+    return hints;
+  };
+  const std::vector<std::string> table1 = quarters("TabSheetR1T1"),
+                                 table7 = quarters("TabSheetR2T7");
+  ASSERT_FALSE(table1.empty());
+  ASSERT_FALSE(table7.empty());
+  for (const std::string &h : table1)
+    EXPECT_EQ(h, "");
+  for (const std::string &h : table7)
+    EXPECT_EQ(h, "Рассчитать сумму за отчетный квартал");
+}
+
 TEST_F(FssCalc13aWindow, RowButtonsByTheFormsRules) {
   fss::TFssReport &r = *Form;
   using TCells = std::vector<std::pair<const char *, const char *>>;
