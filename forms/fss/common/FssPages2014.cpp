@@ -746,9 +746,8 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
     const auto cell = [&](size_t C) {
       return C < Rows[n].size() ? StrTrim(Rows[n][C]) : std::string();
     };
-    // Joined from the inside out: the surname and first name as typed, the joins trimmed.
     const auto typed = [&](size_t C) { return C < Rows[n].size() ? Rows[n][C] : std::string(); };
-    const std::string name = StrTrim(typed(0) + " " + StrTrim(typed(1) + " " + cell(2)));
+    const std::string name = NameJoined({typed(0), typed(1), typed(2)});
     TPrintRow row{0,
                   {Mid(w[0], StrOfInt(int(n + 1))), Name(w[1], name),
                    Mid(w[2], YMDToDateText(cell(3), "")), Mid(w[3], YMDToDateText(cell(4), ""))}};

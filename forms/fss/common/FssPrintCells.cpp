@@ -3,6 +3,8 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 
+#include <iterator>
+
 namespace fss::cells {
 
 std::string V(const TValues &Values, const std::string &Key) {
@@ -15,6 +17,13 @@ std::string Int(const TValues &Values, const std::string &Key) {
   return StrOfInt(IntOfStr(Trim(Values, Key)));
 }
 std::string Joined(const std::string &A, const std::string &B) { return A + " " + StrTrim(B); }
+
+std::string NameJoined(std::initializer_list<std::string> Parts) {
+  std::string s;
+  for (auto p = std::rbegin(Parts); p != std::rend(Parts); ++p)
+    s = StrTrim(*p + " " + s);
+  return s;
+}
 
 // A number of an organisation or a person: a shorter one than the organisation's filled with
 // blanks on the right to Short, then with "0" on the left to Long.

@@ -19,6 +19,10 @@ std::string Trim(const TValues &Values, const std::string &Key);
 // The value as a whole number: empty or not a number gives "0".
 std::string Int(const TValues &Values, const std::string &Key);
 std::string Joined(const std::string &A, const std::string &B);
+// A person's name from its parts (surname, first name, patronymic), each joined to what follows
+// it and trimmed in turn from the last: a missing first name leaves one blank between the
+// surname and the patronymic, a blank typed inside the surname stays.
+std::string NameJoined(std::initializer_list<std::string> Parts);
 // A number of an organisation or a person: a shorter one than the organisation's filled with
 // blanks on the right to Short, then with "0" on the left to Long.
 std::string LongNumber(std::string Number, size_t Short, int Long);

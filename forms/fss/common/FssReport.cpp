@@ -1,4 +1,5 @@
 #include "forms/fss/common/FssReport.h"
+#include "forms/fss/common/FssPrintCells.h"
 
 #include "forms/common/Host.h"
 #include "forms/common/ReportClose.h"
@@ -43,15 +44,6 @@ namespace fss {
 namespace {
 
 QString Q(const std::string &Name) { return CpToQt(Name); }
-
-// A name from its parts, each joined to what follows it and trimmed in turn from the last: a
-// missing first name leaves one blank between the surname and the patronymic.
-std::string Joined(std::initializer_list<std::string> Parts) {
-  std::string s;
-  for (auto p = std::rbegin(Parts); p != std::rend(Parts); ++p)
-    s = StrTrim(*p + " " + s);
-  return s;
-}
 
 using TGetter = TCardGetter;
 
@@ -1443,12 +1435,12 @@ void TFssReport::OrganisationRequisitesFill(bool Full) {
   // The type is a number: "01" is a person's card as "1" is.
   const bool person = IntOfStr(type) == 1;
   (person ? RadioButtonFL : RadioButtonUL)->setChecked(true);
-  std::string signer =
-      person
-          ? Joined({get(&TDllOrgs08a::FindFNameOfCard), get(&TDllOrgs08a::FindFName1OfCard),
-                    get(&TDllOrgs08a::FindFName2OfCard)})
-          : Joined({get(&TDllOrgs08a::FindBossNameOfCard), get(&TDllOrgs08a::FindBossName1OfCard),
-                    get(&TDllOrgs08a::FindBossName2OfCard)});
+  std::string signer = person ? cells::NameJoined({get(&TDllOrgs08a::FindFNameOfCard),
+                                                   get(&TDllOrgs08a::FindFName1OfCard),
+                                                   get(&TDllOrgs08a::FindFName2OfCard)})
+                              : cells::NameJoined({get(&TDllOrgs08a::FindBossNameOfCard),
+                                                   get(&TDllOrgs08a::FindBossName1OfCard),
+                                                   get(&TDllOrgs08a::FindBossName2OfCard)});
   for (const TCardField &f : Edition.CardFields)
     TextSet(Control(f.Control), get(f.Getter));
   if (Edition.CellsNormalised)
@@ -1457,9 +1449,9 @@ void TFssReport::OrganisationRequisitesFill(bool Full) {
   orgs->FindFirmNameCapOfCard(code, name);
   TextSet(EditName, name);
   // The sender signs when the card names one.
-  const std::string sender =
-      Joined({get(&TDllOrgs08a::FindSenderNameOfCard), get(&TDllOrgs08a::FindSenderName1OfCard),
-              get(&TDllOrgs08a::FindSenderName2OfCard)});
+  const std::string sender = cells::NameJoined({get(&TDllOrgs08a::FindSenderNameOfCard),
+                                                get(&TDllOrgs08a::FindSenderName1OfCard),
+                                                get(&TDllOrgs08a::FindSenderName2OfCard)});
   if (!sender.empty() || Edition.SignerSenderOnly)
     signer = sender;
   TextSet(Control("EditNameRuk"), signer);
