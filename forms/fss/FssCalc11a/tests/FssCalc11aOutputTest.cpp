@@ -380,6 +380,25 @@ protected:
                           {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"}, F4Edition()) {}
 };
 
+// Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
+// the lines below them are 8 pt.
+TEST_F(FssCalc11aOutput, Table1HeadLinesAndTheirGapInSixPoints) {
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  const size_t table = rtf.find("Таблица 1");
+  ASSERT_NE(table, std::string::npos);
+  const size_t head = rtf.find("Наименование показателя", table);
+  ASSERT_NE(head, std::string::npos);
+  const size_t first = rtf.find("\\row", head);
+  const size_t second = rtf.find("\\row", first + 1);
+  ASSERT_NE(second, std::string::npos);
+  const std::string heads = rtf.substr(head, second - head);
+  EXPECT_NE(heads.find("\\fs12"), std::string::npos);
+  EXPECT_EQ(heads.find("\\fs16"), std::string::npos) << heads;
+  const size_t third = rtf.find("\\row", second + 1);
+  EXPECT_NE(rtf.substr(second, third - second).find("\\fs16"), std::string::npos);
+}
+
 // "Доку&мент" writes the window as it stands though the check would fail, and starts the
 // viewer with the file: all ten pages though no tick is set.
 TEST_F(FssCalc11aOutput, PrintRunsUncheckedAndStartsTheViewer) {
