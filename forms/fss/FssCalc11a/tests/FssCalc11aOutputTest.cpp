@@ -384,19 +384,7 @@ protected:
 // the lines below them are 8 pt.
 TEST_F(FssCalc11aOutput, Table1HeadLinesAndTheirGapInSixPoints) {
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
-  const std::string rtf = FileBytes(Job + "FSS4.RTF");
-  const size_t table = rtf.find("Таблица 1");
-  ASSERT_NE(table, std::string::npos);
-  const size_t head = rtf.find("Наименование показателя", table);
-  ASSERT_NE(head, std::string::npos);
-  const size_t first = rtf.find("\\row", head);
-  const size_t second = rtf.find("\\row", first + 1);
-  ASSERT_NE(second, std::string::npos);
-  const std::string heads = rtf.substr(head, second - head);
-  EXPECT_NE(heads.find("\\fs12"), std::string::npos);
-  EXPECT_EQ(heads.find("\\fs16"), std::string::npos) << heads;
-  const size_t third = rtf.find("\\row", second + 1);
-  EXPECT_NE(rtf.substr(second, third - second).find("\\fs16"), std::string::npos);
+  EXPECT_TRUE(fss::Table1HeadLinesInSixPoints(FileBytes(Job + "FSS4.RTF")));
 }
 
 // "Доку&мент" writes the window as it stands though the check would fail, and starts the
