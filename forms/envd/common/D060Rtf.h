@@ -29,6 +29,11 @@ struct TD060RtfEdition {
   // ten cells (2006: one line, blanks; 2007 and 2008: two, "-").
   int SignCaptionEmpty;
   char SignDateFill;
+  // The page head's second marker square after the barcode cell (2006).
+  bool HeadSecondMarker;
+  // The title's captions "Фамилия И.О." and "Подпись": last in the taxpayer's column (2006), or
+  // in the tax office's beside its last rows (2007 and 2008).
+  bool CaptionsLeft;
 };
 
 // What the print reads: the record the editor's lists were saved into, the year, and the
@@ -55,8 +60,9 @@ public:
   // OGRN and OGRNIP in boxes.
   void Numbers();
   // The head and the chief accountant named and dated for an organisation, the entrepreneur's
-  // date otherwise, beside the tax office's part.
-  void Signers();
+  // date otherwise, beside the tax office's part; the captions "Фамилия И.О." and "Подпись" last
+  // in the taxpayer's column when CaptionsLeft, else in the tax office's (2004).
+  void Signers(bool CaptionsLeft);
 };
 
 // The text of a list's cell (column 1 the caption, 2 the code, 3 the value).
