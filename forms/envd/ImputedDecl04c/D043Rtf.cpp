@@ -121,7 +121,7 @@ void TPrint::TitlePage() {
   P.EmptyWrite(1, Label);
   PageCountWrite(6, false);
   P.EmptyWrite(1, Label);
-  Signers(false);
+  Signers(false, "Главный бухгалтер");
 }
 
 void TPrint::Section1Page() {

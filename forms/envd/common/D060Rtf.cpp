@@ -140,7 +140,7 @@ void TPrint::TitlePage() {
                  true);
   P.EmptyWrite(1, Label);
   if (E.AccountantSigns) {
-    Signers(E.CaptionsLeft);
+    Signers(E.CaptionsLeft, "Главный\nбухгалтер");
     return;
   }
   const auto seal = [&] {
@@ -374,7 +374,7 @@ void TD060Title::Numbers() {
   P.RowWrite(ogrnip, 284);
 }
 
-void TD060Title::Signers(bool CaptionsLeft) {
+void TD060Title::Signers(bool CaptionsLeft, const std::string &AccountantTitle) {
   const bool org = Organisation();
   const std::string date = Key("Д_Д");
   const auto signRow = [](const std::string &Date) {
@@ -385,7 +385,7 @@ void TD060Title::Signers(bool CaptionsLeft) {
   SignersHeadWrite();
   HeadSignWrite();
   P.EmptyWrite(1, Label);
-  PersonWrite("Главный\nбухгалтер", org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
+  PersonWrite(AccountantTitle, org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
   TRow accountant = signRow(org ? date : std::string());
   accountant.push_back(Text(5985, "на ", Label, RtfAlignRight));
   DeclBoxesAt(accountant, {6234, 6483, 6733}, {});

@@ -59,10 +59,11 @@ public:
   void Taxpayer();
   // OGRN and OGRNIP in boxes.
   void Numbers();
-  // The head and the chief accountant named and dated for an organisation, the entrepreneur's
-  // date otherwise, beside the tax office's part; the captions "Фамилия И.О." and "Подпись" last
-  // in the taxpayer's column when CaptionsLeft, else in the tax office's (2004).
-  void Signers(bool CaptionsLeft);
+  // The head and the chief accountant (under AccountantTitle) named and dated for an
+  // organisation, the entrepreneur's date otherwise, beside the tax office's part; the captions
+  // "Фамилия И.О." and "Подпись" last in the taxpayer's column when CaptionsLeft, else in the tax
+  // office's (2004).
+  void Signers(bool CaptionsLeft, const std::string &AccountantTitle);
 };
 
 // The text of a list's cell (column 1 the caption, 2 the code, 3 the value).
