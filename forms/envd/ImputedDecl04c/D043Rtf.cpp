@@ -121,7 +121,7 @@ void TPrint::TitlePage() {
   P.EmptyWrite(1, Label);
   PageCountWrite(6, false);
   P.EmptyWrite(1, Label);
-  Signers(false, "Главный бухгалтер");
+  Signers({.CaptionsLeft = false, .AccountantTitle = "Главный бухгалтер", .CopiesOneText = true});
 }
 
 void TPrint::Section1Page() {

@@ -140,7 +140,9 @@ void TPrint::TitlePage() {
                  true);
   P.EmptyWrite(1, Label);
   if (E.AccountantSigns) {
-    Signers(E.CaptionsLeft, "Главный\nбухгалтер");
+    Signers({.CaptionsLeft = E.CaptionsLeft,
+             .AccountantTitle = "Главный\nбухгалтер",
+             .CopiesOneText = false});
     return;
   }
   const auto seal = [&] {
@@ -374,7 +376,7 @@ void TD060Title::Numbers() {
   P.RowWrite(ogrnip, 284);
 }
 
-void TD060Title::Signers(bool CaptionsLeft, const std::string &AccountantTitle) {
+void TD060Title::Signers(const TD060Signers &How) {
   const bool org = Organisation();
   const std::string date = Key("Д_Д");
   const auto signRow = [](const std::string &Date) {
@@ -385,26 +387,31 @@ void TD060Title::Signers(bool CaptionsLeft, const std::string &AccountantTitle) 
   SignersHeadWrite();
   HeadSignWrite();
   P.EmptyWrite(1, Label);
-  PersonWrite(AccountantTitle, org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
+  PersonWrite(How.AccountantTitle, org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
   TRow accountant = signRow(org ? date : std::string());
   accountant.push_back(Text(5985, "на ", Label, RtfAlignRight));
   DeclBoxesAt(accountant, {6234, 6483, 6733}, {});
   accountant.push_back(Text(9619, "страницах"));
   P.RowWrite(accountant, 284);
-  P.RowWrite({Text(4870, "Для индивидуального предпринимателя", Label, RtfAlignLeft, true),
-              Text(9619, "с приложением подтверждающих", Label, RtfAlignCentre)});
+  P.RowWrite(
+      {Text(4870, "Для индивидуального предпринимателя", Label, RtfAlignLeft, true),
+       Text(9619, How.CopiesOneText ? "" : "с приложением подтверждающих", Label, RtfAlignCentre)});
   TRow person = signRow(org ? std::string() : date);
-  person.push_back(Text(7293, "документов или их копий на", Label, RtfAlignRight));
+  person.push_back(Text(7293,
+                        How.CopiesOneText
+                            ? "с приложением подтверждающих документов или их копий на"
+                            : "документов или их копий на",
+                        Label, RtfAlignRight));
   DeclBoxesAt(person, {7520, 7747, 7974}, {});
   person.push_back(Text(9619, "листах"));
   P.RowWrite(person, 284);
   // The 2006 form captions the taxpayer's column last, under the entrepreneur's signature.
-  TRow filed = CaptionsLeft ? NameSignCaptions(false, {}) : TRow{{.Edge = 4875}};
+  TRow filed = How.CaptionsLeft ? NameSignCaptions(false, {}) : TRow{{.Edge = 4875}};
   filed.push_back(Text(7207, "Дата представления декларации", Label, RtfAlignRight));
   DeclBoxesAt(filed, {7447, 7688, 7930, 8171, 8415, 8656, 8897, 9138, 9379, 9625}, {});
   P.RowWrite(filed, 284);
   RegisteredWrite();
-  if (!CaptionsLeft) {
+  if (!How.CaptionsLeft) {
     // The 2004 form's captions for the tax officer.
     P.RowWrite({{.Edge = 4951}, {.Edge = 7503}, {.Edge = 7667}, {.Edge = 9625}});
     P.RowWrite({{.Edge = 4951},

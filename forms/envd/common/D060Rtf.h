@@ -46,6 +46,18 @@ struct TD060RtfInput {
   std::vector<const kit::TEFColLi_Rows *> Sheets31 = {}; // the tax sheets' Section 3.1 parts
 };
 
+// What the signers' part of the 2004 and 2006 title pages lays out each its own way.
+struct TD060Signers {
+  // "Фамилия И.О." and "Подпись" last in the taxpayer's column (2006), else the tax officer's on
+  // the right (2004).
+  bool CaptionsLeft;
+  // The chief accountant's caption ("Главный\nбухгалтер" in 2006).
+  std::string AccountantTitle;
+  // The tax office's "с приложением подтверждающих документов или их копий на" as one text
+  // beside its boxes (2004), else its two lines on two rows.
+  bool CopiesOneText;
+};
+
 // The title page's pieces the 2004 and 2006-2008 prints share, read from the record's keys.
 class TD060Title : protected fns::TDeclTitle {
 public:
@@ -59,11 +71,9 @@ public:
   void Taxpayer();
   // OGRN and OGRNIP in boxes.
   void Numbers();
-  // The head and the chief accountant (under AccountantTitle) named and dated for an
-  // organisation, the entrepreneur's date otherwise, beside the tax office's part; the captions
-  // "Фамилия И.О." and "Подпись" last in the taxpayer's column when CaptionsLeft, else in the tax
-  // office's (2004).
-  void Signers(bool CaptionsLeft, const std::string &AccountantTitle);
+  // The head and the chief accountant named and dated for an organisation, the entrepreneur's
+  // date otherwise, beside the tax office's part.
+  void Signers(const TD060Signers &How);
 };
 
 // The text of a list's cell (column 1 the caption, 2 the code, 3 the value).

@@ -510,7 +510,7 @@ TEST_F(TDecl04Filled, PrintedOrganisation) {
 // The 2004 form's page head has three rows, the barcode over the first two beside the INN, no
 // marker square; Section 1's signer blocks follow the confirmation and each other with no empty
 // line between, each caption with its two; the title's "Фамилия И.О." and "Подпись" are the tax
-// officer's, on the right, and its "Главный бухгалтер" one line.
+// officer's, on the right, its "Главный бухгалтер" and the copies' caption one line each.
 TEST_F(TDecl04Filled, PrintedHeadAndSignerLines) {
   TOpenerStandIn opener;
   ClickButton(&W, "BitBtnPrint");
@@ -536,8 +536,12 @@ TEST_F(TDecl04Filled, PrintedHeadAndSignerLines) {
             2);
   EXPECT_EQ(fns::RowEdges(raw, "Фамилия И.О."), (std::vector<int>{4951, 7503, 7667, 9625}));
   EXPECT_EQ(fns::CellsAhead(raw, "Фамилия И.О."), 1);
-  // The chief accountant's caption on the title on one line, as Section 1's.
+  // The chief accountant's caption on the title on one line, as Section 1's; the tax office's
+  // copies in one text beside their boxes, under its pages.
   EXPECT_EQ(fns::RowEdges(raw, "Главный бухгалтер"), (std::vector<int>{937, 4870, 9619}));
+  const std::string copies = "с приложением подтверждающих документов или их копий на";
+  EXPECT_EQ(fns::CellsAhead(raw, copies), 14);
+  EXPECT_EQ(fns::CellsAfter(raw, copies), 4);
 }
 
 } // namespace
