@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <pwd.h>
 #include <set>
 #include <sstream>
-#include <pwd.h>
 #include <sys/random.h>
 #include <unistd.h>
 
@@ -76,8 +76,8 @@ bool Under(const std::string &path, const std::string &root) {
 }
 
 bool NetworkType(const std::string &type) {
-  static const std::set<std::string> network = {"nfs",  "nfs4", "cifs",   "smb3",     "smbfs",
-                                                "ncpfs", "davfs", "afs", "ceph", "glusterfs"};
+  static const std::set<std::string> network = {"nfs",   "nfs4",  "cifs", "smb3", "smbfs",
+                                                "ncpfs", "davfs", "afs",  "ceph", "glusterfs"};
   return network.count(type) || type.rfind("fuse.", 0) == 0;
 }
 
@@ -131,7 +131,8 @@ std::vector<TOsVolume> OsVolumes() {
     for (const char *root : {"/media", "/run/media", "/mnt"})
       removable = removable || Under(mnt, root);
     bool system = false;
-    for (const char *root : {"/proc", "/sys", "/dev", "/run", "/boot", "/etc", "/var", "/usr", "/snap"})
+    for (const char *root :
+         {"/proc", "/sys", "/dev", "/run", "/boot", "/etc", "/var", "/usr", "/snap"})
       system = system || mnt == root || Under(mnt, root);
     if (!(removable || (NetworkType(type) && !system)) || ReadOnly(options))
       continue;
