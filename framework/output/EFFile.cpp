@@ -367,6 +367,7 @@ void TFormEFFile::TimerActivateTimer() {
   ProgressReset();
   PanelProgress->setEnabled(true);
   PanelProgress->show();
+  // A build that failed is told and its part of a file cannot be saved (decision 7).
   std::string error;
   try {
     FileBuild();
@@ -424,6 +425,8 @@ void TFormEFFile::TagBegin(int Level, const std::string &Tag) {
     LineAdd({});
 }
 
+// Attribute values here and element values below are escaped, as by every XML writer of the
+// tree (decision 5).
 void TFormEFFile::AttrAdd(int Level, const std::string &Name, const std::string &Value) {
   const std::string attr = Name + "=\"" + XmlEscape(QuotesRemove(Value)) + "\"";
   if (LineMode == TLineMode::Current)
