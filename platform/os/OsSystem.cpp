@@ -132,7 +132,7 @@ std::vector<TOsVolume> OsVolumes() {
       removable = removable || Under(mnt, root);
     bool system = false;
     for (const char *root :
-         {"/proc", "/sys", "/dev", "/run", "/boot", "/etc", "/var", "/usr", "/snap"})
+         {"/proc", "/sys", "/dev", "/run", "/boot", "/etc", "/var", "/usr", "/snap", "/tmp"})
       system = system || mnt == root || Under(mnt, root);
     if (!(removable || (NetworkType(type) && !system)) || ReadOnly(options))
       continue;

@@ -440,9 +440,10 @@ TEST(OsSystem, VolumesAreTheHomeFolderAndTheWritableRemovableAndNetworkMounts) {
   const char *was = std::getenv("HOME");
   const std::optional<std::string> homeWas = was ? std::optional<std::string>(was) : std::nullopt;
   ::setenv("HOME", Utf8OfCp1251(home.Path()).c_str(), 1);
-  for (const char *folder : {"media", "media/anna", "media/anna/KINGSTON", "media/anna/CD",
-                             "media/anna/Мой диск", "media/anna/A&B", "srv", "srv/docs", "var",
-                             "var/nfs", "run", "run/user", "run/user/gvfs", "mnt", "tmp", "remote"})
+  for (const char *folder :
+       {"media", "media/anna", "media/anna/KINGSTON", "media/anna/CD", "media/anna/Мой диск",
+        "media/anna/A&B", "srv", "srv/docs", "var", "var/nfs", "run", "run/user", "run/user/gvfs",
+        "mnt", "tmp", "tmp/app", "remote"})
     ASSERT_TRUE(OsFolderCreate(root / folder)) << folder;
   ASSERT_EQ(::mkdir((Utf8OfCp1251(root / "media/anna/") + "\xe4\xb8\xad").c_str(), 0777), 0);
   const std::string table = Utf8OfCp1251("proc /proc proc rw,relatime 0 0\n"
@@ -457,6 +458,7 @@ TEST(OsSystem, VolumesAreTheHomeFolderAndTheWritableRemovableAndNetworkMounts) {
                                          "gvfsd-fuse /run/user/gvfs fuse.gvfsd-fuse rw 0 0\n"
                                          "/dev/sdf1 /mnt vfat rw 0 0\n"
                                          "tmpfs /tmp tmpfs rw 0 0\n"
+                                         "app /tmp/app fuse.app rw 0 0\n"
                                          "anna@server: /remote fuse.sshfs rw 0 0\n") +
                             "/dev/sdg1 /media/anna/\xe4\xb8\xad vfat rw 0 0\n";
   FileBytesWrite(root / "mounts", table);

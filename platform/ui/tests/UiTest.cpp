@@ -25,7 +25,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -168,19 +167,8 @@ TEST(UiApp, WheelChangesListNumberAndDateOnlyWithFocus) {
   EXPECT_NE(date->date(), QDate(2011, 3, 15));
 }
 
-// The wheel as the window system delivers it: a spontaneous event to the window, which hands
-// it to the control under the pointer and on to its parents. On this road the application
-// gives the focus by the wheel before any filter sees the event.
-bool WindowSystemWheel(QWidget *over, int delta) {
-  QWidget *window = over->window();
-  QWindow *handle = window->windowHandle();
-  const QPointF at = over->mapTo(window, QPointF(over->width() / 2.0, over->height() / 2.0));
-  QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
-  QSpontaneKeyEvent::setSpontaneous(&event);
-  return QCoreApplication::instance()->notify(handle, &event);
-}
-
+// The wheel as the window system delivers it: on this road the application gives the focus
+// by the wheel before any filter sees the event.
 TEST(UiApp, AWheelFromTheWindowSystemScrollsThePagePastListNumberAndDateControls) {
   QWidget window;
   window.resize(320, 200);
@@ -219,7 +207,7 @@ TEST(UiApp, AWheelFromTheWindowSystemScrollsThePagePastListNumberAndDateControls
   const auto before = values();
   for (QWidget *w : controls) {
     const int top = bar->value();
-    WindowSystemWheel(w, -120);
+    WheelTurn(w, -120);
     QCoreApplication::processEvents();
     EXPECT_EQ(values(), before) << w->metaObject()->className();
     EXPECT_TRUE(first->hasFocus()) << w->metaObject()->className();
@@ -230,11 +218,11 @@ TEST(UiApp, AWheelFromTheWindowSystemScrollsThePagePastListNumberAndDateControls
   // A control the user is in takes the wheel.
   place->setFocus();
   QCoreApplication::processEvents();
-  WindowSystemWheel(place, -120);
+  WheelTurn(place, -120);
   EXPECT_EQ(place->currentText(), QStringLiteral("215"));
   number->setFocus();
   QCoreApplication::processEvents();
-  WindowSystemWheel(number, 120);
+  WheelTurn(number, 120);
   EXPECT_EQ(number->value(), 6);
 }
 
