@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -209,6 +212,16 @@ void ClickButton(QWidget *parent, const std::string &name) {
     b->click();
   else
     ADD_FAILURE() << name << " is not a button";
+}
+
+void WheelTurn(QWidget *over, int Delta) {
+  QWidget *window = over->window();
+  ASSERT_NE(window->windowHandle(), nullptr) << "the window is not shown";
+  const QPointF at = over->mapTo(window, QPointF(over->width() / 2.0, over->height() / 2.0));
+  QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, Delta), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  QCoreApplication::instance()->notify(window->windowHandle(), &event);
 }
 
 void TypeInto(QWidget *parent, const std::string &name, const std::string &text) {

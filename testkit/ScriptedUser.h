@@ -85,3 +85,7 @@ std::string LabelText(QWidget *parent, const std::string &name);
 std::string BoxText(QWidget *box);
 // Saves a picture of a window into the test-output folder, answering the file name.
 std::string SaveScreenshot(QWidget *window, const std::string &name);
+// One notch of the wheel (Delta 120 away from the user, -120 towards) over the middle of a
+// widget, as the window system delivers it: a spontaneous event to its window, which hands it
+// to the widget under the pointer and on to its parents.
+void WheelTurn(QWidget *over, int Delta);
