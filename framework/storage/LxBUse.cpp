@@ -195,6 +195,7 @@ bool TLxBUse::BaseControl(bool checkHeader, bool testHold, bool rewriteSysRecord
 bool TLxBUse::OpenAndFind(TLxBase &base, const std::string &key, const std::string &code,
                           bool &found) {
   found = false;
+  FReadFailed = false;
   if (FFileName.empty() || !BaseControl(false, false, false))
     return false;
   base.FileNameSet(FFileName);
@@ -208,7 +209,12 @@ bool TLxBUse::Find(TLxBase &base, const std::string &key, const std::string &cod
   found = HeldFind(base, key, code, known);
   if (!known)
     found = base.RecordGo(SysRecordCount) && base.RecordFind(key, code);
-  return true;
+  // A walk that met a read error has not seen every record: its "not there" is no answer, and
+  // the close, whose seek clears the read bit, must not turn it into one.
+  FReadFailed = base.Error.Failed();
+  if (FReadFailed)
+    found = false;
+  return !FReadFailed;
 }
 
 bool TLxBUse::HeldFind(TLxBase &base, const std::string &key, const std::string &code,
@@ -304,9 +310,11 @@ bool TLxBUse::RecordRead(const std::string &key, const std::string &code, bool s
   TLxBase own;
   TLxBase &base = FHold ? *FHold : own;
   bool found = false;
+  FReadFailed = false;
   if (!(FHold ? Find(base, key, code, found) : OpenAndFind(base, key, code, found)))
     return false;
   bool read = found && base.View();
+  FReadFailed = found && !read;
   if (read)
     take(base);
   RecordClose(base, stampKept);

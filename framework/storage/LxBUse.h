@@ -81,8 +81,13 @@ public:
 
   // Makes the file usable (BaseControl with every check off) and opens Base on it; Found
   // tells whether a record after the system records has Code as its first group of Key, and
-  // that record is then current. False when the file could not be made usable or opened.
+  // that record is then current. False when the file could not be made usable or opened, or
+  // when the search met a read error (ReadFailed).
   bool OpenAndFind(TLxBase &base, const std::string &key, const std::string &code, bool &found);
+  // The last OpenAndFind, RecordRead or RecordWrite of this object met a read error (a file
+  // cut short or overwritten): its answer that the record is not there is no answer. Kept
+  // after the file is closed.
+  bool ReadFailed() const { return FReadFailed; }
   // Then writes the record: Fill puts the items into Base's item list (the found record's own
   // or an empty one), the items of one name are grouped, and the found record is rewritten
   // in place or a new one appended. A found record that cannot be prepared, and a search
@@ -144,6 +149,7 @@ private:
   uint64_t FHoldSerial = 0;
 
   std::string FFileName;
+  bool FReadFailed = false;
   TD_Class StampLastRead;
   bool StampLastReadOk = false;
 };
