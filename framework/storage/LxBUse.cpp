@@ -83,23 +83,37 @@ void TLxBUse::IndexDefineCall(TLxIndUs &index) {
 }
 
 bool TLxBUse::SysRecordsUpdate() {
+  FSysRecordsReason = 0;
   if (FFileName.empty())
     return false;
   TFiles f(FFileName);
-  if (!f.Base.BaseOpen())
+  if (!f.Base.BaseOpen()) {
+    FSysRecordsReason = f.Base.Reason;
     return false;
+  }
   f.Index.BaseStamp = f.Base.Stamp;
   bool ok = true;
   for (int32_t n = 1; n <= SysRecordCount; ++n) {
     bool exists = f.Base.RecordGo(n);
     if (exists && !f.Base.Edit()) {
       ok = false; // a record that cannot be prepared is left as it is
+      FSysRecordsReason = f.Base.Reason;
       continue;
+    }
+    // A walk broken by a read error is no missing record: one appended would stand behind the
+    // damage, or in a list that goes on past it.
+    if (!exists && f.Base.Error.Failed()) {
+      ok = false;
+      FSysRecordsReason = f.Base.Reason;
+      break;
     }
     if (!exists)
       f.Base.ItemsClear();
     SysRecordDefineCall(f.Base, n);
-    ok = (exists ? f.Base.Update() : f.Base.Append()) && ok;
+    const bool written = exists ? f.Base.Update() : f.Base.Append();
+    if (!written && ok)
+      FSysRecordsReason = f.Base.Reason;
+    ok = written && ok;
   }
   ok = ok && f.Base.Error.Ok();
   if (IndexUse)
@@ -137,6 +151,7 @@ bool TLxBUse::BaseControl(bool checkHeader, bool testHold, bool rewriteSysRecord
   if (FHold)
     return true; // held here, so it exists and is usable
   const char *reason = nullptr;
+  int cause = 0; // the system's reason, where one is known
   bool result = true;
   try {
     TLxBase base;
@@ -147,9 +162,11 @@ bool TLxBUse::BaseControl(bool checkHeader, bool testHold, bool rewriteSysRecord
         CacheClear();
         SysRecordsUpdate();
         FirstRecordsAdd();
-      } else
+      } else {
         reason = "\rОшибка создания файла базы данных!\rВозможно на диске нет свободного места"
                  "\rили диск неисправен!";
+        cause = base.Reason;
+      }
     } else if (!checkHeader)
       CacheKeepInStep();
     else {
@@ -179,16 +196,22 @@ bool TLxBUse::BaseControl(bool checkHeader, bool testHold, bool rewriteSysRecord
       if (result && rewriteSysRecords && !SysRecordsUpdate()) {
         result = false;
         reason = "\rОшибка корректировки структуры Базы Данных!";
+        cause = FSysRecordsReason;
       }
     }
   } catch (const std::exception &) {
     result = false;
     reason = "\rОшибка доступа к файлу! Возможно диск неисправен!";
   }
-  if (reason)
+  // The texts name no file and no cause: both follow, each on a line of its own, so that the
+  // user can tell which document and what to mend.
+  if (reason) {
+    const std::string why = LxReasonText(cause);
     MsgCancel("Системная ошибка",
-              std::string(reason) + "\r\rСообщите об этом обслуживающему персоналу.\r",
+              std::string(reason) + "\r" + FFileName + (why.empty() ? "" : "\r" + why) +
+                  "\r\rСообщите об этом обслуживающему персоналу.\r",
               "Завершить");
+  }
   return result;
 }
 

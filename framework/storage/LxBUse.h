@@ -150,6 +150,7 @@ private:
 
   std::string FFileName;
   bool FReadFailed = false;
+  int FSysRecordsReason = 0; // why the last SysRecordsUpdate failed, where known
   TD_Class StampLastRead;
   bool StampLastReadOk = false;
 };
