@@ -219,11 +219,14 @@ bool TLxBUse::OpenAndFind(TLxBase &base, const std::string &key, const std::stri
                           bool &found) {
   found = false;
   FReadFailed = false;
+  FReason = 0;
   if (FFileName.empty() || !BaseControl(false, false, false))
     return false;
   base.FileNameSet(FFileName);
-  if (!base.BaseOpen())
+  if (!base.BaseOpen()) {
+    FReason = base.Reason;
     return false;
+  }
   return Find(base, key, code, found);
 }
 
@@ -235,8 +238,10 @@ bool TLxBUse::Find(TLxBase &base, const std::string &key, const std::string &cod
   // A walk that met a read error has not seen every record: its "not there" is no answer, and
   // the close, whose seek clears the read bit, must not turn it into one.
   FReadFailed = base.Error.Failed();
-  if (FReadFailed)
+  if (FReadFailed) {
     found = false;
+    FReason = base.Reason;
+  }
   return !FReadFailed;
 }
 
@@ -334,10 +339,13 @@ bool TLxBUse::RecordRead(const std::string &key, const std::string &code, bool s
   TLxBase &base = FHold ? *FHold : own;
   bool found = false;
   FReadFailed = false;
+  FReason = 0;
   if (!(FHold ? Find(base, key, code, found) : OpenAndFind(base, key, code, found)))
     return false;
   bool read = found && base.View();
   FReadFailed = found && !read;
+  if (FReadFailed)
+    FReason = base.Reason;
   if (read)
     take(base);
   RecordClose(base, stampKept);
@@ -349,6 +357,7 @@ bool TLxBUse::RecordWrite(const std::string &key, const std::string &code, bool 
   TLxBase own;
   TLxBase &base = FHold ? *FHold : own;
   bool found = false;
+  FReason = 0;
   if (!(FHold ? Find(base, key, code, found) : OpenAndFind(base, key, code, found)))
     return false;
   // The record is found by its first group of Key alone: a second item of Key, which grouping
@@ -357,6 +366,8 @@ bool TLxBUse::RecordWrite(const std::string &key, const std::string &code, bool 
     fill(record);
     record.FieldUnique(key);
   });
+  if (!written)
+    FReason = base.Reason;
   RecordClose(base, stampKept);
   return written && base.Error.Ok();
 }

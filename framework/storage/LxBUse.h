@@ -88,6 +88,9 @@ public:
   // cut short or overwritten): its answer that the record is not there is no answer. Kept
   // after the file is closed.
   bool ReadFailed() const { return FReadFailed; }
+  // Why the last of them failed, as TLxFile keeps it (an errno, LxReasonDamaged), 0 when not
+  // known; kept after the close too.
+  int Reason() const { return FReason; }
   // Then writes the record: Fill puts the items into Base's item list (the found record's own
   // or an empty one), the items of one name are grouped, and the found record is rewritten
   // in place or a new one appended. A found record that cannot be prepared, and a search
@@ -150,6 +153,7 @@ private:
 
   std::string FFileName;
   bool FReadFailed = false;
+  int FReason = 0;
   int FSysRecordsReason = 0; // why the last SysRecordsUpdate failed, where known
   TD_Class StampLastRead;
   bool StampLastReadOk = false;

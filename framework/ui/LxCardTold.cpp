@@ -6,9 +6,11 @@
 
 namespace {
 
-void FileBox(const char *What, const std::string &Name) {
+// The reason, where the system gave one, on a line of its own after the name.
+void FileBox(const char *What, const std::string &Name, int Reason) {
+  const std::string why = LxReasonText(Reason);
   MsgCancelTextLast("Внимание!", "Отмена",
-                    std::string("\r") + What + "\r" + Name +
+                    std::string("\r") + What + "\r" + Name + (why.empty() ? "" : "\r" + why) +
                         "\rПовторите попытку после устранения причин.\r");
 }
 
@@ -24,29 +26,45 @@ bool CardsCoded(TLxBase &Base, int32_t SysRecords) {
 
 } // namespace
 
-bool CardLoadTold(TLxIni &Ini) {
+bool CardLoadKnown(TLxIni &Ini, bool &Read) {
   bool found = false;
+  int reason = 0;
   {
     TLxBase base;
     const bool searched = Ini.OpenAndFind(base, "К", Ini.CardCode, found);
+    reason = Ini.Reason();
     // A file that cannot be searched cannot show its card either.
-    if (!searched || (!found && !CardsCoded(base, Ini.SysRecordCount)))
+    if (!searched)
       found = true;
+    else if (!found && !CardsCoded(base, Ini.SysRecordCount)) {
+      found = true;
+      reason = base.Reason ? base.Reason : LxReasonDamaged;
+    }
     if (searched) {
       base.Error.Clear();
       base.BaseClose();
     }
   }
-  if (Ini.CardLoadCall() || !found)
+  Read = Ini.CardLoadCall();
+  if (Read || !found)
     return true;
-  FileBox("Ошибка чтения файла:", Ini.FileName());
+  FileBox("Ошибка чтения файла:", Ini.FileName(), Ini.Reason() ? Ini.Reason() : reason);
   return false;
+}
+
+bool CardLoadTold(TLxIni &Ini) {
+  bool read = false;
+  return CardLoadKnown(Ini, read);
+}
+
+void ReadFailedTell(const TLxBUse &Use) {
+  FileBox("Ошибка чтения файла:", Use.FileName(), Use.Reason());
 }
 
 bool CardSaveTold(TLxIni &Ini) {
   if (Ini.CardSaveCall())
     return true;
-  FileBox("Ошибка записи файла:", Ini.FileName());
+  FileBox("Ошибка записи файла:", Ini.FileName(), Ini.Reason());
   return false;
 }
 
@@ -64,12 +82,14 @@ bool RecordsReadTold(const std::string &Name, bool Records) {
     for (bool more = base.SystemSlotGo() && base.SlotNext(); more; more = base.SlotNext()) {
     }
     read = read && base.Error.Ok();
+    const std::string why = base.ReasonLine();
     base.Error.Clear();
     base.BaseClose();
     if (read)
       return true;
-    if (MsgRetryAbort("LxBase - Сообщение", "\rОшибка чтения данных записи!\r" + Name + "\r",
-                      "Повтор", "Отмена") != mrRetry)
+    if (MsgRetryAbort("LxBase - Сообщение",
+                      "\rОшибка чтения данных записи!\r" + Name + "\r" + why, "Повтор",
+                      "Отмена") != mrRetry)
       return false;
   }
 }

@@ -207,6 +207,97 @@ protected:
     return told;
   }
 
+  // The document's card laid out with its key group first, then with it last (a search then
+  // reads the whole card before it knows it found it); for each, the file cut at the boundary
+  // before each slot the open reads (the system slot, the dictionary's, the card's) and each
+  // of those slots overwritten in turn. Every copy is told in a box that names the file, the
+  // document's window does not open, and the file is left as it was: only the header's change
+  // stamp may move, which the structure check of every open renews.
+  void SlotDamagesTold(const TDamagedDocCase &Case, const std::string &Stored) {
+    const std::string name = Settings.PathJob + Case.File, saved = FileBytes(name);
+    for (const bool keyFirst : {true, false}) {
+      SCOPED_TRACE(Case.Module + (keyFirst ? ": key group first" : ": key group last"));
+      std::vector<int32_t> slots;
+      int32_t size = 0;
+      ASSERT_NO_FATAL_FAILURE(KeyGroupPut(name, keyFirst, slots, size));
+      ASSERT_EQ(Reopened(Case), Stored) << "the card laid out anew reads otherwise";
+      const std::string whole = FileBytes(name);
+      std::vector<TDamagedCopy> copies;
+      for (const int32_t slot : slots) {
+        const size_t at = size_t(LxBaseHeaderSize + slot);
+        copies.push_back({"cut before the slot at " + std::to_string(slot), whole.substr(0, at)});
+        std::string bytes = whole;
+        for (size_t i = 0; i < size_t(size); ++i)
+          bytes[at + i] = char(i * 37 + 11 + size_t(slot)); // no link lands on a slot
+        copies.push_back({"the slot at " + std::to_string(slot) + " overwritten", bytes});
+      }
+      for (const TDamagedCopy &damage : copies) {
+        SCOPED_TRACE(damage.What);
+        FileBytesWrite(name, damage.Bytes);
+        Opened = 0;
+        Boxes.clear();
+        std::string shown;
+        OnForm = [&](QDialog *d) {
+          shown = FieldText(d, Case.Field);
+          Press(d, "BitBtnCancel");
+        };
+        BoxAnswer = mrCancel;
+        Watch(Case);
+        TDocValues v = Case.Values;
+        Form.Execute(v);
+        User().Reset();
+        EXPECT_EQ(Opened, 0) << "opened showing \"" << Utf8OfCp1251(shown) << "\"";
+        EXPECT_TRUE(std::any_of(Boxes.begin(), Boxes.end(), [&](const std::string &b) {
+          return b.find(name) != std::string::npos;
+        })) << (Boxes.empty() ? "refused without a word" : Utf8OfCp1251(Boxes.back()));
+        std::string after = FileBytes(name), before = damage.Bytes;
+        for (std::string *bytes : {&after, &before})
+          if (bytes->size() >= 46)
+            bytes->replace(40, 6, 6, '\0');
+        EXPECT_TRUE(after == before) << "the damaged file was written to";
+      }
+    }
+    FileBytesWrite(name, saved);
+  }
+  // The card (the file's record after its dictionary) rewritten with the items of its key
+  // group first or last, into a file of its records alone (no free slots); the positions of the
+  // slots an open reads, and the slot size.
+  static void KeyGroupPut(const std::string &Name, bool First, std::vector<int32_t> &Slots,
+                          int32_t &Size) {
+    {
+      TLxBase base;
+      base.FileNameSet(Name);
+      ASSERT_TRUE(base.BaseOpen());
+      ASSERT_TRUE(base.RecordGo(2) && base.Edit());
+      std::vector<std::pair<std::string, std::string>> items, keys;
+      for (const auto &item : base.Items())
+        (item.Name == "К" ? keys : items).push_back({item.Name, item.Value});
+      ASSERT_FALSE(keys.empty());
+      items.insert(First ? items.begin() : items.end(), keys.begin(), keys.end());
+      base.ItemsClear();
+      for (const auto &[n, v] : items)
+        base.ItemAdd(n, v);
+      ASSERT_TRUE(base.Update());
+      ASSERT_TRUE(base.CopyToFile(Name + ".copy"));
+      ASSERT_TRUE(base.BaseClose());
+    }
+    FileBytesWrite(Name, FileBytes(Name + ".copy"));
+    OsFileDelete(Name + ".copy");
+    TLxBase base;
+    base.FileNameSet(Name);
+    ASSERT_TRUE(base.BaseOpen());
+    Slots = {0};
+    for (int32_t n : {1, 2}) {
+      ASSERT_TRUE(base.RecordGo(n));
+      for (bool more = true; more; more = base.SlotNext())
+        Slots.push_back(base.Pos);
+    }
+    ASSERT_TRUE(base.Error.Ok());
+    Size = base.RecordSize;
+    ASSERT_TRUE(base.BaseClose());
+    ASSERT_GE(Slots.size(), 4u);
+  }
+
   // The document saved with Before, then saved with After while the disk fails at each step
   // in turn, of each kind: every failed run is told (a box, or the window left open with a
   // box), and the document then reopens showing Before or After, never anything else.
