@@ -233,8 +233,15 @@ bool TLxBUse::OpenAndFind(TLxBase &base, const std::string &key, const std::stri
 bool TLxBUse::Find(TLxBase &base, const std::string &key, const std::string &code, bool &found) {
   bool known = false;
   found = HeldFind(base, key, code, known);
-  if (!known)
+  if (!known) {
     found = base.RecordGo(SysRecordCount) && base.RecordFind(key, code);
+    // In a file whose every record holds the key, one without it is a record whose bytes were
+    // overwritten, maybe the one sought.
+    if (!found && KeyInEveryRecord && base.Error.Ok() && !RecordsKeyed(base, key)) {
+      base.Error.BitSet(LxErrRead);
+      base.Reason = LxReasonDamaged;
+    }
+  }
   // A walk that met a read error has not seen every record: its "not there" is no answer, and
   // the close, whose seek clears the read bit, must not turn it into one.
   FReadFailed = base.Error.Failed();
@@ -243,6 +250,15 @@ bool TLxBUse::Find(TLxBase &base, const std::string &key, const std::string &cod
     FReason = base.Reason;
   }
   return !FReadFailed;
+}
+
+bool TLxBUse::RecordsKeyed(TLxBase &base, const std::string &key) const {
+  std::string value;
+  for (bool more = base.RecordGo(SysRecordCount) && base.RecordNext(); more;
+       more = base.RecordNext())
+    if (!base.FieldRead(key, value))
+      return false;
+  return base.Error.Ok();
 }
 
 bool TLxBUse::HeldFind(TLxBase &base, const std::string &key, const std::string &code,

@@ -131,6 +131,10 @@ public:
   uint32_t CacheCount = 1;
   // The file has an index that this object keeps in step.
   bool IndexUse = false;
+  // Every record after the system records holds the key group that searches look for (a
+  // settings card file, a document's record file): a search that finds no record of its code
+  // and passes one without the key met a damaged record, and fails as on a read error.
+  bool KeyInEveryRecord = false;
 
 protected:
   // In the hold (Base is the held file), from its second search on: the record a search after
@@ -144,6 +148,9 @@ private:
   // read or an append fails.
   bool SysRecordsComplete(TLxBase &base);
   void RecordClose(TLxBase &base, bool stampKept);
+  // Every record after the system records of the held Base has a group of Key; false at the
+  // first that has none, or on a read error.
+  bool RecordsKeyed(TLxBase &base, const std::string &key) const;
   bool Find(TLxBase &base, const std::string &key, const std::string &code, bool &found);
   struct THeldCodes;
   std::unique_ptr<THeldCodes> FHeldCodes;

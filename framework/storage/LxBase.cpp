@@ -379,8 +379,8 @@ bool TLxBase::HeaderRead(THeader &h, int mode, bool full) {
       }
       Close();
     }
-    if (!AskTimed("\rОшибка открытия Базы Данных!\r" + FileName() + "\r" + ReasonLine(),
-                  "открытия", 2))
+    if (!AskTimed("\rОшибка открытия Базы Данных!\r" + FileName() + "\r" + ReasonLine(), "открытия",
+                  2))
       return false;
   }
 }
@@ -460,8 +460,8 @@ bool TLxBase::BaseCreate() {
     }
     if (done)
       break;
-    if (!AskTimed("\rОшибка создания Базы Данных!\r" + FileName() + "\r" + ReasonLine(),
-                  "создания", 2))
+    if (!AskTimed("\rОшибка создания Базы Данных!\r" + FileName() + "\r" + ReasonLine(), "создания",
+                  2))
       break;
   }
   LogWrite(20, "LxBase: BaseCreate Done");
@@ -671,13 +671,12 @@ bool TLxBase::SlotReadAt(int32_t position, TLxBRec &rec, bool withData) {
              LinksSet(rec, p);
              rec.Data.assign(p + LxBaseLinkSize, size_t(got - LxBaseLinkSize));
            });
-    done = done || (Retried("Ошибка чтения заголовка записи!\r", header) &&
-                    Retried("Ошибка чтения данных записи!\r", [&] {
-                      return read(at + LxBaseLinkSize, DataSize, 0,
-                                  [&](const char *p, int64_t got) {
-                                    rec.Data.assign(p, size_t(got));
-                                  });
-                    }));
+    done = done ||
+           (Retried("Ошибка чтения заголовка записи!\r", header) &&
+            Retried("Ошибка чтения данных записи!\r", [&] {
+              return read(at + LxBaseLinkSize, DataSize, 0,
+                          [&](const char *p, int64_t got) { rec.Data.assign(p, size_t(got)); });
+            }));
   }
   if (!done)
     return false;

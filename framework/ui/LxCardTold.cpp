@@ -14,16 +14,6 @@ void FileBox(const char *What, const std::string &Name, int Reason) {
                         "\rПовторите попытку после устранения причин.\r");
 }
 
-// Every card of a settings file holds its code: a record after the system records
-// without one is a card whose bytes were overwritten, maybe the one sought.
-bool CardsCoded(TLxBase &Base, int32_t SysRecords) {
-  std::string code;
-  for (bool more = Base.RecordGo(SysRecords) && Base.RecordNext(); more; more = Base.RecordNext())
-    if (!Base.FieldRead("К", code))
-      return false;
-  return Base.Error.Ok();
-}
-
 } // namespace
 
 bool CardLoadKnown(TLxIni &Ini, bool &Read) {
@@ -33,13 +23,10 @@ bool CardLoadKnown(TLxIni &Ini, bool &Read) {
     TLxBase base;
     const bool searched = Ini.OpenAndFind(base, "К", Ini.CardCode, found);
     reason = Ini.Reason();
-    // A file that cannot be searched cannot show its card either.
+    // A file that cannot be searched (one with a card overwritten among them) cannot show its
+    // card either.
     if (!searched)
       found = true;
-    else if (!found && !CardsCoded(base, Ini.SysRecordCount)) {
-      found = true;
-      reason = base.Reason ? base.Reason : LxReasonDamaged;
-    }
     if (searched) {
       base.Error.Clear();
       base.BaseClose();
@@ -87,9 +74,8 @@ bool RecordsReadTold(const std::string &Name, bool Records) {
     base.BaseClose();
     if (read)
       return true;
-    if (MsgRetryAbort("LxBase - Сообщение",
-                      "\rОшибка чтения данных записи!\r" + Name + "\r" + why, "Повтор",
-                      "Отмена") != mrRetry)
+    if (MsgRetryAbort("LxBase - Сообщение", "\rОшибка чтения данных записи!\r" + Name + "\r" + why,
+                      "Повтор", "Отмена") != mrRetry)
       return false;
   }
 }

@@ -217,13 +217,13 @@ protected:
     const std::string name = Settings.PathJob + Case.File, saved = FileBytes(name);
     for (const bool keyFirst : {true, false}) {
       SCOPED_TRACE(Case.Module + (keyFirst ? ": key group first" : ": key group last"));
-      std::vector<int32_t> slots;
+      std::vector<int32_t> places;
       int32_t size = 0;
-      ASSERT_NO_FATAL_FAILURE(KeyGroupPut(name, keyFirst, slots, size));
+      ASSERT_NO_FATAL_FAILURE(KeyGroupPut(name, keyFirst, places, size));
       ASSERT_EQ(Reopened(Case), Stored) << "the card laid out anew reads otherwise";
       const std::string whole = FileBytes(name);
       std::vector<TDamagedCopy> copies;
-      for (const int32_t slot : slots) {
+      for (const int32_t slot : places) {
         const size_t at = size_t(LxBaseHeaderSize + slot);
         copies.push_back({"cut before the slot at " + std::to_string(slot), whole.substr(0, at)});
         std::string bytes = whole;
@@ -256,13 +256,14 @@ protected:
             bytes->replace(40, 6, 6, '\0');
         EXPECT_TRUE(after == before) << "the damaged file was written to";
       }
+      FileBytesWrite(name, whole);
     }
     FileBytesWrite(name, saved);
   }
   // The card (the file's record after its dictionary) rewritten with the items of its key
   // group first or last, into a file of its records alone (no free slots); the positions of the
   // slots an open reads, and the slot size.
-  static void KeyGroupPut(const std::string &Name, bool First, std::vector<int32_t> &Slots,
+  static void KeyGroupPut(const std::string &Name, bool First, std::vector<int32_t> &Places,
                           int32_t &Size) {
     {
       TLxBase base;
@@ -286,16 +287,16 @@ protected:
     TLxBase base;
     base.FileNameSet(Name);
     ASSERT_TRUE(base.BaseOpen());
-    Slots = {0};
+    Places = {0};
     for (int32_t n : {1, 2}) {
       ASSERT_TRUE(base.RecordGo(n));
       for (bool more = true; more; more = base.SlotNext())
-        Slots.push_back(base.Pos);
+        Places.push_back(base.Pos);
     }
     ASSERT_TRUE(base.Error.Ok());
     Size = base.RecordSize;
     ASSERT_TRUE(base.BaseClose());
-    ASSERT_GE(Slots.size(), 4u);
+    ASSERT_GE(Places.size(), 4u);
   }
 
   // The document saved with Before, then saved with After while the disk fails at each step

@@ -90,9 +90,9 @@ TEST_F(TD060Test, LoadStateTellsMissingFromUnreadable) {
 }
 
 // The declaration's record damaged wherever a slot boundary falls: cut there, or one of its
-// slots overwritten, with its key group first and with it last (as the save writes it, so a
-// search reads the whole record before it knows). Every copy fails the load, never passing
-// for a new declaration, and the save then adds no second record.
+// slots overwritten or zeroed, with its key group first and with it last (as the save writes it, so
+// a search reads the whole record before it knows). Every copy fails the load, never passing for a
+// new declaration, and the save then adds no second record.
 TEST_F(TD060Test, DamagedRecordFailsTheLoadWhereverTheKeyGroupLies) {
   const TItems values = {{"Ф_ЮН", std::string(150, 'x')}, {"П1_010", std::string(200, '5')}};
   for (const bool keyFirst : {true, false}) {
@@ -119,6 +119,10 @@ TEST_F(TD060Test, DamagedRecordFailsTheLoadWhereverTheKeyGroupLies) {
       for (size_t i = 0; i < size_t(base.RecordSize); ++i)
         bytes[size_t(48 + slot) + i] = char(i * 37 + 11);
       copies.push_back({"overwritten at " + std::to_string(slot), bytes});
+      copies.push_back({"zeroed at " + std::to_string(slot),
+                        whole.substr(0, size_t(48 + slot)) +
+                            std::string(size_t(base.RecordSize), '\0') +
+                            whole.substr(size_t(48 + slot + base.RecordSize))});
     }
     for (const auto &[what, bytes] : copies) {
       SCOPED_TRACE(what);

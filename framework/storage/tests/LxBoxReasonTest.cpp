@@ -52,7 +52,9 @@ TEST_F(TBoxReasonTest, SlotReadTellsWhichPartFailed) {
     EXPECT_EQ(User.Calls[0].Caption, "LxBase - Сообщение");
     EXPECT_EQ(User.Calls[0].Text,
               c.Box + Name + "\rОшибка ввода-вывода: возможно, диск неисправен.\r");
-    EXPECT_EQ(base.Rec.Data.substr(0, 7), std::string("К\0" "1\0\0Н\0", 7));
+    EXPECT_EQ(base.Rec.Data.substr(0, 7), std::string("К\0"
+                                                      "1\0\0Н\0",
+                                                      7));
 
     // Given up, the read fails and tells nothing more.
     base.ReadBadFrom = c.From;
