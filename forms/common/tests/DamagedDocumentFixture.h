@@ -27,6 +27,9 @@ struct TDamagedDocCase {
   // The window Execute shows and its button that opens the document's window, when that is
   // not the one Execute shows; the window is closed with "BitBtnCancel" after.
   std::string OpenerWindow = {}, OpenerButton = {};
+  // Where the field is no line edit: how the user types the value into it, and what it shows.
+  std::function<void(QDialog *, const std::string &)> Put = {};
+  std::function<std::string(QDialog *)> Show = {};
 };
 
 class TDamagedDocumentFixture : public TKitFixture {
@@ -62,6 +65,9 @@ protected:
     name = name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
     return name.size() > 1 && name[0] == 'T' ? name.substr(1) : name;
   }
+  static std::string Shown(const TDamagedDocCase &Case, QDialog *d) {
+    return Case.Show ? Case.Show(d) : FieldText(d, Case.Field);
+  }
   static std::string FieldText(QDialog *d, const std::string &Name) {
     auto *e = d->findChild<QLineEdit *>(QString::fromStdString(Name));
     return e ? QtToCp(e->text()) : "(no field " + Name + ")";
@@ -95,8 +101,11 @@ protected:
     OnForm = [&](QDialog *d) {
       if (Case.Fill)
         Case.Fill(d);
-      Type(d, Case.Field, Case.Typed);
-      shown = FieldText(d, Case.Field);
+      if (Case.Put)
+        Case.Put(d, Case.Typed);
+      else
+        Type(d, Case.Field, Case.Typed);
+      shown = Shown(Case, d);
       if (!Press(d, "BitBtnOK") && MustSave) {
         std::string told;
         for (const std::string &b : Boxes)
@@ -179,7 +188,7 @@ protected:
       Boxes.clear();
       std::string shown;
       OnForm = [&](QDialog *d) {
-        shown = FieldText(d, Case.Field);
+        shown = Shown(Case, d);
         Press(d, "BitBtnCancel");
       };
       BoxAnswer = mrCancel;
@@ -238,7 +247,7 @@ protected:
         Boxes.clear();
         std::string shown;
         OnForm = [&](QDialog *d) {
-          shown = FieldText(d, Case.Field);
+          shown = Shown(Case, d);
           Press(d, "BitBtnCancel");
         };
         BoxAnswer = mrCancel;
@@ -344,7 +353,7 @@ protected:
     Opened = 0;
     Boxes.clear();
     OnForm = [&](QDialog *d) {
-      shown = FieldText(d, Case.Field);
+      shown = Shown(Case, d);
       Press(d, "BitBtnCancel");
     };
     BoxAnswer = mrCancel;
