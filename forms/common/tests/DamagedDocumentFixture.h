@@ -184,18 +184,7 @@ protected:
     for (const TDamagedCopy &damage : Copies) {
       SCOPED_TRACE(Case.Module + ": " + damage.What);
       FileBytesWrite(name, damage.Bytes);
-      Opened = 0;
-      Boxes.clear();
-      std::string shown;
-      OnForm = [&](QDialog *d) {
-        shown = Shown(Case, d);
-        Press(d, "BitBtnCancel");
-      };
-      BoxAnswer = mrCancel;
-      Watch(Case);
-      TDocValues v = Case.Values;
-      Form.Execute(v);
-      User().Reset();
+      const std::string shown = OpenedOnce(Case);
       if (Opened) {
         EXPECT_FALSE(MustTell) << "opened showing " << Utf8OfCp1251(shown);
         EXPECT_EQ(shown, Stored) << "shown as a new document";
@@ -243,18 +232,7 @@ protected:
       for (const TDamagedCopy &damage : copies) {
         SCOPED_TRACE(damage.What);
         FileBytesWrite(name, damage.Bytes);
-        Opened = 0;
-        Boxes.clear();
-        std::string shown;
-        OnForm = [&](QDialog *d) {
-          shown = Shown(Case, d);
-          Press(d, "BitBtnCancel");
-        };
-        BoxAnswer = mrCancel;
-        Watch(Case);
-        TDocValues v = Case.Values;
-        Form.Execute(v);
-        User().Reset();
+        const std::string shown = OpenedOnce(Case);
         EXPECT_EQ(Opened, 0) << "opened showing \"" << Utf8OfCp1251(shown) << "\"";
         EXPECT_TRUE(std::any_of(Boxes.begin(), Boxes.end(), [&](const std::string &b) {
           return b.find(name) != std::string::npos;
@@ -347,8 +325,9 @@ protected:
       Saved(before);
     }
   }
-  // The document opened and closed untouched; what the field showed ("" when it did not open).
-  std::string Reopened(const TDamagedDocCase &Case) {
+  // The document opened once and closed untouched: what the field showed ("" when it did not
+  // open); Opened and Boxes tell the rest.
+  std::string OpenedOnce(const TDamagedDocCase &Case) {
     std::string shown;
     Opened = 0;
     Boxes.clear();
@@ -361,6 +340,11 @@ protected:
     TDocValues v = Case.Values;
     Form.Execute(v);
     User().Reset();
+    return shown;
+  }
+  // The same, the document expected to open.
+  std::string Reopened(const TDamagedDocCase &Case) {
+    const std::string shown = OpenedOnce(Case);
     EXPECT_EQ(Opened, 1) << (Boxes.empty() ? "" : Utf8OfCp1251(Boxes.back()));
     return shown;
   }
