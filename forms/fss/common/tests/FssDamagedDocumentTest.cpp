@@ -19,7 +19,8 @@ TEST_F(FssDamagedDocumentTest, Form4_2017_07DamagedAtAnySlotIsToldNeverEmpty) {
                              .Lists = {},
                              .SaveAnswer = mrOK};
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad(c.Module));
-  const std::string stored = Saved(c);
+  ASSERT_EQ(Saved(c), "1234");
+  const std::string stored = Reopened(c); // the cell shows its sum with decimals
   ASSERT_EQ(stored, "1234.00");
   SlotDamagesTold(c, stored);
 }
