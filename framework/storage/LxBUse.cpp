@@ -100,13 +100,6 @@ bool TLxBUse::SysRecordsUpdate() {
       FSysRecordsReason = f.Base.Reason;
       continue;
     }
-    // A walk broken by a read error is no missing record: one appended would stand behind the
-    // damage, or in a list that goes on past it.
-    if (!exists && f.Base.Error.Failed()) {
-      ok = false;
-      FSysRecordsReason = f.Base.Reason;
-      break;
-    }
     if (!exists)
       f.Base.ItemsClear();
     SysRecordDefineCall(f.Base, n);

@@ -206,10 +206,10 @@ protected:
   }
 
   // The document's card laid out with its key group first, then with it last (a search then
-  // reads the whole card before it knows it found it); for each, the file cut at the boundary
-  // before each slot the open reads (the system slot, the dictionary's, the card's) and each
-  // of those slots overwritten in turn. Every copy is told in a box that names the file, the
-  // document's window does not open, and the file is left as it was: only the header's change
+  // reads the whole card before it knows it found it); for each, the file cut to nothing and at
+  // the boundary before each slot the open reads (the system slot, the dictionary's, the card's)
+  // and each of those slots overwritten in turn. Every copy is told in a box that names the file,
+  // the document's window does not open, and the file is left as it was: only the header's change
   // stamp may move, which the structure check of every open renews.
   void SlotDamagesTold(const TDamagedDocCase &Case, const std::string &Stored) {
     const std::string name = Settings.PathJob + Case.File, saved = FileBytes(name);
@@ -220,7 +220,7 @@ protected:
       ASSERT_NO_FATAL_FAILURE(KeyGroupPut(name, keyFirst, places, size));
       ASSERT_EQ(Reopened(Case), Stored) << "the card laid out anew reads otherwise";
       const std::string whole = FileBytes(name);
-      std::vector<TDamagedCopy> copies;
+      std::vector<TDamagedCopy> copies = {{"cut to nothing", ""}};
       for (const int32_t slot : places) {
         const size_t at = size_t(LxBaseHeaderSize + slot);
         copies.push_back({"cut before the slot at " + std::to_string(slot), whole.substr(0, at)});
