@@ -270,8 +270,7 @@ std::string TFormEFFile::FileNameShown(const std::string &Name) const {
   return shown;
 }
 
-std::string TFormEFFile::RestoredNameShown(const std::string &FullName,
-                                           const std::string &) const {
+std::string TFormEFFile::RestoredNameShown(const std::string &FullName, const std::string &) const {
   return FileNameShown(FullName);
 }
 
@@ -292,9 +291,10 @@ bool TFormEFFile::FileSave(const std::vector<std::string> &Strings, bool ShowDon
     file.StrWrite(EFFileLineCoded(Strings[k], FileCodePage, k == 0) + "\r\n");
   const bool ok = file.CloseReplace();
   if (!ok) {
+    // The system's reason, where it gave one, on a line of its own.
     MsgCancelTextLast("Внимание!", "Закрыть",
-                      "\rПроизошла ошибка записи файла:\r\"" + shown +
-                          "\"!\r\rПовторите попытку после устранения причин.\r");
+                      "\rПроизошла ошибка записи файла:\r\"" + shown + "\"!\r" + file.ReasonLine() +
+                          "\rПовторите попытку после устранения причин.\r");
     return false;
   }
   if (ShowDone)

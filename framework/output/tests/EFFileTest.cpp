@@ -255,7 +255,8 @@ TEST_F(EFFileTest, AWriteErrorKeepsTheWindowOpenAndQuietSaveShowsNoSuccess) {
   user.Then([&](QDialog *d) {
     EXPECT_EQ(QtToCp(d->windowTitle()), "Внимание!");
     EXPECT_EQ(Label(d).substr(0, 33), "\nПроизошла ошибка записи файла:\n\"");
-    EXPECT_NE(Label(d).find("\"!\n\nПовторите попытку после устранения причин.\n"),
+    EXPECT_NE(Label(d).find("\"!\nФайл или папка не найдены.\n\nПовторите попытку после "
+                            "устранения причин.\n"),
               std::string::npos);
     EXPECT_EQ(QtToCp(d->findChild<QPushButton *>(QStringLiteral("CancelButton"))->text()),
               "Закрыть");
@@ -321,6 +322,12 @@ TEST_F(EFFileTest, AFailingDiskAtAnyStepOfTheSaveIsToldAndLeavesTheEarlierFileWh
               EXPECT_FALSE(saved);
               ASSERT_EQ(told.size(), size_t(faults));
               EXPECT_EQ(told.back().Text.find("\rПроизошла ошибка записи файла:\r"), 0u);
+              EXPECT_NE(told.back().Text.find(kind == TDiskFaultKind::IoError
+                                                  ? "\"!\rОшибка ввода-вывода: возможно, диск "
+                                                    "неисправен.\r\r"
+                                                  : "\"!\rНа диске нет свободного места.\r\r"),
+                        std::string::npos)
+                  << told.back().Text;
               if (before)
                 EXPECT_EQ(FileBytes(name), earlier);
               else
