@@ -82,30 +82,31 @@ const std::vector<TFarmCardField> &FarmAgentDocumentFields() {
 
 std::vector<TLxFieldRow> FarmSzv6Rows(bool AccruedFirst) {
   constexpr unsigned T = LxTrimmed;
+  // The sums stand in two columns under their captions, the accrued line over the paid one;
+  // the commands of each line beside it (FarmSzv6ButtonsAdd).
   // clang-format off
   const TLxFieldRow sums[] = {
-      {.Name = "EditSN", .Label = "LabelSN", .Caption = "Начислено, страховая часть",
-       .Keys = EditKeyAmount, .Key = "SN", .Flags = T},
-      {.Name = "EditSU", .Label = "LabelSU", .Caption = "Уплачено, страховая часть",
-       .Keys = EditKeyAmount, .Key = "SU", .Flags = T},
-      {.Name = "EditNN", .Label = "LabelNN", .Caption = "Начислено, накопительная часть",
-       .Keys = EditKeyAmount, .Key = "NN", .Flags = T},
-      {.Name = "EditNU", .Label = "LabelNU", .Caption = "Уплачено, накопительная часть",
-       .Keys = EditKeyAmount, .Key = "NU", .Flags = T},
+      {.Name = "EditSN", .Line = 1, .Column = 1, .Keys = EditKeyAmount, .Key = "SN", .Flags = T},
+      {.Name = "EditSU", .Line = 2, .Column = 1, .Keys = EditKeyAmount, .Key = "SU", .Flags = T},
+      {.Name = "EditNN", .Line = 1, .Column = 2, .Keys = EditKeyAmount, .Key = "NN", .Flags = T},
+      {.Name = "EditNU", .Line = 2, .Column = 2, .Keys = EditKeyAmount, .Key = "NU", .Flags = T},
   };
   std::vector<TLxFieldRow> rows = {
-      {.Name = "EditPachADV62", .Label = "LabelPachADV62", .Caption = "Номер пачки АДВ-6-2",
-       .Line = 4, .Keys = EditKeyDigits, .Key = "PachADV62", .Flags = T},
-      {.Name = "EditPachSZV61", .Label = "LabelPachSZV61", .Caption = "Номер пачки СЗВ-6-1",
-       .Line = 5, .Keys = EditKeyDigits, .Key = "PachSZV61", .Flags = T},
+      {.Label = "LabelSZV6S", .Caption = "Страховая", .Line = 0, .Column = 1},
+      {.Label = "LabelSZV6N", .Caption = "Накопительная", .Line = 0, .Column = 2},
   };
   // clang-format on
   const int order[2][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}};
-  for (int i = 3; i >= 0; --i) {
-    TLxFieldRow r = sums[order[AccruedFirst ? 1 : 0][i]];
-    r.Line = i;
-    rows.insert(rows.begin(), r);
-  }
+  for (int i = 0; i < 4; ++i)
+    rows.push_back(sums[order[AccruedFirst ? 1 : 0][i]]);
+  // clang-format off
+  rows.insert(rows.end(), {
+      {.Name = "EditPachADV62", .Label = "LabelPachADV62", .Caption = "Номер пачки АДВ-6-2",
+       .Line = 3, .Keys = EditKeyDigits, .Key = "PachADV62", .Flags = T},
+      {.Name = "EditPachSZV61", .Label = "LabelPachSZV61", .Caption = "Номер пачки СЗВ-6-1",
+       .Line = 4, .Keys = EditKeyDigits, .Key = "PachSZV61", .Flags = T},
+  });
+  // clang-format on
   return rows;
 }
 
