@@ -966,8 +966,9 @@ QWidget *TCalcForm::Section25PageMake() {
       Report.ReportYearSet(TextTrimmedOf(EditYear));
       Report.ReportPeriodSet(PeriodCode());
       Report.ReportRegNumber = RegNumber();
-      Report.ReportINN = TextTrimmedOf(EditINN);
-      Report.ReportKPP = TextTrimmedOf(EditKPP);
+      // The codes as their fields hold them; only the short name is trimmed.
+      Report.ReportINN = TextOf(EditINN);
+      Report.ReportKPP = TextOf(EditKPP);
       Report.ReportFirmName = TextOf(Edit("EditFirmName"));
       Report.ReportNameShort = TextTrimmedOf(Edit("EditNameShort"));
       // The form of ownership and the head are for the legacy packs' prints only.

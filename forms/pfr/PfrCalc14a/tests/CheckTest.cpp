@@ -316,6 +316,28 @@ TEST_F(PfrCalc14aCheckTest, TheSection25ButtonsOf2014) {
                        "Корректирующие/Отменяющие пачки (с 2014 года)", "Krkt shown"}));
 }
 
+// A 2014 section 2.5 button hands the registers the INN and KPP as their fields hold them and
+// the short name trimmed.
+TEST_F(PfrCalc14aCheckTest, TheSection25ButtonsOf2014HandTheCodesAsTyped) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "\\ \\1", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  Fill(f);
+  f.List21->Store().Add({"01"});
+  TextSet(f.EditPage, "000003");
+  TextSet(f.EditINN, TextOf(f.EditINN) + " ");
+  TextSet(f.EditKPP, " " + TextOf(f.EditKPP));
+  const std::string inn = TextOf(f.EditINN), kpp = TextOf(f.EditKPP);
+  TextSet(f.Edit("EditNameShort"), " Ромашка ");
+  std::vector<std::string> handed;
+  f.Registers.push_back({.Name = "Ihod", .Show = [&] {
+                           handed = {f.Report.ReportINN, f.Report.ReportKPP,
+                                     f.Report.ReportNameShort};
+                         }});
+  f.findChild<QPushButton *>(QStringLiteral("BitBtnR251"))->click();
+  EXPECT_EQ(handed, (std::vector<std::string>{inn, kpp, "Ромашка"}));
+}
+
 // The 2014 pages read as the form: each row's name on the line of its code and cells, the
 // heads over the columns (the "<" column kept in every row), the headings above; the window
 // fits a 1366x768 screen.
