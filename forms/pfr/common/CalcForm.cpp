@@ -364,7 +364,7 @@ QWidget *TCalcForm::TitlePageMake() {
     grid->addWidget(EditARus, line, 1);
     grid->addWidget(clear, line++, 2);
   }
-  // The fund's number takes its dashed form when the user leaves it.
+  // The fund's number takes its dashed form when the user leaves it (house decision 10).
   EditExitSet(edit("EditNumPFR", "Регистрационный номер в ПФР"), [](QWidget *w) {
     auto *e = static_cast<QLineEdit *>(w);
     TextSet(e, PfrRegNumDashed(TextOf(e)));
@@ -1076,6 +1076,7 @@ std::string TCalcForm::PeriodCode() const {
   return CodeTwoDigits(code);
 }
 
+// The number the print, the file and the registers take: dashed (house decision 10).
 std::string TCalcForm::RegNumber() const {
   QLineEdit *number = Edit("EditNumPFR");
   return number ? PfrRegNumDashed(TextOf(number)) : std::string();
@@ -1294,6 +1295,7 @@ void TCalcForm::FirmFieldsFill(bool Full) {
   TextSet(Edit("EditBossName2"), NameCase(n2));
   TextSet(Edit("EditFirmName"), name);
   TextSet(Edit("EditNameShort"), name);
+  // The card's number as the calculation keeps it (house decision 10).
   TextSet(Edit("EditNumPFR"), PfrRegNumDashed(get(&TDllOrgs08a::FindRNROfCard)));
   TextSet(EditINN, get(&TDllOrgs08a::FindINNOfCard));
   TextSet(EditKPP, get(&TDllOrgs08a::FindKPPOfCard));
@@ -1310,6 +1312,7 @@ void TCalcForm::FirmFieldsFill(bool Full) {
 }
 
 void TCalcForm::BitBtnFirmClick() {
+  // Counters that cannot be moved keep the organisation and the fields (house decision 13).
   if (Firm.Choose(Host.OrgsChooser()) == kit::TOrgChosen::None)
     return;
   MarkModified();

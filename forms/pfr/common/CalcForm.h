@@ -383,7 +383,8 @@ public:
   // The presence box CheckBox + Ok is ticked.
   bool Ticked(const std::string &Ok) const;
   std::string PeriodCode() const;
-  // The fund's number as files and prints take it: dashed, however it was typed or loaded.
+  // The fund's number as files and prints take it: dashed, however it was typed or loaded
+  // (house decision 10).
   std::string RegNumber() const;
 
   // The field rules.

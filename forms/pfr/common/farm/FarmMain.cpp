@@ -831,6 +831,7 @@ void TFarmMain::BitBtnARusClearClick() {
 }
 
 void TFarmMain::BitBtnFirmClick() {
+  // Counters that cannot be moved keep the organisation and the fields (house decision 13).
   if (Firm.Choose(Host.OrgsChooser()) == kit::TOrgChosen::None)
     return;
   MarkModified();
