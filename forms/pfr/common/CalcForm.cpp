@@ -815,6 +815,14 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
           grid->addWidget(button(b), line, 1 + at);
     ++line;
   }
+  if (Edition.ColumnButtons) {
+    for (const TColumnButton &b : Edition.ColumnButtons(Page.Name))
+      if (auto it = placed.find(b.Column); it != placed.end()) {
+        QPushButton *btn = button({b.Name, b.Caption, ""});
+        grid->addWidget(btn, line, it->second, 1, b.Span);
+      }
+    ++line;
+  }
   for (const auto &[column, col] : placed)
     if (QLabel *head = CaptionLabel(body, "Label" + prefix + "_" + Page.Mid + column))
       grid->addWidget(head, 0, col);
