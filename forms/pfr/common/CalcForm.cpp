@@ -1641,7 +1641,8 @@ void TCalcForm::BitBtnOKClick() {
   PackNumbersChain();
   back[dvNumber] = StrOfInt(IntOfStr(Report.PackNumberMax));
   back[dvDate] = DateTextToYMD(TextTrimmedOf(EditDate), YMDToday(""));
-  // Written while the window is open: a failed write keeps it with the user's values.
+  // Written while the window is open: a failed write keeps it with the user's values (house
+  // decision 8).
   if (!Ini.CardSaveCall()) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rОшибка записи расчета!\r\rИзменения не сохранены.\r");

@@ -890,7 +890,8 @@ void TFarmMain::BitBtnOKClick() {
   back[dvFirm] = Firm.Ref();
   if (Edition.Back)
     Edition.Back(*this, back);
-  // Written while the window is open: a failed write keeps it with the user's values.
+  // Written while the window is open: a failed write keeps it with the user's values (house
+  // decision 8).
   if (!Ini.CardSaveCall()) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rОшибка записи расчета!\r\rИзменения не сохранены.\r");
