@@ -512,5 +512,35 @@ TEST_F(PfrCalc14aTest, TheBottomBarOf2014RunsFromTheRight) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// Leaving a changed 2014 calculation without a save asks first: "Вернуться" keeps the window
+// with the focus on "Сохранить", "Отменить" closes it and gives nothing back.
+TEST_F(PfrCalc14aTest, LeavingAChanged2014CalculationAsksFirst) {
+  TDocValues v = NewValues(CardAdd("Ромашка"));
+  User().In(Window).Then([](QDialog *d) {
+    QTest::keyClicks(ChildNamed(d, "EditTel"), QStringLiteral("4951234567"));
+    ClickButton(d, "BitBtnCancel");
+    EXPECT_EQ(d->focusWidget(), ChildNamed(d, "BitBtnOK"));
+    ClickButton(d, "BitBtnCancel");
+  });
+  std::vector<std::string> buttons;
+  User()
+      .In("Внимание!")
+      .Then([&buttons](QDialog *b) {
+        EXPECT_EQ(BoxText(b), "\rВ декларацию были внесены изменения!\rОтменить их или вернуться "
+                              "для сохранения?\r");
+        for (QPushButton *p : b->findChildren<QPushButton *>())
+          if (p->isVisibleTo(b) && !p->text().isEmpty())
+            buttons.push_back(QtToCp(p->text()));
+        b->done(mrOK);
+      })
+      .In("Внимание!")
+      .Answer(mrCancel);
+  const TDocValues before = v;
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(buttons, (std::vector<std::string>{"Вернуться", "Отменить"}));
+  EXPECT_EQ(v, before);
+}
+
 } // namespace
 } // namespace pfrcalc14a
