@@ -280,7 +280,8 @@ TEST_F(PfrCalc14aCheckTest, AWrongPageCountIsSetInSixDigits) {
 }
 
 // The 2014 section 2.5 names its registers as the form does, in the form's order, and each
-// button captions the register's window before it shows it, once the check passed.
+// button captions the register's window before it shows it, once the check passed, and hands
+// it the INN and KPP as typed.
 TEST_F(PfrCalc14aCheckTest, TheSection25ButtonsOf2014) {
   TLxIni ini;
   TDocValues values = {"РСВ-1", "\\ \\1", "2014", "12", "0", "20150115", "1"};
@@ -288,11 +289,23 @@ TEST_F(PfrCalc14aCheckTest, TheSection25ButtonsOf2014) {
   Fill(f);
   f.List21->Store().Add({"01"});
   TextSet(f.EditPage, "000003");
+  // The registers take the INN and KPP as their fields hold them, the short name trimmed.
+  TextSet(f.EditINN, TextOf(f.EditINN) + " ");
+  TextSet(f.EditKPP, " " + TextOf(f.EditKPP));
+  TextSet(f.Edit("EditNameShort"), " Ромашка ");
+  const std::vector<std::string> typed = {TextOf(f.EditINN), TextOf(f.EditKPP), "Ромашка"};
   std::vector<std::string> shown;
   for (const char *name : {"Ihod", "Kard", "Krkt"})
     f.Registers.push_back(
         {.Name = name,
-         .Show = [&shown, name] { shown.push_back(std::string(name) + " shown"); },
+         .Show =
+             [&shown, &f, &typed, name] {
+               shown.push_back(std::string(name) + " shown");
+               EXPECT_EQ((std::vector<std::string>{f.Report.ReportINN, f.Report.ReportKPP,
+                                                   f.Report.ReportNameShort}),
+                         typed)
+                   << name;
+             },
          .CaptionSet = [&shown](const std::string &C) { shown.push_back(C); },
          .PackLabelClear = [&shown, name] { shown.push_back(std::string(name) + " label"); }});
   std::vector<std::string> captions;
@@ -314,28 +327,6 @@ TEST_F(PfrCalc14aCheckTest, TheSection25ButtonsOf2014) {
                        "Корректирующие/Отменяющие пачки (по 2013 год)", "Kard label", "Kard shown",
                        "Исходные пачки", "Ihod shown",
                        "Корректирующие/Отменяющие пачки (с 2014 года)", "Krkt shown"}));
-}
-
-// A 2014 section 2.5 button hands the registers the INN and KPP as their fields hold them and
-// the short name trimmed.
-TEST_F(PfrCalc14aCheckTest, TheSection25ButtonsOf2014HandTheCodesAsTyped) {
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "\\ \\1", "2014", "12", "0", "20150115", "1"};
-  TFormMain f(CheckHost(), ini, values);
-  Fill(f);
-  f.List21->Store().Add({"01"});
-  TextSet(f.EditPage, "000003");
-  TextSet(f.EditINN, TextOf(f.EditINN) + " ");
-  TextSet(f.EditKPP, " " + TextOf(f.EditKPP));
-  const std::string inn = TextOf(f.EditINN), kpp = TextOf(f.EditKPP);
-  TextSet(f.Edit("EditNameShort"), " Ромашка ");
-  std::vector<std::string> handed;
-  f.Registers.push_back({.Name = "Ihod", .Show = [&] {
-                           handed = {f.Report.ReportINN, f.Report.ReportKPP,
-                                     f.Report.ReportNameShort};
-                         }});
-  f.findChild<QPushButton *>(QStringLiteral("BitBtnR251"))->click();
-  EXPECT_EQ(handed, (std::vector<std::string>{inn, kpp, "Ромашка"}));
 }
 
 // The 2014 pages read as the form: each row's name on the line of its code and cells, the
