@@ -397,6 +397,9 @@ QWidget *TFarmMain::Szv6PageMake() {
     }
   if (Edition.Szv6Commands)
     Edition.Szv6Commands(*this, host);
+  // The lines keep their heights; the room left stays below them.
+  if (auto *grid = qobject_cast<QGridLayout *>(host->layout()))
+    grid->setRowStretch(grid->rowCount(), 1);
   box->setVisible(Edition.Szv6Shown);
   return page;
 }
