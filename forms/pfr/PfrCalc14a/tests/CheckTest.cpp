@@ -216,7 +216,15 @@ TEST_F(PfrCalc14aStepTest, TitlePageAndSections2) {
   StepCases(steps);
 }
 
-// Section 2.5 present: the short name is trimmed in its field, also where the check goes on.
+// Section 2.5 present with one initial pack, and this short name.
+void ShortName(TFormMain &F, const std::string &Name) {
+  F.Box("CheckBoxR25ok")->setChecked(true);
+  F.Registers = {{.Name = "Ihod", .Lines = [] { return 1; }, .Persons = [] { return 1; }}};
+  TextSet(F.Edit("EditNameShort"), Name);
+}
+
+// Section 2.5 present: the short name is trimmed in its field, also where the check goes on;
+// 50 characters pass, 51 are refused with their count, blanks alone are no name.
 TEST_F(PfrCalc14aStepTest, TheShortNameIsTrimmedInItsField) {
   StepCases({{"a short name between blanks",
               [](TFormMain &F) {
@@ -227,7 +235,18 @@ TEST_F(PfrCalc14aStepTest, TheShortNameIsTrimmedInItsField) {
               },
               {},
               true,
-              [](TFormMain &F) { EXPECT_EQ(TextOf(F.Edit("EditNameShort")), "Ромашка"); }}});
+              [](TFormMain &F) { EXPECT_EQ(TextOf(F.Edit("EditNameShort")), "Ромашка"); }},
+             {"fifty characters pass", [](TFormMain &F) { ShortName(F, std::string(50, 'Ш')); }, {},
+              true},
+             {"fifty-one are refused with their count",
+              [](TFormMain &F) { ShortName(F, " " + std::string(51, 'Ш') + " "); },
+              {{"Внимание!",
+                "\r\"Короткое наименование\"\rдолжно быть менее 50 символов!\r\rУказано "
+                "символов: 51.\r",
+                mrOK}},
+              false},
+             {"blanks alone are none", [](TFormMain &F) { ShortName(F, "   "); },
+              {{"Внимание!", "\rНе указано \"Короткое наименование\"!\r", mrOK}}, false}});
 }
 
 // Two 2.1 blocks, 2.2 and 2.3, a 2.4 entry, 3.1 and 3.2, 3.4 and section 4: the pairs count
