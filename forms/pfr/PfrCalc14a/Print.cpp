@@ -208,8 +208,8 @@ void Page33(pfr::TCalcPrint &p) {
                 .Trimmed = false,
                 .RegisterHalves = false,
                 .TotalLabelSize = 16});
-  p.PageEnd(1, std::vector<std::string>{Footnotes34[0], Footnotes34[1], Footnotes35[0],
-                                        Footnotes35[1]});
+  p.PageEnd(
+      1, std::vector<std::string>{Footnotes34[0], Footnotes34[1], Footnotes35[0], Footnotes35[1]});
 }
 
 // The 2014 title page: the form's own cells, edge by edge, over the family's title values; the
@@ -587,25 +587,35 @@ const std::vector<pfr::TCalcCaption> &PageCaptions() {
       {"TabSheetR5", "LabelR5down0", e.Footnotes5[0].c_str()},
       {"TabSheetR5", "LabelR5down1", e.Footnotes5[2].c_str()}};
   static const std::vector<pfr::TCalcCaption> captions = [&t] {
-    std::vector<pfr::TCalcCaption> c = {
-        {"TabSheetR22", "LabelR22a0", t(0)},    {"TabSheetR22", "LabelR22a1", t(1)},
-        {"TabSheetR22", "LabelR22down0", t(2)}, {"TabSheetR23", "LabelR23a0", t(0)},
-        {"TabSheetR23", "LabelR23a1", t(3)},    {"TabSheetR23", "LabelR23down0", t(4)},
-        {"TabSheetR32", "LabelR32a0", t(5)},    {"TabSheetR32", "LabelR32a1", t(6)},
-        {"TabSheetR33", "LabelR33a0", t(5)},    {"TabSheetR33", "LabelR33a1", t(7)},
-        {"TabSheetR33", "LabelR33a3", t(8)},    {"TabSheetR34", "LabelR34a0", t(5)},
-        {"TabSheetR34", "LabelR34a1", t(9)},    {"TabSheetR34", "LabelR34a3", t(10)},
-        {"TabSheetR35", "LabelR35a0", t(5)},    {"TabSheetR35", "LabelR35a1", t(11)},
-        {"TabSheetR35", "LabelR35a3", t(12)},   {"TabSheetR36", "LabelR36a", t(5)},
-        {"TabSheetR36", "LabelR36b", t(13)},    {"TabSheetR37", "LabelR37a", t(5)},
-        {"TabSheetR37", "LabelR37b", t(14)},    {"TabSheetR37", "LabelR37d", t(15)},
-        {"TabSheetR32", "LabelR32down0", Footnote32},
-        {"TabSheetR33", "LabelR33down0", Footnote33},
-        {"TabSheetR34", "LabelR34down0", Footnotes34[0]},
-        {"TabSheetR34", "LabelR34down1", Footnotes34[1]},
-        {"TabSheetR35", "LabelR35down0", Footnotes35[0]},
-        {"TabSheetR35", "LabelR35down1", Footnotes35[1]},
-        {"TabSheetR37", "LabelR37down0", Footnote37}};
+    std::vector<pfr::TCalcCaption> c = {{"TabSheetR22", "LabelR22a0", t(0)},
+                                        {"TabSheetR22", "LabelR22a1", t(1)},
+                                        {"TabSheetR22", "LabelR22down0", t(2)},
+                                        {"TabSheetR23", "LabelR23a0", t(0)},
+                                        {"TabSheetR23", "LabelR23a1", t(3)},
+                                        {"TabSheetR23", "LabelR23down0", t(4)},
+                                        {"TabSheetR32", "LabelR32a0", t(5)},
+                                        {"TabSheetR32", "LabelR32a1", t(6)},
+                                        {"TabSheetR33", "LabelR33a0", t(5)},
+                                        {"TabSheetR33", "LabelR33a1", t(7)},
+                                        {"TabSheetR33", "LabelR33a3", t(8)},
+                                        {"TabSheetR34", "LabelR34a0", t(5)},
+                                        {"TabSheetR34", "LabelR34a1", t(9)},
+                                        {"TabSheetR34", "LabelR34a3", t(10)},
+                                        {"TabSheetR35", "LabelR35a0", t(5)},
+                                        {"TabSheetR35", "LabelR35a1", t(11)},
+                                        {"TabSheetR35", "LabelR35a3", t(12)},
+                                        {"TabSheetR36", "LabelR36a", t(5)},
+                                        {"TabSheetR36", "LabelR36b", t(13)},
+                                        {"TabSheetR37", "LabelR37a", t(5)},
+                                        {"TabSheetR37", "LabelR37b", t(14)},
+                                        {"TabSheetR37", "LabelR37d", t(15)},
+                                        {"TabSheetR32", "LabelR32down0", Footnote32},
+                                        {"TabSheetR33", "LabelR33down0", Footnote33},
+                                        {"TabSheetR34", "LabelR34down0", Footnotes34[0]},
+                                        {"TabSheetR34", "LabelR34down1", Footnotes34[1]},
+                                        {"TabSheetR35", "LabelR35down0", Footnotes35[0]},
+                                        {"TabSheetR35", "LabelR35down1", Footnotes35[1]},
+                                        {"TabSheetR37", "LabelR37down0", Footnote37}};
     c.insert(c.begin(), lists.begin(), lists.end());
     return c;
   }();

@@ -236,7 +236,9 @@ TEST_F(PfrCalc14aStepTest, TheShortNameIsTrimmedInItsField) {
               {},
               true,
               [](TFormMain &F) { EXPECT_EQ(TextOf(F.Edit("EditNameShort")), "Ромашка"); }},
-             {"fifty characters pass", [](TFormMain &F) { ShortName(F, std::string(50, 'Ш')); }, {},
+             {"fifty characters pass",
+              [](TFormMain &F) { ShortName(F, std::string(50, 'Ш')); },
+              {},
               true},
              {"fifty-one are refused with their count",
               [](TFormMain &F) { ShortName(F, " " + std::string(51, 'Ш') + " "); },
@@ -245,8 +247,10 @@ TEST_F(PfrCalc14aStepTest, TheShortNameIsTrimmedInItsField) {
                 "символов: 51.\r",
                 mrOK}},
               false},
-             {"blanks alone are none", [](TFormMain &F) { ShortName(F, "   "); },
-              {{"Внимание!", "\rНе указано \"Короткое наименование\"!\r", mrOK}}, false}});
+             {"blanks alone are none",
+              [](TFormMain &F) { ShortName(F, "   "); },
+              {{"Внимание!", "\rНе указано \"Короткое наименование\"!\r", mrOK}},
+              false}});
 }
 
 // Two 2.1 blocks, 2.2 and 2.3, a 2.4 entry, 3.1 and 3.2, 3.4 and section 4: the pairs count
@@ -680,10 +684,10 @@ TEST_F(PfrCalc14aCheckTest, List21ColumnsOf2014) {
   const TLxColLi &l = *f.List21->Master().ColLi;
   ASSERT_NE(l.ColumnGet(0), nullptr);
   EXPECT_EQ(l.ColumnGet(0)->Width, 16);
-  const char *const heads[] = {" Код тарифа ",      " ПФР (предыдущий) ", " ПФР (1 месяц) ",
-                               " ПФР (2 месяц) ",   " ПФР (3 месяц) ",    " ПФР (Квартал) ",
-                               " ПФР (Период) ",    " ОМС (предыдущий) ", " ОМС (1 месяц) ",
-                               " ОМС (2 месяц) ",   " ОМС (3 месяц) ",    " ОМС (Квартал) ",
+  const char *const heads[] = {" Код тарифа ",    " ПФР (предыдущий) ", " ПФР (1 месяц) ",
+                               " ПФР (2 месяц) ", " ПФР (3 месяц) ",    " ПФР (Квартал) ",
+                               " ПФР (Период) ",  " ОМС (предыдущий) ", " ОМС (1 месяц) ",
+                               " ОМС (2 месяц) ", " ОМС (3 месяц) ",    " ОМС (Квартал) ",
                                " ОМС (Период) "};
   for (int c = 1; c <= 13; ++c) {
     const TLxColLiItem *i = l.ColumnGet(c);

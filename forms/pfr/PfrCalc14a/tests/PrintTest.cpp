@@ -267,7 +267,7 @@ TEST_F(Print14Test, TheSection3TabsOf2014ShowTheFootnotesTheirPagesPrint) {
   QLayout *lay = entries->parentWidget()->layout();
   EXPECT_EQ(lay->indexOf(name501) + 1, lay->indexOf(entries));
   EXPECT_EQ(QtToCp(name501->text()), "Сведения из реестра молодежных и детских общественных "
-                                      "объединений, пользующихся государственной поддержкой <**>");
+                                     "объединений, пользующихся государственной поддержкой <**>");
   for (const char *ok : {"R32ok", "R34ok", "R37ok"})
     Tick(ok);
   const std::vector<std::string> lines = Print();

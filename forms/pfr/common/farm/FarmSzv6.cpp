@@ -198,15 +198,20 @@ void FarmSzv6ButtonsAdd(TFarmMain &F, QWidget *Host, const TFarmSzv6 &S) {
     grid->addWidget(b, Line < 0 ? commands++ : Line, Column);
     QObject::connect(b, &QPushButton::clicked, &F, [&F, b, Click] { Click(F, b); });
   };
-  add("Button1", ("Начислено (" + S.AccruedRow + ")").c_str(), "",
+  add(
+      "Button1", ("Начислено (" + S.AccruedRow + ")").c_str(), "",
       [&S](TFarmMain &M, QPushButton *) { FarmSzv6Accrued(M, S); }, 1, 0);
-  add("Button2", ">> Уплачено", "", [](TFarmMain &M, QPushButton *) { FarmSzv6PaidAsAccrued(M); },
+  add(
+      "Button2", ">> Уплачено", "", [](TFarmMain &M, QPushButton *) { FarmSzv6PaidAsAccrued(M); },
       1, 3);
-  add("Button3", ("Уплачено (" + S.PaidRow + ")").c_str(), "",
+  add(
+      "Button3", ("Уплачено (" + S.PaidRow + ")").c_str(), "",
       [&S](TFarmMain &M, QPushButton *) { FarmSzv6Paid(M, S); }, 2, 0);
-  add("ButtonPachADV62", "Пачка АДВ-6-2", "",
+  add(
+      "ButtonPachADV62", "Пачка АДВ-6-2", "",
       [](TFarmMain &M, QPushButton *) { FarmSzv6Pack(M, "EditPachADV62", 1); }, 3, 2);
-  add("ButtonPachSZV61", "Пачка СЗВ-6-1", "",
+  add(
+      "ButtonPachSZV61", "Пачка СЗВ-6-1", "",
       [](TFarmMain &M, QPushButton *) { FarmSzv6Pack(M, "EditPachSZV61", 2); }, 4, 2);
   add("BitBtnSZV61Xml", "Файл (СЗВ-6-1)", "Формирование XML-файла (СЗВ-6-1)",
       [&S](TFarmMain &M, QPushButton *B) { FarmSzv61XmlRun(M, S, B); });
