@@ -384,6 +384,47 @@ TEST_F(PfrCalc14aTest, TheSection3ButtonsOf2014) {
   }
 }
 
+// The 2014 additional tariff's buttons by the year in its field: 224 at 6 percent in 2014 and
+// 9 in 2015, 234 at 2 percent in 2013 and 6 for a year of no number; "223" takes 220 less 221;
+// the "<" of row 224 sums its own months, not row 223.
+TEST_F(PfrCalc14aTest, TheAdditionalTariffButtonsOf2014ByYear) {
+  const struct {
+    const char *Year, *Button;
+    std::map<std::string, std::string> Cells, Expected;
+  } cases[] = {
+      {"2014", "ButtonR22s224k2", {{"R22s223k4", "10000.55"}}, {{"R22s224k4", "600.03"}}},
+      {"2015", "ButtonR22s224k2", {{"R22s223k4", "10000.55"}}, {{"R22s224k4", "900.05"}}},
+      {"2013", "ButtonR23s234k2", {{"R23s233k3", "1000"}}, {{"R23s234k3", "20.00"}}},
+      {"",
+       "ButtonR23s234k2",
+       {{"R23s233k5", "1000"}},
+       {{"R23s234k5", "60.00"}, {"R23s234k6", "0.00"}}},
+      {"2014",
+       "ButtonR22s223k2",
+       {{"R22s220k3b", "100.50"}, {"R22s221k3b", "0.5"}},
+       {{"R22s223k3b", "100.00"}, {"R22s223k6", "0"}}},
+      {"2014",
+       "ButtonR22s224k3b",
+       {{"R22s223k4", "500"}, {"R22s224k3b", "1.00"}, {"R22s224k5", "2"}},
+       {{"R22s224k3", "3.00"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Year) + " " + c.Button);
+    TLxIni ini;
+    TDocValues values = NewValues("");
+    TFormMain f(TestHost(), ini, values);
+    f.CalcDefaultsSet();
+    TextSet(f.EditYear, c.Year);
+    for (const auto &[key, value] : c.Cells)
+      f.CellSet(key, value);
+    auto *b = qobject_cast<QPushButton *>(f.Control(c.Button));
+    ASSERT_NE(b, nullptr);
+    b->click();
+    for (const auto &[key, value] : c.Expected)
+      EXPECT_EQ(f.Cell(key), value) << key;
+  }
+}
+
 // The cells the 2014 sum buttons fill stand money green and stay editable; typed ones do not.
 TEST_F(PfrCalc14aTest, TheComputedCellsOf2014MoneyGreen) {
   TLxIni ini;
