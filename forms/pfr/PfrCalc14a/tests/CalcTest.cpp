@@ -7,6 +7,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc14a/Edition.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
+#include "forms/pfr/PfrCalc14a/tests/Rows.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -423,6 +424,47 @@ TEST_F(PfrCalc14aTest, TheAdditionalTariffButtonsOf2014ByYear) {
     for (const auto &[key, value] : c.Expected)
       EXPECT_EQ(f.Cell(key), value) << key;
   }
+}
+
+// The 2014 rows 120 and 121 from section 4 through their buttons: 120 from the list's totals only
+// with the section ticked, each row's part 2.1 added to column 5 or 6 by its code; 121 from the
+// excess totals either way; all in two decimals.
+TEST_F(PfrCalc14aTest, Rows120And121Of2014FromSection4) {
+  TLxIni ini;
+  TDocValues values = NewValues("");
+  TFormMain f(TestHost(), ini, values);
+  f.CalcDefaultsSet();
+  RowAdd(*f.List4, {{"R4_Код", "1"},
+                    {"R4_ПФ", "10"},
+                    {"R4_ПФп", "1.5"},
+                    {"R4_ПФс", "20"},
+                    {"R4_ПФс568000", "2"},
+                    {"R4_ПФч1", "30"},
+                    {"R4_ПФч21", "100"},
+                    {"R4_ОМС", "7"}});
+  RowAdd(*f.List4, {{"R4_Код", "2"}, {"R4_ПФч2", "40"}, {"R4_ПФч21", "5.5"}});
+  RowAdd(*f.List4, {{"R4_Код", "3"}, {"R4_ПФч21", "1000"}});
+  const auto click = [&f](const char *Name) {
+    auto *b = qobject_cast<QPushButton *>(f.Control(Name));
+    ASSERT_NE(b, nullptr) << Name;
+    EXPECT_EQ(QtToCp(b->toolTip()), "Из Раздела 4");
+    b->click();
+  };
+  const auto row = [&f](const char *Row, std::vector<const char *> Columns) {
+    std::vector<std::string> v;
+    for (const char *c : Columns)
+      v.push_back(f.Cell(std::string("1_") + Row + "_" + c));
+    return v;
+  };
+  f.CellSet("1_120_2a", "9");
+  click("ButtonR1s120k2");
+  EXPECT_EQ(row("120", {"2a", "3", "4", "5", "6", "7"}), (std::vector<std::string>(6, "0.00")));
+  click("ButtonR1s121k2");
+  EXPECT_EQ(row("121", {"2a", "3"}), (std::vector<std::string>{"1.50", "2.00"}));
+  f.Box("CheckBoxR4ok")->setChecked(true);
+  click("ButtonR1s120k2");
+  EXPECT_EQ(row("120", {"2a", "3", "4", "5", "6", "7"}),
+            (std::vector<std::string>{"10.00", "20.00", "0.00", "130.00", "45.50", "7.00"}));
 }
 
 // The cells the 2014 sum buttons fill stand money green and stay editable; typed ones do not.
