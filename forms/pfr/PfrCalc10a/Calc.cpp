@@ -125,26 +125,21 @@ void Share437Run(pfr::TCalcForm &F) {
   F.CellSet("4_4_437_3", base != "0" ? Share(F.Cell("4_4_436_3"), base, 5) : std::string());
 }
 
-// The three contribution buttons of section 2: their columns and question's heading.
+// The three contribution buttons of section 2: their columns and question's heading. Each
+// stands under the columns it computes, so that the two "Расчет..." tell apart by their place.
 struct TRatesButton {
-  const char *Name, *Caption, *Row;
+  const char *Name, *Caption;
   std::vector<const char *> Columns;
   const char *Heading;
 };
 const TRatesButton RatesButtons[] = {
-    {"Button2_Calc3",
-     "Расчет...",
-     "241",
-     {"3"},
-     "\rВыполнить расчет начисленных страховых взносов"},
+    {"Button2_Calc3", "Расчет...", {"3"}, "\rВыполнить расчет начисленных страховых взносов"},
     {"Button2_CalcB",
      "Расчет...",
-     "242",
      {"B"},
      "\rВыполнить расчет начисленных страховых взносов\rПРЕДЫДУЩЕГО ПЕРИОДА"},
     {"Button2_Calc",
      "Расчет по ставкам...",
-     "243",
      {"4", "5", "6"},
      "\rВыполнить расчет начисленных страховых взносов"},
 };
@@ -233,14 +228,20 @@ std::vector<pfr::TRowButton> RowButtonsOf(const std::string &Page) {
       b.push_back({"5", std::string("Button4_") + row + "_2", row, row});
     b.push_back({"7", "Button4_3_432_2", "432", "432"});
     b.push_back({"8", "Button4_4_437_2", "437", "437"});
-    for (const TRatesButton &r : RatesButtons)
-      b.push_back({"2", r.Name, r.Caption, r.Row});
     return b;
   }();
   std::vector<pfr::TRowButton> buttons;
   for (const TButton &b : all)
     if (b.Page == Page)
       buttons.push_back({b.Name.c_str(), b.Caption.c_str(), b.Row.c_str()});
+  return buttons;
+}
+
+std::vector<pfr::TColumnButton> ColumnButtonsOf(const std::string &Page) {
+  std::vector<pfr::TColumnButton> buttons;
+  if (Page == "2")
+    for (const TRatesButton &b : RatesButtons)
+      buttons.push_back({b.Name, b.Caption, b.Columns.front(), int(b.Columns.size())});
   return buttons;
 }
 

@@ -17,6 +17,8 @@ bool RatesOf(int Year, int Code, TRates &Rates);
 
 // The buttons of a page by its name ("1", "2", "3", "5" for 4.2 ...) and their run.
 std::vector<pfr::TRowButton> RowButtonsOf(const std::string &Page);
+// The contribution buttons of section 2, under their columns.
+std::vector<pfr::TColumnButton> ColumnButtonsOf(const std::string &Page);
 bool RowButtonRun(pfr::TCalcForm &Form, const std::string &Name);
 // Section 1's rows 110, 11B and 111 to 113 from rows 24x, 34x and 39x, then row 114.
 void Section1AccrualsFill(pfr::TCalcForm &Form);

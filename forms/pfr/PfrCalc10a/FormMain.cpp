@@ -168,6 +168,7 @@ pfr::TCalcEdition EditionMake() {
   e.Section1Columns = Columns();
   e.Section1Fixed = NoneFixed;
   e.RowButtons = RowButtonsOf;
+  e.ColumnButtons = ColumnButtonsOf;
   e.RowButtonRun = RowButtonRun;
   e.Razdel1FromRazdel2Click = Button1_From2_3Click;
   e.ListsMake = ListsMake;

@@ -286,7 +286,8 @@ bool BitBtnImportClick(TFormMain &F) {
                   "Импорт не выполнен.\r");
     LogWrite(0, " Импорт не выполнен: нет предельной базы " + year + " года");
   }
-  // Both files are read before anything is cleared: a failed import leaves the form as it was.
+  // Both files are read before anything is cleared: a failed import leaves the form as it was
+  // (house decision 12).
   if (limited && pfr::ImportSourcesRead(&head, year, sources, SourcesTexts)) {
     const pfr::TVozPfBook book(head.PathSystem + "VozPf.LXB");
     TargetsClear(F);

@@ -96,6 +96,30 @@ std::string Heading(const char *Number, const char *Point) {
          Point + " части 1 статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ";
 }
 
+// The footnotes of the section 3 tabs, which their pages print under the foot.
+const char *const Footnote32 = "Для общественных организаций инвалидов, среди членов которых "
+                               "инвалиды и их законные представители составляют не менее 80 "
+                               "процентов.";
+const char *const Footnote33 =
+    "Для организаций, среднесписочная численность инвалидов в которых составляет не менее 50 "
+    "процентов, а доля заработной платы инвалидов в фонде оплаты труда составляет не менее 25 "
+    "процентов.";
+const char *const Footnotes34[] = {
+    "<*> Собрание законодательства Российской Федерации, 2000, N 32, ст.3340; 2002, N 22, "
+    "ст.2026; 2005, N 24, ст.2312.",
+    "<**> В соответствии с пунктом 9 Положения о государственной аккредитации организаций, "
+    "осуществляющих деятельность в области информационных технологий."};
+const char *const Footnotes35[] = {
+    "<***> За исключением организаций, осуществляющих деятельность, связанную с рекламой, "
+    "эротикой, азартными играми.",
+    "<****> Номер записи и дата внесения записи в реестр зарегистрированных средств массовой "
+    "информации."};
+const char *const Footnote37 = "<*> При определении объема доходов организации учитываются "
+                               "доходы, определяемые в соответствии со статьей 346.15 "
+                               "Налогового кодекса Российской Федерации.";
+const char *const Name501 = "Сведения из реестра молодежных и детских общественных объединений, "
+                            "пользующихся государственной поддержкой <**>";
+
 // The six-column table of 3.1 and 3.2: the total and the last three months.
 const THeader HeaderMonths{
     .Size = 16,
@@ -157,12 +181,7 @@ void Page31(pfr::TCalcPrint &p) {
         16, true, RtfAlignCentre);
   pfr::RtfParWrite(p.P);
   MonthRows(p, "R33", Rows32, std::size(Rows32));
-  p.PageEnd(1, std::vector<std::string>{
-                   "Для общественных организаций инвалидов, среди членов которых инвалиды и их "
-                   "законные представители составляют не менее 80 процентов.",
-                   "Для организаций, среднесписочная численность инвалидов в которых составляет "
-                   "не менее 50 процентов, а доля заработной платы инвалидов в фонде оплаты "
-                   "труда составляет не менее 25 процентов."});
+  p.PageEnd(1, std::vector<std::string>{Footnote32, Footnote33});
 }
 
 // The page of 3.3 and 3.4, when either box is ticked; the activity list prints either way.
@@ -189,16 +208,8 @@ void Page33(pfr::TCalcPrint &p) {
                 .Trimmed = false,
                 .RegisterHalves = false,
                 .TotalLabelSize = 16});
-  p.PageEnd(1, std::vector<std::string>{
-                   "<*> Собрание законодательства Российской Федерации, 2000, N 32, ст.3340; "
-                   "2002, N 22, ст.2026; 2005, N 24, ст.2312.",
-                   "<**> В соответствии с пунктом 9 Положения о государственной аккредитации "
-                   "организаций, осуществляющих деятельность в области информационных "
-                   "технологий.",
-                   "<***> За исключением организаций, осуществляющих деятельность, связанную "
-                   "с рекламой, эротикой, азартными играми.",
-                   "<****> Номер записи и дата внесения записи в реестр зарегистрированных "
-                   "средств массовой информации."});
+  p.PageEnd(
+      1, std::vector<std::string>{Footnotes34[0], Footnotes34[1], Footnotes35[0], Footnotes35[1]});
 }
 
 // The 2014 title page: the form's own cells, edge by edge, over the family's title values; the
@@ -400,9 +411,7 @@ pfr::TCalcPrintEdition EditionMake() {
                             .Layout5 = {.HeadSize = 12,
                                         .CertificateAlign = RtfAlignLeft,
                                         .RegisterSize = 12,
-                                        .Name501 = "Сведения из реестра молодежных и детских "
-                                                   "общественных объединений, пользующихся "
-                                                   "государственной поддержкой <**>",
+                                        .Name501 = Name501,
                                         .Name501Size = 16,
                                         .RegisterLeadSides = RtfRight | RtfBottom,
                                         .TotalLeadSides = RtfTop | RtfRight},
@@ -574,21 +583,39 @@ const std::vector<pfr::TCalcCaption> &PageCaptions() {
       {"TabSheetR4", "LabelR4down1", e.Footnotes4[1].c_str()},
       {"TabSheetR4", "LabelR4down2", e.Footnotes4[2].c_str()},
       {"TabSheetR5", "LabelR5a", e.Title5.c_str()},
+      {"TabSheetR5", "LabelR5s501k1", Name501},
       {"TabSheetR5", "LabelR5down0", e.Footnotes5[0].c_str()},
       {"TabSheetR5", "LabelR5down1", e.Footnotes5[2].c_str()}};
   static const std::vector<pfr::TCalcCaption> captions = [&t] {
-    std::vector<pfr::TCalcCaption> c = {
-        {"TabSheetR22", "LabelR22a0", t(0)},    {"TabSheetR22", "LabelR22a1", t(1)},
-        {"TabSheetR22", "LabelR22down0", t(2)}, {"TabSheetR23", "LabelR23a0", t(0)},
-        {"TabSheetR23", "LabelR23a1", t(3)},    {"TabSheetR23", "LabelR23down0", t(4)},
-        {"TabSheetR32", "LabelR32a0", t(5)},    {"TabSheetR32", "LabelR32a1", t(6)},
-        {"TabSheetR33", "LabelR33a0", t(5)},    {"TabSheetR33", "LabelR33a1", t(7)},
-        {"TabSheetR33", "LabelR33a3", t(8)},    {"TabSheetR34", "LabelR34a0", t(5)},
-        {"TabSheetR34", "LabelR34a1", t(9)},    {"TabSheetR34", "LabelR34a3", t(10)},
-        {"TabSheetR35", "LabelR35a0", t(5)},    {"TabSheetR35", "LabelR35a1", t(11)},
-        {"TabSheetR35", "LabelR35a3", t(12)},   {"TabSheetR36", "LabelR36a", t(5)},
-        {"TabSheetR36", "LabelR36b", t(13)},    {"TabSheetR37", "LabelR37a", t(5)},
-        {"TabSheetR37", "LabelR37b", t(14)},    {"TabSheetR37", "LabelR37d", t(15)}};
+    std::vector<pfr::TCalcCaption> c = {{"TabSheetR22", "LabelR22a0", t(0)},
+                                        {"TabSheetR22", "LabelR22a1", t(1)},
+                                        {"TabSheetR22", "LabelR22down0", t(2)},
+                                        {"TabSheetR23", "LabelR23a0", t(0)},
+                                        {"TabSheetR23", "LabelR23a1", t(3)},
+                                        {"TabSheetR23", "LabelR23down0", t(4)},
+                                        {"TabSheetR32", "LabelR32a0", t(5)},
+                                        {"TabSheetR32", "LabelR32a1", t(6)},
+                                        {"TabSheetR33", "LabelR33a0", t(5)},
+                                        {"TabSheetR33", "LabelR33a1", t(7)},
+                                        {"TabSheetR33", "LabelR33a3", t(8)},
+                                        {"TabSheetR34", "LabelR34a0", t(5)},
+                                        {"TabSheetR34", "LabelR34a1", t(9)},
+                                        {"TabSheetR34", "LabelR34a3", t(10)},
+                                        {"TabSheetR35", "LabelR35a0", t(5)},
+                                        {"TabSheetR35", "LabelR35a1", t(11)},
+                                        {"TabSheetR35", "LabelR35a3", t(12)},
+                                        {"TabSheetR36", "LabelR36a", t(5)},
+                                        {"TabSheetR36", "LabelR36b", t(13)},
+                                        {"TabSheetR37", "LabelR37a", t(5)},
+                                        {"TabSheetR37", "LabelR37b", t(14)},
+                                        {"TabSheetR37", "LabelR37d", t(15)},
+                                        {"TabSheetR32", "LabelR32down0", Footnote32},
+                                        {"TabSheetR33", "LabelR33down0", Footnote33},
+                                        {"TabSheetR34", "LabelR34down0", Footnotes34[0]},
+                                        {"TabSheetR34", "LabelR34down1", Footnotes34[1]},
+                                        {"TabSheetR35", "LabelR35down0", Footnotes35[0]},
+                                        {"TabSheetR35", "LabelR35down1", Footnotes35[1]},
+                                        {"TabSheetR37", "LabelR37down0", Footnote37}};
     c.insert(c.begin(), lists.begin(), lists.end());
     return c;
   }();

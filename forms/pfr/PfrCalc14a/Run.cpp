@@ -81,7 +81,8 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   pfr::TCalcHeadVar &head = Host.GlobalsAs<pfr::TCalcHeadVar>();
   head.CalcFileNamesSet();
   head.CalcSystemFileNamesSet();
-  // The products' folders are only looked up; the imports say which one is missing.
+  // The products' folders are only looked up; the imports say which one is missing (house
+  // decision 4).
   head.ProductFoldersSet();
   pfr::TCalcModulesHold modulesHold(head);
   TFormMain form(Host, static_cast<TLxIni &>(Record), Values);

@@ -41,6 +41,7 @@ TCheckTable TitleRules(TFormMain &F) {
                   "двенадцати цифр:\rXXX-XXX-XXXXXX.\r",
           .Fails = [&F](TCheckRun &) { return !pfr::PfrRegNumValid(TextOf(F.Edit("EditNumPFR"))); },
           .Target = CheckAt(Title, "EditNumPFR"),
+          // Checked in its dashed form (house decision 10).
           .Before =
               [&F](TCheckRun &) {
                 TextSet(F.Edit("EditNumPFR"), pfr::PfrRegNumDashed(TextOf(F.Edit("EditNumPFR"))));

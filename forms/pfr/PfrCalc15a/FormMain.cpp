@@ -99,14 +99,6 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                                  pfr::RowDialog<pfr::TFormRazdel24>(), Lists);
   pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2015, Lists);
   pfr::CalcListsSwitch(F, Lists);
-  // Line 501's name stands over its register entries.
-  QWidget *entries = Panels.at("PanelR5Master1");
-  if (auto *lay = qobject_cast<QVBoxLayout *>(entries->parentWidget()->layout())) {
-    auto *name = new QLabel(entries->parentWidget());
-    name->setObjectName(QStringLiteral("LabelR5s501k1"));
-    name->setWordWrap(true);
-    lay->insertWidget(lay->indexOf(entries), name);
-  }
   // "Тарифы..." leads the tariff list's buttons.
   QPushButton *tariffs =
       LxButtonMake(F.List21->Master().PanelButton, "PanelR2LxMasterBitBtnCheck", "Тарифы...",

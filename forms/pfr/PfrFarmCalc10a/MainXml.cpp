@@ -98,7 +98,8 @@ TFarmXmlTable MakeTable() {
   FarmXmlAppend(t, CellRow("УплаченоВотчетномПериоде", "520", two, DebtShown));
   FarmXmlAppend(t, CellRow("ОстатокЗадолженностиНаКонецРасчетногоПериода", "530", two, DebtShown));
   t.push_back({0, Debt2009, F::Close, nullptr, {}, DebtShown});
-  FarmXmlAppend(t, FarmXmlSigner07(false, Representative));
+  // The representative's document as typed, blanks kept.
+  FarmXmlAppend(t, FarmXmlSigner07(false, F::AsTyped, Representative));
   t.push_back({0, Document, F::Close});
   return t;
 }

@@ -107,7 +107,7 @@ TFarmXmlTable MakeTable() {
   FarmXmlAppend(t, TotalSums("ИтогоДоначислено", ListRazdel3, {2, 3, 4}, r3));
   FarmXmlAppend(t,
                 {{0, "СуммыДоначисленныхСВсНачалаРасчетногоПериода", F::Close, nullptr, {}, r3}});
-  FarmXmlAppend(t, FarmXmlSigner07(true, Representative));
+  FarmXmlAppend(t, FarmXmlSigner07(true, F::Text, Representative));
   t.push_back({0, Document, F::Close});
   return t;
 }

@@ -54,7 +54,8 @@ void CalcRunPrepare(kit::THost &Host) {
   TCalcHeadVar &head = Host.GlobalsAs<TCalcHeadVar>();
   head.CalcFileNamesSet();
   head.CalcSystemFileNamesSet();
-  // The products' folders are only looked up; the imports say which one is missing.
+  // The products' folders are only looked up; the imports say which one is missing (house
+  // decision 4).
   head.ProductFoldersSet();
 }
 

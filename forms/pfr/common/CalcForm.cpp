@@ -364,7 +364,7 @@ QWidget *TCalcForm::TitlePageMake() {
     grid->addWidget(EditARus, line, 1);
     grid->addWidget(clear, line++, 2);
   }
-  // The fund's number takes its dashed form when the user leaves it.
+  // The fund's number takes its dashed form when the user leaves it (house decision 10).
   EditExitSet(edit("EditNumPFR", "Регистрационный номер в ПФР"), [](QWidget *w) {
     auto *e = static_cast<QLineEdit *>(w);
     TextSet(e, PfrRegNumDashed(TextOf(e)));
@@ -815,6 +815,14 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
           grid->addWidget(button(b), line, 1 + at);
     ++line;
   }
+  if (Edition.ColumnButtons) {
+    for (const TColumnButton &b : Edition.ColumnButtons(Page.Name))
+      if (auto it = placed.find(b.Column); it != placed.end()) {
+        QPushButton *btn = button({b.Name, b.Caption, ""});
+        grid->addWidget(btn, line, it->second, 1, b.Span);
+      }
+    ++line;
+  }
   for (const auto &[column, col] : placed)
     if (QLabel *head = CaptionLabel(body, "Label" + prefix + "_" + Page.Mid + column))
       grid->addWidget(head, 0, col);
@@ -966,8 +974,9 @@ QWidget *TCalcForm::Section25PageMake() {
       Report.ReportYearSet(TextTrimmedOf(EditYear));
       Report.ReportPeriodSet(PeriodCode());
       Report.ReportRegNumber = RegNumber();
-      Report.ReportINN = TextTrimmedOf(EditINN);
-      Report.ReportKPP = TextTrimmedOf(EditKPP);
+      // The codes as their fields hold them; only the short name is trimmed.
+      Report.ReportINN = TextOf(EditINN);
+      Report.ReportKPP = TextOf(EditKPP);
       Report.ReportFirmName = TextOf(Edit("EditFirmName"));
       Report.ReportNameShort = TextTrimmedOf(Edit("EditNameShort"));
       // The form of ownership and the head are for the legacy packs' prints only.
@@ -1075,6 +1084,7 @@ std::string TCalcForm::PeriodCode() const {
   return CodeTwoDigits(code);
 }
 
+// The number the print, the file and the registers take: dashed (house decision 10).
 std::string TCalcForm::RegNumber() const {
   QLineEdit *number = Edit("EditNumPFR");
   return number ? PfrRegNumDashed(TextOf(number)) : std::string();
@@ -1293,6 +1303,7 @@ void TCalcForm::FirmFieldsFill(bool Full) {
   TextSet(Edit("EditBossName2"), NameCase(n2));
   TextSet(Edit("EditFirmName"), name);
   TextSet(Edit("EditNameShort"), name);
+  // The card's number as the calculation keeps it (house decision 10).
   TextSet(Edit("EditNumPFR"), PfrRegNumDashed(get(&TDllOrgs08a::FindRNROfCard)));
   TextSet(EditINN, get(&TDllOrgs08a::FindINNOfCard));
   TextSet(EditKPP, get(&TDllOrgs08a::FindKPPOfCard));
@@ -1309,6 +1320,7 @@ void TCalcForm::FirmFieldsFill(bool Full) {
 }
 
 void TCalcForm::BitBtnFirmClick() {
+  // Counters that cannot be moved keep the organisation and the fields (house decision 13).
   if (Firm.Choose(Host.OrgsChooser()) == kit::TOrgChosen::None)
     return;
   MarkModified();
@@ -1629,7 +1641,8 @@ void TCalcForm::BitBtnOKClick() {
   PackNumbersChain();
   back[dvNumber] = StrOfInt(IntOfStr(Report.PackNumberMax));
   back[dvDate] = DateTextToYMD(TextTrimmedOf(EditDate), YMDToday(""));
-  // Written while the window is open: a failed write keeps it with the user's values.
+  // Written while the window is open: a failed write keeps it with the user's values (house
+  // decision 8).
   if (!Ini.CardSaveCall()) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rОшибка записи расчета!\r\rИзменения не сохранены.\r");

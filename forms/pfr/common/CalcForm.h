@@ -73,6 +73,14 @@ struct TRowButton {
   const char *Row;
 };
 
+// A button of a column's cells, under that column (Span columns wide) below the page's rows.
+struct TColumnButton {
+  const char *Name;
+  const char *Caption;
+  const char *Column;
+  int Span;
+};
+
 // One pack of a register's list as the calculation file lists it: its number, base,
 // contributions and persons; of a corrective pack the recalculated sum, of a legacy pack the
 // insurance and funded parts; the corrected year and period from its card.
@@ -293,6 +301,8 @@ struct TCalcEdition : TCalcSwitches {
   // The row buttons of a section ("1", "R22" ...) and their run; false for no such button.
   std::function<std::vector<TRowButton>(const std::string &Section)> RowButtons;
   std::function<bool(TCalcForm &, const std::string &Name)> RowButtonRun;
+  // The column buttons of a section, run by RowButtonRun; unset: none.
+  std::function<std::vector<TColumnButton>(const std::string &Section)> ColumnButtons = {};
   // "Вз&ять начисления из Разделов 2"; unset: section 1 has no such button.
   std::function<void(TCalcForm &)> Razdel1FromRazdel2Click;
   // Makes the lists on the list pages' panels (by their names).
@@ -383,7 +393,8 @@ public:
   // The presence box CheckBox + Ok is ticked.
   bool Ticked(const std::string &Ok) const;
   std::string PeriodCode() const;
-  // The fund's number as files and prints take it: dashed, however it was typed or loaded.
+  // The fund's number as files and prints take it: dashed, however it was typed or loaded
+  // (house decision 10).
   std::string RegNumber() const;
 
   // The field rules.

@@ -31,6 +31,7 @@ void Import31(TCalcForm &F, const TImport31Edition &Edition) {
     return;
   }
   const THeadVarFss &head = F.Host.GlobalsAs<THeadVarFss>();
+  // Both sources read before the list changes (house decision 12).
   TImportSources sources;
   if (!ImportSourcesRead(&head, year, sources))
     return;

@@ -1194,6 +1194,9 @@ void TCalcPrint::PageBegin() {
   RtfParWrite(P);
 }
 
+// The counter goes to the head whole: a six-box head shows page 1000 as 001000 where the last
+// three digits would number it 0 (a wrong page number mended). The number is the dashed one
+// (house decision 10).
 void TCalcPrint::PageHeadWrite(int32_t Page) { PageHead(P, F.RegNumber(), Page); }
 
 void TCalcPrint::FootWrite(int Gap) {

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace pfr {
 
@@ -417,6 +418,22 @@ void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
               [](QWidget *W) { TextSet(W, TextTrimmedOf(W)); });
 }
 
+namespace {
+
+// Line 501's name over its register entries, where the section 5 tab lays them out.
+void Label501Make(const std::map<std::string, QWidget *> &Panels) {
+  QWidget *entries = Panels.at("PanelR5Master1");
+  auto *lay = qobject_cast<QVBoxLayout *>(entries->parentWidget()->layout());
+  if (!lay)
+    return;
+  auto *name = new QLabel(entries->parentWidget());
+  name->setObjectName(QStringLiteral("LabelR5s501k1"));
+  name->setWordWrap(true);
+  lay->insertWidget(lay->indexOf(entries), name);
+}
+
+} // namespace
+
 void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
                         const TPfrRowEdition &Razdel4, const TCalcListSwitches &Lists) {
   using C = TListColumn;
@@ -523,6 +540,7 @@ void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                                            CalcColumnsSummed(columns5, Lists), Razdel5Dialog(F));
   F.List501 = std::make_unique<TSectionList>(Panels.at("PanelR5Master1"), CalcGroup501(),
                                              columns501, RowDialog<TFormRazd501>());
+  Label501Make(Panels);
   if (sorted)
     F.List5->TotalsShow();
 }
@@ -576,6 +594,7 @@ void CalcLists5Early(TCalcForm &F, const std::map<std::string, QWidget *> &Panel
              {"Номер записи в реестре", "R501_М", C::Text, nullptr, other}},
             Register),
       RowDialog<TFormRazd501>());
+  Label501Make(Panels);
 }
 
 namespace {

@@ -71,7 +71,7 @@ TEdPfrMoment EdPfrNow();
 std::string EdPfrProgram(const std::string &Module, const std::string &Version);
 
 // The fund's registration number is XXX-XXX-XXXXXX. Twelve digits typed with or without the
-// dashes give that form; any other text comes back trimmed, as typed.
+// dashes give that form; any other text comes back trimmed, as typed (house decision 10).
 std::string PfrRegNumDashed(const std::string &RegNum);
 // Whether the number, brought to the dashed form, has the fund's shape.
 bool PfrRegNumValid(const std::string &RegNum);

@@ -589,7 +589,7 @@ void TFormRazdel2::ImportRun() {
     LogWrite(0, " Импорт не выполнен: нет предельной базы " + year + " года");
     return;
   }
-  // Both sources are looked at before a cell is cleared.
+  // Both sources are read before a cell is cleared, a missing one named (house decision 12).
   TImportSources sources;
   if (!ImportSourcesRead(Head, Year, sources))
     return;

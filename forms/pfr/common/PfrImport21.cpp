@@ -34,6 +34,7 @@ bool ImportSourcesRead(const THeadVarFss *Head, const std::string &Year, TImport
     if (f.empty() || !OsFileExists(f))
       missing.push_back(f.empty() ? std::string("Data/") + year : f);
   if (!missing.empty()) {
+    // Each missing source named in the one box (house decision 12).
     std::string names;
     for (const std::string &m : missing)
       names += m + "\r";

@@ -106,6 +106,7 @@ void BlockImportRun(TFormRazdel2 &F, const THeadVarFss *Head, const TBlockImport
     LogWrite(0, " Импорт не выполнен: год " + StrTrim(F.Year));
     return;
   }
+  // Both sources read before a cell is cleared (house decision 12).
   TImportSources sources;
   if (!ImportSourcesRead(Head, F.Year, sources))
     return;

@@ -9,8 +9,13 @@
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QPushButton>
+
+#include <array>
 
 namespace pfrcalc10a {
 namespace {
@@ -204,6 +209,47 @@ TEST_F(PfrCalc10aCalcTest, ContributionsAtTheRates) {
   EXPECT_TRUE(RowButtonRun(f, "Button2_CalcB"));
   EXPECT_EQ(f.Cell("2_241_B"), "1.00");
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The 2010 section 2 page sets each contribution button under the columns it computes, below
+// row 244: "Расчет..." under the total's column 3, the other "Расчет..." under the previous
+// period's B, "Расчет по ставкам..." over the three months; a click runs its column.
+TEST_F(PfrCalc10aCalcTest, TheContributionButtonsOf2010StandUnderTheirColumns) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  const auto place = [&f](const char *Name) {
+    QWidget *w = f.Control(Name);
+    std::array<int, 4> at = {-1, -1, 0, 0};
+    if (!w)
+      return at;
+    for (QGridLayout *grid : w->parentWidget()->findChildren<QGridLayout *>())
+      if (grid->indexOf(w) >= 0)
+        grid->getItemPosition(grid->indexOf(w), &at[0], &at[1], &at[2], &at[3]);
+    return at;
+  };
+  const struct {
+    const char *Button, *Caption, *Cell;
+    int Span;
+  } cases[] = {{"Button2_Calc3", "Расчет...", "Edit2_244_3", 1},
+               {"Button2_CalcB", "Расчет...", "Edit2_244_B", 1},
+               {"Button2_Calc", "Расчет по ставкам...", "Edit2_244_4", 3}};
+  for (const auto &c : cases) {
+    auto *b = qobject_cast<QPushButton *>(f.Control(c.Button));
+    ASSERT_NE(b, nullptr) << c.Button;
+    EXPECT_EQ(QtToCp(b->text()), c.Caption);
+    const auto button = place(c.Button), cell = place(c.Cell);
+    EXPECT_EQ(button[0], cell[0] + 1) << c.Button;
+    EXPECT_EQ(button[1], cell[1]) << c.Button;
+    EXPECT_EQ(button[3], c.Span) << c.Button;
+  }
+  EXPECT_EQ(place("Edit2_244_6")[1], place("Button2_Calc")[1] + 2);
+  TextSet(f.EditYear, "2010");
+  f.CellSet("2_230_B", "10000");
+  User().In("Внимание!").Answer(mrOK);
+  qobject_cast<QPushButton *>(f.Control("Button2_CalcB"))->click();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(f.Cell("2_243_B"), "110.00");
+  EXPECT_EQ(f.Cell("2_243_3"), "");
 }
 
 } // namespace

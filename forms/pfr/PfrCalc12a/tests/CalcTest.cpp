@@ -1025,5 +1025,11 @@ TEST_F(PfrCalc12aTest, ThePayerKindOf2012HasNoHandler) {
   pfr::test::PayerKindWithoutHandler(f);
 }
 
+// The 2012 section 5 tab names line 501 over its register entries.
+TEST_F(PfrCalc12aTest, Line501Of2012NamedOverItsEntries) {
+  TFormMain f(CalcHost(), Ini, Values);
+  pfr::test::Line501NameOverItsEntries(f);
+}
+
 } // namespace
 } // namespace pfrcalc12a

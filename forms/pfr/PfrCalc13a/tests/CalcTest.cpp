@@ -763,5 +763,11 @@ TEST_F(PfrCalc13aRowsTest, ThePayerKindOf2013HasNoHandler) {
   pfr::test::PayerKindWithoutHandler(f);
 }
 
+// The 2013 section 5 tab names line 501 over its register entries.
+TEST_F(PfrCalc13aRowsTest, Line501Of2013NamedOverItsEntries) {
+  TFormMain f(TestHost(), Ini, Values);
+  pfr::test::Line501NameOverItsEntries(f);
+}
+
 } // namespace
 } // namespace pfrcalc13a

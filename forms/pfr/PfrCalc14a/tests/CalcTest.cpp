@@ -7,6 +7,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc14a/Edition.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
+#include "forms/pfr/PfrCalc14a/tests/Rows.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -384,6 +385,88 @@ TEST_F(PfrCalc14aTest, TheSection3ButtonsOf2014) {
   }
 }
 
+// The 2014 additional tariff's buttons by the year in its field: 224 at 6 percent in 2014 and
+// 9 in 2015, 234 at 2 percent in 2013 and 6 for a year of no number; "223" takes 220 less 221;
+// the "<" of row 224 sums its own months, not row 223.
+TEST_F(PfrCalc14aTest, TheAdditionalTariffButtonsOf2014ByYear) {
+  const struct {
+    const char *Year, *Button;
+    std::map<std::string, std::string> Cells, Expected;
+  } cases[] = {
+      {"2014", "ButtonR22s224k2", {{"R22s223k4", "10000.55"}}, {{"R22s224k4", "600.03"}}},
+      {"2015", "ButtonR22s224k2", {{"R22s223k4", "10000.55"}}, {{"R22s224k4", "900.05"}}},
+      {"2013", "ButtonR23s234k2", {{"R23s233k3", "1000"}}, {{"R23s234k3", "20.00"}}},
+      {"",
+       "ButtonR23s234k2",
+       {{"R23s233k5", "1000"}},
+       {{"R23s234k5", "60.00"}, {"R23s234k6", "0.00"}}},
+      {"2014",
+       "ButtonR22s223k2",
+       {{"R22s220k3b", "100.50"}, {"R22s221k3b", "0.5"}},
+       {{"R22s223k3b", "100.00"}, {"R22s223k6", "0"}}},
+      {"2014",
+       "ButtonR22s224k3b",
+       {{"R22s223k4", "500"}, {"R22s224k3b", "1.00"}, {"R22s224k5", "2"}},
+       {{"R22s224k3", "3.00"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Year) + " " + c.Button);
+    TLxIni ini;
+    TDocValues values = NewValues("");
+    TFormMain f(TestHost(), ini, values);
+    f.CalcDefaultsSet();
+    TextSet(f.EditYear, c.Year);
+    for (const auto &[key, value] : c.Cells)
+      f.CellSet(key, value);
+    auto *b = qobject_cast<QPushButton *>(f.Control(c.Button));
+    ASSERT_NE(b, nullptr);
+    b->click();
+    for (const auto &[key, value] : c.Expected)
+      EXPECT_EQ(f.Cell(key), value) << key;
+  }
+}
+
+// The 2014 rows 120 and 121 from section 4 through their buttons: 120 from the list's totals only
+// with the section ticked, each row's part 2.1 added to column 5 or 6 by its code; 121 from the
+// excess totals either way; all in two decimals.
+TEST_F(PfrCalc14aTest, Rows120And121Of2014FromSection4) {
+  TLxIni ini;
+  TDocValues values = NewValues("");
+  TFormMain f(TestHost(), ini, values);
+  f.CalcDefaultsSet();
+  RowAdd(*f.List4, {{"R4_Код", "1"},
+                    {"R4_ПФ", "10"},
+                    {"R4_ПФп", "1.5"},
+                    {"R4_ПФс", "20"},
+                    {"R4_ПФс568000", "2"},
+                    {"R4_ПФч1", "30"},
+                    {"R4_ПФч21", "100"},
+                    {"R4_ОМС", "7"}});
+  RowAdd(*f.List4, {{"R4_Код", "2"}, {"R4_ПФч2", "40"}, {"R4_ПФч21", "5.5"}});
+  RowAdd(*f.List4, {{"R4_Код", "3"}, {"R4_ПФч21", "1000"}});
+  const auto click = [&f](const char *Name) {
+    auto *b = qobject_cast<QPushButton *>(f.Control(Name));
+    ASSERT_NE(b, nullptr) << Name;
+    EXPECT_EQ(QtToCp(b->toolTip()), "Из Раздела 4");
+    b->click();
+  };
+  const auto row = [&f](const char *Row, std::vector<const char *> Columns) {
+    std::vector<std::string> v;
+    for (const char *c : Columns)
+      v.push_back(f.Cell(std::string("1_") + Row + "_" + c));
+    return v;
+  };
+  f.CellSet("1_120_2a", "9");
+  click("ButtonR1s120k2");
+  EXPECT_EQ(row("120", {"2a", "3", "4", "5", "6", "7"}), (std::vector<std::string>(6, "0.00")));
+  click("ButtonR1s121k2");
+  EXPECT_EQ(row("121", {"2a", "3"}), (std::vector<std::string>{"1.50", "2.00"}));
+  f.Box("CheckBoxR4ok")->setChecked(true);
+  click("ButtonR1s120k2");
+  EXPECT_EQ(row("120", {"2a", "3", "4", "5", "6", "7"}),
+            (std::vector<std::string>{"10.00", "20.00", "0.00", "130.00", "45.50", "7.00"}));
+}
+
 // The cells the 2014 sum buttons fill stand money green and stay editable; typed ones do not.
 TEST_F(PfrCalc14aTest, TheComputedCellsOf2014MoneyGreen) {
   TLxIni ini;
@@ -510,6 +593,36 @@ TEST_F(PfrCalc14aTest, TheBottomBarOf2014RunsFromTheRight) {
   });
   EXPECT_FALSE(Execute(v));
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// Leaving a changed 2014 calculation without a save asks first: "Вернуться" keeps the window
+// with the focus on "Сохранить", "Отменить" closes it and gives nothing back.
+TEST_F(PfrCalc14aTest, LeavingAChanged2014CalculationAsksFirst) {
+  TDocValues v = NewValues(CardAdd("Ромашка"));
+  User().In(Window).Then([](QDialog *d) {
+    QTest::keyClicks(ChildNamed(d, "EditTel"), QStringLiteral("4951234567"));
+    ClickButton(d, "BitBtnCancel");
+    EXPECT_EQ(d->focusWidget(), ChildNamed(d, "BitBtnOK"));
+    ClickButton(d, "BitBtnCancel");
+  });
+  std::vector<std::string> buttons;
+  User()
+      .In("Внимание!")
+      .Then([&buttons](QDialog *b) {
+        EXPECT_EQ(BoxText(b), "\rВ декларацию были внесены изменения!\rОтменить их или вернуться "
+                              "для сохранения?\r");
+        for (QPushButton *p : b->findChildren<QPushButton *>())
+          if (p->isVisibleTo(b) && !p->text().isEmpty())
+            buttons.push_back(QtToCp(p->text()));
+        b->done(mrOK);
+      })
+      .In("Внимание!")
+      .Answer(mrCancel);
+  const TDocValues before = v;
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(buttons, (std::vector<std::string>{"Вернуться", "Отменить"}));
+  EXPECT_EQ(v, before);
 }
 
 } // namespace

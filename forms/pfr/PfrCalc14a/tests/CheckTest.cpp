@@ -216,7 +216,15 @@ TEST_F(PfrCalc14aStepTest, TitlePageAndSections2) {
   StepCases(steps);
 }
 
-// Section 2.5 present: the short name is trimmed in its field, also where the check goes on.
+// Section 2.5 present with one initial pack, and this short name.
+void ShortName(TFormMain &F, const std::string &Name) {
+  F.Box("CheckBoxR25ok")->setChecked(true);
+  F.Registers = {{.Name = "Ihod", .Lines = [] { return 1; }, .Persons = [] { return 1; }}};
+  TextSet(F.Edit("EditNameShort"), Name);
+}
+
+// Section 2.5 present: the short name is trimmed in its field, also where the check goes on;
+// 50 characters pass, 51 are refused with their count, blanks alone are no name.
 TEST_F(PfrCalc14aStepTest, TheShortNameIsTrimmedInItsField) {
   StepCases({{"a short name between blanks",
               [](TFormMain &F) {
@@ -227,7 +235,22 @@ TEST_F(PfrCalc14aStepTest, TheShortNameIsTrimmedInItsField) {
               },
               {},
               true,
-              [](TFormMain &F) { EXPECT_EQ(TextOf(F.Edit("EditNameShort")), "Ромашка"); }}});
+              [](TFormMain &F) { EXPECT_EQ(TextOf(F.Edit("EditNameShort")), "Ромашка"); }},
+             {"fifty characters pass",
+              [](TFormMain &F) { ShortName(F, std::string(50, 'Ш')); },
+              {},
+              true},
+             {"fifty-one are refused with their count",
+              [](TFormMain &F) { ShortName(F, " " + std::string(51, 'Ш') + " "); },
+              {{"Внимание!",
+                "\r\"Короткое наименование\"\rдолжно быть менее 50 символов!\r\rУказано "
+                "символов: 51.\r",
+                mrOK}},
+              false},
+             {"blanks alone are none",
+              [](TFormMain &F) { ShortName(F, "   "); },
+              {{"Внимание!", "\rНе указано \"Короткое наименование\"!\r", mrOK}},
+              false}});
 }
 
 // Two 2.1 blocks, 2.2 and 2.3, a 2.4 entry, 3.1 and 3.2, 3.4 and section 4: the pairs count
@@ -280,7 +303,8 @@ TEST_F(PfrCalc14aCheckTest, AWrongPageCountIsSetInSixDigits) {
 }
 
 // The 2014 section 2.5 names its registers as the form does, in the form's order, and each
-// button captions the register's window before it shows it, once the check passed.
+// button captions the register's window before it shows it, once the check passed, and hands
+// it the INN and KPP as typed.
 TEST_F(PfrCalc14aCheckTest, TheSection25ButtonsOf2014) {
   TLxIni ini;
   TDocValues values = {"РСВ-1", "\\ \\1", "2014", "12", "0", "20150115", "1"};
@@ -288,11 +312,23 @@ TEST_F(PfrCalc14aCheckTest, TheSection25ButtonsOf2014) {
   Fill(f);
   f.List21->Store().Add({"01"});
   TextSet(f.EditPage, "000003");
+  // The registers take the INN and KPP as their fields hold them, the short name trimmed.
+  TextSet(f.EditINN, TextOf(f.EditINN) + " ");
+  TextSet(f.EditKPP, " " + TextOf(f.EditKPP));
+  TextSet(f.Edit("EditNameShort"), " Ромашка ");
+  const std::vector<std::string> typed = {TextOf(f.EditINN), TextOf(f.EditKPP), "Ромашка"};
   std::vector<std::string> shown;
   for (const char *name : {"Ihod", "Kard", "Krkt"})
     f.Registers.push_back(
         {.Name = name,
-         .Show = [&shown, name] { shown.push_back(std::string(name) + " shown"); },
+         .Show =
+             [&shown, &f, &typed, name] {
+               shown.push_back(std::string(name) + " shown");
+               EXPECT_EQ((std::vector<std::string>{f.Report.ReportINN, f.Report.ReportKPP,
+                                                   f.Report.ReportNameShort}),
+                         typed)
+                   << name;
+             },
          .CaptionSet = [&shown](const std::string &C) { shown.push_back(C); },
          .PackLabelClear = [&shown, name] { shown.push_back(std::string(name) + " label"); }});
   std::vector<std::string> captions;
@@ -648,10 +684,10 @@ TEST_F(PfrCalc14aCheckTest, List21ColumnsOf2014) {
   const TLxColLi &l = *f.List21->Master().ColLi;
   ASSERT_NE(l.ColumnGet(0), nullptr);
   EXPECT_EQ(l.ColumnGet(0)->Width, 16);
-  const char *const heads[] = {" Код тарифа ",      " ПФР (предыдущий) ", " ПФР (1 месяц) ",
-                               " ПФР (2 месяц) ",   " ПФР (3 месяц) ",    " ПФР (Квартал) ",
-                               " ПФР (Период) ",    " ОМС (предыдущий) ", " ОМС (1 месяц) ",
-                               " ОМС (2 месяц) ",   " ОМС (3 месяц) ",    " ОМС (Квартал) ",
+  const char *const heads[] = {" Код тарифа ",    " ПФР (предыдущий) ", " ПФР (1 месяц) ",
+                               " ПФР (2 месяц) ", " ПФР (3 месяц) ",    " ПФР (Квартал) ",
+                               " ПФР (Период) ",  " ОМС (предыдущий) ", " ОМС (1 месяц) ",
+                               " ОМС (2 месяц) ", " ОМС (3 месяц) ",    " ОМС (Квартал) ",
                                " ОМС (Период) "};
   for (int c = 1; c <= 13; ++c) {
     const TLxColLiItem *i = l.ColumnGet(c);

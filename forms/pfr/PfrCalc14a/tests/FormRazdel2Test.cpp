@@ -213,6 +213,31 @@ TEST_F(FormRazdel2Test, ImportForAYearWithoutLimitReadsNothing) {
   EXPECT_EQ(f.Cell("200", "k3"), "5.00");
 }
 
+// A 2014 import with the funds product's file missing names it in one box and leaves the block
+// as it was: no cell cleared, no completion (house decision 12).
+TEST_F(FormRazdel2Test, ImportOf2014WithAFileMissingLeavesTheBlock) {
+  ASSERT_TRUE(PersonnelMainMake(Head.PathOrdelData + "2014/Main.LXB",
+                                {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}}}));
+  TFormRazdel2 f(&Head);
+  f.Year = "2014";
+  f.Period = "03";
+  f.ComboBoxR2KodTarif->setCurrentIndex(0);
+  f.CellSet("200", "k3", "5.00");
+  f.CellSet("207", "k4", "2");
+  std::string text;
+  User().In("Внимание!").Then([&text](QDialog *d) {
+    text = BoxText(d);
+    d->done(mrCancel);
+  });
+  f.BitBtnImportClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(text.rfind("\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r", 0), 0u) << text;
+  EXPECT_NE(text.find(Head.PathVesk10Data + "2014/DedUzav.LXB"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Main.LXB"), std::string::npos) << text;
+  EXPECT_EQ(f.Cell("200", "k3"), "5.00");
+  EXPECT_EQ(f.Cell("207", "k4"), "2");
+}
+
 // The 2014 block reads as the form: each row's caption on the line of its code and cells, the
 // two group heads, the heading; its rows scroll so that the dialog fits a 1366x768 screen.
 TEST_F(FormRazdel2Test, TheBlockShowsTheFormsWording) {

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 
@@ -226,6 +227,52 @@ TEST_F(Print14Test, Section3PagesFollowTheirPairsOfBoxes) {
   ASSERT_NE(date, std::string::npos);
   const size_t par = rtf.rfind("\\pard", date);
   EXPECT_NE(rtf.substr(par, date - par).find("\\qr"), std::string::npos) << rtf.substr(par, 200);
+}
+
+// The 2014 section 3 tabs show under their cells the footnotes their pages print, each page its
+// own, and the section 5 tab names line 501 over its register entries in the words of the print.
+TEST_F(Print14Test, TheSection3TabsOf2014ShowTheFootnotesTheirPagesPrint) {
+  const struct {
+    const char *Page, *Label, *Begins;
+  } notes[] = {{"TabSheetR32", "LabelR32down0", "Для общественных организаций инвалидов"},
+               {"TabSheetR33", "LabelR33down0", "Для организаций, среднесписочная численность"},
+               {"TabSheetR34", "LabelR34down0", "<*> Собрание законодательства"},
+               {"TabSheetR34", "LabelR34down1", "<**> В соответствии с пунктом 9"},
+               {"TabSheetR35", "LabelR35down0", "<***> За исключением организаций"},
+               {"TabSheetR35", "LabelR35down1", "<****> Номер записи"},
+               {"TabSheetR37", "LabelR37down0", "<*> При определении объема доходов"}};
+  std::vector<std::string> texts;
+  for (const auto &n : notes) {
+    auto *label = qobject_cast<QLabel *>(Form->Control(n.Label));
+    ASSERT_NE(label, nullptr) << n.Label;
+    QWidget *page = Form->Control(n.Page);
+    ASSERT_TRUE(page && page->isAncestorOf(label)) << n.Label;
+    // Below the cells: after every other item of the page.
+    QLayout *lay = page->layout();
+    ASSERT_NE(lay, nullptr);
+    const int at = lay->indexOf(label);
+    ASSERT_GE(at, 0) << n.Label;
+    EXPECT_GT(at, 0) << n.Label;
+    for (int i = at + 1; i < lay->count(); ++i) {
+      QWidget *w = lay->itemAt(i)->widget();
+      EXPECT_TRUE(!w || w->objectName().contains(QStringLiteral("down"))) << n.Label;
+    }
+    const std::string text = QtToCp(label->text());
+    EXPECT_EQ(text.rfind(n.Begins, 0), 0u) << n.Label << ": " << text;
+    texts.push_back(text);
+  }
+  auto *name501 = qobject_cast<QLabel *>(Form->Control("LabelR5s501k1"));
+  QWidget *entries = Form->Control("PanelR5Master1");
+  ASSERT_TRUE(name501 && entries);
+  QLayout *lay = entries->parentWidget()->layout();
+  EXPECT_EQ(lay->indexOf(name501) + 1, lay->indexOf(entries));
+  EXPECT_EQ(QtToCp(name501->text()), "Сведения из реестра молодежных и детских общественных "
+                                     "объединений, пользующихся государственной поддержкой <**>");
+  for (const char *ok : {"R32ok", "R34ok", "R37ok"})
+    Tick(ok);
+  const std::vector<std::string> lines = Print();
+  for (const std::string &t : texts)
+    EXPECT_NE(std::find(lines.begin(), lines.end(), t), lines.end()) << Utf8(t);
 }
 
 // The 2014 row 351 of a ticked 3.4: the register's date and number as their fields hold them,

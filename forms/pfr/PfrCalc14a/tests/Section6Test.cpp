@@ -410,8 +410,9 @@ TEST_F(Section6_14aTest, The2014FormsClose66AndHead68AsTheirForm) {
 }
 
 // "В&едомость" of a 2014 pack prints the 2014 statement: its head with the Japanese faces, its
-// styles and its view scale, each person's row ended in its 7-point group, the title ending with
-// the organisation's name, the category sums as tabbed lines starting from the first card's texts.
+// styles and its view scale, each person's row ended in its 7-point group and free to run on,
+// the title ending with the organisation's name, the category sums as tabbed lines starting from
+// the first card's texts.
 TEST_F(Section6_14aTest, TheStatementButtonPrintsThe2014Statement) {
   auto w = Window(Edition, 0, "2014", "12");
   w->BitBtnPrnVed->click();
@@ -433,6 +434,8 @@ TEST_F(Section6_14aTest, TheStatementButtonPrintsThe2014Statement) {
     EXPECT_TRUE(group.ends_with("{\\fs14 ")) << group;
   }
   EXPECT_EQ(rows, 2);
+  // The person rows take the head's plain definition: no row is held to one sheet.
+  EXPECT_EQ(rtf.find("\\trkeep"), std::string::npos);
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(file));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Количество"), 0);
   EXPECT_NE(std::find_if(lines.begin(), lines.end(),

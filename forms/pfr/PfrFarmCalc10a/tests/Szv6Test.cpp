@@ -10,8 +10,11 @@
 #include "forms/pfr/common/farm/FarmSzv6Rtf.h"
 #include "framework/output/LxRtf.h"
 #include "platform/os/OsFile.h"
+#include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -75,6 +78,54 @@ TEST_F(PfrFarm10aSzv6Test, ThePageIsShownAndItsCommandsTakeRow110) {
   EXPECT_EQ(Form->Text("EditNU"), "0.00");
   EXPECT_EQ(Form->Text("EditPachADV62"), "00002");
   EXPECT_EQ(Form->Text("EditPachSZV61"), "00003");
+}
+
+// The 2010 page sets its sums in two columns under "Страховая" and "Накопительная", the accrued
+// line with "Начислено (110)" on its left and ">> Уплачено" on its right, the paid one under it
+// with "Уплачено (140)".
+TEST_F(PfrFarm10aSzv6Test, TheSumsOf2010StandUnderTheirColumnCaptions) {
+  QWidget *host = Form->Control("EditSN")->parentWidget();
+  auto *grid = qobject_cast<QGridLayout *>(host->layout());
+  ASSERT_NE(grid, nullptr);
+  const auto place = [&](const char *Name) {
+    QWidget *w = Form->Control(Name);
+    int row = -1, column = -1, rows = 0, columns = 0;
+    if (w && grid->indexOf(w) >= 0)
+      grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+    return std::pair{row, column};
+  };
+  for (const auto &[name, caption] :
+       {std::pair{"LabelSZV6S", "Страховая"}, std::pair{"LabelSZV6N", "Накопительная"}}) {
+    auto *label = qobject_cast<QLabel *>(Form->Control(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_EQ(QtToCp(label->text()), caption);
+  }
+  const auto [capRow, insurance] = place("LabelSZV6S");
+  const auto [capRow2, funded] = place("LabelSZV6N");
+  EXPECT_EQ(capRow, capRow2);
+  EXPECT_LT(insurance, funded);
+  const auto [accrued, sn] = place("EditSN");
+  const auto [paid, su] = place("EditSU");
+  EXPECT_GT(accrued, capRow);
+  EXPECT_EQ(paid, accrued + 1);
+  EXPECT_EQ(sn, insurance);
+  EXPECT_EQ(su, insurance);
+  EXPECT_EQ(place("EditNN"), std::pair(accrued, funded));
+  EXPECT_EQ(place("EditNU"), std::pair(paid, funded));
+  const auto [b1Row, b1Column] = place("Button1");
+  const auto [b2Row, b2Column] = place("Button2");
+  const auto [b3Row, b3Column] = place("Button3");
+  EXPECT_EQ(b1Row, accrued);
+  EXPECT_LT(b1Column, insurance);
+  EXPECT_EQ(b2Row, accrued);
+  EXPECT_GT(b2Column, funded);
+  EXPECT_EQ(b3Row, paid);
+  EXPECT_LT(b3Column, insurance);
+  EXPECT_EQ(QtToCp(qobject_cast<QPushButton *>(Form->Control("Button3"))->text()),
+            "Уплачено (140)");
+  // No sum carries a caption of its own.
+  for (const char *label : {"LabelSN", "LabelNN", "LabelSU", "LabelNU"})
+    EXPECT_EQ(Form->Control(label), nullptr) << label;
 }
 
 TEST_F(PfrFarm10aSzv6Test, TheSzv61PackWithTheHeadsPeriodsOf2010) {

@@ -102,5 +102,31 @@ TEST_F(PfrFarm10aXmlTest, ThreeMembersTheDebtOf2009AndARepresentative) {
   Compare("members");
 }
 
+// The 2010 file writes the representative's document as typed: the blanks around a series, a
+// number, a date and the issuer stay, where the check has trimmed the document's name.
+TEST_F(PfrFarm10aXmlTest, TheRepresentativesDocumentOf2010AsTyped) {
+  Title();
+  Put({{"EditDoc", " ДОВЕРЕННОСТЬ "},
+       {"EditD_Ser1", " IV"},
+       {"EditD_Ser2", "АБ "},
+       {"EditD_Num", " 123456 "},
+       {"EditD_Date", "11.01.2011 "},
+       {"EditD_Vidan", " Нотариус"}});
+  static_cast<QComboBox *>(Form->Control("ComboBoxPlat"))->setCurrentIndex(1);
+  Form->List(ListPeriods).Store().Add({"20100101", "20101231"});
+  EXPECT_TRUE(CheckReport(*Form));
+  TSpisXml xml(*Form, MainXmlTable(), &MainXmlEnvelope);
+  xml.FileBuild();
+  xml.SaveDialogInit();
+  ASSERT_TRUE(xml.FileSaveQuiet());
+  const std::string file = FileBytes(Job + xml.FileName);
+  for (const char *element :
+       {"<НаименованиеУдостоверяющего>ДОВЕРЕННОСТЬ</НаименованиеУдостоверяющего>",
+        "<СерияРимскиеЦифры> IV</СерияРимскиеЦифры>", "<СерияРусскиеБуквы>АБ </СерияРусскиеБуквы>",
+        "<НомерУдостоверяющего> 123456 </НомерУдостоверяющего>",
+        "<ДатаВыдачи>11.01.2011 </ДатаВыдачи>", "<КемВыдан> Нотариус</КемВыдан>"})
+    EXPECT_NE(file.find(element), std::string::npos) << element;
+}
+
 } // namespace
 } // namespace pfrfarmcalc10a

@@ -82,30 +82,31 @@ const std::vector<TFarmCardField> &FarmAgentDocumentFields() {
 
 std::vector<TLxFieldRow> FarmSzv6Rows(bool AccruedFirst) {
   constexpr unsigned T = LxTrimmed;
+  // The sums stand in two columns under their captions, the accrued line over the paid one;
+  // the commands of each line beside it (FarmSzv6ButtonsAdd).
   // clang-format off
   const TLxFieldRow sums[] = {
-      {.Name = "EditSN", .Label = "LabelSN", .Caption = "Начислено, страховая часть",
-       .Keys = EditKeyAmount, .Key = "SN", .Flags = T},
-      {.Name = "EditSU", .Label = "LabelSU", .Caption = "Уплачено, страховая часть",
-       .Keys = EditKeyAmount, .Key = "SU", .Flags = T},
-      {.Name = "EditNN", .Label = "LabelNN", .Caption = "Начислено, накопительная часть",
-       .Keys = EditKeyAmount, .Key = "NN", .Flags = T},
-      {.Name = "EditNU", .Label = "LabelNU", .Caption = "Уплачено, накопительная часть",
-       .Keys = EditKeyAmount, .Key = "NU", .Flags = T},
+      {.Name = "EditSN", .Line = 1, .Column = 1, .Keys = EditKeyAmount, .Key = "SN", .Flags = T},
+      {.Name = "EditSU", .Line = 2, .Column = 1, .Keys = EditKeyAmount, .Key = "SU", .Flags = T},
+      {.Name = "EditNN", .Line = 1, .Column = 2, .Keys = EditKeyAmount, .Key = "NN", .Flags = T},
+      {.Name = "EditNU", .Line = 2, .Column = 2, .Keys = EditKeyAmount, .Key = "NU", .Flags = T},
   };
   std::vector<TLxFieldRow> rows = {
-      {.Name = "EditPachADV62", .Label = "LabelPachADV62", .Caption = "Номер пачки АДВ-6-2",
-       .Line = 4, .Keys = EditKeyDigits, .Key = "PachADV62", .Flags = T},
-      {.Name = "EditPachSZV61", .Label = "LabelPachSZV61", .Caption = "Номер пачки СЗВ-6-1",
-       .Line = 5, .Keys = EditKeyDigits, .Key = "PachSZV61", .Flags = T},
+      {.Label = "LabelSZV6S", .Caption = "Страховая", .Line = 0, .Column = 1},
+      {.Label = "LabelSZV6N", .Caption = "Накопительная", .Line = 0, .Column = 2},
   };
   // clang-format on
   const int order[2][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}};
-  for (int i = 3; i >= 0; --i) {
-    TLxFieldRow r = sums[order[AccruedFirst ? 1 : 0][i]];
-    r.Line = i;
-    rows.insert(rows.begin(), r);
-  }
+  for (int i = 0; i < 4; ++i)
+    rows.push_back(sums[order[AccruedFirst ? 1 : 0][i]]);
+  // clang-format off
+  rows.insert(rows.end(), {
+      {.Name = "EditPachADV62", .Label = "LabelPachADV62", .Caption = "Номер пачки АДВ-6-2",
+       .Line = 3, .Keys = EditKeyDigits, .Key = "PachADV62", .Flags = T},
+      {.Name = "EditPachSZV61", .Label = "LabelPachSZV61", .Caption = "Номер пачки СЗВ-6-1",
+       .Line = 4, .Keys = EditKeyDigits, .Key = "PachSZV61", .Flags = T},
+  });
+  // clang-format on
   return rows;
 }
 
@@ -396,6 +397,9 @@ QWidget *TFarmMain::Szv6PageMake() {
     }
   if (Edition.Szv6Commands)
     Edition.Szv6Commands(*this, host);
+  // The lines keep their heights; the room left stays below them.
+  if (auto *grid = qobject_cast<QGridLayout *>(host->layout()))
+    grid->setRowStretch(grid->rowCount(), 1);
   box->setVisible(Edition.Szv6Shown);
   return page;
 }
@@ -830,6 +834,7 @@ void TFarmMain::BitBtnARusClearClick() {
 }
 
 void TFarmMain::BitBtnFirmClick() {
+  // Counters that cannot be moved keep the organisation and the fields (house decision 13).
   if (Firm.Choose(Host.OrgsChooser()) == kit::TOrgChosen::None)
     return;
   MarkModified();
@@ -888,7 +893,8 @@ void TFarmMain::BitBtnOKClick() {
   back[dvFirm] = Firm.Ref();
   if (Edition.Back)
     Edition.Back(*this, back);
-  // Written while the window is open: a failed write keeps it with the user's values.
+  // Written while the window is open: a failed write keeps it with the user's values (house
+  // decision 8).
   if (!Ini.CardSaveCall()) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rОшибка записи расчета!\r\rИзменения не сохранены.\r");

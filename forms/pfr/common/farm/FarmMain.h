@@ -310,8 +310,9 @@ void FarmKeyPoint(QWidget *Edit, char &Key);
 
 // Rows the 2010 and 2012 forms share: the representative's document from Line on ("Документ",
 // "Серия" with its two parts, "Номер", "Дата выдачи", "Кем выдан", one a line), the fields the
-// card's representative fills them from, and the personal-record page's sums and pack numbers
-// (the paid sums after each accrued one, or after both when AccruedFirst).
+// card's representative fills them from, and the personal-record page's sums under their column
+// captions and its pack numbers (kept and saved with the paid sums after each accrued one, or
+// after both when AccruedFirst).
 std::vector<TLxFieldRow> FarmAgentDocumentRows(int Line);
 const std::vector<TFarmCardField> &FarmAgentDocumentFields();
 std::vector<TLxFieldRow> FarmSzv6Rows(bool AccruedFirst);

@@ -186,24 +186,33 @@ void FarmSzv6ButtonsAdd(TFarmMain &F, QWidget *Host, const TFarmSzv6 &S) {
   auto *grid = qobject_cast<QGridLayout *>(Host->layout());
   if (!grid)
     return;
-  int line = 0;
-  const auto add = [&](const char *Name, const char *Caption, const char *Hint, auto Click) {
+  // The sums' and packs' commands beside their lines (FarmSzv6Rows), the files and prints in a
+  // column of their own.
+  int commands = 0;
+  const auto add = [&](const char *Name, const char *Caption, const char *Hint, auto Click,
+                       int Line = -1, int Column = 5) {
     auto *b = new QPushButton(CpToQt(Caption), Host);
     b->setObjectName(CpToQt(Name));
     if (*Hint)
       b->setToolTip(CpToQt(Hint));
-    grid->addWidget(b, line++, 4);
+    grid->addWidget(b, Line < 0 ? commands++ : Line, Column);
     QObject::connect(b, &QPushButton::clicked, &F, [&F, b, Click] { Click(F, b); });
   };
-  add("Button1", ("Начислено (" + S.AccruedRow + ")").c_str(), "",
-      [&S](TFarmMain &M, QPushButton *) { FarmSzv6Accrued(M, S); });
-  add("Button2", ">> Уплачено", "", [](TFarmMain &M, QPushButton *) { FarmSzv6PaidAsAccrued(M); });
-  add("Button3", ("Уплачено (" + S.PaidRow + ")").c_str(), "",
-      [&S](TFarmMain &M, QPushButton *) { FarmSzv6Paid(M, S); });
-  add("ButtonPachADV62", "Пачка АДВ-6-2", "",
-      [](TFarmMain &M, QPushButton *) { FarmSzv6Pack(M, "EditPachADV62", 1); });
-  add("ButtonPachSZV61", "Пачка СЗВ-6-1", "",
-      [](TFarmMain &M, QPushButton *) { FarmSzv6Pack(M, "EditPachSZV61", 2); });
+  add(
+      "Button1", ("Начислено (" + S.AccruedRow + ")").c_str(), "",
+      [&S](TFarmMain &M, QPushButton *) { FarmSzv6Accrued(M, S); }, 1, 0);
+  add(
+      "Button2", ">> Уплачено", "", [](TFarmMain &M, QPushButton *) { FarmSzv6PaidAsAccrued(M); },
+      1, 3);
+  add(
+      "Button3", ("Уплачено (" + S.PaidRow + ")").c_str(), "",
+      [&S](TFarmMain &M, QPushButton *) { FarmSzv6Paid(M, S); }, 2, 0);
+  add(
+      "ButtonPachADV62", "Пачка АДВ-6-2", "",
+      [](TFarmMain &M, QPushButton *) { FarmSzv6Pack(M, "EditPachADV62", 1); }, 3, 2);
+  add(
+      "ButtonPachSZV61", "Пачка СЗВ-6-1", "",
+      [](TFarmMain &M, QPushButton *) { FarmSzv6Pack(M, "EditPachSZV61", 2); }, 4, 2);
   add("BitBtnSZV61Xml", "Файл (СЗВ-6-1)", "Формирование XML-файла (СЗВ-6-1)",
       [&S](TFarmMain &M, QPushButton *B) { FarmSzv61XmlRun(M, S, B); });
   add("BitBtnADV62Xml", "Файл (АДВ-6-2)", "Формирование XML-файла (АДВ-6-2)",

@@ -9,6 +9,7 @@
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,8 @@ std::optional<std::string> FarmXmlValue(TFarmXmlForm Form, const std::string &Te
   case F::Close:
   case F::Text:
     return t;
+  case F::AsTyped:
+    return Text;
   case F::TextIfAny:
     return t.empty() ? std::nullopt : std::optional(t);
   case F::Name:
@@ -98,9 +101,11 @@ void TSpisXml::RowsWrite(const TFarmXmlTable &Rows) {
       TagAdd(r.Indent, r.Element, r.Form == TFarmXmlForm::Close);
       continue;
     }
-    const std::string text = r.Value     ? r.Value(MainForm)
-                             : r.Control ? MainForm.Text(r.Control)
-                                         : "";
+    const QWidget *control = r.Control ? MainForm.Control(r.Control) : nullptr;
+    const std::string text = r.Value                                      ? r.Value(MainForm)
+                             : control && r.Form == TFarmXmlForm::AsTyped ? TextOf(control)
+                             : r.Control                                  ? MainForm.Text(r.Control)
+                                                                          : "";
     if (const auto v = FarmXmlValue(r.Form, text, MainForm.Edition.Rules))
       ElementAdd(r.Indent, r.Element, *v);
   }
@@ -237,7 +242,8 @@ TFarmXmlTable FarmXmlMember07() {
   return t;
 }
 
-TFarmXmlTable FarmXmlSigner07(bool Firm, std::function<bool(TFarmMain &)> Representative) {
+TFarmXmlTable FarmXmlSigner07(bool Firm, TFarmXmlForm Document,
+                              std::function<bool(TFarmMain &)> Representative) {
   using F = TFarmXmlForm;
   const auto &r = Representative;
   TFarmXmlTable t = {{0, "ЛицоПодтверждающееСведения", F::Text, nullptr,
@@ -247,12 +253,12 @@ TFarmXmlTable FarmXmlSigner07(bool Firm, std::function<bool(TFarmMain &)> Repres
   if (Firm)
     t.push_back({0, "НаименованиеОрганизацииПредставителя", F::TextIfAny, "EditUpolnUL", {}, r});
   FarmXmlAppend(t, {{0, "ДокументПодтверждающийПолномочияПредставителя", F::Open, nullptr, {}, r},
-                    {0, "НаименованиеУдостоверяющего", F::Text, "EditDoc", {}, r},
-                    {0, "СерияРимскиеЦифры", F::Text, "EditD_Ser1", {}, r},
-                    {0, "СерияРусскиеБуквы", F::Text, "EditD_Ser2", {}, r},
-                    {0, "НомерУдостоверяющего", F::Text, "EditD_Num", {}, r},
-                    {0, "ДатаВыдачи", F::Text, "EditD_Date", {}, r},
-                    {0, "КемВыдан", F::Text, "EditD_Vidan", {}, r},
+                    {0, "НаименованиеУдостоверяющего", Document, "EditDoc", {}, r},
+                    {0, "СерияРимскиеЦифры", Document, "EditD_Ser1", {}, r},
+                    {0, "СерияРусскиеБуквы", Document, "EditD_Ser2", {}, r},
+                    {0, "НомерУдостоверяющего", Document, "EditD_Num", {}, r},
+                    {0, "ДатаВыдачи", Document, "EditD_Date", {}, r},
+                    {0, "КемВыдан", Document, "EditD_Vidan", {}, r},
                     {0, "ДокументПодтверждающийПолномочияПредставителя", F::Close, nullptr, {}, r},
                     {0, "ДатаЗаполнения", F::Text, "EditDatePlat"}});
   return t;

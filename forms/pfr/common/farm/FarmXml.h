@@ -22,6 +22,7 @@ enum class TFarmXmlForm {
   Open,
   Close,
   Text,
+  AsTyped, // blanks kept
   TextIfAny,
   Name, // capitals
   Upper,
@@ -75,7 +76,8 @@ TFarmXmlTable FarmXmlPayerCodes07();
 TFarmXmlTable FarmXmlMember07();
 // Those forms' signer and, while Representative holds, the representative's organisation
 // (Firm) and document, then the date of filling.
-TFarmXmlTable FarmXmlSigner07(bool Firm, std::function<bool(TFarmMain &)> Representative);
+TFarmXmlTable FarmXmlSigner07(bool Firm, TFarmXmlForm Document,
+                              std::function<bool(TFarmMain &)> Representative);
 
 // The prescribed name of the calculation file of the window's year, number and pack.
 std::string FarmXmlFileName(TFarmMain &F);

@@ -557,6 +557,7 @@ void TFormCrim::BitBtnPrnVedClick() {
     PrintRun("Ved.rtf", [this, &unread](TRtfPage &Page) {
       unread = pfr::PackStatementRtfWrite(Page, PackStatementData(), *Edition.Table.Statement);
     });
+    // The persons left out of the sums are named, not passed over (house decision 7).
     pfrlegacy::UnreadLinesShow(unread);
   });
 }

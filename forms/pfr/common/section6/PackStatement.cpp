@@ -18,14 +18,14 @@ namespace {
 // The right edges of the nine cells of the person table and of the category table.
 constexpr std::array<int, 9> Edges = {283, 3402, 4536, 5670, 6804, 7938, 9072, 10206, 15592};
 
-void RowDefWrite(TRtfPage &Page, const std::array<int, 9> &Sides, const std::string &Extra = "") {
+void RowDefWrite(TRtfPage &Page, const std::array<int, 9> &Sides) {
   std::vector<TRtfCell> cells;
   int left = -28;
   for (size_t i = 0; i < Edges.size(); ++i) {
     cells.push_back({.Width = Edges[i] - left, .Sides = Sides[i]});
     left = Edges[i];
   }
-  Page.RowDefWrite(0, cells, -28, Extra);
+  Page.RowDefWrite(0, cells, -28, "");
 }
 
 constexpr std::array<int, 9> Boxed = {RtfSides, RtfSides, RtfSides, RtfSides, RtfSides,
@@ -155,8 +155,8 @@ const TPackStatementEdition PackStatement2014 = {.HeadWrite = PackStatementHead2
                                                  .MonthPaid = NumStrNonZeroRounded};
 
 void PackPersonsHeadWrite(TRtfPage &Page) {
-  // The person rows below take this definition: each person's lines on one sheet.
-  RowDefWrite(Page, Boxed, "\\trkeep");
+  // The person rows below take this definition; the table runs over the sheets it needs.
+  RowDefWrite(Page, Boxed);
   std::vector<TRtfCellText> cells;
   for (const char *c :
        {"N п/п", "Ф.И.О.", "СНИЛС", "Сумма всего", "База (до предела)", "в т.ч. по договорам",

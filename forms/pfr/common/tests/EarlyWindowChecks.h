@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -25,6 +26,18 @@
 #include <tuple>
 
 namespace pfr::test {
+
+// Line 501's name stands over its register entries on the section 5 tab, in its caption's words.
+inline void Line501NameOverItsEntries(TCalcForm &F) {
+  auto *name = qobject_cast<QLabel *>(F.Control("LabelR5s501k1"));
+  QWidget *entries = F.Control("PanelR5Master1");
+  ASSERT_TRUE(name && entries);
+  QLayout *lay = entries->parentWidget()->layout();
+  ASSERT_NE(lay, nullptr);
+  EXPECT_EQ(lay->indexOf(name) + 1, lay->indexOf(entries));
+  EXPECT_EQ(QtToCp(name->text()), "Сведения из реестра молодежных и детских общественных "
+                                  "объединений, пользующихся государственной поддержкой <**>");
+}
 
 // Row4: a section 4 row of the edition's keys, holding Year.
 inline void NewBlockEmptyNewRowACopy(TCalcForm &F, const TRowStore::TRow &Row4,
