@@ -889,7 +889,7 @@ TEST_F(FssCalc11aWindow, FailedSaveKeepsTheWindow) {
   EXPECT_NE(r.result(), mrOK);
   EXPECT_EQ(r.Cell("T1s1c3"), "15.00");
   EXPECT_EQ(told,
-            "\rОшибка записи файла:\r" + main + "\rПовторите попытку после устранения причин.\r");
+            "\rОшибка записи файла:\r" + main + "\rФайл занят другой программой.\rПовторите попытку после устранения причин.\r");
   EXPECT_EQ(FileBytes(main), before);
 }
 

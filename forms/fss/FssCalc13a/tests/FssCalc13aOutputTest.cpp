@@ -179,7 +179,7 @@ TEST_F(FssCalc13aOutput, PrintThatFailsSaysSoInItsLog) {
   });
   ClickButton(Form.get(), "BitBtnRtf");
   WindowHost.LogDisable();
-  EXPECT_EQ(text, "\rОшибка создания файла:\r" + file + "\r");
+  EXPECT_EQ(text, "\rОшибка создания файла:\r" + file + "\rФайл или папка не найдены.\r");
   EXPECT_EQ(User().Pending(), 0u);
   std::vector<std::string> lines;
   for (const std::string &line : LxSplit(LogText(), '\n'))

@@ -643,7 +643,7 @@ TEST_F(Print13Test, HeldFileAndPrintingAgain) {
   EXPECT_NE(log.find("Печать завершена"), std::string::npos) << log;
   ASSERT_EQ(prompt.Calls.size(), 1u);
   EXPECT_EQ(prompt.Calls[0].Caption, "Внимание!");
-  EXPECT_EQ(prompt.Calls[0].Text, "\rОшибка создания файла:\r" + File() + "\r");
+  EXPECT_EQ(prompt.Calls[0].Text, "\rОшибка создания файла:\r" + File() + "\rФайл занят другой программой.\r");
   EXPECT_FALSE(OsFileExists(Tmp / "viewed"));
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
 }

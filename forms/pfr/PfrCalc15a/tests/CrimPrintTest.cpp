@@ -506,7 +506,7 @@ TEST_F(CrimPrintTest, APackCheckStoppedOrAFileThatCannotBeMadePrintsNothing) {
       ClickButton(d, "CancelButton");
     });
     (std::string(ending) == "Ved.rtf" ? w->BitBtnPrnVed : w->BButtonRTF)->click();
-    EXPECT_EQ(box, "\rОшибка создания файла:\r" + File(ending) + "\r");
+    EXPECT_EQ(box, "\rОшибка создания файла:\r" + File(ending) + "\rУказана папка, а не файл.\r");
   }
   EXPECT_FALSE(OsFileExists(Base.Viewer.Path + ".args"));
 }

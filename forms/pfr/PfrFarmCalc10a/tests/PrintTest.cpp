@@ -383,7 +383,7 @@ TEST_F(PfrFarm10aPrintTest, ThePrintButtonShowsTheFileOrSaysItCannotWriteIt) {
     d->done(mrCancel);
   });
   Click("BitBtnPrint");
-  EXPECT_EQ(box, "\rОшибка создания файла:\r" + Job + "FSS4.RTF\r");
+  EXPECT_EQ(box, "\rОшибка создания файла:\r" + Job + "FSS4.RTF\rФайл занят другой программой.\r");
   EXPECT_FALSE(OsFileExists(Job + "started"));
   EXPECT_TRUE(print->isEnabled());
   test::FormHost().Globals().Print.clear();

@@ -523,7 +523,7 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv63ButtonMarksItsBoxesAndKeepsTheValu
     d->done(mrCancel);
   });
   Click("BitBtnADV63");
-  EXPECT_EQ(box, "\rОшибка создания файла:\r" + Job + "ADV63.rtf\r");
+  EXPECT_EQ(box, "\rОшибка создания файла:\r" + Job + "ADV63.rtf\rФайл занят другой программой.\r");
   EXPECT_FALSE(OsFileExists(Job + "started"));
   EXPECT_TRUE(Form->isEnabled() && Form->Control("BitBtnADV63")->isEnabled());
   test::FormHost().Globals().Print.clear();

@@ -514,7 +514,7 @@ TEST_F(PfrFarm12aSzv6Test, APrintFileHeldByAnotherOpenerIsReportedAndNotShown) {
     d->done(mrCancel);
   });
   Click("BitBtnADV62");
-  EXPECT_EQ(box, "\rОшибка создания файла:\r" + Job + "ADV62.rtf\r");
+  EXPECT_EQ(box, "\rОшибка создания файла:\r" + Job + "ADV62.rtf\rФайл занят другой программой.\r");
   EXPECT_FALSE(OsFileExists(Job + "started"));
   EXPECT_TRUE(Form->isEnabled());
   test::FormHost().Globals().Print.clear();
