@@ -1,6 +1,7 @@
 #include "platform/ui/UiApp.h"
 
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiCtrlChars.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -133,6 +134,7 @@ void Started(QApplication *app) {
   QtTextsRussian(app);
   app->installEventFilter(new TMnemonicBuddies(app));
   app->installEventFilter(new TWheelNeedsFocus(app));
+  UiCtrlCharsFilterInstall(app);
   HookPump();
 }
 } // namespace
