@@ -2,6 +2,7 @@
 
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiCtrlChars.h"
+#include "platform/ui/UiEnding.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -146,6 +147,7 @@ QApplication *UiAppStart(int &argc, char **argv) {
   }
   auto *app = new QApplication(argc, argv);
   Started(app);
+  UiEndingSignalsInstall(app);
   return app;
 }
 
