@@ -333,6 +333,36 @@ TEST_F(XmlFileTest, StoppedAtACertificateWithErrorsTheFileIsNotSaved) {
   EXPECT_FALSE(OsFileExists(Job + TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>().FileXml));
 }
 
+// A surname that still holds a control character fails the file at its build, naming it: the
+// file cannot be saved.
+TEST_F(XmlFileTest, AControlCharacterInAValueFailsTheFile) {
+  std::vector<TCard> cards = Cards;
+  ASSERT_EQ(cards[1][2].first, "ФФ");
+  cards[1][2].second = "Пет\x01ров";
+  RecordsAppend(Job + "People.LXB", cards);
+  std::vector<std::string> boxes;
+  Run(
+      [](TFormEFFile &w) {
+        EXPECT_EQ(w.BuildState(), TFormEFFile::TBuild::Failed);
+        EXPECT_FALSE(ChildNamed(&w, "BitBtnSave")->isEnabled());
+        EXPECT_FALSE(ChildNamed(&w, "BitBtnSaveA")->isEnabled());
+        EXPECT_EQ(XmlForbiddenCharFind(w.Lines).rfind("Значение \"Фамилия\"", 0), 0u);
+      },
+      [&boxes](TScriptedUser &U) {
+        for (int k = 0; k < 3; ++k)
+          U.Then([&boxes](QDialog *d) {
+            boxes.push_back(QtToCp(d->windowTitle()) + ": " + BoxText(d));
+            d->done(mrOK);
+          });
+      });
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes[0].find("Ошибка формирования файла!\rЗначение \"Фамилия\" содержит "
+                          "управляющий символ (код 1):\r\"Пет?ров\""),
+            std::string::npos)
+      << boxes[0];
+  EXPECT_FALSE(OsFileExists(Job + TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>().FileXml));
+}
+
 // An entrepreneur whose representative, an organisation, signs: the agent and the signatory
 // as the envelope of the file gives them.
 TEST_F(XmlFileTest, EntrepreneurWithARepresentativeInTheEnvelope) {

@@ -6,6 +6,7 @@
 #include "forms/pfr/PfrCalc15a/Edition.h"
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/tests/CalcRows.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
@@ -206,6 +207,15 @@ TEST_F(MainXmlTest, EachPartIsBuiltUnderItsOwnProgressLabel) {
   EXPECT_LT(open22, seen[4].second); // and is done before 2.3's
   EXPECT_GE(open23, seen[4].second);
   EXPECT_LT(open23, seen[5].second);
+}
+
+// A name that still holds a control character fails the file: nothing written, no success told.
+TEST_F(MainXmlTest, AControlCharacterInAValueFailsTheFile) {
+  Set({{"FirmName", "Рога\x02Копыта"}, {"NumPFR", "087-001-000123"}, {"Year", "2015"}});
+  Form->Report.ReportYearSet(TextOf(Form->EditYear));
+  TMainXml xml(*Form, Job);
+  xml.FileBuild();
+  EFFileControlCharRefusedExpect(xml, "НаименованиеОрганизации");
 }
 
 } // namespace
