@@ -355,11 +355,12 @@ TEST_F(XmlFileTest, AControlCharacterInAValueFailsTheFile) {
             d->done(mrOK);
           });
       });
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_NE(boxes[0].find("Ошибка формирования файла!\rЗначение \"Фамилия\" содержит "
-                          "управляющий символ (код 1):\r\"Пет?ров\""),
-            std::string::npos)
-      << boxes[0];
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::string told = "Ошибка формирования файла!\rЗначение \"Фамилия\" содержит "
+                           "управляющий символ (код 1):\r\"Пет?ров\"";
+  EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&told](const std::string &b) {
+    return b.find(told) != std::string::npos;
+  }));
   EXPECT_FALSE(OsFileExists(Job + TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>().FileXml));
 }
 
