@@ -55,7 +55,8 @@ bool FileDialogRun(QFileDialog &Dialog, const std::string &Filter, const std::st
 }
 
 // XML admits no character below a blank other than tab, line feed and carriage return: a file
-// holding one is refused by every reader, so it is never reported as written.
+// holding one is refused by every reader, so it is never reported as written (house
+// decision 7: a file build that failed cannot be saved as if complete).
 bool XmlForbidden(char c) {
   const auto u = static_cast<unsigned char>(c);
   return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
@@ -365,6 +366,7 @@ bool TFormEFFile::FileSave(const std::vector<std::string> &Strings, bool ShowDon
                           "\"\r");
     return false;
   }
+  // Lines handed in by a writer of its own are looked at here too (decision 7).
   if (const std::string forbidden = XmlForbiddenCharFind(Strings); !forbidden.empty()) {
     MsgCancelTextLast("Внимание!", "Закрыть",
                       "\rФайл не может быть записан:\r\"" + shown + "\"\r\r" + forbidden + "\r");
@@ -453,6 +455,7 @@ void TFormEFFile::TimerActivateTimer() {
   std::string error;
   try {
     FileBuild();
+    // A value with a control character fails the build (decision 7).
     if (BuildRefused.empty())
       BuildRefused = XmlForbiddenCharFind(Lines);
     Build = BuildRefused.empty() ? TBuild::Done : TBuild::Failed;

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
@@ -77,10 +78,14 @@ void MemoWatch(QObject *Memo, QTextDocument *Document) {
                    [Document](int From, int, int Added) {
                      if (Added <= 0)
                        return;
-                     bool found = false;
-                     for (int k = From; k < From + Added && !found; ++k)
-                       found = Dropped(Document->characterAt(k), true);
-                     if (found)
+                     // The piece brought in, read once: a large file shown is one change.
+                     QTextCursor piece(Document);
+                     piece.setPosition(From);
+                     piece.setPosition(std::min(From + Added, Document->characterCount() - 1),
+                                       QTextCursor::KeepAnchor);
+                     const QString added = piece.selectedText();
+                     if (std::any_of(added.begin(), added.end(),
+                                     [](QChar c) { return Dropped(c, true); }))
                        QTimer::singleShot(0, Document, [Document] { MemoClean(Document); });
                    });
 }
