@@ -6,6 +6,7 @@
 #include "framework/storage/LxIndUs.h"
 #include "fuzz/FuzzKit.h"
 #include "outside/SystemBooks/SystemBooks.h"
+#include "testkit/TestKit.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -246,6 +247,9 @@ int main(int argc, char **argv) {
   Seed("dbf_table", "People.ini", [&](const std::string &File) {
     return DbfTableMake(File, {{"CODE", 'C', 4, 0, 0}}, {});
   });
+  // A finding's input, kept: a key with blanks only, a record whose name runs into the next.
+  Text("dbf_table", "reverse-lookup.dbf",
+       FileBytes(SourceFolder() + "/forms/common/tests/data/dbf-reverse-lookup.dbf"));
 
   Seed("deduzav", "DedUzav.LXB", [](const std::string &File) {
     return DedUzavMake(File, {FundsPerson("12"), FundsPerson("7")});

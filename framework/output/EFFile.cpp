@@ -54,7 +54,91 @@ bool FileDialogRun(QFileDialog &Dialog, const std::string &Filter, const std::st
   return true;
 }
 
+// XML admits no character below a blank other than tab, line feed and carriage return: a file
+// holding one is refused by every reader, so it is never reported as written (house
+// decision 7: a file build that failed cannot be saved as if complete).
+bool XmlForbidden(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
+bool XmlFileLines(const std::vector<std::string> &Lines) {
+  for (const std::string &line : Lines) {
+    const size_t at = line.find_first_not_of(" \t");
+    if (at != std::string::npos)
+      return line.compare(at, 5, "<?xml") == 0;
+  }
+  return false;
+}
+
+// The name of the element whose start tag stands last before Pos (in the line, else in the
+// lines before it).
+std::string XmlElementBefore(const std::vector<std::string> &Lines, size_t Line, size_t Pos) {
+  for (size_t k = Line + 1; k-- > 0;) {
+    const std::string &line = Lines[k];
+    size_t end = k == Line ? Pos : line.size();
+    while (end > 0) {
+      const size_t open = line.rfind('<', end - 1);
+      if (open == std::string::npos)
+        break;
+      if (open + 1 < line.size() && line[open + 1] != '/' && line[open + 1] != '?') {
+        const size_t stop = line.find_first_of(" \t/>", open + 1);
+        return line.substr(open + 1, stop == std::string::npos ? stop : stop - open - 1);
+      }
+      end = open;
+    }
+  }
+  return {};
+}
+
 } // namespace
+
+std::string XmlForbiddenCharFind(const std::vector<std::string> &Lines) {
+  if (!XmlFileLines(Lines))
+    return {};
+  for (size_t k = 0; k < Lines.size(); ++k) {
+    const std::string &line = Lines[k];
+    size_t bad = 0;
+    while (bad < line.size() && !XmlForbidden(line[bad]))
+      ++bad;
+    if (bad == line.size())
+      continue;
+    // Inside an attribute's value when an odd number of quotes stands before it.
+    size_t quotes = 0, quote = std::string::npos;
+    for (size_t i = 0; i < bad; ++i)
+      if (line[i] == '"') {
+        ++quotes;
+        quote = i;
+      }
+    std::string field, value;
+    if (quotes % 2 == 1) {
+      size_t nameEnd = quote;
+      while (nameEnd > 0 && (line[nameEnd - 1] == '=' || line[nameEnd - 1] == ' '))
+        --nameEnd;
+      size_t nameBegin = nameEnd;
+      while (nameBegin > 0 && line[nameBegin - 1] != ' ' && line[nameBegin - 1] != '<')
+        --nameBegin;
+      field = line.substr(nameBegin, nameEnd - nameBegin);
+      const size_t close = line.find('"', quote + 1);
+      value = line.substr(quote + 1, close == std::string::npos ? close : close - quote - 1);
+    } else {
+      field = XmlElementBefore(Lines, k, bad);
+      const size_t from = line.rfind('>', bad);
+      const size_t to = line.find('<', bad);
+      const size_t begin = from == std::string::npos ? 0 : from + 1;
+      value = line.substr(begin, to == std::string::npos ? to : to - begin);
+    }
+    const int code = static_cast<unsigned char>(line[bad]);
+    for (char &c : value)
+      if (XmlForbidden(c))
+        c = '?';
+    if (value.size() > 60)
+      value = value.substr(0, 57) + "...";
+    return "Значение \"" + field + "\" содержит управляющий символ (код " + StrOfInt(code) +
+           "):\r\"" + value + "\"";
+  }
+  return {};
+}
 
 std::string XmlEscape(const std::string &Text, bool Quotes) {
   std::string r;
@@ -282,6 +366,12 @@ bool TFormEFFile::FileSave(const std::vector<std::string> &Strings, bool ShowDon
                           "\"\r");
     return false;
   }
+  // Lines handed in by a writer of its own are looked at here too (decision 7).
+  if (const std::string forbidden = XmlForbiddenCharFind(Strings); !forbidden.empty()) {
+    MsgCancelTextLast("Внимание!", "Закрыть",
+                      "\rФайл не может быть записан:\r\"" + shown + "\"\r\r" + forbidden + "\r");
+    return false;
+  }
   TLxFile file;
   file.FileNameSet(SaveDialog1.FileName);
   // Written whole beside the old file and then put in its place: a receiver never finds a
@@ -371,6 +461,9 @@ void TFormEFFile::TimerActivateTimer() {
   std::string error;
   try {
     FileBuild();
+    // A value with a control character fails the build (decision 7).
+    if (BuildRefused.empty())
+      BuildRefused = XmlForbiddenCharFind(Lines);
     Build = BuildRefused.empty() ? TBuild::Done : TBuild::Failed;
     error = BuildRefused;
   } catch (const std::exception &e) {

@@ -19,6 +19,10 @@ class QTimer;
 std::string XmlEscape(const std::string &Text, bool Quotes = false);
 // The text without its double-quote characters.
 std::string QuotesRemove(const std::string &Text);
+// For the lines of an XML file (its first line the declaration): what the boxes say of the
+// first character that XML forbids (a control character other than tab and line ends), with
+// the attribute or element that holds it and its value; empty when there is none.
+std::string XmlForbiddenCharFind(const std::vector<std::string> &Lines);
 
 // The code page a report file is written in: the lines are built and shown in windows-1251
 // and recoded line by line when the file is saved.

@@ -46,6 +46,15 @@ std::vector<std::string> FirstValues(TRERuve &Table) {
   return values;
 }
 
+// What a lookup gave against what the table holds, and the boxes shown meanwhile: a finding
+// that does not repeat from its input alone tells so what was met.
+std::string Given(const std::string &Got, const std::string &Held) {
+  std::string text = "gave \"" + Got + "\" for \"" + Held + "\"";
+  for (const TPromptCall &box : Boxes())
+    text += "; box \"" + box.Caption + "\": " + box.Text;
+  return text;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
@@ -84,9 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   for (size_t i = 0; i < keys.size() && i < 8; ++i) {
     std::string text, key;
     use.FindFieldOfKey(keys[i], field, text, "-");
-    FUZZ_CHECK(text == keys[i], "the lookup of a key gave another record's value");
+    FUZZ_CHECK(text == keys[i],
+               "the lookup of a key gave another record's value: " + Given(text, keys[i]));
     use.FindKeyOfField(field, keys[i], key, "-");
-    FUZZ_CHECK(key == keys[i], "the reverse lookup gave another record's key");
+    FUZZ_CHECK(key == keys[i],
+               "the reverse lookup gave another record's key: " + Given(key, keys[i]));
     TRERuve caller;
     FUZZ_CHECK(use.KeyExists(caller, keys[i]), "a key that the table holds was not found");
     use.KeyOfYearExists(caller, keys[i], "2013");

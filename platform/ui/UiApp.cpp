@@ -1,6 +1,8 @@
 #include "platform/ui/UiApp.h"
 
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiCtrlChars.h"
+#include "platform/ui/UiEnding.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -141,6 +143,7 @@ void Started(QApplication *app) {
   QtTextsRussian(app);
   app->installEventFilter(new TMnemonicBuddies(app));
   app->installEventFilter(new TWheelNeedsFocus(app));
+  UiCtrlCharsFilterInstall(app);
   HookPump();
 }
 } // namespace
@@ -152,6 +155,7 @@ QApplication *UiAppStart(int &argc, char **argv) {
   }
   auto *app = new QApplication(argc, argv);
   Started(app);
+  UiEndingSignalsInstall(app);
   return app;
 }
 

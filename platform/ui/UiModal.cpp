@@ -1,5 +1,7 @@
 #include "platform/ui/UiModal.h"
 
+#include "platform/ui/UiEnding.h"
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -44,6 +46,9 @@ int UiModalShow(QDialog *dialog) {
   static const THook hook = reinterpret_cast<THook>(::dlsym(RTLD_DEFAULT, "TolmScriptedModal"));
   if (!dialog)
     return 0;
+  // While the program ends nothing new is shown: the window gets its no or its cancel.
+  if (UiEnding())
+    return UiEndingAnswer(dialog);
   UiMaximisedFit(dialog);
   if (hook) {
     int r = hook(dialog);

@@ -248,6 +248,48 @@ TEST_F(DbfTest, LookupsTakeTheFirstLiveRecordOfTheWholeKey) {
   EXPECT_TRUE(Prompt.Calls.empty()) << Prompt.Seen();
 }
 
+// The fuzz target's finding: every key of its table found by its lookups and back, also when
+// the table is made anew under the same name, with the same size, within the same second (a
+// reader keeping anything of the table it read before would take the old keys).
+TEST_F(DbfTest, ATableRewrittenUnderItsNameWithItsSizeAndSecondIsReadAnew) {
+  const std::string finding =
+      FileBytes(SourceFolder() + "/forms/common/tests/data/dbf-reverse-lookup.dbf");
+  ASSERT_EQ(finding.size(), 470u);
+  // The same table with its first and last keys swapped: not one byte more or less.
+  std::string swapped = finding;
+  swapped.replace(226, 4, "1400");
+  swapped.replace(226 + 3 * 61, 4, "2000");
+  const struct {
+    const std::string &Bytes;
+    Strings Keys;
+  } tables[] = {{finding, {"2000", "2010", "", "1400"}}, {swapped, {"1400", "2010", "", "2000"}}};
+  TDBF_Use use;
+  use.FileNameSet(Table);
+  use.KeyFieldSet("CODE");
+  int64_t written = -1;
+  for (const auto &t : tables) {
+    FileBytesWrite(Table, t.Bytes);
+    if (written < 0)
+      written = OsFileTimeGet(Table);
+    ASSERT_TRUE(OsFileTimeSet(Table, written));
+    Strings keys;
+    use.OnScanRecord = [&keys](TRERuve &r) { keys.push_back(r.FieldValue("CODE")); };
+    use.Scan();
+    EXPECT_EQ(keys, t.Keys);
+    for (const std::string &k : t.Keys) {
+      std::string text, key;
+      use.FindFieldOfKey(k, "CODE", text, "-");
+      use.FindKeyOfField("CODE", k, key, "-");
+      EXPECT_EQ(text + "|" + key, k + "|" + k);
+      TRERuve caller;
+      EXPECT_TRUE(use.KeyExists(caller, k)) << k;
+      EXPECT_EQ(caller.FieldValue("CODE"), k);
+    }
+    EXPECT_EQ(FileBytes(Table), t.Bytes);
+  }
+  EXPECT_TRUE(Prompt.Calls.empty()) << Prompt.Seen();
+}
+
 TEST_F(DbfTest, AMissedKeyLeavesNoOtherPersonsValues) {
   PersonsMake();
   TDBF_Use use;

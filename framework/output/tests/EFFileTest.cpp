@@ -28,6 +28,8 @@ namespace {
 
 using EFFileTest = TLxMsgTest;
 
+const char XmlDeclPlainForTest[] = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
+
 // A report file window as a plug-in writes one.
 class TReportFile : public TFormEFFile {
 public:
@@ -46,7 +48,7 @@ public:
       throw std::runtime_error("Нет данных раздела 1");
     LineAdd("<?xml version=\"1.0\" encoding=\"windows-1251\"?>");
     TagBegin(0, "Файл");
-    AttrAdd(0, "ИдФайл", "A&B <\"C\">");
+    AttrAdd(0, "ИдФайл", FileId);
     AttrAdd(0, "ВерсФорм", "5.01");
     TagEnd(0, "");
     TagBegin(2, "Документ");
@@ -61,6 +63,7 @@ public:
     BarcodeSaved = FileSaveQuiet();
   }
   std::string Folder;
+  std::string FileId = "A&B <\"C\">";
   bool Fail = false;
   bool BarcodeSaved = false;
   bool ProgressShown = false;
@@ -373,6 +376,75 @@ TEST_F(EFFileTest, AFailedBuildCannotBeSaved) {
   EXPECT_EQ(form.ModalShow(), mrCancel);
   EXPECT_FALSE(saved);
   EXPECT_TRUE(OsFolderList(dir.Path(), false, true).empty());
+}
+
+TEST_F(EFFileTest, AValueWithAControlCharacterIsNamedAndNeverSaved) {
+  TTempFolder dir;
+  TReportFile form(dir.Path());
+  form.FileId = "A\x01" "B\x07" "C\x1b" "E";
+  auto &user = TScriptedUser::Get();
+  bool saved = true;
+  user.Then([&](QDialog *d) {
+    Built(d);
+    EXPECT_EQ(form.BuildState(), TFormEFFile::TBuild::Failed);
+    EXPECT_FALSE(form.BitBtnSave->isEnabled());
+    EXPECT_FALSE(form.BitBtnSaveA->isEnabled());
+    form.SaveDialogInit();
+    saved = form.FileSaveQuiet();
+    ClickButton(d, "BitBtnCancel");
+  });
+  user.Then([](QDialog *d) {
+    EXPECT_EQ(Label(d), "\nОшибка формирования файла!\nЗначение \"ИдФайл\" содержит управляющий "
+                        "символ (код 1):\n\"A?B?C?E\"\n");
+    ClickButton(d, "OKButton");
+  });
+  user.Then([](QDialog *d) {
+    EXPECT_NE(Label(d).find("сформирован с ошибкой"), std::string::npos);
+    EXPECT_EQ(Label(d).find("успешно"), std::string::npos);
+    ClickButton(d, "CancelButton");
+  });
+  EXPECT_EQ(form.ModalShow(), mrCancel);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(OsFolderList(dir.Path(), false, true).empty());
+}
+
+// Lines handed to the save by a writer of its own (an older window's lines, a pack written
+// without showing its window) are looked at there too: nothing is written, no success told.
+TEST_F(EFFileTest, TheSaveRefusesLinesWithAControlCharacterWhoeverBuiltThem) {
+  TTempFolder dir;
+  TReportFile form(dir.Path());
+  form.SaveDialogInit();
+  form.SaveDialog1.FileName = dir / "PFR-1.XML";
+  TScriptedUser::Get().Then([](QDialog *d) {
+    EXPECT_EQ(Label(d).substr(0, 29), "\nФайл не может быть записан:\n");
+    EXPECT_NE(Label(d).find("Значение \"ФИО\" содержит управляющий символ (код 27):\n\"Ив?\""),
+              std::string::npos);
+    ClickButton(d, "CancelButton");
+  });
+  EXPECT_FALSE(form.FileSave({XmlDeclPlainForTest, "<ФИО>", "Ив\x1b</ФИО>"}, true));
+  EXPECT_TRUE(OsFolderList(dir.Path(), false, true).empty());
+}
+
+TEST(EFFileLines, ForbiddenCharactersAreFoundWithTheirFieldInEveryLineMode) {
+  const std::string decl = XmlDeclPlainForTest;
+  const struct {
+    std::vector<std::string> Lines;
+    std::string Found;
+  } cases[] = {
+      {{decl, "<Файл ИдФайл=\"1\" Имя=\"A\x01" "B\">"},
+       "Значение \"Имя\" содержит управляющий символ (код 1):\r\"A?B\""},
+      {{decl, "<Файл", "  Имя=\"X\x1f\"", ">"},
+       "Значение \"Имя\" содержит управляющий символ (код 31):\r\"X?\""},
+      {{decl, "  <Адрес Код=\"1\">ул.\x07 Ленина</Адрес>"},
+       "Значение \"Адрес\" содержит управляющий символ (код 7):\r\"ул.? Ленина\""},
+      {{decl, "<Сведения>", "<ФИО>", std::string("  Петров") + '\0', "</ФИО>"},
+       std::string("Значение \"ФИО\" содержит управляющий символ (код 0):\r\"  Петров?\"")},
+      // Tabs and line ends are XML's own; a flat file is not XML.
+      {{decl, "<Имя>a\tb\rc</Имя>"}, ""},
+      {{"ИНН=7707083893", "Имя=A\x01"}, ""},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(XmlForbiddenCharFind(c.Lines), c.Found) << c.Lines.back();
 }
 
 TEST_F(EFFileTest, BarcodeButtonRunsTheDescendantsHook) {

@@ -8,6 +8,7 @@
 #include "forms/envd/ImputedDecl18a/Edition.h"
 #include "forms/fns/common/tests/TaxFileFixture.h"
 #include "framework/output/HeadVar.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -269,6 +270,16 @@ TEST_F(D060FileTest, BarcodeHandOff) {
       nullptr, Edition, [&] { return values; }, Guid, Globals);
   w.FileBuild();
   BarcodeHandOffCheck(w, Golden("507/" + w.FileId + ".xml"), "/N:\n");
+}
+
+// A name that still holds a control character fails the file: nothing written, no success told.
+TEST_F(D060FileTest, AControlCharacterInAValueFailsTheFile) {
+  TDeclValues v = Entrepreneur();
+  v.Sender.Name1 = "Ив\x01ан";
+  TFormD060File w(
+      nullptr, Edition, [&] { return v; }, Guid, Globals);
+  w.FileBuild();
+  EFFileControlCharRefusedExpect(w, "Имя");
 }
 
 } // namespace

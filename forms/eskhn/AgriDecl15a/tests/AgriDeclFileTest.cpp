@@ -2,6 +2,7 @@
 // golden files written from the format, xmllint on them, and the barcode hand-off.
 #include "forms/eskhn/AgriDecl15a/Edition.h"
 #include "forms/eskhn/common/tests/EshnDecls.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "platform/ui/UiText.h"
 
 namespace agridecl15a {
@@ -52,6 +53,15 @@ TEST_F(AgriDeclFileTest, BarcodeHandOff) {
   TFormD060File w(nullptr, Declaration(), OrganisationDecl(), FileGuid, Globals);
   w.FileBuild();
   BarcodeHandOffCheck(w, Golden("AgriDecl15a", w.FileId + ".xml"), "/N:\n");
+}
+
+// A name that still holds a control character fails the file: nothing written, no success told.
+TEST_F(AgriDeclFileTest, AControlCharacterInAValueFailsTheFile) {
+  TEshnDecl d = OrganisationDecl();
+  d.Sender.NameUL = "ООО \"Поле\x1f\"";
+  TFormD060File w(nullptr, Declaration(), d, FileGuid, Globals);
+  w.FileBuild();
+  EFFileControlCharRefusedExpect(w, "НаимОрг");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "forms/fns/InsuranceContrib17a/HeadVar.h"
 #include "forms/fns/common/tests/TaxFileFixture.h"
 #include "framework/output/HeadVar.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
@@ -352,6 +353,17 @@ TEST_F(MainFileTest, BarcodeStartsTolmTdpOnlyForAWrittenFile) {
       nullptr, [&] { return values; }, Guid, Globals);
   w.FileBuild();
   BarcodeHandOffCheck(w, Golden(w.FileId + ".xml"));
+}
+
+// A signer's name that still holds a control character fails the file: nothing written, no
+// success told.
+TEST_F(MainFileTest, AControlCharacterInAValueFailsTheFile) {
+  TMainFileValues values = Organisation();
+  values.Sender.SignerName1 = "Пе\x1bтр";
+  TFormMainFile w(
+      nullptr, [&] { return values; }, Guid, Globals);
+  w.FileBuild();
+  EFFileControlCharRefusedExpect(w, "Имя");
 }
 
 } // namespace

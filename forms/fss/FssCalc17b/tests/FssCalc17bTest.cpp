@@ -17,6 +17,7 @@
 #include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/output/HeadVar.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -28,6 +29,8 @@
 #include "testkit/Office.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -859,6 +862,53 @@ TEST_F(FssCalc17bWindowTest, XmlFileMatchesItsGoldenFile) {
   EXPECT_EQ(FileBytes(Job + name), Golden(name));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + "1234567890_2017_09.xml"}, out), 0) << out;
+}
+
+// The signer's name pasted with control characters: the edit drops them, so the file goes out
+// readable; a value that still holds one (from a card written elsewhere) fails the file's build
+// and its save, and nothing is written.
+TEST_F(FssCalc17bWindowTest, ControlCharactersPastedNeverReachTheFile) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("StrNum", "1234567890");
+  r.show();
+  auto *signer = qobject_cast<QLineEdit *>(r.Control("EditNameRuk"));
+  ASSERT_NE(signer, nullptr);
+  signer->setFocus();
+  signer->clear();
+  QGuiApplication::clipboard()->setText(QStringLiteral("A\x01" "B\x07" "C\x1b" "E"));
+  QTest::keyClick(signer, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(QtToCp(signer->text()), "ABCE");
+  {
+    fss::TSpisXml file(nullptr, F4Edition(), XmlDataOf(r), "pasted.xml", Job);
+    file.FileBuild();
+    file.SaveDialogInit();
+    ASSERT_TRUE(file.FileSaveQuiet());
+    EXPECT_NE(FileBytes(Job + "pasted.xml").find(" CEO=\"ABCE\""), std::string::npos);
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + "pasted.xml"}, out), 0) << out;
+  }
+  r.hide();
+  TXmlData data = XmlDataOf(r);
+  data.Values["БОСС"] = "A\x01" "B\x07" "C\x1b" "E";
+  fss::TSpisXml file(nullptr, F4Edition(), data, "held.xml", Job);
+  User().Then([&](QDialog *d) {
+    EXPECT_TRUE(EFFileBuiltWait(d));
+    EXPECT_FALSE(file.BitBtnSave->isEnabled());
+    file.SaveDialogInit();
+    EXPECT_FALSE(file.FileSaveQuiet());
+    d->done(mrCancel);
+  });
+  User().Then([](QDialog *d) {
+    EXPECT_NE(BoxText(d).find("Значение \"CEO\" содержит управляющий символ (код 1):"),
+              std::string::npos);
+    d->done(mrOK);
+  });
+  User().Then([](QDialog *d) {
+    EXPECT_EQ(BoxText(d).find("успешно"), std::string::npos);
+    d->done(mrCancel);
+  });
+  file.ModalShow();
+  EXPECT_FALSE(std::filesystem::exists(Job + "held.xml"));
 }
 
 // The 2017.07 file's address line: a field of blanks writes CADDR empty, unlike OGRN, the phone,

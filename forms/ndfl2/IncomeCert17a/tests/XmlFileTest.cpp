@@ -333,6 +333,37 @@ TEST_F(XmlFileTest, StoppedAtACertificateWithErrorsTheFileIsNotSaved) {
   EXPECT_FALSE(OsFileExists(Job + TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>().FileXml));
 }
 
+// A surname that still holds a control character fails the file at its build, naming it: the
+// file cannot be saved.
+TEST_F(XmlFileTest, AControlCharacterInAValueFailsTheFile) {
+  std::vector<TCard> cards = Cards;
+  ASSERT_EQ(cards[1][2].first, "ФФ");
+  cards[1][2].second = "Пет\x01ров";
+  RecordsAppend(Job + "People.LXB", cards);
+  std::vector<std::string> boxes;
+  Run(
+      [](TFormEFFile &w) {
+        EXPECT_EQ(w.BuildState(), TFormEFFile::TBuild::Failed);
+        EXPECT_FALSE(ChildNamed(&w, "BitBtnSave")->isEnabled());
+        EXPECT_FALSE(ChildNamed(&w, "BitBtnSaveA")->isEnabled());
+        EXPECT_EQ(XmlForbiddenCharFind(w.Lines).rfind("Значение \"Фамилия\"", 0), 0u);
+      },
+      [&boxes](TScriptedUser &U) {
+        for (int k = 0; k < 3; ++k)
+          U.Then([&boxes](QDialog *d) {
+            boxes.push_back(QtToCp(d->windowTitle()) + ": " + BoxText(d));
+            d->done(mrOK);
+          });
+      });
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::string told = "Ошибка формирования файла!\rЗначение \"Фамилия\" содержит "
+                           "управляющий символ (код 1):\r\"Пет?ров\"";
+  EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&told](const std::string &b) {
+    return b.find(told) != std::string::npos;
+  }));
+  EXPECT_FALSE(OsFileExists(Job + TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>().FileXml));
+}
+
 // An entrepreneur whose representative, an organisation, signs: the agent and the signatory
 // as the envelope of the file gives them.
 TEST_F(XmlFileTest, EntrepreneurWithARepresentativeInTheEnvelope) {

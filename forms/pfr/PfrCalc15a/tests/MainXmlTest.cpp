@@ -208,5 +208,28 @@ TEST_F(MainXmlTest, EachPartIsBuiltUnderItsOwnProgressLabel) {
   EXPECT_LT(open23, seen[5].second);
 }
 
+// A representative's name set with a control character into its edit loses it there: the file
+// goes out with the name without it, and readable.
+TEST_F(MainXmlTest, AControlCharacterSetIntoAnEditNeverReachesTheFile) {
+  TFormMain &f = *Form;
+  f.RadioButtonFL->setChecked(true);
+  Set({{"NumPFR", "087-001-000124"}, {"Year", "2015"}, {"Pach", "00007"},
+       {"INN", "500100732259"}, {"FIO1", "Сидоров Семен Семенович"}, {"Date", "10.02.2016"}});
+  f.ComboBoxPeriod->setCurrentIndex(2);
+  f.ComboBoxPlat->setCurrentIndex(1);
+  Form->CellSet("UpolnUL", "ООО \x02Представитель\x1b");
+  Form->Report.ReportYearSet(TextOf(Form->EditYear));
+  TMainXml xml(*Form, Job);
+  xml.FileBuild();
+  xml.SaveDialogInit();
+  ASSERT_TRUE(xml.FileSaveQuiet());
+  const std::string file = Job + xml.FileName;
+  EXPECT_NE(FileBytes(file).find("<НаименованиеОрганизацииПредставителя>ООО "
+                                 "Представитель</НаименованиеОрганизацииПредставителя>"),
+            std::string::npos);
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
+}
+
 } // namespace
 } // namespace pfrcalc15a

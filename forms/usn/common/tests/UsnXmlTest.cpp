@@ -8,6 +8,7 @@
 #include "forms/usn/SimpleDecl14a/Edition.h"
 #include "forms/usn/SimpleDecl15a/Edition.h"
 #include "framework/output/HeadVar.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -257,6 +258,15 @@ TEST_F(UsnXmlTest, BarcodeHandOff) {
   TFormD060File w(nullptr, e, Organisation(), Guid, Globals);
   w.FileBuild();
   BarcodeHandOffCheck(w, Golden("505/" + w.FileId + ".xml"), "/N:\n");
+}
+
+// A name that still holds a control character fails the file: nothing written, no success told.
+TEST_F(UsnXmlTest, AControlCharacterInAValueFailsTheFile) {
+  TUsnDecl d = Organisation();
+  d.Sender.NameUL = "ООО \"Рога\x07\"";
+  TFormD060File w(nullptr, Edition505(), d, Guid, Globals);
+  w.FileBuild();
+  EFFileControlCharRefusedExpect(w, "НаимОрг");
 }
 
 } // namespace

@@ -45,7 +45,8 @@ const char *const FileName = "PFR-700-Y-2016-ORG-087-001-000123-DCK-00007-DPT-00
 // build and hands it to Check; Boxes scripts the boxes that come while it is open.
 void WindowRun(const TDsv3Edition &Edition, const std::string &Folder, int UnreadLine,
                const std::function<void(TSpisXml &)> &Check,
-               const std::function<void(TScriptedUser &)> &Boxes = {}) {
+               const std::function<void(TScriptedUser &)> &Boxes = {},
+               const std::function<void(TSpisXml &)> &Prepare = {}) {
   TSpisXml window(Edition);
   window.Requisites = Requisites();
   window.PackNumber = " 7";
@@ -58,6 +59,8 @@ void WindowRun(const TDsv3Edition &Edition, const std::string &Folder, int Unrea
     Row = Rows[size_t(Line)];
     return true;
   };
+  if (Prepare)
+    Prepare(window);
   TScriptedUser &user = TScriptedUser::Get();
   user.In("SpisXml").Then([&Check](QDialog *d) {
     auto *w = static_cast<TSpisXml *>(d);
@@ -128,6 +131,35 @@ TEST(Dsv3XmlTest, ARowThatCannotBeReadFailsTheBuildAndTheFileIsNotSaved) {
         user.In("Внимание!").Press("CancelButton");
       });
   EXPECT_FALSE(saved);
+  EXPECT_FALSE(OsFileExists(tmp / FileName));
+}
+
+// An employer's name that still holds a control character fails the build, naming it, and the
+// file is not saved.
+TEST(Dsv3XmlTest, AControlCharacterInAValueFailsTheBuildAndTheFileIsNotSaved) {
+  LxMsgInstall();
+  TTempFolder tmp;
+  bool saved = true;
+  std::string told;
+  WindowRun(
+      Dsv3Edition16a, tmp / "", -1,
+      [&saved](TSpisXml &w) {
+        EXPECT_EQ(w.BuildState(), TFormEFFile::TBuild::Failed);
+        w.SaveDialogInit();
+        saved = w.FileSaveQuiet();
+      },
+      [&told](TScriptedUser &user) {
+        user.In("Внимание!").Then([&told](QDialog *d) {
+          told = BoxText(d);
+          ClickButton(d, "OKButton");
+        });
+        user.In("Внимание!").Press("CancelButton");
+      },
+      [](TSpisXml &w) { w.Requisites.Name = "Ромашка\x01"; });
+  EXPECT_FALSE(saved);
+  EXPECT_NE(told.find("Ошибка формирования файла!\rЗначение \""), std::string::npos) << told;
+  EXPECT_NE(told.find("\" содержит управляющий символ (код 1):\r\"РОМАШКА?\""), std::string::npos)
+      << told;
   EXPECT_FALSE(OsFileExists(tmp / FileName));
 }
 
