@@ -550,7 +550,7 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   lay->addWidget(PageControlMain, 1);
   lay->addWidget(PanelDown);
   LxFieldEnable(Fields.Edit("EditARus"), false);
-  PanelCreate(panelGroup);
+  PanelCreate(panelGroup, Fields.Edit("EditNumber"));
   Shabl = new orgs::TFormShabl(this);
 
   connect(aRus, &QPushButton::clicked, this, [this] { ButtonARusClick(); });
