@@ -93,8 +93,19 @@ TEST_F(CardJobTest, APersonKeepsNoLegalFieldsButTheHeadAndAccountantStay) {
   ASSERT_TRUE(CardEdit("1", [](TFormMainCard &f) {
     EXPECT_EQ(Text(f.Fields.Edit("EditRNIP")), "087-001");
     EXPECT_EQ(Text(f.Fields.Edit("EditBorn")), "29.02.2000");
+    // The representative's document date is refused alike, on its own page.
+    ClickButton(&f, "RadioButtonAgPFRF");
+    TypeInto(&f, "EditAgPFRDocD", "00.00.0000");
+    TScriptedUser::Get().Then([](QDialog *d) {
+      EXPECT_EQ(BoxText(d), "\r\"Дата выдачи\"\rуказана неверно!\r");
+      ClickButton(d, "OKButton");
+    });
+    ClickButton(&f, "BitBtnOK");
+    EXPECT_EQ(f.PageControlMain->currentWidget(), f.TabSheetPFR);
+    TypeInto(&f, "EditAgPFRDocD", "01.03.2015");
   }));
   EXPECT_EQ(Card("1", "РНИП"), "087-001");
+  EXPECT_EQ(Card("1", "ПфDocD"), "20150301");
 }
 
 // Every field of the card, opened in the editor and saved unchanged: what each holder and
