@@ -157,6 +157,8 @@ TFormIni_Job::TFormIni_Job(TIniMUse &Settings, QWidget *Owner) : TLxFormMain(Own
 }
 
 bool TFormIni_Job::Execute() {
+  // A card that is there but cannot be read is told and the dialog stays shut: its defaults
+  // would pass for the machine's settings and, saved, replace them (a failure shown as success).
   if (!CardLoadTold(Ini))
     return false;
   EditPrint->setText(CpToQt(StrTrim(Ini.ViewerProgram)));
@@ -171,8 +173,8 @@ void TFormIni_Job::BitBtnOKClick() {
   Ini.ViewerProgram = StrTrim(QtToCp(EditPrint->text()));
   Ini.TemplatesFolder = StrTrim(QtToCp(EditTDP->text()));
   LogWrite(0, "- Папка шаблонов для TaxDocPrt: \"" + Ini.TemplatesFolder + "\"");
-  // Written while the window is open: a failed write keeps it with what was typed, and the
-  // settings in use stay as they were.
+  // Written while the window is open (house decision 8): a failed write keeps it with what was
+  // typed, and the settings in use stay as they were.
   if (!CardSaveTold(Ini)) {
     Ini.ViewerProgram = viewer;
     Ini.TemplatesFolder = templates;

@@ -359,6 +359,7 @@ void TLordUpdate::StarterStep(TProtocol &P, const std::string &Source, const std
     P.AddOnly("- " + Not(done) + "скопирован");
     LogWrite(0, "  - \"" + Source + "\" => \"" + Target + "\" " + Not(done) + "скопирован");
   }
+  // A starter file that stays is not reported deleted: it would be offered again.
   if (done)
     done = OsFileDelete(Source);
   P.Add("- " + Not(done) + "удален");

@@ -90,6 +90,7 @@ private:
   };
   std::vector<TEntry> FEntries;
 
+  // An index the table never gave is refused: trusted, it would reach outside the table.
   TEntry *Entry(int32_t Index) {
     if (Index < 0 || size_t(Index) >= FEntries.size() || !FEntries[size_t(Index)].Taken)
       return nullptr;

@@ -59,8 +59,10 @@ void TFormMainJob::StoreSet(TLxBUseIt *Use) {
     Panel->Store = Use;
 }
 
-void TFormMainJob::PanelCreate(QWidget *Host) {
+void TFormMainJob::PanelCreate(QWidget *Host, QWidget *TabAfter) {
   Panel = new TGrpPanel(Host);
+  if (TabAfter)
+    Panel->TabOrderAfter(TabAfter);
   Panel->Store = Store;
   TLxImageList &images = Panel->List->Images;
   images.Head.Next = images.ImageAdd(
@@ -133,7 +135,7 @@ TFormMainGrp::TFormMainGrp(QWidget *Owner) : TFormMainJob(Owner) {
   lay->addWidget(PanelGroup, 1);
   lay->addWidget(PanelDown);
 
-  PanelCreate(PanelGroup);
+  PanelCreate(PanelGroup, EditName);
 }
 
 void TFormMainGrp::showEvent(QShowEvent *event) {

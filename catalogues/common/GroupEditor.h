@@ -40,7 +40,8 @@ public:
 protected:
   void showEvent(QShowEvent *event) override;
   // Builds the membership panel on its host with the pictures of its list and buttons.
-  void PanelCreate(QWidget *Host);
+  // TabAfter: the control that the panel follows in the tab order (null: it comes last).
+  void PanelCreate(QWidget *Host, QWidget *TabAfter = nullptr);
   // The bottom panel: save and cancel, and the claim counter of the item.
   void PanelDownCreate(const std::string &OKHint, const std::string &CancelHint);
 

@@ -424,8 +424,6 @@ TGrpPanel::TGrpPanel(QWidget *Panel) {
   lay->addWidget(LabelTop);
   lay->addLayout(middle, 1);
   lay->addWidget(PanelSelect);
-  QWidget::setTabOrder(PanelSelect, PanelMain);
-  QWidget::setTabOrder(PanelMain, PanelButton);
 
   List = new TGrpPanelColLi(PanelMain, this);
   List->ColumnsDefine();
@@ -433,6 +431,17 @@ TGrpPanel::TGrpPanel(QWidget *Panel) {
   List->HeaderDown->hide();
   List->HeaderDown->setEnabled(false);
   List->SelectionChangeCall();
+  // The select panel, the main panel, the button panel: the list is reached before its buttons.
+  QWidget::setTabOrder(ComboBoxSelect, List->ListBox);
+  QWidget::setTabOrder(List->ListBox, BitBtnAdd);
+  QWidget::setTabOrder(BitBtnAdd, BitBtnDel);
+}
+
+void TGrpPanel::TabOrderAfter(QWidget *Before) {
+  QWidget::setTabOrder(Before, ComboBoxSelect);
+  QWidget::setTabOrder(ComboBoxSelect, List->ListBox);
+  QWidget::setTabOrder(List->ListBox, BitBtnAdd);
+  QWidget::setTabOrder(BitBtnAdd, BitBtnDel);
 }
 
 TGrpPanel::~TGrpPanel() {

@@ -102,6 +102,9 @@ public:
   // nor a group inside it is offered, so that no group becomes its own ancestor.
   std::string OwnGroup;
 
+  // The panel's tab stops (the select combo while it is shown, the list, the buttons) right
+  // after Before, where the panel stands among its window's controls.
+  void TabOrderAfter(QWidget *Before);
   void GroupAddStart();
   void GroupAddChosen();
   void GroupRemove();

@@ -54,6 +54,8 @@ void TMainJobGrp::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, boo
   TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
   if (TFormMainJob *editor = ClaimEditor(Form)) {
     Record.FieldUnique(LxCardClaim);
+    // Written only when the user changed the box: the claims that others made while the editor
+    // was open would otherwise be lost under the value it opened with.
     if (ClaimText(*editor) != editor->ClaimShown)
       Record.FieldSet(LxCardClaim, ClaimText(*editor));
   }

@@ -174,7 +174,7 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   lay->addWidget(panelName);
   lay->addWidget(PageControlMain, 1);
   lay->addWidget(PanelDown);
-  PanelCreate(panelGroup);
+  PanelCreate(panelGroup, Fields.Edit("EditFNSName"));
 }
 
 void TFormMainCard::showEvent(QShowEvent *event) {

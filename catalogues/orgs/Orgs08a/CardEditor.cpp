@@ -8,6 +8,7 @@
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxCheck.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
@@ -550,7 +551,7 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   lay->addWidget(PageControlMain, 1);
   lay->addWidget(PanelDown);
   LxFieldEnable(Fields.Edit("EditARus"), false);
-  PanelCreate(panelGroup);
+  PanelCreate(panelGroup, Fields.Edit("EditNumber"));
   Shabl = new orgs::TFormShabl(this);
 
   connect(aRus, &QPushButton::clicked, this, [this] { ButtonARusClick(); });
@@ -760,6 +761,17 @@ bool TFormMainCard::Check() {
                         " символов," + CR + "а указан: " + Q + value + Q + CR,
                     "Вернуться", "Оставить так") == mrOK)
       return back(f.Control);
+  }
+  // House decision 11: a date the calendar does not have (31.02.2000) is refused here, with
+  // the field's name, so that it reaches neither the card nor the reports made from it.
+  for (const auto &[name, title] : {std::pair{"EditBorn", "Дата рождения"},
+                                    std::pair{"EditAgPFRDocD", "Дата выдачи"}}) {
+    const TLxField *f = Fields.Find(name);
+    const std::string date = f->Text();
+    if (f->Enabled() && !date.empty() && DateTextToYMD(date, "").empty()) {
+      MsgOK("Внимание!", CR + Q + title + Q + CR + "указана неверно!" + CR, "Вернуться");
+      return back(f->Control);
+    }
   }
   return true;
 }

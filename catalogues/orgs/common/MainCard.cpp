@@ -76,6 +76,7 @@ void AutoCardFill(TLxBInfo &Card, const std::string &Group, const TMainAutoValue
   for (size_t i = 0; i < v.size(); ++i)
     v[i] = StrTrim(Given[i]);
   const bool person = IntOfStr(v[ValType]) == 1;
+  // Taken trimmed: a person without names would otherwise be named by two blanks.
   std::string name =
       StrTrim(person ? v[ValFName] + " " + v[ValFName1] + " " + v[ValFName2] : v[ValUName]);
   if (name.empty())
@@ -97,7 +98,8 @@ void AutoCardFill(TLxBInfo &Card, const std::string &Group, const TMainAutoValue
 }
 
 // The automatic add of a card: no editor, the card written from the given values, and the
-// group's claim raised at once.
+// group's claim raised with the written card: raised at once, it would stay behind an add
+// that failed.
 class TAutoAddJob : public TLxBJobIt {
 public:
   TAutoAddJob(const std::string &Group, const TMainAutoValues &Values, const std::string &NumberKey)

@@ -1,8 +1,10 @@
 #include "catalogues/orgs/Orgs08a/CardEditor.h"
+#include "catalogues/common/GroupEditor.h"
 #include "catalogues/orgs/common/Templates.h"
 #include "catalogues/orgs/tests/OrgsCloneFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
 #include <QCheckBox>
@@ -318,4 +320,22 @@ TEST_F(CardEditorTest, EveryPageShowsItsCaptionsWhole) {
   }
   EXPECT_LE(Form->width(), 1366);
   EXPECT_LE(Form->height(), 768);
+}
+
+// The groups panel stands below the last field of its page: Tab goes from that field to the
+// list of groups and then to the panel's buttons, in the card editor and the group editor.
+TEST_F(CardEditorTest, TabReachesTheGroupsListAfterTheLastFieldAboveItThenItsButtons) {
+  TFormMainGrp group;
+  const struct {
+    QWidget *Window;
+    const char *Last;
+  } windows[] = {{Form.get(), "EditNumber"}, {&group, "EditName"}};
+  const std::string list = "PanelGroupGrpPanelPanelMainLxColLiListBox";
+  for (const auto &w : windows) {
+    w.Window->show();
+    QCoreApplication::processEvents();
+    const TWindowDump d = WindowDump(w.Window);
+    EXPECT_EQ(d.TabNext(w.Last), list) << w.Last;
+    EXPECT_EQ(d.TabNext(list), "PanelGroupGrpPanelBitBtnAdd") << w.Last;
+  }
 }

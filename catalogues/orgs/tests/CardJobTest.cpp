@@ -8,6 +8,7 @@
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
+#include "testkit/WindowDump.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,7 +64,20 @@ TEST_F(CardJobTest, APersonKeepsNoLegalFieldsButTheHeadAndAccountantStay) {
     EXPECT_EQ(Text(f.Fields.Edit("EditRNIP")), ""); // a legal entity shows no РНИП
     ClickButton(&f, "RadioGroupFace1");
     TypeInto(&f, "EditFName", "Иванов");
+    // A day the calendar does not have is refused with the field's name, and the editor
+    // goes back to it.
     TypeInto(&f, "EditBorn", "31.02.2000");
+    TScriptedUser::Get().Then([](QDialog *d) {
+      EXPECT_EQ(BoxFacts(d).Line(),
+                "OK [none] \"Внимание!\" \"\\r\"Дата рождения\"\\rуказана неверно!\\r\" "
+                "buttons=[Вернуться]");
+      ClickButton(d, "OKButton");
+    });
+    f.PageControlMain->setCurrentWidget(f.TabSheetFSS);
+    ClickButton(&f, "BitBtnOK");
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.PageControlMain->currentWidget(), f.TabSheetMain);
+    TypeInto(&f, "EditBorn", "29.02.2000");
   }));
   EXPECT_EQ(Card("1", "Тип"), "1");
   for (const char *gone : {"ЮН", "КПП", "РНИП"})
@@ -72,15 +86,26 @@ TEST_F(CardJobTest, APersonKeepsNoLegalFieldsButTheHeadAndAccountantStay) {
   EXPECT_EQ(Card("1", "ДД"), "Директор");
   EXPECT_EQ(Card("1", "БФ"), "Сидорова");
   EXPECT_EQ(Card("1", "ЕНВДКПП"), "770102001");
-  EXPECT_EQ(Card("1", "ФДр"), "20000231");
+  EXPECT_EQ(Card("1", "ФДр"), "20000229");
   EXPECT_EQ(Card("1", "И"), "");
 
   // A person without РНИП shows the РНР there and stores it as РНИП.
   ASSERT_TRUE(CardEdit("1", [](TFormMainCard &f) {
     EXPECT_EQ(Text(f.Fields.Edit("EditRNIP")), "087-001");
-    EXPECT_EQ(Text(f.Fields.Edit("EditBorn")), "31.02.2000");
+    EXPECT_EQ(Text(f.Fields.Edit("EditBorn")), "29.02.2000");
+    // The representative's document date is refused alike, on its own page.
+    ClickButton(&f, "RadioButtonAgPFRF");
+    TypeInto(&f, "EditAgPFRDocD", "00.00.0000");
+    TScriptedUser::Get().Then([](QDialog *d) {
+      EXPECT_EQ(BoxText(d), "\r\"Дата выдачи\"\rуказана неверно!\r");
+      ClickButton(d, "OKButton");
+    });
+    ClickButton(&f, "BitBtnOK");
+    EXPECT_EQ(f.PageControlMain->currentWidget(), f.TabSheetPFR);
+    TypeInto(&f, "EditAgPFRDocD", "01.03.2015");
   }));
   EXPECT_EQ(Card("1", "РНИП"), "087-001");
+  EXPECT_EQ(Card("1", "ПфDocD"), "20150301");
 }
 
 // Every field of the card, opened in the editor and saved unchanged: what each holder and

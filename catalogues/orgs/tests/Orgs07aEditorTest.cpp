@@ -9,6 +9,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
 #include <QLabel>
@@ -221,3 +222,16 @@ TEST_F(TOrgs07aEditorTest, ClaimsMadeWhileTheEditorIsOpenStandUnlessTheCounterIs
 }
 
 } // namespace
+
+// The groups panel stands below the recipient tax office: Tab goes from its name to the list of
+// groups and then to the panel's buttons.
+TEST_F(TOrgs07aEditorTest, TabReachesTheGroupsListAfterTheTaxOfficeThenItsButtons) {
+  TScriptedUser::Get().Then([](QDialog *e) {
+    const TWindowDump d = WindowDump(e);
+    const std::string list = "PanelGroupGrpPanelPanelMainLxColLiListBox";
+    EXPECT_EQ(d.TabNext("EditFNSName"), list);
+    EXPECT_EQ(d.TabNext(list), "PanelGroupGrpPanelBitBtnAdd");
+    ClickButton(e, "BitBtnCancel");
+  });
+  EXPECT_EQ(AddForm(), "отказ");
+}
