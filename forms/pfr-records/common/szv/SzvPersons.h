@@ -36,6 +36,9 @@ struct TPersonListKind {
   std::function<void()> Changed = {};
 };
 
+// A list's own add, edit and delete buttons carry the card pictures of the persons' lists.
+void MasterCardPicturesSet(TLxMaster &Master);
+
 // The person group of the record: one item of each key per person.
 TRowGroup PersonGroup(const TPersonListKind &Kind = {});
 
@@ -79,8 +82,10 @@ public:
   // The check of "Сохранить": true lets the editor close with OK.
   bool Validate();
 
-private:
+protected:
   QLineEdit *Edit(TPersonField Field) const;
+
+private:
   const TPersonRules &Rules;
   const int FieldCount;
   std::unique_ptr<TLxFieldRows> Fields;
