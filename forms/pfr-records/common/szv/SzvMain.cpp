@@ -238,6 +238,8 @@ std::span<const TLxFieldRow> TSzvFormMain::TitleRows() const {
 }
 const char *TSzvFormMain::PersonsPageName() const { return PagePersons; }
 
+// Typing marks the report changed too, so that closing without a save asks before the typed
+// values go (house decision 8).
 void TSzvFormMain::MarkOnEdit(QLineEdit *Edit) {
   connect(Edit, &QLineEdit::textEdited, this, [this] { Modified = true; });
 }
