@@ -315,6 +315,8 @@ private:
     Periods.PathSystemSet(G.PathSystem);
     Periods.PathSysDllSet(G.PathSysDll);
     Periods.PeriodSet(year + "0101");
+    // Only an activation the module took is given back: a Retreat after a refused Alarm would
+    // count down a use that was never counted.
     unload.Active = Periods.Alarm() != 0;
     TFormSmallRaschet editor(Owner, *Edition.Rules, year);
     editor.PeriodExecute = [this](TServicePeriod &P) { return Periods.Execute(P); };
