@@ -145,32 +145,36 @@ TEST_F(ServiceRecordsWindowTest, APersonWithTwoPeriodsAndTheTypedManagerSavedAnd
   EXPECT_EQ(seen["again surname"], "Иванов");
 }
 
-TEST_F(ServiceRecordsWindowTest, WithoutThePeriodsModuleAddingAPersonShowsItsBoxOnly) {
+TEST_F(ServiceRecordsWindowTest, WithoutThePeriodsModuleAddAndEditShowItsBoxOnly) {
   ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
   TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
   std::map<std::string, std::string> seen;
-  User()
-      .In(Window)
-      .Then([&](QDialog *f) {
-        seen["before"] = Text(f, "EditSTJD");
-        // Space with no person to edit still sets the count from the list.
-        static_cast<QLineEdit *>(ChildNamed(f, "EditSTJD"))->setText(QStringLiteral("7"));
-        QTest::keyClick(ChildNamed(f, "PanelPersonsLxMasterPanelMainLxColLiListBox"),
-                        Qt::Key_Space);
-        seen["space"] = Text(f, "EditSTJD");
-        ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
-        seen["after"] = Text(f, "EditSTJD");
-        ClickButton(f, "BitBtnCancel");
-      })
-      .In("Внимание!")
-      .Then([&](QDialog *d) {
-        seen["box"] = LabelText(d, "Label1");
-        d->done(mrCancel);
-      });
+  User().In(Window).Then([&](QDialog *f) {
+    seen["before"] = Text(f, "EditSTJD");
+    // Space with no person to edit takes the module as the edit does, and still sets the
+    // count from the list.
+    static_cast<QLineEdit *>(ChildNamed(f, "EditSTJD"))->setText(QStringLiteral("7"));
+    User().In("Внимание!").Then([&](QDialog *d) {
+      seen["space box"] = LabelText(d, "Label1");
+      d->done(mrCancel);
+    });
+    QTest::keyClick(ChildNamed(f, "PanelPersonsLxMasterPanelMainLxColLiListBox"), Qt::Key_Space);
+    seen["space"] = Text(f, "EditSTJD");
+    User().In("Внимание!").Then([&](QDialog *d) {
+      seen["box"] = LabelText(d, "Label1");
+      d->done(mrCancel);
+    });
+    ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+    seen["after"] = Text(f, "EditSTJD");
+    ClickButton(f, "BitBtnCancel");
+  });
   EXPECT_FALSE(Form.Execute(values));
   EXPECT_EQ(seen["before"], "");
-  EXPECT_EQ(seen["box"], "\nВыполнение невозможно!\nНеобходим модуль \"ServicePeriods08a.dll\"."
-                         "\n\nОбратитесь к обслуживающему персоналу.\n");
+  const std::string missing =
+      "\nВыполнение невозможно!\nНеобходим модуль "
+      "\"ServicePeriods08a.dll\".\n\nОбратитесь к обслуживающему персоналу.\n";
+  EXPECT_EQ(seen["space box"], missing);
+  EXPECT_EQ(seen["box"], missing);
   EXPECT_EQ(seen["space"], "0");
   EXPECT_EQ(seen["after"], "0");
 }

@@ -357,7 +357,8 @@ void TPersonList::PersonEdit() {
       Modified();
       FStore->Replace(row, person);
     }
-  }
+  } else if (Kind.EditNone)
+    Kind.EditNone(FPanel->window());
   if (Kind.Changed)
     Kind.Changed();
 }

@@ -32,6 +32,8 @@ struct TPersonListKind {
   // Edits Person (for an add, a copy of the selected person or empty) and answers whether it
   // is to be taken; none: the person editor with the list's validation.
   std::function<bool(QWidget *Owner, TPerson &Person)> Edit = {};
+  // An edit with no person selected; none: nothing happens.
+  std::function<void(QWidget *Owner)> EditNone = {};
   // After every add, edit or delete of a person, whatever came of it.
   std::function<void()> Changed = {};
 };
