@@ -33,6 +33,8 @@ namespace servicerecords17a {
 
 using pfrrecords::TPerson;
 
+// The manager is stored with the report, as the check, the print and the file read it: what the
+// user typed there is not lost at closing (the family's rule for a value read but not stored).
 const char *const ManagerKeys[mgCount] = {"РДЛЖ", "РФАМ", "РИМЯ", "РОТЧ"};
 
 namespace {
@@ -196,7 +198,9 @@ protected:
             .FifthCaption = " Стаж ",
             .FifthSample = " 99.99.9999-99.99.9999 Особый ",
             .FifthShown = pfrrecords::ServicePeriodsShown,
-            .Edit = [this](QWidget *Owner, TPerson &Person) { return PersonEdit(Owner, Person); },
+            .Edit = [this](QWidget *Owner, TPerson &Person) { return PersonEdit(Owner, &Person); },
+            // The edit's road takes the periods module also with no person to edit.
+            .EditNone = [this](QWidget *Owner) { PersonEdit(Owner, nullptr); },
             .Changed = [this] { CountRefresh(); }};
   }
 
@@ -294,8 +298,8 @@ private:
   // The ODV-1 count of SZV-STAZH persons: the list's row count, as its total shows it.
   void CountRefresh() { TextSet(Odv[KeySzvsCount], StrOfInt(Persons->Count())); }
 
-  // One use of the periods module around the person editor.
-  bool PersonEdit(QWidget *Owner, TPerson &Person) {
+  // One use of the periods module around the person editor; without a person, the module only.
+  bool PersonEdit(QWidget *Owner, TPerson *Person) {
     if (!Periods.LoadWarn())
       return false;
     Host.ModuleLogHandOn(Periods);
@@ -313,13 +317,17 @@ private:
     Periods.PathSystemSet(G.PathSystem);
     Periods.PathSysDllSet(G.PathSysDll);
     Periods.PeriodSet(year + "0101");
+    // Only an activation the module took is given back: a Retreat after a refused Alarm would
+    // count down a use that was never counted.
     unload.Active = Periods.Alarm() != 0;
+    if (!Person)
+      return false;
     TFormSmallRaschet editor(Owner, *Edition.Rules, year);
     editor.PeriodExecute = [this](TServicePeriod &P) { return Periods.Execute(P); };
-    editor.PersonSet(Person);
+    editor.PersonSet(*Person);
     if (!editor.Run())
       return false;
-    Person = editor.Person();
+    *Person = editor.Person();
     return true;
   }
 

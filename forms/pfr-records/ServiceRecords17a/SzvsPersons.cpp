@@ -1,6 +1,7 @@
 #include "forms/pfr-records/ServiceRecords17a/SzvsPersons.h"
 
 #include "forms/common/RowStore.h"
+#include "framework/output/Peop.h"
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxMaster.h"
 #include "platform/prompt/Prompt.h"
@@ -55,6 +56,8 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const pfrrecords::TPersonRu
       return TLxColLiColumn{.WidthKind = TLxWidthKind::Caption,
                             .Caption = " 00.00.0000 ",
                             .SortMode = TLxSortMode::Ascending,
+                            .ImageAsc = ppAsc,
+                            .ImageDesc = ppDesc,
                             .SortOrder = TLxSortOrder::Ascending,
                             .HeaderText = Header,
                             .HeaderAlign = TLxAlign::Center,
@@ -75,7 +78,7 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const pfrrecords::TPersonRu
       c.Caption = Header;
       return c;
     };
-    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Shown, .CellImage = 2},
+    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Shown, .CellImage = ppNormal},
                    date("Начало"),
                    date("Конец"),
                    share("Территориальные условия"),
@@ -89,6 +92,7 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const pfrrecords::TPersonRu
       Text = YMDToDateTextRaw(Text);
   };
   m.Fill();
+  PeopPicturesFill(*m.ColLi);
   FStore = std::make_unique<TRowStore>(PeriodGroup(), FMaster.get());
   m.OnAdd = [this](TLxMaster *) { PeriodAdd(); };
   m.OnEdit = [this](TLxMaster *) { PeriodEdit(); };
@@ -96,6 +100,17 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const pfrrecords::TPersonRu
   MasterKeysBind(m);
   m.ColLi->OnSelectionChange = [this](TLxColLi *) { ButtonsUpdate(); };
   ButtonsUpdate();
+  // Tab goes down the editor as it reads: the fields, the periods and their buttons, then the
+  // bottom bar.
+  QWidget *order[] = {Edit(pfrrecords::pfSnils),
+                      m.ColLi->ListBox,
+                      m.BitBtnAdd,
+                      m.BitBtnEdit,
+                      m.BitBtnDel,
+                      findChild<QWidget *>(QStringLiteral("BitBtnOK"))};
+  for (size_t k = 0; k + 1 < std::size(order); ++k)
+    if (order[k] && order[k + 1])
+      QWidget::setTabOrder(order[k], order[k + 1]);
 }
 
 TFormSmallRaschet::~TFormSmallRaschet() {

@@ -6,8 +6,11 @@
 #include "forms/pfr/common/EdPfr.h"
 #include "testkit/WindowFit.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QPushButton>
 #include <QTabWidget>
+#include <set>
 
 namespace {
 
@@ -384,6 +387,82 @@ TEST_F(MonthlyRecordsWindowTest, TheServiceCaptionStandsBesideTheRefreshButton) 
     });
     EXPECT_FALSE(Form.Execute(values));
     EXPECT_TRUE(seen) << module;
+    Form.Unload();
+  }
+}
+
+// Both editions: the person list draws the card picture in each row's image column, and its
+// own add, edit and delete buttons carry their card pictures.
+TEST_F(MonthlyRecordsWindowTest, BothEditionsDrawThePersonsCardPicturesAndTheButtonsPictures) {
+  for (const char *module : {"MonthlyRecords17a", "MonthlyRecords16a"}) {
+    ASSERT_NO_FATAL_FAILURE(Load(module));
+    TDocValues values = {"СЗВ-М", Insurer(), "2017", "05", "1", "20170612", ""};
+    size_t rowColours = 0, emptyColours = 0;
+    std::set<std::string> bare;
+    User().In(Window).Then([&](QDialog *f) {
+      PersonAdd(f, {"Петров", "Пётр", "Петрович", "112-233-445 95", "500100732259"});
+      static_cast<QTabWidget *>(ChildNamed(f, "PageControl1"))->setCurrentIndex(1);
+      QApplication::processEvents();
+      auto *list = static_cast<QAbstractScrollArea *>(
+          ChildNamed(f, "PanelPersonsLxMasterPanelMainLxColLiListBox"));
+      const QImage shot = list->viewport()->grab().toImage();
+      const int h = 16;
+      auto colours = [&shot](int Top) {
+        std::set<QRgb> seen;
+        for (int y = Top + 3; y < Top + 13; ++y)
+          for (int x = 3; x < 13; ++x)
+            seen.insert(shot.pixel(x, y));
+        return seen.size();
+      };
+      rowColours = colours(0);
+      emptyColours = colours(3 * h);
+      for (const char *name : {"PanelPersonsLxMasterBitBtnAdd", "PanelPersonsLxMasterBitBtnEdit",
+                               "PanelPersonsLxMasterBitBtnDel"})
+        if (static_cast<QPushButton *>(ChildNamed(f, name))->icon().isNull())
+          bare.insert(name);
+      User().In("Внимание!").Answer(mrCancel); // the changes let go
+      ClickButton(f, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Form.Execute(values));
+    EXPECT_GT(rowColours, 2u) << module << ": the row's card picture";
+    EXPECT_EQ(emptyColours, 1u) << module << ": no row, no picture";
+    EXPECT_EQ(bare, std::set<std::string>()) << module;
+    Form.Unload();
+  }
+}
+
+// Both editions' person editor trims each field as its check comes: a check that stops the
+// save leaves the later fields as typed, the INN trimmed all the same.
+TEST_F(MonthlyRecordsWindowTest, BothEditionsTrimEachPersonFieldAsItsCheckComes) {
+  struct TEdition {
+    const char *Module, *Caption;
+  };
+  for (const TEdition &e : {TEdition{"MonthlyRecords17a", "Внимание! Ошибка!"},
+                            TEdition{"MonthlyRecords16a", "Внимание"}}) {
+    ASSERT_NO_FATAL_FAILURE(Load(e.Module));
+    TDocValues values = {"СЗВ-М", Insurer(), "2017", "05", "1", "20170612", ""};
+    std::map<std::string, std::string> shown;
+    User().In(Window).Then([&](QDialog *f) {
+      TScriptedUser::Get().In("FormSmallRaschet").Then([&](QDialog *d) {
+        TypeInto(d, "EditF", "   ");
+        TypeInto(d, "EditI", "Иван  ");
+        TypeInto(d, "EditSNILS", " 112-233-445 95 ");
+        TypeInto(d, "EditINN", " 500100732259 ");
+        ClickButton(d, "BitBtnOK");
+        for (const char *name : {"EditF", "EditI", "EditSNILS", "EditINN"})
+          shown[name] = Text(d, name);
+        ClickButton(d, "BitBtnCancel");
+      });
+      TScriptedUser::Get().In(e.Caption).Answer(mrOK); // "Вернуться"
+      ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+      ClickButton(f, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Form.Execute(values));
+    EXPECT_EQ(shown, (std::map<std::string, std::string>{{"EditF", ""},
+                                                         {"EditI", "Иван  "},
+                                                         {"EditSNILS", " 112-233-445 95 "},
+                                                         {"EditINN", "500100732259"}}))
+        << e.Module;
     Form.Unload();
   }
 }

@@ -4,12 +4,14 @@
 // back with the manager typed; without the periods module the window opens silently and
 // adding a person only shows the module's box.
 #include "forms/pfr-records/common/szv/tests/MonthlyRecordsFixture.h"
+#include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -18,6 +20,16 @@ using namespace monthlyrecordstest;
 
 const char *const Editor = "FormSmallRaschet";
 const char *const PeriodWindow = "FormPeriod";
+
+// The colours inside the image column of a list's first row: more than the row's own where a
+// picture is drawn.
+size_t PictureColours(const QImage &Shot) {
+  std::set<QRgb> seen;
+  for (int y = 3; y < 13; ++y)
+    for (int x = 3; x < 13; ++x)
+      seen.insert(Shot.pixel(x, y));
+  return seen.size();
+}
 
 class ServiceRecordsWindowTest : public MonthlyRecordsWindowTest {
 protected:
@@ -133,32 +145,36 @@ TEST_F(ServiceRecordsWindowTest, APersonWithTwoPeriodsAndTheTypedManagerSavedAnd
   EXPECT_EQ(seen["again surname"], "Иванов");
 }
 
-TEST_F(ServiceRecordsWindowTest, WithoutThePeriodsModuleAddingAPersonShowsItsBoxOnly) {
+TEST_F(ServiceRecordsWindowTest, WithoutThePeriodsModuleAddAndEditShowItsBoxOnly) {
   ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
   TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
   std::map<std::string, std::string> seen;
-  User()
-      .In(Window)
-      .Then([&](QDialog *f) {
-        seen["before"] = Text(f, "EditSTJD");
-        // Space with no person to edit still sets the count from the list.
-        static_cast<QLineEdit *>(ChildNamed(f, "EditSTJD"))->setText(QStringLiteral("7"));
-        QTest::keyClick(ChildNamed(f, "PanelPersonsLxMasterPanelMainLxColLiListBox"),
-                        Qt::Key_Space);
-        seen["space"] = Text(f, "EditSTJD");
-        ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
-        seen["after"] = Text(f, "EditSTJD");
-        ClickButton(f, "BitBtnCancel");
-      })
-      .In("Внимание!")
-      .Then([&](QDialog *d) {
-        seen["box"] = LabelText(d, "Label1");
-        d->done(mrCancel);
-      });
+  User().In(Window).Then([&](QDialog *f) {
+    seen["before"] = Text(f, "EditSTJD");
+    // Space with no person to edit takes the module as the edit does, and still sets the
+    // count from the list.
+    static_cast<QLineEdit *>(ChildNamed(f, "EditSTJD"))->setText(QStringLiteral("7"));
+    User().In("Внимание!").Then([&](QDialog *d) {
+      seen["space box"] = LabelText(d, "Label1");
+      d->done(mrCancel);
+    });
+    QTest::keyClick(ChildNamed(f, "PanelPersonsLxMasterPanelMainLxColLiListBox"), Qt::Key_Space);
+    seen["space"] = Text(f, "EditSTJD");
+    User().In("Внимание!").Then([&](QDialog *d) {
+      seen["box"] = LabelText(d, "Label1");
+      d->done(mrCancel);
+    });
+    ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+    seen["after"] = Text(f, "EditSTJD");
+    ClickButton(f, "BitBtnCancel");
+  });
   EXPECT_FALSE(Form.Execute(values));
   EXPECT_EQ(seen["before"], "");
-  EXPECT_EQ(seen["box"], "\nВыполнение невозможно!\nНеобходим модуль \"ServicePeriods08a.dll\"."
-                         "\n\nОбратитесь к обслуживающему персоналу.\n");
+  const std::string missing =
+      "\nВыполнение невозможно!\nНеобходим модуль "
+      "\"ServicePeriods08a.dll\".\n\nОбратитесь к обслуживающему персоналу.\n";
+  EXPECT_EQ(seen["space box"], missing);
+  EXPECT_EQ(seen["box"], missing);
   EXPECT_EQ(seen["space"], "0");
   EXPECT_EQ(seen["after"], "0");
 }
@@ -283,6 +299,77 @@ TEST_F(ServiceRecordsWindowTest, ThePeriodListHeadsBothReasonsWhole) {
   ASSERT_EQ(room.size(), 2u);
   for (const auto &[section, left] : room)
     EXPECT_GE(left, 0) << section;
+}
+
+// The persons are sorted by surname, first name, patronymic and SNILS, not by what " Стаж "
+// shows; both lists draw their rows' card picture, the persons' buttons theirs; Tab goes down
+// the person editor from the SNILS to the periods.
+TEST_F(ServiceRecordsWindowTest, PersonsSortWithoutTheirPeriodsAndTheListsDrawTheirPictures) {
+  PeriodsModuleAdd();
+  ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
+  TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
+  size_t personColours = 0, periodColours = 0;
+  std::set<std::string> bare;
+  std::string tabAfterSnils;
+  // A person alike the first but for the periods, added after it.
+  auto person = [this](int Periods) {
+    User().In(Editor).Then([Periods](QDialog *e) {
+      TypeInto(e, "EditF", "Иванов");
+      TypeInto(e, "EditI", "Иван");
+      TypeInto(e, "EditO", "Иванович");
+      TypeInto(e, "EditSNILS", "112-233-445 95");
+      for (int k = 0; k < Periods; ++k)
+        ClickButton(e, "PanelPeriodsLxMasterBitBtnAdd");
+      ClickButton(e, "BitBtnOK");
+    });
+  };
+  User().In(Window).Then([&](QDialog *f) {
+    person(2); // "Несколько записей..."
+    User().In(PeriodWindow).Then([](QDialog *p) {
+      TypeInto(p, "EditFinish", "31.03.2017");
+      ClickButton(p, "BitBtnOK");
+    });
+    User().In(PeriodWindow).Then([](QDialog *p) { ClickButton(p, "BitBtnOK"); });
+    ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+    person(1); // "01.03.2017-<Открыт> Особый"
+    User().In(PeriodWindow).Then([](QDialog *p) {
+      TypeInto(p, "EditStart", "01.03.2017");
+      TypeInto(p, "EditTer", "РКС");
+      ClickButton(p, "BitBtnOK");
+    });
+    ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+
+    static_cast<QTabWidget *>(ChildNamed(f, "PageControl1"))->setCurrentIndex(2);
+    QApplication::processEvents();
+    auto *list = static_cast<QAbstractScrollArea *>(
+        ChildNamed(f, "PanelPersonsLxMasterPanelMainLxColLiListBox"));
+    personColours = PictureColours(list->viewport()->grab().toImage());
+    for (const char *name : {"PanelPersonsLxMasterBitBtnAdd", "PanelPersonsLxMasterBitBtnEdit",
+                             "PanelPersonsLxMasterBitBtnDel"})
+      if (static_cast<QPushButton *>(ChildNamed(f, name))->icon().isNull())
+        bare.insert(name);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(40, 6));
+    User().In(Editor).Then([&](QDialog *e) {
+      QApplication::processEvents();
+      auto *periods = static_cast<QAbstractScrollArea *>(
+          ChildNamed(e, "PanelPeriodsLxMasterPanelMainLxColLiListBox"));
+      periodColours = PictureColours(periods->viewport()->grab().toImage());
+      tabAfterSnils = WindowDump(e).TabNext("EditSNILS");
+      ClickButton(e, "BitBtnCancel");
+    });
+    ClickButton(f, "PanelPersonsLxMasterBitBtnEdit");
+    User().In("Внимание! Ошибки!").Answer(mrOK); // the repeated SNILS
+    User().In("Внимание").Answer(mrCancel);      // "Сохранить" all the same
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(FixtureCardItems(Doc + "Main.LXB", "Основные", "R2_qStag"),
+            (std::vector<std::string>{"\r\tStart\t20170101\tFinish\t20170331\r\tStart\t20170401",
+                                      "\r\tStart\t20170301\tTer\tРКС"}));
+  EXPECT_GT(personColours, 2u) << "the person's card picture";
+  EXPECT_GT(periodColours, 2u) << "the period's card picture";
+  EXPECT_EQ(bare, std::set<std::string>());
+  EXPECT_EQ(tabAfterSnils, "PanelPeriodsLxMasterPanelMainLxColLiListBox");
 }
 
 } // namespace

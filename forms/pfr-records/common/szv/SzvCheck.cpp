@@ -134,6 +134,7 @@ TPersonsReport PersonsReport(const std::vector<TPerson> &Shown, bool WithInn) {
       any = true;
       error = error || Error;
     };
+    // A surname of list marks only is no surname: the file and the print write it without them.
     if (SurnameUnmarked(p[pfSurname]).empty())
       add("  \"Фамилия\" не указана", "    \"Фамилия\" должна быть указана обязательно!\r", true);
     if (p[pfName].empty())
@@ -197,7 +198,8 @@ void InsurerChecks(TCheckTable &t) {
       },
       "\"Регистрационный номер в ПФР\" указан неверно!\r\rНомер состоит из двенадцати "
       "цифр:\rXXX-XXX-XXXXXX.");
-  // The number is kept and written in the dashed form, however it was typed.
+  // The number is kept and written in the dashed form, however it was typed; another shape
+  // the fund refuses (house decision 10).
   shape.Before = [](TCheckRun &Run) {
     if (auto *e = qobject_cast<QLineEdit *>(Run.Control("EditNumPFR")))
       TextSet(e, pfr::PfrRegNumDashed(TextOf(e)));

@@ -26,7 +26,8 @@ struct TPersonsReport {
   bool Any = false, Error = false;
   int FirstFinding = -1, FirstError = -1;
 };
-// At most this many repeat lines of one value per person.
+// At most this many repeat lines of one value per person, then their number: a list whose
+// persons share one SNILS would otherwise report every pair.
 inline constexpr int RepeatLinesMax = 10;
 // Without INN the fifth value is not the person's INN and is not looked at.
 TPersonsReport PersonsReport(const std::vector<TPerson> &Shown, bool WithInn = true);

@@ -14,7 +14,7 @@ public:
   explicit TSzvGlobals(const std::string &PrintFile);
 
   // The other products' folders, only looked up (a missing one is never made and opens the
-  // document all the same; the import that needs it says it is missing).
+  // document all the same; the import that needs it says it is missing: house decision 4).
   void ProductFoldersFind();
   // The folder lines of the open document's log block, at level 1.
   void PathsLog() const;

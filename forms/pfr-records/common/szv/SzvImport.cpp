@@ -189,6 +189,7 @@ void PersonsTextLoad(const TSzvImportWindow &W, QWidget *Button, const std::stri
   if (!dialog.Execute(W.Window))
     return;
   std::vector<std::string> lines;
+  // A file that cannot be read is named in a box of our own (house decision 7).
   if (!FileLinesRead(dialog.FileName, lines)) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rНе удалось прочитать файл:\r\"" + dialog.FileName + "\"\r");

@@ -238,6 +238,8 @@ std::span<const TLxFieldRow> TSzvFormMain::TitleRows() const {
 }
 const char *TSzvFormMain::PersonsPageName() const { return PagePersons; }
 
+// Typing marks the report changed too, so that closing without a save asks before the typed
+// values go (house decision 8).
 void TSzvFormMain::MarkOnEdit(QLineEdit *Edit) {
   connect(Edit, &QLineEdit::textEdited, this, [this] { Modified = true; });
 }
@@ -294,7 +296,8 @@ void TSzvFormMain::TitleBuild() {
   });
   connect(Fields.Combo("ComboBoxType"), &QComboBox::activated, this, [this] { TypeChange(); });
   connect(Fields.Edit("EditYear"), &QLineEdit::editingFinished, this, [this] { YearNormalise(); });
-  // The code follows the number as it is typed; the number takes the fund's dashed form.
+  // The code follows the number as it is typed; the number takes the fund's dashed form
+  // (house decision 10).
   connect(Fields.Edit("EditNumPFR"), &QLineEdit::textEdited, this, [this] {
     if (pfr::PfrRegNumValid(Text("EditNumPFR")))
       TextSet(Edit("EditPFR"), StrCharsKeep(PfrCodeOfRegNum(Text("EditNumPFR")), "0123456789"));
@@ -604,10 +607,12 @@ void TSzvFormMain::NextPeriod() {
   period->setCurrentIndex(next);
   CodeSet("ComboBoxTipForm", "1");
   ServiceRefresh();
+  // The user's step changed the report: closing without a save asks, as for any edit.
   Modified = true;
 }
 
-// Checked, then written while the window is open: a save that fails keeps the window.
+// Checked, then written while the window is open: a save that fails keeps the window
+// (house decision 8).
 void TSzvFormMain::Save() {
   BitBtnOK->setFocus();
   if (!ReportCheck() &&

@@ -1,5 +1,6 @@
 #include "forms/pfr-records/common/szv/SzvPersons.h"
 
+#include "framework/output/Peop.h"
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxFieldRows.h"
@@ -11,7 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBitmap>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +92,16 @@ const TPersonRules PersonRules2016 = {
      "\rНе указан \"ИНН\"\r(Индивидуальный номер налогоплательщика)!\r"},
 };
 // clang-format on
+
+void MasterCardPicturesSet(TLxMaster &Master) {
+  for (const auto &[button, picture] : {std::pair{Master.BitBtnAdd, ppPlus},
+                                        {Master.BitBtnEdit, ppEdit},
+                                        {Master.BitBtnDel, ppMinus}}) {
+    QPixmap pm = PeopPictureMake(picture);
+    pm.setMask(pm.createMaskFromColor(QColor(0x80, 0x80, 0x00)));
+    button->setIcon(QIcon(pm));
+  }
+}
 
 TRowGroup PersonGroup(const TPersonListKind &Kind) {
   TRowGroup group;
@@ -191,17 +204,21 @@ bool TFormSmallRaschet::Run() {
   return UiModalShow(this) == mrOK;
 }
 
+// Each field is trimmed in the window as its check comes; the INN also when an earlier check
+// stops the save.
 bool TFormSmallRaschet::Validate() {
-  for (int f = 0; f < FieldCount; ++f)
-    TextTrim(Edit(TPersonField(f)));
-  const TPerson person = Values();
   for (const TPersonRule &rule : Rules) {
-    if (rule.Field >= FieldCount || !PersonRuleBroken(rule, person))
+    if (rule.Field >= FieldCount)
+      continue;
+    TextTrim(Edit(rule.Field));
+    if (!PersonRuleBroken(rule, Values()))
       continue;
     if (rule.Box == TPersonBox::Refusal)
       MsgOKTextLast(rule.Caption, "Вернуться", rule.Text);
     else if (MsgOKCancelTextLast(rule.Caption, "Вернуться", "Оставить так", rule.Text) != mrOK)
       continue;
+    if (FieldCount > pfInn)
+      TextTrim(Edit(pfInn));
     Edit(rule.Field)->setFocus();
     return false;
   }
@@ -220,6 +237,8 @@ TPersonList::TPersonList(QWidget *Panel, const TPersonRules &Rules, std::functio
                             .Width = 15,
                             .Caption = Least,
                             .SortMode = TLxSortMode::Ascending,
+                            .ImageAsc = ppAsc,
+                            .ImageDesc = ppDesc,
                             .SortOrder = TLxSortOrder::Ascending,
                             .HeaderText = Header,
                             .Storage = TLxStorage::Shown};
@@ -228,6 +247,8 @@ TPersonList::TPersonList(QWidget *Panel, const TPersonRules &Rules, std::functio
       return TLxColLiColumn{.WidthKind = TLxWidthKind::Caption,
                             .Caption = Sample,
                             .SortMode = TLxSortMode::Ascending,
+                            .ImageAsc = ppAsc,
+                            .ImageDesc = ppDesc,
                             .SortOrder = TLxSortOrder::Ascending,
                             .HeaderText = Header,
                             .HeaderAlign = TLxAlign::Center,
@@ -237,12 +258,15 @@ TPersonList::TPersonList(QWidget *Panel, const TPersonRules &Rules, std::functio
     TLxColLiColumn surname = name(" Фамилия ", " ШШШШШШШШШ ");
     surname.TotalMode = TLxTotalMode::Rows;
     TLxColLiColumn fifth = number(this->Kind.FifthCaption, this->Kind.FifthSample);
+    // The service periods are shown, not sorted on: the rows sort by the names and SNILS.
     if (this->Kind.FifthShown) {
       fifth.HeaderAlign = TLxAlign::Left;
       fifth.CellAlign = TLxAlign::Left;
+      fifth.SortMode = TLxSortMode::None;
+      fifth.SortOrder = TLxSortOrder::None;
     }
     l->ColumnsSet({
-        {.Width = 16, .Storage = TLxStorage::Shown, .CellImage = 2},
+        {.Width = 16, .Storage = TLxStorage::Shown, .CellImage = ppNormal},
         surname,
         name(" Имя ", " ШШШШШШ "),
         name(" Отчество ", " ШШШШШШШШШ "),
@@ -252,6 +276,8 @@ TPersonList::TPersonList(QWidget *Panel, const TPersonRules &Rules, std::functio
     });
   };
   m.Fill();
+  PeopPicturesFill(*m.ColLi);
+  MasterCardPicturesSet(m);
   m.ColLi->HeaderDown->show();
   m.ColLi->HeaderDown->setEnabled(true);
   FStore = std::make_unique<TRowStore>(PersonGroup(this->Kind), FMaster.get());
@@ -331,7 +357,8 @@ void TPersonList::PersonEdit() {
       Modified();
       FStore->Replace(row, person);
     }
-  }
+  } else if (Kind.EditNone)
+    Kind.EditNone(FPanel->window());
   if (Kind.Changed)
     Kind.Changed();
 }

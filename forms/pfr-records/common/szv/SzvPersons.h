@@ -32,9 +32,14 @@ struct TPersonListKind {
   // Edits Person (for an add, a copy of the selected person or empty) and answers whether it
   // is to be taken; none: the person editor with the list's validation.
   std::function<bool(QWidget *Owner, TPerson &Person)> Edit = {};
+  // An edit with no person selected; none: nothing happens.
+  std::function<void(QWidget *Owner)> EditNone = {};
   // After every add, edit or delete of a person, whatever came of it.
   std::function<void()> Changed = {};
 };
+
+// A list's own add, edit and delete buttons carry the card pictures of the persons' lists.
+void MasterCardPicturesSet(TLxMaster &Master);
 
 // The person group of the record: one item of each key per person.
 TRowGroup PersonGroup(const TPersonListKind &Kind = {});
@@ -79,8 +84,10 @@ public:
   // The check of "Сохранить": true lets the editor close with OK.
   bool Validate();
 
-private:
+protected:
   QLineEdit *Edit(TPersonField Field) const;
+
+private:
   const TPersonRules &Rules;
   const int FieldCount;
   std::unique_ptr<TLxFieldRows> Fields;

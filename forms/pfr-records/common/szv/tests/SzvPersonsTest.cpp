@@ -120,6 +120,23 @@ TEST_F(SzvListTest, MarksAddedTwiceAndRemovedOnce) {
   EXPECT_EQ(Changes, 4) << "\"Нет\" changes nothing";
 }
 
+// The five sorted columns show the list's own sort marks in their heads.
+TEST_F(SzvListTest, SortedColumnsShowTheListsSortMarks) {
+  const TLxColLi &l = *List->Master().ColLi;
+  const auto drawn = [&l](int Image) {
+    QPixmap *bitmap = nullptr;
+    int transparent = 0;
+    l.Images.ImageGet(Image, bitmap, transparent);
+    return bitmap && !bitmap->isNull();
+  };
+  for (int col = 1; col <= 5; ++col) {
+    SCOPED_TRACE(col);
+    const TLxColLiItem &c = *l.ColumnGet(col);
+    EXPECT_EQ(c.SortMode, TLxSortMode::Ascending);
+    EXPECT_TRUE(drawn(c.ImageAsc) && drawn(c.ImageDesc));
+  }
+}
+
 TEST_F(SzvListTest, SpaceEditsInsertAddsACopyDeleteAsks) {
   TLxColLi &l = *List->Master().ColLi;
   Window.show();
