@@ -175,6 +175,7 @@ const ndfl2::TSectionTable SectionTable = {
     .NoticeKeys = {"УВЕт", "УВЕф", "УВЕн", "УВЕд"},
     .Removed = ndfl2::SectionKeysRemoved(),
     .OldRateCodes = false,
+    .Retired = {"НПв", "НПз", "НПу", "Нфнс"},
 };
 
 namespace {

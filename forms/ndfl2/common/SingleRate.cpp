@@ -26,7 +26,8 @@ TSectionTable OneRateTableMake() {
                   .LineKeys = {"ДВМ", "ДВК", "ДВУ", "ДВк", "ДВу"},
                   .NoticeKeys = {},
                   .Removed = {"НСк"},
-                  .OldRateCodes = false};
+                  .OldRateCodes = false,
+                  .Retired = {}};
   for (const TSectionKey &k : t.Singles)
     t.Removed.push_back(k.Key);
   t.Removed.insert(t.Removed.end(), t.LineKeys.begin(), t.LineKeys.end());
