@@ -158,6 +158,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .MainUpper = false,
     // The remembered main data are out of the tab order.
     .MainTabsShort = true,
+    .MainLoadTop = false,
     .INNOtherTabLast = false,
     .CorrectionRemark = nullptr,
     .ResidenceCaption = "Адрес про&жив.",

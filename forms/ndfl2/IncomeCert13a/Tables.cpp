@@ -324,6 +324,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     }),
     .MainUpper = true,
     .MainTabsShort = true,
+    .MainLoadTop = false,
     .INNOtherTabLast = false,
     .CorrectionRemark = nullptr,
     .ResidenceCaption = "Адрес про&жив.",
