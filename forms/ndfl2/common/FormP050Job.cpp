@@ -162,9 +162,10 @@ bool PassportNumberValid(const std::string &Text) {
   const size_t widths[] = {2, 2, 6};
   if (parts.size() != 3)
     return false;
+  // Digits only: a sign is no digit.
   for (size_t i = 0; i < 3; ++i)
     if (parts[i].size() != widths[i] ||
-        parts[i] != StrPadLeft(StrOfInt(IntOfStr(parts[i])), '0', int32_t(widths[i])))
+        !std::all_of(parts[i].begin(), parts[i].end(), [](char C) { return C >= '0' && C <= '9'; }))
       return false;
   return true;
 }

@@ -287,6 +287,11 @@ TEST_F(Cert05aTest, TheRateOnItsPagesWithThePastYearsTaxes) {
   editor.RecordToForm(other);
   EXPECT_EQ(TextOf(p.EditPDTax), "?");
   EXPECT_EQ(TextOf(p.ComputedEdit("НИ")), "0");
+  // No letter at all: the table has no entry for it either.
+  TLxBase none;
+  CardOf(none, {{"К", "7"}});
+  editor.RecordToForm(none);
+  EXPECT_EQ(TextOf(p.EditPDTax), "?");
 }
 
 // Adding starts from the parameters' OKATO and the budget code of the certificate's rate, or

@@ -145,6 +145,7 @@ TEST_F(Editor06aTest, TheChainOfComputedValues) {
       {"13 % of 100.50 is 13.065", {{"УО", "100.50"}}, {{"EditTaxCountCalc", "13"}}},
       {"13 % of 103.85 is 13.5005", {{"УО", "103.85"}}, {{"EditTaxCountCalc", "14"}}},
       {"a letter the book lacks", {{"НСк", "Ж"}}, {{"EditPDTax", "?"}, {"EditTaxCountCalc", "0"}}},
+      {"no letter yet", {{"НСк", ""}}, {{"EditPDTax", "?"}, {"EditTaxCountCalc", "0"}}},
       {"standard deductions above the free income",
        {{"УУ", "1500.00"}},
        {{"EditSumFreeCalc", "1500.00"}, {"EditSumStdCalc", "1500.00"}},
