@@ -374,7 +374,11 @@ TEST_F(ImportTest, TheCardsParticularsAsPeopleDbfGivesThem) {
                     "15.01.1970", "",       "",       "",           "РЕЗИДЕНТ", "РОССИЯ",
                     "РОССИЯ",     "101000", "Москва", "Нет такого", "",         "зеленоград",
                     "",           "",       "",       "5",          "",         "12"};
-  ASSERT_TRUE(Write(Root.Product("People") + "People.dbf", PeopleFields, {person}));
+  // A dBase date field's eight digits: kept as that date, not dropped by the card.
+  Strings dated = person;
+  dated[0] = "12";
+  dated[6] = "19650301";
+  ASSERT_TRUE(Write(Root.Product("People") + "People.dbf", PeopleFields, {person, dated}));
   ASSERT_TRUE(Write(System + "Dt64377.dbf", {"NAME", "SOCR", "CODE", "INDEX"},
                     {{"ЦЕНТР", "АО", "7700000000000", ""}}));
   ASSERT_TRUE(Write(System + "Tn64377.dbf", {"NAME", "SOCR", "CODE", "INDEX"},
@@ -390,6 +394,7 @@ TEST_F(ImportTest, TheCardsParticularsAsPeopleDbfGivesThem) {
                                                             {"РПН", "ЗЕЛЕНОГРАД"}, {"РП", "000"}};
   for (const auto &[key, value] : expected)
     EXPECT_EQ(card[key], value) << key;
+  EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "12", "ФН")["ФДр"], "19650301");
 }
 
 TEST_F(ImportTest, TheAddressesReviewedOnePersonAndRateAtATime) {
