@@ -4,6 +4,12 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${TOLM_BUILD:-$ROOT/build}"
+# TOLM_JOBS: how many compile jobs run at once (default: one a core).
+JOBS="${TOLM_JOBS:-$(nproc)}"
+if ! [[ "$JOBS" =~ ^[1-9][0-9]*$ ]]; then
+  echo "TOLM_JOBS must be a number of jobs (1 or more), not \"$JOBS\"." >&2
+  exit 2
+fi
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config ccache mold
@@ -32,5 +38,5 @@ fi
 # TOLM_WERROR=ON (as CI sets it) turns compiler warnings into errors.
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTOLM_WERROR="${TOLM_WERROR:-OFF}" >/dev/null
-echo "Building ${*:-everything} in $BUILD (ninja counts the steps: [done/all])"
-cmake --build "$BUILD" -j"$(nproc)" ${1:+--target "$@"}
+echo "Building ${*:-everything} in $BUILD with $JOBS jobs (ninja counts the steps: [done/all])"
+cmake --build "$BUILD" -j"$JOBS" ${1:+--target "$@"}

@@ -10,7 +10,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #ifndef TOLM_TEST_OUTPUT
@@ -73,11 +77,21 @@ TScriptedUser &TScriptedUser::Wait() {
 void TScriptedUser::Reset() {
   Steps.clear();
   Captions.clear();
+  Seen.clear();
+  DumpWindows = false;
   NextWindow.clear();
   Taken = 0;
 }
 
 size_t TScriptedUser::Pending() const { return Steps.size(); }
+
+std::vector<std::string> TScriptedUser::BoxLines() const {
+  std::vector<std::string> lines;
+  for (const TSeen &s : Seen)
+    if (!s.Box.Kind.empty())
+      lines.push_back(s.Box.Line());
+  return lines;
+}
 
 namespace {
 
@@ -87,21 +101,34 @@ namespace {
 // before it is the modal window; the user waits for it, up to ModalWaitMs.
 constexpr int ModalWaitMs = 5000;
 
-void StepBegin(QPointer<QDialog> guard, TScriptedUser::TStep step, size_t taken, int delay,
-               int waited = 0) {
+// The window as the step meets it, into the record of the windows seen.
+void StepDump(QDialog *window, size_t seen, size_t taken) {
+  auto &user = TScriptedUser::Get();
+  const bool file = std::getenv("TOLM_WINDOW_DUMP") != nullptr;
+  if ((!user.DumpWindows && !file) || seen >= user.Seen.size())
+    return;
+  if (user.DumpWindows)
+    user.Seen[seen].Dump = WindowDump(window).Lines();
+  if (file)
+    WindowDumpAppend(window, "step " + std::to_string(taken) + " " + user.Seen[seen].Class + " \"" +
+                                 user.Seen[seen].Caption + "\"");
+}
+
+void StepBegin(QPointer<QDialog> guard, TScriptedUser::TStep step, size_t taken, size_t seen,
+               int delay, int waited = 0) {
   QTimer::singleShot(
-      delay, guard.data(), [guard, step = std::move(step), taken, delay, waited]() mutable {
+      delay, guard.data(), [guard, step = std::move(step), taken, seen, delay, waited]() mutable {
         if (!guard)
           return;
         if (!TScriptedUser::Get().Innermost(guard.data())) {
-          StepBegin(guard, std::move(step), taken, 10);
+          StepBegin(guard, std::move(step), taken, seen, 10);
           return;
         }
         // The script acts by direct calls, which a modal window beneath does not stop: a window a
         // user could not reach (shown before its modal run, say) fails here.
         QWidget *modal = QApplication::activeModalWidget();
         if (modal != guard.data() && waited < ModalWaitMs) {
-          StepBegin(guard, std::move(step), taken, 10, waited + delay);
+          StepBegin(guard, std::move(step), taken, seen, 10, waited + delay);
           return;
         }
         if (modal != guard.data())
@@ -111,6 +138,7 @@ void StepBegin(QPointer<QDialog> guard, TScriptedUser::TStep step, size_t taken,
                                         modal->metaObject()->className() + ")"
                                   : std::string("none"))
                         << ")";
+        StepDump(guard.data(), seen, taken);
         step(guard.data());
       });
 }
@@ -120,6 +148,13 @@ void StepBegin(QPointer<QDialog> guard, TScriptedUser::TStep step, size_t taken,
 int ScriptedModalRun(QDialog *dialog) {
   auto &user = TScriptedUser::Get();
   user.Captions.push_back(QtToCp(dialog->windowTitle()));
+  const size_t seen = user.Seen.size();
+  user.Seen.push_back({QtToCp(dialog->objectName()),
+                       dialog->metaObject()->className(),
+                       user.Captions.back(),
+                       BoxFacts(dialog),
+                       2,
+                       {}}); // Cancel until it answers
   if (user.Steps.empty()) {
     ADD_FAILURE() << "unexpected window: " << WindowNamed(dialog);
     return 2;
@@ -141,7 +176,7 @@ int ScriptedModalRun(QDialog *dialog) {
   user.Steps.erase(user.Steps.begin());
   ++user.Taken;
   QPointer<QDialog> guard(dialog);
-  StepBegin(guard, std::move(step), user.Taken, 0);
+  StepBegin(guard, std::move(step), user.Taken, seen, 0);
   QTimer guardTimer;
   guardTimer.setSingleShot(true);
   QObject::connect(&guardTimer, &QTimer::timeout, dialog, [guard] {
@@ -156,6 +191,8 @@ int ScriptedModalRun(QDialog *dialog) {
   user.Running.push_back(guard);
   user.Guards.push_back(&guardTimer);
   const int result = dialog->exec();
+  if (seen < user.Seen.size())
+    user.Seen[seen].Result = result;
   user.Guards.pop_back();
   user.Running.pop_back();
   if (!user.Guards.empty())
@@ -175,6 +212,16 @@ void ClickButton(QWidget *parent, const std::string &name) {
     b->click();
   else
     ADD_FAILURE() << name << " is not a button";
+}
+
+void WheelTurn(QWidget *over, int Delta) {
+  QWidget *window = over->window();
+  ASSERT_NE(window->windowHandle(), nullptr) << "the window is not shown";
+  const QPointF at = over->mapTo(window, QPointF(over->width() / 2.0, over->height() / 2.0));
+  QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, Delta), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  QCoreApplication::instance()->notify(window->windowHandle(), &event);
 }
 
 void TypeInto(QWidget *parent, const std::string &name, const std::string &text) {

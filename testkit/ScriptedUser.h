@@ -7,6 +7,8 @@
 // A step may name the window it expects (In); another window fails the test at once, naming
 // both: it is answered Cancel unshown, so are the windows still open, and the rest of the
 // script is dropped, so that the test ends quickly.
+#include "testkit/WindowDump.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <functional>
@@ -36,6 +38,18 @@ public:
 
   // Captions (cp1251) of the windows shown so far.
   std::vector<std::string> Captions;
+  // Every window shown so far, in the order shown: its facts as it came to the modal point,
+  // and its dump as its step began when DumpWindows is set (or TOLM_WINDOW_DUMP names a file).
+  struct TSeen {
+    std::string Name, Class, Caption;
+    TBoxFacts Box; // Kind empty: not a message box
+    int Result = 0;
+    std::vector<std::string> Dump;
+  };
+  std::vector<TSeen> Seen;
+  bool DumpWindows = false;
+  // The message boxes among them, each as its TBoxFacts::Line.
+  std::vector<std::string> BoxLines() const;
   // How long a window may stay on top with no window above it before it counts as left open;
   // the clock of a window stands while a window it opened runs.
   int GuardMs = 20000;
@@ -71,3 +85,7 @@ std::string LabelText(QWidget *parent, const std::string &name);
 std::string BoxText(QWidget *box);
 // Saves a picture of a window into the test-output folder, answering the file name.
 std::string SaveScreenshot(QWidget *window, const std::string &name);
+// One notch of the wheel (Delta 120 away from the user, -120 towards) over the middle of a
+// widget, as the window system delivers it: a spontaneous event to its window, which hands it
+// to the widget under the pointer and on to its parents.
+void WheelTurn(QWidget *over, int Delta);

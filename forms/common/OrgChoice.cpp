@@ -72,6 +72,7 @@ bool TOrgChoice::Clear() { return Move(""); }
 
 bool TOrgChoice::Move(const std::string &NewRef) {
   const std::string code = StrLastItem(NewRef);
+  // House decision 13: where the counters cannot be moved the document keeps its organisation.
   if (FOpen && !Run(FCounted ? Code() : "", code))
     return false;
   FRef = NewRef;

@@ -444,6 +444,7 @@ bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &
   if (Print.Log != TRtfPrintLog::None && Print.Log != TRtfPrintLog::ClosingTold)
     LogWrite(0, "Печать...");
   bool written = false, stopped = false;
+  std::string why; // the system's reason of a failed write, where it gave one
   {
     TLxFile file;
     file.FileNameSet(Print.FileName);
@@ -463,13 +464,15 @@ bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &
         written = file.CloseReplace();
       file.Close();
     }
+    if (!written && !stopped)
+      why = file.ReasonLine();
   }
   bool shown = false;
   if (!written) {
     std::string name = Print.FileName;
     if (Print.NameWrap > 0)
       TextWrap(Print.FileName, Print.NameWrap, std::string(1, OsPathSep) + "_", name, "\r");
-    MsgCancelTextLast("Внимание!", "Отмена", "\rОшибка создания файла:\r" + name + "\r");
+    MsgCancelTextLast("Внимание!", "Отмена", "\rОшибка создания файла:\r" + name + "\r" + why);
   } else {
     if (Print.BeforeShow)
       Print.BeforeShow();

@@ -192,6 +192,7 @@ TFormEFFile::TFormEFFile(QWidget *Owner, TLineMode Mode) : TLxFormMain(Owner), L
   connect(TimerActivate, &QTimer::timeout, this, &TFormEFFile::TimerActivateTimer);
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  PopupMenu1->setToolTipsVisible(true);
   // Nothing is saved before the file is built.
   SaveButtonsEnable(false);
 }
@@ -269,8 +270,7 @@ std::string TFormEFFile::FileNameShown(const std::string &Name) const {
   return shown;
 }
 
-std::string TFormEFFile::RestoredNameShown(const std::string &FullName,
-                                           const std::string &) const {
+std::string TFormEFFile::RestoredNameShown(const std::string &FullName, const std::string &) const {
   return FileNameShown(FullName);
 }
 
@@ -291,9 +291,10 @@ bool TFormEFFile::FileSave(const std::vector<std::string> &Strings, bool ShowDon
     file.StrWrite(EFFileLineCoded(Strings[k], FileCodePage, k == 0) + "\r\n");
   const bool ok = file.CloseReplace();
   if (!ok) {
+    // The system's reason, where it gave one, on a line of its own.
     MsgCancelTextLast("Внимание!", "Закрыть",
-                      "\rПроизошла ошибка записи файла:\r\"" + shown +
-                          "\"!\r\rПовторите попытку после устранения причин.\r");
+                      "\rПроизошла ошибка записи файла:\r\"" + shown + "\"!\r" + file.ReasonLine() +
+                          "\rПовторите попытку после устранения причин.\r");
     return false;
   }
   if (ShowDone)
@@ -342,10 +343,14 @@ void TFormEFFile::FileBuild() {}
 
 int TFormEFFile::ModalShow() {
   PopupMenu1->clear();
-  for (const std::string &mount : OsWritableMounts()) {
-    QAction *item = PopupMenu1->addAction(CpToQt(mount));
-    item->setObjectName(CpToQt(DiskItemPrefix + mount));
-    item->setStatusTip(CpToQt("Сохранение на диск " + mount));
+  // In place of the drive letters: the home folder and each mounted removable or network
+  // volume, by name; the item's name and hint carry its folder.
+  for (const TOsVolume &volume : OsVolumes()) {
+    QString caption = volume.Home ? CpToQt("Домашняя папка") : CpToQt(volume.Name);
+    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction *item = PopupMenu1->addAction(caption);
+    item->setObjectName(CpToQt(DiskItemPrefix + volume.Folder));
+    item->setStatusTip(CpToQt("Сохранение на диск " + volume.Folder));
     item->setToolTip(item->statusTip());
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, [this, item] { ActionDiskExecute(item); });
@@ -362,6 +367,7 @@ void TFormEFFile::TimerActivateTimer() {
   ProgressReset();
   PanelProgress->setEnabled(true);
   PanelProgress->show();
+  // A build that failed is told and its part of a file cannot be saved (decision 7).
   std::string error;
   try {
     FileBuild();
@@ -419,6 +425,8 @@ void TFormEFFile::TagBegin(int Level, const std::string &Tag) {
     LineAdd({});
 }
 
+// Attribute values here and element values below are escaped, as by every XML writer of the
+// tree (decision 5).
 void TFormEFFile::AttrAdd(int Level, const std::string &Name, const std::string &Value) {
   const std::string attr = Name + "=\"" + XmlEscape(QuotesRemove(Value)) + "\"";
   if (LineMode == TLineMode::Current)
@@ -445,7 +453,7 @@ void EFFileFloppyButtonSet(TFormEFFile &Window) {
 
 std::string EFFileFloppyFolder() {
   const std::vector<std::string> removable = OsRemovableMounts();
-  return removable.empty() ? QtToCp(QDir::homePath()) + OsPathSep : removable.front();
+  return removable.empty() ? OsHomeFolder() : removable.front();
 }
 
 TFormEFFileFloppy::TFormEFFileFloppy(QWidget *Owner) : TFormEFFile(Owner) {

@@ -21,10 +21,12 @@ const TDictionaryItem Dictionary[] = {
 
 } // namespace
 
-TD060Use::TD060Use() : MainRecord(std::make_unique<TLxBase>()) {}
+TD060Use::TD060Use() : MainRecord(std::make_unique<TLxBase>()) { KeyInEveryRecord = true; }
 
 TD060Use::TD060Use(TD060Dictionary Dictionary)
-    : MainRecord(std::make_unique<TLxBase>()), FDictionary(std::move(Dictionary)) {}
+    : MainRecord(std::make_unique<TLxBase>()), FDictionary(std::move(Dictionary)) {
+  KeyInEveryRecord = true;
+}
 
 TD060Use::~TD060Use() = default;
 

@@ -83,23 +83,30 @@ void TLxBUse::IndexDefineCall(TLxIndUs &index) {
 }
 
 bool TLxBUse::SysRecordsUpdate() {
+  FSysRecordsReason = 0;
   if (FFileName.empty())
     return false;
   TFiles f(FFileName);
-  if (!f.Base.BaseOpen())
+  if (!f.Base.BaseOpen()) {
+    FSysRecordsReason = f.Base.Reason;
     return false;
+  }
   f.Index.BaseStamp = f.Base.Stamp;
   bool ok = true;
   for (int32_t n = 1; n <= SysRecordCount; ++n) {
     bool exists = f.Base.RecordGo(n);
     if (exists && !f.Base.Edit()) {
       ok = false; // a record that cannot be prepared is left as it is
+      FSysRecordsReason = f.Base.Reason;
       continue;
     }
     if (!exists)
       f.Base.ItemsClear();
     SysRecordDefineCall(f.Base, n);
-    ok = (exists ? f.Base.Update() : f.Base.Append()) && ok;
+    const bool written = exists ? f.Base.Update() : f.Base.Append();
+    if (!written && ok)
+      FSysRecordsReason = f.Base.Reason;
+    ok = written && ok;
   }
   ok = ok && f.Base.Error.Ok();
   if (IndexUse)
@@ -137,6 +144,7 @@ bool TLxBUse::BaseControl(bool checkHeader, bool testHold, bool rewriteSysRecord
   if (FHold)
     return true; // held here, so it exists and is usable
   const char *reason = nullptr;
+  int cause = 0; // the system's reason, where one is known
   bool result = true;
   try {
     TLxBase base;
@@ -147,9 +155,11 @@ bool TLxBUse::BaseControl(bool checkHeader, bool testHold, bool rewriteSysRecord
         CacheClear();
         SysRecordsUpdate();
         FirstRecordsAdd();
-      } else
+      } else {
         reason = "\rОшибка создания файла базы данных!\rВозможно на диске нет свободного места"
                  "\rили диск неисправен!";
+        cause = base.Reason;
+      }
     } else if (!checkHeader)
       CacheKeepInStep();
     else {
@@ -179,36 +189,69 @@ bool TLxBUse::BaseControl(bool checkHeader, bool testHold, bool rewriteSysRecord
       if (result && rewriteSysRecords && !SysRecordsUpdate()) {
         result = false;
         reason = "\rОшибка корректировки структуры Базы Данных!";
+        cause = FSysRecordsReason;
       }
     }
   } catch (const std::exception &) {
     result = false;
     reason = "\rОшибка доступа к файлу! Возможно диск неисправен!";
   }
-  if (reason)
+  // The texts name no file and no cause: both follow, each on a line of its own, so that the
+  // user can tell which document and what to mend.
+  if (reason) {
+    const std::string why = LxReasonText(cause);
     MsgCancel("Системная ошибка",
-              std::string(reason) + "\r\rСообщите об этом обслуживающему персоналу.\r",
+              std::string(reason) + "\r" + FFileName + (why.empty() ? "" : "\r" + why) +
+                  "\r\rСообщите об этом обслуживающему персоналу.\r",
               "Завершить");
+  }
   return result;
 }
 
 bool TLxBUse::OpenAndFind(TLxBase &base, const std::string &key, const std::string &code,
                           bool &found) {
   found = false;
+  FReadFailed = false;
+  FReason = 0;
   if (FFileName.empty() || !BaseControl(false, false, false))
     return false;
   base.FileNameSet(FFileName);
-  if (!base.BaseOpen())
+  if (!base.BaseOpen()) {
+    FReason = base.Reason;
     return false;
+  }
   return Find(base, key, code, found);
 }
 
 bool TLxBUse::Find(TLxBase &base, const std::string &key, const std::string &code, bool &found) {
   bool known = false;
   found = HeldFind(base, key, code, known);
-  if (!known)
+  if (!known) {
     found = base.RecordGo(SysRecordCount) && base.RecordFind(key, code);
-  return true;
+    // In a file whose every record holds the key, one without it is a record whose bytes were
+    // overwritten, maybe the one sought.
+    if (!found && KeyInEveryRecord && base.Error.Ok() && !RecordsKeyed(base, key)) {
+      base.Error.BitSet(LxErrRead);
+      base.Reason = LxReasonDamaged;
+    }
+  }
+  // A walk that met a read error has not seen every record: its "not there" is no answer, and
+  // the close, whose seek clears the read bit, must not turn it into one.
+  FReadFailed = base.Error.Failed();
+  if (FReadFailed) {
+    found = false;
+    FReason = base.Reason;
+  }
+  return !FReadFailed;
+}
+
+bool TLxBUse::RecordsKeyed(TLxBase &base, const std::string &key) const {
+  std::string value;
+  for (bool more = base.RecordGo(SysRecordCount) && base.RecordNext(); more;
+       more = base.RecordNext())
+    if (!base.FieldRead(key, value))
+      return false;
+  return base.Error.Ok();
 }
 
 bool TLxBUse::HeldFind(TLxBase &base, const std::string &key, const std::string &code,
@@ -304,9 +347,14 @@ bool TLxBUse::RecordRead(const std::string &key, const std::string &code, bool s
   TLxBase own;
   TLxBase &base = FHold ? *FHold : own;
   bool found = false;
+  FReadFailed = false;
+  FReason = 0;
   if (!(FHold ? Find(base, key, code, found) : OpenAndFind(base, key, code, found)))
     return false;
   bool read = found && base.View();
+  FReadFailed = found && !read;
+  if (FReadFailed)
+    FReason = base.Reason;
   if (read)
     take(base);
   RecordClose(base, stampKept);
@@ -318,6 +366,7 @@ bool TLxBUse::RecordWrite(const std::string &key, const std::string &code, bool 
   TLxBase own;
   TLxBase &base = FHold ? *FHold : own;
   bool found = false;
+  FReason = 0;
   if (!(FHold ? Find(base, key, code, found) : OpenAndFind(base, key, code, found)))
     return false;
   // The record is found by its first group of Key alone: a second item of Key, which grouping
@@ -326,6 +375,8 @@ bool TLxBUse::RecordWrite(const std::string &key, const std::string &code, bool 
     fill(record);
     record.FieldUnique(key);
   });
+  if (!written)
+    FReason = base.Reason;
   RecordClose(base, stampKept);
   return written && base.Error.Ok();
 }

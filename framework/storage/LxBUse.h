@@ -81,8 +81,16 @@ public:
 
   // Makes the file usable (BaseControl with every check off) and opens Base on it; Found
   // tells whether a record after the system records has Code as its first group of Key, and
-  // that record is then current. False when the file could not be made usable or opened.
+  // that record is then current. False when the file could not be made usable or opened, or
+  // when the search met a read error (ReadFailed).
   bool OpenAndFind(TLxBase &base, const std::string &key, const std::string &code, bool &found);
+  // The last OpenAndFind, RecordRead or RecordWrite of this object met a read error (a file
+  // cut short or overwritten): its answer that the record is not there is no answer. Kept
+  // after the file is closed.
+  bool ReadFailed() const { return FReadFailed; }
+  // Why the last of them failed, as TLxFile keeps it (an errno, LxReasonDamaged), 0 when not
+  // known; kept after the close too.
+  int Reason() const { return FReason; }
   // Then writes the record: Fill puts the items into Base's item list (the found record's own
   // or an empty one), the items of one name are grouped, and the found record is rewritten
   // in place or a new one appended. A found record that cannot be prepared, and a search
@@ -123,6 +131,10 @@ public:
   uint32_t CacheCount = 1;
   // The file has an index that this object keeps in step.
   bool IndexUse = false;
+  // Every record after the system records holds the key group that searches look for (a
+  // settings card file, a document's record file): a search that finds no record of its code
+  // and passes one without the key met a damaged record, and fails as on a read error.
+  bool KeyInEveryRecord = false;
 
 protected:
   // In the hold (Base is the held file), from its second search on: the record a search after
@@ -136,6 +148,9 @@ private:
   // read or an append fails.
   bool SysRecordsComplete(TLxBase &base);
   void RecordClose(TLxBase &base, bool stampKept);
+  // Every record after the system records of the held Base has a group of Key; false at the
+  // first that has none, or on a read error.
+  bool RecordsKeyed(TLxBase &base, const std::string &key) const;
   bool Find(TLxBase &base, const std::string &key, const std::string &code, bool &found);
   struct THeldCodes;
   std::unique_ptr<THeldCodes> FHeldCodes;
@@ -144,6 +159,9 @@ private:
   uint64_t FHoldSerial = 0;
 
   std::string FFileName;
+  bool FReadFailed = false;
+  int FReason = 0;
+  int FSysRecordsReason = 0; // why the last SysRecordsUpdate failed, where known
   TD_Class StampLastRead;
   bool StampLastReadOk = false;
 };

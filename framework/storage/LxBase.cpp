@@ -360,10 +360,13 @@ bool TLxBase::HeaderRead(THeader &h, int mode, bool full) {
   for (;;) {
     for (int attempt = 0; attempt < 3; ++attempt) {
       Error.Clear();
+      Reason = 0;
       OpenMode(mode);
       std::string raw = StrRead(bytes);
-      if (Error.Ok() && full && raw.size() < size_t(bytes))
+      if (Error.Ok() && full && raw.size() < size_t(bytes)) {
         Error.BitSet(LxErrRead);
+        Reason = LxReasonDamaged; // shorter than a header
+      }
       if (Error.Ok()) {
         h.Signature = raw.substr(0, SignatureSize);
         h.RecordSize = raw.size() >= SignatureSize + 4 ? Get32(raw.data() + SignatureSize)
@@ -376,7 +379,8 @@ bool TLxBase::HeaderRead(THeader &h, int mode, bool full) {
       }
       Close();
     }
-    if (!AskTimed("\rОшибка открытия Базы Данных!\r" + FileName() + "\r", "открытия", 2))
+    if (!AskTimed("\rОшибка открытия Базы Данных!\r" + FileName() + "\r" + ReasonLine(), "открытия",
+                  2))
       return false;
   }
 }
@@ -456,7 +460,8 @@ bool TLxBase::BaseCreate() {
     }
     if (done)
       break;
-    if (!AskTimed("\rОшибка создания Базы Данных!\r" + FileName() + "\r", "создания", 2))
+    if (!AskTimed("\rОшибка создания Базы Данных!\r" + FileName() + "\r" + ReasonLine(), "создания",
+                  2))
       break;
   }
   LogWrite(20, "LxBase: BaseCreate Done");
@@ -495,7 +500,8 @@ bool TLxBase::BaseOpen() {
     if (held)
       break;
     Close();
-    if (!Ask("\rОшибка резервирования прав доступа (захвата)!\r" + FileName() + "\r"))
+    if (!Ask("\rОшибка резервирования прав доступа (захвата)!\r" + FileName() + "\r" +
+             ReasonLine()))
       break;
   }
   if (held) {
@@ -529,7 +535,8 @@ bool TLxBase::BaseClose() {
   TOsFileStat stat;
   for (;;) {
     if (!LockWrite(0)) {
-      if (Ask("\rОшибка возвращения прав доступа (освобождения)!\r" + FileName() + "\r"))
+      if (Ask("\rОшибка возвращения прав доступа (освобождения)!\r" + FileName() + "\r" +
+              ReasonLine()))
         continue;
       break; // the file stays open and held
     }
@@ -543,7 +550,7 @@ bool TLxBase::BaseClose() {
     }
     if (ok)
       break;
-    if (Ask("\rОшибка закрытия Базы Данных!\r" + FileName() + "\r"))
+    if (Ask("\rОшибка закрытия Базы Данных!\r" + FileName() + "\r" + ReasonLine()))
       continue;
     Close();
     break;
@@ -620,41 +627,58 @@ template <class TStep> bool TLxBase::Retried(const char *text, TStep &&step) {
       Error.BitSet(LxErrSeek);
       return false;
     }
+    Reason = 0;
     if (step())
       return true;
-    if (!Ask(std::string("\r") + text + FileName() + "\r"))
+    if (!Ask(std::string("\r") + text + FileName() + "\r" + ReasonLine()))
       return false;
   }
 }
 
 bool TLxBase::SlotReadAt(int32_t position, TLxBRec &rec, bool withData) {
-  const bool read = Retried("Ошибка чтения заголовка записи!\r", [&] {
-    if (!withData && LinksFromKept(position, rec))
-      return true;
+  const int64_t at = int64_t(LxBaseHeaderSize) + position;
+  // Want bytes from From on (fewer only at the end of the file, but never fewer than Least)
+  // handed to Take; false when the read failed.
+  const auto read = [&](int64_t from, int64_t want, int64_t least, const auto &take) {
     int64_t got = 0;
-    const int64_t want = withData ? RecordSize : LxBaseLinkSize;
-    if (const char *p = AheadRead(int64_t(LxBaseHeaderSize) + position, want, got)) {
-      if (got < LxBaseLinkSize) {
-        Error.BitSet(LxErrRead);
+    const char *p = AheadRead(from, want, got);
+    std::string raw;
+    if (!p) {
+      Seek(from);
+      raw = StrRead(int(want));
+      if (Error.Failed())
         return false;
-      }
-      LinksSet(rec, p);
-      if (withData)
-        rec.Data.assign(p + LxBaseLinkSize, size_t(got - LxBaseLinkSize));
-      return true;
+      p = raw.data();
+      got = int64_t(raw.size());
     }
-    Seek(int64_t(LxBaseHeaderSize) + position);
-    std::string raw = StrRead(withData ? RecordSize : LxBaseLinkSize);
-    if (Error.Ok() && raw.size() < size_t(LxBaseLinkSize))
-      Error.BitSet(LxErrRead);
-    if (Error.Failed())
+    if (got < least) {
+      Damaged(); // the file ends inside the slot's links
       return false;
-    LinksSet(rec, raw.data());
-    if (withData)
-      rec.Data.assign(raw, LxBaseLinkSize, std::string::npos);
+    }
+    take(p, got);
     return true;
-  });
-  if (!read)
+  };
+  const auto links = [&](const char *p, int64_t) { LinksSet(rec, p); };
+  const auto header = [&] { return read(at, LxBaseLinkSize, LxBaseLinkSize, links); };
+  bool done = false;
+  if (!withData)
+    done = Retried("Ошибка чтения заголовка записи!\r",
+                   [&] { return LinksFromKept(position, rec) || header(); });
+  else {
+    // The whole slot in one transfer where it goes well; one that failed is read again as
+    // the link header and then the data part, each under its own box.
+    done = Opened() && read(at, RecordSize, LxBaseLinkSize, [&](const char *p, int64_t got) {
+             LinksSet(rec, p);
+             rec.Data.assign(p + LxBaseLinkSize, size_t(got - LxBaseLinkSize));
+           });
+    done = done ||
+           (Retried("Ошибка чтения заголовка записи!\r", header) &&
+            Retried("Ошибка чтения данных записи!\r", [&] {
+              return read(at + LxBaseLinkSize, DataSize, 0,
+                          [&](const char *p, int64_t got) { rec.Data.assign(p, size_t(got)); });
+            }));
+  }
+  if (!done)
     return false;
   // A slot cut short by the end of the file is damaged, not a record that ends where the cut
   // fell: the search and the view would read it apart, and a save would add a second card.
@@ -932,6 +956,7 @@ void TLxBase::AheadDrop() {
 
 void TLxBase::Damaged() {
   Error.BitSet(LxErrRead);
+  Reason = LxReasonDamaged;
   LogWrite(20, "LxBase: damaged slot chain in " + FileName());
 }
 

@@ -3,6 +3,7 @@
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -18,11 +19,60 @@ void WritableMake(const std::string &name) {
 
 } // namespace
 
+std::string LxReasonText(int reason) {
+  switch (reason) {
+  case 0:
+    return std::string();
+  case LxReasonDamaged:
+    return "Файл поврежден: его данные обрываются или искажены.";
+  case ENOSPC:
+  case EDQUOT:
+    return "На диске нет свободного места.";
+  case EROFS:
+    return "Папка доступна только для чтения: запись в нее невозможна.";
+  case EACCES:
+  case EPERM:
+    return "Нет прав на запись: файл или папка доступны только для чтения.";
+  case EIO:
+    return "Ошибка ввода-вывода: возможно, диск неисправен.";
+  case ENOENT:
+  case ENOTDIR:
+    return "Файл или папка не найдены.";
+  case EWOULDBLOCK:
+    return "Файл занят другой программой.";
+  case EISDIR:
+    return "Указана папка, а не файл.";
+  case EMFILE:
+  case ENFILE:
+    return "Открыто слишком много файлов.";
+  case EFBIG:
+    return "Файл слишком велик.";
+  default:
+    return "Системная ошибка " + std::to_string(reason) + ".";
+  }
+}
+
+std::string TLxFile::ReasonLine() const {
+  const std::string text = LxReasonText(Reason);
+  return text.empty() ? text : text + "\r";
+}
+
+void TLxFile::Failed(int32_t bit, int reason) {
+  Error.BitSet(bit);
+  Reason = reason;
+}
+
+bool TLxFile::ReadBad(int64_t count) const {
+  const int64_t at = Stream.Position();
+  return ReadBadFrom >= 0 && at < ReadBadTo && at + count > ReadBadFrom;
+}
+
 TLxFile::~TLxFile() { Close(); }
 
 void TLxFile::FileNameSet(const std::string &name) {
   Close();
   Error.Clear();
+  Reason = 0;
   FFileName = name;
 }
 
@@ -34,8 +84,10 @@ void TLxFile::Rewrite() {
   if (Exists())
     WritableMake(FFileName);
   TOsFile created;
-  if (!created.Rewrite(FFileName))
-    Error.BitSet(LxErrCreate);
+  if (OpenRefused)
+    Failed(LxErrCreate, OpenRefused);
+  else if (!created.Rewrite(FFileName))
+    Failed(LxErrCreate, created.LastError());
 }
 
 void TLxFile::RewriteAside() {
@@ -44,7 +96,7 @@ void TLxFile::RewriteAside() {
   if (Exists()) {
     WritableMake(FFileName);
     if (!FReplaced.OpenReadWrite(FFileName, TOsFile::TShare::Exclusive)) {
-      Error.BitSet(LxErrCreate | LxErrOpen); // made neither empty nor open
+      Failed(LxErrCreate | LxErrOpen, FReplaced.LastError()); // made neither empty nor open
       return;
     }
   }
@@ -54,7 +106,7 @@ void TLxFile::RewriteAside() {
     if (!stale)
       OsFileDelete(aside); // made before its lock or truncation failed
     FReplaced.Close();
-    Error.BitSet(LxErrCreate | LxErrOpen); // made neither empty nor open
+    Failed(LxErrCreate | LxErrOpen, Stream.LastError()); // made neither empty nor open
     return;
   }
   FAside = aside;
@@ -68,13 +120,13 @@ bool TLxFile::CloseReplace() {
   }
   Flush();
   if (Error.Ok() && !Stream.Flush())
-    Error.BitSet(LxErrWrite);
+    Failed(LxErrWrite, Stream.LastError());
   if (Error.Ok()) {
     FGather = false;
     Stream.Close();
     FOpen = false;
     if (!OsFileRename(FAside, FFileName)) {
-      Error.BitSet(LxErrClose);
+      Failed(LxErrClose, errno);
       OsFileDelete(FAside);
     }
     FReplaced.Close();
@@ -95,11 +147,15 @@ void TLxFile::OpenMode(int mode) {
   int share = mode & 0xF0;
   TOsFile::TShare s =
       share == 0 || share == 16 ? TOsFile::TShare::Exclusive : TOsFile::TShare::Read;
+  if ((mode & 3) != 0 && OpenRefused) {
+    Failed(LxErrOpen, OpenRefused);
+    return;
+  }
   bool ok = (mode & 3) == 0 ? Stream.OpenRead(FFileName, s) : Stream.OpenReadWrite(FFileName, s);
   if (ok)
     FOpen = true;
   else
-    Error.BitSet(LxErrOpen);
+    Failed(LxErrOpen, Stream.LastError());
 }
 
 void TLxFile::Close() {
@@ -132,7 +188,7 @@ void TLxFile::Seek(int64_t position) {
   Flush();
   Error.Mask(~(LxErrSeek | LxErrRead | LxErrWrite));
   if (!Stream.Seek(position) || Stream.Position() != position)
-    Error.BitSet(LxErrSeek);
+    Failed(LxErrSeek, Stream.LastError());
 }
 
 int64_t TLxFile::Size() {
@@ -146,7 +202,7 @@ int64_t TLxFile::Size() {
 void TLxFile::Truncate() {
   Flush();
   if (Ready() && !Stream.Truncate())
-    Error.BitSet(LxErrTruncate);
+    Failed(LxErrTruncate, Stream.LastError());
 }
 
 void TLxFile::Transfer(const void *data, int64_t count) {
@@ -154,7 +210,7 @@ void TLxFile::Transfer(const void *data, int64_t count) {
     return;
   if (WriteFailing > 0 && --WriteFailing == 0) {
     Flush();
-    Error.BitSet(LxErrWrite);
+    Failed(LxErrWrite, ENOSPC);
     return;
   }
   if (FGather) {
@@ -165,8 +221,9 @@ void TLxFile::Transfer(const void *data, int64_t count) {
   }
   int64_t start = Stream.Position();
   if (Stream.Write(data, count) != count) {
+    const int reason = Stream.LastError();
     Stream.Seek(start);
-    Error.BitSet(LxErrWrite);
+    Failed(LxErrWrite, reason ? reason : ENOSPC); // a short write: the disk is full
   }
 }
 
@@ -177,8 +234,9 @@ void TLxFile::Flush() {
   if (Ready()) {
     int64_t start = Stream.Position();
     if (Stream.Write(FGathered.data(), count) != count) {
+      const int reason = Stream.LastError();
       Stream.Seek(start);
-      Error.BitSet(LxErrWrite);
+      Failed(LxErrWrite, reason ? reason : ENOSPC);
     }
   }
   FGathered.clear();
@@ -232,9 +290,12 @@ bool TLxFile::Fetch(void *data, int64_t count) {
   if (!Ready())
     return false;
   int64_t start = Stream.Position();
-  if (Stream.Read(data, count) != count) {
+  const int64_t got = ReadBad(count) ? -1 : Stream.Read(data, count);
+  if (got != count) {
+    // Fewer bytes than a fixed-size value takes: the file ends inside it.
+    const int reason = got >= 0 ? LxReasonDamaged : ReadBad(count) ? EIO : Stream.LastError();
     Stream.Seek(start);
-    Error.BitSet(LxErrRead);
+    Failed(LxErrRead, reason);
     return false;
   }
   return true;
@@ -250,10 +311,12 @@ std::string TLxFile::StrRead(int n) {
   const int small = 4096;
   int64_t room = n <= small ? n : Stream.Size() - start;
   std::string s(size_t(room < n ? (room > 0 ? room : 0) : n), '\0');
-  int64_t got = Stream.Read(s.data(), int64_t(s.size()));
+  const bool bad = ReadBad(int64_t(s.size()));
+  int64_t got = bad ? -1 : Stream.Read(s.data(), int64_t(s.size()));
   if (got < 0) {
+    const int reason = bad ? EIO : Stream.LastError();
     Stream.Seek(start);
-    Error.BitSet(LxErrRead);
+    Failed(LxErrRead, reason);
     return std::string();
   }
   s.resize(size_t(got));

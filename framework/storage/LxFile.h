@@ -19,6 +19,13 @@ enum : int32_t {
   LxErrTruncate = 128
 };
 
+// The reason of a failed step that is no error of the system's: the file's bytes make no sense
+// (cut short, links or record ends overwritten).
+inline constexpr int LxReasonDamaged = -1;
+
+// A reason (an errno, LxReasonDamaged) in the words a box shows it; empty for 0.
+std::string LxReasonText(int reason);
+
 class TLxFileError {
 public:
   bool Failed() const { return Bits != 0; }
@@ -111,12 +118,25 @@ public:
   bool CopyTo(const std::string &target, int32_t &targetBits);
 
   TLxFileError Error;
+  // Why the last step that set a bit failed: the system's errno, LxReasonDamaged, or 0 when
+  // not known. A new name clears it.
+  int Reason = 0;
+  // Reason as a line of a box (its words and a line break), empty when not known.
+  std::string ReasonLine() const;
   // For tests: the n-th write from now on fails as a full disk would, writing nothing
   // (0: none).
   int32_t WriteFailing = 0;
+  // For tests: reads that touch the file's bytes from ReadBadFrom up to ReadBadTo fail, as
+  // over a damaged sector.
+  int64_t ReadBadFrom = -1, ReadBadTo = -1;
+  // For tests: every read-write open and every creation in this module fails with this errno,
+  // as on a read-only folder, whoever runs the program (0: none).
+  static inline int OpenRefused = 0;
 
 private:
   bool Ready() const { return FOpen && Error.Ok(); }
+  void Failed(int32_t bit, int reason);
+  bool ReadBad(int64_t count) const;
   void Transfer(const void *data, int64_t count);
   bool Fetch(void *data, int64_t count);
   void Flush();

@@ -2,7 +2,7 @@
 
 #include "framework/storage/LxBase.h"
 
-TLxIni::TLxIni(bool stampSeenKept) : StampSeenKept(stampSeenKept) {}
+TLxIni::TLxIni(bool stampSeenKept) : StampSeenKept(stampSeenKept) { KeyInEveryRecord = true; }
 
 void TLxIni::SysRecordDefine(TLxBase &base, int32_t n) {
   if (n != 1)

@@ -6,47 +6,52 @@
 
 namespace {
 
-void FileBox(const char *What, const std::string &Name) {
+// The reason, where the system gave one, on a line of its own after the name.
+void FileBox(const char *What, const std::string &Name, int Reason) {
+  const std::string why = LxReasonText(Reason);
   MsgCancelTextLast("Внимание!", "Отмена",
-                    std::string("\r") + What + "\r" + Name +
+                    std::string("\r") + What + "\r" + Name + (why.empty() ? "" : "\r" + why) +
                         "\rПовторите попытку после устранения причин.\r");
-}
-
-// Every card of a settings file holds its code: a record after the system records
-// without one is a card whose bytes were overwritten, maybe the one sought.
-bool CardsCoded(TLxBase &Base, int32_t SysRecords) {
-  std::string code;
-  for (bool more = Base.RecordGo(SysRecords) && Base.RecordNext(); more; more = Base.RecordNext())
-    if (!Base.FieldRead("К", code))
-      return false;
-  return Base.Error.Ok();
 }
 
 } // namespace
 
-bool CardLoadTold(TLxIni &Ini) {
+bool CardLoadKnown(TLxIni &Ini, bool &Read) {
   bool found = false;
+  int reason = 0;
   {
     TLxBase base;
     const bool searched = Ini.OpenAndFind(base, "К", Ini.CardCode, found);
-    // A file that cannot be searched cannot show its card either.
-    if (!searched || (!found && !CardsCoded(base, Ini.SysRecordCount)))
+    reason = Ini.Reason();
+    // A file that cannot be searched (one with a card overwritten among them) cannot show its
+    // card either.
+    if (!searched)
       found = true;
     if (searched) {
       base.Error.Clear();
       base.BaseClose();
     }
   }
-  if (Ini.CardLoadCall() || !found)
+  Read = Ini.CardLoadCall();
+  if (Read || !found)
     return true;
-  FileBox("Ошибка чтения файла:", Ini.FileName());
+  FileBox("Ошибка чтения файла:", Ini.FileName(), Ini.Reason() ? Ini.Reason() : reason);
   return false;
+}
+
+bool CardLoadTold(TLxIni &Ini) {
+  bool read = false;
+  return CardLoadKnown(Ini, read);
+}
+
+void ReadFailedTell(const TLxBUse &Use) {
+  FileBox("Ошибка чтения файла:", Use.FileName(), Use.Reason());
 }
 
 bool CardSaveTold(TLxIni &Ini) {
   if (Ini.CardSaveCall())
     return true;
-  FileBox("Ошибка записи файла:", Ini.FileName());
+  FileBox("Ошибка записи файла:", Ini.FileName(), Ini.Reason());
   return false;
 }
 
@@ -64,11 +69,12 @@ bool RecordsReadTold(const std::string &Name, bool Records) {
     for (bool more = base.SystemSlotGo() && base.SlotNext(); more; more = base.SlotNext()) {
     }
     read = read && base.Error.Ok();
+    const std::string why = base.ReasonLine();
     base.Error.Clear();
     base.BaseClose();
     if (read)
       return true;
-    if (MsgRetryAbort("LxBase - Сообщение", "\rОшибка чтения данных записи!\r" + Name + "\r",
+    if (MsgRetryAbort("LxBase - Сообщение", "\rОшибка чтения данных записи!\r" + Name + "\r" + why,
                       "Повтор", "Отмена") != mrRetry)
       return false;
   }

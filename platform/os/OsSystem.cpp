@@ -1,10 +1,13 @@
 #include "platform/os/OsSystem.h"
 
+#include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <pwd.h>
 #include <set>
 #include <sstream>
 #include <sys/random.h>
@@ -64,49 +67,95 @@ std::string Unescape(const std::string &s) {
 }
 } // namespace
 
-std::vector<std::string> OsWritableMounts() {
-  static const std::set<std::string> pseudo = {
-      "proc",    "sysfs",       "devtmpfs", "devpts",   "cgroup",     "cgroup2", "securityfs",
-      "pstore",  "debugfs",     "tracefs",  "mqueue",   "hugetlbfs",  "bpf",     "configfs",
-      "fusectl", "binfmt_misc", "autofs",   "efivarfs", "rpc_pipefs", "nsfs",    "ramfs"};
-  std::set<std::string> found;
-  std::ifstream in("/proc/self/mounts");
+namespace {
+std::string MountTable, MountRoot;
+
+bool Under(const std::string &path, const std::string &root) {
+  return path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
+         (root.back() == '/' || path[root.size()] == '/');
+}
+
+bool NetworkType(const std::string &type) {
+  static const std::set<std::string> network = {"nfs",   "nfs4",  "cifs", "smb3", "smbfs",
+                                                "ncpfs", "davfs", "afs",  "ceph", "glusterfs"};
+  return network.count(type) || type.rfind("fuse.", 0) == 0;
+}
+
+bool ReadOnly(const std::string &options) {
+  std::istringstream in(options);
+  std::string option;
+  while (std::getline(in, option, ','))
+    if (option == "ro")
+      return true;
+  return false;
+}
+
+std::string WithSep(std::string folder) {
+  if (folder.empty() || folder.back() != OsPathSep)
+    folder += OsPathSep;
+  return folder;
+}
+} // namespace
+
+void OsMountTableSet(const std::string &Table, const std::string &Root) {
+  MountTable = Table;
+  MountRoot = Root;
+  while (!MountRoot.empty() && MountRoot.back() == '/')
+    MountRoot.pop_back();
+}
+
+std::string OsHomeFolder() {
+  const char *home = std::getenv("HOME");
+  std::string folder = home && *home ? home : "";
+  if (folder.empty())
+    if (const passwd *pw = ::getpwuid(::getuid()))
+      folder = pw->pw_dir ? pw->pw_dir : "";
+  return WithSep(OsSuitePath(folder.empty() ? "/" : folder));
+}
+
+std::vector<TOsVolume> OsVolumes() {
+  std::vector<TOsVolume> out;
+  const std::string home = OsHomeFolder();
+  out.push_back({home, {}, true, false});
+  std::set<std::string> seen{Utf8OfCp1251(home)};
+  std::vector<TOsVolume> volumes;
+  std::ifstream in(MountTable.empty() ? std::string("/proc/self/mounts") : MountTable);
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream ls(line);
-    std::string dev, mnt, type;
-    if (!(ls >> dev >> mnt >> type))
+    std::string dev, mnt, type, options;
+    if (!(ls >> dev >> mnt >> type >> options))
       continue;
     mnt = Unescape(mnt);
-    if (pseudo.count(type))
-      continue;
+    bool removable = false;
+    for (const char *root : {"/media", "/run/media", "/mnt"})
+      removable = removable || Under(mnt, root);
     bool system = false;
-    for (const char *p : {"/proc", "/sys", "/dev", "/run", "/boot", "/etc"})
-      if (mnt == p || mnt.rfind(std::string(p) + "/", 0) == 0)
-        system = mnt.rfind("/run/media/", 0) != 0;
-    if (system || ::access(mnt.c_str(), W_OK) != 0)
+    for (const char *root :
+         {"/proc", "/sys", "/dev", "/run", "/boot", "/etc", "/var", "/usr", "/snap", "/tmp"})
+      system = system || mnt == root || Under(mnt, root);
+    if (!(removable || (NetworkType(type) && !system)) || ReadOnly(options))
       continue;
-    found.insert(OsSuitePath(mnt));
+    const std::string native = WithSep(MountRoot + mnt);
+    // A name the suite's code page cannot spell would not lead back to the folder.
+    const std::string folder = OsSuitePath(native);
+    if (Utf8OfCp1251(folder) != native || !seen.insert(native).second ||
+        ::access(native.c_str(), W_OK) != 0)
+      continue;
+    const std::string bare = folder.substr(0, folder.size() - 1);
+    volumes.push_back({folder, bare.substr(bare.rfind(OsPathSep) + 1), false, removable});
   }
-  std::vector<std::string> out;
-  for (auto m : found)
-    out.push_back(m.back() == OsPathSep ? m : m + OsPathSep);
-  std::sort(out.begin(), out.end(), [](const std::string &a, const std::string &b) {
-    if (a == "/" || b == "/")
-      return a == "/" && b != "/";
-    return a < b;
-  });
+  std::sort(volumes.begin(), volumes.end(),
+            [](const TOsVolume &a, const TOsVolume &b) { return a.Folder < b.Folder; });
+  out.insert(out.end(), volumes.begin(), volumes.end());
   return out;
 }
 
 std::vector<std::string> OsRemovableMounts() {
   std::vector<std::string> out;
-  for (const std::string &m : OsWritableMounts())
-    for (const char *root : {"/media/", "/run/media/", "/mnt/"})
-      if (m.rfind(root, 0) == 0 && m.size() > std::string(root).size()) {
-        out.push_back(m);
-        break;
-      }
+  for (const TOsVolume &v : OsVolumes())
+    if (v.Removable)
+      out.push_back(v.Folder);
   return out;
 }
 

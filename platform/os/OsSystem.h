@@ -1,5 +1,5 @@
 #pragma once
-// GUIDs, writable mount points and the system folder.
+// GUIDs, the volumes a file is saved to and the system folder.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,11 +16,23 @@ bool OsGuidCreate(TOsGuid &guid);
 // "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX", upper-case hex digits.
 std::string OsGuidText(const TOsGuid &guid);
 
-// Mount points a user can write to (in place of the logical drives), each with a trailing
-// separator, sorted; the root folder first when it is writable.
-std::vector<std::string> OsWritableMounts();
-// Those of them where removable media are mounted (under /media, /run/media or /mnt), in
-// place of the diskette and flash drives.
+// The places a file is saved to in place of the logical drives: the user's home folder, then
+// each mounted removable medium (under /media, /run/media or /mnt) and network volume the user
+// can write to, in the order of their folders. Folder has a trailing separator; Name is the
+// volume's (its mount point's last component), empty for the home folder.
+struct TOsVolume {
+  std::string Folder;
+  std::string Name;
+  bool Home = false;
+  bool Removable = false;
+};
+std::vector<TOsVolume> OsVolumes();
+// The folders of those that are removable media, in place of the diskette and flash drives.
 std::vector<std::string> OsRemovableMounts();
+// The user's home folder with a trailing separator.
+std::string OsHomeFolder();
+// For tests: the mount table read (empty: the process's own) and the folder its mount points
+// lie under (empty: the root).
+void OsMountTableSet(const std::string &Table, const std::string &Root);
 // In place of the Windows system folder: the root folder.
 std::string OsSystemFolder();

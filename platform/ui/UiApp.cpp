@@ -113,16 +113,24 @@ public:
 
 // A list, number or date control takes the wheel only when it has the focus: a wheel turned to
 // scroll the window past it must not change its value. The wheel goes on to the control's
-// parents, so the window beneath still scrolls.
+// parents, so the window beneath still scrolls. Such controls come with the wheel-focus policy,
+// and the application gives a wheel from the window system to such a control as focus before
+// any filter sees the wheel: as they are polished they take the focus by click and Tab only.
 class TWheelNeedsFocus : public QObject {
 public:
   using QObject::QObject;
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() != QEvent::Wheel)
+    if (event->type() != QEvent::Wheel && event->type() != QEvent::Polish)
       return false;
     auto *w = qobject_cast<QWidget *>(watched);
-    if (!w || w->hasFocus() ||
-        !(qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)))
+    if (!w || !(qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)))
+      return false;
+    if (event->type() == QEvent::Polish) {
+      if (w->focusPolicy() == Qt::WheelFocus)
+        w->setFocusPolicy(Qt::StrongFocus);
+      return false;
+    }
+    if (w->hasFocus())
       return false;
     event->ignore();
     return true;

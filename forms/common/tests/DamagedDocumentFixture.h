@@ -27,6 +27,9 @@ struct TDamagedDocCase {
   // The window Execute shows and its button that opens the document's window, when that is
   // not the one Execute shows; the window is closed with "BitBtnCancel" after.
   std::string OpenerWindow = {}, OpenerButton = {};
+  // Where the field is no line edit: how the user types the value into it, and what it shows.
+  std::function<void(QDialog *, const std::string &)> Put = {};
+  std::function<std::string(QDialog *)> Show = {};
 };
 
 class TDamagedDocumentFixture : public TKitFixture {
@@ -62,6 +65,9 @@ protected:
     name = name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
     return name.size() > 1 && name[0] == 'T' ? name.substr(1) : name;
   }
+  static std::string Shown(const TDamagedDocCase &Case, QDialog *d) {
+    return Case.Show ? Case.Show(d) : FieldText(d, Case.Field);
+  }
   static std::string FieldText(QDialog *d, const std::string &Name) {
     auto *e = d->findChild<QLineEdit *>(QString::fromStdString(Name));
     return e ? QtToCp(e->text()) : "(no field " + Name + ")";
@@ -95,8 +101,11 @@ protected:
     OnForm = [&](QDialog *d) {
       if (Case.Fill)
         Case.Fill(d);
-      Type(d, Case.Field, Case.Typed);
-      shown = FieldText(d, Case.Field);
+      if (Case.Put)
+        Case.Put(d, Case.Typed);
+      else
+        Type(d, Case.Field, Case.Typed);
+      shown = Shown(Case, d);
       if (!Press(d, "BitBtnOK") && MustSave) {
         std::string told;
         for (const std::string &b : Boxes)
@@ -175,18 +184,7 @@ protected:
     for (const TDamagedCopy &damage : Copies) {
       SCOPED_TRACE(Case.Module + ": " + damage.What);
       FileBytesWrite(name, damage.Bytes);
-      Opened = 0;
-      Boxes.clear();
-      std::string shown;
-      OnForm = [&](QDialog *d) {
-        shown = FieldText(d, Case.Field);
-        Press(d, "BitBtnCancel");
-      };
-      BoxAnswer = mrCancel;
-      Watch(Case);
-      TDocValues v = Case.Values;
-      Form.Execute(v);
-      User().Reset();
+      const std::string shown = OpenedOnce(Case);
       if (Opened) {
         EXPECT_FALSE(MustTell) << "opened showing " << Utf8OfCp1251(shown);
         EXPECT_EQ(shown, Stored) << "shown as a new document";
@@ -205,6 +203,87 @@ protected:
     }
     FileBytesWrite(name, whole);
     return told;
+  }
+
+  // The document's card laid out with its key group first, then with it last (a search then
+  // reads the whole card before it knows it found it); for each, the file cut to nothing and at
+  // the boundary before each slot the open reads (the system slot, the dictionary's, the card's)
+  // and each of those slots overwritten in turn. Every copy is told in a box that names the file,
+  // the document's window does not open, and the file is left as it was: only the header's change
+  // stamp may move, which the structure check of every open renews.
+  void SlotDamagesTold(const TDamagedDocCase &Case, const std::string &Stored) {
+    const std::string name = Settings.PathJob + Case.File, saved = FileBytes(name);
+    for (const bool keyFirst : {true, false}) {
+      SCOPED_TRACE(Case.Module + (keyFirst ? ": key group first" : ": key group last"));
+      std::vector<int32_t> places;
+      int32_t size = 0;
+      ASSERT_NO_FATAL_FAILURE(KeyGroupPut(name, keyFirst, places, size));
+      ASSERT_EQ(Reopened(Case), Stored) << "the card laid out anew reads otherwise";
+      const std::string whole = FileBytes(name);
+      std::vector<TDamagedCopy> copies = {{"cut to nothing", ""}};
+      for (const int32_t slot : places) {
+        const size_t at = size_t(LxBaseHeaderSize + slot);
+        copies.push_back({"cut before the slot at " + std::to_string(slot), whole.substr(0, at)});
+        std::string bytes = whole;
+        for (size_t i = 0; i < size_t(size); ++i)
+          bytes[at + i] = char(i * 37 + 11 + size_t(slot)); // no link lands on a slot
+        copies.push_back({"the slot at " + std::to_string(slot) + " overwritten", bytes});
+      }
+      for (const TDamagedCopy &damage : copies) {
+        SCOPED_TRACE(damage.What);
+        FileBytesWrite(name, damage.Bytes);
+        const std::string shown = OpenedOnce(Case);
+        EXPECT_EQ(Opened, 0) << "opened showing \"" << Utf8OfCp1251(shown) << "\"";
+        EXPECT_TRUE(std::any_of(Boxes.begin(), Boxes.end(), [&](const std::string &b) {
+          return b.find(name) != std::string::npos;
+        })) << (Boxes.empty() ? "refused without a word" : Utf8OfCp1251(Boxes.back()));
+        std::string after = FileBytes(name), before = damage.Bytes;
+        for (std::string *bytes : {&after, &before})
+          if (bytes->size() >= 46)
+            bytes->replace(40, 6, 6, '\0');
+        EXPECT_TRUE(after == before) << "the damaged file was written to";
+      }
+      FileBytesWrite(name, whole);
+    }
+    FileBytesWrite(name, saved);
+  }
+  // The card (the file's record after its dictionary) rewritten with the items of its key
+  // group first or last, into a file of its records alone (no free slots); the positions of the
+  // slots an open reads, and the slot size.
+  static void KeyGroupPut(const std::string &Name, bool First, std::vector<int32_t> &Places,
+                          int32_t &Size) {
+    {
+      TLxBase base;
+      base.FileNameSet(Name);
+      ASSERT_TRUE(base.BaseOpen());
+      ASSERT_TRUE(base.RecordGo(2) && base.Edit());
+      std::vector<std::pair<std::string, std::string>> items, keys;
+      for (const auto &item : base.Items())
+        (item.Name == "К" ? keys : items).push_back({item.Name, item.Value});
+      ASSERT_FALSE(keys.empty());
+      items.insert(First ? items.begin() : items.end(), keys.begin(), keys.end());
+      base.ItemsClear();
+      for (const auto &[n, v] : items)
+        base.ItemAdd(n, v);
+      ASSERT_TRUE(base.Update());
+      ASSERT_TRUE(base.CopyToFile(Name + ".copy"));
+      ASSERT_TRUE(base.BaseClose());
+    }
+    FileBytesWrite(Name, FileBytes(Name + ".copy"));
+    OsFileDelete(Name + ".copy");
+    TLxBase base;
+    base.FileNameSet(Name);
+    ASSERT_TRUE(base.BaseOpen());
+    Places = {0};
+    for (int32_t n : {1, 2}) {
+      ASSERT_TRUE(base.RecordGo(n));
+      for (bool more = true; more; more = base.SlotNext())
+        Places.push_back(base.Pos);
+    }
+    ASSERT_TRUE(base.Error.Ok());
+    Size = base.RecordSize;
+    ASSERT_TRUE(base.BaseClose());
+    ASSERT_GE(Places.size(), 4u);
   }
 
   // The document saved with Before, then saved with After while the disk fails at each step
@@ -246,13 +325,14 @@ protected:
       Saved(before);
     }
   }
-  // The document opened and closed untouched; what the field showed ("" when it did not open).
-  std::string Reopened(const TDamagedDocCase &Case) {
+  // The document opened once and closed untouched: what the field showed ("" when it did not
+  // open); Opened and Boxes tell the rest.
+  std::string OpenedOnce(const TDamagedDocCase &Case) {
     std::string shown;
     Opened = 0;
     Boxes.clear();
     OnForm = [&](QDialog *d) {
-      shown = FieldText(d, Case.Field);
+      shown = Shown(Case, d);
       Press(d, "BitBtnCancel");
     };
     BoxAnswer = mrCancel;
@@ -260,6 +340,11 @@ protected:
     TDocValues v = Case.Values;
     Form.Execute(v);
     User().Reset();
+    return shown;
+  }
+  // The same, the document expected to open.
+  std::string Reopened(const TDamagedDocCase &Case) {
+    const std::string shown = OpenedOnce(Case);
     EXPECT_EQ(Opened, 1) << (Boxes.empty() ? "" : Utf8OfCp1251(Boxes.back()));
     return shown;
   }

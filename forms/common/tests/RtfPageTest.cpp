@@ -527,7 +527,8 @@ TEST(RtfPage, ThePrintRunsClosingLogLineFollowsAFailureAsTheVariantSays) {
     LogFileDisable();
     EXPECT_FALSE(shown);
     ASSERT_EQ(prompt.Calls.size(), 1u);
-    EXPECT_EQ(prompt.Calls[0].Text, "\rОшибка создания файла:\r" + file + "\r");
+    EXPECT_EQ(prompt.Calls[0].Text, "\rОшибка создания файла:\r" + file + "\r" +
+                                        (c.Throws ? "" : "Файл или папка не найдены.\r"));
     std::string text;
     for (const auto &f : OsFolderList(log, false, true))
       text += FileBytes(log + f);
@@ -590,7 +591,8 @@ TEST(RtfPage, ThePrintRunShowsAWrittenFileAndSaysWhenItCannot) {
       {"folder missing",
        {dir / "Нет папки/FSS4.RTF", viewer},
        false,
-       "\rОшибка создания файла:\r" + dir / "Нет папки/FSS4.RTF" + "\r"},
+       "\rОшибка создания файла:\r" + dir / "Нет папки/FSS4.RTF" +
+           "\rФайл или папка не найдены.\r"},
       {"file held, name cut after separators and _",
        {held, viewer, 40},
        false,
@@ -600,7 +602,7 @@ TEST(RtfPage, ThePrintRunShowsAWrittenFileAndSaysWhenItCannot) {
              TextWrap(held, 40, "/_", wrapped, "\r");
              return wrapped;
            }() +
-           "\r"},
+           "\rФайл занят другой программой.\r"},
       {"the document stopped by an exception",
        {dir / "stopped.rtf", viewer},
        true,
@@ -671,7 +673,11 @@ TEST(RtfPage, APrintOnAFailingDiskIsToldAndLeavesTheEarlierPrintWhole) {
           ++faults;
           EXPECT_FALSE(shown);
           ASSERT_EQ(prompt.Calls.size(), size_t(faults));
-          EXPECT_EQ(prompt.Calls.back().Text, "\rОшибка создания файла:\r" + name + "\r");
+          EXPECT_EQ(prompt.Calls.back().Text,
+                    "\rОшибка создания файла:\r" + name + "\r" +
+                        (kind == TDiskFaultKind::IoError
+                             ? "Ошибка ввода-вывода: возможно, диск неисправен.\r"
+                             : "На диске нет свободного места.\r"));
           EXPECT_EQ(FileBytes(name), earlier);
           EXPECT_EQ(OsFolderList(dir.Path(), false, true), std::vector<std::string>{"FSS4.RTF"});
         });

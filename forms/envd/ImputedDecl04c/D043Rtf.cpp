@@ -23,10 +23,13 @@ namespace {
 const char *const Form = "Форма по КНД 1152016";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
-// The 2004 form's pages have no black squares, and the form text is not bold.
+// The 2004 form's pages have no black squares, and the form text is not bold; its head has three
+// rows, the barcode over the first two.
 const fns::TDeclPageFrame Frame = {.Foot = {256, 9327, 9611},
                                    .Markers = false,
                                    .SecondMarker = false,
+                                   .KppSpacer = false,
+                                   .BarcodeRows = 2,
                                    .BarcodeWide = false,
                                    .FormTextBold = false,
                                    .FormRow = {6778, 9611},
@@ -50,12 +53,18 @@ public:
     // array of member pointers.
     const auto page = [this](int I) {
       switch (I) {
-      case 0: return TitlePage();
-      case 1: return Section1Page();
-      case 2: return Section2Page();
-      case 3: return Section2Next();
-      case 4: return Section21Page();
-      default: return Section3Page();
+      case 0:
+        return TitlePage();
+      case 1:
+        return Section1Page();
+      case 2:
+        return Section2Page();
+      case 3:
+        return Section2Next();
+      case 4:
+        return Section21Page();
+      default:
+        return Section3Page();
       }
     };
     for (int i = 0; i < 6; ++i) {
@@ -112,7 +121,7 @@ void TPrint::TitlePage() {
   P.EmptyWrite(1, Label);
   PageCountWrite(6, false);
   P.EmptyWrite(1, Label);
-  Signers();
+  Signers({.CaptionsLeft = false, .AccountantTitle = "Главный бухгалтер", .CopiesOneText = true});
 }
 
 void TPrint::Section1Page() {
@@ -132,10 +141,8 @@ void TPrint::Section1Page() {
               "Достоверность и полноту сведений, указанных на данной странице, подтверждаю:");
   // Every signer's date, whoever the taxpayer is.
   for (const char *signer :
-       {"Руководитель организации", "Главный бухгалтер", "Индивидуальный предприниматель"}) {
-    P.EmptyWrite(1);
+       {"Руководитель организации", "Главный бухгалтер", "Индивидуальный предприниматель"})
     P.SignBlockWrite(signer, Key("Д_Д"), ' ', 2);
-  }
 }
 
 void TPrint::Section2Page() {

@@ -17,16 +17,25 @@ using TRow = std::vector<TDeclCell>;
 const char *const Form = "Форма по КНД 1152016";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
-// The Section 1 page runs to its foot: its empty lines exactly their size.
-const fns::TDeclPageFrame Frame = {.Foot = {256, 9327, 9611},
-                                   .Markers = true,
-                                   .SecondMarker = false,
-                                   .BarcodeWide = false,
-                                   .FormTextBold = true,
-                                   .FormRow = {6778, 9611},
-                                   .SpacerSize = 10,
-                                   .NoteSize = 10,
-                                   .ExactEmpty = true};
+// The Section 1 page runs to its foot: its empty lines exactly their size. The head of four rows,
+// the barcode down all of them; one marker square or two, as the edition has it.
+constexpr fns::TDeclPageFrame FrameWith(bool SecondMarker) {
+  return {.Foot = {256, 9327, 9611},
+          .Markers = true,
+          .SecondMarker = SecondMarker,
+          .KppSpacer = true,
+          .BarcodeRows = 4,
+          .BarcodeWide = false,
+          .FormTextBold = true,
+          .FormRow = {6778, 9611},
+          .SpacerSize = 10,
+          .NoteSize = 10,
+          .ExactEmpty = true};
+}
+const fns::TDeclPageFrame &FrameOf(const TD060RtfEdition &E) {
+  static const fns::TDeclPageFrame one = FrameWith(false), two = FrameWith(true);
+  return E.HeadSecondMarker ? two : one;
+}
 
 // The page kinds' barcode lines.
 const char *const BarcodeTitle = "!5201!6011!";
@@ -40,7 +49,7 @@ int Section1Pages(int T) { return (T - 1) / 4 + 1; }
 class TPrint : TD060Title {
 public:
   TPrint(TRtfPage &Page, const TD060RtfEdition &Edition, const TD060RtfInput &Input)
-      : TD060Title(Page, Frame, Input.Record), E(Edition), In(Input) {}
+      : TD060Title(Page, FrameOf(Edition), Input.Record), E(Edition), In(Input) {}
 
   void Run();
 
@@ -131,7 +140,9 @@ void TPrint::TitlePage() {
                  true);
   P.EmptyWrite(1, Label);
   if (E.AccountantSigns) {
-    Signers();
+    Signers({.CaptionsLeft = E.CaptionsLeft,
+             .AccountantTitle = "Главный\nбухгалтер",
+             .CopiesOneText = false});
     return;
   }
   const auto seal = [&] {
@@ -169,12 +180,18 @@ void TPrint::TitlePage() {
               {.Edge = 7503},
               {.Edge = 7667},
               {.Edge = 9625}});
-  P.RowWrite({Text(4875, "(наименование документа, подтверждающего полномочия представителя)",
-                   Legend, RtfAlignCentre),
-              {.Edge = 4951},
-              Text(7503, "Фамилия И.О.", Legend),
-              {.Edge = 7667},
-              Text(9625, "Подпись", Legend)});
+  TRow authority = {Text(4875, "(наименование документа, подтверждающего полномочия представителя)",
+                         Legend, RtfAlignCentre),
+                    {.Edge = 4951}};
+  if (E.CaptionsLeft)
+    authority.insert(authority.end(), {{.Edge = 7503}, {.Edge = 7667}, {.Edge = 9625}});
+  else
+    authority.insert(
+        authority.end(),
+        {Text(7503, "Фамилия И.О.", Legend), {.Edge = 7667}, Text(9625, "Подпись", Legend)});
+  P.RowWrite(authority);
+  if (E.CaptionsLeft)
+    P.RowWrite(NameSignCaptions(false, {{.Edge = 9625}}));
   P.EmptyWrite(1);
 }
 
@@ -359,7 +376,7 @@ void TD060Title::Numbers() {
   P.RowWrite(ogrnip, 284);
 }
 
-void TD060Title::Signers() {
+void TD060Title::Signers(const TD060Signers &How) {
   const bool org = Organisation();
   const std::string date = Key("Д_Д");
   const auto signRow = [](const std::string &Date) {
@@ -370,28 +387,38 @@ void TD060Title::Signers() {
   SignersHeadWrite();
   HeadSignWrite();
   P.EmptyWrite(1, Label);
-  PersonWrite("Главный\nбухгалтер", org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
+  PersonWrite(How.AccountantTitle, org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
   TRow accountant = signRow(org ? date : std::string());
   accountant.push_back(Text(5985, "на ", Label, RtfAlignRight));
   DeclBoxesAt(accountant, {6234, 6483, 6733}, {});
   accountant.push_back(Text(9619, "страницах"));
   P.RowWrite(accountant, 284);
-  P.RowWrite({Text(4870, "Для индивидуального предпринимателя", Label, RtfAlignLeft, true),
-              Text(9619, "с приложением подтверждающих", Label, RtfAlignCentre)});
+  P.RowWrite(
+      {Text(4870, "Для индивидуального предпринимателя", Label, RtfAlignLeft, true),
+       Text(9619, How.CopiesOneText ? "" : "с приложением подтверждающих", Label, RtfAlignCentre)});
   TRow person = signRow(org ? std::string() : date);
-  person.push_back(Text(7293, "документов или их копий на", Label, RtfAlignRight));
+  person.push_back(Text(7293,
+                        How.CopiesOneText
+                            ? "с приложением подтверждающих документов или их копий на"
+                            : "документов или их копий на",
+                        Label, RtfAlignRight));
   DeclBoxesAt(person, {7520, 7747, 7974}, {});
   person.push_back(Text(9619, "листах"));
   P.RowWrite(person, 284);
-  TRow filed = {{.Edge = 4875}, Text(7207, "Дата представления декларации", Label, RtfAlignRight)};
+  // The 2006 form captions the taxpayer's column last, under the entrepreneur's signature.
+  TRow filed = How.CaptionsLeft ? NameSignCaptions(false, {}) : TRow{{.Edge = 4875}};
+  filed.push_back(Text(7207, "Дата представления декларации", Label, RtfAlignRight));
   DeclBoxesAt(filed, {7447, 7688, 7930, 8171, 8415, 8656, 8897, 9138, 9379, 9625}, {});
   P.RowWrite(filed, 284);
   RegisteredWrite();
-  P.RowWrite({{.Edge = 4951}, {.Edge = 7503}, {.Edge = 7667}, {.Edge = 9625}});
-  P.RowWrite({{.Edge = 4951},
-              Text(7503, "Фамилия И.О.", Legend),
-              {.Edge = 7667},
-              Text(9625, "Подпись", Legend)});
+  if (!How.CaptionsLeft) {
+    // The 2004 form's captions for the tax officer.
+    P.RowWrite({{.Edge = 4951}, {.Edge = 7503}, {.Edge = 7667}, {.Edge = 9625}});
+    P.RowWrite({{.Edge = 4951},
+                Text(7503, "Фамилия И.О.", Legend),
+                {.Edge = 7667},
+                Text(9625, "Подпись", Legend)});
+  }
   P.EmptyWrite(1);
 }
 

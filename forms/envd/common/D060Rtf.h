@@ -29,6 +29,11 @@ struct TD060RtfEdition {
   // ten cells (2006: one line, blanks; 2007 and 2008: two, "-").
   int SignCaptionEmpty;
   char SignDateFill;
+  // The page head's second marker square after the barcode cell (2006).
+  bool HeadSecondMarker;
+  // The title's captions "Фамилия И.О." and "Подпись": last in the taxpayer's column (2006), or
+  // in the tax office's beside its last rows (2007 and 2008).
+  bool CaptionsLeft;
 };
 
 // What the print reads: the record the editor's lists were saved into, the year, and the
@@ -39,6 +44,18 @@ struct TD060RtfInput {
   const kit::TEFColLi_Rows &Section3;
   std::vector<const kit::TEFColLi_Rows *> Sheets2 = {};  // Section 2 sheets
   std::vector<const kit::TEFColLi_Rows *> Sheets31 = {}; // the tax sheets' Section 3.1 parts
+};
+
+// What the signers' part of the 2004 and 2006 title pages lays out each its own way.
+struct TD060Signers {
+  // "Фамилия И.О." and "Подпись" last in the taxpayer's column (2006), else the tax officer's on
+  // the right (2004).
+  bool CaptionsLeft;
+  // The chief accountant's caption ("Главный\nбухгалтер" in 2006).
+  std::string AccountantTitle;
+  // The tax office's "с приложением подтверждающих документов или их копий на" as one text
+  // beside its boxes (2004), else its two lines on two rows.
+  bool CopiesOneText;
 };
 
 // The title page's pieces the 2004 and 2006-2008 prints share, read from the record's keys.
@@ -56,7 +73,7 @@ public:
   void Numbers();
   // The head and the chief accountant named and dated for an organisation, the entrepreneur's
   // date otherwise, beside the tax office's part.
-  void Signers();
+  void Signers(const TD060Signers &How);
 };
 
 // The text of a list's cell (column 1 the caption, 2 the code, 3 the value).

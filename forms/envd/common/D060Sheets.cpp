@@ -162,6 +162,8 @@ void TD060Sheets::SheetAdd() {
   }
   if (Kind.Saved)
     Kind.Saved(w);
+  // A sheet added, changed or removed marks the declaration changed, though no value of its own
+  // lists was edited: closing it unsaved asks, instead of dropping the sheet silently.
   Form.ModifiedForce();
   LinesRebuild();
   if (Kind.Changed)

@@ -321,6 +321,7 @@ void TFormD060Of2008::K2Calculate(TFormD060Sheet &W) {
   sheet.Hidden[3] = QtToCp(calc.EditK2->text());
   sheet.CellSet(3, s8K2, QtToCp(calc.EditK2new->text()));
   sheet.ValueEditEnd(3, s8K2);
+  // The calculator's K2 is an edit of the sheet: closing it with Esc asks, not drops it.
   W.Changed = true;
 }
 

@@ -219,6 +219,8 @@ void TFormD060Of2010::TaxSheetsRebuild() {
     return;
   Tax->SheetsClear();
   for (int i = 0; i < Part2->Count(); ++i) {
+    // Searched in the form a tax sheet holds it (filled to 11): compared as typed, two sheets of
+    // one short code would open a tax sheet each for the same territory.
     const std::string okato = D060Okato(Sheet2(i).Value(s2Okato));
     const int base = Sheet2(i).IntOf(s2TaxBase);
     int found = -1;
@@ -415,6 +417,7 @@ void TFormD060Of2010::NextPeriod() {
                               shown(next, newYear) + "\rУстановить следующий период?\r") != mrOK)
     return;
   List0->RowSet(d0Period, StrOfInt(next));
+  // The period set is an edit: closing unsaved asks, instead of dropping it silently.
   ModifiedForce();
   if (!Edition.PeriodIntoNextYear)
     return;

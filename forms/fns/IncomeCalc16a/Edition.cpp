@@ -22,7 +22,7 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
       // The address directory is never loaded.
       .Modules = {},
       // The payroll folders are looked up by the window (THeadVarIncome), never made: the
-      // window opens without them and the import says what is missing.
+      // window opens without them and the import says what is missing (decision 4).
       .ProductFolders = {},
       .RecordFile = "Main.LXB",
       .RecordMake = RecordMake,

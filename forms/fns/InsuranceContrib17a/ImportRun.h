@@ -3,7 +3,7 @@
 // window: a person of DedUzav.LXB with his personnel card becomes month lists of payments,
 // bases and contributions, which are then added to appendices 1, 2 and 9 and to section 3.
 // The targets are collected here and handed to the calculation window only when the run is
-// over, so that a run that stops leaves the window as it was.
+// over, so that a run that stops leaves the window as it was (decision 12).
 #include "forms/common/FundsReaders.h"
 #include "forms/common/RowStore.h"
 #include "forms/fns/InsuranceContrib17a/HeadVar.h"

@@ -103,18 +103,18 @@ void TDeclPageRtf::TextWrite(int Align, bool Bold, int Size, const std::string &
 
 void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
   const std::vector<int> &e = Frame.Head;
-  // The barcode and order cells run down the four rows of the head.
-  const auto merged = [&](bool First) {
+  // The barcode cell runs down its rows; the order cell down all rows of the head.
+  int row = 0;
+  const auto merged = [&] {
     if (Frame.BarcodeWide)
-      return std::vector<TDeclCell>{{.Edge = e[1]}};
-    return std::vector<TDeclCell>{
-        {.Edge = e[1],
-         .Text = First ? H.Barcode : std::string(),
-         .Align = RtfAlignCentre,
-         .Size = 72,
-         .Merge = First ? 1 : 2,
-         .Font = Frame.BarcodeFont},
-    };
+      return TDeclCell{.Edge = e[1]};
+    const bool spans = Frame.BarcodeRows > 1 && row < Frame.BarcodeRows;
+    return TDeclCell{.Edge = e[1],
+                     .Text = row == 0 ? H.Barcode : std::string(),
+                     .Align = RtfAlignCentre,
+                     .Size = 72,
+                     .Merge = spans ? (row == 0 ? 1 : 2) : 0,
+                     .Font = Frame.BarcodeFont};
   };
   const TDeclCell order{
       .Edge = e[4], .Text = H.OrderText, .Align = RtfAlignRight, .Size = 14, .Merge = 1};
@@ -122,9 +122,7 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
   orderBelow.Text.clear();
   orderBelow.Merge = 2;
 
-  std::vector<TDeclCell> row1 = {{.Edge = e[0], .Shaded = Frame.Markers}};
-  for (const TDeclCell &c : merged(true))
-    row1.push_back(c);
+  std::vector<TDeclCell> row1 = {{.Edge = e[0], .Shaded = Frame.Markers}, merged()};
   row1.push_back({.Edge = e[2], .Shaded = Frame.Markers && Frame.SecondMarker});
   if (Frame.BarcodeWide)
     row1.push_back({.Edge = e[3],
@@ -139,9 +137,8 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
   // barcode font its text would wrap in a wider one and push the page's foot onto another sheet.
   RowWrite(row1, -284);
 
-  std::vector<TDeclCell> row2 = {{.Edge = e[0]}};
-  for (const TDeclCell &c : merged(false))
-    row2.push_back(c);
+  ++row;
+  std::vector<TDeclCell> row2 = {{.Edge = e[0]}, merged()};
   row2.push_back({.Edge = 3383, .Text = "ИНН", .Align = RtfAlignCentre, .Size = 20});
   DeclBoxesAt(row2, {3666, 3950, 4233, 4517, 4800, 5084, 5367, 5651, 5934, 6218, 6501, 6785},
               StrPadLeft(H.INN, '0', 12));
@@ -149,16 +146,13 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
   row2.push_back(orderBelow);
   RowWrite(row2, -284);
 
-  std::vector<TDeclCell> row3 = {{.Edge = e[0]}};
-  for (const TDeclCell &c : merged(false))
-    row3.push_back(c);
-  row3.push_back({.Edge = e[3], .Size = 10});
-  row3.push_back(orderBelow);
-  RowWrite(row3);
+  if (Frame.KppSpacer) {
+    ++row;
+    RowWrite({{.Edge = e[0]}, merged(), {.Edge = e[3], .Size = 10}, orderBelow});
+  }
 
-  std::vector<TDeclCell> row4 = {{.Edge = e[0]}};
-  for (const TDeclCell &c : merged(false))
-    row4.push_back(c);
+  ++row;
+  std::vector<TDeclCell> row4 = {{.Edge = e[0]}, merged()};
   row4.push_back({.Edge = 3383, .Text = "КПП", .Align = RtfAlignCentre, .Size = 20});
   DeclBoxesAt(row4, {3666, 3950, 4233, 4517, 4800, 5084, 5367, 5651, 5934},
               StrPadLeft(H.KPP, ' ', 9));

@@ -63,8 +63,14 @@ struct TDeclPageFrame {
   int BarcodeFont = 87;
   // The black squares at the head's and the foot's corners; without them those cells stay empty.
   bool Markers;
-  // With Markers, the head's third cell a square as well (the simplified tax forms).
+  // With Markers, the head's third cell a square as well (the simplified tax forms, the 2006
+  // imputed-tax form).
   bool SecondMarker;
+  // An empty row between the INN row and the KPP row (none in the 2004 imputed-tax and the 2006
+  // simplified tax heads).
+  bool KppSpacer;
+  // The head's rows the barcode cell runs down, from the first (1: its own row only).
+  int BarcodeRows;
   // The barcode line in the wide fourth cell of the head's first row alone, the narrow second
   // cell left empty (the 2005 simplified tax form).
   bool BarcodeWide;

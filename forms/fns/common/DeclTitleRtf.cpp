@@ -128,11 +128,22 @@ std::vector<TDeclCell> TDeclTitle::RegisteredCells(int Count) {
   return cells;
 }
 
-void TDeclTitle::SubmittedWrite() {
-  std::vector<TDeclCell> submitted = {
-      {.Edge = 4875}, Text(7143, "Дата представления декларации", Label, RtfAlignCentre)};
+void TDeclTitle::SubmittedWrite(const std::vector<TDeclCell> &Left) {
+  std::vector<TDeclCell> submitted = Left;
+  submitted.push_back(Text(7143, "Дата представления декларации", Label, RtfAlignCentre));
   DeclBoxesAt(submitted, {7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413}, {});
   P.RowWrite(submitted, 284);
+}
+
+std::vector<TDeclCell> TDeclTitle::NameSignCaptions(bool Line,
+                                                    const std::vector<TDeclCell> &Right) const {
+  const int sides = Line ? RtfTop : RtfNoSides;
+  std::vector<TDeclCell> row = {
+      Text(2552, "Фамилия И.О.", P.Frame.NoteSize, RtfAlignCentre, false, sides),
+      {.Edge = 2716},
+      Text(4875, "Подпись", P.Frame.NoteSize, RtfAlignCentre, false, sides)};
+  row.insert(row.end(), Right.begin(), Right.end());
+  return row;
 }
 
 } // namespace fns

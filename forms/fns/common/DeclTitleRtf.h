@@ -54,8 +54,11 @@ protected:
   void RegisteredWrite(int Count = 11);
   // The same as the right column's cells of a row.
   static std::vector<TDeclCell> RegisteredCells(int Count);
-  // The tax office's "Дата представления декларации" and its ten empty boxes.
-  void SubmittedWrite();
+  // The tax office's "Дата представления декларации" and its ten empty boxes, Left beside them.
+  void SubmittedWrite(const std::vector<TDeclCell> &Left = {{.Edge = 4875}});
+  // The captions "Фамилия И.О." and "Подпись" across the taxpayer's column (to 4875), each under
+  // a line when Line, Right beside them.
+  std::vector<TDeclCell> NameSignCaptions(bool Line, const std::vector<TDeclCell> &Right) const;
 
   TDeclPageRtf P;
   TLxBInfo &Record;

@@ -190,9 +190,11 @@ void TOlderDeclEdit::FirmChoose() {
       break;
     }
   } else if (Firm->Choose(Host.OrgsChooser()) == kit::TOrgChosen::None)
+    // Cancelled, or the busy counters could not be moved: the organisation stays (decision 13).
     return;
   else
     FirmFill(true);
+  // Another organisation is an edit: closing unsaved asks, instead of dropping it silently.
   ModifiedForce();
 }
 
@@ -200,6 +202,7 @@ void TOlderDeclEdit::FirmClear() {
   if (!Firm->Clear())
     return;
   FirmFill(false);
+  // As a choice: closing unsaved asks.
   ModifiedForce();
 }
 

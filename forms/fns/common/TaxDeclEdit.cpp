@@ -28,9 +28,11 @@ namespace fns {
 bool TaxDeclRead(TD060Use &Use, bool &IsNew) {
   const TD060Use::TLoad state = Use.MainLoadState();
   if (state == TD060Use::TLoad::Failed) {
+    const std::string why = LxReasonText(Use.Reason());
     MsgCancelTextLast("Внимание!", "Отмена",
-                      "\rОшибка чтения декларации:\r\"" + Use.FileName() +
-                          "\"!\r\rПовторите попытку после устранения причин.\r");
+                      "\rОшибка чтения декларации:\r\"" + Use.FileName() + "\"!\r" +
+                          (why.empty() ? "" : why + "\r") +
+                          "\rПовторите попытку после устранения причин.\r");
     return false;
   }
   IsNew = state != TD060Use::TLoad::Read || !Use.MainRecord->ItemFind("Д_Д");

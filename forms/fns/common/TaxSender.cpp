@@ -498,6 +498,7 @@ void TSenderCard::TaxOfficeFill(TLxFieldRows &Fields) const {
   TextSet(Fields.Edit("EditINN"), Read(&TDllOrgs08a::FindINNOfCard));
 }
 
+// False also when the busy counters could not be moved: the organisation stays (decision 13).
 bool SenderFirmChoose(kit::THost &Host, kit::TOrgChoice &Firm) {
   return Firm.Choose([&Host](const std::string &Caption, std::string &Ref) {
     return Host.OrgsExecuteCard(Caption, Ref);

@@ -91,6 +91,8 @@ TCellTable Table7() {
 TCellTable Tables8To10() {
   return CellTables({
       CellGrid("T8s", Numbers(1, 8), "c", {"3"}, Integer),
+      // Rows 9 and 10 hold the Latin "X" as loaded and saved; the window's design letter was
+      // the Cyrillic one, but the card's value is what the window shows and the print writes.
       CellGrid("T8s", {"9", "10"}, "c", {"3"}, FixedX),
       CellGrid("T8s", Numbers(1, 10), "c", {"4"}, Amount),
       CellGrid("T9s", Numbers(1, 5), "c", {"3"}, Integer),

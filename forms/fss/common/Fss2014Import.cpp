@@ -81,7 +81,8 @@ TPayrollEdition Payroll(bool MaternityCases) {
   return e;
 }
 
-// Table 1 rows 2 and 15, table 2 rows 1 to 11 (its "X" cells stay), table 3 rows 1 to 5.
+// Table 1 rows 2 and 15, table 2 rows 1 to 11, table 3 rows 1 to 5. The "X" of column 5 in
+// table 2 rows 5 and 6 goes too: the import leaves those cells empty until the next opening.
 std::vector<std::string> Cleared() {
   std::vector<std::string> k;
   for (const char *r : {"2", "15"})
@@ -89,8 +90,7 @@ std::vector<std::string> Cleared() {
       k.push_back(std::string("T1s") + r + d);
   for (int r = 1; r <= 11; ++r)
     for (const char *c : {"c1", "c3", "c4", "c5"})
-      if (!(c == std::string("c1") && (r == 5 || r == 6 || r >= 10)) &&
-          !(c == std::string("c5") && (r == 5 || r == 6)))
+      if (!(c == std::string("c1") && (r == 5 || r == 6 || r >= 10)))
         k.push_back("T2s" + StrOfInt(r) + c);
   for (int r = 1; r <= 5; ++r)
     for (const char *c : {"c3", "c4", "c5", "c6"})
@@ -153,7 +153,7 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
                                staff.empty() ? "" : staff + year + "/Main.LXB"};
   TImportSectionsResult got;
   TPayrollResult pay;
-  // Every source is read before anything in the window changes.
+  // Every source is read before anything in the window changes (house decision 12).
   const bool persons = FssImportSectionsRead(E.Sections, sources, period, year, TextOf(R.EditYear),
                                              false, static_cast<const THeadVarFss &>(g), got);
   const bool read = persons && FssPayrollRead(

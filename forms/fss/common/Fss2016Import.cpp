@@ -86,7 +86,7 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
   else
     MsgOKTextLast("Внимание!", "Продолжить", "\rИмпорт данных выполняется частично!\r");
   TImportSectionsResult got;
-  // Every source is read before anything in the window changes.
+  // Every source is read before anything in the window changes (house decision 12).
   const bool read =
       !funds.empty() && FssImportSectionsRead(E.Sections, sources, R.PeriodCode(), year, year,
                                               previous, static_cast<const THeadVarFss &>(g), got,

@@ -158,8 +158,8 @@ QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell, const TLxNumRules
   case TCellKind::Text:
     break;
   }
-  // A date the calendar does not have (31.02.2017) is refused as the cell is left: told and
-  // cleared, so that it reaches neither the card nor the exchange file.
+  // House decision 11: a date the calendar does not have (31.02.2017) is refused as the cell
+  // is left, told and cleared, so that it reaches neither the card nor the exchange file.
   if (kind == TCellKind::Date)
     EditExitSet(edit, [](QWidget *Edit) {
       const std::string text = TextTrimmedOf(Edit);

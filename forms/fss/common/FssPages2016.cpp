@@ -621,7 +621,8 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
     // below a narrower one LibreOffice stretches across the table's full width.
     r.Reused = F.RowsReused && l.Same && !l.Right.empty();
     if (!l.Right.empty()) {
-      r.Cells.push_back({283, "", RtfAlignCentre, 16, false, RtfSideLines});
+      // The gap takes its line's size: 6 pt in the two head lines, 8 pt below them.
+      r.Cells.push_back({283, "", RtfAlignCentre, l.Left.front().Size, false, RtfSideLines});
       r.Cells.insert(r.Cells.end(), l.Right.begin(), l.Right.end());
     }
     rows.push_back(r);

@@ -200,6 +200,7 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
   const std::string funds = g.ProductFolder("Vesk10/Data"), staff = g.ProductFolder("Ordel/Data");
   const std::string year = R.Values[dvYear] + "/";
   TImportResult got;
+  // The sources are read whole before any cell changes (house decision 12).
   const bool read = E.Import && !funds.empty() &&
                     FssImportRead(*E.Import,
                                   {funds + year + "Init.LXB", funds + year + "DedUzav.LXB",

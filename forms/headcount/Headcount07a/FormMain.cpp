@@ -13,6 +13,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiApp.h"
@@ -185,8 +186,11 @@ void TFormMain::ValuesLog(const std::string &Head) {
 
 bool TFormMain::RunReport() {
   ValuesLog("Отчет...");
-  // A card that was not there yet gets everything from the organisation's card.
-  const bool read = Ini.CardLoadCall();
+  // A card that was not there yet gets everything from the organisation's card; one that is
+  // there but cannot be read is told, never opened as a new document.
+  bool read = false;
+  if (!CardLoadKnown(Ini, read))
+    return false;
   FirmRefresh(!read);
   Firm.Hold();
   Lists->S->CellSet(3, sDate, YMDToDateText(Values[dvDate], ""));

@@ -7,6 +7,7 @@
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxInfo.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -533,7 +534,12 @@ void TFormI050Job::FromControls() {
 }
 
 bool TFormI050Job::ParamsExecute(bool IsNew) {
-  Params.ParamsLoad();
+  // Parameters there but unreadable are told, never shown as defaults that a save would write
+  // over them.
+  if (!Params.ParamsLoad() && Params.ReadFailed()) {
+    ReadFailedTell(Params);
+    return false;
+  }
   Params.SetInt("ГО", IntOfStr(Host.Globals().Year));
   if (Edition.OfficeOne)
     Params.SetInt("ФО", 0);

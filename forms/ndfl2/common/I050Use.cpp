@@ -33,7 +33,10 @@ TI050Line I050LineOf(const std::string &Text) {
   return line;
 }
 
-TI050Use::TI050Use(const TI050Table &Table) : FTable(Table) { Defaults(); }
+TI050Use::TI050Use(const TI050Table &Table) : FTable(Table) {
+  KeyInEveryRecord = true; // the file holds the parameters' card alone
+  Defaults();
+}
 
 void TI050Use::SysRecordDefine(TLxBase &Base, int32_t N) {
   TLxBUse::SysRecordDefine(Base, N);

@@ -9,6 +9,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
@@ -379,7 +380,9 @@ void TFormADV::Execute(const TAdvPassed &Passed_) {
   Passed = Passed_;
   if (!Settings.BaseControl(true, true, true))
     return;
-  Settings.CardLoadCall();
+  // A statement there but unreadable is told, not shown empty for a save to write over.
+  if (!CardLoadTold(Settings))
+    return;
   TextSet(EditKod, StrTrim(Passed.TariffCode));
   TextSet(EditPachCount, StrTrim(Passed.PacksCount));
   const std::string persons = StrTrim(Passed.PersonsCount);

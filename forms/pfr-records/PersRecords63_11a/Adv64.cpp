@@ -4,6 +4,7 @@
 #include "forms/pfr-records/PersRecords63_11a/Print63.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -178,7 +179,9 @@ bool TFormAdv64::Execute() {
   Ini->FileNameSet(Edition.PathJob() + "Pachki.LXB");
   if (!Ini->BaseControl(false, false, false))
     return false;
-  Ini->CardLoadCall();
+  // A statement there but unreadable is told, not shown empty for a save to write over.
+  if (!CardLoadTold(*Ini))
+    return false;
   if (UiModalShow(this) != mrOK)
     return false;
   return Ini->CardSaveCall();

@@ -11,6 +11,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxFieldRows.h"
 #include "framework/ui/LxForm.h"
 #include "framework/ui/LxText.h"
@@ -195,8 +196,11 @@ public:
 
   bool Run() {
     ValuesLog("Отчет...");
-    // A card that was not there yet gets everything from the organisation's card.
-    const bool read = Ini.CardLoadCall();
+    // A card that was not there yet gets everything from the organisation's card; one that is
+    // there but cannot be read is told, never opened as a new document.
+    bool read = false;
+    if (!CardLoadKnown(Ini, read))
+      return false;
     FirmRefresh(!read);
     Firm.Hold();
     const bool saved = UiModalShow(this) == mrOK;

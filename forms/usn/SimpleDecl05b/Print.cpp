@@ -16,6 +16,8 @@ const usn::TOlderPrintEdition Print = {
     .Frame = {.Foot = {256, 9328, 9612},
               .Markers = true,
               .SecondMarker = true,
+              .KppSpacer = true,
+              .BarcodeRows = 1,
               .BarcodeWide = true,
               .FormTextBold = true,
               .FormRow = {6785, 9621},
@@ -39,10 +41,12 @@ const usn::TOlderPrintEdition Print = {
     .CopiesBroken = false,
     .AccountantTitle = "Главный бухгалтер",
     .EntrepreneurTitle = "Для индивидуального предпринимателя",
+    .NameSignPlace = usn::TNameSignPlace::OfficeLast,
     .Section1Title = "Раздел 1. Сумма единого (минимального) налога, уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате, по "
                      "данным налогоплательщика.",
     .DateFill = ' ',
+    .Section1Gaps = false,
     .Section2 =
         {
             {0, O, O, "Сумма полученных доходов"},

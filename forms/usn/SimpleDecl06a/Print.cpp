@@ -25,6 +25,8 @@ const usn::TOlderPrintEdition Print = {
     .Frame = {.Foot = {256, 9328, 9612},
               .Markers = true,
               .SecondMarker = true,
+              .KppSpacer = false,
+              .BarcodeRows = 3,
               .BarcodeWide = false,
               .FormTextBold = true,
               .FormRow = {6778, 9611},
@@ -48,10 +50,12 @@ const usn::TOlderPrintEdition Print = {
     .CopiesBroken = false,
     .AccountantTitle = "Главный\nбухгалтер",
     .EntrepreneurTitle = "Индивидуальный предприниматель",
+    .NameSignPlace = usn::TNameSignPlace::TaxpayerUnderLine,
     .Section1Title = "Раздел 1. Сумма налога (минимального налога), уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате в "
                      "бюджет, по данным налогоплательщика",
     .DateFill = ' ',
+    .Section1Gaps = true,
     .Section2 = usn::Print2LinesOf2006(),
     .Section2Break = -1,
     .Section21 = {},

@@ -9,6 +9,8 @@ const usn::TOlderPrintEdition Print = {
     .Frame = {.Foot = {256, 9328, 9612},
               .Markers = true,
               .SecondMarker = true,
+              .KppSpacer = true,
+              .BarcodeRows = 4,
               .BarcodeWide = false,
               .FormTextBold = true,
               .FormRow = {6785, 9621},
@@ -31,10 +33,12 @@ const usn::TOlderPrintEdition Print = {
     .CopiesBroken = true,
     .AccountantTitle = "",
     .EntrepreneurTitle = "Для индивидуального предпринимателя",
+    .NameSignPlace = usn::TNameSignPlace::BesideAuthority,
     .Section1Title = "Раздел 1. Сумма налога (минимального налога), уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате в "
                      "бюджет, по данным налогоплательщика",
     .DateFill = '-',
+    .Section1Gaps = true,
     .Section2 = usn::Print2LinesOf2006(),
     .Section2Break = -1,
     .Section21 = {},

@@ -53,7 +53,8 @@ private:
   void Section1Page();
   void SignBlock(const std::string &Caption, const std::string &Date) {
     P.SignBlockWrite(Caption, Date, E.DateFill, 2);
-    P.EmptyWrite(1);
+    if (E.Section1Gaps)
+      P.EmptyWrite(1);
   }
   void Section2Head(bool Full);
   void Section2Row(const TPrint2Line &Line);
@@ -216,16 +217,25 @@ void TPrint::SignRows() {
     signRow(AgentNamed() ? date : std::string(), RegisteredCells(12));
     P.RowWrite({Text(4875, seal), {.Edge = 9625}});
     P.RowWrite({Text(4875, Key("Ф_ПМ"), Caption, RtfAlignCentre, true), {.Edge = 9625}});
-    P.RowWrite({Text(4875, "(наименование документа, подтверждающего полномочия представителя)",
-                     P.Frame.NoteSize, RtfAlignCentre),
-                {.Edge = 9625}});
+    TRow authority = {Text(4875,
+                           "(наименование документа, подтверждающего полномочия представителя)",
+                           P.Frame.NoteSize, RtfAlignCentre)};
+    if (E.NameSignPlace == TNameSignPlace::BesideAuthority)
+      authority.insert(authority.end(), {Text(7503, "Фамилия И.О.", P.Frame.NoteSize),
+                                         Text(9625, "Подпись", P.Frame.NoteSize)});
+    else
+      authority.push_back({.Edge = 9625});
+    P.RowWrite(authority);
   } else {
-    SubmittedWrite();
+    // The 2006 form's captions under the entrepreneur's signature, each under its line.
+    SubmittedWrite(E.NameSignPlace == TNameSignPlace::TaxpayerUnderLine ? NameSignCaptions(true, {})
+                                                                        : TRow{{.Edge = 4875}});
     RegisteredWrite();
   }
-  P.RowWrite({{.Edge = 4875},
-              Text(7503, "Фамилия И.О.", P.Frame.NoteSize),
-              Text(9625, "Подпись", P.Frame.NoteSize)});
+  if (E.NameSignPlace == TNameSignPlace::OfficeLast)
+    P.RowWrite({{.Edge = 4875},
+                Text(7503, "Фамилия И.О.", P.Frame.NoteSize),
+                Text(9625, "Подпись", P.Frame.NoteSize)});
   P.EmptyWrite(1);
 }
 
@@ -252,7 +262,8 @@ void TPrint::Section1Page() {
   P.EmptyWrite(5);
   P.TextWrite(RtfAlignLeft, false, 16,
               "Достоверность и полноту сведений, указанных на данной странице, подтверждаю:");
-  P.EmptyWrite(1);
+  if (E.Section1Gaps)
+    P.EmptyWrite(1);
   const std::string date = Key("Д_Д");
   const bool org = Organisation();
   if (E.Agent) {

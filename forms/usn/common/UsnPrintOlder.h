@@ -36,6 +36,11 @@ struct TPrint21Line {
   const char *SubCaption = nullptr;
 };
 
+// Where a title page puts the captions "Фамилия И.О." and "Подпись": in a row of their own last
+// in the tax office's column, last in the taxpayer's under a line, or in the tax office's column
+// beside the note under the representative's authority (with the representative signing).
+enum class TNameSignPlace { OfficeLast, TaxpayerUnderLine, BesideAuthority };
+
 struct TOlderPrintEdition {
   // The document head; none: the older prints' own (16 colours, black marker squares).
   const TRtfHeadEdition *Head;
@@ -63,9 +68,15 @@ struct TOlderPrintEdition {
   std::string AccountantTitle;
   // The caption over the entrepreneur's signature on the title page.
   std::string EntrepreneurTitle;
+  // The title's "Фамилия И.О." and "Подпись" (2005 the tax office's last row, 2006 the taxpayer's
+  // under a line, 2007 beside the authority).
+  TNameSignPlace NameSignPlace;
   std::string Section1Title;
   // What fills Section 1's date boxes after the date ("-" in 2007, where no date is ten "-").
   char DateFill;
+  // Section 1: an empty paragraph after the confirmation and after each signer's block (2006,
+  // 2007; none in 2005).
+  bool Section1Gaps;
   // The Section 2 lines, and the row after which its page breaks (-1: none).
   std::vector<TPrint2Line> Section2;
   int Section2Break;

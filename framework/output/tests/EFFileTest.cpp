@@ -1,6 +1,7 @@
 #include "framework/output/EFFile.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/tests/LxMsgTest.h"
+#include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
 #include "platform/os/OsSystem.h"
 #include "platform/ui/UiText.h"
@@ -182,38 +183,58 @@ TEST_F(EFFileTest, AnotherNameTypedInTheDialogIsPutBack) {
   EXPECT_FALSE(OsFileExists(dir / "Отчеты/my.xml"));
 }
 
-TEST_F(EFFileTest, DriveMenuOffersTheMountPointsAndSavesIntoTheChosenOne) {
-  TTempFolder dir;
+// "На диск" offers the home folder and the mounted flash drive and network share, by name,
+// and saves into the one chosen.
+TEST_F(EFFileTest, DriveMenuOffersTheHomeFolderAndTheVolumesAndSavesIntoTheChosenOne) {
+  TTempFolder dir, root, home;
+  const QByteArray homeWas = qgetenv("HOME");
+  qputenv("HOME", QByteArray::fromStdString(Utf8OfCp1251(home.Path())));
+  for (const char *folder : {"media", "media/anna", "media/anna/KINGSTON", "srv", "srv/docs"})
+    ASSERT_TRUE(OsFolderCreate(root / folder));
+  FileBytesWrite(root / "mounts", "proc /proc proc rw 0 0\n"
+                                  "/dev/vda / ext4 rw,relatime 0 0\n"
+                                  "/dev/sdb1 /media/anna/KINGSTON vfat rw,nosuid 0 0\n"
+                                  "//server/docs /srv/docs cifs rw 0 0\n");
+  OsMountTableSet(Utf8OfCp1251(root / "mounts"), Utf8OfCp1251(root.Path()));
+  struct TBack {
+    QByteArray Home;
+    ~TBack() {
+      OsMountTableSet({}, {});
+      qputenv("HOME", Home);
+    }
+  } back{homeWas};
   TReportFile form(dir.Path());
   const std::string name = "NO_RASCHSV_7700_7700_7707083893770701001_20170401_A1B2.xml";
-  const std::vector<std::string> mounts = OsWritableMounts();
+  const std::string flash = root / "media/anna/KINGSTON/";
   auto &user = TScriptedUser::Get();
   user.Then([&](QDialog *d) {
     Built(d);
     const auto items = form.PopupMenu1->actions();
-    ASSERT_EQ(items.size(), static_cast<qsizetype>(mounts.size()));
-    for (size_t k = 0; k < mounts.size(); ++k) {
-      EXPECT_EQ(QtToCp(items[k]->text()), mounts[k]);
-      EXPECT_EQ(QtToCp(items[k]->objectName()), "PopupMenu" + mounts[k]);
-      EXPECT_EQ(QtToCp(items[k]->statusTip()), "Сохранение на диск " + mounts[k]);
+    const std::vector<std::pair<std::string, std::string>> offered = {
+        {"Домашняя папка", home.Path()}, {"KINGSTON", flash}, {"docs", root / "srv/docs/"}};
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(offered.size()));
+    for (size_t k = 0; k < offered.size(); ++k) {
+      EXPECT_EQ(QtToCp(items[k]->text()), offered[k].first);
+      EXPECT_EQ(QtToCp(items[k]->objectName()), "PopupMenu" + offered[k].second);
+      EXPECT_EQ(QtToCp(items[k]->statusTip()), "Сохранение на диск " + offered[k].second);
+      EXPECT_TRUE(items[k]->isEnabled());
     }
     // The menu drops down under "На диск", left-aligned with it.
     ClickButton(d, "BitBtnSaveA");
     EXPECT_TRUE(form.PopupMenu1->isVisible());
     EXPECT_EQ(form.PopupMenu1->pos(),
               form.BitBtnSaveA->mapToGlobal(QPoint(0, form.BitBtnSaveA->height())));
-    form.PopupMenu1->close();
-    // A menu item of a mount point opens the dialog there with the prescribed name.
-    QAction item(CpToQt(dir.Path()));
-    item.setObjectName(CpToQt("PopupMenu" + dir.Path()));
-    form.ActionDiskExecute(&item);
+    // The flash drive chosen: the dialog opens there with the prescribed name.
+    QTest::mouseClick(form.PopupMenu1, Qt::LeftButton, {},
+                      form.PopupMenu1->actionGeometry(items[1]).center());
+    EXPECT_FALSE(form.PopupMenu1->isVisible());
     form.ActionDiskExecute(form.BitBtnSave); // not a menu item: nothing
     d->done(mrCancel);
   });
-  user.Then(DialogAnswer(dir.Path(), name, name));
+  user.Then(DialogAnswer(flash, name, name));
   user.Press("OKButton");
   form.ModalShow();
-  EXPECT_EQ(FileBytes(dir / name), FileOfLines(ExpectedLines));
+  EXPECT_EQ(FileBytes(flash + name), FileOfLines(ExpectedLines));
 }
 
 TEST_F(EFFileTest, AWriteErrorKeepsTheWindowOpenAndQuietSaveShowsNoSuccess) {
@@ -234,7 +255,8 @@ TEST_F(EFFileTest, AWriteErrorKeepsTheWindowOpenAndQuietSaveShowsNoSuccess) {
   user.Then([&](QDialog *d) {
     EXPECT_EQ(QtToCp(d->windowTitle()), "Внимание!");
     EXPECT_EQ(Label(d).substr(0, 33), "\nПроизошла ошибка записи файла:\n\"");
-    EXPECT_NE(Label(d).find("\"!\n\nПовторите попытку после устранения причин.\n"),
+    EXPECT_NE(Label(d).find("\"!\nФайл или папка не найдены.\n\nПовторите попытку после "
+                            "устранения причин.\n"),
               std::string::npos);
     EXPECT_EQ(QtToCp(d->findChild<QPushButton *>(QStringLiteral("CancelButton"))->text()),
               "Закрыть");
@@ -300,6 +322,12 @@ TEST_F(EFFileTest, AFailingDiskAtAnyStepOfTheSaveIsToldAndLeavesTheEarlierFileWh
               EXPECT_FALSE(saved);
               ASSERT_EQ(told.size(), size_t(faults));
               EXPECT_EQ(told.back().Text.find("\rПроизошла ошибка записи файла:\r"), 0u);
+              EXPECT_NE(told.back().Text.find(kind == TDiskFaultKind::IoError
+                                                  ? "\"!\rОшибка ввода-вывода: возможно, диск "
+                                                    "неисправен.\r\r"
+                                                  : "\"!\rНа диске нет свободного места.\r\r"),
+                        std::string::npos)
+                  << told.back().Text;
               if (before)
                 EXPECT_EQ(FileBytes(name), earlier);
               else

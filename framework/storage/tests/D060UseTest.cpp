@@ -1,6 +1,7 @@
 #include "framework/storage/D060Use.h"
 #include "framework/storage/D060Cnst.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,55 @@ TEST_F(TD060Test, LoadStateTellsMissingFromUnreadable) {
   bytes.replace(size_t(48 + pos[0] + 12), 4, Int32Bytes(1 << 20)); // NextSlot of its first slot
   FileBytesWrite(Name, bytes);
   EXPECT_EQ(Use.MainLoadState(), TD060Use::TLoad::Failed);
+}
+
+// The declaration's record damaged wherever a slot boundary falls: cut there, or one of its
+// slots overwritten or zeroed, with its key group first and with it last (as the save writes it, so
+// a search reads the whole record before it knows). Every copy fails the load, never passing for a
+// new declaration, and the save then adds no second record.
+TEST_F(TD060Test, DamagedRecordFailsTheLoadWhereverTheKeyGroupLies) {
+  const TItems values = {{"Ф_ЮН", std::string(150, 'x')}, {"П1_010", std::string(200, '5')}};
+  for (const bool keyFirst : {true, false}) {
+    SCOPED_TRACE(keyFirst ? "key first" : "key last");
+    OsFileDelete(Name);
+    EXPECT_EQ(Use.MainLoadState(), TD060Use::TLoad::Missing);
+    TItems record = values;
+    record.insert(keyFirst ? record.begin() : record.end(), {"К", "Основные"});
+    RecordsAppend(Name, {record});
+    ASSERT_EQ(Use.MainLoadState(), TD060Use::TLoad::Read);
+    const std::string whole = FileBytes(Name);
+    TLxBase base;
+    base.FileNameSet(Name);
+    ASSERT_TRUE(base.BaseOpen() && base.RecordGo(2));
+    std::vector<int32_t> slots;
+    for (bool more = true; more; more = base.SlotNext())
+      slots.push_back(base.Pos);
+    ASSERT_TRUE(base.BaseClose());
+    ASSERT_GE(slots.size(), 3u);
+    std::vector<std::pair<std::string, std::string>> copies;
+    for (const int32_t slot : slots) {
+      copies.push_back({"cut at " + std::to_string(slot), whole.substr(0, size_t(48 + slot))});
+      std::string bytes = whole;
+      for (size_t i = 0; i < size_t(base.RecordSize); ++i)
+        bytes[size_t(48 + slot) + i] = char(i * 37 + 11);
+      copies.push_back({"overwritten at " + std::to_string(slot), bytes});
+      copies.push_back({"zeroed at " + std::to_string(slot),
+                        whole.substr(0, size_t(48 + slot)) +
+                            std::string(size_t(base.RecordSize), '\0') +
+                            whole.substr(size_t(48 + slot + base.RecordSize))});
+    }
+    for (const auto &[what, bytes] : copies) {
+      SCOPED_TRACE(what);
+      FileBytesWrite(Name, bytes);
+      EXPECT_EQ(Use.MainLoadState(), TD060Use::TLoad::Failed);
+      EXPECT_FALSE(Use.MainLoad());
+      EXPECT_TRUE(Use.ReadFailed());
+      Fill({{"П1_010", "1"}});
+      EXPECT_FALSE(Use.MainSave());
+      EXPECT_EQ(FileBytes(Name).substr(48), bytes.substr(48));
+    }
+  }
+  EXPECT_EQ(User.Calls.size(), 0u);
 }
 
 TEST_F(TD060Test, WithoutFileName) {

@@ -75,7 +75,8 @@ TEST_F(TBUseTest, FileThatCannotBeCreated) {
   EXPECT_EQ(User.Calls[1].Caption, "Системная ошибка");
   EXPECT_EQ(User.Calls[1].Button1, "Завершить");
   EXPECT_EQ(User.Calls[1].Text, "\rОшибка создания файла базы данных!\rВозможно на диске нет "
-                                "свободного места\rили диск неисправен!" +
+                                "свободного места\rили диск неисправен!\r" +
+                                    Tmp / "missing/Veve.LXB" + "\rФайл или папка не найдены." +
                                     SystemError);
   EXPECT_TRUE(Hooks.empty());
 
@@ -89,7 +90,7 @@ TEST_F(TBUseTest, ForeignFile) {
   EXPECT_FALSE(Use.BaseControl(true, false, false));
   ASSERT_EQ(User.Calls.size(), 1u);
   EXPECT_EQ(User.Calls[0].Caption, "Системная ошибка");
-  EXPECT_EQ(User.Calls[0].Text, "\rФайл не является Базой Данных!" + SystemError);
+  EXPECT_EQ(User.Calls[0].Text, "\rФайл не является Базой Данных!\r" + Name + SystemError);
 }
 
 // A file left held by a program that ended: the timed box of the open, then the question;
@@ -109,7 +110,8 @@ TEST_F(TBUseTest, FileLeftHeldIsFreedWhenAllowed) {
             "то\rдля восстановления доступа нажмите \"Разрешить\".\r");
   EXPECT_EQ(User.Calls[1].Button1, "Разрешить");
   EXPECT_EQ(User.Calls[1].Button2, "Отменить");
-  EXPECT_EQ(User.Calls[2].Text, "\rОшибка восстановления доступа к Базе Данных!" + SystemError);
+  EXPECT_EQ(User.Calls[2].Text,
+            "\rОшибка восстановления доступа к Базе Данных!\r" + Name + SystemError);
   EXPECT_EQ(FileBytes(Name)[47], char(255));
 
   User.Calls.clear();

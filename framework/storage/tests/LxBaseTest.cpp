@@ -856,8 +856,8 @@ TEST_F(LxBaseTest, AFileHeldByAnotherProcessIsRetriedUntilItIsLetGo) {
   ASSERT_EQ(Prompt.Calls.size(), 1u);
   EXPECT_EQ(Prompt.Calls[0].Caption, "LxBase - Сообщение");
   EXPECT_EQ(Prompt.Calls[0].Text,
-            "\rОшибка открытия Базы Данных!\r" + Name +
-                "\r\rЧерез 2 сек. будет осуществлена\rновая попытка открытия Базы Данных.\r");
+            "\rОшибка открытия Базы Данных!\r" + Name + "\rФайл занят другой программой.\r" +
+                "\rЧерез 2 сек. будет осуществлена\rновая попытка открытия Базы Данных.\r");
   EXPECT_EQ(Prompt.Calls[0].IntervalMs, 2000);
   EXPECT_EQ(Prompt.Calls[0].AutoResult, mrRetry);
   EXPECT_EQ(Prompt.Calls[0].Button1 + "|" + Prompt.Calls[0].Button2, "Повтор|Отмена");
@@ -1207,7 +1207,8 @@ TEST_F(LxBaseTest, AFailedWriteLeavesTheFileAsItWas) {
   EXPECT_FALSE(appended);
   EXPECT_EQ(base.Pos, here);
   ASSERT_EQ(Prompt.Calls.size(), 2u);
-  EXPECT_EQ(Prompt.Calls[0].Text, "\rОшибка сохранения заголовка записи!\r" + Name + "\r");
+  EXPECT_EQ(Prompt.Calls[0].Text,
+            "\rОшибка сохранения заголовка записи!\r" + Name + "\rФайл слишком велик.\r");
   EXPECT_EQ(FileBytes(Name), before);
   // The next try writes the record in the place the failed one would have taken.
   EXPECT_EQ(Add(base, {{"K", "3"}}), 256);

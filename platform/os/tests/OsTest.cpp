@@ -15,8 +15,11 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <iterator>
+#include <optional>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -427,11 +430,58 @@ TEST(OsSystem, GuidsAndMounts) {
   EXPECT_NE(std::string("89AB").find(ta[19]), std::string::npos);
   for (char c : ta)
     EXPECT_TRUE(c == '-' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'));
-  for (const auto &m : OsWritableMounts()) {
-    EXPECT_EQ(m.back(), '/');
-    EXPECT_EQ(m.rfind("/proc", 0), std::string::npos);
-  }
   EXPECT_EQ(OsSystemFolder(), "/");
+}
+
+// The volumes offered in place of the drives, from a mount table of a machine with a flash
+// drive, a compact disc, network shares and the system's own mounts.
+TEST(OsSystem, VolumesAreTheHomeFolderAndTheWritableRemovableAndNetworkMounts) {
+  TTempFolder root, home;
+  const char *was = std::getenv("HOME");
+  const std::optional<std::string> homeWas = was ? std::optional<std::string>(was) : std::nullopt;
+  ::setenv("HOME", Utf8OfCp1251(home.Path()).c_str(), 1);
+  for (const char *folder :
+       {"media", "media/anna", "media/anna/KINGSTON", "media/anna/CD", "media/anna/Мой диск",
+        "media/anna/A&B", "srv", "srv/docs", "var", "var/nfs", "run", "run/user", "run/user/gvfs",
+        "mnt", "tmp", "tmp/app", "remote"})
+    ASSERT_TRUE(OsFolderCreate(root / folder)) << folder;
+  ASSERT_EQ(::mkdir((Utf8OfCp1251(root / "media/anna/") + "\xe4\xb8\xad").c_str(), 0777), 0);
+  const std::string table = Utf8OfCp1251("proc /proc proc rw,relatime 0 0\n"
+                                         "/dev/vda / ext4 rw,relatime 0 0\n"
+                                         "/dev/sdb1 /media/anna/KINGSTON vfat rw,nosuid,nodev 0 0\n"
+                                         "/dev/sr0 /media/anna/CD iso9660 ro,nosuid 0 0\n"
+                                         "/dev/sdc1 /media/anna/Мой\\040диск vfat rw 0 0\n"
+                                         "/dev/sdd1 /media/anna/GONE vfat rw 0 0\n"
+                                         "/dev/sde1 /media/anna/A&B vfat rw 0 0\n"
+                                         "//server/docs /srv/docs cifs rw 0 0\n"
+                                         "server:/export /var/nfs nfs4 rw 0 0\n"
+                                         "gvfsd-fuse /run/user/gvfs fuse.gvfsd-fuse rw 0 0\n"
+                                         "/dev/sdf1 /mnt vfat rw 0 0\n"
+                                         "tmpfs /tmp tmpfs rw 0 0\n"
+                                         "app /tmp/app fuse.app rw 0 0\n"
+                                         "anna@server: /remote fuse.sshfs rw 0 0\n") +
+                            "/dev/sdg1 /media/anna/\xe4\xb8\xad vfat rw 0 0\n";
+  FileBytesWrite(root / "mounts", table);
+  OsMountTableSet(Utf8OfCp1251(root / "mounts"), Utf8OfCp1251(root.Path()));
+  std::vector<std::tuple<std::string, std::string, bool, bool>> got;
+  for (const TOsVolume &v : OsVolumes())
+    got.emplace_back(v.Folder, v.Name, v.Home, v.Removable);
+  const std::vector<std::string> removable = OsRemovableMounts();
+  OsMountTableSet({}, {});
+  if (homeWas)
+    ::setenv("HOME", homeWas->c_str(), 1);
+  else
+    ::unsetenv("HOME");
+  using V = std::tuple<std::string, std::string, bool, bool>;
+  EXPECT_EQ(got, (std::vector<V>{{home.Path(), "", true, false},
+                                 {root / "media/anna/A&B/", "A&B", false, true},
+                                 {root / "media/anna/KINGSTON/", "KINGSTON", false, true},
+                                 {root / "media/anna/Мой диск/", "Мой диск", false, true},
+                                 {root / "remote/", "remote", false, false},
+                                 {root / "srv/docs/", "docs", false, false}}));
+  EXPECT_EQ(removable,
+            (std::vector<std::string>{root / "media/anna/A&B/", root / "media/anna/KINGSTON/",
+                                      root / "media/anna/Мой диск/"}));
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -163,6 +165,65 @@ TEST(UiApp, WheelChangesListNumberAndDateOnlyWithFocus) {
   EXPECT_EQ(period->currentText(), QStringLiteral("02"));
   EXPECT_EQ(number->value(), 6);
   EXPECT_NE(date->date(), QDate(2011, 3, 15));
+}
+
+// The wheel as the window system delivers it: on this road the application gives the focus
+// by the wheel before any filter sees the event.
+TEST(UiApp, AWheelFromTheWindowSystemScrollsThePagePastListNumberAndDateControls) {
+  QWidget window;
+  window.resize(320, 200);
+  auto *outer = new QVBoxLayout(&window);
+  auto *first = new QLineEdit; // the field the window opens with in focus
+  outer->addWidget(first);
+  auto *area = new QScrollArea;
+  outer->addWidget(area);
+  auto *page = new QWidget;
+  auto *rows = new QVBoxLayout(page);
+  auto *place = new QComboBox;
+  for (int code = 210; code <= 220; ++code)
+    place->addItem(QString::number(code));
+  place->setCurrentIndex(4);
+  auto *status = new QComboBox;
+  status->setEditable(true);
+  status->addItems({QStringLiteral("1"), QStringLiteral("2")});
+  auto *number = new QSpinBox;
+  number->setValue(5);
+  auto *date = new QDateEdit(QDate(2011, 3, 15));
+  const std::initializer_list<QWidget *> controls{place, status, number, date};
+  for (QWidget *w : controls)
+    rows->addWidget(w);
+  rows->addSpacing(800); // a page longer than its area
+  area->setWidget(page);
+  window.show();
+  first->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(first->hasFocus());
+  QScrollBar *bar = area->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  const auto values = [&] {
+    return std::make_tuple(place->currentText(), status->currentText(), number->value(),
+                           date->date());
+  };
+  const auto before = values();
+  for (QWidget *w : controls) {
+    const int top = bar->value();
+    WheelTurn(w, -120);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(values(), before) << w->metaObject()->className();
+    EXPECT_TRUE(first->hasFocus()) << w->metaObject()->className();
+    EXPECT_GT(bar->value(), top) << w->metaObject()->className(); // the page scrolled instead
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+  }
+  // A control the user is in takes the wheel.
+  place->setFocus();
+  QCoreApplication::processEvents();
+  WheelTurn(place, -120);
+  EXPECT_EQ(place->currentText(), QStringLiteral("215"));
+  number->setFocus();
+  QCoreApplication::processEvents();
+  WheelTurn(number, 120);
+  EXPECT_EQ(number->value(), 6);
 }
 
 TEST(UiApp, ModulesShareTheHostApplication) {

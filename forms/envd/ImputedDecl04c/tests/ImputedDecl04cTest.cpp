@@ -14,6 +14,7 @@
 #include "forms/envd/common/D060Sheets.h"
 #include "forms/fns/common/SenderList05.h"
 #include "forms/fns/common/TaxFlatFile.h"
+#include "forms/fns/common/tests/DeclPrintCheck.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
@@ -504,6 +505,43 @@ TEST_F(TDecl04Filled, PrintedOrganisation) {
   EXPECT_EQ(RunCount(lines, {"Ёлкин Семён Петрович"}), 0u);
   // The head's and the accountant's dates on the title, the three signers' on Section 1.
   EXPECT_EQ(RunCount(lines, Chars("20.01.2005")), 5u);
+}
+
+// The 2004 form's page head has three rows, the barcode over the first two beside the INN, no
+// marker square; Section 1's signer blocks follow the confirmation and each other with no empty
+// line between, each caption with its two; the title's "Фамилия И.О." and "Подпись" are the tax
+// officer's, on the right, its "Главный бухгалтер" and the copies' caption one line each.
+TEST_F(TDecl04Filled, PrintedHeadAndSignerLines) {
+  TOpenerStandIn opener;
+  ClickButton(&W, "BitBtnPrint");
+  const std::string rtf = Doc + "USN.rtf";
+  ASSERT_TRUE(opener.WasOpened(rtf));
+  const std::string raw = FileBytes(rtf);
+  const std::vector<std::string> rows = RtfRowPlaces(raw);
+  ASSERT_GE(rows.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 4),
+            (std::vector<std::string>{
+                "-56 28: 264 1965 2249 7636 9621",
+                "-56 28: 264 1965 3383 3666 3950 4233 4517 4800 5084 5367 5651 5934 6218 6501 "
+                "6785 7636 9621",
+                "-56 28: 264 1965 3383 3666 3950 4233 4517 4800 5084 5367 5651 5934 6785 7068 "
+                "7352 7636 9621",
+                "-56 28: 6778 9611"}));
+  EXPECT_EQ(OfficeCellSpan(TOffice::Flat(rtf), "!5201!6011!", true), "2");
+  EXPECT_EQ(fns::ShadedCells(raw), 0);
+  EXPECT_EQ(fns::EmptyParsBetween(raw, "данной странице, подтверждаю:", "Руководитель организации"),
+            0);
+  EXPECT_EQ(fns::EmptyParsBetween(raw, "Руководитель организации\\par", "Главный бухгалтер"), 2);
+  EXPECT_EQ(fns::EmptyParsBetween(raw, "Главный бухгалтер\\par", "Индивидуальный предприниматель"),
+            2);
+  EXPECT_EQ(fns::RowEdges(raw, "Фамилия И.О."), (std::vector<int>{4951, 7503, 7667, 9625}));
+  EXPECT_EQ(fns::CellsAhead(raw, "Фамилия И.О."), 1);
+  // The chief accountant's caption on the title on one line, as Section 1's; the tax office's
+  // copies in one text beside their boxes, under its pages.
+  EXPECT_EQ(fns::RowEdges(raw, "Главный бухгалтер"), (std::vector<int>{937, 4870, 9619}));
+  const std::string copies = "с приложением подтверждающих документов или их копий на";
+  EXPECT_EQ(fns::CellsAhead(raw, copies), 14);
+  EXPECT_EQ(fns::CellsAfter(raw, copies), 4);
 }
 
 } // namespace

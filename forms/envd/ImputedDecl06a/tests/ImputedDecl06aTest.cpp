@@ -6,6 +6,7 @@
 #include "forms/envd/common/tests/Decl0708Fixture.h"
 #include "forms/fns/common/SenderList06.h"
 #include "forms/fns/common/TaxFlatFile.h"
+#include "forms/fns/common/tests/DeclPrintCheck.h"
 #include "framework/storage/LxBase.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
@@ -401,7 +402,7 @@ TEST_F(TDecl06Outputs, CorrectiveNumberWrittenEvenEmpty) {
   const auto between = [](const std::string &Text) {
     const size_t from = Text.find("ПризВидДок:"), to = Text.find("ПризПериодОтч:");
     return from == std::string::npos || to == std::string::npos ? Text
-                                                                 : Text.substr(from, to - from);
+                                                                : Text.substr(from, to - from);
   };
   w.List0->RowSet(d7Kind, "3");
   w.List0->RowSet(d7Correction, "");
@@ -472,9 +473,33 @@ TEST_F(TDecl06Outputs, Section1SignersUndatedBlank) {
   }
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(Doc + "USN.rtf"));
   // The entrepreneur's date row runs straight into the foot and the next page's barcode.
-  EXPECT_EQ(OfficeRunsMissing(lines, {{"Индивидуальный предприниматель", "Подпись", "Дата",
-                                       "!5201!6035!"}}),
+  EXPECT_EQ(OfficeRunsMissing(
+                lines, {{"Индивидуальный предприниматель", "Подпись", "Дата", "!5201!6035!"}}),
             "");
+}
+
+// The 2006 page head: two marker squares in its first row, the barcode down its four rows (a
+// spacer between INN and KPP); the title's "Фамилия И.О." and "Подпись" last in the taxpayer's
+// column, under the entrepreneur's signature, beside the tax office's date of submission.
+TEST_F(TDecl06Outputs, PrintedHeadMarkersAndTaxpayerCaptions) {
+  TOpenerStandIn opener;
+  ASSERT_TRUE(W->DocumentPrint());
+  const std::string rtf = Doc + "USN.rtf";
+  const std::string raw = FileBytes(rtf);
+  for (const char *barcode : {"!5201!6011!", "!5201!6028!", "!5201!6035!", "!5201!6059!"})
+    EXPECT_EQ(fns::ShadedInRow(raw, barcode), 2) << barcode;
+  // Two squares a head, two a foot, on each of the seven pages.
+  EXPECT_EQ(fns::ShadedCells(raw), 7 * 4);
+  EXPECT_EQ(RtfRowPlaces(raw).at(2), "-56 28: 264 1965 7636 9621");
+  EXPECT_EQ(OfficeCellSpan(TOffice::Flat(rtf), "!5201!6011!", true), "4");
+  EXPECT_EQ(fns::CellsAhead(raw, "Фамилия И.О."), 0);
+  EXPECT_EQ(fns::RowEdges(raw, "Фамилия И.О.").front(), 2552);
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_EQ(OfficeRunsMissing(
+                lines, {{"документов или их копий на"},
+                        {"листах", "Фамилия И.О.", "Подпись", "Дата представления декларации"}}),
+            "");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Фамилия И.О."), 1);
 }
 
 // The 2006 sheet windows fit their lists' columns to the window as it is resized: the Section 2

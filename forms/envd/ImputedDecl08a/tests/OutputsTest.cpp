@@ -4,6 +4,7 @@
 // "ENVD.rtf" as LibreOffice reads it, its pages by the sheets.
 #include "forms/envd/common/tests/Decl0708Fixture.h"
 #include "forms/fns/common/TaxFlatFile.h"
+#include "forms/fns/common/tests/DeclPrintCheck.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
@@ -445,7 +446,7 @@ TEST_F(TFlatFileTest, PrintedDeclaration) {
   }
 }
 
-// The print's layout in each edition: the page's head table (black marker, the barcode in
+// The print's layout in each edition: the page's head table (one black marker, the barcode in
 // EanGnivc 36 pt merged down its four rows beside the INN, KPP and page boxes, the order text
 // merged down the right), the foot's two markers, Section 1's 20 boxes from 4225, Section 2's
 // address and indicator tables, the title in bold 11 pt centred; all set in Arial Cyr on A4.
@@ -484,6 +485,14 @@ TEST_F(TFlatFileTest, PrintLayout) {
                                  "6785 7068 7352 7636 9621"),
               pages);
     EXPECT_EQ(count(rows, head + " 256 9327 9611"), pages);
+    // One marker square in the head (the 2006 form has two); the title's "Фамилия И.О." and
+    // "Подпись" the tax officer's, beside the note under the representative's authority.
+    EXPECT_EQ(fns::ShadedInRow(rtf, "!5201!6011!"), 1);
+    EXPECT_EQ(fns::ShadedCells(rtf), 3 * pages);
+    EXPECT_EQ(fns::CellsAhead(rtf, "Фамилия И.О."), 2);
+    EXPECT_TRUE(fns::SameRow(
+        rtf, "(наименование документа, подтверждающего полномочия представителя)", "Фамилия И.О."));
+    EXPECT_EQ(fns::RowEdges(rtf, "Фамилия И.О.").front(), 4875);
     // The marker square filled black, the barcode and order cells merged down.
     EXPECT_TRUE(has("\\clcbpat1\\clvertalc \\clbrdrt\\brdrnone \\clbrdrl\\brdrnone "
                     "\\clbrdrb\\brdrnone \\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth292\\cellx264 "

@@ -45,6 +45,7 @@ TEST_F(IncomeCalcDamagedDocumentTest, SixNdfl2016DamagedDocumentsAreToldNeverEmp
   const std::string stored = Saved(c);
   ASSERT_FALSE(stored.empty());
   EXPECT_GE(DamagedCopiesOpened(c, stored), 8); // the cut files at least
+  SlotDamagesTold(c, stored);
 }
 
 // "Сохранить" while the disk fails at each step: told, and the document reopens as before or

@@ -607,6 +607,46 @@ TEST_F(ContribWindowTest, CancelWithChangesAsksAndKeepsTheBuffers) {
   EXPECT_TRUE(MainCard().empty());
 }
 
+// A new calculation has no place code and no stored presence mark: section 1's page shows only
+// its unticked, disabled mark and the rule beside it, all of the section below the mark hidden.
+// A code other than 124 ticks the mark and shows the section with its inner pages and row 010,
+// the mark still disabled; 124 lets the user untick it, which hides the section again.
+TEST_F(ContribWindowTest, Section1FollowsThePlaceCode) {
+  TDocValues values = NewValues(Organisation());
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *f) {
+    TFormMain &m = Main(f);
+    const auto state = [&](const char *Step) {
+      seen.push_back(std::string(Step) + ": " +
+                     (m.CheckBoxR1ok->isChecked() ? "ticked" : "unticked") +
+                     (m.CheckBoxR1ok->isEnabled() ? " enabled" : " disabled") +
+                     (ChildNamed(f, "PanelR1")->isHidden() ? " hidden" : " shown") + " | " +
+                     QtToCp(m.LabelR1okMsg->text()));
+    };
+    state("new");
+    Place(m, "214");
+    state("214");
+    EXPECT_FALSE(ChildNamed(f, "PageControlR1")->isHidden());
+    EXPECT_FALSE(ChildNamed(f, "PanelR1s010")->isHidden());
+    Place(m, "124");
+    state("124");
+    m.CheckBoxR1ok->click();
+    state("unticked");
+    m.Changed = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(
+      seen,
+      (std::vector<std::string>{
+          "new: unticked disabled hidden | Раздел 1 должен быть (\"Код места\" НЕ \"124\").",
+          "214: ticked disabled shown | Раздел 1 должен быть (\"Код места\" НЕ \"124\").",
+          "124: ticked enabled shown | Раздел 1 может отсутствовать (\"Код места\" = \"124\").",
+          "unticked: unticked enabled hidden | Раздел 1 может отсутствовать (\"Код места\" = "
+          "\"124\")."}));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // The four lists as read from the card: their columns, the order their initial sorts give,
 // the dates shown, the zero-sums mark and the totals; section 3's sums sort by their text.
 TEST_F(ContribWindowTest, ListsShowTheirColumnsSortedAndTotalled) {

@@ -380,6 +380,13 @@ protected:
                           {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"}, F4Edition()) {}
 };
 
+// Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
+// the lines below them are 8 pt.
+TEST_F(FssCalc11aOutput, Table1HeadLinesAndTheirGapInSixPoints) {
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  EXPECT_TRUE(fss::Table1HeadLinesInSixPoints(FileBytes(Job + "FSS4.RTF")));
+}
+
 // "Доку&мент" writes the window as it stands though the check would fail, and starts the
 // viewer with the file: all ten pages though no tick is set.
 TEST_F(FssCalc11aOutput, PrintRunsUncheckedAndStartsTheViewer) {

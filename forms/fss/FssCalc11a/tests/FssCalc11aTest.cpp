@@ -709,7 +709,8 @@ TEST_F(FssCalc11aImport, BaseAcrossTheLimit) {
   // 540000 + 9000; 77000 above the limit: 17000 in August, 60000 in September.
   const std::vector<std::pair<const char *, const char *>> cells = {
       {"T3s1c3", "549000.00"}, {"T3s3c3", "77000.00"}, {"T3s3c4", "0.00"}, {"T3s3c5", "17000.00"},
-      {"T3s3c6", "60000.00"},  {"T3s5c3", "9000.00"},  {"T1m1", "Июль"}};
+      {"T3s3c6", "60000.00"},  {"T3s5c3", "9000.00"},  {"T1m1", "Июль"},
+      {"T2s5c5", ""},          {"T2s6c5", ""}};
   for (const auto &[key, value] : cells)
     EXPECT_EQ(r.Cell(key), value) << key;
   ASSERT_EQ(r.RowList("R1T31")->Rows().size(), 1u);

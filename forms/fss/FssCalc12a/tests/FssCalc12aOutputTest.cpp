@@ -724,5 +724,13 @@ TEST_F(FssCalc12aOutput, TablePagesLaidOutAsTheFormHasThem) {
   EXPECT_EQ(pars("и массового спорта (за исключением профессионального)", "Таблица 4.4"), 2u);
 }
 
+
+// Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
+// the lines below them are 8 pt.
+TEST_F(FssCalc12aOutput, Table1HeadLinesAndTheirGapInSixPoints) {
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  EXPECT_TRUE(fss::Table1HeadLinesInSixPoints(FileBytes(Job + "FSS4.RTF")));
+}
+
 } // namespace
 } // namespace fsscalc12a

@@ -322,5 +322,13 @@ TEST_F(FssCalc13aOutput, XmlButtonOffWhileTheFileWindowIsOpen) {
   EXPECT_EQ(ButtonWhileXmlOpen("BitBtnXml"), "off, on");
 }
 
+
+// Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
+// the lines below them are 8 pt.
+TEST_F(FssCalc13aOutput, Table1HeadLinesAndTheirGapInSixPoints) {
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  EXPECT_TRUE(fss::Table1HeadLinesInSixPoints(FileBytes(Job + "FSS4.RTF")));
+}
+
 } // namespace
 } // namespace fsscalc13a

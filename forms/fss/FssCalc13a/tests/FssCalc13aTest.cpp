@@ -1000,6 +1000,8 @@ TEST_F(FssCalc13aImport, AccrualKindsUnderTheFormsNameAndTheLimit) {
       EXPECT_EQ(r.Cell(b.Key), c.Read ? b.Read : b.Unread) << b.Key;
     // The 2013 form's import counts no maternity cases: row 3's count stays emptied.
     EXPECT_EQ(r.Cell("T2s3c1"), "");
+    // The crossed-out budget cells of rows 5 and 6 are emptied with the rest of table 2.
+    EXPECT_EQ(r.Cell("T2s5c5") + r.Cell("T2s6c5"), "");
   }
 }
 

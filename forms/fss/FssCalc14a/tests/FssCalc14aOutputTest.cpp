@@ -1065,5 +1065,13 @@ TEST(FssCalc14aPrint, Table2NamesAndUnderlinedCounts) {
   EXPECT_NE(flat.find("text-underline-style=\"solid\""), std::string::npos);
 }
 
+
+// Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
+// the lines below them are 8 pt.
+TEST_F(FssCalc14aOutput, Table1HeadLinesAndTheirGapInSixPoints) {
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  EXPECT_TRUE(fss::Table1HeadLinesInSixPoints(FileBytes(Job + "FSS4.RTF")));
+}
+
 } // namespace
 } // namespace fsscalc14a

@@ -1016,5 +1016,13 @@ TEST_F(FssCalc15aOutput, CloseDuringTheBuildCancelsOnceBuilt) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+
+// Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
+// the lines below them are 8 pt.
+TEST_F(FssCalc15aOutput, Table1HeadLinesAndTheirGapInSixPoints) {
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  EXPECT_TRUE(fss::Table1HeadLinesInSixPoints(FileBytes(Job + "FSS4.RTF")));
+}
+
 } // namespace
 } // namespace fsscalc15a

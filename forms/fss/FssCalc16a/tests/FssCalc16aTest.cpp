@@ -1085,6 +1085,15 @@ std::vector<std::string> CellTextsOf(const std::string &Rtf, const std::string &
   return cells;
 }
 
+// Table 1's two head lines are 6 pt throughout, the empty gap between the halves included.
+TEST_F(FssCalc16aWindow, PrintTable1HeadLinesAndTheirGapInSixPoints) {
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  ClickButton(Form.get(), "BitBtnRtf");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "started"); }, 5000));
+  EXPECT_TRUE(fss::Table1HeadLinesInSixPoints(FileBytes(Job + "FSS4.RTF")));
+}
+
 // The title page's rows of the KPP, the OGRN and the telephone end in borderless cells holding a
 // blank each, the KPP's last one at 9651 empty.
 TEST_F(FssCalc16aWindow, PrintTitleRowsEndInTheirBlankCells) {

@@ -117,6 +117,8 @@ TEST(FssCalc16bPrint, TablePagesLaidOutAsTheFormGivesThem) {
   EXPECT_NE(rtf.find("\\fs18 Пособия по временной", rtf.find("Таблица 2")), std::string::npos);
   EXPECT_EQ(fss::AlignOf(rtf, "Таблица 7", "№ плат. поруч."), "\\ql");
   EXPECT_EQ(fss::AlignOf(rtf, "Таблица 7", "дата"), "\\ql");
+  // Table 1's head lines in 6 pt, their gap included.
+  EXPECT_TRUE(fss::Table1HeadLinesInSixPoints(rtf));
 }
 
 // The 2016.07 form's table 1: every line under a row definition of its own.

@@ -273,7 +273,7 @@ TEST_F(CertPrint05aList, AFailedPrintNamesTheFileWhole) {
     });
   });
   // The box shows its line breaks as new lines.
-  EXPECT_EQ(box, "\nОшибка создания файла:\n" + Job + "NDFL2.rtf\n");
+  EXPECT_EQ(box, "\nОшибка создания файла:\n" + Job + "NDFL2.rtf\nУказана папка, а не файл.\n");
 }
 
 } // namespace

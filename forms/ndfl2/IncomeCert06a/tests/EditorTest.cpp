@@ -584,7 +584,8 @@ TEST_F(Editor06aTest, AFailedPrintNamesTheFileWhole) {
   });
   editor.BitBtnPrintClick();
   // The box shows its line breaks as new lines.
-  EXPECT_EQ(box, "\nОшибка создания файла:\n" + G().PathJob + "NDFL2.rtf\n");
+  EXPECT_EQ(box,
+            "\nОшибка создания файла:\n" + G().PathJob + "NDFL2.rtf\nУказана папка, а не файл.\n");
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(MonthlyRecordsWindowTest, The2017PrintWhoseFileCannotBeMadeSaysSoAndClose
     ClickButton(f, "BitBtnOK");
   });
   ASSERT_TRUE(Form.Execute(values));
-  EXPECT_EQ(box, "\rОшибка создания файла:\r" + Doc + "SZVM.RTF\r");
+  EXPECT_EQ(box, "\rОшибка создания файла:\r" + Doc + "SZVM.RTF\rУказана папка, а не файл.\r");
   EXPECT_TRUE(enabled);
   EXPECT_EQ(TextsMissingInOrder(LogText(), {"MonthlyRecords17a: (0) Печать...",
                                             "MonthlyRecords17a: (0) Печать завершена"}),
@@ -136,8 +136,7 @@ TEST_F(MonthlyRecordsWindowTest, TheKppIsTrimmedAlsoWhenAnEarlierCheckFails) {
       .In(Window)
       .Then([&](QDialog *f) {
         static_cast<QLineEdit *>(ChildNamed(f, "EditINN"))->clear();
-        static_cast<QLineEdit *>(ChildNamed(f, "EditKPP"))
-            ->setText(QStringLiteral(" 770701001 "));
+        static_cast<QLineEdit *>(ChildNamed(f, "EditKPP"))->setText(QStringLiteral(" 770701001 "));
         ClickButton(f, "BitBtnPrint");
         kpp = Text(f, "EditKPP");
         ClickButton(f, "BitBtnCancel");

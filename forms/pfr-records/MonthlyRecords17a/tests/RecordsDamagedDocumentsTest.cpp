@@ -74,6 +74,7 @@ TEST_F(RecordsDamagedDocumentsTest, Dsv3_2016SzvPacks2013AndSzvM2017DamagedCards
     const std::string stored = Saved(run.Case);
     ASSERT_FALSE(stored.empty());
     EXPECT_GE(DamagedCopiesOpened(run.Case, stored), 8); // the cut files at least
+    SlotDamagesTold(run.Case, stored);
     Form.Unload();
   }
 }

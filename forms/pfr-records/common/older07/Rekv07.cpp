@@ -8,6 +8,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxFieldRows.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -438,8 +439,11 @@ bool TFormRekv::Legal() const { return RadioButtonU->isChecked(); }
 
 bool TFormRekv::Execute() {
   kit::DocValuesLog("Отчет...", Firm.Ref(), Firm.Code(), Values);
-  const bool read = Ini.CardLoadCall();
-  // A card that was not there yet takes every requisite from the organisation's card.
+  // A card that was not there yet takes every requisite from the organisation's card; one that
+  // is there but cannot be read is told, never opened as a new document.
+  bool read = false;
+  if (!CardLoadKnown(Ini, read))
+    return false;
   FirmFieldsFill(!read, false);
   Firm.Hold();
   Edit("EditYear")->setFocus();

@@ -31,6 +31,7 @@ TEST_F(PfrDamagedDocumentsTest, Rsv2_2015DamagedDocumentsAreToldNeverEmpty) {
     const std::string stored = Saved(c);
     ASSERT_FALSE(stored.empty());
     EXPECT_GE(DamagedCopiesOpened(c, stored), 8); // the cut files at least
+    SlotDamagesTold(c, stored);
     Form.Unload();
   }
 }

@@ -40,6 +40,7 @@ TEST_F(BookFaultsTest, Book2017ADamagedTitlePageIsToldNeverShownEmpty) {
   const std::string stored = Saved(c);
   ASSERT_FALSE(stored.empty());
   EXPECT_GE(DamagedCopiesOpened(c, stored), 1);
+  SlotDamagesTold(c, stored);
 }
 
 } // namespace

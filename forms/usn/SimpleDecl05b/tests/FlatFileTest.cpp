@@ -238,4 +238,24 @@ TEST_F(TFlat05Test, Printed) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The 2005 Section 1: the signer blocks straight after the confirmation and after each other,
+// each caption with its two empty lines; the head of four rows, an empty one between INN and
+// KPP; the title's "Фамилия И.О." and "Подпись" in the tax office's last row.
+TEST_F(TFlat05Test, PrintedHeadAndSignerLines) {
+  auto w = Entrepreneur();
+  TOpenerStandIn opener;
+  ASSERT_TRUE(w->DocumentPrint());
+  const std::string rtf = Doc + "USN.rtf";
+  const std::string raw = FileBytes(rtf);
+  EXPECT_EQ(EmptyParsBetween(raw, "данной странице, подтверждаю:", "Руководитель организации"), 0);
+  EXPECT_EQ(EmptyParsBetween(raw, "Руководитель организации\\par", "Главный бухгалтер"), 2);
+  EXPECT_EQ(EmptyParsBetween(raw, "Главный бухгалтер\\par", "Индивидуальный предприниматель"), 2);
+  const std::vector<std::string> rows = RtfRowPlaces(raw);
+  EXPECT_EQ(rows.at(2), "-56 28: 264 1965 7636 9621");
+  EXPECT_EQ(rows.at(3).substr(0, 21), "-56 28: 264 1965 3383");
+  EXPECT_EQ(RowEdges(raw, "Фамилия И.О."), (std::vector<int>{4875, 7503, 9625}));
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_TRUE(LinesHold(lines, {"Зарегистрирована за №", "Фамилия И.О.", "Подпись"}));
+}
+
 } // namespace

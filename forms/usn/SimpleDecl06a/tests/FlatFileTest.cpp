@@ -189,4 +189,29 @@ TEST_F(TFlat06Test, Printed) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The 2006 head of three rows, no empty one between INN and KPP, the barcode down all three;
+// Section 1 an empty line after the confirmation and after each signer block; the title's
+// "Фамилия И.О." and "Подпись" last in the taxpayer's column, each under a line.
+TEST_F(TFlat06Test, PrintedHeadAndSignerLines) {
+  auto w = Entrepreneur("1");
+  TOpenerStandIn opener;
+  ASSERT_TRUE(w->DocumentPrint());
+  const std::string rtf = Doc + "USN.rtf";
+  const std::string raw = FileBytes(rtf);
+  const std::vector<std::string> rows = RtfRowPlaces(raw);
+  EXPECT_EQ(rows.at(2).substr(0, 21), "-56 28: 264 1965 3383");
+  EXPECT_EQ(rows.at(3), "-56 28: 6778 9611");
+  EXPECT_EQ(OfficeCellSpan(TOffice::Flat(rtf), "!5201!7011!", true), "3");
+  EXPECT_EQ(EmptyParsBetween(raw, "данной странице, подтверждаю:", "Руководитель организации"), 1);
+  EXPECT_EQ(EmptyParsBetween(raw, "Руководитель организации\\par", "Главный бухгалтер"), 3);
+  EXPECT_EQ(EmptyParsBetween(raw, "Главный бухгалтер\\par", "Индивидуальный предприниматель\\par"),
+            3);
+  EXPECT_EQ(CellsAhead(raw, "Фамилия И.О."), 0);
+  EXPECT_EQ(RowEdges(raw, "Фамилия И.О.").front(), 2552);
+  EXPECT_EQ(CellSides(raw, "Фамилия И.О."), "t");
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_TRUE(
+      LinesHold(lines, {"листах", "Фамилия И.О.", "Подпись", "Дата представления декларации"}));
+}
+
 } // namespace

@@ -190,4 +190,31 @@ TEST_F(TFlat07Test, Printed) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The 2007 title's "Фамилия И.О." and "Подпись" the tax officer's, in the row of the note under
+// the representative's authority; Section 1 an empty line after the confirmation and after each
+// signer block; the head of four rows, the barcode down all four.
+TEST_F(TFlat07Test, PrintedHeadAndSignerLines) {
+  auto w = Organisation("2");
+  TOpenerStandIn opener;
+  ASSERT_TRUE(w->DocumentPrint());
+  const std::string rtf = Doc + "USN.rtf";
+  const std::string raw = FileBytes(rtf);
+  const char *const authority =
+      "(наименование документа, подтверждающего полномочия представителя)";
+  EXPECT_EQ(RowEdges(raw, "Фамилия И.О."), (std::vector<int>{4875, 7503, 9625}));
+  EXPECT_EQ(CellsAhead(raw, "Фамилия И.О."), 1);
+  EXPECT_TRUE(SameRow(raw, authority, "Фамилия И.О."));
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_TRUE(LinesHold(lines, {authority, "Фамилия И.О.", "Подпись"}));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Фамилия И.О."), 1);
+  EXPECT_EQ(EmptyParsBetween(raw, "данной странице, подтверждаю:", "Руководитель организации"), 1);
+  EXPECT_EQ(
+      EmptyParsBetween(raw, "Руководитель организации\\par", "Индивидуальный предприниматель"), 3);
+  EXPECT_EQ(EmptyParsBetween(raw, "Индивидуальный предприниматель\\par",
+                             "Представитель налогоплательщика\\par"),
+            3);
+  EXPECT_EQ(RtfRowPlaces(raw).at(2), "-56 28: 264 1965 7636 9621");
+  EXPECT_EQ(OfficeCellSpan(TOffice::Flat(rtf), "!5201!7018!", true), "4");
+}
+
 } // namespace

@@ -40,6 +40,12 @@ TEST_F(SimpleDecl15aFaultsTest, Usn2015SaveOnAFailingDiskIsToldAndLosesNothing) 
       [&] {
         return Shown("FormD060", {"EditTel", "EditYear"});
       });
+  // The boxes say which file, and that the disk was full or failed.
+  for (const char *reason :
+       {"На диске нет свободного места.", "Ошибка ввода-вывода: возможно, диск неисправен."})
+    EXPECT_TRUE(std::any_of(Told.begin(), Told.end(), [&](const std::string &b) {
+      return b.find(Job + "Main.LXB\r" + reason + "\r") != std::string::npos;
+    })) << reason;
 }
 
 TEST_F(SimpleDecl15aFaultsTest, Usn2015ExchangeFileOnAFailingDiskIsToldAndWholeOrAbsent) {

@@ -2,6 +2,7 @@
 // The outputs of an older simplified tax declaration: its flat file as the receiver gets it,
 // written quietly into the document folder under both names, each compared byte for byte with
 // the golden file of the full name beside the edition's tests; its print's pages.
+#include "forms/fns/common/tests/DeclPrintCheck.h"
 #include "forms/usn/common/UsnFlatFile.h"
 #include "framework/output/HeadVar.h"
 #include "platform/os/OsPath.h"
@@ -61,56 +62,16 @@ inline std::vector<std::string> PageBarcodes(const std::string &Text) {
   return codes;
 }
 
-// Of a print's RTF: the cells of its row ahead of the one holding Text and after it, and how
-// many cells are shaded (the marker squares).
-inline int CellsAhead(const std::string &Rtf, const std::string &Text) {
-  const size_t at = Rtf.find(Text);
-  const size_t row = Rtf.rfind("\\row", at);
-  int cells = 0;
-  for (size_t c = Rtf.find("\\cell }", row); c < at; c = Rtf.find("\\cell }", c + 1))
-    ++cells;
-  return cells;
-}
-inline int CellsAfter(const std::string &Rtf, const std::string &Text) {
-  const size_t at = Rtf.find(Text);
-  const size_t row = Rtf.find("\\row", at);
-  int cells = -1;
-  for (size_t c = Rtf.find("\\cell }", at); c < row; c = Rtf.find("\\cell }", c + 1))
-    ++cells;
-  return cells;
-}
-inline int ShadedCells(const std::string &Rtf) {
-  int n = 0;
-  for (size_t c = Rtf.find("\\clcbpat1"); c != std::string::npos; c = Rtf.find("\\clcbpat1", c + 1))
-    ++n;
-  return n;
-}
-
-// The cells' right edges of the row holding Text.
-inline std::vector<int> RowEdges(const std::string &Rtf, const std::string &Text) {
-  const size_t at = Rtf.find(Text);
-  std::vector<int> edges;
-  if (at == std::string::npos)
-    return edges;
-  const size_t row = Rtf.rfind("\\trowd", at);
-  for (size_t c = Rtf.find("\\cellx", row); c < at; c = Rtf.find("\\cellx", c + 1))
-    edges.push_back(std::stoi(Rtf.substr(c + 6)));
-  return edges;
-}
-
-// The cells' right edges of the Nth row after the one holding Text.
-inline std::vector<int> RowEdgesAfter(const std::string &Rtf, const std::string &Text, int N) {
-  size_t row = Rtf.find(Text);
-  std::vector<int> edges;
-  for (int n = 0; n < N && row != std::string::npos; ++n)
-    row = Rtf.find("\\trowd", row + 1);
-  if (row == std::string::npos)
-    return edges;
-  const size_t end = Rtf.find("\\row ", row);
-  for (size_t c = Rtf.find("\\cellx", row); c < end; c = Rtf.find("\\cellx", c + 1))
-    edges.push_back(std::stoi(Rtf.substr(c + 6)));
-  return edges;
-}
+// The print's rows and cells.
+using fns::CellsAfter;
+using fns::CellsAhead;
+using fns::CellSides;
+using fns::EmptyParsBetween;
+using fns::RowEdges;
+using fns::RowEdgesAfter;
+using fns::SameRow;
+using fns::ShadedCells;
+using fns::ShadedInRow;
 
 // Whether the lines hold Run one after another.
 inline bool LinesHold(const std::vector<std::string> &Lines, const std::vector<std::string> &Run) {

@@ -1,0 +1,47 @@
+// The 2015 agricultural tax declaration of the installed tree opened through Execute over cut
+// and overwritten copies of its Main.LXB: each copy is told and the window stays closed, or
+// the window shows what was saved; never an empty new declaration.
+#include "forms/common/tests/DamagedDocumentFixture.h"
+
+#include <QComboBox>
+
+namespace {
+
+class AgriDeclDamagedDocumentTest : public TDamagedDocumentFixture {};
+
+TEST_F(AgriDeclDamagedDocumentTest, Eskhn2015DamagedDocumentsAreToldNeverEmpty) {
+  const std::string ref = CardAdd("Агрохолдинг");
+  CardFieldsSet(ref, {{"ЮН", "ООО \"Поле\""},
+                      {"ИНН", "7707083893"},
+                      {"КПП", "770701001"},
+                      {"ФНС", "7707"},
+                      {"ОКВЭД", "01.11"},
+                      {"ОКТМО", "45382000"},
+                      {"ОТ", "495-1234567"},
+                      {"ДФ", "Петров"},
+                      {"ДИ", "Петр"},
+                      {"ДО", "Петрович"}});
+  const TDamagedDocCase c = {
+      .Module = "AgriDecl15a",
+      .Values = {"ЕСХН за 2015", ref, "2015", "34", "0", "20160320", "7"},
+      .Window = "FormD060",
+      .Field = "EditTel",
+      .Typed = "4951111111",
+      .File = "Main.LXB",
+      .Fill =
+          [](QDialog *d) {
+            auto *place = d->findChild<QComboBox *>(QStringLiteral("ComboBoxKodPlace"));
+            place->setCurrentIndex(place->findText(QStringLiteral("213"), Qt::MatchStartsWith));
+            Type(d, "EditR2s010k3", "300000");
+            ClickButton(d, "BitBtnCalcAll");
+          },
+      .Lists = {},
+      .SaveAnswer = mrCancel}; // the check's warnings passed over
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad(c.Module));
+  const std::string stored = Saved(c);
+  ASSERT_FALSE(stored.empty());
+  EXPECT_GE(DamagedCopiesOpened(c, stored), 8); // the cut files at least
+  SlotDamagesTold(c, stored);
+}
+
+} // namespace

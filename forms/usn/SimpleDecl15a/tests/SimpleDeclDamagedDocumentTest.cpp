@@ -1,0 +1,47 @@
+// The 2015 simplified-tax declaration of the installed tree opened through Execute over cut
+// and overwritten copies of its Main.LXB: each copy is told and the window stays closed, or
+// the window shows what was saved; never an empty new declaration. Its card keeps its key
+// group last, so a search reads the whole card before it knows.
+#include "forms/common/tests/DamagedDocumentFixture.h"
+
+#include <QComboBox>
+
+namespace {
+
+class SimpleDeclDamagedDocumentTest : public TDamagedDocumentFixture {
+protected:
+  TDamagedDocCase Case() {
+    const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+    CardFieldsSet(ref, {{"ИНН", "500100732259"},
+                        {"ФНС", "5001"},
+                        {"ОКВЭД", "52.11"},
+                        {"ОКТМО", "46000000"},
+                        {"ОТ", "495-7654321"}});
+    return {
+        .Module = "SimpleDecl15a",
+        .Values = {"УСН за 2015", ref, "2015", "34", "0", "20160320", "7"},
+        .Window = "FormD060",
+        .Field = "EditTel",
+        .Typed = "4951111111",
+        .File = "Main.LXB",
+        .Fill =
+            [](QDialog *d) {
+              auto *place = d->findChild<QComboBox *>(QStringLiteral("ComboBoxKodPlace"));
+              place->setCurrentIndex(place->findText(QStringLiteral("120"), Qt::MatchStartsWith));
+              d->findChild<QComboBox *>(QStringLiteral("ComboBoxR21s102k3"))->setCurrentIndex(1);
+            },
+        .Lists = {},
+        .SaveAnswer = mrCancel}; // the check's warnings passed over
+  }
+};
+
+TEST_F(SimpleDeclDamagedDocumentTest, Usn2015DamagedDocumentsAreToldNeverEmpty) {
+  const TDamagedDocCase c = Case();
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad(c.Module));
+  const std::string stored = Saved(c);
+  ASSERT_FALSE(stored.empty());
+  EXPECT_GE(DamagedCopiesOpened(c, stored), 8); // the cut files at least
+  SlotDamagesTold(c, stored);
+}
+
+} // namespace
