@@ -31,6 +31,9 @@ struct TState {
   // A fault the data file asks the NDFL616 set for ("6СБОЙ"), and its number.
   std::string Fault616;
   int32_t FaultValue616 = 0;
+  // The fault of the NDFL215 set ("215СБОЙ") the last calculation read, and its number.
+  std::string Fault215;
+  int32_t FaultValue215 = 0;
   // The fault of the NDFL2 set ("2СБОЙ") the last calculation read, and its number.
   std::string Fault2;
   int32_t FaultValue2 = 0;
@@ -159,13 +162,23 @@ int32_t NDFL215Calculate(int32_t Index, const char *Persons) {
   s->Defined215.clear();
   s->Text(TText::OKTMO).clear();
   s->Text(TText::KPP).clear();
-  return Calculate(*s, s->Calc215, PersonsOf(LxText(Persons), '\t'), "NDFL215Calculate") ? 1 : 0;
+  s->Fault215.clear();
+  if (!Calculate(*s, s->Calc215, PersonsOf(LxText(Persons), '\t'), "NDFL215Calculate"))
+    return 0;
+  for (const TLine &line : s->Calc215.Data.Lines)
+    if (line.Kind == KindFault215) {
+      s->Fault215 = line.At(0);
+      s->FaultValue215 = IntOfStr(line.At(1));
+    }
+  return 1;
 }
 
 int32_t NDFL215Select(int32_t Index) {
   TState *s = Active(Index);
   if (!s)
     return 0;
+  if (s->Fault215 == "Select")
+    return s->FaultValue215;
   return int32_t(std::count_if(s->Calc215.Persons.begin(), s->Calc215.Persons.end(),
                                [s](const std::string &p) { return Selected215(*s, p); }));
 }

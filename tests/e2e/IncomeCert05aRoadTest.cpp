@@ -404,8 +404,6 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
                                                "   по ставке 13%",
                                                "(32) Козлович Янка  - Нерезидент",
                                                "   по ставке 30%",
-                                               std::string(44, '='),
-                                               "Импорт выполнен",
                                                std::string(44, '=')};
     EXPECT_EQ(protocol, expected);
     auto resident = FixtureCardRead(doc + "People.LXB", "31", "ФН");

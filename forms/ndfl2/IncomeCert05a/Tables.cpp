@@ -158,6 +158,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .MainUpper = false,
     // The remembered main data are out of the tab order.
     .MainTabsShort = true,
+    .MainLoadTop = false,
     .INNOtherTabLast = false,
     .CorrectionRemark = nullptr,
     .ResidenceCaption = "Адрес про&жив.",
@@ -170,7 +171,9 @@ const ndfl2::TP050JobEdition CertEditor = {
     .NumberHint = "Номер карточки физического лица",
     .MoveKeys = "+`~Ёё",
     .StatusYellow = false,
-    // People.dbf gives the birth date as shown.
+    // People.dbf gives the birth date as shown, kept as it stands; one of eight digits (a
+    // dBase date field) is shown as its date, since taken unchanged the card would drop it
+    // (a lost birth date).
     .ImportBornShownKept = true,
 };
 

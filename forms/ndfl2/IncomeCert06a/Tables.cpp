@@ -225,6 +225,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .Hints = ndfl2::CertEditorHintsOld({}),
     .MainUpper = false,
     .MainTabsShort = false,
+    .MainLoadTop = false,
     .INNOtherTabLast = false,
     .CorrectionRemark = nullptr,
     .ResidenceCaption = "Адрес про&жив.",

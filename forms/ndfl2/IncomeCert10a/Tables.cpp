@@ -176,6 +176,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .MainUpper = false,
     // The personnel number and the remembered main data are out of the tab order.
     .MainTabsShort = true,
+    .MainLoadTop = false,
     .INNOtherTabLast = false,
     .CorrectionRemark = nullptr,
     .ResidenceCaption = "Адрес про&жив.",

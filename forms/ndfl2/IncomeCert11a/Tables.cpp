@@ -206,6 +206,7 @@ const ndfl2::TP050JobEdition &CertEditor() {
       .Hints = incomecert13a::CertEditor.Hints,
       .MainUpper = true,
       .MainTabsShort = true,
+      .MainLoadTop = false,
       .INNOtherTabLast = false,
       .CorrectionRemark = nullptr,
       .ResidenceCaption = "Адрес про&жив.",

@@ -175,6 +175,7 @@ const ndfl2::TSectionTable SectionTable = {
     .NoticeKeys = {"УВЕт", "УВЕф", "УВЕн", "УВЕд"},
     .Removed = ndfl2::SectionKeysRemoved(),
     .OldRateCodes = false,
+    .Retired = {"НПв", "НПз", "НПу", "Нфнс"},
 };
 
 namespace {
@@ -323,6 +324,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     }),
     .MainUpper = true,
     .MainTabsShort = true,
+    .MainLoadTop = false,
     .INNOtherTabLast = false,
     .CorrectionRemark = nullptr,
     .ResidenceCaption = "Адрес про&жив.",

@@ -183,6 +183,7 @@ const ndfl2::TP050JobEdition CertEditor = {
          {"EditINNOther", "ИНН (или аналог) в стране гражданства физического лица"}}),
     .MainUpper = true,
     .MainTabsShort = true,
+    .MainLoadTop = false,
     .INNOtherTabLast = false,
     .CorrectionRemark = ndfl2::CorrectionRemark,
     .ResidenceCaption = "Адрес вн&е России",

@@ -99,6 +99,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .Hints = {{"EditTN", "Номер карточки физического лица (определяется при \"Импорте\")"}},
     .MainUpper = false,
     .MainTabsShort = false,
+    .MainLoadTop = true,
     .INNOtherTabLast = true,
     .CorrectionRemark = ndfl2::CorrectionRemark,
     .ResidenceCaption = "Адрес вн&е России",

@@ -275,6 +275,9 @@ const TSectionTable SectionTable = {
     .LineKeys = {"ДВМ", "ДВК", "ДВУ", "ДВк", "ДВу"},
     .NoticeKeys = {"УВЕт", "УВЕф", "УВЕн", "УВЕд"},
     .Removed = SectionKeysRemoved(),
+    .OldRateCodes = true,
+    .Retired = {"СИн", "СИд", "СИфнс", "СЦн", "СЦд", "СЦфнс", "НПв", "НПз", "НПу", "Нфнс", "НАн",
+                "НАд", "НАфнс"},
 };
 
 } // namespace ndfl2

@@ -586,7 +586,13 @@ std::string TFormI050Job::OwnINNReason(const std::string &Text, int32_t Code, in
 }
 
 bool TFormI050Job::ParamsCheck() {
-  // Each input is trimmed as its step comes; the later steps run only while all before passed.
+  // Once a check has failed the later ones are skipped, but their trimming and rewriting still
+  // run; only the payer's own checks trim nothing after a failure.
+  bool ok = true;
+  const auto step = [&](bool Fails, QWidget *Control, const std::string &Text, bool Ask = false) {
+    if (ok && Fails)
+      ok = Refuse(Control, Text, Ask);
+  };
   QLineEdit *year = Edit("EditYear");
   TextSet(year, StrPadLeft(StrOfInt(IntOfStr(TextOf(year))), '0', 4));
   const int32_t y = IntOfStr(TextOf(year));
@@ -597,71 +603,75 @@ bool TFormI050Job::ParamsCheck() {
                                              : y == r.Year) &&
         (r.DateYearBelow == 0 || IntOfStr(Host.Globals().Date.substr(0, 4)) < r.DateYearBelow) &&
         (r.DateYearFrom == 0 || IntOfStr(Host.Globals().Date.substr(0, 4)) >= r.DateYearFrom);
-    if (holds && !Refuse(year, r.Text, r.Ask))
-      return false;
+    step(holds, year, r.Text, r.Ask);
   }
   const std::string office = "\rНе указан или указан неверно\rномер инспекции ФНС";
   const std::string digits4 = "\r\rНомер (четырехзначное число)\rдолжен быть указан обязательно.\r";
-  if (OneOffice() && TextTrim(Edit("EditFNS")).size() != 4)
-    return Refuse(Edit("EditFNS"), office + ",\rв которую предоставляются сведения!" + digits4);
-  if (!OneOffice() && TextTrim(Edit("EditFNSA")).size() != 4)
-    return Refuse(Edit("EditFNSA"),
-                  office + " (промежуточной),\rв которую направляется файл!" + digits4);
-  if (!OneOffice() && TextTrim(Edit("EditFNSK")).size() != 4)
-    return Refuse(Edit("EditFNSK"), office + ", в которой\rагент состоит на учете!" + digits4);
+  if (OneOffice())
+    step(TextTrim(Edit("EditFNS")).size() != 4, Edit("EditFNS"),
+         office + ",\rв которую предоставляются сведения!" + digits4);
+  else {
+    step(TextTrim(Edit("EditFNSA")).size() != 4, Edit("EditFNSA"),
+         office + " (промежуточной),\rв которую направляется файл!" + digits4);
+    step(TextTrim(Edit("EditFNSK")).size() != 4, Edit("EditFNSK"),
+         office + ", в которой\rагент состоит на учете!" + digits4);
+  }
   const int32_t first = IntOfStr(TextOf(Edit("EditSprav")));
   TextSet(Edit("EditSprav"), StrOfInt(first == 0 ? 1 : first));
-  if (Edition.RegisterRows && TextTrim(Edit("EditReestr")).empty())
-    return Refuse(Edit("EditReestr"), "\r\"Номер реестра\" не указан или указан неверно!\r\rНомер "
-                                      "должен быть указан обязательно.\r");
+  if (Edition.RegisterRows)
+    step(TextTrim(Edit("EditReestr")).empty(), Edit("EditReestr"),
+         "\r\"Номер реестра\" не указан или указан неверно!\r\rНомер "
+         "должен быть указан обязательно.\r");
   TLxField *face = Fields.Find("RadioGroupFace");
-  if (face->Index() < 0)
-    return Refuse(face->Control, "\rНе указан или указан неверно\rтип плательщика!\r\rТип "
-                                 "плательщика\r(физическое или юридическое лицо)\rдолжен быть "
-                                 "указан обязательно.\r");
+  step(face->Index() < 0, face->Control,
+       "\rНе указан или указан неверно\rтип плательщика!\r\rТип "
+       "плательщика\r(физическое или юридическое лицо)\rдолжен быть "
+       "указан обязательно.\r");
   QLineEdit *inn = Edit("EditINN");
-  if (LegalEntity()) {
-    if (TextTrim(Edit("EditFirmName")).empty())
-      return Refuse(Edit("EditFirmName"), "\rНе указано наименование организации!\r\rНаименование "
-                                          "организации\rдолжно быть указано обязательно.\r");
-    const std::string t = TextTrim(inn);
-    if (const int32_t c = INN10Check(t);
-        c != 0 && !Refuse(inn, Edition.OrgINNWrong + OwnINNReason(t, c, 10) + "\r", true))
-      return false;
-    const std::string k = TextTrim(Edit("EditKPP"));
-    if (Edition.OrgKPPLengthOnly) {
-      if (k.size() != 9)
-        return Refuse(Edit("EditKPP"), Edition.OrgKPPText);
-    } else if (const int32_t c = KPPCheck(k);
-               c != 0 &&
-               !Refuse(Edit("EditKPP"), Edition.OrgKPPText + KPPReason(k, c, false) + "\r", true))
-      return false;
-  } else {
+  if (ok && LegalEntity()) {
+    step(TextTrim(Edit("EditFirmName")).empty(), Edit("EditFirmName"),
+         "\rНе указано наименование организации!\r\rНаименование "
+         "организации\rдолжно быть указано обязательно.\r");
+    if (ok) {
+      const std::string t = TextTrim(inn);
+      if (const int32_t c = INN10Check(t); c != 0)
+        step(true, inn, Edition.OrgINNWrong + OwnINNReason(t, c, 10) + "\r", true);
+    }
+    if (ok) {
+      const std::string k = TextTrim(Edit("EditKPP"));
+      if (Edition.OrgKPPLengthOnly)
+        step(k.size() != 9, Edit("EditKPP"), Edition.OrgKPPText);
+      else if (const int32_t c = KPPCheck(k); c != 0)
+        step(true, Edit("EditKPP"), Edition.OrgKPPText + KPPReason(k, c, false) + "\r", true);
+    }
+  } else if (ok) {
     const std::string surname = TextTrim(Edit("EditBusymanName"));
     const std::string name = TextTrim(Edit("EditBusymanName1"));
     TextTrim(Edit("EditBusymanName2"));
-    if (surname.empty() || name.empty())
-      return Refuse(Edit("EditBusymanName"),
-                    "\rНе указаны фамилия, имя, отчество предпринимателя!\r\rФамилия, имя, "
-                    "отчество предпринимателя\rдолжны быть указано обязательно.\r");
-    const std::string t = TextTrim(inn);
-    if (const int32_t c = INN12Check(t);
-        c != 0 && !Refuse(inn, Edition.PersonINNWrong + OwnINNReason(t, c, 12) + "\r", true))
-      return false;
+    step(surname.empty() || name.empty(), Edit("EditBusymanName"),
+         "\rНе указаны фамилия, имя, отчество предпринимателя!\r\rФамилия, имя, "
+         "отчество предпринимателя\rдолжны быть указано обязательно.\r");
+    if (ok) {
+      const std::string t = TextTrim(inn);
+      if (const int32_t c = INN12Check(t); c != 0)
+        step(true, inn, Edition.PersonINNWrong + OwnINNReason(t, c, 12) + "\r", true);
+    }
   }
   // The OKATO of the older forms is taken as it stands.
   if (QLineEdit *oktmo = Edit("EditOKTMO")) {
     const std::string o = TextTrim(oktmo);
-    if (o.empty())
-      return Refuse(oktmo, "\rНе указан код \"ОКТМО\"!\r\rКод \"ОКТМО\" (8 или 11 цифр)\rдолжен "
-                           "быть указан обязательно.\r");
-    if (o.size() != 8 && o.size() != 11)
-      return Refuse(oktmo, "\rКод \"ОКТМО\" указан неверно,\rдолжно быть 8 или 11 цифр!\r");
+    step(o.empty(), oktmo,
+         "\rНе указан код \"ОКТМО\"!\r\rКод \"ОКТМО\" (8 или 11 цифр)\rдолжен "
+         "быть указан обязательно.\r");
+    step(o.size() != 8 && o.size() != 11, oktmo,
+         "\rКод \"ОКТМО\" указан неверно,\rдолжно быть 8 или 11 цифр!\r");
   }
 
-  if (Edition.MoreChecks && !Edition.MoreChecks(*this))
-    return false;
-  if (Edition.Signatory && !SignatoryCheck())
+  if (ok && Edition.MoreChecks)
+    ok = Edition.MoreChecks(*this);
+  if (Edition.Signatory)
+    SignatoryCheck(ok);
+  if (!ok)
     return false;
   if (LegalEntity())
     for (const char *e : {"EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
@@ -672,10 +682,14 @@ bool TFormI050Job::ParamsCheck() {
   return true;
 }
 
-bool TFormI050Job::SignatoryCheck() {
+void TFormI050Job::SignatoryCheck(bool &Ok) {
+  const auto step = [&](bool Fails, QWidget *Control, const std::string &Text, bool Ask = false) {
+    if (Ok && Fails)
+      Ok = Refuse(Control, Text, Ask);
+  };
   QComboBox *signer = Combo("ComboBoxPodpisant");
-  if (signer->currentIndex() < 0)
-    return Refuse(signer, "\rНе указан \"Признак лица, подписавшего документ\"!\r");
+  step(signer->currentIndex() < 0, signer,
+       "\rНе указан \"Признак лица, подписавшего документ\"!\r");
   struct TName {
     const char *Edit, *Caption;
     bool Ask;
@@ -688,49 +702,36 @@ bool TFormI050Job::SignatoryCheck() {
                          {"EditPodpisant2Name2", "Отчество представителя", true}};
   for (const TName &n : names) {
     QLineEdit *e = Edit(n.Edit);
-    if (TextTrim(e).empty() && !e->isReadOnly() &&
-        !Refuse(e,
-                std::string("\rНе указано поле \"") + n.Caption +
-                    "\"\rлица, подписавшего документ!\r",
-                n.Ask))
-      return false;
+    step(TextTrim(e).empty() && !e->isReadOnly(), e,
+         std::string("\rНе указано поле \"") + n.Caption + "\"\rлица, подписавшего документ!\r",
+         n.Ask);
   }
-  auto required = [this](const char *Name, const std::string &Text) {
+  const auto required = [&](const char *Name, const std::string &Text) {
     QLineEdit *e = Edit(Name);
-    return !(TextTrim(e).empty() && !e->isReadOnly()) || Refuse(e, Text);
+    step(TextTrim(e).empty() && !e->isReadOnly(), e, Text);
   };
-  if (!required("EditAgentDoc",
-                std::string("\rНе указано поле \"") + Edition.AgentDocCaption + "\"!\r"))
-    return false;
+  required("EditAgentDoc", std::string("\rНе указано поле \"") + Edition.AgentDocCaption + "\"!\r");
   QComboBox *type = Combo("ComboBoxAgentType");
-  if (type->isEnabled() && type->currentIndex() < 0)
-    return Refuse(type, "\rНе указан \"Представитель\"!\r");
-  if (!required("EditAgentUL", "\rНе указано поле \"Наименование организации-представителя\"!\r") ||
-      !required("EditAgentINN", "\rНе указано поле \"ИНН представителя\"!\r"))
-    return false;
+  step(type->isEnabled() && type->currentIndex() < 0, type, "\rНе указан \"Представитель\"!\r");
+  required("EditAgentUL", "\rНе указано поле \"Наименование организации-представителя\"!\r");
+  required("EditAgentINN", "\rНе указано поле \"ИНН представителя\"!\r");
   QLineEdit *agentINN = Edit("EditAgentINN");
-  if (!agentINN->isReadOnly()) {
+  if (Ok && !agentINN->isReadOnly()) {
     const int digits = CodeOf("ComboBoxAgentType") == "1" ? 10 : 12;
     const std::string t = TextTrim(agentINN);
-    if (const int32_t c = INNCheckOf(t, digits);
-        c != 0 &&
-        !Refuse(agentINN,
-                "\rОшибка в поле \"ИНН представителя\"!\r\r" + OwnINNReason(t, c, digits) + "\r",
-                true))
-      return false;
+    if (const int32_t c = INNCheckOf(t, digits); c != 0)
+      step(true, agentINN,
+           "\rОшибка в поле \"ИНН представителя\"!\r\r" + OwnINNReason(t, c, digits) + "\r",
+           true);
   }
-  if (!required("EditAgentKPP", "\rНе указано поле \"КПП представителя\"!\r"))
-    return false;
+  required("EditAgentKPP", "\rНе указано поле \"КПП представителя\"!\r");
   QLineEdit *agentKPP = Edit("EditAgentKPP");
-  if (!agentKPP->isReadOnly()) {
+  if (Ok && !agentKPP->isReadOnly()) {
     const std::string t = TextTrim(agentKPP);
-    if (const int32_t c = KPPCheck(t);
-        c != 0 &&
-        !Refuse(agentKPP,
-                "\rОшибка в поле \"КПП представителя\"!\r\r" + KPPReason(t, c, true) + "\r", true))
-      return false;
+    if (const int32_t c = KPPCheck(t); c != 0)
+      step(true, agentKPP,
+           "\rОшибка в поле \"КПП представителя\"!\r\r" + KPPReason(t, c, true) + "\r", true);
   }
-  return true;
 }
 
 void TFormI050Job::BitBtnOKClick() {

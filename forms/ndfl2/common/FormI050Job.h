@@ -244,7 +244,8 @@ private:
   std::vector<std::span<const TI050ControlKey>> TextKeysOf() const;
   std::vector<std::span<const TI050ControlKey>> CodeKeysOf() const;
   // The checks and the card's fill of the signatory and representative.
-  bool SignatoryCheck();
+  // Runs the signatory's checks while Ok holds; their trimming runs in any case.
+  void SignatoryCheck(bool &Ok);
   void SignatoryFill(TDllOrgs08a &Orgs, const std::string &Code, bool Person, bool OnlyEmpty,
                      const std::function<void(const char *, const std::string &)> &Put);
 

@@ -105,16 +105,16 @@ const TLxFieldRow Rows[] = {
     {.Name = "EditName", .Label = "LabelName", .Caption = "&2. Фамилия", .Line = 5},
     {.Name = "EditName1", .Label = "LabelName1", .Caption = "Имя", .Line = 6},
     {.Name = "EditName2", .Label = "LabelName2", .Caption = "Отчество", .Line = 7},
-    {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Line = 8,
+    {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Line = 9,
      .Keys = EditKeyDigits, .Check = INNShow},
     {.Name = "EditDateBorn", .Label = "LabelDateBorn", .Caption = "Дата рождения",
-     .Info = "LabelDateBornInfo", .Line = 9, .Keys = DateKeyFilter, .Check = WeekdayShow},
+     .Info = "LabelDateBornInfo", .Line = 10, .Keys = DateKeyFilter, .Check = WeekdayShow},
     {.Name = "EditDocNum", .Label = "LabelDocNum", .Caption = "Серия, &номер",
-     .Info = "LabelDocNumInfo", .Line = 11, .Check = LengthShow},
-    {.Name = "ComboBoxStatus", .Label = "LabelStatus", .Caption = "С&татус", .Line = 12,
+     .Info = "LabelDocNumInfo", .Line = 12, .Check = LengthShow},
+    {.Name = "ComboBoxStatus", .Label = "LabelStatus", .Caption = "С&татус", .Line = 13,
      .Kind = TLxFieldKind::Combo, .Items = StatusItems},
     {.Name = "EditINNOther", .Label = "LabelINNOther", .Caption = "ИНН страны граж.",
-     .Info = "LabelINNOtherInfo", .Line = 14, .Check = LengthShow, .Enable = rForeign},
+     .Info = "LabelINNOtherInfo", .Line = 15, .Check = LengthShow, .Enable = rForeign},
 };
 // clang-format on
 
@@ -162,9 +162,10 @@ bool PassportNumberValid(const std::string &Text) {
   const size_t widths[] = {2, 2, 6};
   if (parts.size() != 3)
     return false;
+  // Digits only: a sign is no digit.
   for (size_t i = 0; i < 3; ++i)
     if (parts[i].size() != widths[i] ||
-        parts[i] != StrPadLeft(StrOfInt(IntOfStr(parts[i])), '0', int32_t(widths[i])))
+        !std::all_of(parts[i].begin(), parts[i].end(), [](char C) { return C >= '0' && C <= '9'; }))
       return false;
   return true;
 }
@@ -287,7 +288,7 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     FRows.push_back({.Name = "ComboBoxSex",
                      .Label = "LabelSex",
                      .Caption = "По&л",
-                     .Line = 4,
+                     .Line = 8,
                      .Kind = TLxFieldKind::Combo,
                      .Items = SexItems});
   Fields.Build(FRows, {TabSheetMain});
@@ -325,14 +326,15 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   EditCitizen->setObjectName(QStringLiteral("EditCitizen"));
   for (QLineEdit *e : {EditDoc, EditCitizen})
     LxFieldEnable(e, false);
-  Fields.Place(BitBtnMainLoad, 0, 0, 1);
-  Fields.Place(ButtonDoc, 0, 10, 0);
-  Fields.Place(EditDoc, 0, 10, 1);
-  Fields.Place(ButtonCitizen, 0, 13, 0);
-  Fields.Place(EditCitizen, 0, 13, 1);
+  if (Edition.MainLoadTop)
+    Fields.Place(BitBtnMainLoad, 0, 0, 1);
+  Fields.Place(ButtonDoc, 0, 11, 0);
+  Fields.Place(EditDoc, 0, 11, 1);
+  Fields.Place(ButtonCitizen, 0, 14, 0);
+  Fields.Place(EditCitizen, 0, 14, 1);
   for (const char *item : Edition.SignItems)
     Combo("ComboBoxPr")->addItem(CpToQt(item));
-  int line = 15;
+  int line = 16;
   if (Edition.AddressShown) {
     ButtonARus = LxButtonMake(TabSheetMain, "ButtonARus", "&5. Адрес в России", "");
     EditARus = new QLineEdit(TabSheetMain);
@@ -369,6 +371,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     if (Edition.ResidenceUpper && !Edition.MainTypedUpper)
       TypedUpperSet(EditAOther);
   }
+  if (!Edition.MainLoadTop)
+    Fields.Place(BitBtnMainLoad, 0, line, 0);
   Fields.Place(BitBtnMainSave, 0, line, 1);
   Fields.TabOrderSet();
   if (Edition.INNOtherTabLast && Edition.ForeignINN)
@@ -440,18 +444,24 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     TabSheetBT = new QWidget;
     TabSheetBT->setObjectName(QStringLiteral("TabSheetBT"));
     PageControl1->addTab(TabSheetBT, CpToQt("Пере&числения"));
+    // "Восстановить" above the list, the list's own buttons on its right.
     auto *bt = new QVBoxLayout(TabSheetBT);
+    auto *btTop = new QHBoxLayout;
+    BitBtnBTLoad = LxButtonAdd(TabSheetBT, btTop, "BitBtnBTLoad", "&1. Восстановить");
+    btTop->addStretch(1);
+    bt->addLayout(btTop);
+    auto *btRow = new QHBoxLayout;
     auto *btPanel = new QWidget(TabSheetBT);
     btPanel->setObjectName(QStringLiteral("PanelBT"));
-    bt->addWidget(btPanel, 1);
-    auto *btButtons = new QHBoxLayout;
+    btRow->addWidget(btPanel, 1);
+    auto *btButtons = new QVBoxLayout;
     BitBtnBTAdd = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTAdd", "Добавить");
     BitBtnBTEdit = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTEdit", "Исправить");
     BitBtnBTDel = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTDel", "Удалить");
-    btButtons->addStretch(1);
-    BitBtnBTLoad = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTLoad", "&1. Восстановить");
     BitBtnBTSave = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTSave", "&0. Запомнить");
-    bt->addLayout(btButtons);
+    btButtons->addStretch(1);
+    btRow->addLayout(btButtons);
+    bt->addLayout(btRow, 1);
     TransferList = std::make_unique<TP050JBTColLi>(
         btPanel, this, Params,
         TTransferOwner{.RateLetter = [this] { return RateLetter(); },
@@ -1088,9 +1098,9 @@ void TFormP050Job::BitBtnMainSaveClick() {
   else
     MsgCancel("Сообщение", "\rОсновные сведения НЕ запомнены!\r", "Отмена");
   if (!EditARus ||
-      MsgOKCancel("Внимание!",
-                  "\rЗапомнить указанный \"Адрес в России\"\rдля восстановления в дальнейшем?\r",
-                  "Запомнить", "Нет") != 1)
+      MsgYesNo("Внимание!",
+               "\rЗапомнить указанный \"Адрес в России\"\rдля восстановления в дальнейшем?\r",
+               "Запомнить", "Нет") != mrYes)
     return;
   if (Params.ParamsChange([&] {
         for (size_t i = 0; i < AddressParts.size(); ++i)

@@ -237,6 +237,9 @@ struct TP050JobEdition {
   // Every edit of the main page shows capitals; the personnel number, grey, and the buttons
   // that remember and restore the main data are left out of the tab order.
   bool MainUpper, MainTabsShort;
+  // The button that restores the main data stands first on the main page (the 2017 form);
+  // else at the bottom beside the one that remembers it.
+  bool MainLoadTop;
   // The foreign INN, under the citizenship, comes last in the main page's tab order, after the
   // button that remembers the main data.
   bool INNOtherTabLast;

@@ -1100,9 +1100,12 @@ QWidget *NoticeFieldsMake(QWidget *Parent,
   }
   EditKeyPressSet(Fields.Date, DateKeyFilter);
   EditKeyPressSet(Fields.FNS, EditKeyDigits);
-  QObject::connect(Fields.Date, &QLineEdit::textChanged, Fields.Date, [Fields] {
+  const auto weekday = [Fields] {
     Fields.DateInfo->setText(CpToQt(WeekdayNameOfDate(TextOf(Fields.Date), "ДД.ММ.ГГГГ")));
-  });
+  };
+  QObject::connect(Fields.Date, &QLineEdit::textChanged, Fields.Date, weekday);
+  // Shown from the start: a card loaded without a date changes no text.
+  weekday();
   return group;
 }
 

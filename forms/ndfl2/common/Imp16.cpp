@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <memory>
+#include <optional>
 
 namespace ndfl2 {
 
@@ -54,8 +55,10 @@ class TTotalsCalls {
 public:
   virtual ~TTotalsCalls() = default;
   virtual bool Calculate(const std::vector<std::string> &Codes) = 0;
-  // The persons left under the report's OKTMO and KPP; -1: the set does not choose.
-  virtual int32_t Select(const std::string &, const std::string &) { return -1; }
+  // The persons left under the report's OKTMO and KPP; none: the set does not choose.
+  virtual std::optional<int32_t> Select(const std::string &, const std::string &) {
+    return std::nullopt;
+  }
   virtual bool Rates(const std::string &Code, std::vector<std::string> &Rates) = 0;
   // The figures of the person at the rate into the import's entry.
   virtual bool Figures(const std::string &Code, const std::string &Rate, TImportSource &Source) = 0;
@@ -74,7 +77,7 @@ public:
     Dll.NDFL215SetMonthMax(MonthMax);
     return Dll.NDFL215Calculate(Codes) != 0;
   }
-  int32_t Select(const std::string &Oktmo, const std::string &Kpp) override {
+  std::optional<int32_t> Select(const std::string &Oktmo, const std::string &Kpp) override {
     Dll.NDFL215SetOKTMO(Oktmo);
     Dll.NDFL215SetKPP(Kpp);
     return Dll.NDFL215Select();
@@ -312,6 +315,23 @@ void TFormImp16::ImportRun(TTotalsCalls &Calls) {
     MsgOKTextLast("Внимание!", "Продолжить", Edition.Warning);
   ChildChange = !Edition.ChildQuestion || ChildChangeAsk();
   RunBegin(true);
+  // The end steps hold on every path, an error's included: the module's results are freed once
+  // it has calculated, then the window closes its run.
+  struct TRunEnd {
+    TFormImp16 &Form;
+    TTotalsCalls *Calculated = nullptr;
+    ~TRunEnd() {
+      try {
+        if (Calculated)
+          Calculated->Free();
+      } catch (...) {
+      }
+      try {
+        Form.RunEnd();
+      } catch (...) {
+      }
+    }
+  } end{*this};
   const std::vector<std::string> &codes = Picker->ImportCodes;
   if (!Calls.Calculate(codes)) {
     for (const std::string &line :
@@ -320,14 +340,13 @@ void TFormImp16::ImportRun(TTotalsCalls &Calls) {
       Show(line);
     LogWrite(0, "   Расчет справок о доходах 2-НДФЛ НЕ выполнен");
   } else {
-    const int32_t selected =
+    end.Calculated = &Calls;
+    const std::optional<int32_t> selected =
         AbortRequested ? 0 : Calls.Select(Params.Text("ПОКТМО"), Params.Text("ПКПП"));
-    // No person selected (or a stop asked first) ends the run without a line of its own.
-    if (selected >= 0 && selected < 1) {
-      Calls.Free();
-      RunEnd();
+    // No person selected, a negative answer included, or a stop asked first ends the run
+    // without a line of its own.
+    if (selected && *selected < 1)
       return;
-    }
     int32_t number = Params.Int("НС");
     const int32_t shown = IntOfStr(TextOf(ListWindow.EditRenum));
     if (!Edition.Ndfl2Set && shown != number &&
@@ -347,9 +366,7 @@ void TFormImp16::ImportRun(TTotalsCalls &Calls) {
     }
     if (AbortRequested)
       LogWrite(0, "   Импорт ОТМЕНЕН");
-    Calls.Free();
   }
-  RunEnd();
 }
 
 void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t &Number) {

@@ -411,9 +411,11 @@ TSection TOneRatePages::Section() const {
 }
 
 void TOneRatePages::RateShow() {
-  // No letter yet reads no book.
+  // No letter yet reads no book; the rates table has no entry for it: "?".
   std::string name, remark;
-  if (!RateLetter.empty() && FRow.SystemRates) {
+  if (RateLetter.empty() && FRow.SystemRates)
+    name = "?";
+  else if (FRow.SystemRates) {
     const std::string book = Editor.Globals.FileIncomTaxMod(), date = Editor.BookDate();
     const auto [at, fresh] = FPercents.try_emplace(book + '\n' + date + '\n' + RateLetter);
     if (fresh)

@@ -528,7 +528,8 @@ void TFormPplImp::FileBuild() {
       Show("   по ставке 30%");
     }
   });
-  Closing([this](const std::string &Line) { Show(Line); });
+  // The 2005 protocol closes with one rule alone, no outcome line.
+  Show(std::string(44, '='));
   RunEnd();
 }
 

@@ -21,6 +21,8 @@ bool PropertyRequisitesRead(const std::string &MainFolder, TPropertyRequisites &
   }
   table.FileNameSet(MainFolder + name);
   table.Run = &run;
+  // A missing or unreadable table is named in its box and leaves the requisites as they were,
+  // rather than emptying them (decision 12).
   if (!run.Present(table.FileName()))
     return false;
   std::map<std::string, std::string> first;

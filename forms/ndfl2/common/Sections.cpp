@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 
 namespace ndfl2 {
 
@@ -53,8 +54,12 @@ TSection SectionRead(const TSectionTable &Table, TLxBInfo &Card, const TKeyOf &K
            std::any_of(Table.LineKeys.begin(), Table.LineKeys.end(), named) ||
            std::any_of(Table.NoticeKeys.begin(), Table.NoticeKeys.end(), named);
   };
+  const auto retired = [&Table](const char *Key) {
+    return std::any_of(Table.Retired.begin(), Table.Retired.end(),
+                       [Key](const char *K) { return std::string_view(K) == Key; });
+  };
   for (const char *key : Table.Removed)
-    if (!kept(key) && Card.ItemFind(KeyOf(key)))
+    if (!kept(key) && !retired(key) && Card.ItemFind(KeyOf(key)))
       s.Foreign.emplace_back(key, Card.FieldGet(KeyOf(key), ""));
   return s;
 }

@@ -39,6 +39,10 @@ struct TSectionTable {
   // The earlier rate codes "д" and "п" read as this edition's "Ы" and "Н"; off where they are
   // the edition's own letters.
   bool OldRateCodes = true;
+  // The removed keys that earlier layouts wrote and this edition deletes at the first save;
+  // what a section holds at any other removed key it does not keep (a card of a sister form's
+  // kind) is written back as it came, for the way back.
+  std::vector<const char *> Retired;
 };
 
 struct TSection {

@@ -26,7 +26,8 @@ TSectionTable OneRateTableMake() {
                   .LineKeys = {"ДВМ", "ДВК", "ДВУ", "ДВк", "ДВу"},
                   .NoticeKeys = {},
                   .Removed = {"НСк"},
-                  .OldRateCodes = false};
+                  .OldRateCodes = false,
+                  .Retired = {}};
   for (const TSectionKey &k : t.Singles)
     t.Removed.push_back(k.Key);
   t.Removed.insert(t.Removed.end(), t.LineKeys.begin(), t.LineKeys.end());
@@ -72,14 +73,18 @@ TOneRateComputed OneRateRecount(const std::vector<TSectionLine> &Lines,
       total([](const TSectionLine &l) { return YearLine(l) ? nullptr : &l.DeductionSum; });
   const long double free = money(Rules.StrOfMoney(money(Entered.Full) - monthly));
   c.Free = Rules.StrOfMoney(free);
+  // Each cap is floored at zero: a free income below nothing (month deductions above the
+  // income) or confirmed deductions above it would otherwise ask for a negative deduction, a
+  // plainly wrong result that the save's check then demands.
   const long double std = atLeastZero(yearOf(kind(OneRateStandard)));
-  c.Std = Rules.StrOfMoney(std > free ? free : std);
+  const long double stdCap = atLeastZero(free);
+  c.Std = Rules.StrOfMoney(std > stdCap ? stdCap : std);
   const long double enteredStd = money(Entered.Std), enteredHouse = money(Entered.House);
   const long double house = atLeastZero(yearOf(kind(OneRateProperty)));
-  const long double houseCap = free - enteredStd;
+  const long double houseCap = atLeastZero(free - enteredStd);
   c.House = Rules.StrOfMoney(house > houseCap ? houseCap : house);
   const long double other = atLeastZero(yearOf(kind(OneRateOther)) + yearOf(kind("")));
-  const long double otherCap = free - enteredStd - enteredHouse;
+  const long double otherCap = atLeastZero(free - enteredStd - enteredHouse);
   c.Other = Rules.StrOfMoney(other > otherCap ? otherCap : other);
   c.Taxable =
       Rules.StrOfMoney(atLeastZero(free - enteredStd - enteredHouse - money(Entered.Other)));

@@ -287,6 +287,11 @@ TEST_F(Cert05aTest, TheRateOnItsPagesWithThePastYearsTaxes) {
   editor.RecordToForm(other);
   EXPECT_EQ(TextOf(p.EditPDTax), "?");
   EXPECT_EQ(TextOf(p.ComputedEdit("НИ")), "0");
+  // No letter at all: the table has no entry for it either.
+  TLxBase none;
+  CardOf(none, {{"К", "7"}});
+  editor.RecordToForm(none);
+  EXPECT_EQ(TextOf(p.EditPDTax), "?");
 }
 
 // Adding starts from the parameters' OKATO and the budget code of the certificate's rate, or
@@ -537,6 +542,60 @@ TEST_F(Cert05aTest, TheEditorsHintsAndTabOrder) {
       "Основные данные физического лица");
   for (const char *name : {"BitBtnMainLoad", "BitBtnMainSave"})
     EXPECT_EQ(ChildNamed(&editor, name)->focusPolicy(), Qt::ClickFocus) << name;
+}
+
+// The 2005 editor as it stands: the sex under the patronymic, above the INN; restoring and
+// remembering the main data at the bottom of its page; the transfers restored above their
+// list, its buttons on its right; the notice date's weekday label filled after a load; the
+// address question a Yes/No box.
+TEST_F(Cert05aTest, TheEditorsPlacesAndBoxesOf2005) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  editor.RecordToForm(card);
+  editor.show();
+  const auto at = [&editor](const char *Name) {
+    QWidget *w = ChildNamed(&editor, Name);
+    for (QWidget *page = w; page; page = page->parentWidget())
+      if (editor.PageControl1->indexOf(page) >= 0)
+        editor.PageControl1->setCurrentWidget(page);
+    QApplication::processEvents();
+    return QRect(w->mapTo(&editor, QPoint(0, 0)), w->size());
+  };
+  EXPECT_LT(at("EditName2").y(), at("ComboBoxSex").y());
+  EXPECT_LT(at("ComboBoxSex").y(), at("EditINN").y());
+  EXPECT_EQ(at("BitBtnMainLoad").y(), at("BitBtnMainSave").y());
+  EXPECT_LT(at("EditAOther").y(), at("BitBtnMainLoad").y());
+  EXPECT_LT(at("BitBtnMainLoad").x(), at("BitBtnMainSave").x());
+  const QRect list = at("PanelBT");
+  EXPECT_LT(at("BitBtnBTLoad").bottom(), list.top());
+  int last = -1;
+  for (const char *b : {"BitBtnBTAdd", "BitBtnBTEdit", "BitBtnBTDel", "BitBtnBTSave"}) {
+    const QRect r = at(b);
+    EXPECT_GE(r.left(), list.right()) << b;
+    EXPECT_GT(r.top(), last) << b;
+    last = r.top();
+  }
+  EXPECT_EQ(LabelText(&editor, "LabelRightDateInfo"), "ДД.ММ.ГГГГ");
+  EXPECT_EQ(LabelText(&editor, "LabelDateBornInfo"), "Вторник");
+
+  ASSERT_NE(editor.EditARus, nullptr);
+  bool yesNo = false;
+  User()
+      .In("Сообщение")
+      .Answer(mrOK)
+      .In("Внимание!")
+      .Then([&yesNo](QDialog *d) {
+        auto *yes = static_cast<QPushButton *>(ChildNamed(d, "YesButton"));
+        yesNo = yes && yes->isVisible() && QtToCp(yes->text()) == "Запомнить" &&
+                ChildNamed(d, "NoButton")->isVisible();
+        ClickButton(d, "YesButton");
+      })
+      .In("Сообщение")
+      .Answer(mrOK);
+  editor.BitBtnMainSaveClick();
+  EXPECT_TRUE(yesNo);
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 } // namespace

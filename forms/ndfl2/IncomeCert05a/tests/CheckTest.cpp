@@ -162,5 +162,35 @@ TEST_F(Check05aTest, TheTaxAgainstTheLinesAtTheRate) {
   editor.hide();
 }
 
+// The 2005 check of a passport's series and number: two, two and six digits; a sign is none.
+TEST_F(Check05aTest, TheSeriesAndNumberOfAPassport) {
+  const std::pair<const char *, bool> numbers[] = {{"45 03 123456", true},  {"-1 03 123456", false},
+                                                   {"45 03 -12345", false}, {"45 -3 123456", false},
+                                                   {"4503 123456", false},  {"45 03 12345", false}};
+  for (const auto &[number, valid] : numbers) {
+    SCOPED_TRACE(number);
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    CardLoad(editor, {{"К", "1"},
+                      {"ФФ", "ОРЛОВ"},
+                      {"ФИ", "ОЛЕГ"},
+                      {"ФО", "ОЛЕГОВИЧ"},
+                      {"ФДр", "19800115"},
+                      {"ФМ", "21"},
+                      {"ФМн", number},
+                      {"ФГ", "643"},
+                      {"НСк", "П"},
+                      {"ПБО", "45286555000"},
+                      {"ПБК", "18210102021011000110"},
+                      {"ПБУ", "0"}});
+    // The document and country books missing: their two questions, then the number's.
+    const auto texts = Asked(editor, valid ? 2 : 3);
+    ASSERT_EQ(texts.size(), valid ? 2u : 3u);
+    if (!valid) {
+      EXPECT_EQ(texts[1], "\rСерия и номер указаны неверно!\r\rФормат записи: \"99 99 999999\"!\r");
+    }
+    EXPECT_TRUE(Result);
+  }
+}
+
 } // namespace
 } // namespace incomecert05a

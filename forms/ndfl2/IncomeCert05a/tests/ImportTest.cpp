@@ -37,14 +37,10 @@ const Strings PeopleFields = {"CODE",     "SURNAME", "NAME",    "NAME2",    "SEX
                               "TOWNC",    "STREETN", "STREETC", "HOUSE",    "BUILDING", "FLAT"};
 
 // The protocol's end after the first person: the non-resident 12 and the resident 13 without
-// rows.
-const Strings ProtocolOf12And13 = {"(12) Шмидт Ганс  - Нерезидент",
-                                   "   по ставке 30%",
+// rows, then the 2005 protocol's one closing rule of 44 "=".
+const Strings ProtocolOf12And13 = {"(12) Шмидт Ганс  - Нерезидент", "   по ставке 30%",
                                    "(13) Петрова Анна Сергеевна - Резидент",
-                                   "   нет доходов и вычетов",
-                                   std::string(44, '='),
-                                   "Импорт выполнен",
-                                   std::string(44, '=')};
+                                   "   нет доходов и вычетов", std::string(44, '=')};
 
 void ParamsAccept(QDialog *W) {
   TypeInto(W, "EditFNS", "7701");
@@ -378,7 +374,11 @@ TEST_F(ImportTest, TheCardsParticularsAsPeopleDbfGivesThem) {
                     "15.01.1970", "",       "",       "",           "РЕЗИДЕНТ", "РОССИЯ",
                     "РОССИЯ",     "101000", "Москва", "Нет такого", "",         "зеленоград",
                     "",           "",       "",       "5",          "",         "12"};
-  ASSERT_TRUE(Write(Root.Product("People") + "People.dbf", PeopleFields, {person}));
+  // A dBase date field's eight digits: kept as that date, not dropped by the card.
+  Strings dated = person;
+  dated[0] = "12";
+  dated[6] = "19650301";
+  ASSERT_TRUE(Write(Root.Product("People") + "People.dbf", PeopleFields, {person, dated}));
   ASSERT_TRUE(Write(System + "Dt64377.dbf", {"NAME", "SOCR", "CODE", "INDEX"},
                     {{"ЦЕНТР", "АО", "7700000000000", ""}}));
   ASSERT_TRUE(Write(System + "Tn64377.dbf", {"NAME", "SOCR", "CODE", "INDEX"},
@@ -394,6 +394,7 @@ TEST_F(ImportTest, TheCardsParticularsAsPeopleDbfGivesThem) {
                                                             {"РПН", "ЗЕЛЕНОГРАД"}, {"РП", "000"}};
   for (const auto &[key, value] : expected)
     EXPECT_EQ(card[key], value) << key;
+  EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "12", "ФН")["ФДр"], "19650301");
 }
 
 TEST_F(ImportTest, TheAddressesReviewedOnePersonAndRateAtATime) {
@@ -428,7 +429,8 @@ TEST_F(ImportTest, TheAddressesReviewedOnePersonAndRateAtATime) {
   EXPECT_EQ(shown[1].substr(0, 18), "\rНе указана улица!");
   EXPECT_EQ(shown[2], "МОСКВА");
   EXPECT_EQ(shown[3], "");
-  EXPECT_EQ(std::count(protocol.begin(), protocol.end(), "Импорт выполнен"), 1);
+  ASSERT_FALSE(protocol.empty());
+  EXPECT_EQ(protocol.back(), std::string(44, '=')) << "the run went to its end";
   std::map<std::string, std::string> flats;
   for (const char *code : {"0", "1", "2", "3"}) {
     auto card = Card(code);

@@ -145,14 +145,27 @@ TEST_F(Editor06aTest, TheChainOfComputedValues) {
       {"13 % of 100.50 is 13.065", {{"УО", "100.50"}}, {{"EditTaxCountCalc", "13"}}},
       {"13 % of 103.85 is 13.5005", {{"УО", "103.85"}}, {{"EditTaxCountCalc", "14"}}},
       {"a letter the book lacks", {{"НСк", "Ж"}}, {{"EditPDTax", "?"}, {"EditTaxCountCalc", "0"}}},
+      {"no letter yet", {{"НСк", ""}}, {{"EditPDTax", "?"}, {"EditTaxCountCalc", "0"}}},
       {"standard deductions above the free income",
        {{"УУ", "1500.00"}},
        {{"EditSumFreeCalc", "1500.00"}, {"EditSumStdCalc", "1500.00"}},
        Lines({{"1", "2000", "1500.00", "", ""}, {"13", "", "", "103", "2000.00"}})},
+      // The caps floored at zero: no negative deduction is asked for.
       {"a negative free income",
        {},
-       {{"EditSumFreeCalc", "-2000.00"}, {"EditSumStdCalc", "-2000.00"}, {"EditSumCalc", "0.00"}},
-       Lines({{"1", "2000", "10000.00", "503", "12000.00"}, {"13", "", "", "103", "400.00"}})},
+       {{"EditSumFreeCalc", "-2000.00"},
+        {"EditSumStdCalc", "0.00"},
+        {"EditSumHouseCalc", "0.00"},
+        {"EditSumCalc", "0.00"}},
+       Lines({{"1", "2000", "10000.00", "503", "12000.00"},
+              {"13", "", "", "103", "400.00"},
+              {"13", "", "", "311", "300.00"}})},
+      {"confirmed standard deductions above the free income",
+       {{"СИУс", "12000.00"}},
+       {{"EditSumStdCalc", "10000.00"}, {"EditSumHouseCalc", "0.00"}},
+       Lines({{"1", "2000", "10000.00", "", ""},
+              {"13", "", "", "103", "12000.00"},
+              {"13", "", "", "311", "300.00"}})},
       // "Д" at 9 %: each line's tax rounded before it is added, the year's line left out.
       {"9 % line by line",
        {{"НСк", "Д"}},
@@ -324,6 +337,27 @@ TEST_F(Editor06aTest, CodesNamedThroughTheDbfAccessModule) {
                                       "  - Не указано гражданство"}));
   EXPECT_EQ(error, 0);
   EXPECT_EQ(warning, 5);
+}
+
+// A new certificate with a month's deduction typed before its income: the computed deductions
+// stay at 0.00, so the save's check asks for none below nothing.
+TEST_F(Editor06aTest, NoNegativeDeductionBeforeTheIncome) {
+  DbfAccessLoad();
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, With(Person, {{"УУ", "0.00"}, {"УО", "0.00"}, {"НИ", "0"}, {"НУ", "0"}},
+                    Lines({{"1", "", "", "503", "1200.00"},
+                           {"13", "", "", "103", "400.00"},
+                           {"13", "", "", "311", "300.00"}})));
+  EXPECT_EQ(Named(editor, "EditSumFullCalc"), "0.00");
+  EXPECT_EQ(Named(editor, "EditSumFreeCalc"), "-1200.00");
+  EXPECT_EQ(Named(editor, "EditSumStdCalc"), "0.00");
+  EXPECT_EQ(Named(editor, "EditSumHouseCalc"), "0.00");
+  EXPECT_EQ(Named(editor, "EditSumCalc"), "0.00");
+  int error = -1, warning = -1;
+  for (const std::string &line : Findings(editor, error, warning)) {
+    EXPECT_EQ(line.find("Сумма стандартных вычетов"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Сумма имущественных вычетов"), std::string::npos) << line;
+  }
 }
 
 // The lines' findings in their order, each a warning of code 10; a month's deduction without an

@@ -12,6 +12,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTest>
@@ -330,6 +331,14 @@ TEST_F(Cert10aTest, TheEditorsHintsAndTabOrder) {
       "Основные данные физического лица");
   for (const char *name : {"BitBtnMainLoad", "BitBtnMainSave"})
     EXPECT_EQ(ChildNamed(&editor, name)->focusPolicy(), Qt::ClickFocus) << name;
+  // Both at the bottom of the 2010 main page, under the address abroad.
+  editor.show();
+  QApplication::processEvents();
+  const auto y = [&editor](const char *Name) {
+    return ChildNamed(&editor, Name)->mapTo(&editor, QPoint(0, 0)).y();
+  };
+  EXPECT_EQ(y("BitBtnMainLoad"), y("BitBtnMainSave"));
+  EXPECT_GT(y("BitBtnMainLoad"), y("EditAOther"));
 }
 
 } // namespace

@@ -71,6 +71,11 @@ TEST_F(Pages10aTest, ACardShownWithItsComputedValuesAndSavedBack) {
   p.Entered("СИУс")->setText(QStringLiteral("30000.00"));
   EXPECT_EQ(Text(p.ComputedEdit("СИУи")), "1000.00") << "the cap: 31000.00 - 30000.00";
   EXPECT_EQ(Text(p.ComputedEdit("УО")), "0.00");
+  // Above the free income the caps stay at nothing: no negative deduction is asked for.
+  p.Entered("СИУс")->setText(QStringLiteral("32000.00"));
+  EXPECT_EQ(Text(p.ComputedEdit("СИУи")), "0.00");
+  EXPECT_EQ(Text(p.ComputedEdit("СИУп")), "0.00");
+  p.Entered("СИУс")->setText(QStringLiteral("30000.00"));
   p.Entered("НУ")->setText(QStringLiteral("900"));
   EXPECT_EQ(Text(p.Entered("НД-")), "94");
   EXPECT_EQ(Text(p.ComputedEdit("НП")), "900");

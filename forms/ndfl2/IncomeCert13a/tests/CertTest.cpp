@@ -94,6 +94,23 @@ TEST_F(CertTest, ACertificateOfThe2015FormSavedOnce) {
     EXPECT_EQ(card.FieldGet(key, "none"), value) << key;
 }
 
+// The 2013 form: the retired keys НПв, НПз, НПу and Нфнс of a section disappear at the first
+// save, while the 2015 form's values of the section stay.
+TEST_F(CertTest, RetiredKeysGoAtTheFirstSaveOfThe2013Form) {
+  TItems items = Person;
+  const TItems retired = {{"0_НПв", "5"}, {"0_НПз", "6"}, {"1_НПу", "7"}, {"1_Нфнс", "8"}};
+  items.insert(items.end(), retired.begin(), retired.end());
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, items);
+  editor.RecordToForm(card);
+  editor.FormToRecord(card);
+  for (const auto &[key, value] : retired)
+    EXPECT_EQ(card.FieldGet(key, "none"), "none") << key;
+  for (const auto &[key, value] : Person)
+    EXPECT_EQ(card.FieldGet(key, "none"), value) << key;
+}
+
 // A certificate of the 2011 form after the change of kind (the files as they were), opened and
 // saved once: every value comes back as it was.
 TEST_F(CertTest, ACertificateOfThe2011FormSavedOnce) {

@@ -98,6 +98,29 @@ const TItems Person = ndfl2::WithKhimkiAddress({{"К", "3"},
 const TItems OneLine = {{"СтавКол", "1"},     {"0_НСк", "П"}, {"0_ДВМ", "1"}, {"0_ДВК", "2000"},
                         {"0_ДВУ", "1000.00"}, {"0_ДВк", ""},  {"0_ДВу", ""}};
 
+// The 2015 form: the retired section keys of earlier layouts disappear from a card the first
+// time it is saved; the section's own values stay.
+TEST_F(CertTest, RetiredKeysGoAtTheFirstSaveOfThe2015Form) {
+  const TItems own = {{"К", "3"},         {"ФН", "4"},           {"ФФ", "ОРЛОВ"},
+                      {"ФИ", "ОЛЕГ"},     {"СтавКол", "1"},      {"0_НСк", "13"},
+                      {"0_НС%", "13"},    {"0_УУ", "10000.00"},  {"0_УО", "10000.00"},
+                      {"0_НИ", "1300"},   {"0_НУ", "1300"}};
+  const TItems retired = {{"0_СИн", "125"}, {"0_СИд", "20100203"}, {"0_СИфнс", "7701"},
+                          {"0_СЦн", "3"},   {"0_НПв", "5"},        {"0_Нфнс", "3"},
+                          {"0_НАн", "7"},   {"0_НАфнс", "7702"}};
+  TItems items = own;
+  items.insert(items.end(), retired.begin(), retired.end());
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, items);
+  editor.RecordToForm(card);
+  editor.FormToRecord(card);
+  for (const auto &[key, value] : retired)
+    EXPECT_EQ(card.FieldGet(key, "none"), "none") << key;
+  for (const auto &[key, value] : own)
+    EXPECT_EQ(card.FieldGet(key, "none"), value) << key;
+}
+
 // A certificate of the 2013 form after the change of kind (correction number "00", no foreign
 // INN), opened and saved once: every value comes back as it was, the address and both rate
 // sections with their lines and notices included.

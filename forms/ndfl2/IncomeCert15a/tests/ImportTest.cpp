@@ -125,11 +125,13 @@ protected:
                                                                          {"ФИ", "Петр"},
                                                                          {"ФСк", "1"},
                                                                          {"ФС1", Year + "0101"}}}));
-    EXPECT_TRUE(
-        Root.PayTotalsDataMake(Year, {{"ЛИЦО", "1", PayrollOktmo, KPP},
-                                      {"ДОХ", "1", "13", "1", "2000", "36000.00"},
-                                      {"ВЫЧ", "1", "13", "108", "36000.00"},
-                                      {"НАЛ", "1", "13", "1", "0", "0", "0", "0", "0", "0", "0"}}));
+    std::vector<std::vector<std::string>> payroll = {
+        {"ЛИЦО", "1", PayrollOktmo, KPP},
+        {"ДОХ", "1", "13", "1", "2000", "36000.00"},
+        {"ВЫЧ", "1", "13", "108", "36000.00"},
+        {"НАЛ", "1", "13", "1", "0", "0", "0", "0", "0", "0", "0"}};
+    payroll.insert(payroll.end(), PayrollFaults.begin(), PayrollFaults.end());
+    EXPECT_TRUE(Root.PayTotalsDataMake(Year, payroll));
     Strings protocol;
     TDocValues values = NewValues();
     values[dvYear] = Year;
@@ -176,6 +178,8 @@ protected:
     return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
   }
   TProductsRoot Root{Tmp.Path(), {"2015", "2016"}, {"Mirvan", "Ordel"}};
+  // Lines of the payroll data that make its module answer otherwise.
+  std::vector<std::vector<std::string>> PayrollFaults;
 };
 
 TEST_F(ImportTest, Through16aFrom2016) {
@@ -216,6 +220,15 @@ TEST_F(ImportTest, NobodySelectedLeavesTheProtocolEmpty) {
     EXPECT_TRUE(FixtureCardRead(Job + "People.LXB", "1", "ФН").empty());
     OsFileDelete(Job + "People.LXB");
   }
+}
+
+// The 2015 form: a select step that answers below 0 ends the run as one of 0 does.
+TEST_F(ImportTest, ANegativeSelectEndsTheRun) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  PayrollFaults = {{"215СБОЙ", "Select", "-1"}};
+  const Strings protocol = ImportOfYear("2016", false);
+  EXPECT_EQ(protocol, Strings{});
+  EXPECT_TRUE(FixtureCardRead(Job + "People.LXB", "1", "ФН").empty());
 }
 
 // The payroll product's module is found also under the product's short folder name, "Mirv",

@@ -259,5 +259,33 @@ TEST_F(ParamsCheckTest, EachCheckWithItsControl) {
             "\rНе указано поле \"Документ полномочий представителя (наимен.)\"!\r");
 }
 
+// The 2015 form: after the first failed check the later ones ask nothing, but their trimming
+// and rewriting still run; the payer's own fields are trimmed only when all before passed.
+TEST_F(ParamsCheckTest, AFailedCheckStillTrimsTheLaterFieldsOfThe2015Form) {
+  const std::pair<const char *, const char *> typed[] = {{"EditFNSA", "77"},
+                                                         {"EditFNSK", " 7701 "},
+                                                         {"EditSprav", "0"},
+                                                         {"EditReestr", " 12 "},
+                                                         {"EditFirmName", " ООО Ромашка "},
+                                                         {"EditOKTMO", " 45382000 "},
+                                                         {"EditPodpisant1Name0", " Петров "}};
+  for (const auto &[edit, text] : typed)
+    Form.Edit(edit)->setText(CpToQt(text));
+  User.Calls.clear();
+  User.Answer(1);
+  EXPECT_FALSE(Form.ParamsCheck());
+  ASSERT_EQ(User.Calls.size(), 1u) << User.Seen();
+  EXPECT_NE(User.Calls[0].Text.find("(промежуточной)"), std::string::npos);
+  EXPECT_EQ(Focused(), "EditFNSA");
+  const std::pair<const char *, const char *> after[] = {{"EditFNSK", "7701"},
+                                                         {"EditSprav", "1"},
+                                                         {"EditReestr", "12"},
+                                                         {"EditFirmName", " ООО Ромашка "},
+                                                         {"EditOKTMO", "45382000"},
+                                                         {"EditPodpisant1Name0", "Петров"}};
+  for (const auto &[edit, text] : after)
+    EXPECT_EQ(QtToCp(Form.Edit(edit)->text()), text) << edit;
+}
+
 } // namespace
 } // namespace incomecert15a

@@ -141,7 +141,9 @@ TEST(CardRules, BirthDateCorrectionAndPassport) {
                                                      {"4501 123456", false},
                                                      {"45 01 12345", false},
                                                      {"45 01  123456", false},
-                                                     {"4a 01 123456", false}};
+                                                     {"4a 01 123456", false},
+                                                     {"-1 01 123456", false},
+                                                     {"45 01 -12345", false}};
   for (const auto &[number, valid] : passports)
     EXPECT_EQ(PassportNumberValid(number), valid) << number;
 }

@@ -107,6 +107,21 @@ TEST_F(ListTest, RenumberedInTheOrderShown) {
     View.Use().CardValueDefGetCall(KindCard, card, "ФН", "", value);
     EXPECT_EQ(value, number) << card;
   }
+  // A card the file lacks fails the run; the numbering goes on past it, a card given twice
+  // keeps its first number, and an entry of no card counts in the progress.
+  progress.clear();
+  EXPECT_FALSE(ndfl2::CertificatesRenumber(View.Use(), {"2", "99", "", "1", "2"}, 1,
+                                           [&](size_t Done, size_t N) {
+                                             progress.push_back(std::to_string(Done) + "/" +
+                                                                std::to_string(N));
+                                           }));
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.back(), "5/5");
+  for (const auto &[card, number] : {std::pair{"2", "1"}, {"1", "3"}, {"3", "7"}}) {
+    std::string value;
+    View.Use().CardValueDefGetCall(KindCard, card, "ФН", "", value);
+    EXPECT_EQ(value, number) << card;
+  }
 }
 
 } // namespace

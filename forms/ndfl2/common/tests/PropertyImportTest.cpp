@@ -90,6 +90,7 @@ TEST_F(PropertyImportTest, OrganisationAndPerson) {
   }
 }
 
+// A missing table is named in one box and changes nothing (decision 12), for every edition.
 TEST_F(PropertyImportTest, RefusedOrMissingLeavesTheControls) {
   int face = -1;
   ASSERT_TRUE(TableWrite(std::vector<std::string>(12, "Ф")));
