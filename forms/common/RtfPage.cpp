@@ -472,6 +472,8 @@ bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &
     std::string name = Print.FileName;
     if (Print.NameWrap > 0)
       TextWrap(Print.FileName, Print.NameWrap, std::string(1, OsPathSep) + "_", name, "\r");
+    // The box's own text, then on a line of its own what the system gave as the reason (the
+    // disk full, the folder read-only, the file held), so the user can mend the cause.
     MsgCancelTextLast("Внимание!", "Отмена", "\rОшибка создания файла:\r" + name + "\r" + why);
   } else {
     if (Print.BeforeShow)
