@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -92,6 +91,18 @@ const TLxFieldRow Rows[] = {
 };
 // clang-format on
 
+// The longest value of the fields that a narrow column would cut: codes, accounts, the
+// amount, the form's name and the tax period.
+const std::pair<const char *, const char *> Widest[] = {{"EditStatus", "00"},
+                                                        {"EditForm", "ПД (налог)"},
+                                                        {"EditSum", "0000000.00"},
+                                                        {"EditBankAcc", "00000000000000000000"},
+                                                        {"EditPrinKPP", "000000000"},
+                                                        {"EditKBK", "00000000000000000000"},
+                                                        {"EditOKTMO", "00000000000"},
+                                                        {"Edit107", "КВ.00.0000"},
+                                                        {"Edit110", "НС"}};
+
 // The controls of a template's values, in the template's order.
 const std::array<const char *, TemplateSize> TemplateControls = {
     "EditInd",     "EditStatus", "EditForm",    "EditSum",     "EditBank",    "EditBIK",
@@ -136,11 +147,9 @@ public:
     auto *card = new QWidget(this);
     layout->addWidget(card);
     Fields.Build(Rows, {card});
-    // A budget code has 20 digits; the field shows them all.
-    QLineEdit *kbk = Fields.Edit("EditKBK");
-    kbk->setMinimumWidth(
-        kbk->fontMetrics().horizontalAdvance(QStringLiteral("00000000000000000000")) +
-        2 * kbk->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12);
+    // Each field shows the longest value it takes whole.
+    for (const auto &[name, widest] : Widest)
+      EditWidthFit(Fields.Edit(name), widest);
     auto *kindLabel = new QLabel(CpToQt("&3. Вид налога / платежа"), card);
     kindLabel->setObjectName(QStringLiteral("LabelType"));
     ComboBoxType = new QComboBox(card);

@@ -37,6 +37,14 @@ protected:
   static std::string Text(QDialog *f, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
   }
+  // Whether the edit's text room holds its whole text.
+  static bool ShowsWhole(QLineEdit *e) {
+    QStyleOptionFrame frame;
+    frame.initFrom(e);
+    frame.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, e);
+    const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &frame, e).width() - 4;
+    return room >= e->fontMetrics().horizontalAdvance(e->text());
+  }
   static void KindChoose(QDialog *f, int Item) {
     static_cast<QComboBox *>(ChildNamed(f, "ComboBoxType"))->setCurrentIndex(Item);
   }
@@ -168,19 +176,17 @@ TEST_F(Receipts09aWindowTest, PersonWithoutTemplatesGetsTheBuiltInKinds) {
     KindChoose(f, 3);
     for (const char *name : {"EditStatus", "EditSum", "EditForm", "Edit107", "Edit110", "EditKBK"})
       seen[name] = Text(f, name);
-    // The budget code's 20 digits show whole at the opening size.
-    auto *kbk = static_cast<QLineEdit *>(ChildNamed(f, "EditKBK"));
-    kbk->setCursorPosition(0);
+    // At the opening size every field shows its value whole: the kind's values and the
+    // longest account, КПП and ОКТМО typed.
+    TypeInto(f, "EditBankAcc", "40101810800000010041");
+    TypeInto(f, "EditPrinKPP", "773301001");
+    TypeInto(f, "EditOKTMO", "45382000001");
     QApplication::processEvents();
-    const QStyleOptionFrame frame = [kbk] {
-      QStyleOptionFrame o;
-      o.initFrom(kbk);
-      o.lineWidth = kbk->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, kbk);
-      return o;
-    }();
-    const int room =
-        kbk->style()->subElementRect(QStyle::SE_LineEditContents, &frame, kbk).width() - 4;
-    seen["kbk whole"] = room >= kbk->fontMetrics().horizontalAdvance(kbk->text()) ? "1" : "0";
+    for (const char *name : {"EditStatus", "EditForm", "EditSum", "EditBankAcc", "EditPrinKPP",
+                             "EditKBK", "EditOKTMO", "Edit107", "Edit110", "EditINN0", "EditBIK"})
+      if (!ShowsWhole(static_cast<QLineEdit *>(ChildNamed(f, name))))
+        seen["cut"] += std::string(seen["cut"].empty() ? "" : " ") + name;
+    seen["width"] = std::to_string(f->width());
     KindChoose(f, 0);
     seen["status0"] = Text(f, "EditStatus");
     ClickButton(f, "BitBtnCancel");
@@ -193,7 +199,8 @@ TEST_F(Receipts09aWindowTest, PersonWithoutTemplatesGetsTheBuiltInKinds) {
   EXPECT_EQ(seen["Edit107"], "КВ.01.2015");
   EXPECT_EQ(seen["Edit110"], "НС");
   EXPECT_EQ(seen["EditKBK"], "18210202030061000160");
-  EXPECT_EQ(seen["kbk whole"], "1");
+  EXPECT_EQ(seen["cut"], "");
+  EXPECT_LE(std::stoi(seen["width"]), 1366);
   EXPECT_EQ(seen["status0"], "09");
   EXPECT_TRUE(MainCard().empty());
   EXPECT_EQ(FileBytes(Templates), "");
