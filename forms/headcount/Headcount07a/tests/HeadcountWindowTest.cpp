@@ -18,6 +18,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,6 +171,18 @@ TEST_F(HeadcountWindowTest, NewDocumentFilledFromTheCardCheckedAndSaved) {
           seen["F" + StrOfInt(row)] = Sender(f, row);
         seen["date"] = Report(f).Lists->S->Value(sDate);
         seen["caption"] = QtToCp(f->windowTitle());
+        // "Сохранить" and "Отменить" at the bar's right, each (width - 24) / 2 wide, at most 110.
+        QApplication::processEvents();
+        for (const char *name : {"BitBtnOK", "BitBtnCancel"}) {
+          const QWidget *b = ChildNamed(f, name);
+          seen[std::string(name) + " width"] =
+              b->width() == std::min((f->width() - 24) / 2, 110) ? "as the bar gives" : "";
+        }
+        seen["right"] = ChildNamed(f, "BitBtnCancel")->geometry().right() > f->width() - 16 &&
+                                ChildNamed(f, "BitBtnOK")->geometry().right() <
+                                    ChildNamed(f, "BitBtnCancel")->x()
+                            ? "1"
+                            : "";
         // Without a headcount nothing is saved.
         ClickButton(f, "BitBtnOK");
         seen["page"] = StrOfInt(Report(f).PageControl1->currentIndex());
@@ -187,6 +200,9 @@ TEST_F(HeadcountWindowTest, NewDocumentFilledFromTheCardCheckedAndSaved) {
   EXPECT_EQ(busy, "1");
   EXPECT_FALSE(modified);
   EXPECT_EQ(Counter(ref, "З"), "");
+  EXPECT_EQ(seen["BitBtnOK width"], "as the bar gives");
+  EXPECT_EQ(seen["BitBtnCancel width"], "as the bar gives");
+  EXPECT_EQ(seen["right"], "1");
   EXPECT_EQ(seen["caption"], "Декларация: Сведения за 2015");
   EXPECT_EQ(seen["firm"], "Ромашка");
   EXPECT_EQ(seen["F0"], "1");
