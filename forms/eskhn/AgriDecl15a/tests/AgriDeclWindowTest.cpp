@@ -5,6 +5,7 @@
 
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMaster.h"
+#include "testkit/WindowFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,6 +67,10 @@ TEST_F(AgriDeclWindowTest, NewDeclarationComputedAndSaved) {
       const char *texts[] = {"010", "10.01.2015", "31.12.2015", "1000"};
       for (size_t i = 0; i < 4; ++i)
         TextSet(ChildNamed(C, names[i]), texts[i]);
+      // Each shows its value whole at the card's opening size.
+      QApplication::processEvents();
+      for (const std::string &cut : CutEdits(C))
+        seen["cut"] += cut + ";";
       ClickButton(C, "BitBtnOK");
     });
     f.Section3->Master->BitBtnAdd->click();
@@ -74,6 +79,7 @@ TEST_F(AgriDeclWindowTest, NewDeclarationComputedAndSaved) {
   ASSERT_TRUE(Execute(values));
   EXPECT_EQ(seen["mark"], "");
   EXPECT_EQ(seen["kind"], "Код вида поступлений");
+  EXPECT_EQ(seen["cut"], "");
   // The 2015 form's captions, the rate line among them.
   EXPECT_EQ(seen["LabelR2s050"],
             "Сумма налога, исчисленного за налоговый период ((стр.030 - стр.040) x стр.045 / 100)");

@@ -6,12 +6,11 @@
 #include "framework/storage/LxBUse.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
+#include "testkit/WindowFit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTest>
 #include <filesystem>
 
@@ -36,14 +35,6 @@ protected:
   }
   static std::string Text(QDialog *f, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
-  }
-  // Whether the edit's text room holds its whole text.
-  static bool ShowsWhole(QLineEdit *e) {
-    QStyleOptionFrame frame;
-    frame.initFrom(e);
-    frame.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, e);
-    const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &frame, e).width() - 4;
-    return room >= e->fontMetrics().horizontalAdvance(e->text());
   }
   static void KindChoose(QDialog *f, int Item) {
     static_cast<QComboBox *>(ChildNamed(f, "ComboBoxType"))->setCurrentIndex(Item);
@@ -182,10 +173,8 @@ TEST_F(Receipts09aWindowTest, PersonWithoutTemplatesGetsTheBuiltInKinds) {
     TypeInto(f, "EditPrinKPP", "773301001");
     TypeInto(f, "EditOKTMO", "45382000001");
     QApplication::processEvents();
-    for (const char *name : {"EditStatus", "EditForm", "EditSum", "EditBankAcc", "EditPrinKPP",
-                             "EditKBK", "EditOKTMO", "Edit107", "Edit110", "EditINN0", "EditBIK"})
-      if (!ShowsWhole(static_cast<QLineEdit *>(ChildNamed(f, name))))
-        seen["cut"] += std::string(seen["cut"].empty() ? "" : " ") + name;
+    for (const std::string &cut : CutEdits(f))
+      seen["cut"] += cut + ";";
     seen["width"] = std::to_string(f->width());
     KindChoose(f, 0);
     seen["status0"] = Text(f, "EditStatus");
