@@ -211,6 +211,8 @@ void TTaxDeclEdit::resizeEvent(QResizeEvent *Event) {
 void TTaxDeclEdit::showEvent(QShowEvent *Event) {
   TLxFormMain::showEvent(Event);
   ButtonsArrange();
+  // The mark is cleared at the first showing only, not after each dialog the window opens:
+  // otherwise edits made before a message box closed without the question and were lost.
   if (FActivated)
     return;
   FActivated = true;
