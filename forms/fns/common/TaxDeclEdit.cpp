@@ -226,6 +226,8 @@ void TTaxDeclEdit::SaveClick() {
     BitBtnOK->setFocus();
   if (OnCheck && !OnCheck())
     return;
+  // The record is written while the window is open, so a failed write keeps the window with
+  // the user's values (house decision 8).
   if (OnSave && !OnSave())
     return;
   FSaved = true;

@@ -343,7 +343,8 @@ void TFormMain::BitBtnOKClick() {
   } back{BitBtnOK};
   if (!CheckReport())
     return;
-  // The card is written while the window is open: a failed write keeps it with the values.
+  // The card is written while the window is open: a failed write keeps it with the values
+  // (house decision 8).
   if (!Ini.CardSaveCall())
     return;
   Modified = false;

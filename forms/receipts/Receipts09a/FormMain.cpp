@@ -382,6 +382,8 @@ private:
   }
 
   // The card written while the window is open; a failed write keeps it with the values.
+  // Written while the window is open: a failed write keeps it with the values (house
+  // decision 8).
   bool Save() {
     if (!Ini.CardSaveCall())
       return false;
