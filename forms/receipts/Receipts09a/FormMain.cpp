@@ -217,8 +217,8 @@ public:
 private:
   void ValuesLog(const std::string &Head) {
     LogWrite(0, Head);
-    LogWrite(0, "- Организация (G-код): " + Firm.Ref());
-    LogWrite(0, "- Организация (K-код): " + Firm.Code());
+    LogWrite(1, "- Организация (G-код): " + Firm.Ref());
+    LogWrite(1, "- Организация (K-код): " + Firm.Code());
     LogWrite(0, "- Дата (ГМД):" + Values[dvDate]);
   }
 

@@ -107,9 +107,13 @@ TEST_F(Receipts09aWindowTest, NewDocumentOfAnOrganisationPrintedAndSaved) {
   EXPECT_EQ(Counter(ref, "З"), "");
   // The plug-in's own log writer, before and after the window.
   const std::string log = LogText();
-  for (const char *line : {"Receipts09a: (0) Отчет...", "Receipts09a: (0) Отчет закрыт",
-                           "Receipts09a: (0) - Дата (ГМД):20150120"})
-    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  // The organisation's reference and code at level 1, as the headcount return writes them.
+  EXPECT_EQ(TextsMissingInOrder(
+                log, {"Receipts09a: (0) Отчет...", "Receipts09a: (1) - Организация (G-код): " + ref,
+                      "Receipts09a: (1) - Организация (K-код): ",
+                      "Receipts09a: (0) - Дата (ГМД):20150120", "Receipts09a: (0) Отчет закрыт",
+                      "Receipts09a: (1) - Организация (G-код): " + ref}),
+            "");
   // The organisations module's loading and unloading around the window.
   EXPECT_EQ(
       TextsMissingInOrder(log, {"Receipts09a: (0) Загрузка модуля \"Организации\"...",
