@@ -381,9 +381,8 @@ private:
     BitBtnPrint->setFocus();
   }
 
-  // The card written while the window is open; a failed write keeps it with the values.
-  // Written while the window is open: a failed write keeps it with the values (house
-  // decision 8).
+  // The card written while the window is open; a failed write keeps it with the values
+  // (house decision 8).
   bool Save() {
     if (!Ini.CardSaveCall())
       return false;

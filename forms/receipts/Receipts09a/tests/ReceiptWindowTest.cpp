@@ -6,6 +6,7 @@
 #include "framework/storage/LxBUse.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
+#include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
 #include <QApplication>
@@ -235,6 +236,34 @@ TEST_F(Receipts09aWindowTest, FailedCardWriteKeepsTheWindowWithTheValues) {
   EXPECT_NE((boxes[0] + boxes[1]).find("Main.LXB"), std::string::npos) << boxes[0] << boxes[1];
   EXPECT_EQ(sum, "77.00");
   EXPECT_EQ(MainCard()["ДСум"], "77.00");
+}
+
+// A print file that cannot be made is told in one box with its name, nothing is opened, and
+// the button is back for another try.
+TEST_F(Receipts09aWindowTest, PrintFileNotMadeIsToldAndNothingOpened) {
+  const std::string ref = CardAdd("ООО Тест");
+  TDocValues values = {"Квитанция", ref, "2016", "", "", "20150120", "1"};
+  OsFolderCreate(Doc + "Kvit.rtf/");
+  TOpenerStandIn opener;
+  TBoxFacts box;
+  bool enabled = false;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        ClickButton(f, "BitBtnPrint");
+        enabled = ChildNamed(f, "BitBtnPrint")->isEnabled();
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&](QDialog *d) {
+        box = BoxFacts(d);
+        d->done(mrCancel);
+      });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(box.Text, "\rОшибка создания файла:\r" + Doc + "Kvit.rtf\r");
+  EXPECT_EQ(box.Buttons, std::vector<std::string>{"Отмена"});
+  EXPECT_TRUE(opener.Opened().empty());
+  EXPECT_TRUE(enabled);
 }
 
 } // namespace
