@@ -5,6 +5,7 @@
 
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMaster.h"
+#include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
 #include <QApplication>
@@ -181,6 +182,12 @@ TEST_F(AgriDeclWindowTest, SectionTwoWholeOnLeavingAndTheRateWithOneDecimal) {
   EXPECT_EQ(seen["045 empty"], "0.0");
   EXPECT_EQ(seen["002"], "1,5a");
   EXPECT_EQ(seen["2.1 020"], "1,5a");
+}
+
+// AgriDecl15a: a date the calendar does not have is refused where it is typed, and "Ф&айл"
+// finds no date (house decision 11).
+TEST_F(AgriDeclWindowTest, ImpossibleDateRefusedWhereTypedAndNeverReachesTheFile) {
+  ImpossibleDateExpected();
 }
 
 // The findings of the title, of Sections 1, 2 and 2.1 and of the year over a declaration that
