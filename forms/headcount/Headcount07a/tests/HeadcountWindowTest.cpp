@@ -17,6 +17,7 @@
 #include "framework/storage/LxStr.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
+#include "testkit/WindowDump.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -297,6 +298,43 @@ TEST_F(HeadcountWindowTest, RefreshFullAndPartial) {
                                              "ООО \"Ромашка & <Сын>\"|7701234560"}));
   EXPECT_EQ(MainCard()["Ф_ЮН"], "ООО Старое");
   EXPECT_EQ(values[dvDate], "20160120");
+}
+
+// A date the calendar does not have, typed into the service part's or the indicators' date row,
+// is told with the row's name and cleared, and never reaches the card (house decision 11).
+TEST_F(HeadcountWindowTest, ImpossibleDatesRefusedWhereTyped) {
+  TDocValues values = NewValues(Organisation());
+  std::vector<std::string> boxes;
+  std::string service, indicator;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        RowType(f, 1, sDate, "31.02.2016");
+        service = Report(f).Lists->S->Value(sDate);
+        RowType(f, 2, iDate, "30.02.2016");
+        indicator = Report(f).Lists->I->Value(iDate);
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Then([&](QDialog *d) {
+        boxes.push_back(BoxFacts(d).Line());
+        d->done(mrOK);
+      })
+      .In("Внимание")
+      .Then([&](QDialog *d) {
+        boxes.push_back(BoxFacts(d).Line());
+        d->done(mrOK);
+      })
+      .In("Внимание!")
+      .Answer(mrCancel);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(service, "");
+  EXPECT_EQ(indicator, "");
+  EXPECT_EQ(boxes, (std::vector<std::string>{
+                       "OK [none] \"Внимание\" \"\\r\"Дата формирования документа\"\\rуказана "
+                       "неверно!\\r\" buttons=[Вернуться]",
+                       "OK [none] \"Внимание\" \"\\r\"Дата\"\\rуказана неверно!\\r\" "
+                       "buttons=[Вернуться]"}));
 }
 
 TEST_F(HeadcountWindowTest, CheckOfTheDateAndAFailedCardWrite) {
