@@ -13,6 +13,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxFieldRows.h"
 #include "framework/ui/LxForm.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiApp.h"
@@ -177,6 +178,15 @@ public:
 
     connect(ComboBoxType, &QComboBox::currentIndexChanged, this, [this] { KindChange(); });
     connect(Fields.Edit("EditSum"), &QLineEdit::editingFinished, this, [this] { SumExit(); });
+    // House decision 11: a date the calendar does not have (31.02.2015) is refused as the field
+    // is left, told and cleared, so that it reaches neither the card nor the print.
+    EditExitSet(Fields.Edit("EditDate"), [](QWidget *Edit) {
+      const std::string text = TextTrimmedOf(Edit);
+      if (text.empty() || !DateTextToYMD(text, "").empty())
+        return;
+      TextSet(Edit, "");
+      MsgOK("Внимание!", "\r\"Дата\" указана неверно!\r", "OK");
+    });
     connect(firm.Choose, &QPushButton::clicked, this, [this] { FirmChoose(); });
     connect(firm.Clear, &QPushButton::clicked, this, [this] {
       if (Firm.Clear())

@@ -238,6 +238,36 @@ TEST_F(Receipts09aWindowTest, FailedCardWriteKeepsTheWindowWithTheValues) {
   EXPECT_EQ(MainCard()["ДСум"], "77.00");
 }
 
+// A date the calendar does not have is refused as "&8. Дата" is left, told and cleared, so the
+// print and the card never get it (house decision 11).
+TEST_F(Receipts09aWindowTest, ImpossibleDateRefusedWhereTyped) {
+  const std::string ref = CardAdd("ООО Тест");
+  TDocValues values = {"Квитанция", ref, "2016", "", "", "20150120", "1"};
+  TBoxFacts box;
+  std::string left, weekday;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        auto *e = static_cast<QLineEdit *>(ChildNamed(f, "EditDate"));
+        e->clear();
+        QTest::keyClicks(e, QStringLiteral("31.02.2015"));
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &leave);
+        left = Text(f, "EditDate");
+        weekday = LabelText(f, "LabelDateInfo");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&](QDialog *d) {
+        box = BoxFacts(d);
+        d->done(mrOK);
+      });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(box.Text, "\r\"Дата\" указана неверно!\r");
+  EXPECT_EQ(left, "");
+  EXPECT_EQ(weekday, "ДД.ММ.ГГГГ");
+}
+
 // A print file that cannot be made is told in one box with its name, nothing is opened, and
 // the button is back for another try.
 TEST_F(Receipts09aWindowTest, PrintFileNotMadeIsToldAndNothingOpened) {
