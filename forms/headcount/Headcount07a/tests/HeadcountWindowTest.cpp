@@ -526,6 +526,32 @@ TEST_F(HeadcountWindowTest, OlderShapeOfTheFileIdentifier) {
   EXPECT_EQ(ids, (std::vector<std::string>{"NO_SRCHIS_5002" + rest, "NO_SRCHIS_5002_5002" + rest}));
 }
 
+// A print file that cannot be made: one box with its name and "Отмена", nothing opened.
+TEST_F(HeadcountWindowTest, PrintFileNotMadeIsToldAndNothingOpened) {
+  TOpenerStandIn opener;
+  TDocValues values = NewValues(Organisation());
+  OsFolderCreate(Doc + "Sred.rtf/");
+  TBoxFacts box;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        RowType(f, 2, iHeadcount, "15");
+        ClickButton(f, "BitBtnPrint");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&](QDialog *d) {
+        box = BoxFacts(d);
+        d->done(mrCancel);
+      })
+      .In("Внимание!")
+      .Answer(mrCancel);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(box.Text, "\rОшибка создания файла:\r" + Doc + "Sred.rtf\r");
+  EXPECT_EQ(box.Buttons, std::vector<std::string>{"Отмена"});
+  EXPECT_TRUE(opener.Opened().empty());
+}
+
 TEST_F(HeadcountWindowTest, PrintReadByLibreOffice) {
   const std::string ref = Organisation();
   TOpenerStandIn opener;
