@@ -4,7 +4,10 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 std::vector<std::string> CutTexts(QWidget *window) {
   std::vector<std::string> cut;
@@ -29,6 +32,22 @@ std::vector<std::string> CutTexts(QWidget *window) {
     shown.remove(QLatin1Char('&'));
     const int glyph = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
     check(b, b->text(), QSize(b->fontMetrics().horizontalAdvance(shown) + glyph + 8, 0));
+  }
+  return cut;
+}
+
+std::vector<std::string> CutEdits(QWidget *window) {
+  std::vector<std::string> cut;
+  for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
+    QStyleOptionFrame frame;
+    frame.initFrom(e);
+    frame.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, e);
+    // The contents rectangle less the line edit's own side margins of 2.
+    const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &frame, e).width() -
+                     e->textMargins().left() - e->textMargins().right() - 4;
+    if (e->isVisible() && !e->text().isEmpty() &&
+        room < e->fontMetrics().horizontalAdvance(e->text()))
+      cut.push_back(e->objectName().toStdString() + ": " + QtToCp(e->text()));
   }
   return cut;
 }

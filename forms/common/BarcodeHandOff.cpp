@@ -60,6 +60,7 @@ TBarcodeResult BarcodePrint(TFormEFFile &Window, const TBarcodeHandOff &HandOff)
   } back{Window.BitBtnFNTaxDoc};
   Window.BitBtnFNTaxDoc->setEnabled(false);
   Window.SaveDialogInit();
+  // The barcode program gets only a file that was written (house decision 7).
   if (!Window.FileSaveQuiet())
     return TBarcodeResult::NotWritten;
   return BarcodeStart(HandOff, Window.SaveDialog1.FileName);

@@ -71,7 +71,7 @@ TFileId FileIdMake(const TFileIdRules &Rules, const TFileIdValues &Values) {
     const std::string failed = AgentFailure(Rules.Agent, Values);
     if (failed.empty())
       payer = PayerPart(Rules.Payer, Values.AgentOrganisation, Values.AgentINN, Values.AgentKPP);
-    else
+    else // the representative's numbers asked for and refused say so (house decision 7)
       made.Notice = "\rВ имени файла оставлены ИНН/КПП налогоплательщика:\r" + failed;
   }
   made.Id = std::string(Rules.Prefix) + "_";

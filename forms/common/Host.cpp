@@ -74,8 +74,8 @@ void DocValuesSet(THeadVar &g, const TDocValues &Values) {
   g.Number = Values[dvNumber];
 }
 
-// The other products' folders are only looked up: a missing one is logged, and the command
-// that needs it says so.
+// The other products' folders are only looked up (house decision 4): a missing one is logged,
+// and the command that needs it says so.
 void ProductFoldersLog(THeadVar &g, const std::vector<std::string> &Folders) {
   if (g.ProductFoldersSet(Folders))
     return;

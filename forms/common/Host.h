@@ -11,7 +11,9 @@
 //   KIT_HOST_EXPORTS(kitform::Host())
 //
 // Every entry point catches what its body throws and answers false, 0 or nothing, leaving the
-// caller's buffers as they came.
+// caller's buffers as they came (house decision 1). Every form takes the system, address and
+// system-modules folders too: the organisations module is handed them, and would otherwise get
+// empty folders.
 #include "forms/common/HostEdition.h"
 #include "forms/common/OrgChoice.h"
 #include "framework/modules/DllAddrDir08a.h"

@@ -15,7 +15,7 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 
-// "&", "<" and ">" as XML entities; with Quotes also the double quote.
+// "&", "<" and ">" as XML entities (house decision 5); with Quotes also the double quote.
 std::string XmlEscape(const std::string &Text, bool Quotes = false);
 // The text without its double-quote characters.
 std::string QuotesRemove(const std::string &Text);

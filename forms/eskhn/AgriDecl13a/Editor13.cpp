@@ -164,7 +164,8 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
     l->setWordWrap(true);
     return l;
   };
-  // An amount field: the user's changes and the buttons' mark the declaration, the load's not.
+  // An amount field: the user's changes and the buttons' mark the declaration, the load's not,
+  // so that typed amounts are not closed away without the question (a lost-edit fault).
   const auto edit = [this](QWidget *Tab, const std::string &Key) {
     auto *e = new QLineEdit(Tab);
     e->setObjectName(CpToQt(ControlName13(Key)));

@@ -213,6 +213,8 @@ void TTaxDeclEdit::resizeEvent(QResizeEvent *Event) {
 void TTaxDeclEdit::showEvent(QShowEvent *Event) {
   TLxFormMain::showEvent(Event);
   ButtonsArrange();
+  // The mark is cleared at the first showing only, not after each dialog the window opens:
+  // otherwise edits made before a message box closed without the question and were lost.
   if (FActivated)
     return;
   FActivated = true;
@@ -226,6 +228,8 @@ void TTaxDeclEdit::SaveClick() {
     BitBtnOK->setFocus();
   if (OnCheck && !OnCheck())
     return;
+  // The record is written while the window is open, so a failed write keeps the window with
+  // the user's values (house decision 8).
   if (OnSave && !OnSave())
     return;
   FSaved = true;

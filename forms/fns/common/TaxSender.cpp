@@ -9,7 +9,9 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
@@ -404,6 +406,15 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
       return false;
     }));
   }
+  // House decision 11: a date the calendar does not have (31.02.2016) is refused as the field is
+  // left, told and cleared, so that it reaches neither the record nor the file.
+  EditExitSet(Fields.Edit("EditDate"), [](QWidget *Edit) {
+    const std::string text = TextTrimmedOf(Edit);
+    if (text.empty() || !DateTextToYMD(text, "").empty())
+      return;
+    TextSet(Edit, "");
+    MsgOK("Внимание!", "\r\"Дата формирования документа\"\rуказана неверно!\r", "Вернуться");
+  });
   QObject::connect(BitBtnFirm, &QPushButton::clicked, Owner, [this] { FirmChoose(); });
   QObject::connect(BitBtnFirmClear, &QPushButton::clicked, Owner, [this] { FirmClear(); });
   Fields.RulesApply();

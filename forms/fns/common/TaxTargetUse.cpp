@@ -100,6 +100,10 @@ TFormRazdel3::TFormRazdel3(const THeadVar &GlobalsOf, const TTaxTargetUseForm &F
       EditSumZ, nullptr);
   for (QLineEdit *e : {EditSumA, EditSumI, EditSumT, EditSumZ})
     EditExitSet(e, WholeNumber);
+  // The code and the dates show whole beside the button and the weekday notes.
+  EditWidthFit(EditKodVid, "000");
+  EditWidthFit(EditDate1, "00.00.0000");
+  EditWidthFit(EditDate2, "00.00.0000");
 
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
@@ -260,8 +264,12 @@ TTaxTargetUse::TTaxTargetUse(QWidget *Tab, const THeadVar &GlobalsOf, TTaxTarget
     const auto column = [this](size_t N, int ValueType, TLxTotalMode Total, TLxAlign Align) {
       const bool date = N == 2 || N == 3;
       TLxColLiColumn c{.WidthKind = date ? TLxWidthKind::Caption : TLxWidthKind::WeightOverCaption,
-                       .Width = N == 1 ? 5 : date ? 0 : 15,
-                       .Caption = N == 1 ? " 000 " : date ? " 00.00.0000 " : " 000000.00 ",
+                       .Width = N == 1 ? 5
+                                : date ? 0
+                                       : 15,
+                       .Caption = N == 1 ? " 000 "
+                                  : date ? " 00.00.0000 "
+                                         : " 000000.00 ",
                        .ValueType = ValueType,
                        .HeaderText = N - 1 < Form.Headers.size() ? Form.Headers[N - 1] : "",
                        .HeaderAlign = TLxAlign::Center,

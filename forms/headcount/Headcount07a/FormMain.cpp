@@ -331,6 +331,14 @@ void TFormMain::reject() {
     BitBtnCancel->click();
 }
 
+void TFormMain::resizeEvent(QResizeEvent *Event) {
+  TLxFormMain::resizeEvent(Event);
+  // The two right-hand buttons share the bar's width, at most 110 each.
+  const int a = std::max(0, std::min((width() - 24) / 2, 110));
+  for (QPushButton *b : {BitBtnOK, BitBtnCancel})
+    b->setFixedWidth(a);
+}
+
 void TFormMain::BitBtnOKClick() {
   BitBtnOK->setEnabled(false);
   struct TBack {
@@ -339,7 +347,8 @@ void TFormMain::BitBtnOKClick() {
   } back{BitBtnOK};
   if (!CheckReport())
     return;
-  // The card is written while the window is open: a failed write keeps it with the values.
+  // The card is written while the window is open: a failed write keeps it with the values
+  // (house decision 8).
   if (!Ini.CardSaveCall())
     return;
   Modified = false;

@@ -33,6 +33,7 @@ public:
   ~TFormMain() override;
 
   bool RunReport();
+  void resizeEvent(QResizeEvent *Event) override;
   // Before saving, printing and writing the file: the date against the report year, and a
   // headcount given.
   bool CheckReport();

@@ -2,9 +2,11 @@
 
 #include "forms/common/Stamps.h"
 #include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 
 #include "framework/ui/LxPictures.h"
+#include "platform/prompt/Prompt.h"
 
 #include <QStyle>
 #include <tuple>
@@ -104,6 +106,21 @@ TEFColLi_Main::TEFColLi_Main(QWidget *Panel, TLists &Lists) : TEFColLi_Rows(Pane
     if (Lists.OnEditEnd)
       Lists.OnEditEnd();
   };
+}
+
+void TEFColLi_Main::ValueEditEnd(int Col, int Row) {
+  // House decision 11: a date the calendar does not have (31.02.2016) is refused as its row is
+  // left, told with the row's name and cleared, so that it reaches neither the card nor the file.
+  if (Col == 3 && Row >= 0 && RowKindGet(Row) == rkDate) {
+    std::string text, caption;
+    CellGet(3, Row, "", text);
+    if (!StrTrim(text).empty() && DateTextToYMD(StrTrim(text), "").empty()) {
+      CellSet(3, Row, "");
+      CellGet(1, Row, "", caption);
+      MsgOK("Внимание", "\r\"" + caption + "\"\rуказана неверно!\r", "Вернуться");
+    }
+  }
+  kit::TEFColLi_Rows::ValueEditEnd(Col, Row);
 }
 
 void TEFColLi_Main_F::ValueEditEnd(int Col, int Row) {

@@ -77,6 +77,7 @@ class TLists;
 class TEFColLi_Main : public kit::TEFColLi_Rows {
 public:
   TEFColLi_Main(QWidget *Panel, TLists &Lists);
+  void ValueEditEnd(int Col, int Row) override;
 
 protected:
   TLists &Lists;

@@ -14,6 +14,7 @@
 #include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxFieldRows.h"
 #include "framework/ui/LxForm.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiApp.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -93,6 +93,18 @@ const TLxFieldRow Rows[] = {
 };
 // clang-format on
 
+// The longest value of the fields that a narrow column would cut: codes, accounts, the
+// amount, the form's name and the tax period.
+const std::pair<const char *, const char *> Widest[] = {{"EditStatus", "00"},
+                                                        {"EditForm", "ПД (налог)"},
+                                                        {"EditSum", "0000000.00"},
+                                                        {"EditBankAcc", "00000000000000000000"},
+                                                        {"EditPrinKPP", "000000000"},
+                                                        {"EditKBK", "00000000000000000000"},
+                                                        {"EditOKTMO", "00000000000"},
+                                                        {"Edit107", "КВ.00.0000"},
+                                                        {"Edit110", "НС"}};
+
 // The controls of a template's values, in the template's order.
 const std::array<const char *, TemplateSize> TemplateControls = {
     "EditInd",     "EditStatus", "EditForm",    "EditSum",     "EditBank",    "EditBIK",
@@ -137,11 +149,9 @@ public:
     auto *card = new QWidget(this);
     layout->addWidget(card);
     Fields.Build(Rows, {card});
-    // A budget code has 20 digits; the field shows them all.
-    QLineEdit *kbk = Fields.Edit("EditKBK");
-    kbk->setMinimumWidth(
-        kbk->fontMetrics().horizontalAdvance(QStringLiteral("00000000000000000000")) +
-        2 * kbk->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12);
+    // Each field shows the longest value it takes whole.
+    for (const auto &[name, widest] : Widest)
+      EditWidthFit(Fields.Edit(name), widest);
     auto *kindLabel = new QLabel(CpToQt("&3. Вид налога / платежа"), card);
     kindLabel->setObjectName(QStringLiteral("LabelType"));
     ComboBoxType = new QComboBox(card);
@@ -169,6 +179,15 @@ public:
 
     connect(ComboBoxType, &QComboBox::currentIndexChanged, this, [this] { KindChange(); });
     connect(Fields.Edit("EditSum"), &QLineEdit::editingFinished, this, [this] { SumExit(); });
+    // House decision 11: a date the calendar does not have (31.02.2015) is refused as the field
+    // is left, told and cleared, so that it reaches neither the card nor the print.
+    EditExitSet(Fields.Edit("EditDate"), [](QWidget *Edit) {
+      const std::string text = TextTrimmedOf(Edit);
+      if (text.empty() || !DateTextToYMD(text, "").empty())
+        return;
+      TextSet(Edit, "");
+      MsgOK("Внимание!", "\r\"Дата\" указана неверно!\r", "OK");
+    });
     connect(firm.Choose, &QPushButton::clicked, this, [this] { FirmChoose(); });
     connect(firm.Clear, &QPushButton::clicked, this, [this] {
       if (Firm.Clear())
@@ -212,8 +231,8 @@ public:
 private:
   void ValuesLog(const std::string &Head) {
     LogWrite(0, Head);
-    LogWrite(0, "- Организация (G-код): " + Firm.Ref());
-    LogWrite(0, "- Организация (K-код): " + Firm.Code());
+    LogWrite(1, "- Организация (G-код): " + Firm.Ref());
+    LogWrite(1, "- Организация (K-код): " + Firm.Code());
     LogWrite(0, "- Дата (ГМД):" + Values[dvDate]);
   }
 
@@ -376,7 +395,8 @@ private:
     BitBtnPrint->setFocus();
   }
 
-  // The card written while the window is open; a failed write keeps it with the values.
+  // The card written while the window is open; a failed write keeps it with the values
+  // (house decision 8).
   bool Save() {
     if (!Ini.CardSaveCall())
       return false;

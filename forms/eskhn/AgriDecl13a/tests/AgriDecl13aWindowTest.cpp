@@ -353,6 +353,11 @@ TEST_F(AgriDecl13aWindowTest, CheckFindings) {
 }
 
 // The bar in the form's order, and a window that fits a 1366 x 768 screen with tabs that scroll.
+// AgriDecl13a: an impossible date refused where it is typed (house decision 11).
+TEST_F(AgriDecl13aWindowTest, ImpossibleDateRefusedWhereTypedAndNeverReachesTheFile) {
+  ImpossibleDateExpected("2013");
+}
+
 TEST_F(AgriDecl13aWindowTest, BarInTheFormsOrderAndAWindowThatFitsTheSmallScreen) {
   const std::string ref = Organisation();
   TDocValues values = NewValues(ref, "2013");

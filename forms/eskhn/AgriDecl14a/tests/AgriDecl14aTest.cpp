@@ -132,6 +132,11 @@ TEST_F(AgriDecl14aTest, PlaceByEveryCardFillAndTheBoxStoredAsOneOrRemoved) {
 // The 2014 form's Section 3 list as the 2015 one's.
 TEST_F(AgriDecl14aTest, Section3SortsByItsHeadersWithTheColumnsOfTheForm) { Section3Expected(); }
 
+// AgriDecl14a: an impossible date refused where it is typed (house decision 11).
+TEST_F(AgriDecl14aTest, ImpossibleDateRefusedWhereTypedAndNeverReachesTheFile) {
+  ImpossibleDateExpected("2014");
+}
+
 // The built AgriDecl14a: its version, its log's prefix, the quoted version line and the closing
 // line.
 TEST_F(AgriDecl14aTest, ModuleVersionAndLogLines) {

@@ -39,8 +39,13 @@ protected:
 
 TEST_F(AgriDecl15aFaultsTest, Eshn2015SaveOnAFailingDiskIsToldAndLosesNothing) {
   Run({{"FormD060", SavedWith("4951111111")}});
-  EveryFaultBeforeOrAfter([&] { return Run({{"FormD060", SavedWith("4952222222")}}); },
-                          [&] { return Shown("FormD060", {"EditTel", "EditYear"}); });
+  EveryFaultBeforeOrAfter(
+      [&] {
+        return Run({{"FormD060", SavedWith("4952222222")}});
+      },
+      [&] {
+        return Shown("FormD060", {"EditTel", "EditYear"});
+      });
 }
 
 TEST_F(AgriDecl15aFaultsTest, Eshn2015ExchangeFileOnAFailingDiskIsToldAndWholeOrAbsent) {

@@ -5,6 +5,8 @@
 
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMaster.h"
+#include "testkit/WindowDump.h"
+#include "testkit/WindowFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,6 +68,10 @@ TEST_F(AgriDeclWindowTest, NewDeclarationComputedAndSaved) {
       const char *texts[] = {"010", "10.01.2015", "31.12.2015", "1000"};
       for (size_t i = 0; i < 4; ++i)
         TextSet(ChildNamed(C, names[i]), texts[i]);
+      // Each shows its value whole at the card's opening size.
+      QApplication::processEvents();
+      for (const std::string &cut : CutEdits(C))
+        seen["cut"] += cut + ";";
       ClickButton(C, "BitBtnOK");
     });
     f.Section3->Master->BitBtnAdd->click();
@@ -74,6 +80,7 @@ TEST_F(AgriDeclWindowTest, NewDeclarationComputedAndSaved) {
   ASSERT_TRUE(Execute(values));
   EXPECT_EQ(seen["mark"], "");
   EXPECT_EQ(seen["kind"], "Код вида поступлений");
+  EXPECT_EQ(seen["cut"], "");
   // The 2015 form's captions, the rate line among them.
   EXPECT_EQ(seen["LabelR2s050"],
             "Сумма налога, исчисленного за налоговый период ((стр.030 - стр.040) x стр.045 / 100)");
@@ -175,6 +182,12 @@ TEST_F(AgriDeclWindowTest, SectionTwoWholeOnLeavingAndTheRateWithOneDecimal) {
   EXPECT_EQ(seen["045 empty"], "0.0");
   EXPECT_EQ(seen["002"], "1,5a");
   EXPECT_EQ(seen["2.1 020"], "1,5a");
+}
+
+// AgriDecl15a: a date the calendar does not have is refused where it is typed, and "Ф&айл"
+// finds no date (house decision 11).
+TEST_F(AgriDeclWindowTest, ImpossibleDateRefusedWhereTypedAndNeverReachesTheFile) {
+  ImpossibleDateExpected();
 }
 
 // The findings of the title, of Sections 1, 2 and 2.1 and of the year over a declaration that

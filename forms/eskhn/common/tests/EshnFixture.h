@@ -6,11 +6,14 @@
 #include "forms/fns/common/tests/TaxDeclFixture.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
+#include "testkit/WindowDump.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <cstdlib>
 
 namespace eskhn {
@@ -32,6 +35,44 @@ protected:
     MainWriteTo(use, Items);
   }
   static TFormD060 &Form(QDialog *D) { return *static_cast<TFormD060 *>(D); }
+
+  // A date the calendar does not have, typed into "Дата формирования документа" and left: told
+  // and cleared, so that "Ф&айл" finds no date (house decision 11).
+  void ImpossibleDateExpected(const std::string &Year = "2015") {
+    std::vector<std::string> boxes;
+    std::string left;
+    User()
+        .In("FormD060")
+        .Then([&](QDialog *D) {
+          auto *e = static_cast<QLineEdit *>(ChildNamed(D, "EditDate"));
+          e->clear();
+          QTest::keyClicks(e, QStringLiteral("30.02.2016"));
+          QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+          QApplication::sendEvent(e, &leave);
+          left = Text(D, "EditDate");
+          ClickButton(D, "BitBtnFile");
+          static_cast<fns::TTaxDeclEdit *>(D)->Modified = false;
+          ClickButton(D, "BitBtnCancel");
+        })
+        .In("Внимание!")
+        .Then([&](QDialog *d) {
+          boxes.push_back(BoxFacts(d).Line());
+          d->done(mrCancel);
+        })
+        .In("Внимание!")
+        .Then([&](QDialog *d) {
+          boxes.push_back(BoxFacts(d).Line());
+          d->done(mrCancel);
+        });
+    TDocValues values = NewValues(Organisation(), Year);
+    EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(left, "");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "OK [none] \"Внимание!\" \"\\r\"Дата формирования документа\"\\rуказана "
+                        "неверно!\\r\" buttons=[Вернуться]");
+    EXPECT_EQ(boxes[1], "OK [none] \"Внимание!\" \"\\rНе указана \"Дата формирования "
+                        "документа\"!\\r\" buttons=[Вернуться]");
+  }
 
   // The place code through the user's choice of another one and a new choice of the same
   // organisation's card; the representative's box ticked and saved, then opened, unticked and

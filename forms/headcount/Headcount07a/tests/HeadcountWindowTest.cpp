@@ -17,7 +17,9 @@
 #include "framework/storage/LxStr.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
+#include "testkit/WindowDump.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,6 +172,18 @@ TEST_F(HeadcountWindowTest, NewDocumentFilledFromTheCardCheckedAndSaved) {
           seen["F" + StrOfInt(row)] = Sender(f, row);
         seen["date"] = Report(f).Lists->S->Value(sDate);
         seen["caption"] = QtToCp(f->windowTitle());
+        // "Сохранить" and "Отменить" at the bar's right, each (width - 24) / 2 wide, at most 110.
+        QApplication::processEvents();
+        for (const char *name : {"BitBtnOK", "BitBtnCancel"}) {
+          const QWidget *b = ChildNamed(f, name);
+          seen[std::string(name) + " width"] =
+              b->width() == std::min((f->width() - 24) / 2, 110) ? "as the bar gives" : "";
+        }
+        seen["right"] = ChildNamed(f, "BitBtnCancel")->geometry().right() > f->width() - 16 &&
+                                ChildNamed(f, "BitBtnOK")->geometry().right() <
+                                    ChildNamed(f, "BitBtnCancel")->x()
+                            ? "1"
+                            : "";
         // Without a headcount nothing is saved.
         ClickButton(f, "BitBtnOK");
         seen["page"] = StrOfInt(Report(f).PageControl1->currentIndex());
@@ -187,6 +201,9 @@ TEST_F(HeadcountWindowTest, NewDocumentFilledFromTheCardCheckedAndSaved) {
   EXPECT_EQ(busy, "1");
   EXPECT_FALSE(modified);
   EXPECT_EQ(Counter(ref, "З"), "");
+  EXPECT_EQ(seen["BitBtnOK width"], "as the bar gives");
+  EXPECT_EQ(seen["BitBtnCancel width"], "as the bar gives");
+  EXPECT_EQ(seen["right"], "1");
   EXPECT_EQ(seen["caption"], "Декларация: Сведения за 2015");
   EXPECT_EQ(seen["firm"], "Ромашка");
   EXPECT_EQ(seen["F0"], "1");
@@ -281,6 +298,43 @@ TEST_F(HeadcountWindowTest, RefreshFullAndPartial) {
                                              "ООО \"Ромашка & <Сын>\"|7701234560"}));
   EXPECT_EQ(MainCard()["Ф_ЮН"], "ООО Старое");
   EXPECT_EQ(values[dvDate], "20160120");
+}
+
+// A date the calendar does not have, typed into the service part's or the indicators' date row,
+// is told with the row's name and cleared, and never reaches the card (house decision 11).
+TEST_F(HeadcountWindowTest, ImpossibleDatesRefusedWhereTyped) {
+  TDocValues values = NewValues(Organisation());
+  std::vector<std::string> boxes;
+  std::string service, indicator;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        RowType(f, 1, sDate, "31.02.2016");
+        service = Report(f).Lists->S->Value(sDate);
+        RowType(f, 2, iDate, "30.02.2016");
+        indicator = Report(f).Lists->I->Value(iDate);
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Then([&](QDialog *d) {
+        boxes.push_back(BoxFacts(d).Line());
+        d->done(mrOK);
+      })
+      .In("Внимание")
+      .Then([&](QDialog *d) {
+        boxes.push_back(BoxFacts(d).Line());
+        d->done(mrOK);
+      })
+      .In("Внимание!")
+      .Answer(mrCancel);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(service, "");
+  EXPECT_EQ(indicator, "");
+  EXPECT_EQ(boxes, (std::vector<std::string>{
+                       "OK [none] \"Внимание\" \"\\r\"Дата формирования документа\"\\rуказана "
+                       "неверно!\\r\" buttons=[Вернуться]",
+                       "OK [none] \"Внимание\" \"\\r\"Дата\"\\rуказана неверно!\\r\" "
+                       "buttons=[Вернуться]"}));
 }
 
 TEST_F(HeadcountWindowTest, CheckOfTheDateAndAFailedCardWrite) {
@@ -470,6 +524,32 @@ TEST_F(HeadcountWindowTest, OlderShapeOfTheFileIdentifier) {
   EXPECT_FALSE(Execute(values));
   const std::string rest = "_7701234560770101001_20160120_" + GuidOf(2);
   EXPECT_EQ(ids, (std::vector<std::string>{"NO_SRCHIS_5002" + rest, "NO_SRCHIS_5002_5002" + rest}));
+}
+
+// A print file that cannot be made: one box with its name and "Отмена", nothing opened.
+TEST_F(HeadcountWindowTest, PrintFileNotMadeIsToldAndNothingOpened) {
+  TOpenerStandIn opener;
+  TDocValues values = NewValues(Organisation());
+  OsFolderCreate(Doc + "Sred.rtf/");
+  TBoxFacts box;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        RowType(f, 2, iHeadcount, "15");
+        ClickButton(f, "BitBtnPrint");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&](QDialog *d) {
+        box = BoxFacts(d);
+        d->done(mrCancel);
+      })
+      .In("Внимание!")
+      .Answer(mrCancel);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(box.Text, "\rОшибка создания файла:\r" + Doc + "Sred.rtf\r");
+  EXPECT_EQ(box.Buttons, std::vector<std::string>{"Отмена"});
+  EXPECT_TRUE(opener.Opened().empty());
 }
 
 TEST_F(HeadcountWindowTest, PrintReadByLibreOffice) {

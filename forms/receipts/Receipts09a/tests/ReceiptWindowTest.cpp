@@ -6,12 +6,12 @@
 #include "framework/storage/LxBUse.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
+#include "testkit/WindowDump.h"
+#include "testkit/WindowFit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTest>
 #include <filesystem>
 
@@ -108,9 +108,13 @@ TEST_F(Receipts09aWindowTest, NewDocumentOfAnOrganisationPrintedAndSaved) {
   EXPECT_EQ(Counter(ref, "З"), "");
   // The plug-in's own log writer, before and after the window.
   const std::string log = LogText();
-  for (const char *line : {"Receipts09a: (0) Отчет...", "Receipts09a: (0) Отчет закрыт",
-                           "Receipts09a: (0) - Дата (ГМД):20150120"})
-    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  // The organisation's reference and code at level 1, as the headcount return writes them.
+  EXPECT_EQ(TextsMissingInOrder(
+                log, {"Receipts09a: (0) Отчет...", "Receipts09a: (1) - Организация (G-код): " + ref,
+                      "Receipts09a: (1) - Организация (K-код): ",
+                      "Receipts09a: (0) - Дата (ГМД):20150120", "Receipts09a: (0) Отчет закрыт",
+                      "Receipts09a: (1) - Организация (G-код): " + ref}),
+            "");
   // The organisations module's loading and unloading around the window.
   EXPECT_EQ(
       TextsMissingInOrder(log, {"Receipts09a: (0) Загрузка модуля \"Организации\"...",
@@ -168,19 +172,15 @@ TEST_F(Receipts09aWindowTest, PersonWithoutTemplatesGetsTheBuiltInKinds) {
     KindChoose(f, 3);
     for (const char *name : {"EditStatus", "EditSum", "EditForm", "Edit107", "Edit110", "EditKBK"})
       seen[name] = Text(f, name);
-    // The budget code's 20 digits show whole at the opening size.
-    auto *kbk = static_cast<QLineEdit *>(ChildNamed(f, "EditKBK"));
-    kbk->setCursorPosition(0);
+    // At the opening size every field shows its value whole: the kind's values and the
+    // longest account, КПП and ОКТМО typed.
+    TypeInto(f, "EditBankAcc", "40101810800000010041");
+    TypeInto(f, "EditPrinKPP", "773301001");
+    TypeInto(f, "EditOKTMO", "45382000001");
     QApplication::processEvents();
-    const QStyleOptionFrame frame = [kbk] {
-      QStyleOptionFrame o;
-      o.initFrom(kbk);
-      o.lineWidth = kbk->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, kbk);
-      return o;
-    }();
-    const int room =
-        kbk->style()->subElementRect(QStyle::SE_LineEditContents, &frame, kbk).width() - 4;
-    seen["kbk whole"] = room >= kbk->fontMetrics().horizontalAdvance(kbk->text()) ? "1" : "0";
+    for (const std::string &cut : CutEdits(f))
+      seen["cut"] += cut + ";";
+    seen["width"] = std::to_string(f->width());
     KindChoose(f, 0);
     seen["status0"] = Text(f, "EditStatus");
     ClickButton(f, "BitBtnCancel");
@@ -193,7 +193,8 @@ TEST_F(Receipts09aWindowTest, PersonWithoutTemplatesGetsTheBuiltInKinds) {
   EXPECT_EQ(seen["Edit107"], "КВ.01.2015");
   EXPECT_EQ(seen["Edit110"], "НС");
   EXPECT_EQ(seen["EditKBK"], "18210202030061000160");
-  EXPECT_EQ(seen["kbk whole"], "1");
+  EXPECT_EQ(seen["cut"], "");
+  EXPECT_LE(std::stoi(seen["width"]), 1366);
   EXPECT_EQ(seen["status0"], "09");
   EXPECT_TRUE(MainCard().empty());
   EXPECT_EQ(FileBytes(Templates), "");
@@ -235,6 +236,64 @@ TEST_F(Receipts09aWindowTest, FailedCardWriteKeepsTheWindowWithTheValues) {
   EXPECT_NE((boxes[0] + boxes[1]).find("Main.LXB"), std::string::npos) << boxes[0] << boxes[1];
   EXPECT_EQ(sum, "77.00");
   EXPECT_EQ(MainCard()["ДСум"], "77.00");
+}
+
+// A date the calendar does not have is refused as "&8. Дата" is left, told and cleared, so the
+// print and the card never get it (house decision 11).
+TEST_F(Receipts09aWindowTest, ImpossibleDateRefusedWhereTyped) {
+  const std::string ref = CardAdd("ООО Тест");
+  TDocValues values = {"Квитанция", ref, "2016", "", "", "20150120", "1"};
+  TBoxFacts box;
+  std::string left, weekday;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        auto *e = static_cast<QLineEdit *>(ChildNamed(f, "EditDate"));
+        e->clear();
+        QTest::keyClicks(e, QStringLiteral("31.02.2015"));
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &leave);
+        left = Text(f, "EditDate");
+        weekday = LabelText(f, "LabelDateInfo");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&](QDialog *d) {
+        box = BoxFacts(d);
+        d->done(mrOK);
+      });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(box.Text, "\r\"Дата\" указана неверно!\r");
+  EXPECT_EQ(left, "");
+  EXPECT_EQ(weekday, "ДД.ММ.ГГГГ");
+}
+
+// A print file that cannot be made is told in one box with its name, nothing is opened, and
+// the button is back for another try.
+TEST_F(Receipts09aWindowTest, PrintFileNotMadeIsToldAndNothingOpened) {
+  const std::string ref = CardAdd("ООО Тест");
+  TDocValues values = {"Квитанция", ref, "2016", "", "", "20150120", "1"};
+  OsFolderCreate(Doc + "Kvit.rtf/");
+  TOpenerStandIn opener;
+  TBoxFacts box;
+  bool enabled = false;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        ClickButton(f, "BitBtnPrint");
+        enabled = ChildNamed(f, "BitBtnPrint")->isEnabled();
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&](QDialog *d) {
+        box = BoxFacts(d);
+        d->done(mrCancel);
+      });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(box.Text, "\rОшибка создания файла:\r" + Doc + "Kvit.rtf\r");
+  EXPECT_EQ(box.Buttons, std::vector<std::string>{"Отмена"});
+  EXPECT_TRUE(opener.Opened().empty());
+  EXPECT_TRUE(enabled);
 }
 
 } // namespace
