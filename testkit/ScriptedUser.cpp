@@ -111,7 +111,10 @@ void StepBegin(QPointer<QDialog> guard, TScriptedUser::TStep step, size_t taken,
                                         modal->metaObject()->className() + ")"
                                   : std::string("none"))
                         << ")";
-        step(guard.data());
+        if (TScriptedUser::Get().OnOpen)
+          TScriptedUser::Get().OnOpen(guard.data());
+        if (guard)
+          step(guard.data());
       });
 }
 

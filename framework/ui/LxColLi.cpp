@@ -134,6 +134,7 @@ TLxListBox::TLxListBox(QWidget *Parent) : QAbstractScrollArea(Parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
+  setProperty("cutTexts", QStringList());
 }
 
 int TLxListBox::TopIndex() const { return verticalScrollBar()->value(); }
@@ -199,6 +200,9 @@ void TLxListBox::paintEvent(QPaintEvent *event) {
   const int selected = Lines.ItemIndex();
   const int last = std::min(Lines.Count(), TopIndex() + VisibleCount() + 1);
   FDrawArea = event->rect();
+  const bool whole = FDrawArea.contains(viewport()->rect());
+  if (whole)
+    FCut.clear();
   for (int i = TopIndex(); i < last; ++i) {
     const QRect r = ItemRect(i);
     if (!r.intersects(FDrawArea))
@@ -216,6 +220,10 @@ void TLxListBox::paintEvent(QPaintEvent *event) {
     }
   }
   FDrawArea = QRect();
+  QStringList cut;
+  for (const std::string &t : FCut)
+    cut.push_back(CpToQt(t));
+  setProperty("cutTexts", cut);
 }
 
 void TLxListBox::keyPressEvent(QKeyEvent *event) {
@@ -298,6 +306,11 @@ void TLxListBox::focusInEvent(QFocusEvent *event) {
     OnEnter();
 }
 
+void TLxListBox::CellCutAdd(const std::string &Whole) {
+  if (std::find(FCut.begin(), FCut.end(), Whole) == FCut.end())
+    FCut.push_back(Whole);
+}
+
 void TLxListBox::focusOutEvent(QFocusEvent *event) {
   QAbstractScrollArea::focusOutEvent(event);
   viewport()->update();
@@ -310,6 +323,7 @@ void TLxListBox::focusOutEvent(QFocusEvent *event) {
 TLxHeader::TLxHeader(QWidget *Parent) : QHeaderView(Qt::Horizontal, Parent) {
   FModel = new QStandardItemModel(0, 0, this);
   setModel(FModel);
+  setProperty("cutTexts", QStringList());
   setSectionResizeMode(QHeaderView::Interactive);
   setStretchLastSection(false);
   setHighlightSections(false);
@@ -330,6 +344,19 @@ void TLxHeader::SectionsSet(int Count) {
   FModel->setColumnCount(Count);
   Texts.assign(Count, std::string());
   Clickable.assign(Count, false);
+  FCut.assign(Count, std::string());
+  setProperty("cutTexts", QStringList());
+}
+
+void TLxHeader::SectionCutSet(int Section, const std::string &Whole) {
+  if (Section < 0 || size_t(Section) >= FCut.size() || FCut[size_t(Section)] == Whole)
+    return;
+  FCut[size_t(Section)] = Whole;
+  QStringList cut;
+  for (const std::string &t : FCut)
+    if (!t.empty())
+      cut.push_back(CpToQt(t));
+  setProperty("cutTexts", cut);
 }
 
 void TLxHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const {
@@ -1195,8 +1222,11 @@ void TLxColLi::RowDraw(const std::string &LineText, const QRect &Rect) {
     ItemCellGet(c, row, std::string(), text);
     TLxPlacePicture picture{ImageSize(Images, image), c->CellImagePos, {}};
     const int pictures = picture.Size.isEmpty() ? 0 : 1;
+    const std::string whole = text;
     const QRect textRect = LxCellPlace(area, text, c->CellAlign, &picture, pictures,
                                        [this](const std::string &t) { return TextWidth(t); });
+    if (text != whole)
+      ListBox->CellCutAdd(whole);
     CellPaint(c->Index, row, QRect(x - 2, Rect.top(), width, Rect.height()));
     FCanvas->setClipRect(area.intersected(Rect));
     if (pictures)
@@ -1225,14 +1255,16 @@ void TLxColLi::HeaderSectionDraw(TLxHeader *Header, int Section, const QRect &Re
   for (TLxColLiItem *i = Columns.Next; i && !c; i = i->Next)
     if ((Header == HeaderTop ? i->SectionTop : i->SectionDown) == Section)
       c = i;
+  std::string cut;
   if (c && Header == HeaderTop)
-    HeaderTopDraw(c, inner);
+    cut = HeaderTopDraw(c, inner);
   else if (c && (Totalled(c) || c->TotalImage != 0))
-    HeaderDownDraw(c, inner);
+    cut = HeaderDownDraw(c, inner);
+  Header->SectionCutSet(Section, cut);
   DrawUnlock();
 }
 
-void TLxColLi::HeaderTopDraw(TLxColLiItem *Column, const QRect &Rect) {
+std::string TLxColLi::HeaderTopDraw(TLxColLiItem *Column, const QRect &Rect) {
   std::string text;
   if (Column->CaptionSource == TLxCaptionSource::Text)
     text = Column->HeaderText;
@@ -1241,16 +1273,16 @@ void TLxColLi::HeaderTopDraw(TLxColLiItem *Column, const QRect &Rect) {
   const int sortImage = Column->SortOrder == TLxSortOrder::Ascending ? Column->ImageAsc
                         : Column->SortOrder != TLxSortOrder::None    ? Column->ImageDesc
                                                                      : -1;
-  SectionContentDraw(Rect, text, Column->HeaderAlign, {sortImage, Column->HeaderImage},
-                     {Column->SortImagePos, Column->HeaderImagePos});
+  return SectionContentDraw(Rect, text, Column->HeaderAlign, {sortImage, Column->HeaderImage},
+                            {Column->SortImagePos, Column->HeaderImagePos});
 }
 
-void TLxColLi::HeaderDownDraw(TLxColLiItem *Column, const QRect &Rect) {
-  SectionContentDraw(Rect, HeaderDown->Texts[Column->SectionDown], Column->TotalAlign,
-                     {Column->TotalImage, -1}, {Column->TotalImagePos, 0});
+std::string TLxColLi::HeaderDownDraw(TLxColLiItem *Column, const QRect &Rect) {
+  return SectionContentDraw(Rect, HeaderDown->Texts[Column->SectionDown], Column->TotalAlign,
+                            {Column->TotalImage, -1}, {Column->TotalImagePos, 0});
 }
 
-void TLxColLi::SectionContentDraw(const QRect &Rect, std::string Text, TLxAlign Align,
+std::string TLxColLi::SectionContentDraw(const QRect &Rect, std::string Text, TLxAlign Align,
                                   const int (&Image)[2], const int (&Pos)[2]) {
   TLxPlacePicture pics[2];
   int which[2], n = 0;
@@ -1263,6 +1295,7 @@ void TLxColLi::SectionContentDraw(const QRect &Rect, std::string Text, TLxAlign 
   }
   // A section's text is fitted in the header's own face, the one it is drawn in.
   const QFontMetrics metrics = FCanvas->fontMetrics();
+  const std::string whole = Text;
   const QRect textRect = LxCellPlace(Rect, Text, Align, pics, n, [&metrics](const std::string &t) {
     return metrics.horizontalAdvance(CpToQt(t));
   });
@@ -1271,6 +1304,7 @@ void TLxColLi::SectionContentDraw(const QRect &Rect, std::string Text, TLxAlign 
     ImageDraw(which[i], pics[i].Rect);
   FCanvas->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, CpToQt(Text));
   FCanvas->setClipping(false);
+  return Text == whole ? std::string() : whole;
 }
 
 // Sorting.

@@ -23,6 +23,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowFit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -97,6 +98,7 @@ inline std::string XmlPathOf(const std::string &File, const std::string &Path) {
 
 class TRoadTest : public ::testing::Test {
 protected:
+  TFitWatch Fit;
   void SetUp() override {
     QApplication::setQuitOnLastWindowClosed(false);
     OsFolderCreate(Install);
@@ -111,6 +113,11 @@ protected:
     ASSERT_EQ(::chdir(OsNativePath(Work).c_str()), 0);
   }
   void TearDown() override {
+    // Every window of the road showed its headings and values whole as it opened.
+    std::string cuts;
+    for (const std::string &line : Fit.Cuts)
+      cuts += "\n  " + Utf8(line);
+    EXPECT_TRUE(Fit.Cuts.empty()) << "cut at the opening size:" << cuts;
     Lord.reset();
     EXPECT_EQ(::chdir(OsNativePath(Saved).c_str()), 0);
     EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
