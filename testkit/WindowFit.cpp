@@ -91,7 +91,7 @@ std::vector<std::string> CutTexts(QWidget *window) {
   for (QWidget *w : window->findChildren<QWidget *>()) {
     if (!w->property("cutTexts").isValid() || !w->isVisible())
       continue;
-    w->grab();
+    w->repaint();
     for (const QString &t : w->property("cutTexts").toStringList())
       add(w, t);
   }

@@ -40,6 +40,13 @@ bool Totalled(const TLxColLiItem *c) { return c->TotalMode != TLxTotalMode::None
 
 std::string RowText(int Row, int Width) { return StrPadLeft(StrOfInt(Row), '0', Width); }
 
+QSize ImageSize(const TLxImageList &images, int index) {
+  QPixmap *bitmap = nullptr;
+  int transparent = 0;
+  images.ImageGet(index, bitmap, transparent);
+  return bitmap ? bitmap->size() : QSize();
+}
+
 QColor ColorOf(int TColor) {
   return QColor(TColor & 0xFF, (TColor >> 8) & 0xFF, (TColor >> 16) & 0xFF);
 }
@@ -819,6 +826,24 @@ void TLxColLi::WidthsCompute() {
   std::vector<int> widths = LxWidthsCompute(
       Columns.Next, ScrollBox->viewport()->width(),
       [this](const std::string &t) { return TextWidth(t); }, LxPictureSize);
+  // A section is never narrower than its heading with the pictures it may show, in the
+  // header's face and within its drawing insets: the pixel and sample widths the lists give
+  // were set for a smaller face, and a heading cut to "..." is no heading.
+  const QFontMetrics face = HeaderTop->fontMetrics();
+  int i = 0;
+  for (TLxColLiItem *c = Columns.Next; c && i < static_cast<int>(widths.size()); c = c->Next, ++i) {
+    std::string text;
+    if (c->CaptionSource == TLxCaptionSource::Text)
+      text = c->HeaderText;
+    else if (c->CaptionSource == TLxCaptionSource::Translated)
+      CaptionTranslate(c->HeaderText, text);
+    if (text.empty())
+      continue;
+    int need = face.horizontalAdvance(CpToQt(text)) + 6 + ImageSize(Images, c->HeaderImage).width();
+    if (Sortable(c))
+      need += std::max(ImageSize(Images, c->ImageAsc).width(), ImageSize(Images, c->ImageDesc).width());
+    widths[size_t(i)] = std::max(widths[size_t(i)], need);
+  }
   for (int i = 0; i < static_cast<int>(widths.size()) && i < HeaderTop->SectionCount(); ++i) {
     HeaderTop->resizeSection(i, widths[i]);
     HeaderDown->resizeSection(i, widths[i]);
@@ -1186,17 +1211,6 @@ void TLxColLi::ImageDraw(int Image, const QRect &Rect) {
   pm.setMask(pm.createMaskFromColor(ColorOf(transparent), Qt::MaskInColor));
   FCanvas->drawPixmap(Rect.topLeft(), pm);
 }
-
-namespace {
-
-QSize ImageSize(const TLxImageList &images, int index) {
-  QPixmap *bitmap = nullptr;
-  int transparent = 0;
-  images.ImageGet(index, bitmap, transparent);
-  return bitmap ? bitmap->size() : QSize();
-}
-
-} // namespace
 
 void TLxColLi::RowDraw(const std::string &LineText, const QRect &Rect) {
   if (PaintLock != 0 || !FCanvas)

@@ -71,6 +71,10 @@ struct TFitWindow {
     Window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
     QApplication::processEvents();
+    // The list keeps its headings whole; a user can still drag a section narrower.
+    if (!Roomy)
+      List->HeaderTop->resizeSection(0, 24);
+    QApplication::processEvents();
   }
 };
 
