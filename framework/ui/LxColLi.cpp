@@ -690,6 +690,14 @@ TLxColLi::TLxColLi(QWidget *Panel_) : Panel(Panel_) {
     PanelResize();
     ScrollBoxResize();
   };
+  // The widths are measured in the faces of the list and its header: a window that gives the
+  // list its face after the columns were laid out has them measured again.
+  for (QWidget *w : {static_cast<QWidget *>(HeaderTop), static_cast<QWidget *>(ListBox)})
+    new TLxEventHook(w, [this](QEvent *e) {
+      if (e->type() == QEvent::FontChange && Columns.Next)
+        WidthsCompute();
+      return false;
+    });
 }
 
 TLxColLi::~TLxColLi() {
@@ -829,7 +837,7 @@ void TLxColLi::WidthsCompute() {
   // A section is never narrower than its heading with the pictures it may show, in the
   // header's face and within its drawing insets: the pixel and sample widths the lists give
   // were set for a smaller face, and a heading cut to "..." is no heading.
-  const QFontMetrics face = HeaderTop->fontMetrics();
+  const QFontMetrics face(HeaderTop->font(), HeaderTop->viewport()); // the face it is drawn in
   int i = 0;
   for (TLxColLiItem *c = Columns.Next; c && i < static_cast<int>(widths.size()); c = c->Next, ++i) {
     std::string text;
@@ -839,9 +847,10 @@ void TLxColLi::WidthsCompute() {
       CaptionTranslate(c->HeaderText, text);
     if (text.empty())
       continue;
-    int need = face.horizontalAdvance(CpToQt(text)) + 6 + ImageSize(Images, c->HeaderImage).width();
+    const auto wide = [this](int Image) { return std::max(0, ImageSize(Images, Image).width()); };
+    int need = face.horizontalAdvance(CpToQt(text)) + 6 + wide(c->HeaderImage);
     if (Sortable(c))
-      need += std::max(ImageSize(Images, c->ImageAsc).width(), ImageSize(Images, c->ImageDesc).width());
+      need += std::max(wide(c->ImageAsc), wide(c->ImageDesc));
     widths[size_t(i)] = std::max(widths[size_t(i)], need);
   }
   for (int i = 0; i < static_cast<int>(widths.size()) && i < HeaderTop->SectionCount(); ++i) {
@@ -1239,7 +1248,10 @@ void TLxColLi::RowDraw(const std::string &LineText, const QRect &Rect) {
     const std::string whole = text;
     const QRect textRect = LxCellPlace(area, text, c->CellAlign, &picture, pictures,
                                        [this](const std::string &t) { return TextWidth(t); });
-    if (text != whole)
+    // A share of the width cuts long values by design; a column sized for its values should not.
+    const bool sized = c->WidthKind == TLxWidthKind::Pixels || c->WidthKind == TLxWidthKind::Chars ||
+                       c->WidthKind == TLxWidthKind::Caption;
+    if (text != whole && sized)
       ListBox->CellCutAdd(whole);
     CellPaint(c->Index, row, QRect(x - 2, Rect.top(), width, Rect.height()));
     FCanvas->setClipRect(area.intersected(Rect));
