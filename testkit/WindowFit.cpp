@@ -141,8 +141,10 @@ std::vector<std::string> CutTexts(QWidget *window) {
     if (!e->isVisible() || qobject_cast<QComboBox *>(e->parentWidget()) ||
         qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
       continue;
-    const QString shown = e->echoMode() == QLineEdit::Normal ? e->text() : QString();
-    // Squeezed below its least size, or narrower than the value it holds.
+    // Squeezed below its least size, or, shown only, narrower than the value it holds (what a
+    // user types may be longer than any field).
+    const QString shown =
+        e->echoMode() == QLineEdit::Normal && e->isReadOnly() ? e->text() : QString();
     const QSize least = e->minimumSizeHint();
     if (e->width() < least.width() || e->height() < least.height() ||
         TextRoom(e, Room(e).width()) < e->fontMetrics().horizontalAdvance(shown))
@@ -178,7 +180,12 @@ TFitWatch::TFitWatch() {
     if (qobject_cast<QFileDialog *>(d))
       return;
     QApplication::processEvents();
-    const std::string caption = QtToCp(d->windowTitle());
+    std::string caption = QtToCp(d->windowTitle());
+    if (qEnvironmentVariableIsSet("TOLM_FIT_WHY"))
+      caption += std::string(" {") + d->metaObject()->className() + " " +
+                 std::to_string(d->width()) + "x" + std::to_string(d->height()) + " least " +
+                 std::to_string(d->minimumSizeHint().width()) + "x" +
+                 std::to_string(d->minimumSizeHint().height()) + "}";
     for (const std::string &line : CutTextsOfPages(d))
       if (std::find(Cuts.begin(), Cuts.end(), caption + " / " + line) == Cuts.end())
         Cuts.push_back(caption + " / " + line);

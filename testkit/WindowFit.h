@@ -12,7 +12,8 @@ class QWidget;
 // - a heading of a list, tree or table header whose section is narrower than its text with the
 //   style's margins, or that the list drew elided;
 // - a list box whose text area is narrower than the longest item it offers;
-// - an edit, number or date field squeezed below its least size, or narrower than its value.
+// - an edit, number or date field squeezed below its least size, or a read-only edit
+//   narrower than its value.
 std::vector<std::string> CutTexts(QWidget *window);
 
 // CutTexts of the window with each page of its tab controls shown in turn (the page shown at

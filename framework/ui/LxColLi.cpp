@@ -1248,10 +1248,12 @@ void TLxColLi::RowDraw(const std::string &LineText, const QRect &Rect) {
     const std::string whole = text;
     const QRect textRect = LxCellPlace(area, text, c->CellAlign, &picture, pictures,
                                        [this](const std::string &t) { return TextWidth(t); });
-    // A share of the width cuts long values by design; a column sized for its values should not.
+    // A text the list words itself (a row's caption, a formatted date) in a column sized for it
+    // should show whole; stored data may be longer than its sample, and a share of the width
+    // cuts long texts by design.
     const bool sized = c->WidthKind == TLxWidthKind::Pixels || c->WidthKind == TLxWidthKind::Chars ||
                        c->WidthKind == TLxWidthKind::Caption;
-    if (text != whole && sized)
+    if (text != whole && sized && c->Storage == TLxStorage::Hooked)
       ListBox->CellCutAdd(whole);
     CellPaint(c->Index, row, QRect(x - 2, Rect.top(), width, Rect.height()));
     FCanvas->setClipRect(area.intersected(Rect));

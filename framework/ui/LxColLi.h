@@ -69,9 +69,9 @@ public:
   int ItemHeight = 20;
   // Shown in place of the lines until the next repaint of the whole list.
   std::string WaitText;
-  // A cell of a column sized for its values drawn cut to "..." in this paint, by its whole
-  // text; the list box's property "cutTexts" lists those of its last whole paint, so that a
-  // look at the window finds them in any module.
+  // A cell the list words itself, in a column sized for it, drawn cut to "..." in this paint,
+  // by its whole text; the list box's property "cutTexts" lists those of its last whole paint,
+  // so that a look at the window finds them in any module.
   void CellCutAdd(const std::string &Whole);
 
   int ItemIndex() { return Lines.ItemIndex(); }

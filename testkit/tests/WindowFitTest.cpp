@@ -44,6 +44,7 @@ struct TFitWindow {
     grid->addWidget(Combo, 1, 0);
     Value = new QLineEdit(CpToQt("1021000.00"), &Window);
     Value->setObjectName(QStringLiteral("EditSum"));
+    Value->setReadOnly(true);
     Value->setFixedWidth(Roomy ? 120 : 35);
     grid->addWidget(Value, 2, 0);
     Low = new QLineEdit(&Window);
@@ -61,7 +62,7 @@ struct TFitWindow {
     List = std::make_unique<TLxColLi>(Panel);
     List->ColumnsSet({{.Width = Roomy ? 120 : 20,
                        .HeaderText = "Месяц",
-                       .Storage = TLxStorage::Shown},
+                       .Storage = TLxStorage::Hooked},
                       {.Width = 200, .HeaderText = "Сумма", .Storage = TLxStorage::Shown}});
     List->UpdateBegin();
     List->CellAdd(0, "Предыдущие");
