@@ -47,8 +47,8 @@ std::string NameOf(QWidget *w) {
 
 // The width a line edit leaves its text: its frame and the edit's own margins taken off.
 int TextRoom(QLineEdit *e, int width) {
-  const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e)
-                                  : 0;
+  const int frame =
+      e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
   const QMargins m = e->textMargins();
   return width - 2 * frame - 4 - m.left() - m.right();
 }
@@ -134,8 +134,8 @@ std::vector<std::string> CutTexts(QWidget *window) {
       add(c, longest);
   }
   for (QAbstractSpinBox *s : window->findChildren<QAbstractSpinBox *>())
-    if (s->isVisible() && (s->width() < s->minimumSizeHint().width() ||
-                           s->height() < s->minimumSizeHint().height()))
+    if (s->isVisible() &&
+        (s->width() < s->minimumSizeHint().width() || s->height() < s->minimumSizeHint().height()))
       add(s, s->text().isEmpty() ? QStringLiteral(" ") : s->text());
   for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
     if (!e->isVisible() || qobject_cast<QComboBox *>(e->parentWidget()) ||
@@ -180,12 +180,7 @@ TFitWatch::TFitWatch() {
     if (qobject_cast<QFileDialog *>(d))
       return;
     QApplication::processEvents();
-    std::string caption = QtToCp(d->windowTitle());
-    if (qEnvironmentVariableIsSet("TOLM_FIT_WHY"))
-      caption += std::string(" {") + d->metaObject()->className() + " " +
-                 std::to_string(d->width()) + "x" + std::to_string(d->height()) + " least " +
-                 std::to_string(d->minimumSizeHint().width()) + "x" +
-                 std::to_string(d->minimumSizeHint().height()) + "}";
+    const std::string caption = QtToCp(d->windowTitle());
     for (const std::string &line : CutTextsOfPages(d))
       if (std::find(Cuts.begin(), Cuts.end(), caption + " / " + line) == Cuts.end())
         Cuts.push_back(caption + " / " + line);

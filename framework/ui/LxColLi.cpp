@@ -1251,8 +1251,8 @@ void TLxColLi::RowDraw(const std::string &LineText, const QRect &Rect) {
     // A text the list words itself (a row's caption, a formatted date) in a column sized for it
     // should show whole; stored data may be longer than its sample, and a share of the width
     // cuts long texts by design.
-    const bool sized = c->WidthKind == TLxWidthKind::Pixels || c->WidthKind == TLxWidthKind::Chars ||
-                       c->WidthKind == TLxWidthKind::Caption;
+    const bool sized = c->WidthKind == TLxWidthKind::Pixels ||
+                       c->WidthKind == TLxWidthKind::Chars || c->WidthKind == TLxWidthKind::Caption;
     if (text != whole && sized && c->Storage == TLxStorage::Hooked)
       ListBox->CellCutAdd(whole);
     CellPaint(c->Index, row, QRect(x - 2, Rect.top(), width, Rect.height()));
@@ -1311,7 +1311,7 @@ std::string TLxColLi::HeaderDownDraw(TLxColLiItem *Column, const QRect &Rect) {
 }
 
 std::string TLxColLi::SectionContentDraw(const QRect &Rect, std::string Text, TLxAlign Align,
-                                  const int (&Image)[2], const int (&Pos)[2]) {
+                                         const int (&Image)[2], const int (&Pos)[2]) {
   TLxPlacePicture pics[2];
   int which[2], n = 0;
   for (int i = 0; i < 2; ++i) {

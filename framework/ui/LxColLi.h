@@ -457,7 +457,7 @@ private:
   void ImageDraw(int Image, const QRect &Rect);
   // Text and up to two pictures (the outer one first) of a header section.
   std::string SectionContentDraw(const QRect &Rect, std::string Text, TLxAlign Align,
-                          const int (&Image)[2], const int (&Pos)[2]);
+                                 const int (&Image)[2], const int (&Pos)[2]);
   void GaugeStep();
   void MessagesLet(); // lets the main loop work now and then in long walks
   std::vector<std::unique_ptr<TLxColLiItem>> FColumnItems; // every column made since the last clear

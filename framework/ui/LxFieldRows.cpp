@@ -222,8 +222,9 @@ void TLxFieldRows::Build(std::span<const TLxFieldRow> Rows,
       // which a window may give it after its rows are built.
       const auto fit = [info, first = InfoText, longest = InfoLongest] {
         int wide = 0;
-        for (const std::string &t : {first, longest, std::string("Ошибок нет"), std::string("Ошибка"),
-                                     std::string("ДД.ММ.ГГГГ"), std::string("Воскресенье")})
+        for (const std::string &t :
+             {first, longest, std::string("Ошибок нет"), std::string("Ошибка"),
+              std::string("ДД.ММ.ГГГГ"), std::string("Воскресенье")})
           wide = std::max(wide, info->fontMetrics().horizontalAdvance(CpToQt(t)));
         info->setFixedWidth(wide + 2 * info->margin() + 4);
       };

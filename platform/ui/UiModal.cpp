@@ -38,8 +38,9 @@ void LeastGrow(QWidget *window) {
       const int bar = area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
                           ? 0
                           : area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
-      area->setMinimumWidth(std::max(area->minimumWidth(), area->widget()->minimumSizeHint().width() +
-                                                               bar + 2 * area->frameWidth()));
+      area->setMinimumWidth(
+          std::max(area->minimumWidth(),
+                   area->widget()->minimumSizeHint().width() + bar + 2 * area->frameWidth()));
     }
   const QSize least = window->minimumSizeHint();
   if (!least.isValid() || (window->width() >= least.width() && window->height() >= least.height()))

@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -60,10 +60,9 @@ struct TFitWindow {
     Panel->setMinimumSize(420, 120);
     grid->addWidget(Panel, 5, 0, 1, 2);
     List = std::make_unique<TLxColLi>(Panel);
-    List->ColumnsSet({{.Width = Roomy ? 120 : 20,
-                       .HeaderText = "Месяц",
-                       .Storage = TLxStorage::Hooked},
-                      {.Width = 200, .HeaderText = "Сумма", .Storage = TLxStorage::Shown}});
+    List->ColumnsSet(
+        {{.Width = Roomy ? 120 : 20, .HeaderText = "Месяц", .Storage = TLxStorage::Hooked},
+         {.Width = 200, .HeaderText = "Сумма", .Storage = TLxStorage::Shown}});
     List->UpdateBegin();
     List->CellAdd(0, "Предыдущие");
     List->CellAdd(1, "10.00");
