@@ -110,7 +110,10 @@ std::vector<std::string> CutTexts(QWidget *window) {
       continue;
     check(c, c->currentText().isEmpty() ? QStringLiteral(" ") : c->currentText(),
           QSize(0, c->minimumSizeHint().height()));
-    // The closed box shows the longest item the list offers whole.
+    // The closed box shows the longest item the list offers whole; an editable box offers
+    // what users typed, which may be longer than any field.
+    if (c->isEditable())
+      continue;
     QString longest;
     int wide = 0;
     for (int i = 0; i < c->count(); ++i) {
@@ -123,14 +126,13 @@ std::vector<std::string> CutTexts(QWidget *window) {
     }
     QStyleOptionComboBox opt;
     opt.initFrom(c);
-    opt.editable = c->isEditable();
     opt.frame = c->hasFrame();
     opt.iconSize = c->iconSize();
     opt.rect = QRect(QPoint(0, 0), QSize(Room(c).width(), c->height()));
     const QRect field =
         c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
-    // An editable box's own edit keeps 2 pixels each side of its text; a closed list 1.
-    if (field.width() - (c->isEditable() ? 4 : 2) < wide)
+    // The box keeps a pixel each side of its text.
+    if (field.width() - 2 < wide)
       add(c, longest);
   }
   for (QAbstractSpinBox *s : window->findChildren<QAbstractSpinBox *>())

@@ -11,7 +11,7 @@ class QWidget;
 //   lines at its width;
 // - a heading of a list, tree or table header whose section is narrower than its text with the
 //   style's margins, or that the list drew elided;
-// - a list box whose text area is narrower than the longest item it offers;
+// - a closed list box whose text area is narrower than the longest item it offers;
 // - an edit, number or date field squeezed below its least size, or a read-only edit
 //   narrower than its value.
 std::vector<std::string> CutTexts(QWidget *window);
