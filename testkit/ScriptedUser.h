@@ -53,6 +53,9 @@ public:
   // How long a window may stay on top with no window above it before it counts as left open;
   // the clock of a window stands while a window it opened runs.
   int GuardMs = 20000;
+  // Called with each scripted window as it opens, once it is the modal window and before its
+  // step acts (a look at the window as the user first sees it).
+  std::function<void(QDialog *)> OnOpen;
 
   // Whether Window is the innermost of the scripted windows open, or none is open.
   bool Innermost(const QDialog *Window) const {

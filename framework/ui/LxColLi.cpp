@@ -40,6 +40,13 @@ bool Totalled(const TLxColLiItem *c) { return c->TotalMode != TLxTotalMode::None
 
 std::string RowText(int Row, int Width) { return StrPadLeft(StrOfInt(Row), '0', Width); }
 
+QSize ImageSize(const TLxImageList &images, int index) {
+  QPixmap *bitmap = nullptr;
+  int transparent = 0;
+  images.ImageGet(index, bitmap, transparent);
+  return bitmap ? bitmap->size() : QSize();
+}
+
 QColor ColorOf(int TColor) {
   return QColor(TColor & 0xFF, (TColor >> 8) & 0xFF, (TColor >> 16) & 0xFF);
 }
@@ -134,6 +141,7 @@ TLxListBox::TLxListBox(QWidget *Parent) : QAbstractScrollArea(Parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
+  setProperty("cutTexts", QStringList());
 }
 
 int TLxListBox::TopIndex() const { return verticalScrollBar()->value(); }
@@ -199,6 +207,9 @@ void TLxListBox::paintEvent(QPaintEvent *event) {
   const int selected = Lines.ItemIndex();
   const int last = std::min(Lines.Count(), TopIndex() + VisibleCount() + 1);
   FDrawArea = event->rect();
+  const bool whole = FDrawArea.contains(viewport()->rect());
+  if (whole)
+    FCut.clear();
   for (int i = TopIndex(); i < last; ++i) {
     const QRect r = ItemRect(i);
     if (!r.intersects(FDrawArea))
@@ -216,6 +227,10 @@ void TLxListBox::paintEvent(QPaintEvent *event) {
     }
   }
   FDrawArea = QRect();
+  QStringList cut;
+  for (const std::string &t : FCut)
+    cut.push_back(CpToQt(t));
+  setProperty("cutTexts", cut);
 }
 
 void TLxListBox::keyPressEvent(QKeyEvent *event) {
@@ -298,6 +313,11 @@ void TLxListBox::focusInEvent(QFocusEvent *event) {
     OnEnter();
 }
 
+void TLxListBox::CellCutAdd(const std::string &Whole) {
+  if (std::find(FCut.begin(), FCut.end(), Whole) == FCut.end())
+    FCut.push_back(Whole);
+}
+
 void TLxListBox::focusOutEvent(QFocusEvent *event) {
   QAbstractScrollArea::focusOutEvent(event);
   viewport()->update();
@@ -310,6 +330,7 @@ void TLxListBox::focusOutEvent(QFocusEvent *event) {
 TLxHeader::TLxHeader(QWidget *Parent) : QHeaderView(Qt::Horizontal, Parent) {
   FModel = new QStandardItemModel(0, 0, this);
   setModel(FModel);
+  setProperty("cutTexts", QStringList());
   setSectionResizeMode(QHeaderView::Interactive);
   setStretchLastSection(false);
   setHighlightSections(false);
@@ -330,6 +351,19 @@ void TLxHeader::SectionsSet(int Count) {
   FModel->setColumnCount(Count);
   Texts.assign(Count, std::string());
   Clickable.assign(Count, false);
+  FCut.assign(Count, std::string());
+  setProperty("cutTexts", QStringList());
+}
+
+void TLxHeader::SectionCutSet(int Section, const std::string &Whole) {
+  if (Section < 0 || size_t(Section) >= FCut.size() || FCut[size_t(Section)] == Whole)
+    return;
+  FCut[size_t(Section)] = Whole;
+  QStringList cut;
+  for (const std::string &t : FCut)
+    if (!t.empty())
+      cut.push_back(CpToQt(t));
+  setProperty("cutTexts", cut);
 }
 
 void TLxHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const {
@@ -656,6 +690,14 @@ TLxColLi::TLxColLi(QWidget *Panel_) : Panel(Panel_) {
     PanelResize();
     ScrollBoxResize();
   };
+  // The widths are measured in the faces of the list and its header: a window that gives the
+  // list its face after the columns were laid out has them measured again.
+  for (QWidget *w : {static_cast<QWidget *>(HeaderTop), static_cast<QWidget *>(ListBox)})
+    new TLxEventHook(w, [this](QEvent *e) {
+      if (e->type() == QEvent::FontChange && Columns.Next)
+        WidthsCompute();
+      return false;
+    });
 }
 
 TLxColLi::~TLxColLi() {
@@ -792,6 +834,25 @@ void TLxColLi::WidthsCompute() {
   std::vector<int> widths = LxWidthsCompute(
       Columns.Next, ScrollBox->viewport()->width(),
       [this](const std::string &t) { return TextWidth(t); }, LxPictureSize);
+  // A section is never narrower than its heading with the pictures it may show, in the
+  // header's face and within its drawing insets: the pixel and sample widths the lists give
+  // were set for a smaller face, and a heading cut to "..." is no heading.
+  const QFontMetrics face(HeaderTop->font(), HeaderTop->viewport()); // the face it is drawn in
+  int i = 0;
+  for (TLxColLiItem *c = Columns.Next; c && i < static_cast<int>(widths.size()); c = c->Next, ++i) {
+    std::string text;
+    if (c->CaptionSource == TLxCaptionSource::Text)
+      text = c->HeaderText;
+    else if (c->CaptionSource == TLxCaptionSource::Translated)
+      CaptionTranslate(c->HeaderText, text);
+    if (text.empty())
+      continue;
+    const auto wide = [this](int Image) { return std::max(0, ImageSize(Images, Image).width()); };
+    int need = face.horizontalAdvance(CpToQt(text)) + 6 + wide(c->HeaderImage);
+    if (Sortable(c))
+      need += std::max(wide(c->ImageAsc), wide(c->ImageDesc));
+    widths[size_t(i)] = std::max(widths[size_t(i)], need);
+  }
   for (int i = 0; i < static_cast<int>(widths.size()) && i < HeaderTop->SectionCount(); ++i) {
     HeaderTop->resizeSection(i, widths[i]);
     HeaderDown->resizeSection(i, widths[i]);
@@ -1160,17 +1221,6 @@ void TLxColLi::ImageDraw(int Image, const QRect &Rect) {
   FCanvas->drawPixmap(Rect.topLeft(), pm);
 }
 
-namespace {
-
-QSize ImageSize(const TLxImageList &images, int index) {
-  QPixmap *bitmap = nullptr;
-  int transparent = 0;
-  images.ImageGet(index, bitmap, transparent);
-  return bitmap ? bitmap->size() : QSize();
-}
-
-} // namespace
-
 void TLxColLi::RowDraw(const std::string &LineText, const QRect &Rect) {
   if (PaintLock != 0 || !FCanvas)
     return;
@@ -1195,8 +1245,16 @@ void TLxColLi::RowDraw(const std::string &LineText, const QRect &Rect) {
     ItemCellGet(c, row, std::string(), text);
     TLxPlacePicture picture{ImageSize(Images, image), c->CellImagePos, {}};
     const int pictures = picture.Size.isEmpty() ? 0 : 1;
+    const std::string whole = text;
     const QRect textRect = LxCellPlace(area, text, c->CellAlign, &picture, pictures,
                                        [this](const std::string &t) { return TextWidth(t); });
+    // A text the list words itself (a row's caption, a formatted date) in a column sized for it
+    // should show whole; stored data may be longer than its sample, and a share of the width
+    // cuts long texts by design.
+    const bool sized = c->WidthKind == TLxWidthKind::Pixels ||
+                       c->WidthKind == TLxWidthKind::Chars || c->WidthKind == TLxWidthKind::Caption;
+    if (text != whole && sized && c->Storage == TLxStorage::Hooked)
+      ListBox->CellCutAdd(whole);
     CellPaint(c->Index, row, QRect(x - 2, Rect.top(), width, Rect.height()));
     FCanvas->setClipRect(area.intersected(Rect));
     if (pictures)
@@ -1225,14 +1283,16 @@ void TLxColLi::HeaderSectionDraw(TLxHeader *Header, int Section, const QRect &Re
   for (TLxColLiItem *i = Columns.Next; i && !c; i = i->Next)
     if ((Header == HeaderTop ? i->SectionTop : i->SectionDown) == Section)
       c = i;
+  std::string cut;
   if (c && Header == HeaderTop)
-    HeaderTopDraw(c, inner);
+    cut = HeaderTopDraw(c, inner);
   else if (c && (Totalled(c) || c->TotalImage != 0))
-    HeaderDownDraw(c, inner);
+    cut = HeaderDownDraw(c, inner);
+  Header->SectionCutSet(Section, cut);
   DrawUnlock();
 }
 
-void TLxColLi::HeaderTopDraw(TLxColLiItem *Column, const QRect &Rect) {
+std::string TLxColLi::HeaderTopDraw(TLxColLiItem *Column, const QRect &Rect) {
   std::string text;
   if (Column->CaptionSource == TLxCaptionSource::Text)
     text = Column->HeaderText;
@@ -1241,17 +1301,17 @@ void TLxColLi::HeaderTopDraw(TLxColLiItem *Column, const QRect &Rect) {
   const int sortImage = Column->SortOrder == TLxSortOrder::Ascending ? Column->ImageAsc
                         : Column->SortOrder != TLxSortOrder::None    ? Column->ImageDesc
                                                                      : -1;
-  SectionContentDraw(Rect, text, Column->HeaderAlign, {sortImage, Column->HeaderImage},
-                     {Column->SortImagePos, Column->HeaderImagePos});
+  return SectionContentDraw(Rect, text, Column->HeaderAlign, {sortImage, Column->HeaderImage},
+                            {Column->SortImagePos, Column->HeaderImagePos});
 }
 
-void TLxColLi::HeaderDownDraw(TLxColLiItem *Column, const QRect &Rect) {
-  SectionContentDraw(Rect, HeaderDown->Texts[Column->SectionDown], Column->TotalAlign,
-                     {Column->TotalImage, -1}, {Column->TotalImagePos, 0});
+std::string TLxColLi::HeaderDownDraw(TLxColLiItem *Column, const QRect &Rect) {
+  return SectionContentDraw(Rect, HeaderDown->Texts[Column->SectionDown], Column->TotalAlign,
+                            {Column->TotalImage, -1}, {Column->TotalImagePos, 0});
 }
 
-void TLxColLi::SectionContentDraw(const QRect &Rect, std::string Text, TLxAlign Align,
-                                  const int (&Image)[2], const int (&Pos)[2]) {
+std::string TLxColLi::SectionContentDraw(const QRect &Rect, std::string Text, TLxAlign Align,
+                                         const int (&Image)[2], const int (&Pos)[2]) {
   TLxPlacePicture pics[2];
   int which[2], n = 0;
   for (int i = 0; i < 2; ++i) {
@@ -1263,6 +1323,7 @@ void TLxColLi::SectionContentDraw(const QRect &Rect, std::string Text, TLxAlign 
   }
   // A section's text is fitted in the header's own face, the one it is drawn in.
   const QFontMetrics metrics = FCanvas->fontMetrics();
+  const std::string whole = Text;
   const QRect textRect = LxCellPlace(Rect, Text, Align, pics, n, [&metrics](const std::string &t) {
     return metrics.horizontalAdvance(CpToQt(t));
   });
@@ -1271,6 +1332,7 @@ void TLxColLi::SectionContentDraw(const QRect &Rect, std::string Text, TLxAlign 
     ImageDraw(which[i], pics[i].Rect);
   FCanvas->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, CpToQt(Text));
   FCanvas->setClipping(false);
+  return Text == whole ? std::string() : whole;
 }
 
 // Sorting.

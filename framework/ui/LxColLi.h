@@ -69,6 +69,10 @@ public:
   int ItemHeight = 20;
   // Shown in place of the lines until the next repaint of the whole list.
   std::string WaitText;
+  // A cell the list words itself, in a column sized for it, drawn cut to "..." in this paint,
+  // by its whole text; the list box's property "cutTexts" lists those of its last whole paint,
+  // so that a look at the window finds them in any module.
+  void CellCutAdd(const std::string &Whole);
 
   int ItemIndex() { return Lines.ItemIndex(); }
   void ItemIndexSet(int Index);
@@ -105,6 +109,7 @@ private:
   void Visible(int Index);
   int FUpdate = 0;
   QRect FDrawArea;
+  std::vector<std::string> FCut;
 };
 
 // A header row of owner-drawn sections.
@@ -120,12 +125,16 @@ public:
 
   std::function<void(QPainter *Painter, const QRect &Rect, int Section)> OnSectionDraw;
   std::function<void(int Section)> OnSectionClick, OnSectionResize;
+  // The whole text of a section last drawn cut to "..." (empty: drawn whole); the header's
+  // property "cutTexts" lists them, so that a look at the window finds them in any module.
+  void SectionCutSet(int Section, const std::string &Whole);
 
 protected:
   void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
 
 private:
   QStandardItemModel *FModel;
+  std::vector<std::string> FCut;
 };
 
 // The scroll box that scrolls the list sideways when its columns are wider than the window.
@@ -389,8 +398,9 @@ public:
 
   // Drawing.
   void HeaderSectionDraw(TLxHeader *Header, int Section, const QRect &Rect);
-  void HeaderTopDraw(TLxColLiItem *Column, const QRect &Rect);
-  void HeaderDownDraw(TLxColLiItem *Column, const QRect &Rect);
+  // Each answers the section's whole text when it was drawn cut, empty otherwise.
+  std::string HeaderTopDraw(TLxColLiItem *Column, const QRect &Rect);
+  std::string HeaderDownDraw(TLxColLiItem *Column, const QRect &Rect);
   // The canvas of the draw hooks while a line or a section is drawn.
   QPainter *Canvas() const { return FCanvas; }
 
@@ -446,8 +456,8 @@ private:
                           int CellImagePos, TLxColLiItem *Next);
   void ImageDraw(int Image, const QRect &Rect);
   // Text and up to two pictures (the outer one first) of a header section.
-  void SectionContentDraw(const QRect &Rect, std::string Text, TLxAlign Align,
-                          const int (&Image)[2], const int (&Pos)[2]);
+  std::string SectionContentDraw(const QRect &Rect, std::string Text, TLxAlign Align,
+                                 const int (&Image)[2], const int (&Pos)[2]);
   void GaugeStep();
   void MessagesLet(); // lets the main loop work now and then in long walks
   std::vector<std::unique_ptr<TLxColLiItem>> FColumnItems; // every column made since the last clear

@@ -4,6 +4,7 @@
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxForm.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
@@ -217,15 +218,25 @@ void TLxFieldRows::Build(std::span<const TLxFieldRow> Rows,
       info = new QLabel(CpToQt(InfoText), host);
       info->setObjectName(Latin(row.Info));
       // Its column keeps one width whatever the label says, so that nothing beside it moves;
-      // a longer text stands whole in the label's hint.
-      int wide = 0;
-      for (const std::string &t : {InfoText, std::string("Ошибок нет"), std::string("Ошибка"),
-                                   std::string("ДД.ММ.ГГГГ"), std::string("Воскресенье")})
-        wide = std::max(wide, info->fontMetrics().horizontalAdvance(CpToQt(t)));
+      // a longer text stands whole in the label's hint. The width follows the label's face,
+      // which a window may give it after its rows are built.
+      const auto fit = [info, first = InfoText, longest = InfoLongest] {
+        int wide = 0;
+        for (const std::string &t :
+             {first, longest, std::string("Ошибок нет"), std::string("Ошибка"),
+              std::string("ДД.ММ.ГГГГ"), std::string("Воскресенье")})
+          wide = std::max(wide, info->fontMetrics().horizontalAdvance(CpToQt(t)));
+        info->setFixedWidth(wide + 2 * info->margin() + 4);
+      };
       // A fixed width: a grid gives a column of an ignored hint no room at all when it has
       // room to spare.
       info->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-      info->setFixedWidth(wide + 2 * info->margin() + 4);
+      fit();
+      new TLxEventHook(info, [fit](QEvent *e) {
+        if (e->type() == QEvent::FontChange)
+          fit();
+        return false;
+      });
       grid->addWidget(info, row.Line, row.Column + row.Span);
     }
     FFields.push_back({&row, this, control, label, info});

@@ -156,6 +156,9 @@ public:
   std::function<void()> OnRules;
   // The text of information labels before their first check.
   std::string InfoText;
+  // The longest text an information label shows, when longer than the check texts: the
+  // labels' column is as wide.
+  std::string InfoLongest;
   // Follows the keys of LxSuffixed rows.
   std::string KeySuffix;
 

@@ -3,8 +3,12 @@
 #include "platform/ui/UiEnding.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
 #include <dlfcn.h>
 
 void UiMaximisedFit(QWidget *window) {
@@ -22,6 +26,54 @@ void UiMaximisedFit(QWidget *window) {
   const Qt::WindowStates state = window->windowState();
   window->setGeometry(screen->availableGeometry());
   window->setWindowState(state);
+}
+
+namespace {
+
+void LeastGrow(QWidget *window) {
+  // Measured as it will show: in its style's and its own faces.
+  window->ensurePolished();
+  // A page that scrolls only up and down keeps its rows' whole width beside its scroll bar.
+  for (QScrollArea *area : window->findChildren<QScrollArea *>())
+    if (area->widget() && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+        area->widget()->layout()) {
+      const int bar = area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                          ? 0
+                          : area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+      area->setMinimumWidth(
+          std::max(area->minimumWidth(),
+                   area->widget()->minimumSizeHint().width() + bar + 2 * area->frameWidth()));
+    }
+  const QSize least = window->minimumSizeHint();
+  if (!least.isValid() || (window->width() >= least.width() && window->height() >= least.height()))
+    return;
+  window->setMinimumSize(window->minimumSize().expandedTo(least));
+  window->setMaximumSize(window->maximumSize().expandedTo(least));
+  window->resize(window->size().expandedTo(least));
+}
+
+// Grows the window again as it shows: only then have its pages and lists their own sizes.
+class TLeastOnShow : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Show && watched == parent()) {
+      LeastGrow(static_cast<QWidget *>(watched));
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+} // namespace
+
+void UiLeastSizeFit(QWidget *window) {
+  if (!window || !window->isWindow() || window->isVisible() || !window->layout())
+    return;
+  LeastGrow(window);
+  window->installEventFilter(new TLeastOnShow(window));
 }
 
 void UiShowMaximised(QWidget *window) {
@@ -46,9 +98,13 @@ int UiModalShow(QDialog *dialog) {
   static const THook hook = reinterpret_cast<THook>(::dlsym(RTLD_DEFAULT, "TolmScriptedModal"));
   if (!dialog)
     return 0;
+<<<<<<< HEAD
   // While the program ends nothing new is shown: the window gets its no or its cancel.
   if (UiEnding())
     return UiEndingAnswer(dialog);
+=======
+  UiLeastSizeFit(dialog);
+>>>>>>> fit
   UiMaximisedFit(dialog);
   if (hook) {
     int r = hook(dialog);

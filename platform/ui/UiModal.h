@@ -21,6 +21,12 @@ int UiModalShow(QDialog *dialog);
 // calls it before its show (a window already visible is left as it is).
 void UiMaximisedFit(QWidget *window);
 
+// A window smaller than its layout's least size (a size given in pixels for another face, a
+// height fixed below what its rows need) grows to it before it shows, so that no control is
+// squeezed below its own least size; a window already visible is left as it is. UiModalShow
+// does it for every modal window.
+void UiLeastSizeFit(QWidget *window);
+
 // The maximised show of a window that is not modal: maximised, fitted to the screen, shown.
 void UiShowMaximised(QWidget *window);
 

@@ -125,6 +125,9 @@ TDocCard::TDocCard(QWidget *Owner, TLxBUseIt *Use, const std::string &IconPng, c
   EditInfoCreate = EditMake(this, "EditInfoCreate", true);
   EditInfoModify = EditMake(this, "EditInfoModify", true);
   EditInfoModifyCount = EditMake(this, "EditInfoModifyCount", true);
+  // The stamps are shown whole.
+  for (QLineEdit *e : {EditInfoCreate, EditInfoModify})
+    EditWidthFit(e, "0000.00.00 00:00:00.000");
   info->addWidget(LabelMake(this, "LabelInfoCreate", "Добавлен (создан)", EditInfoCreate), 1, 0);
   info->addWidget(EditInfoCreate, 1, 1);
   info->addWidget(LabelMake(this, "LabelInfoModify", "Изменен", EditInfoModify), 1, 2);

@@ -159,6 +159,8 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   Fields.Find("LabelInsured")->Label->setBuddy(Fields.Combo("ComboBoxOPS"));
   for (const char *name : {"EditCitizen", "EditDoc"})
     Fields.Edit(name)->setReadOnly(true);
+  // The document as the book names it stands whole.
+  EditWidthFit(Fields.Edit("EditDoc"), "21 - \"Паспорт гражданина Российской Федерации\"");
   ButtonCitizen = LxButtonMake(main, "ButtonCitizen", "Гражданство",
                                "Выбор гражданства физического лица из справочника стран");
   ButtonDoc = LxButtonMake(main, "ButtonDoc", "Документ",
@@ -224,8 +226,10 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
                     .SortOrder = TLxSortOrder::Ascending,
                     .Storage = TLxStorage::Hooked,
                     .CellImage = 2},
+                   // Sized on its longest row caption: on its heading it cut the captions it
+                   // shows to "Пред...", "Янва...".
                    {.WidthKind = TLxWidthKind::Caption,
-                    .Caption = " Месяц ",
+                    .Caption = " Предыдущие ",
                     .SortMode = TLxSortMode::Ascending,
                     .ValueType = vtInteger,
                     .ImageAsc = 0,

@@ -291,6 +291,11 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
                      .Line = 8,
                      .Kind = TLxFieldKind::Combo,
                      .Items = SexItems});
+  // The hints stand whole: the longest is the correction's remark or the INN's length and
+  // check text.
+  const std::string innLongest = "12 - Неверная контрольная сумма";
+  const std::string remark = Edition.CorrectionRemark ? Edition.CorrectionRemark : "";
+  Fields.InfoLongest = remark.size() > innLongest.size() ? remark : innLongest;
   Fields.Build(FRows, {TabSheetMain});
   if (Edition.NumberHint)
     HintSet(Edit("EditNumber"), Edition.NumberHint);

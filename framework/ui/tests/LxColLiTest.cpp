@@ -1054,6 +1054,10 @@ TEST(LxColLiWindow, AHeaderCaptionIsFittedInTheFaceItIsDrawnIn) {
   ASSERT_EQ(l.HeaderTop->sectionSize(0), plain + 6 + 2);
   Rows(l, {{"a", "b"}});
   w.Show();
+  // The list gives a column narrower than its heading the heading's room; dragged narrower
+  // by the user, the heading is cut.
+  EXPECT_GE(l.HeaderTop->sectionSize(1), plain + 6);
+  l.HeaderTop->resizeSection(1, plain / 2 + 4);
   TTextsDrawn drawn(l.HeaderTop->size());
   l.HeaderTop->viewport()->render(&drawn);
   const std::vector<std::string> texts = drawn.Texts();

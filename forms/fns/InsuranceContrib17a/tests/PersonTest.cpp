@@ -346,7 +346,8 @@ TEST_F(PersonTest, SumsListColumnsTakeTheirSampleWidths) {
     int Col;
     TLxWidthKind Kind;
     const char *Sample;
-  } cases[] = {{e.MasterSum.get(), 1, TLxWidthKind::Caption, " Месяц "},
+  } cases[] = {// Sized on the longest caption of its rows, which its heading would cut.
+               {e.MasterSum.get(), 1, TLxWidthKind::Caption, " Предыдущие "},
                {e.MasterSum.get(), 2, TLxWidthKind::Caption, " ШШШШ "},
                {e.MasterSum.get(), 3, TLxWidthKind::WeightOverCaption, " 0000000.00 "},
                {e.MasterSum.get(), 6, TLxWidthKind::WeightOverCaption, " 0000000.00 "},

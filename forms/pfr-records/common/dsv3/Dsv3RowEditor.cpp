@@ -88,6 +88,8 @@ TFormSpisJob::TFormSpisJob(QWidget *Owner)
   pages->addTab(page, CpToQt("О&сновные данные"));
   layout->addWidget(pages, 1);
   Fields->InfoText = "___";
+  // The SNILS hint stands whole: its length and check text.
+  Fields->InfoLongest = "14 - Неверная контрольная сумма";
   Fields->Build(Rows, {person, sums});
   layout->addWidget(LxSaveCancelPanel(this, [this] { return SaveCheck(); }));
   connect(Edit(dfSnils), &QLineEdit::textChanged, this, [this] { PfnInfoUpdate(); });

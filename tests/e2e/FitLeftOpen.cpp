@@ -1,0 +1,42 @@
+// The roads whose windows still cut a heading or a value at their opening size: the long code
+// lists of the tax declarations' sender and section pages, the windows wider than the test
+// screen they are maximised on, the older pension cards placed by pixels. They list what is
+// cut; every other road fails on it.
+#include <set>
+#include <string>
+
+namespace tolm::e2e {
+
+bool FitLeftOpen(const std::string &Suite) {
+  static const std::set<std::string> Open = {
+      "AgriDeclRoadTest",
+      "FssCalc16bRoadTest",
+      "FssCalc17aRoadTest",
+      "FssCalc17bRoadTest",
+      "ImputedDecl12aRoadTest",
+      "ImputedDecl13aRoadTest",
+      "ImputedDecl15aRoadTest",
+      "ImputedDecl16aRoadTest",
+      "ImputedDecl17aRoadTest",
+      "ImputedDecl18aRoadTest",
+      "ImputedDeclOlderKindsRoadTest",
+      "IncomeCalcRoadTest",
+      "IncomeCert05aRoadTest",
+      "InsuranceContribRoadTest",
+      "LegacyPacksRoadTest",
+      "PersRecords63RoadTest",
+      "PersRecords64RoadTest",
+      "PersRecords6RoadTest",
+      "PfrCalc10aRoadTest",
+      "PfrCalc12aRoadTest",
+      "PfrCalc13aRoadTest",
+      "PfrCalcRoadTest",
+      "PfrFarmCalc12aRoadTest",
+      "PfrFarmCalcRoadTest",
+      "SimpleBookRoadTest",
+      "SimpleDeclRoadTest",
+  };
+  return Open.count(Suite) != 0;
+}
+
+} // namespace tolm::e2e
