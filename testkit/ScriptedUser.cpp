@@ -138,15 +138,11 @@ void StepBegin(QPointer<QDialog> guard, TScriptedUser::TStep step, size_t taken,
                                         modal->metaObject()->className() + ")"
                                   : std::string("none"))
                         << ")";
-<<<<<<< HEAD
         StepDump(guard.data(), seen, taken);
-        step(guard.data());
-=======
         if (TScriptedUser::Get().OnOpen)
           TScriptedUser::Get().OnOpen(guard.data());
         if (guard)
           step(guard.data());
->>>>>>> fit
       });
 }
 

@@ -12,16 +12,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-<<<<<<< HEAD
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
-=======
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -59,7 +55,6 @@ int TextRoom(QLineEdit *e, int width) {
 }
 
 } // namespace
->>>>>>> fit
 
 std::vector<std::string> CutTexts(QWidget *window) {
   std::vector<std::string> cut;
@@ -161,7 +156,6 @@ std::vector<std::string> CutTexts(QWidget *window) {
   return cut;
 }
 
-<<<<<<< HEAD
 std::vector<std::string> CutEdits(QWidget *window) {
   std::vector<std::string> cut;
   for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
@@ -177,7 +171,7 @@ std::vector<std::string> CutEdits(QWidget *window) {
   }
   return cut;
 }
-=======
+
 std::vector<std::string> CutTextsOfPages(QWidget *window) {
   std::vector<std::string> cut = CutTexts(window);
   for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
@@ -213,4 +207,3 @@ TFitWatch::TFitWatch() {
 }
 
 TFitWatch::~TFitWatch() { TScriptedUser::Get().OnOpen = nullptr; }
->>>>>>> fit

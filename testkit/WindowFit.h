@@ -16,11 +16,10 @@ class QWidget;
 //   narrower than its value.
 std::vector<std::string> CutTexts(QWidget *window);
 
-<<<<<<< HEAD
 // The edit fields of a window whose text room is narrower than their text, each as its
 // objectName, ": " and its text (cp1251); empty when every one shows its text whole.
 std::vector<std::string> CutEdits(QWidget *window);
-=======
+
 // CutTexts of the window with each page of its tab controls shown in turn (the page shown at
 // the start is shown again at the end), each line of another page led by the page's caption
 // and " / ".
@@ -38,4 +37,3 @@ public:
   TFitWatch &operator=(const TFitWatch &) = delete;
   std::vector<std::string> Cuts;
 };
->>>>>>> fit

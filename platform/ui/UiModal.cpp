@@ -98,13 +98,10 @@ int UiModalShow(QDialog *dialog) {
   static const THook hook = reinterpret_cast<THook>(::dlsym(RTLD_DEFAULT, "TolmScriptedModal"));
   if (!dialog)
     return 0;
-<<<<<<< HEAD
   // While the program ends nothing new is shown: the window gets its no or its cancel.
   if (UiEnding())
     return UiEndingAnswer(dialog);
-=======
   UiLeastSizeFit(dialog);
->>>>>>> fit
   UiMaximisedFit(dialog);
   if (hook) {
     int r = hook(dialog);
