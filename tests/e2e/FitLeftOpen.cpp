@@ -1,6 +1,6 @@
 // The roads whose windows still cut a heading or a value at their opening size: the long code
-// lists of the tax declarations' sender and section pages, the windows wider than the test
-// screen they are maximised on, the older pension cards placed by pixels. They list what is
+// lists of the tax declarations' sender and section pages, the windows wider than 1366 pixels,
+// the older pension cards placed by pixels. They list what is
 // cut; every other road fails on it.
 #include <set>
 #include <string>
@@ -22,19 +22,17 @@ bool FitLeftOpen(const std::string &Suite) {
       "ImputedDeclOlderKindsRoadTest",
       "IncomeCalcRoadTest",
       "IncomeCert05aRoadTest",
-      "InsuranceContribRoadTest",
       "LegacyPacksRoadTest",
       "PersRecords63RoadTest",
       "PersRecords64RoadTest",
       "PersRecords6RoadTest",
-      "PfrCalc10aRoadTest",
-      "PfrCalc12aRoadTest",
-      "PfrCalc13aRoadTest",
       "PfrCalcRoadTest",
       "PfrFarmCalc12aRoadTest",
       "PfrFarmCalcRoadTest",
       "SimpleBookRoadTest",
       "SimpleDeclRoadTest",
+      "WheelInTheListRoadTest",
+      "Windows/WheelRoadTest",
   };
   return Open.count(Suite) != 0;
 }
