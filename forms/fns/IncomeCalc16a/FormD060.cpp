@@ -431,6 +431,9 @@ void TFormD060::resizeEvent(QResizeEvent *Event) {
   for (QPushButton *b : {BitBtnFile, BitBtnImport, BitBtnZero, BitBtnOK, BitBtnCancel})
     b->setFixedWidth(w);
   BitBtnPeriod->setFixedWidth(w + 20);
+  // The layout placed the bar for the old widths before this event came; placed again now, the
+  // buttons do not stand over each other or past the bar's end as the window opens.
+  layout()->activate();
 }
 
 TCalcValues TFormD060::CalcValues() const {

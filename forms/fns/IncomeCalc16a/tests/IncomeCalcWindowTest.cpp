@@ -763,32 +763,43 @@ TEST_F(IncomeCalcWindowTest, SectionListsKeepTheirSampleWidths) {
   EXPECT_LE(least.height(), 768);
 }
 
-// The 2016 calculation's bottom bar: each button min(100, (bar width - 85) / 6) wide, the next
-// period's 20 more.
+// The 2016 calculation's bottom bar, as the window opens and at each size: each button
+// min(100, (bar width - 85) / 6) wide, the next period's 20 more, the four on the left and the
+// two on the right 4 pixels apart, none over another or past the bar's end.
 TEST_F(IncomeCalcWindowTest, BottomButtonsTakeTheirWidthFromTheBar) {
   TDocValues values = NewValues(Headed());
   std::vector<std::string> seen;
   User().In(Window).Then([&](QDialog *f) {
-    for (int width : {1000, 600}) {
-      f->resize(width, 700);
+    for (int width : {0, 1000, 600}) {
+      if (width)
+        f->resize(width, 700);
       QCoreApplication::processEvents();
       const QMargins m = f->layout()->contentsMargins();
       const int bar = f->width() - m.left() - m.right();
       std::string widths = StrOfInt(std::min(100, (bar - 85) / 6)) + ":";
-      for (const char *name :
-           {"BitBtnFile", "BitBtnImport", "BitBtnZero", "BitBtnPeriod", "BitBtnOK", "BitBtnCancel"})
-        widths += " " + StrOfInt(ChildNamed(f, name)->width());
-      seen.push_back(widths);
+      std::string gaps = " gaps";
+      const QWidget *before = nullptr;
+      for (const char *name : {"BitBtnFile", "BitBtnImport", "BitBtnZero", "BitBtnPeriod",
+                               "BitBtnOK", "BitBtnCancel"}) {
+        const QWidget *b = ChildNamed(f, name);
+        widths += " " + StrOfInt(b->width());
+        if (before && std::string(name) != "BitBtnOK")
+          gaps += " " + StrOfInt(b->x() - before->x() - before->width());
+        before = b;
+      }
+      gaps += " end " + StrOfInt(f->width() - m.right() - before->x() - before->width());
+      seen.push_back(widths + gaps);
     }
     Calc(f).Modified = false;
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
-  ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0], "100: 100 100 100 120 100 100");
-  const std::string w = seen[1].substr(0, seen[1].find(':'));
-  EXPECT_EQ(seen[1], w + ": " + w + " " + w + " " + w + " " + StrOfInt(IntOfStr(w) + 20) + " " + w +
-                         " " + w);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], "100: 100 100 100 120 100 100 gaps 4 4 4 4 end 0");
+  EXPECT_EQ(seen[1], seen[0]);
+  const std::string w = seen[2].substr(0, seen[2].find(':'));
+  EXPECT_EQ(seen[2], w + ": " + w + " " + w + " " + w + " " + StrOfInt(IntOfStr(w) + 20) + " " + w +
+                         " " + w + " gaps 4 4 4 4 end 0");
 }
 
 // The date checks of the line editor.
