@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -141,6 +142,16 @@ const char *const MemoClearers[] = {
     "ComboBoxKodPlace", "ComboBoxPeriod", "ComboBox020", "ComboBox010", "ComboBox001", "Edit030",
     "Edit040",          "Edit050",        "Edit060",     "Edit070",     "Edit080",     "Edit090"};
 
+// The ground of a field while it can be used; a disabled one keeps the platform's grey.
+void GroundSet(QWidget *Field, const QColor &Colour) {
+  QPalette p = Field->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+    p.setColor(g, QPalette::Base, Colour);
+  Field->setPalette(p);
+}
+
+const QColor ComputedColour(192, 220, 192);
+
 } // namespace
 
 bool Run13(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
@@ -182,7 +193,8 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
     e->setObjectName(CpToQt(Name));
     if (Keys)
       EditKeyPressSet(e, Keys);
-    // Every change the user makes marks the declaration, the quarter amounts' too.
+    // Every change the user makes marks the declaration, the quarter amounts' and line 080's
+    // too: the families' change-mark rule, so that "Отменить" does not drop them unasked.
     connect(e, &QLineEdit::textChanged, this, [this] { ModifiedSet(); });
     FLines[Key] = e;
     return e;
@@ -268,6 +280,10 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
                                   "упрощенной системы налогообложения, и минимального налога");
   lines(r2, g2, Lines2, 0);
   static_cast<QLineEdit *>(Line("П2_280"))->setReadOnly(true);
+  // The lines the buttons compute stand out from the typed ones; line 080 is grey but editable.
+  for (const char *k : {"П1_060", "П1_070", "П1_090", "П2_240", "П2_250", "П2_260", "П2_270"})
+    GroundSet(FLines[k], ComputedColour);
+  GroundSet(Edit080, LxStandardColour(Edit080, QPalette::Button));
   QPushButton *go = LxButtonAdd(r2, l2, "Button1GoPart1", "Пере&йти в Раздел 1 >");
   connect(go, &QPushButton::clicked, this, [this] {
     PageControl1->setCurrentIndex(2);
