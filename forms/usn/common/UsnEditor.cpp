@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -79,6 +80,14 @@ std::string TabCaption(const TUsnSection &S, bool Own, TUsnForms Form) {
   if (!Own)
     return "Раздел " + number;
   return std::string(S.Code) == "212" ? "Разд&ел 2.1.2" : "Раздел &" + number;
+}
+
+// A computed line's ground while it can be used; a disabled one keeps the platform's grey.
+void ComputedPaint(QWidget *Field) {
+  QPalette p = Field->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+    p.setColor(g, QPalette::Base, QColor(192, 220, 192));
+  Field->setPalette(p);
 }
 
 } // namespace
@@ -273,6 +282,11 @@ void TFormD060::SectionBuild(const TUsnSection &S, QWidget *Tab) {
         default:
           EditKeyPressSet(e, EditKeyInteger);
         }
+        // The lines the buttons compute stand out from the typed ones.
+        const char *formula =
+            Edition.Form == uf2014 && r.Formula14 ? r.Formula14 : r.Formula;
+        if (r.Kind == TUsnKind::Value && *formula)
+          ComputedPaint(e);
         connect(e, &QLineEdit::textChanged, this, [this] { ModifiedSet(); });
         leave(e);
         control = e;
