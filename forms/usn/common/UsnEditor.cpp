@@ -9,6 +9,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxFieldRows.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -168,6 +169,11 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
 
   BarFinish(Sender->Fields.Edit("EditFNSK"));
   ObjectApply();
+  // The lists of a fixed choice that no rule closes stand on yellow like those the rules open.
+  for (const char *n : {"ComboBoxType", "ComboBoxPodpisant", "ComboBoxPeriod", "ComboBoxKodPlace",
+                        "ComboBoxKodObj", "ComboBoxR21s102k3"})
+    if (auto *c = findChild<QComboBox *>(QString::fromLatin1(n)))
+      LxFieldEnable(c, true);
 }
 
 void TFormD060::OktmoFill(const std::string &Oktmo) {

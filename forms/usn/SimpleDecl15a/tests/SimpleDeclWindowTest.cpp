@@ -380,6 +380,25 @@ TEST_F(SimpleDeclWindowTest, ComputedLinesStandApart) {
       "EditR22s240k3 computed"}));
 }
 
+// The lists of a fixed choice stand on yellow while they can be used; the typed OKTMO list and
+// a closed list do not.
+TEST_F(SimpleDeclWindowTest, FixedListsOnYellow) {
+  TDocValues values = NewValues(Organisation());
+  std::vector<std::string> yellow;
+  User().In(Window).Then([&](QDialog *D) {
+    for (const char *n : {"ComboBoxType", "ComboBoxReorg", "ComboBoxPodpisant", "ComboBoxAgentType",
+                          "ComboBoxPeriod", "ComboBoxKodPlace", "ComboBoxKodObj",
+                          "ComboBoxR21s102k3", "ComboBoxR11s010k3"})
+      if (ChildNamed(D, n)->palette().color(QPalette::Active, QPalette::Base) == QColor(Qt::yellow))
+        yellow.push_back(n);
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(yellow, (std::vector<std::string>{"ComboBoxType", "ComboBoxReorg", "ComboBoxPodpisant",
+                                              "ComboBoxPeriod", "ComboBoxKodPlace",
+                                              "ComboBoxKodObj", "ComboBoxR21s102k3"}));
+}
+
 TEST_F(SimpleDeclWindowTest, LineCaptionsAndBottomButtons) {
   TDocValues values = NewValues(Organisation());
   std::map<std::string, std::string> seen;
