@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/usn/SimpleDecl13a/Lines13.h"
+#include "forms/usn/common/UsnEditor.h"
 #include "forms/usn/common/UsnFamily.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
@@ -142,16 +143,6 @@ const char *const MemoClearers[] = {
     "ComboBoxKodPlace", "ComboBoxPeriod", "ComboBox020", "ComboBox010", "ComboBox001", "Edit030",
     "Edit040",          "Edit050",        "Edit060",     "Edit070",     "Edit080",     "Edit090"};
 
-// The ground of a field while it can be used; a disabled one keeps the platform's grey.
-void GroundSet(QWidget *Field, const QColor &Colour) {
-  QPalette p = Field->palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-    p.setColor(g, QPalette::Base, Colour);
-  Field->setPalette(p);
-}
-
-const QColor ComputedColour(192, 220, 192);
-
 } // namespace
 
 bool Run13(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
@@ -282,8 +273,8 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   static_cast<QLineEdit *>(Line("П2_280"))->setReadOnly(true);
   // The lines the buttons compute stand out from the typed ones; line 080 is grey but editable.
   for (const char *k : {"П1_060", "П1_070", "П1_090", "П2_240", "П2_250", "П2_260", "П2_270"})
-    GroundSet(FLines[k], ComputedColour);
-  GroundSet(Edit080, LxStandardColour(Edit080, QPalette::Button));
+    usn::UsnGroundSet(FLines[k], usn::UsnComputedColour);
+  usn::UsnGroundSet(Edit080, LxStandardColour(Edit080, QPalette::Button));
   QPushButton *go = LxButtonAdd(r2, l2, "Button1GoPart1", "Пере&йти в Раздел 1 >");
   connect(go, &QPushButton::clicked, this, [this] {
     PageControl1->setCurrentIndex(2);

@@ -83,15 +83,16 @@ std::string TabCaption(const TUsnSection &S, bool Own, TUsnForms Form) {
   return std::string(S.Code) == "212" ? "Разд&ел 2.1.2" : "Раздел &" + number;
 }
 
-// A computed line's ground while it can be used; a disabled one keeps the platform's grey.
-void ComputedPaint(QWidget *Field) {
+} // namespace
+
+const QColor UsnComputedColour(192, 220, 192);
+
+void UsnGroundSet(QWidget *Field, const QColor &Colour) {
   QPalette p = Field->palette();
   for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-    p.setColor(g, QPalette::Base, QColor(192, 220, 192));
+    p.setColor(g, QPalette::Base, Colour);
   Field->setPalette(p);
 }
-
-} // namespace
 
 bool UsnRun(kit::THost &Host, const TUsnEdition &Edition, TLxBUse &Record, TDocValues &Values) {
   UiAppEnsure();
@@ -292,7 +293,7 @@ void TFormD060::SectionBuild(const TUsnSection &S, QWidget *Tab) {
         const char *formula =
             Edition.Form == uf2014 && r.Formula14 ? r.Formula14 : r.Formula;
         if (r.Kind == TUsnKind::Value && *formula)
-          ComputedPaint(e);
+          UsnGroundSet(e, UsnComputedColour);
         connect(e, &QLineEdit::textChanged, this, [this] { ModifiedSet(); });
         leave(e);
         control = e;
