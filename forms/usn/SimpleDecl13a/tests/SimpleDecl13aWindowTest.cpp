@@ -6,6 +6,7 @@
 #include "forms/usn/SimpleDecl13a/Editor13.h"
 #include "forms/usn/common/tests/UsnFixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -357,6 +358,21 @@ TEST_F(SimpleDecl13aWindowTest, ComputedLinesStandApart) {
                                  "П2_280а off"});
   EXPECT_EQ(grounds["1"], object1);
   EXPECT_EQ(grounds["2"], object2);
+}
+
+// An entrepreneur's KPP is not tested: its indicator shows nothing, in its hint neither, though
+// the new window checked it first as an organisation's.
+TEST_F(SimpleDecl13aWindowTest, UntestedKppLeavesNoHint) {
+  TDocValues values = NewValues(Entrepreneur(), "2013");
+  std::string seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    auto *info = static_cast<QLabel *>(ChildNamed(D, "LabelKPPinfo"));
+    seen = QtToCp(info->text()) + "|" + QtToCp(info->toolTip()) + "|" +
+           QtToCp(ChildNamed(D, "EditKPP")->toolTip());
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, "||Код причины постановки на учет");
 }
 
 // The built SimpleDecl13a: its version and its log's prefix, without a version or a closing line.

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QLabel>
 #include <QPalette>
 #include <QTabWidget>
 #include <QTest>
@@ -397,6 +398,20 @@ TEST_F(SimpleDeclWindowTest, FixedListsOnYellow) {
   EXPECT_EQ(yellow, (std::vector<std::string>{"ComboBoxType", "ComboBoxReorg", "ComboBoxPodpisant",
                                               "ComboBoxPeriod", "ComboBoxKodPlace",
                                               "ComboBoxKodObj", "ComboBoxR21s102k3"}));
+}
+
+// A person's KPP is closed: its indicator shows nothing, in its hint neither.
+TEST_F(SimpleDeclWindowTest, ClosedNumberLeavesNoHint) {
+  TDocValues values = NewValues(Entrepreneur());
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    for (const char *n : {"LabelKPPinfo", "LabelReorgINNinfo"})
+      seen.push_back(QtToCp(static_cast<QLabel *>(ChildNamed(D, n))->text()) + "|" +
+                     QtToCp(ChildNamed(D, n)->toolTip()));
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"|", "|"}));
 }
 
 TEST_F(SimpleDeclWindowTest, LineCaptionsAndBottomButtons) {
