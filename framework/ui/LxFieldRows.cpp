@@ -109,7 +109,9 @@ void TLxField::Shown(int32_t Code, const std::string &Message) const {
 
 void TLxField::Cleared() const {
   HintSet(Control, Row->Hint ? Row->Hint : "");
+  // An untested field's indicator keeps no message of an earlier check in its hint either.
   Info->clear();
+  HintSet(Info, "");
   LabelRed(Label, false);
   LabelRed(Info, false);
 }

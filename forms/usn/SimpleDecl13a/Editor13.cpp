@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/usn/SimpleDecl13a/Lines13.h"
+#include "forms/usn/common/UsnEditor.h"
 #include "forms/usn/common/UsnFamily.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -182,7 +184,8 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
     e->setObjectName(CpToQt(Name));
     if (Keys)
       EditKeyPressSet(e, Keys);
-    // Every change the user makes marks the declaration, the quarter amounts' too.
+    // Every change the user makes marks the declaration, the quarter amounts' and line 080's
+    // too: the families' change-mark rule, so that "Отменить" does not drop them unasked.
     connect(e, &QLineEdit::textChanged, this, [this] { ModifiedSet(); });
     FLines[Key] = e;
     return e;
@@ -268,6 +271,10 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
                                   "упрощенной системы налогообложения, и минимального налога");
   lines(r2, g2, Lines2, 0);
   static_cast<QLineEdit *>(Line("П2_280"))->setReadOnly(true);
+  // The lines the buttons compute stand out from the typed ones; line 080 is grey but editable.
+  for (const char *k : {"П1_060", "П1_070", "П1_090", "П2_240", "П2_250", "П2_260", "П2_270"})
+    usn::UsnGroundSet(FLines[k], usn::UsnComputedColour);
+  usn::UsnGroundSet(Edit080, LxStandardColour(Edit080, QPalette::Button));
   QPushButton *go = LxButtonAdd(r2, l2, "Button1GoPart1", "Пере&йти в Раздел 1 >");
   connect(go, &QPushButton::clicked, this, [this] {
     PageControl1->setCurrentIndex(2);

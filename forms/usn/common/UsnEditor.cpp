@@ -9,6 +9,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxFieldRows.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -82,6 +84,15 @@ std::string TabCaption(const TUsnSection &S, bool Own, TUsnForms Form) {
 }
 
 } // namespace
+
+const QColor UsnComputedColour(192, 220, 192);
+
+void UsnGroundSet(QWidget *Field, const QColor &Colour) {
+  QPalette p = Field->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+    p.setColor(g, QPalette::Base, Colour);
+  Field->setPalette(p);
+}
 
 bool UsnRun(kit::THost &Host, const TUsnEdition &Edition, TLxBUse &Record, TDocValues &Values) {
   UiAppEnsure();
@@ -159,6 +170,11 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
 
   BarFinish(Sender->Fields.Edit("EditFNSK"));
   ObjectApply();
+  // The lists of a fixed choice that no rule closes stand on yellow like those the rules open.
+  for (const char *n : {"ComboBoxType", "ComboBoxPodpisant", "ComboBoxPeriod", "ComboBoxKodPlace",
+                        "ComboBoxKodObj", "ComboBoxR21s102k3"})
+    if (auto *c = findChild<QComboBox *>(QString::fromLatin1(n)))
+      LxFieldEnable(c, true);
 }
 
 void TFormD060::OktmoFill(const std::string &Oktmo) {
@@ -273,6 +289,11 @@ void TFormD060::SectionBuild(const TUsnSection &S, QWidget *Tab) {
         default:
           EditKeyPressSet(e, EditKeyInteger);
         }
+        // The lines the buttons compute stand out from the typed ones.
+        const char *formula =
+            Edition.Form == uf2014 && r.Formula14 ? r.Formula14 : r.Formula;
+        if (r.Kind == TUsnKind::Value && *formula)
+          UsnGroundSet(e, UsnComputedColour);
         connect(e, &QLineEdit::textChanged, this, [this] { ModifiedSet(); });
         leave(e);
         control = e;

@@ -5,6 +5,7 @@
 #include "forms/fns/common/TaxDeclForm.h"
 #include "forms/usn/common/UsnEdition.h"
 
+#include <QColor>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -18,6 +19,11 @@ namespace usn {
 
 // The host's window hook of an edition: true when the declaration was saved.
 bool UsnRun(kit::THost &Host, const TUsnEdition &Edition, TLxBUse &Record, TDocValues &Values);
+
+// Sets a field's ground while it can be used; a disabled one keeps the platform's grey.
+void UsnGroundSet(QWidget *Field, const QColor &Colour);
+// The ground of the lines the buttons compute, apart from the typed ones.
+extern const QColor UsnComputedColour;
 
 // What the file and the check read of the window.
 struct TUsnDecl : fns::TTaxDeclHead {

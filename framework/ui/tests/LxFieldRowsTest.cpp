@@ -263,6 +263,7 @@ TEST(LxFieldRows, LiveChecksFollowTheTextAndTheRules) {
   code->setText(QStringLiteral("1"));
   e.KindClick(0);
   EXPECT_EQ(Text(e.Label("LabelCodeInfo")), "");
+  EXPECT_EQ(Hint(e.Label("LabelCodeInfo")), "");
   EXPECT_FALSE(Red(e.Label("LabelCode")));
   EXPECT_EQ(Hint(code), "Четыре цифры");
   e.Status->clearMessage();

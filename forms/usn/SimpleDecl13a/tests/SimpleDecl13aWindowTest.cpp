@@ -6,7 +6,9 @@
 #include "forms/usn/SimpleDecl13a/Editor13.h"
 #include "forms/usn/common/tests/UsnFixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -315,6 +317,62 @@ TEST_F(SimpleDecl13aWindowTest, HintMemosCaptionsAndBottomButtons) {
   EXPECT_EQ(typed, (std::vector<std::string>{"Edit030_ 1,5x-", "Edit030 1,5x-", "Edit060 1,5x-",
                                              "Edit090 1,5x-", "Edit201 1.5", "Edit210 15",
                                              "Edit280a 15"}));
+}
+
+// The grounds the fields show under each object: the computed lines apart from the typed ones,
+// line 080 grey but editable, the fields the object closes greyed.
+TEST_F(SimpleDecl13aWindowTest, ComputedLinesStandApart) {
+  TDocValues values = NewValues(Entrepreneur(), "2013");
+  std::map<std::string, std::vector<std::string>> grounds;
+  bool editable080 = false;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    const QColor typed = f.Line("П2_210")->palette().color(QPalette::Active, QPalette::Base);
+    const QColor face = f.Edit080->palette().color(QPalette::Active, QPalette::Button);
+    const auto ground = [&](QWidget *W) -> std::string {
+      const QColor c = W->palette().color(
+          W->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base);
+      if (!W->isEnabled())
+        return c == typed ? "off on the typed ground" : "off";
+      return c == typed ? "typed" : c == face ? "face" : "computed";
+    };
+    for (int object : {0, 1}) {
+      f.ComboBox001->setCurrentIndex(object);
+      for (const char *k : {"П1_030", "П1_060", "П1_070", "П1_080", "П1_090", "П2_201", "П2_220",
+                            "П2_230", "П2_240", "П2_250", "П2_260", "П2_270", "П2_280а"})
+        grounds[object ? "2" : "1"].push_back(k + std::string(" ") + ground(f.Line(k)));
+    }
+    editable080 = f.Edit080->isEnabled() && !f.Edit080->isReadOnly();
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_TRUE(editable080);
+  const std::vector<std::string> section1 = {"П1_030 typed", "П1_060 computed", "П1_070 computed",
+                                             "П1_080 face", "П1_090 computed", "П2_201 typed"};
+  auto object1 = section1, object2 = section1;
+  object1.insert(object1.end(), {"П2_220 off", "П2_230 off", "П2_240 computed", "П2_250 off",
+                                 "П2_260 computed", "П2_270 off", "П2_280а typed"});
+  object2.insert(object2.end(), {"П2_220 typed", "П2_230 typed", "П2_240 computed",
+                                 "П2_250 computed", "П2_260 computed", "П2_270 computed",
+                                 "П2_280а off"});
+  EXPECT_EQ(grounds["1"], object1);
+  EXPECT_EQ(grounds["2"], object2);
+}
+
+// An entrepreneur's KPP is not tested: its indicator shows nothing, in its hint neither, though
+// the new window checked it first as an organisation's.
+TEST_F(SimpleDecl13aWindowTest, UntestedKppLeavesNoHint) {
+  TDocValues values = NewValues(Entrepreneur(), "2013");
+  std::string seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    auto *info = static_cast<QLabel *>(ChildNamed(D, "LabelKPPinfo"));
+    seen = QtToCp(info->text()) + "|" + QtToCp(info->toolTip()) + "|" +
+           QtToCp(ChildNamed(D, "EditKPP")->toolTip());
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, "||Код причины постановки на учет");
 }
 
 // The built SimpleDecl13a: its version and its log's prefix, without a version or a closing line.

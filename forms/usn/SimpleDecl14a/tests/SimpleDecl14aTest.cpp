@@ -5,6 +5,7 @@
 #include "forms/usn/SimpleDecl14a/tests/Fixture.h"
 #include "framework/ui/LxMaster.h"
 
+#include <QPalette>
 #include <QTabWidget>
 
 namespace simpledecl14a {
@@ -163,6 +164,29 @@ TEST_F(SimpleDecl14aTest, KindChanges) {
 
 // The 2014 form's captions: its own formulas where it has no Section 2.1.2 and one rate, and
 // no caption names a section the form lacks.
+// The lines the buttons compute stand on their own ground; the typed ones on the usual.
+TEST_F(SimpleDecl14aTest, ComputedLinesStandApart) {
+  TDocValues values = NewValues(Organisation(), "2014");
+  std::vector<std::string> grounds;
+  User().In(Window).Then([&](QDialog *D) {
+    const QColor typed =
+        ChildNamed(D, "EditR21s110k1")->palette().color(QPalette::Active, QPalette::Base);
+    for (const char *n : {"EditR21s110k1", "EditR21s110k3", "EditR21s130k3", "EditR11s020k3", "EditR22s230k3", "EditR22s240k3"}) {
+      const QColor c = ChildNamed(D, n)->palette().color(QPalette::Active, QPalette::Base);
+      grounds.push_back(n + std::string(c == typed ? " typed" : " computed"));
+    }
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(grounds, (std::vector<std::string>{
+      "EditR21s110k1 typed",
+      "EditR21s110k3 computed",
+      "EditR21s130k3 computed",
+      "EditR11s020k3 computed",
+      "EditR22s230k3 typed",
+      "EditR22s240k3 computed"}));
+}
+
 TEST_F(SimpleDecl14aTest, LineCaptionsOfTheForm) {
   TDocValues values = NewValues(Organisation(), "2014");
   std::map<std::string, std::string> seen;

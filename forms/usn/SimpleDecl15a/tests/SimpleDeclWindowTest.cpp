@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QLabel>
+#include <QPalette>
 #include <QTabWidget>
 #include <QTest>
 #include <sys/stat.h>
@@ -353,6 +355,65 @@ TEST_F(SimpleDeclWindowTest, Section3HelpFile) {
 
 // The lines' captions carry their formulas; the bottom buttons stand by the file button's rule;
 // the reorganisation field is worded as the form has it.
+// The lines the buttons compute stand on their own ground; the typed ones on the usual.
+TEST_F(SimpleDeclWindowTest, ComputedLinesStandApart) {
+  TDocValues values = NewValues(Organisation());
+  std::vector<std::string> grounds;
+  User().In(Window).Then([&](QDialog *D) {
+    const QColor typed =
+        ChildNamed(D, "EditR21s110k1")->palette().color(QPalette::Active, QPalette::Base);
+    for (const char *n : {"EditR21s110k1", "EditR21s110k3", "EditR21s120k3", "EditR21s130k3", "EditR212s150k1", "EditR212s160k3", "EditR11s020k3", "EditR22s230k3", "EditR22s240k3"}) {
+      const QColor c = ChildNamed(D, n)->palette().color(QPalette::Active, QPalette::Base);
+      grounds.push_back(n + std::string(c == typed ? " typed" : " computed"));
+    }
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(grounds, (std::vector<std::string>{
+      "EditR21s110k1 typed",
+      "EditR21s110k3 computed",
+      "EditR21s120k3 typed",
+      "EditR21s130k3 computed",
+      "EditR212s150k1 typed",
+      "EditR212s160k3 computed",
+      "EditR11s020k3 computed",
+      "EditR22s230k3 typed",
+      "EditR22s240k3 computed"}));
+}
+
+// The lists of a fixed choice stand on yellow while they can be used; the typed OKTMO list and
+// a closed list do not.
+TEST_F(SimpleDeclWindowTest, FixedListsOnYellow) {
+  TDocValues values = NewValues(Organisation());
+  std::vector<std::string> yellow;
+  User().In(Window).Then([&](QDialog *D) {
+    for (const char *n : {"ComboBoxType", "ComboBoxReorg", "ComboBoxPodpisant", "ComboBoxAgentType",
+                          "ComboBoxPeriod", "ComboBoxKodPlace", "ComboBoxKodObj",
+                          "ComboBoxR21s102k3", "ComboBoxR11s010k3"})
+      if (ChildNamed(D, n)->palette().color(QPalette::Active, QPalette::Base) == QColor(Qt::yellow))
+        yellow.push_back(n);
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(yellow, (std::vector<std::string>{"ComboBoxType", "ComboBoxReorg", "ComboBoxPodpisant",
+                                              "ComboBoxPeriod", "ComboBoxKodPlace",
+                                              "ComboBoxKodObj", "ComboBoxR21s102k3"}));
+}
+
+// A person's KPP is closed: its indicator shows nothing, in its hint neither.
+TEST_F(SimpleDeclWindowTest, ClosedNumberLeavesNoHint) {
+  TDocValues values = NewValues(Entrepreneur());
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    for (const char *n : {"LabelKPPinfo", "LabelReorgINNinfo"})
+      seen.push_back(QtToCp(static_cast<QLabel *>(ChildNamed(D, n))->text()) + "|" +
+                     QtToCp(ChildNamed(D, n)->toolTip()));
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"|", "|"}));
+}
+
 TEST_F(SimpleDeclWindowTest, LineCaptionsAndBottomButtons) {
   TDocValues values = NewValues(Organisation());
   std::map<std::string, std::string> seen;
