@@ -302,6 +302,22 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_LE(r.minimumSizeHint().height(), 768);
 }
 
+// The 2014 form's table 10 tab carries the footnote of its "*" under the cells, as the printed
+// table does.
+TEST_F(FssCalc14aWindow, Table10NotedUnderItsCells) {
+  fss::TFssReport &r = *Form;
+  fss::FormTablesTicked(r);
+  fss::FormTabOf(r, fss::FormControl(r, "EditR2T10s2k8"));
+  EXPECT_EQ(fss::FormLabel(r, "LabelR2T10down0"),
+            "* и (или) в соответствии со статьей 27 Федерального закона от 28 декабря 2013 г. "
+            "№426-ФЗ (\"Российская газета\" от 30 декабря 2013 г. №295) результаты аттестации "
+            "рабочих мест по условиям труда.");
+  ASSERT_NE(fss::FormControl(r, "LabelR2T10down0"), nullptr);
+  EXPECT_TRUE(fss::FormControl(r, "TabSheetR2T10")
+                  ->isAncestorOf(fss::FormControl(r, "LabelR2T10down0")));
+  fss::FormLinesTopDownExpect(r, {"LabelR2T10_Top0", "EditR2T10s2k8", "LabelR2T10down0"});
+}
+
 // A new card: the correction number "000", the first signer, the four quarters, no mark
 // ticked, the fixed cells "X"; the window's tabs and their marks as the form has them.
 TEST_F(FssCalc14aWindow, NewCardDefaults) {
