@@ -1520,6 +1520,8 @@ bool TFssReport::RunReport() {
     TitleSet("ГОД", Values[dvYear]);
   };
   documentValues();
+  // A card that is there but unreadable is told and the window stays shut: opened on the
+  // defaults, its save would overwrite the report (a lost-data fault mended).
   if (!CardLoadTold(Ini)) {
     Firm.Release();
     return false;
@@ -1556,7 +1558,8 @@ void TFssReport::BitBtnOKClick() {
     back[dvStatus] = StrOfInt(IntOfStr(Title("НКР")));
   back[dvPeriod] = Title("ПЕР") + " / " + Title("МЕЖ");
   back[dvYear] = Title("ГОД");
-  // Written while the window is open: a failed write keeps it with the values.
+  // Written while the window is open: a failed write keeps it with the values (house decision
+  // 8).
   if (!CardSaveTold(Ini))
     return;
   Values = back;
