@@ -302,6 +302,9 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_LE(r.minimumSizeHint().height(), 768);
 }
 
+// The 2014 form loads its headcounts as the card holds them, trimmed only.
+TEST_F(FssCalc14aWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
+
 // The 2014 form's table 10 tab carries the footnote of its "*" under the cells, as the printed
 // table does.
 TEST_F(FssCalc14aWindow, Table10NotedUnderItsCells) {
