@@ -316,8 +316,8 @@ TEST_F(FssCalc14aWindow, Table10NotedUnderItsCells) {
             "№426-ФЗ (\"Российская газета\" от 30 декабря 2013 г. №295) результаты аттестации "
             "рабочих мест по условиям труда.");
   ASSERT_NE(fss::FormControl(r, "LabelR2T10down0"), nullptr);
-  EXPECT_TRUE(fss::FormControl(r, "TabSheetR2T10")
-                  ->isAncestorOf(fss::FormControl(r, "LabelR2T10down0")));
+  EXPECT_TRUE(
+      fss::FormControl(r, "TabSheetR2T10")->isAncestorOf(fss::FormControl(r, "LabelR2T10down0")));
   fss::FormLinesTopDownExpect(r, {"LabelR2T10_Top0", "EditR2T10s2k8", "LabelR2T10down0"});
 }
 
@@ -1296,11 +1296,11 @@ TEST_F(FssCalc14aImport, HalfYearFromThreeProducts) {
       {"T2s1c1", "2"},          {"T2s1c3", "8.00"},      {"T2s1c4", "1600.00"},
       {"T2s1c5", ""},           {"T2s2c1", ""},          {"T2s2c4", ""},
       {"T2s3c1", "1"},          {"T2s3c3", "140.00"},    {"T2s3c4", "50000.00"},
-      {"T2s5c3", "2"},          {"T2s5c4", "200.00"},    {"T2s5c5", ""},  {"T2s6c5", ""},
-      {"T2s7c1", "3"},          {"T2s7c3", "5.00"},      {"T2s7c4", "2100.00"},
-      {"T2s8c1", "2"},          {"T2s8c3", "3"},         {"T2s8c4", "1500.00"},
-      {"T2s9c1", "1"},          {"T2s9c3", "2"},         {"T2s9c4", "600.00"},
-      {"T2s10c3", ""},          {"T2s12c4", "7.00"}};
+      {"T2s5c3", "2"},          {"T2s5c4", "200.00"},    {"T2s5c5", ""},
+      {"T2s6c5", ""},           {"T2s7c1", "3"},         {"T2s7c3", "5.00"},
+      {"T2s7c4", "2100.00"},    {"T2s8c1", "2"},         {"T2s8c3", "3"},
+      {"T2s8c4", "1500.00"},    {"T2s9c1", "1"},         {"T2s9c3", "2"},
+      {"T2s9c4", "600.00"},     {"T2s10c3", ""},         {"T2s12c4", "7.00"}};
   for (const auto &[key, value] : cells)
     EXPECT_EQ(r.Cell(key), value) << key;
   std::vector<std::vector<std::string>> rows = r.RowList("R1T31")->Rows();
