@@ -141,6 +141,9 @@ const fss::TFssEdition &ReportEdition() {
                     "EditShifr1",     "EditARus",      "ButtonARus",     "EditKolRab",
                     "EditWomen",      "EditInval",     "EditRabVred",    "EditStr",
                     "EditKopDoc",     "ComboBoxUpoln", "EditNameRuk",    "EditDocUpoln"};
+    // The correction number's line carries the period with its number, the year and the
+    // termination mark, each after its caption.
+    w.TitleLines = {{"EditNomKorr", "ComboBoxPeriod", "EditYear", "ComboBoxLikvid"}};
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The names come only from the card; the organisation's and the address line stand grey, as

@@ -386,6 +386,42 @@ void TitleRowsOrder(QGridLayout *Grid, const std::vector<std::string> &Order) {
     QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
+// Joins title rows into the first one's line: its field, then each other row's caption and
+// field; the rows left empty take no room.
+void TitleLinesJoin(QGridLayout *Grid, const std::vector<std::vector<std::string>> &Lines) {
+  for (const std::vector<std::string> &line : Lines) {
+    std::vector<int> rows;
+    for (const std::string &name : line)
+      for (int i = 0; i < Grid->count(); ++i) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        Grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        if (column == 1 && Grid->itemAt(i)->widget() && TitleRowName(Grid->itemAt(i)) == name) {
+          rows.push_back(row);
+          break;
+        }
+      }
+    if (rows.size() != line.size() || rows.empty())
+      continue;
+    QWidget *lead = Grid->itemAtPosition(rows[0], 1)->widget();
+    auto *box = new QWidget(lead->parentWidget());
+    auto *h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    Grid->removeWidget(lead);
+    h->addWidget(lead, 1);
+    for (size_t k = 1; k < rows.size(); ++k) {
+      if (QLayoutItem *caption = Grid->itemAtPosition(rows[k], 0))
+        if (QWidget *label = caption->widget()) {
+          Grid->removeWidget(label);
+          h->addWidget(label);
+        }
+      QWidget *field = Grid->itemAtPosition(rows[k], 1)->widget();
+      Grid->removeWidget(field);
+      h->addWidget(field, 1);
+    }
+    Grid->addWidget(box, rows[0], 1);
+  }
+}
+
 } // namespace
 
 void TFssReport::TitlePageMake(QWidget *Page) {
@@ -595,6 +631,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
   if (Edition.PayerBesideRegNum && RadioButtonUL)
     PayerBesideRegNumPut(grid, RadioButtonUL->parentWidget());
   TitleRowsOrder(grid, Edition.TitleOrder);
+  TitleLinesJoin(grid, Edition.TitleLines);
   if (Edition.ListsYellow)
     for (QComboBox *c : Page->findChildren<QComboBox *>())
       c->setStyleSheet(QStringLiteral("QComboBox { background-color: yellow }"));

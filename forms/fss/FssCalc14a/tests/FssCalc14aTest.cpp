@@ -449,20 +449,36 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
   EXPECT_EQ(typed("EditR2T6s1c6", "1.2.3"), "1.2");
 }
 
-// The title page's lines from the top as the form lays them: the correction number, the period,
-// the year and the termination mark under the subordination code, then the name, the codes,
-// the telephone before the cipher, the address, the counts, and the signer last; the Tab key
-// walks them so.
+// The title page's lines from the top as the form lays them: the correction number's line under
+// the subordination code, with the period, its number, the year and the termination mark after
+// it, each after its caption; then the name, the codes, the telephone before the cipher, the
+// address, the counts, and the signer last; the Tab key walks them so.
 TEST_F(FssCalc14aWindow, TitleLinesInTheFormsOrder) {
   fss::TFssReport &r = *Form;
-  fss::FormLinesTopDownExpect(
-      r, {"EditStrNum", "RadioButtonUL",  "EditKod_Podch", "EditNomKorr", "ComboBoxPeriod",
-          "EditYear",   "ComboBoxLikvid", "EditName",      "EditINN",     "EditKPP",
-          "EditOGRN",   "EditTelIsp",     "EditShifr1",    "EditARus",    "ButtonARus",
-          "EditKolRab", "EditWomen",      "EditInval",     "EditRabVred", "EditStr",
-          "EditKopDoc", "ComboBoxUpoln",  "EditNameRuk",   "EditDocUpoln"});
+  fss::FormLinesTopDownExpect(r, {"EditStrNum",  "RadioButtonUL", "EditKod_Podch", "EditNomKorr",
+                                  "EditName",    "EditINN",       "EditKPP",       "EditOGRN",
+                                  "EditTelIsp",  "EditShifr1",    "EditARus",      "ButtonARus",
+                                  "EditKolRab",  "EditWomen",     "EditInval",     "EditRabVred",
+                                  "EditStr",     "EditKopDoc",    "ComboBoxUpoln", "EditNameRuk",
+                                  "EditDocUpoln"});
   EXPECT_EQ(fss::FormTopOf(r, "EditStrNumObos"), fss::FormTopOf(r, "EditStrNum"));
-  EXPECT_EQ(fss::FormTopOf(r, "EditPromRas"), fss::FormTopOf(r, "ComboBoxPeriod"));
+  // One line, left to right: each field after its caption.
+  std::vector<QWidget *> line;
+  for (const char *name :
+       {"EditNomKorr", "ComboBoxPeriod", "EditPromRas", "EditYear", "ComboBoxLikvid"})
+    line.push_back(r.Control(name));
+  for (size_t i = 1; i < line.size(); ++i)
+    EXPECT_TRUE(fss::SameLineBefore(line[i - 1], line[i])) << i;
+  for (const auto &[caption, field] : {std::pair{"Отчетный период", "ComboBoxPeriod"},
+                                       {"Календарный год", "EditYear"},
+                                       {"Прекращение деятельности", "ComboBoxLikvid"}}) {
+    const QLabel *label = nullptr;
+    for (QLabel *l : r.Control("EditNomKorr")->parentWidget()->findChildren<QLabel *>())
+      if (QtToCp(l->text()) == caption)
+        label = l;
+    ASSERT_NE(label, nullptr) << caption;
+    EXPECT_TRUE(fss::SameLineBefore(const_cast<QLabel *>(label), r.Control(field))) << caption;
+  }
   EXPECT_EQ(fss::FormTopOf(r, "EditShifr3"), fss::FormTopOf(r, "EditShifr1"));
   EXPECT_EQ(r.Control("EditYear")->nextInFocusChain(), r.Control("ComboBoxLikvid"));
   EXPECT_EQ(r.Control("ComboBoxLikvid")->nextInFocusChain(), r.Control("EditName"));
