@@ -136,6 +136,11 @@ TEST_F(FssCalc14aWindow, TableThreeAreaNamedAsTheForm) {
   fss::FormTableAreasExpect(*Form, {{"ScrollBox4", "EditR1T3s1c3"}});
 }
 
+// The 2014 form asks before closing only after a change of the organisation, not of a value typed.
+TEST_F(FssCalc14aWindow, CloseAsksOnlyAfterTheOrganisation) {
+  CloseAsksOnlyAfterTheOrganisationExpect();
+}
+
 TEST_F(FssCalc14aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
 // Choosing the organisation the 2014 report already has refills its title page and marks it.
