@@ -601,8 +601,14 @@ TEST_F(FssCalc14aWindow, DisabledPersonAdded) {
   TLxBase empty;
   r.LoadFields(empty);
   std::string caption;
-  User().In("FormSmall").Then([&caption](QDialog *d) {
+  std::vector<std::string> sums;
+  User().In("FormSmall").Then([&caption, &sums](QDialog *d) {
     caption = QtToCp(d->windowTitle());
+    // Each amount beside its caption.
+    for (const char *f : {"EditSumVsego", "EditBefore", "EditMonth1", "EditMonth2", "EditMonth3"})
+      for (QLabel *l : d->findChildren<QLabel *>())
+        if (l->buddy() == d->findChild<QWidget *>(QString::fromLatin1(f)))
+          sums.push_back(QtToCp(l->text()));
     TypeInto(d, "EditName0", "петров");
     TypeInto(d, "EditSDate1", "10.01.2014");
     TypeInto(d, "EditSDate2", "31.02.2014");
@@ -614,6 +620,8 @@ TEST_F(FssCalc14aWindow, DisabledPersonAdded) {
   r.RowList("R1T31")->Add();
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(caption, "Раздел 3.1");
+  EXPECT_EQ(sums, (std::vector<std::string>{"Всего с начала расчетного периода",
+                                            "Предыдущий период", "1 месяц", "2 месяц", "3 месяц"}));
   EXPECT_TRUE(r.Modified);
   TLxBase card;
   r.SaveFields(card);
