@@ -88,6 +88,8 @@ std::vector<TLxFieldRow> RowsOf(const TSmallDisabledEdition &E) {
   };
   const char *const captions[] = {"Всего с начала расчетного периода", "Предыдущий период",
                                   "1 месяц", "2 месяц", "3 месяц"};
+  const char *const labels[] = {"LabelSumVsego", "LabelBefore", "LabelMonth1", "LabelMonth2",
+                                "LabelMonth3"};
   for (size_t i = 0; i < SmallDisabledAmounts.size(); ++i) {
     if (i == 2)
       r.push_back({.Label = "LabelMonths",
@@ -95,7 +97,7 @@ std::vector<TLxFieldRow> RowsOf(const TSmallDisabledEdition &E) {
                    .Line = 9,
                    .Span = 2});
     r.push_back({.Name = SmallDisabledAmounts[i],
-                 .Label = nullptr,
+                 .Label = labels[i],
                  .Caption = captions[i],
                  .Line = int(i < 2 ? 7 + i : 8 + i),
                  .Keys = EditKeyAmount,

@@ -119,6 +119,16 @@ const fss::TFssEdition &ReportEdition() {
                                     fss::f2014::Table6Of(PrintFlags()).Section);
     for (fss::THeading &h : fss::f2014::FormHeadings(PrintFlags()))
       w.Headings.push_back(std::move(h));
+    // The form names the sub-headings of tables 4.1, 4.2 and 4.4 "_Top2" and their numbers
+    // "_Top3", as their printed pages take them.
+    for (fss::THeading &h : w.Headings)
+      for (const std::string t : {"41", "42", "44"}) {
+        const std::string stem = "LabelR1T" + t + "_Top";
+        if (h.Name == stem + "2")
+          h.Name = stem + "3";
+        else if (h.Name == stem + "1")
+          h.Name = stem + "2";
+      }
     // Table 3.1's list is headed and noted as the print has it.
     for (fss::THeading &h : fss::f2014::List31Headings(PrintFlags()))
       w.Headings.push_back(std::move(h));
@@ -141,6 +151,9 @@ const fss::TFssEdition &ReportEdition() {
                     "EditShifr1",     "EditARus",      "ButtonARus",     "EditKolRab",
                     "EditWomen",      "EditInval",     "EditRabVred",    "EditStr",
                     "EditKopDoc",     "ComboBoxUpoln", "EditNameRuk",    "EditDocUpoln"};
+    // The correction number's line carries the period with its number, the year and the
+    // termination mark, each after its caption.
+    w.TitleLines = {{"EditNomKorr", "ComboBoxPeriod", "EditYear", "ComboBoxLikvid"}};
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The names come only from the card; the organisation's and the address line stand grey, as

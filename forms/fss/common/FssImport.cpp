@@ -161,6 +161,8 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
   if (scaled) {
     const std::string scale = Books.PathSystem + E.TariffScaleBook + ".LXB";
     if (E.ScaleOptional && !TForeignBase(scale).Available()) {
+      // Named with the other missing files, the contributions left empty as without the scale
+      // (house decision 7: a step that failed says so).
       got.Missing.push_back(scale);
       scaled = false;
     } else if (!Books.TariffScaleRead(E.TariffScaleBook, tariffScale))

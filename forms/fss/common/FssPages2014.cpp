@@ -866,6 +866,12 @@ const TTable10Words &Table10Of(const TPrintFlags &F) {
 
 // Table 10 of the assessment of working conditions, its values as the window holds them, and
 // its footnote after the foot where the form has one.
+// Table 10's footnote, under its tab's cells and its printed table alike.
+constexpr const char *Table10Note =
+    "* и (или) в соответствии со статьей 27 Федерального закона от 28 декабря 2013 г. №426-ФЗ "
+    "(\"Российская газета\" от 30 декабря 2013 г. №295) результаты аттестации рабочих мест по "
+    "условиям труда.";
+
 void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable10Words &W, bool Note) {
   P.HeadWrite(true);
   P.Page.TextParWrite(W.Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
@@ -895,10 +901,7 @@ void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable10Wo
   if (!Note)
     return;
   P.Page.ParWrite();
-  P.Page.TextParWrite("* и (или) в соответствии со статьей 27 Федерального закона от 28 декабря "
-                      "2013 г. №426-ФЗ (\"Российская газета\" от 30 декабря 2013 г. №295) "
-                      "результаты аттестации рабочих мест по условиям труда.",
-                      {.Size = 12});
+  P.Page.TextParWrite(Table10Note, {.Size = 12});
 }
 
 } // namespace
@@ -1655,6 +1658,8 @@ std::vector<THeading> FormHeadings(const TPrintFlags &F) {
   add("TabSheetR2T8", {Table8Of(F).Title}, Table8Of(F).Number);
   add("TabSheetR2T9", {Table9.Title}, Table9.Number);
   add("TabSheetR2T10", {Table10Of(F).Title}, "Таблица 10");
+  if (F.Table10Note)
+    h.push_back({"TabSheetR2T10", "LabelR2T10down0", Table10Note});
   return h;
 }
 

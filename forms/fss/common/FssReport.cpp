@@ -386,6 +386,42 @@ void TitleRowsOrder(QGridLayout *Grid, const std::vector<std::string> &Order) {
     QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
+// Joins title rows into the first one's line: its field, then each other row's caption and
+// field; the rows left empty take no room.
+void TitleLinesJoin(QGridLayout *Grid, const std::vector<std::vector<std::string>> &Lines) {
+  for (const std::vector<std::string> &line : Lines) {
+    std::vector<int> rows;
+    for (const std::string &name : line)
+      for (int i = 0; i < Grid->count(); ++i) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        Grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        if (column == 1 && Grid->itemAt(i)->widget() && TitleRowName(Grid->itemAt(i)) == name) {
+          rows.push_back(row);
+          break;
+        }
+      }
+    if (rows.size() != line.size() || rows.empty())
+      continue;
+    QWidget *lead = Grid->itemAtPosition(rows[0], 1)->widget();
+    auto *box = new QWidget(lead->parentWidget());
+    auto *h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    Grid->removeWidget(lead);
+    h->addWidget(lead, 1);
+    for (size_t k = 1; k < rows.size(); ++k) {
+      if (QLayoutItem *caption = Grid->itemAtPosition(rows[k], 0))
+        if (QWidget *label = caption->widget()) {
+          Grid->removeWidget(label);
+          h->addWidget(label);
+        }
+      QWidget *field = Grid->itemAtPosition(rows[k], 1)->widget();
+      Grid->removeWidget(field);
+      h->addWidget(field, 1);
+    }
+    Grid->addWidget(box, rows[0], 1);
+  }
+}
+
 } // namespace
 
 void TFssReport::TitlePageMake(QWidget *Page) {
@@ -595,6 +631,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
   if (Edition.PayerBesideRegNum && RadioButtonUL)
     PayerBesideRegNumPut(grid, RadioButtonUL->parentWidget());
   TitleRowsOrder(grid, Edition.TitleOrder);
+  TitleLinesJoin(grid, Edition.TitleLines);
   if (Edition.ListsYellow)
     for (QComboBox *c : Page->findChildren<QComboBox *>())
       c->setStyleSheet(QStringLiteral("QComboBox { background-color: yellow }"));
@@ -1520,6 +1557,8 @@ bool TFssReport::RunReport() {
     TitleSet("ГОД", Values[dvYear]);
   };
   documentValues();
+  // A card that is there but unreadable is told and the window stays shut: opened on the
+  // defaults, its save would overwrite the report (a lost-data fault mended).
   if (!CardLoadTold(Ini)) {
     Firm.Release();
     return false;
@@ -1556,7 +1595,8 @@ void TFssReport::BitBtnOKClick() {
     back[dvStatus] = StrOfInt(IntOfStr(Title("НКР")));
   back[dvPeriod] = Title("ПЕР") + " / " + Title("МЕЖ");
   back[dvYear] = Title("ГОД");
-  // Written while the window is open: a failed write keeps it with the values.
+  // Written while the window is open: a failed write keeps it with the values (house decision
+  // 8).
   if (!CardSaveTold(Ini))
     return;
   Values = back;

@@ -297,6 +297,9 @@ struct TFssEdition : TFssSwitches, TFssCaptions {
   // buttons' row "ButtonARus"); empty: the keys' order, then the name, the address and the
   // termination mark.
   std::vector<std::string> TitleOrder = {};
+  // Title rows the form lays on one line, each by its field: the first row's field, then each
+  // other row's caption and field after it, left to right.
+  std::vector<std::vector<std::string>> TitleLines = {};
   // Hints of controls by name where a form gives them otherwise than its family (a caption's
   // "(стр.1 + ...)", a button's none).
   std::vector<std::pair<std::string, std::string>> Hints = {};

@@ -160,7 +160,7 @@ void FssXmlRun(TFssReport &R, const TFssRunEdition &E) {
 void FssPrintRun(TFssReport &R, const TFssRunEdition &E) {
   if (E.PrintLogAlways)
     LogWrite(0, "Печать...");
-  // A print that could not be made says so in the log, not that it ended.
+  // A print that could not be made says so in the log, not that it ended (house decision 7).
   bool told = false;
   if (!E.PrintChecks || R.Edition.Check(R, false)) {
     const THeadVar &g = R.Host.Globals();

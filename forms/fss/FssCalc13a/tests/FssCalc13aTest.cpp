@@ -58,6 +58,11 @@ TEST_F(FssCalc13aWindow, PresenceBoxesOnTheirOwnPanels) {
 }
 
 // The 2013 form opens with the focus on its tabs.
+// The 2013 form asks before closing only after a change of the organisation, not of a value typed.
+TEST_F(FssCalc13aWindow, CloseAsksOnlyAfterTheOrganisation) {
+  CloseAsksOnlyAfterTheOrganisationExpect();
+}
+
 TEST_F(FssCalc13aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
 // The 2013 form's table 5 as its labels word it: "В том числе" over the five kinds, the heads

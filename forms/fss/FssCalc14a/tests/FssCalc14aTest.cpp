@@ -136,6 +136,11 @@ TEST_F(FssCalc14aWindow, TableThreeAreaNamedAsTheForm) {
   fss::FormTableAreasExpect(*Form, {{"ScrollBox4", "EditR1T3s1c3"}});
 }
 
+// The 2014 form asks before closing only after a change of the organisation, not of a value typed.
+TEST_F(FssCalc14aWindow, CloseAsksOnlyAfterTheOrganisation) {
+  CloseAsksOnlyAfterTheOrganisationExpect();
+}
+
 TEST_F(FssCalc14aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
 // Choosing the organisation the 2014 report already has refills its title page and marks it.
@@ -247,7 +252,11 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
         {"LabelR2T6_Top2", "Таблица 6"},
         {"LabelR1T3_Top0", "РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
         {"LabelR1T3_Top1", "Таблица 3"},
-        {"LabelR1T41_Top2", "Таблица 4.1"},
+        {"LabelR1T41_Top3", "Таблица 4.1"},
+        {"LabelR1T41_Top2", "Для организаций, уставной капитал которых полностью состоит из "
+                            "вкладов общественных организаций инвалидов"},
+        {"LabelR1T42_Top3", "Таблица 4.2"},
+        {"LabelR1T44_Top3", "Таблица 4.4"},
         {"LabelR2T9_Top1", "Таблица 9"},
         {"LabelR1T5_Down1", "<**> Социальное пособие на погребение или возмещение стоимости "
                             "гарантированного перечня услуг по погребению"}})
@@ -300,6 +309,25 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
         << b;
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
+}
+
+// The 2014 form loads its headcounts as the card holds them, trimmed only.
+TEST_F(FssCalc14aWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
+
+// The 2014 form's table 10 tab carries the footnote of its "*" under the cells, as the printed
+// table does.
+TEST_F(FssCalc14aWindow, Table10NotedUnderItsCells) {
+  fss::TFssReport &r = *Form;
+  fss::FormTablesTicked(r);
+  fss::FormTabOf(r, fss::FormControl(r, "EditR2T10s2k8"));
+  EXPECT_EQ(fss::FormLabel(r, "LabelR2T10down0"),
+            "* и (или) в соответствии со статьей 27 Федерального закона от 28 декабря 2013 г. "
+            "№426-ФЗ (\"Российская газета\" от 30 декабря 2013 г. №295) результаты аттестации "
+            "рабочих мест по условиям труда.");
+  ASSERT_NE(fss::FormControl(r, "LabelR2T10down0"), nullptr);
+  EXPECT_TRUE(
+      fss::FormControl(r, "TabSheetR2T10")->isAncestorOf(fss::FormControl(r, "LabelR2T10down0")));
+  fss::FormLinesTopDownExpect(r, {"LabelR2T10_Top0", "EditR2T10s2k8", "LabelR2T10down0"});
 }
 
 // A new card: the correction number "000", the first signer, the four quarters, no mark
@@ -430,20 +458,36 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
   EXPECT_EQ(typed("EditR2T6s1c6", "1.2.3"), "1.2");
 }
 
-// The title page's lines from the top as the form lays them: the correction number, the period,
-// the year and the termination mark under the subordination code, then the name, the codes,
-// the telephone before the cipher, the address, the counts, and the signer last; the Tab key
-// walks them so.
+// The title page's lines from the top as the form lays them: the correction number's line under
+// the subordination code, with the period, its number, the year and the termination mark after
+// it, each after its caption; then the name, the codes, the telephone before the cipher, the
+// address, the counts, and the signer last; the Tab key walks them so.
 TEST_F(FssCalc14aWindow, TitleLinesInTheFormsOrder) {
   fss::TFssReport &r = *Form;
-  fss::FormLinesTopDownExpect(
-      r, {"EditStrNum", "RadioButtonUL",  "EditKod_Podch", "EditNomKorr", "ComboBoxPeriod",
-          "EditYear",   "ComboBoxLikvid", "EditName",      "EditINN",     "EditKPP",
-          "EditOGRN",   "EditTelIsp",     "EditShifr1",    "EditARus",    "ButtonARus",
-          "EditKolRab", "EditWomen",      "EditInval",     "EditRabVred", "EditStr",
-          "EditKopDoc", "ComboBoxUpoln",  "EditNameRuk",   "EditDocUpoln"});
+  fss::FormLinesTopDownExpect(r, {"EditStrNum",  "RadioButtonUL", "EditKod_Podch", "EditNomKorr",
+                                  "EditName",    "EditINN",       "EditKPP",       "EditOGRN",
+                                  "EditTelIsp",  "EditShifr1",    "EditARus",      "ButtonARus",
+                                  "EditKolRab",  "EditWomen",     "EditInval",     "EditRabVred",
+                                  "EditStr",     "EditKopDoc",    "ComboBoxUpoln", "EditNameRuk",
+                                  "EditDocUpoln"});
   EXPECT_EQ(fss::FormTopOf(r, "EditStrNumObos"), fss::FormTopOf(r, "EditStrNum"));
-  EXPECT_EQ(fss::FormTopOf(r, "EditPromRas"), fss::FormTopOf(r, "ComboBoxPeriod"));
+  // One line, left to right: each field after its caption.
+  std::vector<QWidget *> line;
+  for (const char *name :
+       {"EditNomKorr", "ComboBoxPeriod", "EditPromRas", "EditYear", "ComboBoxLikvid"})
+    line.push_back(r.Control(name));
+  for (size_t i = 1; i < line.size(); ++i)
+    EXPECT_TRUE(fss::SameLineBefore(line[i - 1], line[i])) << i;
+  for (const auto &[caption, field] : {std::pair{"Отчетный период", "ComboBoxPeriod"},
+                                       {"Календарный год", "EditYear"},
+                                       {"Прекращение деятельности", "ComboBoxLikvid"}}) {
+    const QLabel *label = nullptr;
+    for (QLabel *l : r.Control("EditNomKorr")->parentWidget()->findChildren<QLabel *>())
+      if (QtToCp(l->text()) == caption)
+        label = l;
+    ASSERT_NE(label, nullptr) << caption;
+    EXPECT_TRUE(fss::SameLineBefore(const_cast<QLabel *>(label), r.Control(field))) << caption;
+  }
   EXPECT_EQ(fss::FormTopOf(r, "EditShifr3"), fss::FormTopOf(r, "EditShifr1"));
   EXPECT_EQ(r.Control("EditYear")->nextInFocusChain(), r.Control("ComboBoxLikvid"));
   EXPECT_EQ(r.Control("ComboBoxLikvid")->nextInFocusChain(), r.Control("EditName"));
@@ -557,8 +601,14 @@ TEST_F(FssCalc14aWindow, DisabledPersonAdded) {
   TLxBase empty;
   r.LoadFields(empty);
   std::string caption;
-  User().In("FormSmall").Then([&caption](QDialog *d) {
+  std::vector<std::string> sums;
+  User().In("FormSmall").Then([&caption, &sums](QDialog *d) {
     caption = QtToCp(d->windowTitle());
+    // Each amount beside its caption.
+    for (const char *f : {"EditSumVsego", "EditBefore", "EditMonth1", "EditMonth2", "EditMonth3"})
+      for (QLabel *l : d->findChildren<QLabel *>())
+        if (l->buddy() == d->findChild<QWidget *>(QString::fromLatin1(f)))
+          sums.push_back(QtToCp(l->text()));
     TypeInto(d, "EditName0", "петров");
     TypeInto(d, "EditSDate1", "10.01.2014");
     TypeInto(d, "EditSDate2", "31.02.2014");
@@ -570,6 +620,8 @@ TEST_F(FssCalc14aWindow, DisabledPersonAdded) {
   r.RowList("R1T31")->Add();
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(caption, "Раздел 3.1");
+  EXPECT_EQ(sums, (std::vector<std::string>{"Всего с начала расчетного периода",
+                                            "Предыдущий период", "1 месяц", "2 месяц", "3 месяц"}));
   EXPECT_TRUE(r.Modified);
   TLxBase card;
   r.SaveFields(card);
@@ -1277,11 +1329,11 @@ TEST_F(FssCalc14aImport, HalfYearFromThreeProducts) {
       {"T2s1c1", "2"},          {"T2s1c3", "8.00"},      {"T2s1c4", "1600.00"},
       {"T2s1c5", ""},           {"T2s2c1", ""},          {"T2s2c4", ""},
       {"T2s3c1", "1"},          {"T2s3c3", "140.00"},    {"T2s3c4", "50000.00"},
-      {"T2s5c3", "2"},          {"T2s5c4", "200.00"},    {"T2s5c5", ""},  {"T2s6c5", ""},
-      {"T2s7c1", "3"},          {"T2s7c3", "5.00"},      {"T2s7c4", "2100.00"},
-      {"T2s8c1", "2"},          {"T2s8c3", "3"},         {"T2s8c4", "1500.00"},
-      {"T2s9c1", "1"},          {"T2s9c3", "2"},         {"T2s9c4", "600.00"},
-      {"T2s10c3", ""},          {"T2s12c4", "7.00"}};
+      {"T2s5c3", "2"},          {"T2s5c4", "200.00"},    {"T2s5c5", ""},
+      {"T2s6c5", ""},           {"T2s7c1", "3"},         {"T2s7c3", "5.00"},
+      {"T2s7c4", "2100.00"},    {"T2s8c1", "2"},         {"T2s8c3", "3"},
+      {"T2s8c4", "1500.00"},    {"T2s9c1", "1"},         {"T2s9c3", "2"},
+      {"T2s9c4", "600.00"},     {"T2s10c3", ""},         {"T2s12c4", "7.00"}};
   for (const auto &[key, value] : cells)
     EXPECT_EQ(r.Cell(key), value) << key;
   std::vector<std::vector<std::string>> rows = r.RowList("R1T31")->Rows();

@@ -120,6 +120,45 @@ protected:
     EXPECT_EQ(User().Pending(), 0u);
     return User().Captions;
   }
+  // Values typed and then Отменить close the window without a question; after the organisation
+  // is dropped Отменить asks "Вернуться"/"Отменить": the first keeps the window with the focus
+  // on Сохранить, the second closes it.
+  void CloseAsksOnlyAfterTheOrganisationExpect() {
+    TDocValues v = Values;
+    v[dvFirm] = CardAdd("Ромашка");
+    User().In("FormMain").Then([](QDialog *d) {
+      static_cast<QLineEdit *>(static_cast<TFssReport &>(*d).Control("EditKolRab"))
+          ->setText(QStringLiteral("12"));
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(WindowHost.Execute(v));
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(User().BoxLines(), std::vector<std::string>{});
+    User().Reset();
+    bool kept = false;
+    std::string focus;
+    User().In("FormMain").Then([&kept, &focus](QDialog *d) {
+      ClickButton(d, "BitBtnFirmClear");
+      ClickButton(d, "BitBtnCancel");
+      kept = d->isVisible() && d->result() == 0;
+      focus = d->focusWidget() ? QtToCp(d->focusWidget()->objectName()) : "";
+      ClickButton(d, "BitBtnCancel");
+    });
+    User().In("Внимание!").Answer(mrOK);
+    User().In("Внимание!").Answer(mrCancel);
+    EXPECT_FALSE(WindowHost.Execute(v));
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(focus, "BitBtnOK");
+    std::vector<std::string> asked;
+    for (const auto &seen : User().Seen)
+      if (!seen.Box.Kind.empty())
+        asked.push_back(seen.Box.Text + "|" + seen.Box.Buttons.at(0) + "|" +
+                        seen.Box.Buttons.at(1));
+    const std::string q = "\rВ декларацию были внесены изменения!\rОтменить их или вернуться "
+                          "для сохранения?\r|Вернуться|Отменить";
+    EXPECT_EQ(asked, (std::vector<std::string>{q, q}));
+  }
   // Without the address directory the window says so at each build of the address line (the
   // organisation's fill and the defaults at opening, the clear button) and at the address
   // entry, and leaves the line as it was; the clear button empties the parts all the same.
