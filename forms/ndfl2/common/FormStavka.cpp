@@ -1100,9 +1100,13 @@ QWidget *NoticeFieldsMake(QWidget *Parent,
   }
   EditKeyPressSet(Fields.Date, DateKeyFilter);
   EditKeyPressSet(Fields.FNS, EditKeyDigits);
-  QObject::connect(Fields.Date, &QLineEdit::textChanged, Fields.Date, [Fields] {
+  const auto weekday = [Fields] {
     Fields.DateInfo->setText(CpToQt(WeekdayNameOfDate(TextOf(Fields.Date), "ДД.ММ.ГГГГ")));
-  });
+  };
+  QObject::connect(Fields.Date, &QLineEdit::textChanged, Fields.Date, weekday);
+  // A load that sets the text the edit already shows (a card without the date) changes
+  // nothing: the label shows the empty date's value from the start.
+  weekday();
   return group;
 }
 
