@@ -20,12 +20,13 @@ enum class TFileIdAgent { None, Checked, CheckedKppChars, Unchecked };
 // YYYYMMDD or as DDMMYYYY.
 enum class TFileIdDate { FromText, Ymd, YmdOr20010101, DmyOr01012001 };
 
+// An edition's rules of its file's name; no defaults, so that every edition names each one.
 struct TFileIdRules {
   const char *Prefix; // "NO_ENVD"
-  TFileIdOffice Office = TFileIdOffice::ZerosWhenEmpty;
-  TFileIdPayer Payer = TFileIdPayer::Padded;
-  TFileIdAgent Agent = TFileIdAgent::Checked;
-  TFileIdDate Date = TFileIdDate::FromText;
+  TFileIdOffice Office;
+  TFileIdPayer Payer;
+  TFileIdAgent Agent;
+  TFileIdDate Date;
 };
 
 struct TFileIdValues {

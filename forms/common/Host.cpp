@@ -165,10 +165,10 @@ void HostValuesPut(const std::array<char *, dvCount> &Bufs, const TDocValues &Va
 THost::THost(THostEdition Edition) : FEdition(std::move(Edition)) {
   FGlobals = FEdition.GlobalsMake
                  ? FEdition.GlobalsMake()
-                 : std::make_unique<THeadVar>(FEdition.PrintFile, FEdition.DllFirmDefault);
+                 : std::make_unique<THeadVar>(FEdition.PrintFile, FEdition.Rules.DllFirmDefault);
   if (!FEdition.PrintFile.empty())
     FGlobals->PrintFileNameSet(FEdition.PrintFile);
-  FGlobals->DllFirmRuleSet(FEdition.DllFirmDefault, FEdition.DllFirmKept);
+  FGlobals->DllFirmRuleSet(FEdition.Rules.DllFirmDefault, FEdition.Rules.DllFirmKept);
 }
 
 THost::~THost() = default;
@@ -186,7 +186,7 @@ void THost::LogEnable() const {
   // one).
   LogFileEnable();
   const std::string &v = FEdition.Version;
-  switch (FEdition.VersionLine) {
+  switch (FEdition.Rules.VersionLine) {
   case TVersionLine::None:
     break;
   case TVersionLine::Quoted:
@@ -203,8 +203,8 @@ void THost::LogEnable() const {
 }
 
 void THost::LogDisable() const {
-  if (FEdition.VersionLine != TVersionLine::None)
-    LogWrite(0, std::string(20, FEdition.LogClosing));
+  if (FEdition.Rules.VersionLine != TVersionLine::None)
+    LogWrite(0, std::string(20, FEdition.Rules.LogClosing));
   ModuleLogOf(*FGlobals).LogDisable();
 }
 
@@ -214,11 +214,11 @@ void THost::IconDefine(const char *Png, int32_t Size) {
 
 bool THost::Execute(TDocValues &Values) {
   THeadVar &g = *FGlobals;
-  const bool current = FEdition.Orgs == TOrgsGeneration::Current;
+  const bool current = FEdition.Rules.Orgs == TOrgsGeneration::Current;
   UiReady();
   FGuid = StampGuid();
   TUndo undo;
-  if (FEdition.LogOwn) {
+  if (FEdition.Rules.LogOwn) {
     LogDefine();
     LogEnable();
     undo.Add([this] { LogDisable(); });
@@ -250,7 +250,7 @@ bool THost::Execute(TDocValues &Values) {
   }
 
   // Loading: the organisations module with its box, then the others.
-  const bool logged = FEdition.OrgsLoadLogged;
+  const bool logged = FEdition.Rules.OrgsLoadLogged;
   if (logged)
     LogWrite(0, "Загрузка модуля \"Организации\"...");
   if (!orgs->LoadWarn())
@@ -386,13 +386,14 @@ bool THost::VeveChange(const std::string &OldKind, const std::string &NewKind) {
 }
 
 TDllOrgs08a *THost::Orgs08a() const {
-  return FOrgs && FEdition.Orgs == TOrgsGeneration::Current ? static_cast<TDllOrgs08a *>(FOrgs)
-                                                            : nullptr;
+  return FOrgs && FEdition.Rules.Orgs == TOrgsGeneration::Current
+             ? static_cast<TDllOrgs08a *>(FOrgs)
+             : nullptr;
 }
 
 TDllOrgs07a *THost::Orgs07a() const {
-  return FOrgs && FEdition.Orgs == TOrgsGeneration::Older ? static_cast<TDllOrgs07a *>(FOrgs)
-                                                          : nullptr;
+  return FOrgs && FEdition.Rules.Orgs == TOrgsGeneration::Older ? static_cast<TDllOrgs07a *>(FOrgs)
+                                                                : nullptr;
 }
 
 TLxDllFrm *THost::Module(const std::string &FileName) const {

@@ -68,44 +68,52 @@ using THostChangeList =
 // document is of the new kind.
 using THostChange = std::function<bool(const std::string &OldKind, const std::string &NewKind)>;
 
+// The rules of the entry points that each edition's Parts word: no defaults, so that every
+// edition names each one in its own file (a designated initializer that leaves one out does
+// not build, and the members being const, neither does a table made without them).
+struct THostRules {
+  const TVersionLine VersionLine;
+  // The character of LogDisable's line.
+  const char LogClosing;
+  // Execute defines and enables the plug-in's own log writer before anything else and
+  // disables it once everything else is undone.
+  const bool LogOwn;
+  // The organisations module: its generation, the name before DllFirmSet and whether
+  // DllFirmSet keeps that name whatever it is given.
+  const TOrgsGeneration Orgs;
+  const std::string DllFirmDefault;
+  const bool DllFirmKept;
+  // Execute writes the organisations module's loading and unloading into the log, a line
+  // before each and one after.
+  const bool OrgsLoadLogged;
+};
+
 struct THostEdition {
   std::string Version;   // what VersionYYYYMMDD gives: "20181005"
   std::string LogPrefix; // heads the log lines: "ImputedDecl17a: "
-  TVersionLine VersionLine = TVersionLine::Quoted;
-  // Execute defines and enables the plug-in's own log writer before anything else and
-  // disables it once everything else is undone.
-  bool LogOwn = false;
   std::string PrintFile; // the document folder's print file: "Poyasn.rtf"
-  char LogClosing = '~'; // the character of LogDisable's line
+  THostRules Rules;
 
-  // The organisations module: its generation, the name before DllFirmSet and whether
-  // DllFirmSet keeps that name whatever it is given.
-  TOrgsGeneration Orgs = TOrgsGeneration::Current;
-  std::string DllFirmDefault = "Orgs08a.dll";
-  bool DllFirmKept = true;
-  // Execute writes the organisations module's loading and unloading into the log, a line
-  // before each and one after.
-  bool OrgsLoadLogged = false;
   // The modules bound by Execute after it, in the order of binding.
-  std::vector<THostModule> Modules;
+  std::vector<THostModule> Modules = {};
   // The other products' folders looked up by Execute and VeveChange (THeadVar names).
-  std::vector<std::string> ProductFolders;
+  std::vector<std::string> ProductFolders = {};
 
   // The record file of the document folder that Execute makes usable before the window, and
   // its store; no maker: the declaration record (TD060Use). No file: the document has no
   // record of its own (its windows open theirs) and the window gets the store unopened.
   std::string RecordFile = "Main.LXB";
-  std::function<std::unique_ptr<TLxBUse>()> RecordMake;
+  std::function<std::unique_ptr<TLxBUse>()> RecordMake = {};
   // The values given back after a save, each at most 1023 characters; the others go back as
   // they came.
   std::vector<TDocValue> SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
   // The plug-in's globals of its family's variant; none: the common THeadVar. The edition's
   // print file and organisations module rule apply to either.
-  std::function<std::unique_ptr<THeadVar>()> GlobalsMake;
+  std::function<std::unique_ptr<THeadVar>()> GlobalsMake = {};
 
-  THostWindow Window;
-  THostChangeList ChangeList;
-  THostChange Change;
+  THostWindow Window = {};
+  THostChangeList ChangeList = {};
+  THostChange Change = {};
 };
 
 // The change between kinds whose documents keep the same files: VeveChangePossible offers the

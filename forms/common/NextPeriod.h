@@ -81,16 +81,17 @@ enum class TPeriodWording {
   Named, // (21) "1 квартал-2018", and the no-successor message names the period
 };
 
-// An edition's next-period command.
+// An edition's next-period command; its wording and number rules have no defaults, so that
+// every edition names them.
 struct TNextPeriodEdition {
   std::vector<TPeriodStep> Steps = {};
   TCarryTable Carry = {};
-  TPeriodWording Wording = TPeriodWording::Items;
+  TPeriodWording Wording;
   // Shown when no period is chosen; empty: the window's first period is chosen instead.
-  std::string NoPeriodText = "Не указан текущий отчетный период!";
-  std::string MessageCaption = "Сообщение";
-  std::string MessageButton = "Вернуться"; // of the no-period and no-successor messages
-  TLxNumRules Rules = NumRulesStandard;
+  std::string NoPeriodText;
+  std::string MessageCaption;
+  std::string MessageButton; // of the no-period and no-successor messages
+  TLxNumRules Rules;
 };
 
 // The window the command works on.

@@ -32,7 +32,8 @@ TFileIdValues WithAgent(bool organisation, const std::string &inn, const std::st
   return v;
 }
 
-const TFileIdRules Envd{"NO_ENVD"};
+const TFileIdRules Envd{"NO_ENVD", TFileIdOffice::ZerosWhenEmpty, TFileIdPayer::Padded,
+                        TFileIdAgent::Checked, TFileIdDate::FromText};
 const TFileIdRules Ndfl2Raw{"NO_NDFL2", TFileIdOffice::Raw, TFileIdPayer::Raw, TFileIdAgent::None,
                             TFileIdDate::Ymd};
 const TFileIdRules Ndfl2Dated{"NO_NDFL2", TFileIdOffice::Raw, TFileIdPayer::Raw, TFileIdAgent::None,
@@ -40,9 +41,9 @@ const TFileIdRules Ndfl2Dated{"NO_NDFL2", TFileIdOffice::Raw, TFileIdPayer::Raw,
 const TFileIdRules Ndfl2Dmy{"NO_NDFL2", TFileIdOffice::Raw, TFileIdPayer::Raw, TFileIdAgent::None,
                             TFileIdDate::DmyOr01012001};
 const TFileIdRules EnvdKppChars{"NO_ENVD", TFileIdOffice::ZerosWhenEmpty, TFileIdPayer::Padded,
-                                TFileIdAgent::CheckedKppChars};
+                                TFileIdAgent::CheckedKppChars, TFileIdDate::FromText};
 const TFileIdRules Srchis{"NO_SRCHIS", TFileIdOffice::ZerosWhenEmpty, TFileIdPayer::Padded,
-                          TFileIdAgent::Unchecked};
+                          TFileIdAgent::Unchecked, TFileIdDate::FromText};
 
 TEST(FileId, Cases) {
   const std::string today = YMDToday("");

@@ -363,7 +363,16 @@ TEST_F(THostEntryTest, KindChangeRunsTheEditionsHooks) {
 
 // A plug-in whose edition has no conversion hooks converts nothing.
 TEST(THostInProcess, WithoutHooksNoKindChanges) {
-  kit::THost host(kit::THostEdition{});
+  kit::THost host(kit::THostEdition{.Version = "20181005",
+                                    .LogPrefix = "HostTest: ",
+                                    .PrintFile = {},
+                                    .Rules = {.VersionLine = kit::TVersionLine::Quoted,
+                                              .LogClosing = '~',
+                                              .LogOwn = false,
+                                              .Orgs = kit::TOrgsGeneration::Current,
+                                              .DllFirmDefault = "Orgs08a.dll",
+                                              .DllFirmKept = true,
+                                              .OrgsLoadLogged = false}});
   std::string list = "x";
   EXPECT_FALSE(host.VeveChangePossible("A", "\r", list));
   EXPECT_EQ(list, "x");

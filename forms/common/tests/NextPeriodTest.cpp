@@ -225,7 +225,9 @@ public:
 class NextPeriodTest : public TLxMsgTest {};
 
 const Strings Items = {"03", "06", "09", "12"};
-const TNextPeriodEdition Rsv{Quarters2015, CalculationCarry};
+const TNextPeriodEdition Rsv{
+    Quarters2015, CalculationCarry, TPeriodWording::Items, "Не указан текущий отчетный период!",
+    "Сообщение",  "Вернуться",      NumRulesStandard};
 const char *const Ask = "Внимание!";
 const Strings SetOrCancel = {"Установить", "Отменить"};
 
@@ -307,7 +309,8 @@ TEST_F(NextPeriodTest, RefusalsAndCancelChangeNothing) {
 
 TEST_F(NextPeriodTest, NamedPeriodsAndTheFirstOneChosenWhenNone) {
   TFormCalc w({"21 - 1 квартал", "31 - полугодие", "33 - девять месяцев", "34 - год"});
-  TNextPeriodEdition named{Contributions2017, {}, TPeriodWording::Named, "", "Сообщение", "OK"};
+  TNextPeriodEdition named{Contributions2017, {},   TPeriodWording::Named, "",
+                           "Сообщение",       "OK", NumRulesStandard};
   w.Fill("", " 2018 ");
   BoxExpect(Ask,
             "\nУстановленный период: (21) \"1 квартал-2018\"\n"
@@ -323,7 +326,9 @@ TEST_F(NextPeriodTest, NamedPeriodsAndTheFirstOneChosenWhenNone) {
 
 TEST_F(NextPeriodTest, AutomaticRunAsksOnlyAtTheYearsEnd) {
   TFormCalc w({"", "03", "06", "09", "12"});
-  const TNextPeriodEdition form4{Form4};
+  const TNextPeriodEdition form4{
+      Form4,       {},          TPeriodWording::Items, "Не указан текущий отчетный период!",
+      "Сообщение", "Вернуться", NumRulesStandard};
   w.Fill("", "2017");
   w.Period->setCurrentIndex(0);
   EXPECT_TRUE(NextPeriodRun(form4, w.Host, true));

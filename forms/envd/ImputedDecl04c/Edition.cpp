@@ -14,7 +14,15 @@ const TD060Dictionary Dictionary = {
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   // The organisation, period, status, date and number go back; the year never does.
   kit::THostEdition e = fns::TaxHostRowOlder(
-      "20080903", "ImputedDecl04c: ", "USN.rtf", {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
+      "20080903", "ImputedDecl04c: ",
+      {.VersionLine = kit::TVersionLine::None,
+       .LogClosing = '~',
+       .LogOwn = false,
+       .Orgs = kit::TOrgsGeneration::Older,
+       .DllFirmDefault = "Orgs07a.dll",
+       .DllFirmKept = false,
+       .OrgsLoadLogged = false},
+      "USN.rtf", {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
       [] { return std::make_unique<THeadVarDecl>(); },
       [HostOf](TLxBUse &Record, TDocValues &Values) { return D043Run(HostOf(), Record, Values); },
       {}, HostOf);

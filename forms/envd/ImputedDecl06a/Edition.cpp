@@ -75,7 +75,15 @@ const envd::TD060Of2008Edition Declaration = {
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   // The organisation, period, status, date and number go back; the year never does.
   return fns::TaxHostRowOlder(
-      "20080903", "ImputedDecl06a: ", "USN.rtf", {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
+      "20080903", "ImputedDecl06a: ",
+      {.VersionLine = kit::TVersionLine::None,
+       .LogClosing = '~',
+       .LogOwn = false,
+       .Orgs = kit::TOrgsGeneration::Older,
+       .DllFirmDefault = "Orgs07a.dll",
+       .DllFirmKept = false,
+       .OrgsLoadLogged = false},
+      "USN.rtf", {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
       [] { return std::make_unique<THeadVarDecl>(); },
       [HostOf](TLxBUse &Record, TDocValues &Values) {
         return envd::D060Of2008Run(HostOf(), Record, Values, Declaration);

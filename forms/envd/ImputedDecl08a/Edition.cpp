@@ -130,7 +130,15 @@ TKindTable KindChanges() {
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   // The organisation, period, status, date and number go back; the year never does.
   return fns::TaxHostRowOlder(
-      "20111004", "ImputedDecl08a: ", "ENVD.rtf", {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
+      "20111004", "ImputedDecl08a: ",
+      {.VersionLine = kit::TVersionLine::None,
+       .LogClosing = '~',
+       .LogOwn = false,
+       .Orgs = kit::TOrgsGeneration::Older,
+       .DllFirmDefault = "Orgs07a.dll",
+       .DllFirmKept = false,
+       .OrgsLoadLogged = false},
+      "ENVD.rtf", {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
       [] { return std::make_unique<THeadVarDecl>(); },
       [HostOf](TLxBUse &Record, TDocValues &Values) {
         return envd::D060Of2008Run(HostOf(), Record, Values, Declaration);

@@ -54,8 +54,15 @@ TKindTable KindChanges() {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return fns::TaxHostRowOlder(
-      "20120330", "ImputedDecl10a: ", "ENVD.rtf",
-      {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber},
+      "20120330", "ImputedDecl10a: ",
+      {.VersionLine = kit::TVersionLine::None,
+       .LogClosing = '~',
+       .LogOwn = false,
+       .Orgs = kit::TOrgsGeneration::Older,
+       .DllFirmDefault = "Orgs07a.dll",
+       .DllFirmKept = false,
+       .OrgsLoadLogged = false},
+      "ENVD.rtf", {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber},
       [] { return std::make_unique<THeadVarDecl>(Declaration.K1); },
       [HostOf](TLxBUse &Record, TDocValues &Values) {
         return envd::D060Of2010Run(HostOf(), Record, Values, Declaration);

@@ -19,9 +19,9 @@ namespace envd {
 struct TD060Edition {
   std::string Module = {}; // "ImputedDecl17a"
   std::string Version;     // what VersionYYYYMMDD gives and the log's version line
-  // The log lines' head (empty: the module's name and ": ") and the version line of LogEnable.
+  // The log lines' head (empty: the module's name and ": ") and the entry points' rules.
   std::string LogPrefix;
-  kit::TVersionLine VersionLine;
+  kit::THostRules Host;
   std::string PrintFile;    // the document folder's print file
   std::string Program = {}; // "ТОЛМ: ImputedDecl17a (2018.10.05)"
   std::string Format = {};  // "5.07"

@@ -214,8 +214,16 @@ std::vector<TXmlAttr> D060AddressAttrs() {
           {"Кварт", "Кварт", R::IfText}};
 }
 
-const TFileIdRules D060FileId = {.Prefix = "NO_ENVD"};
-const TFileIdRules D060FileId13 = {.Prefix = "NO_ENVD", .Agent = TFileIdAgent::CheckedKppChars};
+const TFileIdRules D060FileId = {.Prefix = "NO_ENVD",
+                                 .Office = TFileIdOffice::ZerosWhenEmpty,
+                                 .Payer = TFileIdPayer::Padded,
+                                 .Agent = TFileIdAgent::Checked,
+                                 .Date = TFileIdDate::FromText};
+const TFileIdRules D060FileId13 = {.Prefix = "NO_ENVD",
+                                   .Office = TFileIdOffice::ZerosWhenEmpty,
+                                   .Payer = TFileIdPayer::Padded,
+                                   .Agent = TFileIdAgent::CheckedKppChars,
+                                   .Date = TFileIdDate::FromText};
 TXmlTable D060Table13Of(const TD060Edition &Edition) { return Table13Make(Edition); }
 
 TFileId D060FileId13Of(const TDecl13Values &V, const std::string &Guid) {

@@ -735,7 +735,9 @@ void D060NextPeriodRun(const TD060Edition &Edition, fns::TTaxSender &Sender,
   const TNextPeriodEdition next = {.Steps = Edition.NextPeriods,
                                    .Wording = TPeriodWording::Named,
                                    .NoPeriodText = "",
-                                   .MessageButton = "OK"};
+                                   .MessageCaption = "Сообщение",
+                                   .MessageButton = "OK",
+                                   .Rules = NumRulesStandard};
   TNextPeriodHost host =
       NextPeriodHostOf(Sender.Fields.Combo("ComboBoxPeriod"), Sender.Fields.Edit("EditYear"));
   const auto apply = host.Apply;

@@ -17,14 +17,11 @@ kit::THostEdition D060HostEdition(const TD060Edition &Edition, TKindTable Change
 
 kit::THostEdition D060HostEdition(const TD060Edition &Edition, TKindTable Changes,
                                   kit::THost &(*HostOf)(), kit::THostWindow Window) {
-  kit::THostEdition e;
-  e.Version = Edition.Version;
-  e.LogPrefix = Edition.LogPrefix.empty() ? Edition.Module + ": " : Edition.LogPrefix;
-  e.VersionLine = Edition.VersionLine;
-  e.PrintFile = Edition.PrintFile;
-  // The register names the organisations module; without it the older name stands.
-  e.DllFirmDefault = "Orgs07a.dll";
-  e.DllFirmKept = false;
+  kit::THostEdition e{.Version = Edition.Version,
+                      .LogPrefix =
+                          Edition.LogPrefix.empty() ? Edition.Module + ": " : Edition.LogPrefix,
+                      .PrintFile = Edition.PrintFile,
+                      .Rules = Edition.Host};
   // The address directory is needed: the pages' addresses are entered in it.
   e.Modules = {kit::HostAddrDir08a(false, true)};
   e.GlobalsMake = [&Edition] { return std::make_unique<THeadVarDecl>(Edition.K1); };

@@ -10,8 +10,15 @@ namespace agridecl13a {
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   // "USN.rtf" is the print file's name only: this edition prints nothing.
   return fns::TaxHostRow(
-      "20141226", "AgriDecl13a (20141226): ", kit::TVersionLine::None, "USN.rtf",
-      eskhn::EshnDictionary13(),
+      "20141226", "AgriDecl13a (20141226): ",
+      {.VersionLine = kit::TVersionLine::None,
+       .LogClosing = '~',
+       .LogOwn = false,
+       .Orgs = kit::TOrgsGeneration::Current,
+       .DllFirmDefault = "Orgs08a.dll",
+       .DllFirmKept = true,
+       .OrgsLoadLogged = false},
+      "USN.rtf", eskhn::EshnDictionary13(),
       [HostOf](TLxBUse &Record, TDocValues &Values) { return Run13(HostOf(), Record, Values); },
       eskhn::EshnKinds13(), HostOf);
 }

@@ -18,10 +18,10 @@ inline constexpr char EshnKnd[] = "1151059";
 struct TEshnEdition {
   std::string Module;  // "AgriDecl15a"
   std::string Version; // "20160317"
-  // The log's name prefix, its version line at enabling, the print file the document folder
-  // names ("" for none).
+  // The log's name prefix, the entry points' rules, the print file the document folder names
+  // ("" for none).
   std::string LogPrefix;
-  kit::TVersionLine VersionLine;
+  kit::THostRules Host;
   std::string PrintFile;
   std::string Program; // "ТОЛМ: AgriDecl15a (2016.03.17)"
   std::string Format;  // "5.04"

@@ -8,7 +8,7 @@ namespace eskhn {
 kit::THostEdition EshnHostEdition(const TEshnEdition &Edition, TKindTable Changes,
                                   kit::THost &(*HostOf)()) {
   return fns::TaxHostRow(
-      Edition.Version, Edition.LogPrefix, Edition.VersionLine, Edition.PrintFile, EshnDictionary(),
+      Edition.Version, Edition.LogPrefix, Edition.Host, Edition.PrintFile, EshnDictionary(),
       [HostOf, &Edition](TLxBUse &Record, TDocValues &Values) {
         return EshnRun(HostOf(), Edition, Record, Values);
       },

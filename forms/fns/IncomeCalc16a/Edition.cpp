@@ -10,15 +10,15 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return {
       .Version = "20180208",
       .LogPrefix = "IncomeCalc16a: ",
-      .VersionLine = kit::TVersionLine::Plain,
-      .LogOwn = false,
       // The calculation prints nothing of its own: its file window hands the barcode over.
       .PrintFile = "",
-      .LogClosing = '~',
-      .Orgs = kit::TOrgsGeneration::Current,
-      .DllFirmDefault = "Orgs08a.dll",
-      .DllFirmKept = true,
-      .OrgsLoadLogged = false,
+      .Rules = {.VersionLine = kit::TVersionLine::Plain,
+                .LogClosing = '~',
+                .LogOwn = false,
+                .Orgs = kit::TOrgsGeneration::Current,
+                .DllFirmDefault = "Orgs08a.dll",
+                .DllFirmKept = true,
+                .OrgsLoadLogged = false},
       // The address directory is never loaded.
       .Modules = {},
       // The payroll folders are looked up by the window (THeadVarIncome), never made: the

@@ -10,16 +10,16 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return {
       .Version = "20180726",
       .LogPrefix = "InsuranceContrib17a: ",
-      .VersionLine = kit::TVersionLine::Plain,
-      // The plug-in logs into the host's writer; Execute writes no lines of its own.
-      .LogOwn = false,
       // Named, never written: the calculation has no printed form.
       .PrintFile = "USN.rtf",
-      .LogClosing = '~',
-      .Orgs = kit::TOrgsGeneration::Current,
-      .DllFirmDefault = "Orgs08a.dll",
-      .DllFirmKept = true,
-      .OrgsLoadLogged = false,
+      // The plug-in logs into the host's writer; Execute writes no lines of its own.
+      .Rules = {.VersionLine = kit::TVersionLine::Plain,
+                .LogClosing = '~',
+                .LogOwn = false,
+                .Orgs = kit::TOrgsGeneration::Current,
+                .DllFirmDefault = "Orgs08a.dll",
+                .DllFirmKept = true,
+                .OrgsLoadLogged = false},
       // Only the organisations module is bound here; the person editors bind the address
       // directory and the reference books for their own time.
       .Modules = {},

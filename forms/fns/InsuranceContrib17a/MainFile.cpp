@@ -274,7 +274,11 @@ std::vector<TXmlData> Months(const TMainFileValues::TRow &P) {
 const char PersonWithoutInn[] = "\rФормирование файла для\rФизического лица без "
                                 "ИНН\rНАХОДИТСЯ В РАЗРАБОТКЕ!\r\rОбратитесь к разработчику.\r";
 
-const TFileIdRules MainFileIdRules = {.Prefix = "NO_RASCHSV"};
+const TFileIdRules MainFileIdRules = {.Prefix = "NO_RASCHSV",
+                                      .Office = TFileIdOffice::ZerosWhenEmpty,
+                                      .Payer = TFileIdPayer::Padded,
+                                      .Agent = TFileIdAgent::Checked,
+                                      .Date = TFileIdDate::FromText};
 const TXmlTable MainFileTable = TableMake();
 
 TFileId MainFileIdOf(const TMainFileValues &V, const std::string &Guid) {

@@ -81,7 +81,9 @@ const TNextPeriodEdition NextPeriod = {
               {"34", 0, 2017, "21", 1}},
     .Wording = TPeriodWording::Named,
     .NoPeriodText = "",
+    .MessageCaption = "Сообщение",
     .MessageButton = "OK",
+    .Rules = NumRulesStandard,
 };
 
 } // namespace

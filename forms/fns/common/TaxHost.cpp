@@ -16,17 +16,13 @@ void ChangesSet(kit::THostEdition &E, TKindTable Changes, kit::THost &(*HostOf)(
 
 } // namespace
 
-kit::THostEdition TaxHostRow(std::string Version, std::string LogPrefix, kit::TVersionLine Line,
+kit::THostEdition TaxHostRow(std::string Version, std::string LogPrefix, kit::THostRules Rules,
                              std::string PrintFile, TD060Dictionary Dictionary,
                              kit::THostWindow Window, TKindTable Changes, kit::THost &(*HostOf)()) {
-  kit::THostEdition e;
-  e.Version = std::move(Version);
-  e.LogPrefix = std::move(LogPrefix);
-  e.VersionLine = Line;
-  e.PrintFile = std::move(PrintFile);
-  // Whatever the register names, the current catalogue is the one.
-  e.DllFirmDefault = "Orgs08a.dll";
-  e.DllFirmKept = true;
+  kit::THostEdition e{.Version = std::move(Version),
+                      .LogPrefix = std::move(LogPrefix),
+                      .PrintFile = std::move(PrintFile),
+                      .Rules = std::move(Rules)};
   e.RecordMake = [Dictionary = std::move(Dictionary)] {
     return std::make_unique<TD060Use>(Dictionary);
   };
@@ -37,19 +33,15 @@ kit::THostEdition TaxHostRow(std::string Version, std::string LogPrefix, kit::TV
   return e;
 }
 
-kit::THostEdition TaxHostRowOlder(std::string Version, std::string LogPrefix, std::string PrintFile,
-                                  std::vector<TDocValue> SlotsBack,
+kit::THostEdition TaxHostRowOlder(std::string Version, std::string LogPrefix, kit::THostRules Rules,
+                                  std::string PrintFile, std::vector<TDocValue> SlotsBack,
                                   std::function<std::unique_ptr<THeadVar>()> GlobalsMake,
                                   kit::THostWindow Window, TKindTable Changes,
                                   kit::THost &(*HostOf)()) {
-  kit::THostEdition e;
-  e.Version = std::move(Version);
-  e.LogPrefix = std::move(LogPrefix);
-  e.VersionLine = kit::TVersionLine::None;
-  e.PrintFile = std::move(PrintFile);
-  e.Orgs = kit::TOrgsGeneration::Older;
-  e.DllFirmDefault = "Orgs07a.dll";
-  e.DllFirmKept = false;
+  kit::THostEdition e{.Version = std::move(Version),
+                      .LogPrefix = std::move(LogPrefix),
+                      .PrintFile = std::move(PrintFile),
+                      .Rules = std::move(Rules)};
   e.SlotsBack = std::move(SlotsBack);
   e.GlobalsMake = std::move(GlobalsMake);
   e.Window = std::move(Window);

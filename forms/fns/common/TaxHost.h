@@ -14,14 +14,14 @@ class THost;
 namespace fns {
 
 // HostOf gives the host that runs the window: the module's own one, or a test's.
-kit::THostEdition TaxHostRow(std::string Version, std::string LogPrefix, kit::TVersionLine Line,
+kit::THostEdition TaxHostRow(std::string Version, std::string LogPrefix, kit::THostRules Rules,
                              std::string PrintFile, TD060Dictionary Dictionary,
                              kit::THostWindow Window, TKindTable Changes, kit::THost &(*HostOf)());
 
-// The older row: Orgs07a whatever the register names, no version line, the declaration record
-// on TD060Use's own dictionary, the edition's globals and the slots it gives back.
-kit::THostEdition TaxHostRowOlder(std::string Version, std::string LogPrefix, std::string PrintFile,
-                                  std::vector<TDocValue> SlotsBack,
+// The older row: the declaration record on TD060Use's own dictionary, the edition's globals and
+// the slots it gives back.
+kit::THostEdition TaxHostRowOlder(std::string Version, std::string LogPrefix, kit::THostRules Rules,
+                                  std::string PrintFile, std::vector<TDocValue> SlotsBack,
                                   std::function<std::unique_ptr<THeadVar>()> GlobalsMake,
                                   kit::THostWindow Window, TKindTable Changes,
                                   kit::THost &(*HostOf)());

@@ -136,8 +136,17 @@ const fss::TFssEdition &ReportEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  return fss::FssHostEditionPayroll("20120331", "FssCalc11a: ", HostOf, ReportEdition,
-                                    KindChanges());
+  return fss::FssHostEditionPayroll(
+      "20120331", "FssCalc11a: ",
+      // LogEnable and LogDisable are counted without lines of their own.
+      {.VersionLine = kit::TVersionLine::None,
+       .LogClosing = '~',
+       .LogOwn = false,
+       .Orgs = kit::TOrgsGeneration::Current,
+       .DllFirmDefault = "Orgs08a.dll",
+       .DllFirmKept = true,
+       .OrgsLoadLogged = false},
+      HostOf, ReportEdition, KindChanges());
 }
 
 } // namespace fsscalc11a

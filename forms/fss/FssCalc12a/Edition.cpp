@@ -129,9 +129,16 @@ const fss::TFssEdition &ReportEdition() {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   kit::THostEdition e =
-      fss::FssHostEdition("20130617", "FssCalc12a: ", HostOf, ReportEdition, KindChanges());
-  // LogEnable and LogDisable are counted without lines of their own.
-  e.VersionLine = kit::TVersionLine::None;
+      fss::FssHostEdition("20130617", "FssCalc12a: ",
+                          // LogEnable and LogDisable are counted without lines of their own.
+                          {.VersionLine = kit::TVersionLine::None,
+                           .LogClosing = '~',
+                           .LogOwn = false,
+                           .Orgs = kit::TOrgsGeneration::Current,
+                           .DllFirmDefault = "Orgs08a.dll",
+                           .DllFirmKept = true,
+                           .OrgsLoadLogged = false},
+                          HostOf, ReportEdition, KindChanges());
   // The payroll product's totals feed table 2.
   e.ProductFolders.push_back("Mirvan/Data");
   // The document's values and folders logged around the window.

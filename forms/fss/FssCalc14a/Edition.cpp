@@ -178,10 +178,15 @@ const fss::TFssEdition &ReportEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e =
-      fss::FssHostEdition("20150403", "FssCalc14a: ", HostOf, ReportEdition, KindChanges());
-  e.VersionLine = kit::TVersionLine::TwoLines;
-  e.LogClosing = ':';
+  kit::THostEdition e = fss::FssHostEdition("20150403", "FssCalc14a: ",
+                                            {.VersionLine = kit::TVersionLine::TwoLines,
+                                             .LogClosing = ':',
+                                             .LogOwn = false,
+                                             .Orgs = kit::TOrgsGeneration::Current,
+                                             .DllFirmDefault = "Orgs08a.dll",
+                                             .DllFirmKept = true,
+                                             .OrgsLoadLogged = false},
+                                            HostOf, ReportEdition, KindChanges());
   // The payroll product's totals feed table 2.
   e.ProductFolders.push_back("Mirvan/Data");
   // The document's values and folders logged around the window.

@@ -163,8 +163,15 @@ const fss::TFssRunEdition &RunEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e =
-      fss::FssHostEdition("20160329", "FssCalc15a: ", HostOf, ReportEdition, KindChanges());
+  kit::THostEdition e = fss::FssHostEdition("20160329", "FssCalc15a: ",
+                                            {.VersionLine = kit::TVersionLine::Quoted,
+                                             .LogClosing = '~',
+                                             .LogOwn = false,
+                                             .Orgs = kit::TOrgsGeneration::Current,
+                                             .DllFirmDefault = "Orgs08a.dll",
+                                             .DllFirmKept = true,
+                                             .OrgsLoadLogged = false},
+                                            HostOf, ReportEdition, KindChanges());
   // The values are logged again after every run, saved or not.
   fss::FssHostLogBlockAdd(e, HostOf, true);
   return e;

@@ -136,8 +136,15 @@ const fss::TFssRunEdition &RunEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e =
-      fss::FssHostEdition("20161006", "FssCalc16a: ", HostOf, ReportEdition, KindChanges());
+  kit::THostEdition e = fss::FssHostEdition("20161006", "FssCalc16a: ",
+                                            {.VersionLine = kit::TVersionLine::Quoted,
+                                             .LogClosing = '~',
+                                             .LogOwn = false,
+                                             .Orgs = kit::TOrgsGeneration::Current,
+                                             .DllFirmDefault = "Orgs08a.dll",
+                                             .DllFirmKept = true,
+                                             .OrgsLoadLogged = false},
+                                            HostOf, ReportEdition, KindChanges());
   fss::FssHostLogBlockAdd(e, HostOf);
   return e;
 }

@@ -174,8 +174,15 @@ const fss::TFssRunEdition &RunEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e =
-      fss::FssHostEdition("20170215", "FssCalc16b: ", HostOf, ReportEdition, KindChanges());
+  kit::THostEdition e = fss::FssHostEdition("20170215", "FssCalc16b: ",
+                                            {.VersionLine = kit::TVersionLine::Quoted,
+                                             .LogClosing = '~',
+                                             .LogOwn = false,
+                                             .Orgs = kit::TOrgsGeneration::Current,
+                                             .DllFirmDefault = "Orgs08a.dll",
+                                             .DllFirmKept = true,
+                                             .OrgsLoadLogged = false},
+                                            HostOf, ReportEdition, KindChanges());
   fss::FssHostLogBlockAdd(e, HostOf);
   return e;
 }

@@ -162,8 +162,15 @@ const fss::TFssRunEdition &RunEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e =
-      fss::FssHostEdition("20170906", "FssCalc17a: ", HostOf, ReportEdition, KindChanges());
+  kit::THostEdition e = fss::FssHostEdition("20170906", "FssCalc17a: ",
+                                            {.VersionLine = kit::TVersionLine::Quoted,
+                                             .LogClosing = '~',
+                                             .LogOwn = false,
+                                             .Orgs = kit::TOrgsGeneration::Current,
+                                             .DllFirmDefault = "Orgs08a.dll",
+                                             .DllFirmKept = true,
+                                             .OrgsLoadLogged = false},
+                                            HostOf, ReportEdition, KindChanges());
   fss::FssHostLogBlockAdd(e, HostOf);
   return e;
 }

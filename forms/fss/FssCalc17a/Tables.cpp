@@ -168,6 +168,11 @@ const TNextPeriodEdition &NextPeriod() {
                 {"06", 0, 0, "09", 0},
                 {"09", 0, 0, "12", 0}},
       .Carry = fss::f2017::Carries(Form),
+      .Wording = TPeriodWording::Items,
+      .NoPeriodText = "Не указан текущий отчетный период!",
+      .MessageCaption = "Сообщение",
+      .MessageButton = "Вернуться",
+      .Rules = NumRulesStandard,
   };
   return e;
 }

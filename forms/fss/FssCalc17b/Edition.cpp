@@ -10,8 +10,15 @@
 namespace fsscalc17b {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e =
-      fss::FssHostEdition("20180405", "FssCalc17b: ", HostOf, ReportEdition, KindChanges());
+  kit::THostEdition e = fss::FssHostEdition("20180405", "FssCalc17b: ",
+                                            {.VersionLine = kit::TVersionLine::Quoted,
+                                             .LogClosing = '~',
+                                             .LogOwn = false,
+                                             .Orgs = kit::TOrgsGeneration::Current,
+                                             .DllFirmDefault = "Orgs08a.dll",
+                                             .DllFirmKept = true,
+                                             .OrgsLoadLogged = false},
+                                            HostOf, ReportEdition, KindChanges());
   fss::FssHostLogBlockAdd(e, HostOf);
   return e;
 }

@@ -90,6 +90,11 @@ const TNextPeriodEdition &NextPeriod() {
                 {"09", 0, 0, "12", 0},
                 {"12", 0, 2018, "03", 1}},
       .Carry = fss::f2017::Carries(Form),
+      .Wording = TPeriodWording::Items,
+      .NoPeriodText = "Не указан текущий отчетный период!",
+      .MessageCaption = "Сообщение",
+      .MessageButton = "Вернуться",
+      .Rules = NumRulesStandard,
   };
   return e;
 }

@@ -269,6 +269,11 @@ const TNextPeriodEdition &NextPeriod() {
                .Rows = {"1", "2", "12", "13", "14", "15", "16"}},
               {.Target = "T7s*c1d1", .Sources = {"T7s*c3"}, .Rows = {"2", "15", "16"}},
           },
+      .Wording = TPeriodWording::Items,
+      .NoPeriodText = "Не указан текущий отчетный период!",
+      .MessageCaption = "Сообщение",
+      .MessageButton = "Вернуться",
+      .Rules = NumRulesStandard,
   };
   return e;
 }

@@ -41,15 +41,10 @@ bool FssReportRun(kit::THost &Host, const TFssEdition &Edition, TLxBUse &Record,
 }
 
 kit::THostEdition FssHostEdition(const std::string &Version, const std::string &LogPrefix,
-                                 kit::THost &(*HostOf)(), const TFssEdition &(*Report)(),
-                                 const TKindTable &Changes) {
-  kit::THostEdition e;
-  e.Version = Version;
-  e.LogPrefix = LogPrefix;
-  e.VersionLine = kit::TVersionLine::Quoted;
-  e.PrintFile = "FSS4.RTF";
-  e.DllFirmDefault = "Orgs08a.dll";
-  e.DllFirmKept = true;
+                                 const kit::THostRules &Rules, kit::THost &(*HostOf)(),
+                                 const TFssEdition &(*Report)(), const TKindTable &Changes) {
+  kit::THostEdition e{
+      .Version = Version, .LogPrefix = LogPrefix, .PrintFile = "FSS4.RTF", .Rules = Rules};
   // The address directory is loaded quietly: the window works without address entry.
   e.Modules = {kit::HostAddrDir08a(true, false)};
   e.ProductFolders = {"Ordel/Data", "Vesk10/Data"};
@@ -100,10 +95,9 @@ void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)(), boo
 }
 
 kit::THostEdition FssHostEditionPayroll(const std::string &Version, const std::string &LogPrefix,
-                                        kit::THost &(*HostOf)(), const TFssEdition &(*Report)(),
-                                        const TKindTable &Changes) {
-  kit::THostEdition e = FssHostEdition(Version, LogPrefix, HostOf, Report, Changes);
-  e.VersionLine = kit::TVersionLine::None;
+                                        const kit::THostRules &Rules, kit::THost &(*HostOf)(),
+                                        const TFssEdition &(*Report)(), const TKindTable &Changes) {
+  kit::THostEdition e = FssHostEdition(Version, LogPrefix, Rules, HostOf, Report, Changes);
   e.ProductFolders.push_back("Mirvan/Data");
   return e;
 }

@@ -25,13 +25,12 @@ bool FssReportRun(kit::THost &Host, const TFssEdition &Edition, TLxBUse &Record,
                   TDocValues &Values);
 // The host row of an edition: its version, log prefix, report table and kind changes.
 kit::THostEdition FssHostEdition(const std::string &Version, const std::string &LogPrefix,
-                                 kit::THost &(*HostOf)(), const TFssEdition &(*Report)(),
-                                 const TKindTable &Changes);
-// The same for the 2011 to 2013 forms: no marker lines of their own in the log, and the
-// payroll product's totals that feed table 2.
+                                 const kit::THostRules &Rules, kit::THost &(*HostOf)(),
+                                 const TFssEdition &(*Report)(), const TKindTable &Changes);
+// The same with the payroll product's totals that feed table 2.
 kit::THostEdition FssHostEditionPayroll(const std::string &Version, const std::string &LogPrefix,
-                                        kit::THost &(*HostOf)(), const TFssEdition &(*Report)(),
-                                        const TKindTable &Changes);
+                                        const kit::THostRules &Rules, kit::THost &(*HostOf)(),
+                                        const TFssEdition &(*Report)(), const TKindTable &Changes);
 // The 2017 forms' log around their window: the document's values and folders before it,
 // "Отчет закрыт" after it and, after a save, the values given back (ClosedAlways: the values
 // as they stand after every close, as the 2012-2014 forms write them).

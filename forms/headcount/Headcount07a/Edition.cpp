@@ -6,16 +6,18 @@
 namespace headcount07a {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e;
-  e.Version = "20141217";
-  e.LogPrefix = "Headcount07a: ";
-  e.LogOwn = true;
-  e.OrgsLoadLogged = true;
-  e.VersionLine = kit::TVersionLine::None;
-  e.PrintFile = "Sred.rtf";
-  e.Orgs = kit::TOrgsGeneration::Current;
-  e.DllFirmDefault = "Orgs08a.dll";
-  e.DllFirmKept = true;
+  kit::THostEdition e{
+      .Version = "20141217",
+      .LogPrefix = "Headcount07a: ",
+      .PrintFile = "Sred.rtf",
+      .Rules = {.VersionLine = kit::TVersionLine::None,
+                .LogClosing = '~',
+                .LogOwn = true,
+                .Orgs = kit::TOrgsGeneration::Current,
+                .DllFirmDefault = "Orgs08a.dll",
+                .DllFirmKept = true,
+                .OrgsLoadLogged = true},
+  };
   e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
   // Nothing here reads the personnel and payroll data: they are looked up and logged only.
   e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};

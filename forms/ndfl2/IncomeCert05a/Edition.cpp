@@ -36,6 +36,14 @@ TKindTable KindTable() { return {}; }
 
 const ndfl2::TDocumentEdition Document = {.Version = "20100629",
                                           .LogPrefix = "IncomeCert05a: ",
+                                          // The older catalogue, whatever name the register gives.
+                                          .Host = {.VersionLine = kit::TVersionLine::Plain,
+                                                   .LogClosing = '~',
+                                                   .LogOwn = false,
+                                                   .Orgs = kit::TOrgsGeneration::Older,
+                                                   .DllFirmDefault = "Orgs07a.dll",
+                                                   .DllFirmKept = false,
+                                                   .OrgsLoadLogged = false},
                                           .Params = &ParamsTable,
                                           .ParamsWindow = &ParamsWindow,
                                           .Editor = &CertEditor,
@@ -73,11 +81,7 @@ const ndfl2::TDocumentEdition Document = {.Version = "20100629",
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   kit::THostEdition e = ndfl2::DocumentHostEdition(Document, HostOf);
-  // The older organisations module, under whatever name the register gives; the year is
-  // never given back.
-  e.Orgs = kit::TOrgsGeneration::Older;
-  e.DllFirmDefault = "Orgs07a.dll";
-  e.DllFirmKept = false;
+  // The year is never given back.
   // The 2005 form reads the payroll product's folders alone.
   e.ProductFolders = {"Main", "People", "TaxCard"};
   std::erase(e.SlotsBack, dvYear);

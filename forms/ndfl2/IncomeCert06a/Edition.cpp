@@ -85,6 +85,13 @@ TKindTable KindTable() { return {}; }
 
 const ndfl2::TDocumentEdition Document = {.Version = "20111115",
                                           .LogPrefix = "IncomeCert06a: ",
+                                          .Host = {.VersionLine = kit::TVersionLine::Plain,
+                                                   .LogClosing = '~',
+                                                   .LogOwn = false,
+                                                   .Orgs = kit::TOrgsGeneration::Current,
+                                                   .DllFirmDefault = "Orgs08a.dll",
+                                                   .DllFirmKept = true,
+                                                   .OrgsLoadLogged = false},
                                           .Params = &ParamsTable,
                                           .ParamsWindow = &ParamsWindow,
                                           .Editor = &CertEditor,

@@ -68,6 +68,13 @@ TKindTable KindTable() {
 
 const ndfl2::TDocumentEdition Document = {.Version = "20120224",
                                           .LogPrefix = "IncomeCert10a: ",
+                                          .Host = {.VersionLine = kit::TVersionLine::Plain,
+                                                   .LogClosing = '~',
+                                                   .LogOwn = false,
+                                                   .Orgs = kit::TOrgsGeneration::Current,
+                                                   .DllFirmDefault = "Orgs08a.dll",
+                                                   .DllFirmKept = true,
+                                                   .OrgsLoadLogged = false},
                                           .Params = &ParamsTable,
                                           .ParamsWindow = &ParamsWindow,
                                           .Editor = &CertEditor,

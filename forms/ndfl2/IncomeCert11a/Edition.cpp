@@ -45,6 +45,13 @@ namespace {
 const ndfl2::TDocumentEdition &Document() {
   static const ndfl2::TDocumentEdition document = {.Version = "20140114",
                                                    .LogPrefix = "IncomeCert11a: ",
+                                                   .Host = {.VersionLine = kit::TVersionLine::Plain,
+                                                            .LogClosing = '~',
+                                                            .LogOwn = false,
+                                                            .Orgs = kit::TOrgsGeneration::Current,
+                                                            .DllFirmDefault = "Orgs08a.dll",
+                                                            .DllFirmKept = true,
+                                                            .OrgsLoadLogged = false},
                                                    .Params = &ParamsTable(),
                                                    .ParamsWindow = &ParamsWindow(),
                                                    .Editor = &CertEditor(),

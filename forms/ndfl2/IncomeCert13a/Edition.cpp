@@ -60,6 +60,13 @@ TKindTable KindTable() {
 
 const ndfl2::TDocumentEdition Document = {.Version = "20151216",
                                           .LogPrefix = "IncomeCert13a: ",
+                                          .Host = {.VersionLine = kit::TVersionLine::Plain,
+                                                   .LogClosing = '~',
+                                                   .LogOwn = false,
+                                                   .Orgs = kit::TOrgsGeneration::Current,
+                                                   .DllFirmDefault = "Orgs08a.dll",
+                                                   .DllFirmKept = true,
+                                                   .OrgsLoadLogged = false},
                                           .Params = &ParamsTable,
                                           .ParamsWindow = &ParamsWindow,
                                           .Editor = &CertEditor,

@@ -41,6 +41,13 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
 
 const ndfl2::TDocumentEdition Document = {.Version = "20180207",
                                           .LogPrefix = "IncomeCert15a: ",
+                                          .Host = {.VersionLine = kit::TVersionLine::Plain,
+                                                   .LogClosing = '~',
+                                                   .LogOwn = false,
+                                                   .Orgs = kit::TOrgsGeneration::Current,
+                                                   .DllFirmDefault = "Orgs08a.dll",
+                                                   .DllFirmKept = true,
+                                                   .OrgsLoadLogged = false},
                                           .Params = &ParamsTable,
                                           .ParamsWindow = &ParamsWindow,
                                           .Editor = &CertEditor,

@@ -120,13 +120,10 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
 }
 
 kit::THostEdition DocumentHostEdition(const TDocumentEdition &Edition, kit::THost &(*HostOf)()) {
-  kit::THostEdition e;
-  e.Version = Edition.Version;
-  e.LogPrefix = Edition.LogPrefix;
-  e.VersionLine = kit::TVersionLine::Plain;
-  e.PrintFile = "NDFL2.rtf";
-  e.DllFirmDefault = "Orgs08a.dll";
-  e.DllFirmKept = true;
+  kit::THostEdition e{.Version = Edition.Version,
+                      .LogPrefix = Edition.LogPrefix,
+                      .PrintFile = "NDFL2.rtf",
+                      .Rules = Edition.Host};
   e.ProductFolders = ProductFolderNames;
   e.GlobalsMake = [] { return std::make_unique<THeadVarNdfl2>(); };
   e.RecordFile = "Init.LXB";

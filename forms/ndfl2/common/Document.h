@@ -23,6 +23,7 @@ struct TP050JobEdition;
 struct TDocumentEdition {
   const char *Version;   // "20180207"
   const char *LogPrefix; // "IncomeCert15a: "
+  kit::THostRules Host;
   const TI050Table *Params;
   const TI050JobEdition *ParamsWindow;
   const TP050JobEdition *Editor;

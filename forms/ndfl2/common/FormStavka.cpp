@@ -1104,7 +1104,8 @@ QWidget *NoticeFieldsMake(QWidget *Parent,
     Fields.DateInfo->setText(CpToQt(WeekdayNameOfDate(TextOf(Fields.Date), "ДД.ММ.ГГГГ")));
   };
   QObject::connect(Fields.Date, &QLineEdit::textChanged, Fields.Date, weekday);
-  // Shown from the start: a card loaded without a date changes no text.
+  // A load that sets the text the edit already shows (a card without the date) changes
+  // nothing: the label shows the empty date's value from the start.
   weekday();
   return group;
 }

@@ -18,12 +18,13 @@ kit::THost &Host() {
       .Rules = &pfrrecords::PersonRules2017,
       // " Версия=20180620" without quotes; Execute writes its own lines into the register's
       // log and none about the organisations module.
-      .VersionLine = kit::TVersionLine::Plain,
-      .LogClosing = '~',
-      .LogOwn = false,
-      .OrgsLoadLogged = false,
-      .DllFirmDefault = "Orgs08a.dll",
-      .DllFirmKept = true,
+      .Host = {.VersionLine = kit::TVersionLine::Plain,
+               .LogClosing = '~',
+               .LogOwn = false,
+               .Orgs = kit::TOrgsGeneration::Current,
+               .DllFirmDefault = "Orgs08a.dll",
+               .DllFirmKept = true,
+               .OrgsLoadLogged = false},
       // Loaded quietly and never called: the plug-in works without it.
       .AddrDirQuiet = true,
       .AddrDirAlarm = false};

@@ -15,15 +15,18 @@
 namespace adv1 {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e;
-  e.Version = "20090915";
-  e.LogPrefix = "PersQuestionnaire06a: ";
-  e.LogOwn = true;
-  e.VersionLine = kit::TVersionLine::None;
-  e.Orgs = kit::TOrgsGeneration::Older;
-  e.DllFirmDefault = "Orgs07a.dll";
-  e.DllFirmKept = false;
-  e.OrgsLoadLogged = true;
+  kit::THostEdition e{
+      .Version = "20090915",
+      .LogPrefix = "PersQuestionnaire06a: ",
+      .PrintFile = {},
+      .Rules = {.VersionLine = kit::TVersionLine::None,
+                .LogClosing = '~',
+                .LogOwn = true,
+                .Orgs = kit::TOrgsGeneration::Older,
+                .DllFirmDefault = "Orgs07a.dll",
+                .DllFirmKept = false,
+                .OrgsLoadLogged = true},
+  };
   // The questionnaire list binds its own modules.
   e.Modules = {};
   // Only looked up: the import says when the personnel data are missing.

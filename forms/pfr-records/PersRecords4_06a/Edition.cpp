@@ -17,15 +17,15 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return {
       .Version = "20100629",
       .LogPrefix = "PersRecords4_06a: ",
-      // LogEnable and LogDisable write no lines of their own.
-      .VersionLine = kit::TVersionLine::None,
-      .LogOwn = true,
       .PrintFile = "",
-      .LogClosing = '~',
-      .Orgs = kit::TOrgsGeneration::Older,
-      .DllFirmDefault = "Orgs07a.dll",
-      .DllFirmKept = false,
-      .OrgsLoadLogged = true,
+      // LogEnable and LogDisable write no lines of their own.
+      .Rules = {.VersionLine = kit::TVersionLine::None,
+                .LogClosing = '~',
+                .LogOwn = true,
+                .Orgs = kit::TOrgsGeneration::Older,
+                .DllFirmDefault = "Orgs07a.dll",
+                .DllFirmKept = false,
+                .OrgsLoadLogged = true},
       // The address directory and the periods of service are the person list's.
       .Modules = {},
       // Only looked up: the import says when the personnel data are missing.

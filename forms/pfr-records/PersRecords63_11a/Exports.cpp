@@ -5,8 +5,18 @@
 
 namespace persrecords63_11a {
 
+// Execute defines and enables its log first and logs the organisations module's loading and
+// unloading; LogEnable and LogDisable write no line of their own.
+const kit::THostRules Rules = {.VersionLine = kit::TVersionLine::None,
+                               .LogClosing = '~',
+                               .LogOwn = true,
+                               .Orgs = kit::TOrgsGeneration::Current,
+                               .DllFirmDefault = "Orgs08a.dll",
+                               .DllFirmKept = true,
+                               .OrgsLoadLogged = true};
+
 kit::THost &Host() {
-  static kit::THost host(pfrpacks::PacksHostEdition(Plugin63(), Host));
+  static kit::THost host(pfrpacks::PacksHostEdition(Plugin63(), Rules, Host));
   return host;
 }
 

@@ -145,13 +145,15 @@ const pfrpacks::TPacksPlugin &Plugin() {
 // logged, no module bound by Execute itself (the register and the person lists bind theirs),
 // the parameters in Rekv.LXB and the six values given back.
 kit::THostEdition Edition() {
-  kit::THostEdition e = pfrpacks::PacksHostEdition(Plugin(), Host);
-  e.VersionLine = kit::TVersionLine::None;
-  e.LogOwn = true;
-  e.Orgs = kit::TOrgsGeneration::Current;
-  e.DllFirmDefault = "Orgs08a.dll";
-  e.DllFirmKept = true;
-  e.OrgsLoadLogged = true;
+  kit::THostEdition e = pfrpacks::PacksHostEdition(Plugin(),
+                                                   {.VersionLine = kit::TVersionLine::None,
+                                                    .LogClosing = '~',
+                                                    .LogOwn = true,
+                                                    .Orgs = kit::TOrgsGeneration::Current,
+                                                    .DllFirmDefault = "Orgs08a.dll",
+                                                    .DllFirmKept = true,
+                                                    .OrgsLoadLogged = true},
+                                                   Host);
   e.Modules = {};
   e.RecordFile = "Rekv.LXB";
   e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};

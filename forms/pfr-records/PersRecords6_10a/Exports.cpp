@@ -12,15 +12,15 @@ namespace {
 // enables its log first and logs the organisations module's loading and unloading; LogEnable
 // and LogDisable write no line of their own; DllFirmSet keeps "Orgs08a.dll".
 kit::THostEdition HostEdition2010(kit::THost &(*HostOf)()) {
-  kit::THostEdition e = pfrpacks::PacksHostEdition(Plugin2010(), HostOf);
-  e.VersionLine = kit::TVersionLine::None;
-  e.LogClosing = '~';
-  e.LogOwn = true;
-  e.OrgsLoadLogged = true;
-  e.Orgs = kit::TOrgsGeneration::Current;
-  e.DllFirmDefault = "Orgs08a.dll";
-  e.DllFirmKept = true;
-  return e;
+  return pfrpacks::PacksHostEdition(Plugin2010(),
+                                    {.VersionLine = kit::TVersionLine::None,
+                                     .LogClosing = '~',
+                                     .LogOwn = true,
+                                     .Orgs = kit::TOrgsGeneration::Current,
+                                     .DllFirmDefault = "Orgs08a.dll",
+                                     .DllFirmKept = true,
+                                     .OrgsLoadLogged = true},
+                                    HostOf);
 }
 
 } // namespace

@@ -17,12 +17,13 @@ kit::THost &Host() {
       // The 2017 checks of the person; the editor has no INN.
       .Rules = &pfrrecords::PersonRules2017,
       // " Версия=20180214" without quotes; Execute's lines are those of the SZV-M plug-in.
-      .VersionLine = kit::TVersionLine::Plain,
-      .LogClosing = '~',
-      .LogOwn = false,
-      .OrgsLoadLogged = false,
-      .DllFirmDefault = "Orgs08a.dll",
-      .DllFirmKept = true,
+      .Host = {.VersionLine = kit::TVersionLine::Plain,
+               .LogClosing = '~',
+               .LogOwn = false,
+               .Orgs = kit::TOrgsGeneration::Current,
+               .DllFirmDefault = "Orgs08a.dll",
+               .DllFirmKept = true,
+               .OrgsLoadLogged = false},
       .AddrDirQuiet = true,
       .AddrDirAlarm = false};
   static kit::THost host(pfrrecords::SzvHostEdition(table, Host));

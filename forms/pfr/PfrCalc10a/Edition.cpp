@@ -7,10 +7,15 @@ namespace pfrcalc10a {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   // The 2012 form's module converts these documents; this one converts none.
-  kit::THostEdition e = pfr::CalcHostEditionEarly(HostOf, RunCalc, nullptr);
-  e.Version = "20120404";
-  e.LogPrefix = "PfrCalc10a: ";
-  return e;
+  return pfr::CalcHostEditionEarly("20120404", "PfrCalc10a: ",
+                                   {.VersionLine = kit::TVersionLine::None,
+                                    .LogClosing = '~',
+                                    .LogOwn = false,
+                                    .Orgs = kit::TOrgsGeneration::Current,
+                                    .DllFirmDefault = "Orgs08a.dll",
+                                    .DllFirmKept = true,
+                                    .OrgsLoadLogged = false},
+                                   HostOf, RunCalc, nullptr);
 }
 
 } // namespace pfrcalc10a

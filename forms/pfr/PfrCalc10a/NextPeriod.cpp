@@ -16,7 +16,11 @@ const TNextPeriodEdition &NextPeriodEdition() {
   static const TNextPeriodEdition e = [] {
     using W = TCarryWhen;
     using A = TCarryAct;
-    TNextPeriodEdition n;
+    TNextPeriodEdition n{.Wording = TPeriodWording::Items,
+                         .NoPeriodText = "",
+                         .MessageCaption = "Сообщение",
+                         .MessageButton = "Вернуться",
+                         .Rules = NumRulesStandard};
     for (const auto &[from, to] : {std::pair{"", "03"}, {"03", "06"}, {"06", "09"}, {"09", "12"}})
       n.Steps.push_back({from, 0, 0, to, 0});
     n.Carry = {
@@ -28,7 +32,6 @@ const TNextPeriodEdition &NextPeriodEdition() {
         {W::InYear, "4_*_B", A::Copy, {"4_*_6"}, "", {"421", "422", "423", "424", "425", "426"}},
         {W::InYear, "4_*_B", A::Copy, {"4_*_3"}, "", {"427", "428", "429"}},
     };
-    n.NoPeriodText = "";
     return n;
   }();
   return e;

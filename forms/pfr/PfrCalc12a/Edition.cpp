@@ -7,10 +7,15 @@
 namespace pfrcalc12a {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e = pfr::CalcHostEditionEarly(HostOf, RunCalc, KindChangeHooks);
-  e.Version = "20130329";
-  e.LogPrefix = "PfrCalc12a: ";
-  return e;
+  return pfr::CalcHostEditionEarly("20130329", "PfrCalc12a: ",
+                                   {.VersionLine = kit::TVersionLine::None,
+                                    .LogClosing = '~',
+                                    .LogOwn = false,
+                                    .Orgs = kit::TOrgsGeneration::Current,
+                                    .DllFirmDefault = "Orgs08a.dll",
+                                    .DllFirmKept = true,
+                                    .OrgsLoadLogged = false},
+                                   HostOf, RunCalc, KindChangeHooks);
 }
 
 } // namespace pfrcalc12a

@@ -35,7 +35,10 @@ const std::pair<const char *, const char *> Amounts4[] = {
 const pfr::TCalcXmlEarlyEdition &XmlEdition() {
   static const pfr::TCalcXmlEarlyEdition e = [] {
     // Every amount of section 1 is written, a zero one too.
-    pfr::TCalcXmlEarlyEdition r = pfr::CalcXmlEditionEarly({.ZeroLeftOut = false});
+    pfr::TCalcXmlEarlyEdition r =
+        pfr::CalcXmlEditionEarly({.ZeroLeftOut = false,
+                                  .ActivityShare = "ДоляДохода",
+                                  .Section5 = "Раздел5СведенияОВыплатахВпользуОбучающихся"});
     pfr::TCalcXmlEdition &x = r.Xml;
     x.Document = "РАСЧЕТ_ПО_СТРАХОВЫМ_ВЗНОСАМ_НА_ОПС_И_ОМС_ПЛАТЕЛЬЩИКАМИ_СВ_ПРОИЗВОДЯЩИМИ_ВЫПЛАТЫ_"
                  "ФЛ_НАЧИНАЯ_С_2012_ГОДА";

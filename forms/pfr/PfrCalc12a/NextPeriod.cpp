@@ -9,7 +9,13 @@
 namespace pfrcalc12a {
 
 const TNextPeriodEdition &NextPeriodEdition() {
-  static const TNextPeriodEdition e = pfr::CalcNextPeriodInYear({"3", "4", "5"});
+  static const TNextPeriodEdition e =
+      pfr::CalcNextPeriodInYear({.Wording = TPeriodWording::Items,
+                                 .NoPeriodText = "Не указан текущий отчетный период!",
+                                 .MessageCaption = "Сообщение",
+                                 .MessageButton = "Вернуться",
+                                 .Rules = NumRulesStandard},
+                                {"3", "4", "5"});
   return e;
 }
 

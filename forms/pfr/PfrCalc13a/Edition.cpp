@@ -7,10 +7,15 @@
 namespace pfrcalc13a {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e = pfr::CalcHostEditionEarly(HostOf, RunCalc, KindChangeHooks);
-  e.Version = "20140331";
-  e.LogPrefix = "PfrCalc13a: ";
-  return e;
+  return pfr::CalcHostEditionEarly("20140331", "PfrCalc13a: ",
+                                   {.VersionLine = kit::TVersionLine::None,
+                                    .LogClosing = '~',
+                                    .LogOwn = false,
+                                    .Orgs = kit::TOrgsGeneration::Current,
+                                    .DllFirmDefault = "Orgs08a.dll",
+                                    .DllFirmKept = true,
+                                    .OrgsLoadLogged = false},
+                                   HostOf, RunCalc, KindChangeHooks);
 }
 
 } // namespace pfrcalc13a

@@ -10,7 +10,13 @@
 namespace pfrcalc13a {
 
 const TNextPeriodEdition &NextPeriodEdition() {
-  static const TNextPeriodEdition e = pfr::CalcNextPeriodInYear({"3", "4", "5", "6", "7"});
+  static const TNextPeriodEdition e =
+      pfr::CalcNextPeriodInYear({.Wording = TPeriodWording::Items,
+                                 .NoPeriodText = "Не указан текущий отчетный период!",
+                                 .MessageCaption = "Сообщение",
+                                 .MessageButton = "Вернуться",
+                                 .Rules = NumRulesStandard},
+                                {"3", "4", "5", "6", "7"});
   return e;
 }
 

@@ -11,12 +11,18 @@
 namespace pfrcalc14a {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e;
-  e.Version = "20150710";
-  e.LogPrefix = "PfrCalc14a: ";
-  e.VersionLine = kit::TVersionLine::TwoLines;
-  e.LogClosing = ':';
-  e.PrintFile = "RSV1.RTF";
+  kit::THostEdition e{
+      .Version = "20150710",
+      .LogPrefix = "PfrCalc14a: ",
+      .PrintFile = "RSV1.RTF",
+      .Rules = {.VersionLine = kit::TVersionLine::TwoLines,
+                .LogClosing = ':',
+                .LogOwn = false,
+                .Orgs = kit::TOrgsGeneration::Current,
+                .DllFirmDefault = "Orgs08a.dll",
+                .DllFirmKept = true,
+                .OrgsLoadLogged = false},
+  };
   e.Modules = {kit::HostRefBooks10a(true, false), kit::HostAddrDir08a(true, false)};
   // The calculation is the one settings card "Основные" of Main.LXB.
   e.RecordMake = [] {

@@ -32,7 +32,9 @@ const char *const Sums[] = {"СуммаВсегоСначалаРасчетно�
 const pfr::TCalcXmlEdition &XmlEdition() {
   static const pfr::TCalcXmlEdition e = [] {
     // Every amount of sections 1 and 4 is written, a zero one too.
-    pfr::TCalcXmlEdition r({.ZeroLeftOut = false});
+    pfr::TCalcXmlEdition r({.ZeroLeftOut = false,
+                            .ActivityShare = "ДоляДоходовПоВидуЭД",
+                            .Section5 = "Раздел5СведенияОВыплатахВпользуОбучающихся2014"});
     r.Document =
         "РАСЧЕТ_ПО_СТРАХОВЫМ_ВЗНОСАМ_НА_ОПС_И_ОМС_ПЛАТЕЛЬЩИКАМИ_ПРОИЗВОДЯЩИМИ_ВЫПЛАТЫ_ФЛ_2014";
     r.Envelope = {.Program = "ТОЛМ: PFRCALC14A",

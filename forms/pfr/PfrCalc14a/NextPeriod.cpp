@@ -23,7 +23,11 @@ const std::vector<std::string> Rows32 = {"331", "332", "333", "334", "335", "336
 
 const TNextPeriodEdition &NextPeriodEdition() {
   static const TNextPeriodEdition e = [] {
-    TNextPeriodEdition e;
+    TNextPeriodEdition e{.Wording = TPeriodWording::Items,
+                         .NoPeriodText = "Не указан текущий отчетный период!",
+                         .MessageCaption = "Сообщение",
+                         .MessageButton = "Вернуться",
+                         .Rules = NumRulesStandard};
     // Not within 2015: its form is the next edition's.
     for (const auto &[from, to] : {std::pair{"03", "06"}, {"06", "09"}, {"09", "12"}}) {
       e.Steps.push_back({from, 0, 2014, to, 0});

@@ -11,11 +11,18 @@
 namespace pfrcalc15a {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e;
-  e.Version = "20170215";
-  e.LogPrefix = "PfrCalc15a: ";
-  e.VersionLine = kit::TVersionLine::Quoted;
-  e.PrintFile = "RSV1.RTF";
+  kit::THostEdition e{
+      .Version = "20170215",
+      .LogPrefix = "PfrCalc15a: ",
+      .PrintFile = "RSV1.RTF",
+      .Rules = {.VersionLine = kit::TVersionLine::Quoted,
+                .LogClosing = '~',
+                .LogOwn = false,
+                .Orgs = kit::TOrgsGeneration::Current,
+                .DllFirmDefault = "Orgs08a.dll",
+                .DllFirmKept = true,
+                .OrgsLoadLogged = false},
+  };
   e.Modules = {kit::HostRefBooks10a(true, false), kit::HostAddrDir08a(true, false)};
   // The calculation is the one settings card "Основные" of Main.LXB.
   e.RecordMake = [] {

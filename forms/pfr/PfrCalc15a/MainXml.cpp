@@ -9,7 +9,9 @@ using B = pfr::TCalcXmlBlock1;
 const pfr::TCalcXmlEdition &XmlEdition() {
   static const pfr::TCalcXmlEdition e = [] {
     // Amounts of sections 1 and 4 that read as zero are left out.
-    pfr::TCalcXmlEdition r({.ZeroLeftOut = true});
+    pfr::TCalcXmlEdition r({.ZeroLeftOut = true,
+                            .ActivityShare = "ДоляДоходовПоВидуЭД",
+                            .Section5 = "Раздел5СведенияОВыплатахВпользуОбучающихся2014"});
     r.Document =
         "РАСЧЕТ_ПО_СТРАХОВЫМ_ВЗНОСАМ_НА_ОПС_И_ОМС_ПЛАТЕЛЬЩИКАМИ_ПРОИЗВОДЯЩИМИ_ВЫПЛАТЫ_ФЛ_2015";
     r.Envelope = {.Program = "ТОЛМ: PFRCALC15A",

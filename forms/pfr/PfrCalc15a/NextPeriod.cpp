@@ -20,7 +20,11 @@ const std::vector<std::string> Rows23 = {"230", "231", "233", "234", "235"};
 // The window's fields: the previous-period rows of section 1 and of sections 2.2 and 2.3.
 const TNextPeriodEdition &Edition() {
   static const TNextPeriodEdition e = [] {
-    TNextPeriodEdition e;
+    TNextPeriodEdition e{.Wording = TPeriodWording::Items,
+                         .NoPeriodText = "Не указан текущий отчетный период!",
+                         .MessageCaption = "Сообщение",
+                         .MessageButton = "Вернуться",
+                         .Rules = NumRulesStandard};
     e.Steps = {{"03", 0, 0, "06", 0},
                {"06", 0, 0, "09", 0},
                {"09", 0, 0, "12", 0},

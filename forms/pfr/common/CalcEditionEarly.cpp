@@ -14,12 +14,12 @@
 
 namespace pfr {
 
-kit::THostEdition CalcHostEditionEarly(kit::THost &(*HostOf)(),
+kit::THostEdition CalcHostEditionEarly(const std::string &Version, const std::string &LogPrefix,
+                                       const kit::THostRules &Rules, kit::THost &(*HostOf)(),
                                        bool (*Run)(kit::THost &, TLxBUse &, TDocValues &),
                                        TKindHooks (*Hooks)(TCalcHeadVar &)) {
-  kit::THostEdition e;
-  e.VersionLine = kit::TVersionLine::None;
-  e.PrintFile = "RSV1.RTF";
+  kit::THostEdition e{
+      .Version = Version, .LogPrefix = LogPrefix, .PrintFile = "RSV1.RTF", .Rules = Rules};
   e.Modules = {kit::HostRefBooks10a(true, false), kit::HostAddrDir08a(true, false)};
   // The calculation is the one settings card "Основные" of Main.LXB.
   e.RecordMake = [] {

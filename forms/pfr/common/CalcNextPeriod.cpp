@@ -85,10 +85,11 @@ bool CalcNextPeriodRun(const TNextPeriodEdition &Edition, TCalcForm &F,
   return ::NextPeriodRun(Edition, host);
 }
 
-TNextPeriodEdition CalcNextPeriodInYear(const std::vector<std::string> &Columns) {
+TNextPeriodEdition CalcNextPeriodInYear(TNextPeriodEdition Wording,
+                                        const std::vector<std::string> &Columns) {
   using W = TCarryWhen;
   using A = TCarryAct;
-  TNextPeriodEdition e;
+  TNextPeriodEdition e = std::move(Wording);
   // The year's last period has no successor: the next year is the next edition's.
   for (const auto &[from, to] : {std::pair{"03", "06"}, {"06", "09"}, {"09", "12"}})
     e.Steps.push_back({from, 0, 0, to, 0});

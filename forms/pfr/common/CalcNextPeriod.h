@@ -29,8 +29,10 @@ bool CalcNextPeriodRun(const TNextPeriodEdition &Edition, TCalcForm &Form,
 
 // The 2012 and 2013 forms move within the year only: the edition of their section 1 columns
 // (rows 110 and 140 into 11B and 14B) and section 3.3, and its run with the rows of the
-// section 2 records that carry and the 3.1 persons' totals into their earlier periods.
-TNextPeriodEdition CalcNextPeriodInYear(const std::vector<std::string> &Columns);
+// section 2 records that carry and the 3.1 persons' totals into their earlier periods, over the
+// edition's Wording (its messages and number rules).
+TNextPeriodEdition CalcNextPeriodInYear(TNextPeriodEdition Wording,
+                                        const std::vector<std::string> &Columns);
 bool CalcNextPeriodInYearRun(const TNextPeriodEdition &Edition, TCalcForm &Form,
                              const std::vector<std::string> &Rows2);
 

@@ -56,6 +56,9 @@ struct TCalcXmlBlock3 {
 struct TCalcXmlSwitches {
   // Amounts of sections 1 and 4 that read as zero are left out; false: every one is written.
   bool ZeroLeftOut;
+  // The element of an activity's share of the income in 3.4, and section 5's element.
+  std::string ActivityShare;
+  std::string Section5;
 };
 
 // What the editions' calculation files differ in.
@@ -70,8 +73,6 @@ struct TCalcXmlEdition : TCalcXmlSwitches {
   std::string Section3;
   std::vector<TCalcXmlBlock3> Blocks3;
   std::string Section4;
-  std::string ActivityShare = "ДоляДоходовПоВидуЭД";
-  std::string Section5 = "Раздел5СведенияОВыплатахВпользуОбучающихся2014";
 };
 
 // The pension rows of a 2.1 block, the same in every edition; the subsections 3.3 (IT), 3.5

@@ -423,8 +423,6 @@ TCalcXmlEarlyEdition CalcXmlEditionEarly(const TCalcXmlSwitches &Switches) {
   TCalcXmlEarlyEdition r(Switches);
   r.Xml.Section3 = "Раздел3РасчетНаПравоПримененияПониженногоТарифа";
   r.Xml.Blocks3 = CalcXmlBlocks3Early();
-  r.Xml.ActivityShare = "ДоляДохода";
-  r.Xml.Section5 = "Раздел5СведенияОВыплатахВпользуОбучающихся";
   r.Pension2 = CalcXmlByAgeEarly();
   r.Medical2 = CalcXmlMedicalEarly();
   return r;

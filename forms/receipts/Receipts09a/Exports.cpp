@@ -12,16 +12,18 @@ kit::THost &Host();
 namespace {
 
 kit::THostEdition Edition() {
-  kit::THostEdition e;
-  e.Version = "20140918";
-  e.LogPrefix = "Receipts09a: ";
-  e.LogOwn = true;
-  e.OrgsLoadLogged = true;
-  e.VersionLine = kit::TVersionLine::None;
-  e.PrintFile = "Kvit.rtf";
-  e.Orgs = kit::TOrgsGeneration::Current;
-  e.DllFirmDefault = "Orgs08a.dll";
-  e.DllFirmKept = true;
+  kit::THostEdition e{
+      .Version = "20140918",
+      .LogPrefix = "Receipts09a: ",
+      .PrintFile = "Kvit.rtf",
+      .Rules = {.VersionLine = kit::TVersionLine::None,
+                .LogClosing = '~',
+                .LogOwn = true,
+                .Orgs = kit::TOrgsGeneration::Current,
+                .DllFirmDefault = "Orgs08a.dll",
+                .DllFirmKept = true,
+                .OrgsLoadLogged = true},
+  };
   e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};
   e.RecordMake = RecordMake;
   e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvNumber};

@@ -18,10 +18,20 @@ const usnbook::TBookEdition Book{
     .StepSelects = false,
 };
 
+// Twenty "." and the quoted version after enabling, twenty "~" before disabling, no lines
+// around the organisations module's loading.
+const kit::THostRules Rules = {.VersionLine = kit::TVersionLine::Quoted,
+                               .LogClosing = '~',
+                               .LogOwn = false,
+                               .Orgs = kit::TOrgsGeneration::Current,
+                               .DllFirmDefault = "Orgs08a.dll",
+                               .DllFirmKept = true,
+                               .OrgsLoadLogged = false};
+
 } // namespace
 
 kit::THost &Host() {
-  static kit::THost host(usnbook::HostEditionOf(Book, Host));
+  static kit::THost host(usnbook::HostEditionOf(Book, Rules, Host));
   return host;
 }
 

@@ -18,8 +18,18 @@ const usnbook::TBookEdition Book{
     .StepSelects = true,
 };
 
+// Twenty "." and the quoted version after enabling, twenty "~" before disabling, no lines
+// around the organisations module's loading.
+const kit::THostRules Rules = {.VersionLine = kit::TVersionLine::Quoted,
+                               .LogClosing = '~',
+                               .LogOwn = false,
+                               .Orgs = kit::TOrgsGeneration::Current,
+                               .DllFirmDefault = "Orgs08a.dll",
+                               .DllFirmKept = true,
+                               .OrgsLoadLogged = false};
+
 kit::THostEdition Edition() {
-  kit::THostEdition e = usnbook::HostEditionOf(Book, Host);
+  kit::THostEdition e = usnbook::HostEditionOf(Book, Rules, Host);
   const TKindHooks hooks =
       KindHooks(usnbook::BookKindTable(), [] { return Host().Globals().FileMain; });
   e.ChangeList = hooks.VeveChangePossible;

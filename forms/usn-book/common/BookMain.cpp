@@ -136,20 +136,12 @@ TKindTable BookKindTable() {
                     {.From = "SimpleBook17a", .To = "SimpleBook13a", .Work = TKindWork::KindOnly}}};
 }
 
-kit::THostEdition HostEditionOf(const TBookEdition &Edition, std::function<kit::THost &()> Host) {
-  kit::THostEdition e;
-  e.Version = "20170530";
-  e.LogPrefix = Edition.Module + ": ";
-  // Both editions log the same way: twenty "." and the quoted version after enabling, twenty
-  // "~" before disabling, no lines around the organisations module's loading.
-  e.VersionLine = kit::TVersionLine::Quoted;
-  e.LogClosing = '~';
-  e.LogOwn = false;
-  e.OrgsLoadLogged = false;
-  e.PrintFile = "USN.rtf";
-  e.Orgs = kit::TOrgsGeneration::Current;
-  e.DllFirmDefault = "Orgs08a.dll";
-  e.DllFirmKept = true;
+kit::THostEdition HostEditionOf(const TBookEdition &Edition, const kit::THostRules &Rules,
+                                std::function<kit::THost &()> Host) {
+  kit::THostEdition e{.Version = "20170530",
+                      .LogPrefix = Edition.Module + ": ",
+                      .PrintFile = "USN.rtf",
+                      .Rules = Rules};
   e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
   // Every part of the book opens its own record file; the document itself has none.
   e.RecordFile.clear();

@@ -44,7 +44,8 @@ bool BookRun(const TBookEdition &Edition, kit::THost *Host, TDocValues &Values);
 
 // The host's edition table of a book edition; Host answers the plug-in's host at each call,
 // Changes its kind changes (none: the edition changes no kind).
-kit::THostEdition HostEditionOf(const TBookEdition &Edition, std::function<kit::THost &()> Host);
+kit::THostEdition HostEditionOf(const TBookEdition &Edition, const kit::THostRules &Rules,
+                                std::function<kit::THost &()> Host);
 
 // The kind changes between the two editions, converting nothing.
 TKindTable BookKindTable();

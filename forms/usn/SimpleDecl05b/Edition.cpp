@@ -12,8 +12,15 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   // The organisation, period, status, date and number go back; the year never does. No kind
   // changes into or out of the 2005 form.
   kit::THostEdition e = fns::TaxHostRowOlder(
-      "20080903", "SimpleDecl05b: ", usn::UsnPrintFile,
-      {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
+      "20080903", "SimpleDecl05b: ",
+      {.VersionLine = kit::TVersionLine::None,
+       .LogClosing = '~',
+       .LogOwn = false,
+       .Orgs = kit::TOrgsGeneration::Older,
+       .DllFirmDefault = "Orgs07a.dll",
+       .DllFirmKept = false,
+       .OrgsLoadLogged = false},
+      usn::UsnPrintFile, {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
       [] { return std::make_unique<THeadVarDecl>(); },
       [HostOf](TLxBUse &Record, TDocValues &Values) { return D051Run(HostOf(), Record, Values); },
       {}, HostOf);

@@ -40,8 +40,15 @@ TKindTable KindChanges() { return usn::KindChanges0607(); }
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   // The organisation, period, status, date and number go back; the year never does.
   return fns::TaxHostRowOlder(
-      "20110216", "SimpleDecl07a: ", usn::UsnPrintFile,
-      {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
+      "20110216", "SimpleDecl07a: ",
+      {.VersionLine = kit::TVersionLine::None,
+       .LogClosing = '~',
+       .LogOwn = false,
+       .Orgs = kit::TOrgsGeneration::Older,
+       .DllFirmDefault = "Orgs07a.dll",
+       .DllFirmKept = false,
+       .OrgsLoadLogged = false},
+      usn::UsnPrintFile, {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
       [] { return std::make_unique<THeadVarDecl>(); },
       [HostOf](TLxBUse &Record, TDocValues &Values) {
         return usn::D060Of2007Run(HostOf(), Record, Values, Declaration);

@@ -19,7 +19,15 @@ TKindTable KindChanges() {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return fns::TaxHostRow(
-      "20150120", "SimpleDecl13a (20150120): ", kit::TVersionLine::None, usn::UsnPrintFile,
+      "20150120", "SimpleDecl13a (20150120): ",
+      {.VersionLine = kit::TVersionLine::None,
+       .LogClosing = '~',
+       .LogOwn = false,
+       .Orgs = kit::TOrgsGeneration::Current,
+       .DllFirmDefault = "Orgs08a.dll",
+       .DllFirmKept = true,
+       .OrgsLoadLogged = false},
+      usn::UsnPrintFile,
       {{"Ф_*", "Информация об отправителе"},
        {"Д_*", "Описание декларации"},
        {"П1_*", "Показатели Раздела 1"},

@@ -26,7 +26,11 @@ std::string OrMinus(const std::string &Value, const std::string &Other) {
 
 // The names' parts: the taxpayer's representative numbers by the two ticks, the legal
 // entity's first; a KPP checked without the rule against a leading "00".
-const TFileIdRules FileId503 = {.Prefix = "NO_USN", .Agent = TFileIdAgent::CheckedKppChars};
+const TFileIdRules FileId503 = {.Prefix = "NO_USN",
+                                .Office = TFileIdOffice::ZerosWhenEmpty,
+                                .Payer = TFileIdPayer::Padded,
+                                .Agent = TFileIdAgent::CheckedKppChars,
+                                .Date = TFileIdDate::FromText};
 
 TXmlTable File503Table() {
   // clang-format off

@@ -12,6 +12,13 @@ const usn::TUsnEdition &Declaration() {
   static const usn::TUsnEdition edition = {
       .Module = "SimpleDecl14a",
       .Version = "20160408",
+      .Host = {.VersionLine = kit::TVersionLine::Quoted,
+               .LogClosing = '~',
+               .LogOwn = false,
+               .Orgs = kit::TOrgsGeneration::Current,
+               .DllFirmDefault = "Orgs08a.dll",
+               .DllFirmKept = true,
+               .OrgsLoadLogged = false},
       .Program = "ТОЛМ: SimpleDecl14a (2016.04.08)",
       .Format = "5.04",
       .Form = usn::uf2014,

@@ -9,6 +9,13 @@ const usn::TUsnEdition &Declaration() {
   static const usn::TUsnEdition edition = {
       .Module = "SimpleDecl15a",
       .Version = "20170413",
+      .Host = {.VersionLine = kit::TVersionLine::Quoted,
+               .LogClosing = '~',
+               .LogOwn = false,
+               .Orgs = kit::TOrgsGeneration::Current,
+               .DllFirmDefault = "Orgs08a.dll",
+               .DllFirmKept = true,
+               .OrgsLoadLogged = false},
       .Program = "ТОЛМ: SimpleDecl15a (2017.04.13)",
       .Format = "5.05",
       .Form = usn::uf2015,

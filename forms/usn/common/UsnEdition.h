@@ -1,6 +1,7 @@
 #pragma once
 // What one edition of the simplified tax declaration of 2014 or 2015 gives the family's engine:
 // its texts, its form's rows and buttons, the bounds of its check and its file's body.
+#include "forms/common/HostEdition.h"
 #include "forms/common/XmlStyles.h"
 #include "forms/fns/common/TaxEnvelope.h"
 #include "forms/usn/common/UsnKeys.h"
@@ -14,6 +15,7 @@ namespace usn {
 struct TUsnEdition {
   std::string Module;  // "SimpleDecl15a"
   std::string Version; // "20170413"
+  kit::THostRules Host;
   std::string Program; // "ТОЛМ: SimpleDecl15a (2017.04.13)"
   std::string Format;  // "5.05"
   TUsnForms Form;

@@ -11,7 +11,7 @@ namespace usn {
 kit::THostEdition UsnHostEdition(const TUsnEdition &Edition, TKindTable Changes,
                                  kit::THost &(*HostOf)()) {
   return fns::TaxHostRow(
-      Edition.Version, Edition.Module + ": ", kit::TVersionLine::Quoted, UsnPrintFile,
+      Edition.Version, Edition.Module + ": ", Edition.Host, UsnPrintFile,
       {{"Ф_*", "Информация об отправителе"},
        {"Д_*", "Описание декларации"},
        {"П1_*", "Показатели Раздела 1"},

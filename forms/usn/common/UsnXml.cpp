@@ -82,7 +82,11 @@ std::vector<TXmlAttr> Payer(bool Trimmed) {
 
 } // namespace
 
-const TFileIdRules UsnFileId = {.Prefix = "NO_USN"};
+const TFileIdRules UsnFileId = {.Prefix = "NO_USN",
+                                .Office = TFileIdOffice::ZerosWhenEmpty,
+                                .Payer = TFileIdPayer::Padded,
+                                .Agent = TFileIdAgent::Checked,
+                                .Date = TFileIdDate::FromText};
 
 TXmlTable UsnBody505() {
   std::vector<TXmlAttr> r11 = Advances("11");

@@ -42,30 +42,40 @@ const TKindTable Kinds = {
     }};
 
 kit::THostEdition Edition() {
-  kit::THostEdition e;
-  e.LogPrefix = std::string(Kind) + ": ";
-  e.PrintFile = "KitForm.rtf";
+#ifdef KITFORM_OLD
+  kit::THostEdition e{.Version = "20100629",
+                      .LogPrefix = std::string(Kind) + ": ",
+                      .PrintFile = "KitForm.rtf",
+                      .Rules = {.VersionLine = kit::TVersionLine::Plain,
+                                .LogClosing = '~',
+                                .LogOwn = false,
+                                .Orgs = kit::TOrgsGeneration::Older,
+                                .DllFirmDefault = "Orgs07a.dll",
+                                .DllFirmKept = false,
+                                .OrgsLoadLogged = false}};
+  e.Modules = {kit::HostAddrDir08a(false, true)};
+  e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};
+  e.SlotsBack = {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber};
+#else
+  kit::THostEdition e{.Version = "20181005",
+                      .LogPrefix = std::string(Kind) + ": ",
+                      .PrintFile = "KitForm.rtf",
+                      .Rules = {.VersionLine = kit::TVersionLine::Quoted,
+                                .LogClosing = '~',
+                                .LogOwn = false,
+                                .Orgs = kit::TOrgsGeneration::Current,
+                                .DllFirmDefault = "Orgs08a.dll",
+                                .DllFirmKept = true,
+                                .OrgsLoadLogged = false}};
+  e.Modules = {kit::HostAddrDir08a(true, false), kit::HostRefBooks10a(true, false)};
+  e.ProductFolders = {"Ordel/Data", "Mirvan"};
+#endif
   e.Window = [](TLxBUse &Record, TDocValues &Values) {
     return EditRun(Host(), Counter, Record, Values);
   };
   const TKindHooks hooks = KindHooks(Kinds, [] { return Host().Globals().FileMain; });
   e.ChangeList = hooks.VeveChangePossible;
   e.Change = hooks.VeveChange;
-#ifdef KITFORM_OLD
-  e.Version = "20100629";
-  e.VersionLine = kit::TVersionLine::Plain;
-  e.Orgs = kit::TOrgsGeneration::Older;
-  e.DllFirmDefault = "Orgs07a.dll";
-  e.DllFirmKept = false;
-  e.Modules = {kit::HostAddrDir08a(false, true)};
-  e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};
-  e.SlotsBack = {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber};
-#else
-  e.Version = "20181005";
-  e.VersionLine = kit::TVersionLine::Quoted;
-  e.Modules = {kit::HostAddrDir08a(true, false), kit::HostRefBooks10a(true, false)};
-  e.ProductFolders = {"Ordel/Data", "Mirvan"};
-#endif
   return e;
 }
 

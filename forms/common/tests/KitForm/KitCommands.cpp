@@ -51,8 +51,11 @@ void PrintWrite(TRtfPage &Page, const TXmlScope &Values) {
 }
 
 // ---- The electronic file: the tax service's frame over the document and its rows.
-const TFileIdRules FileIdOfKit{
-    .Prefix = "NO_KIT", .Agent = TFileIdAgent::None, .Date = TFileIdDate::Ymd};
+const TFileIdRules FileIdOfKit{.Prefix = "NO_KIT",
+                               .Office = TFileIdOffice::ZerosWhenEmpty,
+                               .Payer = TFileIdPayer::Padded,
+                               .Agent = TFileIdAgent::None,
+                               .Date = TFileIdDate::Ymd};
 const TXmlStyle FileStyle{XmlDeclPlain};
 // clang-format off
 const TXmlTable FileTable = {

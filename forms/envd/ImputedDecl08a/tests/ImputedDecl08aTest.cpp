@@ -33,8 +33,8 @@ TEST_F(TDecl08Test, HostRows) {
   for (auto [host, version] : rows) {
     const kit::THostEdition &e = host().Edition();
     EXPECT_EQ(e.Version, version);
-    EXPECT_EQ(e.Orgs, kit::TOrgsGeneration::Older);
-    EXPECT_EQ(e.VersionLine, kit::TVersionLine::None);
+    EXPECT_EQ(e.Rules.Orgs, kit::TOrgsGeneration::Older);
+    EXPECT_EQ(e.Rules.VersionLine, kit::TVersionLine::None);
     // The year never goes back to the register.
     EXPECT_EQ(e.SlotsBack, (std::vector<TDocValue>{dvFirm, dvPeriod, dvStatus, dvDate, dvNumber}));
   }

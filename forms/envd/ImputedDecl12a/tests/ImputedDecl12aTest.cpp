@@ -16,7 +16,7 @@ TEST(ImputedDecl12aTables, HostRowAndK1ByYear) {
   const kit::THostEdition row = Edition(TestHost);
   EXPECT_EQ(row.Version, "20140111");
   EXPECT_EQ(row.LogPrefix, "ImputedDecl12a (20140111): ");
-  EXPECT_EQ(row.VersionLine, kit::TVersionLine::None);
+  EXPECT_EQ(row.Rules.VersionLine, kit::TVersionLine::None);
   EXPECT_EQ(row.PrintFile, "ENVD.rtf");
   const THeadVarDecl globals(Declaration.K1);
   for (auto [year, k1] : {std::pair{"2011", "1.672"},

@@ -15,7 +15,7 @@ TEST(ImputedDecl13aTables, HostRowAndK1ByYear) {
   const kit::THostEdition row = Edition(TestHost);
   EXPECT_EQ(row.Version, "20150206");
   EXPECT_EQ(row.LogPrefix, "ImputedDecl13a (20150206): ");
-  EXPECT_EQ(row.VersionLine, kit::TVersionLine::None);
+  EXPECT_EQ(row.Rules.VersionLine, kit::TVersionLine::None);
   EXPECT_EQ(row.PrintFile, "ENVD.rtf");
   const THeadVarDecl globals(Declaration.K1);
   for (auto [year, k1] :

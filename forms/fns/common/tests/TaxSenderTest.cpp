@@ -34,9 +34,16 @@ int Fills = 0;
 
 kit::THost &TestHost() {
   static kit::THost host([] {
-    kit::THostEdition e;
-    e.Version = "20181005";
-    e.LogPrefix = "TaxSenderTest: ";
+    kit::THostEdition e{.Version = "20181005",
+                        .LogPrefix = "TaxSenderTest: ",
+                        .PrintFile = {},
+                        .Rules = {.VersionLine = kit::TVersionLine::Quoted,
+                                  .LogClosing = '~',
+                                  .LogOwn = false,
+                                  .Orgs = kit::TOrgsGeneration::Current,
+                                  .DllFirmDefault = "Orgs08a.dll",
+                                  .DllFirmKept = true,
+                                  .OrgsLoadLogged = false}};
     e.RecordMake = [] { return kit::SettingsRecordMake("Основные", {}); };
     e.Window = [](TLxBUse &, TDocValues &Values) {
       UiAppEnsure();

@@ -838,7 +838,7 @@ TEST(FssCalc11aHost, TheBuiltModule) {
   EXPECT_TRUE(form.VeveChangePossible("FssCalc11a", "|", list));
   EXPECT_EQ(list, "FssCalc12a");
   form.Unload();
-  EXPECT_EQ(TestHost().Edition().VersionLine, kit::TVersionLine::None);
+  EXPECT_EQ(TestHost().Edition().Rules.VersionLine, kit::TVersionLine::None);
   EXPECT_EQ(TestHost().Edition().LogPrefix, "FssCalc11a: ");
 }
 

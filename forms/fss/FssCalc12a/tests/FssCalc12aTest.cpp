@@ -1222,7 +1222,7 @@ TEST(FssCalc12aHost, Version) {
   std::string version(9, '\0');
   TestHost().VersionYYYYMMDD(version.data());
   EXPECT_EQ(std::string(version.c_str()), "20130617");
-  EXPECT_EQ(TestHost().Edition().VersionLine, kit::TVersionLine::None);
+  EXPECT_EQ(TestHost().Edition().Rules.VersionLine, kit::TVersionLine::None);
   EXPECT_EQ(TestHost().Edition().LogPrefix, "FssCalc12a: ");
   EXPECT_EQ(TestHost().Edition().PrintFile, "FSS4.RTF");
 }

@@ -909,7 +909,7 @@ TEST(FssCalc13aHost, VersionAndLog) {
   std::string version(9, '\0');
   TestHost().VersionYYYYMMDD(version.data());
   EXPECT_EQ(std::string(version.c_str()), "20140331");
-  EXPECT_EQ(TestHost().Edition().VersionLine, kit::TVersionLine::None);
+  EXPECT_EQ(TestHost().Edition().Rules.VersionLine, kit::TVersionLine::None);
   EXPECT_EQ(TestHost().Edition().LogPrefix, "FssCalc13a: ");
   EXPECT_EQ(TestHost().Edition().PrintFile, "FSS4.RTF");
 }

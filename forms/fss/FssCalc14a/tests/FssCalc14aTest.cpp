@@ -1223,8 +1223,8 @@ TEST(FssCalc14aHost, Version) {
   std::string version(9, '\0');
   TestHost().VersionYYYYMMDD(version.data());
   EXPECT_EQ(std::string(version.c_str()), "20150403");
-  EXPECT_EQ(TestHost().Edition().VersionLine, kit::TVersionLine::TwoLines);
-  EXPECT_EQ(TestHost().Edition().LogClosing, ':');
+  EXPECT_EQ(TestHost().Edition().Rules.VersionLine, kit::TVersionLine::TwoLines);
+  EXPECT_EQ(TestHost().Edition().Rules.LogClosing, ':');
   EXPECT_EQ(TestHost().Edition().LogPrefix, "FssCalc14a: ");
 }
 

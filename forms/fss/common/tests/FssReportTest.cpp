@@ -22,10 +22,16 @@ namespace {
 
 kit::THost &TestHost() {
   static kit::THost host([] {
-    kit::THostEdition e;
-    e.Version = "20170215";
-    e.LogPrefix = "FssReportTest: ";
-    e.DllFirmDefault = "Orgs08a.dll";
+    kit::THostEdition e{.Version = "20170215",
+                        .LogPrefix = "FssReportTest: ",
+                        .PrintFile = {},
+                        .Rules = {.VersionLine = kit::TVersionLine::Quoted,
+                                  .LogClosing = '~',
+                                  .LogOwn = false,
+                                  .Orgs = kit::TOrgsGeneration::Current,
+                                  .DllFirmDefault = "Orgs08a.dll",
+                                  .DllFirmKept = true,
+                                  .OrgsLoadLogged = false}};
     e.GlobalsMake = [] { return std::make_unique<THeadVarFss>(); };
     return e;
   }());

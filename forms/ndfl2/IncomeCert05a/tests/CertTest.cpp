@@ -17,6 +17,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -596,6 +597,59 @@ TEST_F(Cert05aTest, TheEditorsPlacesAndBoxesOf2005) {
   editor.BitBtnMainSaveClick();
   EXPECT_TRUE(yesNo);
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The date labels show their values once a card is opened from the list: the notice date's
+// weekday, and "ДД.ММ.ГГГГ" for a card without one (the label is not left empty).
+class Cert05aOpened : public TDocumentFixture {};
+TEST_F(Cert05aOpened, TheDateLabelsShowTheCardsValues) {
+  ASSERT_TRUE(BooksWrite());
+  RecordsAppend(Job + "People.LXB",
+                {{{"К", "Код"}},
+                 {{"К", "1"}, {"ФН", "1"}, {"ФФ", "ОРЛОВА"}, {"ФДр", "19800115"}},
+                 {{"К", "2"}, {"ФН", "2"}, {"ФФ", "ПЕТРОВА"}, {"СИд", "20050301"}}});
+  std::vector<TWindowDump> dumps;
+  const auto opened = [&dumps](QDialog *e) {
+    dumps.push_back(WindowDump(e));
+    ClickButton(e, "BitBtnCancel");
+  };
+  User()
+      .In("FormI050Job")
+      .Then([](QDialog *w) {
+        TypeInto(w, "EditFNS", "7713");
+        TypeInto(w, "EditFirmName", "ООО РОМАШКА");
+        TypeInto(w, "EditINN", "7707083893");
+        TypeInto(w, "EditKPP", "770701001");
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        for (QWidget *l : w->findChildren<QWidget *>())
+          if (l->objectName().endsWith(QStringLiteral("LxColLiListBox")))
+            QTest::keyClick(l, Qt::Key_Home);
+        ClickButton(w, "BitBtnEdit");
+        for (QWidget *l : w->findChildren<QWidget *>())
+          if (l->objectName().endsWith(QStringLiteral("LxColLiListBox")))
+            QTest::keyClick(l, Qt::Key_End);
+        ClickButton(w, "BitBtnEdit");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050Job")
+      .Then(opened)
+      .In("FormP050Job")
+      .Then(opened);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  ASSERT_EQ(dumps.size(), 2u);
+  const std::pair<const char *, const char *> labels[2][2] = {
+      {{"LabelDateBornInfo", "Вторник"}, {"LabelRightDateInfo", "ДД.ММ.ГГГГ"}},
+      {{"LabelDateBornInfo", "ДД.ММ.ГГГГ"}, {"LabelRightDateInfo", "Вторник"}}};
+  for (size_t card = 0; card < 2; ++card)
+    for (const auto &[name, text] : labels[card]) {
+      const TWidgetFacts *label = dumps[card].Find(name);
+      ASSERT_NE(label, nullptr) << name;
+      EXPECT_EQ(label->Text, text) << "card " << card + 1 << " " << name;
+    }
 }
 
 } // namespace

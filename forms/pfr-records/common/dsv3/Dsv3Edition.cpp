@@ -6,6 +6,14 @@ namespace pfrrecords {
 const TDsv3Edition Dsv3Edition16a{
     .Name = "ExtraContrib16a",
     .Version = "20161028",
+    // The log is the register's to define and enable; Execute logs the organisations module.
+    .Host = {.VersionLine = kit::TVersionLine::Plain,
+             .LogClosing = '~',
+             .LogOwn = false,
+             .Orgs = kit::TOrgsGeneration::Current,
+             .DllFirmDefault = "Orgs08a.dll",
+             .DllFirmKept = true,
+             .OrgsLoadLogged = true},
     .ProgramName = "ТОЛМ: ExtraContrib16А",
     .ProgramVersion = "2016.10.28",
     .Xmlns = true,
@@ -14,6 +22,13 @@ const TDsv3Edition Dsv3Edition16a{
 
 const TDsv3Edition Dsv3Edition13a{.Name = "ExtraContrib13a",
                                   .Version = "20161010",
+                                  .Host = {.VersionLine = kit::TVersionLine::Plain,
+                                           .LogClosing = '~',
+                                           .LogOwn = false,
+                                           .Orgs = kit::TOrgsGeneration::Current,
+                                           .DllFirmDefault = "Orgs08a.dll",
+                                           .DllFirmKept = true,
+                                           .OrgsLoadLogged = true},
                                   .ProgramName = "ТОЛМ: ExtraContrib13А",
                                   .ProgramVersion = "2016.10.10",
                                   .Xmlns = false,

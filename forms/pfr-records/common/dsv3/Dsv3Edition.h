@@ -2,6 +2,8 @@
 // The two editions of the DSV-3 register: one program whose edition table names what each
 // plug-in writes differently (its version, the program in the file's head, the namespace on
 // the file's root, the print layout and the kinds it converts).
+#include "forms/common/HostEdition.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@ enum class TDsv3Print { Layout2016, Layout2011 };
 struct TDsv3Edition {
   std::string Name;           // the module's name without extension: "ExtraContrib16a"
   std::string Version;        // what VersionYYYYMMDD gives: "20161028"
+  kit::THostRules Host;       // the entry points' log lines and organisations module
   std::string ProgramName;    // "НазваниеПрограммы" of the file's head
   std::string ProgramVersion; // "Версия" of the file's head
   bool Xmlns;                 // the file's root carries the fund's namespace

@@ -432,17 +432,10 @@ bool TFormRekv::Execute() {
 } // namespace dsv3
 
 kit::THostEdition Dsv3HostEdition(const TDsv3Edition &Edition, kit::THost &(*Host)()) {
-  kit::THostEdition e;
-  e.Version = Edition.Version;
-  e.LogPrefix = Edition.Name + ": ";
-  e.VersionLine = kit::TVersionLine::Plain;
-  e.LogClosing = '~';
-  // The log is the register's to define and enable; Execute logs the organisations module.
-  e.LogOwn = false;
-  e.Orgs = kit::TOrgsGeneration::Current;
-  e.OrgsLoadLogged = true;
-  e.DllFirmDefault = "Orgs08a.dll";
-  e.DllFirmKept = true;
+  kit::THostEdition e{.Version = Edition.Version,
+                      .LogPrefix = Edition.Name + ": ",
+                      .PrintFile = {},
+                      .Rules = Edition.Host};
   // The person list binds its own modules.
   e.Modules = {};
   const std::string sep(1, OsPathSep);

@@ -115,14 +115,12 @@ void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) 
   });
 }
 
-kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*HostOf)()) {
-  kit::THostEdition e;
-  e.Version = Plugin.Version;
-  e.LogPrefix = Plugin.LogPrefix;
-  e.LogOwn = true;
-  e.OrgsLoadLogged = Plugin.ExecuteLogged;
-  e.VersionLine = kit::TVersionLine::None;
-  e.PrintFile = "ADV62.rtf";
+kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, const kit::THostRules &Rules,
+                                   kit::THost &(*HostOf)()) {
+  kit::THostEdition e{.Version = Plugin.Version,
+                      .LogPrefix = Plugin.LogPrefix,
+                      .PrintFile = "ADV62.rtf",
+                      .Rules = Rules};
   // Only looked up: the person imports say when a product's data are missing.
   e.ProductFolders = PfrRecordsProductFolders();
   e.RecordFile = "Rekv.LXB";

@@ -103,6 +103,7 @@ void PacksWithBooks(kit::THost &Host, TPacksLegacy &Edition, const std::function
 // pack number.
 void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv);
 
-kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*HostOf)());
+kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, const kit::THostRules &Rules,
+                                   kit::THost &(*HostOf)());
 
 } // namespace pfrpacks

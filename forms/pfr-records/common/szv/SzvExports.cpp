@@ -22,16 +22,10 @@ std::unique_ptr<TLxBUse> RecordMake() {
 } // namespace
 
 kit::THostEdition SzvHostEdition(const TSzvEdition &Edition, kit::THost &(*Host)()) {
-  kit::THostEdition e;
-  e.Version = Edition.Version;
-  e.LogPrefix = Edition.Name + ": ";
-  e.VersionLine = Edition.VersionLine;
-  e.LogClosing = Edition.LogClosing;
-  e.LogOwn = Edition.LogOwn;
-  e.OrgsLoadLogged = Edition.OrgsLoadLogged;
-  e.PrintFile = Edition.PrintFile;
-  e.DllFirmDefault = Edition.DllFirmDefault;
-  e.DllFirmKept = Edition.DllFirmKept;
+  kit::THostEdition e{.Version = Edition.Version,
+                      .LogPrefix = Edition.Name + ": ",
+                      .PrintFile = Edition.PrintFile,
+                      .Rules = Edition.Host};
   e.Modules = {kit::HostAddrDir08a(Edition.AddrDirQuiet, Edition.AddrDirAlarm)};
   e.RecordMake = RecordMake;
   e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};

@@ -35,17 +35,8 @@ struct TSzvEdition {
   TSzvWindow Window;
   // The person editor's validation of the edition.
   const TPersonRules *Rules;
-  // The log of the entry points: the line LogEnable writes after enabling it and the closing
-  // character of LogDisable; whether Execute defines and enables a log of its own first, and
-  // whether it logs the organisations module's loading and unloading.
-  kit::TVersionLine VersionLine;
-  char LogClosing;
-  bool LogOwn;
-  bool OrgsLoadLogged;
-  // The organisations module before DllFirmSet, and whether DllFirmSet keeps it whatever it
-  // is given.
-  std::string DllFirmDefault;
-  bool DllFirmKept;
+  // The rules of the entry points: the log's lines, the organisations module.
+  kit::THostRules Host;
   // The address directory: a missing module passes without a message; activated or not.
   bool AddrDirQuiet;
   bool AddrDirAlarm;

@@ -9,20 +9,16 @@
 namespace pfrfarm {
 
 kit::THostEdition FarmHostEdition(const std::string &Version, const std::string &LogPrefix,
-                                  const TFarmEdition &(*Window)(), kit::THost &(*HostOf)()) {
-  kit::THostEdition e;
+                                  const kit::THostRules &Rules, const TFarmEdition &(*Window)(),
+                                  kit::THost &(*HostOf)()) {
+  kit::THostEdition e{
+      .Version = Version, .LogPrefix = LogPrefix, .PrintFile = "RSV2.RTF", .Rules = Rules};
   if (Window && HostOf)
     e.Window = [Window, HostOf](TLxBUse &Record, TDocValues &Values) {
       UiAppEnsure();
       TFarmMain form(HostOf(), Window(), static_cast<TLxIni &>(Record), Values);
       return form.RunReport();
     };
-  e.Version = Version;
-  e.LogPrefix = LogPrefix;
-  e.VersionLine = kit::TVersionLine::Quoted;
-  e.PrintFile = "RSV2.RTF";
-  e.DllFirmDefault = "Orgs08a.dll";
-  e.DllFirmKept = true;
   e.Modules = {kit::HostAddrDir08a(true, false)};
   e.ProductFolders = {"Main",  "People",     "TaxCard", "Mirv",
                       "Ordel", "Ordel/Data", "Mirvan",  "Mirvan/Data"};

@@ -15,6 +15,7 @@ struct TFarmEdition;
 // With the window: the calculation window of Window() over the opened card, on the host HostOf
 // gives.
 kit::THostEdition FarmHostEdition(const std::string &Version, const std::string &LogPrefix,
+                                  const kit::THostRules &Rules,
                                   const TFarmEdition &(*Window)() = nullptr,
                                   kit::THost &(*HostOf)() = nullptr);
 

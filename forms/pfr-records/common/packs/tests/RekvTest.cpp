@@ -62,7 +62,14 @@ const TPacksPlugin &TestPlugin() {
   return plugin;
 }
 kit::THost &TestHost() {
-  static kit::THost host(PacksHostEdition(TestPlugin(), TestHost));
+  static const kit::THostRules rules = {.VersionLine = kit::TVersionLine::None,
+                                        .LogClosing = '~',
+                                        .LogOwn = true,
+                                        .Orgs = kit::TOrgsGeneration::Current,
+                                        .DllFirmDefault = "Orgs08a.dll",
+                                        .DllFirmKept = true,
+                                        .OrgsLoadLogged = false};
+  static kit::THost host(PacksHostEdition(TestPlugin(), rules, TestHost));
   return host;
 }
 
