@@ -414,8 +414,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
       QGridLayout *grid = Fields.Grid(0);
       grid->removeWidget(f->Control);
       grid->removeWidget(f->Info);
-      f->Control->setFixedWidth(f->Control->fontMetrics().horizontalAdvance(QStringLiteral("0000")) +
-                                16);
+      f->Control->setFixedWidth(
+          f->Control->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
       f->Info->setMinimumWidth(0);
       f->Info->setMaximumWidth(QWIDGETSIZE_MAX);
       f->Info->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);

@@ -153,8 +153,7 @@ TEST_F(ParamsCheckTest, AFailedCheckStillTrimsTheLaterFields) {
   const char *const padded[] = {"EditFirmName", "EditINN",      "EditKPP",
                                 "EditReorgINN", "EditReorgKPP", "EditPodpisant1Name0"};
   for (const char *edit : padded)
-    Form.Edit(edit)->setText(QStringLiteral("  ") + Form.Edit(edit)->text() +
-                             QStringLiteral("7 "));
+    Form.Edit(edit)->setText(QStringLiteral("  ") + Form.Edit(edit)->text() + QStringLiteral(" "));
   Form.Edit("EditYear")->setText(QStringLiteral("2016"));
   User.Answer(mrCancel);
   EXPECT_FALSE(Form.ParamsCheck());
