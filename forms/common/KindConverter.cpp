@@ -52,6 +52,8 @@ bool StepApply(TLxBInfo &record, const TKindStep &step) {
 }
 
 bool RecordConvert(TLxBase &base, const TKindPair &pair) {
+  // A record that cannot be prepared fails the change rather than being skipped and left
+  // in the old kind's form (house decision 7).
   if (!base.Edit())
     return false;
   for (const TKindStep &step : pair.Steps)

@@ -151,6 +151,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .MoveKeys = ndfl2::MoveKeysOlder,
     .PayerEditsOpen = false,
     .ListsYellow = false,
+    .PayerTrimsAfterFailure = false,
 };
 
 // The card of one person at one rate, with the taxes of past years' income.

@@ -86,6 +86,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .MoveKeys = ndfl2::MoveKeysOlder,
     .PayerEditsOpen = false,
     .ListsYellow = false,
+    .PayerTrimsAfterFailure = false,
 };
 
 // The card of one rate: no rate remark, no notifications, no count of sections.

@@ -103,6 +103,7 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
       .MoveKeys = ndfl2::MoveKeysOlder,
       .PayerEditsOpen = false,
       .ListsYellow = false,
+      .PayerTrimsAfterFailure = false,
   };
   return window;
 }

@@ -151,6 +151,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .MoveKeys = ndfl2::MoveKeysOlder,
     .PayerEditsOpen = false,
     .ListsYellow = true,
+    .PayerTrimsAfterFailure = false,
 };
 
 // The 2013 section: no social deductions and no advance payments, the property notice of the

@@ -92,6 +92,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .MoveKeys = "+",
     .PayerEditsOpen = true,
     .ListsYellow = true,
+    .PayerTrimsAfterFailure = false,
 };
 
 // The 2015 form's print: its appendix and barcodes, the agent and the person on tab-stop lines

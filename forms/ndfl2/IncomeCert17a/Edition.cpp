@@ -83,7 +83,7 @@ const ndfl2::TDocumentEdition Document = {.Version = "20180404",
                                           .BoldBox = false,
                                           .RenumberBevel = false,
                                           .RefBooksLogName = "- LxB-Справочники",
-                                          .ListFormTexts = {}};
+                                          .ListFormTexts = ndfl2::ListTexts2017};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

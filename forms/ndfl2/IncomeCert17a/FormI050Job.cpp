@@ -50,7 +50,12 @@ const ndfl2::TI050ControlKey ReorgTextKeys[] = {{"EditReorgINN", "Ф_РеИНН"
 const ndfl2::TI050ControlKey ReorgCodeKeys[] = {{"ComboBoxReorg", "Ф_Ре"}};
 
 // The legal successor's signs against the reorganisation, and the reorganised organisation.
-bool ReorgChecks(ndfl2::TFormI050Job &Form) {
+bool ReorgChecks(ndfl2::TFormI050Job &Form, bool Ok) {
+  // The INN and KPP of the reorganised organisation are trimmed whatever failed before.
+  QLineEdit *reorgINN = Form.Edit("EditReorgINN"), *reorgKPP = Form.Edit("EditReorgKPP");
+  const std::string ri = TextTrim(reorgINN), rk = TextTrim(reorgKPP);
+  if (!Ok)
+    return false;
   const std::string s = StrOfInt(Form.Combo("ComboBoxPriznak")->currentIndex() + 1);
   const std::string r = Form.CodeOf("ComboBoxReorg");
   const std::string reorg = "Форма реорганизации (ликвидация) (код)";
@@ -63,8 +68,6 @@ bool ReorgChecks(ndfl2::TFormI050Job &Form) {
                        "\rЕсли указан реквизит\r\"" + reorg +
                            "\",\rто реквизит \"Признак справок\"\rне может иметь значение "
                            "\"1\" или \"2\".\r");
-  QLineEdit *reorgINN = Form.Edit("EditReorgINN"), *reorgKPP = Form.Edit("EditReorgKPP");
-  const std::string ri = TextTrim(reorgINN), rk = TextTrim(reorgKPP);
   // Any form of reorganisation, a liquidation included, keeps the organisation's INN and KPP;
   // only one with a successor has them tested.
   if (!r.empty()) {
@@ -164,6 +167,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .MoveKeys = "+",
     .PayerEditsOpen = false,
     .ListsYellow = true,
+    .PayerTrimsAfterFailure = true,
 };
 
 std::string BuildReportFileName(const ndfl2::TI050Use &Params, const std::string &DocDate) {

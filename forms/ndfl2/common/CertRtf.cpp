@@ -326,6 +326,8 @@ void IncomeTable(TRtfPage &Page, const TSection &S, const TCertRtfLayout &Layout
 }
 
 void DeductionCells(TRtfPage &Page, const std::string &Code, const std::string &Sum) {
+  // The format ends with a blank, which closes the font-size word: written straight after
+  // "\fs18" the sum's digits would be read as the size and the sum lost (a fault mended).
   Cell(Page, C, ValueFormat, Code);
   Cell(Page, R, ValueFormat, Sum);
 }

@@ -587,7 +587,7 @@ std::string TFormI050Job::OwnINNReason(const std::string &Text, int32_t Code, in
 
 bool TFormI050Job::ParamsCheck() {
   // Once a check has failed the later ones are skipped, but their trimming and rewriting still
-  // run; only the payer's own checks trim nothing after a failure.
+  // run; the payer's own checks trim after a failure only where the edition says so.
   bool ok = true;
   const auto step = [&](bool Fails, QWidget *Control, const std::string &Text, bool Ask = false) {
     if (ok && Fails)
@@ -628,6 +628,14 @@ bool TFormI050Job::ParamsCheck() {
        "плательщика\r(физическое или юридическое лицо)\rдолжен быть "
        "указан обязательно.\r");
   QLineEdit *inn = Edit("EditINN");
+  if (!ok && Edition.PayerTrimsAfterFailure && face->Index() >= 0) {
+    const std::vector<const char *> trimmed =
+        LegalEntity() ? std::vector<const char *>{"EditFirmName", "EditINN", "EditKPP"}
+                      : std::vector<const char *>{"EditBusymanName", "EditBusymanName1",
+                                                  "EditBusymanName2", "EditINN"};
+    for (const char *name : trimmed)
+      TextTrim(Edit(name));
+  }
   if (ok && LegalEntity()) {
     step(TextTrim(Edit("EditFirmName")).empty(), Edit("EditFirmName"),
          "\rНе указано наименование организации!\r\rНаименование "
@@ -667,8 +675,8 @@ bool TFormI050Job::ParamsCheck() {
          "\rКод \"ОКТМО\" указан неверно,\rдолжно быть 8 или 11 цифр!\r");
   }
 
-  if (ok && Edition.MoreChecks)
-    ok = Edition.MoreChecks(*this);
+  if (Edition.MoreChecks)
+    ok = Edition.MoreChecks(*this, ok);
   if (Edition.Signatory)
     SignatoryCheck(ok);
   if (!ok)

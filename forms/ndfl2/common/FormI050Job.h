@@ -94,8 +94,9 @@ struct TI050JobEdition {
   // question over its full check (OrgKPPText its first lines).
   bool OrgKPPLengthOnly;
   const char *OrgKPPText;
-  // The edition's checks after the territory code; false sends the user back.
-  std::function<bool(TFormI050Job &)> MoreChecks;
+  // The edition's checks after the territory code, given the result so far (after a failure
+  // they only trim); false sends the user back.
+  std::function<bool(TFormI050Job &, bool Ok)> MoreChecks;
   // The same organisation chosen again with "Не обновлять": its card fills what is empty.
   bool SameFillsEmpty;
   // The payer type follows the card in every fill, the other type's names cleared whatever is
@@ -169,6 +170,9 @@ struct TI050JobEdition {
   bool PayerEditsOpen;
   // Every list drawn yellow (else only the lists that follow a rule, while they are enabled).
   bool ListsYellow;
+  // After an earlier failed check the payer's name, INN and KPP are still trimmed (else they
+  // are trimmed only while every earlier check has passed).
+  bool PayerTrimsAfterFailure;
 };
 
 // The words the forms of 2005 to 2015 share: the INN questions' first lines, the reason of a

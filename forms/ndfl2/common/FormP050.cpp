@@ -13,6 +13,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -64,6 +65,12 @@ const TP050FormText ListTextRows2010[] = {
     {"PanelMain", nullptr, "Список карточек"},
 };
 
+const TP050FormText ListTextRows2017[] = {
+    {"MenuFileCancel", "Выход", nullptr},
+    {"ToolButtonCancel", "Выход", nullptr},
+    {"BitBtnCancel", "Выход", nullptr},
+};
+
 const char *const Caution = "Внимание";
 
 bool FormTextNamed(std::span<const TP050FormText> Texts, std::string_view Name) {
@@ -81,6 +88,7 @@ struct TListModule {
 } // namespace
 
 const std::span<const TP050FormText> ListTexts2010 = ListTextRows2010;
+const std::span<const TP050FormText> ListTexts2017 = ListTextRows2017;
 
 TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::string &Caption)
     : TLxListWindow(nullptr), Host(Host), Globals(Host.GlobalsAs<THeadVarNdfl2>()),
@@ -273,6 +281,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
       a->setToolTip(CpToQt(t.Hint ? t.Hint : ""));
       a->setStatusTip(CpToQt(t.Hint ? t.Hint : ""));
     } else if (QWidget *w = findChild<QWidget *>(name)) {
+      if (auto *b = qobject_cast<QAbstractButton *>(w); b && t.Caption)
+        b->setText(CpToQt(t.Caption));
       HintSet(w, t.Hint ? t.Hint : "");
     }
   }

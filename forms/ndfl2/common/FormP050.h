@@ -52,6 +52,8 @@ struct TP050FormText {
 };
 // The list window of the 2010 and 2011 forms: "Выход" and the hints of its tool bar.
 extern const std::span<const TP050FormText> ListTexts2010;
+// The list window of the 2013 to 2017 forms: "Выход" on the close button, menu and tool bar.
+extern const std::span<const TP050FormText> ListTexts2017;
 
 struct TP050Edition {
   const TP050Dictionary *Dictionary = nullptr;

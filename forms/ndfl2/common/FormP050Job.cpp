@@ -26,6 +26,7 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,7 +86,10 @@ const char *const StatusItems[] = {"1 - Резидент",
 
 void INNShow(TLxField &F) {
   const std::string t = F.Text();
-  F.Info->setText(CpToQt(StrOfInt(int32_t(t.size())) + " - " + INNCheckMessage(t, INN12Check(t))));
+  const std::string info = StrOfInt(int32_t(t.size())) + " - " + INNCheckMessage(t, INN12Check(t));
+  F.Info->setText(CpToQt(info));
+  // The narrow info column cuts a long reason: it stands whole in the hint.
+  HintSet(F.Info, info);
 }
 void LengthShow(TLxField &F) { F.Info->setText(CpToQt(StrOfInt(int32_t(F.Text().size())))); }
 void WeekdayShow(TLxField &F) {
@@ -409,8 +413,23 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
       if (w)
         w->setFocusPolicy(Qt::ClickFocus);
   if (Edition.CorrectionRemark)
-    if (TLxField *f = Fields.Find("EditKorr"); f && f->Info)
+    if (TLxField *f = Fields.Find("EditKorr"); f && f->Info) {
       f->Info->setText(CpToQt(Edition.CorrectionRemark));
+      // The narrow info column would cut the remark: the two-digit edit gives it its room.
+      QGridLayout *grid = Fields.Grid(0);
+      grid->removeWidget(f->Control);
+      grid->removeWidget(f->Info);
+      f->Control->setFixedWidth(
+          f->Control->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+      f->Info->setMinimumWidth(0);
+      f->Info->setMaximumWidth(QWIDGETSIZE_MAX);
+      f->Info->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+      auto *line = new QHBoxLayout;
+      line->setContentsMargins(0, 0, 0, 0);
+      line->addWidget(f->Control);
+      line->addWidget(f->Info, 1);
+      grid->addLayout(line, f->Row->Line, f->Row->Column, 1, f->Row->Span + 1);
+    }
   if (Edition.Sex)
     EditExitSet(Edit("EditName2"), [this](QWidget *E) {
       const std::string sex = SexOfPatronymic(TextTrimmedOf(E));

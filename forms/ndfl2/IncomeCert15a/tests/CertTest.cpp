@@ -438,6 +438,10 @@ TEST_F(CertTest, DocumentOpenedWithItsAddressPanel) {
         list.ButtonsRefresh(KindNone, true);
         seen["unticked"] = field("EditARusRegn");
         seen["panel"] = list.PanelARus->isVisibleTo(w) ? "shown" : "hidden";
+        // The 2015 list closes with "Выход", as the 2017 one.
+        seen["close"] = QtToCp(static_cast<QPushButton *>(ChildNamed(w, "BitBtnCancel"))->text());
+        for (const char *a : {"MenuFileCancel", "ToolButtonCancel"})
+          seen["close"] += " " + QtToCp(w->findChild<QAction *>(QString::fromLatin1(a))->text());
         ClickButton(w, "BitBtnCancel");
       });
   ASSERT_TRUE(TestHost().Execute(values));
@@ -445,6 +449,7 @@ TEST_F(CertTest, DocumentOpenedWithItsAddressPanel) {
   EXPECT_EQ(seen["claim"], "");
   EXPECT_EQ(Counter(Ref, "З"), "");
   EXPECT_EQ(seen["inn"], "7707083893");
+  EXPECT_EQ(seen["close"], "Выход Выход Выход");
   EXPECT_EQ(seen["region"], "Московская обл");
   EXPECT_EQ(seen["flat"], "5");
   EXPECT_EQ(seen["district"], " ") << "name and abbreviation joined by their blank, untrimmed";

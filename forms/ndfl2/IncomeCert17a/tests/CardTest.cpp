@@ -18,6 +18,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -156,6 +157,27 @@ TEST_F(CardTest, ThePersonnelNumbersHint) {
             "Номер карточки физического лица (определяется при \"Импорте\")");
   for (const char *other : {"EditNumber", "EditName", "EditINN"})
     EXPECT_EQ(QtToCp(editor.Edit(other)->toolTip()), "") << other;
+}
+
+// The labels beside the correction number and the INN as the user sees them: the remark
+// stands whole beside the two-digit edit, and a reason the info column cuts stands in its hint.
+TEST_F(CardTest, TheCorrectionRemarkAndTheINNReasonReadable) {
+  TFormP050Job editor(TestHost(), Params, Use);
+  editor.show();
+  editor.Edit("EditINN")->setText(QStringLiteral("500100732250"));
+  const TWindowDump dump = WindowDump(&editor);
+  const TWidgetFacts *remark = dump.Find("LabelKorrInfo");
+  ASSERT_NE(remark, nullptr);
+  const auto *label = static_cast<QLabel *>(ChildNamed(&editor, "LabelKorrInfo"));
+  EXPECT_GE(remark->Geometry.width(), label->fontMetrics().horizontalAdvance(label->text()))
+      << "the remark is cut";
+  EXPECT_TRUE(dump.Before("EditKorr", "LabelKorrInfo"));
+  const TWidgetFacts *korr = dump.Find("EditKorr");
+  EXPECT_LT(korr->Geometry.right(), remark->Geometry.left()) << "beside the edit";
+  EXPECT_EQ(korr->Geometry.top(), remark->Geometry.top());
+  const TWidgetFacts *inn = dump.Find("LabelINNInfo");
+  EXPECT_NE(inn->Text.find(" - "), std::string::npos) << inn->Text;
+  EXPECT_EQ(inn->Hint, inn->Text);
 }
 
 // The main page in its tab order: the foreign INN, under the citizenship, comes last, after the

@@ -15,6 +15,8 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +81,11 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
         seen["renum"] = EditText(w, "EditRenum");
         seen["print"] = QtToCp(ChildNamed(w, "BitBtnPrint")->toolTip());
         seen["reestr"] = QtToCp(ChildNamed(w, "BitBtnReestr")->toolTip());
+        // The close command is "Выход" on its button, its menu item and its tool button.
+        seen["close"] =
+            QtToCp(static_cast<QAbstractButton *>(ChildNamed(w, "BitBtnCancel"))->text());
+        for (const char *a : {"MenuFileCancel", "ToolButtonCancel"})
+          seen["close"] += " " + QtToCp(w->findChild<QAction *>(QString::fromLatin1(a))->text());
         // The service menu: the exchange file's pair, then the tax transferred's between
         // separators ("|"), each item by its name.
         for (QAction *a : w->findChild<QMenu *>(QStringLiteral("MenuService"))->actions())
@@ -102,6 +109,7 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
   EXPECT_EQ(seen["renum"], "1");
   EXPECT_EQ(seen["print"], "Формирование и просмотр справок о доходах");
   EXPECT_EQ(seen["reestr"], "Формирование и просмотр реестра сведений");
+  EXPECT_EQ(seen["close"], "Выход Выход Выход");
   EXPECT_EQ(seen["service"], " MenuServiceSave MenuServiceLoad| MenuServiceTaxPerechZero "
                              "MenuServiceTaxPerechStuff|");
   auto card = InitCard();

@@ -5,6 +5,7 @@
 #include "forms/ndfl2/IncomeCert17a/Tables.h"
 #include "forms/ndfl2/IncomeCert17a/tests/TestHost.h"
 #include "framework/output/HeadVar.h"
+#include "framework/storage/LxStr.h"
 #include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
@@ -143,6 +144,24 @@ TEST_F(ParamsCheckTest, YearAndOfficesOfTheFileName) {
   Form.Edit("EditSprav")->setText(QStringLiteral("0"));
   EXPECT_TRUE(Form.ParamsCheck());
   EXPECT_EQ(QtToCp(Form.Edit("EditSprav")->text()), "1");
+}
+
+// The 2017 form: a check that fails skips the later checks, but the later fields the check
+// trims are trimmed all the same, the payer's and the reorganised organisation's included.
+TEST_F(ParamsCheckTest, AFailedCheckStillTrimsTheLaterFields) {
+  Reorganisation("5");
+  const char *const padded[] = {"EditFirmName", "EditINN",      "EditKPP",
+                                "EditReorgINN", "EditReorgKPP", "EditPodpisant1Name0"};
+  for (const char *edit : padded)
+    Form.Edit(edit)->setText(QStringLiteral("  ") + Form.Edit(edit)->text() + QStringLiteral(" "));
+  Form.Edit("EditYear")->setText(QStringLiteral("2016"));
+  User.Answer(mrCancel);
+  EXPECT_FALSE(Form.ParamsCheck());
+  ASSERT_EQ(User.Calls.size(), 1u) << "only the year is refused";
+  for (const char *edit : padded) {
+    const std::string text = QtToCp(Form.Edit(edit)->text());
+    EXPECT_EQ(text, StrTrim(text)) << edit;
+  }
 }
 
 } // namespace
