@@ -47,7 +47,7 @@ void LeastGrow(QWidget *window) {
   const QSize least = window->minimumSizeHint();
   if (!least.isValid() || (window->width() >= least.width() && window->height() >= least.height()))
     return;
-  window->setMinimumSize(window->minimumSize().expandedTo(least));
+  // Grown, not held: the least size the window itself sets (a form's 600 by 480) stays its own.
   window->setMaximumSize(window->maximumSize().expandedTo(least));
   window->resize(window->size().expandedTo(least));
 }

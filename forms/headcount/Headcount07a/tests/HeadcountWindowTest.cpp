@@ -547,7 +547,7 @@ TEST_F(HeadcountWindowTest, PrintFileNotMadeIsToldAndNothingOpened) {
       .In("Внимание!")
       .Answer(mrCancel);
   EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(box.Text, "\rОшибка создания файла:\r" + Doc + "Sred.rtf\r");
+  EXPECT_EQ(box.Text, "\rОшибка создания файла:\r" + Doc + "Sred.rtf\rУказана папка, а не файл.\r");
   EXPECT_EQ(box.Buttons, std::vector<std::string>{"Отмена"});
   EXPECT_TRUE(opener.Opened().empty());
 }

@@ -233,6 +233,8 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
       if (std::string_view(row.Name) == "EditPach")
         row.Keys = nullptr;
   const auto sumHost = [&sumHosts](size_t G) { return sumHosts[std::min(G, sumHosts.size() - 1)]; };
+  // The INN and KPP indicators show an incomplete number's "Неверная длина" whole.
+  Fields.InfoLongest = "Неверная длина";
   Fields.Build({FRows, FRequisiteRows, FSumRows},
                {period, requisites, sumHost(0), sumHost(1), sumHost(2)});
   auto *periods = new QHBoxLayout;

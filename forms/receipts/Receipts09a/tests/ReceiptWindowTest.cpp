@@ -290,7 +290,7 @@ TEST_F(Receipts09aWindowTest, PrintFileNotMadeIsToldAndNothingOpened) {
         d->done(mrCancel);
       });
   EXPECT_FALSE(Form.Execute(values));
-  EXPECT_EQ(box.Text, "\rОшибка создания файла:\r" + Doc + "Kvit.rtf\r");
+  EXPECT_EQ(box.Text, "\rОшибка создания файла:\r" + Doc + "Kvit.rtf\rУказана папка, а не файл.\r");
   EXPECT_EQ(box.Buttons, std::vector<std::string>{"Отмена"});
   EXPECT_TRUE(opener.Opened().empty());
   EXPECT_TRUE(enabled);
