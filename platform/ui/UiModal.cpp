@@ -31,6 +31,9 @@ void UiMaximisedFit(QWidget *window) {
 namespace {
 
 void LeastGrow(QWidget *window) {
+  // A maximised window takes the screen's size; restored, the least size its form sets holds.
+  if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+    return;
   // Measured as it will show: in its style's and its own faces.
   window->ensurePolished();
   // A page that scrolls only up and down keeps its rows' whole width beside its scroll bar.
