@@ -205,6 +205,15 @@ protected:
     return told;
   }
 
+  // The whole road over Case: saved by the window, then its cut and overwritten copies (at
+  // least LeastOpened of them showing what was saved, or told), then every slot damaged.
+  void EveryDamageTold(const TDamagedDocCase &Case, int LeastOpened = 8) {
+    const std::string stored = Saved(Case);
+    ASSERT_FALSE(stored.empty());
+    EXPECT_GE(DamagedCopiesOpened(Case, stored), LeastOpened);
+    SlotDamagesTold(Case, stored);
+  }
+
   // The document's card laid out with its key group first, then with it last (a search then
   // reads the whole card before it knows it found it); for each, the file cut to nothing and at
   // the boundary before each slot the open reads (the system slot, the dictionary's, the card's)

@@ -48,10 +48,7 @@ TEST_F(ImputedDeclDamagedDocumentTest, Envd2018DamagedDocumentsAreToldNeverEmpty
           },
       .Lists = {},
       .SaveAnswer = mrCancel}; // the check's warnings passed over
-  const std::string stored = Saved(c);
-  ASSERT_FALSE(stored.empty());
-  EXPECT_GE(DamagedCopiesOpened(c, stored), 8); // the cut files at least
-  SlotDamagesTold(c, stored);
+  EveryDamageTold(c);
 }
 
 } // namespace

@@ -38,10 +38,7 @@ TEST_F(AgriDeclDamagedDocumentTest, Eskhn2015DamagedDocumentsAreToldNeverEmpty) 
       .Lists = {},
       .SaveAnswer = mrCancel}; // the check's warnings passed over
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad(c.Module));
-  const std::string stored = Saved(c);
-  ASSERT_FALSE(stored.empty());
-  EXPECT_GE(DamagedCopiesOpened(c, stored), 8); // the cut files at least
-  SlotDamagesTold(c, stored);
+  EveryDamageTold(c);
 }
 
 } // namespace

@@ -42,10 +42,7 @@ TDamagedDocCase IncomeCalcDamagedDocumentTest::Case() {
 TEST_F(IncomeCalcDamagedDocumentTest, SixNdfl2016DamagedDocumentsAreToldNeverEmpty) {
   const TDamagedDocCase c = Case();
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad(c.Module));
-  const std::string stored = Saved(c);
-  ASSERT_FALSE(stored.empty());
-  EXPECT_GE(DamagedCopiesOpened(c, stored), 8); // the cut files at least
-  SlotDamagesTold(c, stored);
+  EveryDamageTold(c);
 }
 
 // "Сохранить" while the disk fails at each step: told, and the document reopens as before or

@@ -30,10 +30,7 @@ TEST_F(CertDamagedDocumentTest, Ndfl2_2017DamagedDocumentsAreToldNeverEmpty) {
                              .Lists = {"FormP050"},
                              .SaveAnswer = mrOK};
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad(c.Module));
-  const std::string stored = Saved(c);
-  ASSERT_FALSE(stored.empty());
-  EXPECT_GE(DamagedCopiesOpened(c, stored), 8); // the cut files at least
-  SlotDamagesTold(c, stored);
+  EveryDamageTold(c);
 }
 
 } // namespace

@@ -71,10 +71,7 @@ TEST_F(RecordsDamagedDocumentsTest, Dsv3_2016SzvPacks2013AndSzvM2017DamagedCards
     SCOPED_TRACE(run.Case.Module);
     run.Case.Values[dvFirm] = Employer(run.Folder);
     ASSERT_NO_FATAL_FAILURE(TreeFormLoad(run.Case.Module));
-    const std::string stored = Saved(run.Case);
-    ASSERT_FALSE(stored.empty());
-    EXPECT_GE(DamagedCopiesOpened(run.Case, stored), 8); // the cut files at least
-    SlotDamagesTold(run.Case, stored);
+    EveryDamageTold(run.Case);
     Form.Unload();
   }
 }

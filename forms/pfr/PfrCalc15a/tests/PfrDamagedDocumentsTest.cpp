@@ -28,10 +28,7 @@ TEST_F(PfrDamagedDocumentsTest, Rsv2_2015DamagedDocumentsAreToldNeverEmpty) {
     for (const std::string &f : OsFolderList(Job, false, true))
       OsFileDelete(Job + f);
     ASSERT_NO_FATAL_FAILURE(TreeFormLoad(c.Module));
-    const std::string stored = Saved(c);
-    ASSERT_FALSE(stored.empty());
-    EXPECT_GE(DamagedCopiesOpened(c, stored), 8); // the cut files at least
-    SlotDamagesTold(c, stored);
+    EveryDamageTold(c);
     Form.Unload();
   }
 }

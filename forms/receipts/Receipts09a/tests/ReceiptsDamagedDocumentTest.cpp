@@ -20,10 +20,7 @@ TEST_F(ReceiptsDamagedDocumentTest, Receipt2009DamagedDocumentsAreToldNeverEmpty
                              .Lists = {},
                              .SaveAnswer = mrOK};
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad(c.Module));
-  const std::string stored = Saved(c);
-  ASSERT_FALSE(stored.empty());
-  EXPECT_GE(DamagedCopiesOpened(c, stored), 8); // the cut files at least
-  SlotDamagesTold(c, stored);
+  EveryDamageTold(c);
 }
 
 } // namespace

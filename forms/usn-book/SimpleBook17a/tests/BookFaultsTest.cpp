@@ -37,10 +37,7 @@ TEST_F(BookFaultsTest, Book2017TitleSavedOnAFailingDiskIsToldAndLosesNothing) {
 TEST_F(BookFaultsTest, Book2017ADamagedTitlePageIsToldNeverShownEmpty) {
   const TDamagedDocCase c = Case();
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad(c.Module));
-  const std::string stored = Saved(c);
-  ASSERT_FALSE(stored.empty());
-  EXPECT_GE(DamagedCopiesOpened(c, stored), 1);
-  SlotDamagesTold(c, stored);
+  EveryDamageTold(c, 1);
 }
 
 } // namespace

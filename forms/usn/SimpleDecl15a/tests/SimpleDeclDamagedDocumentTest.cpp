@@ -38,10 +38,7 @@ protected:
 TEST_F(SimpleDeclDamagedDocumentTest, Usn2015DamagedDocumentsAreToldNeverEmpty) {
   const TDamagedDocCase c = Case();
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad(c.Module));
-  const std::string stored = Saved(c);
-  ASSERT_FALSE(stored.empty());
-  EXPECT_GE(DamagedCopiesOpened(c, stored), 8); // the cut files at least
-  SlotDamagesTold(c, stored);
+  EveryDamageTold(c);
 }
 
 } // namespace
