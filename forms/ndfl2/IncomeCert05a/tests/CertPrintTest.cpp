@@ -212,13 +212,7 @@ protected:
     TDocValues values = NewValues();
     User()
         .In("FormI050Job")
-        .Then([](QDialog *w) {
-          TypeInto(w, "EditFNS", "7713");
-          TypeInto(w, "EditFirmName", "ООО РОМАШКА");
-          TypeInto(w, "EditINN", "7707083893");
-          TypeInto(w, "EditKPP", "770701001");
-          ClickButton(w, "BitBtnOK");
-        })
+        .Then(ParamsTyped)
         .In("FormP050")
         .Then([](QDialog *w) {
           for (QWidget *l : w->findChildren<QWidget *>())

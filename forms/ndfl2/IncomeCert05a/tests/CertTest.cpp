@@ -135,11 +135,14 @@ TEST_F(Cert05aTest, TheLinesPagesHints) {
     EXPECT_EQ(QtToCp(editor.findChild<QWidget *>(QString::fromLatin1(name))->toolTip()), hint)
         << name;
   // The sums page hints its computed and actual sums; the taxes page none of its edits.
-  const std::pair<const char *, const char *> sums[] = {
-      {"EditSumFullCalc", "Сумма расчетная"}, {"EditSumFull", "Сумма фактическая"},
-      {"EditSumCalc", "Сумма расчетная"},     {"EditSum", "Сумма фактическая"},
-      {"EditTaxCountCalc", ""},              {"EditTaxCount", ""},
-      {"EditTaxCalc", ""},                   {"EditTax", ""}};
+  const std::pair<const char *, const char *> sums[] = {{"EditSumFullCalc", "Сумма расчетная"},
+                                                        {"EditSumFull", "Сумма фактическая"},
+                                                        {"EditSumCalc", "Сумма расчетная"},
+                                                        {"EditSum", "Сумма фактическая"},
+                                                        {"EditTaxCountCalc", ""},
+                                                        {"EditTaxCount", ""},
+                                                        {"EditTaxCalc", ""},
+                                                        {"EditTax", ""}};
   for (const auto &[name, hint] : sums)
     EXPECT_EQ(QtToCp(editor.findChild<QWidget *>(QString::fromLatin1(name))->toolTip()), hint)
         << name;
@@ -615,13 +618,7 @@ TEST_F(Cert05aOpened, TheDateLabelsShowTheCardsValues) {
   };
   User()
       .In("FormI050Job")
-      .Then([](QDialog *w) {
-        TypeInto(w, "EditFNS", "7713");
-        TypeInto(w, "EditFirmName", "ООО РОМАШКА");
-        TypeInto(w, "EditINN", "7707083893");
-        TypeInto(w, "EditKPP", "770701001");
-        ClickButton(w, "BitBtnOK");
-      })
+      .Then(ParamsTyped)
       .In("FormP050")
       .Then([](QDialog *w) {
         for (QWidget *l : w->findChildren<QWidget *>())

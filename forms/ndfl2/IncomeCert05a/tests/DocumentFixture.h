@@ -5,6 +5,7 @@
 #include "forms/ndfl2/IncomeCert05a/tests/TestHost.h"
 #include "forms/ndfl2/common/tests/DocumentFixture.h"
 #include "framework/ui/LxMsg.h"
+#include "testkit/ScriptedUser.h"
 
 #include <string>
 #include <utility>
@@ -22,6 +23,14 @@ protected:
     TestHost().Globals().Date = "20060215";
   }
   TDocValues NewValues() const { return {"Справки за 2005", Ref, "2005", "", "", "20060215", "1"}; }
+  // The parameters window filled with the organisation's tax office, name, INN and KPP, then OK.
+  static void ParamsTyped(QDialog *w) {
+    TypeInto(w, "EditFNS", "7713");
+    TypeInto(w, "EditFirmName", "ООО РОМАШКА");
+    TypeInto(w, "EditINN", "7707083893");
+    TypeInto(w, "EditKPP", "770701001");
+    ClickButton(w, "BitBtnOK");
+  }
   // The System folder's rates and code books the certificate's pages read: "П" 13 %, "Д" 9 %,
   // "Б" 30 %; the income code 2000 and the standard deduction 103.
   bool BooksWrite() const {
