@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 
 namespace {
 
@@ -231,8 +231,8 @@ TEST_F(THostEntryTest, OrgsParamGivenBackBeforeRetreatNotAfterARefusal) {
   TDocValues values = {"Отчет", "", "2018", "22", "0", "20180930", "5"};
   User().In("FormKitForm").Press("BitBtnCancel");
   EXPECT_FALSE(Form.Execute(values));
-  EXPECT_EQ(calls(),
-            (std::vector<std::string>{"ParamSet 42 Вид 7", "Alarm 42", "ParamSet 42 ", "Retreat 42"}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"ParamSet 42 Вид 7", "Alarm 42", "ParamSet 42 ",
+                                               "Retreat 42"}));
   ::setenv("PROBE_NO_ALARM", "1", 1);
   EXPECT_FALSE(Form.Execute(values));
   EXPECT_EQ(calls(), (std::vector<std::string>{"ParamSet 42 Вид 7", "Alarm 42"}));
@@ -363,16 +363,8 @@ TEST_F(THostEntryTest, KindChangeRunsTheEditionsHooks) {
 
 // A plug-in whose edition has no conversion hooks converts nothing.
 TEST(THostInProcess, WithoutHooksNoKindChanges) {
-  kit::THost host(kit::THostEdition{.Version = "20181005",
-                                    .LogPrefix = "HostTest: ",
-                                    .PrintFile = {},
-                                    .Rules = {.VersionLine = kit::TVersionLine::Quoted,
-                                              .LogClosing = '~',
-                                              .LogOwn = false,
-                                              .Orgs = kit::TOrgsGeneration::Current,
-                                              .DllFirmDefault = "Orgs08a.dll",
-                                              .DllFirmKept = true,
-                                              .OrgsLoadLogged = false}});
+  kit::THost host(kit::THostEdition{
+      .Version = "20181005", .LogPrefix = "HostTest: ", .PrintFile = {}, .Rules = TestHostRules()});
   std::string list = "x";
   EXPECT_FALSE(host.VeveChangePossible("A", "\r", list));
   EXPECT_EQ(list, "x");

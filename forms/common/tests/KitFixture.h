@@ -3,6 +3,7 @@
 // modules of both generations, the system modules, a data folder with an organisation card
 // and a document folder; the plug-in loaded through the register's own wrapper and handed its
 // settings as the register hands them.
+#include "forms/common/HostEdition.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/modules/MyDll.h"
 #include "framework/output/HeadVar.h"
@@ -17,6 +18,18 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+// The host rules of a test plug-in of the current generation: the quoted version line, the
+// kit's own closing, the organisations module kept as it is named, its load not logged.
+inline kit::THostRules TestHostRules() {
+  return {.VersionLine = kit::TVersionLine::Quoted,
+          .LogClosing = '~',
+          .LogOwn = false,
+          .Orgs = kit::TOrgsGeneration::Current,
+          .DllFirmDefault = "Orgs08a.dll",
+          .DllFirmKept = true,
+          .OrgsLoadLogged = false};
+}
 
 class TKitFixture : public testing::Test {
 protected:

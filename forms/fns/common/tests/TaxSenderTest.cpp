@@ -37,13 +37,7 @@ kit::THost &TestHost() {
     kit::THostEdition e{.Version = "20181005",
                         .LogPrefix = "TaxSenderTest: ",
                         .PrintFile = {},
-                        .Rules = {.VersionLine = kit::TVersionLine::Quoted,
-                                  .LogClosing = '~',
-                                  .LogOwn = false,
-                                  .Orgs = kit::TOrgsGeneration::Current,
-                                  .DllFirmDefault = "Orgs08a.dll",
-                                  .DllFirmKept = true,
-                                  .OrgsLoadLogged = false}};
+                        .Rules = TestHostRules()};
     e.RecordMake = [] { return kit::SettingsRecordMake("Основные", {}); };
     e.Window = [](TLxBUse &, TDocValues &Values) {
       UiAppEnsure();
@@ -248,8 +242,18 @@ TEST_F(TaxSenderTest, TheOlderTitleCheckByForm) {
        "2012",
        {Wrong, WrongKpp, "\r\"Отчетный год\" не может быть меньше \"2013\"!\r"},
        false},
-      {{.Numbers = true, .YearFrom = 2013, .TrimmedAfterFinding = {}}, "7707083893", "770101001", "2013", {}, true},
-      {{.Numbers = false, .YearFrom = 2009, .TrimmedAfterFinding = {}}, "7707083890", "7701", "2012", {}, true},
+      {{.Numbers = true, .YearFrom = 2013, .TrimmedAfterFinding = {}},
+       "7707083893",
+       "770101001",
+       "2013",
+       {},
+       true},
+      {{.Numbers = false, .YearFrom = 2009, .TrimmedAfterFinding = {}},
+       "7707083890",
+       "7701",
+       "2012",
+       {},
+       true},
       {{.Numbers = false, .YearFrom = 2009, .TrimmedAfterFinding = {}},
        "7707083893",
        "770101001",

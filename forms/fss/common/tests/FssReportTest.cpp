@@ -25,13 +25,7 @@ kit::THost &TestHost() {
     kit::THostEdition e{.Version = "20170215",
                         .LogPrefix = "FssReportTest: ",
                         .PrintFile = {},
-                        .Rules = {.VersionLine = kit::TVersionLine::Quoted,
-                                  .LogClosing = '~',
-                                  .LogOwn = false,
-                                  .Orgs = kit::TOrgsGeneration::Current,
-                                  .DllFirmDefault = "Orgs08a.dll",
-                                  .DllFirmKept = true,
-                                  .OrgsLoadLogged = false}};
+                        .Rules = TestHostRules()};
     e.GlobalsMake = [] { return std::make_unique<THeadVarFss>(); };
     return e;
   }());
