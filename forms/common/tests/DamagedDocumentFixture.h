@@ -8,6 +8,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/DiskFault.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -31,6 +32,33 @@ struct TDamagedDocCase {
   std::function<void(QDialog *, const std::string &)> Put = {};
   std::function<std::string(QDialog *)> Show = {};
 };
+
+// The tax declaration's place code: the item of ComboBoxKodPlace that starts with Code.
+inline void DamagedPlacePick(QDialog *Window, const char *Code) {
+  auto *place = Window->findChild<QComboBox *>(QStringLiteral("ComboBoxKodPlace"));
+  place->setCurrentIndex(place->findText(QString::fromLatin1(Code), Qt::MatchStartsWith));
+}
+
+// A tax declaration's case: its window FormD060, the telephone typed, the card in Main.LXB,
+// the place code Place and what else More fills; the check's warnings passed over.
+inline TDamagedDocCase DamagedDeclCase(const std::string &Module, const TDocValues &Values,
+                                       const char *Place,
+                                       const std::function<void(QDialog *)> &More = {}) {
+  return {.Module = Module,
+          .Values = Values,
+          .Window = "FormD060",
+          .Field = "EditTel",
+          .Typed = "4951111111",
+          .File = "Main.LXB",
+          .Fill =
+              [Place, More](QDialog *d) {
+                DamagedPlacePick(d, Place);
+                if (More)
+                  More(d);
+              },
+          .Lists = {},
+          .SaveAnswer = mrCancel};
+}
 
 class TDamagedDocumentFixture : public TKitFixture {
 protected:

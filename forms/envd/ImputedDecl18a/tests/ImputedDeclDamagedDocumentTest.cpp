@@ -34,20 +34,8 @@ TEST_F(ImputedDeclDamagedDocumentTest, Envd2018DamagedDocumentsAreToldNeverEmpty
       use.MainRecord->ItemAdd(k, v);
     ASSERT_TRUE(use.MainSave());
   }
-  const TDamagedDocCase c = {
-      .Module = "ImputedDecl18a",
-      .Values = {"ЕНВД за 3 квартал", ref, "2018", "23", "0", "20180705", "7"},
-      .Window = "FormD060",
-      .Field = "EditTel",
-      .Typed = "4951111111",
-      .File = "Main.LXB",
-      .Fill =
-          [](QDialog *d) {
-            auto *place = d->findChild<QComboBox *>(QStringLiteral("ComboBoxKodPlace"));
-            place->setCurrentIndex(place->findText(QStringLiteral("120"), Qt::MatchStartsWith));
-          },
-      .Lists = {},
-      .SaveAnswer = mrCancel}; // the check's warnings passed over
+  const TDamagedDocCase c = DamagedDeclCase(
+      "ImputedDecl18a", {"ЕНВД за 3 квартал", ref, "2018", "23", "0", "20180705", "7"}, "120");
   EveryDamageTold(c);
 }
 

@@ -21,22 +21,12 @@ TEST_F(AgriDeclDamagedDocumentTest, Eskhn2015DamagedDocumentsAreToldNeverEmpty) 
                       {"ДФ", "Петров"},
                       {"ДИ", "Петр"},
                       {"ДО", "Петрович"}});
-  const TDamagedDocCase c = {
-      .Module = "AgriDecl15a",
-      .Values = {"ЕСХН за 2015", ref, "2015", "34", "0", "20160320", "7"},
-      .Window = "FormD060",
-      .Field = "EditTel",
-      .Typed = "4951111111",
-      .File = "Main.LXB",
-      .Fill =
-          [](QDialog *d) {
-            auto *place = d->findChild<QComboBox *>(QStringLiteral("ComboBoxKodPlace"));
-            place->setCurrentIndex(place->findText(QStringLiteral("213"), Qt::MatchStartsWith));
-            Type(d, "EditR2s010k3", "300000");
-            ClickButton(d, "BitBtnCalcAll");
-          },
-      .Lists = {},
-      .SaveAnswer = mrCancel}; // the check's warnings passed over
+  const TDamagedDocCase c =
+      DamagedDeclCase("AgriDecl15a", {"ЕСХН за 2015", ref, "2015", "34", "0", "20160320", "7"},
+                      "213", [](QDialog *d) {
+                        Type(d, "EditR2s010k3", "300000");
+                        ClickButton(d, "BitBtnCalcAll");
+                      });
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad(c.Module));
   EveryDamageTold(c);
 }

@@ -31,8 +31,7 @@ TEST_F(InsuranceContribDamagedDocumentTest, Rsv2017DamagedDocumentsAreToldNeverE
       .File = "Main.LXB",
       .Fill =
           [](QDialog *d) {
-            auto *place = d->findChild<QComboBox *>(QStringLiteral("ComboBoxKodPlace"));
-            place->setCurrentIndex(place->findText(QStringLiteral("124"), Qt::MatchStartsWith));
+            DamagedPlacePick(d, "124");
             d->findChild<QCheckBox *>(QStringLiteral("CheckBoxR1ok"))->setChecked(false);
           },
       .Lists = {},

@@ -17,21 +17,11 @@ protected:
                         {"ОКВЭД", "52.11"},
                         {"ОКТМО", "46000000"},
                         {"ОТ", "495-7654321"}});
-    return {
-        .Module = "SimpleDecl15a",
-        .Values = {"УСН за 2015", ref, "2015", "34", "0", "20160320", "7"},
-        .Window = "FormD060",
-        .Field = "EditTel",
-        .Typed = "4951111111",
-        .File = "Main.LXB",
-        .Fill =
-            [](QDialog *d) {
-              auto *place = d->findChild<QComboBox *>(QStringLiteral("ComboBoxKodPlace"));
-              place->setCurrentIndex(place->findText(QStringLiteral("120"), Qt::MatchStartsWith));
-              d->findChild<QComboBox *>(QStringLiteral("ComboBoxR21s102k3"))->setCurrentIndex(1);
-            },
-        .Lists = {},
-        .SaveAnswer = mrCancel}; // the check's warnings passed over
+    return DamagedDeclCase(
+        "SimpleDecl15a", {"УСН за 2015", ref, "2015", "34", "0", "20160320", "7"}, "120",
+        [](QDialog *d) {
+          d->findChild<QComboBox *>(QStringLiteral("ComboBoxR21s102k3"))->setCurrentIndex(1);
+        });
   }
 };
 
