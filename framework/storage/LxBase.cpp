@@ -347,7 +347,7 @@ void TLxBase::RecordSizeSet(int32_t n) {
 
 bool TLxBase::HeaderGood(const THeader &h) const {
   // A slot size outside the range is refused like a foreign file: clamping it would put
-  // every slot at the wrong offset.
+  // every slot at the wrong offset (house decision 9).
   return h.Signature.compare(0, SignatureTextSize, LxBaseSignature) == 0 &&
          h.RecordSize >= LxBaseRecordSizeMin && h.RecordSize <= LxBaseRecordSizeMax;
 }
@@ -621,7 +621,7 @@ bool TLxBase::BaseHoldFree() {
 // ---- Slot steps ------------------------------------------------------------------------------
 
 // Runs a seek and its transfer until it succeeds or the user gives up in the retry box.
-template <class TStep> bool TLxBase::Retried(const char *text, TStep &&step) {
+template <class TText, class TStep> bool TLxBase::RetriedTold(TText &&text, TStep &&step) {
   for (;;) {
     if (!Opened()) {
       Error.BitSet(LxErrSeek);
@@ -630,9 +630,13 @@ template <class TStep> bool TLxBase::Retried(const char *text, TStep &&step) {
     Reason = 0;
     if (step())
       return true;
-    if (!Ask(std::string("\r") + text + FileName() + "\r" + ReasonLine()))
+    if (!Ask(std::string("\r") + text() + FileName() + "\r" + ReasonLine()))
       return false;
   }
+}
+
+template <class TStep> bool TLxBase::Retried(const char *text, TStep &&step) {
+  return RetriedTold([text] { return text; }, step);
 }
 
 bool TLxBase::SlotReadAt(int32_t position, TLxBRec &rec, bool withData) {
@@ -706,12 +710,14 @@ bool TLxBase::SlotWriteAt(int32_t position, const TLxBRec &rec, bool header, boo
   std::string bytes;
   bytes.reserve(size_t(RecordSize));
   SlotBytesAdd(bytes, rec, header, data);
-  return BytesWrite(
-      int64_t(LxBaseHeaderSize) + position + (header ? 0 : LxBaseLinkSize), bytes,
-      header ? "Ошибка сохранения заголовка записи!\r" : "Ошибка сохранения данных записи!\r", [&] {
-        if (header)
-          LinksKeep(position, bytes.data());
-      });
+  return BytesWrite(int64_t(LxBaseHeaderSize) + position + (header ? 0 : LxBaseLinkSize), bytes,
+                    !data     ? "Ошибка сохранения заголовка записи!\r"
+                    : !header ? "Ошибка сохранения данных записи!\r"
+                              : nullptr,
+                    [&] {
+                      if (header)
+                        LinksKeep(position, bytes.data());
+                    });
 }
 
 // One transfer of slot bytes; Kept keeps the links it wrote, once it went well.
@@ -719,7 +725,16 @@ bool TLxBase::BytesWrite(int64_t at, const std::string &bytes, const char *messa
                          const std::function<void()> &Kept) {
   if (!Appending)
     TrailBreak();
-  return Retried(message, [&] {
+  // Whole slots go in one transfer; the box names the part of the slot the failure met, as
+  // the header and data writes apart would.
+  const auto told = [&] {
+    if (message)
+      return message;
+    return WriteReached % RecordSize < LxBaseLinkSize ? "Ошибка сохранения заголовка записи!\r"
+                                                      : "Ошибка сохранения данных записи!\r";
+  };
+  return RetriedTold(told, [&] {
+    WriteReached = 0;
     Seek(at);
     StrWrite(bytes);
     if (Error.Failed()) {
@@ -1570,8 +1585,7 @@ bool TLxBase::SlotsRunSave(size_t from, size_t to) {
   for (size_t i = from; i < to; ++i)
     SlotBytesAdd(bytes, RecordChain[i].Rec, true, true);
   const bool ok =
-      BytesWrite(int64_t(LxBaseHeaderSize) + RecordChain[from].Pos, bytes,
-                 "Ошибка сохранения заголовка записи!\r", [&] {
+      BytesWrite(int64_t(LxBaseHeaderSize) + RecordChain[from].Pos, bytes, nullptr, [&] {
                    for (size_t i = to; i-- > from;)
                      LinksKeep(RecordChain[i].Pos, bytes.data() + size_t(RecordSize) * (i - from));
                  });

@@ -210,6 +210,8 @@ private:
   bool AskTimed(const std::string &head, const char *attempt, int seconds);
   bool LockWrite(uint8_t value);
   template <class TStep> bool Retried(const char *text, TStep &&step);
+  // Retried with the box's text chosen after each failure.
+  template <class TText, class TStep> bool RetriedTold(TText &&text, TStep &&step);
   bool SlotReadAt(int32_t position, TLxBRec &rec, bool withData);
   // The link header at Position, straight from the window when it holds it (a walk step),
   // else as SlotReadAt reads it.
@@ -229,6 +231,7 @@ private:
   bool NodeSave(TLxBRecList &node, bool freeRole);
   void SlotBytesAdd(std::string &Bytes, const TLxBRec &rec, bool header, bool data) const;
   bool SlotsRunSave(size_t from, size_t to);
+  // Message null: the bytes are whole slots, and the box names the part the failure met.
   bool BytesWrite(int64_t at, const std::string &bytes, const char *message,
                   const std::function<void()> &Kept);
   bool NeighbourKeep(std::optional<TLxBRecList> &node, int32_t position);

@@ -210,6 +210,7 @@ void TLxFile::Transfer(const void *data, int64_t count) {
     return;
   if (WriteFailing > 0 && --WriteFailing == 0) {
     Flush();
+    WriteReached = 0;
     Failed(LxErrWrite, ENOSPC);
     return;
   }
@@ -222,6 +223,7 @@ void TLxFile::Transfer(const void *data, int64_t count) {
   int64_t start = Stream.Position();
   if (Stream.Write(data, count) != count) {
     const int reason = Stream.LastError();
+    WriteReached = Stream.Position() - start;
     Stream.Seek(start);
     Failed(LxErrWrite, reason ? reason : ENOSPC); // a short write: the disk is full
   }
@@ -235,6 +237,7 @@ void TLxFile::Flush() {
     int64_t start = Stream.Position();
     if (Stream.Write(FGathered.data(), count) != count) {
       const int reason = Stream.LastError();
+      WriteReached = Stream.Position() - start;
       Stream.Seek(start);
       Failed(LxErrWrite, reason ? reason : ENOSPC);
     }

@@ -123,6 +123,8 @@ public:
   int Reason = 0;
   // Reason as a line of a box (its words and a line break), empty when not known.
   std::string ReasonLine() const;
+  // How many bytes of the last failed write reached the file before it failed.
+  int64_t WriteReached = 0;
   // For tests: the n-th write from now on fails as a full disk would, writing nothing
   // (0: none).
   int32_t WriteFailing = 0;

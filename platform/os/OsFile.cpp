@@ -162,6 +162,7 @@ int64_t TOsFile::Write(const void *buf, int64_t count) {
       if (errno == EINTR)
         continue;
       Error = errno;
+      Pos += done; // what was written before the failure stays written
       return -1;
     }
     done += n;

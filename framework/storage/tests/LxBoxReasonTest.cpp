@@ -67,6 +67,52 @@ TEST_F(TBoxReasonTest, SlotReadTellsWhichPartFailed) {
   }
 }
 
+// A whole slot, or a card's slots side by side, go to the file in one write; the box names the
+// part the failure met: the link header when nothing of the slot reached the file, its data
+// part when the header did.
+TEST_F(TBoxReasonTest, SlotWriteTellsWhichPartFailed) {
+  const int32_t pos = RecordsAppend(Name, {{{"К", "1"}, {"Н", "Первая"}}})[0];
+  const std::string header = "\rОшибка сохранения заголовка записи!\r";
+  const std::string data = "\rОшибка сохранения данных записи!\r";
+  const struct {
+    bool Append; // a card of three slots appended, else one slot written again
+    TDiskFaultKind Kind;
+    std::string Box;
+  } cases[] = {
+      {false, TDiskFaultKind::NoSpace, header},
+      {false, TDiskFaultKind::ShortWrite, data}, // 64 bytes of 128 written
+      {true, TDiskFaultKind::NoSpace, header},
+      {true, TDiskFaultKind::ShortWrite, data}, // 192 of 384: inside the second slot's data
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Box + (c.Append ? " append" : " slot"));
+    TLxBase base;
+    base.FileNameSet(Name);
+    ASSERT_TRUE(base.BaseOpen());
+    User.Calls.clear();
+    User.Answer(mrRetry); // the fault strikes once: the retry writes
+    bool ok;
+    if (c.Append) {
+      base.ItemAdd("К", "2");
+      base.ItemAdd("Н", std::string(300, 'x'));
+      DiskFault::Arm(1, c.Kind);
+      ok = base.Append();
+    } else {
+      ASSERT_TRUE(base.SlotGo(pos));
+      ASSERT_TRUE(base.SlotRead());
+      DiskFault::Arm(1, c.Kind);
+      ok = base.SlotWrite();
+    }
+    const bool hit = DiskFault::Hit();
+    DiskFault::Disarm();
+    EXPECT_TRUE(hit);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(User.Calls.size(), 1u) << User.Seen();
+    EXPECT_EQ(User.Calls[0].Text, c.Box + Name + "\rНа диске нет свободного места.\r");
+    EXPECT_TRUE(base.BaseClose());
+  }
+}
+
 // A full disk: the write's box says so.
 TEST_F(TBoxReasonTest, AFullDiskIsNamedInTheWritesBox) {
   RecordsAppend(Name, {{{"К", "1"}}});
