@@ -190,8 +190,23 @@ void TLxBCache::Indexed(TIter node, bool add) {
   }
 }
 
+// The log tells the steps of the visit it stands for: the first snapshot, then one more for
+// each passed (all of them when none holds the value).
+void TLxBCache::VisitLog(TIter reached) {
+  if (!LogLevelCheck(20))
+    return;
+  Log("LxBCache.First");
+  for (TIter it = Nodes.begin(); it != Nodes.end() && it != reached; ++it)
+    Log("LxBCache.Next");
+}
+
 bool TLxBCache::Find(const std::string &Key, const std::string &Value, TLxBase *&base) {
-  Log("LxBCache.Find");
+  const bool found = FindAt(Key, Value, base);
+  VisitLog(found ? Cursor : Nodes.end());
+  return found;
+}
+
+bool TLxBCache::FindAt(const std::string &Key, const std::string &Value, TLxBase *&base) {
   auto key = Keys.find(Key);
   if (key == Keys.end()) {
     key = Keys.emplace(Key, std::unordered_map<std::string, std::vector<TIter>>()).first;

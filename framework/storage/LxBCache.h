@@ -55,6 +55,8 @@ private:
   using TNodes = std::list<TLxBCacheNode>;
   using TIter = TNodes::iterator;
 
+  bool FindAt(const std::string &Key, const std::string &Value, TLxBase *&base);
+  void VisitLog(TIter reached);
   void CounterChangeAt(TIter node, int32_t delta);
   void Indexed(TIter node, bool add);
   void Take(TLxBase &snapshot, TLxBase &base, bool move);

@@ -358,6 +358,8 @@ bool TLxFile::CopyTo(const std::string &target, int32_t &targetBits) {
     return false;
   TLxFile to;
   to.FileNameSet(target);
+  // Written beside the target and renamed into place: a full disk or a kill midway left half
+  // a copy under the target's name.
   to.RewriteAside();
   const int piece = 16384;
   while (Error.Ok() && to.Error.Ok()) {

@@ -96,6 +96,34 @@ TEST(LxBCache, FindAnswersAsTheVisitInOrder) {
   check("after the clear");
 }
 
+// The keyed lookup logs the steps of the visit it stands for: "LxBCache.First", then
+// "LxBCache.Next" for each snapshot passed, for every one of them when none holds the code.
+TEST(LxBCache, FindLogsTheStepsOfTheVisit) {
+  TTempFolder logs;
+  LogFileDefine(logs.Path(), "Test: ", 0, 20);
+  LogFileEnable();
+  TLxBCache cache;
+  const auto steps = [&](const std::string &code) {
+    LogWrite(20, "mark");
+    TLxBase *snapshot = nullptr;
+    cache.Find("К", code, snapshot);
+    const auto files = OsFolderList(logs.Path(), false, true);
+    const std::string text = files.empty() ? std::string() : FileBytes(logs / files[0]);
+    std::string out;
+    for (size_t at = text.rfind("mark"); (at = text.find("LxBCache.", at)) != std::string::npos;)
+      out += text.substr(at + 9, text.find('\r', at) - at - 9) + " ", at += 9;
+    return out;
+  };
+  EXPECT_EQ(steps("A"), "First ");
+  Add(cache, "A");
+  Add(cache, "B");
+  Add(cache, "C"); // C, B, A
+  EXPECT_EQ(steps("C"), "First ");
+  EXPECT_EQ(steps("A"), "First Next Next ");
+  EXPECT_EQ(steps("Z"), "First Next Next Next ");
+  LogFileDisable();
+}
+
 TEST(LxBCache, OrderOfUse) {
   TLxBCache cache;
   Add(cache, "A");
