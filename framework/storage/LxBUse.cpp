@@ -182,8 +182,9 @@ bool TLxBUse::BaseControl(bool checkHeader, bool testHold, bool rewriteSysRecord
           else
             reason = "\rОшибка восстановления доступа к Базе Данных!";
         } else
-          // In use elsewhere and the user gave up waiting: the file cannot be used now. The
-          // user made that choice in the engine's own box, so no further box follows.
+          // In use elsewhere and the user gave up waiting: the file cannot be used now, and the
+          // work must not go on as if it could (house decision 7). The user made that choice in
+          // the engine's own box, so no further box follows.
           result = false;
       }
       if (result && rewriteSysRecords && !SysRecordsUpdate()) {

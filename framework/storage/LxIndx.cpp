@@ -98,6 +98,8 @@ bool EntriesRead(TLxIndx &Ix, TReserve &&Reserve, TEach &&Each) {
       Each(joined, upToNul(joined.substr(0, size_t(Ix.KeyWidth1))),
            upToNul(joined.substr(size_t(Ix.KeyWidth1))), body, at + keys);
     }
+    // An index without entries takes the start widths: those of a damaged header would size
+    // every entry the next save writes.
     if (count == 0) {
       Ix.KeyWidth1 = LxIndxKeyWidth1Start;
       Ix.KeyWidth2 = LxIndxKeyWidth2Start;
