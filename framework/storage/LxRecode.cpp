@@ -2,8 +2,10 @@
 
 namespace {
 
-// Ё, ё and № are moved to their real places in the other page; the three characters that the
-// blocks would have put there take the places these left, so the mapping stays one to one.
+// Ё, ё and № are moved to their real places in the other page: by the blocks alone a DOS
+// table's Ё, ё and № came out as °, ± and ј, a wrong name in every card read from it. The
+// three characters that the blocks would have put there take the places these left, so the
+// mapping stays one to one.
 struct TFix {
   unsigned char From866, To1251;
 };
