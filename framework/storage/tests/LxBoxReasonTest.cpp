@@ -108,7 +108,11 @@ TEST_F(TBoxReasonTest, SlotWriteTellsWhichPartFailed) {
     EXPECT_TRUE(hit);
     EXPECT_TRUE(ok);
     ASSERT_EQ(User.Calls.size(), 1u) << User.Seen();
-    EXPECT_EQ(User.Calls[0].Text, c.Box + Name + "\rНа диске нет свободного места.\r");
+    const TPromptCall &box = User.Calls[0];
+    EXPECT_EQ(box.Buttons, TPromptButtons::RetryAbort);
+    EXPECT_EQ(box.Caption, "LxBase - Сообщение");
+    EXPECT_EQ(box.Button1 + "/" + box.Button2, "Повтор/Отмена");
+    EXPECT_EQ(box.Text, c.Box + Name + "\rНа диске нет свободного места.\r");
     EXPECT_TRUE(base.BaseClose());
   }
 }
