@@ -118,7 +118,9 @@ const TLxFieldRow SpravRows[] = {
      .Caption = "030 Сумма разницы между суммой уплачиваемого минимального\nналога и суммой "
                 "исчисленного в общем порядке налога за\nпредыдущий налоговый период",
      .Line = 2, .Key = "С030"},
-    {.Name = nullptr, .Label = "LabelTotal", .Caption = "Итого получено:", .Line = 3},
+    // Over the captions of 040 and 041, in their column.
+    {.Name = nullptr, .Label = "LabelTotal", .Caption = "Итого получено:", .Line = 3,
+     .Column = 0},
     {.Name = "Edit040", .Label = "Label040",
      .Caption = "040 - доходов (код стр. 010 - код стр. 020 - код стр. 030)", .Line = 4,
      .Key = "С040"},
