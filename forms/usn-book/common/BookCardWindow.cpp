@@ -80,7 +80,7 @@ bool TBookCardWindow::CardEdit() {
   if (!Ini.BaseControl(true, true, true) || !RecordsReadTold(Ini.FileName(), true))
     return false;
   // A card that is missing starts from the defaults; one that is there, or a record that
-  // may have been it, must be read.
+  // may have been it, must be read (fault mended: a damaged card shown empty was saved over).
   if (!CardLoadTold(Ini))
     return false;
   Opening();
@@ -89,6 +89,8 @@ bool TBookCardWindow::CardEdit() {
   return written;
 }
 
+// Written while the window is open, which a failed write keeps with its values (house
+// decision 8).
 void TBookCardWindow::Save() {
   BitBtnOK->setFocus();
   if (!ValuesCheck() || !CardSaveTold(Ini))
