@@ -80,7 +80,7 @@ bool TBookCardWindow::CardEdit() {
   if (!Ini.BaseControl(true, true, true) || !RecordsReadTold(Ini.FileName(), true))
     return false;
   // A card that is missing starts from the defaults; one that is there, or a record that
-  // may have been it, must be read.
+  // may have been it, must be read (fault mended: a damaged card shown empty was saved over).
   if (!CardLoadTold(Ini))
     return false;
   Opening();
@@ -89,6 +89,8 @@ bool TBookCardWindow::CardEdit() {
   return written;
 }
 
+// Written while the window is open, which a failed write keeps with its values (house
+// decision 8).
 void TBookCardWindow::Save() {
   BitBtnOK->setFocus();
   if (!ValuesCheck() || !CardSaveTold(Ini))
@@ -118,7 +120,9 @@ const TLxFieldRow SpravRows[] = {
      .Caption = "030 Сумма разницы между суммой уплачиваемого минимального\nналога и суммой "
                 "исчисленного в общем порядке налога за\nпредыдущий налоговый период",
      .Line = 2, .Key = "С030"},
-    {.Name = nullptr, .Label = "LabelTotal", .Caption = "Итого получено:", .Line = 3},
+    // Over the captions of 040 and 041, in their column.
+    {.Name = nullptr, .Label = "LabelTotal", .Caption = "Итого получено:", .Line = 3,
+     .Column = 0},
     {.Name = "Edit040", .Label = "Label040",
      .Caption = "040 - доходов (код стр. 010 - код стр. 020 - код стр. 030)", .Line = 4,
      .Key = "С040"},

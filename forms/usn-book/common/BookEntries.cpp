@@ -42,7 +42,7 @@ const TEntrySection &BookSection() {
                    "Расход"}},
       .Total = nullptr, .TotalCaption = nullptr, .TotalHeader = nullptr,
       .TitleWithTotal = false, .Quote = TQuote::Quotes, .NumberSteps = true, .AmountsCut = true,
-      .ContentEmpty = "\rНе указано содержание операции!\r",
+      .LaterTidied = true, .ContentEmpty = "\rНе указано содержание операции!\r",
       .ZeroText = "\rНе указана сумма операции!\r", .ZeroFocus = TZeroFocus::Stays,
       .ContentHeader = "Содержание операции", .DocWeight = 12, .ContentWeight = 38,
       .AmountWeight = 13, .DateHint = "", .DocHint = "", .OKHint = "", .CancelHint = "",
@@ -62,7 +62,7 @@ const TEntrySection &TorgSection() {
       .Amounts = {{"ДУ", "Сумма", "EditPlusOK", "&5. Сумма", "Сумма"}},
       .Total = nullptr, .TotalCaption = nullptr, .TotalHeader = nullptr,
       .TitleWithTotal = false, .Quote = TQuote::Quotes, .NumberSteps = true, .AmountsCut = true,
-      .ContentEmpty = "\rНе указан период!\r",
+      .LaterTidied = true, .ContentEmpty = "\rНе указан период!\r",
       .ZeroText = "\rНе указана сумма торгового сбора!\r", .ZeroFocus = TZeroFocus::FirstAmount,
       .ContentHeader = "Период", .DocWeight = 12, .ContentWeight = 38, .AmountWeight = 13,
       .DateHint = "", .DocHint = "", .OKHint = "", .CancelHint = "",
@@ -87,7 +87,8 @@ const TEntrySection &Raz4Section() {
                    "Личное страхование"}},
       .Total = "УИ", .TotalCaption = "Итого", .TotalHeader = "ИТОГО",
       .TitleWithTotal = true, .Quote = TQuote::Brackets, .NumberSteps = false,
-      .AmountsCut = false, .ContentEmpty = "\rНе указан \"Период\"!\r",
+      .AmountsCut = false, .LaterTidied = false,
+      .ContentEmpty = "\rНе указан \"Период\"!\r",
       .ZeroText = "\rНе указана \"Сумма\"!\r", .ZeroFocus = TZeroFocus::Stays,
       .ContentHeader = "Период", .DocWeight = 7, .ContentWeight = 23, .AmountWeight = 10,
       .DateHint = "Дата документа", .DocHint = "Номер документа",
@@ -336,9 +337,9 @@ bool TFormEntryJob::ValuesCheck() {
   const std::string refusal = EntryDateRefusal(TextTrim(EditDMY), Doc.Year(), Section.Quote);
   if (!refusal.empty())
     refuse(refusal, EditDMY);
-  if (TextTrim(EditDoc).empty() && !failed)
+  if ((!failed || Section.LaterTidied) && TextTrim(EditDoc).empty() && !failed)
     refuse("\rНе указан номер документа!\r", EditDoc);
-  if (TextTrim(EditContent).empty() && !failed)
+  if ((!failed || Section.LaterTidied) && TextTrim(EditContent).empty() && !failed)
     refuse(Section.ContentEmpty, ComboBoxName ? static_cast<QWidget *>(ComboBoxName) : EditContent);
   bool zero = true;
   for (QLineEdit *e : Amounts) {

@@ -49,6 +49,9 @@ struct TEntrySection {
   bool NumberSteps; // Shift "+" / "-" step the document number
   // Amounts are cut to two decimals, or rounded as the amount fields do on leaving.
   bool AmountsCut;
+  // After a failed check the later checks still trim their fields in place; otherwise the
+  // first failure stops them and the fields stay as typed (the amounts are tidied either way).
+  bool LaterTidied;
   const char *ContentEmpty, *ZeroText;
   TZeroFocus ZeroFocus;
   // The list: the header of the content column and the weights of the document, content and

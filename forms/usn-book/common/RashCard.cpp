@@ -306,6 +306,7 @@ TFormRash::TFormRash(const TBookDoc &Doc, TRashUse *Use)
   PopupMenu->insertAction(PopupMenu->actions().value(1), CmdOK.Popup);
   CmdCancel.Menu->setText(CpToQt("Выход"));
   CmdCancel.Popup->setText(CpToQt("Выход"));
+  CmdCancel.Tool->setText(CpToQt("Выход"));
   // The tool bar: Выход, the choose command, then the edit commands.
   const QList<QAction *> tools = ToolBar->actions();
   if (tools.size() > 1 && tools[1]->isSeparator()) {

@@ -6,6 +6,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxFile.h"
 #include "framework/ui/LxText.h"
+#include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
 #include <QGridLayout>
@@ -84,6 +85,26 @@ TEST_F(BookCardWindowTest, ReferenceOpensWholeAtOneSizeEveryTime) {
   ASSERT_EQ(sizes.size(), 2u);
   EXPECT_EQ(sizes[0], sizes[1]);
   EXPECT_GE(sizes[0].width(), 545);
+}
+
+// "Итого получено:" heads the captions of 040 and 041: in their column, above them, and not
+// over the fields.
+TEST_F(BookCardWindowTest, ReferenceTotalCaptionStandsOverTheResultCaptions) {
+  TWindowDump dump;
+  User().In("FormSprav").Then([&dump](QDialog *f) {
+    dump = WindowDump(f);
+    ClickButton(f, "BitBtnCancel");
+  });
+  TFormSprav form(Doc);
+  form.CardEdit();
+  const TWidgetFacts *total = dump.Find("LabelTotal"), *l040 = dump.Find("Label040"),
+                     *l041 = dump.Find("Label041"), *e040 = dump.Find("Edit040");
+  ASSERT_TRUE(total && l040 && l041 && e040) << dump.Text();
+  EXPECT_EQ(total->Text, "Итого получено:");
+  EXPECT_EQ(total->Geometry.left(), l040->Geometry.left()) << dump.Text();
+  EXPECT_EQ(total->Geometry.left(), l041->Geometry.left());
+  EXPECT_LT(total->Geometry.bottom(), l040->Geometry.top());
+  EXPECT_LT(total->Geometry.right(), e040->Geometry.left()) << "not in the fields' column";
 }
 
 TEST_F(BookCardWindowTest, LossCalculationKeepsAll45ValuesAsTyped) {

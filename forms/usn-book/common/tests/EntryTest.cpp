@@ -312,6 +312,30 @@ TEST_F(BookCardFormTest, ChecksSpeakOnceAndTidyEveryField) {
   }
 }
 
+// A refused date: Sections 1 and 5 still trim the number and the content as their checks pass
+// over them; Section 4 stops at its first failed check and leaves them as typed. Every section
+// tidies its amounts.
+TEST_F(BookCardFormTest, AfterARefusedDateOnlySectionFourLeavesTheLaterFieldsAsTyped) {
+  const struct {
+    const TEntrySection *Section;
+    const char *Number, *Content;
+  } cases[] = {
+      {&BookSection(), "7", "x"}, {&TorgSection(), "7", "x"}, {&Raz4Section(), " 7 ", " x "}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Section->File);
+    TFormEntryJob form(*c.Section, Doc);
+    TextSet(form.EditDMY, "31.02.2017");
+    TextSet(form.EditDoc, " 7 ");
+    TextSet(form.EditContent, " x ");
+    TextSet(form.Amounts.back(), "5");
+    User().In("Внимание!").Then([](QDialog *d) { d->done(mrOK); });
+    EXPECT_FALSE(form.ValuesCheck());
+    EXPECT_EQ(TextOf(form.EditDoc), c.Number);
+    EXPECT_EQ(TextOf(form.EditContent), c.Content);
+    EXPECT_EQ(TextOf(form.Amounts.back()), "5.00");
+  }
+}
+
 TEST_F(BookCardFormTest, AmountsAreCutToTwoDecimalsAndTypedWithAComma) {
   TFormEntryJob form(BookSection(), Doc);
   form.show();

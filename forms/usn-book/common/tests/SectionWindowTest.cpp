@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace usnbook::test {
 namespace {
@@ -279,12 +280,18 @@ TEST_F(BookSectionWindowTest, Section2ToolBarHoldsTheChooseCommandAfterItsExit) 
     EXPECT_EQ(std::vector<QAction *>(a.begin(), a.begin() + 6),
               (std::vector<QAction *>{rash.CmdCancel.Tool, rash.CmdOK.Tool, rash.CmdAdd.Tool,
                                       rash.CmdEdit.Tool, rash.CmdDel.Tool, rash.CmdUnlock.Tool}));
+    // The tool button of Выход is captioned as its menu item, its pop-up item and its button.
+    auto *exit = qobject_cast<QToolButton *>(rash.ToolBar->widgetForAction(rash.CmdCancel.Tool));
+    ASSERT_TRUE(exit);
+    EXPECT_EQ(QtToCp(exit->text()), "Выход");
+    EXPECT_EQ(QtToCp(exit->toolTip()), "Выход");
   }
   RashUseRelease();
   auto book = FormBookMake(Doc);
   const std::vector<QAction *> b = tools(*book);
   ASSERT_GE(b.size(), 3u);
   EXPECT_EQ(b[0], book->CmdCancel.Tool);
+  EXPECT_EQ(QtToCp(book->CmdCancel.Tool->text()), "Отмена");
   EXPECT_TRUE(b[1]->isSeparator());
   EXPECT_EQ(b[2], book->CmdAdd.Tool);
 }
