@@ -5,6 +5,7 @@
 #include "forms/usn/SimpleDecl15a/tests/Fixture.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
+#include "testkit/WindowDump.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -554,6 +555,30 @@ TEST_F(SimpleDeclWindowTest, Section3ColumnsByTheirSamples) {
     EXPECT_EQ(sizes[0][size_t(c)], sizes[0][4]) << c;
   for (int c : {4, 5, 6, 7})
     EXPECT_GE(sizes[2][size_t(c)], sumSample) << c;
+}
+
+// SimpleDecl15a: the representative's kind stands above his organisation's name, and Tab takes
+// them in that order; a new organisation's declaration, whose place the program sets to "210",
+// opens with the note of the description tab empty.
+TEST_F(SimpleDeclWindowTest, TabTakesTheRepresentativesKindFirstAndTheNoteOpensEmpty) {
+  TDocValues values = NewValues(Organisation());
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    seen.push_back(Text(D, "ComboBoxKodPlace"));
+    seen.push_back(QtToCp(f.Sender->MemoForm->toPlainText()));
+    f.Sender->Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(1);
+    f.Sender->Fields.Combo("ComboBoxAgentType")->setCurrentIndex(0);
+    const TWindowDump d = WindowDump(D);
+    for (const char *n : {"EditAgentDoc", "ComboBoxAgentType", "EditAgentUL"})
+      seen.push_back(d.TabNext(n));
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"210 - По месту нахождения российской организации", "",
+                                            "ComboBoxAgentType", "EditAgentUL",
+                                            "CheckBoxAgentINNKPP"}));
 }
 
 // The built SimpleDecl15a: its version, its log's prefix, the quoted version line and the closing
