@@ -169,6 +169,11 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
       SectionBuild(s, page(s.Tab, TabCaption(s, false, Edition.Form)));
 
   BarFinish(Sender->Fields.Edit("EditFNSK"));
+  // The four OKTMO lists of a row keep to the width of a code, so the line captions beside the
+  // sections' values keep theirs.
+  for (const auto &[key, control] : FLines)
+    if (auto *c = qobject_cast<QComboBox *>(control); c && c->isEditable())
+      c->setMinimumContentsLength(11);
   ObjectApply();
   // The lists of a fixed choice that no rule closes stand on yellow like those the rules open.
   for (const char *n : {"ComboBoxType", "ComboBoxPodpisant", "ComboBoxPeriod", "ComboBoxKodPlace",

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTest>
 #include <sys/stat.h>
 #include <tuple>
@@ -579,6 +580,23 @@ TEST_F(SimpleDeclWindowTest, TabTakesTheRepresentativesKindFirstAndTheNoteOpensE
   EXPECT_EQ(seen, (std::vector<std::string>{"210 - По месту нахождения российской организации", "",
                                             "ComboBoxAgentType", "EditAgentUL",
                                             "CheckBoxAgentINNKPP"}));
+}
+
+// SimpleDecl15a: the window takes the smaller of the screen's width and 1000 pixels; the four
+// OKTMO lists of Section 1.1 no longer ask for more, which left the line captions beside them
+// a sliver of the tab.
+TEST_F(SimpleDeclWindowTest, WindowKeepsToItsWidthWithTheOktmoLists) {
+  TDocValues values = NewValues(Organisation());
+  int width = 0, least = 0, screen = 0;
+  User().In(Window).Then([&](QDialog *D) {
+    width = D->width();
+    least = D->minimumSizeHint().width();
+    screen = D->screen()->size().width();
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(width, std::min(screen, 1000));
+  EXPECT_LE(least, width);
 }
 
 // The built SimpleDecl15a: its version, its log's prefix, the quoted version line and the closing
