@@ -168,7 +168,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
     if (Has(s.Forms, Edition.Form))
       SectionBuild(s, page(s.Tab, TabCaption(s, false, Edition.Form)));
 
-  BarFinish(Sender->Fields.Edit("EditFNSK"));
+  // At the first showing the sender tab is current and the tabs take the focus.
+  BarFinish(PageControl1);
   // The four OKTMO lists of a row keep to the width of a code, so the line captions beside the
   // sections' values keep theirs.
   for (const auto &[key, control] : FLines)

@@ -558,14 +558,17 @@ TEST_F(SimpleDeclWindowTest, Section3ColumnsByTheirSamples) {
     EXPECT_GE(sizes[2][size_t(c)], sumSample) << c;
 }
 
-// SimpleDecl15a: the representative's kind stands above his organisation's name, and Tab takes
-// them in that order; a new organisation's declaration, whose place the program sets to "210",
-// opens with the note of the description tab empty.
+// SimpleDecl15a: the window opens on the sender tab with the tabs focused; the representative's
+// kind stands above his organisation's name, and Tab takes them in that order; a new
+// organisation's declaration, whose place the program sets to "210", opens with the note of the
+// description tab empty.
 TEST_F(SimpleDeclWindowTest, TabTakesTheRepresentativesKindFirstAndTheNoteOpensEmpty) {
   TDocValues values = NewValues(Organisation());
   std::vector<std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
     TFormD060 &f = Form(D);
+    seen.push_back(QtToCp(f.PageControl1->currentWidget()->objectName()) + " " +
+                   (D->focusWidget() ? QtToCp(D->focusWidget()->objectName()) : ""));
     seen.push_back(Text(D, "ComboBoxKodPlace"));
     seen.push_back(QtToCp(f.Sender->MemoForm->toPlainText()));
     f.Sender->Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(1);
@@ -577,7 +580,8 @@ TEST_F(SimpleDeclWindowTest, TabTakesTheRepresentativesKindFirstAndTheNoteOpensE
     Click(D, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(seen, (std::vector<std::string>{"210 - По месту нахождения российской организации", "",
+  EXPECT_EQ(seen, (std::vector<std::string>{"TabSheetFirm qt_tabwidget_tabbar",
+                                            "210 - По месту нахождения российской организации", "",
                                             "ComboBoxAgentType", "EditAgentUL",
                                             "CheckBoxAgentINNKPP"}));
 }
