@@ -603,6 +603,36 @@ TEST_F(SimpleDeclWindowTest, WindowKeepsToItsWidthWithTheOktmoLists) {
   EXPECT_LE(least, width);
 }
 
+// SimpleDecl15a: the Section 3 tab keeps its title, presence box and footnote together at the
+// top while the list is hidden; ticked, the list takes the room.
+TEST_F(SimpleDeclWindowTest, Section3TabKeepsItsRowsAtTheTop) {
+  TDocValues values = NewValues(Organisation());
+  int title = 0, box = 0, note = 0, list = 0, page = 0;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR3"));
+    QApplication::processEvents();
+    QWidget *tick = ChildNamed(D, "CheckBoxR3ok");
+    const QList<QLabel *> labels = tick->parentWidget()->findChildren<QLabel *>(
+        QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(labels.size(), 2);
+    // Where the title's text ends, however tall its label.
+    title = labels[0]->y() + labels[0]->heightForWidth(labels[0]->width());
+    box = tick->y();
+    note = labels[1]->y() - tick->geometry().bottom();
+    f.Section3->CheckBoxR3ok->setChecked(true);
+    QApplication::processEvents();
+    list = ChildNamed(D, "PanelR3")->height();
+    page = tick->parentWidget()->height();
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_LT(box - title, 20);
+  EXPECT_LT(note, 20);
+  EXPECT_GT(list * 2, page);
+}
+
 // The built SimpleDecl15a: its version, its log's prefix, the quoted version line and the closing
 // line.
 TEST_F(SimpleDeclWindowTest, ModuleVersionAndLogLines) {
