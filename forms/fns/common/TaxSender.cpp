@@ -346,6 +346,13 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
     QWidget::setTabOrder(Fields.Edit("EditAgentDoc"), Fields.Combo("ComboBoxAgentType"));
     QWidget::setTabOrder(Fields.Combo("ComboBoxAgentType"), Fields.Edit("EditAgentUL"));
   }
+  // The note at the bottom of the description tab comes after its fields.
+  QWidget *lastOfForm = nullptr;
+  for (TLxField &f : Fields.Fields())
+    if (f.Control && f.Row->Host == 1)
+      lastOfForm = f.Control;
+  if (lastOfForm)
+    QWidget::setTabOrder(lastOfForm, MemoForm);
   for (const TTaxSenderForm::TWording &w : d.Wording)
     if (const TLxField *f = Fields.Find(w.Name); f && f->Label && w.LabelHint)
       f->Label->setToolTip(CpToQt(w.LabelHint));

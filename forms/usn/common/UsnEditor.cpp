@@ -136,6 +136,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
   ComboBoxKodObj->setCurrentIndex(0);
   objectRow->addWidget(ComboBoxKodObj, 1);
   static_cast<QVBoxLayout *>(form->layout())->insertLayout(1, objectRow);
+  QWidget::setTabOrder(ComboBoxKodObj, Sender->MemoForm);
   connect(ComboBoxKodObj, &QComboBox::currentIndexChanged, this, [this] {
     Sender->MemoForm->setPlainText(ComboBoxKodObj->currentText());
     ObjectApply();

@@ -558,10 +558,11 @@ TEST_F(SimpleDeclWindowTest, Section3ColumnsByTheirSamples) {
     EXPECT_GE(sizes[2][size_t(c)], sumSample) << c;
 }
 
-// SimpleDecl15a: the window opens on the sender tab with the tabs focused; the representative's
-// kind stands above his organisation's name, and Tab takes them in that order; a new
-// organisation's declaration, whose place the program sets to "210", opens with the note of the
-// description tab empty.
+// SimpleDecl15a: the window opens on the sender tab with the tabs focused; Tab goes from the
+// organisation's buttons to the first field and from the object of taxation to the note below
+// it; the representative's kind stands above his organisation's name, and Tab takes them in that
+// order; a new organisation's declaration, whose place the program sets to "210", opens with the
+// note of the description tab empty.
 TEST_F(SimpleDeclWindowTest, TabTakesTheRepresentativesKindFirstAndTheNoteOpensEmpty) {
   TDocValues values = NewValues(Organisation());
   std::vector<std::string> seen;
@@ -574,7 +575,8 @@ TEST_F(SimpleDeclWindowTest, TabTakesTheRepresentativesKindFirstAndTheNoteOpensE
     f.Sender->Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(1);
     f.Sender->Fields.Combo("ComboBoxAgentType")->setCurrentIndex(0);
     const TWindowDump d = WindowDump(D);
-    for (const char *n : {"EditAgentDoc", "ComboBoxAgentType", "EditAgentUL"})
+    for (const char *n : {"BitBtnFirmClear", "ComboBoxKodPlace", "ComboBoxKodObj", "EditAgentDoc",
+                          "ComboBoxAgentType", "EditAgentUL"})
       seen.push_back(d.TabNext(n));
     f.Modified = false;
     Click(D, "BitBtnCancel");
@@ -582,6 +584,7 @@ TEST_F(SimpleDeclWindowTest, TabTakesTheRepresentativesKindFirstAndTheNoteOpensE
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen, (std::vector<std::string>{"TabSheetFirm qt_tabwidget_tabbar",
                                             "210 - По месту нахождения российской организации", "",
+                                            "EditFNSK", "ComboBoxKodObj", "MemoForm",
                                             "ComboBoxAgentType", "EditAgentUL",
                                             "CheckBoxAgentINNKPP"}));
 }
