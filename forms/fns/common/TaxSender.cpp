@@ -337,6 +337,22 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
         row.Hint = w.Hint ? w.Hint : row.Hint;
       }
   Fields.Build(FRows, {senderFields, formFields});
+  // Where the representative's kind stands above his organisation's name, Tab takes it first.
+  const auto line = [this](const char *Name) {
+    const TLxField *f = Fields.Find(Name);
+    return f ? f->Row->Line : -1;
+  };
+  if (line("ComboBoxAgentType") >= 0 && line("ComboBoxAgentType") < line("EditAgentUL")) {
+    QWidget::setTabOrder(Fields.Edit("EditAgentDoc"), Fields.Combo("ComboBoxAgentType"));
+    QWidget::setTabOrder(Fields.Combo("ComboBoxAgentType"), Fields.Edit("EditAgentUL"));
+  }
+  // The note at the bottom of the description tab comes after its fields.
+  QWidget *lastOfForm = nullptr;
+  for (TLxField &f : Fields.Fields())
+    if (f.Control && f.Row->Host == 1)
+      lastOfForm = f.Control;
+  if (lastOfForm)
+    QWidget::setTabOrder(lastOfForm, MemoForm);
   for (const TTaxSenderForm::TWording &w : d.Wording)
     if (const TLxField *f = Fields.Find(w.Name); f && f->Label && w.LabelHint)
       f->Label->setToolTip(CpToQt(w.LabelHint));
@@ -456,6 +472,10 @@ void TTaxSender::Changed() {
 }
 
 void TTaxSender::MemoShow(QComboBox *Combo) {
+  // The program's own fills (the load, the document's values, a new declaration's place) show
+  // nothing: the memo follows the user's choice.
+  if (Loading > 0)
+    return;
   if (Combo != Fields.Combo("ComboBoxPeriod") && Combo != Fields.Combo("ComboBoxKodPlace"))
     return;
   MemoForm->setPlainText(Combo->currentText());

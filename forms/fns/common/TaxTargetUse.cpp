@@ -242,7 +242,7 @@ TTaxTargetUse::TTaxTargetUse(QWidget *Tab, const THeadVar &GlobalsOf, TTaxTarget
   PanelR3 = new QWidget(Tab);
   PanelR3->setObjectName(QStringLiteral("PanelR3"));
   PanelR3->setMinimumHeight(160);
-  layout->addWidget(PanelR3, 1);
+  layout->addWidget(PanelR3, 100);
   auto *note = new QLabel(
       CpToQt("<*> Налогоплательщики, не получавшие имущество (в том числе денежные средства), "
              "работы, услуги в рамках благотворительной деятельности, целевых поступлений, "
@@ -250,6 +250,8 @@ TTaxTargetUse::TTaxTargetUse(QWidget *Tab, const THeadVar &GlobalsOf, TTaxTarget
       Tab);
   note->setWordWrap(true);
   layout->addWidget(note);
+  // While the list is hidden the room left stays under the footnote, not around the title.
+  layout->addStretch(1);
   PanelR3->setVisible(false);
   QObject::connect(CheckBoxR3ok, &QCheckBox::toggled, Tab, [this](bool On) {
     PanelR3->setVisible(On);

@@ -136,6 +136,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
   ComboBoxKodObj->setCurrentIndex(0);
   objectRow->addWidget(ComboBoxKodObj, 1);
   static_cast<QVBoxLayout *>(form->layout())->insertLayout(1, objectRow);
+  QWidget::setTabOrder(ComboBoxKodObj, Sender->MemoForm);
   connect(ComboBoxKodObj, &QComboBox::currentIndexChanged, this, [this] {
     Sender->MemoForm->setPlainText(ComboBoxKodObj->currentText());
     ObjectApply();
@@ -168,7 +169,13 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
     if (Has(s.Forms, Edition.Form))
       SectionBuild(s, page(s.Tab, TabCaption(s, false, Edition.Form)));
 
-  BarFinish(Sender->Fields.Edit("EditFNSK"));
+  // At the first showing the sender tab is current and the tabs take the focus.
+  BarFinish(PageControl1);
+  // The four OKTMO lists of a row keep to the width of a code, so the line captions beside the
+  // sections' values keep theirs.
+  for (const auto &[key, control] : FLines)
+    if (auto *c = qobject_cast<QComboBox *>(control); c && c->isEditable())
+      c->setMinimumContentsLength(11);
   ObjectApply();
   // The lists of a fixed choice that no rule closes stand on yellow like those the rules open.
   for (const char *n : {"ComboBoxType", "ComboBoxPodpisant", "ComboBoxPeriod", "ComboBoxKodPlace",

@@ -8,6 +8,7 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
+#include "testkit/WindowDump.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -117,6 +118,11 @@ TEST_F(ImputedDecl15aWindowTest, SenderOptionsOfTheForm) {
     // Top to bottom the representative's kind comes before his organisation's name.
     seen["kind above"] =
         ChildNamed(D, "ComboBoxAgentType")->y() < ChildNamed(D, "EditAgentUL")->y() ? "1" : "";
+    // ... and Tab takes them in that order.
+    f.Sender->Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(1);
+    f.Sender->Fields.Combo("ComboBoxAgentType")->setCurrentIndex(0);
+    const TWindowDump d = WindowDump(D);
+    seen["tab"] = d.TabNext("EditAgentDoc") + " " + d.TabNext("ComboBoxAgentType");
     f.Modified = false;
     ClickButton(D, "BitBtnCancel");
   });
@@ -125,6 +131,7 @@ TEST_F(ImputedDecl15aWindowTest, SenderOptionsOfTheForm) {
   EXPECT_EQ(seen["kpp"], "770101001");
   EXPECT_EQ(seen["date"], "");
   EXPECT_EQ(seen["kind above"], "1");
+  EXPECT_EQ(seen["tab"], "ComboBoxAgentType EditAgentUL");
 }
 
 // The place code follows the taxpayer's kind, from the card and from the user; a stored

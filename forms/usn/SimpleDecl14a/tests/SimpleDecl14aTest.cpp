@@ -6,6 +6,7 @@
 #include "framework/ui/LxMaster.h"
 
 #include <QPalette>
+#include <QScreen>
 #include <QTabWidget>
 
 namespace simpledecl14a {
@@ -293,6 +294,22 @@ TEST_F(SimpleDecl14aTest, RepresentativeRowsAndItsOrganisationAsTyped) {
   EXPECT_TRUE(above);
   EXPECT_EQ(LineWith(file, "<СвПред"),
             "      <СвПред НаимДок=\"Доверенность № 7\" НаимОрг=\"  ООО Поверенный \"/>");
+}
+
+// SimpleDecl14a: the window takes the smaller of the screen's width and 1000 pixels, its four
+// OKTMO lists a row included.
+TEST_F(SimpleDecl14aTest, WindowKeepsToItsWidthWithTheOktmoLists) {
+  TDocValues values = NewValues(Organisation(), "2014");
+  int width = 0, least = 0, screen = 0;
+  User().In(Window).Then([&](QDialog *D) {
+    width = D->width();
+    least = D->minimumSizeHint().width();
+    screen = D->screen()->size().width();
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(width, std::min(screen, 1000));
+  EXPECT_LE(least, width);
 }
 
 // The built SimpleDecl14a: its version, its log's prefix, the quoted version line and the closing

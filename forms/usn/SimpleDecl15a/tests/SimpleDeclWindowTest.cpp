@@ -5,12 +5,14 @@
 #include "forms/usn/SimpleDecl15a/tests/Fixture.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
+#include "testkit/WindowDump.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QLabel>
 #include <QPalette>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTest>
 #include <sys/stat.h>
 #include <tuple>
@@ -554,6 +556,84 @@ TEST_F(SimpleDeclWindowTest, Section3ColumnsByTheirSamples) {
     EXPECT_EQ(sizes[0][size_t(c)], sizes[0][4]) << c;
   for (int c : {4, 5, 6, 7})
     EXPECT_GE(sizes[2][size_t(c)], sumSample) << c;
+}
+
+// SimpleDecl15a: the window opens on the sender tab with the tabs focused; Tab goes from the
+// organisation's buttons to the first field and from the object of taxation to the note below
+// it; the representative's kind stands above his organisation's name, and Tab takes them in that
+// order; a new organisation's declaration, whose place the program sets to "210", opens with the
+// note of the description tab empty.
+TEST_F(SimpleDeclWindowTest, TabTakesTheRepresentativesKindFirstAndTheNoteOpensEmpty) {
+  TDocValues values = NewValues(Organisation());
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    seen.push_back(QtToCp(f.PageControl1->currentWidget()->objectName()) + " " +
+                   (D->focusWidget() ? QtToCp(D->focusWidget()->objectName()) : ""));
+    seen.push_back(Text(D, "ComboBoxKodPlace"));
+    seen.push_back(QtToCp(f.Sender->MemoForm->toPlainText()));
+    f.Sender->Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(1);
+    f.Sender->Fields.Combo("ComboBoxAgentType")->setCurrentIndex(0);
+    const TWindowDump d = WindowDump(D);
+    for (const char *n : {"BitBtnFirmClear", "ComboBoxKodPlace", "ComboBoxKodObj", "EditAgentDoc",
+                          "ComboBoxAgentType", "EditAgentUL"})
+      seen.push_back(d.TabNext(n));
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"TabSheetFirm qt_tabwidget_tabbar",
+                                            "210 - По месту нахождения российской организации", "",
+                                            "EditFNSK", "ComboBoxKodObj", "MemoForm",
+                                            "ComboBoxAgentType", "EditAgentUL",
+                                            "CheckBoxAgentINNKPP"}));
+}
+
+// SimpleDecl15a: the window takes the smaller of the screen's width and 1000 pixels; the four
+// OKTMO lists of Section 1.1 no longer ask for more, which left the line captions beside them
+// a sliver of the tab.
+TEST_F(SimpleDeclWindowTest, WindowKeepsToItsWidthWithTheOktmoLists) {
+  TDocValues values = NewValues(Organisation());
+  int width = 0, least = 0, screen = 0;
+  User().In(Window).Then([&](QDialog *D) {
+    width = D->width();
+    least = D->minimumSizeHint().width();
+    screen = D->screen()->size().width();
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(width, std::min(screen, 1000));
+  EXPECT_LE(least, width);
+}
+
+// SimpleDecl15a: the Section 3 tab keeps its title, presence box and footnote together at the
+// top while the list is hidden; ticked, the list takes the room.
+TEST_F(SimpleDeclWindowTest, Section3TabKeepsItsRowsAtTheTop) {
+  TDocValues values = NewValues(Organisation());
+  int title = 0, box = 0, note = 0, list = 0, page = 0;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR3"));
+    QApplication::processEvents();
+    QWidget *tick = ChildNamed(D, "CheckBoxR3ok");
+    const QList<QLabel *> labels = tick->parentWidget()->findChildren<QLabel *>(
+        QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(labels.size(), 2);
+    // Where the title's text ends, however tall its label.
+    title = labels[0]->y() + labels[0]->heightForWidth(labels[0]->width());
+    box = tick->y();
+    note = labels[1]->y() - tick->geometry().bottom();
+    f.Section3->CheckBoxR3ok->setChecked(true);
+    QApplication::processEvents();
+    list = ChildNamed(D, "PanelR3")->height();
+    page = tick->parentWidget()->height();
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_LT(box - title, 20);
+  EXPECT_LT(note, 20);
+  EXPECT_GT(list * 2, page);
 }
 
 // The built SimpleDecl15a: its version, its log's prefix, the quoted version line and the closing

@@ -9,6 +9,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/WindowDump.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -117,8 +118,12 @@ protected:
     return "(none)";
   }
   // The representative's kind above his organisation's name on the sender tab.
+  // The representative's kind stands above his organisation's name, and Tab takes it first.
   static bool AgentKindAbove(QWidget *W) {
-    return ChildNamed(W, "ComboBoxAgentType")->y() < ChildNamed(W, "EditAgentUL")->y();
+    const TWindowDump d = WindowDump(W);
+    return ChildNamed(W, "ComboBoxAgentType")->y() < ChildNamed(W, "EditAgentUL")->y() &&
+           d.TabNext("EditAgentDoc") == "ComboBoxAgentType" &&
+           d.TabNext("ComboBoxAgentType") == "EditAgentUL";
   }
 
   // A check case over a declaration that passes: the change, the boxes it shows (each answered
