@@ -585,7 +585,8 @@ void TLxBUseIt::CacheRefresh(int32_t kind, const std::string &code, TLxBase &bas
 }
 
 bool TLxBUseIt::CardChange(int32_t kind, const std::string &code,
-                           const std::function<bool(TLxBase &, const std::string &)> &change) {
+                           const std::function<bool(TLxBase &, const std::string &)> &change,
+                           const std::function<void(TLxBase &, const std::string &)> &cached) {
   if (FileName().empty() || code.empty())
     return false;
   const std::string key = CodeKeyGetCall(kind);
@@ -600,6 +601,8 @@ bool TLxBUseIt::CardChange(int32_t kind, const std::string &code,
   bool done = CardLocate(base, index, code, key) && change(base, key);
   if (done && IndexUse)
     index.IndxStampUpdate(base.Stamp);
+  if (done && CacheActive())
+    cached(base, key);
   WorkClose(base);
   StampSeen = base.Stamp;
   return done;
@@ -607,53 +610,57 @@ bool TLxBUseIt::CardChange(int32_t kind, const std::string &code,
 
 bool TLxBUseIt::CardValueUpdate(int32_t kind, const std::string &code, const std::string &key,
                                 const std::string &value) {
-  return CardChange(kind, code, [&](TLxBase &base, const std::string & /*codeKey*/) {
-    if (!base.Edit())
-      return false;
-    base.FieldSet(key, value);
-    if (!base.Update())
-      return false;
-    // Found by the code it had: the code itself may be the field that changed.
-    CacheRefresh(kind, code, base);
-    return true;
-  });
+  return CardChange(
+      kind, code,
+      [&](TLxBase &base, const std::string & /*codeKey*/) {
+        if (!base.Edit())
+          return false;
+        base.FieldSet(key, value);
+        return base.Update();
+      },
+      // Found by the code it had: the code itself may be the field that changed.
+      [&](TLxBase &base, const std::string & /*codeKey*/) { CacheRefresh(kind, code, base); });
 }
 
 bool TLxBUseIt::CardDelete(int32_t kind, const std::string &code) {
-  return CardChange(kind, code, [&](TLxBase &base, const std::string &codeKey) {
-    // A code search in step with the file frees the card's code and follows on, so that
-    // replacing cards one by one does not read the file again for every new code.
-    // So do the places of the codes.
-    TCodesSeen *seen = FCodesSeen && FCodesSeen->Same(*this, codeKey) &&
-                               FCodesSeen->Follow.Follows(base, SysRecordCount)
-                           ? FCodesSeen.get()
-                           : nullptr;
-    TLxBPlaces *places = FCodesAt && FCodesAt->Fits(codeKey, FileName()) &&
-                                 FCodesAt->Places.Follows(base, SysRecordCount)
-                             ? &FCodesAt->Places
-                             : nullptr;
-    if (seen || places) {
-      // What was added since, the card just written among it, is taken in first.
-      base.PosSave();
-      if (seen && !seen->Run(base, SysRecordCount))
-        seen = nullptr;
-      if (places && !places->Follow(base, SysRecordCount))
-        places = nullptr;
-      base.PosRestore();
-    }
-    const int32_t first = base.Pos;
-    if (!base.DeleteForward())
-      return false;
-    if (seen) {
-      seen->Unmark(first);
-      seen->Follow.RemovedAdopt(base);
-    }
-    if (places)
-      places->Removed(base, code, first);
-    if (CacheActive() && CacheFind(codeKey, code))
-      Cache.Delete();
-    return true;
-  });
+  return CardChange(
+      kind, code,
+      [&](TLxBase &base, const std::string &codeKey) {
+        // A code search in step with the file frees the card's code and follows on, so that
+        // replacing cards one by one does not read the file again for every new code.
+        // So do the places of the codes.
+        TCodesSeen *seen = FCodesSeen && FCodesSeen->Same(*this, codeKey) &&
+                                   FCodesSeen->Follow.Follows(base, SysRecordCount)
+                               ? FCodesSeen.get()
+                               : nullptr;
+        TLxBPlaces *places = FCodesAt && FCodesAt->Fits(codeKey, FileName()) &&
+                                     FCodesAt->Places.Follows(base, SysRecordCount)
+                                 ? &FCodesAt->Places
+                                 : nullptr;
+        if (seen || places) {
+          // What was added since, the card just written among it, is taken in first.
+          base.PosSave();
+          if (seen && !seen->Run(base, SysRecordCount))
+            seen = nullptr;
+          if (places && !places->Follow(base, SysRecordCount))
+            places = nullptr;
+          base.PosRestore();
+        }
+        const int32_t first = base.Pos;
+        if (!base.DeleteForward())
+          return false;
+        if (seen) {
+          seen->Unmark(first);
+          seen->Follow.RemovedAdopt(base);
+        }
+        if (places)
+          places->Removed(base, code, first);
+        return true;
+      },
+      [&](TLxBase &, const std::string &codeKey) {
+        if (CacheFind(codeKey, code))
+          Cache.Delete();
+      });
 }
 
 std::string TLxBUseIt::CodeNewGet(int32_t kind, TLxBase &base) {

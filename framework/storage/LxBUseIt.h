@@ -185,9 +185,11 @@ private:
   void CacheCheck();
   // The snapshot of the card, as the cache cursor; false when it has none.
   bool CacheFind(const std::string &key, const std::string &code);
-  // Locates the card, lets Change work on the located record and closes the file.
+  // Locates the card, lets Change work on the located record, gives the index the file's new
+  // stamp, lets Cached bring the cache in step (when it is active) and closes the file.
   bool CardChange(int32_t kind, const std::string &code,
-                  const std::function<bool(TLxBase &, const std::string &)> &change);
+                  const std::function<bool(TLxBase &, const std::string &)> &change,
+                  const std::function<void(TLxBase &, const std::string &)> &cached);
 };
 
 // The lock letter of a card in the lists: "И" while it is being edited, else "З" while it is

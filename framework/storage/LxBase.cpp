@@ -1331,6 +1331,8 @@ void TLxBase::ItemsFromSlots() {
 }
 
 void TLxBase::ItemsToSlots() {
+  // An append of no items still writes a record, its end marker alone: an append that answered
+  // true with no record written and nothing new current would report a failure as success.
   if (Items().empty() && !RecordChain.empty()) {
     RecordUnlink();
     return;

@@ -110,6 +110,14 @@ bool EntriesRead(TLxIndx &Ix, TReserve &&Reserve, TEach &&Each) {
   return ok;
 }
 
+// Entries held from an earlier read, or one entry added at the end, stand for a load (and a
+// save): the log shows the steps they stand for, as the whole read and write would.
+void LoadLogged() {
+  Log("LxIndx: IndxLoad...");
+  Log("LxIndx: IndxLoad=True");
+  Log("LxIndx: IndxLoad Done");
+}
+
 } // namespace
 
 namespace {
@@ -499,14 +507,18 @@ bool TLxIndx::IndxSave() {
       entries += IntBytes(values[i]);
   }
   bool ok = false;
+  // Each attempt starts with the bits cleared: a failed cut (bit 128) outlives a seek, so
+  // every further attempt, and the Retry the box offers, would fail without trying.
   for (;;) {
     ok = Thrice([this] {
+           Error.Clear();
            Seek(WidthsOffset);
            IntWrite(KeyWidth1);
            IntWrite(KeyWidth2);
            return Error.Ok();
          }) &&
          Thrice([&] {
+           Error.Clear();
            Seek(LxIndxHeaderSize);
            StrWrite(entries);
            Truncate();
@@ -536,6 +548,9 @@ bool TLxIndx::IndxAppend(const std::string &key1, const std::string &key2, int32
                               std::pair(int32_t((size - LxIndxHeaderSize) / EntrySize()), value));
       } else
         LookupDrop();
+      LoadLogged();
+      Log("LxIndx: IndxSave...");
+      Log("LxIndx: IndxSave Done");
       return true;
     }
     // A failed write leaves the end unknown: the whole index is written again.
@@ -660,8 +675,10 @@ void TLxIndx::LookupDrop() {
 bool TLxIndx::IndxHash() {
   if (!Held)
     return false;
-  if (LookupFresh())
+  if (LookupFresh()) {
+    LoadLogged();
     return true;
+  }
   LookupDrop();
   auto lookup = std::make_shared<TLookup>();
   int32_t entry = 0;

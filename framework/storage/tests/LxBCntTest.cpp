@@ -4,6 +4,7 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/TestKit.h"
 
+#include <algorithm>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -147,6 +148,28 @@ TEST_F(TCntTest, MatchingIndexAppliesTheChangesAndKeepsMatching) {
   EXPECT_EQ(RecordsDump(Name)[0], "К=0012 Н=Карточка 0012");
   EXPECT_EQ(RecordsDump(Name)[2], "К=0014 Н=Карточка 0014");
   EXPECT_EQ(Log().find("LxBCnt: БД Update=OK"), std::string::npos);
+}
+
+// Every pass through a matching index loads its entries, as the log tells, also when the
+// program holds them from the pass before.
+TEST_F(TCntTest, EachPassThroughTheIndexLogsItsLoad) {
+  CardFileMake(Name, {"0012", "0013"});
+  IndexBuild(Name);
+  for (const char *code : {"0012", "0013", "0012"}) {
+    const size_t from = Log().size();
+    Cnt.ChangeAdd(Name, "К", code, 1, 0);
+    EXPECT_TRUE(Cnt.Execute());
+    const std::vector<std::string> lines = LogMessages(Log().substr(from));
+    const auto opened = std::find(lines.begin(), lines.end(), "LxBCnt: ИФ открыт");
+    ASSERT_TRUE(lines.end() - opened > 6) << code;
+    EXPECT_EQ(opened[1].rfind("LxBCnt: ИФ Stamp=", 0), 0u) << opened[1];
+    EXPECT_EQ(std::vector<std::string>(opened + 2, opened + 6),
+              (std::vector<std::string>{"LxIndx: IndxLoad...", "LxIndx: IndxLoad=True",
+                                        "LxIndx: IndxLoad Done", "LxBCnt: ИФ загружен"}))
+        << code;
+    EXPECT_EQ(opened[6], std::string("LxBCnt: ИФ p^=(К)=\"") + code + "\" Claim=1 Busy=0");
+  }
+  EXPECT_TRUE(IndexMatches(Name));
 }
 
 TEST_F(TCntTest, StaleIndexSendsTheBatchToTheScan) {

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace {
@@ -569,6 +571,51 @@ TEST_F(TUseItTest, ItemCountLogsItsStartAndItsAnswer) {
   }
   EXPECT_FALSE(LogLevelCheck(INT32_MIN)); // the log is off again for the tests after
   LogClockSet({});
+}
+
+// A change through the index: the index is loaded, as the log tells, at every change, and it
+// gets the file's new stamp before the cache takes the change.
+TEST_F(TUseItTest, AChangeThroughTheIndexStampsItBeforeTheCacheTakesIt) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  RecordsAppend(Name, {{{"К", "1"}, {"Н", "Первая"}}, {{"К", "2"}, {"Н", "Вторая"}}});
+  IndexBuild(Name);
+  Use.IndexUse = true;
+  std::string name;
+  ASSERT_TRUE(Use.CardValueGet(0, "1", "Н", name)); // its snapshot in the cache
+  TLogged log;
+  const struct {
+    const char *Step, *Cache;
+    std::function<bool()> Change;
+  } steps[] = {
+      {"update", "LxBCache.Update", [&] { return Use.CardValueUpdate(0, "1", "Н", "Одна"); }},
+      {"update of a card not cached", "LxBCache.Add",
+       [&] { return Use.CardValueUpdate(0, "2", "Н", "Две"); }},
+      {"delete", "LxBCache.Delete", [&] { return Use.CardDelete(0, "1"); }},
+  };
+  for (const auto &s : steps) {
+    log.Taken();
+    ASSERT_TRUE(s.Change()) << s.Step;
+    const std::vector<std::string> lines = log.Taken();
+    const auto at = [&](const std::string &head) {
+      return std::find_if(lines.begin(), lines.end(),
+                          [&](const std::string &l) { return l.rfind(head, 0) == 0; });
+    };
+    const auto opened = at("LxIndx: IndxOpen Done");
+    ASSERT_TRUE(lines.end() - opened > 3) << s.Step;
+    EXPECT_EQ(std::vector<std::string>(opened + 1, opened + 4),
+              (std::vector<std::string>{"LxIndx: IndxLoad...", "LxIndx: IndxLoad=True",
+                                        "LxIndx: IndxLoad Done"}))
+        << s.Step;
+    const auto stamped = at("LxIndx: IndxStampUpdate: Stamp:="), cached = at("LxBCache.");
+    EXPECT_NE(stamped, lines.end()) << s.Step;
+    EXPECT_LT(stamped, cached) << s.Step;
+    EXPECT_NE(at(s.Cache), lines.end()) << s.Step;
+    EXPECT_LT(at("LxBCache."), at("LxBase: BaseClose...")) << s.Step;
+  }
+  EXPECT_TRUE(IndexMatches(Name));
+  EXPECT_FALSE(Use.CardExists(0, "1"));
+  ASSERT_TRUE(Use.CardValueGet(0, "2", "Н", name));
+  EXPECT_EQ(name, "Две");
 }
 
 TEST(LxBUseItWords, CardInEveryForm) {

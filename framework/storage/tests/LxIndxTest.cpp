@@ -4,6 +4,7 @@
 #include "platform/os/Cp1251.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
+#include "testkit/DiskFault.h"
 #include "testkit/TestKit.h"
 
 #include <chrono>
@@ -245,6 +246,71 @@ TEST_F(TIndxTest, SharedEntriesFollowAChangeByAnotherProgram) {
   FileBytesWrite(Name, Header(2, 14, Stamp2) + Entry("К", 2, "2", 14, 432));
   EXPECT_EQ(value("1"), -1);
   EXPECT_EQ(value("2"), 432);
+}
+
+// Entries the program holds from an earlier read, and an entry added at the end of the file,
+// stand for a load and a save: the log shows them as reading and writing every entry would.
+TEST_F(TIndxTest, HeldEntriesAndAnAppendLogTheStepsTheyStandFor) {
+  TLxIndx ix;
+  ix.FileNameSet(Name);
+  ix.BaseStamp = Stamp1;
+  ASSERT_TRUE(ix.IndxCreate() && ix.IndxOpen() && ix.IndxLoad());
+  ix.Values[0][size_t(ix.KeyAdd("К", "1"))] = 176;
+  ASSERT_TRUE(ix.IndxSave() && ix.IndxClose());
+  TLogged log;
+  const std::vector<std::string> load = {"LxIndx: IndxLoad...", "LxIndx: IndxLoad=True",
+                                         "LxIndx: IndxLoad Done"};
+  for (const char *pass : {"read", "held"}) {
+    ASSERT_TRUE(ix.IndxOpen());
+    log.Taken();
+    int32_t value = 0;
+    EXPECT_TRUE(ix.ValueFind("К", "1", value));
+    EXPECT_EQ(value, 176);
+    EXPECT_EQ(log.Taken(), load) << pass;
+    ASSERT_TRUE(ix.IndxClose());
+  }
+  ASSERT_TRUE(ix.IndxOpen());
+  log.Taken();
+  ASSERT_TRUE(ix.IndxAppend("К", "2", 304));
+  std::vector<std::string> saved = load;
+  saved.insert(saved.end(), {"LxIndx: IndxSave...", "LxIndx: IndxSave Done"});
+  EXPECT_EQ(log.Taken(), saved);
+  ASSERT_TRUE(ix.IndxClose());
+  EXPECT_EQ(HexOf(FileBytes(Name).substr(32)),
+            HexOf(Entry("К", 2, "1", 14, 176) + Entry("К", 2, "2", 14, 304)));
+}
+
+// A save whose write or cut fails once is done again at once, without a box: a failed cut
+// must not make the attempts after it, and the Retry of the box, fail without trying.
+TEST_F(TIndxTest, ASaveFailingOnceIsDoneAgainWithoutABox) {
+  TLxIndx made;
+  made.FileNameSet(Name);
+  made.BaseStamp = Stamp1;
+  ASSERT_TRUE(made.IndxCreate() && made.IndxOpen() && made.IndxLoad());
+  made.Values[0][size_t(made.KeyAdd("К", "1"))] = 176;
+  made.Values[0][size_t(made.KeyAdd("К", "2"))] = 304;
+  ASSERT_TRUE(made.IndxSave() && made.IndxClose());
+  const std::string before = FileBytes(Name);
+  const std::string after = Header(2, 14, Stamp1) + Entry("К", 2, "1", 14, 176);
+  int struck = 0;
+  DiskFault::EveryStep(
+      TDiskFaultKind::IoError,
+      [&] {
+        FileBytesWrite(Name, before);
+        TLxIndx ix;
+        ix.FileNameSet(Name);
+        ASSERT_TRUE(ix.IndxOpen() && ix.IndxLoad());
+        ix.Clear();
+        ix.Values[0][size_t(ix.KeyAdd("К", "1"))] = 176;
+        EXPECT_TRUE(ix.IndxSave());
+        EXPECT_TRUE(ix.IndxClose());
+      },
+      [&](int k) {
+        ++struck;
+        EXPECT_EQ(HexOf(FileBytes(Name)), HexOf(after)) << k;
+      });
+  EXPECT_GT(struck, 3); // the open, the lock byte, the writes, the cut and the close
+  EXPECT_TRUE(User.Calls.empty()) << User.Seen();
 }
 
 TEST_F(TIndxTest, StampGivenOnlyToAMatchingIndex) {

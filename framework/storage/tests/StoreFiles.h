@@ -3,9 +3,11 @@
 // itself, the way another program would change them, and their indexes.
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIndUs.h"
+#include "framework/storage/LxLog.h"
 #include "testkit/TestKit.h"
 
 #include <chrono>
+#include <climits>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -154,6 +156,44 @@ inline TD_Class StampOf(int year, int month, int day, int hour, int minute, int 
   s.MSecSet(msec);
   return s;
 }
+
+// The messages of a log's lines, each without its time, prefix and level.
+inline std::vector<std::string> LogMessages(const std::string &bytes) {
+  std::vector<std::string> out;
+  for (size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    const std::string line = bytes.substr(at, end - at);
+    const size_t level = line.find(") ");
+    out.push_back(level == std::string::npos ? line : line.substr(level + 2));
+  }
+  return out;
+}
+
+// The module's log on at level 20 while it lives, every line at one moment.
+class TLogged {
+public:
+  TLogged() {
+    LogClockSet([this] { return At; });
+    LogFileDefine(Folder.Path(), "", 0, 20);
+    LogFileEnable();
+  }
+  ~TLogged() {
+    while (LogLevelCheck(INT_MIN))
+      LogFileDisable();
+    LogClockSet({});
+  }
+  // The messages written since the last call.
+  std::vector<std::string> Taken() {
+    const std::string bytes = FileBytes(LogFileName(At));
+    const std::string fresh = bytes.substr(std::min(Read, bytes.size()));
+    Read = bytes.size();
+    return LogMessages(fresh);
+  }
+
+private:
+  TTempFolder Folder;
+  TD_Class At = StampOf(2017, 3, 5, 14, 3, 27, 86);
+  size_t Read = 0;
+};
 
 // Four little-endian bytes.
 inline std::string Int32Bytes(int32_t v) {
