@@ -114,7 +114,8 @@ TDocCard::TDocCard(QWidget *Owner, TLxBUseIt *Use, const std::string &IconPng, c
   PanelGroup = new QWidget(this);
   PanelGroup->setObjectName(QStringLiteral("PanelGroup"));
   main->addWidget(PanelGroup, 1);
-  PanelCreate(PanelGroup);
+  // The groups panel follows the date box, the last of the values above it.
+  PanelCreate(PanelGroup, EditDate);
 
   auto *info = new QGridLayout();
   main->addLayout(info);
@@ -140,6 +141,8 @@ TDocCard::TDocCard(QWidget *Owner, TLxBUseIt *Use, const std::string &IconPng, c
   main->addWidget(PanelDown);
   BitBtnOpen = ButtonMake(PanelDown, "BitBtnOpen", "Открыть");
   static_cast<QBoxLayout *>(PanelDown->layout())->insertWidget(0, BitBtnOpen);
+  // Открыть is reached before Сохранить, as it stands.
+  QWidget::setTabOrder(EditInfoModifyCount, BitBtnOpen);
 
   BitBtnOpen->setEnabled(false);
   BitBtnVeveChange->setEnabled(false);

@@ -12,6 +12,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
 #include <QLineEdit>
@@ -554,4 +555,22 @@ TEST_F(MainCardTest, CopyIsShownWithTheSourcesKindAndOrganisation) {
   EXPECT_EQ(Card(code, "П"), " ");
   EXPECT_EQ(Counters(Firm, "К", "2"), "1/");
   EXPECT_EQ(Counters(Firm, "К", "1"), "/");
+}
+
+// Top to bottom: the values, the groups list and its buttons, the folder and the stamps, then
+// Открыть before Сохранить, as the bottom panel shows them.
+TEST_F(MainCardTest, TabGoesFromTheDateToTheGroupsListAndFromTheStampsToOpen) {
+  const std::string code = AddSaved();
+  const std::string list = "PanelGroupGrpPanelPanelMainLxColLiListBox";
+  EXPECT_FALSE(Edit(
+      [&](TFormMainCard &f) {
+        const TWindowDump d = WindowDump(&f);
+        EXPECT_EQ(d.TabNext("EditDate"), list);
+        EXPECT_EQ(d.TabNext(list), "PanelGroupGrpPanelBitBtnAdd");
+        EXPECT_EQ(d.TabNext("EditInfoModifyCount"), "BitBtnOpen");
+        EXPECT_EQ(d.TabNext("BitBtnOpen"), "BitBtnOK");
+        EXPECT_EQ(d.TabNext("BitBtnOK"), "BitBtnCancel");
+        ClickButton(&f, "BitBtnCancel");
+      },
+      code));
 }

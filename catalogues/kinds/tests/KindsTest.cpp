@@ -8,6 +8,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
 #include <QAction>
@@ -555,6 +556,29 @@ TEST_F(KindsTest, EditorRefusesWhatCannotBeSaved) {
     FileBytesWrite(Tmp / "Before.LXB", before);
     return Records(Tmp / "Before.LXB");
   }());
+}
+
+// Tab runs down the fields and the parameters, then to the pages: the groups list and its
+// buttons on the first, the modules' fields on the second, and on to the bottom buttons.
+TEST_F(KindsTest, TabReachesThePagesAfterTheParametersAndTheGroupsListFirstOnThem) {
+  std::string ref = "\\ \\";
+  const std::string list = "PanelGroupGrpPanelPanelMainLxColLiListBox";
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnCardAdd");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([&](QDialog *e) {
+        const TWindowDump d = WindowDump(e);
+        EXPECT_EQ(d.TabOrder.front(), "EditName");
+        EXPECT_EQ(d.TabNext("CheckBoxNumber"), "PageControlMain");
+        EXPECT_EQ(d.TabNext("PageControlMain"), list);
+        EXPECT_EQ(d.TabNext(list), "PanelGroupGrpPanelBitBtnAdd");
+        EXPECT_EQ(d.TabNext("PanelGroupGrpPanelBitBtnAdd"), "EditDllMain");
+        EXPECT_EQ(d.TabNext("EditDllChangeParam"), "BitBtnOK");
+        ClickButton(e, "BitBtnCancel");
+      });
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
 }
 
 // A card shown greyed goes back as "1"; a claimed card keeps its code.
