@@ -318,8 +318,9 @@ bool TDocCard::Check() {
   if (!AccessEnabled("Сохранить"))
     return false;
   AccessDisable();
-  // A date that is not one is refused rather than stored as some other day; before the
-  // check, which may make the folder of a card that is not saved then.
+  // House decision 11: a date the calendar does not have (31.02.2020, 00.00.0000) is refused
+  // here with the field's name, rather than stored as some other day; before the check, which
+  // may make the folder of a card that is not saved then.
   const std::string date = TextTrim(EditDate);
   bool ok = date.empty() || TLxDate().TextSet(date) ||
             Warn(CR + "Неверно указана дата " + Word(1) + ":" + CR + Q + date + Q + CR + CR +
@@ -514,7 +515,8 @@ void TDocCard::CardSave(TLxBInfo &Record) {
       {KeyYear, TextTrimmedOf(EditYear)},
       {KeyPeriod, TextTrimmedOf(EditPeriod)},
       {KeyStatus, TextTrimmedOf(EditStatus)},
-      // The save refused a date that is not one; an empty box stores none.
+      // The save refused a date that is not one (house decision 11); an empty box stores
+      // none, not a day nobody typed.
       {KeyDate, DateTextToYMD(TextTrimmedOf(EditDate), "")},
       {KeyNumber, TextOf(EditNumber)},
       {KeyFolder, TextOf(EditInfoPName)},

@@ -470,21 +470,39 @@ TEST_F(MainCardTest, CheckProposesAFreeNameAndAFreeFolder) {
 }
 
 TEST_F(MainCardTest, DateThatIsNoDateIsRefusedAtSave) {
-  std::string code, seen;
-  EXPECT_FALSE(Add(
+  for (const char *date : {"31.02.2020", "00.00.0000", "12.05"}) {
+    std::string code, seen;
+    EXPECT_FALSE(Add(
+        [&](TFormMainCard &f) {
+          TextPut(f.EditDate, date);
+          Box(mrOK, &seen);
+          ClickButton(&f, "BitBtnOK");
+          // The window stays open with the user's values, back on the date.
+          EXPECT_TRUE(f.isVisible());
+          EXPECT_EQ(Text(f.EditDate), date);
+          EXPECT_EQ(f.focusWidget(), f.EditDate);
+          ClickButton(&f, "BitBtnCancel");
+        },
+        code));
+    // The box's label shows each CR as a line break.
+    EXPECT_EQ(seen, std::string("\nНеверно указана дата документа:\n\"") + date +
+                        "\"\n\nУкажите дату в виде ДД.ММ.ГГГГ.\n");
+    EXPECT_EQ(Slot->Use->ItemCount(KindCard), 0);
+    EXPECT_FALSE(OsFolderExists(Data + "RSV00000"));
+  }
+  // An existing card's date is refused the same way and the card keeps its own.
+  const std::string code = AddSaved();
+  const std::string saved = Card(code, "ДД");
+  ASSERT_FALSE(saved.empty());
+  EXPECT_FALSE(Edit(
       [&](TFormMainCard &f) {
-        TextPut(f.EditDate, "31.02.2020");
-        Box(mrOK, &seen);
+        TextPut(f.EditDate, "30.02.2021");
+        Box(mrOK);
         ClickButton(&f, "BitBtnOK");
-        // The window stays open with the user's values.
-        EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(Text(f.EditDate), "31.02.2020");
         ClickButton(&f, "BitBtnCancel");
       },
       code));
-  EXPECT_THAT(seen, HasSubstr("Неверно указана дата документа"));
-  EXPECT_EQ(Slot->Use->ItemCount(KindCard), 0);
-  EXPECT_FALSE(OsFolderExists(Data + "RSV00000"));
+  EXPECT_EQ(Card(code, "ДД"), saved);
 }
 
 TEST_F(MainCardTest, DateBoxKeys) {
