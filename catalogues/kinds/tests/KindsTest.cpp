@@ -4,6 +4,7 @@
 #include "catalogues/kinds/common/MainUse.h"
 #include "framework/modules/DllKinds10a.h"
 #include "framework/storage/LxBase.h"
+#include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -723,12 +724,21 @@ TEST_F(KindsTest, CardToFileWritesTheCopyAndRefusesTheCatalogueFiles) {
   const std::string orgs = Tmp / "Firm.LXB", copy = Tmp / "Copy.LXB";
   FileWrite(orgs, {{{"К", "Код"}, {"ИНН", "ИНН"}}, {{"Г", " "}, {"Н", "Организации"}}});
   const std::string orgsBefore = FileBytes(orgs);
+  // A file another program holds cannot be replaced.
+  const std::string held = Tmp / "Held.LXB";
+  FileBytesWrite(held, "held");
+  TOsFile holder;
+  ASSERT_TRUE(holder.OpenReadWrite(held));
+  const auto GiveUp = [](QDialog *d) {
+    EXPECT_EQ(QtToCp(d->windowTitle()), "LxBase - Сообщение");
+    ClickButton(d, "AbortButton");
+  };
   const std::string title = "Запись карточки в файл...";
   const std::string refused = "\rИмя файла должно отличаться от имени БД!\r";
   std::string ref = "\\ \\5\\A";
   TScriptedUser::Get()
       .Then([](QDialog *w) {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
           ClickButton(w, "BitBtnCardToFile");
         ClickButton(w, "BitBtnCancel");
       })
@@ -736,11 +746,21 @@ TEST_F(KindsTest, CardToFileWritesTheCopyAndRefusesTheCatalogueFiles) {
       .Then(Box("Внимание", refused, "CancelButton"))
       .Then(FileChosen(title, orgs))
       .Then(Box("Внимание", refused, "CancelButton"))
+      .Then(FileChosen(title, held))
+      // The look at what the file is and the write meet it held: the user gives up the
+      // retries of each.
+      .Then(GiveUp)
+      .Then(GiveUp)
+      .Then(Box("Внимание",
+                "\rКарточка (A)\r\"Вид\"\rв файл:\r\"" + held + "\"\rНЕ ЗАПИСАНА!\r",
+                "CancelButton"))
       .Then(FileChosen(title, copy))
       .Then(Box("Внимание", "\rКарточка (A)\r\"Вид\"\rуспешно записана в файл:\r\"" + copy + "\"\r",
                 "OKButton"));
   EXPECT_FALSE(Kinds.ExecuteCard("", ref));
   EXPECT_EQ(FileBytes(orgs), orgsBefore);
+  holder.Close();
+  EXPECT_EQ(FileBytes(held), "held");
   const auto records = Records(copy);
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(Field(records[1], "Н"), "Виды документов");
