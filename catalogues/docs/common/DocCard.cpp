@@ -299,7 +299,8 @@ bool TDocCard::CardCheck() {
     return Warn(CR + "Не указано наименование папки (каталога)!" + CR + CR +
                     "Наименование должно быть указано обязательно." + CR,
                 EditInfoPName);
-  // A document's folder lies inside the data folder; a name from data may say otherwise.
+  // A document's folder lies inside the data folder; a name from data may say otherwise
+  // (house decision 3).
   std::string relative;
   if (!DocFolderRelative(folder, relative) || relative.empty())
     return Warn(CR + "Папка (каталог)" + CR + Q + folder + Q + CR + "находится вне папки данных!" +
