@@ -7,6 +7,7 @@
 #include "catalogues/docs/tests/DocsFiles.h"
 #include "catalogues/kinds/common/MainUse.h"
 #include "framework/storage/LxDate.h"
+#include "framework/storage/LxLog.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -548,6 +549,42 @@ TEST_F(MainCardTest, WindowAsksBeforeItDropsChangesThatCannotBeUndone) {
       code));
   EXPECT_THAT(seen, HasSubstr("которые невозможно отменить!"));
   EXPECT_EQ(Counters(Firm, "К", "1"), "/");
+}
+
+// While one handler runs, every other button of the window only says so in the log, with its
+// caption, and does nothing.
+TEST_F(MainCardTest, ButtonsPressedWhileAHandlerRunsAreLoggedAndDoNothing) {
+  const std::string log = Tmp / "log/";
+  OsFolderCreate(log);
+  LogFileDefine(log, "Docs10a: ", 0, 10);
+  LogFileEnable();
+  std::string code;
+  EXPECT_FALSE(Add(
+      [&](TFormMainCard &f) {
+        f.AccessDisable();
+        for (const char *button : {"BitBtnOK", "ButtonVeve", "ButtonFirm"})
+          ClickButton(&f, button);
+        f.BitBtnOpenClick();
+        f.BitBtnVeveChangeClick();
+        // No box, no chooser: the window stays as it was.
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(Text(f.EditInfoCreate), "");
+        f.AccessEnable();
+        ClickButton(&f, "BitBtnCancel");
+      },
+      code));
+  LogFileDisable();
+  std::string lines;
+  for (const std::string &name : OsFolderList(log, false, true))
+    lines += FileBytes(log + name);
+  for (const char *caption : {"Сохранить", "Вид документа", "Организация", "Открыть",
+                              "Изменить вид"})
+    EXPECT_THAT(lines, HasSubstr(std::string("Запуск незавершенного действия (") + caption +
+                                 ") отменен"))
+        << caption;
+  for (const char *line : {"_AccessDisable", "_AccessEnabled=False", "_AccessEnable"})
+    EXPECT_THAT(lines, HasSubstr(line));
+  EXPECT_EQ(Slot->Use->ItemCount(KindCard), 0);
 }
 
 TEST_F(MainCardTest, CopyIsShownWithTheSourcesKindAndOrganisation) {
