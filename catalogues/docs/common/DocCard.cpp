@@ -415,7 +415,8 @@ bool TDocCard::BusyMove(const std::string &File, const std::string &OldCode,
 
 void TDocCard::KindApply(bool Changed, bool Reset) {
   TextSet(EditVeve, KindName());
-  // A name the card proposed for the kind left follows the kind picked; one typed is kept.
+  // A name the card proposed for the kind left follows the kind picked, or a new document
+  // would bear the name of a kind it no longer is; one typed is kept.
   const std::string name = TextTrim(EditName);
   if (name.empty() || (Changed && name == NameProposed)) {
     TextSet(EditName, KindDocName());
