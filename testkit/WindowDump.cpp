@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
@@ -238,7 +239,11 @@ void TDumper::Facts(QWidget *w, TWidgetFacts &f) {
       x += " wrap";
   } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
     f.Text = Cp(b->text());
-    if (b->isCheckable())
+    // A three-state box shown greyed is checked to the button: its third state said apart.
+    auto *c = qobject_cast<QCheckBox *>(b);
+    if (c && c->checkState() == Qt::PartiallyChecked)
+      x += " partial";
+    else if (b->isCheckable())
       x += b->isChecked() ? " checked" : " unchecked";
     if (auto *p = qobject_cast<QPushButton *>(b)) {
       if (p->isDefault())

@@ -10,6 +10,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +153,36 @@ TEST_F(WindowDumpTest, FormShowsEveryControlOfEveryPageInOrderWithStatesAndTabOr
   EXPECT_EQ(d.TabNext("EditKPP"), "");
   EXPECT_EQ(inn->Tab, 1);
   EXPECT_NE(d.Lines().back().find("tab order: PageControl1 EditINN"), std::string::npos);
+}
+
+// A three-state box has three states in the dump too.
+TEST_F(WindowDumpTest, ThreeStateBoxesShowWhichStateTheyHold) {
+  QWidget window;
+  window.setObjectName(QStringLiteral("Window"));
+  auto *box = new QVBoxLayout(&window);
+  const struct {
+    const char *Name;
+    Qt::CheckState State;
+    const char *Fact;
+  } cases[] = {{"CheckBoxOff", Qt::Unchecked, " unchecked"},
+               {"CheckBoxGrey", Qt::PartiallyChecked, " partial"},
+               {"CheckBoxOn", Qt::Checked, " checked"}};
+  for (const auto &c : cases) {
+    auto *check = new QCheckBox(&window);
+    check->setObjectName(QString::fromLatin1(c.Name));
+    check->setTristate(true);
+    check->setCheckState(c.State);
+    box->addWidget(check);
+  }
+  window.show();
+  const TWindowDump d = WindowDump(&window);
+  for (const auto &c : cases) {
+    const std::string line = d.Line(c.Name);
+    EXPECT_NE(line.find(c.Fact), std::string::npos) << line;
+    if (c.State == Qt::PartiallyChecked) {
+      EXPECT_EQ(line.find("checked"), std::string::npos) << line;
+    }
+  }
 }
 
 TEST_F(WindowDumpTest, StepsRecordEachBoxWithItsKindTextButtonsAndAnswer) {

@@ -90,8 +90,8 @@ LX_EXPORT void CardVeveSet(const char *Ref) {
 }
 
 // The register window. Answers an int32 like the other generation, whose hosts read one;
-// false when it was not shown: a catalogue module is missing or
-// the card file cannot be used.
+// false when it was not shown (house decision 7): a catalogue module is missing or the card
+// file cannot be used.
 LX_EXPORT int32_t Execute(const char *Caption) {
   return LxGuard<int32_t>(0, [&] {
     LxMsgInstall();

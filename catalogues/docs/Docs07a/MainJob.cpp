@@ -81,7 +81,8 @@ int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool /*IsNew*/) {
     folder = docs::SuffixNext(folder);
   }
   TextSet(card->EditInfoPName, folder);
-  // A card whose folder cannot be made below the data folder could never be opened.
+  // A card whose folder cannot be made below the data folder could never be opened: the add
+  // fails and says so (house decisions 3 and 7).
   if (!DocFolderCreate(folder, path, true)) {
     LogWrite(0, "Папка документа \"" + folder + "\" не создана: документ не добавлен");
     return mrCancel;

@@ -70,7 +70,8 @@ LX_EXPORT void CardVeveSet(int32_t Clone, const char *Ref) {
   });
 }
 
-// The register window. Answers false when it could not be shown.
+// The register window. Answers false only for a slot that is not active (no store to show);
+// a missing catalogue is told by the window itself.
 
 LX_EXPORT int32_t Execute(int32_t Clone, const char *Caption) {
   return LxGuard<int32_t>(0, [&] {

@@ -114,7 +114,8 @@ TDocCard::TDocCard(QWidget *Owner, TLxBUseIt *Use, const std::string &IconPng, c
   PanelGroup = new QWidget(this);
   PanelGroup->setObjectName(QStringLiteral("PanelGroup"));
   main->addWidget(PanelGroup, 1);
-  PanelCreate(PanelGroup);
+  // The groups panel follows the date box, the last of the values above it.
+  PanelCreate(PanelGroup, EditDate);
 
   auto *info = new QGridLayout();
   main->addLayout(info);
@@ -140,6 +141,8 @@ TDocCard::TDocCard(QWidget *Owner, TLxBUseIt *Use, const std::string &IconPng, c
   main->addWidget(PanelDown);
   BitBtnOpen = ButtonMake(PanelDown, "BitBtnOpen", "Открыть");
   static_cast<QBoxLayout *>(PanelDown->layout())->insertWidget(0, BitBtnOpen);
+  // Открыть is reached before Сохранить, as it stands.
+  QWidget::setTabOrder(EditInfoModifyCount, BitBtnOpen);
 
   BitBtnOpen->setEnabled(false);
   BitBtnVeveChange->setEnabled(false);
@@ -296,7 +299,8 @@ bool TDocCard::CardCheck() {
     return Warn(CR + "Не указано наименование папки (каталога)!" + CR + CR +
                     "Наименование должно быть указано обязательно." + CR,
                 EditInfoPName);
-  // A document's folder lies inside the data folder; a name from data may say otherwise.
+  // A document's folder lies inside the data folder; a name from data may say otherwise
+  // (house decision 3).
   std::string relative;
   if (!DocFolderRelative(folder, relative) || relative.empty())
     return Warn(CR + "Папка (каталог)" + CR + Q + folder + Q + CR + "находится вне папки данных!" +
@@ -315,8 +319,9 @@ bool TDocCard::Check() {
   if (!AccessEnabled("Сохранить"))
     return false;
   AccessDisable();
-  // A date that is not one is refused rather than stored as some other day; before the
-  // check, which may make the folder of a card that is not saved then.
+  // House decision 11: a date the calendar does not have (31.02.2020, 00.00.0000) is refused
+  // here with the field's name, rather than stored as some other day; before the check, which
+  // may make the folder of a card that is not saved then.
   const std::string date = TextTrim(EditDate);
   bool ok = date.empty() || TLxDate().TextSet(date) ||
             Warn(CR + "Неверно указана дата " + Word(1) + ":" + CR + Q + date + Q + CR + CR +
@@ -410,7 +415,8 @@ bool TDocCard::BusyMove(const std::string &File, const std::string &OldCode,
 
 void TDocCard::KindApply(bool Changed, bool Reset) {
   TextSet(EditVeve, KindName());
-  // A name the card proposed for the kind left follows the kind picked; one typed is kept.
+  // A name the card proposed for the kind left follows the kind picked, or a new document
+  // would bear the name of a kind it no longer is; one typed is kept.
   const std::string name = TextTrim(EditName);
   if (name.empty() || (Changed && name == NameProposed)) {
     TextSet(EditName, KindDocName());
@@ -511,7 +517,8 @@ void TDocCard::CardSave(TLxBInfo &Record) {
       {KeyYear, TextTrimmedOf(EditYear)},
       {KeyPeriod, TextTrimmedOf(EditPeriod)},
       {KeyStatus, TextTrimmedOf(EditStatus)},
-      // The save refused a date that is not one; an empty box stores none.
+      // The save refused a date that is not one (house decision 11); an empty box stores
+      // none, not a day nobody typed.
       {KeyDate, DateTextToYMD(TextTrimmedOf(EditDate), "")},
       {KeyNumber, TextOf(EditNumber)},
       {KeyFolder, TextOf(EditInfoPName)},

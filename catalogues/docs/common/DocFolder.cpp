@@ -61,6 +61,7 @@ bool DocFolderDefine(const std::string &PathData, const std::string &Name, TDocF
   Names.DocFolderName = Name.empty() || IsSeparator(Name.back()) ? Name : Name + "\\";
   std::string path;
   const bool ok = DocFolderResolve(PathData, Name, true, false, path);
+  // Unresolved, no copy name points into the data folder (house decision 3).
   Names.DocFolderPath = ok ? path : "";
   Names.DocaFile = ok ? path + "Doca.LXB" : "";
   Names.FirmFile = ok ? path + "Firm.LXB" : "";

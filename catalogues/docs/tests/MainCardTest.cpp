@@ -7,11 +7,13 @@
 #include "catalogues/docs/tests/DocsFiles.h"
 #include "catalogues/kinds/common/MainUse.h"
 #include "framework/storage/LxDate.h"
+#include "framework/storage/LxLog.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
 #include <QLineEdit>
@@ -469,21 +471,39 @@ TEST_F(MainCardTest, CheckProposesAFreeNameAndAFreeFolder) {
 }
 
 TEST_F(MainCardTest, DateThatIsNoDateIsRefusedAtSave) {
-  std::string code, seen;
-  EXPECT_FALSE(Add(
+  for (const char *date : {"31.02.2020", "00.00.0000", "12.05"}) {
+    std::string code, seen;
+    EXPECT_FALSE(Add(
+        [&](TFormMainCard &f) {
+          TextPut(f.EditDate, date);
+          Box(mrOK, &seen);
+          ClickButton(&f, "BitBtnOK");
+          // The window stays open with the user's values, back on the date.
+          EXPECT_TRUE(f.isVisible());
+          EXPECT_EQ(Text(f.EditDate), date);
+          EXPECT_EQ(f.focusWidget(), f.EditDate);
+          ClickButton(&f, "BitBtnCancel");
+        },
+        code));
+    // The box's label shows each CR as a line break.
+    EXPECT_EQ(seen, std::string("\nНеверно указана дата документа:\n\"") + date +
+                        "\"\n\nУкажите дату в виде ДД.ММ.ГГГГ.\n");
+    EXPECT_EQ(Slot->Use->ItemCount(KindCard), 0);
+    EXPECT_FALSE(OsFolderExists(Data + "RSV00000"));
+  }
+  // An existing card's date is refused the same way and the card keeps its own.
+  const std::string code = AddSaved();
+  const std::string saved = Card(code, "ДД");
+  ASSERT_FALSE(saved.empty());
+  EXPECT_FALSE(Edit(
       [&](TFormMainCard &f) {
-        TextPut(f.EditDate, "31.02.2020");
-        Box(mrOK, &seen);
+        TextPut(f.EditDate, "30.02.2021");
+        Box(mrOK);
         ClickButton(&f, "BitBtnOK");
-        // The window stays open with the user's values.
-        EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(Text(f.EditDate), "31.02.2020");
         ClickButton(&f, "BitBtnCancel");
       },
       code));
-  EXPECT_THAT(seen, HasSubstr("Неверно указана дата документа"));
-  EXPECT_EQ(Slot->Use->ItemCount(KindCard), 0);
-  EXPECT_FALSE(OsFolderExists(Data + "RSV00000"));
+  EXPECT_EQ(Card(code, "ДД"), saved);
 }
 
 TEST_F(MainCardTest, DateBoxKeys) {
@@ -531,6 +551,42 @@ TEST_F(MainCardTest, WindowAsksBeforeItDropsChangesThatCannotBeUndone) {
   EXPECT_EQ(Counters(Firm, "К", "1"), "/");
 }
 
+// While one handler runs, every other button of the window only says so in the log, with its
+// caption, and does nothing.
+TEST_F(MainCardTest, ButtonsPressedWhileAHandlerRunsAreLoggedAndDoNothing) {
+  const std::string log = Tmp / "log/";
+  OsFolderCreate(log);
+  LogFileDefine(log, "Docs10a: ", 0, 10);
+  LogFileEnable();
+  std::string code;
+  EXPECT_FALSE(Add(
+      [&](TFormMainCard &f) {
+        f.AccessDisable();
+        for (const char *button : {"BitBtnOK", "ButtonVeve", "ButtonFirm"})
+          ClickButton(&f, button);
+        f.BitBtnOpenClick();
+        f.BitBtnVeveChangeClick();
+        // No box, no chooser: the window stays as it was.
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(Text(f.EditInfoCreate), "");
+        f.AccessEnable();
+        ClickButton(&f, "BitBtnCancel");
+      },
+      code));
+  LogFileDisable();
+  std::string lines;
+  for (const std::string &name : OsFolderList(log, false, true))
+    lines += FileBytes(log + name);
+  for (const char *caption : {"Сохранить", "Вид документа", "Организация", "Открыть",
+                              "Изменить вид"})
+    EXPECT_THAT(lines, HasSubstr(std::string("Запуск незавершенного действия (") + caption +
+                                 ") отменен"))
+        << caption;
+  for (const char *line : {"_AccessDisable", "_AccessEnabled=False", "_AccessEnable"})
+    EXPECT_THAT(lines, HasSubstr(line));
+  EXPECT_EQ(Slot->Use->ItemCount(KindCard), 0);
+}
+
 TEST_F(MainCardTest, CopyIsShownWithTheSourcesKindAndOrganisation) {
   for (const auto &[name, value] :
        TCardItems{{"Н", "Расчет РСВ-1"}, {"КВ", "\\ \\RSV"}, {"КФ", "\\ \\2"}, {"ДГ", "2016"}})
@@ -554,4 +610,22 @@ TEST_F(MainCardTest, CopyIsShownWithTheSourcesKindAndOrganisation) {
   EXPECT_EQ(Card(code, "П"), " ");
   EXPECT_EQ(Counters(Firm, "К", "2"), "1/");
   EXPECT_EQ(Counters(Firm, "К", "1"), "/");
+}
+
+// Top to bottom: the values, the groups list and its buttons, the folder and the stamps, then
+// Открыть before Сохранить, as the bottom panel shows them.
+TEST_F(MainCardTest, TabGoesFromTheDateToTheGroupsListAndFromTheStampsToOpen) {
+  const std::string code = AddSaved();
+  const std::string list = "PanelGroupGrpPanelPanelMainLxColLiListBox";
+  EXPECT_FALSE(Edit(
+      [&](TFormMainCard &f) {
+        const TWindowDump d = WindowDump(&f);
+        EXPECT_EQ(d.TabNext("EditDate"), list);
+        EXPECT_EQ(d.TabNext(list), "PanelGroupGrpPanelBitBtnAdd");
+        EXPECT_EQ(d.TabNext("EditInfoModifyCount"), "BitBtnOpen");
+        EXPECT_EQ(d.TabNext("BitBtnOpen"), "BitBtnOK");
+        EXPECT_EQ(d.TabNext("BitBtnOK"), "BitBtnCancel");
+        ClickButton(&f, "BitBtnCancel");
+      },
+      code));
 }

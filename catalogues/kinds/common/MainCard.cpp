@@ -236,7 +236,10 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, TMainUse *Store, bo
 
   Fields.RulesApply();
   StoreSet(Store);
-  PanelCreate(panelGroup);
+  // The pages come after the fields above them, the groups panel first on its page, then
+  // the modules' fields; the bottom buttons last.
+  QWidget::setTabOrder(Fields.Find("CheckBoxNumber")->Control, PageControlMain);
+  PanelCreate(panelGroup, PageControlMain);
 }
 
 TFormMainCard::~TFormMainCard() = default;

@@ -9,6 +9,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
@@ -257,6 +258,10 @@ TEST_F(TKinds07aTest, OlderWindowAndEditorLeaveOutTheCurrentFields) {
         for (const char *name : {"EditName", "EditRem", "EditPMask", "EditCode", "EditDllMain"})
           EXPECT_FALSE(hidden(e, name)) << name;
         EXPECT_EQ(e->findChild<QLineEdit *>(QStringLiteral("EditTitle"))->text(), QString());
+        // The pages after the parameters, the groups list first on them.
+        const TWindowDump d = WindowDump(e);
+        EXPECT_EQ(d.TabNext("CheckBoxNumber"), "PageControlMain");
+        EXPECT_EQ(d.TabNext("PageControlMain"), "PanelGroupGrpPanelPanelMainLxColLiListBox");
         ClickButton(e, "ButtonDllChange");
         TypeInto(e, "EditName", "РСВ-1 (2015)");
         ClickButton(e, "BitBtnOK");

@@ -4,10 +4,12 @@
 #include "catalogues/kinds/common/MainUse.h"
 #include "framework/modules/DllKinds10a.h"
 #include "framework/storage/LxBase.h"
+#include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
 #include <QAction>
@@ -557,6 +559,29 @@ TEST_F(KindsTest, EditorRefusesWhatCannotBeSaved) {
   }());
 }
 
+// Tab runs down the fields and the parameters, then to the pages: the groups list and its
+// buttons on the first, the modules' fields on the second, and on to the bottom buttons.
+TEST_F(KindsTest, TabReachesThePagesAfterTheParametersAndTheGroupsListFirstOnThem) {
+  std::string ref = "\\ \\";
+  const std::string list = "PanelGroupGrpPanelPanelMainLxColLiListBox";
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnCardAdd");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([&](QDialog *e) {
+        const TWindowDump d = WindowDump(e);
+        EXPECT_EQ(d.TabOrder.front(), "EditName");
+        EXPECT_EQ(d.TabNext("CheckBoxNumber"), "PageControlMain");
+        EXPECT_EQ(d.TabNext("PageControlMain"), list);
+        EXPECT_EQ(d.TabNext(list), "PanelGroupGrpPanelBitBtnAdd");
+        EXPECT_EQ(d.TabNext("PanelGroupGrpPanelBitBtnAdd"), "EditDllMain");
+        EXPECT_EQ(d.TabNext("EditDllChangeParam"), "BitBtnOK");
+        ClickButton(e, "BitBtnCancel");
+      });
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+}
+
 // A card shown greyed goes back as "1"; a claimed card keeps its code.
 TEST_F(KindsTest, EditorShowsTheAttributesAndWritesThemBack) {
   CardsWrite("2", "",
@@ -699,12 +724,21 @@ TEST_F(KindsTest, CardToFileWritesTheCopyAndRefusesTheCatalogueFiles) {
   const std::string orgs = Tmp / "Firm.LXB", copy = Tmp / "Copy.LXB";
   FileWrite(orgs, {{{"К", "Код"}, {"ИНН", "ИНН"}}, {{"Г", " "}, {"Н", "Организации"}}});
   const std::string orgsBefore = FileBytes(orgs);
+  // A file another program holds cannot be replaced.
+  const std::string held = Tmp / "Held.LXB";
+  FileBytesWrite(held, "held");
+  TOsFile holder;
+  ASSERT_TRUE(holder.OpenReadWrite(held));
+  const auto GiveUp = [](QDialog *d) {
+    EXPECT_EQ(QtToCp(d->windowTitle()), "LxBase - Сообщение");
+    ClickButton(d, "AbortButton");
+  };
   const std::string title = "Запись карточки в файл...";
   const std::string refused = "\rИмя файла должно отличаться от имени БД!\r";
   std::string ref = "\\ \\5\\A";
   TScriptedUser::Get()
       .Then([](QDialog *w) {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
           ClickButton(w, "BitBtnCardToFile");
         ClickButton(w, "BitBtnCancel");
       })
@@ -712,11 +746,21 @@ TEST_F(KindsTest, CardToFileWritesTheCopyAndRefusesTheCatalogueFiles) {
       .Then(Box("Внимание", refused, "CancelButton"))
       .Then(FileChosen(title, orgs))
       .Then(Box("Внимание", refused, "CancelButton"))
+      .Then(FileChosen(title, held))
+      // The look at what the file is and the write meet it held: the user gives up the
+      // retries of each.
+      .Then(GiveUp)
+      .Then(GiveUp)
+      .Then(Box("Внимание",
+                "\rКарточка (A)\r\"Вид\"\rв файл:\r\"" + held + "\"\rНЕ ЗАПИСАНА!\r",
+                "CancelButton"))
       .Then(FileChosen(title, copy))
       .Then(Box("Внимание", "\rКарточка (A)\r\"Вид\"\rуспешно записана в файл:\r\"" + copy + "\"\r",
                 "OKButton"));
   EXPECT_FALSE(Kinds.ExecuteCard("", ref));
   EXPECT_EQ(FileBytes(orgs), orgsBefore);
+  holder.Close();
+  EXPECT_EQ(FileBytes(held), "held");
   const auto records = Records(copy);
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(Field(records[1], "Н"), "Виды документов");
