@@ -25,10 +25,13 @@ TEST_F(SimpleDecl14aTest, KeysOf2015StayAndThePlaceFollowsTheKind) {
              {"R212s110k3", "1000"},
              {"R21s121k3", "5.5"},
              {"R21s110k3", "100"},
-             {"R22s260k3", "15"}});
+             {"R22s260k3", "15"},
+             {"Ф_Птип", "2"}});
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
     TFormD060 &f = Form(D);
+    // An index past the list's end chooses none.
+    seen["agent"] = std::to_string(f.Sender->Fields.Combo("ComboBoxAgentType")->currentIndex());
     for (const char *s : {"11", "12", "21", "22"})
       seen[s] = f.Presence(s)->isChecked() ? "1" : "";
     seen["212"] = f.Presence("212") ? "tab" : "";
@@ -55,6 +58,7 @@ TEST_F(SimpleDecl14aTest, KeysOf2015StayAndThePlaceFollowsTheKind) {
   EXPECT_EQ(seen["121"], "");
   EXPECT_EQ(seen["caption 2.1"], "Раздел &2.1");
   EXPECT_EQ(seen["260"], "15");
+  EXPECT_EQ(seen["agent"], "-1");
   EXPECT_EQ(seen["place of a person"], "120");
   EXPECT_EQ(seen["mark"], "1");
   EXPECT_EQ(seen["place of an organisation"], "210");
