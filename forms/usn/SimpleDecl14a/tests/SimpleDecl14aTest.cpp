@@ -108,6 +108,30 @@ TEST_F(SimpleDecl14aTest, CheckServesTheYear2014Only) {
   CheckCasesRun(ref, cases, Passing);
 }
 
+// A refusal at the first tax office still trims the later fields: the organisation's name and
+// the OKTMO code of Section 1.1, without marking the declaration changed.
+TEST_F(SimpleDecl14aTest, LaterFieldsTrimmedAfterARefusal) {
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    Passing(f);
+    TextSet(f.Sender->Fields.Edit("EditFNSK"), "");
+    TextSet(f.Sender->Fields.Edit("EditNameUL"), " ООО Ромашка ");
+    static_cast<QComboBox *>(f.Line("R11s010k3"))->setEditText(CpToQt(" 45382000 "));
+    f.Modified = false;
+    seen["passed"] = f.CheckDeclaration() ? "1" : "";
+    seen["name"] = Text(D, "EditNameUL");
+    seen["010"] = Text(D, "ComboBoxR11s010k3");
+    seen["mark"] = f.Modified ? "1" : "";
+    ClickButton(D, "BitBtnCancel");
+  });
+  User().In("Внимание!").Answer(mrOK);
+  TDocValues values = NewValues(Organisation(), "2014");
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{
+                      {"passed", ""}, {"name", "ООО Ромашка"}, {"010", "45382000"}, {"mark", ""}}));
+}
+
 // An empty date of receipt warns once; "Оставить так" keeps the row without it.
 TEST_F(SimpleDecl14aTest, Section3CardWarnsOfEmptyDates) {
   std::vector<std::string> boxes;
