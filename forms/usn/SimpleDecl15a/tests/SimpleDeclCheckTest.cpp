@@ -74,18 +74,18 @@ TEST_F(SimpleDeclCheckTest, LaterFieldsTrimmedAfterARefusal) {
   User().In("FormD060").Then([&](QDialog *D) {
     TFormD060 &f = Form(D);
     Passing(f);
-    for (const auto &[name, value] : std::vector<std::pair<const char *, const char *>>{
-             {"EditFNSK", ""},
-             {"EditNameUL", " ООО Ромашка  "},
-             {"EditPodpisantName0", "Петров "},
-             {"EditTel", " 495-1234567"},
-             {"ComboBoxR11s010k3", " 45382000 "},
-             {"ComboBoxR11s090k3", "46000000 "}})
+    for (const auto &[name, value] :
+         std::vector<std::pair<const char *, const char *>>{{"EditFNSK", ""},
+                                                            {"EditNameUL", " ООО Ромашка  "},
+                                                            {"EditPodpisantName0", "Петров "},
+                                                            {"EditTel", " 495-1234567"},
+                                                            {"ComboBoxR11s010k3", " 45382000 "},
+                                                            {"ComboBoxR11s090k3", "46000000 "}})
       Put(f, name, value);
     f.Modified = false;
     seen["passed"] = f.CheckDeclaration() ? "1" : "";
-    for (const char *n : {"EditNameUL", "EditPodpisantName0", "EditTel", "ComboBoxR11s010k3",
-                          "ComboBoxR11s090k3"})
+    for (const char *n :
+         {"EditNameUL", "EditPodpisantName0", "EditTel", "ComboBoxR11s010k3", "ComboBoxR11s090k3"})
       seen[n] = Text(D, n);
     seen["focus"] = QtToCp(D->focusWidget()->objectName());
     seen["mark"] = f.Modified ? "1" : "";
