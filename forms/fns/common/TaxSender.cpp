@@ -670,7 +670,8 @@ void TTaxSender::Load(TLxBInfo &Record) {
     if (combo && Generation.Has(tsListsByPosition))
       combo->setCurrentIndex(IntOfStr(value) < combo->count() ? IntOfStr(value) : -1);
     else if (combo && Definition.KindsByIndex && KindList(row.Key))
-      combo->setCurrentIndex(std::max(-1, std::min(IntOfStr(value), combo->count() - 1)));
+      // An index past the list's end chooses no entry, as a code that no entry has.
+      combo->setCurrentIndex(IntOfStr(value) < combo->count() ? std::max(-1, IntOfStr(value)) : -1);
     else if (combo)
       combo->setCurrentIndex(ComboCodeFind(combo, value));
     else if (box)

@@ -43,6 +43,14 @@ TCheckTable TaxTitleCheck(const std::vector<TTaxTitleStep> &Steps) {
   return t;
 }
 
+void TaxTitleTrimRest(TCheckRun &Run, const std::vector<TTaxTitleStep> &Steps) {
+  if (Run.Ok())
+    return;
+  for (const TTaxTitleStep &s : Steps)
+    if (!s.Before && qobject_cast<QLineEdit *>(Run.Control(s.Field)) && (!s.When || s.When(Run)))
+      Run.Trim(s.Field);
+}
+
 TCheckTest TaxBoth(TCheckTest A, TCheckTest B) {
   return [A, B](TCheckRun &Run) { return A(Run) && B(Run); };
 }

@@ -34,6 +34,9 @@ struct TTaxTitleStep {
 };
 
 TCheckTable TaxTitleCheck(const std::vector<TTaxTitleStep> &Steps);
+// After a finding stopped the run: the edits of the steps whose guard holds, trimmed as if
+// the run had reached them (a form whose later fields are still trimmed after a refusal).
+void TaxTitleTrimRest(TCheckRun &Run, const std::vector<TTaxTitleStep> &Steps);
 
 // The sender tab and the start of the title tab of the tax declarations since 2014: the
 // organisation chosen (FirmButton names the chooser), the tax offices, the taxpayer by his

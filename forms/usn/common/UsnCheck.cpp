@@ -93,14 +93,20 @@ std::vector<TCheckRule> OktmoSteps(const TUsnSection &S) {
 
 bool TFormD060::CheckDeclaration() {
   return Checked([this](TCheckRun &run) {
-    run.Area(fns::TaxTitleCheck(TitleSteps(*Sender, Edition)));
+    const std::vector<fns::TTaxTitleStep> title = TitleSteps(*Sender, Edition);
+    run.Area(fns::TaxTitleCheck(title));
+    // The fields later in the order are still trimmed after a refusal.
+    fns::TaxTitleTrimRest(run, title);
     for (const TUsnSection &s : UsnSections()) {
-      if (!run.Ok())
-        return;
       QCheckBox *box = Presence(s.Code);
       if (!box || !box->isChecked())
         continue;
       const std::string code = s.Code;
+      if (!run.Ok()) {
+        if (code == "11" || code == "12")
+          OktmoSteps(s).front().Before(run);
+        continue;
+      }
       if (code == "11" || code == "12") {
         run.Area(OktmoSteps(s));
       } else if (code == "21") {

@@ -136,9 +136,13 @@ TEST_F(AgriDeclWindowTest, ConvertedDocumentOpensRecalculated) {
              {"П2_010", "1000"},
              {"П2_020", "400"},
              {"П2_050", "1"},
+             {"Ф_Птип", "2"},
              {D060RecalcKey, "1"}});
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
+    // An index past the list's end chooses none.
+    seen["agent"] =
+        std::to_string(Form(D).Sender->Fields.Combo("ComboBoxAgentType")->currentIndex());
     seen["030"] = Text(D, "EditR2s030k3");
     seen["050"] = Text(D, "EditR2s050k3");
     seen["mark"] = Form(D).Modified ? "1" : "";
@@ -149,6 +153,7 @@ TEST_F(AgriDeclWindowTest, ConvertedDocumentOpensRecalculated) {
   EXPECT_EQ(seen["030"], "600");
   EXPECT_EQ(seen["050"], "36");
   EXPECT_EQ(seen["mark"], "");
+  EXPECT_EQ(seen["agent"], "-1");
   EXPECT_EQ(MainCard()[D060RecalcKey], "1");
 }
 

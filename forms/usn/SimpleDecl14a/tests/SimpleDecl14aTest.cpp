@@ -25,10 +25,13 @@ TEST_F(SimpleDecl14aTest, KeysOf2015StayAndThePlaceFollowsTheKind) {
              {"R212s110k3", "1000"},
              {"R21s121k3", "5.5"},
              {"R21s110k3", "100"},
-             {"R22s260k3", "15"}});
+             {"R22s260k3", "15"},
+             {"Ф_Птип", "2"}});
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
     TFormD060 &f = Form(D);
+    // An index past the list's end chooses none.
+    seen["agent"] = std::to_string(f.Sender->Fields.Combo("ComboBoxAgentType")->currentIndex());
     for (const char *s : {"11", "12", "21", "22"})
       seen[s] = f.Presence(s)->isChecked() ? "1" : "";
     seen["212"] = f.Presence("212") ? "tab" : "";
@@ -55,6 +58,7 @@ TEST_F(SimpleDecl14aTest, KeysOf2015StayAndThePlaceFollowsTheKind) {
   EXPECT_EQ(seen["121"], "");
   EXPECT_EQ(seen["caption 2.1"], "Раздел &2.1");
   EXPECT_EQ(seen["260"], "15");
+  EXPECT_EQ(seen["agent"], "-1");
   EXPECT_EQ(seen["place of a person"], "120");
   EXPECT_EQ(seen["mark"], "1");
   EXPECT_EQ(seen["place of an organisation"], "210");
@@ -102,6 +106,30 @@ TEST_F(SimpleDecl14aTest, CheckServesTheYear2014Only) {
       {"Ф_ПФ", "Петров"},     {"Ф_ПИ", "Петр"},          {"Ф_ПО", "Петрович"}};
   MainWrite(fill);
   CheckCasesRun(ref, cases, Passing);
+}
+
+// A refusal at the first tax office still trims the later fields: the organisation's name and
+// the OKTMO code of Section 1.1, without marking the declaration changed.
+TEST_F(SimpleDecl14aTest, LaterFieldsTrimmedAfterARefusal) {
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    Passing(f);
+    TextSet(f.Sender->Fields.Edit("EditFNSK"), "");
+    TextSet(f.Sender->Fields.Edit("EditNameUL"), " ООО Ромашка ");
+    static_cast<QComboBox *>(f.Line("R11s010k3"))->setEditText(CpToQt(" 45382000 "));
+    f.Modified = false;
+    seen["passed"] = f.CheckDeclaration() ? "1" : "";
+    seen["name"] = Text(D, "EditNameUL");
+    seen["010"] = Text(D, "ComboBoxR11s010k3");
+    seen["mark"] = f.Modified ? "1" : "";
+    ClickButton(D, "BitBtnCancel");
+  });
+  User().In("Внимание!").Answer(mrOK);
+  TDocValues values = NewValues(Organisation(), "2014");
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{
+                      {"passed", ""}, {"name", "ООО Ромашка"}, {"010", "45382000"}, {"mark", ""}}));
 }
 
 // An empty date of receipt warns once; "Оставить так" keeps the row without it.

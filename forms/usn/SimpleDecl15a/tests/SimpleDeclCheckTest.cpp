@@ -66,6 +66,44 @@ TEST_F(SimpleDeclCheckTest, ReorganisationNoticeUnderItsCaption) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// A refusal at the first tax office: the fields later in the order are trimmed all the same,
+// the organisation's and the signer's as well as the OKTMO codes of the sections present, and
+// nothing marks the declaration changed.
+TEST_F(SimpleDeclCheckTest, LaterFieldsTrimmedAfterARefusal) {
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    Passing(f);
+    for (const auto &[name, value] :
+         std::vector<std::pair<const char *, const char *>>{{"EditFNSK", ""},
+                                                            {"EditNameUL", " ООО Ромашка  "},
+                                                            {"EditPodpisantName0", "Петров "},
+                                                            {"EditTel", " 495-1234567"},
+                                                            {"ComboBoxR11s010k3", " 45382000 "},
+                                                            {"ComboBoxR11s090k3", "46000000 "}})
+      Put(f, name, value);
+    f.Modified = false;
+    seen["passed"] = f.CheckDeclaration() ? "1" : "";
+    for (const char *n :
+         {"EditNameUL", "EditPodpisantName0", "EditTel", "ComboBoxR11s010k3", "ComboBoxR11s090k3"})
+      seen[n] = Text(D, n);
+    seen["focus"] = QtToCp(D->focusWidget()->objectName());
+    seen["mark"] = f.Modified ? "1" : "";
+    ClickButton(D, "BitBtnCancel");
+  });
+  User().In("Внимание!").Answer(mrOK);
+  TDocValues values = NewValues(Organisation());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"passed", ""},
+                                                      {"EditNameUL", "ООО Ромашка"},
+                                                      {"EditPodpisantName0", "Петров"},
+                                                      {"EditTel", "495-1234567"},
+                                                      {"ComboBoxR11s010k3", "45382000"},
+                                                      {"ComboBoxR11s090k3", "46000000"},
+                                                      {"focus", "EditFNSK"},
+                                                      {"mark", ""}}));
+}
+
 TEST_F(SimpleDeclCheckTest, Findings) {
   const auto put = [](std::vector<std::pair<std::string, std::string>> Values) {
     return [Values](TFormD060 &F) {

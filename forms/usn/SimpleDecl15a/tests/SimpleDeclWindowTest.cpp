@@ -219,6 +219,28 @@ TEST_F(SimpleDeclWindowTest, StoredKeysReadBack) {
             (std::vector<std::string>{"2", "1"}));
 }
 
+// The kinds stored by index: an index past the list's end opens with no entry chosen (the
+// check then asks for it) and is saved back as none.
+TEST_F(SimpleDeclWindowTest, StoredIndexPastItsListChoosesNone) {
+  MainWrite({{"Д_Д", "20160101"}, {"Ф_Тип", "2"}, {"Ф_П", "7"}, {"Ф_Птип", "2"}});
+  std::map<std::string, int> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    for (const char *n : {"ComboBoxType", "ComboBoxPodpisant", "ComboBoxAgentType"})
+      seen[n] = f.Sender->Fields.Combo(n)->currentIndex();
+    f.OnCheck = [] { return true; };
+    f.BitBtnOK->click();
+  });
+  TDocValues values = NewValues(Organisation());
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen, (std::map<std::string, int>{
+                      {"ComboBoxType", -1}, {"ComboBoxPodpisant", -1}, {"ComboBoxAgentType", -1}}));
+  std::map<std::string, std::string> card = MainCard();
+  EXPECT_EQ(card["Ф_Тип"], "-1");
+  EXPECT_EQ(card["Ф_П"], "-1");
+  EXPECT_EQ(card["Ф_Птип"], "-1");
+}
+
 // A cancelled declaration keeps the recalculation flag.
 TEST_F(SimpleDeclWindowTest, CancelledDeclarationKeepsTheFlag) {
   MainWrite({{"Д_Д", "20160101"}, {D060RecalcKey, "1"}});
