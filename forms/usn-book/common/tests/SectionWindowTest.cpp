@@ -217,7 +217,6 @@ TEST_F(BookSectionWindowTest, Section4WindowHintsItsParts) {
   EXPECT_EQ(FormTorgMake(Doc)->BitBtnPrint->toolTip(), QString());
 }
 
-
 // The period lists of Sections 1, 5 and 4 have no quick search: a letter typed in the list
 // opens no search panel. Section 2's list has one, on its objects' names.
 TEST_F(BookSectionWindowTest, ALetterTypedInAPeriodListOpensNoSearch) {
