@@ -199,9 +199,11 @@ void TLxListWindow::ListViewSet(TLxBVisIt *View, int SearchColumn, const std::st
   View->OnSearchClosed = [this](TLxColLi *) { SearchClosedHandle(); };
   View->UpdateBegin();
   View->ColumnsDefine();
-  View->SearchColumnSet(SearchColumn);
-  View->SearchCaptionsSet(SearchCaption, SearchLabel, SearchHint);
-  View->SearchEnable();
+  if (SearchColumn >= 0) {
+    View->SearchColumnSet(SearchColumn);
+    View->SearchCaptionsSet(SearchCaption, SearchLabel, SearchHint);
+    View->SearchEnable();
+  }
   View->UpdateEnd();
   View->ListBox->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(View->ListBox, &QWidget::customContextMenuRequested, this,

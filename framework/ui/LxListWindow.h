@@ -8,7 +8,8 @@
 //     them out with ActionsAdd in MenuFile, MenuEdit, PopupMenu and ToolBar, in its own order;
 //     a control that takes the tool bar's free width becomes ToolBarFill;
 //  2. makes its list view on PanelMain (images filled) and hands it to ListViewSet, which
-//     defines the columns, opens the quick search and wires the view's events to the window;
+//     defines the columns, opens the quick search (where the list has one) and wires the
+//     view's events to the window;
 //  3. fills in the hooks where it differs:
 //     - ButtonsRefresh (Kind, FromList): the state, texts and keys of its commands for the
 //       item of that kind, through CommandSet; the base's answers for Отмена;
@@ -90,7 +91,7 @@ public:
   // StandardPixmap numbers), each 16 x 16 with the transparent colour $008080.
   void PicturesFill(TLxBVisIt &View, std::initializer_list<int> StandardPixmaps);
   // Takes the view made on PanelMain: its columns, the quick search on the column with its
-  // captions, its events and the popup menu.
+  // captions (a negative column: the list has none), its events and the popup menu.
   void ListViewSet(TLxBVisIt *View, int SearchColumn, const std::string &SearchCaption,
                    const std::string &SearchLabel, const std::string &SearchHint);
   // The selected row's kind and code; KindNone and empty when none is selected.

@@ -57,7 +57,8 @@ void CellWrite(TRtfPage &Page, const TCellText &Cell, int Font, int Size) {
 
 void RowEnd(TRtfPage &Page) { Page.Put("\\pard\\intbl\\row"); }
 
-// A row of a list kept whole on its sheet, or one of the heads repeated on every sheet.
+// A row of a list kept whole on its sheet (fault mended: a line split over two sheets, its
+// date on one and its number on the next), or one of the heads repeated on every sheet.
 const char *const KeptRow = "\\trkeep", *const HeadRow = "\\trhdr\\trkeep";
 
 // Where the rows of a table stand: the row's left edge, from which the cells' right edges run

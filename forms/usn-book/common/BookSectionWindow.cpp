@@ -156,7 +156,8 @@ TFormPeriod::TFormPeriod(const TBookDoc &Doc, const TEntrySection &Section, std:
   Use = View->Use.get();
   Use->FileNameSet(Doc.G.PathJob + Section.File);
   CardPicturesFill(*View);
-  ListViewSet(View, 4, "Быстрый поиск", "Поиск по содержанию", "Текст, который требуется найти");
+  // The period lists have no quick search: a key typed in the list finds nothing.
+  ListViewSet(View, -1, "", "", "");
   OnAdd = [this] { View->CardAdd(); };
   OnPrint = [this, Writer = std::move(Writer)](TRtfPage &Page) { Writer(Page, *this); };
 }

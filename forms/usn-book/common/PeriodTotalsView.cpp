@@ -212,10 +212,15 @@ void TPeriodTotalsView::TotalsCompute() {
   CellGet(2, 0, "", key);
   year = StrRight(key, 4);
   const int rows = ItemCode.Count();
+  TLxDate date;
   if (year.size() == 4)
     for (int row = TotalRowCount; row < rows; ++row) {
       CellGet(2, row, "9", key);
       if (IsTotalKey(key) || StrRight(key, 4) != year)
+        continue;
+      // A card whose stored date is no date (written by other means: "2017" lists as
+      // "..2017", whose characters 4 and 5 read as January) counts in no total.
+      if (!date.TextSet(key))
         continue;
       const std::vector<int> into =
           TotalRowsOfMonth(IntOfStr(key.size() >= 5 ? key.substr(3, 2) : ""));

@@ -172,6 +172,29 @@ TEST_F(BookListTest, SectionFourSumsSevenColumnsAndSectionFiveOne) {
   EXPECT_EQ(Lines(*torg)[1], "1|I кв.|300.00");
 }
 
+// A card whose stored date is no date (written by other means) is listed with the characters
+// of its date and numbered, and counts in no total: "2017" lists as "..2017", whose characters
+// 4 and 5 would read as January, and 30 February as a day of February.
+TEST_F(BookListTest, CardsWithoutARealDateCountInNoTotal) {
+  for (const TEntrySection *section : {&BookSection(), &TorgSection(), &Raz4Section()}) {
+    SCOPED_TRACE(section->File);
+    const std::string amount = section->Amounts.front().Key;
+    auto view = ListOf(*section, {{{"ДД", "2017"}, {"ДН", "1"}, {amount, "5.00"}},
+                                  {{"ДД", "20170230"}, {"ДН", "2"}, {amount, "7.00"}},
+                                  {{"ДД", "20170310"}, {"ДН", "3"}, {amount, "1.00"}}});
+    std::string text, number;
+    view->CellGet(2, view->ItemCode.EntryFind(0, "1"), "", text);
+    EXPECT_EQ(text, "..2017");
+    view->CellGet(1, view->ItemCode.EntryFind(0, "2"), "", number);
+    EXPECT_FALSE(number.empty()) << "listed and numbered";
+    for (int row : {0, 1, 2, 12, 18}) {
+      view->CellGet(5, row, "", text);
+      EXPECT_EQ(text, row == 0 || row == 1 ? "0.00" : "1.00") << row;
+    }
+    EXPECT_EQ(view->HeaderDown->Texts[5], "1.00");
+  }
+}
+
 // Section 4 moves the stored date's characters even when there are none, so a card without
 // a date shows ".." in its list and its print; Sections 1 and 5 leave such a date empty.
 TEST_F(BookListTest, Section4ShowsAnEmptyDateAsDotsAndTheOtherSectionsLeaveItEmpty) {

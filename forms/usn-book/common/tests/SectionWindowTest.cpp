@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -216,6 +217,41 @@ TEST_F(BookSectionWindowTest, Section4WindowHintsItsParts) {
   EXPECT_EQ(FormTorgMake(Doc)->BitBtnPrint->toolTip(), QString());
 }
 
+// The period lists of Sections 1, 5 and 4 have no quick search: a letter typed in the list
+// opens no search panel. Section 2's list has one, on its objects' names.
+TEST_F(BookSectionWindowTest, ALetterTypedInAPeriodListOpensNoSearch) {
+  const auto typed = [](TLxBVisIt &View) {
+    View.ListBox->setFocus();
+    QTest::keyClicks(View.ListBox, QStringLiteral("A"));
+    QApplication::processEvents();
+    return View.PanelSearch->isVisible();
+  };
+  for (auto make : {&FormBookMake, &FormTorgMake, &FormRaz4Make}) {
+    auto window = make(Doc);
+    const std::string name = QtToCp(window->objectName());
+    bool searched = true;
+    User().In(name).Then([&](QDialog *w) {
+      searched = typed(*static_cast<TFormPeriod *>(w)->View);
+      ClickButton(w, "BitBtnCancel");
+    });
+    window->ExecuteShow(true, true, true);
+    EXPECT_FALSE(searched) << name;
+  }
+  TRashUse *use = RashUseAcquire();
+  use->FileNameSet(Tmp / "Rash.LXB");
+  bool searched = false;
+  {
+    TFormRash rash(Doc, use);
+    User().In("FormRash").Then([&](QDialog *w) {
+      searched = typed(*static_cast<TFormRash *>(w)->View);
+      static_cast<TFormRash *>(w)->View->SearchClose();
+      ClickButton(w, "BitBtnCancel");
+    });
+    rash.ExecuteShow(true, true, true);
+  }
+  RashUseRelease();
+  EXPECT_TRUE(searched) << "Section 2";
+}
 
 // Section 2's list shows the five pictures of a card list; the menu items of a command that is
 // off vanish (Add's stay), so with no row selected only Выход and Add are in the menus.
