@@ -187,6 +187,8 @@ bool TLxBUse::BaseControl(bool checkHeader, bool testHold, bool rewriteSysRecord
           // the engine's own box, so no further box follows.
           result = false;
       }
+      // The rewrite's own answer: it works on a file object of its own, whose failed steps
+      // the checking object's bits never show (a failure reported as success).
       if (result && rewriteSysRecords && !SysRecordsUpdate()) {
         result = false;
         reason = "\rОшибка корректировки структуры Базы Данных!";

@@ -356,16 +356,20 @@ void TLxBUseIt::ActionImpossibleShow(TLxBUseIt & /*sender*/, int32_t kind, const
 
 // ---- Queries -----------------------------------------------------------------------------------
 
-void TLxBUseIt::CacheCheck() {
-  if (CacheActive() && StampChanged() && !FindCacheUpdate())
+bool TLxBUseIt::CacheCheck() {
+  if (CacheActive() && StampChanged() && !FindCacheUpdate()) {
     CacheClear();
+    return false;
+  }
+  return true;
 }
 
 bool TLxBUseIt::CardRead(const std::function<bool(TLxBase &)> &seek, const TTest &match,
                          const TAnswer &answer,
                          const std::pair<std::string, std::string> *KeyValue) {
-  if (CacheActive()) {
-    CacheCheck();
+  // A cache that could not be brought in line was cleared: the file is read, the visit of
+  // the empty cache neither made nor logged.
+  if (CacheActive() && CacheCheck()) {
     TLxBase *snapshot = nullptr;
     if (KeyValue) {
       if (Cache.Find(KeyValue->first, KeyValue->second, snapshot)) {

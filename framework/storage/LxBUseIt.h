@@ -181,8 +181,9 @@ private:
                 const std::pair<std::string, std::string> *KeyValue = nullptr);
   // A card by its code: its snapshot or its record.
   bool CardByCode(int32_t kind, const std::string &code, const TAnswer &answer);
-  // Brings the cache in line with a file another program changed.
-  void CacheCheck();
+  // Brings the cache in line with a file another program changed; false when that failed and
+  // the cache was cleared.
+  bool CacheCheck();
   // The snapshot of the card, as the cache cursor; false when it has none.
   bool CacheFind(const std::string &key, const std::string &code);
   // Locates the card, lets Change work on the located record, gives the index the file's new

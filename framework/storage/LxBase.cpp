@@ -392,7 +392,7 @@ bool TLxBase::HeaderTake(THeader &h, int mode) {
     return false;
   if (HeaderGood(h))
     return true;
-  Close();
+  Close(); // before the box, as the lock's box does
   MsgCancelTextLast(Caption, CancelCaption,
                     "\rФайл: " + FileName() + "\rне является Базой Данных формата LxBase!\r");
   return false;
@@ -486,7 +486,9 @@ bool TLxBase::BaseOpen() {
       break;
     stamp = h.Stamp;
     if (h.Lock != 0) {
-      // A holder that ended without releasing: wait n seconds (2 for the usual 255).
+      // A holder that ended without releasing: wait n seconds (2 for the usual 255). Closed
+      // before the box, not after it: held open while the box waits, the file shut every
+      // other program out, which met the open error in place of this box.
       Close();
       if (AskTimed("\rБаза Данных\r" + FileName() + "\rуже открыта и используется для работы!\r",
                    "открытия", h.Lock == 255 ? 2 : h.Lock))
@@ -534,6 +536,9 @@ bool TLxBase::BaseClose() {
   bool ok = false, found = false;
   TOsFileStat stat;
   for (;;) {
+    // A close that failed leaves bit 4, which no seek clears: the Retry's writes would be
+    // skipped and the "освобождения" box come back for ever.
+    Error.Mask(~LxErrClose);
     if (!LockWrite(0)) {
       if (Ask("\rОшибка возвращения прав доступа (освобождения)!\r" + FileName() + "\r" +
               ReasonLine()))
@@ -541,9 +546,11 @@ bool TLxBase::BaseClose() {
       break; // the file stays open and held
     }
     for (int attempt = 0; attempt < 3 && !ok; ++attempt) {
+      // The close bit cleared before the write, not after it: the bit of a failed attempt
+      // skipped the next one's write, which then closed as if the stamp were written.
+      Error.Mask(~LxErrClose);
       Seek(StampOffset);
       StrWrite(Stamp.BytesGet());
-      Error.Mask(~LxErrClose);
       found = Error.Ok() && Handle().StatGet(stat);
       CloseOk();
       ok = !Opened();

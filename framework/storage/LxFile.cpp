@@ -209,6 +209,10 @@ void TLxFile::Transfer(const void *data, int64_t count) {
   if (!Ready())
     return;
   if (WriteFailing > 0 && --WriteFailing == 0) {
+    if (WriteFailingRun > 1) {
+      --WriteFailingRun;
+      WriteFailing = 1;
+    }
     Flush();
     WriteReached = 0;
     Failed(LxErrWrite, ENOSPC);

@@ -128,6 +128,8 @@ public:
   // For tests: the n-th write from now on fails as a full disk would, writing nothing
   // (0: none).
   int32_t WriteFailing = 0;
+  // For tests: how many writes in a row fail from that one on.
+  int32_t WriteFailingRun = 1;
   // For tests: reads that touch the file's bytes from ReadBadFrom up to ReadBadTo fail, as
   // over a damaged sector.
   int64_t ReadBadFrom = -1, ReadBadTo = -1;

@@ -618,6 +618,34 @@ TEST_F(TUseItTest, AChangeThroughTheIndexStampsItBeforeTheCacheTakesIt) {
   EXPECT_EQ(name, "Две");
 }
 
+// A lookup whose cache could not be brought in line (an empty cache, the first lookup of a
+// store) reads the file at once: the cleared cache is not visited, nor its visit logged; in
+// step, the visit comes before the file is opened.
+TEST_F(TUseItTest, ALookupVisitsTheCacheOnlyWhenItIsInStep) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  Use.CacheClear();
+  RecordsAppend(Name, {{{"К", "1"}, {"Н", "Первая"}}, {{"К", "2"}, {"Н", "Вторая"}}});
+  TLogged log;
+  const auto after = [](const std::vector<std::string> &lines, const std::string &line) {
+    const auto at = std::find(lines.begin(), lines.end(), line);
+    return at == lines.end() || at + 1 == lines.end() ? std::string() : *(at + 1);
+  };
+  std::string name;
+  ASSERT_TRUE(Use.CardValueGet(0, "1", "Н", name));
+  std::vector<std::string> lines = log.Taken();
+  EXPECT_EQ(after(lines, "LxBUse: FindCacheUpdate Done"), "LxBCache.Clear");
+  EXPECT_EQ(after(lines, "LxBCache.Clear"), "LxBase: BaseOpen...");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "LxBCache.First"), 0);
+
+  ASSERT_TRUE(Use.CardValueGet(0, "2", "Н", name));
+  lines = log.Taken();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "LxBUse: FindCacheUpdate..."), 0);
+  EXPECT_EQ(after(lines, "LxBase: BaseStampRead Done"), "LxBCache.First");
+  EXPECT_EQ(after(lines, "LxBCache.First"), "LxBCache.Next");
+  EXPECT_EQ(after(lines, "LxBCache.Next"), "LxBase: BaseOpen...");
+  EXPECT_EQ(name, "Вторая");
+}
+
 TEST(LxBUseItWords, CardInEveryForm) {
   TLxBUseIt use;
   const std::pair<int32_t, const char *> forms[] = {

@@ -117,6 +117,42 @@ TEST_F(TBoxReasonTest, SlotWriteTellsWhichPartFailed) {
   }
 }
 
+// A close whose stamp write failed: the next attempt writes it (the file tells others of the
+// change by it), and after the box the Retry closes without coming back to the lock's box.
+TEST_F(TBoxReasonTest, ACloseWhoseStampWriteFailedWritesItAgain) {
+  RecordsAppend(Name, {{{"К", "1"}}});
+  for (const int run : {1, 3}) {
+    SCOPED_TRACE(run);
+    TLxBase base;
+    base.FileNameSet(Name);
+    ASSERT_TRUE(base.BaseOpen());
+    StampMoveOn();
+    base.ItemAdd("К", "2");
+    ASSERT_TRUE(base.Append());
+    const std::string stamp = base.Stamp.BytesGet();
+    User.Calls.clear();
+    if (run == 3)
+      User.Answer(mrRetry);
+    base.WriteFailing = 2; // the lock byte is written, then the stamp fails Run times
+    base.WriteFailingRun = run;
+    EXPECT_TRUE(base.BaseClose());
+    EXPECT_FALSE(base.Held);
+    EXPECT_FALSE(base.Opened());
+    if (run == 1)
+      EXPECT_TRUE(User.Calls.empty()) << User.Seen();
+    else {
+      ASSERT_EQ(User.Calls.size(), 1u) << User.Seen();
+      EXPECT_EQ(User.Calls[0].Buttons, TPromptButtons::RetryAbort);
+      EXPECT_EQ(User.Calls[0].Caption, "LxBase - Сообщение");
+      EXPECT_EQ(User.Calls[0].Text,
+                "\rОшибка закрытия Базы Данных!\r" + Name + "\rНа диске нет свободного места.\r");
+    }
+    const std::string bytes = FileBytes(Name);
+    EXPECT_EQ(bytes.substr(40, 6), stamp);
+    EXPECT_EQ(bytes[47], '\0');
+  }
+}
+
 // A full disk: the write's box says so.
 TEST_F(TBoxReasonTest, AFullDiskIsNamedInTheWritesBox) {
   RecordsAppend(Name, {{{"К", "1"}}});
