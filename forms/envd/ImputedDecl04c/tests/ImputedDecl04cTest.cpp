@@ -332,11 +332,11 @@ TEST_F(TImputedDecl04Test, SameOrganisationChosenAgainAsks) {
       .In("ТОЛМ-Справочник организаций")
       .Press("BitBtnOK")
       .In("Внимание")
-      .Answer(mrNo) // "Не обновлять"
+      .Answer(mrCancel) // "Не обновлять"
       .In("ТОЛМ-Справочник организаций")
       .Press("BitBtnOK")
       .In("Внимание")
-      .Answer(mrYes); // "Обновить"
+      .Answer(mrOK); // "Обновить"
   ASSERT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(seen, (std::vector<std::string>{"Иванов|123456789012", "Иванов|500100732259"}));
   EXPECT_EQ(User().Pending(), 0u);
