@@ -342,6 +342,14 @@ TEST_F(TImputedDecl04Test, SameOrganisationChosenAgainAsks) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The 2004 module as the register finds it: no kind change, and no setters of the system,
+// address data or system modules folders.
+TEST_F(TImputedDecl04Test, EntryPointsOfImputedDecl04c) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ImputedDecl04c"));
+  std::vector<const char *> entries = EntriesOrgs07a();
+  EXPECT_EQ(EntriesDiffer(entries, EntriesOrgs07aAbsent(false)), "");
+}
+
 // An entrepreneur's declaration of the fourth quarter of 2004 in the window, as the user filled
 // it; nothing saved.
 class TDecl04Filled : public TImputedDecl04Test {

@@ -425,14 +425,14 @@ TEST_F(TDecl05Test, UnreadableDeclarationOpensNoWindow) {
   EXPECT_EQ(FileBytes(file).substr(main, bytes.size() - main), bytes.substr(main));
 }
 
-// The 2005 module changes no kind.
+// The 2005 module changes no kind and knows no system, address data or system modules folders:
+// the register finds none of those entry points.
 TEST_F(TDecl05Test, HostRowWithoutKindChange) {
   char version[16] = {};
   simpledecl05b::TestHost().VersionYYYYMMDD(version);
   EXPECT_STREQ(version, "20080903");
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad("SimpleDecl05b"));
-  EXPECT_EQ(Form.Entry<void (*)()>("VeveChangePossible"), nullptr);
-  EXPECT_EQ(Form.Entry<void (*)()>("VeveChange"), nullptr);
+  EXPECT_EQ(EntriesDiffer(EntriesOrgs07a(), EntriesOrgs07aAbsent(false)), "");
 }
 
 } // namespace

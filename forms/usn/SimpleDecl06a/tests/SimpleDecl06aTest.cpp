@@ -245,14 +245,14 @@ TEST_F(TDecl06Test, SameOrganisationAgainAsksOKOrCancel) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
-// The 2006 module changes no kind: the register finds no such entry point.
+// The 2006 module changes no kind and knows no system, address data or system modules folders:
+// the register finds none of those entry points.
 TEST_F(TDecl06Test, HostRowWithoutKindChange) {
   char version[16] = {};
   simpledecl06a::TestHost().VersionYYYYMMDD(version);
   EXPECT_STREQ(version, "20080903");
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad("SimpleDecl06a"));
-  EXPECT_EQ(Form.Entry<void (*)()>("VeveChangePossible"), nullptr);
-  EXPECT_EQ(Form.Entry<void (*)()>("VeveChange"), nullptr);
+  EXPECT_EQ(EntriesDiffer(EntriesOrgs07a(), EntriesOrgs07aAbsent(false)), "");
 }
 
 } // namespace

@@ -468,6 +468,8 @@ TEST_F(TDecl07Test, NextPeriod) {
   EXPECT_EQ(values[dvPeriod], "9");
 }
 
+// The 2007 module's version and kind change; of the register's setters it lacks those of the
+// system, address data and system modules folders.
 TEST_F(TDecl07Test, HostRow) {
   kit::THost &h = simpledecl07a::TestHost();
   char version[16] = {};
@@ -476,6 +478,10 @@ TEST_F(TDecl07Test, HostRow) {
   std::string list;
   EXPECT_TRUE(h.VeveChangePossible("SimpleDecl06a", ",", list));
   EXPECT_EQ(list, "SimpleDecl07a");
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("SimpleDecl07a"));
+  std::vector<const char *> entries = EntriesOrgs07a();
+  entries.insert(entries.end(), {"VeveChangePossible", "VeveChange"});
+  EXPECT_EQ(EntriesDiffer(entries, EntriesOrgs07aAbsent(true)), "");
 }
 
 } // namespace
