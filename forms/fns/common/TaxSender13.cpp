@@ -116,7 +116,7 @@ void PeriodSet13(TTaxSender &Sender, const std::string &Code) {
 const TTaxSenderGeneration Older = {.FirmCaption = "Организаци&я",
                                     .Rows = Rows13,
                                     .Flags = tsFileTicks | tsListsByPosition | tsTicksRemoved |
-                                             tsDateLast | tsListsQuiet | tsUntrimmed,
+                                             tsListsQuiet | tsUntrimmed,
                                     .KindRule = PlaceOfKind,
                                     .PeriodCode = PeriodCode13,
                                     .PeriodSet = PeriodSet13};
