@@ -177,11 +177,12 @@ protected:
   // change pair; the folders of the system, the address data and the system modules they lack.
   static const std::vector<const char *> &EntriesOrgs07a() {
     static const std::vector<const char *> names = {
-        "VersionYYYYMMDD", "ParamSet",       "ParamGet",        "PathLogSet",
-        "LogLevelSet",     "LogDefine",      "LogEnable",       "LogDisable",
-        "ApplicationDefineIcon", "PathApplicationSet", "FileFirmLxBSet", "PathJobSet",
-        "DllFirmSet",      "DllFirmParamSet", "PrintSet",       "PathShablSet",
-        "Execute"};
+        "VersionYYYYMMDD",    "ParamSet",        "ParamGet",
+        "PathLogSet",         "LogLevelSet",     "LogDefine",
+        "LogEnable",          "LogDisable",      "ApplicationDefineIcon",
+        "PathApplicationSet", "FileFirmLxBSet",  "PathJobSet",
+        "DllFirmSet",         "DllFirmParamSet", "PrintSet",
+        "PathShablSet",       "Execute"};
     return names;
   }
   static std::vector<const char *> EntriesOrgs07aAbsent(bool KindChange) {

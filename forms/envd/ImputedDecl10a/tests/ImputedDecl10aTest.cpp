@@ -154,8 +154,6 @@ protected:
   std::unique_ptr<TD060Use> Use;
 };
 
-// The file identifier from the sender: offices (zeros when empty), INN and KPP of a legal
-// entity cut or filled to 10 and 9, an INN of 12 otherwise, the date (today when it is no date).
 // The 2010 module as the register finds it: its kind change, and no setters of the system,
 // address data or system modules folders.
 TEST_F(TDecl10Test, EntryPointsOfImputedDecl10a) {
@@ -174,6 +172,8 @@ TEST_F(TDecl10Test, EntryPointsOfImputedDecl09a) {
   EXPECT_EQ(EntriesDiffer(entries, EntriesOrgs07aAbsent(true)), "");
 }
 
+// The file identifier from the sender: offices (zeros when empty), INN and KPP of a legal
+// entity cut or filled to 10 and 9, an INN of 12 otherwise, the date (today when it is no date).
 TEST_F(TDecl10Test, FileIdentifier) {
   const struct {
     const char *Type, *INN, *KPP, *Office, *OfficeTo, *Date, *Id;

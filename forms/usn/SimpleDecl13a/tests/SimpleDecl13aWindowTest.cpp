@@ -126,9 +126,9 @@ TEST_F(SimpleDecl13aWindowTest, LinesSavedInTheFormsOrder) {
 // KPP and ahead of the period, year, correction and place.
 TEST_F(SimpleDecl13aWindowTest, SenderAndDescriptionSavedInTheFormsOrder) {
   const std::vector<std::string> order = {
-      "Ф_ФНСа", "Ф_ФНСк", "Ф_Тип", "Ф_ЮН", "Ф_Ф",   "Ф_И",    "Ф_О",    "Ф_ИНН", "Ф_КПП",
-      "Ф_ОКВЭД", "Ф_Тел", "Ф_П",   "Ф_ПФ", "Ф_ПИ",  "Ф_ПО",   "Ф_ПМ",   "Ф_ПН",  "Ф_ПЮЛ",
-      "Ф_ПФЛ",  "Ф_ПИНН", "Ф_ПКПП", "Д_Д", "Д_П",   "Д_Г",    "Д_Н",    "Д_М"};
+      "Ф_ФНСа",  "Ф_ФНСк", "Ф_Тип",  "Ф_ЮН", "Ф_Ф",  "Ф_И",  "Ф_О",  "Ф_ИНН", "Ф_КПП",
+      "Ф_ОКВЭД", "Ф_Тел",  "Ф_П",    "Ф_ПФ", "Ф_ПИ", "Ф_ПО", "Ф_ПМ", "Ф_ПН",  "Ф_ПЮЛ",
+      "Ф_ПФЛ",   "Ф_ПИНН", "Ф_ПКПП", "Д_Д",  "Д_П",  "Д_Г",  "Д_Н",  "Д_М"};
   TDocValues values = NewValues(Entrepreneur(), "2013");
   User().In("FormD060").Then([&](QDialog *D) {
     TFormD060 &f = Form13(D);
