@@ -143,12 +143,29 @@ TLxBool HostExecute(THost &Host, const std::array<char *, dvCount> &Bufs) noexce
   KIT_HOST_EXPORTS_BASE(HostExpr, PathLogSet, ApplicationDefineIcon);                              \
   KIT_HOST_EXPORTS_CHANGE(HostExpr)
 
+// The tax declarations of 2004 to 2010 on Orgs07a know no system, address data or system
+// modules folders: the register's calls of those setters find nothing.
+#define KIT_HOST_EXPORTS_ORGS07A(HostExpr)                                                         \
+  KIT_HOST_EXPORTS_ORGS07A_NO_CHANGE(HostExpr);                                                    \
+  KIT_HOST_EXPORTS_CHANGE(HostExpr)
+#define KIT_HOST_EXPORTS_ORGS07A_NO_CHANGE(HostExpr)                                               \
+  KIT_HOST_EXPORTS_CORE(HostExpr, PathLogSet, ApplicationDefineIcon);                              \
+  KIT_HOST_SETTER(HostExpr, PathShablSet, g.PathShabl = s)                                         \
+  static_assert(true)
+
 #define KIT_HOST_EXPORTS_OPEN(HostExpr, PathEntry, IconEntry)                                      \
   KIT_HOST_EXPORTS_BASE(HostExpr, PathEntry, IconEntry);                                           \
   KIT_HOST_SETTER(HostExpr, PathShablSet, g.PathShabl = s)                                         \
   static_assert(true)
 
 #define KIT_HOST_EXPORTS_BASE(HostExpr, PathEntry, IconEntry)                                      \
+  KIT_HOST_EXPORTS_CORE(HostExpr, PathEntry, IconEntry);                                           \
+  KIT_HOST_SETTER(HostExpr, PathSystemSet, g.PathSystem = s)                                       \
+  KIT_HOST_SETTER(HostExpr, PathARusSet, g.PathARus = s)                                           \
+  KIT_HOST_SETTER(HostExpr, PathSysDllSet, g.PathSysDll = s)                                       \
+  static_assert(true)
+
+#define KIT_HOST_EXPORTS_CORE(HostExpr, PathEntry, IconEntry)                                      \
   LX_EXPORT void VersionYYYYMMDD(char *Buf) {                                                      \
     LxGuard([&] { (HostExpr).VersionYYYYMMDD(Buf); });                                             \
   }                                                                                                \
@@ -173,9 +190,6 @@ TLxBool HostExecute(THost &Host, const std::array<char *, dvCount> &Bufs) noexce
   KIT_HOST_SETTER(HostExpr, ParamSet, g.ParamSet(s))                                               \
   KIT_HOST_SETTER(HostExpr, PathEntry, g.PathLog = s)                                              \
   KIT_HOST_SETTER(HostExpr, PathApplicationSet, g.PathApplication = s)                             \
-  KIT_HOST_SETTER(HostExpr, PathSystemSet, g.PathSystem = s)                                       \
-  KIT_HOST_SETTER(HostExpr, PathARusSet, g.PathARus = s)                                           \
-  KIT_HOST_SETTER(HostExpr, PathSysDllSet, g.PathSysDll = s)                                       \
   KIT_HOST_SETTER(HostExpr, FileFirmLxBSet, g.FileFirmLxB = s)                                     \
   KIT_HOST_SETTER(HostExpr, PathJobSet, g.PathJobSet(s))                                           \
   KIT_HOST_SETTER(HostExpr, DllFirmSet, g.DllFirmSet(s))                                           \

@@ -60,10 +60,11 @@ TOrgRefresh TOrgChoice::ChooseRefresh(const TOrgChooser &Chooser) {
   case TOrgChosen::Same:
     break;
   }
-  return MsgYesNoTextLast(
+  // An OK/Cancel box: "Обновить" answers 1, "Не обновлять" (and Esc) 2.
+  return MsgOKCancelTextLast(
              "Внимание", "Обновить", "Не обновлять",
              "\rОбновить информацию об организации в документе?\r(Отсутствующая "
-             "информация будет обновлена\rнезависимо от ответа на данный вопрос!)\r") == mrYes
+             "информация будет обновлена\rнезависимо от ответа на данный вопрос!)\r") == mrOK
              ? TOrgRefresh::Full
              : TOrgRefresh::Partial;
 }

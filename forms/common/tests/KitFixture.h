@@ -173,6 +173,24 @@ protected:
                                                     "VeveChange"};
     return names;
   }
+  // The 17 entry points of the tax declarations of 2004 to 2010 on Orgs07a, without the kind
+  // change pair; the folders of the system, the address data and the system modules they lack.
+  static const std::vector<const char *> &EntriesOrgs07a() {
+    static const std::vector<const char *> names = {
+        "VersionYYYYMMDD",    "ParamSet",        "ParamGet",
+        "PathLogSet",         "LogLevelSet",     "LogDefine",
+        "LogEnable",          "LogDisable",      "ApplicationDefineIcon",
+        "PathApplicationSet", "FileFirmLxBSet",  "PathJobSet",
+        "DllFirmSet",         "DllFirmParamSet", "PrintSet",
+        "PathShablSet",       "Execute"};
+    return names;
+  }
+  static std::vector<const char *> EntriesOrgs07aAbsent(bool KindChange) {
+    std::vector<const char *> absent = {"PathSystemSet", "PathARusSet", "PathSysDllSet"};
+    if (!KindChange)
+      absent.insert(absent.end(), {"VeveChangePossible", "VeveChange"});
+    return absent;
+  }
   std::string LogText() const {
     std::string text;
     for (const std::string &f : OsFolderList(Log, false, true))

@@ -143,7 +143,7 @@ TEST_P(TOrgChoiceTest, RefreshQuestionForTheSameOrganisation) {
   TOrgChoice choice(File, GetParam(), "\\ \\0001");
   choice.Hold();
   TScriptedPrompt prompt;
-  prompt.Answer(mrYes).Answer(mrNo);
+  prompt.Answer(mrOK).Answer(mrCancel);
   EXPECT_EQ(choice.ChooseRefresh(Picks("0001")), kit::TOrgRefresh::Full);
   EXPECT_EQ(choice.ChooseRefresh(Picks("0001")), kit::TOrgRefresh::Partial);
   ASSERT_EQ(prompt.Calls.size(), 2u);

@@ -12,4 +12,4 @@ kit::THost &Host() {
 
 } // namespace imputeddecl04c
 
-KIT_HOST_EXPORTS_NO_CHANGE(imputeddecl04c::Host());
+KIT_HOST_EXPORTS_ORGS07A_NO_CHANGE(imputeddecl04c::Host());

@@ -12,4 +12,4 @@ kit::THost &Host() {
 
 } // namespace imputeddecl06a
 
-KIT_HOST_EXPORTS_NO_CHANGE(imputeddecl06a::Host());
+KIT_HOST_EXPORTS_ORGS07A_NO_CHANGE(imputeddecl06a::Host());

@@ -12,4 +12,4 @@ kit::THost &Host() {
 
 } // namespace imputeddecl07a
 
-KIT_HOST_EXPORTS(imputeddecl07a::Host());
+KIT_HOST_EXPORTS_ORGS07A(imputeddecl07a::Host());

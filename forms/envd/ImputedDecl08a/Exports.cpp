@@ -12,4 +12,4 @@ kit::THost &Host() {
 
 } // namespace imputeddecl08a
 
-KIT_HOST_EXPORTS(imputeddecl08a::Host());
+KIT_HOST_EXPORTS_ORGS07A(imputeddecl08a::Host());

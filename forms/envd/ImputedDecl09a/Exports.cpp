@@ -12,4 +12,4 @@ kit::THost &Host() {
 
 } // namespace imputeddecl09a
 
-KIT_HOST_EXPORTS(imputeddecl09a::Host());
+KIT_HOST_EXPORTS_ORGS07A(imputeddecl09a::Host());

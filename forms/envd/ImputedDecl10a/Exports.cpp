@@ -12,4 +12,4 @@ kit::THost &Host() {
 
 } // namespace imputeddecl10a
 
-KIT_HOST_EXPORTS(imputeddecl10a::Host());
+KIT_HOST_EXPORTS_ORGS07A(imputeddecl10a::Host());

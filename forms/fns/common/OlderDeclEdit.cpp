@@ -88,6 +88,14 @@ void TOlderDeclEdit::BarMake(const std::function<void(QBoxLayout &Bar)> &Extra) 
     extra->setContentsMargins(0, 0, 0, 0);
     Extra(*extra);
     BottomBar->insertLayout(BottomBar->indexOf(BitBtnFile) + 1, extra);
+    // Tab goes along the bar as its buttons stand: from "Ф&айл" through these to "Сохранить".
+    QWidget *before = BitBtnFile;
+    for (int i = 0; i < extra->count(); ++i)
+      if (QWidget *button = extra->itemAt(i)->widget()) {
+        QWidget::setTabOrder(before, button);
+        before = button;
+      }
+    QWidget::setTabOrder(before, BitBtnOK);
   }
 }
 

@@ -27,6 +27,8 @@ namespace fns {
 
 bool TaxDeclRead(TD060Use &Use, bool &IsNew) {
   const TD060Use::TLoad state = Use.MainLoadState();
+  // A record that is there but cannot be read opens no window: a save of the empty window
+  // would replace what the record holds.
   if (state == TD060Use::TLoad::Failed) {
     const std::string why = LxReasonText(Use.Reason());
     MsgCancelTextLast("Внимание!", "Отмена",

@@ -710,11 +710,10 @@ void TTaxSender::Save(TLxBInfo &Record) {
     else
       value = StrTrim(f.Text());
     Record.FieldSet(row.Key, value);
-    if (!Generation.Has(tsDateLast) && std::strcmp(row.Key, "Ф_ПКПП") == 0)
+    // The date follows the file's KPP, ahead of the period, year, correction and place.
+    if (std::strcmp(row.Key, "Ф_ПКПП") == 0)
       Record.FieldSet("Д_Д", DateYmd());
   }
-  if (Generation.Has(tsDateLast))
-    Record.FieldSet("Д_Д", DateYmd());
 }
 
 void TTaxSender::DateSet(const std::string &Ymd) {

@@ -125,8 +125,6 @@ enum : unsigned {
   tsListsByPosition = 2,
   // A tick is stored as "1" or removed and ticked by any value; else "1" or "0", ticked by "1".
   tsTicksRemoved = 4,
-  // "Д_Д" is written after every other key; else right after "Ф_ПКПП".
-  tsDateLast = 8,
   // While the tabs are loaded the lists' handlers do nothing, entering one included; leaving
   // a field of the description tab keeps the memo (else empties it).
   tsListsQuiet = 16,

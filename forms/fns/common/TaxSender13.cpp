@@ -116,7 +116,7 @@ void PeriodSet13(TTaxSender &Sender, const std::string &Code) {
 const TTaxSenderGeneration Older = {.FirmCaption = "Организаци&я",
                                     .Rows = Rows13,
                                     .Flags = tsFileTicks | tsListsByPosition | tsTicksRemoved |
-                                             tsDateLast | tsListsQuiet | tsUntrimmed,
+                                             tsListsQuiet | tsUntrimmed,
                                     .KindRule = PlaceOfKind,
                                     .PeriodCode = PeriodCode13,
                                     .PeriodSet = PeriodSet13};
@@ -264,6 +264,7 @@ std::vector<TTaxTitleStep> TaxSender13Steps(const TTaxSender &Sender,
       {.Field = "EditAgentDoc", .Text = "\rНе указан \"Документ полномочий представителя\"!\r", .Page = Firm, .When = agent},
       {.Field = "EditAgentUL", .Kind = K::Warning, .Text = "\rНе указано \"Наименование организации-представителя\"!\r", .Page = Firm, .When = agent},
       {.Field = "EditDate", .Text = "\rНе указана \"Дата формирования документа\"!\r", .Page = Form},
+      // House decision 11: a date the calendar lacks is told before the file or the save.
       TaxDocDateStep(Form),
       {.Field = "ComboBoxPeriod", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налоговый период\"!\r", .Page = Form},
       {.Field = "EditYear", .Text = "\rНе указан \"Отчетный год\"!\r", .Page = Form},

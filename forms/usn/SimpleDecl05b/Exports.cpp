@@ -12,4 +12,4 @@ kit::THost &Host() {
 
 } // namespace simpledecl05b
 
-KIT_HOST_EXPORTS_NO_CHANGE(simpledecl05b::Host());
+KIT_HOST_EXPORTS_ORGS07A_NO_CHANGE(simpledecl05b::Host());

@@ -13,4 +13,4 @@ kit::THost &Host() {
 
 } // namespace simpledecl06a
 
-KIT_HOST_EXPORTS_NO_CHANGE(simpledecl06a::Host());
+KIT_HOST_EXPORTS_ORGS07A_NO_CHANGE(simpledecl06a::Host());

@@ -12,4 +12,4 @@ kit::THost &Host() {
 
 } // namespace simpledecl07a
 
-KIT_HOST_EXPORTS(simpledecl07a::Host());
+KIT_HOST_EXPORTS_ORGS07A(simpledecl07a::Host());

@@ -80,6 +80,8 @@ TFormOlderUsn::TFormOlderUsn(kit::THost &Host, TD060Use &Use, TDocValues &Values
   ListF = SenderMake(ListPageAdd("TabSheetFirm", "Отпра&витель", true), *this);
   Sender = ListF.get();
   OnIdTick = [this] { IdTick(); };
+  // At the first activation only: after a box or the file window the user's tab and the mark
+  // stay, so that edits made before it are neither lost unasked nor left on another tab.
   OnFirstActivate = [this] {
     // Every list's notes show its selected row before the sender tab opens on its first one.
     for (TLxColLi *list : PageLists)

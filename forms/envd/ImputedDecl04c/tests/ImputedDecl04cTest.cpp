@@ -332,14 +332,22 @@ TEST_F(TImputedDecl04Test, SameOrganisationChosenAgainAsks) {
       .In("ТОЛМ-Справочник организаций")
       .Press("BitBtnOK")
       .In("Внимание")
-      .Answer(mrNo) // "Не обновлять"
+      .Answer(mrCancel) // "Не обновлять"
       .In("ТОЛМ-Справочник организаций")
       .Press("BitBtnOK")
       .In("Внимание")
-      .Answer(mrYes); // "Обновить"
+      .Answer(mrOK); // "Обновить"
   ASSERT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(seen, (std::vector<std::string>{"Иванов|123456789012", "Иванов|500100732259"}));
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The 2004 module as the register finds it: no kind change, and no setters of the system,
+// address data or system modules folders.
+TEST_F(TImputedDecl04Test, EntryPointsOfImputedDecl04c) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ImputedDecl04c"));
+  std::vector<const char *> entries = EntriesOrgs07a();
+  EXPECT_EQ(EntriesDiffer(entries, EntriesOrgs07aAbsent(false)), "");
 }
 
 // An entrepreneur's declaration of the fourth quarter of 2004 in the window, as the user filled

@@ -304,6 +304,14 @@ TEST_F(TImputedDecl06Test, MarkAndFormatEndKept) {
   EXPECT_EQ(card.count("Д_М"), 0u);
 }
 
+// The 2006 imputed-tax module as the register finds it: no kind change, and no setters of the
+// system, address data or system modules folders.
+TEST_F(TImputedDecl06Test, EntryPointsOfImputedDecl06a) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ImputedDecl06a"));
+  std::vector<const char *> entries = EntriesOrgs07a();
+  EXPECT_EQ(EntriesDiffer(entries, EntriesOrgs07aAbsent(false)), "");
+}
+
 // An organisation's declaration of the second quarter of 2006 with two Section 2 sheets in a
 // window of the 2006 row, its sender its chief accountant.
 class TDecl06Outputs : public TImputedDecl06Test {

@@ -48,6 +48,24 @@ TEST_F(TDecl08Test, HostRows) {
   EXPECT_EQ(list, "untouched");
 }
 
+// The 2008 module as the register finds it: its kind change, and no setters of the system,
+// address data or system modules folders.
+TEST_F(TDecl08Test, EntryPointsOfImputedDecl08a) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ImputedDecl08a"));
+  std::vector<const char *> entries = EntriesOrgs07a();
+  entries.insert(entries.end(), {"VeveChangePossible", "VeveChange"});
+  EXPECT_EQ(EntriesDiffer(entries, EntriesOrgs07aAbsent(true)), "");
+}
+
+// The 2007 module as the register finds it: its kind change, and no setters of the system,
+// address data or system modules folders.
+TEST_F(TDecl08Test, EntryPointsOfImputedDecl07a) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ImputedDecl07a"));
+  std::vector<const char *> entries = EntriesOrgs07a();
+  entries.insert(entries.end(), {"VeveChangePossible", "VeveChange"});
+  EXPECT_EQ(EntriesDiffer(entries, EntriesOrgs07aAbsent(true)), "");
+}
+
 // 2007 to 2008: 6 becomes 7 silently, 5, 7 and 16 ask for a review of sheets 1, 2 and 4; a code
 // 0 or empty becomes "01"; K1 "1.081". Back, 20 becomes 16 with its review.
 TEST_F(TDecl08Test, ActivitiesRenumbered) {

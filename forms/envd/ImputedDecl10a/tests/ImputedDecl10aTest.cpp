@@ -154,6 +154,24 @@ protected:
   std::unique_ptr<TD060Use> Use;
 };
 
+// The 2010 module as the register finds it: its kind change, and no setters of the system,
+// address data or system modules folders.
+TEST_F(TDecl10Test, EntryPointsOfImputedDecl10a) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ImputedDecl10a"));
+  std::vector<const char *> entries = EntriesOrgs07a();
+  entries.insert(entries.end(), {"VeveChangePossible", "VeveChange"});
+  EXPECT_EQ(EntriesDiffer(entries, EntriesOrgs07aAbsent(true)), "");
+}
+
+// The 2009 module as the register finds it: its kind change, and no setters of the system,
+// address data or system modules folders.
+TEST_F(TDecl10Test, EntryPointsOfImputedDecl09a) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ImputedDecl09a"));
+  std::vector<const char *> entries = EntriesOrgs07a();
+  entries.insert(entries.end(), {"VeveChangePossible", "VeveChange"});
+  EXPECT_EQ(EntriesDiffer(entries, EntriesOrgs07aAbsent(true)), "");
+}
+
 // The file identifier from the sender: offices (zeros when empty), INN and KPP of a legal
 // entity cut or filled to 10 and 9, an INN of 12 otherwise, the date (today when it is no date).
 TEST_F(TDecl10Test, FileIdentifier) {

@@ -123,6 +123,14 @@ TEST_F(AgriDecl13aWindowTest, LinesSavedInTheFormsOrder) {
   TDocValues values = NewValues(ref, "2013");
   ASSERT_TRUE(Execute(values));
   EXPECT_EQ(MainKeys("П"), order);
+  // The description's keys as the 2013 simplified tax form orders them: the date first.
+  std::vector<std::string> desc;
+  const std::map<std::string, std::string> card = MainCard();
+  for (const char *key : {"Д_Д", "Д_П", "Д_Г", "Д_Н", "Д_М"})
+    if (card.count(key))
+      desc.push_back(key);
+  EXPECT_EQ(MainKeys("Д"), desc);
+  EXPECT_EQ(desc.size(), 5u);
 }
 
 TEST_F(AgriDecl13aWindowTest, HintMemosShownOnEnteringAndClearedOnLeaving) {

@@ -286,11 +286,11 @@ TEST_F(HeadcountWindowTest, RefreshFullAndPartial) {
       .In(OrgsWindow)
       .Press("BitBtnOK")
       .In("Внимание")
-      .Answer(mrNo) // "Не обновлять"
+      .Answer(mrCancel) // "Не обновлять"
       .In(OrgsWindow)
       .Press("BitBtnOK")
       .In("Внимание")
-      .Answer(mrYes) // "Обновить"
+      .Answer(mrOK) // "Обновить"
       .In("Внимание!")
       .Answer(mrCancel); // the changes are dropped
   EXPECT_FALSE(Execute(values));

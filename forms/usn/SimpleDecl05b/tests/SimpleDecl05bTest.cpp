@@ -327,6 +327,44 @@ TEST_F(TDecl05Test, EditorOverHost) {
   EXPECT_EQ(MainCard(), card);
 }
 
+// The same organisation chosen again asks in an OK/Cancel box, "Обновить" answering 1 and
+// "Не обновлять" 2: the second fills only the emptied INN, the first refills the typed name.
+TEST_F(TDecl05Test, SameOrganisationAgainAsksOKOrCancel) {
+  const std::string ref = CardAdd("Рога и копыта");
+  TDocValues values = {"УСН 2005", ref, "2005", "9", "1", "20051015", "2"};
+  std::vector<std::string> seen;
+  User()
+      .In("FormD051")
+      .Then([&](QDialog *D) {
+        auto &w = static_cast<TFormD051 &>(*D);
+        for (int pass = 0; pass < 2; ++pass) {
+          w.ListF->RowSet(f5OrgName, "Другое");
+          w.ListF->RowSet(f5INN, "");
+          ClickButton(D, "BitBtnFirm");
+          seen.push_back(w.ListF->Value(f5OrgName) + "|" + w.ListF->Value(f5INN));
+        }
+        ClickButton(D, "BitBtnCancel");
+      })
+      .In("ТОЛМ-Справочник организаций")
+      .Press("BitBtnOK")
+      .In("Внимание")
+      .Press("Cancel2Button") // "Не обновлять"
+      .In("ТОЛМ-Справочник организаций")
+      .Press("BitBtnOK")
+      .In("Внимание")
+      .Press("OK2Button") // "Обновить"
+      .In("Внимание!")
+      .Answer(mrCancel); // the changes are dropped
+  EXPECT_FALSE(simpledecl05b::TestHost().Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Другое|7701234567", "Рога и копыта|7701234567"}));
+  std::vector<std::string> boxes;
+  for (const TScriptedUser::TSeen &s : User().Seen)
+    if (s.Caption == "Внимание")
+      boxes.push_back(s.Box.Kind + " " + s.Box.Buttons.at(0) + "|" + s.Box.Buttons.at(1));
+  EXPECT_EQ(boxes, std::vector<std::string>(2, "OK/Cancel Обновить|Не обновлять"));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // The shown window: its tabs focused, each list's notes show its selected row, a tab opens on its
 // first line (Section 2.1's rows carry no comments), and a selected file identifier's notes follow
 // it.
@@ -387,14 +425,14 @@ TEST_F(TDecl05Test, UnreadableDeclarationOpensNoWindow) {
   EXPECT_EQ(FileBytes(file).substr(main, bytes.size() - main), bytes.substr(main));
 }
 
-// The 2005 module changes no kind.
+// The 2005 module changes no kind and knows no system, address data or system modules folders:
+// the register finds none of those entry points.
 TEST_F(TDecl05Test, HostRowWithoutKindChange) {
   char version[16] = {};
   simpledecl05b::TestHost().VersionYYYYMMDD(version);
   EXPECT_STREQ(version, "20080903");
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad("SimpleDecl05b"));
-  EXPECT_EQ(Form.Entry<void (*)()>("VeveChangePossible"), nullptr);
-  EXPECT_EQ(Form.Entry<void (*)()>("VeveChange"), nullptr);
+  EXPECT_EQ(EntriesDiffer(EntriesOrgs07a(), EntriesOrgs07aAbsent(false)), "");
 }
 
 } // namespace

@@ -207,14 +207,52 @@ TEST_F(TDecl06Test, EntrepreneurFromTheCard) {
   EXPECT_EQ(card.count("Ф_ОГРНЮЛ"), 0u);
 }
 
-// The 2006 module changes no kind: the register finds no such entry point.
+// The same organisation chosen again asks in an OK/Cancel box, "Обновить" answering 1 and
+// "Не обновлять" 2: the second fills only the emptied INN, the first refills the typed name.
+TEST_F(TDecl06Test, SameOrganisationAgainAsksOKOrCancel) {
+  const std::string ref = CardAdd("Рога и копыта");
+  TDocValues values = {"УСН 2006", ref, "2006", "3", "1", "20060415", "1"};
+  std::vector<std::string> seen;
+  User()
+      .In("FormD060")
+      .Then([&](QDialog *D) {
+        auto &w = static_cast<TFormD060Of2007 &>(*D);
+        for (int pass = 0; pass < 2; ++pass) {
+          w.ListF->RowSet(f5OrgName, "Другое");
+          w.ListF->RowSet(f5INN, "");
+          ClickButton(D, "BitBtnFirm");
+          seen.push_back(w.ListF->Value(f5OrgName) + "|" + w.ListF->Value(f5INN));
+        }
+        ClickButton(D, "BitBtnCancel");
+      })
+      .In("ТОЛМ-Справочник организаций")
+      .Press("BitBtnOK")
+      .In("Внимание")
+      .Press("Cancel2Button") // "Не обновлять"
+      .In("ТОЛМ-Справочник организаций")
+      .Press("BitBtnOK")
+      .In("Внимание")
+      .Press("OK2Button") // "Обновить"
+      .In("Внимание!")
+      .Answer(mrCancel); // the changes are dropped
+  EXPECT_FALSE(simpledecl06a::TestHost().Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Другое|7701234567", "Рога и копыта|7701234567"}));
+  std::vector<std::string> boxes;
+  for (const TScriptedUser::TSeen &s : User().Seen)
+    if (s.Caption == "Внимание")
+      boxes.push_back(s.Box.Kind + " " + s.Box.Buttons.at(0) + "|" + s.Box.Buttons.at(1));
+  EXPECT_EQ(boxes, std::vector<std::string>(2, "OK/Cancel Обновить|Не обновлять"));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The 2006 module changes no kind and knows no system, address data or system modules folders:
+// the register finds none of those entry points.
 TEST_F(TDecl06Test, HostRowWithoutKindChange) {
   char version[16] = {};
   simpledecl06a::TestHost().VersionYYYYMMDD(version);
   EXPECT_STREQ(version, "20080903");
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad("SimpleDecl06a"));
-  EXPECT_EQ(Form.Entry<void (*)()>("VeveChangePossible"), nullptr);
-  EXPECT_EQ(Form.Entry<void (*)()>("VeveChange"), nullptr);
+  EXPECT_EQ(EntriesDiffer(EntriesOrgs07a(), EntriesOrgs07aAbsent(false)), "");
 }
 
 } // namespace

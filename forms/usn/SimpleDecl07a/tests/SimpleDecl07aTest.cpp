@@ -8,6 +8,7 @@
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/WindowDump.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -363,6 +364,10 @@ TEST_F(TDecl07Test, BarTabsAndNotes) {
     EXPECT_EQ(bar[4]->width(), 110);
     EXPECT_EQ(bar[4]->x() - bar[3]->x(), 110 + 8);
     EXPECT_GT(bar[3]->x(), bar[2]->x() + bar[2]->width());
+    // Tab goes along the bar as its buttons stand.
+    const TWindowDump dump = WindowDump(D);
+    for (size_t i = 1; i < bar.size(); ++i)
+      EXPECT_EQ(dump.TabNext(buttons[i - 1].Name), buttons[i].Name) << buttons[i - 1].Name;
     EXPECT_EQ(QtToCp(w.PageControl1->toolTip()), "Декларируемая информация");
     const struct {
       const char *Tab, *Name, *Value;
@@ -468,6 +473,8 @@ TEST_F(TDecl07Test, NextPeriod) {
   EXPECT_EQ(values[dvPeriod], "9");
 }
 
+// The 2007 module's version and kind change; of the register's setters it lacks those of the
+// system, address data and system modules folders.
 TEST_F(TDecl07Test, HostRow) {
   kit::THost &h = simpledecl07a::TestHost();
   char version[16] = {};
@@ -476,6 +483,10 @@ TEST_F(TDecl07Test, HostRow) {
   std::string list;
   EXPECT_TRUE(h.VeveChangePossible("SimpleDecl06a", ",", list));
   EXPECT_EQ(list, "SimpleDecl07a");
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("SimpleDecl07a"));
+  std::vector<const char *> entries = EntriesOrgs07a();
+  entries.insert(entries.end(), {"VeveChangePossible", "VeveChange"});
+  EXPECT_EQ(EntriesDiffer(entries, EntriesOrgs07aAbsent(true)), "");
 }
 
 } // namespace

@@ -122,6 +122,33 @@ TEST_F(SimpleDecl13aWindowTest, LinesSavedInTheFormsOrder) {
   EXPECT_EQ(MainKeys("П"), order);
 }
 
+// The sender's and the description's keys in the form's order, the date right after the file's
+// KPP and ahead of the period, year, correction and place.
+TEST_F(SimpleDecl13aWindowTest, SenderAndDescriptionSavedInTheFormsOrder) {
+  const std::vector<std::string> order = {
+      "Ф_ФНСа",  "Ф_ФНСк", "Ф_Тип",  "Ф_ЮН", "Ф_Ф",  "Ф_И",  "Ф_О",  "Ф_ИНН", "Ф_КПП",
+      "Ф_ОКВЭД", "Ф_Тел",  "Ф_П",    "Ф_ПФ", "Ф_ПИ", "Ф_ПО", "Ф_ПМ", "Ф_ПН",  "Ф_ПЮЛ",
+      "Ф_ПФЛ",   "Ф_ПИНН", "Ф_ПКПП", "Д_Д",  "Д_П",  "Д_Г",  "Д_Н",  "Д_М"};
+  TDocValues values = NewValues(Entrepreneur(), "2013");
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    f.OnCheck = [] { return true; };
+    f.BitBtnOK->click();
+  });
+  ASSERT_TRUE(Execute(values));
+  std::vector<std::string> saved;
+  for (const std::string &key : MainKeys(""))
+    if (key.starts_with("Ф_") || key.starts_with("Д_"))
+      saved.push_back(key);
+  std::vector<std::string> want;
+  const std::map<std::string, std::string> card = MainCard();
+  for (const std::string &key : order)
+    if (card.count(key))
+      want.push_back(key);
+  EXPECT_EQ(saved, want);
+  EXPECT_GE(want.size(), 10u);
+}
+
 // A new organisation's declaration opens at the organisation's place "210", the one its check
 // asks for, unmarked; the entrepreneur's above stays at "120".
 TEST_F(SimpleDecl13aWindowTest, NewOrganisationStartsAtItsPlace) {
