@@ -436,6 +436,56 @@ TEST_F(DocsWindowTest, CopyTakesTheRecordFilesIntoTheNewFolder) {
   EXPECT_FALSE(OsFileExists(copy + "Print.rtf"));
 }
 
+// A file of the folder that is no record file is named, the others copied, and the copy is
+// done all the same.
+TEST_F(DocsWindowTest, CopyNamesTheRecordFilesItCouldNotCopy) {
+  SlotStart();
+  DocAdd(DocCard("FORM"));
+  OsFolderCreate(Data + "FRM00001");
+  {
+    TLxBUseIt store;
+    store.FileNameSet(Data + "FRM00001/Main.LXB");
+    CardAppend(store, {{"К", "7"}, {"Н", "Main"}});
+  }
+  FileBytesWrite(Data + "FRM00001/Bad.LXB", "no record file");
+  WindowMake();
+  Listed();
+  Select(KindCard, "1");
+  const std::string log = Tmp / "RegisterLog/";
+  OsFolderCreate(log);
+  LogFileDefine(log, "Docs10a: ", 0, 10);
+  LogFileEnable();
+  User.Then([&](QDialog *d) {
+    Box(mrOK); // the name is taken
+    ClickButton(d, "BitBtnOK");
+    Box(mrOK); // the copy's folder is made
+    ClickButton(d, "BitBtnOK");
+  });
+  Box(mrCancel); // the file that cannot be opened: no further try
+  Box(mrOK);     // "Скопировать не удалось:"
+  Box(mrOK);     // "Копирование документа выполнено."
+  Form->View->CopyRun();
+  LogFileDisable();
+  ASSERT_EQ(Boxes.size(), 5u);
+  EXPECT_THAT(Boxes[2], HasSubstr("Bad.LXB"));
+  EXPECT_EQ(Boxes[3], "Сообщение: \nСкопировать не удалось:\n\"Bad.LXB\"\n");
+  EXPECT_EQ(Boxes[4], "Сообщение: \nКопирование документа выполнено.\n");
+  std::string code;
+  ASSERT_TRUE(Slot->Use->CodeOfValueFindCall(KindCard, "Н", "Расчет[1]", code));
+  EXPECT_THAT(LogLines(log, {"Копирование", "- "}),
+              ElementsAre("(0) Копирование документа (или группы)...",
+                          "(1) Копирование документа выполнено: (0-" + code + ")",
+                          "(0) Копирование файлов документа...",
+                          "(1) - файл \"Bad.LXB\" НЕ скопирован", "(1) - файл \"Main.LXB\" скопирован",
+                          "(0) Копирование файлов документа завершено",
+                          "(0) Копирование документа выполнено",
+                          "(0) Копирование документа (или группы) завершено"));
+  const std::string copy = Data + Card(code, "ДК") + "/";
+  EXPECT_EQ(CardField(copy + "Main.LXB", "К", "7", "Н"), "Main");
+  EXPECT_FALSE(OsFileExists(copy + "Bad.LXB"));
+  EXPECT_EQ(CardField(copy + "Doca.LXB", "К", code, "Н"), "Расчет[1]");
+}
+
 TEST_F(DocsWindowTest, CopyOfAGroupIsRefused) {
   SlotStart();
   WindowMake();
