@@ -231,6 +231,7 @@ void TFormMainCard::BitBtnOpenClick() {
     return;
   TextSet(EditName, values[dvName]);
   const std::string &firm = values[dvFirm];
+  // A move that cannot be written keeps the organisation it had (house decision 13).
   if (docs::FirmTakeable(HeadVar().FileFirm, FirmRef, firm) &&
       BusyMove(HeadVar().FileFirm, FirmCode, CardRefCode(firm))) {
     FirmRef = firm;

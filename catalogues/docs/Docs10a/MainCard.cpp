@@ -173,6 +173,7 @@ void TFormMainCard::FirmChoose(std::string &Ref) {
 }
 
 void TFormMainCard::FirmTake(const std::string &Ref, bool NumberPropose) {
+  // A move that cannot be written keeps the organisation it had (house decision 13).
   if (THeadVarItem *slot = Slot(); slot && !BusyMove(slot->FileFirm, FirmCode, CardRefCode(Ref)))
     return;
   FirmRef = Ref;

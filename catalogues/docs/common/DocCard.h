@@ -136,7 +136,7 @@ protected:
   void FieldShow(QLabel *Label, QLineEdit *Edit, const std::string &Attr);
   // The busy mark moved from one card to another of a catalogue file, at once, both or
   // neither; false (the user was told) when it could not be written: the caller keeps its
-  // old card.
+  // old card (house decision 13), also where a plug-in gave back another one.
   bool BusyMove(const std::string &File, const std::string &OldCode, const std::string &NewCode);
   bool Warn(const std::string &Text, QWidget *Focus);
   std::string Word(int32_t Form);

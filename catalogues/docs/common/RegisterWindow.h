@@ -101,7 +101,8 @@ public:
   void UnlockRun() override;
   void CopyRun();
   // Outside choose mode a document chosen by a double click or Enter opens in its plug-in as
-  // "Открыть" of its card window does: the card window shows with the plug-in above it.
+  // "Открыть" of its card window does: the card window shows with the plug-in above it. Not
+  // being choosable there, it did nothing, and the user found only Исправить, then Открыть.
   void ListBoxDblClick() override;
   void ListBoxKeyPress(char &Key) override;
   // True when the selected row is a document that opens: the register is no chooser.

@@ -11,6 +11,7 @@
 #include "catalogues/docs/tests/DocsApp.h"
 #include "framework/modules/DllDocs10a.h"
 #include "framework/storage/LxDate.h"
+#include "framework/storage/LxLog.h"
 #include "testkit/WindowFit.h"
 
 #include <QAction>
@@ -38,6 +39,34 @@ TCardItems Doc(const std::string &Code, const std::string &Name, const std::stri
   if (!Group.empty())
     items.emplace_back("П", Group);
   return items;
+}
+
+// The register's own log lines, "(level) text", in their order: those that begin with one
+// of the texts.
+std::vector<std::string> LogLines(const std::string &Folder,
+                                  std::initializer_list<const char *> Starts) {
+  std::vector<std::string> lines;
+  for (const std::string &name : OsFolderList(Folder, false, true)) {
+    std::string rest = FileBytes(Folder + name), line;
+    while (!rest.empty()) {
+      const size_t end = rest.find('\n');
+      line = rest.substr(0, end);
+      rest = end == std::string::npos ? "" : rest.substr(end + 1);
+      if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+      const size_t at = line.find("Docs10a: (");
+      if (at == std::string::npos)
+        continue;
+      const std::string text = line.substr(at + 9);
+      const std::string message = text.substr(std::min(text.size(), text.find(' ') + 1));
+      for (const char *start : Starts)
+        if (message.starts_with(start)) {
+          lines.push_back(text);
+          break;
+        }
+    }
+  }
+  return lines;
 }
 
 } // namespace
@@ -297,6 +326,70 @@ INSTANTIATE_TEST_SUITE_P(
         TDeleteCase{"TheDataFolderItself", "\\", {"Data/x.rtf"}, {mrYes}, {"Data/x.rtf"}, ""}),
     [](const testing::TestParamInfo<TDeleteCase> &Info) { return std::string(Info.param.Name); });
 
+// What the delete writes to the log, at which level and in which order, for a folder that
+// keeps a subfolder.
+TEST_F(DocsWindowTest, DeleteLogsEachFileOfTheFolderAndWhatWasLeft) {
+  SlotStart();
+  DocAdd(Doc("1", "Расчет", "2015", "FRM00001", "20150331", "FORM", "1"));
+  OsFolderCreate(Data + "FRM00001");
+  OsFolderCreate(Data + "FRM00001/Sub");
+  FileBytesWrite(Data + "FRM00001/a.rtf", "x");
+  WindowMake();
+  Listed();
+  Select(KindCard, "1");
+  const std::string log = Tmp / "RegisterLog/";
+  OsFolderCreate(log);
+  LogFileDefine(log, "Docs10a: ", 0, 10);
+  LogFileEnable();
+  for (int answer : {mrYes, mrYes, mrOK})
+    Box(answer);
+  Form->View->DeleteRun();
+  LogFileDisable();
+  ASSERT_EQ(Boxes.size(), 3u);
+  EXPECT_EQ(Boxes[1], "Внимание!: \nДокумент удален.\nУдалить папку, соответствующую документу?\n");
+  EXPECT_EQ(Boxes[2], "Сообщение: \nУдалить не удалось:\n\"Sub\"\n");
+  EXPECT_THAT(LogLines(log, {"Удаление", "- "}),
+              ElementsAre("(0) Удаление документа (или группы)...", "(1) Удаление выполнено: (0-1)",
+                          "(1) Удаление папки \"FRM00001\"...", "(1) Удаление содержимого папки...",
+                          "(1) - папка \"Sub\" НЕ удалена", "(1) - файл \"a.rtf\" удален",
+                          "(1) Удаление содержимого папки завершено",
+                          "(1) Удаление папки \"FRM00001\" завершено",
+                          "(0) Удаление документа (или группы) завершено"));
+  EXPECT_TRUE(OsFolderExists(Data + "FRM00001/Sub"));
+  EXPECT_FALSE(OsFileExists(Data + "FRM00001/a.rtf"));
+}
+
+// A document another user is editing is not copied: the lock's box, then the copy's result.
+TEST_F(DocsWindowTest, CopyOfADocumentBeingEditedIsRefused) {
+  SlotStart();
+  TCardItems card = DocCard("FORM");
+  card.emplace_back("И", "1");
+  DocAdd(card);
+  OsFolderCreate(Data + "FRM00001");
+  WindowMake();
+  Listed();
+  Select(KindCard, "1");
+  const std::string log = Tmp / "RegisterLog/";
+  OsFolderCreate(log);
+  LogFileDefine(log, "Docs10a: ", 0, 10);
+  LogFileEnable();
+  Box(mrOK);
+  Box(mrOK);
+  Form->View->CopyRun();
+  LogFileDisable();
+  EXPECT_THAT(Boxes,
+              ElementsAre("Внимание!: \nДокумент исправляется другим пользователем!\n\n"
+                          "Способы устранения ошибки:\n1) Закройте лишние экземпляры программы;\n"
+                          "2) Дождитесь освобождения документа,\nесли ведется работа по сети;\n"
+                          "3) Разрешите доступ вручную, если был сбой.\n",
+                          "Сообщение: \nКопирование документа НЕ выполнено.\n"));
+  EXPECT_THAT(LogLines(log, {"Копирование"}),
+              ElementsAre("(0) Копирование документа (или группы)...",
+                          "(0) Копирование документа НЕ выполнено",
+                          "(0) Копирование документа (или группы) завершено"));
+  EXPECT_EQ(Slot->Use->ItemCount(KindCard), 1);
+}
+
 TEST_F(DocsWindowTest, CopyTakesTheRecordFilesIntoTheNewFolder) {
   SlotStart();
   DocAdd(DocCard("FORM"));
@@ -341,6 +434,56 @@ TEST_F(DocsWindowTest, CopyTakesTheRecordFilesIntoTheNewFolder) {
   EXPECT_EQ(CardField(copy + "Init.LXB", "К", "7", "Н"), "Init.LXB");
   EXPECT_EQ(CardField(copy + "Doca.LXB", "К", code, "ДК"), "FRM00000");
   EXPECT_FALSE(OsFileExists(copy + "Print.rtf"));
+}
+
+// A file of the folder that is no record file is named, the others copied, and the copy is
+// done all the same.
+TEST_F(DocsWindowTest, CopyNamesTheRecordFilesItCouldNotCopy) {
+  SlotStart();
+  DocAdd(DocCard("FORM"));
+  OsFolderCreate(Data + "FRM00001");
+  {
+    TLxBUseIt store;
+    store.FileNameSet(Data + "FRM00001/Main.LXB");
+    CardAppend(store, {{"К", "7"}, {"Н", "Main"}});
+  }
+  FileBytesWrite(Data + "FRM00001/Bad.LXB", "no record file");
+  WindowMake();
+  Listed();
+  Select(KindCard, "1");
+  const std::string log = Tmp / "RegisterLog/";
+  OsFolderCreate(log);
+  LogFileDefine(log, "Docs10a: ", 0, 10);
+  LogFileEnable();
+  User.Then([&](QDialog *d) {
+    Box(mrOK); // the name is taken
+    ClickButton(d, "BitBtnOK");
+    Box(mrOK); // the copy's folder is made
+    ClickButton(d, "BitBtnOK");
+  });
+  Box(mrCancel); // the file that cannot be opened: no further try
+  Box(mrOK);     // "Скопировать не удалось:"
+  Box(mrOK);     // "Копирование документа выполнено."
+  Form->View->CopyRun();
+  LogFileDisable();
+  ASSERT_EQ(Boxes.size(), 5u);
+  EXPECT_THAT(Boxes[2], HasSubstr("Bad.LXB"));
+  EXPECT_EQ(Boxes[3], "Сообщение: \nСкопировать не удалось:\n\"Bad.LXB\"\n");
+  EXPECT_EQ(Boxes[4], "Сообщение: \nКопирование документа выполнено.\n");
+  std::string code;
+  ASSERT_TRUE(Slot->Use->CodeOfValueFindCall(KindCard, "Н", "Расчет[1]", code));
+  EXPECT_THAT(LogLines(log, {"Копирование", "- "}),
+              ElementsAre("(0) Копирование документа (или группы)...",
+                          "(1) Копирование документа выполнено: (0-" + code + ")",
+                          "(0) Копирование файлов документа...",
+                          "(1) - файл \"Bad.LXB\" НЕ скопирован", "(1) - файл \"Main.LXB\" скопирован",
+                          "(0) Копирование файлов документа завершено",
+                          "(0) Копирование документа выполнено",
+                          "(0) Копирование документа (или группы) завершено"));
+  const std::string copy = Data + Card(code, "ДК") + "/";
+  EXPECT_EQ(CardField(copy + "Main.LXB", "К", "7", "Н"), "Main");
+  EXPECT_FALSE(OsFileExists(copy + "Bad.LXB"));
+  EXPECT_EQ(CardField(copy + "Doca.LXB", "К", code, "Н"), "Расчет[1]");
 }
 
 TEST_F(DocsWindowTest, CopyOfAGroupIsRefused) {
