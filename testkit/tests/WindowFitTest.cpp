@@ -15,8 +15,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTableWidget>
-#include <QVBoxLayout>
 #include <QTest>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
