@@ -11,7 +11,9 @@ class QWidget;
 //   lines at its width;
 // - a heading of a list, tree or table header whose section is narrower than its text with the
 //   style's margins, or that the list drew elided;
-// - a closed list box whose text area is narrower than the longest item it offers;
+// - a closed list box whose text area is narrower than the longest item it offers, but for a
+//   list of "code - meaning" items whose face shows every code and whose drop-down is set to
+//   show every item whole;
 // - an edit, number or date field squeezed below its least size, or a read-only edit
 //   narrower than its value.
 std::vector<std::string> CutTexts(QWidget *window);
