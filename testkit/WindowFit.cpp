@@ -106,6 +106,12 @@ std::vector<std::string> CutTexts(QWidget *window) {
   auto add = [&cut](QWidget *w, const QString &text) {
     cut.push_back(NameOf(w) + ": " + QtToCp(text));
   };
+  // A window needs no more room than the screen gives: beyond it nothing is seen at all.
+  if (const QScreen *screen = window->screen(); window->isWindow() && screen) {
+    const QSize most = screen->availableGeometry().size(), size = window->size();
+    if (size.width() > most.width() || size.height() > most.height())
+      add(window, QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+  }
   auto check = [&](QWidget *w, const QString &text, QSize need) {
     const QSize room = Room(w);
     if (w->isVisible() && !text.isEmpty() &&

@@ -7,6 +7,7 @@ class QWidget;
 
 // The visible texts of a shown window that have less room than they need, each as its
 // objectName, ": " and its text (cp1251); empty when every one fits:
+// - the window itself, larger than the screen (its size as the text);
 // - a label or button narrower or lower than its text, a word-wrapped label lower than its
 //   lines at its width;
 // - a heading of a list, tree or table header whose section is narrower than its text with the

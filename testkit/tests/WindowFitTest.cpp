@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
@@ -131,6 +132,25 @@ TEST(WindowFit, AFieldScrolledOutOfSightKeepsThePagesWidth) {
   ASSERT_TRUE(whole->visibleRegion().isEmpty());
   EXPECT_EQ(CutTexts(&window),
             std::vector<std::string>{"LabelAgentUL: Наименование организации-представителя"});
+}
+
+// A window wider than the screen is cut, whatever its controls have of it.
+TEST(WindowFit, AWindowWiderThanTheScreenIsCut) {
+  QWidget window;
+  window.setObjectName(QStringLiteral("FormD060"));
+  auto *rows = new QVBoxLayout(&window);
+  rows->addWidget(new QLabel(CpToQt("Раздел 1"), &window));
+  const QSize screen = window.screen()->availableGeometry().size();
+  window.resize(screen.width() + 100, 200);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::processEvents();
+  ASSERT_EQ(window.width(), screen.width() + 100);
+  EXPECT_EQ(CutTexts(&window),
+            std::vector<std::string>{"FormD060: " + std::to_string(screen.width() + 100) + "x200"});
+  window.resize(screen.width(), 200);
+  QApplication::processEvents();
+  EXPECT_EQ(CutTexts(&window), std::vector<std::string>());
 }
 
 // A closed list narrower than its longest entry is cut, unless its entries read "code - meaning",
