@@ -1,9 +1,11 @@
 #include "testkit/WindowFit.h"
 
+#include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -24,16 +27,38 @@
 namespace {
 
 // The room a control is given: what its parents and siblings leave to be seen, and along an
-// axis in which a scroll area around it scrolls, its whole size (the user scrolls to it).
+// axis in which a scroll area around it scrolls, its whole size (the user scrolls to it). A
+// control scrolled out of sight has along the other axis what its parents give it there.
 QSize Room(QWidget *w) {
-  QSize room = w->visibleRegion().boundingRect().size();
+  bool acrossScrolls = false, downScrolls = false;
   for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
     if (auto *area = qobject_cast<QAbstractScrollArea *>(p)) {
-      if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-        room.setWidth(w->width());
-      if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-        room.setHeight(w->height());
+      acrossScrolls |= area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+      downScrolls |= area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
     }
+  const QRegion seen = w->visibleRegion();
+  QSize room = seen.boundingRect().size();
+  if (seen.isEmpty() && (acrossScrolls || downScrolls)) {
+    // Its rectangle clipped by each parent, scrolled into a scrolling viewport's sight.
+    QRect r = w->rect();
+    for (QWidget *c = w; !c->isWindow() && c->parentWidget(); c = c->parentWidget()) {
+      QWidget *p = c->parentWidget();
+      r.translate(c->pos());
+      auto *area = qobject_cast<QAbstractScrollArea *>(p->parentWidget());
+      if (area && area->viewport() == p) {
+        if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+          r.moveLeft(0);
+        if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+          r.moveTop(0);
+      }
+      r &= p->rect();
+    }
+    room = r.size();
+  }
+  if (acrossScrolls)
+    room.setWidth(w->width());
+  if (downScrolls)
+    room.setHeight(w->height());
   return room;
 }
 
@@ -54,6 +79,26 @@ int TextRoom(QLineEdit *e, int width) {
   return width - 2 * frame - 4 - m.left() - m.right();
 }
 
+// A closed list of "code - meaning" entries whose meanings are longer than the row its window
+// gives it still reads whole another way, and only so: its face shows every entry's code whole,
+// and its drop-down, set at least as wide as its longest entry (ComboDropWhole) and within the
+// screen, shows every entry whole. The long budget, place and period lists of the tax
+// declarations are read so, their full texts also in the memo under the page.
+bool ReadWholeDropped(QComboBox *c, int face) {
+  if (c->count() == 0)
+    return false;
+  for (int i = 0; i < c->count(); ++i) {
+    const QString text = c->itemText(i);
+    const qsizetype dash = text.indexOf(QLatin1String(" - "));
+    const QString code = text.left(dash).trimmed();
+    if (dash <= 0 || code.isEmpty() || c->fontMetrics().horizontalAdvance(code) > face)
+      return false;
+  }
+  const QScreen *screen = c->screen();
+  const int drop = c->view()->minimumWidth();
+  return drop >= ComboDropWidth(c) && (!screen || drop <= screen->availableGeometry().width());
+}
+
 } // namespace
 
 std::vector<std::string> CutTexts(QWidget *window) {
@@ -61,6 +106,12 @@ std::vector<std::string> CutTexts(QWidget *window) {
   auto add = [&cut](QWidget *w, const QString &text) {
     cut.push_back(NameOf(w) + ": " + QtToCp(text));
   };
+  // A window needs no more room than the screen gives: beyond it nothing is seen at all.
+  if (const QScreen *screen = window->screen(); window->isWindow() && screen) {
+    const QSize most = screen->availableGeometry().size(), size = window->size();
+    if (size.width() > most.width() || size.height() > most.height())
+      add(window, QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+  }
   auto check = [&](QWidget *w, const QString &text, QSize need) {
     const QSize room = Room(w);
     if (w->isVisible() && !text.isEmpty() &&
@@ -133,7 +184,7 @@ std::vector<std::string> CutTexts(QWidget *window) {
     const QRect field =
         c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
     // The box keeps a pixel each side of its text.
-    if (field.width() - 2 < wide)
+    if (field.width() - 2 < wide && !ReadWholeDropped(c, field.width() - 2))
       add(c, longest);
   }
   for (QAbstractSpinBox *s : window->findChildren<QAbstractSpinBox *>())

@@ -7,11 +7,14 @@ class QWidget;
 
 // The visible texts of a shown window that have less room than they need, each as its
 // objectName, ": " and its text (cp1251); empty when every one fits:
+// - the window itself, larger than the screen (its size as the text);
 // - a label or button narrower or lower than its text, a word-wrapped label lower than its
 //   lines at its width;
 // - a heading of a list, tree or table header whose section is narrower than its text with the
 //   style's margins, or that the list drew elided;
-// - a closed list box whose text area is narrower than the longest item it offers;
+// - a closed list box whose text area is narrower than the longest item it offers, but for a
+//   list of "code - meaning" items whose face shows every code and whose drop-down is set to
+//   show every item whole;
 // - an edit, number or date field squeezed below its least size, or a read-only edit
 //   narrower than its value.
 std::vector<std::string> CutTexts(QWidget *window);

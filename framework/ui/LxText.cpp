@@ -1,18 +1,20 @@
 #include "framework/ui/LxText.h"
 
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
 #include "platform/ui/UiText.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextEdit>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +105,30 @@ void EditWidthFit(QWidget *Edit, const std::string &Longest) {
   const QSize size = e->style()->sizeFromContents(QStyle::CT_LineEdit, &option,
                                                   QSize(inner, e->sizeHint().height()), e);
   e->setMinimumWidth(std::max(e->minimumWidth(), size.width()));
+}
+
+int ComboDropWidth(const QComboBox *Combo) {
+  const QAbstractItemView *view = Combo->view();
+  int wide = 0;
+  for (int i = 0; i < Combo->count(); ++i)
+    wide = std::max(wide, Combo->fontMetrics().horizontalAdvance(Combo->itemText(i)) +
+                              (Combo->itemIcon(i).isNull() ? 0 : Combo->iconSize().width() + 4));
+  QStyle *style = view->style();
+  const int margin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+  const int bar = Combo->count() > Combo->maxVisibleItems()
+                      ? style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view)
+                      : 0;
+  return wide + margin + bar + 2 * view->frameWidth();
+}
+
+void ComboDropWhole(QComboBox *Combo) {
+  const auto fit = [Combo] { Combo->view()->setMinimumWidth(ComboDropWidth(Combo)); };
+  fit();
+  new TLxEventHook(Combo, [fit](QEvent *E) {
+    if (E->type() == QEvent::FontChange || E->type() == QEvent::StyleChange)
+      fit();
+    return false;
+  });
 }
 
 std::string TextTrim(QWidget *Edit) {

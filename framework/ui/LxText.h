@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <string>
 
+class QComboBox;
 class QWidget;
 
 std::string TextOf(const QWidget *Edit);
@@ -16,6 +17,12 @@ std::string TextTrimmedOf(const QWidget *Edit);
 void TextSet(QWidget *Edit, const std::string &Text);
 // The edit is at least as wide as it must be to show Longest whole.
 void EditWidthFit(QWidget *Edit, const std::string &Longest);
+// The width a list's drop-down needs to show every entry whole: the longest entry with its
+// picture, the entry's margins, the list's frame and, when it scrolls, its bar.
+int ComboDropWidth(const QComboBox *Combo);
+// The list's drop-down is at least that wide, in any style and face it is shown in (a style
+// may otherwise open it no wider than the closed box).
+void ComboDropWhole(QComboBox *Combo);
 // Trims the edit's own text and answers it.
 std::string TextTrim(QWidget *Edit);
 

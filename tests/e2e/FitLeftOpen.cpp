@@ -1,7 +1,6 @@
-// The roads whose windows still cut a heading or a value at their opening size: the long code
-// lists of the tax declarations' sender and section pages, the windows wider than 1366 pixels,
-// the older pension cards placed by pixels. They list what is
-// cut; every other road fails on it.
+// The roads whose windows still cut a heading or a value at their opening size: the windows
+// wider than 1366 pixels, the older pension cards placed by pixels. They list what is cut;
+// every other road fails on it.
 #include <set>
 #include <string>
 
@@ -9,19 +8,9 @@ namespace tolm::e2e {
 
 bool FitLeftOpen(const std::string &Suite) {
   static const std::set<std::string> Open = {
-      "AgriDeclRoadTest",
       "FssCalc16bRoadTest",
       "FssCalc17aRoadTest",
       "FssCalc17bRoadTest",
-      "ImputedDecl12aRoadTest",
-      "ImputedDecl13aRoadTest",
-      "ImputedDecl15aRoadTest",
-      "ImputedDecl16aRoadTest",
-      "ImputedDecl17aRoadTest",
-      "ImputedDecl18aRoadTest",
-      "ImputedDeclOlderKindsRoadTest",
-      "IncomeCalcRoadTest",
-      "IncomeCert05aRoadTest",
       "LegacyPacksRoadTest",
       "PersRecords63RoadTest",
       "PersRecords64RoadTest",
@@ -29,10 +18,6 @@ bool FitLeftOpen(const std::string &Suite) {
       "PfrCalcRoadTest",
       "PfrFarmCalc12aRoadTest",
       "PfrFarmCalcRoadTest",
-      "SimpleBookRoadTest",
-      "SimpleDeclRoadTest",
-      "WheelInTheListRoadTest",
-      "Windows/WheelRoadTest",
   };
   return Open.count(Suite) != 0;
 }

@@ -114,6 +114,8 @@ TFormKKTitem::TFormKKTitem(QWidget *Owner, bool Section4Of)
   LabelDateRinfo->setObjectName(QStringLiteral("LabelDateRinfo"));
   grid->addWidget(LabelDateRinfo, 5, 3);
   kit::DateFieldSet(EditDateR, LabelDateRinfo);
+  // The sum's caption of two lines' length wraps; the others stand on one line.
+  CaptionsWhole(this, grid, 0, 330);
 }
 
 void TFormKKTitem::RowSet(const TKktRow &R) {

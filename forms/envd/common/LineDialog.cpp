@@ -7,11 +7,13 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace envd {
 
@@ -39,6 +41,27 @@ QGridLayout *LineDialogFrame(QDialog *Dialog, const char *Name, const std::strin
   }
   layout->addWidget(LxSaveCancelPanel(Dialog, std::move(Save)));
   return grid;
+}
+
+void CaptionsWhole(QWidget *Dialog, QGridLayout *Grid, int Column, int Most) {
+  int wide = 0;
+  for (int i = 0; i < Grid->count(); ++i) {
+    int row = 0, column = 0, rows = 0, columns = 0;
+    Grid->getItemPosition(i, &row, &column, &rows, &columns);
+    if (auto *label = qobject_cast<QLabel *>(Grid->itemAt(i)->widget());
+        label && column == Column && columns == 1)
+      wide = std::max(wide, label->fontMetrics().horizontalAdvance(label->text()));
+  }
+  Grid->setColumnMinimumWidth(Column, std::min(wide, Most));
+  new TLxEventHook(Dialog, [Dialog](QEvent *E) {
+    QLayout *layout = Dialog->layout();
+    if (E->type() == QEvent::Show && layout && layout->hasHeightForWidth()) {
+      const int high = layout->totalHeightForWidth(Dialog->width());
+      if (high > Dialog->height())
+        Dialog->resize(Dialog->width(), high);
+    }
+    return false;
+  });
 }
 
 std::string ComboText(const QComboBox *Combo) { return StrTrim(QtToCp(Combo->currentText())); }

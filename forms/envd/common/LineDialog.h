@@ -11,6 +11,7 @@
 class QComboBox;
 class QDialog;
 class QGridLayout;
+class QWidget;
 class TLxMaster;
 
 namespace envd {
@@ -25,6 +26,11 @@ struct TLineFrame {
 // the "Сохранить" / "Отменить" panel follows the grid, the first running Save.
 QGridLayout *LineDialogFrame(QDialog *Dialog, const char *Name, const std::string &Caption,
                              std::function<bool()> Save, TLineFrame Frame = {});
+
+// The captions of a dialog's grid shown whole: the caption column as wide as its widest
+// caption, at most Most pixels, the longer ones wrapped; as it shows the dialog grows to the
+// height its wrapped captions take at its width (a window's layout gives them one line else).
+void CaptionsWhole(QWidget *Dialog, QGridLayout *Grid, int Column, int Most);
 
 std::string ComboText(const QComboBox *Combo);
 void ComboTextSet(QComboBox *Combo, const std::string &Text);

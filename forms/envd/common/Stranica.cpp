@@ -112,6 +112,8 @@ TFormStranica::TFormStranica(QWidget *Owner, const TPageEdition &Edition)
   HintSet(BitBtnCalc, "Перерасчет раздела");
   layout->addWidget(LxSaveCancelPanel(this, [this] { return PageCheck(); }));
   BitBtnOK = findChild<QPushButton *>(QStringLiteral("BitBtnOK"));
+  // Each line's caption on one line; the activity's name and indicator wrap under them.
+  CaptionsWhole(this, grid, 0, QWIDGETSIZE_MAX);
 
   connect(ButtonR2s050k2, &QPushButton::clicked, this, [this] { K1Click(); });
   connect(ButtonR2day, &QPushButton::clicked, this, [this] { DaysClick(); });

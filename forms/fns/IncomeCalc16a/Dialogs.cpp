@@ -166,6 +166,8 @@ TFormRazd2::TFormRazd2(QWidget *Owner, const char *Caption, bool ReadOnly) : TLx
     auto *edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(Name));
     EditKeyPressSet(edit, kit::DatePlusMinusKeys);
+    // The whole date beside its weekday, however narrow the dialog.
+    EditWidthFit(edit, "00.00.0000");
     row->addWidget(edit);
     InfoLabel = new QLabel(this);
     InfoLabel->setObjectName(QString::fromLatin1(Info));

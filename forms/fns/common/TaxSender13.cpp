@@ -62,6 +62,8 @@ std::vector<TLxFieldRow> Rows13(const TTaxSenderForm &Form) {
   using K = TLxFieldKind;
   const TLxFieldOff written = TLxFieldOff::Written;
   // clang-format off
+  // The authority document's caption takes two lines, as the form words it, so that the values'
+  // column keeps its room.
   std::vector<TLxFieldRow> rows = {
       {.Name = "EditFNSA", .Label = "LabelFNSA", .Caption = "Налоговый орган (на промежуточном этапе)", .Hint = "Налоговый орган-получатель на промежуточном этапе", .Line = 1, .Key = "Ф_ФНСа"},
       {.Name = "EditFNSK", .Label = "LabelFNSK", .Caption = "Налоговый орган-получатель", .Hint = "Налоговый орган, для которого предназначена информация", .Line = 0, .Key = "Ф_ФНСк"},
@@ -73,7 +75,7 @@ std::vector<TLxFieldRow> Rows13(const TTaxSenderForm &Form) {
   const std::vector<TLxFieldRow> signer = TaxSignerRows(11, TaxSignerKinds, 0);
   rows.insert(rows.end(), signer.begin(), signer.end());
   rows.insert(rows.end(), {
-      {.Name = "EditAgentDoc", .Label = "LabelAgentDoc", .Caption = "Наименование документа, подтверждающего полномочия представителя налогоплательщика", .Line = 15, .Key = "Ф_ПМ", .Enable = trAgent},
+      {.Name = "EditAgentDoc", .Label = "LabelAgentDoc", .Caption = "Наименование документа, подтверждающего\nполномочия представителя налогоплательщика", .Line = 15, .Key = "Ф_ПМ", .Enable = trAgent},
       {.Name = "EditAgentUL", .Label = "LabelAgentUL", .Caption = "Наименование организации-представителя", .Line = 16, .Key = "Ф_ПН", .Enable = trAgent},
       {.Name = "CheckBoxFileINNKPP", .Caption = "В имени файла особые ИНН/КПП ЮЛ", .Line = 17, .Kind = K::Check, .Key = "Ф_ПЮЛ"},
       {.Name = "CheckBoxFileINN12", .Caption = "В имени файла особый ИНН ФЛ", .Line = 18, .Kind = K::Check, .Key = "Ф_ПФЛ"},

@@ -350,7 +350,9 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     EditARus->setObjectName(QStringLiteral("EditARus"));
     LxFieldEnable(EditARus, false);
     Fields.Place(ButtonARus, 0, line, 0);
-    Fields.Place(EditARus, 0, line++, 1);
+    // The address line takes the row's room beside its button: the information labels'
+    // column too, which this row leaves empty.
+    Fields.Place(EditARus, 0, line++, 1, 2);
     connect(ButtonARus, &QPushButton::clicked, this, [this] { ButtonARusClick(); });
   }
   if (Edition.ResidenceShown) {
