@@ -10,9 +10,6 @@ namespace tolm::e2e {
 bool FitLeftOpen(const std::string &Suite) {
   static const std::set<std::string> Open = {
       "AgriDeclRoadTest",
-      "FssCalc16bRoadTest",
-      "FssCalc17aRoadTest",
-      "FssCalc17bRoadTest",
       "ImputedDecl12aRoadTest",
       "ImputedDecl13aRoadTest",
       "ImputedDecl15aRoadTest",
@@ -26,9 +23,6 @@ bool FitLeftOpen(const std::string &Suite) {
       "PersRecords63RoadTest",
       "PersRecords64RoadTest",
       "PersRecords6RoadTest",
-      "PfrCalcRoadTest",
-      "PfrFarmCalc12aRoadTest",
-      "PfrFarmCalcRoadTest",
       "SimpleBookRoadTest",
       "SimpleDeclRoadTest",
       "WheelInTheListRoadTest",
