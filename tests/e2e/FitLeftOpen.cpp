@@ -19,7 +19,6 @@ bool FitLeftOpen(const std::string &Suite) {
       "ImputedDeclOlderKindsRoadTest",
       "IncomeCalcRoadTest",
       "IncomeCert05aRoadTest",
-      "PersRecords63RoadTest",
       "SimpleBookRoadTest",
       "SimpleDeclRoadTest",
       "WheelInTheListRoadTest",
