@@ -37,16 +37,11 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <memory>
 #include <set>
 #include <unistd.h>
 
 namespace tolm::e2e {
-
-// Whether the roads of this test suite have windows that do not yet show every heading and
-// value whole (they are listed, not failed).
-bool FitLeftOpen(const std::string &Suite);
 
 // Every folder and file below Root, relative to it, folders ending with a separator.
 inline std::set<std::string> Entries(const std::string &root, const std::string &sub = "") {
@@ -118,16 +113,11 @@ protected:
     ASSERT_EQ(::chdir(OsNativePath(Work).c_str()), 0);
   }
   void TearDown() override {
-    // Every window of the road showed its headings and values whole as it opened; the roads
-    // whose windows are still being mended only list what was cut.
+    // Every window of the road showed its headings and values whole as it opened.
     std::string cuts;
     for (const std::string &line : Fit.Cuts)
       cuts += "\n  " + Utf8(line);
-    const char *suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
-    if (FitLeftOpen(suite))
-      std::cout << "cut at the opening size (left open):" << cuts << "\n";
-    else
-      EXPECT_TRUE(Fit.Cuts.empty()) << "cut at the opening size:" << cuts;
+    EXPECT_TRUE(Fit.Cuts.empty()) << "cut at the opening size:" << cuts;
     Lord.reset();
     EXPECT_EQ(::chdir(OsNativePath(Saved).c_str()), 0);
     EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);

@@ -1,4 +1,6 @@
 #include "forms/fss/common/FssReport.h"
+
+#include "forms/fss/common/FssCaption.h"
 #include "forms/fss/common/FssPrintCells.h"
 
 #include "forms/common/Host.h"
@@ -697,20 +699,6 @@ QCheckBox *PresenceTickMake(QWidget *Page, QBoxLayout *Layout, const std::string
   return tick;
 }
 
-// A column's head, wrapped within its column: the grid gives it the height of one line, so it
-// asks for the height its text takes at the width it was given, every line shown.
-class TColumnHead : public QLabel {
-public:
-  using QLabel::QLabel;
-
-protected:
-  void resizeEvent(QResizeEvent *Event) override {
-    QLabel::resizeEvent(Event);
-    if (const int h = heightForWidth(width()); h > 0 && h != minimumHeight())
-      setMinimumHeight(h);
-  }
-};
-
 } // namespace
 
 std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *Grid,
@@ -740,7 +728,8 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
     return RowButtonMake(Inner, Name);
   };
   const auto label = [Inner](const std::string &Text, Qt::Alignment Align, bool Head = false) {
-    auto *l = Head ? new TColumnHead(Q(Text), Inner) : new QLabel(Q(Text), Inner);
+    // A column's head asks for every line it wraps into.
+    auto *l = Head ? new TWrappedCaption(Q(Text), Inner) : new QLabel(Q(Text), Inner);
     l->setWordWrap(true);
     l->setAlignment(Align);
     return l;

@@ -1,5 +1,7 @@
 #include "forms/fss/common/Razdel61.h"
 
+#include "forms/fss/common/FssCaption.h"
+
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
@@ -117,9 +119,8 @@ TFormRazdel61::TFormRazdel61(QWidget *Owner) : TLxForm(Owner) {
     const int row = n < bases ? n : paired ? bases + 1 + (n - bases) / 2 : n - 4;
     const int column = paired && n % 2 == 1 ? 3 : 1;
     if (*DialogFields[i].Caption) {
-      auto *label = new QLabel(CpToQt(DialogFields[i].Caption), this);
-      label->setWordWrap(true);
-      grid->addWidget(label, row, 0);
+      // The long captions wrap; the dialog grows as tall as their lines need.
+      grid->addWidget(new TWrappedCaption(CpToQt(DialogFields[i].Caption), this), row, 0);
     }
     // The bases as wide as the list's sample, so that both columns fit the dialog.
     if (paired)
@@ -130,9 +131,7 @@ TFormRazdel61::TFormRazdel61(QWidget *Owner) : TLxForm(Owner) {
   const std::pair<const char *, int> groups[] = {{"База для начисления страховых взносов", 1},
                                                  {"в т.ч. инвалиды", 3}};
   for (const auto &[caption, column] : groups) {
-    auto *group = new QLabel(CpToQt(caption), this);
-    group->setWordWrap(true);
-    grid->addWidget(group, bases, column, 1, 2);
+    grid->addWidget(new TWrappedCaption(CpToQt(caption), this), bases, column, 1, 2);
   }
   auto *calc = LxButtonMake(this, "ButtonCalc", "<", "");
   auto *inv = LxButtonMake(this, "ButtonInv", "<", "");

@@ -63,6 +63,8 @@ TFormPfrRow::TFormPfrRow(const char *Name, const TPfrRowEdition &Edition) : Fiel
                              "Завершить с отменой всех изменений");
   BitBtnOK->setDefault(true);
   lay->addWidget(panelDown);
+  if (Edition.InfoLongest)
+    Fields.InfoLongest = Edition.InfoLongest;
   Fields.Build(Edition.Rows, {PanelMain});
   Fields.TabOrderSet();
   connect(BitBtnOK, &QPushButton::clicked, this, [this] {

@@ -23,6 +23,8 @@ struct TPfrRowEdition {
   const char *Caption;
   int MinWidth = 0, MinHeight = 0;
   std::span<const TLxFieldRow> Rows;
+  // The longest text an information label of the rows shows besides its checks' texts.
+  const char *InfoLongest = nullptr;
 };
 
 // How a plug-in reads and writes its amounts and tells a zero one.

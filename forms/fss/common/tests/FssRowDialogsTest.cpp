@@ -1,14 +1,18 @@
 // The row dialogs of the foreign workers and patents as the user meets them: the refusals of
 // the foreign worker's dialog in their order with the field they focus, its advisory taxpayer
-// and insurance number indicators, and the patent's dates, total and amounts.
+// and insurance number indicators, the patent's dates, total and amounts, and the table 6.1
+// dialog's captions whole as it opens.
 #include "forms/fss/common/FssRowDialogs.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/fss/common/Razdel61.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiApp.h"
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/WindowFit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -125,6 +129,18 @@ TEST_F(FssRowDialogs, PatentDatesTotalAndAmounts) {
   const auto y = [&d](QWidget *W) { return W->mapTo(&d, QPoint(0, 0)).y(); };
   EXPECT_LT(y(d.findChild<QWidget *>(QStringLiteral("EditBefore"))), y(months));
   EXPECT_LT(y(months), y(d.findChild<QWidget *>(QStringLiteral("EditMonth1"))));
+}
+
+// "Таблица 6.1" opens 440 wide and as tall as its wrapped captions need to show every line.
+TEST_F(FssRowDialogs, Table61DialogShowsItsWrappedCaptionsWhole) {
+  TFormRazdel61 d;
+  UiLeastSizeFit(&d);
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  QTest::qWait(0);
+  EXPECT_EQ(CutTexts(&d), std::vector<std::string>{});
+  EXPECT_EQ(d.width(), 440);
+  EXPECT_GE(d.height(), 420);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -329,6 +330,15 @@ void TFormRekvBase::BodyScroll(int Height) {
   const QMargins m = Layout->contentsMargins();
   resize(std::max(width(), natural.width() + bar + m.left() + m.right()),
          std::min(Height, natural.height() + m.top() + m.bottom() + 60));
+}
+
+void TFormRekvBase::showEvent(QShowEvent *Event) {
+  TLxFormMain::showEvent(Event);
+  // The body's scroll bar, shown while the body was built in a window not yet laid out, is
+  // hidden before the window reaches the screen when the body fits: Qt hides it only on the
+  // next turn of the loop, and till then the bar covers the body's right edge.
+  if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("ScrollBody")))
+    QCoreApplication::sendPostedEvents(scroll, QEvent::MetaCall);
 }
 
 void TFormRekvBase::RequisitesPut(

@@ -91,6 +91,7 @@ protected:
   // Everything above the buttons into one area that scrolls inside the window, the buttons
   // under it; the window as wide as that area and at most Height high.
   void BodyScroll(int Height);
+  void showEvent(QShowEvent *Event) override;
   // The check texts beside their fields stand whole, the longest of them too.
   void InfoLabelsFit();
   virtual bool Accepted() = 0;

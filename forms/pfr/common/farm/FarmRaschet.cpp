@@ -25,15 +25,27 @@ void FarmRowDateSave(TLxField &Field, TLxBInfo &Record) {
   Record.FieldSet(Field.Key(), DateTextToYMD(StrTrim(Field.Text()), ""));
 }
 
+namespace {
+
+const char *const SnilsPattern = "999-999-999 99";
+
+// The SNILS note shows the pattern for a number of the wrong length: the notes' column is as
+// wide as it.
+pfr::TPfrRowEdition PatternWide(pfr::TPfrRowEdition Rows) {
+  Rows.InfoLongest = SnilsPattern;
+  return Rows;
+}
+
+} // namespace
+
 void FarmRowSnils(TLxField &Field) {
   const int32_t code = SNILSCheck(Field.Text());
   if (Field.Info)
-    Field.Info->setText(
-        CpToQt(code == -1 ? "999-999-999 99" : SNILSCheckMessage(Field.Text(), code)));
+    Field.Info->setText(CpToQt(code == -1 ? SnilsPattern : SNILSCheckMessage(Field.Text(), code)));
 }
 
 TFormSmallRaschet::TFormSmallRaschet(const char *Name, const TFarmRaschetEdition &Edition)
-    : TFormPfrRow(Name, Edition.Rows), Edition(Edition) {
+    : TFormPfrRow(Name, PatternWide(Edition.Rows)), Edition(Edition) {
   BitBtnCalc = LxButtonMake(PanelMain, "BitBtnCalc", "Рас&чет", "");
   Fields.Place(BitBtnCalc, 0, Edition.CalcLine, 1);
   Fields.TabOrderSet();

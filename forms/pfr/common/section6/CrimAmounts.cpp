@@ -1,6 +1,7 @@
 #include "forms/pfr/common/section6/CrimAmounts.h"
 
 #include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/WrappedCaptions.h"
 #include "framework/modules/DllRefBooks10a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxDate.h"
@@ -116,6 +117,12 @@ TFormCrimAmounts::TFormCrimAmounts(const char *Name, const std::string &Caption,
   BitBtnCancel = findChild<QPushButton *>(QStringLiteral("BitBtnCancel"));
 }
 
+void TFormCrimAmounts::showEvent(QShowEvent *event) {
+  TLxFormMain::showEvent(event);
+  // The columns' heads wrap.
+  WrappedCaptionsFit(this);
+}
+
 QLineEdit *TFormCrimAmounts::Edit(char Column, char Row) const {
   return findChild<QLineEdit *>(CpToQt(std::string("Edit") + Column + Row));
 }
@@ -154,6 +161,8 @@ TFormCrimSum::TFormCrimSum(TSection6Edition &Edition, QWidget *Owner)
   EditCategory = new QLineEdit(PanelTop);
   EditCategory->setObjectName(QStringLiteral("EditCategory"));
   EditCategory->setReadOnly(true);
+  // The category codes have up to four letters; the chosen one shows whole.
+  EditWidthFit(EditCategory, "ШШШШ");
   top->addWidget(EditCategory);
   ButtonCategory = LxButtonAdd(PanelTop, top, "ButtonCategory", "Категория плательщика");
   Button2 = LxButtonAdd(PanelTop, top, "Button2", "&2", "Суммы \"всего\" скопировать в \"базу\"");

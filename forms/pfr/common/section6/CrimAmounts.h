@@ -47,6 +47,7 @@ public:
 protected:
   // The grid's place in the window: under PanelTop's controls.
   QLayout *Body;
+  void showEvent(QShowEvent *event) override;
 };
 
 class TFormCrimSum : public TFormCrimAmounts {

@@ -1,6 +1,7 @@
 #include "forms/pfr/common/section6/RegisterJob.h"
 
 #include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/WrappedCaptions.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace pfr {
 
@@ -190,16 +190,8 @@ TFormRegisterJob::TFormRegisterJob(TSection6Edition &Edition, bool Corrective, Q
 
 void TFormRegisterJob::showEvent(QShowEvent *event) {
   TLxFormMain::showEvent(event);
-  // The sums' captions wrap: each keeps the lines it needs at the width it was given, and the
-  // window grows to hold them.
-  for (QLabel *l : findChildren<QLabel *>())
-    if (l->wordWrap())
-      l->setMinimumHeight(l->heightForWidth(l->width()));
-  layout()->activate();
-  const int tall = layout()->totalMinimumSize().height();
-  setMinimumHeight(std::max(minimumHeight(), tall));
-  if (height() < tall)
-    resize(width(), tall);
+  // The sums' captions wrap.
+  WrappedCaptionsFit(this);
   if (EditPach->isEnabled())
     EditPach->setFocus();
   else

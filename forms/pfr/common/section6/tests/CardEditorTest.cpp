@@ -8,7 +8,9 @@
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiModal.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <map>
 
 namespace pfr::test {
@@ -85,6 +88,20 @@ TEST_F(CardEditorTest, TheEditorAndItsDialogsFitTheScreen) {
     EXPECT_LE(w->minimumSizeHint().width(), 1366);
     EXPECT_LE(w->minimumSizeHint().height(), 768);
   }
+}
+
+// The sums dialog opens with its columns' wrapped heads whole above the edits, and a category
+// code of four letters whole in its field.
+TEST_F(CardEditorTest, TheSumsDialogShowsItsHeadsAndCategoryWhole) {
+  TFormCrimSum sum(Edition);
+  TextSet(sum.EditCategory, "УСЕН");
+  // Shown as the modal show shows it: grown to its least size.
+  UiLeastSizeFit(&sum);
+  sum.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&sum));
+  QTest::qWait(0);
+  EXPECT_EQ(CutTexts(&sum), std::vector<std::string>{});
+  EXPECT_EQ(CutEdits(&sum), std::vector<std::string>{});
 }
 
 TEST_F(CardEditorTest, TheCardReadIntoItsListsIsWrittenBackWithEveryKeyOfAGroupEquallyOften) {
