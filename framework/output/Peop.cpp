@@ -266,7 +266,8 @@ TFormPeopDescriptor PeopInsuredDescriptor() {
       .Large = true,
       // A reload when the personnel program changed its file keeps what the user marked.
       .MarksKept = true,
-      .StagUnreadShown = false,
+      // The periods window shows what the card gave, nothing for one that could not be read.
+      .StagUnreadShown = true,
       .PeriodWithin = PeriodOverlaps,
   };
 }

@@ -226,6 +226,30 @@ TEST_F(PeopTest, ServiceRecordsOfTheSelectedPerson) {
   EXPECT_EQ(Form->CardsImportShow(), mrCancel);
 }
 
+// A card the personnel program removed while its line still shows: "Показать стаж" reads it in
+// vain and shows the periods window without lines.
+TEST_F(PeopTest, ServiceRecordsOfACardThatCannotBeReadShowNoLines) {
+  bool shown = false;
+  TScriptedUser::Get()
+      .Then([this](QDialog *d) {
+        List().TimerDisable(); // the line stays while the card is gone
+        LineOfCode("4");
+        CardRemove(File, "4");
+        ClickButton(d, "BitBtnStag");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .Then([&shown](QDialog *d) {
+        shown = true;
+        EXPECT_EQ(QtToCp(d->windowTitle()), "Записи о стаже...");
+        auto *memo = d->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"));
+        ASSERT_NE(memo, nullptr);
+        EXPECT_EQ(memo->toPlainText(), QString());
+        ClickButton(d, "BitBtnCancel");
+      });
+  EXPECT_EQ(Form->CardsImportShow(), mrCancel);
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(PeopTest, MarksSurviveAReloadWhenTheOtherProgramChangesItsFile) {
   TScriptedUser::Get().Then([this](QDialog *d) {
     LineOfCode("1");
