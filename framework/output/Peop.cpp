@@ -653,6 +653,8 @@ void TFormPeop_::FormActivate() {
 
 void TFormPeop_::showEvent(QShowEvent *event) {
   TLxFormMain::showEvent(event);
+  // Once, as the window shows: run again at each activation, as after the periods window or
+  // a box closes, it would load the list anew and move the selection back to the first line.
   FormActivate();
 }
 
