@@ -228,7 +228,9 @@ public:
   }
 
 protected:
-  // Whether the module just opened is one this wrapper can call; every module by default.
+  // Whether the module just opened is one this wrapper can call; every module by default. A
+  // module of the other generation under the same name would take this one's calls with the
+  // instance index missing or extra, and read its arguments off by one: it is passed over.
   virtual bool Fits() const { return true; }
   // False for the older generation, which has no instance index: no CloneCreate and CloneFree,
   // and Alarm and Retreat without arguments.

@@ -77,9 +77,9 @@ public:
 
   // The folders of the maker's other products below PathSystem's parent, each a name such as
   // "Ordel" or "Ordel/Data" (a data folder only inside its product's folder). Each is only
-  // looked up: a missing one is never made and hides none of the others. ProductFolders maps
-  // each name to its full path ending with a separator, or to an empty text when it is not
-  // there; true only when every one was found.
+  // looked up (house decision 4): a missing one is never made and hides none of the others.
+  // ProductFolders maps each name to its full path ending with a separator, or to an empty text
+  // when it is not there; true only when every one was found.
   std::string PathProducts;
   std::map<std::string, std::string> ProductFolders;
   bool ProductFoldersSet(const std::vector<std::string> &Folders);
@@ -109,8 +109,8 @@ private:
 };
 
 // Path becomes the full path of its subfolder Name, ending with a separator. Path itself is
-// entered with the retry box; Name is only looked up: the folders of other products are never
-// made here, and a missing one answers false with Path unchanged.
+// entered with the retry box; Name is only looked up (house decision 4): the folders of other
+// products are never made here, and a missing one answers false with Path unchanged.
 bool SubfolderEnter(std::string &Path, const std::string &Name);
 
 // The social insurance and pension plug-ins.
@@ -208,7 +208,7 @@ public:
   THeadVarIncome();
 
   // The payroll product's folders: the products root beside the program folder, the product
-  // folder in it and its data folder; each only looked up.
+  // folder in it and its data folder; each only looked up (house decision 4).
   std::string PathProducts, PathMirvan, PathMirvanData;
   bool PayrollFoldersSet();
 };

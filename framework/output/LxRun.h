@@ -30,5 +30,6 @@ extern const char *const ViewerWhereSet;
 
 // A printed file in the viewer program, or with the shell's open action when none is set.
 // Answers whether it was handed over; a failure is shown in a box that names the file (the
-// viewer's through CommandRun's own box).
+// viewer's through CommandRun's own box), where the system let the shell's failure pass
+// unsaid (house decision 7: a step that failed says so).
 bool FileOpenInViewer(const std::string &Viewer, const std::string &FileName);

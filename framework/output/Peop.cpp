@@ -266,7 +266,8 @@ TFormPeopDescriptor PeopInsuredDescriptor() {
       .Large = true,
       // A reload when the personnel program changed its file keeps what the user marked.
       .MarksKept = true,
-      .StagUnreadShown = false,
+      // The periods window shows what the card gave, nothing for one that could not be read.
+      .StagUnreadShown = true,
       .PeriodWithin = PeriodOverlaps,
   };
 }
@@ -652,6 +653,8 @@ void TFormPeop_::FormActivate() {
 
 void TFormPeop_::showEvent(QShowEvent *event) {
   TLxFormMain::showEvent(event);
+  // Once, as the window shows: run again at each activation, as after the periods window or
+  // a box closes, it would load the list anew and move the selection back to the first line.
   FormActivate();
 }
 

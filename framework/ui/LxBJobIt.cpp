@@ -208,7 +208,8 @@ int TLxBJobIt::FormRun(int32_t Kind, TLxForm *Form, bool Auto, bool IsNew, TLxBC
   const int result = Auto ? FormAutoCall(Kind, Form, IsNew) : FormShowCall(Kind, Form, IsNew);
   ClaimsAfterCall(Kind, Form, result, later, Auto, IsNew);
   // Busy marks follow the form; claims move only with the card, so a card that is not
-  // written leaves the cards it refers to as they were. A mark that could not be made is
+  // written leaves the cards it refers to as they were (claimed whatever the form answered,
+  // they counted a reference that no card holds). A mark that could not be made is
   // not released: that would take away another editor's.
   TLxBCnt busy;
   ChangesCopy(later, busy, false, true);
@@ -337,7 +338,7 @@ bool TLxBJobIt::ItemEdit(int32_t Kind, std::string &Code, int32_t &Error, TLxFor
   const int result = FormRun(Kind, Form, Auto, false, claims);
 
   // Unlock step: the lock goes down also after a cancelled form. A saved form whose write
-  // cannot be done keeps its values while the user may try again.
+  // cannot be done keeps its values while the user may try again (house decision 8).
   bool updated = false;
   for (;;) {
     bool held = f.Base.BaseOpen(), found = false;

@@ -476,30 +476,43 @@ QRect LxCellPlace(const QRect &Area, std::string &Text, TLxAlign Align, TLxPlace
 }
 
 std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLxMeasure &Measure,
-                                 int PictureWidth) {
+                                 int PictureWidth, const std::vector<int> &Least) {
   auto weight = [](const TLxColLiItem *c) { return c->Width == 0 ? 1 : c->Width; };
   // A column that draws a cell picture keeps room for it, whatever its sample measures.
   auto CharsWidth = [&](const TLxColLiItem *c) {
     const int text = Measure(std::string(std::max(0, c->Width), c->WidthChar));
     return c->CellImage >= 0 ? std::max(text, PictureWidth) : text;
   };
-  long long fixed = 0, sum = 0;
-  for (TLxColLiItem *c = First; c; c = c->Next) {
+  auto least = [&](size_t i) { return i < Least.size() ? Least[i] : 0; };
+  // The width a column keeps whatever its share: its caption for kind 4, its heading's room.
+  auto floorOf = [&](const TLxColLiItem *c, size_t i) {
+    const int caption = c->WidthKind == TLxWidthKind::WeightOverCaption ? Measure(c->Caption) : -4;
+    return std::max(caption + 4, least(i));
+  };
+  auto fixedWidth = [&](const TLxColLiItem *c) {
     switch (c->WidthKind) {
-    case TLxWidthKind::Weight:
-    case TLxWidthKind::WeightOverCaption:
+    case TLxWidthKind::Chars:
+      return CharsWidth(c) + 4;
+    case TLxWidthKind::Caption:
+      return Measure(c->Caption) + 4;
+    default:
+      return c->Width + 4;
+    }
+  };
+  auto proportional = [](const TLxColLiItem *c) {
+    return c->WidthKind == TLxWidthKind::Weight || c->WidthKind == TLxWidthKind::WeightOverCaption;
+  };
+  long long fixed = 0, sum = 0;
+  std::vector<int> kept; // the floor a proportional column was given, 0 while it shares
+  size_t i = 0;
+  for (TLxColLiItem *c = First; c; c = c->Next, ++i) {
+    kept.push_back(0);
+    if (proportional(c)) {
       sum += weight(c);
       fixed += 4;
       c->MinWidth = 0;
-      break;
-    case TLxWidthKind::Chars:
-      fixed += CharsWidth(c) + 4;
-      break;
-    case TLxWidthKind::Caption:
-      fixed += Measure(c->Caption) + 4;
-      break;
-    default:
-      fixed += c->Width + 4;
+    } else {
+      fixed += std::max(fixedWidth(c), least(i));
     }
   }
   auto share = [&](const TLxColLiItem *c, long long room) {
@@ -508,13 +521,16 @@ std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLx
   for (bool again = true; again;) {
     again = false;
     const long long room = std::max(0LL, ClientWidth - fixed - 4);
-    for (TLxColLiItem *c = First; c; c = c->Next) {
-      if (c->WidthKind != TLxWidthKind::WeightOverCaption || c->MinWidth != 0)
+    i = 0;
+    for (TLxColLiItem *c = First; c; c = c->Next, ++i) {
+      if (!proportional(c) || kept[i] != 0)
         continue;
-      const int caption = Measure(c->Caption);
-      if (share(c, room) < caption) {
-        fixed += caption;
-        c->MinWidth = caption + 4;
+      const int floor = floorOf(c, i);
+      if (share(c, room) + 4 < floor) {
+        fixed += floor - 4;
+        kept[i] = floor;
+        if (c->WidthKind == TLxWidthKind::WeightOverCaption)
+          c->MinWidth = floor;
         sum -= weight(c);
         again = true;
         break;
@@ -523,19 +539,11 @@ std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLx
   }
   const long long room = std::max(0LL, ClientWidth - fixed - 4);
   std::vector<int> widths;
-  for (TLxColLiItem *c = First; c; c = c->Next) {
-    if (c->WidthKind == TLxWidthKind::Weight)
-      widths.push_back(share(c, room) + 4);
-    else if (c->WidthKind == TLxWidthKind::Chars)
-      widths.push_back(CharsWidth(c) + 4);
-    else if (c->WidthKind == TLxWidthKind::Caption)
-      widths.push_back(Measure(c->Caption) + 4);
-    else if (c->WidthKind == TLxWidthKind::WeightOverCaption)
-      widths.push_back(c->MinWidth != 0 ? c->MinWidth
-                                        : std::max(share(c, room) + 4, Measure(c->Caption) + 4));
-    else
-      widths.push_back(c->Width + 4);
-  }
+  i = 0;
+  for (TLxColLiItem *c = First; c; c = c->Next, ++i)
+    widths.push_back(!proportional(c) ? std::max(fixedWidth(c), least(i))
+                     : kept[i] != 0   ? kept[i]
+                                      : std::max(share(c, room) + 4, floorOf(c, i)));
   return widths;
 }
 
@@ -831,28 +839,31 @@ int TLxColLi::TextWidth(const std::string &Text) const {
 }
 
 void TLxColLi::WidthsCompute() {
-  std::vector<int> widths = LxWidthsCompute(
-      Columns.Next, ScrollBox->viewport()->width(),
-      [this](const std::string &t) { return TextWidth(t); }, LxPictureSize);
   // A section is never narrower than its heading with the pictures it may show, in the
   // header's face and within its drawing insets: the pixel and sample widths the lists give
-  // were set for a smaller face, and a heading cut to "..." is no heading.
+  // were set for a smaller face, and a heading cut to "..." is no heading. The proportional
+  // columns give that room up, so a list that fitted its window still does.
   const QFontMetrics face(HeaderTop->font(), HeaderTop->viewport()); // the face it is drawn in
-  int i = 0;
-  for (TLxColLiItem *c = Columns.Next; c && i < static_cast<int>(widths.size()); c = c->Next, ++i) {
+  std::vector<int> least;
+  for (TLxColLiItem *c = Columns.Next; c; c = c->Next) {
     std::string text;
     if (c->CaptionSource == TLxCaptionSource::Text)
       text = c->HeaderText;
     else if (c->CaptionSource == TLxCaptionSource::Translated)
       CaptionTranslate(c->HeaderText, text);
-    if (text.empty())
+    if (text.empty()) {
+      least.push_back(0);
       continue;
+    }
     const auto wide = [this](int Image) { return std::max(0, ImageSize(Images, Image).width()); };
     int need = face.horizontalAdvance(CpToQt(text)) + 6 + wide(c->HeaderImage);
     if (Sortable(c))
       need += std::max(wide(c->ImageAsc), wide(c->ImageDesc));
-    widths[size_t(i)] = std::max(widths[size_t(i)], need);
+    least.push_back(need);
   }
+  std::vector<int> widths = LxWidthsCompute(
+      Columns.Next, ScrollBox->viewport()->width(),
+      [this](const std::string &t) { return TextWidth(t); }, LxPictureSize, least);
   for (int i = 0; i < static_cast<int>(widths.size()) && i < HeaderTop->SectionCount(); ++i) {
     HeaderTop->resizeSection(i, widths[i]);
     HeaderDown->resizeSection(i, widths[i]);

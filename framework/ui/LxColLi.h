@@ -257,8 +257,11 @@ QRect LxCellPlace(const QRect &Area, std::string &Text, TLxAlign Align, TLxPlace
                   int Count, const TLxMeasure &Measure);
 // Section widths of the columns from First on in a client width; sets the columns' MinWidth.
 // PictureWidth: the least width of a character-count column that draws a cell picture.
+// Least: the least section width of each column in chain order (its heading's room), 0 or
+// missing for none; a proportional column whose share is narrower keeps it as a kind-4
+// column keeps its caption, and the others share what is left.
 std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLxMeasure &Measure,
-                                 int PictureWidth = 0);
+                                 int PictureWidth = 0, const std::vector<int> &Least = {});
 // The running total of a column after one more value.
 std::string LxTotalAdd(TLxTotalMode TotalMode, const std::string &Total, const std::string &Value);
 // The same, the sums read and written by a plug-in's own decimal rules.

@@ -27,7 +27,9 @@ public:
   // Appends every line in order after the lines already shown.
   void LinesAdd(const std::vector<std::string> &Lines);
   // With a memo font of its own (a table in a fixed-pitch font), widens the window so that
-  // the widest line shows whole, up to the screen's width.
+  // the widest line shows whole, up to the screen's width: the faces that stand in for
+  // Courier New here run wider, and a check table that showed whole at the given width would
+  // need its scroll bar.
   void WidthFit();
 
 private:
@@ -46,7 +48,8 @@ void InfoTextShow(const std::string &Caption, const std::string &CloseCaption,
                   const std::string &Text);
 int InfoTextAsk(const std::string &Caption, const std::string &OKCaption,
                 const std::string &CancelCaption, const std::string &Text);
-// A file that cannot be read answers Cancel without a window.
+// A file that cannot be read answers Cancel without a window, where the system raised its
+// file error past the freed window and ended a caller that had not looked first.
 int InfoFileAsk(const std::string &Caption, const std::string &OKCaption,
                 const std::string &CancelCaption, const std::string &FileName);
 void InfoSizedShow(const std::string &Caption, const std::string &CloseCaption, int Width,

@@ -70,8 +70,16 @@ TFormLxMsg::TFormLxMsg(QWidget *parent)
       {OK2Button, QStyle::SP_DialogOkButton},      {Cancel2Button, QStyle::SP_DialogCancelButton},
       {YesButton, QStyle::SP_DialogYesButton},     {NoButton, QStyle::SP_DialogNoButton},
       {RetryButton, QStyle::SP_DialogRetryButton}, {AbortButton, QStyle::SP_DialogAbortButton}};
-  for (const auto &[button, pixmap] : glyphs)
-    button->setIcon(LxStandardIcon(style(), pixmap));
+  // Styles without a retry or abort picture (Fusion) give the browser's reload and stop ones:
+  // every button keeps a glyph.
+  for (const auto &[button, pixmap] : glyphs) {
+    const QIcon *icon = &LxStandardIcon(style(), pixmap);
+    if (icon->isNull() && pixmap == QStyle::SP_DialogRetryButton)
+      icon = &LxStandardIcon(style(), QStyle::SP_BrowserReload);
+    if (icon->isNull() && pixmap == QStyle::SP_DialogAbortButton)
+      icon = &LxStandardIcon(style(), QStyle::SP_BrowserStop);
+    button->setIcon(*icon);
+  }
   TimerMsg = new QTimer(this);
   TimerMsg->setObjectName(QStringLiteral("TimerMsg"));
   TimerMsg->setSingleShot(false);

@@ -177,6 +177,20 @@ TEST_F(PeopTest, ListsThePersonsWithTheirPeriodsAndImportsTheMarkedOnes) {
   EXPECT_EQ(Form->ImportCodes, (Strings{"1", "2"})); // in row order
 }
 
+// At its size of 800 x 600 the list shows every column and every heading whole, without a
+// sideways scroll: the room the headings take comes from the proportional columns.
+TEST_F(PeopTest, TheListFitsItsWindowWithEveryHeadingWhole) {
+  TScriptedUser::Get().Then([this](QDialog *d) {
+    ASSERT_EQ(d->size(), QSize(800, 600));
+    QApplication::processEvents();
+    EXPECT_LE(List().PanelMain->width(), List().ScrollBox->viewport()->width());
+    List().HeaderTop->grab(); // draws the sections, noting the headings it cuts
+    EXPECT_EQ(List().HeaderTop->property("cutTexts").toStringList(), QStringList());
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_EQ(Form->CardsImportShow(), mrCancel);
+}
+
 TEST_F(PeopTest, KeysMarkAndUnmarkWithoutOpeningTheQuickSearch) {
   TScriptedUser::Get().Then([this](QDialog *d) {
     d->activateWindow();
@@ -224,6 +238,30 @@ TEST_F(PeopTest, ServiceRecordsOfTheSelectedPerson) {
         d->done(mrOK);
       });
   EXPECT_EQ(Form->CardsImportShow(), mrCancel);
+}
+
+// A card the personnel program removed while its line still shows: "Показать стаж" reads it in
+// vain and shows the periods window without lines.
+TEST_F(PeopTest, ServiceRecordsOfACardThatCannotBeReadShowNoLines) {
+  bool shown = false;
+  TScriptedUser::Get()
+      .Then([this](QDialog *d) {
+        List().TimerDisable(); // the line stays while the card is gone
+        LineOfCode("4");
+        CardRemove(File, "4");
+        ClickButton(d, "BitBtnStag");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .Then([&shown](QDialog *d) {
+        shown = true;
+        EXPECT_EQ(QtToCp(d->windowTitle()), "Записи о стаже...");
+        auto *memo = d->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"));
+        ASSERT_NE(memo, nullptr);
+        EXPECT_EQ(memo->toPlainText(), QString());
+        ClickButton(d, "BitBtnCancel");
+      });
+  EXPECT_EQ(Form->CardsImportShow(), mrCancel);
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(PeopTest, MarksSurviveAReloadWhenTheOtherProgramChangesItsFile) {

@@ -283,6 +283,15 @@ TEST(LxColLiLayout, WidthsOfWeightsAndCaptions) {
   EXPECT_EQ(l.Columns.Next->MinWidth, 124);
   // Fixed: 4 + 4 + 34 + 34 + the caption's 120; 404 - 196 - 4 = 204 free for the weight 9.
   EXPECT_EQ(widths, (std::vector<int>{124, 208, 34, 34}));
+  // A heading's least width: a share narrower keeps it as kind 4 keeps its caption, and the
+  // other proportional columns share what is left, so the three still fit the 404 pixels; a
+  // fixed column is widened to it.
+  l.ColumnsSet(weights);
+  EXPECT_EQ(LxWidthsCompute(l.Columns.Next, 404, measure, 0, {0, 40, 0}),
+            (std::vector<int>{238, 40, 121}));
+  l.ColumnsSet({{.WidthKind = Pixels, .Width = 30}, {.WidthKind = Weight, .Width = 1}});
+  EXPECT_EQ(LxWidthsCompute(l.Columns.Next, 404, measure, 0, {50, 0}),
+            (std::vector<int>{50, 350}));
   // The list applies the widths to both headers, and the main panel is their sum + 4.
   l.ColumnsSet(weights);
   w.Show();

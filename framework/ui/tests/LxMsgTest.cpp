@@ -79,12 +79,15 @@ TEST_F(LxMsgTest, EveryRoutineAnswersItsButtonsEnterEscAndClose) {
       EXPECT_EQ(d->width(), 360);
       EXPECT_EQ(first->geometry(), QRect(c.Second.empty() ? 120 : 40, y, 120, 26));
       EXPECT_EQ(QtToCp(first->text()), c.FirstCaption);
+      // Every button carries its glyph, the retry box's too.
+      EXPECT_FALSE(first->icon().isNull());
       EXPECT_TRUE(first->hasFocus() || d->focusWidget() == first);
       EXPECT_EQ(d->height(), y + 26 + 8);
       if (!c.Second.empty()) {
         auto *second = d->findChild<QPushButton *>(QString::fromStdString(c.Second));
         EXPECT_EQ(second->geometry(), QRect(200, y, 120, 26));
         EXPECT_EQ(QtToCp(second->text()), c.SecondCaption);
+        EXPECT_FALSE(second->icon().isNull());
       }
       ClickButton(d, c.First);
     });
