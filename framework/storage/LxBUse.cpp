@@ -446,10 +446,12 @@ bool TLxBUse::FindCacheUpdate() {
       std::vector<int32_t> free;
       base.FreeSlotsRead(free);
       std::sort(free.begin(), free.end());
-      const int64_t size = base.Size();
       TLxBase *snapshot = nullptr;
       for (bool more = Cache.First(snapshot); more; more = Cache.Next(snapshot)) {
-        if (size < int64_t(snapshot->Pos) + base.HeaderSize + base.RecordSize ||
+        // The size asked for each snapshot, not once: it is 0 after a load that failed, so
+        // the snapshots behind it go too, and the next one's seek cannot clear the bit and
+        // answer in step with the failed one kept.
+        if (base.Size() < int64_t(snapshot->Pos) + base.HeaderSize + base.RecordSize ||
             std::binary_search(free.begin(), free.end(), snapshot->Pos)) {
           Cache.Delete();
           Cache.Prev(snapshot); // the visit goes on with the node that followed

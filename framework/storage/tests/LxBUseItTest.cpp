@@ -646,6 +646,38 @@ TEST_F(TUseItTest, ALookupVisitsTheCacheOnlyWhenItIsInStep) {
   EXPECT_EQ(name, "Вторая");
 }
 
+// A snapshot that could not be loaded again leaves the cache out of step, whatever the
+// snapshots behind it load: the card is read from the file, never answered as it was.
+TEST_F(TUseItTest, ASnapshotThatFailsToLoadIsNotAnsweredFromTheCache) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  const auto pos =
+      RecordsAppend(Name, {{{"К", "1"}, {"Н", "Первая"}}, {{"К", "2"}, {"Н", "Вторая"}}});
+  std::string name;
+  ASSERT_TRUE(Use.CardValueGet(0, "1", "Н", name));
+  ASSERT_TRUE(Use.CardValueGet(0, "2", "Н", name)); // the snapshots stand 2, 1
+  RecordsAppend(Name, {{{"К", "3"}, {"Н", "Третья"}}}); // another program's change
+  // Card 2's data overwritten: its end marker is gone.
+  std::string bytes = FileBytes(Name);
+  const size_t data = size_t(LxBaseHeaderSize + pos[1] + LxBaseLinkSize);
+  std::fill_n(bytes.begin() + data, 128 - LxBaseLinkSize, 'x');
+  FileBytesWrite(Name, bytes);
+  TLogged log;
+  name.clear();
+  EXPECT_FALSE(Use.CardValueGet(0, "2", "Н", name));
+  EXPECT_EQ(name, "");
+  const std::vector<std::string> lines = log.Taken();
+  const auto at = [&](const std::string &line) {
+    return std::find(lines.begin(), lines.end(), line) - lines.begin();
+  };
+  // Card 1 behind it goes (the file's size is 0 while the bit is set), and the cache with it.
+  EXPECT_LT(at("LxBCache.Delete (1): К (1) Г () Н (Первая) ДК ()"),
+            at("LxBUse: FindCacheUpdate Done"));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "LxBCache.Update (1): К (1) Г () Н (Первая) ДК ()"),
+            0);
+  EXPECT_EQ(at("LxBCache.Clear"), at("LxBUse: FindCacheUpdate Done") + 1);
+  EXPECT_TRUE(User.Calls.empty());
+}
+
 TEST(LxBUseItWords, CardInEveryForm) {
   TLxBUseIt use;
   const std::pair<int32_t, const char *> forms[] = {
