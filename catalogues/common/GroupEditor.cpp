@@ -140,7 +140,8 @@ TFormMainGrp::TFormMainGrp(QWidget *Owner) : TFormMainJob(Owner) {
 
 void TFormMainGrp::showEvent(QShowEvent *event) {
   TFormMainJob::showEvent(event);
-  // Neither the group nor a group inside it may become its parent.
+  // Neither the group nor a group inside it may become its parent: either would make a loop
+  // that hangs below no root, and the groups in it would vanish from every list.
   Panel->OwnGroup = Code;
   EditName->setFocus();
 }

@@ -531,6 +531,8 @@ void TGrpPanel::GroupAddChosen() {
   if (entry.empty())
     return;
   const std::string code = EntryPiece(entry, 1);
+  // A row whose busy mark could not be raised is not added: its removal or the editor's close
+  // would release a mark never taken, and a vanished group would become a membership.
   if (!GroupBusyChange(code, 1))
     return;
   RowAdd(code, StrAfterLastChar(entry, '\\'));
@@ -552,6 +554,8 @@ void TGrpPanel::GroupRemove() {
                    CR,
                "Да", "Нет") != mrYes)
     return;
+  // A row whose busy mark could not be released stays, so that the group's counter stays in
+  // step with the rows that hold it.
   if (!GroupBusyChange(RowCode(row), -1))
     return;
   List->LineDelete(line);

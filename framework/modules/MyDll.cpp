@@ -8,6 +8,8 @@
 namespace {
 
 // The three places of a plug-in below the application folder; Sub names the last subfolder.
+// Both come from data: a module or subfolder that is no bare file name gives no place (house
+// decision 2), and the missing-module box names the module.
 void CandidatesAdd(TMyDll &Dll, const std::string &AppFolder, const std::string &Module,
                    const std::string &Sub) {
   Dll.MsgText = LxDllMissingText(Module);

@@ -124,7 +124,7 @@ void TFormMainCard::FirmModuleDefine() {
   const std::string &module = state.DllFirm;
   orgs.Candidates.clear();
   orgs.MsgText = LxDllMissingText(module);
-  // A module named by data must be a bare file name; any other names none.
+  // A module named by data must be a bare file name; any other names none (house decision 2).
   if (LxDllNameBare(module)) {
     // The application folder may come with or without its separator.
     const std::string app = state.PathApp.empty() ? "" : PathSlashAdd(state.PathApp);
@@ -166,6 +166,7 @@ void TFormMainCard::FirmKindFirst() {
 void TFormMainCard::FirmChoose(std::string &Ref) {
   if (Orgs().ExecuteCard("Справочник организаций", Ref)) {
     const std::string code = CardRefCode(Ref);
+    // A move that cannot be written keeps the organisation it had (house decision 13).
     if (!BusyMove(HeadVar().FileFirm, FirmCode, code))
       return;
     const bool changed = code != FirmCode;

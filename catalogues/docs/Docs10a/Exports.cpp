@@ -70,8 +70,9 @@ LX_EXPORT void CardVeveSet(int32_t Clone, const char *Ref) {
   });
 }
 
-// The register window. Answers false only for a slot that is not active (no store to show);
-// a missing catalogue is told by the window itself.
+// The register window. Answers false only for a slot that is not active: there is no store
+// to show, and a window that never opened is no success (house decision 7); a missing
+// catalogue is told by the window itself.
 
 LX_EXPORT int32_t Execute(int32_t Clone, const char *Caption) {
   return LxGuard<int32_t>(0, [&] {

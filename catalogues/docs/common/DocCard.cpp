@@ -348,6 +348,8 @@ void TDocCard::VeveChoose() {
   if (!KindChoose(ref))
     return;
   const std::string code = CardRefCode(ref);
+  // A move that cannot be written keeps the kind it had, as an organisation is kept (house
+  // decision 13): the busy marks stay with the card the window holds.
   if (!BusyMove(FileVeve(), VeveCode, code))
     return;
   const bool changed = code != VeveCode;

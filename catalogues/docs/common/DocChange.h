@@ -14,7 +14,9 @@ namespace docs {
 bool CardKnown(const std::string &File, const std::string &Code);
 
 // An organisation reference a plug-in gave back may replace the card's only when it is the
-// card's own or the organisations catalogue holds it; otherwise the user is told and false.
+// card's own or the organisations catalogue holds it; otherwise the user is told and false,
+// and the document keeps the organisation it had: the busy mark cannot move to a card that is
+// not there (house decision 13).
 bool FirmTakeable(const std::string &FileFirm, const std::string &Current,
                   const std::string &Offered);
 
@@ -34,7 +36,9 @@ struct TKindOffer {
 bool KindsOffer(TMyDll &Dll, const TKindOffer &Offer);
 
 // The card's new kind written at once, with its claim and busy mark moved in the kinds card
-// file; a card that cannot be written (a new one) moves only its busy mark. True when written.
+// file, not left for Сохранить: the files are converted already, and a window closed without
+// saving would leave a card of the old kind over them, opened by a plug-in that cannot read
+// them. A card that cannot be written (a new one) moves only its busy mark. True when written.
 bool KindWrite(TLxBUseIt *Store, const std::string &CardCode, const std::string &FileVeve,
                const std::string &OldCode, const std::string &NewCode);
 

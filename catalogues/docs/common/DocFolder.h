@@ -15,7 +15,8 @@ bool DocFolderRelative(const std::string &Name, std::string &Relative);
 // Resolves the folder of a stored name below PathData into Path, a full path with a trailing
 // separator; with Create missing levels are made, asking before each unless Quiet. Path is
 // PathData first and stays so on failure. False for a name that DocFolderRelative refuses or
-// that names the data folder itself: no document lives there.
+// that names the data folder itself: no document lives there, and its files are the
+// catalogues' own (house decision 3).
 bool DocFolderResolve(const std::string &PathData, const std::string &Name, bool Create, bool Quiet,
                       std::string &Path);
 

@@ -95,6 +95,8 @@ bool TMainUse::CardCopyToFile(const std::string &Ref, const std::string &FileNam
       !OsSameFile(FileName, this->FileName())) {
     TMainUse4Copy copy;
     copy.FileNameSet(FileName);
+    // A card that is not there gives no copy and the old copy stays: an empty card answered as
+    // copied would be a failure reported as success (house decision 7).
     ok = CardGetCall(KindCard, StrLastItem(Ref), copy.Held) && LxFileRemoveFree(FileName) &&
          copy.BaseControl(true, true, true);
   }

@@ -253,7 +253,8 @@ void TRegisterView::DeleteRun() {
   if (ItemDelete(kind, code, error)) {
     LogWrite(1, "Удаление выполнено: " + ItemText(kind, code));
     std::string other;
-    // A folder that another card names holds that document's files.
+    // A folder that another card names holds that document's files: it is not offered, as
+    // deleting a document deletes only what is its own (house decision 3).
     const bool shared =
         !folder.empty() && Store->CodeOfValueFindCall(KindCard, KeyFolder, folder, other);
     if (shared)
@@ -277,7 +278,8 @@ void TRegisterView::FolderDelete(const std::string &Folder) {
   LogWrite(1, named + "...");
   std::string path;
   bool removed = false;
-  // Only a folder below the data folder: a name that leads elsewhere is none of the document's.
+  // Only a folder below the data folder: a name that leads elsewhere is none of the document's
+  // (house decision 3).
   if (FolderExists(Folder, path)) {
     LogWrite(1, "Удаление содержимого папки...");
     std::string kept;

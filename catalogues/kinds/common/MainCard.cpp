@@ -315,7 +315,8 @@ bool TFormMainCard::Check() {
 }
 
 void TFormMainCard::ButtonDllClick(QLineEdit *Edit, const std::string &Title) {
-  // A stored name that is not a bare file name names no module here either.
+  // A stored name that is not a bare file name names no module here either (house
+  // decision 2), so the dialog does not start on it.
   std::string file = TextTrimmedOf(Edit);
   if (!LxDllNameBare(file))
     file.clear();

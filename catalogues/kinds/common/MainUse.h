@@ -22,11 +22,13 @@ public:
   // Writes the kind card that the reference names into a new card file of its own: the
   // dictionary, the root group and the card at the root without its counters. False for an
   // empty argument, a store without a file, a card it does not hold, a target that
-  // CopyTargetAllowed refuses, or a target file that another program holds.
+  // CopyTargetAllowed refuses, or a target file that another program holds. A card it does
+  // not hold gives no copy, and the old one stays: an empty card answered as copied would be a
+  // failure reported as success (house decision 7).
   bool CardCopyToFile(const std::string &Ref, const std::string &FileName);
   // A single-card copy may replace the file: it is not this store's file, and when it is a
   // record file at all, it is a kinds card file (never the file of another catalogue, of the
-  // settings or of a document).
+  // settings or of a document, which the copy would wipe whole).
   bool CopyTargetAllowed(const std::string &FileName);
   // One of the П values of the kind card that the reference names is Group.
   bool IsCardInGroup(const std::string &Ref, const std::string &Group);

@@ -139,7 +139,9 @@ bool CardCopy(TMainUse &Use, const std::string &Ref, const std::string &Target) 
       if (found)
         base.ItemsMoveTo(copy.Held);
       base.BaseClose();
-      // Without the card the old copy stays; one held by another program is not wiped.
+      // A card that is not there gives no copy: an empty card answered as copied would be a
+      // failure reported as success (house decision 7), and the old copy stays; one held by
+      // another program is not wiped.
       copied = found && LxFileRemoveFree(Target) && copy.BaseControl(false, false, false) &&
                copy.CardExists(0, code);
     }
