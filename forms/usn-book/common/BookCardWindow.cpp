@@ -150,6 +150,9 @@ TFormSprav::TFormSprav(const TBookDoc &Doc) : TBookCardWindow(Doc, "Sprav.LXB", 
     HintSet(b, "");
   Fields.Build(SpravRows, {Body});
   Fields.TabOrderSet();
+  // The spare height below the lines, so that "Итого получено:" stays right above its two.
+  QGridLayout *grid = Fields.Grid(0);
+  grid->setRowStretch(grid->rowCount(), 1);
   // As its sister cards: never smaller than its fields with their three-line captions need,
   // so that it opens at one size every time.
   setMinimumSize(minimumSizeHint().expandedTo(QSize(545, 300)));

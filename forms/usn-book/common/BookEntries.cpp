@@ -210,6 +210,25 @@ QLabel *LabelMake(QWidget *Parent, const std::string &Caption, QWidget *Buddy) {
 
 const QColor MoneyGreen(192, 220, 192);
 
+// Whether Shift alone (no Ctrl, no Alt) is held once the key event is done. The keypad's own
+// flag is no key held, and a modifier key's own press or release counts as done: X11 reports
+// the state before the event, so Shift pressed read as not held and Shift released as held
+// (the field stayed white while Shift was down and green after, and Shift with the keypad's
+// "+" typed the sign).
+bool ShiftAloneHeld(const QKeyEvent &Key) {
+  const Qt::KeyboardModifiers keys =
+      Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  Qt::KeyboardModifiers held = Key.modifiers() & keys;
+  const Qt::KeyboardModifier own = Key.key() == Qt::Key_Shift     ? Qt::ShiftModifier
+                                   : Key.key() == Qt::Key_Control ? Qt::ControlModifier
+                                   : Key.key() == Qt::Key_Alt     ? Qt::AltModifier
+                                   : Key.key() == Qt::Key_Meta    ? Qt::MetaModifier
+                                                                  : Qt::NoModifier;
+  if (own != Qt::NoModifier)
+    held = Key.type() == QEvent::KeyPress ? held | own : held & ~Qt::KeyboardModifiers(own);
+  return held == Qt::ShiftModifier;
+}
+
 // The characters of a content that the drop-down shows without scrolling.
 const int ContentChars = 40;
 
@@ -305,7 +324,7 @@ bool TFormEntryJob::eventFilter(QObject *watched, QEvent *event) {
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::FocusOut) {
     bool marked = false;
     if (type != QEvent::FocusOut)
-      marked = static_cast<QKeyEvent *>(event)->modifiers() == Qt::ShiftModifier;
+      marked = ShiftAloneHeld(*static_cast<QKeyEvent *>(event));
     FMarked = marked;
     QPalette p = EditDoc->palette();
     p.setColor(QPalette::Base, marked ? MoneyGreen : palette().color(QPalette::Base));

@@ -312,6 +312,11 @@ TFormRash::TFormRash(const TBookDoc &Doc, TRashUse *Use)
   if (tools.size() > 1 && tools[1]->isSeparator()) {
     ToolBar->insertAction(tools[1], CmdOK.Tool);
     ToolBar->removeAction(tools[1]);
+    // Named and sized as its neighbours (it stood unnamed and lower than they).
+    if (QWidget *choose = ToolBar->widgetForAction(CmdOK.Tool)) {
+      choose->setObjectName(CmdOK.Tool->objectName());
+      choose->setMinimumSize(25, 24);
+    }
   }
   CmdDel.Menu->setShortcut(QKeySequence());
   CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};

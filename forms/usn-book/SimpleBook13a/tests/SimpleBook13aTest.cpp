@@ -38,8 +38,10 @@ TEST_F(BookEditionTest, ChangesNoKindAndHandsTheFoldersOn) {
 
 TEST_F(BookEditionTest, ShiftPlusStepsTheNumberAndSimpleBook13aLeavesTheCaret) {
   // The 2013 edition leaves the caret where it was.
+  // Shift with the keypad's "+" steps it too.
   EXPECT_EQ(NumberStepped("SimpleBook13a"),
-            std::make_pair(std::string("ПКО-0100/а"), std::string("")));
+            std::make_tuple(std::string("ПКО-0100/а"), std::string(""),
+                            std::string("ПКО-0101/а")));
 }
 
 } // namespace

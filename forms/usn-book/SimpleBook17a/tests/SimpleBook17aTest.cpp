@@ -59,8 +59,10 @@ TEST_F(BookEditionTest, ChangesKindsAndConvertsNothing) {
 
 TEST_F(BookEditionTest, ShiftPlusStepsTheNumberAndSimpleBook17aSelectsItsDigits) {
   // The 2017 edition selects the stepped digits.
+  // Shift with the keypad's "+" steps it too.
   EXPECT_EQ(NumberStepped("SimpleBook17a"),
-            std::make_pair(std::string("ПКО-0100/а"), std::string("0100")));
+            std::make_tuple(std::string("ПКО-0100/а"), std::string("0100"),
+                            std::string("ПКО-0101/а")));
 }
 
 } // namespace

@@ -5,11 +5,14 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
+#include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <tuple>
 
 namespace usnbooktest {
 
@@ -82,9 +85,11 @@ protected:
   }
   // The number of a new Section 1 card after Shift "+", as the edition's window leaves it:
   // the text and the selected part. Nothing is saved.
-  std::pair<std::string, std::string> NumberStepped(const char *Module) {
+  // The number after Shift "+", its selected text, and the number after a further "+" of the
+  // keypad with Shift held as X11 reports it.
+  std::tuple<std::string, std::string, std::string> NumberStepped(const char *Module) {
     BookLoad(Module);
-    std::pair<std::string, std::string> result;
+    std::tuple<std::string, std::string, std::string> result;
     User().In("FormMain").Then([](QDialog *f) {
       ClickButton(f, "BitBtnBook");
       ClickButton(f, "BitBtnCancel");
@@ -99,7 +104,15 @@ protected:
       edit->setText(CpToQt("ПКО-0099/а"));
       edit->setCursorPosition(0);
       QTest::keyClick(edit, Qt::Key_Plus, Qt::ShiftModifier);
-      result = {QtToCp(edit->text()), QtToCp(edit->selectedText())};
+      std::get<0>(result) = QtToCp(edit->text());
+      std::get<1>(result) = QtToCp(edit->selectedText());
+      QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+      QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::ShiftModifier | Qt::KeypadModifier,
+                     QStringLiteral("+"));
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+      for (QKeyEvent *e : {&shift, &plus, &release})
+        QCoreApplication::sendEvent(edit, e);
+      std::get<2>(result) = QtToCp(edit->text());
       ClickButton(f, "BitBtnCancel");
     });
     TDocValues values = ValuesOf("2017");

@@ -105,6 +105,16 @@ TEST_F(BookCardWindowTest, ReferenceTotalCaptionStandsOverTheResultCaptions) {
   EXPECT_EQ(total->Geometry.left(), l041->Geometry.left());
   EXPECT_LT(total->Geometry.bottom(), l040->Geometry.top());
   EXPECT_LT(total->Geometry.right(), e040->Geometry.left()) << "not in the fields' column";
+  // Right above them: the window's spare height stays below the lines, never around the
+  // caption (it stood in a gap of its own, 60 pixels high).
+  const TWidgetFacts *l030 = dump.Find("Label030"), *e010 = dump.Find("Edit010"),
+                     *e020 = dump.Find("Edit020");
+  ASSERT_TRUE(l030 && e010 && e020);
+  const int spacing = e020->Geometry.top() - e010->Geometry.bottom();
+  EXPECT_LE(total->Geometry.height(), l040->Geometry.height()) << dump.Text();
+  EXPECT_LE(l040->Geometry.top() - l030->Geometry.bottom(),
+            2 * spacing + l040->Geometry.height())
+      << dump.Text();
 }
 
 TEST_F(BookCardWindowTest, LossCalculationKeepsAll45ValuesAsTyped) {

@@ -7,6 +7,8 @@
 #include "framework/ui/LxText.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -391,6 +393,39 @@ TEST_F(BookCardFormTest, ShiftPlusStepsTheNumberAndTheEditionChoosesTheSelection
     QTest::keyClick(form.EditDoc, Qt::Key_End);
     QTest::keyClick(form.EditDoc, Qt::Key_Minus);
     EXPECT_EQ(TextOf(form.EditDoc), "ПКО-0100/а-");
+  }
+}
+
+// Shift marks the number field green while it is held, as X11 reports it too (the state
+// before the event: Shift pressed without Shift, released with it), and Shift with the
+// keypad's "+" or "-" steps the number like the main keys; Sections 1 and 5 alike.
+TEST_F(BookCardFormTest, ShiftHeldMarksTheNumberAndStepsWithTheKeypadToo) {
+  const auto send = [](QWidget *W, QEvent::Type Type, int Key, Qt::KeyboardModifiers Held,
+                       const QString &Text = {}) {
+    QKeyEvent e(Type, Key, Held, Text);
+    QCoreApplication::sendEvent(W, &e);
+  };
+  const auto green = [](QLineEdit *E) {
+    return E->palette().color(QPalette::Base) == QColor(192, 220, 192);
+  };
+  for (const TEntrySection *section : {&BookSection(), &TorgSection()}) {
+    TFormEntryJob form(*section, Doc);
+    form.show();
+    form.EditDoc->setFocus();
+    TextSet(form.EditDoc, "ПКО-0099/а");
+    send(form.EditDoc, QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    EXPECT_TRUE(green(form.EditDoc)) << section->File << ": Shift pressed";
+    send(form.EditDoc, QEvent::KeyPress, Qt::Key_Plus, Qt::ShiftModifier | Qt::KeypadModifier,
+         QStringLiteral("+"));
+    EXPECT_EQ(TextOf(form.EditDoc), "ПКО-0100/а") << section->File;
+    send(form.EditDoc, QEvent::KeyPress, Qt::Key_Minus, Qt::ShiftModifier | Qt::KeypadModifier,
+         QStringLiteral("-"));
+    EXPECT_EQ(TextOf(form.EditDoc), "ПКО-0099/а") << section->File;
+    send(form.EditDoc, QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_FALSE(green(form.EditDoc)) << section->File << ": Shift released";
+    // Ctrl with Shift is no mark: the sign is typed.
+    send(form.EditDoc, QEvent::KeyPress, Qt::Key_Control, Qt::ShiftModifier);
+    EXPECT_FALSE(green(form.EditDoc)) << section->File << ": Ctrl with Shift";
   }
 }
 

@@ -321,6 +321,13 @@ TEST_F(BookSectionWindowTest, Section2ToolBarHoldsTheChooseCommandAfterItsExit) 
     ASSERT_TRUE(exit);
     EXPECT_EQ(QtToCp(exit->text()), "Выход");
     EXPECT_EQ(QtToCp(exit->toolTip()), "Выход");
+    // The choose command's tool button is named and as high as its neighbours.
+    QWidget *choose = rash.ToolBar->widgetForAction(rash.CmdOK.Tool);
+    ASSERT_TRUE(choose);
+    EXPECT_EQ(choose->objectName(), QStringLiteral("ToolButtonOK"));
+    rash.show();
+    EXPECT_EQ(choose->geometry().top(), exit->geometry().top());
+    EXPECT_EQ(choose->height(), exit->height());
   }
   RashUseRelease();
   auto book = FormBookMake(Doc);
