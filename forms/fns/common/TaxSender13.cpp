@@ -73,7 +73,7 @@ std::vector<TLxFieldRow> Rows13(const TTaxSenderForm &Form) {
   const std::vector<TLxFieldRow> signer = TaxSignerRows(11, TaxSignerKinds, 0);
   rows.insert(rows.end(), signer.begin(), signer.end());
   rows.insert(rows.end(), {
-      {.Name = "EditAgentDoc", .Label = "LabelAgentDoc", .Caption = "Наименование документа, подтверждающего полномочия представителя налогоплательщика", .Line = 15, .Key = "Ф_ПМ", .Enable = trAgent},
+      {.Name = "EditAgentDoc", .Label = "LabelAgentDoc", .Caption = "Наименование документа, подтверждающего\nполномочия представителя налогоплательщика", .Line = 15, .Key = "Ф_ПМ", .Enable = trAgent},
       {.Name = "EditAgentUL", .Label = "LabelAgentUL", .Caption = "Наименование организации-представителя", .Line = 16, .Key = "Ф_ПН", .Enable = trAgent},
       {.Name = "CheckBoxFileINNKPP", .Caption = "В имени файла особые ИНН/КПП ЮЛ", .Line = 17, .Kind = K::Check, .Key = "Ф_ПЮЛ"},
       {.Name = "CheckBoxFileINN12", .Caption = "В имени файла особый ИНН ФЛ", .Line = 18, .Kind = K::Check, .Key = "Ф_ПФЛ"},
@@ -177,6 +177,9 @@ TTaxSender13::TTaxSender13(kit::THost &Host, QWidget *Owner, QWidget *Sender, QW
                            TTaxSender13Form Definition, const std::string &FirmRef)
     : TTaxSender(Host, Owner, Sender, Form, FormOf(Definition), FirmRef,
                  Definition.ListsByCode ? OlderByCode : Older) {
+  // Tab follows the rows: the recipient office stands above the intermediate one, which is
+  // made (and stored) first.
+  QWidget::setTabOrder(Fields.Edit("EditFNSK"), Fields.Edit("EditFNSA"));
   if (!Definition.Reorganisation)
     return;
   // No reorganisation until one is chosen; the clear button beside the list takes it back.

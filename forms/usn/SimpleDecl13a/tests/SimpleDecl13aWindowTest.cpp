@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
@@ -400,6 +401,33 @@ TEST_F(SimpleDecl13aWindowTest, UntestedKppLeavesNoHint) {
   });
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen, "||Код причины постановки на учет");
+}
+
+// The window opens at 800 x 640 (the test screen is 800 wide), its tabs scrolling, the
+// authority document's caption whole in two lines; Tab takes the recipient office before the
+// intermediate one, as they stand.
+TEST_F(SimpleDecl13aWindowTest, WindowKeepsItsSizeAndTabFollowsTheRows) {
+  TDocValues values = NewValues(Entrepreneur(), "2013");
+  QSize size, screen, caption, needed;
+  TWindowDump dump;
+  User().In("FormD060").Then([&](QDialog *D) {
+    size = D->size();
+    screen = D->screen()->size();
+    auto *label = static_cast<QLabel *>(ChildNamed(D, "LabelAgentDoc"));
+    caption = label->size();
+    needed = label->sizeHint();
+    dump = WindowDump(D);
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(size, QSize(std::min(screen.width(), 800), std::min(screen.height(), 640)));
+  EXPECT_GE(caption.width(), needed.width());
+  EXPECT_GE(caption.height(), needed.height());
+  EXPECT_EQ(dump.Find("LabelAgentDoc")->Text,
+            "Наименование документа, подтверждающего\nполномочия представителя налогоплательщика");
+  EXPECT_EQ(dump.TabNext("BitBtnFirmClear"), "EditFNSK");
+  EXPECT_EQ(dump.TabNext("EditFNSK"), "EditFNSA");
+  EXPECT_EQ(dump.TabNext("EditFNSA"), "ComboBoxType");
 }
 
 // The built SimpleDecl13a: its version and its log's prefix, without a version or a closing line.
