@@ -154,7 +154,8 @@ bool Run13(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
 
 TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
     : TTaxDeclForm(HostOf, UseOf, ValuesOf, true) {
-  // The tabs scroll, so that the long lists and captions keep the window to its 800 x 640.
+  // The window keeps its 800 pixels: its pages scroll and its long lists are read in their
+  // drop-downs and memos.
   PagesScroll = true;
   // A new organisation's declaration starts at its own place, which the check asks for.
   SenderBuild({.Program = Program,
