@@ -29,23 +29,9 @@ QSize Room(QWidget *w) {
   QSize room = w->visibleRegion().boundingRect().size();
   for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
     if (auto *area = qobject_cast<QAbstractScrollArea *>(p)) {
-      const bool across = area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-      const bool down = area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-      // Scrolled out of sight along the axis that scrolls: the room it has across is what
-      // the viewport gives it there.
-      if (room.isEmpty() && across != down) {
-        const QRect at(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
-        const QRect port = area->viewport()->rect();
-        if (down)
-          room.setWidth(std::max(0, std::min(at.right(), port.right()) -
-                                        std::max(at.left(), port.left()) + 1));
-        else
-          room.setHeight(std::max(0, std::min(at.bottom(), port.bottom()) -
-                                         std::max(at.top(), port.top()) + 1));
-      }
-      if (across)
+      if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         room.setWidth(w->width());
-      if (down)
+      if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         room.setHeight(w->height());
     }
   return room;

@@ -9,8 +9,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QVBoxLayout>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -96,36 +94,6 @@ TEST(WindowFit, NamesEachControlGivenLessRoomThanItsText) {
                  }));
   TFitWindow roomy(true);
   EXPECT_EQ(CutTexts(&roomy.Window), std::vector<std::string>());
-}
-
-// A page that scrolls up and down: the rows below its visible part are not cut, since the
-// user scrolls to them; a row narrower than its text still is.
-TEST(WindowFit, RowsScrolledOutOfSightAreNotCut) {
-  QWidget window;
-  auto *outer = new QVBoxLayout(&window);
-  auto *area = new QScrollArea(&window);
-  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  area->setWidgetResizable(true);
-  outer->addWidget(area);
-  auto *page = new QWidget;
-  auto *rows = new QVBoxLayout(page);
-  for (int i = 0; i < 40; ++i) {
-    auto *row = new QLabel(CpToQt("Наименование организации-представителя"), page);
-    row->setObjectName(QStringLiteral("Row%1").arg(i));
-    rows->addWidget(row);
-  }
-  auto *narrow = new QLabel(CpToQt("Наименование организации-представителя"), page);
-  narrow->setObjectName(QStringLiteral("Narrow"));
-  narrow->setFixedWidth(40);
-  rows->addWidget(narrow);
-  area->setWidget(page);
-  window.resize(420, 200);
-  window.show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QApplication::processEvents();
-  ASSERT_TRUE(page->findChild<QLabel *>(QStringLiteral("Row39"))->visibleRegion().isEmpty());
-  EXPECT_EQ(CutTexts(&window),
-            std::vector<std::string>{"Narrow: Наименование организации-представителя"});
 }
 
 } // namespace
