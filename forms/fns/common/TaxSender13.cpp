@@ -179,6 +179,9 @@ TTaxSender13::TTaxSender13(kit::THost &Host, QWidget *Owner, QWidget *Sender, QW
                            TTaxSender13Form Definition, const std::string &FirmRef)
     : TTaxSender(Host, Owner, Sender, Form, FormOf(Definition), FirmRef,
                  Definition.ListsByCode ? OlderByCode : Older) {
+  // Tab follows the rows: the recipient office stands above the intermediate one, which is
+  // made (and stored) first.
+  QWidget::setTabOrder(Fields.Edit("EditFNSK"), Fields.Edit("EditFNSA"));
   if (!Definition.Reorganisation)
     return;
   // No reorganisation until one is chosen; the clear button beside the list takes it back.

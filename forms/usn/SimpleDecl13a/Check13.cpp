@@ -19,9 +19,25 @@ const char R1[] = "TabSheetR1";
 const char R2[] = "TabSheetR2";
 
 // A field the check trims without testing it.
-fns::TTaxTitleStep Trimmed(const char *Field, TCheckTest When = {}) {
+fns::TTaxTitleStep Trimmed(const char *Field) {
   const TCheckTest never = [](TCheckRun &) { return false; };
-  return {.Field = Field, .Cond = TTaxCond::Test, .When = std::move(When), .Test = never};
+  return {.Field = Field, .Cond = TTaxCond::Test, .Test = never};
+}
+
+// A line of one object: trimmed under that object also once a finding has stopped the check,
+// tested only while none has.
+fns::TTaxTitleStep OfObject(fns::TTaxTitleStep Step, const TCheckTest &Object) {
+  const std::string field = Step.Field;
+  Step.Before = [field, Object](TCheckRun &Run) {
+    if (Object(Run))
+      Run.Trim(field);
+  };
+  if (Step.Text.empty())
+    Step.Test = [](TCheckRun &) { return false; };
+  else
+    Step.Test = [field, Object](TCheckRun &Run) { return Object(Run) && Run.Text(field).empty(); };
+  Step.Cond = TTaxCond::Test;
+  return Step;
 }
 
 std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender &Sender) {
@@ -31,7 +47,10 @@ std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender &Sender) {
   // clang-format off
   std::vector<fns::TTaxTitleStep> steps = fns::TaxSender13Steps(
       Sender, fns::TaxDecl13YearSteps("Приказ ФНС России от 04.07.2014 №ММВ-7-3/352@."),
-      {.Numbers = false, .YearFrom = 2009, .TrimmedAfterFinding = {}});
+      {.Numbers = false,
+       .YearFrom = 2009,
+       .TrimmedAfterFinding = {"EditFNSK", "EditFNSA", "EditOKVED", "EditTel", "EditDate",
+                               "EditYear", "EditNum"}});
   steps.insert(steps.end(), {
       {.Field = "ComboBox001", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Объект налогообложения\"!\r", .Page = R1},
       {.Field = "ComboBox010", .Text = "\rНе указан \"Код по ОКАТО / ОКТМО\"!\r", .Page = R1},
@@ -42,14 +61,14 @@ std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender &Sender) {
       Trimmed("Edit030"), Trimmed("Edit040"), Trimmed("Edit050"),
       {.Field = "Edit201", .Text = std::string(Missing) + "Ставка налога\"!\r", .Page = R2},
       {.Field = "Edit210", .Text = std::string(Missing) + "Сумма полученных доходов\"!\r", .Page = R2},
-      {.Field = "Edit220", .Text = std::string(Missing) + "Сумма произведенных расходов\"!\r", .Page = R2, .When = expenses},
-      Trimmed("Edit240", expenses), Trimmed("Edit250", expenses),
-      {.Field = "Edit260", .Text = std::string(Missing) + "Сумма исчисленного налога\"!\r", .Page = R2, .When = expenses},
-      {.Field = "Edit270", .Text = std::string(Missing) + "Сумма исчисленного минимального налога (1%)\"!\r", .Page = R2, .When = expenses},
-      {.Field = "Edit240", .Text = std::string(Missing) + "Налоговая база\"!\r", .Page = R2, .When = income},
-      {.Field = "Edit260", .Text = std::string(Missing) + "Сумма исчисленного налога\"!\r", .Page = R2, .When = income},
-      Trimmed("Edit280a", income),
-      {.Field = "Edit280", .Text = std::string(Missing) + "Сумма, уменьшающая сумму исчисленного налога\"!\r", .Page = R2, .When = income, .Focus = "Edit280a"},
+      OfObject({.Field = "Edit220", .Text = std::string(Missing) + "Сумма произведенных расходов\"!\r", .Page = R2}, expenses),
+      OfObject({.Field = "Edit240"}, expenses), OfObject({.Field = "Edit250"}, expenses),
+      OfObject({.Field = "Edit260", .Text = std::string(Missing) + "Сумма исчисленного налога\"!\r", .Page = R2}, expenses),
+      OfObject({.Field = "Edit270", .Text = std::string(Missing) + "Сумма исчисленного минимального налога (1%)\"!\r", .Page = R2}, expenses),
+      OfObject({.Field = "Edit240", .Text = std::string(Missing) + "Налоговая база\"!\r", .Page = R2}, income),
+      OfObject({.Field = "Edit260", .Text = std::string(Missing) + "Сумма исчисленного налога\"!\r", .Page = R2}, income),
+      OfObject({.Field = "Edit280a"}, income),
+      OfObject({.Field = "Edit280", .Text = std::string(Missing) + "Сумма, уменьшающая сумму исчисленного налога\"!\r", .Page = R2, .Focus = "Edit280a"}, income),
   });
   // clang-format on
   return steps;

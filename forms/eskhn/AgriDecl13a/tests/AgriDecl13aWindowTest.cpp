@@ -7,11 +7,13 @@
 #include "forms/eskhn/common/tests/EshnFixture.h"
 
 #include "framework/storage/LxStr.h"
+#include "testkit/WindowDump.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
@@ -360,18 +362,27 @@ TEST_F(AgriDecl13aWindowTest, CheckFindings) {
   EXPECT_EQ(outcomes, expectedOutcomes);
 }
 
-// The bar in the form's order, and a window that fits a 1366 x 768 screen with tabs that scroll.
 // AgriDecl13a: an impossible date refused where it is typed (house decision 11).
 TEST_F(AgriDecl13aWindowTest, ImpossibleDateRefusedWhereTypedAndNeverReachesTheFile) {
   ImpossibleDateExpected("2013");
 }
 
+// The bar in the form's order, and a window that fits a 1366 x 768 screen with tabs that scroll,
+// opening at 800 x 640 or the screen's size (the authority document's caption in two lines);
+// Tab takes the recipient office before the intermediate one, as they stand.
 TEST_F(AgriDecl13aWindowTest, BarInTheFormsOrderAndAWindowThatFitsTheSmallScreen) {
   const std::string ref = Organisation();
   TDocValues values = NewValues(ref, "2013");
   std::string bar, fixed, green;
   bool fits = false;
+  QSize size, screen;
+  std::string tabs3;
   User().In("FormD060").Then([&](QDialog *D) {
+    size = D->size();
+    screen = D->screen()->size();
+    const TWindowDump dump = WindowDump(D);
+    tabs3 = dump.TabNext("BitBtnFirmClear") + " " + dump.TabNext("EditFNSK") + " " +
+            dump.TabNext("EditFNSA");
     std::vector<std::pair<int, std::string>> order;
     for (const char *n : {"BitBtnCancel", "BitBtnOK", "ButtonAll", "BitBtnFile", "BitBtnPrint"})
       order.emplace_back(D->findChild<QPushButton *>(QString::fromLatin1(n))->x(), n);
@@ -393,6 +404,8 @@ TEST_F(AgriDecl13aWindowTest, BarInTheFormsOrderAndAWindowThatFitsTheSmallScreen
   Execute(values);
   EXPECT_EQ(bar, "BitBtnPrint BitBtnFile ButtonAll BitBtnOK BitBtnCancel ");
   EXPECT_TRUE(fits);
+  EXPECT_EQ(size, QSize(std::min(screen.width(), 800), std::min(screen.height(), 640)));
+  EXPECT_EQ(tabs3, "EditFNSK EditFNSA ComboBoxType");
   EXPECT_EQ(green, "Edit004 Edit005 Edit2_030 Edit2_050 Edit010 Edit120 Edit130 ")
       << "the computed lines on green, the typed ones not";
   EXPECT_EQ(fixed, "") << "tabs that do not scroll";

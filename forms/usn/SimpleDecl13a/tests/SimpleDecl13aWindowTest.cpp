@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
@@ -262,6 +263,46 @@ TEST_F(SimpleDecl13aWindowTest, CheckTrimsTheCodeAndTheLinesSaveTrimsTheSender) 
   EXPECT_EQ(card["Ф_Тел"], "495-1234567");
 }
 
+// After a refusal the check still trims the fields it trims on its way without a condition
+// (offices, activity code, telephone, date, year, number, line 010, the advances, 201 and 210)
+// and the lines of the object chosen; the taxpayer's and the signer's fields it had not reached
+// keep their blanks.
+TEST_F(SimpleDecl13aWindowTest, FieldsTrimmedAfterARefusal) {
+  MainWrite(Organisation2012({{"П1_020", "0"}}));
+  std::map<std::string, std::string> seen;
+  std::vector<std::string> boxes;
+  const std::vector<std::pair<const char *, const char *>> typed = {
+      {"EditOKVED", "  "},       {"EditTel", " 1 "},        {"EditPodpisantName0", " П "},
+      {"EditDate", " 01.03.2014 "}, {"EditYear", " 2012 "}, {"EditNum", " 0 "},
+      {"Edit030", " 5 "},        {"Edit201", " 6 "},        {"Edit210", " 100 "},
+      {"Edit240", " 100 "},      {"Edit260", " 6 "},        {"Edit280a", " 3 "},
+      {"Edit280", " 3 "}};
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    for (const auto &[name, value] : typed)
+      TextSet(ChildNamed(D, name), value);
+    f.ComboBox010->setEditText(CpToQt(" 45382000 "));
+    f.Modified = false;
+    User().In("Внимание!").Then(Note(boxes, mrOK));
+    seen["check"] = f.CheckDeclaration() ? "passes" : "stops";
+    for (const auto &[name, value] : typed)
+      seen[name] = Text(D, name);
+    seen["010"] = QtToCp(f.ComboBox010->currentText());
+    seen["mark"] = f.Modified ? "1" : "";
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation(), "2012");
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rНе указан \"ОКВЭД\"!\r"});
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{
+                      {"check", "stops"},     {"EditOKVED", ""},    {"EditTel", "1"},
+                      {"EditPodpisantName0", " П "}, {"EditDate", "01.03.2014"},
+                      {"EditYear", "2012"},   {"EditNum", "0"},     {"Edit030", "5"},
+                      {"Edit201", "6"},       {"Edit210", "100"},   {"Edit240", "100"},
+                      {"Edit260", "6"},       {"Edit280a", "3"},    {"Edit280", "3"},
+                      {"010", "45382000"},    {"mark", ""}}));
+}
+
 // The hint memos: the load leaves both empty; entering a budget code or the object shows its
 // text, entering line 080 the text of the year's code, the user's choice of a code refreshes
 // it, leaving clears both memos; the object's change moves the code without replacing the
@@ -400,6 +441,33 @@ TEST_F(SimpleDecl13aWindowTest, UntestedKppLeavesNoHint) {
   });
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen, "||Код причины постановки на учет");
+}
+
+// The window opens at 800 x 640 (the test screen is 800 wide), its tabs scrolling, the
+// authority document's caption whole in two lines; Tab takes the recipient office before the
+// intermediate one, as they stand.
+TEST_F(SimpleDecl13aWindowTest, WindowKeepsItsSizeAndTabFollowsTheRows) {
+  TDocValues values = NewValues(Entrepreneur(), "2013");
+  QSize size, screen, caption, needed;
+  TWindowDump dump;
+  User().In("FormD060").Then([&](QDialog *D) {
+    size = D->size();
+    screen = D->screen()->size();
+    auto *label = static_cast<QLabel *>(ChildNamed(D, "LabelAgentDoc"));
+    caption = label->size();
+    needed = label->sizeHint();
+    dump = WindowDump(D);
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(size, QSize(std::min(screen.width(), 800), std::min(screen.height(), 640)));
+  EXPECT_GE(caption.width(), needed.width());
+  EXPECT_GE(caption.height(), needed.height());
+  EXPECT_EQ(dump.Find("LabelAgentDoc")->Text,
+            "Наименование документа, подтверждающего\nполномочия представителя налогоплательщика");
+  EXPECT_EQ(dump.TabNext("BitBtnFirmClear"), "EditFNSK");
+  EXPECT_EQ(dump.TabNext("EditFNSK"), "EditFNSA");
+  EXPECT_EQ(dump.TabNext("EditFNSA"), "ComboBoxType");
 }
 
 // The built SimpleDecl13a: its version and its log's prefix, without a version or a closing line.
