@@ -256,6 +256,11 @@ bool TLxBUse::Find(TLxBase &base, const std::string &key, const std::string &cod
   return !FReadFailed;
 }
 
+void TLxBUse::SearchEnded(const TLxBase &base) {
+  FReadFailed = base.Error.Failed();
+  FReason = FReadFailed ? base.Reason : 0;
+}
+
 bool TLxBUse::RecordsKeyed(TLxBase &base, const std::string &key) const {
   std::string value;
   for (bool more = base.RecordGo(SysRecordCount) && base.RecordNext(); more;
