@@ -718,6 +718,15 @@ TEST_F(TUseItTest, ASnapshotThatFailsToLoadIsNotAnsweredFromTheCache) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "LxBCache.Update (1): К (1) Г () Н (Первая) ДК ()"),
             0);
   EXPECT_EQ(at("LxBCache.Clear"), at("LxBUse: FindCacheUpdate Done") + 1);
+  // The file search that follows meets the damaged record: a read error, told past the close,
+  // never a card that is simply not there.
+  EXPECT_TRUE(Use.ReadFailed());
+  EXPECT_EQ(Use.Reason(), LxReasonDamaged);
+  // Told by the update's load of the snapshot, and again by the search.
+  const std::string told = "LxBase: damaged slot chain in " + Name;
+  const auto last = std::find(lines.rbegin(), lines.rend(), told);
+  ASSERT_NE(last, lines.rend());
+  EXPECT_GT(lines.rend() - last - 1, at("LxBCache.Clear"));
   EXPECT_TRUE(User.Calls.empty());
 }
 
