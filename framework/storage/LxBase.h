@@ -172,9 +172,9 @@ public:
 
   // Reads through the read-ahead window and keeps the last record while held; off, every
   // read goes to the file (the engine as it was, for tests that compare the two). Kept only
-  // while held: no one else can change the file then (exclusive sharing), and a read the
-  // window cannot serve goes to the file under its own box, so callers meet the boxes and
-  // log lines of a read at every step.
+  // while held: no one else can change the file then (exclusive sharing), so the window and
+  // the last record are what the file holds, and a read the window cannot serve goes to the
+  // file under its own box.
   bool ReadAhead = true;
 
   // State.
