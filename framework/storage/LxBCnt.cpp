@@ -236,11 +236,14 @@ void TLxBCnt::PassScan(TChanges &aside) {
       continue;
     }
     bool more = base.RecordGo(1) && base.RecordNext();
-    for (; more && FilePending(file); more = base.RecordNext())
-      for (int32_t kind = 0; kind < int32_t(Kinds.size()); ++kind) {
+    for (; more && FilePending(file); more = more && base.RecordNext())
+      for (int32_t kind = 0; more && kind < int32_t(Kinds.size()); ++kind) {
         std::string code;
-        if (!FieldFirstRead(base, Kinds[size_t(kind)], code))
+        if (!FieldFirstRead(base, Kinds[size_t(kind)], code)) {
+          // A damaged record ends the walk: the next read's seek would clear the bit.
+          more = base.Error.Ok();
           continue;
+        }
         int32_t codeNo = IndexOf(Codes, code, false);
         auto it = std::find_if(Pending.begin(), Pending.end(), [&](const TLxBCntChange &c) {
           return c.File == file && c.Kind == kind && c.Code == codeNo;

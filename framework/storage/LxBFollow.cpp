@@ -28,6 +28,8 @@ bool TLxBFollow::Run(TLxBase &Base, int32_t SysRecords, const std::function<void
         visited(Base);
       else if (std::find(SysSlots.begin(), SysSlots.end(), at) == SysSlots.end())
         Revisit(Base);
+      // A visit that met a read error ends the walk: the next step's seek would clear the bit.
+      followed = Base.Error.Ok();
     }
     Known = followed && Base.Error.Ok();
     if (Known) {
@@ -41,8 +43,8 @@ bool TLxBFollow::Run(TLxBase &Base, int32_t SysRecords, const std::function<void
   Restart();
   Records = 0;
   SysSlots.clear();
-  for (bool more = Base.SystemSlotGo(); more && Base.RecordNext();)
-    visited(Base);
+  for (bool more = Base.SystemSlotGo(); more && Base.RecordNext(); more = Base.Error.Ok())
+    visited(Base); // a read error it met ends the walk, before the next seek clears the bit
   if (Base.Error.Failed())
     return false;
   Known = epoch != 0;

@@ -95,6 +95,14 @@ bool TLxBUse::SysRecordsUpdate() {
   bool ok = true;
   for (int32_t n = 1; n <= SysRecordCount; ++n) {
     bool exists = f.Base.RecordGo(n);
+    // A walk broken by a read error has not told whether record n exists: it may, and is
+    // then skipped as one that cannot be prepared. An append would add a second one behind it
+    // once the fault passed.
+    if (!exists && f.Base.Error.Failed()) {
+      ok = false;
+      FSysRecordsReason = f.Base.Reason;
+      continue;
+    }
     if (exists && !f.Base.Edit()) {
       ok = false; // a record that cannot be prepared is left as it is
       FSysRecordsReason = f.Base.Reason;
@@ -246,6 +254,11 @@ bool TLxBUse::Find(TLxBase &base, const std::string &key, const std::string &cod
     FReason = base.Reason;
   }
   return !FReadFailed;
+}
+
+void TLxBUse::SearchEnded(const TLxBase &base) {
+  FReadFailed = base.Error.Failed();
+  FReason = FReadFailed ? base.Reason : 0;
 }
 
 bool TLxBUse::RecordsKeyed(TLxBase &base, const std::string &key) const {

@@ -84,9 +84,10 @@ public:
   // that record is then current. False when the file could not be made usable or opened, or
   // when the search met a read error (ReadFailed).
   bool OpenAndFind(TLxBase &base, const std::string &key, const std::string &code, bool &found);
-  // The last OpenAndFind, RecordRead or RecordWrite of this object met a read error (a file
-  // cut short or overwritten): its answer that the record is not there is no answer. Kept
-  // after the file is closed.
+  // The last OpenAndFind, RecordRead or RecordWrite of this object, or the last search of a
+  // descendant's (a card store's queries and changes), met a read error (a file cut short or
+  // overwritten): its answer that the record is not there is no answer. Kept after the file
+  // is closed.
   bool ReadFailed() const { return FReadFailed; }
   // Why the last of them failed, as TLxFile keeps it (an errno, LxReasonDamaged), 0 when not
   // known; kept after the close too.
@@ -142,6 +143,13 @@ protected:
   // pass and followed along the hold's appends. Known false where they cannot tell (a search
   // outside a hold, the first one, a file error): then the caller searches.
   bool HeldFind(TLxBase &base, const std::string &key, const std::string &code, bool &known);
+  // Around a search of a descendant's own in Base: the read error it met is kept as
+  // ReadFailed and Reason, past the close whose seek clears the bit.
+  void SearchBegun() {
+    FReadFailed = false;
+    FReason = 0;
+  }
+  void SearchEnded(const TLxBase &base);
 
 private:
   // Appends the system records that the held file's list lacks; false when the list cannot be

@@ -49,9 +49,12 @@ bool ItemHas(const TLxBInfo &record, const std::string &name, const std::string 
 
 // To the next record that holds the code field; Code gets its first value.
 bool CardNext(TLxBase &base, const std::string &codeKey, std::string &code) {
-  while (base.RecordNext())
+  while (base.RecordNext()) {
     if (FieldFirstRead(base, codeKey, code))
       return true;
+    if (base.Error.Failed())
+      return false; // a damaged record: the next step's seek would clear the bit
+  }
   return false;
 }
 
@@ -367,6 +370,7 @@ bool TLxBUseIt::CacheCheck() {
 bool TLxBUseIt::CardRead(const std::function<bool(TLxBase &)> &seek, const TTest &match,
                          const TAnswer &answer,
                          const std::pair<std::string, std::string> *KeyValue) {
+  SearchBegun();
   // A cache that could not be brought in line was cleared: the file is read, the visit of
   // the empty cache neither made nor logged.
   if (CacheActive() && CacheCheck()) {
@@ -394,6 +398,7 @@ bool TLxBUseIt::CardRead(const std::function<bool(TLxBase &)> &seek, const TTest
   if (base.RecordGo(SysRecordCount))
     while (!found && seek(base) && base.View())
       found = match(base);
+  SearchEnded(base);
   if (found) {
     answer(base);
     if (CacheActive())
@@ -466,9 +471,12 @@ bool TLxBUseIt::CodeOfValueFind(int32_t kind, const std::string &key, const std:
   std::string text;
   return CardRead(
       [&](TLxBase &base) {
-        while (CardNext(base, codeKey, text))
+        while (CardNext(base, codeKey, text)) {
           if (FieldFirstRead(base, key, text) && text == value)
             return true;
+          if (base.Error.Failed())
+            return false;
+        }
         return false;
       },
       [&](TLxBInfo &card) {
@@ -528,11 +536,14 @@ int32_t TLxBUseIt::SuffixNumberMax(int32_t kind, const std::string &key,
   int32_t highest = 0;
   std::string text;
   bool more = base.RecordGo(SysRecordCount);
-  while (more && CardNext(base, codeKey, text))
+  while (more && CardNext(base, codeKey, text)) {
     if (FieldFirstRead(base, key, text) && text.size() > head.size() &&
         text.compare(0, head.size(), head) == 0 && text.back() == closeChar)
       highest =
           std::max(highest, IntOfStr(text.substr(head.size(), text.size() - head.size() - 1)));
+    more = base.Error.Ok();
+  }
+  SearchEnded(base);
   WorkClose(base);
   return highest;
 }
@@ -550,6 +561,10 @@ int32_t TLxBUseIt::ItemCount(int32_t kind) {
     bool more = held->RecordGo(SysRecordCount);
     while (more && CardNext(*held, codeKey, text))
       ++count;
+    SearchEnded(*held);
+    // A count broken off by a read error is no count (a failure reported as success).
+    if (ReadFailed())
+      count = -1;
     WorkClose(*held);
   }
   LogWrite(10, head + "=" + StrOfInt(count));
@@ -602,7 +617,11 @@ bool TLxBUseIt::CardChange(int32_t kind, const std::string &code,
   TLxBase &base = *held;
   TLxIndUs index;
   index.BaseNameSet(FileName());
-  bool done = CardLocate(base, index, code, key) && change(base, key);
+  SearchBegun();
+  const bool located = CardLocate(base, index, code, key);
+  if (!located)
+    SearchEnded(base);
+  bool done = located && change(base, key);
   if (done && IndexUse)
     index.IndxStampUpdate(base.Stamp);
   if (done && CacheActive())

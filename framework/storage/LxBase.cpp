@@ -1241,6 +1241,10 @@ bool TLxBase::ScanFirstOf(const std::string &names, std::string &name, std::stri
   const bool found = GroupFind(tokens, names, name, text, &ended);
   if (ended && Pos != 0)
     EndSound(tokens.RestEmpty(), after);
+  // The chain ran out inside a name or a group: the record lost its end marker, and is no
+  // record without the group (it may be the one sought).
+  else if (!found && Pos != 0 && Error.Ok())
+    Damaged();
   return found && Error.Ok();
 }
 
@@ -1298,17 +1302,31 @@ bool TLxBase::FirstGroupMatches(const std::string &name, const std::string &valu
   }
   int32_t after = 0;
   auto tokens = Tokens(Rec.Data, SlotFetch(Rec.NextSlot, &after));
+  // The chain ran out inside a name or a group: the record lost its end marker, and a search
+  // must not pass it as a record without the group (it may be the one sought).
+  const auto cut = [&] {
+    if (Error.Ok())
+      Damaged();
+    return false;
+  };
   while (tokens.Token(piece)) {
     if (piece.empty()) {
       EndSound(tokens.RestEmpty(), after);
-      break;
+      return false;
     }
-    if (piece == name)
-      return tokens.Token(piece) && piece == value && tokens.Token(piece) && piece.empty();
+    if (piece == name) {
+      if (!tokens.Token(piece))
+        return cut();
+      if (piece != value)
+        return false;
+      if (!tokens.Token(piece))
+        return cut();
+      return piece.empty();
+    }
     if (!GroupSkip(tokens))
-      break;
+      return cut();
   }
-  return false;
+  return cut();
 }
 
 bool TLxBase::RecordIs(const std::string &name, const std::string &value) {

@@ -171,7 +171,10 @@ public:
   bool TrailEdited(size_t i) const;
 
   // Reads through the read-ahead window and keeps the last record while held; off, every
-  // read goes to the file (the engine as it was, for tests that compare the two).
+  // read goes to the file (the engine as it was, for tests that compare the two). Kept only
+  // while held: no one else can change the file then (exclusive sharing), so the window and
+  // the last record are what the file holds, and a read the window cannot serve goes to the
+  // file under its own box.
   bool ReadAhead = true;
 
   // State.

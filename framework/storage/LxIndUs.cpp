@@ -34,9 +34,12 @@ bool TLxIndUs::IndxBuild(TLxBase &recordFile) {
     KeyWidth1 = LxIndxKeyWidth1Start;
     KeyWidth2 = LxIndxKeyWidth2Start;
     std::string name, text;
-    while (recordFile.RecordNext())
+    while (recordFile.RecordNext()) {
       if (recordFile.FieldReadFirstOf(FieldList, name, text))
         Values[0][size_t(KeyAdd(name, text.substr(0, text.find('\0'))))] = recordFile.Pos;
+      else if (recordFile.Error.Failed())
+        break; // a damaged record: the next step's seek would clear the bit the save looks at
+    }
     IndexStamp = recordFile.Stamp;
     saved = recordFile.Error.Ok() && IndxSave();
     // Entries not saved whole must not pass for the record file's: the index stays stale

@@ -324,6 +324,25 @@ TEST_F(TCntTest, WalkCutShortByADamagedLinkIsAFileErrorNotAMissingCard) {
   EXPECT_EQ(Cnt.Changes().front().ClaimDelta, 1);
 }
 
+// The same for a card whose data was overwritten: its code cannot be read, and the read error
+// must not be cleared by the next record's seek into "Нет карточки!".
+TEST_F(TCntTest, ADamagedCardMetByTheScanIsAFileErrorNotAMissingCard) {
+  std::vector<int32_t> at = CardFileMake(Name, {"1", "2"});
+  std::string bytes = FileBytes(Name);
+  const std::string junk = std::string("Z\0z\0\0\0junk", 10); // an end marker with data after it
+  bytes.replace(size_t(LxBaseHeaderSize + at[1] + LxBaseLinkSize), junk.size(), junk);
+  FileBytesWrite(Name, bytes);
+  Cnt.ChangeAdd(Name, "К", "2", 1, 0);
+  User.Answer(mrOK).Answer(mrAbort);
+  EXPECT_FALSE(Cnt.Run());
+  ASSERT_EQ(User.Calls.size(), 2u);
+  EXPECT_EQ(User.Calls[0].Caption, "Ошибка!");
+  EXPECT_EQ(User.Calls[1].Button1, "Повтор");
+  ASSERT_EQ(Cnt.Changes().size(), 1u);
+  EXPECT_EQ(Cnt.Changes().front().ClaimDelta, 1);
+  EXPECT_EQ(FileBytes(Name).substr(48), bytes.substr(48));
+}
+
 TEST_F(TCntTest, RunWholeTakesBackWhatItWroteWhenACardIsMissing) {
   CardFileMake(Name, {"1", "2"});
   IndexBuild(Name);

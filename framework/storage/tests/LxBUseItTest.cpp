@@ -424,6 +424,49 @@ TEST_F(TUseItTest, NewCodeAfterThePreparingHookOrAFileError) {
   base.BaseClose();
 }
 
+// A card whose bytes were overwritten is no card without a code: every search of the store
+// that meets it stops there with the read error, which survives the close (ReadFailed), and a
+// new code is not taken while a card's code could not be read (it may be the one handed out).
+TEST_F(TUseItTest, ADamagedCardIsAReadErrorOfEverySearchThatMeetsIt) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  const std::vector<int32_t> at = RecordsAppend(
+      Name, {{{"К", "0"}, {"Н", "Копия"}}, {{"К", "1"}, {"Н", "Копия(1)"}},
+             {{"К", "2"}, {"Н", "Копия(2)"}}});
+  // Card 1's key group overwritten, an end marker with data after it (no writer leaves that).
+  std::string bytes = FileBytes(Name);
+  const std::string junk = std::string("Z\0z\0\0\0junk", 10);
+  bytes.replace(size_t(LxBaseHeaderSize + at[1] + LxBaseLinkSize), junk.size(), junk);
+  FileBytesWrite(Name, bytes);
+  const auto damaged = [&](const char *what) {
+    EXPECT_TRUE(Use.ReadFailed()) << what;
+    EXPECT_EQ(Use.Reason(), LxReasonDamaged) << what;
+  };
+  EXPECT_TRUE(Use.CardExists(0, "0"));
+  EXPECT_FALSE(Use.ReadFailed());
+  EXPECT_FALSE(Use.CardExists(0, "2"));
+  damaged("CardExists");
+  std::string code = "none";
+  EXPECT_FALSE(Use.CodeOfValueFind(0, "Н", "Копия(2)", code));
+  EXPECT_EQ(code, "none");
+  damaged("CodeOfValueFind");
+  EXPECT_FALSE(Use.CodeOfValuesFind(0, "|Н|Копия(2)", code));
+  damaged("CodeOfValuesFind");
+  EXPECT_EQ(Use.ItemCount(0), -1);
+  damaged("ItemCount");
+  Use.SuffixNumberMax(0, "Н", "Копия", '(', ')');
+  damaged("SuffixNumberMax");
+  EXPECT_FALSE(Use.CardValueUpdate(0, "2", "Н", "Новая"));
+  damaged("CardValueUpdate");
+  EXPECT_EQ(FileBytes(Name).substr(48), bytes.substr(48)); // the header's lock byte aside
+  TLxBase base;
+  base.FileNameSet(Name);
+  ASSERT_TRUE(base.BaseOpen());
+  EXPECT_EQ(Use.CodeNewGet(0, base), "");
+  EXPECT_TRUE(base.Error.Failed());
+  base.BaseClose();
+  EXPECT_TRUE(User.Calls.empty());
+}
+
 // The store gives a new code a walk of every card would give, after each kind of change of
 // the file between and within its holds: cards added by its holds or by others, removed,
 // recoded in place, codes the preparing hook marked for one search only, other rules.
@@ -675,6 +718,15 @@ TEST_F(TUseItTest, ASnapshotThatFailsToLoadIsNotAnsweredFromTheCache) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "LxBCache.Update (1): К (1) Г () Н (Первая) ДК ()"),
             0);
   EXPECT_EQ(at("LxBCache.Clear"), at("LxBUse: FindCacheUpdate Done") + 1);
+  // The file search that follows meets the damaged record: a read error, told past the close,
+  // never a card that is simply not there.
+  EXPECT_TRUE(Use.ReadFailed());
+  EXPECT_EQ(Use.Reason(), LxReasonDamaged);
+  // Told by the update's load of the snapshot, and again by the search.
+  const std::string told = "LxBase: damaged slot chain in " + Name;
+  const auto last = std::find(lines.rbegin(), lines.rend(), told);
+  ASSERT_NE(last, lines.rend());
+  EXPECT_GT(lines.rend() - last - 1, at("LxBCache.Clear"));
   EXPECT_TRUE(User.Calls.empty());
 }
 

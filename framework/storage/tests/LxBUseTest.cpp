@@ -171,6 +171,21 @@ TEST_F(TBUseTest, SystemRecordsRewrittenOnRequest) {
   EXPECT_EQ(User.Calls.size(), 0u);
 }
 
+// A system record the walk could not reach because of a read error is not missing: it is not
+// prepared, and nothing is appended in its place (a second one would follow it once the fault
+// passes).
+TEST_F(TBUseTest, SystemRecordsUpdateAppendsNothingForARecordItCouldNotReach) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  std::string bytes = FileBytes(Name);
+  bytes[size_t(LxBaseHeaderSize + 8)] = 3; // the system slot's link to record 1, damaged
+  FileBytesWrite(Name, bytes);
+  Hooks.clear();
+  EXPECT_FALSE(Use.SysRecordsUpdate());
+  EXPECT_EQ(Hooks, (std::vector<std::string>{"sys done"}));
+  EXPECT_EQ(FileBytes(Name), bytes);
+  EXPECT_TRUE(User.Calls.empty());
+}
+
 // A store whose dictionary hook adds nothing still gets its system record: the record is its
 // end marker alone, and the first card written stays a card, found by its code.
 TEST(LxBUseEmptyDictionary, TheSystemRecordIsWrittenEmptyAndCardsStayBehindIt) {

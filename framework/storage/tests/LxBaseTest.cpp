@@ -1079,6 +1079,63 @@ TEST_F(LxBaseTest, ALastSlotCutShortIsARecordNeitherSearchedNorViewed) {
   base.BaseClose();
 }
 
+// A record whose chain ends before its end marker (its bytes overwritten) is damaged: the
+// direct readers stop there with a read error, and a search never passes it as a record
+// without what it looks for (the record sought may be that one, or lie behind it).
+TEST_F(LxBaseTest, ARecordWithoutItsEndMarkerStopsTheDirectReaders) {
+  const std::string behind = Slot(0, 128, 0, 0, "K" + Nul + "w" + Nul + Nul);
+  const struct {
+    const char *What;
+    std::string Slots;
+    bool Told; // the first value of K tells that this is not the record sought for w
+  } cases[] = {
+      {"a name that never ends", Slot(0, 0, 256, 0, std::string(112, 'x')), false},
+      {"the group sought never ends",
+       Slot(0, 0, 256, 0, "K" + Nul + "v" + Nul + std::string(108, 'x')), true},
+      {"a group before it never ends",
+       Slot(0, 0, 256, 0, "A" + Nul + "a" + Nul + std::string(108, 'x')), false},
+      {"the last of two slots without it",
+       Slot(0, 0, 384, 256, "A" + Nul + std::string(110, 'x')) +
+           Slot(128, 0, 0, 0, std::string(112, 'y')),
+       false},
+  };
+  for (const auto &c : cases) {
+    std::string slots = Slot(0, 0, 128, 0) + c.Slots;
+    FileBytesWrite(Name, Header() + slots + behind);
+    TLxBase base;
+    Open(base);
+    const int32_t last = int32_t(slots.size());
+    ASSERT_TRUE(base.SlotGo(0));
+    EXPECT_FALSE(base.RecordFind("K", "v")) << c.What;
+    EXPECT_TRUE(base.Error.Bits & LxErrRead) << c.What;
+    EXPECT_EQ(base.Reason, LxReasonDamaged) << c.What;
+    base.Error.Clear();
+    ASSERT_TRUE(base.SlotGo(0));
+    // A search reads a record only up to its first group of the name.
+    EXPECT_EQ(base.RecordFind("K", "w"), c.Told) << c.What << ": the record behind it";
+    EXPECT_EQ(base.Error.Ok(), c.Told) << c.What;
+    base.Error.Clear();
+    ASSERT_TRUE(base.SlotGo(128));
+    std::string text, name;
+    EXPECT_FALSE(base.FieldRead("K", text)) << c.What;
+    EXPECT_TRUE(base.Error.Bits & LxErrRead) << c.What;
+    base.Error.Clear();
+    ASSERT_TRUE(base.SlotGo(128));
+    EXPECT_FALSE(base.FieldReadFirstOf("K" + Nul, name, text)) << c.What;
+    EXPECT_TRUE(base.Error.Bits & LxErrRead) << c.What;
+    base.Error.Clear();
+    ASSERT_TRUE(base.SlotGo(128));
+    EXPECT_FALSE(base.RecordIs("K", "v")) << c.What;
+    EXPECT_TRUE(base.Error.Bits & LxErrRead) << c.What;
+    base.Error.Clear();
+    // The sound record is read as it is.
+    ASSERT_TRUE(base.SlotGo(last));
+    EXPECT_TRUE(base.FieldRead("K", text) && text == "w") << c.What;
+    EXPECT_TRUE(Prompt.Calls.empty()) << c.What;
+    ASSERT_TRUE(base.BaseClose());
+  }
+}
+
 TEST_F(LxBaseTest, ZerosWrittenInsideALastSlotAreADamagedRecordNotItsEnd) {
   // 100 NUL bytes over the middle of a record's last slot make an end marker with data after
   // it, which the writer never leaves: the record is damaged, and its sound copy reads whole.

@@ -457,6 +457,25 @@ TEST_F(TIndUsTest, BuildIndexesEveryRecordAfterTheSystemRecords) {
   EXPECT_EQ(User.Calls.size(), 0u);
 }
 
+// A damaged record met by the build is a read error of the record file: the walk stops there
+// (the next record's seek would clear the bit) and the index is not saved as the file's.
+TEST_F(TIndUsTest, BuildStopsAtADamagedRecordAndLeavesTheIndexStale) {
+  auto pos = RecordsAppend(Base, {{{"К", "Код"}}, {{"К", "1"}}, {{"К", "2"}}});
+  std::string bytes = FileBytes(Base);
+  const std::string junk = std::string("Z\0z\0\0\0junk", 10); // an end marker with data after it
+  bytes.replace(size_t(LxBaseHeaderSize + pos[1] + LxBaseLinkSize), junk.size(), junk);
+  FileBytesWrite(Base, bytes);
+  TLxIndUs ix;
+  User.Answer(mrCancel);
+  EXPECT_FALSE(Control(false, false, false, false, ix));
+  EXPECT_NE(IndexStamp().Compare(BaseStamp()), 0);
+  ASSERT_EQ(User.Calls.size(), 1u);
+  EXPECT_EQ(User.Calls[0].Caption, "Внимание! Ошибка!");
+  EXPECT_EQ(User.Calls[0].Text, "\rОшибка построения индексного файла!" + Index +
+                                    "\r\rСообщите об этом обслуживающему персоналу.\r");
+  EXPECT_EQ(User.Calls[0].Button1, "Завершить");
+}
+
 // After a change by a program that does not keep the index, lookups read the record file;
 // the check with the stamp comparison rebuilds the index, and it is used again.
 TEST_F(TIndUsTest, StaleIndexFallsBackToTheScanUntilRebuilt) {
