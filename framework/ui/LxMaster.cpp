@@ -33,6 +33,10 @@ TLxMaster::TLxMaster(QWidget *Panel) {
   lay->setSpacing(0);
   lay->addWidget(PanelMain, 1);
   lay->addWidget(PanelButton);
+  // The list is made before the buttons, so Tab, which follows the order the controls were
+  // made in, visits the list first and then Add, Edit and Delete. Made after them, with only
+  // Add moved behind it, the list came after Edit and Delete.
+  ColLi = new TLxMasterColLi(PanelMain, this);
 
   struct TButton {
     QPushButton *&Button;
@@ -55,13 +59,11 @@ TLxMaster::TLxMaster(QWidget *Panel) {
                      [this, call = b.Call] { (this->*call)(); });
   }
 
-  ColLi = new TLxMasterColLi(PanelMain, this);
   ColLi->UpdateBegin();
   FillCall();
   ColLi->UpdateEnd();
   ColLi->HeaderDown->hide();
   ColLi->HeaderDown->setEnabled(false);
-  QWidget::setTabOrder(ColLi->ListBox, BitBtnAdd);
   ColLi->SelectionUpdate();
 }
 

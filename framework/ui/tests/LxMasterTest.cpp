@@ -1,8 +1,11 @@
 #include "framework/ui/LxMaster.h"
 #include "platform/ui/UiText.h"
+#include "framework/ui/LxForm.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/WindowDump.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -63,6 +66,41 @@ TEST(LxMaster, WithoutOnFillShowsTheDefaultLayout) {
   l.CellAdd(1, "x");
   l.RowAdd();
   EXPECT_EQ(l.ListBox->Lines.Count(), 1);
+}
+
+// Tab goes from the control before the master through its list, the search edit while it is
+// open, then Add, Edit and Delete, and on to the control after it, in an editor window as the
+// owners build it.
+TEST(LxMaster, TabVisitsTheListThenTheButtons) {
+  TLxFormMain form;
+  auto *lay = new QVBoxLayout(&form);
+  auto *before = new QLineEdit(&form);
+  before->setObjectName(QStringLiteral("EditBefore"));
+  auto *panel = new QWidget(&form);
+  panel->setObjectName(QStringLiteral("PanelLines"));
+  lay->addWidget(before);
+  lay->addWidget(panel);
+  TLxMaster master(panel);
+  auto *after = new QLineEdit(&form);
+  after->setObjectName(QStringLiteral("EditAfter"));
+  lay->addWidget(after);
+  master.ColLi->CellAdd(1, "Иванов");
+  master.ColLi->RowAdd();
+  master.ColLi->SearchColumnSet(1);
+  master.ColLi->SearchEnable();
+  form.resize(420, 300);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const std::vector<std::string> closed = {
+      "EditBefore", "PanelLinesLxMasterPanelMainLxColLiListBox", "PanelLinesLxMasterBitBtnAdd",
+      "PanelLinesLxMasterBitBtnEdit", "PanelLinesLxMasterBitBtnDel", "EditAfter"};
+  EXPECT_EQ(WindowDump(&form).TabOrder, closed);
+  master.ColLi->ListBox->setFocus();
+  QTest::keyClicks(master.ColLi->ListBox, QStringLiteral("x"));
+  ASSERT_TRUE(master.ColLi->SearchActive());
+  std::vector<std::string> open = closed;
+  open.insert(open.begin() + 2, "PanelLinesLxMasterPanelMainLxColLiEditSearch");
+  EXPECT_EQ(WindowDump(&form).TabOrder, open);
 }
 
 // An owner's table of lines: a stored name and a computed sum.
