@@ -472,7 +472,7 @@ void BookUbbItkiWrite(TRtfPage &Page, const TFieldText &Field) {
   Page.Put("\\pard\\plain \\qc {\\fs18 " +
            Fixed("III. Расчет суммы убытка, уменьшающей налоговую базу по налогу, уплачиваемому в "
                  "связи с применением упрощенной системы налогообложения, за ") +
-           "}{\\fs18\\b ________}{\\fs18 " + Fixed(" год") + "\\par \\par }");
+           "}{\\fs18\\b }{\\fs18 " + Fixed(" год") + "\\par \\par }");
   // Rows from -108 with a cell gap of 108: the cells end at 6299, 7433 and 9701.
   const TRowPlace place{-108, 108};
   const std::vector<TRtfCell> cells = Boxed({6407, 1134, 2268});

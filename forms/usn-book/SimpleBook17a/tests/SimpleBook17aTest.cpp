@@ -65,4 +65,11 @@ TEST_F(BookEditionTest, ShiftPlusStepsTheNumberAndSimpleBook17aSelectsItsDigits)
                             std::string("ПКО-0101/а")));
 }
 
+TEST_F(BookEditionTest, LossCalculationPrintLeavesTheYearsPlaceEmpty) {
+  // No year and no line of underscores between "за" and "год".
+  const std::string head = LossHeadingPrinted("SimpleBook17a");
+  EXPECT_NE(head.find("упрощенной системы налогообложения, за  год"), std::string::npos) << head;
+  EXPECT_EQ(head.find('_'), std::string::npos) << head;
+}
+
 } // namespace

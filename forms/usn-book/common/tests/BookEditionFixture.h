@@ -5,6 +5,8 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -120,6 +122,26 @@ protected:
     Form.Unload();
     EXPECT_EQ(User().Pending(), 0u);
     return result;
+  }
+  // The heading of the loss calculation's print, as the edition's Section 3 button and the
+  // window's print button write it: the text before the table's first head.
+  std::string LossHeadingPrinted(const char *Module) {
+    BookLoad(Module);
+    TOpenerStandIn opener;
+    User().In("FormMain").Then([](QDialog *f) {
+      ClickButton(f, "BitBtnUbbItki");
+      ClickButton(f, "BitBtnCancel");
+    });
+    User().In("FormUbbItki").Then([](QDialog *f) {
+      ClickButton(f, "BitBtnPrint");
+      ClickButton(f, "BitBtnCancel");
+    });
+    TDocValues values = ValuesOf("2017");
+    EXPECT_TRUE(Form.Execute(values));
+    Form.Unload();
+    EXPECT_TRUE(opener.WasOpened(Job + "2017_R3.rtf"));
+    const std::string text = TOffice::Text(Job + "2017_R3.rtf");
+    return text.substr(0, text.find("Наименование показателя"));
   }
   std::string Firm;
 };

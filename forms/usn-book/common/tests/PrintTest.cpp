@@ -322,6 +322,12 @@ TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
   const std::string r3 = FileBytes(Tmp / "2017_R3.rtf");
   EXPECT_NE(r3.find(" heading 3;}"), std::string::npos);
   EXPECT_NE(r3.find(" Table Grid;}"), std::string::npos);
+  // The heading's place for the year is empty: no year and no line of underscores in it.
+  const std::string r3Text = Printed("_R3.rtf");
+  const std::string r3Head = r3Text.substr(0, r3Text.find("Наименование показателя"));
+  EXPECT_NE(r3Head.find("упрощенной системы налогообложения, за  год"), std::string::npos)
+      << r3Head;
+  EXPECT_EQ(r3Head.find('_'), std::string::npos) << r3Head;
   User().In("FormTitul").Then([](QDialog *f) {
     TypeInto(f, "EditName", "ООО \"Ромашка\" {1}");
     TypeInto(f, "EditINNOrgPay", "7707083893");
