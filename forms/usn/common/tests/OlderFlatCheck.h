@@ -6,6 +6,7 @@
 #include "forms/usn/common/UsnFlatFile.h"
 #include "framework/output/HeadVar.h"
 #include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
@@ -98,7 +99,7 @@ inline TSaveBoxes SaveBoxesOf(QPushButton &File, const std::string &Doc) {
   TSaveBoxes seen;
   const auto note = [&seen](QDialog *B) {
     seen.Boxes.push_back(BoxFacts(B));
-    B->done(1);
+    B->done(mrOK);
   };
   TScriptedUser &user = TScriptedUser::Get();
   user.In("FormEFFile").Then([&](QDialog *D) {
