@@ -15,6 +15,8 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <QPushButton>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace simpledecl05b {
@@ -158,6 +160,40 @@ TEST_F(TFlat05Test, LineConditions) {
   for (const std::string &line : file->Lines)
     indicators += line.rfind("П000", 0) == 0;
   EXPECT_EQ(indicators, 49u);
+}
+
+// "&Сохранить" of the file window the editor's "Ф&айл" opens: both names told, each in a box
+// that breaks the name into lines of at most 40 characters after a "/" or "_" where the piece
+// has one (the 2005 build's boxes); a full name that cannot be written told the same way.
+TEST_F(TFlat05Test, SaveBoxesBreakTheNameAt40) {
+  auto w = Organisation();
+  const TSaveBoxes seen = SaveBoxesOf(*w->BitBtnFile, Doc);
+  ASSERT_EQ(seen.Boxes.size(), 3u);
+  // Each piece checked, then the pieces joined again.
+  const auto joined = [](const std::string &Name) {
+    std::string whole;
+    size_t from = 0;
+    for (size_t at; (at = Name.find('\r', from)) != std::string::npos; from = at + 1) {
+      const std::string piece = Name.substr(from, at - from);
+      EXPECT_LE(piece.size(), 40u) << piece;
+      const bool breakable = piece.find_first_of("/_") != std::string::npos;
+      EXPECT_TRUE(!breakable || piece.back() == '/' || piece.back() == '_') << piece;
+      whole += piece;
+    }
+    EXPECT_LE(Name.size() - from, 40u) << Name;
+    EXPECT_GT(from, 0u) << "not broken: " << Name;
+    return whole + Name.substr(from);
+  };
+  for (int k : {0, 1}) {
+    const TBoxFacts &box = seen.Boxes[k];
+    EXPECT_EQ(box.Caption + "|" + box.Buttons.at(0), "Сообщение|OK");
+    const std::string text = box.Text;
+    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), std::strlen(SavedEnd))), SavedEnd);
+    EXPECT_EQ(joined(BoxName(text, SavedHead, SavedEnd)), Doc + (k ? seen.Short : seen.Full));
+  }
+  const TBoxFacts &failed = seen.Boxes[2];
+  EXPECT_EQ(failed.Caption + "|" + failed.Buttons.at(0), "Внимание!|Закрыть");
+  EXPECT_EQ(joined(BoxName(failed.Text, FailedHead, FailedEnd)), Doc + seen.Full);
 }
 
 // The print as LibreOffice reads it: five pages with their barcode lines and numbers, the INN

@@ -13,6 +13,7 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace simpledecl06a {
@@ -122,6 +123,14 @@ TEST_F(TFlat06Test, LineConditions) {
     for (const char *line : c.Absent)
       EXPECT_EQ(text.find(line), std::string::npos) << line;
   }
+}
+
+// "&Сохранить" of the file window the editor's "Ф&айл" opens: each of the two boxes, and the
+// error box of a full name that cannot be written, names the file whole in one line (the 2006
+// build's boxes do not break it).
+TEST_F(TFlat06Test, SaveBoxesNameTheFileWhole) {
+  auto w = Entrepreneur("2");
+  SaveBoxesNameWholeCheck(*w->BitBtnFile, Doc);
 }
 
 // The print as LibreOffice reads it: three pages with their barcode lines and numbers, the INN

@@ -6,7 +6,17 @@
 #include "forms/usn/common/UsnFlatFile.h"
 #include "framework/output/HeadVar.h"
 #include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -76,6 +86,76 @@ using fns::ShadedInRow;
 // Whether the lines hold Run one after another.
 inline bool LinesHold(const std::vector<std::string> &Lines, const std::vector<std::string> &Run) {
   return std::search(Lines.begin(), Lines.end(), Run.begin(), Run.end()) != Lines.end();
+}
+
+// The boxes of the file window that File (the editor's "Ф&айл") opens: "&Сохранить" through the
+// save dialog into Doc (a box for each name), then the full name made a folder and saved again
+// (its error box, and no short-named copy after it); the window closed, the files removed.
+struct TSaveBoxes {
+  std::string Full, Short;
+  std::vector<TBoxFacts> Boxes;
+};
+inline TSaveBoxes SaveBoxesOf(QPushButton &File, const std::string &Doc) {
+  TSaveBoxes seen;
+  const auto note = [&seen](QDialog *B) {
+    seen.Boxes.push_back(BoxFacts(B));
+    B->done(mrOK);
+  };
+  TScriptedUser &user = TScriptedUser::Get();
+  user.In("FormEFFile").Then([&](QDialog *D) {
+    auto *file = dynamic_cast<fns::TTaxFlatFile *>(D);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+    seen.Full = file->FullName;
+    seen.Short = file->ShortName;
+    user.In("SaveDialog1").Then([&](QDialog *S) {
+      static_cast<QFileDialog *>(S)->selectFile(CpToQt(Doc + seen.Full));
+      S->accept();
+    });
+    user.In("Сообщение").Then(note).In("Сообщение").Then(note);
+    ClickButton(D, "BitBtnSave");
+    EXPECT_TRUE(OsFileExists(Doc + seen.Short));
+    OsFileDelete(Doc + seen.Full);
+    OsFileDelete(Doc + seen.Short);
+    OsFolderCreate(Doc + seen.Full + "/");
+    user.In("Внимание!").Then(note);
+    file->SaveDialogInit();
+    file->SaveDialog1.FileName = Doc + seen.Full;
+    EXPECT_FALSE(file->FileSave(file->Lines, true));
+    EXPECT_FALSE(OsFileExists(Doc + seen.Short));
+    ClickButton(D, "BitBtnCancel");
+  });
+  File.click();
+  QDir(CpToQt(Doc + seen.Full)).removeRecursively();
+  EXPECT_EQ(user.Pending(), 0u);
+  return seen;
+}
+
+// The file name a box's text holds between Head and End, its line breaks kept.
+inline std::string BoxName(const std::string &Text, const std::string &Head,
+                           const std::string &End) {
+  EXPECT_EQ(Text.substr(0, Head.size()), Head) << Text;
+  const size_t end = Text.find(End, Head.size());
+  EXPECT_NE(end, std::string::npos) << Text;
+  return end == std::string::npos ? std::string() : Text.substr(Head.size(), end - Head.size());
+}
+
+// Heads and ends of the names in the success and the error box.
+inline const char *const SavedHead = "\rФайл:\r\"";
+inline const char *const SavedEnd = "\"\rсохранен успешно.\r";
+inline const char *const FailedHead = "\rПроизошла ошибка записи файла:\r\"";
+inline const char *const FailedEnd = "\"!\r";
+
+// The boxes of an edition whose build names the file whole: both saved names and the name
+// that could not be written, each in one line.
+inline void SaveBoxesNameWholeCheck(QPushButton &File, const std::string &Doc) {
+  const TSaveBoxes seen = SaveBoxesOf(File, Doc);
+  ASSERT_EQ(seen.Boxes.size(), 3u);
+  EXPECT_EQ(BoxName(seen.Boxes[0].Text, SavedHead, SavedEnd), Doc + seen.Full);
+  EXPECT_EQ(BoxName(seen.Boxes[1].Text, SavedHead, SavedEnd), Doc + seen.Short);
+  EXPECT_EQ(seen.Boxes[2].Caption, "Внимание!");
+  EXPECT_EQ(BoxName(seen.Boxes[2].Text, FailedHead, FailedEnd), Doc + seen.Full);
 }
 
 } // namespace usn
