@@ -52,6 +52,11 @@ void TMainJobGrp::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, boo
 
 void TMainJobGrp::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
   TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
+  ClaimWrite(Record, Form);
+  GroupsWrite(Record, Form);
+}
+
+void TMainJobGrp::ClaimWrite(TLxBase &Record, TLxForm *Form) {
   if (TFormMainJob *editor = ClaimEditor(Form)) {
     Record.FieldUnique(LxCardClaim);
     // Written only when the user changed the box: the claims that others made while the editor
@@ -59,6 +64,9 @@ void TMainJobGrp::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, boo
     if (ClaimText(*editor) != editor->ClaimShown)
       Record.FieldSet(LxCardClaim, ClaimText(*editor));
   }
+}
+
+void TMainJobGrp::GroupsWrite(TLxBase &Record, TLxForm *Form) {
   TGrpPanel *panel = PanelOf(Form);
   if (!panel)
     return;

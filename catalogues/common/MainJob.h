@@ -24,6 +24,10 @@ public:
   // replaced by the rows' codes, in row order. The record is the item as the file holds it
   // now, so claims that others made while the editor was open stand otherwise.
   void FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
+  // The two halves of FormToRecord, for the catalogues that write the claim counter among
+  // their own fields: a new item then holds it where they place it, its groups last.
+  void ClaimWrite(TLxBase &Record, TLxForm *Form);
+  void GroupsWrite(TLxBase &Record, TLxForm *Form);
   void RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
   void RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
   void ClaimsBefore(int32_t Kind, TLxForm *Form, TLxBCnt &CounterLater, TLxBCnt &CounterNow,

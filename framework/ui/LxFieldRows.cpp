@@ -392,7 +392,7 @@ void TLxFieldRows::RulesApply() {
         if (row.Flags & LxOffDisabled)
           f.Control->setEnabled(enabled);
       }
-      for (QLabel *l : {f.Label, f.Info})
+      for (QLabel *l : {f.Label, (row.Flags & LxInfoKept) ? nullptr : f.Info})
         if (l)
           l->setEnabled(enabled);
     }

@@ -63,6 +63,7 @@ enum : unsigned {
   LxUpper = 16,       // an edit keeps its text in capitals, however it comes
   LxYellow = 32,      // the control stands out on a yellow ground
   LxOffDisabled = 64, // an edit whose rule fails is disabled, not only read-only
+  LxInfoKept = 128,   // the information label stays enabled when the rule fails
 };
 
 // A rule: an editor's number for a condition of its state (the holder is a person, a

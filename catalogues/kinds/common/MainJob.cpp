@@ -92,13 +92,21 @@ void TMainJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
 }
 
 void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
+  TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
   for (const std::string &key : {LxCardClaim, KeyName})
     Record.FieldUnique(key);
-  if (TFormMainCard *card = CardForm(Kind, Form))
+  // A given code, then the claim box, then the kind's other fields and the groups last: a new
+  // item holds them in that order.
+  TFormMainCard *card = CardForm(Kind, Form);
+  if (card)
+    if (const std::string code = TextTrimmedOf(card->Fields.Edit("EditCode")); !code.empty())
+      Record.FieldSet("К", code);
+  ClaimWrite(Record, Form);
+  if (card)
     card->CardSave(Record);
   else if (TFormMainGrp *grp = GrpForm(Kind, Form))
     Record.FieldSet(KeyName, TextTrimmedOf(grp->EditName));
-  orgs::TMainJobGrp::FormToRecord(Kind, Record, Form, Auto);
+  GroupsWrite(Record, Form);
 }
 
 void TMainJob4Auto::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {

@@ -461,6 +461,30 @@ TEST_F(KindsTest, CardCopyRefusesTheFilesOfTheCatalogues) {
 
 // The user adds a kind through the editor: an empty code is allocated, the attributes come
 // from the three-state boxes, and the new card is chosen.
+// A new kind keeps its given code first, the claim typed for it next, then its fields.
+TEST_F(KindsTest, ANewKindHoldsItsCodeAndTypedClaimBeforeItsFields) {
+  std::string ref = "\\ \\";
+  TScriptedUser::Get()
+      .Then([&](QDialog *w) {
+        ClickButton(w, "BitBtnCardAdd");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([](QDialog *e) {
+        TypeInto(e, "EditCode", "RSV");
+        TypeInto(e, "EditName", "Расчет");
+        TypeInto(e, "EditPMask", "RSV");
+        TypeInto(e, "EditClaim", "4");
+        ClickButton(e, "BitBtnOK");
+      });
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+  const TItems card = RecordOf(Records(File), "К", "RSV");
+  ASSERT_GE(card.size(), 4u);
+  EXPECT_EQ(card[0], (std::pair<std::string, std::string>("К", "RSV")));
+  EXPECT_EQ(card[1], (std::pair<std::string, std::string>("В", "4")));
+  EXPECT_EQ(card[2], (std::pair<std::string, std::string>("Н", "Расчет")));
+  EXPECT_EQ(card.back().first, "П");
+}
+
 TEST_F(KindsTest, WindowAddsAKindThroughTheEditorAndChoosesIt) {
   std::string ref = "\\ \\";
   TScriptedUser::Get()

@@ -18,13 +18,17 @@ void TMainJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
 }
 
 void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
-  orgs::TMainJobGrp::FormToRecord(Kind, Record, Form, Auto);
+  // The claim box first, then the item's fields, the groups last: a new item holds them in
+  // that order.
+  TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
+  ClaimWrite(Record, Form);
   if (auto *card = Kind == 0 ? dynamic_cast<TFormMainCard *>(Form) : nullptr) {
     card->CardSave(Record);
   } else if (auto *group = Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr) {
     Record.FieldUnique("Н");
     Record.FieldSet("Н", TextTrimmedOf(group->EditName));
   }
+  GroupsWrite(Record, Form);
 }
 
 } // namespace orgs07a

@@ -58,6 +58,7 @@ enum TRule {
   Never
 };
 
+// Trimmed first: a name typed after a blank would otherwise keep the blank and no capital.
 std::string Capitalised(const std::string &Text) {
   return StrFirstUpper(StrToLower(StrTrim(Text)));
 }
@@ -181,7 +182,8 @@ const TLxFieldRow CardHead[] = {
     {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Host = Main,
      .Line = 5, .Keys = EditKeyDigits, .Check = INNShow, .Key = "ИНН", .Flags = TU},
     {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPinfo", .Host = Main,
-     .Line = 6, .Keys = EditKeyKPP, .Check = KPPShow, .Key = "КПП", .Enable = Legal, .Flags = TU},
+     .Line = 6, .Keys = EditKeyKPP, .Check = KPPShow, .Key = "КПП", .Enable = Legal,
+     .Flags = TU | LxInfoKept},
     {.Name = "EditOGRN", .Label = "LabelOGRN", .Caption = "ОГРН", .Info = "LabelOGRNInfo",
      .Host = Main, .Line = 7, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "ОГРН",
      .Flags = TU},

@@ -30,15 +30,19 @@ void TMainJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
 }
 
 void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
+  TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
   for (const char *k : UniqueOfGroup)
     Record.FieldUnique(k);
-  if (auto *card = Kind == 0 ? dynamic_cast<TFormMainCard *>(Form) : nullptr)
+  // Н, then the claim box, then the card's other fields and the groups last: a new item
+  // holds them in that order.
+  auto *card = Kind == 0 ? dynamic_cast<TFormMainCard *>(Form) : nullptr;
+  auto *group = Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr;
+  if (card || group)
+    Record.FieldSet("Н", TextTrimmedOf(card ? card->EditName : group->EditName));
+  ClaimWrite(Record, Form);
+  if (card)
     card->CardSave(Record);
-  else if (auto *group = Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr)
-    Record.FieldSet("Н", TextTrimmedOf(group->EditName));
-  // The claim box and the groups last: a new card keeps its fields in the editor's order
-  // with its groups after them.
-  orgs::TMainJobGrp::FormToRecord(Kind, Record, Form, Auto);
+  GroupsWrite(Record, Form);
 }
 
 void TMainJob4Auto::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {

@@ -92,6 +92,12 @@ TEST_F(CardEditorTest, APersonHasNoKPPHeadOrAccountantAndASNILSInItsFormat) {
   EXPECT_FALSE(Edit("EditFName")->isReadOnly());
   EXPECT_EQ(Text(Label("LabelKPPinfo")), "");
   EXPECT_FALSE(Red(Label("LabelKPP")));
+  // The legal entity's labels go grey, but for KPP only its caption; the person's are usable.
+  for (const char *name : {"LabelUName", "LabelKPP", "LabelENVDKPP", "LabelENVDKPPinfo"})
+    EXPECT_FALSE(Label(name)->isEnabled()) << name;
+  for (const char *name :
+       {"LabelKPPinfo", "LabelFIO", "LabelRNIPInfo", "LabelPFNinfo", "LabelBornInfo", "LabelDocDov"})
+    EXPECT_TRUE(Label(name)->isEnabled()) << name;
   Type(Edit("EditPFN"), "112-233-445 95");
   EXPECT_EQ(Text(Label("LabelPFNinfo")), "Ошибок нет");
   Type(Edit("EditPFN"), "112-233-445 96");

@@ -287,6 +287,23 @@ TEST_F(CardJobTest, ANewCardIsWrittenInTheOrderOfItsFieldsWithItsGroupsLast) {
                                           "ОКТМО=45380000 П=5");
 }
 
+// A claim typed into a new card stands after its name, before its other fields.
+TEST_F(CardJobTest, ATypedClaimOfANewCardFollowsItsName) {
+  TFormMainCard form;
+  form.CloneBind(Clone);
+  Job.CurrentGroup = "5";
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    TypeInto(d, "EditName", "Ромашка");
+    TypeInto(d, "EditUName", "ООО Ромашка");
+    TypeInto(d, "EditClaim", "4");
+    ClickButton(d, "BitBtnOK");
+  });
+  std::string code;
+  int32_t error = 0;
+  ASSERT_TRUE(Job.ItemAddForm(0, code, error, &form));
+  EXPECT_EQ(FileRecords(Name).back(), "К=" + code + " Н=Ромашка В=4 Тип=0 ЮН=ООО Ромашка П=5");
+}
+
 TEST_F(CardJobTest, RepresentativesKeepOnlyWhatTheirKindHas) {
   Append({{{"К", "1"},
            {"Н", "Ромашка"},

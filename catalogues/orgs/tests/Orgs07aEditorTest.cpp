@@ -105,14 +105,16 @@ TEST_F(TOrgs07aEditorTest, LegalEntityWithoutANameTakesItsFullName) {
         TypeInto(e, "EditOKVED", "52,11 ");
         TypeInto(e, "EditNumber", "5");
         TypeInto(e, "EditBossName", "Петров");
+        TypeInto(e, "EditClaim", "4");
         ClickButton(e, "BitBtnOK");
       })
       .Then(Box("\rНе указано наименование организации!\rПринимается Юридическое "
                 "наименование\r(ООО Фиалка).\r",
                 "Cancel2Button"));
   ASSERT_EQ(AddForm(), "0");
-  EXPECT_EQ(Card(0), "К=0 П=  Н=ООО Фиалка Тип=0 ЮН=ООО Фиалка КПП=7701 ДФ=Петров ИНН=7707083893 "
-                     "ОКВЭД=52.11 ДН2=5");
+  // The claim box before the name, the groups after the fields.
+  EXPECT_EQ(Card(0), "К=0 В=4 Н=ООО Фиалка Тип=0 ЮН=ООО Фиалка КПП=7701 ДФ=Петров "
+                     "ИНН=7707083893 ОКВЭД=52.11 ДН2=5 П= ");
   EXPECT_EQ(FileRecords(Main)[1], "Г=  Н=Организации П=  В=2");
 }
 
@@ -128,7 +130,7 @@ TEST_F(TOrgs07aEditorTest, PersonNameMadeOfTheSurnameAloneIsStoredTrimmed) {
       })
       .Then(Box("Принимается Фамилия Имя Отчество\r(Сидоров  ).\r", "Cancel2Button"));
   ASSERT_EQ(AddForm(), "0");
-  EXPECT_EQ(Card(0), "К=0 П=  Н=Сидоров Тип=1 ФФ=Сидоров ДН2=1");
+  EXPECT_EQ(Card(0), "К=0 Н=Сидоров Тип=1 ФФ=Сидоров ДН2=1 П= ");
 }
 
 TEST_F(TOrgs07aEditorTest, RefusalsKeepTheEditorOpen) {
