@@ -34,6 +34,7 @@ std::vector<TTaxTitleStep> TaxDeclTitleSteps(const TTaxSender &Sender, const TTa
   };
   // clang-format off
   add({
+      // House decision 11: a date the calendar lacks is told before the file or the save.
       TaxDocDateStep(Form),
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = T.YearFromText, .Page = Form,
        .Test = [from](TCheckRun &Run) { return TaxDeclYear(Run) < from; }},
