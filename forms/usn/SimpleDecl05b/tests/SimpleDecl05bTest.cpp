@@ -5,6 +5,7 @@
 #include "forms/fns/common/SenderList05.h"
 #include "forms/usn/SimpleDecl05b/Edition.h"
 #include "forms/usn/SimpleDecl05b/FormD051.h"
+#include "forms/usn/common/tests/OlderOrgAgain.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -332,37 +333,8 @@ TEST_F(TDecl05Test, EditorOverHost) {
 TEST_F(TDecl05Test, SameOrganisationAgainAsksOKOrCancel) {
   const std::string ref = CardAdd("Рога и копыта");
   TDocValues values = {"УСН 2005", ref, "2005", "9", "1", "20051015", "2"};
-  std::vector<std::string> seen;
-  User()
-      .In("FormD051")
-      .Then([&](QDialog *D) {
-        auto &w = static_cast<TFormD051 &>(*D);
-        for (int pass = 0; pass < 2; ++pass) {
-          w.ListF->RowSet(f5OrgName, "Другое");
-          w.ListF->RowSet(f5INN, "");
-          ClickButton(D, "BitBtnFirm");
-          seen.push_back(w.ListF->Value(f5OrgName) + "|" + w.ListF->Value(f5INN));
-        }
-        ClickButton(D, "BitBtnCancel");
-      })
-      .In("ТОЛМ-Справочник организаций")
-      .Press("BitBtnOK")
-      .In("Внимание")
-      .Press("Cancel2Button") // "Не обновлять"
-      .In("ТОЛМ-Справочник организаций")
-      .Press("BitBtnOK")
-      .In("Внимание")
-      .Press("OK2Button") // "Обновить"
-      .In("Внимание!")
-      .Answer(mrCancel); // the changes are dropped
-  EXPECT_FALSE(simpledecl05b::TestHost().Execute(values));
-  EXPECT_EQ(seen, (std::vector<std::string>{"Другое|7701234567", "Рога и копыта|7701234567"}));
-  std::vector<std::string> boxes;
-  for (const TScriptedUser::TSeen &s : User().Seen)
-    if (s.Caption == "Внимание")
-      boxes.push_back(s.Box.Kind + " " + s.Box.Buttons.at(0) + "|" + s.Box.Buttons.at(1));
-  EXPECT_EQ(boxes, std::vector<std::string>(2, "OK/Cancel Обновить|Не обновлять"));
-  EXPECT_EQ(User().Pending(), 0u);
+  SameOrganisationAgainAsked<TFormD051>("FormD051",
+                                        [&] { return simpledecl05b::TestHost().Execute(values); });
 }
 
 // The shown window: its tabs focused, each list's notes show its selected row, a tab opens on its

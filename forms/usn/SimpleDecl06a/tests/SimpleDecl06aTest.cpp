@@ -3,6 +3,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fns/common/SenderList06.h"
 #include "forms/usn/SimpleDecl06a/Edition.h"
+#include "forms/usn/common/tests/OlderOrgAgain.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
 #include "testkit/ScriptedUser.h"
@@ -212,37 +213,8 @@ TEST_F(TDecl06Test, EntrepreneurFromTheCard) {
 TEST_F(TDecl06Test, SameOrganisationAgainAsksOKOrCancel) {
   const std::string ref = CardAdd("Рога и копыта");
   TDocValues values = {"УСН 2006", ref, "2006", "3", "1", "20060415", "1"};
-  std::vector<std::string> seen;
-  User()
-      .In("FormD060")
-      .Then([&](QDialog *D) {
-        auto &w = static_cast<TFormD060Of2007 &>(*D);
-        for (int pass = 0; pass < 2; ++pass) {
-          w.ListF->RowSet(f5OrgName, "Другое");
-          w.ListF->RowSet(f5INN, "");
-          ClickButton(D, "BitBtnFirm");
-          seen.push_back(w.ListF->Value(f5OrgName) + "|" + w.ListF->Value(f5INN));
-        }
-        ClickButton(D, "BitBtnCancel");
-      })
-      .In("ТОЛМ-Справочник организаций")
-      .Press("BitBtnOK")
-      .In("Внимание")
-      .Press("Cancel2Button") // "Не обновлять"
-      .In("ТОЛМ-Справочник организаций")
-      .Press("BitBtnOK")
-      .In("Внимание")
-      .Press("OK2Button") // "Обновить"
-      .In("Внимание!")
-      .Answer(mrCancel); // the changes are dropped
-  EXPECT_FALSE(simpledecl06a::TestHost().Execute(values));
-  EXPECT_EQ(seen, (std::vector<std::string>{"Другое|7701234567", "Рога и копыта|7701234567"}));
-  std::vector<std::string> boxes;
-  for (const TScriptedUser::TSeen &s : User().Seen)
-    if (s.Caption == "Внимание")
-      boxes.push_back(s.Box.Kind + " " + s.Box.Buttons.at(0) + "|" + s.Box.Buttons.at(1));
-  EXPECT_EQ(boxes, std::vector<std::string>(2, "OK/Cancel Обновить|Не обновлять"));
-  EXPECT_EQ(User().Pending(), 0u);
+  SameOrganisationAgainAsked<TFormD060Of2007>(
+      "FormD060", [&] { return simpledecl06a::TestHost().Execute(values); });
 }
 
 // The 2006 module changes no kind and knows no system, address data or system modules folders:

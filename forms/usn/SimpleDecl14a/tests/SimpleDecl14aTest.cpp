@@ -200,20 +200,17 @@ TEST_F(SimpleDecl14aTest, ComputedLinesStandApart) {
   User().In(Window).Then([&](QDialog *D) {
     const QColor typed =
         ChildNamed(D, "EditR21s110k1")->palette().color(QPalette::Active, QPalette::Base);
-    for (const char *n : {"EditR21s110k1", "EditR21s110k3", "EditR21s130k3", "EditR11s020k3", "EditR22s230k3", "EditR22s240k3"}) {
+    for (const char *n : {"EditR21s110k1", "EditR21s110k3", "EditR21s130k3", "EditR11s020k3",
+                          "EditR22s230k3", "EditR22s240k3"}) {
       const QColor c = ChildNamed(D, n)->palette().color(QPalette::Active, QPalette::Base);
       grounds.push_back(n + std::string(c == typed ? " typed" : " computed"));
     }
     Click(D, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(grounds, (std::vector<std::string>{
-      "EditR21s110k1 typed",
-      "EditR21s110k3 computed",
-      "EditR21s130k3 computed",
-      "EditR11s020k3 computed",
-      "EditR22s230k3 typed",
-      "EditR22s240k3 computed"}));
+  EXPECT_EQ(grounds, (std::vector<std::string>{"EditR21s110k1 typed", "EditR21s110k3 computed",
+                                               "EditR21s130k3 computed", "EditR11s020k3 computed",
+                                               "EditR22s230k3 typed", "EditR22s240k3 computed"}));
 }
 
 TEST_F(SimpleDecl14aTest, LineCaptionsOfTheForm) {
@@ -327,17 +324,9 @@ TEST_F(SimpleDecl14aTest, RepresentativeRowsAndItsOrganisationAsTyped) {
 // SimpleDecl14a: the window takes the smaller of the screen's width and 1000 pixels, its four
 // OKTMO lists a row included.
 TEST_F(SimpleDecl14aTest, WindowKeepsToItsWidthWithTheOktmoLists) {
-  TDocValues values = NewValues(Organisation(), "2014");
-  int width = 0, least = 0, screen = 0;
-  User().In(Window).Then([&](QDialog *D) {
-    width = D->width();
-    least = D->minimumSizeHint().width();
-    screen = D->screen()->size().width();
-    Click(D, "BitBtnCancel");
-  });
-  EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(width, std::min(screen, 1000));
-  EXPECT_LE(least, width);
+  const TOpenedWidth w = WidthOpened("2014");
+  EXPECT_EQ(w.Width, std::min(w.Screen, 1000));
+  EXPECT_LE(w.Least, w.Width);
 }
 
 // The built SimpleDecl14a: its version, its log's prefix, the quoted version line and the closing

@@ -8,11 +8,11 @@
 #include "testkit/WindowDump.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QLabel>
 #include <QPalette>
-#include <QTabWidget>
+#include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <sys/stat.h>
 #include <tuple>
@@ -386,23 +386,20 @@ TEST_F(SimpleDeclWindowTest, ComputedLinesStandApart) {
   User().In(Window).Then([&](QDialog *D) {
     const QColor typed =
         ChildNamed(D, "EditR21s110k1")->palette().color(QPalette::Active, QPalette::Base);
-    for (const char *n : {"EditR21s110k1", "EditR21s110k3", "EditR21s120k3", "EditR21s130k3", "EditR212s150k1", "EditR212s160k3", "EditR11s020k3", "EditR22s230k3", "EditR22s240k3"}) {
+    for (const char *n :
+         {"EditR21s110k1", "EditR21s110k3", "EditR21s120k3", "EditR21s130k3", "EditR212s150k1",
+          "EditR212s160k3", "EditR11s020k3", "EditR22s230k3", "EditR22s240k3"}) {
       const QColor c = ChildNamed(D, n)->palette().color(QPalette::Active, QPalette::Base);
       grounds.push_back(n + std::string(c == typed ? " typed" : " computed"));
     }
     Click(D, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(grounds, (std::vector<std::string>{
-      "EditR21s110k1 typed",
-      "EditR21s110k3 computed",
-      "EditR21s120k3 typed",
-      "EditR21s130k3 computed",
-      "EditR212s150k1 typed",
-      "EditR212s160k3 computed",
-      "EditR11s020k3 computed",
-      "EditR22s230k3 typed",
-      "EditR22s240k3 computed"}));
+  EXPECT_EQ(grounds, (std::vector<std::string>{"EditR21s110k1 typed", "EditR21s110k3 computed",
+                                               "EditR21s120k3 typed", "EditR21s130k3 computed",
+                                               "EditR212s150k1 typed", "EditR212s160k3 computed",
+                                               "EditR11s020k3 computed", "EditR22s230k3 typed",
+                                               "EditR22s240k3 computed"}));
 }
 
 // The lists of a fixed choice stand on yellow while they can be used; the typed OKTMO list and
@@ -604,28 +601,20 @@ TEST_F(SimpleDeclWindowTest, TabTakesTheRepresentativesKindFirstAndTheNoteOpensE
     Click(D, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(seen, (std::vector<std::string>{"TabSheetFirm qt_tabwidget_tabbar",
-                                            "210 - По месту нахождения российской организации", "",
-                                            "EditFNSK", "ComboBoxKodObj", "MemoForm",
-                                            "ComboBoxAgentType", "EditAgentUL",
-                                            "CheckBoxAgentINNKPP"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"TabSheetFirm qt_tabwidget_tabbar",
+                                      "210 - По месту нахождения российской организации", "",
+                                      "EditFNSK", "ComboBoxKodObj", "MemoForm", "ComboBoxAgentType",
+                                      "EditAgentUL", "CheckBoxAgentINNKPP"}));
 }
 
 // SimpleDecl15a: the window takes the smaller of the screen's width and 1000 pixels; the four
 // OKTMO lists of Section 1.1 no longer ask for more, which left the line captions beside them
 // a sliver of the tab.
 TEST_F(SimpleDeclWindowTest, WindowKeepsToItsWidthWithTheOktmoLists) {
-  TDocValues values = NewValues(Organisation());
-  int width = 0, least = 0, screen = 0;
-  User().In(Window).Then([&](QDialog *D) {
-    width = D->width();
-    least = D->minimumSizeHint().width();
-    screen = D->screen()->size().width();
-    Click(D, "BitBtnCancel");
-  });
-  EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(width, std::min(screen, 1000));
-  EXPECT_LE(least, width);
+  const TOpenedWidth w = WidthOpened("2015");
+  EXPECT_EQ(w.Width, std::min(w.Screen, 1000));
+  EXPECT_LE(w.Least, w.Width);
 }
 
 // SimpleDecl15a: the Section 3 tab keeps its title, presence box and footnote together at the
@@ -638,8 +627,8 @@ TEST_F(SimpleDeclWindowTest, Section3TabKeepsItsRowsAtTheTop) {
     f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR3"));
     QApplication::processEvents();
     QWidget *tick = ChildNamed(D, "CheckBoxR3ok");
-    const QList<QLabel *> labels = tick->parentWidget()->findChildren<QLabel *>(
-        QString(), Qt::FindDirectChildrenOnly);
+    const QList<QLabel *> labels =
+        tick->parentWidget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(labels.size(), 2);
     // Where the title's text ends, however tall its label.
     title = labels[0]->y() + labels[0]->heightForWidth(labels[0]->width());

@@ -18,6 +18,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -52,6 +53,21 @@ protected:
   }
   static TDocValues NewValues(const std::string &Ref, const std::string &Year = "2015") {
     return {"УСН за " + Year, Ref, Year, "34", "0", "20160320", "7"};
+  }
+  // The window's width as it opens, the least its layout asks and the screen's, the document
+  // left unsaved.
+  struct TOpenedWidth {
+    int Width = 0, Least = 0, Screen = 0;
+  };
+  TOpenedWidth WidthOpened(const std::string &Year) {
+    TDocValues values = NewValues(Organisation(), Year);
+    TOpenedWidth w;
+    User().In("FormD060").Then([&w](QDialog *D) {
+      w = {D->width(), D->minimumSizeHint().width(), D->screen()->size().width()};
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(values));
+    return w;
   }
   void ModuleLogExpected(const std::string &Module, const std::string &Version,
                          const std::string &Prefix, bool Lines) {
