@@ -25,10 +25,10 @@ void SameOrganisationAgainAsked(const char *FormName, const std::function<bool()
       .Then([&](QDialog *D) {
         auto &w = static_cast<TForm &>(*D);
         for (int pass = 0; pass < 2; ++pass) {
-          w.ListF->RowSet(f5OrgName, "Другое");
-          w.ListF->RowSet(f5INN, "");
+          w.ListF->RowSet(fns::f5OrgName, "Другое");
+          w.ListF->RowSet(fns::f5INN, "");
           ClickButton(D, "BitBtnFirm");
-          seen.push_back(w.ListF->Value(f5OrgName) + "|" + w.ListF->Value(f5INN));
+          seen.push_back(w.ListF->Value(fns::f5OrgName) + "|" + w.ListF->Value(fns::f5INN));
         }
         ClickButton(D, "BitBtnCancel");
       })
