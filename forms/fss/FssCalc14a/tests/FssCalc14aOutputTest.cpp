@@ -18,6 +18,7 @@
 #include "forms/fss/common/tests/F4GoldenFile.h"
 #include "forms/fss/common/tests/FssOutputFixture.h"
 #include "forms/fss/common/tests/FssPrinted.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -34,6 +35,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -834,6 +836,44 @@ TEST_F(FssCalc14aOutput, XmlFileMatchesItsGoldenFile) {
                                      "250.00", "250.00", "250.00"});
   fss::F4GoldenFileCheck(*Form, F4Edition(), Job, "1234567890_2014_06.xml",
                          "forms/fss/FssCalc14a/tests/data/");
+}
+
+// "XML-Фа&йл" of the 2014 form, closed while its file is built: the build runs to its end, the
+// box tells it was given up, the window closes by itself and nothing is saved; the log tells
+// the start, the cancellation and the end.
+TEST_F(FssCalc14aOutput, XmlFileClosedWhileBuiltTellsItsCancelAndSavesNothing) {
+  Titles({{"StrNum", "1234567890"}, {"ГОД", "2014"}, {"ПЕР", "06"}});
+  std::string text, last;
+  User()
+      .In("Ошибки")
+      .Answer(mrOK)
+      .In("SpisXml")
+      .Then([&](QDialog *d) {
+        auto *w = static_cast<TFormEFFile *>(d);
+        w->TimerActivate->stop();
+        QTimer::singleShot(0, d, [d] { ClickButton(d, "BitBtnCancel"); });
+        w->FileBuild();
+        last = w->Lines.empty() ? std::string() : w->Lines.back();
+      })
+      .In("Внимание")
+      .Then([&text](QDialog *b) {
+        text = BoxText(b);
+        b->done(mrCancel);
+      });
+  WindowHost.LogDefine();
+  WindowHost.LogEnable();
+  const size_t before = LogText().size();
+  ClickButton(Form.get(), "BitBtnXml");
+  WindowHost.LogDisable();
+  EXPECT_EQ(text, "\rФормирование сведений ОТМЕНЕНО!\r");
+  EXPECT_EQ(last, "</F4REPORT>");
+  EXPECT_FALSE(OsFileExists(Job + "1234567890_2014_06.xml"));
+  EXPECT_EQ(TextsMissingInOrder(LogText().substr(before),
+                                {"FssCalc14a: (0)   Формирование сведений...",
+                                 "FssCalc14a: (0)   Формирование сведений ОТМЕНЕНО",
+                                 "FssCalc14a: (0)   Формирование сведений завершено"}),
+            "");
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // F4INF1 has children for an order with only a number and for list rows whatever their

@@ -1610,5 +1610,41 @@ TEST_F(FssCalc14aChange, NewCardWrittenInTheFormsOrder) {
                            "R2OKVED", "T6s1c3", "T7s1c3", "T10s1k3", "R1T31ok"});
 }
 
+// The plug-in of the installed tree as the register calls it: its 22 entry points under the
+// older names (PathLogSet, ApplicationDefineIcon), its version, its parameter given back, the
+// kinds it offers (the 2013 form's documents into the 2014 and 2012 kinds, its own into the
+// 2013 kind, no other) and its log opened and closed under its own name.
+class FssCalc14aModule : public TKitFixture {};
+
+TEST_F(FssCalc14aModule, EntryPointsAsTheRegisterCallsThem) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("FssCalc14a"));
+  std::vector<const char *> entries = EntriesNoTemplates();
+  entries.push_back("PathShablSet");
+  EXPECT_EQ(EntriesDiffer(entries, {"LogPathSet", "AppIconDefine"}), "");
+  std::string version;
+  Form.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20150403");
+  Form.ParamSet("Вид=4-ФСС");
+  std::string param;
+  Form.ParamGet(param, 1024);
+  EXPECT_EQ(param, "Вид=4-ФСС");
+  const struct {
+    const char *Kind, *List;
+  } offers[] = {{"FssCalc13a", "FssCalc14a\rFssCalc12a"},
+                {"FssCalc14a", "FssCalc13a"},
+                {"FssCalc12a", nullptr},
+                {"FssCalc15a", nullptr}};
+  for (const auto &o : offers) {
+    std::string list = "kept";
+    EXPECT_EQ(Form.VeveChangePossible(o.Kind, "\r", list), o.List != nullptr) << o.Kind;
+    EXPECT_EQ(list, o.List ? o.List : "kept") << o.Kind;
+  }
+  Form.LogDisable();
+  EXPECT_EQ(TextsMissingInOrder(LogText(), {"FssCalc14a: (0) ....................",
+                                            "FssCalc14a: (0) Версия=\"20150403\"",
+                                            "FssCalc14a: (0) ::::::::::::::::::::"}),
+            "");
+}
+
 } // namespace
 } // namespace fsscalc14a
