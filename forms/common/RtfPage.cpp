@@ -448,7 +448,8 @@ bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &
   {
     TLxFile file;
     file.FileNameSet(Print.FileName);
-    // Written beside the old print and put in its place only when whole.
+    // Written beside the old print and put in its place only when whole (fault mended: a
+    // failed or stopped print left the user without the old one).
     file.RewriteAside();
     file.WritesGather();
     if (file.Error.Ok()) {
@@ -473,7 +474,8 @@ bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &
     if (Print.NameWrap > 0)
       TextWrap(Print.FileName, Print.NameWrap, std::string(1, OsPathSep) + "_", name, "\r");
     // The box's own text, then on a line of its own what the system gave as the reason (the
-    // disk full, the folder read-only, the file held), so the user can mend the cause.
+    // disk full, the folder read-only, the file held), so the user can mend the cause (fault
+    // mended: the box alone could not tell a full disk from a held file).
     MsgCancelTextLast("Внимание!", "Отмена", "\rОшибка создания файла:\r" + name + "\r" + why);
   } else {
     if (Print.BeforeShow)
