@@ -98,6 +98,12 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
   ResultLayout->insertWidget(0, BButtonRTF);
   ResultLayout->insertWidget(1, BitBtnXml);
   ResultLayout->insertWidget(2, LabelProgress, 1);
+  // "Выход" 8 pixels from the panel's right edge, "Да" 4 pixels left of it.
+  ResultLayout->setContentsMargins(4, 4, 8, 4);
+  ResultLayout->setSpacing(4);
+  // The start number is typed before its button is pressed.
+  setTabOrder(BitBtnZap, EditRenum);
+  setTabOrder(EditRenum, BitBtnRenum);
   connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
   connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
 
