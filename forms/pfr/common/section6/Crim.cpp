@@ -292,6 +292,8 @@ const TCardPassCommand CardPassCommands[] = {
 // clang-format on
 
 // The closing box of a pass that left cards open in another user's editor alone.
+// Cards another user holds are left alone and named, not passed over silently (house
+// decision 7).
 void LockedShow(const std::vector<std::string> &Locked) {
   if (Locked.empty())
     return;
@@ -551,6 +553,7 @@ void TFormCrim::BButtonRTFClick() {
       Section6RtfWrite(Page, unread);
       pfr::RtfEndWrite(Page);
     });
+    // The cards that could not be read are named, not left out silently (house decision 7).
     pfrlegacy::UnreadLinesShow(unread);
   });
   LogWrite(0, "Команда \"Печать\" завершена");
