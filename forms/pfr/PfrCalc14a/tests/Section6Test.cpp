@@ -18,8 +18,10 @@
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -882,6 +884,23 @@ TEST_F(Section6_14aTest, A2014PassLeavesAHeldCardAlone) {
     EXPECT_EQ(first.empty() ? std::string() : first[0], c.Changed);
     EXPECT_EQ(second, std::vector<std::string>{std::string(c.Key) == "С1" ? "20141001" : "100"});
   }
+}
+
+// The pack window as the user tabs through it: the start number before its "Нумерация"
+// button, and "Выход" 8 pixels from the bottom panel's right edge with "Да" 4 pixels left of it.
+TEST_F(Section6_14aTest, ThePackWindowTabsToTheStartNumberBeforeItsButton) {
+  auto w = Window(Edition, 0, "2014", "12");
+  w->show();
+  QApplication::processEvents();
+  const TWindowDump d = WindowDump(w.get());
+  EXPECT_EQ(d.TabNext("BitBtnZap"), "EditRenum");
+  EXPECT_EQ(d.TabNext("EditRenum"), "BitBtnRenum");
+  EXPECT_EQ(d.TabNext("BitBtnRenum"), "BitBtnPrnVed");
+  const TWidgetFacts *panel = d.Find("PanelResult"), *cancel = d.Find("BitBtnCancel"),
+                     *ok = d.Find("BitBtnOK");
+  ASSERT_TRUE(panel && cancel && ok);
+  EXPECT_EQ(panel->Geometry.width() - cancel->Geometry.right() - 1, 8) << d.Text();
+  EXPECT_EQ(cancel->Geometry.left() - ok->Geometry.right() - 1, 4) << d.Text();
 }
 
 } // namespace

@@ -98,6 +98,12 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
   ResultLayout->insertWidget(0, BButtonRTF);
   ResultLayout->insertWidget(1, BitBtnXml);
   ResultLayout->insertWidget(2, LabelProgress, 1);
+  // "Выход" 8 pixels from the panel's right edge, "Да" 4 pixels left of it.
+  ResultLayout->setContentsMargins(4, 4, 8, 4);
+  ResultLayout->setSpacing(4);
+  // The start number is typed before its button is pressed.
+  setTabOrder(BitBtnZap, EditRenum);
+  setTabOrder(EditRenum, BitBtnRenum);
   connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
   connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
 
@@ -286,6 +292,8 @@ const TCardPassCommand CardPassCommands[] = {
 // clang-format on
 
 // The closing box of a pass that left cards open in another user's editor alone.
+// Cards another user holds are left alone and named, not passed over silently (house
+// decision 7).
 void LockedShow(const std::vector<std::string> &Locked) {
   if (Locked.empty())
     return;
@@ -545,6 +553,7 @@ void TFormCrim::BButtonRTFClick() {
       Section6RtfWrite(Page, unread);
       pfr::RtfEndWrite(Page);
     });
+    // The cards that could not be read are named, not left out silently (house decision 7).
     pfrlegacy::UnreadLinesShow(unread);
   });
   LogWrite(0, "Команда \"Печать\" завершена");

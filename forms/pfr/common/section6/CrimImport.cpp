@@ -195,7 +195,8 @@ void TCrimCardKeys::Deleted(const std::string &, const std::string &Code) {
 
 bool CrimCategoryImportRun(const TCrimImport &Import, const std::vector<std::string> &Codes,
                            const std::string &Category, const TCrimCategoryRules &Rules) {
-  // A file that is there but held elsewhere would give every person empty sums.
+  // A file that is there but held elsewhere would give every person empty sums: named before
+  // any card changes (house decision 12).
   pfrlegacy::TDedUzavIndex payments;
   if (!payments.Read(Import.DedUzavFile) && TDedUzavFile(Import.DedUzavFile).Available()) {
     FileShow(Import.DedUzavFile, true);
@@ -231,6 +232,7 @@ bool CrimCategoryImportRun(const TCrimImport &Import, const std::vector<std::str
     std::string code = keys.First(key);
     const bool found = !code.empty();
     if (!CardWrite(Import, frame.Editor, person, record, code)) {
+      // A card that could not be written stops the import and says so (house decision 7).
       StopShow(PersonText(person, Codes[n]));
       return false;
     }

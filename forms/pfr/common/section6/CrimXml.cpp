@@ -129,7 +129,9 @@ void TCrimXml::BodyBuild() {
   const bool corrected = type == 1 || type == 2, sums = type == 0 || type == 1;
   static const char *const Types[] = {"ИСХОДНАЯ", "КОРРЕКТИРУЮЩАЯ", "ОТМЕНЯЮЩАЯ"};
   const std::string today = QtToCp(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-  // The payer's short name trimmed, its registration number as stored.
+  // The payer's short name trimmed, its registration number as stored: twelve bare digits
+  // were given their dashes where the calculation keeps it (house decision 10), as in the file
+  // name above.
   pfr::TPfrPayer payer = pfr::PfrPayerOf(report);
   payer.ShortName = StrToUpper(StrTrim(report.ReportNameShort));
   payer.RegNumber = report.ReportRegNumber;
