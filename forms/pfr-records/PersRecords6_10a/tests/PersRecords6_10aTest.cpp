@@ -247,10 +247,14 @@ TEST_F(PersRecords6Test, ParametersWindowPlacesTheInventoryRowUnderTheRequisites
       QWidget *w = ChildNamed(f, name);
       at[name] = QRect(w->mapTo(f, QPoint(0, 0)), w->size());
     }
-    for (QWidget *w = ChildNamed(f, "EditBookName2")->nextInFocusChain();
-         w && after.size() < 40; w = w->nextInFocusChain())
-      if (w->focusPolicy() & Qt::TabFocus)
-        after += w->objectName().toStdString() + " ";
+    for (const char *from : {"BitBtnFirmClear", "EditBookName2"}) {
+      int taken = 0;
+      for (QWidget *w = ChildNamed(f, from)->nextInFocusChain(); w && taken < 5;
+           w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() && ++taken)
+          after += w->objectName().toStdString() + " ";
+      after += "| ";
+    }
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Form.Execute(values));
@@ -263,7 +267,8 @@ TEST_F(PersRecords6Test, ParametersWindowPlacesTheInventoryRowUnderTheRequisites
   EXPECT_LT(at["EditPach"].bottom(), at["GroupBoxSums"].top());
   EXPECT_EQ(at["EditPach"].top(), at["EditDate"].top());
   EXPECT_LT(at["EditPach"].right(), at["LabelDate"].left());
-  EXPECT_EQ(after.rfind("EditPach EditDate ", 0), 0u) << after;
+  EXPECT_EQ(after, "CheckBox3 CheckBox6 CheckBox9 CheckBox12 EditYear | EditPach EditDate EditPerS "
+                   "EditUplS ButtonSumS | ");
 }
 
 // The 2010 ADV-6-2 file closed while it is built: its cancel is logged before the box says so,

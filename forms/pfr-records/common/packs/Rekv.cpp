@@ -279,6 +279,8 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
       Fields.Place(part, 2 + group, line % linesPerGroup, 0);
     }
   Fields.TabOrderSet();
+  // The tab key follows the period row as it reads: the boxes, then the year.
+  QWidget::setTabOrder(CheckBoxPeriod.back(), Edit("EditYear"));
   Fields.RulesApply();
   Edit("EditINN")->setReadOnly(true);
   // Tab passes over the debt's percentages, and where the edition says so the current ones.
