@@ -110,8 +110,8 @@ TFormKardJob2010::TFormKardJob2010(TLegacyEdition &Edition, QWidget *Owner)
   // nor the income sums, nor the payments' debts.
   for (QWidget *w : {static_cast<QWidget *>(ComboBoxDg), static_cast<QWidget *>(LabelDgv),
                      static_cast<QWidget *>(EditRNRcorr), static_cast<QWidget *>(LabelRNR),
-                     static_cast<QWidget *>(LabelRNRcorrInfo), static_cast<QWidget *>(EditChK),
-                     static_cast<QWidget *>(EditChdK), static_cast<QWidget *>(EditChhK),
+                     static_cast<QWidget *>(LabelRNRcorrInfo), static_cast<QWidget *>(EditPachSum),
+                     static_cast<QWidget *>(EditPachStd), static_cast<QWidget *>(EditPachUxx),
                      findChild<QWidget *>(QStringLiteral("LabelChK"))})
     w->hide();
   for (TPage &page : Pages)

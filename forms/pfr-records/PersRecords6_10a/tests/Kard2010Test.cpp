@@ -263,7 +263,7 @@ TEST_F(Kard2010Test, TheEditorHasNoContractNorCorrectedRegistrationNumber) {
        {static_cast<QWidget *>(editor.ComboBoxDg), static_cast<QWidget *>(editor.EditRNRcorr),
         static_cast<QWidget *>(editor.LabelDgv), static_cast<QWidget *>(editor.LabelRNR)})
     EXPECT_TRUE(w->isHidden()) << QtToCp(w->objectName());
-  for (QWidget *w : {static_cast<QWidget *>(editor.EditChK),
+  for (QWidget *w : {static_cast<QWidget *>(editor.EditPachSum),
                      static_cast<QWidget *>(editor.Pages[0].Edits["дСп"]),
                      static_cast<QWidget *>(editor.Pages[1].Edits["дНп"])})
     EXPECT_TRUE(w->isHidden()) << QtToCp(w->objectName());
@@ -285,6 +285,27 @@ TEST_F(Kard2010Test, TheEditorHasNoContractNorCorrectedRegistrationNumber) {
   EXPECT_EQ(f.Focus, "EditYear") << f.Text;
 }
 
+// PersRecords6_10a's editor names its header controls as the family does: the pack totals
+// EditPachSN .. EditPachNU, and the labels a debt pack greys with their edits.
+TEST_F(Kard2010Test, TheHeaderControlsCarryTheirNamesAndADebtPackGreysItsLabels) {
+  TFormKardJob2010 editor(Edition);
+  editor.Use = &Kard();
+  const std::pair<const char *, QWidget *> named[] = {
+      {"EditPachSN", editor.EditPachSN}, {"EditPachSU", editor.EditPachSU},
+      {"EditPachNN", editor.EditPachNN}, {"EditPachNU", editor.EditPachNU},
+      {"EditPachSum", editor.EditPachSum}, {"LabelPach", editor.LabelPach},
+      {"LabelSv", editor.LabelSv}};
+  for (const auto &[name, widget] : named)
+    EXPECT_EQ(editor.findChild<QWidget *>(QString::fromLatin1(name)), widget) << name;
+  editor.CheckBoxDolg->click();
+  ASSERT_TRUE(editor.CheckBoxDolg->isChecked());
+  for (const char *name : {"LabelPach", "EditPach", "LabelSv", "ComboBoxSv"}) {
+    auto *w = editor.findChild<QWidget *>(QString::fromLatin1(name));
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_FALSE(w->isEnabled()) << name;
+  }
+}
+
 // The editor without the hidden edits still shows each sums group's caption whole, and the
 // pack's totals under their heads.
 TEST_F(Kard2010Test, TheSumsGroupsCaptionsStandWhole) {
@@ -297,8 +318,8 @@ TEST_F(Kard2010Test, TheSumsGroupsCaptionsStandWhole) {
     for (const char *name : {"LabelAccrued", "LabelPaid"})
       if (auto *l = d->findChild<QLabel *>(QString::fromLatin1(name)); l && l->isVisible())
         at[QtToCp(l->text())] = l->geometry().center().x();
-    at["accrued edit"] = editor.EditSNCh->geometry().center().x();
-    at["paid edit"] = editor.EditSUP->geometry().center().x();
+    at["accrued edit"] = editor.EditPachSN->geometry().center().x();
+    at["paid edit"] = editor.EditPachSU->geometry().center().x();
     for (QLabel *l : d->findChildren<QLabel *>())
       if (l->isVisible() && l->text().startsWith(QLatin1Char('&'))) {
         seen.push_back(QtToCp(l->text()));

@@ -234,6 +234,43 @@ TEST_F(PersRecords6Test, ParametersWindowOfTheSumsAndTheQuarterOf2010) {
   EXPECT_EQ(values[dvPeriod], "03");
 }
 
+// The 2010 parameters window from the top: the period boxes, then "Календарного года"; the
+// requisites; the inventory's number and date under them, above the sums; the tab key so too.
+TEST_F(PersRecords6Test, ParametersWindowPlacesTheInventoryRowUnderTheRequisites) {
+  TDocValues values = {"СЗВ-6", Employer(), "2010", "03", "1", "20100415", "5"};
+  std::map<std::string, QRect> at;
+  std::string after;
+  Box("Внимание!", mrOK);
+  User().In("FormRekv").Then([&](QDialog *f) {
+    for (const char *name : {"CheckBox3", "CheckBox12", "LabelYear", "EditYear", "EditBookName0",
+                             "EditPach", "LabelDate", "EditDate", "GroupBoxSums"}) {
+      QWidget *w = ChildNamed(f, name);
+      at[name] = QRect(w->mapTo(f, QPoint(0, 0)), w->size());
+    }
+    for (const char *from : {"BitBtnFirmClear", "EditBookName2"}) {
+      int taken = 0;
+      for (QWidget *w = ChildNamed(f, from)->nextInFocusChain(); w && taken < 5;
+           w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() && ++taken)
+          after += w->objectName().toStdString() + " ";
+      after += "| ";
+    }
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_LT(at["CheckBox3"].left(), at["CheckBox12"].left());
+  EXPECT_LE(at["CheckBox12"].right(), at["LabelYear"].left());
+  EXPECT_LT(at["LabelYear"].left(), at["EditYear"].left());
+  EXPECT_EQ(at["CheckBox3"].center().y() / 10, at["EditYear"].center().y() / 10);
+  EXPECT_GT(at["EditPach"].top(), at["EditBookName0"].bottom());
+  EXPECT_LT(at["EditPach"].bottom(), at["GroupBoxSums"].top());
+  EXPECT_EQ(at["EditPach"].top(), at["EditDate"].top());
+  EXPECT_LT(at["EditPach"].right(), at["LabelDate"].left());
+  EXPECT_EQ(after, "CheckBox3 CheckBox6 CheckBox9 CheckBox12 EditYear | EditPach EditDate EditPerS "
+                   "EditUplS ButtonSumS | ");
+}
+
 // The 2010 ADV-6-2 file closed while it is built: its cancel is logged before the box says so,
 // its end after the box.
 TEST_F(PersRecords6Test, The2010Adv62FileCancelledLogsTheCancelBeforeItsBoxAndTheEndAfter) {

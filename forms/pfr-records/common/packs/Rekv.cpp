@@ -64,12 +64,14 @@ const std::vector<std::pair<std::string, std::string>> &Dictionary(bool DebtKeys
 
 // clang-format off
 const TLxFieldRow Rows[] = {
+    // The period boxes stand first in their row, the year after them.
     {.Name = "EditYear", .Label = "LabelYear", .Caption = "Календарного года", .Line = 0,
-     .Column = 1, .Keys = EditKeyDigits, .Key = "ГОД"},
-    {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки АДВ-6-2 ", .Line = 1,
+     .Column = 4, .Keys = EditKeyDigits, .Key = "ГОД"},
+    // The inventory's number and date: the line under the requisites (placed there below).
+    {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки АДВ-6-2 ", .Host = 1,
      .Keys = EditKeyDigits, .Key = "ПАЧ"},
-    {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата заполнения", .Line = 1, .Column = 3,
-     .Keys = DateKeyFilter, .Key = "ДЗП"},
+    {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата заполнения", .Host = 1,
+     .Column = 3, .Keys = DateKeyFilter, .Key = "ДЗП"},
 };
 const TLxFieldRow SumRows[] = {
     // The sums: 2. payments, 3. debt at the beginning, 4. current period; S lines, then N.
@@ -228,6 +230,12 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   }
   FRequisiteRows = pfrrecords::RekvRequisiteRows(this->Edition.Requisites);
   FRows = pfrrecords::RekvCapitalsApply(Rows, this->Edition.Requisites.Capitals);
+  int requisitesEnd = 1; // under the payer's kind
+  for (const TLxFieldRow &row : FRequisiteRows)
+    requisitesEnd = std::max(requisitesEnd, row.Line + 1);
+  for (TLxFieldRow &row : FRows)
+    if (row.Host == 1)
+      row.Line = requisitesEnd;
   if (!this->Edition.PachNormalised)
     for (TLxFieldRow &row : FRows)
       if (std::string_view(row.Name) == "EditPach")
@@ -244,7 +252,7 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
     periods->addWidget(CheckBoxPeriod[i]);
     connect(CheckBoxPeriod[i], &QCheckBox::clicked, this, [this, i] { PeriodClick(int(i)); });
   }
-  Fields.Grid(0)->addLayout(periods, 0, 2, 1, 3);
+  Fields.Grid(0)->addLayout(periods, 0, 0, 1, 3);
   RadioButtonU = new QRadioButton(CpToQt("Юридическое лицо"), requisites);
   RadioButtonU->setObjectName(QStringLiteral("RadioButtonU"));
   RadioButtonF =
@@ -271,6 +279,8 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
       Fields.Place(part, 2 + group, line % linesPerGroup, 0);
     }
   Fields.TabOrderSet();
+  // The tab key follows the period row as it reads: the boxes, then the year.
+  QWidget::setTabOrder(CheckBoxPeriod.back(), Edit("EditYear"));
   Fields.RulesApply();
   Edit("EditINN")->setReadOnly(true);
   // Tab passes over the debt's percentages, and where the edition says so the current ones.

@@ -59,8 +59,8 @@ constexpr TPartKeys InsuranceKeys = {"УСп", "СНд", "СУд", "СН", "СУ
 constexpr TPartKeys FundedKeys = {"УНп", "ННд", "НУд", "НН", "НУ", "ОНп", "дНп"};
 // The header's amounts, written two decimals.
 constexpr struct { const char *Key, *Name; } HeaderAmounts[] = {
-    {"ЧК", "EditChK"}, {"ЧдК", "EditChdK"}, {"ЧхК", "EditChhK"},
-    {"СНЧ", "EditSNCh"}, {"СУП", "EditSUP"}, {"ННЧ", "EditNNCh"}, {"НУП", "EditNUP"},
+    {"ЧК", "EditPachSum"}, {"ЧдК", "EditPachStd"}, {"ЧхК", "EditPachUxx"},
+    {"СНЧ", "EditPachSN"}, {"СУП", "EditPachSU"}, {"ННЧ", "EditPachNN"}, {"НУП", "EditPachNU"},
 };
 // clang-format on
 constexpr const char *ContractItems[] = {"трудовой", "гражданско-правовой"};
@@ -192,10 +192,12 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   auto *data = new QGroupBox(CpToQt("Реквизиты пачки"), this);
   auto *grid = new QGridLayout(data);
   LabelPach = LabelMake(data, "Номер пачки(файл)");
+  LabelPach->setObjectName(QStringLiteral("LabelPach"));
   EditPach = EditMake(data, "EditPach");
   CheckBoxDolg = new QCheckBox(CpToQt("Неоплаченные долги"), data);
   CheckBoxDolg->setObjectName(QStringLiteral("CheckBoxDolg"));
   LabelSv = LabelMake(data, "Тип сведений");
+  LabelSv->setObjectName(QStringLiteral("LabelSv"));
   ComboBoxSv = new QComboBox(data);
   ComboBoxSv->setObjectName(QStringLiteral("ComboBoxSv"));
   ComboFill(ComboBoxSv, PackKindTexts);
@@ -262,14 +264,14 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
     amounts[i] = EditMake(data, HeaderAmounts[i].Name);
     EditKeyPressSet(amounts[i], EditKeyDecimal);
   }
-  EditChK = amounts[0], EditChdK = amounts[1], EditChhK = amounts[2];
-  EditSNCh = amounts[3], EditSUP = amounts[4], EditNNCh = amounts[5], EditNUP = amounts[6];
+  EditPachSum = amounts[0], EditPachStd = amounts[1], EditPachUxx = amounts[2];
+  EditPachSN = amounts[3], EditPachSU = amounts[4], EditPachNN = amounts[5], EditPachNU = amounts[6];
   QLabel *incomes = LabelMake(data, "Суммы доходов");
   incomes->setObjectName(QStringLiteral("LabelChK"));
   totals->addWidget(incomes, 0, 0);
-  totals->addWidget(EditChK, 0, 1);
-  totals->addWidget(EditChdK, 0, 2);
-  totals->addWidget(EditChhK, 0, 3);
+  totals->addWidget(EditPachSum, 0, 1);
+  totals->addWidget(EditPachStd, 0, 2);
+  totals->addWidget(EditPachUxx, 0, 3);
   // Each part's accrued and paid sums under their heads.
   for (const auto &[name, text, column] :
        {std::tuple{"LabelAccrued", "Начислено", 1}, {"LabelPaid", "Уплачено", 2}}) {
@@ -279,11 +281,11 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
     totals->addWidget(head, 1, column);
   }
   totals->addWidget(LabelMake(data, "Страховая часть"), 2, 0);
-  totals->addWidget(EditSNCh, 2, 1);
-  totals->addWidget(EditSUP, 2, 2);
+  totals->addWidget(EditPachSN, 2, 1);
+  totals->addWidget(EditPachSU, 2, 2);
   totals->addWidget(LabelMake(data, "Накопительная часть"), 3, 0);
-  totals->addWidget(EditNNCh, 3, 1);
-  totals->addWidget(EditNUP, 3, 2);
+  totals->addWidget(EditPachNN, 3, 1);
+  totals->addWidget(EditPachNU, 3, 2);
   grid->addLayout(totals, 5, 0, 1, 5);
   main->addWidget(data);
 

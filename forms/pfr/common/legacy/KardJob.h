@@ -126,7 +126,7 @@ public:
   QComboBox *ComboBoxFr, *ComboBoxDg;
   QGroupBox *GroupBoxPeriod;
   std::array<QCheckBox *, 4> CheckBoxPeriod; // 1 квартал, 1 полугодие, 9 месяцев, год
-  QLineEdit *EditChK, *EditChdK, *EditChhK, *EditSNCh, *EditSUP, *EditNNCh, *EditNUP;
+  QLineEdit *EditPachSum, *EditPachStd, *EditPachUxx, *EditPachSN, *EditPachSU, *EditPachNN, *EditPachNU;
   QTabWidget *PageControl;
   // The two pages: 0 the current report's sums, 1 the previous report's.
   struct TPage {
