@@ -13,11 +13,14 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowFit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <map>
 
 namespace persrecords6_10a {
@@ -291,8 +294,8 @@ TEST_F(Kard2010Test, TheHeaderControlsCarryTheirNamesAndADebtPackGreysItsLabels)
   TFormKardJob2010 editor(Edition);
   editor.Use = &Kard();
   const std::pair<const char *, QWidget *> named[] = {
-      {"EditPachSN", editor.EditPachSN}, {"EditPachSU", editor.EditPachSU},
-      {"EditPachNN", editor.EditPachNN}, {"EditPachNU", editor.EditPachNU},
+      {"EditPachSN", editor.EditPachSN},   {"EditPachSU", editor.EditPachSU},
+      {"EditPachNN", editor.EditPachNN},   {"EditPachNU", editor.EditPachNU},
       {"EditPachSum", editor.EditPachSum}, {"LabelPach", editor.LabelPach},
       {"LabelSv", editor.LabelSv}};
   for (const auto &[name, widget] : named)
@@ -304,6 +307,35 @@ TEST_F(Kard2010Test, TheHeaderControlsCarryTheirNamesAndADebtPackGreysItsLabels)
     ASSERT_NE(w, nullptr) << name;
     EXPECT_FALSE(w->isEnabled()) << name;
   }
+}
+
+// Every sum of both pages shows a whole amount where the editor opens: the eleven columns of a
+// page once left each sum some 35 pixels, "3000.00" cut.
+TEST_F(Kard2010Test, EverySumShowsAWholeAmount) {
+  TFormKardJob2010 editor(Edition);
+  editor.Use = &Kard();
+  int sums = 0;
+  std::vector<std::string> cut;
+  User().In("FormKardJob").Then([&sums, &cut](QDialog *d) {
+    for (QLineEdit *e : d->findChildren<QLineEdit *>())
+      if (e->parentWidget()->objectName().startsWith(QStringLiteral("GroupBoxSums")) &&
+          !e->isHidden()) {
+        e->setText(QStringLiteral("99999999.99"));
+        ++sums;
+      }
+    auto *pages = d->findChild<QTabWidget *>(QStringLiteral("PageControl"));
+    for (int i = 0; pages && i < pages->count(); ++i) {
+      pages->setCurrentIndex(i);
+      QApplication::processEvents();
+      for (const std::string &c : CutEdits(d))
+        if (c.find("99999999.99") != std::string::npos)
+          cut.push_back(c);
+    }
+    d->done(mrCancel);
+  });
+  UiModalShow(&editor);
+  EXPECT_GT(sums, 0);
+  EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << cut.front();
 }
 
 // The editor without the hidden edits still shows each sums group's caption whole, and the

@@ -265,7 +265,8 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
     EditKeyPressSet(amounts[i], EditKeyDecimal);
   }
   EditPachSum = amounts[0], EditPachStd = amounts[1], EditPachUxx = amounts[2];
-  EditPachSN = amounts[3], EditPachSU = amounts[4], EditPachNN = amounts[5], EditPachNU = amounts[6];
+  EditPachSN = amounts[3], EditPachSU = amounts[4], EditPachNN = amounts[5],
+  EditPachNU = amounts[6];
   QLabel *incomes = LabelMake(data, "Суммы доходов");
   incomes->setObjectName(QStringLiteral("LabelChK"));
   totals->addWidget(incomes, 0, 0);
@@ -312,6 +313,8 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
         const TKardSumEdit &s = SumEdits[i];
         QLineEdit *e = EditMake(pg.Frame, std::string(s.Name) + PageSuffix[p]);
         EditKeyPressSet(e, EditKeyDecimal);
+        // Eleven columns of sums share the page: each keeps the room of a whole amount.
+        EditWidthFit(e, "99999999.99");
         pg.Edits[s.Key] = e;
         const int part = (i - firstOf[grp]) / perPart, pos = (i - firstOf[grp]) % perPart;
         g->addWidget(e, 1 + part, grp * 6 + pos);
