@@ -1030,3 +1030,81 @@ TEST_F(FssCalc11aWindow, SignerFromTheSenderJoinedBySingleBlanks) {
 
 } // namespace
 } // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// The sums, balances and copies of the row buttons: fixed two decimals where the form sums
+// amounts, the operands' own decimals where it adds texts, a balance that never goes below
+// zero, and the row buttons "10" and "11" of table 1 that fill nothing.
+TEST_F(FssCalc11aWindow, RowButtonsSumAndBalanceAsTheForm) {
+  const struct {
+    std::vector<std::pair<const char *, const char *>> Cells;
+    const char *Button;
+    std::vector<std::pair<const char *, const char *>> Then;
+  } cases[] = {
+      {{{"T1s8c3", "1000.00"}, {"T1s18c3", "1500.00"}}, "ButtonR1T1s19c2", {{"T1s19c3", "0.00"}}},
+      {{{"T1s8c3", "1500.00"}, {"T1s18c3", "1000.00"}}, "ButtonR1T1s19c2", {{"T1s19c3", "500.00"}}},
+      {{{"T7s8c3", "1500.00"}, {"T7s14c3", "1000.00"}},
+       "ButtonR2T7s9c2",
+       {{"T7s9c3", "0.00"}, {"T7s15c3", "500.00"}}},
+      {{{"T7s8c3", "1000.00"}, {"T7s14c3", "1000.00"}},
+       "ButtonR2T7s15c2",
+       {{"T7s9c3", "0.00"}, {"T7s15c3", "0.00"}}},
+      {{{"T1s2c1Sym1", "1"}, {"T1s2c1Sym2", "2"}, {"T1s2c1Sym3", "3.5"}},
+       "ButtonR1T1s2c1d2",
+       {{"T1s2c1d2", "6.50"}}},
+      {{{"T1s2c1d1", "1"}, {"T1s2c1d2", "2"}}, "ButtonR1T1s2c2", {{"T1s2c3", "3"}}},
+      {{{"T1s1c3", "1"}, {"T1s4c3", "2"}, {"T1s7c3", "3"}}, "ButtonR1T1s8c2", {{"T1s8c3", "6.00"}}},
+      {{{"T1s10c3", "1"}, {"T1s11c3", "2"}}, "ButtonR1T1s9c2", {{"T1s9c3", "3.00"}}},
+      {{{"T1s13c3", "1"}, {"T1s14c3", "2"}}, "ButtonR1T1s12c2", {{"T1s12c3", "3.00"}}},
+      {{{"T1s12c3", "1.5"}, {"T1s15c3", "2"}, {"T1s16c3", "3"}, {"T1s17c3", "4"}},
+       "ButtonR1T1s18c2",
+       {{"T1s18c3", "10.5"}}},
+      {{{"T1s8c3", "1"}, {"T1s18c3", "5"}, {"T1s10c3", "7"}, {"T1s11c3", "8"}},
+       "ButtonR1T1s10c2",
+       {{"T1s10c3", "7"}, {"T1s11c3", "8"}}},
+      {{{"T2s8c1", "2"}, {"T2s9c1", "3"}, {"T2s8c4", "1.5"}, {"T2s9c4", "2.25"}},
+       "ButtonR1T2s7c2",
+       {{"T2s7c1", "5"}, {"T2s7c4", "3.75"}}},
+      {{{"T2s1c4", "1"}, {"T2s5c4", "2"}, {"T2s11c4", "3"}, {"T2s1c5", "4"}},
+       "ButtonR1T2s12c2",
+       {{"T2s12c4", "6.00"}, {"T2s12c5", "4.00"}}},
+      {{{"T3s1c3", "10"}, {"T3s2c3", "3"}, {"T3s3c3", "2"}}, "ButtonR1T3s4c2", {{"T3s4c3", "5.00"}}},
+      {{{"T6s3c3", "1"}, {"T6s4c3", "2"}, {"T6s5c3", "3"}}, "ButtonR2T6s2c2", {{"T6s2c3", "6.00"}}},
+      {{{"T7s10c3", "1"}, {"T7s11c3", "2"}, {"T7s12c3", "3"}, {"T7s13c3", "4.5"}},
+       "ButtonR2T7s14c2",
+       {{"T7s14c3", "10.5"}}},
+      {{{"T8s8c3", "5"}, {"T8s8c4", "1.5"}}, "ButtonR2T8s7c2", {{"T8s7c3", "5"}, {"T8s7c4", "1.5"}}},
+      {{{"T8s5c3", "1"}, {"T8s6c3", "2"}}, "ButtonR2T8s4c2", {{"T8s4c3", "3"}}},
+      {{{"T8s1c4", "1"}, {"T8s4c4", "2.5"}, {"T8s7c4", "3"}, {"T8s9c4", "4"}},
+       "ButtonR2T8s10c2",
+       {{"T8s10c4", "10.5"}}},
+      {{{"T9s1c3", "1"}, {"T9s3c3", "2"}}, "ButtonR2T9s4c2", {{"T9s4c3", "3"}}},
+      {{{"T4s1c3", "3"}, {"T4s2c3", "1"}}, "ButtonR1T4s3c2", {{"T4s3c3", "33.33"}}},
+      {{{"NS1", "3,26"}, {"NS3", "42"}}, "BitBtnNS3Clear", {{"NS3", ""}, {"NS1", "3,26"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Button);
+    auto r = Make();
+    TLxBase empty;
+    r->LoadFields(empty);
+    // "NS3" is EditNS3; a table 6 to 9 cell is of section II.
+    const auto edit = [&](const std::string &Key) {
+      const char *section = Key[0] == 'N' ? "" : Key[1] >= '6' && Key[1] <= '9' ? "R2" : "R1";
+      return qobject_cast<QLineEdit *>(fss::FormControl(*r, "Edit" + std::string(section) + Key));
+    };
+    for (const auto &[key, value] : c.Cells) {
+      ASSERT_NE(edit(key), nullptr) << key;
+      edit(key)->setText(CpToQt(value));
+    }
+    ClickButton(r.get(), c.Button);
+    for (const auto &[key, value] : c.Then) {
+      ASSERT_NE(edit(key), nullptr) << key;
+      EXPECT_EQ(QtToCp(edit(key)->text()), value) << key;
+    }
+  }
+}
+
+} // namespace
+} // namespace fsscalc11a
