@@ -1108,3 +1108,55 @@ TEST_F(FssCalc11aWindow, RowButtonsSumAndBalanceAsTheForm) {
 
 } // namespace
 } // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// Table 2 from the month totals: an accrual code list read piece by piece as typed ("3, 26"
+// holds " 26", not "26"), a line-8 recipient paid in three months counted once with three
+// payments, days as amounts, and line 1 holding its part-timers' line 2.
+TEST_F(FssCalc11aImport, Table2ByTheCodeListsAsTyped) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
+                          {{"1", "01", {{"ИТ", MonthValues({{1, "1000"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Сидоров"}}}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsNaUd, {{"3", "9.1.01.1"},
+                                                            {"26", "9.1.01.1"},
+                                                            {"5", "9.1.01.1"},
+                                                            {"8", "9.1.01.1"}}));
+  std::map<int, std::vector<TPayTotal>> months;
+  for (int m = 7; m <= 9; ++m)
+    months[m] = {{"8", "1", "", "100"}};
+  months[7].push_back({"3", "2", "15", "300"});
+  months[7].push_back({"5", "2", "4", "200.5"});
+  months[8].push_back({"26", "2", "1", "50"});
+  for (int m = 1; m <= 9; ++m)
+    ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m),
+                              months.contains(m) ? months.at(m) : std::vector<TPayTotal>{}));
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"EditNS1", "3, 26"},
+                                                          {"EditNS2", "5"},
+                                                          {"EditNS8", "8"}})
+    static_cast<QLineEdit *>(r.Control(key))->setText(CpToQt(value));
+  const std::vector<std::string> boxes = Import();
+  EXPECT_EQ(std::count(boxes.begin(), boxes.end(),
+                       "Ошибка !!! :  Не указана строка куда записывать-26"),
+            1);
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"T2s2c1", "1"},
+           {"T2s2c3", "4.00"},
+           {"T2s2c4", "200.50"},
+           {"T2s1c1", "2"},
+           {"T2s1c3", "19.00"},
+           {"T2s1c4", "500.50"},
+           {"T2s8c1", "1"},
+           {"T2s8c3", "3"},
+           {"T2s8c4", "300.00"},
+           {"T2s7c1", "1"},
+           {"T2s7c3", "3.00"},
+           {"T2s7c4", "300.00"}})
+    EXPECT_EQ(r.Cell(key), value) << key;
+}
+
+} // namespace
+} // namespace fsscalc11a
