@@ -1160,3 +1160,39 @@ TEST_F(FssCalc11aImport, Table2ByTheCodeListsAsTyped) {
 
 } // namespace
 } // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// The first quarter has no month before it: the start of the period is 0.00 in table 1 and in
+// the list's "Предыдущий" column, the month names those of January to March.
+TEST_F(FssCalc11aImport, FirstQuarterStartsAtZero) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(DedUzavMake(
+      Funds + "DedUzav.LXB",
+      {{"2", "03", {{"ИТ", MonthValues({{1, "1000"}, {2, "1000"}, {3, "1000"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "2"}, {"ФФ", "Петров"}}}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsNaUd, {{"42", "9.1.01.1"}}));
+  for (int m = 1; m <= 3; ++m)
+    ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m), {}));
+  static_cast<QComboBox *>(r.Control("ComboBoxPeriod"))->setCurrentIndex(0);
+  const std::vector<std::string> boxes = Import();
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_EQ(boxes[0], ": /PayTotals01.lxb");
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"T1s15c1d1", "0.00"},
+           {"T1s2c1d1", "0.00"},
+           {"T3s1c3", "3000.00"},
+           {"T3s1c4", "1000.00"},
+           {"T3s5c3", "3000.00"},
+           {"T1s2c1m1", "Январь"},
+           {"T1s15c1m3", "Март"},
+           {"T7s11c1m2", "Февраль"}})
+    EXPECT_EQ(r.Cell(key), value) << key;
+  ASSERT_EQ(r.RowList("R1T31")->Rows().size(), 1u);
+  const std::vector<std::string> row = r.RowList("R1T31")->Rows()[0];
+  EXPECT_EQ(row[5] + "|" + row[6] + "|" + row[7], "3000.00|0.00|1000.00");
+}
+
+} // namespace
+} // namespace fsscalc11a
