@@ -1196,3 +1196,47 @@ TEST_F(FssCalc11aImport, FirstQuarterStartsAtZero) {
 
 } // namespace
 } // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// Saved through "Сохранить": each value trimmed of its blanks, an empty one without an item,
+// the person kind and the signer as "0"/"1", the period by its item and its number made two
+// digits by the check, the year twice; the document's period comes back as the window holds it.
+TEST_F(FssCalc11aWindow, SavedCardAsTheWindowHoldsIt) {
+  const std::string file = Job + "Main.LXB";
+  std::filesystem::remove(OsNativePath(file));
+  TScriptedUser &user = TScriptedUser::Get();
+  user.In("FormMain").Then([](QDialog *d) {
+    auto &r = *static_cast<fss::TFssReport *>(d);
+    const auto edit = [&r](const char *Name) { return static_cast<QLineEdit *>(r.Control(Name)); };
+    edit("EditOKVED")->setText(QStringLiteral("  85.1 "));
+    edit("EditTelIsp")->setText(QStringLiteral("   "));
+    edit("EditPromRas")->setText(QStringLiteral("2"));
+    static_cast<QComboBox *>(r.Control("ComboBoxPeriod"))->setCurrentIndex(1);
+    static_cast<QComboBox *>(r.Control("ComboBoxUpoln"))->setCurrentIndex(1);
+    ClickButton(d, "RadioButtonFL");
+    ClickButton(d, "BitBtnOK");
+  });
+  user.In("Ошибки").Answer(1);
+  TDocValues v = {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"};
+  EXPECT_TRUE(TestHost().Execute(v));
+  user.Reset();
+  EXPECT_EQ(v[dvPeriod], "06 / 02");
+  const std::map<std::string, std::string> card = FixtureCardRead(file, "Основные");
+  ASSERT_FALSE(card.empty());
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"OKVED", "85.1"},
+           {"ULFL", "1"},
+           {"УЧН", "1"},
+           {"ПЕР", "06"},
+           {"МЕЖ", "02"},
+           {"НКР", "000"},
+           {"ГОД", "2011"},
+           {"Year", "2011"}})
+    EXPECT_EQ(card.count(key) ? card.at(key) : "(none)", value) << key;
+  EXPECT_EQ(card.count("TelIsp"), 0u);
+}
+
+} // namespace
+} // namespace fsscalc11a
