@@ -1240,3 +1240,31 @@ TEST_F(FssCalc11aWindow, SavedCardAsTheWindowHoldsIt) {
 
 } // namespace
 } // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// The natural person: the KPP and its labels off and grey, its check gone; the taxpayer
+// number then tested as twelve digits. Back to the organisation, both come back.
+TEST_F(FssCalc11aWindow, NaturalPersonTurnsTheKppOff) {
+  fss::TFssReport &r = *Form;
+  static_cast<QLineEdit *>(r.Control("EditINN"))->setText(QStringLiteral("7707083893"));
+  static_cast<QLineEdit *>(r.Control("EditKPP"))->setText(QStringLiteral("12"));
+  ClickButton(&r, "RadioButtonFL");
+  const auto label = [&r](const char *Name) { return fss::FormLabel(r, Name); };
+  QWidget *kpp = r.Control("EditKPP");
+  EXPECT_FALSE(kpp->isEnabled());
+  EXPECT_FALSE(fss::FormControl(r, "LabelKPP")->isEnabled());
+  EXPECT_FALSE(fss::FormControl(r, "LabelKPPInfo")->isEnabled());
+  EXPECT_EQ(label("LabelKPPInfo"), "");
+  EXPECT_EQ(QtToCp(kpp->toolTip()), "Код причины постановки на учет");
+  EXPECT_EQ(kpp->palette().color(QPalette::Base), kpp->palette().color(QPalette::Button));
+  EXPECT_EQ(label("LabelINNInfo"), "Ошибка");
+  ClickButton(&r, "RadioButtonUL");
+  EXPECT_TRUE(kpp->isEnabled());
+  EXPECT_EQ(label("LabelINNInfo"), "Ошибок нет");
+  EXPECT_EQ(label("LabelKPPInfo"), "Ошибка");
+}
+
+} // namespace
+} // namespace fsscalc11a
