@@ -1268,3 +1268,21 @@ TEST_F(FssCalc11aWindow, NaturalPersonTurnsTheKppOff) {
 
 } // namespace
 } // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// The title page's life through the 2011 host: Отменить asks only after the organisation
+// changed; the same organisation chosen again refills the page and keeps one busy mark; without
+// the address directory each address step says so and keeps the line.
+TEST_F(FssCalc11aWindow, CloseAsksOnlyAfterTheOrganisation) {
+  CloseAsksOnlyAfterTheOrganisationExpect();
+}
+TEST_F(FssCalc11aWindow, SameOrganisationRefills) { SameOrganisationRefillsExpect(); }
+TEST_F(FssCalc11aWindow, AddressLineWithoutTheDirectory) { AddressLineWithoutTheDirectoryExpect(); }
+TEST_F(FssCalc11aWindow, ChosenCardNumbersCheckedAsTheyStand) {
+  ChosenCardNumbersCheckedAsTheyStandExpect();
+}
+
+} // namespace
+} // namespace fsscalc11a
