@@ -1286,3 +1286,39 @@ TEST_F(FssCalc11aWindow, ChosenCardNumbersCheckedAsTheyStand) {
 
 } // namespace
 } // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// The keys each cell kind of the 2011 pages takes: table 6's rate one decimal, its share free
+// decimals, a count digits; the payment orders' numbers of tables 1 and 7 digits only, kept as
+// typed (a leading 0 too) where the counts are rewritten as integers.
+TEST_F(FssCalc11aWindow, CellKeysByTheirKind) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  const struct {
+    const char *Name, *Typed, *Shown, *Left;
+  } cases[] = {
+      {"EditR2T6s1c6", "1,25", "1.2", "1.2"},
+      {"EditR2T6s1c10", "0,125", "0.125", "0.125"},
+      {"EditR2T6s1c7", "01a5", "015", "15"},
+      {"EditR1T1s16c1pn1", "01a2-3", "0123", "0123"},
+      {"EditR2T7s12c1pn3", "N5 7", "57", "57"},
+      {"EditR1T41s5c4", "N 12-a", "N 12-a", "N 12-a"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto *e = r.findChild<QLineEdit *>(CpToQt(c.Name));
+    ASSERT_NE(e, nullptr);
+    e->clear();
+    QTest::keyClicks(e, CpToQt(c.Typed));
+    EXPECT_EQ(QtToCp(e->text()), c.Shown);
+  }
+  r.EditsNormalize();
+  for (const auto &c : cases)
+    EXPECT_EQ(QtToCp(r.findChild<QLineEdit *>(CpToQt(c.Name))->text()), c.Left) << c.Name;
+}
+
+} // namespace
+} // namespace fsscalc11a
