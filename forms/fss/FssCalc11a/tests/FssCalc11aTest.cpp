@@ -1322,3 +1322,45 @@ TEST_F(FssCalc11aWindow, CellKeysByTheirKind) {
 
 } // namespace
 } // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// Table 3.1's "Добавить" with a person selected opens "Раздел 3.1" on a copy of that row: its
+// Отменить adds nothing and leaves the report unchanged, its Сохранить adds the second person
+// sorted by surname and marks the report changed.
+TEST_F(FssCalc11aWindow, Table31AddStartsFromTheSelectedPerson) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  fss::TFssRowList &list = *r.RowList("R1T31");
+  list.Store.Add({"ИВАНОВ", "ИВАН", "", "20110315", "20130315", "300.00", "100.00", "50.00",
+                  "50.00", "100.00"});
+  list.Show();
+  list.List->selectRow(0);
+  r.Modified = false;
+  std::string shown;
+  User().In("FormSmall").Then([&](QDialog *d) {
+    shown = QtToCp(d->windowTitle()) + "|" +
+            QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditName0"))->text()) + "|" +
+            QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditSDate1"))->text());
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&r, "ButtonR1T31Add");
+  EXPECT_EQ(shown, "Раздел 3.1|ИВАНОВ|15.03.2011");
+  EXPECT_EQ(list.Rows().size(), 1u);
+  EXPECT_FALSE(r.Modified);
+  User().In("FormSmall").Then([](QDialog *d) {
+    d->findChild<QLineEdit *>(QStringLiteral("EditName0"))->setText(CpToQt("АНТОНОВ"));
+    ClickButton(d, "BitBtnOK");
+  });
+  ClickButton(&r, "ButtonR1T31Add");
+  const auto rows = list.Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][0] + " " + rows[0][3] + " " + rows[1][0], "АНТОНОВ 20110315 ИВАНОВ");
+  EXPECT_TRUE(r.Modified);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+} // namespace
+} // namespace fsscalc11a
