@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <filesystem>
@@ -1360,6 +1361,33 @@ TEST_F(FssCalc11aWindow, Table31AddStartsFromTheSelectedPerson) {
   EXPECT_EQ(rows[0][0] + " " + rows[0][3] + " " + rows[1][0], "АНТОНОВ 20110315 ИВАНОВ");
   EXPECT_TRUE(r.Modified);
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+} // namespace
+} // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// A person's card opens the report as the natural person's: its name from the three parts,
+// each trimmed and capitalised, an empty one skipped; the KPP off; the INN tested as twelve
+// digits.
+TEST_F(FssCalc11aWindow, PersonsCardOpensAsTheNaturalPerson) {
+  TDocValues v = Values;
+  v[dvFirm] = CardAdd("ИП Петров", {"  ПЕТРОВ ", "", "иВАНОВИЧ"});
+  std::string shown;
+  User().In("FormMain").Then([&shown](QDialog *d) {
+    auto &r = static_cast<fss::TFssReport &>(*d);
+    shown = TextOf(r.Control("EditName")) + "|" +
+            (static_cast<QRadioButton *>(r.Control("RadioButtonFL"))->isChecked() ? "FL" : "UL") +
+            "|" + (r.Control("EditKPP")->isEnabled() ? "KPP" : "-") + "|" +
+            fss::FormLabel(r, "LabelKPPInfo") + "|" + fss::FormLabel(r, "LabelINNInfo");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(TestHost().Execute(v));
+  // The opening's fill leaves the report unchanged: Отменить asks nothing.
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(shown, "Петров Иванович|FL|-||Ошибка");
 }
 
 } // namespace
