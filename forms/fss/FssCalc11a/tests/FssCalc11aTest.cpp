@@ -1392,3 +1392,43 @@ TEST_F(FssCalc11aWindow, PersonsCardOpensAsTheNaturalPerson) {
 
 } // namespace
 } // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// The document's period and year win over the stored card's (its other values load); a period
+// code not in the list, or none, opens on "03", the number after "/" as given.
+TEST_F(FssCalc11aWindow, DocumentsPeriodOverTheCard) {
+  const struct {
+    const char *Period;
+    bool Card;
+    const char *Shown;
+  } cases[] = {{"06 / 2", true, "06|2|2011|7"},
+               {"07 / 3", false, "03|3|2011|"},
+               {"", false, "03||2011|"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Period);
+    const std::string main = Job + "Main.LXB";
+    std::filesystem::remove(OsNativePath(main));
+    if (c.Card) {
+      ASSERT_TRUE(FundsInitMake(main, {{"ПЕР", "09"}, {"МЕЖ", "05"}, {"ГОД", "2010"}, {"ЧСЛ", "7"}}));
+    }
+    TDocValues v = Values;
+    v[dvFirm] = CardAdd("Ромашка");
+    v[dvPeriod] = c.Period;
+    std::string shown;
+    User().In("FormMain").Then([&shown](QDialog *d) {
+      auto &r = static_cast<fss::TFssReport &>(*d);
+      shown = QtToCp(static_cast<QComboBox *>(r.Control("ComboBoxPeriod"))->currentText()) + "|" +
+              TextOf(r.Control("EditPromRas")) + "|" + TextOf(r.Control("EditYear")) + "|" +
+              TextOf(r.Control("EditKolRab"));
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(TestHost().Execute(v));
+    User().Reset();
+    EXPECT_EQ(shown, c.Shown);
+  }
+}
+
+} // namespace
+} // namespace fsscalc11a
