@@ -1071,12 +1071,16 @@ TEST_F(FssCalc11aWindow, RowButtonsSumAndBalanceAsTheForm) {
       {{{"T2s1c4", "1"}, {"T2s5c4", "2"}, {"T2s11c4", "3"}, {"T2s1c5", "4"}},
        "ButtonR1T2s12c2",
        {{"T2s12c4", "6.00"}, {"T2s12c5", "4.00"}}},
-      {{{"T3s1c3", "10"}, {"T3s2c3", "3"}, {"T3s3c3", "2"}}, "ButtonR1T3s4c2", {{"T3s4c3", "5.00"}}},
+      {{{"T3s1c3", "10"}, {"T3s2c3", "3"}, {"T3s3c3", "2"}},
+       "ButtonR1T3s4c2",
+       {{"T3s4c3", "5.00"}}},
       {{{"T6s3c3", "1"}, {"T6s4c3", "2"}, {"T6s5c3", "3"}}, "ButtonR2T6s2c2", {{"T6s2c3", "6.00"}}},
       {{{"T7s10c3", "1"}, {"T7s11c3", "2"}, {"T7s12c3", "3"}, {"T7s13c3", "4.5"}},
        "ButtonR2T7s14c2",
        {{"T7s14c3", "10.5"}}},
-      {{{"T8s8c3", "5"}, {"T8s8c4", "1.5"}}, "ButtonR2T8s7c2", {{"T8s7c3", "5"}, {"T8s7c4", "1.5"}}},
+      {{{"T8s8c3", "5"}, {"T8s8c4", "1.5"}},
+       "ButtonR2T8s7c2",
+       {{"T8s7c3", "5"}, {"T8s7c4", "1.5"}}},
       {{{"T8s5c3", "1"}, {"T8s6c3", "2"}}, "ButtonR2T8s4c2", {{"T8s4c3", "3"}}},
       {{{"T8s1c4", "1"}, {"T8s4c4", "2.5"}, {"T8s7c4", "3"}, {"T8s9c4", "4"}},
        "ButtonR2T8s10c2",
@@ -1121,10 +1125,9 @@ TEST_F(FssCalc11aImport, Table2ByTheCodeListsAsTyped) {
   ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
                           {{"1", "01", {{"ИТ", MonthValues({{1, "1000"}})}}, {}, {}}}));
   ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Сидоров"}}}));
-  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsNaUd, {{"3", "9.1.01.1"},
-                                                            {"26", "9.1.01.1"},
-                                                            {"5", "9.1.01.1"},
-                                                            {"8", "9.1.01.1"}}));
+  ASSERT_TRUE(AccrualKindsMake(
+      Payroll + AccrualKindsNaUd,
+      {{"3", "9.1.01.1"}, {"26", "9.1.01.1"}, {"5", "9.1.01.1"}, {"8", "9.1.01.1"}}));
   std::map<int, std::vector<TPayTotal>> months;
   for (int m = 7; m <= 9; ++m)
     months[m] = {{"8", "1", "", "100"}};
@@ -1134,28 +1137,26 @@ TEST_F(FssCalc11aImport, Table2ByTheCodeListsAsTyped) {
   for (int m = 1; m <= 9; ++m)
     ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m),
                               months.contains(m) ? months.at(m) : std::vector<TPayTotal>{}));
-  for (const auto &[key, value] :
-       std::vector<std::pair<const char *, const char *>>{{"EditNS1", "3, 26"},
-                                                          {"EditNS2", "5"},
-                                                          {"EditNS8", "8"}})
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"EditNS1", "3, 26"}, {"EditNS2", "5"}, {"EditNS8", "8"}})
     static_cast<QLineEdit *>(r.Control(key))->setText(CpToQt(value));
   const std::vector<std::string> boxes = Import();
-  EXPECT_EQ(std::count(boxes.begin(), boxes.end(),
-                       "Ошибка !!! :  Не указана строка куда записывать-26"),
-            1);
-  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
-           {"T2s2c1", "1"},
-           {"T2s2c3", "4.00"},
-           {"T2s2c4", "200.50"},
-           {"T2s1c1", "2"},
-           {"T2s1c3", "19.00"},
-           {"T2s1c4", "500.50"},
-           {"T2s8c1", "1"},
-           {"T2s8c3", "3"},
-           {"T2s8c4", "300.00"},
-           {"T2s7c1", "1"},
-           {"T2s7c3", "3.00"},
-           {"T2s7c4", "300.00"}})
+  EXPECT_EQ(
+      std::count(boxes.begin(), boxes.end(), "Ошибка !!! :  Не указана строка куда записывать-26"),
+      1);
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T2s2c1", "1"},
+                                                          {"T2s2c3", "4.00"},
+                                                          {"T2s2c4", "200.50"},
+                                                          {"T2s1c1", "2"},
+                                                          {"T2s1c3", "19.00"},
+                                                          {"T2s1c4", "500.50"},
+                                                          {"T2s8c1", "1"},
+                                                          {"T2s8c3", "3"},
+                                                          {"T2s8c4", "300.00"},
+                                                          {"T2s7c1", "1"},
+                                                          {"T2s7c3", "3.00"},
+                                                          {"T2s7c4", "300.00"}})
     EXPECT_EQ(r.Cell(key), value) << key;
 }
 
@@ -1180,15 +1181,15 @@ TEST_F(FssCalc11aImport, FirstQuarterStartsAtZero) {
   const std::vector<std::string> boxes = Import();
   ASSERT_EQ(boxes.size(), 4u);
   EXPECT_EQ(boxes[0], ": /PayTotals01.lxb");
-  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
-           {"T1s15c1d1", "0.00"},
-           {"T1s2c1d1", "0.00"},
-           {"T3s1c3", "3000.00"},
-           {"T3s1c4", "1000.00"},
-           {"T3s5c3", "3000.00"},
-           {"T1s2c1m1", "Январь"},
-           {"T1s15c1m3", "Март"},
-           {"T7s11c1m2", "Февраль"}})
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T1s15c1d1", "0.00"},
+                                                          {"T1s2c1d1", "0.00"},
+                                                          {"T3s1c3", "3000.00"},
+                                                          {"T3s1c4", "1000.00"},
+                                                          {"T3s5c3", "3000.00"},
+                                                          {"T1s2c1m1", "Январь"},
+                                                          {"T1s15c1m3", "Март"},
+                                                          {"T7s11c1m2", "Февраль"}})
     EXPECT_EQ(r.Cell(key), value) << key;
   ASSERT_EQ(r.RowList("R1T31")->Rows().size(), 1u);
   const std::vector<std::string> row = r.RowList("R1T31")->Rows()[0];
@@ -1226,15 +1227,15 @@ TEST_F(FssCalc11aWindow, SavedCardAsTheWindowHoldsIt) {
   EXPECT_EQ(v[dvPeriod], "06 / 02");
   const std::map<std::string, std::string> card = FixtureCardRead(file, "Основные");
   ASSERT_FALSE(card.empty());
-  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
-           {"OKVED", "85.1"},
-           {"ULFL", "1"},
-           {"УЧН", "1"},
-           {"ПЕР", "06"},
-           {"МЕЖ", "02"},
-           {"НКР", "000"},
-           {"ГОД", "2011"},
-           {"Year", "2011"}})
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"OKVED", "85.1"},
+                                                          {"ULFL", "1"},
+                                                          {"УЧН", "1"},
+                                                          {"ПЕР", "06"},
+                                                          {"МЕЖ", "02"},
+                                                          {"НКР", "000"},
+                                                          {"ГОД", "2011"},
+                                                          {"Year", "2011"}})
     EXPECT_EQ(card.count(key) ? card.at(key) : "(none)", value) << key;
   EXPECT_EQ(card.count("TelIsp"), 0u);
 }
@@ -1301,12 +1302,9 @@ TEST_F(FssCalc11aWindow, CellKeysByTheirKind) {
   const struct {
     const char *Name, *Typed, *Shown, *Left;
   } cases[] = {
-      {"EditR2T6s1c6", "1,25", "1.2", "1.2"},
-      {"EditR2T6s1c10", "0,125", "0.125", "0.125"},
-      {"EditR2T6s1c7", "01a5", "015", "15"},
-      {"EditR1T1s16c1pn1", "01a2-3", "0123", "0123"},
-      {"EditR2T7s12c1pn3", "N5 7", "57", "57"},
-      {"EditR1T41s5c4", "N 12-a", "N 12-a", "N 12-a"},
+      {"EditR2T6s1c6", "1,25", "1.2", "1.2"},   {"EditR2T6s1c10", "0,125", "0.125", "0.125"},
+      {"EditR2T6s1c7", "01a5", "015", "15"},    {"EditR1T1s16c1pn1", "01a2-3", "0123", "0123"},
+      {"EditR2T7s12c1pn3", "N5 7", "57", "57"}, {"EditR1T41s5c4", "N 12-a", "N 12-a", "N 12-a"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -1403,15 +1401,15 @@ TEST_F(FssCalc11aWindow, DocumentsPeriodOverTheCard) {
     const char *Period;
     bool Card;
     const char *Shown;
-  } cases[] = {{"06 / 2", true, "06|2|2011|7"},
-               {"07 / 3", false, "03|3|2011|"},
-               {"", false, "03||2011|"}};
+  } cases[] = {
+      {"06 / 2", true, "06|2|2011|7"}, {"07 / 3", false, "03|3|2011|"}, {"", false, "03||2011|"}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Period);
     const std::string main = Job + "Main.LXB";
     std::filesystem::remove(OsNativePath(main));
     if (c.Card) {
-      ASSERT_TRUE(FundsInitMake(main, {{"ПЕР", "09"}, {"МЕЖ", "05"}, {"ГОД", "2010"}, {"ЧСЛ", "7"}}));
+      ASSERT_TRUE(
+          FundsInitMake(main, {{"ПЕР", "09"}, {"МЕЖ", "05"}, {"ГОД", "2010"}, {"ЧСЛ", "7"}}));
     }
     TDocValues v = Values;
     v[dvFirm] = CardAdd("Ромашка");
