@@ -1430,3 +1430,33 @@ TEST_F(FssCalc11aWindow, DocumentsPeriodOverTheCard) {
 
 } // namespace
 } // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// "Про&верить" first brings the title's numbers into their form, whatever the check then says:
+// the correction number and the cipher's first part three digits (a longer one its last three),
+// the year four and the document's year with it, an empty intermediate number or page count
+// left empty, the headcounts integers.
+TEST_F(FssCalc11aWindow, CheckTidiesTheTitleFirst) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  const std::vector<std::pair<const char *, const char *>> typed = {
+      {"EditNomKorr", "1234"}, {"EditPromRas", ""},  {"EditYear", "11"},      {"EditShifr1", "71"},
+      {"EditShifr2", "5"},     {"EditShifr3", ""},   {"EditKolRab", "12abc"}, {"EditWomen", ""},
+      {"EditStr", ""},         {"EditKopDoc", "007"}};
+  for (const auto &[name, text] : typed)
+    static_cast<QLineEdit *>(r.Control(name))->setText(CpToQt(text));
+  User().In("Ошибки").Answer(mrCancel);
+  ClickButton(&r, "BitBtnCheck");
+  EXPECT_EQ(User().Pending(), 0u);
+  std::string shown;
+  for (const auto &[name, text] : typed)
+    shown += TextOf(r.Control(name)) + "|";
+  EXPECT_EQ(shown, "234||0011|071|05||12|0||7|");
+  EXPECT_EQ(r.Values[dvYear], "0011");
+}
+
+} // namespace
+} // namespace fsscalc11a
