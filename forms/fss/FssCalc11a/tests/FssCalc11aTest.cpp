@@ -1460,3 +1460,29 @@ TEST_F(FssCalc11aWindow, CheckTidiesTheTitleFirst) {
 
 } // namespace
 } // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// A year from 2012 on stops each of the check's buttons at the new form's box: Сохранить keeps
+// the window open, XML-Файл opens no file window, Проверить lists nothing.
+TEST_F(FssCalc11aWindow, YearGateOnEveryCheckButton) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  for (const char *button : {"BitBtnOK", "BitBtnXml", "BitBtnCheck"}) {
+    SCOPED_TRACE(button);
+    static_cast<QLineEdit *>(r.Control("EditYear"))->setText(QStringLiteral("2012"));
+    User().Reset();
+    User().In("Внимание!").Answer(mrCancel);
+    ClickButton(&r, button);
+    EXPECT_EQ(User().Pending(), 0u);
+    ASSERT_EQ(User().Seen.size(), 1u);
+    EXPECT_EQ(User().Seen[0].Box.Buttons, std::vector<std::string>{"Отмена"});
+    EXPECT_NE(r.result(), mrOK);
+  }
+  User().Reset();
+}
+
+} // namespace
+} // namespace fsscalc11a
