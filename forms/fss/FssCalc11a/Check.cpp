@@ -106,7 +106,9 @@ void Rule(const TStep &S, const TRatioValues &V, TRatioCheck &C) {
   const std::string rows = ListCountShown(V, "R1T31");
   switch (S.Step) {
   case 1:
-    // The ten digits as typed, a leading 0 among them; hyphens and blanks only group them.
+    // The ten digits as typed: read as one number, a leading 0 would drop out and a valid
+    // number of the regions 01 to 09 be refused as nine digits. Hyphens and blanks only
+    // group them.
     return RatioDigits(C, StrCharsRemove(V.Get("StrNum"), "- "), 10, "ЗАПОЛНЕН (10 цифр)",
                        "НЕ 10 ЦИФР");
   case 2: {

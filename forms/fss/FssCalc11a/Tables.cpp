@@ -93,10 +93,13 @@ const fss::TCellTable &Cells() {
       }
       c.push_back(k);
     }
-    // What the 2012 form asks beyond this one's keys is the form's "X".
+    // What the 2012 form asks beyond this one's keys is the form's "X"; the payment orders'
+    // numbers of tables 1 and 7 take digits only.
     for (fss::TCellKey &k : c)
       if (k.Key.starts_with("T5s") && Table5X(k.Key))
         k.Kind = TCellKind::Dash;
+      else if (k.Key.find("c1pn") != std::string::npos)
+        k.Kind = TCellKind::Digits;
     return c;
   }();
   return t;

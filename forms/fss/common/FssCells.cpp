@@ -62,6 +62,7 @@ std::string CellNormalized(TCellKind Kind, const std::string &Text, const TLxNum
     return "X";
   case TCellKind::Date:
   case TCellKind::Text:
+  case TCellKind::Digits:
     break;
   }
   return t;
@@ -155,6 +156,9 @@ QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell, const TLxNumRules
     edit->setReadOnly(true);
     edit->setText(QStringLiteral("X"));
     break;
+  case TCellKind::Digits:
+    EditKeyPressSet(edit, EditKeyDigits);
+    break;
   case TCellKind::Text:
     break;
   }
@@ -168,7 +172,7 @@ QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell, const TLxNumRules
       TextSet(Edit, "");
       MsgOK("Внимание!", "\rДата указана неверно!\r", "OK");
     });
-  if (kind != TCellKind::Text && kind != TCellKind::Date)
+  if (kind != TCellKind::Text && kind != TCellKind::Date && kind != TCellKind::Digits)
     EditExitSet(edit, [kind, Num](QWidget *Edit) {
       const std::string now = CellNormalized(kind, TextOf(Edit), Num);
       if (now != TextOf(Edit))
@@ -224,7 +228,7 @@ void CellsSave(QWidget *Window, const TCellTable &Table,
 
 void EditsNormalize(QWidget *Window, const TCellTable &Table, const TLxNumRules &Num) {
   for (const TCellKey &c : Table)
-    if (c.Kind != TCellKind::Text && c.Kind != TCellKind::Date)
+    if (c.Kind != TCellKind::Text && c.Kind != TCellKind::Date && c.Kind != TCellKind::Digits)
       if (QLineEdit *edit = CellEdit(Window, c.Key)) {
         const std::string now = CellNormalized(c.Kind, TextOf(edit), Num);
         if (now != TextOf(edit))

@@ -24,6 +24,7 @@ enum class TCellKind {
   Decimal, // a number with the decimals typed
   Date,    // DD.MM.YYYY as typed
   Text,    // as typed, trimmed when stored
+  Digits,  // digits only, as typed (a payment order's number)
   FixedX,  // read-only, "X" when the record has nothing
   Dash,    // read-only "X" always, neither loaded nor stored
 };

@@ -165,8 +165,9 @@ struct TRateVariant {
   std::function<std::string(const TRatioValues &, const std::string &Col)> Amount;
   int Date = 0;
 };
-// The title's registration number of ten digits (a leading 0 among them); with Grouped the
-// hyphens and blanks that group them are no digits of the number.
+// The title's registration number of ten digits as typed, a leading 0 among them (read as one
+// number, a valid number of the regions 01 to 09 would count nine digits and be refused); with
+// Grouped the hyphens and blanks that group them are no digits of the number.
 TRatio RegistrationNumber(bool Grouped);
 // The subordination code of five digits.
 TRatio SubordinationCode();

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <filesystem>
@@ -1026,6 +1027,461 @@ TEST_F(FssCalc11aWindow, CalculatedAndCrossedOutCellsColoured) {
 // leaving none over.
 TEST_F(FssCalc11aWindow, SignerFromTheSenderJoinedBySingleBlanks) {
   SenderJoinedBySingleBlanksExpect();
+}
+
+} // namespace
+} // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// The sums, balances and copies of the row buttons: fixed two decimals where the form sums
+// amounts, the operands' own decimals where it adds texts, a balance that never goes below
+// zero, and the row buttons "10" and "11" of table 1 that fill nothing.
+TEST_F(FssCalc11aWindow, RowButtonsSumAndBalanceAsTheForm) {
+  const struct {
+    std::vector<std::pair<const char *, const char *>> Cells;
+    const char *Button;
+    std::vector<std::pair<const char *, const char *>> Then;
+  } cases[] = {
+      {{{"T1s8c3", "1000.00"}, {"T1s18c3", "1500.00"}}, "ButtonR1T1s19c2", {{"T1s19c3", "0.00"}}},
+      {{{"T1s8c3", "1500.00"}, {"T1s18c3", "1000.00"}}, "ButtonR1T1s19c2", {{"T1s19c3", "500.00"}}},
+      {{{"T7s8c3", "1500.00"}, {"T7s14c3", "1000.00"}},
+       "ButtonR2T7s9c2",
+       {{"T7s9c3", "0.00"}, {"T7s15c3", "500.00"}}},
+      {{{"T7s8c3", "1000.00"}, {"T7s14c3", "1000.00"}},
+       "ButtonR2T7s15c2",
+       {{"T7s9c3", "0.00"}, {"T7s15c3", "0.00"}}},
+      {{{"T1s2c1Sym1", "1"}, {"T1s2c1Sym2", "2"}, {"T1s2c1Sym3", "3.5"}},
+       "ButtonR1T1s2c1d2",
+       {{"T1s2c1d2", "6.50"}}},
+      {{{"T1s2c1d1", "1"}, {"T1s2c1d2", "2"}}, "ButtonR1T1s2c2", {{"T1s2c3", "3"}}},
+      {{{"T1s1c3", "1"}, {"T1s4c3", "2"}, {"T1s7c3", "3"}}, "ButtonR1T1s8c2", {{"T1s8c3", "6.00"}}},
+      {{{"T1s10c3", "1"}, {"T1s11c3", "2"}}, "ButtonR1T1s9c2", {{"T1s9c3", "3.00"}}},
+      {{{"T1s13c3", "1"}, {"T1s14c3", "2"}}, "ButtonR1T1s12c2", {{"T1s12c3", "3.00"}}},
+      {{{"T1s12c3", "1.5"}, {"T1s15c3", "2"}, {"T1s16c3", "3"}, {"T1s17c3", "4"}},
+       "ButtonR1T1s18c2",
+       {{"T1s18c3", "10.5"}}},
+      {{{"T1s8c3", "1"}, {"T1s18c3", "5"}, {"T1s10c3", "7"}, {"T1s11c3", "8"}},
+       "ButtonR1T1s10c2",
+       {{"T1s10c3", "7"}, {"T1s11c3", "8"}}},
+      {{{"T2s8c1", "2"}, {"T2s9c1", "3"}, {"T2s8c4", "1.5"}, {"T2s9c4", "2.25"}},
+       "ButtonR1T2s7c2",
+       {{"T2s7c1", "5"}, {"T2s7c4", "3.75"}}},
+      {{{"T2s1c4", "1"}, {"T2s5c4", "2"}, {"T2s11c4", "3"}, {"T2s1c5", "4"}},
+       "ButtonR1T2s12c2",
+       {{"T2s12c4", "6.00"}, {"T2s12c5", "4.00"}}},
+      {{{"T3s1c3", "10"}, {"T3s2c3", "3"}, {"T3s3c3", "2"}},
+       "ButtonR1T3s4c2",
+       {{"T3s4c3", "5.00"}}},
+      {{{"T6s3c3", "1"}, {"T6s4c3", "2"}, {"T6s5c3", "3"}}, "ButtonR2T6s2c2", {{"T6s2c3", "6.00"}}},
+      {{{"T7s10c3", "1"}, {"T7s11c3", "2"}, {"T7s12c3", "3"}, {"T7s13c3", "4.5"}},
+       "ButtonR2T7s14c2",
+       {{"T7s14c3", "10.5"}}},
+      {{{"T8s8c3", "5"}, {"T8s8c4", "1.5"}},
+       "ButtonR2T8s7c2",
+       {{"T8s7c3", "5"}, {"T8s7c4", "1.5"}}},
+      {{{"T8s5c3", "1"}, {"T8s6c3", "2"}}, "ButtonR2T8s4c2", {{"T8s4c3", "3"}}},
+      {{{"T8s1c4", "1"}, {"T8s4c4", "2.5"}, {"T8s7c4", "3"}, {"T8s9c4", "4"}},
+       "ButtonR2T8s10c2",
+       {{"T8s10c4", "10.5"}}},
+      {{{"T9s1c3", "1"}, {"T9s3c3", "2"}}, "ButtonR2T9s4c2", {{"T9s4c3", "3"}}},
+      {{{"T4s1c3", "3"}, {"T4s2c3", "1"}}, "ButtonR1T4s3c2", {{"T4s3c3", "33.33"}}},
+      {{{"NS1", "3,26"}, {"NS3", "42"}}, "BitBtnNS3Clear", {{"NS3", ""}, {"NS1", "3,26"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Button);
+    auto r = Make();
+    TLxBase empty;
+    r->LoadFields(empty);
+    // "NS3" is EditNS3; a table 6 to 9 cell is of section II.
+    const auto edit = [&](const std::string &Key) {
+      const char *section = Key[0] == 'N' ? "" : Key[1] >= '6' && Key[1] <= '9' ? "R2" : "R1";
+      return qobject_cast<QLineEdit *>(fss::FormControl(*r, "Edit" + std::string(section) + Key));
+    };
+    for (const auto &[key, value] : c.Cells) {
+      ASSERT_NE(edit(key), nullptr) << key;
+      edit(key)->setText(CpToQt(value));
+    }
+    ClickButton(r.get(), c.Button);
+    for (const auto &[key, value] : c.Then) {
+      ASSERT_NE(edit(key), nullptr) << key;
+      EXPECT_EQ(QtToCp(edit(key)->text()), value) << key;
+    }
+  }
+}
+
+} // namespace
+} // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// Table 2 from the month totals: an accrual code list read piece by piece as typed ("3, 26"
+// holds " 26", not "26"), a line-8 recipient paid in three months counted once with three
+// payments, days as amounts, and line 1 holding its part-timers' line 2.
+TEST_F(FssCalc11aImport, Table2ByTheCodeListsAsTyped) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
+                          {{"1", "01", {{"ИТ", MonthValues({{1, "1000"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Сидоров"}}}));
+  ASSERT_TRUE(AccrualKindsMake(
+      Payroll + AccrualKindsNaUd,
+      {{"3", "9.1.01.1"}, {"26", "9.1.01.1"}, {"5", "9.1.01.1"}, {"8", "9.1.01.1"}}));
+  std::map<int, std::vector<TPayTotal>> months;
+  for (int m = 7; m <= 9; ++m)
+    months[m] = {{"8", "1", "", "100"}};
+  months[7].push_back({"3", "2", "15", "300"});
+  months[7].push_back({"5", "2", "4", "200.5"});
+  months[8].push_back({"26", "2", "1", "50"});
+  for (int m = 1; m <= 9; ++m)
+    ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m),
+                              months.contains(m) ? months.at(m) : std::vector<TPayTotal>{}));
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"EditNS1", "3, 26"}, {"EditNS2", "5"}, {"EditNS8", "8"}})
+    static_cast<QLineEdit *>(r.Control(key))->setText(CpToQt(value));
+  const std::vector<std::string> boxes = Import();
+  EXPECT_EQ(
+      std::count(boxes.begin(), boxes.end(), "Ошибка !!! :  Не указана строка куда записывать-26"),
+      1);
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T2s2c1", "1"},
+                                                          {"T2s2c3", "4.00"},
+                                                          {"T2s2c4", "200.50"},
+                                                          {"T2s1c1", "2"},
+                                                          {"T2s1c3", "19.00"},
+                                                          {"T2s1c4", "500.50"},
+                                                          {"T2s8c1", "1"},
+                                                          {"T2s8c3", "3"},
+                                                          {"T2s8c4", "300.00"},
+                                                          {"T2s7c1", "1"},
+                                                          {"T2s7c3", "3.00"},
+                                                          {"T2s7c4", "300.00"}})
+    EXPECT_EQ(r.Cell(key), value) << key;
+}
+
+} // namespace
+} // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// The first quarter has no month before it: the start of the period is 0.00 in table 1 and in
+// the list's "Предыдущий" column, the month names those of January to March.
+TEST_F(FssCalc11aImport, FirstQuarterStartsAtZero) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(DedUzavMake(
+      Funds + "DedUzav.LXB",
+      {{"2", "03", {{"ИТ", MonthValues({{1, "1000"}, {2, "1000"}, {3, "1000"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "2"}, {"ФФ", "Петров"}}}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsNaUd, {{"42", "9.1.01.1"}}));
+  for (int m = 1; m <= 3; ++m)
+    ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m), {}));
+  static_cast<QComboBox *>(r.Control("ComboBoxPeriod"))->setCurrentIndex(0);
+  const std::vector<std::string> boxes = Import();
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_EQ(boxes[0], ": /PayTotals01.lxb");
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T1s15c1d1", "0.00"},
+                                                          {"T1s2c1d1", "0.00"},
+                                                          {"T3s1c3", "3000.00"},
+                                                          {"T3s1c4", "1000.00"},
+                                                          {"T3s5c3", "3000.00"},
+                                                          {"T1s2c1m1", "Январь"},
+                                                          {"T1s15c1m3", "Март"},
+                                                          {"T7s11c1m2", "Февраль"}})
+    EXPECT_EQ(r.Cell(key), value) << key;
+  ASSERT_EQ(r.RowList("R1T31")->Rows().size(), 1u);
+  const std::vector<std::string> row = r.RowList("R1T31")->Rows()[0];
+  EXPECT_EQ(row[5] + "|" + row[6] + "|" + row[7], "3000.00|0.00|1000.00");
+}
+
+} // namespace
+} // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// Saved through "Сохранить": each value trimmed of its blanks, an empty one without an item,
+// the person kind and the signer as "0"/"1", the period by its item and its number made two
+// digits by the check, the year twice; the document's period comes back as the window holds it.
+TEST_F(FssCalc11aWindow, SavedCardAsTheWindowHoldsIt) {
+  const std::string file = Job + "Main.LXB";
+  std::filesystem::remove(OsNativePath(file));
+  TScriptedUser &user = TScriptedUser::Get();
+  user.In("FormMain").Then([](QDialog *d) {
+    auto &r = *static_cast<fss::TFssReport *>(d);
+    const auto edit = [&r](const char *Name) { return static_cast<QLineEdit *>(r.Control(Name)); };
+    edit("EditOKVED")->setText(QStringLiteral("  85.1 "));
+    edit("EditTelIsp")->setText(QStringLiteral("   "));
+    edit("EditPromRas")->setText(QStringLiteral("2"));
+    static_cast<QComboBox *>(r.Control("ComboBoxPeriod"))->setCurrentIndex(1);
+    static_cast<QComboBox *>(r.Control("ComboBoxUpoln"))->setCurrentIndex(1);
+    ClickButton(d, "RadioButtonFL");
+    ClickButton(d, "BitBtnOK");
+  });
+  user.In("Ошибки").Answer(1);
+  TDocValues v = {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"};
+  EXPECT_TRUE(TestHost().Execute(v));
+  user.Reset();
+  EXPECT_EQ(v[dvPeriod], "06 / 02");
+  const std::map<std::string, std::string> card = FixtureCardRead(file, "Основные");
+  ASSERT_FALSE(card.empty());
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"OKVED", "85.1"},
+                                                          {"ULFL", "1"},
+                                                          {"УЧН", "1"},
+                                                          {"ПЕР", "06"},
+                                                          {"МЕЖ", "02"},
+                                                          {"НКР", "000"},
+                                                          {"ГОД", "2011"},
+                                                          {"Year", "2011"}})
+    EXPECT_EQ(card.count(key) ? card.at(key) : "(none)", value) << key;
+  EXPECT_EQ(card.count("TelIsp"), 0u);
+}
+
+} // namespace
+} // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// The natural person: the KPP and its labels off and grey, its check gone; the taxpayer
+// number then tested as twelve digits. Back to the organisation, both come back.
+TEST_F(FssCalc11aWindow, NaturalPersonTurnsTheKppOff) {
+  fss::TFssReport &r = *Form;
+  static_cast<QLineEdit *>(r.Control("EditINN"))->setText(QStringLiteral("7707083893"));
+  static_cast<QLineEdit *>(r.Control("EditKPP"))->setText(QStringLiteral("12"));
+  ClickButton(&r, "RadioButtonFL");
+  const auto label = [&r](const char *Name) { return fss::FormLabel(r, Name); };
+  QWidget *kpp = r.Control("EditKPP");
+  EXPECT_FALSE(kpp->isEnabled());
+  EXPECT_FALSE(fss::FormControl(r, "LabelKPP")->isEnabled());
+  EXPECT_FALSE(fss::FormControl(r, "LabelKPPInfo")->isEnabled());
+  EXPECT_EQ(label("LabelKPPInfo"), "");
+  EXPECT_EQ(QtToCp(kpp->toolTip()), "Код причины постановки на учет");
+  EXPECT_EQ(kpp->palette().color(QPalette::Base), kpp->palette().color(QPalette::Button));
+  EXPECT_EQ(label("LabelINNInfo"), "Ошибка");
+  ClickButton(&r, "RadioButtonUL");
+  EXPECT_TRUE(kpp->isEnabled());
+  EXPECT_EQ(label("LabelINNInfo"), "Ошибок нет");
+  EXPECT_EQ(label("LabelKPPInfo"), "Ошибка");
+}
+
+} // namespace
+} // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// The title page's life through the 2011 host: Отменить asks only after the organisation
+// changed; the same organisation chosen again refills the page and keeps one busy mark; without
+// the address directory each address step says so and keeps the line.
+TEST_F(FssCalc11aWindow, CloseAsksOnlyAfterTheOrganisation) {
+  CloseAsksOnlyAfterTheOrganisationExpect();
+}
+TEST_F(FssCalc11aWindow, SameOrganisationRefills) { SameOrganisationRefillsExpect(); }
+TEST_F(FssCalc11aWindow, AddressLineWithoutTheDirectory) { AddressLineWithoutTheDirectoryExpect(); }
+TEST_F(FssCalc11aWindow, ChosenCardNumbersCheckedAsTheyStand) {
+  ChosenCardNumbersCheckedAsTheyStandExpect();
+}
+
+} // namespace
+} // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// The keys each cell kind of the 2011 pages takes: table 6's rate one decimal, its share free
+// decimals, a count digits; the payment orders' numbers of tables 1 and 7 digits only, kept as
+// typed (a leading 0 too) where the counts are rewritten as integers.
+TEST_F(FssCalc11aWindow, CellKeysByTheirKind) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  const struct {
+    const char *Name, *Typed, *Shown, *Left;
+  } cases[] = {
+      {"EditR2T6s1c6", "1,25", "1.2", "1.2"},   {"EditR2T6s1c10", "0,125", "0.125", "0.125"},
+      {"EditR2T6s1c7", "01a5", "015", "15"},    {"EditR1T1s16c1pn1", "01a2-3", "0123", "0123"},
+      {"EditR2T7s12c1pn3", "N5 7", "57", "57"}, {"EditR1T41s5c4", "N 12-a", "N 12-a", "N 12-a"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto *e = r.findChild<QLineEdit *>(CpToQt(c.Name));
+    ASSERT_NE(e, nullptr);
+    e->clear();
+    QTest::keyClicks(e, CpToQt(c.Typed));
+    EXPECT_EQ(QtToCp(e->text()), c.Shown);
+  }
+  r.EditsNormalize();
+  for (const auto &c : cases)
+    EXPECT_EQ(QtToCp(r.findChild<QLineEdit *>(CpToQt(c.Name))->text()), c.Left) << c.Name;
+}
+
+} // namespace
+} // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// Table 3.1's "Добавить" with a person selected opens "Раздел 3.1" on a copy of that row: its
+// Отменить adds nothing and leaves the report unchanged, its Сохранить adds the second person
+// sorted by surname and marks the report changed.
+TEST_F(FssCalc11aWindow, Table31AddStartsFromTheSelectedPerson) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  fss::TFssRowList &list = *r.RowList("R1T31");
+  list.Store.Add({"ИВАНОВ", "ИВАН", "", "20110315", "20130315", "300.00", "100.00", "50.00",
+                  "50.00", "100.00"});
+  list.Show();
+  list.List->selectRow(0);
+  r.Modified = false;
+  std::string shown;
+  User().In("FormSmall").Then([&](QDialog *d) {
+    shown = QtToCp(d->windowTitle()) + "|" +
+            QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditName0"))->text()) + "|" +
+            QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditSDate1"))->text());
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&r, "ButtonR1T31Add");
+  EXPECT_EQ(shown, "Раздел 3.1|ИВАНОВ|15.03.2011");
+  EXPECT_EQ(list.Rows().size(), 1u);
+  EXPECT_FALSE(r.Modified);
+  User().In("FormSmall").Then([](QDialog *d) {
+    d->findChild<QLineEdit *>(QStringLiteral("EditName0"))->setText(CpToQt("АНТОНОВ"));
+    ClickButton(d, "BitBtnOK");
+  });
+  ClickButton(&r, "ButtonR1T31Add");
+  const auto rows = list.Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][0] + " " + rows[0][3] + " " + rows[1][0], "АНТОНОВ 20110315 ИВАНОВ");
+  EXPECT_TRUE(r.Modified);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+} // namespace
+} // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// A person's card opens the report as the natural person's: its name from the three parts,
+// each trimmed and capitalised, an empty one skipped; the KPP off; the INN tested as twelve
+// digits.
+TEST_F(FssCalc11aWindow, PersonsCardOpensAsTheNaturalPerson) {
+  TDocValues v = Values;
+  v[dvFirm] = CardAdd("ИП Петров", {"  ПЕТРОВ ", "", "иВАНОВИЧ"});
+  std::string shown;
+  User().In("FormMain").Then([&shown](QDialog *d) {
+    auto &r = static_cast<fss::TFssReport &>(*d);
+    shown = TextOf(r.Control("EditName")) + "|" +
+            (static_cast<QRadioButton *>(r.Control("RadioButtonFL"))->isChecked() ? "FL" : "UL") +
+            "|" + (r.Control("EditKPP")->isEnabled() ? "KPP" : "-") + "|" +
+            fss::FormLabel(r, "LabelKPPInfo") + "|" + fss::FormLabel(r, "LabelINNInfo");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(TestHost().Execute(v));
+  // The opening's fill leaves the report unchanged: Отменить asks nothing.
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(shown, "Петров Иванович|FL|-||Ошибка");
+}
+
+} // namespace
+} // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// The document's period and year win over the stored card's (its other values load); a period
+// code not in the list, or none, opens on "03", the number after "/" as given.
+TEST_F(FssCalc11aWindow, DocumentsPeriodOverTheCard) {
+  const struct {
+    const char *Period;
+    bool Card;
+    const char *Shown;
+  } cases[] = {
+      {"06 / 2", true, "06|2|2011|7"}, {"07 / 3", false, "03|3|2011|"}, {"", false, "03||2011|"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Period);
+    const std::string main = Job + "Main.LXB";
+    std::filesystem::remove(OsNativePath(main));
+    if (c.Card) {
+      ASSERT_TRUE(
+          FundsInitMake(main, {{"ПЕР", "09"}, {"МЕЖ", "05"}, {"ГОД", "2010"}, {"ЧСЛ", "7"}}));
+    }
+    TDocValues v = Values;
+    v[dvFirm] = CardAdd("Ромашка");
+    v[dvPeriod] = c.Period;
+    std::string shown;
+    User().In("FormMain").Then([&shown](QDialog *d) {
+      auto &r = static_cast<fss::TFssReport &>(*d);
+      shown = QtToCp(static_cast<QComboBox *>(r.Control("ComboBoxPeriod"))->currentText()) + "|" +
+              TextOf(r.Control("EditPromRas")) + "|" + TextOf(r.Control("EditYear")) + "|" +
+              TextOf(r.Control("EditKolRab"));
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(TestHost().Execute(v));
+    User().Reset();
+    EXPECT_EQ(shown, c.Shown);
+  }
+}
+
+} // namespace
+} // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// "Про&верить" first brings the title's numbers into their form, whatever the check then says:
+// the correction number and the cipher's first part three digits (a longer one its last three),
+// the year four and the document's year with it, an empty intermediate number or page count
+// left empty, the headcounts integers.
+TEST_F(FssCalc11aWindow, CheckTidiesTheTitleFirst) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  const std::vector<std::pair<const char *, const char *>> typed = {
+      {"EditNomKorr", "1234"}, {"EditPromRas", ""},  {"EditYear", "11"},      {"EditShifr1", "71"},
+      {"EditShifr2", "5"},     {"EditShifr3", ""},   {"EditKolRab", "12abc"}, {"EditWomen", ""},
+      {"EditStr", ""},         {"EditKopDoc", "007"}};
+  for (const auto &[name, text] : typed)
+    static_cast<QLineEdit *>(r.Control(name))->setText(CpToQt(text));
+  User().In("Ошибки").Answer(mrCancel);
+  ClickButton(&r, "BitBtnCheck");
+  EXPECT_EQ(User().Pending(), 0u);
+  std::string shown;
+  for (const auto &[name, text] : typed)
+    shown += TextOf(r.Control(name)) + "|";
+  EXPECT_EQ(shown, "234||0011|071|05||12|0||7|");
+  EXPECT_EQ(r.Values[dvYear], "0011");
+}
+
+} // namespace
+} // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// A year from 2012 on stops each of the check's buttons at the new form's box: Сохранить keeps
+// the window open, XML-Файл opens no file window, Проверить lists nothing.
+TEST_F(FssCalc11aWindow, YearGateOnEveryCheckButton) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  for (const char *button : {"BitBtnOK", "BitBtnXml", "BitBtnCheck"}) {
+    SCOPED_TRACE(button);
+    static_cast<QLineEdit *>(r.Control("EditYear"))->setText(QStringLiteral("2012"));
+    User().Reset();
+    User().In("Внимание!").Answer(mrCancel);
+    ClickButton(&r, button);
+    EXPECT_EQ(User().Pending(), 0u);
+    ASSERT_EQ(User().Seen.size(), 1u);
+    EXPECT_EQ(User().Seen[0].Box.Buttons, std::vector<std::string>{"Отмена"});
+    EXPECT_NE(r.result(), mrOK);
+  }
+  User().Reset();
 }
 
 } // namespace
