@@ -321,6 +321,8 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   auto *scroll = new QScrollArea;
   scroll->setObjectName(QStringLiteral("TabSheetProperty"));
   scroll->setWidgetResizable(true);
+  // The box only scrolls: Tab passes it by to its first field.
+  scroll->setFocusPolicy(Qt::NoFocus);
   TabSheetProperty = scroll;
   auto *agentRows = new QWidget;
   if (Edition.PropertyImport) {
