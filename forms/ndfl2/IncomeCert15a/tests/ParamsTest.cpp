@@ -173,6 +173,15 @@ TEST_F(ParamsCheckTest, TabFromThePayersPageTabGoesToItsFirstField) {
   EXPECT_EQ(dump.TabNext("PageControlMain"), "EditYear");
 }
 
+// "Отменить" stands 8 pixels from the bottom panel's right edge, "Далее" 4 pixels left of it.
+TEST_F(ParamsCheckTest, TheBottomButtonsPlacedFromTheRight) {
+  const TWindowDump dump = WindowDump(&Form);
+  const QRect panel = dump.Find("PanelDown")->Geometry, ok = dump.Find("BitBtnOK")->Geometry,
+              cancel = dump.Find("BitBtnCancel")->Geometry;
+  EXPECT_EQ(panel.width() - (cancel.x() + cancel.width()), 8);
+  EXPECT_EQ(cancel.x() - (ok.x() + ok.width()), 4);
+}
+
 // The 2015 form greys the other payer type's names and KPP, and leaves them open to typing.
 TEST_F(ParamsCheckTest, OtherPayerTypesEditsGreyAndOpenOfThe2015Form) {
   const auto grey = [this](const char *Edit) {

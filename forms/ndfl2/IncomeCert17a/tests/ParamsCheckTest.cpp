@@ -59,6 +59,17 @@ TEST_F(ParamsCheckTest, TabFromTheAgentsPageTabGoesToAField) {
   EXPECT_TRUE(Form.TabSheetProperty->isAncestorOf(focus)) << focus->objectName().toStdString();
 }
 
+// The 2017 form: "Отменить" 8 pixels from the bottom panel's right edge, "Далее" 4 pixels left
+// of it.
+TEST_F(ParamsCheckTest, TheBottomButtonsPlacedFromTheRight) {
+  Form.show();
+  const QWidget *panel = Form.findChild<QWidget *>(QStringLiteral("PanelDown"));
+  ASSERT_NE(panel, nullptr);
+  const QRect ok = Form.BitBtnOK->geometry(), cancel = Form.BitBtnCancel->geometry();
+  EXPECT_EQ(panel->width() - (cancel.x() + cancel.width()), 8);
+  EXPECT_EQ(cancel.x() - (ok.x() + ok.width()), 4);
+}
+
 // The 2017 form: a liquidation ("0") leaves the INN and KPP of the reorganised organisation
 // untested and shut, but both must still be held (stored or typed before "0" was chosen).
 TEST_F(ParamsCheckTest, LiquidationKeepsTheINNAndKPPUntested) {
