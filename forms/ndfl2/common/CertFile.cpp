@@ -235,7 +235,7 @@ void TFormCertFile::FileBuild() {
     LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
     MsgCancelTextLast("Внимание", "Отмена", "\rФормирование сведений ОТМЕНЕНО!\r");
   }
-  // A file without all its certificates must not reach the tax office.
+  // House decision 7: a file without all its certificates must not reach the tax office.
   if (cancelled || stopped)
     BuildRefused = "Формирование прервано: в файл вошли не все справки.";
   else if (lost)

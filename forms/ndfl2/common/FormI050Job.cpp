@@ -321,6 +321,8 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   auto *scroll = new QScrollArea;
   scroll->setObjectName(QStringLiteral("TabSheetProperty"));
   scroll->setWidgetResizable(true);
+  // The box only scrolls: Tab passes it by to its first field.
+  scroll->setFocusPolicy(Qt::NoFocus);
   TabSheetProperty = scroll;
   auto *agentRows = new QWidget;
   if (Edition.PropertyImport) {
@@ -419,6 +421,10 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   auto *down = new QWidget(this);
   down->setObjectName(QStringLiteral("PanelDown"));
   auto *downLayout = new QHBoxLayout(down);
+  // "Отменить" 8 pixels from the right edge, "Далее" 4 pixels left of it.
+  const QMargins margins = downLayout->contentsMargins();
+  downLayout->setContentsMargins(margins.left(), margins.top(), 8, margins.bottom());
+  downLayout->setSpacing(4);
   downLayout->addStretch(1);
   BitBtnOK = LxButtonAdd(down, downLayout, "BitBtnOK", Edition.OfficeOne ? "Сохранить" : "Далее");
   HintSet(BitBtnOK, "Принять изменения и перейти к работе с отчетом");

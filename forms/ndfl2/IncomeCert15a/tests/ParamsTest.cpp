@@ -9,6 +9,7 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -157,6 +158,28 @@ TEST_F(ParamsCheckTest, TheWindowOfThe2015Form) {
   // Its lists are drawn yellow.
   for (const char *combo : {"ComboBoxPriznak", "ComboBoxScanFont", "ComboBoxPodpisant"})
     EXPECT_EQ(Form.Combo(combo)->palette().color(QPalette::Button), QColor(Qt::yellow)) << combo;
+}
+
+// The payer's page scrolls, but its box is no stop of its own: Tab from the page's tab goes
+// straight to the chosen payer type's button.
+TEST_F(ParamsCheckTest, TabFromThePayersPageTabGoesToItsFirstField) {
+  Form.PageControlMain->setCurrentWidget(Form.TabSheetProperty);
+  Form.activateWindow();
+  Form.PageControlMain->setFocus();
+  ASSERT_NE(Form.focusWidget(), nullptr);
+  QTest::keyClick(Form.focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(Focused(), "RadioButtonUL");
+  const TWindowDump dump = WindowDump(&Form);
+  EXPECT_EQ(dump.TabNext("PageControlMain"), "EditYear");
+}
+
+// "Отменить" stands 8 pixels from the bottom panel's right edge, "Далее" 4 pixels left of it.
+TEST_F(ParamsCheckTest, TheBottomButtonsPlacedFromTheRight) {
+  const TWindowDump dump = WindowDump(&Form);
+  const QRect panel = dump.Find("PanelDown")->Geometry, ok = dump.Find("BitBtnOK")->Geometry,
+              cancel = dump.Find("BitBtnCancel")->Geometry;
+  EXPECT_EQ(panel.width() - (cancel.x() + cancel.width()), 8);
+  EXPECT_EQ(cancel.x() - (ok.x() + ok.width()), 4);
 }
 
 // The 2015 form greys the other payer type's names and KPP, and leaves them open to typing.

@@ -11,6 +11,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace incomecert17a {
@@ -42,6 +44,31 @@ struct ParamsCheckTest : ::testing::Test {
   ndfl2::TI050Use Params{ParamsTable};
   TFormI050Job Form{TestHost(), Params, "Параметры отчета: тест"};
 };
+
+// The 2017 form: the agent's page scrolls, but its box is no stop of its own; Tab from the
+// page's tab lands on a field of the page.
+TEST_F(ParamsCheckTest, TabFromTheAgentsPageTabGoesToAField) {
+  Form.show();
+  Form.PageControlMain->setCurrentWidget(Form.TabSheetProperty);
+  Form.PageControlMain->setFocus();
+  ASSERT_NE(Form.focusWidget(), nullptr);
+  QTest::keyClick(Form.focusWidget(), Qt::Key_Tab);
+  QWidget *focus = Form.focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_NE(focus, Form.TabSheetProperty);
+  EXPECT_TRUE(Form.TabSheetProperty->isAncestorOf(focus)) << focus->objectName().toStdString();
+}
+
+// The 2017 form: "Отменить" 8 pixels from the bottom panel's right edge, "Далее" 4 pixels left
+// of it.
+TEST_F(ParamsCheckTest, TheBottomButtonsPlacedFromTheRight) {
+  Form.show();
+  const QWidget *panel = Form.findChild<QWidget *>(QStringLiteral("PanelDown"));
+  ASSERT_NE(panel, nullptr);
+  const QRect ok = Form.BitBtnOK->geometry(), cancel = Form.BitBtnCancel->geometry();
+  EXPECT_EQ(panel->width() - (cancel.x() + cancel.width()), 8);
+  EXPECT_EQ(cancel.x() - (ok.x() + ok.width()), 4);
+}
 
 // The 2017 form: a liquidation ("0") leaves the INN and KPP of the reorganised organisation
 // untested and shut, but both must still be held (stored or typed before "0" was chosen).
