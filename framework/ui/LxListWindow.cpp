@@ -177,6 +177,20 @@ void TLxListWindow::CommandIconSet(TLxListCommand &Command, const QIcon &Icon) {
     Command.Button->setIcon(Icon);
 }
 
+void TLxListWindow::ToolImagesSet(TLxListCommand &Add, TLxListCommand &Edit, TLxListCommand &Del,
+                                  TLxListCommand &Unlock) {
+  const std::pair<TLxListCommand *, QStyle::StandardPixmap> images[] = {
+      {&CmdCancel, QStyle::SP_DialogCancelButton},
+      {&CmdOK, QStyle::SP_DialogOkButton},
+      {&Add, QStyle::SP_FileDialogNewFolder},
+      {&Edit, QStyle::SP_FileDialogDetailedView},
+      {&Del, QStyle::SP_TrashIcon},
+      {&Unlock, QStyle::SP_DialogResetButton}};
+  for (const auto &[command, pixmap] : images)
+    if (command->Tool)
+      command->Tool->setIcon(style()->standardIcon(pixmap));
+}
+
 void TLxListWindow::PicturesFill(TLxBVisIt &View, std::initializer_list<int> StandardPixmaps) {
   LxStandardPicturesFill(View, StandardPixmaps);
 }

@@ -86,6 +86,10 @@ public:
   void CommandSet(TLxListCommand &Command, bool On, const std::string &Text, bool Hide,
                   bool FromList);
   void CommandIconSet(TLxListCommand &Command, const QIcon &Icon);
+  // The list windows' pictures on the tool buttons of the usual commands (the exit, the choice,
+  // Add, Edit, Delete, Unlock), their captions in their hints.
+  void ToolImagesSet(TLxListCommand &Add, TLxListCommand &Edit, TLxListCommand &Del,
+                     TLxListCommand &Unlock);
 
   // Fills the view's pictures, by index, from the style's standard pixmaps (QStyle's
   // StandardPixmap numbers), each 16 x 16 with the transparent colour $008080.

@@ -251,18 +251,10 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   BitBtnReestr->setVisible(bool(c.Reestr));
 
   // The tool bar's buttons show images, as the list windows' tool bars do.
-  const std::pair<TLxListCommand *, QStyle::StandardPixmap> images[] = {
-      {&CmdCancel, QStyle::SP_DialogCancelButton},
-      {&CmdOK, QStyle::SP_DialogOkButton},
-      {&CmdFile, QStyle::SP_DialogSaveButton},
-      {&CmdAdd, QStyle::SP_FileDialogNewFolder},
-      {&CmdEdit, QStyle::SP_FileDialogDetailedView},
-      {&CmdDel, QStyle::SP_TrashIcon},
-      {&CmdUnlock, QStyle::SP_DialogResetButton},
-      {&CmdImpRur, QStyle::SP_ArrowDown},
-      {&CmdImp, QStyle::SP_ArrowDown}};
-  for (const auto &[command, pixmap] : images)
-    command->Tool->setIcon(style()->standardIcon(pixmap));
+  ToolImagesSet(CmdAdd, CmdEdit, CmdDel, CmdUnlock);
+  CmdFile.Tool->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  for (TLxListCommand *import : {&CmdImpRur, &CmdImp})
+    import->Tool->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
   ActionsAdd(MenuFile, {CmdOK.Menu, CmdFile.Menu, nullptr, CmdCancel.Menu});
   ActionsAdd(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu, nullptr,
                         CmdImp.Menu, CmdImpRur.Menu});

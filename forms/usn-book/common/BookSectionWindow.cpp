@@ -73,15 +73,7 @@ TBookSectionWindow::TBookSectionWindow(const TBookDoc &Doc, std::string PrintSuf
                          CmdUnlock.Popup});
   // The tool bar's buttons show images, as the list windows' tool bars do (their captions in
   // their hints): a row of captions needs more than the window's 600 pixels.
-  const std::pair<TLxListCommand *, QStyle::StandardPixmap> images[] = {
-      {&CmdCancel, QStyle::SP_DialogCancelButton},
-      {&CmdOK, QStyle::SP_DialogOkButton},
-      {&CmdAdd, QStyle::SP_FileDialogNewFolder},
-      {&CmdEdit, QStyle::SP_FileDialogDetailedView},
-      {&CmdDel, QStyle::SP_TrashIcon},
-      {&CmdUnlock, QStyle::SP_DialogResetButton}};
-  for (const auto &[command, pixmap] : images)
-    command->Tool->setIcon(style()->standardIcon(pixmap));
+  ToolImagesSet(CmdAdd, CmdEdit, CmdDel, CmdUnlock);
   ActionsAdd(ToolBar,
              {CmdCancel.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool, CmdDel.Tool, CmdUnlock.Tool});
 }
