@@ -496,20 +496,7 @@ TEST_F(FssCalc12aOutput, CloseDuringTheBuildNoticesAndCloses) {
   fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form), "1234567890_2012_12.xml", Job);
   std::string text;
   std::string last;
-  User()
-      .In("SpisXml")
-      .Then([&last](QDialog *d) {
-        auto *w = static_cast<TFormEFFile *>(d);
-        w->TimerActivate->stop();
-        QTimer::singleShot(0, d, [d] { ClickButton(d, "BitBtnCancel"); });
-        w->FileBuild();
-        last = w->Lines.empty() ? std::string() : w->Lines.back();
-      })
-      .In("Внимание")
-      .Then([&text](QDialog *b) {
-        text = BoxText(b);
-        b->done(mrCancel);
-      });
+  fss::CloseWhileTheFileIsBuilt(last, text);
   EXPECT_EQ(file.ModalShow(), mrCancel);
   EXPECT_EQ(text, "\rФормирование сведений ОТМЕНЕНО!\r");
   EXPECT_EQ(last, "</F4REPORT>");
@@ -723,7 +710,6 @@ TEST_F(FssCalc12aOutput, TablePagesLaidOutAsTheFormHasThem) {
   EXPECT_EQ(pars("указанными в пункте 6 части 1 статьи 58", "Для организаций, осуществляющих"), 2u);
   EXPECT_EQ(pars("и массового спорта (за исключением профессионального)", "Таблица 4.4"), 2u);
 }
-
 
 // Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
 // the lines below them are 8 pt.

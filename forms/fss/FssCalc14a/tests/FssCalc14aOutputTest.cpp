@@ -844,22 +844,8 @@ TEST_F(FssCalc14aOutput, XmlFileMatchesItsGoldenFile) {
 TEST_F(FssCalc14aOutput, XmlFileClosedWhileBuiltTellsItsCancelAndSavesNothing) {
   Titles({{"StrNum", "1234567890"}, {"ГОД", "2014"}, {"ПЕР", "06"}});
   std::string text, last;
-  User()
-      .In("Ошибки")
-      .Answer(mrOK)
-      .In("SpisXml")
-      .Then([&](QDialog *d) {
-        auto *w = static_cast<TFormEFFile *>(d);
-        w->TimerActivate->stop();
-        QTimer::singleShot(0, d, [d] { ClickButton(d, "BitBtnCancel"); });
-        w->FileBuild();
-        last = w->Lines.empty() ? std::string() : w->Lines.back();
-      })
-      .In("Внимание")
-      .Then([&text](QDialog *b) {
-        text = BoxText(b);
-        b->done(mrCancel);
-      });
+  User().In("Ошибки").Answer(mrOK);
+  fss::CloseWhileTheFileIsBuilt(last, text);
   WindowHost.LogDefine();
   WindowHost.LogEnable();
   const size_t before = LogText().size();
@@ -1104,7 +1090,6 @@ TEST(FssCalc14aPrint, Table2NamesAndUnderlinedCounts) {
   EXPECT_FALSE(OfficeRunBold(flat, "ВЫПЛАТА ПОСОБИЙ"));
   EXPECT_NE(flat.find("text-underline-style=\"solid\""), std::string::npos);
 }
-
 
 // Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
 // the lines below them are 8 pt.

@@ -8,6 +8,7 @@
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssPrinted.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -27,6 +29,26 @@
 #include <vector>
 
 namespace fss {
+
+// The steps of "Закрыть" pressed in the XML file window while it builds the file: the build
+// runs to its end (Last: its last line), and the notice that follows is answered (Text: what it
+// said).
+inline void CloseWhileTheFileIsBuilt(std::string &Last, std::string &Text) {
+  TScriptedUser::Get()
+      .In("SpisXml")
+      .Then([&Last](QDialog *d) {
+        auto *w = static_cast<TFormEFFile *>(d);
+        w->TimerActivate->stop();
+        QTimer::singleShot(0, d, [d] { ClickButton(d, "BitBtnCancel"); });
+        w->FileBuild();
+        Last = w->Lines.empty() ? std::string() : w->Lines.back();
+      })
+      .In("Внимание")
+      .Then([&Text](QDialog *b) {
+        Text = BoxText(b);
+        b->done(mrCancel);
+      });
+}
 
 class TFssOutputFixture : public TFssWindowFixture {
 protected:
