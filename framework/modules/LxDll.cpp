@@ -138,11 +138,11 @@ void TLxDll::Unload() {
   else if (!Candidates.empty())
     name = FilePart(Candidates.front());
   if (before == 1 && FHandle) {
-    // A module that fails to take its instance back is freed all the same.
+    // A module that fails to take its instance back is freed all the same; the log tells the
+    // unload alone, as for any module.
     try {
       CloneFree();
     } catch (...) {
-      DllLog(name + ": CloneFree не выполнен");
     }
     OsModuleFree(FHandle);
     FHandle = nullptr;

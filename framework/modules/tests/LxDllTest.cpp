@@ -142,6 +142,10 @@ TEST_F(TLxDllTest, FailedGivingBackStillUnloads) {
   EXPECT_EQ(dll.Path(), "");
   EXPECT_EQ(dll.FileName(), "");
   EXPECT_THAT(JournalLines(), ElementsAre("unloaded"));
+  // The log tells the unload as for any module, and nothing besides.
+  const std::string path = Probe("ProbeThrow");
+  EXPECT_THAT(LogLines(), ElementsAre("LxDll: " + path, "LxDll: " + path + " загружен (1)",
+                                      "LxDll: " + path + " выгружен (1)"));
 }
 
 TEST_F(TLxDllTest, CandidatesOfAnApplicationAndASystemModule) {
