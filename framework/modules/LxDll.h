@@ -25,7 +25,8 @@ public:
   int32_t *Len() { return &FLen; }
   // A plain buffer's text: up to its NUL, never beyond the capacity.
   std::string Text() const;
-  // A counted buffer's text: exactly Len characters, Len taken within 0..MaxLen.
+  // A counted buffer's text: exactly Len characters, Len taken within 0..MaxLen (a module's Len
+  // outside it would read before or past the buffer).
   std::string Counted() const;
   // The length given back lies outside 0..MaxLen: the callee claims more than it was given.
   bool Overrun() const { return FLen < 0 || FLen > FMax; }

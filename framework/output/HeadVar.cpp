@@ -23,7 +23,9 @@ std::string ComboItemText(const QComboBox *Combo, int ItemIndex) {
 }
 
 // Walks the records after the dictionary of a reference record file; the first one that
-// Match accepts ends the walk with true. A missing file answers false without a box.
+// Match accepts ends the walk with true. A missing file answers false without a box: a book
+// that is not there is no file another program holds, and the timed open box would offer its
+// retry every two seconds for nothing.
 bool ReferenceRecordFind(const std::string &FileName, const std::function<bool(TLxBase &)> &Match) {
   TLxBase base;
   base.FileNameSet(FileName);
