@@ -99,7 +99,7 @@ template <size_t N, class C> bool LxBufsExchange(std::array<std::string, N> &Val
 }
 
 // A module file name from data: only a bare file name may name a module; one with a
-// separator, "." or ".." names none.
+// separator, "." or ".." names none (house decision 2).
 bool LxDllNameBare(const std::string &FileName);
 // The missing-module text naming a file (or a family of files).
 std::string LxDllMissingText(const std::string &FileName);

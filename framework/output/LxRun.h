@@ -1,7 +1,8 @@
 #pragma once
 // Starting outside programs: the RTF viewer, the barcode printing program. A program is
-// started from an argument vector, never through a shell: Program is one argument even with
-// blanks in its path, Params is split by the command-line rules of the original platform.
+// started from an argument vector, never through a shell (house decision 6): Program is one
+// argument even with blanks in its path, Params is split by the command-line rules of the
+// original platform.
 #include <string>
 #include <vector>
 
