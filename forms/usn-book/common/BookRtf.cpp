@@ -370,9 +370,10 @@ void BookR2Write(TRtfPage &Page, TRashView &View, const std::string &Year) {
                   RtfAlignCentre, false, false});
     numbers.push_back({StrOfInt(int32_t(i + 1)), RtfAlignCentre, false, false});
   }
-  RowWrite(Page, 1047, row1, h1, 1, 12, true, &place);
-  RowWrite(Page, 0, row2, h2, 1, 12, true, &place);
-  RowWrite(Page, 0, plain, numbers, 1, 12, true, &place);
+  // Its heads stand once, on the first sheet: unlike the period prints' they are not repeated.
+  RowWrite(Page, 1047, row1, h1, 1, 12, false, &place);
+  RowWrite(Page, 0, row2, h2, 1, 12, false, &place);
+  RowWrite(Page, 0, plain, numbers, 1, 12, false, &place);
   for (int row : RowsInOrder(View)) {
     int32_t kind = -1;
     std::string code;

@@ -268,6 +268,8 @@ TEST_F(BookPrintTest, SectionTwoPrintsTheObjectsFromTheFile) {
                            "в т. ч.",
                            false),
             "2");
+  // The three heads open the table once: none is a head row repeated on the next sheet.
+  EXPECT_EQ(FileBytes(Tmp / "2017_R2.rtf").find("\\trhdr"), std::string::npos);
 }
 
 TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
