@@ -318,8 +318,8 @@ bool TRegisterView::FilesCopy(const std::string &From, const std::string &NewCod
   std::string failed;
   // A source that is not defined lends no files (an empty name is no folder to list); the new
   // folder gets its card copy all the same.
-  for (const std::string &name : From.empty() ? std::vector<std::string>()
-                                              : OsFolderList(From, false, true)) {
+  for (const std::string &name :
+       From.empty() ? std::vector<std::string>() : OsFolderList(From, false, true)) {
     if (!IsRecordFile(name))
       continue;
     TLxBase base;

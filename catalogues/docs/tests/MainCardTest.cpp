@@ -1,8 +1,8 @@
 // The document card window in this program, run by the register's card job over a slot whose
 // kinds and organisations catalogues are the built modules: what a card takes from its kind
 // and organisation, its folder, its check, and the claims and busy marks of what it refers to.
-#include "catalogues/common/GroupEditor.h"
 #include "catalogues/docs/Docs10a/MainCard.h"
+#include "catalogues/common/GroupEditor.h"
 #include "catalogues/docs/Docs10a/HeadVar.h"
 #include "catalogues/docs/Docs10a/MainJob.h"
 #include "catalogues/docs/tests/DocsFiles.h"

@@ -262,7 +262,8 @@ TEST_F(TKinds07aTest, OlderWindowAndEditorLeaveOutTheCurrentFields) {
         // on the pages.
         const TWindowDump d = WindowDump(e);
         EXPECT_EQ(d.TabNext("CheckBoxNumber"), "CheckBoxAbsent");
-        EXPECT_GT(d.Find("CheckBoxEdit")->Geometry.top(), d.Find("CheckBoxNumber")->Geometry.bottom());
+        EXPECT_GT(d.Find("CheckBoxEdit")->Geometry.top(),
+                  d.Find("CheckBoxNumber")->Geometry.bottom());
         EXPECT_EQ(d.TabNext("CheckBoxEdit"), "PageControlMain");
         EXPECT_EQ(d.TabNext("PageControlMain"), "PanelGroupGrpPanelPanelMainLxColLiListBox");
         ClickButton(e, "ButtonDllChange");

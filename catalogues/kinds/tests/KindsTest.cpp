@@ -604,7 +604,8 @@ TEST_F(KindsTest, TabReachesTheLegendBeneathTheParametersThenThePagesAndTheGroup
           EXPECT_EQ(d.Find(legend)->Parent, "GroupBoxParams") << legend;
           EXPECT_GT(d.Find(legend)->Geometry.top(), below) << legend;
         }
-        EXPECT_LT(d.Find("CheckBoxAbsent")->Geometry.left(), d.Find("CheckBoxView")->Geometry.left());
+        EXPECT_LT(d.Find("CheckBoxAbsent")->Geometry.left(),
+                  d.Find("CheckBoxView")->Geometry.left());
         EXPECT_LT(d.Find("CheckBoxView")->Geometry.left(), d.Find("CheckBoxEdit")->Geometry.left());
         EXPECT_EQ(d.TabNext("PageControlMain"), list);
         EXPECT_EQ(d.TabNext(list), "PanelGroupGrpPanelBitBtnAdd");
