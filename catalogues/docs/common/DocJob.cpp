@@ -72,13 +72,17 @@ void TDocJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Au
 }
 
 void TDocJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
+  TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
+  // The claim box, then the card's fields or the group's name, the groups last: a new item
+  // holds them in that order.
+  ClaimWrite(Record, Form);
   if (auto *card = dynamic_cast<TDocCard *>(Form))
     card->CardSave(Record);
   else if (auto *group = dynamic_cast<TFormMainGrp *>(Form)) {
     Record.FieldUnique(KeyName);
     Record.FieldSet(KeyName, TrimmedText(group->EditName));
   }
-  orgs::TMainJobGrp::FormToRecord(Kind, Record, Form, Auto);
+  GroupsWrite(Record, Form);
 }
 
 int TDocJob::FormShow(int32_t Kind, TLxForm *Form, bool IsNew) {

@@ -316,7 +316,10 @@ bool TRegisterView::FilesCopy(const std::string &From, const std::string &NewCod
   if (StrTrim(folder).empty() || !FolderCreate(folder, path, false))
     return false;
   std::string failed;
-  for (const std::string &name : OsFolderList(From, false, true)) {
+  // A source that is not defined lends no files (an empty name is no folder to list); the new
+  // folder gets its card copy all the same.
+  for (const std::string &name :
+       From.empty() ? std::vector<std::string>() : OsFolderList(From, false, true)) {
     if (!IsRecordFile(name))
       continue;
     TLxBase base;
@@ -372,10 +375,10 @@ void TRegisterView::CopyRun() {
         LogWrite(1, "Копирование документа выполнено: " + ItemText(KindCard, newCode));
         LogWrite(0, "Копирование файлов документа...");
         const char *undefined = nullptr;
+        if (!FilesCopy(sourceDefined ? source : std::string(), newCode))
+          undefined = "нового";
         if (!sourceDefined)
           undefined = "исходного";
-        else if (!FilesCopy(source, newCode))
-          undefined = "нового";
         if (undefined) {
           MsgCancel("Внимание!",
                     CR + "Не определена папка " + undefined + " документа!" + CR +

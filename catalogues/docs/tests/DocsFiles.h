@@ -41,6 +41,22 @@ inline std::string CardField(const std::string &File, const std::string &Key,
   return value;
 }
 
+// The items of the record whose Key is Code, in the order the file holds them; none when
+// there is no such record.
+inline TCardItems CardItems(const std::string &File, const std::string &Key,
+                            const std::string &Code) {
+  TLxBase base;
+  base.FileNameSet(File);
+  TCardItems items;
+  if (!base.BaseOpen())
+    return items;
+  if (base.RecordGo(1) && base.RecordFind(Key, Code) && base.View())
+    for (const TLxBInfoList &i : base.Items())
+      items.emplace_back(i.Name, i.Value);
+  base.BaseClose();
+  return items;
+}
+
 // The claim and the busy counters of a card as "В/З", each empty while 0.
 inline std::string Counters(const std::string &File, const std::string &Key,
                             const std::string &Code) {

@@ -12,6 +12,7 @@
 #include "framework/modules/DllDocs10a.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
+#include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
 #include <QAction>
@@ -484,6 +485,61 @@ TEST_F(DocsWindowTest, CopyNamesTheRecordFilesItCouldNotCopy) {
   EXPECT_EQ(CardField(copy + "Main.LXB", "К", "7", "Н"), "Main");
   EXPECT_FALSE(OsFileExists(copy + "Bad.LXB"));
   EXPECT_EQ(CardField(copy + "Doca.LXB", "К", code, "Н"), "Расчет[1]");
+}
+
+// A source folder that is not made when asked leaves the copy without its files: the card is
+// added and its folder gets the card copy, the box with its one "Отмена" says so and the log
+// names the source.
+TEST_F(DocsWindowTest, CopyWhoseSourceFolderIsNotMadeSaysTheDocumentIsNotCopiedWhole) {
+  SlotStart();
+  DocAdd(DocCard("FORM")); // its folder FRM00001 is not there
+  WindowMake();
+  Listed();
+  Select(KindCard, "1");
+  const std::string log = Tmp / "RegisterLog/";
+  OsFolderCreate(log);
+  LogFileDefine(log, "Docs10a: ", 0, 10);
+  LogFileEnable();
+  Box(mrCancel); // the source folder is not made
+  User.Then([&](QDialog *d) {
+    ClickButton(d, "BitBtnOK");
+    ClickButton(d, "BitBtnOK");
+  });
+  Box(mrOK); // the name is taken
+  Box(mrOK); // the copy's folder is made
+  std::string buttons;
+  User.Then([&](QDialog *d) {
+    Boxes.push_back(QtToCp(d->windowTitle()) + ": " + LabelText(d, "Label1"));
+    const TWindowDump dump = WindowDump(d);
+    for (const TWidgetFacts &w : dump.Widgets)
+      if (w.Class == "QPushButton" && w.Visible)
+        buttons += w.Name + "=" + w.Text + " ";
+    d->done(mrCancel);
+  });
+  Box(mrOK); // "Копирование документа выполнено."
+  Form->View->CopyRun();
+  LogFileDisable();
+  ASSERT_EQ(Boxes.size(), 5u);
+  EXPECT_EQ(Boxes[3], "Внимание!: \nНе определена папка исходного документа!\n"
+                      "Документ не скопирован полностью.\n\n"
+                      "Сообщите об этом обслуживающему персоналу.\n");
+  EXPECT_EQ(buttons, "CancelButton=Отмена ");
+  EXPECT_EQ(Boxes[4], "Сообщение: \nКопирование документа выполнено.\n");
+  std::string code;
+  ASSERT_TRUE(Slot->Use->CodeOfValueFindCall(KindCard, "Н", "Расчет[1]", code));
+  EXPECT_FALSE(OsFolderExists(Data + "FRM00001"));
+  // No files were copied; the new folder holds the new card's copy.
+  const std::string copy = Data + Card(code, "ДК") + "/";
+  EXPECT_EQ(OsFolderList(copy, false, true), std::vector<std::string>{"Doca.LXB"});
+  EXPECT_EQ(CardField(copy + "Doca.LXB", "К", code, "Н"), "Расчет[1]");
+  EXPECT_THAT(LogLines(log, {"Копирование", "- "}),
+              ElementsAre("(0) Копирование документа (или группы)...",
+                          "(1) Копирование документа выполнено: (0-" + code + ")",
+                          "(0) Копирование файлов документа...",
+                          "(0) - не определена папка исходного документа",
+                          "(0) Копирование файлов документа завершено",
+                          "(0) Копирование документа выполнено",
+                          "(0) Копирование документа (или группы) завершено"));
 }
 
 TEST_F(DocsWindowTest, CopyOfAGroupIsRefused) {

@@ -2,6 +2,7 @@
 // kinds and organisations catalogues are the built modules: what a card takes from its kind
 // and organisation, its folder, its check, and the claims and busy marks of what it refers to.
 #include "catalogues/docs/Docs10a/MainCard.h"
+#include "catalogues/common/GroupEditor.h"
 #include "catalogues/docs/Docs10a/HeadVar.h"
 #include "catalogues/docs/Docs10a/MainJob.h"
 #include "catalogues/docs/tests/DocsFiles.h"
@@ -373,6 +374,41 @@ TEST_F(MainCardTest, ClaimsMadeWhileTheWindowIsOpenStandUnlessTheCounterIsChange
         code));
     EXPECT_EQ(Card(code, "В"), c.Stored) << (c.Typed ? c.Typed : "as shown");
   }
+}
+
+// A new card and a new group with a typed claim hold it first after their code, their own fields
+// next and the groups last.
+TEST_F(MainCardTest, ANewCardAndGroupHoldTheTypedClaimBeforeTheirFields) {
+  auto keys = [](const TCardItems &Items) {
+    std::string line;
+    for (const auto &item : Items)
+      line += item.first + " ";
+    return line;
+  };
+  std::string code;
+  ASSERT_TRUE(Add(
+      [&](TFormMainCard &f) {
+        TextPut(f.EditClaim, "4");
+        Box(mrOK); // "Создать" the folder
+        ClickButton(&f, "BitBtnOK");
+      },
+      code));
+  const TCardItems card = CardItems(Main, "К", code);
+  EXPECT_EQ(keys(card), "К В Н КВ КФ ДГ ДП ДС ДД ДН ДК +ДВ П ");
+  ASSERT_GE(card.size(), 2u);
+  EXPECT_EQ(card[1].second, "4");
+
+  TFormMainGrp group;
+  group.StoreSet(Slot->Use.get());
+  std::string groupCode;
+  int32_t error = 0;
+  User.Then([](QDialog *d) {
+    TypeInto(d, "EditName", "Отчеты");
+    TypeInto(d, "EditClaim", "2");
+    ClickButton(d, "BitBtnOK");
+  });
+  ASSERT_TRUE(Job->ItemAddForm(KindGroup, groupCode, error, &group));
+  EXPECT_EQ(keys(CardItems(Main, "Г", groupCode)), "Г В Н П ");
 }
 
 TEST_F(MainCardTest, DeletedCardGivesItsClaimsBack) {

@@ -193,7 +193,8 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, TMainUse *Store, bo
   Fields.Grid(Top)->setContentsMargins(4, 4, 4, 4);
   Fields.Grid(Top)->addWidget(params, 7, 0, 1, 5);
 
-  // The legend: each box shows one state and returns to it when clicked.
+  // The legend, in a line beneath the attribute boxes: each box shows one state and returns
+  // to it when clicked.
   const struct {
     const char *Name, *Caption;
     Qt::CheckState State;
@@ -202,7 +203,9 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, TMainUse *Store, bo
       {"CheckBoxView", "Доступен для просмотра", Qt::PartiallyChecked},
       {"CheckBoxEdit", "Доступен для исправления", Qt::Checked},
   };
-  int legendLine = 0;
+  const int legendLine = 4; // the line after CheckBoxNumber's
+  int legendColumn = 0;
+  QCheckBox *legendLast = nullptr;
   for (const auto &l : legend) {
     auto *box = new QCheckBox(CpToQt(l.Caption), params);
     box->setObjectName(QString::fromLatin1(l.Name));
@@ -210,7 +213,8 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, TMainUse *Store, bo
     box->setCheckState(l.State);
     const Qt::CheckState state = l.State;
     connect(box, &QCheckBox::clicked, box, [box, state] { box->setCheckState(state); });
-    Fields.Place(box, Params, legendLine++, 2);
+    Fields.Place(box, Params, legendLine, legendColumn++);
+    legendLast = box;
   }
 
   for (const auto &d : DllButtons) {
@@ -238,7 +242,7 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, TMainUse *Store, bo
   StoreSet(Store);
   // The pages come after the fields above them, the groups panel first on its page, then
   // the modules' fields; the bottom buttons last.
-  QWidget::setTabOrder(Fields.Find("CheckBoxNumber")->Control, PageControlMain);
+  QWidget::setTabOrder(legendLast, PageControlMain);
   PanelCreate(panelGroup, PageControlMain);
 }
 

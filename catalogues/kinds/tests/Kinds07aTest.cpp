@@ -258,9 +258,13 @@ TEST_F(TKinds07aTest, OlderWindowAndEditorLeaveOutTheCurrentFields) {
         for (const char *name : {"EditName", "EditRem", "EditPMask", "EditCode", "EditDllMain"})
           EXPECT_FALSE(hidden(e, name)) << name;
         EXPECT_EQ(e->findChild<QLineEdit *>(QStringLiteral("EditTitle"))->text(), QString());
-        // The pages after the parameters, the groups list first on them.
+        // The pages after the parameters and the legend beneath them, the groups list first
+        // on the pages.
         const TWindowDump d = WindowDump(e);
-        EXPECT_EQ(d.TabNext("CheckBoxNumber"), "PageControlMain");
+        EXPECT_EQ(d.TabNext("CheckBoxNumber"), "CheckBoxAbsent");
+        EXPECT_GT(d.Find("CheckBoxEdit")->Geometry.top(),
+                  d.Find("CheckBoxNumber")->Geometry.bottom());
+        EXPECT_EQ(d.TabNext("CheckBoxEdit"), "PageControlMain");
         EXPECT_EQ(d.TabNext("PageControlMain"), "PanelGroupGrpPanelPanelMainLxColLiListBox");
         ClickButton(e, "ButtonDllChange");
         TypeInto(e, "EditName", "РСВ-1 (2015)");

@@ -585,7 +585,7 @@ TEST_F(KindsTest, EditorRefusesWhatCannotBeSaved) {
 
 // Tab runs down the fields and the parameters, then to the pages: the groups list and its
 // buttons on the first, the modules' fields on the second, and on to the bottom buttons.
-TEST_F(KindsTest, TabReachesThePagesAfterTheParametersAndTheGroupsListFirstOnThem) {
+TEST_F(KindsTest, TabReachesTheLegendBeneathTheParametersThenThePagesAndTheGroupsListFirst) {
   std::string ref = "\\ \\";
   const std::string list = "PanelGroupGrpPanelPanelMainLxColLiListBox";
   TScriptedUser::Get()
@@ -596,7 +596,17 @@ TEST_F(KindsTest, TabReachesThePagesAfterTheParametersAndTheGroupsListFirstOnThe
       .Then([&](QDialog *e) {
         const TWindowDump d = WindowDump(e);
         EXPECT_EQ(d.TabOrder.front(), "EditName");
-        EXPECT_EQ(d.TabNext("CheckBoxNumber"), "PageControlMain");
+        // The legend's line, beneath the attribute boxes, comes before the pages.
+        EXPECT_EQ(d.TabNext("CheckBoxNumber"), "CheckBoxAbsent");
+        EXPECT_EQ(d.TabNext("CheckBoxEdit"), "PageControlMain");
+        const int below = d.Find("CheckBoxNumber")->Geometry.bottom();
+        for (const char *legend : {"CheckBoxAbsent", "CheckBoxView", "CheckBoxEdit"}) {
+          EXPECT_EQ(d.Find(legend)->Parent, "GroupBoxParams") << legend;
+          EXPECT_GT(d.Find(legend)->Geometry.top(), below) << legend;
+        }
+        EXPECT_LT(d.Find("CheckBoxAbsent")->Geometry.left(),
+                  d.Find("CheckBoxView")->Geometry.left());
+        EXPECT_LT(d.Find("CheckBoxView")->Geometry.left(), d.Find("CheckBoxEdit")->Geometry.left());
         EXPECT_EQ(d.TabNext("PageControlMain"), list);
         EXPECT_EQ(d.TabNext(list), "PanelGroupGrpPanelBitBtnAdd");
         EXPECT_EQ(d.TabNext("PanelGroupGrpPanelBitBtnAdd"), "EditDllMain");
