@@ -104,7 +104,8 @@ void AutoCardFill(TLxBInfo &Card, const std::string &Group, const TMainAutoValue
 // an address.
 class TMainJob4Auto : public TLxBJobIt {
 public:
-  TMainJob4Auto(const std::string &Group, const TMainAutoValues &Values, const std::string &NumberKey)
+  TMainJob4Auto(const std::string &Group, const TMainAutoValues &Values,
+                const std::string &NumberKey)
       : Group(Group), Values(Values), NumberKey(NumberKey) {}
 
   // Meant for after the form: the job moves it only when the card is written.
