@@ -445,6 +445,9 @@ void TGrpPanel::TabOrderAfter(QWidget *Before) {
 }
 
 TGrpPanel::~TGrpPanel() {
+  // A choice still open ends with the panel: the combo losing its focus as it goes would add
+  // a row to the freed list and leave a busy mark that no editor releases.
+  FChoosing = false;
   delete List;
   delete PanelSelect;
   delete PanelButton;

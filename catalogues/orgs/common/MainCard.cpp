@@ -99,10 +99,13 @@ void AutoCardFill(TLxBInfo &Card, const std::string &Group, const TMainAutoValue
 
 // The automatic add of a card: no editor, the card written from the given values, and the
 // group's claim raised with the written card: raised at once, it would stay behind an add
-// that failed.
-class TAutoAddJob : public TLxBJobIt {
+// that failed. An unshown editor would build the address line on loading and, with the
+// address directory missing, tell so for every card a caller adds, where no user asked for
+// an address.
+class TMainJob4Auto : public TLxBJobIt {
 public:
-  TAutoAddJob(const std::string &Group, const TMainAutoValues &Values, const std::string &NumberKey)
+  TMainJob4Auto(const std::string &Group, const TMainAutoValues &Values,
+                const std::string &NumberKey)
       : Group(Group), Values(Values), NumberKey(NumberKey) {}
 
   // Meant for after the form: the job moves it only when the card is written.
@@ -130,7 +133,7 @@ bool MainCardAddAuto(TMainUse &Use, const std::string &Group, const TMainAutoVal
   // The file first, so that a new one has its root group when the claim is raised.
   if (!Use.BaseControl(false, false, false))
     return false;
-  TAutoAddJob job(group, Values, NumberKey);
+  TMainJob4Auto job(group, Values, NumberKey);
   job.Use = &Use;
   int32_t error = 0;
   return job.ItemAddAuto(KindCard, Code, error, nullptr);

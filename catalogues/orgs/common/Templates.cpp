@@ -297,6 +297,8 @@ void TFormShabl::BitBtnDelClick() {
 
 int TFormShabl::ModalShow() {
   TemplatesLoad();
+  // In the middle of the screen, not over the editor that owns it.
+  UiScreenCentre(this);
   return UiModalShow(this);
 }
 

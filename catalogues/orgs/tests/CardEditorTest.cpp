@@ -10,10 +10,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -202,6 +204,9 @@ TEST_F(CardEditorTest, ATemplateFillsTheTaxRepresentativeAndTheDialogGetsItsValu
   FileBytesWrite(Tmp / "Orgs08a.ini", "[Фирма]\r\nType=0\r\nFirm=ООО Представитель\r\n"
                                       "INNKPP=1\r\nINN=7707083893\r\nKPP=770701001\r\n\r\n"
                                       "[Лицо]\r\nType=1\r\nName0=Петров\r\n");
+  // The dialog comes up in the middle of the screen wherever the editor was moved.
+  Form->show();
+  Form->move(0, 0);
   Form->Shabl->TemplatesLoad();
   Form->TemplatesComboFill();
   ASSERT_EQ(Form->ComboBoxAgentShabl->count(), 2);
@@ -222,6 +227,9 @@ TEST_F(CardEditorTest, ATemplateFillsTheTaxRepresentativeAndTheDialogGetsItsValu
 
   TScriptedUser::Get().Then([&](QDialog *d) {
     EXPECT_EQ(d, Form->Shabl);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(d->pos(), QPoint(screen.x() + (screen.width() - d->width()) / 2,
+                               screen.y() + (screen.height() - d->height()) / 2));
     EXPECT_EQ(Text(Form->Shabl->EditName), "Лицо");
     const orgs::TShablValues expected = {"1", "", "", "Петров", "", "", "", "", "", ""};
     EXPECT_EQ(Form->Shabl->Pending, expected);

@@ -2,6 +2,7 @@
 #include "catalogues/common/GroupEditor.h"
 #include "catalogues/common/Groups.h"
 #include "catalogues/orgs/Orgs08a/CardEditor.h"
+#include "catalogues/orgs/common/MainCard.h"
 #include "catalogues/orgs/tests/OrgsCloneFiles.h"
 #include "catalogues/orgs/tests/OrgsFiles.h"
 #include "framework/modules/DllAddrDir08a.h"
@@ -42,6 +43,10 @@ protected:
     std::string code = Code;
     int32_t error = 0;
     return Job.ItemEditForm(0, code, error, &form);
+  }
+  // A card added without its editor, as the module's AddCard adds it.
+  bool AutoAdd(const std::string &Group, const orgs::TMainAutoValues &Values, std::string &Code) {
+    return orgs::MainCardAddAuto(*Store, Group, Values, Slot->NumberKey(), Code);
   }
   TMainJob Job;
 };
@@ -427,7 +432,7 @@ TEST_F(CardJobTest, AGroupIsEditedWithItsNameClaimAndParents) {
 TEST_F(CardJobTest, AnAutomaticCardGetsItsNameNumberAndGroupClaim) {
   Slot->NumberSuffix = "2";
   std::string code = "нет";
-  ASSERT_TRUE(CardAddAuto(Clone, "5", {"0", "", "", "", "", "7707083893", "", ""}, code));
+  ASSERT_TRUE(AutoAdd("5", {"0", "", "", "", "", "7707083893", "", ""}, code));
   EXPECT_EQ(Card(code, "Н"), "Автодобавление при импорте документов");
   EXPECT_EQ(Card(code, "ДН2"), "1");
   EXPECT_EQ(Card(code, "ИНН"), "7707083893");
@@ -437,7 +442,7 @@ TEST_F(CardJobTest, AnAutomaticCardGetsItsNameNumberAndGroupClaim) {
   EXPECT_EQ(Group("5", "З"), "");
 
   const std::string first = code;
-  ASSERT_TRUE(CardAddAuto(Clone, "", {"1", "", "Иванов", "", "Петрович", "", "", ""}, code));
+  ASSERT_TRUE(AutoAdd("", {"1", "", "Иванов", "", "Петрович", "", "", ""}, code));
   EXPECT_NE(code, first);
   EXPECT_EQ(Card(code, "Н"), "Иванов  Петрович");
   EXPECT_EQ(Card(code, "П"), " ");
@@ -448,8 +453,9 @@ TEST_F(CardJobTest, AnAutomaticCardThatCannotBeWrittenClaimsNoGroup) {
   TOsFile holder;
   ASSERT_TRUE(holder.OpenReadWrite(OsNativePath(Name)));
   auto &user = TScriptedUser::Get();
-  // The file cannot be opened, neither to make sure of it nor for the write.
-  for (int i = 0; i < 2; ++i)
+  // The file cannot be opened: neither to make sure of it before the claim, nor in the add,
+  // nor for the write.
+  for (int i = 0; i < 3; ++i)
     user.Then([](QDialog *d) {
       EXPECT_NE(BoxText(d).find("Ошибка открытия Базы Данных!"), std::string::npos);
       ClickButton(d, "AbortButton");
@@ -459,8 +465,8 @@ TEST_F(CardJobTest, AnAutomaticCardThatCannotBeWrittenClaimsNoGroup) {
     ClickButton(d, "AbortButton");
   });
   std::string code = "нет";
-  EXPECT_FALSE(CardAddAuto(Clone, "5", {"0", "ООО", "", "", "", "", "", ""}, code));
-  EXPECT_EQ(code, "нет");
+  EXPECT_FALSE(AutoAdd("5", {"0", "ООО", "", "", "", "", "", ""}, code));
+  EXPECT_EQ(code, "");
   holder.Close();
   EXPECT_EQ(Group("5", "В"), "1");
 }

@@ -165,6 +165,20 @@ TEST_F(GroupsTest, PanelAddsAGroupWithABusyMarkAndRemovesItOnlyWhileAnotherStays
   EXPECT_FALSE(panel.BitBtnDel->isEnabled());
 }
 
+// An editor freed while its choice of a group is still open adds nothing and marks nothing.
+TEST_F(GroupsTest, APanelFreedWhileChoosingLeavesNoBusyMark) {
+  {
+    TPanelHost host(Use);
+    host.Dialog.show();
+    WindowActivate(&host.Dialog);
+    ClickButton(host.Host, "PanelGroupGrpPanelBitBtnAdd");
+    ASSERT_TRUE(host.Panel->PanelSelect->isVisible());
+    host.Panel->ComboBoxSelect->setCurrentIndex(3);
+    ASSERT_TRUE(host.Panel->ComboBoxSelect->hasFocus());
+  }
+  EXPECT_EQ(Group("8", "З"), "");
+}
+
 TEST_F(GroupsTest, AnItemInEveryGroupIsToldThatNoneIsLeft) {
   TPanelHost host(Use);
   for (const char *code : {" ", "5", "7", "8", "9"})
