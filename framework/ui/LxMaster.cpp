@@ -50,11 +50,12 @@ TLxMaster::TLxMaster(QWidget *Panel) {
       {BitBtnEdit, "LxMasterBitBtnEdit", "Исправить", 32, &TLxMaster::EditCall},
       {BitBtnDel, "LxMasterBitBtnDel", "Удалить", 60, &TLxMaster::DeleteCall},
   };
+  // None of them is a default button: in a dialog Qt would make the first the default, and
+  // Enter in the list or in any field of an editor without a default of its own added a line.
   for (const TButton &b : buttons) {
-    b.Button = new QPushButton(CpToQt(b.Caption), PanelButton);
-    b.Button->setObjectName(name + QString::fromLatin1(b.Suffix));
+    const std::string buttonName = QtToCp(name) + b.Suffix;
+    b.Button = LxButtonMake(PanelButton, buttonName.c_str(), b.Caption, b.Caption);
     b.Button->setGeometry(4, b.Top, 100, 25);
-    HintSet(b.Button, b.Caption);
     QObject::connect(b.Button, &QPushButton::clicked, b.Button,
                      [this, call = b.Call] { (this->*call)(); });
   }

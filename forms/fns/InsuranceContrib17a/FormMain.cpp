@@ -493,9 +493,11 @@ void TFormMain::Section1Build(QWidget *Page) {
     FStored.push_back({p.CodeKey, code, TFieldKind::TextBox});
     // The sums from the appendices.
     const std::string stem = std::string(p.Name).substr(std::string("TabSheetR1_").size());
-    auto *take = new QPushButton(
-        CpToQt(stem == "OSS" ? "Вз&ять из Приложения 2" : "Вз&ять из Приложения 1"), fields);
-    take->setObjectName(Q("BitBtnR1_" + stem));
+    // None of the window's own buttons is a default one: Qt would make the first the dialog's
+    // default, and Enter in a sum would take the appendix's sums over it.
+    QPushButton *take =
+        LxButtonMake(fields, ("BitBtnR1_" + stem).c_str(),
+                     stem == "OSS" ? "Вз&ять из Приложения 2" : "Вз&ять из Приложения 1", {});
     connect(take, &QPushButton::clicked, this, [this, stem] {
       if (stem == "OPS")
         BitBtnR1_OPSClick();
@@ -570,8 +572,7 @@ void TFormMain::Section1Build(QWidget *Page) {
             EditKeyPressSet(e, kit::DateStepKeys);
           grid->addWidget(e, int(r) + 1, std::string(col) == "k2" ? 1 : 2);
         }
-      auto *share = new QPushButton(QStringLiteral("040"), panelP);
-      share->setObjectName(QStringLiteral("ButtonR1P5s040k1"));
+      QPushButton *share = LxButtonMake(panelP, "ButtonR1P5s040k1", "040", {});
       connect(share, &QPushButton::clicked, this, [this] { R1P5Share(); });
       grid->addWidget(share, 4, 3);
     } else {
@@ -583,8 +584,7 @@ void TFormMain::Section1Build(QWidget *Page) {
             StoredEdit(panelP, std::string("R1P6s") + rows[r].first + "k2", rows[r].second), int(r),
             1);
       }
-      auto *share = new QPushButton(QStringLiteral("080"), panelP);
-      share->setObjectName(QStringLiteral("ButtonR1P6s080k1"));
+      QPushButton *share = LxButtonMake(panelP, "ButtonR1P6s080k1", "080", {});
       connect(share, &QPushButton::clicked, this, [this] { R1P6Share(); });
       grid->addWidget(share, 2, 2);
     }
@@ -635,8 +635,8 @@ void TFormMain::Appendix2Build(QWidget *Page) {
                       2 * c + 1);
       if (count || (col != "y" && col != "q"))
         continue;
-      auto *b = new QPushButton(QStringLiteral("<"), fields);
-      b->setObjectName(Q(std::string("ButtonR1P2s") + r.Code + col));
+      QPushButton *b =
+          LxButtonMake(fields, (std::string("ButtonR1P2s") + r.Code + col).c_str(), "<", {});
       b->setMaximumWidth(24);
       const std::string row = r.Code;
       connect(b, &QPushButton::clicked, this, [this, row, col] {
@@ -666,8 +666,7 @@ void TFormMain::Appendix2Build(QWidget *Page) {
       {"090", &TFormMain::R1P2Row090}};
   auto *rowBar = new QHBoxLayout;
   for (const auto &[code, handler] : rowButtons) {
-    auto *b = new QPushButton(CpToQt(code), fields);
-    b->setObjectName(Q(std::string("ButtonR1P2s") + code + "a2"));
+    QPushButton *b = LxButtonMake(fields, (std::string("ButtonR1P2s") + code + "a2").c_str(), code, {});
     connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     rowBar->addWidget(b);
   }

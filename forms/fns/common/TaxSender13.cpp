@@ -2,6 +2,7 @@
 
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
@@ -187,8 +188,8 @@ TTaxSender13::TTaxSender13(kit::THost &Host, QWidget *Owner, QWidget *Sender, QW
   // No reorganisation until one is chosen; the clear button beside the list takes it back.
   QComboBox *reorg = Fields.Combo("ComboBoxReorg");
   reorg->setCurrentIndex(-1);
-  BitBtnReorgClear = new QPushButton(CpToQt("X"), Sender);
-  BitBtnReorgClear->setObjectName(QStringLiteral("BitBtnReorgClear"));
+  // No default button: Qt would make it the window's, and Enter in a field cleared the block.
+  BitBtnReorgClear = LxButtonMake(Sender, "BitBtnReorgClear", "X", {});
   BitBtnReorgClear->setToolTip(CpToQt("Очистить"));
   Fields.Place(BitBtnReorgClear, 0, Fields.Find("ComboBoxReorg")->Row->Line, 2);
   QObject::connect(BitBtnReorgClear, &QPushButton::clicked, Owner, [this] { ReorgClear(); });

@@ -103,6 +103,46 @@ TEST(LxMaster, TabVisitsTheListThenTheButtons) {
   EXPECT_EQ(WindowDump(&form).TabOrder, open);
 }
 
+// None of the three buttons is the window's default: in an editor window that has no default
+// button of its own, Enter in the list or in a field presses nothing, where Qt made the first
+// of them the default of the dialog and Enter added a line. Enter on a focused button presses
+// that button.
+TEST(LxMaster, EnterPressesNoneOfTheButtonsButTheFocusedOne) {
+  TLxFormMain form;
+  auto *lay = new QVBoxLayout(&form);
+  auto *edit = new QLineEdit(&form);
+  edit->setObjectName(QStringLiteral("EditName"));
+  auto *panel = new QWidget(&form);
+  panel->setObjectName(QStringLiteral("PanelLines"));
+  lay->addWidget(edit);
+  lay->addWidget(panel);
+  TLxMaster master(panel);
+  int adds = 0, edits = 0;
+  master.OnAdd = [&](TLxMaster *) { ++adds; };
+  master.OnEdit = [&](TLxMaster *) { ++edits; };
+  master.ColLi->CellAdd(1, "Иванов");
+  master.ColLi->RowAdd();
+  form.resize(420, 300);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const TWindowDump dump = WindowDump(&form);
+  for (const char *name : {"PanelLinesLxMasterBitBtnAdd", "PanelLinesLxMasterBitBtnEdit",
+                           "PanelLinesLxMasterBitBtnDel"}) {
+    ASSERT_TRUE(dump.Find(name)) << name;
+    EXPECT_EQ(dump.Line(name).find(" default"), std::string::npos) << dump.Line(name);
+  }
+  master.ColLi->LineSelect(0);
+  master.ColLi->ListBox->setFocus();
+  QTest::keyClick(master.ColLi->ListBox, Qt::Key_Return);
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(adds, 0);
+  EXPECT_TRUE(form.isVisible());
+  master.BitBtnEdit->setFocus();
+  QTest::keyClick(master.BitBtnEdit, Qt::Key_Return);
+  EXPECT_EQ(std::pair(adds, edits), std::pair(0, 1));
+}
+
 // An owner's table of lines: a stored name and a computed sum.
 struct TOwner {
   std::vector<std::pair<std::string, int>> Lines{

@@ -440,6 +440,43 @@ TEST_F(ContribWindowTest, StatusLineMemoPageFocusAndTheRegisterDateKeys) {
   EXPECT_EQ(seen["minus"], "30.12.2017");
 }
 
+// None of the window's buttons is its default: Enter typed into a sum of Section 1 keeps the
+// sum, where Qt had made "Взять из Приложения 1" the dialog's default and Enter replaced the
+// sums by the appendix's.
+TEST_F(ContribWindowTest, EnterInASumPressesNoButton) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  std::string defaults, kept;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormMain &m = Main(f);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        for (QPushButton *b : f->findChildren<QPushButton *>())
+          if (b->isDefault())
+            defaults += QtToCp(b->objectName()) + ";";
+        Place(m, "214"); // Section 1 shows
+        auto *sum = static_cast<QLineEdit *>(m.Field("EditR1s030"));
+        // Every page that holds the sum is brought to the front.
+        for (QWidget *w = sum; w->parentWidget(); w = w->parentWidget())
+          if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()))
+            if (tabs->indexOf(w) >= 0)
+              tabs->setCurrentWidget(w);
+        sum->setFocus();
+        sum->setText(QStringLiteral("123.45"));
+        EXPECT_TRUE(sum->isVisible());
+        QTest::keyClick(sum, Qt::Key_Return);
+        kept = QtToCp(sum->text());
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(2);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(defaults, "");
+  EXPECT_EQ(kept, "123.45");
+}
+
 // Appendix 1 entries through their editor: a new entry starts as a copy of the selected one, a
 // tariff code another entry has is refused with the editor kept open, and a deleted entry goes.
 TEST_F(ContribWindowTest, Appendix1EntriesRefuseADuplicateTariffCode) {

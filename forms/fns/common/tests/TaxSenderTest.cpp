@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace {
@@ -374,6 +376,37 @@ TEST_F(TaxSenderTest, TheOlderSenderWithListsByCode) {
   EXPECT_EQ(seen["loaded"], "56|1|-1");
   EXPECT_EQ(seen["set"], "0");
   EXPECT_EQ(seen["reorg"], "-/-/-/;2/7707083893/770701001/7707083893;Ошибка;0/-/-/;-1;-1closed");
+}
+
+// The reorganisation's clear button is no default button of the window: Enter typed in a field
+// of the sender tab leaves the reorganisation as chosen, where Qt had made the button the
+// dialog's default and Enter cleared it. Enter on the focused button still presses it.
+TEST_F(TaxSenderTest, EnterInAFieldLeavesTheReorganisation) {
+  Older13 = true;
+  const std::string ref = CardAdd("Одуванчик");
+  std::string seen;
+  Seen = [&](fns::TTaxSender &s, QDialog &w) {
+    s.Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+    s.CodeSet("ComboBoxReorg", "2");
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+      return;
+    auto *clear = qobject_cast<QPushButton *>(ChildNamed(&w, "BitBtnReorgClear"));
+    seen += clear && clear->isDefault() ? "default;" : "plain;";
+    for (const char *name : {"EditReorgINN", "EditINN"}) {
+      QWidget *edit = ChildNamed(&w, name);
+      edit->setFocus();
+      QTest::keyClick(edit, Qt::Key_Return);
+      seen += s.Code("ComboBoxReorg") + ";";
+    }
+    clear->setFocus();
+    QTest::keyClick(clear, Qt::Key_Return);
+    seen += StrOfInt(s.Fields.Combo("ComboBoxReorg")->currentIndex());
+    w.hide();
+  };
+  TDocValues values = {"Декларация", ref, "2013", "24", "0", "20140110", ""};
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_EQ(seen, "plain;2;2;-1");
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "framework/storage/LxBInfo.h"
 #include "framework/ui/LxText.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTabWidget>
 #include <filesystem>
 
@@ -289,6 +291,37 @@ TEST_F(PfrFarm10aWindowTest, RegisterNumbersShownAsTheyCameAndAnEmptyPackRefused
 }
 
 // The 2010 form's print and file refused by the check: the focus stays on the field it names.
+// None of the window's buttons is its default: Enter typed into a field of the SZV-6 page leaves
+// every field as it was, where Qt had made the first of the page's sums buttons, "Начислено",
+// the dialog's default (with the lists' "Добавить" before it) and Enter pressed it.
+TEST_F(PfrFarm10aWindowTest, EnterInAFieldPressesNoButton) {
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  std::string defaults;
+  for (QPushButton *b : Form->findChildren<QPushButton *>())
+    if (b->isDefault())
+      defaults += QtToCp(b->objectName()) + ";";
+  EXPECT_EQ(defaults, "");
+  QWidget *accrued = Form->Control("Button1");
+  ASSERT_TRUE(accrued);
+  Form->PageControl1->setCurrentIndex(5); // СЗВ-6
+  ASSERT_TRUE(accrued->isVisible());
+  auto *field = qobject_cast<QLineEdit *>(Form->Control("EditSN"));
+  ASSERT_TRUE(field && field->isVisible());
+  const auto texts = [&] {
+    std::vector<std::string> all;
+    for (QLineEdit *e : accrued->parentWidget()->findChildren<QLineEdit *>())
+      all.push_back(QtToCp(e->text()));
+    return all;
+  };
+  const std::vector<std::string> before = texts();
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(texts(), before);
+  EXPECT_TRUE(Form->isVisible());
+  Form->hide();
+}
+
 TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aARefusedCheckLeavesTheFocusOnItsField) {
   TDocValues v = {"РСВ-2", "", "2010", "", "0", "20110210", "7"};
   std::vector<std::string> boxes;

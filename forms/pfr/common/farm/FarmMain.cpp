@@ -358,16 +358,15 @@ QWidget *TFarmMain::TitlePageMake() {
 void TFarmMain::AddressBarMake(QWidget *Page, QVBoxLayout *Layout) {
   auto *bar = new QHBoxLayout;
   Layout->addLayout(bar);
-  auto *choose = new QPushButton(Q("Адрес по КЛАДР"), Page);
-  choose->setObjectName(QStringLiteral("ButtonARus"));
+  // Neither is a default button, which Enter in any field of the window would press.
+  QPushButton *choose = LxButtonMake(Page, "ButtonARus", "Адрес по КЛАДР", {});
   bar->addWidget(choose);
   EditARus = new QLineEdit(Page);
   EditARus->setObjectName(QStringLiteral("EditARus"));
   EditARus->setReadOnly(true);
   EditUpperCaseSet(EditARus);
   bar->addWidget(EditARus, 1);
-  auto *clear = new QPushButton(Q("Очистить"), Page);
-  clear->setObjectName(QStringLiteral("BitBtnARusClear"));
+  QPushButton *clear = LxButtonMake(Page, "BitBtnARusClear", "Очистить", {});
   bar->addWidget(clear);
   connect(choose, &QPushButton::clicked, this, [this] { ButtonARusClick(); });
   connect(clear, &QPushButton::clicked, this, [this] { BitBtnARusClearClick(); });

@@ -191,8 +191,9 @@ void FarmSzv6ButtonsAdd(TFarmMain &F, QWidget *Host, const TFarmSzv6 &S) {
   int commands = 0;
   const auto add = [&](const char *Name, const char *Caption, const char *Hint, auto Click,
                        int Line = -1, int Column = 5) {
-    auto *b = new QPushButton(CpToQt(Caption), Host);
-    b->setObjectName(CpToQt(Name));
+    // No default button: Qt would make the first the window's, and Enter in a field would
+    // fill the accrued sums.
+    QPushButton *b = LxButtonMake(Host, Name, Caption, {});
     if (*Hint)
       b->setToolTip(CpToQt(Hint));
     grid->addWidget(b, Line < 0 ? commands++ : Line, Column);
