@@ -486,6 +486,15 @@ void TTaxSender::CodeSet(const std::string &Combo, const std::string &Code) {
   c->setCurrentIndex(ComboCodeFind(c, Code));
 }
 
+void TTaxSender::CodeChoose(const std::string &Combo, const std::string &Code) {
+  QComboBox *c = Fields.Combo(Combo);
+  const int index = ComboCodeFind(c, Code);
+  if (c->currentIndex() == index)
+    Q_EMIT c->currentIndexChanged(index);
+  else
+    c->setCurrentIndex(index);
+}
+
 std::string TTaxSender::Code(const std::string &Combo) const {
   std::string code;
   ComboCodeGet(const_cast<TLxFieldRows &>(Fields).Combo(Combo), "", code);

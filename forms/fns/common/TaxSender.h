@@ -198,6 +198,9 @@ public:
   TTaxSenderValues Values() const;
   // Chooses the item of a list by its code; none when no item has it.
   void CodeSet(const std::string &Combo, const std::string &Code);
+  // The same, then the list's own change handling, also when the list already stood on that
+  // item (as the user's choice: the change counted, the entry shown in the memo).
+  void CodeChoose(const std::string &Combo, const std::string &Code);
   std::string Code(const std::string &Combo) const;
   // A field's text as typed, a list's chosen entry; empty for no such field.
   std::string Text(const std::string &Name) const;
