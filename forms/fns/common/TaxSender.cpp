@@ -487,12 +487,15 @@ void TTaxSender::CodeSet(const std::string &Combo, const std::string &Code) {
 }
 
 void TTaxSender::CodeChoose(const std::string &Combo, const std::string &Code) {
+  PositionChoose(Combo, ComboCodeFind(Fields.Combo(Combo), Code));
+}
+
+void TTaxSender::PositionChoose(const std::string &Combo, int Index) {
   QComboBox *c = Fields.Combo(Combo);
-  const int index = ComboCodeFind(c, Code);
-  if (c->currentIndex() == index)
-    Q_EMIT c->currentIndexChanged(index);
+  if (c->currentIndex() == Index)
+    Q_EMIT c->currentIndexChanged(Index);
   else
-    c->setCurrentIndex(index);
+    c->setCurrentIndex(Index);
 }
 
 std::string TTaxSender::Code(const std::string &Combo) const {

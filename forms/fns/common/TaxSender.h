@@ -201,6 +201,8 @@ public:
   // The same, then the list's own change handling, also when the list already stood on that
   // item (as the user's choice: the change counted, the entry shown in the memo).
   void CodeChoose(const std::string &Combo, const std::string &Code);
+  // The same by the item's position.
+  void PositionChoose(const std::string &Combo, int Index);
   std::string Code(const std::string &Combo) const;
   // A field's text as typed, a list's chosen entry; empty for no such field.
   std::string Text(const std::string &Name) const;

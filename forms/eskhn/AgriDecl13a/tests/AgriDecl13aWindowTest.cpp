@@ -183,6 +183,32 @@ TEST_F(AgriDecl13aWindowTest, HintMemosShownOnEnteringAndClearedOnLeaving) {
   EXPECT_EQ(seen, expected);
 }
 
+// The taxpayer's kind sets the place as the user's choice of it would, also when the place
+// already stood on the kind's entry: its text in the description's note, the change counted.
+TEST_F(AgriDecl13aWindowTest, TheKindChoosesThePlaceWithItsNote) {
+  const std::string ref = Organisation();
+  std::vector<std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    QComboBox *type = f.Sender->Fields.Combo("ComboBoxType");
+    QComboBox *place = f.Sender->Fields.Combo("ComboBoxKodPlace");
+    for (int stood : {1, 0}) {
+      type->setCurrentIndex(0);
+      place->setCurrentIndex(stood);
+      f.Sender->MemoForm->clear();
+      f.Modified = false;
+      type->setCurrentIndex(1);
+      seen.push_back(QtToCp(f.Sender->MemoForm->toPlainText()) + (f.Modified ? " marked" : ""));
+    }
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(ref, "2013");
+  Execute(values);
+  const std::string person = "120 - По месту жительства индивидуального предпринимателя marked";
+  EXPECT_EQ(seen, (std::vector<std::string>{person, person}));
+}
+
 // Typed amounts and a button's result bring the close question; the load does not.
 TEST_F(AgriDecl13aWindowTest, TypedAmountsBringTheCloseQuestion) {
   const std::string ref = Organisation();

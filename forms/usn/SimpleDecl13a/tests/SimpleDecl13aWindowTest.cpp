@@ -303,6 +303,31 @@ TEST_F(SimpleDecl13aWindowTest, FieldsTrimmedAfterARefusal) {
                       {"010", "45382000"},    {"mark", ""}}));
 }
 
+// The taxpayer's kind sets the place as the user's choice of it would: the place's entry in the
+// description's note and the change counted, also when the place already stood there.
+TEST_F(SimpleDecl13aWindowTest, TheKindChoosesThePlaceWithItsNote) {
+  std::vector<std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    QComboBox *type = f.Sender->Fields.Combo("ComboBoxType");
+    QComboBox *place = f.Sender->Fields.Combo("ComboBoxKodPlace");
+    for (int stood : {1, 0}) {
+      type->setCurrentIndex(0);
+      place->setCurrentIndex(stood);
+      f.Sender->MemoForm->clear();
+      f.Modified = false;
+      type->setCurrentIndex(1);
+      seen.push_back(QtToCp(f.Sender->MemoForm->toPlainText()) + (f.Modified ? " marked" : ""));
+    }
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation(), "2013");
+  EXPECT_FALSE(Execute(values));
+  const std::string person = "120 - По месту жительства индивидуального предпринимателя marked";
+  EXPECT_EQ(seen, (std::vector<std::string>{person, person}));
+}
+
 // The hint memos: the load leaves both empty; entering a budget code or the object shows its
 // text, entering line 080 the text of the year's code, the user's choice of a code refreshes
 // it, leaving clears both memos; the object's change moves the code without replacing the
