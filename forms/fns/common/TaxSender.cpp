@@ -568,7 +568,12 @@ void TTaxSender::TypeChange(int Index) {
     type->setCurrentIndex(Index);
 }
 
+void TTaxSender::PlaceNoteShow() {
+  MemoForm->setPlainText(Fields.Combo("ComboBoxKodPlace")->currentText());
+}
+
 void TTaxSender::FirmDataShow(bool WithRequisites) {
+  FilledKind = -1;
   TSenderCard card(Host, Firm);
   if (!card.Show(EditFirm, WithRequisites))
     return;
@@ -588,6 +593,7 @@ void TTaxSender::FirmDataShow(bool WithRequisites) {
       kpp = get(&TDllOrgs08a::FindENVDKPPOfCard);
     set("EditKPP", kpp.empty() ? get(&TDllOrgs08a::FindKPPOfCard) : kpp);
     TypeChange(0);
+    FilledKind = 0;
   } else if (kind == 1) {
     set("EditNameUL", "");
     set("EditName0", get(&TDllOrgs08a::FindFNameOfCard));
@@ -595,6 +601,7 @@ void TTaxSender::FirmDataShow(bool WithRequisites) {
     set("EditName2", get(&TDllOrgs08a::FindFName2OfCard));
     set("EditKPP", "");
     TypeChange(1);
+    FilledKind = 1;
   }
   if (Definition.Oktmo)
     set("EditOKTMO", get(&TDllOrgs08a::FindOKTMOOfCard));

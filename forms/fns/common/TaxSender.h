@@ -182,6 +182,10 @@ public:
 
   // The organisation's name, and with WithRequisites its requisites, from the catalogue.
   void FirmDataShow(bool WithRequisites);
+  // The taxpayer's kind the last fill took from the card (0 or 1); -1 when it took none.
+  int FilledKind = -1;
+  // The place's chosen entry in the description's note.
+  void PlaceNoteShow();
   void FirmChoose();
   void FirmClear();
   // The enabling rules and the live checks.

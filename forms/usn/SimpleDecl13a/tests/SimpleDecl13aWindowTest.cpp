@@ -151,20 +151,25 @@ TEST_F(SimpleDecl13aWindowTest, SenderAndDescriptionSavedInTheFormsOrder) {
 }
 
 // A new organisation's declaration opens at the organisation's place "210", the one its check
-// asks for, unmarked; the entrepreneur's above stays at "120".
+// asks for, unmarked, the place's entry in the description's note as the card's kind chose it;
+// a stored declaration opens with the note empty.
 TEST_F(SimpleDecl13aWindowTest, NewOrganisationStartsAtItsPlace) {
-  std::string place;
-  bool marked = true;
-  User().In("FormD060").Then([&](QDialog *D) {
-    TFormD060 &f = Form13(D);
-    place = QtToCp(f.Sender->Fields.Combo("ComboBoxKodPlace")->currentText());
-    marked = f.Modified;
-    ClickButton(D, "BitBtnCancel");
-  });
-  TDocValues values = NewValues(Organisation(), "2013");
-  EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(place, "210 - По месту нахождения российской организации");
-  EXPECT_FALSE(marked);
+  std::vector<std::string> seen;
+  const auto open = [&] {
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060 &f = Form13(D);
+      seen.push_back(QtToCp(f.Sender->Fields.Combo("ComboBoxKodPlace")->currentText()) + "|" +
+                     QtToCp(f.Sender->MemoForm->toPlainText()) + (f.Modified ? "|marked" : ""));
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(Organisation(), "2013");
+    EXPECT_FALSE(Execute(values));
+  };
+  open();
+  MainWrite(Organisation2012({}));
+  open();
+  const std::string place = "210 - По месту нахождения российской организации";
+  EXPECT_EQ(seen, (std::vector<std::string>{place + "|" + place, place + "|"}));
 }
 
 // A converted declaration opens with Sections 2 and 1 recalculated.
