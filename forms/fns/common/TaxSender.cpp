@@ -486,6 +486,18 @@ void TTaxSender::CodeSet(const std::string &Combo, const std::string &Code) {
   c->setCurrentIndex(ComboCodeFind(c, Code));
 }
 
+void TTaxSender::CodeChoose(const std::string &Combo, const std::string &Code) {
+  PositionChoose(Combo, ComboCodeFind(Fields.Combo(Combo), Code));
+}
+
+void TTaxSender::PositionChoose(const std::string &Combo, int Index) {
+  QComboBox *c = Fields.Combo(Combo);
+  if (c->currentIndex() == Index)
+    Q_EMIT c->currentIndexChanged(Index);
+  else
+    c->setCurrentIndex(Index);
+}
+
 std::string TTaxSender::Code(const std::string &Combo) const {
   std::string code;
   ComboCodeGet(const_cast<TLxFieldRows &>(Fields).Combo(Combo), "", code);
@@ -556,7 +568,12 @@ void TTaxSender::TypeChange(int Index) {
     type->setCurrentIndex(Index);
 }
 
+void TTaxSender::PlaceNoteShow() {
+  MemoForm->setPlainText(Fields.Combo("ComboBoxKodPlace")->currentText());
+}
+
 void TTaxSender::FirmDataShow(bool WithRequisites) {
+  FilledKind = -1;
   TSenderCard card(Host, Firm);
   if (!card.Show(EditFirm, WithRequisites))
     return;
@@ -576,6 +593,7 @@ void TTaxSender::FirmDataShow(bool WithRequisites) {
       kpp = get(&TDllOrgs08a::FindENVDKPPOfCard);
     set("EditKPP", kpp.empty() ? get(&TDllOrgs08a::FindKPPOfCard) : kpp);
     TypeChange(0);
+    FilledKind = 0;
   } else if (kind == 1) {
     set("EditNameUL", "");
     set("EditName0", get(&TDllOrgs08a::FindFNameOfCard));
@@ -583,6 +601,7 @@ void TTaxSender::FirmDataShow(bool WithRequisites) {
     set("EditName2", get(&TDllOrgs08a::FindFName2OfCard));
     set("EditKPP", "");
     TypeChange(1);
+    FilledKind = 1;
   }
   if (Definition.Oktmo)
     set("EditOKTMO", get(&TDllOrgs08a::FindOKTMOOfCard));

@@ -182,6 +182,10 @@ public:
 
   // The organisation's name, and with WithRequisites its requisites, from the catalogue.
   void FirmDataShow(bool WithRequisites);
+  // The taxpayer's kind the last fill took from the card (0 or 1); -1 when it took none.
+  int FilledKind = -1;
+  // The place's chosen entry in the description's note.
+  void PlaceNoteShow();
   void FirmChoose();
   void FirmClear();
   // The enabling rules and the live checks.
@@ -198,6 +202,11 @@ public:
   TTaxSenderValues Values() const;
   // Chooses the item of a list by its code; none when no item has it.
   void CodeSet(const std::string &Combo, const std::string &Code);
+  // The same, then the list's own change handling, also when the list already stood on that
+  // item (as the user's choice: the change counted, the entry shown in the memo).
+  void CodeChoose(const std::string &Combo, const std::string &Code);
+  // The same by the item's position.
+  void PositionChoose(const std::string &Combo, int Index);
   std::string Code(const std::string &Combo) const;
   // A field's text as typed, a list's chosen entry; empty for no such field.
   std::string Text(const std::string &Name) const;

@@ -101,9 +101,10 @@ std::vector<TLxFieldRow> Rows13(const TTaxSenderForm &Form) {
   return rows;
 }
 
-// The place follows the taxpayer's kind: an organisation's is the second entry.
+// The place follows the taxpayer's kind: an organisation's is the second entry; its own change
+// handling runs also where the place already stood there.
 void PlaceOfKind(TTaxSender &Sender, int Kind) {
-  Sender.Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(Kind == 0 ? 1 : 0);
+  Sender.PositionChoose("ComboBoxKodPlace", Kind == 0 ? 1 : 0);
 }
 
 // The two periods by position: "34", any other "50".

@@ -147,7 +147,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
             [this](int Index) {
               if (Sender->Loading > 0 || Loading())
                 return;
-              Sender->CodeSet("ComboBoxKodPlace", Index == 1 ? "120" : "210");
+              Sender->CodeChoose("ComboBoxKodPlace", Index == 1 ? "120" : "210");
             });
 
   // Entering the object's list shows its full text; leaving any field of the description tab

@@ -174,13 +174,41 @@ TEST_F(AgriDecl13aWindowTest, HintMemosShownOnEnteringAndClearedOnLeaving) {
   Execute(values);
   const std::string place = "210 - По месту нахождения российской организации";
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"001 entered", "182 1 05 03000 01 1000 110 - Единый сельскохозяйственный налог|"},
+      // The new declaration opened with the place the card's kind chose in the note; leaving a
+      // list of the section clears it.
+      {"001 entered", "182 1 05 03000 01 1000 110 - Единый сельскохозяйственный налог|" + place},
       {"001 left", "|"},
       {"002 left, period entered", "|34 - Год"},
       {"period left", "|"},
       {"place entered", "x|" + place},
       {"place left", "|"}};
   EXPECT_EQ(seen, expected);
+}
+
+// The taxpayer's kind sets the place as the user's choice of it would, also when the place
+// already stood on the kind's entry: its text in the description's note, the change counted.
+TEST_F(AgriDecl13aWindowTest, TheKindChoosesThePlaceWithItsNote) {
+  const std::string ref = Organisation();
+  std::vector<std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    QComboBox *type = f.Sender->Fields.Combo("ComboBoxType");
+    QComboBox *place = f.Sender->Fields.Combo("ComboBoxKodPlace");
+    for (int stood : {1, 0}) {
+      type->setCurrentIndex(0);
+      place->setCurrentIndex(stood);
+      f.Sender->MemoForm->clear();
+      f.Modified = false;
+      type->setCurrentIndex(1);
+      seen.push_back(QtToCp(f.Sender->MemoForm->toPlainText()) + (f.Modified ? " marked" : ""));
+    }
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(ref, "2013");
+  Execute(values);
+  const std::string person = "120 - По месту жительства индивидуального предпринимателя marked";
+  EXPECT_EQ(seen, (std::vector<std::string>{person, person}));
 }
 
 // Typed amounts and a button's result bring the close question; the load does not.

@@ -121,7 +121,8 @@ kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, const kit::THostR
                       .LogPrefix = Plugin.LogPrefix,
                       .PrintFile = "ADV62.rtf",
                       .Rules = Rules};
-  // Only looked up: the person imports say when a product's data are missing.
+  // Only looked up, and Execute goes on without them: the person imports say when a
+  // product's data are missing (house decision 4).
   e.ProductFolders = PfrRecordsProductFolders();
   e.RecordFile = "Rekv.LXB";
   e.RecordMake = [&Plugin] { return RekvPacksRecordMake(Plugin.Rekv); };

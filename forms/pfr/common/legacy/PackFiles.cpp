@@ -620,6 +620,8 @@ bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Cho
 
   int32_t number = 0, added = 0;
   std::string code;
+  // A person file left at the next number may hold another pack's cards: it is never replaced,
+  // the first number without one is taken.
   const std::string pack = PackNumberFree(Edition, false, number);
   if (!Kard.BaseControl(false, false, false) ||
       !PackRecordAdd(Kard, added, code,
@@ -682,7 +684,9 @@ bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Cho
                       "\")." + CR + "В этом случае нажмите \"Не удалять\"." + CR,
                   "Удалить", "Не удалять") != mrOK)
     LogWrite(0, " Выбрано пользователем: \"Не удалять\" сохраненные пачки");
-  else if (folder == PackSaveFolder(Edition)) // a set chosen elsewhere is never deleted
+  // Only a set in the save folder is deleted: a file chosen elsewhere may be a live pack's own
+  // (the document folder's person file), which "Удалить" would lose.
+  else if (folder == PackSaveFolder(Edition))
     for (const char *end : {"Spis.LXB", "Rekv.LXB", "Pachki.LXB"})
       OsFileDelete(folder + prefix + end);
   return true;

@@ -151,20 +151,25 @@ TEST_F(SimpleDecl13aWindowTest, SenderAndDescriptionSavedInTheFormsOrder) {
 }
 
 // A new organisation's declaration opens at the organisation's place "210", the one its check
-// asks for, unmarked; the entrepreneur's above stays at "120".
+// asks for, unmarked, the place's entry in the description's note as the card's kind chose it;
+// a stored declaration opens with the note empty.
 TEST_F(SimpleDecl13aWindowTest, NewOrganisationStartsAtItsPlace) {
-  std::string place;
-  bool marked = true;
-  User().In("FormD060").Then([&](QDialog *D) {
-    TFormD060 &f = Form13(D);
-    place = QtToCp(f.Sender->Fields.Combo("ComboBoxKodPlace")->currentText());
-    marked = f.Modified;
-    ClickButton(D, "BitBtnCancel");
-  });
-  TDocValues values = NewValues(Organisation(), "2013");
-  EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(place, "210 - По месту нахождения российской организации");
-  EXPECT_FALSE(marked);
+  std::vector<std::string> seen;
+  const auto open = [&] {
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060 &f = Form13(D);
+      seen.push_back(QtToCp(f.Sender->Fields.Combo("ComboBoxKodPlace")->currentText()) + "|" +
+                     QtToCp(f.Sender->MemoForm->toPlainText()) + (f.Modified ? "|marked" : ""));
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(Organisation(), "2013");
+    EXPECT_FALSE(Execute(values));
+  };
+  open();
+  MainWrite(Organisation2012({}));
+  open();
+  const std::string place = "210 - По месту нахождения российской организации";
+  EXPECT_EQ(seen, (std::vector<std::string>{place + "|" + place, place + "|"}));
 }
 
 // A converted declaration opens with Sections 2 and 1 recalculated.
@@ -301,6 +306,31 @@ TEST_F(SimpleDecl13aWindowTest, FieldsTrimmedAfterARefusal) {
                       {"Edit201", "6"},       {"Edit210", "100"},   {"Edit240", "100"},
                       {"Edit260", "6"},       {"Edit280a", "3"},    {"Edit280", "3"},
                       {"010", "45382000"},    {"mark", ""}}));
+}
+
+// The taxpayer's kind sets the place as the user's choice of it would: the place's entry in the
+// description's note and the change counted, also when the place already stood there.
+TEST_F(SimpleDecl13aWindowTest, TheKindChoosesThePlaceWithItsNote) {
+  std::vector<std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    QComboBox *type = f.Sender->Fields.Combo("ComboBoxType");
+    QComboBox *place = f.Sender->Fields.Combo("ComboBoxKodPlace");
+    for (int stood : {1, 0}) {
+      type->setCurrentIndex(0);
+      place->setCurrentIndex(stood);
+      f.Sender->MemoForm->clear();
+      f.Modified = false;
+      type->setCurrentIndex(1);
+      seen.push_back(QtToCp(f.Sender->MemoForm->toPlainText()) + (f.Modified ? " marked" : ""));
+    }
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation(), "2013");
+  EXPECT_FALSE(Execute(values));
+  const std::string person = "120 - По месту жительства индивидуального предпринимателя marked";
+  EXPECT_EQ(seen, (std::vector<std::string>{person, person}));
 }
 
 // The hint memos: the load leaves both empty; entering a budget code or the object shows its

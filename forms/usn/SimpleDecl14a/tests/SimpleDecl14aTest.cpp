@@ -71,6 +71,30 @@ TEST_F(SimpleDecl14aTest, KeysOf2015StayAndThePlaceFollowsTheKind) {
   EXPECT_EQ(card["R21s110k3"], "100");
 }
 
+// The taxpayer's kind sets the place as the user's choice of it would: the place's text in the
+// note and the change counted, also when the place already stood on that code.
+TEST_F(SimpleDecl14aTest, TheKindChoosesThePlaceWithItsNote) {
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    QComboBox *type = f.Sender->Fields.Combo("ComboBoxType");
+    for (const char *place : {"210", "120"}) {
+      type->setCurrentIndex(0);
+      f.Sender->CodeSet("ComboBoxKodPlace", place);
+      f.Sender->MemoForm->clear();
+      f.Modified = false;
+      type->setCurrentIndex(1);
+      seen.push_back(QtToCp(f.Sender->MemoForm->toPlainText()) + (f.Modified ? " marked" : ""));
+    }
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation(), "2014");
+  EXPECT_FALSE(Execute(values));
+  const std::string person = "120 - По месту жительства индивидуального предпринимателя marked";
+  EXPECT_EQ(seen, (std::vector<std::string>{person, person}));
+}
+
 void Passing(TFormD060 &F) {
   F.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
   F.Sender->Fields.Combo("ComboBoxReorg")->setCurrentIndex(0);
