@@ -467,6 +467,43 @@ TEST_F(TUseItTest, ADamagedCardIsAReadErrorOfEverySearchThatMeetsIt) {
   EXPECT_TRUE(User.Calls.empty());
 }
 
+// Bytes without a NUL over a card's first slot run its name on into the NULs that ended it, and
+// a slot of zeros over it reads as the list's end: both read as a file without the cards from
+// there on, until the searches told them as read errors, and the change wrote nothing.
+TEST_F(TUseItTest, ACardOverwrittenOrZeroedIsAReadErrorNotTheEndOfTheCards) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  const std::vector<int32_t> at =
+      RecordsAppend(Name, {{{"К", "0"}}, {{"К", "1"}, {"Н", std::string(150, 'н')}}, {{"К", "2"}}});
+  const std::string sound = FileBytes(Name);
+  const struct {
+    const char *What;
+    std::string Over;
+    size_t At;
+  } cases[] = {
+      {"bytes without a NUL", std::string(128 - LxBaseLinkSize, 'Q'),
+       size_t(LxBaseHeaderSize + at[1] + LxBaseLinkSize)},
+      {"zeros", std::string(128, '\0'), size_t(LxBaseHeaderSize + at[1])},
+  };
+  for (const auto &c : cases) {
+    std::string bytes = sound;
+    bytes.replace(c.At, c.Over.size(), c.Over);
+    FileBytesWrite(Name, bytes);
+    TLxBUseIt use;
+    use.FileNameSet(Name);
+    EXPECT_TRUE(use.CardExists(0, "0")) << c.What;
+    for (const char *code : {"1", "2"}) {
+      EXPECT_FALSE(use.CardExists(0, code)) << c.What << ": " << code;
+      EXPECT_TRUE(use.ReadFailed()) << c.What << ": " << code;
+      EXPECT_EQ(use.Reason(), LxReasonDamaged) << c.What << ": " << code;
+    }
+    EXPECT_EQ(use.ItemCount(0), -1) << c.What;
+    EXPECT_FALSE(use.CardValueUpdate(0, "2", "Н", "Новая")) << c.What;
+    EXPECT_TRUE(use.ReadFailed()) << c.What;
+    EXPECT_EQ(FileBytes(Name).substr(48), bytes.substr(48)) << c.What;
+  }
+  EXPECT_TRUE(User.Calls.empty());
+}
+
 // The store gives a new code a walk of every card would give, after each kind of change of
 // the file between and within its holds: cards added by its holds or by others, removed,
 // recoded in place, codes the preparing hook marked for one search only, other rules.
