@@ -698,6 +698,42 @@ TEST_F(TUseItTest, AChangeThroughTheIndexStampsItBeforeTheCacheTakesIt) {
   EXPECT_EQ(name, "Две");
 }
 
+// Bringing the cache in line changes nothing in the file: it hands the index the file's
+// stamp with the record-file stamp the index object starts with, so an index that another
+// store kept matching is opened and closed, and given nothing.
+TEST_F(TUseItTest, BringingTheCacheInLineGivesTheIndexNoStamp) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  RecordsAppend(Name, {{{"К", "1"}, {"Н", "Первая"}}, {{"К", "2"}, {"Н", "Вторая"}}});
+  IndexBuild(Name);
+  Use.IndexUse = true;
+  std::string name;
+  ASSERT_TRUE(Use.CardValueGet(0, "1", "Н", name));
+  TLxBUseIt other;
+  other.FileNameSet(Name);
+  other.IndexUse = true;
+  StampMoveOn();
+  ASSERT_TRUE(other.CardValueUpdate(0, "2", "Н", "Две"));
+  ASSERT_TRUE(IndexMatches(Name));
+  const std::string index = FileBytes(Name.substr(0, Name.size() - 4) + ".LXi");
+  StampMoveOn(); // the index object's stamp is taken after the change's
+  TLogged log;
+  ASSERT_TRUE(Use.CardValueGet(0, "1", "Н", name));
+  const std::vector<std::string> lines = log.Taken();
+  const auto from = std::find(lines.begin(), lines.end(), "LxBUse: FindCacheUpdate...");
+  const auto to = std::find(lines.begin(), lines.end(), "LxBUse: FindCacheUpdate Done");
+  ASSERT_LT(from, to);
+  const auto update = std::find(from, to, "LxIndx: IndxStampUpdate...");
+  ASSERT_NE(update, to);
+  EXPECT_EQ(std::find_if(from, to,
+                         [](const std::string &l) {
+                           return l.rfind("LxIndx: IndxStampUpdate: Stamp:=", 0) == 0;
+                         }),
+            to);
+  EXPECT_NE(std::find(update, to, "LxIndx: IndxStampUpdate Done"), to);
+  EXPECT_EQ(FileBytes(Name.substr(0, Name.size() - 4) + ".LXi"), index);
+  EXPECT_TRUE(IndexMatches(Name));
+}
+
 // A lookup whose cache could not be brought in line (an empty cache, the first lookup of a
 // store) reads the file at once: the cleared cache is not visited, nor its visit logged; in
 // step, the visit comes before the file is opened.
