@@ -473,10 +473,9 @@ bool TLxBUse::FindCacheUpdate() {
       }
       ok = base.Error.Ok();
     }
-    if (IndexUse) {
-      f.Index.BaseStamp = base.Stamp;
+    // Nothing here changed the file: the index keeps the record-file stamp it starts with.
+    if (IndexUse)
       f.Index.IndxStampUpdate(base.Stamp);
-    }
     base.BaseClose();
     StampSeen = base.Stamp;
   }

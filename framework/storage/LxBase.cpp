@@ -174,12 +174,15 @@ template <class TFetch> TTokens<TFetch> Tokens(std::string_view first, TFetch fe
   return TTokens<TFetch>(first, std::move(fetch));
 }
 
-// Reads the values of a group up to its end; false when the chain ended inside it.
+// Reads the values of a group up to its end; false when the chain ended inside it, or when
+// the group has no value: the writer stores an empty value as a blank, so a name followed at
+// once by the group's end is a record overwritten (bytes without a NUL over its first slot run
+// its name on into the NULs that ended it), not a record without what a reader looks for.
 template <class TTok> bool GroupSkip(TTok &tokens) {
   std::string value;
-  while (tokens.Token(value))
+  for (bool first = true; tokens.Token(value); first = false)
     if (value.empty())
-      return true;
+      return !first;
   return false;
 }
 
@@ -206,9 +209,9 @@ bool GroupsRead(TTok &tokens, TLxBInfo &items, const std::string *filter, bool f
     }
     if (filter && firstOnly)
       Strike(wanted, name);
-    for (;;) {
-      if (!tokens.Token(value))
-        return false;
+    for (bool first = true;; first = false) {
+      if (!tokens.Token(value) || (first && value.empty()))
+        return false; // cut, or a group without values (GroupSkip)
       if (value.empty())
         break;
       items.ItemAdd(name, value);
@@ -237,8 +240,8 @@ bool GroupFind(TTok &tokens, const std::string &names, std::string &name, std::s
     }
     text.clear();
     for (bool first = true;; first = false) {
-      if (!tokens.Token(value))
-        return false;
+      if (!tokens.Token(value) || (first && value.empty()))
+        return false; // cut, or a group without values (GroupSkip)
       if (value.empty())
         return true;
       if (!first)
@@ -270,7 +273,8 @@ struct TSlotTokens {
 };
 
 // Whether a record's first group of Name is exactly Value alone, told from its first slot's
-// data: 1 it is, 0 it is not, -1 when the answer lies in a later slot.
+// data: 1 it is, 0 it is not, -1 when the answer lies in a later slot, -2 when a group before
+// the answer has no value (a damaged record, GroupSkip).
 // With the record's end marker met first, End is set past it.
 int FirstGroupIs(std::string_view data, std::string_view name, std::string_view value,
                  size_t &end) {
@@ -284,9 +288,12 @@ int FirstGroupIs(std::string_view data, std::string_view name, std::string_view 
       end = tokens.At;
       return 0;
     }
-    if (piece == name) {
-      if (!token())
-        return -1;
+    const bool sought = piece == name;
+    if (!token())
+      return -1;
+    if (piece.empty())
+      return -2;
+    if (sought) {
       if (piece != value)
         return 0;
       if (!token())
@@ -1014,6 +1021,28 @@ void TLxBase::WalkReset() {
   RecordWalk = TWalk();
   SlotWalk = TWalk();
   ListReached = -1;
+  ListFrom = 0;
+}
+
+// A block of zeros (one a crash left unwritten, say) over a record's first slot reads as the
+// list's last record, an empty one, and every record behind it would be taken as missing, or
+// lost to an append linked behind it. The first slot of a record behind another links back to
+// it; one whose back link was set to the system slot by a removal broken off keeps its data,
+// and a record of no items links back too.
+bool TLxBase::ZeroedBehindRecord(int32_t from, int32_t position, const TLxBRec &rec,
+                                 bool dataRead) {
+  if (from == 0 || rec.PrevSlot != 0 || rec.PrevRecord != 0 || rec.NextRecord != 0 ||
+      rec.NextSlot != 0)
+    return false;
+  if (dataRead && !Rest(rec.Data, 0))
+    return false;
+  if (!dataRead) {
+    TLxBRec slot;
+    if (!SlotReadAt(position, slot, true) || !Rest(slot.Data, 0))
+      return false;
+  }
+  Damaged();
+  return true;
 }
 
 bool TLxBase::RecordStep(bool forward) {
@@ -1025,6 +1054,8 @@ bool TLxBase::RecordStep(bool forward) {
     Damaged();
     return false;
   }
+  if (Pos == ListReached && (ZeroedBehindRecord(ListFrom, Pos, Rec, false) || Error.Failed()))
+    return false;
   int32_t link = forward ? Rec.NextRecord : Rec.PrevRecord;
   if (link == 0) {
     if (forward && FromSystem)
@@ -1035,6 +1066,7 @@ bool TLxBase::RecordStep(bool forward) {
   SlotWalk = TWalk();
   if (!WalkStep(RecordWalk, link, forward ? 1 : -1))
     return false;
+  ListFrom = forward ? Pos : 0;
   Pos = link;
   ListReached = link;
   return true;
@@ -1177,7 +1209,7 @@ bool ListedIn(std::string_view names, std::string_view name) {
 
 // GroupFind over a first slot's data alone: 1 found (name and text set as GroupFind sets them),
 // 0 the record ends first (End set past its end marker), -1 when the answer lies in a later
-// slot (nothing set).
+// slot (nothing set), -2 when a group before the answer has no value (GroupSkip).
 int GroupFindIn(std::string_view data, const std::string &names, std::string &name,
                 std::string &text, size_t &end) {
   TSlotTokens tokens(data);
@@ -1194,9 +1226,11 @@ int GroupFindIn(std::string_view data, const std::string &names, std::string &na
     const std::string_view group = piece;
     const bool listed = ListedIn(names, group);
     const size_t values = tokens.At;
-    for (;;) {
+    for (bool first = true;; first = false) {
       if (!token())
         return -1;
+      if (piece.empty() && first)
+        return -2;
       if (piece.empty())
         break;
     }
@@ -1228,7 +1262,12 @@ bool TLxBase::ScanFirstOf(const std::string &names, std::string &name, std::stri
     return false;
   // Most records hold what is looked for in their first slot: read there in place.
   size_t end = 0;
-  if (const int found = GroupFindIn(slot.Data, names, name, text, end); found >= 0) {
+  const int found = GroupFindIn(slot.Data, names, name, text, end);
+  if (found == -2) {
+    Damaged();
+    return false;
+  }
+  if (found >= 0) {
     if (found == 0 && Pos != 0) // the system slot's NextSlot is the free chain's
       EndSound(Rest(slot.Data, end), slot.NextSlot);
     return found == 1 && Error.Ok();
@@ -1238,14 +1277,14 @@ bool TLxBase::ScanFirstOf(const std::string &names, std::string &name, std::stri
   int32_t after = 0;
   auto tokens = Tokens(first, SlotFetch(slot.NextSlot, &after));
   bool ended = false;
-  const bool found = GroupFind(tokens, names, name, text, &ended);
+  const bool read = GroupFind(tokens, names, name, text, &ended);
   if (ended && Pos != 0)
     EndSound(tokens.RestEmpty(), after);
   // The chain ran out inside a name or a group: the record lost its end marker, and is no
   // record without the group (it may be the one sought).
-  else if (!found && Pos != 0 && Error.Ok())
+  else if (!read && Pos != 0 && Error.Ok())
     Damaged();
-  return found && Error.Ok();
+  return read && Error.Ok();
 }
 
 bool TLxBase::FieldRead(const std::string &name, std::string &text) {
@@ -1274,6 +1313,7 @@ bool TLxBase::RecordFind(const std::string &name, const std::string &value) {
     SlotWalk = TWalk();
     if (!WalkStep(RecordWalk, slot.NextRecord))
       return false;
+    const int32_t from = Pos;
     Pos = slot.NextRecord;
     if (!SlotReadAt(Pos, Rec, true))
       return false;
@@ -1281,6 +1321,8 @@ bool TLxBase::RecordFind(const std::string &name, const std::string &value) {
       Damaged(); // the list led into the middle of a record's chain
       return false;
     }
+    if (ZeroedBehindRecord(from, Pos, Rec, true))
+      return false;
     slot.NextRecord = Rec.NextRecord;
     const bool match = FirstGroupMatches(name, value, piece);
     if (Error.Failed())
@@ -1295,6 +1337,10 @@ bool TLxBase::FirstGroupMatches(const std::string &name, const std::string &valu
                                 std::string &piece) {
   size_t end = std::string::npos;
   const int first = FirstGroupIs(Rec.Data, name, value, end);
+  if (first == -2) {
+    Damaged();
+    return false;
+  }
   if (first >= 0) {
     if (end != std::string::npos)
       EndSound(Rest(Rec.Data, end), Rec.NextSlot);
@@ -1743,6 +1789,7 @@ bool TLxBase::Append() {
     int32_t last = 0;
     TLxBRec links = SystemOnDisk;
     for (TWalk walk; links.NextRecord != 0;) {
+      const int32_t from = last;
       last = links.NextRecord;
       if (!WalkStep(walk, last) || !LinksRead(last, links)) {
         Pop();
@@ -1750,6 +1797,10 @@ bool TLxBase::Append() {
       }
       if (links.PrevSlot != 0) {
         Damaged(); // the list led into the middle of a record's chain
+        Pop();
+        return false;
+      }
+      if (ZeroedBehindRecord(from, last, links, false) || Error.Failed()) {
         Pop();
         return false;
       }
@@ -1965,8 +2016,8 @@ bool TLxBase::CopyToFile(const std::string &fileName) {
   PosSave();
   TLxBRec system;
   bool ok = SlotReadAt(0, system, false);
-  int32_t next = ok ? system.NextRecord : 0, last = 0;
-  for (TWalk walk; ok && next != 0;) {
+  int32_t next = ok ? system.NextRecord : 0, last = 0, from = 0;
+  for (TWalk walk; ok && next != 0; from = Pos) {
     ok = WalkStep(walk, next);
     if (!ok)
       break;
@@ -1977,6 +2028,9 @@ bool TLxBase::CopyToFile(const std::string &fileName) {
         Damaged(); // the list led into the middle of a record's chain
       break;
     }
+    ok = !ZeroedBehindRecord(from, next, Rec, false) && Error.Ok();
+    if (!ok)
+      break;
     ok = View();
     if (!ok)
       break;

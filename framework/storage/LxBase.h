@@ -327,6 +327,12 @@ private:
   // The slot the last step along the record list reached (-1: none since the walk began), so
   // that the next step can tell that it was no record's first slot.
   int32_t ListReached = -1;
+  // The record that step came from (0: the system slot, or a step back).
+  int32_t ListFrom = 0;
+  // Whether the slot a step along the record list reached from another record is a slot of
+  // zeros (its data read here, unless DataRead, when its links are all 0), which no writer
+  // leaves there.
+  bool ZeroedBehindRecord(int32_t from, int32_t position, const TLxBRec &rec, bool dataRead);
 
   // The trail of the hold: held through BaseOpen, the run's epoch, how many of its records
   // earlier holds appended, and the first slots of those this hold appended. Appending while

@@ -467,6 +467,43 @@ TEST_F(TUseItTest, ADamagedCardIsAReadErrorOfEverySearchThatMeetsIt) {
   EXPECT_TRUE(User.Calls.empty());
 }
 
+// Bytes without a NUL over a card's first slot run its name on into the NULs that ended it, and
+// a slot of zeros over it reads as the list's end: both read as a file without the cards from
+// there on, until the searches told them as read errors, and the change wrote nothing.
+TEST_F(TUseItTest, ACardOverwrittenOrZeroedIsAReadErrorNotTheEndOfTheCards) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  const std::vector<int32_t> at =
+      RecordsAppend(Name, {{{"К", "0"}}, {{"К", "1"}, {"Н", std::string(150, 'н')}}, {{"К", "2"}}});
+  const std::string sound = FileBytes(Name);
+  const struct {
+    const char *What;
+    std::string Over;
+    size_t At;
+  } cases[] = {
+      {"bytes without a NUL", std::string(128 - LxBaseLinkSize, 'Q'),
+       size_t(LxBaseHeaderSize + at[1] + LxBaseLinkSize)},
+      {"zeros", std::string(128, '\0'), size_t(LxBaseHeaderSize + at[1])},
+  };
+  for (const auto &c : cases) {
+    std::string bytes = sound;
+    bytes.replace(c.At, c.Over.size(), c.Over);
+    FileBytesWrite(Name, bytes);
+    TLxBUseIt use;
+    use.FileNameSet(Name);
+    EXPECT_TRUE(use.CardExists(0, "0")) << c.What;
+    for (const char *code : {"1", "2"}) {
+      EXPECT_FALSE(use.CardExists(0, code)) << c.What << ": " << code;
+      EXPECT_TRUE(use.ReadFailed()) << c.What << ": " << code;
+      EXPECT_EQ(use.Reason(), LxReasonDamaged) << c.What << ": " << code;
+    }
+    EXPECT_EQ(use.ItemCount(0), -1) << c.What;
+    EXPECT_FALSE(use.CardValueUpdate(0, "2", "Н", "Новая")) << c.What;
+    EXPECT_TRUE(use.ReadFailed()) << c.What;
+    EXPECT_EQ(FileBytes(Name).substr(48), bytes.substr(48)) << c.What;
+  }
+  EXPECT_TRUE(User.Calls.empty());
+}
+
 // The store gives a new code a walk of every card would give, after each kind of change of
 // the file between and within its holds: cards added by its holds or by others, removed,
 // recoded in place, codes the preparing hook marked for one search only, other rules.
@@ -659,6 +696,42 @@ TEST_F(TUseItTest, AChangeThroughTheIndexStampsItBeforeTheCacheTakesIt) {
   EXPECT_FALSE(Use.CardExists(0, "1"));
   ASSERT_TRUE(Use.CardValueGet(0, "2", "Н", name));
   EXPECT_EQ(name, "Две");
+}
+
+// Bringing the cache in line changes nothing in the file: it hands the index the file's
+// stamp with the record-file stamp the index object starts with, so an index that another
+// store kept matching is opened and closed, and given nothing.
+TEST_F(TUseItTest, BringingTheCacheInLineGivesTheIndexNoStamp) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  RecordsAppend(Name, {{{"К", "1"}, {"Н", "Первая"}}, {{"К", "2"}, {"Н", "Вторая"}}});
+  IndexBuild(Name);
+  Use.IndexUse = true;
+  std::string name;
+  ASSERT_TRUE(Use.CardValueGet(0, "1", "Н", name));
+  TLxBUseIt other;
+  other.FileNameSet(Name);
+  other.IndexUse = true;
+  StampMoveOn();
+  ASSERT_TRUE(other.CardValueUpdate(0, "2", "Н", "Две"));
+  ASSERT_TRUE(IndexMatches(Name));
+  const std::string index = FileBytes(Name.substr(0, Name.size() - 4) + ".LXi");
+  StampMoveOn(); // the index object's stamp is taken after the change's
+  TLogged log;
+  ASSERT_TRUE(Use.CardValueGet(0, "1", "Н", name));
+  const std::vector<std::string> lines = log.Taken();
+  const auto from = std::find(lines.begin(), lines.end(), "LxBUse: FindCacheUpdate...");
+  const auto to = std::find(lines.begin(), lines.end(), "LxBUse: FindCacheUpdate Done");
+  ASSERT_LT(from, to);
+  const auto update = std::find(from, to, "LxIndx: IndxStampUpdate...");
+  ASSERT_NE(update, to);
+  EXPECT_EQ(std::find_if(from, to,
+                         [](const std::string &l) {
+                           return l.rfind("LxIndx: IndxStampUpdate: Stamp:=", 0) == 0;
+                         }),
+            to);
+  EXPECT_NE(std::find(update, to, "LxIndx: IndxStampUpdate Done"), to);
+  EXPECT_EQ(FileBytes(Name.substr(0, Name.size() - 4) + ".LXi"), index);
+  EXPECT_TRUE(IndexMatches(Name));
 }
 
 // A lookup whose cache could not be brought in line (an empty cache, the first lookup of a

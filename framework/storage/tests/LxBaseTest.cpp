@@ -1136,6 +1136,114 @@ TEST_F(LxBaseTest, ARecordWithoutItsEndMarkerStopsTheDirectReaders) {
   }
 }
 
+// The writer gives every group at least one value (an empty one is stored as a blank): a name
+// followed at once by the NUL that ends its group is a record whose bytes were overwritten, as
+// bytes without a NUL over a first slot leave it (the name then runs on into the NULs that
+// ended the record), and no reader may pass it as a record without the group sought.
+TEST_F(LxBaseTest, AGroupWithoutValuesIsADamagedRecord) {
+  const std::string behind = Slot(0, 128, 0, 0, "K" + Nul + "w" + Nul + Nul);
+  const struct {
+    const char *What;
+    std::string Slots;
+  } cases[] = {
+      {"the group sought", Slot(0, 0, 256, 0, "K" + Nul + Nul + Nul)},
+      {"a group before it", Slot(0, 0, 256, 0, "A" + Nul + Nul + "K" + Nul + "v" + Nul + Nul + Nul)},
+      {"a first slot overwritten",
+       Slot(0, 0, 384, 256, std::string(112, 'Q')) +
+           Slot(128, 0, 0, 0, "cc" + Nul + Nul + Nul)},
+  };
+  for (const auto &c : cases) {
+    std::string slots = Slot(0, 0, 128, 0) + c.Slots;
+    FileBytesWrite(Name, Header() + slots + behind);
+    TLxBase base;
+    Open(base);
+    const auto damaged = [&](bool answer, const char *reader) {
+      EXPECT_FALSE(answer) << c.What << ": " << reader;
+      EXPECT_TRUE(base.Error.Bits & LxErrRead) << c.What << ": " << reader;
+      EXPECT_EQ(base.Reason, LxReasonDamaged) << c.What << ": " << reader;
+      base.Error.Clear();
+      base.Reason = 0;
+    };
+    ASSERT_TRUE(base.SlotGo(0));
+    damaged(base.RecordFind("K", "v"), "RecordFind");
+    ASSERT_TRUE(base.SlotGo(0));
+    damaged(base.RecordFind("K", "w"), "RecordFind of the record behind it");
+    std::string text, name;
+    ASSERT_TRUE(base.SlotGo(128));
+    damaged(base.FieldRead("K", text), "FieldRead");
+    ASSERT_TRUE(base.SlotGo(128));
+    damaged(base.FieldReadFirstOf("K" + Nul, name, text), "FieldReadFirstOf");
+    ASSERT_TRUE(base.SlotGo(128));
+    damaged(base.RecordIs("K", "v"), "RecordIs");
+    ASSERT_TRUE(base.SlotGo(128));
+    damaged(base.View(), "View");
+    ASSERT_TRUE(base.SlotGo(128));
+    damaged(base.Edit(), "Edit");
+    // The sound record is read as it is.
+    ASSERT_TRUE(base.SlotGo(int32_t(slots.size())));
+    EXPECT_TRUE(base.FieldRead("K", text) && text == "w") << c.What;
+    EXPECT_TRUE(Prompt.Calls.empty()) << c.What;
+    ASSERT_TRUE(base.BaseClose());
+  }
+}
+
+// A slot of zeros (a block a crash left unwritten) that a record's NextRecord leads to looks
+// like the list's last record, an empty one: every walk ended there and the records behind it
+// were taken as missing. No writer leaves a record whose first slot links back to none behind
+// another record and holds nothing; a removal broken off leaves the next record's back link at
+// the system slot, but that record keeps its data, and an empty record links back.
+TEST_F(LxBaseTest, AZeroedSlotBehindARecordIsADamagedRecordNotTheListsEnd) {
+  const std::string zeros(128, '\0');
+  const std::string a = Slot(0, 0, 256, 0, "K" + Nul + "a" + Nul + Nul + Nul);
+  const struct {
+    const char *What;
+    std::string Slots;
+    bool Damaged;
+  } cases[] = {
+      {"a zeroed slot", a + zeros + Slot(0, 256, 0, 0, "K" + Nul + "c" + Nul + Nul + Nul), true},
+      {"an empty record, last", a + Slot(0, 128, 0, 0), false},
+      {"a removal of the first record broken off",
+       a + Slot(0, 0, 0, 0, "K" + Nul + "c" + Nul + Nul + Nul), false},
+  };
+  for (const auto &c : cases) {
+    const std::string file = Header() + Slot(0, 0, 128, 0) + c.Slots;
+    FileBytesWrite(Name, file);
+    TLxBase base;
+    Open(base);
+    const auto told = [&](bool answer, bool sound, const char *walk) {
+      EXPECT_EQ(answer, sound) << c.What << ": " << walk;
+      EXPECT_EQ(base.Error.Ok(), !c.Damaged) << c.What << ": " << walk;
+      EXPECT_EQ(base.Reason, c.Damaged ? LxReasonDamaged : 0) << c.What << ": " << walk;
+      base.Error.Clear();
+      base.Reason = 0;
+    };
+    ASSERT_TRUE(base.SlotGo(0));
+    told(base.RecordFind("K", "c"), !c.Damaged && c.Slots.find("c") != std::string::npos,
+         "RecordFind");
+    told(base.RecordLast(), !c.Damaged, "RecordLast");
+    int records = 0;
+    for (bool more = base.SystemSlotGo() && base.RecordNext(); more; more = base.RecordNext())
+      ++records;
+    told(records == 2, true, "RecordNext");
+    told(base.RecordGo(3), false, "RecordGo");
+    if (c.Damaged) {
+      // Nothing is appended behind the zeroed slot, where the records after it would be lost.
+      base.ItemsClear();
+      base.ItemAdd("K", "d");
+      EXPECT_FALSE(base.Append()) << c.What;
+      base.Error.Clear();
+      // Nor is a copy of the records before it taken for the file's.
+      EXPECT_FALSE(base.CopyToFile(Dir / "Copy.LXB")) << c.What;
+      base.Error.Clear();
+    }
+    ASSERT_TRUE(base.BaseClose());
+    if (c.Damaged) {
+      EXPECT_EQ(FileBytes(Name).substr(48), file.substr(48)) << c.What;
+    }
+    EXPECT_TRUE(Prompt.Calls.empty()) << c.What;
+  }
+}
+
 TEST_F(LxBaseTest, ZerosWrittenInsideALastSlotAreADamagedRecordNotItsEnd) {
   // 100 NUL bytes over the middle of a record's last slot make an end marker with data after
   // it, which the writer never leaves: the record is damaged, and its sound copy reads whole.
