@@ -265,6 +265,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .PrintChecks = false,
     .PrintShown = true,
     .PrintNameWrap = 40,
+    .BottomPanel = true,
     .StatusItems = StatusItems,
     .StatusByNumber = true,
     .Correction = false,
