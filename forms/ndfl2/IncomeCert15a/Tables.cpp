@@ -226,6 +226,7 @@ const ndfl2::TImpEdition Import16 = {
     .OwnNumbers = false,
     .RatesRequired = true,
     .CountsShown = false,
+    .CalculatedByLowByte = true,
 };
 
 const ndfl2::TImpEdition Import15 = {
@@ -245,6 +246,7 @@ const ndfl2::TImpEdition Import15 = {
     .OwnNumbers = false,
     .RatesRequired = true,
     .CountsShown = false,
+    .CalculatedByLowByte = true,
 };
 
 namespace {

@@ -231,6 +231,21 @@ TEST_F(ImportTest, ANegativeSelectEndsTheRun) {
   EXPECT_TRUE(FixtureCardRead(Job + "People.LXB", "1", "ФН").empty());
 }
 
+// The 2015 form reads the calculation's answer by its low byte: 256 is a failed calculation,
+// through either module; nothing is imported.
+TEST_F(ImportTest, TheCalculationsAnswerReadByItsLowByte) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  PayrollFaults = {{"215СБОЙ", "Calculate", "256"}};
+  for (const char *year : {"2015", "2016"}) {
+    SCOPED_TRACE(year);
+    const Strings protocol = ImportOfYear(year, false);
+    EXPECT_EQ(protocol, (Strings{std::string(44, '='), "ОШИБКА!",
+                                 "Расчет справок о доходах 2-НДФЛ НЕ выполнен",
+                                 std::string(44, '=')}));
+    EXPECT_TRUE(FixtureCardRead(Job + "People.LXB", "1", "ФН").empty());
+  }
+}
+
 // The payroll product's module is found also under the product's short folder name, "Mirv",
 // in its Dll folder.
 TEST_F(ImportTest, TheModuleFoundUnderTheShortFolder) {
