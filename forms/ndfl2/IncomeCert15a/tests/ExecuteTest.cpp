@@ -53,8 +53,8 @@ TEST_F(Execute15aTest, TheLogOfTheDocument) {
   LogOfRun(NewValues(), 20);
   std::vector<std::string> want = Values("Отчет...");
   want.push_back("(1) PathJob=" + Job);
-  for (const char *line :
-       {"(0) Параметры отчета указаны", "(0) Работа с отчетом...", "(0) Работа с отчетом завершена"})
+  for (const char *line : {"(0) Параметры отчета указаны", "(0) Работа с отчетом...",
+                           "(0) Работа с отчетом завершена"})
     want.push_back(line);
   const std::vector<std::string> closing = Values("Отчет закрыт");
   want.insert(want.end(), closing.begin(), closing.end());
