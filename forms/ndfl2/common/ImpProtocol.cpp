@@ -121,6 +121,7 @@ void TFormImpProtocol::CertificateAdd(TLxBInfo &Record, TP050Editor &Editor, int
     ++Added;
     ++Number;
   } else {
+    // A failed add says so (house decision 7).
     ++NotAdded;
     Say("   справка НЕ добавлена");
   }
