@@ -170,6 +170,8 @@ int32_t NDFL215Calculate(int32_t Index, const char *Persons) {
       s->Fault215 = line.At(0);
       s->FaultValue215 = IntOfStr(line.At(1));
     }
+  if (s->Fault215 == "Calculate")
+    return s->FaultValue215;
   return 1;
 }
 

@@ -26,8 +26,8 @@ inline constexpr char KindFault616[] = "6СБОЙ";
 // The kind of the data line that makes the NDFL2 set fail: "Calculate" (it answers 0) or
 // "Size" and the number NDFL2MemorySizeOfKOrdelTax answers for every person it has figures of.
 inline constexpr char KindFault2[] = "2СБОЙ";
-// The kind of the data line that makes the NDFL215 set answer otherwise: "Select" and the
-// number NDFL215Select answers.
+// The kind of the data line that makes the NDFL215 set answer otherwise: "Select" or
+// "Calculate" and the number NDFL215Select or NDFL215Calculate answers.
 inline constexpr char KindFault215[] = "215СБОЙ";
 
 struct TPayData {

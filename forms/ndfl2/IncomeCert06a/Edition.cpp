@@ -44,7 +44,8 @@ const ndfl2::TImpEdition Import06 = {.Module = "PayTotals08a.dll",
                                      .EachRate = true,
                                      .OwnNumbers = true,
                                      .RatesRequired = false,
-                                     .CountsShown = false};
+                                     .CountsShown = false,
+                                     .CalculatedByLowByte = true};
 
 const ndfl2::TImpEdition &ImportOf(int32_t) { return Import06; }
 

@@ -179,6 +179,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .PrintShown = true,
     // The failure box names the file whole.
     .PrintNameWrap = 0,
+    .BottomPanel = false,
     .StatusItems = StatusItems,
     .StatusByNumber = true,
     .Correction = false,

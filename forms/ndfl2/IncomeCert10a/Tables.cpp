@@ -127,6 +127,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .PrintChecks = false,
     .PrintShown = true,
     .PrintNameWrap = 40,
+    .BottomPanel = false,
     .StatusItems = StatusItems,
     .StatusByNumber = true,
     .Correction = false,

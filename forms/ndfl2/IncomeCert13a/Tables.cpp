@@ -265,6 +265,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .PrintChecks = false,
     .PrintShown = true,
     .PrintNameWrap = 40,
+    .BottomPanel = true,
     .StatusItems = StatusItems,
     .StatusByNumber = true,
     .Correction = false,
@@ -417,6 +418,7 @@ const ndfl2::TImpEdition Import13 = {
     .RatesRequired = false,
     // The protocol closes with the outcome between its rules.
     .CountsShown = false,
+    .CalculatedByLowByte = true,
 };
 
 const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf, ndfl2::PickerSotrin, {});

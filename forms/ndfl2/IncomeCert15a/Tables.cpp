@@ -138,6 +138,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .PrintChecks = true,
     .PrintShown = true,
     .PrintNameWrap = 40,
+    .BottomPanel = true,
     .StatusItems = {},
     .StatusByNumber = false,
     .Correction = true,
@@ -225,6 +226,7 @@ const ndfl2::TImpEdition Import16 = {
     .OwnNumbers = false,
     .RatesRequired = true,
     .CountsShown = false,
+    .CalculatedByLowByte = true,
 };
 
 const ndfl2::TImpEdition Import15 = {
@@ -244,6 +246,7 @@ const ndfl2::TImpEdition Import15 = {
     .OwnNumbers = false,
     .RatesRequired = true,
     .CountsShown = false,
+    .CalculatedByLowByte = true,
 };
 
 namespace {

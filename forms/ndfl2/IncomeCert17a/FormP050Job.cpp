@@ -55,6 +55,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .PrintChecks = true,
     .PrintShown = true,
     .PrintNameWrap = 40,
+    .BottomPanel = true,
     .StatusItems = {},
     .StatusByNumber = false,
     .Correction = true,

@@ -8,7 +8,7 @@
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
-#include "platform/os/OsPath.h"
+#include "framework/ui/LxCardTold.h"
 #include "platform/ui/UiText.h"
 
 #include <QFont>
@@ -38,7 +38,7 @@ void ValuesLog(kit::THost &Host, const TDocumentEdition &Edition) {
 } // namespace
 
 bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Record,
-                 TDocValues &Values, bool IsNew) {
+                 TDocValues &Values) {
   auto &params = static_cast<TI050Use &>(Record);
   THeadVar &g = Host.Globals();
   LogWrite(0, "Отчет...");
@@ -60,10 +60,15 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           {"PathOrdelData=", n.PathOrdelData()}})
       LogWrite(1, name + path);
   }
+  // The parameters file is made usable after the opening lines, so that a file that cannot be
+  // used is logged between them and the closing ones. A document opened for the first time has
+  // no parameters file yet: its window starts from the organisation's card.
+  params.FileNameSet(g.FileInit);
+  const bool isNew = !params.FileExists();
   bool accepted = false;
-  {
+  if (params.BaseControl(true, true, true) && RecordsReadTold(params.FileName(), false)) {
     TFormI050Job form(Host, *Edition.ParamsWindow, params, "Параметры отчета: " + Values[dvName]);
-    accepted = form.ParamsExecute(IsNew);
+    accepted = form.ParamsExecute(isNew);
     if (accepted) {
       LogWrite(0, "Параметры отчета указаны");
       TFormP050 *list = nullptr;
@@ -126,17 +131,12 @@ kit::THostEdition DocumentHostEdition(const TDocumentEdition &Edition, kit::THos
                       .Rules = Edition.Host};
   e.ProductFolders = ProductFolderNames;
   e.GlobalsMake = [] { return std::make_unique<THeadVarNdfl2>(); };
-  e.RecordFile = "Init.LXB";
-  // A document opened for the first time has no parameters file yet: its window starts
-  // from the organisation's card.
-  auto isNew = std::make_shared<bool>(false);
+  // The run opens Init.LXB itself, after its opening lines.
+  e.RecordFile.clear();
   const TI050Table *table = Edition.Params;
-  e.RecordMake = [HostOf, isNew, table] {
-    *isNew = !OsFileExists(HostOf().Globals().FileInit);
-    return std::make_unique<TI050Use>(*table);
-  };
-  e.Window = [HostOf, isNew, &Edition](TLxBUse &Record, TDocValues &Values) {
-    return DocumentRun(HostOf(), Edition, Record, Values, *isNew);
+  e.RecordMake = [table] { return std::make_unique<TI050Use>(*table); };
+  e.Window = [HostOf, &Edition](TLxBUse &Record, TDocValues &Values) {
+    return DocumentRun(HostOf(), Edition, Record, Values);
   };
   const TKindHooks hooks =
       KindHooks(Edition.Kinds(), [HostOf] { return HostOf().Globals().FileMain; });

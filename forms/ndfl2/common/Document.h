@@ -78,10 +78,11 @@ struct TDocumentEdition {
   std::span<const TP050FormText> ListFormTexts;
 };
 
-// The parameters window and, once they are accepted, the list of certificates; true when the
-// parameters were accepted, whatever the list did (it may not open for a missing module).
+// The parameters file Init.LXB made usable in Record, the parameters window and, once they are
+// accepted, the list of certificates; true when the parameters were accepted, whatever the
+// list did (it may not open for a missing module).
 bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Record,
-                 TDocValues &Values, bool IsNew);
+                 TDocValues &Values);
 
 // The host's row of an edition; HostOf gives the host that runs the windows: the module's own
 // one, or a test's.

@@ -289,7 +289,13 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   bold.setBold(true);
   bold.setPointSize(8);
   setFont(bold);
-  auto *layout = new QVBoxLayout(this);
+  // The bottom panel spans the window; what stands above it keeps the window's margins.
+  auto *outer = new QVBoxLayout(this);
+  const QMargins outerMargins = outer->contentsMargins();
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto *layout = new QVBoxLayout;
+  layout->setContentsMargins(outerMargins.left(), outerMargins.top(), outerMargins.right(), 0);
+  outer->addLayout(layout, 1);
   auto *top = new QWidget(this);
   top->setObjectName(QStringLiteral("PanelFirmExt"));
   auto *topLayout = new QHBoxLayout(top);
@@ -431,8 +437,8 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   BitBtnOK->setDefault(true);
   BitBtnCancel = LxButtonAdd(down, downLayout, "BitBtnCancel", "Отменить");
   HintSet(BitBtnCancel, "Отменить изменения и прекратить работу с отчетом");
-  layout->addWidget(down);
-  layout->addWidget(StatusBarLx);
+  outer->addWidget(down);
+  outer->addWidget(StatusBarLx);
 
   if (BitBtnRem) {
     TimerRem = new QTimer(this);

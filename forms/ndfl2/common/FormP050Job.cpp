@@ -506,14 +506,32 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     connect(BitBtnBTLoad, &QPushButton::clicked, this, [this] { TransferList->Restore(); });
   }
 
-  auto *bottom = new QHBoxLayout;
-  layout->addLayout(bottom);
-  BitBtnPrint = LxButtonAdd(this, bottom, "BitBtnPrint", "Пе&чать");
+  QWidget *down = this;
+  QHBoxLayout *bottom = new QHBoxLayout;
+  if (Edition.BottomPanel) {
+    // The panel spans the window: the pages keep the window's margins in a layout of their own.
+    const QMargins m = layout->contentsMargins();
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->removeWidget(PageControl1);
+    auto *pages = new QVBoxLayout;
+    pages->setContentsMargins(m.left(), m.top(), m.right(), 0);
+    pages->addWidget(PageControl1);
+    layout->addLayout(pages, 1);
+    down = new QWidget(this);
+    down->setObjectName(QStringLiteral("PanelDown"));
+    delete bottom;
+    bottom = new QHBoxLayout(down);
+    bottom->setContentsMargins(8, m.bottom(), 8, m.bottom());
+    bottom->setSpacing(4);
+    layout->addWidget(down);
+  } else
+    layout->addLayout(bottom);
+  BitBtnPrint = LxButtonAdd(down, bottom, "BitBtnPrint", "Пе&чать");
   HintSet(BitBtnPrint, "Формирование и просмотр справки о доходах");
   bottom->addStretch(1);
-  BitBtnOK = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить");
+  BitBtnOK = LxButtonAdd(down, bottom, "BitBtnOK", "Сохранить");
   BitBtnOK->setDefault(true);
-  BitBtnCancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
+  BitBtnCancel = LxButtonAdd(down, bottom, "BitBtnCancel", "Отменить");
   layout->addWidget(StatusBarLx);
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
   connect(BitBtnPrint, &QPushButton::clicked, this, [this] { BitBtnPrintClick(); });

@@ -181,6 +181,10 @@ struct TP050JobEdition {
   bool PrintShown;
   // The print's failure box cuts the file name into lines of this many characters; 0: whole.
   int PrintNameWrap;
+  // The print, save and cancel buttons stand in a bottom panel across the window, "Отменить"
+  // 8 pixels from its right edge, "Сохранить" 4 left of it and "Пе&чать" 8 from its left
+  // edge; else under the pages in the window's own margins.
+  bool BottomPanel;
   // The items of the status; none: the head edition's six, each with its code. Items without
   // codes keep the status as the item's number.
   std::span<const char *const> StatusItems;

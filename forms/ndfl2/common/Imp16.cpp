@@ -72,10 +72,12 @@ namespace {
 // The NDFL215 set of both modules.
 class TCallsNDFL215 : public TTotalsCalls {
 public:
-  TCallsNDFL215(TDllPayTotalsNDFL215 &Dll, int32_t MonthMax) : Dll(Dll), MonthMax(MonthMax) {}
+  TCallsNDFL215(TDllPayTotalsNDFL215 &Dll, int32_t MonthMax, bool LowByte)
+      : Dll(Dll), MonthMax(MonthMax), LowByte(LowByte) {}
   bool Calculate(const std::vector<std::string> &Codes) override {
     Dll.NDFL215SetMonthMax(MonthMax);
-    return Dll.NDFL215Calculate(Codes) != 0;
+    const int32_t answer = Dll.NDFL215Calculate(Codes);
+    return (LowByte ? answer & 0xFF : answer) != 0;
   }
   std::optional<int32_t> Select(const std::string &Oktmo, const std::string &Kpp) override {
     Dll.NDFL215SetOKTMO(Oktmo);
@@ -113,6 +115,7 @@ public:
 private:
   TDllPayTotalsNDFL215 &Dll;
   int32_t MonthMax;
+  bool LowByte;
 };
 
 // The NDFL2 set of the older module.
@@ -201,7 +204,8 @@ const TImpEdition ImpHeadEdition = {.Module = "PayTotals16a.dll",
                                     .OwnNumbers = false,
                                     .RatesRequired = false,
                                     // The protocol closes with the outcome between its rules.
-                                    .CountsShown = false};
+                                    .CountsShown = false,
+                                    .CalculatedByLowByte = false};
 
 TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number,
                     const TImpEdition &Edition, bool NoIncomeLoad) {
@@ -302,7 +306,7 @@ void TFormImp16::FileBuild() {
     if (Edition.Ndfl2Set)
       calls = std::make_unique<TCallsNDFL2>(static_cast<TDllPayTotals08a &>(dll));
     else
-      calls = std::make_unique<TCallsNDFL215>(dll, MonthMax);
+      calls = std::make_unique<TCallsNDFL215>(dll, MonthMax, Edition.CalculatedByLowByte);
     if (use)
       ImportRun(*calls);
   }
@@ -489,7 +493,8 @@ const TImpEdition ImpOneRate08a = {.Module = "PayTotals08a.dll",
                                    .OwnNumbers = false,
                                    .RatesRequired = false,
                                    // The protocol closes with its rules and the outcome alone.
-                                   .CountsShown = false};
+                                   .CountsShown = false,
+                                   .CalculatedByLowByte = true};
 
 namespace {
 

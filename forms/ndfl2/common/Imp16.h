@@ -84,6 +84,9 @@ struct TImpEdition {
   bool RatesRequired;
   // The protocol ends with the counts of the certificates added and not added.
   bool CountsShown;
+  // The calculation counts as made when the low byte of the module's answer is not zero (the
+  // 2015 form); else when the answer is. The older module's NDFL2 set always reads its low byte.
+  bool CalculatedByLowByte;
 };
 // The head edition's import over PayTotals16a.
 extern const TImpEdition ImpHeadEdition;

@@ -98,10 +98,11 @@ void TFormImpProtocol::PersonsRun(const std::function<void(size_t)> &Person) {
 
 void TFormImpProtocol::Closing(const std::function<void(const std::string &)> &Say) {
   const std::string rule(44, '=');
-  // A run that added nothing did not import, whatever the reason.
-  const char *outcome = AbortRequested ? "Импорт ОТМЕНЕН!"
-                        : Added > 0    ? "Импорт выполнен"
-                                       : "Импорт НЕ выполнен";
+  // A run that adds no certificate for want of persons or figures is done; one whose every
+  // add failed says so (house decision 7).
+  const char *outcome = AbortRequested               ? "Импорт ОТМЕНЕН!"
+                        : Added == 0 && NotAdded > 0 ? "Импорт НЕ выполнен"
+                                                     : "Импорт выполнен";
   for (const std::string &line : {rule, std::string(outcome), rule})
     Say(line);
 }
@@ -120,6 +121,7 @@ void TFormImpProtocol::CertificateAdd(TLxBInfo &Record, TP050Editor &Editor, int
     ++Added;
     ++Number;
   } else {
+    // A failed add says so (house decision 7).
     ++NotAdded;
     Say("   справка НЕ добавлена");
   }

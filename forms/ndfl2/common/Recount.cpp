@@ -190,6 +190,8 @@ TSection SectionFromImport(const TImportSource &Source, const std::vector<TSecti
     if (inYear && (n.Kind == "3" || ((n.Kind == "1" || n.Kind == "2") && s.RateCode == "П")))
       s.Notices.push_back(n);
   }
+  // The section's list holds its notices by date, as a loaded card's.
+  NoticesListOrder(s.Notices);
   s.Lines = Source.Lines;
   for (const auto &[code, sum] : Source.NoMonth)
     s.Lines.push_back({"13", "", "", code, sum});

@@ -9,6 +9,7 @@
 #include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/P050Use.h"
 #include "forms/ndfl2/common/TransferLines.h"
+#include "forms/ndfl2/common/tests/EditorButtons.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -647,6 +648,12 @@ TEST_F(Cert05aOpened, TheDateLabelsShowTheCardsValues) {
       ASSERT_NE(label, nullptr) << name;
       EXPECT_EQ(label->Text, text) << "card " << card + 1 << " " << name;
     }
+}
+
+// The 2005 editor's buttons stand under its pages, in the window's own margins.
+TEST_F(Cert05aTest, TheButtonsUnderThePagesOfThe2005Editor) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  ndfl2::EditorButtonsExpect(editor, false);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/P050Use.h"
 #include "forms/ndfl2/common/tests/CheckFocus.h"
+#include "forms/ndfl2/common/tests/EditorButtons.h"
 #include "framework/modules/DllDbfAccess08a.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -586,6 +587,12 @@ TEST_F(Editor06aTest, AFailedPrintNamesTheFileWhole) {
   // The box shows its line breaks as new lines.
   EXPECT_EQ(box,
             "\nОшибка создания файла:\n" + G().PathJob + "NDFL2.rtf\nУказана папка, а не файл.\n");
+}
+
+// The 2006 editor's buttons stand under its pages, in the window's own margins.
+TEST_F(Editor06aTest, TheButtonsUnderThePagesOfThe2006Editor) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  ndfl2::EditorButtonsExpect(editor, false);
 }
 
 } // namespace

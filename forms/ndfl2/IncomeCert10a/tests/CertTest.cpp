@@ -4,6 +4,7 @@
 #include "forms/ndfl2/IncomeCert10a/tests/EditorFixture.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/P050Use.h"
+#include "forms/ndfl2/common/tests/EditorButtons.h"
 #include "forms/ndfl2/common/tests/NeighbourCertificates.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -339,6 +340,12 @@ TEST_F(Cert10aTest, TheEditorsHintsAndTabOrder) {
   };
   EXPECT_EQ(y("BitBtnMainLoad"), y("BitBtnMainSave"));
   EXPECT_GT(y("BitBtnMainLoad"), y("EditAOther"));
+}
+
+// The 2010 editor's buttons stand under its pages, in the window's own margins.
+TEST_F(Cert10aTest, TheButtonsUnderThePagesOfThe2010Editor) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  ndfl2::EditorButtonsExpect(editor, false);
 }
 
 } // namespace

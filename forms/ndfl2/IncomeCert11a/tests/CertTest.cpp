@@ -6,16 +6,17 @@
 #include "forms/ndfl2/IncomeCert11a/tests/DocumentFixture.h"
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
 #include "forms/ndfl2/common/CardTables.h"
-#include "forms/ndfl2/common/tests/NeighbourCertificates.h"
-#include "framework/storage/LxBase.h"
-#include "framework/storage/tests/StoreFiles.h"
-#include "platform/ui/UiText.h"
 #include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/P050Use.h"
+#include "forms/ndfl2/common/tests/EditorButtons.h"
+#include "forms/ndfl2/common/tests/NeighbourCertificates.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
 #include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 
@@ -222,6 +223,14 @@ TEST_F(CertTest, TheSignOfTheParametersTakesOverOnOpening) {
   EXPECT_EQ(shown, 1);
   // Nothing is written until the card is saved.
   EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "1", "ФН")["ФPr"], "1");
+}
+
+// The 2011 editor's buttons stand under its pages, in the window's own margins.
+TEST_F(CertTest, TheButtonsUnderThePagesOfThe2011Editor) {
+  ndfl2::TI050Use params{ParamsTable()};
+  ndfl2::TP050Use use{ndfl2::PeopleDictionary};
+  ndfl2::TFormP050Job editor(TestHost(), CertEditor(), params, use);
+  ndfl2::EditorButtonsExpect(editor, false);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CardTables.h"
 #include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/tests/EditorButtons.h"
 #include "forms/ndfl2/common/tests/NeighbourCertificates.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -255,6 +256,13 @@ TEST(Card2013, TheDictionaryOfTheCertificateFile) {
   for (const char *absent : {" Nk=", " ЖИНН=", " СИУц=", " УВЕт=", " НА="})
     EXPECT_EQ(d.find(absent), std::string::npos) << absent;
   EXPECT_EQ(PeopleDictionary.size(), 57u);
+}
+
+// The 2013 editor's buttons stand in its bottom panel, placed from its edges as the later
+// forms place them.
+TEST_F(CertTest, TheBottomPanelOfThe2013Editor) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  ndfl2::EditorButtonsExpect(editor, true);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "forms/ndfl2/IncomeCert15a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/tests/EditorButtons.h"
 #include "forms/ndfl2/common/tests/OutsideModules.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -522,6 +523,12 @@ TEST_F(CertTest, MainPageOfThe2015Editor) {
   // The whole page fits a 1366x768 screen with the window's buttons.
   EXPECT_LE(editor.sizeHint().height(), 768 - 40);
   EXPECT_LE(editor.sizeHint().width(), 1366);
+}
+
+// The 2015 editor's buttons stand in its bottom panel, placed from its edges.
+TEST_F(CertTest, TheBottomPanelOfThe2015Editor) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  ndfl2::EditorButtonsExpect(editor, true);
 }
 
 } // namespace

@@ -110,26 +110,29 @@ protected:
   Strings Import(const std::string &Year, const std::function<void(TScriptedUser &)> &Boxes,
                  bool NoIncomeLoad = false, const char *PayrollOktmo = OKTMO) {
     EXPECT_TRUE(Root.Made);
-    EXPECT_TRUE(
-        PersonnelMainMake(Root.YearFolder("Ordel", Year) + "Main.LXB", {{{"К", "1"},
-                                                                         {"ФН", "11"},
-                                                                         {"ФФ", "Иванов"},
-                                                                         {"ФИ", "Иван"},
-                                                                         {"ФО", "Иванович"},
-                                                                         {"ФГ", "643"},
-                                                                         {"ФСк", "1"},
-                                                                         {"ФС1", Year + "0101"}},
-                                                                        {{"К", "2"},
-                                                                         {"ФН", "12"},
-                                                                         {"ФФ", "Петров"},
-                                                                         {"ФИ", "Петр"},
-                                                                         {"ФСк", "1"},
-                                                                         {"ФС1", Year + "0101"}}}));
+    std::vector<TFixtureItems> cards = {{{"К", "1"},
+                                         {"ФН", "11"},
+                                         {"ФФ", "Иванов"},
+                                         {"ФИ", "Иван"},
+                                         {"ФО", "Иванович"},
+                                         {"ФГ", "643"},
+                                         {"ФСк", "1"},
+                                         {"ФС1", Year + "0101"}},
+                                        {{"К", "2"},
+                                         {"ФН", "12"},
+                                         {"ФФ", "Петров"},
+                                         {"ФИ", "Петр"},
+                                         {"ФСк", "1"},
+                                         {"ФС1", Year + "0101"}}};
+    cards[0].insert(cards[0].end(), PersonMore.begin(), PersonMore.end());
+    EXPECT_TRUE(PersonnelMainMake(Root.YearFolder("Ordel", Year) + "Main.LXB", cards));
     std::vector<std::vector<std::string>> payroll = {
         {"ЛИЦО", "1", PayrollOktmo, KPP},
         {"ДОХ", "1", "13", "1", "2000", "36000.00"},
         {"ВЫЧ", "1", "13", "108", "36000.00"},
         {"НАЛ", "1", "13", "1", "0", "0", "0", "0", "0", "0", "0"}};
+    if (IncomeNone)
+      payroll.resize(1);
     payroll.insert(payroll.end(), PayrollFaults.begin(), PayrollFaults.end());
     EXPECT_TRUE(Root.PayTotalsDataMake(Year, payroll));
     Strings protocol;
@@ -180,6 +183,10 @@ protected:
   TProductsRoot Root{Tmp.Path(), {"2015", "2016"}, {"Mirvan", "Ordel"}};
   // Lines of the payroll data that make its module answer otherwise.
   std::vector<std::vector<std::string>> PayrollFaults;
+  // The payroll names the person and holds no figure of his.
+  bool IncomeNone = false;
+  // More of the first person's personnel card.
+  TItems PersonMore;
 };
 
 TEST_F(ImportTest, Through16aFrom2016) {
@@ -231,6 +238,21 @@ TEST_F(ImportTest, ANegativeSelectEndsTheRun) {
   EXPECT_TRUE(FixtureCardRead(Job + "People.LXB", "1", "ФН").empty());
 }
 
+// The 2015 form reads the calculation's answer by its low byte: 256 is a failed calculation,
+// through either module; nothing is imported.
+TEST_F(ImportTest, TheCalculationsAnswerReadByItsLowByte) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  PayrollFaults = {{"215СБОЙ", "Calculate", "256"}};
+  for (const char *year : {"2015", "2016"}) {
+    SCOPED_TRACE(year);
+    const Strings protocol = ImportOfYear(year, false);
+    EXPECT_EQ(protocol,
+              (Strings{std::string(44, '='), "ОШИБКА!",
+                       "Расчет справок о доходах 2-НДФЛ НЕ выполнен", std::string(44, '=')}));
+    EXPECT_TRUE(FixtureCardRead(Job + "People.LXB", "1", "ФН").empty());
+  }
+}
+
 // The payroll product's module is found also under the product's short folder name, "Mirv",
 // in its Dll folder.
 TEST_F(ImportTest, TheModuleFoundUnderTheShortFolder) {
@@ -276,6 +298,36 @@ TEST_F(ImportTest, APersonWithoutRatesPassedOver) {
     })) << year;
     EXPECT_EQ(User().Pending(), 0u) << year;
   }
+}
+
+// A run that adds no certificate, its person without income, still ends as done.
+TEST_F(ImportTest, ARunThatAddsNothingEndsAsDone) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  IncomeNone = true;
+  for (const char *year : {"2015", "2016"}) {
+    SCOPED_TRACE(year);
+    const Strings protocol = ImportOfYear(year, false);
+    EXPECT_TRUE(Has(protocol, "(11) Иванов Иван Иванович - Резидент"));
+    EXPECT_TRUE(Has(protocol, "   нет доходов и вычетов"));
+    ASSERT_GE(protocol.size(), 3u);
+    EXPECT_EQ(Strings(protocol.end() - 3, protocol.end()),
+              (Strings{std::string(44, '='), "Импорт выполнен", std::string(44, '=')}));
+    EXPECT_TRUE(FixtureCardRead(Job + "People.LXB", "1", "ФН").empty());
+  }
+}
+
+// The personnel card's notices come into the section by their date, whatever their order on
+// the card.
+TEST_F(ImportTest, TheNoticesOfTheCardByTheirDates) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  PersonMore = {{"УВЕт", "3"}, {"УВЕф", "7701"}, {"УВЕн", "2"}, {"УВЕд", "20160520"},
+                {"УВЕт", "1"}, {"УВЕф", "7702"}, {"УВЕн", "1"}, {"УВЕд", "20160210"}};
+  ImportOfYear("2016", false);
+  const auto card = FixtureCardRead(Job + "People.LXB", "1", "ФН");
+  ASSERT_FALSE(card.empty());
+  EXPECT_EQ(FixtureCardItems(Job + "People.LXB", card.at("К"), "0_УВЕд"),
+            (Strings{"20160210", "20160520"}));
+  EXPECT_EQ(FixtureCardItems(Job + "People.LXB", card.at("К"), "0_УВЕн"), (Strings{"1", "2"}));
 }
 
 TEST_F(ImportTest, TheOlderModuleMissing) {

@@ -180,6 +180,9 @@ TEST_F(ParamsCheckTest, TheBottomButtonsPlacedFromTheRight) {
               cancel = dump.Find("BitBtnCancel")->Geometry;
   EXPECT_EQ(panel.width() - (cancel.x() + cancel.width()), 8);
   EXPECT_EQ(cancel.x() - (ok.x() + ok.width()), 4);
+  // The panel spans the window, so the 8 pixels stand from the window's edge.
+  EXPECT_EQ(panel.x(), 0);
+  EXPECT_EQ(panel.width(), Form.width());
 }
 
 // The 2015 form greys the other payer type's names and KPP, and leaves them open to typing.

@@ -9,6 +9,7 @@
 #include "forms/ndfl2/IncomeCert17a/tests/TestHost.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/tests/EditorButtons.h"
 #include "forms/ndfl2/common/tests/OutsideModules.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -656,6 +657,12 @@ TEST_F(CardTest, CheckWalksTheSectionsInTheListsOrder) {
     if (line.rfind("  Ставка ", 0) == 0)
       heads.push_back(line);
   EXPECT_EQ(heads, (std::vector<std::string>{"  Ставка 13% ()", "  Ставка 30% ()"}));
+}
+
+// The 2017 editor's buttons stand in its bottom panel, placed from its edges.
+TEST_F(CardTest, TheBottomPanelOfThe2017Editor) {
+  TFormP050Job editor(TestHost(), Params, Use);
+  ndfl2::EditorButtonsExpect(editor, true);
 }
 
 } // namespace

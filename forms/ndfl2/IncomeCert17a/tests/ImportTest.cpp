@@ -165,6 +165,20 @@ TEST_F(ImportTest, EveryPersonBecomesACertificateNumberedOnFromTheChosenStart) {
   EXPECT_TRUE(Certificate("6").empty());
 }
 
+// The 2017 form takes any answer of the calculation but 0 for done: 256 imports as 1 does.
+TEST_F(ImportTest, AnyCalculationsAnswerButZeroIsDone) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  TLines data = Payroll;
+  data.push_back({"215СБОЙ", "Calculate", "256"});
+  ASSERT_TRUE(Root.PayTotalsDataMake("2017", data));
+  const Strings protocol = Import([](TScriptedUser &U) {
+    U.In("Внимание").Answer(mrCancel); // the person without a status is passed over
+  });
+  EXPECT_TRUE(Has(protocol, "   по ставке 13% (N=1)"));
+  EXPECT_TRUE(EndsWithTheOutcome(protocol, "Импорт выполнен"));
+  EXPECT_EQ(Certificate("1")["0_НСк"], "П");
+}
+
 // What stops the import before any certificate: each run says why, or, with nobody selected,
 // ends without a line; none says it was done.
 TEST_F(ImportTest, NothingImportedSaysSo) {

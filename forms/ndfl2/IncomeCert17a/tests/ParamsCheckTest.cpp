@@ -68,6 +68,9 @@ TEST_F(ParamsCheckTest, TheBottomButtonsPlacedFromTheRight) {
   const QRect ok = Form.BitBtnOK->geometry(), cancel = Form.BitBtnCancel->geometry();
   EXPECT_EQ(panel->width() - (cancel.x() + cancel.width()), 8);
   EXPECT_EQ(cancel.x() - (ok.x() + ok.width()), 4);
+  // The panel spans the window, so the 8 pixels stand from the window's edge.
+  EXPECT_EQ(panel->x(), 0);
+  EXPECT_EQ(panel->width(), Form.width());
 }
 
 // The 2017 form: a liquidation ("0") leaves the INN and KPP of the reorganised organisation

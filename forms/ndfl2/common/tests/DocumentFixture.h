@@ -3,6 +3,7 @@
 // program (HostOf), over the real organisations catalogue and the outside stand-ins.
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
+#include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 
@@ -16,6 +17,9 @@ namespace ndfl2 {
 template <kit::THost &(*HostOf)()> class TDocumentFixtureOf : public TKitFixture {
 protected:
   TDocumentFixtureOf() {
+    // The boxes are windows the scripted user answers, whatever an earlier test's scripted
+    // prompt left (the host installs them once a process).
+    LxMsgInstall();
     ModuleCopy("SysDll/DbfAccess08a.so", SysDll + "DbfAccess08a.so");
     THeadVar &g = HostOf().Globals();
     g.PathLog = Log;

@@ -112,8 +112,9 @@ TEST(Ndfl2Recount, SectionOfAnImport) {
       .Withheld = ""};
   TSection s = ndfl2::SectionFromImport(wage, card, "13", "Резиденты", "2017", books, 1);
   EXPECT_EQ(s.Value("НС%") + " " + s.Value("НС%й"), "13 Резиденты");
-  EXPECT_EQ(s.Notices, (std::vector<ndfl2::TSectionNotice>{{"1", "7701", "5", "20170301"},
-                                                           {"3", "7702", "7", "20161231"}}));
+  // The notices taken, by their date.
+  EXPECT_EQ(s.Notices, (std::vector<ndfl2::TSectionNotice>{{"3", "7702", "7", "20161231"},
+                                                           {"1", "7701", "5", "20170301"}}));
   ASSERT_EQ(s.Lines.size(), 4u);
   EXPECT_EQ(s.Lines[3], (ndfl2::TSectionLine{"13", "", "", "311", "50000.00"}));
   const std::pair<const char *, const char *> wageValues[] = {
