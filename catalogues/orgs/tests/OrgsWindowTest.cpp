@@ -315,7 +315,8 @@ TEST_F(OrgsWindowTest, EnterChoosesTheCardOnlyFromTheList) {
     if (w.isVisible())
       w.done(mrCancel);
   });
-  std::string ref = "\\ \\3";
+  // A reference without levels opens on the root group and comes back through it.
+  std::string ref = "\\3";
   EXPECT_TRUE(CardChoose(Clone, "", ref));
   EXPECT_EQ(ref, "\\ \\3");
 }
