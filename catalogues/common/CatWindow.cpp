@@ -347,7 +347,8 @@ bool TCatWindow::RefChoose(const std::string &Caption, std::string &Ref) {
       Caption.empty() && Store ? StrFirstUpper(Store->WordFormGetCall(KindCard, 256)) : Caption));
   const std::string ref = Ref.empty() ? CardRefNone : Ref;
   std::string path = CardRefPath(ref);
-  // A reference without levels opens on the root group, which every file has.
+  // A reference without levels opens on the root group, which every file has: on its empty
+  // path the window would have no level and list nothing to choose.
   if (CardRefPathElements(path).empty())
     path = CardRefPath(CardRefNone);
   Chooser->Path = path;

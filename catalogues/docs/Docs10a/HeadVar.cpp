@@ -42,9 +42,9 @@ std::unique_ptr<TDll> CatalogueLoad(const THeadVarItem &Slot, const char *File,
 template <class TDll> void CatalogueFree(std::unique_ptr<TDll> &Dll) {
   if (!Dll)
     return;
+  // Unloaded whether it loaded or not: a missing one logs its unload all the same.
   Dll->LogDisable();
-  if (!Dll->NotLoaded())
-    Dll->Unload();
+  Dll->Unload();
   Dll.reset();
 }
 

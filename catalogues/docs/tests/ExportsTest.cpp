@@ -106,6 +106,42 @@ TEST_F(Docs10aModule, AlarmCountsActivationsAndBindsBothCatalogues) {
   EXPECT_THAT(loads[1], HasSubstr("Tolm/Dll/Orgs08a."));
 }
 
+// The last Retreat unloads each catalogue and frees its wrapper, kinds first, whether it
+// loaded or not: a missing one logs its unload with the count 0 at each step too.
+TEST_F(Docs10aModule, RetreatUnloadsBothCataloguesLoadedOrNot) {
+  const std::string tree = TreeFolder() + "Tolm/";
+  const struct {
+    std::string App;
+    std::vector<std::string> Unloads;
+  } cases[] = {
+      {Tmp / "empty/",
+       {"Kinds10a.dll выгружен (0)", "Kinds10a.dll выгружен (0)", "Orgs08a.dll выгружен (0)",
+        "Orgs08a.dll выгружен (0)"}},
+      {tree,
+       {tree + "Dll/Kinds10a.dll выгружен (1)", "Kinds10a.dll выгружен (0)",
+        tree + "Dll/Orgs08a.dll выгружен (1)", "Orgs08a.dll выгружен (0)"}},
+  };
+  for (const auto &c : cases) {
+    Dll.LogPathSet(Tmp / "log/");
+    Dll.LogLevelSet(20);
+    Dll.LogDefine();
+    Dll.LogEnable();
+    Dll.PathAppSet(c.App);
+    ASSERT_EQ(Dll.Alarm(), 1);
+    EXPECT_EQ(Dll.Retreat(), 1);
+    Dll.LogDisable();
+    // The module's lines of the last Retreat.
+    std::vector<std::string> unloads;
+    for (const std::string &line : Log()) {
+      if (line.find("Retreat(0)...") != std::string::npos)
+        unloads.clear();
+      if (const size_t at = line.find("LxDll: "); at != std::string::npos)
+        unloads.push_back(line.substr(at + 7));
+    }
+    EXPECT_EQ(unloads, c.Unloads) << c.App;
+  }
+}
+
 TEST_F(Docs10aModule, UnknownSlotIsNotActivated) {
   auto alarm = Dll.Entry<TLxFuncClone>("Alarm");
   ASSERT_TRUE(alarm);

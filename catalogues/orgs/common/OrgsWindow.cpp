@@ -88,7 +88,8 @@ const TCatWindowRules OrgsWindowRules = {
 
 TFormMain::TFormMain(std::unique_ptr<TMainJobGrp> Job, QWidget *Owner)
     : TCatWindow(OrgsWindowRules, Owner) {
-  BitBtnOK->setDefault(true);
+  // Да is no default button: Enter chooses through its menu item, while the list has the
+  // focus, so that Enter on the group chooser picks no card.
   const struct {
     TLxListCommand &Command;
     const char *Hint;

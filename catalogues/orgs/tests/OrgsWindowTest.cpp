@@ -298,3 +298,25 @@ TEST_F(OrgsWindowTest, ACardLeftLockedByACrashIsUnlockedFromTheWindow) {
   std::string ref = "\\ \\4";
   EXPECT_FALSE(CardChoose(Clone, "", ref));
 }
+
+TEST_F(OrgsWindowTest, EnterChoosesTheCardOnlyFromTheList) {
+  Append({{{"К", "3"}, {"Н", "Бета"}, {"П", " "}}});
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    TFormMain &w = Window(d);
+    WindowActivate(&w);
+    EXPECT_EQ(w.View->RowSelected(), w.View->ItemCode.EntryFind(0, "3"));
+    // Enter is the choice's key in the list alone: the group chooser does not choose.
+    w.Chooser->ComboBox->setFocus();
+    QTest::keyClick(w.Chooser->ComboBox, Qt::Key_Return);
+    EXPECT_TRUE(w.isVisible());
+    w.View->ListBox->setFocus();
+    QTest::keyClick(w.View->ListBox, Qt::Key_Return);
+    EXPECT_FALSE(w.isVisible());
+    if (w.isVisible())
+      w.done(mrCancel);
+  });
+  // A reference without levels opens on the root group and comes back through it.
+  std::string ref = "\\3";
+  EXPECT_TRUE(CardChoose(Clone, "", ref));
+  EXPECT_EQ(ref, "\\ \\3");
+}
