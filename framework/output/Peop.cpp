@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -663,9 +664,12 @@ void TFormPeop_::hideEvent(QHideEvent *event) {
   TLxFormMain::hideEvent(event);
 }
 
-void TFormPeop_::reject() {
-  if (CancelRole)
-    TLxFormMain::reject();
+void TFormPeop_::keyPressEvent(QKeyEvent *event) {
+  if (!CancelRole && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  TLxFormMain::keyPressEvent(event);
 }
 
 void TFormPeop_::SearchRolesSet(bool Search) {
