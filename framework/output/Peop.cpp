@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -551,6 +552,15 @@ TFormPeop_::TFormPeop_(TFormPeopDescriptor Descriptor_, const THeadVar &Globals,
   List->ListBox->OnKeyDown = [this](int &Key, Qt::KeyboardModifiers Shift) {
     ListBoxKeyDown(Key, Shift);
   };
+  // Numpad "*" stays the window's key while the quick search has the focus: the search edit
+  // would take it as a typed character.
+  if (Descriptor.Stag)
+    new TLxEventHook(List->EditSearch, [](QEvent *e) {
+      if (e->type() != QEvent::ShortcutOverride)
+        return false;
+      const auto *key = static_cast<QKeyEvent *>(e);
+      return key->key() == Qt::Key_Asterisk && (key->modifiers() & Qt::KeypadModifier);
+    });
 
   TLxImageList::ImageEntry *next = nullptr;
   for (int i = 6; i >= 0; --i)

@@ -393,4 +393,28 @@ TEST_F(PeopTest, TheSearchKeepsEscAndEnterButNotTheWindowFrame) {
   EXPECT_EQ(Form->CardsImportShow(), mrCancel);
 }
 
+// Numpad "*" shows the periods of the selected person also while the quick search is open.
+TEST_F(PeopTest, NumpadStarInTheSearchShowsTheServiceRecords) {
+  bool shown = false;
+  TScriptedUser::Get()
+      .Then([this](QDialog *d) {
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        List().ListBox->setFocus();
+        QKeyEvent letter(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, CpToQt("И"));
+        QApplication::sendEvent(List().ListBox, &letter);
+        ASSERT_TRUE(List().SearchActive());
+        QTest::keyClick(List().EditSearch, Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_EQ(QtToCp(List().EditSearch->text()), "И");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .Then([&shown](QDialog *d) {
+        shown = true;
+        EXPECT_EQ(QtToCp(d->windowTitle()), "Записи о стаже...");
+        d->done(mrOK);
+      });
+  EXPECT_EQ(Form->CardsImportShow(), mrCancel);
+  EXPECT_TRUE(shown);
+}
+
 } // namespace
