@@ -18,7 +18,9 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -550,6 +552,15 @@ TFormPeop_::TFormPeop_(TFormPeopDescriptor Descriptor_, const THeadVar &Globals,
   List->ListBox->OnKeyDown = [this](int &Key, Qt::KeyboardModifiers Shift) {
     ListBoxKeyDown(Key, Shift);
   };
+  // Numpad "*" stays the window's key while the quick search has the focus: the search edit
+  // would take it as a typed character.
+  if (Descriptor.Stag)
+    new TLxEventHook(List->EditSearch, [](QEvent *e) {
+      if (e->type() != QEvent::ShortcutOverride)
+        return false;
+      const auto *key = static_cast<QKeyEvent *>(e);
+      return key->key() == Qt::Key_Asterisk && (key->modifiers() & Qt::KeypadModifier);
+    });
 
   TLxImageList::ImageEntry *next = nullptr;
   for (int i = 6; i >= 0; --i)
@@ -663,9 +674,12 @@ void TFormPeop_::hideEvent(QHideEvent *event) {
   TLxFormMain::hideEvent(event);
 }
 
-void TFormPeop_::reject() {
-  if (CancelRole)
-    TLxFormMain::reject();
+void TFormPeop_::keyPressEvent(QKeyEvent *event) {
+  if (!CancelRole && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  TLxFormMain::keyPressEvent(event);
 }
 
 void TFormPeop_::SearchRolesSet(bool Search) {

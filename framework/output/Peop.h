@@ -19,6 +19,7 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QPixmap;
 class QCheckBox;
 class QFrame;
@@ -234,8 +235,9 @@ protected:
   virtual void FormActivate();
   void showEvent(QShowEvent *event) override;
   void hideEvent(QHideEvent *event) override;
-  // Esc answers Cancel only while the cancel button has that role.
-  void reject() override;
+  // Esc answers Cancel only while the cancel button has that role; closing from the window
+  // frame answers Cancel in any case.
+  void keyPressEvent(QKeyEvent *event) override;
 
 private:
   int MarkedCount() const;

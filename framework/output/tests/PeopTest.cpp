@@ -362,4 +362,59 @@ TEST_F(PeopTest, WithoutTheYearsCardFileNoFormIsShown) {
   }
 }
 
+// While the quick search is open Esc and Enter belong to it; the window frame still closes
+// the picker with Cancel.
+TEST_F(PeopTest, TheSearchKeepsEscAndEnterButNotTheWindowFrame) {
+  TScriptedUser::Get().Then([this](QDialog *d) {
+    d->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+    auto *ok = static_cast<QPushButton *>(ChildNamed(d, "BitBtnOK"));
+    const auto typeLetter = [this] {
+      QKeyEvent letter(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, CpToQt("И"));
+      QApplication::sendEvent(List().ListBox, &letter);
+      ASSERT_TRUE(List().SearchActive());
+    };
+    List().ListBox->setFocus();
+    typeLetter();
+    EXPECT_EQ(Column(2).at(size_t(List().LineSelected())), "Иванов");
+    QTest::keyClick(List().EditSearch, Qt::Key_Escape);
+    EXPECT_FALSE(List().SearchActive());
+    EXPECT_TRUE(d->isVisible());
+    typeLetter();
+    QTest::keyClick(List().EditSearch, Qt::Key_Return);
+    EXPECT_FALSE(List().SearchActive());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(ok->isDefault());
+    typeLetter();
+    d->close();
+    if (d->isVisible())
+      d->done(99);
+  });
+  EXPECT_EQ(Form->CardsImportShow(), mrCancel);
+}
+
+// Numpad "*" shows the periods of the selected person also while the quick search is open.
+TEST_F(PeopTest, NumpadStarInTheSearchShowsTheServiceRecords) {
+  bool shown = false;
+  TScriptedUser::Get()
+      .Then([this](QDialog *d) {
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        List().ListBox->setFocus();
+        QKeyEvent letter(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, CpToQt("И"));
+        QApplication::sendEvent(List().ListBox, &letter);
+        ASSERT_TRUE(List().SearchActive());
+        QTest::keyClick(List().EditSearch, Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_EQ(QtToCp(List().EditSearch->text()), "И");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .Then([&shown](QDialog *d) {
+        shown = true;
+        EXPECT_EQ(QtToCp(d->windowTitle()), "Записи о стаже...");
+        d->done(mrOK);
+      });
+  EXPECT_EQ(Form->CardsImportShow(), mrCancel);
+  EXPECT_TRUE(shown);
+}
+
 } // namespace
