@@ -75,8 +75,8 @@ protected:
                         "документа\"!\\r\" buttons=[Вернуться]");
   }
 
-  // The place code through the user's choice of another one and a new choice of the same
-  // organisation's card; the representative's box ticked and saved, then opened, unticked and
+  // The place code through the user's choice of another one and two new choices of the same
+  // organisation's card (the second with the place already on its code: the note shows it); the representative's box ticked and saved, then opened, unticked and
   // saved again. What the window showed and the record held at each step.
   std::map<std::string, std::string> PlaceAndTickRun() {
     const std::string ref = Organisation();
