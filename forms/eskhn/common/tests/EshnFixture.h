@@ -76,8 +76,9 @@ protected:
   }
 
   // The place code through the user's choice of another one and two new choices of the same
-  // organisation's card (the second with the place already on its code: the note shows it); the representative's box ticked and saved, then opened, unticked and
-  // saved again. What the window showed and the record held at each step.
+  // organisation's card (the second with the place already on its code: the note shows it);
+  // the representative's box ticked and saved, then opened, unticked and saved again. What the
+  // window showed and the record held at each step.
   std::map<std::string, std::string> PlaceAndTickRun() {
     const std::string ref = Organisation();
     std::map<std::string, std::string> seen;
