@@ -262,9 +262,10 @@ int EshnCardKind(kit::THost &Host, const kit::TOrgChoice &Firm) {
 }
 
 void TFormD060::OktmoFill(const std::string &Oktmo) {
-  // Every fill from the card sets the place by the card's kind, whether the kind changed or not.
+  // Every fill from the card sets the place by the card's kind, whether the kind changed or not,
+  // through the place's own handling even where the place already stood on that code.
   if (const int kind = EshnCardKind(Host, Sender->Firm); kind == 0 || kind == 1)
-    Sender->CodeSet("ComboBoxKodPlace", kind == 0 ? "214" : "120");
+    Sender->CodeChoose("ComboBoxKodPlace", kind == 0 ? "214" : "120");
   OktmoPut(Oktmo);
 }
 

@@ -234,7 +234,8 @@ bool TTaxDeclForm::EditCycle() {
     if (CardFill == TTaxDeclFill::Quiet)
       Sender->FirmDataShow(isNew);
     DocValuesPut();
-    // A new declaration's place follows the taxpayer's kind the card gave.
+    // A new declaration's place follows the taxpayer's kind the card gave: at the default "120"
+    // every new organisation's declaration met the check's place finding (a person's place).
     if (isNew && !PlaceOrganisation.empty() &&
         Sender->Fields.Combo("ComboBoxType")->currentIndex() == 0)
       Sender->CodeSet("ComboBoxKodPlace", PlaceOrganisation);

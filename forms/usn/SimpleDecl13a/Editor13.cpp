@@ -366,7 +366,11 @@ void TFormD060::ButtonClick(const usn::TUsnButton &B) {
   usn::TUsnValues v = LineValues();
   B.Rule(v);
   EditsPut(v);
-  ModifiedForce();
+  // The advance totals mark the declaration through their lines' changes alone; the other
+  // buttons mark it whatever they give.
+  if (const std::string name = B.Name;
+      name != "Button030" && name != "Button040" && name != "Button050")
+    ModifiedForce();
   FocusFirst(B.Focus);
 }
 

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
@@ -74,9 +75,10 @@ protected:
                         "документа\"!\\r\" buttons=[Вернуться]");
   }
 
-  // The place code through the user's choice of another one and a new choice of the same
-  // organisation's card; the representative's box ticked and saved, then opened, unticked and
-  // saved again. What the window showed and the record held at each step.
+  // The place code through the user's choice of another one and two new choices of the same
+  // organisation's card (the second with the place already on its code: the note shows it);
+  // the representative's box ticked and saved, then opened, unticked and saved again. What the
+  // window showed and the record held at each step.
   std::map<std::string, std::string> PlaceAndTickRun() {
     const std::string ref = Organisation();
     std::map<std::string, std::string> seen;
@@ -90,12 +92,19 @@ protected:
           seen["chosen"] = place(D);
           ClickButton(D, "BitBtnFirm");
           seen["card again"] = place(D);
+          // The card once more, the place already on the kind's code: its handling still runs.
+          f.Sender->MemoForm->clear();
+          ClickButton(D, "BitBtnFirm");
+          seen["card on its place"] = place(D);
+          seen["card on its place note"] = QtToCp(f.Sender->MemoForm->toPlainText());
           f.Sender->Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(1);
           f.Sender->Fields.Combo("ComboBoxAgentType")->setCurrentIndex(0);
           f.Sender->Fields.Check("CheckBoxAgentINNKPP")->setChecked(true);
           f.OnCheck = [] { return true; };
           f.BitBtnOK->click();
         })
+        .In("ТОЛМ-Справочник организаций")
+        .Press("BitBtnOK")
         .In("ТОЛМ-Справочник организаций")
         .Press("BitBtnOK");
     TDocValues values = NewValues(ref);
@@ -209,7 +218,11 @@ protected:
     std::map<std::string, std::string> seen = PlaceAndTickRun();
     EXPECT_EQ(seen["opened"], "214");
     EXPECT_EQ(seen["chosen"], "213");
-    EXPECT_EQ(seen["card again"], "214") << "a card of the same kind leaves the user's place";
+    EXPECT_EQ(seen["card again"], "214") << "the card's fill sets the place by its kind";
+    EXPECT_EQ(seen["card on its place"], "214");
+    EXPECT_EQ(seen["card on its place note"],
+              "214 - По месту нахождения российской организации, не являющейся крупнейшим "
+              "налогоплательщиком");
     EXPECT_EQ(seen["first saved"], "1");
     EXPECT_EQ(seen["first Ф_ПЪ"], "1");
     EXPECT_EQ(seen["first Д_М"], "214");

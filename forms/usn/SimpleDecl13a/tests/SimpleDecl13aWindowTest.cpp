@@ -417,6 +417,33 @@ TEST_F(SimpleDecl13aWindowTest, HintMemosCaptionsAndBottomButtons) {
                                              "Edit280a 15"}));
 }
 
+// The advance buttons mark the declaration only through their lines' changes: a total that
+// comes out as it stood marks nothing; the Section buttons mark it whatever they give.
+TEST_F(SimpleDecl13aWindowTest, AdvanceButtonsMarkOnlyAChangedTotal) {
+  MainWrite(Organisation2012(
+      {{"П1_030_", "100"}, {"П1_030", "100"}, {"П1_040_", "50"}, {"П1_040", "150"}}));
+  std::vector<std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    const auto press = [&](const char *Button) {
+      f.Modified = false;
+      ClickButton(D, Button);
+      seen.push_back(std::string(Button) + (f.Modified ? " marked" : ""));
+    };
+    press("Button030");
+    press("Button040");
+    Type(D, "Edit030_", "200");
+    press("Button030");
+    press("Button240");
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation(), "2012");
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Button030", "Button040", "Button030 marked",
+                                            "Button240 marked"}));
+}
+
 // The grounds the fields show under each object: the computed lines apart from the typed ones,
 // line 080 grey but editable, the fields the object closes greyed.
 TEST_F(SimpleDecl13aWindowTest, ComputedLinesStandApart) {
