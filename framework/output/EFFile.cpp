@@ -308,12 +308,13 @@ void TFormEFFile::done(int result) {
 void TFormEFFile::reject() { BitBtnCancel->click(); }
 
 bool TFormEFFile::eventFilter(QObject *watched, QEvent *event) {
-  // The memo leaves Enter to the window's default button.
+  // The memo adds no line on any Enter, the keypad's or with Shift; a plain one goes to the
+  // window's default button.
   if (watched == MemoFile && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-        key->modifiers() == Qt::NoModifier) {
-      if (BitBtnSaveA->isVisible() && BitBtnSaveA->isEnabled())
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+          BitBtnSaveA->isVisible() && BitBtnSaveA->isEnabled())
         BitBtnSaveA->click();
       return true;
     }

@@ -240,6 +240,37 @@ TEST_F(EFFileTest, DriveMenuOffersTheHomeFolderAndTheVolumesAndSavesIntoTheChose
   EXPECT_EQ(FileBytes(flash + name), FileOfLines(ExpectedLines));
 }
 
+// Enter in the memo, from the main keys or the keypad, with or without Shift, never adds a
+// line; without Shift it presses "На диск", which drops the drive menu down.
+TEST_F(EFFileTest, EnterInTheMemoAddsNoLineAndPressesTheDefaultButton) {
+  TTempFolder dir;
+  TReportFile form(dir.Path());
+  auto &user = TScriptedUser::Get();
+  user.Then([&](QDialog *d) {
+    Built(d);
+    const QString memo = form.MemoFile->toPlainText();
+    struct TCase {
+      Qt::Key Key;
+      Qt::KeyboardModifiers Shift;
+      bool Presses;
+    };
+    for (const TCase &c : {TCase{Qt::Key_Return, Qt::NoModifier, true},
+                           TCase{Qt::Key_Enter, Qt::KeypadModifier, true},
+                           TCase{Qt::Key_Return, Qt::ShiftModifier, false},
+                           TCase{Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier, false}}) {
+      SCOPED_TRACE(int(c.Key) + int(c.Shift));
+      form.MemoFile->setFocus();
+      form.MemoFile->moveCursor(QTextCursor::End);
+      QTest::keyClick(form.MemoFile, c.Key, c.Shift);
+      EXPECT_EQ(QtToCp(form.MemoFile->toPlainText()), QtToCp(memo));
+      EXPECT_EQ(form.PopupMenu1->isVisible(), c.Presses);
+      form.PopupMenu1->hide();
+    }
+    d->done(mrCancel);
+  });
+  EXPECT_EQ(form.ModalShow(), mrCancel);
+}
+
 TEST_F(EFFileTest, AWriteErrorKeepsTheWindowOpenAndQuietSaveShowsNoSuccess) {
   TTempFolder dir;
   TReportFile form(dir / "Нет такой папки/");
