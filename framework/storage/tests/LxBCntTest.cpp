@@ -192,16 +192,30 @@ TEST_F(TCntTest, AMatchingIndexIsLoadedOnceForAllTheChangesOfItsFile) {
   const auto closed = std::find(lines.begin(), lines.end(), "LxBCnt: ИФ закрыт");
   ASSERT_TRUE(opened < closed);
   EXPECT_EQ(std::vector<std::string>(opened, closed + 1),
-            (std::vector<std::string>{
-                "LxBCnt: ИФ открыт", "LxBCnt: ИФ Stamp=", "LxIndx: IndxLoad...",
-                "LxIndx: IndxLoad=True", "LxIndx: IndxLoad Done", "LxBCnt: ИФ загружен",
-                "LxBCnt: ИФ p^=(К)=\"0013\" Claim=1 Busy=0", "LxBCnt: ИФ Index=1",
-                "LxBCnt: ИФ View=OK, Code=Data", "LxBCnt: ИФ Edit=OK", "LxBCnt: ИФ Update=OK",
-                "LxBCnt: ИФ Dispose(p)", "LxBCnt: ИФ p^=(К)=\"0099\" Claim=0 Busy=1",
-                "LxBCnt: ИФ vlist=p", "LxBCnt: ИФ p^=(К)=\"0012\" Claim=0 Busy=1",
-                "LxBCnt: ИФ Index=0", "LxBCnt: ИФ View=OK, Code=Data", "LxBCnt: ИФ Edit=OK",
-                "LxBCnt: ИФ Update=OK", "LxBCnt: ИФ Dispose(p)", "LxBCnt: ИФ Stamp:=",
-                "LxIndx: IndxClose...", "LxIndx: IndxClose Done", "LxBCnt: ИФ закрыт"}));
+            (std::vector<std::string>{"LxBCnt: ИФ открыт",
+                                      "LxBCnt: ИФ Stamp=",
+                                      "LxIndx: IndxLoad...",
+                                      "LxIndx: IndxLoad=True",
+                                      "LxIndx: IndxLoad Done",
+                                      "LxBCnt: ИФ загружен",
+                                      "LxBCnt: ИФ p^=(К)=\"0013\" Claim=1 Busy=0",
+                                      "LxBCnt: ИФ Index=1",
+                                      "LxBCnt: ИФ View=OK, Code=Data",
+                                      "LxBCnt: ИФ Edit=OK",
+                                      "LxBCnt: ИФ Update=OK",
+                                      "LxBCnt: ИФ Dispose(p)",
+                                      "LxBCnt: ИФ p^=(К)=\"0099\" Claim=0 Busy=1",
+                                      "LxBCnt: ИФ vlist=p",
+                                      "LxBCnt: ИФ p^=(К)=\"0012\" Claim=0 Busy=1",
+                                      "LxBCnt: ИФ Index=0",
+                                      "LxBCnt: ИФ View=OK, Code=Data",
+                                      "LxBCnt: ИФ Edit=OK",
+                                      "LxBCnt: ИФ Update=OK",
+                                      "LxBCnt: ИФ Dispose(p)",
+                                      "LxBCnt: ИФ Stamp:=",
+                                      "LxIndx: IndxClose...",
+                                      "LxIndx: IndxClose Done",
+                                      "LxBCnt: ИФ закрыт"}));
   EXPECT_EQ(RecordsDump(Name),
             (std::vector<std::string>{"К=0012 Н=Карточка 0012 З=1", "К=0013 Н=Карточка 0013 В=1"}));
   EXPECT_TRUE(IndexMatches(Name));
