@@ -361,6 +361,7 @@ bool TLxIndx::IndxOpen() {
       break;
     }
     Held = 255;
+    EntriesLoaded = false;
     ok = true;
     break;
   }
@@ -404,6 +405,7 @@ bool TLxIndx::IndxClose() {
   }
   if (ok)
     Held = 0;
+  EntriesLoaded = false;
   // The state this object left the file in; a change by anyone else shows at the next open.
   if (Lookup && !(ok && kept))
     LookupDrop();
@@ -668,6 +670,7 @@ bool TLxIndx::LookupFresh() const {
 
 void TLxIndx::LookupDrop() {
   Lookup.reset();
+  EntriesLoaded = false;
   const std::lock_guard<std::mutex> lock(SharedLookupsLock);
   SharedLookups().erase(FileName());
 }
@@ -676,7 +679,9 @@ bool TLxIndx::IndxHash() {
   if (!Held)
     return false;
   if (LookupFresh()) {
-    LoadLogged();
+    if (!EntriesLoaded)
+      LoadLogged();
+    EntriesLoaded = true;
     return true;
   }
   LookupDrop();
@@ -696,6 +701,7 @@ bool TLxIndx::IndxHash() {
   // The entries as they are now: what this object changes from here on keeps them so.
   lookup->State = OpenedState;
   Lookup = std::move(lookup);
+  EntriesLoaded = true;
   if (Lookup->State.File.Size >= 0) {
     const std::lock_guard<std::mutex> lock(SharedLookupsLock);
     SharedLookups()[FileName()] = Lookup;

@@ -74,7 +74,8 @@ public:
   // The same with the entry's number, as KeyFind answers it.
   bool EntryFind(const std::string &key1, const std::string &key2, int32_t &entry, int32_t &value);
   // The entries of the held index hashed for ValueFind; read only when the program holds no
-  // hash of them as the file now is. False when they could not be read.
+  // hash of them as the file now is, and logged as a load once a hold. False when they could
+  // not be read.
   bool IndxHash();
   // Needs are key lengths plus one (a key keeps at least one NUL).
   void KeyWidthsFit(int32_t need1, int32_t need2);
@@ -120,5 +121,8 @@ private:
   // The file was opened by IndxEnsureOpen, and IndxOpen reads its header without opening it
   // again.
   bool OpenedFresh = false;
+  // The entries were loaded in this hold: a lookup after the first finds in them as KeyFind
+  // does in the loaded lists, with no load of its own to log.
+  bool EntriesLoaded = false;
   std::string Probe; // folded keys, kept so that a lookup takes no memory
 };

@@ -10,6 +10,8 @@ TLxKey::TLxKey(uint8_t lenMin, uint8_t lenMax, char charFirst, char charLast)
       FCharLast(std::max(uint8_t(charFirst), uint8_t(charLast))) {
   if (FLenMin == 0)
     FLenMin = 1;
+  // Both lengths 0 would refuse to mark any code while the free code is one character long:
+  // every card would be given the same code. A maximum of 1 lets the code given be marked.
   if (FLenMax == 0)
     FLenMax = 1;
 }

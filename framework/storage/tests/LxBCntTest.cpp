@@ -172,6 +172,55 @@ TEST_F(TCntTest, EachPassThroughTheIndexLogsItsLoad) {
   EXPECT_TRUE(IndexMatches(Name));
 }
 
+// The index of a file is loaded once for all of its changes: each change is then looked up in
+// the entries loaded, with no load of its own in the log.
+TEST_F(TCntTest, AMatchingIndexIsLoadedOnceForAllTheChangesOfItsFile) {
+  CardFileMake(Name, {"0012", "0013"});
+  IndexBuild(Name);
+  Cnt.ChangeAdd(Name, "К", "0013", 1, 0);
+  Cnt.ChangeAdd(Name, "К", "0099", 0, 1);
+  Cnt.ChangeAdd(Name, "К", "0012", 0, 1);
+  const size_t from = Log().size();
+  EXPECT_FALSE(Cnt.Execute());
+  std::vector<std::string> lines = LogMessages(Log().substr(from));
+  // The stamps are the moments of the changes.
+  for (std::string &line : lines)
+    for (const char *stamp : {"Stamp=", "Stamp:="})
+      if (const size_t at = line.find(stamp); at != std::string::npos)
+        line.resize(at + std::string(stamp).size());
+  const auto opened = std::find(lines.begin(), lines.end(), "LxBCnt: ИФ открыт");
+  const auto closed = std::find(lines.begin(), lines.end(), "LxBCnt: ИФ закрыт");
+  ASSERT_TRUE(opened < closed);
+  EXPECT_EQ(std::vector<std::string>(opened, closed + 1),
+            (std::vector<std::string>{"LxBCnt: ИФ открыт",
+                                      "LxBCnt: ИФ Stamp=",
+                                      "LxIndx: IndxLoad...",
+                                      "LxIndx: IndxLoad=True",
+                                      "LxIndx: IndxLoad Done",
+                                      "LxBCnt: ИФ загружен",
+                                      "LxBCnt: ИФ p^=(К)=\"0013\" Claim=1 Busy=0",
+                                      "LxBCnt: ИФ Index=1",
+                                      "LxBCnt: ИФ View=OK, Code=Data",
+                                      "LxBCnt: ИФ Edit=OK",
+                                      "LxBCnt: ИФ Update=OK",
+                                      "LxBCnt: ИФ Dispose(p)",
+                                      "LxBCnt: ИФ p^=(К)=\"0099\" Claim=0 Busy=1",
+                                      "LxBCnt: ИФ vlist=p",
+                                      "LxBCnt: ИФ p^=(К)=\"0012\" Claim=0 Busy=1",
+                                      "LxBCnt: ИФ Index=0",
+                                      "LxBCnt: ИФ View=OK, Code=Data",
+                                      "LxBCnt: ИФ Edit=OK",
+                                      "LxBCnt: ИФ Update=OK",
+                                      "LxBCnt: ИФ Dispose(p)",
+                                      "LxBCnt: ИФ Stamp:=",
+                                      "LxIndx: IndxClose...",
+                                      "LxIndx: IndxClose Done",
+                                      "LxBCnt: ИФ закрыт"}));
+  EXPECT_EQ(RecordsDump(Name),
+            (std::vector<std::string>{"К=0012 Н=Карточка 0012 З=1", "К=0013 Н=Карточка 0013 В=1"}));
+  EXPECT_TRUE(IndexMatches(Name));
+}
+
 TEST_F(TCntTest, StaleIndexSendsTheBatchToTheScan) {
   CardFileMake(Name, {"0012", "0013"});
   IndexBuild(Name);
