@@ -80,7 +80,8 @@ const TKardWindow &Kard63Window() {
       .CommandsReload = true,
       .PersonFileFilter = "(*.LXB) LXB-файлы|*.LXB|(*.*) Все файлы|*.*",
       .PersonFileExt = "LXB",
-      .CopyInitialOnly = false};
+      .CopyInitialOnly = false,
+      .CancelHint = "Выход из отчета"};
   return window;
 }
 
@@ -341,8 +342,11 @@ void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   BitBtnOpen->setEnabled(on && ours && View->SpecMode);
   BitBtnSplit200->setEnabled(on && ours &&
                              IntOfStr(View->Cell(Kard63ColCount, row)) > PackCardsMax);
-  if (row < 0)
+  // With no pack selected the group shows the report's own year, as for an initial pack.
+  if (row < 0) {
+    PeriodGroupShow("", "12", Edition.Report().ReportYear);
     return;
+  }
   std::string info, year;
   int32_t kind = -1;
   std::string code;
