@@ -187,6 +187,7 @@ TFormSpis::TFormSpis(TLegacyEdition &Edition, TSpisUse &Use) : TPackPersonsWindo
   connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
   connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
   PersonsCommandsMake();
+  HintSet(BitBtnCancel, "Завершить работу с пачкой");
   View = new TSpisView(PanelMain, Edition, Use);
   PersonsViewSet(View);
 }

@@ -288,6 +288,14 @@ protected:
   }
 };
 
+// "Выход" of the person list ends the work with the pack, as its hint says.
+TEST_F(SpisListTest, ItsExitEndsTheWorkWithThePack) {
+  std::string hint;
+  Run({{{"ТБН", "1"}, {"ФАМ", "А"}}},
+      [&](TFormSpis &w) { hint = QtToCp(w.BitBtnCancel->toolTip()); });
+  EXPECT_EQ(hint, "Завершить работу с пачкой");
+}
+
 TEST_F(SpisListTest, EmptyInsuranceNumbersAreDuplicatesAndStopTheFile) {
   Run({{{"ТБН", "1"}, {"ФАМ", "А"}}, {{"ТБН", "2"}, {"ФАМ", "Б"}}}, [&](TFormSpis &w) {
     Box("Внимание!", mrCancel); // "Остановить"
