@@ -268,6 +268,8 @@ void TFormSpis::BButtonRTFClick() {
     std::vector<int> unread;
     RtfPrintRun({.FileName = Szv63PrintFile(Edition, PackNumber), .Viewer = Edition.Print()},
                 [&](TRtfPage &Page) { Szv63RtfWrite(Page, Edition, View->Use, list, unread); });
+    // A card that cannot be read prints no empty page; the box names its lines (fault
+    // mended: an empty page went for a printed form unnoticed).
     if (!unread.empty()) {
       std::string lines;
       for (int n : unread)
