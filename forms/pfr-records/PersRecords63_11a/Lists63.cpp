@@ -80,7 +80,8 @@ const TKardWindow &Kard63Window() {
       .CommandsReload = true,
       .PersonFileFilter = "(*.LXB) LXB-файлы|*.LXB|(*.*) Все файлы|*.*",
       .PersonFileExt = "LXB",
-      .CopyInitialOnly = false};
+      .CopyInitialOnly = false,
+      .CancelHint = "Выход из отчета"};
   return window;
 }
 
@@ -186,6 +187,7 @@ TFormSpis::TFormSpis(TLegacyEdition &Edition, TSpisUse &Use) : TPackPersonsWindo
   connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
   connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
   PersonsCommandsMake();
+  HintSet(BitBtnCancel, "Завершить работу с пачкой");
   View = new TSpisView(PanelMain, Edition, Use);
   PersonsViewSet(View);
 }
@@ -266,6 +268,8 @@ void TFormSpis::BButtonRTFClick() {
     std::vector<int> unread;
     RtfPrintRun({.FileName = Szv63PrintFile(Edition, PackNumber), .Viewer = Edition.Print()},
                 [&](TRtfPage &Page) { Szv63RtfWrite(Page, Edition, View->Use, list, unread); });
+    // A card that cannot be read prints no empty page; the box names its lines (fault
+    // mended: an empty page went for a printed form unnoticed).
     if (!unread.empty()) {
       std::string lines;
       for (int n : unread)
@@ -341,8 +345,11 @@ void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   BitBtnOpen->setEnabled(on && ours && View->SpecMode);
   BitBtnSplit200->setEnabled(on && ours &&
                              IntOfStr(View->Cell(Kard63ColCount, row)) > PackCardsMax);
-  if (row < 0)
+  // With no pack selected the group shows the report's own year, as for an initial pack.
+  if (row < 0) {
+    PeriodGroupShow("", "12", Edition.Report().ReportYear);
     return;
+  }
   std::string info, year;
   int32_t kind = -1;
   std::string code;

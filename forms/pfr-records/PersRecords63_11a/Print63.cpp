@@ -2,6 +2,7 @@
 
 #include "forms/pfr-records/PersRecords63_11a/Spis63.h"
 #include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/PfrRtf.h"
 #include "forms/pfr/common/legacy/LegacyRtf.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxBase.h"
@@ -108,9 +109,9 @@ const std::vector<TRtfBlock> &DateBlock() {
 // Space 20, the signatures, space 4, the date, space 4.
 void FootWrite(TRtfPage &Page, const std::vector<std::string> &Values) {
   Page.ParWrite(20);
-  RtfBlocksWrite(Page, Signatures(), Values, -28);
+  RtfBlocksWriteFromMargin(Page, Signatures(), Values);
   Page.ParWrite(4);
-  RtfBlocksWrite(Page, DateBlock(), Values, -28);
+  RtfBlocksWriteFromMargin(Page, DateBlock(), Values);
   Page.ParWrite(4);
 }
 
@@ -136,9 +137,8 @@ const std::vector<TRtfBlock> &PersonFormHead() {
     std::vector<TRtfBlock> b = FormTop("Форма СЗВ-6-3");
     b.insert(b.end(), {
       BlockGap(10),
-      BlockPar("Сведения о сумме выплат и иных вознаграждений,", RtfAlignCentre, true, 10),
-      BlockPar("начисляемых плательщиками страховых взносов-", RtfAlignCentre, true, 10),
-      BlockPar("страхователями в пользу физического лица", RtfAlignCentre, true, 10),
+      BlockParLines("Сведения о сумме выплат и иных вознаграждений,\nначисляемых плательщиками страховых взносов-\n"
+                    "страхователями в пользу физического лица", RtfAlignCentre, true, 10),
       BlockGap(10),
       BlockRow({CellText(2268, "Фамилия"), CellValue(6237, vSurname), CellEmpty(7371), CellText(9639, "Тип сведений:")}),
       BlockGap(2), typeRow("Имя", vName, vInitialX, " - исходная"),
@@ -174,11 +174,11 @@ void SumsRowWrite(TRtfPage &Page, const std::string &Caption, bool Bold, const s
     return TRtfCellOf{
         .Edge = Edge, .Sides = RtfSides, .Value = Value, .Align = RtfAlignRight, .Bold = true};
   };
-  RtfBlocksWrite(Page,
-                 {BlockRow({{.Edge = 1134, .Sides = RtfSides, .Value = 0, .Bold = Bold},
-                            sum(5386, 1),
-                            sum(9639, 2)})},
-                 {Caption, All, Taxed}, -28);
+  RtfBlocksWriteFromMargin(Page,
+                           {BlockRow({{.Edge = 1134, .Sides = RtfSides, .Value = 0, .Bold = Bold},
+                                      sum(5386, 1),
+                                      sum(9639, 2)})},
+                           {Caption, All, Taxed});
 }
 
 void PersonListWrite(TRtfPage &Page, const TPrintList &List, const std::vector<std::string> &V) {
@@ -190,22 +190,24 @@ void PersonListWrite(TRtfPage &Page, const TPrintList &List, const std::vector<s
     return TRtfCellOf{
         .Edge = Edge, .Sides = RtfSides, .Value = Value, .Align = Align, .Size = Size};
   };
-  RtfBlocksWrite(Page,
-                 {BlockRow({CellText(850, "№ п/п", RtfAlignCentre, RtfSides, 8),
-                            CellText(2551, "Страховой номер", RtfAlignCentre, RtfSides, 8),
-                            CellText(9638, "Фамилия, Имя, Отчество", RtfAlignCentre, RtfSides, 8)},
-                           283)},
-                 {}, -28);
+  RtfBlocksWriteFromMargin(
+      Page,
+      {BlockRow({CellText(850, "№ п/п", RtfAlignCentre, RtfSides, 8),
+                 CellText(2551, "Страховой номер", RtfAlignCentre, RtfSides, 8),
+                 CellText(9638, "Фамилия, Имя, Отчество", RtfAlignCentre, RtfSides, 8)},
+                283)},
+      {});
   for (int line = 0; line < List.Lines; ++line) {
     const auto c = [&](int Col) { return StrTrim(List.Cell(line, Col)); };
-    RtfBlocksWrite(Page,
-                   {BlockRow({cell(850, 0, RtfAlignRight, 20), cell(2551, 1, RtfAlignCentre, 20),
-                              cell(9638, 2, RtfAlignLeft, 20)},
-                             283)},
-                   {StrOfInt(line + 1), c(5), Joined(c(2), Joined(c(3), c(4)))}, -28);
+    RtfBlocksWriteFromMargin(
+        Page,
+        {BlockRow({cell(850, 0, RtfAlignRight, 20), cell(2551, 1, RtfAlignCentre, 20),
+                   cell(9638, 2, RtfAlignLeft, 20)},
+                  283)},
+        {StrOfInt(line + 1), c(5), Joined(c(2), Joined(c(3), c(4)))});
   }
   Page.ParWrite(20);
-  RtfBlocksWrite(Page, Signatures(), V, -28);
+  RtfBlocksWriteFromMargin(Page, Signatures(), V);
   Page.ParWrite(4);
 }
 
@@ -215,7 +217,7 @@ void PersonFormWrite(TRtfPage &Page, TLxBInfo &Card, std::vector<std::string> V)
   V[vName] = f("ИМЯ");
   V[vPatronymic] = f("ОТЧ");
   V[vSnils] = f("СРН");
-  RtfBlocksWrite(Page, PersonFormHead(), V, -28);
+  RtfBlocksWriteFromMargin(Page, PersonFormHead(), V);
   for (int m = 1; m <= 12; ++m)
     SumsRowWrite(Page, MonthNameOfNumber(m), false, Card.FieldGet(MonthKey(false, m), "0.00"),
                  Card.FieldGet(MonthKey(true, m), "0.00"));
@@ -228,13 +230,10 @@ void PersonFormWrite(TRtfPage &Page, TLxBInfo &Card, std::vector<std::string> V)
 TRtfHeadEdition Szv63RtfHead() {
   TRtfHeadEdition h;
   h.DefaultFont = 1;
-  h.Fonts = RtfFontsTimesArial({RtfFontCourierNew,
-                                {11, "fmodern", 128, 1, "02020609040205080304", "MS Mincho"},
-                                {36, "fmodern", 128, 1, "02020609040205080304", "@MS Mincho"}});
+  h.Fonts = pfr::PfrRtfFontsMincho();
   h.Page = {11906, 16838, 1134, 1134, 567, 1134};
   h.NormalSize = 24;
-  h.ExtraStyles = "{\\s3\\ql\\sb240\\sa60\\keepn\\outlinelevel2\\b\\f1\\fs26 heading 3;}"
-                  "{\\s15\\qj\\fi567\\sb120\\f2\\fs20 Plain Text;}";
+  h.ExtraStyles = LegacyPlainTextStyles;
   return h;
 }
 
@@ -274,6 +273,7 @@ void Adv64RtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TAdv64Print &A
   head.ExtraStyles =
       "{\\s1\\qc\\sb80\\keepn\\outlinelevel0\\b\\f1\\fs24\\expnd4\\expndtw20 heading 1;}" +
       head.ExtraStyles + "{\\s17\\ql\\tqc\\tx4153\\tqr\\tx8306\\f1\\fs24 footer;}";
+  head.DefaultTab = 709;
   Page.HeadWrite(head);
   const auto typeMark = [](int Mark, const char *Type) {
     return std::vector<TRtfCellOf>{CellEmpty(7371, RtfRight), CellBox(7654, Mark),
@@ -289,7 +289,7 @@ void Adv64RtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TAdv64Print &A
   };
   std::vector<TRtfBlock> b = FormTop("Форма АДВ-6-4");
   b.push_back(BlockGap(8));
-  RtfBlocksWrite(Page, b, v, -28);
+  RtfBlocksWriteFromMargin(Page, b, v);
   // The title in the heading's style: centred, kept with what follows, Arial 10 pt bold
   // widened by 1 pt, its three lines one paragraph.
   Page.Put("\\pard \\plain \\s1\\qc \\li0\\ri0\\sb80\\keepn\\widctlpar\\outlinelevel0 "
@@ -322,9 +322,10 @@ void Adv64RtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TAdv64Print &A
                 box(9639, vCount, RtfAlignCentre)}, 567),
   });
   // clang-format on
-  RtfBlocksWrite(Page, b, v, -28);
+  RtfBlocksWriteFromMargin(Page, b, v);
   // The other documents' caption runs on into their name, bold and underlined.
-  Page.RowDefWrite(567, {{6237 + 28, RtfSides}, {9639 - 6237, RtfSides}});
+  // From the margin, as every row of the prints.
+  Page.RowDefWrite(567, {{6237 + 28, RtfSides}, {9639 - 6237, RtfSides}}, 0, {}, true, -28);
   const auto par = [](int Align) {
     std::string p;
     RtfParBegin(true, Align, 0, 0, true, p);
@@ -335,7 +336,7 @@ void Adv64RtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TAdv64Print &A
   Page.Put(par(RtfAlignCentre) + "\\f1\\fs20\\b " + RtfEscaped(Adv.OtherCount) + "\\cell }");
   Page.Put(par(RtfAlignCentre) + "\\row}");
   // clang-format off
-  RtfBlocksWrite(Page, {
+  RtfBlocksWriteFromMargin(Page, {
       BlockGap(10), BlockPar("Заполняется для пачки документов, сопровождаемой электронным представлением:", RtfAlignLeft, false, 10),
       BlockGap(10),
       BlockRow({CellText(6237, "Номер пачки документов, присвоенной страхователем"), CellValue(7938, vPack, RtfBottom, RtfAlignCentre),
@@ -355,7 +356,7 @@ void Adv64RtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TAdv64Print &A
                          RtfAlignCentre, RtfSides)}, 283),
       BlockRow({CellText(1701, "Всего начислено", RtfAlignCentre, RtfSides), box(5670, vSumAll, RtfAlignRight),
                 box(9639, vSumTaxed, RtfAlignRight)}, 283),
-  }, v, -28);
+  }, v);
   // clang-format on
   FootWrite(Page, v);
   Page.EndWrite();

@@ -213,7 +213,8 @@ const TKardWindow &KardWindow2010() {
                                   .CommandsReload = true,
                                   .PersonFileFilter = {},
                                   .PersonFileExt = {},
-                                  .CopyInitialOnly = true};
+                                  .CopyInitialOnly = true,
+                                  .CancelHint = ""};
   return window;
 }
 

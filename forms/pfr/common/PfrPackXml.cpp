@@ -309,6 +309,8 @@ void TFormPfrPackXml::PersonsWrite(
   std::vector<TXmlData> &persons = Data.Groups["ЗЛ"];
   for (int line = 0; line < LineCount && !CancelRequested(); ++line) {
     TLxBase card;
+    // A card that cannot be read fails the build rather than leave a gap in the numbers
+    // (house decision 7).
     if (!CardRead || !CardRead(line, card))
       throw std::runtime_error("Карточка строки " + StrOfInt(line + 1) + " не прочитана");
     const auto v = [&card](const char *Key) { return card.FieldGet(Key, ""); };

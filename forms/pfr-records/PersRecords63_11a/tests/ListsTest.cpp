@@ -133,6 +133,24 @@ TEST_F(ListsTest, TheListOpensWholeWithItsToolBarNamedAsItsMenu) {
   EXPECT_EQ(seen["period"], " Исходные сведения за период |год+|2012|disabled");
 }
 
+// An empty pack list: "Выход" leaves the report, and the period group already shows the
+// report's yearly period, its box "год" ticked.
+TEST_F(ListsTest, AnEmptyListShowsTheReportsYearAndLeavesTheReport) {
+  ASSERT_TRUE(Kard().BaseControl(true, true, true));
+  std::string hint, period;
+  Run("", [&](TFormKard &w) {
+    hint = QtToCp(w.BitBtnCancel->toolTip());
+    period = QtToCp(w.GroupBoxPeriod->title()) + "|";
+    for (QCheckBox *b : w.GroupBoxPeriod->findChildren<QCheckBox *>())
+      if (b->isVisible())
+        period += QtToCp(b->text()) + (b->isChecked() ? "+" : "-") + "|";
+    period += TextOf(w.EditYear);
+  });
+  EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+  EXPECT_EQ(hint, "Выход из отчета");
+  EXPECT_EQ(period, " Сведения за период |год+|2012");
+}
+
 TEST_F(ListsTest, TheRecountTakesEachPacksTotalsFromItsPersonList) {
   const std::string a = Pack("00001"), b = Pack("00002");
   Cards("00001", {{{"ТБН", "1"}, {"Сум", "100.10"}, {"Соб", "50"}},
@@ -269,6 +287,14 @@ protected:
     });
   }
 };
+
+// "Выход" of the person list ends the work with the pack, as its hint says.
+TEST_F(SpisListTest, ItsExitEndsTheWorkWithThePack) {
+  std::string hint;
+  Run({{{"ТБН", "1"}, {"ФАМ", "А"}}},
+      [&](TFormSpis &w) { hint = QtToCp(w.BitBtnCancel->toolTip()); });
+  EXPECT_EQ(hint, "Завершить работу с пачкой");
+}
 
 TEST_F(SpisListTest, EmptyInsuranceNumbersAreDuplicatesAndStopTheFile) {
   Run({{{"ТБН", "1"}, {"ФАМ", "А"}}, {{"ТБН", "2"}, {"ФАМ", "Б"}}}, [&](TFormSpis &w) {

@@ -8,10 +8,13 @@
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
+#include "testkit/TestKit.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 namespace persrecords63_11a {
 namespace {
@@ -52,6 +55,42 @@ protected:
 
 size_t Count(const std::vector<std::string> &Lines, const std::string &Line) {
   return size_t(std::count(Lines.begin(), Lines.end(), Line));
+}
+
+// The head and the rows of a print as written: the font numbers of its table, whether it
+// declares the style, its default tab, and the left edges of its rows.
+struct TRtfFacts {
+  std::vector<int> Fonts;
+  bool PlainTextChar = false;
+  std::string DefaultTab;
+  std::vector<std::string> RowLefts; // each distinct \trleft in order of first use
+};
+TRtfFacts RtfFactsOf(const std::string &File) {
+  const std::string rtf = FileBytes(File);
+  TRtfFacts f;
+  const std::string table = rtf.substr(0, rtf.find("{\\colortbl"));
+  for (size_t at = table.find("{\\f"); at != std::string::npos; at = table.find("{\\f", at + 1))
+    if (std::isdigit(static_cast<unsigned char>(table[at + 3])))
+      f.Fonts.push_back(std::atoi(table.c_str() + at + 3));
+  f.PlainTextChar = rtf.find("Plain Text Char;") != std::string::npos;
+  const size_t tab = rtf.find("\\deftab");
+  if (tab != std::string::npos)
+    f.DefaultTab = rtf.substr(tab + 7, rtf.find_first_not_of("0123456789", tab + 7) - tab - 7);
+  for (size_t at = rtf.find("\\trleft"); at != std::string::npos;
+       at = rtf.find("\\trleft", at + 1)) {
+    const std::string left = rtf.substr(at + 7, rtf.find('\\', at + 7) - at - 7);
+    if (std::find(f.RowLefts.begin(), f.RowLefts.end(), left) == f.RowLefts.end())
+      f.RowLefts.push_back(left);
+  }
+  return f;
+}
+
+// Both heads: Times New Roman, Arial, Courier New, MS Mincho upright and vertical, then the
+// script variants of the three faces from 49, 59 and 69.
+const std::vector<int> &Szv63Fonts() {
+  static const std::vector<int> fonts = {0,  1,  2,  11, 36, 51, 49, 52, 53, 54, 55, 56, 57, 61, 59,
+                                         62, 63, 64, 65, 66, 67, 71, 69, 72, 73, 74, 75, 76, 77};
+  return fonts;
 }
 
 TEST_F(PrintTest, ThePacksDocumentIsItsListThenAFormAPersonInTheOrderShown) {
@@ -118,6 +157,18 @@ TEST_F(PrintTest, ThePacksDocumentIsItsListThenAFormAPersonInTheOrderShown) {
   EXPECT_EQ(Count(lines, "X"), 6u);
   for (const char *part : {"087-001-000123", "7701000001", "770101001", "НР", "2012"})
     EXPECT_GE(Count(lines, part), 3u) << part;
+  // The head and the rows as the form sets them: every row defined from the margin, the form's
+  // title one paragraph of three lines.
+  const TRtfFacts facts = RtfFactsOf(Edition.PathJob() + "00007s63.rtf");
+  EXPECT_EQ(facts.Fonts, Szv63Fonts());
+  EXPECT_TRUE(facts.PlainTextChar);
+  EXPECT_EQ(facts.DefaultTab, "708");
+  EXPECT_EQ(facts.RowLefts, std::vector<std::string>{"-28"});
+  EXPECT_NE(FileBytes(Edition.PathJob() + "00007s63.rtf")
+                .find("Сведения о сумме выплат и иных вознаграждений,\\line начисляемых "
+                      "плательщиками страховых взносов-\\line страхователями в пользу "
+                      "физического лица\\par"),
+            std::string::npos);
 }
 
 TEST_F(PrintTest, ACorrectiveCivilLawPackMarksOnlyItsOwnBoxes) {
@@ -189,6 +240,11 @@ TEST_F(PrintTest, TheInventoryPrintsTheBoxesAsTheyStand) {
                                {"Директор", "Петров"}}),
             "");
   EXPECT_EQ(Count(lines, "X"), 2u);
+  const TRtfFacts facts = RtfFactsOf(Edition.PathJob() + "00007a64.rtf");
+  EXPECT_EQ(facts.Fonts, Szv63Fonts());
+  EXPECT_TRUE(facts.PlainTextChar);
+  EXPECT_EQ(facts.DefaultTab, "709");
+  EXPECT_EQ(facts.RowLefts, std::vector<std::string>{"-28"});
   // The title: one paragraph of the heading style (centred, kept with the next, bold Arial
   // widened by 1 pt), its three lines set in 10 pt.
   const std::string flat = TOffice::Flat(Edition.PathJob() + "00007a64.rtf");

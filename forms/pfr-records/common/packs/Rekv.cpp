@@ -465,6 +465,7 @@ void TFormRekv::FirmFieldsFill(bool Force) {
       // In the self mode the card's number as a person paying for himself.
       if (orgs && RadioButtonFLIP->isChecked())
         orgs->FindRNIPOfCard(code, value);
+      // Trimmed, twelve bare digits given their dashes (house decision 10).
       value = pfr::PfrRegNumDashed(value);
     }
   RequisitesPut(values, Force);

@@ -5,6 +5,7 @@
 #include "framework/output/EFFile.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsModule.h"
 #include "platform/prompt/Prompt.h"
@@ -65,7 +66,8 @@ const TKardWindow &LegacyKardWindow() {
                                   .CommandsReload = true,
                                   .PersonFileFilter = "",
                                   .PersonFileExt = "",
-                                  .CopyInitialOnly = false};
+                                  .CopyInitialOnly = false,
+                                  .CancelHint = ""};
   return window;
 }
 
@@ -104,6 +106,8 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner, const TKardWindow 
   LabelProgress = new QLabel(PanelResult);
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
   ResultLayout->insertWidget(at, LabelProgress, 1);
+  if (!Window.CancelHint.empty())
+    HintSet(BitBtnCancel, Window.CancelHint);
 
   PeriodGroupMake();
 

@@ -126,6 +126,8 @@ struct TKardWindow {
   std::string PersonFileFilter, PersonFileExt;
   // "Копировать" and "по 200" take only a pack of initial information or of none.
   bool CopyInitialOnly;
+  // The hint of the result panel's "Выход"; empty for none.
+  std::string CancelHint;
 };
 
 } // namespace pfrlegacy

@@ -32,19 +32,24 @@ TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title, bool
 
 namespace {
 
-// At: the rows at Left and their cells at their edges; else the cells run on from Left, each
-// edge Left + 28 twips off the given one (29 short at the usual -57).
+// At: the rows at Left and their cells at their edges; Margin: the rows from the margin, each
+// cell at its edge; else the cells run on from Left, each edge Left + 28 twips off the given
+// one (29 short at the usual -57).
 void BlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
-                 const std::vector<std::string> &Values, int Left, int Font, bool At) {
+                 const std::vector<std::string> &Values, int Left, int Font, bool At,
+                 bool Margin = false) {
   const bool rowsAtLeft = Page.RowsAtLeft;
   Page.RowsAtLeft = At;
   for (const TRtfBlock &b : Blocks) {
     if (b.Gap > 0) {
       Page.ParWrite(b.Gap);
     } else if (b.Par) {
-      Page.TextParWrite(
-          b.Par,
-          {.Size = b.Size, .Bold = b.Bold, .Align = b.Align, .Font = Font, .Spacing = b.Spacing});
+      Page.TextParWrite(b.Par, {.Size = b.Size,
+                                .Bold = b.Bold,
+                                .Align = b.Align,
+                                .Font = Font,
+                                .Spacing = b.Spacing,
+                                .LineBreaks = b.LineBreaks});
     } else {
       const int left = At ? b.Left.value_or(Left) : Left;
       TRtfBoxRow row{.Height = b.Height,
@@ -55,7 +60,7 @@ void BlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
                      .Gap = b.CellGap.value_or(28)};
       // The first cell's width counts from the cell gap after the row's edge.
       int edge = At ? left + 28 : -28;
-      if (At)
+      if (At || Margin)
         row.EdgesFrom = edge;
       for (const TRtfCellOf &c : b.Cells) {
         row.Runs.push_back({.Width = c.Edge - edge,
@@ -92,6 +97,11 @@ void BlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
 void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
                     const std::vector<std::string> &Values, int Left, int Font) {
   BlocksWrite(Page, Blocks, Values, Left, Font, false);
+}
+
+void RtfBlocksWriteFromMargin(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
+                              const std::vector<std::string> &Values, int Font) {
+  BlocksWrite(Page, Blocks, Values, 0, Font, false, true);
 }
 
 void RtfBlocksWriteAt(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,

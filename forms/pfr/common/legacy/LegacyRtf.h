@@ -43,6 +43,8 @@ struct TRtfBlock {
   std::optional<int> Left{};
   // Of a row: the space kept inside its cells' sides, where it differs from the kit's 28.
   std::optional<int> CellGap{};
+  // Of a paragraph: each "\n" of its text a line break inside it.
+  bool LineBreaks = false;
 };
 
 inline TRtfBlock BlockGap(int Points) { return {.Gap = Points * 2}; }
@@ -51,6 +53,10 @@ inline TRtfBlock BlockRow(std::vector<TRtfCellOf> Cells, int Height = 0) {
 }
 inline TRtfBlock BlockPar(const char *Text, int Align, bool Bold, int Points) {
   return {.Par = Text, .Align = Align, .Bold = Bold, .Size = Points * 2};
+}
+// One paragraph of several lines, each "\n" a line break.
+inline TRtfBlock BlockParLines(const char *Text, int Align, bool Bold, int Points) {
+  return {.Par = Text, .Align = Align, .Bold = Bold, .Size = Points * 2, .LineBreaks = true};
 }
 // A paragraph whose letters stand 1 point apart.
 inline TRtfBlock BlockParSpaced(const char *Text, int Align, bool Bold, int Points) {
@@ -86,6 +92,10 @@ TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title, bool
 // default font).
 void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
                     const std::vector<std::string> &Values, int Left = -57, int Font = -1);
+// Writes the blocks with each row defined from the margin (RtfRowDef's left 0, written
+// \trleft-28), its first cell one cell gap wider than its edge, every cell at its Edge.
+void RtfBlocksWriteFromMargin(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
+                              const std::vector<std::string> &Values, int Font = -1);
 // Writes the blocks as a form measures them: each row's left edge Left twips from the margin
 // (a block's own Left where it has one) and its cells' right edges at their Edge, with the
 // kit's cell gap of 28 twips.

@@ -136,7 +136,9 @@ TMonthsSplit MonthsLimitSplit(const std::array<std::string, 12> &Income,
   const long double limit = FloatOfStr(Limit);
   long double running = 0;
   for (size_t m = 0; m < 12; ++m) {
-    // Whole kopecks, so that the running total does not drift.
+    // The limit counts the bases, not the incomes: counted on the incomes, a month past the
+    // limit with exempt sums would be taxable below zero. Whole kopecks, so that the running
+    // total does not drift.
     const long double base = FloatOfStr(AmountText(FloatOfStr(Income[m]) - FloatOfStr(Exempt[m])));
     long double excess = 0;
     if (!Unlimited) {
