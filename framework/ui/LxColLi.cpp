@@ -674,7 +674,10 @@ TLxColLi::TLxColLi(QWidget *Panel_) : Panel(Panel_) {
   new TLxEventHook(EditSearch, [this](QEvent *e) {
     if (e->type() == QEvent::FocusIn && UserFocusReason(static_cast<QFocusEvent *>(e)->reason()))
       SearchEditEnterCall();
-    if (e->type() == QEvent::FocusOut && UserFocusReason(static_cast<QFocusEvent *>(e)->reason()))
+    // A window disabled around a reload takes the focus away without the user leaving the
+    // search: it stays open and gets the focus back.
+    if (e->type() == QEvent::FocusOut &&
+        UserFocusReason(static_cast<QFocusEvent *>(e)->reason()) && EditSearch->isEnabled())
       SearchClose();
     if (e->type() != QEvent::KeyPress || !SearchPossible())
       return false;

@@ -418,3 +418,28 @@ TEST_F(PeopTest, NumpadStarInTheSearchShowsTheServiceRecords) {
 }
 
 } // namespace
+
+// The personnel program changes its file while the user types a surname: the list reloads
+// behind the quick search, which stays open with its text, its focus and its key roles.
+TEST_F(PeopTest, AReloadLeavesTheQuickSearchOpen) {
+  TScriptedUser::Get().Then([this](QDialog *d) {
+    d->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+    List().ListBox->setFocus();
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, CpToQt("И"));
+    QApplication::sendEvent(List().ListBox, &letter);
+    ASSERT_TRUE(List().SearchActive());
+    CardFieldSet(File, "3", "ФФ", "Иванова");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return Column(2) == Strings{"Яковлев", "Сидорова", "Иванова", "Петров"}; }, 3000));
+    EXPECT_TRUE(List().SearchActive());
+    EXPECT_EQ(QApplication::focusWidget(), List().EditSearch);
+    EXPECT_EQ(QtToCp(List().EditSearch->text()), "И");
+    EXPECT_FALSE(static_cast<QPushButton *>(ChildNamed(d, "BitBtnOK"))->isDefault());
+    QTest::keyClick(List().EditSearch, Qt::Key_Escape);
+    EXPECT_FALSE(List().SearchActive());
+    EXPECT_TRUE(d->isVisible());
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_EQ(Form->CardsImportShow(), mrCancel);
+}

@@ -8,6 +8,8 @@
 #include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -206,6 +208,35 @@ TEST_F(VisItTest, ReloadsWhenAnotherProcessChangesTheFileKeepingSelectionAndTopL
   CardRemove(File, "14");
   ASSERT_TRUE(LinesBecome(30));
   EXPECT_EQ(List->RowSelected(), -1);
+}
+
+// A reload disables the window around it; the quick search the user is typing in stays open,
+// keeps its text and gets the focus back.
+TEST_F(VisItTest, AReloadLeavesTheQuickSearchOpen) {
+  List->SearchColumnSet(1);
+  List->SearchEnable();
+  Form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+  List->ListBox->setFocus();
+  QKeyEvent letter(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, QStringLiteral("К"));
+  QApplication::sendEvent(List->ListBox, &letter);
+  ASSERT_TRUE(List->SearchActive());
+  ASSERT_EQ(QApplication::focusWidget(), List->EditSearch);
+  ASSERT_TRUE(Use.CardValueUpdate(0, "03", "Н", "Новое"));
+  Use.StampSeen.Clear();
+  List->TimerEnable();
+  List->ChangesCheck();
+  std::string name;
+  List->CellGet(1, List->ItemCode.EntryFind(0, "03"), "", name);
+  ASSERT_EQ(name, "Новое"); // reloaded
+  EXPECT_TRUE(Form.isEnabled());
+  EXPECT_TRUE(List->SearchActive());
+  EXPECT_TRUE(List->PanelSearch->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), List->EditSearch);
+  EXPECT_EQ(List->EditSearch->text(), QStringLiteral("К"));
+  // Leaving it still closes it.
+  List->ListBox->setFocus(Qt::MouseFocusReason);
+  EXPECT_FALSE(List->SearchActive());
 }
 
 TEST_F(VisItTest, ChangesCheckReloadsAtOnceAfterTheStampWasCleared) {
