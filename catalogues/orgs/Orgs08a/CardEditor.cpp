@@ -708,6 +708,11 @@ bool TFormMainCard::Check() {
     Control->setFocus();
     return false;
   };
+  // The name stands above the pages: going back to it shows the main page all the same.
+  auto backToName = [&] {
+    PageControlMain->setCurrentWidget(TabSheetMain);
+    return back(EditName);
+  };
   auto text = [&](const char *Name) { return TextOf(Fields.Edit(Name)); };
   // The social insurance fields are trimmed here too, whatever the checks find.
   Fields.Trim();
@@ -736,7 +741,7 @@ bool TFormMainCard::Check() {
                           (legal ? "Юридическое наименование" : "Фамилия Имя Отчество") + CR + "(" +
                           name + ")." + CR,
                       "Вернуться", "Оставить так") == mrOK)
-        return back(EditName);
+        return backToName();
     }
     const std::string name = TextOf(EditName);
     if (name.empty()) {
@@ -749,7 +754,7 @@ bool TFormMainCard::Check() {
     std::string code;
     if (Store && Store->CodeOfValueDefFindCall(0, "Н", name, "", code) && code != Code) {
       orgs::NameTakenPropose(Store, name, card, EditName);
-      return back(EditName);
+      return backToName();
     }
     return true;
   };

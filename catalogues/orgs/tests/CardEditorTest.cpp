@@ -28,6 +28,14 @@ std::string Text(const QLabel *Label) { return QtToCp(Label->text()); }
 std::string Hint(const QWidget *W) { return QtToCp(W->toolTip()); }
 void Type(QLineEdit *Edit, const std::string &Text) { Edit->setText(CpToQt(Text)); }
 bool Red(const QLabel *Label) { return Label->palette().color(QPalette::WindowText) == Qt::red; }
+// The captions of a box's buttons that are shown, in their order.
+std::string ButtonsShown(QDialog *Box) {
+  std::string shown;
+  for (const QPushButton *b : Box->findChildren<QPushButton *>())
+    if (!b->isHidden())
+      shown += (shown.empty() ? "" : "|") + QtToCp(b->text());
+  return shown;
+}
 
 class CardEditorTest : public TOrgsCloneTest {
 protected:
@@ -128,8 +136,10 @@ TEST_F(CardEditorTest, ADuplicateNameGetsTheNextFreeNumberProposed) {
       ClickButton(d, "OKButton");
     });
     Type(Form->EditName, name);
+    Form->PageControlMain->setCurrentWidget(Form->TabSheetStat);
     EXPECT_FALSE(Form->Check()) << name;
     EXPECT_EQ(Text(Form->EditName), "Альфа(4)") << name;
+    EXPECT_EQ(Form->PageControlMain->currentWidget(), Form->TabSheetMain) << name;
   }
   // The card's own name is no duplicate.
   Form->Code = "3";
@@ -169,6 +179,45 @@ TEST_F(CardEditorTest, NamesTakenFromTheHolderAndSocialInsuranceLengthsAreAsked)
   });
   EXPECT_FALSE(Form->Check());
   EXPECT_EQ(Text(Edit("EditFSSKod")), "12345");
+  EXPECT_EQ(Form->PageControlMain->currentWidget(), Form->TabSheetMain);
+
+  // A legal entity kept without any name reaches the box that only goes back.
+  ClickButton(Form.get(), "RadioGroupFace0");
+  Type(Edit("EditUName"), " ");
+  Type(Form->EditName, "");
+  Form->PageControlMain->setCurrentWidget(Form->TabSheetFSS);
+  std::vector<std::string> buttons;
+  auto keep = [&](QDialog *d) {
+    buttons.push_back(QtToCp(d->windowTitle()) + ": " + ButtonsShown(d));
+    ClickButton(d, "Cancel2Button");
+  };
+  user.Then([&](QDialog *d) {
+        EXPECT_EQ(BoxText(d), "\rНе указано \"Юридическое наименование\"!\r");
+        keep(d);
+      })
+      .Then([&](QDialog *d) {
+        EXPECT_EQ(BoxText(d), "\rНе указано наименование организации!\rПринимается "
+                              "Юридическое наименование\r().\r");
+        keep(d);
+      })
+      .Then([&](QDialog *d) {
+        EXPECT_EQ(BoxText(d), "\rНе указано наименование организации!\r\r"
+                              "Наименование должно быть указано обязательно.\r");
+        buttons.push_back(QtToCp(d->windowTitle()) + ": " + ButtonsShown(d));
+        ClickButton(d, "OKButton");
+      });
+  EXPECT_FALSE(Form->Check());
+  EXPECT_EQ(buttons, (std::vector<std::string>{"Внимание!: Вернуться|Оставить так",
+                                                "Внимание!: Вернуться|Оставить так",
+                                                "Внимание!: Вернуться"}));
+
+  // Going back from the name taken shows the main page, whichever page the user was on.
+  Type(Edit("EditUName"), "ООО Гамма");
+  Type(Form->EditName, "");
+  Form->PageControlMain->setCurrentWidget(Form->TabSheetFSS);
+  user.Press("OK2Button");
+  EXPECT_FALSE(Form->Check());
+  EXPECT_EQ(Text(Form->EditName), "ООО Гамма");
   EXPECT_EQ(Form->PageControlMain->currentWidget(), Form->TabSheetMain);
 }
 

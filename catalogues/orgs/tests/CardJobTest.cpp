@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 using namespace orgs08a;
@@ -413,10 +414,20 @@ TEST_F(CardJobTest, AGroupIsEditedWithItsNameClaimAndParents) {
   Job.CurrentGroup = "5";
   TScriptedUser::Get()
       .Then([&](QDialog *d) {
+        TypeInto(d, "EditName", "  ");
+        ClickButton(d, "BitBtnOK"); // no name
         TypeInto(d, "EditName", "Юг");
         ClickButton(d, "BitBtnOK"); // the name is taken
         TypeInto(d, "EditName", " Север ");
         ClickButton(d, "BitBtnOK");
+      })
+      .Then([](QDialog *d) {
+        EXPECT_EQ(QtToCp(d->windowTitle()), "Внимание!");
+        EXPECT_EQ(BoxText(d), "\rНе указано наименование группы!\r\r"
+                              "Наименование должно быть указано обязательно.\r");
+        EXPECT_EQ(QtToCp(static_cast<QPushButton *>(ChildNamed(d, "OKButton"))->text()),
+                  "Вернуться");
+        d->done(mrOK);
       })
       .Then([](QDialog *d) {
         EXPECT_EQ(BoxText(d), "\rГруппа с наименованием\r\"Юг\"\rуже существует!\r\r"
