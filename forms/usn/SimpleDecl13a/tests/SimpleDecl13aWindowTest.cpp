@@ -532,5 +532,9 @@ TEST_F(SimpleDecl13aWindowTest, ModuleVersionAndLogLines) {
   ModuleLogExpected("SimpleDecl13a", "20150120", "SimpleDecl13a (20150120): ", false);
 }
 
+TEST_F(SimpleDecl13aWindowTest, WithoutTheOrganisationsModuleNothingOpensOrIsMade) {
+  WithoutTheOrganisationsModuleRefused();
+}
+
 } // namespace
 } // namespace simpledecl13a
