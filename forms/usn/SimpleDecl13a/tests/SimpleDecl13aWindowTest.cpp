@@ -549,10 +549,10 @@ TEST_F(SimpleDecl13aWindowTest, KindChanges) {
   EXPECT_EQ(list, "kept");
   MainWrite({{"Д_Д", "20140301"}, {"П2_240", "100"}});
   const std::map<std::string, std::string> stored = MainCard();
-  for (const auto &[from, to] : std::vector<std::pair<const char *, const char *>>{
-           {"SimpleDecl10a", "SimpleDecl09a"},
-           {"SimpleDecl10a", "SimpleDecl13a"},
-           {"SimpleDecl13a", "SimpleDecl10a"}})
+  for (const auto &[from, to] :
+       std::vector<std::pair<const char *, const char *>>{{"SimpleDecl10a", "SimpleDecl09a"},
+                                                          {"SimpleDecl10a", "SimpleDecl13a"},
+                                                          {"SimpleDecl13a", "SimpleDecl10a"}})
     EXPECT_TRUE(TestHost().VeveChange(from, to)) << from << " -> " << to;
   EXPECT_FALSE(TestHost().VeveChange("SimpleDecl13a", "SimpleDecl14a"));
   EXPECT_TRUE(User().Seen.empty());
