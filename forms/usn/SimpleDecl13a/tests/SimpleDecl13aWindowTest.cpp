@@ -533,7 +533,7 @@ TEST_F(SimpleDecl13aWindowTest, ModuleVersionAndLogLines) {
 }
 
 TEST_F(SimpleDecl13aWindowTest, WithoutTheOrganisationsModuleNothingOpensOrIsMade) {
-  WithoutTheOrganisationsModuleRefused();
+  WithoutTheOrganisationsModuleRefused(NewValues(Organisation()));
 }
 
 // The kinds the module offers through its host, and its three changes: true, without a notice

@@ -360,7 +360,7 @@ TEST_F(SimpleDecl14aTest, ModuleVersionAndLogLines) {
 }
 
 TEST_F(SimpleDecl14aTest, WithoutTheOrganisationsModuleNothingOpensOrIsMade) {
-  WithoutTheOrganisationsModuleRefused();
+  WithoutTheOrganisationsModuleRefused(NewValues(Organisation()));
 }
 
 } // namespace

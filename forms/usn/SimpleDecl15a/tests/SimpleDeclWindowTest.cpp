@@ -654,7 +654,7 @@ TEST_F(SimpleDeclWindowTest, ModuleVersionAndLogLines) {
 }
 
 TEST_F(SimpleDeclWindowTest, WithoutTheOrganisationsModuleNothingOpensOrIsMade) {
-  WithoutTheOrganisationsModuleRefused();
+  WithoutTheOrganisationsModuleRefused(NewValues(Organisation()));
 }
 
 } // namespace

@@ -73,26 +73,6 @@ protected:
                          const std::string &Prefix, bool Lines) {
     ModuleLogCheck(Module, NewValues(CardAdd("Ромашка")), Version, Prefix, Lines);
   }
-  // Execute where the application folder holds no organisations module: the one box naming
-  // it, false, the register's values as they came and no record file made.
-  void WithoutTheOrganisationsModuleRefused() {
-    TDocValues values = NewValues(Organisation()), before = values;
-    OsFolderCreate(Data + "NoOrgs/");
-    HostOf().Globals().PathApplication = Data + "NoOrgs/";
-    std::vector<TBoxFacts> boxes;
-    User().Then([&boxes](QDialog *B) {
-      boxes.push_back(BoxFacts(B));
-      B->done(mrCancel);
-    });
-    EXPECT_FALSE(Execute(values));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Caption, "Внимание!");
-    EXPECT_EQ(boxes[0].Text, "\rВыполнение невозможно!\rНеобходим модуль \"Orgs08a.dll\".\r\r"
-                             "Обратитесь к обслуживающему персоналу.\r");
-    EXPECT_EQ(boxes[0].Buttons, std::vector<std::string>{"Отмена"});
-    EXPECT_EQ(values, before);
-    EXPECT_FALSE(OsFileExists(Doc + "Main.LXB"));
-  }
   void MainWrite(const std::vector<std::pair<std::string, std::string>> &Items) {
     TD060Use use;
     MainWriteTo(use, Items);
