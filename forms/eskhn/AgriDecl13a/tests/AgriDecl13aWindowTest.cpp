@@ -444,5 +444,9 @@ TEST_F(AgriDecl13aWindowTest, ModuleVersionAndLogLines) {
   ModuleLogExpected("AgriDecl13a", "20141226", "AgriDecl13a (20141226): ", false);
 }
 
+TEST_F(AgriDecl13aWindowTest, WithoutTheOrganisationsModuleNothingOpensOrIsMade) {
+  WithoutTheOrganisationsModuleRefused(NewValues(Organisation()));
+}
+
 } // namespace
 } // namespace agridecl13a

@@ -143,6 +143,10 @@ TEST_F(AgriDecl14aTest, ModuleVersionAndLogLines) {
   ModuleLogExpected("AgriDecl14a", "20160317", "AgriDecl14a: ", true);
 }
 
+TEST_F(AgriDecl14aTest, WithoutTheOrganisationsModuleNothingOpensOrIsMade) {
+  WithoutTheOrganisationsModuleRefused(NewValues(Organisation()));
+}
+
 class AgriDecl14aFileTest : public eskhn::TEshnFileFixture {};
 
 // The 2015 declaration's values give the 5.04 file but the program, the format and the rate.

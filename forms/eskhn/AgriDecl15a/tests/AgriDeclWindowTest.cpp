@@ -365,5 +365,9 @@ TEST_F(AgriDeclWindowTest, ModuleVersionAndLogLines) {
   ModuleLogExpected("AgriDecl15a", "20160317", "AgriDecl15a: ", true);
 }
 
+TEST_F(AgriDeclWindowTest, WithoutTheOrganisationsModuleNothingOpensOrIsMade) {
+  WithoutTheOrganisationsModuleRefused(NewValues(Organisation()));
+}
+
 } // namespace
 } // namespace agridecl15a

@@ -10,6 +10,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/WindowDump.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -75,6 +76,26 @@ protected:
       EXPECT_EQ(log.find("...................."), npos) << log;
       EXPECT_EQ(log.find("~~~~~~~~~~~~~~~~~~~~"), npos) << log;
     }
+  }
+  // Execute where the application folder holds no organisations module: the one box naming
+  // it, false, the register's values as they came and no record file made.
+  void WithoutTheOrganisationsModuleRefused(TDocValues Values) {
+    const TDocValues before = Values;
+    OsFolderCreate(Data + "NoOrgs/");
+    HostOf().Globals().PathApplication = Data + "NoOrgs/";
+    std::vector<TBoxFacts> boxes;
+    User().Then([&boxes](QDialog *B) {
+      boxes.push_back(BoxFacts(B));
+      B->done(mrCancel);
+    });
+    EXPECT_FALSE(Execute(Values));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Caption, "Внимание!");
+    EXPECT_EQ(boxes[0].Text, "\rВыполнение невозможно!\rНеобходим модуль \"Orgs08a.dll\".\r\r"
+                             "Обратитесь к обслуживающему персоналу.\r");
+    EXPECT_EQ(boxes[0].Buttons, std::vector<std::string>{"Отмена"});
+    EXPECT_EQ(Values, before);
+    EXPECT_FALSE(OsFileExists(Doc + "Main.LXB"));
   }
   std::map<std::string, std::string> MainCard() const {
     return FixtureCardRead(Doc + "Main.LXB", "Основные");

@@ -532,5 +532,32 @@ TEST_F(SimpleDecl13aWindowTest, ModuleVersionAndLogLines) {
   ModuleLogExpected("SimpleDecl13a", "20150120", "SimpleDecl13a (20150120): ", false);
 }
 
+TEST_F(SimpleDecl13aWindowTest, WithoutTheOrganisationsModuleNothingOpensOrIsMade) {
+  WithoutTheOrganisationsModuleRefused(NewValues(Organisation()));
+}
+
+// The kinds the module offers through its host, and its three changes: true, without a notice
+// and without touching the record; any other pair or kind answers false.
+TEST_F(SimpleDecl13aWindowTest, KindChanges) {
+  std::string list = "kept";
+  EXPECT_TRUE(TestHost().VeveChangePossible("SimpleDecl10a", "\r", list));
+  EXPECT_EQ(list, "SimpleDecl13a\rSimpleDecl09a");
+  EXPECT_TRUE(TestHost().VeveChangePossible("SimpleDecl13a", "\r", list));
+  EXPECT_EQ(list, "SimpleDecl10a");
+  list = "kept";
+  EXPECT_FALSE(TestHost().VeveChangePossible("SimpleDecl14a", "\r", list));
+  EXPECT_EQ(list, "kept");
+  MainWrite({{"Д_Д", "20140301"}, {"П2_240", "100"}});
+  const std::map<std::string, std::string> stored = MainCard();
+  for (const auto &[from, to] :
+       std::vector<std::pair<const char *, const char *>>{{"SimpleDecl10a", "SimpleDecl09a"},
+                                                          {"SimpleDecl10a", "SimpleDecl13a"},
+                                                          {"SimpleDecl13a", "SimpleDecl10a"}})
+    EXPECT_TRUE(TestHost().VeveChange(from, to)) << from << " -> " << to;
+  EXPECT_FALSE(TestHost().VeveChange("SimpleDecl13a", "SimpleDecl14a"));
+  EXPECT_TRUE(User().Seen.empty());
+  EXPECT_EQ(MainCard(), stored);
+}
+
 } // namespace
 } // namespace simpledecl13a

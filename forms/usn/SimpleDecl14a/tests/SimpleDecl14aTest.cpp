@@ -359,5 +359,9 @@ TEST_F(SimpleDecl14aTest, ModuleVersionAndLogLines) {
   ModuleLogExpected("SimpleDecl14a", "20160408", "SimpleDecl14a: ", true);
 }
 
+TEST_F(SimpleDecl14aTest, WithoutTheOrganisationsModuleNothingOpensOrIsMade) {
+  WithoutTheOrganisationsModuleRefused(NewValues(Organisation()));
+}
+
 } // namespace
 } // namespace simpledecl14a

@@ -653,5 +653,9 @@ TEST_F(SimpleDeclWindowTest, ModuleVersionAndLogLines) {
   ModuleLogExpected("SimpleDecl15a", "20170413", "SimpleDecl15a: ", true);
 }
 
+TEST_F(SimpleDeclWindowTest, WithoutTheOrganisationsModuleNothingOpensOrIsMade) {
+  WithoutTheOrganisationsModuleRefused(NewValues(Organisation()));
+}
+
 } // namespace
 } // namespace simpledecl15a
