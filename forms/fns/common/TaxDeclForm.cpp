@@ -95,6 +95,13 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
                                                          .UntickedRemoved = F.UntickedRemoved},
                                           Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
+  // The 2013 forms count the organisation's name among the sender's fields: choosing another
+  // organisation or forgetting it is a change the close question asks about.
+  if (FOlder)
+    connect(Sender->EditFirm, &QLineEdit::textChanged, this, [this] {
+      if (Sender->Loading == 0)
+        ModifiedSet();
+    });
   PlaceOrganisation = F.PlaceOrganisation;
   return form;
 }
