@@ -95,6 +95,13 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
                                                          .UntickedRemoved = F.UntickedRemoved},
                                           Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
+  // The 2013 forms count the organisation's name among the sender's fields: choosing another
+  // organisation or forgetting it is a change the close question asks about.
+  if (FOlder)
+    connect(Sender->EditFirm, &QLineEdit::textChanged, this, [this] {
+      if (Sender->Loading == 0)
+        ModifiedSet();
+    });
   PlaceOrganisation = F.PlaceOrganisation;
   return form;
 }
@@ -240,13 +247,13 @@ bool TTaxDeclForm::EditCycle() {
         Sender->Fields.Combo("ComboBoxType")->currentIndex() == 0)
       Sender->CodeSet("ComboBoxKodPlace", PlaceOrganisation);
   });
-  if (FOlder) {
+  if (FOlder)
     Sender->Fields.RulesApply();
-    // The 2013 forms fill a new declaration's sender as the user's choice would: the card's
-    // kind runs the place's own handling, whose entry the description's note shows at opening.
-    if (isNew && Sender->FilledKind >= 0)
-      Sender->PlaceNoteShow();
-  }
+  // The 2013 forms and those whose kind chooses the place fill a new declaration's sender as
+  // the user's choice would: the card's kind runs the place's own handling, whose entry the
+  // description's note shows at opening.
+  if ((FOlder || PlaceOfKind) && isNew && Sender->FilledKind >= 0)
+    Sender->PlaceNoteShow();
   return EditRun(Sender->Firm);
 }
 

@@ -134,6 +134,8 @@ protected:
 
   TTaxDeclFill CardFill = TTaxDeclFill::Quiet;
   std::string PlaceOrganisation;
+  // The taxpayer's kind chooses the place, so a new declaration opens with the place's note.
+  bool PlaceOfKind = false;
   std::map<std::string, QWidget *> FLines;
   TD060Use &Use;
   TDocValues &Values;

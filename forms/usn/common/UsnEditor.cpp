@@ -142,6 +142,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
     ObjectApply();
     ModifiedSet();
   });
+  PlaceOfKind = Edition.PlaceByType;
   if (Edition.PlaceByType)
     connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
             [this](int Index) {

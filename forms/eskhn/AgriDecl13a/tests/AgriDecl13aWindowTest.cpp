@@ -211,6 +211,28 @@ TEST_F(AgriDecl13aWindowTest, TheKindChoosesThePlaceWithItsNote) {
   EXPECT_EQ(seen, (std::vector<std::string>{person, person}));
 }
 
+// Forgetting the organisation changes a sender field: the close question asks about it.
+TEST_F(AgriDecl13aWindowTest, ForgettingTheOrganisationBringsTheCloseQuestion) {
+  const std::string ref = Organisation();
+  MainWrite({{"Д_Д", "20140320"}, {"Ф_ЮН", "ООО"}});
+  std::vector<std::string> boxes;
+  std::string firm = "(not seen)";
+  User().In("FormD060").Then([&](QDialog *D) {
+    Click(D, "BitBtnFirmClear");
+    firm = Text(D, "EditFirm");
+    User().In("Внимание!").Then([&boxes](QDialog *B) {
+      boxes.push_back(StrCharReplace(LabelText(B, "Label1"), '\n', '\r'));
+      B->done(mrCancel);
+    });
+    Click(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(ref, "2013");
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(firm, "");
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rВ декларацию были внесены изменения!\rОтменить "
+                                            "их или вернуться для сохранения?\r"});
+}
+
 // Typed amounts and a button's result bring the close question; the load does not.
 TEST_F(AgriDecl13aWindowTest, TypedAmountsBringTheCloseQuestion) {
   const std::string ref = Organisation();

@@ -308,6 +308,27 @@ TEST_F(SimpleDecl13aWindowTest, FieldsTrimmedAfterARefusal) {
                       {"010", "45382000"},    {"mark", ""}}));
 }
 
+// The organisation's name is a sender field: forgetting the organisation is a change that the
+// close question asks about; the sender's fields keep their values.
+TEST_F(SimpleDecl13aWindowTest, ForgettingTheOrganisationBringsTheCloseQuestion) {
+  MainWrite(Organisation2012({}));
+  std::map<std::string, std::string> seen;
+  std::vector<std::string> boxes;
+  User().In("FormD060").Then([&](QDialog *D) {
+    Click(D, "BitBtnFirmClear");
+    seen["firm"] = Text(D, "EditFirm");
+    seen["name"] = Text(D, "EditNameUL");
+    User().In("Внимание!").Then(Note(boxes, mrCancel));
+    Click(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation(), "2013");
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["firm"], "");
+  EXPECT_EQ(seen["name"], "ООО");
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rВ декларацию были внесены изменения!\rОтменить "
+                                            "их или вернуться для сохранения?\r"});
+}
+
 // The taxpayer's kind sets the place as the user's choice of it would: the place's entry in the
 // description's note and the change counted, also when the place already stood there.
 TEST_F(SimpleDecl13aWindowTest, TheKindChoosesThePlaceWithItsNote) {

@@ -95,6 +95,30 @@ TEST_F(SimpleDecl14aTest, TheKindChoosesThePlaceWithItsNote) {
   EXPECT_EQ(seen, (std::vector<std::string>{person, person}));
 }
 
+// A new declaration's card fill sets the kind as the user's choice would: the kind's place with
+// its entry in the description's note at opening; a stored declaration opens with the note
+// empty.
+TEST_F(SimpleDecl14aTest, NewDeclarationOpensAtTheKindsPlaceWithItsNote) {
+  std::vector<std::string> seen;
+  const auto open = [&](const std::string &Ref) {
+    User().In(Window).Then([&](QDialog *D) {
+      TFormD060 &f = Form(D);
+      seen.push_back(QtToCp(f.Sender->Fields.Combo("ComboBoxKodPlace")->currentText()) + "|" +
+                     QtToCp(f.Sender->MemoForm->toPlainText()) + (f.Modified ? "|marked" : ""));
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(Ref, "2014");
+    EXPECT_FALSE(Execute(values));
+  };
+  open(Organisation());
+  open(Entrepreneur());
+  MainWrite({{"Д_Д", "20150301"}, {"Ф_Тип", "0"}, {"Д_М", "210"}});
+  open(Organisation());
+  const std::string org = "210 - По месту нахождения российской организации";
+  const std::string person = "120 - По месту жительства индивидуального предпринимателя";
+  EXPECT_EQ(seen, (std::vector<std::string>{org + "|" + org, person + "|" + person, org + "|"}));
+}
+
 void Passing(TFormD060 &F) {
   F.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
   F.Sender->Fields.Combo("ComboBoxReorg")->setCurrentIndex(0);
