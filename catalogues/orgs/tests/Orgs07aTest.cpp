@@ -12,7 +12,11 @@
 #include <QApplication>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <map>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -407,6 +411,41 @@ TEST_F(TOrgs07aWindowTest, TheChosenCardComesBackAndCancelGivesTheReferenceBack)
     EXPECT_EQ(Execute(c.In), std::make_pair(false, c.Out)) << c.In;
   }
   EXPECT_EQ(user.Captions.size(), 4u);
+}
+
+// A getter on a card file that another program holds: the open's retries end in the timed
+// box, which the user can leave with Отмена, and the getter then answers false with its buffer
+// as it was (before, with no box of its own, the module kept trying unseen until the other
+// program let go).
+TEST_F(TOrgs07aWindowTest, AGetterOnACardFileHeldElsewhereAsksAndGivesUp) {
+  ASSERT_EQ(AddLegal(), "0");
+  TLxBase other;
+  other.FileNameSet(Main);
+  ASSERT_TRUE(other.BaseOpen());
+  // The other program lets go when the getter is done, or after a while whatever happens.
+  std::mutex lock;
+  std::condition_variable over;
+  bool done = false;
+  std::thread holder([&] {
+    std::unique_lock<std::mutex> l(lock);
+    over.wait_for(l, std::chrono::seconds(5), [&] { return done; });
+    other.BaseClose();
+  });
+  // The box of the cache's look at the file, then that of the read itself.
+  TScriptedUser::Get().Press("AbortButton").Press("AbortButton");
+  char buf[1024] = "было";
+  const bool found = Orgs.Entry<TLxFuncStrBuf>("FindINNOfCard")(Ref("0").c_str(), buf) != 0;
+  {
+    std::lock_guard<std::mutex> l(lock);
+    done = true;
+  }
+  over.notify_one();
+  holder.join();
+  EXPECT_FALSE(found);
+  EXPECT_STREQ(buf, "было");
+  const auto opening = AllOf(HasSubstr("Ошибка открытия Базы Данных!"), HasSubstr("Firm.LXB"),
+                             HasSubstr("buttons=[Повтор|Отмена] auto=2000ms"));
+  EXPECT_THAT(TScriptedUser::Get().BoxLines(), ElementsAre(opening, opening));
 }
 
 // The road of an older form plug-in: the shared wrapper, its own parameter line set over the
