@@ -86,10 +86,12 @@ TEST_F(TOrgs07aTest, VersionAndANewCardFileWithTheOlderDictionary) {
   EXPECT_FALSE(Orgs.ProcExists("CloneCreate"));
   EXPECT_FALSE(Orgs.ProcExists("FindRNIPOfCard"));
   ASSERT_EQ(AddLegal(), "0");
+  // The automatic card in the order this generation's editor writes one: КПП with the legal
+  // entity's fields, before ИНН.
   EXPECT_THAT(FileRecords(Main),
               ElementsAre(Dictionary07a, "Г=  Н=Организации П=  В=2",
-                          "К=0 Н=ООО \"Ромашка\" Тип=0 ЮН=ООО \"Ромашка\" ИНН=7701234567 "
-                          "КПП=770101001 ОГРН=1027700000001 ДН=1 П= "));
+                          "К=0 Н=ООО \"Ромашка\" Тип=0 ЮН=ООО \"Ромашка\" КПП=770101001 "
+                          "ИНН=7701234567 ОГРН=1027700000001 ДН=1 П= "));
 }
 
 TEST_F(TOrgs07aTest, CardsAddedAreReadBackThroughTheWrapper) {
