@@ -415,10 +415,10 @@ TEST_F(TOrgs07aWindowTest, TheChosenCardComesBackAndCancelGivesTheReferenceBack)
   EXPECT_EQ(user.Captions.size(), 4u);
 }
 
-// A getter on a card file that another program holds: the open's retries end in the timed
-// box, which the user can leave with Отмена, and the getter then answers false with its buffer
-// as it was (before, with no box of its own, the module kept trying unseen until the other
-// program let go).
+// A getter and the chooser on a card file that another program holds: the open's retries end
+// in the timed box, which the user can leave with Отмена, and the call then answers false with
+// its buffer as it was, the chooser's empty one as "\ \" (before, with no box of its own, the
+// module kept trying unseen until the other program let go).
 TEST_F(TOrgs07aWindowTest, AGetterOnACardFileHeldElsewhereAsksAndGivesUp) {
   ASSERT_EQ(AddLegal(), "0");
   TLxBase other;
@@ -437,6 +437,10 @@ TEST_F(TOrgs07aWindowTest, AGetterOnACardFileHeldElsewhereAsksAndGivesUp) {
   TScriptedUser::Get().Press("AbortButton").Press("AbortButton");
   char buf[1024] = "было";
   const bool found = Orgs.Entry<TLxFuncStrBuf>("FindINNOfCard")(Ref("0").c_str(), buf) != 0;
+  // The chooser the same way, and no window over the file it could not open.
+  TScriptedUser::Get().Press("AbortButton").Press("AbortButton");
+  char ref[1024] = "";
+  const bool chosen = Orgs.Entry<TLxFuncStrBuf>("ExecuteCard")("", ref) != 0;
   {
     std::lock_guard<std::mutex> l(lock);
     done = true;
@@ -445,9 +449,12 @@ TEST_F(TOrgs07aWindowTest, AGetterOnACardFileHeldElsewhereAsksAndGivesUp) {
   holder.join();
   EXPECT_FALSE(found);
   EXPECT_STREQ(buf, "было");
+  EXPECT_FALSE(chosen);
+  EXPECT_STREQ(ref, "\\ \\");
   const auto opening = AllOf(HasSubstr("Ошибка открытия Базы Данных!"), HasSubstr("Firm.LXB"),
                              HasSubstr("buttons=[Повтор|Отмена] auto=2000ms"));
-  EXPECT_THAT(TScriptedUser::Get().BoxLines(), ElementsAre(opening, opening));
+  EXPECT_THAT(TScriptedUser::Get().BoxLines(), ElementsAre(opening, opening, opening, opening));
+  EXPECT_EQ(TScriptedUser::Get().Captions.size(), 4u) << "boxes only";
 }
 
 // The road of an older form plug-in: the shared wrapper, its own parameter line set over the
