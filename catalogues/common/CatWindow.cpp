@@ -304,6 +304,8 @@ void TCatWindow::ItemChosenHandle(int Row, int32_t Kind, const std::string &Code
 }
 
 bool TCatWindow::ListPrepare() {
+  // A card file that cannot be made or used shows no window, in the older catalogues too: an
+  // empty list over it would only offer adds that fail on the same file.
   if (!Store || !Store->BaseControl(WindowRules.StoreCheckFull, WindowRules.StoreCheckFull,
                                     WindowRules.StoreCheckFull))
     return false;

@@ -1,8 +1,10 @@
 #include "catalogues/common/OlderCatalogue.h"
 
 #include "framework/storage/LxLog.h"
+#include "framework/ui/LxMsg.h"
 
 #include <cstring>
+#include <utility>
 
 namespace older {
 
@@ -23,6 +25,13 @@ void TOlderCatalogue::MainLxBCreate() {
   LogDefine();
   LogEnable();
   if (StoreCount == 0) {
+    // The store may ask the user things from here on (the retries of a card file another
+    // program holds, the counters' failures): without the module's own boxes a getter or an
+    // automatic add would wait on such a file for ever, and a window's questions would answer
+    // themselves unseen.
+    static bool boxes = false;
+    if (!std::exchange(boxes, true))
+      LxMsgInstall();
     LogWrite(10, "MainUse: MainLxB.Create...");
     if (StoreKept && StoreKept->FileName() == MainFile)
       Store = std::move(StoreKept);

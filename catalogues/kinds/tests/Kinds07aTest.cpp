@@ -216,6 +216,49 @@ TEST_F(TKinds07aTest, KindChosenInTheWindow) {
   EXPECT_STREQ(buf, "\\ \\");
 }
 
+// The older window asks and tells through its own boxes: the editor's refusal of a kind
+// without a name and the delete question are shown (before, the module had none: the refusal
+// stood unexplained and the question answered "no" by itself, so nothing could be deleted).
+TEST_F(TKinds07aTest, OlderWindowShowsItsRefusalsAndQuestions) {
+  ASSERT_EQ(Auto("AddCard", "", "NDFL", {{"Н", "2-НДФЛ"}, {"ШИП", "N"}}), "NDFL");
+  std::string ref = "\\ \\NDFL";
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnCardAdd");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([](QDialog *e) {
+        ClickButton(e, "BitBtnOK");
+        EXPECT_TRUE(e->isVisible());
+        ClickButton(e, "BitBtnCancel");
+      })
+      .Then([](QDialog *b) {
+        EXPECT_EQ(QtToCp(b->windowTitle()), "Внимание!");
+        EXPECT_EQ(BoxText(b), "\rНе указан внутренний код вида документа!\r\rКод будет задан "
+                              "автоматически.\r");
+        ClickButton(b, "OKButton");
+      })
+      .Then([](QDialog *b) {
+        EXPECT_EQ(QtToCp(b->windowTitle()), "Внимание!");
+        EXPECT_EQ(BoxText(b), "\rНе указано наименование вида документа!\r\rНаименование "
+                              "должно быть указано обязательно.\r");
+        ClickButton(b, "OKButton");
+      });
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnItemDel");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([](QDialog *b) {
+        EXPECT_EQ(QtToCp(b->windowTitle()), "Внимание");
+        EXPECT_EQ(BoxText(b), "\rПроизводить удаление вида документа\r(2-НДФЛ)?\r");
+        ClickButton(b, "YesButton");
+      });
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+  EXPECT_EQ(FileRecords(Main).size(), 2u) << "the kind is deleted";
+}
+
 // The older window and editor: what the older catalogue lacks is hidden, and a card the
 // current catalogue wrote keeps those keys when it is edited here.
 TEST_F(TKinds07aTest, OlderWindowAndEditorLeaveOutTheCurrentFields) {

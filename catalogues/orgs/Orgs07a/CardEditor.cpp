@@ -166,6 +166,8 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   Fields.Grid(Responsible)->addWidget(agent, 7, 0, 1, 5);
   Fields.Grid(Responsible)->setRowStretch(8, 1);
   Fields.TabOrderSet();
+  // The pages' tabs stand under the name: Tab goes from the name to them, then into the page.
+  QWidget::setTabOrder(EditName, PageControlMain);
 
   PanelDownCreate("Завершить и сохранить внесенные изменения",
                   "Завершить с отменой внесенных изменений");

@@ -172,7 +172,8 @@ LX_EXPORT TLxBool AddCard(const char *Group, const char *Type, const char *UName
   const TLxBool added = Do([&](TMainUse &store) {
     const TMainAutoValues values = {LxText(Type),   LxText(UName), LxText(FName), LxText(FName1),
                                     LxText(FName2), LxText(INN),   LxText(KPP),   LxText(OGRN)};
-    return MainCardAddAuto(store, LxText(Group), values, Cat().NumberKey(), code);
+    return MainCardAddAuto(store, LxText(Group), values, Cat().NumberKey(),
+                           TMainKppPlace::BeforeINN, code);
   });
   // A failed add leaves the caller's buffer alone.
   if (added)

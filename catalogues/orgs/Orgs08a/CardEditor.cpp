@@ -543,6 +543,8 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   Fields.Grid(FSS)->setRowStretch(3, 1);
   Fields.Grid(FSS)->setColumnStretch(6, 1);
   Fields.TabOrderSet();
+  // The pages' tabs stand under the name: Tab goes from the name to them, then into the page.
+  QWidget::setTabOrder(EditName, PageControlMain);
 
   PanelDownCreate("Завершить и сохранить внесенные изменения",
                   "Завершить с отменой внесенных изменений");

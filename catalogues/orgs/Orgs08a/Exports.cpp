@@ -203,7 +203,8 @@ LX_EXPORT TLxBool AddCard(int32_t Clone, const char *Group, const char *Type, co
         const TMainAutoValues values = {LxText(Type),   LxText(UName),  LxText(FName),
                                         LxText(FName1), LxText(FName2), LxText(INN),
                                         LxText(KPP),    LxText(OGRN)};
-        return MainCardAddAuto(store, LxText(Group), values, CloneSlot(Clone)->NumberKey(), code);
+        return MainCardAddAuto(store, LxText(Group), values, CloneSlot(Clone)->NumberKey(),
+                               TMainKppPlace::AfterINN, code);
       });
 }
 

@@ -71,7 +71,7 @@ enum { ValType, ValUName, ValFName, ValFName1, ValFName2, ValINN, ValKPP, ValOGR
 
 // The card as the automatic add writes it, the fields in the order of the card editor.
 void AutoCardFill(TLxBInfo &Card, const std::string &Group, const TMainAutoValues &Given,
-                  const std::string &NumberKey) {
+                  const std::string &NumberKey, TMainKppPlace KppPlace) {
   TMainAutoValues v;
   for (size_t i = 0; i < v.size(); ++i)
     v[i] = StrTrim(Given[i]);
@@ -89,8 +89,10 @@ void AutoCardFill(TLxBInfo &Card, const std::string &Group, const TMainAutoValue
     Card.FieldSet("ФО", v[ValFName2]);
   } else
     Card.FieldSet("ЮН", v[ValUName]);
+  if (!person && KppPlace == TMainKppPlace::BeforeINN)
+    Card.FieldSet("КПП", v[ValKPP]);
   Card.FieldSet("ИНН", v[ValINN]);
-  if (!person)
+  if (!person && KppPlace == TMainKppPlace::AfterINN)
     Card.FieldSet("КПП", v[ValKPP]);
   Card.FieldSet("ОГРН", v[ValOGRN]);
   Card.FieldSet(NumberKey, "1");
@@ -105,8 +107,8 @@ void AutoCardFill(TLxBInfo &Card, const std::string &Group, const TMainAutoValue
 class TMainJob4Auto : public TLxBJobIt {
 public:
   TMainJob4Auto(const std::string &Group, const TMainAutoValues &Values,
-                const std::string &NumberKey)
-      : Group(Group), Values(Values), NumberKey(NumberKey) {}
+                const std::string &NumberKey, TMainKppPlace KppPlace)
+      : Group(Group), Values(Values), NumberKey(NumberKey), KppPlace(KppPlace) {}
 
   // Meant for after the form: the job moves it only when the card is written.
   void ClaimsBefore(int32_t /*Kind*/, TLxForm *, TLxBCnt &CounterLater, TLxBCnt &, bool,
@@ -115,25 +117,26 @@ public:
   }
   int FormAuto(int32_t Kind, TLxForm *, bool) override { return Kind == KindCard ? mrOK : mrNone; }
   void FormToRecord(int32_t, TLxBase &Record, TLxForm *, bool) override {
-    AutoCardFill(Record, Group, Values, NumberKey);
+    AutoCardFill(Record, Group, Values, NumberKey, KppPlace);
   }
 
 private:
   const std::string &Group;
   const TMainAutoValues &Values;
   const std::string &NumberKey;
+  const TMainKppPlace KppPlace;
 };
 
 } // namespace
 
 bool MainCardAddAuto(TMainUse &Use, const std::string &Group, const TMainAutoValues &Values,
-                     const std::string &NumberKey, std::string &Code) {
+                     const std::string &NumberKey, TMainKppPlace KppPlace, std::string &Code) {
   // An empty group is kept as the one blank of the root group's code.
   const std::string group = Group.empty() ? " " : Group;
   // The file first, so that a new one has its root group when the claim is raised.
   if (!Use.BaseControl(false, false, false))
     return false;
-  TMainJob4Auto job(group, Values, NumberKey);
+  TMainJob4Auto job(group, Values, NumberKey, KppPlace);
   job.Use = &Use;
   int32_t error = 0;
   return job.ItemAddAuto(KindCard, Code, error, nullptr);

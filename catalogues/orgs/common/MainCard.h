@@ -30,11 +30,15 @@ bool MainAddressFind(TMainUse &Use, const std::string &Ref, TAddressParts &Parts
 
 // The values of a card added without its editor: Тип, ЮН, ФФ, ФИ, ФО, ИНН, КПП, ОГРН.
 using TMainAutoValues = std::array<std::string, 8>;
+// Where a legal entity's КПП stands on a card its generation's editor writes: after ИНН
+// (the current editor, with the other registration numbers) or before it (the older one,
+// with the holder's legal fields).
+enum class TMainKppPlace { AfterINN, BeforeINN };
 // Adds a card in the group (an empty code stands for the root group) as the automatic add of
 // the catalogue writes it: trimmed values, a name made from them when none is given, the
-// number field NumberKey starting at "1", and one claim more on the group. Code gets the new
-// card's code.
+// number field NumberKey starting at "1", and one claim more on the group; the fields in the
+// order the generation's editor writes them. Code gets the new card's code.
 bool MainCardAddAuto(TMainUse &Use, const std::string &Group, const TMainAutoValues &Values,
-                     const std::string &NumberKey, std::string &Code);
+                     const std::string &NumberKey, TMainKppPlace KppPlace, std::string &Code);
 
 } // namespace orgs

@@ -385,6 +385,17 @@ TEST_F(CardEditorTest, EveryPageShowsItsCaptionsWhole) {
   EXPECT_LE(Form->height(), 768);
 }
 
+// The editor reads down from the name: Tab goes from it to the pages' tabs and then to the
+// holder's kind on the first page, and from the claim box at the bottom back to the name.
+TEST_F(CardEditorTest, TabGoesFromTheNameToThePagesThenIntoTheFirstPage) {
+  Form->show();
+  QCoreApplication::processEvents();
+  const TWindowDump d = WindowDump(Form.get());
+  EXPECT_EQ(d.TabNext("EditName"), "PageControlMain");
+  EXPECT_EQ(d.TabNext("PageControlMain"), "RadioGroupFace0");
+  EXPECT_EQ(d.TabNext("EditClaim"), "EditName");
+}
+
 // The groups panel stands below the last field of its page: Tab goes from that field to the
 // list of groups and then to the panel's buttons, in the card editor and the group editor.
 TEST_F(CardEditorTest, TabReachesTheGroupsListAfterTheLastFieldAboveItThenItsButtons) {

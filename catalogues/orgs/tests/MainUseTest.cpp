@@ -178,7 +178,8 @@ TEST_F(TMainUseTest, DisplayNameAndNumbers) {
 
 TEST_F(TMainUseTest, AutomaticAddOfAPersonWithoutNames) {
   std::string code;
-  ASSERT_TRUE(MainCardAddAuto(Use, "", {"1", "", "", "", "", "", "", ""}, "ДН", code));
+  ASSERT_TRUE(MainCardAddAuto(Use, "", {"1", "", "", "", "", "", "", ""}, "ДН",
+                              TMainKppPlace::AfterINN, code));
   EXPECT_EQ(code, "0");
   EXPECT_EQ(Value("0", "Н"), "Автодобавление при импорте документов");
   // The new card is in the index: its update finds it there and keeps the index in step.
@@ -198,7 +199,8 @@ TEST_F(TMainUseTest, AutomaticAddOfAPersonWithoutNames) {
 TEST_F(TMainUseTest, AutomaticAddThatCannotBeWrittenClaimsNoGroup) {
   std::string code, before, claim;
   ASSERT_TRUE(Use.CardValueGet(1, " ", "В", before));
-  ASSERT_TRUE(MainCardAddAuto(Use, "", {"0", "Альфа", "", "", "", "", "", ""}, "ДН", code));
+  ASSERT_TRUE(MainCardAddAuto(Use, "", {"0", "Альфа", "", "", "", "", "", ""}, "ДН",
+                              TMainKppPlace::AfterINN, code));
   Use.CacheClear(); // the claim was written within the stamp's millisecond
   ASSERT_TRUE(Use.CardValueGet(1, " ", "В", claim));
   const std::string raised = claim;
@@ -208,7 +210,8 @@ TEST_F(TMainUseTest, AutomaticAddThatCannotBeWrittenClaimsNoGroup) {
   ASSERT_TRUE(holder.OpenReadWrite(Name));
   PromptHandlerSet([](const TPromptCall &call) { return PromptGivingUpResult(call); });
   std::string second = "нет";
-  EXPECT_FALSE(MainCardAddAuto(Use, "", {"0", "Бета", "", "", "", "", "", ""}, "ДН", second));
+  EXPECT_FALSE(MainCardAddAuto(Use, "", {"0", "Бета", "", "", "", "", "", ""}, "ДН",
+                               TMainKppPlace::AfterINN, second));
   holder.Close();
   PromptHandlerSet({});
   Use.CacheClear();

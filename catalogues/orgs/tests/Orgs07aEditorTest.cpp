@@ -237,3 +237,16 @@ TEST_F(TOrgs07aEditorTest, TabReachesTheGroupsListAfterTheTaxOfficeThenItsButton
   });
   EXPECT_EQ(AddForm(), "отказ");
 }
+
+// The editor reads down from the name: Tab goes from it to the pages' tabs and then to the
+// holder's kind on the first page, and from the claim box at the bottom back to the name.
+TEST_F(TOrgs07aEditorTest, TabGoesFromTheNameToThePagesThenIntoTheFirstPage) {
+  TScriptedUser::Get().Then([](QDialog *e) {
+    const TWindowDump d = WindowDump(e);
+    EXPECT_EQ(d.TabNext("EditName"), "PageControlMain");
+    EXPECT_EQ(d.TabNext("PageControlMain"), "RadioGroupFaceU");
+    EXPECT_EQ(d.TabNext("EditClaim"), "EditName");
+    ClickButton(e, "BitBtnCancel");
+  });
+  EXPECT_EQ(AddForm(), "отказ");
+}

@@ -12,10 +12,14 @@
 #include <QApplication>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
-#include <map>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 using testing::ElementsAre;
@@ -82,10 +86,12 @@ TEST_F(TOrgs07aTest, VersionAndANewCardFileWithTheOlderDictionary) {
   EXPECT_FALSE(Orgs.ProcExists("CloneCreate"));
   EXPECT_FALSE(Orgs.ProcExists("FindRNIPOfCard"));
   ASSERT_EQ(AddLegal(), "0");
+  // The automatic card in the order this generation's editor writes one: КПП with the legal
+  // entity's fields, before ИНН.
   EXPECT_THAT(FileRecords(Main),
               ElementsAre(Dictionary07a, "Г=  Н=Организации П=  В=2",
-                          "К=0 Н=ООО \"Ромашка\" Тип=0 ЮН=ООО \"Ромашка\" ИНН=7701234567 "
-                          "КПП=770101001 ОГРН=1027700000001 ДН=1 П= "));
+                          "К=0 Н=ООО \"Ромашка\" Тип=0 ЮН=ООО \"Ромашка\" КПП=770101001 "
+                          "ИНН=7701234567 ОГРН=1027700000001 ДН=1 П= "));
 }
 
 TEST_F(TOrgs07aTest, CardsAddedAreReadBackThroughTheWrapper) {
@@ -407,6 +413,48 @@ TEST_F(TOrgs07aWindowTest, TheChosenCardComesBackAndCancelGivesTheReferenceBack)
     EXPECT_EQ(Execute(c.In), std::make_pair(false, c.Out)) << c.In;
   }
   EXPECT_EQ(user.Captions.size(), 4u);
+}
+
+// A getter and the chooser on a card file that another program holds: the open's retries end
+// in the timed box, which the user can leave with Отмена, and the call then answers false with
+// its buffer as it was, the chooser's empty one as "\ \" (before, with no box of its own, the
+// module kept trying unseen until the other program let go).
+TEST_F(TOrgs07aWindowTest, AGetterOnACardFileHeldElsewhereAsksAndGivesUp) {
+  ASSERT_EQ(AddLegal(), "0");
+  TLxBase other;
+  other.FileNameSet(Main);
+  ASSERT_TRUE(other.BaseOpen());
+  // The other program lets go when the getter is done, or after a while whatever happens.
+  std::mutex lock;
+  std::condition_variable over;
+  bool done = false;
+  std::thread holder([&] {
+    std::unique_lock<std::mutex> l(lock);
+    over.wait_for(l, std::chrono::seconds(5), [&] { return done; });
+    other.BaseClose();
+  });
+  // The box of the cache's look at the file, then that of the read itself.
+  TScriptedUser::Get().Press("AbortButton").Press("AbortButton");
+  char buf[1024] = "было";
+  const bool found = Orgs.Entry<TLxFuncStrBuf>("FindINNOfCard")(Ref("0").c_str(), buf) != 0;
+  // The chooser the same way, and no window over the file it could not open.
+  TScriptedUser::Get().Press("AbortButton").Press("AbortButton");
+  char ref[1024] = "";
+  const bool chosen = Orgs.Entry<TLxFuncStrBuf>("ExecuteCard")("", ref) != 0;
+  {
+    std::lock_guard<std::mutex> l(lock);
+    done = true;
+  }
+  over.notify_one();
+  holder.join();
+  EXPECT_FALSE(found);
+  EXPECT_STREQ(buf, "было");
+  EXPECT_FALSE(chosen);
+  EXPECT_STREQ(ref, "\\ \\");
+  const auto opening = AllOf(HasSubstr("Ошибка открытия Базы Данных!"), HasSubstr("Firm.LXB"),
+                             HasSubstr("buttons=[Повтор|Отмена] auto=2000ms"));
+  EXPECT_THAT(TScriptedUser::Get().BoxLines(), ElementsAre(opening, opening, opening, opening));
+  EXPECT_EQ(TScriptedUser::Get().Captions.size(), 4u) << "boxes only";
 }
 
 // The road of an older form plug-in: the shared wrapper, its own parameter line set over the
