@@ -150,6 +150,9 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     } else {
       auto *l = new QLabel(Q(h.Caption), parent);
       l->setWordWrap(true);
+      // The title page's heading and the form's name stand centred over its fields.
+      if (h.Page == TitlePageName && h.Name.starts_with("LabelTop"))
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
       label = l;
     }
     label->setObjectName(Q(h.Name));

@@ -157,7 +157,7 @@ TEST_F(FssCalc11aWindow, OpensOnTheDocumentsPeriodAsGiven) {
 }
 
 // The title page of the 2011 form: the name only from the card; the organisation's name and the
-// address line grey; the address's clear button with its hint.
+// address line grey; the address's clear button with its hint; the headings centred.
 TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {
   fss::TFssReport &r = *Form;
   EXPECT_NE(r.findChild<QPushButton *>(QStringLiteral("ButtonARus")), nullptr);
@@ -176,6 +176,7 @@ TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {
       "случай временной нетркдоспособности и в связи с материнством  и по обязательному "
       "социальному страхованию от несчатсных случаев на производстве и профессиональных "
       "заболеваний, а также по расходам на выплату страхового обеспечения");
+  fss::TitleHeadingsCentredExpect(r);
   // The numbers and codes take digits only, the KPP its own characters, the OKVED code anything.
   fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
                             {"EditKod_Podch", "1/2", "12"},
