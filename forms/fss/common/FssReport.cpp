@@ -259,7 +259,8 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     done(mrCancel);
   });
 
-  // Every user change marks the report; what the program fills does not.
+  // Every user change marks the report, typing too (the house's change mark, where a form
+  // would mark only the organisation and the lists); what the program fills does not.
   for (QLineEdit *e : findChildren<QLineEdit *>())
     connect(e, &QLineEdit::textEdited, this, [this] { MarkModified(); });
   for (QComboBox *c : findChildren<QComboBox *>())
