@@ -177,7 +177,8 @@ TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {
       "социальному страхованию от несчатсных случаев на производстве и профессиональных "
       "заболеваний, а также по расходам на выплату страхового обеспечения");
   fss::TitleHeadingsCentredExpect(r);
-  // The numbers and codes take digits only, the KPP its own characters, the OKVED code anything.
+  // The numbers, codes and counts take digits only, the KPP its own characters, the OKVED code,
+  // the cipher and the telephone anything.
   fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
                             {"EditKod_Podch", "1/2", "12"},
                             {"EditINN", "77a0-1 2", "77012"},
@@ -185,7 +186,15 @@ TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {
                             {"EditYear", "2O12", "212"},
                             {"EditKolRab", "1,5", "15"},
                             {"EditKPP", "7707AB001X", "7707AB001"},
-                            {"EditOKVED", "52,11 a", "52,11 a"}});
+                            {"EditOKVED", "52,11 a", "52,11 a"},
+                            {"EditNomKorr", "0 1a", "01"},
+                            {"EditPromRas", "2-", "2"},
+                            {"EditOKPO", "12 3", "123"},
+                            {"EditStr", "1.5", "15"},
+                            {"EditKopDoc", "3a", "3"},
+                            {"EditInval", "-2", "2"},
+                            {"EditShifr1", " 7a1", " 7a1"},
+                            {"EditTelIsp", "+7 (495)", "+7 (495)"}});
 }
 
 // The 2011 title page: the address line led by "Адрес по КЛАДР" in its caption's place, the
