@@ -1206,6 +1206,31 @@ TEST_F(FssCalc11aImport, FirstQuarterStartsAtZero) {
   EXPECT_EQ(row[5] + "|" + row[6] + "|" + row[7], "3000.00|0.00|1000.00");
 }
 
+// The 2011 form charges the contributions on the base as it stands: a February storno that
+// leaves the base since January at -2000 and then -1500 finds the 2.9 % bracket by the base's
+// absolute value and charges -58.00 and -43.50, so the months give 29.00, -87.00 and 14.50.
+TEST_F(FssCalc11aImport, NegativeBaseChargesANegativeContribution) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(DedUzavMake(
+      Funds + "DedUzav.LXB",
+      {{"1", "01", {{"ИТ", MonthValues({{1, "1000"}, {2, "-3000"}, {3, "500"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Петров"}}}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsNaUd, {{"42", "9.1.01.1"}}));
+  for (int m = 1; m <= 3; ++m)
+    ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m), {}));
+  static_cast<QComboBox *>(r.Control("ComboBoxPeriod"))->setCurrentIndex(0);
+  ASSERT_EQ(Import().size(), 4u);
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T3s1c3", "-1500.00"},
+                                                          {"T1s2c1d1", "0.00"},
+                                                          {"T1s2c1Sym1", "29.00"},
+                                                          {"T1s2c1Sym2", "-87.00"},
+                                                          {"T1s2c1Sym3", "14.50"},
+                                                          {"T1s2c3", "-43.50"},
+                                                          {"T3s3c3", "0.00"}})
+    EXPECT_EQ(r.Cell(key), value) << key;
+}
+
 } // namespace
 } // namespace fsscalc11a
 
