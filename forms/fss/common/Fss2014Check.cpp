@@ -1213,6 +1213,7 @@ const TCheckLook &CheckLook() {
 }
 
 void TitleTidy(TFssReport &R) {
+  // Each text read past its blanks: a cipher typed " 71" would be rewritten "000".
   const auto digits = [&R](const char *Key, int N, bool KeepEmpty) {
     const std::string t = R.Title(Key);
     if (!(KeepEmpty && t.empty()))

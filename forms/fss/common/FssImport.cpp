@@ -260,9 +260,9 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
         mins = c;
       }
       const std::string charged = E.SignedBase ? Num.StrOfFloat(2, base) : v;
-      cc[k] = Num.FloatOfStr(Num.NumStrAdd(
-          spf, Num.StrOfFloat(2, Num.FloatOfStr(Num.NumStrSub(charged, mins)) *
-                                     Num.FloatOfStr(pf) / 100)));
+      cc[k] = Num.FloatOfStr(
+          Num.NumStrAdd(spf, Num.StrOfFloat(2, Num.FloatOfStr(Num.NumStrSub(charged, mins)) *
+                                                   Num.FloatOfStr(pf) / 100)));
     }
     TMonthSums c;
     c.Total = cc;

@@ -1470,15 +1470,15 @@ namespace fsscalc11a {
 namespace {
 
 // "Про&верить" first brings the title's numbers into their form, whatever the check then says:
-// the correction number and the cipher's first part three digits (a longer one its last three),
-// the year four and the document's year with it, an empty intermediate number or page count
-// left empty, the headcounts integers.
+// the correction number and the cipher's first part three digits (a longer one its last three,
+// one typed after a blank its digits), the year four and the document's year with it, an empty
+// intermediate number or page count left empty, the headcounts integers.
 TEST_F(FssCalc11aWindow, CheckTidiesTheTitleFirst) {
   fss::TFssReport &r = *Form;
   TLxBase empty;
   r.LoadFields(empty);
   const std::vector<std::pair<const char *, const char *>> typed = {
-      {"EditNomKorr", "1234"}, {"EditPromRas", ""},  {"EditYear", "11"},      {"EditShifr1", "71"},
+      {"EditNomKorr", "1234"}, {"EditPromRas", ""},  {"EditYear", "11"},      {"EditShifr1", " 71"},
       {"EditShifr2", "5"},     {"EditShifr3", ""},   {"EditKolRab", "12abc"}, {"EditWomen", ""},
       {"EditStr", ""},         {"EditKopDoc", "007"}};
   for (const auto &[name, text] : typed)
