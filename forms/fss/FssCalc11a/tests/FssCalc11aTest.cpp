@@ -1472,7 +1472,7 @@ namespace {
 // "Про&верить" first brings the title's numbers into their form, whatever the check then says:
 // the correction number and the cipher's first part three digits (a longer one its last three,
 // one typed after a blank its digits), the year four and the document's year with it, an empty
-// intermediate number or page count left empty, the headcounts integers.
+// intermediate number or page count left empty (one of blanks tidied), the headcounts integers.
 TEST_F(FssCalc11aWindow, CheckTidiesTheTitleFirst) {
   fss::TFssReport &r = *Form;
   TLxBase empty;
@@ -1491,6 +1491,14 @@ TEST_F(FssCalc11aWindow, CheckTidiesTheTitleFirst) {
     shown += TextOf(r.Control(name)) + "|";
   EXPECT_EQ(shown, "234||0011|071|05||12|0||7|");
   EXPECT_EQ(r.Values[dvYear], "0011");
+  // A field of blanks is no empty field: it is tidied as well.
+  for (const char *name : {"EditPromRas", "EditShifr3", "EditStr"})
+    static_cast<QLineEdit *>(r.Control(name))->setText(QStringLiteral(" "));
+  User().In("Ошибки").Answer(mrCancel);
+  ClickButton(&r, "BitBtnCheck");
+  EXPECT_EQ(TextOf(r.Control("EditPromRas")) + "|" + TextOf(r.Control("EditShifr3")) + "|" +
+                TextOf(r.Control("EditStr")),
+            "00|00|0");
 }
 
 } // namespace
