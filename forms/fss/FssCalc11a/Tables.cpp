@@ -201,6 +201,7 @@ const fss::f2014::TImportEdition &Import() {
          .RatesRequired = false,
          .ScaleOptional = true, // a missing scale is named, its contributions left empty
          .PersonnelRequired = true,
+         .SignedBase = true, // a negative base charges a negative contribution
          .MissingText = "\rНет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"!\r",
          .MissingLog = " Нет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\""});
     std::erase(i.Cleared, "T2s3c1");

@@ -21,6 +21,7 @@ const fss::f2014::TImportEdition &Import() {
          .RatesRequired = false,
          .ScaleOptional = true, // a missing scale is named, its contributions left empty
          .PersonnelRequired = true,
+         .SignedBase = false, // the scale's key, the base's absolute value, is charged
          .MissingText = "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r",
          .MissingLog = " Нет БД программ \"Сотрин\" и \"Страхвес\""});
     return i;

@@ -60,6 +60,7 @@ const fss::f2016::TImportEdition &Import() {
                    // Without the rates card the rate stays empty and the import goes on.
                    .RatesRequired = false,
                    .ScaleOptional = false,
+                   .SignedBase = false,
                    .DisabledTariff = {},
                    // One line after the last person: the label of the last one with a code.
                    .PersonLog = fss::TImportSections::TPersonLog::Last,

@@ -39,6 +39,7 @@ const fss::f2016::TImportEdition &Import() {
                    // Without the rates card the rate stays empty and the import goes on.
                    .RatesRequired = false,
                    .ScaleOptional = false,
+                   .SignedBase = false,
                    .DisabledTariff = {},
                    .PersonLog = fss::TImportSections::TPersonLog::Tagged,
                    .NumRules = &NumRulesStandard,

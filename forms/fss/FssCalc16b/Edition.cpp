@@ -104,6 +104,7 @@ fss::TFssEdition EditionMake() {
                      .Rates = true,
                      .RatesRequired = false,
                      .ScaleOptional = false,
+                     .SignedBase = false,
                      .DisabledTariff = {},
                      .PersonLog = fss::TImportSections::TPersonLog::Tagged,
                      .NumRules = &NumRulesStandard,

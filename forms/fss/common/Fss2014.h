@@ -122,6 +122,8 @@ struct TImportYear {
   // Whether the funds product's rates card is read and required, whether a missing tariff scale
   // is only named and passed over, and whether the personnel cards are required.
   bool Rates, RatesRequired, ScaleOptional, PersonnelRequired;
+  // Whether a negative base is charged as it stands or by its absolute value.
+  bool SignedBase;
   // The box and the log line when the persons' files are missing.
   std::string MissingText, MissingLog;
 };

@@ -1213,9 +1213,16 @@ const TCheckLook &CheckLook() {
 }
 
 void TitleTidy(TFssReport &R) {
-  const auto digits = [&R](const char *Key, int N, bool KeepEmpty) {
+  // Each text read past its blanks: a cipher typed " 71" would be rewritten "000". A field left
+  // alone only while nothing is typed in it: one of blanks is filled as well.
+  const std::map<std::string, std::string> typed = R.TypedTexts();
+  const auto filled = [&typed](const char *Key) {
+    const auto it = typed.find(Key);
+    return it != typed.end() && !it->second.empty();
+  };
+  const auto digits = [&R, &filled](const char *Key, int N, bool KeepEmpty) {
     const std::string t = R.Title(Key);
-    if (!(KeepEmpty && t.empty()))
+    if (!KeepEmpty || filled(Key))
       R.TitleSet(Key, StrPadLeft(StrOfInt(IntOfStr(t)), '0', N));
   };
   digits("НКР", 3, false);
@@ -1228,7 +1235,7 @@ void TitleTidy(TFssReport &R) {
   for (const char *count : {"ЧСЛ", "ЖЕН", "ИНВ", "ВРУС"})
     R.TitleSet(count, StrOfInt(IntOfStr(R.Title(count))));
   for (const char *count : {"СТЦ", "ДКУ"})
-    if (!R.Title(count).empty())
+    if (filled(count))
       R.TitleSet(count, StrOfInt(IntOfStr(R.Title(count))));
 }
 

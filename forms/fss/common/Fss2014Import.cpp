@@ -125,6 +125,7 @@ TImportEdition ImportEdition(const TImportYear &Y) {
                                 .Rates = Y.Rates,
                                 .RatesRequired = Y.RatesRequired,
                                 .ScaleOptional = Y.ScaleOptional,
+                                .SignedBase = Y.SignedBase,
                                 .DisabledTariff = "03",
                                 .PersonLog = Y.PersonLog,
                                 .NumRules = &Num,

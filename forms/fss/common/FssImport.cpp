@@ -259,9 +259,10 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
         spf = b;
         mins = c;
       }
-      cc[k] = Num.FloatOfStr(Num.NumStrAdd(
-          spf,
-          Num.StrOfFloat(2, Num.FloatOfStr(Num.NumStrSub(v, mins)) * Num.FloatOfStr(pf) / 100)));
+      const std::string charged = E.SignedBase ? Num.StrOfFloat(2, base) : v;
+      cc[k] = Num.FloatOfStr(
+          Num.NumStrAdd(spf, Num.StrOfFloat(2, Num.FloatOfStr(Num.NumStrSub(charged, mins)) *
+                                                   Num.FloatOfStr(pf) / 100)));
     }
     TMonthSums c;
     c.Total = cc;

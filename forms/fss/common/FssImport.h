@@ -113,6 +113,9 @@ struct TImportSections {
   // Whether a missing tariff scale only leaves the contributions empty (it is then named in
   // Missing); a scale that is there but does not open still refuses the import.
   bool ScaleOptional;
+  // Whether a person's contribution is charged on the base as it stands, a negative base giving
+  // a negative contribution, or on its absolute value, the text the scale is searched with.
+  bool SignedBase;
   // The tariff whose persons make the rows of the disabled persons' list (none: no rows).
   std::string DisabledTariff;
   // How a person's log line reads: with the tariff and " (K=code)" for every person, or

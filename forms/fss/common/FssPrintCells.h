@@ -16,7 +16,8 @@ using TValues = std::map<std::string, std::string>;
 
 std::string V(const TValues &Values, const std::string &Key);
 std::string Trim(const TValues &Values, const std::string &Key);
-// The value as a whole number: empty or not a number gives "0".
+// The value as a whole number: empty or not a number gives "0". Read past blanks: a cipher typed
+// " 71" would print "000" while the file and the check take it as 71.
 std::string Int(const TValues &Values, const std::string &Key);
 std::string Joined(const std::string &A, const std::string &B);
 // A person's name from its parts (surname, first name, patronymic), each joined to what follows

@@ -150,6 +150,9 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     } else {
       auto *l = new QLabel(Q(h.Caption), parent);
       l->setWordWrap(true);
+      // The title page's heading and the form's name stand centred over its fields.
+      if (h.Page == TitlePageName && h.Name.starts_with("LabelTop"))
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
       label = l;
     }
     label->setObjectName(Q(h.Name));
@@ -256,7 +259,8 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     done(mrCancel);
   });
 
-  // Every user change marks the report; what the program fills does not.
+  // Every user change marks the report, typing too (the house's change mark, where a form
+  // would mark only the organisation and the lists); what the program fills does not.
   for (QLineEdit *e : findChildren<QLineEdit *>())
     connect(e, &QLineEdit::textEdited, this, [this] { MarkModified(); });
   for (QComboBox *c : findChildren<QComboBox *>())

@@ -157,7 +157,7 @@ TEST_F(FssCalc11aWindow, OpensOnTheDocumentsPeriodAsGiven) {
 }
 
 // The title page of the 2011 form: the name only from the card; the organisation's name and the
-// address line grey; the address's clear button with its hint.
+// address line grey; the address's clear button with its hint; the headings centred.
 TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {
   fss::TFssReport &r = *Form;
   EXPECT_NE(r.findChild<QPushButton *>(QStringLiteral("ButtonARus")), nullptr);
@@ -176,7 +176,9 @@ TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {
       "случай временной нетркдоспособности и в связи с материнством  и по обязательному "
       "социальному страхованию от несчатсных случаев на производстве и профессиональных "
       "заболеваний, а также по расходам на выплату страхового обеспечения");
-  // The numbers and codes take digits only, the KPP its own characters, the OKVED code anything.
+  fss::TitleHeadingsCentredExpect(r);
+  // The numbers, codes and counts take digits only, the KPP its own characters, the OKVED code,
+  // the cipher and the telephone anything.
   fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
                             {"EditKod_Podch", "1/2", "12"},
                             {"EditINN", "77a0-1 2", "77012"},
@@ -184,7 +186,15 @@ TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {
                             {"EditYear", "2O12", "212"},
                             {"EditKolRab", "1,5", "15"},
                             {"EditKPP", "7707AB001X", "7707AB001"},
-                            {"EditOKVED", "52,11 a", "52,11 a"}});
+                            {"EditOKVED", "52,11 a", "52,11 a"},
+                            {"EditNomKorr", "0 1a", "01"},
+                            {"EditPromRas", "2-", "2"},
+                            {"EditOKPO", "12 3", "123"},
+                            {"EditStr", "1.5", "15"},
+                            {"EditKopDoc", "3a", "3"},
+                            {"EditInval", "-2", "2"},
+                            {"EditShifr1", " 7a1", " 7a1"},
+                            {"EditTelIsp", "+7 (495)", "+7 (495)"}});
 }
 
 // The 2011 title page: the address line led by "Адрес по КЛАДР" in its caption's place, the
@@ -1196,6 +1206,31 @@ TEST_F(FssCalc11aImport, FirstQuarterStartsAtZero) {
   EXPECT_EQ(row[5] + "|" + row[6] + "|" + row[7], "3000.00|0.00|1000.00");
 }
 
+// The 2011 form charges the contributions on the base as it stands: a February storno that
+// leaves the base since January at -2000 and then -1500 finds the 2.9 % bracket by the base's
+// absolute value and charges -58.00 and -43.50, so the months give 29.00, -87.00 and 14.50.
+TEST_F(FssCalc11aImport, NegativeBaseChargesANegativeContribution) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(DedUzavMake(
+      Funds + "DedUzav.LXB",
+      {{"1", "01", {{"ИТ", MonthValues({{1, "1000"}, {2, "-3000"}, {3, "500"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Петров"}}}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsNaUd, {{"42", "9.1.01.1"}}));
+  for (int m = 1; m <= 3; ++m)
+    ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m), {}));
+  static_cast<QComboBox *>(r.Control("ComboBoxPeriod"))->setCurrentIndex(0);
+  ASSERT_EQ(Import().size(), 4u);
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T3s1c3", "-1500.00"},
+                                                          {"T1s2c1d1", "0.00"},
+                                                          {"T1s2c1Sym1", "29.00"},
+                                                          {"T1s2c1Sym2", "-87.00"},
+                                                          {"T1s2c1Sym3", "14.50"},
+                                                          {"T1s2c3", "-43.50"},
+                                                          {"T3s3c3", "0.00"}})
+    EXPECT_EQ(r.Cell(key), value) << key;
+}
+
 } // namespace
 } // namespace fsscalc11a
 
@@ -1435,15 +1470,15 @@ namespace fsscalc11a {
 namespace {
 
 // "Про&верить" first brings the title's numbers into their form, whatever the check then says:
-// the correction number and the cipher's first part three digits (a longer one its last three),
-// the year four and the document's year with it, an empty intermediate number or page count
-// left empty, the headcounts integers.
+// the correction number and the cipher's first part three digits (a longer one its last three,
+// one typed after a blank its digits), the year four and the document's year with it, an empty
+// intermediate number or page count left empty (one of blanks tidied), the headcounts integers.
 TEST_F(FssCalc11aWindow, CheckTidiesTheTitleFirst) {
   fss::TFssReport &r = *Form;
   TLxBase empty;
   r.LoadFields(empty);
   const std::vector<std::pair<const char *, const char *>> typed = {
-      {"EditNomKorr", "1234"}, {"EditPromRas", ""},  {"EditYear", "11"},      {"EditShifr1", "71"},
+      {"EditNomKorr", "1234"}, {"EditPromRas", ""},  {"EditYear", "11"},      {"EditShifr1", " 71"},
       {"EditShifr2", "5"},     {"EditShifr3", ""},   {"EditKolRab", "12abc"}, {"EditWomen", ""},
       {"EditStr", ""},         {"EditKopDoc", "007"}};
   for (const auto &[name, text] : typed)
@@ -1456,6 +1491,14 @@ TEST_F(FssCalc11aWindow, CheckTidiesTheTitleFirst) {
     shown += TextOf(r.Control(name)) + "|";
   EXPECT_EQ(shown, "234||0011|071|05||12|0||7|");
   EXPECT_EQ(r.Values[dvYear], "0011");
+  // A field of blanks is no empty field: it is tidied as well.
+  for (const char *name : {"EditPromRas", "EditShifr3", "EditStr"})
+    static_cast<QLineEdit *>(r.Control(name))->setText(QStringLiteral(" "));
+  User().In("Ошибки").Answer(mrCancel);
+  ClickButton(&r, "BitBtnCheck");
+  EXPECT_EQ(TextOf(r.Control("EditPromRas")) + "|" + TextOf(r.Control("EditShifr3")) + "|" +
+                TextOf(r.Control("EditStr")),
+            "00|00|0");
 }
 
 } // namespace

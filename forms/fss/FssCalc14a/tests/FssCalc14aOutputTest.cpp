@@ -760,6 +760,17 @@ TEST_F(FssCalc14aOutput, PrintedSignerIsTheChosenItemsPlace) {
   }
 }
 
+// A whole number typed after a blank keeps its digits: the cipher " 71" / " 1" prints 071 and 01
+// in its boxes, as the file writes it 71 and 1.
+TEST_F(FssCalc14aOutput, CipherTypedAfterABlankKeepsItsDigits) {
+  static_cast<QLineEdit *>(Form->Control("EditShifr1"))->setText(QStringLiteral(" 71"));
+  static_cast<QLineEdit *>(Form->Control("EditShifr2"))->setText(QStringLiteral(" 1"));
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  EXPECT_EQ(fss::BoxesAfter(FileBytes(Job + "FSS4.RTF"), "", "Шифр страхователя", 9),
+            (std::vector<std::string>{"0", "7", "1", "/", "0", "1", "/", "0", "0"}));
+  EXPECT_NE(LineOf("TITLE").find(" TaxType=\"71\" TaxType2=\"1\""), std::string::npos);
+}
+
 // "Пе&чать" stays off while the file window of "XML-Фа&йл" is open, and is on again after it;
 // "XML-Фа&йл" itself stays on.
 TEST_F(FssCalc14aOutput, PrintButtonOffWhileTheFileWindowIsOpen) {

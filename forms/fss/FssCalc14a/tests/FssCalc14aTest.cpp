@@ -193,7 +193,8 @@ TEST_F(FssCalc14aWindow, OpensOnTheDocumentsPeriodAsGiven) {
 }
 
 // Every table tab reads as the form: the names and codes of its rows beside their cells, the
-// row buttons in their rows, the months under tables 1 and 7's rows; the window fits the screen.
+// row buttons in their rows, the months under tables 1 and 7's rows, the title page's headings
+// centred; the window fits the screen.
 TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
   fss::FormTablesTicked(r);
@@ -263,6 +264,7 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
             "по начисленным и уплаченным страховым вз");
+  fss::TitleHeadingsCentredExpect(r);
   // The sections' titles above tables 1 and 6.
   EXPECT_TRUE(fss::FormLabel(r, "LabelR1T1_Top0")
                   .starts_with("РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ"));

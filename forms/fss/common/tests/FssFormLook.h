@@ -18,6 +18,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/WindowDump.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -178,6 +179,14 @@ inline void FormFixedCellsExpect(TFssReport &R, const std::vector<std::string> &
 inline std::string FormLabel(TFssReport &R, const std::string &Name) {
   auto *l = qobject_cast<QLabel *>(FormControl(R, Name));
   return l ? QtToCp(l->text()) : std::string("<none>");
+}
+
+// The title page's "РАСЧЕТ" and the form's name above its fields, centred as the window dumps
+// them.
+inline void TitleHeadingsCentredExpect(TFssReport &R) {
+  const TWindowDump d = WindowDump(&R);
+  for (const char *h : {"LabelTop0", "LabelTop1"})
+    EXPECT_NE(d.Line(h).find(" align=center,"), std::string::npos) << d.Line(h);
 }
 
 // The 2017 forms' tables headed on the window as their print heads them from the same labels:

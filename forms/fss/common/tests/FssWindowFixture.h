@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <filesystem>
 #include <functional>
@@ -120,21 +121,29 @@ protected:
     EXPECT_EQ(User().Pending(), 0u);
     return User().Captions;
   }
-  // Values typed and then Отменить close the window without a question; after the organisation
-  // is dropped Отменить asks "Вернуться"/"Отменить": the first keeps the window with the focus
-  // on Сохранить, the second closes it.
+  // A value the program puts in a field and then Отменить close the window without a question;
+  // keys typed into a field (the house's change mark), or the organisation dropped, make
+  // Отменить ask "Вернуться"/"Отменить": the first keeps the window with the focus on
+  // Сохранить, the second closes it.
   void CloseAsksOnlyAfterTheOrganisationExpect() {
     TDocValues v = Values;
     v[dvFirm] = CardAdd("Ромашка");
-    User().In("FormMain").Then([](QDialog *d) {
-      static_cast<QLineEdit *>(static_cast<TFssReport &>(*d).Control("EditKolRab"))
-          ->setText(QStringLiteral("12"));
-      ClickButton(d, "BitBtnCancel");
-    });
-    EXPECT_FALSE(WindowHost.Execute(v));
-    EXPECT_EQ(User().Pending(), 0u);
-    EXPECT_EQ(User().BoxLines(), std::vector<std::string>{});
-    User().Reset();
+    for (const bool typed : {false, true}) {
+      User().In("FormMain").Then([typed](QDialog *d) {
+        auto *e = static_cast<QLineEdit *>(static_cast<TFssReport &>(*d).Control("EditKolRab"));
+        if (typed)
+          QTest::keyClicks(e, QStringLiteral("12"));
+        else
+          e->setText(QStringLiteral("12"));
+        ClickButton(d, "BitBtnCancel");
+      });
+      if (typed)
+        User().In("Внимание!").Answer(mrCancel);
+      EXPECT_FALSE(WindowHost.Execute(v));
+      EXPECT_EQ(User().Pending(), 0u);
+      EXPECT_EQ(User().BoxLines().size(), typed ? 1u : 0u) << typed;
+      User().Reset();
+    }
     bool kept = false;
     std::string focus;
     User().In("FormMain").Then([&kept, &focus](QDialog *d) {
