@@ -54,7 +54,10 @@ bool KindModuleGet(TFormMainCard &Card, const THeadVarItem &Slot, bool Change, s
   TDllKinds10a &kinds = Card.Kinds();
   Module.clear();
   Param.clear();
-  // The catalogue answers false for a field its card lacks, as for a card it lacks.
+  // The catalogue answers false for a field its card lacks, as for a card it lacks: a field the
+  // kind lacks counts as empty, so a module without a parameter still runs and a kind without
+  // a change module says the change is impossible, where stopping there would do nothing and
+  // say nothing (house decision 7).
   const bool found = Change ? kinds.FindDllChangeOfCard(Card.VeveRef, Module)
                             : kinds.FindDllMainOfCard(Card.VeveRef, Module);
   if (!found && (kinds.NotLoaded() || !docs::CardKnown(Slot.FileVeve, Card.VeveCode)))

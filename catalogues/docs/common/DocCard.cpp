@@ -476,7 +476,7 @@ void TDocCard::KindApply(bool Changed, bool Reset) {
 // A converted document keeps its own year, period and status; the rest follows the new kind.
 // The new kind's defaults would put the converted files under another year and period: a report
 // changed back and forth reopened on another quarter and a converted declaration was recalculated
-// in the kind's year, not its own (the house rule that a kind change keeps its period).
+// in the kind's year, not its own (the fault this mends).
 void TDocCard::KindChangedApply() {
   const std::string year = TextOf(EditYear), period = TextOf(EditPeriod),
                     status = TextOf(EditStatus);

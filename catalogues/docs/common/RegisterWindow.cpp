@@ -371,23 +371,22 @@ void TRegisterView::CopyRun() {
       std::string newCode;
       int32_t error = 0;
       added = ItemAddAuto(KindCard, newCode, error);
+      // An undefined source is told whether the copy was added or not, after the files.
+      const char *undefined = sourceDefined ? nullptr : "исходного";
       if (added) {
         LogWrite(1, "Копирование документа выполнено: " + ItemText(KindCard, newCode));
         LogWrite(0, "Копирование файлов документа...");
-        const char *undefined = nullptr;
-        if (!FilesCopy(sourceDefined ? source : std::string(), newCode))
+        if (!FilesCopy(sourceDefined ? source : std::string(), newCode) && !undefined)
           undefined = "нового";
-        if (!sourceDefined)
-          undefined = "исходного";
-        if (undefined) {
-          MsgCancel("Внимание!",
-                    CR + "Не определена папка " + undefined + " документа!" + CR +
-                        "Документ не скопирован полностью." + CR + CR +
-                        "Сообщите об этом обслуживающему персоналу." + CR,
-                    "Отмена");
-          LogWrite(0, std::string("- не определена папка ") + undefined + " документа");
-        }
         LogWrite(0, "Копирование файлов документа завершено");
+      }
+      if (undefined) {
+        MsgCancel("Внимание!",
+                  CR + "Не определена папка " + undefined + " документа!" + CR +
+                      "Документ не скопирован полностью." + CR + CR +
+                      "Сообщите об этом обслуживающему персоналу." + CR,
+                  "Отмена");
+        LogWrite(0, std::string("- не определена папка ") + undefined + " документа");
       }
     }
   }

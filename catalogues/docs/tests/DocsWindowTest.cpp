@@ -536,9 +536,41 @@ TEST_F(DocsWindowTest, CopyWhoseSourceFolderIsNotMadeSaysTheDocumentIsNotCopiedW
               ElementsAre("(0) Копирование документа (или группы)...",
                           "(1) Копирование документа выполнено: (0-" + code + ")",
                           "(0) Копирование файлов документа...",
-                          "(0) - не определена папка исходного документа",
                           "(0) Копирование файлов документа завершено",
+                          "(0) - не определена папка исходного документа",
                           "(0) Копирование документа выполнено",
+                          "(0) Копирование документа (или группы) завершено"));
+}
+
+// The source folder not made and the copy's card cancelled: the box still names the source,
+// then the copy is told not made.
+TEST_F(DocsWindowTest, CopyCancelledWhoseSourceFolderIsNotMadeStillNamesTheSource) {
+  SlotStart();
+  DocAdd(DocCard("FORM")); // its folder FRM00001 is not there
+  WindowMake();
+  Listed();
+  Select(KindCard, "1");
+  const std::string log = Tmp / "RegisterLog/";
+  OsFolderCreate(log);
+  LogFileDefine(log, "Docs10a: ", 0, 10);
+  LogFileEnable();
+  Box(mrCancel); // the source folder is not made
+  User.Then([&](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  Box(mrCancel); // "Не определена папка исходного документа!"
+  Box(mrOK);     // "Копирование документа НЕ выполнено."
+  Form->View->CopyRun();
+  LogFileDisable();
+  ASSERT_EQ(Boxes.size(), 3u);
+  EXPECT_EQ(Boxes[1], "Внимание!: \nНе определена папка исходного документа!\n"
+                      "Документ не скопирован полностью.\n\n"
+                      "Сообщите об этом обслуживающему персоналу.\n");
+  EXPECT_EQ(Boxes[2], "Сообщение: \nКопирование документа НЕ выполнено.\n");
+  std::string code;
+  EXPECT_FALSE(Slot->Use->CodeOfValueFindCall(KindCard, "Н", "Расчет[1]", code));
+  EXPECT_THAT(LogLines(log, {"Копирование", "- "}),
+              ElementsAre("(0) Копирование документа (или группы)...",
+                          "(0) - не определена папка исходного документа",
+                          "(0) Копирование документа НЕ выполнено",
                           "(0) Копирование документа (или группы) завершено"));
 }
 
