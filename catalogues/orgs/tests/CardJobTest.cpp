@@ -48,7 +48,7 @@ protected:
   // A card added without its editor, as the module's AddCard adds it.
   bool AutoAdd(const std::string &Group, const orgs::TMainAutoValues &Values, std::string &Code) {
     return orgs::MainCardAddAuto(*Store, Group, Values, Slot->NumberKey(),
-                                  orgs::TMainKppPlace::AfterINN, Code);
+                                 orgs::TMainKppPlace::AfterINN, Code);
   }
   TMainJob Job;
 };
