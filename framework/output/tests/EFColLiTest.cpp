@@ -1,4 +1,7 @@
 #include "framework/output/EFColLi.h"
+#include "framework/ui/LxForm.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
@@ -7,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -343,6 +347,65 @@ TEST(EFColLi, ValueCellsTakeTheColourOfTheirKind) {
     for (int y = line.top() + 3; y < line.bottom() - 2; ++y)
       dark += selected.pixelColor(x, y).lightness() < 60;
   EXPECT_GT(dark, 0);
+}
+
+// In a window with a default and a cancel button, Enter and Esc belong to the list and its
+// editors while they take them: neither closes the window until Esc is pressed in the list.
+TEST(EFColLiNavigation, EnterAndEscInAWindowStayWithTheListAndItsEditors) {
+  TLxFormMain form;
+  auto *lay = new QVBoxLayout(&form);
+  auto *panel = new QWidget(&form);
+  panel->setObjectName(QStringLiteral("PanelFirm"));
+  lay->addWidget(panel, 1);
+  QPushButton *ok = LxButtonAdd(&form, lay, "BitBtnOK", "Сохранить");
+  QPushButton *cancel = LxButtonAdd(&form, lay, "BitBtnCancel", "Отменить");
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &form, [&form] { form.done(mrOK); });
+  QObject::connect(cancel, &QPushButton::clicked, &form, [&form] { form.done(mrCancel); });
+  form.resize(520, 420);
+  TFieldList l(panel);
+  l.ColumnsDefine();
+  l.UpdateBegin();
+  for (const TField &f : kFields) {
+    const char *cells[] = {"", f.Name, f.Code, f.Value};
+    for (int col = 0; col < 4; ++col)
+      l.CellAdd(col, cells[col]);
+    l.RowAdd();
+    l.RowInfoAdd(f.Kind, "");
+  }
+  l.ChoiceAdd(5, "1", "Первичный");
+  l.Sort();
+  l.UpdateEnd();
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    l.ListBox->setFocus();
+    l.LineSelect(0);
+    Press(Qt::Key_Return); // edits the first editable row
+    ASSERT_EQ(QApplication::focusWidget(), l.ValueEdit);
+    Type("x");
+    Press(Qt::Key_Return); // stores it and goes on to the INN row
+    EXPECT_EQ(l.EditRow, 3);
+    Press(Qt::Key_Escape); // stores; the window stays
+    EXPECT_EQ(QApplication::focusWidget(), l.ListBox);
+    l.LineSelect(5);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), l.ValueCombo);
+    Press(Qt::Key_Return); // the combo's Enter: stored, on to the KPP row
+    EXPECT_EQ(l.EditRow, 6);
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(d->isVisible());
+    Press(Qt::Key_Escape); // in the list: the window's cancel
+  });
+  EXPECT_EQ(UiModalShow(&form), mrCancel);
+  std::string v;
+  l.CellGet(3, 1, "", v);
+  EXPECT_EQ(v, "x"); // typed over the value, which the edit selects as it opens
+  l.CellGet(3, 5, "", v);
+  EXPECT_EQ(v, "1");
+  std::vector<std::pair<char, int>> hooks{{'b', 1}, {'e', 1}, {'b', 3}, {'e', 3},
+                                          {'b', 5}, {'e', 5}, {'b', 6}, {'e', 6}};
+  EXPECT_EQ(l.Hooks, hooks);
 }
 
 } // namespace
