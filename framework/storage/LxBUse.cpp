@@ -172,7 +172,13 @@ bool TLxBUse::BaseControl(bool checkHeader, bool testHold, bool rewriteSysRecord
       CacheKeepInStep();
     else {
       result = base.BaseCheckHeader();
-      if (!result)
+      // A header the user gave up reading (the file open in another program, a disk fault)
+      // leaves the bit of the failed step: told as a foreign file, a sound file would pass
+      // for one that is no record file (a plainly wrong result).
+      if (!result && base.Error.Failed()) {
+        reason = "\rОшибка доступа к файлу! Возможно диск неисправен!";
+        cause = base.Reason;
+      } else if (!result)
         reason = "\rФайл не является Базой Данных!";
       else if (testHold) {
         if (base.BaseOpen()) {

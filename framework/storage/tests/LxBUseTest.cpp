@@ -141,6 +141,26 @@ TEST_F(TBUseTest, FileInUseElsewhereFailsWhenTheUserGivesUp) {
   EXPECT_NE(User.Calls[1].Text.find("Ошибка открытия Базы Данных!"), std::string::npos);
 }
 
+// The header check meets a file another program has open: once the user gives up waiting,
+// the one box tells an access failure and why, never a file that is no record file (a sound
+// file taken for a foreign one).
+TEST_F(TBUseTest, AHeaderTheUserGaveUpReadingIsAnAccessFailureNotAForeignFile) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  TOsFile other;
+  ASSERT_TRUE(other.OpenReadWrite(Name));
+  User.Answer(mrAbort).Answer(mrCancel);
+  EXPECT_FALSE(Use.BaseControl(true, true, true));
+  ASSERT_EQ(User.Calls.size(), 2u);
+  EXPECT_NE(User.Calls[0].Text.find("Ошибка открытия Базы Данных!"), std::string::npos);
+  EXPECT_EQ(User.Calls[1].Caption, "Системная ошибка");
+  EXPECT_EQ(User.Calls[1].Text, "\rОшибка доступа к файлу! Возможно диск неисправен!\r" + Name +
+                                    "\rФайл занят другой программой." + SystemError);
+  other.Close();
+  User.Calls.clear();
+  EXPECT_TRUE(Use.BaseControl(true, true, true));
+  EXPECT_TRUE(User.Calls.empty());
+}
+
 TEST_F(TBUseTest, SystemRecordsRewrittenOnRequest) {
   ASSERT_TRUE(Use.BaseControl(false, false, false));
   TD_Class before = Use.StampSeen;
