@@ -125,25 +125,32 @@ bool TLxBUse::SysRecordsUpdate() {
   return ok;
 }
 
-void TLxBUse::FirstRecordsAdd() {
+bool TLxBUse::FirstRecordsAdd() {
+  FSysRecordsReason = 0;
   if (FFileName.empty())
-    return;
+    return false;
   TFiles f(FFileName);
   IndexDefineCall(f.Index);
-  if (!f.Base.BaseOpen())
-    return;
+  if (!f.Base.BaseOpen()) {
+    FSysRecordsReason = f.Base.Reason;
+    return false;
+  }
   f.Index.BaseStamp = f.Base.Stamp;
-  for (int32_t n = 1; n <= FirstRecordCount; ++n) {
+  bool ok = true;
+  for (int32_t n = 1; ok && n <= FirstRecordCount; ++n) {
     f.Base.ItemsClear();
     FirstRecordDefineCall(f.Base, n);
     f.Base.ItemsGroup();
-    f.Base.Append();
+    ok = f.Base.Append();
   }
+  if (!ok)
+    FSysRecordsReason = f.Base.Reason;
   if (IndexUse && f.Base.RecordGo(SysRecordCount))
     f.Index.IndxBuild(f.Base);
-  f.Base.BaseClose();
+  ok = f.Base.BaseClose() && ok;
   CacheKeepInStep();
   FirstRecordsDefinedCall(f.Base);
+  return ok;
 }
 
 bool TLxBUse::BaseControl(bool checkHeader, bool testHold, bool rewriteSysRecords) {
@@ -159,20 +166,32 @@ bool TLxBUse::BaseControl(bool checkHeader, bool testHold, bool rewriteSysRecord
     base.FileNameSet(FFileName);
     if (!base.Exists()) {
       result = base.BaseCreate();
+      cause = base.Reason;
+      // The creation is done only when its records are written: a file without its dictionary
+      // would take its first card for one (and first records appended behind a dictionary that
+      // failed would be taken for it), a failure reported as success. The half-made file holds
+      // nothing but what failed, and goes: the next call would find it and answer it usable.
       if (result) {
         CacheClear();
-        SysRecordsUpdate();
-        FirstRecordsAdd();
-      } else {
+        result = SysRecordsUpdate() && FirstRecordsAdd();
+        cause = FSysRecordsReason;
+        if (!result)
+          LxFileRemoveFree(FFileName);
+      }
+      if (!result)
         reason = "\rОшибка создания файла базы данных!\rВозможно на диске нет свободного места"
                  "\rили диск неисправен!";
-        cause = base.Reason;
-      }
     } else if (!checkHeader)
       CacheKeepInStep();
     else {
       result = base.BaseCheckHeader();
-      if (!result)
+      // A header the user gave up reading (the file open in another program, a disk fault)
+      // leaves the bit of the failed step: told as a foreign file, a sound file would pass
+      // for one that is no record file (a plainly wrong result).
+      if (!result && base.Error.Failed()) {
+        reason = "\rОшибка доступа к файлу! Возможно диск неисправен!";
+        cause = base.Reason;
+      } else if (!result)
         reason = "\rФайл не является Базой Данных!";
       else if (testHold) {
         if (base.BaseOpen()) {

@@ -59,8 +59,9 @@ public:
 
   // Rewrites the system records; true when the file was opened and no step failed.
   bool SysRecordsUpdate();
-  // Appends the first records of a new file and builds its index.
-  void FirstRecordsAdd();
+  // Appends the first records of a new file and builds its index; true when the file was
+  // opened and every record written (the index is rebuilt later when its build failed).
+  bool FirstRecordsAdd();
   // Makes sure the file exists and can be used. (false, false, false) only creates a missing
   // file; (true, true, true) also tests its header, offers to free a file left held and
   // rewrites the system records.
@@ -169,7 +170,7 @@ private:
   std::string FFileName;
   bool FReadFailed = false;
   int FReason = 0;
-  int FSysRecordsReason = 0; // why the last SysRecordsUpdate failed, where known
+  int FSysRecordsReason = 0; // why the last SysRecordsUpdate or FirstRecordsAdd failed, where known
   TD_Class StampLastRead;
   bool StampLastReadOk = false;
 };

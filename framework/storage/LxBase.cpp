@@ -415,6 +415,10 @@ void TLxBase::HeaderAdopt(const THeader &h) {
   Stamp.BytesSet(h.Stamp);
 }
 
+// Every box of a failed step names the file and, on a line of its own after the name, what
+// the system gave as the reason (a full disk, a read-only folder, a damaged file): without it
+// the user cannot tell a fault to mend from one that passes, nor give up on a damaged file
+// knowing it is damaged.
 bool TLxBase::Ask(const std::string &text) {
   return MsgRetryAbort(Caption, text, RetryCaption, CancelCaption) == mrRetry;
 }

@@ -1,9 +1,12 @@
 #include "framework/storage/LxBUse.h"
 #include "framework/storage/LxIndUs.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "testkit/DiskFault.h"
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -84,6 +87,48 @@ TEST_F(TBUseTest, FileThatCannotBeCreated) {
   EXPECT_FALSE(unnamed.BaseControl(true, true, true));
 }
 
+// A disk that fails at any step of the creation: the file answers as usable only with its
+// dictionary and first records in place; otherwise the creation is told as failed and the
+// file made anew by the next call, never one whose first card would be taken for its
+// dictionary.
+TEST_F(TBUseTest, ACreationWhoseRecordsFailedToBeWrittenIsToldAsFailed) {
+  const std::vector<std::string> whole{"К=Код Н=Наименование", "Г=1 Г=x Н=Группа",
+                                       "Г=2 Г=x Н=Группа"};
+  int told = 0;
+  DiskFault::EveryStep(
+      TDiskFaultKind::NoSpace,
+      [&] {
+        std::remove(Name.c_str());
+        TScriptedPrompt user;
+        for (int i = 0; i < 20; ++i)
+          user.Then([](const TPromptCall &c) {
+            return c.Caption == "Системная ошибка" ? mrCancel : mrAbort;
+          });
+        TLxBUse use;
+        use.FileNameSet(Name);
+        use.FirstRecordCount = 2;
+        use.OnSysRecordDefine = Use.OnSysRecordDefine;
+        use.OnFirstRecordDefine = Use.OnFirstRecordDefine;
+        const bool usable = use.BaseControl(false, false, false);
+        DiskFault::Disarm();
+        const std::vector<std::string> records =
+            FileBytes(Name).size() > 0 ? RecordsDump(Name, true) : std::vector<std::string>{};
+        if (usable)
+          EXPECT_EQ(records, whole);
+        else {
+          ++told;
+          ASSERT_FALSE(user.Calls.empty());
+          EXPECT_EQ(user.Calls.back().Caption, "Системная ошибка");
+          EXPECT_EQ(user.Calls.back().Text.rfind("\rОшибка создания файла базы данных!", 0), 0u);
+          // Nothing half made is left to pass for the file: the next call creates it whole.
+          EXPECT_TRUE(use.BaseControl(false, false, false));
+          EXPECT_EQ(RecordsDump(Name, true), whole);
+        }
+      },
+      [](int) {});
+  EXPECT_GT(told, 0);
+}
+
 TEST_F(TBUseTest, ForeignFile) {
   FileBytesWrite(Name, " LxBase  19990225" + std::string(200, '\0'));
   User.Answer(mrCancel);
@@ -139,6 +184,26 @@ TEST_F(TBUseTest, FileInUseElsewhereFailsWhenTheUserGivesUp) {
   EXPECT_FALSE(Use.BaseControl(true, true, true));
   ASSERT_EQ(User.Calls.size(), 2u);
   EXPECT_NE(User.Calls[1].Text.find("Ошибка открытия Базы Данных!"), std::string::npos);
+}
+
+// The header check meets a file another program has open: once the user gives up waiting,
+// the one box tells an access failure and why, never a file that is no record file (a sound
+// file taken for a foreign one).
+TEST_F(TBUseTest, AHeaderTheUserGaveUpReadingIsAnAccessFailureNotAForeignFile) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  TOsFile other;
+  ASSERT_TRUE(other.OpenReadWrite(Name));
+  User.Answer(mrAbort).Answer(mrCancel);
+  EXPECT_FALSE(Use.BaseControl(true, true, true));
+  ASSERT_EQ(User.Calls.size(), 2u);
+  EXPECT_NE(User.Calls[0].Text.find("Ошибка открытия Базы Данных!"), std::string::npos);
+  EXPECT_EQ(User.Calls[1].Caption, "Системная ошибка");
+  EXPECT_EQ(User.Calls[1].Text, "\rОшибка доступа к файлу! Возможно диск неисправен!\r" + Name +
+                                    "\rФайл занят другой программой." + SystemError);
+  other.Close();
+  User.Calls.clear();
+  EXPECT_TRUE(Use.BaseControl(true, true, true));
+  EXPECT_TRUE(User.Calls.empty());
 }
 
 TEST_F(TBUseTest, SystemRecordsRewrittenOnRequest) {
