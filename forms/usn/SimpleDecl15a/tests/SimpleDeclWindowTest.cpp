@@ -647,6 +647,94 @@ TEST_F(SimpleDeclWindowTest, Section3TabKeepsItsRowsAtTheTop) {
   EXPECT_GT(list * 2, page);
 }
 
+// SimpleDecl15a's line buttons in its window, in the order the form is filled: where each one
+// leaves the focus (a section's move to the next tab landing on its presence box while that
+// section is absent), the notice of "240" about line 230 in its box, and a rate rewritten with
+// one decimal once left.
+TEST_F(SimpleDeclWindowTest, LineButtonsLeadThroughTheForm) {
+  TDocValues values = NewValues(Organisation());
+  std::vector<std::string> steps, boxes;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    const auto press = [&](const std::string &Button) {
+      Click(D, Button);
+      steps.push_back(Button + " > " + QtToCp(f.PageControl1->currentWidget()->objectName()) +
+                      " " + (D->focusWidget() ? QtToCp(D->focusWidget()->objectName()) : ""));
+    };
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR21"));
+    Type(D, "EditR21s110k1", "12345");
+    press("ButtonR21s110");
+    // The rate typed whole, then left for the next field.
+    Type(D, "EditR21s121k3", "6");
+    ChildNamed(D, "EditR21s121k3")->setFocus();
+    ChildNamed(D, "EditR21s122k3")->setFocus();
+    steps.push_back("121 = " + Text(D, "EditR21s121k3"));
+    press("ButtonR21s130");
+    steps.push_back("130 = " + Text(D, "EditR21s130k3"));
+    press("ButtonR21t");
+    press("ButtonR21s140");
+    press("ButtonR21to212");
+    f.Presence("212")->setChecked(true);
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR21"));
+    press("ButtonR21to212");
+    for (const char *b : {"ButtonR212s110", "ButtonR212s130", "ButtonR212t", "ButtonR212s140",
+                          "ButtonR212s150", "ButtonR212s160", "ButtonR212to11", "ButtonR11s020"})
+      press(b);
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR21"));
+    press("ButtonR21to11");
+
+    f.ComboBoxKodObj->setCurrentIndex(1);
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR22"));
+    press("ButtonR22s210");
+    press("ButtonR22s220");
+    Type(D, "EditR22s213k3", "100");
+    Type(D, "EditR22s223k3", "80");
+    Type(D, "EditR22s230k3", "50");
+    User().In("Внимание!").Then([&boxes](QDialog *B) {
+      boxes.push_back(BoxFacts(B).Line());
+      B->done(mrOK);
+    });
+    press("ButtonR22s240");
+    for (const char *b : {"ButtonR22s270", "ButtonR22s280", "ButtonR22to12", "ButtonR12s020"})
+      press(b);
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(steps, (std::vector<std::string>{
+                       "ButtonR21s110 > TabSheetR21 EditR21s120k3",
+                       "121 = 6.0",
+                       "ButtonR21s130 > TabSheetR21 EditR21t0k1",
+                       "130 = 741",
+                       "ButtonR21t > TabSheetR21 ButtonR21s140",
+                       "ButtonR21s140 > TabSheetR21 ButtonR21to212",
+                       "ButtonR21to212 > TabSheetR212 CheckBoxR212ok",
+                       "ButtonR21to212 > TabSheetR212 EditR212s110k1",
+                       "ButtonR212s110 > TabSheetR212 ButtonR212s130",
+                       "ButtonR212s130 > TabSheetR212 EditR212t0k1",
+                       "ButtonR212t > TabSheetR212 ButtonR212s140",
+                       "ButtonR212s140 > TabSheetR212 EditR212s150k1",
+                       "ButtonR212s150 > TabSheetR212 ButtonR212s160",
+                       "ButtonR212s160 > TabSheetR212 ButtonR212to11",
+                       "ButtonR212to11 > TabSheetR11 ButtonR11s020",
+                       "ButtonR11s020 > TabSheetR11 EditR11s110k3",
+                       "ButtonR21to11 > TabSheetR11 ButtonR11s020",
+                       "ButtonR22s210 > TabSheetR22 EditR22s220k1",
+                       "ButtonR22s220 > TabSheetR22 EditR22s230k3",
+                       "ButtonR22s240 > TabSheetR22 EditR22s260k3",
+                       "ButtonR22s270 > TabSheetR22 ButtonR22s280",
+                       "ButtonR22s280 > TabSheetR22 ButtonR22to12",
+                       "ButtonR22to12 > TabSheetR12 ButtonR12s020",
+                       "ButtonR12s020 > TabSheetR12 EditR12s120k3",
+                   }));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("\"Внимание!\""), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("buttons=[Продолжить]"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("(стр.230)=50"), std::string::npos) << boxes[0];
+}
+
 // The built SimpleDecl15a: its version, its log's prefix, the quoted version line and the closing
 // line.
 TEST_F(SimpleDeclWindowTest, ModuleVersionAndLogLines) {
