@@ -649,8 +649,8 @@ TEST_F(SimpleDeclWindowTest, Section3TabKeepsItsRowsAtTheTop) {
 
 // SimpleDecl15a's line buttons in its window, in the order the form is filled: where each one
 // leaves the focus (a section's move to the next tab landing on its presence box while that
-// section is absent), the notice of "240" about line 230 in its box, and a rate rewritten with
-// one decimal once left.
+// section is absent), the notice of "240" about line 230 in its box, a rate rewritten with one
+// decimal once left, and the keys each kind of line takes.
 TEST_F(SimpleDeclWindowTest, LineButtonsLeadThroughTheForm) {
   TDocValues values = NewValues(Organisation());
   std::vector<std::string> steps, boxes;
@@ -699,6 +699,15 @@ TEST_F(SimpleDeclWindowTest, LineButtonsLeadThroughTheForm) {
     press("ButtonR22s240");
     for (const char *b : {"ButtonR22s270", "ButtonR22s280", "ButtonR22to12", "ButtonR12s020"})
       press(b);
+    // Typed key by key: a quarter's amount, a rate and a line's whole number.
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR22"));
+    for (const auto &[name, keys] : std::vector<std::pair<std::string, std::string>>{
+             {"EditR22s211k1", "-1,234-"}, {"EditR22s261k3", "-15,55"}, {"EditR22s250k3", "-12.5-"}}) {
+      TextSet(ChildNamed(D, name), "");
+      ChildNamed(D, name)->setFocus();
+      QTest::keyClicks(ChildNamed(D, name), CpToQt(keys));
+      steps.push_back(name + " = " + Text(D, name));
+    }
     f.Modified = false;
     Click(D, "BitBtnCancel");
   });
@@ -728,6 +737,9 @@ TEST_F(SimpleDeclWindowTest, LineButtonsLeadThroughTheForm) {
                        "ButtonR22s280 > TabSheetR22 ButtonR22to12",
                        "ButtonR22to12 > TabSheetR12 ButtonR12s020",
                        "ButtonR12s020 > TabSheetR12 EditR12s120k3",
+                       "EditR22s211k1 = -1.23",
+                       "EditR22s261k3 = 15.5",
+                       "EditR22s250k3 = -125",
                    }));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("\"Внимание!\""), std::string::npos) << boxes[0];
