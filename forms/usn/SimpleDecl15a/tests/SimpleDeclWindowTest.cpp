@@ -3,13 +3,16 @@
 // stored keys read back; a failed save; the marks of edits made in the Section 3 card; the
 // check's findings.
 #include "forms/usn/SimpleDecl15a/tests/Fixture.h"
+#include "forms/fns/common/TaxFileWindow.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
 #include "testkit/WindowDump.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPalette>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -745,6 +748,76 @@ TEST_F(SimpleDeclWindowTest, LineButtonsLeadThroughTheForm) {
   EXPECT_NE(boxes[0].find("\"Внимание!\""), std::string::npos) << boxes[0];
   EXPECT_NE(boxes[0].find("buttons=[Продолжить]"), std::string::npos) << boxes[0];
   EXPECT_NE(boxes[0].find("(стр.230)=50"), std::string::npos) << boxes[0];
+}
+
+// SimpleDecl15a's file window as "Ф&айл" opens it: the GUID of the editor window names every
+// file written while it is open, its braces dropped, and the next opening takes a new one;
+// "&Сохранить" proposes the prescribed name in the document folder under the reporting files'
+// filter and tells the file saved; the gauge of the built file ends at its seven steps.
+TEST_F(SimpleDeclWindowTest, FileWindowNamesAndSavesTheFile) {
+  int made = 0;
+  StampSourcesFix(
+      [&made] { return "{0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F" + std::to_string(made++) + "}"; },
+      [] { return std::string("20160320"); });
+  std::vector<std::string> seen;
+  const auto file = [&](QDialog *D, bool Save) {
+    User().In("FormEFFile").Then([&, Save](QDialog *W) {
+      auto *w = dynamic_cast<fns::TTaxFileWindow *>(W);
+      ASSERT_NE(w, nullptr);
+      ASSERT_TRUE(QTest::qWaitFor([w] { return w->BuildState() != TFormEFFile::TBuild::Pending; },
+                                  10000));
+      seen.push_back(QtToCp(W->windowTitle()) + " " + w->FileId + " gauge of " +
+                     std::to_string(w->GaugeProgress->maximum()));
+      if (Save) {
+        User().In("SaveDialog1").Then([&seen](QDialog *S) {
+          auto *d = static_cast<QFileDialog *>(S);
+          seen.push_back(QtToCp(d->directory().absolutePath()) + "/ " +
+                         (d->selectedFiles().isEmpty() ? "" : QtToCp(d->selectedFiles().front())) +
+                         " " + QtToCp(d->nameFilters().join(QStringLiteral("|"))));
+          S->accept();
+        });
+        User().In("Сообщение").Then([&seen](QDialog *B) {
+          seen.push_back(BoxFacts(B).Line());
+          B->done(mrOK);
+        });
+        ClickButton(W, "BitBtnSave");
+      }
+      W->reject();
+    });
+    Click(D, "BitBtnFile");
+  };
+  for (int opening = 0; opening < 2; ++opening) {
+    User().In(Window).Then([&, opening](QDialog *D) {
+      static_cast<QComboBox *>(ChildNamed(D, "ComboBoxR21s102k3"))->setCurrentIndex(1);
+      file(D, opening == 0);
+      if (opening == 0)
+        file(D, false);
+      Form(D).Modified = false;
+      Click(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(Entrepreneur());
+    EXPECT_FALSE(Execute(values));
+  }
+  // The entrepreneur's representative names the file.
+  const std::string name = "NO_USN_5001_5001_772345678901_20160320_0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F";
+  ASSERT_EQ(seen.size(), 5u);
+  const auto guidOf = [&name](const std::string &Seen) {
+    const size_t at = Seen.find(name);
+    return at == std::string::npos ? std::string("(none)") : Seen.substr(at, name.size() + 1);
+  };
+  const std::string first = guidOf(seen[0]);
+  EXPECT_EQ(seen[0], "Сформированный файл " + first + " gauge of 7");
+  EXPECT_EQ(seen[1], Doc + " " + Doc + first +
+                         ".xml (*.xml) Файлы отчетности (*.xml)|(*.*) Все файлы (*.*)");
+  EXPECT_TRUE(seen[2].starts_with("OK [none] \"Сообщение\"")) << seen[2];
+  EXPECT_NE(seen[2].find(first.substr(first.size() - 20) + ".xml\"\\rсохранен успешно."),
+            std::string::npos)
+      << seen[2];
+  EXPECT_TRUE(seen[2].ends_with(" buttons=[OK]")) << seen[2];
+  EXPECT_EQ(seen[3], "Сформированный файл " + first + " gauge of 7");
+  EXPECT_NE(guidOf(seen[4]), "(none)");
+  EXPECT_NE(guidOf(seen[4]), first);
+  EXPECT_TRUE(OsFileExists(Doc + first + ".xml"));
 }
 
 // The built SimpleDecl15a: its version, its log's prefix, the quoted version line and the closing
