@@ -2,8 +2,8 @@
 // catalogue: a new declaration filled by its buttons, saved while open and reopened; the
 // stored keys read back; a failed save; the marks of edits made in the Section 3 card; the
 // check's findings.
-#include "forms/usn/SimpleDecl15a/tests/Fixture.h"
 #include "forms/fns/common/TaxFileWindow.h"
+#include "forms/usn/SimpleDecl15a/tests/Fixture.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
 #include "testkit/WindowDump.h"
@@ -663,8 +663,8 @@ TEST_F(SimpleDeclWindowTest, LineButtonsLeadThroughTheForm) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(D));
     const auto press = [&](const std::string &Button) {
       Click(D, Button);
-      steps.push_back(Button + " > " + QtToCp(f.PageControl1->currentWidget()->objectName()) +
-                      " " + (D->focusWidget() ? QtToCp(D->focusWidget()->objectName()) : ""));
+      steps.push_back(Button + " > " + QtToCp(f.PageControl1->currentWidget()->objectName()) + " " +
+                      (D->focusWidget() ? QtToCp(D->focusWidget()->objectName()) : ""));
     };
     f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR21"));
     Type(D, "EditR21s110k1", "12345");
@@ -704,8 +704,10 @@ TEST_F(SimpleDeclWindowTest, LineButtonsLeadThroughTheForm) {
       press(b);
     // Typed key by key: a quarter's amount, a rate and a line's whole number.
     f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR22"));
-    for (const auto &[name, keys] : std::vector<std::pair<std::string, std::string>>{
-             {"EditR22s211k1", "-1,234-"}, {"EditR22s261k3", "-15,55"}, {"EditR22s250k3", "-12.5-"}}) {
+    for (const auto &[name, keys] :
+         std::vector<std::pair<std::string, std::string>>{{"EditR22s211k1", "-1,234-"},
+                                                          {"EditR22s261k3", "-15,55"},
+                                                          {"EditR22s250k3", "-12.5-"}}) {
       TextSet(ChildNamed(D, name), "");
       ChildNamed(D, name)->setFocus();
       QTest::keyClicks(ChildNamed(D, name), CpToQt(keys));
@@ -764,8 +766,8 @@ TEST_F(SimpleDeclWindowTest, FileWindowNamesAndSavesTheFile) {
     User().In("FormEFFile").Then([&, Save](QDialog *W) {
       auto *w = dynamic_cast<fns::TTaxFileWindow *>(W);
       ASSERT_NE(w, nullptr);
-      ASSERT_TRUE(QTest::qWaitFor([w] { return w->BuildState() != TFormEFFile::TBuild::Pending; },
-                                  10000));
+      ASSERT_TRUE(
+          QTest::qWaitFor([w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
       seen.push_back(QtToCp(W->windowTitle()) + " " + w->FileId + " gauge of " +
                      std::to_string(w->GaugeProgress->maximum()));
       if (Save) {
@@ -799,7 +801,8 @@ TEST_F(SimpleDeclWindowTest, FileWindowNamesAndSavesTheFile) {
     EXPECT_FALSE(Execute(values));
   }
   // The entrepreneur's representative names the file.
-  const std::string name = "NO_USN_5001_5001_772345678901_20160320_0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F";
+  const std::string name =
+      "NO_USN_5001_5001_772345678901_20160320_0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F";
   ASSERT_EQ(seen.size(), 5u);
   const auto guidOf = [&name](const std::string &Seen) {
     const size_t at = Seen.find(name);
