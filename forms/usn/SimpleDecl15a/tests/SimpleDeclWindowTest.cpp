@@ -2,14 +2,17 @@
 // catalogue: a new declaration filled by its buttons, saved while open and reopened; the
 // stored keys read back; a failed save; the marks of edits made in the Section 3 card; the
 // check's findings.
+#include "forms/fns/common/TaxFileWindow.h"
 #include "forms/usn/SimpleDecl15a/tests/Fixture.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
 #include "testkit/WindowDump.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPalette>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -645,6 +648,179 @@ TEST_F(SimpleDeclWindowTest, Section3TabKeepsItsRowsAtTheTop) {
   EXPECT_LT(box - title, 20);
   EXPECT_LT(note, 20);
   EXPECT_GT(list * 2, page);
+}
+
+// SimpleDecl15a's line buttons in its window, in the order the form is filled: where each one
+// leaves the focus (a section's move to the next tab landing on its presence box while that
+// section is absent), the notice of "240" about line 230 in its box, a rate rewritten with one
+// decimal once left, and the keys each kind of line takes.
+TEST_F(SimpleDeclWindowTest, LineButtonsLeadThroughTheForm) {
+  TDocValues values = NewValues(Organisation());
+  std::vector<std::string> steps, boxes;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    const auto press = [&](const std::string &Button) {
+      Click(D, Button);
+      steps.push_back(Button + " > " + QtToCp(f.PageControl1->currentWidget()->objectName()) + " " +
+                      (D->focusWidget() ? QtToCp(D->focusWidget()->objectName()) : ""));
+    };
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR21"));
+    Type(D, "EditR21s110k1", "12345");
+    press("ButtonR21s110");
+    // The rate typed whole, then left for the next field.
+    Type(D, "EditR21s121k3", "6");
+    ChildNamed(D, "EditR21s121k3")->setFocus();
+    ChildNamed(D, "EditR21s122k3")->setFocus();
+    steps.push_back("121 = " + Text(D, "EditR21s121k3"));
+    press("ButtonR21s130");
+    steps.push_back("130 = " + Text(D, "EditR21s130k3"));
+    press("ButtonR21t");
+    press("ButtonR21s140");
+    press("ButtonR21to212");
+    f.Presence("212")->setChecked(true);
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR21"));
+    press("ButtonR21to212");
+    for (const char *b : {"ButtonR212s110", "ButtonR212s130", "ButtonR212t", "ButtonR212s140",
+                          "ButtonR212s150", "ButtonR212s160", "ButtonR212to11", "ButtonR11s020"})
+      press(b);
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR21"));
+    press("ButtonR21to11");
+
+    f.ComboBoxKodObj->setCurrentIndex(1);
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR22"));
+    press("ButtonR22s210");
+    press("ButtonR22s220");
+    Type(D, "EditR22s213k3", "100");
+    Type(D, "EditR22s223k3", "80");
+    Type(D, "EditR22s230k3", "50");
+    User().In("Внимание!").Then([&boxes](QDialog *B) {
+      boxes.push_back(BoxFacts(B).Line());
+      B->done(mrOK);
+    });
+    press("ButtonR22s240");
+    for (const char *b : {"ButtonR22s270", "ButtonR22s280", "ButtonR22to12", "ButtonR12s020"})
+      press(b);
+    // Typed key by key: a quarter's amount, a rate and a line's whole number.
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR22"));
+    for (const auto &[name, keys] :
+         std::vector<std::pair<std::string, std::string>>{{"EditR22s211k1", "-1,234-"},
+                                                          {"EditR22s261k3", "-15,55"},
+                                                          {"EditR22s250k3", "-12.5-"}}) {
+      TextSet(ChildNamed(D, name), "");
+      ChildNamed(D, name)->setFocus();
+      QTest::keyClicks(ChildNamed(D, name), CpToQt(keys));
+      steps.push_back(name + " = " + Text(D, name));
+    }
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(steps, (std::vector<std::string>{
+                       "ButtonR21s110 > TabSheetR21 EditR21s120k3",
+                       "121 = 6.0",
+                       "ButtonR21s130 > TabSheetR21 EditR21t0k1",
+                       "130 = 741",
+                       "ButtonR21t > TabSheetR21 ButtonR21s140",
+                       "ButtonR21s140 > TabSheetR21 ButtonR21to212",
+                       "ButtonR21to212 > TabSheetR212 CheckBoxR212ok",
+                       "ButtonR21to212 > TabSheetR212 EditR212s110k1",
+                       "ButtonR212s110 > TabSheetR212 ButtonR212s130",
+                       "ButtonR212s130 > TabSheetR212 EditR212t0k1",
+                       "ButtonR212t > TabSheetR212 ButtonR212s140",
+                       "ButtonR212s140 > TabSheetR212 EditR212s150k1",
+                       "ButtonR212s150 > TabSheetR212 ButtonR212s160",
+                       "ButtonR212s160 > TabSheetR212 ButtonR212to11",
+                       "ButtonR212to11 > TabSheetR11 ButtonR11s020",
+                       "ButtonR11s020 > TabSheetR11 EditR11s110k3",
+                       "ButtonR21to11 > TabSheetR11 ButtonR11s020",
+                       "ButtonR22s210 > TabSheetR22 EditR22s220k1",
+                       "ButtonR22s220 > TabSheetR22 EditR22s230k3",
+                       "ButtonR22s240 > TabSheetR22 EditR22s260k3",
+                       "ButtonR22s270 > TabSheetR22 ButtonR22s280",
+                       "ButtonR22s280 > TabSheetR22 ButtonR22to12",
+                       "ButtonR22to12 > TabSheetR12 ButtonR12s020",
+                       "ButtonR12s020 > TabSheetR12 EditR12s120k3",
+                       "EditR22s211k1 = -1.23",
+                       "EditR22s261k3 = 15.5",
+                       "EditR22s250k3 = -125",
+                   }));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("\"Внимание!\""), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("buttons=[Продолжить]"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("(стр.230)=50"), std::string::npos) << boxes[0];
+}
+
+// SimpleDecl15a's file window as "Ф&айл" opens it: the GUID of the editor window names every
+// file written while it is open, its braces dropped, and the next opening takes a new one;
+// "&Сохранить" proposes the prescribed name in the document folder under the reporting files'
+// filter and tells the file saved; the gauge of the built file ends at its seven steps.
+TEST_F(SimpleDeclWindowTest, FileWindowNamesAndSavesTheFile) {
+  int made = 0;
+  StampSourcesFix(
+      [&made] { return "{0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F" + std::to_string(made++) + "}"; },
+      [] { return std::string("20160320"); });
+  std::vector<std::string> seen;
+  const auto file = [&](QDialog *D, bool Save) {
+    User().In("FormEFFile").Then([&, Save](QDialog *W) {
+      auto *w = dynamic_cast<fns::TTaxFileWindow *>(W);
+      ASSERT_NE(w, nullptr);
+      ASSERT_TRUE(
+          QTest::qWaitFor([w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+      seen.push_back(QtToCp(W->windowTitle()) + " " + w->FileId + " gauge of " +
+                     std::to_string(w->GaugeProgress->maximum()));
+      if (Save) {
+        User().In("SaveDialog1").Then([&seen](QDialog *S) {
+          auto *d = static_cast<QFileDialog *>(S);
+          seen.push_back(QtToCp(d->directory().absolutePath()) + "/ " +
+                         (d->selectedFiles().isEmpty() ? "" : QtToCp(d->selectedFiles().front())) +
+                         " " + QtToCp(d->nameFilters().join(QStringLiteral("|"))));
+          S->accept();
+        });
+        User().In("Сообщение").Then([&seen](QDialog *B) {
+          seen.push_back(BoxFacts(B).Line());
+          B->done(mrOK);
+        });
+        ClickButton(W, "BitBtnSave");
+      }
+      W->reject();
+    });
+    Click(D, "BitBtnFile");
+  };
+  for (int opening = 0; opening < 2; ++opening) {
+    User().In(Window).Then([&, opening](QDialog *D) {
+      static_cast<QComboBox *>(ChildNamed(D, "ComboBoxR21s102k3"))->setCurrentIndex(1);
+      file(D, opening == 0);
+      if (opening == 0)
+        file(D, false);
+      Form(D).Modified = false;
+      Click(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(Entrepreneur());
+    EXPECT_FALSE(Execute(values));
+  }
+  // The entrepreneur's representative names the file.
+  const std::string name =
+      "NO_USN_5001_5001_772345678901_20160320_0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F";
+  ASSERT_EQ(seen.size(), 5u);
+  const auto guidOf = [&name](const std::string &Seen) {
+    const size_t at = Seen.find(name);
+    return at == std::string::npos ? std::string("(none)") : Seen.substr(at, name.size() + 1);
+  };
+  const std::string first = guidOf(seen[0]);
+  EXPECT_EQ(seen[0], "Сформированный файл " + first + " gauge of 7");
+  EXPECT_EQ(seen[1], Doc + " " + Doc + first +
+                         ".xml (*.xml) Файлы отчетности (*.xml)|(*.*) Все файлы (*.*)");
+  EXPECT_TRUE(seen[2].starts_with("OK [none] \"Сообщение\"")) << seen[2];
+  EXPECT_NE(seen[2].find(first.substr(first.size() - 20) + ".xml\"\\rсохранен успешно."),
+            std::string::npos)
+      << seen[2];
+  EXPECT_TRUE(seen[2].ends_with(" buttons=[OK]")) << seen[2];
+  EXPECT_EQ(seen[3], "Сформированный файл " + first + " gauge of 7");
+  EXPECT_NE(guidOf(seen[4]), "(none)");
+  EXPECT_NE(guidOf(seen[4]), first);
+  EXPECT_TRUE(OsFileExists(Doc + first + ".xml"));
 }
 
 // The built SimpleDecl15a: its version, its log's prefix, the quoted version line and the closing
