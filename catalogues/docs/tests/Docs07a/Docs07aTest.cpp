@@ -23,6 +23,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <set>
+#include <sstream>
 
 using namespace docs07a;
 using testing::HasSubstr;
@@ -333,6 +334,63 @@ TEST_F(Docs07aExportsTest, ExecuteCaptionsTheRegisterWindow) {
     });
     EXPECT_EQ(Dll.FuncStrCall("Execute", given), 1) << given;
     EXPECT_EQ(title, shown);
+  }
+}
+
+// The loading, adding and unloading lines of an automatic add, in their order, and the stores
+// of the three modules created and freed between them: without the kinds module (nothing else
+// is loaded), without the organisations module (the kinds module is let go at once) and with
+// both.
+TEST_F(Docs07aExportsTest, AddCardLogsItsModulesInOrder) {
+  const std::string load = "Docs07a: (0) Загрузка основных модулей...",
+                    loaded = "Docs07a: (0) Загрузка основных модулей выполнена",
+                    unload = "Docs07a: (0) Выгрузка основных модулей...",
+                    unloaded = "Docs07a: (0) Выгрузка основных модулей выполнена";
+  const struct {
+    const char *Missing;
+    bool Added;
+    std::vector<std::string> Lines;
+  } cases[] = {
+      {"Dll/Kinds07a.so", false, {load, unloaded}},
+      {"Dll/Orgs07a.so",
+       false,
+       {load, "Kinds07a: (10) MainUse: MainLxB.Create...",
+        "Kinds07a: (10) MainUse: MainLxB.Free...", unloaded}},
+      {nullptr,
+       true,
+       {load, "Kinds07a: (10) MainUse: MainLxB.Create...",
+        "Orgs07a: (10) MainUse: MainLxB.Create...", loaded,
+        "Docs07a: (0) Автоматическое добавление документа...",
+        "Docs07a: (10) MainUse: MainLxB.Create...", "Docs07a: (10) MainUse: MainLxB.Free...",
+        "Docs07a: (0) Автоматическое добавление документа завершено", unload,
+        "Orgs07a: (10) MainUse: MainLxB.Free...", "Kinds07a: (10) MainUse: MainLxB.Free...",
+        unloaded}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Missing ? c.Missing : "both");
+    // A module path once loaded in this process is found again by its name: none is removed
+    // after it was loaded.
+    std::filesystem::remove_all(Tmp / "Log");
+    OsFolderCreate(Tmp / "Log");
+    for (const char *module : {"Dll/Kinds07a.so", "Dll/Orgs07a.so"})
+      ModuleLink(module, TreeFolder() + "Tolm/" + module);
+    if (c.Missing) {
+      std::filesystem::remove(App + c.Missing);
+      User.Then([](QDialog *d) { d->done(mrCancel); });
+    }
+    std::string code;
+    EXPECT_EQ(Dll.AddCard({"", "", "\\ \\RSV", "\\ \\1", "", "", "", "", ""}, code), c.Added);
+    std::vector<std::string> lines;
+    std::istringstream log(LogText());
+    for (std::string line; std::getline(log, line);) {
+      // The time goes; the module's prefix and the level stay.
+      const std::string text = line.substr(std::min(line.size(), line.find(' ') + 1));
+      if (text.find(": (0) ") != std::string::npos ||
+          (text.find("MainUse: MainLxB.") != std::string::npos &&
+           text.find("Done") == std::string::npos))
+        lines.push_back(text.substr(0, text.find_last_not_of("\r") + 1));
+    }
+    EXPECT_EQ(lines, c.Lines);
   }
 }
 
