@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -573,6 +574,41 @@ TEST_F(Docs07aWindowTest, CardBindsTheKindsOrganisationsModule) {
 
 // Docs07a's card: "*", "+" and "-" in the date box are keys like any other, which the date
 // filter drops; the date stays as typed (the current card steps it).
+// Организация pressed on a new card before a kind: the box asks for the kind, the kinds chooser
+// runs, and the button then opens the window's own organisations chooser.
+TEST_F(Docs07aWindowTest, OrganisationBeforeAKindAsksForTheKindFirst) {
+  TCataloguesRun run;
+  ASSERT_TRUE(run.Ready());
+  TMainJob job(HeadVar().Use.get());
+  TFormMainCard card(nullptr, HeadVar().Use.get());
+  const auto pick = [](QDialog *w) {
+    QTest::keyClick(ChildNamed(w, "PanelMainLxColLiListBox"), Qt::Key_End);
+    ClickButton(w, "BitBtnOK");
+  };
+  std::string text, button;
+  User.Then([&](QDialog *) {
+    User.Then([&](QDialog *d) {
+      text = LabelText(d, "Label1");
+      button = QtToCp(static_cast<QPushButton *>(ChildNamed(d, "OKButton"))->text());
+      d->done(mrOK);
+    });
+    User.Then(pick);
+    ClickButton(&card, "ButtonFirm");
+    EXPECT_EQ(Text(card.EditVeve), "РСВ-1");
+    EXPECT_EQ(card.focusWidget(), card.ButtonFirm);
+    User.Then(pick);
+    ClickButton(&card, "ButtonFirm");
+    EXPECT_EQ(Text(card.EditFirm), "ООО Ромашка");
+    ClickButton(&card, "BitBtnCancel");
+  });
+  std::string code;
+  int32_t error = 0;
+  EXPECT_FALSE(job.ItemAddForm(KindCard, code, error, &card));
+  EXPECT_EQ(text, "\nПрежде нужно определиться с видом документа!\nВыберите вид документа из "
+                  "справочника.\n");
+  EXPECT_EQ(button, "Вернуться");
+}
+
 TEST_F(Docs07aWindowTest, DateBoxHasNoStepKeys) {
   TFormMainCard card(nullptr, HeadVar().Use.get());
   for (const auto &[before, key] : {std::pair{"31.12.2019", '+'}, {"01.03.2020", '-'}, {"", '*'}}) {
