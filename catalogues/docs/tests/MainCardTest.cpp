@@ -234,7 +234,8 @@ TEST_F(MainCardTest, NewCardsProposedNameFollowsTheKindPicked) {
 
 // Организация pressed before a kind: the box asks for the kind first, the kinds chooser follows
 // and the focus stays on Организация; the window's handlers run again after it, and the button
-// then opens the organisations chooser, whose choice proposes its next number.
+// then opens the organisations chooser, whose choice proposes its next number. The window opens
+// on the name.
 TEST_F(MainCardTest, OrganisationBeforeAKindAsksForTheKindFirst) {
   KindFilter("");
   CardFilterSet("", Slot->CardFirm, Slot->CardFirmCode, Slot->CardFirmGroup);
@@ -250,6 +251,7 @@ TEST_F(MainCardTest, OrganisationBeforeAKindAsksForTheKindFirst) {
   EXPECT_FALSE(Add(
       [&](TFormMainCard &f) {
         EXPECT_EQ(Text(f.EditVeve), "");
+        EXPECT_EQ(f.focusWidget(), f.EditName);
         User.Then([&](QDialog *d) {
           title = QtToCp(d->windowTitle());
           text = LabelText(d, "Label1");
@@ -266,6 +268,11 @@ TEST_F(MainCardTest, OrganisationBeforeAKindAsksForTheKindFirst) {
         EXPECT_EQ(Text(f.EditFirm), "ООО Ромашка");
         EXPECT_EQ(Text(f.EditNumber), "5");
         EXPECT_EQ(f.focusWidget(), f.EditFirm);
+        // The same kind again changes nothing but the focus.
+        User.In("Справочник видов документов").Then([&](QDialog *w) { pickLast(w, false); });
+        ClickButton(&f, "ButtonVeve");
+        EXPECT_EQ(Text(f.EditNumber), "5");
+        EXPECT_EQ(f.focusWidget(), f.EditVeve);
         ClickButton(&f, "BitBtnCancel");
       },
       code));
