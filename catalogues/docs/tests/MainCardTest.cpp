@@ -232,6 +232,56 @@ TEST_F(MainCardTest, NewCardsProposedNameFollowsTheKindPicked) {
   EXPECT_EQ(Card(code, "КВ"), "\\ \\BARE");
 }
 
+// Организация pressed before a kind: the box asks for the kind first, the kinds chooser follows
+// and the focus stays on Организация; the window's handlers run again after it, and the button
+// then opens the organisations chooser, whose choice proposes its next number. The window opens
+// on the name.
+TEST_F(MainCardTest, OrganisationBeforeAKindAsksForTheKindFirst) {
+  KindFilter("");
+  CardFilterSet("", Slot->CardFirm, Slot->CardFirmCode, Slot->CardFirmGroup);
+  const auto pickLast = [](QDialog *w, bool Last) {
+    QWidget *list = ChildNamed(w, "PanelMainLxColLiListBox");
+    QTest::keyClick(list, Qt::Key_End);
+    if (!Last)
+      QTest::keyClick(list, Qt::Key_Up);
+    ClickButton(w, "BitBtnOK");
+  };
+  std::string title, text, button;
+  std::string code;
+  EXPECT_FALSE(Add(
+      [&](TFormMainCard &f) {
+        EXPECT_EQ(Text(f.EditVeve), "");
+        EXPECT_EQ(f.focusWidget(), f.EditName);
+        User.Then([&](QDialog *d) {
+          title = QtToCp(d->windowTitle());
+          text = LabelText(d, "Label1");
+          button = QtToCp(static_cast<QPushButton *>(ChildNamed(d, "OKButton"))->text());
+          d->done(mrOK);
+        });
+        User.In("Справочник видов документов").Then([&](QDialog *w) { pickLast(w, false); });
+        ClickButton(&f, "ButtonFirm");
+        EXPECT_EQ(Text(f.EditVeve), "РСВ-1");
+        EXPECT_EQ(Text(f.EditFirm), "");
+        EXPECT_EQ(f.focusWidget(), f.ButtonFirm);
+        User.In("Справочник организаций").Then([&](QDialog *w) { pickLast(w, true); });
+        ClickButton(&f, "ButtonFirm");
+        EXPECT_EQ(Text(f.EditFirm), "ООО Ромашка");
+        EXPECT_EQ(Text(f.EditNumber), "5");
+        EXPECT_EQ(f.focusWidget(), f.EditFirm);
+        // The same kind again changes nothing but the focus.
+        User.In("Справочник видов документов").Then([&](QDialog *w) { pickLast(w, false); });
+        ClickButton(&f, "ButtonVeve");
+        EXPECT_EQ(Text(f.EditNumber), "5");
+        EXPECT_EQ(f.focusWidget(), f.EditVeve);
+        ClickButton(&f, "BitBtnCancel");
+      },
+      code));
+  EXPECT_EQ(title, "Внимание!");
+  EXPECT_EQ(text, "\nПрежде нужно определиться с видом документа!\nВыберите вид документа из "
+                  "справочника.\n");
+  EXPECT_EQ(button, "Вернуться");
+}
+
 TEST_F(MainCardTest, CancelledWindowClaimsNothingAndReleasesTheBusyMarks) {
   std::string code;
   EXPECT_FALSE(Add(

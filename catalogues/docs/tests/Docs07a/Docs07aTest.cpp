@@ -19,10 +19,12 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <set>
+#include <sstream>
 
 using namespace docs07a;
 using testing::HasSubstr;
@@ -336,6 +338,63 @@ TEST_F(Docs07aExportsTest, ExecuteCaptionsTheRegisterWindow) {
   }
 }
 
+// The loading, adding and unloading lines of an automatic add, in their order, and the stores
+// of the three modules created and freed between them: without the kinds module (nothing else
+// is loaded), without the organisations module (the kinds module is let go at once) and with
+// both.
+TEST_F(Docs07aExportsTest, AddCardLogsItsModulesInOrder) {
+  const std::string load = "Docs07a: (0) Загрузка основных модулей...",
+                    loaded = "Docs07a: (0) Загрузка основных модулей выполнена",
+                    unload = "Docs07a: (0) Выгрузка основных модулей...",
+                    unloaded = "Docs07a: (0) Выгрузка основных модулей выполнена";
+  const struct {
+    const char *Missing;
+    bool Added;
+    std::vector<std::string> Lines;
+  } cases[] = {
+      {"Dll/Kinds07a.so", false, {load, unloaded}},
+      {"Dll/Orgs07a.so",
+       false,
+       {load, "Kinds07a: (10) MainUse: MainLxB.Create...",
+        "Kinds07a: (10) MainUse: MainLxB.Free...", unloaded}},
+      {nullptr,
+       true,
+       {load, "Kinds07a: (10) MainUse: MainLxB.Create...",
+        "Orgs07a: (10) MainUse: MainLxB.Create...", loaded,
+        "Docs07a: (0) Автоматическое добавление документа...",
+        "Docs07a: (10) MainUse: MainLxB.Create...", "Docs07a: (10) MainUse: MainLxB.Free...",
+        "Docs07a: (0) Автоматическое добавление документа завершено", unload,
+        "Orgs07a: (10) MainUse: MainLxB.Free...", "Kinds07a: (10) MainUse: MainLxB.Free...",
+        unloaded}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Missing ? c.Missing : "both");
+    // A module path once loaded in this process is found again by its name: none is removed
+    // after it was loaded.
+    std::filesystem::remove_all(Tmp / "Log");
+    OsFolderCreate(Tmp / "Log");
+    for (const char *module : {"Dll/Kinds07a.so", "Dll/Orgs07a.so"})
+      ModuleLink(module, TreeFolder() + "Tolm/" + module);
+    if (c.Missing) {
+      std::filesystem::remove(App + c.Missing);
+      User.Then([](QDialog *d) { d->done(mrCancel); });
+    }
+    std::string code;
+    EXPECT_EQ(Dll.AddCard({"", "", "\\ \\RSV", "\\ \\1", "", "", "", "", ""}, code), c.Added);
+    std::vector<std::string> lines;
+    std::istringstream log(LogText());
+    for (std::string line; std::getline(log, line);) {
+      // The time goes; the module's prefix and the level stay.
+      const std::string text = line.substr(std::min(line.size(), line.find(' ') + 1));
+      if (text.find(": (0) ") != std::string::npos ||
+          (text.find("MainUse: MainLxB.") != std::string::npos &&
+           text.find("Done") == std::string::npos))
+        lines.push_back(text.substr(0, text.find_last_not_of("\r") + 1));
+    }
+    EXPECT_EQ(lines, c.Lines);
+  }
+}
+
 TEST_F(Docs07aExportsTest, ExecuteWithoutTheKindsModuleAnswersFalse) {
   std::filesystem::remove(App + "Dll/Kinds07a.so");
   std::string seen;
@@ -515,6 +574,41 @@ TEST_F(Docs07aWindowTest, CardBindsTheKindsOrganisationsModule) {
 
 // Docs07a's card: "*", "+" and "-" in the date box are keys like any other, which the date
 // filter drops; the date stays as typed (the current card steps it).
+// Организация pressed on a new card before a kind: the box asks for the kind, the kinds chooser
+// runs, and the button then opens the window's own organisations chooser.
+TEST_F(Docs07aWindowTest, OrganisationBeforeAKindAsksForTheKindFirst) {
+  TCataloguesRun run;
+  ASSERT_TRUE(run.Ready());
+  TMainJob job(HeadVar().Use.get());
+  TFormMainCard card(nullptr, HeadVar().Use.get());
+  const auto pick = [](QDialog *w) {
+    QTest::keyClick(ChildNamed(w, "PanelMainLxColLiListBox"), Qt::Key_End);
+    ClickButton(w, "BitBtnOK");
+  };
+  std::string text, button;
+  User.Then([&](QDialog *) {
+    User.Then([&](QDialog *d) {
+      text = LabelText(d, "Label1");
+      button = QtToCp(static_cast<QPushButton *>(ChildNamed(d, "OKButton"))->text());
+      d->done(mrOK);
+    });
+    User.Then(pick);
+    ClickButton(&card, "ButtonFirm");
+    EXPECT_EQ(Text(card.EditVeve), "РСВ-1");
+    EXPECT_EQ(card.focusWidget(), card.ButtonFirm);
+    User.Then(pick);
+    ClickButton(&card, "ButtonFirm");
+    EXPECT_EQ(Text(card.EditFirm), "ООО Ромашка");
+    ClickButton(&card, "BitBtnCancel");
+  });
+  std::string code;
+  int32_t error = 0;
+  EXPECT_FALSE(job.ItemAddForm(KindCard, code, error, &card));
+  EXPECT_EQ(text, "\nПрежде нужно определиться с видом документа!\nВыберите вид документа из "
+                  "справочника.\n");
+  EXPECT_EQ(button, "Вернуться");
+}
+
 TEST_F(Docs07aWindowTest, DateBoxHasNoStepKeys) {
   TFormMainCard card(nullptr, HeadVar().Use.get());
   for (const auto &[before, key] : {std::pair{"31.12.2019", '+'}, {"01.03.2020", '-'}, {"", '*'}}) {
