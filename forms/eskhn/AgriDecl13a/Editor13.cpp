@@ -250,8 +250,7 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   ButtonAll = LxButtonMake(this, "ButtonAll", "Рассчитать все", "");
   connect(ButtonAll, &QPushButton::clicked, this, [this] { RuleClick(std::nullopt); });
   BarFinish(PageControl1);
-  // "Рассчитать все" follows "Ф&айл".
-  BottomBar->insertWidget(BottomBar->indexOf(BitBtnFile) + 1, ButtonAll);
+  BarAfterFile(ButtonAll);
   fns::TaxMemosClearedOnLeaving(this, MemoClearers, {Memo1, Sender->MemoForm});
 }
 

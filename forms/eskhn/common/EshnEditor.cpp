@@ -151,8 +151,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
   BitBtnCalcAll = LxButtonMake(this, "BitBtnCalcAll", "Рассчитать все", "");
   connect(BitBtnCalcAll, &QPushButton::clicked, this, [this] { CalculateAll(); });
   BarFinish(PageControl1);
-  // "Рассчитать все" follows "Ф&айл".
-  BottomBar->insertWidget(BottomBar->indexOf(BitBtnFile) + 1, BitBtnCalcAll);
+  BarAfterFile(BitBtnCalcAll);
 }
 
 void TFormD060::SectionBuild(const char *Prefix, QWidget *Tab) {

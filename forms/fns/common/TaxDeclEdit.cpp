@@ -170,6 +170,12 @@ QPushButton *TTaxDeclEdit::DeclBarMake(QBoxLayout *Bar, std::function<void()> Fi
   return file;
 }
 
+void TTaxDeclEdit::BarAfterFile(QPushButton *Button) {
+  FBar->insertWidget(FBar->indexOf(FFile) + 1, Button);
+  QWidget::setTabOrder(FFile, Button);
+  QWidget::setTabOrder(Button, BitBtnOK);
+}
+
 void TTaxDeclEdit::FileRun(const std::function<void()> &Show) {
   if (FFile)
     FFile->setFocus();

@@ -114,6 +114,9 @@ public:
   // running File, then at the right "Сохранить" and "Отменить" bound to the cycle. Answers
   // the file button.
   QPushButton *DeclBarMake(QBoxLayout *Bar, std::function<void()> File);
+  // An edition's button of the bar, standing right after "Ф&айл": Tab goes along the bar as
+  // its buttons stand, from "Ф&айл" through it to "Сохранить".
+  void BarAfterFile(QPushButton *Button);
   // What the file button runs: the focus on it, the check, then Show (the file window) with
   // the button disabled meanwhile, the focus back on it.
   void FileRun(const std::function<void()> &Show);

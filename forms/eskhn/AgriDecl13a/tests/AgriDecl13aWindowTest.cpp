@@ -426,13 +426,14 @@ TEST_F(AgriDecl13aWindowTest, BarInTheFormsOrderAndAWindowThatFitsTheSmallScreen
   std::string bar, fixed, green;
   bool fits = false;
   QSize size, screen;
-  std::string tabs3;
+  std::string tabs3, barTabs;
   User().In("FormD060").Then([&](QDialog *D) {
     size = D->size();
     screen = D->screen()->size();
     const TWindowDump dump = WindowDump(D);
     tabs3 = dump.TabNext("BitBtnFirmClear") + " " + dump.TabNext("EditFNSK") + " " +
             dump.TabNext("EditFNSA");
+    barTabs = dump.TabNext("BitBtnFile") + " " + dump.TabNext("ButtonAll");
     std::vector<std::pair<int, std::string>> order;
     for (const char *n : {"BitBtnCancel", "BitBtnOK", "ButtonAll", "BitBtnFile", "BitBtnPrint"})
       order.emplace_back(D->findChild<QPushButton *>(QString::fromLatin1(n))->x(), n);
@@ -456,6 +457,7 @@ TEST_F(AgriDecl13aWindowTest, BarInTheFormsOrderAndAWindowThatFitsTheSmallScreen
   EXPECT_TRUE(fits);
   EXPECT_EQ(size, QSize(std::min(screen.width(), 800), std::min(screen.height(), 640)));
   EXPECT_EQ(tabs3, "EditFNSK EditFNSA ComboBoxType");
+  EXPECT_EQ(barTabs, "ButtonAll BitBtnOK") << "Tab along the bar as its buttons stand";
   EXPECT_EQ(green, "Edit004 Edit005 Edit2_030 Edit2_050 Edit010 Edit120 Edit130 ")
       << "the computed lines on green, the typed ones not";
   EXPECT_EQ(fixed, "") << "tabs that do not scroll";

@@ -329,6 +329,8 @@ TEST_F(AgriDeclWindowTest, WindowReadsAsItsFormAndFitsTheSmallScreen) {
     std::sort(bar.begin(), bar.end());
     for (const auto &[x, n] : bar)
       seen["bar"] += n + " ";
+    const TWindowDump dump = WindowDump(D);
+    seen["bar tabs"] = dump.TabNext("BitBtnFile") + " " + dump.TabNext("BitBtnCalcAll");
     // The computed lines, those with a button, stand on green; the typed ones do not.
     const auto base = [D](const char *Name) {
       return D->findChild<QWidget *>(QString::fromLatin1(Name))->palette().color(QPalette::Base);
@@ -353,6 +355,7 @@ TEST_F(AgriDeclWindowTest, WindowReadsAsItsFormAndFitsTheSmallScreen) {
   EXPECT_EQ(seen["firm"], "Организаци&я");
   EXPECT_EQ(seen["reorg"], "Форма реорганизации (ликвидация) (код)");
   EXPECT_EQ(seen["bar"], "BitBtnFile BitBtnCalcAll BitBtnOK BitBtnCancel ");
+  EXPECT_EQ(seen["bar tabs"], "BitBtnCalcAll BitBtnOK") << "Tab along the bar as its buttons stand";
   EXPECT_EQ(seen["white"], "") << "computed lines not on green";
   EXPECT_EQ(seen["green"], "") << "typed lines on green";
   EXPECT_EQ(seen["fits"], "1");

@@ -213,6 +213,19 @@ protected:
     ModuleLogCheck(Module, NewValues(CardAdd("Ромашка")), Version, Prefix, Lines);
   }
 
+  // Tab from "Ф&айл" along the bar as its buttons stand: "Рассчитать все", then "Сохранить".
+  void BarTabsExpected() {
+    std::string tabs;
+    User().In("FormD060").Then([&](QDialog *D) {
+      const TWindowDump dump = WindowDump(D);
+      tabs = dump.TabNext("BitBtnFile") + " " + dump.TabNext("BitBtnCalcAll");
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(Organisation());
+    Execute(values);
+    EXPECT_EQ(tabs, "BitBtnCalcAll BitBtnOK");
+  }
+
   // What both editions' Parts give for the two runs above.
   void PlaceAndTickExpected() {
     std::map<std::string, std::string> seen = PlaceAndTickRun();
