@@ -192,7 +192,8 @@ TEST_F(KindsTest, NewCardFileHoldsTheDictionaryAndTheRoot) {
       ElementsAre(
           testing::Pair("К", "Код"), testing::Pair("Г", "Группа"),
           testing::Pair("Н", "Наименование"), testing::Pair("П", "Принадлежность группам"),
-          testing::Pair("МВ", "Модуль вида документа"),
+          testing::Pair("В", "Востребованность"), testing::Pair("И", "Исправление"),
+          testing::Pair("З", "Занятость"), testing::Pair("МВ", "Модуль вида документа"),
           testing::Pair("Мв", "Модуль вида документа (параметр)"),
           testing::Pair("МВи", "Модуль изменения вида документа"),
           testing::Pair("Мви", "Модуль изменения вида документа (параметр)"),
@@ -207,8 +208,7 @@ TEST_F(KindsTest, NewCardFileHoldsTheDictionaryAndTheRoot) {
           testing::Pair("НД", "Имя для документов"),
           testing::Pair("П1", "Период действия (начало)"),
           testing::Pair("П2", "Период действия (конец)"),
-          testing::Pair("НО", "Наименование (официалньое)"), testing::Pair("В", "Востребованность"),
-          testing::Pair("И", "Исправление"), testing::Pair("З", "Занятость")));
+          testing::Pair("НО", "Наименование (официалньое)")));
   EXPECT_THAT(records[1],
               ElementsAre(testing::Pair("Г", " "), testing::Pair("Н", "Виды документов"),
                           testing::Pair("П", " "), testing::Pair("В", "1")));
