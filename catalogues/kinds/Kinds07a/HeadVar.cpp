@@ -35,8 +35,8 @@ void TMainUse::SysRecordDefine(TLxBase &base, int32_t n) {
   TLxBUseIt::SysRecordDefine(base, n);
   if (n != 1)
     return;
-  for (const kinds::TKindCaption &field : kinds::KindCaptions.first(kinds::KindCaptionsOlder)
-                                              .subspan(kinds::KindCardCaptions))
+  for (const kinds::TKindCaption &field :
+       kinds::KindCaptions.first(kinds::KindCaptionsOlder).subspan(kinds::KindCardCaptions))
     base.FieldSet(field.Key, field.Caption);
 }
 
