@@ -350,7 +350,7 @@ void TGrpPanelColLi::ColumnsDefine() {
       {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
       {.WidthKind = TLxWidthKind::Weight,
        .Width = 100,
-       .SortMode = TLxSortMode::AscendingOrOff,
+       .SortMode = TLxSortMode::Cycle,
        .ImageAsc = 0,
        .ImageDesc = 1,
        .SortOrder = TLxSortOrder::Ascending,

@@ -13,15 +13,21 @@ namespace docs {
 
 namespace {
 
-// The field dictionary of the header card, before the counters that the card store adds.
-const struct {
+struct TCaption {
   const std::string &Key;
   const char *Caption;
-} MainCaptions[] = {
+};
+
+// The card fields of the header card, before the counters that the card store adds.
+const TCaption CardCaptions[] = {
     {KeyCode, "Код"},
     {KeyGroup, "Группа"},
     {KeyName, "Наименование"},
     {KeyMember, "Принадлежность группам"},
+};
+
+// The register's own fields, after the counters.
+const TCaption MainCaptions[] = {
     {KeyVeve, "Вид документа"},
     {KeyFirm, "Код организации"},
     {KeyYear, "Год"},
@@ -65,7 +71,15 @@ TMainUse::TMainUse() {
 void TMainUse::SysFieldsDefine(TLxBase &base, int32_t n) {
   if (n != 1)
     return;
-  for (const auto &field : MainCaptions)
+  for (const TCaption &field : CardCaptions)
+    base.FieldSet(field.Key, field.Caption);
+}
+
+void TMainUse::SysRecordDefine(TLxBase &base, int32_t n) {
+  TLxBUseIt::SysRecordDefine(base, n);
+  if (n != 1)
+    return;
+  for (const TCaption &field : MainCaptions)
     base.FieldSet(field.Key, field.Caption);
 }
 

@@ -31,7 +31,9 @@ class TMainUse : public TLxBUseIt {
 public:
   TMainUse();
 
+  // К, Г, Н, П; the card store adds В, И, З after them, and the register's fields follow.
   void SysFieldsDefine(TLxBase &base, int32_t n) override;
+  void SysRecordDefine(TLxBase &base, int32_t n) override;
   void FirstRecordDefine(TLxBase &base, int32_t n) override;
   std::string WordFormGet(int32_t kind, int32_t form) override;
   std::string CodeKeyGet(int32_t kind) override;

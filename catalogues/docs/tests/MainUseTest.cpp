@@ -47,6 +47,9 @@ TEST_F(MainUseTest, NewFileHoldsTheDictionaryAndTheRoot) {
                                  {"Г", "Группа"},
                                  {"Н", "Наименование"},
                                  {"П", "Принадлежность группам"},
+                                 {"В", "Востребованность"},
+                                 {"И", "Исправление"},
+                                 {"З", "Занятость"},
                                  {"КВ", "Вид документа"},
                                  {"КФ", "Код организации"},
                                  {"ДГ", "Год"},
@@ -57,10 +60,7 @@ TEST_F(MainUseTest, NewFileHoldsTheDictionaryAndTheRoot) {
                                  {"ДН", "Номер документа"},
                                  {"+ДВ", "Дата/Время добавления"},
                                  {"=ДВ", "Дата/Время изменения"},
-                                 {"=Ч", "Номер изменения"},
-                                 {"В", "Востребованность"},
-                                 {"И", "Исправление"},
-                                 {"З", "Занятость"}};
+                                 {"=Ч", "Номер изменения"}};
   const TCardItems root = {{"Г", " "}, {"Н", "Документы"}, {"П", " "}, {"В", "1"}};
   EXPECT_EQ(Records(Use.FileName(), 1), (std::vector<TCardItems>{dictionary, root}));
   EXPECT_EQ(Use.WordFormGet(KindGroup, 257), "групп");
@@ -80,6 +80,8 @@ TEST_F(MainUseTest, CardCopyReplacesTheCopyFileCompletely) {
   ASSERT_TRUE(Use.CardCopyToFile("\\ \\5\\2", copy));
   const TCardItems root = {{"Г", " "}, {"Н", "Документы"}, {"П", " "}, {"В", "1"}};
   EXPECT_EQ(Records(copy, 2), (std::vector<TCardItems>{root, Card2}));
+  // The copy's header card is the register's own, counters after П.
+  EXPECT_EQ(Records(copy, 1)[0], Records(Use.FileName(), 1)[0]);
 }
 
 TEST_F(MainUseTest, CardCopyWritesNothingItCannotWriteWhole) {

@@ -31,11 +31,12 @@ private:
 
 } // namespace
 
-void TMainUse::SysFieldsDefine(TLxBase &base, int32_t n) {
-  TLxBUseIt::SysFieldsDefine(base, n);
+void TMainUse::SysRecordDefine(TLxBase &base, int32_t n) {
+  TLxBUseIt::SysRecordDefine(base, n);
   if (n != 1)
     return;
-  for (const kinds::TKindCaption &field : kinds::KindCaptions.first(kinds::KindCaptionsOlder))
+  for (const kinds::TKindCaption &field :
+       kinds::KindCaptions.first(kinds::KindCaptionsOlder).subspan(kinds::KindCardCaptions))
     base.FieldSet(field.Key, field.Caption);
 }
 

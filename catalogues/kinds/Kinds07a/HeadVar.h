@@ -11,7 +11,8 @@ namespace kinds07a {
 
 class TMainUse : public kinds::TMainUse {
 public:
-  void SysFieldsDefine(TLxBase &base, int32_t n) override;
+  // The older kind fields after the counters.
+  void SysRecordDefine(TLxBase &base, int32_t n) override;
   // Writes the kind card of the reference into a new card file: the dictionary, the root
   // group and the card with all its items, its groups and counters included. Refuses as the
   // newer copy does (a card it does not hold: house decision 7).

@@ -18,6 +18,8 @@ struct TKindCaption {
 // fields). The older generation knows the first KindCaptionsOlder of them.
 extern const std::span<const TKindCaption> KindCaptions;
 inline constexpr size_t KindCaptionsOlder = 18;
+// The first of them, Г, Н and П, stand before the counters.
+inline constexpr size_t KindCardCaptions = 3;
 
 // The name of the root group of a kinds card file.
 inline constexpr char KindsRootName[] = "Виды документов";

@@ -56,7 +56,15 @@ void TMainUse::SysFieldsDefine(TLxBase &base, int32_t n) {
   TLxBUseIt::SysFieldsDefine(base, n);
   if (n != 1)
     return;
-  for (const TKindCaption &field : KindCaptions)
+  for (const TKindCaption &field : KindCaptions.first(KindCardCaptions))
+    base.FieldSet(field.Key, field.Caption);
+}
+
+void TMainUse::SysRecordDefine(TLxBase &base, int32_t n) {
+  TLxBUseIt::SysRecordDefine(base, n);
+  if (n != 1)
+    return;
+  for (const TKindCaption &field : KindCaptions.subspan(KindCardCaptions))
     base.FieldSet(field.Key, field.Caption);
 }
 
@@ -83,7 +91,7 @@ bool TMainUse::CardCopyToFile(const std::string &Ref, const std::string &FileNam
     CopyCardPrepare(card);
     TMainUse4Copy copy(card, CopyRootClaim());
     // The copy carries this store's dictionary.
-    copy.OnSysFieldsDefine = [this](TLxBase &base, int32_t n) { SysFieldsDefineCall(base, n); };
+    copy.OnSysRecordDefine = [this](TLxBase &base, int32_t n) { SysRecordDefineCall(base, n); };
     copy.FileNameSet(FileName);
     done = LxFileRemoveFree(FileName) && copy.BaseControl(true, true, true);
   }

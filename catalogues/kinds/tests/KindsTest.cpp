@@ -189,26 +189,26 @@ TEST_F(KindsTest, NewCardFileHoldsTheDictionaryAndTheRoot) {
   ASSERT_EQ(records.size(), 2u);
   EXPECT_THAT(
       records[0],
-      ElementsAre(
-          testing::Pair("К", "Код"), testing::Pair("Г", "Группа"),
-          testing::Pair("Н", "Наименование"), testing::Pair("П", "Принадлежность группам"),
-          testing::Pair("МВ", "Модуль вида документа"),
-          testing::Pair("Мв", "Модуль вида документа (параметр)"),
-          testing::Pair("МВи", "Модуль изменения вида документа"),
-          testing::Pair("Мви", "Модуль изменения вида документа (параметр)"),
-          testing::Pair("МФ", "Модуль организации"),
-          testing::Pair("Мф", "Модуль организации (параметр)"),
-          testing::Pair("ШИП", "Шаблон имен папок"), testing::Pair("ДГ", "Год документа"),
-          testing::Pair("Дг", "Год документа (атрибут)"), testing::Pair("ДП", "Период документа"),
-          testing::Pair("Дп", "Период документа (атрибут)"),
-          testing::Pair("ДС", "Статус документа"),
-          testing::Pair("Дс", "Статус документа (атрибут)"),
-          testing::Pair("Дн", "Номер документа (атрибут)"), testing::Pair("НК", "Комментарий"),
-          testing::Pair("НД", "Имя для документов"),
-          testing::Pair("П1", "Период действия (начало)"),
-          testing::Pair("П2", "Период действия (конец)"),
-          testing::Pair("НО", "Наименование (официалньое)"), testing::Pair("В", "Востребованность"),
-          testing::Pair("И", "Исправление"), testing::Pair("З", "Занятость")));
+      ElementsAre(testing::Pair("К", "Код"), testing::Pair("Г", "Группа"),
+                  testing::Pair("Н", "Наименование"), testing::Pair("П", "Принадлежность группам"),
+                  testing::Pair("В", "Востребованность"), testing::Pair("И", "Исправление"),
+                  testing::Pair("З", "Занятость"), testing::Pair("МВ", "Модуль вида документа"),
+                  testing::Pair("Мв", "Модуль вида документа (параметр)"),
+                  testing::Pair("МВи", "Модуль изменения вида документа"),
+                  testing::Pair("Мви", "Модуль изменения вида документа (параметр)"),
+                  testing::Pair("МФ", "Модуль организации"),
+                  testing::Pair("Мф", "Модуль организации (параметр)"),
+                  testing::Pair("ШИП", "Шаблон имен папок"), testing::Pair("ДГ", "Год документа"),
+                  testing::Pair("Дг", "Год документа (атрибут)"),
+                  testing::Pair("ДП", "Период документа"),
+                  testing::Pair("Дп", "Период документа (атрибут)"),
+                  testing::Pair("ДС", "Статус документа"),
+                  testing::Pair("Дс", "Статус документа (атрибут)"),
+                  testing::Pair("Дн", "Номер документа (атрибут)"),
+                  testing::Pair("НК", "Комментарий"), testing::Pair("НД", "Имя для документов"),
+                  testing::Pair("П1", "Период действия (начало)"),
+                  testing::Pair("П2", "Период действия (конец)"),
+                  testing::Pair("НО", "Наименование (официалньое)")));
   EXPECT_THAT(records[1],
               ElementsAre(testing::Pair("Г", " "), testing::Pair("Н", "Виды документов"),
                           testing::Pair("П", " "), testing::Pair("В", "1")));
@@ -785,8 +785,7 @@ TEST_F(KindsTest, CardToFileWritesTheCopyAndRefusesTheCatalogueFiles) {
       // retries of each.
       .Then(GiveUp)
       .Then(GiveUp)
-      .Then(Box("Внимание",
-                "\rКарточка (A)\r\"Вид\"\rв файл:\r\"" + held + "\"\rНЕ ЗАПИСАНА!\r",
+      .Then(Box("Внимание", "\rКарточка (A)\r\"Вид\"\rв файл:\r\"" + held + "\"\rНЕ ЗАПИСАНА!\r",
                 "CancelButton"))
       .Then(FileChosen(title, copy))
       .Then(Box("Внимание", "\rКарточка (A)\r\"Вид\"\rуспешно записана в файл:\r\"" + copy + "\"\r",

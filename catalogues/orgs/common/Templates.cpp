@@ -165,6 +165,8 @@ TFormShabl::TFormShabl(QWidget *Owner) : TLxFormMain(Owner) {
   connect(BitBtnDel, &QPushButton::clicked, this, [this] { BitBtnDelClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
   connect(ListBoxName, &QListWidget::itemSelectionChanged, this, [this] { ListBoxNameClick(); });
+  // A click on the name already selected takes it into EditName again, over what was typed.
+  connect(ListBoxName, &QListWidget::itemClicked, this, [this] { ListBoxNameClick(); });
   connect(EditName, &QLineEdit::textChanged, this, [this] { EditNameChange(); });
   EditNameChange();
 }

@@ -202,3 +202,31 @@ TEST_F(GroupsTest, AGroupIsNeverOfferedAsItsOwnParentNorAsAParentInsideItself) {
   host.Panel->GroupAddStart();
   EXPECT_EQ(Names(host.Panel->ComboBoxSelect), (std::vector<std::string>{"Юг"}));
 }
+
+// The names of the groups sort ascending, descending and in the order they were listed, in
+// turn.
+TEST_F(GroupsTest, ThePanelsGroupNamesCycleThroughTheirSortOrders) {
+  TPanelHost host(Use);
+  TGrpPanel &panel = *host.Panel;
+  panel.RowAdd("5", "Склады");
+  panel.RowAdd("8", "Юг");
+  panel.RowAdd("7", "Север");
+  panel.List->Sort();
+  auto order = [&] {
+    std::vector<std::string> names;
+    for (int line = 0; line < panel.RowCount(); ++line) {
+      std::string name;
+      panel.List->CellGet(1, panel.List->RowOfLine(line), "", name);
+      names.push_back(name);
+    }
+    return names;
+  };
+  using TNames = std::vector<std::string>;
+  EXPECT_EQ(order(), (TNames{"Север", "Склады", "Юг"}));
+  panel.List->HeaderSectionClick(1);
+  EXPECT_EQ(order(), (TNames{"Юг", "Склады", "Север"}));
+  panel.List->HeaderSectionClick(1);
+  EXPECT_EQ(order(), (TNames{"Склады", "Юг", "Север"}));
+  panel.List->HeaderSectionClick(1);
+  EXPECT_EQ(order(), (TNames{"Север", "Склады", "Юг"}));
+}

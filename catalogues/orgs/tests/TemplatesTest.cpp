@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 using namespace orgs;
 
@@ -222,4 +223,25 @@ TEST_F(TemplatesDialog, AFileThatCannotBeWrittenIsReportedAndTheListKeepsTheNewS
   Form.ModalShow();
   ASSERT_EQ(Form.Items.size(), 1u);
   EXPECT_EQ(Form.Items[0].Name, "А");
+}
+
+// Each click on a name takes it into EditName, the one already selected too.
+TEST_F(TemplatesDialog, AClickOnTheSelectedNameTakesItBackIntoTheNameField) {
+  FileBytesWrite(Dir / "Orgs08a.ini", "[А]\r\nType=0\r\n\r\n[Б]\r\nType=1\r\n\r\n");
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    QListWidget *list = Form.ListBoxName;
+    list->doItemsLayout();
+    auto click = [&](int row) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualItemRect(list->item(row)).center());
+    };
+    click(0);
+    EXPECT_EQ(QtToCp(Form.EditName->text()), "А");
+    EXPECT_TRUE(Form.BitBtnDel->isEnabled());
+    TypeInto(d, "EditName", "Новый");
+    click(0);
+    EXPECT_EQ(QtToCp(Form.EditName->text()), "А");
+    d->done(mrCancel);
+  });
+  EXPECT_EQ(Form.ModalShow(), mrCancel);
 }
