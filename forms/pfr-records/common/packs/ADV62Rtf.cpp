@@ -239,6 +239,7 @@ void Adv62PrintRun(TLegacyEdition &Edition, const TAdv62Requisites &Req, const T
   std::vector<int> unread;
   RtfPrintRun({.FileName = Edition.PathJob() + "ADV62.rtf", .Viewer = Edition.Print()},
               [&](TRtfPage &Page) { ADV62RtfWrite(Edition, List, Page.File, Req, Marks, unread); });
+  // A pack left out of the print says so (house decision 7): its rows and totals are missing.
   if (!unread.empty()) {
     std::string lines;
     for (int n : unread)

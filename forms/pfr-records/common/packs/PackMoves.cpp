@@ -269,7 +269,8 @@ TPackMoved CardsToNewPack(TKardUse &Kard, TLegacyEdition &Edition, const TPackSo
   file.BaseClose();
   Progress(Label, "");
   if (!ok) {
-    // The new pack stays: the refresh makes its person file when it could not be made.
+    // A move that stopped says so (house decision 7). The new pack stays: the refresh makes its
+    // person file when it could not be made.
     MsgCancel("Внимание",
               CR + "Карточку пачки " + Source.PackNumber + " не удалось перенести!" + CR + CR +
                   "Перемещение карточек прекращено." + CR,

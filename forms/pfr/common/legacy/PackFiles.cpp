@@ -49,7 +49,8 @@ TPackRecordNew PackRecordFrom(TKardUse &Kard, const TPackSource &Source, const s
   return record;
 }
 
-// The split stopped at pack PackNumber: a card or a new pack's file could not take a card.
+// The split stopped at pack PackNumber: a card or a new pack's file could not take a card; a
+// split that stopped says so (house decision 7).
 void SplitStoppedShow(const std::string &PackNumber) {
   MsgCancel("Внимание",
             CR + "Карточку пачки " + PackNumber + " не удалось перенести!" + CR + CR +

@@ -551,7 +551,8 @@ bool TPackListWindow::BitBtnNextClick(bool Ask) {
     std::string failed;
     complete = PackNextPeriod(Use, debt, failed, ProgressOf(LabelProgress));
     LabelProgress->clear();
-    // Only a pass that stopped is logged and shown: it leaves the pack half prepared.
+    // Only a pass that stopped is logged and shown: it leaves the pack half prepared (house
+    // decision 7).
     if (!complete) {
       LogWrite(0, " Подготовка пачки " + PackNumber + " НЕ выполнена");
       MsgCancel("Внимание!",
@@ -842,7 +843,8 @@ void TPackListWindow::ShownQuestion() {
                       "\"." + CR + CR + "Дождитесь завершения, окно будет закрыто автоматически!" +
                       CR,
                   "Продолжить", "Отменить") == mrOK) {
-    // A pass that stopped leaves its box and the window open: no debts of half a pack.
+    // A pass that stopped leaves its box and the window open: no debts of half a pack are
+    // gathered as if the pack were done (house decision 7).
     if (!NextPeriodRun)
       CloseRequested = true;
     else if (BitBtnNextClick(false)) {

@@ -199,7 +199,9 @@ bool PackNextPeriod(TPackUse &Use, const TNextPeriodDebt &Debt, std::string &Fai
   return CardsWalk(
       Use,
       [&](TLxBase &Base) {
-        // A card open in another user's editor would be written over by that editor's save.
+        // A card open in another user's editor would be written over by that editor's save; it,
+        // or a card that cannot be read, stops the pass, which says so (house decision 7): one
+        // passed over would go into the next period with the last one's sums and periods.
         if (!Base.View() || CardEditLocked(Base) || !Base.Edit()) {
           Failed = Base.View() ? CardNames(Base) + " (" + Base.FieldGet("СРН", "") + ")" : "?";
           return false;
