@@ -192,16 +192,17 @@ TFormSpisJob::TFormSpisJob(TLegacyEdition &Edition, QWidget *Owner)
     fl->addWidget(b);
     b->setEnabled(false);
   }
-  MemoCtgr = new QPlainTextEdit(fun);
+  // The category memo and the keys' help stand under the group, on the page.
+  auto *right = new QVBoxLayout;
+  right->addWidget(fun);
+  MemoCtgr = new QPlainTextEdit(page);
   MemoCtgr->setObjectName(QStringLiteral("MemoCtgr"));
   MemoCtgr->setReadOnly(true);
-  fl->addWidget(MemoCtgr);
-  fl->addWidget(new QLabel(CpToQt("* (знак \"умножить\")\nповтор суммы предыдущего месяца"), fun));
-  fl->addWidget(new QLabel(
-      CpToQt("/ (знак \"разделить\") (только для \"облагаемой\")\nповтор суммы всего этого же "
-             "месяца"),
-      fun));
-  grid->addWidget(fun, 2, 4, 1, 2);
+  right->addWidget(MemoCtgr, 1);
+  right->addWidget(label("* (знак \"умножить\")\nповтор суммы предыдущего месяца"));
+  right->addWidget(label("/ (знак \"разделить\") (только для \"облагаемой\")\nповтор суммы всего "
+                         "этого же месяца"));
+  grid->addLayout(right, 2, 4, 1, 2);
   PageControl->addTab(page, CpToQt("О&сновные данные"));
   main->addWidget(PageControl, 1);
   auto *bar = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include "framework/storage/LxBInfo.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
+#include "testkit/WindowDump.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -224,6 +225,36 @@ TEST_F(SpisEditorTest, KeysRepeatTheMonthsAndTheCardKeepsTheTotals) {
   EXPECT_EQ(total, "4500.00");
   EXPECT_EQ(taxable, "1000.00");
   EXPECT_EQ(Value(code, "Сум"), "2250.00");
+}
+
+// " &5. Функции " frames the number and its three buttons; the category memo and the keys' help
+// stand on the page under it, in that order.
+TEST_F(SpisEditorTest, TheFunctionsGroupHoldsTheNumberAndItsButtonsOnly) {
+  TWindowDump d;
+  Run([&](TFormSpisJob &f) {
+    d = WindowDump(&f);
+    ClickButton(&f, "BitBtnCancel");
+  });
+  const TWidgetFacts *group = nullptr, *keys[2] = {};
+  for (const TWidgetFacts &w : d.Widgets) {
+    if (w.Class == "QGroupBox" && w.Text == " &5. Функции ")
+      group = &w;
+    for (int k = 0; k < 2; ++k)
+      if (w.Class == "QLabel" && w.Text.rfind(k ? "/ (" : "* (", 0) == 0)
+        keys[k] = &w;
+  }
+  ASSERT_TRUE(group && keys[0] && keys[1]);
+  const TWidgetFacts *tbn = d.Find("EditTbn"), *memo = d.Find("MemoCtgr");
+  ASSERT_TRUE(tbn && memo);
+  EXPECT_EQ(group->Depth, tbn->Depth);
+  for (const char *name : {"EditFun", "BitBtnFunSet", "BitBtnFunAdd", "BitBtnFunMul"})
+    EXPECT_EQ(d.Find(name)->Depth, group->Depth + 1) << name;
+  for (const TWidgetFacts *w : {memo, keys[0], keys[1]})
+    EXPECT_EQ(w->Depth, group->Depth) << w->Line;
+  EXPECT_GT(memo->Geometry.top(), group->Geometry.bottom());
+  EXPECT_GT(keys[0]->Geometry.top(), memo->Geometry.bottom());
+  EXPECT_GT(keys[1]->Geometry.top(), keys[0]->Geometry.bottom());
+  EXPECT_EQ(memo->Geometry.left(), group->Geometry.left());
 }
 
 TEST_F(SpisEditorTest, TheCategoryMemoOfAnUnlimitedBase) {
