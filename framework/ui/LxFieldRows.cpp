@@ -392,7 +392,8 @@ void TLxFieldRows::RulesApply() {
         if (row.Flags & LxOffDisabled)
           f.Control->setEnabled(enabled);
       }
-      for (QLabel *l : {f.Label, (row.Flags & LxInfoKept) ? nullptr : f.Info})
+      for (QLabel *l : {(row.Flags & LxLabelKept) ? nullptr : f.Label,
+                        (row.Flags & LxInfoKept) ? nullptr : f.Info})
         if (l)
           l->setEnabled(enabled);
     }

@@ -64,6 +64,7 @@ enum : unsigned {
   LxYellow = 32,      // the control stands out on a yellow ground
   LxOffDisabled = 64, // an edit whose rule fails is disabled, not only read-only
   LxInfoKept = 128,   // the information label stays enabled when the rule fails
+  LxLabelKept = 256,  // the label stays enabled when the rule fails
 };
 
 // A rule: an editor's number for a condition of its state (the holder is a person, a

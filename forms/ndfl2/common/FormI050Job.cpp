@@ -118,9 +118,11 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
      .Host = 1, .Line = 2, .Enable = i5Person},
     {.Name = "EditBusymanName1", .Host = 1, .Line = 2, .Column = 2, .Enable = i5Person},
     {.Name = "EditBusymanName2", .Host = 1, .Line = 2, .Column = 3, .Enable = i5Person},
+    // The card's INN is only read here: its edit is closed, its label and note stay as the
+    // check colours them.
     {.Name = "EditINN", .Label = "LabelINN", .Caption = "&2. ИНН", .Info = "LabelINNInfo",
      .Hint = HintINN, .Host = 1, .Line = 3, .Keys = EditKeyDigits, .Check = AgentINNOwnShow,
-     .Enable = i5Never, .Off = TLxFieldOff::Written},
+     .Enable = i5Never, .Off = TLxFieldOff::Written, .Flags = LxLabelKept | LxInfoKept},
     {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPInfo",
      .Hint = HintKPP, .Host = 1, .Line = 4, .Keys = EditKeyKPP, .Check = AgentKPPOwnShow,
      .Enable = i5Legal},

@@ -157,21 +157,18 @@ std::string SexOfPatronymic(const std::string &Patronymic) {
 }
 
 bool PassportNumberValid(const std::string &Text) {
-  std::vector<std::string> parts;
-  std::string rest = Text, head;
-  while (!rest.empty()) {
-    StrSplitChar(head, rest, ' ');
-    parts.push_back(head);
-  }
-  const size_t widths[] = {2, 2, 6};
-  if (parts.size() != 3)
-    return false;
-  // Digits only: a sign is no digit.
-  for (size_t i = 0; i < 3; ++i)
-    if (parts[i].size() != widths[i] ||
-        !std::all_of(parts[i].begin(), parts[i].end(), [](char C) { return C >= '0' && C <= '9'; }))
-      return false;
-  return true;
+  // Series at the first blank, its second half at the next, the number the rest: a blank
+  // behind the number leaves it seven characters long.
+  std::string series, half, rest = Text;
+  StrSplitChar(series, rest, ' ');
+  StrSplitChar(half, rest, ' ');
+  const std::pair<const std::string &, size_t> parts[] = {{series, 2}, {half, 2}, {rest, 6}};
+  // Digits only, where comparing each part with its own integer let a minus through (a wrong
+  // series passed as sound): a sign is no digit.
+  return std::all_of(std::begin(parts), std::end(parts), [](const auto &P) {
+    return P.first.size() == P.second &&
+           std::all_of(P.first.begin(), P.first.end(), [](char C) { return C >= '0' && C <= '9'; });
+  });
 }
 
 std::string CorrectionNormalize(const std::string &Text, bool Cut) {

@@ -299,6 +299,27 @@ TEST_F(CertTest, CheckOfThe2015Form) {
   }
 }
 
+// A passport's series and number: two, two and six digits at the first two blanks; a blank
+// typed behind the number, or a minus, is no passport number.
+TEST_F(CertTest, ThePassportNumberOfThe2015Form) {
+  const std::string wrong =
+      "  Исправить! Серия и номер указаны неверно (Формат записи: \"99 99 999999\")";
+  const std::pair<const char *, bool> typed[] = {{"45 01 123456", true},
+                                                 {"45 01 123456 ", false},
+                                                 {"45 01 123 456", false},
+                                                 {"-1 01 123456", false}};
+  for (const auto &[number, valid] : typed) {
+    SCOPED_TRACE(number);
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    TLxBase card;
+    CardOf(card, Person);
+    card.FieldSet("ФМ", "21");
+    editor.RecordToForm(card);
+    editor.Edit("EditDocNum")->setText(CpToQt(number));
+    EXPECT_EQ(Has(Findings(editor), wrong), !valid);
+  }
+}
+
 // Under sign 2 the agent withheld nothing: the tax withheld is a finding, the tax not
 // withheld is required.
 TEST_F(CertTest, SignTwoOfThe2015Form) {

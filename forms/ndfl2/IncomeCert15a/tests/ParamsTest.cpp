@@ -12,6 +12,7 @@
 #include "testkit/WindowDump.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -183,6 +184,25 @@ TEST_F(ParamsCheckTest, TheBottomButtonsPlacedFromTheRight) {
   // The panel spans the window, so the 8 pixels stand from the window's edge.
   EXPECT_EQ(panel.x(), 0);
   EXPECT_EQ(panel.width(), Form.width());
+}
+
+// The organisation's INN is read only, yet its label and note are no greyed controls: the
+// note tells the check's outcome, red on an error.
+TEST_F(ParamsCheckTest, TheReadOnlyINNKeepsItsLabelAndNote) {
+  for (const auto &[inn, note] : {std::pair{"7707083893", "Ошибок нет"}, {"7707083890", "Ошибка"}}) {
+    SCOPED_TRACE(inn);
+    Form.Edit("EditINN")->setText(CpToQt(inn));
+    Form.RefreshAll();
+    const TWindowDump dump = WindowDump(&Form);
+    EXPECT_TRUE(Form.Edit("EditINN")->isReadOnly());
+    for (const char *label : {"LabelINN", "LabelINNInfo"})
+      EXPECT_TRUE(dump.Find(label)->Enabled) << label;
+    EXPECT_EQ(dump.Find("LabelINNInfo")->Text, note);
+    const QColor shown = Form.findChild<QLabel *>(QStringLiteral("LabelINNInfo"))
+                             ->palette()
+                             .color(QPalette::WindowText);
+    EXPECT_EQ(shown == QColor(Qt::red), std::string(note) == "Ошибка");
+  }
 }
 
 // The 2015 form greys the other payer type's names and KPP, and leaves them open to typing.

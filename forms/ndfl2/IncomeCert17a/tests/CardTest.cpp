@@ -143,6 +143,7 @@ TEST(CardRules, BirthDateCorrectionAndPassport) {
                                                      {"4501 123456", false},
                                                      {"45 01 12345", false},
                                                      {"45 01  123456", false},
+                                                     {"45 01 123456 ", false},
                                                      {"4a 01 123456", false},
                                                      {"-1 01 123456", false},
                                                      {"45 01 -12345", false}};
