@@ -186,6 +186,8 @@ void TFormD060::SectionBuild(const char *Prefix, QWidget *Tab) {
       default:
         break;
       }
+      // Every line's change marks the declaration, not the OKTMO lines' alone, so that typed
+      // amounts are not closed away without the question (a lost-edit fault).
       connect(e, &QLineEdit::textChanged, this, [this] { ModifiedSet(); });
       control = e;
     }

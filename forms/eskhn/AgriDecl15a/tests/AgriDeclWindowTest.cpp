@@ -364,6 +364,39 @@ TEST_F(AgriDeclWindowTest, WindowReadsAsItsFormAndFitsTheSmallScreen) {
 
 // The built AgriDecl15a: its version, its log's prefix, the quoted version line and the closing
 // line.
+// AgriDecl15a: line 030 hands the focus to button "040" and that button to the rate; the tax is
+// rounded to whole roubles, halves away from zero, at the rate typed.
+TEST_F(AgriDeclWindowTest, LineButtonsMoveTheFocusAndRoundTheTax) {
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    const auto focus = [D] {
+      return D->focusWidget() ? QtToCp(D->focusWidget()->objectName()) : std::string();
+    };
+    static_cast<QTabWidget *>(ChildNamed(D, "PageControl1"))->setCurrentIndex(3);
+    Type(D, "EditR2s010k3", "125");
+    Type(D, "EditR2s020k3", "100");
+    Type(D, "EditR21s020k1", "2013");
+    Type(D, "EditR21s020k3", "20");
+    Click(D, "ButtonR21s010");
+    Click(D, "ButtonR2s030");
+    seen["after 030"] = focus();
+    Click(D, "ButtonR2s040");
+    seen["after 040"] = focus();
+    seen["040"] = Text(D, "EditR2s040k3");
+    Type(D, "EditR2s045k3", "10.0");
+    Click(D, "ButtonR2s050");
+    seen["050 of 5 at 10"] = Text(D, "EditR2s050k3");
+    Form(D).Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["after 030"], "ButtonR2s040");
+  EXPECT_EQ(seen["after 040"], "EditR2s045k3");
+  EXPECT_EQ(seen["040"], "20");
+  EXPECT_EQ(seen["050 of 5 at 10"], "1");
+}
+
 TEST_F(AgriDeclWindowTest, ModuleVersionAndLogLines) {
   ModuleLogExpected("AgriDecl15a", "20160317", "AgriDecl15a: ", true);
 }

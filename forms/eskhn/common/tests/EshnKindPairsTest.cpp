@@ -136,6 +136,31 @@ TEST(EshnKindPairs, TheTableHoldsEveryOfferedPair) {
 
 class EshnKindReopenTest : public TTaxKindReopenFixture {};
 
+// The kinds each shipped module offers, asked of its host as the register asks; a kind it does
+// not change leaves the caller's list as it was.
+TEST_F(EshnKindReopenTest, EachModuleOffersItsOwnKinds) {
+  const struct {
+    kit::THost &(*Host)();
+    const char *Kind;
+    const char *List; // nullptr: none offered
+  } cases[] = {
+      {KindHostOf<agridecl15a::Edition>, "AgriDecl14a", "AgriDecl15a;AgriDecl13a"},
+      {KindHostOf<agridecl15a::Edition>, "AgriDecl15a", "AgriDecl14a"},
+      {KindHostOf<agridecl15a::Edition>, "AgriDecl13a", nullptr},
+      {KindHostOf<agridecl14a::Edition>, "AgriDecl13a", "AgriDecl14a;AgriDecl09a"},
+      {KindHostOf<agridecl14a::Edition>, "AgriDecl14a", "AgriDecl13a"},
+      {KindHostOf<agridecl14a::Edition>, "AgriDecl15a", nullptr},
+      {KindHostOf<agridecl13a::Edition>, "AgriDecl09a", "AgriDecl13a"},
+      {KindHostOf<agridecl13a::Edition>, "AgriDecl13a", "AgriDecl09a"},
+      {KindHostOf<agridecl13a::Edition>, "AgriDecl14a", nullptr},
+  };
+  for (const auto &c : cases) {
+    std::string list = "as given";
+    EXPECT_EQ(c.Host().VeveChangePossible(c.Kind, ";", list), c.List != nullptr) << c.Kind;
+    EXPECT_EQ(list, c.List ? c.List : "as given") << c.Kind;
+  }
+}
+
 // Each changed declaration opened in the window of its new kind through its host and saved with
 // "Сохранить" (the check of made-up figures is not what this test looks at): every value the
 // change left comes back; the mark is cleared, and where it was set, the lines that opening
