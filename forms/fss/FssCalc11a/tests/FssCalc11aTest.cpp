@@ -1529,3 +1529,14 @@ TEST_F(FssCalc11aWindow, YearGateOnEveryCheckButton) {
 
 } // namespace
 } // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// Table 2's accrual codes open as the form gives them, whatever a card holds, and are not saved.
+TEST_F(FssCalc11aWindow, AccrualCodesStartAnewAtEachOpening) {
+  fss::AccrualCodesStartAnewExpect(*Form);
+}
+
+} // namespace
+} // namespace fsscalc11a
