@@ -114,9 +114,11 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
         {"T3s1c3", "450000.00"},   {"T3s1c4", "80000.00"}, {"T3s5c3", "150000.00"},
         {"T1s2c1Sym1", "2170.00"}, {"T2s1c1", "1"},        {"T2s1c3", "5.00"},
         {"T2s1c4", "2500.00"},     {"T2s3c1", "1"},        {"T2s3c3", "140.00"},
-        {"T2s3c4", "60000.00"},    {"T2NS1", "3,26"},      {"T2s7c1", "0"}};
+        {"T2s3c4", "60000.00"},    {"T2s7c1", "0"}};
     for (const auto &[key, value] : imported)
       EXPECT_EQ(card[key], value) << key;
+    // The panel's lists are no values of the record: each opening starts with the form's.
+    EXPECT_EQ(card.count("T2NS1"), 0u);
     EXPECT_EQ(card.count("Upoln"), 0u);
     EXPECT_EQ(DocCardField(DocName, "ДП"), "06 /");
   }

@@ -49,9 +49,10 @@ TCellTable Table2() {
     t.push_back({row + "4", Amount});
     t.push_back({row + "5", r == 5 || r == 6 ? Dash : Amount});
   }
-  // The accrual codes the import adds into rows 1 to 11 (none for row 7), with its start texts.
+  // The accrual codes the import adds into rows 1 to 11 (none for row 7): not kept in the
+  // record, each opening starts with the form's texts.
   for (const std::string &n : AccrualNumbers())
-    t.push_back({"T2NS" + n, Text, n == "1" ? "3,26" : n == "3" ? "42" : ""});
+    t.push_back({"T2NS" + n, Text, n == "1" ? "3,26" : n == "3" ? "42" : "", false});
   return t;
 }
 

@@ -210,7 +210,9 @@ int KeyRank(const std::vector<std::vector<std::string>> &Order, const std::strin
 void CellsLoad(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {
   for (const TCellKey &c : Table)
     if (QLineEdit *edit = CellEdit(Window, c.Key); edit && c.Kind != TCellKind::Dash)
-      TextSet(edit, StrTrim(Record.FieldGet(c.Key, c.Kind == TCellKind::FixedX ? "X" : c.Default)));
+      TextSet(edit, c.Stored ? StrTrim(Record.FieldGet(c.Key, c.Kind == TCellKind::FixedX ? "X"
+                                                                                     : c.Default))
+                             : c.Default);
 }
 
 void CellsSave(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {
@@ -222,7 +224,7 @@ void CellsSave(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {
 void CellsSave(QWidget *Window, const TCellTable &Table,
                const std::function<void(const std::string &Key, const std::string &Value)> &Set) {
   for (const TCellKey &c : Table)
-    if (QLineEdit *edit = CellEdit(Window, c.Key); edit && c.Kind != TCellKind::Dash)
+    if (QLineEdit *edit = CellEdit(Window, c.Key); edit && c.Kind != TCellKind::Dash && c.Stored)
       Set(c.Key, TextTrimmedOf(edit));
 }
 

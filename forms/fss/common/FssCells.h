@@ -33,6 +33,7 @@ struct TCellKey {
   std::string Key;
   TCellKind Kind = TCellKind::Amount;
   std::string Default = {}; // shown when the record has none
+  bool Stored = true;        // false: the record holds no key; each load shows Default again
 };
 using TCellTable = std::vector<TCellKey>;
 

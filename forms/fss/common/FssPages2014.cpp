@@ -1624,7 +1624,7 @@ std::vector<THeading> FormHeadings(const TPrintFlags &F) {
   // A tab's title lines, its number and its notes, as the print has them.
   const auto add = [&h](const std::string &Page, std::vector<std::string> Tops,
                         const std::string &Number, const std::vector<std::string> &Notes = {},
-                        bool Memo = false) {
+                        bool Memo = false, int FirstNote = 0) {
     const std::string stem = "LabelR" + Page.substr(9);
     std::erase(Tops, std::string());
     Tops.push_back(Number);
@@ -1638,13 +1638,13 @@ std::vector<THeading> FormHeadings(const TPrintFlags &F) {
       return;
     }
     for (size_t i = 0; i < Notes.size(); ++i)
-      h.push_back({Page, stem + "_Down" + StrOfInt(int(i)), Notes[i]});
+      h.push_back({Page, stem + "_Down" + StrOfInt(FirstNote + int(i)), Notes[i]});
   };
   const auto grid = [&add](const std::string &Page, const TGrid &G, bool Memo = false) {
     std::vector<std::string> notes = G.Notes;
     if (G.Note)
       notes.insert(notes.begin(), G.Note);
-    add(Page, {G.Title.begin(), G.Title.end()}, G.Number, notes, Memo);
+    add(Page, {G.Title.begin(), G.Title.end()}, G.Number, notes, Memo, G.FirstNote);
   };
   add("TabSheetR1T2", {Table2Title}, "Таблица 2");
   grid("TabSheetR1T3", Table3Of(F));

@@ -71,6 +71,7 @@ struct TGrid {
   bool Trimmed = false;
   const char *Note = nullptr;
   std::vector<std::string> Notes = {};
+  int FirstNote = 0; // the number of the first note's label ("_Down" + number)
   const char *CodeHead = "Код строки";
   int HeadHeight = 284, LineHeight = 284, NameSize = 16;
   const char *UnitText = "(руб. коп.)    "; // before the number, with Units

@@ -78,6 +78,8 @@ void TFssPrint::BreakWrite() {
   RtfParBegin(true, RtfAlignLeft, 0, 0, false, par);
   Page.Put(par);
   Page.Put("\\fs2 ");
+  // No empty line after the break: behind a page that fills its sheet (the 2015 and 2016
+  // table 1 pages) the viewer would turn it into a blank sheet.
   Page.Put("\\par \\page }");
 }
 

@@ -320,7 +320,7 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
                              "выплаты инвалидам, облагаемые по пониженному тарифу."},
         {"LabelTop0", "РАСЧЕТ"}})
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
-  EXPECT_EQ(fss::FormLabel(r, "LabelR1T41_Down2").substr(0, 6), "<***> ");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T41_Down3").substr(0, 6), "<***> ");
   // The title page's classifier codes in the form's order, its own words.
   std::vector<std::string> codes;
   for (const fss::TTitleKey &t : ReportEdition().Title)
@@ -1525,6 +1525,28 @@ TEST_F(FssCalc11aWindow, YearGateOnEveryCheckButton) {
     EXPECT_NE(r.result(), mrOK);
   }
   User().Reset();
+}
+
+} // namespace
+} // namespace fsscalc11a
+
+namespace fsscalc11a {
+namespace {
+
+// Table 2's accrual codes open as the form gives them, whatever a card holds, and are not saved.
+TEST_F(FssCalc11aWindow, AccrualCodesStartAnewAtEachOpening) {
+  fss::AccrualCodesStartAnewExpect(*Form);
+}
+
+// Table 4.1's three notes stand under the form's names, numbered from 1.
+TEST_F(FssCalc11aWindow, Table41NotesNumberedFromOne) {
+  const char *const marks[] = {"<*> ", "<**> ", "<***> "};
+  for (int n = 1; n <= 3; ++n) {
+    auto *note = qobject_cast<QLabel *>(Form->Control("LabelR1T41_Down" + StrOfInt(n)));
+    ASSERT_NE(note, nullptr) << n;
+    EXPECT_TRUE(QtToCp(note->text()).starts_with(marks[n - 1])) << n;
+  }
+  EXPECT_EQ(Form->Control("LabelR1T41_Down0"), nullptr);
 }
 
 } // namespace

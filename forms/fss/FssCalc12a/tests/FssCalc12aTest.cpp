@@ -1304,3 +1304,14 @@ TEST_F(FssCalc12aWindow, BottomRowInTheFormsOrder) {
 
 } // namespace
 } // namespace fsscalc12a
+
+namespace fsscalc12a {
+namespace {
+
+// Table 2's accrual codes open as the form gives them, whatever a card holds, and are not saved.
+TEST_F(FssCalc12aWindow, AccrualCodesStartAnewAtEachOpening) {
+  fss::AccrualCodesStartAnewExpect(*Form);
+}
+
+} // namespace
+} // namespace fsscalc12a

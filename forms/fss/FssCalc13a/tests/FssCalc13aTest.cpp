@@ -1249,3 +1249,14 @@ TEST_F(FssCalc13aWindow, SignerFromTheSenderJoinedBySingleBlanks) {
 
 } // namespace
 } // namespace fsscalc13a
+
+namespace fsscalc13a {
+namespace {
+
+// Table 2's accrual codes open as the form gives them, whatever a card holds, and are not saved.
+TEST_F(FssCalc13aWindow, AccrualCodesStartAnewAtEachOpening) {
+  fss::AccrualCodesStartAnewExpect(*Form);
+}
+
+} // namespace
+} // namespace fsscalc13a

@@ -1650,3 +1650,14 @@ TEST_F(FssCalc14aModule, EntryPointsAsTheRegisterCallsThem) {
 
 } // namespace
 } // namespace fsscalc14a
+
+namespace fsscalc14a {
+namespace {
+
+// Table 2's accrual codes open as the form gives them, whatever a card holds, and are not saved.
+TEST_F(FssCalc14aWindow, AccrualCodesStartAnewAtEachOpening) {
+  fss::AccrualCodesStartAnewExpect(*Form);
+}
+
+} // namespace
+} // namespace fsscalc14a

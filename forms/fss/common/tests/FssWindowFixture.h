@@ -307,4 +307,25 @@ inline void ForeignWorkersAdd(TLxBase &Card) {
   }
 }
 
+// The accrual codes beside table 2 of the 2011 to 2014 forms are no values of the record: a
+// card that holds some opens on the form's "3,26" and "42"; codes typed are not saved, and the
+// card's old items stand as they were.
+inline void AccrualCodesStartAnewExpect(TFssReport &R) {
+  TLxBase card;
+  card.FieldSet("T2NS1", "7");
+  card.FieldSet("T2NS2", "9");
+  card.FieldSet("T2NS3", "8");
+  R.LoadFields(card);
+  EXPECT_EQ(R.Cell("T2NS1") + "|" + R.Cell("T2NS3") + "|" + R.Cell("T2NS2"), "3,26|42|");
+  CellEdit(&R, "T2NS3")->setText(QStringLiteral("5"));
+  CellEdit(&R, "T2NS5")->setText(QStringLiteral("50"));
+  R.SaveFields(card);
+  EXPECT_EQ(card.FieldGet("T2NS3", "-") + "|" + card.FieldGet("T2NS5", "-"), "8|-");
+  TLxBase fresh;
+  R.SaveFields(fresh);
+  EXPECT_EQ(fresh.FieldGet("T2NS1", "-") + "|" + fresh.FieldGet("T2NS3", "-"), "-|-");
+  R.LoadFields(fresh);
+  EXPECT_EQ(R.Cell("T2NS3") + "|" + R.Cell("T2NS5"), "42|");
+}
+
 } // namespace fss
