@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -596,6 +597,16 @@ TEST_F(KindsTest, TabReachesTheLegendBeneathTheParametersThenThePagesAndTheGroup
       .Then([&](QDialog *e) {
         const TWindowDump d = WindowDump(e);
         EXPECT_EQ(d.TabOrder.front(), "EditName");
+        // It opens on the groups page with the name to type; a page chosen takes the focus.
+        auto *pages = e->findChild<QTabWidget *>(QStringLiteral("PageControlMain"));
+        ASSERT_NE(pages, nullptr);
+        EXPECT_EQ(pages->currentWidget()->objectName().toStdString(), "TabSheetGroup");
+        EXPECT_EQ(e->focusWidget(), ChildNamed(e, "EditName"));
+        pages->setCurrentIndex(1);
+        ASSERT_NE(e->focusWidget(), nullptr);
+        EXPECT_TRUE(e->focusWidget() == pages || e->focusWidget()->parent() == pages)
+            << e->focusWidget()->metaObject()->className();
+        pages->setCurrentIndex(0);
         // The legend's line, beneath the attribute boxes, comes before the pages.
         EXPECT_EQ(d.TabNext("CheckBoxNumber"), "CheckBoxAbsent");
         EXPECT_EQ(d.TabNext("CheckBoxEdit"), "PageControlMain");
