@@ -235,8 +235,7 @@ bool TFormMainCard::Check() {
     EditName->setFocus();
     return false;
   }
-  std::string code;
-  if (Store && Store->CodeOfValueFindCall(0, "Н", name, code) && code != Code) {
+  if (Store && orgs::NameTakenElsewhere(*Store, name, Code)) {
     orgs::NameTakenPropose(Store, name, card, EditName);
     EditName->setFocus();
     return false;

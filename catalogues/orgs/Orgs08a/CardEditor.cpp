@@ -753,8 +753,7 @@ bool TFormMainCard::Check() {
             "Вернуться");
       return back(EditName);
     }
-    std::string code;
-    if (Store && Store->CodeOfValueDefFindCall(0, "Н", name, "", code) && code != Code) {
+    if (Store && orgs::NameTakenElsewhere(*Store, name, Code)) {
       orgs::NameTakenPropose(Store, name, card, EditName);
       return backToName();
     }

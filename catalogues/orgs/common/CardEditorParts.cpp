@@ -81,6 +81,16 @@ void OKVEDKey(QWidget *, char &Key) {
     Key = '.';
 }
 
+bool NameTakenElsewhere(TLxBUseIt &Store, const std::string &Name, const std::string &Code) {
+  const std::string codeKey = Store.CodeKeyGetCall(KindCard);
+  return Store.ItemSearch(
+      KindCard,
+      [&](TLxBInfo &Card) {
+        return Card.FieldGet("Н", "") == Name && Card.FieldGet(codeKey, "") != Code;
+      },
+      [](TLxBInfo &) {});
+}
+
 void NameTakenPropose(TLxBUseIt *Store, const std::string &Name, const std::string &Card,
                       QLineEdit *Edit) {
   const std::string CR = "\r", Q = "\"";

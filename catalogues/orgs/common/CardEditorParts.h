@@ -36,6 +36,10 @@ void AgentSave(TLxField &Field, TLxBInfo &Record);
 // The key filter of ОКВЭД: a typed comma becomes a point.
 void OKVEDKey(QWidget *Edit, char &Key);
 
+// Whether a card other than Code carries the name; any of them, not only the first: the
+// automatic add keeps duplicates, and the first of them would otherwise pass unrenamed.
+bool NameTakenElsewhere(TLxBUseIt &Store, const std::string &Name, const std::string &Code);
+
 // Says another card has the name and puts the next free "(n)" variant in the field.
 void NameTakenPropose(TLxBUseIt *Store, const std::string &Name, const std::string &Card,
                       QLineEdit *Edit);

@@ -147,6 +147,22 @@ TEST_F(CardEditorTest, ADuplicateNameGetsTheNextFreeNumberProposed) {
   EXPECT_TRUE(Form->Check());
 }
 
+TEST_F(CardEditorTest, ANameThatAnotherCardSharesIsRefusedAlsoWhenTheEditedCardComesFirst) {
+  // Duplicates as the automatic add leaves them: the first is the card being edited.
+  Append({{{"К", "1"}, {"Н", "Альфа"}}, {{"К", "2"}, {"Н", "Альфа"}}});
+  Edit("EditUName")->setText(CpToQt("ООО Альфа"));
+  Form->Code = "1";
+  bool asked = false;
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    asked = BoxText(d).find("уже существует!") != std::string::npos;
+    ClickButton(d, "OKButton");
+  });
+  Type(Form->EditName, "Альфа");
+  EXPECT_FALSE(Form->Check());
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(Text(Form->EditName), "Альфа(1)");
+}
+
 TEST_F(CardEditorTest, NamesTakenFromTheHolderAndSocialInsuranceLengthsAreAsked) {
   Type(Edit("EditUName"), " ООО Бета ");
   Type(Edit("EditFSSNum"), " 123456789 ");

@@ -162,6 +162,21 @@ TEST_F(TOrgs07aEditorTest, RefusalsKeepTheEditorOpen) {
   EXPECT_THAT(Card(2), HasSubstr("Н=Альфа(4) Тип=1 ДН2=1"));
 }
 
+TEST_F(TOrgs07aEditorTest, ANameAnotherCardSharesIsRefusedAlsoWhenTheEditedCardComesFirst) {
+  // Duplicates as the automatic add leaves them; the first one is edited.
+  CardWrite({{"К", "0"}, {"Н", "Альфа"}, {"ЮН", "ООО Альфа"}, {"ДН2", "1"}, {"П", " "}});
+  CardWrite({{"К", "1"}, {"Н", "Альфа"}, {"П", " "}});
+  TScriptedUser::Get()
+      .Then([](QDialog *e) {
+        ClickButton(e, "BitBtnOK");
+        EXPECT_EQ(QtToCp(qobject_cast<QLineEdit *>(ChildNamed(e, "EditName"))->text()), "Альфа(1)");
+        ClickButton(e, "BitBtnOK");
+      })
+      .Then(Box("\rОрганизация с наименованием\r\"Альфа\"\rуже существует!\r", "OKButton"));
+  ASSERT_TRUE(EditForm("0"));
+  EXPECT_THAT(Card(0), HasSubstr("Н=Альфа(1)"));
+}
+
 TEST_F(TOrgs07aEditorTest, SavingKeepsWhatThisGenerationDoesNotKnow) {
   CardWrite({{"К", "0"},
              {"Н", "ИП Орлов"},
