@@ -13,4 +13,6 @@ kit::THost &Host() {
 
 } // namespace agridecl13a
 
+// The system folders' setters are kept: the organisations card opened from the declaration
+// finds its reference books and address data through them, which empty folders would lose.
 KIT_HOST_EXPORTS(agridecl13a::Host());

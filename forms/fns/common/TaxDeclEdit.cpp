@@ -222,7 +222,9 @@ void TTaxDeclEdit::showEvent(QShowEvent *Event) {
   TLxFormMain::showEvent(Event);
   ButtonsArrange();
   // The mark is cleared at the first showing only, not after each dialog the window opens:
-  // otherwise edits made before a message box closed without the question and were lost.
+  // otherwise edits made before a message box closed without the question and were lost. The
+  // first tab and the focus on the tabs likewise: after a list's card, the file window or
+  // the organisations catalogue the user stays where he was, not sent back to the sender.
   if (FActivated)
     return;
   FActivated = true;

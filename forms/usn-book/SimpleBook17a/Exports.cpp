@@ -46,4 +46,6 @@ kit::THost &Host() {
 
 } // namespace simplebook17a
 
+// The system folders' setters are kept: the organisations card opened from the book
+// finds its reference books and address data through them, which empty folders would lose.
 KIT_HOST_EXPORTS(simplebook17a::Host());

@@ -12,4 +12,6 @@ kit::THost &Host() {
 
 } // namespace simpledecl13a
 
+// The system folders' setters are kept: the organisations card opened from the declaration
+// finds its reference books and address data through them, which empty folders would lose.
 KIT_HOST_EXPORTS(simpledecl13a::Host());

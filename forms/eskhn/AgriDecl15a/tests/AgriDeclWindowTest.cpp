@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -395,6 +396,68 @@ TEST_F(AgriDeclWindowTest, LineButtonsMoveTheFocusAndRoundTheTax) {
   EXPECT_EQ(seen["after 040"], "EditR2s045k3");
   EXPECT_EQ(seen["040"], "20");
   EXPECT_EQ(seen["050 of 5 at 10"], "1");
+}
+
+// The document's period shown by its entry and given back by its code, the description tab's
+// note on entering and changing the period and cleared on leaving; the close box after an edit
+// keeps the window with the focus on "Сохранить"; a period no entry has selects none, a date
+// that is no date shows empty with the date's pattern as its note.
+TEST_F(AgriDeclWindowTest, DocumentPeriodNoteAndTheCloseQuestion) {
+  std::map<std::string, std::string> seen;
+  std::string box;
+  User()
+      .In(Window)
+      .Then([&](QDialog *D) {
+        eskhn::TFormD060 &f = Form(D);
+        seen["period"] = Text(D, "ComboBoxPeriod");
+        auto *tabs = static_cast<QTabWidget *>(ChildNamed(D, "PageControl1"));
+        tabs->setCurrentIndex(1);
+        auto *period = static_cast<QComboBox *>(ChildNamed(D, "ComboBoxPeriod"));
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(period, &in);
+        seen["note in"] = QtToCp(f.Sender->MemoForm->toPlainText());
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(period, &out);
+        seen["note out"] = QtToCp(f.Sender->MemoForm->toPlainText());
+        period->setCurrentIndex(3);
+        seen["note changed"] = QtToCp(f.Sender->MemoForm->toPlainText());
+        D->close();
+        seen["kept"] = D->isVisible() ? "1" : "";
+        seen["focus"] = D->focusWidget() ? QtToCp(D->focusWidget()->objectName()) : "";
+        f.OnCheck = [] { return true; };
+        ClickButton(D, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Then([&](QDialog *d) {
+        box = BoxFacts(d).Line();
+        d->done(mrOK);
+      });
+  TDocValues values = NewValues(Organisation());
+  values[dvPeriod] = "95";
+  EXPECT_TRUE(Execute(values));
+  EXPECT_EQ(seen["period"], "95 - Последний налоговый период при переходе на иной режим "
+                            "налогообложения");
+  EXPECT_EQ(seen["note in"], seen["period"]);
+  EXPECT_EQ(seen["note out"], "");
+  EXPECT_EQ(seen["note changed"], "96 - Последний налоговый период при прекращении "
+                                  "предпринимательской деятельности");
+  EXPECT_EQ(box, "OK/Cancel [none] \"Внимание!\" \"\\rВ декларацию были внесены изменения!"
+                 "\\rОтменить их или вернуться для сохранения?\\r\" buttons=[Вернуться|Отменить]");
+  EXPECT_EQ(seen["kept"], "1");
+  EXPECT_EQ(seen["focus"], "BitBtnOK");
+  EXPECT_EQ(values[dvPeriod], "96");
+
+  User().In(Window).Then([&](QDialog *D) {
+    seen["odd"] = Text(D, "ComboBoxPeriod") + "|" + Text(D, "EditDate") + "|" +
+                  Text(D, "LabelDateInfo");
+    Form(D).Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  values[dvPeriod] = "33";
+  values[dvDate] = "20161332";
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["odd"], "||ДД.ММ.ГГГГ");
+  EXPECT_EQ(values[dvPeriod], "33");
 }
 
 TEST_F(AgriDeclWindowTest, ModuleVersionAndLogLines) {
