@@ -65,7 +65,7 @@ bool TFormD060::CheckDeclaration() {
       .Tab = "TabSheetR21",
       .Control = ControlName13,
       .Compare = NumStrCompare,
-      .NonZero = NumStrNonZero,
+      .NonZero = [](const std::string &T) { return NumRulesDigitsSigned.NumStrNonZeroRounded(T); },
       .EmptyFocus = "EditYear020",
       .InFocus = "Button010",
       .OutFocus = "EditYear140"};

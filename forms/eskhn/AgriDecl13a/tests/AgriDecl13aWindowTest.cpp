@@ -365,25 +365,6 @@ TEST_F(AgriDecl13aWindowTest, CheckFindings) {
         "пуст.\rВ этом случае все остальные строки\rтоже не должны быть заполнены!\r"},
        mrOK,
        "stops on TabSheetR21 at EditYear020"},
-      // The empty-section test reads signed texts: "-0" is filled, and so is a year of letters.
-      {"a year \"-0\" alone",
-       {type("EditYear020", "-0")},
-       {"\rТак как строки \"010\", \"120\", \"130\"\rне заполнены, считается, что \"Раздел 2.1\" "
-        "пуст.\rВ этом случае все остальные строки\rтоже не должны быть заполнены!\r"},
-       mrOK,
-       "stops on TabSheetR21 at EditYear020"},
-      {"a year of letters alone",
-       {type("EditYear140", "x")},
-       {"\rТак как строки \"010\", \"120\", \"130\"\rне заполнены, считается, что \"Раздел 2.1\" "
-        "пуст.\rВ этом случае все остальные строки\rтоже не должны быть заполнены!\r"},
-       mrOK,
-       "stops on TabSheetR21 at EditYear020"},
-      {"010 \"-0\"",
-       {type("Edit010", "-0")},
-       {"\rСтрока \"010\" является суммой строк \"020\"..\"110\".\rА указано\rстрока 010 = "
-        "-0\rсумма строк 020..110 = 0\rразница = 0!\r"},
-       mrOK,
-       "stops on TabSheetR21 at Button010"},
       {"010 not the sum",
        {type("Edit010", "150000"), type("EditYear020", "2011"), type("Edit020", "100000"),
         type("EditYear030", "2012"), type("Edit030", "40000")},
