@@ -68,7 +68,8 @@ bool TFormD060::CheckDeclaration() {
       .NonZero = [](const std::string &T) { return NumRulesDigitsSigned.NumStrNonZeroRounded(T); },
       .EmptyFocus = "EditYear020",
       .InFocus = "Button010",
-      .OutFocus = "EditYear140"};
+      .OutFocus = "EditYear140",
+      .Numbers = &NumRulesDigitsSigned};
   return Checked([this, &section21](TCheckRun &run) {
     run.Area(fns::TaxTitleCheck(Steps(*Sender)));
     run.Area(

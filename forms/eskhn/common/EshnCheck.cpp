@@ -113,7 +113,7 @@ void EshnSection21Check(TCheckRun &Run, const TEshnSection21 &S) {
   const auto sum = [&](const std::vector<std::string> &Keys) {
     std::string s;
     for (const std::string &k : Keys)
-      s = NumStrAdd(s, T(k));
+      s = S.Numbers->NumStrAdd(s, T(k));
     return s;
   };
   const auto total = [&](const std::string &Total, const std::vector<std::string> &Keys,
@@ -126,7 +126,7 @@ void EshnSection21Check(TCheckRun &Run, const TEshnSection21 &S) {
     return Run.Report({.Text = "\rСтрока \"" + line + "\" является суммой строк \"" + first +
                                "\"..\"" + last + "\".\rА указано\rстрока " + line + " = " +
                                T(Total) + "\rсумма строк " + first + ".." + last + " = " + s +
-                               "\rразница = " + NumStrSub(T(Total), s) + "!\r",
+                               "\rразница = " + S.Numbers->NumStrSub(T(Total), s) + "!\r",
                        .Target = CheckAt(S.Tab, Focus)}) &&
            false;
   };

@@ -372,6 +372,13 @@ TEST_F(AgriDecl13aWindowTest, CheckFindings) {
         "150000\rсумма строк 020..110 = 140000\rразница = 10000!\r"},
        mrOK,
        "stops on TabSheetR21 at Button010"},
+      // The sum is the "010" button's: every digit of the amount read, the comma skipped.
+      {"010 against an amount typed with a comma",
+       {type("Edit010", "10"), type("EditYear020", "2011"), type("Edit020", "10,5")},
+       {"\rСтрока \"010\" является суммой строк \"020\"..\"110\".\rА указано\rстрока 010 = "
+        "10\rсумма строк 020..110 = 105\rразница = -95!\r"},
+       mrOK,
+       "stops on TabSheetR21 at Button010"},
       {"an amount without its year",
        {type("Edit010", "40000"), type("Edit030", "40000"), type("Edit130", "")},
        {"\rЕсли указан \"Год\", должна быть и \"Сумма\".\rИ наоборот,\rЕсли указана \"Сумма\", "
