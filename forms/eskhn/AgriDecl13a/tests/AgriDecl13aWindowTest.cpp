@@ -419,6 +419,36 @@ TEST_F(AgriDecl13aWindowTest, CheckFindings) {
   EXPECT_EQ(outcomes, expectedOutcomes);
 }
 
+// The check trims a field only when it comes to test it: a refusal on the sender tab leaves
+// the blanks typed around the Section 2 lines.
+TEST_F(AgriDecl13aWindowTest, FieldsPastARefusalKeepTheirBlanks) {
+  const std::string ref = Organisation();
+  std::vector<std::string> boxes;
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    Passing(D);
+    TextSet(f.Sender->Fields.Edit("EditFNSK"), "");
+    TextSet(ChildNamed(D, "Edit2_030"), " 5 ");
+    TextSet(ChildNamed(D, "Edit2_050"), " 7 ");
+    seen["ok"] = f.CheckDeclaration() ? "1" : "";
+    seen["030"] = Text(D, "Edit2_030");
+    seen["050"] = Text(D, "Edit2_050");
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  User().Then([&boxes](QDialog *B) {
+    boxes.push_back(StrCharReplace(LabelText(B, "Label1"), '\n', '\r'));
+    B->done(mrOK);
+  });
+  TDocValues values = NewValues(ref, "2013");
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rНе указан \"Налоговый орган-получатель\"!\r"});
+  EXPECT_EQ(seen["ok"], "");
+  EXPECT_EQ(seen["030"], " 5 ");
+  EXPECT_EQ(seen["050"], " 7 ");
+}
+
 // AgriDecl13a: an impossible date refused where it is typed (house decision 11).
 TEST_F(AgriDecl13aWindowTest, ImpossibleDateRefusedWhereTypedAndNeverReachesTheFile) {
   ImpossibleDateExpected("2013");
