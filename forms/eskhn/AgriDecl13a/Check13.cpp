@@ -27,6 +27,13 @@ std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender &Sender) {
     return "\r\"Код бюджетной классификации\" для " + Run.Text("EditYear") +
            " года\rдолжен быть другой!\r";
   };
+  // A line is trimmed when the check comes to test it, never past a refusal.
+  const auto reached = [](const char *Field) {
+    return [Field](TCheckRun &Run) {
+      if (Run.Ok())
+        Run.Trim(Field);
+    };
+  };
   // clang-format off
   std::vector<fns::TTaxTitleStep> steps = fns::TaxSender13Steps(
       Sender, fns::TaxDecl13YearSteps("Приказ ФНС России от 28.07.2014 №ММВ-7-3/384@."),
@@ -51,8 +58,8 @@ std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender &Sender) {
        .TextOf = [](TCheckRun &Run) { return "\r\"Код по ОКТМО\" должен состоять из 8 цифр!\r\rА указан: \"" + Run.Text("ComboBox002") + "\".\r"; }},
       {.Field = "Edit004", .Cond = TTaxCond::Test, .Text = "\rНе указана \"Сумма налога к уплате\"!\r", .Page = R1,
        .Test = [](TCheckRun &Run) { Run.Trim("Edit004"); Run.Trim("Edit005"); return Run.Text("Edit004").empty() && Run.Text("Edit005").empty(); }},
-      {.Field = "Edit2_030", .Text = "\rНе указана \"Налоговая база\"!\r", .Page = R2},
-      {.Field = "Edit2_050", .Text = "\rНе указана \"Сумма исчисленного налога\"!\r", .Page = R2},
+      {.Field = "Edit2_030", .Text = "\rНе указана \"Налоговая база\"!\r", .Page = R2, .Before = reached("Edit2_030")},
+      {.Field = "Edit2_050", .Text = "\rНе указана \"Сумма исчисленного налога\"!\r", .Page = R2, .Before = reached("Edit2_050")},
   });
   // clang-format on
   return steps;
@@ -68,7 +75,8 @@ bool TFormD060::CheckDeclaration() {
       .NonZero = [](const std::string &T) { return NumRulesDigitsSigned.NumStrNonZeroRounded(T); },
       .EmptyFocus = "EditYear020",
       .InFocus = "Button010",
-      .OutFocus = "EditYear140"};
+      .OutFocus = "EditYear140",
+      .Numbers = &NumRulesDigitsSigned};
   return Checked([this, &section21](TCheckRun &run) {
     run.Area(fns::TaxTitleCheck(Steps(*Sender)));
     run.Area(

@@ -66,7 +66,8 @@ TCheckTable LineSteps(bool HasRate) {
        .TextOf = [=](TCheckRun &Run) { return "\r\"Код по ОКТМО\" (строка 003)\rдолжен состоять из 8 (или 11) цифр\r\rили не должен быть указан, если\rсовпадает со строкой 001 (не изменялся)!\r\r" + Quoted(Run.Text(l003)); }},
       {.Text = "\r\"Код по ОКТМО\" (строка 003)\rне должен быть указан, если\rсовпадает со строкой 001!\r",
        .Fails = [=](TCheckRun &Run) { return Run.Text(l003) == Run.Text(l001); }, .Target = CheckAt(R1, l003)},
-      {.Before = [](TCheckRun &Run) { for (const char *f : {"EditR1s004k3", "EditR1s005k3", "EditR2s030k3", "EditR2s045k3", "EditR2s050k3"}) Run.Trim(f); }},
+      // Trimmed when the check comes to them, never past a refusal.
+      {.Before = [](TCheckRun &Run) { if (Run.Ok()) for (const char *f : {"EditR1s004k3", "EditR1s005k3", "EditR2s030k3", "EditR2s045k3", "EditR2s050k3"}) Run.Trim(f); }},
       {.Text = "\rНе указана \"Сумма налога к уплате\"!\r",
        .Fails = [](TCheckRun &Run) { return Run.Text("EditR1s004k3").empty() && Run.Text("EditR1s005k3").empty(); },
        .Target = CheckAt(R1, "EditR1s004k3")},
@@ -113,7 +114,7 @@ void EshnSection21Check(TCheckRun &Run, const TEshnSection21 &S) {
   const auto sum = [&](const std::vector<std::string> &Keys) {
     std::string s;
     for (const std::string &k : Keys)
-      s = NumStrAdd(s, T(k));
+      s = S.Numbers->NumStrAdd(s, T(k));
     return s;
   };
   const auto total = [&](const std::string &Total, const std::vector<std::string> &Keys,
@@ -126,7 +127,7 @@ void EshnSection21Check(TCheckRun &Run, const TEshnSection21 &S) {
     return Run.Report({.Text = "\rСтрока \"" + line + "\" является суммой строк \"" + first +
                                "\"..\"" + last + "\".\rА указано\rстрока " + line + " = " +
                                T(Total) + "\rсумма строк " + first + ".." + last + " = " + s +
-                               "\rразница = " + NumStrSub(T(Total), s) + "!\r",
+                               "\rразница = " + S.Numbers->NumStrSub(T(Total), s) + "!\r",
                        .Target = CheckAt(S.Tab, Focus)}) &&
            false;
   };

@@ -2,6 +2,7 @@
 // What the checks of all three editions share: the Section 2.1 loss lists. An edition names
 // its controls, its comparison and zero test, and where each finding puts the focus.
 #include "forms/common/CheckRunner.h"
+#include "framework/storage/LxStr.h"
 
 #include <functional>
 #include <string>
@@ -14,6 +15,8 @@ struct TEshnSection21 {
   int32_t (*Compare)(const std::string &, const std::string &);
   bool (*NonZero)(const std::string &);
   std::string EmptyFocus, InFocus, OutFocus;
+  // The edition's decimal texts: the sums and the difference told are its line rules' own.
+  const TLxNumRules *Numbers = &NumRulesStandard;
 };
 
 // An empty section (lines 010, 120, 130 zero) holds nothing; else line 010 is the sum of the

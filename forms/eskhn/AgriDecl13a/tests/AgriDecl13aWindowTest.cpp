@@ -372,6 +372,13 @@ TEST_F(AgriDecl13aWindowTest, CheckFindings) {
         "150000\rсумма строк 020..110 = 140000\rразница = 10000!\r"},
        mrOK,
        "stops on TabSheetR21 at Button010"},
+      // The sum is the "010" button's: every digit of the amount read, the comma skipped.
+      {"010 against an amount typed with a comma",
+       {type("Edit010", "10"), type("EditYear020", "2011"), type("Edit020", "10,5")},
+       {"\rСтрока \"010\" является суммой строк \"020\"..\"110\".\rА указано\rстрока 010 = "
+        "10\rсумма строк 020..110 = 105\rразница = -95!\r"},
+       mrOK,
+       "stops on TabSheetR21 at Button010"},
       {"an amount without its year",
        {type("Edit010", "40000"), type("Edit030", "40000"), type("Edit130", "")},
        {"\rЕсли указан \"Год\", должна быть и \"Сумма\".\rИ наоборот,\rЕсли указана \"Сумма\", "
@@ -410,6 +417,36 @@ TEST_F(AgriDecl13aWindowTest, CheckFindings) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(boxes, expectedBoxes);
   EXPECT_EQ(outcomes, expectedOutcomes);
+}
+
+// The check trims a field only when it comes to test it: a refusal on the sender tab leaves
+// the blanks typed around the Section 2 lines.
+TEST_F(AgriDecl13aWindowTest, FieldsPastARefusalKeepTheirBlanks) {
+  const std::string ref = Organisation();
+  std::vector<std::string> boxes;
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    Passing(D);
+    TextSet(f.Sender->Fields.Edit("EditFNSK"), "");
+    TextSet(ChildNamed(D, "Edit2_030"), " 5 ");
+    TextSet(ChildNamed(D, "Edit2_050"), " 7 ");
+    seen["ok"] = f.CheckDeclaration() ? "1" : "";
+    seen["030"] = Text(D, "Edit2_030");
+    seen["050"] = Text(D, "Edit2_050");
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  User().Then([&boxes](QDialog *B) {
+    boxes.push_back(StrCharReplace(LabelText(B, "Label1"), '\n', '\r'));
+    B->done(mrOK);
+  });
+  TDocValues values = NewValues(ref, "2013");
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rНе указан \"Налоговый орган-получатель\"!\r"});
+  EXPECT_EQ(seen["ok"], "");
+  EXPECT_EQ(seen["030"], " 5 ");
+  EXPECT_EQ(seen["050"], " 7 ");
 }
 
 // AgriDecl13a: an impossible date refused where it is typed (house decision 11).

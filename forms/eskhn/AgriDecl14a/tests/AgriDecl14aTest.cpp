@@ -120,6 +120,39 @@ TEST_F(AgriDecl14aTest, CheckServesTheYear2014Only) {
   EXPECT_EQ(outcomes, expectedOutcomes);
 }
 
+// A field is trimmed when the check comes to test it: a refusal of the OKTMO code leaves the
+// blanks the 2014 form lets the user type around the later lines.
+TEST_F(AgriDecl14aTest, LinesPastARefusalKeepTheirBlanks) {
+  const std::string ref = Organisation();
+  std::vector<std::string> boxes;
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    Type(D, "ComboBoxR1s001k3", "4538");
+    for (const char *n : {"EditR1s004k3", "EditR2s030k3", "EditR2s050k3"})
+      Type(D, n, " 5 ");
+    Type(D, "EditYear", "2014");
+    seen["ok"] = f.CheckDeclaration() ? "1" : "";
+    for (const char *n : {"EditR1s004k3", "EditR2s030k3", "EditR2s050k3"})
+      seen[n] = Text(D, n);
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  for (int answer : {mrCancel, mrOK})
+    User().Then([&boxes, answer](QDialog *B) {
+      boxes.push_back(StrCharReplace(LabelText(B, "Label1"), '\n', '\r'));
+      B->done(answer);
+    });
+  TDocValues values = NewValues(ref, "2014");
+  EXPECT_FALSE(Execute(values));
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1], "\r\"Код по ОКТМО\" должен состоять из 8 (или 11) цифр!\r\rА указан: "
+                      "\"4538\".\r");
+  EXPECT_EQ(seen["ok"], "");
+  for (const char *n : {"EditR1s004k3", "EditR2s030k3", "EditR2s050k3"})
+    EXPECT_EQ(seen[n], " 5 ") << n;
+}
+
 // The 2014 form fills a new declaration from the card before its record: stored values win.
 TEST_F(AgriDecl14aTest, CardFillsFirstSoStoredSenderValuesWin) { StoredOverCardExpected(); }
 
