@@ -8,8 +8,9 @@ namespace docs {
 
 // The path below the data folder that a stored name stands for: "\" and "/" both separate
 // levels, empty levels are dropped. False for a name that would leave the data folder or is
-// no relative name at all: an absolute name, a drive (any ":"), a ".." level. A name without
-// levels gives the empty path, the data folder itself.
+// no relative name at all: an absolute name, a drive (any ":"), a ".." level (a folder name
+// comes from data and stays inside the data folder: house decision 3). A name without levels
+// gives the empty path, the data folder itself.
 bool DocFolderRelative(const std::string &Name, std::string &Relative);
 
 // Resolves the folder of a stored name below PathData into Path, a full path with a trailing
