@@ -523,8 +523,8 @@ bool TLxBUseIt::ItemSearch(int32_t kind, const std::function<bool(TLxBInfo &)> &
                   answer);
 }
 
-bool TLxBUseIt::ValueHeldElsewhere(int32_t kind, const std::string &key,
-                                   const std::string &value, const std::string &code) {
+bool TLxBUseIt::ValueHeldElsewhere(int32_t kind, const std::string &key, const std::string &value,
+                                   const std::string &code) {
   const std::string codeKey = CodeKeyGetCall(kind);
   return ItemSearch(
       kind,
