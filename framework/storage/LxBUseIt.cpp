@@ -523,6 +523,17 @@ bool TLxBUseIt::ItemSearch(int32_t kind, const std::function<bool(TLxBInfo &)> &
                   answer);
 }
 
+bool TLxBUseIt::ValueHeldElsewhere(int32_t kind, const std::string &key, const std::string &value,
+                                   const std::string &code) {
+  const std::string codeKey = CodeKeyGetCall(kind);
+  return ItemSearch(
+      kind,
+      [&](TLxBInfo &card) {
+        return card.FieldGet(key, "") == value && card.FieldGet(codeKey, "") != code;
+      },
+      [](TLxBInfo &) {});
+}
+
 int32_t TLxBUseIt::SuffixNumberMax(int32_t kind, const std::string &key,
                                    const std::string &baseText, char openChar, char closeChar) {
   if (FileName().empty())

@@ -145,6 +145,10 @@ public:
   // in file order, that Match accepts; Answer reads it. Descendants' own queries use it.
   bool ItemSearch(int32_t kind, const std::function<bool(TLxBInfo &)> &match,
                   const std::function<void(TLxBInfo &)> &answer);
+  // Whether a card other than Code has Value as its first value of Key: every card is
+  // looked at, not only the first that has it.
+  bool ValueHeldElsewhere(int32_t kind, const std::string &key, const std::string &value,
+                          const std::string &code);
   // After a card was written through Base: its snapshot takes the record's items, or the
   // record is added to the cache. Base's item list is left empty (its record is written).
   void CacheRefresh(int32_t kind, const std::string &code, TLxBase &base);

@@ -302,12 +302,12 @@ bool TFormMainCard::Check() {
   }
 
   const std::string name = TextOf(EditName);
-  std::string other;
   if (name.empty())
     return refuse(CR + "Не указано наименование " + genitive + "!" + CR + CR +
                       "Наименование должно быть указано обязательно." + CR,
                   EditName);
-  if (Store->CodeOfValueFindCall(0, "Н", name, other) && other != Code)
+  // The automatic add keeps cards of one name: the edited card may be the first of them.
+  if (Store->ValueHeldElsewhere(0, "Н", name, Code))
     return refuse(CR + nominative + " с наименованием" + CR + Q + name + Q + CR +
                       "уже существует!" + CR + CR + "Измените наименование " + genitive + "." + CR,
                   EditName);

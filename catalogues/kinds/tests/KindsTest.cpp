@@ -584,6 +584,32 @@ TEST_F(KindsTest, EditorRefusesWhatCannotBeSaved) {
   }());
 }
 
+// Cards of one name, as the automatic add leaves them: editing the first of them is refused
+// the name too, and the file stays as it was.
+TEST_F(KindsTest, EditorRefusesANameAnotherCardSharesAlsoWhenTheEditedCardComesFirst) {
+  EXPECT_EQ(Add("", "A", {{"Н", "Вид"}, {"ШИП", "A"}}), "A");
+  EXPECT_EQ(Add("", "B", {{"Н", "Вид"}, {"ШИП", "B"}}), "B");
+  const std::string before = FileBytes(File);
+  std::string ref = "\\ \\A";
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnItemEdit");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([](QDialog *e) {
+        ClickButton(e, "BitBtnOK");
+        if (e->isVisible())
+          ClickButton(e, "BitBtnCancel");
+      })
+      .Then(Box("Внимание!", "\rВид документа с наименованием\r\"Вид\"\rуже существует!\r",
+                "OKButton"));
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+  EXPECT_EQ(Records(File), [&] {
+    FileBytesWrite(Tmp / "Before.LXB", before);
+    return Records(Tmp / "Before.LXB");
+  }());
+}
+
 // Tab runs down the fields and the parameters, then to the pages: the groups list and its
 // buttons on the first, the modules' fields on the second, and on to the bottom buttons.
 TEST_F(KindsTest, TabReachesTheLegendBeneathTheParametersThenThePagesAndTheGroupsListFirst) {

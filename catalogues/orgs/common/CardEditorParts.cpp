@@ -82,13 +82,7 @@ void OKVEDKey(QWidget *, char &Key) {
 }
 
 bool NameTakenElsewhere(TLxBUseIt &Store, const std::string &Name, const std::string &Code) {
-  const std::string codeKey = Store.CodeKeyGetCall(KindCard);
-  return Store.ItemSearch(
-      KindCard,
-      [&](TLxBInfo &Card) {
-        return Card.FieldGet("Н", "") == Name && Card.FieldGet(codeKey, "") != Code;
-      },
-      [](TLxBInfo &) {});
+  return Store.ValueHeldElsewhere(KindCard, "Н", Name, Code);
 }
 
 void NameTakenPropose(TLxBUseIt *Store, const std::string &Name, const std::string &Card,
