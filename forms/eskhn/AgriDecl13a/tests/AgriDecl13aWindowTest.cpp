@@ -2,6 +2,7 @@
 // new declaration filled from the card, computed and saved with its lists as positions; typed
 // amounts that bring the close question; a converted declaration opening unchanged; the
 // check's findings with their tab and focus.
+#include "forms/fns/common/tests/TaxDeclFixture.h"
 #include "forms/eskhn/AgriDecl13a/Edition.h"
 #include "forms/eskhn/AgriDecl13a/Editor13.h"
 #include "forms/eskhn/common/tests/EshnFixture.h"
@@ -191,18 +192,7 @@ TEST_F(AgriDecl13aWindowTest, TheKindChoosesThePlaceWithItsNote) {
   const std::string ref = Organisation();
   std::vector<std::string> seen;
   User().In("FormD060").Then([&](QDialog *D) {
-    TFormD060 &f = Form13(D);
-    QComboBox *type = f.Sender->Fields.Combo("ComboBoxType");
-    QComboBox *place = f.Sender->Fields.Combo("ComboBoxKodPlace");
-    for (int stood : {1, 0}) {
-      type->setCurrentIndex(0);
-      place->setCurrentIndex(stood);
-      f.Sender->MemoForm->clear();
-      f.Modified = false;
-      type->setCurrentIndex(1);
-      seen.push_back(QtToCp(f.Sender->MemoForm->toPlainText()) + (f.Modified ? " marked" : ""));
-    }
-    f.Modified = false;
+    seen = fns::KindChoosesPlaceSeen(Form13(D));
     Click(D, "BitBtnCancel");
   });
   TDocValues values = NewValues(ref, "2013");

@@ -6,6 +6,7 @@
 #include "forms/common/Stamps.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fns/common/TaxDeclForm.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxText.h"
@@ -13,6 +14,7 @@
 #include "testkit/WindowDump.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <map>
 #include <string>
@@ -140,5 +142,23 @@ protected:
   kit::THost &(*HostOf)();
   const std::string Doc;
 };
+
+// The 2013 sender's kind chosen with the place first on another entry, then on the kind's own:
+// after each, the description's note and " marked" when the change was counted.
+inline std::vector<std::string> KindChoosesPlaceSeen(TTaxDeclForm &F) {
+  std::vector<std::string> seen;
+  QComboBox *type = F.Sender->Fields.Combo("ComboBoxType");
+  QComboBox *place = F.Sender->Fields.Combo("ComboBoxKodPlace");
+  for (int stood : {1, 0}) {
+    type->setCurrentIndex(0);
+    place->setCurrentIndex(stood);
+    F.Sender->MemoForm->clear();
+    F.Modified = false;
+    type->setCurrentIndex(1);
+    seen.push_back(QtToCp(F.Sender->MemoForm->toPlainText()) + (F.Modified ? " marked" : ""));
+  }
+  F.Modified = false;
+  return seen;
+}
 
 } // namespace fns

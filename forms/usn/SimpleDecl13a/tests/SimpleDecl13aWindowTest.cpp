@@ -2,6 +2,7 @@
 // new declaration of an entrepreneur filled from his card, computed by its buttons, checked and
 // saved with its lists as positions; a converted declaration recalculated; the check's
 // findings.
+#include "forms/fns/common/tests/TaxDeclFixture.h"
 #include "forms/usn/SimpleDecl13a/Edition.h"
 #include "forms/usn/SimpleDecl13a/Editor13.h"
 #include "forms/usn/common/tests/UsnFixture.h"
@@ -334,18 +335,7 @@ TEST_F(SimpleDecl13aWindowTest, ForgettingTheOrganisationBringsTheCloseQuestion)
 TEST_F(SimpleDecl13aWindowTest, TheKindChoosesThePlaceWithItsNote) {
   std::vector<std::string> seen;
   User().In("FormD060").Then([&](QDialog *D) {
-    TFormD060 &f = Form13(D);
-    QComboBox *type = f.Sender->Fields.Combo("ComboBoxType");
-    QComboBox *place = f.Sender->Fields.Combo("ComboBoxKodPlace");
-    for (int stood : {1, 0}) {
-      type->setCurrentIndex(0);
-      place->setCurrentIndex(stood);
-      f.Sender->MemoForm->clear();
-      f.Modified = false;
-      type->setCurrentIndex(1);
-      seen.push_back(QtToCp(f.Sender->MemoForm->toPlainText()) + (f.Modified ? " marked" : ""));
-    }
-    f.Modified = false;
+    seen = fns::KindChoosesPlaceSeen(Form13(D));
     ClickButton(D, "BitBtnCancel");
   });
   TDocValues values = NewValues(Organisation(), "2013");
