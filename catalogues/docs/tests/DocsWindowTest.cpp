@@ -108,6 +108,23 @@ protected:
     return text;
   }
 
+  // A document whose folder is not there, selected in the register, the log at level 10 in a
+  // folder of its own, and the question whether to make the folder answered no: what a copy
+  // of it starts from. The log's folder.
+  std::string CopyOfAnUnmadeSourceStart() {
+    SlotStart();
+    DocAdd(DocCard("FORM")); // its folder FRM00001 is not there
+    WindowMake();
+    Listed();
+    Select(KindCard, "1");
+    const std::string log = Tmp / "RegisterLog/";
+    OsFolderCreate(log);
+    LogFileDefine(log, "Docs10a: ", 0, 10);
+    LogFileEnable();
+    Box(mrCancel); // the source folder is not made
+    return log;
+  }
+
   std::unique_ptr<TFormMain> Form;
 };
 
@@ -491,16 +508,7 @@ TEST_F(DocsWindowTest, CopyNamesTheRecordFilesItCouldNotCopy) {
 // added and its folder gets the card copy, the box with its one "Отмена" says so and the log
 // names the source.
 TEST_F(DocsWindowTest, CopyWhoseSourceFolderIsNotMadeSaysTheDocumentIsNotCopiedWhole) {
-  SlotStart();
-  DocAdd(DocCard("FORM")); // its folder FRM00001 is not there
-  WindowMake();
-  Listed();
-  Select(KindCard, "1");
-  const std::string log = Tmp / "RegisterLog/";
-  OsFolderCreate(log);
-  LogFileDefine(log, "Docs10a: ", 0, 10);
-  LogFileEnable();
-  Box(mrCancel); // the source folder is not made
+  const std::string log = CopyOfAnUnmadeSourceStart();
   User.Then([&](QDialog *d) {
     ClickButton(d, "BitBtnOK");
     ClickButton(d, "BitBtnOK");
@@ -545,16 +553,7 @@ TEST_F(DocsWindowTest, CopyWhoseSourceFolderIsNotMadeSaysTheDocumentIsNotCopiedW
 // The source folder not made and the copy's card cancelled: the box still names the source,
 // then the copy is told not made.
 TEST_F(DocsWindowTest, CopyCancelledWhoseSourceFolderIsNotMadeStillNamesTheSource) {
-  SlotStart();
-  DocAdd(DocCard("FORM")); // its folder FRM00001 is not there
-  WindowMake();
-  Listed();
-  Select(KindCard, "1");
-  const std::string log = Tmp / "RegisterLog/";
-  OsFolderCreate(log);
-  LogFileDefine(log, "Docs10a: ", 0, 10);
-  LogFileEnable();
-  Box(mrCancel); // the source folder is not made
+  const std::string log = CopyOfAnUnmadeSourceStart();
   User.Then([&](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
   Box(mrCancel); // "Не определена папка исходного документа!"
   Box(mrOK);     // "Копирование документа НЕ выполнено."
