@@ -50,6 +50,23 @@ protected:
     return orgs::MainCardAddAuto(*Store, Group, Values, Slot->NumberKey(),
                                  orgs::TMainKppPlace::AfterINN, Code);
   }
+  // A new card of group 5 added through the editor given these texts and saved: its code and
+  // the record the file got last.
+  std::pair<std::string, std::string>
+  NewCard(const std::vector<std::pair<const char *, const char *>> &Typed) {
+    TFormMainCard form;
+    form.CloneBind(Clone);
+    Job.CurrentGroup = "5";
+    TScriptedUser::Get().Then([&](QDialog *d) {
+      for (const auto &[name, text] : Typed)
+        TypeInto(d, name, text);
+      ClickButton(d, "BitBtnOK");
+    });
+    std::string code;
+    int32_t error = 0;
+    EXPECT_TRUE(Job.ItemAddForm(0, code, error, &form));
+    return {code, FileRecords(Name).back()};
+  }
   TMainJob Job;
 };
 
@@ -276,39 +293,19 @@ TEST_F(CardJobAlone, ACardLoadedWithoutTheAddressDirectorySaysSoAndKeepsItsAddre
 
 // A card added through the editor keeps its fields in the editor's order, its group last.
 TEST_F(CardJobTest, ANewCardIsWrittenInTheOrderOfItsFieldsWithItsGroupsLast) {
-  TFormMainCard form;
-  form.CloneBind(Clone);
-  Job.CurrentGroup = "5";
-  TScriptedUser::Get().Then([&](QDialog *d) {
-    TypeInto(d, "EditName", "Ромашка");
-    TypeInto(d, "EditUName", "ООО Ромашка");
-    TypeInto(d, "EditINN", "7701234567");
-    TypeInto(d, "EditOKTMO", "45380000");
-    ClickButton(d, "BitBtnOK");
-  });
-  std::string code;
-  int32_t error = 0;
-  ASSERT_TRUE(Job.ItemAddForm(0, code, error, &form));
-  EXPECT_EQ(FileRecords(Name).back(), "К=" + code +
-                                          " Н=Ромашка Тип=0 ЮН=ООО Ромашка ИНН=7701234567 "
-                                          "ОКТМО=45380000 П=5");
+  const auto [code, record] = NewCard({{"EditName", "Ромашка"},
+                                       {"EditUName", "ООО Ромашка"},
+                                       {"EditINN", "7701234567"},
+                                       {"EditOKTMO", "45380000"}});
+  EXPECT_EQ(record,
+            "К=" + code + " Н=Ромашка Тип=0 ЮН=ООО Ромашка ИНН=7701234567 ОКТМО=45380000 П=5");
 }
 
 // A claim typed into a new card stands after its name, before its other fields.
 TEST_F(CardJobTest, ATypedClaimOfANewCardFollowsItsName) {
-  TFormMainCard form;
-  form.CloneBind(Clone);
-  Job.CurrentGroup = "5";
-  TScriptedUser::Get().Then([&](QDialog *d) {
-    TypeInto(d, "EditName", "Ромашка");
-    TypeInto(d, "EditUName", "ООО Ромашка");
-    TypeInto(d, "EditClaim", "4");
-    ClickButton(d, "BitBtnOK");
-  });
-  std::string code;
-  int32_t error = 0;
-  ASSERT_TRUE(Job.ItemAddForm(0, code, error, &form));
-  EXPECT_EQ(FileRecords(Name).back(), "К=" + code + " Н=Ромашка В=4 Тип=0 ЮН=ООО Ромашка П=5");
+  const auto [code, record] =
+      NewCard({{"EditName", "Ромашка"}, {"EditUName", "ООО Ромашка"}, {"EditClaim", "4"}});
+  EXPECT_EQ(record, "К=" + code + " Н=Ромашка В=4 Тип=0 ЮН=ООО Ромашка П=5");
 }
 
 TEST_F(CardJobTest, RepresentativesKeepOnlyWhatTheirKindHas) {
