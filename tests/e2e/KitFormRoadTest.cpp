@@ -14,10 +14,8 @@
 #include "tests/e2e/RoadFixture.h"
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <sys/stat.h>
 #include <vector>
 
@@ -248,61 +246,43 @@ TEST_F(KitFormRoadTest, DocumentTypedInItsPlugInGoesTheKitsWholeRoad) {
   }
 }
 
-// OK of a card window once its "Открыть" has finished.
-void OkAfterOpening(QDialog *Card) {
-  if (static_cast<QPushButton *>(ChildNamed(Card, "BitBtnOpen"))->isEnabled()) {
-    ClickButton(Card, "BitBtnOK");
-    return;
-  }
-  QPointer<QDialog> guard(Card);
-  QTimer::singleShot(20, Card, [guard] {
-    if (guard)
-      OkAfterOpening(guard.data());
-  });
-}
-
-// In the register a document opens by Enter, by Да and by a double click as "Открыть" of its
-// card window opens it: the card window shows, its plug-in above it; a group still opens by them.
-TEST_F(KitFormRoadTest, RegisterOpensADocumentByEnterAndDoubleClick) {
+// The register is a list, not a chooser: Enter, Да and a double click on a document row open
+// nothing; the document opens from its card window, which Space (Исправить) shows.
+TEST_F(KitFormRoadTest, RegisterOpensADocumentOnlyThroughItsCardWindow) {
   ASSERT_NO_FATAL_FAILURE(KitKindChoose());
   std::string inForm;
   ASSERT_NO_FATAL_FAILURE(KitDocumentEdit(inForm));
-  std::vector<std::string> opened;
-  const auto plugIn = [&opened](QDialog *f) {
-    opened.push_back(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditName"))->text()));
-    ClickButton(f, "BitBtnCancel");
-  };
-  // The card window's turn comes while its plug-in is still open: it presses OK once the
-  // opening is over.
-  const auto cardLeft = [](QDialog *c) { OkAfterOpening(c); };
+  bool okOff = false;
+  std::string opened;
   User()
       .In(Register)
-      .Then([](QDialog *r) {
+      .Then([&okOff](QDialog *r) {
         auto *list = static_cast<TLxListBox *>(ChildNamed(r, "PanelMainLxColLiListBox"));
         list->setFocus();
         QTest::keyClick(list, Qt::Key_End);
+        okOff = !static_cast<QPushButton *>(ChildNamed(r, "BitBtnOK"))->isEnabled();
         QTest::keyClick(list, Qt::Key_Return);
         ClickButton(r, "BitBtnOK");
         const int row = list->ItemIndex() - list->TopIndex();
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                            QPoint(10, row * list->ItemHeight + list->ItemHeight / 2));
+        QTest::keyClick(list, Qt::Key_Space);
         ClickButton(r, "BitBtnCancel");
       })
       .In(DocEdit)
-      .Then(cardLeft)
+      .Then([](QDialog *c) {
+        ClickButton(c, "BitBtnOpen");
+        ClickButton(c, "BitBtnOK");
+      })
       .In(KitWindow)
-      .Then(plugIn)
-      .In(DocEdit)
-      .Then(cardLeft)
-      .In(KitWindow)
-      .Then(plugIn)
-      .In(DocEdit)
-      .Then(cardLeft)
-      .In(KitWindow)
-      .Then(plugIn);
+      .Then([&opened](QDialog *f) {
+        opened = QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditName"))->text());
+        ClickButton(f, "BitBtnCancel");
+      });
   ClickButton(Lord.get(), "BitBtnDoc");
   ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-  EXPECT_EQ(opened, std::vector<std::string>(3, "ООО Ромашка и партнеры"));
+  EXPECT_TRUE(okOff);
+  EXPECT_EQ(opened, "ООО Ромашка и партнеры");
 }
 
 } // namespace

@@ -94,11 +94,6 @@ int TDocJob::FormShow(int32_t Kind, TLxForm *Form, bool IsNew) {
     card->ButtonInfoPName->setEnabled(IsNew);
     card->BitBtnOpen->setEnabled(!IsNew);
     (IsNew ? card->BitBtnOK : card->BitBtnOpen)->setDefault(true);
-    if (OpenAtShow && !IsNew)
-      QTimer::singleShot(0, card, [card] {
-        if (card->BitBtnOpen->isEnabled())
-          card->BitBtnOpen->click();
-      });
   }
   return TLxBVisItJobIt::FormShow(Kind, Form, IsNew);
 }

@@ -41,8 +41,6 @@ public:
   virtual std::string FileFirm() = 0;
   virtual void FilterRefs(std::string &Veve, std::string &Firm) = 0;
 
-  // The card window of an edited document presses its "Открыть" as soon as it shows.
-  bool OpenAtShow = false;
   // The group the list shows; new items belong to it.
   std::string GroupCurrent = " ";
   // The copy of a document: an automatic add starts from these items (the source card without

@@ -169,36 +169,6 @@ void TRegisterView::ChooseRun() {
   LogWrite(0, "Выбор завершен");
 }
 
-bool TRegisterView::DocumentOpens() {
-  int32_t kind = KindNone;
-  std::string code;
-  return !Choose && ItemCode.EntryGet(RowSelected(), kind, code) && kind == KindCard &&
-         EditAllowed(kind) && dynamic_cast<TDocJob *>(Job);
-}
-
-void TRegisterView::DocumentOpen() {
-  auto *job = static_cast<TDocJob *>(Job);
-  job->OpenAtShow = true;
-  EditRun();
-  job->OpenAtShow = false;
-}
-
-void TRegisterView::ListBoxDblClick() {
-  if (DocumentOpens())
-    DocumentOpen();
-  else
-    TCatView::ListBoxDblClick();
-}
-
-void TRegisterView::ListBoxKeyPress(char &Key) {
-  if (Key == '\r' && DocumentOpens()) {
-    Key = 0;
-    DocumentOpen();
-    return;
-  }
-  TCatView::ListBoxKeyPress(Key);
-}
-
 void TRegisterView::CardAddRun() {
   LogWrite(0, "Добавление документа...");
   std::string code;
@@ -434,15 +404,6 @@ void TRegisterForm::ButtonsRefresh(int32_t Kind, bool FromList) {
   CommandShow(CmdItemCopy, on && selected, "Копировать " + word, true, FromList);
   CommandIconSet(CmdItemCopy,
                  CatIconMake(Kind == KindGroup ? TCatPicture::GroupCopy : TCatPicture::CardCopy));
-  if (isEnabled() && Kind == KindCard && View->DocumentOpens())
-    CommandShow(CmdOK, true, "Выбрать " + word, true, FromList);
-}
-
-void TRegisterForm::OKRun() {
-  if (View->DocumentOpens())
-    View->DocumentOpen();
-  else
-    TCatWindow::OKRun();
 }
 
 bool TRegisterForm::ListPrepare() {

@@ -100,14 +100,6 @@ public:
   void DeleteRun() override;
   void UnlockRun() override;
   void CopyRun();
-  // Outside choose mode a document chosen by a double click or Enter opens in its plug-in as
-  // "Открыть" of its card window does: the card window shows with the plug-in above it. Not
-  // being choosable there, it did nothing, and the user found only Исправить, then Открыть.
-  void ListBoxDblClick() override;
-  void ListBoxKeyPress(char &Key) override;
-  // True when the selected row is a document that opens: the register is no chooser.
-  bool DocumentOpens();
-  void DocumentOpen();
 
 private:
   // Doca.LXB of the document folder rewritten from the card.
@@ -138,8 +130,6 @@ public:
   const TRules Rules;
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
-  // Да does what its key Enter does: outside choose mode a document opens.
-  void OKRun() override;
   // Maximised once the card file is usable.
   bool ListPrepare() override;
 };

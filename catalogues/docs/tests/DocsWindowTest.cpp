@@ -212,8 +212,8 @@ TEST_F(DocsWindowTest, RowsShowTheKindAndTheDateAndTheCommandsFollowTheSelection
   EXPECT_EQ(QtToCp(Form->CmdItemCopy.Menu->text()), "Копировать документ");
   EXPECT_TRUE(Form->BitBtnItemCopy->isEnabled());
   EXPECT_EQ(QtToCp(Form->CmdItemUnlock.Menu->text()), "Разрешить доступ к документу");
-  // A list, not a chooser: Да opens a document as its key Enter does.
-  EXPECT_TRUE(Form->BitBtnOK->isEnabled());
+  // A list, not a chooser: a document is not chosen, so Да stays off on its row.
+  EXPECT_FALSE(Form->BitBtnOK->isEnabled());
   EXPECT_EQ(QtToCp(Form->CmdOK.Menu->text()), "Выбрать документ");
   Select(KindGroup, " ");
   EXPECT_TRUE(Form->BitBtnOK->isEnabled());
