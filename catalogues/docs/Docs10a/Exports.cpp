@@ -28,7 +28,9 @@ LX_EXPORT void VersionYYYYMMDD(char *Buf) {
 LX_MODULE_LOG_EXPORTS(HeadVar(), "Docs10a: ")
 
 // The clone table and activation, the folders and the card file. Alarm answers an int32 like
-// every other catalogue's: the callers read one.
+// every other catalogue's, where a byte is worded: the callers' wrappers read an int32 (0 = not
+// activated), and a byte answer would leave its upper bytes undefined, so a refused activation
+// could read as done (the fault this mends).
 
 CATALOGUE_CLONE_EXPORTS(docs10a, 1)
 
