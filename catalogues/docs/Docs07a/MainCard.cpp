@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,6 +87,15 @@ bool TFormMainCard::FolderCreate(const std::string &Folder, std::string &Path, b
 }
 
 // ---- Access guard -------------------------------------------------------------------------------
+
+void TFormMainCard::keyPressEvent(QKeyEvent *Event) {
+  if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier &&
+      !BitBtnCancel->isEnabled()) {
+    Event->accept();
+    return;
+  }
+  docs::TDocCard::keyPressEvent(Event);
+}
 
 // ---- Window life --------------------------------------------------------------------------------
 

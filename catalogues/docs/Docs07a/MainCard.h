@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -49,6 +50,11 @@ public:
   // The register's shared kinds catalogue, and the window's own organisations module.
   TDllKinds07a &Kinds();
   TDllOrgs07a &Orgs() { return *FOrgs; }
+
+protected:
+  // After an opening or a change of kind Отменить is disabled and keeps the Cancel role:
+  // Esc then does nothing (the window frame's close still asks).
+  void keyPressEvent(QKeyEvent *Event) override;
 
 private:
   // Lets the bound organisations module go, its parameter line given back.

@@ -481,7 +481,7 @@ TEST_F(Docs07aWindowTest, ImportWithoutTheModuleLeavesTheList) {
 // the values it gives back saved with the card.
 TEST_F(Docs07aWindowTest, DocumentOpensInAnOlderPlugIn) {
   OrgField("ДН2", "10");
-  bool cancelOff = false;
+  bool cancelOff = false, escKept = false;
   std::string year;
   EXPECT_TRUE(Register([&](TFormMain &Form) {
     Select(Form, "5");
@@ -497,12 +497,16 @@ TEST_F(Docs07aWindowTest, DocumentOpensInAnOlderPlugIn) {
       ClickButton(card, "BitBtnOpen");
       year = Text(card->EditYear);
       cancelOff = !card->BitBtnCancel->isEnabled();
+      // Отменить keeps the Cancel role: disabled, Esc does nothing (no question, no closing).
+      QTest::keyClick(card->focusWidget(), Qt::Key_Escape);
+      escKept = card->isVisible() && card->focusWidget() == card->BitBtnOK;
       ClickButton(card, "BitBtnOK");
     });
     ClickButton(&Form, "BitBtnItemEdit");
   }));
   EXPECT_EQ(year, "2016");
   EXPECT_TRUE(cancelOff);
+  EXPECT_TRUE(escKept);
   EXPECT_EQ(Field("5", "ДГ"), "2016");
   EXPECT_EQ(Field("5", "ДН"), "12");
   EXPECT_EQ(CardField(Firm, "К", "1", "ДН2"), "13");
@@ -795,6 +799,10 @@ TEST_F(Docs07aChangeTest, ChangeOfKindSkipsUnknownKindsAndWritesTheCardAtOnce) {
     ClickButton(&Card, "BitBtnVeveChange");
     during = Field("5", "КВ");
     EXPECT_FALSE(Card.BitBtnVeveChange->isEnabled());
+    // Отменить, disabled now, keeps the Cancel role: Esc leaves the window as it is.
+    QTest::keyClick(Card.focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(Card.isVisible());
+    EXPECT_EQ(Card.focusWidget(), Card.BitBtnOpen);
     ClickButton(&Card, "BitBtnOK");
   });
   EXPECT_THAT(question, HasSubstr("\"RSV\" на \"RSV2\""));
