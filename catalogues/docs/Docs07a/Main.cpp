@@ -68,7 +68,6 @@ TFormMain::TFormMain(docs::TMainUse *Store)
   BitBtnImport->setObjectName(QStringLiteral("BitBtnImport"));
   BitBtnImport->setAutoDefault(false);
   BitBtnImport->setFixedSize(120, 25);
-  HintSet(BitBtnImport, "Импорт документов из старых программ");
   ResultLayout->insertWidget(0, BitBtnImport);
   connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
 }

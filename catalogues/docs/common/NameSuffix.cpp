@@ -5,6 +5,8 @@
 namespace docs {
 
 std::string SuffixNext(const std::string &Text) {
+  // A text ending in ")" with no "(" takes "(1)" too: cutting at a "(" that is not there
+  // would lose the whole name.
   const size_t open = Text.rfind('(');
   if (Text.empty() || Text.back() != ')' || open == std::string::npos)
     return Text + "(1)";

@@ -699,8 +699,9 @@ TEST_F(Docs07aWindowTest, MenusToolBarAndShortcutsCarryTheCommands) {
     EXPECT_EQ(Form.CmdItemCopy.Menu->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_TRUE(Form.BitBtnItemCopy->isEnabled());
     EXPECT_EQ(QtToCp(Form.CmdItemCopy.Menu->text()), "Копировать документ");
-    // The import stays at the left of the result panel.
+    // The import stays at the left of the result panel, its caption alone.
     EXPECT_LT(Form.BitBtnImport->x(), Form.BitBtnOK->x());
+    EXPECT_TRUE(Form.BitBtnImport->toolTip().isEmpty());
   }));
 }
 
