@@ -76,7 +76,8 @@ void AutoCardFill(TLxBInfo &Card, const std::string &Group, const TMainAutoValue
   TMainAutoValues v;
   for (size_t i = 0; i < v.size(); ++i)
     v[i] = StrTrim(Given[i]);
-  const bool person = IntOfStr(v[ValType]) == 1;
+  // As the editor's face takes the type: any but 0 is a person.
+  const bool person = IntOfStr(v[ValType]) != 0;
   // Taken trimmed: the two blanks of a person without names would be trimmed away on saving
   // and leave a card without a name.
   std::string name =
