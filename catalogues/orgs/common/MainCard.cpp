@@ -69,14 +69,17 @@ namespace {
 
 enum { ValType, ValUName, ValFName, ValFName1, ValFName2, ValINN, ValKPP, ValOGRN };
 
-// The card as the automatic add writes it, the fields in the order of the card editor.
+// The card as the automatic add writes it: the job clears the record and sets К, then the
+// fields follow in the order of the card editor's save, the groups last.
 void AutoCardFill(TLxBInfo &Card, const std::string &Group, const TMainAutoValues &Given,
                   const std::string &NumberKey, TMainKppPlace KppPlace) {
   TMainAutoValues v;
   for (size_t i = 0; i < v.size(); ++i)
     v[i] = StrTrim(Given[i]);
-  const bool person = IntOfStr(v[ValType]) == 1;
-  // Taken trimmed: a person without names would otherwise be named by two blanks.
+  // As the editor's face takes the type: any but 0 is a person.
+  const bool person = IntOfStr(v[ValType]) != 0;
+  // Taken trimmed: the two blanks of a person without names would be trimmed away on saving
+  // and leave a card without a name.
   std::string name =
       StrTrim(person ? v[ValFName] + " " + v[ValFName1] + " " + v[ValFName2] : v[ValUName]);
   if (name.empty())

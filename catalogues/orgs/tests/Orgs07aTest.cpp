@@ -327,6 +327,16 @@ TEST_F(TOrgs07aTest, AddCardWithoutNamesOrGroup) {
                                              "ДН=1 П= "));
 }
 
+// The type as the editor's face takes it: any whole number but 0 is a person.
+TEST_F(TOrgs07aTest, AddCardTakesEveryTypeButZeroAsAPerson) {
+  ASSERT_EQ(Add({"", "2", "Не то", "Петров", "", "", "500100732259", "12", ""}), "0");
+  ASSERT_EQ(Add({"", "ФЛ", "Не то", "Петров", "", "", "500100732259", "12", ""}), "1");
+  EXPECT_THAT(FileRecords(Main),
+              ElementsAre(Dictionary07a, "Г=  Н=Организации П=  В=3",
+                          "К=0 Н=Петров Тип=1 ФФ=Петров ИНН=500100732259 ДН=1 П= ",
+                          "К=1 Н=Не то Тип=0 ЮН=Не то КПП=12 ИНН=500100732259 ДН=1 П= "));
+}
+
 // A run of automatic adds, one entry call each, follows the card file between the calls: a
 // card another program added takes its code from the next add too.
 TEST_F(TOrgs07aTest, AutomaticAddsFollowACardAddedBetweenThem) {

@@ -155,6 +155,30 @@ TEST_F(TOrgs08aTest, AddCardThenTheGettersGiveItBack) {
   EXPECT_EQ(firm, "Иванов Иван Иванович");
 }
 
+// The type as the editor's face takes it: any whole number but 0 is a person, anything else
+// a legal entity; the card keeps only its own holder's fields.
+TEST_F(TOrgs08aTest, AddCardTakesEveryTypeButZeroAsAPerson) {
+  const struct {
+    const char *Type;
+    std::string Record;
+  } cases[] = {
+      {"2", "Н=Иванов Иван Иванович Тип=1 ФФ=Иванов ФИ=Иван ФО=Иванович ИНН=500100732259 "
+            "ОГРН=304500116000157 ДН=1 П= "},
+      {"-1", "Н=Иванов Иван Иванович Тип=1 ФФ=Иванов ФИ=Иван ФО=Иванович ИНН=500100732259 "
+             "ОГРН=304500116000157 ДН=1 П= "},
+      {"", "Н=Не то Тип=0 ЮН=Не то ИНН=500100732259 КПП=12 ОГРН=304500116000157 ДН=1 П= "},
+      {"ФЛ", "Н=Не то Тип=0 ЮН=Не то ИНН=500100732259 КПП=12 ОГРН=304500116000157 ДН=1 П= "},
+  };
+  int code = 0;
+  for (const auto &c : cases) {
+    TNewCard card = Person;
+    card.Type = c.Type;
+    ASSERT_EQ(AddCard(Orgs, card), std::to_string(code)) << c.Type;
+    EXPECT_EQ(FileRecords(Main).back(), "К=" + std::to_string(code) + " " + c.Record) << c.Type;
+    ++code;
+  }
+}
+
 TEST_F(TOrgs08aTest, AddCardInAGroupRaisesItsClaim) {
   ASSERT_EQ(AddCard(Orgs, Legal), "0");
   // A group another program wrote.
