@@ -290,6 +290,7 @@ void TFormD060::Load(TLxBase &Record) {
   });
   Sender->Fields.RulesApply();
   Memo1->clear();
+  Sender->MemoForm->clear();
   // A conversion's marker goes without a recalculation.
   Record.FieldLimit(D060RecalcKey, 0);
 }

@@ -175,9 +175,9 @@ TEST_F(AgriDecl13aWindowTest, HintMemosShownOnEnteringAndClearedOnLeaving) {
   Execute(values);
   const std::string place = "210 - По месту нахождения российской организации";
   const std::vector<std::pair<std::string, std::string>> expected = {
-      // The new declaration opened with the place the card's kind chose in the note; leaving a
-      // list of the section clears it.
-      {"001 entered", "182 1 05 03000 01 1000 110 - Единый сельскохозяйственный налог|" + place},
+      // The card fills the new declaration before its record is loaded, and the load clears
+      // both notes: the place the card's kind chose is not in the note.
+      {"001 entered", "182 1 05 03000 01 1000 110 - Единый сельскохозяйственный налог|"},
       {"001 left", "|"},
       {"002 left, period entered", "|34 - Год"},
       {"period left", "|"},
