@@ -11,6 +11,7 @@
 #include "framework/storage/LxStr.h"
 #include "testkit/WindowDump.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -97,6 +98,56 @@ TEST_F(AgriDecl13aWindowTest, NewDeclarationFilledComputedAndSaved) {
     EXPECT_EQ(card[key], value) << key;
   EXPECT_EQ(card.count("R3ok"), 0u);
   EXPECT_EQ(values[dvPeriod], "34");
+}
+
+// Each line of Sections 1 and 2 as the form gives it: its number, then its caption, then its
+// field, each on the line's row.
+TEST_F(AgriDecl13aWindowTest, SectionLinesNumberedBesideTheirCaptions) {
+  std::map<std::string, std::vector<std::string>> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    for (const char *tab : {"TabSheetR1", "TabSheetR2"}) {
+      QWidget *page = D->findChild<QWidget *>(QString::fromLatin1(tab));
+      auto *grid = page->findChild<QGridLayout *>();
+      for (int r = 0; r < grid->rowCount(); ++r) {
+        std::string row;
+        for (int c = 0; c < grid->columnCount(); ++c)
+          if (QLayoutItem *item = grid->itemAtPosition(r, c); item && item->widget()) {
+            auto *l = qobject_cast<QLabel *>(item->widget());
+            const std::string cell = l ? QtToCp(l->text()) : QtToCp(item->widget()->objectName());
+            if (row.empty() || row.substr(row.rfind('|') + 1) != cell)
+              row += "|" + cell;
+          }
+        seen[tab].push_back(row);
+      }
+    }
+    Click(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation(), "2013");
+  Execute(values);
+  EXPECT_EQ(seen["TabSheetR1"],
+            (std::vector<std::string>{
+                "|001|Код бюджетной классификации|ComboBox001",
+                "|002|Код по ОКАТО / ОКТМО (с 01.01.2014)|ComboBox002",
+                "|003|Сумма авансового платежа по единому сельскохозяйственному налогу, "
+                "исчисленная к уплате по итогам отчетного периода|Edit003",
+                "|004|Сумма единого сельскохозяйственного налога, подлежащая уплате по итогам "
+                "налогового периода (стр.050 Разд.2 - стр.003, если стр.050 Разд.2 > "
+                "стр.003)|Edit004|Button004",
+                "|005|Сумма единого сельскохозяйственного налога к уменьшению за налоговый "
+                "период (стр.003 - стр.050 Разд.2, если стр.050 Разд.2 < стр.003)|Edit005|"
+                "Button005"}));
+  EXPECT_EQ(seen["TabSheetR2"],
+            (std::vector<std::string>{
+                "|010|Сумма доходов на налоговый период, учитываемых при определении налоговой "
+                "базы по единому сельскохозяйственному налогу|Edit2_010",
+                "|020|Сумма расходов на налоговый период, учитываемых при определении налоговой "
+                "базы по единому сельскохозяйственному налогу|Edit2_020",
+                "|030|Налоговая база по единому сельскохозяйственному налогу за налоговый период "
+                "(стр.010 - стр.020, если стр.010 > стр.020)|Edit2_030|Button2_030",
+                "|040|Сумма убытка, полученного в предыдущем (предыдущих) налоговом (налоговых) "
+                "периоде (периодах), уменьшающая налоговую базу за налоговый период|Edit2_040",
+                "|050|Сумма единого сельскохозяйственного налога, исчисленного за налоговый "
+                "период ((стр.030 - стр.040) * 6 / 100)|Edit2_050|Button2_050"}));
 }
 
 // The 2013 form's hint memos: entering the budget code shows its text in Memo1, entering the
