@@ -176,7 +176,7 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   // The grid's columns: the line's number, its caption, the field (a loss year's year, the word
   // "год" and its amount) and the line's button.
   const auto number = [&label](QWidget *Tab, QGridLayout *G, const std::string &Key, int Row) {
-    G->addWidget(label(Tab, Key.substr(Key.size() - 3)), Row, 0, Qt::AlignTop);
+    G->addWidget(label(Tab, Key.substr(Key.size() - 3)), Row, 0);
   };
   const auto lines = [&](QWidget *Tab, QGridLayout *G, const std::vector<TLine13> &Rows, int &Row) {
     for (const TLine13 &l : Rows) {
