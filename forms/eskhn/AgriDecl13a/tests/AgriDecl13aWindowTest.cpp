@@ -472,28 +472,39 @@ TEST_F(AgriDecl13aWindowTest, TheFileButtonWritesTheWindowsFields) {
     rows.Combo("ComboBoxPodpisant")->setCurrentIndex(1);
     rows.Check("CheckBoxFileINNKPP")->setChecked(true);
     rows.Combo("ComboBoxPeriod")->setCurrentIndex(1);
-    for (const auto &[name, value] : std::vector<std::pair<const char *, const char *>>{
-             {"EditFNSK", "7707"},
-             {"EditFNSA", "7708"},
-             {"EditPodpisantName0", "Сидоров"},
-             {"EditPodpisantName1", "Семен"},
-             {"EditPodpisantName2", ""},
-             {"EditAgentDoc", "Доверенность № 7"},
-             {"EditAgentUL", ""},
-             {"EditPodpisantINN", "7728168971"},
-             {"EditPodpisantKPP", "772801001"},
-             {"EditDate", "20.03.2014"},
-             {"EditYear", "2013"},
-             {"EditNum", "0"}})
+    for (const auto &[name, value] :
+         std::vector<std::pair<const char *, const char *>>{{"EditFNSK", "7707"},
+                                                            {"EditFNSA", "7708"},
+                                                            {"EditPodpisantName0", "Сидоров"},
+                                                            {"EditPodpisantName1", "Семен"},
+                                                            {"EditPodpisantName2", ""},
+                                                            {"EditAgentDoc", "Доверенность № 7"},
+                                                            {"EditAgentUL", ""},
+                                                            {"EditPodpisantINN", "7728168971"},
+                                                            {"EditPodpisantKPP", "772801001"},
+                                                            {"EditDate", "20.03.2014"},
+                                                            {"EditYear", "2013"},
+                                                            {"EditNum", "0"}})
       TextSet(ChildNamed(D, name), value);
     f.ComboBox002->setEditText(CpToQt("45382000"));
-    for (const auto &[key, value] : std::vector<std::pair<std::string, const char *>>{
-             {"П1_003", "4000"},     {"П1_004", "5000"},     {"П1_005", "0"},
-             {"П2_010", "300000"},   {"П2_020", "100000"},   {"П2_030", "200000"},
-             {"П2_040", "50000"},    {"П2_050", "9000"},     {"П2.1_010", "70000"},
-             {"П2.1_020Г", "2011"},  {"П2.1_020", "30000"},  {"П2.1_030Г", "2012"},
-             {"П2.1_030", "40000"},  {"П2.1_120", "0"},      {"П2.1_130", "20000"},
-             {"П2.1_140Г", "2012"}, {"П2.1_140", "20000"}})
+    for (const auto &[key, value] :
+         std::vector<std::pair<std::string, const char *>>{{"П1_003", "4000"},
+                                                           {"П1_004", "5000"},
+                                                           {"П1_005", "0"},
+                                                           {"П2_010", "300000"},
+                                                           {"П2_020", "100000"},
+                                                           {"П2_030", "200000"},
+                                                           {"П2_040", "50000"},
+                                                           {"П2_050", "9000"},
+                                                           {"П2.1_010", "70000"},
+                                                           {"П2.1_020Г", "2011"},
+                                                           {"П2.1_020", "30000"},
+                                                           {"П2.1_030Г", "2012"},
+                                                           {"П2.1_030", "40000"},
+                                                           {"П2.1_120", "0"},
+                                                           {"П2.1_130", "20000"},
+                                                           {"П2.1_140Г", "2012"},
+                                                           {"П2.1_140", "20000"}})
       TextSet(ChildNamed(D, ControlName13(key)), value);
     TScriptedUser::Get().In("FormEFFile").Then([&lines](QDialog *W) {
       auto *file = static_cast<TFormEFFile *>(W);
@@ -513,8 +524,9 @@ TEST_F(AgriDecl13aWindowTest, TheFileButtonWritesTheWindowsFields) {
   std::string text;
   for (const std::string &l : lines)
     text += l + "\r\n";
-  EXPECT_EQ(text, FileBytes(SourceFolder() + "/forms/eskhn/AgriDecl13a/tests/data/NO_ESHN_7708_7707_"
-                                              "7728168971772801001_20140320_" +
+  EXPECT_EQ(text, FileBytes(SourceFolder() +
+                            "/forms/eskhn/AgriDecl13a/tests/data/NO_ESHN_7708_7707_"
+                            "7728168971772801001_20140320_" +
                             "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0.xml"));
 }
 
