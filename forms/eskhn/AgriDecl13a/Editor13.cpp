@@ -50,45 +50,45 @@ struct TLine13 {
   TEshnRule Rule = TEshnRule::Split004;
 };
 const std::vector<TLine13> Lines1 = {
-    {"П1_003", "003 Сумма авансового платежа по единому сельскохозяйственному налогу, "
+    {"П1_003", "Сумма авансового платежа по единому сельскохозяйственному налогу, "
                "исчисленная к уплате по итогам отчетного периода"},
     {"П1_004",
-     "004 Сумма единого сельскохозяйственного налога, подлежащая уплате по итогам налогового "
+     "Сумма единого сельскохозяйственного налога, подлежащая уплате по итогам налогового "
      "периода (стр.050 Разд.2 - стр.003, если стр.050 Разд.2 > стр.003)",
      "Button004", TEshnRule::Split004},
     {"П1_005",
-     "005 Сумма единого сельскохозяйственного налога к уменьшению за налоговый период "
+     "Сумма единого сельскохозяйственного налога к уменьшению за налоговый период "
      "(стр.003 - стр.050 Разд.2, если стр.050 Разд.2 < стр.003)",
      "Button005", TEshnRule::Split004},
 };
 const std::vector<TLine13> Lines2 = {
-    {"П2_010", "010 Сумма доходов на налоговый период, учитываемых при определении налоговой "
+    {"П2_010", "Сумма доходов на налоговый период, учитываемых при определении налоговой "
                "базы по единому сельскохозяйственному налогу"},
-    {"П2_020", "020 Сумма расходов на налоговый период, учитываемых при определении налоговой "
+    {"П2_020", "Сумма расходов на налоговый период, учитываемых при определении налоговой "
                "базы по единому сельскохозяйственному налогу"},
     {"П2_030",
-     "030 Налоговая база по единому сельскохозяйственному налогу за налоговый период "
+     "Налоговая база по единому сельскохозяйственному налогу за налоговый период "
      "(стр.010 - стр.020, если стр.010 > стр.020)",
      "Button2_030", TEshnRule::Base030},
-    {"П2_040", "040 Сумма убытка, полученного в предыдущем (предыдущих) налоговом (налоговых) "
+    {"П2_040", "Сумма убытка, полученного в предыдущем (предыдущих) налоговом (налоговых) "
                "периоде (периодах), уменьшающая налоговую базу за налоговый период"},
     {"П2_050",
-     "050 Сумма единого сельскохозяйственного налога, исчисленного за налоговый период "
+     "Сумма единого сельскохозяйственного налога, исчисленного за налоговый период "
      "((стр.030 - стр.040) * 6 / 100)",
      "Button2_050", TEshnRule::Tax050},
 };
 const TLine13 Line010 = {"П2.1_010",
-                         "010 Сумма убытков, полученных по итогам предыдущих периодов, которые "
+                         "Сумма убытков, полученных по итогам предыдущих периодов, которые "
                          "не были перенесены на начало истекшего налогового периода, - всего "
                          "(сумма строк 020 - 110)",
                          "Button010", TEshnRule::Losses010};
 const TLine13 Lines120[] = {
     {"П2.1_120",
-     "120 Сумма убытка за истекший налоговый период (стр.020 Разд.2 - стр.010 Разд.2, если "
+     "Сумма убытка за истекший налоговый период (стр.020 Разд.2 - стр.010 Разд.2, если "
      "стр.010 Разд.2 < стр.020 Разд.2)",
      "Button120", TEshnRule::Loss120},
     {"П2.1_130",
-     "130 Сумма убытков на начало следующего налогового периода, которые налогоплательщик "
+     "Сумма убытков на начало следующего налогового периода, которые налогоплательщик "
      "вправе перенести на будущие налоговые периоды, всего: (стр.010 - стр.040 Разд.2 + "
      "стр.120)",
      "Button130", TEshnRule::Carry130}};
@@ -173,28 +173,34 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
     FLines[Key] = e;
     return e;
   };
+  // The grid's columns: the line's number, its caption, the field (a loss year's year, the word
+  // "год" and its amount) and the line's button.
+  const auto number = [&label](QWidget *Tab, QGridLayout *G, const std::string &Key, int Row) {
+    G->addWidget(label(Tab, Key.substr(Key.size() - 3)), Row, 0);
+  };
   const auto lines = [&](QWidget *Tab, QGridLayout *G, const std::vector<TLine13> &Rows, int &Row) {
     for (const TLine13 &l : Rows) {
-      G->addWidget(label(Tab, l.Caption), Row, 0);
-      G->addWidget(edit(Tab, l.Key), Row, 1, 1, 2);
+      number(Tab, G, l.Key, Row);
+      G->addWidget(label(Tab, l.Caption), Row, 1);
+      G->addWidget(edit(Tab, l.Key), Row, 2, 1, 3);
       if (l.Button) {
         QPushButton *b =
             LxButtonMake(Tab, l.Button, std::string(l.Key).substr(l.Key[2] == '_' ? 3 : 5), "");
         connect(b, &QPushButton::clicked, this, [this, rule = l.Rule] { RuleClick(rule); });
-        G->addWidget(b, Row, 3);
-        eskhn::EshnComputedPaint(G->itemAtPosition(Row, 1)->widget());
+        G->addWidget(b, Row, 5);
+        eskhn::EshnComputedPaint(G->itemAtPosition(Row, 2)->widget());
       }
       ++Row;
     }
   };
   // Ten loss years: the year, the word "год" and the amount.
   const auto losses = [&](QWidget *Tab, QGridLayout *G, int First, int &Row) {
-    G->addWidget(label(Tab, "в том числе за:"), Row++, 0);
+    G->addWidget(label(Tab, "в том числе за:"), Row++, 1);
     for (const std::string &k : eskhn::EshnLossKeys(First)) {
-      G->addWidget(label(Tab, k.substr(k.size() - 3)), Row, 0);
-      G->addWidget(edit(Tab, eskhn::EshnYearKey(k)), Row, 1);
-      G->addWidget(label(Tab, "год"), Row, 2);
-      G->addWidget(edit(Tab, k), Row, 3);
+      number(Tab, G, k, Row);
+      G->addWidget(edit(Tab, eskhn::EshnYearKey(k)), Row, 2);
+      G->addWidget(label(Tab, "год"), Row, 3);
+      G->addWidget(edit(Tab, k), Row, 4);
       ++Row;
     }
   };
@@ -213,12 +219,15 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   ComboBox002->setEditable(true);
   FLines["П1_001"] = ComboBox001;
   FLines["П1_002"] = ComboBox002;
-  g1->addWidget(label(r1, "001 Код бюджетной классификации"), 0, 0);
-  g1->addWidget(ComboBox001, 0, 1, 1, 2);
-  g1->addWidget(label(r1, "002 Код по ОКАТО / ОКТМО (с 01.01.2014)"), 1, 0);
-  g1->addWidget(ComboBox002, 1, 1, 1, 2);
+  number(r1, g1, "П1_001", 0);
+  g1->addWidget(label(r1, "Код бюджетной классификации"), 0, 1);
+  g1->addWidget(ComboBox001, 0, 2, 1, 3);
+  number(r1, g1, "П1_002", 1);
+  g1->addWidget(label(r1, "Код по ОКАТО / ОКТМО (с 01.01.2014)"), 1, 1);
+  g1->addWidget(ComboBox002, 1, 2, 1, 3);
   int row = 2;
   lines(r1, g1, Lines1, row);
+  g1->setColumnStretch(1, 1);
   Memo1 = new QPlainTextEdit(r1);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
@@ -234,6 +243,7 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   auto [l2, g2] = SectionGrid(r2, "Раздел 2. Расчет единого сельскохозяйственного налога");
   row = 0;
   lines(r2, g2, Lines2, row);
+  g2->setColumnStretch(1, 1);
   l2->addStretch(1);
 
   auto [l21, g21] =
@@ -244,6 +254,7 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   losses(r21, g21, 20, row);
   lines(r21, g21, {Lines120[0], Lines120[1]}, row);
   losses(r21, g21, 140, row);
+  g21->setColumnStretch(1, 1);
   l21->addStretch(1);
 
   PrintButtonAdd();
@@ -290,6 +301,7 @@ void TFormD060::Load(TLxBase &Record) {
   });
   Sender->Fields.RulesApply();
   Memo1->clear();
+  Sender->MemoForm->clear();
   // A conversion's marker goes without a recalculation.
   Record.FieldLimit(D060RecalcKey, 0);
 }

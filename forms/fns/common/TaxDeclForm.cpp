@@ -251,8 +251,10 @@ bool TTaxDeclForm::EditCycle() {
     Sender->Fields.RulesApply();
   // The 2013 forms and those whose kind chooses the place fill a new declaration's sender as
   // the user's choice would: the card's kind runs the place's own handling, whose entry the
-  // description's note shows at opening.
-  if ((FOlder || PlaceOfKind) && isNew && Sender->FilledKind >= 0)
+  // description's note shows at opening. A fill before the record is followed by its load,
+  // which clears the notes.
+  if ((FOlder || PlaceOfKind) && isNew && CardFill != TTaxDeclFill::First &&
+      Sender->FilledKind >= 0)
     Sender->PlaceNoteShow();
   return EditRun(Sender->Firm);
 }

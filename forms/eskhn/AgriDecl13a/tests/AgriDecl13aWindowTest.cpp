@@ -7,9 +7,11 @@
 #include "forms/eskhn/AgriDecl13a/Editor13.h"
 #include "forms/eskhn/common/tests/EshnFixture.h"
 
+#include "framework/output/EFFile.h"
 #include "framework/storage/LxStr.h"
 #include "testkit/WindowDump.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -98,6 +100,56 @@ TEST_F(AgriDecl13aWindowTest, NewDeclarationFilledComputedAndSaved) {
   EXPECT_EQ(values[dvPeriod], "34");
 }
 
+// Each line of Sections 1 and 2 as the form gives it: its number, then its caption, then its
+// field, each on the line's row.
+TEST_F(AgriDecl13aWindowTest, SectionLinesNumberedBesideTheirCaptions) {
+  std::map<std::string, std::vector<std::string>> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    for (const char *tab : {"TabSheetR1", "TabSheetR2"}) {
+      QWidget *page = D->findChild<QWidget *>(QString::fromLatin1(tab));
+      auto *grid = page->findChild<QGridLayout *>();
+      for (int r = 0; r < grid->rowCount(); ++r) {
+        std::string row;
+        for (int c = 0; c < grid->columnCount(); ++c)
+          if (QLayoutItem *item = grid->itemAtPosition(r, c); item && item->widget()) {
+            auto *l = qobject_cast<QLabel *>(item->widget());
+            const std::string cell = l ? QtToCp(l->text()) : QtToCp(item->widget()->objectName());
+            if (row.empty() || row.substr(row.rfind('|') + 1) != cell)
+              row += "|" + cell;
+          }
+        seen[tab].push_back(row);
+      }
+    }
+    Click(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation(), "2013");
+  Execute(values);
+  EXPECT_EQ(seen["TabSheetR1"],
+            (std::vector<std::string>{
+                "|001|Код бюджетной классификации|ComboBox001",
+                "|002|Код по ОКАТО / ОКТМО (с 01.01.2014)|ComboBox002",
+                "|003|Сумма авансового платежа по единому сельскохозяйственному налогу, "
+                "исчисленная к уплате по итогам отчетного периода|Edit003",
+                "|004|Сумма единого сельскохозяйственного налога, подлежащая уплате по итогам "
+                "налогового периода (стр.050 Разд.2 - стр.003, если стр.050 Разд.2 > "
+                "стр.003)|Edit004|Button004",
+                "|005|Сумма единого сельскохозяйственного налога к уменьшению за налоговый "
+                "период (стр.003 - стр.050 Разд.2, если стр.050 Разд.2 < стр.003)|Edit005|"
+                "Button005"}));
+  EXPECT_EQ(seen["TabSheetR2"],
+            (std::vector<std::string>{
+                "|010|Сумма доходов на налоговый период, учитываемых при определении налоговой "
+                "базы по единому сельскохозяйственному налогу|Edit2_010",
+                "|020|Сумма расходов на налоговый период, учитываемых при определении налоговой "
+                "базы по единому сельскохозяйственному налогу|Edit2_020",
+                "|030|Налоговая база по единому сельскохозяйственному налогу за налоговый период "
+                "(стр.010 - стр.020, если стр.010 > стр.020)|Edit2_030|Button2_030",
+                "|040|Сумма убытка, полученного в предыдущем (предыдущих) налоговом (налоговых) "
+                "периоде (периодах), уменьшающая налоговую базу за налоговый период|Edit2_040",
+                "|050|Сумма единого сельскохозяйственного налога, исчисленного за налоговый "
+                "период ((стр.030 - стр.040) * 6 / 100)|Edit2_050|Button2_050"}));
+}
+
 // The 2013 form's hint memos: entering the budget code shows its text in Memo1, entering the
 // period or the place list shows its text under the description tab; leaving the budget code,
 // the OKATO code or any field of the description tab clears both memos.
@@ -175,9 +227,9 @@ TEST_F(AgriDecl13aWindowTest, HintMemosShownOnEnteringAndClearedOnLeaving) {
   Execute(values);
   const std::string place = "210 - По месту нахождения российской организации";
   const std::vector<std::pair<std::string, std::string>> expected = {
-      // The new declaration opened with the place the card's kind chose in the note; leaving a
-      // list of the section clears it.
-      {"001 entered", "182 1 05 03000 01 1000 110 - Единый сельскохозяйственный налог|" + place},
+      // The card fills the new declaration before its record is loaded, and the load clears
+      // both notes: the place the card's kind chose is not in the note.
+      {"001 entered", "182 1 05 03000 01 1000 110 - Единый сельскохозяйственный налог|"},
       {"001 left", "|"},
       {"002 left, period entered", "|34 - Год"},
       {"period left", "|"},
@@ -407,6 +459,75 @@ TEST_F(AgriDecl13aWindowTest, CheckFindings) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(boxes, expectedBoxes);
   EXPECT_EQ(outcomes, expectedOutcomes);
+}
+
+// "Ф&айл" writes what the window shows: the golden file of format 5.02 from the fields typed,
+// the ticked legal entity's numbers in its name, the two missing names passed over.
+TEST_F(AgriDecl13aWindowTest, TheFileButtonWritesTheWindowsFields) {
+  const std::string ref = Organisation();
+  std::vector<std::string> lines;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    TLxFieldRows &rows = f.Sender->Fields;
+    rows.Combo("ComboBoxPodpisant")->setCurrentIndex(1);
+    rows.Check("CheckBoxFileINNKPP")->setChecked(true);
+    rows.Combo("ComboBoxPeriod")->setCurrentIndex(1);
+    for (const auto &[name, value] :
+         std::vector<std::pair<const char *, const char *>>{{"EditFNSK", "7707"},
+                                                            {"EditFNSA", "7708"},
+                                                            {"EditPodpisantName0", "Сидоров"},
+                                                            {"EditPodpisantName1", "Семен"},
+                                                            {"EditPodpisantName2", ""},
+                                                            {"EditAgentDoc", "Доверенность № 7"},
+                                                            {"EditAgentUL", ""},
+                                                            {"EditPodpisantINN", "7728168971"},
+                                                            {"EditPodpisantKPP", "772801001"},
+                                                            {"EditDate", "20.03.2014"},
+                                                            {"EditYear", "2013"},
+                                                            {"EditNum", "0"}})
+      TextSet(ChildNamed(D, name), value);
+    f.ComboBox002->setEditText(CpToQt("45382000"));
+    for (const auto &[key, value] :
+         std::vector<std::pair<std::string, const char *>>{{"П1_003", "4000"},
+                                                           {"П1_004", "5000"},
+                                                           {"П1_005", "0"},
+                                                           {"П2_010", "300000"},
+                                                           {"П2_020", "100000"},
+                                                           {"П2_030", "200000"},
+                                                           {"П2_040", "50000"},
+                                                           {"П2_050", "9000"},
+                                                           {"П2.1_010", "70000"},
+                                                           {"П2.1_020Г", "2011"},
+                                                           {"П2.1_020", "30000"},
+                                                           {"П2.1_030Г", "2012"},
+                                                           {"П2.1_030", "40000"},
+                                                           {"П2.1_120", "0"},
+                                                           {"П2.1_130", "20000"},
+                                                           {"П2.1_140Г", "2012"},
+                                                           {"П2.1_140", "20000"}})
+      TextSet(ChildNamed(D, ControlName13(key)), value);
+    TScriptedUser::Get().In("FormEFFile").Then([&lines](QDialog *W) {
+      auto *file = static_cast<TFormEFFile *>(W);
+      ASSERT_TRUE(QTest::qWaitFor(
+          [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+      file->LinesGet(lines);
+      W->reject();
+    });
+    Click(D, "BitBtnFile");
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  for (int i = 0; i < 2; ++i)
+    User().In("Внимание!").Then([](QDialog *B) { B->done(mrCancel); });
+  TDocValues values = NewValues(ref, "2013");
+  EXPECT_FALSE(Execute(values));
+  std::string text;
+  for (const std::string &l : lines)
+    text += l + "\r\n";
+  EXPECT_EQ(text, FileBytes(SourceFolder() +
+                            "/forms/eskhn/AgriDecl13a/tests/data/NO_ESHN_7708_7707_"
+                            "7728168971772801001_20140320_" +
+                            "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0.xml"));
 }
 
 // The check trims a field only when it comes to test it: a refusal on the sender tab leaves

@@ -153,6 +153,14 @@ TEST_F(AgriDecl14aTest, LinesPastARefusalKeepTheirBlanks) {
     EXPECT_EQ(seen[n], " 5 ") << n;
 }
 
+// "Ф&айл" over a stored declaration writes the 5.03 golden file (of the year the form serves).
+TEST_F(AgriDecl14aTest, TheFileButtonWritesTheWindowsFields) {
+  std::string golden = GoldenOf("AgriDecl14a");
+  const std::string year = "ОтчетГод=\"2015\"";
+  golden.replace(golden.find(year), year.size(), "ОтчетГод=\"2014\"");
+  EXPECT_EQ(FileOfStored("2014", 2), golden);
+}
+
 // The 2014 form fills a new declaration from the card before its record: stored values win.
 TEST_F(AgriDecl14aTest, CardFillsFirstSoStoredSenderValuesWin) { StoredOverCardExpected(); }
 

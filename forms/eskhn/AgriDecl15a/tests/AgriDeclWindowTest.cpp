@@ -303,6 +303,11 @@ TEST_F(AgriDeclWindowTest, CheckFindings) {
 }
 
 // The 2015 form fills a new declaration from the card before its record: stored values win.
+// "Ф&айл" over a stored declaration writes the 5.04 golden file.
+TEST_F(AgriDeclWindowTest, TheFileButtonWritesTheWindowsFields) {
+  EXPECT_EQ(FileOfStored("2015", 1), GoldenOf("AgriDecl15a"));
+}
+
 TEST_F(AgriDeclWindowTest, CardFillsFirstSoStoredSenderValuesWin) { StoredOverCardExpected(); }
 
 // The 2015 form: every fill from the organisation's card sets the place by the card's kind;

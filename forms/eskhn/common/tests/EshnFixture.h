@@ -4,6 +4,7 @@
 // edition.
 #include "forms/eskhn/common/EshnEditor.h"
 #include "forms/fns/common/tests/TaxDeclFixture.h"
+#include "framework/output/EFFile.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
 #include "testkit/WindowDump.h"
@@ -224,6 +225,91 @@ protected:
     TDocValues values = NewValues(Organisation());
     Execute(values);
     EXPECT_EQ(tabs, "BitBtnCalcAll BitBtnOK");
+  }
+
+  // The file "Ф&айл" builds over a stored declaration of the year Year: an organisation being
+  // reorganised, signed by a representative organisation whose numbers name the file, two loss
+  // years each way and one Section 3 row; every warning passed over. Its text, CR LF lines.
+  std::string FileOfStored(const std::string &Year, int Warnings) {
+    const std::string ref = Organisation();
+    MainWrite({{"Д_Д", "20160320"},
+               {"Ф_ФНСк", "7707"},
+               {"Ф_ФНСа", "7708"},
+               {"Ф_Тип", "0"},
+               {"Ф_ЮН", "ООО \"Поле & <Луг>\""},
+               {"Ф_ИНН", "7707083893"},
+               {"Ф_КПП", "770701001"},
+               {"Ф_ОКВЭД", "01.11"},
+               {"Ф_Тел", "495-1234567"},
+               {"Ф_Ре", "1"},
+               {"Ф_РеИНН", "7701234560"},
+               {"Ф_РеКПП", "770101001"},
+               {"Ф_П", "1"},
+               {"Ф_ПФ", "Сидоров"},
+               {"Ф_ПИ", "Семен"},
+               {"Ф_ПМ", "Доверенность № 7"},
+               {"Ф_ПН", "ООО \"Агент\""},
+               {"Ф_Птип", "0"},
+               {"Ф_ПЪ", "1"},
+               {"Ф_ПИНН", "7728168971"},
+               {"Ф_ПКПП", "772801001"},
+               {"Д_М", "215"},
+               {"П1_001", "45382000"},
+               {"П1_002", "4000"},
+               {"П1_003", "45383000"},
+               {"П1_004", "5000"},
+               {"П1_005", "0"},
+               {"П2_010", "300000"},
+               {"П2_020", "100000"},
+               {"П2_030", "200000"},
+               {"П2_040", "50000"},
+               {"П2_045", "6.0"},
+               {"П2_050", "9000"},
+               {"П2.1_010", "70000"},
+               {"П2.1_020Г", "2013"},
+               {"П2.1_020", "30000"},
+               {"П2.1_030Г", "2014"},
+               {"П2.1_030", "40000"},
+               {"П2.1_120", "0"},
+               {"П2.1_130", "20000"},
+               {"П2.1_140Г", "2013"},
+               {"П2.1_140", "15000"},
+               {"П2.1_150Г", "2014"},
+               {"П2.1_150", "5000"},
+               {"R3ok", "1"},
+               {"R3_Код", "010"},
+               {"R3_ГМД1", "20150110"},
+               {"R3_ГМД2", "20151231"},
+               {"R3_SumA", "1000"},
+               {"R3_SumI", "800"},
+               {"R3_SumT", ""},
+               {"R3_SumZ", "200"}});
+    std::vector<std::string> lines;
+    User().In("FormD060").Then([&](QDialog *D) {
+      ClickButton(D, "BitBtnFile");
+      Form(D).Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    for (int i = 0; i < Warnings; ++i)
+      User().In("Внимание!").Then([](QDialog *B) { B->done(mrCancel); });
+    User().In("FormEFFile").Then([&lines](QDialog *W) {
+      auto *file = static_cast<TFormEFFile *>(W);
+      ASSERT_TRUE(QTest::qWaitFor(
+          [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+      file->LinesGet(lines);
+      W->reject();
+    });
+    TDocValues values = NewValues(ref, Year);
+    Execute(values);
+    std::string text;
+    for (const std::string &l : lines)
+      text += l + "\r\n";
+    return text;
+  }
+  static std::string GoldenOf(const std::string &Module) {
+    return FileBytes(SourceFolder() + "/forms/eskhn/" + Module +
+                     "/tests/data/NO_ESHN_7708_7707_7728168971772801001_20160320_0F1E2D3C-4B5A-"
+                     "4978-8695-A4B3C2D1E0F0.xml");
   }
 
   // What both editions' Parts give for the two runs above.
