@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <deque>
 
 namespace usnbook {
@@ -36,6 +37,8 @@ TBookCardWindow::TBookCardWindow(const TBookDoc &Doc, std::string File, std::str
   Frame = new QVBoxLayout(this);
   auto *scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
+  // The area only scrolls: Tab passes it by to the fields.
+  scroll->setFocusPolicy(Qt::NoFocus);
   Body = new QWidget(scroll);
   scroll->setWidget(Body);
   Frame->addWidget(scroll, 1);
@@ -83,10 +86,32 @@ bool TBookCardWindow::CardEdit() {
   // may have been it, must be read (fault mended: a damaged card shown empty was saved over).
   if (!CardLoadTold(Ini))
     return false;
+  FocusOrderSet();
   Opening();
   const bool written = UiModalShow(this) == mrOK;
   Closed();
   return written;
+}
+
+// The bottom buttons come after every field in the tab order and the window opens in its
+// first control (fault mended: it opened on the scroll area, and Tab went through "Доку&мент",
+// "Сохранить" and "Отменить" before the first field).
+void TBookCardWindow::FocusOrderSet() {
+  QPushButton *const buttons[] = {BitBtnPrint, BitBtnOK, BitBtnCancel};
+  QWidget *first = nullptr, *last = nullptr;
+  for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+    if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+        std::find(std::begin(buttons), std::end(buttons), w) == std::end(buttons)) {
+      if (!first)
+        first = w;
+      last = w;
+    }
+  if (!last)
+    return;
+  QWidget::setTabOrder(last, BitBtnPrint);
+  QWidget::setTabOrder(BitBtnPrint, BitBtnOK);
+  QWidget::setTabOrder(BitBtnOK, BitBtnCancel);
+  first->setFocus();
 }
 
 // Written while the window is open, which a failed write keeps with its values (house

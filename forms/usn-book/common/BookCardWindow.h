@@ -57,6 +57,7 @@ protected:
   virtual void PrintWrite(TRtfPage &Page) = 0;
 
 private:
+  void FocusOrderSet();
   void Save();
   void Print();
   std::string FFile, FPrintSuffix;

@@ -166,6 +166,9 @@ TFormRashCard::TFormRashCard() : Fields(this) {
   auto *layout = new QVBoxLayout(this);
   auto *scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
+  // The area only scrolls: the card opens in its first field (fault mended: it opened on the
+  // scroll area).
+  scroll->setFocusPolicy(Qt::NoFocus);
   auto *inner = new QWidget(scroll);
   scroll->setWidget(inner);
   layout->addWidget(scroll, 1);

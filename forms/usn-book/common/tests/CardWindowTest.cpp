@@ -6,13 +6,17 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxFile.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiModal.h"
 #include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <functional>
 
 namespace usnbook::test {
 namespace {
@@ -421,6 +425,70 @@ TEST_F(BookRashTest, CardQuestionsAndBothDatesKept) {
   EXPECT_EQ(card.at("ПС"), "1 000") << "numbers are stored as typed";
   EXPECT_EQ(card.count("КК"), 0u);
   EXPECT_EQ(Values[dvNumber], "") << "the window leaves the document number";
+}
+
+// The tab order from the focus a window opens with: the names of the controls Tab stops on,
+// once round.
+std::vector<std::string> TabStops() {
+  std::vector<std::string> stops;
+  QCoreApplication::processEvents();
+  QWidget *start = QApplication::focusWidget();
+  for (QWidget *w = start; w && stops.size() < 100;) {
+    stops.push_back(w->objectName().isEmpty() ? w->metaObject()->className()
+                                              : w->objectName().toStdString());
+    QTest::keyClick(w, Qt::Key_Tab);
+    w = QApplication::focusWidget();
+    if (w == start)
+      break;
+  }
+  return stops;
+}
+
+// The one-card windows open in their first control, and Tab runs through their fields and then
+// the bottom buttons; the scroll area around the fields is no stop.
+TEST_F(BookCardWindowTest, CardWindowsOpenInTheirFirstControlAndTabEndsOnTheButtons) {
+  const struct {
+    const char *Window;
+    std::function<void()> Open;
+    std::vector<std::string> Head, Tail; // the first stops, the last stops
+  } cases[] = {
+      {"FormSprav",
+       [this] { TFormSprav(Doc).CardEdit(); },
+       {"Edit010", "Edit020", "Edit030", "Edit040", "Edit041"},
+       {"Edit041", "BitBtnPrint", "BitBtnOK", "BitBtnCancel"}},
+      {"FormUbbItki",
+       [this] { TFormUbbItki(Doc).CardEdit(); },
+       {"Edit010", "Edit020Year", "Edit020"},
+       {"Edit250", "BitBtnPrint", "BitBtnOK", "BitBtnCancel"}},
+      {"FormTitul",
+       [this] { TFormTitul(Doc).CardEdit(); },
+       {"BitBtnFirm"},
+       {"BitBtnPrint", "BitBtnOK", "BitBtnCancel"}},
+      {"FormRashCard",
+       [] {
+         TFormRashCard card;
+         UiModalShow(&card);
+       },
+       {"EditNum", "EditObject"},
+       {"BitBtnOK", "BitBtnCancel"}},
+  };
+  for (const auto &c : cases) {
+    std::vector<std::string> stops;
+    User().In(c.Window).Then([&stops](QDialog *f) {
+      stops = TabStops();
+      f->done(mrCancel);
+    });
+    c.Open();
+    std::string all;
+    for (const std::string &stop : stops)
+      all += stop + " ";
+    ASSERT_GE(stops.size(), std::max(c.Head.size(), c.Tail.size())) << c.Window << ": " << all;
+    EXPECT_EQ(std::vector<std::string>(stops.begin(), stops.begin() + long(c.Head.size())), c.Head)
+        << c.Window << ": " << all;
+    EXPECT_EQ(std::vector<std::string>(stops.end() - long(c.Tail.size()), stops.end()), c.Tail)
+        << c.Window << ": " << all;
+    EXPECT_EQ(all.find("QScrollArea"), std::string::npos) << c.Window << ": " << all;
+  }
 }
 
 } // namespace

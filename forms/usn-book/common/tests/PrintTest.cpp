@@ -9,9 +9,12 @@
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/Cp1251.h"
+#include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <functional>
 
 namespace usnbook::test {
 namespace {
@@ -362,6 +365,70 @@ TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
   EXPECT_TRUE(OfficeRunBold(flat, name));
   EXPECT_TRUE(OfficeRunStyled(flat, name, "style:text-underline-style=\"solid\""));
   EXPECT_EQ(Values[dvDate], "20170110") << "a print saves nothing";
+}
+
+// Section 4's print of a list without documents: the three head rows, the document row
+// definition written once after them, one total row definition and the nineteen total rows,
+// every amount "0.00", bold in its total row.
+TEST_F(BookPrintTest, SectionFourWithoutDocumentsPrintsItsHeadsAndTheNineteenTotals) {
+  auto raz4 = FormRaz4Make(Doc);
+  PrintAndClose(*raz4);
+  ASSERT_TRUE(Opener.WasOpened(Tmp / "2017_R4.rtf"));
+  const std::string rtf = FileBytes(Tmp / "2017_R4.rtf");
+  const std::string ten = "-56 28: 567 1701 3798 5499 7200 8901 10602 12303 14004 15705";
+  EXPECT_EQ(RtfRowPlaces(rtf),
+            (std::vector<std::string>{"-56 28: 567 1701 3798 14004 15705", ten, ten, ten,
+                                      "-56 28: 3798 5499 7200 8901 10602 12303 14004 15705"}));
+  size_t rows = 0, heads = 0;
+  for (size_t at = rtf.find("\\row"); at != std::string::npos; at = rtf.find("\\row", at + 1))
+    rows += rtf.compare(at, 6, "\\rowd") != 0;
+  for (size_t at = rtf.find("\\trhdr"); at != std::string::npos; at = rtf.find("\\trhdr", at + 1))
+    ++heads;
+  EXPECT_EQ(rows, 3u + 19u);
+  EXPECT_EQ(heads, 3u);
+  size_t zeros = 0;
+  for (size_t at = rtf.find("\\b \r\n0.00"); at != std::string::npos;
+       at = rtf.find("\\b \r\n0.00", at + 1))
+    ++zeros;
+  EXPECT_EQ(zeros, 19u * 7u);
+}
+
+// A print whose file cannot be made (its name taken by a folder) says so with the file's name in
+// a box with the one button "Отмена", opens nothing and leaves the window usable.
+TEST_F(BookPrintTest, APrintThatCannotBeMadeSaysSoAndOpensNothing) {
+  auto raz4 = FormRaz4Make(Doc);
+  const struct {
+    const char *Suffix, *Window;
+    std::function<void()> Open;
+  } cases[] = {
+      {"_R4.rtf", "FormRaz4", [&raz4] { raz4->ExecuteShow(true, true, true); }},
+      {"_R1s.rtf", "FormSprav", [this] { TFormSprav(Doc).CardEdit(); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Suffix);
+    const std::string file = Tmp / ("2017" + std::string(c.Suffix));
+    ASSERT_TRUE(OsFolderCreate(file + "/"));
+    std::string box;
+    std::vector<std::string> buttons;
+    bool usable = false;
+    User().In(c.Window).Then([&](QDialog *w) {
+      ClickButton(w, "BitBtnPrint");
+      usable = w->isEnabled() && ChildNamed(w, "BitBtnPrint")->isEnabled();
+      ClickButton(w, "BitBtnCancel");
+    });
+    User().In("Внимание!").Then([&](QDialog *d) {
+      box = BoxText(d);
+      for (QPushButton *b : d->findChildren<QPushButton *>())
+        if (b->isVisible())
+          buttons.push_back(QtToCp(b->text()));
+      d->done(mrCancel);
+    });
+    c.Open();
+    EXPECT_EQ(box.rfind("\rОшибка создания файла:\r" + OsNativePath(file) + "\r", 0), 0u) << box;
+    EXPECT_EQ(buttons, std::vector<std::string>{"Отмена"});
+    EXPECT_TRUE(usable);
+    EXPECT_EQ(Opener.Opened(), std::vector<std::string>());
+  }
 }
 
 } // namespace

@@ -61,6 +61,28 @@ TEST_F(BookSectionWindowTest, CommandsFollowTheRowAndTotalsAreNeverEdited) {
   EXPECT_EQ(onTotal, "10001");
 }
 
+// Section 4 on its year total offers Add and the print; with no row selected only Add, and
+// the menu item, tool button and pop-up item of each command follow its panel button.
+TEST_F(BookSectionWindowTest, Section4WithNoRowSelectedOffersOnlyAdd) {
+  auto window = FormRaz4Make(Doc);
+  std::string onTotal, none, items;
+  User().In("FormRaz4").Then([&](QDialog *w) {
+    auto *f = static_cast<TFormPeriod *>(w);
+    onTotal = Commands(w);
+    f->View->RowSelect(-1);
+    f->View->SelectionUpdate();
+    none = Commands(w);
+    for (const TLxListCommand *c : {&f->CmdAdd, &f->CmdEdit, &f->CmdDel, &f->CmdUnlock})
+      for (const QAction *a : {c->Menu, c->Tool, c->Popup})
+        items += a->isEnabled() ? "1" : "0";
+    ClickButton(w, "BitBtnCancel");
+  });
+  window->ExecuteShow(true, true, true);
+  EXPECT_EQ(onTotal, "10001");
+  EXPECT_EQ(none, "10000");
+  EXPECT_EQ(items, "111000000000");
+}
+
 TEST_F(BookSectionWindowTest, EmptyBookOpensOnTheYearTotal) {
   auto window = FormTorgMake(Doc);
   std::string commands, caption;
