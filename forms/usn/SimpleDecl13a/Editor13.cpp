@@ -396,6 +396,9 @@ void TFormD060::Load(TLxBase &Record) {
     // The year's line 080 first, so that a stored one wins.
     TextSet(Edit080, Code080(Sender->Text("EditYear")));
     LinesLoad(Record);
+    // A stored line of blanks alone leaves it empty: the year's code then stands.
+    if (TextOf(Edit080).empty())
+      TextSet(Edit080, Code080(Sender->Text("EditYear")));
   });
   if (TextOf(Line("П2_201")).empty())
     ObjectChoose();

@@ -320,6 +320,12 @@ TEST_F(AgriDeclWindowTest, PlaceByEveryCardFillAndTheBoxStoredAsOneOrRemoved) {
 // on and off, the dates of a fixed width, the code and sums by weight above their samples.
 TEST_F(AgriDeclWindowTest, Section3SortsByItsHeadersWithTheColumnsOfTheForm) { Section3Expected(); }
 
+// Every row of Section 3 carries the card picture in its first column.
+TEST_F(AgriDeclWindowTest, Section3RowsCarryTheCardPicture) {
+  const auto list = [](QDialog *D) -> const TLxColLi & { return *Form(D).Section3->Master->ColLi; };
+  EXPECT_EQ(Section3RowPicture(Window, list, NewValues(Organisation())), std::pair(2, true));
+}
+
 // The window words its sender tab as the form does, keeps the form's order in its bar and fits
 // a 1366 x 768 screen: its tabs scroll, the bar stays on the screen.
 TEST_F(AgriDeclWindowTest, WindowReadsAsItsFormAndFitsTheSmallScreen) {

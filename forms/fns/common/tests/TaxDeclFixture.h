@@ -9,13 +9,16 @@
 #include "forms/fns/common/TaxDeclForm.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 #include "testkit/WindowDump.h"
 
 #include <QComboBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -137,6 +140,24 @@ protected:
   }
   static void Click(QWidget *W, const std::string &Name) {
     static_cast<QPushButton *>(ChildNamed(W, Name))->click();
+  }
+  // The picture the Section 3 list of a new declaration's window draws in the first column of
+  // every row: its number and whether the list holds it.
+  std::pair<int, bool> Section3RowPicture(const std::string &Window,
+                                          std::function<const TLxColLi &(QDialog *)> List,
+                                          TDocValues Values) {
+    std::pair<int, bool> seen{-1, false};
+    User().In(Window).Then([&](QDialog *D) {
+      const TLxColLi &list = List(D);
+      seen.first = list.ColumnGet(0)->CellImage;
+      QPixmap *bitmap = nullptr;
+      int transparent = 0;
+      list.Images.ImageGet(seen.first, bitmap, transparent);
+      seen.second = bitmap && !bitmap->isNull();
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(Values));
+    return seen;
   }
 
   kit::THost &(*HostOf)();

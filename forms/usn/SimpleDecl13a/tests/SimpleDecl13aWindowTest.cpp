@@ -173,6 +173,24 @@ TEST_F(SimpleDecl13aWindowTest, NewOrganisationStartsAtItsPlace) {
   EXPECT_EQ(seen, (std::vector<std::string>{place + "|" + place, place + "|"}));
 }
 
+// Line 080 left empty by its stored value (blanks alone) takes the year's code as the load
+// ends; a stored code of its own stays.
+TEST_F(SimpleDecl13aWindowTest, EmptyLine080TakesTheYearsCodeAtLoading) {
+  std::vector<std::string> seen;
+  for (const char *stored : {"  ", "182 1 05 01030 01 1000 110"}) {
+    MainWrite(Organisation2012({{"Д_Г", "2013"}, {"П1_080", stored}}));
+    User().In("FormD060").Then([&](QDialog *D) {
+      seen.push_back(TextOf(Form13(D).Edit080));
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(Organisation(), "2013");
+    EXPECT_FALSE(Execute(values));
+    OsFileDelete(Doc + "Main.LXB");
+  }
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"182 1 05 01050 01 1000 110", "182 1 05 01030 01 1000 110"}));
+}
+
 // A converted declaration opens with Sections 2 and 1 recalculated.
 TEST_F(SimpleDecl13aWindowTest, ConvertedDeclarationIsRecalculated) {
   MainWrite({{"Д_Д", "20140301"},

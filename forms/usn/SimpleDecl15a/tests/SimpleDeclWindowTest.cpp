@@ -580,6 +580,12 @@ TEST_F(SimpleDeclWindowTest, Section3ColumnsByTheirSamples) {
     EXPECT_GE(sizes[2][size_t(c)], sumSample) << c;
 }
 
+// Every row of Section 3 carries the card picture in its first column.
+TEST_F(SimpleDeclWindowTest, Section3RowsCarryTheCardPicture) {
+  const auto list = [](QDialog *D) -> const TLxColLi & { return *Form(D).Section3->Master->ColLi; };
+  EXPECT_EQ(Section3RowPicture(Window, list, NewValues(Organisation())), std::pair(2, true));
+}
+
 // SimpleDecl15a: the window opens on the sender tab with the tabs focused; Tab goes from the
 // organisation's buttons to the first field and from the object of taxation to the note below
 // it; the representative's kind stands above his organisation's name, and Tab takes them in that
