@@ -311,6 +311,10 @@ TEST_F(AgriDeclWindowTest, PlaceByEveryCardFillAndTheBoxStoredAsOneOrRemoved) {
   PlaceAndTickExpected();
 }
 
+// AgriDecl15a: the taxpayer's kind chosen by the user takes the place code "120" or "214" with
+// it; the description's note is the place list's own, not the kind's.
+TEST_F(AgriDeclWindowTest, KindChangeSetsThePlaceAndLeavesItsNote) { KindChangeExpected(); }
+
 // The 2015 form's Section 3 list: codes sorted as numbers, every column sorted by its header
 // on and off, the dates of a fixed width, the code and sums by weight above their samples.
 TEST_F(AgriDeclWindowTest, Section3SortsByItsHeadersWithTheColumnsOfTheForm) { Section3Expected(); }
