@@ -14,7 +14,8 @@ namespace {
 using K = TCheckKind;
 
 std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const TEshnEdition &E) {
-  // A reorganised company's INN goes into the file: one with wrong check digits is told.
+  // A reorganised company's INN goes into the file: one with wrong check digits is told, else a
+  // wrong number went into the file untold (an unsafe-input fault).
   const fns::TTaxTitleStep reorgInn = {
       .Field = "EditReorgINN",
       .Cond = fns::TTaxCond::Test,

@@ -130,11 +130,12 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
        .Wording = {{.Name = "ComboBoxReorg", .Caption = "Форма реорганизации (ликвидация) (код)"}},
        .AgentKindFirst = Edition.AgentKindFirst,
        .UntickedRemoved = Edition.UntickedRemoved});
-  // The user's change of the taxpayer's kind takes the place code with it.
+  // The user's change of the taxpayer's kind takes the place code with it, without the place's
+  // own handling: the description's note stays as it was (a card's fill runs that handling).
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
           [this](int Index) {
             if (!Loading() && Index >= 0)
-              Sender->CodeSet("ComboBoxKodPlace", Index == 1 ? "120" : "214");
+              Quietly([&] { Sender->CodeSet("ComboBoxKodPlace", Index == 1 ? "120" : "214"); });
           });
   for (const TSectionTab &s : Sections)
     SectionBuild(s.Prefix, PageAdd(s.Tab, s.Caption));

@@ -224,7 +224,9 @@ void TTaxDeclEdit::showEvent(QShowEvent *Event) {
   // The mark is cleared at the first showing only, not after each dialog the window opens:
   // otherwise edits made before a message box closed without the question and were lost. The
   // first tab and the focus on the tabs likewise: after a list's card, the file window or
-  // the organisations catalogue the user stays where he was, not sent back to the sender.
+  // the organisations catalogue the user stays where he was, not sent back to the sender; and
+  // a check's finding keeps the tab and field it shows, which the activation that follows its
+  // box would otherwise take away (the offending field never shown).
   if (FActivated)
     return;
   FActivated = true;

@@ -170,6 +170,9 @@ TEST_F(AgriDecl14aTest, PlaceByEveryCardFillAndTheBoxStoredAsOneOrRemoved) {
   PlaceAndTickExpected();
 }
 
+// The 2014 form as the 2015 one: the kind the user chooses sets the place, not its note.
+TEST_F(AgriDecl14aTest, KindChangeSetsThePlaceAndLeavesItsNote) { KindChangeExpected(); }
+
 // The 2014 form's Section 3 list as the 2015 one's.
 TEST_F(AgriDecl14aTest, BarTabGoesAlongTheButtons) { BarTabsExpected(); }
 

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace agridecl15a {
 namespace {
@@ -314,6 +315,83 @@ TEST_F(AgriDeclWindowTest, CardFillsFirstSoStoredSenderValuesWin) { StoredOverCa
 // the representative's box stores "1" or nothing.
 TEST_F(AgriDeclWindowTest, PlaceByEveryCardFillAndTheBoxStoredAsOneOrRemoved) {
   PlaceAndTickExpected();
+}
+
+// AgriDecl15a: the taxpayer's kind chosen by the user takes the place code "120" or "214" with
+// it; the description's note is the place list's own, not the kind's.
+TEST_F(AgriDeclWindowTest, KindChangeSetsThePlaceAndLeavesItsNote) { KindChangeExpected(); }
+
+// AgriDecl15a's Section 3 card: an empty date of receipt and an empty term of use are each a
+// warning ("Вернуться" keeps the card on the field, "Оставить так" goes on); Insert on a
+// selected row opens the card with that row and adds an equal one; the help button opens
+// "AgriDecl15a_R3.rtf" from the templates folder's "../Dll" with the viewer.
+TEST_F(AgriDeclWindowTest, Section3CardWarnsOfEmptyDatesAndOpensItsOwnHelp) {
+  const std::string dll = Tmp / "Dll/", viewer = Tmp / "viewer";
+  OsFolderCreate(Tmp / "Шаблоны/");
+  OsFolderCreate(dll);
+  FileBytesWrite(dll + "AgriDecl15a_R3.rtf", "{\\rtf1}");
+  FileBytesWrite(viewer, "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/viewed\"\n");
+  ::chmod(OsNativePath(viewer).c_str(), 0755);
+  TestHost().Globals().Print = viewer;
+  const auto press = [](const char *Caption) {
+    return [Caption](QDialog *B) {
+      for (QPushButton *b : B->findChildren<QPushButton *>())
+        if (QtToCp(b->text()) == Caption)
+          return b->click();
+      ADD_FAILURE() << "no button " << Caption;
+      B->done(mrCancel);
+    };
+  };
+  std::vector<std::string> boxes, seen;
+  const auto noted = [&boxes](auto Step) {
+    return [&boxes, Step](QDialog *B) {
+      boxes.push_back(BoxFacts(B).Line());
+      Step(B);
+    };
+  };
+  User().In(Window).Then([&](QDialog *D) {
+    eskhn::TFormD060 &f = Form(D);
+    f.Section3->CheckBoxR3ok->setChecked(true);
+    User().In("FormRazdel3").Then([&](QDialog *C) {
+      TextSet(ChildNamed(C, "EditKodVid"), "5");
+      TextSet(ChildNamed(C, "EditSumA"), "10");
+      ClickButton(C, "BitBtnHelp");
+      ClickButton(C, "BitBtnOK");
+      seen.push_back(std::string(C->isVisible() ? "open on " : "closed ") +
+                     QtToCp(C->focusWidget() ? C->focusWidget()->objectName() : QString()));
+      ClickButton(C, "BitBtnOK");
+    });
+    User().In("Внимание").Then(noted(press("Вернуться")));
+    User().In("Внимание").Then(noted(press("Оставить так")));
+    User().In("Внимание").Then(noted(press("Оставить так")));
+    f.Section3->Master->BitBtnAdd->click();
+    f.Section3->Master->ColLi->RowSelect(0);
+    User().In("FormRazdel3").Then([&](QDialog *C) {
+      seen.push_back(Text(C, "EditKodVid") + "|" + Text(C, "EditDate1") + "|" +
+                     Text(C, "EditSumA"));
+      ClickButton(C, "BitBtnOK");
+    });
+    User().In("Внимание").Then(press("Оставить так"));
+    User().In("Внимание").Then(press("Оставить так"));
+    QTest::keyClick(ChildNamed(D, "PanelR3LxMasterPanelMainLxColLiListBox"), Qt::Key_Insert);
+    seen.push_back(std::to_string(f.Section3->Store->Count()) + " rows");
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation());
+  EXPECT_FALSE(Execute(values));
+  const auto box = [](const std::string &Field) {
+    return "OK/Cancel [none] \"Внимание\" \"\\rПоле \"" + Field +
+           "\" не заполнено!\\r\\rПо утвержденному формату поле\\r\"" + Field +
+           "\" является обязательным,\\rно письмом ФНС России\\rот 20.02.2015 "
+           "№ГД-4-3/2700@\\rпереведено в разряд необязательных!\\r\" buttons=[Вернуться|Оставить "
+           "так]";
+  };
+  EXPECT_EQ(boxes, (std::vector<std::string>{box("Дата поступления"), box("Дата поступления"),
+                                             box("Срок использования")}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"open on EditDate1", "5||10", "2 rows"}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "viewed"); }, 5000));
+  EXPECT_NE(FileBytes(Tmp / "viewed").find("Dll/AgriDecl15a_R3.rtf"), std::string::npos);
 }
 
 // The 2015 form's Section 3 list: codes sorted as numbers, every column sorted by its header

@@ -329,6 +329,30 @@ protected:
     EXPECT_EQ(seen["second saved"], "1");
     EXPECT_EQ(seen["second Ф_ПЪ"], "absent") << "an unticked box is stored";
   }
+  // The user's change of the taxpayer's kind sets the place code but leaves the description's
+  // note, which the place list's own change fills.
+  void KindChangeExpected() {
+    std::map<std::string, std::string> seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060 &f = Form(D);
+      const auto note = [&f] { return QtToCp(f.Sender->MemoForm->toPlainText()); };
+      f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(1);
+      seen["person"] = Text(D, "ComboBoxKodPlace").substr(0, 3) + "|" + note();
+      seen["marked"] = f.Modified ? "1" : "";
+      f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+      seen["organisation"] = Text(D, "ComboBoxKodPlace").substr(0, 3) + "|" + note();
+      f.Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(1);
+      seen["place"] = note();
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(Organisation());
+    EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(seen["person"], "120|");
+    EXPECT_EQ(seen["marked"], "1");
+    EXPECT_EQ(seen["organisation"], "214|");
+    EXPECT_EQ(seen["place"], "213 - По месту учета в качестве крупнейшего налогоплательщика");
+  }
   void Section3Expected() {
     const TSection3Seen seen = Section3Run();
     using V = std::vector<std::string>;
