@@ -137,7 +137,8 @@ TDocCard::TDocCard(QWidget *Owner, TLxBUseIt *Use, const std::string &IconPng, c
                   1, 4);
   info->addWidget(EditInfoModifyCount, 1, 5);
 
-  PanelDownCreate("Завершить и сохранить все изменения", "Завершить с отменой всех изменений");
+  // The card window's buttons carry their captions alone.
+  PanelDownCreate("", "");
   main->addWidget(PanelDown);
   BitBtnOpen = ButtonMake(PanelDown, "BitBtnOpen", "Открыть");
   static_cast<QBoxLayout *>(PanelDown->layout())->insertWidget(0, BitBtnOpen);

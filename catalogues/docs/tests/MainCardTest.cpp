@@ -715,3 +715,24 @@ TEST_F(MainCardTest, TabGoesFromTheDateToTheGroupsListAndFromTheStampsToOpen) {
       },
       code));
 }
+
+// The card window's hints: the claim box carries its own; Открыть, Сохранить and Отменить
+// carry their captions alone.
+TEST_F(MainCardTest, ButtonsCarryTheirCaptionsAlone) {
+  std::string code;
+  EXPECT_FALSE(Add(
+      [](TFormMainCard &f) {
+        const TWindowDump d = WindowDump(&f);
+        for (const auto &[name, hint] : {std::pair{"BitBtnOpen", ""},
+                                         {"BitBtnOK", ""},
+                                         {"BitBtnCancel", ""},
+                                         {"EditClaim", "Счетчик востребованности"}}) {
+          const TWidgetFacts *w = d.Find(name);
+          ASSERT_NE(w, nullptr) << name;
+          EXPECT_EQ(w->Hint, hint) << name;
+          EXPECT_EQ(w->Status, hint) << name;
+        }
+        ClickButton(&f, "BitBtnCancel");
+      },
+      code));
+}

@@ -169,8 +169,8 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   // The pages' tabs stand under the name: Tab goes from the name to them, then into the page.
   QWidget::setTabOrder(EditName, PageControlMain);
 
-  PanelDownCreate("Завершить и сохранить внесенные изменения",
-                  "Завершить с отменой внесенных изменений");
+  // The older editor's buttons carry their captions alone.
+  PanelDownCreate("", "");
   auto *lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(panelName);

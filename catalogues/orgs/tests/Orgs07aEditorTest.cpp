@@ -265,3 +265,31 @@ TEST_F(TOrgs07aEditorTest, TabGoesFromTheNameToThePagesThenIntoTheFirstPage) {
   });
   EXPECT_EQ(AddForm(), "отказ");
 }
+
+// The older editor's hints: the registration number, the starting number and the claim box
+// carry theirs; Сохранить and Отменить carry their captions alone.
+TEST_F(TOrgs07aEditorTest, HintsAreThoseOfTheNumbersAndTheClaimAlone) {
+  TScriptedUser::Get().Then([](QDialog *e) {
+    const TWindowDump d = WindowDump(e);
+    const struct {
+      const char *Name, *Hint;
+    } cases[] = {
+        {"EditRNR", "Регистрационный номер работодателя, присвоенный ПФР"},
+        {"EditNumber", "Номер, присваеваемый добавляемому документу"},
+        {"EditClaim", "Счетчик востребованности"},
+        {"BitBtnOK", ""},
+        {"BitBtnCancel", ""},
+        {"EditName", ""},
+    };
+    for (const auto &c : cases) {
+      const TWidgetFacts *w = d.Find(c.Name);
+      ASSERT_NE(w, nullptr) << c.Name;
+      EXPECT_EQ(w->Hint, c.Hint) << c.Name;
+      EXPECT_EQ(w->Status, c.Hint) << c.Name;
+    }
+    EXPECT_EQ(d.Find("BitBtnOK")->Text, "Сохранить");
+    EXPECT_EQ(d.Find("BitBtnCancel")->Text, "Отменить");
+    ClickButton(e, "BitBtnCancel");
+  });
+  EXPECT_EQ(AddForm(), "отказ");
+}

@@ -15,6 +15,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 using namespace docs07a;
 using testing::HasSubstr;
@@ -621,6 +623,23 @@ TEST_F(Docs07aWindowTest, DateBoxHasNoStepKeys) {
     card.EditDateKeyPress(pressed);
     EXPECT_EQ(pressed, 0) << key;
     EXPECT_EQ(Text(card.EditDate), before) << key;
+  }
+}
+
+// The card window's hints: the claim box carries its own; Открыть, Сохранить and Отменить
+// carry their captions alone.
+TEST_F(Docs07aWindowTest, CardWindowsButtonsCarryNoHints) {
+  TFormMainCard card(nullptr, HeadVar().Use.get());
+  const TWindowDump d = WindowDump(&card);
+  for (const auto &[name, caption, hint] : {std::tuple{"BitBtnOpen", "Открыть", ""},
+                                            {"BitBtnOK", "Сохранить", ""},
+                                            {"BitBtnCancel", "Отменить", ""},
+                                            {"EditClaim", "", "Счетчик востребованности"}}) {
+    const TWidgetFacts *w = d.Find(name);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_EQ(w->Text, caption) << name;
+    EXPECT_EQ(w->Hint, hint) << name;
+    EXPECT_EQ(w->Status, hint) << name;
   }
 }
 
