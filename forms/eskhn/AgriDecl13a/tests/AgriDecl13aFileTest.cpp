@@ -2,6 +2,7 @@
 // without its comment, the period's code, the representative's numbers that the tick puts into
 // the name, and the representative's document alone when no organisation represents.
 #include "forms/eskhn/common/tests/EshnDecls.h"
+#include "forms/fns/common/TaxSender13.h"
 
 namespace agridecl13a {
 namespace {
@@ -20,7 +21,7 @@ TEshnDecl13 Organisation13() {
   d.FileINN = "7728168971";
   d.FileKPP = "772801001";
   d.Date = "20.03.2014";
-  d.PeriodText = "50 - Последний налоговый период при реорганизации (ликвидации) организации";
+  d.PeriodText = fns::TaxPeriods13[1]; // the second period item, as the window holds it
   d.Year = "2013";
   d.Num = "0";
   d.PlaceText = "210 - По месту нахождения российской организации";

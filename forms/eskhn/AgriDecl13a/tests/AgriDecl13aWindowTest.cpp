@@ -150,9 +150,6 @@ TEST_F(AgriDecl13aWindowTest, SectionLinesNumberedBesideTheirCaptions) {
                 "период ((стр.030 - стр.040) * 6 / 100)|Edit2_050|Button2_050"}));
 }
 
-// The 2013 form's hint memos: entering the budget code shows its text in Memo1, entering the
-// period or the place list shows its text under the description tab; leaving the budget code,
-// the OKATO code or any field of the description tab clears both memos.
 // The record takes the lines in the form's order: Sections 1 and 2, the amounts of Section 2.1
 // in line order, then its twenty years.
 TEST_F(AgriDecl13aWindowTest, LinesSavedInTheFormsOrder) {
@@ -188,6 +185,28 @@ TEST_F(AgriDecl13aWindowTest, LinesSavedInTheFormsOrder) {
   EXPECT_EQ(desc.size(), 5u);
 }
 
+// A new declaration (no date stored) whose record holds a phone and line 002: the card fills
+// first, so the stored values win over the card's; what the record lacks is the card's.
+TEST_F(AgriDecl13aWindowTest, CardFillsFirstSoStoredSenderValuesWin) {
+  const std::string ref = Organisation();
+  MainWrite({{"Ф_Тел", "111-22-33"}, {"П1_002", "45382001"}});
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    for (const char *n : {"EditTel", "EditNameUL", "ComboBox002", "ComboBoxKodPlace"})
+      seen[n] = Text(D, n);
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(ref, "2013");
+  Execute(values);
+  EXPECT_EQ(seen["EditTel"], "111-22-33");
+  EXPECT_EQ(seen["EditNameUL"], "ООО \"Поле & <Луг>\"");
+  EXPECT_EQ(seen["ComboBox002"], "45382001");
+  EXPECT_EQ(seen["ComboBoxKodPlace"], "210 - По месту нахождения российской организации");
+}
+
+// The 2013 form's hint memos: entering the budget code shows its text in Memo1, entering the
+// period or the place list shows its text under the description tab; leaving the budget code,
+// the OKATO code or any field of the description tab clears both memos.
 TEST_F(AgriDecl13aWindowTest, HintMemosShownOnEnteringAndClearedOnLeaving) {
   const std::string ref = Organisation();
   std::vector<std::pair<std::string, std::string>> seen;
