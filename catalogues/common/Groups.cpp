@@ -427,7 +427,7 @@ TGrpPanel::TGrpPanel(QWidget *Panel) {
 
   List = new TGrpPanelColLi(PanelMain, this);
   List->ColumnsDefine();
-  List->HeaderTop->hide();
+  // The captions stay, so that a click on "Группа" turns its sort order; the list has no totals.
   List->HeaderDown->hide();
   List->HeaderDown->setEnabled(false);
   List->SelectionChangeCall();

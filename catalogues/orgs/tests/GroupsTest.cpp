@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace {
@@ -205,13 +206,19 @@ TEST_F(GroupsTest, AGroupIsNeverOfferedAsItsOwnParentNorAsAParentInsideItself) {
 
 // The names of the groups sort ascending, descending and in the order they were listed, in
 // turn.
-TEST_F(GroupsTest, ThePanelsGroupNamesCycleThroughTheirSortOrders) {
+TEST_F(GroupsTest, ThePanelsGroupNamesCycleThroughTheirSortOrdersByAClickOnTheirCaption) {
   TPanelHost host(Use);
   TGrpPanel &panel = *host.Panel;
   panel.RowAdd("5", "Склады");
   panel.RowAdd("8", "Юг");
   panel.RowAdd("7", "Север");
   panel.List->Sort();
+  host.Dialog.show();
+  // The caption row is shown above the list; the totals row below it is not.
+  TLxHeader *header = panel.List->HeaderTop;
+  ASSERT_TRUE(header->isVisible());
+  EXPECT_FALSE(panel.List->HeaderDown->isVisible());
+  EXPECT_EQ(panel.List->ColumnGet(1)->HeaderText, "Группа");
   auto order = [&] {
     std::vector<std::string> names;
     for (int line = 0; line < panel.RowCount(); ++line) {
@@ -221,12 +228,16 @@ TEST_F(GroupsTest, ThePanelsGroupNamesCycleThroughTheirSortOrders) {
     }
     return names;
   };
+  auto click = [&] {
+    const QPoint at(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, 10);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+  };
   using TNames = std::vector<std::string>;
   EXPECT_EQ(order(), (TNames{"Север", "Склады", "Юг"}));
-  panel.List->HeaderSectionClick(1);
+  click();
   EXPECT_EQ(order(), (TNames{"Юг", "Склады", "Север"}));
-  panel.List->HeaderSectionClick(1);
+  click();
   EXPECT_EQ(order(), (TNames{"Склады", "Юг", "Север"}));
-  panel.List->HeaderSectionClick(1);
+  click();
   EXPECT_EQ(order(), (TNames{"Север", "Склады", "Юг"}));
 }
