@@ -580,10 +580,12 @@ TEST_F(SimpleDeclWindowTest, Section3ColumnsByTheirSamples) {
     EXPECT_GE(sizes[2][size_t(c)], sumSample) << c;
 }
 
-// Every row of Section 3 carries the card picture in its first column.
-TEST_F(SimpleDeclWindowTest, Section3RowsCarryTheCardPicture) {
-  const auto list = [](QDialog *D) -> const TLxColLi & { return *Form(D).Section3->Master->ColLi; };
-  EXPECT_EQ(Section3RowPicture(Window, list, NewValues(Organisation())), std::pair(2, true));
+// Every row of Section 3 carries the card picture in its first column, and Добавить, Исправить
+// and Удалить carry theirs.
+TEST_F(SimpleDeclWindowTest, Section3RowsAndButtonsCarryTheirPictures) {
+  const auto master = [](QDialog *D) -> const TLxMaster & { return *Form(D).Section3->Master; };
+  EXPECT_EQ(Section3Pictures(Window, master, NewValues(Organisation())),
+            std::tuple(2, true, std::string("111")));
 }
 
 // SimpleDecl15a: the window opens on the sender tab with the tabs focused; Tab goes from the
