@@ -580,6 +580,22 @@ TEST_F(SimpleDeclWindowTest, Section3ColumnsByTheirSamples) {
     EXPECT_GE(sizes[2][size_t(c)], sumSample) << c;
 }
 
+// A new declaration's line 010 of Sections 1.1 and 1.2 takes the card's OKTMO as the card gives
+// it; the check trims it before a save or a file.
+TEST_F(SimpleDeclWindowTest, Line010TakesTheCardsOktmoAsGiven) {
+  const std::string ref = Organisation();
+  CardFieldsSet(ref, {{"ОКТМО", " 45382000 "}});
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    for (const char *n : {"ComboBoxR11s010k3", "ComboBoxR12s010k3"})
+      seen.push_back(Text(D, n));
+    Click(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(ref);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{" 45382000 ", " 45382000 "}));
+}
+
 // Every row of Section 3 carries the card picture in its first column, and Добавить, Исправить
 // and Удалить carry theirs.
 TEST_F(SimpleDeclWindowTest, Section3RowsAndButtonsCarryTheirPictures) {
