@@ -1,10 +1,13 @@
 #include "framework/ui/LxMaster.h"
 
+#include "framework/ui/LxPictures.h"
 #include "platform/ui/UiText.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
+#include <utility>
 
 TLxMasterColLi::TLxMasterColLi(QWidget *Panel, TLxMaster *Master_)
     : TLxColLi(Panel), Master(Master_) {}
@@ -138,6 +141,13 @@ void MasterButtonsUpdate(TLxMaster &Master) {
   Master.BitBtnAdd->setEnabled(true);
   Master.BitBtnEdit->setEnabled(selected);
   Master.BitBtnDel->setEnabled(selected);
+}
+
+void MasterButtonPicturesSet(TLxMaster &Master) {
+  for (const auto &[button, picture] : {std::pair{Master.BitBtnAdd, QStyle::SP_FileDialogNewFolder},
+                                        {Master.BitBtnEdit, QStyle::SP_FileDialogDetailedView},
+                                        {Master.BitBtnDel, QStyle::SP_TrashIcon}})
+    button->setIcon(LxStandardIcon(button->style(), picture));
 }
 
 void MasterKeysBind(TLxMaster &Master) {

@@ -56,3 +56,6 @@ public:
 void MasterKeysBind(TLxMaster &Master);
 // The buttons as the selection leaves them: add always, edit and delete only with a row selected.
 void MasterButtonsUpdate(TLxMaster &Master);
+// The buttons' pictures, for a list whose form gives them: the style's new, detail and trash
+// pictures. The master itself leaves its buttons text-only.
+void MasterButtonPicturesSet(TLxMaster &Master);

@@ -268,7 +268,7 @@ void TFormD060::OktmoFill(const std::string &Oktmo) {
   // through the place's own handling even where the place already stood on that code.
   if (const int kind = EshnCardKind(Host, Sender->Firm); kind == 0 || kind == 1)
     Sender->CodeChoose("ComboBoxKodPlace", kind == 0 ? "214" : "120");
-  OktmoPut(Oktmo);
+  OktmoPut(StrTrim(Oktmo));
 }
 
 void TFormD060::OktmoPut(const std::string &Oktmo) {

@@ -522,7 +522,7 @@ std::string SenderOktmo(kit::THost &Host, const kit::TOrgChoice &Firm) {
   std::string oktmo;
   if (TDllOrgs08a *orgs = Host.Orgs08a())
     orgs->FindOKTMOOfCard(Firm.Code(), oktmo);
-  return StrTrim(oktmo);
+  return oktmo;
 }
 
 int TSenderCard::Kind() const {

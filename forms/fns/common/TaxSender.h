@@ -50,7 +50,7 @@ private:
   TDllOrgs08a *Orgs = nullptr;
 };
 
-// The chosen organisation's OKTMO code from its card, trimmed; empty without the module.
+// The chosen organisation's OKTMO code as its card gives it; empty without the module.
 std::string SenderOktmo(kit::THost &Host, const kit::TOrgChoice &Firm);
 
 // The organisation bar's two buttons: true when the choice changed, so the caller shows the

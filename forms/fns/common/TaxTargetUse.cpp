@@ -309,6 +309,7 @@ TTaxTargetUse::TTaxTargetUse(QWidget *Tab, const THeadVar &GlobalsOf, TTaxTarget
   Master->OnEdit = [this](TLxMaster *) { RowEdit(); };
   Master->OnDelete = [this](TLxMaster *) { RowDelete(); };
   MasterKeysBind(*Master);
+  MasterButtonPicturesSet(*Master);
   // The sort marks (pictures 0 and 1) and the card picture that marks every row (2).
   LxStandardPicturesFill(*Master->ColLi,
                          {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon});

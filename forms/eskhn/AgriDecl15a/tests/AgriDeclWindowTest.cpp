@@ -398,10 +398,12 @@ TEST_F(AgriDeclWindowTest, Section3CardWarnsOfEmptyDatesAndOpensItsOwnHelp) {
 // on and off, the dates of a fixed width, the code and sums by weight above their samples.
 TEST_F(AgriDeclWindowTest, Section3SortsByItsHeadersWithTheColumnsOfTheForm) { Section3Expected(); }
 
-// Every row of Section 3 carries the card picture in its first column.
-TEST_F(AgriDeclWindowTest, Section3RowsCarryTheCardPicture) {
-  const auto list = [](QDialog *D) -> const TLxColLi & { return *Form(D).Section3->Master->ColLi; };
-  EXPECT_EQ(Section3RowPicture(Window, list, NewValues(Organisation())), std::pair(2, true));
+// Every row of Section 3 carries the card picture in its first column, and Добавить, Исправить
+// and Удалить carry theirs.
+TEST_F(AgriDeclWindowTest, Section3RowsAndButtonsCarryTheirPictures) {
+  const auto master = [](QDialog *D) -> const TLxMaster & { return *Form(D).Section3->Master; };
+  EXPECT_EQ(Section3Pictures(Window, master, NewValues(Organisation())),
+            std::tuple(2, true, std::string("111")));
 }
 
 // The window words its sender tab as the form does, keeps the form's order in its bar and fits

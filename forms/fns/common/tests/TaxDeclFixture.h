@@ -10,6 +10,7 @@
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 #include "testkit/WindowDump.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -141,19 +143,23 @@ protected:
   static void Click(QWidget *W, const std::string &Name) {
     static_cast<QPushButton *>(ChildNamed(W, Name))->click();
   }
-  // The picture the Section 3 list of a new declaration's window draws in the first column of
-  // every row: its number and whether the list holds it.
-  std::pair<int, bool> Section3RowPicture(const std::string &Window,
-                                          std::function<const TLxColLi &(QDialog *)> List,
-                                          TDocValues Values) {
-    std::pair<int, bool> seen{-1, false};
+  // The pictures of the Section 3 list of a new declaration's window: the number of the one
+  // drawn in the first column of every row and whether the list holds it, then "1" or "0" for
+  // each of Добавить, Исправить and Удалить carrying one.
+  std::tuple<int, bool, std::string>
+  Section3Pictures(const std::string &Window, std::function<const TLxMaster &(QDialog *)> Master,
+                   TDocValues Values) {
+    std::tuple<int, bool, std::string> seen{-1, false, ""};
     User().In(Window).Then([&](QDialog *D) {
-      const TLxColLi &list = List(D);
-      seen.first = list.ColumnGet(0)->CellImage;
+      const TLxMaster &master = Master(D);
+      const TLxColLi &list = *master.ColLi;
+      std::get<0>(seen) = list.ColumnGet(0)->CellImage;
       QPixmap *bitmap = nullptr;
       int transparent = 0;
-      list.Images.ImageGet(seen.first, bitmap, transparent);
-      seen.second = bitmap && !bitmap->isNull();
+      list.Images.ImageGet(std::get<0>(seen), bitmap, transparent);
+      std::get<1>(seen) = bitmap && !bitmap->isNull();
+      for (const QPushButton *b : {master.BitBtnAdd, master.BitBtnEdit, master.BitBtnDel})
+        std::get<2>(seen) += b->icon().isNull() ? "0" : "1";
       ClickButton(D, "BitBtnCancel");
     });
     EXPECT_FALSE(Execute(Values));

@@ -173,6 +173,20 @@ TEST_F(SimpleDecl13aWindowTest, NewOrganisationStartsAtItsPlace) {
   EXPECT_EQ(seen, (std::vector<std::string>{place + "|" + place, place + "|"}));
 }
 
+// A new declaration's line 010 takes the card's OKTMO as the card gives it.
+TEST_F(SimpleDecl13aWindowTest, Line010TakesTheCardsOktmoAsGiven) {
+  const std::string ref = Organisation();
+  CardFieldsSet(ref, {{"ОКТМО", " 45382000 "}});
+  std::string seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    seen = QtToCp(Form13(D).ComboBox010->currentText());
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(ref, "2013");
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, " 45382000 ");
+}
+
 // Line 080 left empty by its stored value (blanks alone) takes the year's code as the load
 // ends; a stored code of its own stays.
 TEST_F(SimpleDecl13aWindowTest, EmptyLine080TakesTheYearsCodeAtLoading) {

@@ -580,10 +580,28 @@ TEST_F(SimpleDeclWindowTest, Section3ColumnsByTheirSamples) {
     EXPECT_GE(sizes[2][size_t(c)], sumSample) << c;
 }
 
-// Every row of Section 3 carries the card picture in its first column.
-TEST_F(SimpleDeclWindowTest, Section3RowsCarryTheCardPicture) {
-  const auto list = [](QDialog *D) -> const TLxColLi & { return *Form(D).Section3->Master->ColLi; };
-  EXPECT_EQ(Section3RowPicture(Window, list, NewValues(Organisation())), std::pair(2, true));
+// A new declaration's line 010 of Sections 1.1 and 1.2 takes the card's OKTMO as the card gives
+// it; the check trims it before a save or a file.
+TEST_F(SimpleDeclWindowTest, Line010TakesTheCardsOktmoAsGiven) {
+  const std::string ref = Organisation();
+  CardFieldsSet(ref, {{"ОКТМО", " 45382000 "}});
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    for (const char *n : {"ComboBoxR11s010k3", "ComboBoxR12s010k3"})
+      seen.push_back(Text(D, n));
+    Click(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(ref);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{" 45382000 ", " 45382000 "}));
+}
+
+// Every row of Section 3 carries the card picture in its first column, and Добавить, Исправить
+// and Удалить carry theirs.
+TEST_F(SimpleDeclWindowTest, Section3RowsAndButtonsCarryTheirPictures) {
+  const auto master = [](QDialog *D) -> const TLxMaster & { return *Form(D).Section3->Master; };
+  EXPECT_EQ(Section3Pictures(Window, master, NewValues(Organisation())),
+            std::tuple(2, true, std::string("111")));
 }
 
 // SimpleDecl15a: the window opens on the sender tab with the tabs focused; Tab goes from the
