@@ -2,6 +2,7 @@
 // new declaration of an entrepreneur filled from his card, computed by its buttons, checked and
 // saved with its lists as positions; a converted declaration recalculated; the check's
 // findings.
+#include "forms/fns/common/TaxFileWindow.h"
 #include "forms/fns/common/tests/TaxDeclFixture.h"
 #include "forms/usn/SimpleDecl13a/Edition.h"
 #include "forms/usn/SimpleDecl13a/Editor13.h"
@@ -266,6 +267,58 @@ TEST_F(SimpleDecl13aWindowTest, CheckFindings) {
                                       "\r\"Отчетный год\" не может быть меньше \"2009\"!\r",
                                       "\r\"Код по ОКТМО\" должен состоять из 8 цифр!\r\rА указан: "
                                       "\"45382000123\".\r"}));
+}
+
+// "Ф&айл" checks first: a refusal opens no file window; once the check passes, the file is
+// built from the window's controls as the check left them (the telephone trimmed, the object's
+// code), the button disabled while the file window is open, and nothing is saved.
+TEST_F(SimpleDecl13aWindowTest, FileButtonChecksFirstAndSavesNothing) {
+  TDocValues values = NewValues(Entrepreneur(), "2013");
+  std::vector<std::string> boxes, lines;
+  std::string fileId;
+  bool disabledWhileOpen = false, enabledAfter = false, marked = true;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    QWidget *file = ChildNamed(D, "BitBtnFile");
+    f.ComboBox001->setCurrentIndex(1);
+    Type(D, "Edit210", "1000000");
+    Type(D, "Edit220", "1200000");
+    for (const char *b : {"Button240", "Button060"})
+      Click(D, b);
+    TextSet(f.Sender->Fields.Edit("EditTel"), "");
+    User().In("Внимание!").Then(Note(boxes, mrOK));
+    Click(D, "BitBtnFile");
+    TextSet(f.Sender->Fields.Edit("EditTel"), "  495  ");
+    f.Modified = false;
+    User().In("Внимание!").Then(Note(boxes, mrCancel));
+    User().In("FormEFFile").Then([&](QDialog *W) {
+      auto *w = dynamic_cast<fns::TTaxFileWindow *>(W);
+      ASSERT_NE(w, nullptr);
+      ASSERT_TRUE(
+          QTest::qWaitFor([w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+      fileId = w->FileId;
+      w->LinesGet(lines);
+      disabledWhileOpen = !file->isEnabled();
+      W->reject();
+    });
+    Click(D, "BitBtnFile");
+    enabledAfter = file->isEnabled();
+    marked = f.Modified;
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(boxes, (std::vector<std::string>{
+                       "\rНе указан \"Номер контактного телефона\"!\r",
+                       "\rНе указано \"Наименование организации-представителя\"!\r"}));
+  EXPECT_EQ(fileId.substr(0, 29), "NO_USN_5001_5001_772345678901");
+  for (const char *line : {"      Тлф=\"495\"", "      ОбНал=\"2\"", "      НалПУ=\"0\"",
+                           "          ИсчислМин=\"10000\""})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  EXPECT_TRUE(disabledWhileOpen);
+  EXPECT_TRUE(enabledAfter);
+  EXPECT_FALSE(marked);
+  EXPECT_TRUE(MainCard().empty());
 }
 
 // The check trims the OKTMO code before it counts its digits, and the advances and the lines
