@@ -6,6 +6,7 @@
 #include "platform/prompt/Prompt.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 
 namespace {
@@ -95,8 +96,21 @@ bool TRERuve::DbfOpen() {
     DeletionMark = ' ';
     Stamp = DbfFileStamp(FileName());
     RecordHeld = false;
+    RecordReadFailure = 0;
+    RecordReadFailedAt = 0;
     BlockReset();
-    return FieldsRead();
+    if (FieldsRead())
+      return true;
+    // Descriptors the file ends in describe no table; any other failure may pass.
+    const bool damaged = Reason == LxReasonDamaged;
+    Close();
+    if (damaged) {
+      MsgCancel(Caption, "\rФайл: " + FileName() + " не является Базой Данных!" + "\r", "Отмена");
+      return false;
+    }
+    if (MsgRetryAbort(Caption, "\rОшибка открытия Базы Даных!\r" + FileName() + "\r", "Повтор",
+                      "Отмена") != mrRetry)
+      return false;
   }
 }
 
@@ -125,11 +139,17 @@ bool TRERuve::FieldsRead() {
 }
 
 bool TRERuve::DbfClose() {
-  const bool ok = Error.Ok();
+  const bool ok = Error.Ok() && !RecordReadFailure;
+  const std::string reason = LxReasonText(RecordReadFailure ? RecordReadFailure : Reason);
   BlockReset();
   Close();
+  RecordReadFailure = 0;
+  RecordReadFailedAt = 0;
   if (!ok)
-    MsgCancel(Caption, "\rОшибка закрытия Базы Данных!\r" + FileName() + "\r", "Отмена");
+    MsgCancel(Caption,
+              "\rОшибка закрытия Базы Данных!\r" + FileName() + "\r" +
+                  (reason.empty() ? reason : reason + "\r"),
+              "Отмена");
   return ok;
 }
 
@@ -175,21 +195,25 @@ bool TRERuve::RecordBytes(int32_t N, std::string_view &Bytes) {
     const int32_t count = std::clamp<int32_t>(
         (onward ? BlockBytes : JumpBytes) / std::max(RecordSize, 1), 1, RecordCount - N + 1);
     Block = StrRead(int(int64_t(count) * RecordSize));
-    if (Error.Failed()) {
+    // The next record's seek clears the read bit: the failure is kept for the close.
+    if (Error.Failed() || Block.empty()) {
+      const int reason = Error.Failed() ? Reason : LxReasonDamaged;
+      Error.BitSet(LxErrRead);
+      if (!RecordReadFailure) {
+        RecordReadFailure = reason ? reason : EIO;
+        RecordReadFailedAt = N;
+      }
       BlockReset();
       return false;
     }
     BlockFirst = N;
     BlockCount = (int32_t(Block.size()) + RecordSize - 1) / RecordSize;
-    if (BlockCount == 0) {
-      BlockReset();
-      Error.BitSet(LxErrRead);
-      return false;
-    }
-    if (N >= BlockFirst + BlockCount) {
-      Error.BitSet(LxErrRead);
-      return false;
-    }
+  }
+  if (RecordReadFailedAt == N) {
+    RecordReadFailure = 0;
+    RecordReadFailedAt = 0;
+  } else if (RecordReadFailedAt > 0) {
+    RecordReadFailedAt = -1;
   }
   const size_t at = size_t(N - BlockFirst) * size_t(RecordSize);
   Bytes = std::string_view(Block).substr(at, size_t(RecordSize));

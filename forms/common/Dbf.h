@@ -25,7 +25,8 @@ public:
   // Opens with exclusive sharing and reads header and descriptors; the retry box while the
   // file cannot be opened or read, the refusal box for a file that is not a dBASE III table.
   bool DbfOpen();
-  // Closes; the close box and false when a read, write or positioning failure is recorded.
+  // Closes; the close box and false when a read, write or positioning failure is recorded,
+  // a record's failed read among them even when a later seek cleared its bit.
   bool DbfClose();
 
   // The number (from 1) of the first field of that name, any case; 0 when none.
@@ -75,6 +76,11 @@ private:
   // file), each value cut and trimmed when asked for: a scan's hook reads a few of them.
   std::string RecordText;
   bool RecordHeld = false;
+  // The reason of the first record read that failed since the open (0: none), and that
+  // record: a read of it again that succeeds takes the failure back, one of another record
+  // keeps it (-1).
+  int RecordReadFailure = 0;
+  int32_t RecordReadFailedAt = 0;
 };
 
 // A field name from its stored bytes: up to, not including, the first byte below 32.

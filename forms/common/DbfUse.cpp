@@ -44,9 +44,11 @@ void TDBF_Use::LiveRecords(TRERuve &Table, const std::function<bool()> &Visit) {
   for (int32_t n = 1; n <= Table.RecordCount; ++n) {
     if (!Table.RecordSeek(n))
       break;
-    if (Table.RecordDeleted() || !Table.RecordRead())
+    if (Table.RecordDeleted())
       continue;
-    if (!Visit())
+    // A record that cannot be read may be the one looked for: the walk ends there, and the
+    // close tells the failure, rather than answer a later record's values or none.
+    if (!Table.RecordRead() || !Visit())
       break;
   }
 }
@@ -64,8 +66,11 @@ void TDBF_Use::Scan() {
   for (int32_t n = 1; n <= table.RecordCount; ++n) {
     if (!table.RecordSeek(n))
       break;
-    if (!table.RecordDeleted() && table.RecordRead())
+    if (!table.RecordDeleted()) {
+      if (!table.RecordRead())
+        break; // told by the close
       ScanRecordCall(table);
+    }
     ProcessMessages();
     if (Stop)
       break;

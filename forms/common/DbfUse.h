@@ -49,7 +49,7 @@ public:
   void ScanClosedCall(TRERuve &Table);
 
   // Every live record through ScanRecord, pending messages processed after each; a hook that
-  // sets Stop ends it.
+  // sets Stop ends it, and so does a record that cannot be read (the close's box tells it).
   virtual void Scan();
   // The named field of the first live record whose key field equals Key; Default otherwise.
   virtual void FindFieldOfKey(const std::string &Key, const std::string &Field, std::string &Text,
@@ -80,7 +80,8 @@ public:
 protected:
   // Opens Table on this object's file; false (without a box) for a table the run knows missing.
   bool TableOpen(TRERuve &Table);
-  // Visits live records of an open table from record 1; Visit answers false to stop.
+  // Visits live records of an open table from record 1; Visit answers false to stop. A record
+  // that cannot be read ends the visit too, its failure left for the table's close.
   static void LiveRecords(TRERuve &Table, const std::function<bool()> &Visit);
   // The named field of the first live record whose MatchField equals MatchValue and that
   // Valid (when given) accepts; Default otherwise.

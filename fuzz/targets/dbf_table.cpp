@@ -77,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   table.DbfClose();
   Unchanged(name, bytes, "the table reader");
   if (!opened) {
+    FUZZ_CHECK(!Boxes().empty(), "a table was refused without a box");
     return 0;
   }
 

@@ -290,6 +290,103 @@ TEST_F(DbfTest, ATableRewrittenUnderItsNameWithItsSizeAndSecondIsReadAnew) {
   EXPECT_TRUE(Prompt.Calls.empty()) << Prompt.Seen();
 }
 
+// A record whose read fails is no deleted record: passed over, a lookup answered the next
+// match or none and a scan lost the record, while the next record's seek wiped the failure, so
+// that the close said nothing. The walk now ends there and the close tells the failure.
+TEST_F(DbfTest, ARecordThatCannotBeReadEndsTheWalkAndIsToldAtTheClose) {
+  const std::string finding =
+      FileBytes(SourceFolder() + "/forms/common/tests/data/dbf-reverse-lookup.dbf");
+  FileBytesWrite(Table, finding);
+  const int64_t third = 225 + 2 * 61; // record 3, key ""
+  const std::string closeBox = "\rОшибка закрытия Базы Данных!\r" + Table +
+                               "\rОшибка ввода-вывода: возможно, диск неисправен.\r";
+  // The scan: record 3's sector bad from the open on.
+  TDBF_Use use;
+  use.FileNameSet(Table);
+  use.KeyFieldSet("CODE");
+  Strings keys;
+  use.OnScanOpened = [&](TRERuve &t) {
+    t.ReadBadFrom = third;
+    t.ReadBadTo = third + 61;
+  };
+  use.OnScanRecord = [&](TRERuve &t) { keys.push_back(t.FieldValue("CODE")); };
+  Prompt.Answer(mrCancel);
+  use.Scan();
+  EXPECT_EQ(keys, Strings{}); // the first read ahead takes record 3 along
+  ASSERT_EQ(Prompt.Calls.size(), 1u) << Prompt.Seen();
+  EXPECT_EQ(Prompt.Calls[0].Text, closeBox);
+  Prompt.Calls.clear();
+  // The lookups' walk: the key of record 4 is not taken past the record it cannot read.
+  struct TWalk : TDBF_Use {
+    using TDBF_Use::LiveRecords;
+  };
+  for (const char *wanted : {"1400", ""}) {
+    TRERuve table;
+    table.FileNameSet(Table);
+    ASSERT_TRUE(table.DbfOpen());
+    table.ReadBadFrom = third;
+    table.ReadBadTo = third + 61;
+    std::string found = "-";
+    TWalk::LiveRecords(table, [&] {
+      if (table.FieldValue("CODE") != wanted)
+        return true;
+      found = table.FieldValue("CODE");
+      return false;
+    });
+    EXPECT_EQ(found, "-") << wanted;
+    Prompt.Answer(mrCancel);
+    EXPECT_FALSE(table.DbfClose());
+    ASSERT_EQ(Prompt.Calls.size(), 1u) << Prompt.Seen();
+    EXPECT_EQ(Prompt.Calls[0].Text, closeBox);
+    Prompt.Calls.clear();
+  }
+  // A record read again after its failure is read: nothing to tell. A failure passed over
+  // is kept, whatever reads follow.
+  for (const bool again : {true, false}) {
+    TRERuve table;
+    table.FileNameSet(Table);
+    ASSERT_TRUE(table.DbfOpen());
+    table.ReadBadFrom = third;
+    table.ReadBadTo = third + 61;
+    ASSERT_TRUE(table.RecordSeek(3));
+    EXPECT_FALSE(table.RecordRead());
+    table.ReadBadFrom = table.ReadBadTo = -1;
+    ASSERT_TRUE(table.RecordSeek(again ? 3 : 4));
+    ASSERT_TRUE(table.RecordRead());
+    EXPECT_EQ(table.FieldValue("CODE"), again ? "" : "1400");
+    ASSERT_TRUE(table.RecordSeek(1));
+    ASSERT_TRUE(table.RecordRead());
+    if (!again)
+      Prompt.Answer(mrCancel);
+    EXPECT_EQ(table.DbfClose(), again) << again;
+    EXPECT_EQ(Prompt.Calls.size(), again ? 0u : 1u) << Prompt.Seen();
+    Prompt.Calls.clear();
+  }
+}
+
+// Descriptors that the file ends in, without their terminator, describe no table: refused
+// with its box and let go; the open said nothing and kept the table held.
+TEST_F(DbfTest, DescriptorsCutByTheFilesEndAreRefusedAndTheTableLetGo) {
+  TDbfWriter writer;
+  writer.Fields = PersonFields;
+  writer.EndMarker = false;
+  std::string bytes = writer.Bytes().substr(0, 32 + 2 * 32); // two descriptors, no terminator
+  bytes[8] = char(bytes.size());                             // the header is the whole file
+  bytes[9] = 0;
+  FileBytesWrite(Table, bytes);
+  TRERuve table;
+  table.FileNameSet(Table);
+  Prompt.Answer(mrCancel);
+  EXPECT_FALSE(table.DbfOpen());
+  ASSERT_EQ(Prompt.Calls.size(), 1u) << Prompt.Seen();
+  EXPECT_EQ(Prompt.Calls[0].Text, "\rФайл: " + Table + " не является Базой Данных!\r");
+  EXPECT_FALSE(table.Opened());
+  TLxFile other;
+  other.FileNameSet(Table);
+  other.Open();
+  EXPECT_TRUE(other.Opened());
+}
+
 TEST_F(DbfTest, AMissedKeyLeavesNoOtherPersonsValues) {
   PersonsMake();
   TDBF_Use use;
