@@ -4,7 +4,7 @@
 #include "forms/envd/ImputedDecl18a/Edition.h"
 #include "forms/envd/common/Stranica13.h"
 #include "forms/envd/common/tests/D060Fixture.h"
-#include "forms/fns/common/TaxDeclEdit.h"
+#include "forms/fns/common/tests/DeclScrollStops.h"
 #include "framework/ui/LxMsg.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/ScrollFocus.h"
@@ -25,25 +25,18 @@ kit::THost &Host18() {
   return host;
 }
 
-class ScrollFocusTest : public TD060Fixture {
+class DeclarationScrollTest : public TD060Fixture {
 protected:
-  ScrollFocusTest() : TD060Fixture(Host18, "ENVD18/") { LxMsgInstall(); }
+  DeclarationScrollTest() : TD060Fixture(Host18, "ENVD18/") { LxMsgInstall(); }
   // A new declaration of Year in Host's window: the scroll areas that take the focus.
   std::vector<std::string> Declaration(kit::THost &(*Host)(), const std::string &Year) {
     HostGlobalsSet(Host().Globals(), Doc, "Orgs08a.dll");
-    std::vector<std::string> stops = {"not opened"};
-    User().In("FormD060").Then([&stops](QDialog *D) {
-      stops = ScrollFocusStops(D);
-      static_cast<fns::TTaxDeclEdit *>(D)->Modified = false;
-      ClickButton(D, "BitBtnCancel");
-    });
-    TDocValues values = {"ЕНВД за 4 квартал", Person(), Year, "24", "0", Year + "1220", "7"};
-    EXPECT_FALSE(Host().Execute(values));
-    return stops;
+    return fns::DeclScrollStops(
+        Host(), {"ЕНВД за 4 квартал", Person(), Year, "24", "0", Year + "1220", "7"});
   }
 };
 
-TEST_F(ScrollFocusTest, NoScrollAreaTakesTheFocus) {
+TEST_F(DeclarationScrollTest, NoScrollAreaTakesTheFocus) {
   const struct {
     const char *Window;
     std::function<std::vector<std::string>()> Stops;

@@ -42,9 +42,9 @@ kit::THost &Farm15() {
 
 using TStops = std::map<std::string, std::vector<std::string>>;
 
-class ScrollFocusTest : public TKitFixture {
+class CalcScrollTest : public TKitFixture {
 protected:
-  ScrollFocusTest() { LxMsgInstall(); }
+  CalcScrollTest() { LxMsgInstall(); }
   // The scroll areas that take the focus in a new document's window of Host, and in the
   // windows Inner opens from it, each by its name; Inner queues their steps.
   void Opened(kit::THost &(*Host)(), const char *Orgs, TDocValues Values, TStops &Stops,
@@ -68,7 +68,7 @@ protected:
   }
 };
 
-TEST_F(ScrollFocusTest, NoScrollAreaTakesTheFocus) {
+TEST_F(CalcScrollTest, NoScrollAreaTakesTheFocus) {
   const TDocValues rsv1 = {"РСВ-1", "", "2015", "6", "2", "20150715", "17"};
   const TDocValues rsv2 = {"РСВ-2", "", "2016", "4", "7", "20170210", "1"};
   const struct {
