@@ -24,16 +24,11 @@ protected:
 };
 
 TEST_F(EshnFieldsScrollTest, NoScrollAreaTakesTheFocus) {
-  const struct {
-    kit::THost &(*Host)();
-    const char *Year;
-  } cases[] = {{Host13, "2013"}, {Host15, "2015"}};
-  for (const auto &c : cases) {
-    HostGlobalsSet(c.Host().Globals(), Doc, "Orgs07a.dll");
-    EXPECT_EQ(fns::DeclScrollStops(c.Host(), NewValues(Organisation(), c.Year)),
-              std::vector<std::string>{})
-        << c.Year;
-  }
+  fns::DeclScrollsExpect({{Host13, "2013"}, {Host15, "2015"}},
+                         [this](kit::THost &Host, const char *Year) {
+                           HostGlobalsSet(Host.Globals(), Doc, "Orgs07a.dll");
+                           return NewValues(Organisation(), Year);
+                         });
 }
 
 } // namespace

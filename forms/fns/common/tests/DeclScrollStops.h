@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,20 @@ inline std::vector<std::string> DeclScrollStops(kit::THost &Host, TDocValues Val
   });
   EXPECT_FALSE(Host.Execute(Values));
   return stops;
+}
+
+// Each edition's window opened on a new declaration of its year: no scroll area takes the
+// focus. Values readies the host's globals and gives the declaration's values.
+struct TDeclYear {
+  kit::THost &(*Host)();
+  const char *Year;
+};
+inline void
+DeclScrollsExpect(const std::vector<TDeclYear> &Cases,
+                  const std::function<TDocValues(kit::THost &Host, const char *Year)> &Values) {
+  for (const TDeclYear &c : Cases)
+    EXPECT_EQ(DeclScrollStops(c.Host(), Values(c.Host(), c.Year)), std::vector<std::string>{})
+        << c.Year;
 }
 
 } // namespace fns
