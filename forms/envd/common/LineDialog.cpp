@@ -3,6 +3,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxScroll.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -24,9 +25,8 @@ QGridLayout *LineDialogFrame(QDialog *Dialog, const char *Name, const std::strin
   auto *layout = new QVBoxLayout(Dialog);
   auto *grid = new QGridLayout;
   if (Frame.Scrolled) {
-    auto *box = new QScrollArea(Dialog);
+    auto *box = LxFieldsScroll(Dialog);
     box->setObjectName(QStringLiteral("ScrollBox1"));
-    box->setWidgetResizable(true);
     auto *lines = new QWidget(box);
     lines->setLayout(grid);
     box->setWidget(lines);

@@ -17,6 +17,7 @@
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxPictures.h"
+#include "framework/ui/LxScroll.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiApp.h"
@@ -204,8 +205,7 @@ void ColumnHeadsAdd(QWidget *Page, const char *Stem) {
 
 QWidget *ScrollPage(QWidget *Page, QWidget *&Inner) {
   auto *layout = new QVBoxLayout(Page);
-  auto *scroll = new QScrollArea(Page);
-  scroll->setWidgetResizable(true);
+  auto *scroll = LxFieldsScroll(Page);
   Inner = new QWidget(scroll);
   scroll->setWidget(Inner);
   layout->addWidget(scroll, 1);

@@ -6,6 +6,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxInfo.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxScroll.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -128,8 +129,7 @@ TFormRaz1P1::TFormRaz1P1(QWidget *Owner) : TLxFormMain(Owner) {
                         : "Подраздел 1.2 Расчет сумм взносов на обязательное медицинское "
                           "страхование"),
         sheet));
-    auto *scroll = new QScrollArea(sheet);
-    scroll->setWidgetResizable(true);
+    auto *scroll = LxFieldsScroll(sheet);
     auto *inner = new QWidget(scroll);
     scroll->setWidget(inner);
     sl->addWidget(scroll, 1);

@@ -6,6 +6,7 @@
 #include "forms/fns/common/TaxSender.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
+#include "framework/ui/LxScroll.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -121,7 +122,7 @@ QWidget *TaxPageAdd(QTabWidget &Pages, const char *Name, const std::string &Capt
   auto *layout = new QVBoxLayout(sheet);
   layout->setContentsMargins(0, 0, 0, 0);
   auto *scroll = new TTabScroll(sheet);
-  scroll->setWidgetResizable(true);
+  LxFieldsScrollSet(*scroll);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setFrameShape(QFrame::NoFrame);
   layout->addWidget(scroll);

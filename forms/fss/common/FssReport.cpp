@@ -15,6 +15,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxScroll.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -439,9 +440,8 @@ void TFssReport::TitlePageMake(QWidget *Page) {
   connect(bar.Choose, &QPushButton::clicked, this, [this] { BitBtnFirmClick(); });
   connect(bar.Clear, &QPushButton::clicked, this, [this] { BitBtnFirmClearClick(); });
   // Under the organisation's bar the title page scrolls.
-  auto *scroll = new QScrollArea(Page);
+  auto *scroll = LxFieldsScroll(Page);
   scroll->setObjectName(QStringLiteral("ScrollBoxMain"));
-  scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   outer->addWidget(scroll, 1);
   auto *inner = new QWidget(scroll);
@@ -949,8 +949,7 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
     lay->addWidget(t);
   }
   // The headings, the table and its notes scroll inside the page.
-  auto *scroll = new QScrollArea(page);
-  scroll->setWidgetResizable(true);
+  auto *scroll = LxFieldsScroll(page);
   // The page's own scroll box; a table behind a presence mark has its cells in ScrollBoxR<x>.
   scroll->setObjectName(Q(!P.ScrollName.empty()
                               ? P.ScrollName

@@ -9,6 +9,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxInfo.h"
+#include "framework/ui/LxScroll.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -326,11 +327,8 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   mainLayout->addWidget(mainRows);
   mainLayout->addStretch(1);
   PageControlMain->addTab(TabSheetMain, CpToQt("Параметр&ы отчета"));
-  auto *scroll = new QScrollArea;
+  auto *scroll = LxFieldsScroll();
   scroll->setObjectName(QStringLiteral("TabSheetProperty"));
-  scroll->setWidgetResizable(true);
-  // The box only scrolls: Tab passes it by to its first field.
-  scroll->setFocusPolicy(Qt::NoFocus);
   TabSheetProperty = scroll;
   auto *agentRows = new QWidget;
   if (Edition.PropertyImport) {

@@ -14,6 +14,7 @@
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxScroll.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
@@ -100,9 +101,8 @@ protected:
 
   void PagesBuild() override {
     // The statement is taller than the window: its page scrolls.
-    auto *scroll = new QScrollArea(PageControl);
+    auto *scroll = LxFieldsScroll(PageControl);
     scroll->setObjectName(QString::fromLatin1(pfrrecords::PagePersons));
-    scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     PageControl->addTab(scroll, CpToQt("&2. ОДВ-1"));
     auto *page = new QWidget(scroll);

@@ -18,6 +18,7 @@
 #include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxScroll.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -251,9 +252,8 @@ void TCalcForm::CaptionsPlace() {
         static_cast<QVBoxLayout *>(page->layout())->insertWidget(0, head);
       }
       if (!box) {
-        auto *scroll = new QScrollArea(page);
+        auto *scroll = LxFieldsScroll(page);
         scroll->setObjectName(Q(std::string("ScrollBoxHead") + c.Page));
-        scroll->setWidgetResizable(true);
         scroll->setMaximumHeight(160);
         auto *body = new QWidget;
         box = new QVBoxLayout(body);
@@ -283,9 +283,8 @@ TCalcForm::~TCalcForm() {
 
 QWidget *TCalcForm::TitlePageMake() {
   // The title page is taller than a small screen: it scrolls inside its tab.
-  auto *sheet = new QScrollArea;
+  auto *sheet = LxFieldsScroll();
   sheet->setObjectName(QStringLiteral("TabSheetMain"));
-  sheet->setWidgetResizable(true);
   sheet->setFrameShape(QFrame::NoFrame);
   auto *page = new QWidget;
   page->setObjectName(QStringLiteral("ScrollBoxMain"));
@@ -509,8 +508,7 @@ QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
   auto *page = new QWidget;
   page->setObjectName(Q("TabSheet" + Page.Name));
   auto *lay = new QVBoxLayout(page);
-  auto *scroll = new QScrollArea(page);
-  scroll->setWidgetResizable(true);
+  auto *scroll = LxFieldsScroll(page);
   lay->addWidget(scroll, 1);
   auto *body = new QWidget;
   auto *grid = new QGridLayout(body);
@@ -741,9 +739,8 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
     }
     row->addStretch(1);
   }
-  auto *scroll = new QScrollArea(page);
+  auto *scroll = LxFieldsScroll(page);
   scroll->setObjectName(Q("ScrollBox" + Section));
-  scroll->setWidgetResizable(true);
   lay->addWidget(scroll, 1);
   scroll->setVisible(Page.Always);
   if (!Page.Memo.empty()) {

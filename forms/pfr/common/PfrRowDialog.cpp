@@ -5,6 +5,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxScroll.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -78,9 +79,8 @@ void TFormPfrRow::RowsScroll(const char *Name) {
   auto *lay = static_cast<QVBoxLayout *>(layout());
   const int at = lay->indexOf(PanelMain);
   lay->removeWidget(PanelMain);
-  auto *scroll = new QScrollArea(this);
+  auto *scroll = LxFieldsScroll(this);
   scroll->setObjectName(QString::fromLatin1(Name));
-  scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(PanelMain);
   lay->insertWidget(at, scroll, 1);

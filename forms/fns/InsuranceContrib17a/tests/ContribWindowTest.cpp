@@ -14,6 +14,7 @@
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ScrollFocus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -533,6 +534,29 @@ TEST_F(ContribWindowTest, Appendix1EntriesRefuseADuplicateTariffCode) {
       << boxes[1];
   EXPECT_EQ(Items("R1P1KodTarif"), (std::vector<std::string>{"04", "01"}));
   EXPECT_EQ(Items("R1P11KAllY"), (std::vector<std::string>{"4", "4"}));
+}
+
+// The windows whose fields scroll open in a control of their own, and Tab never stops on the
+// scroll area around the fields: the calculation and the editor of an Appendix 1 entry.
+TEST_F(ContribWindowTest, NoScrollAreaTakesTheFocus) {
+  TDocValues values = NewValues(Organisation());
+  std::map<std::string, std::vector<std::string>> seen = {{Window, {"not opened"}},
+                                                          {"FormRaz1P1", {"not opened"}}};
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        seen[Window] = ScrollFocusStops(f);
+        ClickButton(f, "PanelR1P1LxMasterBitBtnAdd");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("FormRaz1P1")
+      .Then([&](QDialog *d) {
+        seen["FormRaz1P1"] = ScrollFocusStops(d);
+        ClickButton(d, "BitBtnCancel");
+      });
+  EXPECT_FALSE(Execute(values));
+  for (const auto &[window, stops] : seen)
+    EXPECT_EQ(stops, std::vector<std::string>{}) << window;
 }
 
 // A card that cannot be written keeps the window open with the user's values; the next

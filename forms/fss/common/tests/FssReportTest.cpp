@@ -11,7 +11,10 @@
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiApp.h"
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/ScrollFocus.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -126,6 +129,23 @@ TEST_F(FssReportWindow, OlderSignerKeyReadWhereUpolnIsAbsent) {
   Form->SaveFields(card);
   EXPECT_EQ(card.FieldGet("Upoln", ""), "3");
   EXPECT_EQ(card.FieldCount("УЧН"), 0);
+}
+
+// The window opens in a control of its own, and Tab never stops on the scroll areas around the
+// title page's fields and a table page's cells.
+TEST_F(FssReportWindow, NoScrollAreaTakesTheFocus) {
+  TFssEdition edition = Edition;
+  edition.Pages.push_back(
+      {.Name = "TabSheetR1", .Caption = "Раздел 1", .Layout = edition.PageLayout});
+  TFssReport window(TestHost(), edition, static_cast<TLxIni &>(*Record), Values);
+  ASSERT_NE(window.findChild<QWidget *>(QStringLiteral("ScrollBoxR1")), nullptr);
+  std::vector<std::string> stops = {"not opened"};
+  TScriptedUser::Get().In("FormMain").Then([&stops](QDialog *d) {
+    stops = ScrollFocusStops(d);
+    d->done(mrCancel);
+  });
+  UiModalShow(&window);
+  EXPECT_EQ(stops, std::vector<std::string>{});
 }
 
 TEST_F(FssReportWindow, NoteBesideThePreviousPeriodTick) {

@@ -4,6 +4,7 @@
 // back with the manager typed; without the periods module the window opens silently and
 // adding a person only shows the module's box.
 #include "forms/pfr-records/common/szv/tests/MonthlyRecordsFixture.h"
+#include "testkit/ScrollFocus.h"
 #include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
@@ -370,6 +371,20 @@ TEST_F(ServiceRecordsWindowTest, PersonsSortWithoutTheirPeriodsAndTheListsDrawTh
   EXPECT_GT(periodColours, 2u) << "the period's card picture";
   EXPECT_EQ(bare, std::set<std::string>());
   EXPECT_EQ(tabAfterSnils, "PanelPeriodsLxMasterPanelMainLxColLiListBox");
+}
+
+// The window opens in a control of its own, and Tab never stops on the scroll area around the
+// ODV-1 page's fields.
+TEST_F(ServiceRecordsWindowTest, NoScrollAreaTakesTheFocus) {
+  ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
+  TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
+  std::vector<std::string> stops = {"not opened"};
+  User().In(Window).Then([&](QDialog *f) {
+    stops = ScrollFocusStops(f);
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(stops, std::vector<std::string>{});
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxFieldRows.h"
+#include "framework/ui/LxScroll.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -318,10 +319,9 @@ void TFormRekvBase::BodyScroll(int Height) {
     } else
       bodyLayout->addItem(item);
   }
-  auto *scroll = new QScrollArea(this);
+  auto *scroll = LxFieldsScroll(this);
   scroll->setObjectName(QStringLiteral("ScrollBody"));
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setWidget(body);
   Layout->insertWidget(0, scroll, 1);

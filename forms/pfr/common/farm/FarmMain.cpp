@@ -17,6 +17,7 @@
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxScroll.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -326,8 +327,7 @@ QWidget *TFarmMain::TitlePageMake() {
   connect(bar.Clear, &QPushButton::clicked, this, [this] { BitBtnFirmClearClick(); });
   if (Edition.Address)
     AddressBarMake(page, lay);
-  auto *scroll = new QScrollArea(page);
-  scroll->setWidgetResizable(true);
+  auto *scroll = LxFieldsScroll(page);
   lay->addWidget(scroll, 1);
   auto *host = new QWidget;
   host->setObjectName(QStringLiteral("PanelTitle"));
@@ -376,9 +376,8 @@ QWidget *TFarmMain::Szv6PageMake() {
   auto *page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheetSZV6"));
   auto *lay = new QVBoxLayout(page);
-  auto *box = new QScrollArea(page);
+  auto *box = LxFieldsScroll(page);
   box->setObjectName(QStringLiteral("ScrollBox5"));
-  box->setWidgetResizable(true);
   lay->addWidget(box, 1);
   auto *host = new QWidget;
   box->setWidget(host);
@@ -439,8 +438,7 @@ QWidget *TFarmMain::GridPageMake(const TFarmGrid &g, const std::string &Page) {
     h->setFont(bold);
     lay->addWidget(h);
   }
-  auto *scroll = new QScrollArea(page);
-  scroll->setWidgetResizable(true);
+  auto *scroll = LxFieldsScroll(page);
   lay->addWidget(scroll, 1);
   auto *body = new QWidget;
   auto *grid = new QGridLayout(body);

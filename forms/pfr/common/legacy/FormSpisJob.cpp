@@ -12,6 +12,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxScroll.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
@@ -299,9 +300,8 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
   TabSheetCalc = tab("TabSheetCalc", "Доходы / Рас&чет");
   // The main and calculation tabs scroll rather than squeeze their rows.
   auto scrolled = [](QWidget *Tab, const char *Name) {
-    auto *area = new QScrollArea(Tab);
+    auto *area = LxFieldsScroll(Tab);
     area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *inner = new QWidget;
     inner->setObjectName(QString::fromLatin1(Name));

@@ -5,6 +5,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/common/PfrXml.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ScrollFocus.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,7 +28,8 @@ inline void CategoryFirstPick(QDialog *Job, const std::string &Year) {
 }
 
 // What keeps a shown parameters window from fitting a 1366 x 768 screen: its size, an edit
-// squeezed below its own height, a check text cut, no scrolling body; empty when it fits.
+// squeezed below its own height, a check text cut, no scrolling body, a scrolling body that
+// takes the focus; empty when it fits.
 inline std::string RekvWindowFaults(QDialog *Rekv) {
   std::string faults;
   if (Rekv->height() > 700 || Rekv->width() > 1366)
@@ -42,6 +44,8 @@ inline std::string RekvWindowFaults(QDialog *Rekv) {
   }
   if (!Rekv->findChild<QScrollArea *>(QStringLiteral("ScrollBody")))
     faults += "no scrolling body;";
+  for (const std::string &stop : ScrollFocusStops(Rekv))
+    faults += stop + ";";
   return faults;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ScrollFocus.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -689,6 +690,23 @@ TEST_F(PersonEditor, Szv64CardTakesThePacksContractAndNeedsNoAddress) {
     imported.ImportToForm(person, payroll);
     EXPECT_EQ(imported.Text("EditCalcSumB"), previous ? "0.00" : "") << previous;
     EXPECT_EQ(imported.Text("EditCalcStdB"), "0.00") << previous;
+  }
+}
+
+// The card windows of both packs open in a control of their own, and Tab never stops on the
+// scroll areas around their main and calculation tabs' fields.
+TEST_F(PersonEditor, NoScrollAreaTakesTheFocus) {
+  for (const bool nova : {false, true}) {
+    const char *window = nova ? "FormNovaJob" : "FormSpisJob";
+    Pack(nova, 0);
+    std::vector<std::string> stops = {"not opened"};
+    TScriptedUser::Get().In(window).Then([&stops](QDialog *d) {
+      stops = ScrollFocusStops(d);
+      d->done(mrCancel);
+    });
+    std::string code;
+    PersonCardRun(Job, code);
+    EXPECT_EQ(stops, std::vector<std::string>{}) << window;
   }
 }
 
