@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxStr.h"
@@ -98,7 +99,11 @@ TOrgBar OrgBarMake(QWidget *Parent, QBoxLayout *Layout, const std::string &Capti
   bar.Edit->setObjectName(QStringLiteral("EditFirm"));
   bar.Edit->setReadOnly(true);
   line->addWidget(bar.Edit);
-  bar.Clear = LxButtonAdd(Parent, line, "BitBtnFirmClear", "X");
+  // The clear button is a small square with a picture and no caption.
+  bar.Clear = LxButtonAdd(Parent, line, "BitBtnFirmClear", "");
+  bar.Clear->setIcon(bar.Clear->style()->standardIcon(QStyle::SP_LineEditClearButton));
+  const int side = bar.Edit->sizeHint().height();
+  bar.Clear->setFixedSize(side, side);
   return bar;
 }
 

@@ -77,8 +77,8 @@ private:
 };
 
 // The organisation's line of a document window, placed in Layout: the chooser button
-// "BitBtnFirm" with Caption, the read-only name "EditFirm" and the clear button
-// "BitBtnFirmClear".
+// "BitBtnFirm" with Caption, the read-only name "EditFirm" and the small clear button
+// "BitBtnFirmClear" (a picture only).
 struct TOrgBar {
   QPushButton *Choose;
   QLineEdit *Edit;

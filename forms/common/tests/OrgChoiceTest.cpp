@@ -4,9 +4,14 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -162,5 +167,25 @@ TEST_P(TOrgChoiceTest, RefreshQuestionForTheSameOrganisation) {
 
 INSTANTIATE_TEST_SUITE_P(Counters, TOrgChoiceTest,
                          testing::Values(TOrgCounter::Claim, TOrgCounter::Busy));
+
+} // namespace
+
+namespace {
+
+// The organisation's line: the chooser with its caption, the read-only name, and the small
+// clear button beside it, a picture without a caption.
+TEST(OrgBarTest, TheClearButtonIsASmallPictureWithoutACaption) {
+  QWidget window;
+  auto *layout = new QVBoxLayout(&window);
+  const kit::TOrgBar bar = kit::OrgBarMake(&window, layout, "Организаци&я");
+  window.show();
+  EXPECT_EQ(QtToCp(bar.Choose->text()), "Организаци&я");
+  EXPECT_TRUE(bar.Edit->isReadOnly());
+  EXPECT_EQ(bar.Clear->objectName(), QStringLiteral("BitBtnFirmClear"));
+  EXPECT_TRUE(bar.Clear->text().isEmpty());
+  EXPECT_FALSE(bar.Clear->icon().isNull());
+  EXPECT_EQ(bar.Clear->width(), bar.Clear->height());
+  EXPECT_LT(bar.Clear->width(), bar.Choose->width() / 2);
+}
 
 } // namespace

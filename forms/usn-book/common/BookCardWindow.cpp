@@ -9,6 +9,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxCardTold.h"
+#include "framework/ui/LxScroll.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -35,10 +36,7 @@ const char *const CardCode = "Основные";
 TBookCardWindow::TBookCardWindow(const TBookDoc &Doc, std::string File, std::string PrintSuffix)
     : Doc(Doc), Fields(this), FFile(std::move(File)), FPrintSuffix(std::move(PrintSuffix)) {
   Frame = new QVBoxLayout(this);
-  auto *scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  // The area only scrolls: Tab passes it by to the fields.
-  scroll->setFocusPolicy(Qt::NoFocus);
+  QScrollArea *scroll = LxFieldsScroll(this);
   Body = new QWidget(scroll);
   scroll->setWidget(Body);
   Frame->addWidget(scroll, 1);

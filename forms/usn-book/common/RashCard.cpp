@@ -7,6 +7,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
+#include "framework/ui/LxScroll.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -164,11 +165,7 @@ TFormRashCard::TFormRashCard() : Fields(this) {
   setWindowTitle(CpToQt("Расчет расходов на приобретение основных средств"));
   setMinimumSize(640, 480);
   auto *layout = new QVBoxLayout(this);
-  auto *scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  // The area only scrolls: the card opens in its first field (fault mended: it opened on the
-  // scroll area).
-  scroll->setFocusPolicy(Qt::NoFocus);
+  QScrollArea *scroll = LxFieldsScroll(this);
   auto *inner = new QWidget(scroll);
   scroll->setWidget(inner);
   layout->addWidget(scroll, 1);
