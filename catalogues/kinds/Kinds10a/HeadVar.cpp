@@ -18,7 +18,8 @@ int32_t CloneAlarm(int32_t Index) {
 }
 
 int32_t CloneRetreat(int32_t Index) {
-  return HeadVar().CloneTable.Retreat(Index, [](THeadVarItem &slot) { slot.Use.reset(); });
+  return HeadVar().CloneTable.Retreat(
+      Index, [](THeadVarItem &slot) { slot.Use.reset(); }, true);
 }
 
 } // namespace kinds10a
