@@ -18,8 +18,7 @@ int32_t CloneAlarm(int32_t Index) {
 }
 
 int32_t CloneRetreat(int32_t Index) {
-  return HeadVar().CloneTable.Retreat(
-      Index, [](THeadVarItem &slot) { slot.Use.reset(); }, true);
+  return HeadVar().CloneTable.Retreat(Index, [](THeadVarItem &slot) { slot.Use.reset(); });
 }
 
 } // namespace kinds10a
