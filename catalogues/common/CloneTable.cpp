@@ -46,14 +46,12 @@ int32_t CloneAlarmCount(int32_t Index, int32_t *Count, const std::function<void(
   return Count ? 1 : 0;
 }
 
-int32_t CloneRetreatCount(int32_t Index, int32_t *Count, const std::function<void()> &Last,
-                          bool UnknownRetreats) {
+int32_t CloneRetreatCount(int32_t Index, int32_t *Count, const std::function<void()> &Last) {
   LogWrite(11, "Retreat(" + StrOfInt(Index) + ")...");
   if (Count && *Count > 0 && --*Count == 0)
     Last();
-  const bool ok = Count || UnknownRetreats;
-  LogWrite(10, "Retreat" + CountText(Index, ok, Count ? *Count : 0));
-  return ok ? 1 : 0;
+  LogWrite(10, "Retreat" + CountText(Index, true, Count ? *Count : 0));
+  return 1;
 }
 
 } // namespace catalogue

@@ -40,8 +40,7 @@ struct TCloneSlot {
 // count, null for an unknown index. The module's first activation installs its message boxes
 // (the store may ask the user from then on) before First runs.
 int32_t CloneAlarmCount(int32_t Index, int32_t *Count, const std::function<void()> &First);
-int32_t CloneRetreatCount(int32_t Index, int32_t *Count, const std::function<void()> &Last,
-                          bool UnknownRetreats);
+int32_t CloneRetreatCount(int32_t Index, int32_t *Count, const std::function<void()> &Last);
 
 template <class TItem> class TCloneTable {
 public:
@@ -67,18 +66,18 @@ public:
     TEntry *entry = Entry(Index);
     return entry ? entry->Item.get() : nullptr;
   }
-  // The first Alarm of a slot runs Activate on it, the last Retreat Deactivate. Both answer 1
-  // for a taken slot and 0 for any other index, Retreat 1 there too when UnknownRetreats.
+  // The first Alarm of a slot runs Activate on it, the last Retreat Deactivate. Alarm answers 1
+  // for a taken slot and 0 for any other index; Retreat answers 1 for every index, as a Retreat
+  // without an Alarm does nothing.
   template <class F> int32_t Alarm(int32_t Index, F &&Activate) {
     TEntry *entry = Entry(Index);
     return CloneAlarmCount(Index, entry ? &entry->AlarmCount : nullptr,
                            [&] { Activate(*entry->Item); });
   }
-  template <class F> int32_t Retreat(int32_t Index, F &&Deactivate, bool UnknownRetreats = false) {
+  template <class F> int32_t Retreat(int32_t Index, F &&Deactivate) {
     TEntry *entry = Entry(Index);
-    return CloneRetreatCount(
-        Index, entry ? &entry->AlarmCount : nullptr, [&] { Deactivate(*entry->Item); },
-        UnknownRetreats);
+    return CloneRetreatCount(Index, entry ? &entry->AlarmCount : nullptr,
+                             [&] { Deactivate(*entry->Item); });
   }
 
 private:

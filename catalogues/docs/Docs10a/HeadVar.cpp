@@ -61,14 +61,11 @@ int32_t CloneAlarm(int32_t Index) {
 }
 
 int32_t CloneRetreat(int32_t Index) {
-  return HeadVar().CloneTable.Retreat(
-      Index,
-      [](THeadVarItem &slot) {
-        slot.Use.reset();
-        CatalogueFree(slot.KindsModule);
-        CatalogueFree(slot.OrgsModule);
-      },
-      true);
+  return HeadVar().CloneTable.Retreat(Index, [](THeadVarItem &slot) {
+    slot.Use.reset();
+    CatalogueFree(slot.KindsModule);
+    CatalogueFree(slot.OrgsModule);
+  });
 }
 
 bool DocFolderDefine(int32_t Index, const std::string &FolderName) {

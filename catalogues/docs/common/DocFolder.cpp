@@ -72,6 +72,8 @@ bool DocFolderDefine(const std::string &PathData, const std::string &Name, TDocF
 std::string DocFolderPropose(const std::string &PathData, const std::string &Pattern,
                              const std::string &Default) {
   std::string relative;
+  // A pattern that leads outside the data folder makes and lists no folder there; it is
+  // proposed as it stands, for the card check to refuse (house decision 3).
   if (!DocFolderRelative(Pattern, relative) && !Pattern.empty())
     return Pattern;
   const size_t cut = Pattern.find_last_of('\\');

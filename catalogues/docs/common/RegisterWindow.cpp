@@ -393,6 +393,14 @@ TRegisterForm::TRegisterForm(TMainUse *Store, const std::string &IconPng,
   ActionsAdd(PopupMenu, {CmdItemCopy.Popup});
   ActionsAdd(ToolBar, {CmdItemCopy.Tool});
   CatViewSet(View);
+  // Entering the quick search takes the keys of Отмена, На уровень вверх, Исправить, Удалить
+  // and Да only: F2 stays with Копировать until the list's next update (the copy closes the
+  // search itself).
+  View->OnSearchEditEnter = [this, enter = View->OnSearchEditEnter](TLxColLi *Sender) {
+    const QList<QKeySequence> kept = CmdItemCopy.Menu->shortcuts();
+    enter(Sender);
+    CmdItemCopy.Menu->setShortcuts(kept);
+  };
 }
 
 void TRegisterForm::ButtonsRefresh(int32_t Kind, bool FromList) {

@@ -254,6 +254,22 @@ TEST_F(DocsWindowTest, RowsShowTheKindAndTheDateAndTheCommandsFollowTheSelection
   EXPECT_EQ(CutTexts(Form.get()), std::vector<std::string>());
 }
 
+TEST_F(DocsWindowTest, EnteringTheQuickSearchTakesTheKeysOfEveryCommandButCopy) {
+  SlotStart();
+  DocAdd(DocCard("FORM"));
+  WindowMake();
+  Listed();
+  Select(KindCard, "1");
+  ASSERT_EQ(Form->CmdItemEdit.Menu->shortcut(), QKeySequence(Qt::Key_Space));
+  ASSERT_EQ(Form->CmdItemCopy.Menu->shortcut(), QKeySequence(Qt::Key_F2));
+  // What the search edit raises when the user enters it.
+  Form->View->OnSearchEditEnter(Form->View);
+  for (const QAction *a : {Form->CmdCancel.Menu, Form->CmdGrpUp.Menu, Form->CmdItemEdit.Menu,
+                           Form->CmdItemDel.Menu, Form->CmdOK.Menu})
+    EXPECT_TRUE(a->shortcuts().isEmpty()) << a->objectName().toStdString();
+  EXPECT_EQ(Form->CmdItemCopy.Menu->shortcut(), QKeySequence(Qt::Key_F2));
+}
+
 TEST_F(DocsWindowTest, MissingCatalogueKeepsTheWindowShut) {
   CataloguesWrite();
   Index = CloneSlotTake();

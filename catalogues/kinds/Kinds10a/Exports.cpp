@@ -54,7 +54,7 @@ LX_MODULE_LOG_EXPORTS(HeadVar(), "Kinds10a: ")
 
 // The clone table and activation, the folders and the card file.
 
-CATALOGUE_CLONE_EXPORTS(kinds10a, 0)
+CATALOGUE_CLONE_EXPORTS(kinds10a, 1)
 CATALOGUE_SLOT_TEXT_SETTER(kinds10a, ParamSet, Param)
 
 // The kinds window as a chooser.

@@ -22,8 +22,8 @@ CATALOGUE_HEADVAR_DECLARE(THeadVarItem)
 // The store of an active slot; null when the slot is unknown or not active.
 kinds::TMainUse *CloneStore(int32_t Index);
 
-// Counted activation: the first Alarm builds the store, the last Retreat frees it. Both
-// answer 0 for an unknown index.
+// Counted activation: the first Alarm builds the store, the last Retreat frees it. Alarm
+// answers 0 for an unknown index, Retreat always 1.
 int32_t CloneAlarm(int32_t Index);
 int32_t CloneRetreat(int32_t Index);
 

@@ -888,6 +888,10 @@ TEST_F(KindsTest, ActivationIsLoggedUnderTheModulesPrefix) {
   Kinds.LogEnable();
   EXPECT_EQ(Kinds.Alarm(), 1);
   EXPECT_EQ(Kinds.Retreat(), 1);
+  // A Retreat on an instance never taken does nothing and answers 1 all the same.
+  auto retreat = Kinds.Entry<TLxFuncClone>("Retreat");
+  ASSERT_TRUE(retreat);
+  EXPECT_EQ(retreat(99), 1);
   Kinds.LogDisable();
   std::string log;
   for (const std::string &name : OsFolderList(Tmp / "log", false, true))
@@ -895,4 +899,5 @@ TEST_F(KindsTest, ActivationIsLoggedUnderTheModulesPrefix) {
   EXPECT_THAT(log, HasSubstr("Kinds10a: "));
   EXPECT_THAT(log, HasSubstr("Alarm(0)=True AlarmCount(0)=2"));
   EXPECT_THAT(log, HasSubstr("Retreat(0)=True AlarmCount(0)=1"));
+  EXPECT_THAT(log, HasSubstr("Retreat(99)=True AlarmCount(99)=0"));
 }

@@ -30,7 +30,7 @@ LX_MODULE_LOG_EXPORTS(HeadVar(), "Orgs08a: ")
 
 // The clone table and activation, the folders and the card file.
 
-CATALOGUE_CLONE_EXPORTS(orgs08a, 0)
+CATALOGUE_CLONE_EXPORTS(orgs08a, 1)
 
 // Kept for callers of the older interface.
 LX_EXPORT void MainLxBCreate(int32_t /*Clone*/) {}

@@ -34,7 +34,7 @@ CATALOGUE_HEADVAR_DECLARE(THeadVarItem)
 TMainUse *CloneStore(int32_t Index);
 
 // Counted activation: the first Alarm builds the store and binds the outside modules, the
-// last Retreat frees them. Both answer 0 for an unknown index.
+// last Retreat frees them. Alarm answers 0 for an unknown index, Retreat always 1.
 int32_t CloneAlarm(int32_t Index);
 int32_t CloneRetreat(int32_t Index);
 

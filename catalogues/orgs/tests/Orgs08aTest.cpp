@@ -439,7 +439,10 @@ TEST_F(TOrgs08aTest, ActivationIsCounted) {
   EXPECT_EQ(Orgs.Retreat(), 1);
   EXPECT_EQ(Get(Orgs, "FindTypeOfCard", "0"), "ошибка");
   EXPECT_EQ(Orgs.Retreat(), 1); // without an Alarm: nothing
-  EXPECT_EQ(Orgs.Alarm(), 1);   // for the fixture's Retreat
+  auto retreat = Orgs.Entry<TLxFuncClone>("Retreat");
+  ASSERT_TRUE(retreat);
+  EXPECT_EQ(retreat(99), 1);  // an instance never taken: nothing either
+  EXPECT_EQ(Orgs.Alarm(), 1); // for the fixture's Retreat
   Orgs.LogDisable();
 
   std::string log;
@@ -449,7 +452,8 @@ TEST_F(TOrgs08aTest, ActivationIsCounted) {
        {"Orgs08a: (11) Alarm(0)...", "Orgs08a: (10) Alarm(0)=True AlarmCount(0)=1",
         "Orgs08a: (10) Alarm(0)=True AlarmCount(0)=2",
         "Orgs08a: (10) Retreat(0)=True AlarmCount(0)=1",
-        "Orgs08a: (10) Retreat(0)=True AlarmCount(0)=0"})
+        "Orgs08a: (10) Retreat(0)=True AlarmCount(0)=0",
+        "Orgs08a: (10) Retreat(99)=True AlarmCount(99)=0"})
     EXPECT_THAT(log, HasSubstr(line));
   // The first Alarm binds the outside modules quietly, the last Retreat lets them go.
   for (const char *module : {"AddrDir08a", "RefBooks10a"}) {
@@ -477,7 +481,8 @@ TEST_F(TOrgs08aTest, CloneSlotsAreReusedAndUnknownOnesRefused) {
   // Index 1 was given back, 57 never handed out.
   for (int32_t clone : {1, 57, -1}) {
     EXPECT_EQ(Orgs.Entry<TLxFuncClone>("Alarm")(clone), 0);
-    EXPECT_EQ(Orgs.Entry<TLxFuncClone>("Retreat")(clone), 0);
+    // A Retreat without an Alarm does nothing and answers 1.
+    EXPECT_EQ(Orgs.Entry<TLxFuncClone>("Retreat")(clone), 1);
     char buf[8] = "было";
     int32_t len = 7;
     EXPECT_FALSE(Orgs.Entry<TLxFuncCloneStrBuf>("FindTypeOfCard")(clone, "\\ \\0", buf, &len));
