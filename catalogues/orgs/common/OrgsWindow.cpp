@@ -96,6 +96,7 @@ TFormMain::TFormMain(std::unique_ptr<TMainJobGrp> Job, QWidget *Owner)
   } hints[] = {{CmdOK, "Выбрать карточку"}, {CmdCancel, "Отказаться от выбора карточки"}};
   for (const auto &h : hints) {
     h.Command.Tool->setToolTip(CpToQt(h.Hint));
+    h.Command.Tool->setStatusTip(CpToQt(h.Hint));
     HintSet(h.Command.Button, h.Hint);
   }
   View = new TMainView(PanelMain, std::move(Job));

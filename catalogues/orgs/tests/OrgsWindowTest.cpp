@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace orgs08a;
@@ -319,4 +322,33 @@ TEST_F(OrgsWindowTest, EnterChoosesTheCardOnlyFromTheList) {
   std::string ref = "\\3";
   EXPECT_TRUE(CardChoose(Clone, "", ref));
   EXPECT_EQ(ref, "\\ \\3");
+}
+
+TEST_F(OrgsWindowTest, EveryButtonTellsItsHintInTheStatusLineAsInItsToolTip) {
+  Append({{{"К", "3"}, {"Н", "Бета"}, {"П", " "}}});
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    TFormMain &w = Window(d);
+    WindowActivate(&w);
+    std::vector<QAbstractButton *> buttons;
+    for (QToolButton *b : w.ToolBar->findChildren<QToolButton *>())
+      if (b->objectName().startsWith(QStringLiteral("ToolButton")))
+        buttons.push_back(b);
+    for (QFrame *panel : {w.PanelEdit, w.PanelResult})
+      for (QPushButton *b : panel->findChildren<QPushButton *>())
+        buttons.push_back(b);
+    ASSERT_EQ(buttons.size(), 15u);
+    for (QAbstractButton *b : buttons) {
+      // The mouse comes from another button, whose hint the line shows first.
+      QStatusTipEvent other(QStringLiteral("-"));
+      QApplication::sendEvent(w.View->ListBox, &other);
+      QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), b->mapToGlobal(QPointF(1, 1)));
+      QApplication::sendEvent(b, &enter);
+      EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+      EXPECT_EQ(QtToCp(w.StatusBarLx->currentMessage()), QtToCp(b->toolTip()))
+          << b->objectName().toStdString();
+    }
+    w.done(mrCancel);
+  });
+  std::string ref = "\\ \\3";
+  EXPECT_FALSE(CardChoose(Clone, "", ref));
 }
