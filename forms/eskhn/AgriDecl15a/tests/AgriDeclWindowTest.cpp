@@ -321,6 +321,8 @@ TEST_F(AgriDeclWindowTest, PlaceByEveryCardFillAndTheBoxStoredAsOneOrRemoved) {
 // it; the description's note is the place list's own, not the kind's.
 TEST_F(AgriDeclWindowTest, KindChangeSetsThePlaceAndLeavesItsNote) { KindChangeExpected(); }
 
+TEST_F(AgriDeclWindowTest, BarButtonsCarryTheirCaptionsAlone) { BarHintsExpected(); }
+
 // AgriDecl15a's Section 3 card: an empty date of receipt and an empty term of use are each a
 // warning ("Вернуться" keeps the card on the field, "Оставить так" goes on); Insert on a
 // selected row opens the card with that row and adds an equal one; the help button opens
