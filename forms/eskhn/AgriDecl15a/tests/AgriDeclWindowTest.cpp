@@ -551,6 +551,38 @@ TEST_F(AgriDeclWindowTest, DocumentPeriodNoteAndTheCloseQuestion) {
   EXPECT_EQ(values[dvPeriod], "33");
 }
 
+// Opening a description list's drop-down does not leave the field: the note under the tab
+// keeps the entry's text while the list is open.
+TEST_F(AgriDeclWindowTest, NoteStaysWhileTheListIsDroppedDown) {
+  std::vector<std::string> notes;
+  User().In(Window).Then([&](QDialog *D) {
+    eskhn::TFormD060 &f = Form(D);
+    static_cast<QTabWidget *>(ChildNamed(D, "PageControl1"))->setCurrentIndex(1);
+    for (const char *n : {"ComboBoxPeriod", "ComboBoxKodPlace"}) {
+      auto *c = static_cast<QComboBox *>(ChildNamed(D, n));
+      c->setFocus();
+      QApplication::processEvents();
+      c->showPopup();
+      QApplication::processEvents();
+      notes.push_back(QtToCp(f.Sender->MemoForm->toPlainText()));
+      c->hidePopup();
+      QApplication::processEvents();
+    }
+    ChildNamed(D, "EditYear")->setFocus();
+    QApplication::processEvents();
+    notes.push_back(QtToCp(f.Sender->MemoForm->toPlainText()));
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation());
+  Execute(values);
+  EXPECT_EQ(notes, (std::vector<std::string>{
+                       "34 - Год",
+                       "214 - По месту нахождения российской организации, не являющейся "
+                       "крупнейшим налогоплательщиком",
+                       ""}));
+}
+
 TEST_F(AgriDeclWindowTest, ModuleVersionAndLogLines) {
   ModuleLogExpected("AgriDecl15a", "20160317", "AgriDecl15a: ", true);
 }
