@@ -153,6 +153,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
   connect(BitBtnCalcAll, &QPushButton::clicked, this, [this] { CalculateAll(); });
   BarFinish(PageControl1);
   BarAfterFile(BitBtnCalcAll);
+  // The bar's buttons carry their captions alone.
+  for (QPushButton *b : {BitBtnFile, BitBtnOK, BitBtnCancel})
+    HintSet(b, "");
 }
 
 void TFormD060::SectionBuild(const char *Prefix, QWidget *Tab) {

@@ -14,9 +14,11 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,15 @@
 namespace fns {
 
 namespace {
+
+// A list's drop-down or another window takes the focus for a while; the field is not left.
+bool FieldLeft(const QEvent *E) {
+  if (E->type() != QEvent::FocusOut)
+    return false;
+  const Qt::FocusReason r = static_cast<const QFocusEvent *>(E)->reason();
+  return r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason &&
+         !QApplication::activePopupWidget();
+}
 
 // The lists whose choice a form may store as its index.
 bool KindList(const char *Key) {
@@ -417,7 +428,7 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
       if (Event->type() == QEvent::FocusIn && combo &&
           !(this->Generation.Has(tsListsQuiet) && Loading > 0))
         MemoShow(combo);
-      else if (Event->type() == QEvent::FocusOut && !this->Generation.Has(tsListsQuiet))
+      else if (FieldLeft(Event) && !this->Generation.Has(tsListsQuiet))
         MemoForm->clear();
       return false;
     }));
@@ -446,7 +457,7 @@ void TaxMemosClearedOnLeaving(QWidget *Window, std::span<const char *const> Name
   for (const char *name : Names)
     if (auto *w = Window->findChild<QWidget *>(QString::fromLatin1(name)))
       new TLxEventHook(w, [Memos](QEvent *E) {
-        if (E->type() == QEvent::FocusOut)
+        if (FieldLeft(E))
           for (QPlainTextEdit *m : Memos)
             m->clear();
         return false;

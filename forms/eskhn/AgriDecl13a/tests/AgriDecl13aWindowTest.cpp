@@ -11,6 +11,8 @@
 #include "framework/storage/LxStr.h"
 #include "testkit/WindowDump.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,6 +257,34 @@ TEST_F(AgriDecl13aWindowTest, HintMemosShownOnEnteringAndClearedOnLeaving) {
       {"place entered", "x|" + place},
       {"place left", "|"}};
   EXPECT_EQ(seen, expected);
+}
+
+// Opening a list's drop-down does not leave the field: both notes stay while it is open.
+TEST_F(AgriDecl13aWindowTest, NotesStayWhileTheListIsDroppedDown) {
+  std::vector<std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    f.PageControl1->setCurrentIndex(1);
+    QComboBox *place = f.Sender->Fields.Combo("ComboBoxKodPlace");
+    place->setFocus();
+    f.Memo1->setPlainText(QStringLiteral("x"));
+    place->showPopup();
+    QApplication::processEvents();
+    seen.push_back(QtToCp(f.Memo1->toPlainText()) + "|" +
+                   QtToCp(f.Sender->MemoForm->toPlainText()));
+    place->hidePopup();
+    f.Sender->Fields.Edit("EditNum")->setFocus();
+    seen.push_back(QtToCp(f.Memo1->toPlainText()) + "|" +
+                   QtToCp(f.Sender->MemoForm->toPlainText()));
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation(), "2013");
+  Execute(values);
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"x|210 - По месту нахождения российской организации", "|"}));
 }
 
 // The taxpayer's kind sets the place as the user's choice of it would, also when the place

@@ -176,6 +176,8 @@ TEST_F(AgriDecl14aTest, KindChangeSetsThePlaceAndLeavesItsNote) { KindChangeExpe
 // The 2014 form's Section 3 list as the 2015 one's.
 TEST_F(AgriDecl14aTest, BarTabGoesAlongTheButtons) { BarTabsExpected(); }
 
+TEST_F(AgriDecl14aTest, BarButtonsCarryTheirCaptionsAlone) { BarHintsExpected(); }
+
 TEST_F(AgriDecl14aTest, Section3SortsByItsHeadersWithTheColumnsOfTheForm) { Section3Expected(); }
 
 // AgriDecl14a: an impossible date refused where it is typed (house decision 11).

@@ -321,6 +321,8 @@ TEST_F(AgriDeclWindowTest, PlaceByEveryCardFillAndTheBoxStoredAsOneOrRemoved) {
 // it; the description's note is the place list's own, not the kind's.
 TEST_F(AgriDeclWindowTest, KindChangeSetsThePlaceAndLeavesItsNote) { KindChangeExpected(); }
 
+TEST_F(AgriDeclWindowTest, BarButtonsCarryTheirCaptionsAlone) { BarHintsExpected(); }
+
 // AgriDecl15a's Section 3 card: an empty date of receipt and an empty term of use are each a
 // warning ("Вернуться" keeps the card on the field, "Оставить так" goes on); Insert on a
 // selected row opens the card with that row and adds an equal one; the help button opens
@@ -549,6 +551,38 @@ TEST_F(AgriDeclWindowTest, DocumentPeriodNoteAndTheCloseQuestion) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen["odd"], "||ДД.ММ.ГГГГ");
   EXPECT_EQ(values[dvPeriod], "33");
+}
+
+// Opening a description list's drop-down does not leave the field: the note under the tab
+// keeps the entry's text while the list is open.
+TEST_F(AgriDeclWindowTest, NoteStaysWhileTheListIsDroppedDown) {
+  std::vector<std::string> notes;
+  User().In(Window).Then([&](QDialog *D) {
+    eskhn::TFormD060 &f = Form(D);
+    static_cast<QTabWidget *>(ChildNamed(D, "PageControl1"))->setCurrentIndex(1);
+    for (const char *n : {"ComboBoxPeriod", "ComboBoxKodPlace"}) {
+      auto *c = static_cast<QComboBox *>(ChildNamed(D, n));
+      c->setFocus();
+      QApplication::processEvents();
+      c->showPopup();
+      QApplication::processEvents();
+      notes.push_back(QtToCp(f.Sender->MemoForm->toPlainText()));
+      c->hidePopup();
+      QApplication::processEvents();
+    }
+    ChildNamed(D, "EditYear")->setFocus();
+    QApplication::processEvents();
+    notes.push_back(QtToCp(f.Sender->MemoForm->toPlainText()));
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation());
+  Execute(values);
+  EXPECT_EQ(notes, (std::vector<std::string>{
+                       "34 - Год",
+                       "214 - По месту нахождения российской организации, не являющейся "
+                       "крупнейшим налогоплательщиком",
+                       ""}));
 }
 
 TEST_F(AgriDeclWindowTest, ModuleVersionAndLogLines) {

@@ -227,6 +227,22 @@ protected:
     EXPECT_EQ(tabs, "BitBtnCalcAll BitBtnOK");
   }
 
+  // The bar's buttons carry their captions alone, "Рассчитать все" among them.
+  void BarHintsExpected() {
+    std::vector<std::string> seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      const TWindowDump dump = WindowDump(D);
+      for (const char *n : {"BitBtnFile", "BitBtnCalcAll", "BitBtnOK", "BitBtnCancel"})
+        if (const TWidgetFacts *w = dump.Find(n))
+          seen.push_back(w->Text + "|" + w->Hint + "|" + w->Status);
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(Organisation());
+    Execute(values);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Ф&айл||", "Рассчитать все||", "Сохранить||",
+                                              "Отменить||"}));
+  }
+
   // The file "Ф&айл" builds over a stored declaration of the year Year: an organisation being
   // reorganised, signed by a representative organisation whose numbers name the file, two loss
   // years each way and one Section 3 row; every warning passed over. Its text, CR LF lines.
