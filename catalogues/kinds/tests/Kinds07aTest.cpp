@@ -259,6 +259,28 @@ TEST_F(TKinds07aTest, OlderWindowShowsItsRefusalsAndQuestions) {
   EXPECT_EQ(FileRecords(Main).size(), 2u) << "the kind is deleted";
 }
 
+// The older editor's hints: the claim counter alone; the boxes, the pickers and the bottom
+// buttons carry their captions alone.
+TEST_F(TKinds07aTest, EditorHintsAreTheClaimsAlone) {
+  std::string ref = "\\ \\";
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnCardAdd");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([](QDialog *e) {
+        std::map<std::string, std::string> hints;
+        for (const TWidgetFacts &f : WindowDump(e).Widgets)
+          if (f.Visible && f.Name.rfind("PanelGroupGrpPanel", 0) != 0 &&
+              (!f.Hint.empty() || !f.Status.empty()))
+            hints[f.Name] = f.Hint + "|" + f.Status;
+        EXPECT_THAT(hints, testing::ElementsAre(testing::Pair(
+                               "EditClaim", "Счетчик востребованности|Счетчик востребованности")));
+        ClickButton(e, "BitBtnCancel");
+      });
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+}
+
 // The older window and editor: what the older catalogue lacks is hidden, and a card the
 // current catalogue wrote keeps those keys when it is edited here.
 TEST_F(TKinds07aTest, OlderWindowAndEditorLeaveOutTheCurrentFields) {
