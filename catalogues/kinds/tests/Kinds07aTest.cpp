@@ -259,23 +259,33 @@ TEST_F(TKinds07aTest, OlderWindowShowsItsRefusalsAndQuestions) {
   EXPECT_EQ(FileRecords(Main).size(), 2u) << "the kind is deleted";
 }
 
-// The older editor's hints: the claim counter alone; the boxes, the pickers and the bottom
-// buttons carry their captions alone.
-TEST_F(TKinds07aTest, EditorHintsAreTheClaimsAlone) {
-  std::string ref = "\\ \\";
+// The hints the older window and editor show: each command its text (the group button its
+// command's), the editor's claim counter its own; Отмена, the comment strip, the boxes, the
+// pickers and the editor's bottom buttons none.
+TEST_F(TKinds07aTest, HintsAreTheCommandsAndTheClaimAlone) {
+  // The shown widgets' hints and status texts that differ from their captions, outside the
+  // lists and the membership panel.
+  auto hints = [](QWidget *w) {
+    std::map<std::string, std::string> found;
+    for (const TWidgetFacts &f : WindowDump(w).Widgets)
+      if (f.Visible && f.Name.rfind("PanelGroupGrpPanel", 0) != 0 &&
+          f.Name.rfind("PanelMainLxColLi", 0) != 0 &&
+          ((!f.Hint.empty() && f.Hint != f.Text) || (!f.Status.empty() && f.Status != f.Text)))
+        found[f.Name] = f.Hint + "|" + f.Status;
+    return found;
+  };
+  ASSERT_EQ(Auto("AddCard", "", "RSV15", Rsv), "RSV15");
+  std::string ref = "\\ \\RSV15";
   TScriptedUser::Get()
-      .Then([](QDialog *w) {
-        ClickButton(w, "BitBtnCardAdd");
+      .Then([&](QDialog *w) {
+        EXPECT_THAT(hints(w), testing::ElementsAre(testing::Pair(
+                                  "BitBtnGrpAdd", "Добавить группу|Добавить группу")));
+        ClickButton(w, "BitBtnItemEdit");
         ClickButton(w, "BitBtnCancel");
       })
-      .Then([](QDialog *e) {
-        std::map<std::string, std::string> hints;
-        for (const TWidgetFacts &f : WindowDump(e).Widgets)
-          if (f.Visible && f.Name.rfind("PanelGroupGrpPanel", 0) != 0 &&
-              (!f.Hint.empty() || !f.Status.empty()))
-            hints[f.Name] = f.Hint + "|" + f.Status;
-        EXPECT_THAT(hints, testing::ElementsAre(testing::Pair(
-                               "EditClaim", "Счетчик востребованности|Счетчик востребованности")));
+      .Then([&](QDialog *e) {
+        EXPECT_THAT(hints(e), testing::ElementsAre(testing::Pair(
+                                  "EditClaim", "Счетчик востребованности|Счетчик востребованности")));
         ClickButton(e, "BitBtnCancel");
       });
   EXPECT_FALSE(Kinds.ExecuteCard("", ref));

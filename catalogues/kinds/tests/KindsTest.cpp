@@ -659,6 +659,10 @@ TEST_F(KindsTest, EditorHintsAreThePeriodFormatAndTheClaimAlone) {
   std::string ref = "\\ \\";
   TScriptedUser::Get()
       .Then([](QDialog *w) {
+        // The window's Отмена and its two strips carry none either.
+        const TWindowDump d = WindowDump(w);
+        for (const char *name : {"BitBtnCancel", "MemoTitle", "MemoRem"})
+          EXPECT_EQ(d.Find(name)->Hint + d.Find(name)->Status, "") << name;
         ClickButton(w, "BitBtnCardAdd");
         ClickButton(w, "BitBtnCancel");
       })
