@@ -284,8 +284,9 @@ TEST_F(TKinds07aTest, HintsAreTheCommandsAndTheClaimAlone) {
         ClickButton(w, "BitBtnCancel");
       })
       .Then([&](QDialog *e) {
-        EXPECT_THAT(hints(e), testing::ElementsAre(testing::Pair(
-                                  "EditClaim", "Счетчик востребованности|Счетчик востребованности")));
+        EXPECT_THAT(hints(e),
+                    testing::ElementsAre(testing::Pair(
+                        "EditClaim", "Счетчик востребованности|Счетчик востребованности")));
         ClickButton(e, "BitBtnCancel");
       });
   EXPECT_FALSE(Kinds.ExecuteCard("", ref));
