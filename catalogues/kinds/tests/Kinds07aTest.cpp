@@ -259,6 +259,39 @@ TEST_F(TKinds07aTest, OlderWindowShowsItsRefusalsAndQuestions) {
   EXPECT_EQ(FileRecords(Main).size(), 2u) << "the kind is deleted";
 }
 
+// The hints the older window and editor show: each command its text (the group button its
+// command's), the editor's claim counter its own; Отмена, the comment strip, the boxes, the
+// pickers and the editor's bottom buttons none.
+TEST_F(TKinds07aTest, HintsAreTheCommandsAndTheClaimAlone) {
+  // The shown widgets' hints and status texts that differ from their captions, outside the
+  // lists and the membership panel.
+  auto hints = [](QWidget *w) {
+    std::map<std::string, std::string> found;
+    for (const TWidgetFacts &f : WindowDump(w).Widgets)
+      if (f.Visible && f.Name.rfind("PanelGroupGrpPanel", 0) != 0 &&
+          f.Name.rfind("PanelMainLxColLi", 0) != 0 &&
+          ((!f.Hint.empty() && f.Hint != f.Text) || (!f.Status.empty() && f.Status != f.Text)))
+        found[f.Name] = f.Hint + "|" + f.Status;
+    return found;
+  };
+  ASSERT_EQ(Auto("AddCard", "", "RSV15", Rsv), "RSV15");
+  std::string ref = "\\ \\RSV15";
+  TScriptedUser::Get()
+      .Then([&](QDialog *w) {
+        EXPECT_THAT(hints(w), testing::ElementsAre(testing::Pair(
+                                  "BitBtnGrpAdd", "Добавить группу|Добавить группу")));
+        ClickButton(w, "BitBtnItemEdit");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([&](QDialog *e) {
+        EXPECT_THAT(hints(e),
+                    testing::ElementsAre(testing::Pair(
+                        "EditClaim", "Счетчик востребованности|Счетчик востребованности")));
+        ClickButton(e, "BitBtnCancel");
+      });
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+}
+
 // The older window and editor: what the older catalogue lacks is hidden, and a card the
 // current catalogue wrote keeps those keys when it is edited here.
 TEST_F(TKinds07aTest, OlderWindowAndEditorLeaveOutTheCurrentFields) {

@@ -653,6 +653,35 @@ TEST_F(KindsTest, TabReachesTheLegendBeneathTheParametersThenThePagesAndTheGroup
   EXPECT_FALSE(Kinds.ExecuteCard("", ref));
 }
 
+// The editor's hints: the period boxes' format and the claim counter; the other boxes, the
+// pickers and the bottom buttons carry their captions alone.
+TEST_F(KindsTest, EditorHintsAreThePeriodFormatAndTheClaimAlone) {
+  std::string ref = "\\ \\";
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        // The window's Отмена and its two strips carry none either.
+        const TWindowDump d = WindowDump(w);
+        for (const char *name : {"BitBtnCancel", "MemoTitle", "MemoRem"})
+          EXPECT_EQ(d.Find(name)->Hint + d.Find(name)->Status, "") << name;
+        ClickButton(w, "BitBtnCardAdd");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([](QDialog *e) {
+        std::map<std::string, std::string> hints;
+        for (const TWidgetFacts &f : WindowDump(e).Widgets)
+          if (f.Name.rfind("PanelGroupGrpPanel", 0) != 0 && (!f.Hint.empty() || !f.Status.empty()))
+            hints[f.Name] = f.Hint + "|" + f.Status;
+        const std::string ymd = "В формате \"ГГГГММДД\"";
+        EXPECT_THAT(hints, testing::ElementsAre(
+                               testing::Pair("EditClaim", "Счетчик востребованности|Счетчик "
+                                                          "востребованности"),
+                               testing::Pair("EditPeriodValid1", ymd + "|" + ymd),
+                               testing::Pair("EditPeriodValid2", ymd + "|" + ymd)));
+        ClickButton(e, "BitBtnCancel");
+      });
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+}
+
 // A card shown greyed goes back as "1"; a claimed card keeps its code.
 TEST_F(KindsTest, EditorShowsTheAttributesAndWritesThemBack) {
   CardsWrite("2", "",
