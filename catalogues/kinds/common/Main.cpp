@@ -113,11 +113,8 @@ TFormMain::TFormMain(int32_t Clone_, TMainUse *Store, bool Older)
       screen->availableGeometry().height() >= 600)
     resize(800, 600);
   StoreSet(Store);
-  HintSet(BitBtnOK, "Выбрать карточку");
-  HintSet(BitBtnCancel, "Отказаться от выбора карточки");
 
-  BitBtnCardToFile = LxButtonMake(PanelResult, "BitBtnCardToFile", "Карточку в файл",
-                                  "Записать карточку в отдельный файл");
+  BitBtnCardToFile = LxButtonMake(PanelResult, "BitBtnCardToFile", "Карточку в файл", "");
   BitBtnCardToFile->setFixedSize(120, 25);
   ResultLayout->insertWidget(0, BitBtnCardToFile);
   connect(BitBtnCardToFile, &QPushButton::clicked, this, &TFormMain::BitBtnCardToFileClick);
@@ -131,8 +128,6 @@ TFormMain::TFormMain(int32_t Clone_, TMainUse *Store, bool Older)
     m->setFixedHeight(44);
     ListLayout->addWidget(m);
   }
-  HintSet(MemoTitle, "Наименование (официальное)");
-  HintSet(MemoRem, "Комментарий");
   if (Older) {
     MemoTitle->hide();
     BitBtnCardToFile->hide();

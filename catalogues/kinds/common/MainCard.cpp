@@ -78,46 +78,46 @@ constexpr unsigned TU = LxTrimmed | LxUnique;
 // clang-format off
 const TLxFieldRow CardRows[] = {
     {.Name = "EditCode", .Label = "LabelCode", .Caption = "Внутренний код",
-     .Hint = "Внутренний код", .Host = Top, .Line = 4, .Span = 4, .Key = "К", .Flags = TU,
+     .Host = Top, .Line = 4, .Span = 4, .Key = "К", .Flags = TU,
      .Load = CodeLoad, .Save = CodeSave},
     {.Name = "EditName", .Label = "LabelName", .Caption = "&1. Наименование",
-     .Hint = "&1. Наименование", .Host = Top, .Span = 4, .Key = "Н", .Flags = TU},
+     .Host = Top, .Span = 4, .Key = "Н", .Flags = TU},
     {.Name = "EditTitle", .Label = "LabelTitle", .Caption = "... официальное",
-     .Hint = "... официальное", .Host = Top, .Line = 1, .Span = 4, .Key = "НО", .Shown = Current,
+     .Host = Top, .Line = 1, .Span = 4, .Key = "НО", .Shown = Current,
      .Flags = LxUnique},
-    {.Name = "EditDllMain", .Label = "", .Caption = "Для доку&мента", .Hint = DllMain, .Host = Dll,
+    {.Name = "EditDllMain", .Label = "", .Caption = "Для доку&мента", .Host = Dll,
      .Key = "МВ", .Flags = TU},
-    {.Name = "EditDllMainParam", .Label = "", .Caption = "Параметр", .Hint = "Параметр",
+    {.Name = "EditDllMainParam", .Label = "", .Caption = "Параметр",
      .Host = Dll, .Line = 1, .Span = 2, .Key = "Мв", .Flags = TU},
-    {.Name = "EditDllFirm", .Label = "", .Caption = "Для орг&анизации", .Hint = DllFirm,
+    {.Name = "EditDllFirm", .Label = "", .Caption = "Для орг&анизации",
      .Host = Dll, .Line = 2, .Key = "МФ", .Flags = TU},
-    {.Name = "EditDllFirmParam", .Label = "", .Caption = "Параметр", .Hint = "Параметр",
+    {.Name = "EditDllFirmParam", .Label = "", .Caption = "Параметр",
      .Host = Dll, .Line = 3, .Span = 2, .Key = "Мф", .Flags = TU},
-    {.Name = "EditDllChange", .Label = "", .Caption = "Изменение &вида", .Hint = DllChange,
+    {.Name = "EditDllChange", .Label = "", .Caption = "Изменение &вида",
      .Host = Dll, .Line = 4, .Key = "МВи", .Flags = LxUnique},
-    {.Name = "EditDllChangeParam", .Label = "", .Caption = "Параметр", .Hint = "Параметр",
+    {.Name = "EditDllChangeParam", .Label = "", .Caption = "Параметр",
      .Host = Dll, .Line = 5, .Span = 2, .Key = "Мви", .Flags = LxUnique},
     {.Name = "EditPMask", .Label = "LabelPMask", .Caption = "Шаблон имен папок",
-     .Hint = "Шаблон имен папок", .Host = Top, .Line = 3, .Span = 4, .Keys = PMaskKey, .Key = "ШИП",
+     .Host = Top, .Line = 3, .Span = 4, .Keys = PMaskKey, .Key = "ШИП",
      .Flags = TU},
     {.Name = "CheckBoxYear", .Caption = "Год", .Host = Params, .Column = 0, .Kind = K::Tristate,
      .Key = "Дг", .Flags = LxUnique},
-    {.Name = "EditYear", .Hint = "Год документа", .Host = Params, .Keys = EditKeyDigits,
+    {.Name = "EditYear", .Host = Params, .Keys = EditKeyDigits,
      .Key = "ДГ", .Flags = TU},
     {.Name = "CheckBoxPeriod", .Caption = "Период", .Host = Params, .Line = 1, .Column = 0,
      .Kind = K::Tristate, .Key = "Дп", .Flags = LxUnique},
-    {.Name = "EditPeriod", .Hint = "Период документа", .Host = Params, .Line = 1, .Key = "ДП",
+    {.Name = "EditPeriod", .Host = Params, .Line = 1, .Key = "ДП",
      .Flags = TU},
     {.Name = "CheckBoxStatus", .Caption = "Статус", .Host = Params, .Line = 2, .Column = 0,
      .Kind = K::Tristate, .Key = "Дс", .Flags = LxUnique},
-    {.Name = "EditStatus", .Hint = "Статус документа", .Host = Params, .Line = 2, .Key = "ДС",
+    {.Name = "EditStatus", .Host = Params, .Line = 2, .Key = "ДС",
      .Flags = TU},
     {.Name = "CheckBoxNumber", .Caption = "Номер", .Host = Params, .Line = 3, .Column = 0,
      .Kind = K::Tristate, .Key = "Дн", .Flags = LxUnique},
-    {.Name = "EditRem", .Label = "LabelRem", .Caption = "Комментарий", .Hint = "Комментарий",
+    {.Name = "EditRem", .Label = "LabelRem", .Caption = "Комментарий",
      .Host = Top, .Line = 2, .Span = 4, .Key = "НК", .Flags = LxUnique},
     {.Name = "EditDocname", .Label = "LabelDocname", .Caption = "Имя для документов",
-     .Hint = "Имя для документов", .Host = Top, .Line = 5, .Span = 4, .Key = "НД", .Shown = Current,
+     .Host = Top, .Line = 5, .Span = 4, .Key = "НД", .Shown = Current,
      .Flags = LxUnique},
     {.Label = "LabelPeriodValid", .Caption = "Период действия", .Host = Top, .Line = 6, .Column = 0,
      .Shown = Current},
@@ -218,7 +218,7 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, TMainUse *Store, bo
   }
 
   for (const auto &d : DllButtons) {
-    QPushButton *button = LxButtonMake(tabDll, d.Button, "Обзор", d.Title);
+    QPushButton *button = LxButtonMake(tabDll, d.Button, "Обзор", "");
     Fields.Place(button, Dll, d.Line, 2);
     QLineEdit *edit = Fields.Edit(d.Edit);
     const std::string title = d.Title;
@@ -231,7 +231,7 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, TMainUse *Store, bo
   panelGroup->setObjectName(QStringLiteral("PanelGroup"));
   (new QVBoxLayout(tabGroup))->addWidget(panelGroup);
 
-  PanelDownCreate("Завершить и сохранить все изменения", "Завершить с отменой всех изменений");
+  PanelDownCreate("", "");
 
   auto *lay = new QVBoxLayout(this);
   lay->addWidget(top);
