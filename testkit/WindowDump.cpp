@@ -6,11 +6,13 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QDoubleValidator>
+#include <QEnterEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -28,9 +30,11 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -588,4 +592,24 @@ void WindowDumpAppend(QWidget *window, const std::string &Heading) {
     return;
   const std::string text = head + CpToQt(Heading).toStdString() + "\n" + WindowDump(window).Text();
   file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+std::vector<std::string> StatusLineMisses(QWidget *window) {
+  auto *line = window->findChild<QStatusBar *>(QStringLiteral("StatusBarLx"));
+  window->activateWindow();
+  if (!line || !QTest::qWaitForWindowActive(window))
+    return {"(no active window with a status line)"};
+  std::vector<std::string> misses;
+  for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+    if (b->toolTip().isEmpty() || !b->isVisible())
+      continue;
+    // The mouse comes from elsewhere, whose text the line shows first.
+    QStatusTipEvent other(QStringLiteral("-"));
+    QApplication::sendEvent(window, &other);
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), b->mapToGlobal(QPointF(1, 1)));
+    QApplication::sendEvent(b, &enter);
+    if (line->currentMessage() != b->toolTip())
+      misses.push_back(QtToCp(b->objectName()) + ": " + QtToCp(line->currentMessage()));
+  }
+  return misses;
 }

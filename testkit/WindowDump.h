@@ -65,6 +65,11 @@ struct TWindowDump {
 
 TWindowDump WindowDump(QWidget *window);
 
+// For each shown button of a window with a status line ("StatusBarLx") whose tool tip the
+// line does not tell while the mouse is over it: "objectName: what the line tells" (cp1251).
+// The window is made the active one first, as only that one tells hints.
+std::vector<std::string> StatusLineMisses(QWidget *window);
+
 // What a message box shows: its kind from its visible buttons ("OK", "Cancel", "OK/Cancel",
 // "Yes/No", "Retry/Abort"), its icon ("none" where it has none), its caption and text (line
 // breaks "\r"), its buttons' captions and objectNames from left to right and the interval of

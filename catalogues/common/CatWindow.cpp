@@ -207,6 +207,8 @@ TCatWindow::TCatWindow(const TCatWindowRules &Rules, QWidget *Owner)
              {CmdCancel.Popup, CmdOK.Popup, CmdGrpUp.Popup, nullptr, CmdCardAdd.Popup,
               CmdGrpAdd.Popup, nullptr, CmdItemEdit.Popup, CmdItemDel.Popup, CmdItemUnlock.Popup});
   ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, nullptr});
+  // Its tip is its caption, as every command's is; the status line tells it too.
+  CmdCancel.Tool->setStatusTip(CmdCancel.Tool->toolTip());
   PanelItemGroup = new QFrame(ToolBar);
   PanelItemGroup->setObjectName(QStringLiteral("PanelItemGroup"));
   PanelItemGroup->setFixedHeight(24);

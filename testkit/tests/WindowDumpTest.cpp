@@ -241,4 +241,16 @@ TEST_F(WindowDumpTest, EnvironmentNamesAFileThatGetsEveryWindowShown) {
       << text;
 }
 
+// A button whose tool tip the status line does not tell is named; one with both is not.
+TEST_F(WindowDumpTest, StatusLineMissesNameTheButtonsWhoseTipTheLineDoesNotTell) {
+  TFormProbe form;
+  HintSet(form.BitBtnOK, "Сохранить карточку");
+  auto *tipOnly = new QPushButton(CpToQt("Только подсказка"), &form);
+  tipOnly->setObjectName(QStringLiteral("BitBtnTip"));
+  tipOnly->setToolTip(CpToQt("Подсказка"));
+  form.layout()->addWidget(tipOnly);
+  form.show();
+  EXPECT_EQ(StatusLineMisses(&form), std::vector<std::string>{"BitBtnTip: -"});
+}
+
 } // namespace

@@ -270,6 +270,24 @@ TEST_F(DocsWindowTest, EnteringTheQuickSearchTakesTheKeysOfEveryCommandButCopy) 
   EXPECT_EQ(Form->CmdItemCopy.Menu->shortcut(), QKeySequence(Qt::Key_F2));
 }
 
+// Every command's button takes the command's text as its hint, the cancel tool button its
+// caption, and the status line tells each as its tool tip does.
+TEST_F(DocsWindowTest, TheStatusLineTellsEveryButtonsHint) {
+  SlotStart();
+  DocAdd(DocCard("FORM"));
+  WindowMake();
+  Form->show();
+  Listed();
+  Select(KindCard, "1");
+  auto tip = [&](const char *Name) {
+    return QtToCp(Form->findChild<QAbstractButton *>(QString::fromLatin1(Name))->toolTip());
+  };
+  EXPECT_EQ(tip("ToolButtonCancel"), "Отмена");
+  EXPECT_EQ(tip("ToolButtonItemCopy"), "Копировать документ");
+  EXPECT_EQ(tip("BitBtnItemCopy"), "Копировать документ");
+  EXPECT_EQ(StatusLineMisses(Form.get()), std::vector<std::string>());
+}
+
 TEST_F(DocsWindowTest, MissingCatalogueKeepsTheWindowShut) {
   CataloguesWrite();
   Index = CloneSlotTake();

@@ -114,8 +114,7 @@ TFormMain::TFormMain(int32_t Clone_, TMainUse *Store, bool Older)
     resize(800, 600);
   StoreSet(Store);
 
-  BitBtnCardToFile = LxButtonMake(PanelResult, "BitBtnCardToFile", "Карточку в файл",
-                                  "Записать карточку в отдельный файл");
+  BitBtnCardToFile = LxButtonMake(PanelResult, "BitBtnCardToFile", "Карточку в файл", "");
   BitBtnCardToFile->setFixedSize(120, 25);
   ResultLayout->insertWidget(0, BitBtnCardToFile);
   connect(BitBtnCardToFile, &QPushButton::clicked, this, &TFormMain::BitBtnCardToFileClick);

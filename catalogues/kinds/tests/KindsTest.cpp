@@ -930,3 +930,45 @@ TEST_F(KindsTest, ActivationIsLoggedUnderTheModulesPrefix) {
   EXPECT_THAT(log, HasSubstr("Retreat(0)=True AlarmCount(0)=1"));
   EXPECT_THAT(log, HasSubstr("Retreat(99)=True AlarmCount(99)=0"));
 }
+
+// The named widgets of a window that carry a hint, with it.
+std::map<std::string, std::string> HintsOf(QWidget *w) {
+  std::map<std::string, std::string> hints;
+  for (const TWidgetFacts &f : WindowDump(w).Widgets)
+    if (!f.Name.empty() && !f.Hint.empty())
+      hints[f.Name] = f.Hint;
+  return hints;
+}
+
+// The window's buttons take their commands' texts as hints and the status line tells each;
+// the strips, the file button and the editor's fields carry no hint but the dates' format
+// and the claim box's.
+TEST_F(KindsTest, HintsAreTheCommandsTextsAndTheDatesFormatAndTheStatusLineTellsThem) {
+  CardsWrite("1", "2", {{{"К", "A"}, {"Н", "Вид"}, {"П", "5"}, {"ШИП", "A"}}});
+  std::string ref = "\\ \\5\\A";
+  TScriptedUser::Get()
+      .Then([&](QDialog *w) {
+        const auto hints = HintsOf(w);
+        for (const char *name : {"MemoTitle", "MemoRem", "BitBtnCardToFile", "BitBtnCancel"})
+          EXPECT_EQ(hints.count(name), 0u) << name;
+        EXPECT_EQ(hints.at("BitBtnOK"), "Выбрать вид документа");
+        EXPECT_EQ(hints.at("ToolButtonCancel"), "Отмена");
+        EXPECT_EQ(StatusLineMisses(w), std::vector<std::string>());
+        ClickButton(w, "BitBtnItemEdit");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([&](QDialog *e) {
+        const std::string ymd = "В формате \"ГГГГММДД\"";
+        EXPECT_EQ(HintsOf(e), (std::map<std::string, std::string>{
+                                  {"EditPeriodValid1", ymd},
+                                  {"EditPeriodValid2", ymd},
+                                  {"EditClaim", "Счетчик востребованности"},
+                                  {"PanelGroupGrpPanelBitBtnAdd", "Добавить группу в список"},
+                                  {"PanelGroupGrpPanelBitBtnDel", "Удалить группу из списка"},
+                                  {"PanelGroupGrpPanelPanelSelect",
+                                   "Группы, доступные для добавления в список"}}));
+        EXPECT_EQ(StatusLineMisses(e), std::vector<std::string>());
+        ClickButton(e, "BitBtnCancel");
+      });
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+}
