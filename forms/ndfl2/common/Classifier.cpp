@@ -66,8 +66,7 @@ void TADR_Use::FileNameSet(const std::string &Name) {
   FCacheIndex.clear();
 }
 
-TDBF_Use::TRecord TADR_Use::Live(TRERuve &Table, int32_t N, int32_t CodeField,
-                                 std::string &Code) {
+TDBF_Use::TRecord TADR_Use::Live(TRERuve &Table, int32_t N, int32_t CodeField, std::string &Code) {
   ++Probes;
   const TRecord record = RecordAt(Table, N);
   if (record == TRecord::Live)
