@@ -99,8 +99,13 @@ bool TRERuve::DbfOpen() {
     RecordReadFailure = 0;
     RecordReadFailedAt = 0;
     BlockReset();
-    if (FieldsRead())
+    if (FieldsRead()) {
+      if (!ReadBadOnOpen.File.empty() && ReadBadOnOpen.File == FileName()) {
+        ReadBadFrom = ReadBadOnOpen.From;
+        ReadBadTo = ReadBadOnOpen.To;
+      }
       return true;
+    }
     // Descriptors the file ends in describe no table; any other failure may pass.
     const bool damaged = Reason == LxReasonDamaged;
     Close();

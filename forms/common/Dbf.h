@@ -20,6 +20,11 @@ struct TDbfField {
   int32_t Offset = 0; // in the record; the deletion mark is byte 0
 };
 
+struct TDbfReadBad {
+  std::string File;
+  int64_t From = -1, To = -1;
+};
+
 class TRERuve : public TLxFile {
 public:
   // Opens with exclusive sharing and reads header and descriptors; the retry box while the
@@ -61,6 +66,9 @@ public:
   int32_t Current = 0;
   char DeletionMark = ' ';
   TD_Class Stamp; // the file's modification time at the last open
+  // For tests: every table of this file opened from now on reads those bytes as over a
+  // damaged sector (ReadBadFrom, ReadBadTo), so the readers that open their own tables meet it.
+  static inline TDbfReadBad ReadBadOnOpen;
 
 private:
   bool FieldsRead();

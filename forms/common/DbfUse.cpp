@@ -40,15 +40,22 @@ bool TDBF_Use::TableOpen(TRERuve &Table) {
   return Table.DbfOpen();
 }
 
+TDBF_Use::TRecord TDBF_Use::RecordAt(TRERuve &Table, int32_t N) {
+  if (!Table.RecordSeek(N))
+    return TRecord::Unreadable;
+  if (Table.RecordDeleted())
+    return TRecord::Deleted;
+  return Table.RecordRead() ? TRecord::Live : TRecord::Unreadable;
+}
+
 void TDBF_Use::LiveRecords(TRERuve &Table, const std::function<bool()> &Visit) {
   for (int32_t n = 1; n <= Table.RecordCount; ++n) {
-    if (!Table.RecordSeek(n))
-      break;
-    if (Table.RecordDeleted())
+    const TRecord record = RecordAt(Table, n);
+    if (record == TRecord::Deleted)
       continue;
     // A record that cannot be read may be the one looked for: the walk ends there, and the
     // close tells the failure, rather than answer a later record's values or none.
-    if (!Table.RecordRead() || !Visit())
+    if (record == TRecord::Unreadable || !Visit())
       break;
   }
 }
@@ -64,13 +71,11 @@ void TDBF_Use::Scan() {
   // Messages are let through after every record, deleted ones too, so a long run of deleted
   // records neither freezes the window nor outlasts a stop asked meanwhile.
   for (int32_t n = 1; n <= table.RecordCount; ++n) {
-    if (!table.RecordSeek(n))
-      break;
-    if (!table.RecordDeleted()) {
-      if (!table.RecordRead())
-        break; // told by the close
+    const TRecord record = RecordAt(table, n);
+    if (record == TRecord::Unreadable)
+      break; // told by the close
+    if (record == TRecord::Live)
       ScanRecordCall(table);
-    }
     ProcessMessages();
     if (Stop)
       break;

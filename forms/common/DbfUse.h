@@ -77,12 +77,18 @@ public:
   // When set, a missing table is named once per run instead of at every operation.
   TDbfRun *Run = nullptr;
 
-protected:
-  // Opens Table on this object's file; false (without a box) for a table the run knows missing.
-  bool TableOpen(TRERuve &Table);
+  // What record N of an open table is: live (then read), deleted, or one that cannot be read
+  // (or is past the records), whose failure is left for the table's close. A walk or search
+  // passes over a deleted record only: an unreadable one may be the record looked for.
+  enum class TRecord { Live, Deleted, Unreadable };
+  static TRecord RecordAt(TRERuve &Table, int32_t N);
   // Visits live records of an open table from record 1; Visit answers false to stop. A record
   // that cannot be read ends the visit too, its failure left for the table's close.
   static void LiveRecords(TRERuve &Table, const std::function<bool()> &Visit);
+
+protected:
+  // Opens Table on this object's file; false (without a box) for a table the run knows missing.
+  bool TableOpen(TRERuve &Table);
   // The named field of the first live record whose MatchField equals MatchValue and that
   // Valid (when given) accepts; Default otherwise.
   void Lookup(const std::string &MatchField, const std::string &MatchValue,

@@ -20,17 +20,18 @@ struct TLive {
   std::string Code, Name, Socr;
 };
 
-// The live records as the reader gives them, read one by one from the first; none when the
-// table does not open.
+// The live records as the reader gives them, read one by one from the first up to a record
+// that cannot be read; none when the table does not open.
 std::vector<TLive> LiveRecords(const std::string &File) {
   std::vector<TLive> live;
   TRERuve table;
   table.FileNameSet(File);
   if (!table.DbfOpen())
     return live;
-  for (int32_t n = 1; n <= table.RecordCount && table.RecordSeek(n); ++n)
-    if (!table.RecordDeleted() && table.RecordRead())
-      live.push_back({table.FieldValue("CODE"), table.FieldValue("NAME"), table.FieldValue("SOCR")});
+  TDBF_Use::LiveRecords(table, [&] {
+    live.push_back({table.FieldValue("CODE"), table.FieldValue("NAME"), table.FieldValue("SOCR")});
+    return true;
+  });
   table.DbfClose();
   return live;
 }

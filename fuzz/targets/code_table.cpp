@@ -5,7 +5,7 @@
 #include "fuzz/FuzzKit.h"
 #include "outside/DbfAccess08a/CodeTable.h"
 
-#include "forms/common/Dbf.h"
+#include "forms/common/DbfUse.h"
 #include "framework/storage/LxStr.h"
 
 namespace {
@@ -18,15 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   BoxesClear();
   const TInputFile input(Bytes(Data, Size), "Country", ".cod");
 
-  // The live records as the reader gives them one by one.
+  // The live records as the reader gives them one by one, up to a record that cannot be read.
   std::vector<std::pair<std::string, std::string>> live;
   {
     TRERuve table;
     table.FileNameSet(input.Name);
     if (table.DbfOpen()) {
-      for (int32_t n = 1; n <= table.RecordCount && table.RecordSeek(n); ++n)
-        if (!table.RecordDeleted() && table.RecordRead())
-          live.emplace_back(table.FieldValue("CODE"), table.FieldValue("NAME"));
+      TDBF_Use::LiveRecords(table, [&] {
+        live.emplace_back(table.FieldValue("CODE"), table.FieldValue("NAME"));
+        return true;
+      });
       table.DbfClose();
     }
   }

@@ -31,18 +31,18 @@ bool HeaderDescribes(const std::string &Bytes) {
          ((size == expected && !last26) || (size == expected + 1 && last26));
 }
 
-// The first field's values of the live records, as the reader gives them.
+// The first field's values of the live records, as the reader gives them, up to a record that
+// cannot be read.
 std::vector<std::string> FirstValues(TRERuve &Table) {
   std::vector<std::string> values;
-  for (int32_t n = 1; n <= Table.RecordCount && Table.RecordSeek(n); ++n) {
-    if (Table.RecordDeleted() || !Table.RecordRead())
-      continue;
+  TDBF_Use::LiveRecords(Table, [&] {
     std::string value;
     Table.FieldValueGet(1, value);
     values.push_back(value);
     for (int32_t f = 0; f <= int32_t(Table.Fields.size()) + 1; ++f)
       Table.FieldValueGet(f, value);
-  }
+    return true;
+  });
   return values;
 }
 

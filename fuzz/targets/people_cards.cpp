@@ -4,6 +4,7 @@
 // classifier (SocrBase.dbf, Rg643.dbf, and one element table as the districts, cities, towns
 // and streets of region 77). The input is those seven tables. Every card holds each of its keys
 // and every address part once at most, its number is the person's, and nothing is written.
+#include "forms/common/DbfUse.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/PeopleImport.h"
 #include "framework/modules/DllAddrDir08a.h"
@@ -53,9 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   TRERuve people;
   people.FileNameSet(root + "People.dbf");
   if (people.DbfOpen()) {
-    for (int32_t n = 1; n <= people.RecordCount && n <= 8 && people.RecordSeek(n); ++n) {
-      if (people.RecordDeleted() || !people.RecordRead())
-        continue;
+    int32_t cards = 0;
+    TDBF_Use::LiveRecords(people, [&] {
       TLxBInfo card;
       ndfl2::PeopleCardOf(g, people, card);
       FUZZ_CHECK(card.FieldGet("ФН", "") == StrTrim(people.FieldValue("CODE")),
@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
         FUZZ_CHECK(card.FieldCount(key) <= 1, std::string("the card repeats ") + key);
       for (const char *key : AddressPartKeys)
         FUZZ_CHECK(card.FieldCount(key) <= 1, std::string("the card repeats address part ") + key);
-    }
+      return ++cards < 8;
+    });
     people.DbfClose();
   }
 

@@ -13,17 +13,15 @@ const TAdrLevel AdrStreet = {"", 12, 4};
 
 namespace {
 
-// The first live record of Table for which Match holds; false when none.
+// The first live record of Table for which Match holds; false when none, or when a record
+// that cannot be read ends the walk first (the close tells it).
 bool FirstLive(TRERuve &Table, const std::function<bool()> &Match) {
-  for (int32_t n = 1; n <= Table.RecordCount; ++n) {
-    if (!Table.RecordSeek(n))
-      return false;
-    if (Table.RecordDeleted() || !Table.RecordRead())
-      continue;
-    if (Match())
-      return true;
-  }
-  return false;
+  bool found = false;
+  TDBF_Use::LiveRecords(Table, [&] {
+    found = Match();
+    return !found;
+  });
+  return found;
 }
 
 // The key of the first live record whose field, upper-cased, equals Value upper-cased.
@@ -68,23 +66,29 @@ void TADR_Use::FileNameSet(const std::string &Name) {
   FCacheIndex.clear();
 }
 
-bool TADR_Use::Live(TRERuve &Table, int32_t N, int32_t CodeField, std::string &Code) {
+TDBF_Use::TRecord TADR_Use::Live(TRERuve &Table, int32_t N, int32_t CodeField, std::string &Code) {
   ++Probes;
-  if (!Table.RecordSeek(N) || Table.RecordDeleted() || !Table.RecordRead())
-    return false;
-  Table.FieldValueGet(CodeField, Code);
-  return true;
+  const TRecord record = RecordAt(Table, N);
+  if (record == TRecord::Live)
+    Table.FieldValueGet(CodeField, Code);
+  return record;
 }
 
 int32_t TADR_Use::LiveNear(TRERuve &Table, int32_t Low, int32_t High, int32_t Mid,
                            int32_t CodeField, std::string &Code) {
-  // A deleted or unreadable record in the middle must not end the search: the nearest live
-  // one inside the interval stands for it.
+  // A deleted record in the middle must not end the search: the nearest live one inside the
+  // interval stands for it. One that cannot be read ends it: it may be the one looked for.
+  const auto probe = [&](int32_t N) {
+    const TRecord record = Live(Table, N, CodeField, Code);
+    return record == TRecord::Live ? N : record == TRecord::Unreadable ? -1 : 0;
+  };
   for (int32_t d = 0; Mid + d < High || Mid - d > Low; ++d) {
-    if (Mid + d < High && Live(Table, Mid + d, CodeField, Code))
-      return Mid + d;
-    if (d > 0 && Mid - d > Low && Live(Table, Mid - d, CodeField, Code))
-      return Mid - d;
+    if (Mid + d < High)
+      if (const int32_t at = probe(Mid + d))
+        return at;
+    if (d > 0 && Mid - d > Low)
+      if (const int32_t at = probe(Mid - d))
+        return at;
   }
   return 0;
 }
@@ -101,15 +105,22 @@ bool TADR_Use::Lookup(const std::string &Code, const std::string &FieldName, std
   int32_t match = 0;
   std::string c;
   const int32_t count = table.RecordCount;
-  if (count > 0 && Live(table, 1, code, c) && c == key)
+  bool unreadable = false;
+  const auto live = [&](int32_t N) {
+    const TRecord record = Live(table, N, code, c);
+    unreadable = record == TRecord::Unreadable;
+    return record == TRecord::Live;
+  };
+  if (count > 0 && live(1) && c == key)
     match = 1;
-  else if (count > 1 && Live(table, count, code, c) && c == key)
+  else if (!unreadable && count > 1 && live(count) && c == key)
     match = count;
   // Every live record at or below Low is below the key, every one at or above High above it.
-  for (int32_t low = 0, high = count + 1; !match && high - low > 1;) {
+  // A record that cannot be read ends the search without a match; the close tells it.
+  for (int32_t low = 0, high = count + 1; !match && !unreadable && high - low > 1;) {
     const int32_t at = LiveNear(table, low, high, low + (high - low) / 2, code, c);
     ProcessMessages();
-    if (at == 0)
+    if (at <= 0)
       break;
     if (c == key)
       match = at;
@@ -192,6 +203,8 @@ int32_t TADR_Use::Bound(TRERuve &Table, int32_t CodeField, const std::string &Pr
   while (high - low > 1) {
     const int32_t at = LiveNear(Table, low, high, low + (high - low) / 2, CodeField, c);
     ProcessMessages();
+    if (at < 0)
+      return 0;
     if (at == 0)
       break;
     const int order = c.compare(0, Prefix.size(), Prefix);
@@ -216,12 +229,17 @@ void TADR_Use::Scan() {
   int32_t first = 1, last = table.RecordCount;
   if (!FPrefix.empty()) {
     first = Bound(table, code, FPrefix, false);
-    last = Bound(table, code, FPrefix, true) - 1;
+    last = first > 0 ? Bound(table, code, FPrefix, true) - 1 : -1;
   }
+  // A record that cannot be read ends the listing, told by the close.
   std::string c;
-  for (int32_t n = first; n <= last; ++n)
-    if (Live(table, n, code, c))
+  for (int32_t n = first; n <= last; ++n) {
+    const TRecord record = Live(table, n, code, c);
+    if (record == TRecord::Unreadable)
+      break;
+    if (record == TRecord::Live)
       ScanRecordCall(table);
+  }
   ScanEndCall(table);
   table.DbfClose();
   ScanClosedCall(table);

@@ -65,13 +65,14 @@ public:
   int32_t Probes = 0;
 
 private:
-  // Record N when it can be read and is not deleted; its code into Code.
-  bool Live(TRERuve &Table, int32_t N, int32_t CodeField, std::string &Code);
-  // The live record nearest to Mid strictly between Low and High, 0 when there is none.
+  // What record N is; a live one's code into Code.
+  TRecord Live(TRERuve &Table, int32_t N, int32_t CodeField, std::string &Code);
+  // The live record nearest to Mid strictly between Low and High, 0 when there is none, -1
+  // when a record that cannot be read comes first.
   int32_t LiveNear(TRERuve &Table, int32_t Low, int32_t High, int32_t Mid, int32_t CodeField,
                    std::string &Code);
   // The first record (from 1) whose code's beginning compares not below (Above: above)
-  // Prefix; the record count + 1 when none.
+  // Prefix; the record count + 1 when none, 0 when a record that cannot be read ends the search.
   int32_t Bound(TRERuve &Table, int32_t CodeField, const std::string &Prefix, bool Above);
 
   const TAdrLevel FLevel;

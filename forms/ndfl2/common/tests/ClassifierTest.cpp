@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace ndfl2 {
 namespace {
 
@@ -232,6 +234,119 @@ TEST_F(ClassifierTest, AbbreviationsByLevelAndAnAbsentTable) {
   regions.CodeOfName("", "МОСКВА", code, "-", "Г");
   EXPECT_EQ(name, "");
   EXPECT_EQ(code, "-");
+}
+
+// A record that cannot be read (its sector damaged) may be the one looked for: every search,
+// listing and walk of the classifier ends there with the close's box, and answers as for no
+// match. They passed over it as a deleted record and answered a later record, or listed the
+// rest of the table.
+TEST_F(ClassifierTest, ARecordThatCannotBeReadEndsEverySearchWithTheBox) {
+  const std::string regionsFile = Tmp / "Rg643.dbf", abbrsFile = Tmp / "SocrBase.dbf";
+  ASSERT_TRUE(ElementsWrite(regionsFile, {{"0100000000000", "АДЫГЕЯ", "РЕСП", "385000"},
+                                          {"0200000000000", "БАШКОРТОСТАН", "РЕСП", "450000"},
+                                          {"2300000000000", "МОСКВА", "Г", ""},
+                                          {"5400000000000", "НОВОСИБИРСКАЯ", "ОБЛ", "630000"},
+                                          {"6600000000000", "СВЕРДЛОВСКАЯ", "ОБЛ", ""},
+                                          {"7700000000000", "МОСКВА", "Г", "101000"},
+                                          {"7800000000000", "САНКТ-ПЕТЕРБУРГ", "Г", "190000"}}));
+  TDbfWriter t;
+  for (const char *f : {"LEVEL", "SCNAME", "SOCRNAME", "KOD_T_ST"})
+    t.FieldAdd(f, 'C', 30);
+  t.RowAdd({"1", "г", "Город", "103"});
+  t.RowAdd({"3", "г", "Город", "301"});
+  t.RowAdd({"5", "ул", "Улица", "529"});
+  t.RowAdd({"5", "ул", "Улица", "530"});
+  ASSERT_TRUE(t.Write(abbrsFile));
+  // Record 3 of a table unreadable in every open of it.
+  const auto third = [](const std::string &File) {
+    TRERuve table;
+    table.FileNameSet(File);
+    EXPECT_TRUE(table.DbfOpen());
+    const int64_t at = table.HeaderSize + 2 * int64_t(table.RecordSize);
+    TRERuve::ReadBadOnOpen = {File, at, at + table.RecordSize};
+    table.DbfClose();
+  };
+  struct TCase {
+    const char *What;
+    std::string File;
+    std::function<std::string()> Run;
+    std::string Answer;
+  };
+  const auto listing = [&](const std::string &Prefix) {
+    TDRegUse regions;
+    regions.FileNameSet(regionsFile);
+    regions.PrefixSet(Prefix);
+    std::string seen;
+    regions.OnScanRecord = [&](TRERuve &Table) { seen += Table.FieldValue("CODE") + " "; };
+    regions.Scan();
+    return seen;
+  };
+  const TCase cases[] = {
+      {"lookup by bisection", regionsFile,
+       [&] {
+         TDRegUse regions;
+         regions.FileNameSet(regionsFile);
+         std::string name;
+         regions.FindFieldOfKey("77", "NAME", name, "?");
+         return name;
+       },
+       ""},
+      {"code of a name", regionsFile,
+       [&] {
+         TDRegUse regions;
+         regions.FileNameSet(regionsFile);
+         std::string code;
+         regions.CodeOfName("", "МОСКВА", code, "-", "Г");
+         return code;
+       },
+       "-"},
+      {"key of a name", regionsFile,
+       [&] {
+         TDRegUse regions;
+         regions.FileNameSet(regionsFile);
+         std::string key;
+         regions.FindKeyOfField("NAME", "москва", key, "-");
+         return key;
+       },
+       "-"},
+      {"listing", regionsFile, [&] { return listing(""); }, ""},
+      {"listing of a prefix", regionsFile, [&] { return listing("2"); }, ""},
+      {"abbreviation of a level", abbrsFile,
+       [&] {
+         TDShtUse abbrs;
+         abbrs.FileNameSet(abbrsFile);
+         std::string code;
+         abbrs.AbbrCodeFind("5", "УЛ", code, "-");
+         return code;
+       },
+       "-"},
+      {"key of an abbreviation", abbrsFile,
+       [&] {
+         TDShtUse abbrs;
+         abbrs.FileNameSet(abbrsFile);
+         std::string key;
+         abbrs.FindKeyOfField("SOCRNAME", "улица", key, "-");
+         return key;
+       },
+       "-"},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.What);
+    third(c.File);
+    User().Seen.clear();
+    User().Answer(mrCancel);
+    const std::string answer = c.Run();
+    TRERuve::ReadBadOnOpen = {};
+    EXPECT_EQ(answer, c.Answer);
+    ASSERT_EQ(User().Seen.size(), 1u);
+    const std::string &box = User().Seen[0].Box.Text;
+    EXPECT_NE(box.find("Ошибка закрытия Базы Данных!"), std::string::npos) << box;
+    EXPECT_NE(box.find(c.File), std::string::npos) << box;
+    EXPECT_NE(box.find("Ошибка ввода-вывода"), std::string::npos) << box;
+    // Whole, the table answers as before.
+    EXPECT_NE(c.Run(), c.Answer);
+    EXPECT_EQ(User().Seen.size(), 1u);
+  }
 }
 
 } // namespace
