@@ -98,6 +98,11 @@ std::vector<TLxFieldRow> Rows13(const TTaxSenderForm &Form) {
     });
   }
   // clang-format on
+  // The 2013 forms disable a field its rule closes: read-only, it still took the focus and
+  // stood in Tab's way.
+  for (TLxFieldRow &row : rows)
+    if (row.Enable != 0 && row.Kind == K::Edit)
+      row.Flags |= LxOffDisabled;
   return rows;
 }
 

@@ -302,6 +302,27 @@ TEST_F(AgriDecl13aWindowTest, TheKindChoosesThePlaceWithItsNote) {
   EXPECT_EQ(seen, (std::vector<std::string>{person, person}));
 }
 
+// The sender's fields that the kind, the signer or the file's ticks close are disabled, out of
+// Tab's way, as in the simplified tax window of the same year.
+TEST_F(AgriDecl13aWindowTest, ClosedSenderFieldsAreDisabled) {
+  TDocValues values = NewValues(Organisation(), "2013");
+  std::string off, afterName;
+  User().In("FormD060").Then([&](QDialog *D) {
+    for (const char *n :
+         {"EditNameUL", "EditName0", "EditName1", "EditName2", "EditKPP", "EditPodpisantName0",
+          "EditAgentDoc", "EditAgentUL", "EditPodpisantINN", "EditPodpisantKPP"})
+      if (!ChildNamed(D, n)->isEnabled())
+        off += std::string(off.empty() ? "" : " ") + n;
+    afterName = WindowDump(D).TabNext("EditNameUL");
+    Form13(D).Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(afterName, "EditINN");
+  EXPECT_EQ(off, "EditName0 EditName1 EditName2 EditAgentDoc EditAgentUL EditPodpisantINN "
+                 "EditPodpisantKPP");
+}
+
 // Forgetting the organisation changes a sender field: the close question asks about it.
 TEST_F(AgriDecl13aWindowTest, ForgettingTheOrganisationBringsTheCloseQuestion) {
   const std::string ref = Organisation();

@@ -8,6 +8,7 @@
 #include "forms/usn/SimpleDecl13a/Editor13.h"
 #include "forms/usn/common/tests/UsnFixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -621,6 +622,37 @@ TEST_F(SimpleDecl13aWindowTest, WindowKeepsItsSizeAndTabFollowsTheRows) {
   EXPECT_EQ(dump.TabNext("BitBtnFirmClear"), "EditFNSK");
   EXPECT_EQ(dump.TabNext("EditFNSK"), "EditFNSA");
   EXPECT_EQ(dump.TabNext("EditFNSA"), "ComboBoxType");
+}
+
+// The sender's fields that the kind, the signer or the file's ticks close are disabled, out of
+// Tab's way, as the section lines the object closes are; not only read-only.
+TEST_F(SimpleDecl13aWindowTest, ClosedSenderFieldsAreDisabled) {
+  TDocValues values = NewValues(Entrepreneur(), "2013");
+  std::map<std::string, std::string> off;
+  std::string afterKind, afterInn;
+  User().In("FormD060").Then([&](QDialog *D) {
+    const auto states = [&](const std::string &When) {
+      for (const char *n : {"EditNameUL", "EditName0", "EditKPP", "EditPodpisantName0",
+                            "EditAgentDoc", "EditAgentUL", "EditPodpisantINN", "EditPodpisantKPP"})
+        if (!ChildNamed(D, n)->isEnabled())
+          off[When] += std::string(off[When].empty() ? "" : " ") + n;
+    };
+    states("representative");
+    const TWindowDump dump = WindowDump(D);
+    afterKind = dump.TabNext("ComboBoxType");
+    afterInn = dump.TabNext("EditINN");
+    static_cast<QComboBox *>(ChildNamed(D, "ComboBoxPodpisant"))->setCurrentIndex(0);
+    states("himself");
+    Form13(D).Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(afterKind, "EditName0");
+  EXPECT_EQ(afterInn, "EditOKVED");
+  EXPECT_EQ(off, (std::map<std::string, std::string>{
+                     {"representative", "EditNameUL EditKPP EditPodpisantKPP"},
+                     {"himself", "EditNameUL EditKPP EditPodpisantName0 EditAgentDoc "
+                                 "EditAgentUL EditPodpisantKPP"}}));
 }
 
 // The built SimpleDecl13a: its version and its log's prefix, without a version or a closing line.
