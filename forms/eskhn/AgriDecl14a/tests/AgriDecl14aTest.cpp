@@ -173,6 +173,9 @@ TEST_F(AgriDecl14aTest, PlaceByEveryCardFillAndTheBoxStoredAsOneOrRemoved) {
 // The 2014 form as the 2015 one: the kind the user chooses sets the place, not its note.
 TEST_F(AgriDecl14aTest, KindChangeSetsThePlaceAndLeavesItsNote) { KindChangeExpected(); }
 
+// The 2014 form as the 2015 one: the card's OKTMO as the card gives it.
+TEST_F(AgriDecl14aTest, OktmoTakesTheCardsTextAsGiven) { OktmoAsGivenExpected(); }
+
 // The 2014 form's Section 3 list as the 2015 one's.
 TEST_F(AgriDecl14aTest, BarTabGoesAlongTheButtons) { BarTabsExpected(); }
 

@@ -321,6 +321,9 @@ TEST_F(AgriDeclWindowTest, PlaceByEveryCardFillAndTheBoxStoredAsOneOrRemoved) {
 // it; the description's note is the place list's own, not the kind's.
 TEST_F(AgriDeclWindowTest, KindChangeSetsThePlaceAndLeavesItsNote) { KindChangeExpected(); }
 
+// Line 001, else 003, takes the card's OKTMO as the card gives it.
+TEST_F(AgriDeclWindowTest, OktmoTakesTheCardsTextAsGiven) { OktmoAsGivenExpected(); }
+
 TEST_F(AgriDeclWindowTest, BarButtonsCarryTheirCaptionsAlone) { BarHintsExpected(); }
 
 // AgriDecl15a's Section 3 card: an empty date of receipt and an empty term of use are each a

@@ -207,6 +207,37 @@ protected:
     EXPECT_EQ(seen["ComboBoxR1s003k3"], "");
   }
 
+  // A card whose OKTMO carries blanks: a new declaration's load trims line 001; a fill from the
+  // card in the open window takes its code as given, into line 003 beside another line 001 and
+  // into line 001 when that is empty. Lines 001 and 003 after each.
+  void OktmoAsGivenExpected() {
+    const std::string ref = Organisation();
+    CardFieldsSet(ref, {{"ОКТМО", " 45382000 "}});
+    std::vector<std::string> seen;
+    User()
+        .In("FormD060")
+        .Then([&](QDialog *D) {
+          const auto lines = [&] {
+            seen.push_back(Text(D, "ComboBoxR1s001k3") + "|" + Text(D, "ComboBoxR1s003k3"));
+          };
+          lines();
+          ClickButton(D, "BitBtnFirm");
+          lines();
+          static_cast<QComboBox *>(ChildNamed(D, "ComboBoxR1s001k3"))->setEditText(QString());
+          ClickButton(D, "BitBtnFirm");
+          lines();
+          Form(D).Modified = false;
+          ClickButton(D, "BitBtnCancel");
+        })
+        .In("ТОЛМ-Справочник организаций")
+        .Press("BitBtnOK")
+        .In("ТОЛМ-Справочник организаций")
+        .Press("BitBtnOK");
+    TDocValues values = NewValues(ref);
+    EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(seen, (std::vector<std::string>{"45382000|", "45382000| 45382000 ", " 45382000 |"}));
+  }
+
   // The built module through the register's wrapper: its version, then a declaration opened
   // and cancelled; the module's log.
   void ModuleLogExpected(const std::string &Module, const std::string &Version,
