@@ -305,22 +305,8 @@ TEST_F(AgriDecl13aWindowTest, TheKindChoosesThePlaceWithItsNote) {
 // A card whose OKTMO carries blanks: a new declaration's load trims line 002 as it finds no
 // stored code; a fill from the card in the open window takes the code as given.
 TEST_F(AgriDecl13aWindowTest, Line002TakesTheCardsOktmoAsGiven) {
-  const std::string ref = Organisation();
-  CardFieldsSet(ref, {{"ОКТМО", " 45382000 "}});
-  std::vector<std::string> seen;
-  User()
-      .In("FormD060")
-      .Then([&](QDialog *D) {
-        seen.push_back(QtToCp(Form13(D).ComboBox002->currentText()));
-        Click(D, "BitBtnFirm");
-        seen.push_back(QtToCp(Form13(D).ComboBox002->currentText()));
-        Form13(D).Modified = false;
-        Click(D, "BitBtnCancel");
-      })
-      .In("ТОЛМ-Справочник организаций")
-      .Press("BitBtnOK");
-  TDocValues values = NewValues(ref, "2013");
-  EXPECT_FALSE(Execute(values));
+  const std::vector<std::string> seen = BlankOktmoRun(
+      "2013", 1, [](QDialog *D) { return QtToCp(Form13(D).ComboBox002->currentText()); });
   EXPECT_EQ(seen, (std::vector<std::string>{"45382000", " 45382000 "}));
 }
 
