@@ -269,7 +269,7 @@ void TFormD060::OktmoFill(const std::string &Oktmo) {
   // The place once more by the card's kind, also when the kind did not change.
   if (const int kind = eskhn::EshnCardKind(Host, Sender->Firm); kind == 0 || kind == 1)
     Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(kind == 0 ? 1 : 0);
-  ComboBox002->setEditText(CpToQt(StrTrim(Oktmo)));
+  ComboBox002->setEditText(CpToQt(Oktmo));
 }
 
 eskhn::TEshnValues TFormD060::LineValues() const {

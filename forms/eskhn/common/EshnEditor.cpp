@@ -271,18 +271,19 @@ void TFormD060::OktmoFill(const std::string &Oktmo) {
   // through the place's own handling even where the place already stood on that code.
   if (const int kind = EshnCardKind(Host, Sender->Firm); kind == 0 || kind == 1)
     Sender->CodeChoose("ComboBoxKodPlace", kind == 0 ? "214" : "120");
-  OktmoPut(StrTrim(Oktmo));
+  OktmoPut(Oktmo);
 }
 
 void TFormD060::OktmoPut(const std::string &Oktmo) {
   auto *l001 = static_cast<QComboBox *>(Line("П1_001"));
   auto *l003 = static_cast<QComboBox *>(Line("П1_003"));
+  // The card's code and line 001 as they stand: the load and the check trim them.
   const QString oktmo = CpToQt(Oktmo);
-  if (l001->currentText().trimmed().isEmpty()) {
+  if (l001->currentText().isEmpty()) {
     l001->setEditText(oktmo);
     l003->setEditText(QString());
   } else {
-    l003->setEditText(l001->currentText().trimmed() == oktmo ? QString() : oktmo);
+    l003->setEditText(l001->currentText() == oktmo ? QString() : oktmo);
   }
 }
 

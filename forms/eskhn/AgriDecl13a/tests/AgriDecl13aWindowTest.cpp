@@ -323,6 +323,14 @@ TEST_F(AgriDecl13aWindowTest, ClosedSenderFieldsAreDisabled) {
                  "EditPodpisantKPP");
 }
 
+// A card whose OKTMO carries blanks: a new declaration's load trims line 002 as it finds no
+// stored code; a fill from the card in the open window takes the code as given.
+TEST_F(AgriDecl13aWindowTest, Line002TakesTheCardsOktmoAsGiven) {
+  const std::vector<std::string> seen = BlankOktmoRun(
+      "2013", 1, [](QDialog *D) { return QtToCp(Form13(D).ComboBox002->currentText()); });
+  EXPECT_EQ(seen, (std::vector<std::string>{"45382000", " 45382000 "}));
+}
+
 // Forgetting the organisation changes a sender field: the close question asks about it.
 TEST_F(AgriDecl13aWindowTest, ForgettingTheOrganisationBringsTheCloseQuestion) {
   const std::string ref = Organisation();

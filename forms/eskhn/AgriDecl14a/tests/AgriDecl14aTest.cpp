@@ -27,7 +27,7 @@ TEST_F(AgriDecl14aTest, NoRateLineAndAmountsAsTyped) {
     TFormD060 &f = Form(D);
     seen["rate field"] = D->findChild<QWidget *>(QStringLiteral("EditR2s045k3")) ? "1" : "";
     // The 2014 form's captions: the tax of line 050 at a fixed 6 per cent, no rate line.
-    for (const char *n : {"LabelR2s050", "LabelR2s045", "LabelR21s120"})
+    for (const char *n : {"LabelR2s050", "LabelR2s045", "LabelR21s120", "LabelR2s040"})
       if (auto *l = D->findChild<QLabel *>(QString::fromLatin1(n)))
         seen[n] = QtToCp(l->text());
     auto *income = static_cast<QLineEdit *>(ChildNamed(D, "EditR2s010k3"));
@@ -49,6 +49,7 @@ TEST_F(AgriDecl14aTest, NoRateLineAndAmountsAsTyped) {
   EXPECT_EQ(seen["LabelR2s050"],
             "Сумма налога, исчисленного за налоговый период ((стр.030 - стр.040) x 6 / 100)");
   EXPECT_EQ(seen.count("LabelR2s045"), 0u);
+  EXPECT_EQ(seen["LabelR2s040"], "стр.040 <= стр.030");
   EXPECT_EQ(seen["LabelR21s120"], "Сумма убытка за истекший налоговый период (стр.020 Разд.2 - "
                                   "стр.010 Разд.2, если стр.010 Разд.2 < стр.020 Разд.2)");
   EXPECT_EQ(seen["typed"], "1,5a");
@@ -172,6 +173,9 @@ TEST_F(AgriDecl14aTest, PlaceByEveryCardFillAndTheBoxStoredAsOneOrRemoved) {
 
 // The 2014 form as the 2015 one: the kind the user chooses sets the place, not its note.
 TEST_F(AgriDecl14aTest, KindChangeSetsThePlaceAndLeavesItsNote) { KindChangeExpected(); }
+
+// The 2014 form as the 2015 one: the card's OKTMO as the card gives it.
+TEST_F(AgriDecl14aTest, OktmoTakesTheCardsTextAsGiven) { OktmoAsGivenExpected(); }
 
 // The 2014 form's Section 3 list as the 2015 one's.
 TEST_F(AgriDecl14aTest, BarTabGoesAlongTheButtons) { BarTabsExpected(); }

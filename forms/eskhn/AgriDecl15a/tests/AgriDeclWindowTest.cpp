@@ -37,7 +37,7 @@ TEST_F(AgriDeclWindowTest, NewDeclarationComputedAndSaved) {
     for (const char *n :
          {"EditNameUL", "ComboBoxR1s001k3", "ComboBoxR1s003k3", "EditR2s045k3", "ComboBoxKodPlace"})
       seen[n] = Text(D, n);
-    for (const char *n : {"LabelR2s050", "LabelR2s045", "LabelR1s002"})
+    for (const char *n : {"LabelR2s050", "LabelR2s045", "LabelR1s002", "LabelR2s040"})
       if (auto *l = D->findChild<QLabel *>(QString::fromLatin1(n)))
         seen[n] = QtToCp(l->text());
     Type(D, "EditR2s010k3", "300000");
@@ -87,6 +87,7 @@ TEST_F(AgriDeclWindowTest, NewDeclarationComputedAndSaved) {
   EXPECT_EQ(seen["LabelR2s050"],
             "Сумма налога, исчисленного за налоговый период ((стр.030 - стр.040) x стр.045 / 100)");
   EXPECT_EQ(seen["LabelR2s045"], "Ставка налога, %");
+  EXPECT_EQ(seen["LabelR2s040"], "стр.040 <= стр.030");
   EXPECT_EQ(seen["LabelR1s002"], "Сумма авансового платежа к уплате по сроку не позднее "
                                  "двадцать пятого июля отчетного года");
   EXPECT_EQ(seen["EditNameUL"], "ООО \"Поле & <Луг>\"");
@@ -320,6 +321,9 @@ TEST_F(AgriDeclWindowTest, PlaceByEveryCardFillAndTheBoxStoredAsOneOrRemoved) {
 // AgriDecl15a: the taxpayer's kind chosen by the user takes the place code "120" or "214" with
 // it; the description's note is the place list's own, not the kind's.
 TEST_F(AgriDeclWindowTest, KindChangeSetsThePlaceAndLeavesItsNote) { KindChangeExpected(); }
+
+// Line 001, else 003, takes the card's OKTMO as the card gives it.
+TEST_F(AgriDeclWindowTest, OktmoTakesTheCardsTextAsGiven) { OktmoAsGivenExpected(); }
 
 TEST_F(AgriDeclWindowTest, BarButtonsCarryTheirCaptionsAlone) { BarHintsExpected(); }
 

@@ -207,6 +207,43 @@ protected:
     EXPECT_EQ(seen["ComboBoxR1s003k3"], "");
   }
 
+  // A new declaration of Year over a card whose OKTMO carries blanks: Seen at the opening, then
+  // after each of Fills choices of the card through "Организация", Between running before every
+  // choice but the first.
+  std::vector<std::string> BlankOktmoRun(const std::string &Year, int Fills,
+                                         const std::function<std::string(QDialog *)> &Seen,
+                                         const std::function<void(QDialog *)> &Between = {}) {
+    const std::string ref = Organisation();
+    CardFieldsSet(ref, {{"ОКТМО", " 45382000 "}});
+    std::vector<std::string> seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      seen.push_back(Seen(D));
+      for (int i = 0; i < Fills; ++i) {
+        if (i > 0 && Between)
+          Between(D);
+        User().In("ТОЛМ-Справочник организаций").Press("BitBtnOK");
+        ClickButton(D, "BitBtnFirm");
+        seen.push_back(Seen(D));
+      }
+      static_cast<fns::TTaxDeclEdit *>(D)->Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(ref, Year);
+    EXPECT_FALSE(Execute(values));
+    return seen;
+  }
+  // The load trims line 001; a fill from the card in the open window takes its code as given,
+  // into line 003 beside another line 001 and into line 001 when that is empty.
+  void OktmoAsGivenExpected() {
+    const std::vector<std::string> seen = BlankOktmoRun(
+        "2015", 2,
+        [](QDialog *D) { return Text(D, "ComboBoxR1s001k3") + "|" + Text(D, "ComboBoxR1s003k3"); },
+        [](QDialog *D) {
+          static_cast<QComboBox *>(ChildNamed(D, "ComboBoxR1s001k3"))->setEditText(QString());
+        });
+    EXPECT_EQ(seen, (std::vector<std::string>{"45382000|", "45382000| 45382000 ", " 45382000 |"}));
+  }
+
   // The built module through the register's wrapper: its version, then a declaration opened
   // and cancelled; the module's log.
   void ModuleLogExpected(const std::string &Module, const std::string &Version,
