@@ -52,9 +52,16 @@ using TGetter = TCardGetter;
 // A cell on the button face's grey: a previous period's, one closed to typing.
 QString GreyCell() { return QStringLiteral("QLineEdit { background-color: #d4d0c8 }"); }
 
+// Only the text's colour: a style sheet here would also drop the window's font on the label.
+// A disabled label keeps the disabled grey.
 void RedIf(QWidget *W, bool Red) {
-  if (W)
-    W->setStyleSheet(Red ? QStringLiteral("color: red") : QString());
+  if (!W)
+    return;
+  const QColor colour = Red ? QColor(Qt::red) : LxStandardColour(W, QPalette::WindowText);
+  QPalette p = W->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+    p.setColor(g, QPalette::WindowText, colour);
+  W->setPalette(p);
 }
 
 } // namespace
