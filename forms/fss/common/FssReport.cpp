@@ -52,17 +52,6 @@ using TGetter = TCardGetter;
 // A cell on the button face's grey: a previous period's, one closed to typing.
 QString GreyCell() { return QStringLiteral("QLineEdit { background-color: #d4d0c8 }"); }
 
-// Only the text's colour: a style sheet here would also drop the window's font on the label.
-// A disabled label keeps the disabled grey.
-void RedIf(QWidget *W, bool Red) {
-  if (!W)
-    return;
-  const QColor colour = Red ? QColor(Qt::red) : LxStandardColour(W, QPalette::WindowText);
-  QPalette p = W->palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-    p.setColor(g, QPalette::WindowText, colour);
-  W->setPalette(p);
-}
 
 } // namespace
 
@@ -1384,8 +1373,8 @@ void TFssReport::InnCheck() {
   HintSet(label, message);
   StatusBarLx->showMessage(Q(message));
   HintSet(EditINN, code == 0 ? "Индивидуальный номер налогоплательщика" : message);
-  RedIf(label, code != 0);
-  RedIf(Control("LabelINN"), code != 0);
+  LabelRedSet(label, code != 0);
+  LabelRedSet(Control("LabelINN"), code != 0);
 }
 
 void TFssReport::KppCheck() {
@@ -1397,8 +1386,8 @@ void TFssReport::KppCheck() {
     HintSet(EditKPP, "Код причины постановки на учет");
     if (l)
       l->clear();
-    RedIf(label, false);
-    RedIf(Control("LabelKPP"), false);
+    LabelRedSet(label, false);
+    LabelRedSet(Control("LabelKPP"), false);
     return;
   }
   const std::string kpp = TextOf(EditKPP);
@@ -1411,8 +1400,8 @@ void TFssReport::KppCheck() {
   HintSet(label, message);
   StatusBarLx->showMessage(Q(message));
   HintSet(EditKPP, code == 0 ? "Код причины постановки на учет" : message);
-  RedIf(label, code != 0);
-  RedIf(Control("LabelKPP"), code != 0);
+  LabelRedSet(label, code != 0);
+  LabelRedSet(Control("LabelKPP"), code != 0);
 }
 
 void TFssReport::SignerChange() {
