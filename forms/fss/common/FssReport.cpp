@@ -52,7 +52,6 @@ using TGetter = TCardGetter;
 // A cell on the button face's grey: a previous period's, one closed to typing.
 QString GreyCell() { return QStringLiteral("QLineEdit { background-color: #d4d0c8 }"); }
 
-
 } // namespace
 
 const std::vector<TCardField> &FssCardFields() {

@@ -98,7 +98,8 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
       shown["save hint"] = QtToCp(ChildNamed(d, "BitBtnSave")->toolTip());
       shown["save status"] = QtToCp(ChildNamed(d, "BitBtnSave")->statusTip());
       shown["restore hint"] = QtToCp(ChildNamed(d, "BitBtnRest")->toolTip());
-      for (const char *name : {"BitBtnMerge", "BitBtnMove", "BitBtnDolg", "BitBtnXml", "BButtonRTF"})
+      for (const char *name :
+           {"BitBtnMerge", "BitBtnMove", "BitBtnDolg", "BitBtnXml", "BButtonRTF"})
         shown["hints"] += std::string(name) + "=" + QtToCp(ChildNamed(d, name)->toolTip()) + "|";
       // The right panel from the top: Сохранить, Корр. / Отм., След. период, Объединить,
       // Открыть папку, the inventory's pack.
