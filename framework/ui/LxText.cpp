@@ -148,6 +148,16 @@ QColor LxStandardColour(const QWidget *Widget, QPalette::ColorRole Role) {
   return palette.color(Role);
 }
 
+void LabelRedSet(QWidget *Label, bool Red) {
+  if (!Label)
+    return;
+  const QColor colour = Red ? QColor(Qt::red) : LxStandardColour(Label, QPalette::WindowText);
+  QPalette p = Label->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+    p.setColor(g, QPalette::WindowText, colour);
+  Label->setPalette(p);
+}
+
 void EditColourSet(QWidget *Edit, TLxFieldColour Colour) {
   QPalette p = Edit->palette();
   switch (Colour) {

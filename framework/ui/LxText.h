@@ -30,6 +30,9 @@ std::string TextTrim(QWidget *Edit);
 // one, button face a closed one. Set through the palette's Base role.
 enum class TLxFieldColour { MoneyGreen, Window, ButtonFace };
 void EditColourSet(QWidget *Edit, TLxFieldColour Colour);
+// A label's text in red, or in the window's text colour again; through the palette, so the label
+// keeps the window's font, and a disabled one its grey.
+void LabelRedSet(QWidget *Label, bool Red);
 // A colour of the standard palette of the widget's style, which the style builds anew on every
 // ask: editors set their fields' colours by the hundred.
 QColor LxStandardColour(const QWidget *Widget, QPalette::ColorRole Role);

@@ -34,7 +34,9 @@ bool FssPayrollRead(const TPayrollEdition &E, const std::string &Folder, const s
     Out.Unopened = File;
     return false;
   };
-  // The fund's benefits: the kinds of that class; without the file no total is one.
+  // The fund's benefits: the kinds of that class; without the file no total is one. A kinds
+  // file or a month's totals that is not there is named with the other missing files rather
+  // than met by the record engine's open error (house decision 7: a step that failed says so).
   std::vector<std::string> benefits;
   const std::string kinds = AccrualKindsFile(Folder, Year, E.KindsFile);
   if (!TForeignBase(kinds).Available())

@@ -53,11 +53,6 @@ using TGetter = TCardGetter;
 // A cell on the button face's grey: a previous period's, one closed to typing.
 QString GreyCell() { return QStringLiteral("QLineEdit { background-color: #d4d0c8 }"); }
 
-void RedIf(QWidget *W, bool Red) {
-  if (W)
-    W->setStyleSheet(Red ? QStringLiteral("color: red") : QString());
-}
-
 } // namespace
 
 const std::vector<TCardField> &FssCardFields() {
@@ -1376,8 +1371,8 @@ void TFssReport::InnCheck() {
   HintSet(label, message);
   StatusBarLx->showMessage(Q(message));
   HintSet(EditINN, code == 0 ? "Индивидуальный номер налогоплательщика" : message);
-  RedIf(label, code != 0);
-  RedIf(Control("LabelINN"), code != 0);
+  LabelRedSet(label, code != 0);
+  LabelRedSet(Control("LabelINN"), code != 0);
 }
 
 void TFssReport::KppCheck() {
@@ -1389,8 +1384,8 @@ void TFssReport::KppCheck() {
     HintSet(EditKPP, "Код причины постановки на учет");
     if (l)
       l->clear();
-    RedIf(label, false);
-    RedIf(Control("LabelKPP"), false);
+    LabelRedSet(label, false);
+    LabelRedSet(Control("LabelKPP"), false);
     return;
   }
   const std::string kpp = TextOf(EditKPP);
@@ -1403,8 +1398,8 @@ void TFssReport::KppCheck() {
   HintSet(label, message);
   StatusBarLx->showMessage(Q(message));
   HintSet(EditKPP, code == 0 ? "Код причины постановки на учет" : message);
-  RedIf(label, code != 0);
-  RedIf(Control("LabelKPP"), code != 0);
+  LabelRedSet(label, code != 0);
+  LabelRedSet(Control("LabelKPP"), code != 0);
 }
 
 void TFssReport::SignerChange() {

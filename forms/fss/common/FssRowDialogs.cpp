@@ -72,11 +72,6 @@ void ButtonsMake(TLxForm *Form, QVBoxLayout *Layout, std::function<bool()> Check
   QObject::connect(cancel, &QPushButton::clicked, Form, [Form] { Form->done(mrCancel); });
 }
 
-void ColourSet(QWidget *W, bool Red) {
-  if (W)
-    W->setStyleSheet(Red ? QStringLiteral("color: red") : QString());
-}
-
 } // namespace
 
 TFormSmallForeigner::TFormSmallForeigner(QWidget *Owner) : TLxFormMain(Owner) {
@@ -137,8 +132,8 @@ void TFormSmallForeigner::EditINNChange() {
   StatusBarLx->showMessage(CpToQt(message));
   HintSet(Edits[3], code == 0 ? "Индивидуальный номер налогоплательщика" : message);
   info->setText(CpToQt(code == 0 ? message : "Ошибка"));
-  ColourSet(info, code != 0);
-  ColourSet(findChild<QLabel *>(QStringLiteral("LabelINN")), code != 0);
+  LabelRedSet(info, code != 0);
+  LabelRedSet(findChild<QLabel *>(QStringLiteral("LabelINN")), code != 0);
 }
 
 void TFormSmallForeigner::EditSNILSChange() {

@@ -128,6 +128,8 @@ const pfrpacks::TPacksPlugin &Plugin63() {
       .Moves = pfrpacks::PackMoveRows,
       .Merge = pfrpacks::PackMergeSzv64,
       .Adv62PrintCaption = "",
+      .Adv62PrintHint = "",
+      .MergeHint = "",
       .EditPanelTops = {},
       .Window = nullptr,
   };

@@ -132,6 +132,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .Moves = pfrpacks::PackMoveRows,
       .Merge = pfrpacks::PackMergeSzv64,
       .Adv62PrintCaption = "Доку&мент (АДВ-6-2)",
+      .Adv62PrintHint = "Формирование и печать документа (Формы АДВ-6-2)",
+      .MergeHint = "Объединить данные всех пачек в одну",
       .EditPanelTops = {},
       .Window = nullptr,
   };

@@ -131,6 +131,9 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .Moves = PackMoveRows2010,
       .Merge = {.Form = "СЗВ-6-1", .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r"},
       .Adv62PrintCaption = "Доку&мент АДВ-6-2",
+      // Neither the print nor the merge has a hint here.
+      .Adv62PrintHint = "",
+      .MergeHint = "",
       // Сохранить, Корр. / Отм., then След. период, Объединить, Открыть папку and the
       // inventory's pack.
       .EditPanelTops = {{"BitBtnNext", 188},

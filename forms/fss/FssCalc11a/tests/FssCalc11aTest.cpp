@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <filesystem>
@@ -1301,6 +1302,52 @@ TEST_F(FssCalc11aWindow, NaturalPersonTurnsTheKppOff) {
   EXPECT_TRUE(kpp->isEnabled());
   EXPECT_EQ(label("LabelINNInfo"), "Ошибок нет");
   EXPECT_EQ(label("LabelKPPInfo"), "Ошибка");
+}
+
+// A wrong taxpayer number under "Юридическое лицо" (the card's as the window opens, then typed):
+// "Ошибка" and the label "ИНН" in red, in the window's own font; the message on the status line
+// and in the number's hint. Put right, both labels take the window's text colour again.
+TEST_F(FssCalc11aWindow, AWrongTaxNumberTurnsItsLabelsRed) {
+  TDocValues v = Values;
+  v[dvFirm] = CardAdd("Ромашка");
+  std::map<std::string, std::string> shown;
+  const auto look = [](QWidget *W) {
+    const bool red = W->palette().color(QPalette::WindowText) == QColor(Qt::red);
+    return std::string(red ? "red" : "normal") +
+           (W->font() == W->parentWidget()->font() ? "" : " in another font");
+  };
+  User().In("FormMain").Then([&](QDialog *d) {
+    auto *inn = d->findChild<QLineEdit *>(QStringLiteral("EditINN"));
+    const auto labels = [&](const char *When) {
+      for (const char *name : {"LabelINN", "LabelINNInfo"})
+        shown[std::string(When) + name] = look(d->findChild<QWidget *>(QString::fromLatin1(name)));
+      shown[std::string(When) + "hint"] = QtToCp(inn->toolTip());
+      shown[std::string(When) + "status"] = QtToCp(d->findChild<QStatusBar *>()->currentMessage());
+    };
+    shown["number"] = QtToCp(inn->text());
+    labels("opened ");
+    TypeInto(d, "EditINN", "7707083894");
+    labels("wrong ");
+    TypeInto(d, "EditINN", "7707083893");
+    labels("right ");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(WindowHost.Execute(v));
+  EXPECT_EQ(shown, (std::map<std::string, std::string>{
+                       {"number", "7701234567"},
+                       {"opened LabelINN", "red"},
+                       {"opened LabelINNInfo", "red"},
+                       {"opened hint", "Неверная контрольная сумма"},
+                       {"opened status", "Ошибок нет"}, // the KPP's, checked after it
+                       {"wrong LabelINN", "red"},
+                       {"wrong LabelINNInfo", "red"},
+                       {"wrong hint", "Неверная контрольная сумма"},
+                       {"wrong status", "Неверная контрольная сумма"},
+                       {"right LabelINN", "normal"},
+                       {"right LabelINNInfo", "normal"},
+                       {"right hint", "Индивидуальный номер налогоплательщика"},
+                       {"right status", "Ошибок нет"},
+                   }));
 }
 
 } // namespace

@@ -89,7 +89,9 @@ TEST_F(FssRowDialogs, ForeignerCitizenshipKeepsItsDigitsAndNumbersAreAdvisory) {
   User().In("FormSmall").Then([](QDialog *w) {
     // A wrong taxpayer number is shown in red, an empty insurance number by its length.
     EXPECT_EQ(Label(w, "LabelINNInfo"), "Ошибка");
-    EXPECT_NE(w->findChild<QLabel *>(QStringLiteral("LabelINN"))->styleSheet(), QString());
+    QLabel *inn = w->findChild<QLabel *>(QStringLiteral("LabelINN"));
+    EXPECT_EQ(inn->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(inn->font(), inn->parentWidget()->font()) << "the dialog's own font";
     EXPECT_EQ(Label(w, "LabelSNILSinfo").substr(0, 4), "0 - ");
     ClickButton(w, "BitBtnOK");
   });

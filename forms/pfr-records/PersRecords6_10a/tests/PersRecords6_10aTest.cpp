@@ -96,7 +96,11 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
         moves += d->findChild<QWidget *>(QString::fromLatin1(name)) ? "1" : "0";
       shown["print"] = QtToCp(static_cast<QPushButton *>(ChildNamed(d, "BButtonRTF"))->text());
       shown["save hint"] = QtToCp(ChildNamed(d, "BitBtnSave")->toolTip());
+      shown["save status"] = QtToCp(ChildNamed(d, "BitBtnSave")->statusTip());
       shown["restore hint"] = QtToCp(ChildNamed(d, "BitBtnRest")->toolTip());
+      for (const char *name :
+           {"BitBtnMerge", "BitBtnMove", "BitBtnDolg", "BitBtnXml", "BButtonRTF"})
+        shown["hints"] += std::string(name) + "=" + QtToCp(ChildNamed(d, name)->toolTip()) + "|";
       // The right panel from the top: Сохранить, Корр. / Отм., След. период, Объединить,
       // Открыть папку, the inventory's pack.
       int last = 0;
@@ -137,8 +141,12 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
   EXPECT_EQ(shown["print"], "Доку&мент АДВ-6-2");
   EXPECT_EQ(shown["save hint"], "Сохранить пачку для последующего восстановления в качестве "
                                 "\"корректирующей\" или \"отменяющей\"");
+  EXPECT_EQ(shown["save status"], shown["save hint"]);
   EXPECT_EQ(shown["restore hint"], "Восстановить ранее сохраненную пачку в качестве "
                                    "\"корректирующей\" или \"отменяющей\"");
+  // Only the inventory's file has a hint among the register's merge, moves and inventory.
+  EXPECT_EQ(shown["hints"], "BitBtnMerge=|BitBtnMove=|BitBtnDolg=|BitBtnXml=Формирование и запись "
+                            "файла на магнитный носитель (Формы АДВ-6-2)|BButtonRTF=|");
   EXPECT_EQ(shown["order"], "");
   EXPECT_EQ(shown["EditYear"], "2011");
   EXPECT_EQ(shown["EditPach"], "00005");

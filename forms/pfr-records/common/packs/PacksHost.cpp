@@ -9,6 +9,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
 
@@ -108,6 +109,8 @@ void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) 
     kard.setWindowTitle(CpToQt(StrFirstUpper(use.WordFormGet(0, 256))));
     kard.LabelPach->setText(CpToQt("№ " + Rekv.Text("EditPach")));
     kard.BitBtnAdvRtf->setText(CpToQt(plugin.Adv62PrintCaption));
+    HintSet(kard.BitBtnAdvRtf, plugin.Adv62PrintHint);
+    HintSet(kard.BitBtnMerge, plugin.MergeHint);
     for (const auto &[name, top] : plugin.EditPanelTops)
       if (auto *w = kard.PanelEdit->findChild<QWidget *>(QString::fromLatin1(name)))
         w->move(4, top);

@@ -54,6 +54,8 @@ struct TPacksPlugin {
   TPackMerge Merge;
   // The caption of the register's ADV-6-2 print.
   std::string Adv62PrintCaption;
+  // The hints of the register's ADV-6-2 print and of its merge; empty: none.
+  std::string Adv62PrintHint, MergeHint;
   // The heights of the controls of the register's right panel that stand elsewhere than the
   // 2013 records have them, by name.
   std::vector<std::pair<const char *, int>> EditPanelTops;

@@ -80,8 +80,8 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner, const TKardWindow 
   for (const TKardButton &b : Window.Buttons)
     if (b.Top) {
       this->*b.Button = EditButtonAdd(b.Name, b.Caption, b.Top);
-      if (!b.Hint.empty())
-        (this->*b.Button)->setToolTip(CpToQt(b.Hint));
+      if (!b.Hint.empty()) // on the status line too, as every other hint of the window
+        HintSet(this->*b.Button, b.Hint);
     }
   if (Edition.Rules.PersonListNextPeriod) {
     BitBtnNext = EditButtonAdd("BitBtnNext", "След. период", 300);

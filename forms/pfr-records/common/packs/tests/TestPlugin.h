@@ -63,6 +63,8 @@ inline TPacksPlugin LegacyTestPlugin() {
       .Moves = PackMoveRows,
       .Merge = PackMergeSzv64,
       .Adv62PrintCaption = "Доку&мент (АДВ-6-2)",
+      .Adv62PrintHint = "Формирование и печать документа (Формы АДВ-6-2)",
+      .MergeHint = "Объединить данные всех пачек в одну",
       .EditPanelTops = {},
       .Window = nullptr,
   };
