@@ -302,6 +302,37 @@ TEST_F(AgriDecl13aWindowTest, TheKindChoosesThePlaceWithItsNote) {
   EXPECT_EQ(seen, (std::vector<std::string>{person, person}));
 }
 
+// The card chosen again in the open window sets the place by the card's kind once more, over
+// the user's choice and also where the place already stood on the kind's entry: each time the
+// place's own handling runs, its entry in the description's note, the change counted.
+TEST_F(AgriDecl13aWindowTest, CardChosenAgainSetsThePlaceOnceMore) {
+  std::vector<std::string> seen;
+  User()
+      .In("FormD060")
+      .Then([&](QDialog *D) {
+        TFormD060 &f = Form13(D);
+        QComboBox *place = f.Sender->Fields.Combo("ComboBoxKodPlace");
+        for (int stood : {3, 1}) {
+          place->setCurrentIndex(stood);
+          f.Sender->MemoForm->clear();
+          f.Modified = false;
+          ClickButton(D, "BitBtnFirm");
+          seen.push_back(QtToCp(place->currentText()).substr(0, 3) + "|" +
+                         QtToCp(f.Sender->MemoForm->toPlainText()) + (f.Modified ? "|marked" : ""));
+        }
+        f.Modified = false;
+        Click(D, "BitBtnCancel");
+      })
+      .In("ТОЛМ-Справочник организаций")
+      .Press("BitBtnOK")
+      .In("ТОЛМ-Справочник организаций")
+      .Press("BitBtnOK");
+  TDocValues values = NewValues(Organisation(), "2013");
+  Execute(values);
+  const std::string again = "210|210 - По месту нахождения российской организации|marked";
+  EXPECT_EQ(seen, (std::vector<std::string>{again, again}));
+}
+
 // Forgetting the organisation changes a sender field: the close question asks about it.
 TEST_F(AgriDecl13aWindowTest, ForgettingTheOrganisationBringsTheCloseQuestion) {
   const std::string ref = Organisation();
@@ -368,10 +399,11 @@ void Passing(QDialog *D) {
   for (const char *n : {"Edit004", "Edit2_030", "Edit2_050"})
     TextSet(ChildNamed(D, n), "0");
   TextSet(ChildNamed(D, "Edit005"), "");
-  for (const std::string &k : eskhn::EshnLossKeys(20)) {
-    TextSet(ChildNamed(D, ControlName13(k)), "");
-    TextSet(ChildNamed(D, ControlName13(eskhn::EshnYearKey(k))), "");
-  }
+  for (int first : {20, 140})
+    for (const std::string &k : eskhn::EshnLossKeys(first)) {
+      TextSet(ChildNamed(D, ControlName13(k)), "");
+      TextSet(ChildNamed(D, ControlName13(eskhn::EshnYearKey(k))), "");
+    }
   for (const char *n : {"Edit010", "Edit120", "Edit130"})
     TextSet(ChildNamed(D, n), "");
 }
@@ -476,6 +508,52 @@ TEST_F(AgriDecl13aWindowTest, CheckFindings) {
         "то должен быть и \"Год\"!\r"},
        mrOK,
        "stops on TabSheetR21 at EditYear030"},
+      {"no budget code",
+       {budget(-1)},
+       {"\rНе указан \"Код бюджетной классификации\"!\r"},
+       mrOK,
+       "stops on TabSheetR1 at ComboBox001"},
+      {"no OKTMO",
+       {[](QDialog *D) { static_cast<TFormD060 *>(D)->ComboBox002->setEditText(QString()); }},
+       {"\rНе указан \"Код по ОКТМО\"!\r"},
+       mrOK,
+       "stops on TabSheetR1 at ComboBox002"},
+      {"no tax base",
+       {type("Edit2_030", "")},
+       {"\rНе указана \"Налоговая база\"!\r"},
+       mrOK,
+       "stops on TabSheetR2 at Edit2_030"},
+      {"a tax of blanks",
+       {type("Edit2_050", "  ")},
+       {"\rНе указана \"Сумма исчисленного налога\"!\r"},
+       mrOK,
+       "stops on TabSheetR2 at Edit2_050"},
+      {"130 not the sum",
+       {type("Edit130", "20000"), type("EditYear140", "2012"), type("Edit140", "15000")},
+       {"\rСтрока \"130\" является суммой строк \"140\"..\"230\".\rА указано\rстрока 130 = "
+        "20000\rсумма строк 140..230 = 15000\rразница = 5000!\r"},
+       mrOK,
+       "stops on TabSheetR21 at EditYear140"},
+      {"a year of 130 without its amount",
+       {type("Edit130", "20000"), type("EditYear140", "2012"), type("Edit140", "20000"),
+        type("EditYear150", "2013")},
+       {"\rЕсли указан \"Год\", должна быть и \"Сумма\".\rИ наоборот,\rЕсли указана \"Сумма\", "
+        "то должен быть и \"Год\"!\r"},
+       mrOK,
+       "stops on TabSheetR21 at EditYear150"},
+      // Last: the person's names stay in the window.
+      {"a person at 213 kept",
+       {[](QDialog *D) {
+         TLxFieldRows &rows = static_cast<TFormD060 *>(D)->Sender->Fields;
+         rows.Combo("ComboBoxType")->setCurrentIndex(1);
+         TextSet(rows.Edit("EditName0"), "Иванов");
+         TextSet(rows.Edit("EditName1"), "Иван");
+         TextSet(rows.Edit("EditName2"), "Иванович");
+         rows.Combo("ComboBoxKodPlace")->setCurrentIndex(2);
+       }},
+       {"\r\"Код места\" для \"Физического лица\"\rдолжен быть \"120\"!\r"},
+       mrCancel,
+       "passes"},
   };
   std::vector<std::string> outcomes, boxes, expectedOutcomes, expectedBoxes;
   User().In("FormD060").Then([&](QDialog *D) {
