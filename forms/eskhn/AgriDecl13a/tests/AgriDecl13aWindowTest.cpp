@@ -355,6 +355,56 @@ TEST_F(AgriDecl13aWindowTest, ForgettingTheOrganisationBringsTheCloseQuestion) {
                                             "их или вернуться для сохранения?\r"});
 }
 
+// A converted declaration with every Section 2.1 amount and year: it opens with them as stored
+// and nothing recalculated; saved and opened again, each is under its own key and the
+// conversion's marker has left the record.
+TEST_F(AgriDecl13aWindowTest, ConvertedLossListsSurviveASaveWithoutTheMarker) {
+  const std::string ref = Organisation();
+  std::vector<std::pair<std::string, std::string>> stored = {
+      {"Д_Д", "20140320"}, {"Д_Г", "2013"},    {"П2_010", "500"},
+      {"П2.1_010", "11"},  {"П2.1_120", "12"}, {"П2.1_130", "13"}};
+  int n = 100;
+  for (int first : {20, 140})
+    for (const std::string &k : eskhn::EshnLossKeys(first)) {
+      stored.emplace_back(k, StrOfInt(++n));
+      stored.emplace_back(eskhn::EshnYearKey(k), StrOfInt(1900 + n));
+    }
+  std::vector<std::pair<std::string, std::string>> withMarker = stored;
+  withMarker.emplace_back(D060RecalcKey, "1");
+  MainWrite(withMarker);
+  const auto shown = [&stored](QDialog *D) {
+    std::vector<std::string> differ;
+    for (const auto &[key, value] : stored)
+      if (key.starts_with("П") && Text(D, ControlName13(key)) != value)
+        differ.push_back(key + "=" + Text(D, ControlName13(key)));
+    if (!Text(D, "Edit2_030").empty())
+      differ.push_back("Edit2_030=" + Text(D, "Edit2_030"));
+    return differ;
+  };
+  std::vector<std::string> opened, reopened;
+  User().In("FormD060").Then([&](QDialog *D) {
+    opened = shown(D);
+    Form13(D).OnCheck = [] { return true; };
+    Form13(D).BitBtnOK->click();
+  });
+  TDocValues values = NewValues(ref, "2013");
+  ASSERT_TRUE(Execute(values));
+  std::map<std::string, std::string> card = MainCard();
+  EXPECT_EQ(card.count(D060RecalcKey), 0u);
+  for (const auto &[key, value] : stored) {
+    if (key.starts_with("П")) {
+      EXPECT_EQ(card[key], value) << key;
+    }
+  }
+  User().In("FormD060").Then([&](QDialog *D) {
+    reopened = shown(D);
+    ClickButton(D, "BitBtnCancel");
+  });
+  Execute(values);
+  EXPECT_EQ(opened, std::vector<std::string>{});
+  EXPECT_EQ(reopened, std::vector<std::string>{});
+}
+
 // Typed amounts and a button's result bring the close question; the load does not.
 TEST_F(AgriDecl13aWindowTest, TypedAmountsBringTheCloseQuestion) {
   const std::string ref = Organisation();
