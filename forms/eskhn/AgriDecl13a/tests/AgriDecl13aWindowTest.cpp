@@ -293,13 +293,23 @@ TEST_F(AgriDecl13aWindowTest, TheKindChoosesThePlaceWithItsNote) {
   const std::string ref = Organisation();
   std::vector<std::string> seen;
   User().In("FormD060").Then([&](QDialog *D) {
-    seen = fns::KindChoosesPlaceSeen(Form13(D));
+    TFormD060 &f = Form13(D);
+    seen = fns::KindChoosesPlaceSeen(f);
+    // From a person at 331 to an organisation: 210.
+    QComboBox *type = f.Sender->Fields.Combo("ComboBoxType");
+    type->setCurrentIndex(1);
+    f.Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(3);
+    f.Sender->MemoForm->clear();
+    type->setCurrentIndex(0);
+    seen.push_back(QtToCp(f.Sender->MemoForm->toPlainText()));
+    f.Modified = false;
     Click(D, "BitBtnCancel");
   });
   TDocValues values = NewValues(ref, "2013");
   Execute(values);
   const std::string person = "120 - По месту жительства индивидуального предпринимателя marked";
-  EXPECT_EQ(seen, (std::vector<std::string>{person, person}));
+  EXPECT_EQ(seen, (std::vector<std::string>{person, person,
+                                            "210 - По месту нахождения российской организации"}));
 }
 
 // The card chosen again in the open window sets the place by the card's kind once more, over
@@ -515,6 +525,13 @@ TEST_F(AgriDecl13aWindowTest, CheckFindings) {
        mrOK,
        "stops on TabSheetR1 at ComboBox001"},
       {"2010 with the code before 2011", {type("EditYear", "2010"), budget(1)}, {}, mrOK, "passes"},
+      {"an organisation at 213",
+       {[](QDialog *D) {
+         static_cast<TFormD060 *>(D)->Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(2);
+       }},
+       {},
+       mrOK,
+       "passes"},
       {"2013 with the code before 2011",
        {budget(1)},
        {"\r\"Код бюджетной классификации\" для 2013 года\rдолжен быть другой!\r"},
