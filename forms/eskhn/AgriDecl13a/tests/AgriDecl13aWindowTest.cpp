@@ -293,13 +293,54 @@ TEST_F(AgriDecl13aWindowTest, TheKindChoosesThePlaceWithItsNote) {
   const std::string ref = Organisation();
   std::vector<std::string> seen;
   User().In("FormD060").Then([&](QDialog *D) {
-    seen = fns::KindChoosesPlaceSeen(Form13(D));
+    TFormD060 &f = Form13(D);
+    seen = fns::KindChoosesPlaceSeen(f);
+    // From a person at 331 to an organisation: 210.
+    QComboBox *type = f.Sender->Fields.Combo("ComboBoxType");
+    type->setCurrentIndex(1);
+    f.Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(3);
+    f.Sender->MemoForm->clear();
+    type->setCurrentIndex(0);
+    seen.push_back(QtToCp(f.Sender->MemoForm->toPlainText()));
+    f.Modified = false;
     Click(D, "BitBtnCancel");
   });
   TDocValues values = NewValues(ref, "2013");
   Execute(values);
   const std::string person = "120 - По месту жительства индивидуального предпринимателя marked";
-  EXPECT_EQ(seen, (std::vector<std::string>{person, person}));
+  EXPECT_EQ(seen, (std::vector<std::string>{person, person,
+                                            "210 - По месту нахождения российской организации"}));
+}
+
+// The card chosen again in the open window sets the place by the card's kind once more, over
+// the user's choice and also where the place already stood on the kind's entry: each time the
+// place's own handling runs, its entry in the description's note, the change counted.
+TEST_F(AgriDecl13aWindowTest, CardChosenAgainSetsThePlaceOnceMore) {
+  std::vector<std::string> seen;
+  User()
+      .In("FormD060")
+      .Then([&](QDialog *D) {
+        TFormD060 &f = Form13(D);
+        QComboBox *place = f.Sender->Fields.Combo("ComboBoxKodPlace");
+        for (int stood : {3, 1}) {
+          place->setCurrentIndex(stood);
+          f.Sender->MemoForm->clear();
+          f.Modified = false;
+          ClickButton(D, "BitBtnFirm");
+          seen.push_back(QtToCp(place->currentText()).substr(0, 3) + "|" +
+                         QtToCp(f.Sender->MemoForm->toPlainText()) + (f.Modified ? "|marked" : ""));
+        }
+        f.Modified = false;
+        Click(D, "BitBtnCancel");
+      })
+      .In("ТОЛМ-Справочник организаций")
+      .Press("BitBtnOK")
+      .In("ТОЛМ-Справочник организаций")
+      .Press("BitBtnOK");
+  TDocValues values = NewValues(Organisation(), "2013");
+  Execute(values);
+  const std::string again = "210|210 - По месту нахождения российской организации|marked";
+  EXPECT_EQ(seen, (std::vector<std::string>{again, again}));
 }
 
 // The sender's fields that the kind, the signer or the file's ticks close are disabled, out of
@@ -353,6 +394,56 @@ TEST_F(AgriDecl13aWindowTest, ForgettingTheOrganisationBringsTheCloseQuestion) {
                                             "их или вернуться для сохранения?\r"});
 }
 
+// A converted declaration with every Section 2.1 amount and year: it opens with them as stored
+// and nothing recalculated; saved and opened again, each is under its own key and the
+// conversion's marker has left the record.
+TEST_F(AgriDecl13aWindowTest, ConvertedLossListsSurviveASaveWithoutTheMarker) {
+  const std::string ref = Organisation();
+  std::vector<std::pair<std::string, std::string>> stored = {
+      {"Д_Д", "20140320"}, {"Д_Г", "2013"},    {"П2_010", "500"},
+      {"П2.1_010", "11"},  {"П2.1_120", "12"}, {"П2.1_130", "13"}};
+  int n = 100;
+  for (int first : {20, 140})
+    for (const std::string &k : eskhn::EshnLossKeys(first)) {
+      stored.emplace_back(k, StrOfInt(++n));
+      stored.emplace_back(eskhn::EshnYearKey(k), StrOfInt(1900 + n));
+    }
+  std::vector<std::pair<std::string, std::string>> withMarker = stored;
+  withMarker.emplace_back(D060RecalcKey, "1");
+  MainWrite(withMarker);
+  const auto shown = [&stored](QDialog *D) {
+    std::vector<std::string> differ;
+    for (const auto &[key, value] : stored)
+      if (key.starts_with("П") && Text(D, ControlName13(key)) != value)
+        differ.push_back(key + "=" + Text(D, ControlName13(key)));
+    if (!Text(D, "Edit2_030").empty())
+      differ.push_back("Edit2_030=" + Text(D, "Edit2_030"));
+    return differ;
+  };
+  std::vector<std::string> opened, reopened;
+  User().In("FormD060").Then([&](QDialog *D) {
+    opened = shown(D);
+    Form13(D).OnCheck = [] { return true; };
+    Form13(D).BitBtnOK->click();
+  });
+  TDocValues values = NewValues(ref, "2013");
+  ASSERT_TRUE(Execute(values));
+  std::map<std::string, std::string> card = MainCard();
+  EXPECT_EQ(card.count(D060RecalcKey), 0u);
+  for (const auto &[key, value] : stored) {
+    if (key.starts_with("П")) {
+      EXPECT_EQ(card[key], value) << key;
+    }
+  }
+  User().In("FormD060").Then([&](QDialog *D) {
+    reopened = shown(D);
+    ClickButton(D, "BitBtnCancel");
+  });
+  Execute(values);
+  EXPECT_EQ(opened, std::vector<std::string>{});
+  EXPECT_EQ(reopened, std::vector<std::string>{});
+}
+
 // Typed amounts and a button's result bring the close question; the load does not.
 TEST_F(AgriDecl13aWindowTest, TypedAmountsBringTheCloseQuestion) {
   const std::string ref = Organisation();
@@ -397,10 +488,11 @@ void Passing(QDialog *D) {
   for (const char *n : {"Edit004", "Edit2_030", "Edit2_050"})
     TextSet(ChildNamed(D, n), "0");
   TextSet(ChildNamed(D, "Edit005"), "");
-  for (const std::string &k : eskhn::EshnLossKeys(20)) {
-    TextSet(ChildNamed(D, ControlName13(k)), "");
-    TextSet(ChildNamed(D, ControlName13(eskhn::EshnYearKey(k))), "");
-  }
+  for (int first : {20, 140})
+    for (const std::string &k : eskhn::EshnLossKeys(first)) {
+      TextSet(ChildNamed(D, ControlName13(k)), "");
+      TextSet(ChildNamed(D, ControlName13(eskhn::EshnYearKey(k))), "");
+    }
   for (const char *n : {"Edit010", "Edit120", "Edit130"})
     TextSet(ChildNamed(D, n), "");
 }
@@ -462,6 +554,13 @@ TEST_F(AgriDecl13aWindowTest, CheckFindings) {
        mrOK,
        "stops on TabSheetR1 at ComboBox001"},
       {"2010 with the code before 2011", {type("EditYear", "2010"), budget(1)}, {}, mrOK, "passes"},
+      {"an organisation at 213",
+       {[](QDialog *D) {
+         static_cast<TFormD060 *>(D)->Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(2);
+       }},
+       {},
+       mrOK,
+       "passes"},
       {"2013 with the code before 2011",
        {budget(1)},
        {"\r\"Код бюджетной классификации\" для 2013 года\rдолжен быть другой!\r"},
@@ -505,6 +604,52 @@ TEST_F(AgriDecl13aWindowTest, CheckFindings) {
         "то должен быть и \"Год\"!\r"},
        mrOK,
        "stops on TabSheetR21 at EditYear030"},
+      {"no budget code",
+       {budget(-1)},
+       {"\rНе указан \"Код бюджетной классификации\"!\r"},
+       mrOK,
+       "stops on TabSheetR1 at ComboBox001"},
+      {"no OKTMO",
+       {[](QDialog *D) { static_cast<TFormD060 *>(D)->ComboBox002->setEditText(QString()); }},
+       {"\rНе указан \"Код по ОКТМО\"!\r"},
+       mrOK,
+       "stops on TabSheetR1 at ComboBox002"},
+      {"no tax base",
+       {type("Edit2_030", "")},
+       {"\rНе указана \"Налоговая база\"!\r"},
+       mrOK,
+       "stops on TabSheetR2 at Edit2_030"},
+      {"a tax of blanks",
+       {type("Edit2_050", "  ")},
+       {"\rНе указана \"Сумма исчисленного налога\"!\r"},
+       mrOK,
+       "stops on TabSheetR2 at Edit2_050"},
+      {"130 not the sum",
+       {type("Edit130", "20000"), type("EditYear140", "2012"), type("Edit140", "15000")},
+       {"\rСтрока \"130\" является суммой строк \"140\"..\"230\".\rА указано\rстрока 130 = "
+        "20000\rсумма строк 140..230 = 15000\rразница = 5000!\r"},
+       mrOK,
+       "stops on TabSheetR21 at EditYear140"},
+      {"a year of 130 without its amount",
+       {type("Edit130", "20000"), type("EditYear140", "2012"), type("Edit140", "20000"),
+        type("EditYear150", "2013")},
+       {"\rЕсли указан \"Год\", должна быть и \"Сумма\".\rИ наоборот,\rЕсли указана \"Сумма\", "
+        "то должен быть и \"Год\"!\r"},
+       mrOK,
+       "stops on TabSheetR21 at EditYear150"},
+      // Last: the person's names stay in the window.
+      {"a person at 213 kept",
+       {[](QDialog *D) {
+         TLxFieldRows &rows = static_cast<TFormD060 *>(D)->Sender->Fields;
+         rows.Combo("ComboBoxType")->setCurrentIndex(1);
+         TextSet(rows.Edit("EditName0"), "Иванов");
+         TextSet(rows.Edit("EditName1"), "Иван");
+         TextSet(rows.Edit("EditName2"), "Иванович");
+         rows.Combo("ComboBoxKodPlace")->setCurrentIndex(2);
+       }},
+       {"\r\"Код места\" для \"Физического лица\"\rдолжен быть \"120\"!\r"},
+       mrCancel,
+       "passes"},
   };
   std::vector<std::string> outcomes, boxes, expectedOutcomes, expectedBoxes;
   User().In("FormD060").Then([&](QDialog *D) {

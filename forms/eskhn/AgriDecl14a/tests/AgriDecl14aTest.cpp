@@ -30,10 +30,26 @@ TEST_F(AgriDecl14aTest, NoRateLineAndAmountsAsTyped) {
     for (const char *n : {"LabelR2s050", "LabelR2s045", "LabelR21s120", "LabelR2s040"})
       if (auto *l = D->findChild<QLabel *>(QString::fromLatin1(n)))
         seen[n] = QtToCp(l->text());
+    D->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(D));
+    f.PageControl1->setCurrentWidget(D->findChild<QWidget *>(QStringLiteral("TabSheetR2")));
     auto *income = static_cast<QLineEdit *>(ChildNamed(D, "EditR2s010k3"));
+    income->setFocus();
     income->clear();
     QTest::keyClicks(income, QStringLiteral("1,5a"));
+    ChildNamed(D, "EditR2s020k3")->setFocus();
     seen["typed"] = Text(D, "EditR2s010k3");
+    // "040" leads to the "050" button: there is no rate field to go to.
+    Type(D, "EditR2s030k3", "100");
+    Type(D, "EditR21s010k3", "50");
+    Click(D, "ButtonR2s040");
+    seen["040"] = Text(D, "EditR2s040k3");
+    seen["after 040"] = D->focusWidget() ? QtToCp(D->focusWidget()->objectName()) : "";
+    Type(D, "EditR2s040k3", "200");
+    Click(D, "ButtonR2s050");
+    seen["050 of 040 above 030"] = Text(D, "EditR2s050k3");
+    Type(D, "EditR2s040k3", "");
+    Type(D, "EditR21s010k3", "");
     Type(D, "EditR2s010k3", "1025");
     Click(D, "ButtonR2s030");
     seen["050 of 1025"] = Text(D, "EditR2s050k3");
@@ -53,6 +69,9 @@ TEST_F(AgriDecl14aTest, NoRateLineAndAmountsAsTyped) {
   EXPECT_EQ(seen["LabelR21s120"], "Сумма убытка за истекший налоговый период (стр.020 Разд.2 - "
                                   "стр.010 Разд.2, если стр.010 Разд.2 < стр.020 Разд.2)");
   EXPECT_EQ(seen["typed"], "1,5a");
+  EXPECT_EQ(seen["040"], "50");
+  EXPECT_EQ(seen["after 040"], "ButtonR2s050");
+  EXPECT_EQ(seen["050 of 040 above 030"], "0");
   EXPECT_EQ(seen["050 of 1025"], "62");
   EXPECT_EQ(seen["050 of 1010"], "61");
   std::map<std::string, std::string> card = MainCard();
