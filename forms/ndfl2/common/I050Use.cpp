@@ -36,6 +36,8 @@ TI050Line I050LineOf(const std::string &Text) {
 TI050Use::TI050Use(const TI050Table &Table) : FTable(Table) {
   KeyInEveryRecord = true; // the file holds the parameters' card alone
   Defaults();
+  // The file's identifier is drawn by each load, none before the first.
+  Guid.clear();
 }
 
 void TI050Use::SysRecordDefine(TLxBase &Base, int32_t N) {
@@ -166,7 +168,9 @@ bool TI050Use::ParamsLoad() {
   if (!FileName().empty() &&
       RecordRead("К", CardCode, false, [this](TLxBase &Card) { Read(Card); }))
     return true;
-  // What could not be read again leaves what the document holds.
+  // A reload that fails (the file held elsewhere or unreadable) keeps the document's values:
+  // the reset ones would put year 2006 and empty requisites into the list, its prints and its
+  // electronic file.
   FValues = std::move(values);
   Lines = std::move(lines);
   Grids = std::move(grids);

@@ -13,8 +13,10 @@
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <algorithm>
 
 namespace incomecert15a {
@@ -142,7 +144,10 @@ protected:
         .In("FormI050Job")
         .Press("BitBtnOK")
         .In("FormP050")
-        .Then([](QDialog *w) {
+        .Then([this](QDialog *w) {
+          if (Renum)
+            static_cast<QLineEdit *>(ChildNamed(w, "EditRenum"))
+                ->setText(QString::fromLatin1(Renum));
           ClickButton(w, "BitBtnImpRur");
           ClickButton(w, "BitBtnCancel");
         })
@@ -187,6 +192,8 @@ protected:
   bool IncomeNone = false;
   // More of the first person's personnel card.
   TItems PersonMore;
+  // The list's start number, when not the parameters' own.
+  const char *Renum = nullptr;
 };
 
 TEST_F(ImportTest, Through16aFrom2016) {
@@ -218,6 +225,50 @@ TEST_F(ImportTest, Through16aFrom2016) {
 
 // A 2015 or 2016 document whose OKTMO the payroll does not hold: the module selects nobody, so
 // the run ends without a line and adds no certificate.
+// A stop asked while the run stands at its start number question: the button reads "Отменить"
+// during the run, no person is loaded after the stop, the protocol and the log name the stop,
+// and the button closes the window again.
+TEST_F(ImportTest, AStopAskedDuringTheRun) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  Renum = "10";
+  Strings protocol;
+  const auto button = [](QWidget *W) {
+    auto *b = static_cast<QPushButton *>(ChildNamed(W, "BitBtnCancel"));
+    return QtToCp(b->text()) + "|" + QtToCp(b->toolTip());
+  };
+  std::string during, after;
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  Import("2016", [&](TScriptedUser &U) {
+    U.In("FormImp16")
+        .Then([&](QDialog *w) {
+          ASSERT_TRUE(EFFileBuiltWait(w));
+          protocol = static_cast<TFormEFFile *>(w)->Lines;
+          after = button(w);
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("Внимание!")
+        .Answer(mrOK)
+        .In("Внимание")
+        .Then([&](QDialog *d) {
+          QWidget *run = nullptr;
+          for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("FormImp16"))
+              run = w;
+          ASSERT_NE(run, nullptr);
+          during = button(run);
+          ClickButton(run, "BitBtnCancel");
+          d->done(mrCancel);
+        });
+  });
+  TestHost().LogDisable();
+  EXPECT_EQ(during, "Отменить|Отменить импорт");
+  EXPECT_EQ(after, "&Закрыть|Закрыть протокол");
+  EXPECT_EQ(protocol, (Strings{std::string(44, '='), "Импорт ОТМЕНЕН!", std::string(44, '=')}));
+  EXPECT_NE(LogText().find("IncomeCert15a: (0)    Импорт ОТМЕНЕН"), std::string::npos);
+  EXPECT_TRUE(FixtureCardRead(Job + "People.LXB", "1", "ФН").empty());
+}
+
 TEST_F(ImportTest, NobodySelectedLeavesTheProtocolEmpty) {
   ASSERT_TRUE(Root.PayrollModulesLay());
   for (const char *year : {"2015", "2016"}) {

@@ -74,6 +74,25 @@ TEST(ParamsRecord, ACardWithoutItsNumbersTakesTheDefaults) {
   EXPECT_FALSE(use.Flag("ИР"));
 }
 
+// The file's identifier: none before the first load, a new one of 36 characters without
+// braces at each load, a failed one (no card yet) included.
+TEST(ParamsRecord, AGuidDrawnByEachLoad) {
+  TTempFolder tmp;
+  const std::string file = tmp / "Init.LXB";
+  TI050Use use{ParamsTable};
+  EXPECT_EQ(use.Guid, "");
+  use.FileNameSet(file);
+  ASSERT_TRUE(use.BaseControl(false, false, false));
+  EXPECT_FALSE(use.ParamsLoad());
+  const std::string first = use.Guid;
+  EXPECT_EQ(first.size(), 36u);
+  EXPECT_EQ(first.find_first_of("{}"), std::string::npos) << first;
+  RecordsAppend(file, {{{"К", "Основные"}, {"ГО", "2016"}}});
+  ASSERT_TRUE(use.ParamsLoad());
+  EXPECT_EQ(use.Guid.size(), 36u);
+  EXPECT_NE(use.Guid, first);
+}
+
 TEST(ParamsRecord, FileNames) {
   struct TCase {
     const char *Name;
