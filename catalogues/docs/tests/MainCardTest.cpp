@@ -515,8 +515,9 @@ TEST_F(MainCardTest, SavedNumberRaisesTheNumberingOfTheCardsKind) {
   {
     kinds::TMainUse veve;
     veve.FileNameSet(Veve);
-    CardAppend(veve, {{"К", "SZV"}, {"Н", "СЗВ-М"}, {"ШИП", "SZV"}, {"Дн", "2"},
-                      {"Мф", "/N:1"}, {"П", " "}});
+    CardAppend(
+        veve,
+        {{"К", "SZV"}, {"Н", "СЗВ-М"}, {"ШИП", "SZV"}, {"Дн", "2"}, {"Мф", "/N:1"}, {"П", " "}});
   }
   {
     TLxBUseIt firm;
