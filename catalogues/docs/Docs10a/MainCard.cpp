@@ -121,6 +121,9 @@ void TFormMainCard::NumberAdvance() {
     return;
   const int32_t n = IntOfStr(number);
   std::string next;
+  // The numbering of the card's kind, handed again: the module keeps the parameter the last
+  // window of the slot gave it, another kind's when this card's number was loaded, and would
+  // raise that kind's numbering in place of this one's (the fault this mends).
   if (THeadVarItem *slot = Slot())
     Orgs().CloneParamSet(slot->DllFirmParam);
   Orgs().FindNumberOfCard(FirmCode, next);

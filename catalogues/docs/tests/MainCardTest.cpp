@@ -508,6 +508,49 @@ TEST_F(MainCardTest, YearIsRaisedToTheKindsAndAHiddenNumberIsNotStored) {
   EXPECT_EQ(CardField(Firm, "К", "1", "ДН"), "5");
 }
 
+// A kind whose organisations module parameter names another numbering: a saved number raises
+// that numbering, also when the card's number was loaded and another kind's window of the slot
+// handed the module its own parameter since.
+TEST_F(MainCardTest, SavedNumberRaisesTheNumberingOfTheCardsKind) {
+  {
+    kinds::TMainUse veve;
+    veve.FileNameSet(Veve);
+    CardAppend(
+        veve,
+        {{"К", "SZV"}, {"Н", "СЗВ-М"}, {"ШИП", "SZV"}, {"Дн", "2"}, {"Мф", "/N:1"}, {"П", " "}});
+  }
+  {
+    TLxBUseIt firm;
+    firm.FileNameSet(Firm);
+    ASSERT_TRUE(firm.CardValueUpdateCall(KindCard, "1", "ДН1", "20"));
+  }
+  KindFilter("\\ \\SZV");
+  std::string code;
+  EXPECT_TRUE(Add(
+      [this](TFormMainCard &f) {
+        EXPECT_EQ(Text(f.EditNumber), "20");
+        TextPut(f.EditNumber, "30");
+        Box(mrOK); // "Создать" the folder
+        ClickButton(&f, "BitBtnOK");
+      },
+      code));
+  EXPECT_EQ(CardField(Firm, "К", "1", "ДН1"), "31");
+  // A card of the other kind hands the module the parameter of its own numbering.
+  KindFilter("\\ \\RSV");
+  AddSaved();
+  EXPECT_EQ(CardField(Firm, "К", "1", "ДН"), "6");
+
+  EXPECT_TRUE(Edit(
+      [](TFormMainCard &f) {
+        EXPECT_EQ(Text(f.EditNumber), "30");
+        TextPut(f.EditNumber, "40");
+        ClickButton(&f, "BitBtnOK");
+      },
+      code));
+  EXPECT_EQ(CardField(Firm, "К", "1", "ДН1"), "41");
+  EXPECT_EQ(CardField(Firm, "К", "1", "ДН"), "6");
+}
+
 TEST_F(MainCardTest, CheckProposesAFreeNameAndAFreeFolder) {
   const TCardItems cards[] = {
       {{"К", "1"}, {"Н", "Отчет"}, {"ДК", "RSV00007"}},
