@@ -15,6 +15,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,9 +24,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 namespace orgs08a {
 
@@ -471,6 +474,7 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
                {panelName, TabSheetMain, TabSheetResponsible, rodp, TabSheetStat, agent, panelFNS,
                 agPFR, TabSheetFSS});
   EditName = Fields.Edit("EditName");
+  StatusChecksFollow();
   // The numbers' boxes show their longest values whole.
   for (const auto &[name, longest] : NumberWidths)
     EditWidthFit(Fields.Edit(name), longest);
@@ -570,6 +574,36 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
 }
 
 TFormMainCard::~TFormMainCard() = default;
+
+// A rule change shows every live check again, and each writes the status line; after a click
+// the line is as the clicked control's own checks leave it: the holder's kind runs the
+// holder's five, the tax representative and its box the two of its numbers, the pension
+// fund's representative none.
+void TFormMainCard::StatusChecksFollow() {
+  const std::vector<const char *> holder = {"EditINN", "EditKPP", "EditPFN", "EditBorn",
+                                            "EditENVDKPP"};
+  const std::vector<const char *> agent = {"EditAgentINN", "EditAgentKPP"};
+  auto before = std::make_shared<QString>();
+  auto pressed = [this, before] { *before = StatusBarLx->currentMessage(); };
+  auto clicked = [this, before](const std::vector<const char *> &Checks) {
+    return [this, before, Checks] {
+      StatusBarLx->showMessage(*before);
+      for (const char *name : Checks)
+        if (TLxField *f = Fields.Find(name))
+          f->Row->Check(*f);
+    };
+  };
+  for (const auto &[name, checks] : {std::pair{"RadioGroupFace", holder},
+                                     std::pair{"RadioGroupAgent", agent},
+                                     std::pair{"RadioGroupAgPFR", std::vector<const char *>{}}}) {
+    auto *group = Fields.Find(name)->Control->findChild<QButtonGroup *>();
+    connect(group, &QButtonGroup::idPressed, this, pressed);
+    connect(group, &QButtonGroup::idClicked, this, clicked(checks));
+  }
+  QCheckBox *box = Fields.Check("CheckBoxAgentINNKPP");
+  connect(box, &QCheckBox::pressed, this, pressed);
+  connect(box, &QCheckBox::clicked, this, clicked(agent));
+}
 
 void TFormMainCard::CloneBind(int32_t Index) {
   Clone = Index;

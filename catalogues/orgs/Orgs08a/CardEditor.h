@@ -71,6 +71,7 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
+  void StatusChecksFollow();
   void ButtonARusClick();
   bool StatCodeChoose(bool OKOPF);
   // The menu items that copy a person, with the rule that enables each.

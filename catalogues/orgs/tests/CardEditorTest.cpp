@@ -80,6 +80,27 @@ TEST_F(CardEditorTest, RegistrationNumbersAreCheckedAsTheyAreTyped) {
   }
 }
 
+// A click leaves the status line as its own checks leave it: the holder's kind runs the
+// holder's five, the tax representative its two numbers', the pension fund's representative
+// none; the checks of the other fields, shown again by the click, do not write it.
+TEST_F(CardEditorTest, AClickLeavesTheStatusLineToItsOwnChecks) {
+  const std::string snils = "Неверная длина. Формат: \"999-999-999 99\"";
+  // A legal entity whose INN is right and whose ENVD KPP is empty, so in error.
+  Type(Edit("EditINN"), "7707083893");
+  ASSERT_EQ(QtToCp(Form->StatusBarLx->currentMessage()), "Ошибок нет");
+  const std::pair<const char *, std::string> clicks[] = {
+      {"RadioButtonAgPFRF", "Ошибок нет"},
+      {"RadioButtonAgentU", "Ошибок нет"},
+      {"RadioGroupFace1", snils},
+      {"RadioButtonAgentNo", snils},
+      {"RadioGroupFace0", "Неверная длина"},
+  };
+  for (const auto &[click, status] : clicks) {
+    ClickButton(Form.get(), click);
+    EXPECT_EQ(QtToCp(Form->StatusBarLx->currentMessage()), status) << click;
+  }
+}
+
 TEST_F(CardEditorTest, KeysAreFilteredAsTheFieldsAllow) {
   QTest::keyClicks(Edit("EditINN"), QString::fromLatin1("77a0-7"));
   EXPECT_EQ(Text(Edit("EditINN")), "7707");
