@@ -593,9 +593,9 @@ void TFormMainCard::StatusChecksFollow() {
           f->Row->Check(*f);
     };
   };
-  for (const auto &[name, checks] : {std::pair{"RadioGroupFace", holder},
-                                     std::pair{"RadioGroupAgent", agent},
-                                     std::pair{"RadioGroupAgPFR", std::vector<const char *>{}}}) {
+  for (const auto &[name, checks] :
+       {std::pair{"RadioGroupFace", holder}, std::pair{"RadioGroupAgent", agent},
+        std::pair{"RadioGroupAgPFR", std::vector<const char *>{}}}) {
     auto *group = Fields.Find(name)->Control->findChild<QButtonGroup *>();
     connect(group, &QButtonGroup::idPressed, this, pressed);
     connect(group, &QButtonGroup::idClicked, this, clicked(checks));
