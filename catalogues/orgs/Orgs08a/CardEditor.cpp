@@ -28,7 +28,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <memory>
 
 namespace orgs08a {
 
@@ -575,34 +574,36 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
 
 TFormMainCard::~TFormMainCard() = default;
 
+namespace {
+const std::vector<const char *> HolderChecks = {"EditINN", "EditKPP", "EditPFN", "EditBorn",
+                                                "EditENVDKPP"};
+const std::vector<const char *> AgentChecks = {"EditAgentINN", "EditAgentKPP"};
+} // namespace
+
 // A rule change shows every live check again, and each writes the status line; after a click
 // the line is as the clicked control's own checks leave it: the holder's kind runs the
 // holder's five, the tax representative and its box the two of its numbers, the pension
 // fund's representative none.
 void TFormMainCard::StatusChecksFollow() {
-  const std::vector<const char *> holder = {"EditINN", "EditKPP", "EditPFN", "EditBorn",
-                                            "EditENVDKPP"};
-  const std::vector<const char *> agent = {"EditAgentINN", "EditAgentKPP"};
-  auto before = std::make_shared<QString>();
-  auto pressed = [this, before] { *before = StatusBarLx->currentMessage(); };
-  auto clicked = [this, before](const std::vector<const char *> &Checks) {
-    return [this, before, Checks] {
-      StatusBarLx->showMessage(*before);
-      for (const char *name : Checks)
-        if (TLxField *f = Fields.Find(name))
-          f->Row->Check(*f);
-    };
-  };
+  auto pressed = [this] { FStatusBefore = StatusBarLx->currentMessage(); };
   for (const auto &[name, checks] :
-       {std::pair{"RadioGroupFace", holder}, std::pair{"RadioGroupAgent", agent},
-        std::pair{"RadioGroupAgPFR", std::vector<const char *>{}}}) {
+       {std::pair{"RadioGroupFace", &HolderChecks}, std::pair{"RadioGroupAgent", &AgentChecks},
+        std::pair{"RadioGroupAgPFR", static_cast<const std::vector<const char *> *>(nullptr)}}) {
     auto *group = Fields.Find(name)->Control->findChild<QButtonGroup *>();
     connect(group, &QButtonGroup::idPressed, this, pressed);
-    connect(group, &QButtonGroup::idClicked, this, clicked(checks));
+    connect(group, &QButtonGroup::idClicked, this, [this, checks] { StatusChecksRun(checks); });
   }
   QCheckBox *box = Fields.Check("CheckBoxAgentINNKPP");
   connect(box, &QCheckBox::pressed, this, pressed);
-  connect(box, &QCheckBox::clicked, this, clicked(agent));
+  connect(box, &QCheckBox::clicked, this, [this] { StatusChecksRun(&AgentChecks); });
+}
+
+void TFormMainCard::StatusChecksRun(const std::vector<const char *> *Checks) {
+  StatusBarLx->showMessage(FStatusBefore);
+  if (Checks)
+    for (const char *name : *Checks)
+      if (TLxField *f = Fields.Find(name))
+        f->Row->Check(*f);
 }
 
 void TFormMainCard::CloneBind(int32_t Index) {
@@ -717,7 +718,9 @@ void TFormMainCard::ComboBoxAgentShablChange() {
   for (const auto &t : TemplateFields)
     TextSet(Fields.Edit(t.Edit), v[size_t(t.Value)]);
   Fields.Check("CheckBoxAgentINNKPP")->setChecked(!v[orgs::shINNKPP].empty());
+  FStatusBefore = StatusBarLx->currentMessage();
   Fields.RulesApply();
+  StatusChecksRun(&AgentChecks);
 }
 
 void TFormMainCard::BitBtnAgentShablClick() {

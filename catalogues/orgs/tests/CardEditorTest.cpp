@@ -303,6 +303,8 @@ TEST_F(CardEditorTest, ATemplateFillsTheTaxRepresentativeAndTheDialogGetsItsValu
   EXPECT_TRUE(Form->Fields.Check("CheckBoxAgentINNKPP")->isChecked());
   EXPECT_FALSE(Edit("EditAgentKPP")->isReadOnly());
   EXPECT_EQ(Text(Label("LabelAgentINNInfo")), "Ошибок нет");
+  // The status line is the representative's, not the empty ENVD KPP's.
+  EXPECT_EQ(QtToCp(Form->StatusBarLx->currentMessage()), "Ошибок нет");
   Form->ComboBoxAgentShablChange();
   Form->ComboBoxAgentShabl->setCurrentIndex(1);
   Form->ComboBoxAgentShablChange();
@@ -310,6 +312,7 @@ TEST_F(CardEditorTest, ATemplateFillsTheTaxRepresentativeAndTheDialogGetsItsValu
   EXPECT_TRUE(Edit("EditAgentFirm")->isReadOnly());
   EXPECT_TRUE(Edit("EditAgentKPP")->isReadOnly());
   EXPECT_EQ(Text(Edit("EditAgentName")), "Петров");
+  EXPECT_EQ(QtToCp(Form->StatusBarLx->currentMessage()), "Ошибок нет");
 
   TScriptedUser::Get().Then([&](QDialog *d) {
     EXPECT_EQ(d, Form->Shabl);
