@@ -706,6 +706,7 @@ void TFormMainCard::TemplatesComboFill() {
 
 void TFormMainCard::ComboBoxAgentShablChange() {
   const int i = ComboBoxAgentShabl->currentIndex();
+  // A row left from an earlier fill, past the dialog's templates, would read outside them.
   if (Shabl->Items.empty() || i < 0 || i >= int(Shabl->Items.size())) {
     MsgCancel("Внимание", CR + "Нет сохраненных шаблонов!" + CR, "Отмена");
     return;
