@@ -15,6 +15,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -471,6 +473,7 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
                {panelName, TabSheetMain, TabSheetResponsible, rodp, TabSheetStat, agent, panelFNS,
                 agPFR, TabSheetFSS});
   EditName = Fields.Edit("EditName");
+  StatusChecksFollow();
   // The numbers' boxes show their longest values whole.
   for (const auto &[name, longest] : NumberWidths)
     EditWidthFit(Fields.Edit(name), longest);
@@ -570,6 +573,38 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
 }
 
 TFormMainCard::~TFormMainCard() = default;
+
+namespace {
+const std::vector<const char *> HolderChecks = {"EditINN", "EditKPP", "EditPFN", "EditBorn",
+                                                "EditENVDKPP"};
+const std::vector<const char *> AgentChecks = {"EditAgentINN", "EditAgentKPP"};
+} // namespace
+
+// A rule change shows every live check again, and each writes the status line; after a click
+// the line is as the clicked control's own checks leave it: the holder's kind runs the
+// holder's five, the tax representative and its box the two of its numbers, the pension
+// fund's representative none.
+void TFormMainCard::StatusChecksFollow() {
+  auto pressed = [this] { FStatusBefore = StatusBarLx->currentMessage(); };
+  for (const auto &[name, checks] :
+       {std::pair{"RadioGroupFace", &HolderChecks}, std::pair{"RadioGroupAgent", &AgentChecks},
+        std::pair{"RadioGroupAgPFR", static_cast<const std::vector<const char *> *>(nullptr)}}) {
+    auto *group = Fields.Find(name)->Control->findChild<QButtonGroup *>();
+    connect(group, &QButtonGroup::idPressed, this, pressed);
+    connect(group, &QButtonGroup::idClicked, this, [this, checks] { StatusChecksRun(checks); });
+  }
+  QCheckBox *box = Fields.Check("CheckBoxAgentINNKPP");
+  connect(box, &QCheckBox::pressed, this, pressed);
+  connect(box, &QCheckBox::clicked, this, [this] { StatusChecksRun(&AgentChecks); });
+}
+
+void TFormMainCard::StatusChecksRun(const std::vector<const char *> *Checks) {
+  StatusBarLx->showMessage(FStatusBefore);
+  if (Checks)
+    for (const char *name : *Checks)
+      if (TLxField *f = Fields.Find(name))
+        f->Row->Check(*f);
+}
 
 void TFormMainCard::CloneBind(int32_t Index) {
   Clone = Index;
@@ -671,6 +706,7 @@ void TFormMainCard::TemplatesComboFill() {
 
 void TFormMainCard::ComboBoxAgentShablChange() {
   const int i = ComboBoxAgentShabl->currentIndex();
+  // A row left from an earlier fill, past the dialog's templates, would read outside them.
   if (Shabl->Items.empty() || i < 0 || i >= int(Shabl->Items.size())) {
     MsgCancel("Внимание", CR + "Нет сохраненных шаблонов!" + CR, "Отмена");
     return;
@@ -683,7 +719,9 @@ void TFormMainCard::ComboBoxAgentShablChange() {
   for (const auto &t : TemplateFields)
     TextSet(Fields.Edit(t.Edit), v[size_t(t.Value)]);
   Fields.Check("CheckBoxAgentINNKPP")->setChecked(!v[orgs::shINNKPP].empty());
+  FStatusBefore = StatusBarLx->currentMessage();
   Fields.RulesApply();
+  StatusChecksRun(&AgentChecks);
 }
 
 void TFormMainCard::BitBtnAgentShablClick() {

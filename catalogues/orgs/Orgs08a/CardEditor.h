@@ -71,6 +71,10 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
+  // The status line after a click: as it was, then the clicked control's own checks.
+  void StatusChecksFollow();
+  void StatusChecksRun(const std::vector<const char *> *Checks);
+  QString FStatusBefore;
   void ButtonARusClick();
   bool StatCodeChoose(bool OKOPF);
   // The menu items that copy a person, with the rule that enables each.

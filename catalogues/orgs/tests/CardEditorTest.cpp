@@ -80,6 +80,27 @@ TEST_F(CardEditorTest, RegistrationNumbersAreCheckedAsTheyAreTyped) {
   }
 }
 
+// A click leaves the status line as its own checks leave it: the holder's kind runs the
+// holder's five, the tax representative its two numbers', the pension fund's representative
+// none; the checks of the other fields, shown again by the click, do not write it.
+TEST_F(CardEditorTest, AClickLeavesTheStatusLineToItsOwnChecks) {
+  const std::string snils = "Неверная длина. Формат: \"999-999-999 99\"";
+  // A legal entity whose INN is right and whose ENVD KPP is empty, so in error.
+  Type(Edit("EditINN"), "7707083893");
+  ASSERT_EQ(QtToCp(Form->StatusBarLx->currentMessage()), "Ошибок нет");
+  const std::pair<const char *, std::string> clicks[] = {
+      {"RadioButtonAgPFRF", "Ошибок нет"},
+      {"RadioButtonAgentU", "Ошибок нет"},
+      {"RadioGroupFace1", snils},
+      {"RadioButtonAgentNo", snils},
+      {"RadioGroupFace0", "Неверная длина"},
+  };
+  for (const auto &[click, status] : clicks) {
+    ClickButton(Form.get(), click);
+    EXPECT_EQ(QtToCp(Form->StatusBarLx->currentMessage()), status) << click;
+  }
+}
+
 TEST_F(CardEditorTest, KeysAreFilteredAsTheFieldsAllow) {
   QTest::keyClicks(Edit("EditINN"), QString::fromLatin1("77a0-7"));
   EXPECT_EQ(Text(Edit("EditINN")), "7707");
@@ -282,6 +303,8 @@ TEST_F(CardEditorTest, ATemplateFillsTheTaxRepresentativeAndTheDialogGetsItsValu
   EXPECT_TRUE(Form->Fields.Check("CheckBoxAgentINNKPP")->isChecked());
   EXPECT_FALSE(Edit("EditAgentKPP")->isReadOnly());
   EXPECT_EQ(Text(Label("LabelAgentINNInfo")), "Ошибок нет");
+  // The status line is the representative's, not the empty ENVD KPP's.
+  EXPECT_EQ(QtToCp(Form->StatusBarLx->currentMessage()), "Ошибок нет");
   Form->ComboBoxAgentShablChange();
   Form->ComboBoxAgentShabl->setCurrentIndex(1);
   Form->ComboBoxAgentShablChange();
@@ -289,6 +312,7 @@ TEST_F(CardEditorTest, ATemplateFillsTheTaxRepresentativeAndTheDialogGetsItsValu
   EXPECT_TRUE(Edit("EditAgentFirm")->isReadOnly());
   EXPECT_TRUE(Edit("EditAgentKPP")->isReadOnly());
   EXPECT_EQ(Text(Edit("EditAgentName")), "Петров");
+  EXPECT_EQ(QtToCp(Form->StatusBarLx->currentMessage()), "Ошибок нет");
 
   TScriptedUser::Get().Then([&](QDialog *d) {
     EXPECT_EQ(d, Form->Shabl);
