@@ -262,3 +262,15 @@ int ToolRun(const std::vector<std::string> &Args, std::string &Output) {
   ::unlink(name);
   return status;
 }
+
+std::string LogInCurrentFolder(const std::string &Folder, const std::function<void()> &Calls) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(Folder);
+  Calls();
+  std::filesystem::current_path(before);
+  std::string log;
+  for (const auto &entry : std::filesystem::directory_iterator(Folder))
+    if (entry.path().extension() == ".txt")
+      log += FileBytes(entry.path().string());
+  return log;
+}

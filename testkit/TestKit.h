@@ -3,6 +3,7 @@
 // the message routines.
 #include "platform/prompt/Prompt.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -27,6 +28,20 @@ void TempFoldersOfKilledRemove(long Pid);
 
 std::string FileBytes(const std::string &name);
 void FileBytesWrite(const std::string &name, const std::string &bytes);
+// What Calls logged into the files of the day ("*.txt") of Folder, made the process's current
+// folder while they run: the log of a module given no log folder.
+std::string LogInCurrentFolder(const std::string &Folder, const std::function<void()> &Calls);
+// The same for a loaded module given no log folder and level 10, whose entry points make and
+// free its card store inside its log.
+template <class TDll> std::string StoreLogInCurrentFolder(TDll &Dll, const std::string &Folder) {
+  Dll.template Entry<void (*)(const char *)>("PathLogSet")("");
+  Dll.template Entry<void (*)(int32_t)>("LogLevelSet")(10);
+  return LogInCurrentFolder(Folder, [&] {
+    for (const char *entry :
+         {"LogDefine", "LogEnable", "MainLxBCreate", "MainLxBFree", "LogDisable"})
+      Dll.template Entry<void (*)()>(entry)();
+  });
+}
 // Hex dump "7D 7B 63" of bytes, for readable failures.
 std::string HexOf(const std::string &bytes);
 // How many times Part stands in Text (overlapping ones counted).

@@ -17,7 +17,9 @@ void OlderBufPut(char *Buf, const std::string &Value) {
 }
 
 TOlderCatalogue::TOlderCatalogue(std::string LogPrefix, std::string MainFile)
-    : LogPrefix(std::move(LogPrefix)), MainFile(std::move(MainFile)) {}
+    : LogPrefix(std::move(LogPrefix)), MainFile(std::move(MainFile)) {
+  LogWithoutFolder = true;
+}
 
 TOlderCatalogue::~TOlderCatalogue() = default;
 

@@ -8,7 +8,7 @@ void TLxModuleLog::LogDefine(const std::string &Prefix) const {
 }
 
 void TLxModuleLog::LogEnable() const {
-  if (!LogPath.empty())
+  if (LogWithoutFolder || !LogPath.empty())
     LogFileEnable();
 }
 

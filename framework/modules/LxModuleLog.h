@@ -14,10 +14,13 @@ struct TLxModuleLog {
   int32_t LogLevel = 0;
   // The caller's application icon as PNG bytes.
   std::string IconPng;
+  // The older generation's catalogues enable their log without a folder too: it is then
+  // written into the process's current folder.
+  bool LogWithoutFolder = false;
 
   // The log writer of the module on these values; Prefix heads its lines.
   void LogDefine(const std::string &Prefix) const;
-  // Only once a log folder was given.
+  // Only once a log folder was given, unless LogWithoutFolder.
   void LogEnable() const;
   void LogDisable() const;
   // Size bytes at Png; none for a null pointer or a size below 1.

@@ -18,6 +18,7 @@
 namespace docs07a {
 
 struct THeadVar : docs::TDocFolderNames, TLxModuleLog {
+  THeadVar() { LogWithoutFolder = true; }
   std::string PathApp;
   std::string PathData;
   std::string PathSystem;

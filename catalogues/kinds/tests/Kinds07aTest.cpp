@@ -112,6 +112,13 @@ const std::map<std::string, std::string> Rsv = {
     {"Мф", "-N:2"},      {"ШИП", "RSV\\RSV"},      {"ДГ", "2015"}, {"Дг", "2"},
     {"Дс", "1"},         {"НК", " Приказ "}};
 
+// This generation enables its log without a folder too: the lines go into the file of the day
+// in the process's current folder.
+TEST_F(TKinds07aTest, LogWithoutAFolderIsWrittenInTheCurrentFolder) {
+  EXPECT_THAT(StoreLogInCurrentFolder(Kinds, Tmp.Path()),
+              testing::HasSubstr("Kinds07a: (10) MainUse: MainLxB.Create Done"));
+}
+
 TEST_F(TKinds07aTest, KindsAddedAreReadBack) {
   EXPECT_EQ(Kinds.VersionGet(), "20080903");
   EXPECT_FALSE(Kinds.ProcExists("CloneCreate"));

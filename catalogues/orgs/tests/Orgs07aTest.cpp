@@ -320,6 +320,13 @@ TEST_F(TOrgs07aTest, StoreIsCountedAndLogged) {
   EXPECT_THAT(log, HasSubstr("Orgs07a: (10) MainUse: MainLxB.Free Done"));
 }
 
+// This generation enables its log without a folder too: the lines go into the file of the day
+// in the process's current folder.
+TEST_F(TOrgs07aTest, LogWithoutAFolderIsWrittenInTheCurrentFolder) {
+  EXPECT_THAT(StoreLogInCurrentFolder(Orgs, Tmp.Path()),
+              HasSubstr("Orgs07a: (10) MainUse: MainLxB.Create Done"));
+}
+
 TEST_F(TOrgs07aTest, AddCardWithoutNamesOrGroup) {
   ASSERT_EQ(Add({"", "1", "", "", "", "", "", "", ""}), "0");
   EXPECT_THAT(FileRecords(Main), ElementsAre(Dictionary07a, "Г=  Н=Организации П=  В=2",

@@ -227,6 +227,13 @@ TEST_F(Docs07aExportsTest, ModuleValuesAndTheCountedStore) {
   EXPECT_EQ(Occurrences(LogText(), "MainUse: MainLxB.Free..."), 2u);
 }
 
+// This generation enables its log without a folder too: the lines go into the file of the day
+// in the process's current folder.
+TEST_F(Docs07aExportsTest, LogWithoutAFolderIsWrittenInTheCurrentFolder) {
+  EXPECT_THAT(StoreLogInCurrentFolder(Dll, Tmp.Path()),
+              testing::HasSubstr("Docs07a: (10) MainUse: MainLxB.Create Done"));
+}
+
 TEST_F(Docs07aExportsTest, FolderNameOfACard) {
   DocWrite(Doc5);
   const struct {
