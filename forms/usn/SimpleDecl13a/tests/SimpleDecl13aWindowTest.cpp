@@ -625,18 +625,22 @@ TEST_F(SimpleDecl13aWindowTest, WindowKeepsItsSizeAndTabFollowsTheRows) {
 }
 
 // The sender's fields that the kind, the signer or the file's ticks close are disabled, out of
-// Tab's way, as the section lines the object closes are; not only read-only.
+// Tab's way, as the section lines the object closes are; not only read-only. Their captions and
+// indicators stay enabled: the file KPP's untested "Ошибок нет" in the text colour.
 TEST_F(SimpleDecl13aWindowTest, ClosedSenderFieldsAreDisabled) {
   TDocValues values = NewValues(Entrepreneur(), "2013");
   std::map<std::string, std::string> off;
-  std::string afterKind, afterInn;
+  std::string afterKind, afterInn, kppInfo;
   User().In("FormD060").Then([&](QDialog *D) {
     const auto states = [&](const std::string &When) {
       for (const char *n : {"EditNameUL", "EditName0", "EditKPP", "EditPodpisantName0",
-                            "EditAgentDoc", "EditAgentUL", "EditPodpisantINN", "EditPodpisantKPP"})
+                            "EditAgentDoc", "EditAgentUL", "EditPodpisantINN", "EditPodpisantKPP",
+                            "LabelNameUL", "LabelKPP", "LabelKPPinfo", "LabelPodpisantName0",
+                            "LabelAgentDoc", "LabelPodpisantKPP", "LabelPodpisantKPPinfo"})
         if (!ChildNamed(D, n)->isEnabled())
           off[When] += std::string(off[When].empty() ? "" : " ") + n;
     };
+    kppInfo = LabelText(D, "LabelPodpisantKPPinfo");
     states("representative");
     const TWindowDump dump = WindowDump(D);
     afterKind = dump.TabNext("ComboBoxType");
@@ -649,6 +653,7 @@ TEST_F(SimpleDecl13aWindowTest, ClosedSenderFieldsAreDisabled) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(afterKind, "EditName0");
   EXPECT_EQ(afterInn, "EditOKVED");
+  EXPECT_EQ(kppInfo, "Ошибок нет");
   EXPECT_EQ(off, (std::map<std::string, std::string>{
                      {"representative", "EditNameUL EditKPP EditPodpisantKPP"},
                      {"himself", "EditNameUL EditKPP EditPodpisantName0 EditAgentDoc "
