@@ -207,6 +207,22 @@ TEST_F(SimpleDecl13aWindowTest, EmptyLine080TakesTheYearsCodeAtLoading) {
             (std::vector<std::string>{"182 1 05 01050 01 1000 110", "182 1 05 01030 01 1000 110"}));
 }
 
+// Any stored value of a file tick ticks its box, "0" and blanks alone too; no key leaves it off.
+TEST_F(SimpleDecl13aWindowTest, AnyStoredFileTickTicksItsBox) {
+  std::string seen;
+  for (const char *stored : {"0", " ", static_cast<const char *>(nullptr)}) {
+    MainWrite(Organisation2012(stored ? TItems{{"Ф_ПФЛ", stored}} : TItems{}));
+    User().In("FormD060").Then([&](QDialog *D) {
+      seen += static_cast<QCheckBox *>(ChildNamed(D, "CheckBoxFileINN12"))->isChecked() ? "+" : "-";
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(Organisation(), "2013");
+    EXPECT_FALSE(Execute(values));
+    OsFileDelete(Doc + "Main.LXB");
+  }
+  EXPECT_EQ(seen, "++-");
+}
+
 // A converted declaration opens with Sections 2 and 1 recalculated.
 TEST_F(SimpleDecl13aWindowTest, ConvertedDeclarationIsRecalculated) {
   MainWrite({{"Д_Д", "20140301"},
