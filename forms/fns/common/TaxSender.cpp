@@ -705,7 +705,9 @@ void TTaxSender::Load(TLxBInfo &Record) {
     else if (combo)
       combo->setCurrentIndex(ComboCodeFind(combo, value));
     else if (box)
-      box->setChecked(Generation.Has(tsTicksRemoved) ? !value.empty() : value == "1");
+      // Where any stored value ticks, blanks alone tick too: the key is there.
+      box->setChecked(Generation.Has(tsTicksRemoved) ? !Record.FieldGet(row.Key, "").empty()
+                                                     : value == "1");
     else
       f.TextSet(value);
   }

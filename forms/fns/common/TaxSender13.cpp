@@ -99,10 +99,12 @@ std::vector<TLxFieldRow> Rows13(const TTaxSenderForm &Form) {
   }
   // clang-format on
   // The 2013 forms disable a field its rule closes: read-only, it still took the focus and
-  // stood in Tab's way.
+  // stood in Tab's way. Its caption and indicator stay as they are (the indicator's "Ошибок нет"
+  // was greyed where the form shows it in the text colour); the reorganised organisation's
+  // numbers close with their labels.
   for (TLxFieldRow &row : rows)
     if (row.Enable != 0 && row.Kind == K::Edit)
-      row.Flags |= LxOffDisabled;
+      row.Flags |= LxOffDisabled | (row.Enable == trReorg ? 0 : LxLabelKept | LxInfoKept);
   return rows;
 }
 

@@ -347,8 +347,15 @@ TEST_F(TaxSenderTest, TheOlderSenderWithListsByCode) {
       r += rec.FieldGet("Ф_Рео", "-") + "/" + rec.FieldGet("Ф_РеоИНН", "-") + "/" +
            rec.FieldGet("Ф_РеоКПП", "-") + "/" + s.Values().ReorgINN + ";";
     };
+    // The successor's numbers close with their captions and indicators.
+    const auto labels = [&] {
+      for (const char *n : {"LabelReorgINN", "LabelReorgINNinfo", "LabelReorgKPP"})
+        seen["reorg labels"] += ChildNamed(&w, n)->isEnabled() ? "+" : "-";
+    };
     saved();
+    labels();
     s.CodeSet("ComboBoxReorg", "2");
+    labels();
     TextSet(ChildNamed(&w, "EditReorgINN"), "7707083893");
     TextSet(ChildNamed(&w, "EditReorgKPP"), "770701001");
     saved();
@@ -376,6 +383,7 @@ TEST_F(TaxSenderTest, TheOlderSenderWithListsByCode) {
   EXPECT_EQ(seen["loaded"], "56|1|-1");
   EXPECT_EQ(seen["set"], "0");
   EXPECT_EQ(seen["reorg"], "-/-/-/;2/7707083893/770701001/7707083893;Ошибка;0/-/-/;-1;-1closed");
+  EXPECT_EQ(seen["reorg labels"], "---+++");
 }
 
 // The reorganisation's clear button is no default button of the window: Enter typed in a field

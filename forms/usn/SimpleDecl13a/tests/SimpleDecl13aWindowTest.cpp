@@ -207,6 +207,22 @@ TEST_F(SimpleDecl13aWindowTest, EmptyLine080TakesTheYearsCodeAtLoading) {
             (std::vector<std::string>{"182 1 05 01050 01 1000 110", "182 1 05 01030 01 1000 110"}));
 }
 
+// Any stored value of a file tick ticks its box, "0" and blanks alone too; no key leaves it off.
+TEST_F(SimpleDecl13aWindowTest, AnyStoredFileTickTicksItsBox) {
+  std::string seen;
+  for (const char *stored : {"0", " ", static_cast<const char *>(nullptr)}) {
+    MainWrite(Organisation2012(stored ? TItems{{"Ф_ПФЛ", stored}} : TItems{}));
+    User().In("FormD060").Then([&](QDialog *D) {
+      seen += static_cast<QCheckBox *>(ChildNamed(D, "CheckBoxFileINN12"))->isChecked() ? "+" : "-";
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(Organisation(), "2013");
+    EXPECT_FALSE(Execute(values));
+    OsFileDelete(Doc + "Main.LXB");
+  }
+  EXPECT_EQ(seen, "++-");
+}
+
 // A converted declaration opens with Sections 2 and 1 recalculated.
 TEST_F(SimpleDecl13aWindowTest, ConvertedDeclarationIsRecalculated) {
   MainWrite({{"Д_Д", "20140301"},
@@ -625,18 +641,22 @@ TEST_F(SimpleDecl13aWindowTest, WindowKeepsItsSizeAndTabFollowsTheRows) {
 }
 
 // The sender's fields that the kind, the signer or the file's ticks close are disabled, out of
-// Tab's way, as the section lines the object closes are; not only read-only.
+// Tab's way, as the section lines the object closes are; not only read-only. Their captions and
+// indicators stay enabled: the file KPP's untested "Ошибок нет" in the text colour.
 TEST_F(SimpleDecl13aWindowTest, ClosedSenderFieldsAreDisabled) {
   TDocValues values = NewValues(Entrepreneur(), "2013");
   std::map<std::string, std::string> off;
-  std::string afterKind, afterInn;
+  std::string afterKind, afterInn, kppInfo;
   User().In("FormD060").Then([&](QDialog *D) {
     const auto states = [&](const std::string &When) {
       for (const char *n : {"EditNameUL", "EditName0", "EditKPP", "EditPodpisantName0",
-                            "EditAgentDoc", "EditAgentUL", "EditPodpisantINN", "EditPodpisantKPP"})
+                            "EditAgentDoc", "EditAgentUL", "EditPodpisantINN", "EditPodpisantKPP",
+                            "LabelNameUL", "LabelKPP", "LabelKPPinfo", "LabelPodpisantName0",
+                            "LabelAgentDoc", "LabelPodpisantKPP", "LabelPodpisantKPPinfo"})
         if (!ChildNamed(D, n)->isEnabled())
           off[When] += std::string(off[When].empty() ? "" : " ") + n;
     };
+    kppInfo = LabelText(D, "LabelPodpisantKPPinfo");
     states("representative");
     const TWindowDump dump = WindowDump(D);
     afterKind = dump.TabNext("ComboBoxType");
@@ -649,6 +669,7 @@ TEST_F(SimpleDecl13aWindowTest, ClosedSenderFieldsAreDisabled) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(afterKind, "EditName0");
   EXPECT_EQ(afterInn, "EditOKVED");
+  EXPECT_EQ(kppInfo, "Ошибок нет");
   EXPECT_EQ(off, (std::map<std::string, std::string>{
                      {"representative", "EditNameUL EditKPP EditPodpisantKPP"},
                      {"himself", "EditNameUL EditKPP EditPodpisantName0 EditAgentDoc "
