@@ -461,6 +461,27 @@ TEST_F(MainCardTest, ANewCardAndGroupHoldTheTypedClaimBeforeTheirFields) {
   EXPECT_EQ(keys(CardItems(Main, "Г", groupCode)), "Г В Н П ");
 }
 
+// The group window shows the group's name and claim as stored; its save trims the name, and a
+// claim left as shown is not written.
+TEST_F(MainCardTest, GroupWindowShowsTheNameAndClaimAsStored) {
+  CardAppend(*Slot->Use, {{"Г", "G1"}, {"В", " 3 "}, {"Н", "  Отчеты  "}, {"П", " "}});
+  TFormMainGrp group;
+  group.StoreSet(Slot->Use.get());
+  std::string name, claim;
+  User.Then([&](QDialog *) {
+    name = Text(group.EditName);
+    claim = Text(group.EditClaim);
+    ClickButton(&group, "BitBtnOK");
+  });
+  int32_t error = 0;
+  std::string code = "G1";
+  ASSERT_TRUE(Job->ItemEditForm(KindGroup, code, error, &group));
+  EXPECT_EQ(name, "  Отчеты  ");
+  EXPECT_EQ(claim, " 3 ");
+  EXPECT_EQ(CardField(Main, "Г", "G1", "Н"), "Отчеты");
+  EXPECT_EQ(CardField(Main, "Г", "G1", "В"), " 3 ");
+}
+
 TEST_F(MainCardTest, DeletedCardGivesItsClaimsBack) {
   const std::string code = AddSaved();
   Box(mrYes); // "Производить удаление документа?"
