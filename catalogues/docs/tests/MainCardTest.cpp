@@ -620,6 +620,39 @@ TEST_F(MainCardTest, CheckProposesAFreeNameAndAFreeFolder) {
   EXPECT_TRUE(OsFolderExists(Data + "RSV00007"));
 }
 
+// A folder another card bears sends the focus to Папка (каталог); one that is only taken on disk
+// leaves it where it was.
+TEST_F(MainCardTest, FolderOfAnotherCardTakesTheFocusToTheFolderButtonAndATakenOneDoesNot) {
+  CardAppend(*Slot->Use, {{"К", "1"}, {"Н", "Отчет"}, {"ДК", "RSV00007"}, {"П", " "}});
+  OsFolderCreate(Data + "FREE0001");
+  const struct {
+    const char *Folder, *Seen;
+    bool OnTheButton;
+  } cases[] = {
+      {"RSV00007", "уже существует!", true},
+      {"FREE0001", "занята!", false},
+  };
+  for (const auto &c : cases) {
+    std::string code, seen;
+    bool onButton = false, onName = false;
+    EXPECT_FALSE(Add(
+        [&](TFormMainCard &f) {
+          TextPut(f.EditName, "Новый");
+          TextPut(f.EditInfoPName, c.Folder);
+          f.EditName->setFocus();
+          Box(mrOK, &seen);
+          ClickButton(&f, "BitBtnOK");
+          onButton = f.focusWidget() == f.ButtonInfoPName;
+          onName = f.focusWidget() == f.EditName;
+          ClickButton(&f, "BitBtnCancel");
+        },
+        code));
+    EXPECT_THAT(seen, HasSubstr(c.Seen));
+    EXPECT_EQ(onButton, c.OnTheButton) << c.Folder;
+    EXPECT_EQ(onName, !c.OnTheButton) << c.Folder;
+  }
+}
+
 TEST_F(MainCardTest, DateThatIsNoDateIsRefusedAtSave) {
   for (const char *date : {"31.02.2020", "00.00.0000", "12.05"}) {
     std::string code, seen;
