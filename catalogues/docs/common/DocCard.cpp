@@ -278,7 +278,7 @@ bool TDocCard::FolderCheck() {
                      "уже существует!" + CR + CR + "Измените папку (каталог) " + Word(1) + "." + CR
                : CR + "Папка (каталог)" + CR + Q + folder + Q + CR + "занята!" + CR + CR +
                      "Измените папку (каталог) " + Word(1) + "." + CR,
-           ButtonInfoPName);
+           found ? ButtonInfoPName : nullptr);
     failed = true;
     folder = SuffixNext(folder);
   }

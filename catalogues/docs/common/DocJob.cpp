@@ -67,8 +67,13 @@ void TDocJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Au
   orgs::TMainJobGrp::RecordToForm(Kind, Record, Form, Auto);
   if (auto *card = dynamic_cast<TDocCard *>(Form))
     card->CardLoad(Record);
-  else if (auto *group = dynamic_cast<TFormMainGrp *>(Form))
-    group->EditName->setText(CpToQt(StrTrim(Record.FieldGet(KeyName, ""))));
+  else if (auto *group = dynamic_cast<TFormMainGrp *>(Form)) {
+    // A group's boxes show В and Н as stored, unlike a card's; the claim is still compared
+    // trimmed on save, so one left as shown is not written.
+    if (group->EditClaim)
+      group->EditClaim->setText(CpToQt(Record.FieldGet(LxCardClaim, "")));
+    group->EditName->setText(CpToQt(Record.FieldGet(KeyName, "")));
+  }
 }
 
 void TDocJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {

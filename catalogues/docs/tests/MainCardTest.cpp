@@ -461,6 +461,27 @@ TEST_F(MainCardTest, ANewCardAndGroupHoldTheTypedClaimBeforeTheirFields) {
   EXPECT_EQ(keys(CardItems(Main, "Г", groupCode)), "Г В Н П ");
 }
 
+// The group window shows the group's name and claim as stored; its save trims the name, and a
+// claim left as shown is not written.
+TEST_F(MainCardTest, GroupWindowShowsTheNameAndClaimAsStored) {
+  CardAppend(*Slot->Use, {{"Г", "G1"}, {"В", " 3 "}, {"Н", "  Отчеты  "}, {"П", " "}});
+  TFormMainGrp group;
+  group.StoreSet(Slot->Use.get());
+  std::string name, claim;
+  User.Then([&](QDialog *) {
+    name = Text(group.EditName);
+    claim = Text(group.EditClaim);
+    ClickButton(&group, "BitBtnOK");
+  });
+  int32_t error = 0;
+  std::string code = "G1";
+  ASSERT_TRUE(Job->ItemEditForm(KindGroup, code, error, &group));
+  EXPECT_EQ(name, "  Отчеты  ");
+  EXPECT_EQ(claim, " 3 ");
+  EXPECT_EQ(CardField(Main, "Г", "G1", "Н"), "Отчеты");
+  EXPECT_EQ(CardField(Main, "Г", "G1", "В"), " 3 ");
+}
+
 TEST_F(MainCardTest, DeletedCardGivesItsClaimsBack) {
   const std::string code = AddSaved();
   Box(mrYes); // "Производить удаление документа?"
@@ -597,6 +618,39 @@ TEST_F(MainCardTest, CheckProposesAFreeNameAndAFreeFolder) {
   Box(mrOK); // "Создать"
   EXPECT_TRUE(own.CardCheck());
   EXPECT_TRUE(OsFolderExists(Data + "RSV00007"));
+}
+
+// A folder another card bears sends the focus to Папка (каталог); one that is only taken on disk
+// leaves it where it was.
+TEST_F(MainCardTest, FolderOfAnotherCardTakesTheFocusToTheFolderButtonAndATakenOneDoesNot) {
+  CardAppend(*Slot->Use, {{"К", "1"}, {"Н", "Отчет"}, {"ДК", "RSV00007"}, {"П", " "}});
+  OsFolderCreate(Data + "FREE0001");
+  const struct {
+    const char *Folder, *Seen;
+    bool OnTheButton;
+  } cases[] = {
+      {"RSV00007", "уже существует!", true},
+      {"FREE0001", "занята!", false},
+  };
+  for (const auto &c : cases) {
+    std::string code, seen;
+    bool onButton = false, onName = false;
+    EXPECT_FALSE(Add(
+        [&](TFormMainCard &f) {
+          TextPut(f.EditName, "Новый");
+          TextPut(f.EditInfoPName, c.Folder);
+          f.EditName->setFocus();
+          Box(mrOK, &seen);
+          ClickButton(&f, "BitBtnOK");
+          onButton = f.focusWidget() == f.ButtonInfoPName;
+          onName = f.focusWidget() == f.EditName;
+          ClickButton(&f, "BitBtnCancel");
+        },
+        code));
+    EXPECT_THAT(seen, HasSubstr(c.Seen));
+    EXPECT_EQ(onButton, c.OnTheButton) << c.Folder;
+    EXPECT_EQ(onName, !c.OnTheButton) << c.Folder;
+  }
 }
 
 TEST_F(MainCardTest, DateThatIsNoDateIsRefusedAtSave) {

@@ -270,9 +270,11 @@ bool TFormMainCard::Check() {
   QLineEdit *EditCode = Fields.Edit("EditCode"), *EditName = Fields.Edit("EditName");
   const std::string nominative = StrFirstUpper(Store->WordFormGetCall(0, 0));
   const std::string genitive = Store->WordFormGetCall(0, 1);
+  // Only the pattern's refusal moves the focus; the others leave it where it was.
   auto refuse = [&](const std::string &text, QWidget *focus) {
     MsgOK("Внимание!", text, "Вернуться");
-    focus->setFocus();
+    if (focus)
+      focus->setFocus();
     return false;
   };
 
@@ -282,11 +284,11 @@ bool TFormMainCard::Check() {
       return refuse(CR + nominative + " с внутренним кодом" + CR + Q + code + Q + CR +
                         "уже существует!" + CR + CR + "Измените внутренний код " + genitive + "." +
                         CR,
-                    EditCode);
+                    nullptr);
   } else if (!Code.empty()) {
     return refuse(CR + "Не указан внутренний код " + genitive + "!" + CR + CR +
                       "Код должен быть указан обязательно!" + CR,
-                  EditCode);
+                  nullptr);
   } else {
     MsgOK("Внимание!",
           CR + "Не указан внутренний код " + genitive + "!" + CR + CR +
@@ -298,12 +300,12 @@ bool TFormMainCard::Check() {
   if (name.empty())
     return refuse(CR + "Не указано наименование " + genitive + "!" + CR + CR +
                       "Наименование должно быть указано обязательно." + CR,
-                  EditName);
+                  nullptr);
   // The automatic add keeps cards of one name: the edited card may be the first of them.
   if (Store->ValueHeldElsewhere(0, "Н", name, Code))
     return refuse(CR + nominative + " с наименованием" + CR + Q + name + Q + CR +
                       "уже существует!" + CR + CR + "Измените наименование " + genitive + "." + CR,
-                  EditName);
+                  nullptr);
   if (TextOf(Fields.Edit("EditPMask")).empty())
     return refuse(CR + "Шаблон имен папок " + genitive + CR + "должен быть определен!" + CR + CR +
                       "Укажите шаблон имен." + CR,

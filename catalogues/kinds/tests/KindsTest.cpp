@@ -557,15 +557,22 @@ TEST_F(KindsTest, EditorRefusesWhatCannotBeSaved) {
         KeysType(ChildNamed(e, "EditYear"), "20x1.");
         EXPECT_EQ(EditText(e, "EditYear"), "201");
         TypeInto(e, "EditPMask", "");
+        // Сохранить pressed as a click leaves it: only the pattern's refusal moves the focus.
+        auto save = [e] {
+          QWidget *ok = ChildNamed(e, "BitBtnOK");
+          ok->setFocus();
+          ClickButton(e, "BitBtnOK");
+          return e->focusWidget() ? e->focusWidget()->objectName().toStdString() : "";
+        };
         TypeInto(e, "EditCode", "A");
-        ClickButton(e, "BitBtnOK");
+        EXPECT_EQ(save(), "BitBtnOK");
         TypeInto(e, "EditCode", " B ");
-        ClickButton(e, "BitBtnOK");
+        EXPECT_EQ(save(), "BitBtnOK");
         EXPECT_EQ(EditText(e, "EditCode"), "B");
         TypeInto(e, "EditName", " Первый ");
-        ClickButton(e, "BitBtnOK");
+        EXPECT_EQ(save(), "BitBtnOK");
         TypeInto(e, "EditName", "Второй");
-        ClickButton(e, "BitBtnOK");
+        EXPECT_EQ(save(), "EditPMask");
         ClickButton(e, "BitBtnCancel");
       })
       .Then(Box("Внимание!", "\rВид документа с внутренним кодом\r\"A\"\rуже существует!\r",
