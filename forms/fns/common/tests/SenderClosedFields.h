@@ -47,13 +47,35 @@ inline TSenderClosed SenderClosed(kit::THost &Host, TDocValues Values, const cha
   return seen;
 }
 
-// Each tax declaration window of the current sender tabs opened on an organisation signed by
-// its head and on an entrepreneur whose person representative names the file: the fields the
-// kind, the reorganisation, the signer and the representative close are disabled, out of Tab's
-// order. Values readies the host's globals and gives the declaration's values.
+// What a window of the current sender tabs shows opened on an organisation signed by its head,
+// on an entrepreneur whose person representative names the file and on an entrepreneur signing
+// himself: the fields the kind, the reorganisation, the signer and the representative close are
+// disabled, out of Tab's order (a disabled field stands nowhere in it).
+struct TSenderCase {
+  const char *Card;
+  TSenderClosed Expected;
+};
+inline const TSenderCase SenderOrganisation = {
+    "organisation",
+    {{"EditNameUL", "EditINN", "ComboBoxPodpisant"},
+     "EditName0 EditName1 EditName2 EditReorgINN EditReorgKPP EditAgentDoc EditAgentUL "
+     "EditAgentINN EditAgentKPP"}};
+inline const TSenderCase SenderEntrepreneurAgent = {
+    "entrepreneur",
+    {{"EditName0", "", ""},
+     "EditNameUL EditKPP EditReorgINN EditReorgKPP EditAgentUL EditAgentKPP"}};
+inline const TSenderCase SenderEntrepreneurSelf = {
+    "person",
+    {{"EditName0", "", ""},
+     "EditNameUL EditKPP EditReorgINN EditReorgKPP EditPodpisantName0 EditAgentDoc EditAgentUL "
+     "EditAgentINN EditAgentKPP"}};
+
+// Each case's window opened on each of Cards. Values readies the host's globals and gives the
+// declaration's values for the card named.
 inline void DeclSenderClosedExpect(
-    const std::vector<TDeclYear> &Cases,
-    const std::function<TDocValues(kit::THost &Host, const char *Year, bool Person)> &Values) {
+    const std::vector<TDeclYear> &Cases, const std::vector<TSenderCase> &Cards,
+    const std::function<TDocValues(kit::THost &Host, const char *Year, const std::string &Card)>
+        &Values) {
   const std::vector<std::string> before = {"ComboBoxType", "EditNameUL", "ComboBoxReorg"};
   const std::vector<std::string> names = {
       "EditNameUL",   "EditName0",    "EditName1",    "EditName2",
@@ -63,19 +85,12 @@ inline void DeclSenderClosedExpect(
     static_cast<TTaxDeclEdit *>(D)->Modified = false;
     ClickButton(D, "BitBtnCancel");
   };
-  const TSenderClosed organisation = {
-      {"EditNameUL", "EditINN", "ComboBoxPodpisant"},
-      "EditName0 EditName1 EditName2 EditReorgINN EditReorgKPP EditAgentDoc EditAgentUL "
-      "EditAgentINN EditAgentKPP"};
-  const TSenderClosed person = {
-      {"EditName0", "", ""},
-      "EditNameUL EditKPP EditReorgINN EditReorgKPP EditAgentUL EditAgentKPP"};
   for (const TDeclYear &c : Cases)
-    for (const bool p : {false, true})
-      EXPECT_EQ(
-          SenderClosed(c.Host(), Values(c.Host(), c.Year, p), "FormD060", before, names, leave),
-          p ? person : organisation)
-          << c.Year << (p ? " entrepreneur" : " organisation");
+    for (const TSenderCase &card : Cards)
+      EXPECT_EQ(SenderClosed(c.Host(), Values(c.Host(), c.Year, card.Card), "FormD060", before,
+                             names, leave),
+                card.Expected)
+          << c.Year << " " << card.Card;
 }
 
 } // namespace fns

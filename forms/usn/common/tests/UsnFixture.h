@@ -120,9 +120,12 @@ protected:
   // The representative's kind stands above his organisation's name, and Tab takes it first.
   static bool AgentKindAbove(QWidget *W) {
     const TWindowDump d = WindowDump(W);
-    return ChildNamed(W, "ComboBoxAgentType")->y() < ChildNamed(W, "EditAgentUL")->y() &&
+    // A person representative's organisation name is disabled: Tab passes it by.
+    const QWidget *name = ChildNamed(W, "EditAgentUL");
+    return ChildNamed(W, "ComboBoxAgentType")->y() < name->y() &&
            d.TabNext("EditAgentDoc") == "ComboBoxAgentType" &&
-           d.TabNext("ComboBoxAgentType") == "EditAgentUL";
+           d.TabNext("ComboBoxAgentType") ==
+               (name->isEnabled() ? "EditAgentUL" : "CheckBoxAgentINNKPP");
   }
 
   // A check case over a declaration that passes: the change, the boxes it shows (each answered

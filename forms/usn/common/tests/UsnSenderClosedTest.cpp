@@ -24,11 +24,12 @@ protected:
 };
 
 TEST_F(UsnSenderClosedTest, ClosedSenderFieldsAreDisabled) {
-  fns::DeclSenderClosedExpect({{Host14, "2014"}, {Host15, "2015"}},
-                              [this](kit::THost &Host, const char *Year, bool Person) {
-                                HostGlobalsSet(Host.Globals(), Doc, "Orgs07a.dll");
-                                return NewValues(Person ? Entrepreneur() : Organisation(), Year);
-                              });
+  fns::DeclSenderClosedExpect(
+      {{Host14, "2014"}, {Host15, "2015"}}, {fns::SenderOrganisation, fns::SenderEntrepreneurAgent},
+      [this](kit::THost &Host, const char *Year, const std::string &Card) {
+        HostGlobalsSet(Host.Globals(), Doc, "Orgs07a.dll");
+        return NewValues(Card == "organisation" ? Organisation() : Entrepreneur(), Year);
+      });
 }
 
 } // namespace
