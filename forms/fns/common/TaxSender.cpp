@@ -120,7 +120,8 @@ void SignerRowsApart(std::vector<TLxFieldRow> &Rows) {
                     .Line = line,
                     .Key = n.Key,
                     .Enable = line < first + 3 ? trHeadNames : trAgent,
-                    .Shown = trSignerApart});
+                    .Shown = trSignerApart,
+                    .Flags = LxOffDisabled});
     ++line;
   }
 }
@@ -165,6 +166,11 @@ std::vector<TLxFieldRow> CurrentRows(const TTaxSenderForm &d) {
       if (r.Name && (std::strcmp(r.Name, "EditAgentUL") == 0 ||
                      std::strcmp(r.Name, "ComboBoxAgentType") == 0))
         r.Line = r.Line == 19 ? 20 : 19;
+  // A field its rule closes is disabled: read-only, it still took the focus and stood in
+  // Tab's way.
+  for (TLxFieldRow &r : rows)
+    if (r.Enable != 0 && r.Kind == K::Edit)
+      r.Flags |= LxOffDisabled;
   return rows;
 }
 

@@ -10,6 +10,7 @@
 #include "forms/fns/IncomeCalc16a/Dialogs.h"
 #include "forms/fns/IncomeCalc16a/Edition.h"
 #include "forms/fns/IncomeCalc16a/FormD060.h"
+#include "forms/fns/common/tests/SenderClosedFields.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxCheck.h"
@@ -1044,6 +1045,22 @@ TEST_F(IncomeCalcWindowTest, TheModuleAsTheRegisterCallsIt) {
   EXPECT_EQ(firm, "Лютик");
   EXPECT_EQ(values, NewValues(ref));
   EXPECT_FALSE(OsFolderExists(Tmp / "Mirvan"));
+}
+
+// The sender tab disables the fields that the taxpayer's kind and the signer close: Tab passes
+// them by.
+TEST_F(IncomeCalcWindowTest, ClosedSenderFieldsAreDisabled) {
+  const fns::TSenderClosed seen = fns::SenderClosed(
+      TestHost(), NewValues(Headed()), Window, {"EditNameUL", "EditPodpisantName2"},
+      {"EditNameUL", "EditName0", "EditName1", "EditName2", "EditKPP", "EditPodpisantName0",
+       "EditAgentDoc", "EditAgentUL", "EditAgentINN", "EditAgentKPP"},
+      [](QDialog *f) {
+        Calc(f).Modified = false;
+        ClickButton(f, "BitBtnCancel");
+      });
+  EXPECT_EQ(seen, (fns::TSenderClosed{{"EditINN", "EditApp"},
+                                      "EditName0 EditName1 EditName2 EditAgentDoc EditAgentUL "
+                                      "EditAgentINN EditAgentKPP"}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fns/InsuranceContrib17a/Edition.h"
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
+#include "forms/fns/common/tests/SenderClosedFields.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -902,6 +903,26 @@ TEST_F(ContribWindowTest, EachOutsideModuleLeftOut) {
     EXPECT_EQ(User().Pending(), 0u);
     FileBytesWrite(path, kept);
   }
+}
+
+// The title page disables the fields that the payer's kind, the reorganisation and the signer
+// close, the representative's names among them: Tab passes them by.
+TEST_F(ContribWindowTest, ClosedTitleFieldsAreDisabled) {
+  const fns::TSenderClosed seen = fns::SenderClosed(
+      TestHost(), NewValues(Organisation()), Window,
+      {"EditNameUL", "ComboBoxReorg", "EditPodpisant1Name2"},
+      {"EditNameUL", "EditName0", "EditName1", "EditName2", "EditKPP", "EditReorgINN",
+       "EditReorgKPP", "EditPodpisant1Name0", "EditPodpisant2Name0", "EditPodpisant2Name1",
+       "EditPodpisant2Name2", "EditAgentDoc", "EditAgentUL", "EditAgentINN", "EditAgentKPP"},
+      [](QDialog *f) {
+        Main(f).Changed = false;
+        ClickButton(f, "BitBtnCancel");
+      });
+  EXPECT_EQ(seen, (fns::TSenderClosed{{"EditINN", "ComboBoxPodpisant", "BitBtnHelp"},
+                                      "EditName0 EditName1 EditName2 EditReorgINN EditReorgKPP "
+                                      "EditPodpisant2Name0 EditPodpisant2Name1 "
+                                      "EditPodpisant2Name2 EditAgentDoc EditAgentUL "
+                                      "EditAgentINN EditAgentKPP"}));
 }
 
 } // namespace

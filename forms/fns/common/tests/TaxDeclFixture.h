@@ -57,6 +57,23 @@ protected:
                         {"ДО", "Петрович"}});
     return ref;
   }
+  // An entrepreneur signed by a person representing him, whose INN names the file.
+  std::string Entrepreneur() {
+    const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+    CardFieldsSet(ref, {{"ИНН", "500100732259"},
+                        {"ФНС", "5001"},
+                        {"ОКВЭД", "52.11"},
+                        {"ОКТМО", "46000000"},
+                        {"ОТ", "495-7654321"},
+                        {"ПТ", "1"},
+                        {"ПФ", "Сидоров"},
+                        {"ПИ", "Семен"},
+                        {"ПО", "Семенович"},
+                        {"ПМ", "Доверенность № 7"},
+                        {"ПЪ", "1"},
+                        {"ПИНН", "772345678901"}});
+    return ref;
+  }
   bool Execute(TDocValues &Values) { return HostOf().Execute(Values); }
   // The built module of the tree opened and closed once with Values, the register naming another
   // organisations module (the plug-in binds Orgs08a whatever it is given): its version, every

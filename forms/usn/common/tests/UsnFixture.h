@@ -34,23 +34,6 @@ protected:
   std::string Organisation() {
     return OrganisationAdd("Рога и копыта", "ООО \"Рога & <Копыта>\"", "47.11");
   }
-  // An entrepreneur signed by a person representing him, whose INN names the file.
-  std::string Entrepreneur() {
-    const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
-    CardFieldsSet(ref, {{"ИНН", "500100732259"},
-                        {"ФНС", "5001"},
-                        {"ОКВЭД", "52.11"},
-                        {"ОКТМО", "46000000"},
-                        {"ОТ", "495-7654321"},
-                        {"ПТ", "1"},
-                        {"ПФ", "Сидоров"},
-                        {"ПИ", "Семен"},
-                        {"ПО", "Семенович"},
-                        {"ПМ", "Доверенность № 7"},
-                        {"ПЪ", "1"},
-                        {"ПИНН", "772345678901"}});
-    return ref;
-  }
   static TDocValues NewValues(const std::string &Ref, const std::string &Year = "2015") {
     return {"УСН за " + Year, Ref, Year, "34", "0", "20160320", "7"};
   }
@@ -137,9 +120,12 @@ protected:
   // The representative's kind stands above his organisation's name, and Tab takes it first.
   static bool AgentKindAbove(QWidget *W) {
     const TWindowDump d = WindowDump(W);
-    return ChildNamed(W, "ComboBoxAgentType")->y() < ChildNamed(W, "EditAgentUL")->y() &&
+    // A person representative's organisation name is disabled: Tab passes it by.
+    const QWidget *name = ChildNamed(W, "EditAgentUL");
+    return ChildNamed(W, "ComboBoxAgentType")->y() < name->y() &&
            d.TabNext("EditAgentDoc") == "ComboBoxAgentType" &&
-           d.TabNext("ComboBoxAgentType") == "EditAgentUL";
+           d.TabNext("ComboBoxAgentType") ==
+               (name->isEnabled() ? "EditAgentUL" : "CheckBoxAgentINNKPP");
   }
 
   // A check case over a declaration that passes: the change, the boxes it shows (each answered
