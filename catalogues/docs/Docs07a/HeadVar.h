@@ -53,7 +53,8 @@ struct THeadVar : docs::TDocFolderNames, TLxModuleLog {
 };
 THeadVar &HeadVar();
 
-// The module's log with the module-wide folder and level; enabled only once a folder is given.
+// The module's log with the module-wide folder and level; enabled also without a folder (then
+// written into the process's current folder).
 void LogDefine();
 void LogEnable();
 void LogDisable();

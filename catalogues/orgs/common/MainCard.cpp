@@ -76,7 +76,8 @@ void AutoCardFill(TLxBInfo &Card, const std::string &Group, const TMainAutoValue
   TMainAutoValues v;
   for (size_t i = 0; i < v.size(); ++i)
     v[i] = StrTrim(Given[i]);
-  // As the editor's face takes the type: any but 0 is a person.
+  // Any type but 0 is a person, as the automatic completion takes any face but the first (the
+  // card editor shows a type past its two faces as the first; no automatic add runs through it).
   const bool person = IntOfStr(v[ValType]) != 0;
   // Taken trimmed: the two blanks of a person without names would be trimmed away on saving
   // and leave a card without a name.
