@@ -8,16 +8,19 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
 #include "framework/ui/LxInfo.h"
+#include "framework/ui/LxMaster.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
 #include <QAction>
+#include <QBitmap>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +43,16 @@ void PeopPicturesFill(TLxColLi &View) {
   for (int i = ppBusy; i >= ppAsc; --i)
     chain = View.Images.ImageAdd(i, new QPixmap(PeopPictureMake(i)), true, PeopPictureOlive, chain);
   View.Images.Head.Next = chain;
+}
+
+void MasterCardPicturesSet(TLxMaster &Master) {
+  for (const auto &[button, picture] : {std::pair{Master.BitBtnAdd, ppPlus},
+                                        {Master.BitBtnEdit, ppEdit},
+                                        {Master.BitBtnDel, ppMinus}}) {
+    QPixmap pm = PeopPictureMake(picture);
+    pm.setMask(pm.createMaskFromColor(QColor(0x80, 0x80, 0x00)));
+    button->setIcon(QIcon(pm));
+  }
 }
 
 QPixmap PeopPictureMake(int Picture) {

@@ -27,6 +27,7 @@ class QLabel;
 class QPushButton;
 class THeadVar;
 class THeadVarFss;
+class TLxMaster;
 class TLxBInfo;
 class TLxBUseIt;
 struct TPeopCard;
@@ -60,6 +61,8 @@ inline constexpr int PeopPictureOlive = 0x008080; // blue, green, red bytes
 // A list of persons (or of a card's rows) gets its five pictures: the sort arrows, a normal, an
 // edited, a busy card.
 void PeopPicturesFill(TLxColLi &View);
+// A master list's own add, edit and delete buttons carry the card pictures of the persons' lists.
+void MasterCardPicturesSet(TLxMaster &Master);
 
 // The person cards of the report year, listed as the descriptor says.
 class TPeopVisIt : public TLxBVisIt {

@@ -1218,6 +1218,10 @@ void LxStandardPicturesFill(TLxColLi &List, std::initializer_list<int> StandardP
   List.Images.Head.Next = chain;
 }
 
+void LxCardPicturesFill(TLxColLi &List) {
+  LxStandardPicturesFill(List, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon});
+}
+
 void TLxColLi::CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) {
   CellGet(Col, Row, Default, Text);
 }

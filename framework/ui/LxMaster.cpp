@@ -150,6 +150,11 @@ void MasterButtonPicturesSet(TLxMaster &Master) {
     button->setIcon(LxStandardIcon(button->style(), picture));
 }
 
+void MasterPicturesSet(TLxMaster &Master) {
+  LxCardPicturesFill(*Master.ColLi);
+  MasterButtonPicturesSet(Master);
+}
+
 void MasterKeysBind(TLxMaster &Master) {
   Master.OnKeyDown = [](TLxMaster *, int &Key, Qt::KeyboardModifiers Shift) {
     // Only Shift, Ctrl and Alt make it another key: the keypad's Ins and Del come marked as

@@ -59,3 +59,6 @@ void MasterButtonsUpdate(TLxMaster &Master);
 // The buttons' pictures, for a list whose form gives them: the style's new, detail and trash
 // pictures. The master itself leaves its buttons text-only.
 void MasterButtonPicturesSet(TLxMaster &Master);
+// The pictures of a list whose form gives them all: the sort marks (0 ascending, 1 descending),
+// the card picture that marks every row (2) and the buttons' pictures.
+void MasterPicturesSet(TLxMaster &Master);

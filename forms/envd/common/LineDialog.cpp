@@ -95,6 +95,7 @@ bool RowDeleteAsked() {
 }
 
 void ListButtonsFollow(TLxMaster &M) {
+  MasterPicturesSet(M);
   M.ColLi->OnSelectionChange = [&M](TLxColLi *) {
     const bool selected = M.ColLi->RowSelected() >= 0;
     M.BitBtnEdit->setEnabled(selected);

@@ -322,6 +322,7 @@ void TFormD060::MastersBind() {
   // Insert, Space and Delete add, edit and delete; the bottom header shows the totals.
   for (TLxMaster *m : {MasterR1.get(), MasterR2.get()}) {
     MasterKeysBind(*m);
+    MasterPicturesSet(*m);
     m->ColLi->HeaderDown->show();
     m->ColLi->HeaderDown->setEnabled(true);
   }

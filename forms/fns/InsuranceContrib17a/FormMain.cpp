@@ -742,8 +742,7 @@ void TFormMain::ListsBuild() {
       LxStandardPicturesFill(*master->ColLi, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown,
                                               QStyle::SP_FileIcon, QStyle::SP_DialogApplyButton});
     else
-      LxStandardPicturesFill(*master->ColLi,
-                             {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon});
+      LxCardPicturesFill(*master->ColLi);
   }
   ListsR1P1 = std::make_unique<TRowStore>(
       TRowGroup{.Keys = R1P1Keys(), .Cells = CellsOf(R1P1Columns())}, MasterR1P1.get());

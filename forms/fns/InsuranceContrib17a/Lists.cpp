@@ -3,10 +3,8 @@
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
 #include "forms/fns/InsuranceContrib17a/ListPanel.h"
 #include "framework/ui/LxMaster.h"
-#include "framework/ui/LxPictures.h"
 
 #include <QPushButton>
-#include <QStyle>
 
 namespace insurancecontrib17a {
 
@@ -227,10 +225,7 @@ void ListPanelDress(TLxMaster &Master) {
     m->BitBtnEdit->setEnabled(selected);
     m->BitBtnDel->setEnabled(selected);
   };
-  for (const auto &[button, picture] : {std::pair{m->BitBtnAdd, QStyle::SP_FileDialogNewFolder},
-                                        {m->BitBtnEdit, QStyle::SP_FileDialogDetailedView},
-                                        {m->BitBtnDel, QStyle::SP_TrashIcon}})
-    button->setIcon(LxStandardIcon(button->style(), picture));
+  MasterButtonPicturesSet(Master);
 }
 
 std::vector<TLxColLiColumn> ColumnsOf(const std::vector<TListColumn> &Table) {

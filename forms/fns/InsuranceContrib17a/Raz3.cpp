@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -289,9 +288,7 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   MasterSum->OnEdit = [this](TLxMaster *) { SumsEdit(); };
   MasterSum->OnDelete = [this](TLxMaster *) { SumsDelete(); };
   for (TLxMaster *m : {MasterSum.get(), MasterDoptar.get()}) {
-    // The sort marks and the row picture.
-    LxStandardPicturesFill(*m->ColLi,
-                           {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon});
+    LxCardPicturesFill(*m->ColLi);
     ListPanelDress(*m);
     m->Fill();
     m->ColLi->LineSelectInRange(0);

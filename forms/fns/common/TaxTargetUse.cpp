@@ -10,7 +10,6 @@
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
-#include "framework/ui/LxPictures.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
@@ -23,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace fns {
@@ -309,10 +307,7 @@ TTaxTargetUse::TTaxTargetUse(QWidget *Tab, const THeadVar &GlobalsOf, TTaxTarget
   Master->OnEdit = [this](TLxMaster *) { RowEdit(); };
   Master->OnDelete = [this](TLxMaster *) { RowDelete(); };
   MasterKeysBind(*Master);
-  MasterButtonPicturesSet(*Master);
-  // The sort marks (pictures 0 and 1) and the card picture that marks every row (2).
-  LxStandardPicturesFill(*Master->ColLi,
-                         {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon});
+  MasterPicturesSet(*Master);
   Master->Fill();
   Master->ColLi->OnSelectionChange = [this](TLxColLi *) {
     const bool selected = Master->ColLi->RowSelected() >= 0;

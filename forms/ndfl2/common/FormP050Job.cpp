@@ -33,7 +33,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -453,9 +452,7 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
       SectionRun(row);
   };
   MasterKeysBind(*SectionList);
-  // The sort marks of the headers and the card of every row.
-  LxStandardPicturesFill(*SectionList->ColLi,
-                         {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon});
+  MasterPicturesSet(*SectionList);
   SectionList->ColLi->OnSelectionChange = [this](TLxColLi *l) {
     const bool selected = l->RowSelected() >= 0;
     SectionList->BitBtnAdd->setEnabled(true);

@@ -13,6 +13,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxPictures.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -484,6 +485,8 @@ TP050JPDLines::TP050JPDLines(QWidget *Panel, QPlainTextEdit *Memo, TI050Use &Par
       Params(Params), Data(Data) {
   // The memo is read-only and shows only what the program writes: nothing to undo.
   Memo->setUndoRedoEnabled(false);
+  // The sort marks and the mark of every line.
+  LxCardPicturesFill(*List);
 }
 
 TP050JPDLines::~TP050JPDLines() = default;
@@ -864,6 +867,7 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
       Text = YMDToDateTextRaw(Text);
   };
   MasterKeysBind(*Notices);
+  MasterPicturesSet(*Notices);
   Notices->ColLi->OnSelectionChange = [this](TLxColLi *l) {
     const bool selected = l->RowSelected() >= 0;
     Notices->BitBtnEdit->setEnabled(selected);

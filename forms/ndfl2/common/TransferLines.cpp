@@ -4,6 +4,7 @@
 #include "forms/ndfl2/common/LineRules.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxPictures.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -178,7 +179,10 @@ bool TFormP050JBTJ::KeyPreview(QWidget *Control, QKeyEvent *Event) {
 TP050JBTColLi::TP050JBTColLi(QWidget *Panel, TLxForm *Owner, TI050Use &Params,
                              TTransferOwner Events)
     : TLxColLi(Panel), FOwner(Owner), FParams(Params), FEvents(std::move(Events)),
-      FWindow(std::make_unique<TFormP050JBTJ>(Params, Owner)) {}
+      FWindow(std::make_unique<TFormP050JBTJ>(Params, Owner)) {
+  // The sort marks and the mark of every line.
+  LxCardPicturesFill(*this);
+}
 
 TP050JBTColLi::~TP050JBTColLi() = default;
 

@@ -267,6 +267,7 @@ TFormADV::TFormADV(TSzv4Doc &Doc, QWidget *Owner) : TLxFormMain(Owner), Doc(Doc)
     master->Fill();
     // The sort marks and the mark of every row.
     PeopPicturesFill(*master->ColLi);
+    MasterCardPicturesSet(*master);
     // The totals row under each table: the rows' count and the sums.
     master->ColLi->HeaderDown->show();
     master->ColLi->HeaderDown->setEnabled(true);

@@ -233,6 +233,7 @@ TFormSpisJob::TFormSpisJob(TSzv4Doc &Doc, TSpisUse &Use, QWidget *Owner)
   StagMaster->Fill();
   // The sort marks and the mark of every row.
   PeopPicturesFill(*StagMaster->ColLi);
+  MasterCardPicturesSet(*StagMaster);
   StagLists = std::make_unique<TRowStore>(StagGroup(), StagMaster.get());
   ImportPeriods = std::make_unique<TRowStore>(StagGroup());
   StagMaster->OnAdd = [this](TLxMaster *) { StagAdd(); };

@@ -123,6 +123,7 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
   m.OnEdit = [this](TLxMaster *) { RowEdit(); };
   m.OnDelete = [this](TLxMaster *) { RowDelete(); };
   MasterKeysBind(m);
+  MasterPicturesSet(m);
 }
 
 TSectionList::~TSectionList() = default;

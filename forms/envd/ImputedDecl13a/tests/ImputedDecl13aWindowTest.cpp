@@ -6,6 +6,7 @@
 #include "forms/envd/common/tests/D060Fixture13.h"
 #include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/ui/LxText.h"
+#include "testkit/MasterPictures.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -126,6 +127,20 @@ TEST_F(ImputedDecl13aWindowTest, PageListColumnsShareTheWidthAsTheForm) {
   TDocValues values = Values13(Person());
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(misfit, "");
+}
+
+// The 2013 Section 1 and page lists draw the card picture in the first column of their rows, and
+// their Добавить, Исправить and Удалить carry their pictures.
+TEST_F(ImputedDecl13aWindowTest, ListsCarryTheirRowAndButtonPictures) {
+  std::vector<std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    for (TLxMaster *m : {Form13(D).MasterR1.get(), Form13(D).R2->Master.get()})
+      seen.push_back(kit::MasterPicturesSeen(*m));
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"1111", "1111"}));
 }
 
 // The 2013 Section 1 list: both columns take half the width, never narrower than an OKTMO code

@@ -10,6 +10,7 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
+#include "testkit/MasterPictures.h"
 #include "testkit/Office.h"
 
 #include <QApplication>
@@ -370,6 +371,21 @@ TEST_F(ImputedDeclWindowTest, ListColumnsMeasuredByTheirSamples) {
                       "15>' 999999999 '|' 99.9 '|10>' 999999999 '|",
                       "16px|10>' 99999999999 '|75>' 99999999999 '|' 99999999999 '|"
                       "' 9999-9999-9999-9999 '|' 00.00.0000 '|' 9999999.99 '|10px|"}));
+}
+
+// Each of the 2017 lists draws the card picture in the first column of its rows, and its
+// Добавить, Исправить and Удалить carry their pictures.
+TEST_F(ImputedDeclWindowTest, ListsCarryTheirRowAndButtonPictures) {
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    for (TLxMaster *m : {f.MasterR1.get(), f.R2->Master.get(), f.MasterKKT.get()})
+      seen.push_back(kit::MasterPicturesSeen(*m));
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"1111", "1111", "1111"}));
 }
 
 // The 2017 page editor shows its fields in upper case, the address line from the directory

@@ -21,6 +21,7 @@
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/MasterPictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -762,6 +763,22 @@ TEST_F(IncomeCalcWindowTest, SectionListsKeepTheirSampleWidths) {
                                             "15 000000 ", "40 000000 "}));
   EXPECT_LE(least.width(), 1366);
   EXPECT_LE(least.height(), 768);
+}
+
+// Both section lists draw the card picture in the first column of their rows, and their
+// Добавить, Исправить and Удалить carry their pictures.
+TEST_F(IncomeCalcWindowTest, SectionListsCarryTheirRowAndButtonPictures) {
+  TDocValues values = NewValues(Headed());
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *f) {
+    TFormD060 &c = Calc(f);
+    for (TLxMaster *m : {c.MasterR1.get(), c.MasterR2.get()})
+      seen.push_back(kit::MasterPicturesSeen(*m));
+    c.Modified = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"1111", "1111"}));
 }
 
 // The 2016 calculation's bottom bar, as the window opens and at each size: each button

@@ -16,6 +16,7 @@
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/MasterPictures.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 #include "testkit/WindowDump.h"
@@ -220,6 +221,16 @@ TEST_F(Cert05aTest, TheAddressOfResidenceLabelled) {
   const auto *label = editor.findChild<QLabel *>(QStringLiteral("LabelAOther"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(QtToCp(label->text()), "Адрес про&жив.");
+}
+
+// The income lines and the tax transfers draw the card picture in the first column of their rows.
+TEST_F(Cert05aTest, IncomeAndTransferListsCarryTheRowPicture) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  ASSERT_NE(editor.OneRate, nullptr);
+  ASSERT_NE(editor.TransferList, nullptr);
+  EXPECT_EQ(kit::RowPictureSeen(*editor.OneRate->PD->List) +
+                kit::RowPictureSeen(*editor.TransferList),
+            "11");
 }
 
 TEST_F(Cert05aTest, TheRateOnItsPagesWithThePastYearsTaxes) {

@@ -17,6 +17,7 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
+#include "testkit/MasterPictures.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 #include "testkit/WindowDump.h"
@@ -479,6 +480,16 @@ TEST_F(CardTest, CertificatesOfThe2015FormSavedOnce) {
     for (const auto &[key, values] : got)
       EXPECT_TRUE(want.contains(key)) << "added: " << key << " " << values[0];
   }
+}
+
+// The rate sections draw the card picture in the first column of their rows, and the list's
+// Добавить, Исправить and Удалить carry their pictures.
+TEST_F(CardTest, RateSectionsCarryTheirRowAndButtonPictures) {
+  TLxBase card;
+  OneRateCardOf(card);
+  TFormP050Job editor(TestHost(), Params, Use);
+  editor.RecordToForm(card);
+  EXPECT_EQ(kit::MasterPicturesSeen(*editor.SectionList), "1111");
 }
 
 // The 2017 editor's rate sections: Edit and Delete only with a section selected ("Исправить"

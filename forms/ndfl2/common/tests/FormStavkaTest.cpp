@@ -6,6 +6,7 @@
 #include "forms/ndfl2/common/tests/SectionFixture.h"
 #include "framework/ui/LxMaster.h"
 #include "platform/ui/UiText.h"
+#include "testkit/MasterPictures.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
@@ -453,6 +454,14 @@ TEST_F(FormStavkaTest, LinesListKeysAndMonths) {
 }
 
 } // namespace
+
+// The lines list and the notices list draw the card picture in the first column of their rows,
+// and the notices' Добавить, Исправить and Удалить carry their pictures.
+TEST_F(FormStavkaTest, ListsCarryTheirRowAndButtonPictures) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  EXPECT_EQ(kit::RowPictureSeen(*form.Lines) + " " + kit::MasterPicturesSeen(*form.Notices),
+            "1 1111");
+}
 
 // A new section's notices list has nothing to edit or delete: Edit and Delete wait for a notice,
 // and Edit with none selected opens no window.

@@ -17,6 +17,7 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
+#include "testkit/MasterPictures.h"
 #include "testkit/TestKit.h"
 #include "testkit/WindowFit.h"
 
@@ -405,6 +406,17 @@ protected:
     ASSERT_TRUE(Use.BaseControl(true, true, true));
   }
 };
+
+// A person's service list and the statement's four tables draw the card picture in the first
+// column of their rows, and their Добавить, Исправить and Удалить carry the card pictures.
+TEST_F(CardTest, MasterListsCarryTheirRowAndButtonPictures) {
+  TFormSpisJob job(Document(), Use);
+  TFormADV adv(Document());
+  std::vector<std::string> seen = {kit::MasterPicturesSeen(*job.StagMaster)};
+  for (const auto &m : adv.Masters)
+    seen.push_back(kit::MasterPicturesSeen(*m));
+  EXPECT_EQ(seen, std::vector<std::string>(1 + AdvTableCount, "1111"));
+}
 
 TEST_F(CardTest, SaveCheckOfTheMainData) {
   const struct {

@@ -93,16 +93,6 @@ const TPersonRules PersonRules2016 = {
 };
 // clang-format on
 
-void MasterCardPicturesSet(TLxMaster &Master) {
-  for (const auto &[button, picture] : {std::pair{Master.BitBtnAdd, ppPlus},
-                                        {Master.BitBtnEdit, ppEdit},
-                                        {Master.BitBtnDel, ppMinus}}) {
-    QPixmap pm = PeopPictureMake(picture);
-    pm.setMask(pm.createMaskFromColor(QColor(0x80, 0x80, 0x00)));
-    button->setIcon(QIcon(pm));
-  }
-}
-
 TRowGroup PersonGroup(const TPersonListKind &Kind) {
   TRowGroup group;
   group.Cells.push_back({}); // the image column

@@ -38,9 +38,6 @@ struct TPersonListKind {
   std::function<void()> Changed = {};
 };
 
-// A list's own add, edit and delete buttons carry the card pictures of the persons' lists.
-void MasterCardPicturesSet(TLxMaster &Master);
-
 // The person group of the record: one item of each key per person.
 TRowGroup PersonGroup(const TPersonListKind &Kind = {});
 

@@ -25,6 +25,7 @@
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/MasterPictures.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -1023,6 +1024,19 @@ TEST_F(PfrCalc12aTest, ThePayerKindOf2012HasNoHandler) {
   TFormMain f(CalcHost(), Ini, Values);
   f.CalcDefaultsSet();
   pfr::test::PayerKindWithoutHandler(f);
+}
+
+// Every section list of the 2012 window draws the card picture in the first column of its rows,
+// and its Добавить, Исправить and Удалить carry their pictures.
+TEST_F(PfrCalc12aTest, SectionListsCarryTheirRowAndButtonPictures) {
+  TFormMain f(CalcHost(), Ini, Values);
+  std::vector<std::string> seen;
+  for (pfr::TSectionList *l : {f.List21.get(), f.List24.get(), f.List31.get(), f.List34.get(),
+                               f.List4.get(), f.List5.get(), f.List501.get()})
+    if (l)
+      seen.push_back(kit::MasterPicturesSeen(l->Master()));
+  EXPECT_EQ(seen, std::vector<std::string>(seen.size(), "1111"));
+  EXPECT_FALSE(seen.empty());
 }
 
 // The 2012 section 5 tab names line 501 over its register entries.

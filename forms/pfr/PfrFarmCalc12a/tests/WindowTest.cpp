@@ -23,6 +23,7 @@
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/MasterPictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -421,6 +422,15 @@ protected:
     return v;
   }
 };
+
+// The members and section 3 lists draw the card picture in the first column of their rows, and
+// their Добавить, Исправить and Удалить carry their pictures.
+TEST_F(PfrFarm12aListsTest, ListsCarryTheirRowAndButtonPictures) {
+  std::vector<std::string> seen;
+  for (size_t list : {ListMembers, ListRazdel3})
+    seen.push_back(kit::MasterPicturesSeen(Form->List(list).Master()));
+  EXPECT_EQ(seen, (std::vector<std::string>{"1111", "1111"}));
+}
 
 TEST_F(PfrFarm12aListsTest, PfrFarmCalc12aListsStandSortedAscendingAndAreSavedAsShown) {
   using V = std::vector<std::string>;

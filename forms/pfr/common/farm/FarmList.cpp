@@ -89,6 +89,7 @@ TFarmList::TFarmList(QWidget *Panel, std::vector<TFarmColumn> Columns, bool Sort
   m.OnEdit = [this](TLxMaster *) { RowEdit(); };
   m.OnDelete = [this](TLxMaster *) { RowDelete(); };
   MasterKeysBind(m);
+  MasterPicturesSet(m);
   m.ColLi->OnSelectionChange = [this](TLxColLi *) { MasterButtonsUpdate(*FMaster); };
   MasterButtonsUpdate(m);
 }

@@ -68,7 +68,7 @@ TLxColLiColumn Column(const char *Header, TLxWidthKind Kind, int Width, const ch
 void SixRowColumns(TLxColLi *List, const char *CodeSample,
                    std::initializer_list<const char *> Amounts) {
   std::vector<TLxColLiColumn> table = {
-      {.Width = 16, .ValueType = vtInteger, .Storage = TLxStorage::Hooked},
+      {.Width = 16, .ValueType = vtInteger, .Storage = TLxStorage::Hooked, .CellImage = 2},
       Column("", TLxWidthKind::Caption, 0, " Предыдущие ", TLxStorage::Hooked),
       Column("Код", TLxWidthKind::Caption, 0, CodeSample)};
   table[1].ValueType = vtInteger;
@@ -385,7 +385,7 @@ TFormCrimJob::TFormCrimJob(TSection6Edition &Edition, QWidget *Owner)
       c.SortOrder = TLxSortOrder::Ascending;
       return c;
     };
-    l->ColumnsSet({{.Width = 16},
+    l->ColumnsSet({{.Width = 16, .CellImage = 2},
                    key("Год", " 9999 "),
                    key("Период", " Период "),
                    Column("ОПС (с 2014 года)", TLxWidthKind::WeightOverCaption, 25,
@@ -397,6 +397,7 @@ TFormCrimJob::TFormCrimJob(TSection6Edition &Edition, QWidget *Owner)
                    {.Width = 10}});
   };
   for (TLxMaster *m : {MasterStag.get(), MasterSum.get(), MasterDoptar.get(), MasterKorr.get()}) {
+    MasterPicturesSet(*m);
     m->Fill();
     m->ColLi->LineSelectInRange(0);
     m->ColLi->OnSelectionChange(m->ColLi);

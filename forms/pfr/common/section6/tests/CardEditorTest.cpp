@@ -9,6 +9,7 @@
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiModal.h"
+#include "testkit/MasterPictures.h"
 #include "testkit/TestKit.h"
 #include "testkit/WindowFit.h"
 
@@ -88,6 +89,17 @@ TEST_F(CardEditorTest, TheEditorAndItsDialogsFitTheScreen) {
     EXPECT_LE(w->minimumSizeHint().width(), 1366);
     EXPECT_LE(w->minimumSizeHint().height(), 768);
   }
+}
+
+// The card's four lists carry their pictures: the sums, additional tariff and corrected periods
+// lists draw the card picture in the first column of their rows (the service list's first
+// column stays empty), and every Добавить, Исправить and Удалить carries its picture.
+TEST_F(CardEditorTest, TheListsCarryTheirRowAndButtonPictures) {
+  std::vector<std::string> seen;
+  for (TLxMaster *m : {Form->MasterStag.get(), Form->MasterSum.get(), Form->MasterDoptar.get(),
+                       Form->MasterKorr.get()})
+    seen.push_back(kit::MasterPicturesSeen(*m));
+  EXPECT_EQ(seen, (std::vector<std::string>{"0111", "1111", "1111", "1111"}));
 }
 
 // The sums dialog opens with its columns' wrapped heads whole above the edits, and a category
