@@ -255,6 +255,8 @@ void TLxListWindow::ToolBarResize() {
   for (QAction *a : ToolBar->actions())
     if (QWidget *w = ToolBar->widgetForAction(a); w && w != ToolBarFill)
       others += w->width();
+  // A bar narrower than its other controls (no window at its least size is) would ask for a
+  // negative width, which Qt refuses with a warning: the fill keeps a little room instead.
   ToolBarFill->setFixedWidth(std::max(40, ToolBar->width() - 60 - others));
 }
 
