@@ -323,7 +323,8 @@ void TLxFieldRows::Load(TLxBInfo &Record) {
       f.IndexSet(value.empty() ? 0 : 2);
       break;
     case TLxFieldKind::Tristate:
-      // Any other value leaves the box as it is.
+      // Any other value leaves the box as it is; the value is read trimmed, as a stored " 2"
+      // would otherwise be written back as what the box held (the fault this mends).
       if (value == "0" || value == "1" || value == "2")
         f.IndexSet(IntOfStr(value));
       break;

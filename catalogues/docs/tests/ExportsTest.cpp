@@ -203,6 +203,13 @@ TEST_F(Docs10aModule, ExecuteShowsTheRegisterWindowOnlyWhileActive) {
   });
   EXPECT_EQ(Dll.Execute("Реестр"), 1);
   EXPECT_EQ(caption, "Реестр");
+  // No caption given: the documents' word form with its first letter raised.
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    caption = QtToCp(d->windowTitle());
+    d->done(mrCancel);
+  });
+  EXPECT_EQ(Dll.Execute(""), 1);
+  EXPECT_EQ(caption, "Документы");
   Dll.Retreat();
 }
 

@@ -113,6 +113,10 @@ void TMainJob4Auto::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, b
   if (Kind == KindCard) {
     if (!Code.empty())
       Record.FieldSet("К", Code);
+    // Given values are trimmed as the boxes are after the load: a three-state box cannot be
+    // trimmed, and an attribute given with blanks (" 2 ") would pass as a value it cannot show
+    // and be written as absent, hiding the field the caller asked to show (the fault this
+    // mends).
     for (int k = 0; k < ValueCount; ++k)
       Record.FieldSet(KindCardKeys[size_t(k)], StrTrim(Values[size_t(k)]));
   }
