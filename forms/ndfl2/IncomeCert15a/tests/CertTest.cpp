@@ -524,8 +524,8 @@ TEST_F(CertTest, MainPageOfThe2015Editor) {
   editor.Edit("EditINN")->setText(QStringLiteral("500100732251"));
   EXPECT_EQ(QtToCp(static_cast<QLabel *>(ChildNamed(&editor, "LabelINNInfo"))->text()),
             "12 - Неверная контрольная сумма");
-  for (const char *n : {"LabelINNInfo", "LabelDateBornInfo", "LabelDocNumInfo",
-                        "LabelINNOtherInfo", "LabelKorrInfo", "LabelINN"})
+  for (const char *n : {"LabelINNInfo", "LabelDateBornInfo", "LabelDocNumInfo", "LabelINNOtherInfo",
+                        "LabelKorrInfo", "LabelINN"})
     EXPECT_EQ(hint(n), "") << n;
   EXPECT_EQ(QtToCp(static_cast<QLabel *>(ChildNamed(&editor, "LabelKorrInfo"))->text()),
             "00-первичная, 99-аннулирующая, NN-корректирующая");

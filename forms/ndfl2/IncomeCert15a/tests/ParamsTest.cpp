@@ -230,16 +230,16 @@ TEST_F(ParamsCheckTest, TheReadOnlyINNKeepsItsLabelAndNote) {
 TEST_F(ParamsCheckTest, TheSignersEditsRuledOutAreDisabled) {
   const char *const head[] = {"EditPodpisant1Name0", "EditPodpisant1Name1", "EditPodpisant1Name2"};
   const char *const agent[] = {"EditPodpisant2Name0", "EditPodpisant2Name1", "EditPodpisant2Name2",
-                               "EditAgentDoc", "EditAgentUL", "EditAgentINN", "EditAgentKPP"};
+                               "EditAgentDoc",        "EditAgentUL",         "EditAgentINN",
+                               "EditAgentKPP"};
   struct TCase {
     int Face, Kind;
     bool Head, Agent;
     const char *TabFrom, *TabTo;
   };
-  for (const TCase &c :
-       {TCase{0, 0, true, false, "EditPodpisant1Name2", "BitBtnOK"},
-        TCase{1, 0, false, false, "ComboBoxPodpisant", "BitBtnOK"},
-        TCase{0, 1, false, true, "ComboBoxPodpisant", "EditPodpisant2Name0"}}) {
+  for (const TCase &c : {TCase{0, 0, true, false, "EditPodpisant1Name2", "BitBtnOK"},
+                         TCase{1, 0, false, false, "ComboBoxPodpisant", "BitBtnOK"},
+                         TCase{0, 1, false, true, "ComboBoxPodpisant", "EditPodpisant2Name0"}}) {
     SCOPED_TRACE(std::to_string(c.Face) + "/" + std::to_string(c.Kind));
     Form.Fields.Find("RadioGroupFace")->IndexSet(c.Face);
     Form.Combo("ComboBoxPodpisant")->setCurrentIndex(c.Kind);

@@ -137,8 +137,8 @@ TEST_F(ParamsCheckTest, TheSignersEditsRuledOutAreDisabled) {
     Form.RefreshAll();
     for (const char *e : {"EditPodpisant1Name0", "EditPodpisant1Name2"})
       EXPECT_EQ(Form.Edit(e)->isEnabled(), kind == 0) << e;
-    for (const char *e : {"EditPodpisant2Name0", "EditAgentDoc", "EditAgentUL", "EditAgentINN",
-                          "EditAgentKPP"})
+    for (const char *e :
+         {"EditPodpisant2Name0", "EditAgentDoc", "EditAgentUL", "EditAgentINN", "EditAgentKPP"})
       EXPECT_EQ(Form.Edit(e)->isEnabled(), kind == 1) << e;
   }
 }
