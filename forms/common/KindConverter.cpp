@@ -238,6 +238,9 @@ TKindConverter::TDone TKindConverter::Convert(const TKindPair &Pair) const {
   }
   if (!source.BaseOpen())
     return TDone::Failed;
+  // The records are changed in a copy that replaces the file only when all of them changed:
+  // changed in place, a write failing halfway would leave the earlier records in the new
+  // kind's form under the old kind (house decision 7).
   TCopyGuard copy{CopyNameOf(name)};
   bool noCard = false;
   if (!source.CopyToFile(copy.Name) || !CopyConvert(copy.Name, Pair, noCard))

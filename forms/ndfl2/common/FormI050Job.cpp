@@ -173,35 +173,38 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
   if (!E.Signatory)
     return rows;
   const int at = 7 + int(E.MoreRows.size());
+  // The signers' edits that the signatory's kind rules out are disabled, out of the tab order,
+  // not only read-only as the payer's are.
+  constexpr unsigned SignerOff = LxOffDisabled;
   const std::vector<TLxFieldRow> signers = {
     {.Name = "ComboBoxPodpisant", .Label = "LabelPodpisant", .Caption = "Признак лица, подписавшего документ",
      .Host = 1, .Line = at, .Span = 3, .Kind = TLxFieldKind::Combo, .Items = E.SignerItems},
     {.Name = "EditPodpisant1Name0", .Label = "LabelPodpisant1Name0", .Caption = "Фамилия руководителя",
-     .Host = 1, .Line = at + 1, .Enable = i5Head},
+     .Host = 1, .Line = at + 1, .Enable = i5Head, .Flags = SignerOff},
     {.Name = "EditPodpisant1Name1", .Label = "LabelPodpisant1Name1", .Caption = "Имя руководителя",
-     .Host = 1, .Line = at + 2, .Enable = i5Head},
+     .Host = 1, .Line = at + 2, .Enable = i5Head, .Flags = SignerOff},
     {.Name = "EditPodpisant1Name2", .Label = "LabelPodpisant1Name2", .Caption = "Отчество руководителя",
-     .Host = 1, .Line = at + 3, .Enable = i5Head},
+     .Host = 1, .Line = at + 3, .Enable = i5Head, .Flags = SignerOff},
     {.Name = "EditPodpisant2Name0", .Label = "LabelPodpisant2Name0", .Caption = "Фамилия представителя",
-     .Host = 1, .Line = at + 4, .Enable = i5Agent},
+     .Host = 1, .Line = at + 4, .Enable = i5Agent, .Flags = SignerOff},
     {.Name = "EditPodpisant2Name1", .Label = "LabelPodpisant2Name1", .Caption = "Имя представителя",
-     .Host = 1, .Line = at + 5, .Enable = i5Agent},
+     .Host = 1, .Line = at + 5, .Enable = i5Agent, .Flags = SignerOff},
     {.Name = "EditPodpisant2Name2", .Label = "LabelPodpisant2Name2", .Caption = "Отчество представителя",
-     .Host = 1, .Line = at + 6, .Enable = i5Agent},
+     .Host = 1, .Line = at + 6, .Enable = i5Agent, .Flags = SignerOff},
     {.Name = "EditAgentDoc", .Label = "LabelAgentDoc", .Caption = E.AgentDocCaption,
-     .Host = 1, .Line = at + 7, .Span = 3, .Enable = i5Agent},
+     .Host = 1, .Line = at + 7, .Span = 3, .Enable = i5Agent, .Flags = SignerOff},
     {.Name = "ComboBoxAgentType", .Label = "LabelAgentType", .Caption = "Представитель", .Host = 1,
      .Line = at + 8, .Kind = TLxFieldKind::Combo, .Items = AgentTypeItems, .Enable = i5Agent},
     {.Name = "EditAgentUL", .Label = "LabelAgentUL", .Caption = "Наименование организации-представителя",
-     .Host = 1, .Line = at + 9, .Span = 3, .Enable = i5AgentFirm},
+     .Host = 1, .Line = at + 9, .Span = 3, .Enable = i5AgentFirm, .Flags = SignerOff},
     {.Name = "CheckBoxAgentINNKPP", .Caption = "В имени файла ИНН/КПП представителя", .Host = 1,
      .Line = at + 10, .Span = 3, .Kind = TLxFieldKind::Check, .Enable = i5Agent},
     {.Name = "EditAgentINN", .Label = "LabelAgentINN", .Caption = "ИНН представителя",
      .Info = "LabelAgentINNinfo", .Hint = HintINN, .Host = 1, .Line = at + 11, .Keys = EditKeyDigits,
-     .Check = AgentINNShow, .Enable = i5AgentINN},
+     .Check = AgentINNShow, .Enable = i5AgentINN, .Flags = SignerOff},
     {.Name = "EditAgentKPP", .Label = "LabelAgentKPP", .Caption = "КПП представителя",
      .Info = "LabelAgentKPPinfo", .Hint = HintKPP, .Host = 1, .Line = at + 12, .Keys = EditKeyKPP,
-     .Check = KPPShow, .Enable = i5AgentKPP},
+     .Check = KPPShow, .Enable = i5AgentKPP, .Flags = SignerOff},
   };
   // clang-format on
   rows.insert(rows.end(), signers.begin(), signers.end());

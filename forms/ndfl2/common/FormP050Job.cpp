@@ -87,8 +87,6 @@ void INNShow(TLxField &F) {
   const std::string t = F.Text();
   const std::string info = StrOfInt(int32_t(t.size())) + " - " + INNCheckMessage(t, INN12Check(t));
   F.Info->setText(CpToQt(info));
-  // The narrow info column cuts a long reason: it stands whole in the hint.
-  HintSet(F.Info, info);
 }
 void LengthShow(TLxField &F) { F.Info->setText(CpToQt(StrOfInt(int32_t(F.Text().size())))); }
 void WeekdayShow(TLxField &F) {

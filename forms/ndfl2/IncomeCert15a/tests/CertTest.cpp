@@ -519,6 +519,14 @@ TEST_F(CertTest, MainPageOfThe2015Editor) {
   EXPECT_EQ(hint("EditNumber"), "Номер справки о доходах");
   EXPECT_EQ(hint("BitBtnCancel"), "Завершить работу с карточкой без сохранения изменений");
   EXPECT_EQ(QtToCp(editor.PageControl1->tabToolTip(0)), "Основные данные физического лица");
+  // The INN's note says its length and reason in its text alone; the person's labels and notes
+  // carry no hint of their own.
+  editor.Edit("EditINN")->setText(QStringLiteral("500100732251"));
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(ChildNamed(&editor, "LabelINNInfo"))->text()),
+            "12 - Неверная контрольная сумма");
+  for (const char *n : {"LabelINNInfo", "LabelDateBornInfo", "LabelDocNumInfo", "LabelINNOtherInfo",
+                        "LabelKorrInfo", "LabelINN"})
+    EXPECT_EQ(hint(n), "") << n;
   EXPECT_EQ(QtToCp(static_cast<QLabel *>(ChildNamed(&editor, "LabelKorrInfo"))->text()),
             "00-первичная, 99-аннулирующая, NN-корректирующая");
   for (const char *n : {"EditName", "EditDocNum", "EditAOther"})

@@ -11,6 +11,7 @@
 #include "testkit/TestKit.h"
 #include "testkit/WindowDump.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,6 +222,38 @@ TEST_F(ParamsCheckTest, TheReadOnlyINNKeepsItsLabelAndNote) {
                              ->palette()
                              .color(QPalette::WindowText);
     EXPECT_EQ(shown == QColor(Qt::red), std::string(note) == "Ошибка");
+  }
+}
+
+// The signers' edits that the signatory's kind rules out are disabled, not only read-only, and
+// Tab passes them by.
+TEST_F(ParamsCheckTest, TheSignersEditsRuledOutAreDisabled) {
+  const char *const head[] = {"EditPodpisant1Name0", "EditPodpisant1Name1", "EditPodpisant1Name2"};
+  const char *const agent[] = {"EditPodpisant2Name0", "EditPodpisant2Name1", "EditPodpisant2Name2",
+                               "EditAgentDoc",        "EditAgentUL",         "EditAgentINN",
+                               "EditAgentKPP"};
+  struct TCase {
+    int Face, Kind;
+    bool Head, Agent;
+    const char *TabFrom, *TabTo;
+  };
+  for (const TCase &c : {TCase{0, 0, true, false, "EditPodpisant1Name2", "BitBtnOK"},
+                         TCase{1, 0, false, false, "ComboBoxPodpisant", "BitBtnOK"},
+                         TCase{0, 1, false, true, "ComboBoxPodpisant", "EditPodpisant2Name0"}}) {
+    SCOPED_TRACE(std::to_string(c.Face) + "/" + std::to_string(c.Kind));
+    Form.Fields.Find("RadioGroupFace")->IndexSet(c.Face);
+    Form.Combo("ComboBoxPodpisant")->setCurrentIndex(c.Kind);
+    Form.Combo("ComboBoxAgentType")->setCurrentIndex(0);
+    Form.findChild<QCheckBox *>(QStringLiteral("CheckBoxAgentINNKPP"))->setChecked(true);
+    Form.RefreshAll();
+    const TWindowDump dump = WindowDump(&Form);
+    for (const char *e : head) {
+      EXPECT_EQ(dump.Find(e)->Enabled, c.Head) << e;
+      EXPECT_EQ(Form.Edit(e)->isReadOnly(), !c.Head) << e;
+    }
+    for (const char *e : agent)
+      EXPECT_EQ(dump.Find(e)->Enabled, c.Agent) << e;
+    EXPECT_EQ(dump.TabNext(c.TabFrom), c.TabTo);
   }
 }
 

@@ -163,7 +163,8 @@ TEST_F(CardTest, ThePersonnelNumbersHint) {
 }
 
 // The labels beside the correction number and the INN as the user sees them: the remark
-// stands whole beside the two-digit edit, and a reason the info column cuts stands in its hint.
+// stands whole beside the two-digit edit, and the INN's note gives its length and reason in its
+// text alone, with no hint of its own.
 TEST_F(CardTest, TheCorrectionRemarkAndTheINNReasonReadable) {
   TFormP050Job editor(TestHost(), Params, Use);
   editor.show();
@@ -180,7 +181,7 @@ TEST_F(CardTest, TheCorrectionRemarkAndTheINNReasonReadable) {
   EXPECT_EQ(korr->Geometry.top(), remark->Geometry.top());
   const TWidgetFacts *inn = dump.Find("LabelINNInfo");
   EXPECT_NE(inn->Text.find(" - "), std::string::npos) << inn->Text;
-  EXPECT_EQ(inn->Hint, inn->Text);
+  EXPECT_EQ(inn->Hint, "");
 }
 
 // The main page in its tab order: the foreign INN, under the citizenship, comes last, after the

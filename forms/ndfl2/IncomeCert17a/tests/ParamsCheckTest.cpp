@@ -9,6 +9,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -123,6 +124,23 @@ TEST_F(ParamsCheckTest, NoSignatoryChosenLeavesItsFieldsAsTheyWere) {
   EXPECT_FALSE(open("EditPodpisant2Name0"));
   EXPECT_FALSE(Form.Combo("ComboBoxAgentType")->isEnabled());
   EXPECT_FALSE(open("EditAgentUL"));
+}
+
+// The 2017 form: the representative's edits are disabled under the tax agent's signature, the
+// head's under the representative's, and enabled again by the other choice.
+TEST_F(ParamsCheckTest, TheSignersEditsRuledOutAreDisabled) {
+  Form.findChild<QCheckBox *>(QStringLiteral("CheckBoxAgentINNKPP"))->setChecked(true);
+  Form.Combo("ComboBoxAgentType")->setCurrentIndex(0);
+  for (const int kind : {0, 1}) {
+    SCOPED_TRACE(kind);
+    Form.Combo("ComboBoxPodpisant")->setCurrentIndex(kind);
+    Form.RefreshAll();
+    for (const char *e : {"EditPodpisant1Name0", "EditPodpisant1Name2"})
+      EXPECT_EQ(Form.Edit(e)->isEnabled(), kind == 0) << e;
+    for (const char *e :
+         {"EditPodpisant2Name0", "EditAgentDoc", "EditAgentUL", "EditAgentINN", "EditAgentKPP"})
+      EXPECT_EQ(Form.Edit(e)->isEnabled(), kind == 1) << e;
+  }
 }
 
 TEST_F(ParamsCheckTest, ReorganisationNeedsItsINN) {
