@@ -288,12 +288,27 @@ protected:
   }
 };
 
-// "Выход" of the person list ends the work with the pack, as its hint says.
+// "Выход" of the person list ends the work with the pack, as its hint says; every hint of
+// the list's buttons and of the start number shows in the tool tip and on the status line.
 TEST_F(SpisListTest, ItsExitEndsTheWorkWithThePack) {
-  std::string hint;
-  Run({{{"ТБН", "1"}, {"ФАМ", "А"}}},
-      [&](TFormSpis &w) { hint = QtToCp(w.BitBtnCancel->toolTip()); });
-  EXPECT_EQ(hint, "Завершить работу с пачкой");
+  const std::map<std::string, std::string> hints = {
+      {"BitBtnCancel", "Завершить работу с пачкой"},
+      {"BitBtnZap", "Удалить нулевые записи без стажа"},
+      {"EditRenum", "Начальный номер карточек при перенумерации"},
+      {"BitBtnRenum", "Перенумерация карточек во всем списке"},
+      {"BButtonRTF", "Формирование, просмотр и печать документа"},
+      {"BitBtnXml", "Формирование и запись файла на магнитный носитель (формат 7.0)"},
+  };
+  std::map<std::string, std::pair<std::string, std::string>> seen;
+  Run({{{"ТБН", "1"}, {"ФАМ", "А"}}}, [&](TFormSpis &w) {
+    for (const auto &[name, hint] : hints)
+      if (auto *c = w.findChild<QWidget *>(QString::fromLatin1(name.c_str())))
+        seen[name] = {QtToCp(c->toolTip()), QtToCp(c->statusTip())};
+  });
+  for (const auto &[name, hint] : hints) {
+    EXPECT_EQ(seen[name].first, hint) << name;
+    EXPECT_EQ(seen[name].second, hint) << name;
+  }
 }
 
 TEST_F(SpisListTest, EmptyInsuranceNumbersAreDuplicatesAndStopTheFile) {
