@@ -393,6 +393,11 @@ TEST_F(ListsTest, TheInventorySavesIntoThePackCard) {
       for (const char *name : {"LabelDocHead", "LabelKolHead"})
         if (auto *l = f.findChild<QLabel *>(QString::fromLatin1(name)))
           seen[name] = QtToCp(l->text());
+      // The pack's number, contract and year stand on a panel the user cannot enter; the
+      // other header boxes and the count are read-only boxes.
+      for (QWidget *w : std::initializer_list<QWidget *>{f.EditPach, f.ComboBoxDg, f.EditYear,
+                                                         f.EditKt, f.EditFr, f.EditSv, f.EditKol})
+        seen[QtToCp(w->objectName()) + " enabled"] = w->isEnabled() ? "yes" : "no";
       TypeInto(d, "EditPrim", "без замечаний");
       TypeInto(d, "EditDocKol", "02");
       EditExitRun(f.EditDocKol);
@@ -406,6 +411,10 @@ TEST_F(ListsTest, TheInventorySavesIntoThePackCard) {
   EXPECT_EQ(seen[initial + " year"], "2012");
   EXPECT_EQ(seen[corrective + " year"], "2011");
   EXPECT_EQ(seen[initial + " count"], "3");
+  for (const char *name : {"EditPach", "ComboBoxDg", "EditYear"})
+    EXPECT_EQ(seen[std::string(name) + " enabled"], "no") << name;
+  for (const char *name : {"EditKt", "EditFr", "EditSv", "EditKol"})
+    EXPECT_EQ(seen[std::string(name) + " enabled"], "yes") << name;
   const std::pair<const char *, const char *> saved[] = {
       {"Прим", "без замечаний"}, {"Ик", "2"},      {"КОЛ", "3"},   {"Сум", "300.00"},
       {"Соб", "180.00"},         {"Ид", "<none>"}, {"ГОД", "2011"}};
