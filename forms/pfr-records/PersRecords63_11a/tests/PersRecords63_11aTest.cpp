@@ -60,8 +60,8 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
     shown["rnr hint"] = QtToCp(ChildNamed(f, "EditRNR")->toolTip());
     // The window's three buttons carry no hint, neither as a tip nor on the status line.
     for (const char *button : {"BitBtnOK", "BitBtnCancel", "BitBtnNext"})
-      shown["hints"] += QtToCp(ChildNamed(f, button)->toolTip()) +
-                        QtToCp(ChildNamed(f, button)->statusTip());
+      shown["hints"] +=
+          QtToCp(ChildNamed(f, button)->toolTip()) + QtToCp(ChildNamed(f, button)->statusTip());
     shown["EditYear"] = Text(f, "EditYear");
     shown["EditDate"] = Text(f, "EditDate");
     // The names, the form of ownership and the signers' lines keep capitals; the numbers, the

@@ -152,8 +152,8 @@ TEST_F(PersRecords64Test, EntryPointsOfThe2013RecordsAsTheRegisterFindsThem) {
     fit = RekvWindowFaults(f);
     // "Открыть отчет" and "Отменить" carry no hint.
     for (const char *button : {"BitBtnOK", "BitBtnCancel"})
-      hints += QtToCp(ChildNamed(f, button)->toolTip()) +
-               QtToCp(ChildNamed(f, button)->statusTip());
+      hints +=
+          QtToCp(ChildNamed(f, button)->toolTip()) + QtToCp(ChildNamed(f, button)->statusTip());
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Form.Execute(values));

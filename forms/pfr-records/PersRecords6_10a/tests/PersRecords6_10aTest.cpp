@@ -77,8 +77,8 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
     shown["fit"] = RekvWindowFaults(f);
     // "Открыть отчет" and "Отменить" carry no hint.
     for (const char *button : {"BitBtnOK", "BitBtnCancel"})
-      shown["rekv hints"] += QtToCp(ChildNamed(f, button)->toolTip()) +
-                             QtToCp(ChildNamed(f, button)->statusTip());
+      shown["rekv hints"] +=
+          QtToCp(ChildNamed(f, button)->toolTip()) + QtToCp(ChildNamed(f, button)->statusTip());
     for (const char *name : {"GroupBoxPeriod", "GroupBoxSums", "GroupBoxSums2", "GroupBoxSums3"})
       if (auto *g = f->findChild<QGroupBox *>(QString::fromLatin1(name)))
         shown["groups"] += QtToCp(g->title()) + "|";
