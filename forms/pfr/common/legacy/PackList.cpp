@@ -273,9 +273,9 @@ void TPackPersonsWindow::ProgressLabelMake() {
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
 }
 
-void TPackPersonsWindow::PersonsCommandsMake() {
+void TPackPersonsWindow::PersonsCommandsMake(const std::string &ToolSuffix) {
   CardCommandsMake(
-      "", "Да", [this] { PersonsView().CardAdd(); }, [this] { PersonsView().CardEdit(); },
+      ToolSuffix, "Да", [this] { PersonsView().CardAdd(); }, [this] { PersonsView().CardEdit(); },
       [this] { PersonsView().CardDelete(); }, [this] { PersonsView().CardUnlock(); });
 }
 
