@@ -315,13 +315,13 @@ TEST_F(SpisListTest, ItsExitEndsTheWorkWithThePack) {
 TEST_F(SpisListTest, TheToolBarReadsAsThePackLists) {
   std::vector<std::string> tools;
   Run({{{"ТБН", "1"}, {"ФАМ", "А"}}}, [&](TFormSpis &w) {
-    for (QAction *a : {w.CmdCancel.Tool, w.CmdOK.Tool, w.CmdAdd.Tool, w.CmdEdit.Tool,
-                       w.CmdDel.Tool, w.CmdUnlock.Tool})
+    for (QAction *a : {w.CmdCancel.Tool, w.CmdOK.Tool, w.CmdAdd.Tool, w.CmdEdit.Tool, w.CmdDel.Tool,
+                       w.CmdUnlock.Tool})
       tools.push_back(QtToCp(a->iconText()));
   });
-  EXPECT_EQ(tools, (std::vector<std::string>{"Выход", "Да", "Добавить карточку",
-                                             "Исправить карточку", "Удалить карточку",
-                                             "Разблокировать карточку"}));
+  EXPECT_EQ(tools,
+            (std::vector<std::string>{"Выход", "Да", "Добавить карточку", "Исправить карточку",
+                                      "Удалить карточку", "Разблокировать карточку"}));
 }
 
 TEST_F(SpisListTest, EmptyInsuranceNumbersAreDuplicatesAndStopTheFile) {
