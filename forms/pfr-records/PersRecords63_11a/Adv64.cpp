@@ -53,8 +53,10 @@ TFormAdv64::TFormAdv64(pfrlegacy::TLegacyEdition &Edition, const std::string &Co
   ComboBoxDg->setObjectName(QStringLiteral("ComboBoxDg"));
   for (const char *c : ContractTexts)
     ComboBoxDg->addItem(CpToQt(c));
-  ComboBoxDg->setEnabled(false);
   EditYear = EditMake(this, "EditYear", true);
+  // The pack's number, contract and year stand on a panel the user cannot enter.
+  for (QWidget *w : std::initializer_list<QWidget *>{EditPach, ComboBoxDg, EditYear})
+    w->setEnabled(false);
   EditPrim = EditMake(this, "EditPrim", false);
   EditKol = EditMake(this, "EditKol", true);
   EditDocNam = EditMake(this, "EditDocNam", false);

@@ -186,7 +186,8 @@ TFormSpis::TFormSpis(TLegacyEdition &Edition, TSpisUse &Use) : TPackPersonsWindo
   });
   connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
   connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
-  PersonsCommandsMake();
+  // Its tool bar reads as the pack list's.
+  PersonsCommandsMake(" карточку");
   HintSet(BitBtnCancel, "Завершить работу с пачкой");
   View = new TSpisView(PanelMain, Edition, Use);
   PersonsViewSet(View);

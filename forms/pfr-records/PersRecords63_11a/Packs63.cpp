@@ -222,7 +222,8 @@ bool TFormKardJob::PackCheck() {
        CR + "Пачка с номером " + pach + " уже существует!" + CR + CR +
            "Номера пачек не должны совпадать!" + CR,
        EditPach},
-      // A renumbered pack never takes over the person file of another number.
+      // A renumbered pack never takes over the person file of another number (fault mended:
+      // the rename would overwrite another pack's persons or fail after the card was saved).
       {false, PackFileTakenText(Edition, PachOld, pach), EditPach},
       {IntOfStr(year) < 2010, wrongYear + CR + "Год не может быть меньше 2010!" + CR, EditYear},
       {category.empty(),
@@ -255,7 +256,8 @@ void TFormKardJob::RecordNew(TLxBase &Record) {
   const pfr::TPfrReport &report = Edition.Report();
   // The first pack of an empty file takes the document's number itself.
   const bool any = Use && Use->CardCountGet() > 0;
-  // A document numbered 0 (or not at all) still starts with pack 00001.
+  // A document numbered 0 (or not at all) still starts with pack 00001 (fault mended: the
+  // editor offered 00000, a number its own check refuses).
   Record.FieldSet(
       "ПАЧ", pfr::PackNumberFormat(std::max(1, IntOfStr(report.PackNumberMax) + (any ? 1 : 0))));
   Record.FieldSet("ГОД", report.ReportYear);
@@ -312,7 +314,8 @@ void TFormKardJob::FormToRecord(TLxBase &Record) {
   const std::string newFile = PersonFileOf(Edition, form, pach);
   if (oldPach.empty() || oldFile.empty() || oldFile == newFile)
     return;
-  // The cards stay with the old number when their file keeps its name, so the pack keeps it.
+  // The cards stay with the old number when their file keeps its name, so the pack keeps it
+  // (fault mended: under the new number the pack opened an empty file, its persons lost to it).
   if (!PackFileRenameTold(Edition, form, oldPach, pach, false))
     Record.FieldSet("ПАЧ", oldPach);
 }

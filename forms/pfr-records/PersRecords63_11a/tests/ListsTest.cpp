@@ -288,12 +288,40 @@ protected:
   }
 };
 
-// "Выход" of the person list ends the work with the pack, as its hint says.
+// "Выход" of the person list ends the work with the pack, as its hint says; every hint of
+// the list's buttons and of the start number shows in the tool tip and on the status line.
 TEST_F(SpisListTest, ItsExitEndsTheWorkWithThePack) {
-  std::string hint;
-  Run({{{"ТБН", "1"}, {"ФАМ", "А"}}},
-      [&](TFormSpis &w) { hint = QtToCp(w.BitBtnCancel->toolTip()); });
-  EXPECT_EQ(hint, "Завершить работу с пачкой");
+  const std::map<std::string, std::string> hints = {
+      {"BitBtnCancel", "Завершить работу с пачкой"},
+      {"BitBtnZap", "Удалить нулевые записи без стажа"},
+      {"EditRenum", "Начальный номер карточек при перенумерации"},
+      {"BitBtnRenum", "Перенумерация карточек во всем списке"},
+      {"BButtonRTF", "Формирование, просмотр и печать документа"},
+      {"BitBtnXml", "Формирование и запись файла на магнитный носитель (формат 7.0)"},
+  };
+  std::map<std::string, std::pair<std::string, std::string>> seen;
+  Run({{{"ТБН", "1"}, {"ФАМ", "А"}}}, [&](TFormSpis &w) {
+    for (const auto &[name, hint] : hints)
+      if (auto *c = w.findChild<QWidget *>(QString::fromLatin1(name.c_str())))
+        seen[name] = {QtToCp(c->toolTip()), QtToCp(c->statusTip())};
+  });
+  for (const auto &[name, hint] : hints) {
+    EXPECT_EQ(seen[name].first, hint) << name;
+    EXPECT_EQ(seen[name].second, hint) << name;
+  }
+}
+
+// The person list's tool bar reads as the pack list's: "Выход", "Да", then the card commands.
+TEST_F(SpisListTest, TheToolBarReadsAsThePackLists) {
+  std::vector<std::string> tools;
+  Run({{{"ТБН", "1"}, {"ФАМ", "А"}}}, [&](TFormSpis &w) {
+    for (QAction *a : {w.CmdCancel.Tool, w.CmdOK.Tool, w.CmdAdd.Tool, w.CmdEdit.Tool, w.CmdDel.Tool,
+                       w.CmdUnlock.Tool})
+      tools.push_back(QtToCp(a->iconText()));
+  });
+  EXPECT_EQ(tools,
+            (std::vector<std::string>{"Выход", "Да", "Добавить карточку", "Исправить карточку",
+                                      "Удалить карточку", "Разблокировать карточку"}));
 }
 
 TEST_F(SpisListTest, EmptyInsuranceNumbersAreDuplicatesAndStopTheFile) {
@@ -378,6 +406,11 @@ TEST_F(ListsTest, TheInventorySavesIntoThePackCard) {
       for (const char *name : {"LabelDocHead", "LabelKolHead"})
         if (auto *l = f.findChild<QLabel *>(QString::fromLatin1(name)))
           seen[name] = QtToCp(l->text());
+      // The pack's number, contract and year stand on a panel the user cannot enter; the
+      // other header boxes and the count are read-only boxes.
+      for (QWidget *w : std::initializer_list<QWidget *>{f.EditPach, f.ComboBoxDg, f.EditYear,
+                                                         f.EditKt, f.EditFr, f.EditSv, f.EditKol})
+        seen[QtToCp(w->objectName()) + " enabled"] = w->isEnabled() ? "yes" : "no";
       TypeInto(d, "EditPrim", "без замечаний");
       TypeInto(d, "EditDocKol", "02");
       EditExitRun(f.EditDocKol);
@@ -391,6 +424,10 @@ TEST_F(ListsTest, TheInventorySavesIntoThePackCard) {
   EXPECT_EQ(seen[initial + " year"], "2012");
   EXPECT_EQ(seen[corrective + " year"], "2011");
   EXPECT_EQ(seen[initial + " count"], "3");
+  for (const char *name : {"EditPach", "ComboBoxDg", "EditYear"})
+    EXPECT_EQ(seen[std::string(name) + " enabled"], "no") << name;
+  for (const char *name : {"EditKt", "EditFr", "EditSv", "EditKol"})
+    EXPECT_EQ(seen[std::string(name) + " enabled"], "yes") << name;
   const std::pair<const char *, const char *> saved[] = {
       {"Прим", "без замечаний"}, {"Ик", "2"},      {"КОЛ", "3"},   {"Сум", "300.00"},
       {"Соб", "180.00"},         {"Ид", "<none>"}, {"ГОД", "2011"}};

@@ -58,6 +58,10 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
       shown[label] = LabelText(f, label);
     shown["period"] = QtToCp(static_cast<QGroupBox *>(ChildNamed(f, "GroupBoxPeriod"))->title());
     shown["rnr hint"] = QtToCp(ChildNamed(f, "EditRNR")->toolTip());
+    // The window's three buttons carry no hint, neither as a tip nor on the status line.
+    for (const char *button : {"BitBtnOK", "BitBtnCancel", "BitBtnNext"})
+      shown["hints"] +=
+          QtToCp(ChildNamed(f, button)->toolTip()) + QtToCp(ChildNamed(f, button)->statusTip());
     shown["EditYear"] = Text(f, "EditYear");
     shown["EditDate"] = Text(f, "EditDate");
     // The names, the form of ownership and the signers' lines keep capitals; the numbers, the
@@ -108,6 +112,7 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
   EXPECT_EQ(shown["LabelShortName"], "Краткое наименование предприятия");
   EXPECT_EQ(shown["LabelRNR"], "РНР");
   EXPECT_EQ(shown["rnr hint"], "Регистрационный номер работодателя (Формат \"999-999-999999\")");
+  EXPECT_EQ(shown["hints"], "");
   EXPECT_EQ(shown["EditYear"], "2011");
   EXPECT_EQ(shown["EditDate"], DateTextToday("")); // the document has no date
   EXPECT_FALSE(shownPach);

@@ -145,16 +145,21 @@ TEST_F(PersRecords64Test, EntryPointsOfThe2013RecordsAsTheRegisterFindsThem) {
   TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
   const TDocValues given = values;
   bool shown = false;
-  std::string fit;
+  std::string fit, hints;
   Box("Внимание!", mrOK); // the limit warning
-  User().In("FormRekv").Then([&shown, &fit](QDialog *f) {
+  User().In("FormRekv").Then([&shown, &fit, &hints](QDialog *f) {
     shown = true;
     fit = RekvWindowFaults(f);
+    // "Открыть отчет" and "Отменить" carry no hint.
+    for (const char *button : {"BitBtnOK", "BitBtnCancel"})
+      hints +=
+          QtToCp(ChildNamed(f, button)->toolTip()) + QtToCp(ChildNamed(f, button)->statusTip());
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Form.Execute(values));
   EXPECT_TRUE(shown);
   EXPECT_EQ(fit, "") << "the window fits a 1366 x 768 screen";
+  EXPECT_EQ(hints, "");
   EXPECT_EQ(values, given);
   const std::string log = LogText();
   EXPECT_EQ(TextsMissingInOrder(log, {"PersRecords64_13a: (0) Загрузка модуля \"Организации\"...",

@@ -75,6 +75,10 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
     debtShown = ChildNamed(f, "EditDolgS")->isVisibleTo(f);
     shown["title"] = QtToCp(f->windowTitle());
     shown["fit"] = RekvWindowFaults(f);
+    // "Открыть отчет" and "Отменить" carry no hint.
+    for (const char *button : {"BitBtnOK", "BitBtnCancel"})
+      shown["rekv hints"] +=
+          QtToCp(ChildNamed(f, button)->toolTip()) + QtToCp(ChildNamed(f, button)->statusTip());
     for (const char *name : {"GroupBoxPeriod", "GroupBoxSums", "GroupBoxSums2", "GroupBoxSums3"})
       if (auto *g = f->findChild<QGroupBox *>(QString::fromLatin1(name)))
         shown["groups"] += QtToCp(g->title()) + "|";
@@ -134,6 +138,7 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
   EXPECT_FALSE(debtShown);
   // The 2010 form's captions: the window's once loaded, its groups, the next period's hint.
   EXPECT_EQ(shown["title"], "Параметры отчета");
+  EXPECT_EQ(shown["rekv hints"], "");
   EXPECT_EQ(shown["fit"], "") << "the window fits a 1366 x 768 screen";
   EXPECT_EQ(shown["groups"], "&1. Отчетный период:|&2. Платежи текущие|&3. Долг на начало|"
                              "&4. Текущий период|");

@@ -303,16 +303,16 @@ TFormSpis::TFormSpis(const TDsv3Edition &Edition, TSpisUse &Use, TSpisParams Par
   BitBtnUnlock = EditButtonAdd("BitBtnUnlock", "Разблокировать", 88);
   BitBtnImport = EditButtonAdd("BitBtnImport", "Импорт", 130);
   BitBtnZap = EditButtonAdd("BitBtnZap", "Очистить", 158);
-  BitBtnZap->setToolTip(CpToQt("Удалить нулевые записи без стажа"));
+  HintSet(BitBtnZap, "Удалить нулевые записи без стажа");
   LabelRenum = new QLabel(CpToQt("Нач. номер:"), PanelEdit);
   LabelRenum->setObjectName(QStringLiteral("LabelRenum"));
   LabelRenum->setGeometry(4, 196, 70, 21);
   EditRenum = new QLineEdit(CpToQt("1"), PanelEdit);
   EditRenum->setObjectName(QStringLiteral("EditRenum"));
-  EditRenum->setToolTip(CpToQt("Начальный номер карточек при перенумерации / импорте"));
+  HintSet(EditRenum, "Начальный номер карточек при перенумерации / импорте");
   EditRenum->setGeometry(76, 196, 48, 21);
   BitBtnRenum = EditButtonAdd("BitBtnRenum", "Нумерация", 222);
-  BitBtnRenum->setToolTip(CpToQt("Перенумерация карточек во всем списке"));
+  HintSet(BitBtnRenum, "Перенумерация карточек во всем списке");
 
   BButtonRTF = LxButtonMake(PanelResult, "BButtonRTF", "Доку&мент",
                             "Формирование, просмотр и печать документа");

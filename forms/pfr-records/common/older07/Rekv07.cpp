@@ -278,17 +278,18 @@ QLineEdit *TFormRekvBase::Edit(const char *Name) const {
   return const_cast<TLxFieldRows &>(Fields).Edit(Name);
 }
 
-void TFormRekvBase::ButtonsAdd() {
+void TFormRekvBase::ButtonsAdd(bool Hinted) {
   auto *buttons = new QHBoxLayout;
   Layout->addLayout(buttons);
   buttons->addStretch();
+  const auto hint = [Hinted](const char *Text) { return std::string(Hinted ? Text : ""); };
   BitBtnOK = LxButtonAdd(this, buttons, "BitBtnOK", "Открыть отчет",
-                         "Сохранить указанные параметры и начать работу с отчетом");
+                         hint("Сохранить указанные параметры и начать работу с отчетом"));
   BitBtnOK->setDefault(true);
   BitBtnCancel =
       LxButtonAdd(this, buttons, "BitBtnCancel", "Отменить",
-                  "Отменить внесенные в параметры отчета изменения и отказаться от работы с "
-                  "отчетом");
+                  hint("Отменить внесенные в параметры отчета изменения и отказаться от работы "
+                       "с отчетом"));
   connect(BitBtnOK, &QPushButton::clicked, this, [this] {
     if (Accepted())
       done(mrOK);

@@ -86,8 +86,9 @@ protected:
                 const char *FirmCaption);
   ~TFormRekvBase() override;
 
-  // "Открыть отчет" (closing with OK when Accepted) and "Отменить", below what Layout holds.
-  void ButtonsAdd();
+  // "Открыть отчет" (closing with OK when Accepted) and "Отменить", below what Layout holds,
+  // with their hints unless Hinted is off.
+  void ButtonsAdd(bool Hinted = true);
   // Everything above the buttons into one area that scrolls inside the window, the buttons
   // under it; the window as wide as that area and at most Height high.
   void BodyScroll(int Height);

@@ -320,7 +320,8 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
     for (const char *name : {"EditDolgS", "EditDolgN", "LabelDolgS", "LabelDolgN"})
       if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(name)))
         w->hide();
-  ButtonsAdd();
+  // The packs' parameters windows give their two buttons no hint.
+  ButtonsAdd(false);
   BitBtnNext = LxButtonMake(this, "BitBtnNext", "&След. период", this->Edition.NextHint);
   Layout->itemAt(Layout->count() - 1)->layout()->addWidget(BitBtnNext);
   InfoLabelsFit();

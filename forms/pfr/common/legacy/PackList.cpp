@@ -247,13 +247,13 @@ TLegacyView &TPackPersonsWindow::PersonsView() const {
 
 void TPackPersonsWindow::ZapButtonMake() {
   BitBtnZap = EditButtonAdd("BitBtnZap", "Очистить", 156);
-  BitBtnZap->setToolTip(CpToQt("Удалить нулевые записи без стажа"));
+  HintSet(BitBtnZap, "Удалить нулевые записи без стажа");
   connect(BitBtnZap, &QPushButton::clicked, this, [this] { BitBtnZapClick(); });
 }
 
 void TPackPersonsWindow::RenumButtonMake(int Top) {
   BitBtnRenum = EditButtonAdd("BitBtnRenum", "Нумерация", Top);
-  BitBtnRenum->setToolTip(CpToQt("Перенумерация карточек во всем списке"));
+  HintSet(BitBtnRenum, "Перенумерация карточек во всем списке");
   connect(BitBtnRenum, &QPushButton::clicked, this, [this] { BitBtnRenumClick(); });
 }
 
@@ -265,7 +265,7 @@ void TPackPersonsWindow::RenumStartMake(int Top, const std::string &Hint) {
   EditRenum->setObjectName(QStringLiteral("EditRenum"));
   EditRenum->setGeometry(76, Top, 48, 21);
   if (!Hint.empty())
-    EditRenum->setToolTip(CpToQt(Hint));
+    HintSet(EditRenum, Hint);
 }
 
 void TPackPersonsWindow::ProgressLabelMake() {
@@ -273,9 +273,9 @@ void TPackPersonsWindow::ProgressLabelMake() {
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
 }
 
-void TPackPersonsWindow::PersonsCommandsMake() {
+void TPackPersonsWindow::PersonsCommandsMake(const std::string &ToolSuffix) {
   CardCommandsMake(
-      "", "Да", [this] { PersonsView().CardAdd(); }, [this] { PersonsView().CardEdit(); },
+      ToolSuffix, "Да", [this] { PersonsView().CardAdd(); }, [this] { PersonsView().CardEdit(); },
       [this] { PersonsView().CardDelete(); }, [this] { PersonsView().CardUnlock(); });
 }
 
@@ -372,7 +372,7 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   ResultLayout->insertWidget(1, LabelProgress);
   ZapButtonMake();
   BitBtnRecalc = EditButtonAdd("BitBtnRecalc", "Перерасчет", 188);
-  BitBtnRecalc->setToolTip(CpToQt("Перерасчет сумм уплаты во всем списке"));
+  HintSet(BitBtnRecalc, "Перерасчет сумм уплаты во всем списке");
   // The start number above the button that uses it.
   RenumStartMake(220, "Начальный номер карточек при перенумерации");
   RenumButtonMake(252);
@@ -388,16 +388,16 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   ResultLayout->insertWidget(1, BButtonRTF);
   connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
   BitBtnPrn = EditButtonAdd("BitBtnPrn", "Печать долгов", 284);
-  BitBtnPrn->setToolTip(CpToQt("Сформировать список с указанием долга"));
+  HintSet(BitBtnPrn, "Сформировать список с указанием долга");
   connect(BitBtnPrn, &QPushButton::clicked, this, [this] { BitBtnPrnClick(); });
   if (!Nova && Edition.Rules.PersonListNextPeriod && Edition.Rules.PersonListNextButton) {
     BitBtnNext = EditButtonAdd("BitBtnNext", "След. период", 316);
-    BitBtnNext->setToolTip(CpToQt("Установить следующий период"));
+    HintSet(BitBtnNext, "Установить следующий период");
     connect(BitBtnNext, &QPushButton::clicked, this, [this] { BitBtnNextClick(); });
   }
   if (Nova) {
     BitBtnPrnVed = EditButtonAdd("BitBtnPrnVed", "В&едомость", 316);
-    BitBtnPrnVed->setToolTip(CpToQt("Ведомость для внутреннего контроля"));
+    HintSet(BitBtnPrnVed, "Ведомость для внутреннего контроля");
     connect(BitBtnPrnVed, &QPushButton::clicked, this, [this] { BitBtnPrnVedClick(); });
   }
   connect(BitBtnAdv, &QPushButton::clicked, this,

@@ -129,7 +129,9 @@ protected:
   void ProgressLabelMake();
   // The card commands over the view, made before it; then the view with its pictures, its
   // search by surname and the close timer.
-  void PersonsCommandsMake();
+  // The card commands of the list; ToolSuffix follows the verbs on the tool bar (an edition
+  // whose tool bar reads as its pack list's gives " карточку").
+  void PersonsCommandsMake(const std::string &ToolSuffix = "");
   void PersonsViewSet(TLegacyView *View);
   // The modules handed to the card editors while the list is shown; both null after.
   virtual void ModulesHanded(TDllAddrDir08a * /*Address*/, TDllServicePeriods08a * /*Periods*/) {}

@@ -144,6 +144,23 @@ TEST_F(Dsv3SpisTest, TheCloseCommandIsExitEverywhere) {
   EXPECT_EQ(exits, std::vector<std::string>(4, "Выход / Завершить работу с пачкой"));
 }
 
+// The edit panel's hints show as tool tips and on the status line alike.
+TEST_F(Dsv3SpisTest, TheEditPanelsHintsShowOnTheStatusLineToo) {
+  const std::pair<const char *, const char *> hints[] = {
+      {"BitBtnZap", "Удалить нулевые записи без стажа"},
+      {"EditRenum", "Начальный номер карточек при перенумерации / импорте"},
+      {"BitBtnRenum", "Перенумерация карточек во всем списке"}};
+  std::vector<std::string> seen;
+  ListRun({}, [&](QDialog *w) {
+    for (const auto &[name, hint] : hints)
+      if (auto *c = w->findChild<QWidget *>(QString::fromLatin1(name)))
+        seen.push_back(QtToCp(c->toolTip()) + " / " + QtToCp(c->statusTip()));
+  });
+  ASSERT_EQ(seen.size(), std::size(hints));
+  for (size_t i = 0; i < seen.size(); ++i)
+    EXPECT_EQ(seen[i], std::string(hints[i].second) + " / " + hints[i].second) << hints[i].first;
+}
+
 TEST_F(Dsv3SpisTest, ClearRemovesTheZeroRowsAndNumberingFollowsTheListShown) {
   ASSERT_TRUE(ForeignFileMake(File, {{{"К", "1"}, {"ТБН", "3"}, {"ФАМ", "В"}, {"У01", "0"}},
                                      {{"К", "2"}, {"ТБН", "1"}, {"ФАМ", "А"}, {"У01", "100"}},
