@@ -676,6 +676,54 @@ TEST_F(SimpleDecl13aWindowTest, ClosedSenderFieldsAreDisabled) {
                                  "EditAgentUL EditPodpisantKPP"}}));
 }
 
+// "100%": an entrepreneur taxed on income from 2012 confirms first, "Отменить" leaving line 280
+// as it was; any other declaration is refused with its box and nothing changes.
+TEST_F(SimpleDecl13aWindowTest, FullReductionAsksOrRefuses) {
+  TDocValues values = NewValues(Entrepreneur(), "2013");
+  std::vector<std::string> boxes, lines;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    f.ComboBox001->setCurrentIndex(0);
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR2"));
+    TextSet(ChildNamed(D, "Edit260"), "500");
+    TextSet(ChildNamed(D, "Edit280a"), "300");
+    TextSet(ChildNamed(D, "Edit280"), "9");
+    const auto press = [&](int Answer) {
+      User().In("Внимание!").Then([&boxes, Answer](QDialog *B) {
+        boxes.push_back(BoxFacts(B).Line());
+        B->done(Answer);
+      });
+      Click(D, "Button280a100");
+      lines.push_back(Text(D, "Edit280") + " " +
+                      (D->focusWidget() ? QtToCp(D->focusWidget()->objectName()) : ""));
+    };
+    press(mrCancel);
+    press(mrOK);
+    TextSet(ChildNamed(D, "Edit280"), "9");
+    TextSet(f.Sender->Fields.Edit("EditYear"), "2011");
+    press(mrOK);
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  ASSERT_EQ(boxes.size(), 3u);
+  for (size_t i : {0u, 1u})
+    EXPECT_NE(boxes[i].find("buttons=[100%|Отменить]"), std::string::npos) << boxes[i];
+  EXPECT_NE(boxes[0].find("\\r100% налога могут сминусовать\\rза счет платежей в ПФР, ФОМС, "
+                          "ФСС только \\rИП, не производящие выплаты физическим лицам!"),
+            std::string::npos)
+      << boxes[0];
+  EXPECT_NE(boxes[2].find("\"Внимание!\""), std::string::npos) << boxes[2];
+  EXPECT_NE(boxes[2].find("buttons=[Вернуться]"), std::string::npos) << boxes[2];
+  EXPECT_NE(boxes[2].find("\\rВычет 100% налога действует только:\\r- для ИП;"), std::string::npos)
+      << boxes[2];
+  EXPECT_EQ(lines[0].substr(0, 2), "9 ");
+  EXPECT_EQ(lines[1], "300 Button1GoPart1");
+  EXPECT_EQ(lines[2].substr(0, 2), "9 ");
+}
+
 // The built SimpleDecl13a: its version and its log's prefix, without a version or a closing line.
 TEST_F(SimpleDecl13aWindowTest, ModuleVersionAndLogLines) {
   ModuleLogExpected("SimpleDecl13a", "20150120", "SimpleDecl13a (20150120): ", false);
