@@ -72,4 +72,8 @@ TEST_F(BookEditionTest, LossCalculationPrintLeavesTheYearsPlaceEmpty) {
   EXPECT_EQ(head.find('_'), std::string::npos) << head;
 }
 
+TEST_F(BookEditionTest, TitlePageClearButtonDropsTheOrganisationAndKeepsTheFields) {
+  TitleClearRun("SimpleBook17a");
+}
+
 } // namespace

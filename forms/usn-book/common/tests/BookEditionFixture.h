@@ -143,6 +143,40 @@ protected:
     const std::string text = TOffice::Text(Job + "2017_R3.rtf");
     return text.substr(0, text.find("Наименование показателя"));
   }
+  // The title page's organisation line as the edition's title button opens it: the linked
+  // card's name, its busy count raised while the window is open; the small clear button drops
+  // the link and the count and keeps every typed field; saved, the document has no organisation.
+  void TitleClearRun(const char *Module) {
+    BookLoad(Module);
+    const auto text = [](QDialog *f, const char *Name) {
+      return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
+    };
+    std::vector<std::string> seen;
+    User().In("FormMain").Then([](QDialog *f) {
+      ClickButton(f, "BitBtnTitul");
+      ClickButton(f, "BitBtnCancel");
+    });
+    User().In("FormTitul").Then([&](QDialog *f) {
+      seen = {text(f, "EditFirm"), Counter(Firm, "З")};
+      TypeInto(f, "EditName", "Свой");
+      TypeInto(f, "EditINNOrgPay", "7707083893");
+      TypeInto(f, "EditObject", "Доходы");
+      TypeInto(f, "EditAddress", "Москва");
+      ClickButton(f, "BitBtnFirmClear");
+      for (const char *name : {"EditFirm", "EditName", "EditINNOrgPay", "EditAddress"})
+        seen.push_back(text(f, name));
+      seen.push_back(Counter(Firm, "З"));
+      ClickButton(f, "BitBtnOK");
+    });
+    TDocValues values = ValuesOf("2017");
+    EXPECT_TRUE(Form.Execute(values));
+    Form.Unload();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Ромашка", "1", "", "Свой", "7707083893", "Москва",
+                                              ""}));
+    EXPECT_EQ(values[dvFirm], "") << "the document keeps no organisation";
+    EXPECT_EQ(Counter(Firm, "З"), "");
+    EXPECT_EQ(User().Pending(), 0u);
+  }
   std::string Firm;
 };
 
