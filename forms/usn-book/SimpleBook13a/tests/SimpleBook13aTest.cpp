@@ -55,4 +55,8 @@ TEST_F(BookEditionTest, TitlePageClearButtonDropsTheOrganisationAndKeepsTheField
   TitleClearRun("SimpleBook13a");
 }
 
+TEST_F(BookEditionTest, TitlePageOfAPersonsDocumentAsksForTheEntrepreneursINN) {
+  TitlePersonAsksRun("SimpleBook13a");
+}
+
 } // namespace

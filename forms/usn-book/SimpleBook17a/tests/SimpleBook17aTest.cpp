@@ -76,4 +76,8 @@ TEST_F(BookEditionTest, TitlePageClearButtonDropsTheOrganisationAndKeepsTheField
   TitleClearRun("SimpleBook17a");
 }
 
+TEST_F(BookEditionTest, TitlePageOfAPersonsDocumentAsksForTheEntrepreneursINN) {
+  TitlePersonAsksRun("SimpleBook17a");
+}
+
 } // namespace

@@ -177,6 +177,44 @@ protected:
     EXPECT_EQ(Counter(Firm, "З"), "");
     EXPECT_EQ(User().Pending(), 0u);
   }
+  // The title page of a document whose organisation is a person's card: the INN asked for is
+  // the entrepreneur's; "Вернуться" keeps the window open on that field.
+  void TitlePersonAsksRun(const char *Module) {
+    BookLoad(Module);
+    const std::string person = CardAdd("Иванов", {"ИВАНОВ", "иван", "Иванович"});
+    std::vector<std::string> asked;
+    std::string focused;
+    bool open = false;
+    User().In("FormMain").Then([](QDialog *f) {
+      ClickButton(f, "BitBtnTitul");
+      ClickButton(f, "BitBtnCancel");
+    });
+    User().In("FormTitul").Then([&](QDialog *f) {
+      ClickButton(f, "BitBtnOK");
+      open = f->isVisible();
+      QWidget *w = f->focusWidget();
+      focused = w ? QtToCp(w->objectName()) : "";
+      ClickButton(f, "BitBtnCancel");
+    });
+    User().In("Внимание!").Then([&asked](QDialog *d) {
+      asked.push_back(BoxText(d));
+      d->done(mrCancel); // Оставить так
+    });
+    User().In("Внимание!").Then([&asked](QDialog *d) {
+      asked.push_back(BoxText(d));
+      d->done(mrOK); // Вернуться
+    });
+    TDocValues values = ValuesOf("2017");
+    values[dvFirm] = person;
+    EXPECT_TRUE(Form.Execute(values));
+    Form.Unload();
+    EXPECT_EQ(asked, (std::vector<std::string>{"\rНе указаны наименование организации/ФИО!\r",
+                                               "\rНе указан ИНН индивидуального предпринимателя!\r"}));
+    EXPECT_TRUE(open);
+    EXPECT_EQ(focused, "EditINNPay");
+    EXPECT_EQ(values[dvFirm], person) << "Cancel keeps the document's organisation";
+    EXPECT_EQ(User().Pending(), 0u);
+  }
   std::string Firm;
 };
 
