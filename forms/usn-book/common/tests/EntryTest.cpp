@@ -392,6 +392,29 @@ TEST_F(BookCardFormTest, AmountsAreCutToTwoDecimalsAndTypedWithAComma) {
   EXPECT_EQ(TextOf(form.Amounts[1]), "12.34");
 }
 
+// The amounts of every section's card take a number as it is typed (a comma becomes the point,
+// two decimals at most, a minus only first) and show two decimals once the focus leaves them.
+TEST_F(BookCardFormTest, AmountsTakeANumberAsTypedAndShowTwoDecimalsOnLeaving) {
+  const struct {
+    const char *Typed, *AsTyped, *Left;
+  } typed[] = {{"12,345", "12.34", "12.34"}, {"7-1", "71", "71.00"}, {"-5a.5", "-5.5", "-5.50"}};
+  for (const TEntrySection *section : {&BookSection(), &TorgSection(), &Raz4Section()})
+    for (const auto &t : typed) {
+      SCOPED_TRACE(std::string(section->File) + " " + t.Typed);
+      TFormEntryJob form(*section, Doc);
+      form.show();
+      form.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+      QLineEdit *amount = form.Amounts.back();
+      amount->setFocus();
+      QTest::keyClicks(amount, CpToQt(t.Typed));
+      EXPECT_EQ(QtToCp(amount->text()), t.AsTyped);
+      form.EditDoc->setFocus();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(QtToCp(amount->text()), t.Left);
+    }
+}
+
 TEST_F(BookCardFormTest, ShiftPlusStepsTheNumberAndTheEditionChoosesTheSelection) {
   for (bool selects : {true, false}) {
     TBookEdition edition = Edition17;
