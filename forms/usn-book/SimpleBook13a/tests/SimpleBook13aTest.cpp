@@ -51,4 +51,12 @@ TEST_F(BookEditionTest, LossCalculationPrintLeavesTheYearsPlaceEmpty) {
   EXPECT_EQ(head.find('_'), std::string::npos) << head;
 }
 
+TEST_F(BookEditionTest, TitlePageClearButtonDropsTheOrganisationAndKeepsTheFields) {
+  TitleClearRun("SimpleBook13a");
+}
+
+TEST_F(BookEditionTest, TitlePageOfAPersonsDocumentAsksForTheEntrepreneursINN) {
+  TitlePersonAsksRun("SimpleBook13a");
+}
+
 } // namespace

@@ -72,4 +72,12 @@ TEST_F(BookEditionTest, LossCalculationPrintLeavesTheYearsPlaceEmpty) {
   EXPECT_EQ(head.find('_'), std::string::npos) << head;
 }
 
+TEST_F(BookEditionTest, TitlePageClearButtonDropsTheOrganisationAndKeepsTheFields) {
+  TitleClearRun("SimpleBook17a");
+}
+
+TEST_F(BookEditionTest, TitlePageOfAPersonsDocumentAsksForTheEntrepreneursINN) {
+  TitlePersonAsksRun("SimpleBook17a");
+}
+
 } // namespace

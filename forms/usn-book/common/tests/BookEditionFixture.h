@@ -143,6 +143,78 @@ protected:
     const std::string text = TOffice::Text(Job + "2017_R3.rtf");
     return text.substr(0, text.find("Наименование показателя"));
   }
+  // The title page's organisation line as the edition's title button opens it: the linked
+  // card's name, its busy count raised while the window is open; the small clear button drops
+  // the link and the count and keeps every typed field; saved, the document has no organisation.
+  void TitleClearRun(const char *Module) {
+    BookLoad(Module);
+    const auto text = [](QDialog *f, const char *Name) {
+      return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
+    };
+    std::vector<std::string> seen;
+    User().In("FormMain").Then([](QDialog *f) {
+      ClickButton(f, "BitBtnTitul");
+      ClickButton(f, "BitBtnCancel");
+    });
+    User().In("FormTitul").Then([&](QDialog *f) {
+      seen = {text(f, "EditFirm"), Counter(Firm, "З")};
+      TypeInto(f, "EditName", "Свой");
+      TypeInto(f, "EditINNOrgPay", "7707083893");
+      TypeInto(f, "EditObject", "Доходы");
+      TypeInto(f, "EditAddress", "Москва");
+      ClickButton(f, "BitBtnFirmClear");
+      for (const char *name : {"EditFirm", "EditName", "EditINNOrgPay", "EditAddress"})
+        seen.push_back(text(f, name));
+      seen.push_back(Counter(Firm, "З"));
+      ClickButton(f, "BitBtnOK");
+    });
+    TDocValues values = ValuesOf("2017");
+    EXPECT_TRUE(Form.Execute(values));
+    Form.Unload();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Ромашка", "1", "", "Свой", "7707083893", "Москва",
+                                              ""}));
+    EXPECT_EQ(values[dvFirm], "") << "the document keeps no organisation";
+    EXPECT_EQ(Counter(Firm, "З"), "");
+    EXPECT_EQ(User().Pending(), 0u);
+  }
+  // The title page of a document whose organisation is a person's card: the INN asked for is
+  // the entrepreneur's; "Вернуться" keeps the window open on that field.
+  void TitlePersonAsksRun(const char *Module) {
+    BookLoad(Module);
+    const std::string person = CardAdd("Иванов", {"ИВАНОВ", "иван", "Иванович"});
+    std::vector<std::string> asked;
+    std::string focused;
+    bool open = false;
+    User().In("FormMain").Then([](QDialog *f) {
+      ClickButton(f, "BitBtnTitul");
+      ClickButton(f, "BitBtnCancel");
+    });
+    User().In("FormTitul").Then([&](QDialog *f) {
+      ClickButton(f, "BitBtnOK");
+      open = f->isVisible();
+      QWidget *w = f->focusWidget();
+      focused = w ? QtToCp(w->objectName()) : "";
+      ClickButton(f, "BitBtnCancel");
+    });
+    User().In("Внимание!").Then([&asked](QDialog *d) {
+      asked.push_back(BoxText(d));
+      d->done(mrCancel); // Оставить так
+    });
+    User().In("Внимание!").Then([&asked](QDialog *d) {
+      asked.push_back(BoxText(d));
+      d->done(mrOK); // Вернуться
+    });
+    TDocValues values = ValuesOf("2017");
+    values[dvFirm] = person;
+    EXPECT_TRUE(Form.Execute(values));
+    Form.Unload();
+    EXPECT_EQ(asked, (std::vector<std::string>{"\rНе указаны наименование организации/ФИО!\r",
+                                               "\rНе указан ИНН индивидуального предпринимателя!\r"}));
+    EXPECT_TRUE(open);
+    EXPECT_EQ(focused, "EditINNPay");
+    EXPECT_EQ(values[dvFirm], person) << "Cancel keeps the document's organisation";
+    EXPECT_EQ(User().Pending(), 0u);
+  }
   std::string Firm;
 };
 

@@ -236,6 +236,31 @@ TEST_F(BookCardWindowTest, TitlePageFieldsStandUnderTheirCaptions) {
   EXPECT_GT(place("LabelDateDocInfo").second, place("EditDateDoc").second);
 }
 
+// The title page's date steps with "+" and "-" over the year's end, "*" gives today, and the
+// weekday beside it follows; the three keys never reach the text.
+TEST_F(BookCardWindowTest, TitlePageDateKeysStepTheDayAndTheWeekdayFollows) {
+  std::vector<std::string> seen;
+  User().In("FormTitul").Then([&seen](QDialog *f) {
+    auto *date = static_cast<QLineEdit *>(ChildNamed(f, "EditDateDoc"));
+    TextSet(date, "31.12.2017");
+    date->setFocus();
+    date->setCursorPosition(10);
+    for (char key : {'+', '-', '*'}) {
+      QTest::keyClick(date, key);
+      seen.push_back(TextOf(date) + " " + LabelText(f, "LabelDateDocInfo"));
+    }
+    ClickButton(f, "BitBtnCancel");
+  });
+  TFormTitul form(Doc);
+  EXPECT_FALSE(form.CardEdit());
+  const std::string today = YMDToDateText(YMDToday(""), "");
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], "01.01.2018 Понедельник");
+  EXPECT_EQ(seen[1], "31.12.2017 Воскресенье");
+  EXPECT_EQ(seen[2].substr(0, 11), today + " ");
+  EXPECT_EQ(Values[dvDate], "20170110") << "Cancel keeps the document's date";
+}
+
 TEST_F(BookCardWindowTest, TitlePageWriteThatFailsKeepsTheWindowAndTheDocument) {
   G.FileFirmLxB = Tmp / "Firm.LXB";
   Values[dvFirm] = "";

@@ -312,6 +312,22 @@ TEST_F(BookCardFormTest, ChecksSpeakOnceAndTidyEveryField) {
        "\rНе указан \"Период\"!\r",
        mrOK,
        false},
+      {&Raz4Section(),
+       "01.02.2017",
+       "1",
+       "Январь",
+       {"", "", "", "", "", ""},
+       "\rНе указана \"Сумма\"!\r",
+       mrOK,
+       false},
+      {&Raz4Section(),
+       "01.02.2017",
+       "1",
+       "Январь",
+       {"", "0", "", "", "", ""},
+       "\rНе указана \"Сумма\"!\r",
+       mrCancel,
+       true},
       {&Raz4Section(), "01.02.2017", "1", "Январь", {"100", "0.5", "", "", "", ""}, "", 0, true},
   };
   for (const auto &c : cases) {
@@ -374,6 +390,29 @@ TEST_F(BookCardFormTest, AmountsAreCutToTwoDecimalsAndTypedWithAComma) {
   EXPECT_TRUE(form.ValuesCheck());
   EXPECT_EQ(TextOf(form.Amounts[0]), "1500.50");
   EXPECT_EQ(TextOf(form.Amounts[1]), "12.34");
+}
+
+// The amounts of every section's card take a number as it is typed (a comma becomes the point,
+// two decimals at most, a minus only first) and show two decimals once the focus leaves them.
+TEST_F(BookCardFormTest, AmountsTakeANumberAsTypedAndShowTwoDecimalsOnLeaving) {
+  const struct {
+    const char *Typed, *AsTyped, *Left;
+  } typed[] = {{"12,345", "12.34", "12.34"}, {"7-1", "71", "71.00"}, {"-5a.5", "-5.5", "-5.50"}};
+  for (const TEntrySection *section : {&BookSection(), &TorgSection(), &Raz4Section()})
+    for (const auto &t : typed) {
+      SCOPED_TRACE(std::string(section->File) + " " + t.Typed);
+      TFormEntryJob form(*section, Doc);
+      form.show();
+      form.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+      QLineEdit *amount = form.Amounts.back();
+      amount->setFocus();
+      QTest::keyClicks(amount, CpToQt(t.Typed));
+      EXPECT_EQ(QtToCp(amount->text()), t.AsTyped);
+      form.EditDoc->setFocus();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(QtToCp(amount->text()), t.Left);
+    }
 }
 
 TEST_F(BookCardFormTest, ShiftPlusStepsTheNumberAndTheEditionChoosesTheSelection) {

@@ -397,12 +397,15 @@ TEST_F(BookPrintTest, SectionFourWithoutDocumentsPrintsItsHeadsAndTheNineteenTot
 // a box with the one button "Отмена", opens nothing and leaves the window usable.
 TEST_F(BookPrintTest, APrintThatCannotBeMadeSaysSoAndOpensNothing) {
   auto raz4 = FormRaz4Make(Doc);
+  auto book = FormBookMake(Doc);
   const struct {
     const char *Suffix, *Window;
     std::function<void()> Open;
   } cases[] = {
       {"_R4.rtf", "FormRaz4", [&raz4] { raz4->ExecuteShow(true, true, true); }},
+      {"_R1.rtf", "FormBook", [&book] { book->ExecuteShow(true, true, true); }},
       {"_R1s.rtf", "FormSprav", [this] { TFormSprav(Doc).CardEdit(); }},
+      {"_T.rtf", "FormTitul", [this] { TFormTitul(Doc).CardEdit(); }},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Suffix);

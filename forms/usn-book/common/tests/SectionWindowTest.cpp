@@ -224,6 +224,42 @@ TEST_F(BookSectionWindowTest, EntryCardOpensAtOneSizeEveryTime) {
   EXPECT_EQ(sizes[2], sizes[0]);
 }
 
+// The cards of Sections 1, 5 and 4 open with the focus on the date, whatever control comes
+// first: a new card, and one copied from a totals row, which starts without a date.
+TEST_F(BookSectionWindowTest, EntryCardsOpenOnTheDate) {
+  const struct {
+    const char *Window;
+    std::function<std::unique_ptr<TFormPeriod>(const TBookDoc &)> Make;
+  } cases[] = {{"FormBook", FormBookMake}, {"FormTorg", FormTorgMake}, {"FormRaz4", FormRaz4Make}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Window);
+    auto window = c.Make(Doc);
+    std::vector<std::string> focused;
+    const auto seen = [&focused](QDialog *f) {
+      QCoreApplication::processEvents();
+      QWidget *w = QApplication::focusWidget();
+      focused.push_back(w ? QtToCp(w->objectName()) : "");
+      ClickButton(f, "BitBtnCancel");
+    };
+    User()
+        .In(c.Window)
+        .Then([](QDialog *w) {
+          ClickButton(w, "BitBtnAdd");
+          auto &view = *static_cast<TFormPeriod *>(w)->View;
+          view.RowSelect(0); // a totals row: its copy starts without a date
+          view.SelectionUpdate();
+          ClickButton(w, "BitBtnAdd");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("FormBookJob")
+        .Then(seen)
+        .In("FormBookJob")
+        .Then(seen);
+    window->ExecuteShow(true, true, true);
+    EXPECT_EQ(focused, (std::vector<std::string>{"EditDMY", "EditDMY"}));
+  }
+}
+
 // The Section 4 window names its parts in hints, as its form does; Section 1 keeps them bare.
 TEST_F(BookSectionWindowTest, Section4WindowHintsItsParts) {
   auto raz4 = FormRaz4Make(Doc);
