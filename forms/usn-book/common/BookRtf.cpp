@@ -607,7 +607,7 @@ void BookTitulWrite(TRtfPage &Page, const TFieldText &Field, const std::string &
   Page.TextPut(Field("EditNum"));
   Page.Put("}{\\f1\\fs18 \\par " +
            Fixed("Уведомление о возможности применения упрощенной системы налогообложения от ") +
-           "}{\\f1\\fs18\\b\\ul ____________}{\\f1\\fs18 " + Fixed(" г.") + "\\par " +
+           "}{\\f1\\fs18\\b\\ul             }{\\f1\\fs18 " + Fixed(" г.") + "\\par " +
            Fixed("Должностное лицо налогового органа ____________________") + "\\par }");
   Page.PageWrite();
   Page.Put("\\pard\\plain \\ql {\\f1\\fs18 " +

@@ -364,6 +364,15 @@ TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
   EXPECT_TRUE(OfficeRunStyled(flat, name, "fo:text-align=\"center\""));
   EXPECT_TRUE(OfficeRunBold(flat, name));
   EXPECT_TRUE(OfficeRunStyled(flat, name, "style:text-underline-style=\"solid\""));
+  // The notice's date is an empty place, bold and underlined: blanks, no line of underscores.
+  const std::string title = Printed("_T.rtf");
+  const std::string notice = "налогообложения от";
+  const size_t from = title.find(notice), to = title.find("г.", from);
+  ASSERT_NE(from, std::string::npos) << title;
+  ASSERT_NE(to, std::string::npos) << title;
+  const std::string place = title.substr(from + notice.size(), to - from - notice.size());
+  EXPECT_EQ(place.find_first_not_of(' '), std::string::npos) << "[" << place << "]";
+  EXPECT_GE(place.size(), 10u) << "[" << place << "]";
   EXPECT_EQ(Values[dvDate], "20170110") << "a print saves nothing";
 }
 
