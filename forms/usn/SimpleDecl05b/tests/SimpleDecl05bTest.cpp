@@ -14,6 +14,7 @@
 #include "testkit/ScriptedUser.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -290,6 +291,15 @@ TEST_F(TDecl05Test, EditorOverHost) {
     EXPECT_EQ(D->minimumSize(), QSize(480, 400));
     EXPECT_NE(D->findChild<QPushButton *>(QStringLiteral("BitBtnPrint")), nullptr);
     EXPECT_EQ(D->findChild<QPushButton *>(QStringLiteral("BitBtnPeriod")), nullptr);
+    // The organisation strip: the name grey and read-only, the clear button a bare picture.
+    auto *firm = D->findChild<QLineEdit *>(QStringLiteral("EditFirm"));
+    ASSERT_NE(firm, nullptr);
+    EXPECT_TRUE(firm->isReadOnly());
+    EXPECT_EQ(firm->palette().color(QPalette::Base), firm->palette().color(QPalette::Button));
+    auto *clear = D->findChild<QPushButton *>(QStringLiteral("BitBtnFirmClear"));
+    ASSERT_NE(clear, nullptr);
+    EXPECT_TRUE(clear->text().isEmpty());
+    EXPECT_FALSE(clear->icon().isNull());
     EXPECT_EQ(w.ListF->Value(f5Type) + "|" + w.ListF->Value(f5INN) + "|" + w.ListF->Value(f5OGRN) +
                   "|" + w.List0->Value(u0Period) + w.List0->Value(u0Number),
               "1|7701234567|1027700000001|92");
