@@ -6,6 +6,7 @@
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
 #include <QBoxLayout>
@@ -58,6 +59,8 @@ QWidget *TOlderDeclEdit::ListPageAdd(const char *Name, const std::string &Captio
     const kit::TOrgBar bar = kit::OrgBarMake(page, strip, "Организаци&я");
     BitBtnFirm = bar.Choose;
     EditFirm = bar.Edit;
+    // The organisation's name is shown, never typed: grey like a button.
+    EditColourSet(EditFirm, TLxFieldColour::ButtonFace);
     BitBtnFirmClear = bar.Clear;
     connect(BitBtnFirm, &QPushButton::clicked, this, [this] { FirmChoose(); });
     connect(BitBtnFirmClear, &QPushButton::clicked, this, [this] { FirmClear(); });

@@ -22,6 +22,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -275,6 +276,11 @@ TEST_F(TImputedDecl04Test, EditorOverHost) {
     EXPECT_EQ(Counter(ref, "В"), "");
     EXPECT_EQ(w.PageControl1->count(), 6);
     EXPECT_EQ(w.minimumSize(), QSize(480, 400));
+    // The organisation's name is shown read-only and grey.
+    auto *firm = D->findChild<QLineEdit *>(QStringLiteral("EditFirm"));
+    ASSERT_NE(firm, nullptr);
+    EXPECT_TRUE(firm->isReadOnly());
+    EXPECT_EQ(firm->palette().color(QPalette::Base), firm->palette().color(QPalette::Button));
     EXPECT_EQ(w.ListF->Value(fns::f5Type) + " " + w.ListF->Value(fns::f5INN) + " " +
                   w.ListF->Value(fns::f5OGRNIP),
               "2 500100732259 304500135600231");

@@ -14,10 +14,12 @@
 #include "testkit/ScriptedUser.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 namespace simpledecl05b {
 kit::THost &TestHost() {
@@ -290,6 +292,15 @@ TEST_F(TDecl05Test, EditorOverHost) {
     EXPECT_EQ(D->minimumSize(), QSize(480, 400));
     EXPECT_NE(D->findChild<QPushButton *>(QStringLiteral("BitBtnPrint")), nullptr);
     EXPECT_EQ(D->findChild<QPushButton *>(QStringLiteral("BitBtnPeriod")), nullptr);
+    // The organisation strip: the name grey and read-only, the clear button a bare picture.
+    auto *firm = D->findChild<QLineEdit *>(QStringLiteral("EditFirm"));
+    ASSERT_NE(firm, nullptr);
+    EXPECT_TRUE(firm->isReadOnly());
+    EXPECT_EQ(firm->palette().color(QPalette::Base), firm->palette().color(QPalette::Button));
+    auto *clear = D->findChild<QPushButton *>(QStringLiteral("BitBtnFirmClear"));
+    ASSERT_NE(clear, nullptr);
+    EXPECT_TRUE(clear->text().isEmpty());
+    EXPECT_FALSE(clear->icon().isNull());
     EXPECT_EQ(w.ListF->Value(f5Type) + "|" + w.ListF->Value(f5INN) + "|" + w.ListF->Value(f5OGRN) +
                   "|" + w.List0->Value(u0Period) + w.List0->Value(u0Number),
               "1|7701234567|1027700000001|92");
@@ -326,6 +337,40 @@ TEST_F(TDecl05Test, EditorOverHost) {
   });
   ASSERT_TRUE(simpledecl05b::TestHost().Execute(values));
   EXPECT_EQ(MainCard(), card);
+}
+
+// Clearing the organisation is a change: cancelling asks, "Вернуться" keeps the window with the
+// save button focused, "Отменить" closes without saving.
+TEST_F(TDecl05Test, ClearedOrganisationAsksBeforeClosing) {
+  const std::string ref = CardAdd("Рога и копыта");
+  TDocValues values = {"УСН 2005", ref, "2005", "9", "1", "20051015", "2"};
+  std::vector<std::string> boxes;
+  const auto note = [&boxes](int Answer) {
+    return [&boxes, Answer](QDialog *B) {
+      boxes.push_back(BoxText(B));
+      B->done(Answer);
+    };
+  };
+  User()
+      .In("FormD051")
+      .Then([&](QDialog *D) {
+        ClickButton(D, "BitBtnFirmClear");
+        EXPECT_EQ(Counter(ref, "З"), "");
+        ClickButton(D, "BitBtnCancel");
+        EXPECT_TRUE(D->isVisible());
+        EXPECT_EQ(D->focusWidget(), D->findChild<QPushButton *>(QStringLiteral("BitBtnOK")));
+        ClickButton(D, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then(note(mrOK))
+      .In("Внимание!")
+      .Then(note(mrCancel));
+  EXPECT_FALSE(simpledecl05b::TestHost().Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::string asked =
+      "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для сохранения?\r";
+  EXPECT_EQ(boxes, (std::vector<std::string>{asked, asked}));
+  EXPECT_EQ(values[dvFirm], ref);
 }
 
 // The same organisation chosen again asks in an OK/Cancel box, "Обновить" answering 1 and

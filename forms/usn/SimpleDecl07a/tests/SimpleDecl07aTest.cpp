@@ -11,6 +11,7 @@
 #include "testkit/WindowDump.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -327,6 +328,40 @@ TEST_F(TDecl07Test, EditorOverHost) {
   });
   ASSERT_TRUE(simpledecl07a::TestHost().Execute(values));
   EXPECT_EQ(MainCard(), card);
+}
+
+// The clear button, a bare picture at the end of the organisation strip: the name goes, the card's
+// count comes down, the sender rows stay, and leaving unsaved asks.
+TEST_F(TDecl07Test, ClearButtonDropsTheOrganisationOnly) {
+  const std::string ref = CardAdd("Рога и копыта");
+  TDocValues values = {"УСН 2007", ref, "2007", "3", "1", "20071015", "5"};
+  TList boxes;
+  User()
+      .In("FormD060")
+      .Then([&](QDialog *D) {
+        auto &w = static_cast<TFormD060Of2007 &>(*D);
+        auto *clear = D->findChild<QPushButton *>(QStringLiteral("BitBtnFirmClear"));
+        ASSERT_NE(clear, nullptr);
+        EXPECT_TRUE(clear->text().isEmpty() && !clear->icon().isNull() && clear->isEnabled());
+        EXPECT_TRUE(clear->toolTip().isEmpty());
+        clear->click();
+        auto *firm = D->findChild<QLineEdit *>(QStringLiteral("EditFirm"));
+        ASSERT_NE(firm, nullptr);
+        EXPECT_EQ(firm->text(), QString());
+        EXPECT_EQ(Counter(ref, "З"), "");
+        EXPECT_EQ(w.ListF->Value(fns::f7INN), "7701234567");
+        ClickButton(D, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&boxes](QDialog *B) {
+        boxes.push_back(BoxText(B));
+        B->done(mrCancel);
+      });
+  EXPECT_FALSE(simpledecl07a::TestHost().Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(boxes, (TList{"\rВ декларацию были внесены изменения!\rОтменить их или вернуться для "
+                          "сохранения?\r"}));
+  EXPECT_EQ(Counter(ref, "З"), "");
 }
 
 // The 2007 window's bar and notes, its tabs focused: its five buttons with their captions and
