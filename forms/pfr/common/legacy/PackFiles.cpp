@@ -380,7 +380,8 @@ bool PackCopyMake(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &So
       IntOfStr(Source.Debt ? report.DebtPackNumberMax : report.PackNumberMax) + 1;
   const std::string pack = Source.Debt ? pfr::DebtPackName(number) : pfr::PackNumberFormat(number);
   const std::string target = PackFileName(Edition, pack);
-  // A person file left at the new number may hold another pack's cards: it is never replaced.
+  // The copy overwrote a person file left at the new number, which may hold another pack's
+  // cards: such a file is never replaced.
   if (OsFileExists(target) || OsFolderExists(target)) {
     MsgCancel("Внимание",
               CR + "Файл сведений пачки " + pack + " уже существует:" + CR + "\"" + pack +
@@ -427,8 +428,9 @@ std::string PackSaveFolder(const TLegacyEdition &Edition) {
 bool SavedFilesWrite(const std::string &Folder, const std::string &PackNumber,
                      std::span<const TSavedCopy> Copies,
                      const std::function<bool(const std::string &Copy)> &Stamp) {
-  // The save folder is shared by every document: a saved pack of this number is replaced
-  // only with the user's consent.
+  // The save folder is shared by every document; the plain copy overwrote another
+  // document's saved pack of this number without a word, so it is replaced only with the
+  // user's consent.
   for (const TSavedCopy &c : Copies)
     if (OsFileExists(Folder + c.To)) {
       if (MsgOKCancel("Внимание",
@@ -438,7 +440,8 @@ bool SavedFilesWrite(const std::string &Folder, const std::string &PackNumber,
         return false;
       break;
     }
-  // Every copy under a passing name first, so a failed save leaves the earlier one whole.
+  // Every copy under a passing name first: a copy that failed half-way left the earlier
+  // saved pack neither old nor new.
   const auto passing = [&Folder](const TSavedCopy &c) { return Folder + "~" + c.To; };
   bool ok = true;
   for (const TSavedCopy &c : Copies) {
