@@ -226,7 +226,8 @@ bool CardsSplit(const std::string &File, int32_t SysRecords, const std::string &
     if (moved > 0)
       ++Made;
     else if (drop) {
-      // Nothing moved: neither an empty pack nor its file stays behind.
+      // Nothing moved: a split that failed at a new pack's first card left that pack empty
+      // in the list, with its empty file.
       drop();
       OsFileDelete(target);
     }
