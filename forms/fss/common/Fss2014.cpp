@@ -490,8 +490,8 @@ TFssRowColumns List45() {
 }
 
 std::vector<TFssEdition::TRowListPage> RowListPages() {
-  return {{"TabSheetR1T31", "Таб.3.1", "TabSheetR1T3", List31()},
-          {"TabSheetR1T45", "Таб.4.5", "TabSheetR1T44", List45()}};
+  return {{"TabSheetR1T31", "Таб.3.1", "TabSheetR1T3", List31(), true},
+          {"TabSheetR1T45", "Таб.4.5", "TabSheetR1T44", List45(), true}};
 }
 
 std::function<void(TRtfPage &, const TFssReport &)> PrintWriteOf(const TPrintFlags &Flags) {

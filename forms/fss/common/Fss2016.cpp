@@ -924,8 +924,8 @@ std::vector<TFssEdition::TOwnButton> AccrualCodeButtons(const std::vector<std::s
 }
 
 std::vector<TFssEdition::TRowListPage> RowListPages() {
-  return {{"TabSheetR1T31", "Таб.3.1", "TabSheetR1T3", List31()},
-          {"TabSheetR1T45", "Таб.4.3", "TabSheetR1T44", List43()}};
+  return {{"TabSheetR1T31", "Таб.3.1", "TabSheetR1T3", List31(), true},
+          {"TabSheetR1T45", "Таб.4.3", "TabSheetR1T44", List43(), true}};
 }
 
 const char *const HeadingR1 =

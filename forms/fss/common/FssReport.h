@@ -330,7 +330,7 @@ struct TFssEdition : TFssSwitches, TFssCaptions {
     std::string Page, Caption, After;
     TFssRowColumns Columns;
     // Behind a "Присутствует в отчете" mark; false: the list is always shown.
-    bool Tick = true;
+    bool Tick;
   };
   std::vector<TRowListPage> RowLists = {};
   std::vector<THeading> Headings;

@@ -157,11 +157,11 @@ pfr::TCalcEdition EditionMake() {
        "Общероссийский классификатор организационно-правовых форм"},
       {"EditOKFS", "Код по ОКФС", &TDllOrgs08a::FindOKFSOfCard, true,
        &TDllRefBooks10a::OKFSExecuteKod, "Общероссийский классификатор форм собственности"}};
-  e.TitleEdits = {{"EditRaschKod", "Расчет представлен (код)"},
-                  {"EditRaschPage", "на страницах"},
-                  {"EditDocList", "с приложением документов на листах"},
+  e.TitleEdits = {{"EditRaschKod", "Расчет представлен (код)", false},
+                  {"EditRaschPage", "на страницах", false},
+                  {"EditDocList", "с приложением документов на листах", false},
                   {"EditDateRasch", "Дата представления", true},
-                  {"EditFIO2", "Ф.И.О. работника ПФР"}};
+                  {"EditFIO2", "Ф.И.О. работника ПФР", false}};
   e.KppCheck = KPPCheckChars;
   e.KppMessage = KPPCheckCharsMessage;
   e.Section1Rows = Section1Rows();

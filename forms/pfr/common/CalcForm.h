@@ -325,7 +325,7 @@ struct TCalcEdition : TCalcSwitches {
   // "Label" + name without "Edit" + "Info".
   struct TTitleEdit {
     const char *Name, *Caption;
-    bool Date = false;
+    bool Date;
   };
   std::vector<TTitleEdit> TitleEdits = {};
   // The edition's own commands of the bottom row, after the file button.
