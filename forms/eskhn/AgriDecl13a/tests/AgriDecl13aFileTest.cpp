@@ -1,6 +1,7 @@
 // The 2013 declaration's XML file of format 5.02: the budget code's digits, the OKATO code
 // without its comment, the period's code, the representative's numbers that the tick puts into
 // the name, and the representative's document alone when no organisation represents.
+#include "forms/eskhn/AgriDecl13a/tests/Golden13.h"
 #include "forms/eskhn/common/tests/EshnDecls.h"
 #include "forms/fns/common/TaxSender13.h"
 
@@ -27,24 +28,8 @@ TEshnDecl13 Organisation13() {
   d.PlaceText = "210 - По месту нахождения российской организации";
   d.Lines = {
       {"П1_001", "182 1 05 03010 01 1000 110 - Единый сельскохозяйственный налог (с 01.01.2011)"},
-      {"П1_002", "45382000 Москва"},
-      {"П1_003", "4000"},
-      {"П1_004", "5000"},
-      {"П1_005", "0"},
-      {"П2_010", "300000"},
-      {"П2_020", "100000"},
-      {"П2_030", "200000"},
-      {"П2_040", "50000"},
-      {"П2_050", "9000"},
-      {"П2.1_010", "70000"},
-      {"П2.1_020Г", "2011"},
-      {"П2.1_020", "30000"},
-      {"П2.1_030Г", "2012"},
-      {"П2.1_030", "40000"},
-      {"П2.1_120", "0"},
-      {"П2.1_130", "20000"},
-      {"П2.1_140Г", "2012"},
-      {"П2.1_140", "20000"}};
+      {"П1_002", "45382000 Москва"}};
+  d.Lines.insert(GoldenAmounts13().begin(), GoldenAmounts13().end());
   return d;
 }
 

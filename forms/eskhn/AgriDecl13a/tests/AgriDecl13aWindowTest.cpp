@@ -5,6 +5,7 @@
 #include "forms/fns/common/tests/TaxDeclFixture.h"
 #include "forms/eskhn/AgriDecl13a/Edition.h"
 #include "forms/eskhn/AgriDecl13a/Editor13.h"
+#include "forms/eskhn/AgriDecl13a/tests/Golden13.h"
 #include "forms/eskhn/common/tests/EshnFixture.h"
 
 #include "framework/output/EFFile.h"
@@ -710,24 +711,7 @@ TEST_F(AgriDecl13aWindowTest, TheFileButtonWritesTheWindowsFields) {
                                                             {"EditNum", "0"}})
       TextSet(ChildNamed(D, name), value);
     f.ComboBox002->setEditText(CpToQt("45382000"));
-    for (const auto &[key, value] :
-         std::vector<std::pair<std::string, const char *>>{{"П1_003", "4000"},
-                                                           {"П1_004", "5000"},
-                                                           {"П1_005", "0"},
-                                                           {"П2_010", "300000"},
-                                                           {"П2_020", "100000"},
-                                                           {"П2_030", "200000"},
-                                                           {"П2_040", "50000"},
-                                                           {"П2_050", "9000"},
-                                                           {"П2.1_010", "70000"},
-                                                           {"П2.1_020Г", "2011"},
-                                                           {"П2.1_020", "30000"},
-                                                           {"П2.1_030Г", "2012"},
-                                                           {"П2.1_030", "40000"},
-                                                           {"П2.1_120", "0"},
-                                                           {"П2.1_130", "20000"},
-                                                           {"П2.1_140Г", "2012"},
-                                                           {"П2.1_140", "20000"}})
+    for (const auto &[key, value] : eskhn::GoldenAmounts13())
       TextSet(ChildNamed(D, ControlName13(key)), value);
     TScriptedUser::Get().In("FormEFFile").Then([&lines](QDialog *W) {
       auto *file = static_cast<TFormEFFile *>(W);
