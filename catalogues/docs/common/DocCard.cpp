@@ -418,12 +418,13 @@ bool TDocCard::BusyMove(const std::string &File, const std::string &OldCode,
 
 void TDocCard::KindApply(bool Changed, bool Reset) {
   TextSet(EditVeve, KindName());
-  // A name the card proposed for the kind left follows the kind picked, or a new document
-  // would bear the name of a kind it no longer is; one typed is kept.
-  const std::string name = TextTrim(EditName);
+  // A name the card proposed for the kind left follows the kind picked: kept, a new document
+  // would bear the name of a kind it no longer is (the fault this mends). One typed is kept as
+  // typed; the check trims it.
+  const std::string name = TextOf(EditName);
   if (name.empty() || (Changed && name == NameProposed)) {
     TextSet(EditName, KindDocName());
-    NameProposed = TextTrim(EditName);
+    NameProposed = TextOf(EditName);
   }
   if (Changed || TextTrim(EditInfoPName).empty()) {
     std::string pattern, data;

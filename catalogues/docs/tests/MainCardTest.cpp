@@ -219,11 +219,12 @@ TEST_F(MainCardTest, NewCardsProposedNameFollowsTheKindPicked) {
         ClickButton(&f, "ButtonVeve");
         EXPECT_EQ(Text(f.EditVeve), "РСВ-1");
         EXPECT_EQ(Text(f.EditName), "Расчет РСВ-1");
-        TextPut(f.EditName, "Расчет за полугодие");
+        // Kept as typed, blanks and all, until the check trims it.
+        TextPut(f.EditName, " Расчет за полугодие ");
         pick(true);
         ClickButton(&f, "ButtonVeve");
         EXPECT_EQ(Text(f.EditVeve), "Справка");
-        EXPECT_EQ(Text(f.EditName), "Расчет за полугодие");
+        EXPECT_EQ(Text(f.EditName), " Расчет за полугодие ");
         Box(mrOK); // "Создать" the folder
         ClickButton(&f, "BitBtnOK");
       },
