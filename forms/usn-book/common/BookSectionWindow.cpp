@@ -190,7 +190,10 @@ std::unique_ptr<TFormPeriod> FormRaz4Make(const TBookDoc &Doc) {
   f->setObjectName(QStringLiteral("FormRaz4"));
   f->setWindowTitle(CpToQt("Раздел 4. Книга: " + Doc.DocName));
   // Section 4 names its parts in hints; the other sections' windows leave them bare.
+  // A hint is told in the status line too (fault mended: the tool bar's "Отмена" showed its
+  // hint as a tip only, and the line stayed empty).
   f->CmdCancel.Tool->setToolTip(CpToQt("Отказаться от выбора карточки"));
+  f->CmdCancel.Tool->setStatusTip(f->CmdCancel.Tool->toolTip());
   HintSet(f->PanelMain, "Список карточек");
   HintSet(f->PanelEdit, "Кнопки правки карточек");
   HintSet(f->BitBtnCancel, "Завершить работу с кногой доходов и расходов");

@@ -16,6 +16,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -273,6 +275,36 @@ TEST_F(BookSectionWindowTest, Section4WindowHintsItsParts) {
   EXPECT_EQ(book->BitBtnCancel->toolTip(), QString());
   EXPECT_EQ(book->BitBtnPrint->toolTip(), QString());
   EXPECT_EQ(FormTorgMake(Doc)->BitBtnPrint->toolTip(), QString());
+}
+
+// Each hint of the shown Section 4 window is told in its status line when the mouse comes
+// over its control, the tool bar's "Отмена" too.
+TEST_F(BookSectionWindowTest, Section4HintsShowInTheStatusLineAsInTheirToolTips) {
+  auto raz4 = FormRaz4Make(Doc);
+  User().In("FormRaz4").Then([](QDialog *d) {
+    auto &w = *static_cast<TFormPeriod *>(d);
+    // The line tells hints in the active window only, as where the user points.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const std::pair<QWidget *, const char *> hinted[] = {
+        {w.ToolBar->widgetForAction(w.CmdCancel.Tool), "Отказаться от выбора карточки"},
+        {w.PanelMain, "Список карточек"},
+        {w.PanelEdit, "Кнопки правки карточек"},
+        {w.BitBtnCancel, "Завершить работу с кногой доходов и расходов"},
+        {w.BitBtnPrint, "Просмотр и печать книги доходов и расходов"}};
+    for (const auto &[control, hint] : hinted) {
+      ASSERT_NE(control, nullptr) << hint;
+      // The mouse comes from another control, whose hint the line shows first.
+      QStatusTipEvent other(QStringLiteral("-"));
+      QApplication::sendEvent(w.View->ListBox, &other);
+      QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), control->mapToGlobal(QPointF(1, 1)));
+      QApplication::sendEvent(control, &enter);
+      EXPECT_EQ(QtToCp(control->toolTip()), hint);
+      EXPECT_EQ(QtToCp(w.StatusBarLx->currentMessage()), hint);
+    }
+    ClickButton(d, "BitBtnCancel");
+  });
+  raz4->ExecuteShow(true, true, true);
 }
 
 // The period lists of Sections 1, 5 and 4 have no quick search: a letter typed in the list
