@@ -250,7 +250,9 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   BitBtnPrint->setVisible(bool(c.Print));
   BitBtnReestr->setVisible(bool(c.Reestr));
 
-  // The tool bar's buttons show images, as the list windows' tool bars do.
+  // The tool bar's buttons show images, their captions in their tips: a row of the captions is
+  // wider than the window's minimum, and the bar would hide the buttons past its edge behind its
+  // extension arrow, out of the user's sight.
   ToolImagesSet(CmdAdd, CmdEdit, CmdDel, CmdUnlock);
   CmdFile.Tool->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   for (TLxListCommand *import : {&CmdImpRur, &CmdImp})

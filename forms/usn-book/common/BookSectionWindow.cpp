@@ -71,8 +71,9 @@ TBookSectionWindow::TBookSectionWindow(const TBookDoc &Doc, std::string PrintSuf
   ActionsAdd(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu});
   ActionsAdd(PopupMenu, {CmdCancel.Popup, nullptr, CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup,
                          CmdUnlock.Popup});
-  // The tool bar's buttons show images, as the list windows' tool bars do (their captions in
-  // their hints): a row of captions needs more than the window's 600 pixels.
+  // The tool bar's buttons show images, their captions in their tips: a row of the captions
+  // needs more than the window's 600 pixels, and the bar would hide the buttons past its edge
+  // behind its extension arrow, out of the user's sight.
   ToolImagesSet(CmdAdd, CmdEdit, CmdDel, CmdUnlock);
   ActionsAdd(ToolBar,
              {CmdCancel.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool, CmdDel.Tool, CmdUnlock.Tool});
