@@ -23,6 +23,8 @@ using namespace tolm::e2e;
 
 const char *const DocName = "Книга учета доходов и расходов";
 const char *const CardWindow = "FormBookJob";
+const char *const TorgCardWindow = "FormTorgJob";
+const char *const Raz4CardWindow = "FormRaz4Job";
 
 class SimpleBookRoadTest : public TRoadTest {
 protected:
@@ -122,7 +124,7 @@ TEST_F(SimpleBookRoadTest, BookFilledPrintedAndClosed) {
           ClickButton(w, "BitBtnAdd");
           PrintAndClose(w);
         })
-        .In(CardWindow)
+        .In(TorgCardWindow)
         .Then(EntryCard("20.04.2017", "77", "I квартал 2017", {{"EditPlusOK", "600"}}));
     // Section 4: a document started from the first total row.
     User.In("FormRaz4")
@@ -131,7 +133,7 @@ TEST_F(SimpleBookRoadTest, BookFilledPrintedAndClosed) {
           ClickButton(w, "BitBtnAdd");
           PrintAndClose(w);
         })
-        .In(CardWindow)
+        .In(Raz4CardWindow)
         .Then([&raz4Start](QDialog *c) {
           raz4Start = QtToCp(static_cast<QLineEdit *>(ChildNamed(c, "EditPeriod"))->text());
           TextSetOf(c, "EditDMY", "10.01.2017");

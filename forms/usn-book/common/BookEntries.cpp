@@ -33,6 +33,7 @@ std::string TBookDoc::PrintFile(const std::string &Suffix) const {
 const TEntrySection &BookSection() {
   static const TEntrySection s{
       .File = "Main.LXB",
+      .FormName = "FormBookJob",
       .Words = {"операция", "операции", "операции", "операцию", "операцией", "операции"},
       .ContentKey = "ДС", .ContentCaption = "Содержание",
       .ContentField = "ComboBoxName", .ContentLabel = "&4. Содержание", .ContentHint = "",
@@ -54,6 +55,7 @@ const TEntrySection &BookSection() {
 const TEntrySection &TorgSection() {
   static const TEntrySection s{
       .File = "Torg.LXB",
+      .FormName = "FormTorgJob",
       .Words = {"запись", "записи", "записи", "запись", "записью", "записи"},
       .ContentKey = "ДП", .ContentCaption = "Период",
       .ContentField = "ComboBoxName", .ContentLabel = "&4. Период",
@@ -74,6 +76,7 @@ const TEntrySection &TorgSection() {
 const TEntrySection &Raz4Section() {
   static const TEntrySection s{
       .File = "Raz4.LXB",
+      .FormName = "FormRaz4Job",
       .Words = {"документ", "документа", "документу", "документ", "документом", "документе"},
       .ContentKey = "ДС", .ContentCaption = "Период",
       .ContentField = "EditPeriod", .ContentLabel = "&3. Период, за который уплата ",
@@ -236,7 +239,7 @@ const int ContentChars = 40;
 
 TFormEntryJob::TFormEntryJob(const TEntrySection &Section, const TBookDoc &Doc)
     : Section(Section), Doc(Doc) {
-  setObjectName(QStringLiteral("FormBookJob"));
+  setObjectName(QString::fromLatin1(Section.FormName));
   auto *layout = new QVBoxLayout(this);
   auto *grid = new QGridLayout;
   layout->addLayout(grid);

@@ -34,6 +34,7 @@ enum class TZeroFocus { Stays, FirstAmount };
 
 struct TEntrySection {
   const char *File; // in the document folder
+  const char *FormName; // the card form's name
   // The words naming a card, forms 0 to 5; the plural forms are empty.
   const char *Words[6];
   const char *ContentKey, *ContentCaption;

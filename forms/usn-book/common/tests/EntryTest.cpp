@@ -520,7 +520,7 @@ TEST_F(BookCardFormTest, CardsAddedThroughTheListAreStoredAsTheFormSays) {
   // Started from a total row: its caption and sums, no date.
   view.RowSelect(13);
   std::string startDate, startPeriod;
-  User().In("FormBookJob").Then([&](QDialog *f) {
+  User().In("FormRaz4Job").Then([&](QDialog *f) {
     auto *form = static_cast<TFormEntryJob *>(f);
     startDate = TextOf(form->EditDMY);
     startPeriod = TextOf(form->EditContent);
@@ -571,7 +571,7 @@ TEST_F(BookCardFormTest, EntriesAndPaymentsAreStoredWithTwoDecimalsAndTheirDates
     ASSERT_TRUE(view.Use->BaseControl(true, true, true));
     view.ListLoad(false, true, true, true);
     view.RowSelect(-1);
-    User().In("FormBookJob").Then([&c](QDialog *f) {
+    User().In(c.Section->FormName).Then([&c](QDialog *f) {
       auto *form = static_cast<TFormEntryJob *>(f);
       TextSet(form->EditDMY, "05.03.2017");
       TextSet(form->EditDoc, "12");

@@ -166,7 +166,7 @@ TEST_F(BookSectionWindowTest, AddOffersTheContentsUsedSoFarInTheSuitesOrder) {
       ClickButton(w, "BitBtnAdd");
       ClickButton(w, "BitBtnCancel");
     });
-    User().In("FormBookJob").Then([&offered](QDialog *f) {
+    User().In(section.FormName).Then([&offered](QDialog *f) {
       QComboBox *combo = static_cast<TFormEntryJob *>(f)->ComboBoxName;
       for (int i = 0; combo && i < combo->count(); ++i)
         offered.push_back(QtToCp(combo->itemText(i)));
@@ -253,9 +253,9 @@ TEST_F(BookSectionWindowTest, EntryCardsOpenOnTheDate) {
           ClickButton(w, "BitBtnAdd");
           ClickButton(w, "BitBtnCancel");
         })
-        .In("FormBookJob")
+        .In(std::string(c.Window) + "Job")
         .Then(seen)
-        .In("FormBookJob")
+        .In(std::string(c.Window) + "Job")
         .Then(seen);
     window->ExecuteShow(true, true, true);
     EXPECT_EQ(focused, (std::vector<std::string>{"EditDMY", "EditDMY"}));
