@@ -403,7 +403,8 @@ TEST_F(TDecl07Test, BarTabsAndNotes) {
     const TWindowDump dump = WindowDump(D);
     for (size_t i = 1; i < bar.size(); ++i)
       EXPECT_EQ(dump.TabNext(buttons[i - 1].Name), buttons[i].Name) << buttons[i - 1].Name;
-    EXPECT_EQ(QtToCp(w.PageControl1->toolTip()), "Декларируемая информация");
+    EXPECT_EQ(QtToCp(w.PageControl1->toolTip()) + "|" + QtToCp(w.PageControl1->statusTip()),
+              "Декларируемая информация|Декларируемая информация");
     const struct {
       const char *Tab, *Name, *Value;
       TEFColLi *List;
