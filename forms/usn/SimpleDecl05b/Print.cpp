@@ -21,6 +21,7 @@ const usn::TOlderPrintEdition Print = {
               .BarcodeWide = true,
               .FormTextBold = true,
               .FormRow = {6785, 9621},
+              .FormSpacer = true,
               .SpacerSize = 10,
               .NoteSize = 14,
               .ExactEmpty = false},

@@ -30,6 +30,7 @@ const usn::TOlderPrintEdition Print = {
               .BarcodeWide = false,
               .FormTextBold = true,
               .FormRow = {6778, 9611},
+              .FormSpacer = false,
               .SpacerSize = 10,
               .NoteSize = 10,
               .ExactEmpty = false},

@@ -14,6 +14,7 @@ const usn::TOlderPrintEdition Print = {
               .BarcodeWide = false,
               .FormTextBold = true,
               .FormRow = {6785, 9621},
+              .FormSpacer = true,
               .SpacerSize = 14,
               .NoteSize = 10,
               .ExactEmpty = false},
