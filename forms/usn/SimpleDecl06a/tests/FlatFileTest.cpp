@@ -215,6 +215,8 @@ TEST_F(TFlat06Test, PrintedHeadAndSignerLines) {
   EXPECT_EQ(EmptyParsBetween(raw, "Стр.", "Форма по КНД 1152017"), 0);
   EXPECT_EQ(EmptyParsBetween(raw, "Форма по КНД 1152017", "Налоговая декларация"), 1);
   EXPECT_EQ(OfficeCellSpan(TOffice::Flat(rtf), "!5201!7011!", true), "3");
+  // Section 1's table head right under its title.
+  EXPECT_EQ(EmptyParsBetween(raw, "по данным налогоплательщика", "Показатели"), 0);
   EXPECT_EQ(EmptyParsBetween(raw, "данной странице, подтверждаю:", "Руководитель организации"), 1);
   EXPECT_EQ(EmptyParsBetween(raw, "Руководитель организации\\par", "Главный бухгалтер"), 3);
   EXPECT_EQ(EmptyParsBetween(raw, "Главный бухгалтер\\par", "Индивидуальный предприниматель\\par"),
