@@ -33,6 +33,7 @@ const fns::TDeclPageFrame Frame = {.Foot = {256, 9327, 9611},
                                    .BarcodeWide = false,
                                    .FormTextBold = false,
                                    .FormRow = {6778, 9611},
+                                   .FormSpacer = true,
                                    .SpacerSize = 10,
                                    .NoteSize = 10,
                                    .ExactEmpty = false};

@@ -28,6 +28,7 @@ constexpr fns::TDeclPageFrame FrameWith(bool SecondMarker) {
           .BarcodeWide = false,
           .FormTextBold = true,
           .FormRow = {6778, 9611},
+          .FormSpacer = true,
           .SpacerSize = 10,
           .NoteSize = 10,
           .ExactEmpty = true};

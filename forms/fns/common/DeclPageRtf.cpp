@@ -161,7 +161,8 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
   row4.push_back(orderBelow);
   RowWrite(row4, -284);
 
-  SpacerWrite();
+  if (Frame.FormSpacer)
+    SpacerWrite();
   for (const auto &[text, bold] :
        {std::pair{H.FormText, Frame.FormTextBold}, std::pair{H.SectionText, true}})
     RowWrite({{.Edge = Frame.FormRow[0]},

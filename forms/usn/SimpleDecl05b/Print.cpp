@@ -21,6 +21,7 @@ const usn::TOlderPrintEdition Print = {
               .BarcodeWide = true,
               .FormTextBold = true,
               .FormRow = {6785, 9621},
+              .FormSpacer = true,
               .SpacerSize = 10,
               .NoteSize = 14,
               .ExactEmpty = false},
@@ -45,6 +46,7 @@ const usn::TOlderPrintEdition Print = {
     .Section1Title = "Раздел 1. Сумма единого (минимального) налога, уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате, по "
                      "данным налогоплательщика.",
+    .Section1TitleSpacer = true,
     .DateFill = ' ',
     .Section1Gaps = false,
     .Section2 =

@@ -30,6 +30,7 @@ const usn::TOlderPrintEdition Print = {
               .BarcodeWide = false,
               .FormTextBold = true,
               .FormRow = {6778, 9611},
+              .FormSpacer = false,
               .SpacerSize = 10,
               .NoteSize = 10,
               .ExactEmpty = false},
@@ -54,6 +55,7 @@ const usn::TOlderPrintEdition Print = {
     .Section1Title = "Раздел 1. Сумма налога (минимального налога), уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате в "
                      "бюджет, по данным налогоплательщика",
+    .Section1TitleSpacer = false,
     .DateFill = ' ',
     .Section1Gaps = true,
     .Section2 = usn::Print2LinesOf2006(),

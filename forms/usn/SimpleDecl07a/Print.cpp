@@ -14,6 +14,7 @@ const usn::TOlderPrintEdition Print = {
               .BarcodeWide = false,
               .FormTextBold = true,
               .FormRow = {6785, 9621},
+              .FormSpacer = true,
               .SpacerSize = 14,
               .NoteSize = 10,
               .ExactEmpty = false},
@@ -37,6 +38,7 @@ const usn::TOlderPrintEdition Print = {
     .Section1Title = "Раздел 1. Сумма налога (минимального налога), уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате в "
                      "бюджет, по данным налогоплательщика",
+    .Section1TitleSpacer = true,
     .DateFill = '-',
     .Section1Gaps = true,
     .Section2 = usn::Print2LinesOf2006(),

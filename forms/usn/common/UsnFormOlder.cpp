@@ -214,15 +214,18 @@ bool TFormD060Of2007::CheckDeclaration() {
   if (!Edition.KbkChecked)
     return true;
   const std::string kbk = List1->Value(u1Kbk);
-  const auto back = [this] {
+  // Section 1 on its first line; only a missing code takes the focus there, a questioned one
+  // leaves it on the button pressed.
+  const auto back = [this](bool Focus) {
     PageControl1->setCurrentIndex(2);
     List1->RowSelect(u1Kbk);
-    List1->ListBox->setFocus();
+    if (Focus)
+      List1->ListBox->setFocus();
   };
   if (kbk.empty()) {
     MsgCancelTextLast("Внимание!", "Вернуться",
                       "\rКод бюджетной классификации\rдолжен быть указан обязательно!\r");
-    back();
+    back(true);
     return false;
   }
   const int object = IntOfStr(List0->Value(u0Object));
@@ -238,7 +241,7 @@ bool TFormD060Of2007::CheckDeclaration() {
                            NameOf(*List0, u0Object, List0->Value(u0Object)) + "\"\rдолжен быть " +
                            expected;
   if (MsgOKCancelTextLast("Внимание!", "Вернуться", "Оставить так", text) == mrOK) {
-    back();
+    back(false);
     return false;
   }
   return true;
@@ -269,6 +272,8 @@ void TFormD060Of2007::PeriodNext() {
   List2->UpdateEnd();
   List1->UpdateEnd();
   List0->UpdateEnd();
+  // The user's step, not a fill of the program's: like an edit it marks the declaration
+  // changed, so that closing unsaved asks instead of dropping the new period silently.
   ModifiedForce();
 }
 

@@ -242,7 +242,8 @@ void TPrint::SignRows() {
 void TPrint::Section1Page() {
   const auto &s1 = In.Section1;
   P.TextWrite(RtfAlignCentre, true, Value, E.Section1Title);
-  P.SpacerWrite();
+  if (E.Section1TitleSpacer)
+    P.SpacerWrite();
   P.BoxLineHeadWrite();
   const struct {
     int Count;

@@ -72,6 +72,8 @@ struct TOlderPrintEdition {
   // under a line, 2007 beside the authority).
   TNameSignPlace NameSignPlace;
   std::string Section1Title;
+  // A spacer under Section 1's title (2005, 2007); none in 2006, whose table head follows it.
+  bool Section1TitleSpacer;
   // What fills Section 1's date boxes after the date ("-" in 2007, where no date is ten "-").
   char DateFill;
   // Section 1: an empty paragraph after the confirmation and after each signer's block (2006,

@@ -198,9 +198,10 @@ TEST_F(TFlat06Test, Printed) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
-// The 2006 head of three rows, no empty one between INN and KPP, the barcode down all three;
-// Section 1 an empty line after the confirmation and after each signer block; the title's
-// "Фамилия И.О." and "Подпись" last in the taxpayer's column, each under a line.
+// The 2006 head of three rows, no empty one between INN and KPP, the barcode down all three, the
+// form's text right under them; Section 1 an empty line after the confirmation and after each
+// signer block; the title's "Фамилия И.О." and "Подпись" last in the taxpayer's column, each
+// under a line.
 TEST_F(TFlat06Test, PrintedHeadAndSignerLines) {
   auto w = Entrepreneur("1");
   TOpenerStandIn opener;
@@ -210,7 +211,12 @@ TEST_F(TFlat06Test, PrintedHeadAndSignerLines) {
   const std::vector<std::string> rows = RtfRowPlaces(raw);
   EXPECT_EQ(rows.at(2).substr(0, 21), "-56 28: 264 1965 3383");
   EXPECT_EQ(rows.at(3), "-56 28: 6778 9611");
+  // The form's text straight under the KPP row, a spacer after the section's row only.
+  EXPECT_EQ(EmptyParsBetween(raw, "Стр.", "Форма по КНД 1152017"), 0);
+  EXPECT_EQ(EmptyParsBetween(raw, "Форма по КНД 1152017", "Налоговая декларация"), 1);
   EXPECT_EQ(OfficeCellSpan(TOffice::Flat(rtf), "!5201!7011!", true), "3");
+  // Section 1's table head right under its title.
+  EXPECT_EQ(EmptyParsBetween(raw, "по данным налогоплательщика", "Показатели"), 0);
   EXPECT_EQ(EmptyParsBetween(raw, "данной странице, подтверждаю:", "Руководитель организации"), 1);
   EXPECT_EQ(EmptyParsBetween(raw, "Руководитель организации\\par", "Главный бухгалтер"), 3);
   EXPECT_EQ(EmptyParsBetween(raw, "Главный бухгалтер\\par", "Индивидуальный предприниматель\\par"),

@@ -6,10 +6,12 @@
 #include "forms/usn/common/tests/OlderOrgAgain.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
 #include <QDialog>
 #include <QPushButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -154,6 +156,9 @@ TEST_F(TDecl06Test, EditorOverHost) {
     EXPECT_EQ(w.List0->Value(u0DocId), "7701234567**770101001200600000004");
     EXPECT_EQ(w.PageControl1->count(), 4);
     EXPECT_EQ(D->minimumSize(), QSize(480, 400));
+    // The tabs' hint as a tool tip and on the status line.
+    EXPECT_EQ(QtToCp(w.PageControl1->toolTip()) + "|" + QtToCp(w.PageControl1->statusTip()),
+              "Декларируемая информация|Декларируемая информация");
     EXPECT_EQ(D->findChild<QPushButton *>(QStringLiteral("BitBtnPeriod")), nullptr);
     // The sender tab on its first line; Section 2 opens on its first line too.
     EXPECT_EQ(w.PageControl1->currentIndex() * 10 + w.ListF->RowSelected(), 0);

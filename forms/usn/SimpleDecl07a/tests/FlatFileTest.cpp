@@ -216,6 +216,7 @@ TEST_F(TFlat07Test, PrintedHeadAndSignerLines) {
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
   EXPECT_TRUE(LinesHold(lines, {authority, "Фамилия И.О.", "Подпись"}));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Фамилия И.О."), 1);
+  EXPECT_EQ(EmptyParsBetween(raw, "по данным налогоплательщика", "Показатели"), 1);
   EXPECT_EQ(EmptyParsBetween(raw, "данной странице, подтверждаю:", "Руководитель организации"), 1);
   EXPECT_EQ(
       EmptyParsBetween(raw, "Руководитель организации\\par", "Индивидуальный предприниматель"), 3);

@@ -294,10 +294,18 @@ TEST_F(TDecl07Test, EditorOverHost) {
         w.List0->RowSet(u0Period, "0");
         w.List2->RowSet(u2_010, "1000");
         w.List2->RowSet(u2_020, "990");
-        // Empty: refused; object 2 with the income code: asked, back; then a code of its own.
+        // Empty: refused, Section 1 shown on the code with the focus in its list; object 2 with
+        // the income code: asked, back to the code, the focus left on "Сохранить"; then a code
+        // of its own.
         ClickButton(D, "BitBtnOK");
+        EXPECT_EQ(w.PageControl1->currentIndex() * 10 + w.List1->RowSelected(), 20);
+        EXPECT_EQ(D->focusWidget(), w.List1->ListBox);
         w.List1->RowSet(u1Kbk, "18210501012011000110");
+        w.List1->RowSelect(1);
+        w.PageControl1->setCurrentIndex(0);
         ClickButton(D, "BitBtnOK");
+        EXPECT_EQ(w.PageControl1->currentIndex() * 10 + w.List1->RowSelected(), 20);
+        EXPECT_EQ(D->focusWidget(), D->findChild<QPushButton *>(QStringLiteral("BitBtnOK")));
         w.List1->RowSet(u1Kbk, "18210501030011000110");
         ClickButton(D, "BitBtnOK");
       })
@@ -403,7 +411,8 @@ TEST_F(TDecl07Test, BarTabsAndNotes) {
     const TWindowDump dump = WindowDump(D);
     for (size_t i = 1; i < bar.size(); ++i)
       EXPECT_EQ(dump.TabNext(buttons[i - 1].Name), buttons[i].Name) << buttons[i - 1].Name;
-    EXPECT_EQ(QtToCp(w.PageControl1->toolTip()), "Декларируемая информация");
+    EXPECT_EQ(QtToCp(w.PageControl1->toolTip()) + "|" + QtToCp(w.PageControl1->statusTip()),
+              "Декларируемая информация|Декларируемая информация");
     const struct {
       const char *Tab, *Name, *Value;
       TEFColLi *List;
