@@ -783,7 +783,9 @@ bool TFormMainCard::Check() {
                       "Вернуться", "Оставить так") == mrOK)
         return backToName();
     }
-    const std::string name = TextOf(EditName);
+    // The name is stored trimmed: a person's name made of blanks is no name, and a taken name
+    // with blanks after it (a surname alone) is still taken.
+    const std::string name = TextTrimmedOf(EditName);
     if (name.empty()) {
       MsgOK("Внимание!",
             CR + "Не указано наименование " + card + "!" + CR + CR +
