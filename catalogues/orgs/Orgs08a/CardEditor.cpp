@@ -128,7 +128,8 @@ void LengthHinted(TLxField &F) {
   HintSet(F.Info, QtToCp(F.Info->text()));
 }
 
-// Any type but 0 is a person.
+// Any type but 0 is a person, as the automatic add takes it: a type outside the two faces would
+// leave neither chosen and be written back as a kind no getter or finder reads as either.
 void FaceLoad(TLxField &F, TLxBInfo &Record) { F.IndexSet(IntOfStr(F.Value(Record)) == 0 ? 0 : 1); }
 
 // A person without РНИП shows the РНР there; a legal entity shows none.
