@@ -128,7 +128,8 @@ void LengthHinted(TLxField &F) {
   HintSet(F.Info, QtToCp(F.Info->text()));
 }
 
-// Any type but 0 is a person.
+// Any type but 0 is a person, as the automatic add takes it: a type outside the two faces would
+// leave neither chosen and be written back as a kind no getter or finder reads as either.
 void FaceLoad(TLxField &F, TLxBInfo &Record) { F.IndexSet(IntOfStr(F.Value(Record)) == 0 ? 0 : 1); }
 
 // A person without РНИП shows the РНР there; a legal entity shows none.
@@ -783,7 +784,9 @@ bool TFormMainCard::Check() {
                       "Вернуться", "Оставить так") == mrOK)
         return backToName();
     }
-    const std::string name = TextOf(EditName);
+    // The name is stored trimmed: a person's name made of blanks is no name, and a taken name
+    // with blanks after it (a surname alone) is still taken.
+    const std::string name = TextTrimmedOf(EditName);
     if (name.empty()) {
       MsgOK("Внимание!",
             CR + "Не указано наименование " + card + "!" + CR + CR +

@@ -81,10 +81,11 @@ void TMainView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
 
 // ---- TFormMain --------------------------------------------------------------------------------
 
-// The catalogue's own file is only made sure to exist: its callers check it. The buttons keep
-// their short captions, and only the item commands' menu items vanish while disabled.
+// The catalogue's file is checked whole as the window opens, as every catalogue's start: a
+// file left held by a program that ended is offered for freeing. The buttons keep their short
+// captions, and only the item commands' menu items vanish while disabled.
 const TCatWindowRules OrgsWindowRules = {
-    .StoreCheckFull = false, .ButtonsTakeTexts = false, .AddItemsHide = false};
+    .StoreCheckFull = true, .ButtonsTakeTexts = false, .AddItemsHide = false};
 
 TFormMain::TFormMain(std::unique_ptr<TMainJobGrp> Job, QWidget *Owner)
     : TCatWindow(OrgsWindowRules, Owner) {

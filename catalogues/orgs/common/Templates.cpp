@@ -167,8 +167,9 @@ TFormShabl::TFormShabl(QWidget *Owner) : TLxFormMain(Owner) {
   connect(ListBoxName, &QListWidget::itemSelectionChanged, this, [this] { ListBoxNameClick(); });
   // A click on the name already selected takes it into EditName again, over what was typed.
   connect(ListBoxName, &QListWidget::itemClicked, this, [this] { ListBoxNameClick(); });
+  // Only a change of the name enables or disables Сохранить: the dialog opens with it enabled,
+  // and with no name it saves nothing.
   connect(EditName, &QLineEdit::textChanged, this, [this] { EditNameChange(); });
-  EditNameChange();
 }
 
 std::vector<TShablItem> TFormShabl::TemplatesParse(const std::vector<std::string> &Lines) {

@@ -184,6 +184,44 @@ TEST_F(CardEditorTest, ANameThatAnotherCardSharesIsRefusedAlsoWhenTheEditedCardC
   EXPECT_EQ(Text(Form->EditName), "Альфа(1)");
 }
 
+TEST_F(CardEditorTest, APersonsNameMadeFromItsNamesIsCheckedAsItWillBeStored) {
+  Append({{{"К", "1"}, {"Н", "Иванов"}}});
+  ClickButton(Form.get(), "RadioGroupFace1");
+  Type(Form->EditName, "");
+  Type(Edit("EditFName"), "Иванов");
+  std::vector<std::string> texts;
+  auto answer = [&texts](const char *Button) {
+    return [&texts, Button](QDialog *d) {
+      texts.push_back(BoxText(d));
+      ClickButton(d, Button);
+    };
+  };
+  // The surname alone, with its two blanks, is the name another card has.
+  TScriptedUser::Get().Then(answer("Cancel2Button")).Then(answer("OKButton"));
+  EXPECT_FALSE(Form->Check());
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "\rНе указано наименование организации!\rПринимается Фамилия Имя "
+                      "Отчество\r(Иванов  ).\r");
+  EXPECT_EQ(texts[1].find("\rОрганизация с наименованием\r\"Иванов\"\rуже существует!"), 0u);
+  EXPECT_EQ(Text(Form->EditName), "Иванов(1)");
+
+  // No names at all: the two blanks are no name, whatever the questions accepted.
+  texts.clear();
+  Type(Edit("EditFName"), "");
+  Type(Form->EditName, "");
+  TScriptedUser::Get()
+      .Then(answer("Cancel2Button"))
+      .Then(answer("Cancel2Button"))
+      .Then(answer("OKButton"));
+  EXPECT_FALSE(Form->Check());
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "\rНе указаны значения полей\r\"Фамилия\", \"Имя\", \"Отчество\"!\r",
+                       "\rНе указано наименование организации!\rПринимается Фамилия Имя "
+                       "Отчество\r(  ).\r",
+                       "\rНе указано наименование организации!\r\rНаименование должно быть "
+                       "указано обязательно.\r"}));
+}
+
 TEST_F(CardEditorTest, NamesTakenFromTheHolderAndSocialInsuranceLengthsAreAsked) {
   Type(Edit("EditUName"), " ООО Бета ");
   Type(Edit("EditFSSNum"), " 123456789 ");

@@ -454,8 +454,9 @@ TEST_F(TOrgs07aWindowTest, AGetterOnACardFileHeldElsewhereAsksAndGivesUp) {
   TScriptedUser::Get().Press("AbortButton").Press("AbortButton");
   char buf[1024] = "было";
   const bool found = Orgs.Entry<TLxFuncStrBuf>("FindINNOfCard")(Ref("0").c_str(), buf) != 0;
-  // The chooser the same way, and no window over the file it could not open.
-  TScriptedUser::Get().Press("AbortButton").Press("AbortButton");
+  // The chooser checks the file whole as the catalogue window opens: its header cannot be
+  // read, which the system error box tells, and no window shows over the file.
+  TScriptedUser::Get().Press("AbortButton").Press("CancelButton");
   char ref[1024] = "";
   const bool chosen = Orgs.Entry<TLxFuncStrBuf>("ExecuteCard")("", ref) != 0;
   {
@@ -470,7 +471,11 @@ TEST_F(TOrgs07aWindowTest, AGetterOnACardFileHeldElsewhereAsksAndGivesUp) {
   EXPECT_STREQ(ref, "\\ \\");
   const auto opening = AllOf(HasSubstr("Ошибка открытия Базы Данных!"), HasSubstr("Firm.LXB"),
                              HasSubstr("buttons=[Повтор|Отмена] auto=2000ms"));
-  EXPECT_THAT(TScriptedUser::Get().BoxLines(), ElementsAre(opening, opening, opening, opening));
+  const auto unreadable =
+      AllOf(HasSubstr("\"Системная ошибка\""), HasSubstr("Ошибка доступа к файлу!"),
+            HasSubstr("Firm.LXB"), HasSubstr("buttons=[Завершить]"));
+  EXPECT_THAT(TScriptedUser::Get().BoxLines(),
+              ElementsAre(opening, opening, opening, unreadable));
   EXPECT_EQ(TScriptedUser::Get().Captions.size(), 4u) << "boxes only";
 }
 

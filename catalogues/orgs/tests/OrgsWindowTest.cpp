@@ -18,6 +18,7 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <fstream>
 
 using namespace orgs08a;
 using orgs::TFormMain;
@@ -300,6 +301,46 @@ TEST_F(OrgsWindowTest, ACardLeftLockedByACrashIsUnlockedFromTheWindow) {
       });
   std::string ref = "\\ \\4";
   EXPECT_FALSE(CardChoose(Clone, "", ref));
+}
+
+TEST_F(OrgsWindowTest, AFileLeftHeldByAProgramThatEndedIsOfferedForFreeingAsTheWindowOpens) {
+  auto lockByte = [&](char *Set) {
+    std::fstream f(Name, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekg(47);
+    char c = 0;
+    if (Set) {
+      f.seekp(47);
+      f.put(*Set);
+    } else {
+      f.get(c);
+    }
+    return c;
+  };
+  char held = char(255);
+  lockByte(&held);
+  std::vector<std::string> texts;
+  auto &user = TScriptedUser::Get();
+  user.Then([&](QDialog *d) {
+        texts.push_back(BoxText(d));
+        d->done(mrAbort); // gives up waiting
+      })
+      .Then([&](QDialog *d) {
+        texts.push_back(BoxText(d));
+        ClickButton(d, "OK2Button"); // Разрешить
+      })
+      .Then([&](QDialog *d) {
+        texts.push_back(QtToCp(d->windowTitle()));
+        EXPECT_EQ(Rows(Window(d)).size(), 3u);
+        Window(d).done(mrCancel);
+      });
+  std::string ref = "\\ \\";
+  EXPECT_FALSE(CardChoose(Clone, "", ref));
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_NE(texts[0].find("уже открыта и используется для работы!"), std::string::npos);
+  EXPECT_EQ(texts[1], "\rЗакрыт доступ к Базе Данных!\r\rЕсли ошибка возникла после сбоя "
+                      "программы, то\rдля восстановления доступа нажмите \"Разрешить\".\r");
+  EXPECT_EQ(texts[2], "Организации");
+  EXPECT_EQ(lockByte(nullptr), 0);
 }
 
 TEST_F(OrgsWindowTest, EnterChoosesTheCardOnlyFromTheList) {

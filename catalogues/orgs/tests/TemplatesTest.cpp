@@ -160,6 +160,12 @@ TEST_F(TemplatesDialog, ANewNameIsAppendedAfterBothQuestionsAndReturningSavesNot
   Form.Pending = Values({{shName0, "Петров"}});
   auto &user = TScriptedUser::Get();
   user.Then([&](QDialog *d) {
+        // Enabled as the dialog opens; with no name it saves nothing and asks nothing.
+        EXPECT_TRUE(Form.BitBtnOK->isEnabled());
+        ClickButton(d, "BitBtnOK");
+        EXPECT_FALSE(OsFileExists(Dir / "Orgs08a.ini"));
+        TypeInto(d, "EditName", "x");
+        TypeInto(d, "EditName", "");
         EXPECT_FALSE(Form.BitBtnOK->isEnabled());
         TypeInto(d, "EditName", "Петров ]");
         EXPECT_TRUE(Form.BitBtnOK->isEnabled());
