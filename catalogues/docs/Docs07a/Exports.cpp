@@ -89,9 +89,9 @@ LX_EXPORT void CardVeveSet(const char *Ref) {
   });
 }
 
-// The register window. Answers an int32 like the other generation, whose hosts read one;
-// false when it was not shown (house decision 7): a catalogue module is missing or the card
-// file cannot be used.
+// The register window. Answers an int32 like the other generation, whose hosts read one: true
+// once the run is over, also when a missing catalogue module (told by its own box) or an
+// unusable card file kept the window from showing, as the other generation answers.
 LX_EXPORT int32_t Execute(const char *Caption) {
   return LxGuard<int32_t>(0, [&] {
     LxMsgInstall();
@@ -107,7 +107,8 @@ LX_EXPORT int32_t Execute(const char *Caption) {
     std::string caption = LxText(Caption);
     if (caption.empty())
       caption = StrFirstUpper(HeadVar().Use->WordFormGetCall(KindCard, 256));
-    return int32_t(RegisterWindowShow(caption));
+    RegisterWindowShow(caption);
+    return int32_t(1);
   });
 }
 

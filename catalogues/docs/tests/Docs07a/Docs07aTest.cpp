@@ -404,12 +404,23 @@ TEST_F(Docs07aExportsTest, AddCardLogsItsModulesInOrder) {
   }
 }
 
-TEST_F(Docs07aExportsTest, ExecuteWithoutTheKindsModuleAnswersFalse) {
-  std::filesystem::remove(App + "Dll/Kinds07a.so");
-  std::string seen;
-  BoxExpect(seen);
-  EXPECT_EQ(Dll.FuncStrCall("Execute", ""), 0);
-  EXPECT_THAT(seen, HasSubstr("Необходим модуль \"Kinds07a.dll\""));
+// A missing catalogue module is told by its box and keeps the register window shut; the run
+// still answers true, as the other generation's does.
+TEST_F(Docs07aExportsTest, ExecuteWithoutACatalogueModuleShowsItsBoxAndAnswersTrue) {
+  for (const auto &[missing, named] : {std::pair<std::string, std::string>{"Dll/Kinds07a.so",
+                                                                           "Kinds07a.dll"},
+                                       {"Dll/Orgs07a.so", "Orgs07a.dll"}}) {
+    SCOPED_TRACE(missing);
+    for (const char *module : {"Dll/Kinds07a.so", "Dll/Orgs07a.so"})
+      ModuleLink(module, TreeFolder() + "Tolm/" + module);
+    std::filesystem::remove(App + missing);
+    User.Reset();
+    std::string seen;
+    BoxExpect(seen);
+    EXPECT_EQ(Dll.FuncStrCall("Execute", ""), 1);
+    EXPECT_THAT(seen, HasSubstr("Необходим модуль \"" + named + "\""));
+    EXPECT_EQ(User.Seen.size(), 1u);
+  }
 }
 
 // ---- The window in this program -----------------------------------------------------------------
