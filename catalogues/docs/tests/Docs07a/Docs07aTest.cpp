@@ -404,8 +404,9 @@ TEST_F(Docs07aExportsTest, AddCardLogsItsModulesInOrder) {
   }
 }
 
-// A missing catalogue module is told by its box and keeps the register window shut; the run
-// still answers true, as the other generation's does.
+// A missing catalogue module is told by its box and keeps the register window shut, as a
+// register card file that is not given does; the run still answers true, as the other
+// generation's does.
 TEST_F(Docs07aExportsTest, ExecuteWithoutACatalogueModuleShowsItsBoxAndAnswersTrue) {
   for (const auto &[missing, named] : {std::pair<std::string, std::string>{"Dll/Kinds07a.so",
                                                                            "Kinds07a.dll"},
@@ -421,6 +422,12 @@ TEST_F(Docs07aExportsTest, ExecuteWithoutACatalogueModuleShowsItsBoxAndAnswersTr
     EXPECT_THAT(seen, HasSubstr("Необходим модуль \"" + named + "\""));
     EXPECT_EQ(User.Seen.size(), 1u);
   }
+  for (const char *module : {"Dll/Kinds07a.so", "Dll/Orgs07a.so"})
+    ModuleLink(module, TreeFolder() + "Tolm/" + module);
+  User.Reset();
+  Dll.Set("FileMainLxBSet", "");
+  EXPECT_EQ(Dll.FuncStrCall("Execute", ""), 1);
+  EXPECT_TRUE(User.Seen.empty());
 }
 
 // ---- The window in this program -----------------------------------------------------------------
