@@ -408,12 +408,15 @@ TEST_F(Docs07aExportsTest, AddCardLogsItsModulesInOrder) {
 // register card file that is not given does; the run still answers true, as the other
 // generation's does.
 TEST_F(Docs07aExportsTest, ExecuteWithoutACatalogueModuleShowsItsBoxAndAnswersTrue) {
-  for (const auto &[missing, named] : {std::pair<std::string, std::string>{"Dll/Kinds07a.so",
-                                                                           "Kinds07a.dll"},
-                                       {"Dll/Orgs07a.so", "Orgs07a.dll"}}) {
-    SCOPED_TRACE(missing);
+  auto catalogues = [this] {
     for (const char *module : {"Dll/Kinds07a.so", "Dll/Orgs07a.so"})
       ModuleLink(module, TreeFolder() + "Tolm/" + module);
+  };
+  for (const auto &[missing, named] :
+       {std::pair<std::string, std::string>{"Dll/Kinds07a.so", "Kinds07a.dll"},
+        {"Dll/Orgs07a.so", "Orgs07a.dll"}}) {
+    SCOPED_TRACE(missing);
+    catalogues();
     std::filesystem::remove(App + missing);
     User.Reset();
     std::string seen;
@@ -422,8 +425,7 @@ TEST_F(Docs07aExportsTest, ExecuteWithoutACatalogueModuleShowsItsBoxAndAnswersTr
     EXPECT_THAT(seen, HasSubstr("Необходим модуль \"" + named + "\""));
     EXPECT_EQ(User.Seen.size(), 1u);
   }
-  for (const char *module : {"Dll/Kinds07a.so", "Dll/Orgs07a.so"})
-    ModuleLink(module, TreeFolder() + "Tolm/" + module);
+  catalogues();
   User.Reset();
   Dll.Set("FileMainLxBSet", "");
   EXPECT_EQ(Dll.FuncStrCall("Execute", ""), 1);
