@@ -95,15 +95,8 @@ LX_EXPORT void CardVeveSet(const char *Ref) {
 LX_EXPORT int32_t Execute(const char *Caption) {
   return LxGuard<int32_t>(0, [&] {
     LxMsgInstall();
-    docs07a::LogDefine();
-    docs07a::LogEnable();
-    docs07a::MainLxBCreate();
-    struct TRelease {
-      ~TRelease() {
-        docs07a::MainLxBFree();
-        docs07a::LogDisable();
-      }
-    } release;
+    TLogOn log;
+    TStoreHeld store;
     std::string caption = LxText(Caption);
     if (caption.empty())
       caption = StrFirstUpper(HeadVar().Use->WordFormGetCall(KindCard, 256));
@@ -118,12 +111,9 @@ LX_EXPORT TLxBool FindPNameOfCard(const char *Ref, char *Buf) {
     std::string value = BufText(Buf);
     bool found = false;
     if (!ref.empty()) {
-      docs07a::LogDefine();
-      docs07a::LogEnable();
-      docs07a::MainLxBCreate();
+      TLogOn log;
+      TStoreHeld store;
       found = HeadVar().Use->CardValueGetCall(KindCard, CardRefCode(ref), docs::KeyFolder, value);
-      docs07a::MainLxBFree();
-      docs07a::LogDisable();
     }
     BufPut(Buf, value);
     return LxBool(found);
@@ -135,14 +125,12 @@ LX_EXPORT TLxBool AddCard(const char *Group, const char *Name, const char *Veve,
                           const char *Number, const char *Date, char *Buf) {
   return LxGuard<TLxBool>(0, [&] {
     LxMsgInstall();
-    docs07a::LogDefine();
-    docs07a::LogEnable();
+    TLogOn log;
     const TAutoValues values = {LxText(Group),  LxText(Name),   LxText(Veve),
                                 LxText(Firm),   LxText(Year),   LxText(Period),
                                 LxText(Status), LxText(Number), LxText(Date)};
     std::string code;
     const bool added = CardAddAuto(values, code);
-    docs07a::LogDisable();
     if (added)
       BufPut(Buf, code);
     return LxBool(added);

@@ -12,6 +12,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <tuple>
 
 using namespace docs07a;
@@ -433,6 +435,23 @@ TEST_F(Docs07aExportsTest, ExecuteWithoutACatalogueModuleShowsItsBoxAndAnswersTr
 }
 
 // ---- The window in this program -----------------------------------------------------------------
+
+// An automatic add cut short (here by a box that cannot be answered) still lets the store and
+// both catalogues go, in this program as in any host.
+TEST_F(Docs07aTest, AddCardCutShortReleasesTheStoreAndTheCatalogues) {
+  KindWrite(KindWith({{"МФ", "OrgsGone.dll"}}));
+  MainLxBCreate();
+  PromptHandlerSet([](const TPromptCall &) -> int { throw std::runtime_error("cut short"); });
+  std::string code = "keep";
+  EXPECT_THROW(CardAddAuto({"", "", "\\ \\RSV", "\\ \\1", "", "", "", "", ""}, code),
+               std::runtime_error);
+  LxMsgInstall();
+  EXPECT_EQ(code, "keep");
+  EXPECT_EQ(HeadVar().UseCount, 1);
+  EXPECT_EQ(DllOrgs07aShared(), nullptr);
+  EXPECT_EQ(HeadVar().Kinds.Dll(), nullptr);
+  MainLxBFree();
+}
 
 class Docs07aWindowTest : public Docs07aTest {
 protected:
