@@ -89,25 +89,19 @@ LX_EXPORT void CardVeveSet(const char *Ref) {
   });
 }
 
-// The register window. Answers an int32 like the other generation, whose hosts read one;
-// false when it was not shown (house decision 7): a catalogue module is missing or the card
-// file cannot be used.
+// The register window. Answers an int32 like the other generation, whose hosts read one: true
+// once the run is over, also when a missing catalogue module (told by its own box) or an
+// unusable card file kept the window from showing, as the other generation answers.
 LX_EXPORT int32_t Execute(const char *Caption) {
   return LxGuard<int32_t>(0, [&] {
     LxMsgInstall();
-    docs07a::LogDefine();
-    docs07a::LogEnable();
-    docs07a::MainLxBCreate();
-    struct TRelease {
-      ~TRelease() {
-        docs07a::MainLxBFree();
-        docs07a::LogDisable();
-      }
-    } release;
+    TLogOn log;
+    TStoreHeld store;
     std::string caption = LxText(Caption);
     if (caption.empty())
       caption = StrFirstUpper(HeadVar().Use->WordFormGetCall(KindCard, 256));
-    return int32_t(RegisterWindowShow(caption));
+    RegisterWindowShow(caption);
+    return int32_t(1);
   });
 }
 
@@ -117,12 +111,9 @@ LX_EXPORT TLxBool FindPNameOfCard(const char *Ref, char *Buf) {
     std::string value = BufText(Buf);
     bool found = false;
     if (!ref.empty()) {
-      docs07a::LogDefine();
-      docs07a::LogEnable();
-      docs07a::MainLxBCreate();
+      TLogOn log;
+      TStoreHeld store;
       found = HeadVar().Use->CardValueGetCall(KindCard, CardRefCode(ref), docs::KeyFolder, value);
-      docs07a::MainLxBFree();
-      docs07a::LogDisable();
     }
     BufPut(Buf, value);
     return LxBool(found);
@@ -134,14 +125,12 @@ LX_EXPORT TLxBool AddCard(const char *Group, const char *Name, const char *Veve,
                           const char *Number, const char *Date, char *Buf) {
   return LxGuard<TLxBool>(0, [&] {
     LxMsgInstall();
-    docs07a::LogDefine();
-    docs07a::LogEnable();
+    TLogOn log;
     const TAutoValues values = {LxText(Group),  LxText(Name),   LxText(Veve),
                                 LxText(Firm),   LxText(Year),   LxText(Period),
                                 LxText(Status), LxText(Number), LxText(Date)};
     std::string code;
     const bool added = CardAddAuto(values, code);
-    docs07a::LogDisable();
     if (added)
       BufPut(Buf, code);
     return LxBool(added);

@@ -63,6 +63,24 @@ void LogDisable();
 void MainLxBCreate();
 void MainLxBFree();
 
+// The module's log on, and the store held, for one piece of work; let go again however the
+// work ends.
+struct TLogOn {
+  TLogOn() {
+    LogDefine();
+    LogEnable();
+  }
+  ~TLogOn() { LogDisable(); }
+  TLogOn(const TLogOn &) = delete;
+  TLogOn &operator=(const TLogOn &) = delete;
+};
+struct TStoreHeld {
+  TStoreHeld() { MainLxBCreate(); }
+  ~TStoreHeld() { MainLxBFree(); }
+  TStoreHeld(const TStoreHeld &) = delete;
+  TStoreHeld &operator=(const TStoreHeld &) = delete;
+};
+
 // The document folder below the data folder: defined for opening (the user is asked before
 // it is made), made (asking unless Quiet), or looked up.
 bool DocFolderDefine(const std::string &FolderName);

@@ -118,18 +118,19 @@ bool CardAddAuto(const TAutoValues &Values, std::string &Code) {
   if (!run.Ready())
     return false;
   LogWrite(0, "Автоматическое добавление документа...");
-  MainLxBCreate();
   bool added = false;
-  if (HeadVar().Use->BaseControl(true, true, true)) {
-    TMainJob4Auto job(HeadVar().Use.get(), Values);
-    TFormMainCard card(nullptr, HeadVar().Use.get());
-    std::string code;
-    int32_t error = 0;
-    added = job.ItemAddAuto(KindCard, code, error, &card);
-    if (added)
-      Code = code;
+  {
+    TStoreHeld store;
+    if (HeadVar().Use->BaseControl(true, true, true)) {
+      TMainJob4Auto job(HeadVar().Use.get(), Values);
+      TFormMainCard card(nullptr, HeadVar().Use.get());
+      std::string code;
+      int32_t error = 0;
+      added = job.ItemAddAuto(KindCard, code, error, &card);
+      if (added)
+        Code = code;
+    }
   }
-  MainLxBFree();
   LogWrite(0, "Автоматическое добавление документа завершено");
   return added;
 }

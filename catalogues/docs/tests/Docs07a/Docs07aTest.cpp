@@ -12,6 +12,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <tuple>
 
 using namespace docs07a;
@@ -404,15 +406,52 @@ TEST_F(Docs07aExportsTest, AddCardLogsItsModulesInOrder) {
   }
 }
 
-TEST_F(Docs07aExportsTest, ExecuteWithoutTheKindsModuleAnswersFalse) {
-  std::filesystem::remove(App + "Dll/Kinds07a.so");
-  std::string seen;
-  BoxExpect(seen);
-  EXPECT_EQ(Dll.FuncStrCall("Execute", ""), 0);
-  EXPECT_THAT(seen, HasSubstr("Необходим модуль \"Kinds07a.dll\""));
+// A missing catalogue module is told by its box and keeps the register window shut, as a
+// register card file that is not given does; the run still answers true, as the other
+// generation's does.
+TEST_F(Docs07aExportsTest, ExecuteWithoutACatalogueModuleShowsItsBoxAndAnswersTrue) {
+  auto catalogues = [this] {
+    for (const char *module : {"Dll/Kinds07a.so", "Dll/Orgs07a.so"})
+      ModuleLink(module, TreeFolder() + "Tolm/" + module);
+  };
+  for (const auto &[missing, named] :
+       {std::pair<std::string, std::string>{"Dll/Kinds07a.so", "Kinds07a.dll"},
+        {"Dll/Orgs07a.so", "Orgs07a.dll"}}) {
+    SCOPED_TRACE(missing);
+    catalogues();
+    std::filesystem::remove(App + missing);
+    User.Reset();
+    std::string seen;
+    BoxExpect(seen);
+    EXPECT_EQ(Dll.FuncStrCall("Execute", ""), 1);
+    EXPECT_THAT(seen, HasSubstr("Необходим модуль \"" + named + "\""));
+    EXPECT_EQ(User.Seen.size(), 1u);
+  }
+  catalogues();
+  User.Reset();
+  Dll.Set("FileMainLxBSet", "");
+  EXPECT_EQ(Dll.FuncStrCall("Execute", ""), 1);
+  EXPECT_TRUE(User.Seen.empty());
 }
 
 // ---- The window in this program -----------------------------------------------------------------
+
+// An automatic add cut short (here by a box that cannot be answered) still lets the store and
+// both catalogues go, in this program as in any host.
+TEST_F(Docs07aTest, AddCardCutShortReleasesTheStoreAndTheCatalogues) {
+  KindWrite(KindWith({{"МФ", "OrgsGone.dll"}}));
+  MainLxBCreate();
+  PromptHandlerSet([](const TPromptCall &) -> int { throw std::runtime_error("cut short"); });
+  std::string code = "keep";
+  EXPECT_THROW(CardAddAuto({"", "", "\\ \\RSV", "\\ \\1", "", "", "", "", ""}, code),
+               std::runtime_error);
+  LxMsgInstall();
+  EXPECT_EQ(code, "keep");
+  EXPECT_EQ(HeadVar().UseCount, 1);
+  EXPECT_EQ(DllOrgs07aShared(), nullptr);
+  EXPECT_EQ(HeadVar().Kinds.Dll(), nullptr);
+  MainLxBFree();
+}
 
 class Docs07aWindowTest : public Docs07aTest {
 protected:
