@@ -6,6 +6,7 @@
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
@@ -38,7 +39,8 @@ TOlderDeclEdit::TOlderDeclEdit(kit::THost &Host, TD060Use &Use, TDocValues &Valu
       Firm(std::make_unique<kit::TOrgChoice>(Host.Globals().FileFirmLxB, Counter, Values[dvFirm])) {
   FrameBuild(Values[dvName], 600, 480);
   setMinimumSize(600, 400);
-  PageControl1->setToolTip(CpToQt("Декларируемая информация"));
+  // The base form's status line shows the hints too.
+  HintSet(PageControl1, "Декларируемая информация");
   connect(PageControl1, &QTabWidget::currentChanged, this,
           [this](int Page) { PageFirstLine(Page); });
   FIdTimer.setInterval(500);

@@ -12,6 +12,7 @@
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/WindowDump.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -289,6 +290,8 @@ TEST_F(TDecl05Test, EditorOverHost) {
     auto &w = static_cast<TFormD051 &>(*D);
     EXPECT_EQ(Counter(ref, "З"), "1");
     EXPECT_EQ(w.PageControl1->count(), 5);
+    // The page control's hint in the status line as well as its tool tip.
+    EXPECT_EQ(StatusLineOver(w.PageControl1), "Декларируемая информация");
     EXPECT_EQ(D->minimumSize(), QSize(480, 400));
     EXPECT_NE(D->findChild<QPushButton *>(QStringLiteral("BitBtnPrint")), nullptr);
     EXPECT_EQ(D->findChild<QPushButton *>(QStringLiteral("BitBtnPeriod")), nullptr);

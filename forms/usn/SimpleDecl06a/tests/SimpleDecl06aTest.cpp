@@ -7,6 +7,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/WindowDump.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -153,6 +154,7 @@ TEST_F(TDecl06Test, EditorOverHost) {
               "32615.07.20064");
     EXPECT_EQ(w.List0->Value(u0DocId), "7701234567**770101001200600000004");
     EXPECT_EQ(w.PageControl1->count(), 4);
+    EXPECT_EQ(StatusLineOver(w.PageControl1), "Декларируемая информация");
     EXPECT_EQ(D->minimumSize(), QSize(480, 400));
     EXPECT_EQ(D->findChild<QPushButton *>(QStringLiteral("BitBtnPeriod")), nullptr);
     // The sender tab on its first line; Section 2 opens on its first line too.
