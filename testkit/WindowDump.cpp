@@ -594,22 +594,43 @@ void WindowDumpAppend(QWidget *window, const std::string &Heading) {
   file.write(text.data(), static_cast<qint64>(text.size()));
 }
 
-std::vector<std::string> StatusLineMisses(QWidget *window) {
+namespace {
+
+// The line of an active window; null when it has none or cannot be made active.
+QStatusBar *ActiveStatusLine(QWidget *window) {
   auto *line = window->findChild<QStatusBar *>(QStringLiteral("StatusBarLx"));
   window->activateWindow();
-  if (!line || !QTest::qWaitForWindowActive(window))
+  return line && QTest::qWaitForWindowActive(window) ? line : nullptr;
+}
+
+std::string LineOver(QWidget *window, QStatusBar &line, QWidget *control) {
+  // The mouse comes from elsewhere, whose text the line shows first.
+  QStatusTipEvent other(QStringLiteral("-"));
+  QApplication::sendEvent(window, &other);
+  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), control->mapToGlobal(QPointF(1, 1)));
+  QApplication::sendEvent(control, &enter);
+  return QtToCp(line.currentMessage());
+}
+
+} // namespace
+
+std::string StatusLineOver(QWidget *Control) {
+  QWidget *window = Control->window();
+  QStatusBar *line = ActiveStatusLine(window);
+  return line ? LineOver(window, *line, Control) : "(no active window with a status line)";
+}
+
+std::vector<std::string> StatusLineMisses(QWidget *window) {
+  QStatusBar *line = ActiveStatusLine(window);
+  if (!line)
     return {"(no active window with a status line)"};
   std::vector<std::string> misses;
   for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
     if (b->toolTip().isEmpty() || !b->isVisible())
       continue;
-    // The mouse comes from elsewhere, whose text the line shows first.
-    QStatusTipEvent other(QStringLiteral("-"));
-    QApplication::sendEvent(window, &other);
-    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), b->mapToGlobal(QPointF(1, 1)));
-    QApplication::sendEvent(b, &enter);
-    if (line->currentMessage() != b->toolTip())
-      misses.push_back(QtToCp(b->objectName()) + ": " + QtToCp(line->currentMessage()));
+    const std::string shown = LineOver(window, *line, b);
+    if (shown != QtToCp(b->toolTip()))
+      misses.push_back(QtToCp(b->objectName()) + ": " + shown);
   }
   return misses;
 }

@@ -69,6 +69,9 @@ TWindowDump WindowDump(QWidget *window);
 // line does not tell while the mouse is over it: "objectName: what the line tells" (cp1251).
 // The window is made the active one first, as only that one tells hints.
 std::vector<std::string> StatusLineMisses(QWidget *window);
+// What the status line of Control's window tells while the mouse is over Control (cp1251), the
+// window made the active one first.
+std::string StatusLineOver(QWidget *Control);
 
 // What a message box shows: its kind from its visible buttons ("OK", "Cancel", "OK/Cancel",
 // "Yes/No", "Retry/Abort"), its icon ("none" where it has none), its caption and text (line

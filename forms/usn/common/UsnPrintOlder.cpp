@@ -236,7 +236,6 @@ void TPrint::SignRows() {
     P.RowWrite({{.Edge = 4875},
                 Text(7503, "Фамилия И.О.", P.Frame.NoteSize),
                 Text(9625, "Подпись", P.Frame.NoteSize)});
-  P.EmptyWrite(1);
 }
 
 void TPrint::Section1Page() {

@@ -21,6 +21,7 @@
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -275,6 +276,7 @@ TEST_F(TImputedDecl04Test, EditorOverHost) {
     EXPECT_EQ(Counter(ref, "З"), "1");
     EXPECT_EQ(Counter(ref, "В"), "");
     EXPECT_EQ(w.PageControl1->count(), 6);
+    EXPECT_EQ(StatusLineOver(w.PageControl1), "Декларируемая информация");
     EXPECT_EQ(w.minimumSize(), QSize(480, 400));
     // The organisation's name is shown read-only and grey.
     auto *firm = D->findChild<QLineEdit *>(QStringLiteral("EditFirm"));

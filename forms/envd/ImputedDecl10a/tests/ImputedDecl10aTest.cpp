@@ -14,6 +14,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -376,6 +377,7 @@ TEST_F(TDecl10Test, TaxSheetPagesDocumentButtonAndHints) {
     w->show();
     EXPECT_LT(w->BitBtnRtf->x(), w->BitBtnFile->x());
     EXPECT_LT(w->BitBtnFile->x(), w->BitBtnPeriod->x());
+    EXPECT_EQ(StatusLineOver(w->PageControl1), "Декларируемая информация");
     w->hide();
     std::string hints;
     for (int i = 0; i < w->PageControl1->count(); ++i)

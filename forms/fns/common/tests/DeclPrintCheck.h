@@ -109,4 +109,15 @@ inline int EmptyParsBetween(const std::string &Rtf, const std::string &From,
                            std::sregex_iterator()));
 }
 
+// The empty paragraphs between the first row that carries Mark (a cell edge "\\cellx9328 ")
+// and the row before it; -1 when there is none.
+inline int EmptyParsBefore(const std::string &Rtf, const std::string &Mark) {
+  const size_t mark = Rtf.find(Mark);
+  const size_t row = mark == std::string::npos ? mark : Rtf.rfind("\\trowd", mark);
+  const size_t before = row == std::string::npos ? row : Rtf.rfind("\\row }", row);
+  if (before == std::string::npos)
+    return -1;
+  return EmptyParsBetween(Rtf.substr(before, row - before) + "\\trowd", "\\row }", "\\trowd");
+}
+
 } // namespace fns

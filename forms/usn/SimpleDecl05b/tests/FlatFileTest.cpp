@@ -283,6 +283,8 @@ TEST_F(TFlat05Test, PrintedHeadAndSignerLines) {
   ASSERT_TRUE(w->DocumentPrint());
   const std::string rtf = Doc + "USN.rtf";
   const std::string raw = FileBytes(rtf);
+  // The title page ends with three empty paragraphs before its foot.
+  EXPECT_EQ(EmptyParsBefore(raw, "\\cellx9328 "), 3);
   EXPECT_EQ(EmptyParsBetween(raw, "данной странице, подтверждаю:", "Руководитель организации"), 0);
   EXPECT_EQ(EmptyParsBetween(raw, "Руководитель организации\\par", "Главный бухгалтер"), 2);
   EXPECT_EQ(EmptyParsBetween(raw, "Главный бухгалтер\\par", "Индивидуальный предприниматель"), 2);

@@ -12,11 +12,13 @@
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/WindowDump.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -289,6 +291,8 @@ TEST_F(TDecl05Test, EditorOverHost) {
     auto &w = static_cast<TFormD051 &>(*D);
     EXPECT_EQ(Counter(ref, "З"), "1");
     EXPECT_EQ(w.PageControl1->count(), 5);
+    // The page control's hint in the status line as well as its tool tip.
+    EXPECT_EQ(StatusLineOver(w.PageControl1), "Декларируемая информация");
     EXPECT_EQ(D->minimumSize(), QSize(480, 400));
     EXPECT_NE(D->findChild<QPushButton *>(QStringLiteral("BitBtnPrint")), nullptr);
     EXPECT_EQ(D->findChild<QPushButton *>(QStringLiteral("BitBtnPeriod")), nullptr);
@@ -337,6 +341,28 @@ TEST_F(TDecl05Test, EditorOverHost) {
   });
   ASSERT_TRUE(simpledecl05b::TestHost().Execute(values));
   EXPECT_EQ(MainCard(), card);
+}
+
+// A value still in its editor is stored when "Сохранить" takes the focus, its line's rules
+// having run: the tax of line 080 is saved with the incomes typed into line 010.
+TEST_F(TDecl05Test, SaveTakesTheValueStillInItsEditor) {
+  const std::string ref = CardAdd("Рога и копыта");
+  TDocValues values = {"УСН 2005", ref, "2005", "9", "1", "20051015", "2"};
+  User().In("FormD051").Then([&](QDialog *D) {
+    auto &w = static_cast<TFormD051 &>(*D);
+    D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    w.PageControl1->setCurrentIndex(3);
+    w.List2->RowSelect(s2_010);
+    w.List2->ValueEditStart();
+    ASSERT_EQ(w.List2->EditRow, s2_010);
+    w.List2->ValueEdit->setText(QStringLiteral("100000"));
+    ClickButton(D, "BitBtnOK");
+  });
+  ASSERT_TRUE(simpledecl05b::TestHost().Execute(values));
+  const TCard card = MainCard();
+  EXPECT_EQ(card.at("П2_10") + "|" + card.at("П2_80") + "|" + card.at("П2_150"),
+            "100000|6000|6000");
 }
 
 // Clearing the organisation is a change: cancelling asks, "Вернуться" keeps the window with the

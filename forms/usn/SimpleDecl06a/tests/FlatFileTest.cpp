@@ -208,6 +208,8 @@ TEST_F(TFlat06Test, PrintedHeadAndSignerLines) {
   ASSERT_TRUE(w->DocumentPrint());
   const std::string rtf = Doc + "USN.rtf";
   const std::string raw = FileBytes(rtf);
+  // The title page ends with three empty paragraphs before its foot.
+  EXPECT_EQ(EmptyParsBefore(raw, "\\cellx9328 "), 3);
   const std::vector<std::string> rows = RtfRowPlaces(raw);
   EXPECT_EQ(rows.at(2).substr(0, 21), "-56 28: 264 1965 3383");
   EXPECT_EQ(rows.at(3), "-56 28: 6778 9611");

@@ -8,6 +8,7 @@
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/WindowDump.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -155,6 +156,7 @@ TEST_F(TDecl06Test, EditorOverHost) {
               "32615.07.20064");
     EXPECT_EQ(w.List0->Value(u0DocId), "7701234567**770101001200600000004");
     EXPECT_EQ(w.PageControl1->count(), 4);
+    EXPECT_EQ(StatusLineOver(w.PageControl1), "Декларируемая информация");
     EXPECT_EQ(D->minimumSize(), QSize(480, 400));
     // The tabs' hint as a tool tip and on the status line.
     EXPECT_EQ(QtToCp(w.PageControl1->toolTip()) + "|" + QtToCp(w.PageControl1->statusTip()),

@@ -208,6 +208,8 @@ TEST_F(TFlat07Test, PrintedHeadAndSignerLines) {
   ASSERT_TRUE(w->DocumentPrint());
   const std::string rtf = Doc + "USN.rtf";
   const std::string raw = FileBytes(rtf);
+  // The title page ends with three empty paragraphs before its foot.
+  EXPECT_EQ(EmptyParsBefore(raw, "\\cellx9328 "), 3);
   const char *const authority =
       "(наименование документа, подтверждающего полномочия представителя)";
   EXPECT_EQ(RowEdges(raw, "Фамилия И.О."), (std::vector<int>{4875, 7503, 9625}));

@@ -279,6 +279,7 @@ TEST_F(TDecl07Test, EditorOverHost) {
                       w.List0->Value(u0Date),
                   "32315.10.2007");
         EXPECT_EQ(w.PageControl1->count(), 4);
+        EXPECT_EQ(StatusLineOver(w.PageControl1), "Декларируемая информация");
         EXPECT_EQ(D->minimumSize(), QSize(600, 400));
         // The bar from the left: the print, the file, the next period, then save and cancel.
         std::vector<int> xs;
