@@ -16,8 +16,8 @@ TTaxFileWindow::TTaxFileWindow(QWidget *Owner, const THeadVar &Globals,
                                std::optional<std::string> TaxOfficeName, TLineMode Mode)
     : TFormEFFile(Owner, Mode), TaxOfficeName(std::move(TaxOfficeName)), Globals(Globals) {
   MemoFile->setReadOnly(true);
+  // Enabled with the saves once the file is built: before that it would hand an empty file on.
   BitBtnFNTaxDoc->show();
-  BitBtnFNTaxDoc->setEnabled(true);
 }
 
 void TTaxFileWindow::SaveDialogInit() {

@@ -96,8 +96,8 @@ TTaxFlatFile::TTaxFlatFile(QWidget *Owner, const THeadVar &Globals, const TFlatF
       Globals(Globals), Content(std::move(Content)) {
   FileCodePage = TEFFileCodePage::Cp866;
   MemoFile->setReadOnly(true);
+  // Enabled with the saves once the file is built: before that it would hand an empty file on.
   BitBtnFNTaxDoc->show();
-  BitBtnFNTaxDoc->setEnabled(true);
   if (Edition.Save == TFlatFileEdition::TSave::Floppy)
     EFFileFloppyButtonSet(*this);
 }

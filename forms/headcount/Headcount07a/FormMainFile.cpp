@@ -111,8 +111,8 @@ TXmlData SrchisData(const TLists &Lists, const std::function<bool()> &AskAgent) 
 TFormMainFile::TFormMainFile(QWidget *Owner, const TLists &Lists, const THeadVar &Globals)
     : TFormEFFileOwnLines(Owner), Lists(Lists), Globals(Globals) {
   MemoFile->setReadOnly(true);
+  // Enabled with the saves once the file is built: before that it would hand an empty file on.
   BitBtnFNTaxDoc->show();
-  BitBtnFNTaxDoc->setEnabled(true);
 }
 
 void TFormMainFile::SaveDialogInit() {

@@ -318,6 +318,9 @@ TEST_F(TFlatFileTest, DoubleSaveAndBarcode) {
   OsFolderCreate(Doc + file->ShortName + "/");
   boxes.clear();
   User().In("Внимание!").Then(note);
+  // The shown window enables the button once it has built the file; here the lines were built
+  // directly.
+  file->BitBtnFNTaxDoc->setEnabled(true);
   ClickButton(file.get(), "BitBtnFNTaxDoc");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find(file->ShortName), std::string::npos);

@@ -15,6 +15,7 @@
 #include "testkit/TestKit.h"
 
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace simpledecl07a {
@@ -128,6 +129,23 @@ TEST_F(TFlat07Test, LineConditions) {
     for (const char *line : c.Absent)
       EXPECT_EQ(text.find(line), std::string::npos) << line;
   }
+}
+
+// "Штрих-код" waits for the file with the saves: a click before the build would write an empty
+// file and hand it to the barcode program.
+TEST_F(TFlat07Test, BarcodeWaitsForTheFile) {
+  auto w = Organisation("2");
+  auto file = File(*w);
+  EXPECT_FALSE(file->BitBtnFNTaxDoc->isHidden());
+  EXPECT_FALSE(file->BitBtnFNTaxDoc->isEnabled());
+  TScriptedUser::Get().Then([&file](QDialog *) {
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 5000));
+    EXPECT_TRUE(file->BitBtnFNTaxDoc->isEnabled());
+    EXPECT_TRUE(file->BitBtnSave->isEnabled());
+    ClickButton(file.get(), "BitBtnCancel");
+  });
+  file->ModalShow();
 }
 
 // "&Сохранить" of the file window the editor's "Ф&айл" opens: each of the two boxes, and the
