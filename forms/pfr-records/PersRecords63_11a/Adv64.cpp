@@ -164,10 +164,10 @@ void TFormAdv64::BButtonRTFClick() {
                         .Category = TextOf(EditKt),
                         .InfoKind = TextOf(EditSv),
                         .Year = TextOf(EditYear),
-                        .Remark = TextTrimmedOf(EditPrim),
+                        .Remark = TextOf(EditPrim),
                         .Count = TextOf(EditKol),
-                        .OtherName = TextTrimmedOf(EditDocNam),
-                        .OtherCount = TextTrimmedOf(EditDocKol),
+                        .OtherName = TextOf(EditDocNam),
+                        .OtherCount = TextOf(EditDocKol),
                         .SumAll = TextOf(EditSumAll),
                         .SumTaxed = TextOf(EditSumObl),
                         .Contract = ComboBoxDg->currentIndex()};

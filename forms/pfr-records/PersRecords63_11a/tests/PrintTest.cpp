@@ -216,8 +216,8 @@ TEST_F(PrintTest, TheInventoryPrintsTheBoxesAsTheyStand) {
   ASSERT_TRUE(PackCardAdd(kard, code, {"2012", "0", "исходные", FormName, "НР", "00007"}));
   TFormAdv64 adv(Edition, code, "3", "1012.50", "800.00");
   User().In("FormAdv64").Then([](QDialog *d) {
-    TypeInto(d, "EditPrim", "без {замечаний}");
-    TypeInto(d, "EditDocNam", "АДВ-11");
+    TypeInto(d, "EditPrim", "  без {замечаний} ");
+    TypeInto(d, "EditDocNam", " АДВ-11");
     TypeInto(d, "EditDocKol", "1");
     ClickButton(d, "BButtonRTF");
     ClickButton(d, "BitBtnCancel");
@@ -234,12 +234,16 @@ TEST_F(PrintTest, TheInventoryPrintsTheBoxesAsTheyStand) {
                                {"Отчетный период: год", "2012"},
                                {"Примечания:", "без {замечаний}"},
                                {"Количество документов в пачке"},
-                               {"3", "Иные входящие документы: АДВ-11", "1"},
+                               {"3", "Иные входящие документы:  АДВ-11", "1"},
                                {"Номер пачки документов, присвоенной страхователем", "00007"},
                                {"Всего начислено", "1012.50", "800.00"},
                                {"Директор", "Петров"}}),
             "");
   EXPECT_EQ(Count(lines, "X"), 2u);
+  // The remark and the other documents' name print with their blanks, as typed.
+  const std::string rtf = FileBytes(Edition.PathJob() + "00007a64.rtf");
+  EXPECT_NE(rtf.find("\r\n  без \\{замечаний\\} \\cell"), std::string::npos);
+  EXPECT_NE(rtf.find("{\\b\\ul  АДВ-11\\ulnone}"), std::string::npos);
   const TRtfFacts facts = RtfFactsOf(Edition.PathJob() + "00007a64.rtf");
   EXPECT_EQ(facts.Fonts, Szv63Fonts());
   EXPECT_TRUE(facts.PlainTextChar);
