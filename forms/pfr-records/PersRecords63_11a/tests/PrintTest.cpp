@@ -112,6 +112,8 @@ TEST_F(PrintTest, ThePacksDocumentIsItsListThenAFormAPersonInTheOrderShown) {
                           {"ИМЯ", "Вера"},
                           {"СРН", "112-233-447 97"},
                           {"У05", "12.5"}}});
+  // Blanks around the short name: the list page trims it, each form prints it as it stands.
+  Edition.Values.ReportNameShort = "  ООО {Ромашка} \\ К ";
   TFormSpis list(Edition, Use);
   list.PackNumber = "00007";
   list.InfoKind = "исходные";
@@ -150,6 +152,13 @@ TEST_F(PrintTest, ThePacksDocumentIsItsListThenAFormAPersonInTheOrderShown) {
                                       {"Итого", "1000.00", "800.00"},
                                       {"15.02.2013", "М.П.", "дата"}}),
             "");
+  const std::string rtf = FileBytes(Edition.PathJob() + "00007s63.rtf");
+  EXPECT_NE(rtf.find("{\\f1\\fs20\\b\\ul ООО \\{Ромашка\\} \\\\ К\\ulnone"), std::string::npos);
+  size_t asTyped = 0;
+  for (size_t at = 0;
+       (at = rtf.find("\r\n  ООО \\{Ромашка\\} \\\\ К \\cell", at)) != std::string::npos; ++at)
+    ++asTyped;
+  EXPECT_EQ(asTyped, 3u);
   // Three forms, each with its type and its labour contract marked.
   EXPECT_EQ(Count(lines, "Форма СЗВ-6-3"), 3u);
   // The list's sheet, then a sheet a form.
