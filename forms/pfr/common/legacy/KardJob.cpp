@@ -596,7 +596,8 @@ bool TFormKardJob::PackCheck() {
   if (!failure.No)
     return true;
   MsgOK("Внимание!", failure.Text, "Вернуться");
-  if (QWidget *w = findChild<QWidget *>(CpToQt(failure.Focus)))
+  // A check that names no control leaves the focus where it was.
+  if (QWidget *w = failure.Focus.empty() ? nullptr : findChild<QWidget *>(CpToQt(failure.Focus)))
     w->setFocus();
   return false;
 }
