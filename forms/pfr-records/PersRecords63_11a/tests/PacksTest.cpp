@@ -351,6 +351,17 @@ TEST_F(PacksTest, DeletingAPackOffersToDeleteItsPersonFile) {
     Boxes.clear();
     OsFileDelete(File("00003"));
   }
+  // Two packs of one number share the file: deleting one keeps it for the other, unasked.
+  Pack("00003");
+  Pack("00003", "корректирующие", "2011");
+  FileBytesWrite(File("00003"), "cards");
+  Select("00003");
+  Box("Внимание", mrYes);
+  View.CardDelete();
+  ListRead();
+  EXPECT_EQ(View.ListBox->Lines.Count(), 1);
+  EXPECT_EQ(Boxes.size(), 1u);
+  EXPECT_TRUE(OsFileExists(File("00003")));
 }
 
 TEST_F(PacksTest, TheListShowsTheTypeContractAndCounts) {

@@ -747,7 +747,8 @@ void PackFileDeleteOffer(TLxBUseIt &Use, int32_t Kind, const std::string &Code,
                          const std::string &Question, bool WithoutFile) {
   if (Code.empty() || Use.CardExists(Kind, Code))
     return;
-  // A pack still listed under that number keeps its cards.
+  // A pack still listed under that number keeps its cards (fault mended: the person file is
+  // that pack's too, and "Удалить" deleted the persons of a pack still in the list).
   std::string other;
   if (PackNumber.empty() ||
       (Use.CodeOfValueDefFind(0, "ПАЧ", PackNumber, "", other) && !other.empty()) ||
