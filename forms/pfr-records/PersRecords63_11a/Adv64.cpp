@@ -181,7 +181,8 @@ bool TFormAdv64::Execute() {
   Ini->FileNameSet(Edition.PathJob() + "Pachki.LXB");
   if (!Ini->BaseControl(false, false, false))
     return false;
-  // A statement there but unreadable is told, not shown empty for a save to write over.
+  // A pack card there but unreadable is told, not shown (fault mended: shown empty, its save
+  // wrote the empty boxes over the stored card).
   if (!CardLoadTold(*Ini))
     return false;
   if (UiModalShow(this) != mrOK)
