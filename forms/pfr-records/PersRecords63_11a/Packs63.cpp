@@ -192,6 +192,13 @@ void TFormKardJob::FixedFieldsEnable(bool On) {
     w->setEnabled(On);
 }
 
+// The category box is greyed with its button for an existing pack; "Разрешить исправление"
+// opens the button alone.
+void TFormKardJob::ShownFieldsEnable(bool IsNew) {
+  FixedFieldsEnable(IsNew);
+  EditKt->setEnabled(IsNew);
+}
+
 void TFormKardJob::ComboBoxSvChange() {
   const int item = ComboBoxSv->currentIndex();
   // Corrective and cancelling packs report an earlier year; initial ones the report's.

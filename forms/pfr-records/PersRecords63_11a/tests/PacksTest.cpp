@@ -178,6 +178,37 @@ TEST_F(PacksTest, ANewPackIsStoredAsTheEditorShowsIt) {
   EXPECT_EQ(View.Cell(Kard63ColContract, 0), "гражданско-правовой");
 }
 
+// The category, form, type and contract are open for a new pack only; "Разрешить исправление"
+// opens them again for an existing one, all but the category box.
+TEST_F(PacksTest, AnExistingPacksFixedFieldsStayGreyedButTheAllowedOnes) {
+  const auto states = [](TFormKardJob &f) {
+    std::string s;
+    for (QWidget *w : std::initializer_list<QWidget *>{f.ButtonKt, f.EditKt, f.ComboBoxFr,
+                                                       f.ComboBoxSv, f.ComboBoxDg})
+      s += QtToCp(w->objectName()) + (w->isEnabled() ? "+ " : "- ");
+    return s + (f.CheckBoxEn->isChecked() ? "ticked" : "unticked");
+  };
+  std::string added, edited, allowed;
+  User().In("FormKardJob").Then([&](QDialog *d) {
+    added = states(Job(d));
+    ClickButton(d, "BitBtnCancel");
+  });
+  View.CardAdd();
+  Pack("00003");
+  Select("00003");
+  User().In("FormKardJob").Then([&](QDialog *d) {
+    TFormKardJob &f = Job(d);
+    edited = states(f);
+    f.CheckBoxEn->setChecked(true);
+    allowed = states(f);
+    ClickButton(d, "BitBtnCancel");
+  });
+  View.CardEdit();
+  EXPECT_EQ(added, "ButtonKt+ EditKt+ ComboBoxFr+ ComboBoxSv+ ComboBoxDg+ ticked");
+  EXPECT_EQ(edited, "ButtonKt- EditKt- ComboBoxFr- ComboBoxSv- ComboBoxDg- unticked");
+  EXPECT_EQ(allowed, "ButtonKt+ EditKt- ComboBoxFr+ ComboBoxSv+ ComboBoxDg+ ticked");
+}
+
 // A pack whose contract was never chosen opens and is stored as "трудовой".
 TEST_F(PacksTest, ANewSzv63PackOpensOnTheEmploymentContract) {
   std::string contract;

@@ -699,7 +699,7 @@ const TKardEditor &LegacyKardEditor() {
 
 int TKardJob::FormShow(int32_t Kind, TLxForm *Form, bool IsNew) {
   if (auto *f = dynamic_cast<TPackEditor *>(Form)) {
-    f->FixedFieldsEnable(IsNew);
+    f->ShownFieldsEnable(IsNew);
     f->CheckBoxEn->blockSignals(true);
     f->CheckBoxEn->setChecked(IsNew);
     f->CheckBoxEn->blockSignals(false);
