@@ -91,6 +91,13 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
     Box("Внимание!", mrOK);
     ClickButton(f, "BitBtnNext");
     shown["after 2012"] = Text(f, "EditYear");
+    // A date the calendar does not have is refused, the focus on it.
+    const std::string today = Text(f, "EditDate");
+    TypeInto(f, "EditDate", "31.02.2012");
+    Box("Внимание!", mrOK);
+    ClickButton(f, "BitBtnOK");
+    shown["date focus"] = QtToCp(f->focusWidget() ? f->focusWidget()->objectName() : QString());
+    TypeInto(f, "EditDate", today);
     // OK opens the pack list.
     User().In("FormKard").Then([&](QDialog *d) {
       shown["packs"] = QtToCp(d->windowTitle());
@@ -125,9 +132,11 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
   EXPECT_EQ(shown["after 2012"], "2012");
   EXPECT_EQ(shown["packs"], "Пачки");
   // No limit warning on opening: the boxes are the three of the checks and the next year.
-  ASSERT_EQ(Boxes.size(), 3u);
+  ASSERT_EQ(Boxes.size(), 4u);
   EXPECT_EQ(Boxes[0], TooLate);
   EXPECT_EQ(Boxes[2], TooLate);
+  EXPECT_EQ(Boxes[3], "\r\"Дата заполнения\"\rуказана неверно!\r");
+  EXPECT_EQ(shown["date focus"], "EditDate");
 
   EXPECT_EQ(values[dvYear], "2012");
   EXPECT_EQ(values[dvPeriod], "12");

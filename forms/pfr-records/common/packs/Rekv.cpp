@@ -589,8 +589,13 @@ bool TFormRekv::ParamsCheck() {
 }
 
 bool TFormRekv::DateCheck() {
-  if (StrTrim(Text("EditDate")).empty())
+  const std::string date = StrTrim(Text("EditDate"));
+  if (date.empty())
     return Refuse(Edit("EditDate"), "\rНе указана \"Дата заполнения\"!\r");
+  // A date the calendar does not have (31.02.2012) is refused with the field's name, so that
+  // it reaches neither the print nor the file (house decision 11).
+  if (DateTextToYMD(date, "").empty())
+    return Refuse(Edit("EditDate"), "\r\"Дата заполнения\"\rуказана неверно!\r");
   return true;
 }
 
