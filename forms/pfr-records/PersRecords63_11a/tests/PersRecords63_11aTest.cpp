@@ -98,6 +98,8 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
     ClickButton(f, "BitBtnOK");
     shown["date focus"] = QtToCp(f->focusWidget() ? f->focusWidget()->objectName() : QString());
     TypeInto(f, "EditDate", today);
+    // Twelve bare digits take their dashes without a question (house decision 10).
+    TypeInto(f, "EditRNR", "087001012345");
     // OK opens the pack list.
     User().In("FormKard").Then([&](QDialog *d) {
       shown["packs"] = QtToCp(d->windowTitle());
