@@ -161,6 +161,25 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
   base.BaseClose();
 }
 
+// Without the reference books the pack list does not open: the module's box, the parameters
+// saved all the same, and the document keeps the number its packs start from.
+TEST_F(PersRecords63Test, WithoutTheReferenceBooksNoPackListTheParametersSaved) {
+  ASSERT_TRUE(OsFileDelete(SysDll + "RefBooks10a.so"));
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6-3", ref, "2012", "12", "1", "20130115", "5"};
+  User().In("FormRekv").Then([this](QDialog *f) {
+    TypeInto(f, "EditRNR", "087-001-012345");
+    Box("Внимание!", mrCancel);
+    ClickButton(f, "BitBtnOK");
+  });
+  EXPECT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_NE(Boxes[0].find("RefBooks10a.dll"), std::string::npos) << Boxes[0];
+  EXPECT_EQ(values[dvNumber], "5");
+  EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").at("ГОД"), "2012");
+}
+
 TEST_F(PersRecords63Test, CancelledKeepsTheDocumentAndSavesNothing) {
   const std::string ref = Employer();
   TDocValues values = {"СЗВ-6-3", ref, "2012", "12", "1", "20130115", "5"};

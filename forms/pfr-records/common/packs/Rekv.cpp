@@ -737,6 +737,8 @@ bool TFormRekv::Execute() {
   if (OnListRun)
     OnListRun(*this);
   LogWrite(0, "Работа со списком пачек завершена");
+  // A pack list that did not open (its module missing) leaves the document's number (fault
+  // mended: it came back as 0, and the next packs were numbered from the start again).
   const int32_t last = IntOfStr(Head.LastPackNumber());
   Values[dvNumber] =
       StrOfInt(last != 0 ? last : IntOfStr(Edition.Adv62 ? Text("EditPach") : Values[dvNumber]));
