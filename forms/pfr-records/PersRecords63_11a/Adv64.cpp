@@ -164,10 +164,10 @@ void TFormAdv64::BButtonRTFClick() {
                         .Category = TextOf(EditKt),
                         .InfoKind = TextOf(EditSv),
                         .Year = TextOf(EditYear),
-                        .Remark = TextTrimmedOf(EditPrim),
+                        .Remark = TextOf(EditPrim),
                         .Count = TextOf(EditKol),
-                        .OtherName = TextTrimmedOf(EditDocNam),
-                        .OtherCount = TextTrimmedOf(EditDocKol),
+                        .OtherName = TextOf(EditDocNam),
+                        .OtherCount = TextOf(EditDocKol),
                         .SumAll = TextOf(EditSumAll),
                         .SumTaxed = TextOf(EditSumObl),
                         .Contract = ComboBoxDg->currentIndex()};
@@ -181,7 +181,8 @@ bool TFormAdv64::Execute() {
   Ini->FileNameSet(Edition.PathJob() + "Pachki.LXB");
   if (!Ini->BaseControl(false, false, false))
     return false;
-  // A statement there but unreadable is told, not shown empty for a save to write over.
+  // A pack card there but unreadable is told, not shown (fault mended: shown empty, its save
+  // wrote the empty boxes over the stored card).
   if (!CardLoadTold(*Ini))
     return false;
   if (UiModalShow(this) != mrOK)

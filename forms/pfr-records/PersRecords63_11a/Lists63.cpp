@@ -320,7 +320,8 @@ bool TFormKard::PackWork(int Row, bool SilentRun, bool, bool) {
   list.AutoClose = SilentRun;
   list.setWindowTitle(CpToQt(StrFirstUpper(use.WordFormGet(0, 256))));
   list.ExecuteEdit(true, true, true);
-  // Only a list that read its file knows the pack's totals.
+  // Only a list that read its file knows the pack's totals (fault mended: a person file that
+  // could not be opened wrote no persons and no sums into its pack card).
   if (list.Loaded && View->Use->CardExists(0, code)) {
     View->Use->CardValueUpdate(0, code, "КОЛ", StrOfInt(IntOfStr(list.Total(Spis63ColNumber))));
     View->Use->CardValueUpdate(0, code, "Сум", TwoDecimals(list.Total(Spis63ColSum)));

@@ -192,6 +192,13 @@ void TFormKardJob::FixedFieldsEnable(bool On) {
     w->setEnabled(On);
 }
 
+// The category box is greyed with its button for an existing pack; "Разрешить исправление"
+// opens the button alone.
+void TFormKardJob::ShownFieldsEnable(bool IsNew) {
+  FixedFieldsEnable(IsNew);
+  EditKt->setEnabled(IsNew);
+}
+
 void TFormKardJob::ComboBoxSvChange() {
   const int item = ComboBoxSv->currentIndex();
   // Corrective and cancelling packs report an earlier year; initial ones the report's.
@@ -229,11 +236,12 @@ bool TFormKardJob::PackCheck() {
       {category.empty(),
        CR + "Не указана \"Категория плательщика\"!" + CR + "Выберите ее из справокника." + CR,
        ButtonKt},
-      // The category book is asked only when the checks before it passed (below).
+      // The category book is asked only when the checks before it passed (below); its box
+      // leaves the focus where it was.
       {false,
        CR + "Выбранная категория плательщика (" + category + ")" + CR + "В " + year +
            " году не действует!" + CR,
-       ButtonKt},
+       nullptr},
       {(kind == 1 || kind == 2) && IntOfStr(year) >= IntOfStr(Edition.Report().ReportYear),
        wrongYear + CR + "\"Корректирующие\" и \"Отменяющие\" сведения" + CR +
            "могут быть только за предыдущие годы!" + CR,
@@ -246,7 +254,8 @@ bool TFormKardJob::PackCheck() {
     if (!fails)
       continue;
     MsgOK("Внимание!", checks[i].Text, "Вернуться");
-    checks[i].Focus->setFocus();
+    if (checks[i].Focus)
+      checks[i].Focus->setFocus();
     return false;
   }
   return true;

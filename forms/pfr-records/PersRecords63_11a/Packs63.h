@@ -60,6 +60,7 @@ public:
   QComboBox *ComboBoxFr, *ComboBoxDg;
 
   void FixedFieldsEnable(bool On) override;
+  void ShownFieldsEnable(bool IsNew) override;
   void ComboBoxSvChange() override;
   bool PackCheck() override;
   // A new pack: the next number (the document's own for the first pack), the report's year.

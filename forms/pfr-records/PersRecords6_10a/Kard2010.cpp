@@ -83,8 +83,9 @@ TPackCheckFailure PackHeaderCheck2010(const TPackHeader &H, TLegacyEdition &Edit
       {PackNumberTaken(H, Kard), t.NumberTaken, "EditPach"},
       {year < 2010, t.YearBefore2010, "EditYear"},
       {H.Category.empty(), t.CategoryMissing, "ButtonKt"},
-      // The category book is asked only when the checks before it passed (below).
-      {false, t.CategoryInvalid, "ButtonKt"},
+      // The category book is asked only when the checks before it passed (below); its box
+      // leaves the focus where it was.
+      {false, t.CategoryInvalid, ""},
       {H.Period == 0, t.PeriodMissing, "CheckBox3"},
       {Edition.SelfMode() && H.Period != 12, t.SelfModeYear, "CheckBox12"},
       {dated && year > reportYear, t.YearAfterReport, "EditYear"},

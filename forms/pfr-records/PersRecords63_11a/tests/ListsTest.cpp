@@ -169,6 +169,25 @@ TEST_F(ListsTest, TheRecountTakesEachPacksTotalsFromItsPersonList) {
   EXPECT_EQ(Edition.Values.PackNumberMax, "3");
 }
 
+// Without the periods module the person list is not shown: its message, and the pack card keeps
+// the counts it had.
+TEST_F(ListsTest, WithoutThePeriodsModuleThePackKeepsItsCounts) {
+  const std::string a = Pack("00001");
+  Cards("00001", 2);
+  ASSERT_TRUE(Kard().CardValueUpdate(0, a, "КОЛ", "7"));
+  Edition.Head.PathSysDll = Edition.PathJob() + "none/";
+  Edition.Head.PathApplication = Edition.PathJob() + "none/Tolm/";
+  Run(a, [this](TFormKard &w) {
+    Box("Внимание!", mrCancel);
+    w.MenuServRefresh->trigger();
+  });
+  EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_NE(Boxes[0].find("ServicePeriods08a.dll"), std::string::npos) << Boxes[0];
+  EXPECT_EQ(Value(a, "КОЛ"), "7");
+  EXPECT_EQ(Value(a, "Сум"), "<none>");
+}
+
 TEST_F(ListsTest, APackOf450SplitsInto200And200And50) {
   const std::string code = Pack("00001", "корректирующие");
   Cards("00001", 450);

@@ -178,6 +178,37 @@ TEST_F(PacksTest, ANewPackIsStoredAsTheEditorShowsIt) {
   EXPECT_EQ(View.Cell(Kard63ColContract, 0), "гражданско-правовой");
 }
 
+// The category, form, type and contract are open for a new pack only; "Разрешить исправление"
+// opens them again for an existing one, all but the category box.
+TEST_F(PacksTest, AnExistingPacksFixedFieldsStayGreyedButTheAllowedOnes) {
+  const auto states = [](TFormKardJob &f) {
+    std::string s;
+    for (QWidget *w : std::initializer_list<QWidget *>{f.ButtonKt, f.EditKt, f.ComboBoxFr,
+                                                       f.ComboBoxSv, f.ComboBoxDg})
+      s += QtToCp(w->objectName()) + (w->isEnabled() ? "+ " : "- ");
+    return s + (f.CheckBoxEn->isChecked() ? "ticked" : "unticked");
+  };
+  std::string added, edited, allowed;
+  User().In("FormKardJob").Then([&](QDialog *d) {
+    added = states(Job(d));
+    ClickButton(d, "BitBtnCancel");
+  });
+  View.CardAdd();
+  Pack("00003");
+  Select("00003");
+  User().In("FormKardJob").Then([&](QDialog *d) {
+    TFormKardJob &f = Job(d);
+    edited = states(f);
+    f.CheckBoxEn->setChecked(true);
+    allowed = states(f);
+    ClickButton(d, "BitBtnCancel");
+  });
+  View.CardEdit();
+  EXPECT_EQ(added, "ButtonKt+ EditKt+ ComboBoxFr+ ComboBoxSv+ ComboBoxDg+ ticked");
+  EXPECT_EQ(edited, "ButtonKt- EditKt- ComboBoxFr- ComboBoxSv- ComboBoxDg- unticked");
+  EXPECT_EQ(allowed, "ButtonKt+ EditKt- ComboBoxFr+ ComboBoxSv+ ComboBoxDg+ ticked");
+}
+
 // A pack whose contract was never chosen opens and is stored as "трудовой".
 TEST_F(PacksTest, ANewSzv63PackOpensOnTheEmploymentContract) {
   std::string contract;
@@ -204,24 +235,27 @@ TEST_F(PacksTest, ANewSzv63PackOpensOnTheEmploymentContract) {
 TEST_F(PacksTest, TheChecksKeepTheEditorOpenInTheirOrder) {
   Pack("00004");
   const struct {
-    const char *Number, *Kind, *Year, *Category, *Box;
+    const char *Number, *Kind, *Year, *Category, *Box, *Focus;
   } cases[] = {
-      {"0", "исходные", "", "НР", "\rНомер пачки должен быть указан обязательно!\r"},
+      {"0", "исходные", "", "НР", "\rНомер пачки должен быть указан обязательно!\r", "EditPach"},
       {"4", "исходные", "", "НР",
-       "\rПачка с номером 00004 уже существует!\r\rНомера пачек не должны совпадать!\r"},
+       "\rПачка с номером 00004 уже существует!\r\rНомера пачек не должны совпадать!\r",
+       "EditPach"},
       {"7", "корректирующие", "2009", "НР",
-       "\rГод указан неверно: 2009!\r\rГод не может быть меньше 2010!\r"},
+       "\rГод указан неверно: 2009!\r\rГод не может быть меньше 2010!\r", "EditYear"},
       {"7", "исходные", "", "",
-       "\rНе указана \"Категория плательщика\"!\rВыберите ее из справокника.\r"},
-      // АСБ is a category from 2012 on.
+       "\rНе указана \"Категория плательщика\"!\rВыберите ее из справокника.\r", "ButtonKt"},
+      // АСБ is a category from 2012 on; its box leaves the focus on the button pressed.
       {"7", "корректирующие", "2011", "АСБ",
-       "\rВыбранная категория плательщика (АСБ)\rВ 2011 году не действует!\r"},
+       "\rВыбранная категория плательщика (АСБ)\rВ 2011 году не действует!\r", "BitBtnOK"},
       {"7", "корректирующие", "2012", "НР",
        "\rГод указан неверно: 2012!\r\r\"Корректирующие\" и \"Отменяющие\" сведения\rмогут "
-       "быть только за предыдущие годы!\r"},
+       "быть только за предыдущие годы!\r",
+       "EditYear"},
   };
   for (const auto &c : cases) {
     bool open = false;
+    std::string focus;
     User().In("FormKardJob").Then([&](QDialog *d) {
       TFormKardJob &f = Job(d);
       TextSet(f.EditPach, c.Number);
@@ -230,12 +264,17 @@ TEST_F(PacksTest, TheChecksKeepTheEditorOpenInTheirOrder) {
         TextSet(f.EditYear, c.Year);
       TextSet(f.EditKt, c.Category);
       Box("Внимание!", mrOK);
+      // As a mouse click does, the button takes the focus first.
+      f.BitBtnOK->setFocus();
       ClickButton(d, "BitBtnOK");
       open = d->isVisible();
+      if (QWidget *w = d->focusWidget())
+        focus = w->objectName().toStdString();
       ClickButton(d, "BitBtnCancel");
     });
     View.CardAdd();
     EXPECT_TRUE(open) << c.Box;
+    EXPECT_EQ(focus, c.Focus) << c.Box;
     ASSERT_EQ(Boxes.size(), 1u) << c.Box;
     EXPECT_EQ(Boxes[0], c.Box);
     Boxes.clear();
@@ -343,6 +382,17 @@ TEST_F(PacksTest, DeletingAPackOffersToDeleteItsPersonFile) {
     Boxes.clear();
     OsFileDelete(File("00003"));
   }
+  // Two packs of one number share the file: deleting one keeps it for the other, unasked.
+  Pack("00003");
+  Pack("00003", "корректирующие", "2011");
+  FileBytesWrite(File("00003"), "cards");
+  Select("00003");
+  Box("Внимание", mrYes);
+  View.CardDelete();
+  ListRead();
+  EXPECT_EQ(View.ListBox->Lines.Count(), 1);
+  EXPECT_EQ(Boxes.size(), 1u);
+  EXPECT_TRUE(OsFileExists(File("00003")));
 }
 
 TEST_F(PacksTest, TheListShowsTheTypeContractAndCounts) {

@@ -91,6 +91,15 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
     Box("Внимание!", mrOK);
     ClickButton(f, "BitBtnNext");
     shown["after 2012"] = Text(f, "EditYear");
+    // A date the calendar does not have is refused, the focus on it.
+    const std::string today = Text(f, "EditDate");
+    TypeInto(f, "EditDate", "31.02.2012");
+    Box("Внимание!", mrOK);
+    ClickButton(f, "BitBtnOK");
+    shown["date focus"] = QtToCp(f->focusWidget() ? f->focusWidget()->objectName() : QString());
+    TypeInto(f, "EditDate", today);
+    // Twelve bare digits take their dashes without a question (house decision 10).
+    TypeInto(f, "EditRNR", "087001012345");
     // OK opens the pack list.
     User().In("FormKard").Then([&](QDialog *d) {
       shown["packs"] = QtToCp(d->windowTitle());
@@ -125,9 +134,11 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
   EXPECT_EQ(shown["after 2012"], "2012");
   EXPECT_EQ(shown["packs"], "Пачки");
   // No limit warning on opening: the boxes are the three of the checks and the next year.
-  ASSERT_EQ(Boxes.size(), 3u);
+  ASSERT_EQ(Boxes.size(), 4u);
   EXPECT_EQ(Boxes[0], TooLate);
   EXPECT_EQ(Boxes[2], TooLate);
+  EXPECT_EQ(Boxes[3], "\r\"Дата заполнения\"\rуказана неверно!\r");
+  EXPECT_EQ(shown["date focus"], "EditDate");
 
   EXPECT_EQ(values[dvYear], "2012");
   EXPECT_EQ(values[dvPeriod], "12");
@@ -148,6 +159,25 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
   EXPECT_EQ(base.FieldCount("дСп"), 0);
   EXPECT_EQ(base.FieldCount("дНп"), 0);
   base.BaseClose();
+}
+
+// Without the reference books the pack list does not open: the module's box, the parameters
+// saved all the same, and the document keeps the number its packs start from.
+TEST_F(PersRecords63Test, WithoutTheReferenceBooksNoPackListTheParametersSaved) {
+  ASSERT_TRUE(OsFileDelete(SysDll + "RefBooks10a.so"));
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6-3", ref, "2012", "12", "1", "20130115", "5"};
+  User().In("FormRekv").Then([this](QDialog *f) {
+    TypeInto(f, "EditRNR", "087-001-012345");
+    Box("Внимание!", mrCancel);
+    ClickButton(f, "BitBtnOK");
+  });
+  EXPECT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_NE(Boxes[0].find("RefBooks10a.dll"), std::string::npos) << Boxes[0];
+  EXPECT_EQ(values[dvNumber], "5");
+  EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").at("ГОД"), "2012");
 }
 
 TEST_F(PersRecords63Test, CancelledKeepsTheDocumentAndSavesNothing) {

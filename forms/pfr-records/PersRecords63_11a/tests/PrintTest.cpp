@@ -112,6 +112,8 @@ TEST_F(PrintTest, ThePacksDocumentIsItsListThenAFormAPersonInTheOrderShown) {
                           {"ИМЯ", "Вера"},
                           {"СРН", "112-233-447 97"},
                           {"У05", "12.5"}}});
+  // Blanks around the short name: the list page trims it, each form prints it as it stands.
+  Edition.Values.ReportNameShort = "  ООО {Ромашка} \\ К ";
   TFormSpis list(Edition, Use);
   list.PackNumber = "00007";
   list.InfoKind = "исходные";
@@ -150,6 +152,13 @@ TEST_F(PrintTest, ThePacksDocumentIsItsListThenAFormAPersonInTheOrderShown) {
                                       {"Итого", "1000.00", "800.00"},
                                       {"15.02.2013", "М.П.", "дата"}}),
             "");
+  const std::string rtf = FileBytes(Edition.PathJob() + "00007s63.rtf");
+  EXPECT_NE(rtf.find("{\\f1\\fs20\\b\\ul ООО \\{Ромашка\\} \\\\ К\\ulnone"), std::string::npos);
+  size_t asTyped = 0;
+  for (size_t at = 0;
+       (at = rtf.find("\r\n  ООО \\{Ромашка\\} \\\\ К \\cell", at)) != std::string::npos; ++at)
+    ++asTyped;
+  EXPECT_EQ(asTyped, 3u);
   // Three forms, each with its type and its labour contract marked.
   EXPECT_EQ(Count(lines, "Форма СЗВ-6-3"), 3u);
   // The list's sheet, then a sheet a form.
@@ -216,8 +225,8 @@ TEST_F(PrintTest, TheInventoryPrintsTheBoxesAsTheyStand) {
   ASSERT_TRUE(PackCardAdd(kard, code, {"2012", "0", "исходные", FormName, "НР", "00007"}));
   TFormAdv64 adv(Edition, code, "3", "1012.50", "800.00");
   User().In("FormAdv64").Then([](QDialog *d) {
-    TypeInto(d, "EditPrim", "без {замечаний}");
-    TypeInto(d, "EditDocNam", "АДВ-11");
+    TypeInto(d, "EditPrim", "  без {замечаний} ");
+    TypeInto(d, "EditDocNam", " АДВ-11");
     TypeInto(d, "EditDocKol", "1");
     ClickButton(d, "BButtonRTF");
     ClickButton(d, "BitBtnCancel");
@@ -234,12 +243,16 @@ TEST_F(PrintTest, TheInventoryPrintsTheBoxesAsTheyStand) {
                                {"Отчетный период: год", "2012"},
                                {"Примечания:", "без {замечаний}"},
                                {"Количество документов в пачке"},
-                               {"3", "Иные входящие документы: АДВ-11", "1"},
+                               {"3", "Иные входящие документы:  АДВ-11", "1"},
                                {"Номер пачки документов, присвоенной страхователем", "00007"},
                                {"Всего начислено", "1012.50", "800.00"},
                                {"Директор", "Петров"}}),
             "");
   EXPECT_EQ(Count(lines, "X"), 2u);
+  // The remark and the other documents' name print with their blanks, as typed.
+  const std::string rtf = FileBytes(Edition.PathJob() + "00007a64.rtf");
+  EXPECT_NE(rtf.find("\r\n  без \\{замечаний\\} \\cell"), std::string::npos);
+  EXPECT_NE(rtf.find("{\\b\\ul  АДВ-11\\ulnone}"), std::string::npos);
   const TRtfFacts facts = RtfFactsOf(Edition.PathJob() + "00007a64.rtf");
   EXPECT_EQ(facts.Fonts, Szv63Fonts());
   EXPECT_TRUE(facts.PlainTextChar);

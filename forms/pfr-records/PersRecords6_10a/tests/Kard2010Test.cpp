@@ -205,7 +205,7 @@ TEST_F(Kard2010Test, TheHeaderChecksOf2010) {
       {"taken", with([](TPackHeader &h) { h.PackNumber = "00009"; }), 2, "EditPach", ""},
       {"2009", with([](TPackHeader &h) { h.Year = "2009"; }), 3, "EditYear", ""},
       {"no category", with([](TPackHeader &h) { h.Category.clear(); }), 4, "ButtonKt", ""},
-      {"category of no year", with([](TPackHeader &h) { h.Category = "ЖЖ"; }), 5, "ButtonKt", ""},
+      {"category of no year", with([](TPackHeader &h) { h.Category = "ЖЖ"; }), 5, "", ""},
       {"no period", with([](TPackHeader &h) { h.Period = 0; }), 6, "CheckBox3", ""},
       {"corrective after the report's year",
        with([](TPackHeader &h) { h.InfoType = "корректирующие", h.Year = "2013"; }), 8, "EditYear",
@@ -255,6 +255,26 @@ TEST_F(Kard2010Test, TheSelfModesCategoryQuestionKeepsTheFocus) {
   ASSERT_EQ(Asked.size(), 1u);
   EXPECT_EQ(Asked[0], "\rЕсли режим отчетности \"ФЛ / ИП за себя\",\rто и категория должна бы "
                       "быть \"ФЛ\".\r\rУточните и исправьте при необходимости.\r");
+}
+
+// PersRecords6_10a's editor: a category the book does not know in the year is refused with the
+// focus left where it was.
+TEST_F(Kard2010Test, ACategoryOfNoYearLeavesTheFocusWhereItWas) {
+  Pack("00009", "исходные");
+  Edition.BooksLoad(false);
+  TFormKardJob2010 editor(Edition);
+  editor.Use = &Kard();
+  editor.EditKt->setText(QStringLiteral("НР"));
+  editor.EditPach->setText(QStringLiteral("00001"));
+  editor.EditYear->setText(QStringLiteral("2011"));
+  editor.PeriodTick(3);
+  editor.BitBtnOK->setFocus();
+  Box(mrOK); // the book's module is missing
+  Box(mrOK);
+  EXPECT_FALSE(editor.PackCheck());
+  EXPECT_EQ(editor.focusWidget(), editor.BitBtnOK);
+  ASSERT_EQ(Asked.size(), 2u);
+  EXPECT_EQ(Asked[1], "\rВыбранная категория плательщика (НР)\rВ 2011 году не действует!\r");
 }
 
 // PersRecords6_10a's editor: neither "Тип договора" nor "РНР в корр.период", the income sums

@@ -363,7 +363,9 @@ bool TFormRekvBase::FirmCheck() {
 
 bool TFormRekvBase::RegNumberCheck() {
   QLineEdit *rnr = Edit("EditRNR");
-  const std::string r = TextTrim(rnr);
+  // Twelve bare digits take their dashes, as the fund requires (house decision 10).
+  const std::string r = pfr::PfrRegNumDashed(TextTrim(rnr));
+  TextSet(rnr, r);
   if (r.empty())
     return Refuse(rnr, "\rНе указан регистрационный номер работодателя!\r");
   if (r == RegNumberFormat(r) ||

@@ -589,8 +589,13 @@ bool TFormRekv::ParamsCheck() {
 }
 
 bool TFormRekv::DateCheck() {
-  if (StrTrim(Text("EditDate")).empty())
+  const std::string date = StrTrim(Text("EditDate"));
+  if (date.empty())
     return Refuse(Edit("EditDate"), "\rНе указана \"Дата заполнения\"!\r");
+  // A date the calendar does not have (31.02.2012) is refused with the field's name, so that
+  // it reaches neither the print nor the file (house decision 11).
+  if (DateTextToYMD(date, "").empty())
+    return Refuse(Edit("EditDate"), "\r\"Дата заполнения\"\rуказана неверно!\r");
   return true;
 }
 
@@ -732,6 +737,8 @@ bool TFormRekv::Execute() {
   if (OnListRun)
     OnListRun(*this);
   LogWrite(0, "Работа со списком пачек завершена");
+  // A pack list that did not open (its module missing) leaves the document's number (fault
+  // mended: it came back as 0, and the next packs were numbered from the start again).
   const int32_t last = IntOfStr(Head.LastPackNumber());
   Values[dvNumber] =
       StrOfInt(last != 0 ? last : IntOfStr(Edition.Adv62 ? Text("EditPach") : Values[dvNumber]));

@@ -596,7 +596,8 @@ bool TFormKardJob::PackCheck() {
   if (!failure.No)
     return true;
   MsgOK("Внимание!", failure.Text, "Вернуться");
-  if (QWidget *w = findChild<QWidget *>(CpToQt(failure.Focus)))
+  // A check that names no control leaves the focus where it was.
+  if (QWidget *w = failure.Focus.empty() ? nullptr : findChild<QWidget *>(CpToQt(failure.Focus)))
     w->setFocus();
   return false;
 }
@@ -698,7 +699,7 @@ const TKardEditor &LegacyKardEditor() {
 
 int TKardJob::FormShow(int32_t Kind, TLxForm *Form, bool IsNew) {
   if (auto *f = dynamic_cast<TPackEditor *>(Form)) {
-    f->FixedFieldsEnable(IsNew);
+    f->ShownFieldsEnable(IsNew);
     f->CheckBoxEn->blockSignals(true);
     f->CheckBoxEn->setChecked(IsNew);
     f->CheckBoxEn->blockSignals(false);
@@ -746,7 +747,8 @@ void PackFileDeleteOffer(TLxBUseIt &Use, int32_t Kind, const std::string &Code,
                          const std::string &Question, bool WithoutFile) {
   if (Code.empty() || Use.CardExists(Kind, Code))
     return;
-  // A pack still listed under that number keeps its cards.
+  // A pack still listed under that number keeps its cards (fault mended: the person file is
+  // that pack's too, and "Удалить" deleted the persons of a pack still in the list).
   std::string other;
   if (PackNumber.empty() ||
       (Use.CodeOfValueDefFind(0, "ПАЧ", PackNumber, "", other) && !other.empty()) ||

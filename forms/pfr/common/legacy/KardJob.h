@@ -95,6 +95,8 @@ public:
 
   // The fields fixed once a pack exists, opened or closed.
   virtual void FixedFieldsEnable(bool On) = 0;
+  // The fields open as the editor is shown: those of a new pack only.
+  virtual void ShownFieldsEnable(bool IsNew) { FixedFieldsEnable(IsNew); }
   virtual void ComboBoxSvChange() = 0;
   // The checks on "Сохранить": the first that fails shows its box and takes the focus.
   virtual bool PackCheck() = 0;

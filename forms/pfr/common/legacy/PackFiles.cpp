@@ -349,7 +349,8 @@ bool PackFileCopyAs(QWidget *Owner, const std::string &From, const TCopyAsTexts 
     MsgCancel("Сообщение", CR + Texts.Itself + CR, "Отмена");
     return false;
   }
-  // Never over another file: a copy only lands on a new name.
+  // Never over another file: a copy only lands on a new name (fault mended: the dialog asks
+  // nothing, and the copy overwrote whatever file it named, another pack's persons too).
   const bool copied = FileCopyNew(From, save.FileName);
   const std::string line = CR + Texts.Done + " \"" + save.FileName + "\" ";
   if (copied)
