@@ -108,6 +108,8 @@ const TCatWindowRules KindsWindowRules = {
 TFormMain::TFormMain(int32_t Clone_, TMainUse *Store, bool Older)
     : TCatWindow(KindsWindowRules), Use(Store) {
   Clone = Clone_;
+  // Measured on the screen's free area: a window as large as the whole screen would have its
+  // bottom buttons under the task bar.
   const QScreen *screen = QGuiApplication::primaryScreen();
   if (screen && screen->availableGeometry().width() >= 800 &&
       screen->availableGeometry().height() >= 600)

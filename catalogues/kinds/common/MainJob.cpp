@@ -128,7 +128,9 @@ int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool /*IsNew*/) {
   if (!card)
     return mrNone;
   card->BoxesTrim();
-  // The claims of its groups follow in the claims after the form, applied with the card.
+  // The claims of its groups follow in the claims after the form and move only with the
+  // written card: raised here at once, an add whose write then fails would leave its groups
+  // claimed by a card that does not exist.
   return mrOK;
 }
 
