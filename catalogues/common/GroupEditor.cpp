@@ -88,6 +88,7 @@ void TFormMainJob::PanelDownCreate(const std::string &OKHint, const std::string 
   EditClaim = new QLineEdit(PanelDown);
   EditClaim->setObjectName(QStringLiteral("EditClaim"));
   EditClaim->setFixedWidth(60);
+  // Every card editor built on this one (the kinds card too) keeps the claim box with its hint.
   HintSet(EditClaim, "Счетчик востребованности");
   auto *down = new QHBoxLayout(PanelDown);
   down->setContentsMargins(4, 4, 4, 4);
