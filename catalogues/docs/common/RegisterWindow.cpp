@@ -372,9 +372,10 @@ void TRegisterView::CopyRun() {
 
 // ---- TRegisterForm -----------------------------------------------------------------------------
 
-// Every menu item vanishes while disabled; each item and button takes its command's text.
+// Every menu item vanishes while disabled; each item and button takes its command's text; the
+// quick search keeps the list's own label and gives no hints.
 const TCatWindowRules RegisterWindowRules = {
-    .StoreCheckFull = true, .ButtonsTakeTexts = true, .AddItemsHide = true};
+    .StoreCheckFull = true, .ButtonsTakeTexts = true, .AddItemsHide = true, .SearchNamed = false};
 
 TRegisterForm::TRegisterForm(TMainUse *Store, const std::string &IconPng,
                              const std::function<TRegisterView *(QWidget *Panel)> &ViewMake,

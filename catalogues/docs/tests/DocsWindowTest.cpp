@@ -16,6 +16,7 @@
 #include "testkit/WindowFit.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -268,6 +269,27 @@ TEST_F(DocsWindowTest, EnteringTheQuickSearchTakesTheKeysOfEveryCommandButCopy) 
                            Form->CmdItemDel.Menu, Form->CmdOK.Menu})
     EXPECT_TRUE(a->shortcuts().isEmpty()) << a->objectName().toStdString();
   EXPECT_EQ(Form->CmdItemCopy.Menu->shortcut(), QKeySequence(Qt::Key_F2));
+}
+
+// The register's quick search keeps the list's own label and gives no hints, in its tool tips
+// or in the status line: the organisations window's words are that window's.
+TEST_F(DocsWindowTest, TheQuickSearchKeepsTheListsOwnLabelAndGivesNoHints) {
+  SlotStart();
+  DocAdd(DocCard("FORM"));
+  WindowMake();
+  Form->show();
+  Listed();
+  Form->View->SearchOpen("Р");
+  auto child = [&](const char *Name) {
+    return Form->findChild<QWidget *>(QString::fromLatin1(Name));
+  };
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(child("PanelMainLxColLiLabelSearch"))->text()),
+            "Быстрый поиск");
+  for (const char *name : {"PanelMainLxColLiPanelSearch", "PanelMainLxColLiEditSearch"}) {
+    EXPECT_EQ(QtToCp(child(name)->toolTip()), "") << name;
+    EXPECT_EQ(QtToCp(child(name)->statusTip()), "") << name;
+  }
+  Form->View->SearchClose();
 }
 
 // Every command's button takes the command's text as its hint, the cancel tool button its
