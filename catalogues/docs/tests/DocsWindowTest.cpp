@@ -606,6 +606,33 @@ TEST_F(DocsWindowTest, CopyWhoseSourceFolderIsNotMadeSaysTheDocumentIsNotCopiedW
                           "(0) Копирование документа (или группы) завершено"));
 }
 
+// A copy keeps what its window shows: the source's claim counter, shown in the copy's claim
+// box, is the new card's as it is saved.
+TEST_F(DocsWindowTest, CopyTakesTheClaimItsWindowShows) {
+  SlotStart();
+  TCardItems source = DocCard("FORM");
+  source.emplace_back("В", "2");
+  DocAdd(source);
+  OsFolderCreate(Data + "FRM00001");
+  WindowMake();
+  Listed();
+  Select(KindCard, "1");
+  std::string shown;
+  User.Then([&](QDialog *d) {
+    auto *card = static_cast<TFormMainCard *>(d);
+    shown = QtToCp(card->EditClaim->text());
+    card->EditName->setText(CpToQt("Копия"));
+    Box(mrOK); // the copy's folder is made
+    ClickButton(d, "BitBtnOK");
+  });
+  Box(mrOK); // "Копирование документа выполнено."
+  Form->View->CopyRun();
+  std::string code;
+  ASSERT_TRUE(Slot->Use->CodeOfValueFindCall(KindCard, "Н", "Копия", code));
+  EXPECT_EQ(shown, "2");
+  EXPECT_EQ(Card(code, "В"), "2");
+}
+
 // The source folder not made and the copy's card cancelled: the box still names the source,
 // then the copy is told not made.
 TEST_F(DocsWindowTest, CopyCancelledWhoseSourceFolderIsNotMadeStillNamesTheSource) {
