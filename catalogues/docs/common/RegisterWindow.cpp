@@ -219,6 +219,8 @@ void TRegisterView::DeleteRun() {
   std::string code, folder;
   if (ItemCode.EntryGet(RowSelected(), kind, code) && kind == KindCard)
     Store->CardValueGetCall(KindCard, code, KeyFolder, folder);
+  // Taken trimmed, as the card window loads it and opens the document's files under it: a
+  // folder stored with blanks would be looked for under another name, told gone and left.
   folder = StrTrim(folder);
   if (ItemDelete(kind, code, error)) {
     LogWrite(1, "Удаление выполнено: " + ItemText(kind, code));
