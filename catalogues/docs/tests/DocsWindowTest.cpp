@@ -109,6 +109,19 @@ protected:
     return text;
   }
 
+  // Document card 1 with one item more, its folder made, listed and selected: what a copy
+  // starts from.
+  void CopySourceSelected(const std::string &Key, const std::string &Value) {
+    SlotStart();
+    TCardItems card = DocCard("FORM");
+    card.emplace_back(Key, Value);
+    DocAdd(card);
+    OsFolderCreate(Data + "FRM00001");
+    WindowMake();
+    Listed();
+    Select(KindCard, "1");
+  }
+
   // A document whose folder is not there, selected in the register, the log at level 10 in a
   // folder of its own, and the question whether to make the folder answered no: what a copy
   // of it starts from. The log's folder.
@@ -435,14 +448,7 @@ TEST_F(DocsWindowTest, DeleteLogsEachFileOfTheFolderAndWhatWasLeft) {
 
 // A document another user is editing is not copied: the lock's box, then the copy's result.
 TEST_F(DocsWindowTest, CopyOfADocumentBeingEditedIsRefused) {
-  SlotStart();
-  TCardItems card = DocCard("FORM");
-  card.emplace_back("И", "1");
-  DocAdd(card);
-  OsFolderCreate(Data + "FRM00001");
-  WindowMake();
-  Listed();
-  Select(KindCard, "1");
+  CopySourceSelected("И", "1");
   const std::string log = Tmp / "RegisterLog/";
   OsFolderCreate(log);
   LogFileDefine(log, "Docs10a: ", 0, 10);
@@ -609,14 +615,7 @@ TEST_F(DocsWindowTest, CopyWhoseSourceFolderIsNotMadeSaysTheDocumentIsNotCopiedW
 // A copy keeps what its window shows: the source's claim counter, shown in the copy's claim
 // box, is the new card's as it is saved.
 TEST_F(DocsWindowTest, CopyTakesTheClaimItsWindowShows) {
-  SlotStart();
-  TCardItems source = DocCard("FORM");
-  source.emplace_back("В", "2");
-  DocAdd(source);
-  OsFolderCreate(Data + "FRM00001");
-  WindowMake();
-  Listed();
-  Select(KindCard, "1");
+  CopySourceSelected("В", "2");
   std::string shown;
   User.Then([&](QDialog *d) {
     auto *card = static_cast<TFormMainCard *>(d);

@@ -201,9 +201,9 @@ TEST_F(OrgsWindowTest, CommandsFollowTheItemAndTheListKeysGiveWayToTheSearch) {
     // The organisations window's search says what it looks for.
     EXPECT_EQ(QtToCp(w.findChild<QLabel *>(QStringLiteral("PanelMainLxColLiLabelSearch"))->text()),
               "Поиск по наименованию");
-    EXPECT_EQ(QtToCp(w.findChild<QWidget *>(QStringLiteral("PanelMainLxColLiEditSearch"))
-                         ->statusTip()),
-              "Наименование, которое требуется найти");
+    EXPECT_EQ(
+        QtToCp(w.findChild<QWidget *>(QStringLiteral("PanelMainLxColLiEditSearch"))->statusTip()),
+        "Наименование, которое требуется найти");
     for (QAction *a :
          {w.CmdCancel.Menu, w.CmdGrpUp.Menu, w.CmdItemEdit.Menu, w.CmdItemDel.Menu, w.CmdOK.Menu})
       EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
