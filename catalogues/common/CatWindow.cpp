@@ -238,8 +238,11 @@ void TCatWindow::CatViewSet(TCatView *View) {
     chain =
         View->Images.ImageAdd(i, CatPictureMake(ListPictures[i]), true, CatTransparentColor, chain);
   View->Images.Head.Next = chain;
-  ListViewSet(View, 2, "Быстрый поиск", "Поиск по наименованию",
-              "Наименование, которое требуется найти");
+  if (WindowRules.SearchNamed)
+    ListViewSet(View, 2, "Быстрый поиск", "Поиск по наименованию",
+                "Наименование, которое требуется найти");
+  else
+    ListViewSet(View, 2, "", "Быстрый поиск", "");
 }
 
 void TCatWindow::ButtonsRefresh(int32_t Kind, bool FromList) {

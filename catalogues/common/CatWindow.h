@@ -70,6 +70,9 @@ struct TCatWindowRules {
   bool ButtonsTakeTexts;
   // The add commands' menu items vanish while disabled, as the item commands' do.
   bool AddItemsHide;
+  // The quick search names what it looks for: its label "Поиск по наименованию" and hints on
+  // its panel and edit; off, it keeps the column list's own label and gives no hints.
+  bool SearchNamed;
 };
 
 class TCatWindow : public TLxListWindow {

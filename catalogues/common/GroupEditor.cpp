@@ -84,6 +84,8 @@ void TFormMainJob::PanelDownCreate(const std::string &OKHint, const std::string 
   BitBtnCancel = new QPushButton(CpToQt("Отменить"), PanelDown);
   BitBtnCancel->setObjectName(QStringLiteral("BitBtnCancel"));
   BitBtnCancel->setAutoDefault(false);
+  // Enter on a focused Отменить cancels: handed to the default Сохранить, it saved the item.
+  LxButtonTakesEnter(BitBtnCancel);
   HintSet(BitBtnCancel, CancelHint);
   EditClaim = new QLineEdit(PanelDown);
   EditClaim->setObjectName(QStringLiteral("EditClaim"));

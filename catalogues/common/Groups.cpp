@@ -386,6 +386,8 @@ TGrpPanel::TGrpPanel(QWidget *Panel) {
     b.Button->setObjectName(NameOf(Panel, b.Suffix));
     b.Button->setGeometry(4, b.Top, 100, 25);
     b.Button->setAutoDefault(false);
+    // Enter on a focused button presses it, not the editor's default Сохранить.
+    LxButtonTakesEnter(b.Button);
     HintSet(b.Button, b.Hint);
   }
   QObject::connect(BitBtnAdd, &QPushButton::clicked, BitBtnAdd, [this] { GroupAddStart(); });

@@ -44,6 +44,8 @@ QPushButton *ButtonMake(QWidget *Parent, const char *Name, const char *Caption) 
   auto *button = new QPushButton(CpToQt(Caption), Parent);
   button->setObjectName(QString::fromLatin1(Name));
   button->setAutoDefault(false);
+  // Enter on a focused button presses it, not the window's default Сохранить or Открыть.
+  LxButtonTakesEnter(button);
   return button;
 }
 

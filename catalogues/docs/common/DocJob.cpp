@@ -65,6 +65,11 @@ void TDocJob::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto)
 
 void TDocJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
   orgs::TMainJobGrp::RecordToForm(Kind, Record, Form, Auto);
+  // A copy's claim box shows the source's claim, and the new card holds none in the file yet:
+  // compared with the box as it opened, the claim shown would be dropped on saving.
+  if (auto *editor = dynamic_cast<TFormMainJob *>(Form);
+      editor && Auto && !Prepared.Items().empty())
+    editor->ClaimShown.clear();
   if (auto *card = dynamic_cast<TDocCard *>(Form))
     card->CardLoad(Record);
   else if (auto *group = dynamic_cast<TFormMainGrp *>(Form)) {

@@ -219,6 +219,8 @@ void TRegisterView::DeleteRun() {
   std::string code, folder;
   if (ItemCode.EntryGet(RowSelected(), kind, code) && kind == KindCard)
     Store->CardValueGetCall(KindCard, code, KeyFolder, folder);
+  // Taken trimmed, as the card window loads it and opens the document's files under it: a
+  // folder stored with blanks would be looked for under another name, told gone and left.
   folder = StrTrim(folder);
   if (ItemDelete(kind, code, error)) {
     LogWrite(1, "Удаление выполнено: " + ItemText(kind, code));
@@ -372,9 +374,10 @@ void TRegisterView::CopyRun() {
 
 // ---- TRegisterForm -----------------------------------------------------------------------------
 
-// Every menu item vanishes while disabled; each item and button takes its command's text.
+// Every menu item vanishes while disabled; each item and button takes its command's text; the
+// quick search keeps the list's own label and gives no hints.
 const TCatWindowRules RegisterWindowRules = {
-    .StoreCheckFull = true, .ButtonsTakeTexts = true, .AddItemsHide = true};
+    .StoreCheckFull = true, .ButtonsTakeTexts = true, .AddItemsHide = true, .SearchNamed = false};
 
 TRegisterForm::TRegisterForm(TMainUse *Store, const std::string &IconPng,
                              const std::function<TRegisterView *(QWidget *Panel)> &ViewMake,

@@ -16,6 +16,7 @@
 #include "testkit/WindowFit.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -106,6 +107,19 @@ protected:
     const int row = Form->View->ItemCode.EntryFind(KindCard, Code);
     Form->View->ItemCellGet(Form->View->ColumnGet(Col), row, "", text);
     return text;
+  }
+
+  // Document card 1 with one item more, its folder made, listed and selected: what a copy
+  // starts from.
+  void CopySourceSelected(const std::string &Key, const std::string &Value) {
+    SlotStart();
+    TCardItems card = DocCard("FORM");
+    card.emplace_back(Key, Value);
+    DocAdd(card);
+    OsFolderCreate(Data + "FRM00001");
+    WindowMake();
+    Listed();
+    Select(KindCard, "1");
   }
 
   // A document whose folder is not there, selected in the register, the log at level 10 in a
@@ -270,6 +284,27 @@ TEST_F(DocsWindowTest, EnteringTheQuickSearchTakesTheKeysOfEveryCommandButCopy) 
   EXPECT_EQ(Form->CmdItemCopy.Menu->shortcut(), QKeySequence(Qt::Key_F2));
 }
 
+// The register's quick search keeps the list's own label and gives no hints, in its tool tips
+// or in the status line: the organisations window's words are that window's.
+TEST_F(DocsWindowTest, TheQuickSearchKeepsTheListsOwnLabelAndGivesNoHints) {
+  SlotStart();
+  DocAdd(DocCard("FORM"));
+  WindowMake();
+  Form->show();
+  Listed();
+  Form->View->SearchOpen("Р");
+  auto child = [&](const char *Name) {
+    return Form->findChild<QWidget *>(QString::fromLatin1(Name));
+  };
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(child("PanelMainLxColLiLabelSearch"))->text()),
+            "Быстрый поиск");
+  for (const char *name : {"PanelMainLxColLiPanelSearch", "PanelMainLxColLiEditSearch"}) {
+    EXPECT_EQ(QtToCp(child(name)->toolTip()), "") << name;
+    EXPECT_EQ(QtToCp(child(name)->statusTip()), "") << name;
+  }
+  Form->View->SearchClose();
+}
+
 // Every command's button takes the command's text as its hint, the cancel tool button its
 // caption, and the status line tells each as its tool tip does.
 TEST_F(DocsWindowTest, TheStatusLineTellsEveryButtonsHint) {
@@ -413,14 +448,7 @@ TEST_F(DocsWindowTest, DeleteLogsEachFileOfTheFolderAndWhatWasLeft) {
 
 // A document another user is editing is not copied: the lock's box, then the copy's result.
 TEST_F(DocsWindowTest, CopyOfADocumentBeingEditedIsRefused) {
-  SlotStart();
-  TCardItems card = DocCard("FORM");
-  card.emplace_back("И", "1");
-  DocAdd(card);
-  OsFolderCreate(Data + "FRM00001");
-  WindowMake();
-  Listed();
-  Select(KindCard, "1");
+  CopySourceSelected("И", "1");
   const std::string log = Tmp / "RegisterLog/";
   OsFolderCreate(log);
   LogFileDefine(log, "Docs10a: ", 0, 10);
@@ -582,6 +610,26 @@ TEST_F(DocsWindowTest, CopyWhoseSourceFolderIsNotMadeSaysTheDocumentIsNotCopiedW
                           "(0) - не определена папка исходного документа",
                           "(0) Копирование документа выполнено",
                           "(0) Копирование документа (или группы) завершено"));
+}
+
+// A copy keeps what its window shows: the source's claim counter, shown in the copy's claim
+// box, is the new card's as it is saved.
+TEST_F(DocsWindowTest, CopyTakesTheClaimItsWindowShows) {
+  CopySourceSelected("В", "2");
+  std::string shown;
+  User.Then([&](QDialog *d) {
+    auto *card = static_cast<TFormMainCard *>(d);
+    shown = QtToCp(card->EditClaim->text());
+    card->EditName->setText(CpToQt("Копия"));
+    Box(mrOK); // the copy's folder is made
+    ClickButton(d, "BitBtnOK");
+  });
+  Box(mrOK); // "Копирование документа выполнено."
+  Form->View->CopyRun();
+  std::string code;
+  ASSERT_TRUE(Slot->Use->CodeOfValueFindCall(KindCard, "Н", "Копия", code));
+  EXPECT_EQ(shown, "2");
+  EXPECT_EQ(Card(code, "В"), "2");
 }
 
 // The source folder not made and the copy's card cancelled: the box still names the source,

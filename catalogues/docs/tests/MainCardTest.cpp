@@ -834,3 +834,34 @@ TEST_F(MainCardTest, ButtonsCarryTheirCaptionsAlone) {
       },
       code));
 }
+
+// Enter on a focused button presses that button, not the window's default Сохранить: the
+// folder button proposes a folder, the groups' Добавить offers a group, and Отменить cancels
+// a new card without saving it.
+TEST_F(MainCardTest, EnterPressesTheFocusedButtonNotTheDefaultOne) {
+  std::string code, folder, box;
+  bool openAfterFolder = false, openAfterAdd = false;
+  const bool saved = Add(
+      [&](TFormMainCard &f) {
+        f.activateWindow();
+        TextPut(f.EditInfoPName, "X");
+        f.ButtonInfoPName->setFocus();
+        QTest::keyClick(f.ButtonInfoPName, Qt::Key_Return);
+        folder = Text(f.EditInfoPName);
+        openAfterFolder = f.isVisible();
+        Box(mrOK, &box); // the card belongs to every group there is
+        auto *add = f.findChild<QPushButton *>(QStringLiteral("PanelGroupGrpPanelBitBtnAdd"));
+        add->setFocus();
+        QTest::keyClick(add, Qt::Key_Return);
+        openAfterAdd = f.isVisible();
+        f.BitBtnCancel->setFocus();
+        QTest::keyClick(f.BitBtnCancel, Qt::Key_Return);
+      },
+      code);
+  EXPECT_EQ(folder, "RSV00000");
+  EXPECT_TRUE(openAfterFolder);
+  EXPECT_THAT(box, HasSubstr("Добавление невозможно!"));
+  EXPECT_TRUE(openAfterAdd);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(Slot->Use->ItemCount(KindCard), 0);
+}

@@ -103,7 +103,7 @@ void TMainView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
 // The commands follow the register's: every menu item vanishes while disabled, and each item
 // and button takes its command's text.
 const TCatWindowRules KindsWindowRules = {
-    .StoreCheckFull = true, .ButtonsTakeTexts = true, .AddItemsHide = true};
+    .StoreCheckFull = true, .ButtonsTakeTexts = true, .AddItemsHide = true, .SearchNamed = true};
 
 TFormMain::TFormMain(int32_t Clone_, TMainUse *Store, bool Older)
     : TCatWindow(KindsWindowRules), Use(Store) {

@@ -85,7 +85,7 @@ void TMainView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
 // file left held by a program that ended is offered for freeing. The buttons keep their short
 // captions, and only the item commands' menu items vanish while disabled.
 const TCatWindowRules OrgsWindowRules = {
-    .StoreCheckFull = true, .ButtonsTakeTexts = false, .AddItemsHide = false};
+    .StoreCheckFull = true, .ButtonsTakeTexts = false, .AddItemsHide = false, .SearchNamed = true};
 
 TFormMain::TFormMain(std::unique_ptr<TMainJobGrp> Job, QWidget *Owner)
     : TCatWindow(OrgsWindowRules, Owner) {

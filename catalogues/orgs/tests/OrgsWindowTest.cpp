@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -197,6 +198,12 @@ TEST_F(OrgsWindowTest, CommandsFollowTheItemAndTheListKeysGiveWayToTheSearch) {
     EXPECT_EQ(w.CmdItemDel.Menu->shortcut(), QKeySequence(Qt::Key_Delete));
 
     w.View->SearchOpen("А");
+    // The organisations window's search says what it looks for.
+    EXPECT_EQ(QtToCp(w.findChild<QLabel *>(QStringLiteral("PanelMainLxColLiLabelSearch"))->text()),
+              "Поиск по наименованию");
+    EXPECT_EQ(
+        QtToCp(w.findChild<QWidget *>(QStringLiteral("PanelMainLxColLiEditSearch"))->statusTip()),
+        "Наименование, которое требуется найти");
     for (QAction *a :
          {w.CmdCancel.Menu, w.CmdGrpUp.Menu, w.CmdItemEdit.Menu, w.CmdItemDel.Menu, w.CmdOK.Menu})
       EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
