@@ -343,6 +343,37 @@ TEST_F(SpisListTest, TheToolBarReadsAsThePackLists) {
                                       "Удалить карточку", "Разблокировать карточку"}));
 }
 
+// A click on a head sorts by that column: "N" toggles between ascending and unsorted, the
+// names, the insurance number and the two sums stay ascending at every click.
+TEST_F(SpisListTest, OnlyTheNumbersHeadTogglesItsSortOff) {
+  const struct {
+    int Col;
+    TLxSortOrder First, Second;
+  } heads[] = {
+      {Spis63ColNumber, TLxSortOrder::None, TLxSortOrder::Ascending},
+      {Spis63ColSurname, TLxSortOrder::Ascending, TLxSortOrder::Ascending},
+      {Spis63ColSnils, TLxSortOrder::Ascending, TLxSortOrder::Ascending},
+      {Spis63ColSum, TLxSortOrder::Ascending, TLxSortOrder::Ascending},
+      {Spis63ColTaxable, TLxSortOrder::Ascending, TLxSortOrder::Ascending},
+  };
+  std::vector<std::pair<TLxSortOrder, TLxSortOrder>> seen;
+  Run({{{"ТБН", "1"}, {"ФАМ", "Б"}, {"Сум", "5.00"}}, {{"ТБН", "2"}, {"ФАМ", "А"}, {"Сум", "3.00"}}},
+      [&](TFormSpis &w) {
+        for (const auto &h : heads) {
+          w.View->HeaderSectionClick(h.Col);
+          const TLxSortOrder first = w.View->ColumnGet(h.Col)->SortOrder;
+          w.View->HeaderSectionClick(h.Col);
+          seen.emplace_back(first, w.View->ColumnGet(h.Col)->SortOrder);
+        }
+      });
+  ASSERT_EQ(seen.size(), std::size(heads));
+  for (size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE(heads[i].Col);
+    EXPECT_EQ(seen[i].first, heads[i].First);
+    EXPECT_EQ(seen[i].second, heads[i].Second);
+  }
+}
+
 TEST_F(SpisListTest, EmptyInsuranceNumbersAreDuplicatesAndStopTheFile) {
   Run({{{"ТБН", "1"}, {"ФАМ", "А"}}, {{"ТБН", "2"}, {"ФАМ", "Б"}}}, [&](TFormSpis &w) {
     Box("Внимание!", mrCancel); // "Остановить"
