@@ -157,7 +157,13 @@ TEST_F(ListsTest, TheRecountTakesEachPacksTotalsFromItsPersonList) {
                   {{"ТБН", "2"}, {"Сум", "0.05"}, {"Соб", "0.05"}}});
   Cards("00002", 1);
   ASSERT_TRUE(Kard().CardValueUpdate(0, b, "КОЛ", "7")); // stale
-  Run(a, [](TFormKard &w) { w.MenuServRefresh->trigger(); });
+  // "Обновить информацию по пачкам" found by the name the system gives the menu item.
+  Run(a, [](TFormKard &w) {
+    auto *update = w.findChild<QAction *>(QStringLiteral("MenuServUpdate"));
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(QtToCp(update->text()), "Обновить информацию по пачкам");
+    update->trigger();
+  });
   Lists(2);
   EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
   const std::pair<const char *, const char *> expected[] = {
