@@ -104,7 +104,8 @@ const TPackKind &PackKind63() {
                                                         Source.Form, Source.Category, Pack});
                                   },
                               .Refusal = CR + "Только для пачек СЗВ-6-3!" + CR,
-                              .CopyJoin = " "};
+                              .CopyJoin = " ",
+                              .SplitLogsNewPack = true};
   return kind;
 }
 

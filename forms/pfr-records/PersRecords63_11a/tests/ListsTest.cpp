@@ -9,11 +9,13 @@
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxLog.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
+#include "testkit/TestKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -204,8 +206,20 @@ TEST_F(ListsTest, APackOf450SplitsInto200And200And50) {
     ClickButton(&w, "BitBtnSplit200");
   });
   Lists(3); // the recount after the split
+  TTempFolder logs;
+  const std::string log = logs / "";
+  LogFileDefine(log, "PersRecords63_11a: ", 0, 20);
+  LogFileEnable();
   Window->ExecuteChoose(true, true, true);
+  LogFileDisable();
   EXPECT_TRUE(splitOn);
+  // Each new pack is logged as it is made.
+  std::string text;
+  for (const std::string &f : OsFolderList(log, false, true))
+    text += FileBytes(log + f);
+  const size_t fourth = text.find("(0)  Пачка (00004) создана\r");
+  EXPECT_NE(fourth, std::string::npos) << text;
+  EXPECT_NE(text.find("(0)  Пачка (00005) создана\r", fourth), std::string::npos) << text;
   EXPECT_EQ(CardCount("00001"), 200);
   EXPECT_EQ(CardCount("00004"), 200);
   EXPECT_EQ(CardCount("00005"), 50);

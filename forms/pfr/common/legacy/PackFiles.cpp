@@ -188,7 +188,8 @@ const TPackKind &LegacyPackKind() {
                                                          PackRecordFrom(Kard, Source, Pack, Debt));
                                   },
                               .Refusal = CR + "Только для пачек СЗВ-6-1 (-2, -4)!" + CR,
-                              .CopyJoin = CR};
+                              .CopyJoin = CR,
+                              .SplitLogsNewPack = false};
   return kind;
 }
 
@@ -269,6 +270,8 @@ bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Sourc
           NotCreatedShow("Разделение пачки прекращено.");
           return false;
         }
+        if (Kind.SplitLogsNewPack)
+          LogWrite(0, " Пачка (" + pack + ") создана");
         Edition.Report().PackNumberMax = StrOfInt(number);
         std::unique_ptr<TPackUse> target = Kind.UseOf(Source.Form);
         target->FileNameSet(PackFileName(Edition, pack));
