@@ -235,6 +235,22 @@ TEST_F(ListsTest, APackOf450SplitsInto200And200And50) {
   EXPECT_EQ(Edition.Values.PackNumberMax, "5");
 }
 
+// A person file left over at the next number stays as it is: the split's new pack takes the
+// number after it.
+TEST_F(ListsTest, TheSplitPassesANumberWhosePersonFileIsLeftOver) {
+  const std::string code = Pack("00001");
+  Cards("00001", 201);
+  ASSERT_TRUE(Kard().CardValueUpdate(0, code, "КОЛ", "201"));
+  FileBytesWrite(File("00004"), "left over");
+  Run(code, [&](TFormKard &w) { ClickButton(&w, "BitBtnSplit200"); });
+  Lists(2);
+  Window->ExecuteChoose(true, true, true);
+  EXPECT_EQ(FileBytes(File("00004")), "left over");
+  EXPECT_EQ(CodeOf("00004"), "");
+  EXPECT_EQ(CardCount("00005"), 1);
+  EXPECT_EQ(CardCount("00001"), 200);
+}
+
 TEST_F(ListsTest, AStaleCountIsNoReasonToSplit) {
   const std::string code = Pack("00001");
   Cards("00001", 150);

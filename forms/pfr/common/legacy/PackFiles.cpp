@@ -114,6 +114,8 @@ std::string PackNumberFreeOf(TLegacyEdition &Edition, bool Debt, int32_t &Number
                              const std::function<std::string(const std::string &)> &FileOf) {
   pfr::TPfrReport &report = Edition.Report();
   Number = IntOfStr(Debt ? report.DebtPackNumberMax : report.PackNumberMax);
+  // A number whose person file is left over (a deleted pack's, kept) is passed by: the new
+  // pack's cards went into that file beside the persons it still held.
   std::string name;
   do {
     ++Number;
