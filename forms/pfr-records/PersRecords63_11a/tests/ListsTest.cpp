@@ -393,7 +393,8 @@ TEST_F(SpisListTest, OnlyTheNumbersHeadTogglesItsSortOff) {
       {Spis63ColTaxable, TLxSortOrder::Ascending, TLxSortOrder::Ascending},
   };
   std::vector<std::pair<TLxSortOrder, TLxSortOrder>> seen;
-  Run({{{"ТБН", "1"}, {"ФАМ", "Б"}, {"Сум", "5.00"}}, {{"ТБН", "2"}, {"ФАМ", "А"}, {"Сум", "3.00"}}},
+  Run({{{"ТБН", "1"}, {"ФАМ", "Б"}, {"Сум", "5.00"}},
+       {{"ТБН", "2"}, {"ФАМ", "А"}, {"Сум", "3.00"}}},
       [&](TFormSpis &w) {
         for (const auto &h : heads) {
           w.View->HeaderSectionClick(h.Col);
