@@ -104,7 +104,8 @@ const TPackKind &PackKind63() {
                                                         Source.Form, Source.Category, Pack});
                                   },
                               .Refusal = CR + "Только для пачек СЗВ-6-3!" + CR,
-                              .CopyJoin = " "};
+                              .CopyJoin = " ",
+                              .SplitLogsNewPack = true};
   return kind;
 }
 
@@ -118,8 +119,11 @@ TSpisView::TSpisView(QWidget *Panel, TLegacyEdition &Edition, TSpisUse &Use)
 TSpisView::~TSpisView() { Job = nullptr; }
 
 void TSpisView::ColumnsDefine() {
+  // The sums sort ascending at every click of their heads; only "N" toggles back to unsorted.
   const auto sum = [](const char *Header) {
-    return LegacyMoneyColumn(Header, "Сумма облагаемая", true, vtDecimal);
+    TLxColLiColumn c = LegacyMoneyColumn(Header, "Сумма облагаемая", true, vtDecimal);
+    c.SortMode = TLxSortMode::Ascending;
+    return c;
   };
   const std::vector<TLxColLiColumn> table = {
       LegacyLockColumn(),

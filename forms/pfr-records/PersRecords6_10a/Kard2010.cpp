@@ -187,7 +187,8 @@ const TPackKind &PackKind2010() {
                                     return PackRecordAdd(Kard, kind, Code, record);
                                   },
                               .Refusal = LegacyPackKind().Refusal,
-                              .CopyJoin = " "};
+                              .CopyJoin = " ",
+                              .SplitLogsNewPack = false};
   return kind;
 }
 

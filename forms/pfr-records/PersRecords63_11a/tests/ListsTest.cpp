@@ -9,11 +9,13 @@
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxLog.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
+#include "testkit/TestKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -157,7 +159,13 @@ TEST_F(ListsTest, TheRecountTakesEachPacksTotalsFromItsPersonList) {
                   {{"ТБН", "2"}, {"Сум", "0.05"}, {"Соб", "0.05"}}});
   Cards("00002", 1);
   ASSERT_TRUE(Kard().CardValueUpdate(0, b, "КОЛ", "7")); // stale
-  Run(a, [](TFormKard &w) { w.MenuServRefresh->trigger(); });
+  // "Обновить информацию по пачкам" found by the name the system gives the menu item.
+  Run(a, [](TFormKard &w) {
+    auto *update = w.findChild<QAction *>(QStringLiteral("MenuServUpdate"));
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(QtToCp(update->text()), "Обновить информацию по пачкам");
+    update->trigger();
+  });
   Lists(2);
   EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
   const std::pair<const char *, const char *> expected[] = {
@@ -198,8 +206,20 @@ TEST_F(ListsTest, APackOf450SplitsInto200And200And50) {
     ClickButton(&w, "BitBtnSplit200");
   });
   Lists(3); // the recount after the split
+  TTempFolder logs;
+  const std::string log = logs / "";
+  LogFileDefine(log, "PersRecords63_11a: ", 0, 20);
+  LogFileEnable();
   Window->ExecuteChoose(true, true, true);
+  LogFileDisable();
   EXPECT_TRUE(splitOn);
+  // Each new pack is logged as it is made.
+  std::string text;
+  for (const std::string &f : OsFolderList(log, false, true))
+    text += FileBytes(log + f);
+  const size_t fourth = text.find("(0)  Пачка (00004) создана\r");
+  EXPECT_NE(fourth, std::string::npos) << text;
+  EXPECT_NE(text.find("(0)  Пачка (00005) создана\r", fourth), std::string::npos) << text;
   EXPECT_EQ(CardCount("00001"), 200);
   EXPECT_EQ(CardCount("00004"), 200);
   EXPECT_EQ(CardCount("00005"), 50);
@@ -213,6 +233,22 @@ TEST_F(ListsTest, APackOf450SplitsInto200And200And50) {
   for (const auto &[key, value] : made)
     EXPECT_EQ(Value(last, key), value) << key;
   EXPECT_EQ(Edition.Values.PackNumberMax, "5");
+}
+
+// A person file left over at the next number stays as it is: the split's new pack takes the
+// number after it.
+TEST_F(ListsTest, TheSplitPassesANumberWhosePersonFileIsLeftOver) {
+  const std::string code = Pack("00001");
+  Cards("00001", 201);
+  ASSERT_TRUE(Kard().CardValueUpdate(0, code, "КОЛ", "201"));
+  FileBytesWrite(File("00004"), "left over");
+  Run(code, [&](TFormKard &w) { ClickButton(&w, "BitBtnSplit200"); });
+  Lists(2);
+  Window->ExecuteChoose(true, true, true);
+  EXPECT_EQ(FileBytes(File("00004")), "left over");
+  EXPECT_EQ(CodeOf("00004"), "");
+  EXPECT_EQ(CardCount("00005"), 1);
+  EXPECT_EQ(CardCount("00001"), 200);
 }
 
 TEST_F(ListsTest, AStaleCountIsNoReasonToSplit) {
@@ -341,6 +377,38 @@ TEST_F(SpisListTest, TheToolBarReadsAsThePackLists) {
   EXPECT_EQ(tools,
             (std::vector<std::string>{"Выход", "Да", "Добавить карточку", "Исправить карточку",
                                       "Удалить карточку", "Разблокировать карточку"}));
+}
+
+// A click on a head sorts by that column: "N" toggles between ascending and unsorted, the
+// names, the insurance number and the two sums stay ascending at every click.
+TEST_F(SpisListTest, OnlyTheNumbersHeadTogglesItsSortOff) {
+  const struct {
+    int Col;
+    TLxSortOrder First, Second;
+  } heads[] = {
+      {Spis63ColNumber, TLxSortOrder::None, TLxSortOrder::Ascending},
+      {Spis63ColSurname, TLxSortOrder::Ascending, TLxSortOrder::Ascending},
+      {Spis63ColSnils, TLxSortOrder::Ascending, TLxSortOrder::Ascending},
+      {Spis63ColSum, TLxSortOrder::Ascending, TLxSortOrder::Ascending},
+      {Spis63ColTaxable, TLxSortOrder::Ascending, TLxSortOrder::Ascending},
+  };
+  std::vector<std::pair<TLxSortOrder, TLxSortOrder>> seen;
+  Run({{{"ТБН", "1"}, {"ФАМ", "Б"}, {"Сум", "5.00"}},
+       {{"ТБН", "2"}, {"ФАМ", "А"}, {"Сум", "3.00"}}},
+      [&](TFormSpis &w) {
+        for (const auto &h : heads) {
+          w.View->HeaderSectionClick(h.Col);
+          const TLxSortOrder first = w.View->ColumnGet(h.Col)->SortOrder;
+          w.View->HeaderSectionClick(h.Col);
+          seen.emplace_back(first, w.View->ColumnGet(h.Col)->SortOrder);
+        }
+      });
+  ASSERT_EQ(seen.size(), std::size(heads));
+  for (size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE(heads[i].Col);
+    EXPECT_EQ(seen[i].first, heads[i].First);
+    EXPECT_EQ(seen[i].second, heads[i].Second);
+  }
 }
 
 TEST_F(SpisListTest, EmptyInsuranceNumbersAreDuplicatesAndStopTheFile) {

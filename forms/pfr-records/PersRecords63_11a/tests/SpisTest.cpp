@@ -297,6 +297,24 @@ TEST_F(SpisEditorTest, AWrongOrRepeatedInsuranceNumberIsTheUsersChoice) {
   EXPECT_EQ(Use.CardCountGet(), 2);
 }
 
+// The first card holding the number may be the edited one itself: the box still names the
+// other card that holds it.
+TEST_F(SpisEditorTest, TheRepeatedNumberOfTheFirstCardNamesTheOther) {
+  pfrlegacy::test::PersonCardsWrite(
+      Use, {{{"ТБН", "1"}, {"ФАМ", "ПЕТРОВ"}, {"СРН", "112-233-445 95"}},
+            {{"ТБН", "2"}, {"ФАМ", "СИДОРОВ"}, {"ИМЯ", "ИВАН"}, {"СРН", "112-233-445 95"}}});
+  EXPECT_EQ(Run(
+                [this](TFormSpisJob &f) {
+                  Box("Внимание!", mrCancel); // "Оставить так"
+                  ClickButton(&f, "BitBtnOK");
+                },
+                "1"),
+            "1");
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0], "\rДублирование номера свидетельства ПФ\r\"112-233-445 95\"\rЭтот же номер "
+                      "указан у застрахованного лица:\r(2) СИДОРОВ ИВАН !\r");
+}
+
 TEST_F(SpisEditorTest, TheImportAddsAPersonWithoutShowingTheEditor) {
   TLxBInfo items;
   for (const auto &[key, value] : {std::pair{"К", "12"},

@@ -721,7 +721,8 @@ bool PersonNumberCheck(const std::string &FileName, const std::string &Code,
     return false;
   if (!OsFileExists(FileName))
     return true;
-  // Another card of the pack with the number.
+  // Any other card of the pack with the number, not only the first card holding it: when that
+  // first card was the edited one, a repeat on a later card passed unseen.
   TLxBase base;
   base.FileNameSet(FileName);
   std::string tbn, names;

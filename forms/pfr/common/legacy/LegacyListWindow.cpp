@@ -371,7 +371,7 @@ void TLegacyRegisterWindow::ServiceMenuMake() {
   MenuServSpec->setObjectName(QStringLiteral("MenuServSpec"));
   MenuServSpec->setCheckable(true);
   MenuServRefresh = MenuServ->addAction(CpToQt("Обновить информацию по пачкам"));
-  MenuServRefresh->setObjectName(QStringLiteral("MenuServRefresh"));
+  MenuServRefresh->setObjectName(QStringLiteral("MenuServUpdate"));
   connect(MenuServSpec, &QAction::toggled, this, [this](bool On) {
     SpecModeSet(On);
     RegisterView().SelectionUpdate();

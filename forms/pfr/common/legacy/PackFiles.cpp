@@ -114,6 +114,8 @@ std::string PackNumberFreeOf(TLegacyEdition &Edition, bool Debt, int32_t &Number
                              const std::function<std::string(const std::string &)> &FileOf) {
   pfr::TPfrReport &report = Edition.Report();
   Number = IntOfStr(Debt ? report.DebtPackNumberMax : report.PackNumberMax);
+  // A number whose person file is left over (a deleted pack's, kept) is passed by: the new
+  // pack's cards went into that file beside the persons it still held.
   std::string name;
   do {
     ++Number;
@@ -188,7 +190,8 @@ const TPackKind &LegacyPackKind() {
                                                          PackRecordFrom(Kard, Source, Pack, Debt));
                                   },
                               .Refusal = CR + "Только для пачек СЗВ-6-1 (-2, -4)!" + CR,
-                              .CopyJoin = CR};
+                              .CopyJoin = CR,
+                              .SplitLogsNewPack = false};
   return kind;
 }
 
@@ -269,6 +272,8 @@ bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Sourc
           NotCreatedShow("Разделение пачки прекращено.");
           return false;
         }
+        if (Kind.SplitLogsNewPack)
+          LogWrite(0, " Пачка (" + pack + ") создана");
         Edition.Report().PackNumberMax = StrOfInt(number);
         std::unique_ptr<TPackUse> target = Kind.UseOf(Source.Form);
         target->FileNameSet(PackFileName(Edition, pack));

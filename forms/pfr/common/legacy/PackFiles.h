@@ -80,6 +80,8 @@ struct TPackKind {
   // What stands between the pack's number and "в новую пачку?" in the copy's question (each
   // register decides).
   std::string CopyJoin;
+  // Whether the split logs each new pack as " Пачка (N) создана" (each register decides).
+  bool SplitLogsNewPack;
 };
 const TPackKind &LegacyPackKind();
 
