@@ -119,8 +119,12 @@ bool TBookSectionWindow::event(QEvent *e) {
       ListView->UpdateEnd();
       ListView->ListBox->setFocus();
       ListView->SelectionUpdate();
-    } else
-      ListView->ChangesCheck();
+    } else {
+      // Section 2 stands on its list again and tells the commands the row it keeps.
+      ListView->ListBox->setFocus();
+      ListView->SelectionUpdate();
+      ListView->TimerEnable();
+    }
     FActivating = false;
   }
   return TLxListWindow::event(e);

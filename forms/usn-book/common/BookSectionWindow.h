@@ -6,8 +6,8 @@
 // objects (TFormRash, RashCard.h).
 //
 // The period windows load their list and select the last row read whenever they become active
-// (also again after each of their own dialogs); Section 2's list is read again on activation
-// only when its card file's stamp moved.
+// (also again after each of their own dialogs); Section 2's window gives its list the focus
+// and announces the row it keeps.
 #include "forms/usn-book/common/BookEdition.h"
 #include "framework/ui/LxListWindow.h"
 
