@@ -24,10 +24,12 @@ class TPeriodTotalsView;
 struct TEntrySection;
 
 // What a section's window decides by its form: the print always enabled, or only with a row
-// selected; the first load selecting the last row read, or none.
+// selected; the first load selecting the last row read, or none; the print holding the whole
+// window (the search closed, the list off and read again after it), or only its own button.
 struct TBookSectionRules {
   bool PrintNeedsRow;
   bool SelectLast;
+  bool PrintHoldsList;
 };
 
 class TBookSectionWindow : public TLxListWindow {
