@@ -54,7 +54,8 @@ public:
   // Shows the three parts as asked, then the window modally when its card file can be used;
   // the modal result, mrNone when it was not shown.
   int ExecuteShow(bool ToolBar, bool Result, bool Edit);
-  // Writes the print and hands it to the viewer; the list is read again afterwards.
+  // Writes the print and hands it to the viewer; a print that holds the list reads it again
+  // afterwards.
   void Print();
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
