@@ -12,9 +12,9 @@
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 
-#include <QLineEdit>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <functional>
 
