@@ -119,8 +119,12 @@ bool TBookSectionWindow::event(QEvent *e) {
       ListView->UpdateEnd();
       ListView->ListBox->setFocus();
       ListView->SelectionUpdate();
-    } else
-      ListView->ChangesCheck();
+    } else {
+      // Section 2 stands on its list again and tells the commands the row it keeps.
+      ListView->ListBox->setFocus();
+      ListView->SelectionUpdate();
+      ListView->TimerEnable();
+    }
     FActivating = false;
   }
   return TLxListWindow::event(e);
@@ -138,12 +142,18 @@ void TBookSectionWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
 }
 
 void TBookSectionWindow::Print() {
-  ListView->SearchClose();
-  ListView->TimerDisable();
-  ListView->FormDisable();
+  if (Rules.PrintHoldsList) {
+    ListView->SearchClose();
+    ListView->TimerDisable();
+    ListView->FormDisable();
+  }
   BitBtnPrint->setEnabled(false);
   if (OnPrint)
     RtfPrintRun({Doc.PrintFile(FPrintSuffix), Doc.G.Print}, OnPrint);
+  if (!Rules.PrintHoldsList) {
+    BitBtnPrint->setEnabled(true);
+    return;
+  }
   ListView->FormEnable();
   ListView->TimerEnable();
   Use->StampSeen.Clear();
@@ -168,7 +178,8 @@ TFormPeriod::TFormPeriod(const TBookDoc &Doc, const TEntrySection &Section, std:
 
 std::unique_ptr<TFormPeriod> FormBookMake(const TBookDoc &Doc) {
   auto f = std::make_unique<TFormPeriod>(
-      Doc, BookSection(), "_R1.rtf", TBookSectionRules{.PrintNeedsRow = true, .SelectLast = true},
+      Doc, BookSection(), "_R1.rtf",
+      TBookSectionRules{.PrintNeedsRow = true, .SelectLast = true, .PrintHoldsList = true},
       BookR1Write);
   f->setObjectName(QStringLiteral("FormBook"));
   f->setWindowTitle(CpToQt("Книга: " + Doc.DocName));
@@ -177,7 +188,8 @@ std::unique_ptr<TFormPeriod> FormBookMake(const TBookDoc &Doc) {
 
 std::unique_ptr<TFormPeriod> FormTorgMake(const TBookDoc &Doc) {
   auto f = std::make_unique<TFormPeriod>(
-      Doc, TorgSection(), "_R5.rtf", TBookSectionRules{.PrintNeedsRow = true, .SelectLast = true},
+      Doc, TorgSection(), "_R5.rtf",
+      TBookSectionRules{.PrintNeedsRow = true, .SelectLast = true, .PrintHoldsList = true},
       BookR5Write);
   f->setObjectName(QStringLiteral("FormTorg"));
   f->setWindowTitle(CpToQt("Раздел 5. Книга: " + Doc.DocName));
@@ -186,7 +198,8 @@ std::unique_ptr<TFormPeriod> FormTorgMake(const TBookDoc &Doc) {
 
 std::unique_ptr<TFormPeriod> FormRaz4Make(const TBookDoc &Doc) {
   auto f = std::make_unique<TFormPeriod>(
-      Doc, Raz4Section(), "_R4.rtf", TBookSectionRules{.PrintNeedsRow = true, .SelectLast = true},
+      Doc, Raz4Section(), "_R4.rtf",
+      TBookSectionRules{.PrintNeedsRow = true, .SelectLast = true, .PrintHoldsList = true},
       BookR4Write);
   f->setObjectName(QStringLiteral("FormRaz4"));
   f->setWindowTitle(CpToQt("Раздел 4. Книга: " + Doc.DocName));

@@ -6,8 +6,8 @@
 // objects (TFormRash, RashCard.h).
 //
 // The period windows load their list and select the last row read whenever they become active
-// (also again after each of their own dialogs); Section 2's list is read again on activation
-// only when its card file's stamp moved.
+// (also again after each of their own dialogs); Section 2's window gives its list the focus
+// and announces the row it keeps.
 #include "forms/usn-book/common/BookEdition.h"
 #include "framework/ui/LxListWindow.h"
 
@@ -24,10 +24,12 @@ class TPeriodTotalsView;
 struct TEntrySection;
 
 // What a section's window decides by its form: the print always enabled, or only with a row
-// selected; the first load selecting the last row read, or none.
+// selected; the first load selecting the last row read, or none; the print holding the whole
+// window (the search closed, the list off and read again after it), or only its own button.
 struct TBookSectionRules {
   bool PrintNeedsRow;
   bool SelectLast;
+  bool PrintHoldsList;
 };
 
 class TBookSectionWindow : public TLxListWindow {
@@ -52,7 +54,8 @@ public:
   // Shows the three parts as asked, then the window modally when its card file can be used;
   // the modal result, mrNone when it was not shown.
   int ExecuteShow(bool ToolBar, bool Result, bool Edit);
-  // Writes the print and hands it to the viewer; the list is read again afterwards.
+  // Writes the print and hands it to the viewer; a print that holds the list reads it again
+  // afterwards.
   void Print();
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;

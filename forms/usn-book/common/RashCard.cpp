@@ -292,7 +292,8 @@ void TRashView::EditFormFree(int32_t, TLxForm *&Form) {
 // ---- The window ---------------------------------------------------------------------------
 
 TFormRash::TFormRash(const TBookDoc &Doc, TRashUse *Use)
-    : TBookSectionWindow(Doc, "_R2.rtf", {.PrintNeedsRow = false, .SelectLast = false}) {
+    : TBookSectionWindow(Doc, "_R2.rtf",
+                         {.PrintNeedsRow = false, .SelectLast = false, .PrintHoldsList = false}) {
   setObjectName(QStringLiteral("FormRash"));
   setWindowTitle(CpToQt("Книга: " + Doc.DocName));
   BitBtnOK->show();

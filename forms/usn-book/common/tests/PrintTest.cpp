@@ -12,6 +12,8 @@
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
@@ -273,6 +275,41 @@ TEST_F(BookPrintTest, SectionTwoPrintsTheObjectsFromTheFile) {
             "2");
   // The three heads open the table once: none is a head row repeated on the next sheet.
   EXPECT_EQ(FileBytes(Tmp / "2017_R2.rtf").find("\\trhdr"), std::string::npos);
+}
+
+// Section 2's print holds only its own button: pressed by its key (the focus staying in the
+// quick search), it leaves the search open with what was typed.
+TEST_F(BookPrintTest, SectionTwoPrintLeavesTheQuickSearchOpen) {
+  TRashUse *use = RashUseAcquire();
+  use->FileNameSet(Tmp / "Rash.LXB");
+  ASSERT_TRUE(use->BaseControl(true, true, true));
+  CardWrite(*use, "1", {{"НП", "1"}, {"НО", "Станок"}});
+  bool open = false, enabled = false;
+  std::string typed;
+  {
+    TFormRash window(Doc, use);
+    User().In("FormRash").Then([&](QDialog *w) {
+      auto &f = static_cast<TFormRash &>(*w);
+      QCoreApplication::processEvents();
+      f.View->ListBox->setFocus();
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt("С"));
+      QApplication::sendEvent(f.View->ListBox, &key);
+      QCoreApplication::processEvents();
+      f.BitBtnPrint->click();
+      QCoreApplication::processEvents();
+      open = f.View->SearchActive();
+      typed = TextOf(f.View->EditSearch);
+      enabled = f.BitBtnPrint->isEnabled();
+      f.View->SearchClose();
+      ClickButton(w, "BitBtnCancel");
+    });
+    window.ExecuteShow(true, true, true);
+  }
+  RashUseRelease();
+  EXPECT_TRUE(Opener.WasOpened(Tmp / "2017_R2.rtf"));
+  EXPECT_TRUE(open);
+  EXPECT_EQ(typed, "С");
+  EXPECT_TRUE(enabled);
 }
 
 TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {

@@ -386,6 +386,45 @@ TEST_F(BookSectionWindowTest, Section2ListPicturesAndTheMenuItemsOfCommandsOff) 
   EXPECT_EQ(atStart, "110011000000");
   EXPECT_EQ(onRow, "110011111111") << "the choice stays off";
 }
+// Section 2's window active again (back from another program, the viewer of its print) stands
+// on its list, and the row it keeps takes its Space and Delete keys back.
+TEST_F(BookSectionWindowTest, Section2ActiveAgainGivesItsListTheFocus) {
+  TRashUse *use = RashUseAcquire();
+  use->FileNameSet(Tmp / "Rash.LXB");
+  ASSERT_TRUE(use->BaseControl(true, true, true));
+  CardWrite(*use, "1", {{"НП", "1"}, {"НО", "Станок"}});
+  std::string away, back;
+  QKeySequence editAway, editBack, delBack;
+  {
+    TFormRash rash(Doc, use);
+    User().In("FormRash").Then([&](QDialog *w) {
+      auto &f = static_cast<TFormRash &>(*w);
+      QCoreApplication::processEvents();
+      f.View->RowSelect(0);
+      f.View->ListBox->setFocus();
+      f.View->SelectionUpdate();
+      f.BitBtnPrint->setFocus();
+      QCoreApplication::processEvents();
+      away = QtToCp(QApplication::focusWidget()->objectName());
+      editAway = f.CmdEdit.Menu->shortcut();
+      QEvent activate(QEvent::WindowActivate);
+      QApplication::sendEvent(w, &activate);
+      QCoreApplication::processEvents();
+      back = QtToCp(QApplication::focusWidget()->objectName());
+      editBack = f.CmdEdit.Menu->shortcut();
+      delBack = f.CmdDel.Menu->shortcut();
+      ClickButton(w, "BitBtnCancel");
+    });
+    rash.ExecuteShow(true, true, true);
+  }
+  RashUseRelease();
+  EXPECT_EQ(away, "BitBtnPrint");
+  EXPECT_TRUE(editAway.isEmpty()) << "off while the list has no focus";
+  EXPECT_EQ(back, "PanelMainLxColLiListBox");
+  EXPECT_EQ(editBack, QKeySequence(Qt::Key_Space));
+  EXPECT_EQ(delBack, QKeySequence(Qt::Key_Delete));
+}
+
 // The Section 2 window's tool bar holds Выход, the choose command (off: the window opens
 // with the choice off), then add, edit, delete and unlock; Section 1's puts a separator after
 // its close command.
