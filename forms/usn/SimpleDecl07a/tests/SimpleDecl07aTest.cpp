@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -481,6 +482,40 @@ TEST_F(TDecl07Test, BudgetCodeQuestions) {
 
 // "След. период": 3, 6, 9, then the year, which has none; 120 takes 130 - 140 and the cascade
 // follows.
+// Esc in a value being edited ends the edit and keeps the window; the window's own close still
+// closes it while a value is edited, asking first since the edit marked it changed.
+TEST_F(TDecl07Test, EscEndsTheEditAndTheCloseButtonStillCloses) {
+  TDocValues values = {"УСН 2007", "", "2007", "3", "1", "20071015", "1"};
+  std::string asked;
+  User()
+      .In("FormD060")
+      .Then([&](QDialog *D) {
+        auto &w = static_cast<TFormD060Of2007 &>(*D);
+        w.PageControl1->setCurrentIndex(3);
+        const auto edit = [&w](const char *Value) {
+          w.List2->RowSelect(u2_010);
+          w.List2->ValueEditStart();
+          EXPECT_TRUE(w.List2->ValueEdit->isVisible());
+          w.List2->ValueEdit->setText(QString::fromLatin1(Value));
+        };
+        edit("1000");
+        QTest::keyClick(w.List2->ValueEdit, Qt::Key_Escape);
+        EXPECT_TRUE(D->isVisible());
+        EXPECT_FALSE(w.List2->ValueEdit->isVisible());
+        EXPECT_EQ(w.List2->Value(u2_010) + "|" + w.List2->Value(u2_080), "1000|60");
+        edit("2000");
+        D->close();
+      })
+      .In("Внимание!")
+      .Then([&asked](QDialog *B) {
+        asked = BoxText(B);
+        B->done(mrCancel); // "Отменить" the changes
+      });
+  EXPECT_FALSE(simpledecl07a::TestHost().Execute(values));
+  EXPECT_FALSE(asked.empty());
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 TEST_F(TDecl07Test, NextPeriod) {
   TDocValues values = {"УСН 2007", "", "2007", "9", "1", "20071015", "1"};
   TList boxes;
