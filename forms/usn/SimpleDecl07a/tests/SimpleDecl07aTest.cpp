@@ -491,6 +491,8 @@ TEST_F(TDecl07Test, EscEndsTheEditAndTheCloseButtonStillCloses) {
       .In("FormD060")
       .Then([&](QDialog *D) {
         auto &w = static_cast<TFormD060Of2007 &>(*D);
+        D->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(D));
         w.PageControl1->setCurrentIndex(3);
         const auto edit = [&w](const char *Value) {
           w.List2->RowSelect(u2_010);
@@ -505,6 +507,8 @@ TEST_F(TDecl07Test, EscEndsTheEditAndTheCloseButtonStillCloses) {
         EXPECT_EQ(w.List2->Value(u2_010) + "|" + w.List2->Value(u2_080), "1000|60");
         edit("2000");
         D->close();
+        // The value typed is taken before the question.
+        EXPECT_EQ(w.List2->Value(u2_010) + "|" + w.List2->Value(u2_080), "2000|120");
       })
       .In("Внимание!")
       .Then([&asked](QDialog *B) {
