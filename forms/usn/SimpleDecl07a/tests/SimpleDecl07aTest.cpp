@@ -520,6 +520,54 @@ TEST_F(TDecl07Test, EscEndsTheEditAndTheCloseButtonStillCloses) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// A date the calendar lacks, typed into the description's date rows, is told with the row's
+// name and cleared (it would reach the file and the print); a real one stays as typed.
+TEST_F(TDecl07Test, ImpossibleDateRefusedAsTyped) {
+  TDocValues values = {"УСН 2007", "", "2007", "3", "1", "20071015", "1"};
+  TList boxes;
+  const auto note = [&boxes](QDialog *B) {
+    const TBoxFacts f = BoxFacts(B);
+    boxes.push_back(f.Text + "|" + (f.Buttons.empty() ? std::string() : f.Buttons.front()));
+    B->done(mrOK);
+  };
+  User()
+      .In("FormD060")
+      .Then([&](QDialog *D) {
+        auto &w = static_cast<TFormD060Of2007 &>(*D);
+        w.PageControl1->setCurrentIndex(1);
+        const auto type = [&w](int Row, const char *Value) {
+          w.List0->RowSelect(Row);
+          w.List0->ValueEditStart();
+          EXPECT_EQ(w.List0->EditRow, Row);
+          w.List0->ValueEdit->setText(QString::fromLatin1(Value));
+          QTest::keyClick(w.List0->ValueEdit, Qt::Key_Escape);
+          return w.List0->Value(Row);
+        };
+        for (const int row : {int(u0Date), int(u0FormatTo)}) {
+          EXPECT_EQ(type(row, "31.02.2007"), "") << row;
+          EXPECT_EQ(type(row, "00.00.0000"), "") << row;
+          EXPECT_EQ(type(row, "28.02.2007"), "28.02.2007") << row;
+        }
+        ClickButton(D, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then(note)
+      .In("Внимание!")
+      .Then(note)
+      .In("Внимание!")
+      .Then(note)
+      .In("Внимание!")
+      .Then(note)
+      .In("Внимание!")
+      .Answer(mrCancel); // "Отменить" the changes
+  EXPECT_FALSE(simpledecl07a::TestHost().Execute(values));
+  const std::string date = "\r\"Дата формирования документа\"\rуказана неверно!\r|Вернуться";
+  const std::string end =
+      "\r\"Дата окончания действия версии формата отчетности\"\rуказана неверно!\r|Вернуться";
+  EXPECT_EQ(boxes, (TList{date, date, end, end}));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 TEST_F(TDecl07Test, NextPeriod) {
   TDocValues values = {"УСН 2007", "", "2007", "9", "1", "20071015", "1"};
   TList boxes;
