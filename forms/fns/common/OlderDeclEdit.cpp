@@ -11,6 +11,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -111,10 +112,13 @@ void TOlderDeclEdit::EditBegun() {
 
 void TOlderDeclEdit::EditEnded() { FEditGoing = false; }
 
-void TOlderDeclEdit::reject() {
-  // While a value is edited, Esc belongs to its editor.
-  if (!FEditGoing)
-    TTaxDeclEdit::reject();
+void TOlderDeclEdit::keyPressEvent(QKeyEvent *Event) {
+  // While a value is edited, Esc belongs to its editor; the window's own close still closes.
+  if (FEditGoing && Event->key() == Qt::Key_Escape) {
+    Event->accept();
+    return;
+  }
+  TTaxDeclEdit::keyPressEvent(Event);
 }
 
 void TOlderDeclEdit::done(int Result) {

@@ -149,7 +149,7 @@ public:
   bool EditGoing() const { return FEditGoing; }
 
 protected:
-  void reject() override;
+  void keyPressEvent(QKeyEvent *Event) override;
   void done(int Result) override;
 
 private:

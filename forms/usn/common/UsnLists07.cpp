@@ -1,8 +1,10 @@
 #include "forms/usn/common/UsnLists07.h"
 
 #include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/storage/LxStr64.h"
+#include "platform/prompt/Prompt.h"
 
 #include <cstdint>
 #include <limits>
@@ -237,6 +239,17 @@ void TEFColLi_D060_0::RowsLoad(TLxBInfo &Record) {
 void TEFColLi_D060_0::RowsSave(TLxBInfo &Record) const { Save(DescRows(Edition), Record); }
 
 void TEFColLi_D060_0::ValueEditEnd(int Col, int Row) {
+  // House decision 11: a date the calendar does not have (31.02.2007) is refused as its row is
+  // left, told with the row's name and cleared, so that it reaches neither the record nor the file.
+  if (RowKindGet(Row) == rkDate) {
+    const std::string date = Value(Row);
+    if (!date.empty() && DateTextToYMD(date, "").empty()) {
+      CellSet(3, Row, "");
+      std::string caption;
+      CellGet(1, Row, "", caption);
+      MsgOK("Внимание!", "\r\"" + caption + "\"\rуказана неверно!\r", "Вернуться");
+    }
+  }
   {
     kit::TListRepaint repaint(*this);
     switch (Row) {

@@ -365,6 +365,30 @@ TEST_F(TDecl05Test, SaveTakesTheValueStillInItsEditor) {
             "100000|6000|6000");
 }
 
+// The 2005 window's own close asks and closes while a value is edited.
+TEST_F(TDecl05Test, CloseWhileAValueIsEditedAsks) {
+  TDocValues values = {"УСН 2005", "", "2005", "9", "1", "20051015", "2"};
+  int asked = 0;
+  User()
+      .In("FormD051")
+      .Then([&](QDialog *D) {
+        auto &w = static_cast<TFormD051 &>(*D);
+        w.PageControl1->setCurrentIndex(3);
+        w.List2->RowSelect(s2_010);
+        w.List2->ValueEditStart();
+        ASSERT_EQ(w.List2->EditRow, s2_010);
+        D->close();
+      })
+      .In("Внимание!")
+      .Then([&asked](QDialog *B) {
+        ++asked;
+        B->done(mrCancel); // "Отменить" the changes
+      });
+  EXPECT_FALSE(simpledecl05b::TestHost().Execute(values));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // Clearing the organisation is a change: cancelling asks, "Вернуться" keeps the window with the
 // save button focused, "Отменить" closes without saving.
 TEST_F(TDecl05Test, ClearedOrganisationAsksBeforeClosing) {

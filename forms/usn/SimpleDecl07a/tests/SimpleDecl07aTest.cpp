@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -481,6 +482,92 @@ TEST_F(TDecl07Test, BudgetCodeQuestions) {
 
 // "След. период": 3, 6, 9, then the year, which has none; 120 takes 130 - 140 and the cascade
 // follows.
+// Esc in a value being edited ends the edit and keeps the window; the window's own close still
+// closes it while a value is edited, asking first since the edit marked it changed.
+TEST_F(TDecl07Test, EscEndsTheEditAndTheCloseButtonStillCloses) {
+  TDocValues values = {"УСН 2007", "", "2007", "3", "1", "20071015", "1"};
+  std::string asked;
+  User()
+      .In("FormD060")
+      .Then([&](QDialog *D) {
+        auto &w = static_cast<TFormD060Of2007 &>(*D);
+        D->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+        w.PageControl1->setCurrentIndex(3);
+        const auto edit = [&w](const char *Value) {
+          w.List2->RowSelect(u2_010);
+          w.List2->ValueEditStart();
+          EXPECT_TRUE(w.List2->ValueEdit->isVisible());
+          w.List2->ValueEdit->setText(QString::fromLatin1(Value));
+        };
+        edit("1000");
+        QTest::keyClick(w.List2->ValueEdit, Qt::Key_Escape);
+        EXPECT_TRUE(D->isVisible());
+        EXPECT_FALSE(w.List2->ValueEdit->isVisible());
+        EXPECT_EQ(w.List2->Value(u2_010) + "|" + w.List2->Value(u2_080), "1000|60");
+        edit("2000");
+        D->close();
+        // The value typed is taken before the question.
+        EXPECT_EQ(w.List2->Value(u2_010) + "|" + w.List2->Value(u2_080), "2000|120");
+      })
+      .In("Внимание!")
+      .Then([&asked](QDialog *B) {
+        asked = BoxText(B);
+        B->done(mrCancel); // "Отменить" the changes
+      });
+  EXPECT_FALSE(simpledecl07a::TestHost().Execute(values));
+  EXPECT_FALSE(asked.empty());
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// A date the calendar lacks, typed into the description's date rows, is told with the row's
+// name and cleared (it would reach the file and the print); a real one stays as typed.
+TEST_F(TDecl07Test, ImpossibleDateRefusedAsTyped) {
+  TDocValues values = {"УСН 2007", "", "2007", "3", "1", "20071015", "1"};
+  TList boxes;
+  const auto note = [&boxes](QDialog *B) {
+    const TBoxFacts f = BoxFacts(B);
+    boxes.push_back(f.Text + "|" + (f.Buttons.empty() ? std::string() : f.Buttons.front()));
+    B->done(mrOK);
+  };
+  User()
+      .In("FormD060")
+      .Then([&](QDialog *D) {
+        auto &w = static_cast<TFormD060Of2007 &>(*D);
+        w.PageControl1->setCurrentIndex(1);
+        const auto type = [&w](int Row, const char *Value) {
+          w.List0->RowSelect(Row);
+          w.List0->ValueEditStart();
+          EXPECT_EQ(w.List0->EditRow, Row);
+          w.List0->ValueEdit->setText(QString::fromLatin1(Value));
+          QTest::keyClick(w.List0->ValueEdit, Qt::Key_Escape);
+          return w.List0->Value(Row);
+        };
+        for (const int row : {int(u0Date), int(u0FormatTo)}) {
+          EXPECT_EQ(type(row, "31.02.2007"), "") << row;
+          EXPECT_EQ(type(row, "00.00.0000"), "") << row;
+          EXPECT_EQ(type(row, "28.02.2007"), "28.02.2007") << row;
+        }
+        ClickButton(D, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then(note)
+      .In("Внимание!")
+      .Then(note)
+      .In("Внимание!")
+      .Then(note)
+      .In("Внимание!")
+      .Then(note)
+      .In("Внимание!")
+      .Answer(mrCancel); // "Отменить" the changes
+  EXPECT_FALSE(simpledecl07a::TestHost().Execute(values));
+  const std::string date = "\r\"Дата формирования документа\"\rуказана неверно!\r|Вернуться";
+  const std::string end =
+      "\r\"Дата окончания действия версии формата отчетности\"\rуказана неверно!\r|Вернуться";
+  EXPECT_EQ(boxes, (TList{date, date, end, end}));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 TEST_F(TDecl07Test, NextPeriod) {
   TDocValues values = {"УСН 2007", "", "2007", "9", "1", "20071015", "1"};
   TList boxes;
