@@ -89,9 +89,10 @@ LX_EXPORT void CardVeveSet(const char *Ref) {
   });
 }
 
-// The register window. Answers an int32 like the other generation, whose hosts read one: true
-// once the run is over, also when a missing catalogue module (told by its own box) or an
-// unusable card file kept the window from showing, as the other generation answers.
+// The register window. Answers true once the run is over, also when a missing catalogue module
+// (told by its own box) or an unusable card file kept the window from showing. The answer is
+// an int32, as the register's hosts read it: a one-byte answer would leave the three upper
+// bytes such a host reads undefined, and a true could be read as any number.
 LX_EXPORT int32_t Execute(const char *Caption) {
   return LxGuard<int32_t>(0, [&] {
     LxMsgInstall();

@@ -4,6 +4,7 @@
 #include "catalogues/common/Groups.h"
 #include "catalogues/docs/Docs07a/HeadVar.h"
 #include "catalogues/docs/Docs07a/MainCard.h"
+#include "framework/ui/LxForm.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
@@ -64,9 +65,8 @@ TFormMain::TFormMain(docs::TMainUse *Store)
     : TRegisterForm(Store, HeadVar().IconPng,
                     [Store](QWidget *Panel) { return new TMainView(Panel, Store); },
                     {.CopyNeedsAdd = false}) {
-  BitBtnImport = new QPushButton(CpToQt("Импорт"), PanelResult);
-  BitBtnImport->setObjectName(QStringLiteral("BitBtnImport"));
-  BitBtnImport->setAutoDefault(false);
+  // Made as every button of the window, so that Enter on its focus presses it.
+  BitBtnImport = LxButtonMake(PanelResult, "BitBtnImport", "Импорт", "");
   BitBtnImport->setFixedSize(120, 25);
   ResultLayout->insertWidget(0, BitBtnImport);
   connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });

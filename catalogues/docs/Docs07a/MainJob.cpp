@@ -103,6 +103,9 @@ int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool /*IsNew*/) {
 void TMainJob4Auto::ClaimsBefore(int32_t /*Kind*/, TLxForm * /*Form*/, TLxBCnt & /*CounterLater*/,
                                  TLxBCnt & /*CounterNow*/, bool /*Auto*/, bool /*IsNew*/) {}
 
+// The claims on the kind, the organisation and the groups go with the claims after the form,
+// which move only with the written card: raised at once in FormAuto, an add whose write then
+// fails would leave them claimed by a card that does not exist.
 void TMainJob4Auto::ClaimsAfter(int32_t /*Kind*/, TLxForm *Form, int ModalResult,
                                 TLxBCnt &CounterLater, bool /*Auto*/, bool /*IsNew*/) {
   if (ModalResult != mrOK)
@@ -121,6 +124,8 @@ bool CardAddAuto(const TAutoValues &Values, std::string &Code) {
   bool added = false;
   {
     TStoreHeld store;
+    // The card file made sure of first, as the window's run does: found unusable only by the
+    // job's write, the card's folder would already stand below the data folder without a card.
     if (HeadVar().Use->BaseControl(true, true, true)) {
       TMainJob4Auto job(HeadVar().Use.get(), Values);
       TFormMainCard card(nullptr, HeadVar().Use.get());

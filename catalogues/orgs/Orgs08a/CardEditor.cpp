@@ -792,7 +792,7 @@ bool TFormMainCard::Check() {
             CR + "Не указано наименование " + card + "!" + CR + CR +
                 "Наименование должно быть указано обязательно." + CR,
             "Вернуться");
-      return back(EditName);
+      return false;
     }
     if (Store && orgs::NameTakenElsewhere(*Store, name, Code)) {
       orgs::NameTakenPropose(Store, name, card, EditName);

@@ -281,10 +281,14 @@ TEST_F(CardEditorTest, NamesTakenFromTheHolderAndSocialInsuranceLengthsAreAsked)
         buttons.push_back(QtToCp(d->windowTitle()) + ": " + ButtonsShown(d));
         ClickButton(d, "OKButton");
       });
+  Form->BitBtnOK->setFocus();
   EXPECT_FALSE(Form->Check());
   EXPECT_EQ(buttons, (std::vector<std::string>{"Внимание!: Вернуться|Оставить так",
                                                 "Внимание!: Вернуться|Оставить так",
                                                 "Внимание!: Вернуться"}));
+  // That box only fails the save: the page and the focus stay where they were.
+  EXPECT_EQ(Form->PageControlMain->currentWidget(), Form->TabSheetFSS);
+  EXPECT_EQ(Form->focusWidget(), Form->BitBtnOK);
 
   // Going back from the name taken shows the main page, whichever page the user was on.
   Type(Edit("EditUName"), "ООО Гамма");

@@ -511,18 +511,26 @@ TEST_F(Docs07aWindowTest, ImportShowsTheCardTheModuleAdded) {
   EXPECT_EQ(Counters(Firm, "К", "1"), "1/");
 }
 
+// Импорт is pressed by a click and by Enter on its focus, as every button of the window.
 TEST_F(Docs07aWindowTest, ImportWithoutTheModuleLeavesTheList) {
   std::filesystem::remove_all(App + "Importer06a");
-  std::string seen;
-  std::vector<std::string> before, after;
-  EXPECT_TRUE(Register([&](TFormMain &Form) {
-    before = Names(Form);
-    BoxExpect(seen);
-    ClickButton(&Form, "BitBtnImport");
-    after = Names(Form);
-  }));
-  EXPECT_THAT(seen, HasSubstr("Необходим модуль класса \"Importer*.dll\""));
-  EXPECT_EQ(after, before);
+  for (const bool byEnter : {false, true}) {
+    std::string seen;
+    std::vector<std::string> before, after;
+    EXPECT_TRUE(Register([&](TFormMain &Form) {
+      before = Names(Form);
+      BoxExpect(seen);
+      if (byEnter) {
+        Form.BitBtnImport->setFocus();
+        QTest::keyClick(Form.BitBtnImport, Qt::Key_Return);
+      } else {
+        ClickButton(&Form, "BitBtnImport");
+      }
+      after = Names(Form);
+    }));
+    EXPECT_THAT(seen, HasSubstr("Необходим модуль класса \"Importer*.dll\"")) << byEnter;
+    EXPECT_EQ(after, before) << byEnter;
+  }
 }
 
 // Открыть through the older contract: the plug-in's setters in their order, its editor, and
