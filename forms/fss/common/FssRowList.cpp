@@ -239,9 +239,8 @@ void TFssRowList::WidthsCompute() {
   // The list's inner width, as its frame, the row marks in the side head, a vertical scroll
   // bar and the margin after the last column leave it.
   const QScrollBar *bar = List->verticalScrollBar();
-  int left = List->width() - 2 * List->frameWidth() -
-             (Columns.PictureColumn ? 0 : RowMarkWidth) - (bar->isVisible() ? bar->width() : 0) -
-             (Columns.FillerColumn ? 0 : FillerWidth),
+  int left = List->width() - 2 * List->frameWidth() - (Columns.PictureColumn ? 0 : RowMarkWidth) -
+             (bar->isVisible() ? bar->width() : 0) - (Columns.FillerColumn ? 0 : FillerWidth),
       shares = 0;
   for (size_t c = 0; c < FLeast.size(); ++c)
     if (const TFssListColumn *own = LookOf(int(c)); own && own->Share > 0)

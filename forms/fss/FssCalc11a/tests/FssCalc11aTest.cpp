@@ -1466,9 +1466,9 @@ TEST_F(FssCalc11aWindow, Table31ListShowsTwelveColumns) {
     const QTableWidgetItem *t = list.Totals->item(0, c);
     totals.push_back(t ? QtToCp(t->text()) : "");
   }
-  EXPECT_EQ(heads, (std::vector<std::string>{"", " Фамилия ", " Имя ", " Отчество ",
-                                             "Дата выдачи", "Дата окончания", "ВСЕГО",
-                                             "Предыдущий", "1 месяц", "2 месяц", "3 месяц", ""}));
+  EXPECT_EQ(heads, (std::vector<std::string>{"", " Фамилия ", " Имя ", " Отчество ", "Дата выдачи",
+                                             "Дата окончания", "ВСЕГО", "Предыдущий", "1 месяц",
+                                             "2 месяц", "3 месяц", ""}));
   EXPECT_EQ(cells, (std::vector<std::string>{"", "ИВАНОВ", "", "", "15.03.2011", "", "300.00",
                                              "0.00", "0.00", "0.00", "7.00", ""}));
   EXPECT_EQ(totals, (std::vector<std::string>{"", "1", "", "", "", "", "300.00", "0.00", "0.00",

@@ -210,9 +210,9 @@ TEST_F(FssCalc12aWindow, NewCardAndTabs) {
     buttons.push_back(QtToCp(static_cast<QPushButton *>(r.Control(b))->text()));
   EXPECT_EQ(buttons, (std::vector<std::string>{"Добавить", "Исправить", "Удалить"}));
   // The picture's column 0 and the filler after the last column have no head.
-  EXPECT_EQ(heads, (std::vector<std::string>{"", " Фамилия ", " Имя ", " Отчество ",
-                                             "Дата выдачи", "Дата окончания", "ВСЕГО",
-                                             "Предыдущий", "1 месяц", "2 месяц", "3 месяц", ""}));
+  EXPECT_EQ(heads, (std::vector<std::string>{"", " Фамилия ", " Имя ", " Отчество ", "Дата выдачи",
+                                             "Дата окончания", "ВСЕГО", "Предыдущий", "1 месяц",
+                                             "2 месяц", "3 месяц", ""}));
   r.CellPut("T1s1c3", "5.00");
   std::string box;
   User().In("Сообщение").Then([&box](QDialog *b) {

@@ -650,8 +650,8 @@ TEST_F(FssCalc14aWindow, ListsHeadedAsTheForm) {
   // The picture's column 0 and the filler after the last column have no head.
   EXPECT_EQ(heads("ListR1T31"),
             (std::vector<std::string>{"", " Фамилия ", " Имя ", " Отчество ", "Дата выдачи",
-                                      "Дата окончания", "ВСЕГО", "Предыдущий", "1 месяц",
-                                      "2 месяц", "3 месяц", ""}));
+                                      "Дата окончания", "ВСЕГО", "Предыдущий", "1 месяц", "2 месяц",
+                                      "3 месяц", ""}));
   EXPECT_EQ(heads("ListR1T45"),
             (std::vector<std::string>{"", " № патента ", " Вид деятельности ", " Код вида ",
                                       "Дата начала", "Дата окончания", "ВСЕГО", "Предыдущий",

@@ -999,8 +999,8 @@ inline void FormColoursExpect(TFssReport &R, const std::vector<const char *> &Li
     EXPECT_TRUE(w->styleSheet().isEmpty()) << cell;
     EXPECT_EQ(w->font(), R.font()) << cell;
     const QColor base = w->palette().color(QPalette::Base);
-    EXPECT_EQ(base, *colour ? QColor(QString::fromLatin1(colour))
-                            : LxStandardColour(w, QPalette::Base))
+    EXPECT_EQ(base,
+              *colour ? QColor(QString::fromLatin1(colour)) : LxStandardColour(w, QPalette::Base))
         << cell;
   }
 }
