@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -204,6 +205,7 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   QObject::connect(List->horizontalHeader(), &QHeaderView::sectionClicked, Panel,
                    [this, picture](int Column) { SortToggle(Column - (picture ? 1 : 0)); });
   List->installEventFilter(new TListKeys(List, *this));
+  SortMarksShow();
   auto *column = new QWidget(Panel);
   column->setObjectName(CpToQt("PanelButton" + name));
   column->setFixedWidth(108);
@@ -341,8 +343,15 @@ void TFssRowList::SortToggle(int Column) {
   if (Column < 0 || size_t(Column) >= FSorted.size() || !Columns.Look[size_t(Column)].Clickable)
     return;
   FSorted[size_t(Column)] = !FSorted[size_t(Column)];
+  SortMarksShow();
   Sort();
   Show();
+}
+
+void TFssRowList::SortMarksShow() {
+  for (size_t c = 0; c < FSorted.size() && c < Columns.Captions.size(); ++c)
+    if (QTableWidgetItem *head = List->horizontalHeaderItem(ListColumn(c)))
+      head->setIcon(FSorted[c] ? LxStandardIcon(List->style(), QStyle::SP_ArrowUp) : QIcon());
 }
 
 void TFssRowList::Sort() {

@@ -111,6 +111,8 @@ private:
   std::vector<std::string> Shown(const std::vector<std::string> &Row) const;
   std::vector<std::string> Stored(const std::vector<std::string> &Row) const;
   bool DialogRun(std::vector<std::string> &Row);
+  // The ascending mark in the head of each column the rows are sorted by, none in the others.
+  void SortMarksShow();
 };
 
 } // namespace fss

@@ -1480,6 +1480,18 @@ TEST_F(FssCalc11aWindow, Table31ListShowsTwelveColumns) {
   EXPECT_EQ(l->columnWidth(11), 10);
   for (int c = 0; c < l->columnCount(); ++c)
     EXPECT_EQ(list.Totals->columnWidth(c), l->columnWidth(c)) << c;
+  // The ascending mark heads the five sorted columns; a click on the surname's head turns its
+  // sort and its mark off.
+  const auto marks = [l] {
+    std::string m;
+    for (int c = 0; c < l->columnCount(); ++c)
+      m += l->horizontalHeaderItem(c)->icon().isNull() ? '-' : '^';
+    return m;
+  };
+  EXPECT_EQ(marks(), "-^^^^^------");
+  l->horizontalHeader()->sectionClicked(1);
+  EXPECT_EQ(marks(), "--^^^^------");
+  l->horizontalHeader()->sectionClicked(1);
   l->selectRow(0);
   std::string heading;
   User().In("FormSmall").Then([&](QDialog *d) {
