@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -80,9 +81,10 @@ std::vector<TLxFieldRow> RowsOf(const TSmallDisabledEdition &E) {
        .Load = DateLoad,
        .Save = DateSave},
       {.Label = "LabelSums",
-       .Caption = "Суммы выплат и иных вознаграждений по каждому "
-                  "физическому лицу - инвалиду "
-                  "(руб.)",
+       .Caption = E.SumsTwoLines ? "Суммы выплат и иных вознаграждений по каждому\n"
+                                   "физическому лицу - инвалиду (руб.)"
+                                 : "Суммы выплат и иных вознаграждений по каждому "
+                                   "физическому лицу - инвалиду (руб.)",
        .Line = 6,
        .Span = 2},
   };
@@ -134,8 +136,11 @@ TFormSmallDisabled::TFormSmallDisabled(const TSmallDisabledEdition &Edition)
   Fields.TabOrderSet();
   for (const char *name : SmallDisabledAmounts)
     EditExitSet(Fields.Edit(name), EditDecimalNormalize);
-  Fields.Edit("EditSumVsego")->setStyleSheet(QStringLiteral("background-color: #C0DCC0"));
-  Fields.Edit("EditBefore")->setStyleSheet(QStringLiteral("background-color: #F0F0F0"));
+  // Coloured through the palette: a style sheet would give the two fields another font.
+  EditColourSet(Fields.Edit("EditSumVsego"), TLxFieldColour::MoneyGreen);
+  QPalette before = Fields.Edit("EditBefore")->palette();
+  before.setColor(QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
+  Fields.Edit("EditBefore")->setPalette(before);
   connect(ButtonCalc, &QPushButton::clicked, this, [this] { ButtonCalcClick(); });
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });

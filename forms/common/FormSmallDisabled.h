@@ -15,12 +15,14 @@ class TLxBInfo;
 
 namespace kit {
 
-// What a form's dialog differs in: its caption, its size and the record keys of its ten
-// fields (surname, name, patronymic, issue date, end date, total, earlier, months 1 to 3).
+// What a form's dialog differs in: its caption, its size, the record keys of its ten fields
+// (surname, name, patronymic, issue date, end date, total, earlier, months 1 to 3) and whether
+// the sums' heading breaks after "по каждому" onto a second line.
 struct TSmallDisabledEdition {
   const char *Caption;
   int Width, Height;
   std::array<const char *, 10> Keys;
+  bool SumsTwoLines;
 };
 
 class TFormSmallDisabled : public TLxFormMain {

@@ -309,7 +309,8 @@ TEST_F(FssCalc12aRoadTest, OlderDocumentTakenIntoThe2012Kind) {
         EXPECT_EQ(Text(f, cell), value) << cell;
       auto *list = static_cast<QTableWidget *>(ChildNamed(f, "ListR1T31"));
       ASSERT_EQ(list->rowCount(), 1);
-      EXPECT_EQ(QtToCp(list->item(0, 0)->text()), "СИДОРОВ");
+      // The surname in column 1, after the row picture's column 0.
+      EXPECT_EQ(QtToCp(list->item(0, 1)->text()), "СИДОРОВ");
       ClickButton(f, "BitBtnCancel");
     });
   }));

@@ -182,8 +182,9 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
           for (const char *tick : {"CheckBoxR1T31ok", "CheckBoxR1T45ok", "CheckBoxR2T61ok"})
             EXPECT_TRUE(static_cast<QCheckBox *>(ChildNamed(f, tick))->isChecked()) << tick;
           EXPECT_EQ(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T31"))->rowCount(), 1);
+          // The patent's start date in column 4, after the row picture's column 0.
           EXPECT_EQ(
-              QtToCp(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T45"))->item(0, 3)->text()),
+              QtToCp(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T45"))->item(0, 4)->text()),
               "01.07.2016");
           ClickButton(f, "BitBtnCheck");
           ClickButton(f, "BitBtnRtf");

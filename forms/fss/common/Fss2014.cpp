@@ -112,7 +112,8 @@ bool DisabledDialog(QWidget *, std::vector<std::string> &Values) {
                                                      340,
                                                      {"П3_1_Ф", "П3_1_И", "П3_1_О", "П3_1_Д1",
                                                       "П3_1_Д2", "П3_1_У", "П3_1_у", "П3_1_1",
-                                                      "П3_1_2", "П3_1_3"}};
+                                                      "П3_1_2", "П3_1_3"},
+                                                     true};
   TLxBase row;
   for (size_t i = 0; i < edition.Keys.size() && i < Values.size(); ++i)
     row.FieldSet(edition.Keys[i], i == 3 || i == 4 ? DateTextToYMD(Values[i], "") : Values[i]);
@@ -472,7 +473,9 @@ TFssRowColumns List31() {
           .Look = look,
           .SelectAdded = false,
           // The sums go back with two decimals whatever a row holds.
-          .SavedAsKinds = true};
+          .SavedAsKinds = true,
+          .PictureColumn = true,
+          .FillerColumn = true};
 }
 
 TFssRowColumns List45() {

@@ -749,7 +749,9 @@ TFssRowColumns List31() {
                    {true, false, false, TLxTotalMode::None, " 000000000000 "},
                    {true, false, false, TLxTotalMode::None, " 000-000-000 00 "},
                    {.Total = TLxTotalMode::DecimalSum, .Share = 35}},
-          .SelectAdded = false};
+          .SelectAdded = false,
+          .PictureColumn = true,
+          .FillerColumn = true};
 }
 
 TFssRowColumns List43() {
@@ -779,7 +781,9 @@ TFssRowColumns List43() {
                {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 ", .Right = true, .Share = 10},
                {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 ", .Right = true, .Share = 10},
                {.Total = TLxTotalMode::DecimalSum, .Least = " 00000 ", .Right = true, .Share = 10}},
-      .SelectAdded = false};
+      .SelectAdded = false,
+      .PictureColumn = true,
+      .FillerColumn = true};
 }
 
 std::vector<TFssListColumn> List61Look() {

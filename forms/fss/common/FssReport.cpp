@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -51,7 +52,15 @@ QString Q(const std::string &Name) { return CpToQt(Name); }
 using TGetter = TCardGetter;
 
 // A cell on the button face's grey: a previous period's, one closed to typing.
-QString GreyCell() { return QStringLiteral("QLineEdit { background-color: #d4d0c8 }"); }
+// A cell's own background, through the palette: a style sheet would give the cell another font
+// than the window's.
+void CellShade(QWidget *Edit, QRgb Colour) {
+  QPalette p = Edit->palette();
+  p.setColor(QPalette::Base, QColor(Colour));
+  Edit->setPalette(p);
+  Edit->setProperty("CellShaded", true);
+}
+constexpr QRgb GreyCell = 0xd4d0c8, GreenCell = 0xc0dcc0;
 
 } // namespace
 
@@ -177,8 +186,9 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
             std::min(1, it->second.Layout->count()) + placed[t.Page + "\n"]++, row);
       }
   // Grey where the form has it, the pages' notes too.
+  // A cell keeps its own shade of grey.
   for (const std::string &name : Edition.Grey)
-    if (QWidget *w = Control(name))
+    if (QWidget *w = Control(name); w && !w->property("CellShaded").toBool())
       EditColourSet(w, TLxFieldColour::ButtonFace);
   // What a scrolled page does not fill stays below its table.
   for (const auto &[page, place] : HeadingPlaces)
@@ -787,11 +797,10 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
       const bool previous =
           key.ends_with("B") || key.find("B") == key.size() - 3 || key.starts_with("T2NS");
       if (Cell.Kind != TCellKind::Dash && (computed || previous))
-        Edit->setStyleSheet(computed ? QStringLiteral("QLineEdit { background-color: #c0dcc0 }")
-                                     : GreyCell());
+        CellShade(Edit, computed ? GreenCell : GreyCell);
     }
     if (Edition.FixedShaded && (Cell.Kind == TCellKind::Dash || Cell.Kind == TCellKind::FixedX))
-      Edit->setStyleSheet(GreyCell());
+      CellShade(Edit, GreyCell);
   };
   // The label of a cell the form captions by itself, named after the cell; none: no caption.
   const auto cellCaption = [&](const std::string &Key) -> QLabel * {
@@ -857,7 +866,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
       if (edit->isReadOnly() && key.size() > 2 && key[key.size() - 2] == 'm') {
         edit->setPlaceholderText(Q(key.substr(key.size() - 1) + " месяц"));
         if (Edition.MonthNamesShaded)
-          edit->setStyleSheet(GreyCell());
+          CellShade(edit, GreyCell);
       }
       EditWidthFit(edit, "00.00.0000__");
       captionLay->addWidget(edit);
@@ -1045,7 +1054,7 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
           }
       QLineEdit *edit = CellEditMake(box, {key, CellKindOf(Edition.Cells, key)}, Edition.Num());
       if (Edition.CellColours)
-        edit->setStyleSheet(GreyCell());
+        CellShade(edit, GreyCell);
       keys.push_back(key);
       codes->addWidget(edit, int(i), 1);
     }

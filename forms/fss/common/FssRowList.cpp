@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -122,18 +123,28 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   sides->addLayout(layout, 1);
   List = new QTableWidget(Panel);
   List->setObjectName(CpToQt("List" + name));
-  List->setColumnCount(int(this->Columns.Captions.size()));
-  // A column's head as its look words it, else its caption.
+  const bool picture = this->Columns.PictureColumn, filler = this->Columns.FillerColumn;
+  // A column's head as its look words it, else its caption; the picture and the filler
+  // column have none.
   QStringList heads;
+  if (picture)
+    heads << QString();
   for (size_t c = 0; c < this->Columns.Captions.size(); ++c)
     heads << CpToQt(c < this->Columns.Look.size() && !this->Columns.Look[c].Head.empty()
                         ? this->Columns.Look[c].Head
                         : this->Columns.Captions[c]);
+  if (filler)
+    heads << QString();
+  List->setColumnCount(int(heads.size()));
   List->setHorizontalHeaderLabels(heads);
   List->setEditTriggers(QAbstractItemView::NoEditTriggers);
   List->setSelectionBehavior(QAbstractItemView::SelectRows);
   List->setSelectionMode(QAbstractItemView::SingleSelection);
-  List->verticalHeader()->setFixedWidth(RowMarkWidth);
+  // The rows' pictures in their own column, or in the side head.
+  if (picture)
+    List->verticalHeader()->hide();
+  else
+    List->verticalHeader()->setFixedWidth(RowMarkWidth);
   layout->addWidget(List, 1);
   const std::vector<TFssListColumn> &look = this->Columns.Look;
   for (const TFssListColumn &c : look)
@@ -144,8 +155,12 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
     Totals->setObjectName(CpToQt("Totals" + name));
     Totals->horizontalHeader()->hide();
     // As wide a column before the totals, so that each stands under its own column.
-    Totals->verticalHeader()->setFixedWidth(RowMarkWidth);
-    Totals->setVerticalHeaderItem(0, new QTableWidgetItem(QString()));
+    if (picture)
+      Totals->verticalHeader()->hide();
+    else {
+      Totals->verticalHeader()->setFixedWidth(RowMarkWidth);
+      Totals->setVerticalHeaderItem(0, new QTableWidgetItem(QString()));
+    }
     Totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Totals->setSelectionMode(QAbstractItemView::NoSelection);
     Totals->setMaximumHeight(Totals->rowHeight(0) + 2 * Totals->frameWidth());
@@ -159,13 +174,24 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   // Each column is at least as wide as its head and its least text; the totals stand under
   // their columns.
   const QFontMetrics metrics(List->horizontalHeader()->font());
+  // The picture and the filler column are narrower than a header's usual least section.
+  if (picture || filler)
+    for (QTableWidget *t : {List, Totals})
+      if (t)
+        t->horizontalHeader()->setMinimumSectionSize(FillerWidth);
   for (int c = 0; c < List->columnCount(); ++c) {
-    const int least = size_t(c) < look.size() && !look[size_t(c)].Least.empty()
-                          ? metrics.horizontalAdvance(CpToQt(look[size_t(c)].Least))
-                          : 0;
-    const int head = metrics.horizontalAdvance(heads[c]) + 4 * metrics.averageCharWidth();
-    const bool share = size_t(c) < look.size() && look[size_t(c)].Share > 0;
-    FLeast.push_back(std::max({share ? 0 : List->columnWidth(c), least, head}));
+    if (picture && c == 0)
+      FLeast.push_back(RowMarkWidth);
+    else if (filler && c == List->columnCount() - 1)
+      FLeast.push_back(FillerWidth);
+    else {
+      const TFssListColumn *own = LookOf(c);
+      const int least =
+          own && !own->Least.empty() ? metrics.horizontalAdvance(CpToQt(own->Least)) : 0;
+      const int head = metrics.horizontalAdvance(heads[c]) + 4 * metrics.averageCharWidth();
+      const bool share = own && own->Share > 0;
+      FLeast.push_back(std::max({share ? 0 : List->columnWidth(c), least, head}));
+    }
     List->setColumnWidth(c, FLeast.back());
   }
   if (Totals) {
@@ -177,8 +203,9 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   if (std::any_of(look.begin(), look.end(), [](const TFssListColumn &C) { return C.Share > 0; }))
     List->installEventFilter(new TListWidths(List, *this));
   QObject::connect(List->horizontalHeader(), &QHeaderView::sectionClicked, Panel,
-                   [this](int Column) { SortToggle(Column); });
+                   [this, picture](int Column) { SortToggle(Column - (picture ? 1 : 0)); });
   List->installEventFilter(new TListKeys(List, *this));
+  SortMarksShow();
   auto *column = new QWidget(Panel);
   column->setObjectName(CpToQt("PanelButton" + name));
   column->setFixedWidth(108);
@@ -205,23 +232,28 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   Show();
 }
 
+const TFssListColumn *TFssRowList::LookOf(int ListColumn) const {
+  const int c = ListColumn - (Columns.PictureColumn ? 1 : 0);
+  return c >= 0 && size_t(c) < Columns.Look.size() ? &Columns.Look[size_t(c)] : nullptr;
+}
+
 void TFssRowList::WidthsCompute() {
-  const std::vector<TFssListColumn> &look = Columns.Look;
-  // The list's inner width, as its frame, the row marks and a vertical scroll bar leave it.
+  // The list's inner width, as its frame, the row marks in the side head, a vertical scroll
+  // bar and the margin after the last column leave it.
   const QScrollBar *bar = List->verticalScrollBar();
-  int left = List->width() - 2 * List->frameWidth() - RowMarkWidth -
-             (bar->isVisible() ? bar->width() : 0) - FillerWidth,
+  int left = List->width() - 2 * List->frameWidth() - (Columns.PictureColumn ? 0 : RowMarkWidth) -
+             (bar->isVisible() ? bar->width() : 0) - (Columns.FillerColumn ? 0 : FillerWidth),
       shares = 0;
   for (size_t c = 0; c < FLeast.size(); ++c)
-    if (c < look.size() && look[c].Share > 0)
-      shares += look[c].Share;
+    if (const TFssListColumn *own = LookOf(int(c)); own && own->Share > 0)
+      shares += own->Share;
     else
       left -= FLeast[c];
   // The last share takes what the division leaves over, so that the columns fill the list.
   int given = 0, last = -1;
   for (size_t c = 0; c < FLeast.size(); ++c)
-    if (c < look.size() && look[c].Share > 0) {
-      const int w = std::max(FLeast[c], std::max(left, 0) * look[c].Share / shares);
+    if (const TFssListColumn *own = LookOf(int(c)); own && own->Share > 0) {
+      const int w = std::max(FLeast[c], std::max(left, 0) * own->Share / shares);
       List->setColumnWidth(int(c), w);
       given += w;
       last = int(c);
@@ -256,7 +288,10 @@ void TFssRowList::Show() {
   const int keep = Selected();
   List->setRowCount(Store.Count());
   for (int r = 0; r < Store.Count(); ++r) {
-    List->setVerticalHeaderItem(r, RowMarkOf(List));
+    if (Columns.PictureColumn)
+      List->setItem(r, 0, RowMarkOf(List));
+    else
+      List->setVerticalHeaderItem(r, RowMarkOf(List));
     // A date cell shows what is stored with its characters moved, a date or not; only the
     // dialog takes it as a date.
     std::vector<std::string> row = Store.Row(r);
@@ -267,7 +302,7 @@ void TFssRowList::Show() {
       auto *item = new QTableWidgetItem(CpToQt(row[c]));
       if (c < Columns.Look.size() && Columns.Look[c].Right)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      List->setItem(r, int(c), item);
+      List->setItem(r, ListColumn(c), item);
     }
   }
   if (keep >= 0 && keep < Store.Count())
@@ -286,7 +321,7 @@ void TFssRowList::Show() {
       total = ZeroTotal(mode);
     auto *item = new QTableWidgetItem(CpToQt(total));
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Totals->setItem(0, int(c), item);
+    Totals->setItem(0, ListColumn(c), item);
   }
 }
 
@@ -297,8 +332,8 @@ void TFssRowList::Recount() {
 
 std::vector<std::string> TFssRowList::TotalsShown() const {
   std::vector<std::string> texts;
-  for (int c = 0; Totals && c < Totals->columnCount(); ++c) {
-    const QTableWidgetItem *item = Totals->item(0, c);
+  for (size_t c = 0; Totals && c < Columns.Captions.size(); ++c) {
+    const QTableWidgetItem *item = Totals->item(0, ListColumn(c));
     texts.push_back(item ? QtToCp(item->text()) : std::string());
   }
   return texts;
@@ -308,8 +343,15 @@ void TFssRowList::SortToggle(int Column) {
   if (Column < 0 || size_t(Column) >= FSorted.size() || !Columns.Look[size_t(Column)].Clickable)
     return;
   FSorted[size_t(Column)] = !FSorted[size_t(Column)];
+  SortMarksShow();
   Sort();
   Show();
+}
+
+void TFssRowList::SortMarksShow() {
+  for (size_t c = 0; c < FSorted.size() && c < Columns.Captions.size(); ++c)
+    if (QTableWidgetItem *head = List->horizontalHeaderItem(ListColumn(c)))
+      head->setIcon(FSorted[c] ? LxStandardIcon(List->style(), QStyle::SP_ArrowUp) : QIcon());
 }
 
 void TFssRowList::Sort() {

@@ -51,6 +51,10 @@ struct TFssRowColumns {
   // Whether saving writes every number in its kind's form whatever the row holds (a sum
   // "5" as "5.00"), or the rows as they stand.
   bool SavedAsKinds = false;
+  // Whether the card picture of each row stands in a 16-pixel column 0 of its own before the
+  // data, and a 10-pixel empty column follows the last one, as the form's lists have them;
+  // otherwise the picture stands in the rows' side head and a 10-pixel margin follows.
+  bool PictureColumn = false, FillerColumn = false;
 };
 
 // The values of a row with the numbers formatted as their kinds (dates kept as they are).
@@ -94,7 +98,11 @@ public:
 
 private:
   std::vector<bool> FSorted;
-  // Each column's width before the shares: as wide as its head and its least text.
+  // The list's column of data column Column (after the picture column, when there is one).
+  int ListColumn(size_t Column) const { return int(Column) + (Columns.PictureColumn ? 1 : 0); }
+  // The look of the list's column ListColumn; nullptr for the picture and the filler column.
+  const TFssListColumn *LookOf(int ListColumn) const;
+  // Each list column's width before the shares: as wide as its head and its least text.
   std::vector<int> FLeast;
   // Whether the totals were recounted (an edit or a delete) since the rows were read: a list
   // emptied so counts "0" where one read without rows shows no totals.
@@ -103,6 +111,8 @@ private:
   std::vector<std::string> Shown(const std::vector<std::string> &Row) const;
   std::vector<std::string> Stored(const std::vector<std::string> &Row) const;
   bool DialogRun(std::vector<std::string> &Row);
+  // The ascending mark in the head of each column the rows are sorted by, none in the others.
+  void SortMarksShow();
 };
 
 } // namespace fss

@@ -25,11 +25,14 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <filesystem>
@@ -1440,6 +1443,64 @@ TEST_F(FssCalc11aWindow, Table31AddStartsFromTheSelectedPerson) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0][0] + " " + rows[0][3] + " " + rows[1][0], "АНТОНОВ 20110315 ИВАНОВ");
   EXPECT_TRUE(r.Modified);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// Table 3.1's list as the form has it: twelve columns, the card picture in a 16-pixel column 0
+// without head or text, the ten data columns 1 to 10, an empty 10-pixel column 11; the totals
+// stand under their own columns (the count under the surname, the sums under 6 to 10). Its row
+// dialog heads the sums on two lines.
+TEST_F(FssCalc11aWindow, Table31ListShowsTwelveColumns) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"П3_1_Ф", "ИВАНОВ"}, {"П3_1_Д1", "20110315"}, {"П3_1_У", "300.00"}, {"П3_1_3", "7"}})
+    card.ItemAdd(key, value);
+  r.LoadFields(card);
+  fss::TFssRowList &list = *r.RowList("R1T31");
+  QTableWidget *l = list.List;
+  std::vector<std::string> heads, cells, totals;
+  for (int c = 0; c < l->columnCount(); ++c) {
+    heads.push_back(QtToCp(l->horizontalHeaderItem(c)->text()));
+    cells.push_back(l->item(0, c) ? QtToCp(l->item(0, c)->text()) : "");
+    const QTableWidgetItem *t = list.Totals->item(0, c);
+    totals.push_back(t ? QtToCp(t->text()) : "");
+  }
+  EXPECT_EQ(heads, (std::vector<std::string>{"", " Фамилия ", " Имя ", " Отчество ", "Дата выдачи",
+                                             "Дата окончания", "ВСЕГО", "Предыдущий", "1 месяц",
+                                             "2 месяц", "3 месяц", ""}));
+  EXPECT_EQ(cells, (std::vector<std::string>{"", "ИВАНОВ", "", "", "15.03.2011", "", "300.00",
+                                             "0.00", "0.00", "0.00", "7.00", ""}));
+  EXPECT_EQ(totals, (std::vector<std::string>{"", "1", "", "", "", "", "300.00", "0.00", "0.00",
+                                              "0.00", "7.00", ""}));
+  ASSERT_NE(l->item(0, 0), nullptr);
+  EXPECT_FALSE(l->item(0, 0)->icon().isNull());
+  EXPECT_TRUE(l->verticalHeader()->isHidden());
+  EXPECT_EQ(l->columnWidth(0), 16);
+  EXPECT_EQ(l->columnWidth(11), 10);
+  for (int c = 0; c < l->columnCount(); ++c)
+    EXPECT_EQ(list.Totals->columnWidth(c), l->columnWidth(c)) << c;
+  // The ascending mark heads the five sorted columns; a click on the surname's head turns its
+  // sort and its mark off.
+  const auto marks = [l] {
+    std::string m;
+    for (int c = 0; c < l->columnCount(); ++c)
+      m += l->horizontalHeaderItem(c)->icon().isNull() ? '-' : '^';
+    return m;
+  };
+  EXPECT_EQ(marks(), "-^^^^^------");
+  l->horizontalHeader()->sectionClicked(1);
+  EXPECT_EQ(marks(), "--^^^^------");
+  l->horizontalHeader()->sectionClicked(1);
+  l->selectRow(0);
+  std::string heading;
+  User().In("FormSmall").Then([&](QDialog *d) {
+    heading = QtToCp(d->findChild<QLabel *>(QStringLiteral("LabelSums"))->text());
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&r, "ButtonR1T31Edit");
+  EXPECT_EQ(heading, "Суммы выплат и иных вознаграждений по каждому\n"
+                     "физическому лицу - инвалиду (руб.)");
   EXPECT_EQ(User().Pending(), 0u);
 }
 

@@ -209,9 +209,10 @@ TEST_F(FssCalc12aWindow, NewCardAndTabs) {
   for (const char *b : {"ButtonR1T31Add", "ButtonR1T31Edit", "ButtonR1T31Delete"})
     buttons.push_back(QtToCp(static_cast<QPushButton *>(r.Control(b))->text()));
   EXPECT_EQ(buttons, (std::vector<std::string>{"Добавить", "Исправить", "Удалить"}));
-  EXPECT_EQ(heads, (std::vector<std::string>{" Фамилия ", " Имя ", " Отчество ", "Дата выдачи",
+  // The picture's column 0 and the filler after the last column have no head.
+  EXPECT_EQ(heads, (std::vector<std::string>{"", " Фамилия ", " Имя ", " Отчество ", "Дата выдачи",
                                              "Дата окончания", "ВСЕГО", "Предыдущий", "1 месяц",
-                                             "2 месяц", "3 месяц"}));
+                                             "2 месяц", "3 месяц", ""}));
   r.CellPut("T1s1c3", "5.00");
   std::string box;
   User().In("Сообщение").Then([&box](QDialog *b) {

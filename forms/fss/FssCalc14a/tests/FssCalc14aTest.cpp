@@ -647,14 +647,15 @@ TEST_F(FssCalc14aWindow, ListsHeadedAsTheForm) {
       h.push_back(QtToCp(list->horizontalHeaderItem(c)->text()));
     return h;
   };
-  EXPECT_EQ(
-      heads("ListR1T31"),
-      (std::vector<std::string>{" Фамилия ", " Имя ", " Отчество ", "Дата выдачи", "Дата окончания",
-                                "ВСЕГО", "Предыдущий", "1 месяц", "2 месяц", "3 месяц"}));
+  // The picture's column 0 and the filler after the last column have no head.
+  EXPECT_EQ(heads("ListR1T31"),
+            (std::vector<std::string>{"", " Фамилия ", " Имя ", " Отчество ", "Дата выдачи",
+                                      "Дата окончания", "ВСЕГО", "Предыдущий", "1 месяц", "2 месяц",
+                                      "3 месяц", ""}));
   EXPECT_EQ(heads("ListR1T45"),
-            (std::vector<std::string>{" № патента ", " Вид деятельности ", " Код вида ",
+            (std::vector<std::string>{"", " № патента ", " Вид деятельности ", " Код вида ",
                                       "Дата начала", "Дата окончания", "ВСЕГО", "Предыдущий",
-                                      "1 месяц", "2 месяц", "3 месяц"}));
+                                      "1 месяц", "2 месяц", "3 месяц", ""}));
   for (const char *list : {"R1T31", "R1T45"}) {
     std::vector<std::string> buttons;
     for (const char *b : {"Add", "Edit", "Delete"})

@@ -1206,12 +1206,10 @@ TEST_F(FssCalc16aWindow, TableThreeOneTotalsCountOnly) {
   fss::ForeignWorkersAdd(card);
   r.LoadFields(card);
   const fss::TFssRowList &workers = *r.RowList("R1T31");
-  const auto total = [&workers](int Column) {
-    const QTableWidgetItem *item = workers.Totals->item(0, Column);
-    return item ? QtToCp(item->text()) : std::string();
-  };
-  EXPECT_EQ(total(0), "2");
-  EXPECT_EQ(total(5), "");
+  // Under the surname and the citizenship (the form's columns 1 and 6).
+  ASSERT_EQ(workers.TotalsShown().size(), 6u);
+  EXPECT_EQ(workers.TotalsShown()[0], "2");
+  EXPECT_EQ(workers.TotalsShown()[5], "");
 }
 
 // FssCalc16a, table 3.1's list: Delete asks "Удалить запись?" first and Отменить keeps the row
@@ -1252,8 +1250,8 @@ TEST_F(FssCalc16aWindow, ListRowsDeletedByTheirKeyAfterTheQuestion) {
     EXPECT_EQ(workers.Store.Count(), left);
   }
   EXPECT_EQ(User().Pending(), 0u);
-  const QTableWidgetItem *count = workers.Totals->item(0, 0);
-  EXPECT_EQ(count ? QtToCp(count->text()) : std::string(), "0");
+  ASSERT_FALSE(workers.TotalsShown().empty());
+  EXPECT_EQ(workers.TotalsShown()[0], "0");
   EXPECT_TRUE(workers.ButtonAdd->isEnabled());
   EXPECT_FALSE(workers.ButtonEdit->isEnabled());
   EXPECT_FALSE(workers.ButtonDelete->isEnabled());

@@ -1535,15 +1535,12 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_FALSE(spans("TabSheetR1T5_Group1", "EditR1T5s1c9"));
   EXPECT_TRUE(fss::FormLabel(r, "LabelR1T3s5Name").starts_with("из них: сумма выплат"));
   // Computed totals on light green, previous periods and accrual codes grey, others plain.
-  for (const auto &[cell, colour] : {std::pair{"EditR1T1s8c3", "#c0dcc0"},
-                                     {"EditR1T3s1B", "#d4d0c8"},
-                                     {"EditNS3", "#d4d0c8"},
-                                     {"EditR2T6s1kB", "#d4d0c8"},
-                                     {"EditR1T1s1c3", ""}})
-    EXPECT_EQ(fss::FormControl(r, cell)->styleSheet().contains(QString::fromLatin1(colour)) &&
-                  (*colour != 0 || fss::FormControl(r, cell)->styleSheet().isEmpty()),
-              true)
-        << cell;
+  fss::FormColoursExpect(r, {},
+                         {{"EditR1T1s8c3", "#c0dcc0"},
+                          {"EditR1T3s1B", "#d4d0c8"},
+                          {"EditNS3", "#d4d0c8"},
+                          {"EditR2T6s1kB", "#d4d0c8"},
+                          {"EditR1T1s1c3", ""}});
   // Table 5's lines 6 to 8 are the window's rows 7 to 9.
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T5s7Code"), "6");
   EXPECT_EQ(QtToCp(static_cast<QPushButton *>(fss::FormControl(r, "ButtonR1T5s9c2"))->text()), "8");
@@ -1906,7 +1903,8 @@ TEST_F(FssCalc16bWindow, ForeignWorkersAndPatentsLoadAndSaveByRow) {
   ASSERT_TRUE(workers && patents);
   ASSERT_EQ(workers->Store.Count(), 3);
   EXPECT_EQ(workers->Store.Value(2, "П3_1_И"), "");
-  EXPECT_EQ(QtToCp(patents->List->item(0, 3)->text()), "01.07.2016");
+  // The start date in the form's column 4, after the picture's column 0.
+  EXPECT_EQ(QtToCp(patents->List->item(0, 4)->text()), "01.07.2016");
   EXPECT_EQ(patents->Store.Value(0, "П45_У"), "300.50");
   EXPECT_EQ(patents->Store.Value(0, "П45_у"), "0.00");
   // Edited in its dialog: the date typed as shown comes back stored.
@@ -1946,8 +1944,8 @@ TEST_F(FssCalc16bWindow, ListsSortedTotalledAndKeyed) {
   EXPECT_EQ(patents.Store.Value(0, "П45_д1"), "20160701");
   EXPECT_EQ(workers.Selected(), -1);
   EXPECT_FALSE(workers.ButtonEdit->isEnabled());
-  const auto total = [](const fss::TFssRowList &L, int Column) {
-    return QtToCp(L.Totals->item(0, Column)->text());
+  const auto total = [](const fss::TFssRowList &L, size_t Column) {
+    return L.TotalsShown().at(Column);
   };
   EXPECT_EQ(total(workers, 0), "2");
   EXPECT_EQ(total(workers, 5), "1503");
@@ -1998,8 +1996,9 @@ TEST_F(FssCalc16bWindow, ListsSortedTotalledAndKeyed) {
   // Amounts and counts stand on the right: the patents' sums, and 6.1 from its count on.
   const auto rightAt = [](const fss::TFssRowList &L) {
     std::string marks;
-    for (int c = 0; c < L.List->columnCount(); ++c)
-      marks += L.List->item(0, c)->textAlignment() & Qt::AlignRight ? 'R' : 'L';
+    const int first = L.Columns.PictureColumn ? 1 : 0;
+    for (size_t c = 0; c < L.Columns.Captions.size(); ++c)
+      marks += L.List->item(0, first + int(c))->textAlignment() & Qt::AlignRight ? 'R' : 'L';
     return marks;
   };
   EXPECT_EQ(rightAt(workers), "LLLLLL");

@@ -14,6 +14,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
@@ -404,9 +405,10 @@ inline std::function<void(QDialog *)> AddressDirectoryRemoved(const std::string 
   return box;
 }
 
-// A list with two rows as the window shows it: before its first column a column of 16 pixels
-// without head holds each row's mark and no text, and each total (where the list has them)
-// stands whole under its own column, also when the list is scrolled sideways.
+// A list with two rows as the window shows it: before its first data column a column of 16
+// pixels without head (the list's column 0, or its side head) holds each row's mark and no
+// text, and each total (where the list has them) stands whole under its own column, also when
+// the list is scrolled sideways.
 inline void FormListRowMarksExpect(TFssReport &R, TFssRowList &L,
                                    const std::vector<std::string> &Row) {
   L.Store.Add(Row);
@@ -416,9 +418,15 @@ inline void FormListRowMarksExpect(TFssReport &R, TFssRowList &L,
   R.show();
   FormTabOf(R, L.List);
   ASSERT_TRUE(L.List->isVisible());
-  EXPECT_EQ(L.List->verticalHeader()->width(), 16);
+  const bool own = L.Columns.PictureColumn;
+  if (own) {
+    EXPECT_TRUE(L.List->verticalHeader()->isHidden());
+    EXPECT_EQ(L.List->columnWidth(0), 16);
+    EXPECT_TRUE(L.List->horizontalHeaderItem(0)->text().isEmpty());
+  } else
+    EXPECT_EQ(L.List->verticalHeader()->width(), 16);
   for (int r = 0; r < 2; ++r) {
-    const QTableWidgetItem *mark = L.List->verticalHeaderItem(r);
+    const QTableWidgetItem *mark = own ? L.List->item(r, 0) : L.List->verticalHeaderItem(r);
     ASSERT_NE(mark, nullptr) << r;
     EXPECT_TRUE(mark->text().isEmpty()) << r;
     EXPECT_FALSE(mark->icon().isNull()) << r;
@@ -436,11 +444,16 @@ inline void FormListRowMarksExpect(TFssReport &R, TFssRowList &L,
   EXPECT_EQ(left(L.Totals, 0), left(L.List, 0));
 }
 
-// A list's columns fill its width: the columns with a share (Shares, per column; 0 for one as
-// wide as its sample) divide what the others and the 10-pixel margin after the last column
-// leave, so that a wider window widens them alone, each by its part.
-inline void FormListSharesExpect(TFssReport &R, TFssRowList &L, const std::vector<int> &Shares,
+// A list's columns fill its width: the columns with a share (Shares, per data column; 0 for one
+// as wide as its sample) divide what the others and the 10-pixel filler column or margin after
+// the last column leave, so that a wider window widens them alone, each by its part.
+inline void FormListSharesExpect(TFssReport &R, TFssRowList &L, std::vector<int> Shares,
                                  int From = 1800, int To = 2200) {
+  if (L.Columns.PictureColumn)
+    Shares.insert(Shares.begin(), 0);
+  if (L.Columns.FillerColumn)
+    Shares.push_back(0);
+  const int margin = L.Columns.FillerColumn ? 0 : 10;
   ASSERT_EQ(size_t(L.List->columnCount()), Shares.size());
   const int all = std::accumulate(Shares.begin(), Shares.end(), 0);
   const auto widths = [&](int Width) {
@@ -451,7 +464,8 @@ inline void FormListSharesExpect(TFssReport &R, TFssRowList &L, const std::vecto
     std::vector<int> w;
     for (int c = 0; c < L.List->columnCount(); ++c)
       w.push_back(L.List->columnWidth(c));
-    EXPECT_EQ(std::accumulate(w.begin(), w.end(), 0) + 10, L.List->viewport()->width()) << Width;
+    EXPECT_EQ(std::accumulate(w.begin(), w.end(), 0) + margin, L.List->viewport()->width())
+        << Width;
     return std::pair{w, L.List->viewport()->width()};
   };
   const auto [narrow, from] = widths(From);
@@ -472,7 +486,8 @@ inline void FormListDatesMovedExpect(TFssRowList &L, size_t Column, std::vector<
     L.Store.Clear();
     L.Store.Add(Row);
     L.Show();
-    EXPECT_EQ(QtToCp(L.List->item(0, int(Column))->text()), shown) << stored;
+    const int at = int(Column) + (L.Columns.PictureColumn ? 1 : 0);
+    EXPECT_EQ(QtToCp(L.List->item(0, at)->text()), shown) << stored;
   }
 }
 
@@ -978,9 +993,15 @@ inline void FormColoursExpect(TFssReport &R, const std::vector<const char *> &Li
                               const std::vector<std::pair<const char *, const char *>> &Cells) {
   for (const char *list : Lists)
     EXPECT_TRUE(FormControl(R, list)->styleSheet().contains(QStringLiteral("yellow"))) << list;
+  // A cell's colour is its palette's, in the window's font: no style sheet of its own.
   for (const auto &[cell, colour] : Cells) {
-    const QString sheet = FormControl(R, cell)->styleSheet();
-    EXPECT_TRUE(*colour ? sheet.contains(QString::fromLatin1(colour)) : sheet.isEmpty()) << cell;
+    QWidget *w = FormControl(R, cell);
+    EXPECT_TRUE(w->styleSheet().isEmpty()) << cell;
+    EXPECT_EQ(w->font(), R.font()) << cell;
+    const QColor base = w->palette().color(QPalette::Base);
+    EXPECT_EQ(base,
+              *colour ? QColor(QString::fromLatin1(colour)) : LxStandardColour(w, QPalette::Base))
+        << cell;
   }
 }
 
