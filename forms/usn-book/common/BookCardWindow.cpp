@@ -123,10 +123,10 @@ void TBookCardWindow::Save() {
 }
 
 void TBookCardWindow::Print() {
-  BitBtnPrint->setEnabled(false);
-  RtfPrintRun({Doc.PrintFile(FPrintSuffix), Doc.G.Print},
-              [this](TRtfPage &Page) { PrintWrite(Page); });
-  BitBtnPrint->setEnabled(true);
+  PrintButtonRun(BitBtnPrint, [this] {
+    RtfPrintRun({Doc.PrintFile(FPrintSuffix), Doc.G.Print},
+                [this](TRtfPage &Page) { PrintWrite(Page); });
+  });
 }
 
 // ---- The reference to Section 1 -----------------------------------------------------------

@@ -8,9 +8,25 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 
+#include <QPushButton>
 #include <vector>
 
 namespace usnbook {
+
+void PrintButtonRun(QPushButton *Button, const std::function<void()> &Print) {
+  const bool focused = Button->hasFocus();
+  Button->setEnabled(false);
+  struct TOn {
+    QPushButton *Button;
+    bool Focused;
+    ~TOn() {
+      Button->setEnabled(true);
+      if (Focused)
+        Button->setFocus();
+    }
+  } on{Button, focused};
+  Print();
+}
 
 namespace {
 

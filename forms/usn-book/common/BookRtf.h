@@ -8,12 +8,17 @@
 #include <string>
 #include <vector>
 
+class QPushButton;
 class TRtfPage;
 
 namespace usnbook {
 
 class TFormPeriod;
 class TRashView;
+
+// A print run with its button off. The button keeps the focus it had (fault mended: Qt handed
+// it on to the next control, and Enter or Space after a card's print pressed "Сохранить").
+void PrintButtonRun(QPushButton *Button, const std::function<void()> &Print);
 
 // The trimmed text of a field of the window being printed, by its name.
 using TFieldText = std::function<std::string(const std::string &Name)>;

@@ -147,13 +147,12 @@ void TBookSectionWindow::Print() {
     ListView->TimerDisable();
     ListView->FormDisable();
   }
-  BitBtnPrint->setEnabled(false);
-  if (OnPrint)
-    RtfPrintRun({Doc.PrintFile(FPrintSuffix), Doc.G.Print}, OnPrint);
-  if (!Rules.PrintHoldsList) {
-    BitBtnPrint->setEnabled(true);
+  PrintButtonRun(BitBtnPrint, [this] {
+    if (OnPrint)
+      RtfPrintRun({Doc.PrintFile(FPrintSuffix), Doc.G.Print}, OnPrint);
+  });
+  if (!Rules.PrintHoldsList)
     return;
-  }
   ListView->FormEnable();
   ListView->TimerEnable();
   Use->StampSeen.Clear();

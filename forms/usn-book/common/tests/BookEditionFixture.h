@@ -7,6 +7,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -63,11 +64,15 @@ protected:
     BookLoad(Module);
     std::string caption, label;
     bool torg = false;
+    std::string focused;
     User().In("FormMain").Then([&](QDialog *f) {
       caption = QtToCp(f->windowTitle());
       if (auto *l = f->findChild<QLabel *>(QStringLiteral("LabelYear")))
         label = QtToCp(l->text());
       torg = f->findChild<QPushButton *>(QStringLiteral("BitBtnTorg")) != nullptr;
+      QCoreApplication::processEvents();
+      QWidget *w = QApplication::focusWidget();
+      focused = w ? QtToCp(w->objectName()) : "";
       ClickButton(f, "BitBtnCancel");
     });
     TDocValues values = ValuesOf("2017");
@@ -75,6 +80,7 @@ protected:
     EXPECT_EQ(caption, Caption);
     EXPECT_EQ(label, Label ? "Рабочий год: 2017" : "");
     EXPECT_EQ(torg, Torg);
+    EXPECT_EQ(focused, "BitBtnBook") << "the window opens on Section 1";
     EXPECT_EQ(values, ValuesOf("2017")) << "nothing changed, everything given back";
     std::string version;
     auto get = Form.Entry<void (*)(char *)>("VersionYYYYMMDD");

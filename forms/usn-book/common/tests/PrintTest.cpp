@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 
 namespace usnbook::test {
@@ -310,6 +311,45 @@ TEST_F(BookPrintTest, SectionTwoPrintLeavesTheQuickSearchOpen) {
   EXPECT_TRUE(open);
   EXPECT_EQ(typed, "С");
   EXPECT_TRUE(enabled);
+}
+
+// "Доку&мент" is off only while it prints: pressed by the keyboard, it has the focus again
+// afterwards, in the card windows and in every list window alike.
+TEST_F(BookPrintTest, ThePrintButtonKeepsTheFocusItWasPressedWith) {
+  const auto press = [](QDialog *w, std::string &Focused) {
+    QCoreApplication::processEvents();
+    auto *print = static_cast<QPushButton *>(ChildNamed(w, "BitBtnPrint"));
+    print->setFocus();
+    QTest::keyClick(print, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QWidget *f = QApplication::focusWidget();
+    Focused = f ? QtToCp(f->objectName()) : "";
+    ClickButton(w, "BitBtnCancel");
+  };
+  std::string sprav, ubb, book, rash;
+  User().In("FormSprav").Then([&](QDialog *w) { press(w, sprav); });
+  TFormSprav(Doc).CardEdit();
+  User().In("FormUbbItki").Then([&](QDialog *w) { press(w, ubb); });
+  TFormUbbItki(Doc).CardEdit();
+  auto window = FormBookMake(Doc);
+  User().In(QtToCp(window->windowTitle())).Then([&](QDialog *w) { press(w, book); });
+  window->ExecuteShow(true, true, true);
+  TRashUse *use = RashUseAcquire();
+  use->FileNameSet(Tmp / "Rash.LXB");
+  ASSERT_TRUE(use->BaseControl(true, true, true));
+  CardWrite(*use, "1", {{"НП", "1"}, {"НО", "Станок"}});
+  {
+    TFormRash form(Doc, use);
+    User().In("FormRash").Then([&](QDialog *w) { press(w, rash); });
+    form.ExecuteShow(true, true, true);
+  }
+  RashUseRelease();
+  EXPECT_TRUE(Opener.WasOpened(Tmp / "2017_R1s.rtf"));
+  EXPECT_TRUE(Opener.WasOpened(Tmp / "2017_R2.rtf"));
+  EXPECT_EQ(sprav, "BitBtnPrint");
+  EXPECT_EQ(ubb, "BitBtnPrint");
+  EXPECT_EQ(book, "BitBtnPrint");
+  EXPECT_EQ(rash, "BitBtnPrint");
 }
 
 TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
