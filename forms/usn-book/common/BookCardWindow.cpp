@@ -115,7 +115,6 @@ void TBookCardWindow::FocusOrderSet() {
 // Written while the window is open, which a failed write keeps with its values (house
 // decision 8).
 void TBookCardWindow::Save() {
-  BitBtnOK->setFocus();
   if (!ValuesCheck() || !CardSaveTold(Ini))
     return;
   Written();
