@@ -32,6 +32,8 @@ public:
   virtual ~TD060Form() = default;
   virtual void EditBegun() = 0;
   virtual void EditEnded() = 0;
+  // A typed value was refused as its editor closed; Back is its list.
+  virtual void ValueRefused(QWidget *Back) { (void)Back; }
 };
 
 // A list of such a window, telling it when an edit begins and ends.
@@ -146,6 +148,7 @@ public:
 
   void EditBegun() override;
   void EditEnded() override;
+  void ValueRefused(QWidget *Back) override { TTaxDeclEdit::ValueRefused(Back); }
   bool EditGoing() const { return FEditGoing; }
 
 protected:

@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 
 namespace fns {
@@ -180,6 +181,8 @@ void TTaxDeclEdit::BarAfterFile(QPushButton *Button) {
 void TTaxDeclEdit::FileRun(const std::function<void()> &Show) {
   if (FFile)
     FFile->setFocus();
+  if (RefusedStop())
+    return;
   if (OnCheck && !OnCheck())
     return;
   if (FFile)
@@ -239,6 +242,8 @@ void TTaxDeclEdit::showEvent(QShowEvent *Event) {
 void TTaxDeclEdit::SaveClick() {
   if (BitBtnOK)
     BitBtnOK->setFocus();
+  if (RefusedStop())
+    return;
   if (OnCheck && !OnCheck())
     return;
   // The record is written while the window is open, so a failed write keeps the window with
@@ -248,6 +253,23 @@ void TTaxDeclEdit::SaveClick() {
   FSaved = true;
   Modified = false;
   done(mrOK);
+}
+
+void TTaxDeclEdit::ValueRefused(QWidget *Back) {
+  // The press of the button that took the focus from the editor comes right after the box:
+  // the refusal holds for it alone, not for a later press.
+  FRefused = true;
+  FRefusedBack = Back;
+  QTimer::singleShot(0, this, [this] { FRefused = false; });
+}
+
+bool TTaxDeclEdit::RefusedStop() {
+  if (!FRefused)
+    return false;
+  FRefused = false;
+  if (FRefusedBack)
+    FRefusedBack->setFocus();
+  return true;
 }
 
 void TTaxDeclEdit::CancelClick() {

@@ -10,6 +10,8 @@
 #include "framework/modules/MyDll.h"
 #include "framework/ui/LxForm.h"
 
+#include <QPointer>
+
 #include <functional>
 
 class QBoxLayout;
@@ -75,6 +77,9 @@ public:
   void SaveClick();
   // "Отменить".
   void CancelClick();
+  // A typed value was refused as its editor closed (its box's "Вернуться"): "Сохранить" or
+  // "Ф&айл", whose press closed the editor, stops there, the focus back on Back.
+  void ValueRefused(QWidget *Back);
 
   bool Modified = false;
   int LoadingDepth = 0;
@@ -137,6 +142,10 @@ private:
   QPushButton *FFile = nullptr;
   bool FActivated = false;
   bool FSaved = false;
+  bool FRefused = false;
+  QPointer<QWidget> FRefusedBack;
+  // True, and the focus back on the refused value, when a value was refused just now.
+  bool RefusedStop();
 };
 
 } // namespace fns

@@ -240,7 +240,8 @@ void TEFColLi_D060_0::RowsSave(TLxBInfo &Record) const { Save(DescRows(Edition),
 
 void TEFColLi_D060_0::ValueEditEnd(int Col, int Row) {
   // House decision 11: a date the calendar does not have (31.02.2007) is refused as its row is
-  // left, told with the row's name and cleared, so that it reaches neither the record nor the file.
+  // left, told with the row's name and cleared, so that it reaches neither the record nor the file;
+  // a button whose press left the row stops at the box's "Вернуться" (it saved or wrote on).
   if (RowKindGet(Row) == rkDate) {
     const std::string date = Value(Row);
     if (!date.empty() && DateTextToYMD(date, "").empty()) {
@@ -248,6 +249,7 @@ void TEFColLi_D060_0::ValueEditEnd(int Col, int Row) {
       std::string caption;
       CellGet(1, Row, "", caption);
       MsgOK("Внимание!", "\r\"" + caption + "\"\rуказана неверно!\r", "Вернуться");
+      OwnerForm.ValueRefused(ListBox);
     }
   }
   {

@@ -365,6 +365,40 @@ TEST_F(TDecl05Test, SaveTakesTheValueStillInItsEditor) {
             "100000|6000|6000");
 }
 
+// The 2005 window likewise: "Сохранить" pressed on an impossible date stops at its box's
+// "Вернуться", the window open on the emptied date.
+TEST_F(TDecl05Test, ImpossibleDateStopsTheSave) {
+  TDocValues values = {"УСН 2005", "", "2005", "9", "1", "20051015", "2"};
+  int refused = 0;
+  User()
+      .In("FormD051")
+      .Then([&](QDialog *D) {
+        auto &w = static_cast<TFormD051 &>(*D);
+        D->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+        w.PageControl1->setCurrentIndex(1);
+        w.List0->RowSelect(u0Date);
+        w.List0->ValueEditStart();
+        ASSERT_EQ(w.List0->EditRow, int(u0Date));
+        w.List0->ValueEdit->setText(QStringLiteral("30.02.2005"));
+        QTest::mouseClick(D->findChild<QPushButton *>(QStringLiteral("BitBtnOK")), Qt::LeftButton);
+        EXPECT_EQ(refused, 1);
+        EXPECT_TRUE(D->isVisible());
+        EXPECT_EQ(w.List0->Value(u0Date), "");
+        EXPECT_EQ(D->focusWidget(), w.List0->ListBox);
+        ClickButton(D, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&refused](QDialog *B) {
+        ++refused;
+        B->done(mrOK); // "Вернуться"
+      })
+      .In("Внимание!")
+      .Answer(mrCancel); // "Отменить" the changes
+  EXPECT_FALSE(simpledecl05b::TestHost().Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // The 2005 window's own close asks and closes while a value is edited.
 TEST_F(TDecl05Test, CloseWhileAValueIsEditedAsks) {
   TDocValues values = {"УСН 2005", "", "2005", "9", "1", "20051015", "2"};

@@ -568,6 +568,53 @@ TEST_F(TDecl07Test, ImpossibleDateRefusedAsTyped) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// An impossible date still in its editor when "Сохранить" or "Ф&айл" is pressed: the box's
+// "Вернуться" goes back to the emptied date, the window neither saves nor opens the file.
+TEST_F(TDecl07Test, ImpossibleDateStopsTheButtonThatTookIt) {
+  TDocValues values = {"УСН 2007", "", "2007", "3", "1", "20071015", "1"};
+  int refused = 0, expected = 0;
+  User()
+      .In("FormD060")
+      .Then([&](QDialog *D) {
+        auto &w = static_cast<TFormD060Of2007 &>(*D);
+        w.List1->RowSet(u1Kbk, "18210501012011000110");
+        for (const char *button : {"BitBtnOK", "BitBtnFile"}) {
+          // Active again after the last box, so that the press moves the focus at once.
+          D->activateWindow();
+          ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+          w.PageControl1->setCurrentIndex(1);
+          w.List0->RowSelect(u0Date);
+          w.List0->ValueEditStart();
+          ASSERT_EQ(w.List0->EditRow, int(u0Date));
+          w.List0->ValueEdit->setText(QStringLiteral("31.02.2007"));
+          QTest::mouseClick(D->findChild<QPushButton *>(QString::fromLatin1(button)),
+                            Qt::LeftButton);
+          EXPECT_EQ(refused, ++expected) << button;
+          EXPECT_TRUE(D->isVisible()) << button;
+          EXPECT_EQ(w.List0->Value(u0Date), "") << button;
+          EXPECT_EQ(w.PageControl1->currentIndex(), 1) << button;
+          EXPECT_EQ(w.List0->RowSelected(), int(u0Date)) << button;
+          EXPECT_EQ(D->focusWidget(), w.List0->ListBox) << button;
+        }
+        ClickButton(D, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&refused](QDialog *B) {
+        ++refused;
+        B->done(mrOK); // "Вернуться"
+      })
+      .In("Внимание!")
+      .Then([&refused](QDialog *B) {
+        ++refused;
+        B->done(mrOK);
+      })
+      .In("Внимание!")
+      .Answer(mrCancel); // "Отменить" the changes
+  EXPECT_FALSE(simpledecl07a::TestHost().Execute(values));
+  EXPECT_EQ(refused, 2);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 TEST_F(TDecl07Test, NextPeriod) {
   TDocValues values = {"УСН 2007", "", "2007", "9", "1", "20071015", "1"};
   TList boxes;
