@@ -146,7 +146,9 @@ void TOlderDeclEdit::FirmFill(bool Overwrite) {
     return value;
   };
   const bool agent = !ask(FirmTable.AgentProbe).empty();
-  // A card without an answer to its type is neither: its type rows stay as they are.
+  // A card without an answer to its type is neither, where an empty answer would read as 0: with
+  // the organisations module gone or the card missing, filling it as an organisation would turn a
+  // person's declaration into an organisation's. Its type rows stay as they are.
   std::string typeText;
   int type = -1;
   if (orgs && orgs->FindTypeOfCard(ref, typeText))
