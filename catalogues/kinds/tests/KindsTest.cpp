@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -655,6 +656,26 @@ TEST_F(KindsTest, TabReachesTheLegendBeneathTheParametersThenThePagesAndTheGroup
         EXPECT_EQ(d.TabNext(list), "PanelGroupGrpPanelBitBtnAdd");
         EXPECT_EQ(d.TabNext("PanelGroupGrpPanelBitBtnAdd"), "EditDllMain");
         EXPECT_EQ(d.TabNext("EditDllChangeParam"), "BitBtnOK");
+        ClickButton(e, "BitBtnCancel");
+      });
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+}
+
+// The kind card editor opens at its least size, 520 wide, grown only as far as its controls
+// need, and centred.
+TEST_F(KindsTest, EditorOpensAtItsLeastSizeCentred) {
+  std::string ref = "\\ \\";
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnCardAdd");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([](QDialog *e) {
+        EXPECT_EQ(e->minimumWidth(), 520);
+        EXPECT_GE(e->minimumHeight(), 520);
+        EXPECT_EQ(e->size(), e->minimumSize());
+        const QPoint centre = e->screen()->availableGeometry().center();
+        EXPECT_LE((e->geometry().center() - centre).manhattanLength(), 2);
         ClickButton(e, "BitBtnCancel");
       });
   EXPECT_FALSE(Kinds.ExecuteCard("", ref));
