@@ -872,12 +872,12 @@ TEST_F(KindsTest, CardToFileWritesTheCopyAndRefusesTheCatalogueFiles) {
       })
       .Then(FileChosen(title, File))
       .Then(Box("Внимание", refused, "CancelButton"))
+      // Another catalogue's file is not the catalogue's own name: the copy refuses it.
       .Then(FileChosen(title, orgs))
-      .Then(Box("Внимание", refused, "CancelButton"))
+      .Then(Box("Внимание", "\rКарточка (A)\r\"Вид\"\rв файл:\r\"" + orgs + "\"\rНЕ ЗАПИСАНА!\r",
+                "CancelButton"))
       .Then(FileChosen(title, held))
-      // The look at what the file is and the write meet it held: the user gives up the
-      // retries of each.
-      .Then(GiveUp)
+      // The copy's look at what the file is meets it held, once: the user gives up its retries.
       .Then(GiveUp)
       .Then(Box("Внимание", "\rКарточка (A)\r\"Вид\"\rв файл:\r\"" + held + "\"\rНЕ ЗАПИСАНА!\r",
                 "CancelButton"))
