@@ -383,7 +383,6 @@ TRegisterForm::TRegisterForm(TMainUse *Store, const std::string &IconPng,
                              const std::function<TRegisterView *(QWidget *Panel)> &ViewMake,
                              const TRules &Rules)
     : TCatWindow(RegisterWindowRules), Rules(Rules) {
-  resize(800, 600);
   if (!IconPng.empty())
     setWindowIcon(UiIconOfPng(IconPng.data(), int32_t(IconPng.size())));
   StoreSet(Store);

@@ -215,6 +215,8 @@ TEST_F(DocsWindowTest, RowsShowTheKindAndTheDateAndTheCommandsFollowTheSelection
   DocAdd(DocCard("FORM"));
   WindowMake();
   Listed();
+  // Shown maximised; restored, it has its least size, as built.
+  EXPECT_EQ(Form->size(), QSize(600, 400));
   EXPECT_EQ(Cell(dcName, "1") + "|" + Cell(dcFolder, "1") + "|" + Cell(dcVeveName, "1") + "|" +
                 Cell(dcVeveCode, "1") + "|" + Cell(dcYear, "1") + "|" + Cell(dcDate, "1"),
             "Расчет|FRM00001|Форма 1|FORM|2015|31.03.2015");
@@ -689,8 +691,12 @@ TEST_F(DocsWindowTest, DocumentOpensFromTheRegisterWindowOfTheModule) {
   ASSERT_EQ(docs.Alarm(), 1);
 
   std::string title, shown;
+  QSize least;
+  bool maximised = false;
   User.Then([&](QDialog *d) {
     title = QtToCp(d->windowTitle());
+    least = d->minimumSize();
+    maximised = d->isMaximized();
     QTest::keyClick(ChildNamed(d, "PanelMainLxColLiListBox"), Qt::Key_End);
     ClickButton(d, "BitBtnItemEdit");
     ClickButton(d, "BitBtnCancel");
@@ -707,6 +713,8 @@ TEST_F(DocsWindowTest, DocumentOpensFromTheRegisterWindowOfTheModule) {
     ClickButton(d, "BitBtnOK");
   });
   EXPECT_EQ(docs.Execute(""), 1);
+  EXPECT_TRUE(maximised);
+  EXPECT_EQ(least, QSize(600, 400));
   docs.Retreat();
   docs.Unload();
 

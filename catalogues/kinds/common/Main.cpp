@@ -5,6 +5,7 @@
 #include "catalogues/kinds/common/MainUse.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiIcon.h"
@@ -173,7 +174,9 @@ void TFormMain::BitBtnCardToFileClick() {
     std::string name;
     Use->CardValueGetCall(KindCard, code, "Н", name);
     const std::string head = CR + "Карточка (" + code + ")" + CR + Q + name + Q + CR;
-    if (!Use->CopyTargetAllowed(file))
+    // Only the catalogue's own file is told by its name; another record file the copy may not
+    // replace is refused by the copy itself and told as not written.
+    if (OsSameFile(file, Use->FileName()))
       MsgCancel("Внимание", CR + "Имя файла должно отличаться от имени БД!" + CR, "Отменить");
     else if (Use->CardCopyToFile("\\ \\" + code, file))
       MsgOK("Внимание", head + "успешно записана в файл:" + CR + Q + file + Q + CR, "Продолжить");

@@ -164,7 +164,6 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, TMainUse *Store, bo
   Clone = Clone_;
   setObjectName(QStringLiteral("FormMainCard"));
   DesignSizeSet(520, 520);
-  resize(560, 600);
 
   auto *top = new QWidget(this);
   top->setObjectName(QStringLiteral("PanelMain"));

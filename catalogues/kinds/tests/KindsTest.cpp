@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -660,6 +661,26 @@ TEST_F(KindsTest, TabReachesTheLegendBeneathTheParametersThenThePagesAndTheGroup
   EXPECT_FALSE(Kinds.ExecuteCard("", ref));
 }
 
+// The kind card editor opens at its least size, 520 wide, grown only as far as its controls
+// need, and centred.
+TEST_F(KindsTest, EditorOpensAtItsLeastSizeCentred) {
+  std::string ref = "\\ \\";
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnCardAdd");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([](QDialog *e) {
+        EXPECT_EQ(e->minimumWidth(), 520);
+        EXPECT_GE(e->minimumHeight(), 520);
+        EXPECT_EQ(e->size(), e->minimumSize());
+        const QPoint centre = e->screen()->availableGeometry().center();
+        EXPECT_LE((e->geometry().center() - centre).manhattanLength(), 2);
+        ClickButton(e, "BitBtnCancel");
+      });
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+}
+
 // The editor's hints: the period boxes' format and the claim counter; the other boxes, the
 // pickers and the bottom buttons carry their captions alone.
 TEST_F(KindsTest, EditorHintsAreThePeriodFormatAndTheClaimAlone) {
@@ -851,12 +872,12 @@ TEST_F(KindsTest, CardToFileWritesTheCopyAndRefusesTheCatalogueFiles) {
       })
       .Then(FileChosen(title, File))
       .Then(Box("Внимание", refused, "CancelButton"))
+      // Another catalogue's file is not the catalogue's own name: the copy refuses it.
       .Then(FileChosen(title, orgs))
-      .Then(Box("Внимание", refused, "CancelButton"))
+      .Then(Box("Внимание", "\rКарточка (A)\r\"Вид\"\rв файл:\r\"" + orgs + "\"\rНЕ ЗАПИСАНА!\r",
+                "CancelButton"))
       .Then(FileChosen(title, held))
-      // The look at what the file is and the write meet it held: the user gives up the
-      // retries of each.
-      .Then(GiveUp)
+      // The copy's look at what the file is meets it held, once: the user gives up its retries.
       .Then(GiveUp)
       .Then(Box("Внимание", "\rКарточка (A)\r\"Вид\"\rв файл:\r\"" + held + "\"\rНЕ ЗАПИСАНА!\r",
                 "CancelButton"))
