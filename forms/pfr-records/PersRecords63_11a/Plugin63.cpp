@@ -34,6 +34,7 @@ pfrpacks::TRekvPacksEdition Rekv63() {
       .PeriodCaption = "&1. Отчетный период:",
       .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
       .PartCaptions = false,
+      .PaymentPlus = false,
       .SumColours = false,
       .ShownCaption = "",
       .NextHint = "",

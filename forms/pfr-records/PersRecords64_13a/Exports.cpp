@@ -35,6 +35,7 @@ pfrpacks::TRekvPacksEdition Rekv2013() {
       .PeriodCaption = "1. Отчетный период",
       .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
       .PartCaptions = true,
+      .PaymentPlus = false,
       .SumColours = false,
       .ShownCaption = "",
       .NextHint = "",

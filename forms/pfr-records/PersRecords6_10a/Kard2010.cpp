@@ -5,6 +5,7 @@
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -114,9 +115,16 @@ TFormKardJob2010::TFormKardJob2010(TLegacyEdition &Edition, QWidget *Owner)
                      static_cast<QWidget *>(EditPachStd), static_cast<QWidget *>(EditPachUxx),
                      findChild<QWidget *>(QStringLiteral("LabelChK"))})
     w->hide();
-  for (TPage &page : Pages)
+  for (TPage &page : Pages) {
     for (const char *key : {"дСп", "дНп"})
       page.Edits[key]->hide();
+    // The tab key passes over the percentages.
+    for (const char *key : {"ПС", "ПН", "ПСд", "ПНд"})
+      page.Edits[key]->setFocusPolicy(Qt::ClickFocus);
+  }
+  // Its "Сохранить" and "Отменить" have no hint.
+  for (QWidget *w : {static_cast<QWidget *>(BitBtnOK), static_cast<QWidget *>(BitBtnCancel)})
+    HintSet(w, "");
 }
 
 TPackCheckFailure TFormKardJob2010::HeaderCheck(const TPackHeader &Header) {

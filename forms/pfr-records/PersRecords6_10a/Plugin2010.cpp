@@ -36,6 +36,8 @@ pfrpacks::TRekvPacksEdition Rekv2010() {
       .PeriodCaption = "&1. Отчетный период:",
       .SumGroups = {"&2. Платежи текущие", "&3. Долг на начало", "&4. Текущий период"},
       .PartCaptions = true,
+      // "Переплата" + "Уплачено" = the payment.
+      .PaymentPlus = true,
       .SumColours = true,
       .ShownCaption = "Параметры отчета",
       .NextHint = "Установить следующий отчетный период",

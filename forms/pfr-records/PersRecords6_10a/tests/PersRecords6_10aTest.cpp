@@ -83,6 +83,16 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
       if (auto *g = f->findChild<QGroupBox *>(QString::fromLatin1(name)))
         shown["groups"] += QtToCp(g->title()) + "|";
     shown["next hint"] = QtToCp(ChildNamed(f, "BitBtnNext")->toolTip());
+    // Each line of the payments reads "Переплата" [ ] + "Уплачено" [ ].
+    for (const char *line : {"S", "N"}) {
+      const QRect over = ChildNamed(f, ("EditPer" + std::string(line)).c_str())->geometry(),
+                  paid = ChildNamed(f, ("LabelUpl" + std::string(line)).c_str())->geometry();
+      for (QLabel *l : ChildNamed(f, "GroupBoxSums")->findChildren<QLabel *>())
+        if (l->isVisible() && l->text() == QLatin1String("+") && l->x() > over.right() &&
+            l->geometry().right() < paid.left() &&
+            l->geometry().contains(l->x(), over.center().y()))
+          shown["plus"] += line;
+    }
     for (const char *name : {"EditYear", "EditPach", "EditDate", "EditRNR"})
       shown[name] = Text(f, name);
     TypeInto(f, "EditYear", "2013");
@@ -118,6 +128,31 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
         auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
         for (int i = 0; i < e.ComboBoxFr->count(); ++i)
           forms += QtToCp(e.ComboBoxFr->itemText(i)) + ";";
+        // Its two buttons carry no hint.
+        for (const char *button : {"BitBtnOK", "BitBtnCancel"})
+          shown["editor hints"] +=
+              QtToCp(ChildNamed(j, button)->toolTip()) + QtToCp(ChildNamed(j, button)->statusTip());
+        // A corrective pack's new sums: entries white, what the buttons fill money green,
+        // the percentages grey and passed over by the tab key, all in the window's font.
+        e.ComboBoxSv->setCurrentIndex(1);
+        const auto base = [j](const char *Name) {
+          return static_cast<QLineEdit *>(ChildNamed(j, Name))->palette().color(QPalette::Base);
+        };
+        for (const char *name : {"EditSN", "EditOSN", "EditPerS", "EditUplS"})
+          shown["editor white"] += base(name) == j->palette().color(QPalette::Base) ? "1" : "0";
+        for (const char *name : {"EditSU", "EditOSU", "EditSumS", "EditOstS"})
+          shown["editor green"] += base(name) == QColor(0xC0, 0xDC, 0xC0) ? "1" : "0";
+        for (const char *name :
+             {"EditPS", "EditPN", "EditOPS", "EditOPN", "EditPS_Old", "EditOPN_Old"}) {
+          QWidget *w = ChildNamed(j, name);
+          shown["editor percents"] += base(name) == j->palette().color(QPalette::Button) &&
+                                              !(w->focusPolicy() & Qt::TabFocus)
+                                          ? "1"
+                                          : "0";
+        }
+        for (QLineEdit *edit : j->findChildren<QLineEdit *>())
+          if (edit->font() != j->font())
+            shown["editor fonts"] += QtToCp(edit->objectName()) + " ";
         e.ComboBoxSv->setCurrentIndex(0);
         e.ComboBoxFr->setCurrentIndex(e.ComboBoxFr->findText(CpToQt("СЗВ-6-1")));
         CategoryFirstPick(j, "2010");
@@ -143,6 +178,12 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
   EXPECT_EQ(shown["groups"], "&1. Отчетный период:|&2. Платежи текущие|&3. Долг на начало|"
                              "&4. Текущий период|");
   EXPECT_EQ(shown["next hint"], "Установить следующий отчетный период");
+  EXPECT_EQ(shown["plus"], "SN");
+  EXPECT_EQ(shown["editor hints"], "");
+  EXPECT_EQ(shown["editor white"], "1111");
+  EXPECT_EQ(shown["editor green"], "1111");
+  EXPECT_EQ(shown["editor percents"], "111111");
+  EXPECT_EQ(shown["editor fonts"], "");
   EXPECT_EQ(shown["print"], "Доку&мент АДВ-6-2");
   EXPECT_EQ(shown["save hint"], "Сохранить пачку для последующего восстановления в качестве "
                                 "\"корректирующей\" или \"отменяющей\"");

@@ -221,11 +221,14 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   const int linesPerGroup = 6 / int(groups.size());
   // With the parts' captions in front, every sum moves one column on.
   const int shift = this->Edition.PartCaptions ? 1 : 0;
+  // The payments' "+" takes the column after the overpayment; what follows it moves on.
+  const int plus = this->Edition.PaymentPlus ? 1 : 0;
+  const auto payments = [&](const TLxFieldRow &Row) { return Row.Line < 2 && Row.Column > 1; };
   for (const TLxFieldRow &row : SumRows) {
     TLxFieldRow r = row;
     r.Host = 2 + row.Line / linesPerGroup;
     r.Line = row.Line % linesPerGroup;
-    r.Column += shift;
+    r.Column += shift + (payments(row) ? plus : 0);
     FSumRows.push_back(r);
   }
   FRequisiteRows = pfrrecords::RekvRequisiteRows(this->Edition.Requisites);
@@ -265,10 +268,15 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   ButtonSumN = LxButtonMake(sums, "ButtonSumN", "=", "");
   BitBtnMoveS = LxButtonMake(sums, "BitBtnMoveS", "Стр.", "");
   BitBtnMoveN = LxButtonMake(sums, "BitBtnMoveN", "Нак.", "");
-  Fields.Place(ButtonSumS, 2, 0, 5 + shift);
-  Fields.Place(ButtonSumN, 2, 1, 5 + shift);
-  Fields.Place(BitBtnMoveS, 2, 0, 7 + shift);
-  Fields.Place(BitBtnMoveN, 2, 1, 7 + shift);
+  Fields.Place(ButtonSumS, 2, 0, 5 + shift + plus);
+  Fields.Place(ButtonSumN, 2, 1, 5 + shift + plus);
+  Fields.Place(BitBtnMoveS, 2, 0, 7 + shift + plus);
+  Fields.Place(BitBtnMoveN, 2, 1, 7 + shift + plus);
+  for (int line = 0; plus && line < 2; ++line) {
+    auto *sign = new QLabel(QStringLiteral("+"), sums);
+    sign->setObjectName(QString::fromLatin1(line ? "LabelPlusN" : "LabelPlusS"));
+    Fields.Place(sign, 2, line, 2 + shift);
+  }
   if (shift)
     for (int line = 0; line < 6; ++line) {
       const int group = line / linesPerGroup;

@@ -53,6 +53,8 @@ struct TRekvPacksEdition {
   std::vector<std::string> SumGroups;
   // Each line of sums opens with its part: "Страховая часть" or "Накопительная часть".
   bool PartCaptions;
+  // A "+" stands between the payments' overpayment and paid edits.
+  bool PaymentPlus;
   // The sums the buttons fill (paid, the payments' sums, the remaining overpayment) money
   // green, the percentages grey.
   bool SumColours;

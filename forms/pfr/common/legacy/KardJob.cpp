@@ -99,8 +99,6 @@ std::string ComboText(const QComboBox *Combo) {
   return Combo->currentIndex() < 0 ? "" : QtToCp(Combo->currentText());
 }
 
-void Colour(QWidget *Edit, const char *Css) { Edit->setStyleSheet(QString::fromLatin1(Css)); }
-
 std::string AmountFormat(const std::string &Text) {
   const std::string t = StrTrim(Text);
   return t.empty() ? "" : StrTrim(StrOfFloat(2, FloatOfStr(t)));
@@ -420,12 +418,13 @@ void TFormKardJob::PageSet(int Page, const std::string &Caption, bool On, bool Z
   pg.Frame->setEnabled(On);
   for (const TKardSumEdit &s : SumEdits) {
     QLineEdit *e = pg.Edits[s.Key];
+    // Through the palette: a style sheet gave the edits another font than the window's.
     if (!On)
-      Colour(e, "background: #c0c0c0");
+      EditColourSet(e, TLxFieldColour::ButtonFace);
     else
-      Colour(e, s.Role == TKardSumRole::Entry    ? "background: white"
-                : s.Role == TKardSumRole::Result ? "background: #ccffcc"
-                                                 : "background: #c0c0c0");
+      EditColourSet(e, s.Role == TKardSumRole::Entry    ? TLxFieldColour::Window
+                       : s.Role == TKardSumRole::Result ? TLxFieldColour::MoneyGreen
+                                                        : TLxFieldColour::ButtonFace);
     if (Zero && s.Role != TKardSumRole::Percent)
       TextSet(e, "0.00");
   }
@@ -464,7 +463,7 @@ void TFormKardJob::ComboBoxSvChange() {
                      static_cast<QWidget *>(LabelRNR), static_cast<QWidget *>(LabelRNRcorrInfo)})
     w->setEnabled(open);
   for (QLineEdit *e : {EditYear, EditRNRcorr})
-    Colour(e, open ? "background: white" : "background: #c0c0c0");
+    EditColourSet(e, open ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
   // The current page's percentages follow its sums; the other keeps what it holds.
   PercentsCompute(PageControl->currentIndex() == 1 ? 1 : 0);
 }

@@ -24,6 +24,7 @@ inline TRekvPacksEdition RekvTestEdition() {
       .PeriodCaption = "1. Отчетный период",
       .SumGroups = {"Суммы"},
       .PartCaptions = true,
+      .PaymentPlus = false,
       .SumColours = false,
       .ShownCaption = "",
       .NextHint = "",
