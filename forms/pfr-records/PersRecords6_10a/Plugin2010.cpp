@@ -111,7 +111,8 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               .PreviousFromJanuary = false,
               .CalcPreviousSumShown2 = false,
               // "=" adds the payment fields trimmed; the pack editor has no form check, so a pack
-              // of another form keeps its own.
+              // of another form (a restored SZV-6-4 pack) keeps its own (fault mended: left
+              // without a choice, the save dropped the pack's form silently).
               .PaymentTotalTrimmed = true,
               .PackFormOtherKept = true,
               // The person card editor of the 2013 records: address parts as stored, a module's
