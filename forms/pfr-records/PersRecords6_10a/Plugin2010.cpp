@@ -132,7 +132,10 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .Rates = pfrlegacy::RatesOfCategory2012,
       .ListRun = pfrpacks::PacksRegisterRun,
       .Moves = PackMoveRows2010,
-      .Merge = {.Form = "СЗВ-6-1", .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r"},
+      // Refused for corrective packs, the merge logs nothing more.
+      .Merge = {.Form = "СЗВ-6-1",
+                .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r",
+                .RefusalEndLogged = false},
       .Adv62PrintCaption = "Доку&мент АДВ-6-2",
       // Neither the print nor the merge has a hint here.
       .Adv62PrintHint = "",

@@ -375,4 +375,24 @@ TEST_F(PersRecords6Packs, AMergeWithoutItsFormsSaysSo) {
   EXPECT_EQ(Boxes[1], "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r");
 }
 
+// PersRecords6_10a's "Объединить" with a corrective pack listed refuses with its box and logs
+// nothing after its start; no pack is recounted.
+TEST_F(PersRecords6Packs, AMergeRefusedForACorrectivePackLogsOnlyItsStart) {
+  const std::string code = Pack("00001", "СЗВ-6-1", {{{"ФАМ", "А"}}});
+  Pack("00002", "СЗВ-6-1", {{{"ФАМ", "Б"}}});
+  ASSERT_TRUE(Kard.CardValueUpdate(0, code, "СВД", "корректирующие"));
+  std::string log;
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    Box("Внимание!", mrCancel);
+    ClickButton(&w, "BitBtnMerge");
+    log = LogText();
+  });
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1], "\rПеред объединением пачек нужно удалить\r\"корректирующие\" и "
+                      "\"отменяющие\" пачки!\r");
+  EXPECT_NE(log.find("PersRecords6_10a: (0) Объединение пачек..."), std::string::npos) << log;
+  EXPECT_EQ(log.find("Объединение пачек завершено"), std::string::npos) << log;
+  EXPECT_EQ(Persons("00001"), (std::vector<std::string>{"А"}));
+}
+
 } // namespace
