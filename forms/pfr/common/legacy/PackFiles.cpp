@@ -349,7 +349,8 @@ bool PackFileCopyAs(QWidget *Owner, const std::string &From, const TCopyAsTexts 
     MsgCancel("Сообщение", CR + Texts.Itself + CR, "Отмена");
     return false;
   }
-  // Never over another file: a copy only lands on a new name.
+  // Never over another file: a copy only lands on a new name (fault mended: the dialog asks
+  // nothing, and an existing file chosen in it, another pack's person file too, was lost).
   const bool copied = FileCopyNew(From, save.FileName);
   const std::string line = CR + Texts.Done + " \"" + save.FileName + "\" ";
   if (copied)
