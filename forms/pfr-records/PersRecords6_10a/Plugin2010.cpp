@@ -38,9 +38,13 @@ pfrpacks::TRekvPacksEdition Rekv2010() {
       .PartCaptions = true,
       // "Переплата" + "Уплачено" = the payment.
       .PaymentPlus = true,
+      // The requisites read ИНН, ЕГРЮЛ / ЕГРИП, КПП.
+      .EgrnAboveKpp = true,
       .SumColours = true,
       .ShownCaption = "Параметры отчета",
       .NextHint = "Установить следующий отчетный период",
+      // The buttons: "&След. период", "Открыть отчет", "Отменить".
+      .NextButtonFirst = true,
       .Requisites = pfrpacks::RekvRequisitesShort(Capitals2010),
       .NormalisedAlways = false,
       .PachNormalised = false,

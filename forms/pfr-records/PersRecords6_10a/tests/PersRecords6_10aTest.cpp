@@ -289,7 +289,8 @@ TEST_F(PersRecords6Test, ParametersWindowOfTheSumsAndTheQuarterOf2010) {
 }
 
 // The 2010 parameters window from the top: the period boxes, then "Календарного года"; the
-// requisites; the inventory's number and date under them, above the sums; the tab key so too.
+// requisites with ЕГРЮЛ / ЕГРИП above the KPP; the inventory's number and date under them,
+// above the sums; the tab key so too; "&След. период" left of "Открыть отчет" and "Отменить".
 TEST_F(PersRecords6Test, ParametersWindowPlacesTheInventoryRowUnderTheRequisites) {
   TDocValues values = {"СЗВ-6", Employer(), "2010", "03", "1", "20100415", "5"};
   std::map<std::string, QRect> at;
@@ -297,7 +298,8 @@ TEST_F(PersRecords6Test, ParametersWindowPlacesTheInventoryRowUnderTheRequisites
   Box("Внимание!", mrOK);
   User().In("FormRekv").Then([&](QDialog *f) {
     for (const char *name : {"CheckBox3", "CheckBox12", "LabelYear", "EditYear", "EditBookName0",
-                             "EditPach", "LabelDate", "EditDate", "GroupBoxSums"}) {
+                             "EditPach", "LabelDate", "EditDate", "GroupBoxSums", "EditINN",
+                             "EditEGRN", "EditKPP", "BitBtnNext", "BitBtnOK", "BitBtnCancel"}) {
       QWidget *w = ChildNamed(f, name);
       at[name] = QRect(w->mapTo(f, QPoint(0, 0)), w->size());
     }
@@ -317,6 +319,12 @@ TEST_F(PersRecords6Test, ParametersWindowPlacesTheInventoryRowUnderTheRequisites
   EXPECT_LE(at["CheckBox12"].right(), at["LabelYear"].left());
   EXPECT_LT(at["LabelYear"].left(), at["EditYear"].left());
   EXPECT_EQ(at["CheckBox3"].center().y() / 10, at["EditYear"].center().y() / 10);
+  // The buttons from the left: "&След. период", "Открыть отчет", "Отменить".
+  EXPECT_LT(at["BitBtnNext"].right(), at["BitBtnOK"].left());
+  EXPECT_LT(at["BitBtnOK"].right(), at["BitBtnCancel"].left());
+  // The requisites' numbers: ИНН, then ЕГРЮЛ / ЕГРИП, then КПП.
+  EXPECT_LT(at["EditINN"].bottom(), at["EditEGRN"].top());
+  EXPECT_LT(at["EditEGRN"].bottom(), at["EditKPP"].top());
   EXPECT_GT(at["EditPach"].top(), at["EditBookName0"].bottom());
   EXPECT_LT(at["EditPach"].bottom(), at["GroupBoxSums"].top());
   EXPECT_EQ(at["EditPach"].top(), at["EditDate"].top());

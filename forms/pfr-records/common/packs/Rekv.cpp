@@ -232,6 +232,13 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
     FSumRows.push_back(r);
   }
   FRequisiteRows = pfrrecords::RekvRequisiteRows(this->Edition.Requisites);
+  if (this->Edition.EgrnAboveKpp) {
+    auto at = [this](std::string_view Name) {
+      return std::ranges::find_if(
+          FRequisiteRows, [Name](const TLxFieldRow &R) { return R.Name && R.Name == Name; });
+    };
+    std::swap(at("EditKPP")->Line, at("EditEGRN")->Line);
+  }
   FRows = pfrrecords::RekvCapitalsApply(Rows, this->Edition.Requisites.Capitals);
   int requisitesEnd = 1; // under the payer's kind
   for (const TLxFieldRow &row : FRequisiteRows)
@@ -331,7 +338,13 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   // The packs' parameters windows give their two buttons no hint.
   ButtonsAdd(false);
   BitBtnNext = LxButtonMake(this, "BitBtnNext", "&След. период", this->Edition.NextHint);
-  Layout->itemAt(Layout->count() - 1)->layout()->addWidget(BitBtnNext);
+  auto *buttons = static_cast<QHBoxLayout *>(Layout->itemAt(Layout->count() - 1)->layout());
+  if (this->Edition.NextButtonFirst) {
+    buttons->insertWidget(1, BitBtnNext); // after the row's stretch
+    QWidget::setTabOrder(BitBtnNext, BitBtnOK);
+    QWidget::setTabOrder(BitBtnOK, BitBtnCancel);
+  } else
+    buttons->addWidget(BitBtnNext);
   InfoLabelsFit();
   // A 1366 x 768 screen shows the whole window; its body scrolls above the buttons.
   BodyScroll(700);
