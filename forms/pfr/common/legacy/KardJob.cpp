@@ -491,8 +491,13 @@ void TFormKardJob::PaymentDistribute(int Page, bool Funded) {
   TPage &pg = Pages[size_t(Page)];
   const TPartKeys &k = Funded ? FundedKeys : InsuranceKeys;
   const auto text = [&](const char *Key) { return TextTrimmedOf(pg.Edits[Key]); };
-  const TKardPayment p =
-      KardPaymentSplit(text(k.Total), text(k.Debt), text(k.Current), Edition.Rules.NumRules);
+  const TLxNumRules &rules = Edition.Rules.NumRules;
+  // The payment, the debt and the period's accrued sum first take the decimals of the longest.
+  const int32_t d = std::max({NumStrDecimals(text(k.Total)), NumStrDecimals(text(k.Debt)),
+                              NumStrDecimals(text(k.Current))});
+  for (const char *key : {k.Total, k.Debt, k.Current})
+    TextSet(pg.Edits[key], rules.StrOfFloat(d, rules.FloatOfStr(text(key))));
+  const TKardPayment p = KardPaymentSplit(text(k.Total), text(k.Debt), text(k.Current), rules);
   TextSet(pg.Edits[k.DebtPaid], p.DebtPaid);
   TextSet(pg.Edits[k.CurrentPaid], p.CurrentPaid);
   TextSet(pg.Edits[k.Over], p.Overpaid);
