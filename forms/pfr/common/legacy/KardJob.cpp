@@ -577,16 +577,18 @@ TPackHeader TFormKardJob::Header() const {
 
 bool TFormKardJob::PackCheck() {
   EditYearExit();
-  if (Edition.SelfMode() && TextTrimmedOf(EditKt) != "ФЛ" &&
+  const bool back =
+      Edition.SelfMode() && TextTrimmedOf(EditKt) != "ФЛ" &&
       MsgOKCancel("Внимание!",
                   "\rЕсли режим отчетности \"ФЛ / ИП за себя\",\rто и категория должна бы быть "
                   "\"ФЛ\".\r\rУточните и исправьте при необходимости.\r",
-                  "Вернуться", "Оставить так") == mrOK)
-    return false; // the focus stays where it was
-
+                  "Вернуться", "Оставить так") == mrOK;
+  // The number is normalised whatever the answer.
   const std::string number = TextTrimmedOf(EditPach);
   TextSet(EditPach, CheckBoxDolg->isChecked() ? pfr::DebtPackNameNormalize(number)
                                               : pfr::PackNumberTextFormat(number));
+  if (back)
+    return false; // the focus stays where it was
   TPackCheckFailure failure;
   if (Use)
     failure = HeaderCheck(Header());
