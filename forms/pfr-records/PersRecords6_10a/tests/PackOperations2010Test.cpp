@@ -375,6 +375,26 @@ TEST_F(PersRecords6Packs, AMergeWithoutItsFormsSaysSo) {
   EXPECT_EQ(Boxes[1], "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r");
 }
 
+// PersRecords6_10a's "След. период" of the register prepares each SZV-6-1/6-2 pack in its
+// person list, and names a pack it left unprepared (here one of the 2013 form, restored) in
+// place of the box of a pass done.
+TEST_F(PersRecords6Packs, TheRegistersNextPeriodNamesAPackItLeftUnprepared) {
+  Pack("00001", "СЗВ-6-1", {{{"ФАМ", "А"}, {"ДСЧ", "100.00"}, {"ССЧ", "50.00"}}});
+  Pack("00002", "СЗВ-6-4", {{{"ФАМ", "Б"}}});
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    User().In("FormSpis").Wait();
+    Box("Внимание!", mrOK); // the person list's own question: "Продолжить"
+    Box("Внимание!", mrCancel);
+    ClickButton(&w, "BitBtnNext");
+  });
+  ASSERT_EQ(Boxes.size(), 3u);
+  EXPECT_NE(Boxes[1].find("\rСейчас будет произведен расчет задолженности\rпо пачке 00001"),
+            std::string::npos)
+      << Boxes[1];
+  EXPECT_EQ(Boxes[2], "\rНе подготовлены к следующему периоду пачки:\r00002\r");
+  EXPECT_EQ(FixtureCardRead(Doc + "00001Spis.LXB", "1").at("ДСЧ"), "150.00");
+}
+
 // PersRecords6_10a's "Объединить" with a corrective pack listed refuses with its box and logs
 // nothing after its start; no pack is recounted.
 TEST_F(PersRecords6Packs, AMergeRefusedForACorrectivePackLogsOnlyItsStart) {

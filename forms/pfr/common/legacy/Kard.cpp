@@ -280,6 +280,8 @@ bool TFormKard::NextPeriodClick() {
             "Продолжить");
       return;
     }
+    // A pack left unprepared (its list stopped, or its form takes no preparation) is named,
+    // never covered by the box of a pass done (house decision 7).
     std::string names;
     for (const std::string &n : left)
       names += (names.empty() ? "" : ", ") + n;
