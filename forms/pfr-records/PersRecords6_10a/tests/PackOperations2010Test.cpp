@@ -166,7 +166,7 @@ TEST_F(PersRecords6Packs, TheRegistersRowCommandsAndPeriodGroup) {
       commands += QtToCp(b->text()) + "|" + QtToCp(b->toolTip()) + "\n";
     }
   });
-  EXPECT_EQ(row, "BitBtnOK BitBtnCopy BitBtnDolg BitBtnMove BitBtnSplit200 BitBtnXml BButtonRTF "
+  EXPECT_EQ(row, "BitBtnOK BitBtnCopy BitBtnDolg BitBtnMove BitBtnSplit BitBtnXml BButtonRTF "
                  "LabelProgress BitBtnCancel ");
   EXPECT_EQ(groups, " Исходные сведения за период ||0000\n"
                     " Корректирующие сведения за период |2010|0100\n");
@@ -197,7 +197,7 @@ TEST_F(PersRecords6Packs, ASplitStopsAtACardItCannotReadAndSaysSo) {
     Select(w, "00001");
     Box("Внимание", mrCancel);
     Recount(2);
-    ClickButton(&w, "BitBtnSplit200");
+    ClickButton(&w, "BitBtnSplit");
   });
   ASSERT_EQ(Boxes.size(), 2u); // the parameters' warning first
   EXPECT_EQ(Boxes[1], "\rКарточку пачки 00001 не удалось перенести!\r\r"
