@@ -157,7 +157,7 @@ TEST_F(ListsTest, TheRecountTakesEachPacksTotalsFromItsPersonList) {
                   {{"ТБН", "2"}, {"Сум", "0.05"}, {"Соб", "0.05"}}});
   Cards("00002", 1);
   ASSERT_TRUE(Kard().CardValueUpdate(0, b, "КОЛ", "7")); // stale
-  Run(a, [](TFormKard &w) { w.MenuServRefresh->trigger(); });
+  Run(a, [](TFormKard &w) { w.MenuServUpdate->trigger(); });
   Lists(2);
   EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
   const std::pair<const char *, const char *> expected[] = {

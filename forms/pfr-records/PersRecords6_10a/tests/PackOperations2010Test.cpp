@@ -156,7 +156,7 @@ TEST_F(PersRecords6Packs, TheRegistersRowCommandsAndPeriodGroup) {
       groups += "\n";
     }
     for (const char *name : {"MenuFileOK", "MenuFileCancel", "MenuEditAdd", "MenuEditEdit",
-                             "MenuEditDel", "MenuEditUnlock"}) {
+                             "MenuEditDel", "MenuEditUnlock", "MenuServSpec", "MenuServUpdate"}) {
       auto *a = w.findChild<QAction *>(QString::fromLatin1(name));
       commands += QtToCp(a->text()) + "|" + QtToCp(a->toolTip()) + "|" +
                   a->shortcut().toString().toStdString() + "\n";
@@ -176,6 +176,8 @@ TEST_F(PersRecords6Packs, TheRegistersRowCommandsAndPeriodGroup) {
                       "Исправить пачку|Исправить пачку|Space\n"
                       "Удалить пачку|Удалить пачку|Del\n"
                       "Разрешить доступ к пачке|Разрешить доступ к пачке|\n"
+                      "Разрешить спец. режим|Разрешить спец. режим|\n"
+                      "Обновить информацию по пачкам|Обновить информацию по пачкам|\n"
                       "Доба&вить|Добавить пачку\n"
                       "Ис&править|Исправить пачку\n"
                       "У&далить|Удалить пачку\n"
