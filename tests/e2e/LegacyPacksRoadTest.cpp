@@ -339,7 +339,7 @@ TEST_F(LegacyPacksRoadTest, ACorrectivePackFromTheRegisterToItsPersonsAndItsFile
     Refreshed(1);
     User().In("FormSpis").Wait();
     Box("Внимание!", mrOK, boxes); // 450 cards: the pack asks to be split
-    w.MenuServRefresh->trigger();
+    w.MenuServUpdate->trigger();
     Select(w, "00005");
     Refreshed(4);
     ClickButton(d, "BitBtnSplit200");

@@ -34,9 +34,12 @@ pfrpacks::TRekvPacksEdition Rekv63() {
       .PeriodCaption = "&1. Отчетный период:",
       .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
       .PartCaptions = false,
+      .PaymentPlus = false,
+      .EgrnAboveKpp = false,
       .SumColours = false,
       .ShownCaption = "",
       .NextHint = "",
+      .NextButtonFirst = false,
       .Requisites = {.NameCaption = "Наименование организации / Ф.И.О. индивидуального "
                                     "предпринимателя",
                      .ShortNameCaption = "Краткое наименование предприятия",

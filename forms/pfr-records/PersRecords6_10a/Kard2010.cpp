@@ -5,6 +5,7 @@
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -115,9 +116,16 @@ TFormKardJob2010::TFormKardJob2010(TLegacyEdition &Edition, QWidget *Owner)
                      static_cast<QWidget *>(EditPachStd), static_cast<QWidget *>(EditPachUxx),
                      findChild<QWidget *>(QStringLiteral("LabelChK"))})
     w->hide();
-  for (TPage &page : Pages)
+  for (TPage &page : Pages) {
     for (const char *key : {"дСп", "дНп"})
       page.Edits[key]->hide();
+    // The tab key passes over the percentages.
+    for (const char *key : {"ПС", "ПН", "ПСд", "ПНд"})
+      page.Edits[key]->setFocusPolicy(Qt::ClickFocus);
+  }
+  // Its "Сохранить" and "Отменить" have no hint.
+  for (QWidget *w : {static_cast<QWidget *>(BitBtnOK), static_cast<QWidget *>(BitBtnCancel)})
+    HintSet(w, "");
 }
 
 TPackCheckFailure TFormKardJob2010::HeaderCheck(const TPackHeader &Header) {
@@ -192,11 +200,14 @@ const TPackKind &PackKind2010() {
   return kind;
 }
 
-// The legacy buttons, "Сохранить" and "Корр. / Отм." with the hints of the 2010 form.
+// The legacy buttons, "Сохранить" and "Корр. / Отм." with the hints of the 2010 form and "по 200"
+// named BitBtnSplit as this form names it.
 static std::vector<TKardButton> Buttons2010() {
   std::vector<TKardButton> buttons = LegacyKardButtons();
   for (TKardButton &b : buttons)
-    if (b.Button == &TFormKard::BitBtnSave)
+    if (b.Button == &TFormKard::BitBtnSplit200)
+      b.Name = "BitBtnSplit";
+    else if (b.Button == &TFormKard::BitBtnSave)
       b.Hint = "Сохранить пачку для последующего восстановления в качестве \"корректирующей\" "
                "или \"отменяющей\"";
     else if (b.Button == &TFormKard::BitBtnRest)

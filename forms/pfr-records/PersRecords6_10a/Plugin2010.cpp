@@ -36,9 +36,15 @@ pfrpacks::TRekvPacksEdition Rekv2010() {
       .PeriodCaption = "&1. Отчетный период:",
       .SumGroups = {"&2. Платежи текущие", "&3. Долг на начало", "&4. Текущий период"},
       .PartCaptions = true,
+      // "Переплата" + "Уплачено" = the payment.
+      .PaymentPlus = true,
+      // The requisites read ИНН, ЕГРЮЛ / ЕГРИП, КПП.
+      .EgrnAboveKpp = true,
       .SumColours = true,
       .ShownCaption = "Параметры отчета",
       .NextHint = "Установить следующий отчетный период",
+      // The buttons: "&След. период", "Открыть отчет", "Отменить".
+      .NextButtonFirst = true,
       .Requisites = pfrpacks::RekvRequisitesShort(Capitals2010),
       .NormalisedAlways = false,
       .PachNormalised = false,
@@ -109,7 +115,8 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               .PreviousFromJanuary = false,
               .CalcPreviousSumShown2 = false,
               // "=" adds the payment fields trimmed; the pack editor has no form check, so a pack
-              // of another form keeps its own.
+              // of another form (a restored SZV-6-4 pack) keeps its own (fault mended: left
+              // without a choice, the save dropped the pack's form silently).
               .PaymentTotalTrimmed = true,
               .PackFormOtherKept = true,
               // The person card editor of the 2013 records: address parts as stored, a module's
@@ -129,7 +136,10 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .Rates = pfrlegacy::RatesOfCategory2012,
       .ListRun = pfrpacks::PacksRegisterRun,
       .Moves = PackMoveRows2010,
-      .Merge = {.Form = "СЗВ-6-1", .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r"},
+      // Refused for corrective packs, the merge logs nothing more.
+      .Merge = {.Form = "СЗВ-6-1",
+                .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r",
+                .RefusalEndLogged = false},
       .Adv62PrintCaption = "Доку&мент АДВ-6-2",
       // Neither the print nor the merge has a hint here.
       .Adv62PrintHint = "",

@@ -187,7 +187,7 @@ TEST_F(ListsTest, WithoutThePeriodsModuleThePackKeepsItsCounts) {
   Edition.Head.PathApplication = Edition.PathJob() + "none/Tolm/";
   Run(a, [this](TFormKard &w) {
     Box("Внимание!", mrCancel);
-    w.MenuServRefresh->trigger();
+    w.MenuServUpdate->trigger();
   });
   EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
   ASSERT_EQ(Boxes.size(), 1u);

@@ -235,7 +235,8 @@ TEST_F(Kard2010Test, TheHeaderChecksOf2010) {
 }
 
 // PersRecords6_10a's editor in the mode "ФЛ / ИП за себя": a category other than "ФЛ" is asked
-// about, and "Вернуться" keeps the editor with the focus where it was.
+// about, and "Вернуться" keeps the editor with the focus where it was and the pack number
+// normalised all the same.
 TEST_F(Kard2010Test, TheSelfModesCategoryQuestionKeepsTheFocus) {
   struct TSelfEdition : TWindowEdition {
     bool SelfMode() const override { return true; }
@@ -245,13 +246,14 @@ TEST_F(Kard2010Test, TheSelfModesCategoryQuestionKeepsTheFocus) {
   TFormKardJob2010 editor(self);
   editor.Use = &Kard();
   editor.EditKt->setText(QStringLiteral("НР"));
-  editor.EditPach->setText(QStringLiteral("00001"));
+  editor.EditPach->setText(QStringLiteral(" 1"));
   editor.EditYear->setText(QStringLiteral("2011"));
   editor.PeriodTick(12);
   editor.EditPach->setFocus();
   Box(mrOK);
   EXPECT_FALSE(editor.PackCheck());
   EXPECT_EQ(editor.focusWidget(), editor.EditPach);
+  EXPECT_EQ(QtToCp(editor.EditPach->text()), "00001");
   ASSERT_EQ(Asked.size(), 1u);
   EXPECT_EQ(Asked[0], "\rЕсли режим отчетности \"ФЛ / ИП за себя\",\rто и категория должна бы "
                       "быть \"ФЛ\".\r\rУточните и исправьте при необходимости.\r");

@@ -156,7 +156,7 @@ TEST_F(PersRecords6Packs, TheRegistersRowCommandsAndPeriodGroup) {
       groups += "\n";
     }
     for (const char *name : {"MenuFileOK", "MenuFileCancel", "MenuEditAdd", "MenuEditEdit",
-                             "MenuEditDel", "MenuEditUnlock"}) {
+                             "MenuEditDel", "MenuEditUnlock", "MenuServSpec", "MenuServUpdate"}) {
       auto *a = w.findChild<QAction *>(QString::fromLatin1(name));
       commands += QtToCp(a->text()) + "|" + QtToCp(a->toolTip()) + "|" +
                   a->shortcut().toString().toStdString() + "\n";
@@ -166,7 +166,7 @@ TEST_F(PersRecords6Packs, TheRegistersRowCommandsAndPeriodGroup) {
       commands += QtToCp(b->text()) + "|" + QtToCp(b->toolTip()) + "\n";
     }
   });
-  EXPECT_EQ(row, "BitBtnOK BitBtnCopy BitBtnDolg BitBtnMove BitBtnSplit200 BitBtnXml BButtonRTF "
+  EXPECT_EQ(row, "BitBtnOK BitBtnCopy BitBtnDolg BitBtnMove BitBtnSplit BitBtnXml BButtonRTF "
                  "LabelProgress BitBtnCancel ");
   EXPECT_EQ(groups, " Исходные сведения за период ||0000\n"
                     " Корректирующие сведения за период |2010|0100\n");
@@ -176,6 +176,8 @@ TEST_F(PersRecords6Packs, TheRegistersRowCommandsAndPeriodGroup) {
                       "Исправить пачку|Исправить пачку|Space\n"
                       "Удалить пачку|Удалить пачку|Del\n"
                       "Разрешить доступ к пачке|Разрешить доступ к пачке|\n"
+                      "Разрешить спец. режим|Разрешить спец. режим|\n"
+                      "Обновить информацию по пачкам|Обновить информацию по пачкам|\n"
                       "Доба&вить|Добавить пачку\n"
                       "Ис&править|Исправить пачку\n"
                       "У&далить|Удалить пачку\n"
@@ -197,7 +199,7 @@ TEST_F(PersRecords6Packs, ASplitStopsAtACardItCannotReadAndSaysSo) {
     Select(w, "00001");
     Box("Внимание", mrCancel);
     Recount(2);
-    ClickButton(&w, "BitBtnSplit200");
+    ClickButton(&w, "BitBtnSplit");
   });
   ASSERT_EQ(Boxes.size(), 2u); // the parameters' warning first
   EXPECT_EQ(Boxes[1], "\rКарточку пачки 00001 не удалось перенести!\r\r"
@@ -373,6 +375,46 @@ TEST_F(PersRecords6Packs, AMergeWithoutItsFormsSaysSo) {
   });
   ASSERT_EQ(Boxes.size(), 2u);
   EXPECT_EQ(Boxes[1], "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r");
+}
+
+// PersRecords6_10a's "След. период" of the register prepares each SZV-6-1/6-2 pack in its
+// person list, and names a pack it left unprepared (here one of the 2013 form, restored) in
+// place of the box of a pass done.
+TEST_F(PersRecords6Packs, TheRegistersNextPeriodNamesAPackItLeftUnprepared) {
+  Pack("00001", "СЗВ-6-1", {{{"ФАМ", "А"}, {"ДСЧ", "100.00"}, {"ССЧ", "50.00"}}});
+  Pack("00002", "СЗВ-6-4", {{{"ФАМ", "Б"}}});
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    User().In("FormSpis").Wait();
+    Box("Внимание!", mrOK); // the person list's own question: "Продолжить"
+    Box("Внимание!", mrCancel);
+    ClickButton(&w, "BitBtnNext");
+  });
+  ASSERT_EQ(Boxes.size(), 3u);
+  EXPECT_NE(Boxes[1].find("\rСейчас будет произведен расчет задолженности\rпо пачке 00001"),
+            std::string::npos)
+      << Boxes[1];
+  EXPECT_EQ(Boxes[2], "\rНе подготовлены к следующему периоду пачки:\r00002\r");
+  EXPECT_EQ(FixtureCardRead(Doc + "00001Spis.LXB", "1").at("ДСЧ"), "150.00");
+}
+
+// PersRecords6_10a's "Объединить" with a corrective pack listed refuses with its box and logs
+// nothing after its start; no pack is recounted.
+TEST_F(PersRecords6Packs, AMergeRefusedForACorrectivePackLogsOnlyItsStart) {
+  const std::string code = Pack("00001", "СЗВ-6-1", {{{"ФАМ", "А"}}});
+  Pack("00002", "СЗВ-6-1", {{{"ФАМ", "Б"}}});
+  ASSERT_TRUE(Kard.CardValueUpdate(0, code, "СВД", "корректирующие"));
+  std::string log;
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    Box("Внимание!", mrCancel);
+    ClickButton(&w, "BitBtnMerge");
+    log = LogText();
+  });
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1], "\rПеред объединением пачек нужно удалить\r\"корректирующие\" и "
+                      "\"отменяющие\" пачки!\r");
+  EXPECT_NE(log.find("PersRecords6_10a: (0) Объединение пачек..."), std::string::npos) << log;
+  EXPECT_EQ(log.find("Объединение пачек завершено"), std::string::npos) << log;
+  EXPECT_EQ(Persons("00001"), (std::vector<std::string>{"А"}));
 }
 
 } // namespace

@@ -83,6 +83,16 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
       if (auto *g = f->findChild<QGroupBox *>(QString::fromLatin1(name)))
         shown["groups"] += QtToCp(g->title()) + "|";
     shown["next hint"] = QtToCp(ChildNamed(f, "BitBtnNext")->toolTip());
+    // Each line of the payments reads "Переплата" [ ] + "Уплачено" [ ].
+    for (const char *line : {"S", "N"}) {
+      const QRect over = ChildNamed(f, ("EditPer" + std::string(line)).c_str())->geometry(),
+                  paid = ChildNamed(f, ("LabelUpl" + std::string(line)).c_str())->geometry();
+      for (QLabel *l : ChildNamed(f, "GroupBoxSums")->findChildren<QLabel *>())
+        if (l->isVisible() && l->text() == QLatin1String("+") && l->x() > over.right() &&
+            l->geometry().right() < paid.left() &&
+            l->geometry().contains(l->x(), over.center().y()))
+          shown["plus"] += line;
+    }
     for (const char *name : {"EditYear", "EditPach", "EditDate", "EditRNR"})
       shown[name] = Text(f, name);
     TypeInto(f, "EditYear", "2013");
@@ -118,6 +128,31 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
         auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
         for (int i = 0; i < e.ComboBoxFr->count(); ++i)
           forms += QtToCp(e.ComboBoxFr->itemText(i)) + ";";
+        // Its two buttons carry no hint.
+        for (const char *button : {"BitBtnOK", "BitBtnCancel"})
+          shown["editor hints"] +=
+              QtToCp(ChildNamed(j, button)->toolTip()) + QtToCp(ChildNamed(j, button)->statusTip());
+        // A corrective pack's new sums: entries white, what the buttons fill money green,
+        // the percentages grey and passed over by the tab key, all in the window's font.
+        e.ComboBoxSv->setCurrentIndex(1);
+        const auto base = [j](const char *Name) {
+          return static_cast<QLineEdit *>(ChildNamed(j, Name))->palette().color(QPalette::Base);
+        };
+        for (const char *name : {"EditSN", "EditOSN", "EditPerS", "EditUplS"})
+          shown["editor white"] += base(name) == j->palette().color(QPalette::Base) ? "1" : "0";
+        for (const char *name : {"EditSU", "EditOSU", "EditSumS", "EditOstS"})
+          shown["editor green"] += base(name) == QColor(0xC0, 0xDC, 0xC0) ? "1" : "0";
+        for (const char *name :
+             {"EditPS", "EditPN", "EditOPS", "EditOPN", "EditPS_Old", "EditOPN_Old"}) {
+          QWidget *w = ChildNamed(j, name);
+          shown["editor percents"] += base(name) == j->palette().color(QPalette::Button) &&
+                                              !(w->focusPolicy() & Qt::TabFocus)
+                                          ? "1"
+                                          : "0";
+        }
+        for (QLineEdit *edit : j->findChildren<QLineEdit *>())
+          if (edit->font() != j->font())
+            shown["editor fonts"] += QtToCp(edit->objectName()) + " ";
         e.ComboBoxSv->setCurrentIndex(0);
         e.ComboBoxFr->setCurrentIndex(e.ComboBoxFr->findText(CpToQt("СЗВ-6-1")));
         CategoryFirstPick(j, "2010");
@@ -143,6 +178,12 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
   EXPECT_EQ(shown["groups"], "&1. Отчетный период:|&2. Платежи текущие|&3. Долг на начало|"
                              "&4. Текущий период|");
   EXPECT_EQ(shown["next hint"], "Установить следующий отчетный период");
+  EXPECT_EQ(shown["plus"], "SN");
+  EXPECT_EQ(shown["editor hints"], "");
+  EXPECT_EQ(shown["editor white"], "1111");
+  EXPECT_EQ(shown["editor green"], "1111");
+  EXPECT_EQ(shown["editor percents"], "111111");
+  EXPECT_EQ(shown["editor fonts"], "");
   EXPECT_EQ(shown["print"], "Доку&мент АДВ-6-2");
   EXPECT_EQ(shown["save hint"], "Сохранить пачку для последующего восстановления в качестве "
                                 "\"корректирующей\" или \"отменяющей\"");
@@ -248,7 +289,8 @@ TEST_F(PersRecords6Test, ParametersWindowOfTheSumsAndTheQuarterOf2010) {
 }
 
 // The 2010 parameters window from the top: the period boxes, then "Календарного года"; the
-// requisites; the inventory's number and date under them, above the sums; the tab key so too.
+// requisites with ЕГРЮЛ / ЕГРИП above the KPP; the inventory's number and date under them,
+// above the sums; the tab key so too; "&След. период" left of "Открыть отчет" and "Отменить".
 TEST_F(PersRecords6Test, ParametersWindowPlacesTheInventoryRowUnderTheRequisites) {
   TDocValues values = {"СЗВ-6", Employer(), "2010", "03", "1", "20100415", "5"};
   std::map<std::string, QRect> at;
@@ -256,7 +298,8 @@ TEST_F(PersRecords6Test, ParametersWindowPlacesTheInventoryRowUnderTheRequisites
   Box("Внимание!", mrOK);
   User().In("FormRekv").Then([&](QDialog *f) {
     for (const char *name : {"CheckBox3", "CheckBox12", "LabelYear", "EditYear", "EditBookName0",
-                             "EditPach", "LabelDate", "EditDate", "GroupBoxSums"}) {
+                             "EditPach", "LabelDate", "EditDate", "GroupBoxSums", "EditINN",
+                             "EditEGRN", "EditKPP", "BitBtnNext", "BitBtnOK", "BitBtnCancel"}) {
       QWidget *w = ChildNamed(f, name);
       at[name] = QRect(w->mapTo(f, QPoint(0, 0)), w->size());
     }
@@ -276,6 +319,12 @@ TEST_F(PersRecords6Test, ParametersWindowPlacesTheInventoryRowUnderTheRequisites
   EXPECT_LE(at["CheckBox12"].right(), at["LabelYear"].left());
   EXPECT_LT(at["LabelYear"].left(), at["EditYear"].left());
   EXPECT_EQ(at["CheckBox3"].center().y() / 10, at["EditYear"].center().y() / 10);
+  // The buttons from the left: "&След. период", "Открыть отчет", "Отменить".
+  EXPECT_LT(at["BitBtnNext"].right(), at["BitBtnOK"].left());
+  EXPECT_LT(at["BitBtnOK"].right(), at["BitBtnCancel"].left());
+  // The requisites' numbers: ИНН, then ЕГРЮЛ / ЕГРИП, then КПП.
+  EXPECT_LT(at["EditINN"].bottom(), at["EditEGRN"].top());
+  EXPECT_LT(at["EditEGRN"].bottom(), at["EditKPP"].top());
   EXPECT_GT(at["EditPach"].top(), at["EditBookName0"].bottom());
   EXPECT_LT(at["EditPach"].bottom(), at["GroupBoxSums"].top());
   EXPECT_EQ(at["EditPach"].top(), at["EditDate"].top());

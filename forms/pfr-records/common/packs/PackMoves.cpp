@@ -406,8 +406,8 @@ bool PackAppend(TLegacyEdition &Edition, TLxKey &Codes, TLxBFollow &Seen, const 
 
 } // namespace
 
-const TPackMerge PackMergeSzv64{.Form = "СЗВ-6-4",
-                                 .NoPacks = "\rНет пачек \"СЗВ-6-1 (-2, -4)\"!\r"};
+const TPackMerge PackMergeSzv64{
+    .Form = "СЗВ-6-4", .NoPacks = "\rНет пачек \"СЗВ-6-1 (-2, -4)\"!\r", .RefusalEndLogged = true};
 
 bool PacksMerge(TKardUse &Kard, TLegacyEdition &Edition, const std::vector<TMergeRow> &Rows,
                 const std::function<void(const std::string &Code)> &Delete,
@@ -424,7 +424,7 @@ bool PacksMerge(TKardUse &Kard, TLegacyEdition &Edition, const std::vector<TMerg
                 CR + "Перед объединением пачек нужно удалить" + CR +
                     "\"корректирующие\" и \"отменяющие\" пачки!" + CR,
                 "Отмена");
-      return done(false);
+      return Merge.RefusalEndLogged ? done(false) : false;
     }
   const std::vector<TMergeGroup> groups = MergeGroupsOf(Rows, Edition.Rules.PackForms);
   // Only the refusal for corrective packs leaves the totals unrefreshed.

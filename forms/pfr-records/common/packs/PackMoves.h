@@ -86,6 +86,8 @@ std::vector<TMergeGroup> MergeGroupsOf(const std::vector<TMergeRow> &Rows,
 struct TPackMerge {
   std::string Form;
   std::string NoPacks;
+  // The refusal for corrective or cancelling packs still logs the merge's end.
+  bool RefusalEndLogged;
 };
 // The merge of the SZV-6-1, 6-2 and 6-4 packs into an SZV-6-4 one.
 extern const TPackMerge PackMergeSzv64;

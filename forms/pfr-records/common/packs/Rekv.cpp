@@ -221,14 +221,24 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   const int linesPerGroup = 6 / int(groups.size());
   // With the parts' captions in front, every sum moves one column on.
   const int shift = this->Edition.PartCaptions ? 1 : 0;
+  // The payments' "+" takes the column after the overpayment; what follows it moves on.
+  const int plus = this->Edition.PaymentPlus ? 1 : 0;
+  const auto payments = [&](const TLxFieldRow &Row) { return Row.Line < 2 && Row.Column > 1; };
   for (const TLxFieldRow &row : SumRows) {
     TLxFieldRow r = row;
     r.Host = 2 + row.Line / linesPerGroup;
     r.Line = row.Line % linesPerGroup;
-    r.Column += shift;
+    r.Column += shift + (payments(row) ? plus : 0);
     FSumRows.push_back(r);
   }
   FRequisiteRows = pfrrecords::RekvRequisiteRows(this->Edition.Requisites);
+  if (this->Edition.EgrnAboveKpp) {
+    auto at = [this](std::string_view Name) {
+      return std::ranges::find_if(
+          FRequisiteRows, [Name](const TLxFieldRow &R) { return R.Name && R.Name == Name; });
+    };
+    std::swap(at("EditKPP")->Line, at("EditEGRN")->Line);
+  }
   FRows = pfrrecords::RekvCapitalsApply(Rows, this->Edition.Requisites.Capitals);
   int requisitesEnd = 1; // under the payer's kind
   for (const TLxFieldRow &row : FRequisiteRows)
@@ -265,10 +275,15 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   ButtonSumN = LxButtonMake(sums, "ButtonSumN", "=", "");
   BitBtnMoveS = LxButtonMake(sums, "BitBtnMoveS", "Стр.", "");
   BitBtnMoveN = LxButtonMake(sums, "BitBtnMoveN", "Нак.", "");
-  Fields.Place(ButtonSumS, 2, 0, 5 + shift);
-  Fields.Place(ButtonSumN, 2, 1, 5 + shift);
-  Fields.Place(BitBtnMoveS, 2, 0, 7 + shift);
-  Fields.Place(BitBtnMoveN, 2, 1, 7 + shift);
+  Fields.Place(ButtonSumS, 2, 0, 5 + shift + plus);
+  Fields.Place(ButtonSumN, 2, 1, 5 + shift + plus);
+  Fields.Place(BitBtnMoveS, 2, 0, 7 + shift + plus);
+  Fields.Place(BitBtnMoveN, 2, 1, 7 + shift + plus);
+  for (int line = 0; plus && line < 2; ++line) {
+    auto *sign = new QLabel(QStringLiteral("+"), sums);
+    sign->setObjectName(QString::fromLatin1(line ? "LabelPlusN" : "LabelPlusS"));
+    Fields.Place(sign, 2, line, 2 + shift);
+  }
   if (shift)
     for (int line = 0; line < 6; ++line) {
       const int group = line / linesPerGroup;
@@ -323,7 +338,13 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   // The packs' parameters windows give their two buttons no hint.
   ButtonsAdd(false);
   BitBtnNext = LxButtonMake(this, "BitBtnNext", "&След. период", this->Edition.NextHint);
-  Layout->itemAt(Layout->count() - 1)->layout()->addWidget(BitBtnNext);
+  auto *buttons = static_cast<QHBoxLayout *>(Layout->itemAt(Layout->count() - 1)->layout());
+  if (this->Edition.NextButtonFirst) {
+    buttons->insertWidget(1, BitBtnNext); // after the row's stretch
+    QWidget::setTabOrder(BitBtnNext, BitBtnOK);
+    QWidget::setTabOrder(BitBtnOK, BitBtnCancel);
+  } else
+    buttons->addWidget(BitBtnNext);
   InfoLabelsFit();
   // A 1366 x 768 screen shows the whole window; its body scrolls above the buttons.
   BodyScroll(700);

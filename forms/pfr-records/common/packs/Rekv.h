@@ -53,12 +53,18 @@ struct TRekvPacksEdition {
   std::vector<std::string> SumGroups;
   // Each line of sums opens with its part: "Страховая часть" or "Накопительная часть".
   bool PartCaptions;
+  // A "+" stands between the payments' overpayment and paid edits.
+  bool PaymentPlus;
+  // "ЕГРЮЛ / ЕГРИП" stands above the KPP, not under it.
+  bool EgrnAboveKpp;
   // The sums the buttons fill (paid, the payments' sums, the remaining overpayment) money
   // green, the percentages grey.
   bool SumColours;
   // The caption the window takes once the card is loaded (empty: it keeps its own), and the
   // hint of "&След. период".
   std::string ShownCaption, NextHint;
+  // "&След. период" stands left of "Открыть отчет" and "Отменить", not right of them.
+  bool NextButtonFirst;
   // The requisites' captions and the KPP's keys and check.
   pfrrecords::TRekvRequisiteEdition Requisites;
   // "Открыть отчет" writes the year, the numbers and the inventory's pack number in their

@@ -225,7 +225,8 @@ bool TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPe
     list->setWindowTitle(CpToQt(StrFirstUpper(use->WordFormGet(0, 256))));
     list->ExecuteEdit(true, true, true);
     // Only a list that read its file knows the pack's totals.
-    // A pack still in the register whose totals could not be written is named in the log.
+    // A pack still in the register whose totals could not be written is named in the log
+    // (house decision 7).
     if (!PackTotalsWrite(*View->Use, code, nova, use->PackKind, list->Loaded,
                          [list](int Col) { return list->Total(Col); }) &&
         list->Loaded && !code.empty() && View->Use->CardExists(0, code))
@@ -280,6 +281,8 @@ bool TFormKard::NextPeriodClick() {
             "Продолжить");
       return;
     }
+    // A pack left unprepared (its list stopped, or its form takes no preparation) is named,
+    // never covered by the box of a pass done (house decision 7).
     std::string names;
     for (const std::string &n : left)
       names += (names.empty() ? "" : ", ") + n;

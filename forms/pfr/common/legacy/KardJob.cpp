@@ -99,8 +99,6 @@ std::string ComboText(const QComboBox *Combo) {
   return Combo->currentIndex() < 0 ? "" : QtToCp(Combo->currentText());
 }
 
-void Colour(QWidget *Edit, const char *Css) { Edit->setStyleSheet(QString::fromLatin1(Css)); }
-
 std::string AmountFormat(const std::string &Text) {
   const std::string t = StrTrim(Text);
   return t.empty() ? "" : StrTrim(StrOfFloat(2, FloatOfStr(t)));
@@ -420,12 +418,13 @@ void TFormKardJob::PageSet(int Page, const std::string &Caption, bool On, bool Z
   pg.Frame->setEnabled(On);
   for (const TKardSumEdit &s : SumEdits) {
     QLineEdit *e = pg.Edits[s.Key];
+    // Through the palette: a style sheet gave the edits another font than the window's.
     if (!On)
-      Colour(e, "background: #c0c0c0");
+      EditColourSet(e, TLxFieldColour::ButtonFace);
     else
-      Colour(e, s.Role == TKardSumRole::Entry    ? "background: white"
-                : s.Role == TKardSumRole::Result ? "background: #ccffcc"
-                                                 : "background: #c0c0c0");
+      EditColourSet(e, s.Role == TKardSumRole::Entry    ? TLxFieldColour::Window
+                       : s.Role == TKardSumRole::Result ? TLxFieldColour::MoneyGreen
+                                                        : TLxFieldColour::ButtonFace);
     if (Zero && s.Role != TKardSumRole::Percent)
       TextSet(e, "0.00");
   }
@@ -464,7 +463,7 @@ void TFormKardJob::ComboBoxSvChange() {
                      static_cast<QWidget *>(LabelRNR), static_cast<QWidget *>(LabelRNRcorrInfo)})
     w->setEnabled(open);
   for (QLineEdit *e : {EditYear, EditRNRcorr})
-    Colour(e, open ? "background: white" : "background: #c0c0c0");
+    EditColourSet(e, open ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
   // The current page's percentages follow its sums; the other keeps what it holds.
   PercentsCompute(PageControl->currentIndex() == 1 ? 1 : 0);
 }
@@ -492,8 +491,13 @@ void TFormKardJob::PaymentDistribute(int Page, bool Funded) {
   TPage &pg = Pages[size_t(Page)];
   const TPartKeys &k = Funded ? FundedKeys : InsuranceKeys;
   const auto text = [&](const char *Key) { return TextTrimmedOf(pg.Edits[Key]); };
-  const TKardPayment p =
-      KardPaymentSplit(text(k.Total), text(k.Debt), text(k.Current), Edition.Rules.NumRules);
+  const TLxNumRules &rules = Edition.Rules.NumRules;
+  // The payment, the debt and the period's accrued sum first take the decimals of the longest.
+  const int32_t d = std::max({NumStrDecimals(text(k.Total)), NumStrDecimals(text(k.Debt)),
+                              NumStrDecimals(text(k.Current))});
+  for (const char *key : {k.Total, k.Debt, k.Current})
+    TextSet(pg.Edits[key], rules.StrOfFloat(d, rules.FloatOfStr(text(key))));
+  const TKardPayment p = KardPaymentSplit(text(k.Total), text(k.Debt), text(k.Current), rules);
   TextSet(pg.Edits[k.DebtPaid], p.DebtPaid);
   TextSet(pg.Edits[k.CurrentPaid], p.CurrentPaid);
   TextSet(pg.Edits[k.Over], p.Overpaid);
@@ -573,16 +577,18 @@ TPackHeader TFormKardJob::Header() const {
 
 bool TFormKardJob::PackCheck() {
   EditYearExit();
-  if (Edition.SelfMode() && TextTrimmedOf(EditKt) != "ФЛ" &&
+  const bool back =
+      Edition.SelfMode() && TextTrimmedOf(EditKt) != "ФЛ" &&
       MsgOKCancel("Внимание!",
                   "\rЕсли режим отчетности \"ФЛ / ИП за себя\",\rто и категория должна бы быть "
                   "\"ФЛ\".\r\rУточните и исправьте при необходимости.\r",
-                  "Вернуться", "Оставить так") == mrOK)
-    return false; // the focus stays where it was
-
+                  "Вернуться", "Оставить так") == mrOK;
+  // The number is normalised whatever the answer.
   const std::string number = TextTrimmedOf(EditPach);
   TextSet(EditPach, CheckBoxDolg->isChecked() ? pfr::DebtPackNameNormalize(number)
                                               : pfr::PackNumberTextFormat(number));
+  if (back)
+    return false; // the focus stays where it was
   TPackCheckFailure failure;
   if (Use)
     failure = HeaderCheck(Header());

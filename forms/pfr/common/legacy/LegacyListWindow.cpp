@@ -370,13 +370,13 @@ void TLegacyRegisterWindow::ServiceMenuMake() {
   MenuServSpec = MenuServ->addAction(CpToQt("Разрешить спец. режим"));
   MenuServSpec->setObjectName(QStringLiteral("MenuServSpec"));
   MenuServSpec->setCheckable(true);
-  MenuServRefresh = MenuServ->addAction(CpToQt("Обновить информацию по пачкам"));
-  MenuServRefresh->setObjectName(QStringLiteral("MenuServUpdate"));
+  MenuServUpdate = MenuServ->addAction(CpToQt("Обновить информацию по пачкам"));
+  MenuServUpdate->setObjectName(QStringLiteral("MenuServUpdate"));
   connect(MenuServSpec, &QAction::toggled, this, [this](bool On) {
     SpecModeSet(On);
     RegisterView().SelectionUpdate();
   });
-  connect(MenuServRefresh, &QAction::triggered, this, [this] { PacksRefresh(); });
+  connect(MenuServUpdate, &QAction::triggered, this, [this] { PacksRefresh(); });
 }
 
 } // namespace pfrlegacy

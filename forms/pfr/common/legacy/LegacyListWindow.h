@@ -144,7 +144,7 @@ public:
   using TLegacyListWindow::TLegacyListWindow;
 
   QMenu *MenuServ = nullptr;
-  QAction *MenuServSpec = nullptr, *MenuServRefresh = nullptr;
+  QAction *MenuServSpec = nullptr, *MenuServUpdate = nullptr;
 
   // The register file usable and the list read again, the remembered pack selected and the
   // pack numbers scanned; false when the file cannot be made or used.

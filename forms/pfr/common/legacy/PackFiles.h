@@ -25,6 +25,8 @@ inline constexpr int32_t PackCardsMax = 200;
 std::string PackFileName(const TLegacyEdition &Edition, const std::string &PackNumber);
 // The first number above the plain (or debt) counter whose person file does not exist, as
 // its pack name; the counter itself is left for the caller to raise once the pack exists.
+// (Fault mended: the counter + 1 of the packs' operations took over a person file left at
+// that number, the cards of another pack.)
 std::string PackNumberFree(TLegacyEdition &Edition, bool Debt, int32_t &Number);
 // The same over the pack files that FileOf names for a pack number.
 std::string PackNumberFreeOf(TLegacyEdition &Edition, bool Debt, int32_t &Number,

@@ -434,7 +434,7 @@ TEST_F(PackMovesFiles, AnUnreadableCardKeepsItsPackInTheMerge) {
     Prompt.Answer(mrOK);
   EXPECT_TRUE(PacksMerge(Kard, Edition, rows,
                          [&](const std::string &Code) { offered.push_back(Code); },
-                         {.Form = "СЗВ-6-1", .NoPacks = ""}));
+                         {.Form = "СЗВ-6-1", .NoPacks = "", .RefusalEndLogged = true}));
   EXPECT_TRUE(offered.empty());
   EXPECT_EQ(PackField(first.Code, "ФРМ"), "СЗВ-6-1");
   EXPECT_EQ(PackField(second.Code, "ФРМ"), "СЗВ-6-2");

@@ -121,6 +121,9 @@ TEST_F(KardJobTest, ANewCorrectivePackIsProposedTheNextNumberAndStoredWithItsSum
       {"КАТ", "НР"},
       {"ФРМ", "СЗВ-6-1"},
       {"УСп", "1000.00"},
+      // "Стр." rewrites the payment, the debt and the accrued sum with the longest decimals.
+      {"СНд", "300.00"},
+      {"СН", "500.50"},
       {"СУд", "300.00"},
       {"СУ", "500.50"},
       {"ОСп", "199.50"},

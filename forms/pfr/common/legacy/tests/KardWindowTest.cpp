@@ -260,7 +260,7 @@ TEST_F(KardWindowTest, TheRefreshRecountsEveryPackSilently) {
   Cards<TSpisUse>("00014", {TwoPersons()[1]});
   std::string shown;
   User().In("FormKard").Then([&](QDialog *d) {
-    static_cast<TFormKard *>(d)->MenuServRefresh->trigger();
+    static_cast<TFormKard *>(d)->MenuServUpdate->trigger();
     shown = TextOf(static_cast<TFormKard *>(d)->EditYear);
     ClickButton(d, "BitBtnCancel");
   });
@@ -730,7 +730,7 @@ TEST_F(KardWindowTest, ANextPeriodListTheUserWorkedInIsNotHandedOn) {
 
 TEST_F(KardWindowTest, RefreshingAnEmptyRegisterOpensNothing) {
   User().In("FormKard").Then([](QDialog *d) {
-    static_cast<TFormKard *>(d)->MenuServRefresh->trigger();
+    static_cast<TFormKard *>(d)->MenuServUpdate->trigger();
     ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
