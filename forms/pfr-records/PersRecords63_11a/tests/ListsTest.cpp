@@ -296,6 +296,25 @@ TEST_F(ListsTest, ACopyTakesTheNextNumberAndNeverALeftOverPersonFile) {
   EXPECT_EQ(CodeOf("00005"), "");
 }
 
+// Of the two hidden counts only "кор." sorts: a click on the head of "исх." leaves the list as
+// it stands.
+TEST_F(ListsTest, OnlyTheCorrectiveCountOfTheHiddenPairSorts) {
+  const std::string code = Pack("00001");
+  Pack("00002", "корректирующие");
+  std::vector<TLxSortOrder> seen;
+  Run(code, [&](TFormKard &w) {
+    for (int col : {4, 5}) {
+      w.View->HeaderSectionClick(col);
+      seen.push_back(w.View->ColumnGet(col)->SortOrder);
+      w.View->HeaderSectionClick(col);
+      seen.push_back(w.View->ColumnGet(col)->SortOrder);
+    }
+  });
+  Window->ExecuteChoose(true, true, true);
+  EXPECT_EQ(seen, (std::vector<TLxSortOrder>{TLxSortOrder::None, TLxSortOrder::None,
+                                             TLxSortOrder::Ascending, TLxSortOrder::Ascending}));
+}
+
 class SpisListTest : public pfrlegacy::test::WindowTest {
 protected:
   TWindowEdition Edition;
