@@ -151,7 +151,7 @@ TEST_F(ListsTest, AnEmptyListShowsTheReportsYearAndLeavesTheReport) {
   });
   EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
   EXPECT_EQ(hint, "Выход из отчета");
-  EXPECT_EQ(period, " Сведения за период |год+|2012");
+  EXPECT_EQ(period, " Исходные сведения за период |год+|2012");
 }
 
 TEST_F(ListsTest, TheRecountTakesEachPacksTotalsFromItsPersonList) {
