@@ -133,6 +133,8 @@ void TFormAdv64::ValuesRead(TLxBase &Card) {
   const auto value = [&Card](const char *Key, const std::string &Default) {
     return StrTrim(Card.FieldGet(Key, Default));
   };
+  // Trimmed: a number stored with a blank before it has no leading digit, so its print would
+  // go into the file of pack 00000 (fault mended).
   TextSet(EditPach, value("ПАЧ", ""));
   TextSet(EditKt, value("КАТ", ""));
   TextSet(EditFr, value("ФРМ", ""));

@@ -72,6 +72,8 @@ int PersonsImport63Run(const TImport63 &Import, const std::vector<std::string> &
   TLxBInfo items;
   for (size_t i = 0; i < Codes.size(); ++i) {
     items.ItemsClear();
+    // A personnel card that cannot be read is skipped and logged (fault mended: it went in as
+    // a person without name or number).
     if (!CardGet(Codes[i], items)) {
       LogWrite(0, "  Импорт: личная карточка " + Codes[i] + " не прочитана, пропущена");
       continue;

@@ -351,9 +351,10 @@ void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   BitBtnOpen->setEnabled(on && ours && View->SpecMode);
   BitBtnSplit200->setEnabled(on && ours &&
                              IntOfStr(View->Cell(Kard63ColCount, row)) > PackCardsMax);
-  // With no pack selected the group shows the report's own year, as for an initial pack.
+  // With no pack selected the group shows the report's own year and caption, as for an
+  // initial pack.
   if (row < 0) {
-    PeriodGroupShow("", "12", Edition.Report().ReportYear);
+    PeriodGroupShow(PackKindTexts[0], "12", Edition.Report().ReportYear);
     return;
   }
   std::string info, year;

@@ -120,11 +120,11 @@ const TKardList &Kard63List() {
                }},
               {LegacyCategoryColumn(), KardKeyCell("КАТ")},
               KardTextColumn("Форма", "ШШШШШШ", "ФРМ"),
-              {LegacyKindCountColumn("исх.", false),
+              {LegacyKindCountColumn("исх.", TLxSortMode::None, TLxSortOrder::None),
                [](TLxBase &R) {
                  return KindCell(R, "1", StrTrim(R.FieldGet("СВД", "")) == PackKindTexts[0]);
                }},
-              {LegacyKindCountColumn("кор.", true),
+              {LegacyKindCountColumn("кор.", TLxSortMode::Ascending, TLxSortOrder::Ascending),
                [](TLxBase &R) { return KindCell(R, "1", KindOf(R) > 0); }},
               {{.WidthKind = TLxWidthKind::WeightOverCaption,
                 .Width = 10,

@@ -196,6 +196,8 @@ void TFormPfrXml::SaveDialogInit() {
 }
 
 bool TFormPfrXml::FileSave(const std::vector<std::string> &Strings, bool ShowDone) {
+  // The name carries the registration number as typed: a separator in it would write the
+  // file into another folder than the one chosen (an unsafe name), so it is refused.
   if (FileName.find_first_of("/\\") != std::string::npos) {
     MsgCancelTextLast("Внимание!", "Закрыть",
                       "\rИмя файла содержит \"/\" или \"\\\":\r\"" + FileName +

@@ -4,6 +4,7 @@
 // the order shown and writes the XML file of a corrective civil-law pack.
 #include "forms/pfr-records/PersRecords63_11a/Adv64.h"
 #include "forms/pfr-records/PersRecords63_11a/Lists63.h"
+#include "forms/pfr-records/PersRecords63_11a/Plugin63.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackXml.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
@@ -150,7 +151,7 @@ TEST_F(ListsTest, AnEmptyListShowsTheReportsYearAndLeavesTheReport) {
   });
   EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
   EXPECT_EQ(hint, "Выход из отчета");
-  EXPECT_EQ(period, " Сведения за период |год+|2012");
+  EXPECT_EQ(period, " Исходные сведения за период |год+|2012");
 }
 
 TEST_F(ListsTest, TheRecountTakesEachPacksTotalsFromItsPersonList) {
@@ -293,6 +294,25 @@ TEST_F(ListsTest, ACopyTakesTheNextNumberAndNeverALeftOverPersonFile) {
       "\rФайл сведений пачки 00005 уже существует:\r\"00005Spis.LXB\"\r\rКопирование отменено.\r");
   EXPECT_EQ(FileBytes(File("00005")), "left over");
   EXPECT_EQ(CodeOf("00005"), "");
+}
+
+// Of the two hidden counts only "кор." sorts: a click on the head of "исх." leaves the list as
+// it stands.
+TEST_F(ListsTest, OnlyTheCorrectiveCountOfTheHiddenPairSorts) {
+  const std::string code = Pack("00001");
+  Pack("00002", "корректирующие");
+  std::vector<TLxSortOrder> seen;
+  Run(code, [&](TFormKard &w) {
+    for (int col : {4, 5}) {
+      w.View->HeaderSectionClick(col);
+      seen.push_back(w.View->ColumnGet(col)->SortOrder);
+      w.View->HeaderSectionClick(col);
+      seen.push_back(w.View->ColumnGet(col)->SortOrder);
+    }
+  });
+  Window->ExecuteChoose(true, true, true);
+  EXPECT_EQ(seen, (std::vector<TLxSortOrder>{TLxSortOrder::None, TLxSortOrder::None,
+                                             TLxSortOrder::Ascending, TLxSortOrder::Ascending}));
 }
 
 class SpisListTest : public pfrlegacy::test::WindowTest {
@@ -472,6 +492,68 @@ TEST_F(SpisListTest, ACorrectiveCivilLawPackWritesItsYearAndContract) {
   EXPECT_TRUE(has("<ОтчетныйГод>2011</ОтчетныйГод>"));
   EXPECT_TRUE(has("<ТипСведений>КОРРЕКТИРУЮЩАЯ</ТипСведений>"));
   EXPECT_TRUE(has("<Месяц>3</Месяц>"));
+}
+
+// The pack's file as the fund gets it, saved under its prescribed name: the golden file holds
+// a person with March only (one month block and the total) and one without sums (no block),
+// the name with "&" as the entity, names in capitals. A registration number holding a
+// separator writes nothing.
+TEST_F(SpisListTest, ThePacksFileIsWrittenAsTheFundReadsIt) {
+  Edition.XmlProgram = Plugin63().XmlProgram;
+  Edition.XmlVersion = Plugin63().XmlVersion;
+  Edition.Values.ReportINN = "7701234567";
+  Edition.Values.ReportKPP = "770101001";
+  Edition.Values.ReportFirmName = "ООО \"Ромашка & сыновья\"";
+  Edition.Values.ReportNameShort = "Ромашка";
+  Edition.Values.ReportForma = "ооо";
+  Edition.Values.ReportDateSet("20130115");
+  const std::string name = "PFR-700-Y-2012-ORG-087-001-000123-DCK-00007-DPT-000000-DCK-00000.XML";
+  const std::vector<TCardItems> cards = {
+      {{"ТБН", "1"},
+       {"ФАМ", "Иванов"},
+       {"ИМЯ", "Иван"},
+       {"ОТЧ", "Иванович"},
+       {"СРН", "112-233-445 95"},
+       {"У03", "1234.5"},
+       {"у03", "1000"},
+       {"Сум", "1234.5"},
+       {"Соб", "1000"}},
+      {{"ТБН", "2"}, {"ФАМ", "ПЕТРОВ"}, {"ИМЯ", "ПЕТР"}, {"ОТЧ", ""}, {"СРН", "112-233-446 96"}}};
+  const std::string folder = Edition.PathJob() + "out/";
+  ASSERT_TRUE(OsFolderCreate(folder));
+  std::vector<std::string> boxes;
+  // The file built and saved into the folder; the box after the save answered.
+  const auto save = [&](TFormSpis &w, const char *Box) {
+    User().In("SpisXml").Then([&, Box](QDialog *d) {
+      ASSERT_TRUE(EFFileBuiltWait(d));
+      User().In("SaveDialog1").Then([&](QDialog *f) {
+        auto *dialog = static_cast<QFileDialog *>(f);
+        dialog->setDirectory(CpToQt(folder));
+        dialog->selectFile(dialog->selectedFiles().value(0));
+        f->accept();
+      });
+      User().In(Box).Then([&](QDialog *b) {
+        boxes.push_back(BoxText(b));
+        b->done(mrOK);
+      });
+      ClickButton(d, "BitBtnSave");
+      ClickButton(d, "BitBtnCancel");
+    });
+    ClickButton(&w, "BitBtnXml");
+  };
+  Run(cards, [&](TFormSpis &w) {
+    save(w, "Сообщение");
+    EXPECT_EQ(
+        FileBytes(folder + name),
+        FileBytes(SourceFolder() + "/forms/pfr-records/PersRecords63_11a/tests/data/" + name));
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", folder + name}, out), 0) << out;
+    Edition.Values.ReportRegNumber = "087/001-000123";
+    save(w, "Внимание!");
+  });
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes[1].find("Файл не может быть записан."), std::string::npos) << boxes[1];
+  EXPECT_EQ(OsFolderList(folder, true, true), std::vector<std::string>{name});
 }
 
 // The inventory of a pack: the list's figures and the user's fields saved into the pack card,

@@ -180,6 +180,32 @@ TEST_F(PersRecords63Test, WithoutTheReferenceBooksNoPackListTheParametersSaved) 
   EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").at("ГОД"), "2012");
 }
 
+// A KPP of five digits is refused with the box while it still stands as typed; only then is
+// it filled on the right with "0" to nine, the focus on it.
+TEST_F(PersRecords63Test, AShortKppIsRefusedFirstThenFilledToNine) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6-3", ref, "2012", "12", "1", "20130115", "5"};
+  std::string box, duringBox, after, focus;
+  User().In("FormRekv").Then([&](QDialog *f) {
+    TypeInto(f, "EditRNR", "087-001-012345");
+    TypeInto(f, "EditKPP", "77010");
+    User().In("Внимание!").Then([&](QDialog *b) {
+      box = BoxText(b);
+      duringBox = Text(f, "EditKPP");
+      b->done(mrOK);
+    });
+    ClickButton(f, "BitBtnOK");
+    after = Text(f, "EditKPP");
+    focus = QtToCp(f->focusWidget() ? f->focusWidget()->objectName() : QString());
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(box, "\rЕсли КПП должен состоять из 9 цифр!\r");
+  EXPECT_EQ(duringBox, "77010");
+  EXPECT_EQ(after, "770100000");
+  EXPECT_EQ(focus, "EditKPP");
+}
+
 TEST_F(PersRecords63Test, CancelledKeepsTheDocumentAndSavesNothing) {
   const std::string ref = Employer();
   TDocValues values = {"СЗВ-6-3", ref, "2012", "12", "1", "20130115", "5"};

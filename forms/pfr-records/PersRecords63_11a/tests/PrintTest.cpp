@@ -218,6 +218,25 @@ TEST_F(PrintTest, APackWithARepeatedInsuranceNumberIsNotPrinted) {
 
 // The inventory prints its boxes as they stand: the remark typed but not saved, the list's
 // count and sums, the initial type and the labour contract marked.
+// A pack number stored with blanks around it is shown trimmed, so its inventory prints into
+// the file of its own number, not into that of pack 00000.
+TEST_F(PrintTest, AStoredNumberWithBlanksPrintsIntoItsOwnFile) {
+  pfrlegacy::TKardUse kard(PackFields63());
+  kard.FileNameSet(Edition.PathJob() + "Pachki.LXB");
+  std::string code, shown;
+  ASSERT_TRUE(PackCardAdd(kard, code, {"2012", "0", "исходные", FormName, "НР", " 7 "}));
+  TFormAdv64 adv(Edition, code, "3", "1012.50", "800.00");
+  User().In("FormAdv64").Then([&](QDialog *d) {
+    shown = TextOf(static_cast<TFormAdv64 *>(d)->EditPach);
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(adv.Execute());
+  EXPECT_EQ(shown, "7");
+  EXPECT_TRUE(OsFileExists(Edition.PathJob() + "00007a64.rtf"));
+  EXPECT_FALSE(OsFileExists(Edition.PathJob() + "00000a64.rtf"));
+}
+
 TEST_F(PrintTest, TheInventoryPrintsTheBoxesAsTheyStand) {
   pfrlegacy::TKardUse kard(PackFields63());
   kard.FileNameSet(Edition.PathJob() + "Pachki.LXB");

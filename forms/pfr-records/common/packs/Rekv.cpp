@@ -589,8 +589,10 @@ bool TFormRekv::ParamsCheck() {
     if (k.empty())
       return Refuse(kpp, "\rНе указан КПП работодателя!\r");
     if (k.size() != 9) {
+      // The box first, over the KPP as typed; then it is filled to nine.
+      Refuse(kpp, "\rЕсли КПП должен состоять из 9 цифр!\r");
       TextSet(kpp, StrLeft(StrPadRight(k, '0', 9), 9));
-      return Refuse(kpp, "\rЕсли КПП должен состоять из 9 цифр!\r");
+      return false;
     }
   }
   if (!Edition.Adv62)

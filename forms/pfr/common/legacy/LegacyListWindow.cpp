@@ -68,10 +68,10 @@ TLxColLiColumn LegacyCategoryColumn() {
           .Storage = TLxStorage::Shown};
 }
 
-TLxColLiColumn LegacyKindCountColumn(const char *Header, bool Sortable) {
-  return {.SortMode = TLxSortMode::Ascending,
+TLxColLiColumn LegacyKindCountColumn(const char *Header, TLxSortMode Mode, TLxSortOrder Order) {
+  return {.SortMode = Mode,
           .ValueType = vtInteger,
-          .SortOrder = Sortable ? TLxSortOrder::Ascending : TLxSortOrder::None,
+          .SortOrder = Order,
           .HeaderText = Header,
           .HeaderAlign = TLxAlign::Center,
           .TotalMode = TLxTotalMode::IntegerSum,

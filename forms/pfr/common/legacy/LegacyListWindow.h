@@ -43,7 +43,8 @@ TLxColLiColumn LegacyMoneyColumn(const char *Header, const char *Sample, bool So
 TLxColLiColumn LegacyLockColumn();
 TLxColLiColumn LegacyKindColumn();
 TLxColLiColumn LegacyCategoryColumn();
-TLxColLiColumn LegacyKindCountColumn(const char *Header, bool Sortable);
+// A count column of one information type: how its head sorts is each list's own.
+TLxColLiColumn LegacyKindCountColumn(const char *Header, TLxSortMode Mode, TLxSortOrder Order);
 TLxColLiColumn LegacyPersonsColumn();
 TLxColLiColumn LegacyPackColumn();
 // The columns of the person lists: the card's number (sorted, the row count below, centred
