@@ -143,7 +143,9 @@ void TMainJob4Auto::ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TL
 bool KindCardAuto(TMainUse &Use, int32_t Clone, const std::string &Group, const std::string &Code,
                   const TKindCardValues &Values, int Count, bool Update, std::string &NewCode,
                   bool Older) {
-  // The update step may meet a catalogue that has no file yet.
+  // The update step may meet a catalogue that has no file yet: made first with its first
+  // records, so that the card lookup below does not fail on a missing file and the new card
+  // finds its root group.
   if (!Use.BaseControl(false, false, false))
     return false;
   const bool exists = !Code.empty() && Use.CardExistsCall(KindCard, Code);
