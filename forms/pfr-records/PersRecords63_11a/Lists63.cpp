@@ -72,7 +72,7 @@ const TKardWindow &Kard63Window() {
                    "\"отменяющей\""},
                   {&pfrlegacy::TFormKard::BitBtnCopy, "BitBtnCopy", "Копировать", 188,
                    "Копировать в новую пачку"},
-                  KardSplitButton(216),
+                  KardSplitButton(216, "BitBtnSplit"),
                   {&pfrlegacy::TFormKard::BitBtnOpen, "BitBtnOpen", "Открыть папку", 244,
                    "Открыть папку базы данных"}},
       .Kind = PackKind63(),

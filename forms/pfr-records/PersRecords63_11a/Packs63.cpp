@@ -53,8 +53,9 @@ std::string ComboText(const QComboBox *Combo) {
   return Combo->currentIndex() < 0 ? "" : QtToCp(Combo->currentText());
 }
 
+// Through the palette: a style sheet would give the box another font than the window's.
 void Colour(QWidget *Edit, bool Open) {
-  Edit->setStyleSheet(QString::fromLatin1(Open ? "background: white" : "background: #c0c0c0"));
+  EditColourSet(Edit, Open ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
 }
 
 // The person file of a pack of this form; empty for a card of another form.

@@ -35,7 +35,7 @@ pfrpacks::TRekvPacksEdition Rekv63() {
       .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
       .PartCaptions = false,
       .PaymentPlus = false,
-      .EgrnAboveKpp = false,
+      .EgrnAboveKpp = true,
       .SumColours = false,
       .ShownCaption = "",
       .NextHint = "",

@@ -159,7 +159,7 @@ const TKardList &KardList2010() {
               {LegacyKindColumn(), KindCellOf(&TKindCells::Kind)},
               {LegacyCategoryColumn(), KardKeyCell("КАТ")},
               KardTextColumn("Тип формы", "ШШШШШШ", "ФРМ"),
-              {LegacyKindCountColumn("исх.", TLxSortMode::Ascending, TLxSortOrder::None),
+              {LegacyKindCountColumn("исх.", TLxSortMode::None, TLxSortOrder::None),
                KindCellOf(&TKindCells::Initial)},
               {LegacyKindCountColumn("кор.", TLxSortMode::Ascending, TLxSortOrder::Ascending),
                KindCellOf(&TKindCells::Corrective)},

@@ -204,7 +204,7 @@ TEST_F(ListsTest, APackOf450SplitsInto200And200And50) {
   bool splitOn = false;
   Run(code, [&](TFormKard &w) {
     splitOn = w.BitBtnSplit200->isEnabled();
-    ClickButton(&w, "BitBtnSplit200");
+    ClickButton(&w, "BitBtnSplit");
   });
   Lists(3); // the recount after the split
   TTempFolder logs;
@@ -243,7 +243,7 @@ TEST_F(ListsTest, TheSplitPassesANumberWhosePersonFileIsLeftOver) {
   Cards("00001", 201);
   ASSERT_TRUE(Kard().CardValueUpdate(0, code, "КОЛ", "201"));
   FileBytesWrite(File("00004"), "left over");
-  Run(code, [&](TFormKard &w) { ClickButton(&w, "BitBtnSplit200"); });
+  Run(code, [&](TFormKard &w) { ClickButton(&w, "BitBtnSplit"); });
   Lists(2);
   Window->ExecuteChoose(true, true, true);
   EXPECT_EQ(FileBytes(File("00004")), "left over");
@@ -256,7 +256,7 @@ TEST_F(ListsTest, AStaleCountIsNoReasonToSplit) {
   const std::string code = Pack("00001");
   Cards("00001", 150);
   ASSERT_TRUE(Kard().CardValueUpdate(0, code, "КОЛ", "201"));
-  Run(code, [&](TFormKard &w) { ClickButton(&w, "BitBtnSplit200"); });
+  Run(code, [&](TFormKard &w) { ClickButton(&w, "BitBtnSplit"); });
   Box("Сообщение", mrOK);
   Lists(1);
   Window->ExecuteChoose(true, true, true);

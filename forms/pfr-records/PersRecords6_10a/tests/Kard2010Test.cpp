@@ -418,6 +418,23 @@ TEST_F(Kard2010Test, SaveTakesAnyTypeCopyAndSplitInitialPacksOnly) {
   EXPECT_EQ(seen, expected);
 }
 
+// Of the hidden pair of counts only "кор." sorts: a click on the head of "исх." leaves it unsorted.
+TEST_F(Kard2010Test, OnlyTheCorrectiveCountOfTheHiddenPairSorts) {
+  Pack("00001", "исходные");
+  Pack("00002", "корректирующие");
+  ListRead();
+  TKardView &v = *Window->View;
+  std::vector<std::string> seen;
+  for (int col = 0; v.ColumnGet(col); ++col) {
+    const std::string head = v.ColumnGet(col)->HeaderText;
+    if (head != "исх." && head != "кор.")
+      continue;
+    v.HeaderSectionClick(col);
+    seen.push_back(head + (v.ColumnGet(col)->SortOrder == TLxSortOrder::None ? " none" : " sorted"));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"исх. none", "кор. sorted"}));
+}
+
 // PersRecords6_10a: a copy the user declines still recounts every pack from its persons.
 TEST_F(Kard2010Test, ADeclinedCopyRecountsThePacks) {
   const std::string code = Pack("00001", "исходные", false, "5");

@@ -39,9 +39,9 @@ int FormClass(const std::string &Form) {
 
 } // namespace
 
-TKardButton KardSplitButton(int Top) {
+TKardButton KardSplitButton(int Top, const char *Name) {
   const std::string max = StrOfInt(PackCardsMax);
-  return {&TFormKard::BitBtnSplit200, "BitBtnSplit200", "по " + max, Top,
+  return {&TFormKard::BitBtnSplit200, Name, "по " + max, Top,
           "Разделить пачку на несколько. Максимальное количество документов в пачке: " + max};
 }
 

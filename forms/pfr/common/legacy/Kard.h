@@ -105,8 +105,8 @@ struct TKardButton {
   std::string Hint;
 };
 
-// The split's button ("по 200") at Top.
-TKardButton KardSplitButton(int Top);
+// The split's button ("по 200") at Top, under the name its form gives it.
+TKardButton KardSplitButton(int Top, const char *Name = "BitBtnSplit200");
 // The legacy packs' buttons: save, restore and the person file's copy on the edit panel, copy
 // and split on the result panel.
 const std::vector<TKardButton> &LegacyKardButtons();
