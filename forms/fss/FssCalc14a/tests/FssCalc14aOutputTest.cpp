@@ -529,9 +529,9 @@ TEST(FssCalc14aPrint, ListLinesUnderTheNumbersRowsDefinition) {
 }
 
 // Table 1 of the 2014 form as merged cells: the spans of lines 1, 13, 16, 19 and 10, line 4's code
-// and sum opening merges that line 5 opens anew, codes and sums
-// at the foot, the left sub-values at the foot but row 6's, the gap with its side lines only; and
-// the title page's lines: the INN row's open tail, the signer's box, the date's open cells.
+// and sum opening merges that line 5 opens anew, codes and sums at the foot, the left sub-values
+// at the foot but row 6's, the gap with its side lines only; and the title page's lines: the INN
+// row's open tail, the signer's box, the date's open cells.
 TEST(FssCalc14aPrint, Table1MergesAndFootsTitleSides) {
   fss::f2014::TPrintValues values = {{"DocDate", "20140715"}};
   for (const char *key :
