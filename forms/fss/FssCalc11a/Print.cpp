@@ -127,6 +127,7 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .DatePairs = false,
       // Table 1's lines laid out as the line before them under its row definition.
       .Table1RowsReused = true,
+      .Table1Line4Merged = false,
       // And table 7's: a row definition only where the cells differ from the line before.
       .Table7RowsReused = true,
       // Table 2's lines under its numbers' row definition.

@@ -24,6 +24,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .DatePairs = true,
       // Table 1's lines laid out as the line before them under its row definition.
       .Table1RowsReused = true,
+      // Line 4's code and sum marked first of a merge that line 5 opens anew.
+      .Table1Line4Merged = true,
       // And table 7's: its head with the numbers, the sub-lines of lines 2 and 11 after the first,
       // lines 8 and 9 beside 15 and 16.
       .Table7RowsReused = true,

@@ -1277,7 +1277,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                               .AmongWidth = F.Layout2012 ? 2410 : 2409,
                               .Line6Foot = F.Form2011,
                               .Line11Foot = true,
-                              .RowsReused = F.Table1RowsReused});
+                              .RowsReused = F.Table1RowsReused,
+                              .Line4Merged = F.Table1Line4Merged});
       break;
     case TPrintPage::Table2:
       Table2PageWrite(p, Values, !F.Form2011, F.Table2LinesUnderNumbers);

@@ -126,6 +126,9 @@ struct TPrintFlags {
   bool DatePairs;
   // Table 1's lines laid out as the line before them under its row definition.
   bool Table1RowsReused;
+  // Table 1's line 4 opens merges of its code and sum that line 5 opens anew (the 2014 print
+  // marks them), or stands without merge marks.
+  bool Table1Line4Merged;
   // Table 7's lines whose cells repeat the line before them under its row definition, or every
   // line with one of its own.
   bool Table7RowsReused;

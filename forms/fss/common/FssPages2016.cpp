@@ -598,7 +598,7 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
        {cell(1134, "дата"), cell(1985, "№ платеж. поруч"), On(right.Code), On(right.Sum)}});
   for (int m = 1; m <= 3; ++m)
     lines.push_back({sub(left, months[m - 1], "T1s3c1Sym" + StrOfInt(m)), order(m), m > 1});
-  lines.push_back({line(left, "4"), line(right, "17")});
+  lines.push_back({line(left, "4", F.Line4Merged ? 3 : 0), line(right, "17")});
   lines.push_back({line(left, "5", 3), line(right, "18")});
   lines.push_back({sub(left, start, "T1s5c1d1"), line(right, "19", 1)});
   lines.push_back({sub(left, last, "T1s5c1d2"), merged(right)});
@@ -1038,7 +1038,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
                        .AmongWidth = E.Table1AmongWidth,
                        .Line6Foot = false,
                        .Line11Foot = E.Table1Line11Foot,
-                       .RowsReused = E.Table1RowsReused});
+                       .RowsReused = E.Table1RowsReused,
+                       .Line4Merged = false});
       break;
     case TPrintPage::Table2:
       Table2PageWrite(p, Values, E);

@@ -154,6 +154,8 @@ struct TTable1Form {
   // after a line's first, ...) under that line's row definition, or every line with a
   // definition of its own; the left half's lines alone define their own either way.
   bool RowsReused;
+  // Line 4's code and sum marked first of a merge, which line 5 starts anew below them.
+  bool Line4Merged;
 };
 void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form &F);
 // Table 2's page: each line's name over its count of cases or recipients, the lines written as

@@ -63,6 +63,22 @@ TEST(FssCalc13aPrint, EachPageOnASheetOfItsOwn) {
             15);
 }
 
+// The 2013 form prints table 1 with the 2014 unit: line 4 opens merges of its code and sum that
+// line 5 opens anew below them.
+TEST(FssCalc13aPrint, Table1Line4OpensMergesOfItsCodeAndSum) {
+  const fss::f2014::TPrintValues values = {
+      {"DocDate", "20131015"}, {"T1s4c3", "vT1s4c3"}, {"T1s5c3", "vT1s5c3"}};
+  TTempFolder folder;
+  ASSERT_TRUE(RtfFileWrite(folder / "FSS4.RTF", [&](TRtfPage &Page) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), values, {});
+  }));
+  const std::string rtf = FileBytes(folder / "FSS4.RTF");
+  for (const char *line : {"vT1s4c3", "vT1s5c3"})
+    EXPECT_TRUE(fss::CellDefsOf(rtf, "Таблица 1", line)
+                    .starts_with("-c3119/tlbr fb3544/tlbr fb4678/tlbr -c4961/lr "))
+        << line;
+}
+
 // The 2013 form's tables 1 and 6: table 1's lines of the same layout as the line before them
 // under its row definition; table 6's row 5 under row 4's.
 TEST(FssCalc13aPrint, Table1And6LinesOfSameLayoutUnderTheDefinitionBefore) {

@@ -528,13 +528,15 @@ TEST(FssCalc14aPrint, ListLinesUnderTheNumbersRowsDefinition) {
             "284: 284 1844 3545 4537 5529 6663 7655 8647 9639");
 }
 
-// Table 1 of the 2014 form as merged cells: the spans of lines 1, 13, 16, 19 and 10, codes and sums
-// at the foot, the left sub-values at the foot but row 6's, the gap with its side lines only; and
-// the title page's lines: the INN row's open tail, the signer's box, the date's open cells.
+// Table 1 of the 2014 form as merged cells: the spans of lines 1, 13, 16, 19 and 10, line 4's code
+// and sum opening merges that line 5 opens anew, codes and sums at the foot, the left sub-values
+// at the foot but row 6's, the gap with its side lines only; and the title page's lines: the INN
+// row's open tail, the signer's box, the date's open cells.
 TEST(FssCalc14aPrint, Table1MergesAndFootsTitleSides) {
   fss::f2014::TPrintValues values = {{"DocDate", "20140715"}};
   for (const char *key :
-       {"T1s1c3", "T1s13c3", "T1s14c3", "T1s3c1d2", "T1s19c3", "T1s6c1d1", "T1s10c3", "T1s11c3"})
+       {"T1s1c3", "T1s13c3", "T1s14c3", "T1s3c1d2", "T1s4c3", "T1s5c3", "T1s19c3", "T1s6c1d1",
+        "T1s10c3", "T1s11c3"})
     values[key] = std::string("v") + key;
   TTempFolder folder;
   const std::string rtf = folder / "FSS4.RTF";
@@ -557,6 +559,11 @@ TEST(FssCalc14aPrint, Table1MergesAndFootsTitleSides) {
       {"№ платеж. поруч", "cc1985" + box + " cc3119" + box + " cc3544" + box + " cc4678" + box +
                               gap + "-c6095" + box + " -c8080" + box + " cc8505" + box + " cc9639" +
                               box},
+      // Line 4 opens merges of its code and sum that line 5 opens anew.
+      {"vT1s4c3", "-c3119" + box + " fb3544" + box + " fb4678" + box + gap + "-c8080" + box +
+                      " -b8505" + box + " -b9639" + box},
+      {"vT1s5c3", "-c3119" + box + " fb3544" + box + " fb4678" + box + gap + "-c8080" + box +
+                      " -b8505" + box + " -b9639" + box},
       {"vT1s19c3", "-c1985" + box + " -b3119" + box + " cc3544" + box + " cc4678" + box + gap +
                        "fc8080" + box + " fb8505" + box + " fb9639" + box},
       {"vT1s6c1d1", "-c1985" + box + " -c3119" + box + " cc3544" + box + " cc4678" + box},

@@ -132,7 +132,8 @@ std::string Printed(const TTempFolder &Folder, const TPrintValues &Values,
                      .AmongWidth = 2409,
                      .Line6Foot = false,
                      .Line11Foot = true,
-                     .RowsReused = false});
+                     .RowsReused = false,
+                     .Line4Merged = false});
     P.Page.PageWrite();
     Table3PageWrite(P, Values, true);
     P.Page.PageWrite();
@@ -260,11 +261,11 @@ TEST(FssPages2016, Table1LinesOfSameLayoutDefineNothingNew) {
   // The layouts of the 2016 forms, of the 2015 form, of the 2014 and 2013 forms, of the 2012
   // form and of the 2011 form.
   for (const TTable1Form &f :
-       std::vector<TTable1Form>{{{}, false, true, 2409, false, false, false},
-                                {{}, false, true, 2410, false, true, false},
-                                {{}, true, true, 2409, false, true, false},
-                                {{}, true, false, 2410, false, true, false},
-                                {{}, true, false, 2410, true, true, false}}) {
+       std::vector<TTable1Form>{{{}, false, true, 2409, false, false, false, false},
+                                {{}, false, true, 2410, false, true, false, false},
+                                {{}, true, true, 2409, false, true, false, true},
+                                {{}, true, false, 2410, false, true, false, false},
+                                {{}, true, false, 2410, true, true, false, false}}) {
     const std::string each = written(f);
     EXPECT_EQ(Table1RowsDefined(each), std::string(same.size(), '+'));
     // The OKVED band's, where the form has it, then the lines'.
