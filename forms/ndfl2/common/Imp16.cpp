@@ -36,7 +36,9 @@ namespace ndfl2 {
 namespace {
 
 // The rates of the payroll module and the sections they become. A resident's "13d" is the
-// dividends' rate; any other text is read by its leading digits.
+// dividends' rate; any other text is read by its leading digits. A non-resident's 15 % and
+// 30 % sections are named with their own rate in the protocol, not as 13 %: a line naming
+// another rate than the section's is a plainly wrong protocol.
 const TImpRate HeadRates[] = {
     {true, 13, true, "Д", "13% ДИВИДЕНДЫ"},
     {true, 13, false, "П", "13%"},

@@ -94,6 +94,7 @@ TEST(ImportRates, RatesOfThe2015Imports) {
        {"   неизвестная ставка: 15%; загрузим по ставке 13%", "   по ставке 13% (N=7)"}},
       {&Import15, false, "0", false, "", {"   неизвестная ставка: 0%"}},
       {&Import16, false, "15", false, "Ы", {"   по ставке 15% (N=7)"}},
+      {&Import15, false, "30", false, "Б", {"   по ставке 30% (N=7)"}},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(std::string(c.Edition->Module) + " " + c.Rate);

@@ -225,6 +225,15 @@ TEST_F(ParamsCheckTest, TheReadOnlyINNKeepsItsLabelAndNote) {
   }
 }
 
+// The file's GUID is only shown: its edit is read only and grey, its label not greyed.
+TEST_F(ParamsCheckTest, TheGuidShownReadOnlyBesideItsLabel) {
+  const TWindowDump dump = WindowDump(&Form);
+  EXPECT_TRUE(Form.Edit("EditGUID")->isReadOnly());
+  EXPECT_TRUE(dump.Find("EditGUID")->Enabled);
+  EXPECT_TRUE(dump.Find("LabelGUID")->Enabled);
+  EXPECT_EQ(dump.Find("LabelGUID")->Text, "Уникальный идентификатор файла");
+}
+
 // The signers' edits that the signatory's kind rules out are disabled, not only read-only, and
 // Tab passes them by.
 TEST_F(ParamsCheckTest, TheSignersEditsRuledOutAreDisabled) {
