@@ -396,9 +396,9 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
     record.FieldSet("ФTN", record.FieldGet("ФН", ""));
   if (!Edition.EachRate)
     record.FieldSet("ФPr", StrOfInt(Params.Int("Priznak")));
-  const std::string person =
-      "(" + StrTrim(record.FieldGet("ФН", "")) + ") " + StrTrim(record.FieldGet("ФФ", "")) + " " +
-      StrTrim(record.FieldGet("ФИ", "")) + " " + StrTrim(record.FieldGet("ФО", ""));
+  // The personnel card's values as it holds them.
+  const std::string person = "(" + record.FieldGet("ФН", "") + ") " + record.FieldGet("ФФ", "") +
+                             " " + record.FieldGet("ФИ", "") + " " + record.FieldGet("ФО", "");
   std::string status = Edition.Ndfl2Set ? (IntOfStr(record.FieldGet("ФС", "1")) == 1 ? "1" : "2")
                                         : PersonStatusGet(StatusHistoryOf(record),
                                                           ListWindow.Globals.Year, MonthMax);
