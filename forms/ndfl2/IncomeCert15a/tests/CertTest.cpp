@@ -460,6 +460,11 @@ TEST_F(CertTest, DocumentOpenedWithItsAddressPanel) {
         list.ButtonsRefresh(KindNone, true);
         seen["unticked"] = field("EditARusRegn");
         seen["panel"] = list.PanelARus->isVisibleTo(w) ? "shown" : "hidden";
+        // Ticked again, the panel is back with the chosen certificate's address.
+        list.View->ListBox->ItemIndexSet(0);
+        list.MenuServiceARusEnable->setChecked(true);
+        seen["panel"] += list.PanelARus->isVisibleTo(w) ? " shown " : " hidden ";
+        seen["panel"] += field("EditARusRegn");
         // The 2015 list closes with "Выход", as the 2017 one.
         seen["close"] = QtToCp(static_cast<QPushButton *>(ChildNamed(w, "BitBtnCancel"))->text());
         for (const char *a : {"MenuFileCancel", "ToolButtonCancel"})
@@ -476,7 +481,8 @@ TEST_F(CertTest, DocumentOpenedWithItsAddressPanel) {
   EXPECT_EQ(seen["flat"], "5");
   EXPECT_EQ(seen["district"], " ") << "name and abbreviation joined by their blank, untrimmed";
   EXPECT_EQ(seen["unticked"], "Московская обл");
-  EXPECT_EQ(seen["panel"], "shown") << "the 2016 form keeps the panel, no longer filled";
+  EXPECT_EQ(seen["panel"], "hidden shown Московская обл")
+      << "unticking the item hides the panel, ticking it shows it again, filled";
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2016");
 }
 
