@@ -314,6 +314,8 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   if (Edition.FirmHint)
     HintSet(BitBtnFirm, Edition.FirmHint);
   EditFirm = bar.Edit;
+  if (Edition.FirmGrey)
+    EditColourSet(EditFirm, TLxFieldColour::ButtonFace);
   BitBtnFirmClear = bar.Clear;
 
   PageControlMain = new QTabWidget(this);
