@@ -119,7 +119,7 @@ const TLxFieldRow Rows[] = {
 };
 // clang-format on
 
-// The edits and the card's keys they hold as trimmed texts.
+// The edits and the card's keys they hold: loaded as the card holds them, saved trimmed.
 const std::pair<const char *, const char *> TextKeys[] = {
     {"EditNumber", "ФН"}, {"EditTN", "ФTN"},   {"EditName", "ФФ"},   {"EditName1", "ФИ"},
     {"EditName2", "ФО"},  {"EditINN", "ФИНН"}, {"EditDocNum", "ФМн"}};
@@ -650,7 +650,7 @@ void TFormP050Job::RecordNew(TLxBase &Record) {
 void TFormP050Job::RecordToForm(TLxBase &Record) {
   CardCode = Record.FieldGet("К", "");
   for (const auto &[edit, key] : TextKeys)
-    TextSet(Edit(edit), StrTrim(Record.FieldGet(key, "")));
+    TextSet(Edit(edit), Record.FieldGet(key, ""));
   const int32_t priznak = Edition.SignOwn ? 0 : Params.Int("Priznak");
   const int32_t sign = IntOfStr(Record.FieldGet("ФPr", StrOfInt(Edition.SignOwn ? 1 : priznak)));
   Combo("ComboBoxPr")

@@ -189,6 +189,29 @@ TEST_F(CertTest, ACertificateOfThe2013FormSavedOnce) {
     EXPECT_EQ(got[key], values) << key;
 }
 
+// The card's number, names, INN and document number come into the editor as the card holds
+// them, blanks included; the save stores them trimmed.
+TEST_F(CertTest, TheCardsTextsLoadAsStoredAndSaveTrimmed) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  const std::pair<const char *, const char *> stored[] = {{"ФН", "4 "},
+                                                          {"ФФ", " ОРЛОВ"},
+                                                          {"ФИНН", "500100732259 "},
+                                                          {"ФМн", " 45 01 123456"}};
+  for (const auto &[key, value] : stored)
+    card.FieldSet(key, value);
+  editor.RecordToForm(card);
+  EXPECT_EQ(TextOf(editor.Edit("EditNumber")), "4 ");
+  EXPECT_EQ(TextOf(editor.Edit("EditName")), " ОРЛОВ");
+  EXPECT_EQ(TextOf(editor.Edit("EditINN")), "500100732259 ");
+  EXPECT_EQ(TextOf(editor.Edit("EditDocNum")), " 45 01 123456");
+  TLxBase saved;
+  editor.FormToRecord(saved);
+  for (const auto &[key, value] : stored)
+    EXPECT_EQ(saved.FieldGet(key, ""), StrTrim(value)) << key;
+}
+
 TEST_F(CertTest, AddressAndResidenceShownAndWrittenBack) {
   AddressModule(true);
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
