@@ -680,12 +680,12 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
       ->setCurrentIndex(Edition.StatusByNumber ? IntOfStr(status) - 1
                                                : ComboCodeFind(Combo("ComboBoxStatus"), status));
   CitizenCode = StrTrim(Record.FieldGet("ФГ", ""));
-  TextSet(Edit("EditKorr"), StrTrim(Record.FieldGet("Nk", "00")));
+  TextSet(Edit("EditKorr"), Record.FieldGet("Nk", "00"));
   for (size_t i = 0; i < AddressParts.size(); ++i)
     AddressParts[i] = Record.FieldGet(AddressPartKeys[i], "");
   ResidenceCountry = StrTrim(Record.FieldGet("ЖС", ""));
-  AddressOther = StrTrim(Record.FieldGet("ЖА", ""));
-  TextSet(Edit("EditINNOther"), StrTrim(Record.FieldGet("ЖИНН", "")));
+  AddressOther = Record.FieldGet("ЖА", "");
+  TextSet(Edit("EditINNOther"), Record.FieldGet("ЖИНН", ""));
   DocNameShow();
   CitizenShow();
   ResidenceShow();
@@ -1189,11 +1189,14 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
                TextOf(Edit("EditName1")) + " " + TextOf(Edit("EditName2"));
       },
       k);
-  if (TextTrim(Edit("EditName")).empty())
+  // The three names are trimmed before the first finding names the person with them.
+  const std::string surname = TextTrim(Edit("EditName")), name = TextTrim(Edit("EditName1")),
+                    patronymic = TextTrim(Edit("EditName2"));
+  if (surname.empty())
     f.Fail(1, "Не указана фамилия физического лица");
-  if (TextTrim(Edit("EditName1")).empty())
+  if (name.empty())
     f.Fail(2, "Не указано имя физического лица");
-  if (TextTrim(Edit("EditName2")).empty())
+  if (patronymic.empty())
     f.Note(1, "Не указано отчество физического лица");
   EditIntegerNormalize(Edit("EditNumber"));
   const std::string number = TextOf(Edit("EditNumber"));
