@@ -195,13 +195,9 @@ TEST_F(CertTest, TheCardsTextsLoadAsStoredAndSaveTrimmed) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   TLxBase card;
   CardOf(card, Person);
-  const std::pair<const char *, const char *> stored[] = {{"ФН", "4 "},
-                                                          {"ФФ", " ОРЛОВ"},
-                                                          {"ФИНН", "500100732259 "},
-                                                          {"ФМн", " 45 01 123456"},
-                                                          {"Nk", "01 "},
-                                                          {"ЖА", " АЛМАТЫ"},
-                                                          {"ЖИНН", "KZ-77 "}};
+  const std::pair<const char *, const char *> stored[] = {
+      {"ФН", "4 "},  {"ФФ", " ОРЛОВ"},  {"ФИНН", "500100732259 "}, {"ФМн", " 45 01 123456"},
+      {"Nk", "01 "}, {"ЖА", " АЛМАТЫ"}, {"ЖИНН", "KZ-77 "}};
   for (const auto &[key, value] : stored)
     card.FieldSet(key, value);
   editor.RecordToForm(card);
