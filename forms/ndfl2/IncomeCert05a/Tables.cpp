@@ -84,6 +84,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .PayerEditsOpen = false,
     .ListsYellow = false,
     .PayerTrimsAfterFailure = false,
+    .FirmGrey = false,
 };
 
 // The card of one person at one rate, with the tax transfers to the budget.

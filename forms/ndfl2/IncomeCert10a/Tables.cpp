@@ -87,6 +87,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .PayerEditsOpen = false,
     .ListsYellow = false,
     .PayerTrimsAfterFailure = false,
+    .FirmGrey = true,
 };
 
 // The card of one rate: no rate remark, no notifications, no count of sections.

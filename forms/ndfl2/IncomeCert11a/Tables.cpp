@@ -104,6 +104,7 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
       .PayerEditsOpen = false,
       .ListsYellow = false,
       .PayerTrimsAfterFailure = false,
+      .FirmGrey = true,
   };
   return window;
 }

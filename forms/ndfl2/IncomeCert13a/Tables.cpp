@@ -152,6 +152,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .PayerEditsOpen = false,
     .ListsYellow = true,
     .PayerTrimsAfterFailure = false,
+    .FirmGrey = true,
 };
 
 // The 2013 section: no social deductions and no advance payments, the property notice of the

@@ -93,6 +93,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .PayerEditsOpen = true,
     .ListsYellow = true,
     .PayerTrimsAfterFailure = false,
+    .FirmGrey = true,
 };
 
 // The 2015 form's print: its appendix and barcodes, the agent and the person on tab-stop lines

@@ -168,6 +168,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .PayerEditsOpen = false,
     .ListsYellow = true,
     .PayerTrimsAfterFailure = true,
+    .FirmGrey = true,
 };
 
 std::string BuildReportFileName(const ndfl2::TI050Use &Params, const std::string &DocDate) {

@@ -105,8 +105,9 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
      .Hint = "Код инспекции ФНС, в которой агент состоит на учете", .Line = 2, .Keys = EditKeyDigits},
     {.Name = "EditSprav", .Label = "LabelSprav", .Caption = "&2. Начальный номер справок", .Line = 3,
      .Keys = EditKeyDigits},
+    // Only shown: the edit is closed and grey, its label stays as the others.
     {.Name = "EditGUID", .Label = "LabelGUID", .Caption = "Уникальный идентификатор файла", .Line = 4,
-     .Enable = i5Never},
+     .Enable = i5Never, .Flags = LxLabelKept},
     {.Name = "ComboBoxPriznak", .Label = "LabelPriznak", .Caption = "&3. Признак справок", .Line = 5,
      .Kind = TLxFieldKind::Combo, .Items = E.SignItems},
     {.Name = "EditReestr", .Label = "LabelReestr", .Caption = "&4. Номер реестра", .Line = 6},
@@ -313,6 +314,8 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   if (Edition.FirmHint)
     HintSet(BitBtnFirm, Edition.FirmHint);
   EditFirm = bar.Edit;
+  if (Edition.FirmGrey)
+    EditColourSet(EditFirm, TLxFieldColour::ButtonFace);
   BitBtnFirmClear = bar.Clear;
 
   PageControlMain = new QTabWidget(this);

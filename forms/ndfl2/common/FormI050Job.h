@@ -173,6 +173,9 @@ struct TI050JobEdition {
   // After an earlier failed check the payer's name, INN and KPP are still trimmed (else they
   // are trimmed only while every earlier check has passed).
   bool PayerTrimsAfterFailure;
+  // The organisation card's name stands in a grey edit (else a read-only one of the window's
+  // colour).
+  bool FirmGrey;
 };
 
 // The words the forms of 2005 to 2015 share: the INN questions' first lines, the reason of a

@@ -119,7 +119,7 @@ const TLxFieldRow Rows[] = {
 };
 // clang-format on
 
-// The edits and the card's keys they hold as trimmed texts.
+// The edits and the card's keys they hold: loaded as the card holds them, saved trimmed.
 const std::pair<const char *, const char *> TextKeys[] = {
     {"EditNumber", "ФН"}, {"EditTN", "ФTN"},   {"EditName", "ФФ"},   {"EditName1", "ФИ"},
     {"EditName2", "ФО"},  {"EditINN", "ФИНН"}, {"EditDocNum", "ФМн"}};
@@ -650,7 +650,7 @@ void TFormP050Job::RecordNew(TLxBase &Record) {
 void TFormP050Job::RecordToForm(TLxBase &Record) {
   CardCode = Record.FieldGet("К", "");
   for (const auto &[edit, key] : TextKeys)
-    TextSet(Edit(edit), StrTrim(Record.FieldGet(key, "")));
+    TextSet(Edit(edit), Record.FieldGet(key, ""));
   const int32_t priznak = Edition.SignOwn ? 0 : Params.Int("Priznak");
   const int32_t sign = IntOfStr(Record.FieldGet("ФPr", StrOfInt(Edition.SignOwn ? 1 : priznak)));
   Combo("ComboBoxPr")
@@ -680,12 +680,12 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
       ->setCurrentIndex(Edition.StatusByNumber ? IntOfStr(status) - 1
                                                : ComboCodeFind(Combo("ComboBoxStatus"), status));
   CitizenCode = StrTrim(Record.FieldGet("ФГ", ""));
-  TextSet(Edit("EditKorr"), StrTrim(Record.FieldGet("Nk", "00")));
+  TextSet(Edit("EditKorr"), Record.FieldGet("Nk", "00"));
   for (size_t i = 0; i < AddressParts.size(); ++i)
     AddressParts[i] = Record.FieldGet(AddressPartKeys[i], "");
   ResidenceCountry = StrTrim(Record.FieldGet("ЖС", ""));
-  AddressOther = StrTrim(Record.FieldGet("ЖА", ""));
-  TextSet(Edit("EditINNOther"), StrTrim(Record.FieldGet("ЖИНН", "")));
+  AddressOther = Record.FieldGet("ЖА", "");
+  TextSet(Edit("EditINNOther"), Record.FieldGet("ЖИНН", ""));
   DocNameShow();
   CitizenShow();
   ResidenceShow();
@@ -1189,11 +1189,14 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
                TextOf(Edit("EditName1")) + " " + TextOf(Edit("EditName2"));
       },
       k);
-  if (TextTrim(Edit("EditName")).empty())
+  // The three names are trimmed before the first finding names the person with them.
+  const std::string surname = TextTrim(Edit("EditName")), name = TextTrim(Edit("EditName1")),
+                    patronymic = TextTrim(Edit("EditName2"));
+  if (surname.empty())
     f.Fail(1, "Не указана фамилия физического лица");
-  if (TextTrim(Edit("EditName1")).empty())
+  if (name.empty())
     f.Fail(2, "Не указано имя физического лица");
-  if (TextTrim(Edit("EditName2")).empty())
+  if (patronymic.empty())
     f.Note(1, "Не указано отчество физического лица");
   EditIntegerNormalize(Edit("EditNumber"));
   const std::string number = TextOf(Edit("EditNumber"));

@@ -36,7 +36,9 @@ namespace ndfl2 {
 namespace {
 
 // The rates of the payroll module and the sections they become. A resident's "13d" is the
-// dividends' rate; any other text is read by its leading digits.
+// dividends' rate; any other text is read by its leading digits. A non-resident's 15 % and
+// 30 % sections are named with their own rate in the protocol, not as 13 %: a line naming
+// another rate than the section's is a plainly wrong protocol.
 const TImpRate HeadRates[] = {
     {true, 13, true, "Д", "13% ДИВИДЕНДЫ"},
     {true, 13, false, "П", "13%"},
@@ -394,9 +396,9 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
     record.FieldSet("ФTN", record.FieldGet("ФН", ""));
   if (!Edition.EachRate)
     record.FieldSet("ФPr", StrOfInt(Params.Int("Priznak")));
-  const std::string person =
-      "(" + StrTrim(record.FieldGet("ФН", "")) + ") " + StrTrim(record.FieldGet("ФФ", "")) + " " +
-      StrTrim(record.FieldGet("ФИ", "")) + " " + StrTrim(record.FieldGet("ФО", ""));
+  // The personnel card's values as it holds them.
+  const std::string person = "(" + record.FieldGet("ФН", "") + ") " + record.FieldGet("ФФ", "") +
+                             " " + record.FieldGet("ФИ", "") + " " + record.FieldGet("ФО", "");
   std::string status = Edition.Ndfl2Set ? (IntOfStr(record.FieldGet("ФС", "1")) == 1 ? "1" : "2")
                                         : PersonStatusGet(StatusHistoryOf(record),
                                                           ListWindow.Globals.Year, MonthMax);

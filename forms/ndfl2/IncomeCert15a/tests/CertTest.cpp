@@ -189,6 +189,48 @@ TEST_F(CertTest, ACertificateOfThe2013FormSavedOnce) {
     EXPECT_EQ(got[key], values) << key;
 }
 
+// The card's number, names, INN, document number, correction number, address abroad and foreign
+// INN come into the editor as the card holds them, blanks included; the save stores them trimmed.
+TEST_F(CertTest, TheCardsTextsLoadAsStoredAndSaveTrimmed) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  const std::pair<const char *, const char *> stored[] = {
+      {"ФН", "4 "},  {"ФФ", " ОРЛОВ"},  {"ФИНН", "500100732259 "}, {"ФМн", " 45 01 123456"},
+      {"Nk", "01 "}, {"ЖА", " АЛМАТЫ"}, {"ЖИНН", "KZ-77 "}};
+  for (const auto &[key, value] : stored)
+    card.FieldSet(key, value);
+  editor.RecordToForm(card);
+  EXPECT_EQ(TextOf(editor.Edit("EditNumber")), "4 ");
+  EXPECT_EQ(TextOf(editor.Edit("EditName")), " ОРЛОВ");
+  EXPECT_EQ(TextOf(editor.Edit("EditINN")), "500100732259 ");
+  EXPECT_EQ(TextOf(editor.Edit("EditDocNum")), " 45 01 123456");
+  EXPECT_EQ(TextOf(editor.Edit("EditKorr")), "01 ");
+  EXPECT_EQ(TextOf(editor.EditAOther), " АЛМАТЫ");
+  EXPECT_EQ(TextOf(editor.Edit("EditINNOther")), "KZ-77 ");
+  TLxBase saved;
+  editor.FormToRecord(saved);
+  for (const auto &[key, value] : stored)
+    EXPECT_EQ(saved.FieldGet(key, ""), StrTrim(value)) << key;
+}
+
+// Names loaded with their blanks are trimmed, all three, before the first finding names the
+// person with them.
+TEST_F(CertTest, TheFindingsNameThePersonTrimmed) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  card.FieldSet("ФФ", " ");
+  card.FieldSet("ФИ", " ОЛЕГ ");
+  card.FieldSet("ФО", "ОЛЕГОВИЧ  ");
+  editor.RecordToForm(card);
+  const std::vector<std::string> lines = Findings(editor);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "(4)  ОЛЕГ ОЛЕГОВИЧ");
+  EXPECT_EQ(lines[1], "  Ошибка! Не указана фамилия физического лица");
+  EXPECT_EQ(TextOf(editor.Edit("EditName1")), "ОЛЕГ");
+}
+
 TEST_F(CertTest, AddressAndResidenceShownAndWrittenBack) {
   AddressModule(true);
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
@@ -460,6 +502,11 @@ TEST_F(CertTest, DocumentOpenedWithItsAddressPanel) {
         list.ButtonsRefresh(KindNone, true);
         seen["unticked"] = field("EditARusRegn");
         seen["panel"] = list.PanelARus->isVisibleTo(w) ? "shown" : "hidden";
+        // Ticked again, the panel is back with the chosen certificate's address.
+        list.View->ListBox->ItemIndexSet(0);
+        list.MenuServiceARusEnable->setChecked(true);
+        seen["panel"] += list.PanelARus->isVisibleTo(w) ? " shown " : " hidden ";
+        seen["panel"] += field("EditARusRegn");
         // The 2015 list closes with "Выход", as the 2017 one.
         seen["close"] = QtToCp(static_cast<QPushButton *>(ChildNamed(w, "BitBtnCancel"))->text());
         for (const char *a : {"MenuFileCancel", "ToolButtonCancel"})
@@ -476,7 +523,8 @@ TEST_F(CertTest, DocumentOpenedWithItsAddressPanel) {
   EXPECT_EQ(seen["flat"], "5");
   EXPECT_EQ(seen["district"], " ") << "name and abbreviation joined by their blank, untrimmed";
   EXPECT_EQ(seen["unticked"], "Московская обл");
-  EXPECT_EQ(seen["panel"], "shown") << "the 2016 form keeps the panel, no longer filled";
+  EXPECT_EQ(seen["panel"], "hidden shown Московская обл")
+      << "unticking the item hides the panel, ticking it shows it again, filled";
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2016");
 }
 

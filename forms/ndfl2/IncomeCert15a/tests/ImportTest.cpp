@@ -94,6 +94,7 @@ TEST(ImportRates, RatesOfThe2015Imports) {
        {"   неизвестная ставка: 15%; загрузим по ставке 13%", "   по ставке 13% (N=7)"}},
       {&Import15, false, "0", false, "", {"   неизвестная ставка: 0%"}},
       {&Import16, false, "15", false, "Ы", {"   по ставке 15% (N=7)"}},
+      {&Import15, false, "30", false, "Б", {"   по ставке 30% (N=7)"}},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(std::string(c.Edition->Module) + " " + c.Rate);
@@ -116,7 +117,7 @@ protected:
                                          {"ФН", "11"},
                                          {"ФФ", "Иванов"},
                                          {"ФИ", "Иван"},
-                                         {"ФО", "Иванович"},
+                                         {"ФО", Patronymic},
                                          {"ФГ", "643"},
                                          {"ФСк", "1"},
                                          {"ФС1", Year + "0101"}},
@@ -194,6 +195,8 @@ protected:
   TItems PersonMore;
   // The list's start number, when not the parameters' own.
   const char *Renum = nullptr;
+  // The first person's patronymic as his personnel card holds it.
+  std::string Patronymic = "Иванович";
 };
 
 TEST_F(ImportTest, Through16aFrom2016) {
@@ -349,6 +352,16 @@ TEST_F(ImportTest, APersonWithoutRatesPassedOver) {
     })) << year;
     EXPECT_EQ(User().Pending(), 0u) << year;
   }
+}
+
+// The person's line names him with his personnel card's values as it holds them, a blank after
+// the patronymic included; the certificate keeps the trimmed name.
+TEST_F(ImportTest, ThePersonsLineAsHisCardHoldsHim) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  Patronymic = "Иванович ";
+  const Strings protocol = ImportOfYear("2015", false);
+  EXPECT_TRUE(Has(protocol, "(11) Иванов Иван Иванович  - Резидент"));
+  EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "1", "ФН").at("ФО"), "ИВАНОВИЧ");
 }
 
 // A run that adds no certificate, its person without income, still ends as done.

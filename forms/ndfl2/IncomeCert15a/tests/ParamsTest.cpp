@@ -225,6 +225,22 @@ TEST_F(ParamsCheckTest, TheReadOnlyINNKeepsItsLabelAndNote) {
   }
 }
 
+// The organisation's name and the file's GUID are only shown: their edits read only and grey,
+// the GUID's label not greyed.
+TEST_F(ParamsCheckTest, TheShownOnlyEditsGreyTheGuidBesideItsLabel) {
+  const TWindowDump dump = WindowDump(&Form);
+  for (const char *name : {"EditFirm", "EditGUID"}) {
+    const QLineEdit *edit = Form.findChild<QLineEdit *>(QString::fromLatin1(name));
+    ASSERT_NE(edit, nullptr) << name;
+    EXPECT_TRUE(edit->isReadOnly()) << name;
+    EXPECT_TRUE(dump.Find(name)->Enabled) << name;
+    EXPECT_EQ(edit->palette().color(QPalette::Base), edit->palette().color(QPalette::Button))
+        << name;
+  }
+  EXPECT_TRUE(dump.Find("LabelGUID")->Enabled);
+  EXPECT_EQ(dump.Find("LabelGUID")->Text, "Уникальный идентификатор файла");
+}
+
 // The signers' edits that the signatory's kind rules out are disabled, not only read-only, and
 // Tab passes them by.
 TEST_F(ParamsCheckTest, TheSignersEditsRuledOutAreDisabled) {

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -72,6 +73,21 @@ TEST_F(ParamsCheckTest, TheBottomButtonsPlacedFromTheRight) {
   // The panel spans the window, so the 8 pixels stand from the window's edge.
   EXPECT_EQ(panel->x(), 0);
   EXPECT_EQ(panel->width(), Form.width());
+}
+
+// The 2017 form: the organisation's name and the file's GUID are only shown, in read-only grey
+// edits; the GUID's label is not greyed.
+TEST_F(ParamsCheckTest, TheShownOnlyEditsGreyTheGuidBesideItsLabel) {
+  for (const char *name : {"EditFirm", "EditGUID"}) {
+    const QLineEdit *edit = Form.findChild<QLineEdit *>(QString::fromLatin1(name));
+    ASSERT_NE(edit, nullptr) << name;
+    EXPECT_TRUE(edit->isReadOnly() && edit->isEnabled()) << name;
+    EXPECT_EQ(edit->palette().color(QPalette::Base), edit->palette().color(QPalette::Button))
+        << name;
+  }
+  const QLabel *label = Form.findChild<QLabel *>(QStringLiteral("LabelGUID"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->isEnabled());
 }
 
 // The 2017 form: a liquidation ("0") leaves the INN and KPP of the reorganised organisation
