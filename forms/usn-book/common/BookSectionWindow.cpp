@@ -112,7 +112,9 @@ bool TBookSectionWindow::event(QEvent *e) {
   if (e->type() == QEvent::WindowActivate && FLoaded && ListView && isEnabled() && !FActivating) {
     FActivating = true;
     if (Rules.SelectLast) {
-      // Every return to a period window reads its list anew and stands on the last card read.
+      // Every return to a period window maximises it again (a size the user gave it lasts until
+      // the next card), reads its list anew and stands on the last card read.
+      setWindowState(windowState() | Qt::WindowMaximized);
       ListView->UpdateBegin();
       ListView->ListLoad(false, true, true, true);
       ListView->RowSelect(ListView->ItemCode.Count() - 1);

@@ -265,6 +265,7 @@ TEST_F(BookCardWindowTest, TitlePageWriteThatFailsKeepsTheWindowAndTheDocument) 
   G.FileFirmLxB = Tmp / "Firm.LXB";
   Values[dvFirm] = "";
   bool stayed = false;
+  std::string focused;
   User().In("FormTitul").Then([&](QDialog *f) {
     TypeInto(f, "EditName", "Ромашка");
     TypeInto(f, "EditINNOrgPay", "7707083893");
@@ -292,8 +293,12 @@ TEST_F(BookCardWindowTest, TitlePageWriteThatFailsKeepsTheWindowAndTheDocument) 
                       std::string::npos);
             d->done(mrCancel);
           });
-      ClickButton(f, "BitBtnOK");
+      // Enter in a field presses "Сохранить"; the failed write leaves the focus in the field.
+      QWidget *address = ChildNamed(f, "EditAddress");
+      address->setFocus();
+      QTest::keyClick(address, Qt::Key_Return);
       stayed = f->isVisible();
+      focused = f->focusWidget() ? QtToCp(f->focusWidget()->objectName()) : "";
     }
     EXPECT_EQ(Values[dvDate], "20170110");
     EXPECT_EQ(Text(f, "EditName"), "Ромашка") << "the values stay";
@@ -302,6 +307,7 @@ TEST_F(BookCardWindowTest, TitlePageWriteThatFailsKeepsTheWindowAndTheDocument) 
   TFormTitul form(Doc);
   EXPECT_TRUE(form.CardEdit());
   EXPECT_TRUE(stayed);
+  EXPECT_EQ(focused, "EditAddress");
   EXPECT_EQ(Values[dvDate], "20170315");
   const auto card = Card("Titul.LXB", "Основные");
   EXPECT_EQ(card.at("Н"), "Ромашка");

@@ -138,6 +138,41 @@ TEST_F(BookSectionWindowTest, APeriodWindowActiveAgainStandsOnTheLastCardRead) {
   EXPECT_EQ(Card("Main.LXB", "1").at("ДС"), "First");
 }
 
+// A period window given another size by the user is maximised again when it becomes active
+// again after a card: Sections 1, 5 and 4 alike.
+TEST_F(BookSectionWindowTest, APeriodWindowActiveAgainIsMaximisedAgain) {
+  const struct {
+    const char *Window;
+    std::function<std::unique_ptr<TFormPeriod>(const TBookDoc &)> Make;
+  } cases[] = {{"FormBook", FormBookMake}, {"FormTorg", FormTorgMake}, {"FormRaz4", FormRaz4Make}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Window);
+    auto window = c.Make(Doc);
+    bool opened = false, restored = true, again = false;
+    User()
+        .In(c.Window)
+        .Then([&](QDialog *w) {
+          opened = w->isMaximized();
+          w->showNormal();
+          QApplication::processEvents();
+          restored = w->isMaximized();
+          ClickButton(w, "BitBtnAdd");
+          w->activateWindow();
+          QApplication::processEvents();
+          QEvent activate(QEvent::WindowActivate);
+          QApplication::sendEvent(w, &activate);
+          again = w->isMaximized();
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In(std::string(c.Window) + "Job")
+        .Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); });
+    window->ExecuteShow(true, true, true);
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(restored);
+    EXPECT_TRUE(again);
+  }
+}
+
 // Add offers the contents used so far in the suite's order of texts (case apart only for the
 // same letters, Ё after Е), each trimmed text once: Section 1's operations and Section 5's
 // periods alike.
