@@ -102,9 +102,10 @@ void TMainView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
 // ---- TFormMain --------------------------------------------------------------------------------
 
 // The commands follow the register's: every menu item vanishes while disabled, and each item
-// and button takes its command's text.
+// and button takes its command's text; the quick search keeps the list's own label and gives
+// no hints, as the register's does.
 const TCatWindowRules KindsWindowRules = {
-    .StoreCheckFull = true, .ButtonsTakeTexts = true, .AddItemsHide = true, .SearchNamed = true};
+    .StoreCheckFull = true, .ButtonsTakeTexts = true, .AddItemsHide = true, .SearchNamed = false};
 
 TFormMain::TFormMain(int32_t Clone_, TMainUse *Store, bool Older)
     : TCatWindow(KindsWindowRules), Use(Store) {

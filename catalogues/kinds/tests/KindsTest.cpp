@@ -981,6 +981,13 @@ TEST_F(KindsTest, HintsAreTheCommandsTextsAndTheDatesFormatAndTheStatusLineTells
           EXPECT_EQ(hints.count(name), 0u) << name;
         EXPECT_EQ(hints.at("BitBtnOK"), "Выбрать вид документа");
         EXPECT_EQ(hints.at("ToolButtonCancel"), "Отмена");
+        // The quick search keeps the column list's own label and names nothing, as the
+        // register's does: only the organisations window's search says what it looks for.
+        for (const char *name : {"PanelMainLxColLiPanelSearch", "PanelMainLxColLiEditSearch"})
+          EXPECT_EQ(hints.count(name), 0u) << name;
+        EXPECT_EQ(
+            QtToCp(w->findChild<QLabel *>(QStringLiteral("PanelMainLxColLiLabelSearch"))->text()),
+            "Быстрый поиск");
         EXPECT_EQ(StatusLineMisses(w), std::vector<std::string>());
         ClickButton(w, "BitBtnItemEdit");
         ClickButton(w, "BitBtnCancel");

@@ -141,7 +141,9 @@ bool CardCopy(TMainUse &Use, const std::string &Ref, const std::string &Target) 
       base.BaseClose();
       // A card that is not there gives no copy: an empty card answered as copied would be a
       // failure reported as success (house decision 7), and the old copy stays; one held by
-      // another program is not wiped.
+      // another program is not wiped. The copy is read back for the same reason: a file made
+      // by another program between the removal and the creation passes as usable without
+      // the card.
       copied = found && LxFileRemoveFree(Target) && copy.BaseControl(false, false, false) &&
                copy.CardExists(0, code);
     }
