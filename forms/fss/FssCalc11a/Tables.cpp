@@ -114,7 +114,8 @@ const fss::TRowCalcTable &RowCalcs() {
           c.Target.find('B') != std::string::npos || c.Button == "ButtonR2T6s1c2" ||
           (c.Button.starts_with("ButtonR1T3s") && c.Button.ends_with("c3")))
         continue;
-      // No presence marks: every button works.
+      // No presence marks: every button works. Table 5's "3" and "7", to which the form gives
+      // no action, add the rows their hints name, on the decimal texts.
       c.IfTicked.clear();
       // Every "за три месяца" button of this form carries its hint, table 1's too.
       if (c.Button.ends_with("c1d2"))
