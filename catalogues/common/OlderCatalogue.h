@@ -38,9 +38,12 @@ public:
   std::string Param;
   std::unique_ptr<TLxBUseIt> Store;
   int32_t StoreCount = 0;
-  // The store the last free let go, taken up again by the next create on the same card file:
-  // the codes its last add read stay known, so a run of automatic adds, one entry call each,
-  // reads only what changed in the file rather than all of it for every add.
+  // The store the last free let go, taken up again by the next create on the same card file,
+  // in place of a new one: the codes its last add read stay known, so a run of automatic adds,
+  // one entry call each, reads only what changed in the file. Made anew at every call, each add
+  // of an import read the whole card file again, and the import slowed with every card the
+  // file already held (the fault this mends). A file another program changed is still read
+  // again where it changed: the store brings what it knows in line with it.
   std::unique_ptr<TLxBUseIt> StoreKept;
 
   // A new card store of the catalogue, not yet named.

@@ -17,7 +17,10 @@ void LogDisable() { HeadVar().TLxModuleLog::LogDisable(); }
 void MainLxBCreate() {
   THeadVar &state = HeadVar();
   if (state.UseCount == 0) {
-    // The store may ask the user things from here on.
+    // The store may ask the user things from here on (the retries of a card file another
+    // program holds, the counters' failures): without the module's own boxes an automatic
+    // add would wait on such a file for ever, and a window's questions would answer
+    // themselves unseen.
     static bool boxes = false;
     if (!boxes) {
       LxMsgInstall();
