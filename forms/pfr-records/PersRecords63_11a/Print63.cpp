@@ -212,7 +212,7 @@ void PersonListWrite(TRtfPage &Page, const TPrintList &List, const std::vector<s
 }
 
 void PersonFormWrite(TRtfPage &Page, TLxBInfo &Card, std::vector<std::string> V) {
-  const auto f = [&Card](const std::string &Key) { return StrTrim(Card.FieldGet(Key, "")); };
+  const auto f = [&Card](const std::string &Key) { return Card.FieldGet(Key, ""); };
   V[vSurname] = f("ФАМ");
   V[vName] = f("ИМЯ");
   V[vPatronymic] = f("ОТЧ");

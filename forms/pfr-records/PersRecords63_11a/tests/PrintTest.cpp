@@ -184,7 +184,9 @@ TEST_F(PrintTest, ACorrectiveCivilLawPackMarksOnlyItsOwnBoxes) {
   Use.PackKind = 1;
   Use.PackYear = "2011";
   Use.PackContract = "1";
-  PersonCardsWrite(Use, {{{"ТБН", "1"}, {"ФАМ", "Иванов"}, {"СРН", "112-233-445 95"}}});
+  // A card written elsewhere with blanks around its values: the list page trims them, the
+  // form prints the card's fields as it holds them.
+  PersonCardsWrite(Use, {{{"ТБН", "1"}, {"ФАМ", " Иванов "}, {"СРН", "112-233-445 95 "}}});
   TFormSpis list(Edition, Use);
   list.PackNumber = "00002";
   list.InfoKind = "корректирующие";
@@ -200,6 +202,10 @@ TEST_F(PrintTest, ACorrectiveCivilLawPackMarksOnlyItsOwnBoxes) {
                                       {"- трудовой", "X", "- гражданско-правовой"}}),
             "");
   EXPECT_EQ(Count(lines, "X"), 2u);
+  const std::string rtf = FileBytes(Edition.PathJob() + "00002s63.rtf");
+  EXPECT_NE(rtf.find("\r\n Иванов \\cell"), std::string::npos);
+  EXPECT_NE(rtf.find("\r\n112-233-445 95 \\cell"), std::string::npos);
+  EXPECT_NE(rtf.find("\r\nИванов\\cell"), std::string::npos);
 }
 
 TEST_F(PrintTest, APackWithARepeatedInsuranceNumberIsNotPrinted) {
