@@ -70,11 +70,23 @@ std::vector<std::string> ReportValues(TLegacyEdition &Edition) {
   return v;
 }
 
-// The regulation row and the form-code row of both forms.
+// The regulation row of both forms, its text a paragraph of the plain text style.
+void RegulationRowWrite(TRtfPage &Page) {
+  Page.RowDefWrite(0, {{4536 + 28, RtfNoSides}, {9639 - 4536, RtfNoSides}}, 0, {}, true, -28);
+  const auto par = [](int Align, const char *Style) {
+    std::string p;
+    RtfParBegin(true, Align, 0, 0, true, p);
+    return p.insert(p.find("\\plain ") + 7, Style);
+  };
+  Page.Put(par(RtfAlignLeft, "") + "\\f1\\fs12 \\cell }");
+  Page.Put(par(RtfAlignLeft, "\\s15") + "\\f1\\fs12 " + RtfEscaped(Approval) + "\\cell }");
+  Page.Put(par(RtfAlignCentre, "") + "\\row}");
+}
+
+// Below the regulation row: the form-code row of both forms.
 std::vector<TRtfBlock> FormTop(const char *Form) {
   // clang-format off
   return {
-      BlockRow({CellText(4536, "", RtfAlignLeft, RtfNoSides, 6), CellText(9639, Approval, RtfAlignLeft, RtfNoSides, 6)}),
       BlockGap(8),
       BlockRow({CellText(1701, Form, RtfAlignCentre, RtfBottom), CellText(4536, "Код по ОКУД", RtfAlignRight),
                 CellEmpty(5670, RtfSides), CellText(8505, "Код по ОКПО", RtfAlignRight), CellEmpty(9639, RtfSides)}),
@@ -212,11 +224,12 @@ void PersonListWrite(TRtfPage &Page, const TPrintList &List, const std::vector<s
 }
 
 void PersonFormWrite(TRtfPage &Page, TLxBInfo &Card, std::vector<std::string> V) {
-  const auto f = [&Card](const std::string &Key) { return StrTrim(Card.FieldGet(Key, "")); };
+  const auto f = [&Card](const std::string &Key) { return Card.FieldGet(Key, ""); };
   V[vSurname] = f("ФАМ");
   V[vName] = f("ИМЯ");
   V[vPatronymic] = f("ОТЧ");
   V[vSnils] = f("СРН");
+  RegulationRowWrite(Page);
   RtfBlocksWriteFromMargin(Page, PersonFormHead(), V);
   for (int m = 1; m <= 12; ++m)
     SumsRowWrite(Page, MonthNameOfNumber(m), false, Card.FieldGet(MonthKey(false, m), "0.00"),
@@ -287,6 +300,7 @@ void Adv64RtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TAdv64Print &A
     return TRtfCellOf{
         .Edge = Edge, .Sides = RtfSides, .Value = Value, .Align = Align, .Bold = true};
   };
+  RegulationRowWrite(Page);
   std::vector<TRtfBlock> b = FormTop("Форма АДВ-6-4");
   b.push_back(BlockGap(8));
   RtfBlocksWriteFromMargin(Page, b, v);

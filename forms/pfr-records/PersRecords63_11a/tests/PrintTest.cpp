@@ -85,6 +85,18 @@ TRtfFacts RtfFactsOf(const std::string &File) {
   return f;
 }
 
+// Each regulation row's text stands in a left-aligned paragraph of style 15, the plain text.
+size_t RegulationsStyled(const std::string &Rtf) {
+  size_t n = 0;
+  for (size_t at = Rtf.find("\\pard \\plain \\s15\\ql "); at != std::string::npos;
+       at = Rtf.find("\\pard \\plain \\s15\\ql ", at + 1)) {
+    const size_t text = Rtf.find("Документ утвержден Постановлением", at);
+    if (text != std::string::npos && text < Rtf.find("\\cell", at))
+      ++n;
+  }
+  return n;
+}
+
 // Both heads: Times New Roman, Arial, Courier New, MS Mincho upright and vertical, then the
 // script variants of the three faces from 49, 59 and 69.
 const std::vector<int> &Szv63Fonts() {
@@ -172,6 +184,7 @@ TEST_F(PrintTest, ThePacksDocumentIsItsListThenAFormAPersonInTheOrderShown) {
   EXPECT_EQ(facts.Fonts, Szv63Fonts());
   EXPECT_TRUE(facts.PlainTextChar);
   EXPECT_EQ(facts.DefaultTab, "708");
+  EXPECT_EQ(RegulationsStyled(rtf), 3u);
   EXPECT_EQ(facts.RowLefts, std::vector<std::string>{"-28"});
   EXPECT_NE(FileBytes(Edition.PathJob() + "00007s63.rtf")
                 .find("Сведения о сумме выплат и иных вознаграждений,\\line начисляемых "
@@ -184,7 +197,9 @@ TEST_F(PrintTest, ACorrectiveCivilLawPackMarksOnlyItsOwnBoxes) {
   Use.PackKind = 1;
   Use.PackYear = "2011";
   Use.PackContract = "1";
-  PersonCardsWrite(Use, {{{"ТБН", "1"}, {"ФАМ", "Иванов"}, {"СРН", "112-233-445 95"}}});
+  // A card written elsewhere with blanks around its values: the list page trims them, the
+  // form prints the card's fields as it holds them.
+  PersonCardsWrite(Use, {{{"ТБН", "1"}, {"ФАМ", " Иванов "}, {"СРН", "112-233-445 95 "}}});
   TFormSpis list(Edition, Use);
   list.PackNumber = "00002";
   list.InfoKind = "корректирующие";
@@ -200,6 +215,10 @@ TEST_F(PrintTest, ACorrectiveCivilLawPackMarksOnlyItsOwnBoxes) {
                                       {"- трудовой", "X", "- гражданско-правовой"}}),
             "");
   EXPECT_EQ(Count(lines, "X"), 2u);
+  const std::string rtf = FileBytes(Edition.PathJob() + "00002s63.rtf");
+  EXPECT_NE(rtf.find("\r\n Иванов \\cell"), std::string::npos);
+  EXPECT_NE(rtf.find("\r\n112-233-445 95 \\cell"), std::string::npos);
+  EXPECT_NE(rtf.find("\r\nИванов\\cell"), std::string::npos);
 }
 
 TEST_F(PrintTest, APackWithARepeatedInsuranceNumberIsNotPrinted) {
@@ -276,6 +295,7 @@ TEST_F(PrintTest, TheInventoryPrintsTheBoxesAsTheyStand) {
   EXPECT_EQ(facts.Fonts, Szv63Fonts());
   EXPECT_TRUE(facts.PlainTextChar);
   EXPECT_EQ(facts.DefaultTab, "709");
+  EXPECT_EQ(RegulationsStyled(rtf), 1u);
   EXPECT_EQ(facts.RowLefts, std::vector<std::string>{"-28"});
   // The title: one paragraph of the heading style (centred, kept with the next, bold Arial
   // widened by 1 pt), its three lines set in 10 pt.
