@@ -389,14 +389,17 @@ TEST_F(Kard2010Test, TheSumsGroupsCaptionsStandWhole) {
 }
 
 // PersRecords6_10a: "Сохранить" takes a pack of any type but a debt pack; "Копировать" and
-// "по 200" only a pack of initial information (or of none); a debt pack is copied, never split.
+// "по 200" only a pack of initial information (or of none); a debt pack is copied, never split;
+// a pack of the 2013 form SZV-6-4 (a saved one restored here) is none of these.
 TEST_F(Kard2010Test, SaveTakesAnyTypeCopyAndSplitInitialPacksOnly) {
   const std::map<std::string, std::string> packs = {
       {"initial", Pack("00001", "исходные", false, "201")},
       {"none", Pack("00002", "", false, "201")},
       {"corrective", Pack("00003", "корректирующие", false, "201")},
       {"cancelling", Pack("00004", "отменяющие", false, "201", "СЗВ-6-2")},
-      {"debt", Pack("Dolg1", "", true, "201")}};
+      {"debt", Pack("Dolg1", "", true, "201")},
+      {"2013 initial", Pack("00005", "исходные", false, "201", "СЗВ-6-4")},
+      {"2013 corrective", Pack("00006", "корректирующие", false, "201", "СЗВ-6-4")}};
   std::map<std::string, std::string> seen;
   User().In("FormKard").Then([&](QDialog *d) {
     auto &w = *static_cast<TFormKard *>(d);
@@ -414,7 +417,9 @@ TEST_F(Kard2010Test, SaveTakesAnyTypeCopyAndSplitInitialPacksOnly) {
                                                        {"none", "111"},
                                                        {"corrective", "001"},
                                                        {"cancelling", "001"},
-                                                       {"debt", "100"}};
+                                                       {"debt", "100"},
+                                                       {"2013 initial", "000"},
+                                                       {"2013 corrective", "000"}};
   EXPECT_EQ(seen, expected);
 }
 
