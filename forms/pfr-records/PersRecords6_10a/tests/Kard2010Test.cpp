@@ -440,6 +440,29 @@ TEST_F(Kard2010Test, OnlyTheCorrectiveCountOfTheHiddenPairSorts) {
   EXPECT_EQ(seen, (std::vector<std::string>{"исх. none", "кор. sorted"}));
 }
 
+// PersRecords6_10a: the pack column sorts on a click only (ascending, then unsorted again); the
+// list does not start sorted by it, so packs of one category and type stand as stored.
+TEST_F(Kard2010Test, ThePackColumnSortsOnAClickOnly) {
+  Pack("00002", "исходные");
+  Pack("00001", "исходные");
+  ListRead();
+  TKardView &v = *Window->View;
+  const auto order = [&v] {
+    std::string packs;
+    for (int line = 0; line < 2; ++line)
+      packs += v.Cell(Kard2010ColPack, v.RowOfLine(line)) + " ";
+    return packs + (v.ColumnGet(Kard2010ColPack)->SortOrder == TLxSortOrder::None ? "none"
+                                                                                   : "sorted");
+  };
+  std::vector<std::string> seen = {order()};
+  for (int click = 0; click < 2; ++click) {
+    v.HeaderSectionClick(Kard2010ColPack);
+    seen.push_back(order());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"00002 00001 none", "00001 00002 sorted",
+                                            "00002 00001 none"}));
+}
+
 // PersRecords6_10a: a copy the user declines still recounts every pack from its persons.
 TEST_F(Kard2010Test, ADeclinedCopyRecountsThePacks) {
   const std::string code = Pack("00001", "исходные", false, "5");
