@@ -413,13 +413,9 @@ TEST_F(Kard2010Test, SaveTakesAnyTypeCopyAndSplitInitialPacksOnly) {
     ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
-  const std::map<std::string, std::string> expected = {{"initial", "111"},
-                                                       {"none", "111"},
-                                                       {"corrective", "001"},
-                                                       {"cancelling", "001"},
-                                                       {"debt", "100"},
-                                                       {"2013 initial", "000"},
-                                                       {"2013 corrective", "000"}};
+  const std::map<std::string, std::string> expected = {
+      {"initial", "111"}, {"none", "111"},         {"corrective", "001"},     {"cancelling", "001"},
+      {"debt", "100"},    {"2013 initial", "000"}, {"2013 corrective", "000"}};
   EXPECT_EQ(seen, expected);
 }
 
@@ -451,8 +447,8 @@ TEST_F(Kard2010Test, ThePackColumnSortsOnAClickOnly) {
     std::string packs;
     for (int line = 0; line < 2; ++line)
       packs += v.Cell(Kard2010ColPack, v.RowOfLine(line)) + " ";
-    return packs + (v.ColumnGet(Kard2010ColPack)->SortOrder == TLxSortOrder::None ? "none"
-                                                                                   : "sorted");
+    return packs +
+           (v.ColumnGet(Kard2010ColPack)->SortOrder == TLxSortOrder::None ? "none" : "sorted");
   };
   std::vector<std::string> seen = {order()};
   for (int click = 0; click < 2; ++click) {
