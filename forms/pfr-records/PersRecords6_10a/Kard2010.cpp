@@ -48,6 +48,13 @@ TKardListColumn::TCell KindCellOf(const char *TKindCells::*Cell) {
   return [Cell](TLxBase &Record) { return KindCell(Record, Cell); };
 }
 
+// The pack column sorts on a click only; the list does not start sorted by it.
+TLxColLiColumn PackColumn2010() {
+  TLxColLiColumn c = LegacyPackColumn();
+  c.SortOrder = TLxSortOrder::None;
+  return c;
+}
+
 bool Form2010(const std::string &Form) { return Form == "СЗВ-6-1" || Form == "СЗВ-6-2"; }
 
 } // namespace
@@ -168,7 +175,7 @@ const TKardList &KardList2010() {
               KardSumColumn("Нак.н", "ННЧ"),
               KardSumColumn("Нак.у", "НУП"),
               {LegacyPersonsColumn(), KardKeyCell("КОЛ")},
-              {LegacyPackColumn(), KardKeyCell("ПАЧ")},
+              {PackColumn2010(), KardKeyCell("ПАЧ")},
               KardDebtColumn(),
               {{.Width = 10}, nullptr},
           },

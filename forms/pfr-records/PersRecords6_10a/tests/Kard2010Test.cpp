@@ -389,14 +389,17 @@ TEST_F(Kard2010Test, TheSumsGroupsCaptionsStandWhole) {
 }
 
 // PersRecords6_10a: "Сохранить" takes a pack of any type but a debt pack; "Копировать" and
-// "по 200" only a pack of initial information (or of none); a debt pack is copied, never split.
+// "по 200" only a pack of initial information (or of none); a debt pack is copied, never split;
+// a pack of the 2013 form SZV-6-4 (a saved one restored here) is none of these.
 TEST_F(Kard2010Test, SaveTakesAnyTypeCopyAndSplitInitialPacksOnly) {
   const std::map<std::string, std::string> packs = {
       {"initial", Pack("00001", "исходные", false, "201")},
       {"none", Pack("00002", "", false, "201")},
       {"corrective", Pack("00003", "корректирующие", false, "201")},
       {"cancelling", Pack("00004", "отменяющие", false, "201", "СЗВ-6-2")},
-      {"debt", Pack("Dolg1", "", true, "201")}};
+      {"debt", Pack("Dolg1", "", true, "201")},
+      {"2013 initial", Pack("00005", "исходные", false, "201", "СЗВ-6-4")},
+      {"2013 corrective", Pack("00006", "корректирующие", false, "201", "СЗВ-6-4")}};
   std::map<std::string, std::string> seen;
   User().In("FormKard").Then([&](QDialog *d) {
     auto &w = *static_cast<TFormKard *>(d);
@@ -410,11 +413,9 @@ TEST_F(Kard2010Test, SaveTakesAnyTypeCopyAndSplitInitialPacksOnly) {
     ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
-  const std::map<std::string, std::string> expected = {{"initial", "111"},
-                                                       {"none", "111"},
-                                                       {"corrective", "001"},
-                                                       {"cancelling", "001"},
-                                                       {"debt", "100"}};
+  const std::map<std::string, std::string> expected = {
+      {"initial", "111"}, {"none", "111"},         {"corrective", "001"},     {"cancelling", "001"},
+      {"debt", "100"},    {"2013 initial", "000"}, {"2013 corrective", "000"}};
   EXPECT_EQ(seen, expected);
 }
 
@@ -433,6 +434,29 @@ TEST_F(Kard2010Test, OnlyTheCorrectiveCountOfTheHiddenPairSorts) {
     seen.push_back(head + (v.ColumnGet(col)->SortOrder == TLxSortOrder::None ? " none" : " sorted"));
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"исх. none", "кор. sorted"}));
+}
+
+// PersRecords6_10a: the pack column sorts on a click only (ascending, then unsorted again); the
+// list does not start sorted by it, so packs of one category and type stand as stored.
+TEST_F(Kard2010Test, ThePackColumnSortsOnAClickOnly) {
+  Pack("00002", "исходные");
+  Pack("00001", "исходные");
+  ListRead();
+  TKardView &v = *Window->View;
+  const auto order = [&v] {
+    std::string packs;
+    for (int line = 0; line < 2; ++line)
+      packs += v.Cell(Kard2010ColPack, v.RowOfLine(line)) + " ";
+    return packs +
+           (v.ColumnGet(Kard2010ColPack)->SortOrder == TLxSortOrder::None ? "none" : "sorted");
+  };
+  std::vector<std::string> seen = {order()};
+  for (int click = 0; click < 2; ++click) {
+    v.HeaderSectionClick(Kard2010ColPack);
+    seen.push_back(order());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"00002 00001 none", "00001 00002 sorted",
+                                            "00002 00001 none"}));
 }
 
 // PersRecords6_10a: a copy the user declines still recounts every pack from its persons.
