@@ -61,15 +61,18 @@ bool QuotedRead(const std::string &Line, size_t From, std::string &Text, size_t 
   return false;
 }
 
-// A quoted text that stands alone before Closing (or a comment, or the line's end); a text
-// that merely begins with a quote is read plainly.
+// A quoted text that stands alone before Closing (or a comment, or the line's end) and that
+// the writer would have quoted; any other text that begins with a quote is read plainly.
+// Files written before quoting hold such texts as typed: a firm saved as "Юг" would come
+// back without its quotes.
 bool QuotedTake(const std::string &Line, size_t From, const std::string &Closing,
                 std::string &Text) {
   size_t end = 0;
   if (StrCharAt(Line, int32_t(From) + 1, ' ') != '"' || !QuotedRead(Line, From, Text, end))
     return false;
   const std::string rest = StrTrim(Line.substr(end));
-  return Closing.empty() ? rest.empty() || rest[0] == ';' : StrLeft(rest, 1) == Closing;
+  const bool alone = Closing.empty() ? rest.empty() || rest[0] == ';' : StrLeft(rest, 1) == Closing;
+  return alone && QuotesNeeded(Text, !Closing.empty());
 }
 
 std::string CommentCut(const std::string &Line) { return StrTrim(StrBeforeChar(Line, ';')); }

@@ -108,6 +108,21 @@ TEST(Templates, TextsThatOnlyBeginWithAQuoteAreReadPlainly) {
   EXPECT_EQ(items[0].Values[shDoc], "\"открытая кавычка");
 }
 
+TEST(Templates, QuotedTextsTheWriterWouldNotQuoteKeepTheirQuotes) {
+  // As a file written before quoting holds them: each value as typed.
+  const auto items = TFormShabl::TemplatesParse(Lines({
+      "[\"Юг\"]",
+      "Firm=\"Юг\"",
+      "Doc=\"\"",
+      "Job=\"Директор\" ; comment",
+  }));
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].Name, "\"Юг\"");
+  EXPECT_EQ(items[0].Values[shFirm], "\"Юг\"");
+  EXPECT_EQ(items[0].Values[shDoc], "\"\"");
+  EXPECT_EQ(items[0].Values[shJob], "\"Директор\"");
+}
+
 class TemplatesDialog : public TLxMsgTest {
 protected:
   TTempFolder Dir;
