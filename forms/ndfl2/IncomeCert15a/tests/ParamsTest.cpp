@@ -94,6 +94,24 @@ TEST(ParamsRecord, AGuidDrawnByEachLoad) {
   EXPECT_NE(use.Guid, first);
 }
 
+// Each remembered line item gives one entry of every list, a blank one and one of four parts
+// included, so the lists stay parallel and in the card's order.
+TEST(ParamsRecord, EachRememberedLineItemOneEntry) {
+  TTempFolder tmp;
+  const std::string file = tmp / "Init.LXB";
+  TI050Use use{ParamsTable};
+  use.FileNameSet(file);
+  ASSERT_TRUE(use.BaseControl(false, false, false));
+  RecordsAppend(file, {{{"К", "Основные"},
+                        {"ХЫ", " \\П\\1\\2000\\100.00\\\\ "},
+                        {"ХЫ", "   "},
+                        {"ХЫ", "|Д|2|1010"}}});
+  ASSERT_TRUE(use.ParamsLoad());
+  const std::vector<ndfl2::TI050Line> lines = {
+      {"П", "1", "2000", "100.00", "", ""}, {}, {"Д", "2", "1010", "", "", ""}};
+  EXPECT_EQ(use.Lines, lines);
+}
+
 TEST(ParamsRecord, FileNames) {
   struct TCase {
     const char *Name;
