@@ -258,11 +258,10 @@ TEST_F(XmlFileTest, TheProgressCountsTheListsLines) {
       .In("Итоговые сообщения")
       .Answer(mrOK);
   EXPECT_TRUE(TestHost().Execute(values));
-  ASSERT_EQ(lines, Cards.size()) << "one line more for the certificate of two rates";
-  EXPECT_EQ(progress.rfind(StrOfInt(int32_t(lines)) + "/" + StrOfInt(int32_t(lines)) + " Ошибок:", 0),
-            0u)
-      << progress;
-  EXPECT_EQ(documents, Cards.size() - 1);
+  // Three certificates, the first of two rates on two lines.
+  ASSERT_EQ(lines, 4u);
+  EXPECT_EQ(progress.rfind("4/4 Ошибок:", 0), 0u) << progress;
+  EXPECT_EQ(documents, 3u);
 }
 
 // "Прервать" at a certificate with errors ends the file there, and that certificate is not
