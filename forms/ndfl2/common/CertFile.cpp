@@ -169,14 +169,17 @@ void TFormCertFile::FileBuild() {
   if (beforeEnvelope != std::pair{Lines.size(), CurrentLine})
     GaugeStep(GaugeProgress);
 
-  // Each certificate once, at its first line: a sort by rate or sum may part its lines.
+  // The progress counts the list's lines; each certificate is written once, at its first line:
+  // a sort by rate or sum may part its lines.
+  const std::vector<std::string> lines = CertificateLineCodes(*List.View);
   const std::vector<std::string> codes = CertificatesInOrder(*List.View);
   // The check of every certificate asks who holds its number: the numbers are read once.
   TCardsOfCodes cards;
   const TNumberOwners owners(List.View->Use(), FPeople.get(), codes, cards);
-  const std::string count = StrOfInt(int32_t(codes.size()));
+  const std::string count = StrOfInt(int32_t(lines.size()));
+  std::set<std::string> seen;
   bool lost = false, stopped = false;
-  for (size_t i = 0; i < codes.size() && !stopped; ++i) {
+  for (size_t i = 0; i < lines.size() && !stopped; ++i) {
     LabelProgress->setText(CpToQt(StrOfInt(int32_t(i + 1)) + "/" + count + " Ошибок:" +
                                   StrOfInt(Errors) + " Сообщений:" + StrOfInt(Warnings)));
     QCoreApplication::processEvents();
@@ -185,16 +188,18 @@ void TFormCertFile::FileBuild() {
     TLxBase card;
     TCertCheck check{};
     bool checked = false;
-    const auto found = cards.find(codes[i]);
+    const auto found = cards.find(lines[i]);
     if (found != cards.end())
       card.ItemsCopyFrom(*found->second);
-    if (found == cards.end()) {
-      Messages.push_back("  Ошибка! Справка " + StrOfInt(int32_t(i + 1)) + " списка (код " +
-                         codes[i] + ") не прочитана и не вошла в файл");
+    if (lines[i].empty() || !seen.insert(lines[i]).second) {
+      // A line of a certificate already written, or of none, adds nothing.
+    } else if (found == cards.end()) {
+      Messages.push_back("  Ошибка! Справка " + StrOfInt(int32_t(seen.size())) + " списка (код " +
+                         lines[i] + ") не прочитана и не вошла в файл");
       ++Errors;
       lost = true;
     } else {
-      CertIndex = i;
+      CertIndex = seen.size() - 1; // the certificate's place among the certificates
       check = CertificateCheck(card);
       checked = true;
       if (check.Errors && InfoSizedAsk("Промежуточные сообщения", "Продолжить", "Прервать",

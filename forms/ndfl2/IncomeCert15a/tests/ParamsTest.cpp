@@ -24,13 +24,20 @@ namespace {
 
 using ndfl2::TI050Use;
 
-// What another edition keeps on the card stays there through a save of this one.
-TEST(ParamsRecord, OtherEditionsKeysSurviveASave) {
+// The parameters' file of a document folder, made and ready for its use.
+class ParamsRecord : public ::testing::Test {
+protected:
+  ParamsRecord() {
+    use.FileNameSet(file);
+    EXPECT_TRUE(use.BaseControl(false, false, false));
+  }
   TTempFolder tmp;
   const std::string file = tmp / "Init.LXB";
   TI050Use use{ParamsTable};
-  use.FileNameSet(file);
-  ASSERT_TRUE(use.BaseControl(false, false, false));
+};
+
+// What another edition keeps on the card stays there through a save of this one.
+TEST_F(ParamsRecord, OtherEditionsKeysSurviveASave) {
   RecordsAppend(file, {{{"К", "Основные"},
                         {"ГО", "2014"},
                         {"ПОКАТО", "45286555000"},
@@ -57,12 +64,7 @@ TEST(ParamsRecord, OtherEditionsKeysSurviveASave) {
 
 // A card without the year, the first number or the barcode font reads them as a new document
 // has them; without ИР the address check is off, without any card on.
-TEST(ParamsRecord, ACardWithoutItsNumbersTakesTheDefaults) {
-  TTempFolder tmp;
-  const std::string file = tmp / "Init.LXB";
-  TI050Use use{ParamsTable};
-  use.FileNameSet(file);
-  ASSERT_TRUE(use.BaseControl(false, false, false));
+TEST_F(ParamsRecord, ACardWithoutItsNumbersTakesTheDefaults) {
   EXPECT_FALSE(use.ParamsLoad());
   EXPECT_TRUE(use.Flag("ИР"));
   RecordsAppend(file, {{{"К", "Основные"}, {"FNSA", "7701"}}});
@@ -77,13 +79,8 @@ TEST(ParamsRecord, ACardWithoutItsNumbersTakesTheDefaults) {
 
 // The file's identifier: none before the first load, a new one of 36 characters without
 // braces at each load, a failed one (no card yet) included.
-TEST(ParamsRecord, AGuidDrawnByEachLoad) {
-  TTempFolder tmp;
-  const std::string file = tmp / "Init.LXB";
-  TI050Use use{ParamsTable};
+TEST_F(ParamsRecord, AGuidDrawnByEachLoad) {
   EXPECT_EQ(use.Guid, "");
-  use.FileNameSet(file);
-  ASSERT_TRUE(use.BaseControl(false, false, false));
   EXPECT_FALSE(use.ParamsLoad());
   const std::string first = use.Guid;
   EXPECT_EQ(first.size(), 36u);
@@ -94,7 +91,20 @@ TEST(ParamsRecord, AGuidDrawnByEachLoad) {
   EXPECT_NE(use.Guid, first);
 }
 
-TEST(ParamsRecord, FileNames) {
+// Each remembered line item gives one entry of every list, a blank one and one of four parts
+// included, so the lists stay parallel and in the card's order.
+TEST_F(ParamsRecord, EachRememberedLineItemOneEntry) {
+  RecordsAppend(file, {{{"К", "Основные"},
+                        {"ХЫ", " \\П\\1\\2000\\100.00\\\\ "},
+                        {"ХЫ", "   "},
+                        {"ХЫ", "|Д|2|1010"}}});
+  ASSERT_TRUE(use.ParamsLoad());
+  const std::vector<ndfl2::TI050Line> lines = {
+      {"П", "1", "2000", "100.00", "", ""}, {}, {"Д", "2", "1010", "", "", ""}};
+  EXPECT_EQ(use.Lines, lines);
+}
+
+TEST_F(ParamsRecord, FileNames) {
   struct TCase {
     const char *Name;
     TItems Values;

@@ -14,8 +14,10 @@
 #include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
@@ -228,6 +230,38 @@ TEST_F(XmlFileTest, EntrepreneurWhoseRepresentativeNamesTheFile) {
   });
   EqualsGolden(saved,
                "NO_NDFL2_7701_7702_7710140679771001001_20170215_" + std::string(Guid) + ".xml");
+}
+
+// The progress counts the list's lines, a certificate of two rates showing on two of them;
+// that certificate is written once.
+TEST_F(XmlFileTest, TheProgressCountsTheListsLines) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  TDocValues values = NewValues();
+  std::string progress;
+  size_t lines = 0, documents = 0;
+  FileSteps([](QDialog *) {},
+            [&](TFormEFFile &w) {
+              lines = size_t(
+                  static_cast<ndfl2::TFormP050 *>(w.parentWidget())->View->ListBox->Lines.Count());
+              documents = size_t(std::count_if(w.Lines.begin(), w.Lines.end(), [](const auto &L) {
+                return L.find("<Документ ") != std::string::npos;
+              }));
+            })
+      .In("Внимание!")
+      .Then([&progress](QDialog *d) {
+        // The closing box comes before the window clears its progress.
+        for (QWidget *t : QApplication::topLevelWidgets())
+          if (t->objectName() == QStringLiteral("FormP050File"))
+            progress = QtToCp(static_cast<QLabel *>(ChildNamed(t, "LabelProgress"))->text());
+        d->done(mrOK);
+      })
+      .In("Итоговые сообщения")
+      .Answer(mrOK);
+  EXPECT_TRUE(TestHost().Execute(values));
+  // Three certificates, the first of two rates on two lines.
+  ASSERT_EQ(lines, 4u);
+  EXPECT_EQ(progress.rfind("4/4 Ошибок:", 0), 0u) << progress;
+  EXPECT_EQ(documents, 3u);
 }
 
 // "Прервать" at a certificate with errors ends the file there, and that certificate is not
