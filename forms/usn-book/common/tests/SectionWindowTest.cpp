@@ -1,6 +1,7 @@
 // The section windows: their commands follow the row selected, and a period window that
 // becomes active again stands on the last card read.
 #include "forms/usn-book/common/BookEntries.h"
+#include "forms/usn-book/common/BookMain.h"
 #include "forms/usn-book/common/BookSectionWindow.h"
 #include "forms/usn-book/common/PeriodTotalsView.h"
 #include "forms/usn-book/common/RashCard.h"
@@ -246,6 +247,40 @@ TEST_F(BookSectionWindowTest, AListWindowIsActiveAgainWhenItsCardCloses) {
   RashUseRelease();
   EXPECT_TRUE(rash.Active);
   EXPECT_EQ(rash.Focus, "PanelMainLxColLiListBox");
+}
+
+// A section's window has no owner: when it closes, the main window takes its activation back by
+// itself, on the button that opened the section.
+TEST_F(BookSectionWindowTest, TheMainWindowIsActiveAgainOnItsButtonWhenASectionCloses) {
+  const struct {
+    const char *Button, *Window;
+  } cases[] = {{"BitBtnTitul", "FormTitul"},     {"BitBtnBook", "FormBook"},
+               {"BitBtnSprav", "FormSprav"},     {"BitBtnRash", "FormRash"},
+               {"BitBtnUbbItki", "FormUbbItki"}, {"BitBtnRazdel4", "FormRaz4"},
+               {"BitBtnTorg", "FormTorg"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Button);
+    TFormMain form(Doc);
+    bool active = false;
+    std::string focus;
+    User().In("FormMain").Then([&](QDialog *f) {
+      QApplication::processEvents();
+      auto *button = static_cast<QPushButton *>(ChildNamed(f, c.Button));
+      button->setFocus();
+      button->click();
+      for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+      active = f->isActiveWindow();
+      QWidget *w = QApplication::focusWidget();
+      focus = w ? QtToCp(w->objectName()) : "";
+      ClickButton(f, "BitBtnCancel");
+    });
+    User().In(c.Window).Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); });
+    EXPECT_TRUE(form.ModalShow());
+    EXPECT_TRUE(active);
+    EXPECT_EQ(focus, c.Button);
+    EXPECT_EQ(User().Pending(), 0u);
+  }
 }
 
 // Add offers the contents used so far in the suite's order of texts (case apart only for the
