@@ -59,7 +59,12 @@ TBookSectionWindow::TBookSectionWindow(const TBookDoc &Doc, std::string PrintSuf
        [this] { ItemRun(&TLxBVisIt::ItemUnlock); }},
   };
   for (const auto &c : commands) {
-    CommandMake(c.Command, c.Name, c.Caption, c.Button, c.Run);
+    // A card's window has no owner, so nothing gave the list window its activation back when
+    // the card closed (fault mended: the list was not read again and the keys went nowhere).
+    CommandMake(c.Command, c.Name, c.Caption, c.Button, [this, Run = c.Run] {
+      Run();
+      activateWindow();
+    });
     c.Command.Popup->setText(CpToQt(c.Popup));
   }
   CmdCancel.Menu->setText(CpToQt("Отмена"));

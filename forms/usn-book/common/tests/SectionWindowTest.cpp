@@ -1,6 +1,7 @@
 // The section windows: their commands follow the row selected, and a period window that
 // becomes active again stands on the last card read.
 #include "forms/usn-book/common/BookEntries.h"
+#include "forms/usn-book/common/BookMain.h"
 #include "forms/usn-book/common/BookSectionWindow.h"
 #include "forms/usn-book/common/PeriodTotalsView.h"
 #include "forms/usn-book/common/RashCard.h"
@@ -170,6 +171,115 @@ TEST_F(BookSectionWindowTest, APeriodWindowActiveAgainIsMaximisedAgain) {
     EXPECT_TRUE(opened);
     EXPECT_FALSE(restored);
     EXPECT_TRUE(again);
+  }
+}
+
+// A card's window has no owner: when it closes, the list window takes its activation back by
+// itself, and so is maximised again, reads its list anew and gives the list the focus (Sections
+// 1, 5 and 4); Section 2 gives its list the focus.
+TEST_F(BookSectionWindowTest, AListWindowIsActiveAgainWhenItsCardCloses) {
+  {
+    TBookUse use;
+    use.FileNameSet(Tmp / "Main.LXB");
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    CardWrite(use, "1", {{"ДД", "20170105"}, {"ДН", "1"}, {"ДС", "Первая"}, {"УД", "1.00"}});
+    CardWrite(use, "2", {{"ДД", "20170605"}, {"ДН", "2"}, {"ДС", "Вторая"}, {"УД", "2.00"}});
+  }
+  struct TBack {
+    bool Active = false, Maximised = false;
+    std::string Focus, Row;
+  };
+  // Runs the card of Button in the window, closes the card with Cancel, and tells what the
+  // window is like once the events are done.
+  const auto back = [](QDialog *w, TLxBVisIt &View, const char *Button, TBack &Back) {
+    QApplication::processEvents();
+    View.RowSelect(View.ItemCode.Count() > 19 ? 19 : 0);
+    View.SelectionUpdate();
+    w->showNormal();
+    QApplication::processEvents();
+    ClickButton(w, Button);
+    for (int i = 0; i < 3; ++i)
+      QApplication::processEvents();
+    Back.Active = w->isActiveWindow();
+    Back.Maximised = w->isMaximized();
+    QWidget *f = QApplication::focusWidget();
+    Back.Focus = f ? QtToCp(f->objectName()) : "";
+    if (View.RowSelected() >= 0)
+      View.CellGet(4, View.RowSelected(), "", Back.Row);
+    ClickButton(w, "BitBtnCancel");
+  };
+  const struct {
+    const char *Window, *Button;
+    std::function<std::unique_ptr<TFormPeriod>(const TBookDoc &)> Make;
+  } cases[] = {{"FormBook", "BitBtnEdit", FormBookMake},
+               {"FormTorg", "BitBtnAdd", FormTorgMake},
+               {"FormRaz4", "BitBtnAdd", FormRaz4Make}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Window);
+    auto window = c.Make(Doc);
+    TBack b;
+    User()
+        .In(c.Window)
+        .Then([&](QDialog *w) { back(w, *static_cast<TFormPeriod *>(w)->View, c.Button, b); })
+        .In(std::string(c.Window) + "Job")
+        .Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); });
+    window->ExecuteShow(true, true, true);
+    EXPECT_TRUE(b.Active);
+    EXPECT_TRUE(b.Maximised);
+    EXPECT_EQ(b.Focus, "PanelMainLxColLiListBox");
+    if (std::string(c.Window) == "FormBook") {
+      EXPECT_EQ(b.Row, "Вторая") << "the list read anew stands on the last card read";
+    }
+  }
+  TRashUse *use = RashUseAcquire();
+  use->FileNameSet(Tmp / "Rash.LXB");
+  ASSERT_TRUE(use->BaseControl(true, true, true));
+  TBack rash;
+  {
+    TFormRash form(Doc, use);
+    User()
+        .In("FormRash")
+        .Then([&](QDialog *w) { back(w, *static_cast<TFormRash *>(w)->View, "BitBtnAdd", rash); })
+        .In("FormRashCard")
+        .Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); });
+    form.ExecuteShow(true, true, true);
+  }
+  RashUseRelease();
+  EXPECT_TRUE(rash.Active);
+  EXPECT_EQ(rash.Focus, "PanelMainLxColLiListBox");
+}
+
+// A section's window has no owner: when it closes, the main window takes its activation back by
+// itself, on the button that opened the section.
+TEST_F(BookSectionWindowTest, TheMainWindowIsActiveAgainOnItsButtonWhenASectionCloses) {
+  const struct {
+    const char *Button, *Window;
+  } cases[] = {{"BitBtnTitul", "FormTitul"},     {"BitBtnBook", "FormBook"},
+               {"BitBtnSprav", "FormSprav"},     {"BitBtnRash", "FormRash"},
+               {"BitBtnUbbItki", "FormUbbItki"}, {"BitBtnRazdel4", "FormRaz4"},
+               {"BitBtnTorg", "FormTorg"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Button);
+    TFormMain form(Doc);
+    bool active = false;
+    std::string focus;
+    User().In("FormMain").Then([&](QDialog *f) {
+      QApplication::processEvents();
+      auto *button = static_cast<QPushButton *>(ChildNamed(f, c.Button));
+      button->setFocus();
+      button->click();
+      for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+      active = f->isActiveWindow();
+      QWidget *w = QApplication::focusWidget();
+      focus = w ? QtToCp(w->objectName()) : "";
+      ClickButton(f, "BitBtnCancel");
+    });
+    User().In(c.Window).Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); });
+    EXPECT_TRUE(form.ModalShow());
+    EXPECT_TRUE(active);
+    EXPECT_EQ(focus, c.Button);
+    EXPECT_EQ(User().Pending(), 0u);
   }
 }
 
