@@ -26,6 +26,13 @@
 namespace usnbook::test {
 namespace {
 
+// The three period windows, by their names and makers.
+const struct {
+  const char *Window;
+  std::function<std::unique_ptr<TFormPeriod>(const TBookDoc &)> Make;
+} PeriodWindows[] = {
+    {"FormBook", FormBookMake}, {"FormTorg", FormTorgMake}, {"FormRaz4", FormRaz4Make}};
+
 class BookSectionWindowTest : public TBookFixture {
 protected:
   static bool On(QDialog *w, const char *Button) {
@@ -142,11 +149,7 @@ TEST_F(BookSectionWindowTest, APeriodWindowActiveAgainStandsOnTheLastCardRead) {
 // A period window given another size by the user is maximised again when it becomes active
 // again after a card: Sections 1, 5 and 4 alike.
 TEST_F(BookSectionWindowTest, APeriodWindowActiveAgainIsMaximisedAgain) {
-  const struct {
-    const char *Window;
-    std::function<std::unique_ptr<TFormPeriod>(const TBookDoc &)> Make;
-  } cases[] = {{"FormBook", FormBookMake}, {"FormTorg", FormTorgMake}, {"FormRaz4", FormRaz4Make}};
-  for (const auto &c : cases) {
+  for (const auto &c : PeriodWindows) {
     SCOPED_TRACE(c.Window);
     auto window = c.Make(Doc);
     bool opened = false, restored = true, again = false;
@@ -374,11 +377,7 @@ TEST_F(BookSectionWindowTest, EntryCardOpensAtOneSizeEveryTime) {
 // The cards of Sections 1, 5 and 4 open with the focus on the date, whatever control comes
 // first: a new card, and one copied from a totals row, which starts without a date.
 TEST_F(BookSectionWindowTest, EntryCardsOpenOnTheDate) {
-  const struct {
-    const char *Window;
-    std::function<std::unique_ptr<TFormPeriod>(const TBookDoc &)> Make;
-  } cases[] = {{"FormBook", FormBookMake}, {"FormTorg", FormTorgMake}, {"FormRaz4", FormRaz4Make}};
-  for (const auto &c : cases) {
+  for (const auto &c : PeriodWindows) {
     SCOPED_TRACE(c.Window);
     auto window = c.Make(Doc);
     std::vector<std::string> focused;
