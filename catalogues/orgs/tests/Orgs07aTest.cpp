@@ -474,8 +474,7 @@ TEST_F(TOrgs07aWindowTest, AGetterOnACardFileHeldElsewhereAsksAndGivesUp) {
   const auto unreadable =
       AllOf(HasSubstr("\"Системная ошибка\""), HasSubstr("Ошибка доступа к файлу!"),
             HasSubstr("Firm.LXB"), HasSubstr("buttons=[Завершить]"));
-  EXPECT_THAT(TScriptedUser::Get().BoxLines(),
-              ElementsAre(opening, opening, opening, unreadable));
+  EXPECT_THAT(TScriptedUser::Get().BoxLines(), ElementsAre(opening, opening, opening, unreadable));
   EXPECT_EQ(TScriptedUser::Get().Captions.size(), 4u) << "boxes only";
 }
 

@@ -196,7 +196,8 @@ void SumsRowWrite(TRtfPage &Page, const std::string &Caption, bool Bold, const s
 void PersonListWrite(TRtfPage &Page, const TPrintList &List, const std::vector<std::string> &V) {
   Page.Put("\\pard\\plain\\qc{\\f1\\fs24\\b " + RtfEscaped("Список застрахованных лиц") +
            "\\b0\\line }{\\f1\\fs20 " + RtfEscaped("Наименование организации: ") +
-           "}{\\f1\\fs20\\b\\ul " + RtfEscaped(StrTrim(V[vShortName])) + "\\ulnone\\b0\\line }\\par");
+           "}{\\f1\\fs20\\b\\ul " + RtfEscaped(StrTrim(V[vShortName])) +
+           "\\ulnone\\b0\\line }\\par");
   Page.ParWrite(4);
   const auto cell = [](int Edge, int Value, int Align, int Size) {
     return TRtfCellOf{

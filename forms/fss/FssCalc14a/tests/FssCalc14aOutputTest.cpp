@@ -534,9 +534,8 @@ TEST(FssCalc14aPrint, ListLinesUnderTheNumbersRowsDefinition) {
 // row's open tail, the signer's box, the date's open cells.
 TEST(FssCalc14aPrint, Table1MergesAndFootsTitleSides) {
   fss::f2014::TPrintValues values = {{"DocDate", "20140715"}};
-  for (const char *key :
-       {"T1s1c3", "T1s13c3", "T1s14c3", "T1s3c1d2", "T1s4c3", "T1s5c3", "T1s19c3", "T1s6c1d1",
-        "T1s10c3", "T1s11c3"})
+  for (const char *key : {"T1s1c3", "T1s13c3", "T1s14c3", "T1s3c1d2", "T1s4c3", "T1s5c3", "T1s19c3",
+                          "T1s6c1d1", "T1s10c3", "T1s11c3"})
     values[key] = std::string("v") + key;
   TTempFolder folder;
   const std::string rtf = folder / "FSS4.RTF";

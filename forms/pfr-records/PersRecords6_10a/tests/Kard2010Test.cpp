@@ -431,7 +431,8 @@ TEST_F(Kard2010Test, OnlyTheCorrectiveCountOfTheHiddenPairSorts) {
     if (head != "исх." && head != "кор.")
       continue;
     v.HeaderSectionClick(col);
-    seen.push_back(head + (v.ColumnGet(col)->SortOrder == TLxSortOrder::None ? " none" : " sorted"));
+    seen.push_back(head +
+                   (v.ColumnGet(col)->SortOrder == TLxSortOrder::None ? " none" : " sorted"));
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"исх. none", "кор. sorted"}));
 }
