@@ -59,4 +59,8 @@ TEST_F(BookEditionTest, TitlePageOfAPersonsDocumentAsksForTheEntrepreneursINN) {
   TitlePersonAsksRun("SimpleBook13a");
 }
 
+TEST_F(BookEditionTest, TitlePageFillsFromTheChosenCardAndIsActiveAgain) {
+  TitleChooseRun("SimpleBook13a");
+}
+
 } // namespace

@@ -80,4 +80,8 @@ TEST_F(BookEditionTest, TitlePageOfAPersonsDocumentAsksForTheEntrepreneursINN) {
   TitlePersonAsksRun("SimpleBook17a");
 }
 
+TEST_F(BookEditionTest, TitlePageFillsFromTheChosenCardAndIsActiveAgain) {
+  TitleChooseRun("SimpleBook17a");
+}
+
 } // namespace

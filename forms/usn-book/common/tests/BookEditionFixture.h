@@ -221,6 +221,44 @@ protected:
     EXPECT_EQ(values[dvFirm], person) << "Cancel keeps the document's organisation";
     EXPECT_EQ(User().Pending(), 0u);
   }
+  // The title page's organisation button on a person's card: the organisations window's
+  // choice fills the name with capital first letters, empties the organisation's INN and KPP
+  // and fills the entrepreneur's INN; that window has no owner, and when it closes the title
+  // page is active again on the button.
+  void TitleChooseRun(const char *Module) {
+    BookLoad(Module);
+    const std::string person = CardAdd("Иванов", {"ИВАНОВ", "иван", "иванович"});
+    bool active = false;
+    std::vector<std::string> seen;
+    User().In("FormMain").Then([](QDialog *f) {
+      ClickButton(f, "BitBtnTitul");
+      ClickButton(f, "BitBtnCancel");
+    });
+    User().In("FormTitul").Then([&](QDialog *f) {
+      TypeInto(f, "EditKPPOrgPay", "770101001");
+      QApplication::processEvents();
+      auto *button = static_cast<QPushButton *>(ChildNamed(f, "BitBtnFirm"));
+      button->setFocus();
+      button->click();
+      for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+      active = f->isActiveWindow();
+      QWidget *w = QApplication::focusWidget();
+      seen.push_back(w ? QtToCp(w->objectName()) : "");
+      for (const char *name : {"EditName", "EditINNOrgPay", "EditKPPOrgPay", "EditINNPay"})
+        seen.push_back(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, name))->text()));
+      ClickButton(f, "BitBtnCancel");
+    });
+    User().In("ТОЛМ-Справочник организаций").Press("BitBtnOK");
+    TDocValues values = ValuesOf("2017");
+    values[dvFirm] = person;
+    EXPECT_TRUE(Form.Execute(values));
+    Form.Unload();
+    EXPECT_TRUE(active);
+    EXPECT_EQ(seen, (std::vector<std::string>{"BitBtnFirm", "Иванов Иван Иванович", "", "",
+                                              "7701234567"}));
+    EXPECT_EQ(User().Pending(), 0u);
+  }
   std::string Firm;
 };
 
