@@ -110,7 +110,9 @@ void TMainUse::CopyCardPrepare(TLxBInfo &Card) {
 }
 
 bool TMainUse::CopyTargetAllowed(const std::string &FileName) {
-  // The copy replaces its target whole: the store's own file would lose every other card.
+  // The copy replaces its target whole: the store's own file would lose every other card, and
+  // so would another catalogue's record file (the organisations' Firm.LXB, a document's own
+  // files): only a kinds card file, or a file that is no record file, is replaced.
   if (OsSameFile(FileName, this->FileName()))
     return false;
   TLxBase base;
