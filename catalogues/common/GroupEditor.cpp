@@ -40,7 +40,8 @@ void TFormMainJob::DesignSizeSet(int Width, int Height) {
 void TFormMainJob::DesignSizeFit() {
   if (!layout())
     return;
-  // Captions may have changed since the window was built (a loaded card names its numbering).
+  // Grows past the design size only where the fields and captions would not fit in it (a
+  // loaded card names its numbering): at the design size they would be cut or overlap.
   layout()->activate();
   const QSize need = QSize(FDesignWidth, FDesignHeight).expandedTo(layout()->totalMinimumSize());
   setMinimumSize(need);

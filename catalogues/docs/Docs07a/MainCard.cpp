@@ -88,6 +88,8 @@ bool TFormMainCard::FolderCreate(const std::string &Folder, std::string &Path, b
 
 // ---- Access guard -------------------------------------------------------------------------------
 
+// Esc presses Отменить; once an opening has disabled it Esc does nothing, as the older card
+// gives its Cancel role to no other button (a dialog would take Esc to closing all the same).
 void TFormMainCard::keyPressEvent(QKeyEvent *Event) {
   if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier &&
       !BitBtnCancel->isEnabled()) {

@@ -7,6 +7,9 @@ namespace docs10a {
 
 CATALOGUE_HEADVAR_DEFINE(THeadVarItem)
 
+// Code and group are taken trimmed: "\ \", which callers hand for no filter, would otherwise
+// leave the root's one-blank code as the group and list only the documents whose card lies
+// directly in the root group.
 void CardFilterSet(const std::string &Ref, std::string &Card, std::string &Code,
                    std::string &Group) {
   Card = Ref;

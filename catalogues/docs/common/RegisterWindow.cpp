@@ -43,9 +43,7 @@ bool IsRecordFile(const std::string &Name) {
 
 // ---- TMainView --------------------------------------------------------------------------------
 
-TRegisterView::TRegisterView(QWidget *Panel, TMainUse *Store) : TCatView(Panel), Store(Store) {
-  CurrentGroup = " ";
-}
+TRegisterView::TRegisterView(QWidget *Panel, TMainUse *Store) : TCatView(Panel), Store(Store) {}
 
 TRegisterView::~TRegisterView() { Job = nullptr; }
 

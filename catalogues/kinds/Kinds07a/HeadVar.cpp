@@ -45,6 +45,8 @@ bool TMainUse::CardCopy(const std::string &Ref, const std::string &FileName) {
   bool done = false;
   TLxBInfo card;
   const std::string code = CardRefCode(Ref);
+  // A card that is not there gives no copy, and the old copy stays: an empty card answered as
+  // copied would be a failure reported as success (house decision 7).
   if (!Ref.empty() && !FileName.empty() && !this->FileName().empty() && !code.empty() &&
       CopyTargetAllowed(FileName) && CardGetCall(KindCard, code, card)) {
     TMainUse4Copy copy(card);

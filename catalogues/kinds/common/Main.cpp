@@ -175,8 +175,10 @@ void TFormMain::BitBtnCardToFileClick() {
     std::string name;
     Use->CardValueGetCall(KindCard, code, "Н", name);
     const std::string head = CR + "Карточка (" + code + ")" + CR + Q + name + Q + CR;
-    // Only the catalogue's own file is told by its name; another record file the copy may not
-    // replace is refused by the copy itself and told as not written.
+    // The catalogue's own file is refused however its name is spelt (case, "..", relative):
+    // files open whatever the case of their names, and the copy written over it would lose the
+    // whole catalogue. Another record file the copy may not replace is refused by the copy
+    // itself and told as not written.
     if (OsSameFile(file, Use->FileName()))
       MsgCancel("Внимание", CR + "Имя файла должно отличаться от имени БД!" + CR, "Отменить");
     else if (Use->CardCopyToFile("\\ \\" + code, file))

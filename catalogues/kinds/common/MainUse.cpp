@@ -86,6 +86,8 @@ bool TMainUse::CardCopyToFile(const std::string &Ref, const std::string &FileNam
   bool done = false;
   TLxBInfo card;
   const std::string code = StrLastItem(Ref);
+  // A card that is not there gives no copy, and the old copy stays: an empty card answered as
+  // copied would be a failure reported as success (house decision 7).
   if (!Ref.empty() && !FileName.empty() && !this->FileName().empty() && !code.empty() &&
       CopyTargetAllowed(FileName) && CardGetCall(KindCard, code, card)) {
     CopyCardPrepare(card);
@@ -110,7 +112,9 @@ void TMainUse::CopyCardPrepare(TLxBInfo &Card) {
 }
 
 bool TMainUse::CopyTargetAllowed(const std::string &FileName) {
-  // The copy replaces its target whole: the store's own file would lose every other card.
+  // The copy replaces its target whole: the store's own file would lose every other card, and
+  // so would another catalogue's record file (the organisations' Firm.LXB, a document's own
+  // files): only a kinds card file, or a file that is no record file, is replaced.
   if (OsSameFile(FileName, this->FileName()))
     return false;
   TLxBase base;

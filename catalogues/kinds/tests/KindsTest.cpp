@@ -866,11 +866,14 @@ TEST_F(KindsTest, CardToFileWritesTheCopyAndRefusesTheCatalogueFiles) {
   std::string ref = "\\ \\5\\A";
   TScriptedUser::Get()
       .Then([](QDialog *w) {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
           ClickButton(w, "BitBtnCardToFile");
         ClickButton(w, "BitBtnCancel");
       })
       .Then(FileChosen(title, File))
+      .Then(Box("Внимание", refused, "CancelButton"))
+      // Spelt otherwise, the name still opens the catalogue's own file.
+      .Then(FileChosen(title, Tmp / "veve.lxb"))
       .Then(Box("Внимание", refused, "CancelButton"))
       // Another catalogue's file is not the catalogue's own name: the copy refuses it.
       .Then(FileChosen(title, orgs))

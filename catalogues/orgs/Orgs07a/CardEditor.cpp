@@ -151,7 +151,8 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   Fields.Build({CardHead, AgentRows, CardTail},
                {panelName, TabSheetMain, TabSheetResponsible, agent});
   EditName = Fields.Edit("EditName");
-  // The label beside ИНН shows the check's message itself: its column takes the longest.
+  // The label beside ИНН shows the check's message itself: its column takes the longest, so
+  // that no message is cut to a few letters.
   QLabel *innInfo = Fields.Find("EditINN")->Info;
   int innWide = innInfo->width();
   for (const char *message : {"Неверная контрольная сумма", "Неверный символ \"Ш\" в позиции: 12"})

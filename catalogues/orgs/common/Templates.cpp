@@ -206,8 +206,7 @@ std::vector<std::string> TFormShabl::TemplatesFormat(const std::vector<TShablIte
 void TFormShabl::TemplatesLoad() {
   FileName = Folder + IniName;
   std::vector<std::string> lines;
-  if (OsFileExists(FileName))
-    FileLinesRead(FileName, lines);
+  ReadFailed = OsFileExists(FileName) && !FileLinesRead(FileName, lines);
   Items = TemplatesParse(lines);
   NamesShow();
 }
@@ -240,7 +239,17 @@ void TFormShabl::TemplateStore() {
     Items.push_back({name, Pending});
 }
 
+void TFormShabl::ReadFailTell() {
+  MsgOK("Ошибка", CR + "Невозможно прочитать файл" + CR + Q + FileName + Q + CR, "OK");
+}
+
 bool TFormShabl::TemplatesSave() {
+  // House decisions 7 and 8: a list read from a file that could not be read is not the file's,
+  // and written over it would lose every template in it.
+  if (ReadFailed) {
+    ReadFailTell();
+    return false;
+  }
   std::string text;
   for (const std::string &line : TemplatesFormat(Items))
     text += line + "\r\n";
@@ -303,6 +312,9 @@ void TFormShabl::BitBtnDelClick() {
 
 int TFormShabl::ModalShow() {
   TemplatesLoad();
+  // House decision 7: an empty list from an unread file would pass for no templates.
+  if (ReadFailed)
+    ReadFailTell();
   // In the middle of the screen, not over the editor that owns it.
   UiScreenCentre(this);
   return UiModalShow(this);

@@ -50,6 +50,8 @@ public:
   TShablValues Pending;
   // The templates in file order; two may share a name.
   std::vector<TShablItem> Items;
+  // The file exists but its last read failed: Items is not what it holds.
+  bool ReadFailed = false;
 
   QFrame *Panel1, *PanelDown;
   QLabel *Label1, *Label2;
@@ -59,12 +61,15 @@ public:
 
   // Reads the file (none: no templates) and shows the names.
   void TemplatesLoad();
+  // The box naming the file that could not be read.
+  void ReadFailTell();
   static std::vector<TShablItem> TemplatesParse(const std::vector<std::string> &Lines);
   static std::vector<std::string> TemplatesFormat(const std::vector<TShablItem> &Items);
   void NamesShow();
   // Every template named as EditName gets the pending values; none: one is appended.
   void TemplateStore();
-  // Writes the whole list; false, after the error box, when the file cannot be written.
+  // Writes the whole list; false, after the error box, when the file cannot be written or its
+  // last read failed.
   bool TemplatesSave();
   int ModalShow();
 

@@ -1,5 +1,6 @@
 #include "catalogues/orgs/common/Templates.h"
 
+#include "framework/storage/LxFile.h"
 #include "framework/ui/tests/LxMsgTest.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -9,8 +10,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <gmock/gmock.h>
+
+#include <memory>
 
 using namespace orgs;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -244,6 +251,48 @@ TEST_F(TemplatesDialog, AFileThatCannotBeWrittenIsReportedAndTheListKeepsTheNewS
   Form.ModalShow();
   ASSERT_EQ(Form.Items.size(), 1u);
   EXPECT_EQ(Form.Items[0].Name, "А");
+}
+
+// A file held by another program cannot be read: the dialog says so, and a save or a delete
+// would write its empty list over every template the file holds, so it is refused until a
+// later opening reads the file.
+TEST_F(TemplatesDialog, AFileThatCannotBeReadIsToldAndNotWrittenOverUntilItIsRead) {
+  const std::string name = Dir / "Orgs08a.ini";
+  const std::string bytes = "[А]\r\nType=0\r\n\r\n[Б]\r\nType=1\r\n\r\n";
+  FileBytesWrite(name, bytes);
+  auto held = std::make_unique<TLxFile>();
+  held->FileNameSet(name);
+  held->Open();
+  ASSERT_TRUE(held->Error.Ok());
+  Form.Pending = Values({{shName0, "Петров"}});
+  auto &user = TScriptedUser::Get();
+  user.Answer(mrOK)
+      .Then([&](QDialog *d) {
+        Names({});
+        TypeInto(d, "EditName", "В");
+        ClickButton(d, "BitBtnOK");
+        d->done(mrCancel);
+      })
+      .Press("OK2Button")
+      .Answer(mrOK);
+  Form.ModalShow();
+  const auto unread = AllOf(HasSubstr("\"Ошибка\""), HasSubstr("Невозможно прочитать файл"),
+                            HasSubstr(name), HasSubstr("buttons=[OK]"));
+  EXPECT_THAT(user.BoxLines(), ElementsAre(unread, HasSubstr("Сохраняются"), unread));
+  held.reset();
+  EXPECT_EQ(FileBytes(name), bytes);
+
+  user.Reset();
+  user.Then([&](QDialog *d) {
+        Names({"А", "Б"});
+        TypeInto(d, "EditName", "В");
+        ClickButton(d, "BitBtnOK");
+        d->done(mrCancel);
+      })
+      .Press("OK2Button");
+  Form.ModalShow();
+  Names({"А", "Б", "В"});
+  EXPECT_FALSE(Form.ReadFailed);
 }
 
 // Each click on a name takes it into EditName, the one already selected too.
