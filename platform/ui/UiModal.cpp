@@ -2,9 +2,11 @@
 
 #include "platform/ui/UiEnding.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -96,6 +98,24 @@ void UiScreenCentre(QWidget *window) {
                area.y() + (area.height() - window->height()) / 2);
 }
 
+namespace {
+
+// A window without an owner gives nothing its activation back as it closes: the window that
+// asked stayed inactive with no control holding the focus, and the keys went nowhere until the
+// user clicked (fault mended). A window the modal one opened and left active keeps it.
+void ActiveGiveBack(const QPointer<QWidget> &before, const QPointer<QDialog> &dialog) {
+  // A dialog that deletes itself on closing is gone by now.
+  if (!before || before.data() == dialog.data() || !before->isVisible() ||
+      (dialog && dialog->isVisible()))
+    return;
+  QWidget *now = QApplication::activeWindow();
+  if (now && now != dialog.data() && now->isVisible())
+    return;
+  before->activateWindow();
+}
+
+} // namespace
+
 int UiModalShow(QDialog *dialog) {
   using THook = int (*)(void *);
   static const THook hook = reinterpret_cast<THook>(::dlsym(RTLD_DEFAULT, "TolmScriptedModal"));
@@ -106,10 +126,11 @@ int UiModalShow(QDialog *dialog) {
     return UiEndingAnswer(dialog);
   UiLeastSizeFit(dialog);
   UiMaximisedFit(dialog);
-  if (hook) {
-    int r = hook(dialog);
-    if (r != UiModalNotScripted)
-      return r;
-  }
-  return dialog->exec();
+  const QPointer<QWidget> before = QApplication::activeWindow();
+  const QPointer<QDialog> shown = dialog;
+  int r = hook ? hook(dialog) : UiModalNotScripted;
+  if (r == UiModalNotScripted)
+    r = dialog->exec();
+  ActiveGiveBack(before, shown);
+  return r;
 }

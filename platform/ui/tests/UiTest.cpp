@@ -12,8 +12,8 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -87,6 +88,53 @@ TEST(UiModal, AWindowLeftToItsTimerClosesByItself) {
   TCardDialog dlg;
   QTimer::singleShot(50, &dlg, [&dlg] { dlg.done(mrRetry); });
   EXPECT_EQ(UiModalShow(&dlg), mrRetry);
+}
+
+// A box without an owner gives the window that asked its activation back as it closes, with the
+// focus where that window left it, whether the scripted user or the box's own loop closes it and
+// whether the box deletes itself on closing.
+TEST(UiModal, TheWindowThatAskedIsActiveAgainAfterABoxWithoutOwner) {
+  auto &user = TScriptedUser::Get();
+  QWidget window;
+  auto *rows = new QVBoxLayout(&window);
+  auto *first = new QLineEdit;
+  auto *second = new QLineEdit;
+  rows->addWidget(first);
+  rows->addWidget(second);
+  window.show();
+  window.activateWindow();
+  second->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window.isActiveWindow());
+  const std::function<int()> roads[] = {
+      [&] {
+        user.Reset();
+        user.Press("BitBtnOK");
+        TCardDialog box;
+        return UiModalShow(&box);
+      },
+      [&] {
+        user.Reset();
+        user.Wait();
+        TCardDialog box;
+        QTimer::singleShot(50, &box, [&box] { box.done(mrOK); });
+        return UiModalShow(&box);
+      },
+      [&] {
+        user.Reset();
+        user.Wait();
+        auto *box = new TCardDialog;
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        QTimer::singleShot(50, box, [box] { box->done(mrOK); });
+        return UiModalShow(box);
+      },
+  };
+  for (size_t road = 0; road < std::size(roads); ++road) {
+    EXPECT_EQ(roads[road](), mrOK) << road;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isActiveWindow()) << road;
+    EXPECT_EQ(QApplication::focusWidget(), second) << road;
+  }
 }
 
 // A window that asks to be maximised covers the screen before it shows, so that it does so
