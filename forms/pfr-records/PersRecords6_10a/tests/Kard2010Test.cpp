@@ -340,7 +340,7 @@ TEST_F(Kard2010Test, EverySumShowsAWholeAmount) {
   std::vector<std::string> cut;
   User().In("FormKardJob").Then([&sums, &cut](QDialog *d) {
     for (QLineEdit *e : d->findChildren<QLineEdit *>())
-      if (e->parentWidget()->objectName().startsWith(QStringLiteral("GroupBoxSums")) &&
+      if (e->parentWidget()->objectName().startsWith(QStringLiteral("PanelSums")) &&
           !e->isHidden()) {
         e->setText(QStringLiteral("99999999.99"));
         ++sums;

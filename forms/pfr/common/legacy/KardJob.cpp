@@ -295,8 +295,8 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
     auto *page = new QWidget(PageControl);
     auto *pageLayout = new QVBoxLayout(page);
     TPage &pg = Pages[size_t(p)];
-    pg.Frame = new QGroupBox(page);
-    pg.Frame->setObjectName(CpToQt(std::string("GroupBoxSums") + PageSuffix[p]));
+    pg.Frame = new QWidget(page);
+    pg.Frame->setObjectName(CpToQt(std::string("PanelSums") + PageSuffix[p]));
     pageLayout->addWidget(pg.Frame);
     auto *g = new QGridLayout(pg.Frame);
     const char *groups[] = {"&2. Платежи текущие", "&3. Долг на начало", "&4. Текущий период"};
@@ -414,7 +414,7 @@ void TFormKardJob::CheckBoxDolgClick() {
 
 void TFormKardJob::PageSet(int Page, const std::string &Caption, bool On, bool Zero) {
   TPage &pg = Pages[size_t(Page)];
-  pg.Frame->setTitle(CpToQt(Caption));
+  PageControl->setTabText(Page, CpToQt(Caption));
   pg.Frame->setEnabled(On);
   for (const TKardSumEdit &s : SumEdits) {
     QLineEdit *e = pg.Edits[s.Key];

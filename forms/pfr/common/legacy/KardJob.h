@@ -132,7 +132,7 @@ public:
   QTabWidget *PageControl;
   // The two pages: 0 the current report's sums, 1 the previous report's.
   struct TPage {
-    QGroupBox *Frame = nullptr;
+    QWidget *Frame = nullptr;
     std::map<std::string, QLineEdit *> Edits; // by the current page's key
     QPushButton *ButtonSEq = nullptr, *ButtonNEq = nullptr, *ButtonSDist = nullptr,
                 *ButtonNDist = nullptr;

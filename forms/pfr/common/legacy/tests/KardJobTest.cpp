@@ -92,8 +92,8 @@ TEST_F(KardJobTest, ANewCorrectivePackIsProposedTheNextNumberAndStoredWithItsSum
     });
     ClickButton(d, "ButtonKt");
     chosenCategory = TextOf(f.EditKt);
-    curTitle = QtToCp(f.Pages[0].Frame->title());
-    oldTitle = QtToCp(f.Pages[1].Frame->title());
+    curTitle = QtToCp(f.PageControl->tabText(0));
+    oldTitle = QtToCp(f.PageControl->tabText(1));
     TextSet(f.Pages[0].Edits["СН"], "500.5");
     TextSet(f.Pages[0].Edits["СНд"], "300");
     TextSet(f.Pages[0].Edits["СПп"], "400.00");
@@ -151,6 +151,8 @@ TEST_F(KardJobTest, TheTypeAndPeriodRulesOfTheDialog) {
     std::string RnrOpen;
     // The number as the user types it in small letters, and its count: kept in capitals.
     std::string RnrTyped;
+    // The two pages' tab captions for each information type.
+    std::string Tabs;
   } seen;
   User().In("FormKardJob").Then([&](QDialog *d) {
     TFormKardJob &f = Job(d);
@@ -166,7 +168,12 @@ TEST_F(KardJobTest, TheTypeAndPeriodRulesOfTheDialog) {
         s += ChildNamed(d, name)->isEnabled() ? "1" : "0";
       return s;
     };
+    const auto tabs = [&f] {
+      return QtToCp(f.PageControl->tabText(0)) + "|" + QtToCp(f.PageControl->tabText(1)) + "\n";
+    };
+    seen.Tabs = tabs();
     f.ComboBoxSv->setCurrentIndex(0);
+    seen.Tabs += tabs();
     seen.RnrOpen = rnr();
     f.ComboBoxSv->setCurrentIndex(1);
     seen.RnrOpen += rnr();
@@ -180,7 +187,9 @@ TEST_F(KardJobTest, TheTypeAndPeriodRulesOfTheDialog) {
     seen.PeriodAfter2010M9 = StrOfInt(f.PeriodMonths());
     TextSet(f.Pages[0].Edits["СН"], "10.00");
     TextSet(f.Pages[0].Edits["СУ"], "5.00");
+    seen.Tabs += tabs();
     f.ComboBoxSv->setCurrentIndex(2);
+    seen.Tabs += tabs();
     seen.CancelSum = TextOf(f.Pages[0].Edits["СН"]);
     seen.CancelPercent = TextOf(f.Pages[0].Edits["ПС"]);
     ClickButton(d, "BitBtnCancel");
@@ -196,6 +205,10 @@ TEST_F(KardJobTest, TheTypeAndPeriodRulesOfTheDialog) {
   EXPECT_EQ(seen.PeriodAfter2010M9, "12");
   EXPECT_EQ(seen.CancelSum, "0.00");
   EXPECT_EQ(seen.CancelPercent, "0.000000000000");
+  EXPECT_EQ(seen.Tabs, " Текущие су&ммы (из параметров отчета) | (Не требуются) \n"
+                       " Текущие су&ммы (из параметров отчета) | (Не требуются) \n"
+                       " Новые су&ммы | Стар&ые суммы (указанные в корректируемом отчете) \n"
+                       " (Не требуются) | Стар&ые суммы (указанные в отменяемом отчете) \n");
   EXPECT_EQ(View.Use->ItemCount(0), 0);
 }
 
