@@ -703,6 +703,9 @@ void TFormMainCard::TemplatesComboFill() {
   ComboBoxAgentShabl->clear();
   for (const orgs::TShablItem &item : Shabl->Items)
     ComboBoxAgentShabl->addItem(CpToQt(item.Name));
+  // New names pick none: the box would pick the first, and the templates dialog would then get
+  // that template's name unasked, for a save over it.
+  ComboBoxAgentShabl->setCurrentIndex(-1);
 }
 
 void TFormMainCard::ComboBoxAgentShablChange() {

@@ -76,8 +76,9 @@ void AutoCardFill(TLxBInfo &Card, const std::string &Group, const TMainAutoValue
   TMainAutoValues v;
   for (size_t i = 0; i < v.size(); ++i)
     v[i] = StrTrim(Given[i]);
-  // Any type but 0 is a person, as the automatic completion takes any face but the first (the
-  // card editor shows a type past its two faces as the first; no automatic add runs through it).
+  // Any type but 0 is a person, as the automatic completion takes any face but the first and
+  // the card editor shows such a card: written as given, a type past the two faces would be a
+  // kind that no getter or finder reads as either.
   const bool person = IntOfStr(v[ValType]) != 0;
   // Taken trimmed: the two blanks of a person without names would be trimmed away on saving
   // and leave a card without a name.

@@ -369,6 +369,29 @@ TEST_F(CardEditorTest, ATemplateFillsTheTaxRepresentativeAndTheDialogGetsItsValu
   ClickButton(Form.get(), "BitBtnAgentShabl");
 }
 
+// A fill names the templates and picks none: the name the dialog gets is the one the user
+// picked, never the first template's, which a save would then replace.
+TEST_F(CardEditorTest, TheTemplateListIsFilledWithNoTemplatePicked) {
+  FileBytesWrite(Tmp / "Orgs08a.ini", "[Фирма]\r\nType=0\r\n\r\n[Лицо]\r\nType=1\r\n");
+  Form->Shabl->TemplatesLoad();
+  Form->show();
+  QComboBox *combo = Form->ComboBoxAgentShabl;
+  ASSERT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->currentIndex(), -1);
+  EXPECT_TRUE(combo->currentText().isEmpty());
+  for (const char *picked : {"", "Лицо"}) {
+    if (*picked)
+      combo->setCurrentIndex(1);
+    TScriptedUser::Get().Then([&](QDialog *d) {
+      EXPECT_EQ(Text(Form->Shabl->EditName), picked);
+      d->done(mrCancel);
+    });
+    ClickButton(Form.get(), "BitBtnAgentShabl");
+    EXPECT_EQ(combo->count(), 2) << picked;
+    EXPECT_EQ(combo->currentIndex(), -1) << picked;
+  }
+}
+
 TEST_F(CardEditorTest, NoSavedTemplateIsSaid) {
   TScriptedUser::Get().Then([](QDialog *d) {
     EXPECT_EQ(BoxText(d), "\rНет сохраненных шаблонов!\r");
