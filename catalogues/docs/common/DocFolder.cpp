@@ -58,7 +58,8 @@ bool DocFolderResolve(const std::string &PathData, const std::string &Name, bool
 }
 
 bool DocFolderDefine(const std::string &PathData, const std::string &Name, TDocFolderNames &Names) {
-  Names.DocFolderName = Name.empty() || IsSeparator(Name.back()) ? Name : Name + "\\";
+  // The name in its stored form, ended by the stored form's separator (an empty name too).
+  Names.DocFolderName = !Name.empty() && Name.back() == '\\' ? Name : Name + "\\";
   std::string path;
   const bool ok = DocFolderResolve(PathData, Name, true, false, path);
   // Unresolved, no copy name points into the data folder (house decision 3).

@@ -86,6 +86,14 @@ TEST_F(DocFolderTest, DefineAsksForEachMissingLevelAndNamesTheCardCopies) {
   EXPECT_EQ(refused.FirmFile, "");
   EXPECT_FALSE(DocFolderDefine(Data, "..\\Data", refused));
   EXPECT_EQ(refused.VeveFile, "");
+  // The name takes a backslash whatever it is: none given, or ending in "/".
+  EXPECT_FALSE(DocFolderDefine(Data, "", refused));
+  EXPECT_EQ(refused.DocFolderName, "\\");
+  EXPECT_EQ(refused.DocaFile, "");
+  Prompt.Answer(mrOK);
+  EXPECT_TRUE(DocFolderDefine(Data, "RSV00004/", refused));
+  EXPECT_EQ(refused.DocFolderName, "RSV00004/\\");
+  EXPECT_EQ(refused.DocaFile, Data + "RSV00004/Doca.LXB");
 }
 
 TEST_F(DocFolderTest, ProposeTakesTheFirstFreeNumberOfThePattern) {
