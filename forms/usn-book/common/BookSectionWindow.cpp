@@ -178,6 +178,13 @@ TFormPeriod::TFormPeriod(const TBookDoc &Doc, const TEntrySection &Section, std:
   CardPicturesFill(*View);
   // The period lists have no quick search: a key typed in the list finds nothing.
   ListViewSet(View, -1, "", "", "");
+  // A double click edits the document in its card, which has no owner either (fault mended,
+  // as for the commands: the list was not read again and the keys went nowhere).
+  View->ListBox->OnDblClick = [this, Run = View->ListBox->OnDblClick] {
+    if (Run)
+      Run();
+    activateWindow();
+  };
   OnAdd = [this] { View->CardAdd(); };
   OnPrint = [this, Writer = std::move(Writer)](TRtfPage &Page) { Writer(Page, *this); };
 }

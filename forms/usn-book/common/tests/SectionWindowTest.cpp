@@ -252,6 +252,61 @@ TEST_F(BookSectionWindowTest, AListWindowIsActiveAgainWhenItsCardCloses) {
   EXPECT_EQ(rash.Focus, "PanelMainLxColLiListBox");
 }
 
+// A double click on a document row opens its card as the edit command does: when the card
+// closes the period window is active again, maximised, on its list read anew.
+TEST_F(BookSectionWindowTest, APeriodWindowIsActiveAgainWhenTheCardOfADoubleClickCloses) {
+  {
+    TBookUse book;
+    book.FileNameSet(Tmp / "Main.LXB");
+    ASSERT_TRUE(book.BaseControl(true, true, true));
+    CardWrite(book, "1", {{"ДД", "20170105"}, {"ДН", "1"}, {"ДС", "Первая"}, {"УД", "1.00"}});
+    TRaz4Use raz4;
+    raz4.FileNameSet(Tmp / "Raz4.LXB");
+    ASSERT_TRUE(raz4.BaseControl(true, true, true));
+    CardWrite(
+        raz4, "1",
+        {{"ДД", "20170120"}, {"ДН", "5"}, {"ДС", "Декабрь 2016"}, {"УП", "1.00"}, {"УИ", "1.00"}});
+  }
+  const struct {
+    const char *Window;
+    std::function<std::unique_ptr<TFormPeriod>(const TBookDoc &)> Make;
+  } cases[] = {{"FormBook", FormBookMake}, {"FormRaz4", FormRaz4Make}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Window);
+    auto window = c.Make(Doc);
+    bool opened = false, active = false, maximised = false;
+    std::string focus;
+    User()
+        .In(c.Window)
+        .Then([&](QDialog *w) {
+          TPeriodTotalsView &view = *static_cast<TFormPeriod *>(w)->View;
+          QApplication::processEvents();
+          view.RowSelect(19); // the one document: the nineteen total rows are read first
+          view.SelectionUpdate();
+          w->showNormal();
+          QApplication::processEvents();
+          view.ListBox->OnDblClick();
+          for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+          active = w->isActiveWindow();
+          maximised = w->isMaximized();
+          QWidget *f = QApplication::focusWidget();
+          focus = f ? QtToCp(f->objectName()) : "";
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In(std::string(c.Window) + "Job")
+        .Then([&](QDialog *f) {
+          opened = true;
+          ClickButton(f, "BitBtnCancel");
+        });
+    window->ExecuteShow(true, true, true);
+    EXPECT_TRUE(opened) << "the double click edits the document";
+    EXPECT_TRUE(active);
+    EXPECT_TRUE(maximised);
+    EXPECT_EQ(focus, "PanelMainLxColLiListBox");
+  }
+}
+
 // A section's window has no owner: when it closes, the main window takes its activation back by
 // itself, on the button that opened the section.
 TEST_F(BookSectionWindowTest, TheMainWindowIsActiveAgainOnItsButtonWhenASectionCloses) {
