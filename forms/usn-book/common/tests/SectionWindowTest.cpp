@@ -192,15 +192,21 @@ TEST_F(BookSectionWindowTest, AListWindowIsActiveAgainWhenItsCardCloses) {
     bool Active = false, Maximised = false;
     std::string Focus, Row;
   };
-  // Runs the card of Button in the window, closes the card with Cancel, and tells what the
-  // window is like once the events are done.
+  // Runs the card of Button (none: a double click on the selected row) in the window, closes
+  // the card with Cancel, and tells what the window is like once the events are done.
   const auto back = [](QDialog *w, TLxBVisIt &View, const char *Button, TBack &Back) {
     QApplication::processEvents();
     View.RowSelect(View.ItemCode.Count() > 19 ? 19 : 0);
     View.SelectionUpdate();
     w->showNormal();
     QApplication::processEvents();
-    ClickButton(w, Button);
+    if (Button)
+      ClickButton(w, Button);
+    else
+      QTest::mouseDClick(View.ListBox->viewport(), Qt::LeftButton, {},
+                         QPoint(20, (View.ListBox->ItemIndex() - View.ListBox->TopIndex()) *
+                                            View.ListBox->ItemHeight +
+                                        2));
     for (int i = 0; i < 3; ++i)
       QApplication::processEvents();
     Back.Active = w->isActiveWindow();
@@ -215,10 +221,11 @@ TEST_F(BookSectionWindowTest, AListWindowIsActiveAgainWhenItsCardCloses) {
     const char *Window, *Button;
     std::function<std::unique_ptr<TFormPeriod>(const TBookDoc &)> Make;
   } cases[] = {{"FormBook", "BitBtnEdit", FormBookMake},
+               {"FormBook", nullptr, FormBookMake},
                {"FormTorg", "BitBtnAdd", FormTorgMake},
                {"FormRaz4", "BitBtnAdd", FormRaz4Make}};
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.Window);
+    SCOPED_TRACE(std::string(c.Window) + " " + (c.Button ? c.Button : "double click"));
     auto window = c.Make(Doc);
     TBack b;
     User()
