@@ -259,8 +259,8 @@ TEST_F(BookSectionWindowTest, AListWindowIsActiveAgainWhenItsCardCloses) {
   EXPECT_EQ(rash.Focus, "PanelMainLxColLiListBox");
 }
 
-// A section's window has no owner: when it closes, the main window takes its activation back by
-// itself, on the button that opened the section.
+// The main window opens on Section 1's button. A section's window has no owner: when it closes,
+// the main window takes its activation back by itself, on the button that opened the section.
 TEST_F(BookSectionWindowTest, TheMainWindowIsActiveAgainOnItsButtonWhenASectionCloses) {
   const struct {
     const char *Button, *Window;
@@ -272,9 +272,11 @@ TEST_F(BookSectionWindowTest, TheMainWindowIsActiveAgainOnItsButtonWhenASectionC
     SCOPED_TRACE(c.Button);
     TFormMain form(Doc);
     bool active = false;
-    std::string focus;
+    std::string opening, focus;
     User().In("FormMain").Then([&](QDialog *f) {
       QApplication::processEvents();
+      if (QWidget *w = QApplication::focusWidget())
+        opening = QtToCp(w->objectName());
       auto *button = static_cast<QPushButton *>(ChildNamed(f, c.Button));
       button->setFocus();
       button->click();
@@ -287,6 +289,7 @@ TEST_F(BookSectionWindowTest, TheMainWindowIsActiveAgainOnItsButtonWhenASectionC
     });
     User().In(c.Window).Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); });
     EXPECT_TRUE(form.ModalShow());
+    EXPECT_EQ(opening, "BitBtnBook") << "the window opens on Section 1's button";
     EXPECT_TRUE(active);
     EXPECT_EQ(focus, c.Button);
     EXPECT_EQ(User().Pending(), 0u);
