@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -106,6 +108,47 @@ TEST_F(BookSectionWindowTest, EmptyBookOpensOnTheYearTotal) {
   EXPECT_EQ(caption, "ИТОГО ЗА ГОД");
   EXPECT_EQ(commands, "10001");
   EXPECT_TRUE(OsFileExists(Tmp / "Torg.LXB"));
+}
+
+// The totals rows are coloured by their kind: a month's sky blue, a quarter's money green, the
+// half-year's, nine months' and year's yellow; an entry keeps the list's colour, and the
+// selected line its highlight.
+TEST_F(BookSectionWindowTest, TotalsRowsAreColouredByTheirPeriod) {
+  {
+    TBookUse use;
+    use.FileNameSet(Tmp / "Main.LXB");
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    CardWrite(use, "1", {{"ДД", "20170105"}, {"ДН", "1"}, {"ДС", "Первая"}, {"УД", "1.00"}});
+  }
+  auto window = FormBookMake(Doc);
+  std::vector<QColor> colours;
+  QColor list, highlight;
+  User().In("FormBook").Then([&](QDialog *w) {
+    auto &view = *static_cast<TFormPeriod *>(w)->View;
+    QApplication::processEvents();
+    view.RowSelect(18);
+    view.ListBox->TopIndexSet(0);
+    const QImage shot = view.ListBox->viewport()->grab().toImage();
+    // Lines: the entry, Январь, Февраль, Март, I квартал, Апрель, Май, Июнь, II квартал,
+    // ПОЛУГОДИЕ; the year total (last) selected.
+    for (int line = 0; line < 10; ++line)
+      colours.push_back(shot.pixelColor(shot.width() - 3, line * view.ListBox->ItemHeight + 1));
+    list = view.ListBox->palette().color(QPalette::Base);
+    view.ListBox->TopIndexSet(view.ListBox->Lines.Count() - 1);
+    const QImage end = view.ListBox->viewport()->grab().toImage();
+    highlight = end.pixelColor(end.width() - 3, 1);
+    ClickButton(w, "BitBtnCancel");
+  });
+  window->ExecuteShow(true, true, true);
+  const QColor blue(166, 202, 240), green(192, 220, 192), yellow(255, 255, 0);
+  ASSERT_EQ(colours.size(), 10u);
+  EXPECT_EQ(colours[0], list) << "an entry";
+  for (int line : {1, 2, 3, 5, 6, 7})
+    EXPECT_EQ(colours[size_t(line)], blue) << line;
+  for (int line : {4, 8})
+    EXPECT_EQ(colours[size_t(line)], green) << line;
+  EXPECT_EQ(colours[9], yellow);
+  EXPECT_NE(highlight, yellow) << "the selected year total is drawn highlighted";
 }
 
 // A period window that becomes active again, after its own card too, reads its list anew and
