@@ -16,8 +16,8 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
-#include <QPixmap>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
