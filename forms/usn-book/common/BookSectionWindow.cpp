@@ -164,7 +164,10 @@ void TBookSectionWindow::Print() {
   ListView->TimerEnable();
   Use->StampSeen.Clear();
   ListView->ChangesCheck();
-  ButtonsUpdate(ListView->ListTag);
+  // Space edits only while the list has the focus (fault mended: after a print by the keyboard
+  // the focus stayed on "Доку&мент", and the next Space opened the card instead of printing).
+  std::string code;
+  ButtonsRefresh(SelectedKind(code), ListView->ListBox->hasFocus());
 }
 
 TFormPeriod::TFormPeriod(const TBookDoc &Doc, const TEntrySection &Section, std::string PrintSuffix,

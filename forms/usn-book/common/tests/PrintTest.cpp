@@ -4,6 +4,7 @@
 #include "forms/usn-book/common/BookCardWindow.h"
 #include "forms/usn-book/common/BookEntries.h"
 #include "forms/usn-book/common/BookSectionWindow.h"
+#include "forms/usn-book/common/PeriodTotalsView.h"
 #include "forms/usn-book/common/RashCard.h"
 #include "forms/usn-book/common/tests/BookFixture.h"
 #include "framework/storage/LxDate.h"
@@ -350,6 +351,48 @@ TEST_F(BookPrintTest, ThePrintButtonKeepsTheFocusItWasPressedWith) {
   EXPECT_EQ(ubb, "BitBtnPrint");
   EXPECT_EQ(book, "BitBtnPrint");
   EXPECT_EQ(rash, "BitBtnPrint");
+}
+
+// Space edits the selected card only while the list has the focus: a print pressed by the
+// keyboard leaves the focus on "Доку&мент" and gives Space to no command, so a second Space
+// prints again rather than opening the card.
+TEST_F(BookPrintTest, APrintLeavesSpaceToThePrintButton) {
+  {
+    TBookUse use;
+    use.FileNameSet(Tmp / "Main.LXB");
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    CardWrite(use, "1", {{"ДД", "20170305"}, {"ДН", "12"}, {"ДС", "Выручка"}, {"УД", "1.00"}});
+  }
+  auto window = FormBookMake(Doc);
+  QKeySequence onList, onButton, afterPrint, backOnList;
+  std::string focus;
+  User().In("FormBook").Then([&](QDialog *w) {
+    auto *f = static_cast<TFormPeriod *>(w);
+    QCoreApplication::processEvents();
+    onList = f->CmdEdit.Menu->shortcut();
+    f->BitBtnPrint->setFocus();
+    QCoreApplication::processEvents();
+    onButton = f->CmdEdit.Menu->shortcut();
+    QTest::keyClick(f->BitBtnPrint, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    afterPrint = f->CmdEdit.Menu->shortcut();
+    QWidget *at = QApplication::focusWidget();
+    focus = at ? QtToCp(at->objectName()) : "";
+    QTest::keyClick(at, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    f->View->ListBox->setFocus();
+    QCoreApplication::processEvents();
+    backOnList = f->CmdEdit.Menu->shortcut();
+    ClickButton(w, "BitBtnCancel");
+  });
+  window->ExecuteShow(true, true, true);
+  EXPECT_EQ(onList, QKeySequence(Qt::Key_Space));
+  EXPECT_EQ(onButton, QKeySequence());
+  EXPECT_EQ(focus, "BitBtnPrint");
+  EXPECT_EQ(afterPrint, QKeySequence()) << "the focus stays on the print button";
+  EXPECT_EQ(Opener.Opened().size(), 2u) << "the second Space printed again";
+  EXPECT_EQ(backOnList, QKeySequence(Qt::Key_Space));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {

@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -108,6 +110,47 @@ TEST_F(BookSectionWindowTest, EmptyBookOpensOnTheYearTotal) {
   EXPECT_TRUE(OsFileExists(Tmp / "Torg.LXB"));
 }
 
+// The totals rows are coloured by their kind: a month's sky blue, a quarter's money green, the
+// half-year's, nine months' and year's yellow; an entry keeps the list's colour, and the
+// selected line its highlight.
+TEST_F(BookSectionWindowTest, TotalsRowsAreColouredByTheirPeriod) {
+  {
+    TBookUse use;
+    use.FileNameSet(Tmp / "Main.LXB");
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    CardWrite(use, "1", {{"ДД", "20170105"}, {"ДН", "1"}, {"ДС", "Первая"}, {"УД", "1.00"}});
+  }
+  auto window = FormBookMake(Doc);
+  std::vector<QColor> colours;
+  QColor list, highlight;
+  User().In("FormBook").Then([&](QDialog *w) {
+    auto &view = *static_cast<TFormPeriod *>(w)->View;
+    QApplication::processEvents();
+    view.RowSelect(18);
+    view.ListBox->TopIndexSet(0);
+    const QImage shot = view.ListBox->viewport()->grab().toImage();
+    // Lines: the entry, Январь, Февраль, Март, I квартал, Апрель, Май, Июнь, II квартал,
+    // ПОЛУГОДИЕ; the year total (last) selected.
+    for (int line = 0; line < 10; ++line)
+      colours.push_back(shot.pixelColor(shot.width() - 3, line * view.ListBox->ItemHeight + 1));
+    list = view.ListBox->palette().color(QPalette::Base);
+    view.ListBox->TopIndexSet(view.ListBox->Lines.Count() - 1);
+    const QImage end = view.ListBox->viewport()->grab().toImage();
+    highlight = end.pixelColor(end.width() - 3, 1);
+    ClickButton(w, "BitBtnCancel");
+  });
+  window->ExecuteShow(true, true, true);
+  const QColor blue(166, 202, 240), green(192, 220, 192), yellow(255, 255, 0);
+  ASSERT_EQ(colours.size(), 10u);
+  EXPECT_EQ(colours[0], list) << "an entry";
+  for (int line : {1, 2, 3, 5, 6, 7})
+    EXPECT_EQ(colours[size_t(line)], blue) << line;
+  for (int line : {4, 8})
+    EXPECT_EQ(colours[size_t(line)], green) << line;
+  EXPECT_EQ(colours[9], yellow);
+  EXPECT_NE(highlight, yellow) << "the selected year total is drawn highlighted";
+}
+
 // A period window that becomes active again, after its own card too, reads its list anew and
 // stands on the last card read from the file, whatever row the card left selected.
 TEST_F(BookSectionWindowTest, APeriodWindowActiveAgainStandsOnTheLastCardRead) {
@@ -192,15 +235,21 @@ TEST_F(BookSectionWindowTest, AListWindowIsActiveAgainWhenItsCardCloses) {
     bool Active = false, Maximised = false;
     std::string Focus, Row;
   };
-  // Runs the card of Button in the window, closes the card with Cancel, and tells what the
-  // window is like once the events are done.
+  // Runs the card of Button (none: a double click on the selected row) in the window, closes
+  // the card with Cancel, and tells what the window is like once the events are done.
   const auto back = [](QDialog *w, TLxBVisIt &View, const char *Button, TBack &Back) {
     QApplication::processEvents();
     View.RowSelect(View.ItemCode.Count() > 19 ? 19 : 0);
     View.SelectionUpdate();
     w->showNormal();
     QApplication::processEvents();
-    ClickButton(w, Button);
+    if (Button)
+      ClickButton(w, Button);
+    else
+      QTest::mouseDClick(View.ListBox->viewport(), Qt::LeftButton, {},
+                         QPoint(20, (View.ListBox->ItemIndex() - View.ListBox->TopIndex()) *
+                                            View.ListBox->ItemHeight +
+                                        2));
     for (int i = 0; i < 3; ++i)
       QApplication::processEvents();
     Back.Active = w->isActiveWindow();
@@ -215,10 +264,11 @@ TEST_F(BookSectionWindowTest, AListWindowIsActiveAgainWhenItsCardCloses) {
     const char *Window, *Button;
     std::function<std::unique_ptr<TFormPeriod>(const TBookDoc &)> Make;
   } cases[] = {{"FormBook", "BitBtnEdit", FormBookMake},
+               {"FormBook", nullptr, FormBookMake},
                {"FormTorg", "BitBtnAdd", FormTorgMake},
                {"FormRaz4", "BitBtnAdd", FormRaz4Make}};
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.Window);
+    SCOPED_TRACE(std::string(c.Window) + " " + (c.Button ? c.Button : "double click"));
     auto window = c.Make(Doc);
     TBack b;
     User()
@@ -307,8 +357,8 @@ TEST_F(BookSectionWindowTest, APeriodWindowIsActiveAgainWhenTheCardOfADoubleClic
   }
 }
 
-// A section's window has no owner: when it closes, the main window takes its activation back by
-// itself, on the button that opened the section.
+// The main window opens on Section 1's button. A section's window has no owner: when it closes,
+// the main window takes its activation back by itself, on the button that opened the section.
 TEST_F(BookSectionWindowTest, TheMainWindowIsActiveAgainOnItsButtonWhenASectionCloses) {
   const struct {
     const char *Button, *Window;
@@ -320,9 +370,11 @@ TEST_F(BookSectionWindowTest, TheMainWindowIsActiveAgainOnItsButtonWhenASectionC
     SCOPED_TRACE(c.Button);
     TFormMain form(Doc);
     bool active = false;
-    std::string focus;
+    std::string opening, focus;
     User().In("FormMain").Then([&](QDialog *f) {
       QApplication::processEvents();
+      if (QWidget *w = QApplication::focusWidget())
+        opening = QtToCp(w->objectName());
       auto *button = static_cast<QPushButton *>(ChildNamed(f, c.Button));
       button->setFocus();
       button->click();
@@ -335,6 +387,7 @@ TEST_F(BookSectionWindowTest, TheMainWindowIsActiveAgainOnItsButtonWhenASectionC
     });
     User().In(c.Window).Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); });
     EXPECT_TRUE(form.ModalShow());
+    EXPECT_EQ(opening, "BitBtnBook") << "the window opens on Section 1's button";
     EXPECT_TRUE(active);
     EXPECT_EQ(focus, c.Button);
     EXPECT_EQ(User().Pending(), 0u);
