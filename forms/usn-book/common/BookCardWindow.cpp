@@ -374,9 +374,6 @@ TFormTitul::TFormTitul(const TBookDoc &Doc)
         });
     if (chosen != kit::TOrgChosen::None)
       FirmShow(true);
-    // The organisations window has no owner, so nothing gave this window its activation back
-    // when it closed (fault mended: the keys went nowhere until the user clicked).
-    activateWindow();
   });
   connect(bar.Clear, &QPushButton::clicked, this, [this] {
     if (Firm.Clear())

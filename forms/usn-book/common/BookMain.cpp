@@ -55,11 +55,8 @@ TFormMain::TFormMain(TBookDoc &Doc) : Doc(Doc) {
     if (!b.Shown)
       continue;
     QPushButton *button = LxButtonAdd(this, layout, b.Name, b.Caption);
-    // A section's window has no owner, so nothing gave this window its activation back when
-    // the section closed (fault mended: the keys went nowhere until the user clicked).
     connect(button, &QPushButton::clicked, this, [this, Click = b.Click, Caption = b.Caption] {
       LxStepRun(StrCharsRemove(Caption, "&"), [this, Click] { (this->*Click)(); });
-      activateWindow();
     });
     if (!first)
       first = button;

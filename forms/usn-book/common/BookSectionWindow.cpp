@@ -59,12 +59,7 @@ TBookSectionWindow::TBookSectionWindow(const TBookDoc &Doc, std::string PrintSuf
        [this] { ItemRun(&TLxBVisIt::ItemUnlock); }},
   };
   for (const auto &c : commands) {
-    // A card's window has no owner, so nothing gave the list window its activation back when
-    // the card closed (fault mended: the list was not read again and the keys went nowhere).
-    CommandMake(c.Command, c.Name, c.Caption, c.Button, [this, Run = c.Run] {
-      Run();
-      activateWindow();
-    });
+    CommandMake(c.Command, c.Name, c.Caption, c.Button, c.Run);
     c.Command.Popup->setText(CpToQt(c.Popup));
   }
   CmdCancel.Menu->setText(CpToQt("Отмена"));
@@ -181,13 +176,6 @@ TFormPeriod::TFormPeriod(const TBookDoc &Doc, const TEntrySection &Section, std:
   CardPicturesFill(*View);
   // The period lists have no quick search: a key typed in the list finds nothing.
   ListViewSet(View, -1, "", "", "");
-  // A double click edits the document in its card, which has no owner either (fault mended,
-  // as for the commands: the list was not read again and the keys went nowhere).
-  View->ListBox->OnDblClick = [this, Run = View->ListBox->OnDblClick] {
-    if (Run)
-      Run();
-    activateWindow();
-  };
   OnAdd = [this] { View->CardAdd(); };
   OnPrint = [this, Writer = std::move(Writer)](TRtfPage &Page) { Writer(Page, *this); };
 }

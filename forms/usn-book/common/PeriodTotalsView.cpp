@@ -245,9 +245,6 @@ void TPeriodTotalsView::TotalsCompute() {
 void TPeriodTotalsView::ListBoxDblClick() {
   TLxBVisIt::ListBoxDblClick();
   CardEdit();
-  // As after the window's edit command: the card has no owner, so nothing gave the list window
-  // its activation back (fault mended: the list was not read again and the keys went nowhere).
-  ListBox->window()->activateWindow();
 }
 
 bool TPeriodTotalsView::ChooseAllowed(int32_t Kind) {
