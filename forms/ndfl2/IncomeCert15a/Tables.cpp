@@ -135,7 +135,6 @@ const ndfl2::TP050JobEdition CertEditor = {
                                              {21, TCertPage::Main}}),
     .Print = &PrintLayout,
     .Writer = nullptr,
-    // The taxable sum's difference with its decimals.
     .PrintChecks = true,
     .PrintShown = true,
     .PrintNameWrap = 40,
@@ -157,6 +156,7 @@ const ndfl2::TP050JobEdition CertEditor = {
               .IncomeCodeMissing = 11,
               .Structure = true,
               .Compare = NumStrCompareSigned,
+              // The taxable sum's difference with its decimals.
               .TaxableWhole = false,
               .NoticeList = true,
               .CountryMissing = "Не указана \"Страна проживания\"",

@@ -62,7 +62,9 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
   }
   // The parameters file is made usable after the opening lines, so that a file that cannot be
   // used is logged between them and the closing ones. A document opened for the first time has
-  // no parameters file yet: its window starts from the organisation's card.
+  // no parameters file yet: its window starts from the organisation's card. As the kit's host
+  // does for every record file, a damaged free chain is told here (the engine's read box) rather
+  // than read as an empty or short card (house decision 9).
   params.FileNameSet(g.FileInit);
   const bool isNew = !params.FileExists();
   bool accepted = false;

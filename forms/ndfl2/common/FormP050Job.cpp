@@ -237,6 +237,8 @@ void CertResidenceRule(TFormP050Job &Editor, TCertFindings &F) {
     return;
   if (TextOf(Editor.EditAOtherCountry).empty())
     F.Fix(8, F.Words.CountryMissing);
+  // Blanks alone count as no address: the save trims them away, and the file would carry an
+  // empty address text.
   if (TextTrim(Editor.EditAOther).empty())
     F.Fix(9, F.Words.AddressOtherMissing);
 }
@@ -543,6 +545,9 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     else if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(name)))
       HintSet(w, hint);
   SectionList->Fill();
+  // Selecting the first line runs the selection change: with no section there is nothing to
+  // edit or delete.
+  SectionList->ColLi->LineSelect(0);
   if (Edition.OneRatePages) {
     OneRate = std::make_unique<TOneRatePages>(*this);
     // The codes' rate letters are the residency's.

@@ -11,7 +11,9 @@
 #include "forms/ndfl2/common/tests/OutsideModules.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
@@ -606,6 +608,27 @@ TEST_F(CertTest, MainPageOfThe2015Editor) {
 TEST_F(CertTest, TheBottomPanelOfThe2015Editor) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   ndfl2::EditorButtonsExpect(editor, true);
+}
+
+// The rate sections' "Исправить" and "Удалить" wait for a selected section: a new
+// certificate has none; a loaded one's section, once chosen, opens them.
+TEST_F(CertTest, TheSectionButtonsOfThe2015EditorWaitForASection) {
+  const auto enabled = [](TFormP050Job &Editor) {
+    const TLxMaster &list = *Editor.SectionList;
+    return std::string(list.BitBtnAdd->isEnabled() ? "1" : "0") +
+           (list.BitBtnEdit->isEnabled() ? "1" : "0") + (list.BitBtnDel->isEnabled() ? "1" : "0");
+  };
+  TFormP050Job fresh(TestHost(), CertEditor, Params, Use);
+  EXPECT_EQ(enabled(fresh), "100");
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  TItems items = Person;
+  items.insert(items.end(), OneLine.begin(), OneLine.end());
+  CardOf(card, items);
+  editor.RecordToForm(card);
+  EXPECT_EQ(enabled(editor), "100");
+  editor.SectionList->ColLi->LineSelect(0);
+  EXPECT_EQ(enabled(editor), "111");
 }
 
 } // namespace
