@@ -243,7 +243,8 @@ const TKardWindow &KardWindow2010() {
                                   .PersonFileFilter = {},
                                   .PersonFileExt = {},
                                   .CopyInitialOnly = true,
-                                  .CancelHint = ""};
+                                  .CancelHint = "",
+                                  .PeriodGroupReadOnly = true};
   return window;
 }
 
