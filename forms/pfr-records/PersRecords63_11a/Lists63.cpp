@@ -81,7 +81,8 @@ const TKardWindow &Kard63Window() {
       .PersonFileFilter = "(*.LXB) LXB-файлы|*.LXB|(*.*) Все файлы|*.*",
       .PersonFileExt = "LXB",
       .CopyInitialOnly = false,
-      .CancelHint = "Выход из отчета"};
+      .CancelHint = "Выход из отчета",
+      .PeriodGroupReadOnly = false};
   return window;
 }
 

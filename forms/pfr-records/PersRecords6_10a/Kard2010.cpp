@@ -55,6 +55,13 @@ TLxColLiColumn PackColumn2010() {
   return c;
 }
 
+// The category sorts ascending on a click; the list opens in file order.
+TLxColLiColumn CategoryColumn2010() {
+  TLxColLiColumn c = LegacyCategoryColumn();
+  c.SortOrder = TLxSortOrder::None;
+  return c;
+}
+
 bool Form2010(const std::string &Form) { return Form == "СЗВ-6-1" || Form == "СЗВ-6-2"; }
 
 } // namespace
@@ -164,11 +171,11 @@ const TKardList &KardList2010() {
           {
               {LegacyLockColumn(), KardLockCell},
               {LegacyKindColumn(), KindCellOf(&TKindCells::Kind)},
-              {LegacyCategoryColumn(), KardKeyCell("КАТ")},
+              {CategoryColumn2010(), KardKeyCell("КАТ")},
               KardTextColumn("Тип формы", "ШШШШШШ", "ФРМ"),
               {LegacyKindCountColumn("исх.", TLxSortMode::None, TLxSortOrder::None),
                KindCellOf(&TKindCells::Initial)},
-              {LegacyKindCountColumn("кор.", TLxSortMode::Ascending, TLxSortOrder::Ascending),
+              {LegacyKindCountColumn("кор.", TLxSortMode::Ascending, TLxSortOrder::None),
                KindCellOf(&TKindCells::Corrective)},
               KardSumColumn("Стр.н", "СНЧ"),
               KardSumColumn("Стр.у", "СУП"),
@@ -236,7 +243,8 @@ const TKardWindow &KardWindow2010() {
                                   .PersonFileFilter = {},
                                   .PersonFileExt = {},
                                   .CopyInitialOnly = true,
-                                  .CancelHint = ""};
+                                  .CancelHint = "",
+                                  .PeriodGroupReadOnly = true};
   return window;
 }
 

@@ -460,6 +460,39 @@ TEST_F(Kard2010Test, ThePackColumnSortsOnAClickOnly) {
                                             "00002 00001 none"}));
 }
 
+// PersRecords6_10a: the list opens in file order; the category and the corrective count sort
+// ascending at each click on their heads, and stay sorted at a second one.
+TEST_F(Kard2010Test, TheListOpensUnsortedAndItsAscendingColumnsSortOnAClick) {
+  const std::string first = Pack("00001", "корректирующие");
+  ASSERT_TRUE(Kard().CardValueUpdate(0, first, "КАТ", "ХО"));
+  const std::string second = Pack("00002", "исходные");
+  ASSERT_TRUE(Kard().CardValueUpdate(0, second, "КАТ", "АСБ"));
+  ListRead();
+  const auto order = [this] {
+    std::string packs;
+    for (int line = 0; line < 2; ++line)
+      packs += Window->View->Cell(Kard2010ColPack, Window->View->RowOfLine(line)) + " ";
+    return packs;
+  };
+  std::string sorted;
+  for (int col = 0; col <= 13; ++col)
+    if (Window->View->ColumnGet(col)->SortOrder != TLxSortOrder::None)
+      sorted += StrOfInt(col) + " ";
+  EXPECT_EQ(sorted, "");
+  EXPECT_EQ(order(), "00001 00002 ");
+  for (int col : {int(KardColCategory), int(Kard2010ColCorrective)}) {
+    Window = std::make_unique<TFormKard>(Edition, nullptr, KardWindow2010());
+    Window->View->Use->FileNameSet(Edition.PathJob() + "Pachki.LXB");
+    ListRead();
+    std::vector<std::string> seen;
+    for (int click = 0; click < 2; ++click) {
+      Window->View->HeaderSectionClick(col);
+      seen.push_back(order());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"00002 00001 ", "00002 00001 "})) << col;
+  }
+}
+
 // PersRecords6_10a: a copy the user declines still recounts every pack from its persons.
 TEST_F(Kard2010Test, ADeclinedCopyRecountsThePacks) {
   const std::string code = Pack("00001", "исходные", false, "5");

@@ -133,7 +133,7 @@ TEST_F(PersRecords6Packs, CopyDeclinedStoppedOrMadeLogsItsEnd) {
 
 // PersRecords6_10a's register: the bottom row in its order, the card commands named by the
 // pack's word forms with their keys (Space and Del while the list has the focus), and the
-// period group naming the selected pack's type, period and year.
+// period group naming the selected pack's type, period and year, read-only.
 TEST_F(PersRecords6Packs, TheRegistersRowCommandsAndPeriodGroup) {
   Pack("00001", "СЗВ-6-1", {});
   int32_t kind = -1;
@@ -155,6 +155,17 @@ TEST_F(PersRecords6Packs, TheRegistersRowCommandsAndPeriodGroup) {
         groups += static_cast<QCheckBox *>(ChildNamed(&w, box))->isChecked() ? "1" : "0";
       groups += "\n";
     }
+    // Read-only, not disabled: shown in the window's colours, taking neither clicks nor keys.
+    auto *year = static_cast<QLineEdit *>(ChildNamed(&w, "EditYear"));
+    groups += std::string(ChildNamed(&w, "GroupBoxPeriod")->isEnabled() ? "enabled" : "disabled") +
+              (year->isEnabled() && year->isReadOnly() ? " year read-only" : " year editable");
+    for (const char *box : {"CheckBox3", "CheckBox6", "CheckBox9", "CheckBox12"}) {
+      QWidget *b = ChildNamed(&w, box);
+      groups += b->isEnabled() && b->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+                        b->focusPolicy() == Qt::NoFocus
+                    ? " r"
+                    : " x";
+    }
     for (const char *name : {"MenuFileOK", "MenuFileCancel", "MenuEditAdd", "MenuEditEdit",
                              "MenuEditDel", "MenuEditUnlock", "MenuServSpec", "MenuServUpdate"}) {
       auto *a = w.findChild<QAction *>(QString::fromLatin1(name));
@@ -169,7 +180,8 @@ TEST_F(PersRecords6Packs, TheRegistersRowCommandsAndPeriodGroup) {
   EXPECT_EQ(row, "BitBtnOK BitBtnCopy BitBtnDolg BitBtnMove BitBtnSplit BitBtnXml BButtonRTF "
                  "LabelProgress BitBtnCancel ");
   EXPECT_EQ(groups, " Исходные сведения за период ||0000\n"
-                    " Корректирующие сведения за период |2010|0100\n");
+                    " Корректирующие сведения за период |2010|0100\n"
+                    "enabled year read-only r r r r");
   EXPECT_EQ(commands, "Работа с пачкой|Работа с пачкой|Return\n"
                       "Выход|Выход|Esc\n"
                       "Добавить пачку|Добавить пачку|Ins\n"

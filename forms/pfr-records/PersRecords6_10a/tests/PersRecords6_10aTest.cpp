@@ -382,6 +382,30 @@ TEST_F(PersRecords6Test, ParametersOf2010CapitalsPackNumberAndPercentages) {
   EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").at("ПАЧ"), "0");
 }
 
+// The 2010 settings card keeps each value as typed: a post typed with blanks around it is
+// stored so and shown so at the next opening.
+TEST_F(PersRecords6Test, ParametersOf2010KeepTheirValuesAsTyped) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2011", "03", "1", "20110415", "5"};
+  std::string shown;
+  Box("Внимание!", mrOK); // read carefully
+  User().In("FormRekv").Then([&](QDialog *f) {
+    TypeInto(f, "EditBossJob", " Директор ");
+    User().In("FormKard").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").at("РД"), " Директор ");
+  Box("Внимание!", mrOK);
+  User().In("FormRekv").Then([&](QDialog *f) {
+    shown = Text(f, "EditBossJob");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(shown, " Директор ");
+}
+
 // "&След. период" of the 2010 form, period by period: the half-years of 2010, the quarters
 // after it; only the year report of 2012 has no next period, a later year steps on like any
 // other (its report is refused by "Открыть отчет").

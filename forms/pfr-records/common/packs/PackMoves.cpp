@@ -158,7 +158,9 @@ const TPackMoveRow &PackMoveRowOf(TPackMove Move) {
 namespace {
 
 // The debt member's whole-pack step: the person file renamed to the next debt number first
-// (never onto a file there), then the four fields of the pack card.
+// (never onto a file there), then the four fields of the pack card (fault mended: a person
+// file already under the new name was deleted with its persons, and a card changed before a
+// failed rename was left with a number whose file is not there).
 bool DebtPackTurn(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
                   const TPackMoveRow &Row, std::string &NewNumber) {
   LogWrite(1, " Замена типа формы на \"Неоплаченные долги\"...");

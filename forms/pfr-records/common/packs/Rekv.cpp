@@ -504,10 +504,12 @@ void TFormRekv::FirmFieldsFill(bool Force) {
 }
 
 void TFormRekv::ValuesRead(TLxBInfo &Card) {
-  const auto stored = [&Card](const char *Key, std::string &Value) {
+  const auto stored = [this, &Card](const char *Key, std::string &Value) {
     if (!Card.ItemFind(Key))
       return false;
-    Value = StrTrim(Card.FieldGet(Key, ""));
+    Value = Card.FieldGet(Key, "");
+    if (Edition.ValuesTrimmed)
+      Value = StrTrim(Value);
     return true;
   };
   std::string v;
@@ -547,7 +549,7 @@ void TFormRekv::ValuesWrite(TLxBInfo &Card) {
       for (TLxField &field : Fields.Fields())
         if (field.Row->Key && key == field.Row->Key)
           value = field.Text();
-    Card.FieldSet(key, StrTrim(value));
+    Card.FieldSet(key, Edition.ValuesTrimmed ? StrTrim(value) : value);
   }
 }
 

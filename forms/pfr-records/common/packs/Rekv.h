@@ -78,6 +78,9 @@ struct TRekvPacksEdition {
   bool CurrentPercentsSkipped;
   // "&След. период" refuses any year after Year too, not only the year report of Year.
   bool NextRefusesLaterYears;
+  // The settings card's values are trimmed as they are read and written; otherwise kept as
+  // typed.
+  bool ValuesTrimmed;
   int32_t FirstYear() const { return YearFirst ? YearFirst : Year; }
 };
 // The requisites' parts the editions share: the registration number's hint, the KPP's live

@@ -67,7 +67,8 @@ const TKardWindow &LegacyKardWindow() {
                                   .PersonFileFilter = "",
                                   .PersonFileExt = "",
                                   .CopyInitialOnly = false,
-                                  .CancelHint = ""};
+                                  .CancelHint = "",
+                                  .PeriodGroupReadOnly = false};
   return window;
 }
 
@@ -110,6 +111,8 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner, const TKardWindow 
     HintSet(BitBtnCancel, Window.CancelHint);
 
   PeriodGroupMake();
+  if (Window.PeriodGroupReadOnly)
+    PeriodGroupReadOnlySet();
 
   CardCommandsMake(
       " карточку", "Работа с пачкой", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },

@@ -128,6 +128,9 @@ struct TKardWindow {
   bool CopyInitialOnly;
   // The hint of the result panel's "Выход"; empty for none.
   std::string CancelHint;
+  // The period group under the list shows the selected pack's period read-only (its boxes and
+  // year in the window's colours, neither clicked nor typed into) rather than disabled.
+  bool PeriodGroupReadOnly;
 };
 
 } // namespace pfrlegacy

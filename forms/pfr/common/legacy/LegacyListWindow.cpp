@@ -292,6 +292,16 @@ void TLegacyListWindow::PeriodGroupMake() {
   ListLayout->addWidget(GroupBoxPeriod);
 }
 
+void TLegacyListWindow::PeriodGroupReadOnlySet() {
+  GroupBoxPeriod->setEnabled(true);
+  for (QCheckBox *box : CheckBoxPeriod) {
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    box->setFocusPolicy(Qt::NoFocus);
+  }
+  EditYear->setReadOnly(true);
+  EditYear->setFocusPolicy(Qt::NoFocus);
+}
+
 void TLegacyListWindow::PeriodGroupShow(const std::string &Type, const std::string &Period,
                                         const std::string &Year) {
   GroupBoxPeriod->setTitle(

@@ -124,6 +124,9 @@ public:
   std::array<QCheckBox *, 4> CheckBoxPeriod = {};
   QLineEdit *EditYear = nullptr;
   void PeriodGroupMake();
+  // The group enabled but read-only: the boxes take neither clicks nor keys, the year is not
+  // edited.
+  void PeriodGroupReadOnlySet();
   // The caption " " + Type + " сведения за период" (trimmed, first letter upper) + " ", the box
   // of the period's months ticked, the year.
   void PeriodGroupShow(const std::string &Type, const std::string &Period, const std::string &Year);
