@@ -54,6 +54,7 @@ pfrpacks::TRekvPacksEdition Rekv63() {
       .CurrentPercentsSkipped = false,
       // Its next period is the next year, refused from 2012 on.
       .NextRefusesLaterYears = false,
+      .ShortNameWithName = true,
   };
 }
 

@@ -46,6 +46,7 @@ pfrpacks::TRekvPacksEdition Rekv2013() {
       .PachNormalised = true,
       .CurrentPercentsSkipped = false,
       .NextRefusesLaterYears = true,
+      .ShortNameWithName = false,
   };
 }
 

@@ -51,6 +51,7 @@ pfrpacks::TRekvPacksEdition Rekv2010() {
       .CurrentPercentsSkipped = true,
       // Only the year report of 2012 has no next period.
       .NextRefusesLaterYears = false,
+      .ShortNameWithName = false,
   };
 }
 

@@ -78,6 +78,9 @@ struct TRekvPacksEdition {
   bool CurrentPercentsSkipped;
   // "&След. период" refuses any year after Year too, not only the year report of Year.
   bool NextRefusesLaterYears;
+  // The short name takes the name only when the fill gave the name its text (forced, or the
+  // name box empty); otherwise it is filled as every other requisite, when empty.
+  bool ShortNameWithName;
   int32_t FirstYear() const { return YearFirst ? YearFirst : Year; }
 };
 // The requisites' parts the editions share: the registration number's hint, the KPP's live

@@ -35,6 +35,7 @@ inline TRekvPacksEdition RekvTestEdition() {
       .PachNormalised = true,
       .CurrentPercentsSkipped = false,
       .NextRefusesLaterYears = true,
+      .ShortNameWithName = false,
   };
 }
 
