@@ -229,8 +229,8 @@ TEST_F(PersRecords63Test, ClearingTheOrganisationGivesTheShortNameOnlyAFilledNam
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Form.Execute(values));
-  EXPECT_EQ(shown, (std::vector<std::string>{"ООО \"РОМАШКА\"|ООО \"РОМАШКА\"",
-                                             "ООО \"РОМАШКА\"|", "|"}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"ООО \"РОМАШКА\"|ООО \"РОМАШКА\"", "ООО \"РОМАШКА\"|", "|"}));
 }
 
 TEST_F(PersRecords63Test, CancelledKeepsTheDocumentAndSavesNothing) {
