@@ -115,7 +115,7 @@ int PersonsImport63Run(const TImport63 &Import, const std::vector<std::string> &
                                " НЕ выполнено!\r\rСообщите обслуживающему персоналу.\r",
                            "Продолжить", "Прервать") != mrOK)
       break;
-    pfrrecords::ProgressShow(Import.Progress, i, Codes.size());
+    pfrrecords::ProgressPositionShow(Import.Progress, i, Codes.size());
   }
   Import.View.EditFormFree(0, editor);
   if (Import.Progress)

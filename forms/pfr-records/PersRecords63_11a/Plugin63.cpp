@@ -55,6 +55,7 @@ pfrpacks::TRekvPacksEdition Rekv63() {
       // Its next period is the next year, refused from 2012 on.
       .NextRefusesLaterYears = false,
       .ValuesTrimmed = true,
+      .ShortNameWithName = true,
   };
 }
 

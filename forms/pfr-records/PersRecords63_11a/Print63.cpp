@@ -378,7 +378,7 @@ void Adv64RtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TAdv64Print &A
 }
 
 std::string Szv63PrintFile(TLegacyEdition &Edition, const std::string &Pack) {
-  return Edition.PathJob() + Pack + "s63.rtf";
+  return Edition.PathJob() + pfr::PackNumberPad(StrTrim(Pack)) + "s63.rtf";
 }
 
 std::string Adv64PrintFile(TLegacyEdition &Edition, const std::string &Pack) {

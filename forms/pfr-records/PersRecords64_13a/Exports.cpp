@@ -47,6 +47,7 @@ pfrpacks::TRekvPacksEdition Rekv2013() {
       .CurrentPercentsSkipped = false,
       .NextRefusesLaterYears = true,
       .ValuesTrimmed = true,
+      .ShortNameWithName = false,
   };
 }
 

@@ -52,6 +52,7 @@ pfrpacks::TRekvPacksEdition Rekv2010() {
       // Only the year report of 2012 has no next period.
       .NextRefusesLaterYears = false,
       .ValuesTrimmed = false,
+      .ShortNameWithName = false,
   };
 }
 

@@ -8,11 +8,21 @@
 
 namespace pfrrecords {
 
-void ProgressShow(QLabel *Label, size_t I, size_t Count) {
+namespace {
+
+void Shown(QLabel *Label, int From, int To) {
   if (!Label)
     return;
-  Label->setText(CpToQt(StrOfInt(int(I)) + " / " + StrOfInt(int(Count) - 1)));
+  Label->setText(CpToQt(StrOfInt(From) + " / " + StrOfInt(To)));
   ProcessMessages();
+}
+
+} // namespace
+
+void ProgressShow(QLabel *Label, size_t I, size_t Count) { Shown(Label, int(I), int(Count) - 1); }
+
+void ProgressPositionShow(QLabel *Label, size_t I, size_t Count) {
+  Shown(Label, int(I) + 1, int(Count));
 }
 
 } // namespace pfrrecords

@@ -12,8 +12,10 @@
 #include "framework/storage/LxLog.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace persrecords63_11a {
@@ -133,6 +135,43 @@ TEST_F(ImportTest, EachPayrollRecordIsARowAndTheMatchingCardIsRewritten) {
       {"у12", "20.00"}, {"Сум", "240.00"}, {"Соб", "240.00"}};
   EXPECT_EQ(CardOf("БОРИСОВ"), borisov);
   EXPECT_EQ(Use.CardCountGet(), 2);
+}
+
+// Borisov's card is being edited elsewhere: his rewrite fails, and its boxes show the progress
+// of the one person done before him, counted from 1 of the two chosen.
+TEST_F(ImportTest, AFailedRewriteIsToldWithTheProgressOfThePersonsDone) {
+  ASSERT_TRUE(Use.CardValueUpdate(0, "1", "И", "1"));
+  std::vector<std::string> shown;
+  User().In("FormSpis").Then([&](QDialog *d) {
+    const auto progress = [d] {
+      return QtToCp(d->findChild<QLabel *>(QStringLiteral("LabelProgress"))->text());
+    };
+    User().In("FormPeop").Then([](QDialog *p) {
+      ClickButton(p, "BitBtnSelectAll");
+      ClickButton(p, "BitBtnOK");
+    });
+    User().In("Внимание!").Then([&](QDialog *b) {
+      shown.push_back(progress());
+      b->done(mrOK);
+    });
+    User().In("Внимание").Then([&](QDialog *b) {
+      shown.push_back(progress() + " " + BoxText(b));
+      b->done(mrOK);
+    });
+    ClickButton(d, "BitBtnImport");
+    shown.push_back(progress());
+    ClickButton(d, "BitBtnCancel");
+  });
+  TFormSpis list(Edition, Use);
+  list.PackNumber = "00001";
+  list.ExecuteEdit(true, true, true);
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "1 / 2",
+                       "1 / 2 \r(123-456-789 64)\rБОРИСОВ ИВАН ИВАНОВИЧ\r\rИсправление НЕ "
+                       "выполнено!\r\rСообщите обслуживающему персоналу.\r",
+                       ""}));
+  EXPECT_EQ(CardOf("АБРАМОВ").at("ТБН"), "10");
+  EXPECT_EQ(CardOf("БОРИСОВ").at("У01"), "7.00");
 }
 
 TEST_F(ImportTest, ACancelledSzv63ChoiceImportsNobodyAndTheImportIsLoggedComplete) {

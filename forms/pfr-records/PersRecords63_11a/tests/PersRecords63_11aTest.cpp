@@ -206,6 +206,33 @@ TEST_F(PersRecords63Test, AShortKppIsRefusedFirstThenFilledToNine) {
   EXPECT_EQ(focus, "EditKPP");
 }
 
+// Clearing the organisation fills only the empty requisites, and the short name takes the
+// name only when the name box was empty and so was filled: a short name the user emptied
+// stays empty beside a kept name, and one kept beside an emptied name is emptied with it.
+TEST_F(PersRecords63Test, ClearingTheOrganisationGivesTheShortNameOnlyAFilledName) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6-3", ref, "2012", "12", "1", "20130115", "5"};
+  std::vector<std::string> shown;
+  User().In("FormRekv").Then([&](QDialog *f) {
+    const auto names = [&] {
+      shown.push_back(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditName"))->text()) + "|" +
+                      QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditShortName"))->text()));
+    };
+    names();
+    TypeInto(f, "EditShortName", "");
+    ClickButton(f, "BitBtnFirmClear");
+    names();
+    TypeInto(f, "EditName", "");
+    TypeInto(f, "EditShortName", "РОМАШКА");
+    ClickButton(f, "BitBtnFirmClear");
+    names();
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"ООО \"РОМАШКА\"|ООО \"РОМАШКА\"", "ООО \"РОМАШКА\"|", "|"}));
+}
+
 TEST_F(PersRecords63Test, CancelledKeepsTheDocumentAndSavesNothing) {
   const std::string ref = Employer();
   TDocValues values = {"СЗВ-6-3", ref, "2012", "12", "1", "20130115", "5"};

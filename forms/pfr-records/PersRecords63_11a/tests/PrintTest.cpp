@@ -238,7 +238,8 @@ TEST_F(PrintTest, APackWithARepeatedInsuranceNumberIsNotPrinted) {
 // The inventory prints its boxes as they stand: the remark typed but not saved, the list's
 // count and sums, the initial type and the labour contract marked.
 // A pack number stored with blanks around it is shown trimmed, so its inventory prints into
-// the file of its own number, not into that of pack 00000.
+// the file of its own number, not into that of pack 00000; its document, into the file of the
+// number filled to five digits.
 TEST_F(PrintTest, AStoredNumberWithBlanksPrintsIntoItsOwnFile) {
   pfrlegacy::TKardUse kard(PackFields63());
   kard.FileNameSet(Edition.PathJob() + "Pachki.LXB");
@@ -254,6 +255,16 @@ TEST_F(PrintTest, AStoredNumberWithBlanksPrintsIntoItsOwnFile) {
   EXPECT_EQ(shown, "7");
   EXPECT_TRUE(OsFileExists(Edition.PathJob() + "00007a64.rtf"));
   EXPECT_FALSE(OsFileExists(Edition.PathJob() + "00000a64.rtf"));
+  // The pack's document too: the pack list hands its person list the number as stored.
+  PersonCardsWrite(Use, {{{"ТБН", "1"}, {"ФАМ", "Иванов"}, {"СРН", "112-233-445 95"}}});
+  TFormSpis list(Edition, Use);
+  list.PackNumber = " 7 ";
+  User().In("FormSpis").Then([](QDialog *d) {
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  list.ExecuteEdit(true, true, true);
+  EXPECT_TRUE(OsFileExists(Edition.PathJob() + "00007s63.rtf"));
 }
 
 TEST_F(PrintTest, TheInventoryPrintsTheBoxesAsTheyStand) {

@@ -490,9 +490,10 @@ void TFormRekv::FirmFieldsFill(bool Force) {
       // Trimmed, twelve bare digits given their dashes (house decision 10).
       value = pfr::PfrRegNumDashed(value);
     }
+  const bool nameFilled = Force || Text("EditName").empty();
   RequisitesPut(values, Force);
   if (type == 0 || type == 1)
-    if (Force || Text("EditShortName").empty())
+    if (Edition.ShortNameWithName ? nameFilled : Force || Text("EditShortName").empty())
       TextPut("EditShortName", Text("EditName"));
   if (Edition.Adv62 && (Force || Text("EditPach").empty())) {
     std::string number;

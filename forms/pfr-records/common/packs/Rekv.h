@@ -81,6 +81,9 @@ struct TRekvPacksEdition {
   // The settings card's values are trimmed as they are read and written; otherwise kept as
   // typed.
   bool ValuesTrimmed;
+  // The short name takes the name only when the fill gave the name its text (forced, or the
+  // name box empty); otherwise it is filled as every other requisite, when empty.
+  bool ShortNameWithName;
   int32_t FirstYear() const { return YearFirst ? YearFirst : Year; }
 };
 // The requisites' parts the editions share: the registration number's hint, the KPP's live

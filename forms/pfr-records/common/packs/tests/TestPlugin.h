@@ -36,6 +36,7 @@ inline TRekvPacksEdition RekvTestEdition() {
       .CurrentPercentsSkipped = false,
       .NextRefusesLaterYears = true,
       .ValuesTrimmed = true,
+      .ShortNameWithName = false,
   };
 }
 
