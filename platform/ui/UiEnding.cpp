@@ -136,10 +136,16 @@ void UiEndingBegin(int Signal) {
 }
 
 void UiEndingReset() {
-  if (QCoreApplication *app = QCoreApplication::instance())
-    app->setProperty(EndingProperty, 0);
+  QCoreApplication *app = QCoreApplication::instance();
+  if (!app)
+    return;
+  app->setProperty(EndingProperty, 0);
   if (TEnding *e = Ending())
     e->Stop();
+  // The end's exit, asked while no main loop ran, stays standing and ends every later loop (each
+  // modal window's) at once; only a main loop's own end takes it back.
+  QTimer::singleShot(0, app, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
 }
 
 void UiEndingSignalsInstall(QApplication *App) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
@@ -81,6 +82,30 @@ TEST(UiEnding, TheMainLoopEndsWithTheSignalsCode) {
   QTimer::singleShot(0, [] { ::raise(SIGHUP); });
   QTimer::singleShot(5000, [] { QCoreApplication::exit(-1); });
   EXPECT_EQ(QCoreApplication::exec(), 128 + SIGHUP);
+}
+
+// A test program goes on after an end that came with no main loop running: once the end is
+// forgotten, a window shown modally runs its own loop until it is closed, as before the end.
+TEST(UiEnding, AfterTheResetAModalWindowRunsItsLoopAgain) {
+  {
+    TEndingReset reset;
+    TForm form;
+    auto &user = TScriptedUser::Get();
+    user.Reset();
+    user.Then([](QDialog *) { ::raise(SIGTERM); });
+    UiModalShow(&form);
+    // The end closes the remaining windows and asks the main loop, which is not running, to end.
+    QTest::qWait(100);
+  }
+  EXPECT_FALSE(UiEnding());
+  TScriptedUser::Get().Reset();
+  TScriptedUser::Get().Wait();
+  QDialog later;
+  QTimer::singleShot(200, &later, [&later] { later.done(9); });
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(UiModalShow(&later), 9);
+  EXPECT_GE(clock.elapsed(), 150);
 }
 
 } // namespace
