@@ -102,7 +102,10 @@ void PFNShow(TLxField &F) {
   F.Shown(code, message);
 }
 
-// The representative's numbers are checked only when the special ones are asked for.
+// The representative's numbers are checked only when the special ones are asked for. Without
+// the check its "Ошибок нет" is shown as a passed check and without a representative the
+// indicator is cleared, not only given its text: red labels, the edit's error hint and the
+// status line of an earlier failed check would otherwise stay over a number no longer checked.
 void AgentINNShow(TLxField &F) {
   if (!F.Rows->Holds(AgentAny)) {
     F.Cleared();
