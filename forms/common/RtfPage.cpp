@@ -454,7 +454,8 @@ bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &
     file.WritesGather();
     if (file.Error.Ok()) {
       TRtfPage page(file);
-      // A document that stopped half-way is as unwritten as one that failed to write.
+      // A document that stopped half-way is as unwritten as one that failed to write, and its
+      // box says so (house decision 7; let through, the exception would end the program).
       try {
         Write(page);
         written = true;
