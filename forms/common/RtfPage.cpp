@@ -309,7 +309,7 @@ void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int L
     const auto side = [&c](int s) { return ((c.Sides | c.Dashed) & s) != 0 ? 10 : 0; };
     text.assign(c.Shaded ? "\\clcbpat1" : "");
     RtfCellDefAppend(c.Merge, c.VAlign, side(RtfTop), side(RtfLeft), side(RtfBottom),
-                     side(RtfRight), c.Width, edge, text, c.Dashed);
+                     side(RtfRight), c.Declared > 0 ? c.Declared : c.Width, edge, text, c.Dashed);
     Put(text);
   }
 }
@@ -337,7 +337,7 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     for (int i = 0; i < run.Count; ++i)
       cells.push_back(
           {run.Pairs && i % 2 == 1 ? (run.Second > 0 ? run.Second : 567 - run.Width) : run.Width,
-           run.Sides, run.Merge, run.VAlign, run.Shaded, run.Dashed});
+           run.Sides, run.Merge, run.VAlign, run.Shaded, run.Dashed, run.Declared});
   std::string place;
   if (Row.PageX >= 0)
     place = "\\tphpg\\tposx" + StrOfInt(Row.PageX) + "\\tpvpg\\tposy" + StrOfInt(Row.PageY);
@@ -454,7 +454,8 @@ bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &
     file.WritesGather();
     if (file.Error.Ok()) {
       TRtfPage page(file);
-      // A document that stopped half-way is as unwritten as one that failed to write.
+      // A document that stopped half-way is as unwritten as one that failed to write, and its
+      // box says so (house decision 7; let through, the exception would end the program).
       try {
         Write(page);
         written = true;

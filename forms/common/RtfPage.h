@@ -93,6 +93,9 @@ struct TRtfCell {
   int VAlign = 2;          // 4 top, 5 bottom, other centre
   bool Shaded = false;     // filled with colour 1, the black marker square of machine-read forms
   int Dashed = RtfNoSides; // sides drawn as dashed 10-twip lines, whether Sides names them or not
+  // The width the cell declares where a form gives one apart from its distance from the edge
+  // before; 0: Width.
+  int Declared = 0;
 };
 
 // A run of cells in a row of boxes: one cell holding a label, or Count cells each holding the
@@ -129,6 +132,8 @@ struct TRtfRun {
   // Of a label of Lines: the alignment of each line where a form sets its lines apart (a line
   // past the last one given at Align); empty: every line at Align.
   std::vector<int> LineAligns{};
+  // Of every cell of the run, as TRtfCell has it.
+  int Declared = 0;
 };
 struct TRtfBoxRow {
   int Height = 340;

@@ -128,6 +128,7 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       // Table 1's lines laid out as the line before them under its row definition.
       .Table1RowsReused = true,
       .Table1Line4Merged = false,
+      .Table1Line6Declared1162 = false,
       // And table 7's: a row definition only where the cells differ from the line before.
       .Table7RowsReused = true,
       // Table 2's lines under its numbers' row definition.

@@ -27,6 +27,7 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       // Table 1's lines laid out as the line before them under its row definition.
       .Table1RowsReused = true,
       .Table1Line4Merged = false,
+      .Table1Line6Declared1162 = true,
       // And table 7's: its head with the numbers, the sub-lines of lines 2 and 11 after the first,
       // lines 8 and 9 beside 15 and 16.
       .Table7RowsReused = true,

@@ -26,6 +26,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table1RowsReused = true,
       // Line 4's code and sum marked first of a merge that line 5 opens anew.
       .Table1Line4Merged = true,
+      // Line 6's sub-line values declared 1162 wide, at their edge 3119.
+      .Table1Line6Declared1162 = true,
       // And table 7's: its head with the numbers, the sub-lines of lines 2 and 11 after the first,
       // lines 8 and 9 beside 15 and 16.
       .Table7RowsReused = true,

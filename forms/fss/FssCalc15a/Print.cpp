@@ -47,6 +47,7 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Table1Line11Foot = true,
       // Lines 13 and 14 end on the right half's edges, as every other line.
       .Table1AmongWidth = 2410,
+      .Table1Line6Declared1162 = false,
       // Table 1's lines of the same layout as the line before them under its row definition.
       .Table1RowsReused = true,
       // And table 7's.

@@ -13,6 +13,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Table1Line11Foot = true,
       // Lines 13 and 14 one twip short of the right half's edges.
       .Table1AmongWidth = 2409,
+      // Line 6's sub-line values declared 1162 wide, at their edge 3119.
+      .Table1Line6Declared1162 = true,
       // Table 1's lines laid out as the line before them under its row definition, as every
       // table of this print.
       .Table1RowsReused = true,

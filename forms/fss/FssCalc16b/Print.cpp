@@ -17,6 +17,8 @@ const fss::f2016::TPrintPages &PrintPages() {
         .Table1Line11Foot = false,
         // Lines 13 and 14 one twip short of the right half's edges.
         .Table1AmongWidth = 2409,
+        // Line 6's sub-line values declared 1162 wide, at their edge 3119.
+        .Table1Line6Declared1162 = true,
         // Each of table 1's lines with a row definition of its own.
         .Table1RowsReused = false,
         // And tables 6 and 7's.

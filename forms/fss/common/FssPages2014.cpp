@@ -894,6 +894,8 @@ void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable10Wo
     for (int c = 3; c <= 8; ++c)
       row.Cells.push_back(
           Mid(w[size_t(c) - 1], V(Values, "T10s" + StrOfInt(r) + "k" + StrOfInt(c)), 20));
+    // One definition serves both data lines.
+    row.Reused = r > 1;
     rows.push_back(row);
   }
   P.RowsWrite(rows);
@@ -1187,6 +1189,7 @@ const f2016::TPrintPages &TitlePages() {
       // the fields of tables 1, 2 and 5 and the pages' own writers go unread.
       .Table1Line11Foot = true,
       .Table1AmongWidth = 2409,
+      .Table1Line6Declared1162 = false,
       .Table1RowsReused = false,
       .Table6RowsReused = false,
       .Table7RowsReused = false,
@@ -1278,7 +1281,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                               .Line6Foot = F.Form2011,
                               .Line11Foot = true,
                               .RowsReused = F.Table1RowsReused,
-                              .Line4Merged = F.Table1Line4Merged});
+                              .Line4Merged = F.Table1Line4Merged,
+                              .Line6Declared1162 = F.Table1Line6Declared1162});
       break;
     case TPrintPage::Table2:
       Table2PageWrite(p, Values, !F.Form2011, F.Table2LinesUnderNumbers);

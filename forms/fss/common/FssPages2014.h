@@ -129,6 +129,9 @@ struct TPrintFlags {
   // Table 1's line 4 opens merges of its code and sum that line 5 opens anew (the 2014 print
   // marks them), or stands without merge marks.
   bool Table1Line4Merged;
+  // Table 1's line 6 sub-line values declared 1162 wide at their edge 3119 (the 2012 and 2014
+  // prints), or their 1134.
+  bool Table1Line6Declared1162;
   // Table 7's lines whose cells repeat the line before them under its row definition, or every
   // line with one of its own.
   bool Table7RowsReused;

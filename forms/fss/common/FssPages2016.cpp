@@ -546,9 +546,12 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
   // of the left half stand at the foot of their cells but line 6's.
   const auto sub = [&](const THalf &S, const std::string &Label, const std::string &Key,
                        int Merge = 0) {
-    const bool foot = &S == &left && (F.Line6Foot || !Key.starts_with("T1s6c"));
-    return TCells{cell(S.Label, Label, Merge), cell(S.Part, val(Key), Merge, foot ? 5 : 2),
-                  On(S.Code), On(S.Sum)};
+    const bool line6 = &S == &left && Key.starts_with("T1s6c");
+    const bool foot = &S == &left && (F.Line6Foot || !line6);
+    TPrintCell value = cell(S.Part, val(Key), Merge, foot ? 5 : 2);
+    if (line6 && F.Line6Declared1162)
+      value.Declared = 1162;
+    return TCells{cell(S.Label, Label, Merge), value, On(S.Code), On(S.Sum)};
   };
   const std::string start = "на начало отчетного периода",
                     last = "за последние три месяца отчетного периода";
@@ -1039,7 +1042,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
                        .Line6Foot = false,
                        .Line11Foot = E.Table1Line11Foot,
                        .RowsReused = E.Table1RowsReused,
-                       .Line4Merged = false});
+                       .Line4Merged = false,
+                       .Line6Declared1162 = E.Table1Line6Declared1162});
       break;
     case TPrintPage::Table2:
       Table2PageWrite(p, Values, E);

@@ -97,6 +97,8 @@ struct TPrintPages {
   // The width of the names of table 1's lines 13 and 14 beside their "в том числе": 2410 ends
   // them, their codes and sums on the right half's edges; 2409 one twip short of them.
   int Table1AmongWidth;
+  // Table 1's line 6 sub-line values declared 1162 wide at their edge 3119, or their 1134.
+  bool Table1Line6Declared1162;
   // Table 1's lines laid out as the line before them under its row definition (TTable1Form),
   // and table 6's and table 7's.
   bool Table1RowsReused, Table6RowsReused, Table7RowsReused;
@@ -156,6 +158,9 @@ struct TTable1Form {
   bool RowsReused;
   // Line 4's code and sum marked first of a merge, which line 5 starts anew below them.
   bool Line4Merged;
+  // Line 6's sub-line values declared 1162 wide, their edge at 3119 still (the 2012, 2014 and
+  // 2016 prints); otherwise their 1134.
+  bool Line6Declared1162;
 };
 void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form &F);
 // Table 2's page: each line's name over its count of cases or recipients, the lines written as

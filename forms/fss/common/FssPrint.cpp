@@ -95,7 +95,7 @@ bool SameLayout(const TPrintRow &A, const TPrintRow &B) {
          std::equal(A.Cells.begin(), A.Cells.end(), B.Cells.begin(), B.Cells.end(),
                     [](const TPrintCell &a, const TPrintCell &b) {
                       return a.Width == b.Width && a.Sides == b.Sides && a.Merge == b.Merge &&
-                             a.VAlign == b.VAlign;
+                             a.VAlign == b.VAlign && a.Declared == b.Declared;
                     });
 }
 
@@ -113,7 +113,8 @@ void TFssPrint::RowsWrite(const std::vector<TPrintRow> &Rows) {
                           .Merge = c.Merge,
                           .VAlign = c.VAlign,
                           .Indent = c.Indent,
-                          .Lines = true});
+                          .Lines = true,
+                          .Declared = c.Declared});
     Page.BoxRowWrite(box, {});
   }
 }

@@ -40,6 +40,7 @@ struct TPrintCell {
   int Merge = 0;
   int VAlign = 2;
   int Indent = 0;
+  int Declared = 0; // the width the cell declares apart from its edge's distance; 0: Width
 };
 struct TPrintRow {
   int Height = 284;

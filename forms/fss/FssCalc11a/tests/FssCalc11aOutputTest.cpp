@@ -345,6 +345,15 @@ TEST(FssCalc11aPrint, Table1And6LinesOfSameLayoutUnderTheDefinitionBefore) {
       true);
 }
 
+// Table 1's line 6 sub-line values declare their 1134 at their edge 3119 on the 2011 form.
+TEST(FssCalc11aPrint, Table1Line6ValuesDeclareTheirWidth) {
+  fss::Table1Line6DeclaredExpect(
+      [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+        fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+      },
+      "1134");
+}
+
 // The 2011 form's table 7: the lines whose cells repeat the line before them go under its row
 // definition, and LibreOffice still reads each sum merged down over its sub-lines.
 TEST(FssCalc11aPrint, Table7LinesOfSameLayoutUnderTheDefinitionBefore) {

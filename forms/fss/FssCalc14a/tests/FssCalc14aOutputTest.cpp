@@ -481,6 +481,22 @@ TEST(FssCalc14aPrint, Table1And6LinesOfSameLayoutUnderTheDefinitionBefore) {
       true);
 }
 
+// Table 1's line 6 sub-line values stand at their edge 3119, at 1162 as the form declares them.
+TEST(FssCalc14aPrint, Table1Line6ValuesDeclareTheirWidth) {
+  fss::Table1Line6DeclaredExpect(
+      [](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+        fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+      },
+      "1162");
+}
+
+// Table 10's two data lines under one row definition.
+TEST(FssCalc14aPrint, Table10DataLinesUnderOneDefinition) {
+  fss::Table10LinesDefinedExpect([](TRtfPage &Page, const fss::f2014::TPrintValues &Values) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), Values, {});
+  });
+}
+
 // The 2014 form's table 7: the lines whose cells repeat the line before them go under its row
 // definition, and LibreOffice still reads each sum merged down over its sub-lines.
 TEST(FssCalc14aPrint, Table7LinesOfSameLayoutUnderTheDefinitionBefore) {

@@ -335,6 +335,15 @@ TEST(FssCalc15aPrint, Table1LinesOfSameLayoutUnderTheDefinitionBefore) {
             }));
 }
 
+// Table 1's line 6 sub-line values declare their 1134 at their edge 3119 on the 2015 form.
+TEST(FssCalc15aPrint, Table1Line6ValuesDeclareTheirWidth) {
+  fss::Table1Line6DeclaredExpect(
+      [](TRtfPage &Page, const TPrintValues &Values) {
+        fss::f2016::DocumentWrite(Page, PrintPages(), Values, {});
+      },
+      "1134");
+}
+
 // The 2015 form's table 7: the lines of the same layout as the line before them go under its
 // row definition.
 TEST(FssCalc15aPrint, Table7LinesOfSameLayoutUnderTheDefinitionBefore) {

@@ -1146,6 +1146,18 @@ TEST_F(FssCalc16aWindow, PrintTable1LinesOfSameLayoutUnderTheDeclarationBefore) 
       fss::Table1LinesReused);
 }
 
+// Печать of the 2016 form: table 1's line 6 sub-line values stand at their edge 3119, at 1162
+// as the form declares them.
+TEST_F(FssCalc16aWindow, PrintTable1Line6ValuesDeclareTheirWidth) {
+  fss::Table1Line6DeclaredExpect(
+      [&](TRtfPage &Page, const std::map<std::string, std::string> &Values) {
+        for (const auto &[key, value] : Values)
+          Form->CellPut(key, value);
+        RunEdition().PrintWrite(Page, *Form);
+      },
+      "1162");
+}
+
 // And table 7's.
 TEST_F(FssCalc16aWindow, PrintTable7LinesOfSameLayoutUnderTheDeclarationBefore) {
   fss::Table7LinesDefinedExpect(

@@ -130,6 +130,15 @@ TEST(FssCalc16bPrint, Table1LinesEachUnderADefinitionOfItsOwn) {
       std::string(std::string(fss::Table1LinesOfSameLayout).size(), '+'));
 }
 
+// Table 1's line 6 sub-line values stand at their edge 3119, at 1162 as the form declares them.
+TEST(FssCalc16bPrint, Table1Line6ValuesDeclareTheirWidth) {
+  fss::Table1Line6DeclaredExpect(
+      [](TRtfPage &Page, const fss::f2016::TPrintValues &Values) {
+        fss::f2016::DocumentWrite(Page, PrintPages(), Values, {});
+      },
+      "1162");
+}
+
 // The 2016.07 form's table 7: every line under a row definition of its own.
 TEST(FssCalc16bPrint, Table7LinesEachUnderADefinitionOfItsOwn) {
   fss::Table7LinesDefinedExpect(

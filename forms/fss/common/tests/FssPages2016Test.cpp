@@ -71,6 +71,7 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
                         .Top1 = "по начисленным и уплаченным страховым взносам",
                         .Table1Line11Foot = true,
                         .Table1AmongWidth = 2409,
+                        .Table1Line6Declared1162 = false,
                         .Table1RowsReused = false,
                         .Table6RowsReused = false,
                         .Table7RowsReused = false,
@@ -133,7 +134,8 @@ std::string Printed(const TTempFolder &Folder, const TPrintValues &Values,
                      .Line6Foot = false,
                      .Line11Foot = true,
                      .RowsReused = false,
-                     .Line4Merged = false});
+                     .Line4Merged = false,
+                     .Line6Declared1162 = false});
     P.Page.PageWrite();
     Table3PageWrite(P, Values, true);
     P.Page.PageWrite();
@@ -261,11 +263,11 @@ TEST(FssPages2016, Table1LinesOfSameLayoutDefineNothingNew) {
   // The layouts of the 2016 forms, of the 2015 form, of the 2014 and 2013 forms, of the 2012
   // form and of the 2011 form.
   for (const TTable1Form &f :
-       std::vector<TTable1Form>{{{}, false, true, 2409, false, false, false, false},
-                                {{}, false, true, 2410, false, true, false, false},
-                                {{}, true, true, 2409, false, true, false, true},
-                                {{}, true, false, 2410, false, true, false, false},
-                                {{}, true, false, 2410, true, true, false, false}}) {
+       std::vector<TTable1Form>{{{}, false, true, 2409, false, false, false, false, false},
+                                {{}, false, true, 2410, false, true, false, false, false},
+                                {{}, true, true, 2409, false, true, false, true, true},
+                                {{}, true, false, 2410, false, true, false, false, true},
+                                {{}, true, false, 2410, true, true, false, false, false}}) {
     const std::string each = written(f);
     EXPECT_EQ(Table1RowsDefined(each), std::string(same.size(), '+'));
     // The OKVED band's, where the form has it, then the lines'.

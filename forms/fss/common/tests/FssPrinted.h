@@ -357,6 +357,58 @@ inline void Table1And6DefinedExpect(
   EXPECT_EQ(RowDefinedOf(bytes, "Таблица 6", "50.00"), !Row5Reused);
 }
 
+// The width declared with the cell at Edge of the row that holds the first Text after the
+// first After: "1134" of "\\clwWidth1134\\cellx3119"; "missing" when not found.
+inline std::string DeclaredWidthOf(const std::string &Rtf, const std::string &After,
+                                   const std::string &Text, int Edge) {
+  const size_t at = TextAfter(Rtf, After, Text);
+  if (at == std::string::npos)
+    return "missing";
+  const size_t def = Rtf.rfind("\\trowd", at);
+  const size_t x = Rtf.find("\\cellx" + std::to_string(Edge) + " ", def);
+  const size_t w = Rtf.rfind("\\clwWidth", x);
+  if (x > at || w < def)
+    return "missing";
+  return Rtf.substr(w + 9, x - w - 9);
+}
+
+// Table 1's sub-line values of a 2011 to 2016.07 form in the print that Write writes: line 6's
+// (lines 25 to 29 of the grid) declare Line6 as their width at their edge 3119, line 5's 1134.
+inline void Table1Line6DeclaredExpect(
+    const std::function<void(TRtfPage &, const std::map<std::string, std::string> &)> &Write,
+    const std::string &Line6) {
+  const char *const line6[] = {"T1s6c1d1", "T1s6c1d2", "T1s6c1Sym1", "T1s6c1Sym2", "T1s6c1Sym3"};
+  // Amounts, so that a window keeps them as typed: line 6's 6001.00 to 6005.00, line 5's 5001.00.
+  std::map<std::string, std::string> values = {{"T1s5c1d1", "5001.00"}};
+  for (int i = 0; i < 5; ++i)
+    values[line6[i]] = std::to_string(6001 + i) + ".00";
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { Write(Page, values); }));
+  const std::string bytes = FileBytes(rtf);
+  for (const char *key : line6)
+    EXPECT_EQ(DeclaredWidthOf(bytes, "РАЗДЕЛ I.", values[key], 3119), Line6) << key;
+  EXPECT_EQ(DeclaredWidthOf(bytes, "РАЗДЕЛ I.", "5001.00", 3119), "1134");
+}
+
+// Table 10 of a 2013 or 2014 form in the print that Write writes: its three head lines and the
+// numbers each under a definition of their own, both data lines under one of 1701.
+inline void Table10LinesDefinedExpect(
+    const std::function<void(TRtfPage &, const std::map<std::string, std::string> &)> &Write) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) {
+    Write(Page, {{"R2T10ok", "1"}, {"T10s1k3", "103"}, {"T10s2k7", "207"}});
+  }));
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_EQ(RowDefsBetween(bytes, "Таблица 10", "Достоверность"), 5u);
+  EXPECT_TRUE(RowDefinedOf(bytes, "Таблица 10", "103"));
+  EXPECT_FALSE(RowDefinedOf(bytes, "Таблица 10", "207"));
+  const size_t line1 = TextAfter(bytes, "Таблица 10", "103");
+  EXPECT_NE(bytes.rfind("\\trrh1701", line1), std::string::npos);
+  EXPECT_GT(bytes.rfind("\\trrh1701", line1), bytes.rfind("\\trrh284", line1));
+}
+
 // Table 7's sums that LibreOffice reads merged down over their lines, with the count of lines:
 // those of the 2015 and 2016 forms' table 7 and the 2017 forms' table 2 (lines 1, 2, 6, 15, 16
 // and 19), and those of the 2011 to 2014 forms' table 7 (lines 1, 2, 5, 6, 11, 12 and 13).
