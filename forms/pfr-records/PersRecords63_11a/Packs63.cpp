@@ -125,7 +125,7 @@ const TKardList &Kard63List() {
                [](TLxBase &R) {
                  return KindCell(R, "1", StrTrim(R.FieldGet("СВД", "")) == PackKindTexts[0]);
                }},
-              {LegacyKindCountColumn("кор.", TLxSortMode::Ascending, TLxSortOrder::Ascending),
+              {LegacyKindCountColumn("кор.", TLxSortMode::Ascending, TLxSortOrder::None),
                [](TLxBase &R) { return KindCell(R, "1", KindOf(R) > 0); }},
               {{.WidthKind = TLxWidthKind::WeightOverCaption,
                 .Width = 10,

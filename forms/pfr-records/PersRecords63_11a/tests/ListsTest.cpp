@@ -315,6 +315,33 @@ TEST_F(ListsTest, OnlyTheCorrectiveCountOfTheHiddenPairSorts) {
                                              TLxSortOrder::Ascending, TLxSortOrder::Ascending}));
 }
 
+// The list opens sorted by category and pack number only; "кор." sorts ascending on a click of
+// its head (it was a second key from the opening, putting an initial pack before a corrective
+// one of a lower number).
+TEST_F(ListsTest, TheCorrectiveCountSortsOnAClickOnly) {
+  const std::string code = Pack("00001", "корректирующие");
+  Pack("00002");
+  std::string sorted;
+  std::vector<std::string> orders;
+  Run(code, [&](TFormKard &w) {
+    const auto order = [&w] {
+      std::string packs;
+      for (int line = 0; line < 2; ++line)
+        packs += w.View->Cell(Kard63ColPack, w.View->RowOfLine(line)) + " ";
+      return packs;
+    };
+    for (int col = 0; col <= Kard63ColPack + 1; ++col)
+      if (w.View->ColumnGet(col)->SortOrder != TLxSortOrder::None)
+        sorted += StrOfInt(col) + " ";
+    orders.push_back(order());
+    w.View->HeaderSectionClick(Kard63ColCorrective);
+    orders.push_back(order());
+  });
+  Window->ExecuteChoose(true, true, true);
+  EXPECT_EQ(sorted, "2 10 ");
+  EXPECT_EQ(orders, (std::vector<std::string>{"00001 00002 ", "00002 00001 "}));
+}
+
 class SpisListTest : public pfrlegacy::test::WindowTest {
 protected:
   TWindowEdition Edition;
