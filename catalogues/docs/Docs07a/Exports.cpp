@@ -24,14 +24,6 @@ std::string BufText(const char *Buf) {
 }
 void BufPut(char *Buf, const std::string &Value) { LxBufPutPlain(Buf, BufCapacity, Value); }
 
-// A filter by a card reference: the reference, its code and its group. The root group filters
-// nothing, so "\ \" leaves both empty.
-void CardFilterSet(const char *Ref, std::string &Card, std::string &Code, std::string &Group) {
-  Card = LxText(Ref);
-  Code = StrTrim(CardRefCode(Card));
-  Group = StrTrim(CardRefGroup(Card));
-}
-
 } // namespace
 
 LX_EXPORT void VersionYYYYMMDD(char *Buf) {
@@ -78,14 +70,14 @@ LX_EXPORT void MainLxBFree() {
 LX_EXPORT void CardFirmSet(const char *Ref) {
   LxGuard([&] {
     THeadVar &s = HeadVar();
-    CardFilterSet(Ref, s.CardFirm, s.CardFirmCode, s.CardFirmGroup);
+    CardFilterSet(LxText(Ref), s.CardFirm, s.CardFirmCode, s.CardFirmGroup);
   });
 }
 
 LX_EXPORT void CardVeveSet(const char *Ref) {
   LxGuard([&] {
     THeadVar &s = HeadVar();
-    CardFilterSet(Ref, s.CardVeve, s.CardVeveCode, s.CardVeveGroup);
+    CardFilterSet(LxText(Ref), s.CardVeve, s.CardVeveCode, s.CardVeveGroup);
   });
 }
 

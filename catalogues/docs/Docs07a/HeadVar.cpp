@@ -1,6 +1,8 @@
 #include "catalogues/docs/Docs07a/HeadVar.h"
 
+#include "catalogues/common/CardRef.h"
 #include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 
 namespace docs07a {
@@ -53,6 +55,13 @@ bool DocFolderCreate(const std::string &FolderName, std::string &Path, bool Quie
 
 bool DocFolderExists(const std::string &FolderName, std::string &Path) {
   return docs::DocFolderResolve(HeadVar().PathData, FolderName, false, true, Path);
+}
+
+void CardFilterSet(const std::string &Ref, std::string &Card, std::string &Code,
+                   std::string &Group) {
+  Card = Ref;
+  Code = StrTrim(CardRefCode(Ref));
+  Group = StrTrim(CardRefGroup(Ref));
 }
 
 TDllKinds07a &Kinds() {

@@ -104,6 +104,13 @@ private:
   bool FOrgsLoaded = false;
 };
 
+// A filter of the list by a card reference: the reference, its code and its group. Code and
+// group are taken trimmed: "\ \", which callers hand for no filter, would otherwise leave the
+// root's one-blank code as the group and list only the documents whose organisation or kind
+// lies directly in the root group.
+void CardFilterSet(const std::string &Ref, std::string &Card, std::string &Code,
+                   std::string &Group);
+
 // The register's shared wrappers; unloaded stand-ins that answer nothing while no run holds
 // them.
 TDllKinds07a &Kinds();

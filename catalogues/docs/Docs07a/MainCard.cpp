@@ -14,7 +14,6 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
-#include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiIcon.h"
 #include "platform/ui/UiText.h"
@@ -134,17 +133,10 @@ void TFormMainCard::FirmModuleDefine() {
   FirmModuleRelease();
   TDllOrgs07a &orgs = Orgs();
   const std::string &module = state.DllFirm;
+  // The module's three places under the application folder and its missing-module text; a
+  // module named by data must be a bare file name, any other names none (house decision 2).
   orgs.Candidates.clear();
-  orgs.MsgText = LxDllMissingText(module);
-  // A module named by data must be a bare file name; any other names none (house decision 2).
-  if (LxDllNameBare(module)) {
-    // The application folder may come with or without its separator.
-    const std::string app = state.PathApp.empty() ? "" : PathSlashAdd(state.PathApp);
-    const std::string sub = module.substr(0, module.find('.'));
-    for (const std::string &folder :
-         {std::string(), std::string("Dll") + OsPathSep, sub + OsPathSep})
-      orgs.Candidates.push_back(app + folder + module);
-  }
+  orgs.CandidatesAppAdd(state.PathApp, module);
   if (!orgs.LoadWarn())
     return;
   state.DllFirmParamSaved.clear();

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -776,6 +777,49 @@ TEST_F(Docs07aWindowTest, MenusToolBarAndShortcutsCarryTheCommands) {
     EXPECT_LT(Form.BitBtnImport->x(), Form.BitBtnOK->x());
     EXPECT_TRUE(Form.BitBtnImport->toolTip().isEmpty());
   }));
+}
+
+// The organisation filter as the hosts hand it: a card's code, a group of the catalogue (asked
+// of the shared organisations module), or "\ \" and nothing for no filter, which must list the
+// documents of every organisation, also of one in a group and of none; the text filters beside.
+TEST_F(Docs07aWindowTest, FiltersByOrganisationCodeGroupAndText) {
+  TLxBUseIt firm;
+  firm.FileNameSet(Firm);
+  CardAppend(firm, {{"Г", "1"}, {"Н", "Филиалы"}, {"П", " "}});
+  CardAppend(firm, {{"К", "2"}, {"Н", "ООО Лютик"}, {"Тип", "0"}, {"П", "1"}});
+  DocWrite({{"К", "6"},
+            {"Н", "Отчет"},
+            {"КВ", "\\ \\RSV"},
+            {"КФ", "\\ \\1\\2"},
+            {"ДГ", "2016"},
+            {"ДК", "RSV00002"},
+            {"П", " "}});
+  DocWrite({{"К", "7"}, {"Н", "Справка"}, {"ДГ", "2015"}, {"ДК", "RSV00003"}, {"П", " "}});
+  using TNames = std::vector<std::string>;
+  const struct {
+    std::string Firm, Year;
+    TNames Names;
+  } cases[] = {
+      {"", "", {"Расчет", "Отчет", "Справка"}},
+      {"\\ \\", "", {"Расчет", "Отчет", "Справка"}},
+      {"\\ \\1", "", {"Расчет"}},
+      {"\\ \\1\\2", "", {"Отчет"}},
+      {"\\ \\1\\", "", {"Отчет"}},
+      {"\\ \\", "2015", {"Расчет", "Справка"}},
+  };
+  THeadVar &s = HeadVar();
+  for (const auto &c : cases) {
+    CardFilterSet(c.Firm, s.CardFirm, s.CardFirmCode, s.CardFirmGroup);
+    s.YearMiddle = c.Year;
+    TNames names;
+    EXPECT_TRUE(Register([&](TFormMain &Form) { names = Names(Form); }));
+    // The documents alone, not the root group's own row.
+    std::erase(names, "Документы");
+    std::sort(names.begin(), names.end());
+    TNames expected = c.Names;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected) << c.Firm << " " << c.Year;
+  }
 }
 
 // A card left locked by a failed run is released by Разблокировать.
