@@ -523,18 +523,32 @@ TEST_F(BookPrintTest, SectionFourWithoutDocumentsPrintsItsHeadsAndTheNineteenTot
 }
 
 // A print whose file cannot be made (its name taken by a folder) says so with the file's name in
-// a box with the one button "Отмена", opens nothing and leaves the window usable.
+// a box with the one button "Отмена", opens nothing and leaves the window usable. Pressed by its
+// key, the box closed, a card window is active again on its print button and Section 2's window
+// on its list, as each time it becomes active.
 TEST_F(BookPrintTest, APrintThatCannotBeMadeSaysSoAndOpensNothing) {
   auto raz4 = FormRaz4Make(Doc);
   auto book = FormBookMake(Doc);
+  TRashUse *use = RashUseAcquire();
+  use->FileNameSet(Tmp / "Rash.LXB");
+  struct TRelease {
+    ~TRelease() { RashUseRelease(); }
+  } release;
+  ASSERT_TRUE(use->BaseControl(true, true, true));
+  CardWrite(*use, "1", {{"НП", "1"}, {"НО", "Станок"}});
+  TFormRash rash(Doc, use);
   const struct {
     const char *Suffix, *Window;
     std::function<void()> Open;
+    const char *Focus; // where the keys go once the box closed; none: not read
   } cases[] = {
-      {"_R4.rtf", "FormRaz4", [&raz4] { raz4->ExecuteShow(true, true, true); }},
-      {"_R1.rtf", "FormBook", [&book] { book->ExecuteShow(true, true, true); }},
-      {"_R1s.rtf", "FormSprav", [this] { TFormSprav(Doc).CardEdit(); }},
-      {"_T.rtf", "FormTitul", [this] { TFormTitul(Doc).CardEdit(); }},
+      {"_R4.rtf", "FormRaz4", [&raz4] { raz4->ExecuteShow(true, true, true); }, nullptr},
+      {"_R1.rtf", "FormBook", [&book] { book->ExecuteShow(true, true, true); }, nullptr},
+      {"_R1s.rtf", "FormSprav", [this] { TFormSprav(Doc).CardEdit(); }, "BitBtnPrint"},
+      {"_R3.rtf", "FormUbbItki", [this] { TFormUbbItki(Doc).CardEdit(); }, "BitBtnPrint"},
+      {"_R2.rtf", "FormRash", [&rash] { rash.ExecuteShow(true, true, true); },
+       "PanelMainLxColLiListBox"},
+      {"_T.rtf", "FormTitul", [this] { TFormTitul(Doc).CardEdit(); }, nullptr},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Suffix);
@@ -542,9 +556,20 @@ TEST_F(BookPrintTest, APrintThatCannotBeMadeSaysSoAndOpensNothing) {
     ASSERT_TRUE(OsFolderCreate(file + "/"));
     std::string box;
     std::vector<std::string> buttons;
-    bool usable = false;
+    bool usable = false, active = false;
+    std::string focus;
     User().In(c.Window).Then([&](QDialog *w) {
-      ClickButton(w, "BitBtnPrint");
+      if (c.Focus) {
+        QCoreApplication::processEvents();
+        QWidget *print = ChildNamed(w, "BitBtnPrint");
+        print->setFocus();
+        QTest::keyClick(print, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        active = w->isActiveWindow();
+        QWidget *f = QApplication::focusWidget();
+        focus = f ? QtToCp(f->objectName()) : "";
+      } else
+        ClickButton(w, "BitBtnPrint");
       usable = w->isEnabled() && ChildNamed(w, "BitBtnPrint")->isEnabled();
       ClickButton(w, "BitBtnCancel");
     });
@@ -559,6 +584,10 @@ TEST_F(BookPrintTest, APrintThatCannotBeMadeSaysSoAndOpensNothing) {
     EXPECT_EQ(box.rfind("\rОшибка создания файла:\r" + OsNativePath(file) + "\r", 0), 0u) << box;
     EXPECT_EQ(buttons, std::vector<std::string>{"Отмена"});
     EXPECT_TRUE(usable);
+    if (c.Focus) {
+      EXPECT_TRUE(active);
+      EXPECT_EQ(focus, c.Focus);
+    }
     EXPECT_EQ(Opener.Opened(), std::vector<std::string>());
   }
 }
