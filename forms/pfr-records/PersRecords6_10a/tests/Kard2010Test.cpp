@@ -310,6 +310,28 @@ TEST_F(Kard2010Test, TheEditorHasNoContractNorCorrectedRegistrationNumber) {
   EXPECT_EQ(f.Focus, "EditYear") << f.Text;
 }
 
+// The editor writes the pack's four totals with two decimals, an empty one as "0.00": a pack
+// added before its person list was opened once stored no totals at all.
+TEST_F(Kard2010Test, ThePackTotalsAreWrittenWithTwoDecimalsAnEmptyOneAsZero) {
+  TFormKardJob2010 editor(Edition);
+  editor.Use = &Kard();
+  TLxBase record;
+  record.ItemsClear();
+  editor.RecordToForm(record);
+  EXPECT_EQ(QtToCp(editor.EditPachSN->text()), "");
+  const std::pair<QLineEdit *, const char *> typed[] = {{editor.EditPachSN, "12.5"},
+                                                        {editor.EditPachSU, " 7 "},
+                                                        {editor.EditPachNN, ""},
+                                                        {editor.EditPachNU, "   "}};
+  for (const auto &[edit, text] : typed)
+    edit->setText(CpToQt(text));
+  editor.FormToRecord(record);
+  std::string stored;
+  for (const char *key : {"СНЧ", "СУП", "ННЧ", "НУП"})
+    stored += record.FieldGet(key, "<none>") + " ";
+  EXPECT_EQ(stored, "12.50 7.00 0.00 0.00 ");
+}
+
 // PersRecords6_10a's editor names its header controls as the family does: the pack totals
 // EditPachSN .. EditPachNU, and the labels a debt pack greys with their edits.
 TEST_F(Kard2010Test, TheHeaderControlsCarryTheirNamesAndADebtPackGreysItsLabels) {

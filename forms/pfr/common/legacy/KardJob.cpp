@@ -99,9 +99,9 @@ std::string ComboText(const QComboBox *Combo) {
   return Combo->currentIndex() < 0 ? "" : QtToCp(Combo->currentText());
 }
 
+// An empty total is a zero one, written as every other.
 std::string AmountFormat(const std::string &Text) {
-  const std::string t = StrTrim(Text);
-  return t.empty() ? "" : StrTrim(StrOfFloat(2, FloatOfStr(t)));
+  return StrTrim(StrOfFloat(2, FloatOfStr(StrTrim(Text))));
 }
 
 } // namespace
