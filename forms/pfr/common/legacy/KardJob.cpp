@@ -458,9 +458,12 @@ void TFormKardJob::ComboBoxSvChange() {
                 (item == 1 ? "корректируемом" : "отменяемом") + " отчете) ",
             true, false);
   }
-  for (QWidget *w : {static_cast<QWidget *>(GroupBoxPeriod), static_cast<QWidget *>(EditYear),
-                     static_cast<QWidget *>(LabelYear), static_cast<QWidget *>(EditRNRcorr),
-                     static_cast<QWidget *>(LabelRNR), static_cast<QWidget *>(LabelRNRcorrInfo)})
+  // The boxes and the year close, not their group: its caption names the type.
+  for (QCheckBox *b : CheckBoxPeriod)
+    b->setEnabled(open);
+  for (QWidget *w : {static_cast<QWidget *>(EditYear), static_cast<QWidget *>(LabelYear),
+                     static_cast<QWidget *>(EditRNRcorr), static_cast<QWidget *>(LabelRNR),
+                     static_cast<QWidget *>(LabelRNRcorrInfo)})
     w->setEnabled(open);
   for (QLineEdit *e : {EditYear, EditRNRcorr})
     EditColourSet(e, open ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
