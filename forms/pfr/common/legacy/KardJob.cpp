@@ -336,6 +336,9 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
     connect(pg.ButtonSDist, &QPushButton::clicked, this,
             [this, p] { PaymentDistribute(p, false); });
     connect(pg.ButtonNDist, &QPushButton::clicked, this, [this, p] { PaymentDistribute(p, true); });
+    // Both sums of a pair recompute its share (fault mended where the edition binds the accrued
+    // sum alone: a distribution writes the paid sum after it, and the share shown and stored
+    // stayed that of the paid sum before).
     for (const auto &pair : PercentPairs)
       for (const char *key : {pair.Paid, pair.Accrued})
         connect(pg.Edits[key], &QLineEdit::textChanged, this, [this, p] { PercentsCompute(p); });
