@@ -615,6 +615,8 @@ bool TFormKardJob::PackCheck() {
 }
 
 void TFormKardJob::RecordToForm(TLxBase &Record) {
+  // Every value is taken trimmed (fault mended: a form or type stored with a blank chose no
+  // item, and the next save removed it from the card).
   const auto value = [&](const char *Key, const std::string &Default) {
     return StrTrim(Record.FieldGet(Key, Default));
   };
@@ -675,6 +677,8 @@ void TFormKardJob::FormToRecord(TLxBase &Record) {
   Record.FieldSet("ПАЧ", pach);
   for (const auto &a : HeaderAmounts)
     Record.FieldSet(a.Key, AmountFormat(TextOf(findChild<QLineEdit *>(CpToQt(a.Name)))));
+  // Trimmed, also where an edition takes them as typed (fault mended: a count typed with a
+  // blank went so into the inventory file's count of persons).
   Record.FieldSet("КОЛ", TextTrimmedOf(EditKol));
   Record.FieldSet("РНРкп", TextTrimmedOf(EditRNRcorr));
   Record.FieldSet("ГОД", TextTrimmedOf(EditYear));
