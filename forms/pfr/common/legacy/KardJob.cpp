@@ -599,7 +599,8 @@ bool TFormKardJob::PackCheck() {
   if (Use)
     failure = HeaderCheck(Header());
   const std::string pach = TextOf(EditPach);
-  // A renumbered pack never takes over the person file of another number.
+  // A renumbered pack never takes over the person file of another number (fault mended: the
+  // move deleted that file first, and with it the persons of the pack it belonged to).
   if (!failure.No) {
     const std::string taken = PackFileTakenText(Edition, PachOld, TextOf(EditPach));
     if (!taken.empty())
@@ -698,7 +699,8 @@ void TFormKardJob::FormToRecord(TLxBase &Record) {
   const bool newFile = formKnown(ComboText(ComboBoxFr));
   if (!oldFile || !newFile || oldPach == pach)
     return;
-  // The cards stay with the old number, so the pack keeps it.
+  // A failed move keeps the old number (fault mended: the card took a number without a person
+  // file while its persons stayed under the old one).
   if (!PackFileRenameTold(Edition, ComboText(ComboBoxFr), oldPach, pach))
     Record.FieldSet("ПАЧ", oldPach);
 }
