@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -308,6 +309,52 @@ TEST_F(Kard2010Test, TheEditorHasNoContractNorCorrectedRegistrationNumber) {
   EXPECT_FALSE(Pack("00009", "исходные").empty());
   const TPackCheckFailure f = editor.HeaderCheck({.PackNumber = "00001", .Year = "2009"});
   EXPECT_EQ(f.Focus, "EditYear") << f.Text;
+}
+
+// The editor writes the pack's four totals with two decimals, an empty one as "0.00": a pack
+// added before its person list was opened once stored no totals at all.
+TEST_F(Kard2010Test, ThePackTotalsAreWrittenWithTwoDecimalsAnEmptyOneAsZero) {
+  TFormKardJob2010 editor(Edition);
+  editor.Use = &Kard();
+  TLxBase record;
+  record.ItemsClear();
+  editor.RecordToForm(record);
+  EXPECT_EQ(QtToCp(editor.EditPachSN->text()), "");
+  const std::pair<QLineEdit *, const char *> typed[] = {{editor.EditPachSN, "12.5"},
+                                                        {editor.EditPachSU, " 7 "},
+                                                        {editor.EditPachNN, ""},
+                                                        {editor.EditPachNU, "   "}};
+  for (const auto &[edit, text] : typed)
+    edit->setText(CpToQt(text));
+  editor.FormToRecord(record);
+  std::string stored;
+  for (const char *key : {"СНЧ", "СУП", "ННЧ", "НУП"})
+    stored += record.FieldGet(key, "<none>") + " ";
+  EXPECT_EQ(stored, "12.50 7.00 0.00 0.00 ");
+}
+
+// The information type opens or closes the period's boxes and year; their group stays enabled,
+// its caption naming the type.
+TEST_F(Kard2010Test, TheTypeClosesThePeriodBoxesAndYearNotTheirGroup) {
+  TFormKardJob2010 editor(Edition);
+  editor.Use = &Kard();
+  TLxBase record;
+  record.ItemsClear();
+  editor.RecordToForm(record);
+  const auto seen = [&] {
+    std::string s = QtToCp(editor.GroupBoxPeriod->title()) + "|" +
+                    (editor.GroupBoxPeriod->isEnabled() ? "group" : "-");
+    for (QWidget *w : {static_cast<QWidget *>(editor.CheckBoxPeriod[0]),
+                       static_cast<QWidget *>(editor.CheckBoxPeriod[3]),
+                       static_cast<QWidget *>(editor.EditYear)})
+      s += w->isEnabled() ? " on" : " off";
+    return s;
+  };
+  EXPECT_EQ(seen(), " Исходные сведения за период |group off off off");
+  editor.ComboBoxSv->setCurrentIndex(1);
+  EXPECT_EQ(seen(), " Корректирующие сведения за период |group on on on");
+  editor.ComboBoxSv->setCurrentIndex(0);
+  EXPECT_EQ(seen(), " Исходные сведения за период |group off off off");
 }
 
 // PersRecords6_10a's editor names its header controls as the family does: the pack totals

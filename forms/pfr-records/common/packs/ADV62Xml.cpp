@@ -65,6 +65,8 @@ TAdv62Requisites Adv62RequisitesOf(const TFormRekv &Rekv) {
   return r;
 }
 
+// A listed pack's number is made five digits long, as the pack's own file names it (fault
+// mended: a number stored shorter named a file that is never written).
 std::string Adv62FileName(const TAdv62Requisites &Req, const std::string &Pack) {
   return pfr::PfrPackFileName(Req.Year, Req.RegNumber, Pack);
 }

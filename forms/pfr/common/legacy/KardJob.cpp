@@ -99,9 +99,9 @@ std::string ComboText(const QComboBox *Combo) {
   return Combo->currentIndex() < 0 ? "" : QtToCp(Combo->currentText());
 }
 
+// An empty total is a zero one, written as every other.
 std::string AmountFormat(const std::string &Text) {
-  const std::string t = StrTrim(Text);
-  return t.empty() ? "" : StrTrim(StrOfFloat(2, FloatOfStr(t)));
+  return StrTrim(StrOfFloat(2, FloatOfStr(StrTrim(Text))));
 }
 
 } // namespace
@@ -336,6 +336,9 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
     connect(pg.ButtonSDist, &QPushButton::clicked, this,
             [this, p] { PaymentDistribute(p, false); });
     connect(pg.ButtonNDist, &QPushButton::clicked, this, [this, p] { PaymentDistribute(p, true); });
+    // Both sums of a pair recompute its share (fault mended where the edition binds the accrued
+    // sum alone: a distribution writes the paid sum after it, and the share shown and stored
+    // stayed that of the paid sum before).
     for (const auto &pair : PercentPairs)
       for (const char *key : {pair.Paid, pair.Accrued})
         connect(pg.Edits[key], &QLineEdit::textChanged, this, [this, p] { PercentsCompute(p); });
@@ -458,9 +461,12 @@ void TFormKardJob::ComboBoxSvChange() {
                 (item == 1 ? "корректируемом" : "отменяемом") + " отчете) ",
             true, false);
   }
-  for (QWidget *w : {static_cast<QWidget *>(GroupBoxPeriod), static_cast<QWidget *>(EditYear),
-                     static_cast<QWidget *>(LabelYear), static_cast<QWidget *>(EditRNRcorr),
-                     static_cast<QWidget *>(LabelRNR), static_cast<QWidget *>(LabelRNRcorrInfo)})
+  // The boxes and the year close, not their group: its caption names the type.
+  for (QCheckBox *b : CheckBoxPeriod)
+    b->setEnabled(open);
+  for (QWidget *w : {static_cast<QWidget *>(EditYear), static_cast<QWidget *>(LabelYear),
+                     static_cast<QWidget *>(EditRNRcorr), static_cast<QWidget *>(LabelRNR),
+                     static_cast<QWidget *>(LabelRNRcorrInfo)})
     w->setEnabled(open);
   for (QLineEdit *e : {EditYear, EditRNRcorr})
     EditColourSet(e, open ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
@@ -593,7 +599,8 @@ bool TFormKardJob::PackCheck() {
   if (Use)
     failure = HeaderCheck(Header());
   const std::string pach = TextOf(EditPach);
-  // A renumbered pack never takes over the person file of another number.
+  // A renumbered pack never takes over the person file of another number (fault mended: the
+  // move deleted that file first, and with it the persons of the pack it belonged to).
   if (!failure.No) {
     const std::string taken = PackFileTakenText(Edition, PachOld, TextOf(EditPach));
     if (!taken.empty())
@@ -609,6 +616,8 @@ bool TFormKardJob::PackCheck() {
 }
 
 void TFormKardJob::RecordToForm(TLxBase &Record) {
+  // Every value is taken trimmed (fault mended: a form or type stored with a blank chose no
+  // item, and the next save removed it from the card).
   const auto value = [&](const char *Key, const std::string &Default) {
     return StrTrim(Record.FieldGet(Key, Default));
   };
@@ -669,6 +678,8 @@ void TFormKardJob::FormToRecord(TLxBase &Record) {
   Record.FieldSet("ПАЧ", pach);
   for (const auto &a : HeaderAmounts)
     Record.FieldSet(a.Key, AmountFormat(TextOf(findChild<QLineEdit *>(CpToQt(a.Name)))));
+  // Trimmed, also where an edition takes them as typed (fault mended: a count typed with a
+  // blank went so into the inventory file's count of persons).
   Record.FieldSet("КОЛ", TextTrimmedOf(EditKol));
   Record.FieldSet("РНРкп", TextTrimmedOf(EditRNRcorr));
   Record.FieldSet("ГОД", TextTrimmedOf(EditYear));
@@ -688,7 +699,8 @@ void TFormKardJob::FormToRecord(TLxBase &Record) {
   const bool newFile = formKnown(ComboText(ComboBoxFr));
   if (!oldFile || !newFile || oldPach == pach)
     return;
-  // The cards stay with the old number, so the pack keeps it.
+  // A failed move keeps the old number (fault mended: the card took a number without a person
+  // file while its persons stayed under the old one).
   if (!PackFileRenameTold(Edition, ComboText(ComboBoxFr), oldPach, pach))
     Record.FieldSet("ПАЧ", oldPach);
 }

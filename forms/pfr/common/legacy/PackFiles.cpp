@@ -137,6 +137,7 @@ TPackRename PackFileMove(const std::string &From, const std::string &To, bool Ol
     LogWrite(0, "- \"" + From + "\" НЕ существует");
     return TPackRename::NoFile;
   }
+  // Never onto another file (fault mended: it was deleted first, another pack's persons with it).
   if (OsFileExists(To) || OsFolderExists(To)) {
     LogWrite(0, "- \"" + To + "\" существует");
     return TPackRename::TargetExists;
