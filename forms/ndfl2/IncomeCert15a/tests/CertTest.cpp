@@ -390,9 +390,9 @@ TEST_F(CertTest, SignOfTheParametersNamesThePersonOfThe2015Card) {
   const struct {
     TItems Names;
     const char *Person;
-  } cases[] = {{{{"ФФ", "ПЕТРОВ"}, {"ФО", "ИВАНОВИЧ"}}, "ПЕТРОВ ИВАНОВИЧ"},
-               {{{"ФФ", " ПЕТРОВ "}, {"ФИ", " ИВАН "}, {"ФО", " ИВАНОВИЧ "}},
-                "ПЕТРОВ  ИВАН  ИВАНОВИЧ"}};
+  } cases[] = {
+      {{{"ФФ", "ПЕТРОВ"}, {"ФО", "ИВАНОВИЧ"}}, "ПЕТРОВ ИВАНОВИЧ"},
+      {{{"ФФ", " ПЕТРОВ "}, {"ФИ", " ИВАН "}, {"ФО", " ИВАНОВИЧ "}}, "ПЕТРОВ  ИВАН  ИВАНОВИЧ"}};
   Params.SetInt("Priznak", 2);
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Person);
