@@ -663,11 +663,11 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
                                         : priznak - 1);
   if (!Edition.SignOwn && sign != priznak) {
     // The certificates of a document all carry the sign of its parameters.
-    // Each name joins what follows it trimmed, so a missing one leaves no second blank.
+    // Each name joins what follows it trimmed, so a missing one leaves no second blank; the
+    // blanks a stored name ends with stay inside.
     const std::string name =
-        StrTrim(StrTrim(Record.FieldGet("ФФ", "")) + " " +
-                StrTrim(StrTrim(Record.FieldGet("ФИ", "")) + " " +
-                        StrTrim(Record.FieldGet("ФО", ""))));
+        StrTrim(Record.FieldGet("ФФ", "") + " " +
+                StrTrim(Record.FieldGet("ФИ", "") + " " + StrTrim(Record.FieldGet("ФО", ""))));
     MsgOKTextLast("Внимание!", "Продолжить",
                   "\rДля справки\r(" + StrTrim(Record.FieldGet("ФН", "")) + ") " + name +
                       " (TN=" + StrTrim(Record.FieldGet("ФTN", "")) +
@@ -809,15 +809,14 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
       TextSet(Edit(edit), value(key));
   // The personnel card keeps the series apart from the number.
   TextSet(Edit("EditDocNum"), StrTrim(value("ФМс") + " " + value("ФМн")));
-  const int sign = IntOfStr(value("ФPr", "1"));
-  Combo("ComboBoxPr")->setCurrentIndex(std::clamp(sign, 1, int(Edition.SignItems.size())) - 1);
+  // The sign and the status name their items by number; a number outside the list leaves it
+  // unchosen rather than taking the nearest item for it.
+  Combo("ComboBoxPr")->setCurrentIndex(IntOfStr(value("ФPr", "1")) - 1);
   const std::string born = value("ФДр");
   TextSet(Edit("EditDateBorn"),
           Edition.ImportBornShownKept && born.size() == 10 ? born : BirthDateShown(born));
   DocCode = value("ФМ");
-  const int status = IntOfStr(value("ФС", "1"));
-  Combo("ComboBoxStatus")
-      ->setCurrentIndex(std::clamp(status, 1, Combo("ComboBoxStatus")->count()) - 1);
+  Combo("ComboBoxStatus")->setCurrentIndex(IntOfStr(value("ФС", "1")) - 1);
   CitizenCode = value("ФГ");
   TextSet(Edit("EditKorr"), "00");
   for (size_t i = 0; i < AddressParts.size(); ++i)
@@ -859,7 +858,8 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
       continue;
     std::string name, remark;
     RateBookNames(Globals, BookDate(), source.RateCode, name, remark);
-    // A section that cannot be built is left out; the others still come in.
+    // A section that cannot be built is left out; the others still come in, and the log names
+    // the one left out (house decision 7: the import's certificate lacks it).
     try {
       const TRecountChain &chain = Edition.Recount ? *Edition.Recount : RecountHead;
       TSection s =

@@ -384,23 +384,34 @@ TEST_F(CertTest, SignTwoOfThe2015Form) {
 }
 
 // A card of another sign is shown with the document's, and the box names the person with one
-// blank between the names there are.
+// blank between the names there are; each name joins what follows it, then the two are
+// trimmed, so the blanks a stored name ends with stay inside.
 TEST_F(CertTest, SignOfTheParametersNamesThePersonOfThe2015Card) {
+  const struct {
+    TItems Names;
+    const char *Person;
+  } cases[] = {
+      {{{"ФФ", "ПЕТРОВ"}, {"ФО", "ИВАНОВИЧ"}}, "ПЕТРОВ ИВАНОВИЧ"},
+      {{{"ФФ", " ПЕТРОВ "}, {"ФИ", " ИВАН "}, {"ФО", " ИВАНОВИЧ "}}, "ПЕТРОВ  ИВАН  ИВАНОВИЧ"}};
   Params.SetInt("Priznak", 2);
-  TScriptedPrompt User;
-  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
-  TLxBase card;
-  CardOf(card, {{"К", "1"}, {"ФН", "3"}, {"ФФ", "ПЕТРОВ"}, {"ФО", "ИВАНОВИЧ"}, {"ФPr", "1"},
-                {"ФTN", "9"}});
-  User.Answer(mrOK);
-  editor.RecordToForm(card);
-  ASSERT_EQ(User.Calls.size(), 1u);
-  EXPECT_EQ(User.Calls[0].Caption, "Внимание!");
-  EXPECT_EQ(User.Calls[0].Button1, "Продолжить");
-  EXPECT_EQ(User.Calls[0].Text, "\rДля справки\r(3) ПЕТРОВ ИВАНОВИЧ (TN=9) \r\rЗначение поля "
-                                "\"Признак\" исправлено!\r\rВ параметрах отчета для всех "
-                                "справок\rустановлено значение \"Признак=2\"\r");
-  EXPECT_EQ(editor.Combo("ComboBoxPr")->currentIndex(), 1);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Person);
+    TScriptedPrompt User;
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    TLxBase card;
+    CardOf(card, {{"К", "1"}, {"ФН", "3"}, {"ФPr", "1"}, {"ФTN", "9"}});
+    CardOf(card, c.Names);
+    User.Answer(mrOK);
+    editor.RecordToForm(card);
+    ASSERT_EQ(User.Calls.size(), 1u);
+    EXPECT_EQ(User.Calls[0].Caption, "Внимание!");
+    EXPECT_EQ(User.Calls[0].Button1, "Продолжить");
+    EXPECT_EQ(User.Calls[0].Text, "\rДля справки\r(3) " + std::string(c.Person) +
+                                      " (TN=9) \r\rЗначение поля \"Признак\" исправлено!\r\rВ "
+                                      "параметрах отчета для всех справок\rустановлено значение "
+                                      "\"Признак=2\"\r");
+    EXPECT_EQ(editor.Combo("ComboBoxPr")->currentIndex(), 1);
+  }
 }
 
 // The 2015 check gives the taxable sum's difference with its decimals, and a section's

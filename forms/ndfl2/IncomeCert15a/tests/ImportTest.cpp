@@ -119,7 +119,7 @@ protected:
                                          {"ФИ", "Иван"},
                                          {"ФО", Patronymic},
                                          {"ФГ", "643"},
-                                         {"ФСк", "1"},
+                                         {"ФСк", Status},
                                          {"ФС1", Year + "0101"}},
                                         {{"К", "2"},
                                          {"ФН", "12"},
@@ -197,6 +197,8 @@ protected:
   const char *Renum = nullptr;
   // The first person's patronymic as his personnel card holds it.
   std::string Patronymic = "Иванович";
+  // The first person's status code as his personnel card holds it.
+  std::string Status = "1";
 };
 
 TEST_F(ImportTest, Through16aFrom2016) {
@@ -362,6 +364,22 @@ TEST_F(ImportTest, ThePersonsLineAsHisCardHoldsHim) {
   const Strings protocol = ImportOfYear("2015", false);
   EXPECT_TRUE(Has(protocol, "(11) Иванов Иван Иванович  - Резидент"));
   EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "1", "ФН").at("ФО"), "ИВАНОВИЧ");
+}
+
+// A status code that names no item of the status list leaves the new card without a status;
+// none is put in its place.
+TEST_F(ImportTest, AStatusOutsideTheListStaysUnchosen) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  for (const char *status : {"0", "7"}) {
+    SCOPED_TRACE(status);
+    Status = status;
+    ImportOfYear("2016", false);
+    const auto card = FixtureCardRead(Job + "People.LXB", "1", "ФН");
+    ASSERT_FALSE(card.empty());
+    EXPECT_EQ(card.count("ФС"), 0u) << card.at("ФС");
+    EXPECT_EQ(card.at("ФPr"), "1");
+    std::filesystem::remove(Job + "People.LXB");
+  }
 }
 
 // A run that adds no certificate, its person without income, still ends as done.
