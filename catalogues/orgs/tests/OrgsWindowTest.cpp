@@ -372,6 +372,35 @@ TEST_F(OrgsWindowTest, EnterChoosesTheCardOnlyFromTheList) {
   EXPECT_EQ(ref, "\\ \\3");
 }
 
+// The editor was opened by a click on its button, which took the focus; closed, it leaves the
+// list with the focus, so that Enter chooses the card and does not open the editor again.
+TEST_F(OrgsWindowTest, AfterAnEditorTheListHasTheFocusAgain) {
+  Append({{{"К", "3"}, {"Н", "Бета"}, {"П", " "}}});
+  auto &user = TScriptedUser::Get();
+  user.Then([&](QDialog *d) {
+        TFormMain &w = Window(d);
+        WindowActivate(&w);
+        EXPECT_EQ(QApplication::focusWidget(), w.View->ListBox);
+        Select(w, 0, "3");
+        w.BitBtnItemEdit->setFocus();
+        ClickButton(&w, "BitBtnItemEdit");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), w.View->ListBox);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(w.isVisible());
+        if (w.isVisible())
+          w.done(mrCancel);
+      })
+      .Then([](QDialog *d) {
+        WindowActivate(d);
+        ClickButton(d, "BitBtnCancel");
+      });
+  std::string ref = "\\ \\";
+  EXPECT_TRUE(CardChoose(Clone, "", ref));
+  EXPECT_EQ(ref, "\\ \\3");
+}
+
 TEST_F(OrgsWindowTest, EveryButtonTellsItsHintInTheStatusLineAsInItsToolTip) {
   Append({{{"К", "3"}, {"Н", "Бета"}, {"П", " "}}});
   TScriptedUser::Get().Then([&](QDialog *d) {
