@@ -18,6 +18,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace docs10a {
@@ -97,15 +98,21 @@ void DocumentChanged(TFormMainCard &Card, QWidget *Focus) {
 void TFormMainCard::BitBtnOpenClick() {
   if (!AccessEnabled("Открыть"))
     return;
+  // Disabled, Открыть hands its focus on to the next button, where Enter after a cancelled
+  // editor pressed Сохранить and closed the window: a click that changes nothing gives it back.
+  const bool focused = focusWidget() == BitBtnOpen;
   BitBtnOpen->setEnabled(false);
   AccessDisable();
   struct TRestore {
     TFormMainCard &Card;
+    QPointer<QWidget> Moved;
     ~TRestore() {
       Card.AccessEnable();
       Card.BitBtnOpen->setEnabled(true);
+      if (Moved && Card.focusWidget() == Moved)
+        Card.BitBtnOpen->setFocus();
     }
-  } restore{*this};
+  } restore{*this, focused ? focusWidget() : nullptr};
 
   THeadVarItem *slot = Slot();
   if (!slot || !CardCheck() || !DocFolderDefine(Clone, TextOf(EditInfoPName)))
@@ -135,6 +142,7 @@ void TFormMainCard::BitBtnOpenClick() {
                        TextOf(EditNumber)};
   if (!dll.Execute(values))
     return;
+  restore.Moved = nullptr;
   ValuesTake(*this, *slot, values);
   CardCopiesWrite(*this, *slot);
   DocumentChanged(*this, BitBtnOK);

@@ -30,8 +30,9 @@ TFormMainGrp *GrpForm(int32_t Kind, TLxForm *Form) {
   return Kind == KindGroup ? dynamic_cast<TFormMainGrp *>(Form) : nullptr;
 }
 
-// Building the editor costs several adds: the automatic adds of a loaded module share one per
-// instance and generation.
+// Building the editor costs several adds: made anew for each one, a run of automatic adds (the
+// update step, an import) spent most of its time on editors never shown, the fault this
+// mends. The adds of a loaded module share one per instance and generation.
 struct TAutoKept {
   QPointer<TFormMainCard> Form;
   bool Busy = false;
