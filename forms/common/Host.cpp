@@ -224,6 +224,51 @@ bool THost::Execute(TDocValues &Values) {
     undo.Add([this] { LogDisable(); });
   }
 
+  // The other modules: their wrappers made, loaded (a missing one that is not quiet shows its
+  // box and stops the run), then handed the log and their folders.
+  const TLxModuleLog log = ModuleLogOf(g);
+  std::vector<bool> loaded;
+  const auto modulesMake = [&] {
+    undo.Add([this] { FBound.clear(); });
+    for (const THostModule &m : FEdition.Modules) {
+      std::unique_ptr<TLxDllFrm> dll = m.Make();
+      if (m.System)
+        dll->CandidatesSysAdd(g.PathSysDll, g.PathApplication, m.FileName);
+      else
+        dll->CandidatesAppAdd(g.PathApplication, m.FileName);
+      FBound.emplace_back(m.FileName, std::move(dll));
+    }
+  };
+  const auto modulesLoad = [&] {
+    for (size_t i = 0; i < FBound.size(); ++i) {
+      TLxDllFrm &dll = *FBound[i].second;
+      const bool ok = FEdition.Modules[i].Quiet ? dll.LoadQuiet() : dll.LoadWarn();
+      if (!ok && !FEdition.Modules[i].Quiet)
+        return false;
+      if (ok)
+        undo.Add([&dll] { dll.Unload(); });
+      loaded.push_back(ok);
+    }
+    return true;
+  };
+  const auto modulesHandOn = [&] {
+    for (size_t i = 0; i < FBound.size(); ++i)
+      if (loaded[i]) {
+        TLxDllFrm &dll = *FBound[i].second;
+        log.HandOn(dll);
+        undo.Add([&dll] { dll.LogDisable(); });
+        FEdition.Modules[i].Paths(dll, g);
+      }
+  };
+  // An edition whose other modules come first has them let go last.
+  const bool first = FEdition.ModulesFirst;
+  if (first) {
+    modulesMake();
+    if (!modulesLoad())
+      return false;
+    modulesHandOn();
+  }
+
   // The shared organisations wrapper of the generation, with its candidates.
   TLxDllFrm *orgs;
   if (current) {
@@ -238,16 +283,8 @@ bool THost::Execute(TDocValues &Values) {
   if (orgs->Candidates.empty())
     orgs->CandidatesAppAdd(g.PathApplication, g.DllFirm);
 
-  // The other modules' wrappers.
-  undo.Add([this] { FBound.clear(); });
-  for (const THostModule &m : FEdition.Modules) {
-    std::unique_ptr<TLxDllFrm> dll = m.Make();
-    if (m.System)
-      dll->CandidatesSysAdd(g.PathSysDll, g.PathApplication, m.FileName);
-    else
-      dll->CandidatesAppAdd(g.PathApplication, m.FileName);
-    FBound.emplace_back(m.FileName, std::move(dll));
-  }
+  if (!first)
+    modulesMake();
 
   // Loading: the organisations module with its box, then the others.
   const bool logged = FEdition.Rules.OrgsLoadLogged;
@@ -264,16 +301,8 @@ bool THost::Execute(TDocValues &Values) {
     if (logged)
       LogWrite(0, "Выгрузка модуля \"Организации\" завершена");
   });
-  std::vector<bool> loaded;
-  for (size_t i = 0; i < FBound.size(); ++i) {
-    TLxDllFrm &dll = *FBound[i].second;
-    const bool ok = FEdition.Modules[i].Quiet ? dll.LoadQuiet() : dll.LoadWarn();
-    if (!ok && !FEdition.Modules[i].Quiet)
-      return false;
-    if (ok)
-      undo.Add([&dll] { dll.Unload(); });
-    loaded.push_back(ok);
-  }
+  if (!first && !modulesLoad())
+    return false;
 
   // The organisations module gets the document's parameter in place of its own; it gets its
   // own back once it was activated, before it is let go (a refused activation leaves it).
@@ -285,16 +314,10 @@ bool THost::Execute(TDocValues &Values) {
     orgs->ParamGet(g.DllFirmParamSaved, 1024);
     orgs->ParamSet(g.DllFirmParam);
   }
-  const TLxModuleLog log = ModuleLogOf(g);
   log.HandOn(*orgs);
   undo.Add([orgs] { orgs->LogDisable(); });
-  for (size_t i = 0; i < FBound.size(); ++i)
-    if (loaded[i]) {
-      TLxDllFrm &dll = *FBound[i].second;
-      log.HandOn(dll);
-      undo.Add([&dll] { dll.LogDisable(); });
-      FEdition.Modules[i].Paths(dll, g);
-    }
+  if (!first)
+    modulesHandOn();
 
   // Activation: the current organisations module opens its card file at its Alarm, the older
   // one when it is told to.

@@ -96,6 +96,9 @@ struct THostEdition {
 
   // The modules bound by Execute after it, in the order of binding.
   std::vector<THostModule> Modules = {};
+  // Execute loads these modules and hands them the log and their folders before it takes the
+  // organisations module, and lets them go after it; otherwise after it, and before.
+  bool ModulesFirst = false;
   // The other products' folders looked up by Execute and VeveChange (THeadVar names).
   std::vector<std::string> ProductFolders = {};
 

@@ -12,6 +12,7 @@
 #include "forms/fss/common/Fss2014Check.h"
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
+#include "forms/fss/common/tests/FssModulesOrder.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/modules/MyDll.h"
 #include "framework/output/HeadVar.h"
@@ -1312,6 +1313,21 @@ namespace {
 // Table 2's accrual codes open as the form gives them, whatever a card holds, and are not saved.
 TEST_F(FssCalc12aWindow, AccrualCodesStartAnewAtEachOpening) {
   fss::AccrualCodesStartAnewExpect(*Form);
+}
+
+} // namespace
+} // namespace fsscalc12a
+
+namespace fsscalc12a {
+namespace {
+
+// Execute binds the address directory before the organisations catalogue and lets it go after.
+class FssCalc12aModules : public TKitFixture {};
+TEST_F(FssCalc12aModules, AddressDirectoryBoundFirstAndLetGoLast) {
+  HostGlobalsSet(TestHost().Globals(), Job);
+  fss::AddressBoundFirstExpect(TestHost(), User(),
+                               {"4-ФСС", "", "2012", "09 / ", "0", "20121015", "1"},
+                               "FssCalc12a: ", [this] { return LogText(); });
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "forms/fss/FssCalc13a/tests/FssCalc13aFixture.h"
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
+#include "forms/fss/common/tests/FssModulesOrder.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/modules/LxExport.h"
 #include "framework/storage/LxBase.h"
@@ -1256,6 +1257,21 @@ namespace {
 // Table 2's accrual codes open as the form gives them, whatever a card holds, and are not saved.
 TEST_F(FssCalc13aWindow, AccrualCodesStartAnewAtEachOpening) {
   fss::AccrualCodesStartAnewExpect(*Form);
+}
+
+} // namespace
+} // namespace fsscalc13a
+
+namespace fsscalc13a {
+namespace {
+
+// Execute binds the address directory before the organisations catalogue and lets it go after.
+class FssCalc13aModules : public TKitFixture {};
+TEST_F(FssCalc13aModules, AddressDirectoryBoundFirstAndLetGoLast) {
+  HostGlobalsSet(TestHost().Globals(), Job);
+  fss::AddressBoundFirstExpect(TestHost(), User(),
+                               {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"},
+                               "FssCalc13a: ", [this] { return LogText(); });
 }
 
 } // namespace

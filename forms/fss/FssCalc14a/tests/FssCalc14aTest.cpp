@@ -11,6 +11,7 @@
 #include "forms/fss/common/Fss2014Check.h"
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
+#include "forms/fss/common/tests/FssModulesOrder.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -1658,6 +1659,21 @@ namespace {
 // Table 2's accrual codes open as the form gives them, whatever a card holds, and are not saved.
 TEST_F(FssCalc14aWindow, AccrualCodesStartAnewAtEachOpening) {
   fss::AccrualCodesStartAnewExpect(*Form);
+}
+
+} // namespace
+} // namespace fsscalc14a
+
+namespace fsscalc14a {
+namespace {
+
+// Execute binds the address directory before the organisations catalogue and lets it go after.
+class FssCalc14aModules : public TKitFixture {};
+TEST_F(FssCalc14aModules, AddressDirectoryBoundFirstAndLetGoLast) {
+  HostGlobalsSet(TestHost().Globals(), Job);
+  fss::AddressBoundFirstExpect(TestHost(), User(),
+                               {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"},
+                               "FssCalc14a: ", [this] { return LogText(); });
 }
 
 } // namespace

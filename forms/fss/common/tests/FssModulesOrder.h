@@ -1,0 +1,59 @@
+#pragma once
+// The order in which a Form-4 plug-in's Execute binds and lets go of the address directory and
+// the organisations catalogue, as the plug-in's own log lines of its module loads tell it.
+#include "forms/common/Host.h"
+#include "framework/storage/LxStr.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QDialog>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace fss {
+
+// "AddrDir08a.dll загружен", "Orgs08a.dll выгружен" ...: each load and unload the plug-in
+// (Prefix, "FssCalc14a: ") logs, in order; the modules' own logs are left out.
+inline std::vector<std::string> ModuleStepsOf(const std::string &Log, const std::string &Prefix) {
+  std::vector<std::string> steps;
+  const std::string own = Prefix + "(20) LxDll: ";
+  for (std::string line : LxSplit(Log, '\n')) {
+    const size_t at = line.find(own);
+    if (at == std::string::npos)
+      continue;
+    line = line.substr(at + own.size());
+    for (const char *word : {" загружен (", " выгружен ("}) {
+      const size_t w = line.find(word);
+      // A wrapper destroyed after its unload tells it once more, with no use left: "(0)".
+      if (w == std::string::npos || line.compare(w + std::string(word).size(), 2, "0)") == 0)
+        continue;
+      const std::string path = line.substr(0, w);
+      const size_t slash = path.find_last_of("/\\");
+      steps.push_back((slash == std::string::npos ? path : path.substr(slash + 1)) +
+                      std::string(word).substr(0, std::string(word).size() - 2));
+    }
+  }
+  return steps;
+}
+
+// Execute left with Cancel: the address directory is loaded before the organisations catalogue
+// and let go after it.
+inline void AddressBoundFirstExpect(kit::THost &Host, TScriptedUser &User, const TDocValues &Doc,
+                                    const std::string &Prefix,
+                                    const std::function<std::string()> &Log) {
+  const int32_t level = Host.Globals().LogLevel;
+  Host.Globals().LogLevel = 20;
+  Host.LogDefine();
+  Host.LogEnable();
+  TDocValues v = Doc;
+  User.In("FormMain").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  EXPECT_FALSE(Host.Execute(v));
+  Host.LogDisable();
+  Host.Globals().LogLevel = level;
+  EXPECT_EQ(ModuleStepsOf(Log(), Prefix),
+            (std::vector<std::string>{"AddrDir08a.dll загружен", "Orgs08a.dll загружен",
+                                      "Orgs08a.dll выгружен", "AddrDir08a.dll выгружен"}));
+}
+
+} // namespace fss
