@@ -136,6 +136,8 @@ TEST_F(FssCalc13aWindow, TitleFieldsAsTheFormHasThem) {
                           {"EditR2T7s15c3", "#c0dcc0"},
                           {"EditR1T5s7c4", "#d4d0c8"},
                           {"EditR1T3s1B", "#d4d0c8"},
+                          // Row 4's previous period, which its button "4" fills too.
+                          {"EditR1T3s4B", "#d4d0c8"},
                           {"EditR2T6s1Bc3", "#d4d0c8"},
                           {"EditR2T6s2c3", "#c0dcc0"},
                           {"EditR2T6s1c3", ""},
@@ -1297,6 +1299,7 @@ namespace {
 TEST_F(FssCalc13aWindow, AccrualCodesStartAnewAtEachOpening) {
   fss::AccrualCodesStartAnewExpect(*Form);
 }
+
 
 } // namespace
 } // namespace fsscalc13a
