@@ -10,7 +10,47 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace fss {
+
+namespace {
+
+// The field a date cell's key names, as the form's check names cells: "Таблица 4.2 строка 5
+// графа 3", a payment order's date "... графа 1, дата платежного поручения 2".
+std::string DateFieldName(const std::string &Key) {
+  size_t at = 1;
+  const auto digits = [&Key, &at] {
+    const size_t end = std::min(Key.find_first_not_of("0123456789", at), Key.size());
+    std::string d = Key.substr(at, end - at);
+    at = end;
+    return d;
+  };
+  if (!Key.starts_with("T"))
+    return Key;
+  std::string table = digits();
+  if (at >= Key.size() || Key[at] != 's')
+    return Key;
+  ++at;
+  const std::string row = digits();
+  if (at < Key.size() && Key[at] == 'B')
+    ++at;
+  if (table.empty() || row.empty() || at >= Key.size() || (Key[at] != 'c' && Key[at] != 'k'))
+    return Key;
+  ++at;
+  const std::string column = digits();
+  if (column.empty())
+    return Key;
+  // Sub-tables are written without their point ("T42" is table 4.2).
+  if (table.size() == 2 && table != "10")
+    table = table.substr(0, 1) + "." + table.substr(1);
+  std::string name = "Таблица " + table + " строка " + row + " графа " + column;
+  if (Key.compare(at, 2, "pd") == 0)
+    name += ", дата платежного поручения " + Key.substr(at + 2);
+  return name;
+}
+
+} // namespace
 
 bool MonthNameKey(const std::string &Key) {
   return Key.size() == 4 && (Key.starts_with("T1m") || Key.starts_with("T7m")) && Key[3] >= '1' &&
@@ -164,13 +204,14 @@ QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell, const TLxNumRules
   }
   // House decision 11: a date the calendar does not have (31.02.2017) is refused as the cell
   // is left, told and cleared, so that it reaches neither the card nor the exchange file.
+  // The box names the field, so that the user finds the cell it cleared.
   if (kind == TCellKind::Date)
-    EditExitSet(edit, [](QWidget *Edit) {
+    EditExitSet(edit, [field = DateFieldName(Cell.Key)](QWidget *Edit) {
       const std::string text = TextTrimmedOf(Edit);
       if (text.empty() || !DateTextToYMD(text, "").empty())
         return;
       TextSet(Edit, "");
-      MsgOK("Внимание!", "\rДата указана неверно!\r", "OK");
+      MsgOK("Внимание!", "\rДата указана неверно!\r\"" + field + "\"\r", "OK");
     });
   if (kind != TCellKind::Text && kind != TCellKind::Date && kind != TCellKind::Digits)
     EditExitSet(edit, [kind, Num](QWidget *Edit) {

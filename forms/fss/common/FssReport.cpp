@@ -796,8 +796,10 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
                              [&key](const TRowCalc &R) { return R.Target == key && !R.Plain; });
       const bool previous =
           key.ends_with("B") || key.find("B") == key.size() - 3 || key.starts_with("T2NS");
+      // A previous period's cell keeps its grey where a row button fills it too (table 3's
+      // row 4 B): the forms colour it by its role, not by the button.
       if (Cell.Kind != TCellKind::Dash && (computed || previous))
-        CellShade(Edit, computed ? GreenCell : GreyCell);
+        CellShade(Edit, previous ? GreyCell : GreenCell);
     }
     if (Edition.FixedShaded && (Cell.Kind == TCellKind::Dash || Cell.Kind == TCellKind::FixedX))
       CellShade(Edit, GreyCell);

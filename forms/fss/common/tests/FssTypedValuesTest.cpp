@@ -71,8 +71,8 @@ TEST_F(FssTypedValuesTest, Form4_2017_07AnAmountTakesNoMoreDigitsThanTheSumsKeep
   EXPECT_EQ(card.at("T6s1k5"), "-98765.43");
 }
 
-// A date the calendar does not have is refused as its cell is left, told, and never stored
-// (nor written as INC_DATE="2017-02-31"); a real one is kept as typed.
+// A date the calendar does not have is refused as its cell is left, told with the cell it
+// names, and never stored (nor written as INC_DATE="2017-02-31"); a real one is kept as typed.
 TEST_F(FssTypedValuesTest, Form4_2017_07ADateTheCalendarLacksIsRefusedWhereTyped) {
   struct TCase {
     std::string Typed, Shown, Stored;
@@ -88,7 +88,7 @@ TEST_F(FssTypedValuesTest, Form4_2017_07ADateTheCalendarLacksIsRefusedWhereTyped
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], c.Shown);
     const bool told =
-        std::find(Boxes.begin(), Boxes.end(), "Внимание!|\rДата указана неверно!\r") != Boxes.end();
+        std::find(Boxes.begin(), Boxes.end(), "Внимание!|\rДата указана неверно!\r\"Таблица 6 строка 8 графа 3\"\r") != Boxes.end();
     EXPECT_EQ(told, c.Told);
     const auto card = FixtureCardRead(Job + "Main.LXB", "Основные");
     const auto kept = card.find("T6s8k3");
