@@ -433,6 +433,27 @@ TEST_F(FssCalc11aOutput, Table1MergesKeepTheirColumnsAlignment) {
     EXPECT_EQ(fss::CellDefsOf(rtf, c.After, c.Text), c.Cells) << c.After << " / " << c.Text;
 }
 
+// Table 7's codes and sums stand at the foot in every line, where they continue a merge too.
+TEST_F(FssCalc11aOutput, Table7CodesAndSumsAtTheFootInEveryLine) {
+  const std::string rtf = PrintedThrough("BitBtnRtf").empty() ? "" : FileBytes(Job + "FSS4.RTF");
+  ASSERT_FALSE(rtf.empty());
+  const std::string gap = " -c4961/lr ";
+  const struct {
+    const char *Text;
+    std::string Cells;
+  } cases[] = {
+      {"на начало отчетного периода", "-c1985/tlbr -c3119/tlbr cb3544/tlbr cb4678/tlbr" + gap +
+                                          "-c6946/tlbr -c8080/tlbr cb8505/tlbr cb9639/tlbr"},
+      {"№ плат. поруч.",
+       "cc3119/tlbr cb3544/tlbr cb4678/tlbr" + gap + "-c6095/tlbr -c8080/tlbr cb8505/tlbr " +
+           "cb9639/tlbr"},
+      {"Списанная сумма задолженности страхователя",
+       "cc3119/tlbr cb3544/tlbr cb4678/tlbr" + gap + "-c8080/tlbr -b8505/tlbr -b9639/tlbr"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(fss::CellDefsOf(rtf, "Таблица 7", c.Text), c.Cells) << c.Text;
+}
+
 // "Доку&мент" writes the window as it stands though the check would fail, and starts the
 // viewer with the file: all ten pages though no tick is set.
 TEST_F(FssCalc11aOutput, PrintRunsUncheckedAndStartsTheViewer) {
