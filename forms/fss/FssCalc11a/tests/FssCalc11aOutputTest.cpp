@@ -444,9 +444,8 @@ TEST_F(FssCalc11aOutput, Table7CodesAndSumsAtTheFootInEveryLine) {
   } cases[] = {
       {"на начало отчетного периода", "-c1985/tlbr -c3119/tlbr cb3544/tlbr cb4678/tlbr" + gap +
                                           "-c6946/tlbr -c8080/tlbr cb8505/tlbr cb9639/tlbr"},
-      {"№ плат. поруч.",
-       "cc3119/tlbr cb3544/tlbr cb4678/tlbr" + gap + "-c6095/tlbr -c8080/tlbr cb8505/tlbr " +
-           "cb9639/tlbr"},
+      {"№ плат. поруч.", "cc3119/tlbr cb3544/tlbr cb4678/tlbr" + gap +
+                             "-c6095/tlbr -c8080/tlbr cb8505/tlbr " + "cb9639/tlbr"},
       {"Списанная сумма задолженности страхователя",
        "cc3119/tlbr cb3544/tlbr cb4678/tlbr" + gap + "-c8080/tlbr -b8505/tlbr -b9639/tlbr"},
   };

@@ -592,11 +592,11 @@ TEST(FssCalc14aPrint, Table1MergesAndFootsTitleSides) {
   EXPECT_EQ(fss::LookOf(text, "Таблица 1", "vT1s1c3"), "qc fs16");
   // Table 7's codes and sums at the foot where they continue a merge too.
   EXPECT_EQ(fss::CellDefsOf(text, "Таблица 7", "vT7s2c1d1"),
-            "-c1985" + box + " -c3119" + box + " cb3544" + box + " cb4678" + box + gap +
-                "-c6946" + box + " -c8080" + box + " cb8505" + box + " cb9639" + box);
+            "-c1985" + box + " -c3119" + box + " cb3544" + box + " cb4678" + box + gap + "-c6946" +
+                box + " -c8080" + box + " cb8505" + box + " cb9639" + box);
   EXPECT_EQ(fss::CellDefsOf(text, "Таблица 7", "№ плат. поруч."),
-            "cc3119" + box + " cb3544" + box + " cb4678" + box + gap + "-c6095" + box +
-                " -c8080" + box + " cb8505" + box + " cb9639" + box);
+            "cc3119" + box + " cb3544" + box + " cb4678" + box + gap + "-c6095" + box + " -c8080" +
+                box + " cb8505" + box + " cb9639" + box);
 
   std::string inn = "-c1134/r";
   for (int edge = 1418; edge <= 4542; edge += 284)
