@@ -131,6 +131,7 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table1Line6Declared1162 = false,
       // And table 7's: a row definition only where the cells differ from the line before.
       .Table7RowsReused = true,
+      .Table7MergesAtFoot = true,
       // Table 2's lines under its numbers' row definition.
       .Table2LinesUnderNumbers = true,
       .Table42Note = {},

@@ -617,7 +617,7 @@ const char *const Table7Names[] = {
 const char *const Table7Title = "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ "
                                 "СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ";
 
-void Table7Write(TFssPrint &P, const TPrintValues &Values, bool Reused) {
+void Table7Write(TFssPrint &P, const TPrintValues &Values, bool Reused, bool MergesAtFoot) {
   TitleNumberWrite(P, Table7Title, "Таблица 7");
   const int name = 3119, code = 425, sum = 1134, spacer = 283;
   using TCells = std::vector<TPrintCell>;
@@ -636,11 +636,12 @@ void Table7Write(TFssPrint &P, const TPrintValues &Values, bool Reused) {
     c[0].Merge = 1;
     return c;
   };
-  const TCells held = {On(name), On(code), On(sum)};
+  const auto on = [&](int Width) { return MergesAtFoot ? bottom(On(Width)) : On(Width); };
+  const TCells held = {On(name), on(code), on(sum)};
   // A sub-line: its name parts (a caption and the value, or the given texts) before the merged
   // code and sum.
   const auto sub = [&](std::vector<TPrintCell> Parts) {
-    Parts.insert(Parts.end(), {On(code), On(sum)});
+    Parts.insert(Parts.end(), {on(code), on(sum)});
     return Parts;
   };
   const auto line = [&](const std::string &Caption, const std::string &Key, int Indent = 0) {
@@ -1328,7 +1329,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       p.HeadWrite(true);
       Table6Write(p, Values, true, Table6Of(F), F.OkvedBands);
       p.Page.ParWrite();
-      Table7Write(p, Values, F.Table7RowsReused);
+      Table7Write(p, Values, F.Table7RowsReused, F.Table7MergesAtFoot);
       PageClose(p);
       break;
     case TPrintPage::Tables8And9:

@@ -135,6 +135,9 @@ struct TPrintFlags {
   // Table 7's lines whose cells repeat the line before them under its row definition, or every
   // line with one of its own.
   bool Table7RowsReused;
+  // Table 7's codes and sums at the foot in every line, the cells continuing their merges
+  // included (the 2011 and 2014 forms), or centred where they continue a merge.
+  bool Table7MergesAtFoot;
   // Table 2's lines under the definition of its numbers' row, or the first line opening one of
   // its own.
   bool Table2LinesUnderNumbers;

@@ -396,6 +396,63 @@ TEST_F(FssCalc11aOutput, Table1HeadLinesAndTheirGapInSixPoints) {
   EXPECT_TRUE(fss::Table1HeadLinesInSixPoints(FileBytes(Job + "FSS4.RTF")));
 }
 
+// Table 1's cells continuing a merge keep their column's place: names centred, codes, sums
+// and the left sub-values at the foot.
+TEST_F(FssCalc11aOutput, Table1MergesKeepTheirColumnsAlignment) {
+  const std::string rtf = PrintedThrough("BitBtnRtf").empty() ? "" : FileBytes(Job + "FSS4.RTF");
+  ASSERT_FALSE(rtf.empty());
+  const std::string gap = " -c4961/lr ";
+  const struct {
+    const char *After, *Text;
+    std::string Cells;
+  } cases[] = {
+      {"Таблица 1", "за счет превышения расходов",
+       "cc3119/tlbr cb3544/tlbr cb4678/tlbr" + gap + "fc5670/tlbr -c8080/tlbr -b8505/tlbr " +
+           "-b9639/tlbr"},
+      {"Таблица 1", "за счет переплаты страховых взносов",
+       "cc3119/tlbr cb3544/tlbr cb4678/tlbr" + gap + "cc5670/tlbr -c8080/tlbr -b8505/tlbr " +
+           "-b9639/tlbr"},
+      {"Таблица 1", "на начало отчетного периода",
+       "-c1985/tlbr -b3119/tlbr cb3544/tlbr cb4678/tlbr" + gap +
+           "-c6946/tlbr -c8080/tlbr cb8505/tlbr cb9639/tlbr"},
+      {"Таблица 1", "№ платеж. поруч",
+       "cc1985/tlbr cb3119/tlbr cb3544/tlbr cb4678/tlbr" + gap +
+           "-c6095/tlbr -c8080/tlbr cb8505/tlbr cb9639/tlbr"},
+      {"Таблица 1", "в том числе недоимка",
+       "-c1985/tlbr -b3119/tlbr cb3544/tlbr cb4678/tlbr" + gap +
+           "fc8080/tlbr fb8505/tlbr fb9639/tlbr"},
+      {"в том числе недоимка", "2 месяц",
+       "-c1985/tlbr -b3119/tlbr cb3544/tlbr cb4678/tlbr" + gap +
+           "cc8080/tlbr cb8505/tlbr cb9639/tlbr"},
+      {"Получено от территориального органа", "1 месяц",
+       "-c1985/tlbr -b3119/tlbr cb3544/tlbr cb4678/tlbr"},
+      {"Задолженность за территориальным органом Фонда на конец",
+       "за счет переплаты страховых взносов", "cc709/tlbr -b3119/tlbr -b3544/tlbr -b4678/tlbr"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(fss::CellDefsOf(rtf, c.After, c.Text), c.Cells) << c.After << " / " << c.Text;
+}
+
+// Table 7's codes and sums stand at the foot in every line, where they continue a merge too.
+TEST_F(FssCalc11aOutput, Table7CodesAndSumsAtTheFootInEveryLine) {
+  const std::string rtf = PrintedThrough("BitBtnRtf").empty() ? "" : FileBytes(Job + "FSS4.RTF");
+  ASSERT_FALSE(rtf.empty());
+  const std::string gap = " -c4961/lr ";
+  const struct {
+    const char *Text;
+    std::string Cells;
+  } cases[] = {
+      {"на начало отчетного периода", "-c1985/tlbr -c3119/tlbr cb3544/tlbr cb4678/tlbr" + gap +
+                                          "-c6946/tlbr -c8080/tlbr cb8505/tlbr cb9639/tlbr"},
+      {"№ плат. поруч.", "cc3119/tlbr cb3544/tlbr cb4678/tlbr" + gap +
+                             "-c6095/tlbr -c8080/tlbr cb8505/tlbr " + "cb9639/tlbr"},
+      {"Списанная сумма задолженности страхователя",
+       "cc3119/tlbr cb3544/tlbr cb4678/tlbr" + gap + "-c8080/tlbr -b8505/tlbr -b9639/tlbr"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(fss::CellDefsOf(rtf, "Таблица 7", c.Text), c.Cells) << c.Text;
+}
+
 // "Доку&мент" writes the window as it stands though the check would fail, and starts the
 // viewer with the file: all ten pages though no tick is set.
 TEST_F(FssCalc11aOutput, PrintRunsUncheckedAndStartsTheViewer) {

@@ -551,7 +551,7 @@ TEST(FssCalc14aPrint, ListLinesUnderTheNumbersRowsDefinition) {
 TEST(FssCalc14aPrint, Table1MergesAndFootsTitleSides) {
   fss::f2014::TPrintValues values = {{"DocDate", "20140715"}};
   for (const char *key : {"T1s1c3", "T1s13c3", "T1s14c3", "T1s3c1d2", "T1s4c3", "T1s5c3", "T1s19c3",
-                          "T1s6c1d1", "T1s10c3", "T1s11c3"})
+                          "T1s6c1d1", "T1s10c3", "T1s11c3", "T7s2c1d1"})
     values[key] = std::string("v") + key;
   TTempFolder folder;
   const std::string rtf = folder / "FSS4.RTF";
@@ -565,23 +565,23 @@ TEST(FssCalc14aPrint, Table1MergesAndFootsTitleSides) {
   } table1[] = {
       {"vT1s1c3", "fc3119" + box + " fb3544" + box + " fb4678" + box + gap + "-c8080" + box +
                       " -b8505" + box + " -b9639" + box},
-      {"vT1s13c3", "cc3119" + box + " cc3544" + box + " cc4678" + box + gap + "fc5670" + box +
+      {"vT1s13c3", "cc3119" + box + " cb3544" + box + " cb4678" + box + gap + "fc5670" + box +
                        " -c8079" + box + " -b8504" + box + " -b9638" + box},
-      {"vT1s14c3", "cc3119" + box + " cc3544" + box + " cc4678" + box + gap + "cc5670" + box +
+      {"vT1s14c3", "cc3119" + box + " cb3544" + box + " cb4678" + box + gap + "cc5670" + box +
                        " -c8079" + box + " -b8504" + box + " -b9638" + box},
-      {"vT1s3c1d2", "fc1985" + box + " fb3119" + box + " cc3544" + box + " cc4678" + box + gap +
-                        "-c6946" + box + " -c8080" + box + " cc8505" + box + " cc9639" + box},
-      {"№ платеж. поруч", "cc1985" + box + " cc3119" + box + " cc3544" + box + " cc4678" + box +
-                              gap + "-c6095" + box + " -c8080" + box + " cc8505" + box + " cc9639" +
+      {"vT1s3c1d2", "fc1985" + box + " fb3119" + box + " cb3544" + box + " cb4678" + box + gap +
+                        "-c6946" + box + " -c8080" + box + " cb8505" + box + " cb9639" + box},
+      {"№ платеж. поруч", "cc1985" + box + " cb3119" + box + " cb3544" + box + " cb4678" + box +
+                              gap + "-c6095" + box + " -c8080" + box + " cb8505" + box + " cb9639" +
                               box},
       // Line 4 opens merges of its code and sum that line 5 opens anew.
       {"vT1s4c3", "-c3119" + box + " fb3544" + box + " fb4678" + box + gap + "-c8080" + box +
                       " -b8505" + box + " -b9639" + box},
       {"vT1s5c3", "-c3119" + box + " fb3544" + box + " fb4678" + box + gap + "-c8080" + box +
                       " -b8505" + box + " -b9639" + box},
-      {"vT1s19c3", "-c1985" + box + " -b3119" + box + " cc3544" + box + " cc4678" + box + gap +
+      {"vT1s19c3", "-c1985" + box + " -b3119" + box + " cb3544" + box + " cb4678" + box + gap +
                        "fc8080" + box + " fb8505" + box + " fb9639" + box},
-      {"vT1s6c1d1", "-c1985" + box + " -c3119" + box + " cc3544" + box + " cc4678" + box},
+      {"vT1s6c1d1", "-c1985" + box + " -c3119" + box + " cb3544" + box + " cb4678" + box},
       {"vT1s10c3", "fc709" + box + " -b3119" + box + " -b3544" + box + " -b4678" + box},
       {"vT1s11c3", "cc709" + box + " -b3119" + box + " -b3544" + box + " -b4678" + box},
   };
@@ -590,6 +590,13 @@ TEST(FssCalc14aPrint, Table1MergesAndFootsTitleSides) {
   EXPECT_EQ(fss::LookOf(text, "РАЗДЕЛ I.", "Код по ОКВЕД"), "ql fs16");
   EXPECT_EQ(fss::LookOf(text, "Таблица 1", "Код строки"), "qc fs12");
   EXPECT_EQ(fss::LookOf(text, "Таблица 1", "vT1s1c3"), "qc fs16");
+  // Table 7's codes and sums at the foot where they continue a merge too.
+  EXPECT_EQ(fss::CellDefsOf(text, "Таблица 7", "vT7s2c1d1"),
+            "-c1985" + box + " -c3119" + box + " cb3544" + box + " cb4678" + box + gap + "-c6946" +
+                box + " -c8080" + box + " cb8505" + box + " cb9639" + box);
+  EXPECT_EQ(fss::CellDefsOf(text, "Таблица 7", "№ плат. поруч."),
+            "cc3119" + box + " cb3544" + box + " cb4678" + box + gap + "-c6095" + box + " -c8080" +
+                box + " cb8505" + box + " cb9639" + box);
 
   std::string inn = "-c1134/r";
   for (int edge = 1418; edge <= 4542; edge += 284)

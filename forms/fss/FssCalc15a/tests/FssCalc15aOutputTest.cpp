@@ -240,13 +240,13 @@ TEST(FssCalc15aPrint, TablePagesLaidOutAsTheFormGivesThem) {
   EXPECT_EQ(fss::SidesAt(bytes, "Таблица 1", "Стр.", 2268), "r");
   EXPECT_EQ(fss::AlignOf(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД"), "\\ql");
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "201.01"),
-            "c1985 b3119 c3544 c4678 c4961 c6946 c8080 c8505 c9639");
-  EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "601.01"), "c1985 c3119 c3544 c4678");
+            "c1985 b3119 b3544 b4678 c4961 c6946 c8080 b8505 b9639");
+  EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "601.01"), "c1985 c3119 b3544 b4678");
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1010.00"), "c709 b3119 b3544 b4678");
   // Lines 13 and 14 end on the right half's edges, "в том числе" beside them.
   for (const char *sum : {"1013.00", "1014.00"})
     EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", sum),
-              "c3119 c3544 c4678 c4961 c5670 c8080 b8505 b9639")
+              "c3119 b3544 b4678 c4961 c5670 c8080 b8505 b9639")
         << sum;
   // Table 2's page up to its foot: the three head rows and one definition for the lines.
   EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 2", "Достоверность"), 4u);
