@@ -406,6 +406,32 @@ TEST_F(PersRecords6Test, ParametersOf2010KeepTheirValuesAsTyped) {
   EXPECT_EQ(shown, " Директор ");
 }
 
+// Clearing the organisation fills only the empty requisites, and the short name takes the
+// name as a step of the name's own fill: a short name the user emptied stays empty beside a
+// kept name, and one kept beside an emptied name is emptied with it.
+TEST_F(PersRecords6Test, ClearingTheOrganisationGivesTheShortNameOnlyAFilledName) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2011", "03", "1", "20110415", "5"};
+  std::vector<std::string> shown;
+  Box("Внимание!", mrOK); // read carefully
+  User().In("FormRekv").Then([&](QDialog *f) {
+    const auto names = [&] { shown.push_back(Text(f, "EditName") + "|" + Text(f, "EditShortName")); };
+    names();
+    TypeInto(f, "EditShortName", "");
+    ClickButton(f, "BitBtnFirmClear");
+    names();
+    TypeInto(f, "EditName", "");
+    TypeInto(f, "EditShortName", "РОМАШКА");
+    ClickButton(f, "BitBtnFirmClear");
+    names();
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(shown, (std::vector<std::string>{"ООО \"РОМАШКА\"|ООО \"РОМАШКА\"",
+                                             "ООО \"РОМАШКА\"|", "|"}));
+}
+
 // "&След. период" of the 2010 form, period by period: the half-years of 2010, the quarters
 // after it; only the year report of 2012 has no next period, a later year steps on like any
 // other (its report is refused by "Открыть отчет").
