@@ -54,6 +54,7 @@ pfrpacks::TRekvPacksEdition Rekv2010() {
       .ValuesTrimmed = false,
       // The short name is copied as a step of the name's own fill.
       .ShortNameWithName = true,
+      .SelfModeOnlyOne = true,
   };
 }
 
