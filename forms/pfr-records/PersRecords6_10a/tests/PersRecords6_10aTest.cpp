@@ -415,21 +415,13 @@ TEST_F(PersRecords6Test, ClearingTheOrganisationGivesTheShortNameOnlyAFilledName
   std::vector<std::string> shown;
   Box("Внимание!", mrOK); // read carefully
   User().In("FormRekv").Then([&](QDialog *f) {
-    const auto names = [&] { shown.push_back(Text(f, "EditName") + "|" + Text(f, "EditShortName")); };
-    names();
-    TypeInto(f, "EditShortName", "");
-    ClickButton(f, "BitBtnFirmClear");
-    names();
-    TypeInto(f, "EditName", "");
-    TypeInto(f, "EditShortName", "РОМАШКА");
-    ClickButton(f, "BitBtnFirmClear");
-    names();
+    shown = ShortNamesOfClearing(f);
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Form.Execute(values));
   EXPECT_EQ(User().Pending(), 0u);
-  EXPECT_EQ(shown, (std::vector<std::string>{"ООО \"РОМАШКА\"|ООО \"РОМАШКА\"",
-                                             "ООО \"РОМАШКА\"|", "|"}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"ООО \"РОМАШКА\"|ООО \"РОМАШКА\"", "ООО \"РОМАШКА\"|", "|"}));
 }
 
 // The settings card's mode is "ФЛ / ИП за себя" only for a stored "1": any other mark opens the
@@ -458,7 +450,10 @@ TEST_F(PersRecords6Test, OnlyAStoredOneOpensTheSelfPayersMode) {
     ASSERT_TRUE(base.BaseClose() && set) << mark;
     Box("Внимание!", mrOK);
     User().In("FormRekv").Then([&](QDialog *f) {
-      modes += std::string(mark) + (static_cast<QAbstractButton *>(ChildNamed(f, "RadioButtonFLIP"))->isChecked() ? " self " : " employer ");
+      modes += std::string(mark) +
+               (static_cast<QAbstractButton *>(ChildNamed(f, "RadioButtonFLIP"))->isChecked()
+                    ? " self "
+                    : " employer ");
       ClickButton(f, "BitBtnCancel");
     });
     EXPECT_FALSE(Form.Execute(values));
