@@ -56,6 +56,7 @@ pfrpacks::TRekvPacksEdition Rekv63() {
       .NextRefusesLaterYears = false,
       .ValuesTrimmed = true,
       .ShortNameWithName = true,
+      .SelfModeOnlyOne = false,
   };
 }
 

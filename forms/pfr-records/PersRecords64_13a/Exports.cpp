@@ -48,6 +48,7 @@ pfrpacks::TRekvPacksEdition Rekv2013() {
       .NextRefusesLaterYears = true,
       .ValuesTrimmed = true,
       .ShortNameWithName = false,
+      .SelfModeOnlyOne = false,
   };
 }
 

@@ -52,7 +52,9 @@ pfrpacks::TRekvPacksEdition Rekv2010() {
       // Only the year report of 2012 has no next period.
       .NextRefusesLaterYears = false,
       .ValuesTrimmed = false,
-      .ShortNameWithName = false,
+      // The short name is copied as a step of the name's own fill.
+      .ShortNameWithName = true,
+      .SelfModeOnlyOne = true,
   };
 }
 

@@ -214,18 +214,7 @@ TEST_F(PersRecords63Test, ClearingTheOrganisationGivesTheShortNameOnlyAFilledNam
   TDocValues values = {"СЗВ-6-3", ref, "2012", "12", "1", "20130115", "5"};
   std::vector<std::string> shown;
   User().In("FormRekv").Then([&](QDialog *f) {
-    const auto names = [&] {
-      shown.push_back(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditName"))->text()) + "|" +
-                      QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditShortName"))->text()));
-    };
-    names();
-    TypeInto(f, "EditShortName", "");
-    ClickButton(f, "BitBtnFirmClear");
-    names();
-    TypeInto(f, "EditName", "");
-    TypeInto(f, "EditShortName", "РОМАШКА");
-    ClickButton(f, "BitBtnFirmClear");
-    names();
+    shown = ShortNamesOfClearing(f);
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Form.Execute(values));

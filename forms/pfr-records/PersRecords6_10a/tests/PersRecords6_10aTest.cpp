@@ -406,6 +406,62 @@ TEST_F(PersRecords6Test, ParametersOf2010KeepTheirValuesAsTyped) {
   EXPECT_EQ(shown, " Директор ");
 }
 
+// Clearing the organisation fills only the empty requisites, and the short name takes the
+// name as a step of the name's own fill: a short name the user emptied stays empty beside a
+// kept name, and one kept beside an emptied name is emptied with it.
+TEST_F(PersRecords6Test, ClearingTheOrganisationGivesTheShortNameOnlyAFilledName) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2011", "03", "1", "20110415", "5"};
+  std::vector<std::string> shown;
+  Box("Внимание!", mrOK); // read carefully
+  User().In("FormRekv").Then([&](QDialog *f) {
+    shown = ShortNamesOfClearing(f);
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"ООО \"РОМАШКА\"|ООО \"РОМАШКА\"", "ООО \"РОМАШКА\"|", "|"}));
+}
+
+// The settings card's mode is "ФЛ / ИП за себя" only for a stored "1": any other mark opens the
+// window as "Работодатель".
+TEST_F(PersRecords6Test, OnlyAStoredOneOpensTheSelfPayersMode) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2011", "03", "1", "20110415", "5"};
+  Box("Внимание!", mrOK); // read carefully
+  User().In("FormRekv").Then([&](QDialog *f) {
+    User().In("FormKard").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  std::string modes;
+  for (const char *mark : {"0", "1", "X"}) {
+    TLxBase base;
+    base.FileNameSet(Doc + "Rekv.LXB");
+    ASSERT_TRUE(base.BaseOpen());
+    bool set = false;
+    for (bool more = base.RecordFirst(); more && !set; more = base.RecordNext())
+      if (base.View() && base.FieldGet("К", "") == "Реквизиты и параметры") {
+        ASSERT_TRUE(base.Edit());
+        base.FieldSet("ЪФЛИП", mark);
+        set = base.Update();
+      }
+    ASSERT_TRUE(base.BaseClose() && set) << mark;
+    Box("Внимание!", mrOK);
+    User().In("FormRekv").Then([&](QDialog *f) {
+      modes += std::string(mark) +
+               (static_cast<QAbstractButton *>(ChildNamed(f, "RadioButtonFLIP"))->isChecked()
+                    ? " self "
+                    : " employer ");
+      ClickButton(f, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Form.Execute(values));
+  }
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(modes, "0 employer 1 self X employer ");
+}
+
 // "&След. период" of the 2010 form, period by period: the half-years of 2010, the quarters
 // after it; only the year report of 2012 has no next period, a later year steps on like any
 // other (its report is refused by "Открыть отчет").

@@ -515,7 +515,8 @@ void TFormRekv::ValuesRead(TLxBInfo &Card) {
   };
   std::string v;
   if (Edition.Adv62) {
-    (stored("ЪФЛИП", v) && !v.empty() ? RadioButtonFLIP : RadioButtonFirm)->setChecked(true);
+    const bool self = stored("ЪФЛИП", v) && (Edition.SelfModeOnlyOne ? v == "1" : !v.empty());
+    (self ? RadioButtonFLIP : RadioButtonFirm)->setChecked(true);
     PeriodTick(stored("ПЕР", v) ? IntOfStr(v) : 3);
   }
   for (TLxField &f : Fields.Fields())

@@ -84,6 +84,9 @@ struct TRekvPacksEdition {
   // The short name takes the name only when the fill gave the name its text (forced, or the
   // name box empty); otherwise it is filled as every other requisite, when empty.
   bool ShortNameWithName;
+  // The settings card's mode is "ФЛ / ИП за себя" only for a stored "1"; otherwise for any
+  // mark that is not empty.
+  bool SelfModeOnlyOne;
   int32_t FirstYear() const { return YearFirst ? YearFirst : Year; }
 };
 // The requisites' parts the editions share: the registration number's hint, the KPP's live

@@ -90,6 +90,24 @@ protected:
     }
     return upper;
   }
+  // The parameters window's "name|short name" as shown, after the short name is emptied and
+  // the organisation cleared, and after the name is emptied, the short name typed and the
+  // organisation cleared again.
+  static std::vector<std::string> ShortNamesOfClearing(QWidget *f) {
+    std::vector<std::string> shown;
+    const auto names = [&] {
+      shown.push_back(Text(f, "EditName") + "|" + Text(f, "EditShortName"));
+    };
+    names();
+    TypeInto(f, "EditShortName", "");
+    ClickButton(f, "BitBtnFirmClear");
+    names();
+    TypeInto(f, "EditName", "");
+    TypeInto(f, "EditShortName", "РОМАШКА");
+    ClickButton(f, "BitBtnFirmClear");
+    names();
+    return shown;
+  }
   static void Tick(QWidget *f, const char *Name) {
     static_cast<QCheckBox *>(ChildNamed(f, Name))->click();
   }

@@ -37,6 +37,7 @@ inline TRekvPacksEdition RekvTestEdition() {
       .NextRefusesLaterYears = true,
       .ValuesTrimmed = true,
       .ShortNameWithName = false,
+      .SelfModeOnlyOne = false,
   };
 }
 
