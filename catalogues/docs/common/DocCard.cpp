@@ -192,11 +192,30 @@ void TDocCard::showEvent(QShowEvent *event) {
   FormActivate();
 }
 
+// The window is active again each time a window it opened closes (a chooser, a box, the form
+// plug-in, the close question): its activation steps run again then, before the step that
+// opened that window goes on, so that step's own focus still wins.
+bool TDocCard::event(QEvent *Event) {
+  const bool done = TFormMainJob::event(Event);
+  if (Event->type() == QEvent::WindowUnblocked && FActivated && isVisible())
+    FormActivate();
+  return done;
+}
+
 void TDocCard::FormActivate() {
-  AccessDisable();
+  if (FActivating)
+    return;
+  FActivating = true;
+  // Inside a running handler the guard stays off: switched on here, it would let a second
+  // click run while the first still waits (fault mended).
+  const bool access = FAccess;
+  if (access)
+    AccessDisable();
   KindApply(false, false);
-  AccessEnable();
+  if (access)
+    AccessEnable();
   EditName->setFocus();
+  FActivating = false;
 }
 
 void TDocCard::done(int Result) {
