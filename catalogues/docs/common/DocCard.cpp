@@ -203,7 +203,7 @@ bool TDocCard::event(QEvent *Event) {
 }
 
 void TDocCard::FormActivate() {
-  if (FActivating)
+  if (FActivating || FApplying)
     return;
   FActivating = true;
   // Inside a running handler the guard stays off: switched on here, it would let a second
@@ -438,6 +438,15 @@ bool TDocCard::BusyMove(const std::string &File, const std::string &OldCode,
 }
 
 void TDocCard::KindApply(bool Changed, bool Reset) {
+  // A box the kind's steps show (the folder proposal asks before it makes a subfolder) leaves
+  // the window active again: applying the kind once more in between would ask twice.
+  const bool applying = FApplying;
+  FApplying = true;
+  struct TDone {
+    bool &Flag;
+    const bool Was;
+    ~TDone() { Flag = Was; }
+  } done{FApplying, applying};
   TextSet(EditVeve, KindName());
   // A name the card proposed for the kind left follows the kind picked: kept, a new document
   // would bear the name of a kind it no longer is (the fault this mends). One typed is kept as

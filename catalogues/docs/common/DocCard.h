@@ -154,6 +154,7 @@ private:
   bool FAccess = true;
   bool FActivated = false;
   bool FActivating = false;
+  bool FApplying = false;
 };
 
 } // namespace docs

@@ -699,6 +699,27 @@ TEST_F(MainCardTest, WindowActiveAgainAfterACheckBoxGivesTheNameTheFocus) {
   EXPECT_EQ(Slot->Use->ItemCount(KindCard), 0);
 }
 
+// Папка (каталог) proposes the kind's folder below a subfolder the data folder no longer has,
+// and the user declines to make it: asked once, also though its box leaves the window active
+// again, and the folder box stays empty.
+TEST_F(MainCardTest, SubfolderDeclinedIsAskedOnceByTheFolderButton) {
+  KindFilter("\\ \\BARE");
+  std::string code, seen, folder;
+  Box(mrOK); // "Создать" the subfolder of the pattern
+  EXPECT_FALSE(Add(
+      [&](TFormMainCard &f) {
+        EXPECT_TRUE(OsFolderDelete(Data + "Docs"));
+        Box(mrCancel, &seen);
+        ClickButton(&f, "ButtonInfoPName");
+        folder = Text(f.EditInfoPName);
+        ClickButton(&f, "BitBtnCancel");
+      },
+      code));
+  EXPECT_THAT(seen, HasSubstr("не существует."));
+  EXPECT_EQ(folder, "");
+  EXPECT_FALSE(OsFolderExists(Data + "Docs"));
+}
+
 TEST_F(MainCardTest, DateThatIsNoDateIsRefusedAtSave) {
   for (const char *date : {"31.02.2020", "00.00.0000", "12.05"}) {
     std::string code, seen;
