@@ -203,15 +203,17 @@ bool TDocCard::event(QEvent *Event) {
 }
 
 void TDocCard::FormActivate() {
-  if (FActivating || FApplying)
+  if (FActivating)
     return;
   FActivating = true;
   // Inside a running handler the guard stays off: switched on here, it would let a second
-  // click run while the first still waits (fault mended).
+  // click run while the first still waits (fault mended). Inside the kind's own steps the
+  // kind is not applied again: their question would be asked twice (fault mended).
   const bool access = FAccess;
   if (access)
     AccessDisable();
-  KindApply(false, false);
+  if (!FApplying)
+    KindApply(false, false);
   if (access)
     AccessEnable();
   EditName->setFocus();
@@ -438,8 +440,8 @@ bool TDocCard::BusyMove(const std::string &File, const std::string &OldCode,
 }
 
 void TDocCard::KindApply(bool Changed, bool Reset) {
-  // A box the kind's steps show (the folder proposal asks before it makes a subfolder) leaves
-  // the window active again: applying the kind once more in between would ask twice.
+  // A box of these steps (the folder proposal asks before it makes a subfolder) leaves the
+  // window active again, whose activation then does not apply the kind once more.
   const bool applying = FApplying;
   FApplying = true;
   struct TDone {
