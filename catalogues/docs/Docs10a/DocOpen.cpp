@@ -98,8 +98,9 @@ void DocumentChanged(TFormMainCard &Card, QWidget *Focus) {
 void TFormMainCard::BitBtnOpenClick() {
   if (!AccessEnabled("Открыть"))
     return;
-  // Disabled, Открыть hands its focus on to the next button, where Enter after a cancelled
-  // editor pressed Сохранить and closed the window: a click that changes nothing gives it back.
+  // Disabled, Открыть hands its focus on to the next button, where Enter then pressed Сохранить
+  // and closed the window: a click that changes nothing gives it back (where a window opened
+  // and closed, the card window's activation steps have given the name the focus already).
   const bool focused = focusWidget() == BitBtnOpen;
   BitBtnOpen->setEnabled(false);
   AccessDisable();

@@ -192,11 +192,32 @@ void TDocCard::showEvent(QShowEvent *event) {
   FormActivate();
 }
 
+// The window is active again each time a window it opened closes (a chooser, a box, the form
+// plug-in, the close question): its activation steps run again then, before the step that
+// opened that window goes on, so that step's own focus still wins.
+bool TDocCard::event(QEvent *Event) {
+  const bool done = TFormMainJob::event(Event);
+  if (Event->type() == QEvent::WindowUnblocked && FActivated && isVisible())
+    FormActivate();
+  return done;
+}
+
 void TDocCard::FormActivate() {
-  AccessDisable();
-  KindApply(false, false);
-  AccessEnable();
+  if (FActivating)
+    return;
+  FActivating = true;
+  // Inside a running handler the guard stays off: switched on here, it would let a second
+  // click run while the first still waits (fault mended). Inside the kind's own steps the
+  // kind is not applied again: their question would be asked twice (fault mended).
+  const bool access = FAccess;
+  if (access)
+    AccessDisable();
+  if (!FApplying)
+    KindApply(false, false);
+  if (access)
+    AccessEnable();
   EditName->setFocus();
+  FActivating = false;
 }
 
 void TDocCard::done(int Result) {
@@ -419,6 +440,15 @@ bool TDocCard::BusyMove(const std::string &File, const std::string &OldCode,
 }
 
 void TDocCard::KindApply(bool Changed, bool Reset) {
+  // A box of these steps (the folder proposal asks before it makes a subfolder) leaves the
+  // window active again, whose activation then does not apply the kind once more.
+  const bool applying = FApplying;
+  FApplying = true;
+  struct TDone {
+    bool &Flag;
+    const bool Was;
+    ~TDone() { Flag = Was; }
+  } done{FApplying, applying};
   TextSet(EditVeve, KindName());
   // A name the card proposed for the kind left follows the kind picked: kept, a new document
   // would bear the name of a kind it no longer is (the fault this mends). One typed is kept as

@@ -131,6 +131,7 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  bool event(QEvent *Event) override;
 
   // The kind's value attribute: 0 hidden, 1 read-only, 2 editable, other values leave it.
   void FieldShow(QLabel *Label, QLineEdit *Edit, const std::string &Attr);
@@ -152,6 +153,8 @@ private:
 
   bool FAccess = true;
   bool FActivated = false;
+  bool FActivating = false;
+  bool FApplying = false;
 };
 
 } // namespace docs

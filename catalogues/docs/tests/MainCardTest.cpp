@@ -17,6 +17,7 @@
 #include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -27,6 +28,8 @@
 
 using namespace docs10a;
 using testing::HasSubstr;
+using testing::AnyOf;
+using testing::Eq;
 
 namespace {
 
@@ -652,6 +655,69 @@ TEST_F(MainCardTest, FolderOfAnotherCardTakesTheFocusToTheFolderButtonAndATakenO
     EXPECT_EQ(onButton, c.OnTheButton) << c.Folder;
     EXPECT_EQ(onName, !c.OnTheButton) << c.Folder;
   }
+}
+
+// Each box of the check leaves the window active again: its activation steps run once more
+// (the kind's name for documents into an empty name, the name given the focus) before the
+// check's own focus step. Enter on Сохранить, then Space: it types into the name and does not
+// press Сохранить again.
+TEST_F(MainCardTest, WindowActiveAgainAfterACheckBoxGivesTheNameTheFocus) {
+  OsFolderCreate(Data + "FREE0001");
+  const struct {
+    const char *Name, *Seen, *NameAfter;
+  } cases[] = {
+      {"Новый", "занята!", "Новый"},
+      {"", "Не указано наименование", "Расчет РСВ-1"},
+  };
+  for (const auto &c : cases) {
+    std::string code, seen, name;
+    bool open = false;
+    EXPECT_FALSE(Add(
+        [&](TFormMainCard &f) {
+          f.activateWindow();
+          EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+          TextPut(f.EditName, c.Name);
+          TextPut(f.EditInfoPName, "FREE0001");
+          f.BitBtnOK->setFocus();
+          Box(mrOK, &seen);
+          QTest::keyClick(f.BitBtnOK, Qt::Key_Return);
+          EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f; }));
+          ASSERT_TRUE(f.focusWidget());
+          QTest::keyClick(f.focusWidget(), Qt::Key_Space);
+          open = f.isVisible();
+          name = Text(f.EditName);
+          if (open)
+            ClickButton(&f, "BitBtnCancel");
+        },
+        code));
+    EXPECT_THAT(seen, HasSubstr(c.Seen));
+    EXPECT_TRUE(open) << c.Seen;
+    // The Space went into the name, before or after it.
+    EXPECT_THAT(name, AnyOf(Eq(std::string(" ") + c.NameAfter), Eq(c.NameAfter + std::string(" "))))
+        << c.Seen;
+  }
+  EXPECT_EQ(Slot->Use->ItemCount(KindCard), 0);
+}
+
+// Папка (каталог) proposes the kind's folder below a subfolder the data folder no longer has,
+// and the user declines to make it: asked once, also though its box leaves the window active
+// again, and the folder box stays empty.
+TEST_F(MainCardTest, SubfolderDeclinedIsAskedOnceByTheFolderButton) {
+  KindFilter("\\ \\BARE");
+  std::string code, seen, folder;
+  Box(mrOK); // "Создать" the subfolder of the pattern
+  EXPECT_FALSE(Add(
+      [&](TFormMainCard &f) {
+        EXPECT_TRUE(OsFolderDelete(Data + "Docs"));
+        Box(mrCancel, &seen);
+        ClickButton(&f, "ButtonInfoPName");
+        folder = Text(f.EditInfoPName);
+        ClickButton(&f, "BitBtnCancel");
+      },
+      code));
+  EXPECT_THAT(seen, HasSubstr("не существует."));
+  EXPECT_EQ(folder, "");
+  EXPECT_FALSE(OsFolderExists(Data + "Docs"));
 }
 
 TEST_F(MainCardTest, DateThatIsNoDateIsRefusedAtSave) {
