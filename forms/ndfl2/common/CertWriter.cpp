@@ -147,6 +147,7 @@ void CertSignerWrite(TFormCertFile &F, const TI050Use &P, int Level) {
   }
   F.TagEnd(Level, "");
   if (!individual || signer == "2") {
+    // The parameters window accepts no kind but "1" and "2": "not 1" and "2" name the same.
     const std::string p = signer == "1" ? "Ф_П1" : "Ф_П2";
     F.FioAdd(Level + 2, "ФИО", P.Text(p + "Ф"), P.Text(p + "И"), P.Text(p + "О"));
   }

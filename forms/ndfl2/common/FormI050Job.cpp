@@ -465,7 +465,7 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   } else if (screen && screen->availableGeometry().height() < 641)
     setWindowState(Qt::WindowMaximized);
   else
-    resize(width(), 640);
+    resize(Edition.FixedWidth != 0 ? Edition.FixedWidth : width(), 640);
   if (Edition.MinWidth != 0)
     setMinimumSize(std::max(minimumWidth(), Edition.MinWidth),
                    std::max(minimumHeight(), Edition.MinHeight));

@@ -114,8 +114,9 @@ struct TI050JobEdition {
   TFileIdRules FileId;
   // The barcode font on the first page, the signatory and representative on the agent's.
   bool ScanFont, Signatory;
-  // A window of fixed height (and this width at first), never maximised; 0: the head
-  // edition's, 640 high or maximised on a small screen.
+  // A window of fixed height (and this width at first), never maximised; height 0: the head
+  // edition's, 640 high or maximised on a small screen, this wide (0: as wide as the platform
+  // makes an unshown window).
   int FixedWidth, FixedHeight;
   // The edition's edits that turn what is typed into upper case.
   std::span<const char *const> MoreUpper;

@@ -626,6 +626,8 @@ void TFormP050Job::SectionRun(int Row) {
     section.LineRulesSet(*Edition.LineRules);
   if (Edition.Recount)
     section.Chain = Edition.Recount;
+  // The editor is made anew from the section each time: one kept between showings would
+  // bring back what a closing with "Отменить" was to drop, and the card would save it.
   if (Row >= 0)
     section.SectionSet(Sections[size_t(Row)]);
   if (!section.Execute())

@@ -87,6 +87,8 @@ public:
     return Dll.NDFL215Select();
   }
   bool Rates(const std::string &Code, std::vector<std::string> &Rates) override {
+    // One call serves as the person's check and his rate list: the module answers a person
+    // alike until the next calculation.
     std::string text;
     const bool taxed = Dll.NDFL215Tax(Code, text);
     Rates = taxed ? PayTotalsRatesOf(text) : std::vector<std::string>();

@@ -186,6 +186,11 @@ TEST_F(ParamsCheckTest, TheWindowOfThe2015Form) {
   EXPECT_EQ(QtToCp(Form.PageControlMain->tabText(1)), "Рек&визиты плательщика");
   EXPECT_EQ(Form.minimumWidth(), 600);
   EXPECT_EQ(Form.minimumHeight(), 600);
+  // 612 wide, 640 high where the screen has room for it.
+  if (!(Form.windowState() & Qt::WindowMaximized)) {
+    EXPECT_EQ(Form.width(), 612);
+    EXPECT_EQ(Form.height(), 640);
+  }
   // Its lists are drawn yellow.
   for (const char *combo : {"ComboBoxPriznak", "ComboBoxScanFont", "ComboBoxPodpisant"})
     EXPECT_EQ(Form.Combo(combo)->palette().color(QPalette::Button), QColor(Qt::yellow)) << combo;
