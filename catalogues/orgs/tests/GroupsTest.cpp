@@ -294,3 +294,29 @@ TEST_F(GroupsTest, ThePanelsGroupNamesCycleThroughTheirSortOrdersByAClickOnTheir
   click();
   EXPECT_EQ(order(), (TNames{"Север", "Склады", "Юг"}));
 }
+
+// Escape or Enter in the list of groups to add closes the editor without adding the group:
+// no busy mark stays on a group the card was not saved in, and Enter saves the card as it was.
+TEST_F(GroupsTest, ClosingTheEditorFromTheGroupsToAddAddsNoGroup) {
+  for (const int key : {Qt::Key_Escape, Qt::Key_Return}) {
+    TFormMainGrp form;
+    form.StoreSet(&Use);
+    form.Panel->RowAdd(" ", "Организации");
+    TScriptedUser::Get().Then([&](QDialog *d) {
+      WindowActivate(d);
+      TypeInto(d, "EditName", "Восток");
+      form.Panel->BitBtnAdd->setFocus();
+      QTest::keyClick(form.Panel->BitBtnAdd, Qt::Key_Space);
+      EXPECT_EQ(QApplication::focusWidget(), form.Panel->ComboBoxSelect);
+      form.Panel->ComboBoxSelect->setCurrentIndex(3);
+      QTest::keyClick(form.Panel->ComboBoxSelect, Qt::Key(key));
+      EXPECT_FALSE(d->isVisible()) << key;
+      if (d->isVisible())
+        d->done(mrCancel);
+    });
+    EXPECT_EQ(UiModalShow(&form), key == Qt::Key_Escape ? mrCancel : mrOK);
+    QApplication::processEvents();
+    EXPECT_EQ(form.Panel->RowCount(), 1) << key;
+    EXPECT_EQ(Group("8", "З"), "") << key;
+  }
+}
