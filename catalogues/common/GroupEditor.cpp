@@ -5,8 +5,10 @@
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,6 +54,14 @@ void TFormMainJob::DesignSizeFit() {
 void TFormMainJob::showEvent(QShowEvent *event) {
   DesignSizeFit();
   TLxFormMain::showEvent(event);
+}
+
+bool TFormMainJob::event(QEvent *event) {
+  if (event->type() == QEvent::Type(UiActiveAgainEvent) && isVisible()) {
+    FormActivate();
+    return true;
+  }
+  return TLxFormMain::event(event);
 }
 
 void TFormMainJob::StoreSet(TLxBUseIt *Use) {
@@ -147,8 +157,12 @@ void TFormMainGrp::showEvent(QShowEvent *event) {
   // Neither the group nor a group inside it may become its parent: either would make a loop
   // that hangs below no root, and the groups in it would vanish from every list.
   Panel->OwnGroup = Code;
-  EditName->setFocus();
+  FormActivate();
 }
+
+// Also after each box: the focus does not stay on the button that opened it, where Enter would
+// run that button again instead of the default Сохранить.
+void TFormMainGrp::FormActivate() { EditName->setFocus(); }
 
 bool TFormMainGrp::Check() {
   const std::string name = StrTrim(QtToCp(EditName->text()));

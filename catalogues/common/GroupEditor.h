@@ -39,6 +39,10 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  bool event(QEvent *event) override;
+  // What the editor does each time it is active again, after a box or a window of its own
+  // closed, as at its first show (the editor's activation handler).
+  virtual void FormActivate() {}
   // Builds the membership panel on its host with the pictures of its list and buttons.
   // TabAfter: the control that the panel follows in the tab order (null: it comes last).
   void PanelCreate(QWidget *Host, QWidget *TabAfter = nullptr);
@@ -64,4 +68,5 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void FormActivate() override;
 };

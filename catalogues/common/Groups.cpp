@@ -405,10 +405,16 @@ TGrpPanel::TGrpPanel(QWidget *Panel) {
   auto *selectLay = new QHBoxLayout(PanelSelect);
   selectLay->setContentsMargins(4, 4, 4, 4);
   selectLay->addWidget(ComboBoxSelect);
-  // Leaving the combo ends the choice; opening its own list does not leave it.
+  // Leaving the combo for another control ends the choice; opening its own list does not
+  // leave it, nor does the window's closing or going inactive: Escape or Enter in the combo
+  // closed the editor and then added the group with its busy mark, which a cancelled editor
+  // left on the group (fault mended).
   new TLxEventHook(ComboBoxSelect, [this](QEvent *e) {
-    if (e->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason)
+    if (e->type() != QEvent::FocusOut)
+      return false;
+    const Qt::FocusReason why = static_cast<QFocusEvent *>(e)->reason();
+    if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason &&
+        ComboBoxSelect->window()->isVisible())
       GroupAddChosen();
     return false;
   });

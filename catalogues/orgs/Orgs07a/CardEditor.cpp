@@ -182,6 +182,11 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
 
 void TFormMainCard::showEvent(QShowEvent *event) {
   TFormMainJob::showEvent(event);
+  FormActivate();
+}
+
+// Also after each box: the main page with the focus on the name.
+void TFormMainCard::FormActivate() {
   PageControlMain->setCurrentWidget(TabSheetMain);
   EditName->setFocus();
 }

@@ -39,6 +39,7 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void FormActivate() override;
 };
 
 } // namespace orgs07a

@@ -624,6 +624,14 @@ void TFormMainCard::CloneBind(int32_t Index) {
 
 void TFormMainCard::showEvent(QShowEvent *event) {
   TFormMainJob::showEvent(event);
+  FormActivate();
+}
+
+// Also after each box and after the templates dialog: the main page with the focus on the name,
+// and the templates as the dialog left them.
+void TFormMainCard::FormActivate() {
+  if (FOutsideOpen)
+    return;
   PageControlMain->setCurrentWidget(TabSheetMain);
   EditName->setFocus();
   TemplatesComboFill();
@@ -651,7 +659,10 @@ void TFormMainCard::CardSave(TLxBInfo &Record) {
 
 void TFormMainCard::ButtonARusClick() {
   LxDllUse(AddrDir, [&] {
-    if (AddrDir->Execute("Адрес в России", "Адрес в России", "", Address)) {
+    FOutsideOpen = true;
+    const bool chosen = AddrDir->Execute("Адрес в России", "Адрес в России", "", Address);
+    FOutsideOpen = false;
+    if (chosen) {
       AddressTextsBuild();
       Fields.Edit("EditINN")->setFocus();
     }
@@ -687,11 +698,13 @@ bool TFormMainCard::StatCodeChoose(bool OKOPF) {
   std::string code = TextOf(edit);
   bool chosen = false;
   LxDllUse(RefBooks, [&] {
+    FOutsideOpen = true;
     chosen =
         OKOPF ? RefBooks->OKOPFExecuteKod(
                     "Общероссийский классификатор организационно-правовых форм", "20000101", code)
               : RefBooks->OKFSExecuteKod("Общероссийский классификатор форм собственности",
                                          "20000101", code);
+    FOutsideOpen = false;
   });
   if (chosen)
     TextSet(edit, code);

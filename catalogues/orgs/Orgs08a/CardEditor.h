@@ -69,8 +69,12 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void FormActivate() override;
 
 private:
+  // While a window of an outside module is open: it is no window of this module, and its
+  // closing does not run the editor's activation (the page the user chose for it stays).
+  bool FOutsideOpen = false;
   // The status line after a click: as it was, then the clicked control's own checks.
   void StatusChecksFollow();
   void StatusChecksRun(const std::vector<const char *> *Checks);

@@ -7,6 +7,7 @@
 #include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace orgs08a;
 
@@ -281,14 +283,17 @@ TEST_F(CardEditorTest, NamesTakenFromTheHolderAndSocialInsuranceLengthsAreAsked)
         buttons.push_back(QtToCp(d->windowTitle()) + ": " + ButtonsShown(d));
         ClickButton(d, "OKButton");
       });
+  Form->show();
+  WindowActivate(Form.get());
+  Form->PageControlMain->setCurrentWidget(Form->TabSheetFSS);
   Form->BitBtnOK->setFocus();
   EXPECT_FALSE(Form->Check());
   EXPECT_EQ(buttons, (std::vector<std::string>{"Внимание!: Вернуться|Оставить так",
                                                 "Внимание!: Вернуться|Оставить так",
                                                 "Внимание!: Вернуться"}));
-  // That box only fails the save: the page and the focus stay where they were.
-  EXPECT_EQ(Form->PageControlMain->currentWidget(), Form->TabSheetFSS);
-  EXPECT_EQ(Form->focusWidget(), Form->BitBtnOK);
+  // After that box the editor is active again: the main page and the name, as at its opening.
+  EXPECT_EQ(Form->PageControlMain->currentWidget(), Form->TabSheetMain);
+  EXPECT_EQ(Form->focusWidget(), Form->EditName);
 
   // Going back from the name taken shows the main page, whichever page the user was on.
   Type(Edit("EditUName"), "ООО Гамма");
@@ -298,6 +303,41 @@ TEST_F(CardEditorTest, NamesTakenFromTheHolderAndSocialInsuranceLengthsAreAsked)
   EXPECT_FALSE(Form->Check());
   EXPECT_EQ(Text(Form->EditName), "ООО Гамма");
   EXPECT_EQ(Form->PageControlMain->currentWidget(), Form->TabSheetMain);
+}
+
+// Each time the editor is active again, after a box or the templates dialog, it shows the main
+// page with the name focused, where the keys go; an outside module's window leaves the page as
+// it was, and a check that goes back to its field after the box still gets it.
+TEST_F(CardEditorTest, ActiveAgainTheEditorShowsTheMainPageAndTheName) {
+  Form->show();
+  WindowActivate(Form.get());
+  auto &user = TScriptedUser::Get();
+  // The button pressed on its page with Space, its window closed with Cancel.
+  auto press = [&](QWidget *Page, const char *Button, size_t Shown) {
+    Form->PageControlMain->setCurrentWidget(Page);
+    auto *button = Form->findChild<QPushButton *>(QString::fromLatin1(Button));
+    button->setFocus();
+    user.Then([](QDialog *d) { d->done(mrCancel); });
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(user.Captions.size(), Shown) << Button;
+    ActiveAgain(Form.get());
+  };
+  press(Form->TabSheetFNS, "BitBtnAgentShabl", 1);
+  EXPECT_EQ(Form->PageControlMain->currentWidget(), Form->TabSheetMain);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Z"));
+  EXPECT_EQ(Text(Form->EditName), "Z");
+  press(Form->TabSheetStat, "ButtonOKOPF", 2);
+  EXPECT_EQ(Form->PageControlMain->currentWidget(), Form->TabSheetStat);
+
+  Type(Edit("EditUName"), "ООО Бета");
+  Type(Form->EditName, "ООО Бета");
+  Type(Edit("EditFSSNum"), "123");
+  user.Press("OK2Button");
+  QTest::keyClick(Form->EditName, Qt::Key_Return);
+  ActiveAgain(Form.get());
+  EXPECT_TRUE(Form->isVisible());
+  EXPECT_EQ(Form->PageControlMain->currentWidget(), Form->TabSheetFSS);
+  EXPECT_EQ(QApplication::focusWidget(), Edit("EditFSSNum"));
 }
 
 TEST_F(CardEditorTest, AnAddressFromTheDirectoryFillsBothLinesButNeverATypedOne) {

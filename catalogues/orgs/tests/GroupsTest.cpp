@@ -1,9 +1,11 @@
 #include "catalogues/common/Groups.h"
 #include "catalogues/common/CatPictures.h"
+#include "catalogues/common/GroupEditor.h"
 #include "catalogues/orgs/tests/OrgsWindowFiles.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>
@@ -194,6 +196,57 @@ TEST_F(GroupsTest, AnItemInEveryGroupIsToldThatNoneIsLeft) {
   EXPECT_EQ(TScriptedUser::Get().Captions.back(), "Сообщение");
 }
 
+// After each box the group editor gives the name the focus again: Enter then saves through the
+// default button, where on the add or remove button it would run that button again.
+TEST_F(GroupsTest, AfterABoxTheGroupEditorsNameHasTheFocusAndEnterSaves) {
+  auto &user = TScriptedUser::Get();
+  auto shown = [&](TFormMainGrp &Form) {
+    Form.StoreSet(&Use);
+    for (const char *code : {" ", "5", "7", "8", "9"})
+      Form.Panel->RowAdd(code, code);
+    Form.show();
+    WindowActivate(&Form);
+    TypeInto(&Form, "EditName", "Восток");
+  };
+  auto press = [](QPushButton *Button) {
+    Button->setFocus();
+    QTest::keyClick(Button, Qt::Key_Space);
+  };
+  {
+    TFormMainGrp form;
+    shown(form);
+    user.Then([](QDialog *d) { d->done(mrOK); }); // in every group already
+    press(form.Panel->BitBtnAdd);
+    ASSERT_EQ(user.Captions.size(), 1u);
+    ActiveAgain(&form);
+    EXPECT_EQ(QApplication::focusWidget(), form.EditName);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), mrOK);
+  }
+  // A row kept ("Нет") leaves the name focused; a removal that leaves one row focuses the
+  // list, as the remove button is then disabled.
+  TFormMainGrp form;
+  shown(form);
+  form.Panel->List->LineSelect(1);
+  user.Press("NoButton");
+  press(form.Panel->BitBtnDel);
+  ActiveAgain(&form);
+  EXPECT_EQ(QApplication::focusWidget(), form.EditName);
+  EXPECT_EQ(form.Panel->RowCount(), 5);
+  for (int left = 5; left > 1; --left) {
+    form.Panel->List->LineSelect(1);
+    user.Press("YesButton");
+    press(form.Panel->BitBtnDel);
+    ActiveAgain(&form);
+    EXPECT_EQ(QApplication::focusWidget(),
+              left > 2 ? static_cast<QWidget *>(form.EditName) : form.Panel->List->ListBox)
+        << left;
+  }
+  EXPECT_EQ(form.Panel->RowCount(), 1);
+  form.done(mrCancel);
+}
+
 TEST_F(GroupsTest, AGroupIsNeverOfferedAsItsOwnParentNorAsAParentInsideItself) {
   EXPECT_EQ(GroupAndInside(Use, "5"), (std::set<std::string>{"5", "7", "9"}));
   EXPECT_EQ(GroupAndInside(Use, " ").size(), 5u); // the root holds every group, itself too
@@ -240,4 +293,30 @@ TEST_F(GroupsTest, ThePanelsGroupNamesCycleThroughTheirSortOrdersByAClickOnTheir
   EXPECT_EQ(order(), (TNames{"Склады", "Юг", "Север"}));
   click();
   EXPECT_EQ(order(), (TNames{"Север", "Склады", "Юг"}));
+}
+
+// Escape or Enter in the list of groups to add closes the editor without adding the group:
+// no busy mark stays on a group the card was not saved in, and Enter saves the card as it was.
+TEST_F(GroupsTest, ClosingTheEditorFromTheGroupsToAddAddsNoGroup) {
+  for (const int key : {Qt::Key_Escape, Qt::Key_Return}) {
+    TFormMainGrp form;
+    form.StoreSet(&Use);
+    form.Panel->RowAdd(" ", "Организации");
+    TScriptedUser::Get().Then([&](QDialog *d) {
+      WindowActivate(d);
+      TypeInto(d, "EditName", "Восток");
+      form.Panel->BitBtnAdd->setFocus();
+      QTest::keyClick(form.Panel->BitBtnAdd, Qt::Key_Space);
+      EXPECT_EQ(QApplication::focusWidget(), form.Panel->ComboBoxSelect);
+      form.Panel->ComboBoxSelect->setCurrentIndex(3);
+      QTest::keyClick(form.Panel->ComboBoxSelect, Qt::Key(key));
+      EXPECT_FALSE(d->isVisible()) << key;
+      if (d->isVisible())
+        d->done(mrCancel);
+    });
+    EXPECT_EQ(UiModalShow(&form), key == Qt::Key_Escape ? mrCancel : mrOK);
+    QApplication::processEvents();
+    EXPECT_EQ(form.Panel->RowCount(), 1) << key;
+    EXPECT_EQ(Group("8", "З"), "") << key;
+  }
 }

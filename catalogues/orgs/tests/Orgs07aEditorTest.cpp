@@ -12,9 +12,12 @@
 #include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -88,6 +91,25 @@ protected:
   orgs07a::TMainJob Job;
   std::string Suffix = "2";
 };
+
+// After a save check's box the editor is active again: the main page with the name focused,
+// from whichever page the user pressed Сохранить.
+TEST_F(TOrgs07aEditorTest, AfterABoxTheMainPageAndTheNameAreShown) {
+  orgs07a::TFormMainCard form;
+  form.StoreSet(&Store);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.PageControlMain->setCurrentWidget(form.TabSheetResponsible);
+  TScriptedUser::Get()
+      .Then(Box("Принимается Юридическое наименование", "Cancel2Button"))
+      .Then(Box("Наименование должно быть указано обязательно.", "OKButton"));
+  Click(&form, "BitBtnOK");
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.PageControlMain->currentWidget(), form.TabSheetMain);
+  EXPECT_EQ(form.focusWidget(), form.EditName);
+  form.done(mrCancel);
+}
 
 TEST_F(TOrgs07aEditorTest, LegalEntityWithoutANameTakesItsFullName) {
   TScriptedUser::Get()

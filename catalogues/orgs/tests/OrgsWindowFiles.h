@@ -26,6 +26,12 @@ inline void WindowActivate(QWidget *Window) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(Window));
 }
 
+// Waits until the window that opened a box is the active one again, as the box closed.
+inline void ActiveAgain(QWidget *Window) {
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Window; }));
+  QApplication::processEvents();
+}
+
 class TOrgsWindowTest : public TLxMsgTest {
 protected:
   using TItems = std::vector<std::pair<std::string, std::string>>;
