@@ -56,12 +56,14 @@ void TFormMainJob::showEvent(QShowEvent *event) {
   TLxFormMain::showEvent(event);
 }
 
+// A window this one opened (a box, a chooser, a plug-in's window) has closed and this one takes
+// the keys again: its activation steps run then, before the step that opened that window goes
+// on, so that step's own focus still wins.
 bool TFormMainJob::event(QEvent *event) {
-  if (event->type() == QEvent::Type(UiActiveAgainEvent) && isVisible()) {
+  const bool done = TLxFormMain::event(event);
+  if (event->type() == QEvent::WindowUnblocked && isVisible())
     FormActivate();
-    return true;
-  }
-  return TLxFormMain::event(event);
+  return done;
 }
 
 void TFormMainJob::StoreSet(TLxBUseIt *Use) {

@@ -132,9 +132,5 @@ int UiModalShow(QDialog *dialog) {
   if (r == UiModalNotScripted)
     r = dialog->exec();
   ActiveGiveBack(before, shown);
-  if (before && before.data() != shown.data() && before->isVisible()) {
-    QEvent again{QEvent::Type(UiActiveAgainEvent)};
-    QCoreApplication::sendEvent(before, &again);
-  }
   return r;
 }

@@ -15,12 +15,6 @@ inline constexpr int UiModalNotScripted = INT_MIN;
 
 int UiModalShow(QDialog *dialog);
 
-// When a modal window closes, the window that was active under it is sent an event of this
-// type before UiModalShow returns: a form that acts at each of its activations (its focus, its
-// page) does it then, before the caller's next steps, which may move the focus on themselves.
-// A fixed number: every module of the process links its own copy of this library.
-inline constexpr int UiActiveAgainEvent = 1000 + 0x2A1;
-
 // A window that asks to open maximised covers its screen's available area already before it
 // is shown: where no window manager maximises it (a kiosk, a remote session), it would open
 // at its design size. UiModalShow does it for every modal window; a window shown without it

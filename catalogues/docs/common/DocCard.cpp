@@ -192,16 +192,6 @@ void TDocCard::showEvent(QShowEvent *event) {
   FormActivate();
 }
 
-// The window is active again each time a window it opened closes (a chooser, a box, the form
-// plug-in, the close question): its activation steps run again then, before the step that
-// opened that window goes on, so that step's own focus still wins.
-bool TDocCard::event(QEvent *Event) {
-  const bool done = TFormMainJob::event(Event);
-  if (Event->type() == QEvent::WindowUnblocked && FActivated && isVisible())
-    FormActivate();
-  return done;
-}
-
 void TDocCard::FormActivate() {
   if (FActivating)
     return;

@@ -131,7 +131,6 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
-  bool event(QEvent *Event) override;
 
   // The kind's value attribute: 0 hidden, 1 read-only, 2 editable, other values leave it.
   void FieldShow(QLabel *Label, QLineEdit *Edit, const std::string &Attr);
@@ -147,7 +146,10 @@ protected:
   const TRules Rules;
 
 private:
-  void FormActivate();
+  // Runs at the first show and each time the window is active again after a window it opened
+  // (a chooser, a box, the form plug-in, the close question), before the step that opened that
+  // window goes on, so that step's own focus still wins.
+  void FormActivate() override;
   bool NameCheck();
   bool FolderCheck();
 
