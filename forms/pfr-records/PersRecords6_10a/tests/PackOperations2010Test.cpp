@@ -429,4 +429,36 @@ TEST_F(PersRecords6Packs, AMergeRefusedForACorrectivePackLogsOnlyItsStart) {
   EXPECT_EQ(Persons("00001"), (std::vector<std::string>{"А"}));
 }
 
+// PersRecords6_10a's moves with no card to move ("СЗВ-6-2" on a pack whose one card has a
+// special condition, "Неоплаченные долги" on one whose card has a service period) show their box
+// first and log the no-card line after it.
+TEST_F(PersRecords6Packs, AMoveWithNoCardToMoveLogsItAfterItsBox) {
+  Pack("00001", "СЗВ-6-1", {{{"ФАМ", "А"}, {"С1", "20110101"}, {"СТ", "27-1"}, {"ДСЧ", "5"}}});
+  const std::string p = "PersRecords6_10a: (0) ";
+  for (const auto &[button, line] :
+       {std::pair{"BitBtnMove", p + " НЕТ карточек для пачки СЗВ-6-2"},
+        std::pair{"BitBtnDolg", p + " НЕТ карточек для пачки \"Неоплаченные долги\""}}) {
+    SCOPED_TRACE(button);
+    Boxes.clear();
+    std::string atBox;
+    InRegister([&](pfrlegacy::TFormKard &w) {
+      Select(w, "00001");
+      User().In("Внимание").Then([&](QDialog *d) {
+        Boxes.push_back(BoxText(d));
+        atBox = LogText();
+        d->done(mrOK);
+      });
+      Recount(1);
+      ClickButton(&w, button);
+    });
+    ASSERT_EQ(Boxes.size(), 2u);
+    EXPECT_EQ(Boxes[1], "\rНи одной карточки текущей пачки (00001)\rперемещать не нужно.\r");
+    const std::string log = LogText();
+    ASSERT_EQ(log.substr(0, atBox.size()), atBox);
+    EXPECT_EQ(atBox.find(line), std::string::npos) << atBox;
+    EXPECT_NE(log.find(line, atBox.size()), std::string::npos) << log;
+    EXPECT_EQ(Persons("00001"), std::vector<std::string>{"А"});
+  }
+}
+
 } // namespace

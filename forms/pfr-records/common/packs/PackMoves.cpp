@@ -329,11 +329,15 @@ TPackMoved PackMoveRun(TKardUse &Kard, TLegacyEdition &Edition, const TPackSourc
   LogWrite(0, " Записей=" + StrOfInt(count) + row.Keep + (keep ? "есть" : "НЕТ") + row.Go +
                   (go ? "есть" : "НЕТ"));
   if (!go && (keep || !row.EmptyWhole)) {
-    LogWrite(0, std::string(" НЕТ карточек для пачки ") + row.Target);
+    const std::string none = std::string(" НЕТ карточек для пачки ") + row.Target;
+    if (!row.NoCardsLogAfterBox)
+      LogWrite(0, none);
     MsgOK("Внимание",
           CR + "Ни одной карточки текущей пачки (" + Source.PackNumber + ")" + CR +
               "перемещать не нужно." + CR,
           "Продолжить");
+    if (row.NoCardsLogAfterBox)
+      LogWrite(0, none);
     result = TPackMoved::NoCards;
   } else if (keep) {
     if (MsgOKCancel("Внимание", row.Question, "Выполнить", "Отменить") == mrOK)

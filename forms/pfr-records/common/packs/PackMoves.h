@@ -48,6 +48,8 @@ struct TPackMoveRow {
   const char *TurnJoin;
   // A pack without cards is offered whole; off, it has no card to move.
   bool EmptyWhole;
+  // The no-card log line written after its box, not before it.
+  bool NoCardsLogAfterBox = false;
 };
 // The moves of the 2013 records, on SZV-6-4 packs.
 const TPackMoveRow &PackMoveRowOf(TPackMove Move);

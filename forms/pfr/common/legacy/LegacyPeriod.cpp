@@ -30,6 +30,8 @@ std::string LegacyPeriodCode(const std::string &Year, const std::string &Months)
   const int32_t m = IntOfStr(StrTrim(Months));
   if (m < 3 || m > 12 || m % 3 != 0)
     return "";
+  // 2010: the half-year the months end in, as the dates are (fault mended: months / 6 gave a
+  // restored pack's "9" the first half-year beside the second's dates, and its "3" none).
   return StrOfInt(IntOfStr(Year) == 2010 ? (m + 5) / 6 : m / 3);
 }
 
