@@ -180,10 +180,37 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   PanelCreate(panelGroup, Fields.Edit("EditFNSName"));
 }
 
-void TFormMainCard::showEvent(QShowEvent *event) {
-  TFormMainJob::showEvent(event);
+void TFormMainCard::FormActivate() {
   PageControlMain->setCurrentWidget(TabSheetMain);
   EditName->setFocus();
+}
+
+void TFormMainCard::showEvent(QShowEvent *event) {
+  TFormMainJob::showEvent(event);
+  FormActivate();
+}
+
+void TFormMainCard::FocusAfterBox(QWidget *Widget) {
+  PageControlMain->setCurrentWidget(TabSheetMain);
+  Widget->setFocus();
+  FFocusSet = true;
+}
+
+// Each time the editor is active again (after a box of the groups panel) the name takes the
+// focus on the first page: Qt would give it back to the button that opened the box, and Enter
+// or Space would run that button again. The check's own steps set their focus after this, also
+// when the activation reaches the editor only after the box has returned.
+void TFormMainCard::changeEvent(QEvent *event) {
+  TFormMainJob::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange)
+    return;
+  if (!isActiveWindow()) {
+    FFocusSet = false;
+    return;
+  }
+  if (isVisible() && !FFocusSet)
+    FormActivate();
+  FFocusSet = false;
 }
 
 int TFormMainCard::FaceIndex() { return orgs::FaceOf(Fields); }
@@ -205,7 +232,7 @@ bool TFormMainCard::Check() {
   const bool legal = FaceIndex() == 0;
   auto back = [&](QLineEdit *Edit) {
     PageControlMain->setCurrentWidget(TabSheetMain);
-    Edit->setFocus();
+    FocusAfterBox(Edit);
     return false;
   };
   auto text = [&](const char *Name) { return TextOf(Fields.Edit(Name)); };
@@ -233,12 +260,12 @@ bool TFormMainCard::Check() {
           CR + "Не указано наименование " + card + "!" + CR + CR +
               "Наименование должно быть указано обязательно." + CR,
           "Вернуться");
-    EditName->setFocus();
+    FocusAfterBox(EditName);
     return false;
   }
   if (Store && orgs::NameTakenElsewhere(*Store, name, Code)) {
     orgs::NameTakenPropose(Store, name, card, EditName);
-    EditName->setFocus();
+    FocusAfterBox(EditName);
     return false;
   }
   if (text("EditNumber").empty()) {

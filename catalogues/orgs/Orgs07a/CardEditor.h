@@ -39,6 +39,13 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
+
+private:
+  void FormActivate();
+  // The check's own focus after its box, which the next activation leaves as it is.
+  void FocusAfterBox(QWidget *Widget);
+  bool FFocusSet = false;
 };
 
 } // namespace orgs07a

@@ -12,9 +12,12 @@
 #include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -292,4 +295,40 @@ TEST_F(TOrgs07aEditorTest, HintsAreThoseOfTheNumbersAndTheClaimAlone) {
     ClickButton(e, "BitBtnCancel");
   });
   EXPECT_EQ(AddForm(), "отказ");
+}
+
+// After a box of the groups panel the name has the focus on the first page again, so that Enter
+// does not open the box once more; a refused save still leaves its own box's focus.
+TEST_F(TOrgs07aEditorTest, AfterABoxTheNameHasTheFocusUnlessTheCheckSetsItsOwn) {
+  auto waitActive = [](QDialog *e) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == e; }));
+    QApplication::processEvents();
+  };
+  TScriptedUser::Get()
+      .Then([&](QDialog *e) {
+        e->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+        auto *pages = qobject_cast<QTabWidget *>(ChildNamed(e, "PageControlMain"));
+        pages->setCurrentIndex(1);
+        auto *add = qobject_cast<QWidget *>(ChildNamed(e, "PanelGroupGrpPanelBitBtnAdd"));
+        add->setFocus();
+        QTest::keyClick(add, Qt::Key_Space);
+        waitActive(e);
+        EXPECT_EQ(QApplication::focusWidget(), ChildNamed(e, "EditName"));
+        EXPECT_EQ(pages->currentIndex(), 0);
+        TypeInto(e, "EditName", "Бета");
+        pages->setCurrentIndex(1);
+        QTest::keyClick(ChildNamed(e, "BitBtnOK"), Qt::Key_Space);
+        waitActive(e);
+        EXPECT_EQ(QApplication::focusWidget(), ChildNamed(e, "EditNumber"));
+        EXPECT_EQ(pages->currentIndex(), 0);
+        TypeInto(e, "EditNumber", "1");
+        ClickButton(e, "BitBtnOK");
+      })
+      .Then([](QDialog *d) {
+        EXPECT_THAT(LabelText(d, "Label1"), HasSubstr("принадлежит ко всем имеющимся группам!"));
+        ClickButton(d, "OKButton");
+      })
+      .Then(Box("\rНе указан начальный номер документов организации!\r", "OKButton"));
+  ASSERT_EQ(AddForm(), "0");
 }
