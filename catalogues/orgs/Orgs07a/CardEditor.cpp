@@ -198,17 +198,19 @@ void TFormMainCard::FocusAfterBox(QWidget *Widget) {
 
 // Each time the editor is active again (after a box of the groups panel) the name takes the
 // focus on the first page: Qt would give it back to the button that opened the box, and Enter
-// or Space would run that button again. The check's own steps set their focus after this, also
-// when the activation reaches the editor only after the box has returned.
+// or Space would run that button again. The steps after a box (the check's, the groups panel's)
+// set their focus after this, also when the activation reaches the editor only after the box has
+// returned: then a focus they moved stands.
 void TFormMainCard::changeEvent(QEvent *event) {
   TFormMainJob::changeEvent(event);
   if (event->type() != QEvent::ActivationChange)
     return;
   if (!isActiveWindow()) {
     FFocusSet = false;
+    FFocusLeft = focusWidget();
     return;
   }
-  if (isVisible() && !FFocusSet)
+  if (isVisible() && !FFocusSet && focusWidget() == FFocusLeft)
     FormActivate();
   FFocusSet = false;
 }

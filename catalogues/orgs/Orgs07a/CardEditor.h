@@ -6,6 +6,7 @@
 #include "catalogues/common/GroupEditor.h"
 #include "framework/ui/LxFieldRows.h"
 
+#include <QPointer>
 #include <string>
 
 class QTabWidget;
@@ -46,6 +47,8 @@ private:
   // The check's own focus after its box, which the next activation leaves as it is.
   void FocusAfterBox(QWidget *Widget);
   bool FFocusSet = false;
+  // The focus when the editor was left, to tell whether a step after the box moved it.
+  QPointer<QWidget> FFocusLeft;
 };
 
 } // namespace orgs07a
