@@ -13,6 +13,7 @@
 #include "testkit/WindowFit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -313,5 +314,74 @@ TEST_F(TOrgs07aEditorTest, HintsAreThoseOfTheNumbersAndTheClaimAlone) {
     EXPECT_EQ(d.Find("BitBtnCancel")->Text, "Отменить");
     ClickButton(e, "BitBtnCancel");
   });
+  EXPECT_EQ(AddForm(), "отказ");
+}
+
+// After a box of the groups panel the name has the focus on the first page again, so that Enter
+// does not open the box once more; a refused save still leaves its own box's focus.
+TEST_F(TOrgs07aEditorTest, AfterABoxTheNameHasTheFocusUnlessTheCheckSetsItsOwn) {
+  auto waitActive = [](QDialog *e) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == e; }));
+    QApplication::processEvents();
+  };
+  TScriptedUser::Get()
+      .Then([&](QDialog *e) {
+        e->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+        auto *pages = qobject_cast<QTabWidget *>(ChildNamed(e, "PageControlMain"));
+        pages->setCurrentIndex(1);
+        auto *add = qobject_cast<QWidget *>(ChildNamed(e, "PanelGroupGrpPanelBitBtnAdd"));
+        add->setFocus();
+        QTest::keyClick(add, Qt::Key_Space);
+        waitActive(e);
+        EXPECT_EQ(QApplication::focusWidget(), ChildNamed(e, "EditName"));
+        EXPECT_EQ(pages->currentIndex(), 0);
+        TypeInto(e, "EditName", "Бета");
+        pages->setCurrentIndex(1);
+        QTest::keyClick(ChildNamed(e, "BitBtnOK"), Qt::Key_Space);
+        waitActive(e);
+        EXPECT_EQ(QApplication::focusWidget(), ChildNamed(e, "EditNumber"));
+        EXPECT_EQ(pages->currentIndex(), 0);
+        TypeInto(e, "EditNumber", "1");
+        ClickButton(e, "BitBtnOK");
+      })
+      .Then([](QDialog *d) {
+        EXPECT_THAT(LabelText(d, "Label1"), HasSubstr("принадлежит ко всем имеющимся группам!"));
+        ClickButton(d, "OKButton");
+      })
+      .Then(Box("\rНе указан начальный номер документов организации!\r", "OKButton"));
+  ASSERT_EQ(AddForm(), "0");
+}
+
+// The removal question: answered No, the name has the focus again; answered Yes for the last
+// group but one, the groups list keeps the focus the panel gives it once Удалить is disabled.
+TEST_F(TOrgs07aEditorTest, AfterTheRemovalQuestionTheFocusIsTheNamesOrTheGroupsLists) {
+  CardWrite({{"Г", "1"}, {"Н", "Свои"}, {"П", " "}});
+  TScriptedUser::Get()
+      .Then([&](QDialog *e) {
+        e->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+        QWidget *list = ChildNamed(e, "PanelGroupGrpPanelPanelMain");
+        ClickButton(e, "PanelGroupGrpPanelBitBtnAdd");
+        auto *combo = qobject_cast<QComboBox *>(ChildNamed(e, "PanelGroupGrpPanelComboBoxSelect"));
+        ASSERT_EQ(combo->count(), 1);
+        QTest::keyClick(combo, Qt::Key_Tab); // leaving the combo adds its group
+        auto *del = ChildNamed(e, "PanelGroupGrpPanelBitBtnDel");
+        ASSERT_TRUE(del->isEnabled());
+        for (bool yes : {false, true}) {
+          del->setFocus();
+          QTest::keyClick(del, Qt::Key_Space);
+          EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == e; }));
+          QApplication::processEvents();
+          if (yes)
+            EXPECT_TRUE(list->isAncestorOf(QApplication::focusWidget()));
+          else
+            EXPECT_EQ(QApplication::focusWidget(), ChildNamed(e, "EditName"));
+        }
+        EXPECT_FALSE(del->isEnabled());
+        ClickButton(e, "BitBtnCancel");
+      })
+      .Then([](QDialog *d) { ClickButton(d, "NoButton"); })
+      .Then([](QDialog *d) { ClickButton(d, "YesButton"); });
   EXPECT_EQ(AddForm(), "отказ");
 }
