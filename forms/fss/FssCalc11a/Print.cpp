@@ -152,7 +152,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table41Grid = &Table41(),
       .Table5AsLabelled = true,
       // Table 2's counts captioned in their rows, as the form has them.
-      .CellsCaptioned = true};
+      .CellsCaptioned = true,
+      .TitleSheetBoxesAlign = RtfAlignLeft};
   return flags;
 }
 

@@ -47,7 +47,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table41Grid = nullptr,
       .Table5AsLabelled = true,
       // Table 2's counts and table 4.2's register entry captioned cell by cell.
-      .CellsCaptioned = true};
+      .CellsCaptioned = true,
+      .TitleSheetBoxesAlign = RtfAlignCentre};
   return flags;
 }
 

@@ -46,7 +46,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table4Grid = nullptr,
       .Table41Grid = nullptr,
       .Table5AsLabelled = false,
-      .CellsCaptioned = false};
+      .CellsCaptioned = false,
+      .TitleSheetBoxesAlign = RtfAlignCentre};
   return flags;
 }
 

@@ -16,7 +16,8 @@ void TitlePageWrite(fss::TFssPrint &P, const fss::f2016::TPrintValues &Values) {
                               .AutoRows = false,
                               .TwoSigners = false,
                               .Termination = true,
-                              .PhoneSize = 12});
+                              .PhoneSize = 12,
+                              .SheetBoxesAlign = RtfAlignCentre});
 }
 
 const fss::f2014::TTable6Form &Table6Form() {

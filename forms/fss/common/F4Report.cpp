@@ -14,6 +14,8 @@
 
 namespace fss {
 
+// Read trimmed, as every value of the file: read as it stands, a blank typed before a number
+// would write 0 in place of the number the window shows.
 std::string IntTextOf(const std::string &Text) { return StrOfInt(IntOfStr(StrTrim(Text))); }
 
 std::string IntTextPadOf(const std::string &Text, int N) {

@@ -1054,7 +1054,8 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
       0);
   row(lines, {Lab(3997, "(или) опасными производственными факторами", R), Field(1134, tvHazard),
               Gap(283, L), Gap(4252)});
-  TitleSignWrite(page, v, RtfAlignRight, F.Form2012 || F.DatePairs, F.TwoSigners);
+  TitleSignWrite(page, v, RtfAlignRight, F.Form2012 || F.DatePairs, F.TwoSigners,
+                 F.SheetBoxesAlign);
 }
 
 f2016::TTableTexts Table6Texts(const std::string &ResultHead) {
@@ -1271,7 +1272,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                       .AutoRows = F.TitleAutoRows,
                       .TwoSigners = F.Form2011,
                       .Termination = !F.Form2011,
-                      .PhoneSize = F.Form2011 ? 16 : 12});
+                      .PhoneSize = F.Form2011 ? 16 : 12,
+                      .SheetBoxesAlign = F.TitleSheetBoxesAlign});
       break;
     case TPrintPage::Table1:
       f2016::Table1PageWrite(p, Values,

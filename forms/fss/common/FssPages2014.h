@@ -166,6 +166,8 @@ struct TPrintFlags {
   // their rows' names ("число случаев", "количество получателей") with "Расходы" over the
   // expenses, and table 4.2's register entry's date and number each under its own caption.
   bool CellsCaptioned;
+  // The alignment of the fund's three empty sheet boxes on the title page.
+  int TitleSheetBoxesAlign;
 };
 
 // The title page's order of the 2012 and 2011 forms (of 28.02.2011).
@@ -202,6 +204,8 @@ struct TTitleForm {
   bool Termination;
   // The size of the telephone's caption: 8 pt on the 2011 form, 6 pt on the later ones.
   int PhoneSize;
+  // The alignment of the fund's three empty sheet boxes (left on the 2011 form).
+  int SheetBoxesAlign;
 };
 // The title page of the 2014 and 2015 forms under the order of E.
 void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,

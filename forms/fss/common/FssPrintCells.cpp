@@ -113,7 +113,7 @@ const int L = RtfLeft, R = RtfRight, T = RtfTop, Bt = RtfBottom, LR = RtfSideLin
 } // namespace
 
 void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign, bool DatePairs,
-                    bool TwoSigners) {
+                    bool TwoSigners, int SheetBoxesAlign) {
   const auto row = [&](int Height, std::vector<TRtfRun> R, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(R), ParAfter}, v);
   };
@@ -146,13 +146,18 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign,
   }
   page.SpacerRowWrite();
   row(0, {Gap(5131, R), Lab(3118, "с приложением подтверждающих", L), Gap(1418)});
+  const auto sheet = [&](int Width) {
+    TRtfRun box = Box(1, -1, Width);
+    box.Align = SheetBoxesAlign;
+    return box;
+  };
   row(0, {Gap(312, R),
           {.Width = 4536, .Sides = RtfSides, .Text = v[tcBoss]},
           Gap(283, LR),
           Lab(3118, "документов или их копий на", LR),
-          Box(1, -1),
-          Box(1, -1, 283),
-          Box(1, -1),
+          sheet(284),
+          sheet(283),
+          sheet(284),
           Lab(567, "листах", L, SheetsAlign)});
   row(0, {Lab(5131,
               "(Ф.И.О. руководителя организации, индивидуального предпринимателя, физического "

@@ -108,9 +108,10 @@ void TitleAddressWrite(TRtfPage &Page, const std::vector<std::string> &Values,
 // signature and date, the representative's document and the fund's empty half. SheetsAlign
 // places the caption "листах" of the fund's half; DatePairs lays the date boxes 284 and 283
 // wide by turns; TwoSigners gives the 2011 form's legend of two signers in 8 pt and the fund's
-// code in five boxes "  /  ".
+// code in five boxes "  /  "; SheetBoxesAlign aligns the fund's three empty sheet boxes.
 void TitleSignWrite(TRtfPage &Page, std::vector<std::string> Values, int SheetsAlign,
-                    bool DatePairs = false, bool TwoSigners = false);
+                    bool DatePairs = false, bool TwoSigners = false,
+                    int SheetBoxesAlign = RtfAlignCentre);
 
 // A band of Count boxes after its label, holding the value filled with blanks or cut to them;
 // with Points the third and sixth boxes take the points of a code.

@@ -259,6 +259,29 @@ TEST(FssCalc11aPrint, PageFrameBoxes) {
 
 // The 2011 pages in their cells: the title's code rows, tables 4 and 4.1 with their group and
 // register rows.
+// The fund's three empty sheet boxes stand left-aligned, bold, size 20, and "листах" after
+// them right-aligned in 8 pt.
+TEST(FssCalc11aPrint, FundSheetBoxesLeftAligned) {
+  TTempFolder folder;
+  ASSERT_TRUE(RtfFileWrite(folder / "FSS4.RTF", [&](TRtfPage &Page) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), {{"StrNum", "1234567890"}}, {});
+  }));
+  const std::string rtf = FileBytes(folder / "FSS4.RTF");
+  const size_t sign = rtf.find("Данный расчет представлен (код)");
+  ASSERT_NE(sign, std::string::npos);
+  const std::string half = rtf.substr(sign);
+  const std::string label = "документов или их копий на\\cell }";
+  size_t at = half.find(label);
+  ASSERT_NE(at, std::string::npos);
+  at += label.size();
+  for (int box = 0; box < 3; ++box) {
+    at = half.find("\\cell", at + 1);
+    const size_t par = half.rfind("\\pard", at);
+    EXPECT_EQ(fss::LookOf(half.substr(par), "\\pard", "\\cell"), "ql fs20 b") << box;
+  }
+  EXPECT_EQ(fss::LookOf(half, label, "листах"), "qr fs16");
+}
+
 TEST(FssCalc11aPrint, TablesInTheirCells) {
   fss::f2014::TPrintValues values = {{"StrNum", "1234567890"}};
   for (const char *key : {"T1s1c3", "T1s6c1d1", "T1s7c3", "T2s1c3", "T3s1c3", "T4s1c3", "T4s4c3",
