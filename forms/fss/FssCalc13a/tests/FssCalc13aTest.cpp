@@ -1061,6 +1061,27 @@ protected:
   std::string File() const { return Job + "Main.LXB"; }
 };
 
+// A 2013 card written anew by "Сохранить" holds its items in the form's order: "OKATO" after
+// "OGRN" and "Year" before the correction number, the address after the signer, the persons of
+// table 3.1 after table 3, "R2OKVED" before table 6, the marks last.
+TEST_F(FssCalc13aChange, NewCardWrittenInTheFormsOrder) {
+  fss::NewCardOrderExpect(TestHost(), {"4-ФСС", "", "2013", "06 / ", "0", "20130715", "1"}, File(),
+                          {{"EditOKATO", "45000000"},
+                           {"EditStrNumObos", "1"},
+                           {"EditNomKorr", "1"},
+                           {"EditR1T1s1c3", "1.00"},
+                           {"EditR1T3s1c3", "2.00"},
+                           {"EditR1T4s1c3", "3.00"},
+                           {"EditR1T5s1c3", "4.00"},
+                           {"EditR2T6s1c3", "5.00"},
+                           {"EditR2T7s1c3", "6.00"}},
+                          {"CheckBoxR1T31ok"}, {"Ошибки"},
+                          {"ULFL",   "StrNum",  "ОБСП",   "INN",    "KPP",    "OGRN",   "OKATO",
+                           "Year",   "НКР",     "ПЕР",    "ГОД",    "OKVED",  "Шифр1",  "ЧСЛ",
+                           "УЧН",    "УЛЧ",     "РИ",     "T1s1c3", "T3s1c3", "П3_1_Ф", "T4s1c3",
+                           "T5s1c3", "R2OKVED", "T6s1c3", "T7s1c3", "R1T31ok"});
+}
+
 // The module changes 2011 and 2012 documents: 2011 into 2012 unconverted and true, 2012 into
 // 2011 refused and false, nothing else (2012 into 2013 false without a box).
 TEST_F(FssCalc13aChange, ElevenAndTwelve) {
