@@ -1056,6 +1056,28 @@ TEST_F(FssCalc13aImport, PersonsLoggedAsTheFormLogsThem) {
                        " (7) Петров Петр Петрович", " Кода (9) нет в БД программы \"ОРДЕЛ\"!"}));
 }
 
+// The accrual lists are read as typed: a blank before or after the list belongs to its first or
+// last code, which then matches no accrual, and each such accrual gets its box in its month.
+TEST_F(FssCalc13aImport, AccrualListsReadWithTheirBlanks) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(SourcesMake("AccrualsDed.LXB"));
+  fss::CellEdit(&r, "T2NS1")->setText(QStringLiteral(" 3,26"));
+  fss::CellEdit(&r, "T2NS3")->setText(QStringLiteral("42 "));
+  const std::vector<std::string> boxes = Import();
+  std::vector<std::string> shown;
+  for (int m = 1; m <= 6; ++m) {
+    if (m == 4)
+      shown.push_back("Ошибка !!! :  Не указана строка куда записывать-3");
+    if (m == 5)
+      shown.push_back("Ошибка !!! :  Не указана строка куда записывать-42");
+    shown.push_back(": /PayTotals0" + StrOfInt(m) + ".lxb");
+  }
+  shown.push_back("Сообщение: \rИмпорт данных завершен.\r");
+  EXPECT_EQ(boxes, shown);
+  for (const char *key : {"T2s1c3", "T2s1c4", "T2s3c3", "T2s3c4"})
+    EXPECT_EQ(r.Cell(key), "0.00") << key;
+}
+
 class FssCalc13aChange : public FssCalc13aWindow {
 protected:
   std::string File() const { return Job + "Main.LXB"; }
