@@ -6,6 +6,7 @@
 #include "forms/fss/FssCalc12a/Xml.h"
 #include "forms/fss/common/Fss2012.h"
 #include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssHost.h"
 #include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssRun.h"
@@ -13,6 +14,16 @@
 namespace fsscalc12a {
 
 namespace {
+
+// A new card holds its items in the order the form reads them: the persons of table 3.1 after
+// table 3, before table 4; the presence marks last.
+int CardOrder(const std::string &Key) {
+  static const std::vector<std::vector<std::string>> later = {
+      {"T4s*", "T41s*", "T42s*", "T43s*", "T44s*", "T5s*", "T6s*", "T7s*", "T7m*", "T8s*", "T9s*"}};
+  if (Key.ends_with("ok"))
+    return 2;
+  return fss::KeyRank(later, Key) < 0 ? 0 : 1;
+}
 
 // The runs of the print button and XML-Файл.
 const fss::TFssRunEdition &RunEdition() {
@@ -85,7 +96,7 @@ const fss::TFssEdition &ReportEdition() {
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "", "", true}}},
         .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
         .PayerBesideRegNum = false,
-        .CardOrder = {},
+        .CardOrder = CardOrder,
     });
     w.Name({
         .TitleCaption = "Ти&тульный",

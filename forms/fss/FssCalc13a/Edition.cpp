@@ -3,6 +3,7 @@
 #include "forms/fss/FssCalc13a/Tables.h"
 #include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/FssHost.h"
 #include "forms/fss/common/FssRun.h"
 #include "platform/prompt/Prompt.h"
@@ -12,6 +13,12 @@
 namespace fsscalc13a {
 
 namespace {
+
+// A new card holds its items as the form writes them: the year after the OKATO code, each list
+// after its table, "R2OKVED" before table 6, the marks last.
+int CardOrder(const std::string &Key) {
+  return fss::f2016::CardOrder(Key == "OKATO" ? "OGRN" : Key);
+}
 
 // The runs of the print button and XML-Файл.
 const fss::TFssRunEdition &RunEdition() {
@@ -83,7 +90,7 @@ const fss::TFssEdition &ReportEdition() {
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "Panel1", "", false}}},
         .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
         .PayerBesideRegNum = false,
-        .CardOrder = {},
+        .CardOrder = CardOrder,
     };
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
     w.Name({

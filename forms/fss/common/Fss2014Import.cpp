@@ -157,9 +157,13 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
   // Every source is read before anything in the window changes (house decision 12).
   const bool persons = FssImportSectionsRead(E.Sections, sources, period, year, TextOf(R.EditYear),
                                              false, static_cast<const THeadVarFss &>(g), got);
-  const bool read = persons && FssPayrollRead(
-                                   E.Payroll, payroll, year, IntOfStr(period),
-                                   [&R](const std::string &Key) { return R.Cell(Key); }, pay);
+  // The accrual lists as typed: a blank belongs to the code it stands beside.
+  const auto codes = [&R](const std::string &Key) {
+    const QLineEdit *e = CellEdit(&R, Key);
+    return e ? TextOf(e) : std::string();
+  };
+  const bool read =
+      persons && FssPayrollRead(E.Payroll, payroll, year, IntOfStr(period), codes, pay);
   const std::string unopened = persons ? pay.Unopened : got.Unopened;
   if (!read && unopened.empty()) {
     MsgCancelTextLast("Внимание!", "Отмена", E.MissingText);

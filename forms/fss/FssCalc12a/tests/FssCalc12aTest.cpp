@@ -1234,6 +1234,22 @@ protected:
   std::string File() const { return Job + "Main.LXB"; }
 };
 
+// A 2012 card written anew by "Сохранить" holds its items in the order the form reads them: the
+// title, the address, tables 1 to 3, the persons of table 3.1, tables 4 to 9, the marks last.
+TEST_F(FssCalc12aChange, NewCardWrittenInTheFormsOrder) {
+  fss::NewCardOrderExpect(TestHost(), {"4-ФСС", "", "2012", "06 / ", "0", "20120715", "1"}, File(),
+                          {{"EditOKATO", "45000000"},
+                           {"EditR1T1s1c3", "1.00"},
+                           {"EditR1T3s1c3", "2.00"},
+                           {"EditR1T4s1c3", "3.00"},
+                           {"EditR1T5s1c3", "4.00"},
+                           {"EditR2T6s1c3", "5.00"},
+                           {"EditR2T7s1c3", "6.00"}},
+                          {"CheckBoxR1T31ok"}, {"Ошибки"},
+                          {"ULFL", "StrNum", "OKATO", "Year", "РИ", "T1s1c3", "T3s1c3", "П3_1_Ф",
+                           "T4s1c3", "T5s1c3", "T6s1c3", "T7s1c3", "R1T31ok"});
+}
+
 // A 2011 document becomes a 2012 one as it stands and says so; back to 2011 is refused with
 // its box; every other kind, or one in small letters, answers false; the card is untouched.
 TEST_F(FssCalc12aChange, KindsUnconvertedOrRefused) {

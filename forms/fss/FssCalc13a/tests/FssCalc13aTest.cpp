@@ -1056,10 +1056,53 @@ TEST_F(FssCalc13aImport, PersonsLoggedAsTheFormLogsThem) {
                        " (7) Петров Петр Петрович", " Кода (9) нет в БД программы \"ОРДЕЛ\"!"}));
 }
 
+// The accrual lists are read as typed: a blank before or after the list belongs to its first or
+// last code, which then matches no accrual, and each such accrual gets its box in its month.
+TEST_F(FssCalc13aImport, AccrualListsReadWithTheirBlanks) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(SourcesMake("AccrualsDed.LXB"));
+  fss::CellEdit(&r, "T2NS1")->setText(QStringLiteral(" 3,26"));
+  fss::CellEdit(&r, "T2NS3")->setText(QStringLiteral("42 "));
+  const std::vector<std::string> boxes = Import();
+  std::vector<std::string> shown;
+  for (int m = 1; m <= 6; ++m) {
+    if (m == 4)
+      shown.push_back("Ошибка !!! :  Не указана строка куда записывать-3");
+    if (m == 5)
+      shown.push_back("Ошибка !!! :  Не указана строка куда записывать-42");
+    shown.push_back(": /PayTotals0" + StrOfInt(m) + ".lxb");
+  }
+  shown.push_back("Сообщение: \rИмпорт данных завершен.\r");
+  EXPECT_EQ(boxes, shown);
+  for (const char *key : {"T2s1c3", "T2s1c4", "T2s3c3", "T2s3c4"})
+    EXPECT_EQ(r.Cell(key), "0.00") << key;
+}
+
 class FssCalc13aChange : public FssCalc13aWindow {
 protected:
   std::string File() const { return Job + "Main.LXB"; }
 };
+
+// A 2013 card written anew by "Сохранить" holds its items in the form's order: "OKATO" after
+// "OGRN" and "Year" before the correction number, the address after the signer, the persons of
+// table 3.1 after table 3, "R2OKVED" before table 6, the marks last.
+TEST_F(FssCalc13aChange, NewCardWrittenInTheFormsOrder) {
+  fss::NewCardOrderExpect(TestHost(), {"4-ФСС", "", "2013", "06 / ", "0", "20130715", "1"}, File(),
+                          {{"EditOKATO", "45000000"},
+                           {"EditStrNumObos", "1"},
+                           {"EditNomKorr", "1"},
+                           {"EditR1T1s1c3", "1.00"},
+                           {"EditR1T3s1c3", "2.00"},
+                           {"EditR1T4s1c3", "3.00"},
+                           {"EditR1T5s1c3", "4.00"},
+                           {"EditR2T6s1c3", "5.00"},
+                           {"EditR2T7s1c3", "6.00"}},
+                          {"CheckBoxR1T31ok"}, {"Ошибки"},
+                          {"ULFL",   "StrNum",  "ОБСП",   "INN",    "KPP",    "OGRN",   "OKATO",
+                           "Year",   "НКР",     "ПЕР",    "ГОД",    "OKVED",  "Шифр1",  "ЧСЛ",
+                           "УЧН",    "УЛЧ",     "РИ",     "T1s1c3", "T3s1c3", "П3_1_Ф", "T4s1c3",
+                           "T5s1c3", "R2OKVED", "T6s1c3", "T7s1c3", "R1T31ok"});
+}
 
 // The module changes 2011 and 2012 documents: 2011 into 2012 unconverted and true, 2012 into
 // 2011 refused and false, nothing else (2012 into 2013 false without a box).
