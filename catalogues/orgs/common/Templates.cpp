@@ -220,7 +220,13 @@ void TFormShabl::NamesShow() {
 
 void TFormShabl::ListBoxNameClick() {
   const int row = SelectedRow(ListBoxName);
+  // Disabled while it holds the focus (after a delete), Удалить would hand it on to "Закрыть",
+  // and Enter would then close the dialog: the dialog keeps the focus itself, so that Enter
+  // goes to the default Сохранить and Space does nothing.
+  const bool held = focusWidget() == BitBtnDel;
   BitBtnDel->setEnabled(row >= 0);
+  if (held && row < 0)
+    setFocus();
   if (row >= 0)
     EditName->setText(ListBoxName->item(row)->text());
 }

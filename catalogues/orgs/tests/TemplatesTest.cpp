@@ -235,6 +235,33 @@ TEST_F(TemplatesDialog, DeletingAsksAndRemovesTheSelectedTemplateOnly) {
   EXPECT_EQ(again.Items[1].Name, "В");
 }
 
+TEST_F(TemplatesDialog, AfterADeleteEnterGoesToTheDefaultSaveNotToClose) {
+  FileBytesWrite(Dir / "Orgs08a.ini", "[А]\r\n\r\n[Б]\r\n\r\n");
+  bool asked = false;
+  auto &user = TScriptedUser::Get();
+  user.Then([&](QDialog *d) {
+        Form.ListBoxName->setCurrentRow(0);
+        Form.BitBtnDel->setFocus();
+        QTest::keyClick(Form.BitBtnDel, Qt::Key_Space);
+        Names({"Б"});
+        EXPECT_FALSE(Form.BitBtnDel->isEnabled());
+        QWidget *focused = d->focusWidget();
+        EXPECT_NE(focused, Form.BitBtnCancel);
+        QTest::keyClick(focused ? focused : d, Qt::Key_Return);
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(d->isVisible());
+        d->done(mrCancel);
+      })
+      .Press("OK2Button")
+      .Then([&](QDialog *d) { // Сохранить, with the deleted name still typed
+        asked =
+            LabelText(d, "Label1").find("Сохраняются следующие реквизиты:") != std::string::npos;
+        ClickButton(d, "Cancel2Button");
+      });
+  Form.ModalShow();
+  Names({"Б"});
+}
+
 TEST_F(TemplatesDialog, AFileThatCannotBeWrittenIsReportedAndTheListKeepsTheNewState) {
   Form.Folder = Dir / "missing/";
   auto &user = TScriptedUser::Get();
