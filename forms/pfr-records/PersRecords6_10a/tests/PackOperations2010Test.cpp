@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <functional>
 #include <map>
@@ -142,7 +143,7 @@ TEST_F(PersRecords6Packs, TheRegistersRowCommandsAndPeriodGroup) {
       Kard, kind, code, {.Pach = "00002", .Kat = "НР", .Frm = "СЗВ-6-2", .Svd = "корректирующие"}));
   ASSERT_TRUE(Kard.CardValueUpdate(0, code, "ГОД", "2010"));
   ASSERT_TRUE(Kard.CardValueUpdate(0, code, "ПЕР", "6"));
-  std::string row, commands, groups;
+  std::string row, commands, groups, popup;
   InRegister([&](pfrlegacy::TFormKard &w) {
     for (int i = 0; i < w.ResultLayout->count(); ++i)
       if (QWidget *b = w.ResultLayout->itemAt(i)->widget())
@@ -176,6 +177,11 @@ TEST_F(PersRecords6Packs, TheRegistersRowCommandsAndPeriodGroup) {
       auto *b = static_cast<QPushButton *>(ChildNamed(&w, name));
       commands += QtToCp(b->text()) + "|" + QtToCp(b->toolTip()) + "\n";
     }
+    for (const QAction *a : w.findChild<QMenu *>(QStringLiteral("PopupMenu"))->actions())
+      popup += a->isSeparator() ? std::string("-\n")
+                                : a->objectName().toStdString() + "|" + QtToCp(a->text()) + "|" +
+                                      QtToCp(a->statusTip()) + "|" +
+                                      (a->isVisible() && a->isEnabled() ? "on" : "off") + "\n";
   });
   EXPECT_EQ(row, "BitBtnOK BitBtnCopy BitBtnDolg BitBtnMove BitBtnSplit BitBtnXml BButtonRTF "
                  "LabelProgress BitBtnCancel ");
@@ -194,6 +200,13 @@ TEST_F(PersRecords6Packs, TheRegistersRowCommandsAndPeriodGroup) {
                       "Ис&править|Исправить пачку\n"
                       "У&далить|Удалить пачку\n"
                       "Раз&блокировать|Разрешить доступ к пачке\n");
+  // The pop-up menu: the same six commands and their states, with no separator.
+  EXPECT_EQ(popup, "PopupMenuCancel|Выход||on\n"
+                   "PopupMenuOK|Работа с пачкой|Работа с пачкой|on\n"
+                   "PopupMenuAdd|Добавить пачку|Добавить пачку|on\n"
+                   "PopupMenuEdit|Исправить пачку|Исправить пачку|on\n"
+                   "PopupMenuDel|Удалить пачку|Удалить пачку|on\n"
+                   "PopupMenuUnlock|Разрешить доступ к пачке|Разрешить доступ к пачке|on\n");
 }
 
 // PersRecords6_10a's "по 200" on a pack whose card beyond the first 200 cannot be read: the

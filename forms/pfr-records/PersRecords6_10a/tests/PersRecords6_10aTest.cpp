@@ -285,6 +285,10 @@ TEST_F(PersRecords6Test, ParametersWindowOfTheSumsAndTheQuarterOf2010) {
             std::string::npos)
       << xml;
   EXPECT_NE(xml.find("<Основной>7</Основной>"), std::string::npos) << xml;
+  // The head names the shipped module's own program and version.
+  for (const char *line : {"<НазваниеПрограммы>ТОЛМ: PERSRECORDS6_10A</НазваниеПрограммы>",
+                           "<Версия>2013.03.29</Версия>"})
+    EXPECT_NE(xml.find(line), std::string::npos) << line;
   EXPECT_EQ(values[dvPeriod], "03");
 }
 

@@ -114,9 +114,10 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner, const TKardWindow 
   if (Window.PeriodGroupReadOnly)
     PeriodGroupReadOnlySet();
 
+  // The register's pop-up menu runs its six commands without a separator (its toolbar has one).
   CardCommandsMake(
       " карточку", "Работа с пачкой", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
-      [this] { View->CardDelete(); }, [this] { View->CardUnlock(); });
+      [this] { View->CardDelete(); }, [this] { View->CardUnlock(); }, false);
   ServiceMenuMake();
   connect(BitBtnCopy, &QPushButton::clicked, this, [this] { PackCopyRun(); });
   connect(BitBtnSplit200, &QPushButton::clicked, this, [this] { PackSplitRun(); });

@@ -207,7 +207,8 @@ TLegacyListWindow::TLegacyListWindow(QWidget *Owner) : TLxListWindow(Owner) {
 
 void TLegacyListWindow::CardCommandsMake(const std::string &MenuSuffix, const std::string &Ok,
                                          std::function<void()> Add, std::function<void()> Edit,
-                                         std::function<void()> Del, std::function<void()> Unlock) {
+                                         std::function<void()> Del, std::function<void()> Unlock,
+                                         bool PopupSeparator) {
   const struct {
     TLxListCommand &Command;
     const char *Name, *Verb;
@@ -237,8 +238,10 @@ void TLegacyListWindow::CardCommandsMake(const std::string &MenuSuffix, const st
   CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};
   ActionsAdd(MenuFile, {CmdOK.Menu, CmdCancel.Menu});
   ActionsAdd(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu});
-  ActionsAdd(PopupMenu, {CmdCancel.Popup, CmdOK.Popup, nullptr, CmdAdd.Popup, CmdEdit.Popup,
-                         CmdDel.Popup, CmdUnlock.Popup});
+  ActionsAdd(PopupMenu, {CmdCancel.Popup, CmdOK.Popup});
+  if (PopupSeparator)
+    PopupMenu->addSeparator();
+  ActionsAdd(PopupMenu, {CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup, CmdUnlock.Popup});
   ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool, CmdDel.Tool,
                        CmdUnlock.Tool});
 }
