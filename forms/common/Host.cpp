@@ -360,19 +360,19 @@ bool THost::Execute(TDocValues &Values) {
   DocValuesSet(g, Values);
   std::unique_ptr<TLxBUse> record =
       FEdition.RecordMake ? FEdition.RecordMake() : std::make_unique<TD060Use>();
-  if (!FEdition.RecordFile.empty()) {
-    record->FileNameSet(g.PathJob + FEdition.RecordFile);
-    FRecordNew = !record->FileExists();
-    // The free chain is checked here; a record's own damage is told by the edition's card
-    // load, in its own words where its Part gives them.
-    if (!record->BaseControl(true, true, true) || !RecordsReadTold(record->FileName(), false))
-      return false;
-  }
-  if (!FEdition.Window)
-    return false;
-
+  const THostRun run = [&](TDocValues &Work) {
+    if (!FEdition.RecordFile.empty()) {
+      record->FileNameSet(g.PathJob + FEdition.RecordFile);
+      FRecordNew = !record->FileExists();
+      // The free chain is checked here; a record's own damage is told by the edition's card
+      // load, in the edition's own words.
+      if (!record->BaseControl(true, true, true) || !RecordsReadTold(record->FileName(), false))
+        return false;
+    }
+    return FEdition.Window && FEdition.Window(*record, Work);
+  };
   TDocValues work = Values;
-  if (!FEdition.Window(*record, work))
+  if (!(FEdition.Framed ? FEdition.Framed(work, run) : run(work)))
     return false;
   for (TDocValue slot : FEdition.SlotsBack)
     Values[slot] = StrLeft(work[slot], 1023);

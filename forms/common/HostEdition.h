@@ -60,6 +60,8 @@ SettingsRecordMake(const std::string &CardCode,
 // values (Values[dvName] only read) and answers whether the document was saved. On true
 // Values hold what the document gives back; on false nothing is given back.
 using THostWindow = std::function<bool(TLxBUse &Record, TDocValues &Values)>;
+// The record's check and the window, run by an edition's frame (THostEdition::Framed).
+using THostRun = std::function<bool(TDocValues &Values)>;
 // The kinds a document of Kind may become, joined by Separator into List; false (List
 // untouched) for a kind the plug-in does not convert.
 using THostChangeList =
@@ -115,6 +117,9 @@ struct THostEdition {
   std::function<std::unique_ptr<THeadVar>()> GlobalsMake = {};
 
   THostWindow Window = {};
+  // What an edition writes around the record's check and the window (its log block), so that a
+  // record that cannot be opened is framed as the window is; none: nothing.
+  std::function<bool(TDocValues &Values, const THostRun &Run)> Framed = {};
   THostChangeList ChangeList = {};
   THostChange Change = {};
 };

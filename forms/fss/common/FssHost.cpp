@@ -68,8 +68,9 @@ void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)(), boo
     if (std::find(folders.begin(), folders.end(), name) == folders.end())
       folders.push_back(name);
   Edition.ProductFolders = folders;
-  Edition.Window = [HostOf, ClosedAlways, Window = std::move(Edition.Window)](TLxBUse &Record,
-                                                                              TDocValues &Values) {
+  // The block frames the record's check too: a document that cannot be opened is logged as
+  // one the window left unsaved.
+  Edition.Framed = [HostOf, ClosedAlways](TDocValues &Values, const kit::THostRun &Run) {
     kit::THost &host = HostOf();
     const THeadVar &g = host.Globals();
     DocValuesLog(host, "Отчет...", Values);
@@ -87,7 +88,7 @@ void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)(), boo
     };
     for (const auto &[key, folder] : paths)
       LogWrite(1, key + folder);
-    const bool saved = Window(Record, Values);
+    const bool saved = Run(Values);
     if (saved || ClosedAlways)
       DocValuesLog(host, "Отчет закрыт", Values);
     else

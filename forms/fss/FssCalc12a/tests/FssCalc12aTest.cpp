@@ -1346,5 +1346,13 @@ TEST_F(FssCalc12aModules, AddressDirectoryBoundFirstAndLetGoLast) {
                                "FssCalc12a: ", [this] { return LogText(); });
 }
 
+// A document whose record cannot be opened is logged around its failure, as a run left unsaved.
+TEST_F(FssCalc12aModules, UnopenedDocumentLoggedAroundItsFailure) {
+  HostGlobalsSet(TestHost().Globals(), Job);
+  fss::UnopenedDocumentLoggedExpect(TestHost(), User(),
+                                    {"4-ФСС", "", "2012", "09 / ", "0", "20121015", "1"},
+                                    "FssCalc12a: ", Job, [this] { return LogText(); });
+}
+
 } // namespace
 } // namespace fsscalc12a

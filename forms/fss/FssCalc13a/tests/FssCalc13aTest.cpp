@@ -1360,5 +1360,13 @@ TEST_F(FssCalc13aModules, AddressDirectoryBoundFirstAndLetGoLast) {
                                "FssCalc13a: ", [this] { return LogText(); });
 }
 
+// A document whose record cannot be opened is logged around its failure, as a run left unsaved.
+TEST_F(FssCalc13aModules, UnopenedDocumentLoggedAroundItsFailure) {
+  HostGlobalsSet(TestHost().Globals(), Job);
+  fss::UnopenedDocumentLoggedExpect(TestHost(), User(),
+                                    {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"},
+                                    "FssCalc13a: ", Job, [this] { return LogText(); });
+}
+
 } // namespace
 } // namespace fsscalc13a

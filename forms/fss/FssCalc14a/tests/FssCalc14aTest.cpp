@@ -1676,5 +1676,13 @@ TEST_F(FssCalc14aModules, AddressDirectoryBoundFirstAndLetGoLast) {
                                "FssCalc14a: ", [this] { return LogText(); });
 }
 
+// A document whose record cannot be opened is logged around its failure, as a run left unsaved.
+TEST_F(FssCalc14aModules, UnopenedDocumentLoggedAroundItsFailure) {
+  HostGlobalsSet(TestHost().Globals(), Job);
+  fss::UnopenedDocumentLoggedExpect(TestHost(), User(),
+                                    {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"},
+                                    "FssCalc14a: ", Job, [this] { return LogText(); });
+}
+
 } // namespace
 } // namespace fsscalc14a

@@ -1,12 +1,15 @@
 #pragma once
-// The order in which a Form-4 plug-in's Execute binds and lets go of the address directory and
-// the organisations catalogue, as the plug-in's own log lines of its module loads tell it.
+// What a Form-4 plug-in's Execute does around its window: the order in which it binds and lets go
+// of the address directory and the organisations catalogue, as the plug-in's own log lines of
+// its module loads tell it, and the log block framing a document that cannot be opened.
 #include "forms/common/Host.h"
 #include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
 #include <QDialog>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -54,6 +57,45 @@ inline void AddressBoundFirstExpect(kit::THost &Host, TScriptedUser &User, const
   EXPECT_EQ(ModuleStepsOf(Log(), Prefix),
             (std::vector<std::string>{"AddrDir08a.dll загружен", "Orgs08a.dll загружен",
                                       "Orgs08a.dll выгружен", "AddrDir08a.dll выгружен"}));
+}
+
+// Execute over a document folder whose record cannot be opened (every box answered Cancel):
+// no window opens, and the log frames the failure as a run left unsaved: "Отчет..." with the
+// values and the folders, then "Отчет закрыт" with the values again.
+inline void UnopenedDocumentLoggedExpect(kit::THost &Host, TScriptedUser &User,
+                                         const TDocValues &Doc, const std::string &Prefix,
+                                         const std::string &Job,
+                                         const std::function<std::string()> &Log) {
+  FileBytesWrite(Job + "Main.LXB", std::string("X\xFF\0 not a record file", 24));
+  int windows = 0;
+  std::function<void(QDialog *)> answer;
+  answer = [&](QDialog *d) {
+    User.Then(answer);
+    if (d->objectName() == QStringLiteral("FormMain"))
+      ++windows;
+    d->done(mrCancel);
+  };
+  User.Then(answer);
+  Host.LogDefine();
+  Host.LogEnable();
+  TDocValues v = Doc;
+  EXPECT_FALSE(Host.Execute(v));
+  Host.LogDisable();
+  User.Reset();
+  EXPECT_EQ(windows, 0);
+  const std::string own = Prefix + "(0) ", number = "- Номер: " + Doc[dvNumber];
+  std::vector<std::string> heads;
+  for (std::string line : LxSplit(Log(), '\n')) {
+    const size_t at = line.find(own);
+    if (at == std::string::npos)
+      continue;
+    line = line.substr(at + own.size());
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    if (line.starts_with("Отчет") || line == number)
+      heads.push_back(line);
+  }
+  EXPECT_EQ(heads, (std::vector<std::string>{"Отчет...", number, "Отчет закрыт", number}));
 }
 
 } // namespace fss
