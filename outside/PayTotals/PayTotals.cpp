@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <unordered_set>
 
 namespace paytotals {
@@ -34,6 +35,8 @@ struct TState {
   // The fault of the NDFL215 set ("215СБОЙ") the last calculation read, and its number.
   std::string Fault215;
   int32_t FaultValue215 = 0;
+  // How often NDFL215Tax was asked of each person since the last calculation.
+  std::map<std::string, int32_t> TaxAsked215;
   // The fault of the NDFL2 set ("2СБОЙ") the last calculation read, and its number.
   std::string Fault2;
   int32_t FaultValue2 = 0;
@@ -163,6 +166,7 @@ int32_t NDFL215Calculate(int32_t Index, const char *Persons) {
   s->Text(TText::OKTMO).clear();
   s->Text(TText::KPP).clear();
   s->Fault215.clear();
+  s->TaxAsked215.clear();
   if (!Calculate(*s, s->Calc215, PersonsOf(LxText(Persons), '\t'), "NDFL215Calculate"))
     return 0;
   for (const TLine &line : s->Calc215.Data.Lines)
@@ -189,6 +193,8 @@ TLxBool NDFL215Tax(int32_t Index, const char *Person, char *Buf, int32_t *Len) {
   TState *s = Active(Index);
   const std::string person = LxText(Person);
   if (!s || !Selected215(*s, person))
+    return 0;
+  if (++s->TaxAsked215[person] > 1 && s->Fault215 == "Rates")
     return 0;
   return TextAnswer(Buf, Len, RatesText(RatesOf(s->Calc215.Data, person, s->MonthMax())));
 }

@@ -87,8 +87,7 @@ public:
     return Dll.NDFL215Select();
   }
   bool Rates(const std::string &Code, std::vector<std::string> &Rates) override {
-    // One call serves as the person's check and his rate list: the module answers a person
-    // alike until the next calculation.
+    // The one entry serves as the person's check and, asked again, as his rate list.
     std::string text;
     const bool taxed = Dll.NDFL215Tax(Code, text);
     Rates = taxed ? PayTotalsRatesOf(text) : std::vector<std::string>();
@@ -378,9 +377,10 @@ void TFormImp16::ImportRun(TTotalsCalls &Calls) {
 }
 
 void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t &Number) {
-  // The NDFL2 set asks for the rates once the person is named.
+  // The NDFL215 set is asked whether it has the person's tax first; every set gives his rates
+  // once he is named.
   std::vector<std::string> rates;
-  bool taxed = Edition.Ndfl2Set || Calls.Rates(Code, rates);
+  const bool taxed = Edition.Ndfl2Set || Calls.Rates(Code, rates);
   if (!taxed && (!NoIncomeLoad || Edition.RatesRequired))
     return;
   TLxBInfo record;
@@ -418,7 +418,7 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
     return;
   const bool resident = status == "1";
   Say(person + (resident ? " - Резидент" : " - Нерезидент"), true);
-  if (Edition.Ndfl2Set && !Calls.Rates(Code, rates))
+  if (!Calls.Rates(Code, rates) && (Edition.Ndfl2Set || !NoIncomeLoad || Edition.RatesRequired))
     return;
   if (rates.empty()) {
     if (noIncomeLoad) {

@@ -294,6 +294,22 @@ TEST_F(ImportTest, ANegativeSelectEndsTheRun) {
   EXPECT_TRUE(FixtureCardRead(Job + "People.LXB", "1", "ФН").empty());
 }
 
+// The module is asked for the person's tax, then, once his line is written, for his rates: a
+// rate list it cannot give leaves the person line alone and no certificate, through either
+// module.
+TEST_F(ImportTest, ARateListNotGivenLeavesThePersonLineAlone) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  PayrollFaults = {{"215СБОЙ", "Rates"}};
+  for (const char *year : {"2015", "2016"}) {
+    SCOPED_TRACE(year);
+    const Strings protocol = ImportOfYear(year, true);
+    EXPECT_EQ(protocol, (Strings{"(11) Иванов Иван Иванович - Резидент", std::string(44, '='),
+                                 "Импорт выполнен", std::string(44, '=')}));
+    EXPECT_TRUE(FixtureCardRead(Job + "People.LXB", "1", "ФН").empty());
+    OsFileDelete(Job + "People.LXB");
+  }
+}
+
 // The 2015 form reads the calculation's answer by its low byte: 256 is a failed calculation,
 // through either module; nothing is imported.
 TEST_F(ImportTest, TheCalculationsAnswerReadByItsLowByte) {

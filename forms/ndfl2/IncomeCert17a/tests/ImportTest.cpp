@@ -270,6 +270,22 @@ TEST_F(ImportTest, WithoutIncomeOnlyThePassportData) {
   EXPECT_EQ(petrov["СтавКол"], "0");
 }
 
+// The module is asked for a person's rates again once his line is written: a list it then
+// refuses is an empty one, loaded at the standard rate with the passport data box on.
+TEST_F(ImportTest, ARateListRefusedAfterThePersonLineIsAnEmptyOne) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  TLines data = Payroll;
+  data.push_back({"215СБОЙ", "Rates"});
+  ASSERT_TRUE(Root.PayTotalsDataMake("2017", data));
+  const Strings protocol =
+      Import([](TScriptedUser &U) { U.In("Внимание").Answer(mrCancel); }, "1", true);
+  EXPECT_TRUE(Has(protocol, "   нет доходов и вычетов: загрузим по ставке 13%"));
+  auto first = Certificate("1");
+  EXPECT_EQ(first["ФФ"], "Иванов");
+  EXPECT_EQ(first["СтавКол"], "1") << "not the 13 and 13d of the first answer";
+  EXPECT_EQ(first["0_НСк"], "П");
+}
+
 // A certificate that cannot be written (another program holds the certificate file) is listed
 // as not added, and the next person takes the number it would have had.
 TEST_F(ImportTest, AFailedAddLeavesItsNumberToTheNext) {
