@@ -153,7 +153,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table5AsLabelled = true,
       // Table 2's counts captioned in their rows, as the form has them.
       .CellsCaptioned = true,
-      .TitleSheetBoxesAlign = RtfAlignLeft};
+      .TitleSheetBoxesAlign = RtfAlignLeft,
+      .TitleEmptiesStyled = true};
   return flags;
 }
 

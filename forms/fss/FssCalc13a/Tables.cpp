@@ -131,7 +131,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table5AsLabelled = true,
       // Table 2's counts and table 4.2's register entry captioned cell by cell.
       .CellsCaptioned = true,
-      .TitleSheetBoxesAlign = RtfAlignCentre};
+      .TitleSheetBoxesAlign = RtfAlignCentre,
+      .TitleEmptiesStyled = false};
   return flags;
 }
 

@@ -47,7 +47,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table41Grid = nullptr,
       .Table5AsLabelled = false,
       .CellsCaptioned = false,
-      .TitleSheetBoxesAlign = RtfAlignCentre};
+      .TitleSheetBoxesAlign = RtfAlignCentre,
+      .TitleEmptiesStyled = false};
   return flags;
 }
 

@@ -17,7 +17,8 @@ void TitlePageWrite(fss::TFssPrint &P, const fss::f2016::TPrintValues &Values) {
                               .TwoSigners = false,
                               .Termination = true,
                               .PhoneSize = 12,
-                              .SheetBoxesAlign = RtfAlignCentre});
+                              .SheetBoxesAlign = RtfAlignCentre,
+                              .EmptiesStyled = false});
 }
 
 const fss::f2014::TTable6Form &Table6Form() {

@@ -168,6 +168,9 @@ struct TPrintFlags {
   bool CellsCaptioned;
   // The alignment of the fund's three empty sheet boxes on the title page.
   int TitleSheetBoxesAlign;
+  // Every empty cell of the title page in its row's group style (the 2011 form), where the
+  // later forms write them centred, bold, 10 pt.
+  bool TitleEmptiesStyled;
 };
 
 // The title page's order of the 2012 and 2011 forms (of 28.02.2011).
@@ -205,7 +208,8 @@ struct TTitleForm {
   // The size of the telephone's caption: 8 pt on the 2011 form, 6 pt on the later ones.
   int PhoneSize;
   // The alignment of the fund's three empty sheet boxes (left on the 2011 form).
-  int SheetBoxesAlign;
+  int SheetBoxesAlign;  // Every empty cell in its row's group style (the 2011 form).
+  bool EmptiesStyled;
 };
 // The title page of the 2014 and 2015 forms under the order of E.
 void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,

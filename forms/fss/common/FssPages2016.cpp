@@ -459,7 +459,8 @@ void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Valu
       P, v, E.Order, E.Top0, E.Top1,
       "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
       "обращении за выделением необходимых средствна выплату страхового обеспечения)",
-      true, {.Notice = Notice20th(), .Underlined = false, .AutoRows = false, .Termination = true});
+      true, {.Notice = Notice20th(), .Underlined = false, .AutoRows = false, .Termination = true,
+             .EmptiesStyled = false});
   const auto row = [&](int Height, std::vector<TRtfRun> Runs, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(Runs), ParAfter}, v);
   };

@@ -125,7 +125,11 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
       "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
       "обращении за выделением необходимых средствна выплату страхового обеспечения)",
       E.TopGap,
-      {.Notice = Notice20th(), .Underlined = false, .AutoRows = false, .Termination = true});
+      {.Notice = Notice20th(),
+       .Underlined = false,
+       .AutoRows = false,
+       .Termination = true,
+       .EmptiesStyled = false});
   const auto row = [&](int Height, std::vector<TRtfRun> R, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(R), ParAfter}, v);
   };
