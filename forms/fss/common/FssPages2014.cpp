@@ -1008,7 +1008,8 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
     return GapAs(F.EmptiesStyled, Width, Sides, Align, Size);
   };
   if (F.Okato && F.Form2012)
-    row(boxes, {gap(5705, 0, C, 16), Lab(850, "Код по ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
+    row(boxes,
+        {gap(5705, 0, C, 16), Lab(850, "Код по ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
   else if (F.Okato)
     row(boxes, {Lab(1162, "Код по ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
   const auto blank = [](int Count) { return TRtfRun{.Count = Count, .Sides = RtfNoSides}; };
@@ -1030,8 +1031,9 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
   };
   row(boxes, joined({Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), gap(1987, L, C, 16)},
                     code("Код по ОКПО", 10, tvOkpo, 284)));
-  row(boxes, joined({Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), gap(283, L, C, 16)},
-                    code("Код по ОКОПФ", 2, tvOkopf, 2556)));
+  row(boxes,
+      joined({Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), gap(283, L, C, 16)},
+             code("Код по ОКОПФ", 2, tvOkopf, 2556)));
   row(boxes, joined({Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, F.PhoneSize),
                      Box(15, tcPhone), gap(283, L, C, 16)},
                     code("Код по ОКФС", 4, tvOkfs, 1988)));
@@ -1061,8 +1063,8 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
       0);
   row(lines, {Lab(3997, "(или) опасными производственными факторами", R), Field(1134, tvHazard),
               Gap(283, L), Gap(4252)});
-  TitleSignWrite(page, v, RtfAlignRight, F.Form2012 || F.DatePairs, F.TwoSigners,
-                 F.SheetBoxesAlign, F.EmptiesStyled);
+  TitleSignWrite(page, v, RtfAlignRight, F.Form2012 || F.DatePairs, F.TwoSigners, F.SheetBoxesAlign,
+                 F.EmptiesStyled);
 }
 
 f2016::TTableTexts Table6Texts(const std::string &ResultHead) {

@@ -160,8 +160,8 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign,
             Gap(851, L)});
   }
   page.SpacerRowWrite();
-  row(0, {gap(5131, R, Rt, 16), Lab(3118, "с приложением подтверждающих", L),
-          gap(1418, 0, Rt, 16)});
+  row(0,
+      {gap(5131, R, Rt, 16), Lab(3118, "с приложением подтверждающих", L), gap(1418, 0, Rt, 16)});
   const auto sheet = [&](int Width) {
     TRtfRun box = Box(1, -1, Width);
     box.Align = SheetBoxesAlign;
