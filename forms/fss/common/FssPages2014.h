@@ -208,7 +208,8 @@ struct TTitleForm {
   // The size of the telephone's caption: 8 pt on the 2011 form, 6 pt on the later ones.
   int PhoneSize;
   // The alignment of the fund's three empty sheet boxes (left on the 2011 form).
-  int SheetBoxesAlign; // Every empty cell in its row's group style (the 2011 form).
+  int SheetBoxesAlign;
+  // Every empty cell in its row's group style (the 2011 form).
   bool EmptiesStyled;
 };
 // The title page of the 2014 and 2015 forms under the order of E.
