@@ -1098,16 +1098,19 @@ void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine, cons
   const std::vector<std::string> heads = Table6Texts(F.ResultHead).Head;
   const auto head = [&heads](int Width, int Text) { return Mid(Width, heads[size_t(Text)], 12); };
   const auto first = [&heads](int Width, int Text) { return Down(Width, heads[size_t(Text)], 12); };
+  const auto on = [&F](int Width) {
+    return F.HeadsSmallThroughout ? Mid(Width, "", 12, 2) : On(Width);
+  };
   std::vector<TPrintRow> rows = {
       {284,
        {first(w[0], hName), first(w[1], hCode), head(w[2] + w[3] + w[4], hPaid), first(w[5], hRate),
         first(w[6], hDiscount), first(w[7] + w[8], hSurcharge), first(w[9], hResult)}},
       {284,
-       {On(w[0]), On(w[1]), head(w[2] + w[3], hCharged), first(w[4], hFree), On(w[5]), On(w[6]),
-        On(w[7] + w[8]), On(w[9])}},
+       {on(w[0]), on(w[1]), head(w[2] + w[3], hCharged), first(w[4], hFree), on(w[5]), on(w[6]),
+        on(w[7] + w[8]), on(w[9])}},
       {284,
-       {On(w[0]), On(w[1]), head(w[2], hAll), head(w[3], hDisabled), On(w[4]), On(w[5]), On(w[6]),
-        head(w[7], hSince), head(w[8], hPercent), On(w[9])}},
+       {on(w[0]), on(w[1]), head(w[2], hAll), head(w[3], hDisabled), on(w[4]), on(w[5]), on(w[6]),
+        head(w[7], hSince), head(w[8], hPercent), on(w[9])}},
       Numbers(284, w, 12)};
   for (size_t r = 0; r < std::size(Table6Rows); ++r) {
     const std::string key = std::string("T6s") + Table6Rows[r].second + "c";

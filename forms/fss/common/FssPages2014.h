@@ -50,6 +50,8 @@ struct TTable6Form {
   bool BandLeft;
   // Row 5 under row 4's definition, its cells being row 4's, or with one of its own.
   bool Row5Reused;
+  // The head rows' continued cells at 6 pt like their texts (the 2011 form), or at 8 pt.
+  bool HeadsSmallThroughout;
 };
 
 // A table of named lines over the values keyed Key + line + Col + column, from column 3 on:

@@ -340,6 +340,29 @@ TEST(FssCalc11aPrint, TitleEmptyCellsInTheirRowsStyle) {
   EXPECT_EQ(look(fund, "Документ, подтверждающий полномочия представителя", 3), "qc fs20 b");
 }
 
+// Table 6's head rows at 6 pt throughout, their continued cells too.
+TEST(FssCalc11aPrint, Table6HeadRowsSmallThroughout) {
+  TTempFolder folder;
+  ASSERT_TRUE(RtfFileWrite(folder / "FSS4.RTF", [&](TRtfPage &Page) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), {{"StrNum", "1234567890"}}, {});
+  }));
+  const std::string rtf = FileBytes(folder / "FSS4.RTF");
+  const size_t from = rtf.find("на которые начисляются страховые взносы");
+  ASSERT_NE(from, std::string::npos);
+  const size_t to = rtf.find("\\row", rtf.find("процент (%)", from));
+  size_t start = rtf.rfind("\\row", from);
+  ASSERT_NE(start, std::string::npos);
+  int cells = 0;
+  for (size_t at = rtf.find("\\cell", start); at < to; at = rtf.find("\\cell", at + 1)) {
+    if (rtf.compare(at, 6, "\\cellx") == 0)
+      continue;
+    ++cells;
+    EXPECT_EQ(fss::LookOf(rtf.substr(rtf.rfind("\\pard", at)), "\\pard", "\\cell"), "qc fs12")
+        << cells;
+  }
+  EXPECT_EQ(cells, 18); // heading rows 2 and 3: 8 and 10 cells
+}
+
 TEST(FssCalc11aPrint, TablesInTheirCells) {
   fss::f2014::TPrintValues values = {{"StrNum", "1234567890"}};
   for (const char *key : {"T1s1c3", "T1s6c1d1", "T1s7c3", "T2s1c3", "T3s1c3", "T4s1c3", "T4s4c3",
