@@ -120,7 +120,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
                  .Section = {},
                  .ResultHead = {},
                  .BandLeft = false,
-                 .Row5Reused = true},
+                 .Row5Reused = true,
+                 .HeadsSmallThroughout = true},
       .Wording2012 = true,
       .Table6Grouped = true,
       .Layout2012 = true,
@@ -153,7 +154,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table5AsLabelled = true,
       // Table 2's counts captioned in their rows, as the form has them.
       .CellsCaptioned = true,
-      .TitleSheetBoxesAlign = RtfAlignLeft};
+      .TitleSheetBoxesAlign = RtfAlignLeft,
+      .TitleEmptiesStyled = true};
   return flags;
 }
 

@@ -19,7 +19,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
                  .Section = {},
                  .ResultHead = {},
                  .BandLeft = false,
-                 .Row5Reused = true},
+                 .Row5Reused = true,
+                 .HeadsSmallThroughout = false},
       .Wording2012 = true,
       .Table6Grouped = true,
       .Layout2012 = true,
@@ -48,7 +49,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table5AsLabelled = true,
       // Table 2's counts and table 4.2's register entry captioned cell by cell.
       .CellsCaptioned = true,
-      .TitleSheetBoxesAlign = RtfAlignCentre};
+      .TitleSheetBoxesAlign = RtfAlignCentre,
+      .TitleEmptiesStyled = false};
   return flags;
 }
 

@@ -17,7 +17,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
                  .Section = {},
                  .ResultHead = {},
                  .BandLeft = false,
-                 .Row5Reused = true},
+                 .Row5Reused = true,
+                 .HeadsSmallThroughout = false},
       .Wording2012 = false,
       .Table6Grouped = false,
       .Layout2012 = false,
@@ -47,7 +48,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table41Grid = nullptr,
       .Table5AsLabelled = false,
       .CellsCaptioned = false,
-      .TitleSheetBoxesAlign = RtfAlignCentre};
+      .TitleSheetBoxesAlign = RtfAlignCentre,
+      .TitleEmptiesStyled = false};
   return flags;
 }
 

@@ -17,7 +17,8 @@ void TitlePageWrite(fss::TFssPrint &P, const fss::f2016::TPrintValues &Values) {
                               .TwoSigners = false,
                               .Termination = true,
                               .PhoneSize = 12,
-                              .SheetBoxesAlign = RtfAlignCentre});
+                              .SheetBoxesAlign = RtfAlignCentre,
+                              .EmptiesStyled = false});
 }
 
 const fss::f2014::TTable6Form &Table6Form() {
@@ -28,7 +29,8 @@ const fss::f2014::TTable6Form &Table6Form() {
                     "десятичными знаками после запятой)",
       .BandLeft = true,
       // Row 5 under row 4's definition.
-      .Row5Reused = true};
+      .Row5Reused = true,
+      .HeadsSmallThroughout = false};
   return form;
 }
 

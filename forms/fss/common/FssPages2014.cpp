@@ -991,7 +991,8 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
                            : Notice20th(),
       .Underlined = F.Form2014,
       .AutoRows = F.AutoRows,
-      .Termination = F.Termination};
+      .Termination = F.Termination,
+      .EmptiesStyled = F.EmptiesStyled};
   TitleTopWrite(P, v, E.Order, E.Top0, E.Top1,
                 "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
                 "обращении за выделением необходимых средствна выплату страхового обеспечения)",
@@ -1002,13 +1003,18 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
     page.BoxRowWrite({Height, std::move(Runs), ParAfter < 0 ? spacer : ParAfter}, v);
   };
   const int boxes = F.AutoRows ? 0 : 340;
+  const int C = RtfAlignCentre, Rt = RtfAlignRight;
+  const auto gap = [&F](int Width, int Sides, int Align, int Size) {
+    return GapAs(F.EmptiesStyled, Width, Sides, Align, Size);
+  };
   if (F.Okato && F.Form2012)
-    row(boxes, {Gap(5705), Lab(850, "Код по ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
+    row(boxes,
+        {gap(5705, 0, C, 16), Lab(850, "Код по ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
   else if (F.Okato)
     row(boxes, {Lab(1162, "Код по ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
   const auto blank = [](int Count) { return TRtfRun{.Count = Count, .Sides = RtfNoSides}; };
   const TRtfRun okvedOpen{.Sides = RtfSideLines, .Value = tvOKVED};
-  row(boxes, {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tcINN), Gap(1135, L),
+  row(boxes, {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tcINN), gap(1135, L, C, 16),
               Lab(850, "Код по ОКВЭД", R, RtfAlignCentre), Box(2, tvOKVED), okvedOpen,
               Box(2, tvOKVED), okvedOpen, Box(2, tvOKVED), Gap(852, L)});
   // The 2011 form's codes, or the blanks that stand in their place.
@@ -1023,39 +1029,42 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
     Runs.insert(Runs.end(), More.begin(), More.end());
     return Runs;
   };
-  row(boxes, joined({Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L)},
+  row(boxes, joined({Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), gap(1987, L, C, 16)},
                     code("Код по ОКПО", 10, tvOkpo, 284)));
-  row(boxes, joined({Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L)},
-                    code("Код по ОКОПФ", 2, tvOkopf, 2556)));
+  row(boxes,
+      joined({Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), gap(283, L, C, 16)},
+             code("Код по ОКОПФ", 2, tvOkopf, 2556)));
   row(boxes, joined({Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, F.PhoneSize),
-                     Box(15, tcPhone), Gap(283, L)},
+                     Box(15, tcPhone), gap(283, L, C, 16)},
                     code("Код по ОКФС", 4, tvOkfs, 1988)));
   row(0, {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
-          Gap(283), Lab(1417, "Шифр страхователя", R, RtfAlignCentre), Box(9, tvCipher)});
+          gap(283, 0, C, 16), Lab(1417, "Шифр страхователя", R, RtfAlignCentre), Box(9, tvCipher)});
   // Region, district, city, settlement and street, each in a framed line without a caption.
   for (int line : {int(tcRegion), int(tcDistrict), int(tcCity), int(tvSettlement), int(tcStreet)})
     row(lines, {Gap(595, R), Field(9072, line)});
   row(0,
       {Gap(595, R), Field(1701, tcHouse), Lab(1984, "корпус (строение)", RtfSideLines),
        Field(1701, tcBuilding), Lab(1984, "квартира (офис)", RtfSideLines), Field(1701, tcFlat)});
-  row(lines, {Lab(3997, "Численность работников", R), Field(1134, tvHeadcount), Gap(283, L),
+  row(lines, {Lab(3997, "Численность работников", R), Field(1134, tvHeadcount), gap(283, L, Rt, 16),
               Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),
               Box(1, tcPages), Lab(567, "стр.", L, unitAlign)});
   row(0,
-      {Lab(3997, "из них:"), Gap(1134), Gap(283), Lab(2835, "с приложением подтверждающих"),
-       Gap(1418)},
+      {Lab(3997, "из них:"), gap(1134, 0, Rt, 16), gap(283, 0, Rt, 16),
+       Lab(2835, "с приложением подтверждающих"), gap(1418, 0, Rt, 16)},
       0);
-  row(lines, {Lab(3997, "женщин", R), Field(1134, tvWomen), Gap(283, L),
+  row(lines, {Lab(3997, "женщин", R), Field(1134, tvWomen), gap(283, L, Rt, 16),
               Lab(2835, "документов или их копий на", R), Box(1, tcSheets), Box(1, tcSheets, 283),
               Box(1, tcSheets), Lab(567, "листах", L, unitAlign)});
   row(lines,
       {Lab(3997, "работающих инвалидов", R), Field(1134, tvDisabled), Gap(283, L), Gap(4252)});
-  row(0, {Lab(3997, "работающих, занятых на работах с вредными и"), Gap(1134), Gap(283), Gap(4252)},
+  row(0,
+      {Lab(3997, "работающих, занятых на работах с вредными и"), gap(1134, 0, Rt, 16),
+       gap(283, 0, Rt, 16), gap(4252, 0, Rt, 16)},
       0);
   row(lines, {Lab(3997, "(или) опасными производственными факторами", R), Field(1134, tvHazard),
               Gap(283, L), Gap(4252)});
-  TitleSignWrite(page, v, RtfAlignRight, F.Form2012 || F.DatePairs, F.TwoSigners,
-                 F.SheetBoxesAlign);
+  TitleSignWrite(page, v, RtfAlignRight, F.Form2012 || F.DatePairs, F.TwoSigners, F.SheetBoxesAlign,
+                 F.EmptiesStyled);
 }
 
 f2016::TTableTexts Table6Texts(const std::string &ResultHead) {
@@ -1089,16 +1098,19 @@ void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine, cons
   const std::vector<std::string> heads = Table6Texts(F.ResultHead).Head;
   const auto head = [&heads](int Width, int Text) { return Mid(Width, heads[size_t(Text)], 12); };
   const auto first = [&heads](int Width, int Text) { return Down(Width, heads[size_t(Text)], 12); };
+  const auto on = [&F](int Width) {
+    return F.HeadsSmallThroughout ? Mid(Width, "", 12, 2) : On(Width);
+  };
   std::vector<TPrintRow> rows = {
       {284,
        {first(w[0], hName), first(w[1], hCode), head(w[2] + w[3] + w[4], hPaid), first(w[5], hRate),
         first(w[6], hDiscount), first(w[7] + w[8], hSurcharge), first(w[9], hResult)}},
       {284,
-       {On(w[0]), On(w[1]), head(w[2] + w[3], hCharged), first(w[4], hFree), On(w[5]), On(w[6]),
-        On(w[7] + w[8]), On(w[9])}},
+       {on(w[0]), on(w[1]), head(w[2] + w[3], hCharged), first(w[4], hFree), on(w[5]), on(w[6]),
+        on(w[7] + w[8]), on(w[9])}},
       {284,
-       {On(w[0]), On(w[1]), head(w[2], hAll), head(w[3], hDisabled), On(w[4]), On(w[5]), On(w[6]),
-        head(w[7], hSince), head(w[8], hPercent), On(w[9])}},
+       {on(w[0]), on(w[1]), head(w[2], hAll), head(w[3], hDisabled), on(w[4]), on(w[5]), on(w[6]),
+        head(w[7], hSince), head(w[8], hPercent), on(w[9])}},
       Numbers(284, w, 12)};
   for (size_t r = 0; r < std::size(Table6Rows); ++r) {
     const std::string key = std::string("T6s") + Table6Rows[r].second + "c";
@@ -1273,7 +1285,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                       .TwoSigners = F.Form2011,
                       .Termination = !F.Form2011,
                       .PhoneSize = F.Form2011 ? 16 : 12,
-                      .SheetBoxesAlign = F.TitleSheetBoxesAlign});
+                      .SheetBoxesAlign = F.TitleSheetBoxesAlign,
+                      .EmptiesStyled = F.TitleEmptiesStyled});
       break;
     case TPrintPage::Table1:
       f2016::Table1PageWrite(p, Values,

@@ -50,6 +50,8 @@ struct TTable6Form {
   bool BandLeft;
   // Row 5 under row 4's definition, its cells being row 4's, or with one of its own.
   bool Row5Reused;
+  // The head rows' continued cells at 6 pt like their texts (the 2011 form), or at 8 pt.
+  bool HeadsSmallThroughout;
 };
 
 // A table of named lines over the values keyed Key + line + Col + column, from column 3 on:
@@ -168,6 +170,9 @@ struct TPrintFlags {
   bool CellsCaptioned;
   // The alignment of the fund's three empty sheet boxes on the title page.
   int TitleSheetBoxesAlign;
+  // Every empty cell of the title page in its row's group style (the 2011 form), where the
+  // later forms write them centred, bold, 10 pt.
+  bool TitleEmptiesStyled;
 };
 
 // The title page's order of the 2012 and 2011 forms (of 28.02.2011).
@@ -206,6 +211,8 @@ struct TTitleForm {
   int PhoneSize;
   // The alignment of the fund's three empty sheet boxes (left on the 2011 form).
   int SheetBoxesAlign;
+  // Every empty cell in its row's group style (the 2011 form).
+  bool EmptiesStyled;
 };
 // The title page of the 2014 and 2015 forms under the order of E.
 void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,

@@ -455,11 +455,15 @@ void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Valu
   // The borderless cells after the KPP, OGRN and telephone boxes each hold a blank.
   v.push_back(std::string(10, ' '));
   const int blanks = int(v.size()) - 1;
-  TitleTopWrite(
-      P, v, E.Order, E.Top0, E.Top1,
-      "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
-      "обращении за выделением необходимых средствна выплату страхового обеспечения)",
-      true, {.Notice = Notice20th(), .Underlined = false, .AutoRows = false, .Termination = true});
+  TitleTopWrite(P, v, E.Order, E.Top0, E.Top1,
+                "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
+                "обращении за выделением необходимых средствна выплату страхового обеспечения)",
+                true,
+                {.Notice = Notice20th(),
+                 .Underlined = false,
+                 .AutoRows = false,
+                 .Termination = true,
+                 .EmptiesStyled = false});
   const auto row = [&](int Height, std::vector<TRtfRun> Runs, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(Runs), ParAfter}, v);
   };

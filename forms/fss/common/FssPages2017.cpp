@@ -120,12 +120,15 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
     v[tcCity] = StrTrim(pair("РГН", "РГС") + " " + pair("РПН", "РПС"));
     v[tcStreet] = pair("РУН", "РУС");
   }
-  TitleTopWrite(
-      P, v, E.Order, H(E, "LabelTop0"), H(E, "LabelTop1"),
-      "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
-      "обращении за выделением необходимых средствна выплату страхового обеспечения)",
-      E.TopGap,
-      {.Notice = Notice20th(), .Underlined = false, .AutoRows = false, .Termination = true});
+  TitleTopWrite(P, v, E.Order, H(E, "LabelTop0"), H(E, "LabelTop1"),
+                "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
+                "обращении за выделением необходимых средствна выплату страхового обеспечения)",
+                E.TopGap,
+                {.Notice = Notice20th(),
+                 .Underlined = false,
+                 .AutoRows = false,
+                 .Termination = true,
+                 .EmptiesStyled = false});
   const auto row = [&](int Height, std::vector<TRtfRun> R, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(R), ParAfter}, v);
   };

@@ -82,6 +82,15 @@ TRtfRun Lab(int Width, const std::string &Text, int Sides, int Align, int Size) 
           .Lines = true};
 }
 TRtfRun Gap(int Width, int Sides) { return {.Width = Width, .Sides = Sides}; }
+TRtfRun GapAs(bool Styled, int Width, int Sides, int Align, int Size) {
+  TRtfRun g = Gap(Width, Sides);
+  if (Styled) {
+    g.Align = Align;
+    g.Size = Size;
+    g.Bold = false;
+  }
+  return g;
+}
 TRtfRun Box(int Count, int Value, int Width, int Sides) {
   return {.Count = Count, .Width = Width, .Sides = Sides, .Value = Value};
 }
@@ -113,7 +122,11 @@ const int L = RtfLeft, R = RtfRight, T = RtfTop, Bt = RtfBottom, LR = RtfSideLin
 } // namespace
 
 void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign, bool DatePairs,
-                    bool TwoSigners, int SheetBoxesAlign) {
+                    bool TwoSigners, int SheetBoxesAlign, bool EmptiesStyled) {
+  const int C = RtfAlignCentre, Rt = RtfAlignRight;
+  const auto gap = [EmptiesStyled](int Width, int Sides, int Align, int Size) {
+    return GapAs(EmptiesStyled, Width, Sides, Align, Size);
+  };
   const auto row = [&](int Height, std::vector<TRtfRun> R, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(R), ParAfter}, v);
   };
@@ -129,7 +142,9 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign,
   page.SpacerRowWrite();
   if (TwoSigners) {
     v.push_back("  /  ");
-    row(0, {Gap(595, R),
+    TRtfRun lead = gap(595, R, C, 16);
+    lead.Bold = true;
+    row(0, {lead,
             Box(1, tcSigner),
             Lab(4252, "1 - страхователь,\n2 - уполномоченный представитель страхователя", LR,
                 RtfAlignLeft, 16),
@@ -145,7 +160,8 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign,
             Gap(851, L)});
   }
   page.SpacerRowWrite();
-  row(0, {Gap(5131, R), Lab(3118, "с приложением подтверждающих", L), Gap(1418)});
+  row(0,
+      {gap(5131, R, Rt, 16), Lab(3118, "с приложением подтверждающих", L), gap(1418, 0, Rt, 16)});
   const auto sheet = [&](int Width) {
     TRtfRun box = Box(1, -1, Width);
     box.Align = SheetBoxesAlign;
@@ -153,7 +169,7 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign,
   };
   row(0, {Gap(312, R),
           {.Width = 4536, .Sides = RtfSides, .Text = v[tcBoss]},
-          Gap(283, LR),
+          gap(283, LR, Rt, 16),
           Lab(3118, "документов или их копий на", LR),
           sheet(284),
           sheet(283),
@@ -163,31 +179,31 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign,
               "(Ф.И.О. руководителя организации, индивидуального предпринимателя, физического "
               "лица, представителя страхователя)",
               R, RtfAlignCentre, 12),
-          Gap(4536, L)});
+          gap(4536, L, C, 12)});
   page.SpacerRowWrite();
-  row(0, Runs({{Lab(737, "Подпись", RtfNoSides, RtfAlignCentre), Gap(851, Bt),
+  row(0, Runs({{Lab(737, "Подпись", RtfNoSides, RtfAlignCentre), gap(851, Bt, C, 16),
                 Lab(567, "Дата", R, RtfAlignCentre)},
                DateCells(tcDate, DatePairs),
-               {Gap(141, LR), Gap(4536, L)}}));
-  row(0, {Gap(737), Lab(851, "М.П.", T, RtfAlignCentre), Gap(3543, R),
-          Lab(1701, "Дата представления", L), Gap(2835)});
+               {gap(141, LR, Rt, 16), gap(4536, L, Rt, 16)}}));
+  row(0, {gap(737, 0, C, 16), Lab(851, "М.П.", T, RtfAlignCentre), gap(3543, R, C, 16),
+          Lab(1701, "Дата представления", L), gap(2835, 0, Rt, 16)});
   v.push_back("  .  .    ");
   const int fixedDate = int(v.size()) - 1;
-  row(0, Runs({{Gap(170),
+  row(0, Runs({{gap(170, 0, C, 16),
                 Lab(4820, "Документ, подтверждающий полномочия представителя", RtfNoSides,
                     RtfAlignCentre),
-                Gap(141, R), Lab(1701, "расчета", LR)},
+                gap(141, R, C, 16), Lab(1701, "расчета", LR)},
                DateCells(fixedDate, DatePairs)}));
   row(0, {Gap(170, R),
           {.Width = 4820, .Sides = RtfSides, .Text = v[tcAuthority]},
           Gap(141, LR),
-          Gap(284, L),
-          Gap(1701, Bt),
-          Gap(567),
-          Gap(1701, Bt),
-          Gap(283)});
-  row(0, {Gap(5131, R), Gap(284, L), Lab(1701, "(Ф.И.О.)", T, RtfAlignCentre, 12), Gap(567),
-          Lab(1701, "(Подпись)", T, RtfAlignCentre, 12), Gap(283)});
+          gap(284, L, Rt, 16),
+          gap(1701, Bt, Rt, 16),
+          gap(567, 0, Rt, 16),
+          gap(1701, Bt, Rt, 16),
+          gap(283, 0, Rt, 16)});
+  row(0, {gap(5131, R, C, 12), gap(284, L, C, 12), Lab(1701, "(Ф.И.О.)", T, RtfAlignCentre, 12),
+          gap(567, 0, C, 12), Lab(1701, "(Подпись)", T, RtfAlignCentre, 12), gap(283, 0, C, 12)});
 }
 
 std::vector<std::string> Notice20th() {
@@ -221,7 +237,8 @@ void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &v,
   // Without the termination row an empty paragraph parts the legends from the name's box.
   row(0,
       {Lab(2580, "(000-исходная, 001 и т.д.-номер корректировки)", RtfNoSides, RtfAlignCentre, 12),
-       Gap(283), Lab(4536, PeriodNote, RtfNoSides, RtfAlignCentre, 12)},
+       GapAs(Top.EmptiesStyled, 283, RtfNoSides, RtfAlignCentre, 12),
+       Lab(4536, PeriodNote, RtfNoSides, RtfAlignCentre, 12)},
       Top.Termination ? 0 : page.ParSize);
   if (Top.Termination) {
     TRtfRun termination = Lab(9384, "Прекращение деятельности", R);

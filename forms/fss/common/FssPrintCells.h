@@ -65,6 +65,9 @@ std::string CipherOf(const TValues &Values);
 TRtfRun Lab(int Width, const std::string &Text, int Sides = RtfNoSides, int Align = RtfAlignRight,
             int Size = 16);
 TRtfRun Gap(int Width, int Sides = RtfNoSides);
+// An empty cell in its row's group style (not bold) where Styled, else as Gap: an empty
+// paragraph's mark sets the height of a row of small text.
+TRtfRun GapAs(bool Styled, int Width, int Sides, int Align, int Size);
 TRtfRun Box(int Count, int Value, int Width = 284, int Sides = RtfSides);
 // A boxed cell that shows its value whole.
 TRtfRun Field(int Width, int Value);
@@ -84,6 +87,8 @@ struct TTitleTop {
   // Whether the termination mark ("Прекращение деятельности") has its row (none on the 2011
   // form).
   bool Termination;
+  // Every empty cell in its row's group style (the 2011 form).
+  bool EmptiesStyled;
 };
 // The notice of the forms to be handed in by the 20th.
 std::vector<std::string> Notice20th();
@@ -108,10 +113,11 @@ void TitleAddressWrite(TRtfPage &Page, const std::vector<std::string> &Values,
 // signature and date, the representative's document and the fund's empty half. SheetsAlign
 // places the caption "листах" of the fund's half; DatePairs lays the date boxes 284 and 283
 // wide by turns; TwoSigners gives the 2011 form's legend of two signers in 8 pt and the fund's
-// code in five boxes "  /  "; SheetBoxesAlign aligns the fund's three empty sheet boxes.
+// code in five boxes "  /  "; SheetBoxesAlign aligns the fund's three empty sheet boxes;
+// EmptiesStyled gives every other empty cell its row's group style.
 void TitleSignWrite(TRtfPage &Page, std::vector<std::string> Values, int SheetsAlign,
                     bool DatePairs = false, bool TwoSigners = false,
-                    int SheetBoxesAlign = RtfAlignCentre);
+                    int SheetBoxesAlign = RtfAlignCentre, bool EmptiesStyled = false);
 
 // A band of Count boxes after its label, holding the value filled with blanks or cut to them;
 // with Points the third and sixth boxes take the points of a code.

@@ -282,6 +282,87 @@ TEST(FssCalc11aPrint, FundSheetBoxesLeftAligned) {
   EXPECT_EQ(fss::LookOf(half, label, "листах"), "qr fs16");
 }
 
+// Each empty cell of the title page in its row's style: the 8- and 6-pt rows keep their height.
+TEST(FssCalc11aPrint, TitleEmptyCellsInTheirRowsStyle) {
+  TTempFolder folder;
+  ASSERT_TRUE(RtfFileWrite(folder / "FSS4.RTF", [&](TRtfPage &Page) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), {{"StrNum", "1234567890"}}, {});
+  }));
+  const std::string rtf = FileBytes(folder / "FSS4.RTF");
+  const std::string page = rtf.substr(0, rtf.find("\\page"));
+  std::vector<size_t> cells;
+  for (size_t at = page.find("\\cell"); at != std::string::npos; at = page.find("\\cell", at + 1))
+    if (page.compare(at, 6, "\\cellx") != 0)
+      cells.push_back(at);
+  // The look of the cell Offset cells from the one holding Text, searched from After.
+  const auto look = [&](const std::string &After, const std::string &Text, int Offset) {
+    const size_t at = page.find(Text + "\\cell", page.find(After));
+    const auto c = std::find(cells.begin(), cells.end(), at + Text.size());
+    if (at == std::string::npos || c == cells.end())
+      return std::string("missing ") + Text;
+    const size_t cell = *(c + Offset);
+    return fss::LookOf(page.substr(page.rfind("\\pard", cell)), "\\pard", "\\cell");
+  };
+  const std::string fund = "Данный расчет представлен (код)";
+  const struct {
+    std::string After, Text;
+    std::vector<int> Offsets;
+    const char *Look;
+  } cases[] = {
+      {"", "(000-исходная, 001 и т.д.-номер корректировки)", {1}, "qc fs12"},
+      {"", "Код по ОКАТО", {-1}, "qc fs16"},
+      {"", "Код по ОКВЭД", {-1}, "qc fs16"},
+      {"", "Код по ОКПО", {-1}, "qc fs16"},
+      {"", "Код по ОКОПФ", {-1}, "qc fs16"},
+      {"", "Код по ОКФС", {-1}, "qc fs16"},
+      {"", "Шифр страхователя", {-1}, "qc fs16"},
+      {"", "Расчет представлен на", {-1}, "qr fs16"},
+      {"", "из них:", {1, 2, 4}, "qr fs16"},
+      {"", "документов или их копий на", {-1}, "qr fs16"},
+      {"", "работающих, занятых на работах с вредными и", {1, 2, 3}, "qr fs16"},
+      {"", "2 - уполномоченный представитель страхователя", {-2}, "qc fs16 b"},
+      {fund, "с приложением подтверждающих", {-1, 1}, "qr fs16"},
+      {fund, "документов или их копий на", {-1}, "qr fs16"},
+      {fund, "представителя страхователя)", {1}, "qc fs12"},
+      {fund, "Подпись", {1}, "qc fs16"},
+      {fund, "Дата", {11, 12}, "qr fs16"},
+      {fund, "М.П.", {-1, 1}, "qc fs16"},
+      {fund, "Дата представления", {1}, "qr fs16"},
+      {fund, "Документ, подтверждающий полномочия представителя", {-1, 1}, "qc fs16"},
+      {fund, "расчета", {14, 15, 16, 17, 18}, "qr fs16"},
+      {fund, "(Ф.И.О.)", {-2, -1, 1, 3}, "qc fs12"},
+  };
+  for (const auto &c : cases)
+    for (int offset : c.Offsets)
+      EXPECT_EQ(look(c.After, c.Text, offset), c.Look) << c.Text << " " << offset;
+  // Empties among values keep the values' style.
+  EXPECT_EQ(look("", "работающих инвалидов", 2), "qc fs20 b");
+  EXPECT_EQ(look(fund, "Документ, подтверждающий полномочия представителя", 3), "qc fs20 b");
+}
+
+// Table 6's head rows at 6 pt throughout, their continued cells too.
+TEST(FssCalc11aPrint, Table6HeadRowsSmallThroughout) {
+  TTempFolder folder;
+  ASSERT_TRUE(RtfFileWrite(folder / "FSS4.RTF", [&](TRtfPage &Page) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), {{"StrNum", "1234567890"}}, {});
+  }));
+  const std::string rtf = FileBytes(folder / "FSS4.RTF");
+  const size_t from = rtf.find("на которые начисляются страховые взносы");
+  ASSERT_NE(from, std::string::npos);
+  const size_t to = rtf.find("\\row", rtf.find("процент (%)", from));
+  size_t start = rtf.rfind("\\row", from);
+  ASSERT_NE(start, std::string::npos);
+  int cells = 0;
+  for (size_t at = rtf.find("\\cell", start); at < to; at = rtf.find("\\cell", at + 1)) {
+    if (rtf.compare(at, 6, "\\cellx") == 0)
+      continue;
+    ++cells;
+    EXPECT_EQ(fss::LookOf(rtf.substr(rtf.rfind("\\pard", at)), "\\pard", "\\cell"), "qc fs12")
+        << cells;
+  }
+  EXPECT_EQ(cells, 18); // heading rows 2 and 3: 8 and 10 cells
+}
+
 TEST(FssCalc11aPrint, TablesInTheirCells) {
   fss::f2014::TPrintValues values = {{"StrNum", "1234567890"}};
   for (const char *key : {"T1s1c3", "T1s6c1d1", "T1s7c3", "T2s1c3", "T3s1c3", "T4s1c3", "T4s4c3",
