@@ -1,6 +1,6 @@
 #pragma once
-// The order in which a Form-4 plug-in's Execute binds and lets go of the address directory and
-// the organisations catalogue, as the plug-in's own log lines of its module loads tell it.
+// The order in which a plug-in's Execute binds and lets go of its outside modules and the
+// organisations catalogue, as the plug-in's own log lines of its module loads tell it.
 #include "forms/common/Host.h"
 #include "framework/storage/LxStr.h"
 #include "testkit/ScriptedUser.h"
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace fss {
+namespace kittest {
 
 // "AddrDir08a.dll загружен", "Orgs08a.dll выгружен" ...: each load and unload the plug-in
 // (Prefix, "FssCalc14a: ") logs, in order; the modules' own logs are left out.
@@ -37,11 +37,25 @@ inline std::vector<std::string> ModuleStepsOf(const std::string &Log, const std:
   return steps;
 }
 
-// Execute left with Cancel: the address directory is loaded before the organisations catalogue
-// and let go after it.
-inline void AddressBoundFirstExpect(kit::THost &Host, TScriptedUser &User, const TDocValues &Doc,
+// The steps of Outside loaded in their order before the organisations catalogue and let go after
+// it, last first.
+inline std::vector<std::string> OutsideAroundCatalogue(const std::vector<std::string> &Outside) {
+  std::vector<std::string> steps;
+  for (const std::string &m : Outside)
+    steps.push_back(m + " загружен");
+  steps.push_back("Orgs08a.dll загружен");
+  steps.push_back("Orgs08a.dll выгружен");
+  for (auto m = Outside.rbegin(); m != Outside.rend(); ++m)
+    steps.push_back(*m + " выгружен");
+  return steps;
+}
+
+// Execute left with Cancel: the outside modules (Outside, "AddrDir08a.dll" ...) are
+// loaded in their order before the organisations catalogue and let go after it, last first.
+inline void OutsideBoundFirstExpect(kit::THost &Host, TScriptedUser &User, const TDocValues &Doc,
                                     const std::string &Prefix,
-                                    const std::function<std::string()> &Log) {
+                                    const std::function<std::string()> &Log,
+                                    const std::vector<std::string> &Outside) {
   const int32_t level = Host.Globals().LogLevel;
   Host.Globals().LogLevel = 20;
   Host.LogDefine();
@@ -51,9 +65,7 @@ inline void AddressBoundFirstExpect(kit::THost &Host, TScriptedUser &User, const
   EXPECT_FALSE(Host.Execute(v));
   Host.LogDisable();
   Host.Globals().LogLevel = level;
-  EXPECT_EQ(ModuleStepsOf(Log(), Prefix),
-            (std::vector<std::string>{"AddrDir08a.dll загружен", "Orgs08a.dll загружен",
-                                      "Orgs08a.dll выгружен", "AddrDir08a.dll выгружен"}));
+  EXPECT_EQ(ModuleStepsOf(Log(), Prefix), OutsideAroundCatalogue(Outside));
 }
 
-} // namespace fss
+} // namespace kittest
