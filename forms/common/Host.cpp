@@ -261,7 +261,7 @@ bool THost::Execute(TDocValues &Values) {
       }
   };
   // An edition whose other modules come first has them let go last.
-  const bool first = FEdition.ModulesFirst;
+  const bool first = FEdition.Rules.ModulesBeforeOrgs;
   if (first) {
     modulesMake();
     if (!modulesLoad())

@@ -88,6 +88,10 @@ struct THostRules {
   // Execute writes the organisations module's loading and unloading into the log, a line
   // before each and one after.
   const bool OrgsLoadLogged;
+  // Execute loads the other modules (THostEdition::Modules) and hands them the log and their
+  // folders before it takes the organisations module, and lets them go after it; otherwise
+  // after it, and before. An edition with no other module sets false.
+  const bool ModulesBeforeOrgs;
 };
 
 struct THostEdition {
@@ -98,9 +102,6 @@ struct THostEdition {
 
   // The modules bound by Execute after it, in the order of binding.
   std::vector<THostModule> Modules = {};
-  // Execute loads these modules and hands them the log and their folders before it takes the
-  // organisations module, and lets them go after it; otherwise after it, and before.
-  bool ModulesFirst = false;
   // The other products' folders looked up by Execute and VeveChange (THeadVar names).
   std::vector<std::string> ProductFolders = {};
 

@@ -28,7 +28,8 @@ inline kit::THostRules TestHostRules() {
           .Orgs = kit::TOrgsGeneration::Current,
           .DllFirmDefault = "Orgs08a.dll",
           .DllFirmKept = true,
-          .OrgsLoadLogged = false};
+          .OrgsLoadLogged = false,
+          .ModulesBeforeOrgs = false};
 }
 
 class TKitFixture : public testing::Test {

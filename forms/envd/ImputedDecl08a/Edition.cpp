@@ -137,7 +137,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
        .Orgs = kit::TOrgsGeneration::Older,
        .DllFirmDefault = "Orgs07a.dll",
        .DllFirmKept = false,
-       .OrgsLoadLogged = false},
+       .OrgsLoadLogged = false,
+       .ModulesBeforeOrgs = false},
       "ENVD.rtf", {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
       [] { return std::make_unique<THeadVarDecl>(); },
       [HostOf](TLxBUse &Record, TDocValues &Values) {

@@ -58,7 +58,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
        .Orgs = kit::TOrgsGeneration::Older,
        .DllFirmDefault = "Orgs07a.dll",
        .DllFirmKept = false,
-       .OrgsLoadLogged = false},
+       .OrgsLoadLogged = false,
+       .ModulesBeforeOrgs = false},
       "ENVD.rtf", {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber},
       [] { return std::make_unique<THeadVarDecl>(Declaration.K1); },
       [HostOf](TLxBUse &Record, TDocValues &Values) {

@@ -17,7 +17,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
        .Orgs = kit::TOrgsGeneration::Current,
        .DllFirmDefault = "Orgs08a.dll",
        .DllFirmKept = true,
-       .OrgsLoadLogged = false},
+       .OrgsLoadLogged = false,
+       .ModulesBeforeOrgs = false},
       "USN.rtf", eskhn::EshnDictionary13(),
       [HostOf](TLxBUse &Record, TDocValues &Values) { return Run13(HostOf(), Record, Values); },
       eskhn::EshnKinds13(), HostOf);

@@ -17,7 +17,8 @@ const eskhn::TEshnEdition &Declaration() {
                .Orgs = kit::TOrgsGeneration::Current,
                .DllFirmDefault = "Orgs08a.dll",
                .DllFirmKept = true,
-               .OrgsLoadLogged = false},
+               .OrgsLoadLogged = false,
+               .ModulesBeforeOrgs = false},
       // This form prints nothing: the document folder names no print file.
       .PrintFile = "",
       .Program = "ТОЛМ: AgriDecl15a (2016.03.17)",

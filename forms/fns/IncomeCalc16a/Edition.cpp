@@ -18,7 +18,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                 .Orgs = kit::TOrgsGeneration::Current,
                 .DllFirmDefault = "Orgs08a.dll",
                 .DllFirmKept = true,
-                .OrgsLoadLogged = false},
+                .OrgsLoadLogged = false,
+                .ModulesBeforeOrgs = false},
       // The address directory is never loaded.
       .Modules = {},
       // The payroll folders are looked up by the window (THeadVarIncome), never made: the

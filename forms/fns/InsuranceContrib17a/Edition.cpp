@@ -19,7 +19,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                 .Orgs = kit::TOrgsGeneration::Current,
                 .DllFirmDefault = "Orgs08a.dll",
                 .DllFirmKept = true,
-                .OrgsLoadLogged = false},
+                .OrgsLoadLogged = false,
+                .ModulesBeforeOrgs = false},
       // Only the organisations module is bound here; the person editors bind the address
       // directory and the reference books for their own time.
       .Modules = {},

@@ -185,7 +185,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                                              .Orgs = kit::TOrgsGeneration::Current,
                                              .DllFirmDefault = "Orgs08a.dll",
                                              .DllFirmKept = true,
-                                             .OrgsLoadLogged = false},
+                                             .OrgsLoadLogged = false,
+                                             .ModulesBeforeOrgs = true},
                                             HostOf, ReportEdition, KindChanges());
   // The payroll product's totals feed table 2.
   e.ProductFolders.push_back("Mirvan/Data");

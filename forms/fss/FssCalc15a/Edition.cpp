@@ -170,7 +170,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                                              .Orgs = kit::TOrgsGeneration::Current,
                                              .DllFirmDefault = "Orgs08a.dll",
                                              .DllFirmKept = true,
-                                             .OrgsLoadLogged = false},
+                                             .OrgsLoadLogged = false,
+                                             .ModulesBeforeOrgs = true},
                                             HostOf, ReportEdition, KindChanges());
   // The values are logged again after every run, saved or not.
   fss::FssHostLogBlockAdd(e, HostOf, true);

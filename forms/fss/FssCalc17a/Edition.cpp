@@ -169,7 +169,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                                              .Orgs = kit::TOrgsGeneration::Current,
                                              .DllFirmDefault = "Orgs08a.dll",
                                              .DllFirmKept = true,
-                                             .OrgsLoadLogged = false},
+                                             .OrgsLoadLogged = false,
+                                             .ModulesBeforeOrgs = true},
                                             HostOf, ReportEdition, KindChanges());
   fss::FssHostLogBlockAdd(e, HostOf);
   return e;

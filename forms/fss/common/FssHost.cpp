@@ -48,7 +48,6 @@ kit::THostEdition FssHostEdition(const std::string &Version, const std::string &
   // The address directory is loaded quietly: the window works without address entry. It is
   // bound and handed its settings before the organisations catalogue, and let go after it.
   e.Modules = {kit::HostAddrDir08a(true, false)};
-  e.ModulesFirst = true;
   e.ProductFolders = {"Ordel/Data", "Vesk10/Data"};
   e.RecordMake = FssRecordMake;
   e.GlobalsMake = [] { return std::make_unique<THeadVarFss>(); };

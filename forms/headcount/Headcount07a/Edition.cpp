@@ -16,7 +16,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                 .Orgs = kit::TOrgsGeneration::Current,
                 .DllFirmDefault = "Orgs08a.dll",
                 .DllFirmKept = true,
-                .OrgsLoadLogged = true},
+                .OrgsLoadLogged = true,
+                .ModulesBeforeOrgs = false},
   };
   e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
   // Nothing here reads the personnel and payroll data: they are looked up and logged only.

@@ -22,7 +22,8 @@ kit::THost &Host() {
                .Orgs = kit::TOrgsGeneration::Current,
                .DllFirmDefault = "Orgs08a.dll",
                .DllFirmKept = true,
-               .OrgsLoadLogged = false},
+               .OrgsLoadLogged = false,
+               .ModulesBeforeOrgs = true},
       .AddrDirQuiet = true,
       .AddrDirAlarm = false};
   static kit::THost host(pfrrecords::SzvHostEdition(table, Host));

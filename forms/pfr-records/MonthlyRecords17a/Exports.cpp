@@ -24,7 +24,8 @@ kit::THost &Host() {
                .Orgs = kit::TOrgsGeneration::Current,
                .DllFirmDefault = "Orgs08a.dll",
                .DllFirmKept = true,
-               .OrgsLoadLogged = false},
+               .OrgsLoadLogged = false,
+               .ModulesBeforeOrgs = true},
       // Loaded quietly and never called: the plug-in works without it.
       .AddrDirQuiet = true,
       .AddrDirAlarm = false};

@@ -25,7 +25,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                 .Orgs = kit::TOrgsGeneration::Older,
                 .DllFirmDefault = "Orgs07a.dll",
                 .DllFirmKept = false,
-                .OrgsLoadLogged = true},
+                .OrgsLoadLogged = true,
+                .ModulesBeforeOrgs = false},
   };
   // The questionnaire list binds its own modules.
   e.Modules = {};

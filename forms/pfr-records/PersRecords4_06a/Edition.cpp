@@ -25,7 +25,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                 .Orgs = kit::TOrgsGeneration::Older,
                 .DllFirmDefault = "Orgs07a.dll",
                 .DllFirmKept = false,
-                .OrgsLoadLogged = true},
+                .OrgsLoadLogged = true,
+                .ModulesBeforeOrgs = false},
       // The address directory and the periods of service are the person list's.
       .Modules = {},
       // Only looked up: the import says when the personnel data are missing.

@@ -13,7 +13,8 @@ const kit::THostRules Rules = {.VersionLine = kit::TVersionLine::None,
                                .Orgs = kit::TOrgsGeneration::Current,
                                .DllFirmDefault = "Orgs08a.dll",
                                .DllFirmKept = true,
-                               .OrgsLoadLogged = true};
+                               .OrgsLoadLogged = true,
+                               .ModulesBeforeOrgs = false};
 
 kit::THost &Host() {
   static kit::THost host(pfrpacks::PacksHostEdition(Plugin63(), Rules, Host));

@@ -160,7 +160,8 @@ kit::THostEdition Edition() {
                                                     .Orgs = kit::TOrgsGeneration::Current,
                                                     .DllFirmDefault = "Orgs08a.dll",
                                                     .DllFirmKept = true,
-                                                    .OrgsLoadLogged = true},
+                                                    .OrgsLoadLogged = true,
+                                                    .ModulesBeforeOrgs = false},
                                                    Host);
   e.Modules = {};
   e.RecordFile = "Rekv.LXB";

@@ -19,7 +19,8 @@ kit::THostEdition HostEdition2010(kit::THost &(*HostOf)()) {
                                      .Orgs = kit::TOrgsGeneration::Current,
                                      .DllFirmDefault = "Orgs08a.dll",
                                      .DllFirmKept = true,
-                                     .OrgsLoadLogged = true},
+                                     .OrgsLoadLogged = true,
+                                     .ModulesBeforeOrgs = false},
                                     HostOf);
 }
 

@@ -14,7 +14,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                                     .Orgs = kit::TOrgsGeneration::Current,
                                     .DllFirmDefault = "Orgs08a.dll",
                                     .DllFirmKept = true,
-                                    .OrgsLoadLogged = false},
+                                    .OrgsLoadLogged = false,
+                                    .ModulesBeforeOrgs = true},
                                    HostOf, RunCalc, KindChangeHooks);
 }
 

@@ -21,7 +21,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                 .Orgs = kit::TOrgsGeneration::Current,
                 .DllFirmDefault = "Orgs08a.dll",
                 .DllFirmKept = true,
-                .OrgsLoadLogged = false},
+                .OrgsLoadLogged = false,
+                .ModulesBeforeOrgs = true},
   };
   e.Modules = {kit::HostRefBooks10a(true, false), kit::HostAddrDir08a(true, false)};
   // The calculation is the one settings card "Основные" of Main.LXB.

@@ -15,7 +15,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                                                   .Orgs = kit::TOrgsGeneration::Current,
                                                   .DllFirmDefault = "Orgs08a.dll",
                                                   .DllFirmKept = true,
-                                                  .OrgsLoadLogged = false},
+                                                  .OrgsLoadLogged = false,
+                                                  .ModulesBeforeOrgs = true},
                                                  Edition10a, HostOf);
   e.PrintFile = "FSS4.RTF";
   return e;

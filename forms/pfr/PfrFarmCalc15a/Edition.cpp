@@ -16,7 +16,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                                                   .Orgs = kit::TOrgsGeneration::Current,
                                                   .DllFirmDefault = "Orgs08a.dll",
                                                   .DllFirmKept = true,
-                                                  .OrgsLoadLogged = false},
+                                                  .OrgsLoadLogged = false,
+                                                  .ModulesBeforeOrgs = true},
                                                  Edition15a, HostOf);
   const TKindHooks hooks =
       KindHooks(KindChanges(), [HostOf] { return HostOf().Globals().FileMain; });

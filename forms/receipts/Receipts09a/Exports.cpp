@@ -22,7 +22,8 @@ kit::THostEdition Edition() {
                 .Orgs = kit::TOrgsGeneration::Current,
                 .DllFirmDefault = "Orgs08a.dll",
                 .DllFirmKept = true,
-                .OrgsLoadLogged = true},
+                .OrgsLoadLogged = true,
+                .ModulesBeforeOrgs = false},
   };
   e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};
   e.RecordMake = RecordMake;

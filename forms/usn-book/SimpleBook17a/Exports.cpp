@@ -26,7 +26,8 @@ const kit::THostRules Rules = {.VersionLine = kit::TVersionLine::Quoted,
                                .Orgs = kit::TOrgsGeneration::Current,
                                .DllFirmDefault = "Orgs08a.dll",
                                .DllFirmKept = true,
-                               .OrgsLoadLogged = false};
+                               .OrgsLoadLogged = false,
+                               .ModulesBeforeOrgs = false};
 
 kit::THostEdition Edition() {
   kit::THostEdition e = usnbook::HostEditionOf(Book, Rules, Host);

@@ -52,7 +52,8 @@ kit::THostEdition Edition() {
                                 .Orgs = kit::TOrgsGeneration::Older,
                                 .DllFirmDefault = "Orgs07a.dll",
                                 .DllFirmKept = false,
-                                .OrgsLoadLogged = false}};
+                                .OrgsLoadLogged = false,
+                                .ModulesBeforeOrgs = false}};
   e.Modules = {kit::HostAddrDir08a(false, true)};
   e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};
   e.SlotsBack = {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber};
@@ -66,7 +67,8 @@ kit::THostEdition Edition() {
                                 .Orgs = kit::TOrgsGeneration::Current,
                                 .DllFirmDefault = "Orgs08a.dll",
                                 .DllFirmKept = true,
-                                .OrgsLoadLogged = false}};
+                                .OrgsLoadLogged = false,
+                                .ModulesBeforeOrgs = false}};
   e.Modules = {kit::HostAddrDir08a(true, false), kit::HostRefBooks10a(true, false)};
   e.ProductFolders = {"Ordel/Data", "Mirvan"};
 #endif

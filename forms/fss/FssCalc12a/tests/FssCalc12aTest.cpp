@@ -5,6 +5,7 @@
 #include "forms/common/HostEdition.h"
 #include "forms/common/PayrollReaders.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/ModulesOrder.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc12a/Check.h"
 #include "forms/fss/FssCalc12a/Edition.h"
@@ -12,7 +13,6 @@
 #include "forms/fss/common/Fss2014Check.h"
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
-#include "forms/fss/common/tests/FssModulesOrder.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/modules/MyDll.h"
 #include "framework/output/HeadVar.h"
@@ -1341,15 +1341,15 @@ namespace {
 class FssCalc12aModules : public TKitFixture {};
 TEST_F(FssCalc12aModules, AddressDirectoryBoundFirstAndLetGoLast) {
   HostGlobalsSet(TestHost().Globals(), Job);
-  fss::AddressBoundFirstExpect(TestHost(), User(),
-                               {"4-ФСС", "", "2012", "09 / ", "0", "20121015", "1"},
-                               "FssCalc12a: ", [this] { return LogText(); });
+  kittest::OutsideBoundFirstExpect(
+      TestHost(), User(), {"4-ФСС", "", "2012", "09 / ", "0", "20121015", "1"},
+      "FssCalc12a: ", [this] { return LogText(); }, {"AddrDir08a.dll"});
 }
 
 // A document whose record cannot be opened is logged around its failure, as a run left unsaved.
 TEST_F(FssCalc12aModules, UnopenedDocumentLoggedAroundItsFailure) {
   HostGlobalsSet(TestHost().Globals(), Job);
-  fss::UnopenedDocumentLoggedExpect(TestHost(), User(),
+  kittest::UnopenedDocumentLoggedExpect(TestHost(), User(),
                                     {"4-ФСС", "", "2012", "09 / ", "0", "20121015", "1"},
                                     "FssCalc12a: ", Job, [this] { return LogText(); });
 }

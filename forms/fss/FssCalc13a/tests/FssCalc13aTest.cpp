@@ -6,13 +6,13 @@
 #include "forms/common/HostEdition.h"
 #include "forms/common/PayrollReaders.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/ModulesOrder.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc13a/Edition.h"
 #include "forms/fss/FssCalc13a/Tables.h"
 #include "forms/fss/FssCalc13a/tests/FssCalc13aFixture.h"
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
-#include "forms/fss/common/tests/FssModulesOrder.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/modules/LxExport.h"
 #include "framework/storage/LxBase.h"
@@ -1355,15 +1355,15 @@ namespace {
 class FssCalc13aModules : public TKitFixture {};
 TEST_F(FssCalc13aModules, AddressDirectoryBoundFirstAndLetGoLast) {
   HostGlobalsSet(TestHost().Globals(), Job);
-  fss::AddressBoundFirstExpect(TestHost(), User(),
-                               {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"},
-                               "FssCalc13a: ", [this] { return LogText(); });
+  kittest::OutsideBoundFirstExpect(
+      TestHost(), User(), {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"},
+      "FssCalc13a: ", [this] { return LogText(); }, {"AddrDir08a.dll"});
 }
 
 // A document whose record cannot be opened is logged around its failure, as a run left unsaved.
 TEST_F(FssCalc13aModules, UnopenedDocumentLoggedAroundItsFailure) {
   HostGlobalsSet(TestHost().Globals(), Job);
-  fss::UnopenedDocumentLoggedExpect(TestHost(), User(),
+  kittest::UnopenedDocumentLoggedExpect(TestHost(), User(),
                                     {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"},
                                     "FssCalc13a: ", Job, [this] { return LogText(); });
 }

@@ -4,6 +4,7 @@
 #include "forms/common/HostEdition.h"
 #include "forms/common/PayrollReaders.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/ModulesOrder.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc14a/Edition.h"
 #include "forms/fss/FssCalc14a/Tables.h"
@@ -11,7 +12,6 @@
 #include "forms/fss/common/Fss2014Check.h"
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
-#include "forms/fss/common/tests/FssModulesOrder.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -1671,15 +1671,15 @@ namespace {
 class FssCalc14aModules : public TKitFixture {};
 TEST_F(FssCalc14aModules, AddressDirectoryBoundFirstAndLetGoLast) {
   HostGlobalsSet(TestHost().Globals(), Job);
-  fss::AddressBoundFirstExpect(TestHost(), User(),
-                               {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"},
-                               "FssCalc14a: ", [this] { return LogText(); });
+  kittest::OutsideBoundFirstExpect(
+      TestHost(), User(), {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"},
+      "FssCalc14a: ", [this] { return LogText(); }, {"AddrDir08a.dll"});
 }
 
 // A document whose record cannot be opened is logged around its failure, as a run left unsaved.
 TEST_F(FssCalc14aModules, UnopenedDocumentLoggedAroundItsFailure) {
   HostGlobalsSet(TestHost().Globals(), Job);
-  fss::UnopenedDocumentLoggedExpect(TestHost(), User(),
+  kittest::UnopenedDocumentLoggedExpect(TestHost(), User(),
                                     {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"},
                                     "FssCalc14a: ", Job, [this] { return LogText(); });
 }

@@ -2,6 +2,7 @@
 // organisations catalogue: a new document filled from the card, its card of Main.LXB read
 // back, the values given back to the register, the modified mark, a save that fails, the
 // kinds each edition converts.
+#include "forms/common/tests/ModulesOrder.h"
 #include "forms/pfr-records/common/szv/tests/MonthlyRecordsFixture.h"
 #include "forms/pfr/common/EdPfr.h"
 #include "testkit/WindowFit.h"
@@ -15,6 +16,16 @@
 namespace {
 
 using namespace monthlyrecordstest;
+
+// The address directory is bound before the catalogue and let go after it.
+TEST_F(MonthlyRecordsWindowTest, AddressDirectoryAroundTheCatalogue) {
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
+  TDocValues values = {"СЗВ-М", Insurer(), "2017", "05", "2", "20170610", "17"};
+  User().In(Window).Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(kittest::ModuleStepsOf(LogText(), "MonthlyRecords17a: "),
+            kittest::OutsideAroundCatalogue({"AddrDir08a.dll"}));
+}
 
 TEST_F(MonthlyRecordsWindowTest, ANewDocumentFromTheCardSavedAndGivenBack) {
   ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));

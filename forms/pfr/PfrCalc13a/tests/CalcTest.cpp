@@ -4,6 +4,7 @@
 #include "forms/pfr/PfrCalc13a/Calc.h"
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/ModulesOrder.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc13a/Edition.h"
 #include "forms/pfr/PfrCalc13a/FormMain.h"
@@ -767,6 +768,13 @@ TEST_F(PfrCalc13aRowsTest, ThePayerKindOf2013HasNoHandler) {
 TEST_F(PfrCalc13aRowsTest, Line501Of2013NamedOverItsEntries) {
   TFormMain f(TestHost(), Ini, Values);
   pfr::test::Line501NameOverItsEntries(f);
+}
+
+// The reference books and the address directory are bound before the catalogue, let go after.
+TEST_F(PfrCalc13aTest, OutsideModulesAroundTheCatalogue) {
+  kittest::OutsideBoundFirstExpect(TestHost(), User(), NewValues(CardAdd("Рога и Копыта")),
+                                   "PfrCalc13a: ", [this] { return LogText(); },
+                                   {"RefBooks10a.dll", "AddrDir08a.dll"});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // refusals through the built module.
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/ModulesOrder.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrFarmCalc15a/Edition.h"
 #include "forms/pfr/PfrFarmCalc15a/Tables.h"
@@ -470,6 +471,13 @@ TEST_F(PfrFarmWindowTest, WithoutItsCatalogueTheDocumentDoesNotOpen) {
     Form.Unload();
   }
   ::unsetenv("PROBE_NO_ALARM");
+}
+
+// The address directory is bound before the catalogue and let go after it.
+TEST_F(PfrFarmWindowTest, AddressDirectoryAroundTheCatalogue) {
+  kittest::OutsideBoundFirstExpect(TestHost(), User(), NewValues(Head()),
+                                   "PfrFarmCalc15a: ", [this] { return LogText(); },
+                                   {"AddrDir08a.dll"});
 }
 
 } // namespace

@@ -68,7 +68,8 @@ kit::THost &TestHost() {
                                         .Orgs = kit::TOrgsGeneration::Current,
                                         .DllFirmDefault = "Orgs08a.dll",
                                         .DllFirmKept = true,
-                                        .OrgsLoadLogged = false};
+                                        .OrgsLoadLogged = false,
+                                        .ModulesBeforeOrgs = false};
   static kit::THost host(PacksHostEdition(TestPlugin(), rules, TestHost));
   return host;
 }

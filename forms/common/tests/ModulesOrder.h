@@ -1,7 +1,7 @@
 #pragma once
-// What a Form-4 plug-in's Execute does around its window: the order in which it binds and lets go
-// of the address directory and the organisations catalogue, as the plug-in's own log lines of
-// its module loads tell it, and the log block framing a document that cannot be opened.
+// What a plug-in's Execute does around its window: the order in which it binds and lets go of its
+// outside modules and the organisations catalogue, as the plug-in's own log lines of its module
+// loads tell it, and the log block framing a document that cannot be opened.
 #include "forms/common/Host.h"
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace fss {
+namespace kittest {
 
 // "AddrDir08a.dll загружен", "Orgs08a.dll выгружен" ...: each load and unload the plug-in
 // (Prefix, "FssCalc14a: ") logs, in order; the modules' own logs are left out.
@@ -40,11 +40,25 @@ inline std::vector<std::string> ModuleStepsOf(const std::string &Log, const std:
   return steps;
 }
 
-// Execute left with Cancel: the address directory is loaded before the organisations catalogue
-// and let go after it.
-inline void AddressBoundFirstExpect(kit::THost &Host, TScriptedUser &User, const TDocValues &Doc,
+// The steps of Outside loaded in their order before the organisations catalogue and let go after
+// it, last first.
+inline std::vector<std::string> OutsideAroundCatalogue(const std::vector<std::string> &Outside) {
+  std::vector<std::string> steps;
+  for (const std::string &m : Outside)
+    steps.push_back(m + " загружен");
+  steps.push_back("Orgs08a.dll загружен");
+  steps.push_back("Orgs08a.dll выгружен");
+  for (auto m = Outside.rbegin(); m != Outside.rend(); ++m)
+    steps.push_back(*m + " выгружен");
+  return steps;
+}
+
+// Execute left with Cancel: the outside modules (Outside, "AddrDir08a.dll" ...) are
+// loaded in their order before the organisations catalogue and let go after it, last first.
+inline void OutsideBoundFirstExpect(kit::THost &Host, TScriptedUser &User, const TDocValues &Doc,
                                     const std::string &Prefix,
-                                    const std::function<std::string()> &Log) {
+                                    const std::function<std::string()> &Log,
+                                    const std::vector<std::string> &Outside) {
   const int32_t level = Host.Globals().LogLevel;
   Host.Globals().LogLevel = 20;
   Host.LogDefine();
@@ -54,9 +68,7 @@ inline void AddressBoundFirstExpect(kit::THost &Host, TScriptedUser &User, const
   EXPECT_FALSE(Host.Execute(v));
   Host.LogDisable();
   Host.Globals().LogLevel = level;
-  EXPECT_EQ(ModuleStepsOf(Log(), Prefix),
-            (std::vector<std::string>{"AddrDir08a.dll загружен", "Orgs08a.dll загружен",
-                                      "Orgs08a.dll выгружен", "AddrDir08a.dll выгружен"}));
+  EXPECT_EQ(ModuleStepsOf(Log(), Prefix), OutsideAroundCatalogue(Outside));
 }
 
 // Execute over a document folder whose record cannot be opened (every box answered Cancel):
@@ -98,4 +110,4 @@ inline void UnopenedDocumentLoggedExpect(kit::THost &Host, TScriptedUser &User,
   EXPECT_EQ(heads, (std::vector<std::string>{"Отчет...", number, "Отчет закрыт", number}));
 }
 
-} // namespace fss
+} // namespace kittest
