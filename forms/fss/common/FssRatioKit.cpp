@@ -8,6 +8,8 @@ TRatio RegistrationNumber(bool Grouped) {
           .Rel = "=",
           .Label = "10 цифр",
           .Rule = [Grouped](const TRatioValues &V, TRatioCheck &C) {
+            // Counted by its digits as typed (fault mended: read as a number, a registration
+            // number beginning with 0 kept nine digits and was refused).
             const std::string t = V.Get("StrNum");
             RatioDigits(C, Grouped ? StrCharsRemove(t, "- ") : t, 10, "ЗАПОЛНЕН (10 цифр)",
                         "НЕ 10 ЦИФР");

@@ -648,6 +648,12 @@ TEST(FssCalc13aCheck, TitleAndRates) {
   TChecked title(TV{});
   EXPECT_TRUE(title.Line(true, "2013", "=", "2013"));
   EXPECT_TRUE(title.Line(true, "06", ">=", "06"));
+  // The registration number counts its typed digits: a leading 0 is one of its ten.
+  for (auto [number, passed, verdict] :
+       {std::tuple{"0123456789", true, "ЗАПОЛНЕН (10 цифр)"}, {"123456789", false, "НЕ 10 ЦИФР"}}) {
+    TChecked c(TV{{"StrNum", number}});
+    EXPECT_TRUE(c.Line(passed, number, "=", verdict)) << number;
+  }
   const auto base = [](TV V) {
     V.emplace("T3s4c4", "100000.00");
     return V;
