@@ -78,7 +78,8 @@ inline void UnopenedDocumentLoggedExpect(kit::THost &Host, TScriptedUser &User,
                                          const TDocValues &Doc, const std::string &Prefix,
                                          const std::string &Job,
                                          const std::function<std::string()> &Log) {
-  FileBytesWrite(Job + "Main.LXB", std::string("X\xFF\0 not a record file", 24));
+  static const char Foreign[] = "X\xFF\0 not a record file";
+  FileBytesWrite(Job + "Main.LXB", std::string(Foreign, sizeof Foreign - 1));
   int windows = 0;
   std::function<void(QDialog *)> answer;
   answer = [&](QDialog *d) {
