@@ -132,6 +132,12 @@ const char *const Months[] = {"1 месяц", "2 месяц", "3 месяц"};
 const char *const SinceStart = "Всего с начала расчетного периода";
 const char *const LastQuarter = "В том числе за последние три месяца отчетного периода";
 
+// A head row's continued cell: on the 2011 form at 6 pt like the row's texts (an 8-pt empty
+// mark makes a head row of one 6-pt line taller), on the later forms at 8 pt.
+TPrintCell HeadOn(const TFssPrint &P, int Width) {
+  return P.Values.Frame2011 ? Mid(Width, "", 12, 2) : On(Width);
+}
+
 void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
                const std::vector<TPrintRow> &More = {}) {
   for (const char *t : G.Title)
@@ -145,7 +151,7 @@ void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
     TPrintRow first{h,
                     {Down(w[0], "Наименование показателя", 12), Down(w[1], "Код строки", 12),
                      Down(w[2], G.Head[0], 12)}};
-    TPrintRow second{h, {On(w[0]), On(w[1]), On(w[2])}};
+    TPrintRow second{h, {HeadOn(P, w[0]), HeadOn(P, w[1]), HeadOn(P, w[2])}};
     int rest = 0;
     for (size_t c = 3; c < w.size(); ++c) {
       rest += w[c];
@@ -736,11 +742,13 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
         Mid(w[4] + w[5] + w[6] + w[7],
             "Суммы выплат и иных вознаграждений в пользу физического лица-инвалида " + Unit, 12)}},
       {0,
-       {On(w[0]), On(w[1]), On(w[2] + w[3]), Down(w[4], "всего с начала расчетного периода", 12),
+       {HeadOn(P, w[0]), HeadOn(P, w[1]), HeadOn(P, w[2] + w[3]),
+        Down(w[4], "всего с начала расчетного периода", 12),
         Mid(w[5] + w[6] + w[7], "в том числе за последние три месяца отчетного периода", 12)}},
       {0,
-       {On(w[0]), On(w[1]), Mid(w[2], "дата выдачи", 12), Mid(w[3], "дата окончания действия", 12),
-        On(w[4]), Mid(w[5], Months[0], 12), Mid(w[6], Months[1], 12), Mid(w[7], Months[2], 12)}},
+       {HeadOn(P, w[0]), HeadOn(P, w[1]), Mid(w[2], "дата выдачи", 12),
+        Mid(w[3], "дата окончания действия", 12), HeadOn(P, w[4]), Mid(w[5], Months[0], 12),
+        Mid(w[6], Months[1], 12), Mid(w[7], Months[2], 12)}},
       Numbers(0, w, 12)};
   const size_t payments[] = {5, 7, 8, 9};
   for (size_t n = 0; n < Rows.size(); ++n) {
@@ -818,8 +826,8 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
       {284,
        {Down(w[0], "Наименование статей", 12), Down(w[1], "Код строки", 10),
         Down(group, "Всего", 12), Mid(5 * group, "В том числе", 12)}},
-      {284, {On(w[0]), On(w[1]), On(group)}},
-      {284, {On(w[0]), On(w[1])}},
+      {284, {HeadOn(P, w[0]), HeadOn(P, w[1]), HeadOn(P, group)}},
+      {284, {HeadOn(P, w[0]), HeadOn(P, w[1])}},
       Numbers(284, w, 12)};
   for (const char *kind : Table5Kinds)
     rows[1].Cells.push_back(Mid(group, kind, 12));

@@ -762,5 +762,30 @@ TEST_F(FssCalc11aOutput, XmlFileMatchesItsGoldenFile) {
                          "forms/fss/FssCalc11a/tests/data/");
 }
 
+// The head rows of tables 3, 3.1, 4 and 5 in 6 pt throughout, their continued (empty) cells too:
+// an 8-pt mark would make a head row of one 6-pt line taller.
+TEST(FssCalc11aPrint, HeadRowsContinuedCellsInSixPoints) {
+  TTempFolder folder;
+  ASSERT_TRUE(RtfFileWrite(folder / "FSS4.RTF", [](TRtfPage &Page) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), {}, {});
+  }));
+  const std::string rtf = FileBytes(folder / "FSS4.RTF");
+  const auto count = [](const std::string &Text, const std::string &What) {
+    size_t n = 0;
+    for (size_t at = Text.find(What); at != std::string::npos; at = Text.find(What, at + 1))
+      ++n;
+    return n;
+  };
+  const std::vector<std::pair<std::string, size_t>> tables = {
+      {"Таблица 3\\par", 3}, {"Таблица 3.1\\par", 6}, {"Таблица 4\\par", 3}, {"Таблица 5\\par", 5}};
+  for (const auto &[table, continued] : tables) {
+    const size_t from = rtf.find(table), to = rtf.find("\r\n1\\cell ", from);
+    ASSERT_NE(to, std::string::npos) << table;
+    const std::string heads = rtf.substr(from, to - from);
+    EXPECT_EQ(count(heads, "{\r\n\\fs12 \r\n\\cell }"), continued) << table;
+    EXPECT_EQ(count(heads, "{\r\n\\fs16 \r\n\\cell }"), 0u) << table;
+  }
+}
+
 } // namespace
 } // namespace fsscalc11a
