@@ -2,6 +2,7 @@
 // An edition of the book loaded through its entry points as the register loads it.
 #include "forms/common/tests/KitFixture.h"
 #include "forms/usn-book/common/BookMain.h"
+#include "forms/usn-book/common/tests/ActiveAgain.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
@@ -237,14 +238,9 @@ protected:
     User().In("FormTitul").Then([&](QDialog *f) {
       TypeInto(f, "EditKPPOrgPay", "770101001");
       QApplication::processEvents();
-      auto *button = static_cast<QPushButton *>(ChildNamed(f, "BitBtnFirm"));
-      button->setFocus();
-      button->click();
-      for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-      active = f->isActiveWindow();
-      QWidget *w = QApplication::focusWidget();
-      seen.push_back(w ? QtToCp(w->objectName()) : "");
+      const usnbook::TActiveAgain after = usnbook::PressedAndActiveAgain(f, "BitBtnFirm");
+      active = after.Active;
+      seen.push_back(after.Focus);
       for (const char *name : {"EditName", "EditINNOrgPay", "EditKPPOrgPay", "EditINNPay"})
         seen.push_back(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, name))->text()));
       ClickButton(f, "BitBtnCancel");

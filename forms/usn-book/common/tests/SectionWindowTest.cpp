@@ -5,6 +5,7 @@
 #include "forms/usn-book/common/BookSectionWindow.h"
 #include "forms/usn-book/common/PeriodTotalsView.h"
 #include "forms/usn-book/common/RashCard.h"
+#include "forms/usn-book/common/tests/ActiveAgain.h"
 #include "forms/usn-book/common/tests/BookFixture.h"
 #include "framework/ui/LxText.h"
 #include "testkit/WindowFit.h"
@@ -375,14 +376,9 @@ TEST_F(BookSectionWindowTest, TheMainWindowIsActiveAgainOnItsButtonWhenASectionC
       QApplication::processEvents();
       if (QWidget *w = QApplication::focusWidget())
         opening = QtToCp(w->objectName());
-      auto *button = static_cast<QPushButton *>(ChildNamed(f, c.Button));
-      button->setFocus();
-      button->click();
-      for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-      active = f->isActiveWindow();
-      QWidget *w = QApplication::focusWidget();
-      focus = w ? QtToCp(w->objectName()) : "";
+      const TActiveAgain after = PressedAndActiveAgain(f, c.Button);
+      active = after.Active;
+      focus = after.Focus;
       ClickButton(f, "BitBtnCancel");
     });
     User().In(c.Window).Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); });
