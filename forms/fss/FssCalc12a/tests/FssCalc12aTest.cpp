@@ -1350,8 +1350,8 @@ TEST_F(FssCalc12aModules, AddressDirectoryBoundFirstAndLetGoLast) {
 TEST_F(FssCalc12aModules, UnopenedDocumentLoggedAroundItsFailure) {
   HostGlobalsSet(TestHost().Globals(), Job);
   kittest::UnopenedDocumentLoggedExpect(TestHost(), User(),
-                                    {"4-ФСС", "", "2012", "09 / ", "0", "20121015", "1"},
-                                    "FssCalc12a: ", Job, [this] { return LogText(); });
+                                        {"4-ФСС", "", "2012", "09 / ", "0", "20121015", "1"},
+                                        "FssCalc12a: ", Job, [this] { return LogText(); });
 }
 
 } // namespace

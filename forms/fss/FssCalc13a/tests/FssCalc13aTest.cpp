@@ -1310,8 +1310,8 @@ TEST_F(FssCalc13aWindow, ImpossibleDateRefusedWithItsFieldsName) {
   } cases[] = {
       {"EditR1T42s5c3", "31.02.2013", "", "Таблица 4.2 строка 5 графа 3"},
       {"EditR2T6s1c8", "00.00.0000", "", "Таблица 6 строка 1 графа 8"},
-      {"EditR2T7s12c1pd2", "30.02.2013",
-       "", "Таблица 7 строка 12 графа 1, дата платежного поручения 2"},
+      {"EditR2T7s12c1pd2", "30.02.2013", "",
+       "Таблица 7 строка 12 графа 1, дата платежного поручения 2"},
       {"EditR1T1s16c1pd1", "28.02.2013", "28.02.2013", nullptr},
   };
   for (const auto &c : cases) {
@@ -1338,7 +1338,6 @@ TEST_F(FssCalc13aWindow, ImpossibleDateRefusedWithItsFieldsName) {
   }
 }
 
-
 } // namespace
 } // namespace fsscalc13a
 
@@ -1349,7 +1348,6 @@ namespace {
 TEST_F(FssCalc13aWindow, AccrualCodesStartAnewAtEachOpening) {
   fss::AccrualCodesStartAnewExpect(*Form);
 }
-
 
 } // namespace
 } // namespace fsscalc13a
@@ -1370,8 +1368,8 @@ TEST_F(FssCalc13aModules, AddressDirectoryBoundFirstAndLetGoLast) {
 TEST_F(FssCalc13aModules, UnopenedDocumentLoggedAroundItsFailure) {
   HostGlobalsSet(TestHost().Globals(), Job);
   kittest::UnopenedDocumentLoggedExpect(TestHost(), User(),
-                                    {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"},
-                                    "FssCalc13a: ", Job, [this] { return LogText(); });
+                                        {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"},
+                                        "FssCalc13a: ", Job, [this] { return LogText(); });
 }
 
 } // namespace

@@ -1680,8 +1680,8 @@ TEST_F(FssCalc14aModules, AddressDirectoryBoundFirstAndLetGoLast) {
 TEST_F(FssCalc14aModules, UnopenedDocumentLoggedAroundItsFailure) {
   HostGlobalsSet(TestHost().Globals(), Job);
   kittest::UnopenedDocumentLoggedExpect(TestHost(), User(),
-                                    {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"},
-                                    "FssCalc14a: ", Job, [this] { return LogText(); });
+                                        {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"},
+                                        "FssCalc14a: ", Job, [this] { return LogText(); });
 }
 
 } // namespace
