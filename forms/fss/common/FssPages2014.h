@@ -50,7 +50,7 @@ struct TTable6Form {
   bool BandLeft;
   // Row 5 under row 4's definition, its cells being row 4's, or with one of its own.
   bool Row5Reused;
-  // The head rows' continued cells at 6 pt like their texts (the 2011 form), or at 8 pt.
+  // The head rows' continued cells at 6 pt like their texts (the 2011 and 2014 forms), or at 8 pt.
   bool HeadsSmallThroughout;
 };
 
