@@ -98,6 +98,8 @@ struct TTable10Words {
   const char *Title;
   std::array<const char *, 10> Head;
   std::array<const char *, 2> Names;
+  // The head rows' continued cells at the heads' size (each row one run), or at 8 pt.
+  bool HeadsSmallThroughout;
 };
 // The 2013 form's table 10, of the workplaces' attestation.
 const TTable10Words &Table10Of2013();

@@ -659,24 +659,34 @@ TEST_F(FssCalc14aOutput, GridLinesOfSameLayoutUnderTheDefinitionBefore) {
   fss::PagesDefinedExpect(FileBytes(Job + "FSS4.RTF"), pages);
 }
 
-// Table 6's head rows each one run at 6 pt, centred: the continued cells of rows 2 and 3 as
-// well as their texts.
-TEST_F(FssCalc14aOutput, Table6HeadRowsOneRunAtSixPoints) {
+// Table 6's and table 10's head rows each one run at 6 and 7 pt, centred: the continued cells of
+// rows 2 and 3 as well as their texts.
+TEST_F(FssCalc14aOutput, HeadRowsOneRunAtTheirSize) {
+  Tick("CheckBoxR2T10ok");
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
   const std::string rtf = FileBytes(Job + "FSS4.RTF");
-  const size_t from = rtf.find("на которые начисляются страховые взносы");
-  ASSERT_NE(from, std::string::npos);
-  const size_t to = rtf.find("\\row", rtf.find("процент (%)", from));
-  int cells = 0;
-  for (size_t at = rtf.find("\\cell", rtf.rfind("\\row", from)); at < to;
-       at = rtf.find("\\cell", at + 1)) {
-    if (rtf.compare(at, 6, "\\cellx") == 0)
-      continue;
-    ++cells;
-    EXPECT_EQ(fss::LookOf(rtf.substr(rtf.rfind("\\pard", at)), "\\pard", "\\cell"), "qc fs12")
-        << cells;
+  const struct {
+    const char *Table, *From, *To, *Look;
+    int Cells;
+  } tables[] = {
+      {"Таблица 6", "на которые начисляются страховые взносы", "процент (%)", "qc fs12", 18},
+      {"Таблица 10", "всего\\cell", "4 класс", "qc fs14", 15},
+  };
+  for (const auto &t : tables) {
+    const size_t from = rtf.find(t.From, rtf.find(t.Table));
+    ASSERT_NE(from, std::string::npos) << t.From;
+    const size_t to = rtf.find("\\row", rtf.find(t.To, from));
+    int cells = 0;
+    for (size_t at = rtf.find("\\cell", rtf.rfind("\\row", from)); at < to;
+         at = rtf.find("\\cell", at + 1)) {
+      if (rtf.compare(at, 6, "\\cellx") == 0)
+        continue;
+      ++cells;
+      EXPECT_EQ(fss::LookOf(rtf.substr(rtf.rfind("\\pard", at)), "\\pard", "\\cell"), t.Look)
+          << t.From << " " << cells;
+    }
+    EXPECT_EQ(cells, t.Cells) << t.From; // head rows 2 and 3
   }
-  EXPECT_EQ(cells, 18); // head rows 2 and 3: 8 and 10 cells
 }
 
 // The table 1 page boxes the OKVED code as the field shows it: a blank typed before the code
