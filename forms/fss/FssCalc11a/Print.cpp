@@ -155,7 +155,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       // Table 2's counts captioned in their rows, as the form has them.
       .CellsCaptioned = true,
       .TitleSheetBoxesAlign = RtfAlignLeft,
-      .TitleEmptiesStyled = true};
+      .TitleEmptiesStyled = true,
+      .HeadsSmall = false};
   return flags;
 }
 

@@ -50,7 +50,9 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table5AsLabelled = false,
       .CellsCaptioned = false,
       .TitleSheetBoxesAlign = RtfAlignCentre,
-      .TitleEmptiesStyled = false};
+      .TitleEmptiesStyled = false,
+      // Each head row one run at 6 pt, its continued cells too.
+      .HeadsSmall = true};
   return flags;
 }
 

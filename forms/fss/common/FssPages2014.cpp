@@ -132,6 +132,10 @@ const char *const Months[] = {"1 месяц", "2 месяц", "3 месяц"};
 const char *const SinceStart = "Всего с начала расчетного периода";
 const char *const LastQuarter = "В том числе за последние три месяца отчетного периода";
 
+TPrintCell HeadOn(const TFssPrint &P, int Width) {
+  return P.HeadsSmall ? Mid(Width, "", 12, 2) : On(Width);
+}
+
 void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
                const std::vector<TPrintRow> &More = {}) {
   for (const char *t : G.Title)
@@ -145,7 +149,7 @@ void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
     TPrintRow first{h,
                     {Down(w[0], "Наименование показателя", 12), Down(w[1], "Код строки", 12),
                      Down(w[2], G.Head[0], 12)}};
-    TPrintRow second{h, {On(w[0]), On(w[1]), On(w[2])}};
+    TPrintRow second{h, {HeadOn(P, w[0]), HeadOn(P, w[1]), HeadOn(P, w[2])}};
     int rest = 0;
     for (size_t c = 3; c < w.size(); ++c) {
       rest += w[c];
@@ -230,7 +234,7 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, bool Line3Count,
         {Down(w[0], "Наименование статей", 12), Down(w[1], "Код строки", 12),
          Down(w[2], "Количество дней, выплат, пособий", 12), Mid(w[3] + w[4], "Расходы", 12)}},
        {0,
-        {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "всего", 12),
+        {HeadOn(P, w[0]), HeadOn(P, w[1]), HeadOn(P, w[2]), Mid(w[3], "всего", 12),
          Mid(w[4], "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", 12)}},
        Numbers(0, w, 12)});
   std::vector<f2016::TTable2Line> lines = Table2Lines;
@@ -736,11 +740,13 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
         Mid(w[4] + w[5] + w[6] + w[7],
             "Суммы выплат и иных вознаграждений в пользу физического лица-инвалида " + Unit, 12)}},
       {0,
-       {On(w[0]), On(w[1]), On(w[2] + w[3]), Down(w[4], "всего с начала расчетного периода", 12),
+       {HeadOn(P, w[0]), HeadOn(P, w[1]), HeadOn(P, w[2] + w[3]),
+        Down(w[4], "всего с начала расчетного периода", 12),
         Mid(w[5] + w[6] + w[7], "в том числе за последние три месяца отчетного периода", 12)}},
       {0,
-       {On(w[0]), On(w[1]), Mid(w[2], "дата выдачи", 12), Mid(w[3], "дата окончания действия", 12),
-        On(w[4]), Mid(w[5], Months[0], 12), Mid(w[6], Months[1], 12), Mid(w[7], Months[2], 12)}},
+       {HeadOn(P, w[0]), HeadOn(P, w[1]), Mid(w[2], "дата выдачи", 12),
+        Mid(w[3], "дата окончания действия", 12), HeadOn(P, w[4]), Mid(w[5], Months[0], 12),
+        Mid(w[6], Months[1], 12), Mid(w[7], Months[2], 12)}},
       Numbers(0, w, 12)};
   const size_t payments[] = {5, 7, 8, 9};
   for (size_t n = 0; n < Rows.size(); ++n) {
@@ -1268,6 +1274,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
   heads.SeparateBoxed = true;
   heads.Frame2011 = F.Form2011;
   TFssPrint p(Page, heads);
+  p.HeadsSmall = F.HeadsSmall;
   Page.HeadWrite({});
   const bool Wording = F.Wording2012;
   const auto ticked = [&Values](const std::string &Key) { return !V(Values, Key).empty(); };

@@ -659,9 +659,11 @@ TEST_F(FssCalc14aOutput, GridLinesOfSameLayoutUnderTheDefinitionBefore) {
   fss::PagesDefinedExpect(FileBytes(Job + "FSS4.RTF"), pages);
 }
 
-// Table 6's and table 10's head rows each one run at 6 and 7 pt, centred: the continued cells of
-// rows 2 and 3 as well as their texts.
+// The head rows each one run at 6 pt (table 10's at 7 pt), centred: the continued cells of the
+// rows under the first as well as their texts.
 TEST_F(FssCalc14aOutput, HeadRowsOneRunAtTheirSize) {
+  Tick("CheckBoxR1T2ok");
+  Tick("CheckBoxR1T31ok");
   Tick("CheckBoxR2T10ok");
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
   const std::string rtf = FileBytes(Job + "FSS4.RTF");
@@ -669,6 +671,9 @@ TEST_F(FssCalc14aOutput, HeadRowsOneRunAtTheirSize) {
     const char *Table, *From, *To, *Look;
     int Cells;
   } tables[] = {
+      {"Таблица 2", "всего\\cell", "федерального бюджета", "qc fs12", 5},
+      {"Таблица 3\\par", "1 месяц", "3 месяц", "qc fs12", 6},
+      {"Таблица 3.1", "всего с начала расчетного периода", "3 месяц", "qc fs12", 13},
       {"Таблица 6", "на которые начисляются страховые взносы", "процент (%)", "qc fs12", 18},
       {"Таблица 10", "всего\\cell", "4 класс", "qc fs14", 15},
   };
@@ -685,7 +690,7 @@ TEST_F(FssCalc14aOutput, HeadRowsOneRunAtTheirSize) {
       EXPECT_EQ(fss::LookOf(rtf.substr(rtf.rfind("\\pard", at)), "\\pard", "\\cell"), t.Look)
           << t.From << " " << cells;
     }
-    EXPECT_EQ(cells, t.Cells) << t.From; // head rows 2 and 3
+    EXPECT_EQ(cells, t.Cells) << t.From; // the head rows after the first
   }
 }
 
