@@ -664,6 +664,7 @@ TEST_F(FssCalc14aOutput, GridLinesOfSameLayoutUnderTheDefinitionBefore) {
 TEST_F(FssCalc14aOutput, HeadRowsOneRunAtTheirSize) {
   Tick("CheckBoxR1T2ok");
   Tick("CheckBoxR1T31ok");
+  Tick("CheckBoxR1T4ok");
   Tick("CheckBoxR2T10ok");
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
   const std::string rtf = FileBytes(Job + "FSS4.RTF");
@@ -674,6 +675,7 @@ TEST_F(FssCalc14aOutput, HeadRowsOneRunAtTheirSize) {
       {"Таблица 2", "всего\\cell", "федерального бюджета", "qc fs12", 5},
       {"Таблица 3\\par", "1 месяц", "3 месяц", "qc fs12", 6},
       {"Таблица 3.1", "всего с начала расчетного периода", "3 месяц", "qc fs12", 13},
+      {"Таблица 4\\par", "1 месяц", "3 месяц", "qc fs12", 6},
       {"Таблица 6", "на которые начисляются страховые взносы", "процент (%)", "qc fs12", 18},
       {"Таблица 10", "всего\\cell", "4 класс", "qc fs14", 15},
   };
