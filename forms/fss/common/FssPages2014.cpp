@@ -824,8 +824,8 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
       {284,
        {Down(w[0], "Наименование статей", 12), Down(w[1], "Код строки", 10),
         Down(group, "Всего", 12), Mid(5 * group, "В том числе", 12)}},
-      {284, {On(w[0]), On(w[1]), On(group)}},
-      {284, {On(w[0]), On(w[1])}},
+      {284, {HeadOn(P, w[0]), HeadOn(P, w[1]), HeadOn(P, group)}},
+      {284, {HeadOn(P, w[0]), HeadOn(P, w[1])}},
       Numbers(284, w, 12)};
   for (const char *kind : Table5Kinds)
     rows[1].Cells.push_back(Mid(group, kind, 12));

@@ -175,7 +175,7 @@ struct TPrintFlags {
   // Every empty cell of the title page in its row's group style (the 2011 form), where the
   // later forms write them centred, bold, 10 pt.
   bool TitleEmptiesStyled;
-  // The continued (empty) cells of the head rows of tables 2, 3, 3.1 and 4 to 4.4 at 6 pt like
+  // The continued (empty) cells of the head rows of tables 2, 3, 3.1, 4 to 4.4 and 5 at 6 pt like
   // the heads' texts (each head row one run), or at 8 pt.
   bool HeadsSmall;
 };

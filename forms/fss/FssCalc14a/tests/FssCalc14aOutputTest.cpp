@@ -665,6 +665,7 @@ TEST_F(FssCalc14aOutput, HeadRowsOneRunAtTheirSize) {
   Tick("CheckBoxR1T2ok");
   Tick("CheckBoxR1T31ok");
   Tick("CheckBoxR1T4ok");
+  Tick("CheckBoxR1T5ok");
   Tick("CheckBoxR2T10ok");
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
   const std::string rtf = FileBytes(Job + "FSS4.RTF");
@@ -676,6 +677,7 @@ TEST_F(FssCalc14aOutput, HeadRowsOneRunAtTheirSize) {
       {"Таблица 3\\par", "1 месяц", "3 месяц", "qc fs12", 6},
       {"Таблица 3.1", "всего с начала расчетного периода", "3 месяц", "qc fs12", 13},
       {"Таблица 4\\par", "1 месяц", "3 месяц", "qc fs12", 6},
+      {"Таблица 5", "Чернобыльская АЭС", "расходы (сумма)", "qc fs12", 28},
       {"Таблица 6", "на которые начисляются страховые взносы", "процент (%)", "qc fs12", 18},
       {"Таблица 10", "всего\\cell", "4 класс", "qc fs14", 15},
   };
