@@ -155,7 +155,9 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       // Table 2's counts captioned in their rows, as the form has them.
       .CellsCaptioned = true,
       .TitleSheetBoxesAlign = RtfAlignLeft,
-      .TitleEmptiesStyled = true};
+      .TitleEmptiesStyled = true,
+      // The 2011 form's head rows are each one 6-pt run, their continued cells too.
+      .HeadsSmall = true};
   return flags;
 }
 

@@ -133,7 +133,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       // Table 2's counts and table 4.2's register entry captioned cell by cell.
       .CellsCaptioned = true,
       .TitleSheetBoxesAlign = RtfAlignCentre,
-      .TitleEmptiesStyled = false};
+      .TitleEmptiesStyled = false,
+      .HeadsSmall = false};
   return flags;
 }
 

@@ -18,7 +18,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
                  .ResultHead = {},
                  .BandLeft = false,
                  .Row5Reused = true,
-                 .HeadsSmallThroughout = false},
+                 // Each head row one run at 6 pt, its continued cells too.
+                 .HeadsSmallThroughout = true},
       .Wording2012 = false,
       .Table6Grouped = false,
       .Layout2012 = false,
@@ -49,7 +50,9 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table5AsLabelled = false,
       .CellsCaptioned = false,
       .TitleSheetBoxesAlign = RtfAlignCentre,
-      .TitleEmptiesStyled = false};
+      .TitleEmptiesStyled = false,
+      // Each head row one run at 6 pt, its continued cells too.
+      .HeadsSmall = true};
   return flags;
 }
 

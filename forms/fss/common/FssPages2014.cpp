@@ -132,10 +132,10 @@ const char *const Months[] = {"1 месяц", "2 месяц", "3 месяц"};
 const char *const SinceStart = "Всего с начала расчетного периода";
 const char *const LastQuarter = "В том числе за последние три месяца отчетного периода";
 
-// A head row's continued cell: on the 2011 form at 6 pt like the row's texts (an 8-pt empty
-// mark makes a head row of one 6-pt line taller), on the later forms at 8 pt.
+// A head row's continued cell: 6 pt like the row's texts where the edition's form has each head
+// row one run (an 8-pt empty mark makes a head row of one 6-pt line taller), else 8 pt.
 TPrintCell HeadOn(const TFssPrint &P, int Width) {
-  return P.Values.Frame2011 ? Mid(Width, "", 12, 2) : On(Width);
+  return P.HeadsSmall ? Mid(Width, "", 12, 2) : On(Width);
 }
 
 void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
@@ -236,7 +236,7 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, bool Line3Count,
         {Down(w[0], "Наименование статей", 12), Down(w[1], "Код строки", 12),
          Down(w[2], "Количество дней, выплат, пособий", 12), Mid(w[3] + w[4], "Расходы", 12)}},
        {0,
-        {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "всего", 12),
+        {HeadOn(P, w[0]), HeadOn(P, w[1]), HeadOn(P, w[2]), Mid(w[3], "всего", 12),
          Mid(w[4], "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", 12)}},
        Numbers(0, w, 12)});
   std::vector<f2016::TTable2Line> lines = Table2Lines;
@@ -867,7 +867,8 @@ const TTable10Words Table10Of2014 = {
      "факторами, прошедших обязательные предварительные и периодические медицинские осмотры на "
      "начало года (чел.)"},
     {"Проведение специальной оценки условий труда*",
-     "Проведение обязательных предварительных и периодических медицинских осмотров работников"}};
+     "Проведение обязательных предварительных и периодических медицинских осмотров работников"},
+    true};
 
 const TTable10Words &Table10Of(const TPrintFlags &F) {
   return F.Table10 ? *F.Table10 : Table10Of2014;
@@ -886,17 +887,20 @@ void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable10Wo
   P.Page.TextParWrite(W.Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.TextParWrite("Таблица 10", {.Size = 16, .Align = RtfAlignRight});
   const std::vector<int> w = Spans({2268, 2835, 3827, 4819, 5811, 6804, 8222, 9639});
+  const auto on = [&W](int Width) {
+    return W.HeadsSmallThroughout ? Mid(Width, "", 14, 2) : On(Width);
+  };
   std::vector<TPrintRow> rows = {
       {284,
        {Down(w[0], W.Head[0], 14), Down(w[1], W.Head[1], 14), Down(w[2], W.Head[2], 14),
         Mid(w[3] + w[4] + w[5], W.Head[3], 14), Down(w[6], W.Head[8], 14),
         Down(w[7], W.Head[9], 14)}},
       {284,
-       {On(w[0]), On(w[1]), On(w[2]), Down(w[3], W.Head[4], 14), Mid(w[4] + w[5], W.Head[5], 14),
-        On(w[6]), On(w[7])}},
+       {on(w[0]), on(w[1]), on(w[2]), Down(w[3], W.Head[4], 14), Mid(w[4] + w[5], W.Head[5], 14),
+        on(w[6]), on(w[7])}},
       {284,
-       {On(w[0]), On(w[1]), On(w[2]), On(w[3]), Mid(w[4], W.Head[6], 14), Mid(w[5], W.Head[7], 14),
-        On(w[6]), On(w[7])}},
+       {on(w[0]), on(w[1]), on(w[2]), on(w[3]), Mid(w[4], W.Head[6], 14), Mid(w[5], W.Head[7], 14),
+        on(w[6]), on(w[7])}},
       Numbers(284, w, 14)};
   for (int r = 1; r <= 2; ++r) {
     TPrintRow row{1701, {Name(w[0], W.Names[size_t(r) - 1]), Mid(w[1], StrOfInt(r))}};
@@ -929,7 +933,8 @@ const TTable10Words &Table10Of2013() {
        Table10Of2014.Head[8], Table10Of2014.Head[9]},
       {"Аттестация рабочих мест по условиям труда",
        "Проведение обязательных предварительных и периодических медицинских осмотров "
-       "(обследований) работников"}};
+       "(обследований) работников"},
+      false};
   return w;
 }
 
@@ -1271,6 +1276,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
   heads.SeparateBoxed = true;
   heads.Frame2011 = F.Form2011;
   TFssPrint p(Page, heads);
+  p.HeadsSmall = F.HeadsSmall;
   Page.HeadWrite({});
   const bool Wording = F.Wording2012;
   const auto ticked = [&Values](const std::string &Key) { return !V(Values, Key).empty(); };

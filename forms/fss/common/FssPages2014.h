@@ -50,7 +50,7 @@ struct TTable6Form {
   bool BandLeft;
   // Row 5 under row 4's definition, its cells being row 4's, or with one of its own.
   bool Row5Reused;
-  // The head rows' continued cells at 6 pt like their texts (the 2011 form), or at 8 pt.
+  // The head rows' continued cells at 6 pt like their texts (the 2011 and 2014 forms), or at 8 pt.
   bool HeadsSmallThroughout;
 };
 
@@ -98,6 +98,8 @@ struct TTable10Words {
   const char *Title;
   std::array<const char *, 10> Head;
   std::array<const char *, 2> Names;
+  // The head rows' continued cells at the heads' size (each row one run), or at 8 pt.
+  bool HeadsSmallThroughout;
 };
 // The 2013 form's table 10, of the workplaces' attestation.
 const TTable10Words &Table10Of2013();
@@ -173,6 +175,9 @@ struct TPrintFlags {
   // Every empty cell of the title page in its row's group style (the 2011 form), where the
   // later forms write them centred, bold, 10 pt.
   bool TitleEmptiesStyled;
+  // The continued (empty) cells of the head rows of tables 2, 3, 3.1, 4 to 4.4 and 5 at 6 pt like
+  // the heads' texts (each head row one run), or at 8 pt.
+  bool HeadsSmall;
 };
 
 // The title page's order of the 2012 and 2011 forms (of 28.02.2011).

@@ -659,6 +659,45 @@ TEST_F(FssCalc14aOutput, GridLinesOfSameLayoutUnderTheDefinitionBefore) {
   fss::PagesDefinedExpect(FileBytes(Job + "FSS4.RTF"), pages);
 }
 
+// The head rows each one run at 6 pt (table 10's at 7 pt), centred: the continued cells of the
+// rows under the first as well as their texts.
+TEST_F(FssCalc14aOutput, HeadRowsOneRunAtTheirSize) {
+  Tick("CheckBoxR1T2ok");
+  Tick("CheckBoxR1T31ok");
+  Tick("CheckBoxR1T4ok");
+  Tick("CheckBoxR1T5ok");
+  Tick("CheckBoxR2T10ok");
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  const struct {
+    const char *Table, *From, *To, *Look;
+    int Cells;
+  } tables[] = {
+      {"Таблица 2", "всего\\cell", "федерального бюджета", "qc fs12", 5},
+      {"Таблица 3\\par", "1 месяц", "3 месяц", "qc fs12", 6},
+      {"Таблица 3.1", "всего с начала расчетного периода", "3 месяц", "qc fs12", 13},
+      {"Таблица 4\\par", "1 месяц", "3 месяц", "qc fs12", 6},
+      {"Таблица 5", "Чернобыльская АЭС", "расходы (сумма)", "qc fs12", 28},
+      {"Таблица 6", "на которые начисляются страховые взносы", "процент (%)", "qc fs12", 18},
+      {"Таблица 10", "всего\\cell", "4 класс", "qc fs14", 15},
+  };
+  for (const auto &t : tables) {
+    const size_t from = rtf.find(t.From, rtf.find(t.Table));
+    ASSERT_NE(from, std::string::npos) << t.From;
+    const size_t to = rtf.find("\\row", rtf.find(t.To, from));
+    int cells = 0;
+    for (size_t at = rtf.find("\\cell", rtf.rfind("\\row", from)); at < to;
+         at = rtf.find("\\cell", at + 1)) {
+      if (rtf.compare(at, 6, "\\cellx") == 0)
+        continue;
+      ++cells;
+      EXPECT_EQ(fss::LookOf(rtf.substr(rtf.rfind("\\pard", at)), "\\pard", "\\cell"), t.Look)
+          << t.From << " " << cells;
+    }
+    EXPECT_EQ(cells, t.Cells) << t.From; // the head rows after the first
+  }
+}
+
 // The table 1 page boxes the OKVED code as the field shows it: a blank typed before the code
 // moves it one box on.
 TEST_F(FssCalc14aOutput, Table1PageBoxesTheOkvedAsTyped) {
