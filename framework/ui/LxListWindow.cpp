@@ -258,6 +258,12 @@ void TLxListWindow::ToolBarResize() {
   // A bar narrower than its other controls (no window at its least size is) would ask for a
   // negative width, which Qt refuses with a warning: the fill keeps a little room instead.
   ToolBarFill->setFixedWidth(std::max(40, ToolBar->width() - 60 - others));
+  // The bar was laid out with the fill's old width before this: a window made smaller again
+  // would keep the chooser and the buttons after it hidden in the bar's overflow.
+  if (QLayout *l = ToolBar->layout()) {
+    l->invalidate();
+    l->activate();
+  }
 }
 
 int TLxListWindow::ListShow(bool ToolBarShown, bool ResultShown, bool EditShown) {

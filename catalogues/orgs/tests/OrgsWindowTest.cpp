@@ -429,3 +429,27 @@ TEST_F(OrgsWindowTest, EveryButtonTellsItsHintInTheStatusLineAsInItsToolTip) {
   std::string ref = "\\ \\3";
   EXPECT_FALSE(CardChoose(Clone, "", ref));
 }
+
+TEST_F(OrgsWindowTest, TheGroupChooserTakesTheToolBarLessSixtyAndTheOtherControls) {
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    TFormMain &w = Window(d);
+    WindowActivate(&w);
+    QWidget *fill = w.ToolBar->findChild<QWidget *>(QStringLiteral("PanelItemGroup"));
+    ASSERT_TRUE(fill);
+    // Made larger and then smaller again, every control of the bar stays on it.
+    for (const QSize size : {QSize(600, 400), QSize(900, 500), QSize(600, 400)}) {
+      w.resize(size);
+      QCoreApplication::processEvents();
+      int others = 0;
+      for (QAction *a : w.ToolBar->actions())
+        if (QWidget *c = w.ToolBar->widgetForAction(a)) {
+          EXPECT_TRUE(c->isVisible()) << size.width() << " " << c->objectName().toStdString();
+          others += c == fill ? 0 : c->width();
+        }
+      EXPECT_EQ(fill->width(), w.ToolBar->width() - 60 - others) << size.width();
+    }
+    w.done(mrCancel);
+  });
+  std::string ref = "\\ \\";
+  EXPECT_FALSE(CardChoose(Clone, "", ref));
+}
