@@ -262,7 +262,7 @@ void TLxListWindow::ToolBarResize() {
   // would keep the chooser and the buttons after it hidden in the bar's overflow.
   if (QLayout *l = ToolBar->layout()) {
     l->invalidate();
-    l->activate();
+    l->setGeometry(ToolBar->rect());
   }
 }
 

@@ -165,7 +165,9 @@ TEST_F(ListWindowTest, TheFillTakesTheWidthTheOtherToolBarControlsLeave) {
         others += w->width();
     EXPECT_EQ(Window.Fill->width(), Window.ToolBar->width() - 60 - others) << width;
   }
-  // However narrow the bar, the fill keeps a little room.
+  // However narrow the bar, the fill keeps a little room (on a shown window the bar's layout
+  // would give the bar its window's width again at once).
+  Window.hide();
   Window.ToolBar->resize(100, Window.ToolBar->height());
   Window.ToolBarResize();
   EXPECT_EQ(Window.Fill->width(), 40);
