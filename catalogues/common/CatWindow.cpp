@@ -118,8 +118,11 @@ void TCatView::ItemLeave(int32_t Kind, const std::string &Code) {
 void TCatView::ChooseRun() {
   int32_t kind = KindNone;
   std::string code;
-  if (ItemChoose(kind, code))
-    ItemLeave(kind, code);
+  if (!ItemChoose(kind, code)) {
+    kind = KindNone;
+    code.clear();
+  }
+  ItemLeave(kind, code);
 }
 
 void TCatView::CardAddRun() {

@@ -372,6 +372,26 @@ TEST_F(OrgsWindowTest, EnterChoosesTheCardOnlyFromTheList) {
   EXPECT_EQ(ref, "\\ \\3");
 }
 
+// A choice that chooses nothing leaves the window's kind and code empty, not those of the group
+// opened before it.
+TEST_F(OrgsWindowTest, NothingChosenLeavesNoKindAndNoCode) {
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    TFormMain &w = Window(d);
+    WindowActivate(&w);
+    Select(w, 1, "5");
+    ClickButton(&w, "BitBtnOK"); // the group opens
+    EXPECT_EQ(w.Kind, 1);
+    EXPECT_EQ(w.Code, "5");
+    w.View->RowSelect(-1);
+    w.View->ChooseRun();
+    EXPECT_EQ(w.Kind, -1);
+    EXPECT_EQ(w.Code, "");
+    w.done(mrCancel);
+  });
+  std::string ref;
+  EXPECT_FALSE(CardChoose(Clone, "", ref));
+}
+
 // The editor was opened by a click on its button, which took the focus; closed, it leaves the
 // list with the focus, so that Enter chooses the card and does not open the editor again.
 TEST_F(OrgsWindowTest, AfterAnEditorTheListHasTheFocusAgain) {
