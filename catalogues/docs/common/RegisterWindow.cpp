@@ -293,8 +293,9 @@ bool TRegisterView::FilesCopy(const std::string &From, const std::string &NewCod
   if (StrTrim(folder).empty() || !FolderCreate(folder, path, false))
     return false;
   std::string failed;
-  // A source that is not defined lends no files (an empty name is no folder to list); the new
-  // folder gets its card copy all the same.
+  // A source that is not defined lends no files: its path would be the data folder, whose
+  // record files are the catalogues' own (house decision 3). The new folder gets its card copy
+  // all the same.
   for (const std::string &name :
        From.empty() ? std::vector<std::string>() : OsFolderList(From, false, true)) {
     if (!IsRecordFile(name))
