@@ -619,7 +619,16 @@ TEST_F(DocsWindowTest, CopyNamesTheRecordFilesItCouldNotCopy) {
     Boxes.push_back(QtToCp(d->windowTitle()) + ": " + LabelText(d, "Label1"));
     d->done(mrOK);
   });
-  Box(mrOK); // "Копирование документа выполнено."
+  // "Копирование документа выполнено.", with the new card listed and selected.
+  std::vector<std::string> shownAtResult;
+  std::string selectedAtResult;
+  User.Then([&](QDialog *d) {
+    shownAtResult = Form->View->CodesShown();
+    int32_t kind = -1;
+    Form->View->ItemCode.EntryGet(Form->View->RowSelected(), kind, selectedAtResult);
+    Boxes.push_back(QtToCp(d->windowTitle()) + ": " + LabelText(d, "Label1"));
+    d->done(mrOK);
+  });
   Form->View->CopyRun();
   LogFileDisable();
   ASSERT_EQ(Boxes.size(), 5u);
@@ -629,11 +638,8 @@ TEST_F(DocsWindowTest, CopyNamesTheRecordFilesItCouldNotCopy) {
   std::string code;
   ASSERT_TRUE(Slot->Use->CodeOfValueFindCall(KindCard, "Н", "Расчет[1]", code));
   EXPECT_THAT(shownAtFiles, testing::Not(testing::Contains(code)));
-  EXPECT_THAT(Form->View->CodesShown(), testing::Contains(code));
-  int32_t kind = -1;
-  std::string selected;
-  Form->View->ItemCode.EntryGet(Form->View->RowSelected(), kind, selected);
-  EXPECT_EQ(selected, code);
+  EXPECT_THAT(shownAtResult, testing::Contains(code));
+  EXPECT_EQ(selectedAtResult, code);
   EXPECT_THAT(LogLines(log, {"Копирование", "- "}),
               ElementsAre("(0) Копирование документа (или группы)...",
                           "(1) Копирование документа выполнено: (0-" + code + ")",
