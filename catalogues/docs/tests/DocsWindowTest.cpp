@@ -469,8 +469,7 @@ TEST_F(DocsWindowTest, DeletedDocumentStaysListedUntilItsFolderIsDealtWith) {
   EXPECT_EQ(Card("1", "Н"), "-");
   EXPECT_THAT(shownAtQuestion, testing::Contains("1"));
   EXPECT_THAT(Form->View->CodesShown(), testing::Not(testing::Contains("1")));
-  EXPECT_EQ(Form->View->LineSelected(),
-            std::min(line, int(Form->View->CodesShown().size()) - 1));
+  EXPECT_EQ(Form->View->LineSelected(), std::min(line, int(Form->View->CodesShown().size()) - 1));
 }
 
 // The date filters are checked before the organisation's group, which asks its catalogue: a
