@@ -68,15 +68,17 @@ TMainView::TMainView(QWidget *Panel, int32_t Clone, docs::TMainUse *Store)
 
 bool TMainView::CardPasses(TLxBase &Record) {
   const THeadVarItem *slot = CloneSlot(Clone);
-  if (!slot || !docs::FiltersPass(Record, *slot, slot->OrgsModule.get(), slot->KindsModule.get()))
+  if (!slot || !docs::TextFiltersPass(Record, *slot))
     return false;
+  // The dates come before the organisation and the kind, whose group filters ask the modules.
   const std::string date = Record.FieldGet(docs::KeyDate, "");
   if (YMDToDateTextRaw(date).find(slot->DateMiddle) == std::string::npos)
     return false;
-  if (slot->YMDStart.empty() && slot->YMDFinish.empty())
-    return true;
   const std::string ymd = StrPadRight(StrTrim(date), '0', 8);
-  return ymd >= StrPadRight(slot->YMDStart, '0', 8) && ymd <= StrPadRight(slot->YMDFinish, '9', 8);
+  if ((!slot->YMDStart.empty() || !slot->YMDFinish.empty()) &&
+      (ymd < StrPadRight(slot->YMDStart, '0', 8) || ymd > StrPadRight(slot->YMDFinish, '9', 8)))
+    return false;
+  return docs::RefFiltersPass(Record, *slot, slot->OrgsModule.get(), slot->KindsModule.get());
 }
 
 std::string TMainView::KindName(const std::string &Veve) {

@@ -215,12 +215,15 @@ void TRegisterView::DeleteRun() {
   FormDisable();
   int32_t kind = -1, error = 0;
   std::string code, folder;
-  if (ItemCode.EntryGet(RowSelected(), kind, code) && kind == KindCard)
+  const int line = LineSelected();
+  const bool selected = line >= 0 && ItemCode.EntryGet(RowOfLine(line), kind, code);
+  if (selected && kind == KindCard)
     Store->CardValueGetCall(KindCard, code, KeyFolder, folder);
   // Taken trimmed, as the card window loads it and opens the document's files under it: a
   // folder stored with blanks would be looked for under another name, told gone and left.
   folder = StrTrim(folder);
-  if (ItemDelete(kind, code, error)) {
+  // Through the job itself: the list is read again only once the folder is dealt with.
+  if (selected && Job && DeleteAllowed(kind) && Job->ItemDelete(kind, code, error)) {
     LogWrite(1, "Удаление выполнено: " + ItemText(kind, code));
     std::string other;
     // A folder that another card names holds that document's files: it is not offered, as
@@ -238,6 +241,10 @@ void TRegisterView::DeleteRun() {
       FolderDelete(folder);
     }
   }
+  UpdateBegin();
+  ListLoad(false, false, false, false);
+  LineSelectInRange(line);
+  UpdateEnd();
   FormEnable();
   TimerEnable();
   LogWrite(0, "Удаление документа (или группы) завершено");
@@ -286,8 +293,9 @@ bool TRegisterView::FilesCopy(const std::string &From, const std::string &NewCod
   if (StrTrim(folder).empty() || !FolderCreate(folder, path, false))
     return false;
   std::string failed;
-  // A source that is not defined lends no files (an empty name is no folder to list); the new
-  // folder gets its card copy all the same.
+  // A source that is not defined lends no files: its path would be the data folder, whose
+  // record files are the catalogues' own (house decision 3). The new folder gets its card copy
+  // all the same.
   for (const std::string &name :
        From.empty() ? std::vector<std::string>() : OsFolderList(From, false, true)) {
     if (!IsRecordFile(name))

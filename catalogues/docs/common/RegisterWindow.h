@@ -45,11 +45,9 @@ bool RefPasses(const std::string &Ref, const std::string &Code, const std::strin
   return Group.empty() || (Module && Module->IsCardInGroup(Ref, Group));
 }
 
-// The filters both generations have, from a register's state (a slot or the module-wide
-// state): the name's beginning, the texts of name, year, period, status and folder, the
-// organisation and the kind.
-template <class TState, class TOrgs, class TKinds>
-bool FiltersPass(TLxBase &Record, const TState &S, TOrgs *Orgs, TKinds *Kinds) {
+// The text filters both generations have, from a register's state (a slot or the
+// module-wide state): the name's beginning, the texts of name, year, period, status and folder.
+template <class TState> bool TextFiltersPass(TLxBase &Record, const TState &S) {
   const std::string name = Record.FieldGet(KeyName, "");
   const struct {
     std::string Value;
@@ -66,8 +64,21 @@ bool FiltersPass(TLxBase &Record, const TState &S, TOrgs *Orgs, TKinds *Kinds) {
   for (const auto &m : middles)
     if (m.Value.find(m.Filter) == std::string::npos)
       return false;
+  return true;
+}
+
+// The organisation and kind filters, checked after every other one: a group filter asks its
+// catalogue module.
+template <class TState, class TOrgs, class TKinds>
+bool RefFiltersPass(TLxBase &Record, const TState &S, TOrgs *Orgs, TKinds *Kinds) {
   return RefPasses(Record.FieldGet(KeyFirm, ""), S.CardFirmCode, S.CardFirmGroup, Orgs) &&
          RefPasses(Record.FieldGet(KeyVeve, ""), S.CardVeveCode, S.CardVeveGroup, Kinds);
+}
+
+// Every filter of a generation without date filters.
+template <class TState, class TOrgs, class TKinds>
+bool FiltersPass(TLxBase &Record, const TState &S, TOrgs *Orgs, TKinds *Kinds) {
+  return TextFiltersPass(Record, S) && RefFiltersPass(Record, S, Orgs, Kinds);
 }
 
 class TRegisterView : public TCatView {

@@ -448,6 +448,73 @@ TEST_F(DocsWindowTest, DeleteLogsEachFileOfTheFolderAndWhatWasLeft) {
   EXPECT_FALSE(OsFileExists(Data + "FRM00001/a.rtf"));
 }
 
+// The list is read again once the folder question is answered, and the line of the deleted
+// document, now its neighbour's, is selected.
+TEST_F(DocsWindowTest, DeletedDocumentStaysListedUntilItsFolderIsDealtWith) {
+  SlotStart();
+  DocAdd(Doc("1", "Расчет", "2015", "FRM00001", "20150331", "FORM", "1"));
+  DocAdd(Doc("2", "Другой", "2015", "OTHER", "20150331", "FORM", "1"));
+  OsFolderCreate(Data + "FRM00001");
+  WindowMake();
+  Listed();
+  Select(KindCard, "1");
+  const int line = Form->View->LineSelected();
+  Box(mrYes); // the job's confirmation
+  std::vector<std::string> shownAtQuestion;
+  User.Then([&](QDialog *d) {
+    shownAtQuestion = Form->View->CodesShown();
+    d->done(mrNo);
+  });
+  Form->View->DeleteRun();
+  EXPECT_EQ(Card("1", "Н"), "-");
+  EXPECT_THAT(shownAtQuestion, testing::Contains("1"));
+  EXPECT_THAT(Form->View->CodesShown(), testing::Not(testing::Contains("1")));
+  EXPECT_EQ(Form->View->LineSelected(), std::min(line, int(Form->View->CodesShown().size()) - 1));
+}
+
+// The date filters are checked before the organisation's group, which asks its catalogue: a
+// card the date drops costs no look into the organisations card file.
+TEST_F(DocsWindowTest, DatesAreFilteredBeforeTheOrganisationsGroup) {
+  SlotStart();
+  DocAdd(Doc("1", "Расчет 1", "2015", "FRM00001", "20150331", "FORM", "1"));
+  DocAdd(Doc("2", "Отчет за год", "2016", "FRM00002", "20161231", "FORM", "2"));
+  WindowMake();
+  // The organisations module logs its store's file opens.
+  const std::string log = Tmp / "OrgsLog/";
+  OsFolderCreate(log);
+  Slot->OrgsModule->LogPathSet(log);
+  Slot->OrgsModule->LogLevelSet(20);
+  Slot->OrgsModule->LogDefine();
+  Slot->OrgsModule->LogEnable();
+  const auto opens = [&] {
+    int count = 0;
+    for (const std::string &name : OsFolderList(log, false, true)) {
+      const std::string text = FileBytes(log + name);
+      for (size_t at = text.find("BaseOpen..."); at != std::string::npos;
+           at = text.find("BaseOpen...", at + 1))
+        ++count;
+    }
+    return count;
+  };
+  CardFilterSet("\\ \\G1\\ ", Slot->CardFirm, Slot->CardFirmCode, Slot->CardFirmGroup);
+  const struct {
+    std::string THeadVarItem::*Field;
+    std::string Value;
+  } dates[] = {{&THeadVarItem::DateMiddle, ".1999"}, {&THeadVarItem::YMDStart, "2020"}};
+  for (const auto &d : dates) {
+    Slot->*d.Field = d.Value;
+    const int before = opens();
+    EXPECT_THAT(Listed(), ElementsAre("1- ")) << d.Value;
+    EXPECT_EQ(opens(), before) << d.Value;
+    Slot->*d.Field = "";
+  }
+  // Without a date filter the group is asked.
+  const int before = opens();
+  EXPECT_THAT(Listed(), ElementsAre("0-2", "1- "));
+  EXPECT_GT(opens(), before);
+  Slot->OrgsModule->LogDisable();
+}
+
 // A document another user is editing is not copied: the lock's box, then the copy's result.
 TEST_F(DocsWindowTest, CopyOfADocumentBeingEditedIsRefused) {
   CopySourceSelected("И", "1");
@@ -544,8 +611,23 @@ TEST_F(DocsWindowTest, CopyNamesTheRecordFilesItCouldNotCopy) {
     ClickButton(d, "BitBtnOK");
   });
   Box(mrCancel); // the file that cannot be opened: no further try
-  Box(mrOK);     // "Скопировать не удалось:"
-  Box(mrOK);     // "Копирование документа выполнено."
+  // "Скопировать не удалось:": the list is read again only after the files.
+  std::vector<std::string> shownAtFiles;
+  User.Then([&](QDialog *d) {
+    shownAtFiles = Form->View->CodesShown();
+    Boxes.push_back(QtToCp(d->windowTitle()) + ": " + LabelText(d, "Label1"));
+    d->done(mrOK);
+  });
+  // "Копирование документа выполнено.", with the new card listed and selected.
+  std::vector<std::string> shownAtResult;
+  std::string selectedAtResult;
+  User.Then([&](QDialog *d) {
+    shownAtResult = Form->View->CodesShown();
+    int32_t kind = -1;
+    Form->View->ItemCode.EntryGet(Form->View->RowSelected(), kind, selectedAtResult);
+    Boxes.push_back(QtToCp(d->windowTitle()) + ": " + LabelText(d, "Label1"));
+    d->done(mrOK);
+  });
   Form->View->CopyRun();
   LogFileDisable();
   ASSERT_EQ(Boxes.size(), 5u);
@@ -554,6 +636,9 @@ TEST_F(DocsWindowTest, CopyNamesTheRecordFilesItCouldNotCopy) {
   EXPECT_EQ(Boxes[4], "Сообщение: \nКопирование документа выполнено.\n");
   std::string code;
   ASSERT_TRUE(Slot->Use->CodeOfValueFindCall(KindCard, "Н", "Расчет[1]", code));
+  EXPECT_THAT(shownAtFiles, testing::Not(testing::Contains(code)));
+  EXPECT_THAT(shownAtResult, testing::Contains(code));
+  EXPECT_EQ(selectedAtResult, code);
   EXPECT_THAT(LogLines(log, {"Копирование", "- "}),
               ElementsAre("(0) Копирование документа (или группы)...",
                           "(1) Копирование документа выполнено: (0-" + code + ")",
