@@ -125,9 +125,9 @@ std::string StyleSheet(const TRtfHeadEdition &e) {
          "Normal Table;}" + e.ExtraStyles + "}";
 }
 
-std::string SectionPage(int headerY, int footerY) {
-  return "\\linex0\\headery" + StrOfInt(headerY) + "\\footery" + StrOfInt(footerY) +
-         "\\colsx708\\endnhere";
+std::string SectionPage(int headerY, int footerY, int columnGap = 708) {
+  return "\\linex0\\headery" + StrOfInt(headerY) + "\\footery" + StrOfInt(footerY) + "\\colsx" +
+         StrOfInt(columnGap) + "\\endnhere";
 }
 
 } // namespace
@@ -201,8 +201,9 @@ void TRtfPage::HeadWrite(const TRtfHeadEdition &Edition) {
   }
   Put("\\dghorigin" + StrOfInt(p.MarginLeft) + "\\dgvorigin" + StrOfInt(p.MarginTop) +
       "\\dghshow1\\dgvshow2");
-  Put(std::string("\\sectd ") + (landscape ? "\\lndscpsxn" : "") + SectionPage(FHeaderY, FFooterY) +
-      "\\sectlinegrid360\\sectdefaultcl" + "\\sectrsid991324\\sftnbj ");
+  Put(std::string("\\sectd ") + (landscape ? "\\lndscpsxn" : "") +
+      SectionPage(FHeaderY, FFooterY, Edition.ColumnGap) + "\\sectlinegrid360\\sectdefaultcl" +
+      "\\sectrsid991324\\sftnbj ");
   int level = 1;
   for (const auto &l : NumberingLevels) {
     std::string text;

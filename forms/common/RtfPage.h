@@ -64,6 +64,8 @@ struct TRtfHeadEdition {
   // layout view in per cent.
   int DefaultTab = 708;
   int ViewScale = 100;
+  // The space between columns of the first section.
+  int ColumnGap = 708;
   // The font of the pages' text where a piece names none; -1: the default font.
   int TextFont = -1;
   // The associated default language 1025 and font 0 beside the document's own.

@@ -678,6 +678,7 @@ void CertRtfHeadWrite(TRtfPage &Page, const TCertRtfLayout &Layout) {
   TRtfHeadEdition h;
   h.Fonts = CertRtfFonts();
   h.Page = Layout.Page;
+  h.ColumnGap = 709;
   if (Layout.TabLines)
     h.ExtraStyles = "{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
                     "\\sbasedon0 \\snext0 heading 1;}" +

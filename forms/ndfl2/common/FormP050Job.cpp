@@ -1426,7 +1426,7 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
           {NumStrNonZero(s.Value("НП")), 26, "\"Налог перечисленный\" НЕ указывается."},
           {NumStrNonZero(s.Value("НД-")), 23, "\"Налог, излишне удержанный\" НЕ указывается."},
           {!NumStrNonZero(s.Value("НД+")), 24, "\"Налог, не удержанный\" ДОЛЖЕН быть указан."},
-          {!s.Notices.empty(), 15,
+          {notices("1") + notices("2") + notices("3") > 0, 15,
            "Реквизиты уведомления о праве на имущественные или социальные вычеты или на "
            "уменьшение налога НЕ указываются."}};
       for (const auto &w : wrong)

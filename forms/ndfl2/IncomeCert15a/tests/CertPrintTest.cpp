@@ -181,6 +181,10 @@ TEST_F(CertPrintTest, ListPrintOfThe2015Form) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   for (const char *absent : {"в ред. Приказа ФНС России от 17.01.2018", "реорганизованной"})
     EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+  // The first section's page and its column gap.
+  EXPECT_NE(FileBytes(Job + "NDFL2.rtf")
+                .find("\\sectd \\linex0\\headery397\\footery397\\colsx709\\endnhere"),
+            std::string::npos);
   // One certificate of one rate: one sheet.
   EXPECT_EQ(TOffice::Sheets(Job + "NDFL2.rtf"), 1);
 }

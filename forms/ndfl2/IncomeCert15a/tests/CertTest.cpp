@@ -381,6 +381,20 @@ TEST_F(CertTest, SignTwoOfThe2015Form) {
   EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string &L) {
     return L.find("Сумма удержанного налога") != std::string::npos;
   }));
+  // Its notices are those of the three kinds: one of no kind or another kind is not among them.
+  const std::string notices = "  Исправить! Признак=2. Реквизиты уведомления о праве на "
+                              "имущественные или социальные вычеты или на уменьшение налога НЕ "
+                              "указываются.";
+  for (const auto &[kind, refused] : {std::pair{"", false}, {"4", false}, {"1", true}}) {
+    SCOPED_TRACE(kind);
+    TLxBase noticed;
+    noticed.ItemsCopyFrom(card);
+    CardOf(noticed,
+           {{"0_УВЕт", kind}, {"0_УВЕф", "7701"}, {"0_УВЕн", "12"}, {"0_УВЕд", "20160301"}});
+    editor.RecordToForm(noticed);
+    const std::vector<std::string> found = Findings(editor);
+    EXPECT_EQ(std::count(found.begin(), found.end(), notices), refused ? 1 : 0);
+  }
 }
 
 // A card of another sign is shown with the document's, and the box names the person with one

@@ -288,6 +288,23 @@ TEST_F(CardTest, CheckOfASection) {
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string &l) { return l.find("Признак=2") != l.npos; }),
             1);
+
+  // Its notices are those of the three kinds: one of no kind is not among them.
+  const std::string notices = "  Исправить! Признак=2. Реквизиты уведомления о праве на "
+                              "имущественные или социальные вычеты или на уменьшение налога НЕ "
+                              "указываются.";
+  const std::pair<const char *, const char *> notice[] = {
+      {"0_УВЕф", "7701"}, {"0_УВЕн", "12"}, {"0_УВЕд", "20170301"}};
+  for (const auto &[key, value] : notice)
+    card.FieldSet(key, value);
+  for (const char *kind : {"", "3"}) {
+    SCOPED_TRACE(kind);
+    card.FieldSet("0_УВЕт", kind);
+    editor.RecordToForm(card);
+    lines.clear();
+    editor.CertificateCheck(lines, error, warning);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), notices), *kind ? 1 : 0);
+  }
 }
 
 } // namespace

@@ -351,6 +351,8 @@ TEST_F(CertPrintTest, ListPrintEachCertificateOnceAPageARate) {
           << number + step;
   for (const char *beyond : {"{\\f179\\", "{\\f187\\", "{\\f189\\", "{\\f197\\", "{\\f198\\"})
     EXPECT_EQ(Count(fonts, beyond), 0u) << beyond;
+  // The first section's page and its column gap.
+  EXPECT_EQ(Count(rtf, "\\sectd \\linex0\\headery397\\footery397\\colsx709\\endnhere"), 1u);
 }
 
 // Notices of one kind print in the order their list shows them, by date, whatever order the
