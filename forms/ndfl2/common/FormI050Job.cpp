@@ -570,7 +570,8 @@ bool TFormI050Job::ParamsExecute(bool IsNew) {
   if (TimerRem)
     TimerRem->start();
   bool saved = false;
-  // A save that fails keeps the window open with what the user typed.
+  // A save that fails keeps the window open with what the user typed, and says so (house
+  // decision 8).
   while (!saved && UiModalShow(this) == 1) {
     FromControls();
     saved = Params.ParamsSave();
