@@ -60,6 +60,7 @@ const ndfl2::TDocumentEdition &Document() {
                                                    .Words = &ndfl2::CardWordsLower,
                                                    .AddressPanel = true,
                                                    .AddressPanelHides = true,
+                                                   .AddressPanelDisabled = true,
                                                    .AddressItemSeparated = true,
                                                    .BornMoved = false,
                                                    .DbfAccessRequired = true,

@@ -88,6 +88,7 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .Commands = Edition.Commands(Host, params),
           .AddressPanel = Edition.AddressPanel,
           .AddressPanelHides = Edition.AddressPanelHides,
+          .AddressPanelDisabled = Edition.AddressPanelDisabled,
           .AddressItemSeparated = Edition.AddressItemSeparated,
           .BornMoved = Edition.BornMoved,
           .DbfAccessRequired = Edition.DbfAccessRequired,

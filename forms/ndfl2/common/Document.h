@@ -34,6 +34,9 @@ struct TDocumentEdition {
   bool AddressPanel;
   // Unticking the panel's menu item hides the panel (else the panel stays, no longer filled).
   bool AddressPanelHides;
+  // The panel is disabled, its texts greyed (else it is only read-only: its edits take no
+  // typing, its texts stand as in any panel).
+  bool AddressPanelDisabled;
   // The panel's menu item stands after a separator of its own, with no tax items before it.
   bool AddressItemSeparated;
   // The list shows a card without a birth date as "..".

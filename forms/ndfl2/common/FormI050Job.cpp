@@ -15,6 +15,7 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -46,10 +47,16 @@ const char *const HintKPP = "Код причины постановки на у�
 
 TFormI050Job &FormOf(TLxField &F) { return F.Rows->Form<TFormI050Job>(); }
 
+// An untested field's note is empty, on its label and in the status line alike.
+void NoteEmpty(TLxField &F) {
+  F.Cleared();
+  StatusLineShow(F.Control, "");
+}
+
 // An INN of Digits digits (10 or 12) shown on its information label.
 void INNShow(TLxField &F, int Digits, bool Active) {
   if (!Active || Digits == 0) {
-    F.Cleared();
+    NoteEmpty(F);
     return;
   }
   const std::string text = F.Text();
@@ -58,7 +65,7 @@ void INNShow(TLxField &F, int Digits, bool Active) {
 }
 void KPPShow(TLxField &F) {
   if (!F.Enabled()) {
-    F.Cleared();
+    NoteEmpty(F);
     return;
   }
   const std::string text = F.Text();
@@ -71,7 +78,7 @@ void AgentKPPOwnShow(TLxField &F) {
   if (FormOf(F).LegalEntity())
     KPPShow(F);
   else
-    F.Cleared();
+    NoteEmpty(F);
 }
 void AgentINNShow(TLxField &F) {
   const int type = FormOf(F).Combo("ComboBoxAgentType")->currentIndex();
@@ -393,7 +400,21 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
     }
     return true;
   };
+  // Each field's note is told again when the field is entered, as when its text changes.
+  for (TLxFieldRow &row : FRows)
+    if (row.Check)
+      row.Flags |= LxCheckOnEnter;
   Fields.Build(FRows, {mainRows, agentRows});
+  // Entering a choice refreshes what hangs on it, as choosing does: the notes end with the
+  // representative's.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *Now) {
+    for (const char *name : {"RadioButtonUL", "RadioButtonFL", "ComboBoxReorg", "ComboBoxPodpisant",
+                             "ComboBoxAgentType", "CheckBoxAgentINNKPP"})
+      if (Now && Now->objectName() == QLatin1String(name) && isAncestorOf(Now)) {
+        RefreshAll();
+        return;
+      }
+  });
   if (Edition.ListsYellow)
     for (QComboBox *combo : findChildren<QComboBox *>())
       LxFieldEnable(combo, combo->isEnabled());
@@ -408,10 +429,6 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
        {"ComboBoxReorg", "ComboBoxPodpisant", "ComboBoxAgentType", "ComboBoxPriznak"})
     if (Combo(combo))
       connect(Combo(combo), &QComboBox::currentIndexChanged, this, [this] { RefreshAll(); });
-  for (QLineEdit *edit : {Edit("EditINN"), Edit("EditKPP"), Edit("EditOKTMO"), Edit("EditReorgINN"),
-                          Edit("EditReorgKPP"), Edit("EditAgentINN"), Edit("EditAgentKPP")})
-    if (edit)
-      connect(edit, &QLineEdit::textChanged, this, [this] { Fields.ChecksRun(); });
   std::vector<const char *> upper = {"EditFirmName",     "EditBusymanName", "EditBusymanName1",
                                      "EditBusymanName2", "EditKPP",         "EditReorgKPP",
                                      "EditAgentKPP"};
@@ -570,7 +587,8 @@ bool TFormI050Job::ParamsExecute(bool IsNew) {
   if (TimerRem)
     TimerRem->start();
   bool saved = false;
-  // A save that fails keeps the window open with what the user typed.
+  // A save that fails keeps the window open with what the user typed, and says so (house
+  // decision 8).
   while (!saved && UiModalShow(this) == 1) {
     FromControls();
     saved = Params.ParamsSave();

@@ -344,9 +344,9 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   View->Images.Head.Next = chain;
   ListViewSet(View, 2, "Быстрый поиск", "Поиск по фамилии", "Фамилия, которую требуется найти");
   if (Edition.AddressPanel) {
-    // Two halves of labelled edits, 105 high and closed to input: country, region, city and
-    // street on the left; index, district, locality, and house, block and flat in one row on
-    // the right.
+    // Two halves of labelled edits, 105 high and closed to input (read-only edits, or the whole
+    // panel disabled where the edition has it so): country, region, city and street on the
+    // left; index, district, locality, and house, block and flat in one row on the right.
     struct TPlace {
       int Half, Row, Pair;
     };
@@ -363,7 +363,7 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     PanelARus = new QWidget(this);
     PanelARus->setObjectName(QStringLiteral("PanelARus"));
     PanelARus->setFixedHeight(105);
-    PanelARus->setEnabled(false);
+    PanelARus->setEnabled(!Edition.AddressPanelDisabled);
     auto *halves = new QHBoxLayout(PanelARus);
     halves->setContentsMargins(4, 2, 4, 2);
     std::array<QGridLayout *, 2> grids{};

@@ -66,6 +66,8 @@ struct TP050Edition {
   bool AddressPanel;
   // Unticking that item hides the panel (else it stays, no longer filled).
   bool AddressPanelHides;
+  // The panel is disabled, its texts greyed (else its edits are only read-only).
+  bool AddressPanelDisabled;
   // That item stands after a separator of its own, with no tax items before it.
   bool AddressItemSeparated;
   // The list shows a card without a birth date as "..".

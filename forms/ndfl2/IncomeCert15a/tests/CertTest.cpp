@@ -516,6 +516,15 @@ TEST_F(CertTest, DocumentOpenedWithItsAddressPanel) {
         auto &list = static_cast<ndfl2::TFormP050 &>(*w);
         ASSERT_NE(list.PanelARus, nullptr);
         EXPECT_TRUE(list.MenuServiceARusEnable->isChecked());
+        // Read-only, not disabled: its labels and texts are not greyed, nothing can be typed.
+        seen["state"] = list.PanelARus->isEnabled() ? "enabled" : "disabled";
+        for (QWidget *c : list.PanelARus->findChildren<QWidget *>()) {
+          auto *edit = qobject_cast<QLineEdit *>(c);
+          if (!c->isEnabled())
+            seen["state"] += " greyed";
+          else if (edit && !edit->isReadOnly())
+            seen["state"] += " typed";
+        }
         list.View->ListBox->ItemIndexSet(0);
         list.ButtonsRefresh(KindCard, true);
         auto field = [&](const char *Name) {
@@ -545,6 +554,7 @@ TEST_F(CertTest, DocumentOpenedWithItsAddressPanel) {
   EXPECT_EQ(seen["claim"], "");
   EXPECT_EQ(Counter(Ref, "З"), "");
   EXPECT_EQ(seen["inn"], "7707083893");
+  EXPECT_EQ(seen["state"], "enabled") << "the address panel is read-only, not disabled";
   EXPECT_EQ(seen["close"], "Выход Выход Выход");
   EXPECT_EQ(seen["region"], "Московская обл");
   EXPECT_EQ(seen["flat"], "5");

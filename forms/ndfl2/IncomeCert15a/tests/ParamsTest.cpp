@@ -13,8 +13,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -194,6 +196,36 @@ TEST_F(ParamsCheckTest, TheWindowOfThe2015Form) {
   // Its lists are drawn yellow.
   for (const char *combo : {"ComboBoxPriznak", "ComboBoxScanFont", "ComboBoxPodpisant"})
     EXPECT_EQ(Form.Combo(combo)->palette().color(QPalette::Button), QColor(Qt::yellow)) << combo;
+}
+
+// The status line tells the note of the field just changed or entered; a refresh of the
+// choices ends with the representative's, empty while his fields are ruled out.
+TEST_F(ParamsCheckTest, TheStatusLineTellsTheFieldChangedOrEntered) {
+  const auto status = [this] { return QtToCp(Form.StatusBarLx->currentMessage()); };
+  const auto enter = [this](const char *Name) {
+    Form.Edit(Name)->setFocus();
+    QCoreApplication::processEvents();
+  };
+  Form.activateWindow();
+  Form.Edit("EditKPP")->setText(CpToQt("7707010"));
+  EXPECT_EQ(status(), "Неверная длина");
+  Form.RefreshAll();
+  EXPECT_EQ(status(), "") << "the ruled-out representative's KPP ends the refresh";
+  Form.PageControlMain->setCurrentWidget(Form.TabSheetProperty);
+  enter("EditINN");
+  EXPECT_EQ(status(), "Ошибок нет");
+  enter("EditKPP");
+  EXPECT_EQ(status(), "Неверная длина");
+  // The representative, an organisation, with his numbers in the file's name.
+  Form.Combo("ComboBoxPodpisant")->setCurrentIndex(1);
+  Form.Combo("ComboBoxAgentType")->setCurrentIndex(0);
+  Form.findChild<QCheckBox *>(QStringLiteral("CheckBoxAgentINNKPP"))->setChecked(true);
+  Form.RefreshAll();
+  Form.Edit("EditAgentKPP")->setText(CpToQt("770701001"));
+  Form.Edit("EditAgentINN")->setText(CpToQt("770708389"));
+  EXPECT_EQ(status(), "Неверная длина") << "the INN just typed, not the KPP after it";
+  enter("EditAgentKPP");
+  EXPECT_EQ(status(), "Ошибок нет");
 }
 
 // The payer's page scrolls, but its box is no stop of its own: Tab from the page's tab goes

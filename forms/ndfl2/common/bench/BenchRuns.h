@@ -97,6 +97,7 @@ private:
       .Commands = FEdition.Commands ? FEdition.Commands(FEdition.Host(), Params) : TP050Commands{},
       .AddressPanel = false,
       .AddressPanelHides = false,
+      .AddressPanelDisabled = false,
       .AddressItemSeparated = false,
       .BornMoved = false,
       .DbfAccessRequired = false,
