@@ -122,6 +122,8 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               .PackFormOtherKept = true,
               .AddressPartsAsStored = false,
               .ModuleReturnActivates = false,
+              // Its pack editor is its own.
+              .TypeShares = pfrlegacy::TTypeShares::PageShown,
           },
       .ReportPeriodOwn = false,
       .RegisterOwnOrder = false,

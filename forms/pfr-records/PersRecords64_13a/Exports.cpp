@@ -116,6 +116,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
               // return runs the window's whole activation.
               .AddressPartsAsStored = true,
               .ModuleReturnActivates = true,
+              // The type recomputes the current sums' shares only, not for a corrective pack.
+              .TypeShares = pfrlegacy::TTypeShares::Current,
           },
       .ReportPeriodOwn = true,
       .RegisterOwnOrder = true,

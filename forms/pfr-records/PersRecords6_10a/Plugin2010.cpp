@@ -127,6 +127,9 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               // return runs the whole activation.
               .AddressPartsAsStored = true,
               .ModuleReturnActivates = true,
+              // The type recomputes the current sums' shares, and where it zeroes the previous
+              // report's theirs too; a corrective pack keeps what it holds.
+              .TypeShares = pfrlegacy::TTypeShares::CurrentAndOld,
           },
       .ReportPeriodOwn = false,
       // "Копировать", "Неоплаченные долги", "СЗВ-6-2", "по 200", then the inventory's file and

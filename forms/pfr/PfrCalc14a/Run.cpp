@@ -72,6 +72,7 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .PackFormOtherKept = false,
     .AddressPartsAsStored = false,
     .ModuleReturnActivates = false,
+    .TypeShares = pfrlegacy::TTypeShares::PageShown,
 };
 
 } // namespace

@@ -65,6 +65,8 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .PackFormOtherKept = false,
     .AddressPartsAsStored = false,
     .ModuleReturnActivates = false,
+    // The shares of the page shown are computed again after the type's rules.
+    .TypeShares = pfrlegacy::TTypeShares::PageShown,
 };
 
 class TLegacy15a : public pfr::TCalcLegacy {

@@ -761,6 +761,28 @@ TEST_F(PersRecords64Test, The2013PackEditorLeavesAnUnknownFormUnchosenAndAddsUnt
   EXPECT_EQ(frm, "СЗВ-5");
 }
 
+// The 2013 pack editor: a corrective pack shows the shares it holds, the type's rules computing
+// none of them again.
+TEST_F(PersRecords64Test, The2013PackEditorShowsACorrectivePacksSharesAsHeld) {
+  const std::string code = RegisterPack("00006", "НР", "СЗВ-6-1", "корректирующие", "2012", "12");
+  pfrlegacy::TKardUse kard;
+  kard.FileNameSet(Doc + "Pachki.LXB");
+  for (const auto &[key, value] :
+       {std::pair{"СН", "100.00"}, std::pair{"СУ", "50.00"}, std::pair{"ПС", "1.000000000000"}})
+    ASSERT_TRUE(kard.CardValueUpdate(0, code, key, value)) << key;
+  std::string share;
+  ASSERT_TRUE(RegisterRun(
+      [&](QDialog *k) {
+        User().In("FormKardJob").Then([&](QDialog *j) {
+          share = TextOf(static_cast<pfrlegacy::TFormKardJob *>(j)->Pages[0].Edits["ПС"]);
+          ClickButton(j, "BitBtnCancel");
+        });
+        RowPress(k, code, "BitBtnEdit");
+      },
+      "06"));
+  EXPECT_EQ(share, "1.000000000000");
+}
+
 // The 2013 records' "Корр. / Отм." as cancelling: a saved SZV-6-4 pack comes back as a
 // cancelling SZV-6-4 pack (only an SZV-6-1 one would become SZV-6-2).
 TEST_F(PersRecords64Test, ACancellingRestoreKeepsAnSzv64PacksForm) {

@@ -5,9 +5,11 @@
 #include "forms/pfr-records/PersRecords6_10a/Kard2010.h"
 #include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
 #include "forms/pfr/common/legacy/Kard.h"
+#include "forms/pfr/common/legacy/KardJob.h"
 #include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/storage/LxBase.h"
+#include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
@@ -472,6 +474,43 @@ TEST_F(PersRecords6Packs, AMoveWithNoCardToMoveLogsItAfterItsBox) {
     EXPECT_NE(log.find(line, atBox.size()), std::string::npos) << log;
     EXPECT_EQ(Persons("00001"), std::vector<std::string>{"А"});
   }
+}
+
+// PersRecords6_10a's pack editor: the information type's rules compute the shares of the sums
+// they set again (a pack without type or an initial one: the current sums and the previous
+// report's zeros), while a corrective pack shows the shares it holds.
+TEST_F(PersRecords6Packs, ThePackEditorsTypeRecomputesOnlyTheSharesOfTheSumsItSets) {
+  const std::string initial = Pack("00001", "СЗВ-6-1", {{{"ФАМ", "ИВАНОВ"}}});
+  const std::string corrective = Pack("00002", "СЗВ-6-1", {{{"ФАМ", "ПЕТРОВ"}}});
+  // Shares that their sums no longer give; the previous report's sums already the zeros the
+  // editor writes there.
+  using TValues = std::vector<std::pair<const char *, const char *>>;
+  const TValues initialValues = {{"ПС", "7.000000000000"},  {"ыСН", "0.00"},  {"ыСУ", "0.00"},
+                                 {"ыНН", "0.00"},           {"ыНУ", "0.00"},  {"ыСНд", "0.00"},
+                                 {"ыСУд", "0.00"},          {"ыННд", "0.00"}, {"ыНУд", "0.00"},
+                                 {"ыПС", "10.000000000000"}};
+  const TValues correctiveValues = {
+      {"СВД", "корректирующие"}, {"ГОД", "2010"},  {"ПЕР", "12"},
+      {"СН", "100.00"},          {"СУ", "50.00"},  {"ПС", "1.000000000000"},
+      {"ыСН", "200.00"},         {"ыСУ", "50.00"}, {"ыПС", "10.000000000000"}};
+  for (const auto &[code, values] :
+       {std::pair{initial, initialValues}, std::pair{corrective, correctiveValues}})
+    for (const auto &[key, value] : values)
+      ASSERT_TRUE(Kard.CardValueUpdate(0, code, key, value)) << key;
+  std::map<std::string, std::string> shares;
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    for (const char *number : {"00001", "00002"}) {
+      Select(w, number);
+      User().In("FormKardJob").Then([&, number](QDialog *j) {
+        auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
+        shares[number] = TextOf(e.Pages[0].Edits["ПС"]) + "|" + TextOf(e.Pages[1].Edits["ПС"]);
+        ClickButton(j, "BitBtnCancel");
+      });
+      ClickButton(&w, "BitBtnEdit");
+    }
+  });
+  EXPECT_EQ(shares["00001"], "0.000000000000|0.000000000000");
+  EXPECT_EQ(shares["00002"], "1.000000000000|10.000000000000");
 }
 
 } // namespace

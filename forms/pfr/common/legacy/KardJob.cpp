@@ -470,8 +470,14 @@ void TFormKardJob::ComboBoxSvChange() {
     w->setEnabled(open);
   for (QLineEdit *e : {EditYear, EditRNRcorr})
     EditColourSet(e, open ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
-  // The current page's percentages follow its sums; the other keeps what it holds.
-  PercentsCompute(PageControl->currentIndex() == 1 ? 1 : 0);
+  if (Edition.Rules.TypeShares == TTypeShares::PageShown) {
+    PercentsCompute(PageControl->currentIndex() == 1 ? 1 : 0);
+    return;
+  }
+  if (item != 1)
+    PercentsCompute(0);
+  if (!open && Edition.Rules.TypeShares == TTypeShares::CurrentAndOld)
+    PercentsCompute(1);
 }
 
 void TFormKardJob::PercentsCompute(int Page) {

@@ -19,6 +19,13 @@ namespace pfrlegacy {
 
 struct TRates;
 
+// Which shares the pack editor's information type computes again once it has set the pages:
+// those of the page shown, whatever the type; or, for a pack without type, an initial or a
+// cancelling one, those of the current sums (Current), and for a pack without type or an
+// initial one those of the previous report's too (CurrentAndOld). In the last two a corrective
+// pack keeps the shares it holds.
+enum class TTypeShares { PageShown, Current, CurrentAndOld };
+
 // The rules the editions of the legacy packs word apart. No rule has a value of its own: each
 // edition sets every one in its own file.
 struct TLegacyRules {
@@ -132,6 +139,7 @@ struct TLegacyRules {
   // activation: the first tab, the cancelling pack's zeros, "Доначислено" and "Доуплачено"
   // recomputed; off, only the enabling.
   bool ModuleReturnActivates;
+  TTypeShares TypeShares;
 };
 
 class TLegacyEdition {

@@ -856,8 +856,8 @@ void TPackListWindow::ShownQuestion() {
   }
   if (SilentRun)
     CloseRequested = true;
-  // At once: the close timer would take up to its interval more, and a list that closes by
-  // itself need not be painted once more; a register run opens many lists.
+  // At once, not by a close timer (fault mended: a register run opens a list for every pack,
+  // and each waited for the timer's interval and was painted once more, slowing the run).
   if (CloseRequested && isVisible())
     done(mrCancel);
 }

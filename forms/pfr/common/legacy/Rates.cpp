@@ -144,6 +144,8 @@ bool FindRatesOfCategory2012(const std::string &Year, const std::string &Categor
                              TCategoryRates &Rates) {
   Rates = {"26", "0", "20", "6", "5.1", "0", "", ""};
   TRates r;
+  // The category trimmed, as the tariff check takes it (fault mended: one stored with a blank
+  // took the general row's rates and codes).
   if (!RatesOfYear(Year, StrTrim(Category), r,
                    "\rДля 2013 и последующих годов временно отключено!\r", false, 2012))
     return false;

@@ -71,6 +71,7 @@ inline TLegacyRules LegacyTestRules() {
       .PackFormOtherKept = false,
       .AddressPartsAsStored = false,
       .ModuleReturnActivates = false,
+      .TypeShares = TTypeShares::PageShown,
   };
 }
 
