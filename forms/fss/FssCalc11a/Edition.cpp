@@ -97,6 +97,7 @@ const fss::TFssEdition &ReportEdition() {
         .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
         .PayerBesideRegNum = false,
         .CardOrder = CardOrder, // the OKVED code and the year after the organisation's codes
+        .ImportFocused = true,  // the import button has the focus at the end
     });
     w.Name({
         .TitleCaption = "Ти&тульный",

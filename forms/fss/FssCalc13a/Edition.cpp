@@ -91,6 +91,7 @@ const fss::TFssEdition &ReportEdition() {
         .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
         .PayerBesideRegNum = false,
         .CardOrder = CardOrder,
+        .ImportFocused = true, // the import button has the focus at the end
     };
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
     w.Name({

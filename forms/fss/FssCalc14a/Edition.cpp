@@ -86,6 +86,7 @@ const fss::TFssEdition &ReportEdition() {
         // The 2016 forms' order: "Year" after the registration numbers, each list after the
         // table before its tab, section II's OKVED after table 5; this form's marks all last.
         .CardOrder = fss::f2016::CardOrder,
+        .ImportFocused = true, // the import button has the focus at the end
     };
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
     // Every "за три месяца" button of this form carries its hint, table 1's too.

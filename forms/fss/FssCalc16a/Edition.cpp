@@ -46,6 +46,7 @@ fss::TFssEdition EditionMake() {
       .AddressButtonLeads = true, // "Адрес по КЛАДР" alone captions the address line
       .PayerBesideRegNum = false,
       .CardOrder = fss::f2016::CardOrder, // the title, then each table with its list
+      .ImportFocused = false,             // the focus goes back where it was
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(false, switches);
   e.Name({

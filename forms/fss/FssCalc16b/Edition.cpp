@@ -54,6 +54,7 @@ fss::TFssEdition EditionMake() {
       .AddressButtonLeads = true, // "Адрес по КЛАДР" captions the address line
       .PayerBesideRegNum = false,
       .CardOrder = fss::f2016::CardOrder, // the title, then each table with its list
+      .ImportFocused = false,             // the focus goes back where it was
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(true, switches);
   e.Name({

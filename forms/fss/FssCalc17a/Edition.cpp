@@ -65,6 +65,7 @@ fss::TFssEdition EditionMake() {
       .AddressButtonLeads = false,
       .PayerBesideRegNum = false,
       .CardOrder = fss::f2017::CardOrder, // the title, the year, the address, then section II
+      .ImportFocused = false,             // the focus goes back where it was
   });
   e.Name({
       .TitleCaption = "Ти&тульный",

@@ -64,6 +64,7 @@ fss::TFssEdition EditionMake() {
       .AddressButtonLeads = false,
       .PayerBesideRegNum = false,
       .CardOrder = {},
+      .ImportFocused = false, // the focus goes back where it was
   });
   e.Name({
       .TitleCaption = "Ти&тульный",

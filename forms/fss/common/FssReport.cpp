@@ -252,7 +252,9 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
       BitBtnPrint, bool(Edition.Print), [this] { this->Edition.Print(*this); }, true);
   hook(
       BitBtnXml, bool(Edition.Xml), [this] { this->Edition.Xml(*this); }, false, false);
-  hook(BitBtnImport, bool(Edition.Import), [this] { this->Edition.Import(*this); });
+  hook(
+      BitBtnImport, bool(Edition.Import), [this] { this->Edition.Import(*this); },
+      Edition.ImportFocused);
   hook(BitBtnNext, bool(Edition.NextPeriod), [this] { this->Edition.NextPeriod(*this, false); });
   if (!Edition.NextShown)
     BitBtnNext->hide();

@@ -258,6 +258,9 @@ struct TFssSwitches {
   // key (a list by its first column's key; equal ranks keep the order below). Empty: title,
   // address, cells, lists and ticks in turn.
   std::function<int(const std::string &Key)> CardOrder;
+  // Whether the import button takes the focus when pressed and has it again at the end (the
+  // 2011 to 2014 forms); otherwise the control that had the focus gets it back.
+  bool ImportFocused;
 };
 
 // The captions each form words its own way: its tabs, its bottom buttons and the

@@ -144,6 +144,12 @@ TEST_F(FssCalc11aWindow, OpensWithTheFocusOnTheRegistrationNumber) {
   EXPECT_EQ(OpenedFocus(), "EditStrNum");
 }
 
+// Импорт pressed by its key from a field ends with the focus on its button, also when the
+// sources are missing.
+TEST_F(FssCalc11aWindow, ImportEndsOnItsButton) {
+  EXPECT_EQ(FocusAfterImportFrom("EditKolRab"), "BitBtnImport");
+}
+
 TEST_F(FssCalc11aWindow, KppCheckedByTheFormsRule) {
   EXPECT_EQ(KppVerdict("007701001"), "Ошибок нет");
   EXPECT_EQ(KppVerdict("7701a1001"), "Неверный символ \"a\" в позиции: 5");

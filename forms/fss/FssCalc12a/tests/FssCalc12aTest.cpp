@@ -122,6 +122,12 @@ TEST_F(FssCalc12aWindow, TableAreasNamedAsTheForm) {
 
 TEST_F(FssCalc12aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
+// Импорт pressed by its key from a field ends with the focus on its button, also when the
+// sources are missing.
+TEST_F(FssCalc12aWindow, ImportEndsOnItsButton) {
+  EXPECT_EQ(FocusAfterImportFrom("EditKolRab"), "BitBtnImport");
+}
+
 // The 2012 form's table 5 as its labels word it: "В том числе" over the five kinds, the heads
 // with their breaks.
 TEST_F(FssCalc12aWindow, Table5HeadedAsTheFormsLabels) {

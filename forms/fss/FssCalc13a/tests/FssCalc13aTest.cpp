@@ -68,6 +68,12 @@ TEST_F(FssCalc13aWindow, CloseAsksOnlyAfterTheOrganisation) {
 
 TEST_F(FssCalc13aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
+// Импорт pressed by its key from a field ends with the focus on its button, also when the
+// sources are missing.
+TEST_F(FssCalc13aWindow, ImportEndsOnItsButton) {
+  EXPECT_EQ(FocusAfterImportFrom("EditKolRab"), "BitBtnImport");
+}
+
 // The 2013 form's table 5 as its labels word it: "В том числе" over the five kinds, the heads
 // with their breaks.
 TEST_F(FssCalc13aWindow, Table5HeadedAsTheFormsLabels) {

@@ -144,6 +144,12 @@ TEST_F(FssCalc14aWindow, CloseAsksOnlyAfterTheOrganisation) {
 
 TEST_F(FssCalc14aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
+// Импорт pressed by its key from a field ends with the focus on its button, also when the
+// sources are missing.
+TEST_F(FssCalc14aWindow, ImportEndsOnItsButton) {
+  EXPECT_EQ(FocusAfterImportFrom("EditKolRab"), "BitBtnImport");
+}
+
 // Choosing the organisation the 2014 report already has refills its title page and marks it.
 TEST_F(FssCalc14aWindow, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
   SameOrganisationRefillsExpect();

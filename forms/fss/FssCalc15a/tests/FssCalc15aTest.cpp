@@ -192,6 +192,11 @@ TEST_F(FssCalc15aWindow, RateTakesADigitOverASelection) {
 // The 2015 form opens with the focus on its tabs.
 TEST_F(FssCalc15aWindow, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
+// Импорт pressed by its key from a field gives the focus back to the field.
+TEST_F(FssCalc15aWindow, ImportGivesTheFocusBack) {
+  EXPECT_EQ(FocusAfterImportFrom("EditKolRab"), "EditKolRab");
+}
+
 TEST_F(FssCalc15aWindow, TitleFieldsTakeTheFormsCharacters) { fss::FormTitle2016Expect(*Form); }
 
 // The 2015 window's buttons with their captions and hints as the form gives them: table 1's

@@ -71,6 +71,7 @@ TFssEdition EditionOf2016() {
       .AddressButtonLeads = false,
       .PayerBesideRegNum = false,
       .CardOrder = {},
+      .ImportFocused = false,
   });
   e.Name({
       .TitleCaption = "Ти&тульный",

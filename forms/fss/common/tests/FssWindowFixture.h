@@ -91,6 +91,27 @@ protected:
     EXPECT_FALSE(WindowHost.Execute(v));
     return focused;
   }
+  // The control that holds the focus after Импорт was pressed by its key (the button does not
+  // take the focus then) while Field had it, the import's boxes answered OK; the window shown by
+  // the host's Execute over an organisation's card, then left with Отменить.
+  std::string FocusAfterImportFrom(const std::string &Field) {
+    TDocValues v = Values;
+    v[dvFirm] = CardAdd("Ромашка");
+    std::string focused = "(not run)";
+    User().In("FormMain").Then([&focused, &Field](QDialog *d) {
+      if (auto *f = d->findChild<QWidget *>(CpToQt(Field)))
+        f->setFocus();
+      ClickButton(d, "BitBtnImport");
+      QWidget *w = d->focusWidget();
+      focused = w ? QtToCp(w->objectName()) : "(none)";
+      ClickButton(d, "BitBtnCancel");
+    });
+    for (int i = 0; i < 16; ++i)
+      User().In("").Then([](QDialog *b) { b->done(mrOK); });
+    EXPECT_FALSE(WindowHost.Execute(v));
+    User().Reset();
+    return focused;
+  }
   // The texts of the named edits as the host's Execute opens the window on V for an
   // organisation's card (then left with Отменить).
   std::vector<std::string> OpenedTexts(TDocValues V, const std::vector<std::string> &Names) {
