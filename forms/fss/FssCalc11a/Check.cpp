@@ -111,10 +111,8 @@ void Rule(const TStep &S, const TRatioValues &V, TRatioCheck &C) {
     // group them.
     return RatioDigits(C, StrCharsRemove(V.Get("StrNum"), "- "), 10, "ЗАПОЛНЕН (10 цифр)",
                        "НЕ 10 ЦИФР");
-  case 2: {
-    const std::string t = V.Get("Kod_Podch");
-    return Length(C, t, StrOfInt(IntOfStr(t)), 5, StrTrim(t).empty());
-  }
+  case 2:
+    return SubordinationLength(C, V.Get("Kod_Podch"));
   case 3:
     return compare(left, "2011");
   case 4: {

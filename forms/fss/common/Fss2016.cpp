@@ -2,6 +2,7 @@
 
 #include "forms/common/KindConverter.h"
 #include "forms/fss/common/Fss2017.h"
+#include "forms/fss/common/FssRatioKit.h"
 #include "forms/fss/common/FssRowDialogs.h"
 #include "forms/fss/common/Razdel61.h"
 #include "framework/storage/LxDate.h"
@@ -2141,13 +2142,7 @@ std::vector<TRatioSection> TitleRatios(const std::string &Year) {
            {.Rule =
                 [](const TRatioValues &v, TRatioCheck &c) {
                   // The value row shows the field as typed.
-                  const std::string t = StrTrim(v.Get("Kod_Podch"));
-                  const bool five = !t.empty() && StrOfInt(IntOfStr(t)).size() == 5;
-                  c.Values = {{v.Get("Kod_Podch"), "=",
-                               t.empty() ? "НЕ ЗАПОЛНЕН"
-                               : five    ? "ЗАПОЛНЕН (5 цифр)"
-                                         : "НЕ 5 ЦИФР"}};
-                  c.Passed = five;
+                  ratio::SubordinationLength(c, v.Get("Kod_Podch"));
                 },
   .PreLabel = {"  ¦       ¦Показатель поля \"Код        ¦= ¦5 цифр                        ¦",
                "  ¦       ¦подчиненности\"              ¦  ¦                              ¦"}},

@@ -22,8 +22,7 @@ TRatio SubordinationCode() {
           .Rel = "=",
           .Label = "5 цифр",
           .Rule = [](const TRatioValues &V, TRatioCheck &C) {
-            const std::string t = V.Get("Kod_Podch");
-            Length(C, t, StrOfInt(IntOfStr(t)), 5, StrTrim(t).empty());
+            SubordinationLength(C, V.Get("Kod_Podch"));
           }};
 }
 

@@ -74,6 +74,14 @@ inline void Length(TRatioCheck &C, const std::string &Shown, const std::string &
   C.Passed = !Empty && Counted.size() == Count;
 }
 
+// The subordination code's length by its digits as typed (fault mended: read as a number, a code
+// of the regions 01 to 09 lost its leading 0 and was refused as four digits).
+inline void SubordinationLength(TRatioCheck &C, const std::string &Typed) {
+  const std::string t = StrTrim(Typed);
+  Length(C, Typed, t.find_first_not_of("0123456789") == std::string::npos ? t : std::string(), 5,
+         t.empty());
+}
+
 inline const std::string Section1 =
     Lines({"Раздел I. Расчет по начисленным, уплаченным страховым взносам",
            "на обязательное социальное страхование на случай временной",

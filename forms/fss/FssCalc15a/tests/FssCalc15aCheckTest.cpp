@@ -196,8 +196,11 @@ TEST(FssCalc15aCheck, RatiosOfThisForm) {
        ValueRow("123456789", "=", "НЕ 10 ЦИФР", false)},
       {"title: cipher 201 is not this form's", with({{"Шифр1", "201"}}),
        ValueRow("201", "=", "НЕВЕРЕН", false)},
-      {"title: a subordination code of four digits after its zero", with({{"Kod_Podch", "01001"}}),
-       ValueRow("01001", "=", "НЕ 5 ЦИФР", false)},
+      // Mended: a code of the regions 01 to 09 counts its leading 0.
+      {"title: a subordination code led by 0", with({{"Kod_Podch", "01001"}}),
+       ValueRow("01001", "=", "ЗАПОЛНЕН (5 цифр)", true)},
+      {"title: a subordination code of four digits", with({{"Kod_Podch", "0100"}}),
+       ValueRow("0100", "=", "НЕ 5 ЦИФР", false)},
       {"title: a subordination code of five digits", with({{"Kod_Podch", "12345"}}),
        ValueRow("12345", "=", "ЗАПОЛНЕН (5 цифр)", true)},
       {"title: the division's number is not given here", with({{"ОБСП", "5"}}),

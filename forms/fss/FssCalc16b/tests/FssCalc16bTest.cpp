@@ -124,7 +124,9 @@ TEST(FssCalc16bCheck, TitlePageChecks) {
       {"A nine digits", "10 цифр", {{"StrNum", "123456789"}}, false, "НЕ 10 ЦИФР"},
       {"A empty", "10 цифр", {}, false, "НЕ ЗАПОЛНЕН"},
       {"C five digits", "\"Код ", {{"Kod_Podch", "12011"}}, true, "ЗАПОЛНЕН (5 цифр)"},
-      {"C leading zero", "\"Код ", {{"Kod_Podch", "01011"}}, false, "НЕ 5 ЦИФР"},
+      // Mended: a code of the regions 01 to 09 counts its leading 0.
+      {"C leading zero", "\"Код ", {{"Kod_Podch", "01011"}}, true, "ЗАПОЛНЕН (5 цифр)"},
+      {"C four digits", "\"Код ", {{"Kod_Podch", "0101"}}, false, "НЕ 5 ЦИФР"},
       {"D 2016", "\"Год\"", {{"ГОД", "2016"}}, true, "2016"},
       {"D 2017", "\"Год\"", {{"ГОД", "2017"}}, false, "2016"},
       {"E 071", "\"Шифр\"", {{"Шифр1", "071"}}, true, "071"},
@@ -155,7 +157,7 @@ TEST(FssCalc16bCheck, TitlePageChecks) {
 TEST(FssCalc16bCheck, TitleListingAsTheFormWritesIt) {
   fss::TFssCheck check{RunEdition().CheckLook};
   check.Run(Ratios(), {.Get = GetOf({{"StrNum", "0101234567"},
-                                     {"Kod_Podch", " 01011"},
+                                     {"Kod_Podch", " 0101"},
                                      {"ГОД", "2016"},
                                      {"Шифр1", "071"},
                                      {"Шифр2", "07"}})});
@@ -174,7 +176,7 @@ TEST(FssCalc16bCheck, TitleListingAsTheFormWritesIt) {
       std::find_if(check.Failed.begin(), check.Failed.end(),
                    [](const std::string &L) { return L.find("НЕ 5 ЦИФР") != std::string::npos; });
   ASSERT_NE(code, check.Failed.end());
-  EXPECT_EQ(code->substr(0, 40), "  ¦       ¦" + std::string(23, ' ') + "01011¦");
+  EXPECT_EQ(code->substr(0, 40), "  ¦       ¦" + std::string(24, ' ') + "0101¦");
 }
 
 // The listing's cells are cut into lines trimmed of their blanks: table 6's note on rounding
