@@ -493,11 +493,13 @@ protected:
                           {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"}, F4Edition()) {}
 };
 
-// Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
-// the lines below them are 8 pt.
-TEST_F(FssCalc11aOutput, Table1HeadLinesAndTheirGapInSixPoints) {
+// The two head lines of tables 1 and 7 are 6 pt throughout, the empty gap between the halves
+// included; the lines below them are 8 pt.
+TEST_F(FssCalc11aOutput, HeadLinesAndTheirGapInSixPoints) {
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
-  EXPECT_TRUE(fss::Table1HeadLinesInSixPoints(FileBytes(Job + "FSS4.RTF")));
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  for (const char *table : {"Таблица 1", "Таблица 7"})
+    EXPECT_TRUE(fss::HeadLinesInSixPoints(rtf, table)) << table;
 }
 
 // Table 1's cells continuing a merge keep their column's place: names centred, codes, sums

@@ -1170,11 +1170,13 @@ TEST(FssCalc14aPrint, Table2NamesAndUnderlinedCounts) {
   EXPECT_NE(flat.find("text-underline-style=\"solid\""), std::string::npos);
 }
 
-// Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
-// the lines below them are 8 pt.
-TEST_F(FssCalc14aOutput, Table1HeadLinesAndTheirGapInSixPoints) {
+// The two head lines of tables 1 and 7 are 6 pt throughout, the empty gap between the halves
+// included; the lines below them are 8 pt.
+TEST_F(FssCalc14aOutput, HeadLinesAndTheirGapInSixPoints) {
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
-  EXPECT_TRUE(fss::Table1HeadLinesInSixPoints(FileBytes(Job + "FSS4.RTF")));
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  for (const char *table : {"Таблица 1", "Таблица 7"})
+    EXPECT_TRUE(fss::HeadLinesInSixPoints(rtf, table)) << table;
 }
 
 } // namespace
