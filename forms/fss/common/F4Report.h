@@ -76,6 +76,10 @@ TXmlRow F4Root(const std::string &Schema = {});
 TXmlRow F4RootPlain();
 // A progress step among the rows of that level: the label shown and the gauge one further.
 TXmlRow F4Progress(std::string Label, int Level);
+// The same step in two rows around the part it names, the gauge going on once the part is
+// written: the label shown, and the gauge one further (shown too where Shown).
+TXmlRow F4Label(std::string Label, int Level);
+TXmlRow F4Step(int Level, bool Shown = false);
 
 // The prescribed name: registration number, year and period, each trimmed, joined by "_".
 std::string F4FileName(const std::string &RegNum, const std::string &Year,
