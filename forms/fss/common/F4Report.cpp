@@ -276,7 +276,8 @@ void TSpisXml::FileBuild() {
   XmlFileWrite(*this, {XmlDeclPlain, TEFFileCodePage::Cp1251}, {}, Data);
   LineAdd("<?F4FORM version=\"" + Edition.Version + "\"?>");
   GaugeProgress->setValue(GaugeProgress->value() + 1);
-  QCoreApplication::processEvents();
+  if (Edition.FirstStepShown)
+    QCoreApplication::processEvents();
   XmlTableWrite(*this, Edition.Table, Data);
   LabelProgress->clear();
   QCoreApplication::processEvents();

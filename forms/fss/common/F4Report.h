@@ -93,6 +93,8 @@ struct TF4Edition {
   const TLxNumRules *NumRules = &NumRulesStandard; // how its amounts are written
   // Own: every attribute, "<" + name and the tag's end on a line of their own (the 0.4 file).
   TFormEFFile::TLineMode LineMode = TFormEFFile::TLineMode::Current;
+  // Whether the window repaints once the gauge has taken its first step (after the head lines).
+  bool FirstStepShown;
 };
 
 // The file window ("Сформированный файл"): builds the file once it is shown; saving is the

@@ -227,7 +227,8 @@ TF4Edition EditionOf(const std::string &Version, int Steps, const TColumn &C,
           .Table = std::move(t),
           .Steps = Steps,
           .NumRules = &Rules,
-          .LineMode = TFormEFFile::TLineMode::Own};
+          .LineMode = TFormEFFile::TLineMode::Own,
+          .FirstStepShown = true};
 }
 
 } // namespace

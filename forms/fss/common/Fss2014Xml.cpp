@@ -146,7 +146,11 @@ TF4Edition F4EditionOf(const TXmlColumn &C) {
   t.push_back(F4Step(2, true));
   t.push_back(F4Label("Самостоятельные классификационные единицы", 2));
   t.push_back(F4Step(2, true));
-  return {C.Version, std::move(t), C.Steps, C.NumRules};
+  return {.Version = C.Version,
+          .Table = std::move(t),
+          .Steps = C.Steps,
+          .NumRules = C.NumRules,
+          .FirstStepShown = true};
 }
 
 } // namespace fss::f2014
