@@ -42,14 +42,22 @@ std::string DecTextOf(const std::string &Text, int N) { return DecTextOf(Text, N
 
 std::string SumTextOf(const std::string &Text) { return DecTextOf(Text, 2); }
 
+namespace {
+
+// Count characters of Text from the 0-based From, fewer where the text ends before them.
+std::string Chars(const std::string &Text, size_t From, size_t Count) {
+  return From < Text.size() ? Text.substr(From, Count) : std::string();
+}
+
+} // namespace
+
+// Both take the characters by their places as they stand, blanks too: no date is checked.
 std::string IsoDateOfYMD(const std::string &Text) {
-  const std::string t = Text + std::string(8, ' ');
-  return StrTrim(t.substr(0, 4)) + "-" + StrTrim(t.substr(4, 2)) + "-" + StrTrim(t.substr(6, 2));
+  return Chars(Text, 0, 4) + "-" + Chars(Text, 4, 2) + "-" + Chars(Text, 6, 2);
 }
 
 std::string IsoDateOfDMY(const std::string &Text) {
-  const std::string t = Text + std::string(10, ' ');
-  return StrTrim(t.substr(6, 4)) + "-" + StrTrim(t.substr(3, 2)) + "-" + StrTrim(t.substr(0, 2));
+  return Chars(Text, 6, 4) + "-" + Chars(Text, 3, 2) + "-" + Chars(Text, 0, 2);
 }
 
 namespace {
@@ -61,6 +69,8 @@ TXmlAttr AttrOf(std::string Name, std::string Key,
                 std::function<std::string(const std::string &)> Of, TLeave Leave) {
   TXmlAttr a{.Name = std::move(Name), .Key = Key};
   a.Of = [Key, Of = std::move(Of), Leave](const TXmlScope &S, std::string &Value) {
+    // Taken trimmed (fault mended: a blank typed before a number made it 0, one before a date
+    // shifted each of its characters out of place).
     const std::string t = StrTrim(S.Value(Key));
     if (Leave == TLeave::Empty && t.empty())
       return false;
@@ -199,6 +209,21 @@ TXmlRow F4Progress(std::string Label, int Level) {
           }};
 }
 
+TXmlRow F4Label(std::string Label, int Level) {
+  return {.Level = Level, .Step = [Label = std::move(Label)](TFormEFFile &W, const TXmlScope &) {
+            W.LabelProgress->setText(CpToQt(Label));
+            QCoreApplication::processEvents();
+          }};
+}
+
+TXmlRow F4Step(int Level, bool Shown) {
+  return {.Level = Level, .Step = [Shown](TFormEFFile &W, const TXmlScope &) {
+            W.GaugeProgress->setValue(W.GaugeProgress->value() + 1);
+            if (Shown)
+              QCoreApplication::processEvents();
+          }};
+}
+
 std::string F4FileName(const std::string &RegNum, const std::string &Year,
                        const std::string &Period) {
   return StrTrim(RegNum) + "_" + StrTrim(Year) + "_" + StrTrim(Period) + ".xml";
@@ -251,8 +276,11 @@ void TSpisXml::FileBuild() {
   XmlFileWrite(*this, {XmlDeclPlain, TEFFileCodePage::Cp1251}, {}, Data);
   LineAdd("<?F4FORM version=\"" + Edition.Version + "\"?>");
   GaugeProgress->setValue(GaugeProgress->value() + 1);
+  if (Edition.FirstStepShown)
+    QCoreApplication::processEvents();
   XmlTableWrite(*this, Edition.Table, Data);
   LabelProgress->clear();
+  QCoreApplication::processEvents();
   if (FCancel) {
     LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
     MsgCancelTextLast("Внимание", "Отмена", "\rФормирование сведений ОТМЕНЕНО!\r");

@@ -76,6 +76,10 @@ TXmlRow F4Root(const std::string &Schema = {});
 TXmlRow F4RootPlain();
 // A progress step among the rows of that level: the label shown and the gauge one further.
 TXmlRow F4Progress(std::string Label, int Level);
+// The same step in two rows around the part it names, the gauge going on once the part is
+// written: the label shown, and the gauge one further (shown too where Shown).
+TXmlRow F4Label(std::string Label, int Level);
+TXmlRow F4Step(int Level, bool Shown = false);
 
 // The prescribed name: registration number, year and period, each trimmed, joined by "_".
 std::string F4FileName(const std::string &RegNum, const std::string &Year,
@@ -89,6 +93,8 @@ struct TF4Edition {
   const TLxNumRules *NumRules = &NumRulesStandard; // how its amounts are written
   // Own: every attribute, "<" + name and the tag's end on a line of their own (the 0.4 file).
   TFormEFFile::TLineMode LineMode = TFormEFFile::TLineMode::Current;
+  // Whether the window repaints once the gauge has taken its first step (after the head lines).
+  bool FirstStepShown;
 };
 
 // The file window ("Сформированный файл"): builds the file once it is shown; saving is the

@@ -200,9 +200,10 @@ TF4Edition EditionOf(const std::string &Version, int Steps, const TColumn &C,
                      const TLxNumRules &Rules) {
   TXmlTable t = {
       F4RootPlain(),
-      F4Progress("Титул", 2),
+      F4Label("Титул", 2),
       {.Level = 2, .Name = "TITLE", .Attrs = Title(C), .TagSplit = true},
-      F4Progress("Раздел I", 2),
+      F4Step(2),
+      F4Label("Раздел I", 2),
       {.Level = 2, .Name = "F4INF1", .Attrs = Section1(C), .TagSplit = true},
   };
   f2016::PaymentOrders(t, "T1s16c1");
@@ -215,15 +216,19 @@ TF4Edition EditionOf(const std::string &Version, int Steps, const TColumn &C,
                          F4Sum("S1", "П3_1_1"), F4Sum("S2", "П3_1_2"), F4Sum("S3", "П3_1_3")},
                .Each = "R1T31",
                .TagSplit = true});
-  t.push_back(F4Progress("Раздел II и таблица 5", 2));
+  t.push_back(F4Step(2));
+  t.push_back(F4Label("Раздел II и таблица 5", 2));
   t.push_back({.Level = 2, .Name = "F4INFO", .Attrs = Section2(), .TagSplit = true});
   f2016::PaymentOrders(t, "T7s12c1");
-  t.push_back(F4Progress("Самостоятельные классификационные единицы", 2));
+  t.push_back(F4Step(2));
+  t.push_back(F4Label("Самостоятельные классификационные единицы", 2));
+  t.push_back(F4Step(2, true));
   return {.Version = Version,
           .Table = std::move(t),
           .Steps = Steps,
           .NumRules = &Rules,
-          .LineMode = TFormEFFile::TLineMode::Own};
+          .LineMode = TFormEFFile::TLineMode::Own,
+          .FirstStepShown = true};
 }
 
 } // namespace

@@ -118,11 +118,8 @@ TF4Edition F4EditionOf(const TXmlColumn &C) {
   Append(info, f2016::Table6ColumnAttrs());
   Append(info, Tables7To10());
   TXmlTable t = {
-      F4RootPlain(),
-      F4Progress("Титул", 2),
-      {.Level = 2, .Name = "TITLE", .Attrs = Title(C)},
-      F4Progress("Раздел I", 2),
-      {.Level = 2, .Name = "F4INF1", .Attrs = Section1(C)},
+      F4RootPlain(),   F4Label("Титул", 2),    {.Level = 2, .Name = "TITLE", .Attrs = Title(C)},
+      F4Step(2, true), F4Label("Раздел I", 2), {.Level = 2, .Name = "F4INF1", .Attrs = Section1(C)},
   };
   f2016::PaymentOrders(t, "T1s16c1");
   // The disabled persons behind table 3 row 5, whatever the switch of table 3.1.
@@ -141,11 +138,19 @@ TF4Edition F4EditionOf(const TXmlColumn &C) {
                            F4Sum("S", "П45_У"), F4Sum("S1", "П45_1"), F4Sum("S2", "П45_2"),
                            F4Sum("S3", "П45_3")},
                  .Each = "R1T45"});
-  t.push_back(F4Progress("Раздел II и таблица 5", 2));
+  // The gauge goes on once each part is written, and the window repaints after every step.
+  t.push_back(F4Step(2, true));
+  t.push_back(F4Label("Раздел II и таблица 5", 2));
   t.push_back({.Level = 2, .Name = "F4INFO", .Attrs = std::move(info)});
   f2016::PaymentOrders(t, "T7s12c1");
-  t.push_back(F4Progress("Самостоятельные классификационные единицы", 2));
-  return {C.Version, std::move(t), C.Steps, C.NumRules};
+  t.push_back(F4Step(2, true));
+  t.push_back(F4Label("Самостоятельные классификационные единицы", 2));
+  t.push_back(F4Step(2, true));
+  return {.Version = C.Version,
+          .Table = std::move(t),
+          .Steps = C.Steps,
+          .NumRules = C.NumRules,
+          .FirstStepShown = true};
 }
 
 } // namespace fss::f2014

@@ -315,10 +315,10 @@ TF4Edition F4EditionOf(const TXmlEdition &E) {
   PaymentOrders(t, "T7s16c1");
   t.push_back(F4Progress("Самостоятельные классификационные единицы", 2));
   if (!E.Table61)
-    return {E.Version, std::move(t), E.Steps};
+    return {.Version = E.Version, .Table = std::move(t), .Steps = E.Steps, .FirstStepShown = true};
   t.push_back(F4Progress("Раздел 6.1", 2));
   t.push_back(f2017::DogovRow());
-  return {E.Version, std::move(t), E.Steps};
+  return {.Version = E.Version, .Table = std::move(t), .Steps = E.Steps, .FirstStepShown = true};
 }
 
 } // namespace fss::f2016

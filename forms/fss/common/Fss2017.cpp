@@ -563,7 +563,8 @@ TF4Edition F4Edition(const std::string &Version, const TForm &F, int Steps) {
   t.push_back(DogovRow());
   if (!F.Budget)
     std::erase_if(t[2].Attrs, [](const TXmlAttr &A) { return A.Name == "BO_IF"; });
-  return {Version, std::move(t), Steps};
+  // Only the labels let the window repaint.
+  return {.Version = Version, .Table = std::move(t), .Steps = Steps, .FirstStepShown = false};
 }
 
 } // namespace fss::f2017

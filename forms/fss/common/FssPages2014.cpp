@@ -690,19 +690,18 @@ void Table7Write(TFssPrint &P, const TPrintValues &Values, bool Reused, bool Mer
                                              {whole(7), whole(14)},
                                              {whole(8), whole(15)},
                                              {whole(9), whole(16)}};
-  const TPrintCell gap{spacer, "", RtfAlignCentre, 16, false, RtfLeft | RtfRight};
-  const auto both = [&](TCells Left, const TCells &Right) {
+  // The gap takes its line's size: 6 pt in the head and number lines, 8 pt below them.
+  const auto both = [&](TCells Left, const TCells &Right, int GapSize = 16) {
     // The row starts 28 twips left of the margin.
     Left.front().Width += 28;
-    Left.push_back(gap);
+    Left.push_back({spacer, "", RtfAlignCentre, GapSize, false, RtfLeft | RtfRight});
     Left.insert(Left.end(), Right.begin(), Right.end());
     return TPrintRow{284, Left};
   };
   const TCells head = {Mid(name, "Наименование показателя", 12), Mid(code, "Код строки", 12),
                        Mid(sum, "Сумма (руб. коп.)", 12)};
-  std::vector<TPrintRow> rows = {both(head, head),
-                                 both({Mid(name, "1", 12), Mid(code, "2", 12), Mid(sum, "3", 12)},
-                                      {Mid(name, "1", 12), Mid(code, "2", 12), Mid(sum, "3", 12)})};
+  const TCells numbers = {Mid(name, "1", 12), Mid(code, "2", 12), Mid(sum, "3", 12)};
+  std::vector<TPrintRow> rows = {both(head, head, 12), both(numbers, numbers, 12)};
   for (const auto &[left, right] : lines)
     rows.push_back(both(left, right));
   for (size_t r = 1; r < rows.size(); ++r)

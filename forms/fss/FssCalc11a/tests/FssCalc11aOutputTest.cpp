@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -493,11 +494,13 @@ protected:
                           {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"}, F4Edition()) {}
 };
 
-// Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
-// the lines below them are 8 pt.
-TEST_F(FssCalc11aOutput, Table1HeadLinesAndTheirGapInSixPoints) {
+// The two head lines of tables 1 and 7 are 6 pt throughout, the empty gap between the halves
+// included; the lines below them are 8 pt.
+TEST_F(FssCalc11aOutput, HeadLinesAndTheirGapInSixPoints) {
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
-  EXPECT_TRUE(fss::Table1HeadLinesInSixPoints(FileBytes(Job + "FSS4.RTF")));
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  for (const char *table : {"Таблица 1", "Таблица 7"})
+    EXPECT_TRUE(fss::HeadLinesInSixPoints(rtf, table)) << table;
 }
 
 // Table 1's cells continuing a merge keep their column's place: names centred, codes, sums
@@ -704,6 +707,28 @@ TEST_F(FssCalc11aOutput, SectionOneChildren) {
   SectionOneChildrenCheck({"ИВАНОВ", "ИВАН", "", "20100101", "", "0", "", "0", "", ""},
                           {"    <F4INVAL", "      LNAME=\"ИВАНОВ\"", "      FNAME=\"ИВАН\"",
                            "      MNAME=\"\"", "      MSEDATE=\"2010-01-01\"", "    />"});
+}
+
+// What the progress panel shows each time the build lets the window repaint: each label as its
+// part begins, the gauge one further once the part is written, and the first and last steps.
+TEST_F(FssCalc11aOutput, ProgressStepsAfterEachPart) {
+  EXPECT_EQ(ProgressShown(),
+            (std::vector<std::string>{"Заголовок файла 0/5", "Заголовок файла 1/5", "Титул 1/5",
+                                      "Раздел I 2/5", "Раздел II и таблица 5 3/5",
+                                      "Самостоятельные классификационные единицы 4/5",
+                                      "Самостоятельные классификационные единицы 5/5", " 5/5"}));
+}
+
+// Dates are rearranged by the places of their characters, a blank inside one too: nothing
+// checks or mends them on the way into the file.
+TEST_F(FssCalc11aOutput, DatesRearrangedByPlace) {
+  Form->RowList("R1T31")->Store.Add(
+      {"ИВАНОВ", "ИВАН", "", "2010 315", "2012031", "0", "", "0", "0", ""});
+  Cells({{"T1s16c1pn1", "117"}, {"T1s16c1pd1", "05. 3.2011"}});
+  const std::vector<std::string> lines = Built();
+  EXPECT_EQ(Attr(lines, "F4INVAL", "MSEDATE"), "2010- 3-15");
+  EXPECT_EQ(Attr(lines, "F4INVAL", "MSEDATEF"), "2012-03-1");
+  EXPECT_EQ(Attr(lines, "PAYM_ORDER", "DT"), "2011- 3-05");
 }
 
 // The file of 2011's year: OKPO and OKOPF, one disabled person, table 1's order, "&", "<" and a

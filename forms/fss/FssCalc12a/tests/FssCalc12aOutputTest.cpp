@@ -378,6 +378,16 @@ TEST_F(FssCalc12aOutput, GridLinesOfSameLayoutUnderTheDefinitionBefore) {
   fss::PagesDefinedExpect(FileBytes(Job + "FSS4.RTF"), fss::GridPagesDefined2014);
 }
 
+// The progress panel as the build lets it repaint: each label as its part begins, the gauge one
+// further once the part is written, and the first and last steps.
+TEST_F(FssCalc12aOutput, ProgressStepsAfterEachPart) {
+  EXPECT_EQ(ProgressShown(),
+            (std::vector<std::string>{"Заголовок файла 0/5", "Заголовок файла 1/5", "Титул 1/5",
+                                      "Раздел I 2/5", "Раздел II и таблица 5 3/5",
+                                      "Самостоятельные классификационные единицы 4/5",
+                                      "Самостоятельные классификационные единицы 5/5", " 5/5"}));
+}
+
 // The formats of the 0.4 file, a case a row: integer, sum, one decimal and the subordination
 // code's first four characters.
 TEST_F(FssCalc12aOutput, ValueFormats) {
@@ -721,11 +731,13 @@ TEST_F(FssCalc12aOutput, TablePagesLaidOutAsTheFormHasThem) {
   EXPECT_EQ(pars("и массового спорта (за исключением профессионального)", "Таблица 4.4"), 2u);
 }
 
-// Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
-// the lines below them are 8 pt.
-TEST_F(FssCalc12aOutput, Table1HeadLinesAndTheirGapInSixPoints) {
+// The two head lines of tables 1 and 7 are 6 pt throughout, the empty gap between the halves
+// included; the lines below them are 8 pt.
+TEST_F(FssCalc12aOutput, HeadLinesAndTheirGapInSixPoints) {
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
-  EXPECT_TRUE(fss::Table1HeadLinesInSixPoints(FileBytes(Job + "FSS4.RTF")));
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  for (const char *table : {"Таблица 1", "Таблица 7"})
+    EXPECT_TRUE(fss::HeadLinesInSixPoints(rtf, table)) << table;
 }
 
 } // namespace

@@ -1170,11 +1170,24 @@ TEST(FssCalc14aPrint, Table2NamesAndUnderlinedCounts) {
   EXPECT_NE(flat.find("text-underline-style=\"solid\""), std::string::npos);
 }
 
-// Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
-// the lines below them are 8 pt.
-TEST_F(FssCalc14aOutput, Table1HeadLinesAndTheirGapInSixPoints) {
+// The two head lines of tables 1 and 7 are 6 pt throughout, the empty gap between the halves
+// included; the lines below them are 8 pt.
+TEST_F(FssCalc14aOutput, HeadLinesAndTheirGapInSixPoints) {
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
-  EXPECT_TRUE(fss::Table1HeadLinesInSixPoints(FileBytes(Job + "FSS4.RTF")));
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  for (const char *table : {"Таблица 1", "Таблица 7"})
+    EXPECT_TRUE(fss::HeadLinesInSixPoints(rtf, table)) << table;
+}
+
+// The progress panel as the build lets it repaint: each label as its part begins, the gauge one
+// further once the part is written, the window repainting after every step.
+TEST_F(FssCalc14aOutput, ProgressStepsAfterEachPart) {
+  const std::string last = "Самостоятельные классификационные единицы ";
+  EXPECT_EQ(ProgressShown(),
+            (std::vector<std::string>{"Заголовок файла 0/5", "Заголовок файла 1/5", "Титул 1/5",
+                                      "Титул 2/5", "Раздел I 2/5", "Раздел I 3/5",
+                                      "Раздел II и таблица 5 3/5", "Раздел II и таблица 5 4/5",
+                                      last + "4/5", last + "5/5", " 5/5"}));
 }
 
 } // namespace

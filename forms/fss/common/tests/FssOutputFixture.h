@@ -17,7 +17,9 @@
 #include "testkit/TestKit.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 
@@ -71,6 +73,25 @@ protected:
     std::vector<std::string> lines;
     file.LinesGet(lines);
     return lines;
+  }
+  // What the progress panel shows each time the build lets the window repaint ("label n/max"),
+  // each state once.
+  std::vector<std::string> ProgressShown() {
+    TSpisXml file(nullptr, F4, FssXmlDataOf(*Form), "f.xml", Job);
+    file.ProgressReset();
+    std::vector<std::string> shown;
+    QTimer paint;
+    paint.setInterval(0);
+    QObject::connect(&paint, &QTimer::timeout, [&] {
+      const std::string now = QtToCp(file.LabelProgress->text()) + " " +
+                              std::to_string(file.GaugeProgress->value()) + "/" +
+                              std::to_string(file.GaugeProgress->maximum());
+      if (shown.empty() || shown.back() != now)
+        shown.push_back(now);
+    });
+    paint.start();
+    file.FileBuild();
+    return shown;
   }
   // The start line of the first Tag element; empty when there is none.
   std::string LineOf(const std::string &Tag) {

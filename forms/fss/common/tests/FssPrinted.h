@@ -31,24 +31,30 @@ inline std::string FssDocumentPrinted(const TTempFolder &Folder,
   return text;
 }
 
-// Whether table 1's two head lines are 6 pt throughout, the gap between its halves included,
-// and the line below them 8 pt.
-inline testing::AssertionResult Table1HeadLinesInSixPoints(const std::string &Rtf) {
-  const size_t table = Rtf.find("Таблица 1");
+// Whether the two head lines of the two-halved table numbered Table are 6 pt throughout, the
+// gap between its halves included, and the line below them 8 pt.
+inline testing::AssertionResult HeadLinesInSixPoints(const std::string &Rtf,
+                                                     const std::string &Table) {
+  const size_t table = Rtf.find(Table);
   const size_t head =
       table == std::string::npos ? table : Rtf.find("Наименование показателя", table);
   if (head == std::string::npos)
-    return testing::AssertionFailure() << "no table 1 head";
+    return testing::AssertionFailure() << "no head of " << Table;
   const size_t first = Rtf.find("\\row", head), second = Rtf.find("\\row", first + 1),
                third = Rtf.find("\\row", second + 1);
   if (third == std::string::npos)
-    return testing::AssertionFailure() << "table 1 ends before its third line";
+    return testing::AssertionFailure() << Table << " ends before its third line";
   const std::string heads = Rtf.substr(head, second - head);
   if (heads.find("\\fs12") == std::string::npos || heads.find("\\fs16") != std::string::npos)
     return testing::AssertionFailure() << "head lines: " << heads;
   if (Rtf.substr(second, third - second).find("\\fs16") == std::string::npos)
     return testing::AssertionFailure() << "the first line below the heads is not 8 pt";
   return testing::AssertionSuccess();
+}
+
+// Table 1's, as above.
+inline testing::AssertionResult Table1HeadLinesInSixPoints(const std::string &Rtf) {
+  return HeadLinesInSixPoints(Rtf, "Таблица 1");
 }
 
 // Where the first Text after the first After stands; npos when either is missing.
