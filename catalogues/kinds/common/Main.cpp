@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace kinds {
 
@@ -46,21 +47,21 @@ TMainView::~TMainView() { Job = nullptr; }
 
 void TMainView::ColumnsDefine() {
   TextShow("Ожидайте...");
-  // The older window has no period: its columns stay, unshown and without headers.
-  auto date = [this](const std::string &Header) {
-    return Sortable({.WidthKind = Older ? TLxWidthKind::Pixels : TLxWidthKind::Caption,
+  auto date = [](const std::string &Header) {
+    return Sortable({.WidthKind = TLxWidthKind::Caption,
                      .Caption = " 00000000 ",
-                     .HeaderText = Older ? "" : Header,
+                     .HeaderText = Header,
                      .Storage = TLxStorage::Shown});
   };
-  ColumnsSet({
-      KindColumn(),
-      {.Storage = TLxStorage::Hooked},
-      NameColumn(),
-      date("С"),
-      date("По"),
-      {.Width = 10},
-  });
+  // The older window has no period columns at all: kind, lock, name and the trailing column.
+  std::vector<TLxColLiColumn> columns = {
+      KindColumn(), {.Storage = TLxStorage::Hooked}, NameColumn()};
+  if (!Older) {
+    columns.push_back(date("С"));
+    columns.push_back(date("По"));
+  }
+  columns.push_back({.Width = 10});
+  ColumnsSet(columns);
 }
 
 void TMainView::RecordLoad(TLxBase &Record) {
@@ -78,8 +79,10 @@ void TMainView::RecordLoad(TLxBase &Record) {
   CellAdd(0, card ? LetterCard : LetterGroup);
   CellAdd(1, LockLetter(Record));
   CellAdd(2, Record.FieldGet("Н", ""));
-  CellAdd(3, card && !Older ? Record.FieldGet("П1", "") : "");
-  CellAdd(4, card && !Older ? Record.FieldGet("П2", "") : "");
+  if (!Older) {
+    CellAdd(3, card ? Record.FieldGet("П1", "") : "");
+    CellAdd(4, card ? Record.FieldGet("П2", "") : "");
+  }
   RowAdd();
 }
 

@@ -321,14 +321,13 @@ TEST_F(TKinds07aTest, OlderWindowAndEditorLeaveOutTheCurrentFields) {
         EXPECT_FALSE(hidden(w, "MemoRem"));
         EXPECT_EQ(QtToCp(w->findChild<QPlainTextEdit *>(QStringLiteral("MemoRem"))->toPlainText()),
                   "Приказ");
-        // The list's header: the name shown, the period columns as narrow as the unshown lock
-        // column.
+        // The list's header: kind, lock, the name and the trailing column right after it; no
+        // period columns, not even narrow ones.
         for (QHeaderView *h : w->findChildren<QHeaderView *>())
           if (!h->isHidden()) {
-            ASSERT_EQ(h->count(), 6);
+            ASSERT_EQ(h->count(), 4);
             EXPECT_GT(h->sectionSize(2), h->sectionSize(1));
-            EXPECT_EQ(h->sectionSize(3), h->sectionSize(1));
-            EXPECT_EQ(h->sectionSize(4), h->sectionSize(1));
+            EXPECT_EQ(h->sectionPosition(3), h->sectionPosition(2) + h->sectionSize(2));
           }
         ClickButton(w, "BitBtnItemEdit");
         ClickButton(w, "BitBtnOK");
