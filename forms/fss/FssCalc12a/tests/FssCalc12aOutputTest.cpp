@@ -333,22 +333,12 @@ TEST_F(FssCalc12aOutput, PrintRunsUncheckedAndStartsTheViewer) {
 // Table 3.1's persons in the list's order, each sum with two decimals and the previous period
 // left out; its totals row takes the list's bottom line under "ВСЕГО" and the three months.
 TEST_F(FssCalc12aOutput, Table31PersonsAndTheListsTotals) {
-  Tick("CheckBoxR1T31ok");
-  fss::TFssRowList &list = *Form->RowList("R1T31");
-  list.Store.Add({"ПЕТРОВ", "ПЕТР", "", "20110315", "", "1500", "7", "1.5", "", "3"});
-  list.Store.Add({"АНОВ", "", "", "", "20121231", "0.25", "", "", "2", ""});
-  list.Sort();
-  list.Recount();
-  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
-  const std::string rtf = FileBytes(Job + "FSS4.RTF");
-  // The cells' texts of the row that holds Text, from the row before it to its end.
+  const std::string rtf =
+      Table31Printed({{"ПЕТРОВ", "ПЕТР", "", "20110315", "", "1500", "7", "1.5", "", "3"},
+                      {"АНОВ", "", "", "", "20121231", "0.25", "", "", "2", ""}});
+  ASSERT_FALSE(rtf.empty());
   const auto row = [&rtf](const std::string &Text) {
-    const size_t at = rtf.find(Text, rtf.find("Таблица 3.1\\par"));
-    std::string cells;
-    for (size_t c = rtf.find("\\cell ", rtf.rfind("\\row", at)), end = rtf.find("\\row", at);
-         c < end; c = rtf.find("\\cell ", c + 1))
-      cells += StrTrim(rtf.substr(rtf.rfind('\n', c) + 1, c - rtf.rfind('\n', c) - 1)) + "|";
-    return cells;
+    return fss::RowCellsOf(rtf, "Таблица 3.1\\par", Text);
   };
   EXPECT_EQ(row("АНОВ\\cell"), "1|АНОВ||31.12.2012|0.25|0.00|2.00|0.00|");
   EXPECT_EQ(row("ПЕТРОВ ПЕТР\\cell"), "2|ПЕТРОВ ПЕТР|15.03.2011||1500.00|1.50|0.00|3.00|");

@@ -18,6 +18,7 @@
 #include "forms/fss/common/tests/F4GoldenFile.h"
 #include "forms/fss/common/tests/FssOutputFixture.h"
 #include "forms/fss/common/tests/FssPrinted.h"
+#include "framework/modules/DllAddrDir08a.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
@@ -695,6 +696,126 @@ TEST_F(FssCalc14aOutput, HeadRowsOneRunAtTheirSize) {
           << t.From << " " << cells;
     }
     EXPECT_EQ(cells, t.Cells) << t.From; // the head rows after the first
+  }
+}
+
+// The title page's boxes as the fields stand at Печать: whole numbers filled with "0" on the
+// left or cut to their last digits, INN and OGRN led by "00", codes cut after their boxes, a
+// blank intermediate number two empty boxes, counts as digits; the address lines in their order,
+// each name with its abbreviation, trimmed.
+TEST_F(FssCalc14aOutput, TitlePageBoxesTheFieldsByTheirRules) {
+  using TBoxes = std::vector<std::string>;
+  const auto typed = [&](const char *Control, const char *Text) {
+    static_cast<QLineEdit *>(Form->Control(Control))->setText(CpToQt(Text));
+  };
+  const auto chosen = [&](const char *Control, int Index) {
+    static_cast<QComboBox *>(Form->Control(Control))->setCurrentIndex(Index);
+  };
+  struct TCase {
+    const char *Label;
+    TBoxes Boxes;
+  };
+  const auto expect = [&](const std::vector<TCase> &Cases) {
+    EXPECT_FALSE(PrintedThrough("BitBtnRtf").empty());
+    OsFileDelete(Tmp / "started");
+    const std::string rtf = FileBytes(Job + "FSS4.RTF");
+    for (const TCase &c : Cases)
+      EXPECT_EQ(fss::BoxesAfter(rtf, "Форма-4 ФСС", c.Label, c.Boxes.size()), c.Boxes) << c.Label;
+    return rtf;
+  };
+  typed("EditNomKorr", "1234");
+  chosen("ComboBoxPeriod", 1);
+  typed("EditPromRas", "");
+  typed("EditYear", "");
+  typed("EditINN", "7701234567");
+  typed("EditOGRN", "1027700132195");
+  typed("EditOKVED", "12.34.567");
+  typed("EditTelIsp", "8495123456789012");
+  for (const char *part : {"EditShifr1", "EditShifr2", "EditShifr3"})
+    typed(part, "");
+  typed("EditKolRab", "12abc");
+  typed("EditWomen", "");
+  typed("EditStr", "5");
+  chosen("ComboBoxLikvid", 1);
+  const std::map<std::string, std::string> address = {
+      {"РР", "77"}, {"РЙН", " Центральный "}, {"РЙС", "р-н "}, {"РГН", "Москва"},
+      {"РГС", "г"}, {"РУН", "Ленина"},        {"РУС", "ул"}};
+  for (size_t i = 0; i < AddressPartKeys.size(); ++i)
+    if (const auto it = address.find(AddressPartKeys[i]); it != address.end())
+      Form->Address[i] = it->second;
+  const std::string rtf =
+      expect({{"Номер корректировки", {"2", "3", "4"}},
+              {"Отчетный период (код)", {"0", "6", "/", "", ""}},
+              {"Календарный год", {"0", "0", "0", "0"}},
+              {"ИНН", {"0", "0", "7", "7", "0", "1", "2", "3", "4", "5", "6", "7"}},
+              {"ОГРН (ОГРНИП)",
+               {"0", "0", "1", "0", "2", "7", "7", "0", "0", "1", "3", "2", "1", "9", "5"}},
+              {"Код по ОКВЭД", {"1", "2", ".", "3", "4", ".", "5", "6"}},
+              {"Номер контактного телефона",
+               {"8", "4", "9", "5", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1"}},
+              {"Шифр страхователя", {"0", "0", "0", "/", "0", "0", "/", "0", "0"}},
+              {"Численность работников", {"12"}},
+              {"женщин", {"0"}},
+              {"Расчет представлен на", {"0", "0", "5"}},
+              {"Прекращение деятельности", {"Л"}}});
+  // The five address lines after the cipher: region, district, city, settlement, street.
+  std::vector<std::string> lines;
+  for (size_t at = rtf.find("\\cellx9639", rtf.find("Шифр страхователя")); lines.size() < 5;
+       at = rtf.find("\\cellx9639", at + 1)) {
+    ASSERT_NE(at, std::string::npos);
+    const size_t text = rtf.find("\\b\\fs20 \r\n", rtf.find("\\cell }", at)) + 10;
+    lines.push_back(rtf.substr(text, rtf.find("\\cell", text) - text));
+  }
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"77", "Центральный  р-н", "Москва г", "", "Ленина ул"}));
+  // A typed intermediate number, an empty INN and correction number, no termination mark.
+  typed("EditPromRas", "0");
+  typed("EditINN", "");
+  typed("EditNomKorr", "");
+  chosen("ComboBoxLikvid", 0);
+  TBoxes inn(12, "");
+  inn[0] = inn[1] = "0";
+  expect({{"Отчетный период (код)", {"0", "6", "/", "0", "0"}},
+          {"ИНН", inn},
+          {"Номер корректировки", {"0", "0", "0"}},
+          {"Прекращение деятельности", {""}}});
+}
+
+// Table 3.1 through Печать: the persons numbered in the list's order after its sort, the name's
+// missing parts leaving no blank behind, a held date that is no date printed empty, the sums with
+// two decimals (a text that is no number 0.00), the previous period left out; the totals row
+// takes the list's bottom line.
+TEST_F(FssCalc14aOutput, Table31PersonsInTheListsOrderAndItsTotals) {
+  const std::string rtf = Table31Printed(
+      {{"СИДОРОВА", "", "ПЕТРОВНА", "20120101", "20121301", "1500", "9", "12.5", "x", ""},
+       {"АНОВ", "", "", "", "20141231", " 0.25 ", "", "", "2", ""}});
+  ASSERT_FALSE(rtf.empty());
+  const auto row = [&rtf](const std::string &Text) {
+    return fss::RowCellsOf(rtf, "Таблица 3.1\\par", Text);
+  };
+  EXPECT_EQ(row("АНОВ\\cell"), "1|АНОВ||31.12.2014|0.25|0.00|2.00|0.00|");
+  EXPECT_EQ(row("СИДОРОВА ПЕТРОВНА\\cell"),
+            "2|СИДОРОВА ПЕТРОВНА|01.01.2012||1500.00|12.50|0.00|0.00|");
+  EXPECT_EQ(row("Итого выплат"), "Итого выплат|1500.25|12.50|2.00|0.00|");
+}
+
+// Tables 2 and 3 print a cell's text as typed, blanks kept; table 4 prints it trimmed.
+TEST_F(FssCalc14aOutput, Table4CellsTrimmedTables2And3AsTyped) {
+  Tick("CheckBoxR1T2ok");
+  Tick("CheckBoxR1T4ok");
+  const struct {
+    const char *Table, *Key, *Typed, *Printed;
+  } cases[] = {{"Таблица 2\\par", "T2s1c3", " 10 ", "{\\fs20  10 \\cell"},
+               {"Таблица 3\\par", "T3s1c3", " 100.00 ", "\n 100.00 \\cell"},
+               {"Таблица 4\\par", "T4s1c3", " 7 ", "\n7\\cell"}};
+  for (const auto &c : cases)
+    Form->CellTextSet(c.Key, c.Typed);
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  for (const auto &c : cases) {
+    const size_t page = rtf.find(c.Table);
+    ASSERT_NE(page, std::string::npos) << c.Table;
+    EXPECT_LT(rtf.find(c.Printed, page), rtf.find("Достоверность", page)) << c.Key;
   }
 }
 

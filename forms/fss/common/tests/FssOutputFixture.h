@@ -228,6 +228,17 @@ protected:
       EXPECT_EQ(rtf.find("\n" + StrTrim(text) + "\\cell"), std::string::npos) << key;
     }
   }
+  // Table 3.1 ticked with Rows in its list, sorted and its totals recounted, printed through
+  // Печать: the file's bytes, empty when nothing was printed.
+  std::string Table31Printed(const std::vector<std::vector<std::string>> &Rows) {
+    Tick("CheckBoxR1T31ok");
+    TFssRowList &list = *Form->RowList("R1T31");
+    for (const std::vector<std::string> &row : Rows)
+      list.Store.Add(row);
+    list.Sort();
+    list.Recount();
+    return PrintedThrough("BitBtnRtf").empty() ? std::string() : FileBytes(Job + "FSS4.RTF");
+  }
   std::string PrintedThrough(const char *Button) {
     const std::string viewed = Tmp / "started";
     ArgsNoterWrite(Tmp.Path(), "viewer");

@@ -4,6 +4,7 @@
 // as the RTF defines them.
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/fss/common/FssCells.h"
+#include "framework/storage/LxStr.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
@@ -246,6 +247,18 @@ inline std::string LookOf(const std::string &Rtf, const std::string &After,
   if (head.find("{\\ul ", head.rfind("\\fs")) != std::string::npos)
     r += " ul";
   return r;
+}
+
+// The cells' texts of the row that holds Text after the first After, each trimmed and closed
+// by "|": from the row before it to its end.
+inline std::string RowCellsOf(const std::string &Rtf, const std::string &After,
+                              const std::string &Text) {
+  const size_t at = Rtf.find(Text, Rtf.find(After));
+  std::string cells;
+  for (size_t c = Rtf.find("\\cell ", Rtf.rfind("\\row", at)), end = Rtf.find("\\row", at); c < end;
+       c = Rtf.find("\\cell ", c + 1))
+    cells += StrTrim(Rtf.substr(Rtf.rfind('\n', c) + 1, c - Rtf.rfind('\n', c) - 1)) + "|";
+  return cells;
 }
 
 // The texts of the Count cells after the first cell holding Label after the first After: the
