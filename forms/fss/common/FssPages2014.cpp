@@ -1620,13 +1620,12 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
     const std::string n = StrOfInt(int(l + 1));
     t7.Lines.push_back({n, Table7Names[l], n, l == 15});
   }
-  // The older forms caption the payment orders of table 7 as those of table 1, and table 8's
-  // sums without their unit (the print adds it).
-  if (F.Wording2012)
+  if (F.Table7OrdersAsTable1)
     for (f2016::TFormSub &sub : t7.Subs)
       if (!sub.OwnCaption.empty())
         sub.OwnCaption = "дата, N платеж. поруч.";
   pages.push_back(t7);
+  // The older forms caption table 8's sums without their unit (the print adds it).
   pages.push_back(RowsPage("TabSheetR2T8", "Таб.&8", "CheckBoxR2T8ok", Table8Of(F)));
   if (F.Wording2012)
     pages.back().Heads[3] = "Сумма";

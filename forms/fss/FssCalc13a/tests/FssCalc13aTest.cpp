@@ -278,6 +278,11 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T1_Top2"), "Таблица 1");
   EXPECT_EQ(fss::FormLabel(r, "LabelR2T6_Top1"), "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
+  // Both tables' payment orders under one caption.
+  for (const char *page : {"TabSheetR1T1", "TabSheetR2T7"}) {
+    EXPECT_TRUE(fss::FormPageHasLabel(r, page, "дата, N платеж. поруч.")) << page;
+    EXPECT_FALSE(fss::FormPageHasLabel(r, page, "дата, № платеж. поруч")) << page;
+  }
   // The women beside their field, the disabled and harmful-work counts under " из них :".
   EXPECT_EQ(fss::FormLabel(r, "LabelWomen"), "женщин");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetMain", " из них :"));
