@@ -272,6 +272,12 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelOGRN"), "ОГРН (ОГРННП)");
   EXPECT_EQ(fss::FormLabel(r, "LabelWomen"), "женщин");
   EXPECT_TRUE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
+  // Table 1's OKVED with its caption on their own panel.
+  ASSERT_NE(fss::FormControl(r, "PanelR1T1OKVED"), nullptr);
+  EXPECT_TRUE(
+      fss::FormControl(r, "PanelR1T1OKVED")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
+  EXPECT_TRUE(
+      fss::FormControl(r, "PanelR1T1OKVED")->isAncestorOf(fss::FormControl(r, "LabelOKVED")));
   // The sections' titles above tables 1 and 6, table 1's codes under "Код строк".
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T1_Top0").substr(0, 40),
             "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕН");
