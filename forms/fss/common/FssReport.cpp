@@ -1312,7 +1312,8 @@ void TFssReport::SaveFields(TLxBInfo &Record) {
   set("Year", Title("ГОД"));
   for (int i = 0; i < AddressPartCount; ++i)
     set(AddressPartKeys[size_t(i)], StrTrim(Address[size_t(i)]));
-  // The print and the file read the termination mark: it is kept with the report.
+  // The print and the file read the termination mark: it is kept with the report, where a form
+  // starts it empty at each opening (the house's lost-value fix).
   set("LIKV", ComboBoxLikvid->currentIndex() > 0 ? "1" : "");
   CellsSave(this, Edition.Cells, set);
   const auto list = [&steps, &Record](TFssRowList *L) {
