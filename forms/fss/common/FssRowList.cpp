@@ -171,8 +171,9 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
                      Totals->horizontalScrollBar(), &QScrollBar::setValue);
     layout->addWidget(Totals);
   }
-  // Each column is at least as wide as its head and its least text; the totals stand under
-  // their columns.
+  // Each column is at least as wide as its head and its least text (a head wider than the
+  // column's sample, "Дата окончания" over " 00.00.0000 ", would be cut short and not read: a
+  // fault mended); the totals stand under their columns.
   const QFontMetrics metrics(List->horizontalHeader()->font());
   // The picture and the filler column are narrower than a header's usual least section.
   if (picture || filler)
