@@ -1625,10 +1625,9 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
       if (!sub.OwnCaption.empty())
         sub.OwnCaption = "дата, N платеж. поруч.";
   pages.push_back(t7);
-  // The older forms caption table 8's sums without their unit (the print adds it).
+  // The window captions table 8's sums without their unit (the print adds it).
   pages.push_back(RowsPage("TabSheetR2T8", "Таб.&8", "CheckBoxR2T8ok", Table8Of(F)));
-  if (F.Wording2012)
-    pages.back().Heads[3] = "Сумма";
+  pages.back().Heads[3] = "Сумма";
   pages.push_back(RowsPage("TabSheetR2T9", "Таб.&9", "CheckBoxR2T9ok", Table9));
   const auto &head = Table10Of(F).Head;
   f2016::TFormPage t10{"TabSheetR2T10",

@@ -287,6 +287,9 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_TRUE(
       fss::SameLineBefore(fss::FormControl(r, "EditShifr2"), fss::FormControl(r, "EditShifr3")));
   EXPECT_TRUE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
+  // Table 8's sums headed without their unit, which the print adds.
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма"));
+  EXPECT_FALSE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма (руб., коп.)"));
   // On the page's top panel.
   ASSERT_NE(fss::FormControl(r, "PanelR1T1OKVED"), nullptr);
   EXPECT_TRUE(
