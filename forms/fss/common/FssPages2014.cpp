@@ -1633,11 +1633,12 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   f2016::TFormPage t10{"TabSheetR2T10",
                        "Таб.1&0",
                        "CheckBoxR2T10ok",
-                       {head[0], head[1], head[2], head[4], std::string(head[5]) + ": " + head[6],
-                        head[7], head[8], head[9]},
+                       {head[0], head[1], head[2], head[4], head[6], head[7], head[8], head[9]},
                        Patterns("T10s", {"k3", "k4", "k5", "k6", "k7", "k8"}),
                        {}};
+  // The classes 3 and 4 under their own head, within the attested workplaces' head.
   t10.Groups.push_back({head[3], 3, 3});
+  t10.Groups.push_back({head[5], 4, 2});
   for (int r = 1; r <= 2; ++r)
     t10.Lines.push_back({StrOfInt(r), Table10Of(F).Names[size_t(r) - 1], StrOfInt(r)});
   pages.push_back(t10);

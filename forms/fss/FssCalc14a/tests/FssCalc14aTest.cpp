@@ -338,6 +338,11 @@ TEST_F(FssCalc14aWindow, Table10NotedUnderItsCells) {
   EXPECT_TRUE(
       fss::FormControl(r, "TabSheetR2T10")->isAncestorOf(fss::FormControl(r, "LabelR2T10down0")));
   fss::FormLinesTopDownExpect(r, {"LabelR2T10_Top0", "EditR2T10s2k8", "LabelR2T10down0"});
+  // The classes 3 and 4 under their own head.
+  EXPECT_EQ(fss::FormLabel(r, "TabSheetR2T10_Group1"),
+            "в том числе отнесенных к вредным и опасным условиям труда");
+  EXPECT_EQ(fss::FormLabel(r, "TabSheetR2T10_Head4"), "3 класс");
+  EXPECT_EQ(fss::FormLabel(r, "TabSheetR2T10_Head5"), "4 класс");
 }
 
 // A new card: the correction number "000", the first signer, the four quarters, no mark
