@@ -434,7 +434,7 @@ const char *const Table43Lines[] = {
     "я.10) производство стальной проволоки (код ОКВЭД 27.34).",
 };
 
-TGrid Table43() {
+TGrid Table43Of(const TPrintFlags &F) {
   TGrid g{"Таблица 4.3",
           {"Расчет соответствия условий на право применения пониженного тарифа страховых взносов "
            "плательщиками страховых взносов, указанными в пункте 8 части 1 статьи 58 Федерального "
@@ -451,7 +451,7 @@ TGrid Table43() {
            "Федерального закона от 24 июля 2009 г. №212-ФЗ (руб.)",
            "Доля доходов, определяемая в целях применения части 1.4 статьи 58 Федерального закона "
            "от 24 июля 2009 г. № 212-ФЗ (%) (стр. 2 / стр. 1) х 100"}};
-  g.CodeHead = "Код строк";
+  g.CodeHead = F.Table43CodeHead;
   g.Indented = {2};
   g.Notes = {std::begin(Table43Lines), std::end(Table43Lines)};
   return g;
@@ -1342,7 +1342,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       GridPageWrite(p, Table42Of(F), Values, Table42Register(Values));
       break;
     case TPrintPage::Table43:
-      GridPageWrite(p, Table43(), Values);
+      GridPageWrite(p, Table43Of(F), Values);
       break;
     case TPrintPage::Table44:
       GridPageWrite(p, Table44, Values);
@@ -1580,7 +1580,7 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
                          "в реестре)",
                          "5"});
   pages.push_back(t42);
-  pages.push_back(GridFormPage("TabSheetR1T43", "Таб.4.3", "CheckBoxR1T43ok", Table43()));
+  pages.push_back(GridFormPage("TabSheetR1T43", "Таб.4.3", "CheckBoxR1T43ok", Table43Of(F)));
   pages.push_back(GridFormPage("TabSheetR1T44", "Таб.4.4", "CheckBoxR1T44ok", Table44));
   // Table 5: six groups of recipients, days and sums.
   f2016::TFormPage t5{
@@ -1685,7 +1685,7 @@ std::vector<THeading> FormHeadings(const TPrintFlags &F) {
   grid("TabSheetR1T4", Table4Of(F));
   grid("TabSheetR1T41", Table41Of(F));
   grid("TabSheetR1T42", Table42Of(F));
-  grid("TabSheetR1T43", Table43(), true);
+  grid("TabSheetR1T43", Table43Of(F), true);
   grid("TabSheetR1T44", Table44);
   add("TabSheetR1T5", {Table5Title}, "Таблица 5", Table5Notes);
   add("TabSheetR2T7", {Table7Title}, "Таблица 7");

@@ -284,6 +284,12 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T1_Top2"), "Таблица 1");
   EXPECT_EQ(fss::FormLabel(r, "LabelR2T6_Top1"), "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
+  // The line codes of tables 4 to 4.4 under "Код строки".
+  for (const char *page :
+       {"TabSheetR1T4", "TabSheetR1T41", "TabSheetR1T42", "TabSheetR1T43", "TabSheetR1T44"}) {
+    EXPECT_TRUE(fss::FormPageHasLabel(r, page, "Код строки")) << page;
+    EXPECT_FALSE(fss::FormPageHasLabel(r, page, "Код строк")) << page;
+  }
   // Table 8's sums headed without their unit.
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма"));
   EXPECT_FALSE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма (руб., коп.)"));
