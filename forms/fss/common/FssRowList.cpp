@@ -5,6 +5,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxPictures.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
@@ -222,6 +223,8 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   ButtonAdd = button("Add", "Добавить");
   ButtonEdit = button("Edit", "Исправить");
   ButtonDelete = button("Delete", "Удалить");
+  // The master list's glyphs on its three buttons.
+  MasterButtonPicturesSet(ButtonAdd, ButtonEdit, ButtonDelete);
   buttons->addStretch(1);
   QObject::connect(ButtonAdd, &QPushButton::clicked, Panel, [this] { Add(); });
   QObject::connect(ButtonEdit, &QPushButton::clicked, Panel, [this] { Edit(); });

@@ -284,6 +284,12 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T1_Top2"), "Таблица 1");
   EXPECT_EQ(fss::FormLabel(r, "LabelR2T6_Top1"), "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
+  // Table 3.1's buttons with their glyphs.
+  for (const char *name : {"ButtonR1T31Add", "ButtonR1T31Edit", "ButtonR1T31Delete"}) {
+    const auto *b = qobject_cast<QPushButton *>(fss::FormControl(r, name));
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_FALSE(b->icon().isNull()) << name;
+  }
   // The line codes of tables 4 to 4.4 under "Код строки".
   for (const char *page :
        {"TabSheetR1T4", "TabSheetR1T41", "TabSheetR1T42", "TabSheetR1T43", "TabSheetR1T44"}) {
