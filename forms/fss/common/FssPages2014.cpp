@@ -1509,6 +1509,15 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   for (f2016::TFormLine &l : t1.Lines)
     if (const auto it = Table1Names.find(l.Code); it != Table1Names.end())
       l.Name = it->second;
+  // Lines 10 and 13 have "в том числе" as a caption of its own above theirs.
+  for (const char *code : {"10", "13"}) {
+    const auto at = std::ranges::find(t1.Lines, std::string(code), &f2016::TFormLine::Code);
+    const std::string among = "в том числе: ";
+    if (at == t1.Lines.end() || !at->Name.starts_with(among))
+      continue;
+    at->Name.erase(0, among.size());
+    t1.Lines.insert(at, {"", "в том числе", "", true, true});
+  }
   for (f2016::TFormSub &sub : t1.Subs)
     if (!sub.OwnCaption.empty())
       sub.OwnCaption = "дата, N платеж. поруч.";

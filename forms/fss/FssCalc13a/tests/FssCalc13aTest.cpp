@@ -296,6 +296,31 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
     EXPECT_TRUE(fss::FormPageHasLabel(r, page, "Код строки")) << page;
     EXPECT_FALSE(fss::FormPageHasLabel(r, page, "Код строк")) << page;
   }
+  // Table 1's lines 10 and 13 under a caption "в том числе" of their own, above each.
+  for (const char *row : {"10", "13"}) {
+    EXPECT_EQ(fss::FormLabel(r, std::string("LabelR1T1s") + row + "Name"),
+              "за счет превышения расходов")
+        << row;
+  }
+  {
+    QWidget *page = fss::FormControl(r, "TabSheetR1T1");
+    fss::FormTopOf(r, "LabelR1T1s10Name"); // shows the window
+    fss::FormTabOf(r, fss::FormControl(r, "EditR1T1s10c3"));
+    const auto at = [page](const QWidget *W) { return W->mapTo(page, QPoint(0, 0)); };
+    // By block: the left one's first.
+    std::vector<std::pair<int, int>> among;
+    for (const QLabel *l : page->findChildren<QLabel *>())
+      if (QtToCp(l->text()) == "в том числе")
+        among.push_back({at(l).x(), at(l).y()});
+    std::ranges::sort(among);
+    ASSERT_EQ(among.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+      const std::string row = i == 0 ? "10" : "13", before = i == 0 ? "9" : "12";
+      EXPECT_GT(among[i].second, at(fss::FormControl(r, "LabelR1T1s" + before + "Name")).y())
+          << row;
+      EXPECT_LT(among[i].second, at(fss::FormControl(r, "LabelR1T1s" + row + "Name")).y()) << row;
+    }
+  }
   // Table 8's sums headed without their unit.
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма"));
   EXPECT_FALSE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма (руб., коп.)"));

@@ -287,6 +287,10 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_TRUE(
       fss::SameLineBefore(fss::FormControl(r, "EditShifr2"), fss::FormControl(r, "EditShifr3")));
   EXPECT_TRUE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
+  // Table 1's lines 10 and 13 after a caption "в том числе" of its own.
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T1s10Name"), "за счет превышения расходов");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T1s13Name"), "за счет превышения расходов");
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "в том числе"));
   // Table 8's sums headed without their unit, which the print adds.
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма"));
   EXPECT_FALSE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма (руб., коп.)"));
