@@ -144,9 +144,13 @@ void MasterButtonsUpdate(TLxMaster &Master) {
 }
 
 void MasterButtonPicturesSet(TLxMaster &Master) {
-  for (const auto &[button, picture] : {std::pair{Master.BitBtnAdd, QStyle::SP_FileDialogNewFolder},
-                                        {Master.BitBtnEdit, QStyle::SP_FileDialogDetailedView},
-                                        {Master.BitBtnDel, QStyle::SP_TrashIcon}})
+  MasterButtonPicturesSet(Master.BitBtnAdd, Master.BitBtnEdit, Master.BitBtnDel);
+}
+
+void MasterButtonPicturesSet(QPushButton *Add, QPushButton *Edit, QPushButton *Del) {
+  for (const auto &[button, picture] : {std::pair{Add, QStyle::SP_FileDialogNewFolder},
+                                        {Edit, QStyle::SP_FileDialogDetailedView},
+                                        {Del, QStyle::SP_TrashIcon}})
     button->setIcon(LxStandardIcon(button->style(), picture));
 }
 

@@ -59,6 +59,8 @@ void MasterButtonsUpdate(TLxMaster &Master);
 // The buttons' pictures, for a list whose form gives them: the style's new, detail and trash
 // pictures. The master itself leaves its buttons text-only.
 void MasterButtonPicturesSet(TLxMaster &Master);
+// The same pictures on the three buttons of a list built otherwise.
+void MasterButtonPicturesSet(QPushButton *Add, QPushButton *Edit, QPushButton *Del);
 // The pictures of a list whose form gives them all: the sort marks (0 ascending, 1 descending),
 // the card picture that marks every row (2) and the buttons' pictures.
 void MasterPicturesSet(TLxMaster &Master);

@@ -123,6 +123,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
                  .Row5Reused = true,
                  .HeadsSmallThroughout = true},
       .Wording2012 = true,
+      .Table43CodeHead = "Код строк",
+      .Table7OrdersAsTable1 = true,
       .Table6Grouped = true,
       .Layout2012 = true,
       .DatePairs = false,

@@ -103,6 +103,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
                  .Row5Reused = true,
                  .HeadsSmallThroughout = false},
       .Wording2012 = false,
+      .Table43CodeHead = "Код строки",
+      .Table7OrdersAsTable1 = true,
       .Table6Grouped = true,
       .Layout2012 = false,
       .DatePairs = true,

@@ -21,6 +21,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
                  // Each head row one run at 6 pt, its continued cells too.
                  .HeadsSmallThroughout = true},
       .Wording2012 = false,
+      .Table43CodeHead = "Код строк",
+      .Table7OrdersAsTable1 = false,
       .Table6Grouped = false,
       .Layout2012 = false,
       .DatePairs = true,

@@ -434,7 +434,7 @@ const char *const Table43Lines[] = {
     "я.10) производство стальной проволоки (код ОКВЭД 27.34).",
 };
 
-TGrid Table43() {
+TGrid Table43Of(const TPrintFlags &F) {
   TGrid g{"Таблица 4.3",
           {"Расчет соответствия условий на право применения пониженного тарифа страховых взносов "
            "плательщиками страховых взносов, указанными в пункте 8 части 1 статьи 58 Федерального "
@@ -451,7 +451,7 @@ TGrid Table43() {
            "Федерального закона от 24 июля 2009 г. №212-ФЗ (руб.)",
            "Доля доходов, определяемая в целях применения части 1.4 статьи 58 Федерального закона "
            "от 24 июля 2009 г. № 212-ФЗ (%) (стр. 2 / стр. 1) х 100"}};
-  g.CodeHead = "Код строк";
+  g.CodeHead = F.Table43CodeHead;
   g.Indented = {2};
   g.Notes = {std::begin(Table43Lines), std::end(Table43Lines)};
   return g;
@@ -1341,7 +1341,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       GridPageWrite(p, Table42Of(F), Values, Table42Register(Values));
       break;
     case TPrintPage::Table43:
-      GridPageWrite(p, Table43(), Values);
+      GridPageWrite(p, Table43Of(F), Values);
       break;
     case TPrintPage::Table44:
       GridPageWrite(p, Table44, Values);
@@ -1508,6 +1508,15 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   for (f2016::TFormLine &l : t1.Lines)
     if (const auto it = Table1Names.find(l.Code); it != Table1Names.end())
       l.Name = it->second;
+  // Lines 10 and 13 have "в том числе" as a caption of its own above theirs.
+  for (const char *code : {"10", "13"}) {
+    const auto at = std::ranges::find(t1.Lines, std::string(code), &f2016::TFormLine::Code);
+    const std::string among = "в том числе: ";
+    if (at == t1.Lines.end() || !at->Name.starts_with(among))
+      continue;
+    at->Name.erase(0, among.size());
+    t1.Lines.insert(at, {"", "в том числе", "", true, true});
+  }
   for (f2016::TFormSub &sub : t1.Subs)
     if (!sub.OwnCaption.empty())
       sub.OwnCaption = "дата, N платеж. поруч.";
@@ -1579,7 +1588,7 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
                          "в реестре)",
                          "5"});
   pages.push_back(t42);
-  pages.push_back(GridFormPage("TabSheetR1T43", "Таб.4.3", "CheckBoxR1T43ok", Table43()));
+  pages.push_back(GridFormPage("TabSheetR1T43", "Таб.4.3", "CheckBoxR1T43ok", Table43Of(F)));
   pages.push_back(GridFormPage("TabSheetR1T44", "Таб.4.4", "CheckBoxR1T44ok", Table44));
   // Table 5: six groups of recipients, days and sums.
   f2016::TFormPage t5{
@@ -1619,26 +1628,25 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
     const std::string n = StrOfInt(int(l + 1));
     t7.Lines.push_back({n, Table7Names[l], n, l == 15});
   }
-  // The older forms caption the payment orders of table 7 as those of table 1, and table 8's
-  // sums without their unit (the print adds it).
-  if (F.Wording2012)
+  if (F.Table7OrdersAsTable1)
     for (f2016::TFormSub &sub : t7.Subs)
       if (!sub.OwnCaption.empty())
         sub.OwnCaption = "дата, N платеж. поруч.";
   pages.push_back(t7);
+  // The window captions table 8's sums without their unit (the print adds it).
   pages.push_back(RowsPage("TabSheetR2T8", "Таб.&8", "CheckBoxR2T8ok", Table8Of(F)));
-  if (F.Wording2012)
-    pages.back().Heads[3] = "Сумма";
+  pages.back().Heads[3] = "Сумма";
   pages.push_back(RowsPage("TabSheetR2T9", "Таб.&9", "CheckBoxR2T9ok", Table9));
   const auto &head = Table10Of(F).Head;
   f2016::TFormPage t10{"TabSheetR2T10",
                        "Таб.1&0",
                        "CheckBoxR2T10ok",
-                       {head[0], head[1], head[2], head[4], std::string(head[5]) + ": " + head[6],
-                        head[7], head[8], head[9]},
+                       {head[0], head[1], head[2], head[4], head[6], head[7], head[8], head[9]},
                        Patterns("T10s", {"k3", "k4", "k5", "k6", "k7", "k8"}),
                        {}};
+  // The classes 3 and 4 under their own head, within the attested workplaces' head.
   t10.Groups.push_back({head[3], 3, 3});
+  t10.Groups.push_back({head[5], 4, 2});
   for (int r = 1; r <= 2; ++r)
     t10.Lines.push_back({StrOfInt(r), Table10Of(F).Names[size_t(r) - 1], StrOfInt(r)});
   pages.push_back(t10);
@@ -1685,7 +1693,7 @@ std::vector<THeading> FormHeadings(const TPrintFlags &F) {
   grid("TabSheetR1T4", Table4Of(F));
   grid("TabSheetR1T41", Table41Of(F));
   grid("TabSheetR1T42", Table42Of(F));
-  grid("TabSheetR1T43", Table43(), true);
+  grid("TabSheetR1T43", Table43Of(F), true);
   grid("TabSheetR1T44", Table44);
   add("TabSheetR1T5", {Table5Title}, "Таблица 5", Table5Notes);
   add("TabSheetR2T7", {Table7Title}, "Таблица 7");

@@ -120,6 +120,12 @@ struct TPrintFlags {
   TTable6Form Table6;
   // The 2012 form's wording of tables 3, 3.1, 4, 4.1 and 8.
   bool Wording2012;
+  // Table 4.3's head of the line codes ("Код строк", or "Код строки" as the 2013 form heads all
+  // of tables 4 to 4.4), in the window and in the print, which reads the window's caption.
+  const char *Table43CodeHead;
+  // The window captions table 7's payment orders as table 1's ("дата, N платеж. поруч."), or as
+  // the later form's.
+  bool Table7OrdersAsTable1;
   // The window's table 6 groups the payments' columns under their head and puts the three
   // months under "В том числе:", as the 2011 to 2013 forms have it.
   bool Table6Grouped;

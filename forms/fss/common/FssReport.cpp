@@ -168,22 +168,27 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     else
       lay->insertWidget(first + placed[h.Page]++, label);
   }
-  // A title field of a table's own stands above the table, under the section's heading.
+  // A title field of a table's own stands above the table, under the section's heading, on a
+  // panel of its own ("PanelR1T1OKVED" for table 1's OKVED).
   for (const TTitleKey &t : Edition.Title)
     if (const auto it = HeadingPlaces.find(t.Page); !t.Page.empty() && it != HeadingPlaces.end())
       if (QWidget *w = Control(t.Control); w && TitleLabels.contains(t.Control)) {
-        QWidget *parent = it->second.Layout->parentWidget();
-        auto *row = new QHBoxLayout;
+        auto *panel = new QWidget(it->second.Layout->parentWidget());
+        const std::string table = t.Page.starts_with("TabSheet") ? t.Page.substr(8) : t.Page;
+        const std::string own = t.Control.starts_with("Edit") ? t.Control.substr(4) : t.Control;
+        panel->setObjectName(Q("Panel" + table + (own.ends_with("OKVED") ? "OKVED" : own)));
+        auto *row = new QHBoxLayout(panel);
+        row->setContentsMargins(0, 0, 0, 0);
         QWidget *label = TitleLabels[t.Control];
-        label->setParent(parent);
-        w->setParent(parent);
+        label->setParent(panel);
+        w->setParent(panel);
         row->addWidget(label);
         row->addWidget(w);
         row->addStretch(1);
         if (auto *e = qobject_cast<QLineEdit *>(w))
           EditWidthFit(e, "00000000000000");
-        it->second.Layout->insertLayout(
-            std::min(1, it->second.Layout->count()) + placed[t.Page + "\n"]++, row);
+        it->second.Layout->insertWidget(
+            std::min(1, it->second.Layout->count()) + placed[t.Page + "\n"]++, panel);
       }
   // Grey where the form has it, the pages' notes too.
   // A cell keeps its own shade of grey.
@@ -1309,7 +1314,8 @@ void TFssReport::SaveFields(TLxBInfo &Record) {
   set("Year", Title("ГОД"));
   for (int i = 0; i < AddressPartCount; ++i)
     set(AddressPartKeys[size_t(i)], StrTrim(Address[size_t(i)]));
-  // The print and the file read the termination mark: it is kept with the report.
+  // The print and the file read the termination mark: it is kept with the report, where a form
+  // starts it empty at each opening (the house's lost-value fix).
   set("LIKV", ComboBoxLikvid->currentIndex() > 0 ? "1" : "");
   CellsSave(this, Edition.Cells, set);
   const auto list = [&steps, &Record](TFssRowList *L) {

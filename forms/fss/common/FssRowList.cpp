@@ -5,6 +5,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxPictures.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
@@ -171,8 +172,9 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
                      Totals->horizontalScrollBar(), &QScrollBar::setValue);
     layout->addWidget(Totals);
   }
-  // Each column is at least as wide as its head and its least text; the totals stand under
-  // their columns.
+  // Each column is at least as wide as its head and its least text (a head wider than the
+  // column's sample, "Дата окончания" over " 00.00.0000 ", would be cut short and not read: a
+  // fault mended); the totals stand under their columns.
   const QFontMetrics metrics(List->horizontalHeader()->font());
   // The picture and the filler column are narrower than a header's usual least section.
   if (picture || filler)
@@ -221,6 +223,8 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   ButtonAdd = button("Add", "Добавить");
   ButtonEdit = button("Edit", "Исправить");
   ButtonDelete = button("Delete", "Удалить");
+  // The master list's glyphs on its three buttons.
+  MasterButtonPicturesSet(ButtonAdd, ButtonEdit, ButtonDelete);
   buttons->addStretch(1);
   QObject::connect(ButtonAdd, &QPushButton::clicked, Panel, [this] { Add(); });
   QObject::connect(ButtonEdit, &QPushButton::clicked, Panel, [this] { Edit(); });

@@ -163,8 +163,16 @@ TEST_F(FssCalc13aOutput, GridLinesOfSameLayoutUnderTheDefinitionBefore) {
   for (const char *t : {"CheckBoxR1T4ok", "CheckBoxR1T41ok", "CheckBoxR1T42ok", "CheckBoxR1T43ok",
                         "CheckBoxR1T44ok", "CheckBoxR1T5ok"})
     Tick(t);
-  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string printed = PrintedThrough("BitBtnRtf");
+  ASSERT_FALSE(printed.empty());
   fss::PagesDefinedExpect(FileBytes(Job + "FSS4.RTF"), fss::GridPagesDefined2014);
+  // Table 4.3's codes headed as the window heads them, "Код строки" as in tables 4 to 4.4.
+  const std::vector<std::string> lines = OfficeLines(printed);
+  const auto at = std::ranges::find(lines, "Таблица 4.3"),
+             next = std::ranges::find(lines, "Таблица 4.4");
+  ASSERT_LT(at, next);
+  EXPECT_NE(std::find(at, next, "Код строки"), next);
+  EXPECT_EQ(std::find(at, next, "Код строк"), next);
 }
 
 // Печать takes the OKVED codes and the cells as the fields show them: a blank typed before a

@@ -278,12 +278,63 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelOGRN"), "ОГРН (ОГРННП)");
   EXPECT_EQ(fss::FormLabel(r, "LabelWomen"), "женщин");
   EXPECT_TRUE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
+  // Table 1's OKVED with its caption on their own panel.
+  ASSERT_NE(fss::FormControl(r, "PanelR1T1OKVED"), nullptr);
+  EXPECT_TRUE(
+      fss::FormControl(r, "PanelR1T1OKVED")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
+  EXPECT_TRUE(
+      fss::FormControl(r, "PanelR1T1OKVED")->isAncestorOf(fss::FormControl(r, "LabelOKVED")));
   // The sections' titles above tables 1 and 6, table 1's codes under "Код строк".
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T1_Top0").substr(0, 40),
             "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕН");
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T1_Top2"), "Таблица 1");
   EXPECT_EQ(fss::FormLabel(r, "LabelR2T6_Top1"), "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
+  // Table 3.1's buttons with their glyphs.
+  for (const char *name : {"ButtonR1T31Add", "ButtonR1T31Edit", "ButtonR1T31Delete"}) {
+    const auto *b = qobject_cast<QPushButton *>(fss::FormControl(r, name));
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_FALSE(b->icon().isNull()) << name;
+  }
+  // The line codes of tables 4 to 4.4 under "Код строки".
+  for (const char *page :
+       {"TabSheetR1T4", "TabSheetR1T41", "TabSheetR1T42", "TabSheetR1T43", "TabSheetR1T44"}) {
+    EXPECT_TRUE(fss::FormPageHasLabel(r, page, "Код строки")) << page;
+    EXPECT_FALSE(fss::FormPageHasLabel(r, page, "Код строк")) << page;
+  }
+  // Table 1's lines 10 and 13 under a caption "в том числе" of their own, above each.
+  for (const char *row : {"10", "13"}) {
+    EXPECT_EQ(fss::FormLabel(r, std::string("LabelR1T1s") + row + "Name"),
+              "за счет превышения расходов")
+        << row;
+  }
+  {
+    QWidget *page = fss::FormControl(r, "TabSheetR1T1");
+    fss::FormTopOf(r, "LabelR1T1s10Name"); // shows the window
+    fss::FormTabOf(r, fss::FormControl(r, "EditR1T1s10c3"));
+    const auto at = [page](const QWidget *W) { return W->mapTo(page, QPoint(0, 0)); };
+    // By block: the left one's first.
+    std::vector<std::pair<int, int>> among;
+    for (const QLabel *l : page->findChildren<QLabel *>())
+      if (QtToCp(l->text()) == "в том числе")
+        among.push_back({at(l).x(), at(l).y()});
+    std::ranges::sort(among);
+    ASSERT_EQ(among.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+      const std::string row = i == 0 ? "10" : "13", before = i == 0 ? "9" : "12";
+      EXPECT_GT(among[i].second, at(fss::FormControl(r, "LabelR1T1s" + before + "Name")).y())
+          << row;
+      EXPECT_LT(among[i].second, at(fss::FormControl(r, "LabelR1T1s" + row + "Name")).y()) << row;
+    }
+  }
+  // Table 8's sums headed without their unit.
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма"));
+  EXPECT_FALSE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма (руб., коп.)"));
+  // Both tables' payment orders under one caption.
+  for (const char *page : {"TabSheetR1T1", "TabSheetR2T7"}) {
+    EXPECT_TRUE(fss::FormPageHasLabel(r, page, "дата, N платеж. поруч.")) << page;
+    EXPECT_FALSE(fss::FormPageHasLabel(r, page, "дата, № платеж. поруч")) << page;
+  }
   // The women beside their field, the disabled and harmful-work counts under " из них :".
   EXPECT_EQ(fss::FormLabel(r, "LabelWomen"), "женщин");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetMain", " из них :"));
@@ -325,8 +376,9 @@ TEST_F(FssCalc13aWindow, Table10OfTheAttestation) {
             "Общее количество рабочих мест страхователя, подлежащих аттестации"},
            {"TabSheetR2T10_Group0", "Количество рабочих мест, на которых проведена аттестация "
                                     "рабочих мест по условиям труда на начало года"},
-           {"TabSheetR2T10_Head4",
-            "в том числе к вредным и опасным классам условий труда: 3 класс"},
+           {"TabSheetR2T10_Group1", "в том числе к вредным и опасным классам условий труда"},
+           {"TabSheetR2T10_Head4", "3 класс"},
+           {"TabSheetR2T10_Head5", "4 класс"},
            {"LabelR2T10s1Name", "Аттестация рабочих мест по условиям труда"},
            {"LabelR2T10s2Name", "Проведение обязательных предварительных и периодических "
                                 "медицинских осмотров (обследований) работников"}})

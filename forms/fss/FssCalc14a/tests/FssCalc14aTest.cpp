@@ -293,6 +293,17 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_TRUE(
       fss::SameLineBefore(fss::FormControl(r, "EditShifr2"), fss::FormControl(r, "EditShifr3")));
   EXPECT_TRUE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
+  // Table 1's lines 10 and 13 after a caption "в том числе" of its own.
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T1s10Name"), "за счет превышения расходов");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T1s13Name"), "за счет превышения расходов");
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "в том числе"));
+  // Table 8's sums headed without their unit, which the print adds.
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма"));
+  EXPECT_FALSE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма (руб., коп.)"));
+  // On the page's top panel.
+  ASSERT_NE(fss::FormControl(r, "PanelR1T1OKVED"), nullptr);
+  EXPECT_TRUE(
+      fss::FormControl(r, "PanelR1T1OKVED")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
   EXPECT_TRUE(
       fss::FormControl(r, "TabSheetR2T6")->isAncestorOf(fss::FormControl(r, "EditR2OKVED")));
   auto *memo = qobject_cast<QPlainTextEdit *>(fss::FormControl(r, "MemoR1T43"));
@@ -337,6 +348,11 @@ TEST_F(FssCalc14aWindow, Table10NotedUnderItsCells) {
   EXPECT_TRUE(
       fss::FormControl(r, "TabSheetR2T10")->isAncestorOf(fss::FormControl(r, "LabelR2T10down0")));
   fss::FormLinesTopDownExpect(r, {"LabelR2T10_Top0", "EditR2T10s2k8", "LabelR2T10down0"});
+  // The classes 3 and 4 under their own head.
+  EXPECT_EQ(fss::FormLabel(r, "TabSheetR2T10_Group1"),
+            "в том числе отнесенных к вредным и опасным условиям труда");
+  EXPECT_EQ(fss::FormLabel(r, "TabSheetR2T10_Head4"), "3 класс");
+  EXPECT_EQ(fss::FormLabel(r, "TabSheetR2T10_Head5"), "4 класс");
 }
 
 // A new card: the correction number "000", the first signer, the four quarters, no mark
