@@ -131,6 +131,8 @@ std::vector<TXmlAttr> Tables42To44Attrs() {
                   {"IT2PRF_ALL", "T42s2c4"},
                   {"IT_PRF_SPC", "T42s3c3"},
                   {"IT2PRF_SPC", "T42s3c4"}}));
+  // A date cell holding only blanks (pasted: its keys take none) writes no date, not "--", which
+  // is no date (house decision 11).
   a.push_back(F4DateDMYNonEmpty("IT_ACC_DT", "T42s5c3"));
   a.push_back(F4TextNonEmpty("IT_ACC_NM", "T42s5c4"));
   Append(a, Sums({{"OKV_S1", "T43s1c3"}, {"OKV_S2", "T43s2c3"}}));
@@ -213,6 +215,7 @@ std::vector<TXmlAttr> Table5(bool Row6) {
 
 } // namespace
 
+// INC_DATE as IT_ACC_DT: a date cell of blanks writes no date (house decision 11).
 std::vector<TXmlAttr> Table6ColumnAttrs() {
   return {F4TextNonEmpty("OKVED", "R2OKVED"),
           F4Sum("T1R3C2", "T6s1c3"),

@@ -785,18 +785,21 @@ void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
   else
     P.Page.ParWrite();
   const std::vector<int> w = {312, 1560, 1701, 992, 992, 1134, 992, 992, 992};
+  // Each head row one run at 6 pt, the continued cells of a merge too, as every form with this
+  // page has it.
+  const auto on = [](int Width) { return Mid(Width, "", 12, 2); };
   std::vector<TPrintRow> rows = {
       {284,
        {Down(w[0], "№ п/п", 12), Down(w[1], "№ патента", 12), Down(w[2], Texts.Kind, 12),
         Down(w[3] + w[4], "Сведения из патента", 12),
         Mid(w[5] + w[6] + w[7] + w[8], Texts.Payments, 12)}},
       {284,
-       {On(w[0]), On(w[1]), On(w[2]), On(w[3] + w[4]),
+       {on(w[0]), on(w[1]), on(w[2]), on(w[3] + w[4]),
         Down(w[5], "всего с начала расчетного периода", 12),
         Mid(w[6] + w[7] + w[8], "в том числе за последние три месяца отчетного периода", 12)}},
       {284,
-       {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "дата начала действия", 12),
-        Mid(w[4], "дата окончания действия", 12), On(w[5]), Mid(w[6], "1 месяц", 12),
+       {on(w[0]), on(w[1]), on(w[2]), Mid(w[3], "дата начала действия", 12),
+        Mid(w[4], "дата окончания действия", 12), on(w[5]), Mid(w[6], "1 месяц", 12),
         Mid(w[7], "2 месяц", 12), Mid(w[8], "3 месяц", 12)}},
       Numbers(284, w, 12)};
   const auto sum = [](int Width, const std::string &Text, bool Bold = false) {

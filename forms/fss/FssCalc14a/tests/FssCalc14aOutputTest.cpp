@@ -666,6 +666,7 @@ TEST_F(FssCalc14aOutput, HeadRowsOneRunAtTheirSize) {
   Tick("CheckBoxR1T2ok");
   Tick("CheckBoxR1T31ok");
   Tick("CheckBoxR1T4ok");
+  Tick("CheckBoxR1T45ok");
   Tick("CheckBoxR1T5ok");
   Tick("CheckBoxR2T10ok");
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
@@ -678,25 +679,16 @@ TEST_F(FssCalc14aOutput, HeadRowsOneRunAtTheirSize) {
       {"Таблица 3\\par", "1 месяц", "3 месяц", "qc fs12", 6},
       {"Таблица 3.1", "всего с начала расчетного периода", "3 месяц", "qc fs12", 13},
       {"Таблица 4\\par", "1 месяц", "3 месяц", "qc fs12", 6},
+      {"Таблица 4.5", "всего с начала расчетного периода", "3 месяц", "qc fs12", 15},
       {"Таблица 5", "Чернобыльская АЭС", "расходы (сумма)", "qc fs12", 28},
       {"Таблица 6", "на которые начисляются страховые взносы", "процент (%)", "qc fs12", 18},
       {"Таблица 10", "всего\\cell", "4 класс", "qc fs14", 15},
   };
-  for (const auto &t : tables) {
-    const size_t from = rtf.find(t.From, rtf.find(t.Table));
-    ASSERT_NE(from, std::string::npos) << t.From;
-    const size_t to = rtf.find("\\row", rtf.find(t.To, from));
-    int cells = 0;
-    for (size_t at = rtf.find("\\cell", rtf.rfind("\\row", from)); at < to;
-         at = rtf.find("\\cell", at + 1)) {
-      if (rtf.compare(at, 6, "\\cellx") == 0)
-        continue;
-      ++cells;
-      EXPECT_EQ(fss::LookOf(rtf.substr(rtf.rfind("\\pard", at)), "\\pard", "\\cell"), t.Look)
-          << t.From << " " << cells;
-    }
-    EXPECT_EQ(cells, t.Cells) << t.From; // the head rows after the first
-  }
+  // The head rows after the first.
+  for (const auto &t : tables)
+    EXPECT_EQ(fss::HeadLooksOf(rtf, t.Table, t.From, t.To),
+              std::vector<std::string>(size_t(t.Cells), t.Look))
+        << t.From;
 }
 
 // The title page's boxes as the fields stand at Печать: whole numbers filled with "0" on the

@@ -499,6 +499,9 @@ TEST_F(FssCalc15aOutput, Tables31To43LaidOutAsTheFormGivesThem) {
   EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.3\\par", "750.00"), "qr fs18");
   EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.3\\par", "Итого выплат"), "qr fs18");
   EXPECT_EQ(fss::LookOf(bytes, "Таблица 4.3\\par", "751.00"), "qr fs18 b");
+  EXPECT_EQ(
+      fss::HeadLooksOf(bytes, "Таблица 4.3\\par", "всего с начала расчетного периода", "3 месяц"),
+      std::vector<std::string>(15, "qc fs12"));
   EXPECT_NE(bytes.find(" - Ремонт\\cell"), std::string::npos);
   EXPECT_EQ(bytes.find("99.99"), std::string::npos);
 }

@@ -1922,6 +1922,9 @@ TEST_F(FssCalc16aWindow, PrintListsOfTables31And43AsTheListsShowThem) {
             (std::vector<std::string>{"Итого выплат", "1244.50", "101.00", "202.00", "303.00"}));
   EXPECT_EQ(fss::SidesAt(t43, "7700123", "Итого выплат", 5529), "tr");
   EXPECT_EQ(fss::SizeOf(t43, "Итого выплат", "1244.50"), "18");
+  // Head rows 2 and 3 one 6-pt run each, their continued cells too.
+  EXPECT_EQ(fss::HeadLooksOf(t43, "", "всего с начала расчетного периода", "3 месяц"),
+            std::vector<std::string>(15, "qc fs12"));
   const size_t total = t43.find("1244.50\\cell");
   EXPECT_NE(
       t43.substr(t43.rfind("\\pard", total), total - t43.rfind("\\pard", total)).find("\\b\\fs18"),

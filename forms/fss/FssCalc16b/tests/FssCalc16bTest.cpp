@@ -1879,6 +1879,10 @@ TEST_F(FssCalc16bWindow, PrintRunsTheCheckFirst) {
             (std::vector<std::string>{"001", "002", "003", "004", "005", "006", "007"}));
   // Each page on a sheet of its own.
   EXPECT_EQ(TOffice::Sheets(rtf), 7);
+  // Table 4.3's head rows 2 and 3 one 6-pt run each, their continued cells too.
+  EXPECT_EQ(fss::HeadLooksOf(FileBytes(rtf), "Таблица 4.3", "всего с начала расчетного периода",
+                             "3 месяц"),
+            std::vector<std::string>(15, "qc fs12"));
   EXPECT_EQ(OfficeRunsMissing(lines, {{"Таблица 4.3"},
                                       {"Итого выплат", "250.00", "250.00"},
                                       {"Таблица 6"},

@@ -261,6 +261,23 @@ inline std::string RowCellsOf(const std::string &Rtf, const std::string &After,
   return cells;
 }
 
+// The looks of the cells of a table's head rows after Table, from the row holding From to the
+// row ending after To, continued (empty) cells included: "qc fs12" each where every head row
+// is one 6-pt run.
+inline std::vector<std::string> HeadLooksOf(const std::string &Rtf, const std::string &Table,
+                                            const std::string &From, const std::string &To) {
+  std::vector<std::string> looks;
+  const size_t from = Rtf.find(From, Rtf.find(Table));
+  if (Rtf.find(Table) == std::string::npos || from == std::string::npos)
+    return looks;
+  const size_t to = Rtf.find("\\row", Rtf.find(To, from));
+  for (size_t at = Rtf.find("\\cell", Rtf.rfind("\\row", from)); at < to;
+       at = Rtf.find("\\cell", at + 1))
+    if (Rtf.compare(at, 6, "\\cellx") != 0)
+      looks.push_back(LookOf(Rtf.substr(Rtf.rfind("\\pard", at)), "\\pard", "\\cell"));
+  return looks;
+}
+
 // The texts of the Count cells after the first cell holding Label after the first After: the
 // boxes of a band, one character a box.
 inline std::vector<std::string> BoxesAfter(const std::string &Rtf, const std::string &After,
