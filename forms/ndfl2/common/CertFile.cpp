@@ -157,6 +157,12 @@ private:
 
 void TFormCertFile::FileBuild() {
   Building = true;
+  // The window may close again however the build ends, by an error too: else it would refuse
+  // every close.
+  struct TBuildEnd {
+    bool &Building;
+    ~TBuildEnd() { Building = false; }
+  } end{Building};
   CancelRequested = false;
   Errors = Warnings = 0;
   Messages.clear();
@@ -245,7 +251,6 @@ void TFormCertFile::FileBuild() {
     BuildRefused = "Формирование прервано: в файл вошли не все справки.";
   else if (lost)
     BuildRefused = "Не все справки прочитаны: в файл вошли не все справки.";
-  Building = false;
   if (cancelled)
     QTimer::singleShot(0, this, [this] { done(mrCancel); });
 }
