@@ -200,6 +200,7 @@ void TFormCertFile::FileBuild() {
     if (lines[i].empty() || !seen.insert(lines[i]).second) {
       // A line of a certificate already written, or of none, adds nothing.
     } else if (found == cards.end()) {
+      // A card that cannot be read is named and fails the build (house decision 7).
       Messages.push_back("  Ошибка! Справка " + StrOfInt(int32_t(seen.size())) + " списка (код " +
                          lines[i] + ") не прочитана и не вошла в файл");
       ++Errors;
