@@ -157,6 +157,12 @@ private:
 
 void TFormCertFile::FileBuild() {
   Building = true;
+  // The window may close again however the build ends, by an error too: else it would refuse
+  // every close.
+  struct TBuildEnd {
+    bool &Building;
+    ~TBuildEnd() { Building = false; }
+  } end{Building};
   CancelRequested = false;
   Errors = Warnings = 0;
   Messages.clear();
@@ -194,6 +200,7 @@ void TFormCertFile::FileBuild() {
     if (lines[i].empty() || !seen.insert(lines[i]).second) {
       // A line of a certificate already written, or of none, adds nothing.
     } else if (found == cards.end()) {
+      // A card that cannot be read is named and fails the build (house decision 7).
       Messages.push_back("  Ошибка! Справка " + StrOfInt(int32_t(seen.size())) + " списка (код " +
                          lines[i] + ") не прочитана и не вошла в файл");
       ++Errors;
@@ -245,7 +252,6 @@ void TFormCertFile::FileBuild() {
     BuildRefused = "Формирование прервано: в файл вошли не все справки.";
   else if (lost)
     BuildRefused = "Не все справки прочитаны: в файл вошли не все справки.";
-  Building = false;
   if (cancelled)
     QTimer::singleShot(0, this, [this] { done(mrCancel); });
 }

@@ -930,6 +930,9 @@ void TFormStavka::SectionSet(const TSection &Section) {
   BitBtnPDJoin->setEnabled(FSection.RateCode == "П");
   FFilling = false;
   PD->Fill();
+  // The section's lines come up sorted with the first selected, as its card loads them.
+  if (!FSection.Lines.empty())
+    Lines->LineSelect(0);
   Notices->Fill();
   Recount();
 }

@@ -121,7 +121,7 @@ private:
   // A protocol line, also logged: a person's line with four blanks before it, a rate's with
   // "    - " in place of its three leading blanks.
   void Say(const std::string &Line, bool Person = false);
-  // One person; Number moves on when his certificate was written.
+  // One person; Number moves on with each certificate his run tries to add.
   void PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t &Number);
   const TImpEdition &Edition;
   bool ChildChange = true;

@@ -117,9 +117,10 @@ void TFormImpProtocol::CertificateAdd(TLxBInfo &Record, TP050Editor &Editor, int
   const bool added = job.ItemAddAuto(0, card, error, &Editor);
   job.SourceRecord = nullptr;
   job.ImportSourcesClear();
+  // The number moves on after every add, a failed one too.
+  ++Number;
   if (added) {
     ++Added;
-    ++Number;
   } else {
     // A failed add says so (house decision 7).
     ++NotAdded;

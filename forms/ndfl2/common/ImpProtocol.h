@@ -67,8 +67,8 @@ protected:
   // The three closing lines: the run's outcome between two rules of 44 "=".
   void Closing(const std::function<void(const std::string &)> &Say);
   // The certificate of the person in Record, numbered Number, added through Editor by the
-  // list's job from its import sources, which are cleared. A certificate that could not be
-  // written keeps its number free for the next one and says so.
+  // list's job from its import sources, which are cleared; Number moves on whether or not the
+  // certificate could be written, and one that could not says so.
   void CertificateAdd(TLxBInfo &Record, TP050Editor &Editor, int32_t &Number,
                       const std::function<void(const std::string &)> &Say);
 };

@@ -42,7 +42,7 @@ public:
   void FileBuild() override;
 
 private:
-  // One person, the Index-th chosen; Number moves on when his certificate was written.
+  // One person, the Index-th chosen; Number moves on with each certificate his run tries to add.
   void PersonRun(class TTaxCardTables &Tables, size_t Index, bool Change, int32_t &Number);
   const TTaxCardEdition Edition;
 };

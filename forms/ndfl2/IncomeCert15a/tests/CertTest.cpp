@@ -6,6 +6,7 @@
 #include "forms/ndfl2/IncomeCert15a/Tables.h"
 #include "forms/ndfl2/IncomeCert15a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/tests/EditorButtons.h"
 #include "forms/ndfl2/common/tests/OutsideModules.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -664,6 +666,28 @@ TEST_F(CertTest, TheSectionButtonsOfThe2015EditorWaitForASection) {
   EXPECT_EQ(enabled(editor), "100");
   editor.SectionList->ColLi->LineSelect(0);
   EXPECT_EQ(enabled(editor), "111");
+}
+
+// A loaded certificate's section opens with its first line selected: its memo names the
+// line's income code.
+TEST_F(CertTest, ASectionOpensWithItsFirstLineSelected) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  TItems items = Person;
+  items.insert(items.end(), OneLine.begin(), OneLine.end());
+  CardOf(card, items);
+  editor.RecordToForm(card);
+  int line = -2;
+  std::string memo;
+  User().In("FormStavka").Then([&](QDialog *w) {
+    const auto &section = *static_cast<ndfl2::TFormStavka *>(w);
+    line = section.Lines->LineSelected();
+    memo = QtToCp(section.MemoPD->toPlainText());
+    ClickButton(w, "BitBtnOK");
+  });
+  editor.SectionRun(0);
+  EXPECT_EQ(line, 0);
+  EXPECT_EQ(memo.rfind("Доход: 2000 - ", 0), 0u) << memo;
 }
 
 } // namespace

@@ -428,6 +428,44 @@ TEST_F(ImportTest, TheNoticesOfTheCardByTheirDates) {
   EXPECT_EQ(FixtureCardItems(Job + "People.LXB", card.at("К"), "0_УВЕн"), (Strings{"1", "2"}));
 }
 
+// A certificate that cannot be written (another program holds the certificate file) is listed
+// as not added and still takes its number: the next person's certificate is numbered after it,
+// through either module.
+TEST_F(ImportTest, AFailedAddStillMovesTheNumberOn) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  // The first person has no status, so the run asks about him: the file is held from then on
+  // until his add has failed.
+  Status = "";
+  PayrollFaults = {{"ЛИЦО", "2", OKTMO, KPP}, {"ДОХ", "2", "13", "1", "2000", "1000.00"}};
+  const std::string people = Job + "People.LXB";
+  for (const char *year : {"2015", "2016"}) {
+    SCOPED_TRACE(year);
+    Strings protocol;
+    Import(year, [&](TScriptedUser &U) {
+      U.In("FormImp16").Then(Protocol(protocol));
+      if (std::string(year) == "2016")
+        U.In("Внимание!").Answer(mrOK);
+      U.In("Внимание")
+          .Then([&people](QDialog *d) {
+            LockByteSet(people, char(255));
+            d->done(mrOK);
+          })
+          .In("LxBase - Сообщение")
+          .Answer(mrAbort)
+          .In("Системная ошибка")
+          .Then([&people](QDialog *d) {
+            LockByteSet(people, 0);
+            d->done(mrAbort);
+          });
+    });
+    EXPECT_TRUE(Has(protocol, "   справка НЕ добавлена"));
+    EXPECT_TRUE(Has(protocol, "   по ставке 13% (N=2)"));
+    EXPECT_TRUE(FixtureCardRead(people, "1", "ФН").empty());
+    EXPECT_EQ(FixtureCardRead(people, "2", "ФН")["ФФ"], "ПЕТРОВ");
+    OsFileDelete(people);
+  }
+}
+
 TEST_F(ImportTest, TheOlderModuleMissing) {
   Strings protocol;
   std::string box;

@@ -3,9 +3,12 @@
 // entity's residents, foreigner and cancelled certificate; an entrepreneur whose
 // representative signs and names the file.
 #include "forms/common/Stamps.h"
+#include "forms/ndfl2/IncomeCert15a/P050File.h"
+#include "forms/ndfl2/IncomeCert15a/Tables.h"
 #include "forms/ndfl2/IncomeCert15a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/P050View.h"
 #include "forms/ndfl2/common/tests/SaveProposal.h"
 #include "framework/output/EFFile.h"
@@ -21,6 +24,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
+#include <stdexcept>
 
 namespace incomecert15a {
 namespace {
@@ -299,6 +303,56 @@ TEST_F(XmlFileTest, StoppedAtItsFirstCertificateTheBuildCountsNoErrors) {
   EXPECT_EQ(boxes[1].rfind("Итоговые сообщения", 0), 0u) << boxes[1];
   EXPECT_NE(boxes[2].find("Ошибка формирования файла"), std::string::npos) << boxes[2];
   EXPECT_EQ(boxes[2].find("ОШИБКИ"), std::string::npos) << boxes[2];
+}
+
+// A build that an error ends (here the writing of its first certificate) is told, offers no
+// save, and lets the window close again with its cancel button.
+TEST_F(XmlFileTest, ABuildEndedByAnErrorLetsTheWindowClose) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  struct TFailingFile : TFormP050File {
+    using TFormP050File::TFormP050File;
+    void CertificateWrite(TLxBase &) override { throw std::runtime_error("сбой записи"); }
+  };
+  std::string box;
+  bool saveOffered = true, closed = false;
+  TDocValues values = NewValues();
+  User()
+      .In("FormI050Job")
+      .Then([](QDialog *w) {
+        Typed(w, "EditFNSK", "7702");
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050")
+      .Then([this](QDialog *w) {
+        auto &list = *static_cast<ndfl2::TFormP050 *>(w);
+        ndfl2::TI050Use params{ParamsTable};
+        params.FileNameSet(Job + "Init.LXB");
+        params.ParamsLoad();
+        TFailingFile file(list.Host, params, list);
+        file.ModalShow();
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050File")
+      .Then([&](QDialog *d) {
+        ASSERT_TRUE(EFFileBuiltWait(d));
+        saveOffered = ChildNamed(d, "BitBtnSave")->isEnabled();
+        ClickButton(d, "BitBtnCancel");
+        closed = !d->isVisible();
+        if (!closed) {
+          static_cast<ndfl2::TFormCertFile *>(d)->Building = false;
+          d->done(mrCancel);
+        }
+      })
+      .In("Внимание!")
+      .Then([&box](QDialog *d) {
+        box = BoxText(d);
+        d->done(mrOK);
+      });
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_NE(box.find("Ошибка формирования файла!"), std::string::npos) << box;
+  EXPECT_NE(box.find("сбой записи"), std::string::npos) << box;
+  EXPECT_FALSE(saveOffered);
+  EXPECT_TRUE(closed) << "the window refused to close after the failed build";
 }
 
 } // namespace

@@ -287,8 +287,8 @@ TEST_F(ImportTest, ARateListRefusedAfterThePersonLineIsAnEmptyOne) {
 }
 
 // A certificate that cannot be written (another program holds the certificate file) is listed
-// as not added, and the next person takes the number it would have had.
-TEST_F(ImportTest, AFailedAddLeavesItsNumberToTheNext) {
+// as not added, and the numbering moves on past it: the next person takes the number after it.
+TEST_F(ImportTest, AFailedAddStillMovesTheNumberOn) {
   ASSERT_TRUE(Root.PayrollModulesLay());
   ASSERT_TRUE(Root.PayTotalsDataMake("2017", Payroll));
   const std::string people = Job + "People.LXB";
@@ -312,8 +312,8 @@ TEST_F(ImportTest, AFailedAddLeavesItsNumberToTheNext) {
   EXPECT_NE(refusal.find("Невозможно сформировать код"), std::string::npos) << refusal;
   EXPECT_TRUE(Has(protocol, "   справка НЕ добавлена"));
   EXPECT_TRUE(EndsWithTheOutcome(protocol, "Импорт выполнен")) << "no counts after the outcome";
-  EXPECT_EQ(Certificate("3")["ФФ"], "Петров") << "the number of the failed add is used again";
-  EXPECT_TRUE(Certificate("4").empty());
+  EXPECT_EQ(Certificate("4")["ФФ"], "Петров") << "the number after the failed add's";
+  EXPECT_TRUE(Certificate("3").empty());
   for (const std::string &record : RecordsDump(people))
     EXPECT_EQ(record.find("Беспалов"), std::string::npos) << record;
 }

@@ -381,9 +381,10 @@ TEST_F(FormStavkaTest, MemoOfTheSelectedLine) {
   form.MemoPD->moveCursor(QTextCursor::End);
   EXPECT_EQ(memo(2), "Доход: 2000 - \nВычет: 126 - |0");
   EXPECT_EQ(memo(0), "Доход: 2000 - |0");
-  // A section set anew selects no line and shows nothing until one is selected.
+  // A section set anew comes up with its first line selected, its memo shown.
   form.SectionSet(RateSection("П", {{"13", "", "", "126", "5.00"}}));
-  EXPECT_EQ(QtToCp(form.MemoPD->toPlainText()), "");
+  EXPECT_EQ(form.Lines->LineSelected(), 0);
+  EXPECT_EQ(QtToCp(form.MemoPD->toPlainText()), "Вычет: 126 - ");
   EXPECT_EQ(memo(0), "Вычет: 126 - |0");
   form.SectionSet(RateSection("П", {}));
   EXPECT_EQ(QtToCp(form.MemoPD->toPlainText()), "");
