@@ -217,6 +217,21 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
     EXPECT_EQ(card.count(key) ? card.at(key) : "<none>", value) << key;
   for (const char *key : {"дСп", "дНп", "ЪФЛИП"})
     EXPECT_EQ(card.count(key), 0u) << key;
+  // The card's catalogue names the keys of this form's parameters, without the payments' debts.
+  TLxBase rekv;
+  rekv.FileNameSet(Doc + "Rekv.LXB");
+  ASSERT_TRUE(rekv.BaseOpen());
+  ASSERT_TRUE(rekv.RecordGo(1) && rekv.View());
+  for (const auto &[key, caption] : std::map<std::string, std::string>{
+           {"ЪФЛИП", "ФЛ/ИП за себя"},
+           {"ПАЧ", "Номер пачки"},
+           {"РО", "Руководитель (отчетство)"},
+           {"ПНд", "% нак (долг)"},
+           {"ОНп", "Остаток нак. (платеж)"},
+           {"дСп", "<none>"},
+           {"дНп", "<none>"}})
+    EXPECT_EQ(rekv.FieldGet(key, "<none>"), caption) << key;
+  rekv.BaseClose();
   TLxBase base;
   base.FileNameSet(Doc + "Pachki.LXB");
   ASSERT_TRUE(base.BaseOpen());

@@ -42,7 +42,7 @@ const char *const CardCode = "Реквизиты и параметры";
 
 // The card's keys with their captions, in the card's order: the mode and the period, the
 // requisites both parameters cards keep, the sums; the debts of the payments only where the
-// edition keeps the ADV-6-2 sums.
+// edition keeps them.
 const std::vector<std::pair<std::string, std::string>> &Dictionary(bool DebtKeys) {
   static const std::vector<std::pair<std::string, std::string>> plain = [] {
     std::vector<std::pair<std::string, std::string>> d = {{"ЪФЛИП", "ФЛ/ИП за себя"},
@@ -180,7 +180,7 @@ pfrrecords::TRekvRequisiteEdition RekvRequisitesShort(std::span<const char *cons
 }
 
 std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition) {
-  return kit::SettingsRecordMake(CardCode, Dictionary(Edition.Adv62));
+  return kit::SettingsRecordMake(CardCode, Dictionary(Edition.Adv62 && Edition.DebtSums));
 }
 
 TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrRecordsHead &Head,
@@ -539,7 +539,7 @@ bool TFormRekv::KeyKept(const std::string &Key) const {
 }
 
 void TFormRekv::ValuesWrite(TLxBInfo &Card) {
-  for (const auto &[key, caption] : Dictionary(Edition.Adv62)) {
+  for (const auto &[key, caption] : Dictionary(Edition.Adv62 && Edition.DebtSums)) {
     if (!KeyKept(key))
       continue;
     std::string value;
