@@ -729,6 +729,8 @@ bool TFormRekv::Execute() {
   if (Edition.Adv62)
     TextPut("EditPach", pfr::PackNumberPad(Values[dvNumber]));
   dateShow();
+  // A stored card that cannot be read is named in a box and the report is not opened (fault
+  // mended: the window opened on the defaults, and its OK saved them over the card).
   if (!CardLoadTold(Ini)) {
     Firm.Release();
     return false;
@@ -770,6 +772,7 @@ bool TFormRekv::Execute() {
   Values[dvNumber] =
       StrOfInt(last != 0 ? last : IntOfStr(Edition.Adv62 ? Text("EditPach") : Values[dvNumber]));
   LogWrite(0, "Сохранение параметров...");
+  // A card that could not be saved says so (house decision 7).
   const bool saved = CardSaveTold(Ini);
   LogWrite(0, "Сохранение параметров завершено");
   return saved;
