@@ -45,7 +45,8 @@ struct TRekvPacksEdition {
   std::string LimitYear;
   // The organisation card's counter held while the window shows.
   kit::TOrgCounter Counter;
-  // The unpaid debts of the payments (дСп, дНп) beside the remaining overpayment.
+  // The unpaid debts of the payments (дСп, дНп) beside the remaining overpayment, and their
+  // keys in the card's catalogue.
   bool DebtSums;
   // The period's group caption; the sums' groups: one, or three (payments, debt at the
   // beginning, current period) by their captions.
