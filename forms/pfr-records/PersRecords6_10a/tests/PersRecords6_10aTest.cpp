@@ -222,14 +222,14 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
   rekv.FileNameSet(Doc + "Rekv.LXB");
   ASSERT_TRUE(rekv.BaseOpen());
   ASSERT_TRUE(rekv.RecordGo(1) && rekv.View());
-  for (const auto &[key, caption] : std::map<std::string, std::string>{
-           {"ЪФЛИП", "ФЛ/ИП за себя"},
-           {"ПАЧ", "Номер пачки"},
-           {"РО", "Руководитель (отчетство)"},
-           {"ПНд", "% нак (долг)"},
-           {"ОНп", "Остаток нак. (платеж)"},
-           {"дСп", "<none>"},
-           {"дНп", "<none>"}})
+  for (const auto &[key, caption] :
+       std::map<std::string, std::string>{{"ЪФЛИП", "ФЛ/ИП за себя"},
+                                          {"ПАЧ", "Номер пачки"},
+                                          {"РО", "Руководитель (отчетство)"},
+                                          {"ПНд", "% нак (долг)"},
+                                          {"ОНп", "Остаток нак. (платеж)"},
+                                          {"дСп", "<none>"},
+                                          {"дНп", "<none>"}})
     EXPECT_EQ(rekv.FieldGet(key, "<none>"), caption) << key;
   rekv.BaseClose();
   TLxBase base;
