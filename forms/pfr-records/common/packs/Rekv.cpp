@@ -604,7 +604,7 @@ bool TFormRekv::ParamsCheck() {
   if (Edition.PachNormalised)
     PachNormalize();
   // Blanks alone are no number either (fault mended: they passed, and the report's number
-  // came back as 0, so its packs were numbered from the start again).
+  // became 0).
   if (Edition.PachNormalised ? IntOfStr(Text("EditPach")) == 0 : StrTrim(Text("EditPach")).empty())
     return Refuse(Edit("EditPach"), "\rНе указан \"Номер пачки АДВ-6-2\"!\r");
   if (!DateCheck())
