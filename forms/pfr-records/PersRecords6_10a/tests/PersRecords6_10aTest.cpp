@@ -244,16 +244,23 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
 }
 
 // The window opens on "Открыть отчет"; each line of sums names its part, the sums the buttons
-// fill are money green and the percentages grey. A 2010 report whose card is missing keeps
-// the first quarter ticked: its inventory file names quarter 1 and carries the pack number as
-// typed in its name.
+// fill are money green and the percentages grey; "=" and "Стр." leave the focus where it is. A 2010
+// report whose card is missing keeps the first quarter ticked: its inventory file names quarter 1
+// and carries the pack number as typed in its name.
 TEST_F(PersRecords6Test, ParametersWindowOfTheSumsAndTheQuarterOf2010) {
   const std::string ref = Employer();
   TDocValues values = {"СЗВ-6", ref, "2010", "03", "1", "20100415", "5"};
-  std::string focus, parts, green, grey, white, xml;
+  std::string focus, sumsFocus, parts, green, grey, white, xml;
   Box("Внимание!", mrOK);
   User().In("FormRekv").Then([&](QDialog *f) {
     focus = f->focusWidget() ? f->focusWidget()->objectName().toStdString() : "<none>";
+    for (const char *name : {"ButtonSumS", "ButtonSumN", "BitBtnMoveS"}) {
+      auto *b = static_cast<QPushButton *>(ChildNamed(f, name));
+      b->setFocus();
+      b->click();
+      sumsFocus += f->focusWidget() ? f->focusWidget()->objectName().toStdString() + "|" : "|";
+    }
+    static_cast<QWidget *>(ChildNamed(f, "BitBtnOK"))->setFocus();
     for (const char *name : {"LabelPartS2", "LabelPartN2", "LabelPartS3", "LabelPartN3",
                              "LabelPartS4", "LabelPartN4"}) {
       auto *l = f->findChild<QLabel *>(QString::fromLatin1(name));
@@ -286,6 +293,7 @@ TEST_F(PersRecords6Test, ParametersWindowOfTheSumsAndTheQuarterOf2010) {
   ASSERT_TRUE(Form.Execute(values));
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(focus, "BitBtnOK");
+  EXPECT_EQ(sumsFocus, "ButtonSumS|ButtonSumN|BitBtnMoveS|");
   EXPECT_EQ(parts, "Страховая часть@GroupBoxSums|Накопительная часть@GroupBoxSums|"
                    "Страховая часть@GroupBoxSums2|Накопительная часть@GroupBoxSums2|"
                    "Страховая часть@GroupBoxSums3|Накопительная часть@GroupBoxSums3|");

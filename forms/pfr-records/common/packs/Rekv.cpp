@@ -428,7 +428,7 @@ void TFormRekv::PaymentSum(bool Funded) {
   TextPut(Funded ? "EditSumN" : "EditSumS",
           Edition.NumRules.NumStrAdd(StrTrim(Text(over)), StrTrim(Text(paid))));
   QWidget *next = Funded ? static_cast<QWidget *>(BitBtnMoveS) : ButtonSumN;
-  if (next->isEnabled())
+  if (Edition.SumsFocusNext && next->isEnabled())
     next->setFocus();
 }
 
@@ -450,7 +450,7 @@ void TFormRekv::SumsMoveRun(bool Funded) {
                                     {e.Over, s.Over},
                                     {e.Debt, s.Debt}})
     TextPut(name, value);
-  if (!Funded && BitBtnMoveN->isEnabled())
+  if (Edition.SumsFocusNext && !Funded && BitBtnMoveN->isEnabled())
     BitBtnMoveN->setFocus();
 }
 
