@@ -57,6 +57,8 @@ pfrpacks::TRekvPacksEdition Rekv63() {
       .ValuesTrimmed = true,
       .ShortNameWithName = true,
       .SelfModeOnlyOne = false,
+      // No sums in this window.
+      .SumsFocusNext = false,
   };
 }
 
@@ -124,6 +126,7 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               .ModuleReturnActivates = false,
               // Its pack editor is its own.
               .TypeShares = pfrlegacy::TTypeShares::PageShown,
+              .SumsFocusNext = true,
           },
       .ReportPeriodOwn = false,
       .RegisterOwnOrder = false,

@@ -49,6 +49,7 @@ pfrpacks::TRekvPacksEdition Rekv2013() {
       .ValuesTrimmed = true,
       .ShortNameWithName = false,
       .SelfModeOnlyOne = false,
+      .SumsFocusNext = true,
   };
 }
 
@@ -118,6 +119,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
               .ModuleReturnActivates = true,
               // The type recomputes the current sums' shares only, not for a corrective pack.
               .TypeShares = pfrlegacy::TTypeShares::Current,
+              // "=" then "=", "Стр.", "Нак." of the same page: the focus follows the buttons.
+              .SumsFocusNext = true,
           },
       .ReportPeriodOwn = true,
       .RegisterOwnOrder = true,

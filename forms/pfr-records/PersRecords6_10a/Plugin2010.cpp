@@ -55,6 +55,8 @@ pfrpacks::TRekvPacksEdition Rekv2010() {
       // The short name is copied as a step of the name's own fill.
       .ShortNameWithName = true,
       .SelfModeOnlyOne = true,
+      // The sums' buttons leave the focus where it is.
+      .SumsFocusNext = false,
   };
 }
 
@@ -130,6 +132,8 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               // The type recomputes the current sums' shares, and where it zeroes the previous
               // report's theirs too; a corrective pack keeps what it holds.
               .TypeShares = pfrlegacy::TTypeShares::CurrentAndOld,
+              // The sums' buttons leave the focus where it is.
+              .SumsFocusNext = false,
           },
       .ReportPeriodOwn = false,
       // "Копировать", "Неоплаченные долги", "СЗВ-6-2", "по 200", then the inventory's file and

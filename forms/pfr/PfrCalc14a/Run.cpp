@@ -73,6 +73,8 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .AddressPartsAsStored = false,
     .ModuleReturnActivates = false,
     .TypeShares = pfrlegacy::TTypeShares::PageShown,
+    // "=" then "=", "Стр.", "Нак.": the focus follows the buttons.
+    .SumsFocusNext = true,
 };
 
 } // namespace

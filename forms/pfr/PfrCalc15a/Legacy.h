@@ -67,6 +67,8 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .ModuleReturnActivates = false,
     // The shares of the page shown are computed again after the type's rules.
     .TypeShares = pfrlegacy::TTypeShares::PageShown,
+    // "=" then "=", "Стр.", "Нак.": the focus follows the buttons.
+    .SumsFocusNext = true,
 };
 
 class TLegacy15a : public pfr::TCalcLegacy {

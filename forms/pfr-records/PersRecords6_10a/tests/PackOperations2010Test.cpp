@@ -478,7 +478,8 @@ TEST_F(PersRecords6Packs, AMoveWithNoCardToMoveLogsItAfterItsBox) {
 
 // PersRecords6_10a's pack editor: the information type's rules compute the shares of the sums
 // they set again (a pack without type or an initial one: the current sums and the previous
-// report's zeros), while a corrective pack shows the shares it holds.
+// report's zeros), while a corrective pack shows the shares it holds; its "=" and "Стр."
+// buttons leave the focus where it is.
 TEST_F(PersRecords6Packs, ThePackEditorsTypeRecomputesOnlyTheSharesOfTheSumsItSets) {
   const std::string initial = Pack("00001", "СЗВ-6-1", {{{"ФАМ", "ИВАНОВ"}}});
   const std::string corrective = Pack("00002", "СЗВ-6-1", {{{"ФАМ", "ПЕТРОВ"}}});
@@ -498,12 +499,20 @@ TEST_F(PersRecords6Packs, ThePackEditorsTypeRecomputesOnlyTheSharesOfTheSumsItSe
     for (const auto &[key, value] : values)
       ASSERT_TRUE(Kard.CardValueUpdate(0, code, key, value)) << key;
   std::map<std::string, std::string> shares;
+  std::string focus;
   InRegister([&](pfrlegacy::TFormKard &w) {
     for (const char *number : {"00001", "00002"}) {
       Select(w, number);
       User().In("FormKardJob").Then([&, number](QDialog *j) {
         auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
         shares[number] = TextOf(e.Pages[0].Edits["ПС"]) + "|" + TextOf(e.Pages[1].Edits["ПС"]);
+        if (std::string(number) == "00002")
+          for (QPushButton *b :
+               {e.Pages[0].ButtonSEq, e.Pages[0].ButtonNEq, e.Pages[0].ButtonSDist}) {
+            b->setFocus();
+            b->click();
+            focus += (j->focusWidget() == b ? "kept" : "moved") + std::string("|");
+          }
         ClickButton(j, "BitBtnCancel");
       });
       ClickButton(&w, "BitBtnEdit");
@@ -511,6 +520,7 @@ TEST_F(PersRecords6Packs, ThePackEditorsTypeRecomputesOnlyTheSharesOfTheSumsItSe
   });
   EXPECT_EQ(shares["00001"], "0.000000000000|0.000000000000");
   EXPECT_EQ(shares["00002"], "1.000000000000|10.000000000000");
+  EXPECT_EQ(focus, "kept|kept|kept|");
 }
 
 } // namespace

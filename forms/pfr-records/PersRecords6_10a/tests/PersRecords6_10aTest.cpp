@@ -217,6 +217,21 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
     EXPECT_EQ(card.count(key) ? card.at(key) : "<none>", value) << key;
   for (const char *key : {"дСп", "дНп", "ЪФЛИП"})
     EXPECT_EQ(card.count(key), 0u) << key;
+  // The card's catalogue names the keys of this form's parameters, without the payments' debts.
+  TLxBase rekv;
+  rekv.FileNameSet(Doc + "Rekv.LXB");
+  ASSERT_TRUE(rekv.BaseOpen());
+  ASSERT_TRUE(rekv.RecordGo(1) && rekv.View());
+  for (const auto &[key, caption] :
+       std::map<std::string, std::string>{{"ЪФЛИП", "ФЛ/ИП за себя"},
+                                          {"ПАЧ", "Номер пачки"},
+                                          {"РО", "Руководитель (отчетство)"},
+                                          {"ПНд", "% нак (долг)"},
+                                          {"ОНп", "Остаток нак. (платеж)"},
+                                          {"дСп", "<none>"},
+                                          {"дНп", "<none>"}})
+    EXPECT_EQ(rekv.FieldGet(key, "<none>"), caption) << key;
+  rekv.BaseClose();
   TLxBase base;
   base.FileNameSet(Doc + "Pachki.LXB");
   ASSERT_TRUE(base.BaseOpen());
@@ -229,16 +244,23 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
 }
 
 // The window opens on "Открыть отчет"; each line of sums names its part, the sums the buttons
-// fill are money green and the percentages grey. A 2010 report whose card is missing keeps
-// the first quarter ticked: its inventory file names quarter 1 and carries the pack number as
-// typed in its name.
+// fill are money green and the percentages grey; "=" and "Стр." leave the focus where it is. A 2010
+// report whose card is missing keeps the first quarter ticked: its inventory file names quarter 1
+// and carries the pack number as typed in its name.
 TEST_F(PersRecords6Test, ParametersWindowOfTheSumsAndTheQuarterOf2010) {
   const std::string ref = Employer();
   TDocValues values = {"СЗВ-6", ref, "2010", "03", "1", "20100415", "5"};
-  std::string focus, parts, green, grey, white, xml;
+  std::string focus, sumsFocus, parts, green, grey, white, xml;
   Box("Внимание!", mrOK);
   User().In("FormRekv").Then([&](QDialog *f) {
     focus = f->focusWidget() ? f->focusWidget()->objectName().toStdString() : "<none>";
+    for (const char *name : {"ButtonSumS", "ButtonSumN", "BitBtnMoveS"}) {
+      auto *b = static_cast<QPushButton *>(ChildNamed(f, name));
+      b->setFocus();
+      b->click();
+      sumsFocus += f->focusWidget() ? f->focusWidget()->objectName().toStdString() + "|" : "|";
+    }
+    static_cast<QWidget *>(ChildNamed(f, "BitBtnOK"))->setFocus();
     for (const char *name : {"LabelPartS2", "LabelPartN2", "LabelPartS3", "LabelPartN3",
                              "LabelPartS4", "LabelPartN4"}) {
       auto *l = f->findChild<QLabel *>(QString::fromLatin1(name));
@@ -271,6 +293,7 @@ TEST_F(PersRecords6Test, ParametersWindowOfTheSumsAndTheQuarterOf2010) {
   ASSERT_TRUE(Form.Execute(values));
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(focus, "BitBtnOK");
+  EXPECT_EQ(sumsFocus, "ButtonSumS|ButtonSumN|BitBtnMoveS|");
   EXPECT_EQ(parts, "Страховая часть@GroupBoxSums|Накопительная часть@GroupBoxSums|"
                    "Страховая часть@GroupBoxSums2|Накопительная часть@GroupBoxSums2|"
                    "Страховая часть@GroupBoxSums3|Накопительная часть@GroupBoxSums3|");

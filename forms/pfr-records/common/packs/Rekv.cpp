@@ -42,7 +42,7 @@ const char *const CardCode = "Реквизиты и параметры";
 
 // The card's keys with their captions, in the card's order: the mode and the period, the
 // requisites both parameters cards keep, the sums; the debts of the payments only where the
-// edition keeps the ADV-6-2 sums.
+// edition keeps them.
 const std::vector<std::pair<std::string, std::string>> &Dictionary(bool DebtKeys) {
   static const std::vector<std::pair<std::string, std::string>> plain = [] {
     std::vector<std::pair<std::string, std::string>> d = {{"ЪФЛИП", "ФЛ/ИП за себя"},
@@ -180,7 +180,7 @@ pfrrecords::TRekvRequisiteEdition RekvRequisitesShort(std::span<const char *cons
 }
 
 std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition) {
-  return kit::SettingsRecordMake(CardCode, Dictionary(Edition.Adv62));
+  return kit::SettingsRecordMake(CardCode, Dictionary(Edition.Adv62 && Edition.DebtSums));
 }
 
 TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrRecordsHead &Head,
@@ -428,7 +428,7 @@ void TFormRekv::PaymentSum(bool Funded) {
   TextPut(Funded ? "EditSumN" : "EditSumS",
           Edition.NumRules.NumStrAdd(StrTrim(Text(over)), StrTrim(Text(paid))));
   QWidget *next = Funded ? static_cast<QWidget *>(BitBtnMoveS) : ButtonSumN;
-  if (next->isEnabled())
+  if (Edition.SumsFocusNext && next->isEnabled())
     next->setFocus();
 }
 
@@ -450,7 +450,7 @@ void TFormRekv::SumsMoveRun(bool Funded) {
                                     {e.Over, s.Over},
                                     {e.Debt, s.Debt}})
     TextPut(name, value);
-  if (!Funded && BitBtnMoveN->isEnabled())
+  if (Edition.SumsFocusNext && !Funded && BitBtnMoveN->isEnabled())
     BitBtnMoveN->setFocus();
 }
 
@@ -539,7 +539,7 @@ bool TFormRekv::KeyKept(const std::string &Key) const {
 }
 
 void TFormRekv::ValuesWrite(TLxBInfo &Card) {
-  for (const auto &[key, caption] : Dictionary(Edition.Adv62)) {
+  for (const auto &[key, caption] : Dictionary(Edition.Adv62 && Edition.DebtSums)) {
     if (!KeyKept(key))
       continue;
     std::string value;
@@ -603,6 +603,8 @@ bool TFormRekv::ParamsCheck() {
     return DateCheck();
   if (Edition.PachNormalised)
     PachNormalize();
+  // Blanks alone are no number either (fault mended: they passed, and the report's number
+  // became 0).
   if (Edition.PachNormalised ? IntOfStr(Text("EditPach")) == 0 : StrTrim(Text("EditPach")).empty())
     return Refuse(Edit("EditPach"), "\rНе указан \"Номер пачки АДВ-6-2\"!\r");
   if (!DateCheck())
@@ -729,6 +731,8 @@ bool TFormRekv::Execute() {
   if (Edition.Adv62)
     TextPut("EditPach", pfr::PackNumberPad(Values[dvNumber]));
   dateShow();
+  // A stored card that cannot be read is named in a box and the report is not opened (fault
+  // mended: the window opened on the defaults, and its OK saved them over the card).
   if (!CardLoadTold(Ini)) {
     Firm.Release();
     return false;
@@ -770,6 +774,7 @@ bool TFormRekv::Execute() {
   Values[dvNumber] =
       StrOfInt(last != 0 ? last : IntOfStr(Edition.Adv62 ? Text("EditPach") : Values[dvNumber]));
   LogWrite(0, "Сохранение параметров...");
+  // A card that could not be saved says so (house decision 7).
   const bool saved = CardSaveTold(Ini);
   LogWrite(0, "Сохранение параметров завершено");
   return saved;

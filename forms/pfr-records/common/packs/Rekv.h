@@ -45,7 +45,8 @@ struct TRekvPacksEdition {
   std::string LimitYear;
   // The organisation card's counter held while the window shows.
   kit::TOrgCounter Counter;
-  // The unpaid debts of the payments (дСп, дНп) beside the remaining overpayment.
+  // The unpaid debts of the payments (дСп, дНп) beside the remaining overpayment, and their
+  // keys in the card's catalogue.
   bool DebtSums;
   // The period's group caption; the sums' groups: one, or three (payments, debt at the
   // beginning, current period) by their captions.
@@ -87,6 +88,9 @@ struct TRekvPacksEdition {
   // The settings card's mode is "ФЛ / ИП за себя" only for a stored "1"; otherwise for any
   // mark that is not empty.
   bool SelfModeOnlyOne;
+  // "=" of the insurance part moves the focus to "=" of the funded part, that one to "Стр.",
+  // "Стр." to "Нак." (each when it can take it); otherwise the clicked button keeps it.
+  bool SumsFocusNext;
   int32_t FirstYear() const { return YearFirst ? YearFirst : Year; }
 };
 // The requisites' parts the editions share: the registration number's hint, the KPP's live

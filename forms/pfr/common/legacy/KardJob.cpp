@@ -496,7 +496,8 @@ void TFormKardJob::PaymentTotal(int Page, bool Funded) {
   };
   TextSet(pg.Edits[Funded ? "УНп" : "УСп"],
           Edition.Rules.NumRules.NumStrAdd(operand(over), operand(paid)));
-  (Funded ? pg.ButtonSDist : pg.ButtonNEq)->setFocus();
+  if (Edition.Rules.SumsFocusNext)
+    (Funded ? pg.ButtonSDist : pg.ButtonNEq)->setFocus();
 }
 
 void TFormKardJob::PaymentDistribute(int Page, bool Funded) {
@@ -514,7 +515,7 @@ void TFormKardJob::PaymentDistribute(int Page, bool Funded) {
   TextSet(pg.Edits[k.CurrentPaid], p.CurrentPaid);
   TextSet(pg.Edits[k.Over], p.Overpaid);
   TextSet(pg.Edits[k.Left], p.DebtLeft);
-  if (!Funded)
+  if (Edition.Rules.SumsFocusNext && !Funded)
     pg.ButtonNDist->setFocus();
 }
 

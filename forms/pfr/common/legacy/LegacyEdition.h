@@ -140,6 +140,9 @@ struct TLegacyRules {
   // recomputed; off, only the enabling.
   bool ModuleReturnActivates;
   TTypeShares TypeShares;
+  // The pack editor's "=" of the insurance part moves the focus to "=" of the funded part, that
+  // one to "Стр.", "Стр." to "Нак."; otherwise the clicked button keeps it.
+  bool SumsFocusNext;
 };
 
 class TLegacyEdition {

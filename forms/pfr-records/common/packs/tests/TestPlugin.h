@@ -38,6 +38,7 @@ inline TRekvPacksEdition RekvTestEdition() {
       .ValuesTrimmed = true,
       .ShortNameWithName = false,
       .SelfModeOnlyOne = false,
+      .SumsFocusNext = true,
   };
 }
 

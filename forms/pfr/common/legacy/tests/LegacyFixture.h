@@ -72,6 +72,7 @@ inline TLegacyRules LegacyTestRules() {
       .AddressPartsAsStored = false,
       .ModuleReturnActivates = false,
       .TypeShares = TTypeShares::PageShown,
+      .SumsFocusNext = true,
   };
 }
 
