@@ -584,6 +584,8 @@ TRatioSection Table42(const TCheckEdition &E) {
            C.PreLabel.push_back(Shown("Шифр", V.Get("Шифр1")));
            C.Values = {{text, ":",
                         own ? "ПОЛЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ" : "ПОЛЕ НЕ ДОЛЖНО БЫТЬ ЗАПОЛНЕНО"}};
+           // A field of blanks counts as empty (fault mended: taken as filled, a register entry
+           // of blanks passed for cipher 091 and the file then carried no entry).
            C.Passed = own != StrTrim(text).empty();
          }});
   return {.Heading = {"Таблица 4.2. \"Расчет соответствия условий на право применения пониженного",
