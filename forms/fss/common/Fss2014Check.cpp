@@ -156,10 +156,11 @@ TRatioSection Table1(const TCheckEdition &E) {
                        Row + " графа 3 за\rпредыдущий отчетный период",
                    Key(cell(Row)), Key("T1s" + Row + "B"));
   };
+  // A's excess over B when A compares above B as the check compares (as table 7's balance).
   const auto positive = [](const std::string &A, const std::string &B) {
     return [A, B](const TRatioValues &V) {
-      const std::string d = V.Num().NumStrSub(V.Get(A), V.Get(B));
-      return d.starts_with("-") || NumStrIsZero(d) ? std::string("0") : d;
+      return NumStrCompare(V.Get(A), V.Get(B)) > 0 ? V.Num().NumStrSub(V.Get(A), V.Get(B))
+                                                   : std::string("0");
     };
   };
   std::vector<TRatio> r = {previous(" 1", "1", "19"), startQuarter(" 2", "2"), total(" 3", "2")};

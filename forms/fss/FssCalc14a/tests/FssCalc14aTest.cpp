@@ -1075,6 +1075,9 @@ TEST(FssCalc14aCheck, Tables1To3) {
                   .Line(true, "5.00", "=", "5.00"));
   TChecked debt(TV{{"T1s18c3", "500.00"}, {"T1s8c3", "300.00"}, {"T1s9c3", "100.00"}});
   EXPECT_TRUE(debt.Line(false, "100.00", "=", "200.00"));
+  // "стр.18 > стр.8" as every relation of the check compares: two negative rows as texts.
+  TChecked negative(TV{{"T1s18c3", "-5.00"}, {"T1s8c3", "-3.00"}, {"T1s9c3", "-2.00"}});
+  EXPECT_TRUE(negative.Line(true, "-2.00", "=", "-2.00"));
   EXPECT_TRUE(TChecked(TV{{"ЖЕН", "0"}, {"T2s3c3", "4"}}).Line(false, "4", "=", "0"));
   EXPECT_TRUE(
       TChecked(TV{{"ЖЕН", "2"}, {"T2s3c3", "4"}}).Line(true, "", "=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"));
