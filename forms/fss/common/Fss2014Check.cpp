@@ -156,10 +156,11 @@ TRatioSection Table1(const TCheckEdition &E) {
                        Row + " графа 3 за\rпредыдущий отчетный период",
                    Key(cell(Row)), Key("T1s" + Row + "B"));
   };
+  // A's excess over B when A compares above B as the check compares (as table 7's balance).
   const auto positive = [](const std::string &A, const std::string &B) {
     return [A, B](const TRatioValues &V) {
-      const std::string d = V.Num().NumStrSub(V.Get(A), V.Get(B));
-      return d.starts_with("-") || NumStrIsZero(d) ? std::string("0") : d;
+      return NumStrCompare(V.Get(A), V.Get(B)) > 0 ? V.Num().NumStrSub(V.Get(A), V.Get(B))
+                                                   : std::string("0");
     };
   };
   std::vector<TRatio> r = {previous(" 1", "1", "19"), startQuarter(" 2", "2"), total(" 3", "2")};
@@ -584,6 +585,8 @@ TRatioSection Table42(const TCheckEdition &E) {
            C.PreLabel.push_back(Shown("Шифр", V.Get("Шифр1")));
            C.Values = {{text, ":",
                         own ? "ПОЛЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ" : "ПОЛЕ НЕ ДОЛЖНО БЫТЬ ЗАПОЛНЕНО"}};
+           // A field of blanks counts as empty (fault mended: taken as filled, a register entry
+           // of blanks passed for cipher 091 and the file then carried no entry).
            C.Passed = own != StrTrim(text).empty();
          }});
   return {.Heading = {"Таблица 4.2. \"Расчет соответствия условий на право применения пониженного",

@@ -1631,6 +1631,8 @@ TRatioSection Table4Ratios() {
          .Rule =
              [=](const TRatioValues &v, TRatioCheck &c) {
                c.PreLabel.push_back(ShownLine("Шифр", v.Get("Шифр1")));
+               // Blanks count as empty (fault mended: taken as filled, a register entry of
+               // blanks passed for cipher 091 and the file then carried no entry).
                const std::string t = StrTrim(v.Get(key("5", col)));
                const bool required = Cipher91(v);
                c.Values = {

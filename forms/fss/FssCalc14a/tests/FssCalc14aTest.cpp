@@ -1091,6 +1091,9 @@ TEST(FssCalc14aCheck, Tables1To3) {
                   .Line(true, "5.00", "=", "5.00"));
   TChecked debt(TV{{"T1s18c3", "500.00"}, {"T1s8c3", "300.00"}, {"T1s9c3", "100.00"}});
   EXPECT_TRUE(debt.Line(false, "100.00", "=", "200.00"));
+  // "стр.18 > стр.8" as every relation of the check compares: two negative rows as texts.
+  TChecked negative(TV{{"T1s18c3", "-5.00"}, {"T1s8c3", "-3.00"}, {"T1s9c3", "-2.00"}});
+  EXPECT_TRUE(negative.Line(true, "-2.00", "=", "-2.00"));
   EXPECT_TRUE(TChecked(TV{{"ЖЕН", "0"}, {"T2s3c3", "4"}}).Line(false, "4", "=", "0"));
   EXPECT_TRUE(
       TChecked(TV{{"ЖЕН", "2"}, {"T2s3c3", "4"}}).Line(true, "", "=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"));
@@ -1142,6 +1145,9 @@ TEST(FssCalc14aCheck, Tables31To10) {
                        std::string(1, '\xA6') + "= " + std::string(1, '\xA6') + "01.10.2013"));
   EXPECT_TRUE(TChecked(TV{{"R1T42ok", "1"}, {"Шифр1", "032"}, {"T42s5c4", "17"}})
                   .Line(false, "17", ":", "ПОЛЕ НЕ ДОЛЖНО БЫТЬ ЗАПОЛНЕНО"));
+  // Mended: a register entry of blanks is no entry for cipher 091.
+  EXPECT_TRUE(TChecked(TV{{"R1T42ok", "1"}, {"Шифр1", "091"}, {"T42s5c4", "   "}})
+                  .Line(false, "   ", ":", "ПОЛЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ"));
   // The lists: an end date before the issue date fails, an empty one holds; the totals.
   TChecked disabled(TV{{"R1T31ok", "1"}, {"T3s5c3", "150.00"}},
                     {{"R1T31",
@@ -1208,6 +1214,46 @@ TEST_F(FssCalc14aWindow, CheckGateAndErrors) {
   r.BitBtnCheck->click();
   EXPECT_FALSE(enabled);
   EXPECT_TRUE(r.BitBtnCheck->isEnabled());
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// A report in which every check holds: "Пров&ерить" lists them all under "Результаты проверки"
+// with "ИСТИНА" and the one button "Закрыть"; the silent check of saving and of the file shows
+// nothing and lets the caller go on.
+TEST_F(FssCalc14aWindow, CheckWithoutErrorsListsEveryCheckOrNothing) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"StrNum", "1234567890"}, {"Kod_Podch", "12345"}, {"ГОД", "2014"}, {"Шифр1", "032"}})
+    r.TitleSet(key, value);
+  std::string memo, close;
+  bool okShown = true;
+  User().In("Результаты проверки").Then([&](QDialog *w) {
+    memo = QtToCp(w->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText());
+    okShown = w->findChild<QPushButton *>(QStringLiteral("BitBtnOK"))->isVisible();
+    close = QtToCp(w->findChild<QPushButton *>(QStringLiteral("BitBtnCancel"))->text());
+    w->done(mrCancel);
+  });
+  r.BitBtnCheck->click();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(close, "Закрыть");
+  EXPECT_FALSE(okShown);
+  EXPECT_EQ(memo.find("ОШИБКА"), std::string::npos);
+  // 198 checks with the boxes of tables 4 to 4.5 clear, 24 of them ranges of two value lines.
+  size_t values = 0;
+  for (size_t at = memo.find("ИСТИНА"); at != std::string::npos; at = memo.find("ИСТИНА", at + 1))
+    ++values;
+  EXPECT_EQ(values, 222u);
+  // The title page's first check and the last of tables 3 and 10 (no harmful work) are there.
+  const std::string bar(1, '\xA6'), cells = bar + "       " + bar;
+  for (const std::string &line :
+       {"\n  " + cells + "                  1234567890" + bar + "= " + bar +
+            "ЗАПОЛНЕН (10 цифр)            " + bar + "ИСТИНА",
+        "\n28" + cells + "Таблица 3 строка 8 графа 3  " + bar + "<=" + bar,
+        "\n4 " + cells + "Таб.10 стр.2 гр.7           " + bar + "= " + bar})
+    EXPECT_NE(memo.find(line), std::string::npos) << line;
+  EXPECT_TRUE(ReportEdition().Check(r, false));
   EXPECT_EQ(User().Pending(), 0u);
 }
 
