@@ -811,7 +811,10 @@ void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
     const auto cell = [&](size_t C) {
       return C < Rows[n].size() ? StrTrim(Rows[n][C]) : std::string();
     };
-    const auto date = [&](size_t C) { return StrTrim(YMDToDateText(cell(C), "")); };
+    // A date is read as the list holds it: one with a blank round it is none, an empty cell.
+    const auto date = [&](size_t C) {
+      return StrTrim(YMDToDateText(C < Rows[n].size() ? Rows[n][C] : std::string(), ""));
+    };
     TPrintRow row{284,
                   {Mid(w[0], StrOfInt(int(n + 1)), 18), Mid(w[1], cell(0), 18),
                    Name(w[2], cell(2) + " - " + cell(1), 18), Mid(w[3], date(3), 18),

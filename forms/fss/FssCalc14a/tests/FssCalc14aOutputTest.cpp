@@ -791,6 +791,24 @@ TEST_F(FssCalc14aOutput, Table31PersonsInTheListsOrderAndItsTotals) {
   EXPECT_EQ(row("Итого выплат"), "Итого выплат|1500.25|12.50|2.00|0.00|");
 }
 
+// Table 4.5 through Печать: a patent's dates as the list holds them, a held text with a blank
+// round its digits no date and so an empty cell (table 3.1 trims it first), its amounts trimmed
+// but as held; the kind as its code, " - " and its name.
+TEST_F(FssCalc14aOutput, Table45PatentsDatesAsHeldAmountsTrimmed) {
+  Tick("CheckBoxR1T45ok");
+  Form->RowList("R1T45")->Store.Add(
+      {"7700123", "Ремонт", "05", "20140101", "20141231", " 1500 ", "9", "250.5", "", ""});
+  Form->RowList("R1T45")->Store.Add(
+      {" 7700124 ", " Няня ", "", " 20140201", "20141130 ", "", "", "", "", "3"});
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  const auto row = [&rtf](const std::string &Text) {
+    return fss::RowCellsOf(rtf, "Таблица 4.5\\par", Text);
+  };
+  EXPECT_EQ(row("7700123\\cell"), "1|7700123|05 - Ремонт|01.01.2014|31.12.2014|1500|250.5|||");
+  EXPECT_EQ(row("7700124\\cell"), "2|7700124|- Няня||||||3|");
+}
+
 // Tables 2 and 3 print a cell's text as typed, blanks kept; table 4 prints it trimmed.
 TEST_F(FssCalc14aOutput, Table4CellsTrimmedTables2And3AsTyped) {
   Tick("CheckBoxR1T2ok");
