@@ -795,7 +795,7 @@ TEST_F(PersRecords64Test, The2013CopyHasItsHintAndLogsItsEndBeforeTheRecount) {
   ASSERT_TRUE(RegisterRun([&](QDialog *d) {
     QWidget *copy = ChildNamed(d, "BitBtnCopy");
     hints = QtToCp(copy->toolTip()) + "|" + QtToCp(copy->statusTip());
-    Box("Внимание", mrOK);   // copy into a new pack
+    Box("Внимание", mrOK);  // copy into a new pack
     Box("Сообщение", mrOK); // copied
     for (int i = 0; i < 2; ++i)
       User().In("FormNova").Wait();
@@ -805,12 +805,12 @@ TEST_F(PersRecords64Test, The2013CopyHasItsHintAndLogsItsEndBeforeTheRecount) {
   ASSERT_FALSE(Boxes.empty());
   EXPECT_EQ(Boxes.back(), "\rКопирование в пачку \"00007\" выполнено.\r");
   const std::string log = LogText();
-  EXPECT_EQ(TextsMissingInOrder(log, {"Копирование карточек в новую пачку...", " Пачка:00006",
-                                      " Пачка (00007) создана", " Копирование выполнено",
-                                      "Копирование карточек в новую пачку завершено",
-                                      "Работа с пачкой \"00006\"...",
-                                      "Работа с пачкой \"00007\"..."}),
-            "")
+  EXPECT_EQ(
+      TextsMissingInOrder(log, {"Копирование карточек в новую пачку...", " Пачка:00006",
+                                " Пачка (00007) создана", " Копирование выполнено",
+                                "Копирование карточек в новую пачку завершено",
+                                "Работа с пачкой \"00006\"...", "Работа с пачкой \"00007\"..."}),
+      "")
       << log;
 }
 
