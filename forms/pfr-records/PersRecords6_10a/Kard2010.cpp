@@ -216,13 +216,15 @@ const TPackKind &PackKind2010() {
   return kind;
 }
 
-// The legacy buttons, "Сохранить" and "Корр. / Отм." with the hints of the 2010 form and "по 200"
-// named BitBtnSplit as this form names it.
+// The legacy buttons, "Сохранить" and "Корр. / Отм." with the hints of the 2010 form, "Копировать"
+// without one, and "по 200" named BitBtnSplit as this form names it.
 static std::vector<TKardButton> Buttons2010() {
   std::vector<TKardButton> buttons = LegacyKardButtons();
   for (TKardButton &b : buttons)
     if (b.Button == &TFormKard::BitBtnSplit200)
       b.Name = "BitBtnSplit";
+    else if (b.Button == &TFormKard::BitBtnCopy)
+      b.Hint = "";
     else if (b.Button == &TFormKard::BitBtnSave)
       b.Hint = "Сохранить пачку для последующего восстановления в качестве \"корректирующей\" "
                "или \"отменяющей\"";

@@ -783,6 +783,37 @@ TEST_F(PersRecords64Test, The2013PackEditorShowsACorrectivePacksSharesAsHeld) {
   EXPECT_EQ(share, "1.000000000000");
 }
 
+// The 2013 records' "Копировать": its hint on the button and the status line, and the copy's
+// end logged as the command's last step, before every pack is recounted.
+TEST_F(PersRecords64Test, The2013CopyHasItsHintAndLogsItsEndBeforeTheRecount) {
+  const std::string code = RegisterPack("00006", "НР", "СЗВ-6-4", "исходные", "2012", "12");
+  ASSERT_FALSE(code.empty());
+  pfrlegacy::TNovaUse nova;
+  nova.FileNameSet(Doc + "00006Spis.LXB");
+  pfrlegacy::test::PersonCardsWrite(nova, {{{"ФАМ", "ИВАНОВ"}}});
+  std::string hints;
+  ASSERT_TRUE(RegisterRun([&](QDialog *d) {
+    QWidget *copy = ChildNamed(d, "BitBtnCopy");
+    hints = QtToCp(copy->toolTip()) + "|" + QtToCp(copy->statusTip());
+    Box("Внимание", mrOK);  // copy into a new pack
+    Box("Сообщение", mrOK); // copied
+    for (int i = 0; i < 2; ++i)
+      User().In("FormNova").Wait();
+    RowPress(d, code, "BitBtnCopy");
+  }));
+  EXPECT_EQ(hints, "Копировать в новую пачку|Копировать в новую пачку");
+  ASSERT_FALSE(Boxes.empty());
+  EXPECT_EQ(Boxes.back(), "\rКопирование в пачку \"00007\" выполнено.\r");
+  const std::string log = LogText();
+  EXPECT_EQ(
+      TextsMissingInOrder(log, {"Копирование карточек в новую пачку...", " Пачка:00006",
+                                " Пачка (00007) создана", " Копирование выполнено",
+                                "Копирование карточек в новую пачку завершено",
+                                "Работа с пачкой \"00006\"...", "Работа с пачкой \"00007\"..."}),
+      "")
+      << log;
+}
+
 // The 2013 records' "Корр. / Отм." as cancelling: a saved SZV-6-4 pack comes back as a
 // cancelling SZV-6-4 pack (only an SZV-6-1 one would become SZV-6-2).
 TEST_F(PersRecords64Test, ACancellingRestoreKeepsAnSzv64PacksForm) {

@@ -50,15 +50,16 @@ const std::vector<TKardButton> &LegacyKardButtons() {
       {&TFormKard::BitBtnSave, "BitBtnSave", "Сохранить", 132, ""},
       {&TFormKard::BitBtnRest, "BitBtnRest", "Корр. / Отм.", 160, ""},
       {&TFormKard::BitBtnOpen, "BitBtnOpen", "Открыть папку", 188, ""},
-      {&TFormKard::BitBtnCopy, "BitBtnCopy", "Копировать", 0, ""},
+      {&TFormKard::BitBtnCopy, "BitBtnCopy", "Копировать", 0, "Копировать в новую пачку"},
       KardSplitButton(0)};
   return buttons;
 }
 
 const TKardWindow &LegacyKardWindow() {
   // The 2013 records' register: the inventory's pack labelled; every pack command ends with
-  // the list read again, and the split and the copy recount every pack whatever they made;
-  // "Открыть папку" saves with no filter; any pack of the three forms is copied or split.
+  // the list read again, and the split and the copy recount every pack whatever they made (the
+  // copy's end logged before that recount); "Открыть папку" saves with no filter; any pack of
+  // the three forms is copied or split.
   static const TKardWindow window{.List = LegacyKardList(),
                                   .Buttons = LegacyKardButtons(),
                                   .Kind = LegacyPackKind(),
@@ -68,7 +69,8 @@ const TKardWindow &LegacyKardWindow() {
                                   .PersonFileExt = "",
                                   .CopyInitialOnly = false,
                                   .CancelHint = "",
-                                  .PeriodGroupReadOnly = false};
+                                  .PeriodGroupReadOnly = false,
+                                  .CopyEndInFrame = true};
   return window;
 }
 
@@ -328,12 +330,15 @@ void TFormKard::PackCopyRun() {
     // A pack made by a copy that then failed is refreshed too.
     made = Source(s) && (PackCopy(*View->Use, Edition, s, number, Window.Kind) || !number.empty());
     CommandEnd();
+    if (Window.CopyEndInFrame)
+      LogWrite(0, "Копирование карточек в новую пачку завершено");
   });
   View->PackNumberMaxSet();
   if (made || Window.CommandsReload)
     PacksRefresh();
-  // Declined, refused or done, the copy's end is logged once every pack is recounted.
-  LogWrite(0, "Копирование карточек в новую пачку завершено");
+  // Declined, refused or done, the copy's end is logged once.
+  if (!Window.CopyEndInFrame)
+    LogWrite(0, "Копирование карточек в новую пачку завершено");
 }
 
 void TFormKard::PackSplitRun() {

@@ -131,6 +131,9 @@ struct TKardWindow {
   // The period group under the list shows the selected pack's period read-only (its boxes and
   // year in the window's colours, neither clicked nor typed into) rather than disabled.
   bool PeriodGroupReadOnly;
+  // "Копировать" logs its end inside the command, before the recount of every pack; off, once
+  // every pack is recounted.
+  bool CopyEndInFrame = false;
 };
 
 } // namespace pfrlegacy

@@ -658,11 +658,12 @@ bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Cho
     // A register that tells packs apart without their period did not write it with the pack.
     for (const char *k : {"ГОД", "ПЕР"})
       Kard.CardValueUpdate(0, code, k, v[k]);
-    for (const char *k : RestoreSums) {
-      if (kind == 1)
+    // A corrective pack's twenty sums first, then for both kinds the same under the old keys.
+    if (kind == 1)
+      for (const char *k : RestoreSums)
         Kard.CardValueUpdate(0, code, k, v[k]);
+    for (const char *k : RestoreSums)
       Kard.CardValueUpdate(0, code, std::string("ы") + k, v[k]);
-    }
     const std::string tail = kind == 2 ? CR + "А для \"отменяющих\" сведений текущие суммы" + CR +
                                              "начислений и уплаты нужно еще и обнулить." + CR + CR +
                                              "Выполнить указанные операции?" + CR

@@ -373,9 +373,9 @@ TEST_F(KardWindowTest, AFailedCopyKeepsItsPackAndTheRefreshMakesItsPersonFile) {
   EXPECT_EQ(Value(code, "КОЛ"), "2");
 }
 
-// "Копировать" logs its start before anything else and its end only after the recount of every
-// pack that follows the copy (the recount's pack lines come before it).
-TEST_F(KardWindowTest, ACopyLogsItsEndAfterEveryPackIsRecounted) {
+// The 2013 register's "Копировать" logs its start before anything else and its end as the last
+// step of the command, before the recount of every pack that follows it.
+TEST_F(KardWindowTest, ACopyLogsItsEndBeforeEveryPackIsRecounted) {
   const std::string code = Pack("00011", "СЗВ-6-1", "исходные");
   Cards<TSpisUse>("00011", TwoPersons());
   const std::string log = Edition.PathLog();
@@ -399,8 +399,8 @@ TEST_F(KardWindowTest, ACopyLogsItsEndAfterEveryPackIsRecounted) {
   EXPECT_EQ(
       TextsMissingInOrder(text, {"Копирование карточек в новую пачку...", " Пачка:00011",
                                  " Пачка (00012) создана", " Копирование выполнено",
-                                 "Работа с пачкой \"00011\"...", "Работа с пачкой \"00012\"...",
-                                 "Копирование карточек в новую пачку завершено"}),
+                                 "Копирование карточек в новую пачку завершено",
+                                 "Работа с пачкой \"00011\"...", "Работа с пачкой \"00012\"..."}),
       "")
       << text;
   EXPECT_EQ(text.find("Копирование карточек в новую пачку завершено"),

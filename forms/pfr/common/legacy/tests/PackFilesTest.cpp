@@ -437,6 +437,18 @@ TEST(PackRestore, AFileOutsideTheSaveFolderIsNeverDeleted) {
   EXPECT_EQ(v, "150.50"); // a corrective pack keeps the current sums too
   EXPECT_TRUE(OsFileExists(elsewhere + "00001Spis.LXB"));
   EXPECT_TRUE(OsFileExists(elsewhere + "00001Pachki.LXB"));
+  // The pack card takes the twenty current sums first, then the twenty old ones.
+  TLxBase packs;
+  packs.FileNameSet(kard.FileName());
+  ASSERT_TRUE(packs.BaseOpen());
+  std::string sums;
+  for (bool more = packs.RecordGo(1) && packs.RecordNext(); more; more = packs.RecordNext())
+    if (packs.View() && packs.FieldGet("ПАЧ", "") == "00001")
+      for (const TLxBInfoList &item : packs.Items())
+        if (item.Name == "СН" || item.Name == "ОНп" || item.Name == "ыСН" || item.Name == "ыОНп")
+          sums += item.Name + " ";
+  packs.BaseClose();
+  EXPECT_EQ(sums, "СН ОНп ыСН ыОНп ");
 }
 
 } // namespace
