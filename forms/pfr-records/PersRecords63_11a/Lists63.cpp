@@ -82,7 +82,8 @@ const TKardWindow &Kard63Window() {
       .PersonFileExt = "LXB",
       .CopyInitialOnly = false,
       .CancelHint = "Выход из отчета",
-      .PeriodGroupReadOnly = false};
+      .PeriodGroupReadOnly = false,
+      .CopyEndInFrame = false};
   return window;
 }
 

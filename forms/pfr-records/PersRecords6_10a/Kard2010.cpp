@@ -246,7 +246,9 @@ const TKardWindow &KardWindow2010() {
                                   .PersonFileExt = {},
                                   .CopyInitialOnly = true,
                                   .CancelHint = "",
-                                  .PeriodGroupReadOnly = true};
+                                  .PeriodGroupReadOnly = true,
+                                  // The copy's end once every pack is recounted.
+                                  .CopyEndInFrame = false};
   return window;
 }
 

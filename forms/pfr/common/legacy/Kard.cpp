@@ -74,6 +74,23 @@ const TKardWindow &LegacyKardWindow() {
   return window;
 }
 
+const TKardWindow &CalcKardWindow() {
+  static const std::vector<TKardButton> buttons = [] {
+    std::vector<TKardButton> b = LegacyKardButtons();
+    for (TKardButton &button : b)
+      if (button.Button == &TFormKard::BitBtnCopy)
+        button.Hint.clear();
+    return b;
+  }();
+  static const TKardWindow window = [] {
+    TKardWindow w = LegacyKardWindow();
+    w.Buttons = buttons;
+    w.CopyEndInFrame = false;
+    return w;
+  }();
+  return window;
+}
+
 TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner, const TKardWindow &Window)
     : TLegacyRegisterWindow(Owner), Edition(Edition), Window(Window) {
   setObjectName(QStringLiteral("FormKard"));

@@ -27,6 +27,9 @@ namespace pfrlegacy {
 class TPackListWindow;
 struct TKardWindow;
 const TKardWindow &LegacyKardWindow();
+// The legacy packs register of the calculations: as the 2013 one, but "Копировать" without a
+// hint and its end logged once every pack is recounted.
+const TKardWindow &CalcKardWindow();
 
 class TFormKard : public TLegacyRegisterWindow {
   Q_OBJECT
@@ -133,7 +136,7 @@ struct TKardWindow {
   bool PeriodGroupReadOnly;
   // "Копировать" logs its end inside the command, before the recount of every pack; off, once
   // every pack is recounted.
-  bool CopyEndInFrame = false;
+  bool CopyEndInFrame;
 };
 
 } // namespace pfrlegacy

@@ -74,7 +74,7 @@ TPackRegister PackRegisterOf(const std::string &Name, TFormRegister &Form) {
 
 TCalcRegisters::TCalcRegisters(TSection6Edition &Section6, pfrlegacy::TLegacyEdition &Legacy,
                                const TCalcHeadVar &Head)
-    : Ihod(Section6), Kard(Legacy), Krkt(Section6) {
+    : Ihod(Section6), Kard(Legacy, nullptr, pfrlegacy::CalcKardWindow()), Krkt(Section6) {
   Ihod.View->Use->FileNameSet(Head.FileIhod);
   Kard.View->Use->FileNameSet(Head.FilePachki);
   Krkt.View->Use->FileNameSet(Head.FileKrkt);

@@ -127,6 +127,34 @@ protected:
     Window->PackWork(Window->View->ItemCode.EntryFind(0, Code), false, false);
     return headers;
   }
+  // The log of a copy of a pack of two persons through "Копировать" of the window shown, and the
+  // button's tool tip.
+  std::string CopyLogged(std::string &Tip) {
+    const std::string code = Pack("00011", "СЗВ-6-1", "исходные");
+    Cards<TSpisUse>("00011", TwoPersons());
+    const std::string log = Edition.PathLog();
+    LogFileDefine(log, "", 0, 0);
+    LogFileEnable();
+    User().In("FormKard").Then([&](QDialog *d) {
+      auto &w = *static_cast<TFormKard *>(d);
+      w.View->RowSelect(w.View->ItemCode.EntryFind(0, code));
+      w.View->SelectionUpdate();
+      Tip = QtToCp(w.BitBtnCopy->toolTip());
+      ClickButton(d, "BitBtnCopy");
+      ClickButton(d, "BitBtnCancel");
+    });
+    User().In("Внимание").Answer(mrOK).In("Сообщение").Answer(mrOK);
+    User().Then([](QDialog *) {}).Then([](QDialog *) {}); // the two packs' lists, silent
+    EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+    LogFileDisable();
+    EXPECT_EQ(User().Pending(), 0u);
+    std::string text;
+    for (const std::string &f : OsFolderList(log, false, true))
+      text += FileBytes(log + f);
+    EXPECT_EQ(text.find("Копирование карточек в новую пачку завершено"),
+              text.rfind("Копирование карточек в новую пачку завершено"));
+    return text;
+  }
 };
 
 TEST_F(KardWindowTest, ListReloadMakesTheRegisterSelectsTheRememberedPackAndScansNumbers) {
@@ -376,26 +404,9 @@ TEST_F(KardWindowTest, AFailedCopyKeepsItsPackAndTheRefreshMakesItsPersonFile) {
 // The 2013 register's "Копировать" logs its start before anything else and its end as the last
 // step of the command, before the recount of every pack that follows it.
 TEST_F(KardWindowTest, ACopyLogsItsEndBeforeEveryPackIsRecounted) {
-  const std::string code = Pack("00011", "СЗВ-6-1", "исходные");
-  Cards<TSpisUse>("00011", TwoPersons());
-  const std::string log = Edition.PathLog();
-  LogFileDefine(log, "", 0, 0);
-  LogFileEnable();
-  User().In("FormKard").Then([&](QDialog *d) {
-    auto &w = *static_cast<TFormKard *>(d);
-    w.View->RowSelect(w.View->ItemCode.EntryFind(0, code));
-    w.View->SelectionUpdate();
-    ClickButton(d, "BitBtnCopy");
-    ClickButton(d, "BitBtnCancel");
-  });
-  User().In("Внимание").Answer(mrOK).In("Сообщение").Answer(mrOK);
-  User().Then([](QDialog *) {}).Then([](QDialog *) {}); // the two packs' lists, silent
-  EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
-  LogFileDisable();
-  EXPECT_EQ(User().Pending(), 0u);
-  std::string text;
-  for (const std::string &f : OsFolderList(log, false, true))
-    text += FileBytes(log + f);
+  std::string tip;
+  const std::string text = CopyLogged(tip);
+  EXPECT_EQ(tip, "Копировать в новую пачку");
   EXPECT_EQ(
       TextsMissingInOrder(text, {"Копирование карточек в новую пачку...", " Пачка:00011",
                                  " Пачка (00012) создана", " Копирование выполнено",
@@ -403,8 +414,22 @@ TEST_F(KardWindowTest, ACopyLogsItsEndBeforeEveryPackIsRecounted) {
                                  "Работа с пачкой \"00011\"...", "Работа с пачкой \"00012\"..."}),
       "")
       << text;
-  EXPECT_EQ(text.find("Копирование карточек в новую пачку завершено"),
-            text.rfind("Копирование карточек в новую пачку завершено"));
+}
+
+// The calculations' register logs the copy's end once every pack is recounted, and its
+// "Копировать" has no hint.
+TEST_F(KardWindowTest, TheCalculationsCopyLogsItsEndAfterEveryPackIsRecounted) {
+  Window = std::make_unique<TFormKard>(Edition, nullptr, CalcKardWindow());
+  Window->View->Use->FileNameSet(Edition.PathJob() + "Pachki.LXB");
+  std::string tip;
+  const std::string text = CopyLogged(tip);
+  EXPECT_EQ(tip, "");
+  EXPECT_EQ(
+      TextsMissingInOrder(text, {"Копирование карточек в новую пачку...", " Копирование выполнено",
+                                 "Работа с пачкой \"00011\"...", "Работа с пачкой \"00012\"...",
+                                 "Копирование карточек в новую пачку завершено"}),
+      "")
+      << text;
 }
 
 // The 2013 register's copy, split and restore end with every pack recounted, also when the user
