@@ -545,13 +545,18 @@ TEST_F(PersRecords64Test, TheRegistersPackCommandsFollowTheSelectedPack) {
     const char *Period;  // the caption of the period group under the list
   };
   const TCase cases[] = {
-      {"00006", "СЗВ-6-4", "исходные", false, "201", "111 1111 11111", " Исходные сведения за период "},
-      {"00007", "СЗВ-6-4", "исходные", false, "200", "110 1111 11111", " Исходные сведения за период "},
-      {"00008", "СЗВ-6-4", "корректирующие", false, "201", "111 0000 11111", " Корректирующие сведения за период "},
-      {"00009", "СЗВ-6-4", "отменяющие", false, "1", "110 0000 11111", " Отменяющие сведения за период "},
+      {"00006", "СЗВ-6-4", "исходные", false, "201", "111 1111 11111",
+       " Исходные сведения за период "},
+      {"00007", "СЗВ-6-4", "исходные", false, "200", "110 1111 11111",
+       " Исходные сведения за период "},
+      {"00008", "СЗВ-6-4", "корректирующие", false, "201", "111 0000 11111",
+       " Корректирующие сведения за период "},
+      {"00009", "СЗВ-6-4", "отменяющие", false, "1", "110 0000 11111",
+       " Отменяющие сведения за период "},
       {"Dolg1", "СЗВ-6-4", "", true, "201", "100 0000 11111", " Сведения за период "},
       {"00010", "СЗВ-6-4", "", false, "201", "111 1111 11111", " Сведения за период "},
-      {"00011", "СЗВ-6-1", "исходные", false, "1", "110 0000 11111", " Исходные сведения за период "},
+      {"00011", "СЗВ-6-1", "исходные", false, "1", "110 0000 11111",
+       " Исходные сведения за период "},
   };
   pfrlegacy::TKardUse kard;
   kard.FileNameSet(Doc + "Pachki.LXB");
@@ -573,10 +578,12 @@ TEST_F(PersRecords64Test, TheRegistersPackCommandsFollowTheSelectedPack) {
     ASSERT_TRUE(kard.CardValueUpdate(0, code, "КОЛ", c.Kol));
     codes.push_back(code);
   }
-  std::string none;
+  std::string none, inventory;
   std::vector<std::string> shown;
   ASSERT_TRUE(RegisterRun([&](QDialog *d) {
     auto &w = *static_cast<pfrlegacy::TFormKard *>(d);
+    // The edit panel names the inventory's pack by the form's own label.
+    inventory = LabelText(d, "LabelADV62") + " " + LabelText(d, "LabelPach");
     const auto state = [d] {
       std::string s;
       for (const std::vector<const char *> &group :
@@ -596,6 +603,7 @@ TEST_F(PersRecords64Test, TheRegistersPackCommandsFollowTheSelectedPack) {
       shown.push_back(state() + " |" + QtToCp(w.GroupBoxPeriod->title()));
     }
   }));
+  EXPECT_EQ(inventory, "Пачка АДВ-6-2 № 00005");
   EXPECT_EQ(none, "000 0000 11111");
   ASSERT_EQ(shown.size(), std::size(cases));
   for (size_t i = 0; i < shown.size(); ++i)

@@ -43,8 +43,11 @@ TPacksKard::TPacksKard(TLegacyEdition &Edition, const std::vector<TPackMoveRow> 
 }
 
 void TPacksKard::OwnOrderApply() {
-  const std::pair<QWidget *, int> edit[] = {
-      {BitBtnNext, 196}, {BitBtnMerge, 224}, {BitBtnOpen, 252}, {LabelAdv, 290}, {LabelPach, 310}};
+  const std::pair<QWidget *, int> edit[] = {{BitBtnNext, 196},
+                                            {BitBtnMerge, 224},
+                                            {BitBtnOpen, 252},
+                                            {LabelADV62, 290},
+                                            {LabelPach, 310}};
   for (const auto &[w, top] : edit)
     if (w)
       w->move(4, top);
