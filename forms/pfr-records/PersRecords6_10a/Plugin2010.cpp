@@ -160,7 +160,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .EditPanelTops = {{"BitBtnNext", 188},
                         {"BitBtnMerge", 216},
                         {"BitBtnOpen", 244},
-                        {"LabelAdv", 280},
+                        {"LabelADV62", 280},
                         {"LabelPach", 300}},
       .Window = [] { return &KardWindow2010(); },
   };

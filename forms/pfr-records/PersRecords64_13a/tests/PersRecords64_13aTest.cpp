@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -530,6 +531,83 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
   EXPECT_EQ(base.FieldGet("СН", ""), "500.00");
   EXPECT_EQ(base.FieldGet("ОСп", ""), "200.00");
   base.BaseClose();
+}
+
+// The register's pack commands by the selected pack: with none, only those of the whole list;
+// a corrective pack keeps its cards, a debt pack is neither saved nor split, and the split
+// waits for a 201st card. A pack of no information type moves its cards as an initial one.
+TEST_F(PersRecords64Test, TheRegistersPackCommandsFollowTheSelectedPack) {
+  struct TCase {
+    const char *Pach, *Form, *Svd;
+    bool Debt;
+    const char *Kol;
+    const char *Enabled; // Copy Save Split, Dolg Dogovor Lgot Deti, Rest Merge Next Xml RTF
+    const char *Period;  // the caption of the period group under the list
+  };
+  const TCase cases[] = {
+      {"00006", "СЗВ-6-4", "исходные", false, "201", "111 1111 11111",
+       " Исходные сведения за период "},
+      {"00007", "СЗВ-6-4", "исходные", false, "200", "110 1111 11111",
+       " Исходные сведения за период "},
+      {"00008", "СЗВ-6-4", "корректирующие", false, "201", "111 0000 11111",
+       " Корректирующие сведения за период "},
+      {"00009", "СЗВ-6-4", "отменяющие", false, "1", "110 0000 11111",
+       " Отменяющие сведения за период "},
+      {"Dolg1", "СЗВ-6-4", "", true, "201", "100 0000 11111", " Сведения за период "},
+      {"00010", "СЗВ-6-4", "", false, "201", "111 1111 11111", " Сведения за период "},
+      {"00011", "СЗВ-6-1", "исходные", false, "1", "110 0000 11111",
+       " Исходные сведения за период "},
+  };
+  pfrlegacy::TKardUse kard;
+  kard.FileNameSet(Doc + "Pachki.LXB");
+  ASSERT_TRUE(kard.BaseControl(true, true, true));
+  std::vector<std::string> codes;
+  for (const TCase &c : cases) {
+    int32_t kind = -1;
+    std::string code;
+    ASSERT_TRUE(pfrlegacy::PackRecordAdd(kard, kind, code,
+                                         {.Pach = c.Pach,
+                                          .Kat = "НР",
+                                          .Frm = c.Form,
+                                          .Svd = c.Svd,
+                                          .Debt = c.Debt,
+                                          .God = "2013",
+                                          .Per = "3",
+                                          .Dgv = "трудовой"}))
+        << c.Pach;
+    ASSERT_TRUE(kard.CardValueUpdate(0, code, "КОЛ", c.Kol));
+    codes.push_back(code);
+  }
+  std::string none, inventory;
+  std::vector<std::string> shown;
+  ASSERT_TRUE(RegisterRun([&](QDialog *d) {
+    auto &w = *static_cast<pfrlegacy::TFormKard *>(d);
+    // The edit panel names the inventory's pack by the form's own label.
+    inventory = LabelText(d, "LabelADV62") + " " + LabelText(d, "LabelPach");
+    const auto state = [d] {
+      std::string s;
+      for (const std::vector<const char *> &group :
+           {std::vector<const char *>{"BitBtnCopy", "BitBtnSave", "BitBtnSplit200"},
+            {"BitBtnDolg", "BitBtnDogovor", "BitBtnLgot", "BitBtnDeti"},
+            {"BitBtnRest", "BitBtnMerge", "BitBtnNext", "BitBtnXml", "BButtonRTF"}}) {
+        s += s.empty() ? "" : " ";
+        for (const char *name : group)
+          s += ChildNamed(d, name)->isEnabled() ? "1" : "0";
+      }
+      return s;
+    };
+    none = state();
+    for (const std::string &code : codes) {
+      w.View->RowSelect(w.View->ItemCode.EntryFind(0, code));
+      w.View->SelectionUpdate();
+      shown.push_back(state() + " |" + QtToCp(w.GroupBoxPeriod->title()));
+    }
+  }));
+  EXPECT_EQ(inventory, "Пачка АДВ-6-2 № 00005");
+  EXPECT_EQ(none, "000 0000 11111");
+  ASSERT_EQ(shown.size(), std::size(cases));
+  for (size_t i = 0; i < shown.size(); ++i)
+    EXPECT_EQ(shown[i], cases[i].Enabled + std::string(" |") + cases[i].Period) << cases[i].Pach;
 }
 
 // A refused "Открыть отчет" still writes the year, the numbers and the inventory's number in

@@ -119,7 +119,7 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
       // Открыть папку, the inventory's pack.
       int last = 0;
       for (const char *name :
-           {"BitBtnSave", "BitBtnRest", "BitBtnNext", "BitBtnMerge", "BitBtnOpen", "LabelAdv"}) {
+           {"BitBtnSave", "BitBtnRest", "BitBtnNext", "BitBtnMerge", "BitBtnOpen", "LabelADV62"}) {
         const int y = ChildNamed(d, name)->y();
         shown["order"] += y > last ? "" : std::string(name) + " ";
         last = y;

@@ -43,8 +43,11 @@ TPacksKard::TPacksKard(TLegacyEdition &Edition, const std::vector<TPackMoveRow> 
 }
 
 void TPacksKard::OwnOrderApply() {
-  const std::pair<QWidget *, int> edit[] = {
-      {BitBtnNext, 196}, {BitBtnMerge, 224}, {BitBtnOpen, 252}, {LabelAdv, 290}, {LabelPach, 310}};
+  const std::pair<QWidget *, int> edit[] = {{BitBtnNext, 196},
+                                            {BitBtnMerge, 224},
+                                            {BitBtnOpen, 252},
+                                            {LabelADV62, 290},
+                                            {LabelPach, 310}};
   for (const auto &[w, top] : edit)
     if (w)
       w->move(4, top);
@@ -69,9 +72,10 @@ void TPacksKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   TFormKard::ButtonsRefresh(Kind, FromList);
   TPackSource s;
   const bool selected = Source(s);
+  // Kept from a pack of corrective or cancelling information only: a pack of none (no СВД,
+  // or one the register does not know) moves its cards as an initial one.
   const int32_t kind = IntOfStr(StrTrim(s.KindCell));
-  const bool moves =
-      isEnabled() && selected && !s.Debt && (StrTrim(s.KindCell).empty() || kind == 0);
+  const bool moves = isEnabled() && selected && !s.Debt && kind != 1 && kind != 2;
   for (size_t i = 0; i < Rows.size(); ++i)
     MoveButtons[i]->setEnabled(moves &&
                                std::ranges::find(Rows[i].Sources, s.Form) != Rows[i].Sources.end());

@@ -108,9 +108,9 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner, const TKardWindow 
     connect(BitBtnNext, &QPushButton::clicked, this, [this] { NextPeriodClick(); });
   }
   if (Window.InventoryLabels) {
-    LabelAdv = new QLabel(CpToQt("Пачка АДВ-6-2"), PanelEdit);
-    LabelAdv->setObjectName(QStringLiteral("LabelAdv"));
-    LabelAdv->move(4, 224);
+    LabelADV62 = new QLabel(CpToQt("Пачка АДВ-6-2"), PanelEdit);
+    LabelADV62->setObjectName(QStringLiteral("LabelADV62"));
+    LabelADV62->move(4, 224);
     LabelPach = new QLabel(CpToQt("№ "), PanelEdit);
     LabelPach->setObjectName(QStringLiteral("LabelPach"));
     LabelPach->move(4, 244);

@@ -47,7 +47,7 @@ public:
   // The persons' debts the person lists gather for the next period; the import's picker of a
   // list opened from here marks the persons found in them.
   TDebtLists Debts;
-  QLabel *LabelAdv = nullptr, *LabelPach = nullptr, *LabelProgress;
+  QLabel *LabelADV62 = nullptr, *LabelPach = nullptr, *LabelProgress;
 
   // The three parts shown or hidden, then the window modally when the list reloaded.
   int ExecuteShow(bool ToolBar, bool Result, bool Edit);

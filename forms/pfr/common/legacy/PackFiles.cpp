@@ -114,8 +114,9 @@ std::string PackNumberFreeOf(TLegacyEdition &Edition, bool Debt, int32_t &Number
                              const std::function<std::string(const std::string &)> &FileOf) {
   pfr::TPfrReport &report = Edition.Report();
   Number = IntOfStr(Debt ? report.DebtPackNumberMax : report.PackNumberMax);
-  // A number whose person file is left over (a deleted pack's, kept) is passed by: the new
-  // pack's cards went into that file beside the persons it still held.
+  // A number whose person file is left over (a deleted pack's, kept) is passed by (fault
+  // mended: the split deleted that file first, the persons the user had kept with it, and a
+  // file filled as it stood took the new pack's cards beside them).
   std::string name;
   do {
     ++Number;
