@@ -47,7 +47,7 @@ pfrpacks::TRekvPacksEdition Rekv2013() {
       .CurrentPercentsSkipped = false,
       .NextRefusesLaterYears = true,
       .ValuesTrimmed = true,
-      .ShortNameWithName = false,
+      .ShortNameWithName = true,
       .SelfModeOnlyOne = false,
   };
 }

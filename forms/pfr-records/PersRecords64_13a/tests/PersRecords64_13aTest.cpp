@@ -189,6 +189,23 @@ TEST_F(PersRecords64Test, NextPeriodOf2013StopsAtItsYear) {
   EXPECT_NE(Boxes[2].find("не может быть больше \"2013\""), std::string::npos) << Boxes[2];
 }
 
+// Clearing the organisation of the 2013 window gives the short name the name only as a step of
+// the name's own fill: a short name the user emptied stays empty beside a kept name, and one
+// kept beside an emptied name is emptied with it.
+TEST_F(PersRecords64Test, ClearingTheOrganisationGivesTheShortNameOnlyAFilledName) {
+  TDocValues values = {"СЗВ-6", Employer(), "2013", "03", "1", "20140115", "5"};
+  std::vector<std::string> shown;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&](QDialog *f) {
+    shown = ShortNamesOfClearing(f);
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"ООО \"РОМАШКА\"|ООО \"РОМАШКА\"", "ООО \"РОМАШКА\"|", "|"}));
+}
+
 TEST_F(PersRecords64Test, EntryRowsAndTheKindsOfThe2010Edition) {
   std::string version;
   Form.VersionYYYYMMDD(version);
