@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -589,6 +590,26 @@ TEST_F(PersRecords64Test, ARefusedOpeningStillNormalisesTheYearAndTheNumbers) {
                                                                       {"tab EditOPS", "no tab"},
                                                                       {"tab EditOPN", "no tab"}})
     EXPECT_EQ(shown[name], value) << name;
+}
+
+// A settings file that cannot be used: no window, and Execute still logs the report's opening
+// and closing with the document's values around the refused start.
+TEST_F(PersRecords64Test, AnUnusableSettingsFileLogsTheReportAroundItsRefusal) {
+  ASSERT_TRUE(std::filesystem::create_directory(Doc + "Rekv.LXB"));
+  TDocValues values = {"СЗВ-6", Employer(), "2013", "03", "1", "20140115", "5"};
+  Box("LxBase - Сообщение", mrCancel);
+  Box("Системная ошибка", mrOK);
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(Boxes.size(), 2u);
+  const std::string log = LogText();
+  EXPECT_EQ(TextsMissingInOrder(
+                log, {"PersRecords64_13a: (0) Отчет...", "PersRecords64_13a: (0) - Год: 2013",
+                      "PersRecords64_13a: (0) Отчет закрыт", "PersRecords64_13a: (0) - Номер: 5",
+                      "PersRecords64_13a: (0) Выгрузка модуля \"Организации\" "
+                      "завершена"}),
+            "")
+      << log;
 }
 
 // Without the reference books the register is not shown; the parameters are saved all the
