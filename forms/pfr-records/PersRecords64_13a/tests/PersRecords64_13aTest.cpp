@@ -799,6 +799,26 @@ TEST_F(PersRecords64Test, The2013PackEditorLeavesAnUnknownFormUnchosenAndAddsUnt
   EXPECT_EQ(frm, "СЗВ-5");
 }
 
+// The 2013 pack editor's form checks of the year name no control: refused, the focus stays
+// where the user had it.
+TEST_F(PersRecords64Test, The2013PackEditorsFormCheckLeavesTheFocus) {
+  const std::string code = RegisterPack("00006", "НР", "СЗВ-6-1", "исходные");
+  std::string focus;
+  ASSERT_TRUE(RegisterRun([&](QDialog *k) {
+    User().In("FormKardJob").Then([&](QDialog *j) {
+      ChildNamed(j, "EditKol")->setFocus();
+      Box("Внимание!", mrOK);
+      ClickButton(j, "BitBtnOK");
+      focus = j->focusWidget() ? QtToCp(j->focusWidget()->objectName()) : "";
+      ClickButton(j, "BitBtnCancel");
+    });
+    RowPress(k, code, "BitBtnEdit");
+  }));
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1], "\r\"Тип формы\" для \"2013\" года\rможет быть  только \"СЗВ-6-4\"!\r");
+  EXPECT_EQ(focus, "EditKol");
+}
+
 // The 2013 pack editor: a corrective pack shows the shares it holds, the type's rules computing
 // none of them again.
 TEST_F(PersRecords64Test, The2013PackEditorShowsACorrectivePacksSharesAsHeld) {
