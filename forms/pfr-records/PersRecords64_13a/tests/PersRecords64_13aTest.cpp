@@ -612,6 +612,34 @@ TEST_F(PersRecords64Test, AnUnusableSettingsFileLogsTheReportAroundItsRefusal) {
       << log;
 }
 
+// The report's closing names the payer as the window left it, also when it was cancelled: a
+// cleared payer logs empty codes, the document keeping its own.
+TEST_F(PersRecords64Test, TheReportsClosingLogsThePayerTheWindowLeft) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
+  const TDocValues given = values;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([](QDialog *f) {
+    ClickButton(f, "BitBtnFirmClear");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(values, given);
+  const std::string log = LogText();
+  const size_t closed = log.find("(0) Отчет закрыт");
+  ASSERT_NE(closed, std::string::npos) << log;
+  std::vector<std::string> codes;
+  for (const char *caption : {"(G-код): ", "(K-код): "}) {
+    const size_t at = log.find(caption, closed);
+    ASSERT_NE(at, std::string::npos) << caption;
+    const size_t from = at + std::string(caption).size();
+    codes.push_back(log.substr(from, log.find_first_of("\r\n", from) - from));
+  }
+  EXPECT_EQ(codes, (std::vector<std::string>{"", ""}));
+  EXPECT_NE(log.find("(K-код): " + StrLastItem(ref)), std::string::npos) << "the opening's";
+}
+
 // Without the reference books the register is not shown; the parameters are saved all the
 // same.
 TEST_F(PersRecords64Test, WithoutTheReferenceBooksNoRegister) {

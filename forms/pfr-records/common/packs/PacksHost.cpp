@@ -140,7 +140,11 @@ kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, const kit::THostR
       rekv.OnListRun = [&host, &edition, run = Plugin.ListRun](TFormRekv &Rekv) {
         run(host, edition, Rekv);
       };
-    return rekv.Execute();
+    const bool ok = rekv.Execute();
+    // The payer as the window left it, chosen or cleared: the report's closing line names it
+    // also when the window was cancelled (the caller's buffers stay as they were).
+    Values[dvFirm] = rekv.Firm.Ref();
+    return ok;
   };
   // The report's opening and closing are logged around the settings file's check too.
   if (Plugin.ExecuteLogged)
