@@ -105,6 +105,7 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               .PackForms = {"СЗВ-6-3"},
               .HeaderYearLastCheck = true,
               .HeaderSelfModeEarly = false,
+              .HeaderFormChecksFocused = true,
               // Its register restores no pack.
               .RestorePeriodRefusals = true,
               .RestoreCancelAnyForm = false,

@@ -47,7 +47,7 @@ pfrpacks::TRekvPacksEdition Rekv2013() {
       .CurrentPercentsSkipped = false,
       .NextRefusesLaterYears = true,
       .ValuesTrimmed = true,
-      .ShortNameWithName = false,
+      .ShortNameWithName = true,
       .SelfModeOnlyOne = false,
       .SumsFocusNext = true,
   };
@@ -95,6 +95,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
               .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
               .HeaderYearLastCheck = false,
               .HeaderSelfModeEarly = true,
+              // The form checks of the year name no control.
+              .HeaderFormChecksFocused = false,
               .RestorePeriodRefusals = false,
               // A cancelling SZV-6-4 pack stays SZV-6-4; an SZV-6-1 one becomes SZV-6-2.
               .RestoreCancelAnyForm = false,

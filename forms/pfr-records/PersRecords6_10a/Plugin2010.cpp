@@ -106,6 +106,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               // The legacy packs' header checks.
               .HeaderYearLastCheck = true,
               .HeaderSelfModeEarly = false,
+              .HeaderFormChecksFocused = true,
               // A saved pack of any period is restored.
               .RestorePeriodRefusals = false,
               // A cancelling pack is restored as SZV-6-2 whatever the saved pack's form.

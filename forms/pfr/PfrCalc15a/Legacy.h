@@ -42,6 +42,7 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
     .HeaderYearLastCheck = true,
     .HeaderSelfModeEarly = false,
+    .HeaderFormChecksFocused = true,
     .RestorePeriodRefusals = true,
     // Only a cancelling SZV-6-1 pack becomes SZV-6-2.
     .RestoreCancelAnyForm = false,

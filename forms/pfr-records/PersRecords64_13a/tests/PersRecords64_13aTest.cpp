@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -188,6 +189,23 @@ TEST_F(PersRecords64Test, NextPeriodOf2013StopsAtItsYear) {
   EXPECT_EQ(got, (std::vector<std::string>{"2013 12 0", "2013 12 10.00", "2014 3 10.00"}));
   ASSERT_EQ(Boxes.size(), 3u);
   EXPECT_NE(Boxes[2].find("не может быть больше \"2013\""), std::string::npos) << Boxes[2];
+}
+
+// Clearing the organisation of the 2013 window gives the short name the name only as a step of
+// the name's own fill: a short name the user emptied stays empty beside a kept name, and one
+// kept beside an emptied name is emptied with it.
+TEST_F(PersRecords64Test, ClearingTheOrganisationGivesTheShortNameOnlyAFilledName) {
+  TDocValues values = {"СЗВ-6", Employer(), "2013", "03", "1", "20140115", "5"};
+  std::vector<std::string> shown;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&](QDialog *f) {
+    shown = ShortNamesOfClearing(f);
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"ООО \"РОМАШКА\"|ООО \"РОМАШКА\"", "ООО \"РОМАШКА\"|", "|"}));
 }
 
 TEST_F(PersRecords64Test, EntryRowsAndTheKindsOfThe2010Edition) {
@@ -652,6 +670,54 @@ TEST_F(PersRecords64Test, ARefusedOpeningStillNormalisesTheYearAndTheNumbers) {
     EXPECT_EQ(shown[name], value) << name;
 }
 
+// A settings file that cannot be used: no window, and Execute still logs the report's opening
+// and closing with the document's values around the refused start.
+TEST_F(PersRecords64Test, AnUnusableSettingsFileLogsTheReportAroundItsRefusal) {
+  ASSERT_TRUE(std::filesystem::create_directory(Doc + "Rekv.LXB"));
+  TDocValues values = {"СЗВ-6", Employer(), "2013", "03", "1", "20140115", "5"};
+  Box("LxBase - Сообщение", mrCancel);
+  Box("Системная ошибка", mrOK);
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(Boxes.size(), 2u);
+  const std::string log = LogText();
+  EXPECT_EQ(TextsMissingInOrder(
+                log, {"PersRecords64_13a: (0) Отчет...", "PersRecords64_13a: (0) - Год: 2013",
+                      "PersRecords64_13a: (0) Отчет закрыт", "PersRecords64_13a: (0) - Номер: 5",
+                      "PersRecords64_13a: (0) Выгрузка модуля \"Организации\" "
+                      "завершена"}),
+            "")
+      << log;
+}
+
+// The report's closing names the payer as the window left it, also when it was cancelled: a
+// cleared payer logs empty codes, the document keeping its own.
+TEST_F(PersRecords64Test, TheReportsClosingLogsThePayerTheWindowLeft) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
+  const TDocValues given = values;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([](QDialog *f) {
+    ClickButton(f, "BitBtnFirmClear");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(values, given);
+  const std::string log = LogText();
+  const size_t closed = log.find("(0) Отчет закрыт");
+  ASSERT_NE(closed, std::string::npos) << log;
+  std::vector<std::string> codes;
+  for (const char *caption : {"(G-код): ", "(K-код): "}) {
+    const size_t at = log.find(caption, closed);
+    ASSERT_NE(at, std::string::npos) << caption;
+    const size_t from = at + std::string(caption).size();
+    codes.push_back(log.substr(from, log.find_first_of("\r\n", from) - from));
+  }
+  EXPECT_EQ(codes, (std::vector<std::string>{"", ""}));
+  EXPECT_NE(log.find("(K-код): " + StrLastItem(ref)), std::string::npos) << "the opening's";
+}
+
 // Without the reference books the register is not shown; the parameters are saved all the
 // same.
 TEST_F(PersRecords64Test, WithoutTheReferenceBooksNoRegister) {
@@ -837,6 +903,26 @@ TEST_F(PersRecords64Test, The2013PackEditorLeavesAnUnknownFormUnchosenAndAddsUnt
   std::string frm;
   kard.CardValueDefGet(0, code, "ФРМ", "", frm);
   EXPECT_EQ(frm, "СЗВ-5");
+}
+
+// The 2013 pack editor's form checks of the year name no control: refused, the focus stays
+// where the user had it.
+TEST_F(PersRecords64Test, The2013PackEditorsFormCheckLeavesTheFocus) {
+  const std::string code = RegisterPack("00006", "НР", "СЗВ-6-1", "исходные");
+  std::string focus;
+  ASSERT_TRUE(RegisterRun([&](QDialog *k) {
+    User().In("FormKardJob").Then([&](QDialog *j) {
+      ChildNamed(j, "EditKol")->setFocus();
+      Box("Внимание!", mrOK);
+      ClickButton(j, "BitBtnOK");
+      focus = j->focusWidget() ? QtToCp(j->focusWidget()->objectName()) : "";
+      ClickButton(j, "BitBtnCancel");
+    });
+    RowPress(k, code, "BitBtnEdit");
+  }));
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1], "\r\"Тип формы\" для \"2013\" года\rможет быть  только \"СЗВ-6-4\"!\r");
+  EXPECT_EQ(focus, "EditKol");
 }
 
 // The 2013 pack editor: a corrective pack shows the shares it holds, the type's rules computing

@@ -140,17 +140,25 @@ kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, const kit::THostR
       rekv.OnListRun = [&host, &edition, run = Plugin.ListRun](TFormRekv &Rekv) {
         run(host, edition, Rekv);
       };
-    const auto logged = [&](const char *Head) {
-      if (!Plugin.ExecuteLogged)
-        return;
-      head.FirmRefSet(Values[dvFirm]);
-      kit::DocValuesLog(Head, head.FirmRef, head.FirmCode, Values);
-    };
-    logged("Отчет...");
     const bool ok = rekv.Execute();
-    logged("Отчет закрыт");
+    // The payer as the window left it, chosen or cleared: the report's closing line names it
+    // also when the window was cancelled (the caller's buffers stay as they were).
+    Values[dvFirm] = rekv.Firm.Ref();
     return ok;
   };
+  // The report's opening and closing are logged around the settings file's check too.
+  if (Plugin.ExecuteLogged)
+    e.Framed = [HostOf](TDocValues &Values, const kit::THostRun &Run) {
+      auto &head = HostOf().GlobalsAs<TPfrRecordsHead>();
+      const auto logged = [&](const char *Head) {
+        head.FirmRefSet(Values[dvFirm]);
+        kit::DocValuesLog(Head, head.FirmRef, head.FirmCode, Values);
+      };
+      logged("Отчет...");
+      const bool ok = Run(Values);
+      logged("Отчет закрыт");
+      return ok;
+    };
   e.ChangeList = [&Plugin, HostOf](const std::string &Kind, const std::string &Separator,
                                    std::string &List) {
     static const TKindHooks hooks = KindHooks(Plugin.Kinds, HostOf().Globals());

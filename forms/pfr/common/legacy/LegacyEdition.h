@@ -98,6 +98,9 @@ struct TLegacyRules {
   // for himself runs last; on, right after the period is known, before the corrective checks.
   bool HeaderYearLastCheck;
   bool HeaderSelfModeEarly;
+  // The checks of the form a year allows put the focus on the form's list; off, they leave it
+  // where it was.
+  bool HeaderFormChecksFocused;
   // A restore refuses a saved pack of the report's own period or of a year after YearLast.
   bool RestorePeriodRefusals;
   // A cancelling restore makes a pack of any form an SZV-6-2 one; off, only an SZV-6-1 pack.

@@ -53,6 +53,7 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
   const TPackCheckTexts t = PackCheckTextsOf(H);
   const bool taken = PackNumberTaken(H, Kard);
   const pfr::TPfrReport &report = Edition.Report();
+  const std::string formFocus = Edition.Rules.HeaderFormChecksFocused ? "ComboBoxFr" : "";
   const int32_t reportYear = IntOfStr(report.ReportYear);
   // Initial packs report the report's own period: the period checks of corrective and
   // cancelling packs pass them.
@@ -80,9 +81,8 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
       {H.Form.empty(),
        CR + "\"Тип формы\" не указан!" + CR + CR + "Нужно выбрать \"Тип формы\" из списка!" + CR,
        "ComboBoxFr"},
-      {year <= 2012 && H.Form == "СЗВ-6-4", formFor + "СЗВ-6-1\" или \"СЗВ-6-2\"!" + CR,
-       "ComboBoxFr"},
-      {year > 2012 && H.Form != "СЗВ-6-4", formFor + "СЗВ-6-4\"!" + CR, "ComboBoxFr"},
+      {year <= 2012 && H.Form == "СЗВ-6-4", formFor + "СЗВ-6-1\" или \"СЗВ-6-2\"!" + CR, formFocus},
+      {year > 2012 && H.Form != "СЗВ-6-4", formFor + "СЗВ-6-4\"!" + CR, formFocus},
       {year > 2012 && H.Contract.empty(),
        CR + "\"Тип договора\" не указан!" + CR + CR + "Нужно выбрать \"Тип договора\" из списка!" +
            CR,

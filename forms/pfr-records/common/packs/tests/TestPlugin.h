@@ -87,6 +87,7 @@ inline TPacksPlugin Records2013TestPlugin() {
   p.Legacy.RegisterAbbrevBlank = false;
   p.Legacy.HeaderYearLastCheck = false;
   p.Legacy.HeaderSelfModeEarly = true;
+  p.Legacy.HeaderFormChecksFocused = false;
   p.Legacy.RestorePeriodRefusals = false;
   p.Legacy.PeriodLinePadded = false;
   p.Legacy.DebtRowsFramed = true;

@@ -56,6 +56,7 @@ inline TLegacyRules LegacyTestRules() {
       .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
       .HeaderYearLastCheck = true,
       .HeaderSelfModeEarly = false,
+      .HeaderFormChecksFocused = true,
       .RestorePeriodRefusals = true,
       .RestoreCancelAnyForm = false,
       .PeriodLinePadded = true,
