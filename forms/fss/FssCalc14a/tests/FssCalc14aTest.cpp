@@ -475,10 +475,11 @@ TEST_F(FssCalc14aWindow, TitleLinesInTheFormsOrder) {
   fss::TFssReport &r = *Form;
   fss::FormLinesTopDownExpect(r, {"EditStrNum",  "RadioButtonUL", "EditKod_Podch", "EditNomKorr",
                                   "EditName",    "EditINN",       "EditKPP",       "EditOGRN",
-                                  "EditTelIsp",  "EditShifr1",    "EditARus",      "ButtonARus",
-                                  "EditKolRab",  "EditWomen",     "EditInval",     "EditRabVred",
-                                  "EditStr",     "EditKopDoc",    "ComboBoxUpoln", "EditNameRuk",
-                                  "EditDocUpoln"});
+                                  "EditTelIsp",  "EditShifr1",    "EditARus",      "EditKolRab",
+                                  "EditWomen",   "EditInval",     "EditRabVred",   "EditStr",
+                                  "EditKopDoc",  "ComboBoxUpoln", "EditNameRuk",   "EditDocUpoln"});
+  // The address line uncaptioned: "Адрес по КЛАДР", the line, its clear button.
+  fss::FormAddressLedByItsButtonExpect(r);
   EXPECT_EQ(fss::FormTopOf(r, "EditStrNumObos"), fss::FormTopOf(r, "EditStrNum"));
   // One line, left to right: each field after its caption.
   std::vector<QWidget *> line;
