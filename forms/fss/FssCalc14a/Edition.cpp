@@ -82,7 +82,7 @@ const fss::TFssEdition &ReportEdition() {
                        .SideBySide = {{"TabSheetR1T1", "12"}, {"TabSheetR2T7", "10"}},
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "Panel1", "", false}}},
         .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
-        .PayerBesideRegNum = true, // to the right of the registration number
+        .PayerBesideRegNum = true,  // to the right of the registration number
         // The 2016 forms' order: "Year" after the registration numbers, each list after the
         // table before its tab, section II's OKVED after table 5; this form's marks all last.
         .CardOrder = fss::f2016::CardOrder,
@@ -149,9 +149,9 @@ const fss::TFssEdition &ReportEdition() {
     w.TitleOrder = {"EditStrNum",     "RadioButtonUL", "EditKod_Podch",  "EditNomKorr",
                     "ComboBoxPeriod", "EditYear",      "ComboBoxLikvid", "EditName",
                     "EditINN",        "EditKPP",       "EditOGRN",       "EditTelIsp",
-                    "EditShifr1",     "EditARus",      "EditKolRab",
-                    "EditWomen",      "EditInval",     "EditRabVred",    "EditStr",
-                    "EditKopDoc",     "ComboBoxUpoln", "EditNameRuk",    "EditDocUpoln"};
+                    "EditShifr1",     "EditARus",      "EditKolRab",     "EditWomen",
+                    "EditInval",      "EditRabVred",   "EditStr",        "EditKopDoc",
+                    "ComboBoxUpoln",  "EditNameRuk",   "EditDocUpoln"};
     // The correction number's line carries the period with its number, the year and the
     // termination mark, each after its caption.
     w.TitleLines = {{"EditNomKorr", "ComboBoxPeriod", "EditYear", "ComboBoxLikvid"}};
