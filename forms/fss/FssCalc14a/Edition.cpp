@@ -87,6 +87,7 @@ const fss::TFssEdition &ReportEdition() {
         // table before its tab, section II's OKVED after table 5; this form's marks all last.
         .CardOrder = fss::f2016::CardOrder,
         .ImportFocused = true, // the import button has the focus at the end
+        .OkvedTopPanel = true, // table 1's OKVED on its top panel, above the scroll box
     };
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
     // Every "за три месяца" button of this form carries its hint, table 1's too.

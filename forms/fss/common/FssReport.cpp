@@ -172,8 +172,11 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   for (const TTitleKey &t : Edition.Title)
     if (const auto it = HeadingPlaces.find(t.Page); !t.Page.empty() && it != HeadingPlaces.end())
       if (QWidget *w = Control(t.Control); w && TitleLabels.contains(t.Control)) {
-        QWidget *parent = it->second.Layout->parentWidget();
-        auto *row = new QHBoxLayout;
+        QWidget *page = Control(t.Page);
+        auto *pageLay = page ? qobject_cast<QBoxLayout *>(page->layout()) : nullptr;
+        const bool top = Edition.OkvedTopPanel && t.Key == "OKVED" && pageLay;
+        QWidget *parent = top ? new QWidget(page) : it->second.Layout->parentWidget();
+        auto *row = top ? new QHBoxLayout(parent) : new QHBoxLayout;
         QWidget *label = TitleLabels[t.Control];
         label->setParent(parent);
         w->setParent(parent);
@@ -182,8 +185,14 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
         row->addStretch(1);
         if (auto *e = qobject_cast<QLineEdit *>(w))
           EditWidthFit(e, "00000000000000");
-        it->second.Layout->insertLayout(
-            std::min(1, it->second.Layout->count()) + placed[t.Page + "\n"]++, row);
+        if (top) {
+          parent->setObjectName(Q("Panel" + t.Page.substr(8) + "OKVED"));
+          row->setContentsMargins(0, 0, 0, 0);
+          pageLay->insertWidget(0, parent);
+        } else {
+          it->second.Layout->insertLayout(
+              std::min(1, it->second.Layout->count()) + placed[t.Page + "\n"]++, row);
+        }
       }
   // Grey where the form has it, the pages' notes too.
   // A cell keeps its own shade of grey.
