@@ -1539,6 +1539,7 @@ void TFssReport::BitBtnARusClick() {
   }
   if (!ok)
     return;
+  // The user's edit of the address marks the report (the house's change mark, as typing does).
   MarkModified();
   AddressShow();
   if (QWidget *w = Control("EditKolRab"))
@@ -1547,6 +1548,7 @@ void TFssReport::BitBtnARusClick() {
 
 void TFssReport::BitBtnARusClearClick() {
   Address = {};
+  // The house's change mark, as in the address entry.
   MarkModified();
   AddressShow();
 }
