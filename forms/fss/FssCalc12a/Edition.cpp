@@ -98,6 +98,7 @@ const fss::TFssEdition &ReportEdition() {
         .PayerBesideRegNum = false,
         .CardOrder = CardOrder,
         .ImportFocused = true, // the import button has the focus at the end
+        .OkvedTopPanel = false,
     });
     w.Name({
         .TitleCaption = "Ти&тульный",

@@ -92,6 +92,7 @@ const fss::TFssEdition &ReportEdition() {
         .PayerBesideRegNum = false,
         .CardOrder = CardOrder,
         .ImportFocused = true, // the import button has the focus at the end
+        .OkvedTopPanel = false,
     };
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
     w.Name({

@@ -81,12 +81,13 @@ const fss::TFssEdition &ReportEdition() {
                        .ButtonsBesideCells = true,
                        .SideBySide = {{"TabSheetR1T1", "12"}, {"TabSheetR2T7", "10"}},
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "Panel1", "", false}}},
-        .AddressButtonLeads = false,
-        .PayerBesideRegNum = true, // to the right of the registration number
+        .AddressButtonLeads = true, // "Адрес по КЛАДР" stands before the address line
+        .PayerBesideRegNum = true,  // to the right of the registration number
         // The 2016 forms' order: "Year" after the registration numbers, each list after the
         // table before its tab, section II's OKVED after table 5; this form's marks all last.
         .CardOrder = fss::f2016::CardOrder,
         .ImportFocused = true, // the import button has the focus at the end
+        .OkvedTopPanel = true, // table 1's OKVED on its top panel, above the scroll box
     };
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells(), switches);
     // Every "за три месяца" button of this form carries its hint, table 1's too.
@@ -149,9 +150,9 @@ const fss::TFssEdition &ReportEdition() {
     w.TitleOrder = {"EditStrNum",     "RadioButtonUL", "EditKod_Podch",  "EditNomKorr",
                     "ComboBoxPeriod", "EditYear",      "ComboBoxLikvid", "EditName",
                     "EditINN",        "EditKPP",       "EditOGRN",       "EditTelIsp",
-                    "EditShifr1",     "EditARus",      "ButtonARus",     "EditKolRab",
-                    "EditWomen",      "EditInval",     "EditRabVred",    "EditStr",
-                    "EditKopDoc",     "ComboBoxUpoln", "EditNameRuk",    "EditDocUpoln"};
+                    "EditShifr1",     "EditARus",      "EditKolRab",     "EditWomen",
+                    "EditInval",      "EditRabVred",   "EditStr",        "EditKopDoc",
+                    "ComboBoxUpoln",  "EditNameRuk",   "EditDocUpoln"};
     // The correction number's line carries the period with its number, the year and the
     // termination mark, each after its caption.
     w.TitleLines = {{"EditNomKorr", "ComboBoxPeriod", "EditYear", "ComboBoxLikvid"}};

@@ -53,6 +53,7 @@ fss::TFssEdition EditionMake() {
       .PayerBesideRegNum = false,
       .CardOrder = fss::f2016::CardOrder, // the 2016 forms' order: table 6's tick after its cells
       .ImportFocused = false,             // the focus goes back where it was
+      .OkvedTopPanel = false,
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(false, switches);
   e.Name({

@@ -47,6 +47,7 @@ fss::TFssEdition EditionMake() {
       .PayerBesideRegNum = false,
       .CardOrder = fss::f2016::CardOrder, // the title, then each table with its list
       .ImportFocused = false,             // the focus goes back where it was
+      .OkvedTopPanel = false,
   };
   fss::TFssEdition e = fss::f2016::WindowEdition(false, switches);
   e.Name({

@@ -66,6 +66,7 @@ fss::TFssEdition EditionMake() {
       .PayerBesideRegNum = false,
       .CardOrder = fss::f2017::CardOrder, // the title, the year, the address, then section II
       .ImportFocused = false,             // the focus goes back where it was
+      .OkvedTopPanel = false,
   });
   e.Name({
       .TitleCaption = "Ти&тульный",

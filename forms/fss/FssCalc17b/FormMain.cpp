@@ -65,6 +65,7 @@ fss::TFssEdition EditionMake() {
       .PayerBesideRegNum = false,
       .CardOrder = {},
       .ImportFocused = false, // the focus goes back where it was
+      .OkvedTopPanel = false,
   });
   e.Name({
       .TitleCaption = "Ти&тульный",

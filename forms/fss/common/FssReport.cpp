@@ -169,11 +169,15 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
       lay->insertWidget(first + placed[h.Page]++, label);
   }
   // A title field of a table's own stands above the table, under the section's heading, on a
-  // panel of its own ("PanelR1T1OKVED" for table 1's OKVED).
+  // panel of its own ("PanelR1T1OKVED" for table 1's OKVED); an edition with OkvedTopPanel puts
+  // the OKVED's panel at the top of its page, above the scrolled table.
   for (const TTitleKey &t : Edition.Title)
     if (const auto it = HeadingPlaces.find(t.Page); !t.Page.empty() && it != HeadingPlaces.end())
       if (QWidget *w = Control(t.Control); w && TitleLabels.contains(t.Control)) {
-        auto *panel = new QWidget(it->second.Layout->parentWidget());
+        QWidget *page = Control(t.Page);
+        auto *pageLay = page ? qobject_cast<QBoxLayout *>(page->layout()) : nullptr;
+        const bool top = Edition.OkvedTopPanel && t.Key == "OKVED" && pageLay;
+        auto *panel = new QWidget(top ? page : it->second.Layout->parentWidget());
         const std::string table = t.Page.starts_with("TabSheet") ? t.Page.substr(8) : t.Page;
         const std::string own = t.Control.starts_with("Edit") ? t.Control.substr(4) : t.Control;
         panel->setObjectName(Q("Panel" + table + (own.ends_with("OKVED") ? "OKVED" : own)));
@@ -187,8 +191,11 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
         row->addStretch(1);
         if (auto *e = qobject_cast<QLineEdit *>(w))
           EditWidthFit(e, "00000000000000");
-        it->second.Layout->insertWidget(
-            std::min(1, it->second.Layout->count()) + placed[t.Page + "\n"]++, panel);
+        if (top)
+          pageLay->insertWidget(0, panel);
+        else
+          it->second.Layout->insertWidget(
+              std::min(1, it->second.Layout->count()) + placed[t.Page + "\n"]++, panel);
       }
   // Grey where the form has it, the pages' notes too.
   // A cell keeps its own shade of grey.
@@ -1536,6 +1543,7 @@ void TFssReport::BitBtnARusClick() {
   }
   if (!ok)
     return;
+  // The user's edit of the address marks the report (the house's change mark, as typing does).
   MarkModified();
   AddressShow();
   if (QWidget *w = Control("EditKolRab"))
@@ -1544,6 +1552,7 @@ void TFssReport::BitBtnARusClick() {
 
 void TFssReport::BitBtnARusClearClick() {
   Address = {};
+  // The house's change mark, as in the address entry.
   MarkModified();
   AddressShow();
 }

@@ -261,6 +261,9 @@ struct TFssSwitches {
   // Whether the import button takes the focus when pressed and has it again at the end (the
   // 2011 to 2014 forms); otherwise the control that had the focus gets it back.
   bool ImportFocused;
+  // Whether table 1's OKVED stands on a panel of its own, PanelR1T1OKVED, at the top of its tab
+  // above the page's scroll box (the 2014 form); otherwise under the section's heading.
+  bool OkvedTopPanel;
 };
 
 // The captions each form words its own way: its tabs, its bottom buttons and the

@@ -489,12 +489,13 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
 // address, the counts, and the signer last; the Tab key walks them so.
 TEST_F(FssCalc14aWindow, TitleLinesInTheFormsOrder) {
   fss::TFssReport &r = *Form;
-  fss::FormLinesTopDownExpect(r, {"EditStrNum",  "RadioButtonUL", "EditKod_Podch", "EditNomKorr",
-                                  "EditName",    "EditINN",       "EditKPP",       "EditOGRN",
-                                  "EditTelIsp",  "EditShifr1",    "EditARus",      "ButtonARus",
-                                  "EditKolRab",  "EditWomen",     "EditInval",     "EditRabVred",
-                                  "EditStr",     "EditKopDoc",    "ComboBoxUpoln", "EditNameRuk",
-                                  "EditDocUpoln"});
+  fss::FormLinesTopDownExpect(r, {"EditStrNum", "RadioButtonUL", "EditKod_Podch", "EditNomKorr",
+                                  "EditName",   "EditINN",       "EditKPP",       "EditOGRN",
+                                  "EditTelIsp", "EditShifr1",    "EditARus",      "EditKolRab",
+                                  "EditWomen",  "EditInval",     "EditRabVred",   "EditStr",
+                                  "EditKopDoc", "ComboBoxUpoln", "EditNameRuk",   "EditDocUpoln"});
+  // The address line uncaptioned: "Адрес по КЛАДР", the line, its clear button.
+  fss::FormAddressLedByItsButtonExpect(r);
   EXPECT_EQ(fss::FormTopOf(r, "EditStrNumObos"), fss::FormTopOf(r, "EditStrNum"));
   // One line, left to right: each field after its caption.
   std::vector<QWidget *> line;
@@ -517,6 +518,22 @@ TEST_F(FssCalc14aWindow, TitleLinesInTheFormsOrder) {
   EXPECT_EQ(r.Control("EditYear")->nextInFocusChain(), r.Control("ComboBoxLikvid"));
   EXPECT_EQ(r.Control("ComboBoxLikvid")->nextInFocusChain(), r.Control("EditName"));
   EXPECT_EQ(r.Control("EditOGRN")->nextInFocusChain(), r.Control("EditTelIsp"));
+}
+
+// Table 1's OKVED stands on its own panel at the top of the tab, above the scroll box that
+// carries the section's heading and the table.
+TEST_F(FssCalc14aWindow, Table1OkvedOnItsTopPanel) {
+  fss::TFssReport &r = *Form;
+  QWidget *panel = r.Control("PanelR1T1OKVED"), *scroll = r.Control("ScrollBoxR1T1");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_TRUE(panel->isAncestorOf(r.Control("EditOKVED")));
+  EXPECT_EQ(panel->parentWidget(), r.Control("TabSheetR1T1"));
+  r.PageControl1->setCurrentWidget(r.Control("TabSheetR1T1"));
+  r.show();
+  QCoreApplication::processEvents();
+  EXPECT_LE(panel->geometry().bottom(), scroll->geometry().top());
+  EXPECT_EQ(fss::FormLabel(r, "LabelOKVED"), "ОКВЭД");
 }
 
 // A new card holds tables 1, 7 and 8 row by row, each row's cells together, the month names

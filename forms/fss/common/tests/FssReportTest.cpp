@@ -72,6 +72,7 @@ TFssEdition EditionOf2016() {
       .PayerBesideRegNum = false,
       .CardOrder = {},
       .ImportFocused = false,
+      .OkvedTopPanel = false,
   });
   e.Name({
       .TitleCaption = "Ти&тульный",
