@@ -88,6 +88,7 @@ const fss::TFssEdition &ReportEdition() {
         .PrintTrimmed = false, // the page heads and the cells as the fields show them
         .SignerShownOnLoad = false, // the window opens with the line shown, a load leaves it
         .ChoicesAsStored = true,    // the period as stored; the signer is an index
+        .IndexesAsStored = false,   // "ULFL" and "УЧН" trimmed first
         .OpenOnTabs = false,        // the registration number takes the focus on opening
         // the row buttons stand next to their rows; the headings above the area a switch hides
         .PageLayout = {.HeadingsBehindTick = false,

@@ -87,6 +87,7 @@ const fss::TFssEdition &ReportEdition() {
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
         .SignerShownOnLoad = true,
         .ChoicesAsStored = false, // the document gives the period; the signer is an index
+        .IndexesAsStored = false, // "ULFL" and "УЧН" trimmed first
         .OpenOnTabs = true,       // the tabs take the focus on opening
         // the row buttons beside their rows; tables 5, 8 and 9 put their headings behind their
         // switches below

@@ -75,6 +75,7 @@ const fss::TFssEdition &ReportEdition() {
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
         .SignerShownOnLoad = true,
         .ChoicesAsStored = false, // the document gives the period; the signer is an index
+        .IndexesAsStored = true,  // "ULFL" and "УЧН" read as integers as they stand
         .OpenOnTabs = true,       // the tabs take the focus on opening
         // the row buttons beside their rows; the headings above the scroll boxes
         .PageLayout = {.HeadingsBehindTick = false,

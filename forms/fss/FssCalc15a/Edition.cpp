@@ -42,8 +42,9 @@ fss::TFssEdition EditionMake() {
       .ListsYellow = false,
       .PrintTrimmed = false, // the print takes the fields as they show them
       .SignerShownOnLoad = true,
-      .ChoicesAsStored = true, // the period and the signer as stored
-      .OpenOnTabs = true,      // the tabs take the focus on opening
+      .ChoicesAsStored = true,  // the period and the signer as stored
+      .IndexesAsStored = false, // "ULFL" and "УЧН" trimmed first
+      .OpenOnTabs = true,       // the tabs take the focus on opening
       // the row buttons beside their rows; the headings above the scroll boxes
       .PageLayout = {.HeadingsBehindTick = false,
                      .ButtonsBesideCells = true,

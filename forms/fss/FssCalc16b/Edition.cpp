@@ -43,8 +43,9 @@ fss::TFssEdition EditionMake() {
       .ListsYellow = true,
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
       .SignerShownOnLoad = true,
-      .ChoicesAsStored = true, // the period and the signer as stored
-      .OpenOnTabs = true,      // the tabs take the focus on opening
+      .ChoicesAsStored = true,  // the period and the signer as stored
+      .IndexesAsStored = false, // "ULFL" and "УЧН" trimmed first
+      .OpenOnTabs = true,       // the tabs take the focus on opening
       // the row buttons next to the row codes, "<" beside its cell; every heading stays
       // when a table is unticked
       .PageLayout = {.HeadingsBehindTick = false,

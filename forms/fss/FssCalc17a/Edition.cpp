@@ -56,6 +56,7 @@ fss::TFssEdition EditionMake() {
       .PrintTrimmed = false, // the page heads and the tables as the window shows them
       .SignerShownOnLoad = true,
       .ChoicesAsStored = false, // every stored title text is trimmed first
+      .IndexesAsStored = false, // "ULFL" and "УЧН" trimmed first
       .OpenOnTabs = true,       // the tabs take the focus on opening
       // the row buttons beside their rows; the headings above the area a presence mark hides
       .PageLayout = {.HeadingsBehindTick = false,

@@ -922,6 +922,8 @@ std::vector<TFssEdition::TOwnButton> AccrualCodeButtons(const std::vector<std::s
     b.push_back({"ButtonNS" + n, "Начисления", "TabSheetR1T2", [](TFssReport &) {}});
     b.push_back({"BitBtnNS" + n + "Clear", "Очистить", "TabSheetR1T2", [n](TFssReport &R) {
                    R.CellPut("T2NS" + n, "");
+                   // The user's edit marks the report, as typing the codes does (the house's
+                   // change mark).
                    R.MarkModified();
                  }});
   }

@@ -1270,7 +1270,8 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
   for (const TTitleKey &t : Edition.Title) {
     const std::string v = Record.FieldGet(t.Key, Title(t.Key));
     const bool choice = t.Kind == TTitleKind::Period || t.Kind == TTitleKind::Combo;
-    TitleSet(t.Key, choice ? asStored(v) : StrTrim(v));
+    const bool index = t.Kind == TTitleKind::PayerUL || t.Kind == TTitleKind::ComboIndex;
+    TitleSet(t.Key, choice ? asStored(v) : index && Edition.IndexesAsStored ? v : StrTrim(v));
   }
   if (!Edition.LegacySigner.empty() && asStored(Record.FieldGet("Upoln", "")).empty())
     if (auto *c = findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"))) {

@@ -243,6 +243,9 @@ struct TFssSwitches {
   // Whether loading looks the period and the signer up by their stored texts as they stand (a
   // blank before "03" matches no item), or trimmed as the other title values are.
   bool ChoicesAsStored;
+  // Whether loading reads the legal form ("ULFL") and the signer's place ("УЧН") as integers of
+  // their stored texts as they stand (a blank before "1" reads 0), or trims them first.
+  bool IndexesAsStored;
   // Whether the window opens with the focus on its tabs rather than on the registration number.
   bool OpenOnTabs;
   // How the table pages are laid out; the family's page builders take it.

@@ -63,6 +63,7 @@ TFssEdition EditionOf2016() {
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
       .SignerShownOnLoad = true,
       .ChoicesAsStored = false,
+      .IndexesAsStored = false,
       .OpenOnTabs = false,
       .PageLayout = {.HeadingsBehindTick = false,
                      .ButtonsBesideCells = false,
