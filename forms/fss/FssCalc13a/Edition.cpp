@@ -82,7 +82,7 @@ const fss::TFssEdition &ReportEdition() {
         .PrintTrimmed = false, // the print boxes the texts as the fields show them
         .SignerShownOnLoad = true,
         .ChoicesAsStored = false, // the document gives the period; the signer is an index
-        .IndexesAsStored = false, // "ULFL" and "УЧН" trimmed first
+        .IndexesAsStored = true,  // "ULFL" and "УЧН" read as integers as they stand
         .OpenOnTabs = true,       // the tabs take the focus on opening
         // the row buttons in the grid beside their cells; the headings above the scroll boxes
         .PageLayout = {.HeadingsBehindTick = false,

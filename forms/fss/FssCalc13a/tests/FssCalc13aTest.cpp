@@ -478,6 +478,12 @@ TEST_F(FssCalc13aWindow, CardAsTheFormReadsAndWritesIt) {
   EXPECT_EQ(card.FieldGet("Чужой", ""), "остается");
 }
 
+// The 2013 window reads the legal form and the signer's place as their stored texts stand,
+// where it trims the title's texts.
+TEST_F(FssCalc13aWindow, LegalFormAndSignerReadAsTheyStand) {
+  LegalFormAndSignerReadAsTheyStandExpect();
+}
+
 // The 2013 form keeps its month names once a table, shown in every movement row.
 TEST_F(FssCalc13aWindow, MonthNamesOnceATable) { fss::MonthNamesOnceATableExpect(*Form); }
 

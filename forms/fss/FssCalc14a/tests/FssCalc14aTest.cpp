@@ -635,24 +635,9 @@ TEST_F(FssCalc14aWindow, CardRoundTrip) {
   EXPECT_TRUE(again->Ticked("R2T9ok"));
 }
 
-// The legal form and the signer's place are read as integers of their stored texts as they
-// stand: a blank before the digits reads 0, the legal entity and the first signer.
+// The 2014 window reads the legal form and the signer's place as their stored texts stand.
 TEST_F(FssCalc14aWindow, LegalFormAndSignerReadAsTheyStand) {
-  fss::TFssReport &r = *Form;
-  const struct {
-    const char *Ulfl, *Uchn;
-    bool Person;
-    int Signer;
-  } cases[] = {
-      {"1", "2", true, 2}, {" 1", " 2", false, 0}, {"2x", "1 ", true, 1}, {"abc", "0", false, 0}};
-  for (const auto &c : cases) {
-    TLxBase card;
-    card.FieldSet("ULFL", c.Ulfl);
-    card.FieldSet("УЧН", c.Uchn);
-    r.LoadFields(card);
-    EXPECT_EQ(r.Title("ULFL"), c.Person ? "1" : "0") << "[" << c.Ulfl << "]";
-    EXPECT_EQ(Combo("ComboBoxUpoln")->currentIndex(), c.Signer) << "[" << c.Uchn << "]";
-  }
+  LegalFormAndSignerReadAsTheyStandExpect();
 }
 
 // Table 3.1's dialog: the kit's disabled-person dialog captioned "Раздел 3.1"; names in

@@ -16,6 +16,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -256,6 +257,27 @@ protected:
           EXPECT_EQ(Counter(ref, "З"), "1");
         });
     EXPECT_EQ(Counter(ref, "З"), "");
+  }
+  // The legal form and the signer's place are read as integers of their stored texts as they
+  // stand: a blank before the digits reads 0, the legal entity and the first signer.
+  void LegalFormAndSignerReadAsTheyStandExpect() {
+    std::unique_ptr<TFssReport> r = Make();
+    auto *signer = r->findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"));
+    ASSERT_NE(signer, nullptr);
+    const struct {
+      const char *Ulfl, *Uchn;
+      bool Person;
+      int Signer;
+    } cases[] = {
+        {"1", "2", true, 2}, {" 1", " 2", false, 0}, {"2x", "1 ", true, 1}, {"abc", "0", false, 0}};
+    for (const auto &c : cases) {
+      TLxBase card;
+      card.FieldSet("ULFL", c.Ulfl);
+      card.FieldSet("УЧН", c.Uchn);
+      r->LoadFields(card);
+      EXPECT_EQ(r->Title("ULFL"), c.Person ? "1" : "0") << "[" << c.Ulfl << "]";
+      EXPECT_EQ(signer->currentIndex(), c.Signer) << "[" << c.Uchn << "]";
+    }
   }
   // The signer's name from the card's sender: the three parts joined by single blanks, a missing
   // one leaving no double blank and none at the ends.
