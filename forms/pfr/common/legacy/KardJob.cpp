@@ -464,10 +464,10 @@ void TFormKardJob::ComboBoxSvChange() {
   // The boxes and the year close, not their group: its caption names the type.
   for (QCheckBox *b : CheckBoxPeriod)
     b->setEnabled(open);
-  for (QWidget *w : {static_cast<QWidget *>(EditYear), static_cast<QWidget *>(LabelYear),
-                     static_cast<QWidget *>(EditRNRcorr), static_cast<QWidget *>(LabelRNR),
-                     static_cast<QWidget *>(LabelRNRcorrInfo)})
+  for (QWidget *w : {static_cast<QWidget *>(EditYear), static_cast<QWidget *>(EditRNRcorr),
+                     static_cast<QWidget *>(LabelRNR), static_cast<QWidget *>(LabelRNRcorrInfo)})
     w->setEnabled(open);
+  LabelYear->setEnabled(open || !Edition.Rules.PeriodYearLabelFollows);
   for (QLineEdit *e : {EditYear, EditRNRcorr})
     EditColourSet(e, open ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
   if (Edition.Rules.TypeShares == TTypeShares::PageShown) {
