@@ -129,6 +129,7 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               .TypeShares = pfrlegacy::TTypeShares::PageShown,
               .SumsFocusNext = true,
               .PeriodYearLabelFollows = true,
+              .FormOpenIn2013FirstQuarter = true,
           },
       .ReportPeriodOwn = false,
       .RegisterOwnOrder = false,

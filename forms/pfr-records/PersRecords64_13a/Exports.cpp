@@ -124,6 +124,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
               // "=" then "=", "Стр.", "Нак." of the same page: the focus follows the buttons.
               .SumsFocusNext = true,
               .PeriodYearLabelFollows = true,
+              .FormOpenIn2013FirstQuarter = true,
           },
       .ReportPeriodOwn = true,
       .RegisterOwnOrder = true,

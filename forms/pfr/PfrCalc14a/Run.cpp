@@ -77,6 +77,7 @@ const pfrlegacy::TLegacyRules LegacyRules{
     // "=" then "=", "Стр.", "Нак.": the focus follows the buttons.
     .SumsFocusNext = true,
     .PeriodYearLabelFollows = true,
+    .FormOpenIn2013FirstQuarter = true,
 };
 
 } // namespace

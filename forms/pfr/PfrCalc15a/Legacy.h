@@ -71,6 +71,7 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     // "=" then "=", "Стр.", "Нак.": the focus follows the buttons.
     .SumsFocusNext = true,
     .PeriodYearLabelFollows = true,
+    .FormOpenIn2013FirstQuarter = true,
 };
 
 class TLegacy15a : public pfr::TCalcLegacy {

@@ -549,4 +549,24 @@ TEST_F(PersRecords6Packs, ThePackEditorsTypeOpensThePeriodBoxesAndYearNotTheirLa
   EXPECT_EQ(enabled["00002"], "111");
 }
 
+TEST_F(PersRecords6Packs, AHeldPacksFormListStaysClosedAlsoForTheFirstQuarterOf2013) {
+  // A pack of 2013's first quarter, as a restored pack of the next form's years may hold it.
+  const std::string held = Pack("00001", "СЗВ-6-1", {{{"ФАМ", "ИВАНОВ"}}});
+  for (const auto &[key, value] :
+       {std::pair{"СВД", "корректирующие"}, {"ГОД", "2013"}, {"ПЕР", "3"}})
+    ASSERT_TRUE(Kard.CardValueUpdate(0, held, key, value)) << key;
+  std::string shown;
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    Select(w, "00001");
+    User().In("FormKardJob").Then([&](QDialog *j) {
+      auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
+      shown = TextOf(e.EditYear) + (e.CheckBoxPeriod[0]->isChecked() ? "|3|" : "|-|") +
+              (e.ComboBoxFr->isEnabled() ? "open" : "closed");
+      ClickButton(j, "BitBtnCancel");
+    });
+    ClickButton(&w, "BitBtnEdit");
+  });
+  EXPECT_EQ(shown, "2013|3|closed");
+}
+
 } // namespace

@@ -394,9 +394,10 @@ void TFormKardJob::FixedFieldsEnable(bool On) {
   for (QWidget *w : {static_cast<QWidget *>(ButtonKt), static_cast<QWidget *>(EditKt),
                      static_cast<QWidget *>(ComboBoxSv), static_cast<QWidget *>(CheckBoxDolg)})
     w->setEnabled(On);
-  // A 2013 pack of the first quarter may still change its form.
+  // Where the edition says so, a 2013 pack of the first quarter may still change its form.
   ComboBoxFr->setEnabled(On ||
-                         (TextTrimmedOf(EditYear) == "2013" && CheckBoxPeriod[0]->isChecked()));
+                         (Edition.Rules.FormOpenIn2013FirstQuarter &&
+                          TextTrimmedOf(EditYear) == "2013" && CheckBoxPeriod[0]->isChecked()));
   ComboBoxDg->setEnabled(true);
 }
 

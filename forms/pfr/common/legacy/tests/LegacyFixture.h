@@ -75,6 +75,7 @@ inline TLegacyRules LegacyTestRules() {
       .TypeShares = TTypeShares::PageShown,
       .SumsFocusNext = true,
       .PeriodYearLabelFollows = true,
+      .FormOpenIn2013FirstQuarter = true,
   };
 }
 
