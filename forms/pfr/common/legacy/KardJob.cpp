@@ -673,6 +673,9 @@ void TFormKardJob::RecordToForm(TLxBase &Record) {
 }
 
 void TFormKardJob::FormToRecord(TLxBase &Record) {
+  // Each of the three forms takes its person file along, also where an edition offers two
+  // (fault mended: a held pack of the other form, renumbered, lost its persons to the old
+  // number).
   const auto formKnown = [](const std::string &Frm) {
     return Frm == "СЗВ-6-4" || Frm == "СЗВ-6-2" || Frm == "СЗВ-6-1";
   };
