@@ -128,6 +128,8 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               // Its pack editor is its own.
               .TypeShares = pfrlegacy::TTypeShares::PageShown,
               .SumsFocusNext = true,
+              .PeriodYearLabelFollows = true,
+              .FormOpenIn2013FirstQuarter = true,
           },
       .ReportPeriodOwn = false,
       .RegisterOwnOrder = false,

@@ -123,6 +123,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
               .TypeShares = pfrlegacy::TTypeShares::Current,
               // "=" then "=", "Стр.", "Нак." of the same page: the focus follows the buttons.
               .SumsFocusNext = true,
+              .PeriodYearLabelFollows = true,
+              .FormOpenIn2013FirstQuarter = true,
           },
       .ReportPeriodOwn = true,
       .RegisterOwnOrder = true,

@@ -135,6 +135,10 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               .TypeShares = pfrlegacy::TTypeShares::CurrentAndOld,
               // The sums' buttons leave the focus where it is.
               .SumsFocusNext = false,
+              // The type opens and closes the period boxes and the year, not its label.
+              .PeriodYearLabelFollows = false,
+              // The form list opens only for a new pack or with "Разрешить исправление".
+              .FormOpenIn2013FirstQuarter = false,
           },
       .ReportPeriodOwn = false,
       // "Копировать", "Неоплаченные долги", "СЗВ-6-2", "по 200", then the inventory's file and

@@ -76,6 +76,8 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .TypeShares = pfrlegacy::TTypeShares::PageShown,
     // "=" then "=", "Стр.", "Нак.": the focus follows the buttons.
     .SumsFocusNext = true,
+    .PeriodYearLabelFollows = true,
+    .FormOpenIn2013FirstQuarter = true,
 };
 
 } // namespace

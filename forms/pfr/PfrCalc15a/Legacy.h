@@ -70,6 +70,8 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .TypeShares = pfrlegacy::TTypeShares::PageShown,
     // "=" then "=", "Стр.", "Нак.": the focus follows the buttons.
     .SumsFocusNext = true,
+    .PeriodYearLabelFollows = true,
+    .FormOpenIn2013FirstQuarter = true,
 };
 
 class TLegacy15a : public pfr::TCalcLegacy {

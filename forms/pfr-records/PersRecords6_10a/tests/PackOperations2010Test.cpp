@@ -523,4 +523,50 @@ TEST_F(PersRecords6Packs, ThePackEditorsTypeRecomputesOnlyTheSharesOfTheSumsItSe
   EXPECT_EQ(focus, "kept|kept|kept|");
 }
 
+TEST_F(PersRecords6Packs, ThePackEditorsTypeOpensThePeriodBoxesAndYearNotTheirLabel) {
+  const std::string initial = Pack("00001", "СЗВ-6-1", {{{"ФАМ", "ИВАНОВ"}}});
+  const std::string corrective = Pack("00002", "СЗВ-6-1", {{{"ФАМ", "ПЕТРОВ"}}});
+  for (const auto &[key, value] :
+       {std::pair{"СВД", "корректирующие"}, {"ГОД", "2010"}, {"ПЕР", "12"}})
+    ASSERT_TRUE(Kard.CardValueUpdate(0, corrective, key, value)) << key;
+  ASSERT_FALSE(initial.empty());
+  // Label, year, first box: enabled (1) or not (0).
+  std::map<std::string, std::string> enabled;
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    for (const char *number : {"00001", "00002"}) {
+      Select(w, number);
+      User().In("FormKardJob").Then([&, number](QDialog *j) {
+        auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
+        for (QWidget *c : {static_cast<QWidget *>(e.LabelYear), static_cast<QWidget *>(e.EditYear),
+                           static_cast<QWidget *>(e.CheckBoxPeriod[0])})
+          enabled[number] += c->isEnabled() ? "1" : "0";
+        ClickButton(j, "BitBtnCancel");
+      });
+      ClickButton(&w, "BitBtnEdit");
+    }
+  });
+  EXPECT_EQ(enabled["00001"], "100");
+  EXPECT_EQ(enabled["00002"], "111");
+}
+
+TEST_F(PersRecords6Packs, AHeldPacksFormListStaysClosedAlsoForTheFirstQuarterOf2013) {
+  // A pack of 2013's first quarter, as a restored pack of the next form's years may hold it.
+  const std::string held = Pack("00001", "СЗВ-6-1", {{{"ФАМ", "ИВАНОВ"}}});
+  for (const auto &[key, value] :
+       {std::pair{"СВД", "корректирующие"}, {"ГОД", "2013"}, {"ПЕР", "3"}})
+    ASSERT_TRUE(Kard.CardValueUpdate(0, held, key, value)) << key;
+  std::string shown;
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    Select(w, "00001");
+    User().In("FormKardJob").Then([&](QDialog *j) {
+      auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
+      shown = TextOf(e.EditYear) + (e.CheckBoxPeriod[0]->isChecked() ? "|3|" : "|-|") +
+              (e.ComboBoxFr->isEnabled() ? "open" : "closed");
+      ClickButton(j, "BitBtnCancel");
+    });
+    ClickButton(&w, "BitBtnEdit");
+  });
+  EXPECT_EQ(shown, "2013|3|closed");
+}
+
 } // namespace

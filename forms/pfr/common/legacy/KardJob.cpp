@@ -394,9 +394,10 @@ void TFormKardJob::FixedFieldsEnable(bool On) {
   for (QWidget *w : {static_cast<QWidget *>(ButtonKt), static_cast<QWidget *>(EditKt),
                      static_cast<QWidget *>(ComboBoxSv), static_cast<QWidget *>(CheckBoxDolg)})
     w->setEnabled(On);
-  // A 2013 pack of the first quarter may still change its form.
+  // Where the edition says so, a 2013 pack of the first quarter may still change its form.
   ComboBoxFr->setEnabled(On ||
-                         (TextTrimmedOf(EditYear) == "2013" && CheckBoxPeriod[0]->isChecked()));
+                         (Edition.Rules.FormOpenIn2013FirstQuarter &&
+                          TextTrimmedOf(EditYear) == "2013" && CheckBoxPeriod[0]->isChecked()));
   ComboBoxDg->setEnabled(true);
 }
 
@@ -464,10 +465,10 @@ void TFormKardJob::ComboBoxSvChange() {
   // The boxes and the year close, not their group: its caption names the type.
   for (QCheckBox *b : CheckBoxPeriod)
     b->setEnabled(open);
-  for (QWidget *w : {static_cast<QWidget *>(EditYear), static_cast<QWidget *>(LabelYear),
-                     static_cast<QWidget *>(EditRNRcorr), static_cast<QWidget *>(LabelRNR),
-                     static_cast<QWidget *>(LabelRNRcorrInfo)})
+  for (QWidget *w : {static_cast<QWidget *>(EditYear), static_cast<QWidget *>(EditRNRcorr),
+                     static_cast<QWidget *>(LabelRNR), static_cast<QWidget *>(LabelRNRcorrInfo)})
     w->setEnabled(open);
+  LabelYear->setEnabled(open || !Edition.Rules.PeriodYearLabelFollows);
   for (QLineEdit *e : {EditYear, EditRNRcorr})
     EditColourSet(e, open ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
   if (Edition.Rules.TypeShares == TTypeShares::PageShown) {
@@ -672,6 +673,9 @@ void TFormKardJob::RecordToForm(TLxBase &Record) {
 }
 
 void TFormKardJob::FormToRecord(TLxBase &Record) {
+  // Each of the three forms takes its person file along, also where an edition offers two
+  // (fault mended: a held pack of the other form, renumbered, lost its persons to the old
+  // number).
   const auto formKnown = [](const std::string &Frm) {
     return Frm == "СЗВ-6-4" || Frm == "СЗВ-6-2" || Frm == "СЗВ-6-1";
   };

@@ -146,6 +146,12 @@ struct TLegacyRules {
   // The pack editor's "=" of the insurance part moves the focus to "=" of the funded part, that
   // one to "Стр.", "Стр." to "Нак."; otherwise the clicked button keeps it.
   bool SumsFocusNext;
+  // The type's opening and closing of the period takes the label "Календарного года" with the
+  // year; otherwise only the boxes and the year edit change, the label stays enabled.
+  bool PeriodYearLabelFollows;
+  // A pack of 2013's first quarter keeps its form list open though it is no new pack; off, the
+  // list opens only for a new pack or with "Разрешить исправление".
+  bool FormOpenIn2013FirstQuarter;
 };
 
 class TLegacyEdition {

@@ -74,6 +74,8 @@ inline TLegacyRules LegacyTestRules() {
       .ModuleReturnActivates = false,
       .TypeShares = TTypeShares::PageShown,
       .SumsFocusNext = true,
+      .PeriodYearLabelFollows = true,
+      .FormOpenIn2013FirstQuarter = true,
   };
 }
 
