@@ -13,6 +13,8 @@ std::string V(const TValues &Values, const std::string &Key) {
 }
 
 std::string Trim(const TValues &Values, const std::string &Key) { return StrTrim(V(Values, Key)); }
+// Trimmed before it is read (fault mended: a number held with a blank before it, as a card
+// written elsewhere may hold it, printed as 0 where the window shows it).
 std::string Int(const TValues &Values, const std::string &Key) {
   return StrOfInt(IntOfStr(Trim(Values, Key)));
 }

@@ -760,16 +760,21 @@ TEST_F(FssCalc14aOutput, TitlePageBoxesTheFieldsByTheirRules) {
   }
   EXPECT_EQ(lines,
             (std::vector<std::string>{"77", "Центральный  р-н", "Москва г", "", "Ленина ул"}));
-  // A typed intermediate number, an empty INN and correction number, no termination mark.
+  // A typed intermediate number, an empty INN and correction number, no termination mark;
+  // numbers held with a blank before them print as the window shows them, not as 0.
   typed("EditPromRas", "0");
   typed("EditINN", "");
   typed("EditNomKorr", "");
+  typed("EditWomen", " 3");
+  typed("EditStr", " 7");
   chosen("ComboBoxLikvid", 0);
   TBoxes inn(12, "");
   inn[0] = inn[1] = "0";
   expect({{"Отчетный период (код)", {"0", "6", "/", "0", "0"}},
           {"ИНН", inn},
           {"Номер корректировки", {"0", "0", "0"}},
+          {"женщин", {"3"}},
+          {"Расчет представлен на", {"0", "0", "7"}},
           {"Прекращение деятельности", {""}}});
 }
 
