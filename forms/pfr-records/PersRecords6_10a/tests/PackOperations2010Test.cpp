@@ -338,8 +338,8 @@ TEST_F(PersRecords6Packs, ThePersonListsNextPeriodLogsOnlyAStoppedPass) {
 // PersRecords6_10a's moves through their buttons: "СЗВ-6-2" takes the cards of one plain period
 // or none out of an SZV-6-1 pack into a new initial SZV-6-2 pack and is closed to an SZV-6-2
 // pack; "Неоплаченные долги" turns a pack of debts only, SZV-6-2 too, whole into the SZV-6-1
-// debt pack Dolg1, its person file renamed first. Each logs its end once, after every pack is
-// recounted.
+// debt pack Dolg1, its person file renamed first (logged in the move's words alone). Each logs
+// its end once, after every pack is recounted.
 TEST_F(PersRecords6Packs, TheMovesOfThe2010Register) {
   Pack("00001", "СЗВ-6-1",
        {{{"ФАМ", "А"}, {"С1", "20110101"}, {"СТ", "27-1"}},
@@ -400,6 +400,8 @@ TEST_F(PersRecords6Packs, TheMovesOfThe2010Register) {
                                 "Перемещение подходящих карточек в пачку \"Неоплаченные долги\" "
                                 "завершено"})
     EXPECT_EQ(log.find(end), log.rfind(end)) << end;
+  // The person file's rename is logged once, in the move's own words.
+  EXPECT_EQ(log.find("Dolg1Spis.LXB\" <= "), std::string::npos) << log;
 }
 
 // PersRecords6_10a's "Объединить" with no SZV-6-1 or 6-2 pack listed says so in its words.
