@@ -338,7 +338,8 @@ TEST_F(PersRecords6Packs, ThePersonListsNextPeriodLogsOnlyAStoppedPass) {
 // PersRecords6_10a's moves through their buttons: "СЗВ-6-2" takes the cards of one plain period
 // or none out of an SZV-6-1 pack into a new initial SZV-6-2 pack and is closed to an SZV-6-2
 // pack; "Неоплаченные долги" turns a pack of debts only, SZV-6-2 too, whole into the SZV-6-1
-// debt pack Dolg1, its person file renamed first.
+// debt pack Dolg1, its person file renamed first (logged in the move's words alone). Each logs
+// its end once, after every pack is recounted.
 TEST_F(PersRecords6Packs, TheMovesOfThe2010Register) {
   Pack("00001", "СЗВ-6-1",
        {{{"ФАМ", "А"}, {"С1", "20110101"}, {"СТ", "27-1"}},
@@ -384,14 +385,23 @@ TEST_F(PersRecords6Packs, TheMovesOfThe2010Register) {
           {p + "Перемещение подходящих карточек в пачку СЗВ-6-2...",
            p + " Анализ пачки (00001) завершен=успешно", p + " Записей=3 СЗВ-6-1=есть СЗВ-6-2=есть",
            p + " Пачка СЗВ-6-2 (6) создана", p + " Перемещение карточек в пачку СЗВ-6-2 завершено",
+           p + "Работа с пачкой \"00006\"...",
            p + "Перемещение подходящих карточек в пачку СЗВ-6-2 завершено",
            p + "Перемещение подходящих карточек в пачку \"Неоплаченные долги\"...",
            p + " Записей=1 ОСТАВИТЬ=НЕТ ПЕРЕМЕЩАТЬ=есть",
            p + " Переименование \"" + Doc + "00005Spis.LXB\" => \"" + Doc +
                "Dolg1Spis.LXB\" выполнено",
            p + " Замена типа формы на \"Неоплаченные долги\" выполнена",
+           p + "Работа с пачкой \"Dolg1\"...",
            p + "Перемещение подходящих карточек в пачку \"Неоплаченные долги\" завершено"}),
       "");
+  const std::string log = LogText();
+  for (const std::string end : {"Перемещение подходящих карточек в пачку СЗВ-6-2 завершено",
+                                "Перемещение подходящих карточек в пачку \"Неоплаченные долги\" "
+                                "завершено"})
+    EXPECT_EQ(log.find(end), log.rfind(end)) << end;
+  // The person file's rename is logged once, in the move's own words.
+  EXPECT_EQ(log.find("Dolg1Spis.LXB\" <= "), std::string::npos) << log;
 }
 
 // PersRecords6_10a's "Объединить" with no SZV-6-1 or 6-2 pack listed says so in its words.

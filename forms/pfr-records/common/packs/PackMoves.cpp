@@ -127,22 +127,22 @@ const std::vector<TPackMoveRow> &PackMoveRows() {
       {TPackMove::Debt, "BitBtnDolg", "Неоплаченные долги", "\"Неоплаченные долги\"", " ОСТАВИТЬ=",
        " ПЕРЕМЕЩАТЬ=",
        "\rВыполнить перемещение подходящих карточек\rв новую пачку \"Неоплаченные долги\"?\r",
-       " Пачка \"Неоплаченные долги\" (Dolg", CardIsUnpaidDebt, "СЗВ-6-4", {"СЗВ-6-4"}, "", "\r", false},
+       " Пачка \"Неоплаченные долги\" (Dolg", CardIsUnpaidDebt, "СЗВ-6-4", {"СЗВ-6-4"}, "", "\r", false, false, false},
       {TPackMove::Contract, "BitBtnDogovor", "Гражданско-правовой договор",
        "\"гражданско-правовой\"", " Оставить=", " Перемещать=",
        "\rВыполнить перемещение подходящих карточек\rв новую пачку с типом договора:\r"
        "\"гражданско-правовой\"?\r",
-       " Пачка \"гражданско-правовой\" (", CardIsCivilContract, "СЗВ-6-4", {"СЗВ-6-4"}, "", "\r", false},
+       " Пачка \"гражданско-правовой\" (", CardIsCivilContract, "СЗВ-6-4", {"СЗВ-6-4"}, "", "\r", false, false, false},
       {TPackMove::Special, "BitBtnLgot", "Льготный стаж", "со льготными стажами", " Оставить=",
        " Перемещать=",
        "\rВыполнить перемещение подходящих карточек\rв новую пачку со льготными стажами?\r",
-       " Пачка со льготными стажами (", CardHasSpecialService, "СЗВ-6-4", {"СЗВ-6-4"}, "", "\r", false},
+       " Пачка со льготными стажами (", CardHasSpecialService, "СЗВ-6-4", {"СЗВ-6-4"}, "", "\r", false, false, false},
       {TPackMove::Insurance, "BitBtnDeti", "Страховой стаж", "со страховыми стажами", " Оставить=",
        " Перемещать=",
        "\rВыполнить перемещение подходящих карточек\rв новую пачку со страховыми стажами?\r",
        " Пачка со страховыми стажами (", CardHasInsuranceServiceOnly, "СЗВ-6-4", {"СЗВ-6-4"},
        "Переместить подходящие карточки в пачку только со страховыми стажами (ДЕТИ, ДЕКРЕТ и "
-       "т.п.)", "\r", false},
+       "т.п.)", "\r", false, false, false},
   };
   // clang-format on
   return rows;
@@ -284,6 +284,10 @@ TPackMoved CardsToNewPack(TKardUse &Kard, TLegacyEdition &Edition, const TPackSo
 
 } // namespace
 
+std::string PackMoveEndText(const TPackMoveRow &Row) {
+  return std::string("Перемещение подходящих карточек в пачку ") + Row.Target + " завершено";
+}
+
 TPackMoved PackMoveRun(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
                        TPackMove Move, QLabel *Label, std::string &NewNumber) {
   return PackMoveRun(Kard, Edition, Source, PackMoveRowOf(Move), Label, NewNumber);
@@ -293,11 +297,11 @@ TPackMoved PackMoveRun(TKardUse &Kard, TLegacyEdition &Edition, const TPackSourc
                        const TPackMoveRow &Row, QLabel *Label, std::string &NewNumber) {
   const TPackMoveRow &row = Row;
   const TPackMove Move = Row.Move;
-  const std::string start = std::string("Перемещение подходящих карточек в пачку ") + row.Target;
-  LogWrite(0, start + "...");
+  LogWrite(0, std::string("Перемещение подходящих карточек в пачку ") + row.Target + "...");
   TPackMoved result = TPackMoved::Nothing;
   const auto finish = [&] {
-    LogWrite(0, start + " завершено");
+    if (!row.EndLogAfterRecount)
+      LogWrite(0, PackMoveEndText(row));
     return result;
   };
   if (Source.Code.empty() || std::ranges::find(Row.Sources, Source.Form) == Row.Sources.end() ||

@@ -49,8 +49,13 @@ struct TPackMoveRow {
   // A pack without cards is offered whole; off, it has no card to move.
   bool EmptyWhole;
   // The no-card log line written after its box, not before it.
-  bool NoCardsLogAfterBox = false;
+  bool NoCardsLogAfterBox;
+  // The move's end logged once every pack is recounted; off, as the move's last step, before
+  // that recount.
+  bool EndLogAfterRecount;
 };
+// The log line that ends the move of Row.
+std::string PackMoveEndText(const TPackMoveRow &Row);
 // The moves of the 2013 records, on SZV-6-4 packs.
 const TPackMoveRow &PackMoveRowOf(TPackMove Move);
 const std::vector<TPackMoveRow> &PackMoveRows();

@@ -4,6 +4,7 @@
 #include "forms/pfr-records/common/packs/ADV62Xml.h"
 
 #include "forms/pfr/common/legacy/KardView.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
 #include "platform/ui/UiText.h"
@@ -111,6 +112,8 @@ void TPacksKard::PackMoveClick(const TPackMoveRow &Row) {
   View->PackNumberMaxSet();
   if (made || Window.CommandsReload)
     PacksRefresh();
+  if (Row.EndLogAfterRecount)
+    LogWrite(0, PackMoveEndText(Row));
 }
 
 std::vector<TMergeRow> TPacksKard::MergeRows() {

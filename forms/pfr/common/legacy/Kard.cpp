@@ -247,7 +247,8 @@ bool TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPe
     }
     list->setWindowTitle(CpToQt(StrFirstUpper(use->WordFormGet(0, 256))));
     list->ExecuteEdit(true, true, true);
-    // Only a list that read its file knows the pack's totals.
+    // Only a list that read its file knows the pack's totals (fault mended: a list that could
+    // not read its person file wrote its empty totals, no persons and no sums, over the pack's).
     // A pack still in the register whose totals could not be written is named in the log
     // (house decision 7).
     if (!PackTotalsWrite(*View->Use, code, nova, use->PackKind, list->Loaded,

@@ -131,7 +131,8 @@ std::string PackNumberFree(TLegacyEdition &Edition, bool Debt, int32_t &Number) 
   });
 }
 
-TPackRename PackFileMove(const std::string &From, const std::string &To, bool OldQuoted) {
+TPackRename PackFileMove(const std::string &From, const std::string &To, bool OldQuoted,
+                         bool MoveLogged) {
   if (From == To)
     return TPackRename::Same;
   if (!OsFileExists(From)) {
@@ -150,15 +151,18 @@ TPackRename PackFileMove(const std::string &From, const std::string &To, bool Ol
   const bool renamed = held.Opened() && OsFileRename(From, To);
   held.Close();
   const std::string quote = OldQuoted ? "\"" : "";
-  LogWrite(renamed ? 1 : 0, "- \"" + To + "\" <= " + quote +
-                                From.substr(From.find_last_of(OsPathSep) + 1) + quote +
-                                (renamed ? "" : " ошибка"));
+  if (MoveLogged)
+    LogWrite(renamed ? 1 : 0, "- \"" + To + "\" <= " + quote +
+                                  From.substr(From.find_last_of(OsPathSep) + 1) + quote +
+                                  (renamed ? "" : " ошибка"));
   return renamed ? TPackRename::Renamed : TPackRename::Failed;
 }
 
 TPackRename PackFileRename(const TLegacyEdition &Edition, const std::string &OldNumber,
                            const std::string &NewNumber) {
-  return PackFileMove(PackFileName(Edition, OldNumber), PackFileName(Edition, NewNumber));
+  // The debt pack's turn logs the rename in its own line.
+  return PackFileMove(PackFileName(Edition, OldNumber), PackFileName(Edition, NewNumber), true,
+                      false);
 }
 
 void PackFileDeleteHeld(const std::string &File) {

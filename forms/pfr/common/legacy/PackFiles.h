@@ -37,8 +37,10 @@ enum class TPackRename { Same, NoFile, Renamed, TargetExists, Failed };
 // person file at the new number refuses the new number) and never moves a file another user
 // holds; Failed and TargetExists leave both files as they were, so the pack keeps its old
 // number. Logs what it did.
-// OldQuoted: the log line quotes the old name too.
-TPackRename PackFileMove(const std::string &From, const std::string &To, bool OldQuoted = true);
+// OldQuoted: the log line quotes the old name too. MoveLogged off: the move itself is not
+// logged (its caller logs its outcome in its own words); the refusals are.
+TPackRename PackFileMove(const std::string &From, const std::string &To, bool OldQuoted = true,
+                         bool MoveLogged = true);
 TPackRename PackFileRename(const TLegacyEdition &Edition, const std::string &OldNumber,
                            const std::string &NewNumber);
 // Deletes a pack's card file, held while it goes: a file another user has open stays.
