@@ -218,7 +218,7 @@ TRowGroup PeriodGroup() {
   auto date = [](const char *Key) {
     return TRowCell{.Of = [Key](const TRowStore &S, int Row) {
       const std::string v = S.Value(Row, Key);
-      return YMDToDateText(v, v);
+      return YMDToDateTextRaw(v);
     }};
   };
   g.Cells = {date("С1"),    date("С2"),     {.Key = "СТ"}, {.Key = "СО"},
@@ -467,9 +467,10 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
                    hContrib, r + CalcFirstLine, 0);
   }
   ButtonCalc = LxButtonMake(this, "ButtonCalc", Nova ? "Расчет" : "&5. Расчет", "");
-  BitBtn1 =
-      LxButtonMake(this, "BitBtn1", Nova ? "Перенести в текущие" : "&6. Перенести в текущие", "");
-  BitBtn2 = LxButtonMake(this, "BitBtn2", Nova ? "&5. В текущие" : "&7. В текущие", "");
+  BitBtn1 = Nova ? LxButtonMake(this, "BitBtnMoveSN", "Перенести в текущие", "")
+                 : LxButtonMake(this, "BitBtn1", "&6. Перенести в текущие", "");
+  BitBtn2 = Nova ? LxButtonMake(this, "BitBtnMoveA", "&5. В текущие", "")
+                 : LxButtonMake(this, "BitBtn2", "&7. В текущие", "");
   Fields.Place(ButtonCalc, contribHost, 7 + CalcFirstLine, 0);
   Fields.Place(BitBtn1, contribHost, 7 + CalcFirstLine, contribColumn);
   Fields.Place(BitBtn2, contribHost, 7 + CalcFirstLine, contribColumn + 2);
@@ -707,6 +708,10 @@ void TFormSpisJob::KindEnablingApply() {
   Fields.RulesApply();
   const bool address = !Nova && Use.PackKind != 2;
   ButtonARus->setEnabled(address);
+  // The line is read-only either way: white and enabled beside its button, else grey and disabled.
+  LxFieldEnable(EditAdr, address);
+  EditAdr->setReadOnly(true);
+  EditAdr->setEnabled(address);
 }
 
 void TFormSpisJob::EditPFNChange() { Fields.ChecksRun(); }
@@ -759,7 +764,7 @@ bool TFormSpisJob::BitBtnOKClick() {
   for (const TLxFieldRow &row : SumRows)
     TextPut(row.Name, AmountText(FloatOfStr(Text(row.Name))));
   if (ok && !Nova && Use.PackKind != 2 && StrTrim(TextOf(EditAdr)).empty()) {
-    MsgCancel("Внимание!", "\rНе указан адрес застрахованного лица!\r", "Вернуться");
+    MsgOK("Внимание!", "\rНе указан адрес застрахованного лица!\r", "Вернуться");
     PageControl->setCurrentIndex(0);
     ButtonARus->setFocus();
     ok = false;
@@ -847,7 +852,6 @@ void TFormSpisJob::DifferencesCompute() {
 void TFormSpisJob::ButtonCalcQClick() {
   if (!Nova) {
     TextPut("EditCalcQ", NumStrSum3(Text("EditCalc1"), Text("EditCalc2"), Text("EditCalc3")));
-    ButtonCalc->setFocus();
     return;
   }
   for (const TCalcColumn &c : NovaIncome) {
@@ -913,19 +917,23 @@ void TFormSpisJob::ButtonCalcClick() {
     for (size_t r = 0; r < 6; ++r)
       TextPut(p + RowSuffixes[r], c[r]);
   }
-  BitBtn1->setFocus();
+  // The SZV-6-1/6-2 tab's buttons keep the focus.
+  if (Nova)
+    BitBtn1->setFocus();
 }
 
 void TFormSpisJob::BitBtn1Click() {
   TextPut("EditSct", Text("EditSQ"));
   TextPut("EditSnk", Text("EditNQ"));
-  Edit("EditS1")->setFocus();
+  if (Nova)
+    Edit("EditS1")->setFocus();
 }
 
 void TFormSpisJob::BitBtn2Click() {
   TextPut("EditSct", Text("EditAQ"));
   TextPut("EditSnk", "0.00");
-  Edit("EditA1")->setFocus();
+  if (Nova)
+    Edit("EditA1")->setFocus();
 }
 
 // ---- the service periods ---------------------------------------------------------------------

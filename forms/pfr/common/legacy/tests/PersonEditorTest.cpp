@@ -363,7 +363,7 @@ TEST_F(PersonEditor, SaveCheckRefusesAndCorrects) {
        0,
        {{"СРН", "123-456-789 64"}},
        "Внимание!",
-       "CancelButton",
+       "OKButton",
        "\nНе указан адрес застрахованного лица!\n",
        false,
        {}},
@@ -690,6 +690,88 @@ TEST_F(PersonEditor, Szv64CardTakesThePacksContractAndNeedsNoAddress) {
     imported.ImportToForm(person, payroll);
     EXPECT_EQ(imported.Text("EditCalcSumB"), previous ? "0.00" : "") << previous;
     EXPECT_EQ(imported.Text("EditCalcStdB"), "0.00") << previous;
+  }
+}
+
+// What the kind of the pack leaves open on the first tab: the address line is read-only, and
+// enabled beside its button only where the address may change; Tab runs through group 5.1 row by
+// row, past its "+" captions; the SZV-6-4 tab's transfer buttons carry their own names.
+TEST_F(PersonEditor, FirstTabByThePacksKind) {
+  struct TCase {
+    bool Nova;
+    int32_t Kind;
+    bool Address;
+  };
+  for (const TCase &c : {TCase{false, -1, true}, TCase{false, 0, true}, TCase{false, 1, true},
+                         TCase{false, 2, false}, TCase{true, 0, false}}) {
+    SCOPED_TRACE(std::string(c.Nova ? "SZV-6-4 " : "SZV-6-1 ") + StrOfInt(c.Kind));
+    Pack(c.Nova, c.Kind);
+    bool button = !c.Address, line = !c.Address, readOnly = false, moves = false;
+    std::vector<std::string> chain;
+    TScriptedUser::Get().In(c.Nova ? "FormNovaJob" : "FormSpisJob").Then([&](QDialog *d) {
+      button = ChildNamed(d, "ButtonARus")->isEnabled();
+      auto *adr = static_cast<QLineEdit *>(ChildNamed(d, "EditAdr"));
+      line = adr->isEnabled();
+      readOnly = adr->isReadOnly();
+      for (QWidget *w = ChildNamed(d, "ButtonUct"); w && chain.size() < 7;
+           w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+          chain.push_back(w->objectName().toStdString());
+      const bool nova = d->findChild<QWidget *>(QStringLiteral("BitBtnMoveSN")) &&
+                        d->findChild<QWidget *>(QStringLiteral("BitBtnMoveA"));
+      const bool spis = d->findChild<QWidget *>(QStringLiteral("BitBtn1")) &&
+                        d->findChild<QWidget *>(QStringLiteral("BitBtn2"));
+      moves = c.Nova ? nova && !spis : spis && !nova;
+      d->done(mrCancel);
+    });
+    std::string code;
+    PersonCardRun(Job, code);
+    EXPECT_EQ(button, c.Address);
+    EXPECT_EQ(line, c.Address);
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(moves);
+    if (c.Kind != 2) {
+      EXPECT_EQ(chain, (std::vector<std::string>{"ButtonUct", "EditUct", "ButtonSct", "EditTct",
+                                                 "EditGct", "ButtonUnk", "EditUnk"}));
+    }
+  }
+}
+
+// The SZV-6-1/6-2 calculation tab's buttons keep the focus; the SZV-6-4 tab's move it on.
+TEST_F(PersonEditor, CalculationButtonsFocus) {
+  struct TStep {
+    const char *Button, *Focus;
+  };
+  for (const bool nova : {false, true}) {
+    SCOPED_TRACE(nova ? "SZV-6-4" : "SZV-6-1");
+    Pack(nova, 0);
+    const std::vector<TStep> steps =
+        nova ? std::vector<TStep>{{"ButtonCalcQ", "ButtonCalcY"},
+                                  {"ButtonCalc", "BitBtnMoveSN"},
+                                  {"BitBtnMoveSN", "EditS1"},
+                                  {"BitBtnMoveA", "EditA1"}}
+             : std::vector<TStep>{{"ButtonCalcQ", "ButtonCalcQ"},
+                                  {"ButtonCalc", "ButtonCalc"},
+                                  {"BitBtn1", "BitBtn1"},
+                                  {"BitBtn2", "BitBtn2"}};
+    std::vector<std::string> focus;
+    TScriptedUser::Get().In(nova ? "FormNovaJob" : "FormSpisJob").Then([&](QDialog *d) {
+      static_cast<TFormSpisJob *>(d)->PageControl->setCurrentIndex(2);
+      for (const TStep &s : steps) {
+        auto *b = static_cast<QPushButton *>(ChildNamed(d, s.Button));
+        b->setFocus();
+        b->click();
+        QWidget *f = d->focusWidget();
+        focus.push_back(f ? f->objectName().toStdString() : "(none)");
+      }
+      d->done(mrCancel);
+    });
+    std::string code;
+    PersonCardRun(Job, code);
+    std::vector<std::string> expected;
+    for (const TStep &s : steps)
+      expected.push_back(s.Focus);
+    EXPECT_EQ(focus, expected);
   }
 }
 
