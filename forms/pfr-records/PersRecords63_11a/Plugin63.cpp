@@ -128,6 +128,7 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               // Its pack editor is its own.
               .TypeShares = pfrlegacy::TTypeShares::PageShown,
               .SumsFocusNext = true,
+              .PeriodSaveByBound = false,
           },
       .ReportPeriodOwn = false,
       .RegisterOwnOrder = false,

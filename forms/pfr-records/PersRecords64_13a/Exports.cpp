@@ -123,6 +123,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
               .TypeShares = pfrlegacy::TTypeShares::Current,
               // "=" then "=", "Стр.", "Нак." of the same page: the focus follows the buttons.
               .SumsFocusNext = true,
+              .PeriodSaveByBound = true,
           },
       .ReportPeriodOwn = true,
       .RegisterOwnOrder = true,

@@ -135,6 +135,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               .TypeShares = pfrlegacy::TTypeShares::CurrentAndOld,
               // The sums' buttons leave the focus where it is.
               .SumsFocusNext = false,
+              .PeriodSaveByBound = true,
           },
       .ReportPeriodOwn = false,
       // "Копировать", "Неоплаченные долги", "СЗВ-6-2", "по 200", then the inventory's file and

@@ -76,6 +76,7 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .TypeShares = pfrlegacy::TTypeShares::PageShown,
     // "=" then "=", "Стр.", "Нак.": the focus follows the buttons.
     .SumsFocusNext = true,
+    .PeriodSaveByBound = false,
 };
 
 } // namespace

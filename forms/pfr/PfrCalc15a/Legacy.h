@@ -70,6 +70,7 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .TypeShares = pfrlegacy::TTypeShares::PageShown,
     // "=" then "=", "Стр.", "Нак.": the focus follows the buttons.
     .SumsFocusNext = true,
+    .PeriodSaveByBound = false,
 };
 
 class TLegacy15a : public pfr::TCalcLegacy {

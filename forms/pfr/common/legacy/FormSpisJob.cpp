@@ -772,8 +772,9 @@ bool TFormSpisJob::BitBtnOKClick() {
   if (ok) {
     const std::vector<int> order = PeriodLists->Order();
     const std::vector<TServicePeriod> rows = PeriodRows();
+    const bool byBound = Place.Edition && Place.Edition->Rules.PeriodSaveByBound;
     for (size_t line = 0; line < order.size() && ok; ++line)
-      if (!PeriodWarnings(rows[size_t(order[line])], order[line])) {
+      if (!PeriodWarnings(rows[size_t(order[line])], order[line], byBound)) {
         PageControl->setCurrentIndex(1);
         Periods->ColLi->LineSelect(int(line));
         ok = false;
@@ -950,9 +951,9 @@ std::vector<TServicePeriod> TFormSpisJob::PeriodRows() const {
   return rows;
 }
 
-bool TFormSpisJob::PeriodWarnings(const TServicePeriod &Period, int Skip) {
-  for (const std::string &q : pfrrecords::ServicePeriodQuestions(PeriodRows(), Period, Skip,
-                                                                 {Use.PeriodBegin, Use.PeriodEnd}))
+bool TFormSpisJob::PeriodWarnings(const TServicePeriod &Period, int Skip, bool ByBound) {
+  for (const std::string &q : pfrrecords::ServicePeriodQuestions(
+           PeriodRows(), Period, Skip, {Use.PeriodBegin, Use.PeriodEnd}, ByBound))
     if (MsgOKCancel("Внимание!", q, "Вернуться", "Оставить так") == mrOK)
       return false;
   return true;

@@ -146,6 +146,10 @@ struct TLegacyRules {
   // The pack editor's "=" of the insurance part moves the focus to "=" of the funded part, that
   // one to "Стр.", "Стр." to "Нак."; otherwise the clicked button keeps it.
   bool SumsFocusNext;
+  // The person card's check on saving asks a period's start questions (outside the reporting
+  // period, then within each other period) before its end questions; off, in the order of a new
+  // period's: both outside questions first.
+  bool PeriodSaveByBound;
 };
 
 class TLegacyEdition {

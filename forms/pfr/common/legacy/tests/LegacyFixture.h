@@ -74,6 +74,7 @@ inline TLegacyRules LegacyTestRules() {
       .ModuleReturnActivates = false,
       .TypeShares = TTypeShares::PageShown,
       .SumsFocusNext = true,
+      .PeriodSaveByBound = false,
   };
 }
 

@@ -530,6 +530,44 @@ TEST_F(PersonEditor, PeriodOutsideThePackAsksFirst) {
   ServicePeriods.Retreat();
 }
 
+// The save check of the periods: the second period starts within the first and ends after the
+// reporting period. By the edition's rule its start's question comes before its end's, or, as a
+// new period is asked, both outside questions first. Every question kept, the card is saved.
+TEST_F(PersonEditor, SaveCheckAsksAPeriodsQuestionsByTheEditionsOrder) {
+  const std::string endOut = "\nКонечная дата стажа (20.01.2013)\nнаходится вне отчетного "
+                             "периода\n(01.10.2012-31.12.2012)\n",
+                    startIn = "\nНачальная дата стажа (01.11.2012)\nпринадлежит периоду другого "
+                              "стажа\n(01.10.2012-15.01.2013)\n";
+  for (const bool byBound : {true, false}) {
+    SCOPED_TRACE(byBound);
+    Ed.Rules.PeriodSaveByBound = byBound;
+    Pack(false, 0, -1, byBound ? "00001" : "00002");
+    CardPut("1", {{"СРН", "123-456-789 64"},
+                  {"РРН", "ТУЛЬСКАЯ"},
+                  {"С1", "20121001"},
+                  {"С2", "20130115"},
+                  {"С1", "20121101"},
+                  {"С2", "20130120"}});
+    TScriptedUser &user = TScriptedUser::Get();
+    user.In("FormSpisJob").Press("BitBtnOK");
+    std::vector<std::string> asked;
+    for (int i = 0; i < 4; ++i)
+      user.In("Внимание!").Then([&asked](QDialog *d) {
+        asked.push_back(LabelText(d, "Label1"));
+        ClickButton(d, "Cancel2Button");
+      });
+    std::string code = "1";
+    EXPECT_TRUE(PersonCardRun(Job, code));
+    ASSERT_EQ(asked.size(), 4u);
+    // The first period's two questions are on its end either way.
+    EXPECT_EQ(asked[0].substr(0, 20), "\nКонечная дата стажа");
+    EXPECT_EQ(asked[2], byBound ? startIn : endOut);
+    EXPECT_EQ(asked[3], byBound ? endOut : startIn);
+    EXPECT_EQ(user.Pending(), 0u);
+    user.Reset();
+  }
+}
+
 // The calculation tabs head their column groups as the form: the contributions by year of
 // birth, and on the 6-4 tab the taxed sums and those of the additional tariff, each head over
 // its columns.
