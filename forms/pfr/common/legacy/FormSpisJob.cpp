@@ -85,7 +85,8 @@ void ContractLoad(TLxField &F, TLxBInfo &Record) {
 }
 
 // clang-format off
-// In the order a new card is written: the names, then the number (the contract right after it).
+// In the order a new card is written: the names, then the number (the contract right after it,
+// placed under the address line).
 const TLxFieldRow MainRows[] = {
     {.Name = "EditTbn", .Label = "LabelTbn", .Caption = "&2. Номер", .Line = 0, .Key = "ТБН"},
     {.Name = "EditFio", .Label = "LabelFio", .Caption = "Фамилия", .Line = 2, .Keys = KeyUpper, .Key = "ФАМ"},
@@ -96,7 +97,7 @@ const TLxFieldRow MainRows[] = {
 };
 const TLxFieldRow ContractRows[] = {
     {.Name = "ComboBoxDg", .Label = "LabelDg", .Caption = "&4. Тип договора", .Hint = "Тип договора",
-     .Line = 5, .Kind = TLxFieldKind::Combo, .Items = ContractItems, .Key = "ДГВ", .Load = ContractLoad},
+     .Line = 7, .Kind = TLxFieldKind::Combo, .Items = ContractItems, .Key = "ДГВ", .Load = ContractLoad},
 };
 // An amount edit of the main tab's groups; its labelled rows name their line.
 constexpr TLxFieldRow Amount(const char *Name, const char *Key, int Host, int Line, int Column,
@@ -295,8 +296,8 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
     PageControl->addTab(w, CpToQt(Caption));
     return w;
   };
-  TabSheetMain = tab("TabSheetMain", "О&сновные данные");
-  TabSheetStag = tab("TabSheetStag", "Ст&аж");
+  TabSheetMain = tab("TabSheet1", "О&сновные данные");
+  TabSheetStag = tab("TabSheet2", "Ст&аж");
   TabSheetCalc = tab("TabSheetCalc", "Доходы / Рас&чет");
   // The main and calculation tabs scroll rather than squeeze their rows.
   auto scrolled = [](QWidget *Tab, const char *Name) {

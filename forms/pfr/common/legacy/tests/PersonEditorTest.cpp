@@ -733,7 +733,7 @@ TEST_F(PersonEditor, Szv64CardTakesThePacksContractAndNeedsNoAddress) {
 
 // What the kind of the pack leaves open on the first tab: the address line is read-only, and
 // enabled beside its button only where the address may change; Tab runs through group 5.1 row by
-// row, past its "+" captions; the SZV-6-4 tab's transfer buttons carry their own names.
+// row, past its "+" captions; the tabs and the SZV-6-4 tab's transfer buttons carry their names.
 TEST_F(PersonEditor, FirstTabByThePacksKind) {
   struct TCase {
     bool Nova;
@@ -744,12 +744,15 @@ TEST_F(PersonEditor, FirstTabByThePacksKind) {
                          TCase{false, 2, false}, TCase{true, 0, false}}) {
     SCOPED_TRACE(std::string(c.Nova ? "SZV-6-4 " : "SZV-6-1 ") + StrOfInt(c.Kind));
     Pack(c.Nova, c.Kind);
-    bool button = !c.Address, line = !c.Address, readOnly = false, moves = false;
+    bool button = !c.Address, line = !c.Address, readOnly = false, moves = false,
+         under = !c.Nova;
     std::vector<std::string> chain;
     TScriptedUser::Get().In(c.Nova ? "FormNovaJob" : "FormSpisJob").Then([&](QDialog *d) {
       button = ChildNamed(d, "ButtonARus")->isEnabled();
       auto *adr = static_cast<QLineEdit *>(ChildNamed(d, "EditAdr"));
       line = adr->isEnabled();
+      if (c.Nova)
+        under = ChildNamed(d, "ComboBoxDg")->y() > adr->y();
       readOnly = adr->isReadOnly();
       for (QWidget *w = ChildNamed(d, "ButtonUct"); w && chain.size() < 7;
            w = w->nextInFocusChain())
@@ -759,7 +762,9 @@ TEST_F(PersonEditor, FirstTabByThePacksKind) {
                         d->findChild<QWidget *>(QStringLiteral("BitBtnMoveA"));
       const bool spis = d->findChild<QWidget *>(QStringLiteral("BitBtn1")) &&
                         d->findChild<QWidget *>(QStringLiteral("BitBtn2"));
-      moves = c.Nova ? nova && !spis : spis && !nova;
+      moves = (c.Nova ? nova && !spis : spis && !nova) &&
+              d->findChild<QWidget *>(QStringLiteral("TabSheet1")) &&
+              d->findChild<QWidget *>(QStringLiteral("TabSheet2"));
       d->done(mrCancel);
     });
     std::string code;
@@ -768,6 +773,7 @@ TEST_F(PersonEditor, FirstTabByThePacksKind) {
     EXPECT_EQ(line, c.Address);
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(moves);
+    EXPECT_TRUE(under); // the contract type under the address line
     if (c.Kind != 2) {
       EXPECT_EQ(chain, (std::vector<std::string>{"ButtonUct", "EditUct", "ButtonSct", "EditTct",
                                                  "EditGct", "ButtonUnk", "EditUnk"}));
