@@ -744,8 +744,7 @@ TEST_F(PersonEditor, FirstTabByThePacksKind) {
                          TCase{false, 2, false}, TCase{true, 0, false}}) {
     SCOPED_TRACE(std::string(c.Nova ? "SZV-6-4 " : "SZV-6-1 ") + StrOfInt(c.Kind));
     Pack(c.Nova, c.Kind);
-    bool button = !c.Address, line = !c.Address, readOnly = false, moves = false,
-         under = !c.Nova;
+    bool button = !c.Address, line = !c.Address, readOnly = false, moves = false, under = !c.Nova;
     std::vector<std::string> chain;
     TScriptedUser::Get().In(c.Nova ? "FormNovaJob" : "FormSpisJob").Then([&](QDialog *d) {
       button = ChildNamed(d, "ButtonARus")->isEnabled();
@@ -789,15 +788,14 @@ TEST_F(PersonEditor, CalculationButtonsFocus) {
   for (const bool nova : {false, true}) {
     SCOPED_TRACE(nova ? "SZV-6-4" : "SZV-6-1");
     Pack(nova, 0);
-    const std::vector<TStep> steps =
-        nova ? std::vector<TStep>{{"ButtonCalcQ", "ButtonCalcY"},
-                                  {"ButtonCalc", "BitBtnMoveSN"},
-                                  {"BitBtnMoveSN", "EditS1"},
-                                  {"BitBtnMoveA", "EditA1"}}
-             : std::vector<TStep>{{"ButtonCalcQ", "ButtonCalcQ"},
-                                  {"ButtonCalc", "ButtonCalc"},
-                                  {"BitBtn1", "BitBtn1"},
-                                  {"BitBtn2", "BitBtn2"}};
+    const std::vector<TStep> steps = nova ? std::vector<TStep>{{"ButtonCalcQ", "ButtonCalcY"},
+                                                               {"ButtonCalc", "BitBtnMoveSN"},
+                                                               {"BitBtnMoveSN", "EditS1"},
+                                                               {"BitBtnMoveA", "EditA1"}}
+                                          : std::vector<TStep>{{"ButtonCalcQ", "ButtonCalcQ"},
+                                                               {"ButtonCalc", "ButtonCalc"},
+                                                               {"BitBtn1", "BitBtn1"},
+                                                               {"BitBtn2", "BitBtn2"}};
     std::vector<std::string> focus;
     TScriptedUser::Get().In(nova ? "FormNovaJob" : "FormSpisJob").Then([&](QDialog *d) {
       static_cast<TFormSpisJob *>(d)->PageControl->setCurrentIndex(2);
