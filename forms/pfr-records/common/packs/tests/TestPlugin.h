@@ -39,7 +39,6 @@ inline TRekvPacksEdition RekvTestEdition() {
       .ShortNameWithName = false,
       .SelfModeOnlyOne = false,
       .SumsFocusNext = true,
-      .PeriodSaveByBound = false,
   };
 }
 
