@@ -270,6 +270,9 @@ void TLxFieldRows::TabOrderSet() {
   std::stable_sort(order.begin(), order.end(), [](const TPlaced &a, const TPlaced &b) {
     return std::tie(a.Host, a.Line, a.Column) < std::tie(b.Host, b.Line, b.Column);
   });
+  // A caption placed between two fields takes no focus, and Qt ignores a pair with such a widget:
+  // chained through it, the fields after it fell out of the order (fault mended).
+  std::erase_if(order, [](const TPlaced &p) { return p.Widget->focusPolicy() == Qt::NoFocus; });
   for (size_t i = 1; i < order.size(); ++i)
     QWidget::setTabOrder(order[i - 1].Widget, order[i].Widget);
 }

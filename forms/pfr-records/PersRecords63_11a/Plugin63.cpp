@@ -130,6 +130,7 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               .SumsFocusNext = true,
               .PeriodYearLabelFollows = true,
               .FormOpenIn2013FirstQuarter = true,
+              .PeriodSaveByBound = false,
           },
       .ReportPeriodOwn = false,
       .RegisterOwnOrder = false,

@@ -125,6 +125,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
               .SumsFocusNext = true,
               .PeriodYearLabelFollows = true,
               .FormOpenIn2013FirstQuarter = true,
+              .PeriodSaveByBound = true,
           },
       .ReportPeriodOwn = true,
       .RegisterOwnOrder = true,

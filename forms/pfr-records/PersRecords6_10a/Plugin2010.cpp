@@ -139,6 +139,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               .PeriodYearLabelFollows = false,
               // The form list opens only for a new pack or with "Разрешить исправление".
               .FormOpenIn2013FirstQuarter = false,
+              .PeriodSaveByBound = true,
           },
       .ReportPeriodOwn = false,
       // "Копировать", "Неоплаченные долги", "СЗВ-6-2", "по 200", then the inventory's file and

@@ -78,6 +78,7 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .SumsFocusNext = true,
     .PeriodYearLabelFollows = true,
     .FormOpenIn2013FirstQuarter = true,
+    .PeriodSaveByBound = false,
 };
 
 } // namespace

@@ -72,6 +72,7 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .SumsFocusNext = true,
     .PeriodYearLabelFollows = true,
     .FormOpenIn2013FirstQuarter = true,
+    .PeriodSaveByBound = false,
 };
 
 class TLegacy15a : public pfr::TCalcLegacy {

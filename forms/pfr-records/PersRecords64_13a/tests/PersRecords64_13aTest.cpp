@@ -1208,3 +1208,44 @@ TEST_F(PersRecords64Test, The2013DebtListIsABorderedTableUnderThePacksPeriod) {
   const std::string tail = rtf.substr(rtf.rfind("\\row}"));
   EXPECT_NE(tail.find("\\par }"), std::string::npos) << tail;
 }
+
+// A 2013 card saved with a period that starts within another and ends after the quarter: the
+// check asks its start's question before its end's, each kept, and the card is saved.
+TEST_F(PersRecords64Test, The2013CardsSaveCheckAsksAPeriodsStartBeforeItsEnd) {
+  const std::string code = RegisterPack("00006", "НР", "СЗВ-6-1", "исходные", "2012", "12");
+  ASSERT_FALSE(code.empty());
+  pfrlegacy::TSpisUse use;
+  use.FileNameSet(Doc + "00006Spis.LXB");
+  pfrlegacy::test::PersonCardsWrite(use,
+                                    {{{"СРН", "123-456-789 64"},
+                                      {"РРН", "ТУЛЬСКАЯ"},
+                                      {"С1", "20130101"},
+                                      {"С2", "20130415"},
+                                      {"С1", "20130201"},
+                                      {"С2", "20130420"}}},
+                                    true);
+  int result = -1;
+  ASSERT_TRUE(RegisterRun([&](QDialog *k) {
+    User().In("FormSpis").Then([&](QDialog *s) {
+      User().In("FormSpisJob").Then([&](QDialog *j) {
+        for (int i = 0; i < 4; ++i)
+          Box("Внимание!", mrCancel); // "Оставить так"
+        ClickButton(j, "BitBtnOK");
+        result = j->result();
+      });
+      for (QAbstractScrollArea *box : s->findChildren<QAbstractScrollArea *>())
+        if (box->objectName().endsWith(QStringLiteral("LxColLiListBox")))
+          QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+      ClickButton(s, "BitBtnEdit");
+      ClickButton(s, "BitBtnCancel");
+    });
+    RowPress(k, code, "BitBtnOK");
+  }));
+  EXPECT_EQ(result, mrOK);
+  // The register's own box first, then the four of the check.
+  ASSERT_EQ(Boxes.size(), 5u) << Boxes.front();
+  EXPECT_EQ(Boxes[3], "\rНачальная дата стажа (01.02.2013)\rпринадлежит периоду другого "
+                      "стажа\r(01.01.2013-15.04.2013)\r");
+  EXPECT_EQ(Boxes[4], "\rКонечная дата стажа (20.04.2013)\rнаходится вне отчетного "
+                      "периода\r(01.01.2013-31.03.2013)\r");
+}

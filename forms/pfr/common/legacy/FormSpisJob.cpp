@@ -85,7 +85,8 @@ void ContractLoad(TLxField &F, TLxBInfo &Record) {
 }
 
 // clang-format off
-// In the order a new card is written: the names, then the number (the contract right after it).
+// In the order a new card is written: the names, then the number (the contract right after it,
+// placed under the address line).
 const TLxFieldRow MainRows[] = {
     {.Name = "EditTbn", .Label = "LabelTbn", .Caption = "&2. Номер", .Line = 0, .Key = "ТБН"},
     {.Name = "EditFio", .Label = "LabelFio", .Caption = "Фамилия", .Line = 2, .Keys = KeyUpper, .Key = "ФАМ"},
@@ -96,7 +97,7 @@ const TLxFieldRow MainRows[] = {
 };
 const TLxFieldRow ContractRows[] = {
     {.Name = "ComboBoxDg", .Label = "LabelDg", .Caption = "&4. Тип договора", .Hint = "Тип договора",
-     .Line = 5, .Kind = TLxFieldKind::Combo, .Items = ContractItems, .Key = "ДГВ", .Load = ContractLoad},
+     .Line = 7, .Kind = TLxFieldKind::Combo, .Items = ContractItems, .Key = "ДГВ", .Load = ContractLoad},
 };
 // An amount edit of the main tab's groups; its labelled rows name their line.
 constexpr TLxFieldRow Amount(const char *Name, const char *Key, int Host, int Line, int Column,
@@ -218,7 +219,7 @@ TRowGroup PeriodGroup() {
   auto date = [](const char *Key) {
     return TRowCell{.Of = [Key](const TRowStore &S, int Row) {
       const std::string v = S.Value(Row, Key);
-      return YMDToDateText(v, v);
+      return YMDToDateTextRaw(v);
     }};
   };
   g.Cells = {date("С1"),    date("С2"),     {.Key = "СТ"}, {.Key = "СО"},
@@ -295,8 +296,8 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
     PageControl->addTab(w, CpToQt(Caption));
     return w;
   };
-  TabSheetMain = tab("TabSheetMain", "О&сновные данные");
-  TabSheetStag = tab("TabSheetStag", "Ст&аж");
+  TabSheetMain = tab("TabSheet1", "О&сновные данные");
+  TabSheetStag = tab("TabSheet2", "Ст&аж");
   TabSheetCalc = tab("TabSheetCalc", "Доходы / Рас&чет");
   // The main and calculation tabs scroll rather than squeeze their rows.
   auto scrolled = [](QWidget *Tab, const char *Name) {
@@ -467,9 +468,10 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
                    hContrib, r + CalcFirstLine, 0);
   }
   ButtonCalc = LxButtonMake(this, "ButtonCalc", Nova ? "Расчет" : "&5. Расчет", "");
-  BitBtn1 =
-      LxButtonMake(this, "BitBtn1", Nova ? "Перенести в текущие" : "&6. Перенести в текущие", "");
-  BitBtn2 = LxButtonMake(this, "BitBtn2", Nova ? "&5. В текущие" : "&7. В текущие", "");
+  BitBtn1 = Nova ? LxButtonMake(this, "BitBtnMoveSN", "Перенести в текущие", "")
+                 : LxButtonMake(this, "BitBtn1", "&6. Перенести в текущие", "");
+  BitBtn2 = Nova ? LxButtonMake(this, "BitBtnMoveA", "&5. В текущие", "")
+                 : LxButtonMake(this, "BitBtn2", "&7. В текущие", "");
   Fields.Place(ButtonCalc, contribHost, 7 + CalcFirstLine, 0);
   Fields.Place(BitBtn1, contribHost, 7 + CalcFirstLine, contribColumn);
   Fields.Place(BitBtn2, contribHost, 7 + CalcFirstLine, contribColumn + 2);
@@ -707,6 +709,10 @@ void TFormSpisJob::KindEnablingApply() {
   Fields.RulesApply();
   const bool address = !Nova && Use.PackKind != 2;
   ButtonARus->setEnabled(address);
+  // The line is read-only either way: white and enabled beside its button, else grey and disabled.
+  LxFieldEnable(EditAdr, address);
+  EditAdr->setReadOnly(true);
+  EditAdr->setEnabled(address);
 }
 
 void TFormSpisJob::EditPFNChange() { Fields.ChecksRun(); }
@@ -759,7 +765,7 @@ bool TFormSpisJob::BitBtnOKClick() {
   for (const TLxFieldRow &row : SumRows)
     TextPut(row.Name, AmountText(FloatOfStr(Text(row.Name))));
   if (ok && !Nova && Use.PackKind != 2 && StrTrim(TextOf(EditAdr)).empty()) {
-    MsgCancel("Внимание!", "\rНе указан адрес застрахованного лица!\r", "Вернуться");
+    MsgOK("Внимание!", "\rНе указан адрес застрахованного лица!\r", "Вернуться");
     PageControl->setCurrentIndex(0);
     ButtonARus->setFocus();
     ok = false;
@@ -767,8 +773,9 @@ bool TFormSpisJob::BitBtnOKClick() {
   if (ok) {
     const std::vector<int> order = PeriodLists->Order();
     const std::vector<TServicePeriod> rows = PeriodRows();
+    const bool byBound = Place.Edition && Place.Edition->Rules.PeriodSaveByBound;
     for (size_t line = 0; line < order.size() && ok; ++line)
-      if (!PeriodWarnings(rows[size_t(order[line])], order[line])) {
+      if (!PeriodWarnings(rows[size_t(order[line])], order[line], byBound)) {
         PageControl->setCurrentIndex(1);
         Periods->ColLi->LineSelect(int(line));
         ok = false;
@@ -847,7 +854,6 @@ void TFormSpisJob::DifferencesCompute() {
 void TFormSpisJob::ButtonCalcQClick() {
   if (!Nova) {
     TextPut("EditCalcQ", NumStrSum3(Text("EditCalc1"), Text("EditCalc2"), Text("EditCalc3")));
-    ButtonCalc->setFocus();
     return;
   }
   for (const TCalcColumn &c : NovaIncome) {
@@ -913,19 +919,23 @@ void TFormSpisJob::ButtonCalcClick() {
     for (size_t r = 0; r < 6; ++r)
       TextPut(p + RowSuffixes[r], c[r]);
   }
-  BitBtn1->setFocus();
+  // The SZV-6-1/6-2 tab's buttons keep the focus.
+  if (Nova)
+    BitBtn1->setFocus();
 }
 
 void TFormSpisJob::BitBtn1Click() {
   TextPut("EditSct", Text("EditSQ"));
   TextPut("EditSnk", Text("EditNQ"));
-  Edit("EditS1")->setFocus();
+  if (Nova)
+    Edit("EditS1")->setFocus();
 }
 
 void TFormSpisJob::BitBtn2Click() {
   TextPut("EditSct", Text("EditAQ"));
   TextPut("EditSnk", "0.00");
-  Edit("EditA1")->setFocus();
+  if (Nova)
+    Edit("EditA1")->setFocus();
 }
 
 // ---- the service periods ---------------------------------------------------------------------
@@ -942,9 +952,9 @@ std::vector<TServicePeriod> TFormSpisJob::PeriodRows() const {
   return rows;
 }
 
-bool TFormSpisJob::PeriodWarnings(const TServicePeriod &Period, int Skip) {
-  for (const std::string &q : pfrrecords::ServicePeriodQuestions(PeriodRows(), Period, Skip,
-                                                                 {Use.PeriodBegin, Use.PeriodEnd}))
+bool TFormSpisJob::PeriodWarnings(const TServicePeriod &Period, int Skip, bool ByBound) {
+  for (const std::string &q : pfrrecords::ServicePeriodQuestions(
+           PeriodRows(), Period, Skip, {Use.PeriodBegin, Use.PeriodEnd}, ByBound))
     if (MsgOKCancel("Внимание!", q, "Вернуться", "Оставить так") == mrOK)
       return false;
   return true;

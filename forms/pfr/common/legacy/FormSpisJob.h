@@ -145,7 +145,7 @@ private:
   // gave up. Skip is the edited row (-1 for a new period).
   bool PeriodRun(TServicePeriod &Period, int Skip);
   // The warnings of one period; false at the first "Вернуться".
-  bool PeriodWarnings(const TServicePeriod &Period, int Skip);
+  bool PeriodWarnings(const TServicePeriod &Period, int Skip, bool ByBound = false);
   std::vector<TServicePeriod> PeriodRows() const;
   void AddressShow();
   // The card's or the person record's 21 address parts, trimmed unless the edition keeps them.

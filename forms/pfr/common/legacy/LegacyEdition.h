@@ -152,6 +152,10 @@ struct TLegacyRules {
   // A pack of 2013's first quarter keeps its form list open though it is no new pack; off, the
   // list opens only for a new pack or with "Разрешить исправление".
   bool FormOpenIn2013FirstQuarter;
+  // The person card's check on saving asks a period's start questions (outside the reporting
+  // period, then within each other period) before its end questions; off, in the order of a new
+  // period's: both outside questions first.
+  bool PeriodSaveByBound;
 };
 
 class TLegacyEdition {

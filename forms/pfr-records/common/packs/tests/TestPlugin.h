@@ -93,6 +93,7 @@ inline TPacksPlugin Records2013TestPlugin() {
   p.Legacy.DebtRowsFramed = true;
   p.Legacy.SpisCalcOfReport = true;
   p.Legacy.NovaAutoCalc = true;
+  p.Legacy.PeriodSaveByBound = true;
   p.Legacy.FormsNumRules = NumRulesDigits;
   p.Legacy.Adv65NumRules = NumRulesDigitsSigned;
   p.Legacy.AdvOwnRows = true;

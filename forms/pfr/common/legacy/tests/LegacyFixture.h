@@ -76,6 +76,7 @@ inline TLegacyRules LegacyTestRules() {
       .SumsFocusNext = true,
       .PeriodYearLabelFollows = true,
       .FormOpenIn2013FirstQuarter = true,
+      .PeriodSaveByBound = false,
   };
 }
 

@@ -363,7 +363,7 @@ TEST_F(PersonEditor, SaveCheckRefusesAndCorrects) {
        0,
        {{"СРН", "123-456-789 64"}},
        "Внимание!",
-       "CancelButton",
+       "OKButton",
        "\nНе указан адрес застрахованного лица!\n",
        false,
        {}},
@@ -530,6 +530,44 @@ TEST_F(PersonEditor, PeriodOutsideThePackAsksFirst) {
   ServicePeriods.Retreat();
 }
 
+// The save check of the periods: the second period starts within the first and ends after the
+// reporting period. By the edition's rule its start's question comes before its end's, or, as a
+// new period is asked, both outside questions first. Every question kept, the card is saved.
+TEST_F(PersonEditor, SaveCheckAsksAPeriodsQuestionsByTheEditionsOrder) {
+  const std::string endOut = "\nКонечная дата стажа (20.01.2013)\nнаходится вне отчетного "
+                             "периода\n(01.10.2012-31.12.2012)\n",
+                    startIn = "\nНачальная дата стажа (01.11.2012)\nпринадлежит периоду другого "
+                              "стажа\n(01.10.2012-15.01.2013)\n";
+  for (const bool byBound : {true, false}) {
+    SCOPED_TRACE(byBound);
+    Ed.Rules.PeriodSaveByBound = byBound;
+    Pack(false, 0, -1, byBound ? "00001" : "00002");
+    CardPut("1", {{"СРН", "123-456-789 64"},
+                  {"РРН", "ТУЛЬСКАЯ"},
+                  {"С1", "20121001"},
+                  {"С2", "20130115"},
+                  {"С1", "20121101"},
+                  {"С2", "20130120"}});
+    TScriptedUser &user = TScriptedUser::Get();
+    user.In("FormSpisJob").Press("BitBtnOK");
+    std::vector<std::string> asked;
+    for (int i = 0; i < 4; ++i)
+      user.In("Внимание!").Then([&asked](QDialog *d) {
+        asked.push_back(LabelText(d, "Label1"));
+        ClickButton(d, "Cancel2Button");
+      });
+    std::string code = "1";
+    EXPECT_TRUE(PersonCardRun(Job, code));
+    ASSERT_EQ(asked.size(), 4u);
+    // The first period's two questions are on its end either way.
+    EXPECT_EQ(asked[0].substr(0, 20), "\nКонечная дата стажа");
+    EXPECT_EQ(asked[2], byBound ? startIn : endOut);
+    EXPECT_EQ(asked[3], byBound ? endOut : startIn);
+    EXPECT_EQ(user.Pending(), 0u);
+    user.Reset();
+  }
+}
+
 // The calculation tabs head their column groups as the form: the contributions by year of
 // birth, and on the 6-4 tab the taxed sums and those of the additional tariff, each head over
 // its columns.
@@ -690,6 +728,92 @@ TEST_F(PersonEditor, Szv64CardTakesThePacksContractAndNeedsNoAddress) {
     imported.ImportToForm(person, payroll);
     EXPECT_EQ(imported.Text("EditCalcSumB"), previous ? "0.00" : "") << previous;
     EXPECT_EQ(imported.Text("EditCalcStdB"), "0.00") << previous;
+  }
+}
+
+// What the kind of the pack leaves open on the first tab: the address line is read-only, and
+// enabled beside its button only where the address may change; Tab runs through group 5.1 row by
+// row, past its "+" captions; the tabs and the SZV-6-4 tab's transfer buttons carry their names.
+TEST_F(PersonEditor, FirstTabByThePacksKind) {
+  struct TCase {
+    bool Nova;
+    int32_t Kind;
+    bool Address;
+  };
+  for (const TCase &c : {TCase{false, -1, true}, TCase{false, 0, true}, TCase{false, 1, true},
+                         TCase{false, 2, false}, TCase{true, 0, false}}) {
+    SCOPED_TRACE(std::string(c.Nova ? "SZV-6-4 " : "SZV-6-1 ") + StrOfInt(c.Kind));
+    Pack(c.Nova, c.Kind);
+    bool button = !c.Address, line = !c.Address, readOnly = false, moves = false, under = !c.Nova;
+    std::vector<std::string> chain;
+    TScriptedUser::Get().In(c.Nova ? "FormNovaJob" : "FormSpisJob").Then([&](QDialog *d) {
+      button = ChildNamed(d, "ButtonARus")->isEnabled();
+      auto *adr = static_cast<QLineEdit *>(ChildNamed(d, "EditAdr"));
+      line = adr->isEnabled();
+      if (c.Nova)
+        under = ChildNamed(d, "ComboBoxDg")->y() > adr->y();
+      readOnly = adr->isReadOnly();
+      for (QWidget *w = ChildNamed(d, "ButtonUct"); w && chain.size() < 7;
+           w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+          chain.push_back(w->objectName().toStdString());
+      const bool nova = d->findChild<QWidget *>(QStringLiteral("BitBtnMoveSN")) &&
+                        d->findChild<QWidget *>(QStringLiteral("BitBtnMoveA"));
+      const bool spis = d->findChild<QWidget *>(QStringLiteral("BitBtn1")) &&
+                        d->findChild<QWidget *>(QStringLiteral("BitBtn2"));
+      moves = (c.Nova ? nova && !spis : spis && !nova) &&
+              d->findChild<QWidget *>(QStringLiteral("TabSheet1")) &&
+              d->findChild<QWidget *>(QStringLiteral("TabSheet2"));
+      d->done(mrCancel);
+    });
+    std::string code;
+    PersonCardRun(Job, code);
+    EXPECT_EQ(button, c.Address);
+    EXPECT_EQ(line, c.Address);
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(moves);
+    EXPECT_TRUE(under); // the contract type under the address line
+    if (c.Kind != 2) {
+      EXPECT_EQ(chain, (std::vector<std::string>{"ButtonUct", "EditUct", "ButtonSct", "EditTct",
+                                                 "EditGct", "ButtonUnk", "EditUnk"}));
+    }
+  }
+}
+
+// The SZV-6-1/6-2 calculation tab's buttons keep the focus; the SZV-6-4 tab's move it on.
+TEST_F(PersonEditor, CalculationButtonsFocus) {
+  struct TStep {
+    const char *Button, *Focus;
+  };
+  for (const bool nova : {false, true}) {
+    SCOPED_TRACE(nova ? "SZV-6-4" : "SZV-6-1");
+    Pack(nova, 0);
+    const std::vector<TStep> steps = nova ? std::vector<TStep>{{"ButtonCalcQ", "ButtonCalcY"},
+                                                               {"ButtonCalc", "BitBtnMoveSN"},
+                                                               {"BitBtnMoveSN", "EditS1"},
+                                                               {"BitBtnMoveA", "EditA1"}}
+                                          : std::vector<TStep>{{"ButtonCalcQ", "ButtonCalcQ"},
+                                                               {"ButtonCalc", "ButtonCalc"},
+                                                               {"BitBtn1", "BitBtn1"},
+                                                               {"BitBtn2", "BitBtn2"}};
+    std::vector<std::string> focus;
+    TScriptedUser::Get().In(nova ? "FormNovaJob" : "FormSpisJob").Then([&](QDialog *d) {
+      static_cast<TFormSpisJob *>(d)->PageControl->setCurrentIndex(2);
+      for (const TStep &s : steps) {
+        auto *b = static_cast<QPushButton *>(ChildNamed(d, s.Button));
+        b->setFocus();
+        b->click();
+        QWidget *f = d->focusWidget();
+        focus.push_back(f ? f->objectName().toStdString() : "(none)");
+      }
+      d->done(mrCancel);
+    });
+    std::string code;
+    PersonCardRun(Job, code);
+    std::vector<std::string> expected;
+    for (const TStep &s : steps)
+      expected.push_back(s.Focus);
+    EXPECT_EQ(focus, expected);
   }
 }
 
