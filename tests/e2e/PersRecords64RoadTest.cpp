@@ -98,7 +98,7 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
             ClickButton(e, "ButtonCalcY");
             ClickButton(e, "ButtonCalc");
             seen["calc"] = EditText(e, "EditSQ");
-            ClickButton(e, "BitBtn1");
+            ClickButton(e, "BitBtnMoveSN");
             ClickButton(e, "BitBtnOK");
           });
           ClickButton(s, "BitBtnAdd");
