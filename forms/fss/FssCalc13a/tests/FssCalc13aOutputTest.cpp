@@ -376,12 +376,7 @@ TEST_F(FssCalc13aOutput, HeadLinesAndTheirGapInSixPoints) {
 // The progress panel as the build lets it repaint: each label as its part begins, the gauge one
 // further once the part is written, the window repainting after every step.
 TEST_F(FssCalc13aOutput, ProgressStepsAfterEachPart) {
-  const std::string last = "Самостоятельные классификационные единицы ";
-  EXPECT_EQ(ProgressShown(),
-            (std::vector<std::string>{"Заголовок файла 0/5", "Заголовок файла 1/5", "Титул 1/5",
-                                      "Титул 2/5", "Раздел I 2/5", "Раздел I 3/5",
-                                      "Раздел II и таблица 5 3/5", "Раздел II и таблица 5 4/5",
-                                      last + "4/5", last + "5/5", " 5/5"}));
+  EXPECT_EQ(ProgressShown(), FiveParts05And06());
 }
 
 } // namespace

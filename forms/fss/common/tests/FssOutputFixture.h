@@ -74,6 +74,22 @@ protected:
     file.LinesGet(lines);
     return lines;
   }
+  // The panel's states through the five parts of the 0.5 and 0.6 files (2013 and 2014): each
+  // label as its part begins, the gauge one further once the part is written.
+  static std::vector<std::string> FiveParts05And06() {
+    const std::string last = "Самостоятельные классификационные единицы ";
+    return {"Заголовок файла 0/5",
+            "Заголовок файла 1/5",
+            "Титул 1/5",
+            "Титул 2/5",
+            "Раздел I 2/5",
+            "Раздел I 3/5",
+            "Раздел II и таблица 5 3/5",
+            "Раздел II и таблица 5 4/5",
+            last + "4/5",
+            last + "5/5",
+            " 5/5"};
+  }
   // What the progress panel shows each time the build lets the window repaint ("label n/max"),
   // each state once.
   std::vector<std::string> ProgressShown() {

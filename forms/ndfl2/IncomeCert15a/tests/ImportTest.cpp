@@ -6,6 +6,7 @@
 #include "forms/ndfl2/IncomeCert15a/Tables.h"
 #include "forms/ndfl2/IncomeCert15a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/ChildCodes.h"
+#include "forms/ndfl2/common/tests/HeldAdd.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -445,18 +446,7 @@ TEST_F(ImportTest, AFailedAddStillMovesTheNumberOn) {
       U.In("FormImp16").Then(Protocol(protocol));
       if (std::string(year) == "2016")
         U.In("Внимание!").Answer(mrOK);
-      U.In("Внимание")
-          .Then([&people](QDialog *d) {
-            LockByteSet(people, char(255));
-            d->done(mrOK);
-          })
-          .In("LxBase - Сообщение")
-          .Answer(mrAbort)
-          .In("Системная ошибка")
-          .Then([&people](QDialog *d) {
-            LockByteSet(people, 0);
-            d->done(mrAbort);
-          });
+      ndfl2::AddRefusedWhileHeld(U, people);
     });
     EXPECT_TRUE(Has(protocol, "   справка НЕ добавлена"));
     EXPECT_TRUE(Has(protocol, "   по ставке 13% (N=2)"));

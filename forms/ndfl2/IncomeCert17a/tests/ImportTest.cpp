@@ -5,6 +5,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert17a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/tests/HeldAdd.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -295,19 +296,7 @@ TEST_F(ImportTest, AFailedAddStillMovesTheNumberOn) {
   std::string refusal;
   const Strings protocol = Import([&](TScriptedUser &U) {
     // The person without a status is loaded, while the file is held.
-    U.In("Внимание")
-        .Then([&people](QDialog *d) {
-          LockByteSet(people, char(255));
-          d->done(mrOK);
-        })
-        .In("LxBase - Сообщение")
-        .Answer(mrAbort)
-        .In("Системная ошибка")
-        .Then([&](QDialog *d) {
-          refusal = BoxText(d);
-          LockByteSet(people, 0);
-          d->done(mrAbort);
-        });
+    ndfl2::AddRefusedWhileHeld(U, people, &refusal);
   });
   EXPECT_NE(refusal.find("Невозможно сформировать код"), std::string::npos) << refusal;
   EXPECT_TRUE(Has(protocol, "   справка НЕ добавлена"));
