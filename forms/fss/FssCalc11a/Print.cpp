@@ -97,9 +97,10 @@ const char *RegisterName() {
 namespace {
 
 // Line 5: the register entry's date and number in two cells under their own head.
-void Table41PageWrite(fss::TFssPrint &P, const fss::f2014::TPrintValues &Values) {
+void Table41PageWrite(fss::TFssPrint &P, const fss::f2014::TPrintFlags &F,
+                      const fss::f2014::TPrintValues &Values) {
   GridPageWrite(
-      P, Table41(), Values,
+      P, F.HeadsSmall, Table41(), Values,
       fss::f2014::RegisterRows({3402, 3969, 6804, 9639}, RegisterName(), "T41s5c", Values));
 }
 

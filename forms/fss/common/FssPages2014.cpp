@@ -134,12 +134,12 @@ const char *const LastQuarter = "В том числе за последние т
 
 // A head row's continued cell: 6 pt like the row's texts where the edition's form has each head
 // row one run (an 8-pt empty mark makes a head row of one 6-pt line taller), else 8 pt.
-TPrintCell HeadOn(const TFssPrint &P, int Width) {
-  return P.HeadsSmall ? Mid(Width, "", 12, 2) : On(Width);
+TPrintCell HeadOn(bool Small, int Width) {
+  return Small ? Mid(Width, "", 12, 2) : On(Width);
 }
 
-void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
-               const std::vector<TPrintRow> &More = {}) {
+void GridWrite(TFssPrint &P, bool Small, const TGrid &G, const TPrintValues &Values,
+               const std::vector<TPrintRow> &More) {
   for (const char *t : G.Title)
     P.Page.TextParWrite(t, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.TextParWrite(std::string(G.Units ? G.UnitText : "") + G.Number,
@@ -151,7 +151,7 @@ void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
     TPrintRow first{h,
                     {Down(w[0], "Наименование показателя", 12), Down(w[1], "Код строки", 12),
                      Down(w[2], G.Head[0], 12)}};
-    TPrintRow second{h, {HeadOn(P, w[0]), HeadOn(P, w[1]), HeadOn(P, w[2])}};
+    TPrintRow second{h, {HeadOn(Small, w[0]), HeadOn(Small, w[1]), HeadOn(Small, w[2])}};
     int rest = 0;
     for (size_t c = 3; c < w.size(); ++c) {
       rest += w[c];
@@ -224,7 +224,7 @@ const char *const Table2Title = "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ 
 
 // Line 3 without its count of cases on the 2011 form (Line3Count false); the lines under the
 // numbers' definition (LinesUnderNumbers) or under one of their own.
-void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, bool Line3Count,
+void Table2PageWrite(TFssPrint &P, bool Small, const TPrintValues &Values, bool Line3Count,
                      bool LinesUnderNumbers) {
   TRtfPage &page = P.Page;
   P.HeadWrite(true);
@@ -236,7 +236,7 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, bool Line3Count,
         {Down(w[0], "Наименование статей", 12), Down(w[1], "Код строки", 12),
          Down(w[2], "Количество дней, выплат, пособий", 12), Mid(w[3] + w[4], "Расходы", 12)}},
        {0,
-        {HeadOn(P, w[0]), HeadOn(P, w[1]), HeadOn(P, w[2]), Mid(w[3], "всего", 12),
+        {HeadOn(Small, w[0]), HeadOn(Small, w[1]), HeadOn(Small, w[2]), Mid(w[3], "всего", 12),
          Mid(w[4], "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", 12)}},
        Numbers(0, w, 12)});
   std::vector<f2016::TTable2Line> lines = Table2Lines;
@@ -725,7 +725,7 @@ std::string Table31NoteOf(const std::string &Note) {
 
 // Table 3.1: one row per disabled person in the list's order, and the list's totals; the
 // persons' amounts in two decimals, or as the list holds them (AsHeld, the 2011 form).
-void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
+void Table31PageWrite(TFssPrint &P, bool Small, const std::vector<std::vector<std::string>> &Rows,
                       const std::vector<std::string> &Totals, const std::string &Unit,
                       const std::string &Title, const std::string &Note, bool AsHeld) {
   P.HeadWrite(true);
@@ -741,12 +741,12 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
         Mid(w[4] + w[5] + w[6] + w[7],
             "Суммы выплат и иных вознаграждений в пользу физического лица-инвалида " + Unit, 12)}},
       {0,
-       {HeadOn(P, w[0]), HeadOn(P, w[1]), HeadOn(P, w[2] + w[3]),
+       {HeadOn(Small, w[0]), HeadOn(Small, w[1]), HeadOn(Small, w[2] + w[3]),
         Down(w[4], "всего с начала расчетного периода", 12),
         Mid(w[5] + w[6] + w[7], "в том числе за последние три месяца отчетного периода", 12)}},
       {0,
-       {HeadOn(P, w[0]), HeadOn(P, w[1]), Mid(w[2], "дата выдачи", 12),
-        Mid(w[3], "дата окончания действия", 12), HeadOn(P, w[4]), Mid(w[5], Months[0], 12),
+       {HeadOn(Small, w[0]), HeadOn(Small, w[1]), Mid(w[2], "дата выдачи", 12),
+        Mid(w[3], "дата окончания действия", 12), HeadOn(Small, w[4]), Mid(w[5], Months[0], 12),
         Mid(w[6], Months[1], 12), Mid(w[7], Months[2], 12)}},
       Numbers(0, w, 12)};
   const size_t payments[] = {5, 7, 8, 9};
@@ -811,7 +811,7 @@ const char *const Table5Names[] = {"Пособие по временной не�
                                    "Социальное пособие на погребение <**>",
                                    "ВСЕГО (1+2+3+6)"};
 
-void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
+void Table5PageWrite(TFssPrint &P, bool Small, const TPrintValues &Values) {
   // The page head stands as on the portrait pages; only the foot spans the landscape page.
   P.HeadWrite(true);
   TitleNumberWrite(P, Table5Title, "(руб. коп.)       Таблица 5");
@@ -825,8 +825,8 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
       {284,
        {Down(w[0], "Наименование статей", 12), Down(w[1], "Код строки", 10),
         Down(group, "Всего", 12), Mid(5 * group, "В том числе", 12)}},
-      {284, {HeadOn(P, w[0]), HeadOn(P, w[1]), HeadOn(P, group)}},
-      {284, {HeadOn(P, w[0]), HeadOn(P, w[1])}},
+      {284, {HeadOn(Small, w[0]), HeadOn(Small, w[1]), HeadOn(Small, group)}},
+      {284, {HeadOn(Small, w[0]), HeadOn(Small, w[1])}},
       Numbers(284, w, 12)};
   for (const char *kind : Table5Kinds)
     rows[1].Cells.push_back(Mid(group, kind, 12));
@@ -956,10 +956,10 @@ std::vector<TPrintRow> RegisterRows(const std::vector<int> &Edges, const std::st
            true}};
 }
 
-void GridPageWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
+void GridPageWrite(TFssPrint &P, bool HeadsSmall, const TGrid &G, const TPrintValues &Values,
                    const std::vector<TPrintRow> &More) {
   P.HeadWrite(true);
-  GridWrite(P, G, Values, More);
+  GridWrite(P, HeadsSmall, G, Values, More);
   PageClose(P);
   if (G.Note)
     P.Page.TextParWrite(G.Note, {.Size = 12});
@@ -1275,7 +1275,6 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
   heads.SeparateBoxed = true;
   heads.Frame2011 = F.Form2011;
   TFssPrint p(Page, heads);
-  p.HeadsSmall = F.HeadsSmall;
   Page.HeadWrite({});
   const bool Wording = F.Wording2012;
   const auto ticked = [&Values](const std::string &Key) { return !V(Values, Key).empty(); };
@@ -1314,44 +1313,44 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                               .Line6Declared1162 = F.Table1Line6Declared1162});
       break;
     case TPrintPage::Table2:
-      Table2PageWrite(p, Values, !F.Form2011, F.Table2LinesUnderNumbers);
+      Table2PageWrite(p, F.HeadsSmall, Values, !F.Form2011, F.Table2LinesUnderNumbers);
       break;
     case TPrintPage::Table3:
-      GridPageWrite(p, Table3Of(F), Values);
+      GridPageWrite(p, F.HeadsSmall, Table3Of(F), Values);
       break;
     case TPrintPage::Table31:
-      Table31PageWrite(p, Lists.Rows31, Lists.Totals31, Wording ? "(руб.)" : "(руб. коп.)",
+      Table31PageWrite(p, F.HeadsSmall, Lists.Rows31, Lists.Totals31, Wording ? "(руб.)" : "(руб. коп.)",
                        F.Table31Title, F.Table31Note, F.Form2011);
       break;
     case TPrintPage::Table4:
       if (F.Table4Page) {
-        F.Table4Page(p, Values);
+        F.Table4Page(p, F, Values);
         break;
       }
-      GridPageWrite(p, Table4Of(F), Values);
+      GridPageWrite(p, F.HeadsSmall, Table4Of(F), Values);
       break;
     case TPrintPage::Table41:
       if (F.Table41Page) {
-        F.Table41Page(p, Values);
+        F.Table41Page(p, F, Values);
         break;
       }
-      GridPageWrite(p, Table41Of(F), Values);
+      GridPageWrite(p, F.HeadsSmall, Table41Of(F), Values);
       break;
     case TPrintPage::Table42:
-      GridPageWrite(p, Table42Of(F), Values, Table42Register(Values));
+      GridPageWrite(p, F.HeadsSmall, Table42Of(F), Values, Table42Register(Values));
       break;
     case TPrintPage::Table43:
-      GridPageWrite(p, Table43Of(F), Values);
+      GridPageWrite(p, F.HeadsSmall, Table43Of(F), Values);
       break;
     case TPrintPage::Table44:
-      GridPageWrite(p, Table44, Values);
+      GridPageWrite(p, F.HeadsSmall, Table44, Values);
       break;
     case TPrintPage::Table45:
       // Only the 2014 form prints table 4.5: its lines take the cells of the numbers row.
       f2016::Table43PageWrite(p, Lists.Rows45, Lists.Totals45, true, "Таблица 4.5", PatentTexts());
       break;
     case TPrintPage::Table5:
-      Table5PageWrite(p, Values);
+      Table5PageWrite(p, F.HeadsSmall, Values);
       break;
     case TPrintPage::Tables6And7:
       p.HeadWrite(true);

@@ -82,7 +82,8 @@ struct TGrid {
 };
 
 // The page of a grid: the head, the grid with More rows after its lines, the foot and the notes.
-void GridPageWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
+// HeadsSmall: the print description's rule for the head rows' continued cells.
+void GridPageWrite(TFssPrint &P, bool HeadsSmall, const TGrid &G, const TPrintValues &Values,
                    const std::vector<TPrintRow> &More = {});
 
 // The captions of a register entry's date and number (keys Key + "3", Key + "4").
@@ -165,7 +166,7 @@ struct TPrintFlags {
   // forms').
   std::string Table31Title, Table31Note;
   // The pages of tables 4 and 4.1 where the form has its own (none: the later forms').
-  std::function<void(TFssPrint &, const TPrintValues &)> Table4Page, Table41Page;
+  std::function<void(TFssPrint &, const TPrintFlags &, const TPrintValues &)> Table4Page, Table41Page;
   // The grids of tables 4 and 4.1 where the form has its own (none: the later forms'); the
   // window's tabs and the print word them alike.
   const TGrid *Table4Grid, *Table41Grid;

@@ -57,8 +57,6 @@ public:
   TFssPrint(TRtfPage &Page, TFssPageValues Values) : Page(Page), Values(std::move(Values)) {}
   TRtfPage &Page;
   TFssPageValues Values;
-  // A head row's continued cells at 6 pt (each head row one run) rather than 8 pt.
-  bool HeadsSmall = false;
   // The page head of the next page (the first: page 1).
   void HeadWrite(bool Portrait, bool First = false);
   void FootWrite(bool Portrait);
