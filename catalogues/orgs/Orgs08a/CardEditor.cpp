@@ -567,6 +567,10 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
 
   connect(aRus, &QPushButton::clicked, this, [this] { ButtonARusClick(); });
   connect(aRusClear, &QPushButton::clicked, this, [this] {
+    // Like the other address button, a missing address directory leaves the card unchanged:
+    // cleared, its line would still show an address that the save no longer writes.
+    if (!LxDllReady(AddrDir))
+      return;
     Address = TAddressParts();
     AddressTextsBuild();
   });

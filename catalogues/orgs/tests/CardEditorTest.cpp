@@ -451,12 +451,13 @@ TEST_F(CardEditorAlone, MissingOutsideModulesAreNamedAndTheCardStaysAsItWas) {
   form.CloneBind(Clone);
   Type(form.Fields.Edit("EditOKOPF"), "12247");
   Type(form.Fields.Edit("EditARus"), "КАК БЫЛО");
+  form.Address[10] = "МОСКВА";
   struct TCase {
     const char *Button, *Module;
   };
   for (const TCase c :
        {TCase{"ButtonOKOPF", "RefBooks10a.dll"}, TCase{"ButtonOKFS", "RefBooks10a.dll"},
-        TCase{"ButtonARus", "AddrDir08a.dll"}}) {
+        TCase{"ButtonARus", "AddrDir08a.dll"}, TCase{"BitBtnARusClear", "AddrDir08a.dll"}}) {
     TScriptedUser::Get().Then([&](QDialog *d) {
       EXPECT_EQ(BoxText(d), std::string("\rВыполнение невозможно!\rНеобходим модуль \"") +
                                 c.Module + "\".\r\rОбратитесь к обслуживающему персоналу.\r");
@@ -466,6 +467,7 @@ TEST_F(CardEditorAlone, MissingOutsideModulesAreNamedAndTheCardStaysAsItWas) {
   }
   EXPECT_EQ(Text(form.Fields.Edit("EditOKOPF")), "12247");
   EXPECT_EQ(Text(form.Fields.Edit("EditARus")), "КАК БЫЛО");
+  EXPECT_EQ(form.Address[10], "МОСКВА");
 }
 
 // At the window's smallest size the numbers' boxes still show their longest values whole, and
