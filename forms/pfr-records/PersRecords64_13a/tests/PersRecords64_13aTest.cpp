@@ -1013,6 +1013,50 @@ TEST_F(PersRecords64Test, ACancellingRestoreKeepsAnSzv64PacksForm) {
   EXPECT_EQ(pach, "00007");
 }
 
+// "Неоплаченные долги" of the 2013 register on a pack of debt cards only: the pack becomes a
+// debt pack under the next debt number, its person file renamed, logged in the move's order.
+TEST_F(PersRecords64Test, The2013DebtMoveTurnsAPackOfDebtsIntoADebtPack) {
+  const std::string code = RegisterPack("00006", "НР", "СЗВ-6-4", "исходные");
+  ASSERT_FALSE(code.empty());
+  pfrlegacy::TNovaUse nova;
+  nova.FileNameSet(Doc + "00006Spis.LXB");
+  pfrlegacy::test::PersonCardsWrite(nova, {{{"ФАМ", "ИВАНОВ"}, {"ДСЧ", "15.00"}}});
+  ASSERT_TRUE(RegisterRun([&](QDialog *k) {
+    Box("Внимание", mrOK);  // the whole pack, "Изменить"
+    Box("Сообщение", mrOK); // changed
+    User().In("FormNova").Wait();
+    RowPress(k, code, "BitBtnDolg");
+  }));
+  ASSERT_EQ(Boxes.size(), 3u);
+  EXPECT_EQ(Boxes[1], "\rВсе карточки текущей пачки (00006)\rподходят для пачки \"Неоплаченные "
+                      "долги\".\r\rИзменить тип формы пачки на\r\"Неоплаченные долги\"?\r");
+  EXPECT_EQ(Boxes[2], "\rТип формы пачки (00006) изменен на \"Неоплаченные долги\".\r");
+  pfrlegacy::TKardUse kard;
+  kard.FileNameSet(Doc + "Pachki.LXB");
+  std::string pach, debt, svd;
+  kard.CardValueDefGet(0, code, "ПАЧ", "<none>", pach);
+  kard.CardValueDefGet(0, code, "Долг", "<none>", debt);
+  kard.CardValueDefGet(0, code, "СВД", "<none>", svd);
+  EXPECT_EQ(pach + " " + debt + " " + svd, "Dolg1 1 <none>"); // СВД removed
+  EXPECT_TRUE(OsFileExists(Doc + "Dolg1Spis.LXB"));
+  EXPECT_FALSE(OsFileExists(Doc + "00006Spis.LXB"));
+  const std::string log = LogText();
+  const std::string p = "PersRecords64_13a: ";
+  EXPECT_EQ(TextsMissingInOrder(
+                log, {p + "(0) Перемещение подходящих карточек в пачку \"Неоплаченные долги\"...",
+                      p + "(1)  Анализ пачки (00006)...",
+                      p + "(0)  Анализ пачки (00006) завершен=успешно",
+                      p + "(0)  Записей=1 ОСТАВИТЬ=НЕТ ПЕРЕМЕЩАТЬ=есть",
+                      p + "(1)  Замена типа формы на \"Неоплаченные долги\"...",
+                      p + "(0)  Переименование \"" + Doc + "00006Spis.LXB\" => \"" + Doc +
+                          "Dolg1Spis.LXB\" выполнено",
+                      p + "(0)  Замена типа формы на \"Неоплаченные долги\" выполнена",
+                      p + "(0) Перемещение подходящих карточек в пачку \"Неоплаченные долги\" "
+                          "завершено"}),
+            "")
+      << log;
+}
+
 // "След. период" of the 2013 register takes an SZV-6-4 pack too: its person list asks to
 // count its debts, prepares the pack and the pass ends with the closing box.
 TEST_F(PersRecords64Test, The2013NextPeriodPreparesAnSzv64Pack) {
