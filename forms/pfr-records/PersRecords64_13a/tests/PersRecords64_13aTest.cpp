@@ -1013,6 +1013,139 @@ TEST_F(PersRecords64Test, ACancellingRestoreKeepsAnSzv64PacksForm) {
   EXPECT_EQ(pach, "00007");
 }
 
+// "Неоплаченные долги" of the 2013 register on a pack of debt cards only: the pack becomes a
+// debt pack under the next debt number, its person file renamed, logged in the move's order.
+TEST_F(PersRecords64Test, The2013DebtMoveTurnsAPackOfDebtsIntoADebtPack) {
+  const std::string code = RegisterPack("00006", "НР", "СЗВ-6-4", "исходные");
+  ASSERT_FALSE(code.empty());
+  pfrlegacy::TNovaUse nova;
+  nova.FileNameSet(Doc + "00006Spis.LXB");
+  pfrlegacy::test::PersonCardsWrite(nova, {{{"ФАМ", "ИВАНОВ"}, {"ДСЧ", "15.00"}}});
+  ASSERT_TRUE(RegisterRun([&](QDialog *k) {
+    Box("Внимание", mrOK);  // the whole pack, "Изменить"
+    Box("Сообщение", mrOK); // changed
+    User().In("FormNova").Wait();
+    RowPress(k, code, "BitBtnDolg");
+  }));
+  ASSERT_EQ(Boxes.size(), 3u);
+  EXPECT_EQ(Boxes[1], "\rВсе карточки текущей пачки (00006)\rподходят для пачки \"Неоплаченные "
+                      "долги\".\r\rИзменить тип формы пачки на\r\"Неоплаченные долги\"?\r");
+  EXPECT_EQ(Boxes[2], "\rТип формы пачки (00006) изменен на \"Неоплаченные долги\".\r");
+  pfrlegacy::TKardUse kard;
+  kard.FileNameSet(Doc + "Pachki.LXB");
+  std::string pach, debt, svd;
+  kard.CardValueDefGet(0, code, "ПАЧ", "<none>", pach);
+  kard.CardValueDefGet(0, code, "Долг", "<none>", debt);
+  kard.CardValueDefGet(0, code, "СВД", "<none>", svd);
+  EXPECT_EQ(pach + " " + debt + " " + svd, "Dolg1 1 <none>"); // СВД removed
+  EXPECT_TRUE(OsFileExists(Doc + "Dolg1Spis.LXB"));
+  EXPECT_FALSE(OsFileExists(Doc + "00006Spis.LXB"));
+  const std::string log = LogText();
+  const std::string p = "PersRecords64_13a: ";
+  EXPECT_EQ(TextsMissingInOrder(
+                log, {p + "(0) Перемещение подходящих карточек в пачку \"Неоплаченные долги\"...",
+                      p + "(1)  Анализ пачки (00006)...",
+                      p + "(0)  Анализ пачки (00006) завершен=успешно",
+                      p + "(0)  Записей=1 ОСТАВИТЬ=НЕТ ПЕРЕМЕЩАТЬ=есть",
+                      p + "(1)  Замена типа формы на \"Неоплаченные долги\"...",
+                      p + "(0)  Переименование \"" + Doc + "00006Spis.LXB\" => \"" + Doc +
+                          "Dolg1Spis.LXB\" выполнено",
+                      p + "(0)  Замена типа формы на \"Неоплаченные долги\" выполнена",
+                      p + "(0) Перемещение подходящих карточек в пачку \"Неоплаченные долги\" "
+                          "завершено"}),
+            "")
+      << log;
+}
+
+// "След. период" of the 2013 register takes an SZV-6-4 pack too: its person list asks to
+// count its debts, prepares the pack and the pass ends with the closing box.
+TEST_F(PersRecords64Test, The2013NextPeriodPreparesAnSzv64Pack) {
+  ASSERT_FALSE(RegisterPack("00006", "НР", "СЗВ-6-4", "исходные").empty());
+  pfrlegacy::TNovaUse nova;
+  nova.FileNameSet(Doc + "00006Spis.LXB");
+  pfrlegacy::test::PersonCardsWrite(nova, {{{"ФАМ", "ИВАНОВ"}, {"ДСЧ", "10.00"}}});
+  ASSERT_TRUE(RegisterRun([&](QDialog *k) {
+    User().In("FormNova").Wait();
+    Box("Внимание!", mrOK); // the debts' count, "Продолжить"
+    Box("Сообщение", mrOK);
+    ClickButton(k, "BitBtnNext");
+  }));
+  ASSERT_EQ(Boxes.size(), 3u);
+  EXPECT_EQ(Boxes[1], "\rВНИМАНИЕ!\r\rСейчас будет произведен расчет задолженности\rпо пачке "
+                      "00006: \"исходные\"-\"НР\".\r\rДождитесь завершения, окно будет закрыто "
+                      "автоматически!\r");
+  EXPECT_EQ(Boxes[2], "\rЕсли при расчете не было сообщений об ошибках\rи расчеты не были "
+                      "принудительно завершены\rили отменены, то можно приступать \rк добавлению "
+                      "пачек нового отчета,\rа старые пачки нужно будет удалить.\r");
+}
+
+// The 2013 merge through the register: an SZV-6-1 pack and an SZV-6-4 pack of one category make
+// one group whose first pack takes the other's persons under a code of its own and becomes an
+// SZV-6-4 pack; the merged pack's file stays as it was and its deletion may be refused.
+TEST_F(PersRecords64Test, The2013MergeGathersEachFormOfACategoryIntoAnSzv64Pack) {
+  const std::string result = RegisterPack("00006", "НР", "СЗВ-6-1", "исходные");
+  const std::string merged = RegisterPack("00007", "НР", "СЗВ-6-4", "исходные");
+  ASSERT_FALSE(result.empty() || merged.empty());
+  pfrlegacy::TSpisUse spis;
+  spis.FileNameSet(Doc + "00006Spis.LXB");
+  pfrlegacy::test::PersonCardsWrite(spis, {{{"ФАМ", "ИВАНОВ"}}, {{"ФАМ", "ПЕТРОВ"}}});
+  pfrlegacy::TNovaUse nova;
+  nova.FileNameSet(Doc + "00007Spis.LXB");
+  pfrlegacy::test::PersonCardsWrite(nova, {{{"ФАМ", "СИДОРОВ"}}});
+  std::string refused;
+  ASSERT_TRUE(RegisterRun([&](QDialog *k) {
+    Box("Внимание", mrOK);  // the groups, "Да"
+    Box("Сообщение", mrOK); // the result pack
+    Box("Внимание", mrOK);  // the merged pack not needed
+    // The deletion's confirmation, "Нет".
+    User().Then([&refused](QDialog *d) {
+      refused = BoxText(d);
+      d->done(mrNo);
+    });
+    Box("Внимание", mrOK); // the form changed
+    // The refresh counts both packs again, each an SZV-6-4 list now.
+    for (int i = 0; i < 2; ++i)
+      User().In("FormNova").Wait();
+    ClickButton(k, "BitBtnMerge");
+  }));
+  ASSERT_EQ(Boxes.size(), 5u);
+  EXPECT_EQ(Boxes[1], "\rОбъединить данные пачек по категориям:\rНР: 00006, 00007\r");
+  EXPECT_EQ(Boxes[2], "\rОбъединенная пачка-результат: \"00006\"\r");
+  EXPECT_EQ(Boxes[3], "\rПачка \"00007\" не нужна.\rЕе можно удалить.\r");
+  EXPECT_EQ(Boxes[4], "\rТип формы пачки \"00006\" изменен на \"СЗВ-6-4\".\r");
+  EXPECT_EQ(refused, "\rПроизводить удаление пачки\r(00007 СЗВ-6-4)?\r");
+  pfrlegacy::TKardUse kard;
+  kard.FileNameSet(Doc + "Pachki.LXB");
+  std::string frm, count, kept;
+  kard.CardValueDefGet(0, result, "ФРМ", "<none>", frm);
+  kard.CardValueDefGet(0, result, "КОЛ", "<none>", count);
+  EXPECT_EQ(frm, "СЗВ-6-4");
+  EXPECT_EQ(count, "3");
+  EXPECT_TRUE(kard.CardValueDefGet(0, merged, "ФРМ", "<none>", kept));
+  EXPECT_EQ(kept, "СЗВ-6-4");
+  // "surname code" of each card of a pack's person file, in file order.
+  const auto cardsOf = [this, &spis](const char *Pack) {
+    TLxBase base;
+    base.FileNameSet(Doc + Pack + "Spis.LXB");
+    std::vector<std::string> cards;
+    EXPECT_TRUE(base.BaseOpen());
+    for (bool more = base.RecordGo(spis.SysRecordCount) && base.RecordNext(); more;
+         more = base.RecordNext())
+      if (base.View())
+        cards.push_back(base.FieldGet("ФАМ", "") + " " + base.FieldGet("К", ""));
+    base.BaseClose();
+    return cards;
+  };
+  EXPECT_EQ(cardsOf("00007"), std::vector<std::string>{"СИДОРОВ 1"});
+  const std::vector<std::string> cards = cardsOf("00006");
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_EQ(cards[0], "ИВАНОВ 1");
+  EXPECT_EQ(cards[1], "ПЕТРОВ 2");
+  EXPECT_TRUE(cards[2].starts_with("СИДОРОВ ")) << cards[2];
+  EXPECT_NE(cards[2], "СИДОРОВ 1");
+  EXPECT_NE(cards[2], "СИДОРОВ 2");
+}
+
 } // namespace
 
 // An SZV-6-1 pack's file as the person list's "Фа&йл (7.0)" writes it through the module: a
