@@ -13,9 +13,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <iterator>
@@ -368,4 +370,24 @@ bool TCatWindow::RefChoose(const std::string &Caption, std::string &Ref) {
     return false;
   Ref = CardRefMake(Chooser->Path, Code);
   return true;
+}
+
+// The window's activation steps run each time it is active again (after a box, an editor or
+// any window it opened), not only as it first shows: the list takes the focus and shows its
+// selection again. The job gives the focus back to the control that started it, and Enter or
+// Space would then run that button again instead of choosing or editing in the list. Deferred,
+// so that it follows the job's own giving back; an open quick search keeps its edit, so that
+// the user goes on typing in it. The refresh timer is started at the first show alone: started
+// again here it would run under a step that stopped it for its duration (a job, the import)
+// and reload the list while that step still changes the file.
+void TCatWindow::changeEvent(QEvent *Event) {
+  TLxListWindow::changeEvent(Event);
+  if (Event->type() != QEvent::ActivationChange || !isActiveWindow())
+    return;
+  QTimer::singleShot(0, this, [this] {
+    if (!isActiveWindow() || !isVisible() || !isEnabled() || !CatView || CatView->SearchActive())
+      return;
+    CatView->ListBox->setFocus();
+    CatView->SelectionUpdate();
+  });
 }

@@ -116,4 +116,7 @@ public:
   // the reference's group path and its card selected; on a choice Ref names the chosen card
   // through the levels shown.
   bool RefChoose(const std::string &Caption, std::string &Ref);
+
+protected:
+  void changeEvent(QEvent *Event) override;
 };

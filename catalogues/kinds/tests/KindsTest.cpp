@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -803,6 +804,29 @@ TEST_F(KindsTest, WindowDeletesAKindAndReleasesItsGroup) {
   const auto records = Records(File);
   EXPECT_EQ(records.size(), 3u);
   EXPECT_EQ(Field(RecordOf(records, "Г", "5"), "В"), "1");
+}
+
+// Active again after a box it opened, the window gives the list the focus again: Enter or Space
+// then acts in the list, not on the button that opened the box.
+TEST_F(KindsTest, WindowActiveAgainAfterABoxGivesTheListTheFocus) {
+  CardsWrite("1", "2", {{{"К", "A"}, {"Н", "Вид"}, {"П", "5"}, {"ШИП", "A"}}});
+  std::string ref = "\\ \\5\\A";
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        w->findChild<QPushButton *>(QStringLiteral("BitBtnItemDel"))->setFocus();
+        ClickButton(w, "BitBtnItemDel");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w; }));
+        QApplication::processEvents();
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(),
+                  "PanelMainLxColLiListBox");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Answer(mrNo);
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+  EXPECT_EQ(Records(File).size(), 4u);
 }
 
 // The kinds window's commands are the register's: each right-hand button reads its command's

@@ -9,9 +9,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QPushButton>
-#include <QTimer>
 
 namespace orgs {
 
@@ -111,23 +109,6 @@ void TFormMain::StoreBind(TMainUse *Store, const std::string &IconPng) {
   StoreSet(Store);
   if (!IconPng.empty())
     setWindowIcon(UiIconOfPng(IconPng.data(), int32_t(IconPng.size())));
-}
-
-// Each time the window is active again (after an editor or a box it opened too) the list takes
-// the focus and its selection is shown again: the job gives the focus back to the button that
-// opened the editor, and Enter or Space would then run that button again instead of choosing
-// or editing in the list. Deferred, so that it follows the job's own giving back; an open
-// quick search keeps its edit.
-void TFormMain::changeEvent(QEvent *Event) {
-  TCatWindow::changeEvent(Event);
-  if (Event->type() != QEvent::ActivationChange || !isActiveWindow())
-    return;
-  QTimer::singleShot(0, this, [this] {
-    if (!isActiveWindow() || !isVisible() || !isEnabled() || View->SearchActive())
-      return;
-    View->ListBox->setFocus();
-    View->SelectionUpdate();
-  });
 }
 
 bool CardChoose(TMainUse *Store, const std::string &IconPng, std::unique_ptr<TMainJobGrp> Job,

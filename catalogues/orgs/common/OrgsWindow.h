@@ -37,9 +37,6 @@ public:
   // Binds the window, its list and its chooser to the store (not owned); the icon is a PNG,
   // empty for none.
   void StoreBind(TMainUse *Store, const std::string &IconPng);
-
-protected:
-  void changeEvent(QEvent *Event) override;
 };
 
 // The road of ExecuteCard: the window on the store with the job and card editor of a

@@ -6,6 +6,7 @@
 #include "catalogues/orgs/Orgs08a/Main.h"
 #include "catalogues/orgs/tests/OrgsCloneFiles.h"
 #include "framework/modules/DllOrgs08a.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 #include "testkit/WindowFit.h"
 
@@ -418,6 +419,37 @@ TEST_F(OrgsWindowTest, AfterAnEditorTheListHasTheFocusAgain) {
       });
   std::string ref = "\\ \\";
   EXPECT_TRUE(CardChoose(Clone, "", ref));
+  EXPECT_EQ(ref, "\\ \\3");
+}
+
+// Active again after a box it opened, the window gives the list the focus again, so that Enter
+// or Space acts in the list and not on the button that opened the box; its refresh timer runs,
+// and a step that stopped the timer for its duration keeps it stopped across its own box.
+TEST_F(OrgsWindowTest, ActiveAgainAfterABoxTheListHasTheFocusAndAStepKeepsItsTimerStop) {
+  Append({{{"К", "3"}, {"Н", "Бета"}, {"П", " "}}});
+  auto &user = TScriptedUser::Get();
+  user.Then([&](QDialog *d) {
+    TFormMain &w = Window(d);
+    WindowActivate(&w);
+    Select(w, 0, "3");
+    w.BitBtnItemDel->setFocus();
+    user.Answer(mrNo);
+    ClickButton(&w, "BitBtnItemDel");
+    ActiveAgain(&w);
+    EXPECT_EQ(QApplication::focusWidget(), w.View->ListBox);
+    EXPECT_TRUE(w.View->Timer->isActive());
+    w.View->TimerDisable();
+    user.Answer(mrOK);
+    MsgOK("Внимание!", "\rИмпорт\r", "OK");
+    ActiveAgain(&w);
+    EXPECT_EQ(QApplication::focusWidget(), w.View->ListBox);
+    EXPECT_FALSE(w.View->Timer->isActive());
+    w.View->TimerEnable();
+    EXPECT_TRUE(w.View->Timer->isActive());
+    w.done(mrCancel);
+  });
+  std::string ref = "\\ \\3";
+  EXPECT_FALSE(CardChoose(Clone, "", ref));
   EXPECT_EQ(ref, "\\ \\3");
 }
 

@@ -522,8 +522,15 @@ TEST_F(Docs07aWindowTest, ImportWithoutTheModuleLeavesTheList) {
       before = Names(Form);
       BoxExpect(seen);
       if (byEnter) {
+        Form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
         Form.BitBtnImport->setFocus();
         QTest::keyClick(Form.BitBtnImport, Qt::Key_Return);
+        // Active again after the box, the window gives the list the focus: a second Enter
+        // does not import again.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Form; }));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), Form.View->ListBox);
       } else {
         ClickButton(&Form, "BitBtnImport");
       }
