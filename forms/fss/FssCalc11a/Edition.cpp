@@ -150,7 +150,9 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
        .DllFirmKept = true,
        .OrgsLoadLogged = false,
        .ModulesBeforeOrgs = true},
-      HostOf, ReportEdition, KindChanges());
+      HostOf, ReportEdition, KindChanges(),
+      // The document's file names alone.
+      fss::TRunFileNames::Document);
 }
 
 } // namespace fsscalc11a

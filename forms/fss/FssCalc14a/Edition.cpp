@@ -190,7 +190,9 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                                              .DllFirmKept = true,
                                              .OrgsLoadLogged = false,
                                              .ModulesBeforeOrgs = true},
-                                            HostOf, ReportEdition, KindChanges());
+                                            HostOf, ReportEdition, KindChanges(),
+                                            // The reference and address file names too.
+                                            fss::TRunFileNames::WithSystemAndAddress);
   // The payroll product's totals feed table 2.
   e.ProductFolders.push_back("Mirvan/Data");
   // The document's values and folders logged around the window.

@@ -175,7 +175,9 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                                              .DllFirmKept = true,
                                              .OrgsLoadLogged = false,
                                              .ModulesBeforeOrgs = true},
-                                            HostOf, ReportEdition, KindChanges());
+                                            HostOf, ReportEdition, KindChanges(),
+                                            // The reference and address file names too.
+                                            fss::TRunFileNames::WithSystemAndAddress);
   // The values are logged again after every run, saved or not.
   fss::FssHostLogBlockAdd(e, HostOf, true);
   return e;

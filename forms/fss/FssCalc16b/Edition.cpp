@@ -187,7 +187,9 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                                              .DllFirmKept = true,
                                              .OrgsLoadLogged = false,
                                              .ModulesBeforeOrgs = true},
-                                            HostOf, ReportEdition, KindChanges());
+                                            HostOf, ReportEdition, KindChanges(),
+                                            // The document's file names alone.
+                                            fss::TRunFileNames::Document);
   fss::FssHostLogBlockAdd(e, HostOf);
   return e;
 }

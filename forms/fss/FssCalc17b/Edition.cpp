@@ -19,7 +19,9 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                                              .DllFirmKept = true,
                                              .OrgsLoadLogged = false,
                                              .ModulesBeforeOrgs = true},
-                                            HostOf, ReportEdition, KindChanges());
+                                            HostOf, ReportEdition, KindChanges(),
+                                            // The reference and address file names too.
+                                            fss::TRunFileNames::WithSystemAndAddress);
   fss::FssHostLogBlockAdd(e, HostOf);
   return e;
 }

@@ -42,7 +42,8 @@ bool FssReportRun(kit::THost &Host, const TFssEdition &Edition, TLxBUse &Record,
 
 kit::THostEdition FssHostEdition(const std::string &Version, const std::string &LogPrefix,
                                  const kit::THostRules &Rules, kit::THost &(*HostOf)(),
-                                 const TFssEdition &(*Report)(), const TKindTable &Changes) {
+                                 const TFssEdition &(*Report)(), const TKindTable &Changes,
+                                 TRunFileNames FileNames) {
   kit::THostEdition e{
       .Version = Version, .LogPrefix = LogPrefix, .PrintFile = "FSS4.RTF", .Rules = Rules};
   // The address directory is loaded quietly: the window works without address entry. It is
@@ -51,7 +52,12 @@ kit::THostEdition FssHostEdition(const std::string &Version, const std::string &
   e.ProductFolders = {"Ordel/Data", "Vesk10/Data"};
   e.RecordMake = FssRecordMake;
   e.GlobalsMake = [] { return std::make_unique<THeadVarFss>(); };
-  e.Window = [HostOf, Report](TLxBUse &Record, TDocValues &Values) {
+  e.Window = [HostOf, Report, FileNames](TLxBUse &Record, TDocValues &Values) {
+    if (FileNames == TRunFileNames::WithSystemAndAddress) {
+      auto &g = static_cast<THeadVarFss &>(HostOf().Globals());
+      g.SystemFileNamesSet();
+      g.ARusFileNamesSet();
+    }
     return FssReportRun(HostOf(), Report(), Record, Values);
   };
   const TKindHooks hooks = KindHooks(Changes, [HostOf] { return HostOf().Globals().FileMain; });
@@ -98,8 +104,10 @@ void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)(), boo
 
 kit::THostEdition FssHostEditionPayroll(const std::string &Version, const std::string &LogPrefix,
                                         const kit::THostRules &Rules, kit::THost &(*HostOf)(),
-                                        const TFssEdition &(*Report)(), const TKindTable &Changes) {
-  kit::THostEdition e = FssHostEdition(Version, LogPrefix, Rules, HostOf, Report, Changes);
+                                        const TFssEdition &(*Report)(), const TKindTable &Changes,
+                                        TRunFileNames FileNames) {
+  kit::THostEdition e =
+      FssHostEdition(Version, LogPrefix, Rules, HostOf, Report, Changes, FileNames);
   e.ProductFolders.push_back("Mirvan/Data");
   return e;
 }

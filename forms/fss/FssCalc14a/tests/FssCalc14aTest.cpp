@@ -443,6 +443,20 @@ TEST_F(FssCalc14aWindow, NewReportOpensWithItsCellsEmpty) {
   EXPECT_EQ(card.at("ЧСЛ"), "0");
 }
 
+// Execute derives the names of the system folder's reference files and of the address
+// directory's tables before its window opens, with the document's.
+TEST_F(FssCalc14aWindow, RunDerivesTheReferenceAndAddressFileNames) {
+  THeadVar &g = TestHost().Globals();
+  g.PathARus = g.PathSystem + "ARus/";
+  std::vector<std::string> names;
+  for (const char *file :
+       {"Document.cod", "Status.cod", "Country.cod", "Profit.mod", "Deduct.mod", "IncomTax.mod"})
+    names.push_back(g.PathSystem + file);
+  for (const char *file : {"SocrBase.dbf", "Rg", "Dt", "Ct", "Tn", "St"})
+    names.push_back(g.PathARus + file);
+  EXPECT_EQ(RunFileNames(), names);
+}
+
 // The title's key filters: digits only for the registration number, the KPP's letters A to F
 // only as its 5th and 6th characters, a comma of an OKVED code typed as a point; table 6's
 // tariff takes one decimal; the fields only the card fills, and the title's hints.

@@ -2177,6 +2177,12 @@ TEST_F(FssCalc16bRun, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
   SameOrganisationRefillsExpect();
 }
 
+// The 2016.07 run derives the document's file names alone: the names of the system folder's
+// reference files and of the address directory's tables stay unset.
+TEST_F(FssCalc16bRun, RunDerivesTheDocumentsFileNamesAlone) {
+  EXPECT_EQ(RunFileNames(), std::vector<std::string>(12));
+}
+
 // The 2016.07 form opens with the focus on its tabs.
 TEST_F(FssCalc16bRun, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 

@@ -7,6 +7,7 @@
 #include "forms/fss/common/FssReport.h"
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "framework/modules/LxExport.h"
+#include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -74,6 +75,27 @@ protected:
         lines.push_back(own);
     }
     return lines;
+  }
+  // The reference and address file names of the globals as the window of the host's Execute
+  // finds them (left with Отменить): the six of the system folder, then SocrBase.dbf and the
+  // five table prefixes of the address directory.
+  std::vector<std::string> RunFileNames() {
+    auto &g = static_cast<THeadVarFss &>(WindowHost.Globals());
+    std::string THeadVarFss::*const names[] = {
+        &THeadVarFss::FileDocumentCod, &THeadVarFss::FileStatusCod, &THeadVarFss::FileCountryCod,
+        &THeadVarFss::FileProfitMod,   &THeadVarFss::FileDeductMod, &THeadVarFss::FileIncomTaxMod,
+        &THeadVarFss::FileSocrBase,    &THeadVarFss::FileARusRg,    &THeadVarFss::FileARusDt,
+        &THeadVarFss::FileARusCt,      &THeadVarFss::FileARusTn,    &THeadVarFss::FileARusSt};
+    for (std::string THeadVarFss::*name : names)
+      (g.*name).clear();
+    std::vector<std::string> seen;
+    User().In("FormMain").Then([&](QDialog *d) {
+      for (std::string THeadVarFss::*name : names)
+        seen.push_back(g.*name);
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(WindowHost.Execute(Values));
+    return seen;
   }
   // The control that holds the focus as the host's Execute shows the window ("PageControl1"
   // for its tabs), then left with Отменить.
