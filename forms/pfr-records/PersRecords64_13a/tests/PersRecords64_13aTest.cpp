@@ -815,19 +815,7 @@ TEST_F(PersRecords64Test, TheAdv62FileAndTheMergeGroupThePacksAsTheRegisterShows
   ASSERT_TRUE(RegisterRun([&](QDialog *k) {
     User().In("ADV62Xml").Then([&](QDialog *x) {
       // The progress as the build shows it between its lines.
-      QLabel *label = x->findChild<QLabel *>(QStringLiteral("LabelProgress"));
-      QTimer watch;
-      QObject::connect(&watch, &QTimer::timeout, [&] {
-        const std::string shown = QtToCp(label->text());
-        if (shown.find('/') != std::string::npos &&
-            (progress.empty() || progress.substr(progress.rfind(' ') + 1) != shown))
-          progress += " " + shown;
-      });
-      watch.start(0);
-      QWidget *save = ChildNamed(x, "BitBtnSave");
-      EXPECT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }, 20000));
-      watch.stop();
-      file = QtToCp(x->findChild<QPlainTextEdit *>()->toPlainText());
+      file = Adv62FileWatched(x, progress);
       ClickButton(x, "BitBtnCancel");
     });
     ClickButton(k, "BitBtnXml");

@@ -579,4 +579,62 @@ TEST_F(PersRecords6Packs, AHeldPacksFormListStaysClosedAlsoForTheFirstQuarterOf2
   EXPECT_EQ(shown, "2013|3|closed");
 }
 
+// The register's "Фа&йл (АДВ-6-2)" of the 2010 form: a debt pack starts a group of its own
+// category (its subtotal of zeros takes a number), a pack whose type the list cannot show
+// counts as an initial one, and the progress names the row just done and the last row, both
+// counted from 0, in both walks.
+TEST_F(PersRecords6Packs, TheInventoryFileGroupsDebtAndUntypedPacksAsThe2010FormDoes) {
+  Pack("00001", "СЗВ-6-1", {});
+  int32_t kind = -1;
+  std::string code;
+  ASSERT_TRUE(pfrlegacy::PackRecordAdd(
+      Kard, kind, code,
+      {.Pach = "Dolg1", .Kat = "ХО", .Frm = "СЗВ-6-1", .Svd = "исходные", .Debt = true}));
+  Pack("00002", "СЗВ-6-1", {});
+  // A type in other letters: the list shows no type for it.
+  ASSERT_TRUE(pfrlegacy::PackRecordAdd(
+      Kard, kind, code, {.Pach = "00003", .Kat = "НР", .Frm = "СЗВ-6-1", .Svd = "Исходные"}));
+  ASSERT_TRUE(pfrlegacy::PackRecordAdd(
+      Kard, kind, code, {.Pach = "00004", .Kat = "НР", .Frm = "СЗВ-6-1", .Svd = "корректирующие"}));
+  std::string file, progress;
+  InRegister([&](pfrlegacy::TFormKard &w) {
+    User().In("ADV62Xml").Then([&](QDialog *x) {
+      file = Adv62FileWatched(x, progress);
+      ClickButton(x, "BitBtnCancel");
+    });
+    ClickButton(&w, "BitBtnXml");
+  });
+  const auto rows = [&file](const char *Block) {
+    std::vector<std::string> found;
+    const std::string open = std::string("<") + Block + ">";
+    for (size_t at = file.find(open); at != std::string::npos; at = file.find(open, at + 1)) {
+      const size_t end = file.find(std::string("</") + Block + ">", at);
+      const std::string block = file.substr(at, end - at);
+      const auto value = [&block](const std::string &Tag) {
+        const size_t from = block.find("<" + Tag + ">");
+        if (from == std::string::npos)
+          return std::string();
+        const size_t start = from + Tag.size() + 2;
+        return " " + block.substr(start, block.find('<', start) - start);
+      };
+      // A pack's own count is its record's, as stored; the sums' counts are added up.
+      const std::string type = value("ТипСтрокиОсведениях");
+      found.push_back(value("ПорядковыйНомер") + type + value("КодКатегории") + value("Начислено") +
+                      (type == " ПО ПАЧКЕ" ? "" : value("КоличествоЗЛ")));
+    }
+    return found;
+  };
+  EXPECT_EQ(rows("СведенияОбИсходныхСведениях"),
+            (std::vector<std::string>{" 1 ПО ПАЧКЕ НР 0.00", " 2 ПО КАТЕГОРИИ НР 0.00 0",
+                                      " 3 ПО КАТЕГОРИИ ХО 0.00 0", " 4 ПО ПАЧКЕ НР 0.00",
+                                      " 5 ПО ПАЧКЕ НР 0.00", " 6 ПО КАТЕГОРИИ НР 0.00 0",
+                                      " 7 ПО СТРАХОВАТЕЛЮ 0.00 0"}))
+      << file;
+  EXPECT_EQ(
+      rows("СведенияОкорректирующихСведениях"),
+      (std::vector<std::string>{" 1 ПО ПАЧКЕ НР", " 2 ПО КАТЕГОРИИ НР 0", " 3 ПО СТРАХОВАТЕЛЮ 0"}))
+      << file;
+  EXPECT_EQ(progress, " 0/4 1/4 2/4 3/4 4/4 0/4 1/4 2/4 3/4 4/4");
+}
+
 } // namespace

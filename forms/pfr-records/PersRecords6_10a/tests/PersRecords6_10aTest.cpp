@@ -524,6 +524,33 @@ TEST_F(PersRecords6Test, NextPeriodOfThe2010Form) {
   EXPECT_EQ(Boxes[1], TooLate);
 }
 
+// The 2010 checks rewrite a value only when they reach it: refused for its period, the window
+// keeps the year and the registration number as typed; the year has no lower limit, and at
+// the next OK both are rewritten, trimmed.
+TEST_F(PersRecords6Test, ParametersOf2010RewriteOnlyWhatTheirChecksReach) {
+  TDocValues values = {"СЗВ-6", Employer(), "2011", "03", "1", "20110415", "5"};
+  std::string refused;
+  Box("Внимание!", mrOK); // read carefully
+  User().In("FormRekv").Then([&](QDialog *f) {
+    TypeInto(f, "EditYear", " 2009");
+    TypeInto(f, "EditRNR", " 087-001-012345 ");
+    static_cast<QCheckBox *>(ChildNamed(f, "CheckBox3"))->click(); // no period left
+    Box("Внимание!", mrOK);
+    ClickButton(f, "BitBtnOK");
+    refused = Text(f, "EditYear") + "|" + Text(f, "EditRNR");
+    static_cast<QCheckBox *>(ChildNamed(f, "CheckBox12"))->click();
+    User().In("FormKard").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1], "\rНе указан отчетный период!\r");
+  EXPECT_EQ(refused, " 2009| 087-001-012345 ");
+  EXPECT_EQ(values[dvYear], "2009");
+  EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").at("РНР"), "087-001-012345");
+}
+
 // Cancelled: nothing is written back, the counter is let go, no card is saved.
 TEST_F(PersRecords6Test, CancelledKeepsTheDocument) {
   const std::string ref = Employer();

@@ -10,8 +10,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <string>
 #include <utility>
@@ -25,6 +27,24 @@ inline void CategoryFirstPick(QDialog *Job, const std::string &Year) {
     ClickButton(c, "BitBtnOK");
   });
   ClickButton(Job, "ButtonKt");
+}
+
+// The inventory file window's text once its build is over (its save enabled), with the
+// progress texts holding "/" that the build showed, in turn, each once.
+inline std::string Adv62FileWatched(QDialog *Window, std::string &Progress) {
+  QLabel *label = Window->findChild<QLabel *>(QStringLiteral("LabelProgress"));
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    const std::string shown = QtToCp(label->text());
+    if (shown.find('/') != std::string::npos &&
+        (Progress.empty() || Progress.substr(Progress.rfind(' ') + 1) != shown))
+      Progress += " " + shown;
+  });
+  watch.start(0);
+  QWidget *save = ChildNamed(Window, "BitBtnSave");
+  EXPECT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }, 20000));
+  watch.stop();
+  return QtToCp(Window->findChild<QPlainTextEdit *>()->toPlainText());
 }
 
 // What keeps a shown parameters window from fitting a 1366 x 768 screen: its size, an edit
