@@ -467,9 +467,10 @@ TFssRowColumns List31(bool NotesUntilChanged) {
           .Keys = keys,
           .Captions = {" Фамилия ", " Имя ", " Отчество ", "Дата выдачи", "Дата окончания", "ВСЕГО",
                        "Предыдущий", "1 месяц", "2 месяц", "3 месяц"},
-          .Dialog = [NotesUntilChanged](QWidget *, std::vector<std::string> &Values) {
-            return DisabledDialog(NotesUntilChanged, Values);
-          },
+          .Dialog =
+              [NotesUntilChanged](QWidget *, std::vector<std::string> &Values) {
+                return DisabledDialog(NotesUntilChanged, Values);
+              },
           .Carry = {{"П3_1_у", "П3_1_У"}},
           .Look = look,
           .SelectAdded = false,

@@ -711,9 +711,9 @@ TEST_F(FssCalc14aWindow, DisabledPersonsDateNotesUntilTheirDatesChange) {
   });
   list.Add();
   EXPECT_EQ(User().Pending(), 0u);
-  EXPECT_EQ(notes, (std::vector<std::string>{"___", "___",
-                                             WeekdayNameOfDate("10.01.2014", "ДД.ММ.ГГГГ"), "___",
-                                             "ДД.ММ.ГГГГ"}));
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{"___", "___", WeekdayNameOfDate("10.01.2014", "ДД.ММ.ГГГГ"),
+                                      "___", "ДД.ММ.ГГГГ"}));
 }
 
 // The lists of tables 3.1 and 4.5 headed as the form heads them, the master's buttons
