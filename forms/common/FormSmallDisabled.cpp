@@ -11,6 +11,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -164,6 +165,13 @@ void TFormSmallDisabled::BitBtnOKClick() {
 
 bool TFormSmallDisabled::Execute(TLxBInfo &Row) {
   Fields.Load(Row);
+  // Loading an empty date changes nothing, so its note stays as the dialog was made.
+  if (Edition.NotesUntilChanged)
+    for (const auto &[date, note] :
+         {std::pair{"EditSDate1", "LabelSDate1Info"}, {"EditSDate2", "LabelSDate2Info"}})
+      if (auto *label = findChild<QLabel *>(QString::fromLatin1(note));
+          label && Fields.Edit(date)->text().isEmpty())
+        label->setText(CpToQt(Fields.InfoText));
   if (UiModalShow(this) != mrOK)
     return false;
   Fields.Save(Row);

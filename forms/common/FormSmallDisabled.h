@@ -17,12 +17,15 @@ namespace kit {
 
 // What a form's dialog differs in: its caption, its size, the record keys of its ten fields
 // (surname, name, patronymic, issue date, end date, total, earlier, months 1 to 3) and whether
-// the sums' heading breaks after "по каждому" onto a second line.
+// the sums' heading breaks after "по каждому" onto a second line; whether a date's note keeps
+// its "___" until the date changes (a row loaded with no date leaves it), or reads the date's
+// weekday rule from the opening.
 struct TSmallDisabledEdition {
   const char *Caption;
   int Width, Height;
   std::array<const char *, 10> Keys;
   bool SumsTwoLines;
+  bool NotesUntilChanged;
 };
 
 class TFormSmallDisabled : public TLxFormMain {

@@ -17,6 +17,7 @@ const TSmallDisabledEdition Edition = {
     420,
     400,
     {"R31_Ф", "R31_И", "R31_О", "R31_Д1", "R31_Д2", "R31_У", "R31_у", "R31_1", "R31_2", "R31_3"},
+    false,
     false};
 
 std::string Text(QDialog *D, const char *Name) {

@@ -89,7 +89,9 @@ const fss::TFssEdition &ReportEdition() {
         .SignerShownOnLoad = false, // the window opens with the line shown, a load leaves it
         .ChoicesAsStored = true,    // the period as stored; the signer is an index
         .IndexesAsStored = false,   // "ULFL" and "УЧН" trimmed first
-        .OpenOnTabs = false,        // the registration number takes the focus on opening
+        // the weekday rule from the opening
+        .DateNotesUntilChanged = false,
+        .OpenOnTabs = false, // the registration number takes the focus on opening
         // the row buttons stand next to their rows; the headings above the area a switch hides
         .PageLayout = {.HeadingsBehindTick = false,
                        .ButtonsBesideCells = true,

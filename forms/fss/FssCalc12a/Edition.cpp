@@ -88,7 +88,9 @@ const fss::TFssEdition &ReportEdition() {
         .SignerShownOnLoad = true,
         .ChoicesAsStored = false, // the document gives the period; the signer is an index
         .IndexesAsStored = false, // "ULFL" and "УЧН" trimmed first
-        .OpenOnTabs = true,       // the tabs take the focus on opening
+        // the weekday rule from the opening
+        .DateNotesUntilChanged = false,
+        .OpenOnTabs = true, // the tabs take the focus on opening
         // the row buttons beside their rows; tables 5, 8 and 9 put their headings behind their
         // switches below
         .PageLayout = {.HeadingsBehindTick = false,

@@ -83,7 +83,9 @@ const fss::TFssEdition &ReportEdition() {
         .SignerShownOnLoad = true,
         .ChoicesAsStored = false, // the document gives the period; the signer is an index
         .IndexesAsStored = true,  // "ULFL" and "УЧН" read as integers as they stand
-        .OpenOnTabs = true,       // the tabs take the focus on opening
+        // the weekday rule from the opening
+        .DateNotesUntilChanged = false,
+        .OpenOnTabs = true, // the tabs take the focus on opening
         // the row buttons in the grid beside their cells; the headings above the scroll boxes
         .PageLayout = {.HeadingsBehindTick = false,
                        .ButtonsBesideCells = true,

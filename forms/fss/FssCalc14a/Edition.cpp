@@ -76,7 +76,9 @@ const fss::TFssEdition &ReportEdition() {
         .SignerShownOnLoad = true,
         .ChoicesAsStored = false, // the document gives the period; the signer is an index
         .IndexesAsStored = true,  // "ULFL" and "УЧН" read as integers as they stand
-        .OpenOnTabs = true,       // the tabs take the focus on opening
+        // "___" beside a date until it changes
+        .DateNotesUntilChanged = true,
+        .OpenOnTabs = true, // the tabs take the focus on opening
         // the row buttons beside their rows; the headings above the scroll boxes
         .PageLayout = {.HeadingsBehindTick = false,
                        .ButtonsBesideCells = true,

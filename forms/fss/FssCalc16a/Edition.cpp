@@ -38,7 +38,9 @@ fss::TFssEdition EditionMake() {
       .SignerShownOnLoad = true,
       .ChoicesAsStored = true,  // the period and the signer as stored
       .IndexesAsStored = false, // "ULFL" and "УЧН" trimmed first
-      .OpenOnTabs = true,       // the tabs take the focus on opening
+      // the weekday rule from the opening
+      .DateNotesUntilChanged = false,
+      .OpenOnTabs = true, // the tabs take the focus on opening
       // the row buttons beside their rows; every heading stays when a table is unticked
       .PageLayout = {.HeadingsBehindTick = false,
                      .ButtonsBesideCells = true,

@@ -45,7 +45,9 @@ fss::TFssEdition EditionMake() {
       .SignerShownOnLoad = true,
       .ChoicesAsStored = true,  // the period and the signer as stored
       .IndexesAsStored = false, // "ULFL" and "УЧН" trimmed first
-      .OpenOnTabs = true,       // the tabs take the focus on opening
+      // the weekday rule from the opening
+      .DateNotesUntilChanged = false,
+      .OpenOnTabs = true, // the tabs take the focus on opening
       // the row buttons next to the row codes, "<" beside its cell; every heading stays
       // when a table is unticked
       .PageLayout = {.HeadingsBehindTick = false,

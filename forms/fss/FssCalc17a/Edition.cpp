@@ -57,7 +57,9 @@ fss::TFssEdition EditionMake() {
       .SignerShownOnLoad = true,
       .ChoicesAsStored = false, // every stored title text is trimmed first
       .IndexesAsStored = false, // "ULFL" and "УЧН" trimmed first
-      .OpenOnTabs = true,       // the tabs take the focus on opening
+      // the weekday rule from the opening
+      .DateNotesUntilChanged = false,
+      .OpenOnTabs = true, // the tabs take the focus on opening
       // the row buttons beside their rows; the headings above the area a presence mark hides
       .PageLayout = {.HeadingsBehindTick = false,
                      .ButtonsBesideCells = true,

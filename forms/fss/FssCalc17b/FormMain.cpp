@@ -56,7 +56,9 @@ fss::TFssEdition EditionMake() {
       .SignerShownOnLoad = true,
       .ChoicesAsStored = false, // every stored title text is trimmed first
       .IndexesAsStored = false, // "ULFL" and "УЧН" trimmed first
-      .OpenOnTabs = false,      // the registration number takes the focus on opening
+      // the weekday rule from the opening
+      .DateNotesUntilChanged = false,
+      .OpenOnTabs = false, // the registration number takes the focus on opening
       // the row buttons beside their rows; the headings above the area a presence mark hides
       .PageLayout = {.HeadingsBehindTick = false,
                      .ButtonsBesideCells = true,

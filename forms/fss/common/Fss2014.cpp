@@ -106,14 +106,13 @@ TCellTable Tables8To10() {
 }
 
 // A row dialog over the values as the list shows them (dates DD.MM.YYYY).
-bool DisabledDialog(QWidget *, std::vector<std::string> &Values) {
-  static const kit::TSmallDisabledEdition edition = {"Раздел 3.1",
-                                                     440,
-                                                     340,
-                                                     {"П3_1_Ф", "П3_1_И", "П3_1_О", "П3_1_Д1",
-                                                      "П3_1_Д2", "П3_1_У", "П3_1_у", "П3_1_1",
-                                                      "П3_1_2", "П3_1_3"},
-                                                     true};
+bool DisabledDialog(bool NotesUntilChanged, std::vector<std::string> &Values) {
+  static const std::array<const char *, 10> keys = {"П3_1_Ф",  "П3_1_И", "П3_1_О", "П3_1_Д1",
+                                                    "П3_1_Д2", "П3_1_У", "П3_1_у", "П3_1_1",
+                                                    "П3_1_2",  "П3_1_3"};
+  static const kit::TSmallDisabledEdition notesKept = {"Раздел 3.1", 440, 340, keys, true, true},
+                                          notesShown = {"Раздел 3.1", 440, 340, keys, true, false};
+  const kit::TSmallDisabledEdition &edition = NotesUntilChanged ? notesKept : notesShown;
   TLxBase row;
   for (size_t i = 0; i < edition.Keys.size() && i < Values.size(); ++i)
     row.FieldSet(edition.Keys[i], i == 3 || i == 4 ? DateTextToYMD(Values[i], "") : Values[i]);
@@ -451,7 +450,7 @@ std::vector<TCellPage> Pages(const TCellTable &Cells, const TPageLayout &Layout)
                         Layout);
 }
 
-TFssRowColumns List31() {
+TFssRowColumns List31(bool NotesUntilChanged) {
   TCellTable keys;
   for (const char *k : {"П3_1_Ф", "П3_1_И", "П3_1_О"})
     keys.push_back({k, TCellKind::Text});
@@ -468,7 +467,10 @@ TFssRowColumns List31() {
           .Keys = keys,
           .Captions = {" Фамилия ", " Имя ", " Отчество ", "Дата выдачи", "Дата окончания", "ВСЕГО",
                        "Предыдущий", "1 месяц", "2 месяц", "3 месяц"},
-          .Dialog = DisabledDialog,
+          .Dialog =
+              [NotesUntilChanged](QWidget *, std::vector<std::string> &Values) {
+                return DisabledDialog(NotesUntilChanged, Values);
+              },
           .Carry = {{"П3_1_у", "П3_1_У"}},
           .Look = look,
           .SelectAdded = false,
@@ -492,8 +494,8 @@ TFssRowColumns List45() {
   return l;
 }
 
-std::vector<TFssEdition::TRowListPage> RowListPages() {
-  return {{"TabSheetR1T31", "Таб.3.1", "TabSheetR1T3", List31(), true},
+std::vector<TFssEdition::TRowListPage> RowListPages(bool NotesUntilChanged) {
+  return {{"TabSheetR1T31", "Таб.3.1", "TabSheetR1T3", List31(NotesUntilChanged), true},
           {"TabSheetR1T45", "Таб.4.5", "TabSheetR1T44", List45(), true}};
 }
 
@@ -530,7 +532,7 @@ TFssEdition WindowEdition(const TCellTable &Cells, const TFssSwitches &Switches)
   e.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};
   // Table 1's row 8 spells out its sum in its caption's hint.
   e.Hints = {{"LabelR1T1s8Name", "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)"}};
-  e.RowLists = RowListPages();
+  e.RowLists = RowListPages(Switches.DateNotesUntilChanged);
   // The bottom buttons' hints as the 2011 to 2014 forms give them.
   e.CheckHint = "Проверка отчетности";
   e.XmlHint = "Формирование XML-файла";

@@ -66,10 +66,11 @@ std::vector<THeading> SectionHeadings(const std::string &Section1, const std::st
 // after the page counts, the OKVED codes above tables 1 and 6.
 // Without OkvedBands the OKVED code stays on the title page (the 2012 and 2011 forms).
 void TitleOfTheForm(std::vector<TTitleKey> &Keys, bool OkvedBands = true);
-// The disabled persons of table 3.1 over the kit's dialog, and the patents of table 4.5.
-TFssRowColumns List31();
+// The disabled persons of table 3.1 over the kit's dialog (its date notes "___" until the dates
+// change, or not), and the patents of table 4.5.
+TFssRowColumns List31(bool NotesUntilChanged);
 TFssRowColumns List45();
-std::vector<TFssEdition::TRowListPage> RowListPages();
+std::vector<TFssEdition::TRowListPage> RowListPages(bool NotesUntilChanged);
 // The row buttons: those the 2016 form kept, its table 2, 4, 4.1, 5, 6 and 7 rows of its own,
 // table 3's previous period always; and the positive parts of tables 1 and 7 beside them.
 const TRowCalcTable &RowCalcs();

@@ -223,6 +223,8 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
     else
       for (int m = 1; m <= std::min(IntOfStr(period), 12); ++m) {
         unlisted(m);
+        // The month's file named with the platform's separator: users see native paths
+        // (the architecture's rule of paths), "/PayTotals01.lxb".
         MsgOKTextLast("", "OK",
                       std::string(1, OsPathSep) + "PayTotals" + StrPadLeft(StrOfInt(m), '0', 2) +
                           ".lxb");

@@ -246,6 +246,9 @@ struct TFssSwitches {
   // Whether loading reads the legal form ("ULFL") and the signer's place ("УЧН") as integers of
   // their stored texts as they stand (a blank before "1" reads 0), or trims them first.
   bool IndexesAsStored;
+  // Whether the disabled person dialog's date notes read "___" until their dates change (a row
+  // with no date leaves them so), or show the weekday rule from the opening.
+  bool DateNotesUntilChanged;
   // Whether the window opens with the focus on its tabs rather than on the registration number.
   bool OpenOnTabs;
   // How the table pages are laid out; the family's page builders take it.

@@ -26,6 +26,7 @@ const kit::TSmallDisabledEdition Small41 = {
     420,
     420,
     {"П4_Ф", "П4_И", "П4_О", "П4_Д1", "П4_Д2", "П4_У", "П4_у", "П4_1", "П4_2", "П4_3"},
+    false,
     false};
 
 // The 4.1 list shows its totals line, its payments summed with the decimals typed; the form has

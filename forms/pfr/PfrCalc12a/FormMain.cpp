@@ -34,6 +34,7 @@ const kit::TSmallDisabledEdition Small31 = {
     420,
     420,
     {"R31_Ф", "R31_И", "R31_О", "R31_Д1", "R31_Д2", "R31_У", "R31_у", "R31_1", "R31_2", "R31_3"},
+    false,
     false};
 
 // A person of the 3.1 import: the first certificate that covers the period's end.

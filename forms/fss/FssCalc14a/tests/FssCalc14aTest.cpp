@@ -14,6 +14,7 @@
 #include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
@@ -691,6 +692,42 @@ TEST_F(FssCalc14aWindow, DisabledPersonAdded) {
                 card.FieldGet("П3_1_Д2", "") + "|" + card.FieldGet("П3_1_У", "") + "|" +
                 card.FieldGet("П3_1_у", ""),
             "ПЕТРОВ|20140110| |150.50|100.00");
+}
+
+// The dialog's date notes read "___" until their dates change: an empty Add, and a copied row
+// without an end date, leave them so; a loaded date shows its weekday, a typed one its rule.
+TEST_F(FssCalc14aWindow, DisabledPersonsDateNotesUntilTheirDatesChange) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  fss::TFssRowList &list = *r.RowList("R1T31");
+  std::vector<std::string> notes;
+  const auto note = [&notes](QDialog *D, const char *Name) {
+    notes.push_back(QtToCp(D->findChild<QLabel *>(QString::fromLatin1(Name))->text()));
+  };
+  const auto both = [&note](QDialog *D) {
+    note(D, "LabelSDate1Info");
+    note(D, "LabelSDate2Info");
+  };
+  User().In("FormSmall").Then([&](QDialog *d) {
+    both(d);
+    TypeInto(d, "EditName0", "ИВАНОВ");
+    TypeInto(d, "EditSDate1", "10.01.2014");
+    ClickButton(d, "BitBtnOK");
+  });
+  list.Add();
+  list.List->selectRow(0);
+  User().In("FormSmall").Then([&](QDialog *d) {
+    both(d);
+    TypeInto(d, "EditSDate2", "31.02.2014");
+    note(d, "LabelSDate2Info");
+    ClickButton(d, "BitBtnCancel");
+  });
+  list.Add();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{"___", "___", WeekdayNameOfDate("10.01.2014", "ДД.ММ.ГГГГ"),
+                                      "___", "ДД.ММ.ГГГГ"}));
 }
 
 // The lists of tables 3.1 and 4.5 headed as the form heads them, the master's buttons

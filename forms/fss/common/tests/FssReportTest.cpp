@@ -64,6 +64,7 @@ TFssEdition EditionOf2016() {
       .SignerShownOnLoad = true,
       .ChoicesAsStored = false,
       .IndexesAsStored = false,
+      .DateNotesUntilChanged = false,
       .OpenOnTabs = false,
       .PageLayout = {.HeadingsBehindTick = false,
                      .ButtonsBesideCells = false,
