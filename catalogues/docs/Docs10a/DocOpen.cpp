@@ -104,16 +104,21 @@ void TFormMainCard::BitBtnOpenClick() {
   const bool focused = focusWidget() == BitBtnOpen;
   BitBtnOpen->setEnabled(false);
   AccessDisable();
+  // The window's activation steps after a box or the plug-in's window apply the kind while
+  // Открыть is off, which takes Изменить вид off with it: it is given back with Открыть, as
+  // opening changes no kind (the fault this mends: the kind could not be changed any more).
   struct TRestore {
     TFormMainCard &Card;
     QPointer<QWidget> Moved;
+    const bool Change;
     ~TRestore() {
       Card.AccessEnable();
       Card.BitBtnOpen->setEnabled(true);
+      Card.BitBtnVeveChange->setEnabled(Change);
       if (Moved && Card.focusWidget() == Moved)
         Card.BitBtnOpen->setFocus();
     }
-  } restore{*this, focused ? focusWidget() : nullptr};
+  } restore{*this, focused ? focusWidget() : nullptr, BitBtnVeveChange->isEnabled()};
 
   THeadVarItem *slot = Slot();
   if (!slot || !CardCheck() || !DocFolderDefine(Clone, TextOf(EditInfoPName)))

@@ -39,8 +39,8 @@ void KindMove(TFormMainCard &Card, THeadVarItem &Slot, const std::string &NewCod
 // The kinds the module offers, asked about with their names.
 bool KindsOffer(TFormMainCard &Card, THeadVarItem &Slot, TMyDll &Dll) {
   std::string current;
-  Card.Kinds().CardNameGet(Card.VeveRef, "", current);
   docs::TKindOffer offer;
+  offer.Listed = [&] { Card.Kinds().CardNameGet(Card.VeveRef, "", current); };
   offer.Current = Card.VeveCode;
   offer.FileVeve = Slot.FileVeve;
   offer.NoCaption = "Нет";

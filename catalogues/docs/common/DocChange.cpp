@@ -42,6 +42,8 @@ bool KindsOffer(TMyDll &Dll, const TKindOffer &Offer) {
   std::string list;
   Dll.VeveChangePossible(Offer.Current, CR, list);
   LogWrite(10, "VeveChangePossible=" + Q + list + Q);
+  if (Offer.Listed)
+    Offer.Listed();
   bool possible = false;
   int asked = 0, unknown = 0;
   while (!list.empty()) {

@@ -25,6 +25,8 @@ struct TKindOffer {
   std::string Current; // the card's kind code
   std::string FileVeve;
   std::string NoCaption; // the question's refusing button
+  // Run once the module has given its list, before any question (may be empty).
+  std::function<void()> Listed;
   std::function<std::string(const std::string &Code)> Question;
   // The files are converted into the kind: the card follows.
   std::function<void(const std::string &Code)> Changed;
