@@ -132,8 +132,10 @@ const fss::TFssEdition &ReportEdition() {
         else if (h.Name == stem + "1")
           h.Name = stem + "2";
       }
-    // Table 3.1's list is headed and noted as the print has it.
+    // The lists of tables 3.1 and 4.5 are headed and noted as the print has them.
     for (fss::THeading &h : fss::f2014::List31Headings(PrintFlags()))
+      w.Headings.push_back(std::move(h));
+    for (fss::THeading &h : fss::f2014::List45Headings())
       w.Headings.push_back(std::move(h));
     // The bottom row as this form has it: the next period and the import first, then the
     // check, the print and the file.

@@ -717,6 +717,35 @@ TEST_F(FssCalc14aWindow, ListsHeadedAsTheForm) {
       "закона от 24 июля 2009 г. № 212-ФЗ <*>"));
 }
 
+// List 4.5's tab carries the table's number and title above the list and its footnote below it,
+// in the words of its printed page; they stay while the list is hidden.
+TEST_F(FssCalc14aWindow, List45HeadedAndNotedAsItsPage) {
+  fss::TFssReport &r = *Form;
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T45_Top0"), "Таблица 4.5");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T45_Top1"),
+            "Сведения, необходимые для применения пониженного тарифа страховых взносов "
+            "плательщиками страховых взносов, указанными в пункте 14 части 1 статьи 58 "
+            "Федерального закона от 24 июля 2009 г. №212-ФЗ<*>");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T45_Down0"),
+            "<*> Представляется плательщиками страховых взносов – индивидуальными "
+            "предпринимателями, применяющими патентную систему налогообложения, за исключением "
+            "индивидуальных предпринимателей, осуществляющих виды предпринимательской "
+            "деятельности, указанные в подпунктах 19, 45 - 47 пункта 2 статьи 346.43 Налогового "
+            "кодекса Российской Федерации, производящими выплаты и иные вознаграждения "
+            "физическим лицам.");
+  r.PageControl1->setCurrentWidget(r.Control("TabSheetR1T45"));
+  static_cast<QCheckBox *>(r.Control("CheckBoxR1T45ok"))->setChecked(true);
+  const int tick = fss::FormTopOf(r, "PanelR1T45ok"), list = fss::FormTopOf(r, "PanelR1T45");
+  EXPECT_LT(tick, fss::FormTopOf(r, "LabelR1T45_Top0"));
+  EXPECT_LT(fss::FormTopOf(r, "LabelR1T45_Top0"), fss::FormTopOf(r, "LabelR1T45_Top1"));
+  EXPECT_LT(fss::FormTopOf(r, "LabelR1T45_Top1"), list);
+  EXPECT_GT(fss::FormTopOf(r, "LabelR1T45_Down0"), list);
+  static_cast<QCheckBox *>(r.Control("CheckBoxR1T45ok"))->setChecked(false);
+  EXPECT_FALSE(r.Control("PanelR1T45")->isVisible());
+  QWidget *title = r.Control("LabelR1T45_Top1");
+  EXPECT_TRUE(title && title->isVisible());
+}
+
 // The 2014 lists open with their column of row marks, and the disabled persons' dates show as
 // stored, with the characters moved.
 TEST_F(FssCalc14aWindow, ListsMarkTheirRowsAndShowTheDatesAsStored) {
