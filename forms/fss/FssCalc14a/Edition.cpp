@@ -157,8 +157,11 @@ const fss::TFssEdition &ReportEdition() {
                     "EditInval",      "EditRabVred",   "EditStr",        "EditKopDoc",
                     "ComboBoxUpoln",  "EditNameRuk",   "EditDocUpoln"};
     // The correction number's line carries the period with its number, the year and the
-    // termination mark, each after its caption.
-    w.TitleLines = {{"EditNomKorr", "ComboBoxPeriod", "EditYear", "ComboBoxLikvid"}};
+    // termination mark, each after its caption; the headcount's line its three parts, the pages'
+    // line the documents' sheets.
+    w.TitleLines = {{"EditNomKorr", "ComboBoxPeriod", "EditYear", "ComboBoxLikvid"},
+                    {"EditKolRab", "EditWomen", "EditInval", "EditRabVred"},
+                    {"EditStr", "EditKopDoc"}};
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The names come only from the card; the organisation's and the address line stand grey, as

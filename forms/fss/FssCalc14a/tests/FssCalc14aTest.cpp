@@ -486,14 +486,38 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
 // The title page's lines from the top as the form lays them: the correction number's line under
 // the subordination code, with the period, its number, the year and the termination mark after
 // it, each after its caption; then the name, the codes, the telephone before the cipher, the
-// address, the counts, and the signer last; the Tab key walks them so.
+// address, the headcount's line with its three parts, the pages' line with the documents' sheets,
+// and the signer last; the Tab key walks them so.
 TEST_F(FssCalc14aWindow, TitleLinesInTheFormsOrder) {
   fss::TFssReport &r = *Form;
   fss::FormLinesTopDownExpect(r, {"EditStrNum", "RadioButtonUL", "EditKod_Podch", "EditNomKorr",
-                                  "EditName",   "EditINN",       "EditKPP",       "EditOGRN",
-                                  "EditTelIsp", "EditShifr1",    "EditARus",      "EditKolRab",
-                                  "EditWomen",  "EditInval",     "EditRabVred",   "EditStr",
-                                  "EditKopDoc", "ComboBoxUpoln", "EditNameRuk",   "EditDocUpoln"});
+                                  "EditName", "EditINN", "EditKPP", "EditOGRN", "EditTelIsp",
+                                  "EditShifr1", "EditARus", "EditKolRab", "EditStr",
+                                  "ComboBoxUpoln", "EditNameRuk", "EditDocUpoln"});
+  // The headcount's and the pages' lines left to right, each part after its caption.
+  const auto labelled = [&r](const char *Text) -> QWidget * {
+    for (QLabel *l : r.Control("ScrollBoxMain")->findChildren<QLabel *>())
+      if (QtToCp(l->text()) == Text)
+        return l;
+    return nullptr;
+  };
+  for (const std::vector<QWidget *> &parts : std::vector<std::vector<QWidget *>>{
+           {r.Control("EditKolRab"), labelled(" из них :"), labelled("женщин"),
+            r.Control("EditWomen"), labelled("работающих инвалидов"), r.Control("EditInval"),
+            labelled("работающих, занятых на работах с вредными и (или) опасными "
+                     "производственными факторами"),
+            r.Control("EditRabVred")},
+           {r.Control("EditStr"), labelled("стр."),
+            labelled("с приложением подтверждающих документов или их копий на"),
+            r.Control("EditKopDoc"), labelled("листах")}})
+    for (size_t i = 1; i < parts.size(); ++i)
+      EXPECT_TRUE(fss::SameLineBefore(parts[i - 1], parts[i])) << i;
+  EXPECT_EQ(fss::FormLabel(r, "LabelKolRab"), "Численность работников");
+  EXPECT_EQ(fss::FormLabel(r, "LabelStr"), "Расчет представлен на ");
+  // The page stays within a common screen's width: the long captions wrap.
+  EXPECT_LE(r.Control("EditRabVred")->mapTo(&r, QPoint(0, 0)).x() +
+                r.Control("EditRabVred")->width(),
+            r.width());
   // The address line uncaptioned: "Адрес по КЛАДР", the line, its clear button.
   fss::FormAddressLedByItsButtonExpect(r);
   EXPECT_EQ(fss::FormTopOf(r, "EditStrNumObos"), fss::FormTopOf(r, "EditStrNum"));
