@@ -137,7 +137,8 @@ TEST_F(FssCalc14aWindow, TableThreeAreaNamedAsTheForm) {
   fss::FormTableAreasExpect(*Form, {{"ScrollBox4", "EditR1T3s1c3"}});
 }
 
-// The 2014 form asks before closing only after a change of the organisation, not of a value typed.
+// The 2014 form asks before closing after a value the user typed (the house's change mark) or a
+// change of the organisation, not after a value the program set.
 TEST_F(FssCalc14aWindow, CloseAsksOnlyAfterTheOrganisation) {
   CloseAsksOnlyAfterTheOrganisationExpect();
 }
