@@ -134,8 +134,10 @@ const fss::TFssEdition &ReportEdition() {
         else if (h.Name == stem + "1")
           h.Name = stem + "2";
       }
-    // Table 3.1's list is headed and noted as the print has it.
+    // The lists of tables 3.1 and 4.5 are headed and noted as the print has them.
     for (fss::THeading &h : fss::f2014::List31Headings(PrintFlags()))
+      w.Headings.push_back(std::move(h));
+    for (fss::THeading &h : fss::f2014::List45Headings())
       w.Headings.push_back(std::move(h));
     // The bottom row as this form has it: the next period and the import first, then the
     // check, the print and the file.
@@ -157,8 +159,11 @@ const fss::TFssEdition &ReportEdition() {
                     "EditInval",      "EditRabVred",   "EditStr",        "EditKopDoc",
                     "ComboBoxUpoln",  "EditNameRuk",   "EditDocUpoln"};
     // The correction number's line carries the period with its number, the year and the
-    // termination mark, each after its caption.
-    w.TitleLines = {{"EditNomKorr", "ComboBoxPeriod", "EditYear", "ComboBoxLikvid"}};
+    // termination mark, each after its caption; the headcount's line its three parts, the pages'
+    // line the documents' sheets.
+    w.TitleLines = {{"EditNomKorr", "ComboBoxPeriod", "EditYear", "ComboBoxLikvid"},
+                    {"EditKolRab", "EditWomen", "EditInval", "EditRabVred"},
+                    {"EditStr", "EditKopDoc"}};
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The names come only from the card; the organisation's and the address line stand grey, as

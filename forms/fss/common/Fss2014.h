@@ -59,6 +59,8 @@ std::vector<TCellPage> FormPagesOver(const TCellTable &Cells, std::vector<f2016:
 std::vector<THeading> FormHeadings(const TPrintFlags &F);
 // The list page of table 3.1: its title and number above the list, its footnote below.
 std::vector<THeading> List31Headings(const TPrintFlags &F);
+// The list page of table 4.5: its number and title above the list, its footnote below, as printed.
+std::vector<THeading> List45Headings();
 // The headings above tables 1 and 6: the sections' titles (as the form words them), the tables'
 // titles and numbers.
 std::vector<THeading> SectionHeadings(const std::string &Section1, const std::string &Section2);

@@ -1658,6 +1658,12 @@ std::vector<THeading> List31Headings(const TPrintFlags &F) {
           {"TabSheetR1T31", "LabelR1T31_Down0", Table31NoteOf(F.Table31Note)}};
 }
 
+std::vector<THeading> List45Headings() {
+  return {{"TabSheetR1T45", "LabelR1T45_Top0", "Таблица 4.5"},
+          {"TabSheetR1T45", "LabelR1T45_Top1", PatentTexts().Title},
+          {"TabSheetR1T45", "LabelR1T45_Down0", PatentTexts().Note}};
+}
+
 std::vector<THeading> FormHeadings(const TPrintFlags &F) {
   const f2016::TPrintPages &title = F.Title ? *F.Title : TitlePages();
   std::vector<THeading> h = {{TitlePageName, "LabelTop0", title.Top0},

@@ -432,16 +432,23 @@ void TitleLinesJoin(QGridLayout *Grid, const std::vector<std::vector<std::string
     auto *box = new QWidget(lead->parentWidget());
     auto *h = new QHBoxLayout(box);
     h->setContentsMargins(0, 0, 0, 0);
+    // A field sharing its line keeps room for its digits (a year squeezed to two was unreadable).
+    const auto fit = [](QWidget *Field) { EditWidthFit(Field, "000000"); };
     Grid->removeWidget(lead);
+    fit(lead);
     h->addWidget(lead, 1);
     for (size_t k = 1; k < rows.size(); ++k) {
       if (QLayoutItem *caption = Grid->itemAtPosition(rows[k], 0))
         if (QWidget *label = caption->widget()) {
           Grid->removeWidget(label);
+          // A long caption wraps rather than widen the page past the screen.
+          if (auto *l = qobject_cast<QLabel *>(label))
+            l->setWordWrap(true);
           h->addWidget(label);
         }
       QWidget *field = Grid->itemAtPosition(rows[k], 1)->widget();
       Grid->removeWidget(field);
+      fit(field);
       h->addWidget(field, 1);
     }
     Grid->addWidget(box, rows[0], 1);

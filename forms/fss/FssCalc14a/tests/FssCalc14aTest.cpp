@@ -138,7 +138,8 @@ TEST_F(FssCalc14aWindow, TableThreeAreaNamedAsTheForm) {
   fss::FormTableAreasExpect(*Form, {{"ScrollBox4", "EditR1T3s1c3"}});
 }
 
-// The 2014 form asks before closing only after a change of the organisation, not of a value typed.
+// The 2014 form asks before closing after a value the user typed (the house's change mark) or a
+// change of the organisation, not after a value the program set.
 TEST_F(FssCalc14aWindow, CloseAsksOnlyAfterTheOrganisation) {
   CloseAsksOnlyAfterTheOrganisationExpect();
 }
@@ -501,14 +502,38 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
 // The title page's lines from the top as the form lays them: the correction number's line under
 // the subordination code, with the period, its number, the year and the termination mark after
 // it, each after its caption; then the name, the codes, the telephone before the cipher, the
-// address, the counts, and the signer last; the Tab key walks them so.
+// address, the headcount's line with its three parts, the pages' line with the documents' sheets,
+// and the signer last; the Tab key walks them so.
 TEST_F(FssCalc14aWindow, TitleLinesInTheFormsOrder) {
   fss::TFssReport &r = *Form;
   fss::FormLinesTopDownExpect(r, {"EditStrNum", "RadioButtonUL", "EditKod_Podch", "EditNomKorr",
-                                  "EditName",   "EditINN",       "EditKPP",       "EditOGRN",
-                                  "EditTelIsp", "EditShifr1",    "EditARus",      "EditKolRab",
-                                  "EditWomen",  "EditInval",     "EditRabVred",   "EditStr",
-                                  "EditKopDoc", "ComboBoxUpoln", "EditNameRuk",   "EditDocUpoln"});
+                                  "EditName", "EditINN", "EditKPP", "EditOGRN", "EditTelIsp",
+                                  "EditShifr1", "EditARus", "EditKolRab", "EditStr",
+                                  "ComboBoxUpoln", "EditNameRuk", "EditDocUpoln"});
+  // The headcount's and the pages' lines left to right, each part after its caption.
+  const auto labelled = [&r](const char *Text) -> QWidget * {
+    for (QLabel *l : r.Control("ScrollBoxMain")->findChildren<QLabel *>())
+      if (QtToCp(l->text()) == Text)
+        return l;
+    return nullptr;
+  };
+  for (const std::vector<QWidget *> &parts : std::vector<std::vector<QWidget *>>{
+           {r.Control("EditKolRab"), labelled(" из них :"), labelled("женщин"),
+            r.Control("EditWomen"), labelled("работающих инвалидов"), r.Control("EditInval"),
+            labelled("работающих, занятых на работах с вредными и (или) опасными "
+                     "производственными факторами"),
+            r.Control("EditRabVred")},
+           {r.Control("EditStr"), labelled("стр."),
+            labelled("с приложением подтверждающих документов или их копий на"),
+            r.Control("EditKopDoc"), labelled("листах")}})
+    for (size_t i = 1; i < parts.size(); ++i)
+      EXPECT_TRUE(fss::SameLineBefore(parts[i - 1], parts[i])) << i;
+  EXPECT_EQ(fss::FormLabel(r, "LabelKolRab"), "Численность работников");
+  EXPECT_EQ(fss::FormLabel(r, "LabelStr"), "Расчет представлен на ");
+  // The page stays within a common screen's width: the long captions wrap.
+  EXPECT_LE(r.Control("EditRabVred")->mapTo(&r, QPoint(0, 0)).x() +
+                r.Control("EditRabVred")->width(),
+            r.width());
   // The address line uncaptioned: "Адрес по КЛАДР", the line, its clear button.
   fss::FormAddressLedByItsButtonExpect(r);
   EXPECT_EQ(fss::FormTopOf(r, "EditStrNumObos"), fss::FormTopOf(r, "EditStrNum"));
@@ -766,6 +791,35 @@ TEST_F(FssCalc14aWindow, ListsHeadedAsTheForm) {
       "Сведения, необходимые для применения пониженного тарифа для уплаты страховых взносов "
       "плательщиками страховых взносов, указанными в пункте 3 части 1 статьи 58 Федерального "
       "закона от 24 июля 2009 г. № 212-ФЗ <*>"));
+}
+
+// List 4.5's tab carries the table's number and title above the list and its footnote below it,
+// in the words of its printed page; they stay while the list is hidden.
+TEST_F(FssCalc14aWindow, List45HeadedAndNotedAsItsPage) {
+  fss::TFssReport &r = *Form;
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T45_Top0"), "Таблица 4.5");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T45_Top1"),
+            "Сведения, необходимые для применения пониженного тарифа страховых взносов "
+            "плательщиками страховых взносов, указанными в пункте 14 части 1 статьи 58 "
+            "Федерального закона от 24 июля 2009 г. №212-ФЗ<*>");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T45_Down0"),
+            "<*> Представляется плательщиками страховых взносов – индивидуальными "
+            "предпринимателями, применяющими патентную систему налогообложения, за исключением "
+            "индивидуальных предпринимателей, осуществляющих виды предпринимательской "
+            "деятельности, указанные в подпунктах 19, 45 - 47 пункта 2 статьи 346.43 Налогового "
+            "кодекса Российской Федерации, производящими выплаты и иные вознаграждения "
+            "физическим лицам.");
+  r.PageControl1->setCurrentWidget(r.Control("TabSheetR1T45"));
+  static_cast<QCheckBox *>(r.Control("CheckBoxR1T45ok"))->setChecked(true);
+  const int tick = fss::FormTopOf(r, "PanelR1T45ok"), list = fss::FormTopOf(r, "PanelR1T45");
+  EXPECT_LT(tick, fss::FormTopOf(r, "LabelR1T45_Top0"));
+  EXPECT_LT(fss::FormTopOf(r, "LabelR1T45_Top0"), fss::FormTopOf(r, "LabelR1T45_Top1"));
+  EXPECT_LT(fss::FormTopOf(r, "LabelR1T45_Top1"), list);
+  EXPECT_GT(fss::FormTopOf(r, "LabelR1T45_Down0"), list);
+  static_cast<QCheckBox *>(r.Control("CheckBoxR1T45ok"))->setChecked(false);
+  EXPECT_FALSE(r.Control("PanelR1T45")->isVisible());
+  QWidget *title = r.Control("LabelR1T45_Top1");
+  EXPECT_TRUE(title && title->isVisible());
 }
 
 // The 2014 lists open with their column of row marks, and the disabled persons' dates show as
