@@ -452,6 +452,8 @@ bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &
     // Written beside the old print and put in its place only when whole (fault mended: a
     // failed or stopped print left the user without the old one).
     file.RewriteAside();
+    // Gathered, not one call into the system per piece (fault mended: a print of 10,000
+    // persons took 8 s); a failed piece fails the file as a direct write would.
     file.WritesGather();
     if (file.Error.Ok()) {
       TRtfPage page(file);
