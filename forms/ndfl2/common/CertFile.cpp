@@ -247,13 +247,14 @@ void TFormCertFile::FileBuild() {
     LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
     MsgCancelTextLast("Внимание", "Отмена", "\rФормирование сведений ОТМЕНЕНО!\r");
   }
-  // House decision 7: a file without all its certificates must not reach the tax office.
-  if (cancelled || stopped)
+  // House decision 7: a file without all its certificates must not reach the tax office. A
+  // cancelled build closes its window unsaved once its box is told: no failure box follows it.
+  if (cancelled)
+    QTimer::singleShot(0, this, [this] { done(mrCancel); });
+  else if (stopped)
     BuildRefused = "Формирование прервано: в файл вошли не все справки.";
   else if (lost)
     BuildRefused = "Не все справки прочитаны: в файл вошли не все справки.";
-  if (cancelled)
-    QTimer::singleShot(0, this, [this] { done(mrCancel); });
 }
 
 void TFormCertFile::HeadWrite() {
