@@ -176,7 +176,8 @@ void TFormCertFile::FileBuild() {
     GaugeStep(GaugeProgress);
 
   // The progress counts the list's lines; each certificate is written once, at its first line:
-  // a sort by rate or sum may part its lines.
+  // a sort by rate or sum may part its lines, and a certificate written at each would give the
+  // file two documents of one number.
   const std::vector<std::string> lines = CertificateLineCodes(*List.View);
   const std::vector<std::string> codes = CertificatesInOrder(*List.View);
   // The check of every certificate asks who holds its number: the numbers are read once.
