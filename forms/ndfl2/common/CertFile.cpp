@@ -176,7 +176,8 @@ void TFormCertFile::FileBuild() {
     GaugeStep(GaugeProgress);
 
   // The progress counts the list's lines; each certificate is written once, at its first line:
-  // a sort by rate or sum may part its lines.
+  // a sort by rate or sum may part its lines, and a certificate written at each would give the
+  // file two documents of one number.
   const std::vector<std::string> lines = CertificateLineCodes(*List.View);
   const std::vector<std::string> codes = CertificatesInOrder(*List.View);
   // The check of every certificate asks who holds its number: the numbers are read once.
@@ -247,13 +248,14 @@ void TFormCertFile::FileBuild() {
     LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
     MsgCancelTextLast("Внимание", "Отмена", "\rФормирование сведений ОТМЕНЕНО!\r");
   }
-  // House decision 7: a file without all its certificates must not reach the tax office.
-  if (cancelled || stopped)
+  // House decision 7: a file without all its certificates must not reach the tax office. A
+  // cancelled build closes its window unsaved once its box is told: no failure box follows it.
+  if (cancelled)
+    QTimer::singleShot(0, this, [this] { done(mrCancel); });
+  else if (stopped)
     BuildRefused = "Формирование прервано: в файл вошли не все справки.";
   else if (lost)
     BuildRefused = "Не все справки прочитаны: в файл вошли не все справки.";
-  if (cancelled)
-    QTimer::singleShot(0, this, [this] { done(mrCancel); });
 }
 
 void TFormCertFile::HeadWrite() {

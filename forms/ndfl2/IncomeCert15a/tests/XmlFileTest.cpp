@@ -22,7 +22,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 #include <stdexcept>
 
@@ -353,6 +355,59 @@ TEST_F(XmlFileTest, ABuildEndedByAnErrorLetsTheWindowClose) {
   EXPECT_NE(box.find("сбой записи"), std::string::npos) << box;
   EXPECT_FALSE(saveOffered);
   EXPECT_TRUE(closed) << "the window refused to close after the failed build";
+}
+
+// A stop asked during the build and confirmed by "Отменить" is logged, told in its one box and
+// closes the window: no box calls the cancelled build a failure.
+TEST_F(XmlFileTest, ACancelledBuildIsToldOnceAndClosesTheWindow) {
+  TCard broken = Cards[1];
+  std::erase_if(broken, [](const auto &F) { return F.first == "ФФ"; });
+  RecordsAppend(Job + "People.LXB", {Cards[0], broken});
+  std::vector<std::string> boxes;
+  const auto told = [&boxes](int Answer) {
+    return [&boxes, Answer](QDialog *d) {
+      boxes.push_back(QtToCp(d->windowTitle()) + ": " + BoxText(d));
+      d->done(Answer);
+    };
+  };
+  bool closed = false;
+  TDocValues values = NewValues();
+  User()
+      .In("FormI050Job")
+      .Then([](QDialog *w) {
+        Typed(w, "EditFNSK", "7702");
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnFile");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050File")
+      .Then([&closed](QDialog *d) {
+        ASSERT_TRUE(EFFileBuiltWait(d));
+        closed = QTest::qWaitFor([d] { return !d->isVisible(); }, 5000);
+      })
+      .In("Промежуточные сообщения")
+      .Then([](QDialog *d) {
+        // The user presses the file window's cancel button while the build runs.
+        for (QWidget *t : QApplication::topLevelWidgets())
+          if (t->objectName() == QStringLiteral("FormP050File"))
+            static_cast<QPushButton *>(ChildNamed(t, "BitBtnCancel"))->click();
+        d->done(1);
+      })
+      .In("Внимание!")
+      .Then(told(mrCancel))
+      .In("Итоговые сообщения")
+      .Then(told(mrOK))
+      .In("Внимание")
+      .Then(told(mrOK));
+  EXPECT_TRUE(TestHost().Execute(values));
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0], "Внимание!: \rПродолжить формирование или отменить?\r");
+  EXPECT_EQ(boxes[1].rfind("Итоговые сообщения", 0), 0u) << boxes[1];
+  EXPECT_EQ(boxes[2], "Внимание: \rФормирование сведений ОТМЕНЕНО!\r");
+  EXPECT_TRUE(closed) << "the window stayed open after the cancelled build";
 }
 
 } // namespace
