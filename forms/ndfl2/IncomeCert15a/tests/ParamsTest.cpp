@@ -253,15 +253,18 @@ TEST_F(ParamsCheckTest, TheBottomButtonsPlacedFromTheRight) {
   EXPECT_EQ(panel.width(), Form.width());
 }
 
-// The organisation's INN is read only, yet its label and note are no greyed controls: the
-// note tells the check's outcome, red on an error.
-TEST_F(ParamsCheckTest, TheReadOnlyINNKeepsItsLabelAndNote) {
+// The organisation's INN is read only, yet white as the typed edits are (only the GUID and the
+// card's name are grey), and its label and note are no greyed controls: the note tells the
+// check's outcome, red on an error.
+TEST_F(ParamsCheckTest, TheReadOnlyINNKeepsItsColourLabelAndNote) {
   for (const auto &[inn, note] : {std::pair{"7707083893", "Ошибок нет"}, {"7707083890", "Ошибка"}}) {
     SCOPED_TRACE(inn);
     Form.Edit("EditINN")->setText(CpToQt(inn));
     Form.RefreshAll();
     const TWindowDump dump = WindowDump(&Form);
     EXPECT_TRUE(Form.Edit("EditINN")->isReadOnly());
+    EXPECT_EQ(Form.Edit("EditINN")->palette().color(QPalette::Base),
+              Form.Edit("EditTel")->palette().color(QPalette::Base));
     for (const char *label : {"LabelINN", "LabelINNInfo"})
       EXPECT_TRUE(dump.Find(label)->Enabled) << label;
     EXPECT_EQ(dump.Find("LabelINNInfo")->Text, note);
