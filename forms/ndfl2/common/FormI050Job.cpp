@@ -16,6 +16,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -541,7 +542,20 @@ void TFormI050Job::ToControls() {
   if (Edition.ScanFont)
     Combo("ComboBoxScanFont")
         ->setCurrentIndex(ComboCodeFind(Combo("ComboBoxScanFont"), StrOfInt(p.Int("ШКф"))));
-  Fields.Find("RadioGroupFace")->IndexSet(p.Int("ПТ"));
+  // A stored payer type that is neither button's chooses none (not the first button by
+  // default), so that "Далее" asks for the payer type.
+  const int32_t face = p.Int("ПТ");
+  if (face == 0 || face == 1)
+    Fields.Find("RadioGroupFace")->IndexSet(face);
+  else
+    for (QRadioButton *b : Fields.Find("RadioGroupFace")->Control->findChildren<QRadioButton *>()) {
+      QButtonGroup *group = b->group();
+      if (group)
+        group->setExclusive(false);
+      b->setChecked(false);
+      if (group)
+        group->setExclusive(true);
+    }
   if (Edition.Signatory)
     Fields.Check("CheckBoxAgentINNKPP")->setChecked(p.Text("Ф_ПЪ") == "1");
   RefreshAll();

@@ -8,6 +8,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 #include "testkit/WindowDump.h"
 
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -147,6 +149,46 @@ TEST_F(ParamsRecord, FileNames) {
     EXPECT_EQ(ndfl2::BuildReportFileName(ParamsWindow.FileId, p, "20170215"),
               "NO_NDFL2_" + c.Id + "_20170215_0C4A2B6E-1F3D-4A5B-8C7D-9E0F1A2B3C4D");
   }
+}
+
+// A stored payer type that neither button stands for chooses none, and "Далее" asks for it on
+// the payer's page; a stored 1 chooses the entrepreneur.
+TEST_F(ParamsRecord, AStoredPayerTypeOfNeitherButtonChoosesNone) {
+  RecordsAppend(file, {{{"К", "Основные"}, {"FNSA", "7701"}, {"FNSK", "7701"}}});
+  THeadVar &g = TestHost().Globals();
+  const std::string year = g.Year;
+  g.Year = "2016";
+  for (const auto &[stored, chosen] : {std::pair{"2", ""}, {"-1", ""}, {"1", "RadioButtonFL"}}) {
+    SCOPED_TRACE(stored);
+    ASSERT_TRUE(use.ParamsLoad());
+    use.Set("ПТ", stored);
+    ASSERT_TRUE(use.ParamsSave());
+    ndfl2::TFormI050Job form(TestHost(), ParamsWindow, use, "Параметры отчета: тест");
+    TScriptedPrompt boxes;
+    boxes.Answer(1);
+    std::string seen, page;
+    TScriptedUser::Get().Reset();
+    TScriptedUser::Get().In("FormI050Job").Then([&](QDialog *w) {
+      for (QRadioButton *b : w->findChildren<QRadioButton *>())
+        if (b->isChecked())
+          seen += b->objectName().toStdString();
+      ClickButton(w, "BitBtnOK");
+      page = form.PageControlMain->currentWidget()->objectName().toStdString();
+      ClickButton(w, "BitBtnCancel");
+    });
+    EXPECT_FALSE(form.ParamsExecute(false));
+    EXPECT_EQ(seen, chosen);
+    ASSERT_EQ(boxes.Calls.size(), 1u) << boxes.Seen();
+    const std::string box = boxes.Calls[0].Text;
+    if (*chosen) {
+      EXPECT_EQ(box.find("тип плательщика"), std::string::npos) << box;
+      continue;
+    }
+    EXPECT_EQ(box, "\rНе указан или указан неверно\rтип плательщика!\r\rТип плательщика\r(физическое "
+                   "или юридическое лицо)\rдолжен быть указан обязательно.\r");
+    EXPECT_EQ(page, "TabSheetProperty");
+  }
+  g.Year = year;
 }
 
 struct ParamsCheckTest : ::testing::Test {
