@@ -16,6 +16,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -127,11 +128,10 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
      .Host = 1, .Line = 2, .Enable = i5Person},
     {.Name = "EditBusymanName1", .Host = 1, .Line = 2, .Column = 2, .Enable = i5Person},
     {.Name = "EditBusymanName2", .Host = 1, .Line = 2, .Column = 3, .Enable = i5Person},
-    // The card's INN is only read here: its edit is closed, its label and note stay as the
-    // check colours them.
+    // The card's INN is only read here: its edit is read-only in the window's colour (no
+    // rule greys it), its label and note stay as the check colours them.
     {.Name = "EditINN", .Label = "LabelINN", .Caption = "&2. ИНН", .Info = "LabelINNInfo",
-     .Hint = HintINN, .Host = 1, .Line = 3, .Keys = EditKeyDigits, .Check = AgentINNOwnShow,
-     .Enable = i5Never, .Off = TLxFieldOff::Written, .Flags = LxLabelKept | LxInfoKept},
+     .Hint = HintINN, .Host = 1, .Line = 3, .Keys = EditKeyDigits, .Check = AgentINNOwnShow},
     {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPInfo",
      .Hint = HintKPP, .Host = 1, .Line = 4, .Keys = EditKeyKPP, .Check = AgentKPPOwnShow,
      .Enable = i5Legal},
@@ -141,8 +141,6 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
   };
   for (TLxFieldRow &row : rows) {
     const std::string name = row.Name ? row.Name : "";
-    if (name == "EditINN" && E.INNTyped)
-      row.Enable = 0;
     if ((name == "EditINN" || name == "EditKPP") && E.AgentLengthInfo)
       row.Check = LengthShow;
     if (name == "EditKPP" && E.KPPDigits)
@@ -405,6 +403,8 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
     if (row.Check)
       row.Flags |= LxCheckOnEnter;
   Fields.Build(FRows, {mainRows, agentRows});
+  if (!Edition.INNTyped)
+    Edit("EditINN")->setReadOnly(true);
   // Entering a choice refreshes what hangs on it, as choosing does: the notes end with the
   // representative's.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *Now) {
@@ -542,7 +542,20 @@ void TFormI050Job::ToControls() {
   if (Edition.ScanFont)
     Combo("ComboBoxScanFont")
         ->setCurrentIndex(ComboCodeFind(Combo("ComboBoxScanFont"), StrOfInt(p.Int("ШКф"))));
-  Fields.Find("RadioGroupFace")->IndexSet(p.Int("ПТ"));
+  // A stored payer type that is neither button's chooses none (not the first button by
+  // default), so that "Далее" asks for the payer type.
+  const int32_t face = p.Int("ПТ");
+  if (face == 0 || face == 1)
+    Fields.Find("RadioGroupFace")->IndexSet(face);
+  else
+    for (QRadioButton *b : Fields.Find("RadioGroupFace")->Control->findChildren<QRadioButton *>()) {
+      QButtonGroup *group = b->group();
+      if (group)
+        group->setExclusive(false);
+      b->setChecked(false);
+      if (group)
+        group->setExclusive(true);
+    }
   if (Edition.Signatory)
     Fields.Check("CheckBoxAgentINNKPP")->setChecked(p.Text("Ф_ПЪ") == "1");
   RefreshAll();

@@ -8,6 +8,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 #include "testkit/WindowDump.h"
 
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -149,6 +151,46 @@ TEST_F(ParamsRecord, FileNames) {
   }
 }
 
+// A stored payer type that neither button stands for chooses none, and "Далее" asks for it on
+// the payer's page; a stored 1 chooses the entrepreneur.
+TEST_F(ParamsRecord, AStoredPayerTypeOfNeitherButtonChoosesNone) {
+  RecordsAppend(file, {{{"К", "Основные"}, {"FNSA", "7701"}, {"FNSK", "7701"}}});
+  THeadVar &g = TestHost().Globals();
+  const std::string year = g.Year;
+  g.Year = "2016";
+  for (const auto &[stored, chosen] : {std::pair{"2", ""}, {"-1", ""}, {"1", "RadioButtonFL"}}) {
+    SCOPED_TRACE(stored);
+    ASSERT_TRUE(use.ParamsLoad());
+    use.Set("ПТ", stored);
+    ASSERT_TRUE(use.ParamsSave());
+    ndfl2::TFormI050Job form(TestHost(), ParamsWindow, use, "Параметры отчета: тест");
+    TScriptedPrompt boxes;
+    boxes.Answer(1);
+    std::string seen, page;
+    TScriptedUser::Get().Reset();
+    TScriptedUser::Get().In("FormI050Job").Then([&](QDialog *w) {
+      for (QRadioButton *b : w->findChildren<QRadioButton *>())
+        if (b->isChecked())
+          seen += b->objectName().toStdString();
+      ClickButton(w, "BitBtnOK");
+      page = form.PageControlMain->currentWidget()->objectName().toStdString();
+      ClickButton(w, "BitBtnCancel");
+    });
+    EXPECT_FALSE(form.ParamsExecute(false));
+    EXPECT_EQ(seen, chosen);
+    ASSERT_EQ(boxes.Calls.size(), 1u) << boxes.Seen();
+    const std::string box = boxes.Calls[0].Text;
+    if (*chosen) {
+      EXPECT_EQ(box.find("тип плательщика"), std::string::npos) << box;
+      continue;
+    }
+    EXPECT_EQ(box, "\rНе указан или указан неверно\rтип плательщика!\r\rТип плательщика\r(физическое "
+                   "или юридическое лицо)\rдолжен быть указан обязательно.\r");
+    EXPECT_EQ(page, "TabSheetProperty");
+  }
+  g.Year = year;
+}
+
 struct ParamsCheckTest : ::testing::Test {
   ParamsCheckTest() {
     const std::pair<const char *, const char *> typed[] = {{"EditYear", "2016"},
@@ -253,15 +295,18 @@ TEST_F(ParamsCheckTest, TheBottomButtonsPlacedFromTheRight) {
   EXPECT_EQ(panel.width(), Form.width());
 }
 
-// The organisation's INN is read only, yet its label and note are no greyed controls: the
-// note tells the check's outcome, red on an error.
-TEST_F(ParamsCheckTest, TheReadOnlyINNKeepsItsLabelAndNote) {
+// The organisation's INN is read only, yet white as the typed edits are (only the GUID and the
+// card's name are grey), and its label and note are no greyed controls: the note tells the
+// check's outcome, red on an error.
+TEST_F(ParamsCheckTest, TheReadOnlyINNKeepsItsColourLabelAndNote) {
   for (const auto &[inn, note] : {std::pair{"7707083893", "Ошибок нет"}, {"7707083890", "Ошибка"}}) {
     SCOPED_TRACE(inn);
     Form.Edit("EditINN")->setText(CpToQt(inn));
     Form.RefreshAll();
     const TWindowDump dump = WindowDump(&Form);
     EXPECT_TRUE(Form.Edit("EditINN")->isReadOnly());
+    EXPECT_EQ(Form.Edit("EditINN")->palette().color(QPalette::Base),
+              Form.Edit("EditTel")->palette().color(QPalette::Base));
     for (const char *label : {"LabelINN", "LabelINNInfo"})
       EXPECT_TRUE(dump.Find(label)->Enabled) << label;
     EXPECT_EQ(dump.Find("LabelINNInfo")->Text, note);
