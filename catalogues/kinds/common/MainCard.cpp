@@ -9,6 +9,7 @@
 #include "framework/ui/LxForm.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/OsModule.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -44,6 +45,15 @@ void PMaskKey(QWidget *, char &Key) {
 }
 
 QString NativeQt(const std::string &name) { return QString::fromUtf8(OsNativePath(name).c_str()); }
+
+// A module file of this platform under the name the system stores for it (the loader's
+// mapping taken back): "Form17a.so" is kept as "Form17a.dll".
+std::string ModuleStoredName(const std::string &File) {
+  const std::string so = ".so";
+  return File.size() > so.size() && File.compare(File.size() - so.size(), so.size(), so) == 0
+             ? File.substr(0, File.size() - so.size()) + ".dll"
+             : File;
+}
 
 // The older generation has none of these fields.
 enum TRule { Current = 1 };
@@ -318,13 +328,19 @@ void TFormMainCard::ButtonDllClick(QLineEdit *Edit, const std::string &Title) {
   std::string file = TextTrimmedOf(Edit);
   if (!LxDllNameBare(file))
     file.clear();
+  // Modules are ".so" files here and are stored under their ".dll" names, as the loader maps
+  // them: the ".dll" entries list the module files too, the dialog starts on the box's module
+  // file, and a chosen one goes into the box under its stored name. With the ".dll" patterns
+  // alone the preselected entry listed none of the modules, and a module chosen under "Все
+  // файлы" was stored as "X.so", a name the system never writes (the fault this mends).
+  file = OsModuleFileName(file);
   if (!FileDialogRun(this, false, Title,
                      "Все файлы (*.*)|*.*|Приложения (*.com)|*.com|Приложения (*.exe)|*.exe|"
-                     "Компоненты (*.dll)|*.dll|Исполняемые (*.bat)|*.bat|"
-                     "Исполняемые все(*.bat, *.com, *.exe, *.dll)|*.bat; *.com; *.exe; *.dll",
+                     "Компоненты (*.dll)|*.dll; *.so|Исполняемые (*.bat)|*.bat|"
+                     "Исполняемые все(*.bat, *.com, *.exe, *.dll)|*.bat; *.com; *.exe; *.dll; *.so",
                      4, PathApp, file))
     return;
-  Edit->setText(CpToQt(StrAfterLastChar(OsPathSep + file, OsPathSep)));
+  Edit->setText(CpToQt(ModuleStoredName(StrAfterLastChar(OsPathSep + file, OsPathSep))));
 }
 
 } // namespace kinds

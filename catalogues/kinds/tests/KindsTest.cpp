@@ -934,6 +934,9 @@ TEST_F(KindsTest, ModulePickersKeepBareFileNames) {
                {"МВ", "../../etc/Form.dll"},
                {"МФ", "Orgs08a.dll"}}});
   FileBytesWrite(Tmp / "Form17a.dll", "");
+  // This platform's module files: the components entry lists them, and a chosen one is kept
+  // under the name the system stores for it.
+  FileBytesWrite(Tmp / "Next17a.so", "");
   std::string ref = "\\ \\A";
   auto proposed = [](QDialog *d) {
     return QtToCp(d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text());
@@ -948,6 +951,8 @@ TEST_F(KindsTest, ModulePickersKeepBareFileNames) {
         EXPECT_EQ(EditText(e, "EditDllMain"), "Form17a.dll");
         ClickButton(e, "ButtonDllFirm");
         EXPECT_EQ(EditText(e, "EditDllFirm"), "Orgs08a.dll");
+        ClickButton(e, "ButtonDllChange");
+        EXPECT_EQ(EditText(e, "EditDllChange"), "Next17a.dll");
         ClickButton(e, "BitBtnOK");
       })
       .Then([&](QDialog *d) {
@@ -957,11 +962,19 @@ TEST_F(KindsTest, ModulePickersKeepBareFileNames) {
         FileChosen(QtToCp(d->windowTitle()), Tmp / "Form17a.dll")(d);
       })
       .Then([&](QDialog *d) {
-        EXPECT_EQ(proposed(d), "Orgs08a.dll");
+        // The box's module, as its file is named here.
+        EXPECT_EQ(proposed(d), "Orgs08a.so");
         d->done(QDialog::Rejected);
+      })
+      .Then([&](QDialog *d) {
+        auto *dialog = qobject_cast<QFileDialog *>(d);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(QtToCp(dialog->selectedNameFilter()), "Компоненты (*.dll) (*.dll *.so)");
+        FileChosen("Модуль изменения данного вида документа", Tmp / "Next17a.so")(d);
       });
   EXPECT_FALSE(Kinds.ExecuteCard("", ref));
   EXPECT_EQ(Field(RecordOf(Records(File), "К", "A"), "МВ"), "Form17a.dll");
+  EXPECT_EQ(Field(RecordOf(Records(File), "К", "A"), "МВи"), "Next17a.dll");
 }
 
 TEST_F(KindsTest, ActivationIsLoggedUnderTheModulesPrefix) {
