@@ -1122,11 +1122,11 @@ void TFormP050Job::BitBtnMainSaveClick() {
       {"ХФPr", StrOfInt(Combo("ComboBoxPr")->currentIndex())},
       {"ХФИНН", TextTrimmedOf(Edit("EditINN"))},
       {"ХФДр", TextTrimmedOf(Edit("EditDateBorn"))},
-      {"ХФМ", DocCode},
+      {"ХФМ", StrTrim(DocCode)},
       {"ХФМн", TextTrimmedOf(Edit("EditDocNum"))},
       {"ХФС", StrOfInt(Combo("ComboBoxStatus")->currentIndex())},
-      {"ХФГ", CitizenCode},
-      {"ХЖС", ResidenceCountry}};
+      {"ХФГ", StrTrim(CitizenCode)},
+      {"ХЖС", StrTrim(ResidenceCountry)}};
   AddressOtherTake();
   if (Params.ParamsChange([&] {
         for (const auto &[key, value] : values)
@@ -1168,20 +1168,22 @@ void TFormP050Job::BitBtnMainLoadClick() {
 }
 
 void TFormP050Job::MainDataRestore() {
-  TextSet(Edit("EditName"), Params.Text("ХФФ"));
-  TextSet(Edit("EditName1"), Params.Text("ХФИ"));
-  TextSet(Edit("EditName2"), Params.Text("ХФО"));
+  // The remembered values come back trimmed, as they were remembered.
+  const auto text = [this](const char *Key) { return StrTrim(Params.Text(Key)); };
+  TextSet(Edit("EditName"), text("ХФФ"));
+  TextSet(Edit("EditName1"), text("ХФИ"));
+  TextSet(Edit("EditName2"), text("ХФО"));
   Combo("ComboBoxPr")->setCurrentIndex(Params.Int("ХФPr"));
   if (Edition.Sex)
     Combo("ComboBoxSex")->setCurrentIndex(std::clamp(Params.Int("ХФП"), 0, 1));
-  TextSet(Edit("EditINN"), Params.Text("ХФИНН"));
-  TextSet(Edit("EditDateBorn"), Params.Text("ХФДр"));
-  DocCode = Params.Text("ХФМ");
-  TextSet(Edit("EditDocNum"), Params.Text("ХФМн"));
+  TextSet(Edit("EditINN"), text("ХФИНН"));
+  TextSet(Edit("EditDateBorn"), text("ХФДр"));
+  DocCode = text("ХФМ");
+  TextSet(Edit("EditDocNum"), text("ХФМн"));
   Combo("ComboBoxStatus")->setCurrentIndex(Params.Int("ХФС"));
-  CitizenCode = Params.Text("ХФГ");
-  ResidenceCountry = Params.Text("ХЖС");
-  AddressOther = Params.Text("ХЖА");
+  CitizenCode = text("ХФГ");
+  ResidenceCountry = text("ХЖС");
+  AddressOther = text("ХЖА");
   DocNameShow();
   CitizenShow();
   ResidenceShow();

@@ -690,5 +690,48 @@ TEST_F(CertTest, ASectionOpensWithItsFirstLineSelected) {
   EXPECT_EQ(memo.rfind("Доход: 2000 - ", 0), 0u) << memo;
 }
 
+// "Запомнить" keeps the person's codes trimmed as it keeps his texts, and "Восстановить" gives
+// every remembered value back trimmed, however the parameters card holds it.
+TEST_F(CertTest, TheMainDataRememberedAndRestoredTrimmed) {
+  Params.FileNameSet(Job + "Init.LXB");
+  ASSERT_TRUE(Params.BaseControl(false, false, false));
+  RecordsAppend(Job + "Init.LXB", {{{"К", "Основные"}, {"ГО", "2016"}}});
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  editor.DocCode = " 21 ";
+  editor.CitizenCode = " 398 ";
+  editor.ResidenceCountry = " 398 ";
+  User().In("Сообщение").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
+    ClickButton(d, "NoButton");
+  });
+  editor.BitBtnMainSaveClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(Params.Text("ХФМ"), "21");
+  EXPECT_EQ(Params.Text("ХФГ"), "398");
+  EXPECT_EQ(Params.Text("ХЖС"), "398");
+
+  const std::pair<const char *, const char *> typed[] = {
+      {"ХФФ", " ОРЛОВ "},  {"ХФИ", " ОЛЕГ "},         {"ХФО", " ОЛЕГОВИЧ "},
+      {"ХФИНН", " 500100732259 "}, {"ХФДр", " 15.01.1980 "}, {"ХФМ", " 21 "},
+      {"ХФМн", " 45 01 123456 "},  {"ХФГ", " 398 "},         {"ХЖС", " 398 "},
+      {"ХЖА", " АЛМАТЫ "}};
+  for (const auto &[key, value] : typed)
+    Params.Set(key, value);
+  TFormP050Job restored(TestHost(), CertEditor, Params, Use);
+  User().In("Внимание!").Answer(mrOK).In("Внимание!").Answer(mrCancel);
+  restored.BitBtnMainLoadClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::pair<const char *, const char *> shown[] = {
+      {"EditName", "ОРЛОВ"},          {"EditName1", "ОЛЕГ"},          {"EditName2", "ОЛЕГОВИЧ"},
+      {"EditINN", "500100732259"},    {"EditDateBorn", "15.01.1980"}, {"EditDocNum", "45 01 123456"}};
+  for (const auto &[edit, value] : shown)
+    EXPECT_EQ(QtToCp(restored.Edit(edit)->text()), value) << edit;
+  EXPECT_EQ(QtToCp(restored.EditAOther->text()), "АЛМАТЫ");
+  EXPECT_EQ(restored.DocCode, "21");
+  EXPECT_EQ(restored.CitizenCode, "398");
+  EXPECT_EQ(restored.ResidenceCountry, "398");
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(ChildNamed(&restored, "LabelDateBornInfo"))->text()),
+            "Вторник");
+}
+
 } // namespace
 } // namespace incomecert15a
