@@ -540,9 +540,11 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     LxFieldEnable(Combo("ComboBoxStatus"), true);
   for (const auto &[name, hint] : Edition.Hints)
     if (const int page = PageControl1->indexOf(findChild<QWidget *>(QString::fromLatin1(name)));
-        page >= 0)
+        page >= 0) {
       PageControl1->setTabToolTip(page, CpToQt(hint));
-    else if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(name)))
+      // Over the page itself too, and on the status line, as every other hint of the window.
+      HintSet(PageControl1->widget(page), hint);
+    } else if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(name)))
       HintSet(w, hint);
   SectionList->Fill();
   // Selecting the first line runs the selection change: with no section there is nothing to

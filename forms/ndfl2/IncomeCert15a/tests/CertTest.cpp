@@ -606,6 +606,9 @@ TEST_F(CertTest, MainPageOfThe2015Editor) {
   EXPECT_EQ(hint("EditNumber"), "Номер справки о доходах");
   EXPECT_EQ(hint("BitBtnCancel"), "Завершить работу с карточкой без сохранения изменений");
   EXPECT_EQ(QtToCp(editor.PageControl1->tabToolTip(0)), "Основные данные физического лица");
+  // The page's hint stands over the page and on the status line too.
+  EXPECT_EQ(QtToCp(editor.TabSheetMain->toolTip()), "Основные данные физического лица");
+  EXPECT_EQ(QtToCp(editor.TabSheetMain->statusTip()), "Основные данные физического лица");
   // The INN's note says its length and reason in its text alone; the person's labels and notes
   // carry no hint of their own.
   editor.Edit("EditINN")->setText(QStringLiteral("500100732251"));
