@@ -772,16 +772,16 @@ void TFormP050Job::FormToRecord(TLxBase &Record) {
     Record.FieldSet("ФП", StrOfInt(Combo("ComboBoxSex")->currentIndex() + 1));
   else
     Record.FieldSet("ФPr", StrOfInt(Combo("ComboBoxPr")->currentIndex() + 1));
-  Record.FieldSet("ФМ", DocCode);
+  Record.FieldSet("ФМ", StrTrim(DocCode));
   Record.FieldSet("ФДр", BirthDateStored(TextTrimmedOf(Edit("EditDateBorn"))));
   Record.FieldSet("ФС", StatusCode());
-  Record.FieldSet("ФГ", CitizenCode);
+  Record.FieldSet("ФГ", StrTrim(CitizenCode));
   if (Edition.Correction)
     Record.FieldSet("Nk", TextTrimmedOf(Edit("EditKorr")));
   for (size_t i = 0; i < AddressParts.size(); ++i)
     Record.FieldSet(AddressPartKeys[i], StrTrim(AddressParts[i]));
   AddressOtherTake();
-  Record.FieldSet("ЖС", ResidenceCountry);
+  Record.FieldSet("ЖС", StrTrim(ResidenceCountry));
   Record.FieldSet("ЖА", StrTrim(AddressOther));
   if (Edition.ForeignINN)
     Record.FieldSet("ЖИНН", Foreign(CitizenCode) ? TextTrimmedOf(Edit("EditINNOther")) : "");

@@ -216,6 +216,14 @@ TEST_F(CertTest, TheCardsTextsLoadAsStoredAndSaveTrimmed) {
   editor.FormToRecord(saved);
   for (const auto &[key, value] : stored)
     EXPECT_EQ(saved.FieldGet(key, ""), StrTrim(value)) << key;
+  // The codes the choosers give are texts too: stored trimmed.
+  editor.DocCode = " 21 ";
+  editor.CitizenCode = " 398 ";
+  editor.ResidenceCountry = " 398 ";
+  TLxBase chosen;
+  editor.FormToRecord(chosen);
+  for (const auto &[key, value] : {std::pair{"ФМ", "21"}, {"ФГ", "398"}, {"ЖС", "398"}})
+    EXPECT_EQ(chosen.FieldGet(key, ""), value) << key;
 }
 
 // Names loaded with their blanks are trimmed, all three, before the first finding names the
