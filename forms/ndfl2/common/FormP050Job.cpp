@@ -1149,7 +1149,7 @@ void TFormP050Job::BitBtnMainSaveClick() {
     return;
   if (Params.ParamsChange([&] {
         for (size_t i = 0; i < AddressParts.size(); ++i)
-          Params.Set(AddressPartKeys[i], StrTrim(AddressParts[i]));
+          Params.Set(AddressPartKeys[i], AddressParts[i]);
       }))
     MsgOK("Сообщение", "\r\"Адрес в России\" запомнен!\r", "OK");
   else

@@ -719,6 +719,14 @@ TEST_F(CertTest, TheMainDataRememberedAndRestoredTrimmed) {
   EXPECT_EQ(Params.Text("ХФМ"), "21");
   EXPECT_EQ(Params.Text("ХФГ"), "398");
   EXPECT_EQ(Params.Text("ХЖС"), "398");
+  // The address in Russia is remembered as it is, part by part.
+  editor.AddressParts[2] = " 141400 ";
+  User().In("Сообщение").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
+    ClickButton(d, "YesButton");
+  }).In("Сообщение").Answer(mrOK);
+  editor.BitBtnMainSaveClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(Params.Text("РИ"), " 141400 ");
 
   const std::pair<const char *, const char *> typed[] = {
       {"ХФФ", " ОРЛОВ "},  {"ХФИ", " ОЛЕГ "},         {"ХФО", " ОЛЕГОВИЧ "},
