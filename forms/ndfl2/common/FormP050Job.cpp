@@ -99,8 +99,9 @@ const TLxFieldRow Rows[] = {
     {.Name = "EditTN", .Label = "LabelTN", .Caption = "Табельный номер",
      .Hint = "Номер карточки физического лица (определяется при \"Импорте\")", .Line = 2,
      .Keys = EditKeyDigits},
+    // The sign is the document's: its list disabled, its label as every other.
     {.Name = "ComboBoxPr", .Label = "LabelPr", .Caption = "Признак", .Line = 3,
-     .Kind = TLxFieldKind::Combo, .Enable = rNever},
+     .Kind = TLxFieldKind::Combo, .Enable = rNever, .Flags = LxLabelKept},
     {.Name = "EditKorr", .Label = "LabelKorr", .Caption = "Номер корректир.",
      .Info = "LabelKorrInfo", .Line = 4, .Keys = EditKeyDigits},
     {.Name = "EditName", .Label = "LabelName", .Caption = "&2. Фамилия", .Line = 5},

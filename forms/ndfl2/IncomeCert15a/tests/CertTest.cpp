@@ -614,6 +614,12 @@ TEST_F(CertTest, MainPageOfThe2015Editor) {
   EXPECT_EQ(hint("EditNumber"), "Номер справки о доходах");
   EXPECT_EQ(hint("BitBtnCancel"), "Завершить работу с карточкой без сохранения изменений");
   EXPECT_EQ(QtToCp(editor.PageControl1->tabToolTip(0)), "Основные данные физического лица");
+  // A new card's sign list is disabled, its label stands as every other.
+  TLxBase fresh;
+  editor.RecordNew(fresh);
+  editor.RecordToForm(fresh);
+  EXPECT_FALSE(editor.Combo("ComboBoxPr")->isEnabled());
+  EXPECT_TRUE(ChildNamed(&editor, "LabelPr")->isEnabled());
   // The page's hint stands over the page and on the status line too.
   EXPECT_EQ(QtToCp(editor.TabSheetMain->toolTip()), "Основные данные физического лица");
   EXPECT_EQ(QtToCp(editor.TabSheetMain->statusTip()), "Основные данные физического лица");
