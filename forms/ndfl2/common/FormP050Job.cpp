@@ -99,8 +99,9 @@ const TLxFieldRow Rows[] = {
     {.Name = "EditTN", .Label = "LabelTN", .Caption = "Табельный номер",
      .Hint = "Номер карточки физического лица (определяется при \"Импорте\")", .Line = 2,
      .Keys = EditKeyDigits},
+    // The sign is the document's: its list disabled, its label as every other.
     {.Name = "ComboBoxPr", .Label = "LabelPr", .Caption = "Признак", .Line = 3,
-     .Kind = TLxFieldKind::Combo, .Enable = rNever},
+     .Kind = TLxFieldKind::Combo, .Enable = rNever, .Flags = LxLabelKept},
     {.Name = "EditKorr", .Label = "LabelKorr", .Caption = "Номер корректир.",
      .Info = "LabelKorrInfo", .Line = 4, .Keys = EditKeyDigits},
     {.Name = "EditName", .Label = "LabelName", .Caption = "&2. Фамилия", .Line = 5},
@@ -540,9 +541,11 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     LxFieldEnable(Combo("ComboBoxStatus"), true);
   for (const auto &[name, hint] : Edition.Hints)
     if (const int page = PageControl1->indexOf(findChild<QWidget *>(QString::fromLatin1(name)));
-        page >= 0)
+        page >= 0) {
       PageControl1->setTabToolTip(page, CpToQt(hint));
-    else if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(name)))
+      // Over the page itself too, and on the status line, as every other hint of the window.
+      HintSet(PageControl1->widget(page), hint);
+    } else if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(name)))
       HintSet(w, hint);
   SectionList->Fill();
   // Selecting the first line runs the selection change: with no section there is nothing to
@@ -770,16 +773,16 @@ void TFormP050Job::FormToRecord(TLxBase &Record) {
     Record.FieldSet("ФП", StrOfInt(Combo("ComboBoxSex")->currentIndex() + 1));
   else
     Record.FieldSet("ФPr", StrOfInt(Combo("ComboBoxPr")->currentIndex() + 1));
-  Record.FieldSet("ФМ", DocCode);
+  Record.FieldSet("ФМ", StrTrim(DocCode));
   Record.FieldSet("ФДр", BirthDateStored(TextTrimmedOf(Edit("EditDateBorn"))));
   Record.FieldSet("ФС", StatusCode());
-  Record.FieldSet("ФГ", CitizenCode);
+  Record.FieldSet("ФГ", StrTrim(CitizenCode));
   if (Edition.Correction)
     Record.FieldSet("Nk", TextTrimmedOf(Edit("EditKorr")));
   for (size_t i = 0; i < AddressParts.size(); ++i)
     Record.FieldSet(AddressPartKeys[i], StrTrim(AddressParts[i]));
   AddressOtherTake();
-  Record.FieldSet("ЖС", ResidenceCountry);
+  Record.FieldSet("ЖС", StrTrim(ResidenceCountry));
   Record.FieldSet("ЖА", StrTrim(AddressOther));
   if (Edition.ForeignINN)
     Record.FieldSet("ЖИНН", Foreign(CitizenCode) ? TextTrimmedOf(Edit("EditINNOther")) : "");
@@ -1122,11 +1125,11 @@ void TFormP050Job::BitBtnMainSaveClick() {
       {"ХФPr", StrOfInt(Combo("ComboBoxPr")->currentIndex())},
       {"ХФИНН", TextTrimmedOf(Edit("EditINN"))},
       {"ХФДр", TextTrimmedOf(Edit("EditDateBorn"))},
-      {"ХФМ", DocCode},
+      {"ХФМ", StrTrim(DocCode)},
       {"ХФМн", TextTrimmedOf(Edit("EditDocNum"))},
       {"ХФС", StrOfInt(Combo("ComboBoxStatus")->currentIndex())},
-      {"ХФГ", CitizenCode},
-      {"ХЖС", ResidenceCountry}};
+      {"ХФГ", StrTrim(CitizenCode)},
+      {"ХЖС", StrTrim(ResidenceCountry)}};
   AddressOtherTake();
   if (Params.ParamsChange([&] {
         for (const auto &[key, value] : values)
@@ -1147,7 +1150,7 @@ void TFormP050Job::BitBtnMainSaveClick() {
     return;
   if (Params.ParamsChange([&] {
         for (size_t i = 0; i < AddressParts.size(); ++i)
-          Params.Set(AddressPartKeys[i], StrTrim(AddressParts[i]));
+          Params.Set(AddressPartKeys[i], AddressParts[i]);
       }))
     MsgOK("Сообщение", "\r\"Адрес в России\" запомнен!\r", "OK");
   else
@@ -1168,20 +1171,22 @@ void TFormP050Job::BitBtnMainLoadClick() {
 }
 
 void TFormP050Job::MainDataRestore() {
-  TextSet(Edit("EditName"), Params.Text("ХФФ"));
-  TextSet(Edit("EditName1"), Params.Text("ХФИ"));
-  TextSet(Edit("EditName2"), Params.Text("ХФО"));
+  // The remembered values come back trimmed, as they were remembered.
+  const auto text = [this](const char *Key) { return StrTrim(Params.Text(Key)); };
+  TextSet(Edit("EditName"), text("ХФФ"));
+  TextSet(Edit("EditName1"), text("ХФИ"));
+  TextSet(Edit("EditName2"), text("ХФО"));
   Combo("ComboBoxPr")->setCurrentIndex(Params.Int("ХФPr"));
   if (Edition.Sex)
     Combo("ComboBoxSex")->setCurrentIndex(std::clamp(Params.Int("ХФП"), 0, 1));
-  TextSet(Edit("EditINN"), Params.Text("ХФИНН"));
-  TextSet(Edit("EditDateBorn"), Params.Text("ХФДр"));
-  DocCode = Params.Text("ХФМ");
-  TextSet(Edit("EditDocNum"), Params.Text("ХФМн"));
+  TextSet(Edit("EditINN"), text("ХФИНН"));
+  TextSet(Edit("EditDateBorn"), text("ХФДр"));
+  DocCode = text("ХФМ");
+  TextSet(Edit("EditDocNum"), text("ХФМн"));
   Combo("ComboBoxStatus")->setCurrentIndex(Params.Int("ХФС"));
-  CitizenCode = Params.Text("ХФГ");
-  ResidenceCountry = Params.Text("ХЖС");
-  AddressOther = Params.Text("ХЖА");
+  CitizenCode = text("ХФГ");
+  ResidenceCountry = text("ХЖС");
+  AddressOther = text("ХЖА");
   DocNameShow();
   CitizenShow();
   ResidenceShow();

@@ -216,6 +216,14 @@ TEST_F(CertTest, TheCardsTextsLoadAsStoredAndSaveTrimmed) {
   editor.FormToRecord(saved);
   for (const auto &[key, value] : stored)
     EXPECT_EQ(saved.FieldGet(key, ""), StrTrim(value)) << key;
+  // The codes the choosers give are texts too: stored trimmed.
+  editor.DocCode = " 21 ";
+  editor.CitizenCode = " 398 ";
+  editor.ResidenceCountry = " 398 ";
+  TLxBase chosen;
+  editor.FormToRecord(chosen);
+  for (const auto &[key, value] : {std::pair{"ФМ", "21"}, {"ФГ", "398"}, {"ЖС", "398"}})
+    EXPECT_EQ(chosen.FieldGet(key, ""), value) << key;
 }
 
 // Names loaded with their blanks are trimmed, all three, before the first finding names the
@@ -606,6 +614,15 @@ TEST_F(CertTest, MainPageOfThe2015Editor) {
   EXPECT_EQ(hint("EditNumber"), "Номер справки о доходах");
   EXPECT_EQ(hint("BitBtnCancel"), "Завершить работу с карточкой без сохранения изменений");
   EXPECT_EQ(QtToCp(editor.PageControl1->tabToolTip(0)), "Основные данные физического лица");
+  // A new card's sign list is disabled, its label stands as every other.
+  TLxBase fresh;
+  editor.RecordNew(fresh);
+  editor.RecordToForm(fresh);
+  EXPECT_FALSE(editor.Combo("ComboBoxPr")->isEnabled());
+  EXPECT_TRUE(ChildNamed(&editor, "LabelPr")->isEnabled());
+  // The page's hint stands over the page and on the status line too.
+  EXPECT_EQ(QtToCp(editor.TabSheetMain->toolTip()), "Основные данные физического лица");
+  EXPECT_EQ(QtToCp(editor.TabSheetMain->statusTip()), "Основные данные физического лица");
   // The INN's note says its length and reason in its text alone; the person's labels and notes
   // carry no hint of their own.
   editor.Edit("EditINN")->setText(QStringLiteral("500100732251"));
@@ -688,6 +705,57 @@ TEST_F(CertTest, ASectionOpensWithItsFirstLineSelected) {
   editor.SectionRun(0);
   EXPECT_EQ(line, 0);
   EXPECT_EQ(memo.rfind("Доход: 2000 - ", 0), 0u) << memo;
+}
+
+// "Запомнить" keeps the person's codes trimmed as it keeps his texts, and "Восстановить" gives
+// every remembered value back trimmed, however the parameters card holds it.
+TEST_F(CertTest, TheMainDataRememberedAndRestoredTrimmed) {
+  Params.FileNameSet(Job + "Init.LXB");
+  ASSERT_TRUE(Params.BaseControl(false, false, false));
+  RecordsAppend(Job + "Init.LXB", {{{"К", "Основные"}, {"ГО", "2016"}}});
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  editor.DocCode = " 21 ";
+  editor.CitizenCode = " 398 ";
+  editor.ResidenceCountry = " 398 ";
+  User().In("Сообщение").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
+    ClickButton(d, "NoButton");
+  });
+  editor.BitBtnMainSaveClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(Params.Text("ХФМ"), "21");
+  EXPECT_EQ(Params.Text("ХФГ"), "398");
+  EXPECT_EQ(Params.Text("ХЖС"), "398");
+  // The address in Russia is remembered as it is, part by part.
+  editor.AddressParts[2] = " 141400 ";
+  User().In("Сообщение").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
+    ClickButton(d, "YesButton");
+  }).In("Сообщение").Answer(mrOK);
+  editor.BitBtnMainSaveClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(Params.Text("РИ"), " 141400 ");
+
+  const std::pair<const char *, const char *> typed[] = {
+      {"ХФФ", " ОРЛОВ "},  {"ХФИ", " ОЛЕГ "},         {"ХФО", " ОЛЕГОВИЧ "},
+      {"ХФИНН", " 500100732259 "}, {"ХФДр", " 15.01.1980 "}, {"ХФМ", " 21 "},
+      {"ХФМн", " 45 01 123456 "},  {"ХФГ", " 398 "},         {"ХЖС", " 398 "},
+      {"ХЖА", " АЛМАТЫ "}};
+  for (const auto &[key, value] : typed)
+    Params.Set(key, value);
+  TFormP050Job restored(TestHost(), CertEditor, Params, Use);
+  User().In("Внимание!").Answer(mrOK).In("Внимание!").Answer(mrCancel);
+  restored.BitBtnMainLoadClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::pair<const char *, const char *> shown[] = {
+      {"EditName", "ОРЛОВ"},          {"EditName1", "ОЛЕГ"},          {"EditName2", "ОЛЕГОВИЧ"},
+      {"EditINN", "500100732259"},    {"EditDateBorn", "15.01.1980"}, {"EditDocNum", "45 01 123456"}};
+  for (const auto &[edit, value] : shown)
+    EXPECT_EQ(QtToCp(restored.Edit(edit)->text()), value) << edit;
+  EXPECT_EQ(QtToCp(restored.EditAOther->text()), "АЛМАТЫ");
+  EXPECT_EQ(restored.DocCode, "21");
+  EXPECT_EQ(restored.CitizenCode, "398");
+  EXPECT_EQ(restored.ResidenceCountry, "398");
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(ChildNamed(&restored, "LabelDateBornInfo"))->text()),
+            "Вторник");
 }
 
 } // namespace
