@@ -169,7 +169,10 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
       return TForeignBase(scale).Available() ? refuse(scale) : false;
   }
   TPersonnelCards cards(Sources.Personnel);
-  cards.Load();
+  // A personnel file that is there but does not open is a source the import could not read,
+  // not a person pass without names (house decisions 7 and 12).
+  if (!cards.Load() && cards.Available())
+    return refuse(Sources.Personnel);
   const int last = Period == "06" || Period == "09" || Period == "12" ? IntOfStr(Period) : 3;
   // Only the months of the period are read: none when it is not chosen.
   const int upTo = std::min(last, std::max(IntOfStr(Period), 0));
