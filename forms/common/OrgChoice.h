@@ -48,7 +48,8 @@ public:
   std::string Code() const;
 
   // The document is open from Hold to Release (the time its window is shown): its card counts
-  // it, and a choice moves the count. A count that could not be written is not taken back.
+  // it, and a choice moves the count. A count that could not be written is not taken back
+  // (fault mended: lowering a count never raised took away another document's count).
   void Hold();
   void Release();
   // The current card carries the document's count.

@@ -41,7 +41,10 @@ bool FssImportRead(const TImportEdition &E, const TImportSources &Sources, int P
     return false;
   // The personnel cards only name the persons: read once.
   TPersonnelCards cards(Sources.Personnel);
-  cards.Load();
+  // A personnel file that is there but does not open is a source the import could not read
+  // (house decision 12).
+  if (!cards.Load() && cards.Available())
+    return false;
   const int m3 = Period, p0 = Period - 3;
   std::map<std::string, long double> sums;
   const auto add = [&](const std::string &Row, const std::string &Column, long double V) {
@@ -169,7 +172,10 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
       return TForeignBase(scale).Available() ? refuse(scale) : false;
   }
   TPersonnelCards cards(Sources.Personnel);
-  cards.Load();
+  // A personnel file that is there but does not open is a source the import could not read,
+  // not a person pass without names (house decisions 7 and 12).
+  if (!cards.Load() && cards.Available())
+    return refuse(Sources.Personnel);
   const int last = Period == "06" || Period == "09" || Period == "12" ? IntOfStr(Period) : 3;
   // Only the months of the period are read: none when it is not chosen.
   const int upTo = std::min(last, std::max(IntOfStr(Period), 0));

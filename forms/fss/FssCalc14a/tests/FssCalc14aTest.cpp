@@ -1616,9 +1616,9 @@ TEST_F(FssCalc14aImport, DisabilityDatesByTheYearFieldSourcesByTheDocumentsYear)
 }
 
 // Without the funds product's persons or the personnel product's cards the import is refused
-// with the box and the window stays; a file that is there but does not open ends it with its
-// name; a missing scale leaves the contributions 0, a missing accrual kinds file table 2 without
-// entries, each of them named once before the month boxes.
+// with the box and the window stays; a file that is there but does not open (the personnel
+// cards too) ends it with its name; a missing scale leaves the contributions 0, a missing
+// accrual kinds file table 2 without entries, each of them named once before the month boxes.
 TEST_F(FssCalc14aImport, EachSourceMissingOrUnopened) {
   fss::TFssReport &r = *Form;
   const std::string refused = "Внимание!: \rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r";
@@ -1659,6 +1659,7 @@ TEST_F(FssCalc14aImport, EachSourceMissingOrUnopened) {
        "4",
        "СТАРЫЙ"},
       {Staff + "Main.LXB", false, {refused}, "1.00", "5.00", "4", "СТАРЫЙ"},
+      {Staff + "Main.LXB", true, {unopened(Staff + "Main.LXB")}, "1.00", "5.00", "4", "СТАРЫЙ"},
       {System + "FssTax.LXB", false, months({": " + OsNativePath(System + "FssTax.LXB")}, true),
        "816000.00", "0.00", "2", "Петров"},
       {Payroll + "NaUd.LXB", false, months({": " + OsNativePath(Payroll + "NaUd.LXB")}, false),

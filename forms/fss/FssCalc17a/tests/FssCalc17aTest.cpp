@@ -33,6 +33,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -1206,6 +1207,24 @@ TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
     fss::ImportRefusedExpect(
         r, "T6s1k3", [&r] { r.Edition.Import(r); }, missing);
   }
+  // A personnel file that is there but does not open refuses it as well, after the record
+  // engine's own box: no person pass without names.
+  Sources({Person("1", "", {"100"})});
+  std::ofstream(OsNativePath(Staff + "Main.LXB"), std::ios::trunc) << "not a record file";
+  r.CellPut("T6s1k3", "5.00");
+  r.Modified = false;
+  std::vector<std::string> boxes;
+  for (int i = 0; i < 4; ++i)
+    User().In("").Then([&boxes](QDialog *d) {
+      boxes.push_back(QtToCp(d->windowTitle()) + ": " + LabelText(d, "Label1"));
+      d->done(mrOK);
+    });
+  r.Edition.Import(r);
+  User().Reset();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().find("Нет Баз Данных"), std::string::npos) << boxes.back();
+  EXPECT_EQ(r.Cell("T6s1k3"), "5.00");
+  EXPECT_FALSE(r.Modified);
 }
 
 // FssCalc17a's tariff cell takes the rates card's text as it stands: "Заполни" for a card
