@@ -307,7 +307,8 @@ void TPackXml::BodyBuild() {
     }
   });
 
-  // The saved file's name and "ИмяФайла" are one text.
+  // The saved file's name and "ИмяФайла" are one text (fault mended: a pack number of six digits
+  // named the file inside by all six, the saved file by its last five).
   FileName = pfr::PfrPackFileName(report.ReportYear, report.ReportRegNumber, number);
   PackWrite(PackEnvelopeOf(Edition), Nova ? NovaXmlTable() : SpisXmlTable(), d);
 }
