@@ -131,6 +131,8 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               .PeriodYearLabelFollows = true,
               .FormOpenIn2013FirstQuarter = true,
               .PeriodSaveByBound = false,
+              .Szv64LogNamesAsStored = false,
+              .Szv64EmptyEndLoggedFirst = false,
           },
       .ReportPeriodOwn = false,
       .RegisterOwnOrder = false,

@@ -126,6 +126,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
               .PeriodYearLabelFollows = true,
               .FormOpenIn2013FirstQuarter = true,
               .PeriodSaveByBound = true,
+              .Szv64LogNamesAsStored = true,
+              .Szv64EmptyEndLoggedFirst = true,
           },
       .ReportPeriodOwn = true,
       .RegisterOwnOrder = true,

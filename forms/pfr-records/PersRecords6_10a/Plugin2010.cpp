@@ -140,6 +140,8 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               // The form list opens only for a new pack or with "Разрешить исправление".
               .FormOpenIn2013FirstQuarter = false,
               .PeriodSaveByBound = true,
+              .Szv64LogNamesAsStored = false,
+              .Szv64EmptyEndLoggedFirst = false,
           },
       .ReportPeriodOwn = false,
       // "Копировать", "Неоплаченные долги", "СЗВ-6-2", "по 200", then the inventory's file and

@@ -79,6 +79,8 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .PeriodYearLabelFollows = true,
     .FormOpenIn2013FirstQuarter = true,
     .PeriodSaveByBound = false,
+    .Szv64LogNamesAsStored = false,
+    .Szv64EmptyEndLoggedFirst = false,
 };
 
 } // namespace

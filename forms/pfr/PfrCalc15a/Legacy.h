@@ -73,6 +73,8 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .PeriodYearLabelFollows = true,
     .FormOpenIn2013FirstQuarter = true,
     .PeriodSaveByBound = false,
+    .Szv64LogNamesAsStored = false,
+    .Szv64EmptyEndLoggedFirst = false,
 };
 
 class TLegacy15a : public pfr::TCalcLegacy {

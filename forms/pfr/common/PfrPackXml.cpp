@@ -321,10 +321,11 @@ void TFormPfrPackXml::PersonsWrite(
     const std::string number = v(PackEdition.InsuranceKey),
                       names = name("ФАМ") + " " + name("ИМЯ") + " " + name("ОТЧ");
     const std::string lead = "  " + StrPadLeft(StrOfInt(line + 1), '0', 3);
+    const bool asStored = PackEdition.Log == TPfrPersonLog::QuotedNamesAsStored;
     LogWrite(0, PackEdition.Log == TPfrPersonLog::Plain
                     ? lead + " " + number + " " + names
                     : lead + " (" + StrTrim(v("ТБН")) + ") \"" + StrTrim(number) + "\" " +
-                          StrTrim(names));
+                          (asStored ? names : StrTrim(names)));
     TXmlData p;
     p.Values = {{"НомерВпачке", StrOfInt(line + 2)},
                 {"СтраховойНомер", number},

@@ -38,8 +38,8 @@ inline constexpr TPfrAt PfrFlatValuesIn{1, 0, 2};
 
 // How the build logs the card of a line: the line's number as three digits, then the card's
 // insurance number and names in upper case; quoted: the personnel number in parentheses and the
-// insurance number in quotes before the names, trimmed together or each.
-enum class TPfrPersonLog { Plain, Quoted, QuotedEachTrimmed };
+// insurance number in quotes before the names, trimmed together, each, or as the card holds them.
+enum class TPfrPersonLog { Plain, Quoted, QuotedEachTrimmed, QuotedNamesAsStored };
 
 // What the pack files differ in within the blocks they share.
 // clang-format off

@@ -844,6 +844,56 @@ TEST_F(PersRecords64Test, TheAdv62FileAndTheMergeGroupThePacksAsTheRegisterShows
       << file;
 }
 
+// The 2013 SZV-6-4 file from the person list's button: the person's log line names him as the
+// card holds his names (no patronymic: a blank after the first name), and a period's empty end
+// is logged as it takes the pack's end, before the period's start is, and for a period after
+// the pack's end, which is not written, too.
+TEST_F(PersRecords64Test, The2013Szv64FileLogsTheNamesAsHeldAndAnEmptyEndAsItIsReplaced) {
+  const std::string code = RegisterPack("00006", "НР", "СЗВ-6-4", "исходные");
+  ASSERT_FALSE(code.empty());
+  pfrlegacy::TNovaUse use;
+  use.FileNameSet(Doc + "00006Spis.LXB");
+  pfrlegacy::test::PersonCardsWrite(use,
+                                    {{{"ТБН", "7"},
+                                      {"ФАМ", "Кузнецов"},
+                                      {"ИМЯ", "Олег"},
+                                      {"СРН", "111-222-333 72"},
+                                      {"ДГВ", "трудовой"},
+                                      {"С1", "20121201"},
+                                      {"С2", ""},
+                                      {"С1", "20130501"},
+                                      {"С2", ""}}},
+                                    true);
+  std::string file;
+  ASSERT_TRUE(RegisterRun([&](QDialog *k) {
+    User().In("FormNova").Then([&](QDialog *s) {
+      User().In("NovaXml").Then([&](QDialog *x) {
+        QWidget *save = ChildNamed(x, "BitBtnSave");
+        EXPECT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }, 20000));
+        file = QtToCp(x->findChild<QPlainTextEdit *>()->toPlainText());
+        ClickButton(x, "BitBtnCancel");
+      });
+      ClickButton(s, "BitBtnXml");
+      ClickButton(s, "BitBtnCancel");
+    });
+    RowPress(k, code, "BitBtnOK");
+  }));
+  EXPECT_EQ(TextsMissingInOrder(LogText(),
+                                {"(0)   001 (7) \"111-222-333 72\" КУЗНЕЦОВ ОЛЕГ \r\n",
+                                 "(0)    Конец стажа \"\" заменен на \"20130331\"\r\n",
+                                 "(0)    Начало стажа \"20121201\" заменено на \"20130101\"\r\n",
+                                 "(0)    Конец стажа \"\" заменен на \"20130331\"\r\n",
+                                 "(0)  Формирование сведений завершено\r\n"}),
+            "");
+  // Only the first period is written, within the pack's quarter.
+  size_t periods = 0;
+  for (size_t at = file.find("<СтажевыйПериод>"); at != std::string::npos;
+       at = file.find("<СтажевыйПериод>", at + 1))
+    ++periods;
+  EXPECT_EQ(periods, 1u) << file;
+  EXPECT_NE(file.find("<ДатаНачалаПериода>01.01.2013</ДатаНачалаПериода>"), std::string::npos);
+}
+
 // The 2013 pack editor: a pack of a form it does not offer opens with no form chosen, and the
 // save asks for one; "=" adds the payment fields as they stand, a blank after a pasted number
 // counting among its decimals.

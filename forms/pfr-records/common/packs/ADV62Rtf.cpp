@@ -184,6 +184,8 @@ void ADV62RtfWrite(const TLegacyEdition &Edition, const TAdv62List &List, TLxFil
                    std::vector<int> &Unread) {
   TRtfPage page(File);
   page.HeadWrite(Head());
+  // The form's own texts carry their letters as escapes; the values stay single bytes.
+  page.HexText = true;
   std::vector<std::string> v(vValues);
   v[vRegNumber] = Req.RegNumber;
   v[vShortName] = Req.ShortName;

@@ -156,6 +156,13 @@ struct TLegacyRules {
   // period, then within each other period) before its end questions; off, in the order of a new
   // period's: both outside questions first.
   bool PeriodSaveByBound;
+  // The SZV-6-4 file's log names a person as the card holds the names, in capitals; off, each
+  // name trimmed.
+  bool Szv64LogNamesAsStored;
+  // The SZV-6-4 file logs a period's empty end as it takes the pack's end, before the period is
+  // tested (so before the start's line, and for a period passed over too); off, only for a
+  // period written, after the start's line.
+  bool Szv64EmptyEndLoggedFirst;
 };
 
 class TLegacyEdition {

@@ -24,16 +24,21 @@ bool PeriodOverlaps(const std::string &S, const std::string &E, const std::strin
 namespace {
 
 std::vector<TPackPeriod> PeriodsWalk(TLxBInfo &Card, const std::string &Begin,
-                                     const std::string &End, bool FirstOnly, bool All) {
+                                     const std::string &End, bool FirstOnly, bool All,
+                                     const TPackPeriodSeen &Seen = {}) {
   std::vector<TPackPeriod> periods;
   const auto take = [&](TPackPeriod p) {
     p.RawStart = StrTrim(p.Values[0]);
     p.RawEnd = StrTrim(p.Values[1]);
+    if (Seen && p.RawEnd.empty())
+      Seen(p, true);
     const std::string e = p.RawEnd.empty() ? End : p.RawEnd;
     if (!All && (p.RawStart > e || !PeriodOverlaps(p.RawStart, e, Begin, End)))
       return;
     p.Start = std::max(p.RawStart, Begin);
     p.End = std::min(e, End);
+    if (Seen)
+      Seen(p, false);
     periods.push_back(std::move(p));
   };
   if (FirstOnly) {
@@ -63,8 +68,9 @@ std::vector<TPackPeriod> PeriodsWalk(TLxBInfo &Card, const std::string &Begin,
 } // namespace
 
 std::vector<TPackPeriod> PackPeriodsOf(TLxBInfo &Card, const std::string &Begin,
-                                       const std::string &End, bool FirstOnly) {
-  return PeriodsWalk(Card, Begin, End, FirstOnly, false);
+                                       const std::string &End, bool FirstOnly,
+                                       const TPackPeriodSeen &Seen) {
+  return PeriodsWalk(Card, Begin, End, FirstOnly, false, Seen);
 }
 
 std::vector<TPackPeriod> PackPeriodsAll(TLxBInfo &Card) {

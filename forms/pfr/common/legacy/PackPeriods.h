@@ -5,6 +5,7 @@
 #include "framework/storage/LxBInfo.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,14 @@ struct TPackPeriod {
 // Whether S..E overlaps Begin..End (texts compared as YYYYMMDD).
 bool PeriodOverlaps(const std::string &S, const std::string &E, const std::string &Begin,
                     const std::string &End);
+// What the walk tells of each period as it takes it: EmptyEnd, its end found empty, before the
+// period is tested (its dates not yet clipped); otherwise a period kept, its dates clipped.
+using TPackPeriodSeen = std::function<void(const TPackPeriod &Period, bool EmptyEnd)>;
 // The periods of Card within Begin..End in card order; FirstOnly: only the first С1 and С2
 // (nothing without С1). An empty end stands for End.
 std::vector<TPackPeriod> PackPeriodsOf(TLxBInfo &Card, const std::string &Begin,
-                                       const std::string &End, bool FirstOnly);
+                                       const std::string &End, bool FirstOnly,
+                                       const TPackPeriodSeen &Seen = {});
 // Every period of Card in card order, whatever its dates.
 std::vector<TPackPeriod> PackPeriodsAll(TLxBInfo &Card);
 

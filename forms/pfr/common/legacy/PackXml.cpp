@@ -20,6 +20,7 @@ using pfr::PfrNested;
 const char *const DocSpis = "СВЕДЕНИЯ_О_СТРАХОВЫХ_ВЗНОСАХ_И_СТРАХОВОМ_СТАЖЕ_ЗЛ";
 const char *const DocNova = "СВЕДЕНИЯ_О_СУММЕ_ВЫПЛАТ_О_СТРАХОВЫХ_ВЗНОСАХ_И_СТРАХОВОМ_СТАЖЕ_ЗЛ";
 const char *const DocSzv63 = "СВЕДЕНИЯ_О_СУММЕ_ВЫПЛАТ_И_ВОЗНАГРАЖДЕНИЙ";
+const char *const InventoryNova = "ВХОДЯЩАЯ_ОПИСЬ_ПО_СУММАМ_ВЫПЛАТ_И_ПО_СТРАХОВЫМ_ВЗНОСАМ";
 
 // What the three files differ in within the blocks of the fund's pack files.
 // clang-format off
@@ -30,13 +31,22 @@ const pfr::TPfrPackEdition SpisEdition = {
     .KindsAtParent = false,
     .CountedServiceFirst = false};
 const pfr::TPfrPackEdition NovaEdition = {
-    .Inventory = "ВХОДЯЩАЯ_ОПИСЬ_ПО_СУММАМ_ВЫПЛАТ_И_ПО_СТРАХОВЫМ_ВЗНОСАМ",
+    .Inventory = InventoryNova,
     .Document = DocNova,
     .Form = true,
     .KindsAtParent = false,
     .CountedServiceFirst = false,
     .Lead = " ",
     .Log = pfr::TPfrPersonLog::QuotedEachTrimmed};
+// The same, its log naming each person as the card holds the names.
+const pfr::TPfrPackEdition NovaEditionNamesAsStored = {
+    .Inventory = InventoryNova,
+    .Document = DocNova,
+    .Form = true,
+    .KindsAtParent = false,
+    .CountedServiceFirst = false,
+    .Lead = " ",
+    .Log = pfr::TPfrPersonLog::QuotedNamesAsStored};
 const pfr::TPfrPackEdition Szv63Edition = {
     .Inventory = "ВХОДЯЩАЯ_ОПИСЬ_ПО_СУММАМ_ВЫПЛАТ",
     .Document = DocSzv63,
@@ -191,8 +201,11 @@ const TXmlTable &Szv63XmlTable() {
 }
 
 TPackXml::TPackXml(TLegacyEdition &Edition, TPackUse &Use, bool Nova, QWidget *Owner)
-    : pfr::TFormPfrPackXml(Nova ? NovaEdition : SpisEdition, Owner), Edition(Edition), Use(Use),
-      Nova(Nova) {
+    : pfr::TFormPfrPackXml(!Nova                                 ? SpisEdition
+                           : Edition.Rules.Szv64LogNamesAsStored ? NovaEditionNamesAsStored
+                                                                 : NovaEdition,
+                           Owner),
+      Edition(Edition), Use(Use), Nova(Nova) {
   setObjectName(Nova ? QStringLiteral("NovaXml") : QStringLiteral("SpisXml"));
   DocumentFolder = Edition.PathJob();
 }
@@ -240,7 +253,8 @@ void TPackXml::BodyBuild() {
     for (const char *k : CardSums)
       p.Values[k] = Nova ? pfr::PfrMoney(v(k)) : card.FieldGet(k, "0.00");
     if (Nova && sums) {
-      // A whole year's report (code "0") keeps the months of its last quarter.
+      // A whole year's report (code "0") keeps the months of its last quarter (fault mended:
+      // the quarter's rule would name the months -2, -1 and 0, which no year has).
       const int first = PeriodFirstMonth(Use.PackYear, Use.PackPeriod) - 1;
       const auto rows = [&](const char *Group, int Columns, auto KeyOf, bool Month) {
         for (int j = 1; j <= (Month ? 3 : 1); ++j) {
@@ -264,25 +278,37 @@ void TPackXml::BodyBuild() {
     }
     if (!sums)
       return;
-    int32_t n = 0;
-    for (const TPackPeriod &period :
-         PackPeriodsOf(card, Use.PeriodBegin, Use.PeriodEnd, !(Nova || FullForm))) {
-      const auto quoted = [this](const std::string &Date) {
-        return Nova ? "\"" + Date + "\"" : Date;
-      };
+    const auto quoted = [this](const std::string &Date) {
+      return Nova ? "\"" + Date + "\"" : Date;
+    };
+    const auto endLog = [&quoted](const std::string &From, const std::string &To) {
+      LogWrite(0, "   Конец стажа " + quoted(From) + " заменен на " + quoted(To));
+    };
+    // Where the edition logs an empty end as it is replaced, before the period is tested.
+    const bool endFirst = Nova && Edition.Rules.Szv64EmptyEndLoggedFirst;
+    const auto logged = [&](const TPackPeriod &period, bool EmptyEnd) {
+      if (EmptyEnd) {
+        if (endFirst)
+          endLog("", Use.PeriodEnd);
+        return;
+      }
       if (period.Start != period.RawStart)
         LogWrite(0, "   Начало стажа " + quoted(period.RawStart) + " заменено на " +
                         quoted(period.Start));
-      if (period.End != period.RawEnd && (Nova || !period.RawEnd.empty()))
-        LogWrite(0,
-                 "   Конец стажа " + quoted(period.RawEnd) + " заменен на " + quoted(period.End));
+      if (period.End != period.RawEnd && (!period.RawEnd.empty() || (Nova && !endFirst)))
+        endLog(period.RawEnd, period.End);
+    };
+    int32_t n = 0;
+    for (const TPackPeriod &period :
+         PackPeriodsOf(card, Use.PeriodBegin, Use.PeriodEnd, !(Nova || FullForm), logged)) {
       p.Groups["Стаж"].push_back(pfr::PfrServicePeriodData(
           ++n, period.Start, period.End, [&period](const char *Key) { return period.Value(Key); },
           Nova || FullForm));
     }
   });
 
-  // The saved file's name and "ИмяФайла" are one text.
+  // The saved file's name and "ИмяФайла" are one text (fault mended: a pack number of six digits
+  // named the file inside by all six, the saved file by its last five).
   FileName = pfr::PfrPackFileName(report.ReportYear, report.ReportRegNumber, number);
   PackWrite(PackEnvelopeOf(Edition), Nova ? NovaXmlTable() : SpisXmlTable(), d);
 }

@@ -495,8 +495,18 @@ TEST_F(Adv62Test, PrintShowsRequisitesTablesAndTotals) {
   for (const std::string &l : text)
     EXPECT_EQ(l.find(file + "00007"), std::string::npos) << l;
   EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "ADV62.rtf"), 1);
+  // The form's texts hold their letters as escapes of their codes, the values as typed.
+  const std::string rtf = FileBytes(Edition.PathJob() + "ADV62.rtf");
+  for (const char *fixed :
+       {"ОПИСЬ СВЕДЕНИЙ", "Форма АДВ-6-2", "Итого по страхователю", "(подпись)"})
+    EXPECT_EQ(rtf.find(fixed), std::string::npos) << fixed;
+  for (const char *escaped : {"\\'ce\\'cf\\'c8\\'d1\\'dc \\'d1\\'c2\\'c5\\'c4\\'c5\\'cd\\'c8\\'c9",
+                              "\\'c8\\'f2\\'ee\\'e3\\'ee", "\\'b9 \\'ef/\\'ef"})
+    EXPECT_NE(rtf.find(escaped), std::string::npos) << escaped;
+  for (const char *value : {"Ромашка & Ко", "Директор", "Иванов И. И.", "НР"})
+    EXPECT_NE(rtf.find(value), std::string::npos) << value;
   // The period's boxes end their row; the year stands on a row of its own.
-  const std::vector<std::string> places = RtfRowPlaces(FileBytes(Edition.PathJob() + "ADV62.rtf"));
+  const std::vector<std::string> places = RtfRowPlaces(rtf);
   const auto period =
       std::find(places.begin(), places.end(), "-57 28: 925 1208 2420 2696 3922 4225 4813 5108");
   ASSERT_NE(period, places.end()) << ::testing::PrintToString(places);

@@ -94,6 +94,8 @@ inline TPacksPlugin Records2013TestPlugin() {
   p.Legacy.SpisCalcOfReport = true;
   p.Legacy.NovaAutoCalc = true;
   p.Legacy.PeriodSaveByBound = true;
+  p.Legacy.Szv64LogNamesAsStored = false;
+  p.Legacy.Szv64EmptyEndLoggedFirst = false;
   p.Legacy.FormsNumRules = NumRulesDigits;
   p.Legacy.Adv65NumRules = NumRulesDigitsSigned;
   p.Legacy.AdvOwnRows = true;

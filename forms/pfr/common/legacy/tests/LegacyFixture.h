@@ -77,6 +77,8 @@ inline TLegacyRules LegacyTestRules() {
       .PeriodYearLabelFollows = true,
       .FormOpenIn2013FirstQuarter = true,
       .PeriodSaveByBound = false,
+      .Szv64LogNamesAsStored = false,
+      .Szv64EmptyEndLoggedFirst = false,
   };
 }
 
