@@ -1213,6 +1213,38 @@ TEST_F(PersRecords64Test, The2013Szv64FormsLogEmptyEndsFirstAndSpaceInArial) {
   EXPECT_NE(form.find("\\fs4 \\par }", form.find("МП")), std::string::npos);
 }
 
+// A corrective SZV-6-4 pack of the report's own half-year stored as "6": the debt list and the
+// statement name the report's "06" under the pack's period, the two texts differing.
+TEST_F(PersRecords64Test, The2013DebtListAndStatementHoldThePacksPeriodAsStored) {
+  const std::string code = RegisterPack("00006", "НР", "СЗВ-6-4", "корректирующие", "2013", "6");
+  pfrlegacy::TNovaUse use;
+  use.FileNameSet(Doc + "00006Spis.LXB");
+  pfrlegacy::test::PersonCardsWrite(
+      use, {{{"ФАМ", "ИВАНОВ"}, {"СРН", "112-233-445 95"}, {"ДГВ", "трудовой"}}});
+  TOpenerStandIn opener;
+  ASSERT_TRUE(RegisterRun(
+      [&code](QDialog *k) {
+        User().In("FormNova").Then([](QDialog *s) {
+          ClickButton(s, "BitBtnPrn");
+          ClickButton(s, "BitBtnPrnVed");
+          ClickButton(s, "BitBtnCancel");
+        });
+        RowPress(k, code, "BitBtnOK");
+      },
+      "06", [](QDialog *f) { f->findChild<QCheckBox *>(QStringLiteral("CheckBox6"))->click(); }));
+  const std::string debts = Doc + "0006Dolg.rtf", statement = Doc + "0006Ved.rtf";
+  ASSERT_TRUE(opener.WasOpened(debts));
+  ASSERT_TRUE(opener.WasOpened(statement));
+  EXPECT_EQ(TextsMissingInOrder(TOffice::Text(debts),
+                                {"Задолженности на конец отчетного периода: 2013.06\n",
+                                 "(Корректирующие в периоде: 2013.06)\n"}),
+            "");
+  EXPECT_EQ(TextsMissingInOrder(TOffice::Text(statement),
+                                {"Ведомость отчетного периода: 2013.06 по пачке: 00006\n",
+                                 "(Корректирующие в периоде: 2013.06)\n"}),
+            "");
+}
+
 // The 2013 debt list of a corrective pack for 2012: the pack's period over the report's, every
 // row of its table framed as its head, the list's own totals (an amount of three decimals
 // counted cut to two), and an empty paragraph after the signature.
