@@ -706,8 +706,8 @@ void CardPagesWrite(TRtfPage &Page, const TPrintList &List, std::vector<int> &Un
   Unread.clear();
   for (int line = 0; line < List.Lines; ++line) {
     TLxBase card;
-    // A card that cannot be read gets no empty page: the notice after the print names its
-    // line, where an empty page passed over the unread card without a word.
+    // A card that cannot be read was passed over without a word: the notice after the print
+    // names its line, so it gets no empty page of its own.
     if (!List.CardRead || !List.CardRead(line, card)) {
       Unread.push_back(line + 1);
       continue;
