@@ -1153,7 +1153,8 @@ TEST_F(PersRecords64Test, TheSzv64ListPrintsItsBirthYearSummary) {
 // The 2013 SZV-6-4 forms through the list's "Доку&мент": the person's log line joins the names
 // with single blanks and trims the whole, as does the head's name on the form; a period's empty
 // end is logged before the period is looked at (so also for one left out), then its start's
-// clipping; and every spacer of the form is an empty line in Arial.
+// clipping; every spacer of the form is an empty line in Arial, and every empty cell is set in
+// the form's 9 points (6 in the heads), making no row taller.
 TEST_F(PersRecords64Test, The2013Szv64FormsLogEmptyEndsFirstAndSpaceInArial) {
   const std::string code = RegisterPack("00006", "НР", "СЗВ-6-4", "исходные");
   pfrlegacy::TNovaUse use;
@@ -1211,6 +1212,19 @@ TEST_F(PersRecords64Test, The2013Szv64FormsLogEmptyEndsFirstAndSpaceInArial) {
     EXPECT_NE(group.find("\\f1"), std::string::npos) << group;
   EXPECT_NE(spacers.back().find("\\fs4"), std::string::npos) << spacers.back();
   EXPECT_NE(form.find("\\fs4 \\par }", form.find("МП")), std::string::npos);
+  size_t empties = 0;
+  for (size_t at = form.find("\\cell }"); at != std::string::npos;
+       at = form.find("\\cell }", at + 1)) {
+    const size_t open = form.rfind('{', at);
+    std::string group = form.substr(open + 1, at - open - 1);
+    group.erase(0, group.find_first_not_of(" \r\n"));
+    group.erase(group.find_last_not_of(" \r\n") + 1);
+    if (group.empty() || group[0] != '\\' || group.find(' ') != std::string::npos)
+      continue; // a cell with text
+    ++empties;
+    EXPECT_TRUE(group.ends_with("\\fs18") || group.ends_with("\\fs12")) << group;
+  }
+  EXPECT_GE(empties, 20u);
 }
 
 // A corrective SZV-6-4 pack of the report's own half-year stored as "6": the debt list and the

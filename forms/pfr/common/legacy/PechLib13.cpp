@@ -193,15 +193,19 @@ std::vector<TRtfBlock> FormFootOf(int Points, int DateGap, int After) {
   const auto value = [Points](int Edge, int Value, int Align) {
     return TRtfCellOf{Edge, RtfBottom, "", Value, Align, true, Points * 2};
   };
+  // The empty cells in the block's size.
+  const auto none = [Points](int Edge, int Sides = RtfNoSides) {
+    return TRtfCellOf{Edge, Sides, "", -1, RtfAlignLeft, false, Points * 2};
+  };
   std::vector<TRtfBlock> b;
   if (DateGap > 0)
     b.push_back(BlockGap(8));
   // clang-format off
   b.insert(b.end(), {
-      BlockRow({value(3114, fBossJob, RtfAlignCentre), CellEmpty(3248), value(8408, fBossName, RtfAlignCentre),
-                CellEmpty(8542), CellEmpty(9676, RtfBottom)}),
-      BlockRow({CellText(3114, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3248),
-                CellText(8408, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8542),
+      BlockRow({value(3114, fBossJob, RtfAlignCentre), none(3248), value(8408, fBossName, RtfAlignCentre),
+                none(8542), none(9676, RtfBottom)}),
+      BlockRow({CellText(3114, "(должность)", RtfAlignCentre, RtfTop, 6), none(3248),
+                CellText(8408, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), none(8542),
                 CellText(9676, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
   });
   // clang-format on
@@ -419,6 +423,12 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
     return TRtfCellOf{Edge, RtfSides, "", fAmounts + Amount, RtfAlignRight, true, 18};
   };
   const auto title = [](const char *Text) { return BlockPar(Text, RtfAlignLeft, true, 9); };
+  // Its empty cells and boxes in its 9 points, so that they make no row taller.
+  const auto none = [](int Edge, int Sides = RtfNoSides) {
+    TRtfCellOf c = CellEmpty(Edge, Sides);
+    c.Size = 18;
+    return c;
+  };
   // Its spacers are empty lines of the form's font.
   const auto spacer = [](int Points) { return BlockPar("", RtfAlignLeft, false, Points); };
   // The form's own rows are at least 142 twips tall.
@@ -434,11 +444,11 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
     const char *const corrective = Lead ? " - корректирующая" : "- корректирующая";
     const char *const cancelling = Lead ? " - отменяющая" : "- отменяющая";
     std::vector<TRtfBlock> b = {
-      BlockRow({CellEmpty(4536), Right ? CellText(9639, Approval64, RtfAlignRight, RtfNoSides, 6)
+      BlockRow({none(4536), Right ? CellText(9639, Approval64, RtfAlignRight, RtfNoSides, 6)
                                        : CellText(9639, Approval64, RtfAlignLeft, RtfNoSides, 5)}),
       spacer(4),
       BlockRow({t(1808, "Форма СЗВ-6-4", RtfAlignCentre, RtfBottom), t(4344, "Код по ОКУД", RtfAlignRight, RtfRight),
-                CellEmpty(5457, RtfSides), t(8611, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(9695, RtfSides)}),
+                none(5457, RtfSides), t(8611, "Код по ОКПО", RtfAlignRight, RtfSideLines), none(9695, RtfSides)}),
       spacer(4),
       BlockPar("СВЕДЕНИЯ О СУММЕ ВЫПЛАТ И ИНЫХ ВОЗНАГРАЖДЕНИЙ, О НАЧИСЛЕННЫХ И УПЛАЧЕННЫХ СТРАХОВЫХ "
                "ВЗНОСАХ НА ОБЯЗАТЕЛЬНОЕ ПЕНСИОННОЕ СТРАХОВАНИЕ И СТРАХОВОМ СТАЖЕ ЗАСТРАХОВАННОГО ЛИЦА",
@@ -448,30 +458,30 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
       spacer(2), built({t(3118, "Наименование (сокращенное)"), val(9639, fShortName)}),
       spacer(2), BlockRow({t(555, "ИНН"), val(3179, fInn), t(3929, "КПП", RtfAlignCentre), val(9537, fKpp)}),
       spacer(2), BlockRow({t(3929, "Код категории застрахованного лица"), val(9537, fCategory)}),
-      spacer(2), BlockRow({t(2794, "Дата представления в ПФР"), CellEmpty(9537, RtfBottom)}),
+      spacer(2), BlockRow({t(2794, "Дата представления в ПФР"), none(9537, RtfBottom)}),
       spacer(2), BlockRow({heading(9537, "Отчетный период:")}),
       built({t(1134, "I квартал", RtfAlignRight, RtfRight), box(1417, fQ1),
                 t(3118, "I полугодие", RtfAlignRight, RtfSideLines), box(3402, fHalf),
                 t(4536, "9 месяцев", RtfAlignRight, RtfSideLines), box(4819, fNine),
                 t(5386, "год", RtfAlignRight, RtfSideLines), box(5670, fYearMark),
-                t(7938, "Календарного года", RtfAlignRight, RtfSideLines), box(9072, fYear), CellEmpty(9639, RtfLeft)}),
+                t(7938, "Календарного года", RtfAlignRight, RtfSideLines), box(9072, fYear), none(9639, RtfLeft)}),
       spacer(2),
       BlockRow({heading(9743, "Тип сведений:")}),
-      BlockRow({CellEmpty(77, RtfRight), box(361, fInitial), t(9661, initial, RtfAlignLeft, RtfLeft)}),
-      BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
-      BlockRow({CellEmpty(77), box(361, fCorrective), t(2346, corrective, RtfAlignLeft, RtfLeft),
+      BlockRow({none(77, RtfRight), box(361, fInitial), t(9661, initial, RtfAlignLeft, RtfLeft)}),
+      BlockRow({none(2346, RtfTop | RtfLeft), none(9663, RtfTop | RtfRight)}),
+      BlockRow({none(77), box(361, fCorrective), t(2346, corrective, RtfAlignLeft, RtfLeft),
                 tabbed(5465, "За отчетный период:\tI квартал"), box(5749, fCQ1),
                 t(6996, "полугодие", RtfAlignRight), box(7280, fCQ2), t(8431, "9 месяцев", RtfAlignRight), box(8715, fCQ3),
-                t(9169, "год", RtfAlignRight), box(9453, fCQ4, false), CellEmpty(9663, RtfSideLines)}),
-      BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
-      BlockRow({CellEmpty(77), box(361, fCancelling), t(2346, cancelling, RtfAlignLeft, RtfLeft),
-                CellEmpty(6315), t(8583, "Календарного года", RtfAlignLeft, RtfRight), box(9434, fCorrYear),
-                CellEmpty(9663, RtfRight)}),
-      BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
-      BlockRow({CellEmpty(77, RtfLeft), CellEmpty(361),
+                t(9169, "год", RtfAlignRight), box(9453, fCQ4, false), none(9663, RtfSideLines)}),
+      BlockRow({none(2346, RtfLeft), none(9663, RtfRight)}),
+      BlockRow({none(77), box(361, fCancelling), t(2346, cancelling, RtfAlignLeft, RtfLeft),
+                none(6315), t(8583, "Календарного года", RtfAlignLeft, RtfRight), box(9434, fCorrYear),
+                none(9663, RtfRight)}),
+      BlockRow({none(2346, RtfLeft), none(9663, RtfRight)}),
+      BlockRow({none(77, RtfLeft), none(361),
                 t(6315, "Регистрационный номер ПФР в корректируемый период", RtfAlignRight, RtfRight),
-                box(9434, fCorrReg), CellEmpty(9663, RtfRight)}),
-      BlockRow({CellEmpty(2346, RtfLeft | RtfBottom), CellEmpty(9663, RtfBottom | RtfRight)}),
+                box(9434, fCorrReg), none(9663, RtfRight)}),
+      BlockRow({none(2346, RtfLeft | RtfBottom), none(9663, RtfBottom | RtfRight)}),
       spacer(4),
       title("Договор (тип договора), заключенный с застрахованным лицом:"),
       built({box(283, fLabour), CellText(1701, "- трудовой;", RtfAlignLeft, RtfSideLines, 8),
