@@ -86,6 +86,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               // No SZV-6-4 forms here: the records' layout.
               .Szv64ApprovalAsSzv61 = false,
               .Szv64HeadingsAsSzv61 = false,
+              .Szv64NamesWhole = false,
               .HeadFontsMincho = false,
               .RenumClearedLast = false,
               // Its SZV-6-1 form is the personal records' print.

@@ -1321,6 +1321,115 @@ TEST_F(PersRecords64Test, TheSzv64ListPrintsItsBirthYearSummary) {
   EXPECT_FALSE(OfficeRunStyled(flat, "Количество (1 месяц): 3", "fo:text-align=\"center\""));
 }
 
+// The 2013 SZV-6-4 forms through the list's "Доку&мент": the person's log line joins the names
+// with single blanks and trims the whole, as does the head's name on the form; a period's empty
+// end is logged before the period is looked at (so also for one left out), then its start's
+// clipping; every spacer of the form is an empty line in Arial, and every empty cell is set in
+// the form's 9 points (6 in the heads), making no row taller.
+TEST_F(PersRecords64Test, The2013Szv64FormsLogEmptyEndsFirstAndSpaceInArial) {
+  const std::string code = RegisterPack("00006", "НР", "СЗВ-6-4", "исходные");
+  pfrlegacy::TNovaUse use;
+  use.FileNameSet(Doc + "00006Spis.LXB");
+  pfrlegacy::test::PersonCardsWrite(use,
+                                    {{{"ТБН", "7"},
+                                      {"ФАМ", "ИВАНОВ"},
+                                      {"ОТЧ", " ИВАНОВИЧ "},
+                                      {"СРН", "112-233-445 95"},
+                                      {"ДГВ", "трудовой"},
+                                      {"С1", "20121215"},
+                                      {"С2", ""},
+                                      {"С1", "20120101"},
+                                      {"С2", "20121231"},
+                                      {"С1", "20140101"},
+                                      {"С2", ""}}},
+                                    true);
+  TOpenerStandIn opener;
+  ASSERT_TRUE(RegisterRun(
+      [&code](QDialog *k) {
+        User().In("FormNova").Then([](QDialog *s) {
+          ClickButton(s, "BButtonRTF");
+          ClickButton(s, "BitBtnCancel");
+        });
+        RowPress(k, code, "BitBtnOK");
+      },
+      "03",
+      [](QDialog *f) {
+        TypeInto(f, "EditBossName0", "Петров");
+        TypeInto(f, "EditBossName2", "Петрович");
+      }));
+  const std::string file = Doc + "0006_S64.rtf";
+  ASSERT_TRUE(opener.WasOpened(file));
+  EXPECT_EQ(TextsMissingInOrder(LogText(), {" (7) \"112-233-445 95\" ИВАНОВ  ИВАНОВИЧ\r\n",
+                                            "   Конец стажа \"\" заменен на \"20130331\"",
+                                            "   Начало стажа \"20121215\" заменено на \"20130101\"",
+                                            "   Конец стажа \"\" заменен на \"20130331\""}),
+            "");
+  const std::string rtf = FileBytes(file);
+  EXPECT_NE(rtf.find("ПЕТРОВ  ПЕТРОВИЧ"), std::string::npos);
+  EXPECT_EQ(TOffice::Text(file).find("15.12.2012"), std::string::npos);
+  // The form's empty paragraphs, down to the one after the date line.
+  const std::string form = rtf.substr(rtf.find("Документ утвержден"));
+  std::vector<std::string> spacers;
+  for (size_t at = form.find(" \\par }"); at != std::string::npos;
+       at = form.find(" \\par }", at + 1)) {
+    const std::string group = form.substr(form.rfind('{', at) + 1, at - form.rfind('{', at) - 1);
+    if (group.find_first_not_of(" \r\n") != std::string::npos &&
+        group[group.find_first_not_of(" \r\n")] == '\\' &&
+        group.find_first_of(" \r\n", group.rfind('\\')) == std::string::npos)
+      spacers.push_back(group);
+  }
+  ASSERT_GE(spacers.size(), 10u);
+  for (const std::string &group : spacers)
+    EXPECT_NE(group.find("\\f1"), std::string::npos) << group;
+  EXPECT_NE(spacers.back().find("\\fs4"), std::string::npos) << spacers.back();
+  EXPECT_NE(form.find("\\fs4 \\par }", form.find("МП")), std::string::npos);
+  size_t empties = 0;
+  for (size_t at = form.find("\\cell }"); at != std::string::npos;
+       at = form.find("\\cell }", at + 1)) {
+    const size_t open = form.rfind('{', at);
+    std::string group = form.substr(open + 1, at - open - 1);
+    group.erase(0, group.find_first_not_of(" \r\n"));
+    group.erase(group.find_last_not_of(" \r\n") + 1);
+    if (group.empty() || group[0] != '\\' || group.find(' ') != std::string::npos)
+      continue; // a cell with text
+    ++empties;
+    EXPECT_TRUE(group.ends_with("\\fs18") || group.ends_with("\\fs12")) << group;
+  }
+  EXPECT_GE(empties, 20u);
+}
+
+// A corrective SZV-6-4 pack of the report's own half-year stored as "6": the debt list and the
+// statement name the report's "06" under the pack's period, the two texts differing.
+TEST_F(PersRecords64Test, The2013DebtListAndStatementHoldThePacksPeriodAsStored) {
+  const std::string code = RegisterPack("00006", "НР", "СЗВ-6-4", "корректирующие", "2013", "6");
+  pfrlegacy::TNovaUse use;
+  use.FileNameSet(Doc + "00006Spis.LXB");
+  pfrlegacy::test::PersonCardsWrite(
+      use, {{{"ФАМ", "ИВАНОВ"}, {"СРН", "112-233-445 95"}, {"ДГВ", "трудовой"}}});
+  TOpenerStandIn opener;
+  ASSERT_TRUE(RegisterRun(
+      [&code](QDialog *k) {
+        User().In("FormNova").Then([](QDialog *s) {
+          ClickButton(s, "BitBtnPrn");
+          ClickButton(s, "BitBtnPrnVed");
+          ClickButton(s, "BitBtnCancel");
+        });
+        RowPress(k, code, "BitBtnOK");
+      },
+      "06", [](QDialog *f) { f->findChild<QCheckBox *>(QStringLiteral("CheckBox6"))->click(); }));
+  const std::string debts = Doc + "0006Dolg.rtf", statement = Doc + "0006Ved.rtf";
+  ASSERT_TRUE(opener.WasOpened(debts));
+  ASSERT_TRUE(opener.WasOpened(statement));
+  EXPECT_EQ(TextsMissingInOrder(TOffice::Text(debts),
+                                {"Задолженности на конец отчетного периода: 2013.06\n",
+                                 "(Корректирующие в периоде: 2013.06)\n"}),
+            "");
+  EXPECT_EQ(TextsMissingInOrder(TOffice::Text(statement),
+                                {"Ведомость отчетного периода: 2013.06 по пачке: 00006\n",
+                                 "(Корректирующие в периоде: 2013.06)\n"}),
+            "");
+}
+
 // The 2013 debt list of a corrective pack for 2012: the pack's period over the report's, every
 // row of its table framed as its head, the list's own totals (an amount of three decimals
 // counted cut to two), and an empty paragraph after the signature.

@@ -53,6 +53,10 @@ struct TLegacyRules {
   // The SZV-6-4 form's headings as the SZV-6-1 form's: no line under "Реквизиты страхователя:",
   // "Отчетный период:" and "Тип сведений:" not bold; off, both bold and the first underlined.
   bool Szv64HeadingsAsSzv61;
+  // The SZV-6-4 form's head's name and its person's log line join their names with single
+  // blanks and trim the whole (an empty first name leaves two blanks), the log line trimming
+  // only the patronymic of its parts; off, each join trimmed of the trimmed names.
+  bool Szv64NamesWhole;
   // The prints' font table also names MS Mincho upright and vertical (11, 36) and the script
   // variants of all three Latin faces from 49 to 77; off, those of Times New Roman and Arial
   // alone.

@@ -193,15 +193,19 @@ std::vector<TRtfBlock> FormFootOf(int Points, int DateGap, int After) {
   const auto value = [Points](int Edge, int Value, int Align) {
     return TRtfCellOf{Edge, RtfBottom, "", Value, Align, true, Points * 2};
   };
+  // The empty cells in the block's size.
+  const auto none = [Points](int Edge, int Sides = RtfNoSides) {
+    return TRtfCellOf{Edge, Sides, "", -1, RtfAlignLeft, false, Points * 2};
+  };
   std::vector<TRtfBlock> b;
   if (DateGap > 0)
     b.push_back(BlockGap(8));
   // clang-format off
   b.insert(b.end(), {
-      BlockRow({value(3114, fBossJob, RtfAlignCentre), CellEmpty(3248), value(8408, fBossName, RtfAlignCentre),
-                CellEmpty(8542), CellEmpty(9676, RtfBottom)}),
-      BlockRow({CellText(3114, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3248),
-                CellText(8408, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8542),
+      BlockRow({value(3114, fBossJob, RtfAlignCentre), none(3248), value(8408, fBossName, RtfAlignCentre),
+                none(8542), none(9676, RtfBottom)}),
+      BlockRow({CellText(3114, "(должность)", RtfAlignCentre, RtfTop, 6), none(3248),
+                CellText(8408, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), none(8542),
                 CellText(9676, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
   });
   // clang-format on
@@ -255,13 +259,35 @@ void PeriodTableWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, bool 
                 h(9634, "дополнительные сведения")}), PeriodHeadLastKept),
   }, heads, FormLeft);
   // clang-format on
-  const auto q = [Nova](const std::string &Date) { return Nova ? "\"" + Date + "\"" : Date; };
+  const auto q = [](const std::string &Date) { return "\"" + Date + "\""; };
+  std::vector<TPackPeriod> periods;
+  if (!Nova) {
+    periods = PackPeriodsOf(Card, Use.PeriodBegin, Use.PeriodEnd, false);
+    for (const TPackPeriod &p : periods)
+      if (p.End != p.RawEnd && !p.RawEnd.empty())
+        LogWrite(0, "   Конец стажа " + p.RawEnd + " заменен на " + p.End);
+  } else {
+    // The SZV-6-4 form logs an empty end before it looks at the period (a period it then
+    // leaves out logged too), then each clipping of a printed one: start, then end.
+    for (TPackPeriod p : PackPeriodsAll(Card)) {
+      std::string end = p.RawEnd;
+      if (end.empty()) {
+        LogWrite(0, "   Конец стажа " + q(end) + " заменен на " + q(Use.PeriodEnd));
+        end = Use.PeriodEnd;
+      }
+      if (p.RawStart > end || !PeriodOverlaps(p.RawStart, end, Use.PeriodBegin, Use.PeriodEnd))
+        continue;
+      p.Start = std::max(p.RawStart, Use.PeriodBegin);
+      p.End = std::min(end, Use.PeriodEnd);
+      if (p.Start != p.RawStart)
+        LogWrite(0, "   Начало стажа " + q(p.RawStart) + " заменено на " + q(p.Start));
+      if (p.End != end)
+        LogWrite(0, "   Конец стажа " + q(end) + " заменен на " + q(p.End));
+      periods.push_back(std::move(p));
+    }
+  }
   int number = 0;
-  for (const TPackPeriod &p : PackPeriodsOf(Card, Use.PeriodBegin, Use.PeriodEnd, false)) {
-    if (Nova && p.Start != p.RawStart)
-      LogWrite(0, "   Начало стажа " + q(p.RawStart) + " заменено на " + q(p.Start));
-    if (p.End != p.RawEnd && (Nova || !p.RawEnd.empty()))
-      LogWrite(0, "   Конец стажа " + q(p.RawEnd) + " заменен на " + q(p.End));
+  for (const TPackPeriod &p : periods) {
     const auto v = [&p](const char *Key) { return StrTrim(p.Value(Key)); };
     const auto date = [](const std::string &YMD) {
       return StrTrim(YMD.substr(std::min<size_t>(6, YMD.size()), 2) + "." +
@@ -397,6 +423,14 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
     return TRtfCellOf{Edge, RtfSides, "", fAmounts + Amount, RtfAlignRight, true, 18};
   };
   const auto title = [](const char *Text) { return BlockPar(Text, RtfAlignLeft, true, 9); };
+  // Its empty cells and boxes in its 9 points, so that they make no row taller.
+  const auto none = [](int Edge, int Sides = RtfNoSides) {
+    TRtfCellOf c = CellEmpty(Edge, Sides);
+    c.Size = 18;
+    return c;
+  };
+  // Its spacers are empty lines of the form's font.
+  const auto spacer = [](int Points) { return BlockPar("", RtfAlignLeft, false, Points); };
   // The form's own rows are at least 142 twips tall.
   const auto built = [](std::vector<TRtfCellOf> Cells) { return BlockRow(std::move(Cells), 142); };
   static const char *const months[] = {"Всего за последние три месяца отчетного периода, в т.ч.",
@@ -410,55 +444,55 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
     const char *const corrective = Lead ? " - корректирующая" : "- корректирующая";
     const char *const cancelling = Lead ? " - отменяющая" : "- отменяющая";
     std::vector<TRtfBlock> b = {
-      BlockRow({CellEmpty(4536), Right ? CellText(9639, Approval64, RtfAlignRight, RtfNoSides, 6)
+      BlockRow({none(4536), Right ? CellText(9639, Approval64, RtfAlignRight, RtfNoSides, 6)
                                        : CellText(9639, Approval64, RtfAlignLeft, RtfNoSides, 5)}),
-      BlockGap(4),
+      spacer(4),
       BlockRow({t(1808, "Форма СЗВ-6-4", RtfAlignCentre, RtfBottom), t(4344, "Код по ОКУД", RtfAlignRight, RtfRight),
-                CellEmpty(5457, RtfSides), t(8611, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(9695, RtfSides)}),
-      BlockGap(4),
+                none(5457, RtfSides), t(8611, "Код по ОКПО", RtfAlignRight, RtfSideLines), none(9695, RtfSides)}),
+      spacer(4),
       BlockPar("СВЕДЕНИЯ О СУММЕ ВЫПЛАТ И ИНЫХ ВОЗНАГРАЖДЕНИЙ, О НАЧИСЛЕННЫХ И УПЛАЧЕННЫХ СТРАХОВЫХ "
                "ВЗНОСАХ НА ОБЯЗАТЕЛЬНОЕ ПЕНСИОННОЕ СТРАХОВАНИЕ И СТРАХОВОМ СТАЖЕ ЗАСТРАХОВАННОГО ЛИЦА",
                RtfAlignCentre, false, 10),
       BlockRow({bold(9639, "Реквизиты страхователя:", AsSzv61 ? RtfNoSides : RtfBottom)}),
-      BlockGap(2), built({t(3118, "Регистрационный номер в ПФР"), val(9639, fNumPFR)}),
-      BlockGap(2), built({t(3118, "Наименование (сокращенное)"), val(9639, fShortName)}),
-      BlockGap(2), BlockRow({t(555, "ИНН"), val(3179, fInn), t(3929, "КПП", RtfAlignCentre), val(9537, fKpp)}),
-      BlockGap(2), BlockRow({t(3929, "Код категории застрахованного лица"), val(9537, fCategory)}),
-      BlockGap(2), BlockRow({t(2794, "Дата представления в ПФР"), CellEmpty(9537, RtfBottom)}),
-      BlockGap(2), BlockRow({heading(9537, "Отчетный период:")}),
+      spacer(2), built({t(3118, "Регистрационный номер в ПФР"), val(9639, fNumPFR)}),
+      spacer(2), built({t(3118, "Наименование (сокращенное)"), val(9639, fShortName)}),
+      spacer(2), BlockRow({t(555, "ИНН"), val(3179, fInn), t(3929, "КПП", RtfAlignCentre), val(9537, fKpp)}),
+      spacer(2), BlockRow({t(3929, "Код категории застрахованного лица"), val(9537, fCategory)}),
+      spacer(2), BlockRow({t(2794, "Дата представления в ПФР"), none(9537, RtfBottom)}),
+      spacer(2), BlockRow({heading(9537, "Отчетный период:")}),
       built({t(1134, "I квартал", RtfAlignRight, RtfRight), box(1417, fQ1),
                 t(3118, "I полугодие", RtfAlignRight, RtfSideLines), box(3402, fHalf),
                 t(4536, "9 месяцев", RtfAlignRight, RtfSideLines), box(4819, fNine),
                 t(5386, "год", RtfAlignRight, RtfSideLines), box(5670, fYearMark),
-                t(7938, "Календарного года", RtfAlignRight, RtfSideLines), box(9072, fYear), CellEmpty(9639, RtfLeft)}),
-      BlockGap(2),
+                t(7938, "Календарного года", RtfAlignRight, RtfSideLines), box(9072, fYear), none(9639, RtfLeft)}),
+      spacer(2),
       BlockRow({heading(9743, "Тип сведений:")}),
-      BlockRow({CellEmpty(77, RtfRight), box(361, fInitial), t(9661, initial, RtfAlignLeft, RtfLeft)}),
-      BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
-      BlockRow({CellEmpty(77), box(361, fCorrective), t(2346, corrective, RtfAlignLeft, RtfLeft),
+      BlockRow({none(77, RtfRight), box(361, fInitial), t(9661, initial, RtfAlignLeft, RtfLeft)}),
+      BlockRow({none(2346, RtfTop | RtfLeft), none(9663, RtfTop | RtfRight)}),
+      BlockRow({none(77), box(361, fCorrective), t(2346, corrective, RtfAlignLeft, RtfLeft),
                 tabbed(5465, "За отчетный период:\tI квартал"), box(5749, fCQ1),
                 t(6996, "полугодие", RtfAlignRight), box(7280, fCQ2), t(8431, "9 месяцев", RtfAlignRight), box(8715, fCQ3),
-                t(9169, "год", RtfAlignRight), box(9453, fCQ4, false), CellEmpty(9663, RtfSideLines)}),
-      BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
-      BlockRow({CellEmpty(77), box(361, fCancelling), t(2346, cancelling, RtfAlignLeft, RtfLeft),
-                CellEmpty(6315), t(8583, "Календарного года", RtfAlignLeft, RtfRight), box(9434, fCorrYear),
-                CellEmpty(9663, RtfRight)}),
-      BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
-      BlockRow({CellEmpty(77, RtfLeft), CellEmpty(361),
+                t(9169, "год", RtfAlignRight), box(9453, fCQ4, false), none(9663, RtfSideLines)}),
+      BlockRow({none(2346, RtfLeft), none(9663, RtfRight)}),
+      BlockRow({none(77), box(361, fCancelling), t(2346, cancelling, RtfAlignLeft, RtfLeft),
+                none(6315), t(8583, "Календарного года", RtfAlignLeft, RtfRight), box(9434, fCorrYear),
+                none(9663, RtfRight)}),
+      BlockRow({none(2346, RtfLeft), none(9663, RtfRight)}),
+      BlockRow({none(77, RtfLeft), none(361),
                 t(6315, "Регистрационный номер ПФР в корректируемый период", RtfAlignRight, RtfRight),
-                box(9434, fCorrReg), CellEmpty(9663, RtfRight)}),
-      BlockRow({CellEmpty(2346, RtfLeft | RtfBottom), CellEmpty(9663, RtfBottom | RtfRight)}),
-      BlockGap(4),
+                box(9434, fCorrReg), none(9663, RtfRight)}),
+      BlockRow({none(2346, RtfLeft | RtfBottom), none(9663, RtfBottom | RtfRight)}),
+      spacer(4),
       title("Договор (тип договора), заключенный с застрахованным лицом:"),
       built({box(283, fLabour), CellText(1701, "- трудовой;", RtfAlignLeft, RtfSideLines, 8),
                 box(1984, fCivil), CellText(5103, "- гражданско-правовой", RtfAlignLeft, RtfSideLines, 8)}),
-      BlockGap(4),
+      spacer(4),
       title("Сведения о застрахованном лице:"),
       built({CellText(1701, "Фамилия", RtfAlignLeft, RtfNoSides, 8), val(6237, fSurname)}),
       built({CellText(1701, "Имя", RtfAlignLeft, RtfNoSides, 8), val(6237, fFirstName)}),
       built({CellText(1701, "Отчество", RtfAlignLeft, RtfNoSides, 8), val(6237, fPatronymic)}),
       built({CellText(1701, "Страховой номер", RtfAlignLeft, RtfNoSides, 8), val(6237, fSnils)}),
-      BlockGap(4),
+      spacer(4),
       title("Сведения о сумме выплат и иных вознаграждений, начисленных в пользу физического лица"),
       BlockRow({merged(2268, "", 1), merged(3969, "Сумма выплат и иных вознаграждений", 1),
                 head(9639, "в том числе на которые начислены страховые взносы на обязательное пенсионное страхование")}),
@@ -468,7 +502,7 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
     };
     for (int m = 0; m < 4; ++m)
       b.push_back(BlockRow({head(2268, months[m]), sum(3969, m * 3), sum(6804, m * 3 + 1), sum(9639, m * 3 + 2)}));
-    b.push_back(BlockGap(4));
+    b.push_back(spacer(4));
     b.push_back(title("Сведения о сумме выплат и иных вознаграждений застрахованного лица, занятого на "
                       "соответствующих видах работ, на которые начислены страховые взносы по "
                       "дополнительному тарифу"));
@@ -481,7 +515,7 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
                    "\"О трудовых пенсиях в Российской Федерации\"")}));
     for (int m = 0; m < 4; ++m)
       b.push_back(BlockRow({head(2268, months[m]), sum(5953, 12 + m * 2), sum(9639, 13 + m * 2)}));
-    b.push_back(BlockGap(4));
+    b.push_back(spacer(4));
     b.push_back(title("Сведения о начисленных и уплаченных страховых взносах на обязательное пенсионное "
                       "страхование за последние три месяца отчетного периода"));
     b.push_back(BlockRow({head(4820, "Страховые взносы на страховую часть трудовой пенсии"),
@@ -489,7 +523,7 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
     b.push_back(BlockRow({head(2410, "начислено"), head(4820, "уплачено"), head(7229, "начислено"),
                           head(9639, "уплачено")}));
     b.push_back(BlockRow({sum(2410, 20), sum(4820, 21), sum(7229, 22), sum(9639, 23)}));
-    b.push_back(BlockGap(4));
+    b.push_back(spacer(4));
     b.push_back(title("Период работы за последние три месяца отчетного периода"));
     return b;
   };
@@ -682,6 +716,8 @@ void CardPagesWrite(TRtfPage &Page, const TPrintList &List, std::vector<int> &Un
   Unread.clear();
   for (int line = 0; line < List.Lines; ++line) {
     TLxBase card;
+    // A card that cannot be read was passed over without a word: the notice after the print
+    // names its line, so it gets no empty page of its own.
     if (!List.CardRead || !List.CardRead(line, card)) {
       Unread.push_back(line + 1);
       continue;
@@ -721,18 +757,26 @@ void SZV6CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &
 void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                         const TPrintList &List, const std::string &Category,
                         const TReportMarks &Marks, std::vector<int> &Unread) {
-  static const std::vector<TRtfBlock> foot = FormFootOf(9, 0, 2);
+  static const std::vector<TRtfBlock> foot = FormFootOf(9, 0, 0);
   FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
-    const std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
-    LogWrite(0, " (" + StrTrim(Card.FieldGet("ТБН", "")) + ") \"" + values[fSnils] + "\" " +
-                    values[fName]);
+    std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
+    std::string name = values[fName];
+    if (Edition.Rules.Szv64NamesWhole) {
+      const pfr::TPfrReport &r = Edition.Report();
+      values[fBossName] = StrTrim(StrTrim(r.ReportBossName0) + " " + StrTrim(r.ReportBossName1) +
+                                  " " + StrTrim(r.ReportBossName2));
+      name = StrTrim(Card.FieldGet("ФАМ", "") + " " + Card.FieldGet("ИМЯ", "") + " " +
+                     StrTrim(Card.FieldGet("ОТЧ", "")));
+    }
+    LogWrite(0, " (" + StrTrim(Card.FieldGet("ТБН", "")) + ") \"" + values[fSnils] + "\" " + name);
     RtfBlocksWriteAt(Page,
                      Form64Head(Edition.Rules.Szv64TypeBlank, Edition.Rules.Szv64ApprovalAsSzv61,
                                 Edition.Rules.Szv64HeadingsAsSzv61),
                      values, Form64Left);
     PeriodTableWrite(Page, Card, Use, true);
-    Page.ParWrite(8);
+    Page.TextParWrite("", {.Size = 8});
     RtfBlocksWriteAt(Page, foot, values, FormLeft);
+    Page.TextParWrite("", {.Size = 4});
   });
 }
 

@@ -40,6 +40,7 @@ inline TLegacyRules LegacyTestRules() {
       .Szv64TypeBlank = false,
       .Szv64ApprovalAsSzv61 = true,
       .Szv64HeadingsAsSzv61 = true,
+      .Szv64NamesWhole = false,
       .HeadFontsMincho = true,
       .RenumClearedLast = true,
       .Szv61Gaps8 = false,
