@@ -1029,6 +1029,8 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
       if (List.CardRead && List.CardRead(number - 1, card))
         RegisterRowWrite(Page, Edition, card, Use, number);
       else
+        // A line without a readable card left its person out without a word: the notice
+        // after the print names it (house decision 7).
         Unread.push_back(number);
     }
     if (line > last)
