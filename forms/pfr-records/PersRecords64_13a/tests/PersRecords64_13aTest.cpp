@@ -1270,7 +1270,8 @@ std::string RowSizes(const std::string &Rtf, const char *Text) {
 // The form-code rows of the ADV-6-5 inventory (9 points) and of the SZV-6-1 form (12 points),
 // printed through their windows' "Доку&мент": their empty boxes in the row's size too.
 TEST_F(PersRecords64Test, TheCodeRowsOfTheInventoryAndTheFormSetTheirEmptyBoxesInTheirSize) {
-  const std::string szv61 = RegisterPack("00006", "нр", "СЗВ-6-1", "корректирующие", "2012", "12", "");
+  const std::string szv61 =
+      RegisterPack("00006", "нр", "СЗВ-6-1", "корректирующие", "2012", "12", "");
   const std::string szv64 = RegisterPack("00008", "нр", "СЗВ-6-4", "исходные");
   ASSERT_FALSE(szv61.empty() || szv64.empty());
   pfrlegacy::TSpisUse use;
