@@ -1529,3 +1529,55 @@ TEST_F(PersRecords64Test, The2013CardsSaveCheckAsksAPeriodsStartBeforeItsEnd) {
   EXPECT_EQ(Boxes[4], "\rКонечная дата стажа (20.04.2013)\rнаходится вне отчетного "
                       "периода\r(01.01.2013-31.03.2013)\r");
 }
+
+namespace {
+
+// The sizes of the paragraphs of the row of a print that holds Text, from its row definition
+// to its end, as "\fs" values in the order written.
+std::string RowSizes(const std::string &Rtf, const char *Text) {
+  const size_t at = Rtf.find(Text), from = Rtf.rfind("\\trowd", at);
+  if (at == std::string::npos || from == std::string::npos)
+    return "missing";
+  const std::string row = Rtf.substr(from, Rtf.find("\\row", at) - from);
+  std::string sizes;
+  for (size_t fs = row.find("\\fs"); fs != std::string::npos; fs = row.find("\\fs", fs + 1))
+    sizes += (sizes.empty() ? "" : " ") + StrOfInt(IntOfStr(row.substr(fs + 3, 2)));
+  return sizes;
+}
+
+} // namespace
+
+// The form-code rows of the ADV-6-5 inventory (9 points) and of the SZV-6-1 form (12 points),
+// printed through their windows' "Доку&мент": their empty boxes in the row's size too.
+TEST_F(PersRecords64Test, TheCodeRowsOfTheInventoryAndTheFormSetTheirEmptyBoxesInTheirSize) {
+  const std::string szv61 =
+      RegisterPack("00006", "нр", "СЗВ-6-1", "корректирующие", "2012", "12", "");
+  const std::string szv64 = RegisterPack("00008", "нр", "СЗВ-6-4", "исходные");
+  ASSERT_FALSE(szv61.empty() || szv64.empty());
+  pfrlegacy::TSpisUse use;
+  use.FileNameSet(Doc + "00006Spis.LXB");
+  pfrlegacy::test::PersonCardsWrite(
+      use, pfrlegacy::test::Szv61PersonCards("1000.5", "20120901", "дети"), true);
+  TOpenerStandIn opener;
+  ASSERT_TRUE(RegisterRun([&](QDialog *k) {
+    User().In("FormSpis").Then([](QDialog *s) {
+      ClickButton(s, "BButtonRTF");
+      ClickButton(s, "BitBtnCancel");
+    });
+    RowPress(k, szv61, "BitBtnOK");
+    User().In("FormNova").Then([](QDialog *s) {
+      User().In("FormAdv65").Then([](QDialog *a) {
+        ClickButton(a, "BButtonRTF");
+        ClickButton(a, "BitBtnCancel");
+      });
+      ClickButton(s, "BitBtnADV65");
+      ClickButton(s, "BitBtnCancel");
+    });
+    RowPress(k, szv64, "BitBtnOK");
+  }));
+  const std::string inventory = Doc + "0008_A65.rtf", forms = Doc + "0006SZV6.rtf";
+  ASSERT_TRUE(opener.WasOpened(inventory));
+  ASSERT_TRUE(opener.WasOpened(forms));
+  EXPECT_EQ(RowSizes(FileBytes(inventory), "Форма АДВ-6-5"), "18 18 18 18 18");
+  EXPECT_EQ(RowSizes(FileBytes(forms), "Форма СЗВ-6-1"), "24 24 24 24 24");
+}

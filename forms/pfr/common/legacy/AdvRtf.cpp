@@ -380,9 +380,10 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   AdvBlocksWrite(page, {
       Built(true, BlockRow({CellEmpty(3969), CellText(9639, Approval65, RtfAlignRight, RtfNoSides, 6)})),
       BlockGap(4),
+      // The row is set in 9 pt, its empty boxes too.
       Built(true, BlockRow({CellText(1701, "Форма АДВ-6-5", RtfAlignCentre, RtfNoSides, 9),
-           CellText(3969, "Код по ОКУД", RtfAlignRight, RtfRight, 9), CellEmpty(5670, RtfSides),
-           CellText(7938, "Код по ОКПО", RtfAlignRight, RtfSideLines, 9), CellEmpty(9639, RtfSides)})),
+           CellText(3969, "Код по ОКУД", RtfAlignRight, RtfRight, 9), CellText(5670, "", RtfAlignLeft, RtfSides, 9),
+           CellText(7938, "Код по ОКПО", RtfAlignRight, RtfSideLines, 9), CellText(9639, "", RtfAlignLeft, RtfSides, 9)})),
       BlockGap(10),
       BlockPar("ОПИСЬ ДОКУМЕНТОВ", RtfAlignCentre, true, 10),
       BlockPar("сведений о сумме выплат и иных вознаграждений,", RtfAlignCentre, true, 10),

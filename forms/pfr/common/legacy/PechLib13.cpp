@@ -122,8 +122,10 @@ std::vector<TRtfBlock> FormHeadOf(bool Gaps8) {
     blocks.push_back(BlockGap(8));
   // clang-format off
   blocks.insert(blocks.end(), {
+      // The form line is set in 12 points, its empty boxes too.
       BlockRow({CellText(1808, "Форма СЗВ-6-1", RtfAlignCentre, RtfBottom, 12), CellText(4344, "Код по ОКУД", RtfAlignRight, RtfRight, 12),
-                CellEmpty(5457, RtfSides), CellText(8611, "Код по ОКПО", RtfAlignRight, RtfSideLines, 12), CellEmpty(9695, RtfSides)}),
+                CellText(5457, "", RtfAlignLeft, RtfSides, 12), CellText(8611, "Код по ОКПО", RtfAlignRight, RtfSideLines, 12),
+                CellText(9695, "", RtfAlignLeft, RtfSides, 12)}),
       BlockGap(gap),
       BlockPar("Сведения о начисленных, уплаченных страховых взносах на обязательное пенсионное "
                "страхование и страховом стаже застрахованного лица", RtfAlignCentre, false, 12),
@@ -1073,6 +1075,8 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
       if (List.CardRead && List.CardRead(number - 1, card))
         RegisterRowWrite(Page, Edition, card, Use, number);
       else
+        // A line without a readable card left its person out without a word: the notice
+        // after the print names it (house decision 7).
         Unread.push_back(number);
     }
     if (line > last)
