@@ -78,8 +78,13 @@ TEST_F(ParametersTest, FirstOpeningTakesTheCardThenTheStoredValuesWin) {
         ClickButton(f, "BitBtnOK");
       })
       .In("FormKard")
-      .Press("BitBtnCancel");
+      .Then([&first](QDialog *k) {
+        first["list"] = QtToCp(k->windowTitle());
+        ClickButton(k, "BitBtnCancel");
+      });
   ASSERT_TRUE(TestHost().Execute(values));
+  // The list is captioned with the plural of its word, capitalised.
+  EXPECT_EQ(first["list"], "Анкеты");
   EXPECT_EQ(first["EditYear"], "2016");
   EXPECT_EQ(first["EditPach"], "12");
   EXPECT_EQ(first["EditRNR"], "087-001-123456");
