@@ -164,6 +164,8 @@ TFormKardJob::TFormKardJob(TAdvDoc &Doc, TLxBUseIt &Use, QWidget *Owner)
   Fields->Place(EditDoc, 2, 4, 1, 3);
   Fields->Place(LabelDocNumInfo, 2, 5, 3);
   Fields->TabOrderSet();
+  // The window opens on the card's number.
+  Edit("EditNumber")->setFocus();
 
   auto *buttons = new QHBoxLayout;
   layout->addLayout(buttons);

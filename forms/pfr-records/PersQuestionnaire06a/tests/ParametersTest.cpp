@@ -229,5 +229,35 @@ TEST_F(ParametersTest, WithoutEitherListModuleTheUnloadingIsStillLoggedComplete)
   }
 }
 
+
+// The list opens with the focus on its rows; its edit button opens the editor with the focus
+// on the card's number.
+TEST_F(ParametersTest, TheListFocusesItsRowsAndTheEditorItsNumber) {
+  ASSERT_TRUE(ForeignFileMake(Doc + "Pachki.LXB",
+                              {{{"К", "1"}, {"ТАБ", "12"}, {"ФАМ", "СИДОРОВ"}, {"ИМЯ", "СИДОР"}}}));
+  TDocValues values = NewValues(Organisation());
+  const auto focused = [](QWidget *Window) {
+    QWidget *w = Window->focusWidget();
+    return w ? QtToCp(w->objectName()) : std::string("none");
+  };
+  std::string list, editor;
+  User()
+      .In("FormRekv")
+      .Then([](QDialog *f) { ClickButton(f, "BitBtnOK"); })
+      .In("FormKard")
+      .Then([&](QDialog *k) {
+        list = focused(k);
+        User().In("FormKardJob").Then([&](QDialog *e) {
+          editor = focused(e);
+          ClickButton(e, "BitBtnCancel");
+        });
+        ClickButton(k, "BitBtnEdit");
+        ClickButton(k, "BitBtnCancel");
+      });
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(list, "PanelMainLxColLiListBox");
+  EXPECT_EQ(editor, "EditNumber");
+}
+
 } // namespace
 } // namespace adv1
