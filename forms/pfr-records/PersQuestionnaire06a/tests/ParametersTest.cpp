@@ -229,7 +229,6 @@ TEST_F(ParametersTest, WithoutEitherListModuleTheUnloadingIsStillLoggedComplete)
   }
 }
 
-
 // The list opens with the focus on its rows; its edit button opens the editor with the focus
 // on the card's number.
 TEST_F(ParametersTest, TheListFocusesItsRowsAndTheEditorItsNumber) {
