@@ -11,6 +11,7 @@
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
 
 namespace adv1 {
 
@@ -30,7 +31,7 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   };
   // The questionnaire list binds its own modules.
   e.Modules = {};
-  // Only looked up: the import says when the personnel data are missing.
+  // Only looked up (house decision 4): the import says when the personnel data are missing.
   e.ProductFolders = {"Ordel/Data"};
   e.RecordFile = "Rekv.LXB";
   e.RecordMake = pfrrecords::RekvRecordMake;
@@ -81,6 +82,7 @@ bool RunReport(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
     KardUse()->FileNameSet(Host.Globals().PathJob + "Pachki.LXB");
     {
       TFormKard list(doc);
+      list.setWindowTitle(CpToQt(StrFirstUpper(KardUse()->WordFormGetCall(0, 256))));
       list.ExecuteChoose(true, true, true);
     }
     KardUseRetreat();

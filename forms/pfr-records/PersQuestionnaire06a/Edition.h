@@ -41,6 +41,9 @@ public:
                       const std::string &Default) override;
 };
 
+// The table of identity document kinds: the plain table, under its own name.
+class TDDocUse : public TDBF_Use {};
+
 // An open document: its host, its parameters window (whose edits the prints and files read)
 // and its values; the two code tables while the questionnaire list is open.
 struct TAdvDoc {
@@ -48,7 +51,7 @@ struct TAdvDoc {
   pfrrecords::TFormRekv &Rekv;
   TDocValues &Values;
   TDCznUse Countries;
-  TDBF_Use Documents;
+  TDDocUse Documents;
   THeadVar &G() const { return Host.Globals(); }
 };
 

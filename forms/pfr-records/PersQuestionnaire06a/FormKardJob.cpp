@@ -125,7 +125,9 @@ TQuestionnaireCheckContext CheckContextOf(TLxBUseIt &Use) {
 TFormKardJob::TFormKardJob(TAdvDoc &Doc, TLxBUseIt &Use, QWidget *Owner)
     : TLxFormMain(Owner), Doc(Doc), Use(Use), Fields(std::make_unique<TLxFieldRows>(this)) {
   setObjectName(QStringLiteral("FormKardJob"));
-  resize(600, 580); // the form's size; its rows may ask a little more height
+  // The form's size; its 19 rows at the platform's edit height need about 90 px more, which the
+  // layout takes rather than cut the bottom rows and the buttons (the window still fits 768).
+  resize(600, 580);
   auto *layout = new QVBoxLayout(this);
   auto *person = new QWidget(this);
   auto *born = new QGroupBox(CpToQt("&3. Место рождения "), this);
@@ -164,6 +166,8 @@ TFormKardJob::TFormKardJob(TAdvDoc &Doc, TLxBUseIt &Use, QWidget *Owner)
   Fields->Place(EditDoc, 2, 4, 1, 3);
   Fields->Place(LabelDocNumInfo, 2, 5, 3);
   Fields->TabOrderSet();
+  // The window opens on the card's number.
+  Edit("EditNumber")->setFocus();
 
   auto *buttons = new QHBoxLayout;
   layout->addLayout(buttons);

@@ -78,8 +78,13 @@ TEST_F(ParametersTest, FirstOpeningTakesTheCardThenTheStoredValuesWin) {
         ClickButton(f, "BitBtnOK");
       })
       .In("FormKard")
-      .Press("BitBtnCancel");
+      .Then([&first](QDialog *k) {
+        first["list"] = QtToCp(k->windowTitle());
+        ClickButton(k, "BitBtnCancel");
+      });
   ASSERT_TRUE(TestHost().Execute(values));
+  // The list is captioned with the plural of its word, capitalised.
+  EXPECT_EQ(first["list"], "Анкеты");
   EXPECT_EQ(first["EditYear"], "2016");
   EXPECT_EQ(first["EditPach"], "12");
   EXPECT_EQ(first["EditRNR"], "087-001-123456");
@@ -222,6 +227,35 @@ TEST_F(ParametersTest, WithoutEitherListModuleTheUnloadingIsStillLoggedComplete)
         "");
     FileBytesWrite(file, bytes);
   }
+}
+
+// The list opens with the focus on its rows; its edit button opens the editor with the focus
+// on the card's number.
+TEST_F(ParametersTest, TheListFocusesItsRowsAndTheEditorItsNumber) {
+  ASSERT_TRUE(ForeignFileMake(Doc + "Pachki.LXB",
+                              {{{"К", "1"}, {"ТАБ", "12"}, {"ФАМ", "СИДОРОВ"}, {"ИМЯ", "СИДОР"}}}));
+  TDocValues values = NewValues(Organisation());
+  const auto focused = [](QWidget *Window) {
+    QWidget *w = Window->focusWidget();
+    return w ? QtToCp(w->objectName()) : std::string("none");
+  };
+  std::string list, editor;
+  User()
+      .In("FormRekv")
+      .Then([](QDialog *f) { ClickButton(f, "BitBtnOK"); })
+      .In("FormKard")
+      .Then([&](QDialog *k) {
+        list = focused(k);
+        User().In("FormKardJob").Then([&](QDialog *e) {
+          editor = focused(e);
+          ClickButton(e, "BitBtnCancel");
+        });
+        ClickButton(k, "BitBtnEdit");
+        ClickButton(k, "BitBtnCancel");
+      });
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(list, "PanelMainLxColLiListBox");
+  EXPECT_EQ(editor, "EditNumber");
 }
 
 } // namespace
