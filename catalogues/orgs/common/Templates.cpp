@@ -275,8 +275,8 @@ void TFormShabl::BitBtnOKClick() {
   EditName->setText(CpToQt(name));
   if (name.empty())
     return;
-  for (const TShablItem &item : Items)
-    if (item.Name == name) {
+  for (int i = 0; i < ListBoxName->count(); ++i)
+    if (QtToCp(ListBoxName->item(i)->text()) == name) {
       if (MsgOKCancel("Внимание!",
                       CR + "Такое наименование уже есть!" + CR + CR + "Если сохранить реквизиты" +
                           CR + "под существующим именем," + CR + "то ранее сохраненные реквизиты" +
@@ -306,6 +306,8 @@ void TFormShabl::BitBtnDelClick() {
   const int row = SelectedRow(ListBoxName);
   if (row < 0 || row >= int(Items.size()))
     return;
+  // The box names the template it removes: after a save that failed, the list still shows the
+  // names read last, and the row's position may hold another template by now.
   if (MsgOKCancel("Внимание!",
                   CR + "Действительно удалить шаблон реквизитов" + CR + Q + Items[row].Name + Q +
                       "?" + CR,

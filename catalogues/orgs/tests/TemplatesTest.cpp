@@ -262,11 +262,15 @@ TEST_F(TemplatesDialog, AfterADeleteEnterGoesToTheDefaultSaveNotToClose) {
   Names({"Б"});
 }
 
+// The name shown is not yet listed: saved again under it, the dialog asks no question of a
+// name already there, as the list it looks in still lacks it.
 TEST_F(TemplatesDialog, AFileThatCannotBeWrittenIsReportedAndTheListKeepsTheNewState) {
   Form.Folder = Dir / "missing/";
   auto &user = TScriptedUser::Get();
   user.Then([&](QDialog *d) {
         TypeInto(d, "EditName", "А");
+        ClickButton(d, "BitBtnOK");
+        Names({});
         ClickButton(d, "BitBtnOK");
         d->done(mrCancel);
       })
@@ -274,6 +278,11 @@ TEST_F(TemplatesDialog, AFileThatCannotBeWrittenIsReportedAndTheListKeepsTheNewS
       .Then([](QDialog *d) {
         EXPECT_NE(LabelText(d, "Label1").find("Невозможно записать файл"), std::string::npos);
         d->done(mrOK);
+      })
+      .Then([](QDialog *d) {
+        EXPECT_NE(LabelText(d, "Label1").find("Сохраняются следующие реквизиты:"),
+                  std::string::npos);
+        ClickButton(d, "Cancel2Button");
       });
   Form.ModalShow();
   ASSERT_EQ(Form.Items.size(), 1u);
