@@ -445,6 +445,28 @@ TEST_F(FssCalc14aWindow, NewReportOpensWithItsCellsEmpty) {
   EXPECT_EQ(card.at("ЧСЛ"), "0");
 }
 
+// The number after the period opens as the register gives it ("03 / 1") and comes back after
+// Сохранить as the check leaves it, two digits ("03 / 01"), in the card as well.
+TEST_F(FssCalc14aWindow, PeriodNumberComesBackAsTheCheckTidiesIt) {
+  TDocValues v = {"4-ФСС", "", "2014", "03 / 1", "0", "20140715", "1"};
+  std::string shown;
+  User()
+      .In("FormMain")
+      .Then([&shown](QDialog *d) {
+        const auto *period = d->findChild<QComboBox *>(QStringLiteral("ComboBoxPeriod"));
+        shown = QtToCp(period->currentText()) + "|" +
+                QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditPromRas"))->text());
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("Ошибки")
+      .Answer(mrOK);
+  EXPECT_TRUE(TestHost().Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(shown, "03|1");
+  EXPECT_EQ(v[dvPeriod], "03 / 01");
+  EXPECT_EQ(FixtureCardRead(Job + "Main.LXB", "Основные")["МЕЖ"], "01");
+}
+
 // Execute derives the names of the system folder's reference files and of the address
 // directory's tables before its window opens, with the document's.
 TEST_F(FssCalc14aWindow, RunDerivesTheReferenceAndAddressFileNames) {
