@@ -459,7 +459,13 @@ void TitleLinesJoin(QGridLayout *Grid, const std::vector<std::vector<std::string
 
 void TFssReport::TitlePageMake(QWidget *Page) {
   auto *outer = new QVBoxLayout(Page);
-  const kit::TOrgBar bar = kit::OrgBarMake(Page, outer, "Организаци&я");
+  // The organisation block on its own panel at the top of the title page.
+  auto *firmPanel = new QWidget(Page);
+  firmPanel->setObjectName(QStringLiteral("PanelFirmExt"));
+  auto *firmLayout = new QVBoxLayout(firmPanel);
+  firmLayout->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(firmPanel);
+  const kit::TOrgBar bar = kit::OrgBarMake(firmPanel, firmLayout, "Организаци&я");
   EditFirm = bar.Edit;
   if (!Edition.FirmHint.empty())
     HintSet(EditFirm, Edition.FirmHint);

@@ -598,6 +598,21 @@ TEST_F(FssCalc14aWindow, Table1OkvedOnItsTopPanel) {
   EXPECT_EQ(fss::FormLabel(r, "LabelOKVED"), "ОКВЭД");
 }
 
+// The organisation block stands on its own panel at the top of the title page, above the scroll
+// box of the title's lines.
+TEST_F(FssCalc14aWindow, OrganisationBlockOnItsTopPanel) {
+  fss::TFssReport &r = *Form;
+  QWidget *panel = r.Control("PanelFirmExt"), *scroll = r.Control("ScrollBoxMain");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(panel->parentWidget(), r.Control("TabSheetMain"));
+  for (const char *name : {"BitBtnFirm", "EditFirm", "BitBtnFirmClear"})
+    EXPECT_EQ(r.Control(name)->parentWidget(), panel) << name;
+  r.show();
+  QCoreApplication::processEvents();
+  EXPECT_LE(panel->geometry().bottom(), scroll->geometry().top());
+}
+
 // A new card holds tables 1, 7 and 8 row by row, each row's cells together, the month names
 // with row 2; the year after the registration numbers, each list's rows after the table before
 // its tab, section II's OKVED after table 5 and the marks last.
