@@ -16,6 +16,8 @@ std::string FilePart(const std::string &path) {
   return sep == std::string::npos ? path : path.substr(sep + 1);
 }
 
+// A folder set without its closing separator gets one: put straight before the file name, it
+// would name a file beside the folder ("SysDll" and "X.dll" giving "SysDllX.dll").
 std::string FolderJoin(const std::string &folder, const std::string &name) {
   if (folder.empty() || folder.back() == OsPathSep)
     return folder + name;

@@ -15,6 +15,7 @@ void CandidatesAdd(TMyDll &Dll, const std::string &AppFolder, const std::string 
   Dll.MsgText = LxDllMissingText(Module);
   if (!LxDllNameBare(Module))
     return;
+  // A folder set without its closing separator gets one, as in FolderJoin.
   const std::string app = AppFolder.empty() ? AppFolder : PathSlashAdd(AppFolder);
   const std::string dll = app + "Dll" + OsPathSep;
   Dll.Candidates.push_back(app + Module);
