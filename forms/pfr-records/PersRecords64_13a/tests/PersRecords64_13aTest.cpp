@@ -1588,12 +1588,14 @@ TEST_F(PersRecords64Test, TheCodeRowsOfTheInventoryAndTheFormSetTheirEmptyBoxesI
   EXPECT_EQ(RowSizes(FileBytes(forms), "Форма СЗВ-6-1"), "24 24 24 24 24");
 }
 
-// The 2013 ADV-6-3 inventory printed through the person list's "Работа с АДВ-6-&3" and the
-// inventory's "Доку&мент": the short name and the head's position as the report window holds
-// them, blanks and all, while the head's name is joined and trimmed.
+// The 2013 inventories printed through the person lists' "Работа с АДВ-6-&3" / "&5" and the
+// inventory's "Доку&мент": ADV-6-3 prints the short name and the head's position as the report
+// window holds them, blanks and all, ADV-6-5 the position so and the short name trimmed; the
+// head's name is joined and trimmed in both.
 TEST_F(PersRecords64Test, The2013Adv63PrintsTheShortNameAndPositionAsTyped) {
   const std::string pack = CorrectiveSzv61Pack();
-  ASSERT_FALSE(pack.empty());
+  const std::string nova = RegisterPack("00008", "нр", "СЗВ-6-4", "исходные");
+  ASSERT_FALSE(pack.empty() || nova.empty());
   TOpenerStandIn opener;
   ASSERT_TRUE(RegisterRun(
       [&](QDialog *k) {
@@ -1601,6 +1603,10 @@ TEST_F(PersRecords64Test, The2013Adv63PrintsTheShortNameAndPositionAsTyped) {
           InventoryPrint(s, "FormAdv63", "BitBtnADV63");
         });
         RowPress(k, pack, "BitBtnOK");
+        User().In("FormNova").Then([](QDialog *s) {
+          InventoryPrint(s, "FormAdv65", "BitBtnADV65");
+        });
+        RowPress(k, nova, "BitBtnOK");
       },
       "06",
       [](QDialog *f) {
@@ -1609,9 +1615,13 @@ TEST_F(PersRecords64Test, The2013Adv63PrintsTheShortNameAndPositionAsTyped) {
         TypeInto(f, "EditBossName0", " Петров");
         TypeInto(f, "EditBossName2", "Петрович ");
       }));
-  const std::string file = Doc + "ADV63.rtf";
-  ASSERT_TRUE(opener.WasOpened(file));
-  const std::string rtf = FileBytes(file);
-  for (const char *cell : {"\n  РОМАШКА\\cell", "\n  ДИРЕКТОР\\cell", "\nПЕТРОВ ПЕТРОВИЧ\\cell"})
-    EXPECT_NE(rtf.find(cell), std::string::npos) << cell;
+  const std::string adv63 = Doc + "ADV63.rtf", adv65 = Doc + "0008_A65.rtf";
+  ASSERT_TRUE(opener.WasOpened(adv63));
+  ASSERT_TRUE(opener.WasOpened(adv65));
+  const std::pair<const std::string &, const char *> cells[] = {
+      {adv63, "\n  РОМАШКА\\cell"},       {adv63, "\n  ДИРЕКТОР\\cell"},
+      {adv63, "\nПЕТРОВ ПЕТРОВИЧ\\cell"}, {adv65, "\nРОМАШКА\\cell"},
+      {adv65, "\n  ДИРЕКТОР\\cell"},      {adv65, "\nПЕТРОВ ПЕТРОВИЧ\\cell"}};
+  for (const auto &[file, cell] : cells)
+    EXPECT_NE(FileBytes(file).find(cell), std::string::npos) << file << ": " << cell;
 }
