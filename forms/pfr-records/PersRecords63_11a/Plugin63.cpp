@@ -112,6 +112,7 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               .RestoreCancelAnyForm = false,
               .PeriodLinePadded = true,
               .DebtRowsFramed = false,
+              .AdvNamesAsTyped = false,
               .SpisCalcOfReport = false,
               .NovaAutoCalc = false,
               .NumRules = rekv.NumRules,

@@ -104,6 +104,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
               .PeriodLinePadded = false,
               // The debt list is a bordered table throughout.
               .DebtRowsFramed = true,
+              .AdvNamesAsTyped = true,
               .SpisCalcOfReport = true,
               .NovaAutoCalc = true,
               .NumRules = rekv.NumRules,

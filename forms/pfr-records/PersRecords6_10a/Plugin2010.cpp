@@ -114,6 +114,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               .RestoreCancelAnyForm = true,
               .PeriodLinePadded = true,
               .DebtRowsFramed = false,
+              .AdvNamesAsTyped = false,
               .SpisCalcOfReport = false,
               .NovaAutoCalc = false,
               .NumRules = rekv.NumRules,

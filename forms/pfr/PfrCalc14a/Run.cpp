@@ -58,6 +58,7 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .RestoreCancelAnyForm = false,
     .PeriodLinePadded = true,
     .DebtRowsFramed = false,
+    .AdvNamesAsTyped = false,
     .SpisCalcOfReport = false,
     .NovaAutoCalc = false,
     .NumRules = NumRulesStandard,

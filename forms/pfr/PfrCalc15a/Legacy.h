@@ -51,6 +51,7 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     // persons underlined, its total row without lines.
     .PeriodLinePadded = false,
     .DebtRowsFramed = false,
+    .AdvNamesAsTyped = false,
     .SpisCalcOfReport = false,
     .NovaAutoCalc = false,
     .NumRules = NumRulesStandard,

@@ -63,6 +63,18 @@ protected:
       code.clear();
     return code;
   }
+  // The corrective SZV-6-1 pack "00006" for 2012's fourth quarter with the two persons of
+  // Szv61PersonCards; its card code, empty when it could not be added.
+  std::string CorrectiveSzv61Pack() {
+    const std::string code =
+        RegisterPack("00006", "нр", "СЗВ-6-1", "корректирующие", "2012", "12", "");
+    pfrlegacy::TSpisUse use;
+    use.FileNameSet(Doc + "00006Spis.LXB");
+    // The first person's service starts before the corrected quarter and ends inside it.
+    pfrlegacy::test::PersonCardsWrite(
+        use, pfrlegacy::test::Szv61PersonCards("1000.5", "20120901", "дети"), true);
+    return code;
+  }
   // Execute of the report of 2013 (its period given) with the limit warning answered: the
   // parameters take the registration number and KPP (Requisites types more), then the
   // register opened by "OK" is handed to InRegister and closed; Execute's result, with no
@@ -1191,12 +1203,7 @@ TEST_F(PersRecords64Test, The2013MergeGathersEachFormOfACategoryIntoAnSzv64Pack)
 // its two persons with their addresses, contributions as stored and periods of service cut
 // to the corrected quarter, read by xmllint and held byte for byte against its golden file.
 TEST_F(PersRecords64Test, TheSzv61PackFileOfACorrectivePackEqualsItsGoldenFile) {
-  ASSERT_FALSE(RegisterPack("00006", "нр", "СЗВ-6-1", "корректирующие", "2012", "12", "").empty());
-  pfrlegacy::TSpisUse use;
-  use.FileNameSet(Doc + "00006Spis.LXB");
-  // The first person's service starts before the corrected quarter and ends inside it.
-  pfrlegacy::test::PersonCardsWrite(
-      use, pfrlegacy::test::Szv61PersonCards("1000.5", "20120901", "дети"), true);
+  ASSERT_FALSE(CorrectiveSzv61Pack().empty());
   const std::string golden = "PFR-700-Y-2013-ORG-087-001-012345-DCK-00006-DPT-000000-DCK-00000.XML";
   std::string proposed;
   TOpenerStandIn opener;
@@ -1545,19 +1552,25 @@ std::string RowSizes(const std::string &Rtf, const char *Text) {
   return sizes;
 }
 
+// In a person list: the inventory window its Button opens, printed by "Доку&мент" and closed,
+// then the list closed.
+void InventoryPrint(QDialog *List, const char *Inventory, const char *Button) {
+  pfrlegacy::test::User().In(Inventory).Then([](QDialog *a) {
+    ClickButton(a, "BButtonRTF");
+    ClickButton(a, "BitBtnCancel");
+  });
+  ClickButton(List, Button);
+  ClickButton(List, "BitBtnCancel");
+}
+
 } // namespace
 
 // The form-code rows of the ADV-6-5 inventory (9 points) and of the SZV-6-1 form (12 points),
 // printed through their windows' "Доку&мент": their empty boxes in the row's size too.
 TEST_F(PersRecords64Test, TheCodeRowsOfTheInventoryAndTheFormSetTheirEmptyBoxesInTheirSize) {
-  const std::string szv61 =
-      RegisterPack("00006", "нр", "СЗВ-6-1", "корректирующие", "2012", "12", "");
+  const std::string szv61 = CorrectiveSzv61Pack();
   const std::string szv64 = RegisterPack("00008", "нр", "СЗВ-6-4", "исходные");
   ASSERT_FALSE(szv61.empty() || szv64.empty());
-  pfrlegacy::TSpisUse use;
-  use.FileNameSet(Doc + "00006Spis.LXB");
-  pfrlegacy::test::PersonCardsWrite(
-      use, pfrlegacy::test::Szv61PersonCards("1000.5", "20120901", "дети"), true);
   TOpenerStandIn opener;
   ASSERT_TRUE(RegisterRun([&](QDialog *k) {
     User().In("FormSpis").Then([](QDialog *s) {
@@ -1565,14 +1578,7 @@ TEST_F(PersRecords64Test, TheCodeRowsOfTheInventoryAndTheFormSetTheirEmptyBoxesI
       ClickButton(s, "BitBtnCancel");
     });
     RowPress(k, szv61, "BitBtnOK");
-    User().In("FormNova").Then([](QDialog *s) {
-      User().In("FormAdv65").Then([](QDialog *a) {
-        ClickButton(a, "BButtonRTF");
-        ClickButton(a, "BitBtnCancel");
-      });
-      ClickButton(s, "BitBtnADV65");
-      ClickButton(s, "BitBtnCancel");
-    });
+    User().In("FormNova").Then([](QDialog *s) { InventoryPrint(s, "FormAdv65", "BitBtnADV65"); });
     RowPress(k, szv64, "BitBtnOK");
   }));
   const std::string inventory = Doc + "0008_A65.rtf", forms = Doc + "0006SZV6.rtf";
@@ -1580,4 +1586,42 @@ TEST_F(PersRecords64Test, TheCodeRowsOfTheInventoryAndTheFormSetTheirEmptyBoxesI
   ASSERT_TRUE(opener.WasOpened(forms));
   EXPECT_EQ(RowSizes(FileBytes(inventory), "Форма АДВ-6-5"), "18 18 18 18 18");
   EXPECT_EQ(RowSizes(FileBytes(forms), "Форма СЗВ-6-1"), "24 24 24 24 24");
+}
+
+// The 2013 inventories printed through the person lists' "Работа с АДВ-6-&3" / "&5" and the
+// inventory's "Доку&мент": ADV-6-3 prints the short name and the head's position as the report
+// window holds them, blanks and all, ADV-6-5 the position so and the short name trimmed; the
+// head's name is joined and trimmed in both.
+TEST_F(PersRecords64Test, The2013Adv63PrintsTheShortNameAndPositionAsTyped) {
+  const std::string pack = CorrectiveSzv61Pack();
+  const std::string nova = RegisterPack("00008", "нр", "СЗВ-6-4", "исходные");
+  ASSERT_FALSE(pack.empty() || nova.empty());
+  TOpenerStandIn opener;
+  ASSERT_TRUE(RegisterRun(
+      [&](QDialog *k) {
+        User().In("FormSpis").Then([](QDialog *s) {
+          InventoryPrint(s, "FormAdv63", "BitBtnADV63");
+        });
+        RowPress(k, pack, "BitBtnOK");
+        User().In("FormNova").Then([](QDialog *s) {
+          InventoryPrint(s, "FormAdv65", "BitBtnADV65");
+        });
+        RowPress(k, nova, "BitBtnOK");
+      },
+      "06",
+      [](QDialog *f) {
+        TypeInto(f, "EditShortName", "  Ромашка");
+        TypeInto(f, "EditBossJob", "  Директор");
+        TypeInto(f, "EditBossName0", " Петров");
+        TypeInto(f, "EditBossName2", "Петрович ");
+      }));
+  const std::string adv63 = Doc + "ADV63.rtf", adv65 = Doc + "0008_A65.rtf";
+  ASSERT_TRUE(opener.WasOpened(adv63));
+  ASSERT_TRUE(opener.WasOpened(adv65));
+  const std::pair<const std::string &, const char *> cells[] = {
+      {adv63, "\n  РОМАШКА\\cell"},       {adv63, "\n  ДИРЕКТОР\\cell"},
+      {adv63, "\nПЕТРОВ ПЕТРОВИЧ\\cell"}, {adv65, "\nРОМАШКА\\cell"},
+      {adv65, "\n  ДИРЕКТОР\\cell"},      {adv65, "\nПЕТРОВ ПЕТРОВИЧ\\cell"}};
+  for (const auto &[file, cell] : cells)
+    EXPECT_NE(FileBytes(file).find(cell), std::string::npos) << file << ": " << cell;
 }

@@ -301,7 +301,8 @@ std::vector<std::string> ValuesOf(const TFormAdv &Form, const TAdvMarks &Marks, 
   const pfr::TPfrReport &r = Form.Edition.Report();
   std::vector<std::string> v(vValues);
   v[vRegNumber] = r.ReportRegNumber;
-  v[vShortName] = StrTrim(r.ReportNameShort);
+  const bool typed = Form.Edition.Rules.AdvNamesAsTyped;
+  v[vShortName] = typed && !Form.Nova ? r.ReportNameShort : StrTrim(r.ReportNameShort);
   v[vInn] = r.ReportINN;
   v[vKpp] = r.ReportKPP;
   v[vCategory] = Form.CategoryCode;
@@ -333,7 +334,7 @@ std::vector<std::string> ValuesOf(const TFormAdv &Form, const TAdvMarks &Marks, 
     v[vOtherName] = Trimmed(Form.Edit5);
     v[vOtherCount] = Trimmed(Form.Edit4);
   }
-  v[vBossJob] = StrTrim(r.ReportBossJob);
+  v[vBossJob] = typed ? r.ReportBossJob : StrTrim(r.ReportBossJob);
   v[vBossName] = StrTrim(r.ReportBossName0 + " " +
                          StrTrim(r.ReportBossName1 + " " + StrTrim(r.ReportBossName2)));
   return v;

@@ -115,6 +115,9 @@ struct TLegacyRules {
   // The debt list's person and total rows framed on every side, as its head; off, the persons'
   // rows underlined only and the total row without lines.
   bool DebtRowsFramed;
+  // The ADV-6-3 inventory prints the short name and the head's position as the report window
+  // holds them, and the ADV-6-5 inventory the position; off, both trimmed.
+  bool AdvNamesAsTyped;
   // The SZV-6-1/6-2 card's calculation takes the report's year and period for its months and
   // rates; off, the pack's.
   bool SpisCalcOfReport;

@@ -91,6 +91,7 @@ inline TPacksPlugin Records2013TestPlugin() {
   p.Legacy.RestorePeriodRefusals = false;
   p.Legacy.PeriodLinePadded = false;
   p.Legacy.DebtRowsFramed = true;
+  p.Legacy.AdvNamesAsTyped = true;
   p.Legacy.SpisCalcOfReport = true;
   p.Legacy.NovaAutoCalc = true;
   p.Legacy.PeriodSaveByBound = true;

@@ -62,6 +62,7 @@ inline TLegacyRules LegacyTestRules() {
       .RestoreCancelAnyForm = false,
       .PeriodLinePadded = true,
       .DebtRowsFramed = false,
+      .AdvNamesAsTyped = false,
       .SpisCalcOfReport = false,
       .NovaAutoCalc = false,
       .NumRules = NumRulesStandard,
