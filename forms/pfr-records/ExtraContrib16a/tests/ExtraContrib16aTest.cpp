@@ -86,6 +86,26 @@ TEST_F(ExtraContribTest, ParametersSavedTheListRunAndTheValuesGivenBack) {
   EXPECT_NE(log.find("AddrDir08a: (10) PathAppSet"), std::string::npos) << log;
 }
 
+// The reason code's letters typed in small ones are shown and kept in capitals.
+TEST_F(ExtraContribTest, TheReasonCodeTypedInSmallLettersIsShownAndKeptInCapitals) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  TDocValues values = {"ДСВ-3", Employer(), "2016", "", "1", "20160715", "7"};
+  std::string shown;
+  User()
+      .In("FormRekv")
+      .Then([&](QDialog *f) {
+        OrderType(f);
+        TypeInto(f, "EditKPP", "7707ab001");
+        shown = Text(f, "EditKPP");
+        ClickButton(f, "BitBtnOK");
+      })
+      .In("FormSpis")
+      .Press("BitBtnCancel");
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(shown, "7707AB001");
+  EXPECT_EQ(Stored().at("КПП"), "7707AB001");
+}
+
 // Choosing the document's organisation again refills every requisite from its card.
 TEST_F(ExtraContribTest, The2016EditionRefillsTheRequisitesWhenTheSameCardIsChosenAgain) {
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));

@@ -107,7 +107,7 @@ const TLxFieldRow Rows[] = {
     {.Name = "EditEGRN", .Label = "LabelEGRN", .Caption = "ЕГРЮЛ / ЕГРИП", .Info = "LabelEGRNInfo",
      .Line = 10, .Keys = EditKeyDigits, .Check = LengthShow},
     {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPInfo", .Line = 11,
-     .Keys = EditKeyKPP, .Check = KppShow},
+     .Keys = EditKeyKPP, .Check = KppShow, .Flags = LxUpper},
     {.Name = "EditBossJob", .Label = "LabelBossJob", .Caption = "Руководитель: должность",
      .Line = 12, .Span = 3, .Flags = LxUpper},
     {.Name = "EditBossName0", .Label = "LabelBossName", .Caption = "ФИО", .Line = 13,
