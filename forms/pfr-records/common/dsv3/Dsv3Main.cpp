@@ -461,7 +461,8 @@ kit::THostEdition Dsv3HostEdition(const TDsv3Edition &Edition, kit::THost &(*Hos
     ValuesLog(host, "Отчет закрыт", Values);
     return saved;
   };
-  kit::HostChangesSet(e, Edition.Changes);
+  if (!Edition.Changes.empty())
+    kit::HostChangesSet(e, Edition.Changes);
   return e;
 }
 
