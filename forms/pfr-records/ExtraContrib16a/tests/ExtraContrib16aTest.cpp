@@ -127,6 +127,26 @@ TEST_F(ExtraContribTest, ThePeriodAndThePaymentOrderHaveCaptionsOfTheirOwn) {
   EXPECT_EQ(shown, expected);
 }
 
+// The closing log block names the organisation as the window left it, though not kept.
+TEST_F(ExtraContribTest, TheClosingLogBlockNamesTheOrganisationAsTheWindowLeftIt) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  const std::string ref = Employer();
+  TDocValues values = {"ДСВ-3", ref, "2016", "", "1", "20160715", "7"};
+  User().In("FormRekv").Then([&](QDialog *f) {
+    ClickButton(f, "BitBtnFirmClear");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(values[dvFirm], ref);
+  const std::string log = LogText();
+  const size_t opened = log.find("(0) Отчет...\r\n");
+  const size_t closed = log.find("(0) Отчет закрыт\r\n");
+  ASSERT_NE(closed, std::string::npos) << log;
+  EXPECT_NE(log.find("(1) - Организация (G-код): " + ref + "\r\n", opened), std::string::npos);
+  EXPECT_NE(log.find("(1) - Организация (G-код): \r\n", closed), std::string::npos) << log;
+  EXPECT_NE(log.find("(1) - Организация (K-код): \r\n", closed), std::string::npos) << log;
+}
+
 // Choosing the document's organisation again refills every requisite from its card.
 TEST_F(ExtraContribTest, The2016EditionRefillsTheRequisitesWhenTheSameCardIsChosenAgain) {
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));

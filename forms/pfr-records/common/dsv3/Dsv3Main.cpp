@@ -148,7 +148,7 @@ void ValuesLog(kit::THost &Host, const std::string &Head, const TDocValues &Valu
   std::string name;
   if (TDllOrgs08a *o = Host.Orgs08a())
     o->FindFirmNameOfCard(g.FirmCode, name);
-  kit::DocValuesLog(Head, Values[dvFirm], g.FirmCode, Values, &name);
+  kit::DocValuesLog(Head, g.FirmRef, g.FirmCode, Values, &name);
 }
 
 } // namespace
@@ -461,7 +461,7 @@ kit::THostEdition Dsv3HostEdition(const TDsv3Edition &Edition, kit::THost &(*Hos
       dsv3::TFormRekv form(host, static_cast<TLxIni &>(Record), Values, *edition);
       saved = form.Execute();
     }
-    g.FirmRefSet(Values[dvFirm]);
+    // The card as the window left it, kept or not.
     ValuesLog(host, "Отчет закрыт", Values);
     return saved;
   };
