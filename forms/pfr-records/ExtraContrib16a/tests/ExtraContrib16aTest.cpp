@@ -111,19 +111,16 @@ TEST_F(ExtraContribTest, ThePeriodAndThePaymentOrderHaveCaptionsOfTheirOwn) {
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
   TDocValues values = {"ДСВ-3", Employer(), "2016", "", "1", "20160715", "7"};
   std::map<std::string, std::string> shown;
-  User()
-      .In("FormRekv")
-      .Then([&](QDialog *f) {
-        for (const char *name : {"LabelParam", "LabelYear", "Label2", "LabelNPl"})
-          shown[name] = LabelText(f, name);
-        ClickButton(f, "BitBtnCancel");
-      });
+  User().In("FormRekv").Then([&](QDialog *f) {
+    for (const char *name : {"LabelParam", "LabelYear", "Label2", "LabelNPl"})
+      shown[name] = LabelText(f, name);
+    ClickButton(f, "BitBtnCancel");
+  });
   EXPECT_FALSE(Form.Execute(values));
-  const std::map<std::string, std::string> expected = {
-      {"LabelParam", "&1. Отчетный период:"},
-      {"LabelYear", "Календарного года"},
-      {"Label2", "&2. Платежное поручение "},
-      {"LabelNPl", "Номер платежного поручения"}};
+  const std::map<std::string, std::string> expected = {{"LabelParam", "&1. Отчетный период:"},
+                                                       {"LabelYear", "Календарного года"},
+                                                       {"Label2", "&2. Платежное поручение "},
+                                                       {"LabelNPl", "Номер платежного поручения"}};
   EXPECT_EQ(shown, expected);
 }
 
