@@ -400,6 +400,9 @@ bool THost::VeveChangePossible(const std::string &Kind, const std::string &Separ
 }
 
 bool THost::VeveChange(const std::string &OldKind, const std::string &NewKind) {
+  // An edition that changes no kind answers at once.
+  if (!FEdition.Change)
+    return false;
   THeadVar &g = *FGlobals;
   UiReady();
   g.JobFileNamesSet();

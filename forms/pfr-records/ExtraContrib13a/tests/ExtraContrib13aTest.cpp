@@ -15,7 +15,9 @@ TEST_F(ExtraContribTest, The2011EditionChangesNoKindAndLogsUnderItsOwnName) {
     EXPECT_FALSE(Form.VeveChangePossible(kind, ";", list)) << kind;
     EXPECT_EQ(list, "kept");
   }
+  // It answers at once: no folder is looked up, so none is logged as missing.
   EXPECT_FALSE(Form.VeveChange("ExtraContrib13a", "ExtraContrib16a"));
+  EXPECT_EQ(LogText().find("Папка не найдена"), std::string::npos) << LogText();
   // Exactly the 21 entry points: no templates folder.
   EXPECT_EQ(EntriesDiffer(EntriesNoTemplates(), {"PathShablSet", "LogPathSet"}), "");
   TDocValues values = {"ДСВ-3", Employer(), "2016", "", "1", "20160715", "3"};

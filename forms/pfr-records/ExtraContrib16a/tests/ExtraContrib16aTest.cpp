@@ -86,6 +86,64 @@ TEST_F(ExtraContribTest, ParametersSavedTheListRunAndTheValuesGivenBack) {
   EXPECT_NE(log.find("AddrDir08a: (10) PathAppSet"), std::string::npos) << log;
 }
 
+// The reason code's letters typed in small ones are shown and kept in capitals.
+TEST_F(ExtraContribTest, TheReasonCodeTypedInSmallLettersIsShownAndKeptInCapitals) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  TDocValues values = {"ДСВ-3", Employer(), "2016", "", "1", "20160715", "7"};
+  std::string shown;
+  User()
+      .In("FormRekv")
+      .Then([&](QDialog *f) {
+        OrderType(f);
+        TypeInto(f, "EditKPP", "7707ab001");
+        shown = Text(f, "EditKPP");
+        ClickButton(f, "BitBtnOK");
+      })
+      .In("FormSpis")
+      .Press("BitBtnCancel");
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(shown, "7707AB001");
+  EXPECT_EQ(Stored().at("КПП"), "7707AB001");
+}
+
+// The period and the payment order each have a caption of their own above their fields.
+TEST_F(ExtraContribTest, ThePeriodAndThePaymentOrderHaveCaptionsOfTheirOwn) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  TDocValues values = {"ДСВ-3", Employer(), "2016", "", "1", "20160715", "7"};
+  std::map<std::string, std::string> shown;
+  User().In("FormRekv").Then([&](QDialog *f) {
+    for (const char *name : {"LabelParam", "LabelYear", "Label2", "LabelNPl"})
+      shown[name] = LabelText(f, name);
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  const std::map<std::string, std::string> expected = {{"LabelParam", "&1. Отчетный период:"},
+                                                       {"LabelYear", "Календарного года"},
+                                                       {"Label2", "&2. Платежное поручение "},
+                                                       {"LabelNPl", "Номер платежного поручения"}};
+  EXPECT_EQ(shown, expected);
+}
+
+// The closing log block names the organisation as the window left it, though not kept.
+TEST_F(ExtraContribTest, TheClosingLogBlockNamesTheOrganisationAsTheWindowLeftIt) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  const std::string ref = Employer();
+  TDocValues values = {"ДСВ-3", ref, "2016", "", "1", "20160715", "7"};
+  User().In("FormRekv").Then([&](QDialog *f) {
+    ClickButton(f, "BitBtnFirmClear");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(values[dvFirm], ref);
+  const std::string log = LogText();
+  const size_t opened = log.find("(0) Отчет...\r\n");
+  const size_t closed = log.find("(0) Отчет закрыт\r\n");
+  ASSERT_NE(closed, std::string::npos) << log;
+  EXPECT_NE(log.find("(1) - Организация (G-код): " + ref + "\r\n", opened), std::string::npos);
+  EXPECT_NE(log.find("(1) - Организация (G-код): \r\n", closed), std::string::npos) << log;
+  EXPECT_NE(log.find("(1) - Организация (K-код): \r\n", closed), std::string::npos) << log;
+}
+
 // Choosing the document's organisation again refills every requisite from its card.
 TEST_F(ExtraContribTest, The2016EditionRefillsTheRequisitesWhenTheSameCardIsChosenAgain) {
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));

@@ -85,8 +85,9 @@ void KppShow(TLxField &Field) {
 
 // clang-format off
 const TLxFieldRow Rows[] = {
-    {.Name = "EditYear", .Label = "LabelParam", .Caption = "&1. Отчетный период: Календарного года",
-     .Line = 1, .Keys = EditKeyDigits},
+    {.Label = "LabelParam", .Caption = "&1. Отчетный период:", .Line = 0, .Column = 0, .Span = 4},
+    {.Name = "EditYear", .Label = "LabelYear", .Caption = "Календарного года", .Line = 1,
+     .Keys = EditKeyDigits},
     {.Name = "ComboBox1", .Label = "LabelMonth", .Caption = "Месяц", .Line = 2,
      .Kind = TLxFieldKind::Combo, .Items = Months},
     {.Name = "EditNU", .Line = 3},
@@ -107,7 +108,7 @@ const TLxFieldRow Rows[] = {
     {.Name = "EditEGRN", .Label = "LabelEGRN", .Caption = "ЕГРЮЛ / ЕГРИП", .Info = "LabelEGRNInfo",
      .Line = 10, .Keys = EditKeyDigits, .Check = LengthShow},
     {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPInfo", .Line = 11,
-     .Keys = EditKeyKPP, .Check = KppShow},
+     .Keys = EditKeyKPP, .Check = KppShow, .Flags = LxUpper},
     {.Name = "EditBossJob", .Label = "LabelBossJob", .Caption = "Руководитель: должность",
      .Line = 12, .Span = 3, .Flags = LxUpper},
     {.Name = "EditBossName0", .Label = "LabelBossName", .Caption = "ФИО", .Line = 13,
@@ -123,14 +124,14 @@ const TLxFieldRow Rows[] = {
     {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата заполнения", .Line = 16},
     {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки реестра", .Line = 17,
      .Keys = EditKeyDigits},
-    {.Name = "EditNPl", .Label = "Label2",
-     .Caption = "&2. Платежное поручение: Номер платежного поручения", .Line = 18,
+    {.Label = "Label2", .Caption = "&2. Платежное поручение ", .Line = 18, .Column = 0, .Span = 4},
+    {.Name = "EditNPl", .Label = "LabelNPl", .Caption = "Номер платежного поручения", .Line = 19,
      .Keys = EditKeyDigits},
-    {.Name = "EditDatePl", .Label = "LabelDatePl", .Caption = "от ", .Line = 19,
+    {.Name = "EditDatePl", .Label = "LabelDatePl", .Caption = "от ", .Line = 20,
      .Keys = DateKeyFilter},
     {.Name = "EditIsplPl", .Label = "LabelIsplPl",
-     .Caption = "Дата исполнения платежного поручения", .Line = 20, .Keys = DateKeyFilter},
-    {.Name = "EditDateUpl", .Label = "LabelDateUpl", .Caption = "Период уплаты", .Line = 21,
+     .Caption = "Дата исполнения платежного поручения", .Line = 21, .Keys = DateKeyFilter},
+    {.Name = "EditDateUpl", .Label = "LabelDateUpl", .Caption = "Период уплаты", .Line = 22,
      .Keys = EditKeyDigits},
 };
 // clang-format on
@@ -147,7 +148,7 @@ void ValuesLog(kit::THost &Host, const std::string &Head, const TDocValues &Valu
   std::string name;
   if (TDllOrgs08a *o = Host.Orgs08a())
     o->FindFirmNameOfCard(g.FirmCode, name);
-  kit::DocValuesLog(Head, Values[dvFirm], g.FirmCode, Values, &name);
+  kit::DocValuesLog(Head, g.FirmRef, g.FirmCode, Values, &name);
 }
 
 } // namespace
@@ -157,7 +158,7 @@ namespace dsv3 {
 TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TDsv3Edition &Edition)
     : TFormRekvBase(Host, Ini, Values, kit::TOrgCounter::Claim, "Плательщи&к"),
       G(Host.GlobalsAs<THeadVarFss>()), Edition(Edition) {
-  resize(900, 760);
+  resize(900, 816);
   auto *page = new QWidget(this);
   page->setObjectName(QStringLiteral("PanelMain"));
   Layout->addWidget(page, 1);
@@ -166,6 +167,9 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TD
   ButtonNU->setObjectName(QStringLiteral("ButtonNU"));
   Fields.Place(ButtonNU, 0, 3, 0);
   Fields.TabOrderSet();
+  // The two section captions lead to their first field.
+  findChild<QLabel *>(QStringLiteral("LabelParam"))->setBuddy(Edit("EditYear"));
+  findChild<QLabel *>(QStringLiteral("Label2"))->setBuddy(Edit("EditNPl"));
   Edit("EditINN")->setReadOnly(true);
   ComboBox1()->setCurrentIndex(0);
   Fields.ChecksRun();
@@ -457,11 +461,12 @@ kit::THostEdition Dsv3HostEdition(const TDsv3Edition &Edition, kit::THost &(*Hos
       dsv3::TFormRekv form(host, static_cast<TLxIni &>(Record), Values, *edition);
       saved = form.Execute();
     }
-    g.FirmRefSet(Values[dvFirm]);
+    // The card as the window left it, kept or not.
     ValuesLog(host, "Отчет закрыт", Values);
     return saved;
   };
-  kit::HostChangesSet(e, Edition.Changes);
+  if (!Edition.Changes.empty())
+    kit::HostChangesSet(e, Edition.Changes);
   return e;
 }
 

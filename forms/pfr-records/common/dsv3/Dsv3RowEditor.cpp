@@ -91,6 +91,8 @@ TFormSpisJob::TFormSpisJob(QWidget *Owner)
   // The SNILS hint stands whole: its length and check text.
   Fields->InfoLongest = "14 - Неверная контрольная сумма";
   Fields->Build(Rows, {person, sums});
+  // The focus steps down the fields as they stand, the insurance number right after the number.
+  Fields->TabOrderSet();
   layout->addWidget(LxSaveCancelPanel(this, [this] { return SaveCheck(); }));
   connect(Edit(dfSnils), &QLineEdit::textChanged, this, [this] { PfnInfoUpdate(); });
   for (TDsv3Field f : {dfEmployeeSum, dfEmployerSum}) {
@@ -100,6 +102,7 @@ TFormSpisJob::TFormSpisJob(QWidget *Owner)
   }
   PfnInfoUpdate();
   KeyPreviewEnable();
+  Edit(dfNumber)->setFocus();
 }
 
 TFormSpisJob::~TFormSpisJob() = default;

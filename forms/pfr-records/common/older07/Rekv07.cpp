@@ -240,7 +240,8 @@ RekvFirmValues(TDll *Orgs, const std::string &Code, int32_t Type) {
       value += (first ? "" : " ") + part;
       first = false;
     }
-    // The fund's number in its dashed form, also when the card holds the bare digits.
+    // The fund's number in its dashed form, also when the card holds the bare digits (house
+    // decision 10).
     if (std::string_view(f.Name) == "EditRNR")
       value = pfr::PfrRegNumDashed(value);
     values.emplace_back(f.Name, value);

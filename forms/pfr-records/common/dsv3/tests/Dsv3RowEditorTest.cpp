@@ -125,6 +125,27 @@ TEST_F(Dsv3RowEditorTest, TheStepKeysMoveTheFocusOnAndAreSwallowed) {
   EXPECT_EQ(failed, std::vector<std::string>{});
 }
 
+// The editor opens on the number, and the step key walks the fields as they stand: the
+// number, the insurance number below it, the names, then the sums.
+TEST_F(Dsv3RowEditorTest, TheEditorOpensOnTheNumberAndStepsDownTheFieldsInTheirOrder) {
+  TFormSpisJob form;
+  form.RowSet({"1", "ИВАНОВ", "ИВАН", "", "", "12", ""}, false);
+  std::vector<std::string> walked;
+  TScriptedUser::Get().In("FormSpisJob").Then([&](QDialog *d) {
+    for (int i = 0; i < 7; ++i) {
+      QWidget *at = form.focusWidget();
+      walked.push_back(at ? at->objectName().toStdString() : "");
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
+      QApplication::sendEvent(at ? at : d, &press);
+    }
+    d->done(mrCancel);
+  });
+  UiModalShow(&form);
+  const std::vector<std::string> expected = {"EditTbn", "EditPFN",     "EditFio",    "EditIm",
+                                             "EditOt",  "EditProSum1", "EditDedSum1"};
+  EXPECT_EQ(walked, expected);
+}
+
 TEST_F(Dsv3RowEditorTest, TheSumsStandInTheirGroupOnThePersonsPage) {
   TFormSpisJob form;
   auto *pages = form.findChild<QTabWidget *>(QStringLiteral("PageControl"));
