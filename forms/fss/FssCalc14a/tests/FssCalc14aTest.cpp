@@ -756,6 +756,35 @@ TEST_F(FssCalc14aWindow, DisabledPersonAdded) {
             "ПЕТРОВ|20140110| |150.50|100.00");
 }
 
+// A date the calendar does not have is refused as its field is left, with the field's name,
+// and cleared; a real one stays.
+TEST_F(FssCalc14aWindow, DisabledPersonsImpossibleDateRefusedAsItsFieldIsLeft) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  std::string told, left, kept;
+  User().In("FormSmall").Then([&](QDialog *d) {
+    User().In("Внимание!").Then([&told](QDialog *b) {
+      told = BoxText(b);
+      b->done(mrOK);
+    });
+    auto *start = d->findChild<QLineEdit *>(QStringLiteral("EditSDate1"));
+    auto *end = d->findChild<QLineEdit *>(QStringLiteral("EditSDate2"));
+    TypeInto(d, "EditSDate1", "10.01.2014");
+    EditExitRun(start);
+    TypeInto(d, "EditSDate2", "31.02.2014");
+    EditExitRun(end);
+    kept = QtToCp(start->text());
+    left = QtToCp(end->text());
+    ClickButton(d, "BitBtnCancel");
+  });
+  r.RowList("R1T31")->Add();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(told, "\rДата указана неверно!\r\"Дата окончания\"\r");
+  EXPECT_EQ(left, "");
+  EXPECT_EQ(kept, "10.01.2014");
+}
+
 // The dialog's date notes read "___" until their dates change: an empty Add, and a copied row
 // without an end date, leave them so; a loaded date shows its weekday, a typed one its rule.
 TEST_F(FssCalc14aWindow, DisabledPersonsDateNotesUntilTheirDatesChange) {
