@@ -61,6 +61,32 @@ TEST_F(PrintDialogTest, NothingIsPrintedWithoutDatePackOrRange) {
   EXPECT_TRUE(OsFolderList(Doc, false, true).empty());
 }
 
+// The range edit: closed in button face while the range is off or "Все", open in the window
+// colour for "Таб.номера"; the captions are the dialog's own labels.
+TEST_F(PrintDialogTest, TheRangeEditShowsWhetherItIsOpen) {
+  TFormOut out;
+  for (const auto &[name, caption] : {std::pair{"Label1", "Номер пачки отчета "},
+                                      {"Label2", "Дата формирования отчета "},
+                                      {"Label3", "Диапазон печати"}})
+    EXPECT_EQ(LabelText(&out, name), caption) << name;
+  const QColor face = LxStandardColour(out.EditSp, QPalette::Button),
+               window = LxStandardColour(out.EditSp, QPalette::Base);
+  ASSERT_NE(face, window);
+  const auto colour = [&out] { return out.EditSp->palette().color(QPalette::Active, QPalette::Base); };
+  EXPECT_EQ(colour(), face);
+  out.RadioButtonA1Click();
+  EXPECT_EQ(colour(), face);
+  out.RadioButtonSpClick();
+  EXPECT_TRUE(out.EditSp->isEnabled());
+  EXPECT_EQ(colour(), window);
+  out.RadioButtonAllClick();
+  EXPECT_EQ(colour(), face);
+  out.RadioButtonSpClick();
+  out.RadioButtonA6Click();
+  EXPECT_FALSE(out.EditSp->isEnabled());
+  EXPECT_EQ(colour(), face);
+}
+
 TEST_F(PrintDialogTest, TheInventoryOfTheListFromTheRequisites) {
   ASSERT_NO_FATAL_FAILURE(Open());
   const std::pair<const char *, const char *> requisites[] = {
