@@ -72,7 +72,9 @@ TEST_F(PrintDialogTest, TheRangeEditShowsWhetherItIsOpen) {
   const QColor face = LxStandardColour(out.EditSp, QPalette::Button),
                window = LxStandardColour(out.EditSp, QPalette::Base);
   ASSERT_NE(face, window);
-  const auto colour = [&out] { return out.EditSp->palette().color(QPalette::Active, QPalette::Base); };
+  const auto colour = [&out] {
+    return out.EditSp->palette().color(QPalette::Active, QPalette::Base);
+  };
   EXPECT_EQ(colour(), face);
   out.RadioButtonA1Click();
   EXPECT_EQ(colour(), face);
