@@ -53,7 +53,7 @@ public:
     Line("Фамилия", FormCellText(v("ФАМ")));
     Line("Имя", FormCellText(v("ИМЯ")));
     Line("Отчество", FormCellText(v("ОТЧ")));
-    Line("Пол", FormCellText(IntOfStr(v("ПОЛ")) == 1 ? "Ж" : "M"), " (м / ж)");
+    Line("Пол", FormCellText(IntOfStr(v("ПОЛ")) == 1 ? "Ж" : "M"), "(м / ж)");
     Line("Дата рождения", FormCellDateOfYMD(v("ДРЖ")), " года");
     Line("Место рождения:", "");
     Line("      город (село, дер., ...)", FormCellText(v("ПМПН")));

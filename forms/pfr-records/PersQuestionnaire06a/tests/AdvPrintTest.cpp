@@ -106,8 +106,8 @@ TEST_F(AdvPrintRun, AllQuestionnaires) {
         FormCellText("ПРОЧЕЕ")})
     EXPECT_NE(text.find(cells), std::string::npos) << cells;
   // ПОЛ 1 prints Ж; none prints the Latin M.
-  EXPECT_EQ(TextCount(text, FormCellText("Ж") + " (м / ж)"), 1u);
-  EXPECT_EQ(TextCount(text, FormCellText("M") + " (м / ж)"), 2u);
+  EXPECT_EQ(TextCount(text, FormCellText("Ж") + "(м / ж)"), 1u);
+  EXPECT_EQ(TextCount(text, FormCellText("M") + "(м / ж)"), 2u);
   EXPECT_LT(text.find(FormCellText("ИВАНОВ")), text.find(FormCellText("СИДОРОВ")));
   // As LibreOffice reads it: captions plain 11 pt, values bold, underlined 11 pt, the title
   // bold 14 pt, the form's name underlined, the instruction italic, the notes 8 pt; all in
