@@ -170,7 +170,10 @@ bool TFormOut::QuestionnairesPrint() {
   const bool some = RadioButtonSp->isChecked();
   const bool ok = adv1::QuestionnairesPrint(
       {pfrrecords::PackPrintFileName(Folder, TextOf(EditPach), "ADV1.rtf"), Viewer},
-      Questionnaires ? Questionnaires() : std::vector<TQuestionnaire>{}, some ? &numbers : nullptr);
+      // Every questionnaire in the order shown; those of the numbers in the order of the data
+      // rows.
+      Questionnaires ? Questionnaires(some) : std::vector<TQuestionnaire>{},
+      some ? &numbers : nullptr);
   // The numbers are taken apart as they are printed.
   if (some)
     TextSet(EditSp, numbers);

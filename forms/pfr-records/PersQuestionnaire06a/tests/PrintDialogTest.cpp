@@ -1,6 +1,7 @@
 // The print dialog of the questionnaire list: its refusals before anything is printed, the
 // ADV-6-1 inventory written from the parameters window's requisites and read back through
 // LibreOffice, the names under the signatures, and the list's command texts.
+#include "forms/pfr-records/PersQuestionnaire06a/AdvPrint.h"
 #include "forms/pfr-records/PersQuestionnaire06a/FormKard.h"
 #include "forms/pfr-records/PersQuestionnaire06a/FormOut.h"
 #include "forms/pfr-records/PersQuestionnaire06a/tests/Adv1Fixture.h"
@@ -131,6 +132,38 @@ TEST_F(PrintDialogTest, TheInventoryOfTheListFromTheRequisites) {
   EXPECT_TRUE(OfficeRunBold(tail, "0"));
   EXPECT_TRUE(OfficeRunStyled(tail, "0", "fo:text-align=\"center\""));
   EXPECT_FALSE(OfficeRunStyled(tail, row, "fo:text-align=\"center\""));
+}
+
+// Every questionnaire prints in the order the list shows (by number, then surname); those of
+// a number asked for print in the order of the data rows, as the card file holds them.
+TEST_F(PrintDialogTest, ChosenNumbersPrintInTheOrderOfTheDataRows) {
+  ASSERT_TRUE(
+      ForeignFileMake(Doc + "Pachki.LXB", {{{"К", "1"}, {"ТАБ", "12"}, {"ФАМ", "ЯКОВЛЕВ"}},
+                                           {{"К", "2"}, {"ТАБ", "12"}, {"ФАМ", "АНДРЕЕВ"}}}));
+  ASSERT_NO_FATAL_FAILURE(Open());
+  TOpenerStandIn opener;
+  TFormKard list(Document());
+  ASSERT_TRUE(list.ListPrepare());
+  for (bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen);
+    User().In("FormOut").Then([chosen](QDialog *o) {
+      auto *out = static_cast<TFormOut *>(o);
+      out->RadioButtonA1->click();
+      if (chosen) {
+        out->RadioButtonSp->click();
+        TextSet(out->EditSp, "12");
+      }
+      ClickButton(o, "BitBtnOK");
+      ClickButton(o, "BitBtnCancel");
+    });
+    list.BButtonRTFClick();
+    const std::string text = TOffice::Text(Doc + "0012ADV1.rtf");
+    const size_t first = text.find(FormCellText("ЯКОВЛЕВ")),
+                 second = text.find(FormCellText("АНДРЕЕВ"));
+    ASSERT_NE(first, std::string::npos) << text;
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(first < second, chosen);
+  }
 }
 
 TEST_F(PrintDialogTest, AnEmptyListAllowsAddAndImportOnly) {
