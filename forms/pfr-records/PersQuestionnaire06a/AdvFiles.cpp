@@ -130,6 +130,8 @@ void TOutXml::FileBuild() {
 
 void TOutXml::InventoryWrite(int32_t Count) {
   const TAdvRequisites &r = Input.Requisites;
+  // The pack as five characters, as in ИмяФайла and the saved name (fault mended: a longer
+  // pack stood whole in the file and cut in its name, so the file named another than itself).
   pfrrecords::Inventory07Begin(
       *this, {r.Inn, r.Kpp, r.Egrn, r.Forma, r.Name, r.ShortName, r.RegNumber, r.Legal},
       pfr::PackNumberTextFormat(StrTrim(r.Pack)), "АНКЕТА_ЗЛ", Count,

@@ -44,7 +44,8 @@ public:
 
 protected:
   // The number of lines written: the list's, at most a pack's. When the list holds more the
-  // user is told how many stay out before anything is built.
+  // user is told how many stay out before anything is built (fault mended: the cut was silent,
+  // and the persons left out were reported to the fund by no file).
   int32_t LinesToWrite();
   // Line i's card. An unreadable card fails the build: a file without it, or with empty
   // values for it, would pass for the pack.

@@ -53,7 +53,7 @@ public:
     Line("Фамилия", FormCellText(v("ФАМ")));
     Line("Имя", FormCellText(v("ИМЯ")));
     Line("Отчество", FormCellText(v("ОТЧ")));
-    Line("Пол", FormCellText(IntOfStr(v("ПОЛ")) == 1 ? "Ж" : "M"), " (м / ж)");
+    Line("Пол", FormCellText(IntOfStr(v("ПОЛ")) == 1 ? "Ж" : "M"), "(м / ж)");
     Line("Дата рождения", FormCellDateOfYMD(v("ДРЖ")), " года");
     Line("Место рождения:", "");
     Line("      город (село, дер., ...)", FormCellText(v("ПМПН")));
@@ -61,18 +61,22 @@ public:
     Line("      область (край, респ., ...)", FormCellText(v("ПМРН")));
     Line("      страна", FormCellText(v("ПМСН")));
     Put("\\f28\\fs22 Гражданство\\tab {\\ul " + StrRepeat(".  ", 25) + ".}\\par");
+    FrameEnd();
     Put("\\f28\\fs22 Адрес постоянного места жительства\\par");
     FrameBegin();
     Line("Адрес\\tab индекс", FormCellText(v("РИ")));
     Line("регистрации\\tab адрес", FormCellText(pfrrecords::AddressPrintLine(QAddress(Card, ""))));
+    FrameEnd();
     FrameBegin();
     Line("Адрес места\\tab индекс", FormCellText(v("ПРИ")));
     Line("жительства\\tab адрес", FormCellText(pfrrecords::AddressPrintLine(QAddress(Card, "П"))));
     Put("\\f28\\fs22 фактический\\par");
     Put("\\f28\\fs16 (заполнять при отличии от адреса регистрации)\\par");
+    FrameEnd();
     FrameBegin();
     Line("Телефоны", FormCellText(v("ТЕЛ")));
     Put("\\f28\\fs16 (домашний и/или рабочий)\\par");
+    FrameEnd();
     FrameBegin();
     Put("\\f28\\fs22 Документ, удостоверяющий личность\\par");
     Line("Вид документа", FormCellText(DocKindOf(v("ДОК"), nullptr).Kind));
@@ -100,6 +104,10 @@ private:
     Put("\\pard\\plain\\brdrt\\brdrs\\brdrw10\\brdrl\\brdrs\\brdrw10\\brdrb\\brdrs\\brdrw10"
         "\\brdrr\\brdrs\\brdrw10\\tx3402\\f28\\fs22");
   }
+  // A thin paragraph without borders closes a block: paragraphs with the same borders that
+  // follow one another are drawn as one box, which would join the blocks and the caption
+  // between them.
+  void FrameEnd() { Put("\\pard\\plain\\f28\\fs8\\par"); }
   void Line(const std::string &Caption, const std::string &Cells, const std::string &After = "") {
     Put("\\f28\\fs22 " + Caption + (Cells.empty() ? "" : "\\tab " + Value(Cells)) + After +
         "\\par");

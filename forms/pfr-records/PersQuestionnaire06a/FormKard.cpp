@@ -20,6 +20,8 @@
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
+#include <algorithm>
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -237,14 +239,19 @@ TLineRead TFormKard::LineRead(int32_t Line, TQuestionnaire &Card) {
   return TLineRead::Card;
 }
 
-std::vector<TQuestionnaire> TFormKard::Questionnaires() {
-  std::vector<TQuestionnaire> rows;
+std::vector<TQuestionnaire> TFormKard::Questionnaires(bool InRowOrder) {
+  std::vector<std::pair<int, TQuestionnaire>> read;
   const int32_t lines = View->ListBox->Lines.Count();
   for (int32_t line = 0; line < lines; ++line) {
     TQuestionnaire card;
     LineRead(line, card);
-    rows.push_back(card);
+    read.emplace_back(InRowOrder ? View->RowOfLine(line) : line, std::move(card));
   }
+  std::stable_sort(read.begin(), read.end(),
+                   [](const auto &A, const auto &B) { return A.first < B.first; });
+  std::vector<TQuestionnaire> rows;
+  for (auto &r : read)
+    rows.push_back(std::move(r.second));
   return rows;
 }
 
@@ -291,7 +298,7 @@ void TFormKard::BButtonRTFClick() {
     in.Book = {r.Text("EditBookName0"), r.Text("EditBookName1"), r.Text("EditBookName2")};
     return in;
   };
-  out.Questionnaires = [this] { return Questionnaires(); };
+  out.Questionnaires = [this](bool InRowOrder) { return Questionnaires(InRowOrder); };
   UiModalShow(&out);
 }
 

@@ -40,8 +40,9 @@ public:
 
   // What the two file windows read: the requisites of the parameters, the list's lines.
   TAdvFileInput FileInput();
-  // The questionnaires of the list's lines in the order shown.
-  std::vector<TQuestionnaire> Questionnaires();
+  // The questionnaires of the list's lines in the order shown, or in the order of their data
+  // rows (the order they were loaded in).
+  std::vector<TQuestionnaire> Questionnaires(bool InRowOrder = false);
 
   void BButtonRTFClick();
   void BitBtnFileClick();

@@ -27,6 +27,12 @@ QRadioButton *RadioMake(QWidget *Parent, QLayout *Layout, const char *Name, cons
   return r;
 }
 
+QLabel *LabelMake(QWidget *Parent, const char *Name, const char *Caption) {
+  auto *l = new QLabel(CpToQt(Caption), Parent);
+  l->setObjectName(QString::fromLatin1(Name));
+  return l;
+}
+
 QLineEdit *EditMake(QWidget *Parent, const char *Name) {
   auto *e = new QLineEdit(Parent);
   e->setObjectName(QString::fromLatin1(Name));
@@ -46,12 +52,13 @@ TFormOut::TFormOut(QWidget *Owner) : TLxFormMain(Owner) {
   setWindowTitle(QStringLiteral("..."));
   auto *layout = new QVBoxLayout(this);
   auto *panel1 = new QWidget(this);
+  panel1->setObjectName(QStringLiteral("Panel1"));
   auto *grid = new QGridLayout(panel1);
-  grid->addWidget(new QLabel(CpToQt("Номер пачки отчета "), panel1), 0, 0);
+  grid->addWidget(LabelMake(panel1, "Label1", "Номер пачки отчета "), 0, 0);
   EditPach = EditMake(panel1, "EditPach");
   EditPach->setReadOnly(true);
   grid->addWidget(EditPach, 0, 1);
-  grid->addWidget(new QLabel(CpToQt("Дата формирования отчета "), panel1), 1, 0);
+  grid->addWidget(LabelMake(panel1, "Label2", "Дата формирования отчета "), 1, 0);
   EditDFor = EditMake(panel1, "EditDFor");
   EditDFor->setReadOnly(true);
   grid->addWidget(EditDFor, 1, 1);
@@ -61,24 +68,32 @@ TFormOut::TFormOut(QWidget *Owner) : TLxFormMain(Owner) {
   RadioButtonF7 = RadioMake(panel1, formats, "RadioButtonF7", "Формат 7.00");
   layout->addWidget(panel1);
   auto *panel2 = new QGroupBox(this);
+  panel2->setObjectName(QStringLiteral("Panel2"));
   auto *docs = new QVBoxLayout(panel2);
   RadioButtonA6 = RadioMake(panel2, docs, "RadioButtonA6", "Документ АДВ-6-1");
   RadioButtonA1 = RadioMake(panel2, docs, "RadioButtonA1", "Документы АДВ-1");
   RadioButtonA6->setChecked(true);
   layout->addWidget(panel2);
-  auto *panel3 = new QGroupBox(CpToQt("Диапазон печати"), this);
-  auto *range = new QHBoxLayout(panel3);
+  auto *panel3 = new QGroupBox(this);
+  panel3->setObjectName(QStringLiteral("Panel3"));
+  auto *rangePanel = new QVBoxLayout(panel3);
+  rangePanel->addWidget(LabelMake(panel3, "Label3", "Диапазон печати"));
+  auto *range = new QHBoxLayout;
+  rangePanel->addLayout(range);
   RadioButtonAll = RadioMake(panel3, range, "RadioButtonAll", "Все");
   RadioButtonSp = RadioMake(panel3, range, "RadioButtonSp", "Таб.номера");
   EditSp = EditMake(panel3, "EditSp");
   range->addWidget(EditSp);
   layout->addWidget(panel3);
-  auto *result = new QHBoxLayout;
-  layout->addLayout(result);
+  auto *panelResult = new QWidget(this);
+  panelResult->setObjectName(QStringLiteral("PanelResult"));
+  auto *result = new QHBoxLayout(panelResult);
+  result->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(panelResult);
   result->addStretch();
-  BitBtnOK = LxButtonAdd(this, result, "BitBtnOK", "Да");
+  BitBtnOK = LxButtonAdd(panelResult, result, "BitBtnOK", "Да");
   BitBtnOK->setDefault(true);
-  BitBtnCancel = LxButtonAdd(this, result, "BitBtnCancel", "Отмена", "Выход из режима");
+  BitBtnCancel = LxButtonAdd(panelResult, result, "BitBtnCancel", "Отмена", "Выход из режима");
 
   EditKeyPressSet(EditPach, EditKeyDigits);
   EditKeyPressSet(EditDFor, DateKeyFilter);
@@ -106,17 +121,20 @@ void TFormOut::RadioButtonA6Click() {
   }
   EditSp->setEnabled(false);
   EditSp->clear();
+  EditColourSet(EditSp, TLxFieldColour::ButtonFace);
 }
 
 void TFormOut::RadioButtonAllClick() {
   Choose(RadioButtonAll, {RadioButtonSp});
   EditSp->setEnabled(false);
   EditSp->clear();
+  EditColourSet(EditSp, TLxFieldColour::ButtonFace);
 }
 
 void TFormOut::RadioButtonSpClick() {
   Choose(RadioButtonSp, {RadioButtonAll});
   EditSp->setEnabled(true);
+  EditColourSet(EditSp, TLxFieldColour::Window);
   EditSp->setFocus();
 }
 
@@ -152,7 +170,10 @@ bool TFormOut::QuestionnairesPrint() {
   const bool some = RadioButtonSp->isChecked();
   const bool ok = adv1::QuestionnairesPrint(
       {pfrrecords::PackPrintFileName(Folder, TextOf(EditPach), "ADV1.rtf"), Viewer},
-      Questionnaires ? Questionnaires() : std::vector<TQuestionnaire>{}, some ? &numbers : nullptr);
+      // Every questionnaire in the order shown; those of the numbers in the order of the data
+      // rows.
+      Questionnaires ? Questionnaires(some) : std::vector<TQuestionnaire>{},
+      some ? &numbers : nullptr);
   // The numbers are taken apart as they are printed.
   if (some)
     TextSet(EditSp, numbers);

@@ -27,10 +27,10 @@ public:
 
   int32_t DocumentCount = 0;
   // The document folder and the viewer program; the requisites of the inventory; the
-  // questionnaires of the list in the order shown.
+  // questionnaires of the list in the order shown, or in the order of its data rows.
   std::string Folder, Viewer;
   std::function<pfrrecords::TInventory()> InventoryOf;
-  std::function<std::vector<TQuestionnaire>()> Questionnaires;
+  std::function<std::vector<TQuestionnaire>(bool InRowOrder)> Questionnaires;
 
   void RadioButtonA1Click();
   void RadioButtonA6Click();

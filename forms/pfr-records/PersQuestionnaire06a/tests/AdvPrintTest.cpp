@@ -7,8 +7,11 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include "platform/ui/UiText.h"
+
 #include <chrono>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/stat.h>
 #include <thread>
 
@@ -103,8 +106,8 @@ TEST_F(AdvPrintRun, AllQuestionnaires) {
         FormCellText("ПРОЧЕЕ")})
     EXPECT_NE(text.find(cells), std::string::npos) << cells;
   // ПОЛ 1 prints Ж; none prints the Latin M.
-  EXPECT_EQ(TextCount(text, FormCellText("Ж") + " (м / ж)"), 1u);
-  EXPECT_EQ(TextCount(text, FormCellText("M") + " (м / ж)"), 2u);
+  EXPECT_EQ(TextCount(text, FormCellText("Ж") + "(м / ж)"), 1u);
+  EXPECT_EQ(TextCount(text, FormCellText("M") + "(м / ж)"), 2u);
   EXPECT_LT(text.find(FormCellText("ИВАНОВ")), text.find(FormCellText("СИДОРОВ")));
   // As LibreOffice reads it: captions plain 11 pt, values bold, underlined 11 pt, the title
   // bold 14 pt, the form's name underlined, the instruction italic, the notes 8 pt; all in
@@ -138,6 +141,63 @@ TEST_F(AdvPrintRun, AllQuestionnaires) {
                            "fo:margin-left=\"0.7874in\"", "fo:margin-right=\"0.5909in\"",
                            "fo:margin-top=\"0.7874in\"", "fo:margin-bottom=\"0.9846in\""})
     EXPECT_NE(flat.find(page), std::string::npos) << page;
+}
+
+// The framed blocks of a questionnaire as LibreOffice draws them: each run of bordered
+// paragraphs, named by its first paragraph's text up to its first tab. The caption of the
+// address stands outside any frame, and blocks that follow one another stay apart.
+TEST_F(AdvPrintRun, FramedBlocksStandApart) {
+  Printed(nullptr);
+  const std::string flat = TOffice::Flat(File);
+  const auto quoted = [](const std::string &Text, size_t At) {
+    return Text.substr(At, Text.find('"', At) - At);
+  };
+  // The paragraph styles that draw a side.
+  std::set<std::string> bordered;
+  const std::string styleOpen = "<style:style ", nameAttr = R"(style:name=")";
+  for (size_t at = flat.find(styleOpen); at != std::string::npos;
+       at = flat.find(styleOpen, at + 1)) {
+    const std::string style = flat.substr(at, flat.find("</style:style>", at) - at);
+    bool drawn = false;
+    for (size_t b = style.find("fo:border"); b != std::string::npos;
+         b = style.find("fo:border", b + 1)) {
+      const size_t value = style.find('"', b) + 1;
+      drawn = drawn || quoted(style, value) != "none";
+    }
+    if (drawn)
+      bordered.insert(quoted(style, style.find(nameAttr) + nameAttr.size()));
+  }
+  std::vector<std::string> boxes;
+  bool inBox = false;
+  const std::string body = flat.substr(flat.find("<office:body>"));
+  const std::string paraStyle = R"(text:style-name=")";
+  for (size_t at = body.find("<text:p"); at != std::string::npos;
+       at = body.find("<text:p", at + 1)) {
+    const size_t name = body.find(paraStyle, at), end = body.find('>', at);
+    const bool framed = name < end && bordered.count(quoted(body, name + paraStyle.size())) > 0;
+    if (framed && !inBox) {
+      const size_t stop = std::min(body.find("<text:tab", end), body.find("</text:p>", end));
+      std::string text;
+      bool tag = false;
+      for (size_t k = end + 1; k < stop; ++k) {
+        if (body[k] == '<' || body[k] == '>')
+          tag = body[k] == '<';
+        else if (!tag)
+          text += body[k];
+      }
+      boxes.push_back(StrTrim(QtToCp(QString::fromUtf8(text.c_str()))));
+    }
+    inBox = framed;
+  }
+  std::vector<std::string> expected;
+  for (size_t page = 0; page < Rows.size(); ++page)
+    for (const char *first :
+         {"Фамилия", "Адрес", "Адрес места", "Телефоны", "Документ, удостоверяющий личность"})
+      expected.emplace_back(first);
+  std::string got;
+  for (const std::string &b : boxes)
+    got += b + " | ";
+  EXPECT_EQ(boxes, expected) << got;
 }
 
 TEST_F(AdvPrintRun, ChosenPersonnelNumbers) {

@@ -1,6 +1,7 @@
 // The print dialog of the questionnaire list: its refusals before anything is printed, the
 // ADV-6-1 inventory written from the parameters window's requisites and read back through
 // LibreOffice, the names under the signatures, and the list's command texts.
+#include "forms/pfr-records/PersQuestionnaire06a/AdvPrint.h"
 #include "forms/pfr-records/PersQuestionnaire06a/FormKard.h"
 #include "forms/pfr-records/PersQuestionnaire06a/FormOut.h"
 #include "forms/pfr-records/PersQuestionnaire06a/tests/Adv1Fixture.h"
@@ -61,6 +62,34 @@ TEST_F(PrintDialogTest, NothingIsPrintedWithoutDatePackOrRange) {
   EXPECT_TRUE(OsFolderList(Doc, false, true).empty());
 }
 
+// The range edit: closed in button face while the range is off or "Все", open in the window
+// colour for "Таб.номера"; the captions are the dialog's own labels.
+TEST_F(PrintDialogTest, TheRangeEditShowsWhetherItIsOpen) {
+  TFormOut out;
+  for (const auto &[name, caption] : {std::pair{"Label1", "Номер пачки отчета "},
+                                      {"Label2", "Дата формирования отчета "},
+                                      {"Label3", "Диапазон печати"}})
+    EXPECT_EQ(LabelText(&out, name), caption) << name;
+  const QColor face = LxStandardColour(out.EditSp, QPalette::Button),
+               window = LxStandardColour(out.EditSp, QPalette::Base);
+  ASSERT_NE(face, window);
+  const auto colour = [&out] {
+    return out.EditSp->palette().color(QPalette::Active, QPalette::Base);
+  };
+  EXPECT_EQ(colour(), face);
+  out.RadioButtonA1Click();
+  EXPECT_EQ(colour(), face);
+  out.RadioButtonSpClick();
+  EXPECT_TRUE(out.EditSp->isEnabled());
+  EXPECT_EQ(colour(), window);
+  out.RadioButtonAllClick();
+  EXPECT_EQ(colour(), face);
+  out.RadioButtonSpClick();
+  out.RadioButtonA6Click();
+  EXPECT_FALSE(out.EditSp->isEnabled());
+  EXPECT_EQ(colour(), face);
+}
+
 TEST_F(PrintDialogTest, TheInventoryOfTheListFromTheRequisites) {
   ASSERT_NO_FATAL_FAILURE(Open());
   const std::pair<const char *, const char *> requisites[] = {
@@ -103,6 +132,38 @@ TEST_F(PrintDialogTest, TheInventoryOfTheListFromTheRequisites) {
   EXPECT_TRUE(OfficeRunBold(tail, "0"));
   EXPECT_TRUE(OfficeRunStyled(tail, "0", "fo:text-align=\"center\""));
   EXPECT_FALSE(OfficeRunStyled(tail, row, "fo:text-align=\"center\""));
+}
+
+// Every questionnaire prints in the order the list shows (by number, then surname); those of
+// a number asked for print in the order of the data rows, as the card file holds them.
+TEST_F(PrintDialogTest, ChosenNumbersPrintInTheOrderOfTheDataRows) {
+  ASSERT_TRUE(
+      ForeignFileMake(Doc + "Pachki.LXB", {{{"К", "1"}, {"ТАБ", "12"}, {"ФАМ", "ЯКОВЛЕВ"}},
+                                           {{"К", "2"}, {"ТАБ", "12"}, {"ФАМ", "АНДРЕЕВ"}}}));
+  ASSERT_NO_FATAL_FAILURE(Open());
+  TOpenerStandIn opener;
+  TFormKard list(Document());
+  ASSERT_TRUE(list.ListPrepare());
+  for (bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen);
+    User().In("FormOut").Then([chosen](QDialog *o) {
+      auto *out = static_cast<TFormOut *>(o);
+      out->RadioButtonA1->click();
+      if (chosen) {
+        out->RadioButtonSp->click();
+        TextSet(out->EditSp, "12");
+      }
+      ClickButton(o, "BitBtnOK");
+      ClickButton(o, "BitBtnCancel");
+    });
+    list.BButtonRTFClick();
+    const std::string text = TOffice::Text(Doc + "0012ADV1.rtf");
+    const size_t first = text.find(FormCellText("ЯКОВЛЕВ")),
+                 second = text.find(FormCellText("АНДРЕЕВ"));
+    ASSERT_NE(first, std::string::npos) << text;
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(first < second, chosen);
+  }
 }
 
 TEST_F(PrintDialogTest, AnEmptyListAllowsAddAndImportOnly) {
