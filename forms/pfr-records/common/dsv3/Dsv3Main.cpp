@@ -158,7 +158,7 @@ namespace dsv3 {
 TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TDsv3Edition &Edition)
     : TFormRekvBase(Host, Ini, Values, kit::TOrgCounter::Claim, "Плательщи&к"),
       G(Host.GlobalsAs<THeadVarFss>()), Edition(Edition) {
-  resize(900, 816);
+  resize(900, 760);
   auto *page = new QWidget(this);
   page->setObjectName(QStringLiteral("PanelMain"));
   Layout->addWidget(page, 1);
