@@ -26,6 +26,7 @@ std::string NamesJoined(const std::vector<std::string> &Parts) {
   return text;
 }
 
+// The other product's folder is looked up, and its absence named (house decision 4).
 bool FolderMissing(const std::string &Folder) {
   if (!Folder.empty() && OsFolderExists(Folder))
     return false;

@@ -137,11 +137,31 @@ TEST_F(Dsv3SpisTest, TheCloseCommandIsExitEverywhere) {
   ListRun({}, [&](QDialog *w) {
     auto &list = *static_cast<TFormSpis *>(w);
     for (QAction *a : {list.CmdCancel.Menu, list.CmdCancel.Popup, list.CmdCancel.Tool})
-      exits.push_back(QtToCp(a->text()) + " / " + QtToCp(a->toolTip()));
+      exits.push_back(QtToCp(a->text()) + " / " + QtToCp(a->toolTip()) + " / " +
+                      QtToCp(a->statusTip()));
     exits.push_back(QtToCp(list.BitBtnCancel->text()) + " / " +
-                    QtToCp(list.BitBtnCancel->toolTip()));
+                    QtToCp(list.BitBtnCancel->toolTip()) + " / " +
+                    QtToCp(list.BitBtnCancel->statusTip()));
   });
-  EXPECT_EQ(exits, std::vector<std::string>(4, "Выход / Завершить работу с пачкой"));
+  EXPECT_EQ(exits, std::vector<std::string>(
+                       4, "Выход / Завершить работу с пачкой / Завершить работу с пачкой"));
+}
+
+// Choosing is off: "Да" stays in the menu, the tool bar and the panel, disabled, and only the
+// popup drops it.
+TEST_F(Dsv3SpisTest, TheChooseCommandStaysDisabledAndOnlyThePopupHidesIt) {
+  ASSERT_TRUE(ForeignFileMake(File, {{{"К", "1"}, {"ТБН", "1"}, {"ФАМ", "А"}, {"СРН", "1"}}}));
+  std::vector<std::string> seen;
+  ListRun({}, [&](QDialog *w) {
+    auto &list = *static_cast<TFormSpis *>(w);
+    const auto state = [](bool Enabled, bool Visible) {
+      return std::string(Enabled ? "on" : "off") + (Visible ? " shown" : " hidden");
+    };
+    for (QAction *a : {list.CmdOK.Menu, list.CmdOK.Tool, list.CmdOK.Popup})
+      seen.push_back(state(a->isEnabled(), a->isVisible()));
+    seen.push_back(state(list.BitBtnOK->isEnabled(), list.BitBtnOK->isVisible()));
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"off shown", "off shown", "off hidden", "off shown"}));
 }
 
 // The edit panel's hints show as tool tips and on the status line alike.
