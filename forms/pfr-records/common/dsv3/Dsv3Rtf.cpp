@@ -89,8 +89,7 @@ public:
     bool Underline = false;
   };
   void Row(const std::vector<int> &Widths, const std::vector<int> &Sides, int VAlign,
-           const std::vector<TCellText> &Cells, int Left, bool Head = false,
-           bool Boxed = false) {
+           const std::vector<TCellText> &Cells, int Left, bool Head = false, bool Boxed = false) {
     std::vector<TRtfCell> cells;
     for (size_t k = 0; k < Widths.size(); ++k)
       cells.push_back({Widths[k], Sides[k], 0, VAlign});
