@@ -155,7 +155,8 @@ std::vector<TPersonImportEntry> PersonImportEntries(const std::vector<TPayTotal>
     TPersonImportEntry e;
     e.Code = total.Person;
     e.Sum = total.Sum;
-    // Every entry of a code gets its person: one with two totals records is named twice.
+    // Every entry of a code gets its person: one with two totals records is named twice (fault
+    // mended: the second row came in without a name or insurance number, a row nobody can tell).
     if (const TForeignRecord *card = Cards.CardOf(e.Code)) {
       e.Surname = card->Field("ФФ");
       e.Name = card->Field("ФИ");
