@@ -307,6 +307,7 @@ TFormSpis::TFormSpis(const TDsv3Edition &Edition, TSpisUse &Use, TSpisParams Par
   LabelRenum = new QLabel(CpToQt("Нач. номер:"), PanelEdit);
   LabelRenum->setObjectName(QStringLiteral("LabelRenum"));
   LabelRenum->setGeometry(4, 196, 70, 21);
+  HintSet(LabelRenum, "Начальный номер карточек при перенумерации / импорте");
   EditRenum = new QLineEdit(CpToQt("1"), PanelEdit);
   EditRenum->setObjectName(QStringLiteral("EditRenum"));
   HintSet(EditRenum, "Начальный номер карточек при перенумерации / импорте");
@@ -412,6 +413,15 @@ void TFormSpis::ButtonsRefresh(int32_t Kind, bool FromList) {
   CommandSet(CmdDel, row && View->DeleteAllowed(Kind), "Удалить " + word, false, FromList);
   CommandSet(CmdUnlock, row && View->UnlockAllowed(Kind),
              "Разрешить доступ к " + Use.WordFormGetCall(KindCard, 2), false, FromList);
+  // The word goes into the menus' captions and every hint; the tool bar keeps its own captions.
+  const std::pair<TLxListCommand *, const char *> tools[] = {
+      {&CmdOK, "Да"},
+      {&CmdAdd, "Добавить карточку"},
+      {&CmdEdit, "Исправить карточку"},
+      {&CmdDel, "Удалить карточку"},
+      {&CmdUnlock, "Разблокировать карточку"}};
+  for (const auto &[command, caption] : tools)
+    command->Tool->setText(CpToQt(caption));
   for (QWidget *w : std::initializer_list<QWidget *>{BitBtnZap, BitBtnImport, LabelRenum, EditRenum,
                                                      BitBtnRenum, BButtonRTF, BitBtnXml})
     w->setEnabled(enabled);

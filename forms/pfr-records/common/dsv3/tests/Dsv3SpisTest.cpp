@@ -147,6 +147,26 @@ TEST_F(Dsv3SpisTest, TheCloseCommandIsExitEverywhere) {
                        4, "Выход / Завершить работу с пачкой / Завершить работу с пачкой"));
 }
 
+// The menus' captions take the row word; the tool bar keeps its captions and takes the word in
+// its hints.
+TEST_F(Dsv3SpisTest, TheToolBarKeepsItsCaptionsAndTheMenusTakeTheWord) {
+  std::vector<std::string> seen;
+  ListRun({}, [&](QDialog *w) {
+    auto &list = *static_cast<TFormSpis *>(w);
+    for (TLxListCommand *c :
+         {&list.CmdOK, &list.CmdAdd, &list.CmdEdit, &list.CmdDel, &list.CmdUnlock})
+      seen.push_back(QtToCp(c->Tool->text()) + " / " + QtToCp(c->Tool->toolTip()) + " / " +
+                     QtToCp(c->Menu->text()));
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "Да / Выбрать сведения / Выбрать сведения",
+                      "Добавить карточку / Добавить сведения / Добавить сведения",
+                      "Исправить карточку / Исправить сведения / Исправить сведения",
+                      "Удалить карточку / Удалить сведения / Удалить сведения",
+                      "Разблокировать карточку / Разрешить доступ к сведениям / "
+                      "Разрешить доступ к сведениям"}));
+}
+
 // Choosing is off: "Да" stays in the menu, the tool bar and the panel, disabled, and only the
 // popup drops it.
 TEST_F(Dsv3SpisTest, TheChooseCommandStaysDisabledAndOnlyThePopupHidesIt) {
@@ -168,6 +188,7 @@ TEST_F(Dsv3SpisTest, TheChooseCommandStaysDisabledAndOnlyThePopupHidesIt) {
 TEST_F(Dsv3SpisTest, TheEditPanelsHintsShowOnTheStatusLineToo) {
   const std::pair<const char *, const char *> hints[] = {
       {"BitBtnZap", "Удалить нулевые записи без стажа"},
+      {"LabelRenum", "Начальный номер карточек при перенумерации / импорте"},
       {"EditRenum", "Начальный номер карточек при перенумерации / импорте"},
       {"BitBtnRenum", "Перенумерация карточек во всем списке"}};
   std::vector<std::string> seen;
