@@ -36,6 +36,20 @@ bool FolderMissing(const std::string &Folder) {
   return true;
 }
 
+// A source file that is missing or does not read is named, and nothing is imported (house
+// decisions 7 and 12: the import had said it was done with no rows added).
+bool FileUnread(const std::string &File) {
+  const bool missing = !OsFileExists(File);
+  MsgOK("Внимание!",
+        std::string("\rИмпорт невозможен!\r") +
+            (missing ? "Не найден файл данных:" : "Не прочитан файл данных:") + "\r\"" + File +
+            "\"\r",
+        "Вернуться");
+  LogWrite(0, std::string(missing ? "- не найден файл данных \"" : "- не прочитан файл данных \"") +
+                  File + "\"");
+  return true;
+}
+
 } // namespace
 
 std::string PersonListRowText(const TPersonListRow &Row) {
@@ -175,9 +189,13 @@ bool PersonImportRead(const std::string &PayrollData, const std::string &Personn
   if (FolderMissing(PayrollData) || FolderMissing(PersonnelData))
     return false;
   std::vector<TPayTotal> totals;
-  PayTotalsRead(PayTotalsFile(PayrollData, Year, Month), totals);
-  TPersonnelCards cards(PathSlashAdd(PersonnelData) + Year + OsPathSep + "Main.LXB");
-  cards.Load();
+  const std::string totalsFile = PayTotalsFile(PayrollData, Year, Month);
+  if (!PayTotalsRead(totalsFile, totals) && FileUnread(totalsFile))
+    return false;
+  const std::string personsFile = PathSlashAdd(PersonnelData) + Year + OsPathSep + "Main.LXB";
+  TPersonnelCards cards(personsFile);
+  if (!cards.Load() && FileUnread(personsFile))
+    return false;
   Entries = PersonImportEntries(totals, cards, Accrual);
   return true;
 }
