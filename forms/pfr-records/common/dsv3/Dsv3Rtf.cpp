@@ -23,6 +23,9 @@ struct TLayout {
   bool HeadRepeated;                // the head rows on every sheet
   bool Rounded;                     // sums to whole roubles, else as stored with kopecks
   const char *AmountLabel, *AmountWord;
+  // The rows' gap and padding; RowsAtLeft: the row's left edge is the first cell's own.
+  int Gap;
+  bool RowsAtLeft;
 };
 
 TRtfHeadEdition HeadOf(const TRtfPageSize &Page, int NormalSize, const std::string &Title) {
@@ -46,7 +49,7 @@ const TLayout Layout2016{
      "Страховой номер индивидуального лицевого счета застрахованного лица (СНИЛС)",
      "Сумма перечисленных дополнительных страховых взносов на накопительную пенсию (руб.)",
      "Сумма уплаченных взносов работодателя (в случае уплаты) (руб.)"},
-    false, true, "Общая сумма перечисленных средств составляет", " рублей"};
+    false, true, "Общая сумма перечисленных средств составляет", " рублей", 28, false};
 
 const TLayout Layout2011{
     HeadOf({11906, 16838, 900, 850, 539, 1134}, 20, "Форма ДСВ-3"),
@@ -61,7 +64,7 @@ const TLayout Layout2011{
      "Сумма \nперечисленных дополнительных страховых взносов на накопительную часть трудовой "
      "пенсии (руб.)",
      "Сумма уплаченных взносов работодателя\n(руб.)\n(в случае уплаты)"},
-    true, false, "Общая сумма перечисленных средств", ""};
+    true, false, "Общая сумма перечисленных средств", "", 57, true};
 // clang-format on
 
 std::string Value(const std::string &Text) { return "{\\b\\fs18\\ul " + RtfEscaped(Text) + "}"; }
@@ -76,7 +79,8 @@ public:
     Page.Put(begin + "\\fs" + StrOfInt(Size * 2) + " " + Rtf + "\\par }");
   }
 
-  // A row of cells, each with its alignment, size, bold flag and text; Sides per cell.
+  // A row of cells, each with its alignment, size, bold flag and text; Sides per cell. Only
+  // the register's own table has row borders, the signatures' rows have none.
   struct TCellText {
     int Align;
     int Size;
@@ -85,11 +89,11 @@ public:
     bool Underline = false;
   };
   void Row(const std::vector<int> &Widths, const std::vector<int> &Sides, int VAlign,
-           const std::vector<TCellText> &Cells, int Left, bool Head = false) {
+           const std::vector<TCellText> &Cells, int Left, bool Head = false, bool Boxed = false) {
     std::vector<TRtfCell> cells;
     for (size_t k = 0; k < Widths.size(); ++k)
       cells.push_back({Widths[k], Sides[k], 0, VAlign});
-    Page.RowDefWrite(0, cells, Left, Head ? "\\trhdr" : "");
+    Page.RowDefWrite(0, cells, Left, Head ? "\\trhdr" : "", Boxed, {}, Layout.Gap);
     for (const TCellText &c : Cells) {
       std::string begin, format;
       RtfParBegin(true, c.Align, 0, 0, true, begin);
@@ -189,6 +193,7 @@ void Dsv3Rtf(TRtfPage &Page, TDsv3Print Layout, const TDsv3Requisites &Requisite
   const TLayout &layout = Layout == TDsv3Print::Layout2016 ? Layout2016 : Layout2011;
   TRegisterPrint print(Page, layout);
   const TDsv3Requisites &q = Requisites;
+  Page.RowsAtLeft = layout.RowsAtLeft;
   Page.HeadWrite(layout.Head);
   print.Par(L, 8, "Форма ДСВ-3\\par \\par ");
   std::string title;
@@ -207,14 +212,14 @@ void Dsv3Rtf(TRtfPage &Page, TDsv3Print Layout, const TDsv3Requisites &Requisite
   std::vector<TRegisterPrint::TCellText> head;
   for (const char *text : layout.Header)
     head.push_back({C, 7, false, text});
-  print.Row(layout.Widths, boxed, 2, head, layout.TableLeft, layout.HeadRepeated);
+  print.Row(layout.Widths, boxed, 2, head, layout.TableLeft, layout.HeadRepeated, true);
   print.Row(layout.Widths, boxed, 2,
             {{C, 6, false, "1"},
              {C, 6, false, "2"},
              {C, 6, false, "3"},
              {C, 6, false, "4"},
              {C, 6, false, "5"}},
-            layout.TableLeft, layout.HeadRepeated);
+            layout.TableLeft, layout.HeadRepeated, true);
   const int rowAlign = layout.Rounded ? 2 : 4;
   std::string employee = "0", employer = "0";
   long double employeeSum = 0, employerSum = 0;
@@ -236,7 +241,7 @@ void Dsv3Rtf(TRtfPage &Page, TDsv3Print Layout, const TDsv3Requisites &Requisite
                {C, 9, false, StrTrim(row[dfSnils])},
                {R, 9, false, a},
                {R, 9, false, b}},
-              layout.TableLeft);
+              layout.TableLeft, false, true);
   }
   if (!layout.Rounded) {
     employee = StrOfFloat(2, employeeSum);
@@ -248,7 +253,7 @@ void Dsv3Rtf(TRtfPage &Page, TDsv3Print Layout, const TDsv3Requisites &Requisite
              {C, 9, false, ""},
              {R, 9, true, employee},
              {R, 9, true, employer}},
-            layout.TableLeft);
+            layout.TableLeft, false, true);
   const std::string amount = layout.Rounded
                                  ? NumStrAdd(employee, employer)
                                  : StrOfFloat(2, FloatOfStr(employee) + FloatOfStr(employer));

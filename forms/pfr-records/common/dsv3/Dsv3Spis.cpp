@@ -307,6 +307,7 @@ TFormSpis::TFormSpis(const TDsv3Edition &Edition, TSpisUse &Use, TSpisParams Par
   LabelRenum = new QLabel(CpToQt("Нач. номер:"), PanelEdit);
   LabelRenum->setObjectName(QStringLiteral("LabelRenum"));
   LabelRenum->setGeometry(4, 196, 70, 21);
+  HintSet(LabelRenum, "Начальный номер карточек при перенумерации / импорте");
   EditRenum = new QLineEdit(CpToQt("1"), PanelEdit);
   EditRenum->setObjectName(QStringLiteral("EditRenum"));
   HintSet(EditRenum, "Начальный номер карточек при перенумерации / импорте");
@@ -325,7 +326,6 @@ TFormSpis::TFormSpis(const TDsv3Edition &Edition, TSpisUse &Use, TSpisParams Par
     b->setFixedSize(120, 25);
     ResultLayout->insertWidget(0, b);
   }
-  BitBtnOK->hide();
   BitBtnCancel->setText(CpToQt("Выход"));
 
   View = new TSpisView(PanelMain);
@@ -373,6 +373,7 @@ TFormSpis::TFormSpis(const TDsv3Edition &Edition, TSpisUse &Use, TSpisParams Par
   for (QAction *a : {CmdCancel.Menu, CmdCancel.Popup, CmdCancel.Tool}) {
     a->setText(CpToQt("Выход"));
     a->setToolTip(CpToQt("Завершить работу с пачкой"));
+    a->setStatusTip(a->toolTip());
   }
   HintSet(BitBtnCancel, "Завершить работу с пачкой");
   CmdAdd.Menu->setShortcut(QKeySequence(Qt::Key_Insert));
@@ -402,12 +403,25 @@ void TFormSpis::ButtonsRefresh(int32_t Kind, bool FromList) {
   const bool enabled = isEnabled();
   const bool row = enabled && Kind != KindNone;
   const std::string word = Use.WordFormGetCall(KindCard, 3);
-  CommandSet(CmdOK, row && View->ChooseAllowed(Kind), "Выбрать " + word, true, FromList);
+  // Choosing off: "Да" stays in the menu, the tool bar and the panel, disabled; only the
+  // popup drops it.
+  const bool choose = row && View->ChooseAllowed(Kind);
+  CommandSet(CmdOK, choose, "Выбрать " + word, false, FromList);
+  CmdOK.Popup->setVisible(choose);
   CommandSet(CmdAdd, enabled && View->AddAllowed(KindCard), "Добавить " + word, false, FromList);
   CommandSet(CmdEdit, row && View->EditAllowed(Kind), "Исправить " + word, false, FromList);
   CommandSet(CmdDel, row && View->DeleteAllowed(Kind), "Удалить " + word, false, FromList);
   CommandSet(CmdUnlock, row && View->UnlockAllowed(Kind),
              "Разрешить доступ к " + Use.WordFormGetCall(KindCard, 2), false, FromList);
+  // The word goes into the menus' captions and every hint; the tool bar keeps its own captions.
+  const std::pair<TLxListCommand *, const char *> tools[] = {
+      {&CmdOK, "Да"},
+      {&CmdAdd, "Добавить карточку"},
+      {&CmdEdit, "Исправить карточку"},
+      {&CmdDel, "Удалить карточку"},
+      {&CmdUnlock, "Разблокировать карточку"}};
+  for (const auto &[command, caption] : tools)
+    command->Tool->setText(CpToQt(caption));
   for (QWidget *w : std::initializer_list<QWidget *>{BitBtnZap, BitBtnImport, LabelRenum, EditRenum,
                                                      BitBtnRenum, BButtonRTF, BitBtnXml})
     w->setEnabled(enabled);
@@ -536,6 +550,7 @@ void TFormSpis::Import() {
     // A manual add after the import starts empty, not with the last person imported.
     job.DefaultsClear();
   });
+  // Sources that could not be read are not reported as imported (house decision 7).
   if (read)
     LogWrite(0, "Импорт завершен");
   else

@@ -167,6 +167,8 @@ void TSpisXml::BodyBuild() {
   rows.reserve(size_t(LineCount));
   for (int i = 0; i < LineCount && !CancelRequested(); ++i) {
     TDsv3Row row;
+    // An unread card fails the build (house decision 7): the inventory would count a document
+    // the file lacks.
     if (!RowRead || !RowRead(i, row))
       throw std::runtime_error("Строка " + StrOfInt(i + 1) + " не прочитана");
     LogWrite(0, "  " + StrPadLeft(StrOfInt(i + 1), '0', 3) + " " + row[dfSnils] + " " +

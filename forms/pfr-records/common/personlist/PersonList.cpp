@@ -26,12 +26,27 @@ std::string NamesJoined(const std::vector<std::string> &Parts) {
   return text;
 }
 
+// The other product's folder is looked up, and its absence named (house decision 4).
 bool FolderMissing(const std::string &Folder) {
   if (!Folder.empty() && OsFolderExists(Folder))
     return false;
   MsgOK("Внимание!", "\rИмпорт невозможен!\rНе найдена папка данных:\r\"" + Folder + "\"\r",
         "Вернуться");
   LogWrite(0, "- не найдена папка данных \"" + Folder + "\"");
+  return true;
+}
+
+// A source file that is missing or does not read is named, and nothing is imported (house
+// decisions 7 and 12: the import had said it was done with no rows added).
+bool FileUnread(const std::string &File) {
+  const bool missing = !OsFileExists(File);
+  MsgOK("Внимание!",
+        std::string("\rИмпорт невозможен!\r") +
+            (missing ? "Не найден файл данных:" : "Не прочитан файл данных:") + "\r\"" + File +
+            "\"\r",
+        "Вернуться");
+  LogWrite(0, std::string(missing ? "- не найден файл данных \"" : "- не прочитан файл данных \"") +
+                  File + "\"");
   return true;
 }
 
@@ -154,7 +169,8 @@ std::vector<TPersonImportEntry> PersonImportEntries(const std::vector<TPayTotal>
     TPersonImportEntry e;
     e.Code = total.Person;
     e.Sum = total.Sum;
-    // Every entry of a code gets its person: one with two totals records is named twice.
+    // Every entry of a code gets its person: one with two totals records is named twice (fault
+    // mended: the second row came in without a name or insurance number, a row nobody can tell).
     if (const TForeignRecord *card = Cards.CardOf(e.Code)) {
       e.Surname = card->Field("ФФ");
       e.Name = card->Field("ФИ");
@@ -173,9 +189,13 @@ bool PersonImportRead(const std::string &PayrollData, const std::string &Personn
   if (FolderMissing(PayrollData) || FolderMissing(PersonnelData))
     return false;
   std::vector<TPayTotal> totals;
-  PayTotalsRead(PayTotalsFile(PayrollData, Year, Month), totals);
-  TPersonnelCards cards(PathSlashAdd(PersonnelData) + Year + OsPathSep + "Main.LXB");
-  cards.Load();
+  const std::string totalsFile = PayTotalsFile(PayrollData, Year, Month);
+  if (!PayTotalsRead(totalsFile, totals) && FileUnread(totalsFile))
+    return false;
+  const std::string personsFile = PathSlashAdd(PersonnelData) + Year + OsPathSep + "Main.LXB";
+  TPersonnelCards cards(personsFile);
+  if (!cards.Load() && FileUnread(personsFile))
+    return false;
   Entries = PersonImportEntries(totals, cards, Accrual);
   return true;
 }

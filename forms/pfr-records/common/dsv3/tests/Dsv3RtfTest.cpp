@@ -73,6 +73,33 @@ TEST(Dsv3RtfTest, BothLayoutsPutTheAmountRightUnderTheTotals) {
   }
 }
 
+// Each layout's rows stand at its own left edge with its own gap, and only the register's
+// table (head, numbers, two persons, totals) carries row borders, not the signatures.
+TEST(Dsv3RtfTest, RowsStandAtTheirLayoutsEdgeAndOnlyTheTableHasRowBorders) {
+  TTempFolder tmp;
+  const struct {
+    TDsv3Print Layout;
+    const char *Row;
+  } cases[] = {{TDsv3Print::Layout2016, "\\trowd \\trgaph28\\trrh0\\trleft-56"},
+               {TDsv3Print::Layout2011, "\\trowd \\trgaph57\\trrh0\\trleft-57"}};
+  for (const auto &c : cases) {
+    const std::string file = tmp / "register.rtf";
+    Write(c.Layout, file);
+    const std::string rtf = FileBytes(file);
+    std::vector<std::string> rows;
+    for (size_t at = rtf.find("\\trowd"); at != std::string::npos;
+         at = rtf.find("\\trowd", at + 1)) {
+      const std::string def = rtf.substr(at, rtf.find("\\cellx", at) - at);
+      rows.push_back(std::string(def.starts_with(c.Row) ? "edge" : "moved") +
+                     (def.find("\\trbrdrt") != std::string::npos ? " bordered" : ""));
+    }
+    ASSERT_GT(rows.size(), 5u) << c.Row;
+    std::vector<std::string> expected(rows.size(), "edge");
+    std::fill_n(expected.begin(), 5, "edge bordered");
+    EXPECT_EQ(rows, expected) << c.Row;
+  }
+}
+
 TEST(Dsv3RtfTest, BothLayoutsReadBackWithTheirSumsAndTotals) {
   TTempFolder tmp;
   EXPECT_EQ(Dsv3PrintFile(tmp / "", " 7"), tmp / "00007DSV3.rtf");

@@ -137,17 +137,58 @@ TEST_F(Dsv3SpisTest, TheCloseCommandIsExitEverywhere) {
   ListRun({}, [&](QDialog *w) {
     auto &list = *static_cast<TFormSpis *>(w);
     for (QAction *a : {list.CmdCancel.Menu, list.CmdCancel.Popup, list.CmdCancel.Tool})
-      exits.push_back(QtToCp(a->text()) + " / " + QtToCp(a->toolTip()));
+      exits.push_back(QtToCp(a->text()) + " / " + QtToCp(a->toolTip()) + " / " +
+                      QtToCp(a->statusTip()));
     exits.push_back(QtToCp(list.BitBtnCancel->text()) + " / " +
-                    QtToCp(list.BitBtnCancel->toolTip()));
+                    QtToCp(list.BitBtnCancel->toolTip()) + " / " +
+                    QtToCp(list.BitBtnCancel->statusTip()));
   });
-  EXPECT_EQ(exits, std::vector<std::string>(4, "Выход / Завершить работу с пачкой"));
+  EXPECT_EQ(exits, std::vector<std::string>(
+                       4, "Выход / Завершить работу с пачкой / Завершить работу с пачкой"));
+}
+
+// The menus' captions take the row word; the tool bar keeps its captions and takes the word in
+// its hints.
+TEST_F(Dsv3SpisTest, TheToolBarKeepsItsCaptionsAndTheMenusTakeTheWord) {
+  std::vector<std::string> seen;
+  ListRun({}, [&](QDialog *w) {
+    auto &list = *static_cast<TFormSpis *>(w);
+    for (TLxListCommand *c :
+         {&list.CmdOK, &list.CmdAdd, &list.CmdEdit, &list.CmdDel, &list.CmdUnlock})
+      seen.push_back(QtToCp(c->Tool->text()) + " / " + QtToCp(c->Tool->toolTip()) + " / " +
+                     QtToCp(c->Menu->text()));
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "Да / Выбрать сведения / Выбрать сведения",
+                      "Добавить карточку / Добавить сведения / Добавить сведения",
+                      "Исправить карточку / Исправить сведения / Исправить сведения",
+                      "Удалить карточку / Удалить сведения / Удалить сведения",
+                      "Разблокировать карточку / Разрешить доступ к сведениям / "
+                      "Разрешить доступ к сведениям"}));
+}
+
+// Choosing is off: "Да" stays in the menu, the tool bar and the panel, disabled, and only the
+// popup drops it.
+TEST_F(Dsv3SpisTest, TheChooseCommandStaysDisabledAndOnlyThePopupHidesIt) {
+  ASSERT_TRUE(ForeignFileMake(File, {{{"К", "1"}, {"ТБН", "1"}, {"ФАМ", "А"}, {"СРН", "1"}}}));
+  std::vector<std::string> seen;
+  ListRun({}, [&](QDialog *w) {
+    auto &list = *static_cast<TFormSpis *>(w);
+    const auto state = [](bool Enabled, bool Visible) {
+      return std::string(Enabled ? "on" : "off") + (Visible ? " shown" : " hidden");
+    };
+    for (QAction *a : {list.CmdOK.Menu, list.CmdOK.Tool, list.CmdOK.Popup})
+      seen.push_back(state(a->isEnabled(), a->isVisible()));
+    seen.push_back(state(list.BitBtnOK->isEnabled(), list.BitBtnOK->isVisible()));
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"off shown", "off shown", "off hidden", "off shown"}));
 }
 
 // The edit panel's hints show as tool tips and on the status line alike.
 TEST_F(Dsv3SpisTest, TheEditPanelsHintsShowOnTheStatusLineToo) {
   const std::pair<const char *, const char *> hints[] = {
       {"BitBtnZap", "Удалить нулевые записи без стажа"},
+      {"LabelRenum", "Начальный номер карточек при перенумерации / импорте"},
       {"EditRenum", "Начальный номер карточек при перенумерации / импорте"},
       {"BitBtnRenum", "Перенумерация карточек во всем списке"}};
   std::vector<std::string> seen;

@@ -171,6 +171,33 @@ TEST_F(PersonListTest, ImportWithoutAProductsDataFolderSaysSoAndReadsNothing) {
   EXPECT_NE(text.find("Ordel"), std::string::npos) << text;
 }
 
+// The folders are there but a file is not: the import names the file and reads nothing, the
+// persons' file as much as the month's totals.
+TEST_F(PersonListTest, ImportWithoutASourceFileNamesItAndReadsNothing) {
+  TProductsRoot root(Tmp / "", {"2016"}, {"Mirvan", "Ordel"});
+  ASSERT_TRUE(root.Made);
+  const std::string persons = root.YearFolder("Ordel", "2016") + "Main.LXB";
+  for (const bool totalsThere : {false, true}) {
+    if (totalsThere) {
+      ASSERT_TRUE(PayTotalsMake(PayTotalsFile(root.DataOf("Mirvan"), "2016", 3),
+                                {{"5", "10", "", "1000"}}));
+    }
+    std::string text;
+    TScriptedUser::Get().In("Внимание!").Then([&text](QDialog *d) {
+      text = LabelText(d, "Label1");
+      ClickButton(d, "OKButton");
+    });
+    std::vector<TPersonImportEntry> entries{{}};
+    EXPECT_FALSE(
+        PersonImportRead(root.DataOf("Mirvan"), root.DataOf("Ordel"), "2016", 3, "5", entries));
+    EXPECT_TRUE(entries.empty());
+    const std::string missing =
+        totalsThere ? persons : PayTotalsFile(root.DataOf("Mirvan"), "2016", 3);
+    EXPECT_EQ(text, "\nИмпорт невозможен!\nНе найден файл данных:\n\"" + missing + "\"\n")
+        << totalsThere;
+  }
+}
+
 TEST_F(PersonListTest, ImportAddsNumberedRowsAndAFailedAddAsks) {
   const std::vector<TPersonImportEntry> entries = {
       {"1", "10", "", "А", "", ""}, {"2", "20", "", "Б", "", ""}, {"3", "30", "", "В", "", ""}};
