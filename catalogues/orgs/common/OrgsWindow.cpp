@@ -1,5 +1,6 @@
 #include "catalogues/orgs/common/OrgsWindow.h"
 
+#include "catalogues/common/CatPictures.h"
 #include "catalogues/common/GroupEditor.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
@@ -109,6 +110,12 @@ void TFormMain::StoreBind(TMainUse *Store, const std::string &IconPng) {
   StoreSet(Store);
   if (!IconPng.empty())
     setWindowIcon(UiIconOfPng(IconPng.data(), int32_t(IconPng.size())));
+}
+
+void TFormMain::ButtonsRefresh(int32_t Kind, bool FromList) {
+  TCatWindow::ButtonsRefresh(Kind, FromList);
+  BitBtnItemUnlock->setIcon(
+      CatIconMake(Kind == KindGroup ? TCatPicture::Group : TCatPicture::Card));
 }
 
 bool CardChoose(TMainUse *Store, const std::string &IconPng, std::unique_ptr<TMainJobGrp> Job,

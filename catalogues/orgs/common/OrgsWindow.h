@@ -37,6 +37,10 @@ public:
   // Binds the window, its list and its chooser to the store (not owned); the icon is a PNG,
   // empty for none.
   void StoreBind(TMainUse *Store, const std::string &IconPng);
+
+  // The unlock button shows the plain picture of the selected item's kind; its menu items and
+  // tool button keep the kind's unlock picture.
+  void ButtonsRefresh(int32_t Kind, bool FromList) override;
 };
 
 // The road of ExecuteCard: the window on the store with the job and card editor of a

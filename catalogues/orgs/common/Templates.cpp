@@ -8,12 +8,15 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orgs {
@@ -114,6 +117,25 @@ int SelectedRow(QListWidget *List) {
   return selected.isEmpty() ? -1 : List->row(selected.first());
 }
 
+// Qt makes the first name current as the list takes the focus with none selected, and Down
+// then selected the second name, never the first (fault mended): the list keeps no current
+// name until one is selected, so that the first key selects from the top.
+class TNoCurrentOnFocus : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Event->type() == QEvent::FocusIn)
+      if (auto *list = qobject_cast<QListWidget *>(Watched))
+        QTimer::singleShot(0, list, [list] {
+          if (list->selectedItems().isEmpty())
+            list->selectionModel()->clearCurrentIndex();
+        });
+    return false;
+  }
+};
+
 QLabel *LabelMake(QWidget *Parent, const char *Name, const std::string &Caption) {
   auto *l = new QLabel(CpToQt(Caption), Parent);
   l->setObjectName(QString::fromLatin1(Name));
@@ -141,6 +163,7 @@ TFormShabl::TFormShabl(QWidget *Owner) : TLxFormMain(Owner) {
 
   ListBoxName = new QListWidget(this);
   ListBoxName->setObjectName(QStringLiteral("ListBoxName"));
+  ListBoxName->installEventFilter(new TNoCurrentOnFocus(ListBoxName));
 
   PanelDown = new QFrame(this);
   PanelDown->setObjectName(QStringLiteral("PanelDown"));

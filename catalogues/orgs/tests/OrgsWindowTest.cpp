@@ -197,6 +197,11 @@ TEST_F(OrgsWindowTest, CommandsFollowTheItemAndTheListKeysGiveWayToTheSearch) {
     EXPECT_EQ(QtToCp(w.CmdItemDel.Tool->toolTip()), "Удалить организацию");
     EXPECT_TRUE(w.CmdGrpUp.Menu->isEnabled());
     EXPECT_EQ(w.CmdItemDel.Menu->shortcut(), QKeySequence(Qt::Key_Delete));
+    // With a card the unlock button shows the plain card picture, its tool button the card's
+    // unlock picture.
+    auto picture = [](const QIcon &I) { return I.pixmap(16, 16).toImage(); };
+    EXPECT_EQ(picture(w.BitBtnItemUnlock->icon()), picture(CatIconMake(TCatPicture::Card)));
+    EXPECT_EQ(picture(w.CmdItemUnlock.Tool->icon()), picture(CatIconMake(TCatPicture::Unlock)));
 
     w.View->SearchOpen("А");
     // The organisations window's search says what it looks for.
@@ -218,17 +223,19 @@ TEST_F(OrgsWindowTest, CommandsFollowTheItemAndTheListKeysGiveWayToTheSearch) {
     EXPECT_EQ(Text(w.CmdOK.Menu), "Открыть группу");
     EXPECT_EQ(Text(w.BitBtnOK), "Открыть");
     EXPECT_EQ(Text(w.CmdItemEdit.Menu), "Исправить группу");
-    // Edit, delete and unlock show the group's pictures for a group, the card's for a card.
-    auto picture = [](const QIcon &I) { return I.pixmap(16, 16).toImage(); };
+    // Edit, delete and unlock show the group's pictures for a group, the card's for a card; the
+    // unlock button shows the plain group picture.
     const struct {
       TLxListCommand &Command;
-      TCatPicture Group, Card;
-    } pictures[] = {{w.CmdItemEdit, TCatPicture::GroupEdit, TCatPicture::CardEdit},
-                    {w.CmdItemDel, TCatPicture::GroupDel, TCatPicture::Del},
-                    {w.CmdItemUnlock, TCatPicture::GroupUnlock, TCatPicture::Unlock}};
+      TCatPicture Group, Card, ButtonGroup;
+    } pictures[] = {
+        {w.CmdItemEdit, TCatPicture::GroupEdit, TCatPicture::CardEdit, TCatPicture::GroupEdit},
+        {w.CmdItemDel, TCatPicture::GroupDel, TCatPicture::Del, TCatPicture::GroupDel},
+        {w.CmdItemUnlock, TCatPicture::GroupUnlock, TCatPicture::Unlock, TCatPicture::Group}};
     for (const auto &p : pictures) {
       EXPECT_EQ(picture(p.Command.Menu->icon()), picture(CatIconMake(p.Group)));
-      EXPECT_EQ(picture(p.Command.Button->icon()), picture(CatIconMake(p.Group)));
+      EXPECT_EQ(picture(p.Command.Tool->icon()), picture(CatIconMake(p.Group)));
+      EXPECT_EQ(picture(p.Command.Button->icon()), picture(CatIconMake(p.ButtonGroup)));
       EXPECT_NE(picture(CatIconMake(p.Group)), picture(CatIconMake(p.Card)));
     }
     // The organisations window's buttons keep their short captions.

@@ -6,6 +6,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -350,4 +351,27 @@ TEST_F(TemplatesDialog, AClickOnTheSelectedNameTakesItBackIntoTheNameField) {
     d->done(mrCancel);
   });
   EXPECT_EQ(Form.ModalShow(), mrCancel);
+}
+
+// Tabbed into with no name selected, the list's first Down selects the first name, not the
+// second.
+TEST_F(TemplatesDialog, TheFirstDownInTheListSelectsTheFirstName) {
+  FileBytesWrite(Dir / "Orgs08a.ini", "[А]\r\n\r\n[Б]\r\n\r\n[В]\r\n");
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    d->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+    ASSERT_EQ(QApplication::focusWidget(), Form.EditName);
+    QTest::keyClick(Form.EditName, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), Form.ListBoxName);
+    EXPECT_TRUE(Form.ListBoxName->selectedItems().isEmpty());
+    QTest::keyClick(Form.ListBoxName, Qt::Key_Down);
+    EXPECT_EQ(Form.ListBoxName->currentRow(), 0);
+    EXPECT_EQ(QtToCp(Form.EditName->text()), "А");
+    EXPECT_TRUE(Form.BitBtnDel->isEnabled());
+    QTest::keyClick(Form.ListBoxName, Qt::Key_Down);
+    EXPECT_EQ(QtToCp(Form.EditName->text()), "Б");
+    d->done(mrCancel);
+  });
+  Form.ModalShow();
 }
