@@ -369,12 +369,12 @@ void TRegisterView::CopyRun() {
     }
   }
   record.ItemsClear();
-  FormEnable();
-  TimerEnable();
   const std::string done =
       std::string("Копирование документа ") + (added ? "" : "НЕ ") + "выполнено";
   MsgOK("Сообщение", CR + done + "." + CR, "OK");
   LogWrite(0, done);
+  FormEnable();
+  TimerEnable();
   LogWrite(0, "Копирование документа (или группы) завершено");
 }
 

@@ -742,16 +742,29 @@ TEST_F(DocsWindowTest, CopyCancelledWhoseSourceFolderIsNotMadeStillNamesTheSourc
                           "(0) Копирование документа (или группы) завершено"));
 }
 
+// The window stays off and its timer stopped until the copy's last box is answered.
 TEST_F(DocsWindowTest, CopyOfAGroupIsRefused) {
   SlotStart();
   WindowMake();
   Listed();
   Select(KindGroup, " ");
-  Box(mrOK);
-  Box(mrOK);
+  if (Form->View->TimerStopCount > 0)
+    Form->View->TimerEnable(); // running, as the shown window's
+  ASSERT_EQ(Form->View->TimerStopCount, 0);
+  std::vector<std::string> state;
+  for (int i = 0; i < 2; ++i)
+    User.Then([&](QDialog *d) {
+      Boxes.push_back(QtToCp(d->windowTitle()) + ": " + LabelText(d, "Label1"));
+      state.push_back(std::string(Form->isEnabled() ? "on" : "off") +
+                      (Form->View->TimerStopCount > 0 ? " stopped" : " running"));
+      d->done(mrOK);
+    });
   Form->View->CopyRun();
   EXPECT_THAT(Boxes, ElementsAre(HasSubstr("Только для документов!"),
                                  HasSubstr("Копирование документа НЕ выполнено.")));
+  EXPECT_THAT(state, ElementsAre("off stopped", "off stopped"));
+  EXPECT_TRUE(Form->isEnabled());
+  EXPECT_EQ(Form->View->TimerStopCount, 0);
 }
 
 // The road of the suite: the built register's Execute, the card window, the form plug-in.
