@@ -226,7 +226,13 @@ void TDocCard::done(int Result) {
 }
 
 void TDocCard::FieldShow(QLabel *Label, QLineEdit *Edit, const std::string &Attr) {
-  const int32_t attr = IntOfStr(Attr);
+  // Read as an integer, blanks aside: a text that is none ("x", "2x") is another value and
+  // leaves the field as it is; taken as 0 it hid a field the kind never hid (the fault this
+  // mends).
+  const std::string text = StrTrim(Attr);
+  if (text.empty() || StrCharsKeep(text, "0123456789") != text)
+    return;
+  const int32_t attr = IntOfStr(text);
   if (attr == 0) {
     for (QWidget *w : {static_cast<QWidget *>(Label), static_cast<QWidget *>(Edit)}) {
       w->setVisible(false);

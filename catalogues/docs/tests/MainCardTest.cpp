@@ -533,6 +533,36 @@ TEST_F(MainCardTest, YearIsRaisedToTheKindsAndAHiddenNumberIsNotStored) {
   EXPECT_EQ(CardField(Firm, "К", "1", "ДН"), "5");
 }
 
+// A kind's attribute is read as an integer, blanks aside: one that is none leaves its field as
+// the window has it (shown and editable), one with blanks around 1 shows it for viewing.
+TEST_F(MainCardTest, AttributeThatIsNoNumberLeavesItsFieldAsItIs) {
+  {
+    kinds::TMainUse veve;
+    veve.FileNameSet(Veve);
+    CardAppend(veve, {{"К", "ODD"},
+                      {"Н", "Странный"},
+                      {"Дг", "x"},
+                      {"Дп", "1x"},
+                      {"Дс", " 1 "},
+                      {"Дн", "0"},
+                      {"П", " "}});
+  }
+  KindFilter("\\ \\ODD");
+  std::string code;
+  EXPECT_FALSE(Add(
+      [](TFormMainCard &f) {
+        for (QLineEdit *e : {f.EditYear, f.EditPeriod}) {
+          EXPECT_TRUE(e->isVisibleTo(&f)) << e->objectName().toStdString();
+          EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
+        }
+        EXPECT_TRUE(f.EditStatus->isVisibleTo(&f));
+        EXPECT_TRUE(f.EditStatus->isReadOnly());
+        EXPECT_FALSE(f.EditNumber->isVisibleTo(&f));
+        ClickButton(&f, "BitBtnCancel");
+      },
+      code));
+}
+
 // A kind whose organisations module parameter names another numbering: a saved number raises
 // that numbering, also when the card's number was loaded and another kind's window of the slot
 // handed the module its own parameter since.
