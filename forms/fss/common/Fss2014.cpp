@@ -531,7 +531,7 @@ TFssEdition WindowEdition(const TCellTable &Cells, const TFssSwitches &Switches)
   // Table 10's counts are whole numbers after every load, an empty one "0".
   e.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};
   // Table 1's row 8 spells out its sum in its caption's hint.
-  e.Hints = {{"LabelR1T1s8Name", "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)"}};
+  e.Hints = {{"LabelR1T1s8c1", "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)"}};
   e.RowLists = RowListPages(Switches.DateNotesUntilChanged);
   // The bottom buttons' hints as the 2011 to 2014 forms give them.
   e.CheckHint = "Проверка отчетности";

@@ -740,7 +740,8 @@ QCheckBox *PresenceTickMake(QWidget *Page, QBoxLayout *Layout, const std::string
 std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *Grid,
                                                   const TCellPage &P,
                                                   std::vector<std::string> &Keys,
-                                                  TGridShared &Shared, const std::string &Heads) {
+                                                  TGridShared &Shared, const std::string &Heads,
+                                                  const std::string &Twin) {
   // The page's row buttons: those whose cells it shows, and the edition's own of the page.
   std::vector<std::string> buttons;
   for (const std::string &b : RowCalcButtons(Edition.RowCalcs))
@@ -787,7 +788,11 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
   for (size_t g = 0; g < P.Groups.size(); ++g) {
     const TCellPage::TGroup &group = P.Groups[g];
     QLabel *head = label(group.Caption, Qt::AlignHCenter | Qt::AlignBottom, true);
-    head->setObjectName(Q(Heads + "_Group" + StrOfInt(int(g))));
+    // A head over several columns is named after all of them (s_c345).
+    std::string columns;
+    for (int c = group.Column; c < group.Column + group.Span; ++c)
+      columns += StrOfInt(c + 1);
+    head->setObjectName(Q(Heads + "s_c" + columns + Twin));
     head->setFrameShape(QFrame::StyledPanel);
     const int top = twoLines && under(group) ? 1 : 0;
     const int lines = twoLines && !over(group) && !under(group) ? 2 : 1;
@@ -795,7 +800,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
   }
   for (size_t c = 0; c < P.Heads.size(); ++c) {
     QLabel *head = label(P.Heads[c], Qt::AlignHCenter | Qt::AlignBottom, true);
-    head->setObjectName(Q(Heads + "_Head" + StrOfInt(int(c))));
+    head->setObjectName(Q(Heads + "s_c" + StrOfInt(int(c) + 1) + Twin));
     // A head wraps within its column, which its cells' width gives.
     if (c > 0)
       head->setMaximumWidth(c == size_t(P.CodeColumn) ? 70 : 160);
@@ -854,8 +859,14 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
     QLabel *caption = label(row.Caption, Qt::AlignLeft | Qt::AlignVCenter);
     // Beside cells of its own a caption wraps sooner.
     caption->setMinimumWidth(row.Caption.empty() ? 0 : row.CaptionKeys.empty() ? 240 : 120);
-    if (!part.empty() && !row.Code.empty())
-      caption->setObjectName(Q("LabelR" + part.substr(1) + "Name"));
+    if (!part.empty() && !row.Code.empty()) {
+      // Where a cell of column 1 carries a caption of its own under the row's c1 name, the row's
+      // caption is the first piece (a).
+      const bool taken = std::ranges::any_of(P.CellCaptions, [&part](const TCellCaption &C) {
+        return CellName(C.Key).substr(4) == part + "c1";
+      });
+      caption->setObjectName(Q("Label" + part + (taken ? "a" : "c1")));
+    }
     if (!row.Caption.empty())
       captionLay->addWidget(caption, 1);
     else
@@ -914,7 +925,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
       else {
         QLabel *code = label(row.Code, Qt::AlignCenter);
         if (!part.empty())
-          code->setObjectName(Q("LabelR" + part.substr(1) + "Code"));
+          code->setObjectName(Q("Label" + part + "c2"));
         Grid->addWidget(code, line, P.CodeColumn);
       }
     }
@@ -1032,6 +1043,8 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
     tableLay = new QHBoxLayout;
     hostLay->addLayout(tableLay);
   }
+  // The heads' labels are named after the table, as its cells are (LabelR1T5s_c3).
+  const std::string heads = "Label" + (P.Name.starts_with("TabSheet") ? P.Name.substr(8) : P.Name);
   const auto blocks =
       std::ranges::find(P.Layout.SideBySide, P.Name, &TPageLayout::TSideBlocks::Page);
   const auto right = blocks == P.Layout.SideBySide.end()
@@ -1040,7 +1053,7 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
   if (right == table.Rows.begin() || right == table.Rows.end()) {
     auto *grid = new QGridLayout;
     tableLay->addLayout(grid, 1);
-    buttons = CellGridMake(host, grid, table, keys, shared, P.Name);
+    buttons = CellGridMake(host, grid, table, keys, shared, heads, "");
   } else {
     // Two blocks side by side, each under its own heads, their first rows on one line.
     auto *sides = new QHBoxLayout;
@@ -1053,7 +1066,7 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
       sides->addLayout(grid, 1);
       grid->setAlignment(Qt::AlignTop);
       for (const std::string &b :
-           CellGridMake(host, grid, block, keys, shared, P.Name + (side == 0 ? "" : "_Right")))
+           CellGridMake(host, grid, block, keys, shared, heads, side == 0 ? "" : "_Right"))
         buttons.push_back(b);
     }
   }

@@ -454,10 +454,11 @@ private:
     std::vector<std::string> Placed;
   };
   // The grid of a page's rows (or of one block of them) with their row buttons, its column heads
-  // named Heads + "_Head" + column; the buttons it may place.
+  // named Heads + "s_c" + column (+ Twin for the second block beside it); the buttons it may
+  // place.
   std::vector<std::string> CellGridMake(QWidget *Inner, QGridLayout *Grid, const TCellPage &Page,
                                         std::vector<std::string> &Keys, TGridShared &Shared,
-                                        const std::string &Heads);
+                                        const std::string &Heads, const std::string &Twin);
   QPushButton *RowButtonMake(QWidget *Parent, const std::string &Name);
   // Where a page's headings go: the layout, the place of the first (its notes go last), and
   // whether it scrolls (what it does not fill then stays below its table).

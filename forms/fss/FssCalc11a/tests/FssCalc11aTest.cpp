@@ -248,32 +248,32 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::FormLookShow(r, "11a");
   fss::FormLinesExpect(
       r,
-      {{"LabelR1T1s20Name", "в том числе недоимка", "EditR1T1s20c3", "LabelR1T1s20Code"},
-       {"LabelR1T1s18Name", "Всего (стр. 12+15+16+17)", "EditR1T1s18c3", "ButtonR1T1s18c2"},
-       {"LabelR1T3s5Name",
+      {{"LabelR1T1s20c1", "в том числе недоимка", "EditR1T1s20c3", "LabelR1T1s20c2"},
+       {"LabelR1T1s18c1", "Всего (стр. 12+15+16+17)", "EditR1T1s18c3", "ButtonR1T1s18c2"},
+       {"LabelR1T3s5c1",
         "из них: сумма выплат и иных вознаграждений физическим лицам, являющимся инвалидами I, "
         "II, III группы",
-        "EditR1T3s5c6", "LabelR1T3s5Code"},
-       {"LabelR1T4s9Name", "Удельный вес зарплаты инвалидов, % (стр.8/стр.7)*100", "EditR1T4s9c6",
+        "EditR1T3s5c6", "LabelR1T3s5c2"},
+       {"LabelR1T4s9c1", "Удельный вес зарплаты инвалидов, % (стр.8/стр.7)*100", "EditR1T4s9c6",
         "ButtonR1T4s9c2"},
-       {"LabelR1T4s4Name", "Среднесписочная численность, всего (чел.)", "EditR1T4s4c3",
-        "LabelR1T4s4Code"},
-       {"LabelR1T41s4Name", "", "EditR1T41s4c3", "ButtonR1T41s4c2"},
-       {"LabelR1T41s5Name",
+       {"LabelR1T4s4c1", "Среднесписочная численность, всего (чел.)", "EditR1T4s4c3",
+        "LabelR1T4s4c2"},
+       {"LabelR1T41s4c1", "", "EditR1T41s4c3", "ButtonR1T41s4c2"},
+       {"LabelR1T41s5c1",
         "Сведения о выписке из реестра аккредитованных организаций, осуществляющих деятельность в "
         "области информационных технологий (***)",
-        "EditR1T41s5c4", "LabelR1T41s5Code"},
-       {"LabelR1T5s7Name", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
-       {"LabelR2T6s5Name", "за 3 месяц", "EditR2T6s5c5", "LabelR2T6s5Code"},
-       {"LabelR2T7s13Name", "Списанная сумма задолженности страхователя", "EditR2T7s13c3",
-        "LabelR2T7s13Code"},
-       {"LabelR2T8s10Name", "Всего расходов (сумма стр. 1, 4, 7, 9)", "EditR2T8s10c4",
+        "EditR1T41s5c4", "LabelR1T41s5c2"},
+       {"LabelR1T5s7c1", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
+       {"LabelR2T6s5c1", "за 3 месяц", "EditR2T6s5c5", "LabelR2T6s5c2"},
+       {"LabelR2T7s13c1", "Списанная сумма задолженности страхователя", "EditR2T7s13c3",
+        "LabelR2T7s13c2"},
+       {"LabelR2T8s10c1", "Всего расходов (сумма стр. 1, 4, 7, 9)", "EditR2T8s10c4",
         "ButtonR2T8s10c2"},
-       {"LabelR2T9s5Name",
+       {"LabelR2T9s5c1",
         "в том числе пострадавших (застрахованных) по случаям, закончившимся только временной "
         "нетрудоспособностью",
-        "EditR2T9s5c3", "LabelR2T9s5Code"}});
-  EXPECT_EQ(fss::FormControl(r, "LabelR1T3s6Name"), nullptr);
+        "EditR2T9s5c3", "LabelR2T9s5c2"}});
+  EXPECT_EQ(fss::FormControl(r, "LabelR1T3s6c1"), nullptr);
   EXPECT_NE(fss::FormControl(r, "EditR1T41s5c3"), nullptr);
   for (const char *page : {"TabSheetR1T1", "TabSheetR1T3", "TabSheetR2T7"})
     EXPECT_FALSE(fss::FormPageHasLabel(r, page, "Предыдущий период")) << page;
@@ -1012,7 +1012,7 @@ TEST_F(FssCalc11aWindow, CountsAndRegisterEntryCaptionedCellByCell) {
       *Form,
       {{"LabelR1T41s5c3", "Дата записи в реестре акредитованных организаций", "EditR1T41s5c3"},
        {"LabelR1T41s5c4", "№ записи в реестре акредитованных организаций", "EditR1T41s5c4"}});
-  EXPECT_EQ(fss::FormLabel(*Form, "TabSheetR1T41_Head3"), "");
+  EXPECT_EQ(fss::FormLabel(*Form, "LabelR1T41s_c4"), "");
 }
 
 TEST_F(FssCalc11aWindow, CalculatedAndCrossedOutCellsColoured) {

@@ -362,33 +362,33 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::FormLookShow(r, "12a");
   fss::FormLinesExpect(
       r,
-      {{"LabelR1T1s4Name", "Начислено страховых взносов страхователем за прошлые расчетные периоды",
-        "EditR1T1s4c3", "LabelR1T1s4Code"},
-       {"LabelR1T1s9Name",
+      {{"LabelR1T1s4c1", "Начислено страховых взносов страхователем за прошлые расчетные периоды",
+        "EditR1T1s4c3", "LabelR1T1s4c2"},
+       {"LabelR1T1s9c1",
         "Задолженность за территориальным органом Фонда на конец отчетного (расчетного) периода",
         "EditR1T1s9c3", "ButtonR1T1s9c2"},
-       {"LabelR1T3s7Name", "", "EditR1T3s7c3", "LabelR1T3s7Code"},
-       {"LabelR1T4s3Name", "Удельный вес, % (стр.2/стр.1)*100", "EditR1T4s3c3", "ButtonR1T4s3c2"},
-       {"LabelR1T41s6Name", "Удельный вес зарплаты инвалидов, % (стр.5 / стр.4) x 100",
+       {"LabelR1T3s7c1", "", "EditR1T3s7c3", "LabelR1T3s7c2"},
+       {"LabelR1T4s3c1", "Удельный вес, % (стр.2/стр.1)*100", "EditR1T4s3c3", "ButtonR1T4s3c2"},
+       {"LabelR1T41s6c1", "Удельный вес зарплаты инвалидов, % (стр.5 / стр.4) x 100",
         "EditR1T41s6c3", "ButtonR1T41s6c2"},
-       {"LabelR1T42s4Name",
+       {"LabelR1T42s4c1",
         "Доля доходов, определяемая в целях применения части 5 статьи 58 Федерального закона от "
         "24 июля 2009 г. № 212-ФЗ (%)\n (стр.3 / стр.2) х 100",
         "EditR1T42s4c3", "ButtonR1T42s4c2"},
-       {"LabelR1T42s5Name", "", "EditR1T42s5c4", "LabelR1T42s5Code"},
-       {"LabelR1T44s1Name", "Сумма доходов<*>, всего (руб.)", "EditR1T44s1c4", "LabelR1T44s1Code"},
-       {"LabelR1T5s7Name", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
-       {"LabelR2T7s9Name",
+       {"LabelR1T42s5c1", "", "EditR1T42s5c4", "LabelR1T42s5c2"},
+       {"LabelR1T44s1c1", "Сумма доходов<*>, всего (руб.)", "EditR1T44s1c4", "LabelR1T44s1c2"},
+       {"LabelR1T5s7c1", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
+       {"LabelR2T7s9c1",
         "Задолженность за территориальным органом Фонда на конец отчетного периода", "EditR2T7s9c3",
         "ButtonR2T7s9c2"},
-       {"LabelR2T8s3Name", "пострадавшим на другом предприятии", "EditR2T8s3c4", "LabelR2T8s3Code"},
-       {"LabelR2T9s4Name", "ВСЕГО пострадавших (стр.1+3)", "EditR2T9s4c3", "ButtonR2T9s4c2"}});
+       {"LabelR2T8s3c1", "пострадавшим на другом предприятии", "EditR2T8s3c4", "LabelR2T8s3c2"},
+       {"LabelR2T9s4c1", "ВСЕГО пострадавших (стр.1+3)", "EditR2T9s4c3", "ButtonR2T9s4c2"}});
   // Row 8's caption tells its sum in its hint.
-  EXPECT_EQ(QtToCp(fss::FormControl(r, "LabelR1T1s8Name")->toolTip()),
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "LabelR1T1s8c1")->toolTip()),
             "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)");
-  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s7Name").substr(0, 40),
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s7c1").substr(0, 40),
             "сумма выплат и иных вознаграждений члена");
-  EXPECT_EQ(fss::FormControl(r, "LabelR1T3s8Name"), nullptr);
+  EXPECT_EQ(fss::FormControl(r, "LabelR1T3s8c1"), nullptr);
   for (const auto &[name, text] :
        {std::pair{"LabelR1T1_Top0",
                   "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ "

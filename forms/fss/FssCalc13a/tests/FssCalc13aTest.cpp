@@ -251,11 +251,11 @@ TEST_F(FssCalc13aWindow, EveryCellTakesTheCharactersOfItsClass) {
 TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
   fss::FormLookShow(r, "13a");
-  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s4Name"),
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s4c1"),
             "Итого база для начисления страховых взносов (стр.1-стр.2-стр.3)");
-  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s7Name").substr(0, 40),
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s7c1").substr(0, 40),
             "сумма выплат и иных вознаграждений члена");
-  EXPECT_EQ(fss::FormControl(r, "LabelR1T3s8Name"), nullptr);
+  EXPECT_EQ(fss::FormControl(r, "LabelR1T3s8c1"), nullptr);
   // Table 4.2's page noted with the 2013 form's footnote, not the 2014 one.
   EXPECT_TRUE(fss::FormPageHasLabel(
       r, "TabSheetR1T42",
@@ -268,9 +268,9 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   QWidget *cell = fss::FormControl(r, "EditR1T3s7c3");
   ASSERT_NE(cell, nullptr);
   fss::FormTabOf(r, cell);
-  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "LabelR1T3s7Name"),
-                                  fss::FormControl(r, "LabelR1T3s7Code")));
-  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "LabelR1T3s7Code"), cell));
+  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "LabelR1T3s7c1"),
+                                  fss::FormControl(r, "LabelR1T3s7c2")));
+  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "LabelR1T3s7c2"), cell));
   // The title page's continued fields after their "/", its own captions.
   fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
   EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditStrNum"),
@@ -304,13 +304,13 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   }
   // Table 1's lines 10 and 13 under a caption "в том числе" of their own, above each.
   for (const char *row : {"10", "13"}) {
-    EXPECT_EQ(fss::FormLabel(r, std::string("LabelR1T1s") + row + "Name"),
+    EXPECT_EQ(fss::FormLabel(r, std::string("LabelR1T1s") + row + "c1"),
               "за счет превышения расходов")
         << row;
   }
   {
     QWidget *page = fss::FormControl(r, "TabSheetR1T1");
-    fss::FormTopOf(r, "LabelR1T1s10Name"); // shows the window
+    fss::FormTopOf(r, "LabelR1T1s10c1"); // shows the window
     fss::FormTabOf(r, fss::FormControl(r, "EditR1T1s10c3"));
     const auto at = [page](const QWidget *W) { return W->mapTo(page, QPoint(0, 0)); };
     // By block: the left one's first.
@@ -322,9 +322,8 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
     ASSERT_EQ(among.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
       const std::string row = i == 0 ? "10" : "13", before = i == 0 ? "9" : "12";
-      EXPECT_GT(among[i].second, at(fss::FormControl(r, "LabelR1T1s" + before + "Name")).y())
-          << row;
-      EXPECT_LT(among[i].second, at(fss::FormControl(r, "LabelR1T1s" + row + "Name")).y()) << row;
+      EXPECT_GT(among[i].second, at(fss::FormControl(r, "LabelR1T1s" + before + "c1")).y()) << row;
+      EXPECT_LT(among[i].second, at(fss::FormControl(r, "LabelR1T1s" + row + "c1")).y()) << row;
     }
   }
   // Table 8's sums headed without their unit.
@@ -351,7 +350,7 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   for (const char *head : {"Выплаты и иные вознаграждения в пользу работников", "В том числе:"})
     EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T6", head)) << head;
   // Row 8's caption spells out its sum in its hint.
-  EXPECT_EQ(QtToCp(fss::FormControl(r, "LabelR1T1s8Name")->toolTip()),
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "LabelR1T1s8c1")->toolTip()),
             "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)");
   // List 3.1's page headed by the table's number, as printed.
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T31", "Таблица 3.1"));
@@ -372,16 +371,15 @@ TEST_F(FssCalc13aWindow, Table10OfTheAttestation) {
             "ОБЯЗАТЕЛЬНЫХ ПРЕДВАРИТЕЛЬНЫХ И ПЕРИОДИЧЕСКИХ МЕДИЦИНСКИХ ОСМОТРОВ РАБОТНИКОВ НА "
             "НАЧАЛО ГОДА"},
            {"LabelR2T10_Top1", "Таблица 10"},
-           {"TabSheetR2T10_Head2",
-            "Общее количество рабочих мест страхователя, подлежащих аттестации"},
-           {"TabSheetR2T10_Group0", "Количество рабочих мест, на которых проведена аттестация "
-                                    "рабочих мест по условиям труда на начало года"},
-           {"TabSheetR2T10_Group1", "в том числе к вредным и опасным классам условий труда"},
-           {"TabSheetR2T10_Head4", "3 класс"},
-           {"TabSheetR2T10_Head5", "4 класс"},
-           {"LabelR2T10s1Name", "Аттестация рабочих мест по условиям труда"},
-           {"LabelR2T10s2Name", "Проведение обязательных предварительных и периодических "
-                                "медицинских осмотров (обследований) работников"}})
+           {"LabelR2T10s_c3", "Общее количество рабочих мест страхователя, подлежащих аттестации"},
+           {"LabelR2T10s_c456", "Количество рабочих мест, на которых проведена аттестация "
+                                "рабочих мест по условиям труда на начало года"},
+           {"LabelR2T10s_c56", "в том числе к вредным и опасным классам условий труда"},
+           {"LabelR2T10s_c5", "3 класс"},
+           {"LabelR2T10s_c6", "4 класс"},
+           {"LabelR2T10s1c1", "Аттестация рабочих мест по условиям труда"},
+           {"LabelR2T10s2c1", "Проведение обязательных предварительных и периодических "
+                              "медицинских осмотров (обследований) работников"}})
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
 }
 

@@ -173,8 +173,9 @@ TEST_F(FssCalc14aWindow, CountsUnderTheirColumnsHead) {
   // The 2014 window heads table 2's counts as one column and captions no cell by itself.
   EXPECT_TRUE(
       fss::FormPageHasLabel(*Form, "TabSheetR1T2", "Число случаев (количество получателей)"));
-  for (const char *label : {"LabelR1T2s1c1", "LabelR1T2s7c1", "LabelR1T42s5c3"})
+  for (const char *label : {"LabelR1T2s1a", "LabelR1T2s7a", "LabelR1T42s5c3"})
     EXPECT_EQ(Form->Control(label), nullptr) << label;
+  EXPECT_EQ(fss::FormLabel(*Form, "LabelR1T2s1c1"), "По временной нетрудоспособности");
 }
 
 TEST_F(FssCalc14aWindow, KppCheckedByTheFormsRule) {
@@ -211,36 +212,35 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::FormLinesExpect(
       r,
       {
-          {"LabelR1T1s4Name",
+          {"LabelR1T1s4c1",
            "Начислено страховых взносов страхователем за прошлые расчетные периоды", "EditR1T1s4c3",
-           "LabelR1T1s4Code"},
-          {"LabelR1T1s9Name", "", "EditR1T1s9c3", "ButtonR1T1s9c2"},
-          {"LabelR1T2s12Name", "Итого (сумма строк 1+3+5+6+7+10+11)", "EditR1T2s12c4",
+           "LabelR1T1s4c2"},
+          {"LabelR1T1s9c1", "", "EditR1T1s9c3", "ButtonR1T1s9c2"},
+          {"LabelR1T2s12c1", "Итого (сумма строк 1+3+5+6+7+10+11)", "EditR1T2s12c4",
            "ButtonR1T2s12c2"},
-          {"LabelR1T3s8Name", "", "EditR1T3s8c3", "LabelR1T3s8Code"},
-          {"LabelR1T41s6Name", "Удельный вес зарплаты инвалидов, % (стр.5 / стр.4) x 100",
+          {"LabelR1T3s8c1", "", "EditR1T3s8c3", "LabelR1T3s8c2"},
+          {"LabelR1T41s6c1", "Удельный вес зарплаты инвалидов, % (стр.5 / стр.4) x 100",
            "EditR1T41s6c3", "ButtonR1T41s6c2"},
-          {"LabelR1T42s5Name", "", "EditR1T42s5c4", "LabelR1T42s5Code"},
-          {"LabelR1T5s7Name", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
-          {"LabelR2T6s2Name", "В том числе за последние три месяца отчетного периода",
-           "EditR2T6s2c5", "ButtonR2T6s2c2"},
-          {"LabelR2T7s14Name", "Всего (сумма строк 10+11+12+13)", "EditR2T7s14c3",
-           "ButtonR2T7s14c2"},
-          {"LabelR2T8s10Name", "Всего расходов (сумма стр. 1, 4, 7, 9)", "EditR2T8s10c4",
+          {"LabelR1T42s5c1", "", "EditR1T42s5c4", "LabelR1T42s5c2"},
+          {"LabelR1T5s7c1", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
+          {"LabelR2T6s2c1", "В том числе за последние три месяца отчетного периода", "EditR2T6s2c5",
+           "ButtonR2T6s2c2"},
+          {"LabelR2T7s14c1", "Всего (сумма строк 10+11+12+13)", "EditR2T7s14c3", "ButtonR2T7s14c2"},
+          {"LabelR2T8s10c1", "Всего расходов (сумма стр. 1, 4, 7, 9)", "EditR2T8s10c4",
            "ButtonR2T8s10c2"},
-          {"LabelR2T8s8Name", "из них: пострадавшим в другой организации", "EditR2T8s8c4",
-           "LabelR2T8s8Code"},
-          {"LabelR2T9s2Name", "из них: со смертельным исходом", "EditR2T9s2c3", "LabelR2T9s2Code"},
-          {"LabelR2T10s2Name",
+          {"LabelR2T8s8c1", "из них: пострадавшим в другой организации", "EditR2T8s8c4",
+           "LabelR2T8s8c2"},
+          {"LabelR2T9s2c1", "из них: со смертельным исходом", "EditR2T9s2c3", "LabelR2T9s2c2"},
+          {"LabelR2T10s2c1",
            "Проведение обязательных предварительных и периодических медицинских осмотров "
            "работников",
-           "EditR2T10s2k8", "LabelR2T10s2Code"},
+           "EditR2T10s2k8", "LabelR2T10s2c2"},
       });
   // Row 8's caption spells out its sum in its hint.
-  EXPECT_EQ(QtToCp(fss::FormControl(r, "LabelR1T1s8Name")->toolTip()),
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "LabelR1T1s8c1")->toolTip()),
             "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)");
   // Table 3 ends at row 8 of the patents' payments; table 7's row 12 holds the orders' months.
-  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s8Name").substr(0, 40),
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s8c1").substr(0, 40),
             "сумма выплат и иных вознаграждений, прои");
   EXPECT_NE(fss::FormControl(r, "EditR2T7s12c1pd1"), nullptr);
   // Row 16's payment orders under the form's own caption.
@@ -296,8 +296,8 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
       fss::SameLineBefore(fss::FormControl(r, "EditShifr2"), fss::FormControl(r, "EditShifr3")));
   EXPECT_TRUE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
   // Table 1's lines 10 and 13 after a caption "в том числе" of its own.
-  EXPECT_EQ(fss::FormLabel(r, "LabelR1T1s10Name"), "за счет превышения расходов");
-  EXPECT_EQ(fss::FormLabel(r, "LabelR1T1s13Name"), "за счет превышения расходов");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T1s10c1"), "за счет превышения расходов");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T1s13c1"), "за счет превышения расходов");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "в том числе"));
   // Table 8's sums headed without their unit, which the print adds.
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма"));
@@ -351,10 +351,43 @@ TEST_F(FssCalc14aWindow, Table10NotedUnderItsCells) {
       fss::FormControl(r, "TabSheetR2T10")->isAncestorOf(fss::FormControl(r, "LabelR2T10down0")));
   fss::FormLinesTopDownExpect(r, {"LabelR2T10_Top0", "EditR2T10s2k8", "LabelR2T10down0"});
   // The classes 3 and 4 under their own head.
-  EXPECT_EQ(fss::FormLabel(r, "TabSheetR2T10_Group1"),
+  EXPECT_EQ(fss::FormLabel(r, "LabelR2T10s_c56"),
             "в том числе отнесенных к вредным и опасным условиям труда");
-  EXPECT_EQ(fss::FormLabel(r, "TabSheetR2T10_Head4"), "3 класс");
-  EXPECT_EQ(fss::FormLabel(r, "TabSheetR2T10_Head5"), "4 класс");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR2T10s_c5"), "3 класс");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR2T10s_c6"), "4 класс");
+}
+
+// A row's caption and code and the table's column heads go by the form's names: Label + the row's
+// stem + c1 and c2, Label + the table + s_c + the form's column, each head over its column's cells
+// and a head over several columns named after all of them.
+TEST_F(FssCalc14aWindow, RowLabelsAndColumnHeadsGoByTheFormsNames) {
+  fss::TFssReport &r = *Form;
+  fss::FormTablesTicked(r);
+  fss::FormTabOf(r, fss::FormControl(r, "EditR1T3s1c3"));
+  for (const char *old :
+       {"LabelR1T3s1Name", "LabelR1T3s1Code", "TabSheetR1T3_Head0", "TabSheetR1T3_Group0"})
+    EXPECT_EQ(fss::FormControl(r, old), nullptr) << old;
+  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "LabelR1T3s1c1"),
+                                  fss::FormControl(r, "LabelR1T3s1c2")));
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s1c2"), "1");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s_c1"), "Наименование показателя");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s_c2"), "Код строки");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s_c456"),
+            "В том числе за последние три месяца отчетного периода");
+  const auto span = [&r](const std::string &Name) {
+    QWidget *w = fss::FormControl(r, Name);
+    const int left = w ? w->mapTo(&r, QPoint(0, 0)).x() : -1;
+    return std::pair{left, left + (w ? w->width() : 0)};
+  };
+  for (const char *column : {"3", "4", "5", "6"}) {
+    SCOPED_TRACE(column);
+    const auto [left, right] = span(std::string("LabelR1T3s_c") + column);
+    const auto [cellLeft, cellRight] = span(std::string("EditR1T3s1c") + column);
+    ASSERT_GE(left, 0);
+    ASSERT_GE(cellLeft, 0);
+    EXPECT_LE(left, (cellLeft + cellRight) / 2);
+    EXPECT_GE(right, (cellLeft + cellRight) / 2);
+  }
 }
 
 // A new card: the correction number "000", the first signer, the four quarters, no mark

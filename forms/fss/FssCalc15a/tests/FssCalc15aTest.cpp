@@ -132,25 +132,25 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::FormTablesTicked(r);
   fss::FormLookShow(r, "15a");
   fss::FormLinesExpect(
-      r, {
-             {"LabelR1T2s14Name",
-              "Социальное пособие на погребение или возмещение стоимости гарантированного перечня "
-              "услуг "
-              "по погребению",
-              "EditR1T2s14c5", "LabelR1T2s14Code"},
-             {"LabelR1T5s6Name",
-              "Социальное пособие на погребение или возмещение стоимости гарантированного перечня "
-              "услуг "
-              "по погребению",
-              "EditR1T5s6c3", "LabelR1T5s6Code"},
-             {"LabelR1T5s9Name", "ВСЕГО (строки 1 - 3,  6 - 8)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
-             {"LabelR2T6s1Name", "Всего с начала расчетного периода", "EditR2T6s1c3",
-              "ButtonR2T6s1c2"},
-             {"LabelR2T6s2Name", "В том числе за последние три месяца отчетного периода",
-              "EditR2T6s2c5", "ButtonR2T6s2c2"},
-         });
+      r,
+      {
+          {"LabelR1T2s14c1",
+           "Социальное пособие на погребение или возмещение стоимости гарантированного перечня "
+           "услуг "
+           "по погребению",
+           "EditR1T2s14c5", "LabelR1T2s14c2"},
+          {"LabelR1T5s6c1",
+           "Социальное пособие на погребение или возмещение стоимости гарантированного перечня "
+           "услуг "
+           "по погребению",
+           "EditR1T5s6c3", "LabelR1T5s6c2"},
+          {"LabelR1T5s9c1", "ВСЕГО (строки 1 - 3,  6 - 8)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
+          {"LabelR2T6s1c1", "Всего с начала расчетного периода", "EditR2T6s1c3", "ButtonR2T6s1c2"},
+          {"LabelR2T6s2c1", "В том числе за последние три месяца отчетного периода", "EditR2T6s2c5",
+           "ButtonR2T6s2c2"},
+      });
   // Table 6's head of the resulting tariff as the print words it on this form.
-  EXPECT_EQ(fss::FormLabel(r, "TabSheetR2T6_Head9"),
+  EXPECT_EQ(fss::FormLabel(r, "LabelR2T6s_c10"),
             "Размер страхового тарифа с учетом скидки (надбавки) (%) (заполняется с двумя "
             "десятичными знаками после запятой)");
   EXPECT_EQ(fss::FormBottomRow(r),

@@ -397,14 +397,14 @@ TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::FormTablesTicked(r);
   fss::FormLookShow(r, "16a");
   fss::FormLinesExpect(
-      r, {
-             {"LabelR1T1s18Name", "Всего (стр. 12+15+16+17)", "EditR1T1s18c3", "ButtonR1T1s18c2"},
-             {"LabelR1T5s9Name", "ВСЕГО (строки 1 - 3, 6, 7)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
-             {"LabelR2T6s3Name", "Итого база для начисления страховых взносов (стр. 1 - стр. 2)",
-              "EditR2T6s3k3", "ButtonR2T6s3k2"},
-             {"LabelR2T7s8Name", "Всего (сумма строк 1+2+3+4+5+6+7)", "EditR2T7s8c3",
-              "ButtonR2T7s8c2"},
-         });
+      r,
+      {
+          {"LabelR1T1s18c1", "Всего (стр. 12+15+16+17)", "EditR1T1s18c3", "ButtonR1T1s18c2"},
+          {"LabelR1T5s9c1", "ВСЕГО (строки 1 - 3, 6, 7)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
+          {"LabelR2T6s3c1", "Итого база для начисления страховых взносов (стр. 1 - стр. 2)",
+           "EditR2T6s3k3", "ButtonR2T6s3k2"},
+          {"LabelR2T7s8c1", "Всего (сумма строк 1+2+3+4+5+6+7)", "EditR2T7s8c3", "ButtonR2T7s8c2"},
+      });
   EXPECT_EQ(fss::FormBottomRow(r),
             (std::vector<std::string>{"BitBtnNext Сл. &период", "BitBtnImport И&мпорт",
                                       "BitBtnCheck Пров&ерить", "BitBtnRtf Пе&чать",

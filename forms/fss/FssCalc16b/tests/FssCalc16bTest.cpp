@@ -1498,33 +1498,33 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::FormLinesExpect(
       r,
       {
-          {"LabelR1T1s8Name", "Всего (сумма стр.1+2+3+4+5+6+7)", "EditR1T1s8c3", "ButtonR1T1s8c2"},
-          {"LabelR1T1s4Name",
+          {"LabelR1T1s8c1", "Всего (сумма стр.1+2+3+4+5+6+7)", "EditR1T1s8c3", "ButtonR1T1s8c2"},
+          {"LabelR1T1s4c1",
            "Начислено страховых взносов плательщиком страховых взносов (страхователем) за прошлые "
            "расчетные периоды",
-           "EditR1T1s4c3", "LabelR1T1s4Code"},
-          {"LabelR1T2s9Name", "Ежемесячное пособие по уходу за ребенком", "EditR1T2s9c4",
+           "EditR1T1s4c3", "LabelR1T1s4c2"},
+          {"LabelR1T2s9c1", "Ежемесячное пособие по уходу за ребенком", "EditR1T2s9c4",
            "ButtonR1T2s9c2"},
-          {"LabelR1T3s4Name", "Итого база для начисления страховых взносов (стр.1 - стр.2 - стр.3)",
+          {"LabelR1T3s4c1", "Итого база для начисления страховых взносов (стр.1 - стр.2 - стр.3)",
            "EditR1T3s4c3", "ButtonR1T3s4c2"},
-          {"LabelR1T42s4Name",
+          {"LabelR1T42s4c1",
            "Доля доходов, определяемая в целях применения части 5 статьи 58 Федерального закона от "
            "24 "
            "июля 2009 г. № 212-ФЗ (%) (стр.3 / стр.2) х 100",
            "EditR1T42s4c3", "ButtonR1T42s4c2"},
-          {"LabelR1T5s9Name", "ВСЕГО (строки 1 - 3, 6, 7)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
-          {"LabelR2T6s3Name", "Итого база для начисления страховых взносов (стр. 1 - стр. 2)",
+          {"LabelR1T5s9c1", "ВСЕГО (строки 1 - 3, 6, 7)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
+          {"LabelR2T6s3c1", "Итого база для начисления страховых взносов (стр. 1 - стр. 2)",
            "EditR2T6s3k3", "ButtonR2T6s3k2"},
-          {"LabelR2T7s19Name", "Задолженность за страхователем на конец отчетного периода",
+          {"LabelR2T7s19c1", "Задолженность за страхователем на конец отчетного периода",
            "EditR2T7s19c3", "ButtonR2T7s19c2"},
-          {"LabelR2T8s10Name", "Всего расходов (сумма стр. 1, 4, 7, 9)", "EditR2T8s10c4",
+          {"LabelR2T8s10c1", "Всего расходов (сумма стр. 1, 4, 7, 9)", "EditR2T8s10c4",
            "ButtonR2T8s10c2"},
-          {"LabelR2T9s4Name", "ВСЕГО пострадавших (стр.1+3)", "EditR2T9s4c3", "ButtonR2T9s4c2"},
-          {"LabelR2T10s1Name", "Проведение специальной оценки условий труда*", "EditR2T10s1k3",
-           "LabelR2T10s1Code"},
+          {"LabelR2T9s4c1", "ВСЕГО пострадавших (стр.1+3)", "EditR2T9s4c3", "ButtonR2T9s4c2"},
+          {"LabelR2T10s1c1", "Проведение специальной оценки условий труда*", "EditR2T10s1k3",
+           "LabelR2T10s1c2"},
       });
   // A group's head stands over its three columns.
-  EXPECT_EQ(fss::FormLabel(r, "TabSheetR1T5_Group1"), "Чернобыльская АЭС");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T5s_c678"), "Чернобыльская АЭС");
   fss::FormTabOf(r, fss::FormControl(r, "EditR1T5s1c6"));
   const auto spans = [&r](const char *Head, const char *Cell) {
     QWidget *h = fss::FormControl(r, Head), *c = fss::FormControl(r, Cell);
@@ -1532,10 +1532,10 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
               left = h->mapTo(&r, QPoint(0, 0)).x();
     return x >= left && x <= left + h->width();
   };
-  EXPECT_TRUE(spans("TabSheetR1T5_Group1", "EditR1T5s1c6"));
-  EXPECT_TRUE(spans("TabSheetR1T5_Group1", "EditR1T5s1c8"));
-  EXPECT_FALSE(spans("TabSheetR1T5_Group1", "EditR1T5s1c9"));
-  EXPECT_TRUE(fss::FormLabel(r, "LabelR1T3s5Name").starts_with("из них: сумма выплат"));
+  EXPECT_TRUE(spans("LabelR1T5s_c678", "EditR1T5s1c6"));
+  EXPECT_TRUE(spans("LabelR1T5s_c678", "EditR1T5s1c8"));
+  EXPECT_FALSE(spans("LabelR1T5s_c678", "EditR1T5s1c9"));
+  EXPECT_TRUE(fss::FormLabel(r, "LabelR1T3s5c1").starts_with("из них: сумма выплат"));
   // Computed totals on light green, previous periods and accrual codes grey, others plain.
   fss::FormColoursExpect(r, {},
                          {{"EditR1T1s8c3", "#c0dcc0"},
@@ -1544,7 +1544,7 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
                           {"EditR2T6s1kB", "#d4d0c8"},
                           {"EditR1T1s1c3", ""}});
   // Table 5's lines 6 to 8 are the window's rows 7 to 9.
-  EXPECT_EQ(fss::FormLabel(r, "LabelR1T5s7Code"), "6");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T5s7c2"), "6");
   EXPECT_EQ(QtToCp(static_cast<QPushButton *>(fss::FormControl(r, "ButtonR1T5s9c2"))->text()), "8");
   // Only table 7's quarter buttons carry the hint.
   EXPECT_EQ(QtToCp(fss::FormControl(r, "ButtonR1T1s2c1d2")->toolTip()), "");

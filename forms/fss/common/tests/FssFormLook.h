@@ -121,8 +121,7 @@ inline int FormHeadsWholeExpect(TFssReport &R) {
     QApplication::processEvents();
     for (QLabel *l : R.PageControl1->widget(i)->findChildren<QLabel *>()) {
       const QString name = l->objectName();
-      if (!l->isVisible() ||
-          (!name.contains(QStringLiteral("_Head")) && !name.contains(QStringLiteral("_Group"))))
+      if (!l->isVisible() || !name.contains(QStringLiteral("s_c")))
         continue;
       ++seen;
       EXPECT_GE(l->height(), l->heightForWidth(l->width()))
@@ -198,12 +197,12 @@ inline void FormHeadsAsPrinted2017Expect(TFssReport &R, const std::string &Month
                                          const std::string &Workplaces, const std::string &Assessed,
                                          const std::string &Harmful,
                                          const std::vector<std::string> &Rows) {
-  EXPECT_EQ(FormLabel(R, "TabSheetT1_Group0"), Months);
-  EXPECT_EQ(FormLabel(R, "TabSheetT3_Head2"), "4\nСумма");
-  EXPECT_EQ(FormLabel(R, "TabSheetT5_Head1"), "3\n" + Workplaces);
-  EXPECT_EQ(FormLabel(R, "TabSheetT5_Group0"), Assessed);
-  EXPECT_EQ(FormLabel(R, "TabSheetT5_Group1"), Harmful);
-  EXPECT_EQ(FormLabel(R, "TabSheetT5_Head2"), "4\nвсего");
+  EXPECT_EQ(FormLabel(R, "LabelT1s_c456"), Months);
+  EXPECT_EQ(FormLabel(R, "LabelT3s_c3"), "4\nСумма");
+  EXPECT_EQ(FormLabel(R, "LabelT5s_c2"), "3\n" + Workplaces);
+  EXPECT_EQ(FormLabel(R, "LabelT5s_c345"), Assessed);
+  EXPECT_EQ(FormLabel(R, "LabelT5s_c45"), Harmful);
+  EXPECT_EQ(FormLabel(R, "LabelT5s_c3"), "4\nвсего");
   std::vector<std::string> rows;
   for (QLabel *l : FormControl(R, "TabSheetT5")->findChildren<QLabel *>())
     if (QtToCp(l->text()).starts_with("стр. "))
@@ -288,25 +287,27 @@ inline QRect RectOf(QWidget *W) { return {W->mapTo(W->window(), QPoint(0, 0)), W
 inline void FormSideBlocksExpect(TFssReport &R, const std::string &Page, const std::string &Stem,
                                  const std::string &LeftLast, const std::string &RightFirst) {
   SCOPED_TRACE(Page);
-  QWidget *first = FormControl(R, "Label" + Stem + "1Name"),
-          *last = FormControl(R, "Label" + Stem + LeftLast + "Name"),
-          *right = FormControl(R, "Label" + Stem + RightFirst + "Name");
+  QWidget *first = FormControl(R, "Label" + Stem + "1c1"),
+          *last = FormControl(R, "Label" + Stem + LeftLast + "c1"),
+          *right = FormControl(R, "Label" + Stem + RightFirst + "c1");
   ASSERT_TRUE(first && last && right);
   FormTabOf(R, first);
-  int heads = 0;
-  for (;; ++heads) {
-    QWidget *head = FormControl(R, Page + "_Head" + StrOfInt(heads));
-    QWidget *twin = FormControl(R, Page + "_Right_Head" + StrOfInt(heads));
+  // Column heads are named after the table and the form's column (LabelR1T1s_c3).
+  const std::string heads = "Label" + Page.substr(std::string_view("TabSheet").size()) + "s_c";
+  int columns = 1;
+  for (;; ++columns) {
+    QWidget *head = FormControl(R, heads + StrOfInt(columns));
+    QWidget *twin = FormControl(R, heads + StrOfInt(columns) + "_Right");
     if (!head)
       break;
-    ASSERT_NE(twin, nullptr) << heads;
-    EXPECT_EQ(FormLabel(R, Page + "_Right_Head" + StrOfInt(heads)),
-              FormLabel(R, Page + "_Head" + StrOfInt(heads)));
-    EXPECT_EQ(look::RectOf(twin).top(), look::RectOf(head).top()) << heads;
-    EXPECT_GT(look::RectOf(twin).left(), look::RectOf(head).right()) << heads;
+    ASSERT_NE(twin, nullptr) << columns;
+    EXPECT_EQ(FormLabel(R, heads + StrOfInt(columns) + "_Right"),
+              FormLabel(R, heads + StrOfInt(columns)));
+    EXPECT_EQ(look::RectOf(twin).top(), look::RectOf(head).top()) << columns;
+    EXPECT_GT(look::RectOf(twin).left(), look::RectOf(head).right()) << columns;
   }
-  EXPECT_GE(heads, 3);
-  QWidget *leftEnd = FormControl(R, Page + "_Head" + StrOfInt(heads - 1));
+  EXPECT_GE(columns, 4);
+  QWidget *leftEnd = FormControl(R, heads + StrOfInt(columns - 1));
   EXPECT_GT(look::RectOf(right).left(), look::RectOf(leftEnd).right());
   EXPECT_LT(look::RectOf(right).top(), look::RectOf(last).top());
   EXPECT_LT(look::RectOf(first).top(), look::RectOf(last).top());
@@ -332,7 +333,7 @@ inline void FormCodesPanelExpect(TFssReport &R, const std::string &Panel, const 
   EXPECT_EQ(QtToCp(head->objectName()), Label);
   // The heading no longer stands as a column head of the table's grid.
   for (QLabel *l : FormControl(R, "TabSheetR1T2")->findChildren<QLabel *>())
-    if (l->objectName().contains(QStringLiteral("_Head"))) {
+    if (l->objectName().contains(QStringLiteral("s_c"))) {
       EXPECT_NE(QtToCp(l->text()), heading);
     }
   for (const char *n : {"1", "2", "3", "4", "5", "6", "8", "9", "10", "11"}) {
@@ -507,22 +508,22 @@ inline void FormTable5HeadsAsLabelledExpect(TFssReport &R) {
     QWidget *c = FormControl(R, Cell);
     return c ? c->mapTo(&R, QPoint(c->width() / 2, 0)).x() : -1;
   };
-  EXPECT_EQ(FormLabel(R, "TabSheetR1T5_Group0"), "В том числе");
-  const auto [left, right] = span("TabSheetR1T5_Group0");
+  EXPECT_EQ(FormLabel(R, "LabelR1T5s_c67891011121314151617181920"), "В том числе");
+  const auto [left, right] = span("LabelR1T5s_c67891011121314151617181920");
   for (const char *cell : {"EditR1T5s1c6", "EditR1T5s1c12", "EditR1T5s1c20"})
     EXPECT_TRUE(middle(cell) >= left && middle(cell) <= right) << cell;
   EXPECT_FALSE(middle("EditR1T5s1c5") >= left && middle("EditR1T5s1c5") <= right);
-  QWidget *over = FormControl(R, "TabSheetR1T5_Group0"),
-          *kind = FormControl(R, "TabSheetR1T5_Group2");
+  QWidget *over = FormControl(R, "LabelR1T5s_c67891011121314151617181920"),
+          *kind = FormControl(R, "LabelR1T5s_c678");
   ASSERT_NE(kind, nullptr);
-  EXPECT_EQ(FormLabel(R, "TabSheetR1T5_Group2"), "Чернобыльская АЭС");
+  EXPECT_EQ(FormLabel(R, "LabelR1T5s_c678"), "Чернобыльская АЭС");
   EXPECT_LT(over->mapTo(&R, QPoint(0, 0)).y(), kind->mapTo(&R, QPoint(0, 0)).y());
-  EXPECT_EQ(FormLabel(R, "TabSheetR1T5_Group1"), "Всего");
-  for (const auto &[head, text] : {std::pair{"TabSheetR1T5_Head2", "число получа- телей"},
-                                   {"TabSheetR1T5_Head3", "коли- чество дней, выплат, пособий"},
-                                   {"TabSheetR1T5_Head4", "расходы (сумма)"},
-                                   {"TabSheetR1T5_Head17", "число получа- телей"},
-                                   {"TabSheetR1T5_Head18", "коли- чество дней"}})
+  EXPECT_EQ(FormLabel(R, "LabelR1T5s_c345"), "Всего");
+  for (const auto &[head, text] : {std::pair{"LabelR1T5s_c3", "число получа- телей"},
+                                   {"LabelR1T5s_c4", "коли- чество дней, выплат, пособий"},
+                                   {"LabelR1T5s_c5", "расходы (сумма)"},
+                                   {"LabelR1T5s_c18", "число получа- телей"},
+                                   {"LabelR1T5s_c19", "коли- чество дней"}})
     EXPECT_EQ(FormLabel(R, head), text) << head;
 }
 
@@ -607,9 +608,9 @@ inline void FormTable6HeadsGroupedExpect(TFssReport &R) {
     return c ? c->mapTo(&R, QPoint(c->width() / 2, 0)).x() : -1;
   };
   const std::vector<std::tuple<const char *, const char *, std::vector<std::string>>> groups = {
-      {"TabSheetR2T6_Group0", "Выплаты и иные вознаграждения в пользу работников", {"3", "4", "5"}},
-      {"TabSheetR2T6_Group1", "на которые начисляются страховые взносы", {"3", "4"}},
-      {"TabSheetR2T6_Group2", "Надбавка к страховому тарифу", {"8", "9"}}};
+      {"LabelR2T6s_c345", "Выплаты и иные вознаграждения в пользу работников", {"3", "4", "5"}},
+      {"LabelR2T6s_c34", "на которые начисляются страховые взносы", {"3", "4"}},
+      {"LabelR2T6s_c89", "Надбавка к страховому тарифу", {"8", "9"}}};
   for (const auto &[name, text, under] : groups) {
     EXPECT_EQ(FormLabel(R, name), text) << name;
     QWidget *g = FormControl(R, name);
@@ -622,8 +623,8 @@ inline void FormTable6HeadsGroupedExpect(TFssReport &R) {
           << name << " c" << cell;
     }
   }
-  EXPECT_LT(FormControl(R, "TabSheetR2T6_Group0")->mapTo(&R, QPoint(0, 0)).y(),
-            FormControl(R, "TabSheetR2T6_Group1")->mapTo(&R, QPoint(0, 0)).y());
+  EXPECT_LT(FormControl(R, "LabelR2T6s_c345")->mapTo(&R, QPoint(0, 0)).y(),
+            FormControl(R, "LabelR2T6s_c34")->mapTo(&R, QPoint(0, 0)).y());
   for (const char *head : {"всего", "дата установ- ления", "процент (%)"})
     EXPECT_TRUE(FormPageHasLabel(R, "TabSheetR2T6", head)) << head;
   EXPECT_FALSE(
@@ -636,7 +637,7 @@ inline void FormRegister42CaptionedExpect(TFssReport &R) {
   FormCellCaptionsExpect(
       R, {{"LabelR1T42s5c3", "Дата записи в реестре акредитованных организаций", "EditR1T42s5c3"},
           {"LabelR1T42s5c4", "№ записи в реестре акредитованных организаций", "EditR1T42s5c4"}});
-  EXPECT_EQ(FormLabel(R, "LabelR1T42s5Name"),
+  EXPECT_EQ(FormLabel(R, "LabelR1T42s5c1"),
             "Сведения из реестра аккредитованных организаций, осуществляющих деятельность в "
             "области информационных технологий <*>");
 }
@@ -666,7 +667,7 @@ inline void FormTable2CountsCaptionedExpect(TFssReport &R, const std::vector<int
   // The count stands before the row's code, or the button that computes the row.
   for (size_t i = 0; i < rows.size(); ++i) {
     const std::string row = "R1T2s" + StrOfInt(rows[i]);
-    QWidget *code = FormControl(R, "Label" + row + "Code");
+    QWidget *code = FormControl(R, "Label" + row + "c2");
     EXPECT_TRUE(SameLineBefore(FormControl(R, cells[i]),
                                code ? code : FormControl(R, "Button" + row + "c2")))
         << cells[i];
@@ -674,8 +675,8 @@ inline void FormTable2CountsCaptionedExpect(TFssReport &R, const std::vector<int
   EXPECT_FALSE(FormPageHasLabel(R, "TabSheetR1T2", "Число случаев (количество получателей)"));
   EXPECT_FALSE(FormPageHasLabel(R, "TabSheetR1T2", "Расходы: всего"));
   EXPECT_TRUE(FormPageHasLabel(R, "TabSheetR1T2", "Всего"));
-  EXPECT_EQ(FormLabel(R, "TabSheetR1T2_Group0"), "Расходы");
-  QWidget *group = FormControl(R, "TabSheetR1T2_Group0");
+  EXPECT_EQ(FormLabel(R, "LabelR1T2s_c45"), "Расходы");
+  QWidget *group = FormControl(R, "LabelR1T2s_c45");
   ASSERT_NE(group, nullptr);
   const int left = group->mapTo(&R, QPoint(0, 0)).x(), right = left + group->width();
   const auto middle = [&R](const char *Cell) {
