@@ -74,8 +74,10 @@ TOutXml::TOutXml(QWidget *Owner) : TAdvFileWindow(Owner) {}
 void TOutXml::SaveDialogInit() {
   TAdvFileWindow::SaveDialogInit();
   const TAdvRequisites &r = Input.Requisites;
-  FileName = pfrrecords::XmlSaveDialogSet(SaveDialog1, r.Year, r.RegNumber, StrTrim(r.Pack),
-                                          Input.DocumentFolder);
+  // The year as typed, only trimmed: the parameters window does not check it.
+  FileName = pfrrecords::XmlSaveDialogNameSet(
+      SaveDialog1, pfr::PfrPackFileNameYearTrimmed(r.Year, r.RegNumber, StrTrim(r.Pack)),
+      Input.DocumentFolder);
 }
 
 void TOutXml::Element(const std::string &Tag, const std::string &Value) {

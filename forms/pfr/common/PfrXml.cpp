@@ -68,6 +68,12 @@ std::string PfrPackFileNameAsTyped(const std::string &Year, const std::string &R
   return FileNameOfText(Year, RegNumber, Pack);
 }
 
+std::string PfrPackFileNameYearTrimmed(const std::string &Year, const std::string &RegNumber,
+                                       const std::string &Pack) {
+  return "PFR-700-Y-" + StrTrim(Year) + "-ORG-" + RegNumber + "-DCK-" + PackNumberTextFormat(Pack) +
+         "-DPT-000000-DCK-00000.XML";
+}
+
 void PfrEnvelopeBegin(TFormEFFile &Window, const TPfrEnvelope &Envelope,
                       const std::string &FileName) {
   Window.LineAdd(Envelope.Declaration);

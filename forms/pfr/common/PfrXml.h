@@ -40,6 +40,9 @@ std::string PfrPackFileName(const std::string &Year, const std::string &RegNumbe
 // The same name with the pack number as the user typed it.
 std::string PfrPackFileNameAsTyped(const std::string &Year, const std::string &RegNumber,
                                    const std::string &Pack);
+// The pack's name with the year only trimmed, neither filled nor cut to four digits.
+std::string PfrPackFileNameYearTrimmed(const std::string &Year, const std::string &RegNumber,
+                                       const std::string &Pack);
 
 // Lines 1 to 13 of the frame, up to the start tag of the pack element; and its last two.
 void PfrEnvelopeBegin(TFormEFFile &Window, const TPfrEnvelope &Envelope,

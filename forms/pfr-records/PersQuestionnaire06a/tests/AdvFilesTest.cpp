@@ -189,6 +189,19 @@ TEST_F(AdvFilesTest, LongPackNumberIsOneNameInTheFileAndOnDisk) {
   EXPECT_EQ(Saved(flat), Dir / "12345623.456");
 }
 
+// The year stands in both names as typed, only trimmed: neither filled nor cut to four digits.
+TEST_F(AdvFilesTest, YearIsTrimmedOnlyInTheFileAndOnDisk) {
+  for (const auto &[typed, year] : {std::pair{" 09 ", "09"}, {"20091", "20091"}}) {
+    TOutXml window;
+    window.Input = Input(1);
+    window.Input.Requisites.Year = typed;
+    const std::string name =
+        "PFR-700-Y-" + std::string(year) + "-ORG-087-001-123456-DCK-00012-DPT-000000-DCK-00000.XML";
+    EXPECT_EQ(Saved(window), Dir / name) << typed;
+    EXPECT_EQ(Count(window.Lines, "<ИмяФайла>" + name + "</ИмяФайла>"), 1) << typed;
+  }
+}
+
 // A list longer than a pack: both files take the first 200 and say before the build how many
 // stay out.
 TEST_F(AdvFilesTest, MoreThanAPackIsCutWithANotice) {

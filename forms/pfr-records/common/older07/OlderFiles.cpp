@@ -17,9 +17,14 @@ pfr::TPfrEnvelope OlderEnvelope(const std::string &Program, const std::string &V
 std::string XmlSaveDialogSet(TLxSaveDialog &Dialog, const std::string &Year,
                              const std::string &RegNumber, const std::string &Pack,
                              const std::string &Folder) {
+  return XmlSaveDialogNameSet(Dialog, pfr::PfrPackFileName(Year, RegNumber, Pack), Folder);
+}
+
+std::string XmlSaveDialogNameSet(TLxSaveDialog &Dialog, const std::string &FileName,
+                                 const std::string &Folder) {
   Dialog.Filter = "(PFR*.*) ПФР отчеты|PFR*.*|(*.*) Все файлы|*.*";
   Dialog.InitialDir = Folder;
-  Dialog.FileName = pfr::PfrPackFileName(Year, RegNumber, Pack);
+  Dialog.FileName = FileName;
   return Dialog.FileName;
 }
 

@@ -17,6 +17,9 @@ pfr::TPfrEnvelope OlderEnvelope(const std::string &Program, const std::string &V
 std::string XmlSaveDialogSet(TLxSaveDialog &Dialog, const std::string &Year,
                              const std::string &RegNumber, const std::string &Pack,
                              const std::string &Folder);
+// The same with the name given whole.
+std::string XmlSaveDialogNameSet(TLxSaveDialog &Dialog, const std::string &FileName,
+                                 const std::string &Folder);
 std::string FlatSaveDialogSet(TLxSaveDialog &Dialog, const std::string &RegNumber,
                               const std::string &Pack, const std::string &Folder);
 
