@@ -640,8 +640,6 @@ TEST_F(Docs07aWindowTest, CardBindsTheKindsOrganisationsModule) {
   }
 }
 
-// Docs07a's card: "*", "+" and "-" in the date box are keys like any other, which the date
-// filter drops; the date stays as typed (the current card steps it).
 // Организация pressed on a new card before a kind: the box asks for the kind, the kinds chooser
 // runs, and the button then opens the window's own organisations chooser.
 TEST_F(Docs07aWindowTest, OrganisationBeforeAKindAsksForTheKindFirst) {
@@ -677,6 +675,8 @@ TEST_F(Docs07aWindowTest, OrganisationBeforeAKindAsksForTheKindFirst) {
   EXPECT_EQ(button, "Вернуться");
 }
 
+// Docs07a's card: "*", "+" and "-" in the date box are keys like any other, which the date
+// filter drops; the date stays as typed (the current card steps it).
 TEST_F(Docs07aWindowTest, DateBoxHasNoStepKeys) {
   TFormMainCard card(nullptr, HeadVar().Use.get());
   for (const auto &[before, key] : {std::pair{"31.12.2019", '+'}, {"01.03.2020", '-'}, {"", '*'}}) {
