@@ -267,15 +267,11 @@ bool TDocCard::NameCheck() {
            "уже существует!" + CR + CR + "Измените наименование " + Word(1) + "." + CR +
            "Вариант наименования будет предложен." + CR,
        EditName);
-  do {
-    const std::string base = NameBase(name, Rules.NameOpen, Rules.NameClose);
-    name =
-        base + Rules.NameOpen +
-        StrOfInt(Store->SuffixNumberMax(KindCard, KeyName, base, Rules.NameOpen, Rules.NameClose) +
-                 1) +
-        Rules.NameClose;
-    code.clear();
-  } while (Store->CodeOfValueFindCall(KindCard, KeyName, name, code) && code != this->Code);
+  const std::string base = NameBase(name, Rules.NameOpen, Rules.NameClose);
+  name = base + Rules.NameOpen +
+         StrOfInt(Store->SuffixNumberMax(KindCard, KeyName, base, Rules.NameOpen, Rules.NameClose) +
+                  1) +
+         Rules.NameClose;
   TextSet(EditName, name);
   return false;
 }
