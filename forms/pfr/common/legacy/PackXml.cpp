@@ -39,14 +39,11 @@ const pfr::TPfrPackEdition NovaEdition = {
     .Lead = " ",
     .Log = pfr::TPfrPersonLog::QuotedEachTrimmed};
 // The same, its log naming each person as the card holds the names.
-const pfr::TPfrPackEdition NovaEditionNamesAsStored = {
-    .Inventory = InventoryNova,
-    .Document = DocNova,
-    .Form = true,
-    .KindsAtParent = false,
-    .CountedServiceFirst = false,
-    .Lead = " ",
-    .Log = pfr::TPfrPersonLog::QuotedNamesAsStored};
+const pfr::TPfrPackEdition NovaEditionNamesAsStored = [] {
+  pfr::TPfrPackEdition e = NovaEdition;
+  e.Log = pfr::TPfrPersonLog::QuotedNamesAsStored;
+  return e;
+}();
 const pfr::TPfrPackEdition Szv63Edition = {
     .Inventory = "ВХОДЯЩАЯ_ОПИСЬ_ПО_СУММАМ_ВЫПЛАТ",
     .Document = DocSzv63,
