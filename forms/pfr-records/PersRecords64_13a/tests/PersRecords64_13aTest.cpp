@@ -1437,6 +1437,46 @@ TEST_F(PersRecords64Test, The2013DebtListAndStatementHoldThePacksPeriodAsStored)
             "");
 }
 
+// An empty SZV-6-4 pack: the debt list keeps its heads and signature under a total row left
+// empty (the list clears its totals), the summary its six captions with nothing after them and
+// four counts of 0, the statement a total row of "0.00" values.
+TEST_F(PersRecords64Test, AnEmptyPacksDebtListSummaryAndStatement) {
+  const std::string code = RegisterPack("00006", "НР", "СЗВ-6-4", "исходные");
+  pfrlegacy::TNovaUse use;
+  use.FileNameSet(Doc + "00006Spis.LXB");
+  pfrlegacy::test::PersonCardsWrite(use, {});
+  TOpenerStandIn opener;
+  ASSERT_TRUE(RegisterRun([&code](QDialog *k) {
+    User().In("FormNova").Then([](QDialog *s) {
+      ClickButton(s, "BitBtnPrn");
+      ClickButton(s, "BitBtnPrnVed");
+      s->findChild<QAction *>(QStringLiteral("MenuServPrnRSV"))->trigger();
+      ClickButton(s, "BitBtnCancel");
+    });
+    RowPress(k, code, "BitBtnOK");
+  }));
+  const auto lines = [&opener, this](const char *Ending) {
+    const std::string file = Doc + "0006" + Ending;
+    EXPECT_TRUE(opener.WasOpened(file)) << Ending;
+    return OfficeLines(TOffice::Text(file));
+  };
+  EXPECT_EQ(OfficeRunsMissing(lines("Dolg.rtf"),
+                              {{"Задолженности на конец отчетного периода: 2013.03",
+                                "ООО \"РОМАШКА\"", "№", "СНИЛС", "Фамилия имя отчество", "Страхов.",
+                                "Накопит.", "ИТОГО", "..", "наименование должности руководителя"}}),
+            "");
+  EXPECT_EQ(OfficeRunsMissing(lines("RSV1.rtf"),
+                              {{"1966 г.р. и старше (1 месяц):", "1966 г.р. и старше (2 месяц):",
+                                "1966 г.р. и старше (3 месяц):", "1967 г.р. и моложе (1 месяц):",
+                                "1967 г.р. и моложе (2 месяц):", "1967 г.р. и моложе (3 месяц):",
+                                "Количество (предыдущий): 0", "Количество (1 месяц): 0",
+                                "Количество (2 месяц): 0", "Количество (3 месяц): 0"}}),
+            "");
+  std::vector<std::string> total = {"Стаж", "ИТОГО"};
+  total.insert(total.end(), 11, "0.00");
+  EXPECT_EQ(OfficeRunsMissing(lines("Ved.rtf"), {total}), "");
+}
+
 // The 2013 debt list of a corrective pack for 2012: the pack's period over the report's, every
 // row of its table framed as its head, the list's own totals (an amount of three decimals
 // counted cut to two), and an empty paragraph after the signature.
